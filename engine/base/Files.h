@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole files. Nothing here throws: a failure is a false or an empty result, and its reason is logged.
+namespace Engine::Files {
+
+enum class Access { OwnerOnly, Everyone };
+
+// Whether a regular file is there.
+bool Exists(const std::string& path);
+bool FolderExists(const std::string& path);
+std::optional<std::int64_t> Size(const std::string& path);
+
+std::optional<std::string> Read(const std::string& path);
+// Writes a temporary file beside the path, flushes it to the disk and renames it, so that a crash or a full disk
+// leaves the old content whole. Missing folders are created.
+[[nodiscard]] bool Write(const std::string& path, std::string_view bytes, Access access = Access::OwnerOnly);
+
+// Creates the folder and its missing parents; true when it is there afterwards.
+bool CreateFolder(const std::string& path, Access access = Access::OwnerOnly);
+// Removes a file, or a folder with all that it holds; true when it is gone afterwards.
+bool Remove(const std::string& path);
+// The files under a folder at any depth, as sorted paths relative to it.
+std::vector<std::string> List(const std::string& folder);
+
+// Whether a relative path from outside data stays within the folder that it is appended to.
+bool IsContainedPath(std::string_view relativePath);
+
+} // namespace Engine::Files

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/Fields.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Records to and from JSON text, through their field lists. For JSON of no fixed shape there is `JsonValue`.
+namespace Engine::Json {
+
+bool ReadField(std::string_view text, Field field);
+std::string WriteField(Field field);
+
+// Overwrites what the text has. Unknown keys are skipped; a missing, null or wrongly typed value keeps what is there.
+// Text that is not JSON, or not an object (for a list: not an array), gives false and changes nothing.
+template <class T>
+bool Read(std::string_view text, T& record)
+{
+    return ReadField(text, Field::Of(record));
+}
+
+// Reads into a new record.
+template <class T>
+std::optional<T> Parse(std::string_view text)
+{
+    std::optional<T> record(std::in_place);
+    if (!Read(text, *record))
+        record.reset();
+    return record;
+}
+
+// Compact, with every key in the order of the field list. Enumerations are integers, vectors {"x", "y", "z", "w"} and
+// colours {"r", "g", "b", "a"}.
+template <class T>
+std::string Write(const T& record)
+{
+    // One field list serves both directions, so it cannot be const.
+    return WriteField(Field::Of(const_cast<T&>(record)));
+}
+
+} // namespace Engine::Json

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace boost::json {
+class storage_ptr;
+class value;
+} // namespace boost::json
+
+// What `Json` and `JsonValue` share of reading and writing. Not for use elsewhere.
+namespace Engine::JsonText {
+
+std::optional<boost::json::value> Parse(std::string_view text, boost::json::storage_ptr storage);
+// The whole part of a number, if it fits.
+std::optional<std::int64_t> Truncate(double number);
+
+void AppendText(std::string& json, std::string_view text);
+// The shortest form that reads back as the same number; null for what is not finite.
+void AppendNumber(std::string& json, float number);
+void AppendNumber(std::string& json, double number);
+// Writes the comma, where one is due, before an element or a key.
+void BeginItem(std::string& json);
+void BeginMember(std::string& json, std::string_view key);
+
+} // namespace Engine::JsonText

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+// A JSON document, or a part of one. Asking for what is not there gives null or the fallback, so a path can be followed
+// without a check at each step: `reply["movies"][0]["title"].AsText()`.
+class JsonValue {
+public:
+    using Array = std::vector<JsonValue>;
+    // In the order of the text.
+    using Object = std::vector<std::pair<std::string, JsonValue>>;
+
+    JsonValue() = default;
+    JsonValue(bool flag) : value(flag) {}
+    JsonValue(int number) : value(std::int64_t{number}) {}
+    JsonValue(std::int64_t number) : value(number) {}
+    JsonValue(double number) : value(number) {}
+    JsonValue(const char* text) : value(std::string(text)) {}
+    JsonValue(std::string text) : value(std::move(text)) {}
+    JsonValue(Array items);
+    JsonValue(Object members);
+
+    static std::optional<JsonValue> Parse(std::string_view text);
+    // Compact JSON.
+    std::string ToString() const;
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
+    bool IsBool() const { return std::holds_alternative<bool>(value); }
+    // A number written without a fraction or an exponent that fits 64 bits.
+    bool IsInteger() const { return std::holds_alternative<std::int64_t>(value); }
+    bool IsNumber() const { return IsInteger() || std::holds_alternative<double>(value); }
+    bool IsText() const { return std::holds_alternative<std::string>(value); }
+    bool IsArray() const { return std::holds_alternative<Array>(value); }
+    bool IsObject() const { return std::holds_alternative<Object>(value); }
+
+    bool AsBool(bool fallback = false) const;
+    // These two cut off a fraction; a number that does not fit gives the fallback.
+    int AsInt(int fallback = 0) const;
+    std::int64_t AsInt64(std::int64_t fallback = 0) const;
+    double AsDouble(double fallback = 0) const;
+    std::string AsText(std::string_view fallback = {}) const;
+    // Empty for a value of another kind.
+    const Array& Items() const;
+    const Object& Members() const;
+
+    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    const JsonValue* Find(std::string_view key) const;
+    const JsonValue& operator[](std::string_view key) const;
+    const JsonValue& operator[](std::size_t index) const;
+
+    // These first make a value of another kind an empty object or array.
+    void Set(std::string_view key, JsonValue member);
+    void Append(JsonValue item);
+
+    bool operator==(const JsonValue& other) const;
+
+private:
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value;
+};
+
+} // namespace Engine

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <initializer_list>
+#include <list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+// A hash map that is walked in the order in which its keys were first added. A reference or an iterator stays valid
+// until its own entry is removed. Text keys are looked up by `string_view`.
+template <typename Key, typename Value>
+class OrderedMap {
+public:
+    using Entry = std::pair<const Key, Value>;
+    using KeyView = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
+
+    OrderedMap() = default;
+    OrderedMap(std::initializer_list<Entry> initial) { AddAll(initial); }
+    OrderedMap(const OrderedMap& other) { AddAll(other); }
+    OrderedMap(OrderedMap&&) noexcept = default;
+    OrderedMap& operator=(OrderedMap other) noexcept
+    {
+        entries.swap(other.entries);
+        index.swap(other.index);
+        return *this;
+    }
+
+    // The key's value, or null.
+    Value* Find(const KeyView& key)
+    {
+        const auto found = index.find(key);
+        return found == index.end() ? nullptr : &found->second->second;
+    }
+    const Value* Find(const KeyView& key) const { return const_cast<OrderedMap*>(this)->Find(key); }
+
+    // A copy of the key's value, or `fallback`.
+    Value ValueOr(const KeyView& key, Value fallback = {}) const
+    {
+        const Value* found = Find(key);
+        return found ? *found : std::move(fallback);
+    }
+
+    bool Contains(const KeyView& key) const { return index.contains(key); }
+
+    // The key's value, which is added first when the key is new.
+    Value& operator[](const KeyView& key)
+    {
+        Value* found = Find(key);
+        return found ? *found : Append(key, Value{});
+    }
+
+    // Adds a new key. For a key that is there it changes nothing and returns false.
+    bool Add(const KeyView& key, Value value)
+    {
+        if (Contains(key))
+            return false;
+        Append(key, std::move(value));
+        return true;
+    }
+
+    // Adds the key or replaces its value. A key that is there keeps its place.
+    Value& Set(const KeyView& key, Value value)
+    {
+        Value* found = Find(key);
+        return found ? (*found = std::move(value)) : Append(key, std::move(value));
+    }
+
+    bool Remove(const KeyView& key)
+    {
+        const auto found = index.find(key);
+        if (found == index.end())
+            return false;
+        const auto entry = found->second;
+        index.erase(found);
+        entries.erase(entry);
+        return true;
+    }
+
+    // Removes the entries for which `predicate(key, value)` holds.
+    template <typename Predicate>
+    void RemoveIf(Predicate predicate)
+    {
+        for (auto next = entries.begin(); next != entries.end();) {
+            Entry& entry = *next++;
+            if (predicate(entry.first, entry.second))
+                Remove(entry.first);
+        }
+    }
+
+    void Clear()
+    {
+        index.clear();
+        entries.clear();
+    }
+
+    void Reserve(std::size_t count) { index.reserve(count); }
+
+    std::vector<Key> Keys() const
+    {
+        std::vector<Key> keys;
+        keys.reserve(size());
+        for (const Entry& entry : entries)
+            keys.push_back(entry.first);
+        return keys;
+    }
+
+    std::vector<Value> Values() const
+    {
+        std::vector<Value> values;
+        values.reserve(size());
+        for (const Entry& entry : entries)
+            values.push_back(entry.second);
+        return values;
+    }
+
+    std::size_t size() const { return entries.size(); }
+    bool empty() const { return entries.empty(); }
+    auto begin() { return entries.begin(); }
+    auto end() { return entries.end(); }
+    auto begin() const { return entries.begin(); }
+    auto end() const { return entries.end(); }
+
+private:
+    Value& Append(const KeyView& key, Value value)
+    {
+        const auto entry = entries.emplace(entries.end(), Key(key), std::move(value));
+        index.emplace(entry->first, entry);
+        return entry->second;
+    }
+
+    template <typename Entries>
+    void AddAll(const Entries& source)
+    {
+        for (const Entry& entry : source)
+            Add(entry.first, entry.second);
+    }
+
+    std::list<Entry> entries;
+    // Text keys point into `entries`, whose nodes never move.
+    std::unordered_map<KeyView, typename std::list<Entry>::iterator> index;
+};
+
+} // namespace Engine

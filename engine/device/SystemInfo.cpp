@@ -1,0 +1,77 @@
+#include "engine/device/SystemInfo.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+
+#include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace Engine::SystemInfo {
+namespace {
+
+utsname Kernel()
+{
+    utsname kernel{};
+    uname(&kernel);
+    return kernel;
+}
+
+} // namespace
+
+std::string OperatingSystem()
+{
+    const utsname kernel = Kernel();
+    return fmt::format("{} {}", kernel.sysname, kernel.release);
+}
+
+std::string DeviceModel()
+{
+    const std::string product = Strings::Trim(Files::Read("/sys/class/dmi/id/product_name").value_or(""));
+    return product.empty() ? Kernel().machine : product;
+}
+
+std::string ApplicationVersion()
+{
+    return APPLICATION_VERSION;
+}
+
+int BuildNumber()
+{
+    int number = 0;
+    for (const std::string& part : Strings::Split(ApplicationVersion(), '.'))
+        number = number * 100 + Strings::ParseInt(part).value_or(0);
+    return number;
+}
+
+std::int64_t UsedMemory()
+{
+    // The second number is the resident size in pages.
+    const std::vector<std::string> sizes = Strings::Split(Files::Read("/proc/self/statm").value_or(""), ' ');
+    return sizes.size() < 2 ? 0 : Strings::ParseInt64(sizes[1]).value_or(0) * sysconf(_SC_PAGESIZE);
+}
+
+std::int64_t FreeSpace(const std::string& folder)
+{
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(folder, error);
+    return error ? 0 : static_cast<std::int64_t>(space.available);
+}
+
+bool IsNetworkReachable()
+{
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return false;
+    bool isReachable = false;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next)
+        isReachable |= (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    freeifaddrs(interfaces);
+    return isReachable;
+}
+
+} // namespace Engine::SystemInfo

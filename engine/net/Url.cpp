@@ -1,0 +1,44 @@
+#include "engine/net/Url.h"
+
+#include "engine/base/Strings.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace Engine::Url {
+namespace {
+
+std::string Part(CURLU* url, CURLUPart part)
+{
+    char* text = nullptr;
+    curl_url_get(url, part, &text, CURLU_DEFAULT_PORT);
+    const std::unique_ptr<char, decltype(&curl_free)> owner(text, curl_free);
+    return text ? Strings::ToLower(text) : "";
+}
+
+} // namespace
+
+std::optional<std::string> Origin(const std::string& url)
+{
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    const std::string scheme = Part(parsed.get(), CURLUPART_SCHEME);
+    if (scheme != "http" && scheme != "https")
+        return std::nullopt;
+    return scheme + "://" + Part(parsed.get(), CURLUPART_HOST) + ":" + Part(parsed.get(), CURLUPART_PORT);
+}
+
+bool IsWebAddress(const std::string& url)
+{
+    return Origin(url).has_value();
+}
+
+bool IsSameOrigin(const std::string& first, const std::string& second)
+{
+    const std::optional<std::string> origin = Origin(first);
+    return origin && origin == Origin(second);
+}
+
+} // namespace Engine::Url

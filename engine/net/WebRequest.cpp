@@ -1,0 +1,265 @@
+#include "engine/net/WebRequest.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/base/Strings.h"
+#include "engine/net/Url.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr int MaxRedirects = 10;
+constexpr std::size_t MaxBodySize = std::size_t{512} << 20;
+
+using HeaderLines = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+// The connections of one run. Its requests share it, since one may outlive the run's own state.
+struct Session {
+    Session()
+    {
+        [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    ~Session() { curl_multi_cleanup(multi); }
+
+    CURLM* multi = nullptr;
+    std::string caFile;
+    std::vector<WebRequest::Transfer*> running;
+};
+
+struct Network {
+    std::shared_ptr<Session> session = std::make_shared<Session>();
+};
+
+PerRun<Network> network;
+
+// A line break would let a value from outside add headers of its own.
+bool IsWellFormed(const HttpHeader& header)
+{
+    constexpr std::string_view Breaks("\r\n\0", 3);
+    return (header.name + header.value).find_first_of(Breaks) == std::string::npos;
+}
+
+HeaderLines MakeHeaderLines(const std::vector<HttpHeader>& headers)
+{
+    // To curl "name:" means "leave this header out" and "name;" means "send it empty".
+    curl_slist* lines = curl_slist_append(nullptr, "Expect:");
+    for (const auto& [name, value] : headers)
+        lines = curl_slist_append(lines, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    return {lines, curl_slist_free_all};
+}
+
+bool IsLoopback(const std::string& url)
+{
+    const std::string origin = Url::Origin(url).value_or("");
+    return Strings::Contains(origin, "://localhost:") || Strings::Contains(origin, "://127.0.0.1:");
+}
+
+} // namespace
+
+class WebRequest::Transfer {
+public:
+    explicit Transfer(Message message) : message(std::move(message))
+    {
+        session->running.push_back(this);
+        Send();
+    }
+
+    ~Transfer()
+    {
+        Leave();
+        curl_easy_cleanup(handle);
+    }
+
+    // Called in each I/O phase, so that even a request that could not be sent ends there.
+    void EndIfRefused()
+    {
+        if (!refusal.empty())
+            End(refusal);
+    }
+
+    void OnExchangeEnded(CURLcode result)
+    {
+        curl_multi_remove_handle(session->multi, handle);
+        if (result != CURLE_OK)
+            return End(curl_easy_strerror(result));
+
+        long status = 0;
+        const char* location = nullptr;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location);
+        if (location)
+            return Redirect(status, location);
+        statusCode = static_cast<int>(status);
+        End("");
+    }
+
+    std::optional<std::string> ResponseHeader(const std::string& name) const
+    {
+        curl_header* header = nullptr;
+        if (curl_easy_header(handle, name.c_str(), 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
+            return std::nullopt;
+        return header->value;
+    }
+
+    bool isDone = false;
+    int statusCode = 0;
+    std::string error;
+    std::string body;
+
+private:
+    void Send()
+    {
+        if (!Url::IsWebAddress(message.url)) {
+            refusal = "Not an http or https address";
+        } else if (!std::ranges::all_of(message.headers, IsWellFormed)) {
+            refusal = "Malformed request header";
+        } else {
+            curl_easy_reset(handle);
+            DescribeConnection();
+            DescribeMessage();
+            curl_multi_add_handle(session->multi, handle);
+        }
+    }
+
+    void DescribeConnection()
+    {
+        curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        // This only replaces the system's bundle file: its folder of roots is still consulted.
+        if (!session->caFile.empty())
+            curl_easy_setopt(handle, CURLOPT_CAINFO, session->caFile.c_str());
+        if (IsLoopback(message.url))
+            curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    }
+
+    void DescribeMessage()
+    {
+        headerLines = MakeHeaderLines(message.headers);
+        curl_easy_setopt(handle, CURLOPT_URL, message.url.c_str());
+        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerLines.get());
+        if (message.method == "GET")
+            return;
+        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, message.method.c_str());
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(message.body.size()));
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, message.body.data());
+    }
+
+    // Done here because curl's own following would hand our headers to any host.
+    void Redirect(long status, std::string location)
+    {
+        if (++redirects > MaxRedirects)
+            return End("Too many redirects");
+        if (!Url::IsSameOrigin(message.url, location))
+            message.headers.clear();
+        const bool keepsMethod = status == 307 || status == 308;
+        if (!keepsMethod)
+            message.method = "GET";
+        message.url = std::move(location);
+        body.clear();
+        Send();
+    }
+
+    void End(std::string failure)
+    {
+        error = std::move(failure);
+        isDone = true;
+        Leave();
+    }
+
+    void Leave()
+    {
+        curl_multi_remove_handle(session->multi, handle);
+        std::erase(session->running, this);
+    }
+
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self)
+    {
+        std::string& body = static_cast<Transfer*>(self)->body;
+        if (body.size() + count > MaxBodySize)
+            return CURL_WRITEFUNC_ERROR;
+        body.append(bytes, count);
+        return count;
+    }
+
+    std::shared_ptr<Session> session = network->session;
+    CURL* handle = curl_easy_init();
+    Message message;
+    HeaderLines headerLines{nullptr, curl_slist_free_all};
+    std::string refusal;
+    int redirects = 0;
+};
+
+WebRequest::WebRequest(Message message) : transfer(std::make_unique<Transfer>(std::move(message))) {}
+
+WebRequest::~WebRequest() = default;
+
+bool WebRequest::IsDone() const
+{
+    return transfer->isDone;
+}
+
+const std::string& WebRequest::Error() const
+{
+    return transfer->error;
+}
+
+int WebRequest::StatusCode() const
+{
+    return transfer->statusCode;
+}
+
+bool WebRequest::IsSuccess() const
+{
+    return IsDone() && Error().empty() && StatusCode() < 400;
+}
+
+std::optional<std::string> WebRequest::ResponseHeader(std::string_view name) const
+{
+    return transfer->ResponseHeader(std::string(name));
+}
+
+const std::string& WebRequest::Body() const
+{
+    return transfer->body;
+}
+
+void Net::SetExtraRoots(const std::string& caFile)
+{
+    network->session->caFile = caFile;
+}
+
+void Net::Poll()
+{
+    if (!IsBusy())
+        return;
+    Session& session = *network->session;
+    for (WebRequest::Transfer* transfer : std::vector(session.running))
+        transfer->EndIfRefused();
+
+    int count = 0;
+    curl_multi_perform(session.multi, &count);
+    while (const CURLMsg* news = curl_multi_info_read(session.multi, &count)) {
+        WebRequest::Transfer* transfer = nullptr;
+        curl_easy_getinfo(news->easy_handle, CURLINFO_PRIVATE, &transfer);
+        transfer->OnExchangeEnded(news->data.result);
+    }
+}
+
+bool Net::IsBusy()
+{
+    return network.IfMade() && !network->session->running.empty();
+}
+
+void Net::WaitForActivity(std::chrono::milliseconds limit)
+{
+    if (IsBusy())
+        curl_multi_poll(network->session->multi, nullptr, 0, static_cast<int>(limit.count()), nullptr);
+}
+
+} // namespace Engine
