@@ -68,7 +68,7 @@ void BuildSettings::ListFields(Fields& fields)
 {
     FIELDS(fields, game_server_url, payment_server_url, info_pages_url, ca_file, service_end);
     FIELDS(fields, basic_user, basic_password, post_crypt_token, force_login_token, master_data_key, master_data_iv);
-    FIELDS(fields, save_password, save_salt, save_checksum_mask, audio_key);
+    FIELDS(fields, save_password, save_salt, save_checksum_mask, save_legacy_seed, audio_key);
     FIELDS(fields, official_url, official_twitter_url, app_store_url, inquiry_url, movie_origin, purchase_public_key);
 }
 

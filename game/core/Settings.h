@@ -32,6 +32,8 @@ struct BuildSettings {
     std::string save_salt;
     // Only its low 32 bits count, so it may be written signed or unsigned.
     std::int64_t save_checksum_mask = 0;
+    // What the passwords of version-0 save files were drawn from.
+    std::string save_legacy_seed;
     // 16 hexadecimal digits.
     std::string audio_key;
 

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/base/Fields.h"
+#include "game/Prelude.h"
+
+#include <fmt/format.h>
+
+#include <bit>
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Values whose plain bytes do not sit in memory, where a memory editor would find them by searching. Each is masked
+// with a key of its own and converts to and from its plain type; field lists see the plain value.
+namespace VQX {
+
+// A fresh key, never 0. Drawing one leaves the game's random numbers alone.
+std::uint64_t NewMaskKey();
+
+// An obscured number. `Word` is the integer type of its size.
+template <class Number, std::integral Word = Number>
+class EncNumber {
+public:
+    EncNumber(Number number = 0) { SetValue(number); }
+
+    Number value() const { return std::bit_cast<Number>(Xor(masked)); }
+    void SetValue(Number number) { masked = Xor(std::bit_cast<Word>(number)); }
+    operator Number() const { return value(); }
+
+    Word rawValue() const { return masked; }
+    void SetRawValue(Word word) { masked = word; }
+    Word Xor(Word word) const { return word ^ key; }
+
+    EncNumber& operator=(Number number)
+    {
+        SetValue(number);
+        return *this;
+    }
+    EncNumber& operator+=(Number amount) { return *this = value() + amount; }
+    EncNumber& operator-=(Number amount) { return *this = value() - amount; }
+    EncNumber& operator++() { return *this += 1; }
+    EncNumber& operator--() { return *this -= 1; }
+
+    // Takes the patterns of `FormatNumber`.
+    std::string ToString(std::string_view pattern = {}) const;
+
+private:
+    Word key = static_cast<Word>(NewMaskKey());
+    Word masked;
+};
+
+using EncInt = EncNumber<std::int32_t>;
+using EncLong = EncNumber<std::int64_t>;
+using EncFloat = EncNumber<float, std::int32_t>;
+
+// An obscured text. Every write draws a new key.
+class EncString {
+public:
+    EncString() = default;
+    EncString(std::string_view text) { SetValue(text); }
+    EncString(const std::string& text) { SetValue(text); }
+    EncString(const char* text) { SetValue(text ? text : ""); }
+
+    std::string value() const;
+    void SetValue(std::string_view text);
+    operator std::string() const { return value(); }
+    std::string ToString() const { return value(); }
+    bool empty() const { return masked.empty(); }
+
+    bool operator==(const EncString& other) const { return value() == other.value(); }
+
+    template <std::convertible_to<std::string_view> Text>
+    bool operator==(const Text& text) const
+    {
+        return value() == text;
+    }
+
+private:
+    std::uint64_t key = 0;
+    std::string masked;
+};
+
+} // namespace VQX
+
+template <std::integral Number>
+class Engine::FieldTypeOf<VQX::EncNumber<Number>> : public BasicFieldType<VQX::EncNumber<Number>, FieldKind::Integer> {
+public:
+    std::int64_t GetInteger(const void* value) const override { return this->Of(value); }
+
+    bool SetInteger(void* value, std::int64_t number) const override
+    {
+        if (!std::in_range<Number>(number))
+            return false;
+        this->Of(value) = static_cast<Number>(number);
+        return true;
+    }
+};
+
+template <>
+class Engine::FieldTypeOf<VQX::EncFloat> : public BasicFieldType<VQX::EncFloat, FieldKind::Float> {
+public:
+    double GetNumber(const void* value) const override { return Of(value).value(); }
+    void SetNumber(void* value, double number) const override { Of(value) = static_cast<float>(number); }
+};
+
+template <>
+class Engine::FieldTypeOf<VQX::EncString> : public BasicFieldType<VQX::EncString, FieldKind::Text> {
+public:
+    std::string GetText(const void* value) const override { return Of(value); }
+    void SetText(void* value, std::string_view text) const override { Of(value).SetValue(text); }
+};
+
+template <class Number, class Word>
+struct fmt::formatter<VQX::EncNumber<Number, Word>> : formatter<Number> {
+    auto format(const VQX::EncNumber<Number, Word>& number, format_context& context) const
+    {
+        return formatter<Number>::format(number.value(), context);
+    }
+};
+
+template <>
+struct fmt::formatter<VQX::EncString> : formatter<std::string> {
+    auto format(const VQX::EncString& text, format_context& context) const
+    {
+        return formatter<std::string>::format(text.value(), context);
+    }
+};
