@@ -5,6 +5,10 @@
 
 #include <string_view>
 
+namespace VQX::Battle {
+enum class EBtlSkillType;
+}
+
 // The vocabulary of units, support cards, swords, skills and party slots.
 namespace VQX::GameDefine {
 
@@ -158,5 +162,12 @@ EWeaponType ConvWeaponTypeFromString(std::string_view keyword);
 EUnitParameterType ConvUnitParameterTypeFromString(std::string_view keyword);
 // Empty for a parameter with no keyword. `PRM_NONE` is written "PRM_BLK", which does not read back.
 std::string_view ConvUnitParameterTypeStrFromType(EUnitParameterType type);
+
+// `None` for the battle's built-in skills.
+ESkillType ConvCommonSkillTypeFromBtlSkillType(Battle::EBtlSkillType type);
+
+// In game money, from the master data's properties: what a support card costs as material, and to break its limit.
+int GetSupMaterialCost(int rarity, int level);
+int GetSupBaseUpCost(int rarity);
 
 } // namespace VQX::GameDefine
