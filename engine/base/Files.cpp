@@ -159,6 +159,18 @@ std::vector<std::string> List(const std::string& folder)
     return paths;
 }
 
+std::vector<std::string> Subfolders(const std::string& folder)
+{
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (entry->is_directory(error))
+            paths.push_back(entry->path().string());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
 bool IsContainedPath(std::string_view relativePath)
 {
     if (relativePath.empty() || relativePath.starts_with('/') || relativePath.find('\0') != std::string_view::npos)

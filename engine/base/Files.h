@@ -27,6 +27,8 @@ bool CreateFolder(const std::string& path, Access access = Access::OwnerOnly);
 bool Remove(const std::string& path);
 // The files under a folder at any depth, as sorted paths relative to it.
 std::vector<std::string> List(const std::string& folder);
+// The folders directly in a folder, as sorted whole paths.
+std::vector<std::string> Subfolders(const std::string& folder);
 
 // Whether a relative path from outside data stays within the folder that it is appended to.
 bool IsContainedPath(std::string_view relativePath);

@@ -33,6 +33,14 @@ void Append(std::string& text, char32_t codePoint)
     text.append(bytes, length);
 }
 
+std::string ToSingleBytes(std::string_view text, char16_t highest)
+{
+    std::string bytes;
+    for (const char16_t unit : ToUtf16(text))
+        bytes += unit <= highest ? static_cast<char>(unit) : '?';
+    return bytes;
+}
+
 template <typename Predicate>
 std::string_view WithoutLeading(std::string_view text, Predicate isTrimmed)
 {
@@ -202,6 +210,16 @@ std::string ToValidUtf8(std::string_view bytes)
     }
     text += bytes.substr(copied);
     return text;
+}
+
+std::string ToAscii(std::string_view text)
+{
+    return ToSingleBytes(text, 0x7F);
+}
+
+std::string ToLatin1(std::string_view text)
+{
+    return ToSingleBytes(text, 0xFF);
 }
 
 int Utf16Length(std::string_view text)

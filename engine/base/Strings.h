@@ -18,6 +18,9 @@ std::string ToUtf8(char32_t codePoint);
 // Arbitrary bytes as well-formed UTF-8.
 std::string ToValidUtf8(std::string_view bytes);
 std::string_view WithoutByteOrderMark(std::string_view text);
+// One byte for each UTF-16 code unit: "?" for those that the encoding lacks.
+std::string ToAscii(std::string_view text);
+std::string ToLatin1(std::string_view text);
 
 // The number of UTF-16 code units that the text has.
 int Utf16Length(std::string_view text);

@@ -1,0 +1,55 @@
+#include "engine/base/Files.h"
+#include "engine/device/Folders.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace Engine {
+namespace {
+
+using std::filesystem::perms;
+using testing::ElementsAre;
+
+TEST(Files, WritesForTheOwnerAlone)
+{
+    const std::string folder = Folders::Data() + "/new";
+    ASSERT_TRUE(Files::Write(folder + "/save", "bytes"));
+
+    EXPECT_EQ(Files::Read(folder + "/save"), "bytes");
+    EXPECT_EQ(std::filesystem::status(folder + "/save").permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), perms::owner_all);
+    EXPECT_FALSE(Files::Read(folder));
+    EXPECT_FALSE(Files::Write(folder + "/save/below", "bytes"));
+}
+
+TEST(Files, AFailedWriteLeavesTheOldContent)
+{
+    const std::string path = Folders::Data() + "/save";
+    ASSERT_TRUE(Files::Write(path, "old"));
+
+    // A limit on the size of files stands in for a full disk.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool isWritten = Files::Write(path, "new, and too long");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(isWritten);
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_THAT(Files::List(Folders::Data()), ElementsAre("save"));
+}
+
+TEST(Files, TellsPathsThatLeaveTheirFolder)
+{
+    EXPECT_TRUE(Files::IsContainedPath("sound/a..b"));
+    for (const char* path : {"", "/etc/passwd", "..", "a/../../b"})
+        EXPECT_FALSE(Files::IsContainedPath(path)) << path;
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,68 @@
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "tests/server/GameServer.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+
+namespace {
+
+constexpr int UsageError = 2;
+
+struct Options {
+    int port = 8443;
+    std::string settingsFile;
+    std::string clientSettingsFile;
+    bool logs = false;
+};
+
+// Serves until it is interrupted or terminated.
+void Serve(const Options& options)
+{
+    // Blocked before the server's threads exist, so that the signals come to this one.
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGINT);
+    sigaddset(&endSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+
+    Engine::Log::SetEnabled(options.logs);
+    if (!options.settingsFile.empty()) {
+        if (const std::optional<std::string> problem = VQX::OverrideSettingsFromFile(options.settingsFile))
+            throw std::runtime_error(*problem);
+    }
+
+    const Testing::GameServer server(options.port);
+    fmt::print(stderr, "The test server listens at {}\n", server.Url());
+    if (options.clientSettingsFile.empty())
+        fmt::print(stderr, "Give the game these settings: {}\n", server.ClientSettings());
+    else if (!Engine::Files::Write(options.clientSettingsFile, server.ClientSettings()))
+        throw std::runtime_error("Cannot write " + options.clientSettingsFile);
+
+    int signal = 0;
+    sigwait(&endSignals, &signal);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    CLI::App command("A stand-in for the game server, on the loopback.");
+    command.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535));
+    command.add_option("--settings", options.settingsFile, "Overrides the credentials to expect");
+    command.add_option("--write-settings", options.clientSettingsFile, "Where to write the game's --settings file");
+    command.add_flag("--log", options.logs, "Prints each call");
+
+    try {
+        command.parse(argc, argv);
+        Serve(options);
+        return 0;
+    } catch (const CLI::Success& request) {
+        return command.exit(request);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "test-server: {}\n", error.what());
+        return UsageError;
+    }
+}
