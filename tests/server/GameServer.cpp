@@ -151,6 +151,11 @@ HttpReply::Delivery DeliveryFor(Mishap::Kind mishap)
 
 } // namespace
 
+std::string GameServer::RepliesFolder()
+{
+    return REPLIES_FOLDER;
+}
+
 GameServer::GameServer(int port) : https([this](const HttpRequest& request) { return Answer(request); }, port) {}
 
 GameServer::~GameServer()

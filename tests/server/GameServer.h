@@ -53,6 +53,9 @@ public:
     static constexpr std::string_view SessionKey = "0123456789abcdefghijklmnopqrstuv";
     static constexpr std::string_view AccessToken = "test-access-token";
 
+    // Where the stock replies lie.
+    static std::string RepliesFolder();
+
     // Takes the credentials to expect from the settings. Port 0 is any free one.
     explicit GameServer(int port = 0);
     ~GameServer();
