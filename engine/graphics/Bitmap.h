@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/graphics/Color32.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// A picture in memory: top row first, colours not multiplied by alpha.
+struct Bitmap {
+    static constexpr int MaxSide = 8192;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+    // Reads a PNG or JPEG file's bytes; nothing if they are damaged or the picture is too large.
+    static std::optional<Bitmap> Decode(std::string_view encoded);
+    // The size in a PNG file's header, without decoding it.
+    static std::optional<glm::ivec2> PeekPngSize(std::string_view encoded);
+
+    Color32& At(int x, int y) { return pixels[y * width + x]; }
+    Color32 At(int x, int y) const { return pixels[y * width + x]; }
+
+    void FlipVertically();
+    std::string EncodePng() const;
+    bool SavePng(const std::filesystem::path& path) const;
+};
+
+} // namespace Engine

@@ -1,0 +1,160 @@
+#include "engine/graphics/gl/Surface.h"
+
+#include "engine/graphics/gl/Context.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace Engine::Gl {
+namespace {
+
+// Uploads happen in the middle of setting up a draw call, so they keep off the units that shaders sample.
+void BindForEditing(GLuint texture)
+{
+    constexpr int EditingUnit = 15;
+    glActiveTexture(GL_TEXTURE0 + EditingUnit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+// Returns whether every pixel is opaque. This runs over each picture as it first shows, so it is kept unchecked.
+[[clang::no_sanitize("address", "undefined")]] bool Premultiply(Color32* pixel, const Color32* end)
+{
+    bool isOpaque = true;
+    for (; pixel != end; ++pixel) {
+        if (pixel->a == 255)
+            continue;
+        isOpaque = false;
+        pixel->r = static_cast<std::uint8_t>((pixel->r * pixel->a + 127) / 255);
+        pixel->g = static_cast<std::uint8_t>((pixel->g * pixel->a + 127) / 255);
+        pixel->b = static_cast<std::uint8_t>((pixel->b * pixel->a + 127) / 255);
+    }
+    return isOpaque;
+}
+
+void Unpremultiply(Bitmap& bitmap)
+{
+    for (Color32& pixel : bitmap.pixels) {
+        if (pixel.a == 0 || pixel.a == 255)
+            continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = static_cast<std::uint8_t>(std::min(*channel * 255 / pixel.a, 255));
+    }
+}
+
+void MakeOpaque(Bitmap& bitmap)
+{
+    for (Color32& pixel : bitmap.pixels)
+        pixel.a = 255;
+}
+
+} // namespace
+
+Surface::Surface(int width, int height, Format format) : width(width), height(height)
+{
+    Allocate(format, nullptr);
+}
+
+Surface::Surface(Bitmap bitmap) : width(bitmap.width), height(bitmap.height), canBeReduced(true)
+{
+    bitmap.FlipVertically();
+    isOpaque = Premultiply(bitmap.pixels.data(), bitmap.pixels.data() + bitmap.pixels.size());
+    Allocate(Format::Color, bitmap.pixels.data());
+}
+
+Surface::~Surface()
+{
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &depthStencil);
+    glDeleteTextures(1, &texture);
+}
+
+void Surface::Allocate(Format format, const void* pixels)
+{
+    RequireContext();
+    glGenTextures(1, &texture);
+    BindForEditing(texture);
+    if (format == Format::Color) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    ApplySampling({.mipLevel = 0});
+}
+
+void Surface::WriteCoverageRows(int firstRow, int rowCount, const std::uint8_t* rows)
+{
+    BindForEditing(texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rowCount, GL_RED, GL_UNSIGNED_BYTE, rows);
+}
+
+void Surface::CopyFramebuffer()
+{
+    BindForEditing(texture);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    canBeReduced = true;
+    hasReductions = true;
+}
+
+Bitmap Surface::Read(Alpha alpha)
+{
+    Bitmap bitmap(width, height);
+    BindForDrawing(false);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    bitmap.FlipVertically();
+    if (alpha == Alpha::Kept)
+        Unpremultiply(bitmap);
+    else
+        MakeOpaque(bitmap);
+    return bitmap;
+}
+
+void Surface::BindForSampling(int unit, std::optional<int> mipLevel, bool repeats)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    ApplySampling({.mipLevel = canBeReduced ? mipLevel : 0, .repeats = repeats});
+}
+
+void Surface::ApplySampling(const Sampling& wanted)
+{
+    if (sampling == wanted)
+        return;
+    sampling = wanted;
+
+    if (wanted.mipLevel != 0 && !hasReductions) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        hasReductions = true;
+    }
+    // A fixed reduction is made the base level, which spares a software device the choice at every pixel.
+    const int lastLevel = std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1;
+    const int baseLevel = std::min(wanted.mipLevel.value_or(0), lastLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, baseLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wanted.mipLevel ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, wanted.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void Surface::BindForDrawing(bool withDepthStencil)
+{
+    const bool isNew = framebuffer == 0;
+    if (isNew)
+        glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (isNew)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+
+    if (withDepthStencil && depthStencil == 0) {
+        glGenRenderbuffers(1, &depthStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              withDepthStencil ? depthStencil : 0);
+}
+
+} // namespace Engine::Gl

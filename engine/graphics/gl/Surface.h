@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/graphics/Bitmap.h"
+
+namespace Engine::Gl {
+
+// The device's side of a texture: bottom row first, colours multiplied by alpha so that filtering leaves no dark rim.
+class Surface {
+public:
+    enum class Format {
+        Color,
+        // One byte to a pixel, which reads as white of that opacity.
+        Coverage,
+    };
+
+    enum class Alpha { Kept, Dropped };
+
+    Surface(int width, int height, Format format);
+    explicit Surface(Bitmap bitmap);
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    bool IsOpaque() const { return isOpaque; }
+
+    void WriteCoverageRows(int firstRow, int rowCount, const std::uint8_t* rows);
+    // Takes over the pixels of the framebuffer that is bound for reading, and reduces them.
+    void CopyFramebuffer();
+    Bitmap Read(Alpha alpha = Alpha::Kept);
+
+    // Sampling is bilinear in the given reduction, or trilinear with none. Reductions are made when first wanted.
+    void BindForSampling(int unit, std::optional<int> mipLevel, bool repeats);
+    // A depth and stencil buffer is made and attached only for passes that want it: it slows down the others.
+    void BindForDrawing(bool withDepthStencil);
+
+private:
+    struct Sampling {
+        std::optional<int> mipLevel;
+        bool repeats = false;
+
+        bool operator==(const Sampling&) const = default;
+    };
+
+    void Allocate(Format format, const void* pixels);
+    void ApplySampling(const Sampling& wanted);
+
+    int width;
+    int height;
+    unsigned texture = 0;
+    unsigned framebuffer = 0;
+    unsigned depthStencil = 0;
+    bool isOpaque = false;
+    bool canBeReduced = false;
+    bool hasReductions = false;
+    std::optional<Sampling> sampling;
+};
+
+} // namespace Engine::Gl
