@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
+#include "game/Prelude.h"
+
 #include <string_view>
 
 // The vocabulary of quests, their campaigns and the nest invasion.
@@ -71,6 +74,7 @@ enum class CampaignType {
     BST_QST_0000,
     BST_QST_0001,
 };
+EnumNames NamesOf(CampaignType);
 
 enum class CampaignTypeGroup {
     None = -1,
@@ -86,6 +90,7 @@ enum class CampaignTarget {
     weapon,
     amulet,
 };
+EnumNames NamesOf(CampaignTarget);
 
 // The features that the player has to unlock.
 enum class EFunctionAllowType {

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+#include <memory>
+#include <vector>
+
+// Names every master record and row, for headers that only pass them on.
+namespace VQX {
+
+class MasterSack;
+
+// The records: see tables/ and battle/.
+class MASTERDATA_EVENT_BOOST_EFFECT;
+class MASTER_DATA_ACCESSORY;
+class MASTER_DATA_ADVENTURE_SCRIPT;
+class MASTER_DATA_AMULET;
+class MASTER_DATA_BATTLE_AI_ACT;
+class MASTER_DATA_BATTLE_AI_CTL;
+class MASTER_DATA_BATTLE_ENEMY;
+class MASTER_DATA_BATTLE_ITEM_DROP;
+class MASTER_DATA_BATTLE_LOTTERY_DROP;
+class MASTER_DATA_BATTLE_PARTY;
+class MASTER_DATA_BATTLE_PATTERN;
+class MASTER_DATA_BATTLE_STAGE;
+class MASTER_DATA_CAMPAGIN_BOOST;
+class MASTER_DATA_CAMPAGIN_BOOST_GROUP;
+class MASTER_DATA_CARD_BASE_UP_PARAMETER;
+class MASTER_DATA_CARD_INITIAL_PARAMETER;
+class MASTER_DATA_CARD_LIMIT_BREAK_ADD_STATUS;
+class MASTER_DATA_CHARACTER;
+class MASTER_DATA_COSTUME;
+class MASTER_DATA_COSTUME_NOFIT_ACCESSORY_KIND;
+class MASTER_DATA_EXPEDITION_FRAME_PRICE;
+class MASTER_DATA_FLAVOR_TEXT;
+class MASTER_DATA_FORMATION;
+class MASTER_DATA_FORMATION_EFFECT;
+class MASTER_DATA_FORMATION_LEVEL;
+class MASTER_DATA_FRAME_LEVEL_AMULET;
+class MASTER_DATA_FRAME_LEVEL_SUPPORT_CHARA;
+class MASTER_DATA_FRAME_LEVEL_WEAPON;
+class MASTER_DATA_INT_PROPERTY;
+class MASTER_DATA_ITEM;
+class MASTER_DATA_ITEM_CATEGORY;
+class MASTER_DATA_OHGI_REINFORCE;
+class MASTER_DATA_POSE_ITEM;
+class MASTER_DATA_PVE_EFFECT_OVRA;
+class MASTER_DATA_PVE_RANK;
+class MASTER_DATA_QUEST_DETAIL;
+class MASTER_DATA_QUEST_KIND;
+class MASTER_DATA_RANK;
+class MASTER_DATA_RESOURCE_SOUND;
+class MASTER_DATA_SKILL;
+class MASTER_DATA_SKILL_EFFECT;
+class MASTER_DATA_SKILL_EFFECT_FORCE;
+class MASTER_DATA_SKILL_TEXT;
+class MASTER_DATA_STAMINA_RECOVER_ITEM;
+class MASTER_DATA_STRING_PROPERTY;
+class MASTER_DATA_SUB_CHARACTER;
+class MASTER_DATA_SUPPORT_CARD;
+class MASTER_DATA_SUPPORT_CHARA_INITIAL_PARAMETER;
+class MASTER_DATA_SUPPORT_CHARA_LEVEL;
+class MASTER_DATA_SUPPORT_CHARA_PARAM_CALC;
+class MASTER_DATA_TITLE;
+class MASTER_DATA_UNIT_CARD;
+class MASTER_DATA_UNIT_CARD_BOARD_ADDRESS;
+class MASTER_DATA_UNIT_CARD_BOARD_AWAKENING;
+class MASTER_DATA_UNIT_CARD_BOARD_BASE_UP;
+class MASTER_DATA_UNIT_CARD_BOARD_MAP;
+class MASTER_DATA_UNIT_CARD_BOARD_PARAMETER;
+class MASTER_DATA_UNIT_CARD_BOARD_RARE;
+class MASTER_DATA_UNIT_CARD_LIMIT_BREAK;
+class MASTER_DATA_URL;
+class MASTER_DATA_VOICE;
+class MASTER_DATA_VOICE_EVENT;
+class MASTER_DATA_WEAPON;
+class MASTER_DATA_WEAPON_EQUIPMENT;
+class MASTER_DATA_WEAPON_LEVEL;
+class MASTER_DATA_WEAPON_REINFORCE_MATERIAL;
+class MASTER_DATA_WEAPON_REINFORCE_PARAM;
+class MASTER_DATA_WEAPON_REINFORCE_SKILL;
+
+// The rows that they are made from: see rows/.
+struct BattleEnemyRow;
+struct BattleItemDropRow;
+struct BattlePartyRow;
+struct BattleStageRow;
+struct CardParameterRow;
+struct FormationRow;
+struct FrameLevelRow;
+struct LevelRow;
+struct PVEResponseMasterDataUnitCard_Deep;
+struct ResponseLotteryDrop_Deep;
+struct ResponseMasterDataAccessory;
+struct ResponseMasterDataAdventureScript;
+struct ResponseMasterDataAmulet;
+struct ResponseMasterDataBattleAIAct;
+struct ResponseMasterDataBattleAICtl_Deep;
+struct ResponseMasterDataBattleAICtl_Shallow;
+struct ResponseMasterDataBattleEnemy_Deep;
+struct ResponseMasterDataBattleEnemy_Shallow;
+struct ResponseMasterDataBattleItemDrop_Deep;
+struct ResponseMasterDataBattleItemDrop_Shallow;
+struct ResponseMasterDataBattleParty_Deep;
+struct ResponseMasterDataBattleParty_Shallow;
+struct ResponseMasterDataBattlePattern;
+struct ResponseMasterDataBattleStage_Deep;
+struct ResponseMasterDataBattleStage_Shallow;
+struct ResponseMasterDataCampaginBoost;
+struct ResponseMasterDataCampaginBoostGroup;
+struct ResponseMasterDataCardBaseUpParameter;
+struct ResponseMasterDataCardInitialParameter;
+struct ResponseMasterDataCharacter;
+struct ResponseMasterDataCostume;
+struct ResponseMasterDataCostumeNoFitAccessoryKind;
+struct ResponseMasterDataEventBoostEffect;
+struct ResponseMasterDataExpeditionFramePrice;
+struct ResponseMasterDataFlavorText;
+struct ResponseMasterDataFormationEffect;
+struct ResponseMasterDataFormationLevel;
+struct ResponseMasterDataFormation_Deep;
+struct ResponseMasterDataFormation_Shallow;
+struct ResponseMasterDataFrameAmulet;
+struct ResponseMasterDataFrameSupport;
+struct ResponseMasterDataFrameWeapon;
+struct ResponseMasterDataIntProperty;
+struct ResponseMasterDataItem;
+struct ResponseMasterDataItemCategory;
+struct ResponseMasterDataLimitBreakAddStatus;
+struct ResponseMasterDataOhgiReinforceData;
+struct ResponseMasterDataPoseItem;
+struct ResponseMasterDataPveEffectOvra;
+struct ResponseMasterDataPveRank;
+struct ResponseMasterDataQuestDetail_Shallow;
+struct ResponseMasterDataQuestKind_Shallow;
+struct ResponseMasterDataRank;
+struct ResponseMasterDataRoot;
+struct ResponseMasterDataSkill;
+struct ResponseMasterDataSkillEffect;
+struct ResponseMasterDataSkillEffectForce;
+struct ResponseMasterDataSkillText;
+struct ResponseMasterDataSound;
+struct ResponseMasterDataSoundList;
+struct ResponseMasterDataStaminaRecoverItem;
+struct ResponseMasterDataStringProperty;
+struct ResponseMasterDataSubCharacter;
+struct ResponseMasterDataSupportCard_Deep;
+struct ResponseMasterDataSupportCard_Shallow;
+struct ResponseMasterDataSupportCharaInitialParameter;
+struct ResponseMasterDataSupportCharaLevel;
+struct ResponseMasterDataSupportCharaParamCalc;
+struct ResponseMasterDataTitle;
+struct ResponseMasterDataUnitCardBoardAddress;
+struct ResponseMasterDataUnitCardBoardAwakening;
+struct ResponseMasterDataUnitCardBoardBaseUp;
+struct ResponseMasterDataUnitCardBoardMap;
+struct ResponseMasterDataUnitCardBoardParameter;
+struct ResponseMasterDataUnitCardBoardRare;
+struct ResponseMasterDataUnitCardLimitBreak;
+struct ResponseMasterDataUnitCard_Deep;
+struct ResponseMasterDataUnitCard_Shallow;
+struct ResponseMasterDataUrl;
+struct ResponseMasterDataUrlList;
+struct ResponseMasterDataVoice;
+struct ResponseMasterDataVoiceEvent;
+struct ResponseMasterDataWeapon;
+struct ResponseMasterDataWeaponEquipment;
+struct ResponseMasterDataWeaponLevel;
+struct ResponseMasterDataWeaponReinforceMaterial;
+struct ResponseMasterDataWeaponReinforceParam;
+struct ResponseMasterDataWeaponReinforceSkill;
+struct SupportCardRow;
+struct UnitCardDeepRow;
+struct UnitCardRow;
+
+template <class Record>
+using MasterList = std::vector<std::shared_ptr<Record>>;
+
+using LimitBreakList = MasterList<MASTER_DATA_UNIT_CARD_LIMIT_BREAK>;
+
+} // namespace VQX

@@ -1,0 +1,123 @@
+#include "game/data/master/MasterSack.h"
+
+#include "engine/base/Log.h"
+#include "game/data/master/MasterTables.h"
+#include "game/data/master/battle/BattleAI.h"
+#include "game/data/master/rows/BattleRows.h"
+#include "game/data/master/rows/SkillRows.h"
+#include "game/data/master/tables/Skill.h"
+
+#include <algorithm>
+
+namespace VQX {
+
+MasterSack::MasterSack() : tables(std::make_unique<MasterTables>()), MasterClassInfos(RegisterMasterTables(*tables)) {}
+
+MasterSack::~MasterSack() = default;
+
+void MasterSack::SetData(const ResponseMasterDataRoot& root, EMasterClassGroup mask)
+{
+    for (MasterClassInfomation& entry : MasterClassInfos) {
+        if (entry.IsCheckTarget(mask))
+            entry.SetData(root);
+    }
+    for (MasterClassInfomation& entry : MasterClassInfos) {
+        if (entry.IsCheckTarget(mask) && entry.IsNeedExpansionData())
+            Expand(entry);
+    }
+}
+
+// A table that refers to one that is not loaded stays unlinked until a later load finds both.
+void MasterSack::Expand(MasterClassInfomation& entry) const
+{
+    for (const std::string& dependency : entry.ExpansionDependencyDataNames()) {
+        if (!GetMasterClassInfomation(dependency).IsExist()) {
+            Log::Error("ExppansionError:NotExistDependencyData:{0}", dependency);
+            return;
+        }
+    }
+    entry.ExpansionData(*this);
+}
+
+void MasterSack::Clear()
+{
+    for (MasterClassInfomation& entry : MasterClassInfos)
+        entry.ClearData();
+    ClearOverrideData_Skill();
+    ClearOverrideData_AICtl();
+}
+
+bool MasterSack::IsExistMasterDatas(EMasterClassGroup mask) const
+{
+    return std::ranges::all_of(MasterClassInfos,
+                               [&](const auto& entry) { return !entry.IsCheckTarget(mask) || entry.IsExist(); });
+}
+
+std::vector<std::string> MasterSack::GetMasterClassDataNames(EMasterClassGroup mask) const
+{
+    std::vector<std::string> names;
+    for (const MasterClassInfomation& entry : MasterClassInfos) {
+        if (entry.IsCheckTarget(mask))
+            names.push_back(entry.DataName());
+    }
+    return names;
+}
+
+const MasterClassInfomation& MasterSack::GetMasterClassInfomation(const std::string& dataName) const
+{
+    const auto found = std::ranges::find(MasterClassInfos, dataName, &MasterClassInfomation::DataName);
+    return found == MasterClassInfos.end() ? MasterClassInfomation::Empty() : *found;
+}
+
+void MasterSack::UpdateUrlMaster(const std::vector<ResponseMasterDataUrl>& rows)
+{
+    tables->urlMasterSack.UpdateDatas(rows);
+}
+
+void MasterSack::UpdateSoundMaster(const std::vector<ResponseMasterDataSound>& rows)
+{
+    tables->soundMasterSack.UpdateDatas(rows);
+}
+
+void MasterSack::SetOverrideData_Skill(const std::vector<ResponseMasterDataSkill>& skills,
+                                       const std::vector<ResponseMasterDataSkillEffect>& effects)
+{
+    ClearOverrideData_Skill();
+    tables->overrideSkillEffectMasterData.Fill(effects, [](const auto& row) { return row.skill_effect_master_id; });
+    tables->overrideSkillMasterData.Fill(skills, [](const auto& row) { return row.skill_master_id; });
+    tables->overrideSkillMasterData.ForEach([this](const auto& skill) { skill->Expansion_FromSack(*this); });
+}
+
+void MasterSack::ClearOverrideData_Skill()
+{
+    tables->overrideSkillMasterData = {};
+    tables->overrideSkillEffectMasterData = {};
+}
+
+void MasterSack::SetOverrideData_AICtl(const std::vector<ResponseMasterDataBattleAICtl_Deep>& controls)
+{
+    ClearOverrideData_AICtl();
+    tables->overrideAICtlMasterData.Fill(controls, [](const auto& row) { return row.battle_ai_ctl_master_id; });
+}
+
+void MasterSack::ClearOverrideData_AICtl()
+{
+    tables->overrideAICtlMasterData = {};
+}
+
+MasterDataSoundSack::SoundType MasterSack::GetSoundType(MenuDefine::EMenuType menu)
+{
+    using enum MasterDataSoundSack::SoundType;
+    switch (menu) {
+    case MenuDefine::EMenuType::Home:
+        return BGM_HOME;
+    case MenuDefine::EMenuType::Gacha:
+        return BGM_GACHA;
+    case MenuDefine::EMenuType::QuestEvent:
+        return BGM_EVENT;
+    default:
+        return None;
+    }
+}
+
+} // namespace VQX
