@@ -1,0 +1,39 @@
+#pragma once
+
+namespace Engine {
+
+// One run of the program. The window, or a test, makes one and steps it; there is one at a time.
+class Application {
+public:
+    Application() = default;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Refuses new tasks, stops all tasks, destroys the scenes newest first, and the PerRun state last.
+    ~Application();
+
+    // Runs one frame that is `seconds` long.
+    void Step(double seconds);
+
+    // What the desktop tells the program. Each calls the components' hook when the state changes.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    void NotifyLowMemory();
+    bool IsPaused() const { return isPaused; }
+
+    // Asks whoever steps the application to end it after this frame.
+    static void Quit();
+    static bool IsQuitRequested();
+
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+private:
+    void RunFixedSteps();
+
+    double fixedStepDebt = 0;
+    bool isPaused = false;
+    bool isFocused = true;
+};
+
+} // namespace Engine
