@@ -32,7 +32,7 @@ void Application::Step(double seconds)
 {
     World& world = World::Get();
     Time::BeginFrame(seconds);
-    WallClock::Advance(seconds);
+    WallClock::Advance(TimeSpan::FromSeconds(seconds));
 
     RunGuarded("network", Net::Poll);
     Frame::Run(Frame::Phase::Io);
