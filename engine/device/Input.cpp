@@ -1,6 +1,7 @@
 #include "engine/device/Input.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/scene/Frame.h"
 
 #include <algorithm>
 #include <deque>
@@ -33,6 +34,8 @@ struct Gesture {
 using PendingEvent = std::function<bool()>;
 
 struct State {
+    State() { Frame::Join(Frame::Phase::Input, BeginFrame); }
+
     std::deque<PendingEvent> pending;
 
     std::vector<Touch> touches;

@@ -54,7 +54,7 @@ const std::string& TypedText();
 const std::string& Composition();
 std::span<const Key> Keys();
 
-// Takes the waiting events into the new frame. The frame loop calls it.
+// Takes the waiting events into the new frame. It runs by itself in the frame's input phase.
 void BeginFrame();
 
 // The way in for the window, for tests and for journeys alike. Events show from the next frame on, in order; those

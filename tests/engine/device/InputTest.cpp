@@ -1,7 +1,5 @@
 #include "engine/device/Input.h"
 
-#include "engine/base/PerRun.h"
-
 #include <gtest/gtest.h>
 
 namespace Engine {
@@ -9,8 +7,6 @@ namespace {
 
 class InputTest : public testing::Test {
 protected:
-    ~InputTest() override { RunState::Clear(); }
-
     static float FingerSpan() { return glm::distance(Input::Touches()[0].position, Input::Touches()[1].position); }
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/graphics/Bitmap.h"
+
+namespace Engine {
+
+class Camera;
+class DrawList;
+class Material;
+class RenderTexture;
+class Texture;
+
+// Draws the scenes. Nothing touches the device, or needs one, until one of these draws.
+namespace Graphics {
+
+// Draws every enabled camera, then the overlay, into the screen's texture.
+void RenderFrame();
+void RenderCamera(const Camera& camera);
+const RenderTexture& ScreenTexture();
+
+// Draws a frame and returns its pixels.
+Bitmap Capture();
+
+// Replaces the target's pixels with the source's, drawn through the material. No source is white.
+void Blit(const Texture* source, const RenderTexture& target, const Material* material = nullptr);
+
+// Fills the list with what a camera sees, or with the overlay: all the work of drawing but the device's.
+void Collect(const Camera* camera, DrawList& list);
+
+} // namespace Graphics
+} // namespace Engine

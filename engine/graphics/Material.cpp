@@ -1,0 +1,155 @@
+#include "engine/graphics/Material.h"
+
+#include "engine/base/Fault.h"
+#include "engine/base/Fields.h"
+#include "engine/graphics/Shader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view StencilReferenceProperty = "_Stencil";
+constexpr std::string_view StencilCompareProperty = "_StencilComp";
+constexpr std::string_view StencilOperationProperty = "_StencilOp";
+constexpr std::array CommonProperties = {Material::ColorProperty, Material::MainTextureProperty,
+                                         StencilReferenceProperty, StencilCompareProperty, StencilOperationProperty};
+
+template <class T>
+T Lookup(const std::vector<Material::Property<T>>& properties, std::string_view name, T fallback)
+{
+    const auto found = std::ranges::find(properties, name, &Material::Property<T>::name);
+    return found == properties.end() ? fallback : found->value;
+}
+
+template <class T>
+void Store(std::vector<Material::Property<T>>& properties, std::string_view name, T value)
+{
+    const auto found = std::ranges::find(properties, name, &Material::Property<T>::name);
+    if (found == properties.end())
+        properties.push_back({std::string(name), std::move(value)});
+    else
+        found->value = std::move(value);
+}
+
+// The enumerator of that number, or the first one if there is none.
+template <class E>
+E EnumeratorOf(int number, E last)
+{
+    return number >= 0 && number <= static_cast<int>(last) ? static_cast<E>(number) : E{};
+}
+
+} // namespace
+
+EnumNames NamesOf(BlendMode)
+{
+    using enum BlendMode;
+    static constexpr EnumName Names[] = {{Alpha, "alpha"}, {Add, "add"}, {Multiply, "multiply"}, {Screen, "screen"}};
+    return Names;
+}
+
+template <class T>
+void Material::Property<T>::ListFields(Fields& fields)
+{
+    FIELDS(fields, name, value);
+}
+
+Material::Material(std::string shaderName, BlendMode blend) : blend(blend)
+{
+    SetShader(shaderName);
+}
+
+Asset<Material> Material::Create(std::string shaderName, BlendMode blend)
+{
+    return MakeAsset<Material>(std::move(shaderName), blend);
+}
+
+Asset<Material> Material::Copy() const
+{
+    Asset<Material> copy = Create(shaderName, blend);
+    copy->SetName(Name());
+    copy->floats = floats;
+    copy->colors = colors;
+    copy->textures = textures;
+    return copy;
+}
+
+void Material::ListFields(Fields& fields)
+{
+    fields("shader", shaderName);
+    fields("blend", blend);
+    fields("float", floats);
+    fields("color", colors);
+    fields("texture", textures);
+}
+
+void Material::AfterRead()
+{
+    SetShader(shaderName);
+}
+
+void Material::SetShader(std::string_view name)
+{
+    shader = Shader::Find(name);
+    if (!shader) {
+        ReportFault(fmt::format("There is no shader \"{}\"", name));
+        shader = &Shader::Default();
+    }
+    shaderName = shader->name;
+}
+
+StencilRule Material::Stencil() const
+{
+    return {.reference = static_cast<unsigned>(GetInt(StencilReferenceProperty)),
+            .compare = EnumeratorOf(GetInt(StencilCompareProperty), StencilCompare::Always),
+            .operation = EnumeratorOf(GetInt(StencilOperationProperty), StencilOperation::Replace)};
+}
+
+bool Material::HasProperty(std::string_view name) const
+{
+    return std::ranges::count(CommonProperties, name) > 0 || std::ranges::count(shader->properties, name) > 0;
+}
+
+float Material::GetFloat(std::string_view name) const
+{
+    return Lookup(floats, name, 0.0f);
+}
+
+void Material::SetFloat(std::string_view name, float value)
+{
+    Store(floats, name, value);
+}
+
+int Material::GetInt(std::string_view name) const
+{
+    return ToInt(GetFloat(name));
+}
+
+void Material::SetInt(std::string_view name, int value)
+{
+    SetFloat(name, static_cast<float>(value));
+}
+
+Color Material::GetColor(std::string_view name) const
+{
+    return Lookup(colors, name, Color::White());
+}
+
+void Material::SetColor(std::string_view name, Color value)
+{
+    Store(colors, name, value);
+}
+
+Asset<Texture> Material::GetTexture(std::string_view name) const
+{
+    return Lookup(textures, name, {});
+}
+
+void Material::SetTexture(std::string_view name, Asset<Texture> value)
+{
+    Store(textures, name, std::move(value));
+}
+
+} // namespace Engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/base/EnumNames.h"
+#include "engine/graphics/Texture.h"
+
+namespace Engine {
+
+class Fields;
+struct Shader;
+
+enum class BlendMode { Alpha, Add, Multiply, Screen };
+EnumNames NamesOf(BlendMode);
+
+// The values of the properties "_StencilComp" and "_StencilOp".
+enum class StencilCompare { Disabled, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
+enum class StencilOperation { Keep, Zero, Replace };
+
+// What a material does with the marks (0 to 15) in the stencil. Inside a Mask it does not apply.
+struct StencilRule {
+    unsigned reference = 0;
+    StencilCompare compare = StencilCompare::Disabled;
+    StencilOperation operation = StencilOperation::Keep;
+
+    bool IsInEffect() const { return compare != StencilCompare::Disabled || operation != StencilOperation::Keep; }
+};
+
+// A shader with values for its properties. Everything that holds a material sees a change to it: see Copy.
+class Material : public Resource {
+public:
+    static constexpr std::string_view ColorProperty = "_Color";
+    static constexpr std::string_view MainTextureProperty = "_MainTex";
+
+    // An unknown shader is a fault, and draws as the default one.
+    explicit Material(std::string shaderName = "default", BlendMode blend = BlendMode::Alpha);
+
+    static Asset<Material> Create(std::string shaderName = "default", BlendMode blend = BlendMode::Alpha);
+    // Of the same name.
+    Asset<Material> Copy() const;
+
+    void ListFields(Fields& fields);
+    void AfterRead();
+
+    const Shader& GetShader() const { return *shader; }
+    void SetShader(std::string_view name);
+    BlendMode Blend() const { return blend; }
+    StencilRule Stencil() const;
+
+    // Whether the shader has it. Every shader has "_Color", "_MainTex", "_Stencil", "_StencilComp" and "_StencilOp".
+    bool HasProperty(std::string_view name) const;
+
+    float GetFloat(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    int GetInt(std::string_view name) const;
+    void SetInt(std::string_view name, int value);
+    // White until it is set.
+    Color GetColor(std::string_view name) const;
+    void SetColor(std::string_view name, Color value);
+    Asset<Texture> GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, Asset<Texture> value);
+
+    template <class T>
+    struct Property {
+        std::string name;
+        T value{};
+
+        void ListFields(Fields& fields);
+    };
+
+private:
+    std::string shaderName;
+    const Shader* shader = nullptr;
+    BlendMode blend;
+    std::vector<Property<float>> floats;
+    std::vector<Property<Color>> colors;
+    std::vector<Property<Asset<Texture>>> textures;
+};
+
+} // namespace Engine

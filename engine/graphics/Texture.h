@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/graphics/Bitmap.h"
+
+#include <memory>
+#include <variant>
+
+namespace Engine {
+
+namespace Gl {
+class Surface;
+}
+
+// A picture that can be drawn. It is decoded and given to the device only when it is first drawn.
+class Texture : public Resource {
+public:
+    explicit Texture(Bitmap pixels);
+    Texture(std::string png, int width, int height);
+    ~Texture() override;
+
+    // From the bytes of a PNG or JPEG file; empty if they are neither. Of a PNG file only the header is checked.
+    static Asset<Texture> FromEncoded(std::string encoded);
+    static Asset<Texture> FromPixels(Bitmap pixels);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vector2 Size() const { return {width, height}; }
+
+    virtual Bitmap ReadPixels() const;
+
+    // Whether its pixels should meet the screen's one to one where they can, as those of glyphs should.
+    virtual bool IsPixelAligned() const { return false; }
+    virtual Gl::Surface& DeviceSurface() const;
+
+protected:
+    Texture(int width, int height);
+
+    void OnUnload() override;
+
+    int width;
+    int height;
+    mutable std::unique_ptr<Gl::Surface> surface;
+
+private:
+    std::variant<std::monostate, std::string, Bitmap> source;
+};
+
+} // namespace Engine
