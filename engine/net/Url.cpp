@@ -9,12 +9,12 @@
 namespace Engine::Url {
 namespace {
 
-std::string Part(CURLU* url, CURLUPart part)
+std::string Part(CURLU* url, CURLUPart part, unsigned flags = CURLU_DEFAULT_PORT)
 {
     char* text = nullptr;
-    curl_url_get(url, part, &text, CURLU_DEFAULT_PORT);
+    curl_url_get(url, part, &text, flags);
     const std::unique_ptr<char, decltype(&curl_free)> owner(text, curl_free);
-    return text ? Strings::ToLower(text) : "";
+    return text ? text : "";
 }
 
 } // namespace
@@ -24,10 +24,11 @@ std::optional<std::string> Origin(const std::string& url)
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
     if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
         return std::nullopt;
-    const std::string scheme = Part(parsed.get(), CURLUPART_SCHEME);
+    const std::string scheme = Strings::ToLower(Part(parsed.get(), CURLUPART_SCHEME));
     if (scheme != "http" && scheme != "https")
         return std::nullopt;
-    return scheme + "://" + Part(parsed.get(), CURLUPART_HOST) + ":" + Part(parsed.get(), CURLUPART_PORT);
+    return scheme + "://" + Strings::ToLower(Part(parsed.get(), CURLUPART_HOST)) + ":" +
+           Part(parsed.get(), CURLUPART_PORT);
 }
 
 bool IsWebAddress(const std::string& url)
@@ -39,6 +40,16 @@ bool IsSameOrigin(const std::string& first, const std::string& second)
 {
     const std::optional<std::string> origin = Origin(first);
     return origin && origin == Origin(second);
+}
+
+std::optional<std::string> Resolve(const std::string& base, const std::string& link)
+{
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    for (const std::string& step : {base, Strings::Replace(Strings::Trim(link), " ", "%20")}) {
+        if (curl_url_set(parsed.get(), CURLUPART_URL, step.c_str(), 0) != CURLUE_OK)
+            return std::nullopt;
+    }
+    return Part(parsed.get(), CURLUPART_URL, 0);
 }
 
 } // namespace Engine::Url

@@ -10,5 +10,7 @@ std::optional<std::string> Origin(const std::string& url);
 bool IsWebAddress(const std::string& url);
 // Whether both are web addresses with the same scheme, host and port.
 bool IsSameOrigin(const std::string& first, const std::string& second);
+// The absolute form of a link that was found at the address `base`.
+std::optional<std::string> Resolve(const std::string& base, const std::string& link);
 
 } // namespace Engine::Url

@@ -105,6 +105,8 @@ public:
         return header->value;
     }
 
+    const std::string& Address() const { return message.url; }
+
     bool isDone = false;
     int statusCode = 0;
     std::string error;
@@ -217,6 +219,11 @@ int WebRequest::StatusCode() const
 bool WebRequest::IsSuccess() const
 {
     return IsDone() && Error().empty() && StatusCode() < 400;
+}
+
+const std::string& WebRequest::FinalUrl() const
+{
+    return transfer->Address();
 }
 
 std::optional<std::string> WebRequest::ResponseHeader(std::string_view name) const

@@ -40,6 +40,8 @@ public:
     int StatusCode() const;
     // Done, with a reply whose status is below 400.
     bool IsSuccess() const;
+    // The address that the redirects have led to.
+    const std::string& FinalUrl() const;
     // Header names are compared without regard to case.
     std::optional<std::string> ResponseHeader(std::string_view name) const;
     // The bytes received so far.
