@@ -1,0 +1,119 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Mixer.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+
+#include <cmath>
+
+namespace Engine::Audio {
+namespace {
+
+struct State {
+    Mixer mixer;
+    std::unique_ptr<AudioDevice> device; // after the mixer: its thread must end first
+    std::map<std::string, std::shared_ptr<CueSheet>> sheets;
+    std::vector<std::shared_ptr<CueSheet>> loading;
+    std::uint64_t key = 0;
+    bool isSuspended = false;
+    double owedFrames = 0;
+    std::vector<StereoFrame> discarded;
+};
+
+PerRun<State> state;
+
+void PullMixer(float seconds)
+{
+    state->owedFrames += static_cast<double>(seconds) * Mixer::SampleRate;
+    const double frames = std::floor(state->owedFrames);
+    state->owedFrames -= frames;
+    state->discarded.resize(static_cast<size_t>(frames));
+    state->mixer.Mix(state->discarded);
+}
+
+} // namespace
+
+bool RegisterProject(std::string_view bytes)
+{
+    const auto project = SoundProject::Read(bytes);
+    if (!project)
+        Log::Error("The sound project is damaged");
+    state->mixer.SetCategories(project.value_or(SoundProject()).categories);
+    return project.has_value();
+}
+
+void UnregisterProject()
+{
+    state->mixer.SetCategories({});
+}
+
+void SetDecryptionKey(std::uint64_t key)
+{
+    state->key = key;
+}
+
+std::shared_ptr<const CueSheet> AddCueSheet(std::string name, CueSheet::Origin origin)
+{
+    RemoveCueSheet(name);
+    const auto sheet = std::make_shared<CueSheet>(std::move(name), std::move(origin));
+    state->sheets[sheet->Name()] = sheet;
+    state->loading.push_back(sheet);
+    return sheet;
+}
+
+void RemoveCueSheet(const std::string& name)
+{
+    const auto removed = state->sheets.extract(name);
+    if (!removed)
+        return;
+    std::erase(state->loading, removed.mapped());
+    state->mixer.StopBank(name);
+    removed.mapped()->Unload();
+}
+
+std::shared_ptr<const CueSheet> FindCueSheet(const std::string& name)
+{
+    const auto found = state->sheets.find(name);
+    return found != state->sheets.end() ? found->second : nullptr;
+}
+
+void SetCategoryVolume(const std::string& category, float volume)
+{
+    state->mixer.SetCategoryVolume(category, volume);
+}
+
+float CategoryVolume(const std::string& category)
+{
+    return state->mixer.CategoryVolume(category);
+}
+
+void OpenDevice()
+{
+    if (!state->device)
+        state->device = AudioDevice::Open(state->mixer);
+}
+
+void SetSuspended(bool isSuspended)
+{
+    state->isSuspended = isSuspended;
+    if (state->device)
+        state->device->SetPaused(isSuspended);
+}
+
+void Update(float unscaledSeconds)
+{
+    if (!state.IfMade())
+        return;
+    for (const auto& sheet : std::exchange(state->loading, {}))
+        sheet->Load(state->key);
+    if (!state->device && !state->isSuspended && unscaledSeconds > 0)
+        PullMixer(unscaledSeconds);
+}
+
+Mixer& GetMixer()
+{
+    return state->mixer;
+}
+
+} // namespace Engine::Audio

@@ -1,0 +1,245 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+// Cutting a wave off in mid-swing would click.
+constexpr int ShortestFadeOutMsec = 5;
+// Above this level the output bends towards 1 instead of clipping.
+constexpr float SoftLimit = 0.9f;
+
+float FadeStep(int milliseconds)
+{
+    return 1000.0f / (static_cast<float>(milliseconds) * Mixer::SampleRate);
+}
+
+float Limit(float sample)
+{
+    const float excess = std::abs(sample) - SoftLimit;
+    if (excess <= 0)
+        return sample;
+    return std::copysign(SoftLimit + (1 - SoftLimit) * std::tanh(excess / (1 - SoftLimit)), sample);
+}
+
+} // namespace
+
+// One playback of a wave.
+struct Mixer::Voice {
+    VoiceId id = 0;
+    PlayerId player = 0;
+    std::string bank;
+    std::string category;
+    std::unique_ptr<WaveReader> reader;
+
+    bool isAlive = true; // as the game sees it; the last of a fade may still be heard afterwards
+    bool isFinished = false;
+    bool isPaused = false;
+    float fade = 1;
+    float fadeStep = 0;
+    float volume = 1;
+    float power = 0;
+
+    // The output lies between two frames of a wave whose sample rate is not the mixer's.
+    std::optional<StereoFrame> current;
+    std::optional<StereoFrame> next;
+    double fraction = 0;
+
+    void FadeOut(int milliseconds)
+    {
+        fadeStep = std::min(fadeStep, -FadeStep(std::max(milliseconds, ShortestFadeOutMsec)));
+        isFinished = isFinished || isPaused;
+        isAlive = isAlive && milliseconds > 0 && !isPaused;
+    }
+
+    StereoFrame TakeFrame()
+    {
+        const auto t = static_cast<float>(fraction);
+        const StereoFrame to = next.value_or(StereoFrame());
+        const StereoFrame frame{current->left + (to.left - current->left) * t,
+                                current->right + (to.right - current->right) * t};
+        for (fraction += static_cast<double>(reader->SampleRate()) / SampleRate; fraction >= 1 && current;
+             fraction -= 1) {
+            current = next;
+            next = reader->Next();
+        }
+        return frame;
+    }
+
+    // A change of volume is spread over the block, so that dragging a slider does not crackle.
+    void MixInto(std::span<StereoFrame> output, float newVolume)
+    {
+        const float volumeStep = (newVolume - volume) / static_cast<float>(output.size());
+        float energy = 0;
+        for (StereoFrame& sum : output) {
+            if (isFinished)
+                break;
+            const StereoFrame frame = TakeFrame();
+            energy += frame.left * fade * frame.left * fade;
+            sum.left += frame.left * fade * volume;
+            sum.right += frame.right * fade * volume;
+            volume += volumeStep;
+            fade = std::min(fade + fadeStep, 1.0f);
+            isFinished = !current || fade <= 0;
+        }
+        volume = newVolume;
+        power = energy / static_cast<float>(output.size());
+    }
+};
+
+Mixer::Mixer() = default;
+
+Mixer::~Mixer() = default;
+
+void Mixer::SetCategories(const std::vector<SoundCategory>& newCategories)
+{
+    const std::scoped_lock lock(mutex);
+    categories.clear();
+    for (const SoundCategory& rules : newCategories)
+        categories[rules.name] = {rules};
+}
+
+void Mixer::SetCategoryVolume(const std::string& category, float volume)
+{
+    const std::scoped_lock lock(mutex);
+    if (const auto found = categories.find(category); found != categories.end())
+        found->second.volume = volume > 0 ? volume : 0;
+}
+
+float Mixer::CategoryVolume(const std::string& category) const
+{
+    const std::scoped_lock lock(mutex);
+    return categories.contains(category) ? VolumeFor(category) : 0;
+}
+
+Mixer::VoiceId Mixer::Start(Request request)
+{
+    auto voice = std::make_unique<Voice>();
+    voice->player = request.player;
+    voice->bank = request.bank;
+    voice->category = request.category;
+    voice->reader = std::move(request.reader);
+    voice->current = voice->reader->Next();
+    voice->next = voice->reader->Next();
+    voice->isFinished = !voice->current;
+    if (request.fadeInMsec > 0) {
+        voice->fade = 0;
+        voice->fadeStep = FadeStep(request.fadeInMsec);
+    }
+
+    const std::scoped_lock lock(mutex);
+    MakeRoom(request);
+    voice->id = ++lastId;
+    voice->volume = VolumeFor(voice->category);
+    voices.push_back(std::move(voice));
+    return lastId;
+}
+
+void Mixer::Stop(VoiceId id, int fadeOutMsec)
+{
+    const std::scoped_lock lock(mutex);
+    if (Voice* voice = FindAlive(id))
+        voice->FadeOut(fadeOutMsec);
+}
+
+void Mixer::StopPlayer(PlayerId player, int fadeOutMsec)
+{
+    const std::scoped_lock lock(mutex);
+    for (const auto& voice : voices) {
+        if (voice->player == player)
+            voice->FadeOut(fadeOutMsec);
+    }
+}
+
+void Mixer::StopBank(const std::string& bank)
+{
+    const std::scoped_lock lock(mutex);
+    for (const auto& voice : voices) {
+        if (voice->bank == bank)
+            voice->FadeOut(0);
+    }
+}
+
+void Mixer::SetPaused(VoiceId id, bool isPaused)
+{
+    const std::scoped_lock lock(mutex);
+    if (Voice* voice = FindAlive(id))
+        voice->isPaused = isPaused;
+}
+
+bool Mixer::IsAlive(VoiceId id) const
+{
+    const std::scoped_lock lock(mutex);
+    return FindAlive(id) != nullptr;
+}
+
+bool Mixer::IsPaused(VoiceId id) const
+{
+    const std::scoped_lock lock(mutex);
+    const Voice* voice = FindAlive(id);
+    return voice && voice->isPaused;
+}
+
+float Mixer::PowerOf(PlayerId player) const
+{
+    const std::scoped_lock lock(mutex);
+    float power = 0;
+    for (const auto& voice : voices) {
+        if (voice->player == player && !voice->isPaused)
+            power += voice->power;
+    }
+    return power;
+}
+
+void Mixer::Mix(std::span<StereoFrame> output)
+{
+    if (output.empty())
+        return;
+
+    std::ranges::fill(output, StereoFrame());
+    const std::scoped_lock lock(mutex);
+    if (voices.empty())
+        return;
+    for (const auto& voice : voices) {
+        if (!voice->isPaused)
+            voice->MixInto(output, VolumeFor(voice->category));
+    }
+    std::erase_if(voices, [](const auto& voice) { return voice->isFinished; });
+    for (StereoFrame& frame : output)
+        frame = {Limit(frame.left), Limit(frame.right)};
+}
+
+Mixer::Voice* Mixer::FindAlive(VoiceId id) const
+{
+    const auto found = std::ranges::find_if(voices, [id](const auto& voice) { return voice->id == id; });
+    return found != voices.end() && (*found)->isAlive ? found->get() : nullptr;
+}
+
+float Mixer::VolumeFor(const std::string& category) const
+{
+    const auto found = categories.find(category);
+    return found != categories.end() ? found->second.volume : 1;
+}
+
+// The oldest voices of a full category give way. They are over for the game at once, so that asking for the same
+// music again while it fades starts it anew.
+void Mixer::MakeRoom(const Request& request)
+{
+    const auto category = categories.find(request.category);
+    if (category == categories.end() || category->second.rules.limit <= 0)
+        return;
+
+    const SoundCategory& rules = category->second.rules;
+    int room = rules.limit - 1;
+    for (auto voice = voices.rbegin(); voice != voices.rend(); ++voice) {
+        if ((*voice)->isAlive && (*voice)->category == rules.name && room-- <= 0) {
+            (*voice)->FadeOut(request.giveWayMsec.value_or(rules.giveWayMsec));
+            (*voice)->isAlive = false;
+        }
+    }
+}
+
+} // namespace Engine

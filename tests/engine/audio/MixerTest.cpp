@@ -1,0 +1,158 @@
+#include "engine/audio/Mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr int Millisecond = Mixer::SampleRate / 1000;
+
+Wave WaveOf(const std::vector<float>& samples, int channels = 1, int sampleRate = Mixer::SampleRate)
+{
+    return {EncodeWave(samples, channels, sampleRate, WaveFormat::Exact)};
+}
+
+class MixerTest : public testing::Test {
+protected:
+    MixerTest() { mixer.SetCategories({{"BGM", 1, 100}, {"SE"}}); }
+
+    Mixer::VoiceId Start(Wave wave, Mixer::Request request = {}, bool loop = false)
+    {
+        request.reader = WaveReader::Open(std::move(wave), loop);
+        return mixer.Start(std::move(request));
+    }
+
+    Mixer::VoiceId Hold(float level, Mixer::Request request)
+    {
+        return Start(WaveOf(std::vector(500, level)), std::move(request), true);
+    }
+
+    // The left channel of the next frames.
+    std::vector<float> Pull(size_t count)
+    {
+        std::vector<StereoFrame> frames(count);
+        mixer.Mix(frames);
+        std::vector<float> left;
+        for (const StereoFrame& frame : frames)
+            left.push_back(frame.left);
+        return left;
+    }
+
+    Mixer mixer;
+};
+
+TEST_F(MixerTest, AddsVoicesScaledByTheirCategoryAndEndsThem)
+{
+    mixer.SetCategoryVolume("SE", 0.5f);
+    const auto mono = Start(WaveOf({0.5f, -0.5f, 0.25f}), {.category = "SE"});
+    const auto stereo = Start(WaveOf({0.125f, 0.5f}, 2), {.category = "BGM"});
+
+    std::vector<StereoFrame> first(1);
+    mixer.Mix(first);
+    EXPECT_EQ(first[0].left, 0.375f);
+    EXPECT_EQ(first[0].right, 0.75f);
+    EXPECT_FALSE(mixer.IsAlive(stereo));
+    EXPECT_TRUE(mixer.IsAlive(mono));
+
+    EXPECT_EQ(Pull(3), (std::vector{-0.25f, 0.125f, 0.0f}));
+    EXPECT_FALSE(mixer.IsAlive(mono));
+}
+
+TEST_F(MixerTest, GoesRoundLoopPointsAndHoldsItsPlaceWhilePaused)
+{
+    Wave wave = WaveOf({0.1f, 0.2f, 0.3f, 0.4f});
+    wave.loopStart = 1;
+    wave.loopEnd = 3;
+    const auto id = Start(wave);
+    EXPECT_EQ(Pull(4), (std::vector{0.1f, 0.2f, 0.3f, 0.2f}));
+
+    mixer.SetPaused(id, true);
+    EXPECT_EQ(Pull(1), std::vector{0.0f});
+    EXPECT_TRUE(mixer.IsAlive(id) && mixer.IsPaused(id));
+    mixer.SetPaused(id, false);
+    EXPECT_EQ(Pull(2), (std::vector{0.3f, 0.2f}));
+}
+
+TEST_F(MixerTest, CompressedMusicLoopsOnTheVerySample)
+{
+    constexpr int LoopStart = 30011;
+    std::vector<float> sweep(3 * Mixer::SampleRate);
+    for (size_t i = 0; i < sweep.size(); ++i)
+        sweep[i] = 0.5f * static_cast<float>(std::sin(0.03 * i + 1e-6 * i * i));
+    Start(
+        {EncodeWave(sweep, 1, Mixer::SampleRate, WaveFormat::Vorbis), LoopStart, static_cast<uint32_t>(sweep.size())});
+
+    const std::vector<float> firstRound = Pull(sweep.size());
+    const std::vector<float> secondRound = Pull(1000);
+    for (size_t i = 0; i < secondRound.size(); ++i)
+        ASSERT_NEAR(secondRound[i], firstRound[LoopStart + i], 1e-4f) << i;
+}
+
+TEST_F(MixerTest, ResamplesAndNeverClips)
+{
+    Start(WaveOf({0, 0.5f, 0.25f}, 1, Mixer::SampleRate / 2));
+    EXPECT_EQ(Pull(7), (std::vector{0.0f, 0.25f, 0.5f, 0.375f, 0.25f, 0.125f, 0.0f}));
+
+    Hold(0.8f, {});
+    Hold(0.8f, {});
+    const float loud = Pull(1).back();
+    EXPECT_TRUE(loud > 0.9f && loud <= 1) << loud;
+}
+
+TEST_F(MixerTest, FadesInAndPlaysOnUntilFadedOut)
+{
+    const auto id = Hold(0.8f, {.player = 7, .fadeInMsec = 100});
+    EXPECT_NEAR(Pull(50 * Millisecond).back(), 0.4f, 0.01f);
+    EXPECT_EQ(Pull(60 * Millisecond).back(), 0.8f);
+    Pull(Millisecond);
+    EXPECT_NEAR(mixer.PowerOf(7), 0.64f, 1e-4f);
+
+    mixer.StopPlayer(7, 200);
+    EXPECT_NEAR(Pull(150 * Millisecond).back(), 0.2f, 0.01f);
+    EXPECT_TRUE(mixer.IsAlive(id));
+    EXPECT_EQ(Pull(60 * Millisecond).back(), 0);
+    EXPECT_FALSE(mixer.IsAlive(id));
+    EXPECT_EQ(mixer.PowerOf(7), 0);
+}
+
+TEST_F(MixerTest, NewMusicPushesOutTheOldButNotAnEffectOnTheSamePlayer)
+{
+    const auto old = Hold(0.4f, {.category = "BGM"});
+    const auto effect = Hold(0.01f, {.category = "SE"});
+    EXPECT_TRUE(mixer.IsAlive(old));
+
+    Hold(0.1f, {.category = "BGM"});
+    EXPECT_FALSE(mixer.IsAlive(old));
+    EXPECT_TRUE(mixer.IsAlive(effect));
+    EXPECT_NEAR(Pull(50 * Millisecond).back(), 0.31f, 0.01f);
+    EXPECT_FLOAT_EQ(Pull(60 * Millisecond).back(), 0.11f);
+}
+
+TEST(SoundFilesTest, TruncatedFilesAreRefused)
+{
+    const std::string archive = WaveArchive::Write({{"first"}, {"second"}});
+    for (size_t size = 0; size < archive.size(); ++size)
+        EXPECT_FALSE(WaveArchive::FromBytes(archive.substr(0, size))) << size;
+
+    const std::string bank = SoundBank{.cues = {{"cue", "SE"}}}.Write();
+    for (size_t size = 0; size < bank.size(); ++size)
+        EXPECT_FALSE(SoundBank::Read(bank.substr(0, size))) << size;
+
+    EXPECT_FALSE(WaveReader::Open({"no sound at all"}, false));
+}
+
+TEST(SoundFilesTest, EncipheredWavesNeedTheirKey)
+{
+    const std::string bytes = WaveArchive::Write({{"first"}, {"second", 3, 5}}, 42);
+    EXPECT_EQ(bytes.find("second"), bytes.npos);
+
+    const auto archive = WaveArchive::FromBytes(bytes).value();
+    EXPECT_FALSE(archive.Read(1, 41));
+    EXPECT_EQ(archive.Read(1, 42).value().encoded, "second");
+    EXPECT_EQ(archive.Read(1, 42).value().loopEnd, 5u);
+}
+
+} // namespace
+} // namespace Engine
