@@ -10,7 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace Testing {
+namespace Engine::Testing {
 namespace {
 
 constexpr long SecondsPerDay = 24 * 60 * 60;
@@ -53,19 +53,19 @@ std::string ToPem(X509* certificate)
 
 Certificate::Certificate(const CertificateOptions& options)
     : context(SSL_CTX_new(TLS_server_method())),
-      pemFile(std::filesystem::temp_directory_path() / ("test-server-" + Engine::Crypto::NewGuid() + ".pem"))
+      pemFile(std::filesystem::temp_directory_path() / ("test-server-" + Crypto::NewGuid() + ".pem"))
 {
     const Owned<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const Owned<X509> certificate = Issue(key.get(), options);
     if (SSL_CTX_use_certificate(context, certificate.get()) != 1 || SSL_CTX_use_PrivateKey(context, key.get()) != 1 ||
-        !Engine::Files::Write(pemFile, ToPem(certificate.get())))
+        !Files::Write(pemFile, ToPem(certificate.get())))
         throw std::runtime_error("Cannot make a certificate");
 }
 
 Certificate::~Certificate()
 {
-    Engine::Files::Remove(pemFile);
+    Files::Remove(pemFile);
     SSL_CTX_free(context);
 }
 
-} // namespace Testing
+} // namespace Engine::Testing

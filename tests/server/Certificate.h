@@ -4,7 +4,7 @@
 
 struct ssl_ctx_st;
 
-namespace Testing {
+namespace Engine::Testing {
 
 struct CertificateOptions {
     std::string host = "localhost";
@@ -29,4 +29,4 @@ private:
     std::string pemFile;
 };
 
-} // namespace Testing
+} // namespace Engine::Testing

@@ -8,9 +8,7 @@
 
 #include <algorithm>
 
-namespace Testing {
-
-using namespace Engine;
+namespace VQX::Testing {
 
 namespace {
 
@@ -42,7 +40,7 @@ std::optional<std::string> MasterDataQuery(const HttpRequest& request)
     return Strings::PercentDecode(request.target.substr(start + Marker.size()));
 }
 
-std::string KeyFor(const HttpRequest& request, const VQX::BuildSettings& settings)
+std::string KeyFor(const HttpRequest& request, const BuildSettings& settings)
 {
     if (MasterDataQuery(request))
         return settings.master_data_key;
@@ -308,4 +306,4 @@ std::optional<std::string> GameServer::FindReply(const ServerCall& call) const
     return file ? Files::Read(*file) : std::nullopt;
 }
 
-} // namespace Testing
+} // namespace VQX::Testing

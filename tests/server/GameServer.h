@@ -9,7 +9,9 @@
 #include <map>
 #include <mutex>
 
-namespace Testing {
+namespace VQX::Testing {
+
+using namespace Engine::Testing;
 
 // One call to the game server, as the server understood it.
 struct ServerCall : HttpRequest {
@@ -17,7 +19,7 @@ struct ServerCall : HttpRequest {
     std::string endpoint;
     bool wasEncrypted = false;
     // The body, or the master-data query, once decrypted.
-    Engine::JsonValue json;
+    JsonValue json;
 };
 
 // What can go wrong with one reply.
@@ -84,7 +86,7 @@ private:
     Mishap TakeMishap(const std::string& endpoint);
     std::optional<std::string> FindReply(const ServerCall& call) const;
 
-    const VQX::BuildSettings settings = VQX::Settings();
+    const BuildSettings settings = Settings();
 
     mutable std::mutex mutex;
     std::condition_variable stateChanged;
@@ -99,4 +101,4 @@ private:
     HttpsServer https;
 };
 
-} // namespace Testing
+} // namespace VQX::Testing

@@ -15,9 +15,7 @@
 #include <csignal>
 #include <system_error>
 
-namespace Testing {
-
-using namespace Engine;
+namespace Engine::Testing {
 
 namespace {
 
@@ -184,4 +182,4 @@ void HttpsServer::AcceptConnections()
     }
 }
 
-} // namespace Testing
+} // namespace Engine::Testing

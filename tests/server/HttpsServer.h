@@ -7,14 +7,14 @@
 #include <list>
 #include <thread>
 
-namespace Testing {
+namespace Engine::Testing {
 
 // A request as it came over the wire.
 struct HttpRequest {
     std::string method;
     // The path and the query, not decoded.
     std::string target;
-    std::vector<Engine::HttpHeader> headers;
+    std::vector<HttpHeader> headers;
     std::string body;
 
     std::optional<std::string> Header(std::string_view name) const;
@@ -30,7 +30,7 @@ struct HttpReply {
     };
 
     int status = 200;
-    std::vector<Engine::HttpHeader> headers;
+    std::vector<HttpHeader> headers;
     std::string body;
     Delivery delivery = Delivery::Whole;
 };
@@ -64,4 +64,4 @@ private:
     std::thread acceptor;
 };
 
-} // namespace Testing
+} // namespace Engine::Testing

@@ -33,7 +33,7 @@ void Serve(const Options& options)
             throw std::runtime_error(*problem);
     }
 
-    const Testing::GameServer server(options.port);
+    const VQX::Testing::GameServer server(options.port);
     fmt::print(stderr, "The test server listens at {}\n", server.Url());
     if (options.clientSettingsFile.empty())
         fmt::print(stderr, "Give the game these settings: {}\n", server.ClientSettings());

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/network/HttpManager.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace VQX::Testing {
+
+// A test whose application has the request queue and talks to a game server of its own, before the service end.
+class ServerTest : public EngineTest {
+protected:
+    static constexpr int PlayerId = 1;
+
+    ServerTest();
+
+    // Gives the client what a login leaves it with: the token, the session key and a player id.
+    void OpenSession();
+
+    // Steps until `condition` holds. While a request runs the frames are slowed to a part of real time, so that the
+    // reply does not lose a race with the time-out.
+    bool StepWithServerUntil(const std::function<bool()>& condition);
+
+    GameServer server;
+};
+
+} // namespace VQX::Testing
