@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <source_location>
 #include <typeinfo>
@@ -61,6 +62,15 @@ private:
     std::shared_ptr<const bool> isAlive;
 };
 
+template <class Function, class... Args>
+void CallWithOrWithout(Function function, Args&&... arguments)
+{
+    if constexpr (std::is_invocable_v<Function&, Args...>)
+        function(std::forward<Args>(arguments)...);
+    else
+        function();
+}
+
 // A callback that calls `method` (a member function, or a function that takes the owner first) with `bound` and then
 // its own arguments, and does nothing once the owner is destroyed. A method that wants none of the callback's
 // arguments is called without them.
@@ -68,12 +78,9 @@ template <class Owner, class Method, class... Bound>
 auto Bind(Owner* owner, Method method, Bound... bound)
 {
     return [owner = Ref<Owner>(owner), method, bound...]<class... Args>(Args&&... arguments) -> void {
-        if (!owner)
-            return;
-        if constexpr (std::is_invocable_v<Method, Owner&, Bound..., Args...>)
-            std::invoke(method, *owner, bound..., std::forward<Args>(arguments)...);
-        else
-            std::invoke(method, *owner, bound...);
+        // Copies, since the method may replace the very callback that is running.
+        if (owner)
+            CallWithOrWithout(std::bind_front(method, std::ref(*owner), bound...), std::forward<Args>(arguments)...);
     };
 }
 
