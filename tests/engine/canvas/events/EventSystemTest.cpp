@@ -1,0 +1,86 @@
+#include "engine/canvas/events/EventSystem.h"
+
+#include "engine/canvas/events/EventTrigger.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/device/Input.h"
+#include "tests/support/PointerTest.h"
+
+namespace Engine::Testing {
+namespace {
+
+constexpr Vector2 Inside{150, 150};
+constexpr Vector2 Outside{400, 150};
+
+class EventSystemTest : public PointerTest {
+protected:
+    EventSystemTest()
+    {
+        AddImage(box, "Face", {0, 0, 100, 100});
+        int kind = 0;
+        for (const char* name : {"down", "up", "click", "enter", "exit", "begin", "drag", "end"})
+            trigger->On(EventTrigger::Kind(kind++)).Subscribe([this, name](auto&) {
+                heard += name + std::string(" ");
+            });
+    }
+
+    Ref<RectTransform> box = AddRect(screen, "Box", {100, 100, 100, 100});
+    Ref<EventTrigger> trigger = box->GetGameObject()->AddComponent<EventTrigger>();
+    std::string heard;
+};
+
+TEST_F(EventSystemTest, ASlightlyShakyTapIsNoDrag)
+{
+    Drag(Inside, Inside + 4.0f, 2);
+    Release();
+    EXPECT_EQ(heard, "enter down up click exit ");
+}
+
+TEST_F(EventSystemTest, ADragThatLeavesGetsUpBeforeItsEndAndNoClick)
+{
+    Drag(Inside, Outside, 1);
+    Release();
+    EXPECT_EQ(heard, "enter down exit begin drag up end ");
+}
+
+TEST_F(EventSystemTest, SwitchingOffCancelsTheTouch)
+{
+    Drag(Inside, Inside + 20.0f, 1);
+    eventSystem->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(EventSystem::WouldTakePress(*box->GetGameObject()));
+    eventSystem->SetEnabled(true);
+    Release();
+    EXPECT_EQ(heard, "enter down begin drag exit up end ");
+}
+
+TEST_F(EventSystemTest, AHandlerMayDestroyItsOwnObject)
+{
+    trigger->On(EventTrigger::Kind::PointerUp).Subscribe([this](auto&) { box->GetGameObject()->DestroyNow(); });
+    Tap(Inside);
+    EXPECT_EQ(heard, "enter down up ");
+}
+
+TEST_F(EventSystemTest, TheFrontCanvasIsHitUnlessItsRaycasterIsOff)
+{
+    const auto front = AddCanvas(10);
+    const auto button = AddImage(front, "Cover", {0, 0, 500, 500})->GetGameObject()->AddComponent<Button>();
+    EXPECT_EQ(EventSystem::RaycastAll(Inside).size(), 2u);
+    EXPECT_EQ(EventSystem::HitAt(Inside), button->GetGameObject());
+    EXPECT_TRUE(EventSystem::WouldTakePress(*button->GetGameObject()));
+    button->SetInteractable(false);
+    EXPECT_FALSE(EventSystem::WouldTakePress(*button->GetGameObject()));
+
+    front->GetComponent<GraphicRaycaster>()->SetEnabled(false);
+    EXPECT_EQ(EventSystem::HitAt(Inside)->Name(), "Face");
+}
+
+TEST_F(EventSystemTest, TheWheelsStandInFingersPressNothing)
+{
+    Input::Inject::Move(Inside);
+    Input::Inject::Wheel(1);
+    Step(10);
+    EXPECT_EQ(heard, "");
+}
+
+} // namespace
+} // namespace Engine::Testing
