@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+class Texture;
+class WebRequest;
+
+// The style sheets and pictures of one page. Asking for one that has not arrived starts fetching it.
+class WebResources {
+public:
+    struct Arrivals {
+        bool styleSheets = false;
+        bool pictures = false;
+    };
+
+    WebResources();
+    ~WebResources();
+
+    // Empty while it is on its way, and when it failed.
+    std::string StyleSheet(const std::string& url);
+    Asset<Texture> Picture(const std::string& url);
+
+    // Takes in what has finished since the last call.
+    Arrivals Collect();
+    bool IsBusy() const;
+
+private:
+    struct Entry {
+        bool isPicture = false;
+        std::unique_ptr<WebRequest> request;
+        std::string text;
+        Asset<Texture> picture;
+    };
+
+    const Entry* Fetch(const std::string& url, bool isPicture);
+
+    std::map<std::string, Entry> entries;
+};
+
+} // namespace Engine

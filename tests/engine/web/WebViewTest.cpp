@@ -1,0 +1,109 @@
+#include "engine/web/WebView.h"
+
+#include "engine/graphics/Graphics.h"
+#include "tests/server/HttpsServer.h"
+#include "tests/support/PointerTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr int TopMargin = 80;
+constexpr Color32 Red{255, 0, 0, 255};
+constexpr Color32 Green{0, 128, 0, 255};
+
+// The link is the first 60 pixels of the page, the picture the next 40; the green footer is far below.
+constexpr const char* FrontPage = R"(<link rel="stylesheet" href="style/site.css">
+    <a href="next.html">次のページ</a><img src="red.png"><script>document.write("run")</script>
+    <h1>お知らせ</h1><p>いつも<b>ご利用</b>ありがとうございます。<a class="plain" href="#end">末尾へ</a></p>
+    <ul><li>一つ目</li><li>Second <i>item</i></li></ul><ol><li>手順</li></ol>
+    <table><tr><th>品名</th><td>砥石</td></tr></table><div class="gap"></div><footer id="end"></footer>)";
+
+constexpr const char* Styles = R"(@import url("site.css");
+    body { margin: 0 } a { display: block; height: 60px } a.plain { display: inline } img { display: block }
+    td, th { border: 1px solid #999 } h1 { background: #dde; border-radius: 12px }
+    .gap { height: 500px } footer { height: 100px; background: green })";
+
+HttpReply Serve(const HttpRequest& request)
+{
+    if (request.target == "/")
+        return {.status = 302, .headers = {{"Location", "/help/front.html"}}};
+    if (request.target == "/help/front.html")
+        return {.body = FrontPage};
+    if (request.target == "/help/style/site.css")
+        return {.body = Styles};
+    if (request.target == "/help/red.png")
+        return {.body = Bitmap(40, 40, Red).EncodePng()};
+    if (request.target == "/help/next.html")
+        return {.body = "<p>二ページ目</p>"};
+    return {.status = 404};
+}
+
+class WebViewTest : public PointerTest {
+protected:
+    WebViewTest()
+    {
+        Net::SetExtraRoots(server.CaFile());
+        view->SetMargins(0, TopMargin, 0, 0);
+        view->SetVisible(true);
+    }
+
+    void Open(const std::string& url)
+    {
+        view->LoadUrl(url);
+        FinishLoading();
+    }
+
+    void FinishLoading()
+    {
+        while (view->IsLoading()) {
+            Net::WaitForActivity(std::chrono::milliseconds(10));
+            Step();
+        }
+    }
+
+    HttpsServer server{Serve};
+    Ref<WebView> view = GameObject::Create("Viewer")->AddComponent<WebView>();
+};
+
+TEST_F(WebViewTest, ShowsAStyledPageWithItsPictureAndScrollsByADragThatFollowsNoLink)
+{
+    Open(server.Url());
+    EXPECT_EQ(Graphics::Capture().At(20, TopMargin + 80), Red);
+
+    Drag({600, 610}, {600, 1610});
+    Release();
+    EXPECT_FALSE(view->CanGoBack());
+    EXPECT_EQ(Graphics::Capture().At(20, 700), Green);
+}
+
+TEST_F(WebViewTest, FollowsALinkAndGoesBack)
+{
+    Open(server.Url());
+    Tap({40, 625});
+    FinishLoading();
+    EXPECT_EQ(view->PageText(), "二ページ目");
+
+    view->GoBack();
+    FinishLoading();
+    EXPECT_THAT(view->PageText(), HasSubstr("お知らせ"));
+    EXPECT_FALSE(view->CanGoBack());
+}
+
+TEST_F(WebViewTest, SaysSoWhenAPageFailsAndGoesWithItsObject)
+{
+    for (const std::string& url : {server.Url() + "/missing", std::string("file:///etc/hostname")}) {
+        Open(url);
+        EXPECT_THAT(view->PageText(), HasSubstr("表示できません"));
+    }
+
+    view->GetGameObject()->Destroy();
+    Step(2);
+    EXPECT_FALSE(EventSystem::HitAt({600, 300}));
+}
+
+} // namespace
+} // namespace Engine::Testing
