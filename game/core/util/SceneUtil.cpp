@@ -1,6 +1,7 @@
 #include "game/core/util/SceneUtil.h"
 
 #include "engine/base/Log.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Time.h"
 
 namespace VQX::Util {
@@ -34,6 +35,18 @@ Ref<GameObject> FindDeepInScene(Ref<Scene> scene, std::string_view name, Inactiv
             return found;
     }
     return {};
+}
+
+void DestroyRendererMaterials(const GameObject& root)
+{
+    for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>())
+        renderer->SetMaterial({});
+}
+
+void DestroyRendererMaterials(Ref<Scene> scene)
+{
+    for (const Ref<Renderer>& renderer : GetComponentsInScene<Renderer>(scene, Inactive::Include))
+        renderer->SetMaterial({});
 }
 
 } // namespace VQX::Util

@@ -35,4 +35,9 @@ std::vector<Ref<T>> GetComponentsInScene(Ref<Scene> scene, Inactive inactive = I
 // The first object of that name.
 Ref<GameObject> FindDeepInScene(Ref<Scene> scene, std::string_view name, Inactive inactive = Inactive::Skip);
 
+// Makes renderers let go of their materials, which frees the copies that only they held: those on the active objects
+// under a root, or all those of a scene.
+void DestroyRendererMaterials(const GameObject& root);
+void DestroyRendererMaterials(Ref<Scene> scene);
+
 } // namespace VQX::Util

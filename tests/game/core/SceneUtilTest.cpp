@@ -1,6 +1,7 @@
 #include "game/core/util/SceneUtil.h"
 
-#include "engine/scene/Transform.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "game/core/util/ScrollUtil.h"
 #include "tests/support/EngineTest.h"
 
 namespace VQX::Util {
@@ -24,6 +25,24 @@ TEST_F(SceneUtil, SearchesGoRootByRootAndSkipWhatIsInactive)
 
     scene->Unload();
     EXPECT_TRUE(GetComponentsInScene<Transform>(scene).empty());
+}
+
+TEST_F(SceneUtil, ScrollingCentresTheNextItemAFrameLater)
+{
+    const Ref<GameObject> list = GameObject::Create("List");
+    list->AddComponent<RectTransform>()->SetSizeDelta({100, 200});
+    GameObject::Create("Content", list)->AddComponent<RectTransform>()->SetSizeDelta({100, 1000});
+    const Ref<ScrollRect> view = list->AddComponent<ScrollRect>();
+    view->SetVerticalNormalizedPosition(1);
+
+    SetScrollPosition(2, view, 10);
+    EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 1);
+    Step(2);
+    EXPECT_NEAR(view->VerticalNormalizedPosition(), 0.6875f, 1e-4f);
+
+    SetScrollPosition(9, view, 10);
+    list->DestroyNow();
+    Step(2);
 }
 
 } // namespace
