@@ -101,7 +101,7 @@ GlyphImage Widen(const GlyphImage& source, float radius)
     widened.coverage.resize(static_cast<std::size_t>(widened.width) * widened.height);
     for (int y = -reach; y <= reach; ++y) {
         for (int x = -reach; x <= reach; ++x) {
-            const float penCoverage = std::min(radius + 0.75f - std::hypotf(x, y), 1.0f);
+            const float penCoverage = std::min(radius + 1 - std::hypotf(x, y), 1.0f);
             if (penCoverage > 0)
                 Stamp(widened, source, reach + x, reach + y, static_cast<int>(penCoverage * penCoverage * 256));
         }
