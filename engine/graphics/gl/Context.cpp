@@ -69,3 +69,9 @@ bool HasContext()
 }
 
 } // namespace Engine::Gl
+
+// For the leak checker: the desktop's message bus, which SDL opens along with a window, loses a block of its own.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
