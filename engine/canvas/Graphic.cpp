@@ -7,7 +7,7 @@
 #include "engine/canvas/CanvasNode.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/Layout.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/EnabledComponents.h"
 
 #include <algorithm>
 
@@ -20,16 +20,6 @@ struct State {
 };
 
 PerRun<State> state;
-
-// Calls `action` for each enabled component of the object that is a T.
-template <class T, class Action>
-void ForEachEnabled(const GameObject& object, Action action)
-{
-    for (const Ref<Component>& component : object.GetComponents<Component>()) {
-        if (auto* match = dynamic_cast<T*>(component.Get()); match && component->IsEnabled())
-            action(*match);
-    }
-}
 
 float DoubleArea(Vector2 a, Vector2 b, Vector2 c)
 {
@@ -68,10 +58,9 @@ bool Covers(const GameObject& object, Vector2 screenPoint, const Camera* camera)
 
 bool PassesFilters(const GameObject& object, Vector2 screenPoint, const Camera* camera)
 {
-    bool passes = true;
-    ForEachEnabled<RaycastFilter>(
-        object, [&](RaycastFilter& filter) { passes = passes && filter.IsRaycastLocationValid(screenPoint, camera); });
-    return passes;
+    return std::ranges::all_of(EnabledComponents<RaycastFilter>(object), [&](RaycastFilter* filter) {
+        return filter->IsRaycastLocationValid(screenPoint, camera);
+    });
 }
 
 } // namespace
@@ -172,9 +161,8 @@ const Material* Graphic::MaterialForDrawing()
 {
     if (std::exchange(isMaterialDirty, false)) {
         modifiedMaterial = GetMaterial();
-        ForEachEnabled<MaterialModifier>(*GetGameObject(), [this](MaterialModifier& modifier) {
-            modifiedMaterial = modifier.GetModifiedMaterial(modifiedMaterial);
-        });
+        for (MaterialModifier* modifier : EnabledComponents<MaterialModifier>(*GetGameObject()))
+            modifiedMaterial = modifier->GetModifiedMaterial(modifiedMaterial);
         if (modifiedMaterial == DefaultMaterial())
             modifiedMaterial = {};
     }
@@ -218,7 +206,8 @@ void Graphic::RebuildMesh()
     ++state->rebuildCount;
     mesh.vertices.clear();
     OnPopulateMesh(mesh.vertices);
-    ForEachEnabled<MeshEffect>(*GetGameObject(), [this](MeshEffect& effect) { effect.ModifyMesh(mesh.vertices); });
+    for (MeshEffect* effect : EnabledComponents<MeshEffect>(*GetGameObject()))
+        effect->ModifyMesh(mesh.vertices);
     // Before the finish, which may put shadows at any offset in front.
     MeasureFirstTriangle(mesh);
     OnFinishMesh(mesh.vertices);
