@@ -4,6 +4,8 @@
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Time.h"
 
 #include <cmath>
 
@@ -11,6 +13,28 @@ namespace Engine::Audio {
 namespace {
 
 struct State {
+    State()
+    {
+        Frame::Join(Frame::Phase::Io, [this] { Update(); });
+    }
+
+    void Update()
+    {
+        for (const auto& sheet : std::exchange(loading, {}))
+            sheet->Load(key);
+        if (!device && !isSuspended)
+            PullMixer(Time::UnscaledDelta());
+    }
+
+    void PullMixer(double seconds)
+    {
+        owedFrames += seconds * Mixer::SampleRate;
+        const double frames = std::floor(owedFrames);
+        owedFrames -= frames;
+        discarded.resize(static_cast<size_t>(frames));
+        mixer.Mix(discarded);
+    }
+
     Mixer mixer;
     std::unique_ptr<AudioDevice> device; // after the mixer: its thread must end first
     std::map<std::string, std::shared_ptr<CueSheet>> sheets;
@@ -22,15 +46,6 @@ struct State {
 };
 
 PerRun<State> state;
-
-void PullMixer(float seconds)
-{
-    state->owedFrames += static_cast<double>(seconds) * Mixer::SampleRate;
-    const double frames = std::floor(state->owedFrames);
-    state->owedFrames -= frames;
-    state->discarded.resize(static_cast<size_t>(frames));
-    state->mixer.Mix(state->discarded);
-}
 
 } // namespace
 
@@ -99,16 +114,6 @@ void SetSuspended(bool isSuspended)
     state->isSuspended = isSuspended;
     if (state->device)
         state->device->SetPaused(isSuspended);
-}
-
-void Update(float unscaledSeconds)
-{
-    if (!state.IfMade())
-        return;
-    for (const auto& sheet : std::exchange(state->loading, {}))
-        sheet->Load(state->key);
-    if (!state->device && !state->isSuspended && unscaledSeconds > 0)
-        PullMixer(unscaledSeconds);
 }
 
 Mixer& GetMixer()

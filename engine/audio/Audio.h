@@ -34,9 +34,6 @@ void OpenDevice();
 // Holds all sound while the application is paused.
 void SetSuspended(bool isSuspended);
 
-// The frame loop calls this first in every frame.
-void Update(float unscaledSeconds);
-
 Mixer& GetMixer();
 
 } // namespace Engine::Audio
