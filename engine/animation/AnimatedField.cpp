@@ -1,0 +1,239 @@
+#include "engine/animation/AnimatedField.h"
+
+#include "engine/base/Fault.h"
+#include "engine/canvas/RectTransform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+// A value of an object or of its transform, whichever kind that is.
+struct ObjectProperty {
+    std::string_view key;
+    Vector4 (*read)(GameObject&);
+    void (*write)(GameObject&, Vector4);
+};
+
+Ref<RectTransform> RectOf(GameObject& object)
+{
+    return object.GetTransform().As<RectTransform>();
+}
+
+Vector4 ReadPosition(GameObject& object)
+{
+    const Vector3 local = object.GetTransform()->LocalPosition();
+    return RectOf(object) ? Vector4(RectOf(object)->AnchoredPosition(), 0, 0) : Vector4(local, 0);
+}
+
+void WritePosition(GameObject& object, Vector4 value)
+{
+    if (RectOf(object))
+        RectOf(object)->SetAnchoredPosition(value);
+    else
+        object.GetTransform()->SetLocalPosition(value);
+}
+
+constexpr ObjectProperty ObjectProperties[] = {
+    {"active", [](GameObject& object) { return Vector4(object.IsActiveSelf()); },
+     [](GameObject& object, Vector4 value) { object.SetActive(value.x != 0); }},
+    {"pos", ReadPosition, WritePosition},
+    {"size", [](GameObject& object) { return Vector4(RectOf(object)->SizeDelta(), 0, 0); },
+     [](GameObject& object, Vector4 value) { RectOf(object)->SetSizeDelta(value); }},
+    {"scale", [](GameObject& object) { return Vector4(object.GetTransform()->LocalScale(), 0); },
+     [](GameObject& object, Vector4 value) { object.GetTransform()->SetLocalScale(value); }},
+    {"rotation", [](GameObject& object) { return Vector4(object.GetTransform()->LocalEulerAngles(), 0); },
+     [](GameObject& object, Vector4 value) { object.GetTransform()->SetLocalEulerAngles(value); }},
+};
+
+// The object at the path, or else the first one below whose path ends so.
+Ref<GameObject> FindObject(GameObject& root, const std::string& path)
+{
+    if (path == ".")
+        return &root;
+    if (const Ref<GameObject> found = root.Find(path))
+        return found;
+    for (const auto& child : root.ChildList()) {
+        if (const Ref<GameObject> found = FindObject(*child, path))
+            return found;
+    }
+    return nullptr;
+}
+
+std::optional<AnimatedField::Access> AccessProperty(Ref<GameObject> object, std::string_view key)
+{
+    const ObjectProperty* property = std::ranges::find(ObjectProperties, key, &ObjectProperty::key);
+    if (property == std::end(ObjectProperties) || (key == "size" && !RectOf(*object)))
+        return {};
+    return AnimatedField::Access{
+        .owner = object,
+        .glides = key != "active",
+        .read = [=] { return property->read(*object); },
+        .write = [=](Vector4 value, const AnimationKey&) { property->write(*object, value); },
+    };
+}
+
+void WriteChannels(Field field, Vector4 value)
+{
+    switch (field.Kind()) {
+    case FieldKind::Float:
+    case FieldKind::Double:
+        return field.SetNumber(value.x);
+    case FieldKind::Vector:
+    case FieldKind::Color:
+        std::copy_n(&value.x, field.Channels().size(), field.Channels().begin());
+        return;
+    default:
+        field.SetInteger(RoundToInt(value.x));
+    }
+}
+
+AnimatedField::Access AccessField(Ref<Component> component, Field field)
+{
+    const FieldKind kind = field.Kind();
+    AnimatedField::Access access{.owner = component};
+    access.glides =
+        kind != FieldKind::Bool && kind != FieldKind::Enum && kind != FieldKind::Text && kind != FieldKind::Asset;
+    if (kind != FieldKind::Text && kind != FieldKind::Asset)
+        access.read = [field] { return ReadChannels(field); };
+    access.write = [=](Vector4 value, const AnimationKey& key) {
+        if (kind == FieldKind::Text)
+            field.SetText(key.text);
+        else if (kind == FieldKind::Asset)
+            field.SetAsset(key.asset.Shared());
+        else
+            WriteChannels(field, value);
+        component->FieldsChanged();
+    };
+    return access;
+}
+
+const std::type_info& ClassOf(const Component& component)
+{
+    return typeid(component);
+}
+
+// The component of the named class. Failing that, any with the field will do: it is then of a derived class.
+std::optional<AnimatedField::Access> AccessComponent(GameObject& object, const AnimationTrack& track)
+{
+    const ComponentFactory factory = ComponentRegistry::Find(track.component);
+    const std::shared_ptr<Component> specimen = factory ? factory() : nullptr;
+    std::optional<AnimatedField::Access> access;
+    for (const auto& component : object.ComponentList()) {
+        const auto field = FindAnimatableField(Field::Of(*component), track.field);
+        if (field && specimen && ClassOf(*component) == ClassOf(*specimen))
+            return AccessField(component.get(), *field);
+        if (field && !access && track.field != "enabled")
+            access = AccessField(component.get(), *field);
+    }
+    return access;
+}
+
+std::optional<AnimatedField::Access> AccessTrack(GameObject& root, const AnimationTrack& track)
+{
+    const Ref<GameObject> object = FindObject(root, track.path);
+    if (!object)
+        return {};
+    return track.component.empty() ? AccessProperty(object, track.field) : AccessComponent(*object, track);
+}
+
+} // namespace
+
+AnimatedField::AnimatedField(Access fieldAccess) : access(std::move(fieldAccess)) {}
+
+Vector4 AnimatedField::Current()
+{
+    if (const Vector4 value = access.read ? access.read() : readBack; value != readBack)
+        rest = written = readBack = value;
+    return written;
+}
+
+void AnimatedField::Blend(const AnimationTrack& track, float time, float weight, Vector4 fadeFrom, float fade)
+{
+    if (!access.glides) {
+        if (weight >= 0.5f) {
+            pendingKey = track.KeyAt(time);
+            pending = pendingKey.value;
+        }
+        return;
+    }
+
+    Vector4 value = pending ? *pending : Current();
+    const Vector4 below = pending ? *pending : rest;
+    const Vector4 keyed = track.ValueAt(time) + (track.isRelative ? rest : Vector4(0));
+    const Vector4 blended = glm::mix(fadeFrom, glm::mix(below, keyed, weight), fade);
+    for (int channel = 0; channel < Vector4::length(); ++channel) {
+        if (track.channel == AnimationTrack::AllChannels || track.channel == channel)
+            value[channel] = blended[channel];
+    }
+    pending = value;
+}
+
+void AnimatedField::Write()
+{
+    const std::optional<Vector4> value = std::exchange(pending, std::nullopt);
+    if (!value || !IsAlive() || (access.read && *value == Current()))
+        return;
+    access.write(*value, pendingKey);
+    written = *value;
+    if (access.read && IsAlive())
+        readBack = access.read();
+}
+
+std::shared_ptr<AnimatedField> Pose::FieldOf(GameObject& root, const AnimationTrack& track)
+{
+    std::shared_ptr<AnimatedField>& field = fields[{track.path, track.component, track.field}];
+    if (field && field->IsAlive())
+        return field;
+
+    // What was there once and has been destroyed since is no mistake of the clip's.
+    if (auto access = AccessTrack(root, track)) {
+        field = std::make_shared<AnimatedField>(std::move(*access));
+        return field;
+    }
+    if (!field && !track.isOptional) {
+        ReportFault(fmt::format("the animator on {} finds no {} {} at \"{}\"", root.Path(),
+                                track.component.empty() ? "object" : track.component, track.field, track.path));
+    }
+    return nullptr;
+}
+
+bool IsObjectProperty(std::string_view key)
+{
+    return std::ranges::count(ObjectProperties, key, &ObjectProperty::key) > 0;
+}
+
+std::optional<Field> FindAnimatableField(Field record, std::string_view key)
+{
+    const size_t dot = key.find('.');
+    const std::optional<Field> field = record.Member(key.substr(0, dot));
+    if (!field || field->Kind() == FieldKind::List || field->Kind() == FieldKind::Link)
+        return {};
+    if (field->Kind() == FieldKind::Record)
+        return dot != key.npos ? FindAnimatableField(*field, key.substr(dot + 1)) : std::nullopt;
+    return dot == key.npos ? field : std::nullopt;
+}
+
+Vector4 ReadChannels(Field field)
+{
+    Vector4 value(0);
+    switch (field.Kind()) {
+    case FieldKind::Bool:
+    case FieldKind::Integer:
+    case FieldKind::Enum:
+        return Vector4(static_cast<float>(field.GetInteger()));
+    case FieldKind::Float:
+    case FieldKind::Double:
+        return Vector4(static_cast<float>(field.GetNumber()));
+    case FieldKind::Vector:
+    case FieldKind::Color:
+        std::ranges::copy(field.Channels(), &value.x);
+        return value;
+    default:
+        return value;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/base/Fields.h"
+#include "engine/scene/Ref.h"
+
+#include <functional>
+#include <map>
+#include <tuple>
+
+namespace Engine {
+
+class GameObject;
+
+// One value in the scene that clips write. An evaluation first works it out, layer by layer, and then writes it.
+class AnimatedField {
+public:
+    // How to reach the value. A text or an asset is not read; it is written from the key.
+    struct Access {
+        Ref<Object> owner;
+        bool glides = true;
+        std::function<Vector4()> read;
+        std::function<void(Vector4 value, const AnimationKey& key)> write;
+    };
+
+    explicit AnimatedField(Access access);
+
+    bool IsAlive() const { return static_cast<bool>(access.owner); }
+    Vector4 Current();
+
+    // Lays the track's value at `time` over the value so far. `fade` runs from 0, at `fadeFrom`, to 1.
+    void Blend(const AnimationTrack& track, float time, float weight, Vector4 fadeFrom, float fade);
+    // Touches the scene only if the value has changed.
+    void Write();
+
+private:
+    Access access;
+    Vector4 rest{0};     // what anything but a clip last set
+    Vector4 written{0};  // what was last written...
+    Vector4 readBack{0}; // ...and how that reads, which for angles and whole numbers is not the same
+    std::optional<Vector4> pending;
+    AnimationKey pendingKey;
+};
+
+// The fields that one animator has bound so far.
+class Pose {
+public:
+    // Null, and a fault unless the track is optional, when it leads nowhere.
+    std::shared_ptr<AnimatedField> FieldOf(GameObject& root, const AnimationTrack& track);
+
+private:
+    std::map<std::tuple<std::string, std::string, std::string>, std::shared_ptr<AnimatedField>> fields;
+};
+
+// Whether a track without a component can write `key`.
+bool IsObjectProperty(std::string_view key);
+// A field that holds a single value other than a link, by its key, with dots into nested records.
+std::optional<Field> FindAnimatableField(Field record, std::string_view key);
+// A number, flag, enumeration, vector or colour as the channels of a key; zero for any other kind.
+Vector4 ReadChannels(Field field);
+
+} // namespace Engine

@@ -1,0 +1,157 @@
+#include "engine/animation/AnimatorMachine.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Animator::Machine::Machine(Asset<AnimatorController> newController) : controller(std::move(newController))
+{
+    graph = controller ? controller->GetGraph() : std::make_shared<AnimatorController::Graph>();
+    Restart();
+}
+
+void Animator::Machine::Restart()
+{
+    triggers.clear();
+    parameters.clear();
+    layers.clear();
+    if (!controller)
+        return;
+
+    for (const AnimatorParameter& parameter : graph->parameters)
+        parameters[StringToHash(parameter.name)] = parameter.value;
+    for (const AnimatorLayer& layer : graph->layers) {
+        layers.emplace_back(layer);
+        if (const AnimatorState* state = layer.FindState(layer.defaultState))
+            Enter(layers.back(), *state, 0);
+    }
+}
+
+void Animator::Machine::MarkDirty()
+{
+    for (LayerPlayer& layer : layers)
+        layer.MarkDirty();
+}
+
+LayerPlayer* Animator::Machine::Layer(int index)
+{
+    return index >= 0 && index < LayerCount() ? &layers[index] : nullptr;
+}
+
+LayerPlayer* Animator::Machine::LayerWith(const AnimatorName& state, int index)
+{
+    for (LayerPlayer& layer : layers) {
+        if ((index == AnyLayer || &layer == Layer(index)) && layer.FindState(state))
+            return &layer;
+    }
+    return nullptr;
+}
+
+void Animator::Machine::Enter(LayerPlayer& layer, const AnimatorState& state, float fadeSeconds)
+{
+    if (controller)
+        layer.Enter(state, controller->ClipOf(layer.Layer(), state), fadeSeconds);
+}
+
+void Animator::Machine::SetTrigger(int hash)
+{
+    const auto listensTo = [hash](const LayerPlayer& layer) {
+        return std::ranges::any_of(layer.Layer().transitions, [hash](const AnimatorTransition& transition) {
+            return StringToHash(transition.trigger) == hash;
+        });
+    };
+    ResetTrigger(hash);
+    if (hash != 0 && std::ranges::any_of(layers, listensTo))
+        triggers.push_back(hash);
+}
+
+void Animator::Machine::ResetTrigger(int hash)
+{
+    std::erase(triggers, hash);
+}
+
+void Animator::Machine::SetParameter(int hash, float value)
+{
+    parameters[hash] = value;
+}
+
+float Animator::Machine::Parameter(int hash) const
+{
+    const auto found = parameters.find(hash);
+    return found != parameters.end() ? found->second : 0;
+}
+
+Animator::Machine::Effects Animator::Machine::Evaluate(GameObject& root, float seconds, bool holdFresh)
+{
+    Effects effects;
+    if (!controller)
+        return effects;
+    FollowOverrides();
+
+    // One trigger can move several layers, so it is used up only after all have seen it.
+    std::vector<int> usedTriggers;
+    for (LayerPlayer& layer : layers) {
+        const AnimatorTransition* transition = FindTransition(layer);
+        const AnimatorState* next = transition ? layer.Layer().FindState(transition->to) : nullptr;
+        if (transition)
+            usedTriggers.push_back(StringToHash(transition->trigger));
+        if (next)
+            Enter(layer, *next, transition->fade);
+
+        const bool isHeld = next || (holdFresh && layer.IsFresh());
+        const bool isPaced = layer.State() && !layer.State()->speedParameter.empty();
+        const float pace = isPaced ? Parameter(StringToHash(layer.State()->speedParameter)) : 1;
+        layer.Advance(isHeld ? 0 : seconds, pace, effects.events);
+    }
+    for (const int trigger : usedTriggers)
+        ResetTrigger(trigger);
+
+    if (std::ranges::any_of(layers, &LayerPlayer::IsDirty)) {
+        for (LayerPlayer& layer : layers)
+            layer.Sample(root, pose, effects.fields);
+    }
+    return effects;
+}
+
+// Whether all holds that the transition asks for besides its trigger.
+bool Animator::Machine::IsOpen(const LayerPlayer& layer, const AnimatorTransition& transition) const
+{
+    const std::string_view current = layer.State() ? std::string_view(layer.State()->name) : "";
+    if (!transition.from.empty() && transition.from != current)
+        return false;
+    // A condition that goes on holding must not restart its state in every frame.
+    if (transition.from.empty() && transition.trigger.empty() && transition.to == current)
+        return false;
+    if (transition.exitTime > 0 && layer.Progress() < transition.exitTime)
+        return false;
+    return std::ranges::all_of(transition.conditions, [this](const AnimatorCondition& condition) {
+        return condition.HoldsFor(Parameter(StringToHash(condition.parameter)));
+    });
+}
+
+const AnimatorTransition* Animator::Machine::FindTransition(const LayerPlayer& layer) const
+{
+    for (const int trigger : triggers) {
+        for (const AnimatorTransition& transition : layer.Layer().transitions) {
+            if (StringToHash(transition.trigger) == trigger && IsOpen(layer, transition))
+                return &transition;
+        }
+    }
+    for (const AnimatorTransition& transition : layer.Layer().transitions) {
+        if (transition.trigger.empty() && IsOpen(layer, transition))
+            return &transition;
+    }
+    return nullptr;
+}
+
+void Animator::Machine::FollowOverrides()
+{
+    if (std::exchange(revision, controller->Revision()) == controller->Revision())
+        return;
+    for (LayerPlayer& layer : layers) {
+        if (layer.State())
+            layer.SwapClip(controller->ClipOf(layer.Layer(), *layer.State()));
+    }
+}
+
+} // namespace Engine
