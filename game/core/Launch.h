@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+class CommandLine;
+}
+
+// The start of the game, which its program shares with the journeys and the tests.
+namespace VQX {
+
+// An empty path leaves the default.
+struct LaunchOptions {
+    std::string dataFolder;
+    std::string settingsFile;
+    std::string settingsJson; // overrides the file
+    std::string contentFolder;
+    bool log = false;
+
+    void AddTo(CommandLine& commandLine);
+};
+
+// Sets up the folders and the settings of a run. Says in one line what is wrong, if anything is.
+[[nodiscard]] std::optional<std::string> PrepareRun(const LaunchOptions& options);
+
+// Loads the first scene into the running application.
+void StartGame();
+
+} // namespace VQX

@@ -1,0 +1,40 @@
+#include "engine/audio/Audio.h"
+#include "engine/device/CommandLine.h"
+#include "engine/device/Folders.h"
+#include "engine/device/Window.h"
+#include "engine/scene/Application.h"
+#include "game/core/Launch.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    using namespace VQX;
+
+    LaunchOptions options;
+    CommandLine commandLine("Vantrell");
+    options.AddTo(commandLine);
+    if (const std::optional<int> status = commandLine.Parse(argc, argv))
+        return *status;
+
+    try {
+        // Declared first, so that it goes last: the run's textures need the window's device to the end.
+        std::optional<Window> window;
+        Application application;
+        if (const std::optional<std::string> problem = PrepareRun(options))
+            return CommandLine::Refuse(*problem);
+        if (options.dataFolder.empty())
+            Folders::UseUserFolders("vantrell");
+
+        window.emplace("Vantrell");
+        Audio::OpenDevice();
+        StartGame();
+        window->Run(application);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vantrell: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

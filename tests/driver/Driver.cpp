@@ -1,0 +1,351 @@
+#include "tests/driver/Driver.h"
+
+#include "engine/assets/ContentFolder.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/base/Files.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/base/WallClock.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/text/Font.h"
+#include "engine/device/Input.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+#include "game/core/Settings.h"
+#include "tests/driver/SceneBundles.h"
+#include "tests/driver/ScreenReader.h"
+#include "tests/server/GameServer.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace Journey {
+
+using namespace Engine;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// How long frames are held for a request before they go on in real time.
+constexpr std::chrono::seconds LongestHold{2};
+constexpr int DragFrames = 8;
+
+std::string MakeTemporaryFolder()
+{
+    std::string path = std::filesystem::temp_directory_path() / "vantrell-journey-XXXXXX";
+    if (!mkdtemp(path.data()))
+        throw Failure("no temporary folder can be made");
+    return path;
+}
+
+int FramesIn(float seconds)
+{
+    return RoundToInt(seconds / Driver::FrameSeconds);
+}
+
+} // namespace
+
+std::optional<std::string> CheckOptions(const Options& options)
+{
+    if (!DateTime::Parse(options.now))
+        return fmt::format("\"{}\" is not a date and time", options.now);
+    const ScopeExit forget(RunState::Clear);
+    return VQX::PrepareRun(options.launch);
+}
+
+Driver::Driver(Options given)
+    : options(std::move(given)), faultWatcher(std::bind_front(&Driver::OnFault, this)),
+      random(static_cast<unsigned>(options.seed))
+{}
+
+Driver::~Driver()
+{
+    Stop();
+    if (!temporaryFolder.empty())
+        Files::Remove(temporaryFolder);
+}
+
+void Driver::StartEngine()
+{
+    Stop();
+    application = std::make_unique<Application>();
+
+    VQX::LaunchOptions launch = options.launch;
+    if (launch.dataFolder.empty()) {
+        if (temporaryFolder.empty())
+            temporaryFolder = MakeTemporaryFolder();
+        launch.dataFolder = temporaryFolder;
+    }
+    if (server)
+        launch.settingsJson = server->ClientSettings();
+    if (const std::optional<std::string> problem = VQX::PrepareRun(launch))
+        throw Failure(*problem);
+    Resources::AddFolder(ContentFolder::ProgramFolder() + "/test-content");
+
+    WallClock::Fix(DateTime::ParseOrMin(options.now).AddSeconds(static_cast<double>(frames) * FrameSeconds));
+    Engine::Random::PinSeed(options.seed);
+    Font::GlyphMissing().Subscribe(std::bind_front(&Driver::OnGlyphMissing, this));
+    if (options.drawsEveryFrame)
+        Frame::Join(Frame::Phase::Draw, Graphics::RenderFrame);
+}
+
+void Driver::StartGame()
+{
+    StartEngine();
+    VQX::StartGame();
+    CheckFaults();
+}
+
+void Driver::StartEmpty()
+{
+    StartEngine();
+    GameObject::CreateIn(*Scenes::Persistent(), "EventSystem")->AddComponent<EventSystem>();
+}
+
+void Driver::ShowScene(const std::string& name)
+{
+    StartEmpty();
+    if (!SceneLoader::CanLoad(name) && !OpenBundlesOfScene(name))
+        throw Failure(fmt::format("there is no scene \"{}\"", name));
+    SceneLoader::Load(name, SceneLoader::Mode::Additive);
+    Step();
+}
+
+void Driver::Stop()
+{
+    application.reset();
+}
+
+bool Driver::HasQuit() const
+{
+    return application && Application::IsQuitRequested();
+}
+
+void Driver::StartServer()
+{
+    if (server)
+        return;
+    // The server takes its credentials from the settings that the game will have.
+    if (!application && !options.launch.settingsFile.empty()) {
+        if (const std::optional<std::string> problem = VQX::OverrideSettingsFromFile(options.launch.settingsFile))
+            throw Failure(*problem);
+    }
+    server = std::make_unique<VQX::Testing::GameServer>();
+}
+
+VQX::Testing::GameServer& Driver::Server()
+{
+    if (!server)
+        throw Failure("the server has not been started");
+    return *server;
+}
+
+void Driver::EnsureStarted()
+{
+    if (!application)
+        StartGame();
+}
+
+void Driver::Step()
+{
+    EnsureStarted();
+    if (HasQuit())
+        return;
+    HoldForRequests();
+    const Clock::time_point start = Clock::now();
+    application->Step(FrameSeconds);
+    frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    ++frames;
+    CheckFaults();
+}
+
+// Every reply then arrives in the frame after its request, however fast the machine is.
+void Driver::HoldForRequests()
+{
+    if (!holdEnd && Net::IsBusy())
+        holdEnd = Clock::now() + LongestHold;
+    while (Net::IsBusy() && Clock::now() < *holdEnd) {
+        Net::WaitForActivity(std::chrono::milliseconds(10));
+        Net::Poll();
+    }
+    if (Net::IsBusy())
+        std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
+    else
+        holdEnd.reset();
+}
+
+void Driver::Sleep(float seconds)
+{
+    for (int frame = FramesIn(seconds); frame > 0; --frame)
+        Step();
+}
+
+void Driver::WaitUntil(std::string_view what, const std::function<bool()>& isReached)
+{
+    if (!StepUntil(isReached))
+        GiveUp(what);
+}
+
+bool Driver::StepUntil(const std::function<bool()>& isReached)
+{
+    EnsureStarted();
+    for (int framesLeft = FramesIn(PatienceSeconds); !isReached(); --framesLeft) {
+        if (framesLeft == 0 || HasQuit())
+            return false;
+        Step();
+    }
+    return true;
+}
+
+Ref<GameObject> Driver::Wait(std::string_view path)
+{
+    WaitUntil(path, [path] { return !FindActive(path).empty(); });
+    return FindActive(path).front();
+}
+
+void Driver::Gone(std::string_view path)
+{
+    WaitUntil(fmt::format("{} to go", path), [path] { return FindActive(path).empty(); });
+}
+
+void Driver::Expect(std::string_view path, std::string_view text)
+{
+    std::string shown;
+    const auto isShown = [&] {
+        shown.clear();
+        for (const Ref<GameObject>& object : FindActive(path))
+            shown += ShownText(*object);
+        return Strings::Contains(shown, text) && !FindActive(path).empty();
+    };
+    if (!StepUntil(isShown))
+        GiveUp(fmt::format("\"{}\" at {}, which shows \"{}\"", text, path, Strings::Trim(shown)));
+}
+
+Vector2 Driver::WaitForTouchable(std::string_view path)
+{
+    Ref<GameObject> target;
+    std::string obstacle;
+    const auto isTouchable = [&] {
+        obstacle = "it is not there";
+        for (const Ref<GameObject>& object : FindActive(path)) {
+            obstacle = WhyNotTouchable(*object);
+            target = object;
+            if (obstacle.empty())
+                return true;
+        }
+        return false;
+    };
+    if (!StepUntil(isTouchable))
+        GiveUp(fmt::format("{} to take a press: {}", path, obstacle));
+    return ScreenRect(*target).Center();
+}
+
+void Driver::Tap(std::string_view path)
+{
+    Hold(path, 0);
+}
+
+void Driver::Hold(std::string_view path, float seconds)
+{
+    PressAt(WaitForTouchable(path), seconds);
+}
+
+void Driver::Drag(std::string_view path, Vector2 distance)
+{
+    DragFrom(WaitForTouchable(path), distance);
+}
+
+void Driver::PressAt(Vector2 point, float seconds)
+{
+    EnsureStarted();
+    Input::Inject::Press(point);
+    FlushInput();
+    Sleep(seconds);
+    Input::Inject::Release(point);
+    FlushInput();
+}
+
+void Driver::DragFrom(Vector2 point, Vector2 distance)
+{
+    EnsureStarted();
+    Input::Inject::Press(point);
+    FlushInput();
+    for (int frame = 1; frame <= DragFrames; ++frame) {
+        Input::Inject::Move(point + distance * (static_cast<float>(frame) / DragFrames));
+        FlushInput();
+    }
+    Input::Inject::Release(point + distance);
+    FlushInput();
+}
+
+void Driver::Type(std::string text)
+{
+    WaitUntil("a field that takes text", Input::IsTextEntryOn);
+    typedText += text;
+    Input::Inject::Text(std::move(text));
+    FlushInput();
+}
+
+void Driver::Back()
+{
+    EnsureStarted();
+    Input::Inject::Back();
+    FlushInput();
+}
+
+void Driver::FlushInput()
+{
+    while (Input::Inject::IsPending() && !HasQuit())
+        Step();
+}
+
+void Driver::Shot(const std::string& file)
+{
+    Step();
+    const std::filesystem::path folder =
+        options.shotFolder.empty() ? ContentFolder::ProgramFolder() + "/shots" : options.shotFolder;
+    if (!Files::Write(folder / file, Graphics::Capture().EncodePng(), Files::Access::Everyone))
+        throw Failure(fmt::format("{} cannot be written", (folder / file).string()));
+    CheckFaults();
+}
+
+void Driver::OnFault(const Fault& fault)
+{
+    if (fault.kind == Fault::Kind::NotBuilt && isNotBuiltTolerated)
+        fmt::print("{}\n", fault.message);
+    else
+        faults.push_back(fault.message);
+}
+
+// What the player types may lack glyphs; our own texts may not.
+void Driver::OnGlyphMissing(char32_t character, std::string_view text)
+{
+    if (!Strings::Contains(typedText, Strings::ToUtf8(character)))
+        faults.push_back(fmt::format("the font lacks U+{:04X} in \"{}\"", static_cast<unsigned>(character), text));
+}
+
+void Driver::CheckFaults()
+{
+    if (!faults.empty())
+        Fail(fmt::format("fault: {}", std::exchange(faults, {}).front()));
+}
+
+void Driver::GiveUp(std::string_view what) const
+{
+    Fail(fmt::format("{} waiting for {}", HasQuit() ? "the game quit while" : "gave up", what));
+}
+
+void Driver::Fail(std::string_view reason) const
+{
+    throw Failure(fmt::format("{}\n{}", reason, application ? SummariseScreen() : ""));
+}
+
+} // namespace Journey

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/base/Fault.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Ref.h"
+#include "game/core/Launch.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Application;
+class GameObject;
+} // namespace Engine
+
+namespace VQX::Testing {
+class GameServer;
+}
+
+namespace Journey {
+
+// What ends a journey.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    VQX::LaunchOptions launch; // without a data folder, the driver makes one that lasts as long as itself
+    std::string now = "2026-01-15 12:00:00";
+    int seed = 1;
+    bool drawsEveryFrame = false;
+    std::string shotFolder; // "shots" beside the program unless given
+};
+
+// Says in one line what is wrong with the options, if anything is.
+std::optional<std::string> CheckOptions(const Options& options);
+
+// Plays the real game without a display, in fixed steps and through the real pointer path. A path is the end of an
+// active object's full path. The first call that needs a frame starts the game. Whatever goes wrong, a fault in the
+// game included, is thrown as a Failure.
+class Driver {
+public:
+    static constexpr double FrameSeconds = 1.0 / 30;
+    static constexpr float PatienceSeconds = 60;
+
+    explicit Driver(Options options = {});
+    ~Driver();
+
+    // Changes count from the next start of the game.
+    Options& GetOptions() { return options; }
+
+    // These end what is running first.
+    void StartGame();
+    // The engine with the content and an event system, but none of the game's start-up.
+    void StartEmpty();
+    // One scene on its own, built in or from its bundle.
+    void ShowScene(const std::string& name);
+    void Stop();
+    bool HasQuit() const;
+
+    // From its next start on, the game talks to a test server in this process.
+    void StartServer();
+    VQX::Testing::GameServer& Server();
+
+    void Step();
+    void Sleep(float seconds);
+    // `what` completes the sentence "gave up waiting for ...".
+    void WaitUntil(std::string_view what, const std::function<bool()>& isReached);
+    Engine::Ref<Engine::GameObject> Wait(std::string_view path);
+    void Gone(std::string_view path);
+    void Expect(std::string_view path, std::string_view text);
+
+    void Tap(std::string_view path);
+    void Hold(std::string_view path, float seconds);
+    // The distance is in screen pixels; y is up.
+    void Drag(std::string_view path, Engine::Vector2 distance);
+    void PressAt(Engine::Vector2 point, float seconds);
+    void DragFrom(Engine::Vector2 point, Engine::Vector2 distance);
+    void Type(std::string text);
+    void Back();
+
+    // A relative path is taken from the shot folder.
+    void Shot(const std::string& file);
+
+    // Throws the first fault since the last check.
+    void CheckFaults();
+    void SetNotBuiltTolerated(bool isTolerated) { isNotBuiltTolerated = isTolerated; }
+    // How long each frame since the last call took, in milliseconds.
+    std::vector<double> TakeFrameTimes() { return std::exchange(frameTimes, {}); }
+    // Seeded like the game's generator, but apart from it.
+    std::mt19937& Random() { return random; }
+
+private:
+    void OnFault(const Engine::Fault& fault);
+    void OnGlyphMissing(char32_t character, std::string_view text);
+    void EnsureStarted();
+    void StartEngine();
+    void HoldForRequests();
+    bool StepUntil(const std::function<bool()>& isReached);
+    void FlushInput();
+    Engine::Vector2 WaitForTouchable(std::string_view path);
+    [[noreturn]] void GiveUp(std::string_view what) const;
+    [[noreturn]] void Fail(std::string_view reason) const;
+
+    Options options;
+    std::string temporaryFolder;
+    std::vector<std::string> faults;
+    std::string typedText;
+    bool isNotBuiltTolerated = false;
+    Engine::FaultWatcher faultWatcher;
+    std::unique_ptr<VQX::Testing::GameServer> server;
+    std::unique_ptr<Engine::Application> application;
+    std::int64_t frames = 0;
+    std::vector<double> frameTimes;
+    std::optional<std::chrono::steady_clock::time_point> holdEnd; // for the requests that are running now
+    std::mt19937 random;
+};
+
+} // namespace Journey

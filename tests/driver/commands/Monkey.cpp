@@ -1,0 +1,93 @@
+#include "engine/base/ScopeExit.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "tests/driver/Driver.h"
+#include "tests/driver/ScreenReader.h"
+#include "tests/driver/Script.h"
+
+#include <fmt/format.h>
+
+namespace Journey {
+namespace {
+
+using namespace Engine;
+
+// Of a hundred actions; the rest are taps.
+constexpr int Backs = 6;
+constexpr int Holds = 8;
+constexpr int Drags = 12;
+
+constexpr float HoldSeconds = 1.2f;
+constexpr int LongestDrag = 300;
+constexpr int LongestPauseFrames = 15;
+
+// Presses whatever can be pressed, to find the faults that no journey thought of.
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : driver(driver) {}
+
+    void Act()
+    {
+        lastAction = "a pause";
+        for (int frames = 1 + Below(LongestPauseFrames); frames > 0; --frames)
+            driver.Step();
+        if (driver.HasQuit())
+            driver.StartGame();
+
+        const int choice = Below(100);
+        if (choice < Backs) {
+            lastAction = "back";
+            driver.Back();
+        } else if (choice < Backs + Holds) {
+            driver.PressAt(Aim("hold"), HoldSeconds);
+        } else if (choice < Backs + Holds + Drags) {
+            const Vector2 distance{Below(2 * LongestDrag) - LongestDrag, Below(2 * LongestDrag) - LongestDrag};
+            driver.DragFrom(Aim("drag"), distance);
+        } else {
+            driver.PressAt(Aim("tap"), 0);
+        }
+    }
+
+    const std::string& LastAction() const { return lastAction; }
+
+private:
+    // The standard distributions differ between libraries; the generator's raw numbers do not.
+    int Below(int limit) { return static_cast<int>(driver.Random()() % static_cast<unsigned>(limit)); }
+
+    // Some screens read the touches themselves, so with no control in reach any point will do.
+    Vector2 Aim(std::string_view action)
+    {
+        const std::vector<Ref<GameObject>> controls = TouchableControls();
+        if (controls.empty()) {
+            const Vector2 point{Below(Screen::Width()), Below(Screen::Height())};
+            lastAction = fmt::format("{} at {} {}", action, point.x, point.y);
+            return point;
+        }
+        GameObject& control = *controls[static_cast<std::size_t>(Below(static_cast<int>(controls.size())))];
+        lastAction = fmt::format("{} {}", action, control.Path());
+        return ScreenRect(control).Center();
+    }
+
+    Driver& driver;
+    std::string lastAction;
+};
+
+void RunMonkey(Driver& driver, Arguments arguments)
+{
+    const int count = ToInt(NumberOf(arguments[0]));
+    driver.SetNotBuiltTolerated(true);
+    const ScopeExit beStrictAgain([&driver] { driver.SetNotBuiltTolerated(false); });
+
+    Monkey monkey(driver);
+    for (int action = 1; action <= count; ++action) {
+        try {
+            monkey.Act();
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("at action {} ({}): {}", action, monkey.LastAction(), failure.what()));
+        }
+    }
+}
+JOURNEY_COMMAND("monkey N", RunMonkey);
+
+} // namespace
+} // namespace Journey

@@ -1,0 +1,68 @@
+#include "engine/base/EnumNames.h"
+#include "engine/base/Strings.h"
+#include "tests/driver/Driver.h"
+#include "tests/driver/Script.h"
+#include "tests/server/GameServer.h"
+
+#include <fmt/format.h>
+
+namespace Journey {
+namespace {
+
+using namespace Engine;
+using VQX::Testing::Mishap;
+
+constexpr EnumName MishapNames[] = {
+    {Mishap::Kind::Garbage, "garbage"},     {Mishap::Kind::WrongKey, "wrong-key"},
+    {Mishap::Kind::HalfJson, "half-json"},  {Mishap::Kind::Empty, "empty"},
+    {Mishap::Kind::Truncated, "truncated"}, {Mishap::Kind::Disconnect, "disconnect"},
+};
+
+void Start(Driver& driver, Arguments)
+{
+    driver.StartServer();
+}
+JOURNEY_COMMAND("server start", Start);
+
+void Reply(Driver& driver, Arguments arguments)
+{
+    driver.Server().SetReply(arguments[0], arguments[1]);
+}
+JOURNEY_COMMAND("server reply ENDPOINT JSON", Reply);
+
+void Spoil(Driver& driver, Arguments arguments)
+{
+    Mishap mishap;
+    if (const std::optional<int> status = Strings::ParseInt(arguments[1]))
+        mishap.status = *status;
+    else if (const std::optional<std::int64_t> kind = FindEnumValue(MishapNames, arguments[1], LetterCase::Exact))
+        mishap.kind = static_cast<Mishap::Kind>(*kind);
+    else
+        throw Failure(fmt::format("unknown mishap \"{}\"", arguments[1]));
+    driver.Server().SpoilNext(arguments[0], mishap);
+}
+JOURNEY_COMMAND("server spoil ENDPOINT STATUS|MISHAP", Spoil);
+
+void HoldReplies(Driver& driver, Arguments)
+{
+    driver.Server().HoldReplies();
+}
+JOURNEY_COMMAND("server hold", HoldReplies);
+
+void ReleaseReplies(Driver& driver, Arguments)
+{
+    driver.Server().ReleaseReplies();
+}
+JOURNEY_COMMAND("server release", ReleaseReplies);
+
+void Called(Driver& driver, Arguments arguments)
+{
+    const std::string& endpoint = arguments[0];
+    const int count = arguments.size() > 1 ? ToInt(NumberOf(arguments[1])) : 1;
+    driver.WaitUntil(fmt::format("call number {} to {}", count, endpoint),
+                     [&] { return std::ssize(driver.Server().CallsTo(endpoint)) >= count; });
+}
+JOURNEY_COMMAND("server called ENDPOINT [COUNT]", Called);
+
+} // namespace
+} // namespace Journey

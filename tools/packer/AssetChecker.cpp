@@ -1,0 +1,106 @@
+#include "tools/packer/AssetChecker.h"
+
+#include "engine/assets/AssetDecoder.h"
+#include "engine/assets/MarkupReader.h"
+#include "engine/assets/ObjectPath.h"
+#include "engine/scene/Component.h"
+#include "game/resources/bundles/WrappedBundles.h"
+
+#include <fmt/format.h>
+
+namespace Packer {
+
+using namespace Engine;
+
+namespace {
+
+// A component that belongs to no object and gets no hooks.
+std::shared_ptr<Component> MakeBlank(const Markup& element)
+{
+    const ComponentFactory factory = ComponentRegistry::Find(element.tag);
+    if (!factory)
+        throw ContentError(element.place, fmt::format("unknown component \"{}\"", element.tag));
+    return factory();
+}
+
+bool Fits(const std::string& kind, Field asset)
+{
+    const AssetDecoder* decoder = FindAssetDecoder(kind, asset.TargetType());
+    if (!decoder)
+        return false;
+    if (*decoder->type == asset.TargetType() || asset.TargetType() == typeid(Resource))
+        return true;
+    return decoder->IsOfDataAsset() && asset.SetAsset(decoder->makeBlank());
+}
+
+class Checker final : public MarkupReader {
+public:
+    Checker(PackedAsset& checked, const Catalog& catalog) : checked(checked), catalog(catalog) {}
+
+    void CheckObjects(const Markup& holder)
+    {
+        ancestry.push_back(&holder);
+        for (const Markup& child : holder.children) {
+            if (child.tag == "object")
+                CheckObjects(child);
+            else
+                Read(child, *MakeBlank(child));
+        }
+        ancestry.pop_back();
+    }
+
+private:
+    void ReadLink(const Markup::Attribute& path, Field link) override
+    {
+        if (ancestry.empty())
+            return MarkupReader::ReadLink(path, link);
+        const Markup& target = FindObjectByPath(ancestry, path.value, path.place);
+        const auto fits = [link](const Markup& part) {
+            return part.tag != "object" && link.SetLink(MakeBlank(part).get());
+        };
+        if (link.TargetType() != typeid(GameObject) && std::ranges::none_of(target.children, fits))
+            throw ContentError(path.place, fmt::format("{}: \"{}\" has no component that fits", path.name, path.value));
+    }
+
+    void ReadAsset(const Markup::Attribute& name, Field asset) override
+    {
+        const auto fits = [asset](const std::string& kind) { return Fits(kind, asset); };
+        const PackedAsset& used = catalog.Resolve(name.value, checked, fits, name.place);
+        if (&used == &checked)
+            throw ContentError(name.place, fmt::format("\"{}\" cannot use itself", name.value));
+        if (used.bundle != checked.bundle && checked.audience == Audience::Game &&
+            VQX::WrappedBundles::IsWrapped(used.bundle)) {
+            throw ContentError(name.place,
+                               fmt::format("\"{}\" is in the wrapped bundle \"{}\", on which nothing may depend",
+                                           name.value, used.bundle));
+        }
+        const auto isSame = [&](const PackedAsset::Use& use) {
+            return use.asset == &used && use.writtenName == name.value;
+        };
+        if (std::ranges::none_of(checked.uses, isSame))
+            checked.uses.push_back({name.value, &used});
+    }
+
+    PackedAsset& checked;
+    const Catalog& catalog;
+    std::vector<const Markup*> ancestry;
+};
+
+} // namespace
+
+void CheckAsset(PackedAsset& asset, const Catalog& catalog)
+{
+    if (!asset.body)
+        return;
+    Checker checker(asset, catalog);
+    if (asset.kind == AssetKinds::Scene || asset.kind == AssetKinds::Template) {
+        checker.CheckObjects(*asset.body);
+    } else {
+        const AssetDecoder& decoder = *FindAssetDecoder(asset.kind);
+        checker.ReadRecord(*asset.body, decoder.asRecord(*decoder.makeBlank()));
+    }
+    asset.payload = Payload::Of(asset.body->ToXml());
+    asset.body.reset();
+}
+
+} // namespace Packer
