@@ -1,5 +1,6 @@
 #include "engine/graphics/Material.h"
 
+#include "engine/assets/AssetDecoder.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Fields.h"
 #include "engine/graphics/Shader.h"
@@ -42,6 +43,8 @@ E EnumeratorOf(int number, E last)
 }
 
 } // namespace
+
+ENGINE_DATA_ASSET(Material, "Material");
 
 EnumNames NamesOf(BlendMode)
 {

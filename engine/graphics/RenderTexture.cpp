@@ -1,6 +1,6 @@
 #include "engine/graphics/RenderTexture.h"
 
-#include "engine/base/Fields.h"
+#include "engine/assets/AssetDecoder.h"
 #include "engine/graphics/gl/Surface.h"
 
 namespace Engine {
@@ -12,6 +12,8 @@ int UsableSide(int side)
 }
 
 } // namespace
+
+ENGINE_DATA_ASSET(RenderTexture, "RenderTexture");
 
 RenderTexture::RenderTexture(int width, int height) : Texture(UsableSide(width), UsableSide(height)) {}
 
