@@ -1,11 +1,11 @@
 #include "game/core/save/Config.h"
 
-#include "engine/base/Fault.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "game/core/define/Ids.h"
 #include "game/core/define/Paths.h"
+#include "game/resources/sound/SoundManager.h"
 
 #include <optional>
 
@@ -49,7 +49,9 @@ void DATA_CONFIG::ListFields(Fields& fields)
 
 void DATA_CONFIG::PostLoad()
 {
-    NotBuilt("handing the three volumes to the SoundManager");
+    SoundManager::SetVolume(SoundManager::CH_BGM, BgmVolume);
+    SoundManager::SetVolume(SoundManager::CH_SE, SeVolume);
+    SoundManager::SetVolume(SoundManager::CH_VOICE, VoiceVolume);
     if (homeBgFileName.empty())
         homeBgFileName = GameDefine::HOME_BG_EMPTY_ID;
 }

@@ -1,6 +1,7 @@
 #include "game/core/save/PlayerFile.h"
 
-#include "engine/base/Fault.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
@@ -86,8 +87,8 @@ PerRun<Flags> flags;
 
 std::optional<HttpDefine::ResponseUserDataPost> ReadNewPlayerTemplate()
 {
-    NotBuilt(NewPlayerTemplate);
-    return std::nullopt;
+    const Asset<TextAsset> text = Resources::Load<TextAsset>(NewPlayerTemplate);
+    return text ? Json::Parse<HttpDefine::ResponseUserDataPost>(text->Text()) : std::nullopt;
 }
 
 } // namespace

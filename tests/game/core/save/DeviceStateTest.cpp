@@ -6,7 +6,6 @@
 #include "game/core/save/Config.h"
 #include "game/core/save/NewItemMarks.h"
 #include "game/core/save/UserTempSave.h"
-#include "tests/support/ExpectedFaults.h"
 
 #include <gmock/gmock.h>
 
@@ -64,7 +63,6 @@ TEST_F(DeviceState, AMissingOrDamagedConfigurationIsReplacedByTheDefaults)
     Restart();
     ExpectFirstStartValues(LoadConfig());
 
-    const Testing::ExpectedFaults noSoundManager;
     DATA_CONFIG stored;
     ASSERT_EQ(PrefsData::LoadConfigData(stored), EResult::Success);
     ExpectFirstStartValues(stored);
@@ -74,7 +72,6 @@ TEST_F(DeviceState, AnOldConfigurationIsFilledUp)
 {
     PrefsData::SaveImpl({GameDefine::CONFIG_DATA_PATH(), "Config", PrefsData::Storage::Encrypted}, OldConfig());
 
-    const Testing::ExpectedFaults noSoundManager;
     const DATA_CONFIG& config = LoadConfig();
     EXPECT_EQ(config.BgmVolume, 0.25f);
     EXPECT_THAT(config.pushNotice, testing::ElementsAre(false, true, true, true, true, true));
