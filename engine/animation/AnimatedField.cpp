@@ -145,8 +145,12 @@ AnimatedField::AnimatedField(Access fieldAccess) : access(std::move(fieldAccess)
 
 Vector4 AnimatedField::Current()
 {
-    if (const Vector4 value = access.read ? access.read() : readBack; value != readBack)
-        rest = written = readBack = value;
+    const Vector4 value = access.read ? access.read() : readBack;
+    for (int channel = 0; channel < Vector4::length(); ++channel) {
+        if (value[channel] != readBack[channel])
+            rest[channel] = written[channel] = value[channel];
+    }
+    readBack = value;
     return written;
 }
 
@@ -160,15 +164,16 @@ void AnimatedField::Blend(const AnimationTrack& track, float time, float weight,
         return;
     }
 
-    Vector4 value = pending ? *pending : Current();
-    const Vector4 below = pending ? *pending : rest;
+    if (!pending) {
+        pending = Current();
+        below = rest;
+    }
     const Vector4 keyed = track.ValueAt(time) + (track.isRelative ? rest : Vector4(0));
     const Vector4 blended = glm::mix(fadeFrom, glm::mix(below, keyed, weight), fade);
     for (int channel = 0; channel < Vector4::length(); ++channel) {
         if (track.channel == AnimationTrack::AllChannels || track.channel == channel)
-            value[channel] = blended[channel];
+            (*pending)[channel] = below[channel] = blended[channel];
     }
-    pending = value;
 }
 
 void AnimatedField::Write()

@@ -39,6 +39,7 @@ private:
     Vector4 written{0};  // what was last written...
     Vector4 readBack{0}; // ...and how that reads, which for angles and whole numbers is not the same
     std::optional<Vector4> pending;
+    Vector4 below{0}; // what the layers so far have made of the rest value
     AnimationKey pendingKey;
 };
 

@@ -47,11 +47,16 @@ void DATA_CONFIG::ListFields(Fields& fields)
            homeMenuHideMode, isConfirmQuestConsumptionSkip, homeBgFileName);
 }
 
-void DATA_CONFIG::PostLoad()
+void DATA_CONFIG::ApplyVolumes() const
 {
     SoundManager::SetVolume(SoundManager::CH_BGM, BgmVolume);
     SoundManager::SetVolume(SoundManager::CH_SE, SeVolume);
     SoundManager::SetVolume(SoundManager::CH_VOICE, VoiceVolume);
+}
+
+void DATA_CONFIG::PostLoad()
+{
+    ApplyVolumes();
     if (homeBgFileName.empty())
         homeBgFileName = GameDefine::HOME_BG_EMPTY_ID;
 }

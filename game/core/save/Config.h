@@ -41,6 +41,8 @@ struct DATA_CONFIG : DATAROOT {
     DATA_CONFIG Clone() const { return *this; }
 
     void InitParam();
+    // Hands the three volumes to the sound manager.
+    void ApplyVolumes() const;
     void ListFields(Fields& fields) override;
     void PostLoad() override;
 };

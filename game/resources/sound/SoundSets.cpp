@@ -60,7 +60,7 @@ Task ChangeSoundReference(bool isLocal, DelegateContactEnd endCallback)
         co_await SoundManager::RegisterAcf(LOCAL_ACF_FILE_NAME);
     else
         co_await SoundManager::RegisterAcfFromAssetBundle(MAIN_ACF_BUNDLE_NAME, MAIN_ACF_FILE_NAME);
-    ApplySoundVolumes();
+    ConfigData().ApplyVolumes();
 
     ContactResult outcome =
         SoundManager::Instanse() && !SoundManager::IsRegisteredAcf() ? MissingAsset() : ContactResult();
@@ -78,14 +78,6 @@ Task ChangeSoundReference(bool isLocal, DelegateContactEnd endCallback)
     }
     if (endCallback)
         endCallback(outcome);
-}
-
-void ApplySoundVolumes()
-{
-    const PrefsData::DATA_CONFIG& config = ConfigData();
-    SoundManager::SetVolume(SoundManager::CH_BGM, config.BgmVolume);
-    SoundManager::SetVolume(SoundManager::CH_SE, config.SeVolume);
-    SoundManager::SetVolume(SoundManager::CH_VOICE, config.VoiceVolume);
 }
 
 } // namespace VQX::GameManager

@@ -10,7 +10,4 @@ namespace VQX::GameManager {
 // the task ends there, with that answer.
 Task ChangeSoundReference(bool isLocal, DelegateContactEnd endCallback = {});
 
-// Gives the channels the volumes of the configuration in force.
-void ApplySoundVolumes();
-
 } // namespace VQX::GameManager
