@@ -1,8 +1,11 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/audio/AudioDevice.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -128,6 +131,20 @@ TEST_F(MixerTest, NewMusicPushesOutTheOldButNotAnEffectOnTheSamePlayer)
     EXPECT_TRUE(mixer.IsAlive(effect));
     EXPECT_NEAR(Pull(50 * Millisecond).back(), 0.31f, 0.01f);
     EXPECT_FLOAT_EQ(Pull(60 * Millisecond).back(), 0.11f);
+}
+
+TEST_F(MixerTest, ADevicePullsItAndAMissingOneIsNoError)
+{
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    EXPECT_FALSE(AudioDevice::Open(mixer));
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto device = AudioDevice::Open(mixer);
+    ASSERT_TRUE(device);
+    const auto id = Start(WaveOf({0.5f, 0.5f}));
+    for (int patience = 1000; patience > 0 && mixer.IsAlive(id); --patience)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(mixer.IsAlive(id));
 }
 
 TEST(SoundFilesTest, TruncatedFilesAreRefused)
