@@ -5,7 +5,9 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Gzip.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/Scene.h"
+#include "tests/server/HttpsServer.h"
 #include "tests/support/ExpectedFaults.h"
 #include "tools/packer/Zip.h"
 
@@ -110,6 +112,23 @@ TEST_F(LoadingTest, TheCacheServesAVersionAndMendsItself)
     BundleCache::Store(newer, "123456");
     EXPECT_FALSE(BundleCache::IsVersionCached(version));
     EXPECT_TRUE(BundleCache::IsVersionCached(newer));
+}
+
+TEST_F(LoadingTest, BundlesAlsoComeFromAServer)
+{
+    const Engine::Testing::HttpsServer server([this](const Engine::Testing::HttpRequest& request) {
+        return Engine::Testing::HttpReply{.status = request.target == "/notes" ? 200 : 404, .body = bytes};
+    });
+    Net::SetExtraRoots(server.CaFile());
+    const auto found = BundleRequest::Fetch(server.Url() + "/notes", version, Gzip::Crc32(bytes));
+    const auto missing = BundleRequest::Fetch(server.Url() + "/other");
+    ASSERT_TRUE(StepUntil([&] {
+        Net::WaitForActivity(std::chrono::milliseconds(20));
+        return found->IsDone() && missing->IsDone();
+    }));
+    EXPECT_TRUE(found->GetBundle()->Contains("note"));
+    EXPECT_TRUE(BundleCache::IsVersionCached(version));
+    EXPECT_THAT(missing->Error(), HasSubstr("404"));
 }
 
 TEST_F(LoadingTest, ATruncatedBundleIsAnErrorThatNamesIt)

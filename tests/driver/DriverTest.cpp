@@ -1,0 +1,117 @@
+#include "tests/support/game/GameTest.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Random.h"
+#include "engine/base/WallClock.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/device/Folders.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/Application.h"
+#include "game/core/Settings.h"
+#include "tests/driver/ScreenReader.h"
+
+#include <gmock/gmock.h>
+
+namespace VQX::Testing {
+namespace {
+
+using testing::HasSubstr;
+
+class DriverTest : public GameTest {
+protected:
+    std::string FailureOf(std::string_view script)
+    {
+        try {
+            Play(script);
+        } catch (const Journey::Failure& failure) {
+            return failure.what();
+        }
+        return "(none)";
+    }
+};
+
+TEST_F(DriverTest, AFailureNamesTheLineTheReasonAndWhatIsOnScreen)
+{
+    const std::string failure = FailureOf("scene DriverFixture\n# a comment\ntap Covered");
+    EXPECT_THAT(failure, HasSubstr("script:3: tap Covered"));
+    EXPECT_THAT(failure, HasSubstr("the pointer would hit /Canvas/Cover"));
+    EXPECT_THAT(failure, HasSubstr("ようこそ"));
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"wait Hidden", "gave up waiting for Hidden"},
+        {"wait oggle", "gave up waiting for oggle"},
+        {"gone Toggle", "Toggle to go"},
+        {"expect Panel さようなら", "which shows \"ようこそ\""},
+        {"scene Nowhere", "there is no scene"},
+        {"jump", "unknown command"},
+        {"hold Toggle", "usage: hold PATH SECONDS"},
+        {"sleep long", "not a number"},
+        {"wait \"Toggle", "never closed"},
+        {"server hold", "has not been started"},
+    };
+    for (const auto& [line, message] : cases)
+        EXPECT_THAT(FailureOf(line), HasSubstr(message));
+}
+
+TEST_F(DriverTest, ATapWaitsUntilTheButtonWouldTakeIt)
+{
+    ShowScene("DriverFixture");
+    const Ref<Button> button = Wait("Covered")->GetComponent<Button>();
+    int clicks = 0;
+    button->clicked.Subscribe([&clicks] { ++clicks; });
+    Wait("Cover")->SetActive(false);
+
+    button->SetInteractable(false);
+    EXPECT_THAT(FailureOf("tap Covered"), HasSubstr("does not take presses"));
+    button->SetInteractable(true);
+    Tap("Covered");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DriverTest, FaultsEndAJourneyButTheMonkeyPassesWhatIsNotBuilt)
+{
+    ShowScene("DriverFixture");
+    Wait("Cover")->SetActive(false);
+    int clicks = 0;
+    Wait("Covered")->GetComponent<Button>()->clicked.Subscribe([&clicks] {
+        ++clicks;
+        NotBuilt("the covered button");
+    });
+    EXPECT_THAT(FailureOf("tap Covered"), HasSubstr("the covered button"));
+    Play("monkey 20");
+    EXPECT_GT(clicks, 1);
+
+    Wait("Text (a)")->GetComponent<Text>()->SetText("\U0001F9FF");
+    EXPECT_THAT(FailureOf("sleep 1"), HasSubstr("the font lacks U+1F9FF"));
+}
+
+TEST_F(DriverTest, ARestartKeepsTheDataAndTheClockAndRepeatsTheSeed)
+{
+    StartEmpty();
+    const std::uint32_t drawn = Engine::Random::Bits();
+    ASSERT_TRUE(Files::Write(Folders::Data() + "/kept", "1"));
+    Sleep(90.5f);
+    Application::Quit();
+    EXPECT_THAT(FailureOf("wait Anything"), HasSubstr("the game quit"));
+
+    StartEmpty();
+    Engine::Random::SetSeed(99);
+    EXPECT_EQ(Engine::Random::Bits(), drawn);
+    EXPECT_TRUE(Files::Exists(Folders::Data() + "/kept"));
+    EXPECT_EQ(WallClock::Now().ToString(), "2026-01-15 12:01:30");
+}
+
+TEST_F(DriverTest, AFrameIsHeldForTheServersReply)
+{
+    Play("server start");
+    StartEmpty();
+    const WebRequest request({.url = Settings().game_server_url + "/api/v1/nothing"});
+    Step();
+    EXPECT_TRUE(request.IsDone());
+    EXPECT_EQ(request.Error(), "");
+    Play("server called api/v1/nothing");
+}
+
+} // namespace
+} // namespace VQX::Testing
