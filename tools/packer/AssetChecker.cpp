@@ -33,6 +33,13 @@ bool Fits(const std::string& kind, Field asset)
     return decoder->IsOfDataAsset() && asset.SetAsset(decoder->makeBlank());
 }
 
+// A circle of uses could never be loaded. Assets are checked in turn, so it shows at the one that closes it.
+bool LeadsTo(const PackedAsset& from, const PackedAsset& to)
+{
+    return &from == &to ||
+           std::ranges::any_of(from.uses, [&to](const PackedAsset::Use& use) { return LeadsTo(*use.asset, to); });
+}
+
 class Checker final : public MarkupReader {
 public:
     Checker(PackedAsset& checked, const Catalog& catalog) : checked(checked), catalog(catalog) {}
@@ -66,8 +73,9 @@ private:
     {
         const auto fits = [asset](const std::string& kind) { return Fits(kind, asset); };
         const PackedAsset& used = catalog.Resolve(name.value, checked, fits, name.place);
-        if (&used == &checked)
-            throw ContentError(name.place, fmt::format("\"{}\" cannot use itself", name.value));
+        if (LeadsTo(used, checked))
+            throw ContentError(name.place,
+                               fmt::format("\"{}\" would use itself through \"{}\"", checked.name, name.value));
         if (used.bundle != checked.bundle && checked.audience == Audience::Game &&
             VQX::WrappedBundles::IsWrapped(used.bundle)) {
             throw ContentError(name.place,

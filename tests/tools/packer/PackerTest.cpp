@@ -52,8 +52,9 @@ ENGINE_COMPONENT(Probe, "Test.Probe");
 struct Shelf : Resource {
     std::vector<Row> rows;
     std::vector<Asset<TextAsset>> notes;
+    Asset<Resource> other;
 
-    void ListFields(Fields& fields) { FIELDS(fields, rows, notes); }
+    void ListFields(Fields& fields) { FIELDS(fields, rows, notes, other); }
 };
 ENGINE_DATA_ASSET(Shelf, "Shelf");
 
@@ -170,6 +171,13 @@ TEST_F(PackerTest, AMistakeInATemplateNamesItsLineAndTheScene)
     Write("template.xml", "<template name=\"t\"><Probe name=\"a\"\n  count=\"1\"\n  colour=\"red\"/></template>");
     Write("scene.xml", R"(<scene name="S"><use template="t"/></scene>)");
     EXPECT_THAT(Pack(options).errors, ElementsAre(AllOf(HasSubstr("template.xml:3: "), HasSubstr("scene.xml:1"))));
+}
+
+TEST_F(PackerTest, AssetsMayNotUseEachOtherInACircle)
+{
+    Write("a.xml", R"(<Shelf name="a" other="b"/>)");
+    Write("b.xml", R"(<Shelf name="b" other="a"/>)");
+    EXPECT_THAT(Pack(options).errors, ElementsAre(HasSubstr("b.xml:1: \"b\" would use itself")));
 }
 
 TEST_F(PackerTest, RowsFromManyFilesAreMerged)
