@@ -265,12 +265,29 @@ Markup ObjectComposer::UseTemplate(Markup use)
     {
         if (std::ranges::count(templatesInUse, name) > 0)
             throw ContentError(use.place, fmt::format("template \"{}\" uses itself", name));
+        if (body.front().tag == "use")
+            PassOnArguments(use, body.front());
         templatesInUse.push_back(name);
         const Engine::ScopeExit leave([this] { templatesInUse.pop_back(); });
         object = MakeObject(body.front());
     }
     Change(object, use);
     return object;
+}
+
+void ObjectComposer::PassOnArguments(Markup& use, Markup& innerUse) const
+{
+    // The walk is bounded, since templates that use each other are only reported when they are made.
+    std::string name = innerUse.Get("template");
+    for (size_t depth = 0; depth < templates.size() && templates.contains(name); ++depth) {
+        const Definition& definition = templates.at(name);
+        for (const Markup::Attribute& parameter : definition.parameters) {
+            if (const Markup::Attribute* argument = use.Find(parameter.name))
+                innerUse.Set(*argument);
+            use.Remove(parameter.name);
+        }
+        name = definition.body.size() == 1 ? definition.body.front().Get("template") : "";
+    }
 }
 
 void ObjectComposer::Change(Markup& object, const Markup& element)

@@ -31,6 +31,8 @@ private:
 
     Markup MakeObject(const Markup& element);
     Markup UseTemplate(Markup use);
+    // A template that is itself a <use> also takes the parameters of the templates that it is built on.
+    void PassOnArguments(Markup& use, Markup& innerUse) const;
     void Change(Markup& object, const Markup& element);
     void ChangeByChild(Markup& object, const Markup& element, const Markup& child);
 

@@ -10,7 +10,8 @@ PackResult Pack(const PackOptions& options)
 {
     Catalog catalog;
     Problems problems;
-    SourceReader reader(catalog, problems);
+    const PayloadCache cache(options.cache);
+    SourceReader reader(catalog, problems, cache);
     reader.AddFolder(options.source, Audience::Game);
     if (!options.testSource.empty())
         reader.AddFolder(options.testSource, Audience::Tests);
@@ -25,7 +26,6 @@ PackResult Pack(const PackOptions& options)
     int filesWritten = 0;
     if (!problems.Any()) {
         problems.Guard({}, [&] {
-            const PayloadCache cache(options.cache);
             filesWritten += WriteContent(catalog, Audience::Game, options.out, cache);
             if (!options.testSource.empty())
                 filesWritten += WriteContent(catalog, Audience::Tests, options.testOut, cache);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Packer {
 
@@ -53,6 +54,10 @@ public:
     virtual std::filesystem::path Folder() const = 0;
     // A file's bytes. The path is relative to Folder(), or to the content's root when it begins with "/".
     virtual std::string ReadFile(const std::string& path) const = 0;
+    // The paths of all files in and below a folder, sorted, in the form that ReadFile takes.
+    virtual std::vector<std::string> ListFiles(const std::string& folder) const = 0;
+    // What `make` gives, or gave in any earlier run for the same recipe. It runs at once, if at all.
+    virtual std::string Cached(std::string_view recipe, std::function<std::string()> make) const = 0;
     // The text with its constants ("$gold") filled in.
     virtual std::string Substitute(std::string_view text) const = 0;
 

@@ -75,9 +75,23 @@ public:
         return TakeDestination(attributes, context.destination);
     }
 
-    std::string ReadFile(const std::string& path) const override
+    std::string ReadFile(const std::string& path) const override { return ReadWholeFile(Locate(path)); }
+
+    std::vector<std::string> ListFiles(const std::string& folder) const override
     {
-        return ReadWholeFile(path.starts_with('/') ? context.root / path.substr(1) : context.folder / path);
+        const fs::path location = Locate(folder);
+        std::vector<std::string> paths;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(location)) {
+            if (entry.is_regular_file())
+                paths.push_back(folder / entry.path().lexically_relative(location));
+        }
+        std::ranges::sort(paths);
+        return paths;
+    }
+
+    std::string Cached(std::string_view recipe, std::function<std::string()> make) const override
+    {
+        return reader.cache.BytesOf(Payload::Costly(fmt::format("{} {}", declaration.tag, recipe), std::move(make)));
     }
 
     std::string Substitute(std::string_view text) const override
@@ -109,6 +123,11 @@ public:
     }
 
 private:
+    fs::path Locate(const std::string& path) const
+    {
+        return path.starts_with('/') ? context.root / path.substr(1) : context.folder / path;
+    }
+
     Context BoundFor(const Destination& destination) const
     {
         Context changed = context;
@@ -121,7 +140,9 @@ private:
     const Context& context;
 };
 
-SourceReader::SourceReader(Catalog& catalog, Problems& problems) : catalog(catalog), problems(problems) {}
+SourceReader::SourceReader(Catalog& catalog, Problems& problems, const PayloadCache& cache)
+    : catalog(catalog), problems(problems), cache(cache)
+{}
 
 void SourceReader::AddFolder(const fs::path& root, Audience audience)
 {

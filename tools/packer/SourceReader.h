@@ -12,7 +12,7 @@ struct SvgPicture;
 // Reads folders of sources into a catalog of assets.
 class SourceReader {
 public:
-    SourceReader(Catalog& catalog, Problems& problems);
+    SourceReader(Catalog& catalog, Problems& problems, const PayloadCache& cache);
 
     void AddFolder(const std::filesystem::path& root, Audience audience);
     // Constants and templates are read first and table rows merged last, so the order of sources does not matter.
@@ -56,6 +56,7 @@ private:
 
     Catalog& catalog;
     Problems& problems;
+    const PayloadCache& cache;
     Scope constants;
     ObjectComposer composer{constants};
     Tables tables{catalog};

@@ -39,6 +39,8 @@ std::string WithIdPrefix(std::string_view attribute, std::string value, const st
 
 Composer::Composer(FileReader readFile) : readFile(std::move(readFile)) {}
 
+Composer::~Composer() = default;
+
 std::vector<Picture> Composer::Compose(const std::string& recipe)
 {
     pictures.clear();

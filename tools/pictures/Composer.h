@@ -22,6 +22,7 @@ public:
     using FileReader = std::function<std::string(const std::string& path)>;
 
     explicit Composer(FileReader readFile);
+    ~Composer();
 
     // Every picture of a recipe file. Throws with the files and lines that led to a mistake.
     std::vector<Picture> Compose(const std::string& recipe);
