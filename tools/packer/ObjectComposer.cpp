@@ -120,6 +120,13 @@ Markup* FindSlot(Markup& object)
     return nullptr;
 }
 
+// A template's slot serves the <use> that made it, and must not catch the objects that follow that one.
+void CloseSlots(Markup& object)
+{
+    while (Markup* slot = FindSlot(object))
+        slot->Remove("slot");
+}
+
 bool EraseBelow(Markup& object, const Markup* target)
 {
     for (auto child = object.children.begin(); child != object.children.end(); ++child) {
@@ -318,7 +325,10 @@ void ObjectComposer::ChangeByChild(Markup& object, const Markup& element, const 
         Remove(object, child);
     } else if (MakesObject(child)) {
         Markup* slot = element.tag == "use" ? FindSlot(object) : nullptr;
-        Attach(slot ? *slot : object, MakeObject(child));
+        Markup made = MakeObject(child);
+        if (child.tag == "use" && !child.Has("slot"))
+            CloseSlots(made);
+        Attach(slot ? *slot : object, std::move(made));
     } else {
         MergeComponent(object, child);
     }

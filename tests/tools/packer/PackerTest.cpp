@@ -69,6 +69,30 @@ protected:
     }
 };
 
+TEST_F(PackerTest, ATemplateInheritsTheParametersAndSlotOfItsBaseButNotOfItsChildren)
+{
+    Write("all.xml", R"(<content>
+      <template name="base">
+        <param words="none"/>
+        <Probe name="Base" text="$words"><object name="body" slot="true"/></Probe>
+      </template>
+      <template name="middle"><use template="base" words="middle"/></template>
+      <template name="derived"><use template="middle"/></template>
+      <template name="holder"><object name="Holder"><use template="middle" name="Inner"/></object></template>
+      <scene name="S">
+        <use template="derived" name="Derived" words="given"><object name="Child"/></use>
+        <use template="holder"><object name="Child"/></use>
+      </scene>
+    </content>)");
+    PackCleanly();
+    ASSERT_TRUE(SceneLoader::Load("S", SceneLoader::Mode::Additive));
+
+    EXPECT_EQ(ProbeAt("Derived")->text, "given");
+    EXPECT_EQ(ProbeAt("Holder/Inner")->text, "middle");
+    EXPECT_TRUE(Find("Derived/body/Child"));
+    EXPECT_TRUE(Find("Holder/Child"));
+}
+
 TEST_F(PackerTest, TemplatesTakeParametersOverridesAndChildren)
 {
     Write("theme.xml", R"(<content>
