@@ -1,5 +1,7 @@
 #include "tools/packer/Scope.h"
 
+#include "engine/base/Strings.h"
+
 #include <fmt/format.h>
 
 #include <cctype>
@@ -148,6 +150,19 @@ private:
     const SourcePlace& place;
 };
 
+// The lines of a sheet that are not blank, each as its cells.
+std::vector<std::vector<std::string>> SheetLines(std::string_view text)
+{
+    std::vector<std::vector<std::string>> lines;
+    for (const std::string& line : Engine::Strings::SplitLines(text)) {
+        if (Engine::Strings::IsBlank(line))
+            continue;
+        for (std::string& cell : lines.emplace_back(Engine::Strings::Split(line, '|')))
+            cell = Engine::Strings::Trim(cell, " \t");
+    }
+    return lines;
+}
+
 bool IsCondition(const Markup::Attribute& attribute)
 {
     return attribute.name == "if" || attribute.name == "unless";
@@ -254,6 +269,8 @@ void Scope::ExpandInto(const Markup& element, std::vector<Markup>& result) const
         return;
     if (element.tag == "repeat")
         Repeat(element, result);
+    else if (element.tag == "sheet")
+        RepeatForSheet(element, result);
     else
         result.push_back(Expand(element));
 }
@@ -274,6 +291,28 @@ void Scope::Repeat(const Markup& repeat, std::vector<Markup>& result) const
         if (!given.empty())
             inner.Define(settings.Get("var", "value"), given[static_cast<size_t>(index)]);
         for (const Markup& child : repeat.children)
+            inner.ExpandInto(child, result);
+    }
+}
+
+void Scope::RepeatForSheet(const Markup& sheet, std::vector<Markup>& result) const
+{
+    const Markup settings = WithoutChildren(sheet);
+    settings.AllowOnly({});
+    const auto lines = SheetLines(settings.text);
+    for (size_t line = 1; line < lines.size(); ++line) {
+        const std::vector<std::string>& columns = lines.front();
+        const std::vector<std::string>& cells = lines[line];
+        if (cells.size() != columns.size()) {
+            throw ContentError(sheet.place, fmt::format("the line of \"{}\" has {} cells for {} columns", cells.front(),
+                                                        cells.size(), columns.size()));
+        }
+
+        Scope inner(this);
+        inner.Define("i", std::to_string(line - 1));
+        for (size_t column = 0; column < columns.size(); ++column)
+            inner.Define(columns[column], cells[column]);
+        for (const Markup& child : sheet.children)
             inner.ExpandInto(child, result);
     }
 }

@@ -32,6 +32,7 @@ private:
     bool IsWanted(const Engine::Markup& element) const;
     Engine::Markup WithoutChildren(const Engine::Markup& element) const;
     void Repeat(const Engine::Markup& repeat, std::vector<Engine::Markup>& result) const;
+    void RepeatForSheet(const Engine::Markup& sheet, std::vector<Engine::Markup>& result) const;
 
     const Scope* outer = nullptr;
     std::map<std::string, std::string, std::less<>> values;

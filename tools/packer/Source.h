@@ -66,6 +66,8 @@ public:
     // The asset loads as a TextAsset, which holds any bytes.
     virtual void AddFile(std::string name, std::string bytes, const Destination& destination) = 0;
     virtual void AddFile(GeneratedFile file, const Destination& destination) = 0;
+    // Appends a JSON array of rows to one list of a <table>.
+    virtual void AddJsonRows(std::string table, std::string list, std::string_view rows) = 0;
     // Packs a declaration as if it had been written in this one's place: a data asset, a scene, rows of a table...
     virtual void AddDeclaration(Markup declaration, const Destination& destination) = 0;
 };

@@ -115,6 +115,11 @@ public:
         reader.AddBytes(std::move(file.name), std::move(payload), declaration.place, BoundFor(destination));
     }
 
+    void AddJsonRows(std::string table, std::string list, std::string_view rows) override
+    {
+        reader.tables.AddJsonRows(std::move(table), std::move(list), rows, declaration.place, context.audience);
+    }
+
     void AddDeclaration(Markup generated, const Destination& destination) override
     {
         if (!generated.place.file)

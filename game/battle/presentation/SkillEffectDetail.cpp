@@ -1,6 +1,6 @@
 #include "game/battle/presentation/SkillEffectDetail.h"
 
-#include "engine/base/Fields.h"
+#include "engine/assets/AssetDecoder.h"
 #include "engine/base/PerRun.h"
 
 #include <algorithm>
@@ -16,6 +16,8 @@ struct DetailSources {
 PerRun<DetailSources> sources;
 
 } // namespace
+
+ENGINE_DATA_ASSET(SkillEffectDetailData, "SkillEffectDetailData");
 
 void SEDParam::ListFields(Fields& fields)
 {

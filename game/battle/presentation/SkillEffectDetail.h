@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "game/battle/skills/EffectType.h"
 
 #include <functional>
@@ -46,7 +47,8 @@ struct SEDParam {
 };
 
 // The details of all effect types in use. An effect whose type has none has no strength.
-struct SkillEffectDetailData {
+class SkillEffectDetailData : public Resource {
+public:
     // The first detail of a type, or null.
     const SEDParam* Find(EBtlEffectType type) const;
 

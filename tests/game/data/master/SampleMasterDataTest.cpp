@@ -1,0 +1,157 @@
+#include "tests/support/game/SampleMasterData.h"
+
+#include "engine/base/Fields.h"
+#include "game/core/define/Ids.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/MasterSack.h"
+#include "game/data/master/rows/MasterDataRoot.h"
+#include "game/data/master/tables/Skill.h"
+#include "game/data/master/tables/UnitCard.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+namespace VQX {
+namespace {
+
+class SampleMasterDataTest : public Engine::Testing::EngineTest {
+protected:
+    // Every text that is not empty, by table and key.
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> TextsByColumn()
+    {
+        std::map<std::string, std::map<std::string, std::vector<std::string>>> texts;
+        ResponseMasterDataRoot copy = root;
+        for (const auto& [table, rows] : Field::Of(copy).Members()) {
+            for (size_t index = 0; index < rows.Size(); ++index) {
+                for (const auto& [key, value] : rows.Element(index).Members()) {
+                    if (value.Kind() == FieldKind::Text && !value.GetText().empty())
+                        texts[table.substr(std::size("MASTER_DATA_") - 1)][key].push_back(value.GetText());
+                }
+            }
+        }
+        return texts;
+    }
+
+    const MasterSack& sack = Testing::LoadSampleMasterData();
+    const ResponseMasterDataRoot& root = *GameManager::GetMasterDataRoot();
+};
+
+TEST_F(SampleMasterDataTest, EveryReferenceResolves)
+{
+    // A table, its key, whether each id has one row, and the beginnings of other keys that hold such an id. Keys that
+    // begin like the table's own do so too.
+    struct Target {
+        std::string table;
+        std::string key;
+        bool isUnique;
+        std::vector<std::string> aliases = {};
+    };
+    const Target targets[] = {
+        {"CHARACTER", "character_master_id", true, {"pose_authority_character_master_id"}},
+        {"SUB_CHARACTER", "sub_character_master_id", true},
+        {"CARD", "card_master_id", true},
+        {"CARD_INITIAL_PARAMETER", "card_initial_parameter_master_id", true},
+        {"CARD_BASE_UP_PARAMETER", "card_base_up_parameter_master_id", true},
+        {"CARD_LIMIT_BREAK", "card_limit_break_master_id", false},
+        {"CARD_BOARD", "card_board_master_id", false},
+        {"CARD_BOARD",
+         "card_board_landmas_master_id",
+         true,
+         {"card_board_relation", "bonus_card_board_landmas_master_id"}},
+        {"CARD_BOARD_RARE", "card_board_rare_sb_arng_id", false},
+        {"CARD_BOARD_ADDRESS", "card_board_address_master_id", false},
+        {"CARD_BOARD_PARAMETER", "card_board_parameter_master_id", true},
+        {"CARD_BOARD_AWAKENING", "card_awakening_master_id", true},
+        {"CARD_BOARD_BASE_UP", "card_base_up_master_id", true},
+        {"OHGI_REINFORCE", "ohgi_reinforce_master_id", false},
+        {"SUPPORT_CHARA", "support_chara_master_id", true},
+        {"SUPPORT_CHARA_PARAM_CALC", "support_chara_param_calc_master_id", true},
+        {"SUPPORT_CHARA_INITIAL_PARAMETER", "support_chara_initial_parameter_master_id", true},
+        {"WEAPON", "weapon_master_id", true, {"default_weapon_model_master_id"}},
+        {"WEAPON_EQUIPMENT", "weapon_equipment_master_id", false},
+        {"WEAPON_REINFORCE_SKILL", "weapon_reinforce_master_id", false},
+        {"FORMATION_EFFECT", "formation_effect_master_id", true},
+        {"SKILL", "skill_master_id", true},
+        {"SKILL_EFFECT", "skill_effect_master_id", true},
+        {"SKILL_TEXT", "skill_text_master_id", true, {"skill_name_id", "skill_text_id"}},
+        {"OUTGAME_ITEM",
+         "item_master_id",
+         true,
+         {"card_board_parameter_cost", "card_awakening_cost", "card_base_up_cost", "ohgi_cost",
+          "sutamina_recover_item_value"}},
+        {"ITEM_CATEGORY", "item_category_master_id", true},
+        {"COSTUME", "costume_master_id", true},
+        {"ACCESSORY", "accessory_master_id", true},
+        {"ACCESSORY", "accesory_kind_id", false, {"nofit_accessory_kind_id"}},
+        {"FLAVOR_TEXT", "flavor_text_master_id", true},
+        {"VOICE", "voice_master_id", true},
+        {"PVE_RANK", "pve_rank_id", true, {"promotion_pve_rank_id"}},
+        {"CAMPAIGN_BOOST_GROUP", "campaign_boost_group_master_id", false},
+    };
+
+    const auto texts = TextsByColumn();
+    for (const Target& target : targets) {
+        const std::vector<std::string>& ids = texts.at(target.table).at(target.key);
+        std::set<std::string> known(ids.begin(), ids.end());
+        EXPECT_TRUE(!target.isUnique || known.size() == ids.size()) << target.table << " repeats an id";
+        if (target.table == "CHARACTER")
+            known.emplace(GameDefine::ALL_CHARACTER);
+
+        for (const auto& [table, columns] : texts) {
+            for (const auto& [key, values] : columns) {
+                const auto begins = [&](const std::string& beginning) { return key.starts_with(beginning); };
+                if (!begins(target.key) && std::ranges::none_of(target.aliases, begins))
+                    continue;
+                for (const std::string& id : values)
+                    EXPECT_TRUE(known.contains(id)) << table << "." << key << ": " << id;
+            }
+        }
+    }
+
+    for (const auto& boost : root.MASTER_DATA_EVENT_BOOST_EFFECT) {
+        const std::string& id = boost.various_master_id;
+        EXPECT_TRUE(sack.GetUnitCard(id) || sack.GetSupport(id) || sack.GetWeapon(id) || sack.GetAmulet(id)) << id;
+    }
+}
+
+TEST_F(SampleMasterDataTest, EveryLevelAndCellThatCanBeReachedHasItsRow)
+{
+    for (const auto& sword : root.MASTER_DATA_WEAPON)
+        EXPECT_GE(sack.GetWeponLevelMax_ByRarity(sword.rarity), sword.weapon_reinforce_max) << sword.weapon_master_id;
+    for (const auto& card : root.MASTER_DATA_SUPPORT_CHARA)
+        EXPECT_EQ(sack.GetSupportCharaLevelMax_ByRarity(card.rarity), GameDefine::SUPPORT_LEVEL_MAX_OVER_LIMIT);
+    for (const auto& formation : root.MASTER_DATA_FORMATION)
+        EXPECT_GT(sack.FormationLevelMax(formation.rarity), 1);
+
+    for (const std::string& id : sack.GetUnitCardIDList()) {
+        const auto card = sack.GetUnitCard(id);
+        EXPECT_TRUE(sack.GetOhgiReinforce(card->OhgiReinforceMasterID(), card->OhgiLevelFinal())) << id;
+        EXPECT_TRUE(sack.GetLimitBreakAddStatus(card->CardLimitBreakMasterID(), card->MaxLimitBreakCount())) << id;
+        const auto isArranged = [&](const auto& cell) {
+            return sack.GetUnitCardBoardRare(card->BoardRareMasterID(), cell.card_board_landmas_master_id) != nullptr;
+        };
+        EXPECT_EQ(std::ranges::count_if(root.MASTER_DATA_CARD_BOARD, isArranged), GameDefine::UNIT_LEVEL_MAX) << id;
+    }
+}
+
+TEST_F(SampleMasterDataTest, EveryEffectHasAStrengthAndACaption)
+{
+    for (const auto& row : root.MASTER_DATA_SKILL) {
+        SCOPED_TRACE(row.skill_master_id);
+        const auto skill = sack.GetSkill(row.skill_master_id);
+        EXPECT_NE(skill->SkillType(), Battle::EBtlSkillType::Invalid);
+        EXPECT_NE(skill->SkillIconText(), "");
+        for (int slot = 0; skill->_getSkillEffect(slot); ++slot) {
+            const auto type = skill->_getSkillEffect(slot)->GetEffectType(0);
+            EXPECT_GT(MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(type, skill->GetForceValueByEffect(1, slot, type)),
+                      0);
+        }
+    }
+    EXPECT_EQ(sack.GetSkill("SKL_ACT02_0001_0001")->GetDescription(2, {}), "味方全体の攻撃を46上げる（3ターン）");
+}
+
+} // namespace
+} // namespace VQX
