@@ -1,0 +1,23 @@
+#include "game/core/hub/DeviceInfo.h"
+
+#include "engine/device/SystemInfo.h"
+#include "game/Prelude.h"
+
+namespace VQX::GameManager {
+
+OstrelDeviceInfo GetDeviceInfo()
+{
+    return {.operatingSystem = SystemInfo::OperatingSystem(), .deviceModel = SystemInfo::DeviceModel()};
+}
+
+std::string GetApplicationVersion()
+{
+    return SystemInfo::ApplicationVersion();
+}
+
+std::string GetDetailsVersion()
+{
+    return GetApplicationVersion();
+}
+
+} // namespace VQX::GameManager

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace VQX::GameManager {
+
+// What the login tells the server about the machine.
+struct OstrelDeviceInfo {
+    std::string operatingSystem;
+    std::string deviceModel;
+
+    const std::string& OS() const { return operatingSystem; }
+    const std::string& Device() const { return deviceModel; }
+};
+
+OstrelDeviceInfo GetDeviceInfo();
+std::string GetApplicationVersion();
+std::string GetDetailsVersion();
+
+} // namespace VQX::GameManager

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
+#include "game/Prelude.h"
+
+namespace VQX::Menu {
+class MenuDashBoard;
+
+enum class ELetterBoxDir { Top, Bottom, Left, Right, LeftWide, RightWide, Num };
+} // namespace VQX::Menu
+
+// The two overlays that stay for the whole run: the bars that cover what lies outside 16:9, and the dashboard.
+namespace VQX::GameManager {
+
+void SetLetterBoxActive(bool inbActive);
+void SetLetterBoxActiveDir(Menu::ELetterBoxDir inDir, bool inbActive);
+
+Ref<Menu::MenuDashBoard> DashBoard();
+
+// For the hub.
+Task Init_LetterBoxUI();
+Task Init_DashBoard();
+
+} // namespace VQX::GameManager
