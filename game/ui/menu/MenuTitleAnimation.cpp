@@ -1,0 +1,47 @@
+#include "game/ui/menu/MenuTitleAnimation.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/PerRun.h"
+#include "game/core/overlays/Fade.h"
+#include "game/ui/menu/MenuDefine.h"
+
+namespace VQX::Menu::MenuTitleAnimation {
+namespace {
+
+constexpr const char* InState = "FOR_TOP_MAIN_IN";
+constexpr const char* OutState = "FOR_TOP_MAIN_OUT";
+
+PerRun<bool> doInAnim;
+
+Ref<Animator> EnablePlate(const Ref<GameObject>& screen)
+{
+    const Ref<Animator> plate = screen ? screen->Find<Animator>("anchor_main/Asset_SceneTitle") : nullptr;
+    if (plate)
+        plate->SetEnabled(true);
+    return plate;
+}
+
+} // namespace
+
+Task inAnim(Ref<GameObject> screen)
+{
+    *doInAnim = true;
+    const ScopeExit endWait([] { *doInAnim = false; });
+
+    co_await GameManager::FadeIn(MenuDefine::SCREEN_FADE_TIME);
+    co_await WaitWhile(GameManager::IsFadeRunning);
+
+    const Ref<Animator> plate = EnablePlate(screen);
+    if (plate && plate->IsActiveSelf())
+        plate->Play(InState);
+}
+
+void outAnim(Ref<GameObject> screen)
+{
+    if (*doInAnim)
+        return;
+    if (const Ref<Animator> plate = EnablePlate(screen))
+        plate->Play(OutState);
+}
+
+} // namespace VQX::Menu::MenuTitleAnimation

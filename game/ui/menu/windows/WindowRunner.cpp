@@ -1,0 +1,187 @@
+#include "game/ui/menu/windows/WindowRunner.h"
+
+#include "engine/base/Outcome.h"
+#include "engine/base/PerRun.h"
+#include "game/core/hub/Hub.h"
+#include "game/core/hub/InputLock.h"
+#include "game/core/scenes/SceneLoading.h"
+#include "game/core/scenes/SceneRootBridge.h"
+#include "game/ui/menu/windows/WindowLoader.h"
+
+#include <map>
+
+namespace VQX::GameManager {
+namespace {
+
+using Menu::ESysWindowType;
+using Menu::SysWindow;
+
+struct Windows {
+    int runCount = 0; // those that wait for the slot too
+    bool mbSysWindowOpenRequest = false;
+    Ref<SysWindow> mSysWindowInstance;
+    std::map<ESysWindowType, Ref<SysWindow>> cacheSystemWindowList;
+    Event<> systemWindowOpenEvent;
+    Event<> systemWindowCloseEvent;
+};
+
+PerRun<Windows> windows;
+
+// Returns whether the event system was on.
+bool TakeSlot()
+{
+    windows->mbSysWindowOpenRequest = true;
+    windows->systemWindowOpenEvent.Raise();
+    const bool wasEnabled = IsEnableEventSystem();
+    SetEnableEventSystem(true);
+    return wasEnabled;
+}
+
+void FreeSlot(bool enablesEventSystem)
+{
+    windows->mSysWindowInstance = nullptr;
+    windows->mbSysWindowOpenRequest = false;
+    SetEnableEventSystem(enablesEventSystem);
+    windows->systemWindowCloseEvent.Raise();
+}
+
+Task FetchWindow(ESysWindowType type)
+{
+    auto& cache = windows->cacheSystemWindowList;
+    if (const auto cached = cache.find(type); cached != cache.end() && cached->second) {
+        windows->mSysWindowInstance = cached->second;
+        co_return;
+    }
+    cache.erase(type);
+
+    const Ref<SceneRootBridge> bridge = SceneRootBridge::Instance();
+    const auto load = LoadSysWindow(type, bridge ? bridge->NowRoot() : nullptr);
+    co_await load;
+    windows->mSysWindowInstance = load->LoadedWindow();
+}
+
+// A fault in the hand-over ends the run, since a window that is half set up may never be closed.
+bool Show(SysWindow& window, ESysWindowType type, const WindowHandOver& handOver)
+{
+    bool isSetUp = false;
+    RunGuarded(_getSysWindowInfo(type).codeType, [&] {
+        window.SetMenuActive(true);
+        if (handOver)
+            handOver(window);
+        PlaceSysWindow(window, type);
+        isSetUp = true;
+    });
+    return isSetUp;
+}
+
+Task Unload(Ref<SysWindow> window, ESysWindowType type)
+{
+    if (const Ref<SceneNode> parent = window->ParentNode())
+        co_await parent->UnLoadChildScene(window->SceneName(), window->BundleName());
+    else
+        co_await UnloadSysWindow(type, true);
+}
+
+void Cache(const Ref<SysWindow>& window, ESysWindowType type)
+{
+    if (windows->cacheSystemWindowList.try_emplace(type, window).second)
+        window->SetIsUIDestroyManage(true);
+}
+
+Task UnloadCache()
+{
+    for (const auto& [type, window] : std::exchange(windows->cacheSystemWindowList, {})) {
+        if (window)
+            co_await Unload(window, type);
+    }
+}
+
+Task RunThen(ESysWindowType type, std::function<void()> endCallback)
+{
+    Outcome<bool> wasShown;
+    co_await _execWindow(type, false, wasShown.SetterOf(true));
+    if (wasShown && endCallback)
+        endCallback();
+}
+
+} // namespace
+
+Task _execWindow(ESysWindowType type, bool isCached, WindowHandOver handOver)
+{
+    windows->runCount++;
+    const ScopeExit endRun([] { windows->runCount--; });
+
+    co_await WaitWhile(IsSystemWindowOpenReqest);
+    const ScopeExit freeSlot([wasEnabled = TakeSlot()] { FreeSlot(wasEnabled); });
+
+    co_await FetchWindow(type);
+    const Ref<SysWindow> window = windows->mSysWindowInstance;
+    if (!window)
+        co_return;
+
+    const bool isShown = Show(*window, type, handOver);
+    if (isShown)
+        co_await WaitUntil([&window] { return !window || window->IsEnd(); });
+
+    if (window && isShown && isCached)
+        Cache(window, type);
+    else if (window)
+        co_await Unload(window, type);
+}
+
+TaskHandle RunWindow(ESysWindowType type, bool isCached, WindowHandOver handOver)
+{
+    return StartTask(_execWindow(type, isCached, std::move(handOver)));
+}
+
+TaskHandle RunWindowThen(ESysWindowType type, std::function<void()> endCallback)
+{
+    return StartTask(RunThen(type, std::move(endCallback)));
+}
+
+bool IsOpenWindow()
+{
+    return windows->runCount > 0;
+}
+
+bool IsSystemWindowOpenReqest()
+{
+    return windows->mbSysWindowOpenRequest;
+}
+
+Ref<SysWindow> SysWindowInstance()
+{
+    return windows->mSysWindowInstance;
+}
+
+int CacheSystemWindowNum()
+{
+    return static_cast<int>(windows->cacheSystemWindowList.size());
+}
+
+TaskHandle UnloadCacheSystemWindows()
+{
+    return StartTask(UnloadCache());
+}
+
+Subscription RegistSystemWindowOpenEvent(std::function<void()> handler)
+{
+    return windows->systemWindowOpenEvent.Subscribe(std::move(handler));
+}
+
+void UnRegistSystemWindowOpenEvent(Subscription subscription)
+{
+    windows->systemWindowOpenEvent.Unsubscribe(subscription);
+}
+
+Subscription RegistSystemWindowCloseEvent(std::function<void()> handler)
+{
+    return windows->systemWindowCloseEvent.Subscribe(std::move(handler));
+}
+
+void UnRegistSystemWindowCloseEvent(Subscription subscription)
+{
+    windows->systemWindowCloseEvent.Unsubscribe(subscription);
+}
+
+} // namespace VQX::GameManager
