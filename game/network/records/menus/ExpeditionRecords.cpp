@@ -101,7 +101,7 @@ void ResponseExpeditionReportData::ItemData::ListFields(Fields& fields)
     FIELDS(fields, item_master_id, num, over_num);
 }
 
-void ResponseExpeditionReportData::ExpeditionSupportChara::ResponseUserSupportData::ListFields(Fields& fields)
+void ResponseExpeditionSupportData::ListFields(Fields& fields)
 {
     FIELDS(fields, user_support_chara_id, user_id, support_chara_master_id, level, exp, next_level_exp,
            limit_break_count, status, is_lock, created, remainin_exp);

@@ -129,6 +129,23 @@ struct ResponseExpeditionRecvData : HttpDefine::ResponseRootData {
     void ListFields(Fields& fields);
 };
 
+// An owned support card, as an expedition reports it.
+struct ResponseExpeditionSupportData {
+    int user_support_chara_id = 0;
+    int user_id = 0;
+    std::string support_chara_master_id;
+    int level = 0;
+    int exp = 0;
+    int next_level_exp = 0;
+    int limit_break_count = 0;
+    int status = 0;
+    int is_lock = 0;
+    std::string created;
+    int remainin_exp = 0; // still needed for the next level
+
+    void ListFields(Fields& fields);
+};
+
 // Reply of the expedition report.
 struct ResponseExpeditionReportData : HttpDefine::ResponseRootData {
     // One item found, and how many went beyond the holding limit.
@@ -142,22 +159,7 @@ struct ResponseExpeditionReportData : HttpDefine::ResponseRootData {
 
     // One member before and after, with the level rows passed through.
     struct ExpeditionSupportChara {
-        // One owned support card.
-        struct ResponseUserSupportData {
-            int user_support_chara_id = 0;
-            int user_id = 0;
-            std::string support_chara_master_id;
-            int level = 0;
-            int exp = 0;
-            int next_level_exp = 0;
-            int limit_break_count = 0;
-            int status = 0;
-            int is_lock = 0;
-            std::string created;
-            int remainin_exp = 0; // still needed for the next level
-
-            void ListFields(Fields& fields);
-        };
+        using ResponseUserSupportData = ResponseExpeditionSupportData;
 
         Nested<ResponseUserSupportData> old_base_user_support_data;
         Nested<ResponseUserSupportData> new_base_user_support_data;

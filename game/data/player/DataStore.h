@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/data/player/UserData.h"
+
+#include <cstdint>
+
+// The life of the hub's data stores. The calls that refresh them from the server are in StoreCalls.h.
+namespace VQX::GameManager {
+
+// Once, when the hub starts.
+void InitDataStore();
+// Before a login, and on the way back to the title.
+void ClearDataStore();
+
+// Takes the player's id, the token and the master data's address from the text of a login reply.
+void CallbackLogin(std::string_view replyText);
+// Resumes the quest, tower run or nest invasion that the login reply says was interrupted.
+void SetReversionData();
+
+// Fills the player's collections at login, after the master data. The record is the loaded player file.
+void UserDataSet(const PrefsData::DATA_USER& record);
+void UpdateUserUnitCardSack(std::string_view replyText);
+void UpdateUserSupportCardData(std::string_view replyText);
+// These rebuild a collection from the player file, and ask no server.
+void UpdateFormationSack();
+void UpdateCharacterEquipSack();
+void UpdateCostumeSack();
+void UpdateAccessorySack();
+
+std::string MasterDataURL();
+void SetMasterDataURL(std::string_view url);
+void ClearMasterDataURL();
+
+// The latest changes of the URL and sound tables that any reply has announced, in Unix seconds.
+std::int64_t ServerUrlMasterDataUpdateTime();
+std::int64_t ServerSoundMasterDataUpdateTime();
+// Whether the table is older than that. `latest` receives the newest time that it holds.
+bool IsNeedUpdateUrlMasterData(std::int64_t& latest);
+bool IsNeedUpdateSoundMasterData(std::int64_t& latest);
+
+// The seconds that one point takes to recover; 0 where the master data does not say.
+float GetQuestStaminaRecoveryTimeSecond();
+float GetPVEStaminaRecoveryTimeSecond();
+float GetRaidStaminaRecoveryTimeSecond();
+
+// What the platform reported.
+std::string AdvertisingId();
+bool TrackingEnabled();
+void CallbackAdvertisingIdentifier(const std::string& id, bool isTrackingEnabled, const std::string& error);
+void ClearAdvertisingIdentifier();
+
+} // namespace VQX::GameManager

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/data/player/equipment/UserWeaponRecipeData.h"
+
+namespace VQX {
+
+struct ResponseUserWeaponRecipeSack;
+
+// The recipes that the forging screen shows. A recipe carries its "new" mark under the hash of its id.
+class UserWeaponRecipeSack {
+public:
+    void Clear() { recipeList.clear(); }
+    void UpdateSack(const ResponseUserWeaponRecipeSack& reply);
+    void SetReadMasterItemDataDelegate(GetMasterItemDataDelegate findItem)
+    {
+        readMasterItemDataDelegate = std::move(findItem);
+    }
+
+    const RecordList<UserWeaponRecipeData>& DataList() const { return recipeList; }
+    int RecipeNum() const { return static_cast<int>(recipeList.size()); }
+    std::shared_ptr<UserWeaponRecipeData> GetRecipe_ByIndex(int index) const;
+    std::shared_ptr<UserWeaponRecipeData> GetRecipe_ByRecipeMasterID(const std::string& id) const;
+    std::vector<int> GetWeaponRecipeMasterIdHashList() const;
+    int GetWeaponRecipeMastarIdHashToIndex(int index) const;
+
+private:
+    RecordList<UserWeaponRecipeData> recipeList;
+    GetMasterItemDataDelegate readMasterItemDataDelegate;
+};
+
+} // namespace VQX

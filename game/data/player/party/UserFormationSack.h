@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/data/player/party/UserFormationData.h"
+
+namespace VQX {
+
+// The player's formations. Its lookups hand out copies.
+class UserFormationSack {
+public:
+    void Clear() { dataList.clear(); }
+    void SetData(const std::vector<ResponseUserFormationData_Shallow>& rows);
+    // Looks up the master rows that are still missing.
+    void UpdateReadMasterTable();
+
+    int DataNum() const { return static_cast<int>(dataList.size()); }
+    std::vector<int> GetUserFormationIdList() const;
+    std::shared_ptr<UserFormationData> GetData_ByIndex(int index) const;
+    std::shared_ptr<UserFormationData> GetData_ByUserFormationID(int id) const;
+    std::shared_ptr<UserFormationData> GetData_ByMasterID(const std::string& masterID) const;
+    bool IsHasData(const std::string& masterID) const;
+
+private:
+    RecordList<UserFormationData> dataList;
+};
+
+} // namespace VQX
