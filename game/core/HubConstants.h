@@ -19,12 +19,12 @@ inline constexpr int SortRefinementBitNum = 3;                            // ref
 inline constexpr std::string_view TutorialSkipFlag = "TUTORIALSKIP_FLAG"; // a preference key
 
 // The resident resources built into the application.
-inline constexpr std::string_view CMN_RESOURCE_LOCAL_PATH = "Resident/ResidentLocalCmnResource";
+inline constexpr std::string_view CMN_RESOURCE_LOCAL_SET_PATH = "Resident/ResidentLocalCmnResource";
 inline constexpr std::string_view CMN_RESOURCE_LOCAL_TEXT_BANK_NAME = "RESIDENT_LOCAL_TEXT_BANK";
 
 // The resident resources that are loaded from a bundle at login.
 inline constexpr std::string_view CMN_RESOURCE_ASSET_BANDLE = "resident/resource-resident-game";
-inline constexpr std::string_view CMN_RESOURCE_OBJECT_NAME = "ResidentCmnResource";
+inline constexpr std::string_view CMN_RESOURCE_SET_NAME = "ResidentCmnResource";
 inline constexpr std::string_view CMN_RESOURCE_TEXT_BANK_NAME = "RESIDENT_TEXT_BANK";
 inline constexpr std::string_view SKILL_DETAIL_DATA_ASSET_NAME = "skill_effect_detail";
 inline constexpr std::string_view JUMP_MENU_PARAM_ASSET_NAME = "JumpMenuParam";

@@ -3,10 +3,19 @@
 #include "engine/base/Json.h"
 #include "game/network/OstrelWebApiError.h"
 #include "game/network/RequestOperation.h"
+#include "game/resources/bundles/LoadOperations.h"
 
 #include <algorithm>
 
 namespace VQX::GameManager {
+namespace {
+
+int StateNumberOf(const AssetBundles::LoadOperation* load)
+{
+    return load ? static_cast<int>(load->State()) : 0;
+}
+
+} // namespace
 
 using GameDefine::VQXErrorCode;
 using Network::OstrelWebApiError::ErrorCode;
@@ -39,6 +48,37 @@ void ContactResult::SetResultFromWebApiOperation(const Network::RequestOperation
     uniqueErrorMessage = reply->error_data->body;
     uniqueErrorTitle = reply->error_data->title;
     uniqueErrorButtonBitFlag = reply->error_data->buttonBitFlag;
+}
+
+void ContactResult::SetResultFromAssetBundleLoadOperation(std::shared_ptr<AssetBundleLoadOperation> inOp)
+{
+    *this = {.resultLoadBundleOperation = inOp,
+             .errorCode = GameDefine::ConvVQXErrorCodeFromAssetBundleLoadOperation(inOp),
+             .uniqueErrorCode = StateNumberOf(inOp.get())};
+}
+
+void ContactResult::SetResultFromAssetBundleLoadManifestOperation(
+    std::shared_ptr<AssetBundleLoadManifestOperation> inOp)
+{
+    *this = {.resultLoadManifestOperation = inOp,
+             .errorCode = GameDefine::ConvVQXErrorCodeFromAssetBundleLoadManifestOperation(inOp),
+             .uniqueErrorCode = StateNumberOf(inOp.get())};
+}
+
+void ContactResult::SetResultFromAssetBundleLoadAssetOperation(std::shared_ptr<AssetBundleLoadAssetOperation> inOp)
+{
+    *this = {.resultLoadAssetOperation = inOp,
+             .errorCode = GameDefine::ConvVQXErrorCodeFromAssetBundleLoadAssetOperation(inOp),
+             .uniqueErrorCode = StateNumberOf(inOp.get())};
+}
+
+void ContactResult::SetResultFromAssetBundleLoadLevelOperation(std::shared_ptr<AssetBundleLoadLevelOperation> inOp,
+                                                               GameDefine::VQXErrorAction inErrorAction)
+{
+    *this = {.resultLoadLevelOperation = inOp,
+             .errorCode = GameDefine::ConvVQXErrorCodeFromAssetBundleLoadLevelOperation(inOp),
+             .errorAction = inErrorAction,
+             .uniqueErrorCode = StateNumberOf(inOp.get())};
 }
 
 void ContactResult::SetResultErrorFromArguments(VQXErrorCode inErrorCode, GameDefine::VQXErrorAction inErrorAction)

@@ -53,6 +53,14 @@ struct ContactResult {
     void
     SetResultFromWebApiOperation(const Network::RequestOperation& inHttpOp,
                                  std::span<const Network::OstrelWebApiError::ErrorCode> inIgnoreErrorCodeList = {});
+    // A load that never started has failed.
+    void SetResultFromAssetBundleLoadOperation(std::shared_ptr<AssetBundles::AssetBundleLoadOperation> inOp);
+    void
+    SetResultFromAssetBundleLoadManifestOperation(std::shared_ptr<AssetBundles::AssetBundleLoadManifestOperation> inOp);
+    void SetResultFromAssetBundleLoadAssetOperation(std::shared_ptr<AssetBundles::AssetBundleLoadAssetOperation> inOp);
+    void SetResultFromAssetBundleLoadLevelOperation(
+        std::shared_ptr<AssetBundles::AssetBundleLoadLevelOperation> inOp,
+        GameDefine::VQXErrorAction inErrorAction = GameDefine::VQXErrorAction::None);
     void SetResultErrorFromArguments(GameDefine::VQXErrorCode inErrorCode, GameDefine::VQXErrorAction inErrorAction);
     // Leaves the other fields as they are.
     void SetForcedSuccess() { errorCode = GameDefine::VQXErrorCode::Success; }
