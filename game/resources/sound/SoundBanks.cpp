@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "game/core/Settings.h"
 #include "game/core/platform/DataInstall.h"
+#include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/sound/SoundBundles.h"
 #include "game/resources/sound/SoundManager.h"
 
@@ -79,7 +80,7 @@ Task RegisterFromMemory(BankRequest request)
     co_await LoadFile(request, request.bankName + BankExtension, bytes);
     if (bytes)
         co_await AwaitRegistration(request, SoundManager::RegisterBank(request.bankName, std::move(*bytes), false));
-    SoundBundles::Release(request.bundleName, false);
+    AssetBundleManager::UnloadAssetBundle(request.bundleName);
 }
 
 Task Install(BankRequest request, std::string fileName, std::string hash)
@@ -118,7 +119,7 @@ Task RegisterStreamed(BankRequest request)
         co_await Install(request, bankFile, *hash);
         if (!request.failure)
             co_await Install(request, streamFile, *hash);
-        SoundBundles::Release(request.bundleName, true);
+        AssetBundleManager::UnloadAssetBundle(request.bundleName, /*isForce=*/true);
     }
     if (request.failure)
         co_return;
@@ -316,7 +317,7 @@ Task SoundManager::RegisterAcfFromAssetBundle(std::string bundleName, std::strin
     const Outcome<std::string> bytes;
     co_await LoadFile({.bundleName = bundleName, .bankName = fileName, .withUI = false}, fileName, bytes);
     UseProject(bytes ? std::optional(*bytes) : std::nullopt);
-    SoundBundles::Release(bundleName, false);
+    AssetBundleManager::UnloadAssetBundle(bundleName);
     Log::Info("Regist Acf From AssetBundle inBundleName = {0}, acfName={1}", bundleName, fileName);
 }
 

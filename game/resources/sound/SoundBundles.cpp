@@ -1,30 +1,35 @@
 #include "game/resources/sound/SoundBundles.h"
 
-#include "engine/base/Fault.h"
+#include "engine/assets/TextAsset.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/bundles/AssetBundleManifestEx.h"
+#include "game/resources/bundles/BundleLoads.h"
 
 namespace VQX::SoundBundles {
 
-Task LoadFile(std::string, std::string, bool, Outcome<std::string>, Outcome<ContactResult>)
+Task LoadFile(std::string bundleName, std::string fileName, bool withUI, Outcome<std::string> bytes,
+              Outcome<ContactResult> result)
 {
-    NotBuilt("loading a sound file from its bundle");
-    co_return;
+    Asset<TextAsset> file;
+    if (withUI) {
+        const auto load = GameManager::LoadAssetBundleAssetWithUI(bundleName, fileName, AssetType::Of<TextAsset>());
+        co_await load;
+        result.Set(load->Result());
+        file = load->GetAsset<TextAsset>();
+    } else if (const auto load = AssetBundleManager::LoadAssetAsync<TextAsset>(bundleName, fileName)) {
+        co_await load;
+        file = load->GetAsset<TextAsset>();
+    }
+    if (file)
+        bytes.Set(file->Bytes());
 }
 
-void Release(const std::string&, bool)
+std::optional<std::string> HashOf(const std::string& bundleName)
 {
-    NotBuilt("releasing a sound bundle");
-}
-
-std::optional<std::string> HashOf(const std::string&)
-{
-    NotBuilt("a sound bundle's hash");
-    return {};
-}
-
-std::vector<std::string> NamesStartingWith(const std::string&)
-{
-    NotBuilt("the list of music bundles");
-    return {};
+    const auto manifest = AssetBundleManager::AssetBundleManifest();
+    if (!manifest)
+        return {};
+    return manifest->GetAssetBundleHash(bundleName).ToString();
 }
 
 } // namespace VQX::SoundBundles

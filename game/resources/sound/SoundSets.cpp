@@ -1,7 +1,8 @@
 #include "game/resources/sound/SoundSets.h"
 
+#include "engine/base/Outcome.h"
 #include "game/core/save/Config.h"
-#include "game/resources/sound/SoundBundles.h"
+#include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/sound/SoundManager.h"
 
 namespace VQX::GameManager {
@@ -9,8 +10,6 @@ namespace {
 
 using GameDefine::VQXErrorAction;
 using namespace SoundDefine;
-
-constexpr const char* MusicBundlePrefix = "sound/bgm_";
 
 struct SetBank {
     std::string bundleName;
@@ -25,7 +24,7 @@ std::vector<SetBank> BanksOfSet(bool isLocal)
         for (const char* bankName : BGM_LOCAL_BANK_NAMES)
             banks.push_back({"", bankName, true});
     } else {
-        for (const std::string& bundleName : SoundBundles::NamesStartingWith(MusicBundlePrefix))
+        for (const std::string& bundleName : AssetBundleManager::GetBGMAssetBundleNames())
             banks.push_back({bundleName, CreateBankNameFromBundleName(bundleName), true});
     }
     banks.push_back({SE_CMN_UI_BUNDLE_NAME, SE_CMN_UI_BANK_NAME, false});
