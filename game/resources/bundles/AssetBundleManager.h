@@ -121,7 +121,6 @@ private:
     void _unloadAssetBundle_Inter(BundleLoad bundle, bool isForce, bool unloadAllLoadedObjects);
     void _startUnloadAssetBundle(AssetBundleLoadOperation& bundle, bool unloadAllLoadedObjects);
     void CleanUpAfterFailure(AssetBundleLoadOperation& failed);
-    void _resetResourceRefCount(AssetBundleLoadOperation& bundle, const AssetBundleLoadOperation& failed);
     void ForgetAll(bool unloadAllLoadedObjects);
 
     std::vector<BundleLoad> assetBundleOperationList;

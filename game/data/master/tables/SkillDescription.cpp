@@ -1,6 +1,6 @@
-#include "engine/base/Fault.h"
 #include "engine/base/Strings.h"
 #include "game/data/master/tables/Skill.h"
+#include "game/resources/resident/ResidentTexts.h"
 
 namespace VQX {
 
@@ -51,9 +51,7 @@ struct TokenReader {
     std::string AttributeText() const
     {
         const bool hasOwn = skill.Attribute() != GameDefine::EAttributeType::Invalid;
-        [[maybe_unused]] const auto attribute = hasOwn ? skill.Attribute() : ownerAttribute;
-        NotBuilt("GameManager::GetAttributeText");
-        const std::string text;
+        const std::string text = GameManager::GetAttributeText(hasOwn ? skill.Attribute() : ownerAttribute);
         return text.empty() ? "?" : text;
     }
 

@@ -1,0 +1,152 @@
+#include "game/resources/bundles/BundleLoads.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Outcome.h"
+#include "game/core/hub/Hub.h"
+#include "game/core/save/UserTempSave.h"
+#include "game/core/scenes/SceneLoading.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/bundles/Utility.h"
+#include "game/resources/bundles/WrappedBundles.h"
+#include "game/resources/cache/CacheManager.h"
+
+namespace VQX::GameManager {
+namespace {
+
+using GameDefine::VQXErrorAction;
+using Handle = std::shared_ptr<ContactLoadOperation>;
+
+void Describe(ContactResult& result, const std::shared_ptr<AssetBundleLoadOperation>& load)
+{
+    result.SetResultFromAssetBundleLoadOperation(load);
+}
+
+void Describe(ContactResult& result, const std::shared_ptr<AssetBundleLoadAssetOperation>& load)
+{
+    result.SetResultFromAssetBundleLoadAssetOperation(load);
+}
+
+void Describe(ContactResult& result, const std::shared_ptr<AssetBundleLoadLevelOperation>& load)
+{
+    result.SetResultFromAssetBundleLoadLevelOperation(load);
+}
+
+void Describe(ContactResult& result, const std::shared_ptr<AssetBundleLoadManifestOperation>& load)
+{
+    result.SetResultFromAssetBundleLoadManifestOperation(load);
+}
+
+// Buttons take no press while a scene is loading, so that flag is lifted for the dialog.
+Task AskPlayer(EAssetBundleState failedState, Outcome<VQXErrorAction> answer)
+{
+    const bool wasLoadingScene = IsLoadingScene();
+    SetIsLoadingScene(false);
+    co_await AssetBundleErrorWindow(answer.Setter(), failedState);
+    SetIsLoadingScene(wasLoadingScene);
+}
+
+// The dialog and a failed result always tell of the first attempt.
+template <class Load, class Request>
+Task Supervise(Handle handle, Load first, Request requestAgain)
+{
+    const ScopeExit finish([handle] { handle->isDone = true; });
+    Describe(handle->result, Load());
+    for (Load attempt = first; attempt; attempt = requestAgain()) {
+        co_await attempt;
+        if (attempt->IsDone()) {
+            Describe(handle->result, attempt);
+            co_return;
+        }
+
+        Describe(handle->result, first);
+        const Outcome<VQXErrorAction> answer;
+        co_await AskPlayer(first->State(), answer);
+        if (answer.ValueOr(VQXErrorAction::None) != VQXErrorAction::Retry) {
+            handle->result.errorAction = answer.ValueOr(VQXErrorAction::None);
+            co_return;
+        }
+    }
+    Log::Error("Operation NULL Error : {}", static_cast<int>(handle->ErrorCode()));
+}
+
+template <class Load, class Request>
+Handle LoadWithUI(Load first, Request requestAgain)
+{
+    const auto handle = std::make_shared<ContactLoadOperation>();
+    StartTask(Supervise(handle, std::move(first), std::move(requestAgain)));
+    return handle;
+}
+
+auto AssetRequestFor(std::string bundleName, std::string assetName, AssetType type, std::string extension)
+{
+    return [=] { return AssetBundleManager::LoadAssetAsync(bundleName, assetName, type, extension, true); };
+}
+
+std::string NameOfBundle(const std::shared_ptr<AssetBundleLoadOperation>& bundle)
+{
+    return bundle ? bundle->AssetBundleName() : std::string();
+}
+
+} // namespace
+
+Handle LoadAssetBundleWithUI(std::string_view bundleName)
+{
+    const auto request = [name = std::string(bundleName)] { return AssetBundleManager::LoadAssetBundle(name, true); };
+    return LoadWithUI(request(), request);
+}
+
+Handle LoadAssetBundleAssetWithUI(std::string_view bundleName, std::string assetName, AssetType type,
+                                  std::string extension)
+{
+    const auto request = AssetRequestFor(std::string(bundleName), assetName, type, extension);
+    return LoadWithUI(request(), request);
+}
+
+Handle LoadAssetBundleAssetWithUI(std::shared_ptr<AssetBundleLoadOperation> bundle, std::string assetName,
+                                  AssetType type, std::string extension)
+{
+    return LoadWithUI(AssetBundleManager::LoadAssetAsync(bundle, assetName, type, extension),
+                      AssetRequestFor(NameOfBundle(bundle), assetName, type, extension));
+}
+
+Handle LoadAssetBundleLevelWithUI(std::shared_ptr<AssetBundleLoadOperation> bundle, std::string sceneName,
+                                  bool isAdditive)
+{
+    const auto requestByName = [bundleName = NameOfBundle(bundle), sceneName, isAdditive] {
+        return AssetBundleManager::LoadLevelAsync(bundleName, sceneName, isAdditive);
+    };
+    return LoadWithUI(AssetBundleManager::LoadLevelAsync(bundle, sceneName, isAdditive), requestByName);
+}
+
+Handle LoadAssetBundleManifestWithUI()
+{
+    return LoadWithUI(AssetBundleManager::Initialize(), &AssetBundleManager::Initialize);
+}
+
+void RegisterAssetBundleManagerFunc()
+{
+    AssetBundleManager::RegisterIsEncryptAssetFunc(WrappedBundles::IsWrapped);
+}
+
+Task InitializeAssetBundle(EInitializeAsestBundle mode, DelegateContactEnd callback)
+{
+    const Outcome<ContactResult> result;
+    const ScopeExit report([&] {
+        if (callback)
+            callback(result.ValueOr({}));
+    });
+
+    AssetBundleManager::SetSourceAssetBundleURL(mode == EInitializeAsestBundle::Local
+                                                    ? AssetBundles::Utility::StreaminAssetBundlePath_BundlesInRom()
+                                                    : UserTempSave_AssetURL());
+    const Handle manifest = LoadAssetBundleManifestWithUI();
+    co_await manifest;
+    if (manifest->IsError()) {
+        result.Set(manifest->Result());
+        co_return;
+    }
+    co_await NextFrame();
+    co_await Cache::CacheManager::Instance()->Init(result.Setter());
+}
+
+} // namespace VQX::GameManager
