@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "game/ui/icons/parts/BoundView.h"
+
+namespace VQX {
+
+// The favourite unit on the home screen, on a button. One of the top rarity comes as a full-screen picture.
+class UIUnitHomeGfx : public BoundView {
+public:
+    // Where the button's top left corner lies, from the middle of the screen.
+    static constexpr Vector3 RARE_CARD_BUTTON_POS{-500, 360, 0};
+    static constexpr Vector3 NORMAL_CARD_BUTTON_POS{-640, 360, 0};
+
+    // An empty card clears the art. Any other shows the favourite of the saved player, and stands in for a missing one.
+    void SetData(const std::shared_ptr<UserUnitCardData>& card);
+    bool IsLoading() const;
+    Ref<ButtonController> Button();
+
+protected:
+    void BindParts() override;
+
+private:
+    void ShowArt(const std::string& pictureId, int rarity) const;
+    void HideArt() const;
+
+    Ref<ButtonController> button;
+    Ref<ImageAssetController> art;
+    Ref<ImageAssetController> background;
+};
+
+} // namespace VQX
