@@ -6,7 +6,6 @@
 #include "game/resources/sound/SoundDefine.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +188,7 @@ private:
     void _pointerClickImpl();
     void PlayClickSound() const;
     void EndPress();
+    void AbandonPress();
     bool HasDragParent() const;
 
     SoundDefine::ESECommonUI pushCmnSEType = SoundDefine::ESECommonUI::TapButton;
@@ -230,8 +230,6 @@ private:
     Parents parentBeginDragHandlerList;
     Parents parentDragHandlerList;
     Parents parentEndDragHandlerList;
-    // The latest event of a drag that the parents have seen begin.
-    std::optional<PointerEvent> forwardedDrag;
 };
 
 } // namespace VQX

@@ -24,8 +24,6 @@ public:
 protected:
     enum class SliderType { Front, Back };
 
-    void OnCreate() override;
-
     virtual void PrepareBars() = 0;
     // The value is within 0 and the maximum, which is 1 at least.
     virtual void ShowValue(int value) = 0;
@@ -37,6 +35,8 @@ protected:
     int barIdxMax = 1;
 
 private:
+    bool FindBars();
+
     Ref<GameObject> sliderFront;
     Ref<GameObject> sliderBack;
 };

@@ -25,10 +25,9 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
 private:
-    void Awake();
     Ref<TextController> BindText(const char* name, const char* initialText);
     void Arrange();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/resources/ResourceImage.h"
 #include "game/ui/toolkit/images/ImageWidget.h"
 
 #include <map>
@@ -8,7 +9,6 @@
 
 namespace VQX {
 
-class ResourceImage;
 struct LentMaterial;
 
 // Shows one ResourceImage at a time: from a bundle, from the built-in resources, from its own list or from a caller.
@@ -90,12 +90,12 @@ protected:
 private:
     Task _loadImageFromAssetBundle(std::string bundleName, std::string imageName);
     Task _loadImageFromResorces(std::string path);
-    void BeginLoad(ELoadType type);
+    void BeginLoad();
     void FinishLoad(Asset<ResourceImage> image);
     void Show(const ResourceImage& image);
 
     void _chackAndCreateMaterialInstance();
-    void BorrowMaterials();
+    void BorrowCopiesOf(const std::string& materialName);
     Asset<Material> BorrowedMaterial(std::string_view spriteName, std::string_view materialName) const;
     void _refreshMaterial();
     void _unloadMaterialDic();

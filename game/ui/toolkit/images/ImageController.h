@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Outcome.h"
 #include "game/ui/toolkit/images/ImageWidget.h"
 
 namespace VQX {
@@ -25,11 +26,10 @@ public:
 private:
     Task _loadImageFromAssetBundle(std::string bundleName, std::string imageName);
     Task _loadImageFromWWW(std::string address, bool notFoundAutoDisable, bool autoSizeAdjust);
+    Task AskToRetry(Outcome<bool> retries);
     void FinishLoad(Asset<Sprite> sprite);
 
     std::string url;
-    // Made from the last download.
-    Asset<Sprite> createSprite;
     bool isWWWError = false;
     bool isErrCheck = false;
     bool isLoadError = false;

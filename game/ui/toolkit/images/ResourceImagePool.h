@@ -2,7 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
-#include "game/Prelude.h"
+#include "game/resources/ResourceImage.h"
 
 #include <functional>
 #include <map>
@@ -10,8 +10,6 @@
 #include <string>
 
 namespace VQX {
-
-class ResourceImage;
 
 // Keeps the icon pictures of units and support cards, so that each is loaded once and no icon holds a bundle open. The
 // pictures stay until the menu root clears the pool.

@@ -73,6 +73,7 @@ protected:
     void OnFocus(bool focused) override;
 
 private:
+    std::vector<Ref<GameObject>> Pages();
     // Along the paging axis, from 0 at the first page to 1 at the last.
     float Position();
     void SetPosition(float position);

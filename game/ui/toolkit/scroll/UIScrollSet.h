@@ -96,24 +96,22 @@ private:
     void BuildFromPattern(Ref<GameObject> pattern, int maxNum, Preparation prepare, const CallBackCreateObj& onCreate);
     int PlanGrid(Vector2 itemSize, Vector2 itemScale, int maxNum);
     void Append(Ref<GameObject> item);
+    void DestroyItems();
     void FinishBuild(int count);
     void Assign(RectTransform& item, int index) const;
     void Fill(const RectTransform& item, int index) const;
 
-    void ChangeScrollValue(Vector2 position);
     void CountSettlingFrame();
     void kurukuru(float direction, bool settles);
-    bool RecycleForward(bool& isPending);
-    void RecycleBackward(bool& isPending);
-    bool IsOutAbove(const RectTransform& item) const;
-    bool IsOutBelow(const RectTransform& item) const;
+    void RecycleForward();
+    void RecycleBackward();
     float DepthInView(const RectTransform& item) const;
 
     ScrollItemPool::ItemType itemType = ScrollItemPool::ItemType::None;
     Ref<ScrollRect> scrRect;
     Ref<RectTransform> contentRect;
     std::vector<Ref<RectTransform>> childList;
-    // The copy of childList that a pass walks while it reorders the list itself.
+    // The copy of childList that a pass walks while it calls the screen.
     std::vector<Ref<RectTransform>> tmpList;
 
     Vector2 viewSize{};
@@ -126,13 +124,11 @@ private:
     int listEndIndex = 0;
 
     bool isAwake = false;
-    bool oneCallUpdateCanvases = false;
     bool ready = false;
     bool isSettling = false;
     int settlingFrames = 0;
 
     Vector2 oldNormalizedPos{};
-    bool isScrollMove = false;
     // The list has moved since it last came to rest.
     bool isReadyReset = false;
 };
