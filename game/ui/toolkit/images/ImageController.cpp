@@ -1,15 +1,32 @@
 #include "game/ui/toolkit/images/ImageController.h"
 
-#include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/cache/WWWCache.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 
 namespace VQX {
 
 VQX_COMPONENT(ImageController, "VQX.ImageController");
+
+namespace {
+
+using Answer = Outcome<Menu::SysCmnSelectDialogWindow::Result>;
+
+TaskHandle AskToRetry(const Answer& answer)
+{
+    using GameManager::GetResidentText;
+    return GameManager::CreateSelectWindow({.title = GetResidentText("CMN_WINDOW_WEB_API_RESPONSE_ERROR_TITLE"),
+                                            .text = GetResidentText("CMN_WINDOW_WEB_API_RESPONSE_ERROR_MESSAGE"),
+                                            .leftButtonText = GetResidentText("CMN_BUTTON_RETRY"),
+                                            .rightButtonText = GetResidentText("CMN_BUTTON_RETURN_TITLE"),
+                                            .endCallback = answer.Setter()});
+}
+
+} // namespace
 
 void ImageController::LoadImage(std::string bundleName, std::string imageName)
 {
@@ -71,9 +88,9 @@ Task ImageController::_loadImageFromAssetBundle(std::string bundleName, std::str
         co_await load;
         if (!isErrCheck || !load->IsError() || load->ErrorMessage().empty())
             break;
-        const Outcome<bool> retries;
-        co_await AskToRetry(retries);
-        isLoadError = !retries || !*retries;
+        const Answer answer;
+        co_await AskToRetry(answer);
+        isLoadError = !answer || answer->pushButton != Menu::PUSH_BUTTON::LEFT;
         if (isLoadError)
             break;
     }
@@ -87,12 +104,6 @@ Task ImageController::_loadImageFromAssetBundle(std::string bundleName, std::str
     assetBundleName = load ? bundleName : "";
     assetName = imageName;
     FinishLoad(load ? load->GetAsset<Sprite>() : nullptr);
-}
-
-Task ImageController::AskToRetry(Outcome<bool>)
-{
-    NotBuilt("the select window that offers to load a picture again");
-    co_return;
 }
 
 Task ImageController::_loadImageFromWWW(std::string address, bool notFoundAutoDisable, bool autoSizeAdjust)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Outcome.h"
 #include "game/ui/toolkit/images/ImageWidget.h"
 
 namespace VQX {
@@ -26,7 +25,6 @@ public:
 private:
     Task _loadImageFromAssetBundle(std::string bundleName, std::string imageName);
     Task _loadImageFromWWW(std::string address, bool notFoundAutoDisable, bool autoSizeAdjust);
-    Task AskToRetry(Outcome<bool> retries);
     void FinishLoad(Asset<Sprite> sprite);
 
     std::string url;
