@@ -26,7 +26,21 @@ int CountActiveChildren(const GameObject& parent)
     return static_cast<int>(std::ranges::count_if(parent.ChildList(), &GameObject::IsActiveSelf));
 }
 
-void Centre(ScrollRect& view, int index, int count)
+Task ScrollAfterLayout(int index, Ref<ScrollRect> view, int count)
+{
+    for (int waits = 0; waits < MaxLayoutWaits; ++waits) {
+        co_await NextFrame();
+        if (!view || !view->Viewport() || !view->Content())
+            co_return;
+        if (view->Viewport()->GetRect().height != 0)
+            break;
+    }
+    CentreOnItem(*view, index, count);
+}
+
+} // namespace
+
+void CentreOnItem(ScrollRect& view, int index, int count)
 {
     const float viewHeight = view.Viewport()->GetRect().height;
     const float contentHeight = view.Content()->GetRect().height;
@@ -41,20 +55,6 @@ void Centre(ScrollRect& view, int index, int count)
     const float viewTop = itemMiddle - 0.5f * shown;
     view.SetVerticalNormalizedPosition(Clamp01(1 - viewTop / (1 - shown)));
 }
-
-Task ScrollAfterLayout(int index, Ref<ScrollRect> view, int count)
-{
-    for (int waits = 0; waits < MaxLayoutWaits; ++waits) {
-        co_await NextFrame();
-        if (!view || !view->Viewport() || !view->Content())
-            co_return;
-        if (view->Viewport()->GetRect().height != 0)
-            break;
-    }
-    Centre(*view, index, count);
-}
-
-} // namespace
 
 void SetScrollPosition(int index, Ref<ScrollRect> view, int count)
 {
