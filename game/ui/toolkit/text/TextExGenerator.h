@@ -52,7 +52,7 @@ public:
         int size = 0;
         FontStyle fontStyle = FontStyle::Normal;
         int lineIndex = 0;
-        std::optional<Glyph> glyph;
+        std::optional<Glyph> glyph{};
         // The top left corner of its quad, and a displacement that is the caller's to set.
         Vector3 position{};
         Vector3 offsetPosition{};
