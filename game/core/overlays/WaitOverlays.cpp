@@ -1,10 +1,12 @@
 #include "game/core/overlays/WaitOverlays.h"
 
 #include "engine/base/PerRun.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/core/HubConstants.h"
+#include "game/core/define/Display.h"
+#include "game/core/overlays/OverlayScene.h"
 #include "game/core/overlays/ProgressOverlays.h"
+#include "game/ui/overlays/SysLoading.h"
 
 #include <algorithm>
 
@@ -16,7 +18,7 @@ struct WaitOverlay {
     float openMargin = 0;
     float closeMargin = 0;
     int requestCount = 0;
-    Ref<GameObject> screen; // empty while its scene loads
+    Ref<Menu::MenuScene> screen; // empty while its scene loads
     bool isOpened = false;
     float timeOutOfStep = 0; // for which it has been wanted while closed, or unwanted while open
 
@@ -26,7 +28,7 @@ struct WaitOverlay {
             return;
         isOpened = opened;
         timeOutOfStep = 0;
-        screen->SetActive(opened);
+        screen->SetMenuActive(opened);
     }
 
     void Update()
@@ -52,6 +54,14 @@ void AddRequests(OverlayRequest::Kind kind, int count)
         SetContactLoadingUIRequestCount(ContactLoadingUIRequestCount() + count);
     else
         SetLoadingUIRequestCount(LoadingUIRequestCount() + count);
+}
+
+template <class Screen>
+Task Prepare(WaitOverlay* overlay, std::string sceneName, int sortOrder)
+{
+    co_await LoadScene(sceneName);
+    overlay->screen = TakeOverlay<Screen>(sceneName, "Canvas_loading", sortOrder);
+    overlay->SetOpened(false);
 }
 
 } // namespace
@@ -94,6 +104,17 @@ bool IsContactLoadingUIOpened()
 bool IsLoadingUIOpened()
 {
     return state->loading.isOpened;
+}
+
+Task Init_ContactLoadingUI()
+{
+    return Prepare<Menu::SysContacttLoading>(&state->contact, "loading_Connect",
+                                             GameDefine::RENDER_SORT_ORDER_SYSTEM_CONTACT_LOADING);
+}
+
+Task Init_LoadingUI()
+{
+    return Prepare<Menu::SysLoading>(&state->loading, "loading_Simple", GameDefine::RENDER_SORT_ORDER_SYSTEM_LOADING);
 }
 
 void UpdateConntactLoadingUI()

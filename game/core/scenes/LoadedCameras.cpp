@@ -11,20 +11,15 @@ bool IsBackgroundOrBattle(std::string_view sceneName)
     return sceneName.starts_with("bg") || sceneName == "battlenx";
 }
 
-void EnsureFilterConfig(GameObject&)
-{
-    NotBuilt("the OstrelFilterConfig of a loaded scene's camera");
-}
-
 void GiveWay(GameObject& camera, bool isBackgroundOrBattle)
 {
     if (!isBackgroundOrBattle && !camera.GetComponent<NotClearCamera>()) {
         camera.Destroy();
         return;
     }
-    if (isBackgroundOrBattle || camera.GetComponent<BattleCutsceneMarker>())
+    if (isBackgroundOrBattle)
         camera.SetActive(false);
-    EnsureFilterConfig(camera);
+    NotBuilt("a kept camera's OstrelFilterConfig, and parking one with a BattleCutsceneMarker");
 }
 
 } // namespace

@@ -3,6 +3,5 @@
 namespace VQX {
 
 VQX_COMPONENT(NotClearCamera, "VQX.NotClearCamera");
-VQX_COMPONENT(BattleCutsceneMarker, "VQX.BattleCutsceneMarker");
 
 } // namespace VQX

@@ -1,7 +1,13 @@
 #include "game/core/scenes/RootSwitches.h"
 
+#include "engine/base/Outcome.h"
+#include "game/core/hub/AutoSignIn.h"
+#include "game/core/overlays/ProgressOverlays.h"
 #include "game/core/scenes/SceneRootBridge.h"
 #include "game/core/scenes/SceneTable.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/resident/ResidentResources.h"
+#include "game/resources/sound/SoundSets.h"
 #include "game/title/RootSettings.h"
 
 namespace VQX::GameManager {
@@ -49,6 +55,22 @@ bool IsLoginGameScene()
         return false;
     const std::string& tag = bridge->NowRootTag();
     return tag == RootTag::Battle || tag == RootTag::Adventure || tag == RootTag::NestInvasion || tag == RootTag::Menu;
+}
+
+Task OnReturnTitle(DelegateContactEnd inCallback)
+{
+    Outcome<ContactResult> result;
+    const ScopeExit report([&] {
+        if (inCallback)
+            inCallback(result.ValueOr({}));
+    });
+
+    StopAutoSignInUnlessSignedIn();
+    CloseTipsLoadingUI();
+    NotBuilt("ClearDataStore");
+    co_await UnloadAssetBundleResidentResource();
+    co_await ChangeSoundReference(true, result.Setter());
+    AssetBundleManager::UnloadAssetBundleAll(true);
 }
 
 } // namespace VQX::GameManager

@@ -2,15 +2,19 @@
 
 #include "engine/assets/SceneLoader.h"
 #include "engine/base/Log.h"
+#include "engine/base/Outcome.h"
 #include "engine/base/PerRun.h"
 #include "game/core/hub/Hub.h"
 #include "game/core/util/FindOrAdd.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/bundles/BundleLoads.h"
 
 #include <algorithm>
 
 namespace VQX::GameManager {
 namespace {
 
+using GameDefine::VQXErrorAction;
 using SceneInfo = SceneTable::SceneInfo;
 
 PerRun<bool> isLoadingScene;
@@ -21,10 +25,17 @@ std::string Describe(const SceneInfo& scene)
                        NameOf(scene.sceneType));
 }
 
+ContactResult ResultOf(const LoadSceneOperation& load, VQXErrorAction action)
+{
+    ContactResult result;
+    result.SetResultFromAssetBundleLoadLevelOperation(load.FromAssetBundleOp(), action);
+    return result;
+}
+
 void ReleaseBundleOf(const SceneInfo& scene)
 {
     Log::Info("[BEGIN]UnloadSceneAsync:isUnloadAssetBundle:{}", Describe(scene));
-    NotBuilt("releasing a scene's bundle");
+    AssetBundleManager::UnloadAssetBundle(scene.bundleName);
     Log::Info("[END]UnloadSceneAsync:isUnloadAssetBundle:{}", Describe(scene));
 }
 
@@ -32,7 +43,7 @@ void ReleaseBundleOf(const SceneInfo& scene)
 
 bool LoadSceneOperation::IsError() const
 {
-    return IsFromAssetBundle();
+    return IsFromAssetBundle() && (!fromAssetBundleOp || fromAssetBundleOp->IsError());
 }
 
 Task LoadSceneOperation::Drive(std::shared_ptr<LoadSceneOperation> load)
@@ -53,8 +64,10 @@ Task LoadSceneOperation::LoadFromBuildIn()
 
 Task LoadSceneOperation::LoadFromAssetBundle()
 {
-    NotBuilt("loading a scene from its bundle");
-    return {};
+    fromAssetBundleOp = AssetBundleManager::LoadLevelAsync(bundleName, sceneName, true, true, loadedCallback);
+    co_await fromAssetBundleOp;
+    if (IsError() && errorCallback)
+        errorCallback(bundleName, sceneName, ResultOf(*this, VQXErrorAction::None));
 }
 
 std::shared_ptr<LoadSceneOperation> LoadScene(std::string inSceneName, std::string inBundleName,
@@ -76,11 +89,12 @@ std::shared_ptr<LoadSceneOperation> LoadScene_ByRootTag(std::string_view inRootT
     return root ? LoadScene(root->sceneName, root->bundleName) : nullptr;
 }
 
-Task AskAfterFailedLoad(std::shared_ptr<LoadSceneOperation>, DelegateContactEnd callback)
+Task AskAfterFailedLoad(std::shared_ptr<LoadSceneOperation> failed, DelegateContactEnd callback)
 {
-    NotBuilt("the bundle error dialog");
-    callback({.errorCode = GameDefine::VQXErrorCode::Error_AssetBundle_Level});
-    return {};
+    const auto state = static_cast<EAssetBundleState>(ResultOf(*failed, VQXErrorAction::None).uniqueErrorCode);
+    Outcome<VQXErrorAction> action;
+    co_await AssetBundleErrorWindow(action.Setter(), state);
+    callback(ResultOf(*failed, *action));
 }
 
 CollectSceneFunctor CollectSceneFunctor_RootTag(std::string rootTag)

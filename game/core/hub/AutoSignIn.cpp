@@ -1,0 +1,26 @@
+#include "game/core/hub/AutoSignIn.h"
+
+#include "engine/base/PerRun.h"
+#include "game/core/hub/Hub.h"
+#include "game/core/save/UserTempSave.h"
+
+namespace VQX::GameManager {
+namespace {
+
+PerRun<std::function<bool()>> signedInSource;
+
+} // namespace
+
+void SetAchievementsSignedInSource(std::function<bool()> isAllOK)
+{
+    *signedInSource = std::move(isAllOK);
+}
+
+void StopAutoSignInUnlessSignedIn()
+{
+    const bool isSignedIn = *signedInSource && (*signedInSource)();
+    if (IsLogined() && !isSignedIn && UserTempSave_IsPlayGameServiceAutoLogin())
+        SaveUserTempData_PlayGameServiceAutoLogin(false);
+}
+
+} // namespace VQX::GameManager
