@@ -9,6 +9,7 @@
 #include "game/resources/resident/ResidentResources.h"
 #include "game/resources/sound/SoundSets.h"
 #include "game/title/RootSettings.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
 
 namespace VQX::GameManager {
 namespace {
@@ -26,6 +27,11 @@ void Goto(const char* rootTag, float fadeOutTime, SceneArgs startUpArg = {})
 void ReturnTitle()
 {
     Goto(RootTag::Title, 0, {Title::RootSettings{.isSkipLogo = true}});
+}
+
+void GotoMenuPart(const Menu::MenuSceneCtrlSettings& inSettings, float inFadeOutTime)
+{
+    Goto(RootTag::Menu, inFadeOutTime, {inSettings});
 }
 
 void GotoHome(const Menu::MenuSceneCtrlSettings& inSettings, float inFadeOutTime)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tests/driver/Driver.h"
+
+// Steps that work with the hub and its root scenes.
+namespace Journey {
+
+// Starts the game and runs its start-up, but enters no root.
+void StartHub(Driver& driver);
+
+// Opens the application's bundles and loads the resident resources, as a login does.
+void OpenBundles(Driver& driver);
+
+// Puts a scene into this run's scene table, as those of tests/content need before they can be roots or be unloaded.
+// It takes the root tag from any other scene.
+void ListScene(const std::string& sceneName, const std::string& rootTag = {}, const std::string& bundleName = {});
+
+// Switches the root, and fades it in at once.
+void ChangeRoot(Driver& driver, const std::string& rootTag);
+
+// Until that root has started up and its switch has ended.
+void WaitForRoot(Driver& driver, const std::string& rootTag);
+
+} // namespace Journey

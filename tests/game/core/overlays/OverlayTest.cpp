@@ -1,0 +1,187 @@
+#include "engine/base/Outcome.h"
+#include "engine/canvas/Image.h"
+#include "engine/scene/Time.h"
+#include "game/core/hub/Hub.h"
+#include "game/core/overlays/Fade.h"
+#include "game/core/overlays/FadeCtrl.h"
+#include "game/core/overlays/ProgressOverlays.h"
+#include "game/core/overlays/WaitOverlays.h"
+#include "game/core/scenes/SceneLoading.h"
+#include "game/ui/overlays/SysTipsLoading.h"
+#include "tests/driver/ScreenReader.h"
+#include "tests/support/game/HubTest.h"
+
+#include <set>
+
+namespace VQX::GameManager {
+namespace {
+
+class OverlayTest : public Testing::HubTest {
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        EnterPlainRoot("title");
+        Sleep(0.2f);
+        progress.Set(0);
+    }
+
+    DelegateGetNowProgress Progress() const
+    {
+        return [progress = progress] { return *progress; };
+    }
+
+    void WaitForTipsToClose()
+    {
+        WaitUntil("the tips to close", [] { return TipsLoadingUIState() == ETipsLoadingUIState::Idle; });
+        EXPECT_FALSE(Scenes::Find("loading_Tips2"));
+    }
+
+    std::string TipTitle() { return Journey::ShownText(*Wait("Text_Dialog_Title")); }
+
+    Outcome<float> progress;
+};
+
+TEST_F(OverlayTest, AFadeRunsOnScaledTimeAndDropsOneThatIsAskedForMeanwhile)
+{
+    StartTask(FadeOut(1));
+    EXPECT_FALSE(StartTask(FadeIn(0)));
+    Sleep(0.5f);
+    EXPECT_NEAR(Fade()->FadeColor().a, 0.5f, 0.05f);
+    Shot("fade.png");
+
+    Time::SetScale(0);
+    Sleep(2);
+    EXPECT_TRUE(IsFadeRunning());
+    Time::SetScale(1);
+    Sleep(0.6f);
+    EXPECT_FALSE(IsFadeRunning());
+    EXPECT_EQ(Fade()->FadeColor(), Color::Black());
+
+    FadeStartEx(1, Color::Clear(), 2);
+    Sleep(0.5f);
+    Shot("fade-iris.png");
+}
+
+TEST_F(OverlayTest, OnlyALongContactShowsItsOverlayAndALoadTakesOver)
+{
+    SetContactLoadingUIRequestCount(1);
+    Sleep(0.25f);
+    EXPECT_FALSE(IsContactLoadingUIOpened());
+    Sleep(0.5f);
+    Expect("Canvas_loading", "通信中");
+    Shot("overlay-contact.png");
+
+    SetContactLoadingUIRequestCount(0);
+    Step();
+    EXPECT_TRUE(IsContactLoadingUIOpened());
+    Sleep(0.1f);
+    EXPECT_FALSE(IsContactLoadingUIOpened());
+
+    {
+        const OverlayRequest contact(OverlayRequest::Kind::Contact);
+        Sleep(0.4f);
+        const OverlayRequest load(OverlayRequest::Kind::Loading);
+        Step();
+        EXPECT_FALSE(IsContactLoadingUIOpened());
+        EXPECT_TRUE(IsLoadingUIOpened());
+        Sleep(0.5f);
+        Shot("overlay-loading.png");
+    }
+    EXPECT_EQ(ContactLoadingUIRequestCount(), 0);
+    Gone("Canvas_loading");
+}
+
+TEST_F(OverlayTest, TenTipsTakeTurnsUntilTheOverlayIsClosed)
+{
+    Journey::OpenBundles(*this);
+    const TaskHandle reading = StartTask(InitTips());
+    WaitUntil("the tips", [&reading] { return !reading; });
+    progress.Set(0.123f);
+    DispTipsLoadingUI({.progressDelegate = Progress(), .isManualClose = true});
+    Expect("Text_Num", "12.30");
+    Shot("overlay-tips.png");
+
+    const std::string first = TipTitle();
+    std::set<std::string> seen;
+    for (int tap = 0; tap < 10; ++tap) {
+        seen.insert(TipTitle());
+        PressAt({100, 100}, 0);
+    }
+    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(TipTitle(), first);
+    Sleep(20.5f);
+    EXPECT_NE(TipTitle(), first);
+
+    progress.Set(1);
+    Gone("Asset_Bar");
+    Wait("Text_LabelTips");
+    Shot("overlay-tips-spinner.png");
+    SetContactLoadingUIRequestCount(1);
+    Gone("Text_LabelTips");
+    SetContactLoadingUIRequestCount(0);
+    Wait("Text_LabelTips");
+
+    CloseTipsLoadingUI();
+    WaitForTipsToClose();
+}
+
+TEST_F(OverlayTest, TheTipsMakeDoWithAShortListOrNone)
+{
+    DispTipsLoadingUI({.progressDelegate = Progress()});
+    Wait("Asset_Bar");
+    PressAt({100, 100}, 0);
+    const auto screen = Scenes::FindFirst<Menu::SysTipsLoading>();
+    screen->SetTipsList({{{.title = "ひとつ"}}});
+    for (int tap = 0; tap < 3; ++tap)
+        PressAt({100, 100}, 0);
+    Expect("Text_Dialog_Title", "ひとつ");
+
+    progress.Set(2);
+    WaitForTipsToClose();
+}
+
+TEST_F(OverlayTest, ClosingTheTipsWhileTheyLoadIsNotLost)
+{
+    for (const int frames : {0, 1}) {
+        DispTipsLoadingUI({.isManualClose = true});
+        if (frames > 0)
+            Step();
+        CloseTipsLoadingUI();
+        WaitForTipsToClose();
+    }
+}
+
+TEST_F(OverlayTest, TheDownloadScreenPagesThroughItsCharactersInTheirColours)
+{
+    const auto ground = [this] { return Wait("image_CharacterBase")->GetComponent<Image>()->GetColor(); };
+    const auto isInView = [this](const char* page) { return std::abs(Journey::ScreenRect(*Wait(page)).x) < 1; };
+    progress.Set(0.5f);
+    DispDownloadingUI({.progressDelegate = Progress(),
+                       .specifyCharacterID_00 = "OVRA_0001",
+                       .specifyCharacterID_01 = "nobody",
+                       .specifyCharacterID_02 = "OVRA_0002"});
+    Expect("Text_Num", "50.00");
+    Expect("Data00", "朱宮 灯里");
+    Expect("Data01", "の灯守");
+    Sleep(0.5f);
+    EXPECT_TRUE(isInView("Data00"));
+    EXPECT_EQ(ground(), Color::FromBytes(210, 56, 47));
+    Shot("overlay-download.png");
+
+    Tap("Left");
+    Sleep(1);
+    EXPECT_TRUE(isInView("Data02"));
+    EXPECT_EQ(ground(), Color::FromBytes(58, 120, 201));
+    Shot("overlay-download-2.png");
+    Drag("Scroll View", {-400, 0});
+    Sleep(1);
+    EXPECT_TRUE(isInView("Data00"));
+
+    progress.Set(1);
+    WaitUntil("the screen to close", [] { return !IsDispDownLoadingUI(); });
+    EXPECT_FALSE(Scenes::Find("loading_Download"));
+}
+
+} // namespace
+} // namespace VQX::GameManager

@@ -1,0 +1,156 @@
+#include "game/network/Contact.h"
+
+#include "engine/base/Outcome.h"
+#include "engine/device/Desktop.h"
+#include "engine/scene/Time.h"
+#include "game/core/define/Paths.h"
+#include "game/core/overlays/WaitOverlays.h"
+#include "game/network/HttpDefine.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "tests/driver/ScreenReader.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/game/HubTest.h"
+
+namespace VQX::GameManager {
+namespace {
+
+using GameDefine::VQXErrorAction;
+using GameDefine::VQXErrorCode;
+using Testing::Mishap;
+
+constexpr const char* Coin = "api/v1/coin";
+
+class ContactTest : public Testing::HubTest {
+protected:
+    void SetUp() override
+    {
+        StartServer();
+        HubTest::SetUp();
+    }
+
+    void Call(IgnoreErrorCodeList ignored = {}, int forcedErrors = 0)
+    {
+        result.Reset();
+        const auto options = HttpDefine::CreateOstrelApiRequestOption(Network::ERequestType::Get, Coin,
+                                                                      Testing::GameServer::AccessToken);
+        ContactWebApiWithUI(options, result.Setter(), std::move(ignored), forcedErrors);
+    }
+
+    ContactResult Result()
+    {
+        WaitUntil("the call to end", [this] { return result.IsDone(); });
+        EXPECT_EQ(ContactLoadingUIRequestCount(), 0);
+        return *result;
+    }
+
+    void AnswerWithError(int buttons)
+    {
+        Server().SetReply(Coin, fmt::format(R"({{"return_status": 430, "error_data": {{"title": "メンテナンス中",
+            "body": "ただいまメンテナンスを行っています。", "buttonBitFlag": {}}}}})",
+                                            buttons));
+    }
+
+    void ExpectText(std::string_view path, std::string_view textId) { Expect(path, GetResidentText(textId)); }
+
+    void TapButton(std::string_view textId)
+    {
+        ExpectText("ButtonView", textId);
+        Sleep(0.5f);
+        for (const Ref<GameObject>& button : Wait("ButtonView")->Children()) {
+            if (button->IsActiveSelf() && Journey::ShownText(*button).starts_with(GetResidentText(textId)))
+                PressAt(Journey::ScreenRect(*button).Center(), 0.1f);
+        }
+        Gone("ButtonView");
+    }
+
+    Outcome<ContactResult> result;
+};
+
+TEST_F(ContactTest, EachRetrySendsTheRequestAgainAfterASecond)
+{
+    EnterPlainRoot("menu");
+    for (const Mishap::Kind kind : {Mishap::Kind::Disconnect, Mishap::Kind::HalfJson, Mishap::Kind::Empty})
+        Server().SpoilNext(Coin, {.kind = kind});
+    Call();
+    for (std::size_t attempt = 1; attempt <= 3; ++attempt) {
+        ExpectText("Text_Dialog_Title", "CMN_WINDOW_WEB_API_RESPONSE_ERROR_TITLE");
+        Sleep(0.5f);
+        Shot("contact-retry.png");
+        TapButton("CMN_BUTTON_RETRY");
+        Sleep(0.5f);
+        EXPECT_EQ(Server().CallsTo(Coin).size(), attempt);
+    }
+    EXPECT_TRUE(Result().IsSuccess());
+    EXPECT_EQ(result->errorAction, VQXErrorAction::None);
+    EXPECT_FALSE(result->resultStr.empty());
+}
+
+TEST_F(ContactTest, GivingUpQuitsAtTheTitleAndReturnsToItInTheGame)
+{
+    Server().SpoilNext(Coin, {.kind = Mishap::Kind::Garbage});
+    Call();
+    TapButton("CMN_BUTTON_APPLICATION_QUIT");
+    EXPECT_EQ(Result().errorCode, VQXErrorCode::Error_WebRequest_SystemError);
+    EXPECT_EQ(result->errorAction, VQXErrorAction::ApplicationQuit);
+
+    EnterPlainRoot("battle");
+    Server().SpoilNext(Coin, {.status = 401});
+    Call();
+    ExpectText("Text_Dialog_Title", "CMN_WINDOW_WEB_API_AUTHENTICATION_ERROR_TITLE");
+    TapButton("CMN_BUTTON_RETURN_TITLE");
+    EXPECT_EQ(Result().errorCode, VQXErrorCode::Error_WebRequest_ServerError);
+    EXPECT_EQ(result->errorAction, VQXErrorAction::ReturnTitle);
+
+    Call({}, 1);
+    TapButton("CMN_BUTTON_RETURN_TITLE");
+    EXPECT_EQ(Result().errorCode, VQXErrorCode::Error_WebRequest_Timeout);
+}
+
+TEST_F(ContactTest, TwoCallsThatFailTogetherEachGetTheirAnswer)
+{
+    Call({}, 1);
+    const Outcome<ContactResult> first = std::exchange(result, {});
+    Call({}, 1);
+    Tap("Button_Yes");
+    WaitUntil("the first call to end", [&first] { return first.IsDone(); });
+    Tap("Button_Yes");
+    EXPECT_EQ(Result().errorAction, VQXErrorAction::ApplicationQuit);
+}
+
+TEST_F(ContactTest, TheServersErrorWindowStaysUntilAButtonDecides)
+{
+    using namespace Network::OstrelWebApiError;
+    EnterPlainRoot("menu");
+    AnswerWithError(BTN_BIT_FLAG_HOME | BTN_BIT_FLAG_CLOSE | BTN_BIT_FLAG_UPDATE);
+    Call();
+    Expect("Text_Dialog_Title", "メンテナンス中");
+    Sleep(0.5f);
+    Shot("contact-server-error.png");
+    TapButton("CMN_BUTTON_UPDATE");
+    TapButton("CMN_BUTTON_CLOSE");
+
+    EXPECT_THAT(Desktop::OpenedUrls(), testing::ElementsAre(GameDefine::APP_STORE_URL()));
+    EXPECT_TRUE(Result().IsWebApiError());
+    EXPECT_EQ(result->uniqueErrorCode, 430);
+    EXPECT_EQ(result->errorAction, VQXErrorAction::Stay);
+
+    Call({ErrorCode::APPLICATION_MAINTENANCE});
+    EXPECT_TRUE(Result().IsSuccess());
+}
+
+TEST_F(ContactTest, AnErrorWithoutUsableButtonsStillHasAWayOut)
+{
+    AnswerWithError(Network::OstrelWebApiError::BTN_BIT_FLAG_HOME);
+    Call();
+    TapButton("CMN_BUTTON_APPLICATION_QUIT");
+    EXPECT_EQ(Result().errorAction, VQXErrorAction::ApplicationQuit);
+
+    EnterPlainRoot("menu");
+    Server().SetReply(Coin, R"({"return_status": 900})");
+    Call();
+    TapButton("CMN_BUTTON_RETURN_TITLE");
+    EXPECT_EQ(Result().errorAction, VQXErrorAction::ReturnTitle);
+}
+
+} // namespace
+} // namespace VQX::GameManager
