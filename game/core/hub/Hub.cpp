@@ -24,6 +24,7 @@
 #include "game/core/save/UserTempSave.h"
 #include "game/core/scenes/SceneLoading.h"
 #include "game/core/scenes/SceneRootBridge.h"
+#include "game/data/player/DataStore.h"
 #include "game/network/HttpManager.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/bundles/BundleLoads.h"
@@ -104,6 +105,7 @@ void Hub::_init()
 {
     Application::SetTargetFrameRate(targetFrameRate);
     _initRandomSeed();
+    InitDataStore();
     InitScene();
     InitInput(GetGameObject(), touchEffect, swipeEffect);
     LoadNewItem();
@@ -144,7 +146,7 @@ void Hub::OnUpdate()
 void Hub::UpdateDataStore()
 {
     if (IsLogined() && !nowPause && !isPauseCalcLocalTimeFrame)
-        NotBuilt("UserData::UpdateLocalTimeAndStamina(Time::UnscaledDelta())");
+        GetUserData().UpdateLocalTimeAndStamina(Time::UnscaledDelta());
     isPauseCalcLocalTimeFrame = false;
 }
 
@@ -169,7 +171,7 @@ void Hub::Resume()
     ClearNotifications();
     const TimeSpan away = WallClock::Now() - std::exchange(applicationPauseSystemTime, {});
     if (IsLogined()) {
-        NotBuilt(fmt::format("UserData::UpdateLocalTimeAndStamina({})", away.TotalSeconds()));
+        GetUserData().UpdateLocalTimeAndStamina(away.TotalSeconds());
         isPauseCalcLocalTimeFrame = true;
     }
     // Its release may have come while the game was away.

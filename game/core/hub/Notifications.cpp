@@ -6,6 +6,8 @@
 #include "game/core/define/HomeTypes.h"
 #include "game/core/hub/Hub.h"
 #include "game/core/save/Config.h"
+#include "game/data/player/UserData.h"
+#include "game/data/records/expedition/UserExpeditionSack.h"
 #include "game/resources/resident/ResidentTexts.h"
 
 namespace VQX::GameManager {
@@ -31,7 +33,28 @@ void ClearKeys(std::string_view name, Key first, int count = 1)
         ClearNotification(KeyOf(first, index));
 }
 
-// SCHEDULE
+void Schedule(int key, double secondsFromNow, std::string_view textId)
+{
+    SendLocalNotification({.key = key,
+                           .notificationTime = WallClock::Now().AddSeconds(secondsFromNow),
+                           .comment = GetResidentText(textId)});
+}
+
+// The time left is measured on the player's clock, which may differ from the device's.
+void ScheduleExpeditions(const UserData& player)
+{
+    const auto& teams = player.GetUserExpeditionSack().TeamList();
+    if (!teams.empty())
+        Log::Info("遠征を設定");
+    for (int index = 0; index < std::ssize(teams); ++index) {
+        const std::optional<DateTime> returnDate = DateTime::Parse(teams[index]->returnDate);
+        if (returnDate && player.LocalNowTime() <= *returnDate) {
+            Schedule(KeyOf(Key::ENSEI_END_ENTRY_IDEX, index), (*returnDate - player.LocalNowTime()).TotalSeconds(),
+                     "PUSH_NOTIF_RETURN_EXPEDITION");
+        }
+    }
+}
+
 } // namespace
 
 void SetNotificationService(std::shared_ptr<NotificationService> newService)
@@ -47,7 +70,20 @@ void SetNotifications()
     ClearNotifications();
     if (!IsLogined())
         return;
-    NotBuilt("scheduling the notices");
+
+    const PushNoticeSwitches& wanted = ConfigData().pushNotice;
+    const UserData& player = GetUserData();
+    if (wanted[PushNoticeSwitches::QuestStaminaFull] && !player.IsQuestStaminaMax()) {
+        Log::Info("スタミナを設定");
+        Schedule(KeyOf(Key::MAX_STAMINA), player.QuestStaminaRecoveryRestTime(), "PUSH_NOTIF_RECOVERY_QUEST_STAMINA");
+    }
+    if (wanted[PushNoticeSwitches::ExpeditionReturned])
+        ScheduleExpeditions(player);
+    if (wanted[PushNoticeSwitches::RaidStaminaFull] && !player.IsRaidStaminaMax()) {
+        Log::Info("共闘戦スタミナを設定");
+        Schedule(KeyOf(Key::MAX_RAID_STAMINA), player.RaidStaminaRecoveryRestTime(),
+                 "PUSH_NOTIF_RECOVERY_RAID_STAMINA");
+    }
 }
 
 void ClearNotifications()

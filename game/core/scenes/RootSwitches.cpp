@@ -5,6 +5,7 @@
 #include "game/core/overlays/ProgressOverlays.h"
 #include "game/core/scenes/SceneRootBridge.h"
 #include "game/core/scenes/SceneTable.h"
+#include "game/data/player/DataStore.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/resident/ResidentResources.h"
 #include "game/resources/sound/SoundSets.h"
@@ -73,7 +74,7 @@ Task OnReturnTitle(DelegateContactEnd inCallback)
 
     StopAutoSignInUnlessSignedIn();
     CloseTipsLoadingUI();
-    NotBuilt("ClearDataStore");
+    ClearDataStore();
     co_await UnloadAssetBundleResidentResource();
     co_await ChangeSoundReference(true, result.Setter());
     AssetBundleManager::UnloadAssetBundleAll(true);

@@ -5,6 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "game/core/Settings.h"
+#include "game/core/define/Paths.h"
 #include "game/core/platform/DataInstall.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/sound/SoundBundles.h"
