@@ -63,6 +63,7 @@ public:
     void ShowScene(const std::string& name);
     void Stop();
     bool HasQuit() const;
+    Engine::Application& GetApplication() { return *application; }
 
     // From its next start on, the game talks to a test server in this process.
     void StartServer();

@@ -8,7 +8,6 @@
 #include "game/resources/resident/ResidentResources.h"
 
 namespace Journey {
-namespace {
 
 using namespace VQX;
 
@@ -17,8 +16,6 @@ void Run(Driver& driver, std::string_view what, Task task)
     const TaskHandle running = GameManager::StartTask(std::move(task));
     driver.WaitUntil(what, [&running] { return !running; });
 }
-
-} // namespace
 
 void StartHub(Driver& driver)
 {

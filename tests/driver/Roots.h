@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/scene/Task.h"
 #include "tests/driver/Driver.h"
 
 // Steps that work with the hub and its root scenes.
 namespace Journey {
+
+// Runs a task of the game to its end. `what` names it if that never comes.
+void Run(Driver& driver, std::string_view what, Engine::Task task);
 
 // Starts the game and runs its start-up, but enters no root.
 void StartHub(Driver& driver);

@@ -82,8 +82,7 @@ TEST_F(HubTest, AResidentSoundThatCannotBeReadKeepsItsEarlierCopy)
     EXPECT_EQ(Files::Read(copy), original);
 
     ContentFolder::Use(GameDefine::TemporaryCachePath());
-    const TaskHandle copying = StartTask(ExtractObbDatasets());
-    WaitUntil("the copying", [&copying] { return !copying; });
+    Journey::Run(*this, "the copying", ExtractObbDatasets());
     EXPECT_EQ(Files::Read(copy), original);
 }
 

@@ -95,8 +95,7 @@ TEST_F(OverlayTest, OnlyALongContactShowsItsOverlayAndALoadTakesOver)
 TEST_F(OverlayTest, TenTipsTakeTurnsUntilTheOverlayIsClosed)
 {
     Journey::OpenBundles(*this);
-    const TaskHandle reading = StartTask(InitTips());
-    WaitUntil("the tips", [&reading] { return !reading; });
+    Journey::Run(*this, "the tips", InitTips());
     progress.Set(0.123f);
     DispTipsLoadingUI({.progressDelegate = Progress(), .isManualClose = true});
     Expect("Text_Num", "12.30");

@@ -2,7 +2,7 @@
 
 #include "engine/base/Outcome.h"
 #include "engine/device/Desktop.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/GameObject.h"
 #include "game/core/define/Paths.h"
 #include "game/core/overlays/WaitOverlays.h"
 #include "game/network/HttpDefine.h"
