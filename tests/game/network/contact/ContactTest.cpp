@@ -1,6 +1,7 @@
 #include "game/network/Contact.h"
 
 #include "engine/base/Outcome.h"
+#include "engine/base/WallClock.h"
 #include "engine/device/Desktop.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/define/Paths.h"
@@ -104,6 +105,15 @@ TEST_F(ContactTest, GivingUpQuitsAtTheTitleAndReturnsToItInTheGame)
     Call({}, 1);
     TapButton("CMN_BUTTON_RETURN_TITLE");
     EXPECT_EQ(Result().errorCode, VQXErrorCode::Error_WebRequest_Timeout);
+}
+
+TEST_F(ContactTest, AfterTheServicesEndTheDialogHasNoWordsButStillWorks)
+{
+    WallClock::Fix(HttpDefine::FINISH_TIME().AddSeconds(1));
+    Call({}, 1);
+    EXPECT_EQ(Journey::ShownText(*Wait("Img_Cmn_Window_White_000")).find_first_not_of('\n'), std::string::npos);
+    Tap("Button_No");
+    EXPECT_TRUE(Result().IsSuccess());
 }
 
 TEST_F(ContactTest, TwoCallsThatFailTogetherEachGetTheirAnswer)
