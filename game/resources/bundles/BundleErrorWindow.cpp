@@ -41,7 +41,7 @@ Task AssetBundleErrorWindow(DelegateGetErrorWindowAction callback, EAssetBundleS
 {
     const bool isMissing = IsNotFound(failedState);
     const Outcome<Dialog::Result> answer;
-    co_await CreateSelectVariableWindow({
+    co_await CreateLoadErrorWindow({
         .title = GetResidentText(isMissing ? "RESOURCE_DOWNLORD_NOT_EXIST" : "CONNTECTION_TIMEOUT"),
         .msgText = GetResidentText(isMissing ? "ERROR_RESOURCE_DOWNLORD_NOT_EXIST" : "ERROR_CONNTECTION_TIMEOUT"),
         .endCallback = answer.Setter(),

@@ -5,7 +5,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "game/core/Settings.h"
-#include "game/core/define/Paths.h"
 #include "game/core/platform/DataInstall.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/sound/SoundBundles.h"
@@ -25,11 +24,9 @@ constexpr const char* StreamExtension = ".awb";
 constexpr const char* InstallFolder = SoundManager::INSTALL_SOUND_FOLDER_NAME;
 constexpr const char* FileMissing = "RegisterBankAssetBundle:file not eixst. bundleName={0},bankName={1}";
 
-// The start-up keeps a copy of each resident file in the data folder.
 std::string ResidentPath(const std::string& fileName)
 {
-    const std::string copy = GameDefine::PersistentDataPath() + "/" + fileName;
-    return Files::Exists(copy) ? copy : ContentFolder::StreamingAssetsPath() + "/" + fileName;
+    return ContentFolder::StreamingAssetsPath() + "/" + fileName;
 }
 
 std::string ResidentStreamPath(const std::string& bankName, bool isStreamed)

@@ -65,7 +65,6 @@ private:
     Task _procBackHierarchy();
     Task CloseSubScreen();
     Task OpenSubScreen(int hierarchy, bool isAddHistory);
-    void AdoptSubScreen(Ref<MenuScene> screen);
 
     std::vector<SHierarchyInfo> hierarchyInfoList;
 };

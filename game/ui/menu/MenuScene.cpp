@@ -4,6 +4,7 @@
 #include "engine/canvas/events/GraphicRaycaster.h"
 #include "engine/graphics/Camera.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
 
 #include <algorithm>
 
@@ -33,6 +34,13 @@ void MenuScene::OnCreate()
 void MenuScene::OnDestroy()
 {
     SceneNode::OnDestroy();
+    if (!isUIDestroyManage)
+        return;
+    // A widget that was never active gets no destroy hook of its own.
+    for (const Ref<ImageAssetController>& image : GetComponentsInChildren<ImageAssetController>(Inactive::Include)) {
+        if (!image->IsOnDestroyed())
+            image->Destroy();
+    }
 }
 
 Task MenuScene::CleanUp(SceneArgs arguments)

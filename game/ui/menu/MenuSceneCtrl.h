@@ -143,14 +143,13 @@ public:
     // For a screen's clean-up.
     TaskHandle UnLoadMenuVoice();
 
-    // From the menu text bank; empty when it has no such text.
+    // From the menu text bank; a text that it lacks is a fault.
     std::string GetText(std::string_view id) const;
     std::string GetText(int hash) const;
 
 protected:
     void OnCreate() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 
 private:
     struct RequestChangeMenuOption {
@@ -177,7 +176,9 @@ private:
     bool IsAtRest() const;
     Task _procChangeMenu(RequestChangeMenuOption request);
     Task LeaveScreen(bool isAddHistory);
-    Task ShowBackground(MenuSceneInfo info);
+    Task EnterScreen(MenuSceneInfo info, SceneArgs arguments);
+    Task ShowBackground(std::string id);
+    Task WaitForBackground();
     Task LoadScreen(MenuSceneInfo info, SceneArgs arguments);
     Task FadeScreenIn();
 
@@ -196,6 +197,7 @@ private:
     EMenuType menuType = EMenuType::None;
     Ref<MenuScene> nowMenuScene;
     RequestChangeMenuOption requestChangeMenuOpt;
+    TaskHandle changeTask;
     std::vector<HistoryInfo> menuHistory;
     bool isRequestReturnTitle = false;
 
@@ -213,16 +215,13 @@ private:
     MenuVoicePlayer menuVoice;
 
     Ref<MenuStatusBar> statusBar;
-    bool isVisibleStatusBarReturnButton = false;
-    bool isVisibleStatusBarInfo = false;
-    ERightButtonType statusBarRightButtonType = ERightButtonType::Menu;
-    StatusBarParam statusBarParam;
     ButtonHandler callbackPushLeftButton;
     ButtonHandler callbackPushRightButton;
-    ButtonHandler callbackPushChargeButton;
-    ButtonHandler callbackPushMenuButton;
 };
 
 EnumNames NamesOf(MenuSceneCtrl::EStep);
+
+// The root's GetText. Empty outside the menus.
+std::string MenuText(std::string_view id);
 
 } // namespace VQX::Menu

@@ -55,4 +55,7 @@ namespace VQX::GameManager {
 
 TaskHandle CreateSelectVariableWindow(Menu::SysCmnSelectVariableDialogWindow::Settings settings);
 
+// The same for a failed load, which may be that of the window whose turn it is.
+TaskHandle CreateLoadErrorWindow(Menu::SysCmnSelectVariableDialogWindow::Settings settings);
+
 } // namespace VQX::GameManager

@@ -19,6 +19,8 @@ using Menu::SysWindow;
 struct Windows {
     int runCount = 0; // those that wait for the slot too
     bool mbSysWindowOpenRequest = false;
+    bool isLoadingFromBundle = false; // the holder of the slot is
+    bool isSlotLent = false;          // to a load's error dialog
     Ref<SysWindow> mSysWindowInstance;
     std::map<ESysWindowType, Ref<SysWindow>> cacheSystemWindowList;
     Event<> systemWindowOpenEvent;
@@ -45,19 +47,28 @@ void FreeSlot(bool enablesEventSystem)
     windows->systemWindowCloseEvent.Raise();
 }
 
-Task FetchWindow(ESysWindowType type)
+Task LoadWindow(ESysWindowType type, Outcome<Ref<SysWindow>> window)
+{
+    const Ref<SceneRootBridge> bridge = SceneRootBridge::Instance();
+    const auto load = LoadSysWindow(type, bridge ? bridge->NowRoot() : nullptr);
+    co_await load;
+    window.Set(load->LoadedWindow());
+}
+
+// For the run that holds the slot.
+Task FetchWindow(ESysWindowType type, Outcome<Ref<SysWindow>> window)
 {
     auto& cache = windows->cacheSystemWindowList;
     if (const auto cached = cache.find(type); cached != cache.end() && cached->second) {
-        windows->mSysWindowInstance = cached->second;
+        window.Set(cached->second);
         co_return;
     }
     cache.erase(type);
 
-    const Ref<SceneRootBridge> bridge = SceneRootBridge::Instance();
-    const auto load = LoadSysWindow(type, bridge ? bridge->NowRoot() : nullptr);
-    co_await load;
-    windows->mSysWindowInstance = load->LoadedWindow();
+    windows->isLoadingFromBundle = !std::string_view(_getSysWindowInfo(type).bundleName).empty();
+    const ScopeExit endLoad([] { windows->isLoadingFromBundle = false; });
+    co_await LoadWindow(type, window);
+    co_await WaitWhile([] { return windows->isSlotLent; });
 }
 
 // A fault in the hand-over ends the run, since a window that is half set up may never be closed.
@@ -88,6 +99,41 @@ void Cache(const Ref<SysWindow>& window, ESysWindowType type)
         window->SetIsUIDestroyManage(true);
 }
 
+// From a loaded window, if there is one, until it is put away.
+Task Present(Ref<SysWindow> window, ESysWindowType type, bool isCached, WindowHandOver handOver)
+{
+    if (!window)
+        co_return;
+    windows->mSysWindowInstance = window;
+    const bool isShown = Show(*window, type, handOver);
+    if (isShown)
+        co_await WaitUntil([&window] { return !window || window->IsEnd(); });
+
+    if (window && isShown && isCached)
+        Cache(window, type);
+    else if (window)
+        co_await Unload(window, type);
+}
+
+Task RunAfterFailedLoad(ESysWindowType type, WindowHandOver handOver)
+{
+    windows->runCount++;
+    const ScopeExit endRun([] { windows->runCount--; });
+
+    co_await WaitUntil(
+        [] { return !IsSystemWindowOpenReqest() || (windows->isLoadingFromBundle && !windows->isSlotLent); });
+    if (!IsSystemWindowOpenReqest()) {
+        co_await _execWindow(type, false, std::move(handOver));
+        co_return;
+    }
+
+    windows->isSlotLent = true;
+    const ScopeExit returnSlot([] { windows->isSlotLent = false; });
+    const Outcome<Ref<SysWindow>> window;
+    co_await LoadWindow(type, window);
+    co_await Present(*window, type, false, std::move(handOver));
+}
+
 Task UnloadCache()
 {
     for (const auto& [type, window] : std::exchange(windows->cacheSystemWindowList, {})) {
@@ -114,19 +160,14 @@ Task _execWindow(ESysWindowType type, bool isCached, WindowHandOver handOver)
     co_await WaitWhile(IsSystemWindowOpenReqest);
     const ScopeExit freeSlot([wasEnabled = TakeSlot()] { FreeSlot(wasEnabled); });
 
-    co_await FetchWindow(type);
-    const Ref<SysWindow> window = windows->mSysWindowInstance;
-    if (!window)
-        co_return;
+    const Outcome<Ref<SysWindow>> window;
+    co_await FetchWindow(type, window);
+    co_await Present(*window, type, isCached, std::move(handOver));
+}
 
-    const bool isShown = Show(*window, type, handOver);
-    if (isShown)
-        co_await WaitUntil([&window] { return !window || window->IsEnd(); });
-
-    if (window && isShown && isCached)
-        Cache(window, type);
-    else if (window)
-        co_await Unload(window, type);
+TaskHandle RunLoadErrorWindow(ESysWindowType type, WindowHandOver handOver)
+{
+    return StartTask(RunAfterFailedLoad(type, std::move(handOver)));
 }
 
 TaskHandle RunWindow(ESysWindowType type, bool isCached, WindowHandOver handOver)

@@ -20,14 +20,22 @@ Task _execWindow(Menu::ESysWindowType type, bool isCached, WindowHandOver handOv
 // Starts a run. Without a hand-over, the window has to set itself up.
 TaskHandle RunWindow(Menu::ESysWindowType type, bool isCached = false, WindowHandOver handOver = {});
 
+template <std::derived_from<Menu::SysWindow> Window>
+WindowHandOver HandOverOf(typename Window::Settings settings)
+{
+    return [settings = std::move(settings)](Menu::SysWindow& window) { dynamic_cast<Window&>(window).Set(settings); };
+}
+
 // The body of a window's opener: starts a run that calls the window's Set with its own copy of the settings.
 template <std::derived_from<Menu::SysWindow> Window>
 TaskHandle RunWindow(Menu::ESysWindowType type, typename Window::Settings settings, bool isCached = false)
 {
-    return RunWindow(type, isCached, [settings = std::move(settings)](Menu::SysWindow& window) {
-        dynamic_cast<Window&>(window).Set(settings);
-    });
+    return RunWindow(type, isCached, HandOverOf<Window>(std::move(settings)));
 }
+
+// For the built-in dialog that a failed load shows. It borrows the slot from a run that is still loading its bundle,
+// since that may be the very load that waits for the answer.
+TaskHandle RunLoadErrorWindow(Menu::ESysWindowType type, WindowHandOver handOver);
 
 // For a page that sets itself up and has no answer: `endCallback` is called once it has been closed and unloaded.
 TaskHandle RunWindowThen(Menu::ESysWindowType type, std::function<void()> endCallback);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+#include <string>
+
+// The start arguments of the quest screens.
+namespace VQX::Menu {
+
+struct QuestStorySelectSettings {
+    enum class MenuType { MainStory, Character, DailyQuest };
+
+    std::string kindID;
+    MenuType menuType = MenuType::MainStory;
+    std::string pickupQuestDetailID;       // the quest to select and scroll to
+    bool isPickupQuestBeforeClear = false; // it had been cleared before the play that led back here
+};
+
+struct QuestSpecialSelectSettings {
+    std::string kindID;
+    std::string pickupQuestDetailID;
+};
+
+// The sub-screens of the event screen.
+enum class QuestEventSceneName {
+    Inv = -1,
+    Quest_Event_Top,
+    Quest_Event,
+    Quest_Event_RankingData,
+    Floating_RankingReward,
+    Quest_Event_Detail,
+    TransitionFromHome_QuestEvent,
+    TransitionFromHome_Home,
+};
+
+struct MenuQuestEventCtrlSettings {
+    std::string eventMasterID;
+    std::string pickupQuestDetailID;
+    // Only TransitionFromHome_QuestEvent changes where the screen starts.
+    QuestEventSceneName startRegistScene = QuestEventSceneName::Quest_Event_Top;
+};
+
+} // namespace VQX::Menu
