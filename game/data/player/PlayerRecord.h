@@ -20,6 +20,12 @@ using PlayerDate = MasterDate;
 // A card that the player does not own still has a record. Its id is this plus its position in the collection.
 inline constexpr int PlaceholderIdBase = 90'000'000;
 
+// For gauges: 0 where the whole is 0.
+inline float RatioOf(int part, int whole)
+{
+    return whole == 0 ? 0 : static_cast<float>(part) / static_cast<float>(whole);
+}
+
 // What the player's records share. Master rows never change, so a copy shares those of its original; a record that
 // owns other records has its own `Copy`.
 template <class Record>
@@ -73,6 +79,14 @@ template <class List, class Member, class Value>
 typename List::value_type FindRecord(const List& records, Member member, const Value& value)
 {
     return FindRecord(records, [&](const auto& record) { return (record.*member)() == value; });
+}
+
+// -1 for a record that is not in the list, and for none.
+template <class List>
+int IndexOfRecord(const List& records, const typename List::value_type& record)
+{
+    const auto found = std::ranges::find(records, record);
+    return found == records.end() ? -1 : static_cast<int>(found - records.begin());
 }
 
 template <class Record, class Test>

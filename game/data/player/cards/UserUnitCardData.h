@@ -114,7 +114,7 @@ private:
     void AddReleasedGrid(UserUnitCardBoardData grid);
     void ReadMaster();
     void updateSkillLevels();
-    std::shared_ptr<MASTER_DATA_CARD_LIMIT_BREAK_ADD_STATUS> FindLimitBreakRates(int addCount) const;
+    ParamCalculator::LimitBreakAddStatusElement FindLimitBreakRates(int addCount) const;
 
     RecordList<const UserUnitCardBoardData> releaseBoardGridList;
     MasterList<MASTER_DATA_UNIT_CARD_BOARD_PARAMETER> releaseBoardCalcGridMasterDataList;

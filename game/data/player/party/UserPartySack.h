@@ -41,8 +41,6 @@ public:
     void UpdateSupportReadData();
 
 private:
-    int IndexOf(const std::shared_ptr<UserPartyData>& party) const;
-
     std::array<std::shared_ptr<UserPartyData>, GameDefine::PARTY_PRESET_MAX> dataList;
     std::array<Subscription, GameDefine::PARTY_PRESET_MAX> subscriptions{};
 };

@@ -19,6 +19,8 @@ public:
     bool IsEmptyEquipUnit() const { return UserAppendUnitCardID() < 1; }
     bool IsEmptyEquipAmulet() const { return UserAmuletID() < 1; }
     bool IsHaveLeaderSkillData() const;
+    // Of the main unit; empty without her record.
+    std::string CharacterMasterID() const;
     // Without a sword, both give the character's default model.
     std::string WeaponModelMasterID() const;
     std::string WeaponMasterID() const;

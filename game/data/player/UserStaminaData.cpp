@@ -1,0 +1,80 @@
+#include "game/data/player/UserStaminaData.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "game/network/records/player/OwnedRecords.h"
+
+namespace VQX {
+namespace {
+
+template <class Stored, class Value>
+void Show(Stored& stored, Value value, const UserStaminaData::ChangeValueEvent<Value>& onChange)
+{
+    const Value before = stored;
+    if (before == value)
+        return;
+    stored = value;
+    if (onChange)
+        onChange(before, value);
+}
+
+} // namespace
+
+void UserStaminaData::RefreshFromServer(int value, int maximum, DateTime now, DateTime modified, bool isNotTimeRecover)
+{
+    serverModifiedDate = modified;
+    serverNow = value;
+    serverMax = maximum;
+    is_not_stamina_time_recover = isNotTimeRecover;
+    Refresh(now);
+}
+
+void UserStaminaData::RefreshFromServer(const ResponseUserStaminaData& reply, DateTime now)
+{
+    const auto modified = DateTime::Parse(reply.modified);
+    if (!modified) {
+        Log::Error("UserData_Stamina Refresh Failure!! By ServerResponse");
+        return;
+    }
+    RefreshFromServer(reply.stamina, reply.max_stamina, now, *modified, reply.is_not_stamina_time_recover != 0);
+}
+
+void UserStaminaData::Refresh(DateTime now)
+{
+    if (serverNow >= serverMax || IsNotStaminaTimeRecover()) {
+        ShowAtRest(serverNow);
+        return;
+    }
+
+    const float secondsPerPoint = oneRecoveryTimeSecond;
+    const float secondsToFill = secondsPerPoint * static_cast<float>(serverMax - serverNow);
+    const DateTime full = serverModifiedDate.AddMilliseconds(std::round(secondsToFill * 1000.0));
+    const TimeSpan elapsed = std::max(now - serverModifiedDate, TimeSpan());
+    const TimeSpan rest = full - serverModifiedDate - elapsed;
+    if (rest < TimeSpan()) {
+        ShowAtRest(serverMax);
+        return;
+    }
+
+    const auto elapsedSeconds = static_cast<float>(elapsed.TotalSeconds());
+    const int gained = secondsPerPoint == 0 ? 0 : FloorToInt(elapsedSeconds / secondsPerPoint);
+    Show(maxValue, serverMax.value(), changeMaxValueEvent);
+    Show(nowValue, std::max(std::min(serverNow + gained, serverMax.value()), 0), changeNowValueEvent);
+    Show(recoveryRestTime, rest.TotalSeconds(), changeRecoveryRestTimeEvent);
+}
+
+void UserStaminaData::AddLocal(int amount, DateTime now)
+{
+    if (amount == 0 || (amount < 0 && NowValue() + amount < 0))
+        return;
+    RefreshFromServer(NowValue() + amount, MaxValue(), now, now, IsNotStaminaTimeRecover());
+}
+
+void UserStaminaData::ShowAtRest(int value)
+{
+    Show(nowValue, value, changeNowValueEvent);
+    Show(maxValue, serverMax.value(), changeMaxValueEvent);
+    Show(recoveryRestTime, 0.0, changeRecoveryRestTimeEvent);
+}
+
+} // namespace VQX
