@@ -1,11 +1,10 @@
 #include "game/data/master/MasterLookups.h"
 
-#include "engine/base/Fault.h"
 #include "engine/base/Json.h"
 #include "engine/base/PerRun.h"
-#include "engine/base/WallClock.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/rows/MasterDataRoot.h"
+#include "game/data/player/UserData.h"
 
 namespace VQX::GameManager {
 
@@ -17,12 +16,6 @@ struct MasterDataStore {
 };
 
 PerRun<MasterDataStore> store;
-
-DateTime PlayerClock()
-{
-    NotBuilt("UserData::LocalNowTime");
-    return WallClock::Now();
-}
 
 } // namespace
 
@@ -49,12 +42,12 @@ const ResponseMasterDataRoot* GetMasterDataRoot()
 
 std::string GetMasterStr_Url(const std::string& id)
 {
-    return GetMasterSack().GetUrl(id, PlayerClock());
+    return GetMasterSack().GetUrl(id, GetUserData().LocalNowTime());
 }
 
 std::string GetMasterStr_SoundName(const std::string& target)
 {
-    return GetMasterSack().GetSoundName(target, PlayerClock());
+    return GetMasterSack().GetSoundName(target, GetUserData().LocalNowTime());
 }
 
 std::shared_ptr<MASTER_DATA_CHARACTER> GetMasterData_Character(const std::string& id)

@@ -133,6 +133,13 @@ RecordList<Record> CloneRecords(RecordList<Record> records)
     return records;
 }
 
+// By the records' own `Compare`, position by position.
+template <class List>
+bool AreRecordsEqual(const List& left, const List& right)
+{
+    return std::ranges::equal(left, right, [](const auto& one, const auto& other) { return one->Compare(*other); });
+}
+
 // Which of several records with one id is found by it.
 enum class RepeatedId { FirstWins, LastWins };
 

@@ -186,11 +186,9 @@ public:
     std::shared_ptr<UserItemData> GetUserData_Item_ByID(int userItemID, bool isReadMaster = true) const;
     std::shared_ptr<UserItemData> GetUserData_Item_ByMasterID(const std::string& masterID,
                                                               bool isReadMaster = true) const;
-    std::shared_ptr<UserCostumeData> GetUserData_Costume_ByMasterId(const std::string& masterID,
-                                                                    bool isReadMaster = true) const;
-    std::shared_ptr<UserAccessoryData> GetUserData_Accessory_ById(int userAccessoryID, bool isReadMaster = true) const;
-    std::shared_ptr<UserAccessoryData> GetUserData_Accessory_ByMasterId(const std::string& masterID,
-                                                                        bool isReadMaster = true) const;
+    std::shared_ptr<UserCostumeData> GetUserData_Costume_ByMasterId(const std::string& masterID) const;
+    std::shared_ptr<UserAccessoryData> GetUserData_Accessory_ById(int userAccessoryID) const;
+    std::shared_ptr<UserAccessoryData> GetUserData_Accessory_ByMasterId(const std::string& masterID) const;
 
     int GetItemHaveNum_ByMasterID(const std::string& masterID) const;
     void AddNum_Item_ByMasterID(const std::string& masterID, int amount);
@@ -271,8 +269,7 @@ private:
     struct Holdings;
 
     void ClearCollections();
-    void RelayChanges(UserStaminaData& meter, EChangeValueType value, EChangeValueType maximum,
-                      EChangeValueType restTime);
+    void InitMeter(UserStaminaData& meter, EChangeValueType value, EChangeValueType maximum, EChangeValueType restTime);
     void Change(EncInt& stored, int value, EChangeValueType kind);
 
     std::unique_ptr<Holdings> holdings;

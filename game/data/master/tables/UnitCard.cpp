@@ -1,10 +1,10 @@
 #include "game/data/master/tables/UnitCard.h"
 
-#include "engine/base/Fault.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/rows/DeepUnitCardRows.h"
 #include "game/data/master/tables/Character.h"
+#include "game/data/player/wardrobe/UserCharacterData.h"
 
 #include <algorithm>
 
@@ -90,9 +90,9 @@ void MASTER_DATA_UNIT_CARD::SetData_Deep(const ResponseMasterDataUnitCard_Deep& 
     if (!row.character_master_id.IsPresent())
         return;
 
-    NotBuilt("the owned character of a deep unit card (exp_character_user_data)");
-    exp_character_master_data = MASTER_DATA_CHARACTER::Create(row.character_master_id->character_master_id);
-    CharacterMasterID = row.character_master_id->character_master_id->character_master_id;
+    exp_character_user_data = UserCharacterData::Create(*row.character_master_id);
+    exp_character_master_data = exp_character_user_data->readCharacterMaster;
+    CharacterMasterID = exp_character_user_data->CharacterMasterID();
     FlavorText = sack.GetFlavorText(FlavorTextMasterID());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "game/Prelude.h"
 
 #include <string>
@@ -8,7 +9,7 @@
 namespace VQX {
 
 // The backgrounds that the player may choose for the home screen.
-struct HomeBgTable {
+struct HomeBgTable : Resource {
     struct HomeBgTableData {
         std::string name;
         std::string thumbnailFileName;

@@ -14,12 +14,6 @@ int CountFilled(const Slots& slots)
     return static_cast<int>(std::ranges::count_if(slots, [](const auto& slot) { return !slot->IsEmpty(); }));
 }
 
-template <class Slots>
-bool AreEqual(const Slots& left, const Slots& right)
-{
-    return std::ranges::equal(left, right, [](const auto& one, const auto& other) { return one->Compare(*other); });
-}
-
 } // namespace
 
 UserPartyData::UserPartyData()
@@ -104,8 +98,8 @@ std::shared_ptr<UserPartyData> UserPartyData::Clone() const
 bool UserPartyData::Compare(const UserPartyData& other) const
 {
     return UserOrganizationPresetID() == other.UserOrganizationPresetID() && UserID() == other.UserID() &&
-           UserFormationID() == other.UserFormationID() && AreEqual(unitDatas, other.unitDatas) &&
-           AreEqual(supportDatas, other.supportDatas);
+           UserFormationID() == other.UserFormationID() && AreRecordsEqual(unitDatas, other.unitDatas) &&
+           AreRecordsEqual(supportDatas, other.supportDatas);
 }
 
 void UserPartyData::Clear()

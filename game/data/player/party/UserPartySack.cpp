@@ -43,9 +43,8 @@ void UserPartySack::Copy(const UserPartySack& source)
 
 bool UserPartySack::Compare(const UserPartySack& other, bool isPveDefenseDeck) const
 {
-    const auto isSame = [](const auto& left, const auto& right) { return left->Compare(*right); };
     return GetSelectedIndex(isPveDefenseDeck) == other.GetSelectedIndex(isPveDefenseDeck) &&
-           std::ranges::equal(dataList, other.dataList, isSame);
+           AreRecordsEqual(dataList, other.dataList);
 }
 
 int UserPartySack::DataNum() const

@@ -43,8 +43,8 @@ public:
     PlayerValue<GameDefine::EFriendStatus> FriendStatus = GameDefine::EFriendStatus::Invalid;
 
 private:
-    template <class Row>
-    void CreateParts(const Row& row);
+    template <class Row, class... Options>
+    void SetRow(const Row& row, Options... options);
 
     std::shared_ptr<UserPlayerMixedData> playerMixedData;
     std::shared_ptr<UserUnitCardData> unitCardData;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "game/Prelude.h"
 #include "game/network/records/player/OwnedRecords.h"
 
 namespace VQX {
 
 // The pose screen's own copy of the pose tables. The lookups give the table's rows, or null.
-struct KigaePoseTable {
+struct KigaePoseTable : Resource {
     static constexpr std::string_view FileName = "KigaePoseTable";
 
     struct MASTER_DATA_POSE_ITEM {

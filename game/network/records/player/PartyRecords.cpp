@@ -1,14 +1,25 @@
 #include "game/network/records/player/PartyRecords.h"
 
-#include "engine/base/Fault.h"
 #include "engine/base/Fields.h"
 #include "engine/base/NumberedFields.h"
+#include "game/data/player/party/UserPartyData.h"
 
 namespace VQX {
 
-RequestUpdateUserPartyData::RequestUpdateUserPartyData([[maybe_unused]] const UserPartyData& preset)
+RequestUpdateUserPartyData::RequestUpdateUserPartyData(const UserPartyData& preset)
 {
-    NotBuilt("the party request's copy of a UserPartyData");
+    userOrganizationPresetId = preset.UserOrganizationPresetID();
+    user_formation_id = preset.UserFormationID();
+    for (int index = 0; index < preset.UnitFrameNum(); ++index) {
+        const auto slot = preset.GetUnitData(index);
+        is_leaders[index] = slot->IsLeader() ? 1 : 0;
+        places[index] = static_cast<int>(slot->Line());
+        user_card_ids[index] = slot->UserUnitCardID();
+        user_weapon_ids[index] = slot->UserWeaponID();
+        append01_user_card_ids[index] = slot->UserAppendUnitCardID();
+        user_amulet_ids[index] = slot->UserAmuletID();
+    }
+    std::ranges::copy(preset.SupportUserIDLists(), user_support_chara_ids.begin());
 }
 
 void RequestUpdateUserPartyData::ListFields(Fields& fields)

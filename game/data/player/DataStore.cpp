@@ -1,0 +1,224 @@
+#include "game/data/player/DataStore.h"
+
+#include "engine/base/Fault.h"
+#include "engine/base/Json.h"
+#include "engine/base/PerRun.h"
+#include "game/core/define/Ids.h"
+#include "game/core/save/PlayerFile.h"
+#include "game/core/save/PoseSave.h"
+#include "game/core/save/PrefsData.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/MasterSack.h"
+#include "game/data/player/equipment/UserAmuletSack.h"
+#include "game/data/records/sorting/ListSlots.h"
+#include "game/network/Session.h"
+#include "game/network/records/session/SessionRecords.h"
+
+namespace VQX::GameManager {
+namespace {
+
+using HttpDefine::ResponseRootData;
+
+struct Store {
+    std::optional<HttpDefine::ResponseLogin> tempLoginResponse;
+    EncString masterDataURL;
+    std::string advertisingId;
+    bool trackingEnabled = false;
+    std::int64_t serverUrlMasterDataUpdateTime = 0;
+    std::int64_t serverSoundMasterDataUpdateTime = 0;
+    Subscription replySubscription{};
+};
+
+PerRun<Store> store;
+
+void OnReplyRead(const ResponseRootData& reply)
+{
+    store->serverUrlMasterDataUpdateTime = std::max(store->serverUrlMasterDataUpdateTime, reply.master_data_url_time);
+    store->serverSoundMasterDataUpdateTime =
+        std::max(store->serverSoundMasterDataUpdateTime, reply.master_data_resource_sound_time);
+    GetUserData().UpdateLocalNowTime(reply);
+}
+
+void ForgetSession()
+{
+    InitSortSetting();
+    ClearRestfulAPIToken();
+    ClearSharedSecurityKey();
+    store->serverUrlMasterDataUpdateTime = 0;
+    store->serverSoundMasterDataUpdateTime = 0;
+}
+
+float SecondsProperty(std::string_view name)
+{
+    return static_cast<float>(GetMasterData_IntProperty(std::string(name)).value_or(0));
+}
+
+} // namespace
+
+void InitDataStore()
+{
+    store->tempLoginResponse.reset();
+    KigaePoseTemp().reset();
+    ForgetSession();
+    GetUserData().AmuletSack().SetReadMasterDataDelegate(GetMasterData_Amulet);
+    SetSessionUserIDSource([] { return GetUserData().UserID(); });
+    ResponseRootData::EventAfterDeserialize().Unsubscribe(store->replySubscription);
+    store->replySubscription = ResponseRootData::EventAfterDeserialize().Subscribe(OnReplyRead);
+}
+
+void ClearDataStore()
+{
+    GetMasterSack().Clear();
+    GetUserData().Init();
+    ClearMasterDataURL();
+    ClearAdvertisingIdentifier();
+    ForgetSession();
+}
+
+void CallbackLogin(std::string_view replyText)
+{
+    const auto reply = Json::Parse<HttpDefine::ResponseLogin>(replyText);
+    if (!reply)
+        return;
+    store->tempLoginResponse = reply;
+    SetRestfulAPIToken(reply->access_token);
+    SetMasterDataURL(reply->master_data_url);
+    GetUserData().UpdateLoginData(*reply);
+
+    PrefsData::DATA_ACCESS_TOKEN token;
+    token.SetAccessToken(reply->access_token);
+    PrefsData::SaveAccessTokenData(token);
+}
+
+void SetReversionData()
+{
+    if (std::exchange(store->tempLoginResponse, std::nullopt))
+        NotBuilt("resuming an interrupted quest, tower run or nest invasion");
+}
+
+// A plain list that the file lacks reads as an empty one.
+void UserDataSet(const PrefsData::DATA_USER& record)
+{
+    UserData& player = GetUserData();
+    player.UpdateUnitCardSack({.card_list = record.card_list});
+    if (record.support_chara_list)
+        player.UpdateSupportCardSack(*record.support_chara_list);
+    player.UpdateItemSack();
+    if (record.weapon_list)
+        player.UpdateWeaponSack();
+    if (record.user_amulet_list)
+        player.UpdateAmuletSack();
+    player.UpdateCharacterEquipSack();
+    player.UpdateCostumeSack();
+    player.UpdateAccessorySack();
+    player.UpdateFormationSack(record.formation_list);
+}
+
+void UpdateUserUnitCardSack(std::string_view replyText)
+{
+    if (const auto reply = Json::Parse<ResponseUserUnitCardSack>(replyText))
+        GetUserData().UpdateUnitCardSack(*reply);
+}
+
+void UpdateUserSupportCardData(std::string_view replyText)
+{
+    if (const auto reply = Json::Parse<ResponseUserSupportCardSackRootData>(replyText))
+        GetUserData().UpdateSupportCardSack(*reply);
+}
+
+void UpdateFormationSack()
+{
+    PrefsData::DATA_USER record;
+    if (PrefsData::LoadUserData(record) == PrefsData::EResult::Success)
+        GetUserData().UpdateFormationSack(record.formation_list);
+}
+
+void UpdateCharacterEquipSack()
+{
+    GetUserData().UpdateCharacterEquipSack();
+}
+
+void UpdateCostumeSack()
+{
+    GetUserData().UpdateCostumeSack();
+}
+
+void UpdateAccessorySack()
+{
+    GetUserData().UpdateAccessorySack();
+}
+
+std::string MasterDataURL()
+{
+    return store->masterDataURL;
+}
+
+void SetMasterDataURL(std::string_view url)
+{
+    store->masterDataURL = url;
+}
+
+void ClearMasterDataURL()
+{
+    SetMasterDataURL("");
+}
+
+std::int64_t ServerUrlMasterDataUpdateTime()
+{
+    return store->serverUrlMasterDataUpdateTime;
+}
+
+std::int64_t ServerSoundMasterDataUpdateTime()
+{
+    return store->serverSoundMasterDataUpdateTime;
+}
+
+bool IsNeedUpdateUrlMasterData(std::int64_t& latest)
+{
+    latest = 0;
+    return GetMasterSack().IsCheckNeedUpdateUrlMaster(ServerUrlMasterDataUpdateTime(), latest);
+}
+
+bool IsNeedUpdateSoundMasterData(std::int64_t& latest)
+{
+    latest = 0;
+    return GetMasterSack().IsCheckNeedUpdateSoundMaster(ServerSoundMasterDataUpdateTime(), latest);
+}
+
+float GetQuestStaminaRecoveryTimeSecond()
+{
+    return SecondsProperty(GameDefine::USER_QUEST_STAMINA_RECOVERY_TIME_SECOND_MASTER_ID);
+}
+
+float GetPVEStaminaRecoveryTimeSecond()
+{
+    return SecondsProperty(GameDefine::USER_PVE_STAMINA_RECOVERY_TIME_SECOND);
+}
+
+float GetRaidStaminaRecoveryTimeSecond()
+{
+    return SecondsProperty(GameDefine::USER_RAID_STAMINA_RECOVERY_TIME_SECOND);
+}
+
+std::string AdvertisingId()
+{
+    return store->advertisingId;
+}
+
+bool TrackingEnabled()
+{
+    return store->trackingEnabled;
+}
+
+void CallbackAdvertisingIdentifier(const std::string& id, bool isTrackingEnabled, const std::string&)
+{
+    store->advertisingId = id;
+    store->trackingEnabled = isTrackingEnabled;
+}
+
+void ClearAdvertisingIdentifier()
+{
+    CallbackAdvertisingIdentifier("", false, "");
+}
+
+} // namespace VQX::GameManager
