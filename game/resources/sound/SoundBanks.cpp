@@ -5,6 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "game/core/Settings.h"
+#include "game/core/define/Paths.h"
 #include "game/core/platform/DataInstall.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/sound/SoundBundles.h"
@@ -24,9 +25,11 @@ constexpr const char* StreamExtension = ".awb";
 constexpr const char* InstallFolder = SoundManager::INSTALL_SOUND_FOLDER_NAME;
 constexpr const char* FileMissing = "RegisterBankAssetBundle:file not eixst. bundleName={0},bankName={1}";
 
+// The start-up keeps a copy of each resident file in the data folder.
 std::string ResidentPath(const std::string& fileName)
 {
-    return ContentFolder::StreamingAssetsPath() + "/" + fileName;
+    const std::string copy = GameDefine::PersistentDataPath() + "/" + fileName;
+    return Files::Exists(copy) ? copy : ContentFolder::StreamingAssetsPath() + "/" + fileName;
 }
 
 std::string ResidentStreamPath(const std::string& bankName, bool isStreamed)
