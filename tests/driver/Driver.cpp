@@ -113,6 +113,11 @@ void Driver::StartEmpty()
 void Driver::ShowScene(const std::string& name)
 {
     StartEmpty();
+    AddScene(name);
+}
+
+void Driver::AddScene(const std::string& name)
+{
     if (!SceneLoader::CanLoad(name) && !OpenBundlesOfScene(name))
         throw Failure(fmt::format("there is no scene \"{}\"", name));
     SceneLoader::Load(name, SceneLoader::Mode::Additive);

@@ -62,6 +62,8 @@ public:
     // One scene on its own, built in or from its bundle.
     void ShowScene(const std::string& name);
     void Stop();
+    // Loads such a scene into what is running.
+    void AddScene(const std::string& name);
     bool HasQuit() const;
     Engine::Application& GetApplication() { return *application; }
 

@@ -1,4 +1,5 @@
 #include "tests/driver/Driver.h"
+#include "tests/driver/ResidentResources.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/driver/Script.h"
 
@@ -79,6 +80,14 @@ void Scene(Driver& driver, Arguments arguments)
     driver.ShowScene(arguments[0]);
 }
 JOURNEY_COMMAND("scene NAME", Scene);
+
+void Gallery(Driver& driver, Arguments arguments)
+{
+    driver.StartEmpty();
+    LoadResidentResources([&driver] { driver.Step(); });
+    driver.AddScene(arguments[0]);
+}
+JOURNEY_COMMAND("gallery NAME", Gallery);
 
 void Restart(Driver& driver, Arguments)
 {

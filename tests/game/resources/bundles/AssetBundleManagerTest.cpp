@@ -169,7 +169,10 @@ TEST_F(AssetBundleManagerTest, ALoadThatWasForgottenEndsAndFreesItsSlot)
 TEST_F(AssetBundleManagerTest, TheManifestLinksChainsAndCyclesAndSkipsUnknownNames)
 {
     AssetBundles::AssetBundleManifestEx manifest;
-    manifest.infoList = {{"a", {"b", "absent"}}, {"b", {"c"}}, {"c", {"a"}}, {"d", {"c"}}};
+    manifest.infoList = {{.assetBundleName = "a", .dependencies = {"b", "absent"}},
+                         {.assetBundleName = "b", .dependencies = {"c"}},
+                         {.assetBundleName = "c", .dependencies = {"a"}},
+                         {.assetBundleName = "d", .dependencies = {"c"}}};
     manifest.UpdateDependancies();
     const auto entry = [&manifest](const char* name) { return manifest.GetInfo(name); };
     EXPECT_THAT(entry("a")->expandDep, ElementsAre(entry("b"), entry("c")));
