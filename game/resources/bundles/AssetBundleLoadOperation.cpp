@@ -138,6 +138,7 @@ Task AssetBundleLoadOperation::WatchDownload(AssetBundleManager& manager)
 {
     float secondsLeft = AssetBundleManager::DOWNLOAD_TIMEOUT_SECONDS;
     float lastProgress = 0;
+    co_await NextFrame();
     while (!downloadSystem->IsDone()) {
         const float progress = downloadSystem->Progress();
         if (progress > std::exchange(lastProgress, progress))

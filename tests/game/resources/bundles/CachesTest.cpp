@@ -48,7 +48,7 @@ TEST_F(CachesTest, AGroupIsFetchedOnceWithItsDependenciesAndWithoutWhatIsBlocked
     EXPECT_EQ(requestCount, 3);
     EXPECT_EQ(Download(Downloads::EDownloadType::All, true), Downloads::EResultState::NoRequired);
     EXPECT_EQ(Download(Downloads::EDownloadType::All), Downloads::EResultState::Success);
-    EXPECT_EQ(requestCount, std::ssize(Manager::AssetBundleManifest()->infoList) - 2);
+    EXPECT_EQ(requestCount, std::ssize(Manager::AssetBundleManifest()->infoList) - 3); // two blocked, and "stage.low"
     EXPECT_EQ(ListedCount(), 0);
 
     server.reset();
