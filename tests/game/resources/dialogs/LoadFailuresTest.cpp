@@ -1,0 +1,142 @@
+#include "engine/base/Outcome.h"
+#include "game/core/hub/Hub.h"
+#include "game/core/overlays/ProgressOverlays.h"
+#include "game/core/scenes/SceneLoading.h"
+#include "game/resources/ResourceLoader.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/bundles/Utility.h"
+#include "game/resources/cache/CacheManager.h"
+#include "game/resources/cache/FlowCacheDownloads.h"
+#include "game/resources/resident/ResidentResources.h"
+#include "game/resources/sound/SoundSets.h"
+#include "tests/support/game/HubTest.h"
+
+namespace VQX::GameManager {
+namespace {
+
+using GameDefine::VQXErrorAction;
+using GameDefine::VQXErrorCode;
+namespace Downloads = Flow::FlowCacheDownloads;
+
+// Begins with the manifest loaded and every bundle file out of reach.
+class LoadFailuresTest : public Testing::HubTest {
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        Journey::Run(*this, "the manifest", InitializeAssetBundle(EInitializeAsestBundle::Local));
+        AssetBundleManager::SetSourceAssetBundleURL("/nowhere");
+    }
+
+    static void MendSource()
+    {
+        AssetBundleManager::SetSourceAssetBundleURL(AssetBundles::Utility::StreaminAssetBundlePath_BundlesInRom());
+    }
+
+    template <class Load>
+    void Await(const Load& load)
+    {
+        WaitUntil("the load to end", [&load] { return load.IsDone(); });
+    }
+
+    void ExpectEnd(VQXErrorCode code, VQXErrorAction action)
+    {
+        Await(result);
+        EXPECT_EQ(result->errorCode, code);
+        EXPECT_EQ(result->errorAction, action);
+        result.Reset();
+    }
+
+    Outcome<ContactResult> result;
+};
+
+TEST_F(LoadFailuresTest, ARetryCanSucceedAndLeavesTheInputAlive)
+{
+    const auto load = LoadAssetBundleWithUI("cmn_icon");
+    Expect("Text_Dialog_Title", "読み込みエラー");
+    Sleep(0.5f);
+    Shot("bundle-error.png");
+    Tap("Button_Retry");
+    Gone("Button_Retry");
+    Wait("Button_Retry");
+    MendSource();
+    Tap("Button_Retry");
+
+    Await(*load);
+    EXPECT_FALSE(load->IsError());
+    EXPECT_EQ(load->Result().resultLoadBundleOperation->ResourceRefCount(), 1);
+    EXPECT_FALSE(IsLoadingScene());
+}
+
+TEST_F(LoadFailuresTest, InTheGameGivingUpLeadsToTheTitle)
+{
+    EnterPlainRoot("menu");
+    SetIsLoadingScene(true);
+    const auto load = LoadAssetBundleWithUI("absent");
+    Expect("Text_Dialog_Title", "データエラー");
+    Tap("Button_ReturnTitle");
+
+    Await(*load);
+    EXPECT_EQ(load->Result().errorAction, VQXErrorAction::ReturnTitle);
+    EXPECT_EQ(load->Result().uniqueErrorCode, static_cast<int>(EAssetBundleState::Error_AssetBundleLoad_NotFound));
+    EXPECT_TRUE(IsLoadingScene());
+}
+
+TEST_F(LoadFailuresTest, EachStepOfTheLoginHandsOnThePlayersAnswer)
+{
+    StartTask(LoadAssetBundleResidentResource(result.Setter()));
+    Tap("Button_ApplicationQuit");
+    ExpectEnd(VQXErrorCode::Error_AssetBundle_Bundle, VQXErrorAction::ApplicationQuit);
+    EXPECT_FALSE(IsLoadResidentResourceAssetBandle());
+
+    StartTask(ChangeSoundReference(false, result.Setter()));
+    Tap("Button_ApplicationQuit");
+    ExpectEnd(VQXErrorCode::Error_AssetBundle_Asset, VQXErrorAction::ApplicationQuit);
+
+    StartTask(InitializeAssetBundle(EInitializeAsestBundle::Server, result.Setter()));
+    Tap("Button_ApplicationQuit");
+    ExpectEnd(VQXErrorCode::Error_AssetBundle_Manifest, VQXErrorAction::ApplicationQuit);
+
+    Journey::OpenBundles(*this);
+    EXPECT_TRUE(IsLoadResidentResourceAssetBandle());
+}
+
+TEST_F(LoadFailuresTest, ASecondPassLoadsTheElementThatFailed)
+{
+    ResourceLoader loader;
+    loader.RequestLoadElem(ResourceLoader::EElemType::ImageAsset, "exp", "cmn_icon", "ICN_04_EXP");
+    StartTask(loader.LoadResource(ResourceLoader::EElemType::Invalid, result.Setter()));
+    Tap("Button_ApplicationQuit");
+    ExpectEnd(VQXErrorCode::Error_AssetBundle_Bundle, VQXErrorAction::ApplicationQuit);
+
+    MendSource();
+    Journey::Run(*this, "the second pass", loader.LoadResource());
+    EXPECT_TRUE(loader.GetImageAsset("exp"));
+}
+
+TEST_F(LoadFailuresTest, AFailedDownloadIsReportedAndCanBeStartedAgain)
+{
+    EnterPlainRoot("menu");
+    const Outcome<Downloads::Result> download;
+    StartTask(Downloads::Execute({}, download.Setter()));
+    Tap("Button_all");
+    Tap("Button_No");
+    Await(download);
+    EXPECT_EQ(download->state, Downloads::EResultState::Cancel);
+
+    download.Reset();
+    StartTask(Downloads::Execute({.downloadType = Downloads::EDownloadType::All}, download.Setter()));
+    Tap("Button_Yes");
+    Tap("Button_Retry");
+    Tap("Button_ReturnTitle");
+    Await(download);
+    EXPECT_EQ(download->state, Downloads::EResultState::Error_Contact);
+    EXPECT_EQ(download->contactResult.errorAction, VQXErrorAction::ReturnTitle);
+    WaitUntil("the overlay to close", [] { return !IsDispDownLoadingUI(); });
+
+    Cache::CacheManager::Instance()->RequestDownload(GameDefine::ECacheDownloadGroup::All);
+    EXPECT_TRUE(Cache::CacheManager::Instance()->IsDownloading());
+}
+
+} // namespace
+} // namespace VQX::GameManager
