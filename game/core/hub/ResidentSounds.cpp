@@ -22,7 +22,8 @@ std::vector<std::string> ResidentSoundFiles()
 void SaveFileInOBB(const std::string& bytes, const std::string& outputPath)
 {
     // Each write waits for the disk, which a copy that is right already can spare it.
-    if (Files::Read(outputPath) == bytes || Files::Write(outputPath, bytes))
+    const bool isUpToDate = Files::Exists(outputPath) && Files::Read(outputPath) == bytes;
+    if (isUpToDate || Files::Write(outputPath, bytes))
         Log::Info("File successfully saved at: {}", outputPath);
     else
         Log::Error("Failure!! - File does not exist at: {}", outputPath);

@@ -46,6 +46,12 @@ bool LoadSceneOperation::IsError() const
     return IsFromAssetBundle() && (!fromAssetBundleOp || fromAssetBundleOp->IsError());
 }
 
+bool LoadSceneOperation::IsFinished() const
+{
+    // With no callback to wait for, the waiter gets to the scene before it is first drawn.
+    return isFinished || (!loadedCallback && fromBuildInOp && fromBuildInOp->IsDone());
+}
+
 Task LoadSceneOperation::Drive(std::shared_ptr<LoadSceneOperation> load)
 {
     const ScopeExit finish([&load] { load->isFinished = true; });
@@ -54,7 +60,7 @@ Task LoadSceneOperation::Drive(std::shared_ptr<LoadSceneOperation> load)
 
 Task LoadSceneOperation::LoadFromBuildIn()
 {
-    const std::shared_ptr<Operation> fromBuildInOp = SceneLoader::LoadAsync(sceneName, SceneLoader::Mode::Additive);
+    fromBuildInOp = SceneLoader::LoadAsync(sceneName, SceneLoader::Mode::Additive);
     if (!fromBuildInOp)
         ReportFault(fmt::format("there is no built-in scene \"{}\"", sceneName));
     co_await fromBuildInOp;

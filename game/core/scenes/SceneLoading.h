@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Operation.h"
 #include "engine/scene/Scene.h"
 #include "game/core/scenes/SceneTable.h"
 #include "game/network/ContactResult.h"
@@ -23,10 +24,10 @@ public:
         return fromAssetBundleOp;
     }
 
-    bool IsLoaded() const { return isFinished && !IsError(); }
+    bool IsLoaded() const { return IsFinished() && !IsError(); }
     // Only a load from a bundle can fail.
     bool IsError() const;
-    bool IsFinished() const { return isFinished; }
+    bool IsFinished() const;
 
 private:
     friend std::shared_ptr<LoadSceneOperation> LoadScene(std::string, std::string, LoadedCallback, ErrorCallback);
@@ -40,6 +41,7 @@ private:
     LoadedCallback loadedCallback;
     ErrorCallback errorCallback;
     std::shared_ptr<AssetBundles::AssetBundleLoadLevelOperation> fromAssetBundleOp;
+    std::shared_ptr<Operation> fromBuildInOp;
     bool isFinished = false;
 };
 

@@ -43,10 +43,11 @@ void LeaveForTitle()
 
 Task LoadAlone(std::shared_ptr<WindowLoad> load)
 {
-    const SSysWindowInfo& info = load->info;
-    co_await LoadScene(info.sceneName, info.bundleName);
-    if (const Ref<GameObject> canvas = FindRootObject(info.sceneName, info.rootObjectName))
-        load->Adopt(load->windowClass.AddTo(*canvas));
+    // In the callback, since a waiter may go on only after the bare scene has been drawn.
+    co_await LoadScene(load->info.sceneName, load->info.bundleName, [load](const auto&, const auto&) {
+        if (const Ref<GameObject> canvas = FindRootObject(load->info.sceneName, load->info.rootObjectName))
+            load->Adopt(load->windowClass.AddTo(*canvas));
+    });
 }
 
 Task LoadAsChild(std::shared_ptr<WindowLoad> load, Ref<SceneNode> parent)

@@ -9,7 +9,6 @@
 #include "game/core/scenes/SceneRootBridge.h"
 #include "game/network/Session.h"
 #include "game/resources/resident/ResidentResources.h"
-#include "game/resources/resident/ResidentTexts.h"
 #include "game/title/RootSettings.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "tests/support/game/HubTest.h"
@@ -125,14 +124,14 @@ TEST_F(RootSwitchTest, ARootWhoseBundleFailsOffersToRetryOrQuit)
     Journey::ChangeRoot(*this, "battle");
     ListScene("Lost", "menu", "no/such/bundle");
     GameManager::GotoMenuPart({}, 0);
-    Expect("Button_Yes", GameManager::GetResidentText("CMN_BUTTON_APPLICATION_QUIT"));
+    Wait("Button_ApplicationQuit");
     ListScene("PlainRoot", "menu");
-    Tap("Button_No");
+    Tap("Button_Retry");
     Play("root menu");
 
     ListScene("Lost", "adventure", "no/such/bundle");
     GameManager::GotoAdventurePart({}, 0);
-    Tap("Button_Yes");
+    Tap("Button_ApplicationQuit");
     WaitUntil("the game to quit", [this] { return HasQuit(); });
 }
 
@@ -149,11 +148,11 @@ TEST_F(RootSwitchTest, GivingUpOnOneChildLeavesNoneOfItsBatch)
 
     Outcome<ContactResult> failure;
     const TaskHandle load = Root()->LoadChildScenes(batch, failure.Setter());
-    Tap("Button_No");
-    Gone("Button_No");
-    Wait("Button_Yes");
+    Tap("Button_Retry");
+    Gone("Button_Retry");
+    Wait("Button_ReturnTitle");
     EXPECT_FALSE(GameManager::IsLoadingScene());
-    Tap("Button_Yes");
+    Tap("Button_ReturnTitle");
     Finish(load);
 
     EXPECT_EQ(loads, 1) << "a retry loads only what has failed";

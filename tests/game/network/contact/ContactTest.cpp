@@ -32,8 +32,7 @@ protected:
     void Call(IgnoreErrorCodeList ignored = {}, int forcedErrors = 0)
     {
         result.Reset();
-        const auto options = HttpDefine::CreateOstrelApiRequestOption(Network::ERequestType::Get, Coin,
-                                                                      Testing::GameServer::AccessToken);
+        const auto options = HttpDefine::CreateOstrelApiRequestOption(Network::ERequestType::Get, Coin, "");
         ContactWebApiWithUI(options, result.Setter(), std::move(ignored), forcedErrors);
     }
 
@@ -53,15 +52,12 @@ protected:
 
     void ExpectText(std::string_view path, std::string_view textId) { Expect(path, GetResidentText(textId)); }
 
-    void TapButton(std::string_view textId)
+    // Presses the button, which must show that text, and lets its dialog go.
+    void Answer(std::string_view button, std::string_view textId)
     {
-        ExpectText("ButtonView", textId);
-        Sleep(0.5f);
-        for (const Ref<GameObject>& button : Wait("ButtonView")->Children()) {
-            if (button->IsActiveSelf() && Journey::ShownText(*button).starts_with(GetResidentText(textId)))
-                PressAt(Journey::ScreenRect(*button).Center(), 0.1f);
-        }
-        Gone("ButtonView");
+        ExpectText(button, textId);
+        Tap(button);
+        Gone(button);
     }
 
     Outcome<ContactResult> result;
@@ -77,7 +73,7 @@ TEST_F(ContactTest, EachRetrySendsTheRequestAgainAfterASecond)
         ExpectText("Text_Dialog_Title", "CMN_WINDOW_WEB_API_RESPONSE_ERROR_TITLE");
         Sleep(0.5f);
         Shot("contact-retry.png");
-        TapButton("CMN_BUTTON_RETRY");
+        Answer("Button_No", "CMN_BUTTON_RETRY");
         Sleep(0.5f);
         EXPECT_EQ(Server().CallsTo(Coin).size(), attempt);
     }
@@ -90,7 +86,7 @@ TEST_F(ContactTest, GivingUpQuitsAtTheTitleAndReturnsToItInTheGame)
 {
     Server().SpoilNext(Coin, {.kind = Mishap::Kind::Garbage});
     Call();
-    TapButton("CMN_BUTTON_APPLICATION_QUIT");
+    Answer("Button_Yes", "CMN_BUTTON_APPLICATION_QUIT");
     EXPECT_EQ(Result().errorCode, VQXErrorCode::Error_WebRequest_SystemError);
     EXPECT_EQ(result->errorAction, VQXErrorAction::ApplicationQuit);
 
@@ -98,12 +94,12 @@ TEST_F(ContactTest, GivingUpQuitsAtTheTitleAndReturnsToItInTheGame)
     Server().SpoilNext(Coin, {.status = 401});
     Call();
     ExpectText("Text_Dialog_Title", "CMN_WINDOW_WEB_API_AUTHENTICATION_ERROR_TITLE");
-    TapButton("CMN_BUTTON_RETURN_TITLE");
+    Answer("Button_Yes", "CMN_BUTTON_RETURN_TITLE");
     EXPECT_EQ(Result().errorCode, VQXErrorCode::Error_WebRequest_ServerError);
     EXPECT_EQ(result->errorAction, VQXErrorAction::ReturnTitle);
 
     Call({}, 1);
-    TapButton("CMN_BUTTON_RETURN_TITLE");
+    Answer("Button_Yes", "CMN_BUTTON_RETURN_TITLE");
     EXPECT_EQ(Result().errorCode, VQXErrorCode::Error_WebRequest_Timeout);
 }
 
@@ -111,7 +107,7 @@ TEST_F(ContactTest, AfterTheServicesEndTheDialogHasNoWordsButStillWorks)
 {
     WallClock::Fix(HttpDefine::FINISH_TIME().AddSeconds(1));
     Call({}, 1);
-    EXPECT_EQ(Journey::ShownText(*Wait("Img_Cmn_Window_White_000")).find_first_not_of('\n'), std::string::npos);
+    EXPECT_EQ(Journey::ShownText(*Wait("Img_Cmn_Window_White_000")), "");
     Tap("Button_No");
     EXPECT_TRUE(Result().IsSuccess());
 }
@@ -136,8 +132,8 @@ TEST_F(ContactTest, TheServersErrorWindowStaysUntilAButtonDecides)
     Expect("Text_Dialog_Title", "メンテナンス中");
     Sleep(0.5f);
     Shot("contact-server-error.png");
-    TapButton("CMN_BUTTON_UPDATE");
-    TapButton("CMN_BUTTON_CLOSE");
+    Answer("Button_Update", "CMN_BUTTON_UPDATE");
+    Answer("Button_Close", "CMN_BUTTON_CLOSE");
 
     EXPECT_THAT(Desktop::OpenedUrls(), testing::ElementsAre(GameDefine::APP_STORE_URL()));
     EXPECT_TRUE(Result().IsWebApiError());
@@ -152,13 +148,13 @@ TEST_F(ContactTest, AnErrorWithoutUsableButtonsStillHasAWayOut)
 {
     AnswerWithError(Network::OstrelWebApiError::BTN_BIT_FLAG_HOME);
     Call();
-    TapButton("CMN_BUTTON_APPLICATION_QUIT");
+    Answer("Button_ApplicationQuit", "CMN_BUTTON_APPLICATION_QUIT");
     EXPECT_EQ(Result().errorAction, VQXErrorAction::ApplicationQuit);
 
     EnterPlainRoot("menu");
     Server().SetReply(Coin, R"({"return_status": 900})");
     Call();
-    TapButton("CMN_BUTTON_RETURN_TITLE");
+    Answer("Button_ReturnTitle", "CMN_BUTTON_RETURN_TITLE");
     EXPECT_EQ(Result().errorAction, VQXErrorAction::ReturnTitle);
 }
 
