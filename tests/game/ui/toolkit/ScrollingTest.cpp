@@ -1,0 +1,205 @@
+#include "engine/canvas/layout/GridLayout.h"
+#include "engine/device/Input.h"
+#include "game/core/hub/Resolution.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/gestures/MultiTap.h"
+#include "game/ui/toolkit/gestures/PinchTouchScaleController.h"
+#include "game/ui/toolkit/scroll/PageScrollRect.h"
+#include "game/ui/toolkit/scroll/UIScrollSet.h"
+#include "tests/support/PointerTest.h"
+
+#include <map>
+
+namespace VQX {
+namespace {
+
+class RecycledListTest : public Engine::Testing::PointerTest {
+protected:
+    void Build(float itemWidth, int count)
+    {
+        const Ref<RectTransform> view = AddImage(screen, "List", {0, 0, 300, 700});
+        const Ref<RectTransform> content = AddRect(AddRect(view, "Viewport", {0, 0, 300, 700}), "Content", {});
+        const Ref<GameObject> pattern = AddRect(content, "Row", {0, 0, itemWidth, 100})->GetGameObject();
+        scroll = view->GetGameObject()->AddComponent<ScrollRect>();
+        list = view->GetGameObject()->AddComponent<UIScrollSet>();
+        list->SetBaseObject<ButtonController>(pattern, count, [this](int, Ref<GameObject> row) {
+            row->GetComponent<ButtonController>()->SetPushCallback([this](auto&&...) { ++clicks; });
+        });
+        list->callBackMoveObj = [this](int index, Ref<GameObject> row) { filled[row.Get()] = index; };
+        list->ResetObject();
+        StepUntil([this] { return list->IsReady(); });
+    }
+
+    bool Shows(int index)
+    {
+        const Ref<GameObject> row = list->GetContentObjectByIndex(index);
+        return row && filled[row.Get()] == index;
+    }
+
+    Ref<ScrollRect> scroll;
+    Ref<UIScrollSet> list;
+    std::map<GameObject*, int> filled;
+    int clicks = 0;
+};
+
+TEST_F(RecycledListTest, MakesOnlyTheObjectsThatItNeeds)
+{
+    Build(100, 5000);
+    EXPECT_EQ(list->ChildList().size(), 33u);
+    Build(100, 10);
+    EXPECT_EQ(list->ChildList().size(), 12u);
+    EXPECT_EQ(scroll->Content()->Size().y, 400);
+    list->SetContentArea(100);
+    EXPECT_EQ(list->ChildList().size(), 12u);
+}
+
+TEST_F(RecycledListTest, DragOnARowScrollsWithoutAClick)
+{
+    Build(300, 100);
+    Drag({150, 20}, {150, 680}, 20);
+    EXPECT_TRUE(Shows(12));
+    Release();
+    StepSeconds(5);
+    EXPECT_EQ(clicks, 0);
+    Tap({150, 350});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RecycledListTest, JumpsLeaveEveryRowInViewFilled)
+{
+    Build(300, 100);
+    scroll->SetVerticalNormalizedPosition(0);
+    Step();
+    EXPECT_TRUE(Shows(92) && Shows(102));
+    Step(2);
+    EXPECT_TRUE(Shows(90) && Shows(100));
+
+    list->SetContentArea(100);
+    EXPECT_TRUE(Shows(99));
+    scroll->SetVerticalNormalizedPosition(1);
+    Step();
+    EXPECT_TRUE(Shows(0) && Shows(7));
+}
+
+class PagingTest : public Engine::Testing::PointerTest {
+protected:
+    void Build(std::string_view names, bool loops)
+    {
+        const Ref<RectTransform> view = AddImage(screen, "Pages", {0, 0, 400, 200});
+        content = AddRect(view, "Content", {0, 0, 400.0f * names.size(), 200})->GetGameObject();
+        content->AddComponent<GridLayout>()->SetCellSize({400, 200});
+        for (const char name : names)
+            AddRect(content->GetComponent<RectTransform>(), {name}, {})
+                ->GetGameObject()
+                ->AddComponent<ButtonController>();
+        pages = view->GetGameObject()->AddComponent<PageScrollRect>();
+        pages->SetLoopPage(loops);
+        Step();
+    }
+
+    std::string Shown() const { return EventSystem::HitAt({200, 100})->Name(); }
+
+    std::string Swipe(float distance)
+    {
+        Drag({200, 100}, {200 + distance, 100});
+        Release();
+        StepSeconds(0.5);
+        EXPECT_FALSE(pages->IsMoving());
+        return Shown();
+    }
+
+    Ref<GameObject> content;
+    Ref<PageScrollRect> pages;
+};
+
+TEST_F(PagingTest, OnlyALongDragTurnsThePageAndTheEndsHold)
+{
+    Build("ABC", false);
+    std::string seen;
+    for (const float distance : {-40, 150, -150, -150, -150, 150})
+        seen += Swipe(distance);
+    EXPECT_EQ(seen, "AABCCB");
+}
+
+TEST_F(PagingTest, LoopsBothWays)
+{
+    Build("ABC", true);
+    std::string seen = Shown();
+    for (const float distance : {150, 150, -150, -150, -150})
+        seen += Swipe(distance);
+    EXPECT_EQ(seen, "ACBCAB");
+}
+
+TEST_F(PagingTest, OfTwoLoopingPagesEvenAShortDragTurns)
+{
+    Build("AB", true);
+    const std::string before = Shown();
+    EXPECT_NE(Swipe(-25), before);
+    EXPECT_EQ(Swipe(-150), before);
+}
+
+TEST_F(PagingTest, TurnsByItselfAfterARest)
+{
+    Build("ABC", false);
+    pages->isAutoScroll = true;
+    StepSeconds(4.9);
+    EXPECT_EQ(Shown(), "A");
+    StepSeconds(0.6);
+    EXPECT_EQ(Shown(), "B");
+}
+
+class GestureTest : public Engine::Testing::PointerTest {
+protected:
+    GestureTest()
+    {
+        area->SetContentTrans(map);
+        Input::SetMultiTouchEnabled(true);
+    }
+
+    void Spread(float pixels)
+    {
+        Input::Inject::Press({500, 300}, 1);
+        Input::Inject::Press({600, 300}, 2);
+        Step(3);
+        Input::Inject::Move({500 - pixels / 2, 300}, 1);
+        Input::Inject::Move({600 + pixels / 2, 300}, 2);
+        Step();
+    }
+
+    Ref<RectTransform> map = AddRect(screen, "Map", {});
+    Ref<PinchTouchScaleController> area =
+        AddRect(screen, "Area", {0, 0, 1280, 720})->GetGameObject()->AddComponent<PinchTouchScaleController>();
+};
+
+TEST_F(GestureTest, SpreadingTwoFingersZooms)
+{
+    const Ref<MultiTap> taps = area->GetGameObject()->AddComponent<MultiTap>();
+    Spread(50);
+    EXPECT_FLOAT_EQ(map->LocalScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(taps->GetPinch(), -0.5f);
+    EXPECT_EQ(taps->GetSwipe2(), Vector3{});
+}
+
+TEST_F(GestureTest, DragStopsAtTheEdgeAndCentresAnAxisThatIsTooSmall)
+{
+    map->SetLocalPosition({});
+    area->SetMoveRectSizeMax({GameManager::SetupScreenWidth() + 200, GameManager::SetupScreenHeight() - 100});
+    Drag({300, 200}, {800, 600});
+    EXPECT_EQ(map->LocalPosition(), Vector3(100, 0, 0));
+}
+
+TEST_F(GestureTest, SecondOfThreeQuickTapsIsTheDoubleTap)
+{
+    const Ref<MultiTap> taps = area->GetGameObject()->AddComponent<MultiTap>();
+    std::vector<bool> doubles;
+    for (int tap = 0; tap < 3; ++tap) {
+        Press({100, 100});
+        Release();
+        doubles.push_back(taps->IsDoubleTap());
+        Step();
+    }
+    EXPECT_EQ(doubles, (std::vector{false, true, false}));
+}
+
+} // namespace
+} // namespace VQX
