@@ -14,7 +14,7 @@ namespace {
 
 class TextsTest : public Engine::Testing::PointerTest {
 protected:
-    TextsTest() { WallClock::Fix(DateTime()); }
+    TextsTest() { WallClock::Fix(*DateTime::Parse("2026-01-15 00:00:00")); }
 
     Ref<GameObject> Add() { return AddRect(screen, "Text", {0, 0, 400, 100})->GetGameObject(); }
 };

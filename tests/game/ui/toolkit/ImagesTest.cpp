@@ -1,0 +1,112 @@
+#include "engine/canvas/Image.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/resident/ResidentResources.h"
+#include "game/ui/toolkit/UIDefine.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/images/ImageAssetMaterialManager.h"
+#include "game/ui/toolkit/images/ImageController.h"
+#include "game/ui/toolkit/images/ResourceImagePool.h"
+#include "tests/support/game/ResidentTest.h"
+
+namespace VQX {
+namespace {
+
+constexpr auto Icon = UIDefine::EUnitCardImageType::Icon;
+constexpr const char* CardA = "CARD_0001_01";
+constexpr const char* CardB = "CARD_0002_01";
+
+bool IsBundleHeld(const char* card)
+{
+    return AssetBundleManager::GetAssetBundleOperation(UIDefine::CreateUnitCardBundleName(Icon, card)) != nullptr;
+}
+
+template <class Widget>
+class ImageWidgetTest : public Testing::ResidentTest {
+protected:
+    void Load(const char* card)
+    {
+        widget->LoadImage(UIDefine::CreateUnitCardBundleName(Icon, card), UIDefine::CreateUnitCardImageID(Icon, card));
+    }
+
+    std::string ShownOnceLoaded()
+    {
+        StepUntil([this] { return !widget->IsLoading(); });
+        Step();
+        return widget->ActiveMainSprite() ? widget->ActiveMainSprite()->Name() : "";
+    }
+
+    Ref<Image> image = GameObject::Create("Picture")->AddComponent<Image>();
+    Ref<Widget> widget = image->GetGameObject()->template AddComponent<Widget>();
+};
+
+using Widgets = testing::Types<ImageAssetController, ImageController>;
+TYPED_TEST_SUITE(ImageWidgetTest, Widgets, );
+
+TYPED_TEST(ImageWidgetTest, LatestRequestWinsAndTheOtherBundleGoesBack)
+{
+    this->Load(CardA);
+    EXPECT_FALSE(this->image->IsEnabled());
+    this->Load(CardB);
+    EXPECT_EQ(this->ShownOnceLoaded(), UIDefine::CreateUnitCardImageID(Icon, CardB));
+    EXPECT_TRUE(this->image->IsEnabled());
+    EXPECT_FALSE(IsBundleHeld(CardA));
+}
+
+TYPED_TEST(ImageWidgetTest, AskingForTheRunningLoadDropsTheDeferredOne)
+{
+    for (const char* card : {CardA, CardB, CardA})
+        this->Load(card);
+    EXPECT_EQ(this->ShownOnceLoaded(), UIDefine::CreateUnitCardImageID(Icon, CardA));
+}
+
+TYPED_TEST(ImageWidgetTest, DestroyedInMidLoadItStillGivesTheBundleBack)
+{
+    this->Load(CardA);
+    this->image->GetGameObject()->DestroyNow();
+    this->StepSeconds(1);
+    EXPECT_FALSE(IsBundleHeld(CardA));
+}
+
+TYPED_TEST(ImageWidgetTest, MissingPictureDrawsNothing)
+{
+    this->Load("CARD_9999_99");
+    EXPECT_EQ(this->ShownOnceLoaded(), "");
+    EXPECT_TRUE(this->image->Mesh().vertices.empty());
+}
+
+using SharedImagesTest = Testing::ResidentTest;
+
+TEST_F(SharedImagesTest, PoolLoadsAPictureOnceAndKeepsNoBundle)
+{
+    const Ref<ResourceImagePool> pool = GameObject::Create("Pool")->AddComponent<ResourceImagePool>();
+    std::vector<Asset<ResourceImage>> rented;
+    for (const char* card : {CardA, CardA, "CARD_9999_99"})
+        GameManager::StartTask(
+            pool->RentRegistryUnit(card, [&rented](Asset<ResourceImage> image) { rented.push_back(image); }));
+    EXPECT_EQ(pool->NowDownloadRequestCount(), 2);
+    ASSERT_TRUE(StepUntil([&] { return pool->NowDownloadRequestCount() == 0; }));
+    Step(3);
+
+    ASSERT_EQ(rented.size(), 2u);
+    EXPECT_TRUE(rented[0] && rented[0] == rented[1]);
+    EXPECT_FALSE(IsBundleHeld(CardA));
+    pool->UnRegisterResourceImageAll();
+    EXPECT_FALSE(rented[0]);
+}
+
+TEST_F(SharedImagesTest, LentMaterialLastsUntilItsLastLoanIsBack)
+{
+    GameManager::EnableImageAssetMaterialManager();
+    const Ref<ImageAssetMaterialManager> manager = ImageAssetMaterialManager::Instance();
+    const auto item = manager->LendMaterial("face", "alpha_mask");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(manager->LendMaterial("face", "alpha_mask"), item);
+    EXPECT_FALSE(manager->LendMaterial("face", "unknown"));
+    manager->RepaymentMaterial(item);
+    EXPECT_TRUE(item->matInstance);
+    manager->RepaymentMaterial(item);
+    EXPECT_FALSE(item->matInstance);
+}
+
+} // namespace
+} // namespace VQX
