@@ -6,14 +6,12 @@
 #include "game/core/define/QuestTypes.h"
 #include "game/core/define/RewardTypes.h"
 #include "game/data/player/PlayerFwd.h"
+#include "game/data/records/raid/RaidTypes.h"
 
 #include <string>
 #include <variant>
 
 namespace VQX {
-
-// The tabs of the raid list.
-enum class EMultiRaidCategory { None = -1, Normal, Reliefed, Complete, Story };
 
 // Whether a feature has been unlocked for the player.
 struct UserFunctionAllowData {

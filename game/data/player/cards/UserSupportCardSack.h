@@ -1,12 +1,16 @@
 #pragma once
 
 #include "game/data/player/cards/UserSupportCardData.h"
+#include "game/data/records/sorting/RefinementBits.h"
+#include "game/data/records/sorting/SortInfo.h"
 
 namespace VQX {
 
 // One record for every support card of the game, ascending by master id. The cards that the player does not own are
 // placeholders, which every lookup finds too: `isHaveCard` tells them apart.
-class UserSupportCardSack : public StorageFrame {
+class UserSupportCardSack : public StorageFrame,
+                            public SortedList<UserSupportCardData, SupportCardSortItemInfo>,
+                            public SupportCardRefinementBits {
 public:
     void Clear() { *this = {}; }
     // Of several rows for one card the first counts. The box's size is not taken.
@@ -26,6 +30,13 @@ public:
 
     // True when giving these cards away would leave too few different ones to fill a party.
     bool CheckMinimumNum(const std::vector<int>& excludedIDs) const;
+
+    // A card with either priority is shown whatever the filters say.
+    SSortInfo GetSortInfo_ByCondition(MenuDefine::EListOrderType orderType, MenuDefine::EListSortType sortType,
+                                      int refinementBit = 0, const std::vector<int>& topPriorityIds = {},
+                                      const std::vector<int>& bottomPriorityIds = {},
+                                      const ExcludeDelegates& excludeDelegates = {}) const;
+    RecordList<UserSupportCardData> GetDatas_BySortInfo(const SSortInfo& info) const;
 
 private:
     IndexedRecords<UserSupportCardData, &UserSupportCardData::UserCardID> cards;

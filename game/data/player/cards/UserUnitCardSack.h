@@ -1,12 +1,14 @@
 #pragma once
 
 #include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/records/sorting/RefinementBits.h"
+#include "game/data/records/sorting/SortInfo.h"
 
 namespace VQX {
 
 // One record for every unit card of the game, ascending by master id. The cards that the player does not own are
 // placeholders, which every lookup finds too: `isHaveCard` tells them apart.
-class UserUnitCardSack {
+class UserUnitCardSack : public SortedList<UserUnitCardData>, public UnitCardRefinementBits {
 public:
     void Clear() { cards = {}; }
     // Of several rows for one card the first counts. Rows for cards that the game lacks are dropped.
@@ -28,6 +30,13 @@ public:
     // A copy. The position is kept until `FavoriteIndexClear`.
     std::shared_ptr<UserUnitCardData> GetFavoriteData();
     void FavoriteIndexClear() { favoriteIndex = -1; }
+
+    // The second refinement word has no effect.
+    SSortInfo GetSortInfo_ByCondition(MenuDefine::EListOrderType orderType, MenuDefine::EListSortType sortType,
+                                      int refinementBit = 0, int refinementExtBit = 0,
+                                      const std::vector<int>& topPriorityIds = {},
+                                      const ExcludeDelegates& excludeDelegates = {}) const;
+    RecordList<UserUnitCardData> GetDatas_BySortInfos(const SSortInfo& info) const;
 
 private:
     IndexedRecords<UserUnitCardData, &UserUnitCardData::UserCardID> cards;

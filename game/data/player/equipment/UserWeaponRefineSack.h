@@ -1,13 +1,16 @@
 #pragma once
 
 #include "game/data/player/equipment/UserWeaponRecipeData.h"
+#include "game/data/records/sorting/RefinementBits.h"
+#include "game/data/records/sorting/SortInfo.h"
 
 namespace VQX {
 
 struct ResponseUserWeaponRefineSack;
 
 // The swords that the refining screen shows.
-class UserWeaponRefineSack {
+class UserWeaponRefineSack : public SortedList<UserWeaponRefineData, WeaponRefineSortItemInfo>,
+                             public WeaponRefineRefinementBits {
 public:
     void Clear() { refineList.clear(); }
     void UpdateSack(const ResponseUserWeaponRefineSack& reply);
@@ -21,6 +24,10 @@ public:
     std::shared_ptr<UserWeaponRefineData> GetRefine_ByIndex(int index) const;
     std::shared_ptr<UserWeaponRefineData> GetRefine_ByUserId(int userWeaponID) const;
     std::vector<int> GetUserWeaponIdList() const;
+
+    // Entries go by the owned swords' ids, which the priority list holds as decimals. Unknown swords come last.
+    SSortInfo GetSortInfo_ByCondition(MenuDefine::EListOrderType orderType, MenuDefine::EListSortType sortType,
+                                      int refinementBit = 0, const std::vector<std::string>& topPriorityIds = {}) const;
 
 private:
     RecordList<UserWeaponRefineData> refineList;

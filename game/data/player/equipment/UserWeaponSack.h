@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/data/player/equipment/UserWeaponData.h"
+#include "game/data/records/sorting/RefinementBits.h"
+#include "game/data/records/sorting/SortInfo.h"
 
 namespace VQX {
 
 // The player's swords, in the order of the player file.
-class UserWeaponSack : public StorageFrame {
+class UserWeaponSack : public StorageFrame, public SortedList<UserWeaponData>, public WeaponRefinementBits {
 public:
     void Clear() { *this = {}; }
     // Rebuilds it from the player file.
@@ -20,6 +22,13 @@ public:
     // Always a copy.
     std::shared_ptr<UserWeaponData> GetDataByIndex(int index) const { return CloneOrNone(weapons.At(index)); }
     std::shared_ptr<UserWeaponData> GetDataByID(int userWeaponID, bool isClone = false) const;
+
+    // For a limit break, only the swords that have limit breaks are shown, in an order of their own.
+    SSortInfo GetSortInfo_ByCondition(MenuDefine::EListOrderType orderType, MenuDefine::EListSortType sortType,
+                                      int refinementBit = 0, const std::vector<int>& topPriorityIds = {},
+                                      const ExcludeDelegates& excludeDelegates = {}, bool isLimitBreak = false) const;
+    // Copies.
+    RecordList<UserWeaponData> GetDatas_BySortInfos(const SSortInfo& info) const;
 
 private:
     IndexedRecords<UserWeaponData, &UserWeaponData::UserWeaponID> weapons;

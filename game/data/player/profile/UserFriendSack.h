@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/data/player/profile/UserProfileData.h"
+#include "game/data/records/sorting/RefinementBits.h"
+#include "game/data/records/sorting/SortInfo.h"
 
 namespace VQX {
 
@@ -24,7 +26,7 @@ private:
 };
 
 // The friend list.
-class UserFriendSack {
+class UserFriendSack : public SortedList<UserFriendData, FriendSortItemInfo>, public FriendRefinementBits {
 public:
     void Clear() { dataList.clear(); }
     void UpdateSack(const ResponseUserFriendSackRootData& reply);
@@ -34,6 +36,11 @@ public:
     std::shared_ptr<UserFriendData> GetDataByIndex(int index) const;
     std::shared_ptr<UserFriendData> GetDataByID(int userID) const;
     RecordList<UserFriendData> GetFriendDatas_ByState(GameDefine::EFriendStatus status) const;
+
+    // The second refinement word has no effect.
+    SSortInfo GetSortInfo_ByCondition(MenuDefine::EListOrderType orderType, MenuDefine::EListSortType sortType,
+                                      int refinementBit = 0, int refinementExtBit = 0,
+                                      const std::vector<int>& topPriorityIds = {}) const;
 
 private:
     RecordList<UserFriendData> dataList;

@@ -62,9 +62,17 @@ public:
     // builder; the entry may be changed until the next one is added.
     Item& Add(const Record& record, Id id, Place place = Place::Middle)
     {
+        Item& item = AddShown(record, std::move(id), place);
+        item.isDisplay = item.isTopPriority || filter.Shows(record);
+        return item;
+    }
+
+    // Adds a record that the filter is not asked about.
+    Item& AddShown(const Record& record, Id id, Place place)
+    {
         Item item;
         item.isTopPriority = std::ranges::find(topPriorityIds, id) != topPriorityIds.end();
-        item.isDisplay = item.isTopPriority || filter.Shows(record);
+        item.isDisplay = true;
         item.id = std::move(id);
 
         records.push_back(&record);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/define/HomeTypes.h"
 #include "game/data/records/sorting/ListSortTypes.h"
 
 #include <algorithm>
@@ -15,6 +16,18 @@ struct SortItemInfo {
     Id id{};
     bool isDisplay = false;
     bool isTopPriority = false;
+};
+
+struct SupportCardSortItemInfo : SortItemInfo<int> {
+    bool isButtonPriority = false; // it goes to the bottom
+};
+
+struct WeaponRefineSortItemInfo : SortItemInfo<int> {
+    WeaponRefineSortItemInfo() : SortItemInfo{.id = -1} {}
+};
+
+struct FriendSortItemInfo : SortItemInfo<int> {
+    GameDefine::EFriendStatus status = GameDefine::EFriendStatus::Invalid;
 };
 
 // What a collection answers when it is asked to sort and filter: an entry for each record, in order, the hidden ones
