@@ -1,6 +1,5 @@
 #include "game/data/player/DataStore.h"
 
-#include "engine/base/Fault.h"
 #include "engine/base/Json.h"
 #include "engine/base/PerRun.h"
 #include "game/core/define/Ids.h"
@@ -10,7 +9,10 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/player/equipment/UserAmuletSack.h"
+#include "game/data/records/nest/NestInvData.h"
+#include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/records/sorting/ListSlots.h"
+#include "game/data/records/tower/UserTowerFloorData.h"
 #include "game/network/Session.h"
 #include "game/network/records/session/SessionRecords.h"
 
@@ -48,6 +50,20 @@ void ForgetSession()
     store->serverSoundMasterDataUpdateTime = 0;
 }
 
+void ResumeTowerRun(const ResponseRestartTowerQuestData& run)
+{
+    const auto floor = UserTowerFloorData::Create(*run.tower_floor_detail_data);
+    floor->SetIsLateData(run.is_now_top);
+    floor->SetProgStatus(static_cast<GameDefine::EQuestProgressStatus>(run.status));
+
+    UserData& player = GetUserData();
+    player.UpdateRestartTowerQuestData(run);
+    player.SetSelectTowerFloor(floor);
+    player.SetTowerTemporaryId(run.user_tower_temporary_id);
+    // This replaces what was just restored, the battle's snapshot included: only a quest battle resumes from one.
+    player.SelectQuestTemp().SetRecieveTower(*floor, run.user_tower_temporary_id);
+}
+
 float SecondsProperty(std::string_view name)
 {
     return static_cast<float>(GetMasterData_IntProperty(std::string(name)).value_or(0));
@@ -70,6 +86,7 @@ void ClearDataStore()
 {
     GetMasterSack().Clear();
     GetUserData().Init();
+    GetNestInvData().Clear();
     ClearMasterDataURL();
     ClearAdvertisingIdentifier();
     ForgetSession();
@@ -92,8 +109,18 @@ void CallbackLogin(std::string_view replyText)
 
 void SetReversionData()
 {
-    if (std::exchange(store->tempLoginResponse, std::nullopt))
-        NotBuilt("resuming an interrupted quest, tower run or nest invasion");
+    const auto login = std::exchange(store->tempLoginResponse, std::nullopt);
+    if (!login)
+        return;
+
+    const ResponseNestInvasionReversionData& nest = *login->user_invasion_map_data;
+    if (!nest.nest_invasion_data->nest_invasion_quest_master_id.empty())
+        GetNestInvData().SetReversionData(nest);
+
+    if (login->tower_temporary_data->user_tower_temporary_id != 0)
+        ResumeTowerRun(*login->tower_temporary_data);
+    else
+        GetUserData().UpdateRestartQuestData(*login->quest_temporary_data);
 }
 
 // A plain list that the file lacks reads as an empty one.

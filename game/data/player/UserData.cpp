@@ -1,6 +1,5 @@
 #include "game/data/player/UserData.h"
 
-#include "engine/base/Fault.h"
 #include "engine/base/PerRun.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/PlayerFiles.h"
@@ -20,6 +19,10 @@
 #include "game/data/player/profile/UserZelvoPeopleData.h"
 #include "game/data/player/wardrobe/UserCharacterEquipSack.h"
 #include "game/data/player/wardrobe/UserCostumeSack.h"
+#include "game/data/records/exchange/UserItemExchangeSack.h"
+#include "game/data/records/expedition/UserExpeditionSack.h"
+#include "game/data/records/league/UserPvETemporaryData.h"
+#include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/network/records/session/SessionRecords.h"
 
 namespace VQX {
@@ -64,6 +67,10 @@ struct UserData::Holdings {
     UserAccessorySack accessorySack;
     UserZelvoPeopleData zelvoPeopleData;
     UserDataConfig userConfigData;
+    UserItemExchangeSack exchangeSack;
+    UserExpeditionSack userExpeditionSack;
+    UserQuestTemporaryData selectQuestTemp;
+    UserPvETemporaryData selectPvETemp;
 };
 
 UserData& GameManager::GetUserData()
@@ -89,6 +96,7 @@ void UserData::Init()
     functionAllowDataList.clear();
     ClearCollections();
     ClearRaidData();
+    SelectPvETemp().Clear();
     ClearPrepareReceiveQuestData();
 
     using Kind = EChangeValueType;
@@ -110,6 +118,8 @@ void UserData::ClearCollections()
     EquipSack().Clear();
     CostumeSack().Clear();
     ZelvoPeopleData().Clear();
+    ExchangeSack().Clear();
+    GetUserExpeditionSack().Clear();
     PartySack().Clear();
     PartySack().SeedPresets();
 }
@@ -355,6 +365,26 @@ LimitBreakItemData& UserData::GetLimitBreakItemData() const
     return holdings->limitBreakItemData;
 }
 
+UserItemExchangeSack& UserData::ExchangeSack() const
+{
+    return holdings->exchangeSack;
+}
+
+UserExpeditionSack& UserData::GetUserExpeditionSack() const
+{
+    return holdings->userExpeditionSack;
+}
+
+UserQuestTemporaryData& UserData::SelectQuestTemp() const
+{
+    return holdings->selectQuestTemp;
+}
+
+UserPvETemporaryData& UserData::SelectPvETemp() const
+{
+    return holdings->selectPvETemp;
+}
+
 int UserData::UnitCardNum() const
 {
     return UnitCardSack().Num();
@@ -482,6 +512,26 @@ void UserData::UpdateItemSack()
     ItemSack().UpdateSack();
 }
 
+void UserData::UpdateUserExpedition(const ResponseExpeditionTeamData& reply, bool isUpdateSupportSack)
+{
+    // The teams copy their members' cards, so they must do that after the cards' conditions have changed.
+    GetUserExpeditionSack().SetData(reply, !isUpdateSupportSack);
+    if (isUpdateSupportSack)
+        RefreshSupConditonForExpedition();
+}
+
+void UserData::RefreshSupConditonForExpedition()
+{
+    SupCardSack().UpdateSupportCondition_ByExpeditionSack(GetUserExpeditionSack());
+    GetUserExpeditionSack().UpdateTeamsReadSupportData();
+}
+
+void UserData::UpdateUserExchangeSack(const ResponseUserExchangeSack& reply)
+{
+    ExchangeSack().SetData(reply);
+    ExchangeSack().UpdateExpansion();
+}
+
 void UserData::UpdateWeaponSack()
 {
     WeaponSack().UpdateSack();
@@ -547,7 +597,8 @@ void UserData::SetPrepareReceiveQuestData(const std::string& kindID, GameDefine:
                                           const std::string& eventID, int friendUserID)
 {
     ClearPrepareReceiveQuestData();
-    NotBuilt("the quest temporary's detail and group ids: " + groupID);
+    SelectQuestTemp().SetQuestDetailID(detailID);
+    SelectQuestTemp().SetQuestGroupID(groupID);
     returnMenuQuestDetailID = detailID;
     returnMenuQuestEventID = eventID;
     returnMenuQuestKindID = kindID;
@@ -557,11 +608,22 @@ void UserData::SetPrepareReceiveQuestData(const std::string& kindID, GameDefine:
 
 void UserData::ClearPrepareReceiveQuestData()
 {
+    SelectQuestTemp().Clear();
     returnMenuQuestDetailID = {};
     returnMenuQuestEventID = {};
     returnMenuQuestKindID = {};
     returnMenuQuestKindType = GameDefine::EQuestKindType::None;
     battleFriendUserID = 0;
+}
+
+void UserData::UpdateRestartQuestData(const ResponseRestartQuestData& quest)
+{
+    SelectQuestTemp().SetRestartQuest(quest);
+}
+
+void UserData::UpdateRestartTowerQuestData(const ResponseRestartTowerQuestData& tower)
+{
+    SelectQuestTemp().SetRestartTower(tower);
 }
 
 void UserData::ClearRaidData()

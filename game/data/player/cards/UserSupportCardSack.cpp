@@ -1,6 +1,7 @@
 #include "game/data/player/cards/UserSupportCardSack.h"
 
 #include "game/data/master/MasterLookups.h"
+#include "game/data/records/expedition/UserExpeditionSack.h"
 #include "game/network/records/menus/ExpeditionRecords.h"
 #include "game/network/records/player/OwnedRecords.h"
 
@@ -36,6 +37,19 @@ void UserSupportCardSack::UpdateData(const ResponseExpeditionSupportData& row)
 {
     if (const auto card = cards.Find(row.user_support_chara_id))
         card->SetData(row);
+}
+
+void UserSupportCardSack::UpdateSupportCondition_ByExpeditionSack(const UserExpeditionSack& expeditions)
+{
+    using enum GameDefine::ESupportCondition;
+    for (const auto& card : DataList()) {
+        if (card->IsExpedition_Doing() || card->IsExpedition_Wait())
+            card->SetCondition(Free);
+    }
+    for (const auto& team : expeditions.TeamList()) {
+        for (const int memberID : team->userSupIDList)
+            SetSupportCondition(memberID, team->IsExpedition() ? Expedition_Doing : Expedition_Wait);
+    }
 }
 
 void UserSupportCardSack::SetSupportCondition(int userCardID, GameDefine::ESupportCondition condition)
