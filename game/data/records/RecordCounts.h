@@ -32,7 +32,7 @@ int SumOf(const RecordList<Record>& records, Value value)
 
 // The position of the first record that passes a test, or -1.
 template <class Record, class Test>
-int IndexOfRecord(const RecordList<Record>& records, Test test)
+int FindRecordIndex(const RecordList<Record>& records, Test test)
 {
     const auto found = std::ranges::find_if(records, [&](const auto& record) { return std::invoke(test, *record); });
     return found == records.end() ? -1 : static_cast<int>(found - records.begin());

@@ -67,7 +67,7 @@ public:
     // -1 for no panel.
     int GetPanelPosX(int index) const { return HasPosition(index) ? index % MapWidth() : -1; }
     int GetPanelPosY(int index) const { return HasPosition(index) ? index / MapWidth() : -1; }
-    int GetPanelBossIndex() const { return IndexOfRecord(panelList, &NestInvMapPanelData::IsBoss); }
+    int GetPanelBossIndex() const { return FindRecordIndex(panelList, &NestInvMapPanelData::IsBoss); }
 
     int GetPlayerPlaceIndex() const { return NowX() + NowY() * MapWidth(); }
     bool IsPlayerPlace(int index) const { return GetPanelPosX(index) == NowX() && GetPanelPosY(index) == NowY(); }

@@ -22,8 +22,8 @@ int UserTowerAreaData::GetFloorDataIndex(const std::shared_ptr<const UserTowerFl
 {
     if (!floor)
         return -1;
-    return IndexOfRecord(floors,
-                         [&](const auto& own) { return own.TowerFloorMasterID() == floor->TowerFloorMasterID(); });
+    return FindRecordIndex(floors,
+                           [&](const auto& own) { return own.TowerFloorMasterID() == floor->TowerFloorMasterID(); });
 }
 
 int UserTowerAreaData::DetailNewNum() const
