@@ -7,6 +7,7 @@
 #include "game/core/hub/Hub.h"
 #include "game/core/save/Config.h"
 #include "game/data/player/UserData.h"
+#include "game/data/records/expedition/UserExpeditionSack.h"
 #include "game/resources/resident/ResidentTexts.h"
 
 namespace VQX::GameManager {
@@ -40,9 +41,18 @@ void Schedule(int key, double secondsFromNow, std::string_view textId)
 }
 
 // The time left is measured on the player's clock, which may differ from the device's.
-void ScheduleExpeditions(const UserData&)
+void ScheduleExpeditions(const UserData& player)
 {
-    NotBuilt("the expeditions' notices");
+    const auto& teams = player.GetUserExpeditionSack().TeamList();
+    if (!teams.empty())
+        Log::Info("遠征を設定");
+    for (int index = 0; index < std::ssize(teams); ++index) {
+        const std::optional<DateTime> returnDate = DateTime::Parse(teams[index]->returnDate);
+        if (returnDate && player.LocalNowTime() <= *returnDate) {
+            Schedule(KeyOf(Key::ENSEI_END_ENTRY_IDEX, index), (*returnDate - player.LocalNowTime()).TotalSeconds(),
+                     "PUSH_NOTIF_RETURN_EXPEDITION");
+        }
+    }
 }
 
 } // namespace
