@@ -8,6 +8,7 @@
 #include "engine/device/CommandLine.h"
 #include "engine/device/Folders.h"
 #include "game/core/Settings.h"
+#include "game/ui/menu/FirstScreen.h"
 
 namespace VQX {
 namespace {
@@ -21,6 +22,7 @@ void LaunchOptions::AddTo(CommandLine& commandLine)
     commandLine.Option("--data-dir", dataFolder, "Keep saves and caches under this folder");
     commandLine.Option("--settings", settingsFile, "A JSON file whose keys override those of config/default.json");
     commandLine.Option("--content", contentFolder, "Run on another packed folder");
+    commandLine.Option("--menu", firstMenu, "For developers: after the login, open this menu type in place of Home");
     commandLine.Flag("--log", log, "Write the log to the standard error stream");
 }
 
@@ -36,6 +38,13 @@ std::optional<std::string> PrepareRun(const LaunchOptions& options)
     if (!options.settingsJson.empty()) {
         if (std::optional<std::string> problem = OverrideSettings(options.settingsJson))
             return problem;
+    }
+
+    if (!options.firstMenu.empty()) {
+        const auto type = ParseEnum<MenuDefine::EMenuType>(options.firstMenu, LetterCase::Ignored);
+        if (!type)
+            return fmt::format("there is no menu type \"{}\"", options.firstMenu);
+        Menu::OverrideFirstScreen(*type);
     }
 
     if (!options.contentFolder.empty())

@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::string settingsFile;
     std::string settingsJson; // overrides the file
     std::string contentFolder;
+    std::string firstMenu; // the name of a menu type
     bool log = false;
 
     void AddTo(CommandLine& commandLine);

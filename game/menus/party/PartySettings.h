@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/core/Obscured.h"
+#include "game/data/player/UserData.h"
+#include "game/network/records/league/LeagueRecords.h"
+
+#include <map>
+#include <optional>
+
+namespace VQX {
+class UserMultiRaidEvent;
+class UserNestInvasionData;
+class UserPvEEventData;
+class UserPvETermData;
+class UserQuestDetailData;
+class UserTowerEventData;
+} // namespace VQX
+
+namespace VQX::miniCharaCreate {
+
+struct bonusStatus {
+    int kind = 0;
+    int mode = 0;
+    int value = 0;
+};
+
+// A league's bonuses by character id, split by their sign.
+struct bonusData {
+    std::map<std::string, std::vector<bonusStatus>> upData;
+    std::map<std::string, std::vector<bonusStatus>> downData;
+};
+
+} // namespace VQX::miniCharaCreate
+
+namespace VQX::Menu {
+
+// What the party is being built for.
+enum class EMenuPartyMode { Default, Quest, NestInv, PvE, Event, Tower, MultiRaid, PvE_Defense, NewPvE };
+
+// The start argument of the party screen. An opener fills the fields of its mode.
+struct SMenuPartySettings {
+    // How often the unit may still fight in the tower; -1 outside it.
+    int GetTowerUseCount(const std::string& cardMasterID) const;
+
+    EMenuPartyMode mode = EMenuPartyMode::Default;
+    std::shared_ptr<UserQuestDetailData> questDetailData;
+    EncString PvEEventMasterID;
+    EncInt UserPvEOpponentID;
+    EncString boostEffectMasterID; // of the event or raid
+    std::shared_ptr<UserNestInvasionData> nestInvasionData;
+    std::shared_ptr<UserTowerEventData> towerEventData;
+    std::string towerFloorMasterID;
+    EMultiRaidCategory multiRaidSelCategory = EMultiRaidCategory::None;
+    std::string multiRaidSelDivisionId;
+    std::shared_ptr<UserMultiRaidEvent> multiRaidData;
+    std::shared_ptr<UserProfileData> friendData; // whose unit comes along
+
+    // The first league.
+    miniCharaCreate::bonusData ovraBonusData;
+    std::vector<pveEffectOvra> effectOvra;
+    std::optional<pveBonusOvraData> ovraBonusInfo;
+    std::shared_ptr<UserPvETermData> pveTurmData;
+    std::shared_ptr<UserPvEEventData> pvEEventData;
+
+    // The second league.
+    EncInt UserPvETargetID;
+    EncInt UserPvEOpponentPower;
+};
+
+// The settings of the party screen, which keeps them here for as long as it is open.
+std::optional<SMenuPartySettings>& OpenPartySettings();
+
+} // namespace VQX::Menu

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/ui/menu/MenuSceneCtrl.h"
+
+namespace VQX::Menu {
+
+// Where the menus open, and the way back from there.
+struct FirstScreen {
+    MenuDefine::EMenuType menuType = MenuDefine::EMenuType::Home;
+    SceneArgs startUpArg;
+    std::vector<MenuDefine::EMenuType> history; // the oldest first
+};
+
+// After a quest, the list from which it was started. Otherwise the given menu, or for None the home screen.
+FirstScreen ChooseFirstScreen(MenuDefine::EMenuType startMenuType);
+
+// For developers: the next start of the menus opens there, whatever it is asked for.
+void OverrideFirstScreen(MenuDefine::EMenuType menuType);
+
+} // namespace VQX::Menu

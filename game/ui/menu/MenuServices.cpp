@@ -1,0 +1,208 @@
+#include "engine/base/Log.h"
+#include "game/network/records/player/ProfileRecords.h"
+#include "game/resources/ResourceLoader.h"
+#include "game/title/platform/TutorialState.h"
+#include "game/ui/menu/JumpMenuCtrl.h"
+#include "game/ui/menu/MenuBGCtrl.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/MenuStatusBar.h"
+
+// What the menu root offers its screens.
+namespace VQX::Menu {
+namespace {
+
+float ExpRatioOf(const ResponseUserMixedData& player)
+{
+    const float total = static_cast<float>(player.exp) + static_cast<float>(player.remainin_exp);
+    return total != 0 ? static_cast<float>(player.exp) / total : 0;
+}
+
+} // namespace
+
+void MenuSceneCtrl::AdoptStatusBar(Ref<MenuScene> screen)
+{
+    statusBar = screen.As<MenuStatusBar>();
+    const auto dispatcherOf = [this](ButtonHandler MenuSceneCtrl::* handler) {
+        return Bind(this, &MenuSceneCtrl::RunHandler, handler);
+    };
+    statusBar->SetPushLeftButtonCallback(dispatcherOf(&MenuSceneCtrl::callbackPushLeftButton));
+    statusBar->SetPushRightButtonCallback(dispatcherOf(&MenuSceneCtrl::callbackPushRightButton));
+    statusBar->JumpMenu()->SetCtrl(this);
+    ShowPlayerSummary();
+
+    statusBarModeChange(StatusType::normal);
+    SetIsVisibleStatusBarReturnButton(false);
+    SetStatusBarRightButtonType(ERightButtonType::Menu);
+    SetStatusBarType({});
+    SetIsVisibleStatusBarInfo(false);
+}
+
+void MenuSceneCtrl::ShowPlayerSummary()
+{
+    if (const std::optional<ResponseUserMixedData> player = MenuStatusBar::LoadUserDataTemp())
+        statusBar->SetUserData(*player, ExpRatioOf(*player));
+    else
+        Log::Info("ユーザーデータが読み込めなくて、statusBarを更新できません");
+}
+
+void MenuSceneCtrl::RunHandler(ButtonHandler MenuSceneCtrl::* handler)
+{
+    // A copy, since a handler may replace itself.
+    if (const ButtonHandler current = this->*handler)
+        current();
+}
+
+void MenuSceneCtrl::ResetStatusBar()
+{
+    statusBarModeChange(StatusType::normal);
+    SetCallbackPushLeftButtonDefault();
+    SetCallbackPushRightButtonDefault();
+}
+
+void MenuSceneCtrl::ApplyStatusBar(const MenuSceneInfo& info)
+{
+    SetIsVisibleStatusBarInfo(info.isVisibleStatusBarInfo);
+    SetIsVisibleStatusBarReturnButton(info.isVisibleStatusBarReturnButton);
+    SetStatusBarRightButtonType(info.statusBarRightButtonType);
+    SetStatusBarType(info.statusBarParam);
+}
+
+// The bar may be gone before a screen's clean-up runs, hence the tests in these.
+void MenuSceneCtrl::SetIsVisibleStatusBarReturnButton(bool isVisible)
+{
+    if (statusBar)
+        statusBar->SetVisibleLeftButton(isVisible && !menuHistory.empty());
+}
+
+void MenuSceneCtrl::SetStatusBarRightButtonType(ERightButtonType type)
+{
+    if (statusBar)
+        statusBar->SetRightButtonType(type);
+}
+
+void MenuSceneCtrl::SetStatusBarType(const StatusBarParam& parameters)
+{
+    if (statusBar)
+        statusBar->StatusBarType(parameters);
+}
+
+void MenuSceneCtrl::SetIsVisibleStatusBarInfo(bool isVisible)
+{
+    if (statusBar)
+        statusBar->SetVisibleStatusInfo(isVisible);
+}
+
+void MenuSceneCtrl::statusBarModeChange(StatusType type)
+{
+    if (statusBar)
+        statusBar->setType(type);
+}
+
+void MenuSceneCtrl::statusBarSetPVEData(const std::string& partyName, int power)
+{
+    if (statusBar)
+        statusBar->setPVEData(partyName, power);
+}
+
+StatusType MenuSceneCtrl::getStatusType() const
+{
+    return statusBar ? statusBar->getNowType() : StatusType::normal;
+}
+
+void MenuSceneCtrl::SetCallbackPushLeftButtonDefault()
+{
+    callbackPushLeftButton = Bind(this, &MenuSceneCtrl::BackMenu);
+}
+
+void MenuSceneCtrl::SetCallbackPushRightButtonDefault()
+{
+    callbackPushRightButton = Bind(this, &MenuSceneCtrl::CallCallBackPushRightButtonDefault);
+}
+
+void MenuSceneCtrl::CallCallBackPushRightButtonDefault()
+{
+    if (IsAtRest() && !(nowMenuScene && nowMenuScene->IsOpenProcess()))
+        Start(OpenJumpMenuAfterTutorial());
+}
+
+// The first lessons open the jump menu themselves, so only the later ones are waited for.
+Task MenuSceneCtrl::OpenJumpMenuAfterTutorial()
+{
+    if (GetTutorialState().isLinkEnd)
+        co_await WaitWhile([] { return GetTutorialState().isRun; });
+    statusBar->JumpMenu()->OpenJumpMenu();
+}
+
+void MenuSceneCtrl::RequestChargeZelvoMoneyFlow()
+{
+    if (!IsBusy())
+        step = EStep::ChargeZelvoMoneyFlow_Ready;
+}
+
+Task MenuSceneCtrl::_procChargeZelvoMoneyFlow()
+{
+    step = EStep::ChargeZelvoMoneyFlow_Main;
+    SetIsRaycaterEnable(false);
+    const Outcome<ContactResult> contactError;
+    const ScopeExit endFlow([&] {
+        SetIsRaycaterEnable(true);
+        const bool leaves = contactError && contactError->errorAction == GameDefine::VQXErrorAction::ReturnTitle;
+        step = leaves ? EStep::EndCtrl : EStep::RequestWait;
+        if (leaves)
+            RequestReturnTitle();
+    });
+
+    NotBuilt("FlowBuyZelvoMoney, whose Contact_Error goes into contactError");
+    co_return;
+}
+
+TaskHandle MenuSceneCtrl::LoadBG_WWW(std::string url)
+{
+    bgCtrl->LoadBG_WWW(std::move(url));
+    return Start(WaitForBackground());
+}
+
+Task MenuSceneCtrl::WaitForBackground()
+{
+    co_await WaitWhile([this] { return bgCtrl->IsLoadingBG(); });
+}
+
+TaskHandle MenuSceneCtrl::LoadMenuVoice(MenuVoice kind)
+{
+    return Start(menuVoice.Load(kind, false));
+}
+
+TaskHandle MenuSceneCtrl::LoadAndPlayMenuVoice(MenuVoice kind)
+{
+    return Start(menuVoice.Load(kind, true));
+}
+
+void MenuSceneCtrl::PlayMenuVoiceIndex(int index)
+{
+    menuVoice.PlayIndex(index);
+}
+
+TaskHandle MenuSceneCtrl::UnLoadMenuVoice()
+{
+    return Start(menuVoice.Unload());
+}
+
+std::string MenuSceneCtrl::GetText(std::string_view id) const
+{
+    const ResourceLoader::TextBank bank = resourceLoader->GetTextBank(MenuDefine::CMN_TEXT_BANK_NAME);
+    return bank ? bank->GetText(id) : std::string();
+}
+
+std::string MenuSceneCtrl::GetText(int hash) const
+{
+    const ResourceLoader::TextBank bank = resourceLoader->GetTextBank(MenuDefine::CMN_TEXT_BANK_NAME);
+    return bank ? bank->GetText(hash) : std::string();
+}
+
+std::string MenuText(std::string_view id)
+{
+    const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance();
+    return root ? root->GetText(id) : std::string();
+}
+
+} // namespace VQX::Menu

@@ -1,0 +1,111 @@
+#include "tests/driver/Menus.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/PerRun.h"
+#include "game/core/overlays/Fade.h"
+#include "game/core/save/PlayerFile.h"
+#include "game/core/save/UserTempSave.h"
+#include "game/core/scenes/RootSwitches.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/player/DataStore.h"
+#include "game/resources/bundles/BundleLoads.h"
+#include "game/resources/resident/ResidentResources.h"
+#include "game/resources/sound/SoundSets.h"
+#include "tests/driver/Roots.h"
+
+namespace Journey {
+namespace {
+
+using namespace VQX;
+using Menu::MenuSceneCtrl;
+using MenuDefine::EMenuType;
+
+// Held, so that the rows added to it stay.
+PerRun<Asset<Menu::MenuSceneRootTableAsset>> menuTable;
+
+std::string BuiltInText(std::string_view path)
+{
+    const Asset<TextAsset> asset = Resources::Load<TextAsset>(path);
+    if (!asset)
+        throw Failure(fmt::format("the content has no \"{}\"", path));
+    return asset->Text();
+}
+
+PrefsData::DATA_USER LoadOrCreatePlayer()
+{
+    PrefsData::DATA_USER player;
+    if (PrefsData::LoadUserData(player) == PrefsData::EResult::Success)
+        return player;
+
+    GameDefine::InitLocalUserDataByJsonText();
+    if (PrefsData::LoadUserData(player) != PrefsData::EResult::Success)
+        throw Failure("the sample player cannot be created");
+    GameDefine::beginCheck() = false;
+    GameManager::SaveUserTempData_IsTutorialLinkEnd(true);
+    return player;
+}
+
+void LogInOnce(Driver& driver)
+{
+    if (!GameManager::IsLoadResidentResourceAssetBandle())
+        LogIn(driver);
+}
+
+} // namespace
+
+void LogIn(Driver& driver)
+{
+    StartHub(driver);
+    GameManager::CallbackMasterData(BuiltInText("System/LocalMasterData"), EMasterClassGroup::OffLine);
+    GameManager::UserDataSet(LoadOrCreatePlayer());
+    OpenBundles(driver);
+    Run(driver, "the sound set", GameManager::ChangeSoundReference(false));
+}
+
+void OpenMenu(Driver& driver, EMenuType type, SceneArgs arguments)
+{
+    LogInOnce(driver);
+    if (!MenuSceneCtrl::Instance() && arguments.empty()) {
+        GameManager::GotoMenuPart({.startMenuType = type}, 0);
+    } else {
+        // The root's own start takes no arguments for its first screen.
+        if (!MenuSceneCtrl::Instance())
+            OpenBlankMenu(driver);
+        WaitForMenu(driver, MenuSceneCtrl::Instance()->NowMenuType());
+        MenuSceneCtrl::Instance()->RequestChangeMenu(type, true, std::move(arguments), true);
+    }
+    WaitForMenu(driver, type);
+}
+
+void WaitForMenu(Driver& driver, EMenuType type)
+{
+    driver.WaitUntil(fmt::format("the menu {}", NameOf(type)), [type] {
+        const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance();
+        return root && root->NowMenuType() == type && !root->IsBusy() && !GameManager::IsFadeRunning();
+    });
+    // The status bar's buttons show their new state a frame late.
+    driver.Step();
+}
+
+void ListMenu(Driver& driver, Menu::MenuSceneInfo row)
+{
+    if (!*menuTable) {
+        const auto load = GameManager::LoadAssetBundleAssetWithUI(MenuDefine::CMN_RESOURCE_BUNDLE, "MenuSceneRootTable",
+                                                                  AssetType::Of<Menu::MenuSceneRootTableAsset>());
+        driver.WaitUntil("the menu table", [&load] { return load->IsDone(); });
+        *menuTable = load->GetAsset<Menu::MenuSceneRootTableAsset>();
+    }
+    ListScene(row.sceneName);
+    std::vector<Menu::MenuSceneInfo>& rows = (*menuTable)->infoList;
+    rows.insert(rows.begin(), std::move(row));
+}
+
+void OpenBlankMenu(Driver& driver)
+{
+    LogInOnce(driver);
+    ListMenu(driver, {.menuType = EMenuType::Home, .sceneName = "BlankScreen", .codeTypeString = "MenuScene"});
+    OpenMenu(driver, EMenuType::Home);
+}
+
+} // namespace Journey

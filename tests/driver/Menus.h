@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "tests/driver/Driver.h"
+
+// Steps that reach the menus without the title.
+namespace Journey {
+
+// Starts the game and loads what a login loads, but enters no root. Without a player file, the sample player is used.
+void LogIn(Driver& driver);
+
+// Enters the menus there, after a login if there has been none; within the menus, changes the screen.
+void OpenMenu(Driver& driver, VQX::MenuDefine::EMenuType type, VQX::SceneArgs arguments = {});
+
+// Until that screen is the current one and the menu root takes requests.
+void WaitForMenu(Driver& driver, VQX::MenuDefine::EMenuType type);
+
+// Puts a row in front of the menu table, for a built-in scene such as those of tests/content. Needs a login.
+void ListMenu(Driver& driver, VQX::Menu::MenuSceneInfo row);
+
+// Enters the menus on an empty screen, which stands in for the home screen.
+void OpenBlankMenu(Driver& driver);
+
+} // namespace Journey
