@@ -183,12 +183,11 @@ void MenuSceneCtrl::RequestReturnTitle()
 void MenuSceneCtrl::SetIsRaycaterEnable(bool isEnabled)
 {
     // Under a window the screens stay deaf, and the latest wish holds once it has closed.
-    if (!isBusyButtonPushDisableMode) {
+    if (isBusyButtonPushDisableMode)
+        bRaycasterEnable = isEnabled;
+    else
         isOpenSystemWindowRaycastMemory = isEnabled;
-        return;
-    }
 
-    bRaycasterEnable = isEnabled;
     if (nowMenuScene)
         nowMenuScene->RefreshRaycaster(true);
     if (statusBar)
