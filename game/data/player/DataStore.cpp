@@ -11,6 +11,9 @@
 #include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/records/nest/NestInvData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
+#include "game/data/player/equipment/UserItemSack.h"
+#include "game/data/player/equipment/UserWeaponSack.h"
+#include "game/data/player/wardrobe/UserCostumeSack.h"
 #include "game/data/records/sorting/ListSlots.h"
 #include "game/data/records/tower/UserTowerFloorData.h"
 #include "game/network/Session.h"
@@ -123,21 +126,22 @@ void SetReversionData()
         GetUserData().UpdateRestartQuestData(*login->quest_temporary_data);
 }
 
-// A plain list that the file lacks reads as an empty one.
+// The collections take their lists from the record, so that a login reads the file once. A plain list that the file
+// lacks reads as an empty one.
 void UserDataSet(const PrefsData::DATA_USER& record)
 {
     UserData& player = GetUserData();
     player.UpdateUnitCardSack({.card_list = record.card_list});
     if (record.support_chara_list)
         player.UpdateSupportCardSack(*record.support_chara_list);
-    player.UpdateItemSack();
+    player.ItemSack().SetData(record.item_list);
     if (record.weapon_list)
-        player.UpdateWeaponSack();
+        player.WeaponSack().SetData(*record.weapon_list);
     if (record.user_amulet_list)
-        player.UpdateAmuletSack();
+        player.AmuletSack().SetData(*record.user_amulet_list);
     player.UpdateCharacterEquipSack();
-    player.UpdateCostumeSack();
-    player.UpdateAccessorySack();
+    player.CostumeSack().SetData(record.costume_list);
+    player.AccessorySack().SetData(record.accessory_list);
     player.UpdateFormationSack(record.formation_list);
 }
 

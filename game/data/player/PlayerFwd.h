@@ -74,6 +74,7 @@ struct ResponseUserSupportCard_Shallow;
 struct ResponseUserUnitCardSack;
 struct ResponseUserWeaponData_Deep;
 struct ResponseUserWeaponData_Shallow;
+struct ResponseUserWeaponSackRootData;
 
 template <class Record>
 using RecordList = std::vector<std::shared_ptr<Record>>;

@@ -10,7 +10,12 @@ void UserItemSack::UpdateSack()
 {
     Clear();
     if (const auto player = PlayerFiles::LoadUserData())
-        dataList = CreateRecords<UserItemData>(player->item_list);
+        SetData(player->item_list);
+}
+
+void UserItemSack::SetData(const std::vector<ResponseUserItemData>& rows)
+{
+    dataList = CreateRecords<UserItemData>(rows);
     std::erase_if(dataList, UserItemData::IsNullOrEmpty);
 }
 

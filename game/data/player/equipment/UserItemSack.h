@@ -10,6 +10,7 @@ namespace VQX {
 class UserItemSack : public SortedList<UserItemData>, public ItemRefinementBits {
 public:
     void Clear() { dataList.clear(); }
+    void SetData(const std::vector<ResponseUserItemData>& rows);
     // Rebuilds it from the player file.
     void UpdateSack();
     // A kind is added when it is first received, and removed when it runs out.

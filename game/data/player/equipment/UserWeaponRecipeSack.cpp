@@ -1,6 +1,6 @@
 #include "game/data/player/equipment/UserWeaponRecipeSack.h"
 
-#include "engine/base/Strings.h"
+#include "game/resources/ResourceTextBank.h"
 #include "game/core/save/NewItemMarks.h"
 #include "game/network/records/menus/WeaponRecords.h"
 
@@ -35,7 +35,7 @@ std::vector<int> UserWeaponRecipeSack::GetWeaponRecipeMasterIdHashList() const
 int UserWeaponRecipeSack::GetWeaponRecipeMastarIdHashToIndex(int index) const
 {
     const auto recipe = GetRecipe_ByIndex(index);
-    return recipe ? Strings::Hash(recipe->WeaponRecipeMasterID()) : 0;
+    return recipe ? ResourceTextBank::StringToHash(recipe->WeaponRecipeMasterID()) : 0;
 }
 
 } // namespace VQX

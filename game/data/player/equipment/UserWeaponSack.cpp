@@ -8,13 +8,16 @@ namespace VQX {
 void UserWeaponSack::UpdateSack()
 {
     Clear();
-    const auto player = PlayerFiles::LoadUserData();
-    if (!player)
-        return;
+    if (const auto player = PlayerFiles::LoadUserData())
+        SetData(*player->weapon_list);
+}
 
-    if (player->weapon_list)
-        SetFrameLevel(player->weapon_list->level, player->weapon_list->limit);
-    for (const auto& row : player->weapon_list->weapon_list) {
+void UserWeaponSack::SetData(const ResponseUserWeaponSackRootData& list)
+{
+    weapons = {};
+    // A list that was left out reads as one of level 0.
+    SetFrameLevel(std::max(list.level, 1), list.limit);
+    for (const auto& row : list.weapon_list) {
         auto weapon = std::make_shared<UserWeaponData>();
         weapon->SetData_Shallow(row);
         weapons.Append(std::move(weapon));

@@ -10,6 +10,7 @@ namespace VQX {
 class UserWeaponSack : public StorageFrame, public SortedList<UserWeaponData>, public WeaponRefinementBits {
 public:
     void Clear() { *this = {}; }
+    void SetData(const ResponseUserWeaponSackRootData& list);
     // Rebuilds it from the player file.
     void UpdateSack();
     void RemoveDataByID(int userWeaponID) { weapons.Remove(userWeaponID, RepeatedId::LastWins); }

@@ -33,10 +33,14 @@ RecordList<Record> CopiesForCharacter(const RecordList<Record>& records, std::sh
 void UserCostumeSack::UpdateSack()
 {
     Clear();
-    if (const auto player = PlayerFiles::LoadUserData()) {
-        dataList = CreateRecords<UserCostumeData>(player->costume_list);
-        GameManager::EntryNewItemHasId(GameManager::NewItemHasId::Costume, GetUserCostumeIdList());
-    }
+    if (const auto player = PlayerFiles::LoadUserData())
+        SetData(player->costume_list);
+}
+
+void UserCostumeSack::SetData(const std::vector<ResponseUserCostumeData>& rows)
+{
+    dataList = CreateRecords<UserCostumeData>(rows);
+    GameManager::EntryNewItemHasId(GameManager::NewItemHasId::Costume, GetUserCostumeIdList());
 }
 
 std::vector<int> UserCostumeSack::GetUserCostumeIdList() const
@@ -87,10 +91,14 @@ std::string UserCostumeSack::GetModelIdByCostumeId(const std::string& masterID) 
 void UserAccessorySack::UpdateSack()
 {
     Clear();
-    if (const auto player = PlayerFiles::LoadUserData()) {
-        dataList = CreateRecords<UserAccessoryData>(player->accessory_list);
-        GameManager::EntryNewItemHasId(GameManager::NewItemHasId::Accessory, GetUserAccessoryIdList());
-    }
+    if (const auto player = PlayerFiles::LoadUserData())
+        SetData(player->accessory_list);
+}
+
+void UserAccessorySack::SetData(const std::vector<ResponseUserAccessoryData>& rows)
+{
+    dataList = CreateRecords<UserAccessoryData>(rows);
+    GameManager::EntryNewItemHasId(GameManager::NewItemHasId::Accessory, GetUserAccessoryIdList());
 }
 
 std::vector<int> UserAccessorySack::GetUserAccessoryIdList() const

@@ -8,6 +8,7 @@ namespace VQX {
 class UserCostumeSack {
 public:
     void Clear() { dataList.clear(); }
+    void SetData(const std::vector<ResponseUserCostumeData>& rows);
     // Rebuilds it from the player file.
     void UpdateSack();
 
@@ -28,6 +29,7 @@ private:
 class UserAccessorySack {
 public:
     void Clear() { dataList.clear(); }
+    void SetData(const std::vector<ResponseUserAccessoryData>& rows);
     void UpdateSack();
 
     std::vector<int> GetUserAccessoryIdList() const;

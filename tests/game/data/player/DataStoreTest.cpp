@@ -1,0 +1,71 @@
+#include "game/data/player/DataStore.h"
+
+#include "game/core/save/PrefsData.h"
+#include "game/data/master/MasterSack.h"
+#include "game/data/master/rows/MasterDataRoot.h"
+#include "game/data/master/tables/Voice.h"
+#include "game/data/player/home/HomeVoice.h"
+#include "game/network/Session.h"
+#include "tests/game/data/player/PlayerTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+TEST_F(PlayerTest, ALoginFillsTheStoreAndClearingEmptiesIt)
+{
+    GameManager::CallbackLogin(R"({"user_id": 77, "access_token": "T", "master_data_url": "https://m/?v=1"})");
+    PrefsData::DATA_ACCESS_TOKEN saved;
+    PrefsData::LoadAccessTokenData(saved);
+    EXPECT_EQ(saved.AccessToken(), "T");
+    EXPECT_EQ(GameManager::SessionUserID(), 77);
+    EXPECT_EQ(GameManager::MasterDataURL(), "https://m/?v=1");
+
+    GameManager::ClearDataStore();
+    EXPECT_EQ(GameManager::SessionUserID(), 0);
+    EXPECT_EQ(GameManager::RestfulAPIToken() + GameManager::MasterDataURL(), "");
+    EXPECT_EQ(player.UnitCardNum(), 0);
+    EXPECT_FALSE(GameManager::GetMasterData_UnitCard("CARD_0001_01"));
+}
+
+TEST_F(PlayerTest, EveryReplySetsTheClockAndOnlyRaisesTheUpdateTimes)
+{
+    FromJson<HttpDefine::ResponseRootData>(R"({"date": "2021-02-03 04:05:06", "master_data_url_time": 20})");
+    FromJson<HttpDefine::ResponseRootData>(R"({"date": "never", "master_data_url_time": 10})");
+    EXPECT_EQ(player.LocalNowTime(), DateTime(2021, 2, 3, 4, 5, 6));
+    EXPECT_EQ(GameManager::ServerUrlMasterDataUpdateTime(), 20);
+}
+
+TEST_F(PlayerTest, TheHomeVoiceIsThatOfTheHighestOccasionThatApplies)
+{
+    ResponseMasterDataRoot master;
+    const auto addOccasion = [&](const std::string& id, ResponseMasterDataVoiceEvent row) {
+        row.voice_event_master_id = id;
+        row.play_timing_01 = "touch";
+        row.voice_master_id.fill(id);
+        master.MASTER_DATA_VOICE_EVENT.push_back(row);
+        master.MASTER_DATA_VOICE.push_back({.voice_master_id = id});
+    };
+    addOccasion("never", {.priority = -1});
+    addOccasion("spring",
+                {.voice_event_type = "season", .start_date = "2000-03-20", .end_date = "2000-04-05", .priority = 3});
+    addOccasion("winter",
+                {.voice_event_type = "season", .start_date = "2000-12-28", .end_date = "2001-01-03", .priority = 3});
+    addOccasion("noon", {.voice_event_type = "time", .start_time = "11:00:00", .end_time = "13:00:00", .priority = 5});
+    GameManager::GetMasterSack().Clear();
+    GameManager::GetMasterSack().SetData(master, EMasterClassGroup::Voice);
+
+    const std::pair<DateTime, const char*> cases[] = {
+        {{2024, 3, 19}, ""},        {{2024, 3, 20}, "spring"}, {{2024, 4, 5, 23}, "spring"}, {{2024, 4, 6}, ""},
+        {{2024, 12, 31}, "winter"}, {{2025, 1, 3}, "winter"},  {{2025, 1, 4}, ""},           {{2024, 4, 1, 13}, "noon"},
+    };
+    for (const auto& [now, expected] : cases) {
+        player.SetLocalNowTime(now);
+        const auto voice =
+            GameManager::GetPlayVoiceMaster("OVRA_0001", GameDefine::EHomeVoiceEventTiming::CharacterTouch);
+        EXPECT_EQ(voice ? voice->VoiceMasterID() : "", expected) << now.ToString();
+    }
+    EXPECT_EQ(GameManager::GetMasterSack().GetVoiceMaster("winter")->VoiceEventType(), "Season");
+}
+
+} // namespace
+} // namespace VQX::Testing

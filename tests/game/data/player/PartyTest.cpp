@@ -1,0 +1,173 @@
+#include "game/data/master/rows/BoostRows.h"
+#include "game/data/master/tables/Boost.h"
+#include "game/data/player/cards/UserSupportCardData.h"
+#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/party/BoostEffectParamSack.h"
+#include "game/data/player/party/UserPartySack.h"
+#include "game/data/player/profile/UserProfileData.h"
+#include "game/network/records/player/PartyRecords.h"
+#include "tests/game/data/player/PlayerTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+// The sample's units. The first two are one character.
+constexpr int Akari = 1001;
+constexpr int OtherAkari = 1002;
+constexpr int Shizuru = 1003;
+constexpr int Kogane = 1005;
+constexpr int AnyonesSword = 3001;
+constexpr int KoganesSword = 3007;
+
+class PartyTest : public PlayerTest {
+protected:
+    PartyTest()
+    {
+        party->EventChangeParty.Subscribe([this](const UserPartyData&) { ++changes; });
+    }
+
+    void Place(int index, int id) { party->SetMainUnit_Safe(index, player.GetUserData_UnitCard_ByID(id), false); }
+    void Append(int index, int id) { party->SetEquipUnit_Safe(index, player.GetUserData_UnitCard_ByID(id), false); }
+    void Arm(int index, int id) { party->SetEquipWeapon_Safe(index, player.GetUserData_Weapon_ByID(id), true); }
+    RequestUpdateUserPartyData Saved() const { return RequestUpdateUserPartyData(*party); }
+
+    std::shared_ptr<UserPartyData> party = player.PartySack().GetSelectedData();
+    int changes = 0;
+};
+
+TEST_F(PartyTest, AUnitOrHerCharacterIsTakenFromWhereSheWas)
+{
+    Place(2, Akari);
+    Arm(2, AnyonesSword);
+    Place(1, Shizuru);
+    EXPECT_THAT(Saved().is_leaders, ElementsAre(0, 0, 1, 0));
+
+    Place(3, Akari);
+    EXPECT_THAT(Saved().user_card_ids, ElementsAre(0, Shizuru, 0, Akari));
+    EXPECT_THAT(Saved().user_weapon_ids, ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(Saved().is_leaders, ElementsAre(0, 1, 0, 0));
+
+    Place(0, OtherAkari);
+    EXPECT_THAT(Saved().user_card_ids, ElementsAre(OtherAkari, Shizuru, 0, 0));
+}
+
+TEST_F(PartyTest, NoUnitIsBothMainAndAuxiliary)
+{
+    Place(0, Akari);
+    Append(0, Kogane);
+    Place(0, Kogane);
+    EXPECT_THAT(Saved().append01_user_card_ids, ElementsAre(0, 0, 0, 0));
+
+    party->SetEquipUnit_Safe(0, party->GetUnitData(0)->readUserUnitCardData, false);
+    EXPECT_THAT(Saved().user_card_ids, ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(Saved().append01_user_card_ids, ElementsAre(Kogane, 0, 0, 0));
+}
+
+TEST_F(PartyTest, ASwordMovesBetweenSlotsAndStaysOnlyWithOneWhoCanWieldIt)
+{
+    Place(0, Akari);
+    Place(1, Kogane);
+    Arm(0, KoganesSword);
+    EXPECT_THAT(Saved().user_weapon_ids, ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(changes, 1);
+
+    Arm(1, KoganesSword);
+    Arm(0, KoganesSword);
+    EXPECT_THAT(Saved().user_weapon_ids, ElementsAre(KoganesSword, 0, 0, 0));
+    party->CheckAndAdjustCorrectData(false);
+    EXPECT_THAT(Saved().user_weapon_ids, ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(PartyTest, TheCorrectionClearsTheLowerOfTwoSlotsThatClashAndSparesAMissingCard)
+{
+    party->CheckAndAdjustCorrectData(true);
+    EXPECT_EQ(changes, 0);
+
+    const std::array ids = {4242, Akari, 4243, Akari};
+    for (int index = 0; index < 4; ++index)
+        party->GetUnitData(index)->SetMainUnit(ids[index]);
+    party->GetUnitData(0)->SetEquipWeapon(KoganesSword);
+    party->CheckAndAdjustCorrectData(true);
+
+    EXPECT_THAT(Saved().user_card_ids, ElementsAre(4242, 0, 4243, Akari));
+    EXPECT_THAT(Saved().user_weapon_ids, ElementsAre(KoganesSword, 0, 0, 0));
+    EXPECT_THAT(Saved().is_leaders, ElementsAre(1, 0, 0, 0));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(PartyTest, SupportCardsAreRefusedInsteadOfMoved)
+{
+    const auto support = [this](int id) { return player.GetUserData_SupportCard_ByID(id); };
+    support(2002)->SetCondition(GameDefine::ESupportCondition::Expedition_Wait);
+    EXPECT_TRUE(party->SetSupport_Safe(support(2001), false));
+    for (const int refused : {2001, 2002, 2012})
+        EXPECT_FALSE(party->SetSupport_Safe(support(refused), false)) << refused;
+    EXPECT_TRUE(party->SetSupport_Safe(0, nullptr, false));
+    EXPECT_EQ(party->SupportDataSetNum(), 0);
+}
+
+TEST_F(PartyTest, AWorkingCopyIsIndependentAndReportsItsChanges)
+{
+    Place(0, Akari);
+    UserPartySack working;
+    working.Copy(player.PartySack());
+    std::vector<int> changed;
+    working.EventPartyParamChange.Subscribe([&](int presetID, const UserPartyData&) { changed.push_back(presetID); });
+    EXPECT_TRUE(working.Compare(player.PartySack(), false));
+
+    working.ChangeSelectedData(5);
+    EXPECT_FALSE(working.Compare(player.PartySack(), false));
+    EXPECT_TRUE(working.Compare(player.PartySack(), true));
+
+    working.GetPartyData_ByIndex(0)->ExchangeUnitData(0, 2);
+    EXPECT_THAT(changed, ElementsAre(1, 6, 1));
+    EXPECT_TRUE(working.GetPartyData_ByIndex(0)->GetUnitData(2)->IsLeader());
+    EXPECT_THAT(Saved().user_card_ids, ElementsAre(Akari, 0, 0, 0));
+}
+
+TEST_F(PartyTest, ADeepReplyLeavesThePlayersOwnCardsAlone)
+{
+    Place(0, Akari);
+    party->SetData_Deep(FromJson<ResponseUserPartyData_Deep>(R"({"user_name": "客人", "place01": 1,
+        "user_card_id01": {"user_card_id": 5, "card_master_id": {"card_master_id": "C", "character_master_id":
+            {"character_master_id": {"character_master_id": "OVRA_0020", "default_weapon_model_master_id": "M"}}}},
+        "user_support_chara_id08": {"user_support_chara_id": 6}})"));
+
+    EXPECT_THAT(Saved().places, ElementsAre(1, 0, 0, 0));
+    EXPECT_EQ(party->SupportUserIDLists().at(7), 6);
+    EXPECT_EQ(party->GetUnitData_ByMainUnitCharacterMasterID("OVRA_0020")->WeaponModelMasterID(), "M");
+    EXPECT_EQ(player.GetUserData_UnitCard_ByID(Akari)->MasterCardID(), "CARD_0001_01");
+}
+
+TEST_F(PartyTest, EventBoostsAreCollectedFilteredAndTotalled)
+{
+    Place(0, Akari);
+    Place(1, Kogane);
+    Arm(1, KoganesSword);
+    const auto guest = UserProfileData::Create(FromJson<ResponseUserProfileData>(
+        R"({"user_id": 2, "card_data": {"user_card_id": 9, "user_id": 2, "card_master_id": "CARD_0003_02"}})"));
+    const std::array<int, 11> amounts = {10, 11, 12, 13};
+    const auto effects = MASTERDATA_EVENT_BOOST_EFFECT::CreateList<ResponseMasterDataEventBoostEffect>({
+        {"E", "unit_card", "CARD_0003_02", "BST_QST_0000", "quest", 1, amounts},
+        {"E", "unit_card", "CARD_0001_01", "BST_QST_0000", "raid", 0, amounts},
+        {"E", "weapon", "SWD_0008", "BST_BTL_0000", "self", 1, amounts},
+    });
+    BoostEffectParamSack boosts;
+    boosts.AddData(party, guest, effects);
+    const auto totalsOf = [&](const BoostEffectParamSack::Criteria& criteria) {
+        std::vector<int> values;
+        for (const auto& total : boosts.CreateBoostEffectParamTotals(boosts.FindEffectParams(criteria)))
+            values.push_back(total.TotalValue());
+        return values;
+    };
+
+    using GameDefine::CampaignTypeGroup;
+    EXPECT_THAT(totalsOf({.campaignGroup = CampaignTypeGroup::BST_QST}), ElementsAre(10, 13 + 10));
+    EXPECT_THAT(totalsOf({.playerUserID = 2}), ElementsAre(10));
+    EXPECT_THAT(totalsOf({.ownerUserID = KoganesSword, .targetPlayerUserID = 1, .targetUnitUserID = Kogane}),
+                ElementsAre(10));
+    EXPECT_THAT(totalsOf({.ownerUserID = KoganesSword, .targetPlayerUserID = 1, .targetUnitUserID = Akari}), IsEmpty());
+}
+
+} // namespace
+} // namespace VQX::Testing

@@ -1,0 +1,140 @@
+#include "game/data/player/UserData.h"
+
+#include "game/data/player/UserStaminaData.h"
+#include "game/data/player/party/UserPartySack.h"
+#include "game/data/player/rewards/UserPresentData.h"
+#include "tests/game/data/player/PlayerTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+using Kind = UserData::EChangeValueType;
+using GameDefine::EPresentType;
+
+constexpr DateTime Noon(2020, 4, 1, 12, 0, 0);
+
+class UserDataTest : public Engine::Testing::EngineTest {
+protected:
+    UserDataTest()
+    {
+        player.changeValueEvent.Subscribe([this](const auto&, const auto&, Kind kind) { changes.push_back(kind); });
+        player.SetLocalNowTime(Noon);
+    }
+
+    UserData& player = GameManager::GetUserData();
+    UserStaminaData& meter = player.QuestStaminaData();
+    std::vector<Kind> changes;
+};
+
+TEST_F(UserDataTest, StaminaFollowsTheClock)
+{
+    struct Case {
+        double seconds;
+        int value;
+        double rest;
+    };
+    meter.SetOneRecoveryTimeSecond(300);
+    meter.RefreshFromServer(10, 50, Noon, Noon, false);
+    EXPECT_THAT(changes, ElementsAre(Kind::QuestStaminaMax, Kind::QuestStamina, Kind::QuestStaminaRecoverRestTime));
+
+    for (const Case& step : {Case{-60, 10, 12000}, {750, 12, 11250}, {11999, 49, 1}, {12000, 50, 0}, {99999, 50, 0}}) {
+        player.SetLocalNowTime(Noon);
+        player.UpdateLocalTimeAndStamina(step.seconds);
+        EXPECT_EQ(player.QuestStaminaNowValue(), step.value) << step.seconds;
+        EXPECT_EQ(player.QuestStaminaRecoveryRestTime(), step.rest) << step.seconds;
+    }
+}
+
+TEST_F(UserDataTest, StaminaIsSpentAndAddedLocally)
+{
+    meter.SetOneRecoveryTimeSecond(300);
+    meter.RefreshFromServer(3, 50, Noon.AddSeconds(299), Noon, false);
+    meter.AddLocal(-5, Noon.AddSeconds(299));
+    EXPECT_EQ(meter.NowValue(), 3);
+
+    meter.AddLocal(-3, Noon.AddSeconds(299));
+    meter.Refresh(Noon.AddSeconds(301));
+    EXPECT_EQ(meter.NowValue(), 0) << "a spend loses the time towards the next point";
+
+    meter.AddLocal(65, Noon);
+    meter.Refresh(Noon.AddDays(1));
+    EXPECT_EQ(meter.NowValue(), 65);
+    EXPECT_EQ(meter.RecoveryRestTime(), 0);
+}
+
+TEST_F(UserDataTest, StaminaWithoutARecoveryTimeOrWithoutRecovery)
+{
+    meter.SetOneRecoveryTimeSecond(0);
+    meter.RefreshFromServer(10, 50, Noon, Noon, false);
+    EXPECT_EQ(meter.NowValue(), 10);
+    meter.Refresh(Noon.AddSeconds(1));
+    EXPECT_EQ(meter.NowValue(), 50);
+
+    meter.RefreshFromServer(10, 50, Noon.AddDays(1), Noon, true);
+    meter.RefreshFromServer(FromJson<ResponseUserStaminaData>(R"({"stamina": 1, "modified": "soon"})"), Noon);
+    EXPECT_EQ(meter.NowValue(), 10);
+}
+
+TEST_F(UserDataTest, PremiumCurrencyIsSpentFreePartFirst)
+{
+    struct Case {
+        int amount;
+        bool isPaidOnly;
+        int total;
+        int paid;
+        std::vector<Kind> changes;
+    };
+    const Case cases[] = {
+        {60, false, 40, 30, {Kind::ZelvoMoney}},
+        {80, false, 20, 20, {Kind::ZelvoMoney, Kind::ZelvoMoney_Pay}},
+        {120, false, 0, 0, {Kind::ZelvoMoney_Pay, Kind::ZelvoMoney}},
+        {10, true, 90, 20, {Kind::ZelvoMoney, Kind::ZelvoMoney_Pay}},
+        {50, true, 70, 0, {Kind::ZelvoMoney, Kind::ZelvoMoney_Pay}},
+        {0, true, 100, 30, {Kind::ZelvoMoney_Pay}},
+    };
+    for (const Case& spend : cases) {
+        player.SetZelvoMoney(100);
+        player.SetZelvoMoney_Pay(30);
+        changes.clear();
+        player.UseZelvoMoneyLocal(spend.amount, spend.isPaidOnly);
+        EXPECT_EQ(player.ZelvoMoney(), spend.total) << spend.amount;
+        EXPECT_EQ(player.ZelvoMoney_Pay(), spend.paid) << spend.amount;
+        EXPECT_EQ(changes, spend.changes) << spend.amount;
+    }
+}
+
+TEST_F(UserDataTest, InitKeepsTheClockAndTheListenersAndSeedsThePresets)
+{
+    player.SetUserName("灯");
+    player.SetUserName("灯");
+    player.ConsumableLocal_ByPresentData(EPresentType::GameMoney, "", 5);
+    EXPECT_EQ(player.GameMoney(), -5);
+    player.PartySack().ChangeSelectedData(3);
+
+    player.Init();
+    player.RaidStaminaData().RefreshFromServer(5, 5, Noon, Noon, false);
+
+    EXPECT_THAT(changes, ElementsAre(Kind::UserName, Kind::GameMoney, Kind::RaidStamina, Kind::RaidStaminaMax));
+    EXPECT_EQ(player.GameMoney(), 0);
+    EXPECT_EQ(player.UserName(), "");
+    EXPECT_EQ(player.LocalNowTime(), Noon);
+    EXPECT_EQ(player.PartySack().DataNum(), 11);
+    EXPECT_EQ(player.PartySack().GetSelectedPresetID(false), 1);
+    EXPECT_EQ(player.PartySack().GetSelectedPresetID(true), 11);
+}
+
+TEST_F(PlayerTest, HoldingsCountOnlyWhatIsOwned)
+{
+    const std::tuple<EPresentType, const char*, int> cases[] = {
+        {EPresentType::UnitCard, "CARD_0001_01", 1},   {EPresentType::UnitCard, "CARD_0001_02", 0},
+        {EPresentType::SupportCard, "SUP_0001_01", 1}, {EPresentType::SupportCard, "SUP_0001_02", 0},
+        {EPresentType::Weapon, "SWD_0001", 2},         {EPresentType::Amulet, "AMU_0001", 2},
+        {EPresentType::Item, "OITEM_LB_0000", 3},      {EPresentType::Formation, "FRM_0003", 0},
+        {EPresentType::Costume, "CST_0001_01", 1},     {EPresentType::Accessory, "ACS_0003_02", 0},
+    };
+    for (const auto& [type, content, count] : cases)
+        EXPECT_EQ(player.HaveNum_ByPresentData(*UserPresentData::Create(type, content, "", 1)), count) << content;
+}
+
+} // namespace
+} // namespace VQX::Testing
