@@ -108,7 +108,7 @@ TEST_F(PlayerTest, TheFavouriteIsFoundWhateverTheOrderOfTheMasterRows)
     file.card_list.at(1).is_favorite = 0;
     PrefsData::SaveTempUserData(file);
     EXPECT_EQ(player.UnitCardSack().GetFavoriteIndex(), -1);
-    Files::Write(GameDefine::TEMP_USER_DATA_PATH(), "damaged");
+    ASSERT_TRUE(Files::Write(GameDefine::TEMP_USER_DATA_PATH(), "damaged"));
     EXPECT_EQ(player.UnitCardSack().GetFavoriteIndex(), 0);
 }
 
@@ -159,7 +159,7 @@ TEST_F(PlayerTest, AFileThatCannotBeReadLeavesTheNewMarksAlone)
     EXPECT_TRUE(std::ranges::all_of(seen, GameManager::IsNewItem));
     GameManager::RemoveNewItem(seen);
 
-    Files::Write(GameDefine::USER_DATA_PATH(), "damaged");
+    ASSERT_TRUE(Files::Write(GameDefine::USER_DATA_PATH(), "damaged"));
     rebuild();
     EXPECT_THAT(player.CostumeSack().GetUserCostumeIdList(), IsEmpty());
 

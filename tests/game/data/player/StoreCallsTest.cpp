@@ -1,0 +1,81 @@
+#include "game/data/player/StoreCalls.h"
+
+#include "engine/base/Outcome.h"
+#include "game/core/hub/Hub.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/player/DataStore.h"
+#include "game/data/player/equipment/UserItemSack.h"
+#include "game/network/Session.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/game/HubTest.h"
+#include "tests/support/game/SamplePlayer.h"
+
+namespace VQX::GameManager {
+namespace {
+
+class StoreCallsTest : public Testing::HubTest {
+protected:
+    void SetUp() override
+    {
+        StartServer();
+        HubTest::SetUp();
+        Testing::LoadSamplePlayer();
+        SetRestfulAPIToken(Testing::GameServer::AccessToken);
+    }
+
+    void ExpectSuccess()
+    {
+        WaitUntil("the call to end", [this] { return result.IsDone(); });
+        EXPECT_TRUE((*result).IsSuccess());
+        result.Reset();
+    }
+
+    Outcome<ContactResult> result;
+};
+
+TEST_F(StoreCallsTest, SupportCardsComeFromTheReplyAndItemsFromTheFile)
+{
+    Server().SetReply("api/v1/my/support_chara", R"({"support_chara_list":
+        [{"user_support_chara_id": 5, "user_id": 1, "support_chara_master_id": "SUP_0001_02"}]})");
+    UpdateSupportCardSack_Contact(result.Setter());
+    ExpectSuccess();
+    EXPECT_TRUE(GetUserData().GetUserData_SupportCard_ByID(5));
+
+    GetUserData().ItemSack().Clear();
+    Server().SetReply("api/v1/my/item", R"({"item_list": [{"item_master_id": "OITEM_LB_0000", "num": 50}]})");
+    UpdateItemSack(result.Setter());
+    ExpectSuccess();
+    EXPECT_EQ(GetUserData().GetItemHaveNum_ByMasterID("OITEM_LB_0000"), 3);
+}
+
+TEST_F(StoreCallsTest, TheUrlTableIsOnlyFetchedOnceTheServerHasANewerOne)
+{
+    StartTask(UpdateURLMasterDataWithNeedUpdateCheck(false, result.Setter()));
+    ExpectSuccess();
+    EXPECT_TRUE(Server().Calls().empty());
+
+    Server().SetReply("api/v1/my/item", R"({"master_data_url_time": 1700000000})");
+    UpdateItemSack(result.Setter());
+    ExpectSuccess();
+    std::int64_t latest = 0;
+    ASSERT_TRUE(IsNeedUpdateUrlMasterData(latest));
+
+    Server().SetReply(fmt::format("api/v1/masterdata/url_update_all/{}", latest), R"({"master_data_url_list":
+        [{"id": 99, "url_master_id": "NEWS", "url": "https://news/", "update_date": "2020-01-02 00:00:00"}]})");
+    StartTask(UpdateURLMasterDataWithNeedUpdateCheck(false, result.Setter()));
+    ExpectSuccess();
+    GetUserData().SetLocalNowTime({2024, 1, 1});
+    EXPECT_EQ(GetMasterStr_Url("NEWS"), "https://news/");
+}
+
+TEST_F(StoreCallsTest, AGroupOfTablesIsDownloadedWithItsOwnKey)
+{
+    Server().SetReply("masterdata", R"({"MASTER_DATA_TITLE": [{"title_master_id": "ST_9000"}]})");
+    SetMasterDataURL(Server().Url() + "/masterdata?v=1");
+    StartTask(GetMasterData(EMasterClassGroup::Title, result.Setter()));
+    ExpectSuccess();
+    EXPECT_TRUE(GetMasterData_Title("ST_9000"));
+}
+
+} // namespace
+} // namespace VQX::GameManager
