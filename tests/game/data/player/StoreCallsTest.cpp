@@ -20,7 +20,9 @@ protected:
         StartServer();
         HubTest::SetUp();
         Testing::LoadSamplePlayer();
+        CallbackLogin(R"({"user_id": 1})");
         SetRestfulAPIToken(Testing::GameServer::AccessToken);
+        CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
     }
 
     void ExpectSuccess()
