@@ -24,6 +24,11 @@ float SegmentSeconds(int shakesPerSecond)
 
 } // namespace
 
+ShakeSettings MakeShake(int type, float seconds, int shakesPerSecond, float width, float height)
+{
+    return {static_cast<EShakeType>(type), seconds, shakesPerSecond, {width, height}};
+}
+
 void ShakeController::StartShake(Ref<GameObject> inObj, const ShakeSettings& settings)
 {
     mTargetObject = inObj;

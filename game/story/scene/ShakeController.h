@@ -18,6 +18,9 @@ struct ShakeSettings {
     Vector2 amplitude{};
 };
 
+// From the arguments of a script.
+ShakeSettings MakeShake(int type, float seconds, int shakesPerSecond, float width, float height);
+
 // Jitters an object around its rest position: each segment carries it out to a random point, from where it snaps back.
 // Its owner steps it once a frame; it runs on the unscaled clock.
 class ShakeController {

@@ -1,0 +1,66 @@
+#include "game/story/commands/NameEntry.h"
+
+#include "engine/base/Outcome.h"
+#include "game/core/save/PlayerFile.h"
+#include "game/core/util/Util.h"
+#include "game/data/player/UserData.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/story/script/CScriptAnalizerInterpreter.h"
+#include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
+
+namespace VQX::Adv {
+namespace {
+
+TaskHandle OpenNameWindow(Outcome<std::string> /*name*/)
+{
+    NotBuilt("the short input window, for a story's name entry");
+    return {};
+}
+
+void SaveName(const std::string& name)
+{
+    GameManager::GetUserData().SetUserName(name);
+    GameDefine::isNameChange() = true;
+
+    PrefsData::DATA_USER saved;
+    if (PrefsData::LoadTempUserData(saved) != PrefsData::EResult::Success)
+        return;
+    saved.user_mixed_data.MakePresent();
+    saved.user_mixed_data->user_name = name;
+    PrefsData::SaveTempUserData(saved);
+}
+
+Task AskUntilSafe()
+{
+    while (true) {
+        const Outcome<std::string> name;
+        co_await OpenNameWindow(name);
+        if (!name)
+            co_return;
+        if (Util::isSafeChar(*name)) {
+            SaveName(*name);
+            co_return;
+        }
+        co_await GameManager::CreateDecideWindow({.text = "使用できない文字が含まれています"});
+    }
+}
+
+} // namespace
+
+std::optional<std::string> LoadSavedName()
+{
+    PrefsData::DATA_USER saved;
+    if (PrefsData::LoadTempUserData(saved) != PrefsData::EResult::Success)
+        return std::nullopt;
+    const std::string name = saved.user_mixed_data->user_name;
+    GameManager::GetUserData().SetUserName(name);
+    return name;
+}
+
+void AskForName(CScriptAnalizerInterpreter& interpreter)
+{
+    const TaskHandle asking = interpreter.stage.owner->Start(AskUntilSafe());
+    interpreter.WaitWhileIgnoringSkip([asking] { return static_cast<bool>(asking); });
+}
+
+} // namespace VQX::Adv
