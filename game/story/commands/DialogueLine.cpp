@@ -64,7 +64,7 @@ void ShowInWindow(const CScriptAnalizerInterpreter& interpreter, const Content& 
     window.SetName(line.speaker);
     window.SetWindowType(line.speaker.empty() ? DirectionMessage : CharaMessage);
     window.SetMessage(line.message);
-    if (interpreter.IsSkipWait() || Tutorial::IsRun())
+    if (interpreter.IsSkipWait() || GetTutorialState().isRun)
         window.ShowAllMsg();
 }
 

@@ -10,7 +10,9 @@
 #include "game/story/scene/AdventureMessageWindow.h"
 #include "game/story/scene/AdventureSelectWindow.h"
 #include "game/story/script/CommandTable.h"
+#include "game/ui/menu/JumpMenuCtrl.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/MenuStatusBar.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Adv::CScriptCommand {
