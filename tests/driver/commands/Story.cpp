@@ -1,0 +1,33 @@
+#include "game/core/scenes/RootSwitches.h"
+#include "game/story/text/AdventureText.h"
+#include "tests/driver/Roots.h"
+#include "tests/driver/Script.h"
+
+#include "engine/base/Strings.h"
+
+namespace Journey {
+namespace {
+
+// Plays a script as the home screen does, from whichever root is running.
+void Story(Driver& driver, Arguments arguments)
+{
+    const std::string nextRoot = arguments.size() > 1 ? arguments[1] : VQX::RootTag::Menu;
+    VQX::GameManager::GotoAdventurePart({arguments[0], nextRoot}, 0);
+    WaitForRoot(driver, VQX::RootTag::Adventure);
+}
+JOURNEY_COMMAND("story SCRIPT [ROOT]", Story);
+
+// Taps through the lines of a story until the one with that text has been typed out.
+void ReadOn(Driver& driver, Arguments arguments)
+{
+    while (true) {
+        const auto window = driver.Wait("MsgWindow/CaptionIcon")->Parent();
+        if (Engine::Strings::Contains(window->Find<VQX::Adv::AdventureText>("MsgText")->BodyText(), arguments[0]))
+            return;
+        driver.Tap("TouchButton");
+    }
+}
+JOURNEY_COMMAND("read TEXT", ReadOn);
+
+} // namespace
+} // namespace Journey
