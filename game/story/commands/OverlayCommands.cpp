@@ -7,9 +7,9 @@
 #include "game/core/hub/Cameras.h"
 #include "game/core/scenes/SceneLoading.h"
 #include "game/core/util/SceneUtil.h"
-#include "game/story/scene/AdventureButtonReceiver.h"
 #include "game/story/scene/AdventureUIFilter.h"
 #include "game/story/script/CommandTable.h"
+#include "game/ui/toolkit/buttons/AdventureButtonReceiver.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
