@@ -39,7 +39,7 @@ void AdventureSelectWindow::OnCreate()
 AdventureSelectWindow::ButtonLayout AdventureSelectWindow::FindLayout(std::string_view path,
                                                                       std::size_t buttonCount) const
 {
-    ButtonLayout layout{Find(path)};
+    ButtonLayout layout{.object = Find(path)};
     for (std::size_t index = 0; index < buttonCount; ++index) {
         const std::string name = index == 0 ? "Button" : fmt::format("Button ({})", index);
         layout.buttons.push_back(layout.object->Find<ButtonController>(name));

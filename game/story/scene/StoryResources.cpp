@@ -9,15 +9,6 @@
 #include "game/story/script/CScriptAnalizerData.h"
 
 namespace VQX::Adv {
-namespace {
-
-void ReleaseBank(const std::string& bankName)
-{
-    SoundManager::UnRegisterBank(bankName);
-    AssetBundleManager::UnloadAssetBundle(SoundDefine::CreateBundleName(bankName));
-}
-
-} // namespace
 
 Task StoryResources::LoadScript(std::string scriptID, Outcome<std::string> text)
 {
@@ -52,7 +43,7 @@ void StoryResources::ReleaseAll()
 {
     ReleaseBundles();
     for (const std::string& bankName : std::exchange(soundBankList, {}))
-        ReleaseBank(bankName);
+        SoundManager::UnRegisterBank(bankName);
 }
 
 void StoryResources::ReleaseAllButScriptBanks()

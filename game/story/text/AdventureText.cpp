@@ -17,7 +17,7 @@ VQX_COMPONENT(AdventureText, "VQX.Adv.AdventureText");
 void AdventureText::ListFields(Fields& fields)
 {
     Graphic::ListFields(fields);
-    fields("bodyText", bodyText);
+    fields("text", bodyText);
     fields("bodyTextSize", settings.body.size);
     fields("bodyFontStyle", settings.body.fontStyle);
     fields("bodyTextColor", settings.body.color);
