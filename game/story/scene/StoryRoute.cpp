@@ -1,5 +1,6 @@
 #include "game/story/scene/StoryRoute.h"
 
+#include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"

@@ -47,7 +47,7 @@ TEST_F(SampleScriptsTest, EveryLineIsSoundAndEveryBundleExists)
 {
     RunToEnd("");
     int scriptCount = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(SOURCE_FOLDER "/content")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(CONTENT_SOURCES)) {
         if (entry.path().extension() != ".txt" || entry.path().parent_path().filename() != "scripts")
             continue;
         SCOPED_TRACE(entry.path().filename().string());

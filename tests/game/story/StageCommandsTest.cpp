@@ -2,6 +2,7 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/resources/sound/SoundManager.h"
+#include "game/resources/sound/SoundSets.h"
 #include "game/story/scene/AdventureBG.h"
 #include "game/story/scene/AdventureBucManager.h"
 #include "game/story/scene/AdventureEffectManager.h"
@@ -176,6 +177,7 @@ TEST_F(StageCommandsTest, Effects)
 
 TEST_F(StageCommandsTest, Sounds)
 {
+    Journey::Run(*this, "the music banks", GameManager::ChangeSoundReference(false));
     Check(
         {
             {"PLAY_BGM,20_adv_daily,0; PLAY_SE,SE_ADV_RAIN,true; WAIT_SE,SE_ADV_RAIN", "0"},

@@ -1,8 +1,8 @@
-#include "game/core/scenes/SceneRootBridge.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/sound/SoundManager.h"
+#include "game/resources/sound/SoundSets.h"
 #include "game/story/scene/StoryRoute.h"
 #include "tests/support/game/StoryTest.h"
 
@@ -15,6 +15,7 @@ class StoryRootTest : public Testing::StoryTest {
 protected:
     void Skip()
     {
+        Wait("Window00");
         Tap("SkipButton");
         Tap("Button_Yes");
     }
@@ -24,6 +25,7 @@ protected:
 
 TEST_F(StoryRootTest, AStoryGivesBackAllThatItHasLoaded)
 {
+    Journey::Run(*this, "the music banks", GameManager::ChangeSoundReference(false));
     const int bundlesBefore = AssetBundleManager::GetAssetBundleCount().total;
     EnterStory();
     Play("read 着任の前に");
@@ -67,7 +69,7 @@ TEST_F(StoryRootTest, AScriptThatCannotBeLoadedEndsAtTheTitle)
 {
     Journey::ListScene("FirstRoot", RootTag::Title);
     GameManager::GotoAdventurePart({std::string("ADV_NO_SUCH"), std::string(RootTag::Menu)}, 0);
-    Tap("Button_Yes");
+    Tap("Button_ReturnTitle");
     Journey::WaitForRoot(*this, RootTag::Title);
 }
 
