@@ -5,6 +5,7 @@
 #include "game/story/scene/AdventureLogWindow.h"
 #include "game/story/scene/AdventureMessageWindow.h"
 #include "game/story/text/AdventureText.h"
+#include "tests/support/game/SamplePlayer.h"
 #include "tests/support/game/StoryTest.h"
 
 namespace VQX::Adv {
@@ -125,6 +126,16 @@ TEST_F(DialogueTest, HoldingFastForwardsAndLeavesNoTapThatWouldEndAChoice)
     EXPECT_FALSE(HasFinished());
     TapAndSettle("Contents_1to4/Button");
     EXPECT_TRUE(HasFinished());
+}
+
+TEST_F(DialogueTest, NameEntryTakesTheSavedNameWithoutAsking)
+{
+    UserData& player = Testing::LoadSamplePlayer();
+    const std::string savedName = player.UserName();
+    player.SetUserName("");
+
+    RunToEnd("INPUT_NAME");
+    EXPECT_EQ(player.UserName(), savedName);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "game/core/scenes/SceneRootBridge.h"
+#include "game/data/player/UserData.h"
+#include "game/story/commands/TutorialSkipHooks.h"
 #include "game/story/scene/AdventureUIFilter.h"
+#include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "tests/support/game/StoryTest.h"
 
@@ -73,6 +76,23 @@ TEST_F(TutorialCommandsTest, TheScreenTakesTapsAgainHoweverAButtonWaitEnds)
     Interpreter().SetSkipWait(true);
     RunToEnd("UI_BUTTON_WAIT");
     EXPECT_TRUE(Stage().mTouchButton->IsEnable());
+}
+
+TEST_F(TutorialCommandsTest, EitherAnswerToTheSkipQuestionLetsAPlayerWithANameGoOn)
+{
+    GameManager::GetUserData().SetUserName("暁");
+    RunToEnd("TUTORIAL_SKIP");
+
+    // The question waits behind this window, so only the hooks can end its wait.
+    GameManager::CreateDecideWindow({.text = "…"});
+    for (const auto answer : {CScriptCommand::TUTORIARSKIP_SETUSENAME, CScriptCommand::TutorialSkip_DialogClose}) {
+        Begin("TUTORIARSKIP_DIALOG");
+        Sleep(0.5f);
+        EXPECT_FALSE(HasFinished());
+        answer();
+        Step();
+        EXPECT_TRUE(HasFinished());
+    }
 }
 
 } // namespace
