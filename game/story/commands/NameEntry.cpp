@@ -4,13 +4,14 @@
 #include "game/core/save/PlayerFile.h"
 #include "game/core/util/Util.h"
 #include "game/data/player/UserData.h"
-#include "game/resources/resident/ResidentTexts.h"
 #include "game/story/script/CScriptAnalizerInterpreter.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 
 namespace VQX::Adv {
 namespace {
 
+// Ten characters at most, with the resident texts "CMN_WINDOW_INPUT_NAME_TITLE", "CMN_WINDOW_INPUT_NAME_DESC" and
+// "CMN_WINDOW_INPUT_NAME_EMPTY_FIELD".
 TaskHandle OpenNameWindow(Outcome<std::string> /*name*/)
 {
     NotBuilt("the short input window, for a story's name entry");

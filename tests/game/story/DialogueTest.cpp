@@ -131,11 +131,10 @@ TEST_F(DialogueTest, HoldingFastForwardsAndLeavesNoTapThatWouldEndAChoice)
 TEST_F(DialogueTest, NameEntryTakesTheSavedNameWithoutAsking)
 {
     UserData& player = Testing::LoadSamplePlayer();
-    const std::string savedName = player.UserName();
     player.SetUserName("");
 
     RunToEnd("INPUT_NAME");
-    EXPECT_EQ(player.UserName(), savedName);
+    EXPECT_EQ(player.UserName(), "あかつき");
 }
 
 } // namespace
