@@ -10,15 +10,14 @@ namespace {
 
 class ExpeditionRecordsTest : public RecordsTest {
 protected:
-    // The first four are of one school.
+    // The cards 201 to 204 are of one school, and 205 is of another.
     ExpeditionRecordsTest()
     {
         ResponseUserSupportCardSackRootData cards;
-        cards.support_chara_list = {{201, 1, "SUP_0004_01", 1},
-                                    {202, 1, "SUP_0004_02", 1},
-                                    {203, 1, "SUP_0004_03", 1},
-                                    {204, 1, "SUP_9100_01", 1},
-                                    {205, 1, "SUP_0001_01", 1}};
+        int id = 201;
+        for (const char* masterID : {"SUP_0004_01", "SUP_0004_02", "SUP_0004_03", "SUP_9100_01", "SUP_0001_01"})
+            cards.support_chara_list.push_back(
+                {.user_support_chara_id = id++, .user_id = 1, .support_chara_master_id = masterID, .level = 1});
         player.UpdateSupportCardSack(cards);
     }
 

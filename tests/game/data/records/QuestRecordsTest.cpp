@@ -190,7 +190,8 @@ TEST_F(QuestRecordsTest, TheLibraryOffersCharacterEpisodesOnlyFromThePlayerFile)
     EXPECT_EQ(episodes.DataNum(), 0) << "there is no player file yet";
 
     PrefsData::DATA_USER file;
-    file.adv_list = {{"guest"}, {"seventh"}, {"sixth"}, {"main2"}, {"unknown"}};
+    for (const char* id : {"guest", "seventh", "sixth", "main2", "unknown"})
+        file.adv_list.push_back({.adventure_script_master_id = id});
     PrefsData::SaveUserData(file);
     episodes.SetData();
     const AdvScriptOptimization index(episodes);

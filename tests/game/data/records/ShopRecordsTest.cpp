@@ -9,6 +9,14 @@ namespace {
 using Offer = UserItemExchangeData;
 using ShopRecordsTest = RecordsTest;
 
+template <class Row>
+Row RowOf(const ResponseRewardDataBase& reward)
+{
+    Row row;
+    static_cast<ResponseRewardDataBase&>(row) = reward;
+    return row;
+}
+
 TEST_F(ShopRecordsTest, TheExchangeIsFilledAndEmptied)
 {
     player.UpdateUserExchangeSack(Served<ResponseUserExchangeSack>("exchange"));
@@ -54,7 +62,8 @@ TEST_F(ShopRecordsTest, WhatWaitsInTheMailCountsAsAcquired)
         row.item_exchange_data.MakePresent() = {
             .mail_attachment_type = type, .mail_attachment_content = content, .mail_attachment_num = 1};
         for (const int member : setMembers)
-            row.item_exchange_data->item_bonus_list.push_back({reply.mail_attachment_list[member]});
+            row.item_exchange_data->item_bonus_list.push_back(
+                RowOf<ResponseItemSetData>(reply.mail_attachment_list[member]));
         return Offer::Create(row)->CheckExchangeResult(sack);
     };
 
@@ -129,8 +138,11 @@ TEST_F(ShopRecordsTest, ADrawCompletesACellAndTheLastCellItsSheet)
 
 TEST_F(ShopRecordsTest, AConvertedCardHidesItemsThatWentToTheMail)
 {
-    const ResponseRewardConversionDataBase mailed{{"item", "stone", "", 1}, "", "", 0, {}, 0, true};
-    const ResponseRewardConversionDataBase converted{{"unit_card", "card", "", 1}, "item", "stone", 1};
+    auto mailed = RowOf<ResponseRewardConversionDataBase>({"item", "stone", "", 1});
+    mailed.to_mail = true;
+    auto converted = RowOf<ResponseRewardConversionDataBase>({"unit_card", "card", "", 1});
+    converted.conversion_attachment_type = "item";
+    converted.conversion_attachment_num = 1;
     UserGachaSack sack;
     for (const auto& row : {mailed, converted})
         sack.gachaExecRewardList.push_back(UserRewardData::Create(GameDefine::ERewardType::Gacha, row));

@@ -45,6 +45,16 @@ std::string March(int day)
     return DateTime(2020, 3, day).ToString();
 }
 
+ResponseUserCardData_Shallow Unit(int id, std::string masterID, int level, bool isLock = false)
+{
+    return {.user_card_id = id, .user_id = 1, .card_master_id = masterID, .is_lock = isLock, .board_level = level};
+}
+
+ResponseUserWeaponData_Shallow Sword(int id, std::string masterID, int level)
+{
+    return {.user_weapon_id = id, .user_id = 1, .weapon_master_id = masterID, .level = level};
+}
+
 class SortingTest : public RecordsTest {
 protected:
     void LoadFile()
@@ -57,10 +67,10 @@ protected:
     void OwnUnits()
     {
         file.card_list = {
-            {1, 1, "CARD_0001_01", 0, 30}, // rarity 1, Zan, KMF, みならいひもり
-            {2, 1, "CARD_0001_03", 1, 10}, // rarity 4, Ten, KMF, あかつきをよぶやいば
-            {3, 1, "CARD_0002_01", 0, 10}, // rarity 2, Totu, MNO, みかがみのけんし
-            {4, 1, "CARD_0002_03", 0, 20}, // rarity 4, Chi, MNO, そうかいのいっせん
+            Unit(1, "CARD_0001_01", 30),       // rarity 1, Zan, KMF, みならいひもり
+            Unit(2, "CARD_0001_03", 10, true), // rarity 4, Ten, KMF, あかつきをよぶやいば
+            Unit(3, "CARD_0002_01", 10),       // rarity 2, Totu, MNO, みかがみのけんし
+            Unit(4, "CARD_0002_03", 20),       // rarity 4, Chi, MNO, そうかいのいっせん
         };
         for (auto& card : file.card_list)
             card.created = March(10 - card.user_card_id);
@@ -173,10 +183,10 @@ TEST_F(SortingTest, Swords)
 {
     using Sack = UserWeaponSack;
     file.weapon_list.MakePresent().weapon_list = {
-        {1, 1, "SWD_0013", 10}, // rarity 4, at its highest level, ぎょうこう
-        {2, 1, "SWD_0008", 6},  // rarity 3, for character 3 only, no limit breaks, いなびかり
-        {3, 1, "SWD_0014", 6},  // rarity 4, すいげつ
-        {4, 1, "SWD_0015", 2},  // rarity 4, せいそう
+        Sword(1, "SWD_0013", 10), // rarity 4, at its highest level, ぎょうこう
+        Sword(2, "SWD_0008", 6),  // rarity 3, for character 3 only, no limit breaks, いなびかり
+        Sword(3, "SWD_0014", 6),  // rarity 4, すいげつ
+        Sword(4, "SWD_0015", 2),  // rarity 4, せいそう
     };
     LoadFile();
     bool isLimitBreak = false;
@@ -203,7 +213,9 @@ TEST_F(SortingTest, RecipesOfUnknownSwordsComeLast)
 {
     using Sack = UserWeaponRecipeSack;
     ResponseUserWeaponRecipeSack reply;
-    reply.weapon_recipe_list = {{"lost", "SWD_LOST"}, {"dear", "SWD_0013", 0, 101}, {"cheap", "SWD_0008", 0, 100}};
+    reply.weapon_recipe_list = {{.weapon_recipe_master_id = "lost", .weapon_master_id = "SWD_LOST"},
+                                {.weapon_recipe_master_id = "dear", .weapon_master_id = "SWD_0013", .pay_value = 101},
+                                {.weapon_recipe_master_id = "cheap", .weapon_master_id = "SWD_0008", .pay_value = 100}};
     Sack recipes;
     recipes.UpdateSack(reply);
     player.SetGameMoney(100);
@@ -222,8 +234,9 @@ TEST_F(SortingTest, RefinesOfUnknownSwordsComeLast)
 {
     ResponseUserWeaponRefineSack reply;
     for (const ResponseUserWeaponData_Shallow& sword :
-         {ResponseUserWeaponData_Shallow{7, 1, "SWD_LOST"}, {123, 1, "SWD_0001"}, {9, 1, "SWD_0008"}})
-        reply.weapon_smelting_recipe_list.push_back({sword, ResponseUserWeaponRecipeData{"recipe", "SWD_0013"}});
+         {Sword(7, "SWD_LOST", 1), Sword(123, "SWD_0001", 1), Sword(9, "SWD_0008", 1)})
+        reply.weapon_smelting_recipe_list.push_back(
+            {sword, ResponseUserWeaponRecipeData{.weapon_recipe_master_id = "recipe", .weapon_master_id = "SWD_0013"}});
     UserWeaponRefineSack refines;
     refines.UpdateSack(reply);
 
@@ -237,9 +250,13 @@ TEST_F(SortingTest, RefinesOfUnknownSwordsComeLast)
 TEST_F(SortingTest, AmuletsItemsAndFormations)
 {
     file.user_amulet_list.MakePresent().user_amulet_list = {
-        {1, 1, "AMU_0004"}, {2, 1, "AMU_0002", 1}, {3, 1, "AMU_0007"}};
+        {.user_amulet_id = 1, .amulet_master_id = "AMU_0004"},
+        {.user_amulet_id = 2, .amulet_master_id = "AMU_0002", .is_lock = 1},
+        {.user_amulet_id = 3, .amulet_master_id = "AMU_0007"}};
     file.item_list = {{1, 1, "OITEM_WM_0000", 1}, {2, 1, "OITEM_SB_0040", 1}, {3, 1, "OITEM_EV_0000", 1}};
-    file.formation_list = {{1, 1, "FRM_0003", 0, 2}, {2, 1, "FRM_0002", 0, 2}, {3, 1, "FRM_0001", 0, 1}};
+    file.formation_list = {{.user_formation_id = 1, .formation_master_id = "FRM_0003", .level = 2},
+                           {.user_formation_id = 2, .formation_master_id = "FRM_0002", .level = 2},
+                           {.user_formation_id = 3, .formation_master_id = "FRM_0001", .level = 1}};
     LoadFile();
     const auto listOf = [](auto& sack) {
         return [&](const ListCase& list) {
@@ -277,7 +294,7 @@ TEST_F(SortingTest, FriendsComeBeforeRequests)
     ResponseUserFriendSackRootData reply;
     const auto add = [&](int id, GameDefine::EFriendStatus status, std::string card, int rank, std::string lastActive) {
         ResponseUserProfileData profile{.user_id = id};
-        profile.card_data = ResponseUserCardData_Shallow{card.empty() ? 0 : 1, id, card};
+        profile.card_data = Unit(card.empty() ? 0 : 1, card, 1);
         profile.user_mixed_data = ResponseUserMixedData{.last_active_date = lastActive, .rank = rank};
         reply.friend_list.push_back({id, static_cast<int>(status), profile});
     };
