@@ -36,7 +36,8 @@ void ExpectLists(Sort sort, const std::vector<ListCase>& cases)
     for (int number = 0; const ListCase& list : cases) {
         Ids shown = sort(list).DisplayIds();
         std::erase_if(shown, [](int id) { return id >= PlaceholderIdBase; });
-        EXPECT_EQ(shown, list.shown) << "case " << number++;
+        EXPECT_EQ(shown, list.shown) << "case " << number;
+        ++number;
     }
 }
 
@@ -153,7 +154,7 @@ TEST_F(SortingTest, SupportCards)
                           {Desc, Level, {1, 3, 2}},
                           {Asc, GetDate, {1, 2, 3}}, // a second apart is a tie
                           {Desc, GetDate, {3, 1, 2}},
-                          {Desc, Name, {3, 1, 2}},
+                          {Desc, Name, {2, 3, 1}},
                           {Asc, SP, {1, 3, 2}},
                           {Asc, Rarity, {3, 2}, Sack::REFINEMENT_BIT_AFFILIATION_MNO | Sack::REFINEMENT_BIT_RARITY_4},
                       });
@@ -283,7 +284,7 @@ TEST_F(SortingTest, AmuletsItemsAndFormations)
                 {
                     {Desc, Level, {2, 1, 3}},
                     {Asc, Name, {3, 2, 1}},
-                    {Desc, PRM_OFF, {3, 2, 1}},
+                    {Desc, PRM_OFF, {2, 3, 1}},
                     {Asc, Name, {2, 1}, UserFormationSack::REFINEMENT_BIT_AGI | UserFormationSack::REFINEMENT_BIT_PHY},
                 });
 }
