@@ -21,7 +21,7 @@ using HttpDefine::ResponseRootData;
 
 std::string ReplyText(std::string_view name)
 {
-    return Files::Read(fmt::format("{}/api/v1/{}.json", ::Testing::GameServer::RepliesFolder(), name)).value();
+    return Files::Read(fmt::format("{}/api/v1/{}.json", Testing::GameServer::RepliesFolder(), name)).value();
 }
 
 template <class Reply>
