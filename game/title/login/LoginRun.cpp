@@ -1,0 +1,215 @@
+#include "game/title/login/LoginRun.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Log.h"
+#include "engine/base/Outcome.h"
+#include "engine/device/Advertising.h"
+#include "game/core/Settings.h"
+#include "game/core/save/PlayerFile.h"
+#include "game/core/save/UserTempSave.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/player/DataStore.h"
+#include "game/network/HttpDefine.h"
+#include "game/resources/bundles/BundleLoads.h"
+#include "game/resources/cache/FlowCacheDownloads.h"
+#include "game/resources/resident/ResidentResources.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/resources/sound/SoundSets.h"
+#include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
+#include "game/ui/menu/dialogs/SysToSWindow.h"
+
+namespace VQX::Flow::FlowLogin {
+namespace {
+
+using GameManager::EInitializeAsestBundle;
+using GameManager::GetResidentText;
+
+constexpr std::string_view MasterDataResource = "System/LocalMasterData";
+constexpr const char* TermsPagePath = "html/termofservice/1.0.0/termsofservice.html";
+
+Task LearnAdvertisingIdentifier()
+{
+    Outcome<bool> hasAnswer;
+    const auto keep = [hasAnswer](const std::string& id, bool isTrackingEnabled, const std::string& error) {
+        Log::Info("Advertising identifier: {}, tracking: {} {}", id, isTrackingEnabled, error);
+        GameManager::CallbackAdvertisingIdentifier(id, isTrackingEnabled, error);
+        hasAnswer.Set(true);
+    };
+    if (Advertising::RequestIdentifier(keep))
+        co_await hasAnswer;
+}
+
+TaskHandle ShowTerms()
+{
+    if (HttpDefine::GetDontCommunication())
+        return GameManager::CreateSys_Termsofservice_Dialog({});
+    return GameManager::CreateWebViewWindow({.url = Settings().info_pages_url + TermsPagePath});
+}
+
+} // namespace
+
+Task LoginRun::Run()
+{
+    GameManager::ClearDataStore();
+    co_await LearnAdvertisingIdentifier();
+
+    if (HttpDefine::GetDontCommunication()) {
+        co_await RunSteps({
+            &LoginRun::LoadMasterData,
+            &LoginRun::CreatePlayerIfMissing,
+            &LoginRun::LoadPlayer,
+            &LoginRun::AskNewPlayerForConsent,
+            &LoginRun::PrepareBundles,
+            &LoginRun::LoadResidentResources,
+            &LoginRun::SwitchSounds,
+        });
+    } else {
+        co_await RunSteps({
+            &LoginRun::UpdateVersions,
+            &LoginRun::LogInOnServer,
+            &LoginRun::LoadMasterData,
+            &LoginRun::LoadPlayer,
+            &LoginRun::RestoreOnlineState,
+            &LoginRun::PrepareBundles,
+            &LoginRun::LoadResidentResources,
+            &LoginRun::LoadTips,
+            &LoginRun::CheckUnfinishedPurchase,
+            &LoginRun::SwitchSounds,
+        });
+    }
+}
+
+Task LoginRun::RunSteps(std::vector<Step> steps)
+{
+    for (const Step step : steps) {
+        co_await (this->*step)();
+        if (outcome)
+            co_return;
+    }
+    outcome = {.state = EResultState::Success};
+}
+
+void LoginRun::Cancel()
+{
+    outcome = {.state = EResultState::Cancel};
+}
+
+void LoginRun::Check(const ContactResult& contactResult)
+{
+    if (contactResult.IsError())
+        outcome = {.state = EResultState::Contact_Error, .contactResult = contactResult};
+}
+
+Task LoginRun::CancelWithMessage(std::string textId)
+{
+    Cancel();
+    co_await GameManager::CreateDecideWindow(
+        {.title = GetResidentText("TITLE_LOGIN_ERROR_TITLE"), .text = GetResidentText(textId)});
+}
+
+// The question comes back each time the player has read the terms.
+Task LoginRun::AskForConsent()
+{
+    using Button = Menu::SysToSWindow::TAP_BUTTON_TYPE;
+    while (true) {
+        Outcome<Button> answer;
+        co_await GameManager::CreateCmnTosWindow({.title = GetResidentText("TITLE_TOS_TITLE"),
+                                                  .mainText = GetResidentText("TITLE_TOS_MAIN_TEXT"),
+                                                  .endCallback = answer.Setter()});
+        switch (answer.ValueOr(Button::Disagree)) {
+        case Button::ChackToS:
+            co_await ShowTerms();
+            break;
+        case Button::Agree:
+            co_return;
+        case Button::Disagree:
+            Cancel();
+            co_return;
+        }
+    }
+}
+
+Task LoginRun::LoadMasterData()
+{
+    const Asset<TextAsset> file = Resources::Load<TextAsset>(MasterDataResource);
+    if (file && GameManager::CallbackMasterData(file->Text(), EMasterClassGroup::OffLine))
+        co_return;
+    Log::Warning("Error:ローカルマスターデータがありません！！！");
+    co_await CancelWithMessage("TITLE_LOGIN_ERROR_MASTER_DATA");
+}
+
+// A file that is there but damaged is left alone: it may be the only copy of a player.
+Task LoginRun::CreatePlayerIfMissing()
+{
+    PrefsData::DATA_USER player;
+    if (PrefsData::LoadUserData(player) == PrefsData::EResult::Error_FileNotFound)
+        GameDefine::InitLocalUserDataByJsonText();
+    co_return;
+}
+
+Task LoginRun::LoadPlayer()
+{
+    PrefsData::DATA_USER player;
+    if (PrefsData::LoadUserData(player) != PrefsData::EResult::Success) {
+        co_await CancelWithMessage("TITLE_LOGIN_ERROR_PLAYER_DATA");
+        co_return;
+    }
+    GameManager::UserDataSet(player);
+
+    if (const int userId = GameManager::GetUserData().UserID(); userId != GameManager::UserTempSave_UserID())
+        GameManager::SaveUserTempData_UserID(userId);
+}
+
+Task LoginRun::AskNewPlayerForConsent()
+{
+    if (!GameDefine::beginCheck())
+        co_return;
+    co_await AskForConsent();
+    if (!outcome)
+        GameDefine::beginCheck() = false;
+}
+
+Task LoginRun::PrepareBundles()
+{
+    return _downloadPatch(EInitializeAsestBundle::Local);
+}
+
+Task LoginRun::_downloadPatch(EInitializeAsestBundle mode)
+{
+    Outcome<ContactResult> manifest;
+    co_await GameManager::InitializeAssetBundle(mode, manifest.Setter());
+    Check(*manifest);
+    if (outcome)
+        co_return;
+
+    using FlowCacheDownloads::EDownloadType;
+    const bool isLocal = mode == EInitializeAsestBundle::Local;
+    Outcome<FlowCacheDownloads::Result> download;
+    co_await FlowCacheDownloads::Execute({.downloadType = isLocal ? EDownloadType::All : EDownloadType::Select,
+                                          .isDownloadUIManualClose = !isLocal,
+                                          .isCheckMinimumDownload = true},
+                                         download.Setter());
+    if (download->state == FlowCacheDownloads::EResultState::Cancel)
+        Cancel();
+    else if (download->state == FlowCacheDownloads::EResultState::Error_Contact)
+        outcome = {.state = EResultState::Contact_Error, .contactResult = download->contactResult};
+}
+
+Task LoginRun::LoadResidentResources()
+{
+    Outcome<ContactResult> load;
+    co_await GameManager::LoadAssetBundleResidentResource(load.Setter());
+    Check(load.ValueOr({}));
+}
+
+// A bank that is merely missing leaves the game playable. Only the player's answer to an error dialog ends the login.
+Task LoginRun::SwitchSounds()
+{
+    Outcome<ContactResult> change;
+    co_await GameManager::ChangeSoundReference(false, change.Setter());
+    if (change && change->errorAction != GameDefine::VQXErrorAction::None)
+        Check(*change);
+}
+
+} // namespace VQX::Flow::FlowLogin

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/title/login/FlowLogin.h"
+#include "game/title/login/ServerSession.h"
+
+#include <optional>
+#include <vector>
+
+namespace VQX::GameManager {
+enum class EInitializeAsestBundle;
+}
+
+namespace VQX::Flow::FlowLogin {
+
+// One run of the login flow. Each branch is a list of steps, any of which can end the run.
+class LoginRun {
+public:
+    Task Run();
+    // `Cancel` until the run has been decided.
+    Result GetResult() const { return outcome.value_or(Result()); }
+
+private:
+    using Step = Task (LoginRun::*)();
+
+    Task RunSteps(std::vector<Step> steps);
+    void Cancel();
+    // Ends the run if the result is an error.
+    void Check(const ContactResult& contactResult);
+    Task CancelWithMessage(std::string textId);
+
+    // Both branches
+    Task AskForConsent();
+    Task LoadMasterData();
+    Task LoadPlayer();
+    Task PrepareBundles();
+    Task _downloadPatch(GameManager::EInitializeAsestBundle mode);
+    Task LoadResidentResources();
+    Task SwitchSounds();
+
+    // Without the server
+    Task CreatePlayerIfMissing();
+    Task AskNewPlayerForConsent();
+
+    // With the server (OnlineLogin.cpp)
+    Task UpdateVersions();
+    Task LogInOnServer();
+    Task SecurePlayerFile();
+    Task AskToTakeOver();
+    Task RestoreOnlineState();
+    Task LoadTips();
+    Task CheckUnfinishedPurchase();
+
+    ServerSession session;
+    std::optional<Result> outcome;
+};
+
+} // namespace VQX::Flow::FlowLogin

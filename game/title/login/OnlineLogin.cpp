@@ -1,0 +1,139 @@
+// The steps of the login that only run while the service lasts.
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Json.h"
+#include "game/core/overlays/ProgressOverlays.h"
+#include "game/core/save/PlayerFile.h"
+#include "game/core/save/UserTempSave.h"
+#include "game/data/player/DataStore.h"
+#include "game/data/player/StoreCalls.h"
+#include "game/network/Session.h"
+#include "game/network/records/session/VersionRecords.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/title/flows/FlowBuyZelvoMoney.h"
+#include "game/title/login/LoginRun.h"
+#include "game/title/platform/Achievement.h"
+#include "game/title/platform/TutorialManager.h"
+#include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
+
+namespace VQX::Flow::FlowLogin {
+namespace {
+
+constexpr std::string_view BuiltInPlayerResource = "System/LocalUserData";
+
+// Replaces both player files with the built-in player.
+void InitLocalUserDataByJsonText(PrefsData::DATA_USER& record)
+{
+    const Asset<TextAsset> file = Resources::Load<TextAsset>(BuiltInPlayerResource);
+    const auto player = file ? Json::Parse<HttpDefine::ResponseUserDataPost>(file->Text()) : std::nullopt;
+    if (!player)
+        return;
+    record.SetData(*player);
+    PrefsData::SaveUserData(record);
+    PrefsData::SaveTempUserData(record);
+}
+
+Task SignInToAchievementsIfWanted()
+{
+    if (Kavo::Achievement::IsAllOK() || !GameManager::UserTempSave_IsPlayGameServiceAutoLogin())
+        co_return;
+    Outcome<Kavo::ResponseSignin> signIn;
+    Kavo::Achievement::SignIn(signIn.Setter());
+    co_await signIn;
+}
+
+void SetStaminaRecoveryTimes()
+{
+    UserData& player = GameManager::GetUserData();
+    player.SetQuestStaminaOneRecoveryTimeSecond(GameManager::GetQuestStaminaRecoveryTimeSecond());
+    player.SetPvEStaminaOneRecoveryTimeSecond(GameManager::GetPVEStaminaRecoveryTimeSecond());
+    player.SetRaidStaminaOneRecoveryTimeSecond(GameManager::GetRaidStaminaRecoveryTimeSecond());
+}
+
+} // namespace
+
+Task LoginRun::UpdateVersions()
+{
+    Outcome<ContactResult> reply;
+    co_await GameManager::GetVersions(reply.Setter());
+    Check(*reply);
+    if (outcome)
+        co_return;
+
+    HttpDefine::ResponseVersionInfos versions;
+    Json::Read(reply->resultStr, versions);
+    if (versions.tos_version->semantic != GameManager::UserTempSave_TOSVersion()) {
+        co_await AskForConsent();
+        if (outcome)
+            co_return;
+        GameManager::SaveUserTempData_TOSVersion(versions.tos_version->semantic, versions.tos_version->url);
+    }
+
+    const std::string& databaseVersion = versions.database_version->semantic;
+    if (!databaseVersion.empty() && databaseVersion != GameManager::UserTempSave_DataBaseVersion())
+        GameManager::SaveUserTempData_DataBaseVersion(databaseVersion);
+    GameManager::SaveUserTempData_AssetVersion(versions.asset_version->semantic, versions.asset_version->url);
+}
+
+Task LoginRun::LogInOnServer()
+{
+    if (const int forcedUserId = GameManager::forceLoginUserId(); forcedUserId > 0) {
+        session.OpenForced(forcedUserId);
+        co_await SecurePlayerFile();
+    } else {
+        co_await session.Open();
+        co_await SecurePlayerFile();
+        co_await session.PreLoginCheck();
+        if (session.HasOtherDevicePlayData())
+            co_await AskToTakeOver();
+        if (outcome)
+            co_return;
+    }
+    co_await session.LogIn();
+    Check(session.Result());
+}
+
+Task LoginRun::SecurePlayerFile()
+{
+    if (session.HasFailed())
+        co_return;
+    PrefsData::DATA_USER player;
+    if (GameDefine::beginCheck())
+        InitLocalUserDataByJsonText(player);
+    else if (PrefsData::LoadUserData(player) != PrefsData::EResult::Success)
+        co_await session.FetchPlayer();
+}
+
+Task LoginRun::AskToTakeOver()
+{
+    Outcome<Menu::SysCmnSelectDialogWindow::Result> answer;
+    co_await GameManager::CreateSelectWindow(
+        {.title = GameManager::GetResidentText("TITLE_HAS_OTHER_DEVICE_PLAY_DATA_TITLE"),
+         .text = GameManager::GetResidentText("TITLE_HAS_OTHER_DEVICE_PLAY_DATA_MSG"),
+         .endCallback = answer.Setter()});
+    if (!Menu::IsYes(answer))
+        Cancel();
+}
+
+Task LoginRun::RestoreOnlineState()
+{
+    GameManager::SetReversionData();
+    co_await SignInToAchievementsIfWanted();
+    SetStaminaRecoveryTimes();
+    TutorialManager::Instance()->SaveLinkEndIfNeed();
+}
+
+Task LoginRun::LoadTips()
+{
+    return GameManager::InitTips();
+}
+
+Task LoginRun::CheckUnfinishedPurchase()
+{
+    Outcome<FlowBuyZelvoMoneyReversionCheck::Result> check;
+    co_await FlowBuyZelvoMoneyReversionCheck::Execute(check.Setter());
+    Check(check->contactResult);
+}
+
+} // namespace VQX::Flow::FlowLogin

@@ -1,0 +1,182 @@
+#include "game/title/login/ServerSession.h"
+
+#include "engine/base/Crypto.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "game/core/hub/DeviceInfo.h"
+#include "game/core/save/PlayerFile.h"
+#include "game/core/save/PrefsData.h"
+#include "game/data/player/DataStore.h"
+#include "game/network/Contact.h"
+#include "game/network/Endpoints.h"
+#include "game/network/HttpDefine.h"
+#include "game/network/HttpManager.h"
+#include "game/network/Session.h"
+#include "game/network/records/session/SessionRecords.h"
+
+namespace VQX::Flow {
+namespace {
+
+using namespace HttpDefine;
+using Network::ERequestType;
+using Network::RequestOptions;
+
+// What the server expects in place of a session in a forced login.
+constexpr const char* ForcedSessionId = "test";
+
+template <class Reply>
+Reply ReplyOf(const ContactResult& result)
+{
+    return Json::Parse<Reply>(result.resultStr).value_or(Reply());
+}
+
+RequestOptions NativeSessionRequest(const std::string& deviceId, const std::string& nativeToken)
+{
+    RequestCreateNativeSession request;
+    request.UUID = deviceId;
+    request.deviceType = KAVO_ZELVO_DEVICE_TYPE;
+    request.nativeToken = nativeToken;
+
+    RequestOptions options = CreateApiRequestOption(ERequestType::Post, Network::HttpManager::ZelvoServerApiBaseUrl(),
+                                                    KAVO_ZELVO_API_CMD_CREATE_NATIVE_SESSION);
+    options.SetRequestData(std::move(request));
+    return options;
+}
+
+bool SavePlayer(const PrefsData::DATA_USER& player)
+{
+    const bool isSaved = PrefsData::SaveUserData(player) == PrefsData::EResult::Success &&
+                         PrefsData::SaveTempUserData(player) == PrefsData::EResult::Success;
+    if (!isSaved)
+        Log::Error("Error:SaveUserData");
+    return isSaved;
+}
+
+} // namespace
+
+std::string StoredAccessToken()
+{
+    PrefsData::DATA_ACCESS_TOKEN record;
+    PrefsData::LoadAccessTokenData(record);
+    return record.AccessToken();
+}
+
+void ForgetLogin()
+{
+    GameManager::ClearSharedSecurityKey();
+    GameManager::GetUserData().ClearUserID();
+    GameManager::ClearAdvertisingIdentifier();
+}
+
+Task ServerSession::Send(RequestOptions options)
+{
+    if (HasFailed())
+        co_return;
+    const auto call = GameManager::ContactWebApiWithUI(std::move(options));
+    co_await call;
+    result = call->Result();
+}
+
+template <class Request>
+Task ServerSession::Post(std::string endpoint, Request request)
+{
+    RequestOptions options = CreateOstrelApiRequestOption(ERequestType::Post, endpoint, "");
+    options.SetRequestData(std::move(request));
+    return Send(std::move(options));
+}
+
+void ServerSession::ReadDeviceId()
+{
+    PrefsData::EResult fileResult = PrefsData::EResult::Success;
+    deviceId = PrefsData::SafeGetUUIDStr(fileResult);
+    if (fileResult != PrefsData::EResult::Success)
+        result = {.errorCode = GameDefine::VQXErrorCode::Error_UUID, .uniqueErrorCode = static_cast<int>(fileResult)};
+}
+
+Task ServerSession::Open()
+{
+    co_await Send(CreateOstrelApiRequestOption(ERequestType::Get, OSTREL_API_CMD_GET_NATIVE_TOKEN, ""));
+    if (HasFailed())
+        co_return;
+    const std::string nativeToken = ReplyOf<ResponseNativeToken>(result).nativeToken;
+
+    ReadDeviceId();
+    co_await Send(NativeSessionRequest(deviceId, nativeToken));
+    if (HasFailed())
+        co_return;
+
+    const auto session = ReplyOf<ResponseCreateNativeSession>(result);
+    GameManager::CallbackCreateNativeSession(session.nativeSessionId);
+    sharedSecurityKey = session.sharedSecurityKey;
+}
+
+void ServerSession::OpenForced(int userId)
+{
+    isForced = true;
+    const std::string digest = Strings::ToHex(Crypto::Md5(std::to_string(userId)));
+    GameManager::CallbackCreateNativeSession(digest);
+    GameManager::CallbackSharedSecurityKey(digest);
+}
+
+Task ServerSession::CheckFirstLogin()
+{
+    RequestCheckFirstLogin request;
+    request.nativeSessionId = GameManager::NativeSessionID();
+    co_await Post(OSTREL_API_CMD_POST_CHECK_FIRST_LOGIN, std::move(request));
+    isFirstLogin = !HasFailed() && ReplyOf<ResponseCheckFirstLogin>(result).isFirstLogin;
+}
+
+Task ServerSession::FetchPlayer()
+{
+    RequestLogin2 request;
+    request.nativeSessionId = GameManager::NativeSessionID();
+    co_await Post(OSTREL_API_CMD_POST_OFFLINE_USERDATA, std::move(request));
+    if (HasFailed())
+        co_return;
+
+    const auto reply = ReplyOf<ResponseUserDataPost>(result);
+    GameManager::CallbackCreateNativeSession(reply.nativeSessionId);
+    PrefsData::DATA_USER player;
+    player.SetUserData(result.resultStr);
+    player.SetData(reply);
+    isPlayerSaved = SavePlayer(player);
+}
+
+Task ServerSession::PreLoginCheck()
+{
+    RequestPreLoginCheck request;
+    request.nativeSessionId = GameManager::NativeSessionID();
+    request.accessToken = StoredAccessToken();
+    co_await Post(OSTREL_API_CMD_POST_PRE_LOGIN_CHECK, std::move(request));
+    if (HasFailed())
+        co_return;
+
+    const auto reply = ReplyOf<ResponsePreLoginCheck>(result);
+    checkedSessionId = reply.nativeSessionId;
+    hasOtherDevicePlayData = reply.hasOtherDevicePlayData;
+}
+
+Task ServerSession::LogIn()
+{
+    if (HasFailed())
+        co_return;
+    if (!isForced) {
+        GameManager::CallbackCreateNativeSession(checkedSessionId);
+        GameManager::CallbackSharedSecurityKey(sharedSecurityKey);
+    }
+
+    RequestLogin request;
+    request.nativeSessionId = isForced ? ForcedSessionId : GameManager::NativeSessionID();
+    request.uuid = deviceId;
+    request.advertisingId = GameManager::AdvertisingId();
+    request.isTrackingEnabled = GameManager::TrackingEnabled() ? 1 : 0;
+    request.deviceInfo = GameManager::GetDeviceInfo();
+    Log::Info("DeviceInfo: OS={0}, DeviceModel={1}", request.deviceInfo.OS(), request.deviceInfo.Device());
+
+    co_await Post(OSTREL_API_CMD_POST_LOGIN, std::move(request));
+    if (!HasFailed())
+        GameManager::CallbackLogin(result.resultStr);
+}
+
+} // namespace VQX::Flow

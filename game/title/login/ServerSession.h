@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/Task.h"
+#include "game/network/ContactResult.h"
+#include "game/network/RequestOptions.h"
+
+namespace VQX::Flow {
+
+// The calls that lead up to a login, which the login flow and the title menu each chain in their own order. Once a step
+// has failed the later ones do nothing, so a chain needs one check at its end. The task that awaits the steps owns
+// this.
+class ServerSession {
+public:
+    bool HasFailed() const { return result.IsError(); }
+    // Of the step that failed, or else of the last call.
+    const ContactResult& Result() const { return result; }
+
+    // Gets a session from the payment service, for this device's id.
+    Task Open();
+    // For debugging: makes the session up, without a call.
+    void OpenForced(int userId);
+
+    Task CheckFirstLogin();
+    bool IsFirstLogin() const { return isFirstLogin; }
+
+    // Replaces the player file and its working copy with the server's player.
+    Task FetchPlayer();
+    bool IsPlayerSaved() const { return isPlayerSaved; }
+
+    Task PreLoginCheck();
+    bool HasOtherDevicePlayData() const { return hasOtherDevicePlayData; }
+
+    // Replies are encrypted from here on.
+    Task LogIn();
+
+private:
+    template <class Request>
+    Task Post(std::string endpoint, Request request);
+    Task Send(Network::RequestOptions options);
+    void ReadDeviceId();
+
+    ContactResult result;
+    std::string deviceId;
+    // Neither comes into force before the login.
+    std::string sharedSecurityKey;
+    std::string checkedSessionId;
+    bool isForced = false;
+    bool isFirstLogin = false;
+    bool isPlayerSaved = false;
+    bool hasOtherDevicePlayData = false;
+};
+
+// The access token of this device's last login; empty when there has been none.
+std::string StoredAccessToken();
+
+// Drops the session key, the player's id and the advertising identifier. The session's id stays.
+void ForgetLogin();
+
+} // namespace VQX::Flow
