@@ -9,6 +9,7 @@
 #include "game/title/TitleMainCtrl.h"
 #include "game/title/login/ServerSession.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
+#include "game/ui/menu/dialogs/SysGetUserData_Dialog.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Title {
@@ -36,8 +37,7 @@ Task ShowRefundPage()
         co_await _showContactErrorMessage();
         co_return;
     }
-    co_await GameManager::CreateWebViewWindow(
-        {.url = HttpDefine::OSTREL_OFFLINE_REFUND_URL(), .isAPIURL = true, .hideBackButton = true});
+    NotBuilt("CreateWebViewWindow({.url = OSTREL_OFFLINE_REFUND_URL(), .isAPIURL = true, .hideBackButton = true})");
 }
 
 } // namespace
@@ -72,7 +72,7 @@ Task TitleMainCtrl::_proc_GetUserData()
 
     userDataSetCheck = false;
     HttpDefine::SetStatus(session.IsPlayerSaved() ? HttpDefine::EStatus::Success : HttpDefine::EStatus::Error);
-    GameManager::CreateSys_GetUserData_Dialog({});
+    GameManager::CreateSys_GetUserData_Dialog();
     SetStep(EStep::SelectMenu_Ready);
 }
 
@@ -80,7 +80,7 @@ Task TitleMainCtrl::_proc_Refund()
 {
     SetStep(EStep::Refund_Main);
     if (HttpDefine::GetDontCommunication())
-        co_await GameManager::CreateWebViewWindow({.url = GameDefine::OFFICIAL_URL(), .hideBackButton = true});
+        NotBuilt("CreateWebViewWindow({.url = GameDefine::OFFICIAL_URL(), .hideBackButton = true})");
     else
         co_await ShowRefundPage();
     SetStep(EStep::SelectMenu_Ready);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Prelude.h"
+
 #include <string>
 
 namespace VQX::GameManager {
@@ -11,6 +13,7 @@ struct OstrelDeviceInfo {
 
     const std::string& OS() const { return operatingSystem; }
     const std::string& Device() const { return deviceModel; }
+    void ListFields(Fields& fields);
 };
 
 OstrelDeviceInfo GetDeviceInfo();

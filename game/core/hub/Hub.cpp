@@ -29,6 +29,7 @@
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/bundles/BundleLoads.h"
 #include "game/resources/resident/ResidentResources.h"
+#include "game/title/platform/Pelko.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::GameManager {
@@ -54,8 +55,6 @@ void UpdateNeverSleep()
 // From white: the title fades itself in.
 Task EnterFirstRoot(std::string rootTag)
 {
-    if (!GetSceneInfo_ByRootTag(rootTag))
-        NotBuilt(fmt::format("the root \"{}\"", rootTag));
     co_await SceneRootBridge::Instance()->ChangeRoot(
         {.rootTag = rootTag, .fadeOutTime = 0, .fadeOutColor = Color::White(), .fadeInColor = Color::White()});
 }
@@ -109,6 +108,7 @@ void Hub::_init()
     InitScene();
     InitInput(GetGameObject(), touchEffect, swipeEffect);
     LoadNewItem();
+    InitPelko();
     InitCameras();
     InitEventSystem();
     InitFade();

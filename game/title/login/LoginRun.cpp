@@ -43,8 +43,10 @@ Task LearnAdvertisingIdentifier()
 TaskHandle ShowTerms()
 {
     if (HttpDefine::GetDontCommunication())
-        return GameManager::CreateSys_Termsofservice_Dialog({});
-    return GameManager::CreateWebViewWindow({.url = Settings().info_pages_url + TermsPagePath});
+        NotBuilt("CreateSys_Termsofservice_Dialog");
+    else
+        NotBuilt("CreateWebViewWindow on " + Settings().info_pages_url + TermsPagePath);
+    return {};
 }
 
 } // namespace

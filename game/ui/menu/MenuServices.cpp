@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 #include "game/network/records/player/ProfileRecords.h"
 #include "game/resources/ResourceLoader.h"
+#include "game/title/flows/FlowBuyZelvoMoney.h"
 #include "game/title/platform/TutorialState.h"
 #include "game/ui/menu/JumpMenuCtrl.h"
 #include "game/ui/menu/MenuBGCtrl.h"
@@ -152,8 +153,10 @@ Task MenuSceneCtrl::_procChargeZelvoMoneyFlow()
             RequestReturnTitle();
     });
 
-    NotBuilt("FlowBuyZelvoMoney, whose Contact_Error goes into contactError");
-    co_return;
+    Outcome<Flow::FlowBuyZelvoMoney::Result> purchase;
+    co_await Flow::FlowBuyZelvoMoney::Execute(purchase.Setter());
+    if (purchase->state == Flow::FlowBuyZelvoMoney::EResultState::Contact_Error)
+        contactError.Set(purchase->contactResult);
 }
 
 TaskHandle MenuSceneCtrl::LoadBG_WWW(std::string url)

@@ -1,24 +1,10 @@
 #pragma once
 
+#include "game/core/hub/DeviceInfo.h"
 #include "game/network/records/ApiBase.h"
 #include "game/network/records/quests/ResumeRecords.h"
 
 // Opening a session and logging in.
-namespace VQX::GameManager {
-
-// The device, as reported at login.
-struct OstrelDeviceInfo {
-    std::string operatingSystem;
-    std::string deviceModel;
-
-    const std::string& OS() const { return operatingSystem; }
-    const std::string& Device() const { return deviceModel; }
-
-    void ListFields(Fields& fields);
-};
-
-} // namespace VQX::GameManager
-
 namespace VQX::Network::HttpDefine {
 
 // The native token that opens a payment-service session.
