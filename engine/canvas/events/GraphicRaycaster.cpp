@@ -47,7 +47,8 @@ std::vector<RaycastHit> CastRay(Vector2 screenPoint, std::size_t limit)
         const Ref<Camera> camera = canvas->EventCamera();
         const std::vector<Graphic*> graphics = canvas->GraphicsInDrawOrder();
         for (Graphic* graphic : std::views::reverse(graphics)) {
-            if (!graphic->IsHit(screenPoint, camera.Get()) || !HasEnabledRaycaster(*graphic))
+            if (!graphic->RaycastTarget() || !graphic->IsHit(screenPoint, camera.Get()) ||
+                !HasEnabledRaycaster(*graphic))
                 continue;
             hits.push_back({graphic->GetGameObject(), camera});
             if (hits.size() == limit)

@@ -1,5 +1,6 @@
 #include "engine/canvas/events/EventSystem.h"
 
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/events/EventTrigger.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/device/Input.h"
@@ -58,6 +59,12 @@ TEST_F(EventSystemTest, AHandlerMayDestroyItsOwnObject)
     trigger->On(EventTrigger::Kind::PointerUp).Subscribe([this](auto&) { box->GetGameObject()->DestroyNow(); });
     Tap(Inside);
     EXPECT_EQ(heard, "enter down up ");
+}
+
+TEST_F(EventSystemTest, AGraphicThatIsNoTargetLetsThePointerThrough)
+{
+    AddImage(screen, "Veil", {0, 0, 500, 500})->GetComponent<Graphic>()->SetRaycastTarget(false);
+    EXPECT_EQ(EventSystem::HitAt(Inside)->Name(), "Face");
 }
 
 TEST_F(EventSystemTest, TheFrontCanvasIsHitUnlessItsRaycasterIsOff)
