@@ -12,6 +12,7 @@
 #include "game/story/scene/StoryRoute.h"
 #include "game/story/script/CScriptAnalizerInterpreter.h"
 #include "game/title/RootSettings.h"
+#include "game/title/platform/TutorialManager.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -227,7 +228,11 @@ Task AdventureManager::_procEnd()
 void AdventureManager::EndTutorial()
 {
     resources.ReleaseAllButScriptBanks();
-    NotBuilt("TutorialManager: CloseScene(), then SaveLinkEndIfNeed() if IsLinkEnd() has only now become true");
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const bool wasLinkEnd = tutorial->IsLinkEnd();
+    tutorial->CloseScene();
+    if (!wasLinkEnd)
+        tutorial->SaveLinkEndIfNeed();
 }
 
 void AdventureManager::Follow(const StoryRoute& route)

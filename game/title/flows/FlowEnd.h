@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Outcome.h"
 #include "engine/base/ScopeExit.h"
 #include "game/Prelude.h"
 
@@ -16,6 +17,16 @@ auto ReportAtEnd(std::function<void(const Result&)> callback, const Result& resu
     return ScopeExit([callback = std::move(callback), &result] {
         if (callback)
             callback(result);
+    });
+}
+
+// The same for a flow whose steps share a cell for the result. An empty one is reported as a new result.
+template <class Result>
+auto ReportAtEnd(std::function<void(const Result&)> callback, const Outcome<Result>& result)
+{
+    return ScopeExit([callback = std::move(callback), result] {
+        if (callback)
+            callback(result.ValueOr({}));
     });
 }
 

@@ -24,6 +24,13 @@ void Start(Driver& driver, Arguments)
 }
 JOURNEY_COMMAND("server start", Start);
 
+// Moves the clock past the end that the test server's settings give the service.
+void End(Driver& driver, Arguments)
+{
+    driver.GetOptions().now = "2100-01-15 12:00:00";
+}
+JOURNEY_COMMAND("server end", End);
+
 void Reply(Driver& driver, Arguments arguments)
 {
     driver.Server().SetReply(arguments[0], arguments[1]);
@@ -63,6 +70,13 @@ void Called(Driver& driver, Arguments arguments)
                      [&] { return std::ssize(driver.Server().CallsTo(endpoint)) >= count; });
 }
 JOURNEY_COMMAND("server called ENDPOINT [COUNT]", Called);
+
+void Untouched(Driver& driver, Arguments)
+{
+    if (const auto calls = driver.Server().Calls(); !calls.empty())
+        throw Failure(fmt::format("the server was called on {}", calls.front().endpoint));
+}
+JOURNEY_COMMAND("server untouched", Untouched);
 
 } // namespace
 } // namespace Journey

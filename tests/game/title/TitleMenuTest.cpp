@@ -1,0 +1,140 @@
+#include "engine/base/Files.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/device/Desktop.h"
+#include "engine/scene/Time.h"
+#include "game/core/define/Paths.h"
+#include "game/core/hub/Hub.h"
+#include "game/core/save/PrefsData.h"
+#include "game/core/save/UserTempSave.h"
+#include "game/core/scenes/RootSwitches.h"
+#include "game/network/HttpDefine.h"
+#include "game/resources/sound/SoundManager.h"
+#include "game/title/LogoViewer.h"
+#include "tests/driver/Roots.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/game/TitleTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* FetchEndpoint = "api/v1/local/user_data";
+constexpr const char* FetchFailedText = "通信が行えませんでした";
+
+// The bank of the character who was chosen to call the title.
+std::string TitleCallBank()
+{
+    for (const std::string& name : SoundManager::GetLoadedDataBankNameList()) {
+        if (name.starts_with("TITLE_CALL_"))
+            return name;
+    }
+    return {};
+}
+
+std::string TitleCallCue(std::string_view line)
+{
+    return fmt::format("OGV_{}_TITLE_{}", TitleCallBank().substr(std::strlen("TITLE_CALL_")), line);
+}
+
+TEST_F(TitleTest, ALogoTakesSevenSecondsUnlessItIsTouched)
+{
+    Wait("Logo_Publisher");
+    Sleep(6.5f);
+    EXPECT_NEAR(Wait("Logo_Publisher")->GetComponent<CanvasGroup>()->Alpha(), 0.5f, 0.15f);
+
+    const Ref<CanvasGroup> second = Wait("Logo_Studio")->GetComponent<CanvasGroup>();
+    Sleep(0.5f);
+    Tap("anchor_white_board");
+    Sleep(0.5f);
+    EXPECT_NEAR(second->Alpha(), 0.25f, 0.1f);
+    Sleep(0.7f);
+    EXPECT_FALSE(second);
+}
+
+TEST_F(TitleTest, WithoutLogosTheViewerEndsAtOnce)
+{
+    Journey::StartHub(*this);
+    Title::LogoViewer viewer;
+    EXPECT_FALSE(GameManager::StartTask(viewer.StartView()));
+}
+
+TEST_F(TitleTest, AfterTheServiceEndTheMenuPlaysItsSoundsAndHidesTheServerButtons)
+{
+    ReachTitleMenu();
+    Gone("ButtonRefund");
+    Gone("ButtonUserDataGet");
+    Expect("anchor_version/text", "\nVersion:");
+    EXPECT_TRUE(SoundManager::IsPlay("38_sys_title_song"));
+    WaitUntil("the title call", [] { return SoundManager::IsPlay(TitleCallCue("0000")); });
+
+    Tap("ButtonSeApp");
+    EXPECT_THAT(Desktop::OpenedUrls(), ElementsAre(testing::EndsWith("/requirements")));
+}
+
+TEST_F(TitleTest, AReturnSkipsTheLogosAndUsesWhatTheTempSaveHolds)
+{
+    StartServer();
+    ReachTitleMenu();
+    PrefsData::DATA_USER_TEMP save;
+    save.userID = 77;
+    save.titleSoundData = {.bgm = "no_such_cue", .vo = "1"};
+    save.titleBGUrlData.url = Server().Url() + "/html/no-such-picture.png";
+    GameManager::SaveUserTempData(save);
+
+    GameManager::ReturnTitle();
+    Gone("ButtonTTS");
+    const double start = Time::Elapsed();
+    Expect("anchor_version/text", "ID:77\nVersion:");
+    EXPECT_LT(Time::Elapsed() - start, 2);
+
+    WaitUntil("the stored title call",
+              [] { return !TitleCallBank().empty() && SoundManager::IsPlay(TitleCallCue("0001")); });
+    EXPECT_TRUE(SoundManager::IsPlay("38_sys_title_song"));
+    Wait("Image_Copyright");
+}
+
+TEST_F(TitleTest, ANewDeviceGetsANewIdAndNoRefundButton)
+{
+    StartServer();
+    Server().SetReply("api/v1/checkFirstLogin", R"({"isFirstLogin": true})");
+    ReachTitleMenu();
+
+    Wait("ButtonUserDataGet");
+    Gone("ButtonRefund");
+    EXPECT_THAT(CalledEndpoints(), ElementsAre("api/v1/nativetoken", "native/session", "api/v1/checkFirstLogin"));
+    PrefsData::EResult result{};
+    EXPECT_NE(PrefsData::SafeGetUUIDStr(result), Server().CallsTo("native/session")[0].json["UUID"].AsText());
+}
+
+TEST_F(TitleTest, AFailedFetchStopsAtItsFirstFailureAndSaysSo)
+{
+    StartServer();
+    ReachTitleMenu();
+    Server().SpoilNext("api/v1/nativetoken", {.status = 503});
+    Tap("ButtonUserDataGet");
+    Tap("Button_Yes");
+
+    Expect("Canvas_Cmn_Dialog_GetUserData", FetchFailedText);
+    EXPECT_EQ(CalledEndpoints().back(), "api/v1/nativetoken");
+    Tap("Button_Close");
+    EXPECT_EQ(HttpDefine::Status(), HttpDefine::EStatus::None);
+}
+
+TEST_F(TitleTest, AFetchedPlayerThatCannotBeSavedIsAFailure)
+{
+    StartServer();
+    ReachTitleMenu();
+    for (const std::string& path : {GameDefine::USER_DATA_PATH(), GameDefine::TEMP_USER_DATA_PATH()}) {
+        Files::CreateFolder(path + "/in the way");
+        Tap("ButtonUserDataGet");
+        Expect("Canvas_Cmn_Dialog_GetUserData", FetchFailedText);
+        Tap("Button_Close");
+        Gone("Canvas_Cmn_Dialog_GetUserData");
+        Files::Remove(path);
+    }
+    EXPECT_EQ(Server().CallsTo(FetchEndpoint).size(), 2u);
+}
+
+} // namespace
+} // namespace VQX::Testing

@@ -1,0 +1,107 @@
+#include "engine/assets/ContentFolder.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Files.h"
+#include "engine/device/Folders.h"
+#include "game/core/define/Paths.h"
+#include "game/core/save/PlayerFile.h"
+#include "game/data/player/UserData.h"
+#include "game/resources/resident/ResidentResources.h"
+#include "tests/support/game/TitleTest.h"
+
+#include <filesystem>
+
+namespace VQX::Testing {
+namespace {
+
+using Flow::FlowLogin::EResultState;
+
+TEST_F(TitleTest, ANewPlayerIsAskedForConsentUntilItIsGiven)
+{
+    ReachTitleMenu();
+    BeginLogin();
+    Tap("Button_No");
+    EXPECT_EQ(LoginResult().state, EResultState::Cancel);
+    EXPECT_FALSE(GameManager::IsLoadResidentResourceAssetBandle());
+
+    BeginLogin();
+    Tap("Button_Yes");
+    EXPECT_EQ(LoginResult().state, EResultState::Success);
+    EXPECT_TRUE(GameManager::GetUserData().GetUserData_UnitCard_ByID(1001));
+
+    BeginLogin();
+    EXPECT_EQ(LoginResult().state, EResultState::Success);
+}
+
+TEST_F(TitleTest, AStoppedLoginIsCancelled)
+{
+    ReachTitleMenu();
+    BeginLogin();
+    Wait("Button_TOS");
+    login.Stop();
+    EXPECT_EQ(LoginResult().state, EResultState::Cancel);
+}
+
+TEST_F(TitleTest, ADamagedPlayerFileIsKeptAsItIs)
+{
+    ReachTitleMenu();
+    std::string damaged = Files::Read(GameDefine::USER_DATA_PATH()).value();
+    damaged.resize(damaged.size() / 2);
+    ASSERT_TRUE(Files::Write(GameDefine::USER_DATA_PATH(), damaged));
+
+    Play("restart\ntitle\ntap ButtonTTS");
+    Expect("Canvas_Cmn_Dialog_000_Decide", "プレイデータを読み込めませんでした");
+    Sleep(0.5f);
+    Shot("title-damaged-player.png");
+    Tap("Button_No");
+    ReachTitleMenu();
+
+    EXPECT_EQ(Files::Read(GameDefine::USER_DATA_PATH()), damaged);
+}
+
+TEST_F(TitleTest, WithoutMasterDataTheLoginSaysSoAndIsCancelled)
+{
+    ReachTitleMenu();
+    const Asset<TextAsset> masterData = Resources::Load<TextAsset>("System/LocalMasterData");
+    const_cast<std::string&>(masterData->Bytes()).clear();
+
+    BeginLogin();
+    Expect("Canvas_Cmn_Dialog_000_Decide", "ゲームのデータを読み込めませんでした");
+    Tap("Button_No");
+    EXPECT_EQ(LoginResult().state, EResultState::Cancel);
+}
+
+// The parameter is a bundle that the installation lacks.
+class LoginWithoutBundleTest : public TitleTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        const std::string content = Folders::Cache() + "/content";
+        for (const std::string& file : Files::List(ContentFolder::Path())) {
+            const fs::path link = fs::path(content) / file;
+            fs::create_directories(link.parent_path());
+            fs::create_symlink(fs::path(ContentFolder::Path()) / file, link);
+        }
+        ASSERT_TRUE(fs::remove(content + "/StreamingAssets/AssetBundles/Linux/" + GetParam()));
+        GetOptions().launch.contentFolder = content;
+    }
+};
+
+TEST_P(LoginWithoutBundleTest, QuittingInTheErrorDialogEndsTheLogin)
+{
+    ReachTitleMenu();
+    GameDefine::beginCheck() = false;
+    BeginLogin();
+    Tap("Button_ApplicationQuit");
+
+    const Flow::FlowLogin::Result result = LoginResult();
+    EXPECT_EQ(result.state, EResultState::Contact_Error);
+    EXPECT_EQ(result.contactResult.errorAction, GameDefine::VQXErrorAction::ApplicationQuit);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoginWithoutBundleTest,
+                         testing::Values("resident/resource-resident-game", "sound/se_cmn_ui"));
+
+} // namespace
+} // namespace VQX::Testing

@@ -1,0 +1,125 @@
+#include "engine/base/Files.h"
+#include "game/core/define/Paths.h"
+#include "game/core/save/UserTempSave.h"
+#include "game/data/player/UserData.h"
+#include "game/network/Session.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/game/TitleTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+using Flow::FlowLogin::EResultState;
+using testing::ElementsAre;
+
+class OnlineLoginTest : public TitleTest {
+protected:
+    void SetUp() override
+    {
+        StartServer();
+        ReachTitleMenu();
+        callsBeforeLogin = Server().Calls().size();
+    }
+
+    void BeginLoginWithTermsAccepted()
+    {
+        GameManager::SaveUserTempData_TOSVersion("1.0.0", "");
+        BeginLogin();
+    }
+
+    std::vector<std::string> TakeCalls()
+    {
+        const std::vector<std::string> endpoints = CalledEndpoints();
+        return {endpoints.begin() + std::exchange(callsBeforeLogin, endpoints.size()), endpoints.end()};
+    }
+
+    ServerCall LoginCall() { return Server().CallsTo("api/v1/login2").back(); }
+
+    std::size_t callsBeforeLogin = 0;
+};
+
+TEST_F(OnlineLoginTest, OnlyTheFirstAsksForConsentAndFetchesThePlayer)
+{
+    BeginLogin();
+    Tap("Button_No");
+    EXPECT_EQ(LoginResult().state, EResultState::Cancel);
+    EXPECT_EQ(GameManager::UserTempSave_TOSVersion(), "");
+    EXPECT_THAT(TakeCalls(), ElementsAre("api/v1/client_data"));
+
+    BeginLogin();
+    Tap("Button_Yes");
+    EXPECT_EQ(LoginResult().state, EResultState::Success);
+    EXPECT_THAT(TakeCalls(), ElementsAre("api/v1/client_data", "api/v1/nativetoken", "native/session",
+                                         "api/v1/local/user_data", "api/v1/preLoginCheck", "api/v1/login2"));
+    EXPECT_FALSE(LoginCall().wasEncrypted);
+    EXPECT_EQ(LoginCall().json["nativeSessionId"].AsText(), "test-session");
+    EXPECT_EQ(GameManager::RestfulAPIToken(), GameServer::AccessToken);
+    EXPECT_EQ(GameManager::UserTempSave_UserID(), 1);
+    EXPECT_EQ(GameManager::UserTempSave_AssetVersion(), "1.0.0.1");
+    EXPECT_TRUE(GameManager::UserTempSave_IsTutorialLinkEnd());
+    EXPECT_TRUE(GameManager::GetUserData().GetUserData_UnitCard_ByID(101));
+
+    Play("restart\ntitle\nwait ButtonRefund");
+    BeginLogin();
+    EXPECT_EQ(LoginResult().state, EResultState::Success);
+    EXPECT_THAT(TakeCalls(), ElementsAre("api/v1/client_data", "api/v1/nativetoken", "native/session",
+                                         "api/v1/preLoginCheck", "api/v1/login2"));
+    EXPECT_EQ(Server().CallsTo("api/v1/preLoginCheck").back().json["accessToken"].AsText(), GameServer::AccessToken);
+}
+
+TEST_F(OnlineLoginTest, LeavingThePlayDataToTheOtherDeviceCancels)
+{
+    Server().SetReply("api/v1/preLoginCheck", R"({"hasOtherDevicePlayData": true})");
+    BeginLoginWithTermsAccepted();
+    Tap("Button_No");
+    EXPECT_EQ(LoginResult().state, EResultState::Cancel);
+    EXPECT_EQ(TakeCalls().back(), "api/v1/preLoginCheck");
+}
+
+TEST_F(OnlineLoginTest, AFailedCallEndsItAndTheKeyIsForgotten)
+{
+    for (const char* endpoint : {"api/v1/client_data", "api/v1/nativetoken", "native/session", "api/v1/local/user_data",
+                                 "api/v1/preLoginCheck", "api/v1/login2"}) {
+        SCOPED_TRACE(endpoint);
+        Server().SpoilNext(endpoint, {.status = 503});
+        BeginLoginWithTermsAccepted();
+        Tap("Button_Yes");
+
+        const Flow::FlowLogin::Result result = LoginResult();
+        EXPECT_EQ(result.state, EResultState::Contact_Error);
+        EXPECT_EQ(result.contactResult.errorAction, GameDefine::VQXErrorAction::ApplicationQuit);
+        EXPECT_EQ(TakeCalls().back(), endpoint);
+        EXPECT_EQ(GameManager::SharedSecurityKey(), "");
+    }
+}
+
+TEST_F(OnlineLoginTest, AnUnreadableDeviceIdEndsIt)
+{
+    ASSERT_TRUE(Files::Write(GameDefine::UUID_DATA_PATH(), "damaged"));
+    BeginLoginWithTermsAccepted();
+    EXPECT_EQ(LoginResult().contactResult.errorCode, GameDefine::VQXErrorCode::Error_UUID);
+    EXPECT_EQ(TakeCalls().back(), "api/v1/nativetoken");
+}
+
+TEST_F(OnlineLoginTest, APlayerThatCouldNotBeSavedCancelsIt)
+{
+    Files::CreateFolder(GameDefine::USER_DATA_PATH() + "/in the way");
+    BeginLoginWithTermsAccepted();
+    Expect("Canvas_Cmn_Dialog_000_Decide", "プレイデータを読み込めませんでした");
+    Tap("Button_No");
+    EXPECT_EQ(LoginResult().state, EResultState::Cancel);
+    EXPECT_EQ(GameManager::GetUserData().UserID(), 0);
+}
+
+TEST_F(OnlineLoginTest, AForcedLoginNeedsNoSession)
+{
+    GameManager::SetForceLoginUserId(5);
+    BeginLoginWithTermsAccepted();
+    EXPECT_EQ(LoginResult().state, EResultState::Success);
+    EXPECT_THAT(TakeCalls(), ElementsAre("api/v1/client_data", "api/v1/local/user_data", "api/v1/login2"));
+    EXPECT_EQ(LoginCall().json["nativeSessionId"].AsText(), "test");
+    EXPECT_EQ(GameManager::SharedSecurityKey(), "e4da3b7fbbce2345d7772b0674a318d5");
+}
+
+} // namespace
+} // namespace VQX::Testing
