@@ -5,46 +5,19 @@
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 
-#include <fmt/format.h>
-
 namespace VQX::Menu {
-namespace {
-
-constexpr float AutoPushSeconds = 2;
-
-} // namespace
 
 VQX_COMPONENT(SysCmnSelectDialogWindow, "VQX.Menu.SysCmnSelectDialogWindow");
-
-std::string SysCmnSelectDialogWindow::NoText()
-{
-    return GameManager::GetResidentText("CMN_BUTTON_NO");
-}
-
-std::string SysCmnSelectDialogWindow::YesText()
-{
-    return GameManager::GetResidentText("CMN_BUTTON_YES");
-}
 
 void SysCmnSelectDialogWindow::Set(Settings newSettings)
 {
     settings = std::move(newSettings);
     SetTitle(settings.title);
     SetMessage(settings.text);
-    SetPartText(fmt::format("{}/{}", NoButtonPath, ButtonTextPath), settings.leftButtonText);
-    SetPartText(fmt::format("{}/{}", YesButtonPath, ButtonTextPath), settings.rightButtonText);
+    SetButtonText(NoButtonPath, settings.leftButtonText);
+    SetButtonText(YesButtonPath, settings.rightButtonText);
     Open();
-
-    if (settings.autobutton == AutoButton::None)
-        BindNoAndYes(Bind(this, &SysCmnSelectDialogWindow::OnPush));
-    else
-        Start(PushLater(settings.autobutton == AutoButton::Right ? PUSH_BUTTON::RIGHT : PUSH_BUTTON::LEFT));
-}
-
-Task SysCmnSelectDialogWindow::PushLater(PUSH_BUTTON button)
-{
-    co_await WaitSeconds(AutoPushSeconds);
-    OnPush(button);
+    AwaitNoOrYes(Bind(this, &SysCmnSelectDialogWindow::OnPush), settings.autobutton);
 }
 
 void SysCmnSelectDialogWindow::OnPush(PUSH_BUTTON button)

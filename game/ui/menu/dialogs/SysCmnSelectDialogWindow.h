@@ -9,9 +9,7 @@ namespace VQX::Menu {
 class SysCmnSelectDialogWindow : public SysCmnDialogWindow {
 public:
     using PUSH_BUTTON = Menu::PUSH_BUTTON;
-
-    // An automatic press comes after two seconds, and the player's own do nothing.
-    enum class AutoButton { None, Right, Left };
+    using AutoButton = Menu::AutoButton;
 
     struct Result {
         PUSH_BUTTON pushButton = PUSH_BUTTON::LEFT;
@@ -31,13 +29,9 @@ public:
         AutoButton autobutton = AutoButton::None;
     };
 
-    static std::string NoText();
-    static std::string YesText();
-
     void Set(Settings newSettings);
 
 private:
-    Task PushLater(PUSH_BUTTON button);
     void OnPush(PUSH_BUTTON button);
 
     Settings settings;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/data/player/PlayerFwd.h"
+#include "game/ui/menu/windows/SysCmnDialogWindow.h"
+
+namespace VQX::Menu {
+
+// Asks whether to use a support card's skill at once. The battle loads it with LoadSysWindow.
+class SysCmnForcedUseDialogWindow : public SysCmnDialogWindow {
+public:
+    using PUSH_BUTTON = Menu::PUSH_BUTTON;
+    using EndCallback = std::function<void(PUSH_BUTTON)>;
+
+    struct Settings {
+        std::string title = BattleText("BATTLE_FORCEDUSE_TITLE");
+        std::string text = BattleText("BATTLE_FORCEDUSE_MESSAGE");
+        std::string leftButtonText = NoText();
+        std::string rightButtonText = YesText();
+        EndCallback endCallback;
+        std::shared_ptr<UserSupportCardData> supportCardData;
+    };
+
+    void Set(Settings settings);
+    // Presses a button for the player.
+    void ReqClose(PUSH_BUTTON button);
+
+protected:
+    Ref<GameObject> Body() const override;
+    void OnCreate() override;
+
+private:
+    static std::string BattleText(std::string_view id);
+
+    EndCallback endCallback;
+};
+
+} // namespace VQX::Menu
