@@ -10,6 +10,7 @@
 #include "game/title/login/ServerSession.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/SysGetUserData_Dialog.h"
+#include "game/ui/menu/web/SysWebViewWindow.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Title {
@@ -37,7 +38,8 @@ Task ShowRefundPage()
         co_await _showContactErrorMessage();
         co_return;
     }
-    NotBuilt("CreateWebViewWindow({.url = OSTREL_OFFLINE_REFUND_URL(), .isAPIURL = true, .hideBackButton = true})");
+    co_await GameManager::CreateWebViewWindow(
+        {.url = HttpDefine::OSTREL_OFFLINE_REFUND_URL(), .isAPIURL = true, .hideBackButton = true});
 }
 
 } // namespace
@@ -80,7 +82,7 @@ Task TitleMainCtrl::_proc_Refund()
 {
     SetStep(EStep::Refund_Main);
     if (HttpDefine::GetDontCommunication())
-        NotBuilt("CreateWebViewWindow({.url = GameDefine::OFFICIAL_URL(), .hideBackButton = true})");
+        co_await GameManager::CreateWebViewWindow({.url = GameDefine::OFFICIAL_URL(), .hideBackButton = true});
     else
         co_await ShowRefundPage();
     SetStep(EStep::SelectMenu_Ready);

@@ -18,6 +18,7 @@
 #include "game/resources/sound/SoundSets.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/SysToSWindow.h"
+#include "game/ui/menu/web/SysWebViewWindow.h"
 
 namespace VQX::Flow::FlowLogin {
 namespace {
@@ -44,9 +45,7 @@ TaskHandle ShowTerms()
 {
     if (HttpDefine::GetDontCommunication())
         NotBuilt("CreateSys_Termsofservice_Dialog");
-    else
-        NotBuilt("CreateWebViewWindow on " + Settings().info_pages_url + TermsPagePath);
-    return {};
+    return GameManager::CreateWebViewWindow({.url = Settings().info_pages_url + TermsPagePath});
 }
 
 } // namespace

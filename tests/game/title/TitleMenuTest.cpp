@@ -1,6 +1,8 @@
 #include "engine/base/Files.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/device/Desktop.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Time.h"
 #include "game/core/define/Paths.h"
 #include "game/core/hub/Hub.h"
@@ -10,6 +12,7 @@
 #include "game/network/HttpDefine.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/title/LogoViewer.h"
+#include "game/ui/toolkit/images/ImageController.h"
 #include "tests/driver/Roots.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/TitleTest.h"
@@ -92,6 +95,20 @@ TEST_F(TitleTest, AReturnSkipsTheLogosAndUsesWhatTheTempSaveHolds)
               [] { return !TitleCallBank().empty() && SoundManager::IsPlay(TitleCallCue("0001")); });
     EXPECT_TRUE(SoundManager::IsPlay("38_sys_title_song"));
     Wait("Image_Copyright");
+}
+
+TEST_F(TitleTest, ADownloadedBackgroundReplacesTheBuiltInOne)
+{
+    const HttpsServer pictures(
+        [](const HttpRequest&) { return HttpReply{.body = Bitmap(16, 9, {0, 128, 0, 255}).EncodePng()}; });
+    GetOptions().launch.settingsJson = fmt::format(R"({{"ca_file": "{}"}})", pictures.CaFile());
+    Wait("Logo_Publisher");
+    GameManager::SaveUserTempData_TitleBGUrl(0, pictures.Url() + "/title.png");
+    ReachTitleMenu();
+
+    EXPECT_TRUE(Wait("Image_BG_Download_00")->GetComponent<ImageController>()->ActiveMainSprite());
+    Gone("Image_Copyright");
+    Shot("title-downloaded-background.png");
 }
 
 TEST_F(TitleTest, ANewDeviceGetsANewIdAndNoRefundButton)

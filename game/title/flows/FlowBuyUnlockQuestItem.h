@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/network/records/quests/KeyShopRecords.h"
+#include "game/title/flows/FlowUseZelvoMoneyBasic.h"
+
+#include <optional>
+
+// Buys quest keys in the key shop, with premium currency. The balance on this device stays as it is.
+namespace VQX::Flow::FlowBuyUnlockQuestItem {
+
+struct Settings {
+    std::optional<questKeyShopList> questKeyShopListData; // fetched unless given
+};
+
+enum class EResultState { Success, Cancel, Contact_Error, UseZelvoMoneyMoneyResult };
+
+struct Result {
+    EResultState state = EResultState::Cancel;
+    ContactResult contactResult;
+    FlowUseZelvoMoneyBasic::Result useZelvoMoneyFlowResult; // never filled
+};
+
+using EndCallback = std::function<void(const Result&)>;
+
+Task Execute(Settings settings, EndCallback callback);
+
+// The second half, once the player has chosen a product.
+Task Buy(questKeyShop product, EndCallback callback);
+
+} // namespace VQX::Flow::FlowBuyUnlockQuestItem
