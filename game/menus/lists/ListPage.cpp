@@ -1,0 +1,65 @@
+#include "game/menus/lists/ListPage.h"
+
+#include "engine/canvas/Text.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+
+namespace VQX::Menu {
+
+void ListPage::Attach(Ref<GameObject> scrollView)
+{
+    view = scrollView->GetComponent<ScrollRect>();
+    pattern = scrollView->Find("Viewport/Content")->Child(0);
+    pattern->SetActive(false);
+    blankText = scrollView->Find<Text>("Text_Blank");
+    blankText->SetRaycastTarget(false);
+    blankText->GetGameObject()->SetActive(false);
+}
+
+void ListPage::UnwrapPattern()
+{
+    const Ref<GameObject> holder = pattern;
+    pattern = holder->Child(0);
+    pattern->SetActive(false);
+    pattern->SetParent(holder->Parent());
+    pattern->GetTransform()->SetLocalScale(Vector3(holder->GetTransform()->LocalScale().x));
+    holder->Destroy();
+}
+
+Ref<GameObject> ListPage::PageObject() const
+{
+    return view->GetGameObject();
+}
+
+void ListPage::ShowBlank(bool isEmpty, std::string_view textId) const
+{
+    blankText->GetGameObject()->SetActive(isEmpty);
+    if (isEmpty)
+        blankText->SetText(MenuText(textId));
+}
+
+void BindRowButton(Ref<ButtonController> button, int id, const RowHandlers& handlers)
+{
+    // A row whose record has no master row has no icon.
+    if (!button)
+        return;
+
+    button->SetLabel(std::to_string(id));
+    button->SetPushCmnSEType(handlers.sound);
+    button->SetPushCallback(nullptr);
+    button->SetHoldStartCallback(nullptr);
+    if (handlers.onTap)
+        button->SetPushCallback([id, onTap = handlers.onTap](const std::string&, const std::string&) { onTap(id); });
+    if (handlers.onHold)
+        button->SetHoldStartCallback([id, onHold = handlers.onHold](const std::string&) { onHold(id); });
+}
+
+void KeptBundles::Release()
+{
+    for (const std::string& name : std::exchange(names, {}))
+        AssetBundles::AssetBundleManager::UnloadAssetBundle(name);
+}
+
+} // namespace VQX::Menu
