@@ -3,11 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "game/data/player/UserData.h"
+#include "game/menus/information/InformationDialogs.h"
 #include "game/story/commands/NameEntry.h"
 #include "game/story/commands/StorySound.h"
 #include "game/story/commands/TutorialSkipHooks.h"
 #include "game/story/script/CommandTable.h"
-#include "game/ui/menu/windows/WindowRunner.h"
 
 namespace VQX::Adv::CScriptCommand {
 namespace {
@@ -33,7 +33,7 @@ void TUTORIARSKIP_DIALOG(Interpreter& interpreter)
 {
     StopMusic(0);
     *askingStory = interpreter.weak_from_this();
-    const TaskHandle question = GameManager::RunWindow(Menu::ESysWindowType::TutorialSkip_Dialog);
+    const TaskHandle question = GameManager::CreateSysTutorialSkip_Dialog();
     interpreter.WaitWhile([question] { return static_cast<bool>(question); });
 }
 STORY_COMMAND(TUTORIARSKIP_DIALOG);

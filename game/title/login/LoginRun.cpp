@@ -10,6 +10,7 @@
 #include "game/core/save/UserTempSave.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/DataStore.h"
+#include "game/menus/information/InformationPages.h"
 #include "game/network/HttpDefine.h"
 #include "game/resources/bundles/BundleLoads.h"
 #include "game/resources/cache/FlowCacheDownloads.h"
@@ -18,7 +19,6 @@
 #include "game/resources/sound/SoundSets.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/SysToSWindow.h"
-#include "game/ui/menu/web/SysWebViewWindow.h"
 
 namespace VQX::Flow::FlowLogin {
 namespace {
@@ -27,7 +27,6 @@ using GameManager::EInitializeAsestBundle;
 using GameManager::GetResidentText;
 
 constexpr std::string_view MasterDataResource = "System/LocalMasterData";
-constexpr const char* TermsPagePath = "html/termofservice/1.0.0/termsofservice.html";
 
 Task LearnAdvertisingIdentifier()
 {
@@ -39,13 +38,6 @@ Task LearnAdvertisingIdentifier()
     };
     if (Advertising::RequestIdentifier(keep))
         co_await hasAnswer;
-}
-
-TaskHandle ShowTerms()
-{
-    if (HttpDefine::GetDontCommunication())
-        NotBuilt("CreateSys_Termsofservice_Dialog");
-    return GameManager::CreateWebViewWindow({.url = Settings().info_pages_url + TermsPagePath});
 }
 
 } // namespace
@@ -120,7 +112,7 @@ Task LoginRun::AskForConsent()
                                                   .endCallback = answer.Setter()});
         switch (answer.ValueOr(Button::Disagree)) {
         case Button::ChackToS:
-            co_await ShowTerms();
+            co_await Menu::ShowInformationPage(Menu::InformationPage::TermsOfService);
             break;
         case Button::Agree:
             co_return;

@@ -3,11 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Time.h"
-#include "game/core/Settings.h"
 #include "game/core/util/FindOrAdd.h"
 #include "game/data/player/UserData.h"
-#include "game/menus/party/PartySettings.h"
+#include "game/menus/information/InformationPages.h"
 #include "game/network/HttpDefine.h"
+#include "game/menus/party/PartySettings.h"
 #include "game/resources/resident/ResidentResources.h"
 #include "game/title/platform/TutorialState.h"
 #include "game/ui/menu/windows/WindowRunner.h"
@@ -158,7 +158,7 @@ void JumpMenuCtrl::OnPush(JumpMenu kind)
         ctrl->RequestReturnTitle();
     } else if (kind == JumpMenu::Infomation) {
         CloseJumpMenu();
-        ShowInformation();
+        ShowInformationPage(InformationPage::Notice);
     } else {
         OnJumpMenu(std::string(NameOf(kind)));
     }
@@ -199,18 +199,6 @@ Task JumpMenuCtrl::Jump(JumpMenu kind)
     sendMenu = kind;
     ctrl->RequestChangeMenu(DestinationOf(kind), !isSortie && screen != EMenuType::FriendSelect, {}, true);
     CloseJumpMenu();
-}
-
-// The menu root switches its input off for as long as either window runs.
-void JumpMenuCtrl::ShowInformation()
-{
-    if (HttpDefine::GetDontCommunication()) {
-        GameManager::RunWindow(ESysWindowType::Notice_Dialog);
-        return;
-    }
-    const std::string url = Settings().info_pages_url + "html/notice.html";
-    Log::Info("URL: {0}", url);
-    NotBuilt("GameManager::CreateWebViewWindow({.url = url})");
 }
 
 std::optional<JumpMenuCtrl::History> JumpMenuCtrl::AdjustHistory(const History& history)

@@ -58,7 +58,6 @@ private:
     Task Opening();
     Task Closing();
     Task Jump(JumpMenu kind);
-    void ShowInformation();
 
     Ref<Animator> anim;
     std::vector<Shortcut> btnList;
