@@ -11,28 +11,37 @@
 namespace VQX::Menu {
 namespace {
 
-struct PageForms {
-    const char* path;
-    TaskHandle (*openDialog)(InformationSettings);
+// By InformationPage.
+constexpr std::array PagePaths{
+    "html/notice.html",        "html/copyright/copyright_android.html",        "html/privacypolicy/privacypolicy.html",
+    "html/credit/credit.html", "html/termofservice/1.0.0/termsofservice.html",
 };
 
-// By InformationPage.
-constexpr std::array<PageForms, 5> Pages{{
-    {"html/notice.html", GameManager::CreateSys_Notice_Dialog},
-    {"html/copyright/copyright_android.html", GameManager::CreateSys_CopyrightAndroid_Dialog},
-    {"html/privacypolicy/privacypolicy.html", GameManager::CreateSys_Privacypolicy_Dialog},
-    {"html/credit/credit.html", GameManager::CreateSys_Credit_Dialog},
-    {"html/termofservice/1.0.0/termsofservice.html", GameManager::CreateSys_Termsofservice_Dialog},
-}};
+TaskHandle OpenDialog(InformationPage page)
+{
+    switch (page) {
+    case InformationPage::Notice:
+        return GameManager::CreateSys_Notice_Dialog();
+    case InformationPage::Copyright:
+        return GameManager::CreateSys_CopyrightAndroid_Dialog();
+    case InformationPage::PrivacyPolicy:
+        return GameManager::CreateSys_Privacypolicy_Dialog();
+    case InformationPage::Credits:
+        return GameManager::CreateSys_Credit_Dialog();
+    case InformationPage::TermsOfService:
+        return GameManager::CreateSys_Termsofservice_Dialog();
+    }
+    return {};
+}
 
 } // namespace
 
 TaskHandle ShowInformationPage(InformationPage page)
 {
-    const PageForms& forms = Pages.at(static_cast<std::size_t>(page));
     if (HttpDefine::GetDontCommunication())
-        return forms.openDialog({});
-    return GameManager::CreateWebViewWindow({.url = Settings().info_pages_url + forms.path});
+        return OpenDialog(page);
+    const char* path = PagePaths.at(static_cast<std::size_t>(page));
+    return GameManager::CreateWebViewWindow({.url = Settings().info_pages_url + path});
 }
 
 } // namespace VQX::Menu
