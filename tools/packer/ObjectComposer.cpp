@@ -320,6 +320,9 @@ void ObjectComposer::Change(Markup& object, const Markup& element)
 void ObjectComposer::ChangeByChild(Markup& object, const Markup& element, const Markup& child)
 {
     if (child.tag == "at") {
+        // A slot that is named here replaces the template's own.
+        if (child.GetFlag("slot"))
+            CloseSlots(object);
         Change(FindBelow(object, child), child);
     } else if (child.tag == "remove") {
         Remove(object, child);
