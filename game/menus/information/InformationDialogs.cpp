@@ -1,5 +1,6 @@
 #include "game/menus/information/InformationDialogs.h"
 
+#include "engine/canvas/Text.h"
 #include "game/core/hub/Hub.h"
 #include "game/story/commands/TutorialSkipHooks.h"
 #include "game/ui/menu/windows/WindowRunner.h"
@@ -37,6 +38,7 @@ void SysNoCommunication_Dialog::OnCreate()
 void SysTutorialSkip_Dialog::OnCreate()
 {
     SysFixedDialog::OnCreate();
+    FindPart<Text>(ExplanationPath)->SetSupportRichText(true);
     BindNoAndYes(Bind(this, &SysTutorialSkip_Dialog::OnPush));
 }
 
