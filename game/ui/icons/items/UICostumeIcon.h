@@ -13,7 +13,6 @@ public:
 
 protected:
     void BindParts() override;
-    void OnDestroy() override;
 
 private:
     void ReplacePicture(const std::string& bundleName, const std::string& iconId);

@@ -23,6 +23,8 @@ protected:
     void BindParts() override;
 
 private:
+    void ShowNothing() const;
+
     Ref<UIFormationIcon> formationIcon;
     Ref<TextController> levelText;
     // Each slot's front panel, then its back one.

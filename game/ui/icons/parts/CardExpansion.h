@@ -31,6 +31,7 @@ private:
     Ref<Animator> animator;
     std::vector<Ref<GameObject>> hiddenEffects;
     std::function<void()> endCallBack;
+    TaskHandle closing;
 };
 
 } // namespace VQX

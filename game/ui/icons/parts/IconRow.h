@@ -41,8 +41,6 @@ public:
 protected:
     void BindEquipmentRow(std::string_view loaderPath, std::string_view lowerSlotPath);
     void SetBadge(Badge badge, bool isShown);
-    // Hides the loader and empties the name.
-    void ShowNothing() const;
 
     BadgeSlots badges;
 

@@ -9,7 +9,7 @@ namespace VQX {
 class PvESupportData : public SkillPanel {
 public:
     void SetDataSupport(const std::shared_ptr<UserSupportCardData>& card);
-    void SetSkillLabel(GameDefine::ESkillType type);
+    void SetSkillLabel(GameDefine::ESkillType type) { ShowTypeAsTitle(type); }
 
 protected:
     void BindParts() override;
@@ -23,7 +23,7 @@ private:
 class PvEPlayerSkill : public SkillPanel {
 public:
     void SetDataLeaderSkill(const std::shared_ptr<UserUnitCardData>& unit);
-    void SetSkillLabel(GameDefine::ESkillType type);
+    void SetSkillLabel(GameDefine::ESkillType type) { ShowTypeAsTitle(type); }
 
 protected:
     void BindParts() override;

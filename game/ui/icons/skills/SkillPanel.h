@@ -25,6 +25,7 @@ protected:
     // The parts lie below `group`; the panel starts empty.
     void BindSkillParts(std::string_view group, std::string_view titlePath);
     virtual void ShowSkill(const OwnedSkill& owned);
+    void ShowTypeAsTitle(GameDefine::ESkillType type);
 
     Ref<UISkillIconSet> skillIcon;
     Ref<UISkillDataSet> skillData;

@@ -56,7 +56,6 @@ private:
     Ref<TextController> levelText;
     Ref<TextController> descriptionText;
     std::array<bool, static_cast<size_t>(Mark::Num)> wishes{};
-    std::string balloonComent;
 };
 
 } // namespace VQX

@@ -22,7 +22,7 @@ public:
                       GameDefine::EAttributeType attribute, bool isFriend = false);
 
     void SetTitle(const std::string& title);
-    void SetTitle(GameDefine::ESkillType type);
+    void SetTitle(GameDefine::ESkillType type) { ShowTypeAsTitle(type); }
     void SetLevel(int level, std::optional<Color> color = {});
     void SetTextColorType(ETextColorType type);
     void SetGrayOut(bool isGray);

@@ -3,6 +3,8 @@
 #include "engine/base/Math.h"
 #include "game/ui/icons/parts/BoundView.h"
 
+#include <optional>
+
 namespace VQX {
 
 // The head of a support card's details: her name, level, limit breaks and experience. It also previews a reinforcement.
@@ -24,8 +26,10 @@ private:
         Ref<GameObject> litMark;
     };
 
+    void ShowOwnExp() const;
     void PreviewGauge(int total, int reached, int cap) const;
-    void PreviewNumber(const char* name, int now, int next, bool rises) const;
+    // With a next value, the number alternates with the difference.
+    void ShowNumber(const char* name, int now, std::optional<int> next) const;
 
     Ref<TextController> nameText;
     Ref<RectTransformGroup> levelRow;

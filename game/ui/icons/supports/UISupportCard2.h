@@ -16,6 +16,8 @@ protected:
     void BindParts() override;
 
 private:
+    void ShowSkillOf(const std::shared_ptr<MASTER_DATA_SUPPORT_CARD>& master) const;
+
     Ref<UISkillIcon> skillIcon;
 };
 

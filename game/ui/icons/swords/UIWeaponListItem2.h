@@ -31,7 +31,6 @@ public:
 
 protected:
     void BindParts() override;
-    void OnDestroy() override;
 
 private:
     void ShowMaster(const std::shared_ptr<MASTER_DATA_WEAPON>& master);
@@ -42,6 +41,7 @@ private:
     EquipMemberIcons members;
     Ref<GameObject> refineMark;
     Ref<GameObject> lackCover;
+    Ref<TextController> lackText;
     Ref<GameObject> expRoot;
     Ref<GameObject> bonusBalloon;
     Ref<ImageAssetController> darkCover;

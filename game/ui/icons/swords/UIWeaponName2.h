@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Math.h"
 #include "game/ui/icons/swords/WeaponNamePanel.h"
 
 namespace VQX {
@@ -46,7 +45,6 @@ private:
     Ref<TextController> expCaption;
     Ref<GameObject> levelUpMark;
     int oldLv = 1;
-    Color defColor = Color::White();
 };
 
 // The simpler head, without an icon.

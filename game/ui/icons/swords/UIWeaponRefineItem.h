@@ -22,6 +22,8 @@ protected:
     void BindParts() override;
 
 private:
+    void ShowSwords(const UserWeaponRefineData& refine) const;
+
     Ref<UIWeaponListItem2> beforeItem;
     Ref<UIWeaponListItem2> afterItem;
     Ref<ImageAssetController> ground;

@@ -40,7 +40,8 @@ protected:
     Ref<TextController> expText;
 
 private:
-    void ShowHead(const MASTER_DATA_WEAPON& master) const;
+    // With no experience yet.
+    void ShowHead(const std::shared_ptr<MASTER_DATA_WEAPON>& master) const;
 
     Ref<TextController> nameText;
     MarkRow rarities;

@@ -64,7 +64,6 @@ public:
 protected:
     void BindParts() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 
 private:
     // A group of marks that takes turns with another in the same place.
@@ -93,7 +92,6 @@ private:
     MarkRow baseUpMarks;
 
     Ref<GameObject> useCountTop;
-    Ref<GameObject> useCountSingle;
     Ref<GameObject> useMarkRoot;
     std::vector<Ref<ImageAssetController>> useMarks;
     Ref<ImageAssetController> blinkingUseMark;
