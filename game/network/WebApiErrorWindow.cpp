@@ -5,6 +5,7 @@
 #include "game/network/Contact.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/menu/dialogs/SysCmnSelectVariableDialogWindow.h"
+#include "game/ui/menu/web/SysWebViewWindow.h"
 
 #include <algorithm>
 
@@ -66,12 +67,11 @@ std::vector<SContactErrorButtonParam> SelectButtons(unsigned flags, bool isInGam
 Task OpenPageOf(SContactErrorButtonParam button)
 {
     if (button.label == Official.label)
-        NotBuilt("the web view window on GameDefine::OFFICIAL_URL()");
+        co_await CreateWebViewWindow({.url = GameDefine::OFFICIAL_URL()});
     else if (button.label == OfficialAccount.label)
         Desktop::OpenUrl(GameDefine::OFFICIAL_TWITTER_URL());
     else
         Desktop::OpenUrl(GameDefine::APP_STORE_URL());
-    co_return;
 }
 
 } // namespace

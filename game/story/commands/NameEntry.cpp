@@ -4,18 +4,25 @@
 #include "game/core/save/PlayerFile.h"
 #include "game/core/util/Util.h"
 #include "game/data/player/UserData.h"
+#include "game/resources/resident/ResidentTexts.h"
 #include "game/story/script/CScriptAnalizerInterpreter.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
+#include "game/ui/menu/dialogs/input/SysShortInputFieldWindow.h"
 
 namespace VQX::Adv {
 namespace {
 
-// Ten characters at most, with the resident texts "CMN_WINDOW_INPUT_NAME_TITLE", "CMN_WINDOW_INPUT_NAME_DESC" and
-// "CMN_WINDOW_INPUT_NAME_EMPTY_FIELD".
-TaskHandle OpenNameWindow(Outcome<std::string> /*name*/)
+constexpr int NameLimit = 10;
+
+TaskHandle OpenNameWindow(Outcome<std::string> name)
 {
-    NotBuilt("the short input window, for a story's name entry");
-    return {};
+    return GameManager::CreateShortInputFieldWindow({
+        .titleText = GameManager::GetResidentText("CMN_WINDOW_INPUT_NAME_TITLE"),
+        .descMessage = GameManager::GetResidentText("CMN_WINDOW_INPUT_NAME_DESC"),
+        .emptyFieldText = GameManager::GetResidentText("CMN_WINDOW_INPUT_NAME_EMPTY_FIELD"),
+        .limitCharacter = NameLimit,
+        .endCallback = [setName = name.Setter()](const std::string& text, bool, bool) { setName(text); },
+    });
 }
 
 void SaveName(const std::string& name)

@@ -13,6 +13,7 @@
 #include "game/ui/menu/JumpMenuCtrl.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"
+#include "game/ui/menu/web/SysWebViewWindow.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Adv::CScriptCommand {
@@ -125,12 +126,14 @@ void INPUT_NAME(Interpreter& interpreter)
 }
 STORY_COMMAND(INPUT_NAME);
 
-void OPEN_WEBVIEW(Interpreter&, string urlMasterID)
+void OPEN_WEBVIEW(Interpreter& interpreter, string urlMasterID)
 {
     const string url = GameManager::GetMasterStr_Url(urlMasterID);
     Log::Info("OPEN_WEBVIEW: UrlMasterID={0} Url={1}", urlMasterID, url);
-    if (!url.empty())
-        NotBuilt("the web view window, for a story's OPEN_WEBVIEW");
+    if (url.empty())
+        return;
+    const TaskHandle run = GameManager::CreateWebViewWindow({.url = url});
+    interpreter.WaitWhile([run] { return static_cast<bool>(run); });
 }
 STORY_COMMAND(OPEN_WEBVIEW);
 

@@ -17,6 +17,9 @@ public:
 
     Ref<GameObject> Add();
     void Clear();
+    void ScrollToTop() const;
+    // For buttons that the rows have gained since they were added, such as those of icons.
+    void PassDragsOn() const;
     const std::vector<Ref<GameObject>>& Rows() const { return rows; }
 
 private:

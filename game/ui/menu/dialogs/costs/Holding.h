@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/scene/GameObject.h"
 #include "game/Prelude.h"
 #include "game/core/define/RewardTypes.h"
 
 #include <optional>
 #include <string>
-
-namespace VQX {
-class ImageAssetController;
-}
 
 namespace VQX::Menu {
 
@@ -19,8 +16,9 @@ struct Holding {
     static Holding OfPaidZelvoMoney();
     static Holding OfItem(const std::string& masterID);
 
-    // An item without a master row leaves the picture as it is.
-    void ShowIcon(ImageAssetController& picture) const;
+    // Fills a viewer's icon and number. An item without a master row leaves the icon as it is.
+    void Show(const GameObject& viewer, std::string_view iconPath = "ICN_04_CHARGEMONEY_S",
+              std::string_view numberPath = "Text_Num00") const;
 
     int amount = 0;      // to compare with a cost
     int shownAmount = 0; // capped to what fits on the screen

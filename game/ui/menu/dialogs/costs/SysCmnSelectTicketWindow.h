@@ -4,7 +4,7 @@
 #include "game/ui/menu/windows/SysCmnDialogWindow.h"
 
 namespace VQX {
-class UserGachaData;
+struct UserGachaData;
 }
 
 namespace VQX::Menu {
