@@ -1,4 +1,5 @@
 #include "engine/canvas/Image.h"
+#include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserData.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/story/scene/AdventureBucManager.h"
@@ -135,6 +136,31 @@ TEST_F(DialogueTest, NameEntryTakesTheSavedNameWithoutAsking)
 
     RunToEnd("INPUT_NAME");
     EXPECT_EQ(player.UserName(), "あかつき");
+}
+
+TEST_F(DialogueTest, NameEntryAsksUntilTheNameIsSafeAndSavesIt)
+{
+    Testing::LoadSamplePlayer();
+    PrefsData::DATA_USER saved = PlayerFiles::LoadTempUserData().value();
+    saved.user_mixed_data->user_name = "";
+    PrefsData::SaveTempUserData(saved);
+
+    Begin("INPUT_NAME");
+    Play("tap InputField\n type ☃\n tap Button_OK\n expect Dialog_Widget 使用できない\n tap Button_No");
+    EXPECT_FALSE(HasFinished());
+    Play("tap InputField\n type ほたる\n tap Button_OK");
+    WaitUntil("the script's end", [this] { return HasFinished(); });
+    EXPECT_EQ(std::string(PlayerFiles::LoadTempUserData()->user_mixed_data->user_name), "ほたる");
+}
+
+TEST_F(DialogueTest, AStoryWaitsForItsWebPage)
+{
+    Testing::LoadSamplePlayer();
+    Begin("OPEN_WEBVIEW,HELP");
+    Wait("Button_close");
+    EXPECT_FALSE(HasFinished());
+    Tap("Button_close");
+    WaitUntil("the script's end", [this] { return HasFinished(); });
 }
 
 } // namespace

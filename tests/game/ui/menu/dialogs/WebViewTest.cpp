@@ -1,0 +1,145 @@
+#include "engine/web/WebView.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/device/Desktop.h"
+#include "game/core/hub/Hub.h"
+#include "game/network/HttpDefine.h"
+#include "game/network/Session.h"
+#include "game/ui/menu/MenuCmnButtonGroupBar.h"
+#include "game/ui/menu/web/MenuWebView.h"
+#include "game/ui/menu/web/UrlButtonController.h"
+#include "game/ui/menu/windows/WindowRunner.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/game/MenuTest.h"
+
+namespace VQX::Menu {
+namespace {
+
+class WebViews : public Testing::MenuTest {
+protected:
+    void SetUp() override
+    {
+        StartServer();
+        OpenBlankMenu();
+    }
+
+    Ref<WebView> View() { return Wait("WebViewObject")->GetComponent<WebView>(); }
+
+    void WaitForPage(const std::string& text)
+    {
+        WaitUntil(text, [&] { return !View()->IsLoading() && View()->PageText().find(text) != std::string::npos; });
+    }
+
+    template <class Screen>
+    Ref<Screen> LoadChild(const std::string& scene, const std::string& bundle, SceneArgs arguments = {})
+    {
+        const Ref<MenuScene> screen = Root().NowMenu();
+        WaitForEnd(screen->LoadChildMenu<Screen>({.assetName = scene,
+                                                  .bundleName = bundle,
+                                                  .startUpArg = arguments,
+                                                  .addComponentObjectName = "Canvas_" + scene}));
+        return screen->ChildMenu<Screen>();
+    }
+
+    Ref<MenuCmnButtonGroupBar> OpenBar()
+    {
+        const auto bar = LoadChild<MenuCmnButtonGroupBar>("Cmn_ButtonGroupBar", "menu/common/scene-button-group-bar");
+        bar->Open();
+        EXPECT_FALSE(bar->IsOpen());
+        WaitUntil("the open bar", [&] { return bar->IsOpen(); });
+        return bar;
+    }
+};
+
+TEST_F(WebViews, TheWindowShowsAPageGoesBackAndCloses)
+{
+    const Outcome<bool> closed;
+    const TaskHandle run =
+        GameManager::CreateWebViewWindow(Server().Url() + "/html/help.html", false, closed.SetterOf(true));
+    WaitForPage("もっと詳しく");
+    Shot("window-web.png");
+    EXPECT_EQ(Wait("WebView/Page")->GetComponent<RectTransform>()->OffsetMax(), Vector2(0, -64));
+
+    View()->LoadUrl(Server().Url() + "/html/sword_refining.html");
+    WaitForPage("精錬とは");
+    Tap("Button_back");
+    WaitForPage("もっと詳しく");
+    Answer(run, "Button_close");
+    EXPECT_TRUE(closed);
+    Gone("WebView/Page");
+}
+
+TEST_F(WebViews, OnlyTheGameServerAndTheSupportSiteGetTheToken)
+{
+    GameManager::SetRestfulAPIToken("a+b");
+    const std::string page = Server().Url() + "/html/help.html";
+    const std::string inquiry = Network::HttpDefine::OSTREL_OFFLINE_INQUIRY_URL();
+    const struct {
+        std::string url;
+        bool isAPIURL;
+        std::string loaded;
+    } cases[] = {
+        {page, true, page + "?X-APIToken=a%2Bb"},
+        {page + "?a=1#top", true, page + "?a=1&X-APIToken=a%2Bb#top"},
+        {page, false, page},
+        {inquiry, true, inquiry + "?X-APIToken=a%2Bb"},
+        {"https://localhost:1/help", true, "https://localhost:1/help"},
+        {"", true, ""},
+    };
+    for (const auto& [url, isAPIURL, loaded] : cases) {
+        const TaskHandle run =
+            GameManager::CreateWebViewWindow({.url = url, .isAPIURL = isAPIURL, .hideBackButton = true});
+        Wait("WebView/Page");
+        Gone("Button_back");
+        EXPECT_EQ(View()->CurrentUrl(), loaded);
+        Answer(run, "Button_close");
+    }
+}
+
+TEST_F(WebViews, TheScreenShowsItsPageInTheFrame)
+{
+    LoadChild<MenuWebView>("MenuWebView", "menu/common/scene-webview",
+                           {Server().Url() + "/html/official.html", std::string("公式サイト")});
+    Expect("text_title", "公式サイト");
+    WaitForPage("灯をつなぐ物語");
+    Shot("screen-web.png");
+    EXPECT_EQ(Wait("WebView/Page")->GetComponent<RectTransform>()->OffsetMin(), Vector2(48, 48));
+}
+
+TEST_F(WebViews, TheBarOpensPagesAndClosesOnItsBackground)
+{
+    const Ref<MenuCmnButtonGroupBar> bar = OpenBar();
+    Shot("home-bar.png");
+    Gone("Button_menu004");
+
+    // An address that is missing must leave the bar usable.
+    bar->Start(bar->OpenWebView("", false, {}, false));
+    Tap("Button_menu006");
+    EXPECT_TRUE(View()->CurrentUrl().ends_with("/html/help.html"));
+    bar->OpenWebBrowser("https://example.com/");
+    EXPECT_TRUE(Desktop::OpenedUrls().empty());
+    Tap("Button_close");
+    WaitUntil("the lock's release", [&] { return !bar->IsButtonLock(); });
+
+    Tap("collision/button");
+    Gone("anchor_HomeMenu");
+    EXPECT_FALSE(bar->IsOpen());
+}
+
+TEST_F(WebViews, TheBarLeadsToAScreen)
+{
+    OpenBar();
+    Tap("Button_menu008");
+    WaitForMenu(EMenuType::Other);
+}
+
+TEST_F(WebViews, ALinkButtonOpensTheBrowser)
+{
+    ShowScene("UrlButtons");
+    Tap("Button_Empty");
+    Tap("Button_Link");
+    WaitUntil("the browser", [] { return !Desktop::OpenedUrls().empty(); });
+    EXPECT_EQ(Desktop::OpenedUrls(), std::vector<std::string>{"https://example.com/b"});
+}
+
+} // namespace
+} // namespace VQX::Menu
