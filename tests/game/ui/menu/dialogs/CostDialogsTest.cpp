@@ -99,7 +99,7 @@ TEST_F(CostDialogs, APossessionIsShownUntilItIsClosed)
 TEST_F(CostDialogs, TheCoinShortageReportsOnceItHasClosed)
 {
     using Dialog = SysCmnGameMoneyShortageDialogWindow;
-    const Ref<MenuScene> screen = Root().NowMenu();
+    const Ref<MenuScene> screen = Root().NowMenuScene();
     WaitForEnd(screen->LoadChildMenu<Dialog>({.assetName = Dialog::SceneName,
                                               .bundleName = Dialog::BundleName,
                                               .addComponentObjectName = Dialog::RootObjectName,

@@ -5,6 +5,7 @@
 #include "game/network/HttpDefine.h"
 #include "game/network/Session.h"
 #include "game/ui/menu/MenuCmnButtonGroupBar.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/web/MenuWebView.h"
 #include "game/ui/menu/web/UrlButtonController.h"
 #include "game/ui/menu/windows/WindowRunner.h"
@@ -32,7 +33,7 @@ protected:
     template <class Screen>
     Ref<Screen> LoadChild(const std::string& scene, const std::string& bundle, SceneArgs arguments = {})
     {
-        const Ref<MenuScene> screen = Root().NowMenu();
+        const Ref<MenuScene> screen = Root().NowMenuScene();
         WaitForEnd(screen->LoadChildMenu<Screen>({.assetName = scene,
                                                   .bundleName = bundle,
                                                   .startUpArg = arguments,
@@ -120,7 +121,7 @@ TEST_F(WebViews, TheBarOpensPagesAndClosesOnItsBackground)
     Tap("Button_close");
     WaitUntil("the lock's release", [&] { return !bar->IsButtonLock(); });
 
-    Tap("collision/button");
+    PressAt({640, 540}, 0.1f);
     Gone("anchor_HomeMenu");
     EXPECT_FALSE(bar->IsOpen());
 }
