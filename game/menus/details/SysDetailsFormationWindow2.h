@@ -15,6 +15,17 @@ public:
     };
 
     void Set(Settings settings);
+
+private:
+    // One place of the formation, with the parameter that it raises.
+    class FormationItem;
+
+    FormationItem ItemOf(int panel) const;
+    void ShowHead(const std::shared_ptr<MASTER_DATA_FORMATION>& master, bool isComparison) const;
+    void ShowLevel(int levelBefore, int level, int exp, int rarity) const;
+    void ShowUnowned(const MASTER_DATA_FORMATION& master) const;
+    void ShowOwned(const UserFormationData& formation, int rarity) const;
+    void ShowGrowth(const UserFormationData& before, const UserFormationData& after, int rarity) const;
 };
 
 } // namespace VQX::Menu

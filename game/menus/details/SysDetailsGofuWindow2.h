@@ -14,6 +14,9 @@ public:
     };
 
     void Set(Settings settings);
+
+private:
+    void ShowParameters(const MASTER_DATA_AMULET& master) const;
 };
 
 } // namespace VQX::Menu

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "game/menus/details/SysDetailsWindow.h"
+#include "game/menus/details/SysDetailsCardWindow.h"
+
+namespace VQX {
+class UISupportCard2;
+class UISupportCardUpAnim;
+} // namespace VQX
 
 namespace VQX::Menu {
 
 // An owned support card: its parameters, its skill and its story.
-class SysDetailsSupportWindow2 : public SysDetailsWindow {
+class SysDetailsSupportWindow2 : public SysDetailsCardWindow {
 public:
     using CardCallback = std::function<void(std::shared_ptr<UserSupportCardData>)>;
 
@@ -19,6 +24,22 @@ public:
     };
 
     void Set(Settings settings);
+
+protected:
+    void OnCreate() override;
+    void OnOpened() override;
+    void OnCloseButton() override;
+
+private:
+    enum Tab { Parameter, Flavor };
+
+    void ShowParameters() const;
+
+    Ref<UISupportCard2> card;
+    Ref<UISupportCardUpAnim> enlargedCard;
+    Ref<ButtonController> parameterTabButton;
+    std::shared_ptr<UserSupportCardData> supportData;
+    CardCallback closeButtonCallback;
 };
 
 } // namespace VQX::Menu

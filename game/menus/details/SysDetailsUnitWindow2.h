@@ -1,11 +1,21 @@
 #pragma once
 
-#include "game/menus/details/SysDetailsWindow.h"
+#include "game/menus/details/SysDetailsCardWindow.h"
+
+namespace Engine {
+class ScrollRect;
+}
+
+namespace VQX {
+class UISkillInfomationSimple2;
+class UIUnitCard2;
+class UIUnitCardUpAnim;
+} // namespace VQX
 
 namespace VQX::Menu {
 
 // An owned unit card: its status, its skills and its story.
-class SysDetailsUnitWindow2 : public SysDetailsWindow {
+class SysDetailsUnitWindow2 : public SysDetailsCardWindow {
 public:
     using CardCallback = std::function<void(std::shared_ptr<UserUnitCardData>)>;
 
@@ -20,6 +30,24 @@ public:
     };
 
     void Set(Settings settings);
+
+protected:
+    void OnCreate() override;
+    void OnOpened() override;
+    void OnCloseButton() override;
+    Task PrepareToEnd() override;
+
+private:
+    enum Tab { Parameter, Skills, Flavor };
+
+    void ListSkills(const std::shared_ptr<UserUnitCardData>& unit);
+    Ref<UISkillInfomationSimple2> AddSkillRow();
+
+    Ref<UIUnitCard2> card;
+    Ref<UIUnitCardUpAnim> enlargedCard;
+    Ref<ScrollRect> skillList;
+    Ref<GameObject> skillRowPattern;
+    std::vector<Ref<GameObject>> skillRows;
 };
 
 } // namespace VQX::Menu

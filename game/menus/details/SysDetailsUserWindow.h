@@ -15,6 +15,14 @@ public:
     };
 
     void Set(Settings settings);
+
+protected:
+    void OnCreate() override;
+    // A plain dialog, with no background to wait for.
+    Task WaitUntilReady() override { return {}; }
+
+private:
+    Ref<GameObject> panel;
 };
 
 } // namespace VQX::Menu

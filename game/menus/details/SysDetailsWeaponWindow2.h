@@ -1,8 +1,17 @@
 #pragma once
 
 #include "game/menus/details/SysDetailsWindow.h"
+#include "game/ui/icons/swords/UIWeaponEquipMember.h"
+
+namespace VQX {
+class UISkillInfomationSimple2;
+class UIStatusInfomationWeaponInLimitBreak;
+class UIWeaponName2;
+} // namespace VQX
 
 namespace VQX::Menu {
+
+class WeaponGrowthPage;
 
 // A sword: an owned one, the same before and after a change, or one that nobody owns yet.
 class SysDetailsWeaponWindow2 : public SysDetailsWindow {
@@ -26,6 +35,25 @@ public:
     };
 
     void Set(Settings settings);
+
+protected:
+    void OnCreate() override;
+    void OnOpened() override { _setTab(State); }
+    void _setTab(int index) override;
+
+private:
+    enum Tab { State, Reinforce, Text };
+
+    void ShowOwned(const std::shared_ptr<MASTER_DATA_WEAPON>& master, const std::shared_ptr<UserWeaponData>& before,
+                   const std::shared_ptr<UserWeaponData>& changed);
+    void ShowUnowned(const std::shared_ptr<MASTER_DATA_WEAPON>& master);
+    void ShowDescription(const MASTER_DATA_WEAPON& master) const;
+
+    Ref<UIWeaponName2> namePanel;
+    Ref<UIStatusInfomationWeaponInLimitBreak> statusPanel;
+    Ref<UISkillInfomationSimple2> skillPanel;
+    Ref<WeaponGrowthPage> growthPage;
+    EquipMemberIcons equipMembers;
 };
 
 } // namespace VQX::Menu
