@@ -1,18 +1,17 @@
 #include "game/menus/details/ProfileVoice.h"
 
 #include "game/core/hub/Hub.h"
-#include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/sound/SoundManager.h"
 
 namespace VQX::Menu {
 namespace {
 
+// The registration has given the bank's bundle back already.
 Task ReleaseBank(std::string bankName, TaskHandle loading)
 {
     if (loading)
         co_await loading;
     SoundManager::UnRegisterBank(bankName);
-    AssetBundles::AssetBundleManager::UnloadAssetBundle(SoundDefine::CreateBundleName(bankName));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "game/menus/details/SysDetailsUnitWindow2.h"
 
-#include "engine/canvas/controls/ScrollRect.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "game/data/master/tables/Character.h"
 #include "game/data/master/tables/UnitCard.h"
 #include "game/data/player/UserData.h"

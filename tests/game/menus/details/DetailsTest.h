@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/core/save/NewItemMarks.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/player/UserData.h"
+#include "tests/driver/ScreenReader.h"
+#include "tests/support/game/MenuTest.h"
+
+namespace VQX::Testing {
+
+// Opens detail windows over an empty menu.
+class DetailsTest : public MenuTest {
+protected:
+    void SetUp() override { OpenBlankMenu(); }
+
+    static UserData& Player() { return GameManager::GetUserData(); }
+    static bool IsShown(std::string_view path) { return !Journey::FindActive(path).empty(); }
+
+    std::string TextAt(std::string_view path) { return Journey::ShownText(*Wait(path)); }
+
+    std::vector<std::string> TextsAt(std::string_view path)
+    {
+        Wait(path);
+        std::vector<std::string> texts;
+        for (const Ref<GameObject>& object : Journey::FindActive(path))
+            texts.push_back(Journey::ShownText(*object));
+        return texts;
+    }
+
+    // Once the window stands still.
+    void Picture(const std::string& name)
+    {
+        Wait("Button_Close");
+        Sleep(0.5f);
+        Shot("details-" + name + ".png");
+    }
+
+    void Close(const TaskHandle& run) { Answer(run, "Button_Close"); }
+
+    // An end callback that counts its calls in `endCount`.
+    auto CountEnd()
+    {
+        return [this](auto...) { endCount++; };
+    }
+
+    int endCount = 0;
+};
+
+} // namespace VQX::Testing
