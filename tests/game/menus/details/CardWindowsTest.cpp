@@ -41,7 +41,7 @@ TEST_F(DetailsTest, AUnitsWindowIsRefilledForTheNextUnit)
         Tap("Asset_mainCard_new");
         Sleep(1);
         Picture(name + "enlarged");
-        Tap("Asset_Card");
+        Tap("BtnClose");
         Tap("BUTTON_TAB_Comment");
         Picture(name + "story");
         Close(run);
@@ -88,7 +88,7 @@ TEST_F(DetailsTest, AMaterialCardHasOnlyItsStory)
     Tap("Asset_supportCard_new");
     Sleep(1);
     Picture("support-enlarged");
-    Tap("Asset_Card");
+    Tap("BtnClose");
     Close(run);
 }
 

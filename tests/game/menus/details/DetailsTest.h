@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Strings.h"
 #include "game/core/save/NewItemMarks.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/UserData.h"
@@ -16,14 +17,15 @@ protected:
     static UserData& Player() { return GameManager::GetUserData(); }
     static bool IsShown(std::string_view path) { return !Journey::FindActive(path).empty(); }
 
-    std::string TextAt(std::string_view path) { return Journey::ShownText(*Wait(path)); }
+    static std::string TextOf(const Ref<GameObject>& label) { return std::string(Trim(Journey::ShownText(*label))); }
+    std::string TextAt(std::string_view path) { return TextOf(Wait(path)); }
 
     std::vector<std::string> TextsAt(std::string_view path)
     {
         Wait(path);
         std::vector<std::string> texts;
         for (const Ref<GameObject>& object : Journey::FindActive(path))
-            texts.push_back(Journey::ShownText(*object));
+            texts.push_back(TextOf(object));
         return texts;
     }
 

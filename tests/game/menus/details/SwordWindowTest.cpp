@@ -43,7 +43,7 @@ TEST_F(DetailsTest, AnOwnedSwordShowsHowFarItHasCome)
     EXPECT_FALSE(IsShown("Asset_unitName"));
     EXPECT_EQ(TextAt("Text_Okatana_Level"), "7");
     EXPECT_EQ(ReachedRowCount(), 7);
-    EXPECT_EQ(Journey::ShownText(*Wait("Image_Next")->Find("../Text_Level")), "8");
+    EXPECT_EQ(TextOf(Wait("Image_Next")->Find("../Text_Level")), "8");
     EXPECT_EQ(TextsAt("Text_Technicallevel").size(), 3);
     EXPECT_FALSE(IsShown("Button_Arrow_L") || IsShown("Button_Arrow_R"));
 
