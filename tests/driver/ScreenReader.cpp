@@ -38,8 +38,13 @@ std::string OwnText(GameObject& object)
     const Ref<Graphic> graphic = object.GetComponent<Graphic>();
     if (!graphic || !graphic->IsEnabled())
         return {};
-    const std::optional<Field> text = Field::Of(*graphic).Member("text");
-    return text && text->Kind() == FieldKind::Text ? text->GetText() : std::string();
+    // The second key is that of rich texts.
+    for (const char* key : {"text", "bodyText"}) {
+        const std::optional<Field> text = Field::Of(*graphic).Member(key);
+        if (text && text->Kind() == FieldKind::Text)
+            return text->GetText();
+    }
+    return {};
 }
 
 std::string OnOneLine(std::string_view text)
