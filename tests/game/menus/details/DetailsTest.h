@@ -17,7 +17,7 @@ protected:
     static UserData& Player() { return GameManager::GetUserData(); }
     static bool IsShown(std::string_view path) { return !Journey::FindActive(path).empty(); }
 
-    static std::string TextOf(const Ref<GameObject>& label) { return std::string(Trim(Journey::ShownText(*label))); }
+    static std::string TextOf(const Ref<GameObject>& label) { return Strings::Trim(Journey::ShownText(*label)); }
     std::string TextAt(std::string_view path) { return TextOf(Wait(path)); }
 
     std::vector<std::string> TextsAt(std::string_view path)
