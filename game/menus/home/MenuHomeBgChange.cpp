@@ -41,6 +41,7 @@ std::string ConfirmationText()
 MenuHomeBgChange::ItemBg::ItemBg(Ref<GameObject> row, const HomeBgTable::HomeBgTableData& data)
     : topGO(row), imgBg(row->Find<ImageController>("ImgBg/Mask/Img")), bgFileName(data.bgFileName)
 {
+    topGO->SetName(bgFileName);
     Button()->SetLabel(bgFileName);
     topGO->Find<TextController>("ImgBg/ImgName/Text")->SetText(data.name);
     imgBg->LoadImage(UIDefine::GetCommonBGBundleName(data.thumbnailFileName), data.thumbnailFileName);

@@ -116,6 +116,7 @@ void TitleWindow::AddItem(const std::shared_ptr<MASTER_DATA_TITLE>& title)
 
     const std::string masterID = title->TitleMasterID();
     const Ref<ButtonController> button = row->GetComponent<ButtonController>();
+    row->SetName(masterID);
     button->SetLabel(masterID);
     button->SetPushCallback(Bind(this, &TitleWindow::OnPushTitleItem, masterID));
     button->SetHoldStartCallback(Bind(this, &TitleWindow::_holdTitleItem));
