@@ -1,4 +1,6 @@
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/graphics/Sprite.h"
 #include "game/core/scenes/RootSwitches.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/PlayerFiles.h"
@@ -77,6 +79,23 @@ TEST_F(HomeTest, LeavingWhileHiddenBringsTheStatusBarBackAndReleasesTheVoices)
     OpenMenu(EMenuType::Other);
     EXPECT_EQ(StatusBarAlpha(), 1);
     EXPECT_FALSE(SoundManager::IsRegisteredBank("OVRA_0001_HOME_COMMENT_MONTH_01"));
+}
+
+TEST_F(HomeTest, TheChosenBackgroundShowsBehindAnOrdinaryFavourite)
+{
+    constexpr int OrdinaryCardID = 1004;
+    LogIn();
+    PrefsData::DATA_USER player = *PlayerFiles::LoadTempUserData();
+    for (ResponseUserCardData_Shallow& card : player.card_list)
+        card.is_favorite = card.user_card_id == OrdinaryCardID ? 1 : 0;
+    PrefsData::SaveTempUserData(player);
+    Play("menu HomeBgChange\ntap ILT_BG_M_0002_01\ntap BUTTON_DECIDE\ntap Button_No\nrestart");
+
+    ArriveHome();
+    Expect("Text_lines", "お帰りなさいませ");
+    EXPECT_EQ(Root().GetComponentInChildren<Image>()->GetSprite()->Name(), "ILT_BG_M_0002_01");
+    Sleep(2);
+    Shot("home-background.png");
 }
 
 TEST_F(HomeTest, PlayedStoriesAreReportedAndForgotten)
