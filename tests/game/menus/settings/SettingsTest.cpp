@@ -47,7 +47,7 @@ TEST_F(SettingsTest, AJumpAsksBeforeItDiscards)
     EXPECT_EQ(Root().NowMenuType(), EMenuType::Option);
     EXPECT_EQ(MusicVolume(), 1);
 
-    Play("tap Button_Jump_Other\ntap Button_Yes\nscreen Other");
+    Play("tap Button_home\ntap Button_Jump_Other\ntap Button_Yes\nscreen Other");
     EXPECT_EQ(MusicVolume(), DefaultMusicVolume);
 }
 
