@@ -6,12 +6,12 @@
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 
-namespace VQX::BattleDefine {
+namespace VQX::Battle::BattleDefine {
 namespace {
 
 using GameDefine::EAffiliation;
 using GameDefine::EAttributeType;
-using Range = Battle::EBtlNxTargetRange;
+using Range = EBtlNxTargetRange;
 
 constexpr std::pair<Range, EAttributeType> AttributeRanges[] = {
     {Range::Zan, EAttributeType::Zan}, {Range::Totu, EAttributeType::Totu}, {Range::Kai, EAttributeType::Kai},
@@ -46,8 +46,8 @@ bool IsEnableLeaderSkill(const std::shared_ptr<UserPartyUnitData>& leader, int e
         return false;
     const auto skill = leader->readUserUnitCardData->GetReadMasterSkill_leader(no);
     const auto aim = skill ? skill->GetTargetParam(effectIndex) : std::nullopt;
-    return aim && aim->team == Battle::EBtlNxTargetTeam::Ally && aim->select == Battle::EBtlNxTargetSelect::All &&
+    return aim && aim->team == EBtlNxTargetTeam::Ally && aim->select == EBtlNxTargetSelect::All &&
            IsInRange(aim->range, *target, *target->exp_character_master_data);
 }
 
-} // namespace VQX::BattleDefine
+} // namespace VQX::Battle::BattleDefine

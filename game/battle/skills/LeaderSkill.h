@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/battle/BattleDefine.h"
 #include "game/data/master/MasterFwd.h"
 #include "game/data/player/PlayerFwd.h"
 
 #include <string>
 
-namespace VQX::BattleDefine {
+namespace VQX::Battle::BattleDefine {
 
 // Whether the id is that of the character with this number: 3 is "OVRA_0003".
 bool IsEqOvraNo(const std::string& characterMasterID, int no);
@@ -14,4 +15,4 @@ bool IsEqOvraNo(const std::string& characterMasterID, int no);
 bool IsEnableLeaderSkill(const std::shared_ptr<UserPartyUnitData>& leader, int effectIndex,
                          const std::shared_ptr<MASTER_DATA_UNIT_CARD>& target, int no);
 
-} // namespace VQX::BattleDefine
+} // namespace VQX::Battle::BattleDefine

@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/PerRun.h"
+#include "game/battle/flow/BattleData.h"
 #include "game/core/define/Ids.h"
 #include "game/core/save/PlayerFile.h"
 #include "game/core/save/PoseSave.h"
@@ -9,11 +10,11 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/player/equipment/UserAmuletSack.h"
-#include "game/data/records/nest/NestInvData.h"
-#include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/player/equipment/UserItemSack.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
 #include "game/data/player/wardrobe/UserCostumeSack.h"
+#include "game/data/records/nest/NestInvData.h"
+#include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/records/sorting/ListSlots.h"
 #include "game/data/records/tower/UserTowerFloorData.h"
 #include "game/network/Session.h"
@@ -90,6 +91,7 @@ void ClearDataStore()
     GetMasterSack().Clear();
     GetUserData().Init();
     GetNestInvData().Clear();
+    GetBattleData().Reset(false);
     ClearMasterDataURL();
     ClearAdvertisingIdentifier();
     ForgetSession();

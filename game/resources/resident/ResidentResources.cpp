@@ -3,6 +3,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Outcome.h"
 #include "engine/base/PerRun.h"
+#include "game/battle/flow/BattleData.h"
 #include "game/battle/presentation/SkillEffectDetail.h"
 #include "game/core/HubConstants.h"
 #include "game/resources/ResourceLoader.h"
@@ -27,7 +28,6 @@ struct Resident {
     bool isLoadResidentResourceAssetBandle = false;
     Asset<Battle::SkillEffectDetailData> skillEffectDetailData;
     Asset<JumpMenuParam> jumpMenuParam;
-    std::vector<ResidentExtension> extensions;
     Ref<GameObject> materialManager;
 };
 
@@ -54,8 +54,7 @@ Task HandOutDataAssets()
     resident->skillEffectDetailData = loader.GetDataAsset<Battle::SkillEffectDetailData>(SKILL_DETAIL_DATA_ASSET_NAME);
     resident->jumpMenuParam = loader.GetDataAsset<JumpMenuParam>(JUMP_MENU_PARAM_ASSET_NAME);
     Battle::SetResidentSkillEffectDetails(GetSkillEffectDetail);
-    for (const ResidentExtension& extension : std::vector(resident->extensions))
-        co_await extension.load();
+    co_await GetBattleData().LoadResidentResource(false);
 }
 
 } // namespace
@@ -87,8 +86,7 @@ Task UnloadAssetBundleResidentResource()
 {
     if (!resident->isLoadResidentResourceAssetBandle)
         co_return;
-    for (const ResidentExtension& extension : resident->extensions)
-        extension.cleanUp();
+    GetBattleData().CleanupResidentResource();
     co_await resident->assetBundleResourceLoader.UnLoadAll();
     Battle::SetResidentSkillEffectDetails({});
     resident->skillEffectDetailData = nullptr;
@@ -99,11 +97,6 @@ Task UnloadAssetBundleResidentResource()
 bool IsLoadResidentResourceAssetBandle()
 {
     return resident->isLoadResidentResourceAssetBandle;
-}
-
-void AddResidentExtension(ResidentExtension extension)
-{
-    resident->extensions.push_back(std::move(extension));
 }
 
 const ResourceLoader& LocalResourceLoader()

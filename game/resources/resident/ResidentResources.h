@@ -26,18 +26,11 @@ enum class EIconType;
 // run; the other comes from a bundle, from the login until the return to the title.
 namespace VQX::GameManager {
 
-// Another area's share of the resident bundle, which it loads after the set and drops before it.
-struct ResidentExtension {
-    std::function<Task()> load;
-    std::function<void()> cleanUp;
-};
-
 Task LoadLocalResidentResource();
 // The callback gets success, or the error with the player's answer to its dialog.
 Task LoadAssetBundleResidentResource(DelegateContactEnd endCallback = {});
 Task UnloadAssetBundleResidentResource();
 bool IsLoadResidentResourceAssetBandle();
-void AddResidentExtension(ResidentExtension extension);
 
 const ResourceUtil::ResourceLoader& LocalResourceLoader();
 const ResourceUtil::ResourceLoader& AssetBundleResourceLoader();

@@ -1,12 +1,11 @@
 #include "game/story/scene/StoryRoute.h"
 
-#include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/records/raid/UserMultiRaidQuestData.h"
 #include "game/data/records/tower/UserTowerFloorData.h"
-#include "game/network/ContactResult.h"
+#include "game/network/calls/ReportCalls.h"
 #include "game/ui/menu/MenuDefine.h"
 
 namespace VQX::Adv {
@@ -56,15 +55,13 @@ Progress NextProgress(RunKind kind)
     return ProgressAfterStory(SelectedFloor()->ProgStatus(), isWithoutBattle);
 }
 
-Task Report(RunKind kind, Progress /*next*/, Outcome<ContactResult> result)
+Task Report(RunKind kind, Progress next, Outcome<ContactResult> result)
 {
-    if (kind == RunKind::Quest)
-        co_return;
-    NotBuilt("GameManager::ReportTowerQuest, ReportRaid and ReportQuest, after a story");
-    ContactResult failure;
-    failure.SetResultErrorFromArguments(GameDefine::VQXErrorCode::Error_WebApi,
-                                        GameDefine::VQXErrorAction::ReturnTitle);
-    result.Set(failure);
+    if (kind == RunKind::Tower)
+        return GameManager::ReportTowerQuest(next, result.Setter());
+    if (kind == RunKind::Raid)
+        return GameManager::ReportRaid(next, result.Setter());
+    return GameManager::ReportQuest(next, result.Setter());
 }
 
 bool LeadsToAnotherQuest()

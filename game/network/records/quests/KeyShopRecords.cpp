@@ -16,4 +16,10 @@ void questKeyShopList::ListFields(Fields& fields)
     FIELDS(fields, quest_key_shop_list);
 }
 
+void RequestBuyKey::ListFields(Fields& fields)
+{
+    RequestData::ListFields(fields);
+    FIELDS(fields, quest_key_shop_master_id);
+}
+
 } // namespace VQX

@@ -24,4 +24,11 @@ struct questKeyShopList : HttpDefine::ResponseRootData {
     void ListFields(Fields& fields);
 };
 
+// Buys a key.
+struct RequestBuyKey : HttpDefine::RequestData {
+    std::string quest_key_shop_master_id;
+
+    void ListFields(Fields& fields) override;
+};
+
 } // namespace VQX

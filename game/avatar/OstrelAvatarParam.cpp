@@ -1,0 +1,118 @@
+#include "game/avatar/OstrelAvatarParam.h"
+
+#include "engine/assets/AssetDecoder.h"
+#include "engine/assets/Template.h"
+
+namespace VQX {
+namespace {
+
+const auto& CharacterIds()
+{
+    static const auto Ids = [] {
+        std::array<std::string, OstrelAvatarEquipParam::OVRA_MAX> ids;
+        for (std::size_t number = 0; number < ids.size(); ++number)
+            ids[number] = fmt::format("OVRA_{:04}", number);
+        return ids;
+    }();
+    return Ids;
+}
+
+} // namespace
+
+ENGINE_DATA_ASSET(OstrelAvatarSpringParam, "OstrelAvatarSpringParam");
+ENGINE_DATA_ASSET(OstrelAvatarUnitParam, "OstrelAvatarUnitParam");
+ENGINE_DATA_ASSET(OstrelAvatarEquipParam, "OstrelAvatarEquipParam");
+ENGINE_DATA_ASSET(OstrelAvatarParam, "OstrelAvatarParam");
+
+void OstrelAvatarSpringParam::SpringBoneParam::ListFields(Fields& fields)
+{
+    FIELDS(fields, collMaskBits, transformName, childTransformName, boneAxis, radius, stiffnessForce, dragForce,
+           springForce);
+}
+
+void OstrelAvatarSpringParam::SpringColliderParam::ListFields(Fields& fields)
+{
+    FIELDS(fields, collMaskBits, transformName, shape, radius, length, offset, ofsrot);
+}
+
+void OstrelAvatarSpringParam::ListFields(Fields& fields)
+{
+    FIELDS(fields, springBoneParamList, springColliderParamList);
+}
+
+void OstrelAvatarUnitParam::ListFields(Fields& fields)
+{
+    FIELDS(fields, hairModelId, faceModelId, bodyPattern, rootScale, hipThickness, chestThickness, chestLength,
+           breastScale, collarLength, armThickness, armLength, forearmThickness, forearmLength, handScale,
+           neckThickness, neckLength, headScale, upLegThickness, upLegLength, legThickness, legLength, skirtThickness,
+           skirtLength, footOffset, breastShake, isAutoDressOffset, weaponPositionR, weaponRotationR, weaponScaleR,
+           weaponPositionL, weaponRotationL, weaponScaleL, springBoneParams, isDualWeapon);
+}
+
+bool OstrelAvatarEquipParam::TargetCondition::IsUseByUnit(std::string_view unitID) const
+{
+    const auto found = std::ranges::find(CharacterIds(), unitID);
+    return found != CharacterIds().end() && isForCharacter[found - CharacterIds().begin()];
+}
+
+void OstrelAvatarEquipParam::TargetCondition::ListFields(Fields& fields)
+{
+    FIELDS(fields, isNDefault);
+    for (int number = 0; number < OVRA_MAX; ++number)
+        fields(CharacterIds()[number], isForCharacter[number]);
+}
+
+void OstrelAvatarEquipParam::EquipParts::ListFields(Fields& fields)
+{
+    FIELDS(fields, targetCond, combineType, modelType, modelID, modelFotter, manualFootOffset, textureSwap, connectBone,
+           connectPosition, connectRotation, connectScale, isGlobalScale, hairFotter, kigaeArmRot, breastShakeOverwrite,
+           springBoneParams);
+}
+
+void OstrelAvatarEquipParam::EquipPartsHolder::ListFields(Fields& fields)
+{
+    FIELDS(fields, targetCond, partsList);
+}
+
+int OstrelAvatarEquipParam::GetDefaultIndex() const
+{
+    for (int index = 0; index < std::ssize(partsHolderList); ++index) {
+        if (partsHolderList[index].targetCond.IsUseDefault())
+            return index;
+    }
+    return -1;
+}
+
+int OstrelAvatarEquipParam::GetPartsIndexFromUnitId(std::string_view unitID) const
+{
+    const int defaultIndex = GetDefaultIndex();
+    for (int index = 0; index < std::ssize(partsHolderList); ++index) {
+        if (index != defaultIndex && partsHolderList[index].targetCond.IsUseByUnit(unitID))
+            return index;
+    }
+    return defaultIndex;
+}
+
+std::string OstrelAvatarEquipParam::GetHairType(std::string_view unitID) const
+{
+    const int index = GetPartsIndexFromUnitId(unitID);
+    if (index < 0)
+        return {};
+    for (const EquipParts& part : partsHolderList[index].partsList) {
+        if (part.modelType == ModelType::Dress && !part.hairFotter.empty())
+            return part.hairFotter;
+    }
+    return {};
+}
+
+void OstrelAvatarEquipParam::ListFields(Fields& fields)
+{
+    FIELDS(fields, partsHolderList);
+}
+
+void OstrelAvatarParam::ListFields(Fields& fields)
+{
+    FIELDS(fields, avatarUnitParamList, avatarEquipParamList, avatarBaseModelList, avatarShadowPrefab);
+}
+
+} // namespace VQX

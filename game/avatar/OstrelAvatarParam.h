@@ -1,0 +1,168 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/base/Math.h"
+#include "game/Prelude.h"
+
+#include <array>
+#include <vector>
+
+namespace Engine {
+class Template;
+}
+
+// The data assets that say what a character is put together from, and how the parts are fitted.
+namespace VQX {
+
+// Spring bones, and the colliders that they bounce off, to add to a model.
+class OstrelAvatarSpringParam : public Resource {
+public:
+    struct SpringBoneParam {
+        std::int64_t collMaskBits = 0;
+        std::string transformName;
+        std::string childTransformName; // the spring's tip
+        Vector3 boneAxis{};
+        float radius = 0;
+        float stiffnessForce = 0;
+        float dragForce = 0;
+        Vector3 springForce{};
+
+        void ListFields(Fields& fields);
+    };
+
+    struct SpringColliderParam {
+        enum class Shape { Sphere, Plane, XAxisCapsule, YAxisCapsule, ZAxisCapsule };
+
+        std::int64_t collMaskBits = 0;
+        std::string transformName;
+        Shape shape = Shape::Sphere;
+        float radius = 0;
+        float length = 0;
+        Vector3 offset{};
+        Vector3 ofsrot{};
+
+        void ListFields(Fields& fields);
+    };
+
+    void ListFields(Fields& fields);
+
+    std::vector<SpringBoneParam> springBoneParamList;
+    std::vector<SpringColliderParam> springColliderParamList;
+};
+
+// One character's body. Its name is "AUP_" and the character's id.
+class OstrelAvatarUnitParam : public Resource {
+public:
+    enum class BodyPattern { Normal, Slender, Sexy, Gigantic };
+
+    void ListFields(Fields& fields);
+
+    std::string hairModelId;
+    std::string faceModelId;
+    BodyPattern bodyPattern = BodyPattern::Normal; // chooses the variant of every dress
+    float rootScale = 1;
+    float hipThickness = 1;
+    float chestThickness = 1;
+    float chestLength = 1;
+    float breastScale = 1;
+    float collarLength = 1;
+    float armThickness = 1;
+    float armLength = 1;
+    float forearmThickness = 1;
+    float forearmLength = 1;
+    float handScale = 1;
+    float neckThickness = 1;
+    float neckLength = 1;
+    float headScale = 1;
+    float upLegThickness = 1;
+    float upLegLength = 1;
+    float legThickness = 1;
+    float legLength = 1;
+    float skirtThickness = 1;
+    float skirtLength = 1;
+    float footOffset = 0;
+    float breastShake = 0;
+    bool isAutoDressOffset = true; // the model's height follows the lowest point of its dress
+    Vector3 weaponPositionR = {0.05f, 0.0002f, -0.00052f};
+    Vector3 weaponRotationR = {11.078f, 158.221f, 7.087f};
+    float weaponScaleR = 1;
+    Vector3 weaponPositionL{};
+    Vector3 weaponRotationL{};
+    float weaponScaleL = 1;
+    std::vector<Asset<OstrelAvatarSpringParam>> springBoneParams;
+    bool isDualWeapon = false;
+};
+
+// One costume, accessory or weapon: alternative sets of parts, of which one applies to a given character. Its name is
+// "AEP_" and the thing's id.
+class OstrelAvatarEquipParam : public Resource {
+public:
+    static constexpr int OVRA_MAX = 24;
+
+    // Merged into the body, attached to a bone, or attached to the weapon joints.
+    enum class CombineType { Combine, Additive, AdditiveWeapon };
+    enum class ModelType { Dress, Sword, Accessory };
+
+    // Whom a set is for: everyone without a set of her own, or the characters that it names.
+    struct TargetCondition {
+        bool IsUseDefault() const { return !isNDefault; }
+        bool IsUseByUnit(std::string_view unitID) const;
+
+        bool isNDefault = false;
+        std::array<bool, OVRA_MAX> isForCharacter{}; // the keys are the characters' ids
+
+        void ListFields(Fields& fields);
+    };
+
+    // One model to fit.
+    struct EquipParts {
+        std::string targetCond; // the author's note
+        CombineType combineType = CombineType::Combine;
+        ModelType modelType = ModelType::Dress;
+        std::string modelID;
+        std::string modelFotter;    // the suffix of a variant's asset name
+        float manualFootOffset = 0; // the height of a dress's lowest point; 0 to have it found
+        int textureSwap = -1;
+        std::string connectBone;
+        Vector3 connectPosition{};
+        Vector3 connectRotation{};
+        float connectScale = 1;
+        bool isGlobalScale = false;
+        std::string hairFotter; // the hair variant that a dress demands
+        int kigaeArmRot = 0;
+        float breastShakeOverwrite = -1;
+        bool IsAsShadowModel = false; // set on the copies that make a weapon's shadow
+        std::vector<Asset<OstrelAvatarSpringParam>> springBoneParams;
+
+        void ListFields(Fields& fields);
+    };
+
+    struct EquipPartsHolder {
+        TargetCondition targetCond;
+        std::vector<EquipParts> partsList; // in fitting order
+
+        void ListFields(Fields& fields);
+    };
+
+    // -1 for none.
+    int GetDefaultIndex() const;
+    int GetPartsIndexFromUnitId(std::string_view unitID) const;
+    std::string GetHairType(std::string_view unitID) const;
+
+    void ListFields(Fields& fields);
+
+    std::vector<EquipPartsHolder> partsHolderList;
+};
+
+// The resident list of all bodies and equipment.
+class OstrelAvatarParam : public Resource {
+public:
+    void ListFields(Fields& fields);
+
+    std::vector<Asset<OstrelAvatarUnitParam>> avatarUnitParamList;
+    std::vector<Asset<OstrelAvatarEquipParam>> avatarEquipParamList;
+    std::vector<Asset<Template>> avatarBaseModelList; // the first is everyone's skeleton
+    Asset<Template> avatarShadowPrefab;
+};
+
+} // namespace VQX

@@ -1,0 +1,214 @@
+#include "game/battle/flow/BattleData.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/base/Strings.h"
+#include "game/battle/presentation/BattleResidentResource.h"
+#include "game/core/hub/HubValues.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/MasterSack.h"
+#include "game/data/master/battle/BattleParty.h"
+#include "game/data/player/UserData.h"
+#include "game/data/records/nest/NestInvData.h"
+#include "game/data/records/quest/UserQuestDetailData.h"
+#include "game/data/records/quest/UserQuestTemporaryData.h"
+#include "game/network/records/battle/BattleResultRecords.h"
+
+namespace VQX::Battle {
+namespace {
+
+constexpr std::array<std::string_view, 3> TutorialQuestIds = {"QST_01_00_01_01", "QST_01_00_01_02", "QST_01_00_01_04"};
+
+PerRun<BattleData> handOver;
+
+Vector3 PointOnGround(int hundredthsX, int hundredthsZ, bool isMirrored)
+{
+    const float x = static_cast<float>(hundredthsX) / 100;
+    return {isMirrored ? -x : x, 0, static_cast<float>(hundredthsZ) / 100};
+}
+
+void AddOnce(std::vector<std::string>& ids, const std::string& id)
+{
+    if (std::ranges::find(ids, id) == ids.end())
+        ids.push_back(id);
+}
+
+} // namespace
+
+Placement BattleData::CreatePositions(const std::shared_ptr<MASTER_DATA_BATTLE_PATTERN>& pattern, bool isClient)
+{
+    if (!pattern)
+        return {};
+    Placement placement = {.centerPos = PointOnGround(pattern->CenterPosX(), pattern->CenterPosY(), isClient),
+                           .isFound = true};
+    for (int place = 0; place < MASTER_DATA_BATTLE_PATTERN::PositionCount; ++place)
+        placement.positions[place] =
+            PointOnGround(pattern->GetEnemyPosX(place), pattern->GetEnemyPosY(place), isClient);
+    return placement;
+}
+
+Placement BattleData::CreatePositions(const std::string& patternMasterID, bool isClient)
+{
+    return CreatePositions(GameManager::GetMasterSack().GetBattlePattern(patternMasterID), isClient);
+}
+
+void BattleData::Reset(bool inIsRetry)
+{
+    isRetry = inIsRetry;
+    questDesc = nullptr;
+    partyDescList.clear();
+    pveEffectOvraParam = {};
+    pveEffectEnemyOvraParam = {};
+    result.Reset();
+    seasonEventCode.clear();
+    battleResultData = nullptr;
+    boostEffectList.clear();
+}
+
+bool BattleData::IsTutorial() const
+{
+    const std::string questID = GameManager::GetUserData().SelectQuestTemp().QuestDetailID();
+    return mode == EMode::Quest && std::ranges::find(TutorialQuestIds, questID) != TutorialQuestIds.end();
+}
+
+std::shared_ptr<UserQuestDetailData> BattleData::QuestDetail() const
+{
+    return questDesc ? questDesc->questDetailData : nullptr;
+}
+
+bool BattleData::IsWithoutRetry() const
+{
+    const bool followsQuest = mode == EMode::Quest || mode == EMode::MultiRaid;
+    return !followsQuest || !QuestDetail() || QuestDetail()->IsWithoutRetry();
+}
+
+bool BattleData::IsWithoutContine() const
+{
+    if (mode == EMode::NestInvEnemy || mode == EMode::NestInvBossSingle)
+        return GameManager::GetNestInvData().RecieveData().IsWithoutContinue();
+    return mode != EMode::Quest || !QuestDetail() || QuestDetail()->IsWithoutContinue();
+}
+
+int BattleData::WaveMax() const
+{
+    return questDesc ? static_cast<int>(questDesc->parties.size()) : 1;
+}
+
+Placement BattleData::GetWavePositions(int waveIndex) const
+{
+    if (!questDesc || questDesc->parties.empty())
+        return {};
+    const bool isFound = IsIndexOf(questDesc->parties, waveIndex);
+    Placement placement = questDesc->parties[isFound ? waveIndex : 0]->placement;
+    placement.isFound = isFound;
+    return placement;
+}
+
+std::string BattleData::BackGround() const
+{
+    return questDesc ? questDesc->BackGround() : _backgroundPvE;
+}
+
+std::string BattleData::GetBGMID(int waveIndex) const
+{
+    return questDesc ? ElementOrEmpty(questDesc->bgms, waveIndex) : _bgmPvE;
+}
+
+std::string BattleData::SeasonEventCode() const
+{
+    const int testNumber = GameManager::GetHubValues().TestSeasonEventNo;
+    return testNumber >= 0 ? fmt::format("EV{:02}", testNumber) : seasonEventCode;
+}
+
+int BattleData::GetRndReserved(ERndReserved index) const
+{
+    return ElementOrEmpty(rndReserved, static_cast<int>(index));
+}
+
+BtlResultInfo::Unit BattleData::GetUnitResult(int index) const
+{
+    return ElementOrEmpty(result.units, index);
+}
+
+int BattleData::GetUnitResultIndex(const std::string& id) const
+{
+    const std::optional<int> cardID = Strings::ParseInt(id);
+    const auto matches = [&](const BtlUnitResult& unit) {
+        return unit.UUID == id || cardID == unit.UserCardId.value();
+    };
+    return IndexOfRecord(result.units, FindRecord(result.units, matches));
+}
+
+void BattleData::AddUnitResult_Dead(const BtlPartyCharaDesc& unit)
+{
+    if (const auto record = result.FindUnitByCtrl(unit))
+        ++record->DeadCount;
+}
+
+void BattleData::AddUnitResult_Damage(const BtlPartyCharaDesc& unit, int amount)
+{
+    if (const auto record = result.FindUnitByCtrl(unit))
+        record->RecvDamage += amount;
+}
+
+void BattleData::AddUnitResult_BattleScoreDamage(const BtlPartyCharaDesc& unit, int amount)
+{
+    if (const auto record = result.FindUnitByCtrl(unit))
+        record->BattleScoreDamage += amount;
+}
+
+void BattleData::AddUnitResult_MaxDamage(const BtlPartyCharaDesc& unit, int amount)
+{
+    if (const auto record = result.FindUnitByCtrl(unit))
+        record->MaxDamage = std::max<int>(record->MaxDamage, amount);
+}
+
+void BattleData::SetUnitResult_MaxHp(const BtlPartyCharaDesc& unit, int maxHp)
+{
+    if (const auto record = result.FindUnitByCtrl(unit)) {
+        record->InitialHp = std::min<int>(record->InitialHp, maxHp);
+        record->MaxHp = maxHp;
+    }
+}
+
+void BattleData::AddResultUseOhgiIDs(const std::string& id)
+{
+    AddOnce(result.useOhgiIds, id);
+}
+
+void BattleData::AddResultUseSupportIDs(const std::string& id)
+{
+    AddOnce(result.useSupIds, id);
+}
+
+DropBoxes BattleData::GetDropBoxNum(int index) const
+{
+    const auto record = GetUnitResult(index);
+    return record ? record->CountDropBoxes() : DropBoxes{};
+}
+
+DropBoxes BattleData::GetDropBoxNumTotal() const
+{
+    DropBoxes total;
+    for (const auto& record : result.units) {
+        const DropBoxes boxes = record->CountDropBoxes();
+        total.normal += boxes.normal;
+        total.rare += boxes.rare;
+    }
+    return total;
+}
+
+void BattleData::SetBattleResult(HttpDefine::ResponseQuestBattleResult reply)
+{
+    battleResultData = std::make_shared<HttpDefine::ResponseQuestBattleResult>(std::move(reply));
+}
+
+} // namespace VQX::Battle
+
+namespace VQX::GameManager {
+
+BattleData& GetBattleData()
+{
+    return *Battle::handOver;
+}
+
+} // namespace VQX::GameManager

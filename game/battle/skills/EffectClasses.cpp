@@ -1,0 +1,84 @@
+#include "game/battle/skills/EffectClasses.h"
+
+#include "game/battle/flow/RunningBattle.h"
+#include "game/battle/presentation/BattleSkillParam.h"
+
+namespace VQX::Battle::BattleDefine {
+namespace {
+
+using Condition = EBtlNxExecCondition;
+using Effect = EBtlEffectType;
+
+constexpr std::pair<Condition, Effect> Triggers[] = {
+    {Condition::Poison, Effect::Poison},           {Condition::Bleed, Effect::Bleed},
+    {Condition::BlkChn, Effect::BlkChn},           {Condition::Paralysis, Effect::Paralysis},
+    {Condition::BlkOhg, Effect::BlkOhg},           {Condition::Blind, Effect::Blind},
+    {Condition::Freeze, Effect::Freeze},           {Condition::BadPoison, Effect::BadPoison},
+    {Condition::BerserkBuff, Effect::BerserkBuff}, {Condition::OffUp, Effect::OffUp},
+    {Condition::OffUp, Effect::OffUp_Psv},         {Condition::DefUp, Effect::DefUp},
+    {Condition::DefUp, Effect::DefUp_Psv},         {Condition::PhyUp, Effect::PhyUp},
+    {Condition::PhyUp, Effect::PhyUp_Psv},         {Condition::MenUp, Effect::MenUp},
+    {Condition::MenUp, Effect::MenUp_Psv},         {Condition::AgiUp, Effect::AgiUp},
+    {Condition::AgiUp, Effect::AgiUp_Psv},         {Condition::ConUp, Effect::ConUp},
+    {Condition::ConUp, Effect::ConUp_Psv},         {Condition::DgeUp, Effect::DgeUp},
+    {Condition::DgeUp, Effect::DgeUp_Psv},         {Condition::CriUp, Effect::CriUp},
+    {Condition::CriUp, Effect::CriUp_Psv},         {Condition::LsUp, Effect::LsUp},
+    {Condition::LsUp, Effect::LsUp_Psv},
+};
+
+constexpr EBtlParamName ScaledByMind[] = {EBtlParamName::Off, EBtlParamName::Def, EBtlParamName::Phy,
+                                          EBtlParamName::Men, EBtlParamName::Agi, EBtlParamName::Con};
+
+bool IsOfClass(bool (BattleSkillParam::*test)(Effect) const, Effect type)
+{
+    const BattleSkillParam* classes = RunningSkillParam();
+    return classes && (classes->*test)(type);
+}
+
+} // namespace
+
+bool IsSkillEff_StAli(Effect type)
+{
+    return IsOfClass(&BattleSkillParam::IsStAli, type);
+}
+
+bool IsSkillEff_Buff(Effect type)
+{
+    return IsOfClass(&BattleSkillParam::IsBuff, type);
+}
+
+bool IsSkillEff_Debuff(Effect type)
+{
+    return IsOfClass(&BattleSkillParam::IsDebuff, type);
+}
+
+bool IsSkillEff_Plus(Effect type)
+{
+    return IsOfClass(&BattleSkillParam::IsPlus, type);
+}
+
+bool IsSkillEff_NotRemove(Effect type)
+{
+    return IsOfClass(&BattleSkillParam::IsNotRemove, type);
+}
+
+bool CheckExecCond(Condition inExecCond, Effect inEffType)
+{
+    switch (inExecCond) {
+    case Condition::AnyStAli:
+        return IsSkillEff_StAli(inEffType);
+    case Condition::AnyBuff:
+        return IsSkillEff_Buff(inEffType);
+    case Condition::AnyDebuff:
+        return IsSkillEff_Debuff(inEffType);
+    default:
+        return std::ranges::count(Triggers, std::pair(inExecCond, inEffType)) > 0;
+    }
+}
+
+bool IsApplyMenChangeEffect(Effect inType, EBtlParamName name)
+{
+    return inType == Effect::DmgCut || std::ranges::count(ScaledByMind, name) > 0;
+}
+
+} // namespace VQX::Battle::BattleDefine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/battle/BattleDefine.h"
+#include "game/battle/skills/EffectType.h"
+#include "game/battle/skills/SkillTypes.h"
+
+namespace VQX::Battle::BattleDefine {
+
+// How the running battle classes an effect.
+bool IsSkillEff_StAli(EBtlEffectType type);
+bool IsSkillEff_Buff(EBtlEffectType type);
+bool IsSkillEff_Debuff(EBtlEffectType type);
+bool IsSkillEff_Plus(EBtlEffectType type);
+bool IsSkillEff_NotRemove(EBtlEffectType type);
+
+// Whether receiving the effect sets off a passive skill with that condition.
+bool CheckExecCond(EBtlNxExecCondition inExecCond, EBtlEffectType inEffType);
+// Whether the user's mind scales the effect.
+bool IsApplyMenChangeEffect(EBtlEffectType inType, EBtlParamName name);
+
+} // namespace VQX::Battle::BattleDefine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/base/Json.h"
+#include "engine/scene/Task.h"
+#include "game/network/ContactResult.h"
+#include "game/network/Endpoints.h"
+#include "game/network/RequestOptions.h"
+
+namespace VQX::Network {
+
+// The shape that every feature's call to the game server shares:
+//
+//     return ApiCall::Get(OSTREL_API_CMD_GET_RAID).Into<ResponseMultiRaidEvent>(store).Send(callback);
+//
+// Nothing is sent until the task runs. Retries and dialogs are the contact layer's. The reply is applied only after a
+// success, and then the callback gets the result, once, before the task ends.
+class ApiCall {
+public:
+    static ApiCall Get(std::string endpoint) { return {ERequestType::Get, std::move(endpoint)}; }
+    static ApiCall Post(std::string endpoint) { return {ERequestType::Post, std::move(endpoint)}; }
+    static ApiCall Put(std::string endpoint) { return {ERequestType::Put, std::move(endpoint)}; }
+
+    // The path's last segment.
+    ApiCall& Id(std::string_view id);
+    ApiCall& Id(int id) { return Id(std::to_string(id)); }
+    ApiCall& Param(std::string_view name, int value);
+
+    template <std::derived_from<HttpDefine::RequestData> Record>
+    ApiCall& Body(Record record)
+    {
+        request.SetRequestData(std::move(record));
+        return *this;
+    }
+
+    // Adds a step that applies the reply. The steps run in the order in which they were added.
+    ApiCall& OnText(std::function<void(const std::string& replyText)> apply);
+
+    template <class Reply>
+    ApiCall& OnReply(std::function<void(const Reply&)> apply)
+    {
+        return OnText([apply = std::move(apply)](const std::string& replyText) {
+            if (const std::optional<Reply> reply = Json::Parse<Reply>(replyText))
+                apply(*reply);
+        });
+    }
+
+    // Fills a store with its `SetData`. Without a store the call is not made, and never calls back.
+    template <class Reply, class Store>
+    ApiCall& Into(std::shared_ptr<Store> store)
+    {
+        return Needs(store != nullptr).template OnReply<Reply>([store](const Reply& reply) { store->SetData(reply); });
+    }
+
+    // Unless this is met the call is not made, and never calls back.
+    ApiCall& Needs(bool isMet);
+
+    std::string Path() const { return request.mEndPoint; }
+    Task Send(DelegateContactEnd callback) const;
+
+private:
+    ApiCall(ERequestType method, std::string endpoint);
+
+    static Task Run(ApiCall call, DelegateContactEnd callback);
+
+    RequestOptions request; // without the address and the headers, which are those of the moment of sending
+    std::vector<std::function<void(const std::string&)>> replySteps;
+    bool isWanted = true;
+};
+
+} // namespace VQX::Network
+
+namespace VQX {
+using Network::ApiCall;
+}
