@@ -18,47 +18,47 @@ std::vector<Converted> ConvertAll(const std::vector<Entry>& entries, Converted (
     return converted;
 }
 
-RequestPvpEffectLog ConvertEffect(const EffectLog& effect)
+RequestPvpEffectLog ConvertRequestDataEffectLog(const EffectLog& effect)
 {
     return {.type = effect.type, .value = effect.value, .turn = effect.turn};
 }
 
-RequestPvpCharacterInfoLog ConvertCharacter(const CharacterInfoLog& character)
+RequestPvpCharacterInfoLog ConvertRequestDataCharacterInfoLog(const CharacterInfoLog& character)
 {
     return {
         .team_index = character.team_index,
         .character_index = character.character_index,
         .character_card_id = character.character_card_id,
-        .effects = ConvertAll(character.effects, ConvertEffect),
+        .effects = ConvertAll(character.effects, ConvertRequestDataEffectLog),
     };
 }
 
-RequestPvpDamageLog ConvertDamage(const DamageLog& slot)
+RequestPvpDamageLog ConvertRequestDataDamageLog(const DamageLog& slot)
 {
     return {.damages = std::vector<int>(slot.damages.begin(), slot.damages.end())};
 }
 
-RequestPvpActionLog ConvertAction(const ActionLog& action)
+RequestPvpActionLog ConvertRequestDataActionLog(const ActionLog& action)
 {
     return {
-        .source_character = ConvertCharacter(action.source_character),
+        .source_character = ConvertRequestDataCharacterInfoLog(action.source_character),
         .skill_type = action.skill_type,
         .skill_id = action.skill_id,
         .level = action.level,
-        .before_targets = ConvertAll(action.before_targets, ConvertCharacter),
-        .damages = ConvertAll(action.damages, ConvertDamage),
-        .after_targets = ConvertAll(action.after_targets, ConvertCharacter),
+        .before_targets = ConvertAll(action.before_targets, ConvertRequestDataCharacterInfoLog),
+        .damages = ConvertAll(action.damages, ConvertRequestDataDamageLog),
+        .after_targets = ConvertAll(action.after_targets, ConvertRequestDataCharacterInfoLog),
     };
 }
 
-RequestPvpTurnLog ConvertTurn(const TurnLog& turn)
+RequestPvpTurnLog ConvertRequestDataTurnLog(const TurnLog& turn)
 {
-    return {.actions = ConvertAll(turn.actions, ConvertAction)};
+    return {.actions = ConvertAll(turn.actions, ConvertRequestDataActionLog)};
 }
 
-RequestPvpWaveLog ConvertWave(const WaveLog& wave)
+RequestPvpWaveLog ConvertRequestDataWaveLog(const WaveLog& wave)
 {
-    return {.turns = ConvertAll(wave.turns, ConvertTurn)};
+    return {.turns = ConvertAll(wave.turns, ConvertRequestDataTurnLog)};
 }
 
 int LargestHit(const ActionLog& action)
@@ -131,7 +131,7 @@ RequestPvpBattleActionLog BattleActionLog::ConvertRequestDataBattleActionLog() c
         .battle_end_date = battle_end_date,
         .max_damage = max_damage,
         .isAuto = isAuto,
-        .waves = ConvertAll(waves, ConvertWave),
+        .waves = ConvertAll(waves, ConvertRequestDataWaveLog),
     };
 }
 

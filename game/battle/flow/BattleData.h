@@ -152,7 +152,8 @@ public:
 private:
     void _setupBattleData(const ResponseMasterDataBattleStage_Deep& stage, int seed);
     Party _setupBattleOrganization(const Organization::Data& organization);
-    Party AddParty(std::shared_ptr<UserPartyData> party, std::shared_ptr<UserPartyUnitData> friendLeader);
+    Party _setupBattleOrganization_Party(std::shared_ptr<UserPartyData> party,
+                                         std::shared_ptr<UserPartyUnitData> friendLeader);
     void AddBoosts(const std::vector<ResponseMasterDataEventBoostEffect>& rows);
     void ChooseSeasonEvent(const std::string& date);
     void SetupLeague(const Organization::Data& player, const Organization::Data& opponent, const std::string& stageID,

@@ -127,11 +127,11 @@ BattleData::Party BattleData::_setupBattleOrganization(const Organization::Data&
     const std::shared_ptr<UserPartyData> party = CreateParty(organization);
     std::erase_if(partyDescList, [&](const Party& old) { return old->partyData_User->UserID() == party->UserID(); });
     AddBoosts(organization.event_boost_effect_list);
-    return AddParty(party, CreateFriendLeader(*organization.friend_leader_data));
+    return _setupBattleOrganization_Party(party, CreateFriendLeader(*organization.friend_leader_data));
 }
 
-BattleData::Party BattleData::AddParty(std::shared_ptr<UserPartyData> party,
-                                       std::shared_ptr<UserPartyUnitData> friendLeader)
+BattleData::Party BattleData::_setupBattleOrganization_Party(std::shared_ptr<UserPartyData> party,
+                                                             std::shared_ptr<UserPartyUnitData> friendLeader)
 {
     const Party desc = partyDescList.emplace_back(std::make_shared<BtlPartyDesc>());
     desc->Init(std::move(party), std::move(friendLeader));
@@ -185,7 +185,7 @@ void BattleData::SetupLeague(const Organization::Data& player, const Organizatio
     partyDescList.clear();
     for (const Organization::Data* side : {&player, &opponent}) {
         const RowOverrides overrides(*side);
-        AddParty(CreateParty(*side), nullptr);
+        _setupBattleOrganization_Party(CreateParty(*side), nullptr);
     }
     _backgroundPvE = stageID.empty() ? DefaultLeagueBackground : stageID;
     _bgmPvE = bgmID.empty() ? DefaultLeagueBgm : bgmID;

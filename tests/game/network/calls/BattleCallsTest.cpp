@@ -1,0 +1,205 @@
+#include "game/battle/flow/BattleData.h"
+#include "game/battle/presentation/BattleSoundParam.h"
+#include "game/data/player/UserStaminaData.h"
+#include "game/data/records/league/UserPvETemporaryData.h"
+#include "game/data/records/quest/UserQuestTemporaryData.h"
+#include "game/data/records/raid/UserMultiRaidQuestData.h"
+#include "game/data/records/tower/UserTowerFloorData.h"
+#include "game/network/calls/LeagueCalls.h"
+#include "game/network/calls/RankedLeagueCalls.h"
+#include "game/network/calls/ReportCalls.h"
+#include "game/network/records/battle/BattleResultRecords.h"
+#include "game/network/records/quests/TowerRecords.h"
+#include "tests/game/network/calls/CallsTest.h"
+#include "tests/support/ExpectedFaults.h"
+
+namespace VQX::GameManager {
+namespace {
+
+using Progress = GameDefine::EQuestProgressStatus;
+using Testing::Mishap;
+
+constexpr const char* TowerReport = "api/v1/tower/report/FLOOR";
+
+class BattleCallsTest : public Testing::CallsTest {
+protected:
+    static void SelectFloor(std::string storyBefore = {}, std::string storyAfter = {})
+    {
+        Player().SetSelectTowerFloor(UserTowerFloorData::Create(ResponseUserTowerFloorData{
+            .tower_floor_detail_master_id = "FLOOR",
+            .before_battle_script_id = std::move(storyBefore),
+            .after_battle_script_id = std::move(storyAfter),
+            .battle_stage_master_id = "STAGE_TWR_01",
+        }));
+    }
+
+    static void SelectRaid(ResponseMultiRaidQuestData quest = {})
+    {
+        quest.raid_quest_master_id = "RAID_QST_01";
+        quest.enemy_aggregate_data->combat_power = 8000;
+        Player().SetSelMultiRaidQuestData(UserMultiRaidQuestData::Create(quest, EMultiRaidCategory::None));
+    }
+
+    static void SetUpStage()
+    {
+        GetBattleData().SetupQuestDetail(
+            *Json::Parse<HttpDefine::ResponseTowerFloorDetail>(ReplyText("tower/report/_")));
+    }
+
+    // A battle's resources cannot be fetched yet, so every start ends as one whose download has failed.
+    void StartBattle(Task call)
+    {
+        const Engine::Testing::ExpectedFaults notBuilt;
+        Finish(std::move(call));
+        EXPECT_THAT(notBuilt.Messages(), testing::Each(testing::HasSubstr("BattleResourceLoader")));
+        ExpectAbandoned();
+    }
+
+    void ExpectAbandoned()
+    {
+        EXPECT_EQ(result->errorCode, GameDefine::VQXErrorCode::Error_AssetBundle_Bundle);
+        EXPECT_EQ(result->errorAction, GameDefine::VQXErrorAction::ReturnTitle);
+        EXPECT_EQ(GetBattleData().UnitResult_Count(), 0);
+    }
+
+    static Progress Reached() { return Player().SelectQuestTemp().Progress(); }
+};
+
+TEST_F(BattleCallsTest, AnOrdinaryQuestIsNotReported)
+{
+    Finish(ReportQuest(Progress::StartQuest, Done()));
+    EXPECT_FALSE(result);
+    EXPECT_THAT(Server().Calls(), testing::IsEmpty());
+}
+
+TEST_F(BattleCallsTest, AFloorOpensWithItsStoryAndSendsItsBattlesResultOnce)
+{
+    SelectFloor("ADV_BEFORE", "ADV_AFTER");
+    const auto framesToWait = std::make_shared<int>(3);
+    Finish(ReportTowerQuest(Progress::StartQuest, Done(), 0, [framesToWait] { return --*framesToWait > 0; }));
+    EXPECT_TRUE(result->IsSuccess());
+    EXPECT_EQ(*framesToWait, 0);
+    EXPECT_EQ(LastCall().json["user_tower_temporary_id"].AsInt(), 71);
+    EXPECT_EQ(LastCall().json["status"].AsInt(), 1000);
+    EXPECT_EQ(Reached(), Progress::StartAdvBeforeBtl);
+
+    SetUpStage();
+    GetBattleData().GetUnitResult(0)->DeadCount = 1;
+    Finish(ReportTowerQuest(Progress::StartAdvAfterBtl, Done()));
+    EXPECT_TRUE(LastCall().json["with_battle_result"].AsBool());
+    EXPECT_EQ(LastCall().json["client_battle_result_data"]["kill_enemy_uuid_list"].ToString(), R"(["0000abcd-0001"])");
+    EXPECT_EQ(GetBattleData().BattleResultData()->ReportData()->drop_exp, 30);
+
+    Finish(ReportTowerQuest(Progress::EndQuest, Done()));
+    EXPECT_FALSE(LastCall().json["with_battle_result"].AsBool());
+    EXPECT_EQ(Reached(), Progress::EndQuest);
+}
+
+TEST_F(BattleCallsTest, AFloorWithoutAStoryGoesStraightToItsBattle)
+{
+    SelectFloor();
+    StartBattle(ReportTowerQuest(Progress::StartQuest, Done()));
+    EXPECT_TRUE(LastCall().json["with_battle_data"].AsBool());
+    EXPECT_EQ(GetBattleData().Mode(), BattleData::EMode::Tower);
+}
+
+TEST_F(BattleCallsTest, AStageWithoutAWaveIsRefused)
+{
+    Server().SetReply(TowerReport, R"({"tower_event_report": {}})");
+    SelectFloor();
+    Finish(ReportTowerQuest(Progress::StartQuest, Done()));
+    ExpectAbandoned();
+
+    Server().SetReply("api/v1/raid/report", "{}");
+    SelectRaid();
+    Finish(ReportRaid(Progress::StartQuest, Done()));
+    ExpectAbandoned();
+    EXPECT_EQ(Reached(), Progress::None);
+}
+
+TEST_F(BattleCallsTest, AFailedContactLeavesTheRunAndTheHandOverAlone)
+{
+    SelectFloor();
+    SetUpStage();
+    Fail("api/v1/tower/received/FLOOR", Mishap::Kind::Garbage, ReportTowerQuest(Progress::StartQuest, Done()));
+    EXPECT_THAT(Server().CallsTo(TowerReport), testing::IsEmpty());
+    EXPECT_EQ(Player().TowerTemporaryId(), 0);
+    EXPECT_EQ(Reached(), Progress::None);
+
+    Fail(TowerReport, Mishap::Kind::Truncated, ReportTowerQuest(Progress::StartBtl, Done()));
+    Fail("api/v1/pvp/battle_start/PVP", Mishap::Kind::Empty, PutNewPveBattleReceive("PVP", 3, {}, Done()));
+    EXPECT_EQ(GetBattleData().WaveMax(), 2);
+    EXPECT_EQ(Player().SelectPvETemp().PvEEventMasterID(), "");
+}
+
+TEST_F(BattleCallsTest, ARaidsParametersComeFromBothReplies)
+{
+    ResponseMultiRaidQuestData helped;
+    helped.user_raid_relief_data->user_id = 2001;
+    helped.user_raid_relief_data->user_raid_quest_id = 9;
+    SelectRaid(helped);
+    StartBattle(ReportRaid(Progress::StartQuest, Done()));
+
+    const JsonValue opening = Server().CallsTo("api/v1/raid/received").at(0).json;
+    EXPECT_EQ(opening["relief_user_id"].AsInt(), 2001);
+    EXPECT_EQ(opening["relief_user_raid_quest_id"].AsInt(), 9);
+    EXPECT_EQ(LastCall().json["user_raid_temporary_id"].AsInt(), 72);
+    EXPECT_EQ(Player().SelMultiRaidQuestData()->UserQuestID(), 31);
+
+    const Battle::RaidParamData& raid = GetBattleData().raidParamData;
+    EXPECT_EQ(raid.limitTurn, 7);
+    EXPECT_EQ(raid.combatPower, 8000);
+    EXPECT_EQ(raid.breakMax, 80000);
+    EXPECT_EQ(raid.breakHP, 6000000);
+    EXPECT_EQ(raid.staminaPowerAttack, 2);
+    EXPECT_EQ(raid.staminaPowerOhgi, 0);
+    EXPECT_EQ(raid.raid_special_attack_types(1), 400);
+}
+
+TEST_F(BattleCallsTest, ARaidWhoseLastWaveLivesIsReportedAsGoingOn)
+{
+    SelectRaid();
+    SetUpStage();
+    GetBattleData().GetUnitResult("0000abcd-0003")->RecvDamage = 700;
+    Finish(ReportRaid(Progress::EndQuest, Done()));
+    EXPECT_EQ(LastCall().json["raid_status"].AsInt(), 3000);
+    EXPECT_EQ(LastCall().json["raid_client_battle_result"]["boss_damage_list"][2]["damage"].AsInt(), 700);
+    EXPECT_EQ(Reached(), Progress::EndQuest);
+
+    GetBattleData().GetUnitResult("0000abcd-0003")->NowHp = 0;
+    Finish(ReportRaid(Progress::EndQuest, Done()));
+    EXPECT_EQ(LastCall().json["raid_status"].AsInt(), 4000);
+}
+
+TEST_F(BattleCallsTest, OnlyTheFirstLeagueCostsStaminaAndOnlyTheRankedOneHasALogId)
+{
+    const DateTime now = Player().LocalNowTime();
+    Player().SetPvEStaminaOneRecoveryTimeSecond(3600);
+    Player().PvEStaminaData().RefreshFromServer(3, 5, now, now, false);
+
+    StartBattle(PutNewPveBattleReceive("PVP", 3, {}, Done()));
+    EXPECT_EQ(Player().SelectPvETemp().PvPRandSeed(), 12345);
+    EXPECT_EQ(Player().SelectPvETemp().PvPBattleLogId(), 55);
+    EXPECT_EQ(Player().PvEStaminaNowValue(), 3);
+
+    HttpDefine::RequestPvEBattleReceive request;
+    request.pveEventMasterId = "PVE_0001";
+    StartBattle(PutPveBattleReceive(request, Done()));
+    EXPECT_EQ(Player().SelectPvETemp().PvPBattleLogId(), 0);
+    EXPECT_EQ(Player().PvEStaminaNowValue(), 2);
+}
+
+TEST_F(BattleCallsTest, TheResidentAssetComesWithTheBundlesAndTheHandOverGoesWithTheStores)
+{
+    Journey::OpenBundles(*this);
+    EXPECT_TRUE(GetBattleData().ResidentSoundParam());
+    Finish(GetBattleData().LoadResidentResource(true));
+    EXPECT_TRUE(GetBattleData().ResidentSoundParam());
+
+    SetUpStage();
+    ClearDataStore();
+    EXPECT_FALSE(GetBattleData().QuestDesc());
+}
+
+} // namespace
+} // namespace VQX::GameManager
