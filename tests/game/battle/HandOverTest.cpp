@@ -29,7 +29,7 @@ class HandOverTest : public Testing::RecordsTest {
 protected:
     static ResponseBattleOrganization TowerOrganization()
     {
-        const auto reply = Served<ResponseTowerFloorDetailBattle>("tower/report/_");
+        const auto reply = Served<ResponseTowerFloorDetailBattle>("tower/report/TWR_FLOOR_01");
         ResponseBattleOrganization organization;
         organization.battle_organization_data->user_battle_data = reply.tower_event_report->user_battle_data;
         organization.battle_organization_data->friend_leader_data = reply.tower_event_report->friend_leader_data;
@@ -39,7 +39,7 @@ protected:
     const BtlPartyDesc& SetUpTower()
     {
         battle.SetMode(BattleData::EMode::Tower);
-        battle.SetupQuestDetail(Served<ResponseTowerFloorDetail>("tower/report/_"));
+        battle.SetupQuestDetail(Served<ResponseTowerFloorDetail>("tower/report/TWR_FLOOR_01"));
         return *battle.SetupBattleOrganization(TowerOrganization());
     }
 

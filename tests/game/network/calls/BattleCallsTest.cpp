@@ -19,17 +19,18 @@ namespace {
 using Progress = GameDefine::EQuestProgressStatus;
 using Testing::Mishap;
 
-constexpr const char* TowerReport = "api/v1/tower/report/FLOOR";
+constexpr const char* TowerReport = "api/v1/tower/report/TWR_FLOOR_01";
 
 class BattleCallsTest : public Testing::CallsTest {
 protected:
     static void SelectFloor(std::string storyBefore = {}, std::string storyAfter = {})
     {
         Player().SetSelectTowerFloor(UserTowerFloorData::Create(ResponseUserTowerFloorData{
-            .tower_floor_detail_master_id = "FLOOR",
+            .tower_floor_detail_master_id = "TWR_FLOOR_01",
             .before_battle_script_id = std::move(storyBefore),
             .after_battle_script_id = std::move(storyAfter),
             .battle_stage_master_id = "STAGE_TWR_01",
+            .wave_num = 2,
         }));
     }
 
@@ -43,7 +44,7 @@ protected:
     static void SetUpStage()
     {
         GetBattleData().SetupQuestDetail(
-            *Json::Parse<HttpDefine::ResponseTowerFloorDetail>(ReplyText("tower/report/_")));
+            *Json::Parse<HttpDefine::ResponseTowerFloorDetail>(ReplyText("tower/report/TWR_FLOOR_01")));
     }
 
     // A battle's resources cannot be fetched yet, so every start ends as one whose download has failed.
@@ -121,7 +122,7 @@ TEST_F(BattleCallsTest, AFailedContactLeavesTheRunAndTheHandOverAlone)
 {
     SelectFloor();
     SetUpStage();
-    Fail("api/v1/tower/received/FLOOR", Mishap::Kind::Garbage, ReportTowerQuest(Progress::StartQuest, Done()));
+    Fail("api/v1/tower/received/TWR_FLOOR_01", Mishap::Kind::Garbage, ReportTowerQuest(Progress::StartQuest, Done()));
     EXPECT_THAT(Server().CallsTo(TowerReport), testing::IsEmpty());
     EXPECT_EQ(Player().TowerTemporaryId(), 0);
     EXPECT_EQ(Reached(), Progress::None);
