@@ -29,8 +29,7 @@ protected:
             .tower_floor_detail_master_id = "TWR_FLOOR_01",
             .before_battle_script_id = std::move(storyBefore),
             .after_battle_script_id = std::move(storyAfter),
-            .battle_stage_master_id = "STAGE_TWR_01",
-            .wave_num = 2,
+            .quest_mission_set_master_id = "MISSIONS_01", // a floor without missions has no battle
         }));
     }
 
