@@ -24,6 +24,10 @@ else()
 endif()
 
 add_compile_options(${COMMON_FLAGS} -Wall -Wextra -Werror -Wno-missing-designated-field-initializers)
+if(VANTRELL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
 include_directories(${CMAKE_SOURCE_DIR})
 
 # These settings make the cache's keys independent of the checkout's place, so a second checkout builds from it.

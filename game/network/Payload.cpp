@@ -64,10 +64,16 @@ void _ostrelWebApiOverrideSetResult(const WebRequest& inRequest, RequestOperatio
         return;
     }
 
-    const std::optional<std::string> plain = Decrypt(text, inOperation.mOption.SecurityKey());
-    inOperation.SetResult(inRequest, plain ? DecompressGZipUTF8(*plain) : "");
+    const std::optional<std::string> plain = DecryptReply(text, inOperation.mOption.SecurityKey());
+    inOperation.SetResult(inRequest, plain.value_or(""));
     if (!plain)
         inOperation.Fail("The reply cannot be decrypted");
+}
+
+std::optional<std::string> DecryptReply(std::string_view text, std::string_view key)
+{
+    const std::optional<std::string> compressed = Decrypt(text, key);
+    return compressed ? std::optional(DecompressGZipUTF8(*compressed)) : std::nullopt;
 }
 
 std::string DecompressGZipUTF8(std::string_view compressed)

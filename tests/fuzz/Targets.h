@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// Each of these gives one input to one reader. A crash, a hang or an escaped exception is a finding.
+namespace Fuzz {
+
+void SaveFile(const std::string& input);
+void Reply(const std::string& input);
+void Records(const std::string& input);
+void Bundle(const std::string& input);
+void LabelMarkup(const std::string& input);
+void StoryMarkup(const std::string& input);
+void StoryScript(const std::string& input);
+
+} // namespace Fuzz
