@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/device/Desktop.h"
+#include "game/core/define/Display.h"
 #include "game/core/save/PrefsData.h"
 #include "game/core/util/AnimatorWaits.h"
 #include "game/data/master/MasterLookups.h"
@@ -65,6 +66,7 @@ void MenuCmnButtonGroupBar::Open()
 {
     ctrl->SetIsStatusBarRaycaster(false);
     ctrl->SetIsRaycaterEnable(false);
+    SetSortOrder(GameDefine::RENDER_SORT_ORDER_MENU_BUTTON_GROUP_BAR);
     Show(true);
     SetRaycastEnable(true);
     opening.Stop();

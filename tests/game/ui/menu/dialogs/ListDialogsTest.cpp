@@ -38,8 +38,9 @@ protected:
 TEST_F(ListDialogs, ItemsAreShownFiveToAPage)
 {
     const auto dialog = Load<ItemList>(ESysWindowType::ItemList_WithComment);
-    std::vector<ItemList::ItemParam> items = {
-        {EPresentType::Weapon, 1, "SWD_0013"}, {EPresentType::ZelvoMoney, 50}, {EPresentType::GameMoney, 12000}};
+    std::vector<ItemList::ItemParam> items = {{EPresentType::Weapon, 1, "SWD_0013"},
+                                              {EPresentType::ZelvoMoney, 50, ""},
+                                              {EPresentType::GameMoney, 12000, ""}};
     items.resize(12, {EPresentType::Item, 2, "OITEM_ST_0000"});
     dialog->Open(items, {ItemList::EDialogType::PresentItem, "受け取り完了", "次の品を受け取りました。"});
     Picture("window-items.png");
@@ -100,7 +101,8 @@ TEST_F(ListDialogs, DuplicatesShowWhatTheyBecame)
     };
     const std::string unit = GameManager::GetMasterDataIdList_UnitCard().at(0);
     SysCmnOverlapItemDialogWindow::Settings settings;
-    for (const auto& reward : {rewardOf("card", unit, 1), rewardOf("card", unit, 0), rewardOf("weapon", "SWD_0001", 1)})
+    for (const auto& reward :
+         {rewardOf("unit_card", unit, 1), rewardOf("unit_card", unit, 0), rewardOf("weapon", "SWD_0001", 1)})
         settings.AddData(reward);
 
     const auto dialog = Load<SysCmnOverlapItemDialogWindow>(ESysWindowType::OverlapItem);

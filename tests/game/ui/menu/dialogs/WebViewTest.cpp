@@ -2,6 +2,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/device/Desktop.h"
 #include "game/core/hub/Hub.h"
+#include "game/network/Contact.h"
 #include "game/network/HttpDefine.h"
 #include "game/network/Session.h"
 #include "game/ui/menu/MenuCmnButtonGroupBar.h"
@@ -94,6 +95,18 @@ TEST_F(WebViews, OnlyTheGameServerAndTheSupportSiteGetTheToken)
         EXPECT_EQ(View()->CurrentUrl(), loaded);
         Answer(run, "Button_close");
     }
+}
+
+TEST_F(WebViews, TheErrorWindowLeadsToTheOfficialSiteAndComesBack)
+{
+    constexpr int OfficialButton = 4;
+    GameManager::StartTask(
+        GameManager::CreateWebApiErrorWindow(0, "お知らせ", "保守中です。", OfficialButton, true, {}));
+    Expect("ButtonView", "公式");
+    Tap("Button_Base(Clone)");
+    WaitForPage("灯をつなぐ物語");
+    Tap("Button_close");
+    Expect("Dialog_Widget", "保守中です。");
 }
 
 TEST_F(WebViews, TheScreenShowsItsPageInTheFrame)
