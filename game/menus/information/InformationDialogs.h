@@ -18,7 +18,6 @@ public:
     using Settings = InformationSettings;
 
 protected:
-    static constexpr std::string_view CloseButtonPath = "ButtonView/Button_Close";
     static constexpr std::string_view ExplanationPath = "Dialog_Widget/Dialog_Compare_000/Text_Dialog_Text_000";
 
     void OnStart() override;

@@ -1,5 +1,6 @@
 #include "game/ui/menu/dialogs/confirmations/SysCmnAccessoryOffDialogWindow.h"
 
+#include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Costume.h"
 #include "game/data/player/wardrobe/UserCostumeData.h"
 #include "game/ui/menu/windows/RowList.h"
@@ -32,8 +33,9 @@ void SysCmnAccessoryOffDialogWindow::Set(Settings settings)
 
     RowList rows(Body()->Find("Dialog_Widget/AccessoryList/Accessory"));
     for (const std::shared_ptr<UserAccessoryData>& accessory : settings.accessoryList) {
-        if (accessory && accessory->readAccessoryMaster)
-            FillRow(*rows.Add(), *accessory->readAccessoryMaster);
+        if (const auto master =
+                accessory ? GameManager::GetMasterData_Accessory(accessory->AccessoryMasterID()) : nullptr)
+            FillRow(*rows.Add(), *master);
     }
 }
 

@@ -71,6 +71,7 @@ TEST_F(Confirmations, WastingExperienceCanBeRefused)
 
 TEST_F(Confirmations, AccessoriesThatComeOffAreListed)
 {
+    GameManager::GetUserData().UpdateAccessorySack();
     const UserAccessorySack& owned = GameManager::GetUserData().AccessorySack();
     const Outcome<bool> closed;
     const TaskHandle run = GameManager::CreateAccessoryOffWindow(

@@ -2,6 +2,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Item.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/UserStaminaData.h"
 #include "game/data/player/rewards/UserRewardData.h"
 #include "game/data/records/gacha/UserGachaGroupData.h"
 #include "game/network/records/menus/RewardRecords.h"
@@ -134,10 +135,12 @@ TEST_F(ListDialogs, StaminaOffersRoundUpAndNeedTheirItem)
         .recoverItemList = {offer("RECOVER_01"), offer("RECOVER_02"), offer("RECOVER_04"), offer("RECOVER_03")},
         .endCallBack = answer.Setter()};
     settings.recoverItemList[0]->IsParsent = true;
-    settings.recoverItemList[0]->RecoverPercent = 1;
+    settings.recoverItemList[0]->RecoverPercent = 30;
+    GameManager::GetUserData().QuestStaminaData().RefreshFromServer(0, 50, {}, {}, true);
+    GameManager::GetUserData().PvEStaminaData().RefreshFromServer(0, 5, {}, {}, true);
 
     const TaskHandle run = GameManager::CreateStaminaRecovaryWindow(settings);
-    Expect("Viewport/Content", "三色団子 1個を使うと\nスタミナが1回復");
+    Expect("Viewport/Content", "三色団子 1個を使うと\nスタミナが16回復");
     Picture("window-stamina.png");
     EXPECT_FALSE(Rows()[2]->GetComponent<ButtonController>()->IsEnable());
     Answer(run, Rows()[0]->GetGameObject()->Name());

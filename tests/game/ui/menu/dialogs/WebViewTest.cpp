@@ -4,6 +4,7 @@
 #include "game/core/hub/Hub.h"
 #include "game/network/Contact.h"
 #include "game/network/HttpDefine.h"
+#include "game/network/OstrelWebApiError.h"
 #include "game/network/Session.h"
 #include "game/ui/menu/MenuCmnButtonGroupBar.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -99,11 +100,9 @@ TEST_F(WebViews, OnlyTheGameServerAndTheSupportSiteGetTheToken)
 
 TEST_F(WebViews, TheErrorWindowLeadsToTheOfficialSiteAndComesBack)
 {
-    constexpr int OfficialButton = 4;
-    GameManager::StartTask(
-        GameManager::CreateWebApiErrorWindow(0, "お知らせ", "保守中です。", OfficialButton, true, {}));
-    Expect("ButtonView", "公式");
-    Tap("Button_Base(Clone)");
+    const int buttons = Network::OstrelWebApiError::BTN_BIT_FLAG_OFFICIAL;
+    GameManager::StartTask(GameManager::CreateWebApiErrorWindow(0, "お知らせ", "保守中です。", buttons, true, {}));
+    Tap("Button_Official");
     WaitForPage("灯をつなぐ物語");
     Tap("Button_close");
     Expect("Dialog_Widget", "保守中です。");
