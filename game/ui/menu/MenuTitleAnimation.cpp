@@ -2,12 +2,14 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/PerRun.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "game/core/overlays/Fade.h"
 #include "game/ui/menu/MenuDefine.h"
 
 namespace VQX::Menu::MenuTitleAnimation {
 namespace {
 
+constexpr const char* PlatePath = "anchor_main/Asset_SceneTitle";
 constexpr const char* InState = "FOR_TOP_MAIN_IN";
 constexpr const char* OutState = "FOR_TOP_MAIN_OUT";
 
@@ -15,7 +17,7 @@ PerRun<bool> doInAnim;
 
 Ref<Animator> EnablePlate(const Ref<GameObject>& screen)
 {
-    const Ref<Animator> plate = screen ? screen->Find<Animator>("anchor_main/Asset_SceneTitle") : nullptr;
+    const Ref<Animator> plate = screen ? screen->Find<Animator>(PlatePath) : nullptr;
     if (plate)
         plate->SetEnabled(true);
     return plate;
@@ -28,6 +30,9 @@ Task inAnim(Ref<GameObject> screen)
     *doInAnim = true;
     const ScopeExit endWait([] { *doInAnim = false; });
 
+    // Visible at rest, the plate would show during the fade and then vanish to make its entrance.
+    if (const Ref<CanvasGroup> group = screen ? screen->Find<CanvasGroup>(PlatePath) : nullptr)
+        group->SetAlpha(0);
     co_await GameManager::FadeIn(MenuDefine::SCREEN_FADE_TIME);
     co_await WaitWhile(GameManager::IsFadeRunning);
 
