@@ -22,10 +22,9 @@
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
 #include "game/data/player/home/HomeVoice.h"
-#include "game/menus/home/HomeStories.h"
+#include "game/menus/home/HomeReports.h"
 #include "game/menus/information/InformationPages.h"
 #include "game/network/HttpDefine.h"
-#include "game/network/calls/HomeCalls.h"
 #include "game/network/records/menus/StoryRecords.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/title/platform/TutorialManager.h"
@@ -33,7 +32,6 @@
 #include "game/ui/menu/JumpMenuCtrl.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"
-#include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/overlays/MenuDashBoard.h"
 #include "game/ui/toolkit/buttons/AdventureButtonReceiver.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -185,9 +183,9 @@ Task MenuHome::ContactServer(Result result)
     if (!HasFailed(result))
         co_await GameManager::UpdateSoundMasterDataWithNeedUpdateCheck(false, result.Setter());
     if (!HasFailed(result))
-        co_await HomeStories::_checkHomeAdventureEnd(result.Setter());
+        co_await HomeReports::_checkHomeAdventureEnd(result.Setter());
     if (!HasFailed(result))
-        co_await HomeStories::_checkForcedAdventureEnd(result.Setter());
+        co_await HomeReports::_checkForcedAdventureEnd(result.Setter());
 }
 
 Task MenuHome::LoadVoiceBanks(Result result)
@@ -266,7 +264,8 @@ Task MenuHome::StartEvent()
         co_return;
 
     const Result review;
-    co_await AskForReview(review);
+    if (GameManager::GetUserData().ReviewInduction() == static_cast<int>(HomeReports::ReviewInduction::Start))
+        co_await HomeReports::AskForReview(review.Setter());
     if (HasFailed(review))
         ctrl->RequestReturnTitle();
     else
@@ -297,15 +296,6 @@ bool MenuHome::StartForcedStory()
                            .startUpArg = {player.PlayForcedAdv->adventure_script_id01, std::string(RootTag::Menu)}});
     }
     return player.PlayForcedAdv != nullptr;
-}
-
-Task MenuHome::AskForReview(Result result)
-{
-    if (GameManager::GetUserData().ReviewInduction() != static_cast<int>(ReviewInduction::Start))
-        co_return;
-    co_await GameManager::ReviewInduction(static_cast<int>(ReviewInduction::Done), result.Setter());
-    if (!HasFailed(result))
-        co_await GameManager::CreateAppReview();
 }
 
 void MenuHome::FinishArrival()

@@ -25,9 +25,6 @@ namespace VQX::Menu {
 // The screen on which the login ends: the player's favourite, who answers a touch, and the ways to the main menus.
 class MenuHome : public MenuScene {
 public:
-    // The player data's request for a review, and the value that reports it as made.
-    enum class ReviewInduction { Start = 1, Done };
-
     Task StartUp(SceneArgs arguments) override;
     Task CleanUp(SceneArgs arguments) override;
     Task OpenAnimation() override;
@@ -59,7 +56,6 @@ private:
     Task StartEvent();
     Task WaitForTutorial();
     bool StartForcedStory();
-    Task AskForReview(Result result);
     void FinishArrival();
 
     void _playEventVoice(GameDefine::EHomeVoiceEventTiming timing);

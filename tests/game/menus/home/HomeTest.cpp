@@ -1,13 +1,15 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Sprite.h"
+#include "game/core/hub/Hub.h"
 #include "game/core/scenes/RootSwitches.h"
-#include "game/data/player/DataStore.h"
 #include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/home/UserHomeAdventure.h"
+#include "game/menus/home/HomeReports.h"
 #include "game/network/records/menus/StoryRecords.h"
 #include "game/resources/sound/SoundManager.h"
+#include "game/title/platform/TutorialManager.h"
 #include "game/ui/menu/MenuStatusBar.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
@@ -123,7 +125,7 @@ TEST_F(HomeTest, AReportThatThePlayerGivesUpOnLeadsToTheTitle)
     Play("server spoil api/v1/home_adventure 500");
     GameManager::GotoMenuPart({.startMenuType = EMenuType::Home}, 0);
 
-    Tap("Button_No");
+    Tap("Button_Yes");
     Play("root title");
     EXPECT_FALSE(GameManager::GetUserData().PlayHomeAdv);
 }
@@ -140,19 +142,33 @@ TEST_F(HomeTest, APendingStoryTakesTheScreen)
     EXPECT_EQ(player.PlayForcedAdv, player.PlayForcedAdvData);
 }
 
+TEST_F(HomeTest, TheGreetingWaitsForALesson)
+{
+    LogIn();
+    TutorialTable table;
+    table.singleList = {{.sceneTrigger = SceneTrigger::HOME, .scriptName = "ADV_MAIN_00_01", .notEnd = true}};
+    TutorialManager::Instance()->UseTable(table);
+    OpenMenu(EMenuType::Home);
+    Sleep(3);
+    EXPECT_TRUE(Root().NowMenuScene()->IsOpenProcess());
+
+    TutorialManager::Instance()->CloseScene();
+    Wait("Text_lines");
+    EXPECT_FALSE(Root().NowMenuScene()->IsOpenProcess());
+}
+
 TEST_F(HomeTest, AReviewIsReportedBeforeItIsAskedFor)
 {
     LogInOnline();
-    PrefsData::DATA_USER player = *PlayerFiles::LoadUserData();
-    player.user_mixed_data->review_induction = 1;
-    GameManager::UserDataSet(player);
+    OpenBlankMenu();
     Server().SetReply("api/v1/my/review_induction", "{}");
-    GameManager::GotoMenuPart({.startMenuType = EMenuType::Home}, 0);
+    const Outcome<ContactResult> result;
+    const TaskHandle prompt = GameManager::StartTask(Menu::HomeReports::AskForReview(result.Setter()));
 
     Wait("Button_No");
     EXPECT_THAT(OnlyBodySentTo("api/v1/my/review_induction"), HasSubstr("\"review_induction\":2"));
-    Tap("Button_No");
-    Wait("Text_lines");
+    Answer(prompt, "Button_No");
+    EXPECT_TRUE(result->IsSuccess());
 }
 
 } // namespace

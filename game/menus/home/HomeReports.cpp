@@ -1,11 +1,12 @@
-#include "game/menus/home/HomeStories.h"
+#include "game/menus/home/HomeReports.h"
 
 #include "game/data/player/UserData.h"
 #include "game/data/player/home/UserHomeAdventure.h"
 #include "game/network/calls/HomeCalls.h"
 #include "game/network/records/menus/StoryRecords.h"
+#include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 
-namespace VQX::Menu::HomeStories {
+namespace VQX::Menu::HomeReports {
 
 Task _checkHomeAdventureEnd(DelegateContactEnd callback)
 {
@@ -32,4 +33,13 @@ Task _checkForcedAdventureEnd(DelegateContactEnd callback)
     GameManager::GetUserData().PlayForcedAdvData.reset();
 }
 
-} // namespace VQX::Menu::HomeStories
+Task AskForReview(DelegateContactEnd callback)
+{
+    const Outcome<ContactResult> result;
+    co_await GameManager::ReviewInduction(static_cast<int>(ReviewInduction::Done), result.Setter());
+    callback(*result);
+    if (result->IsSuccess())
+        co_await GameManager::CreateAppReview();
+}
+
+} // namespace VQX::Menu::HomeReports
