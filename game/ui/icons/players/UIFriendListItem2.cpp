@@ -28,8 +28,9 @@ std::string AbsenceText(TimeSpan absence)
     const auto textOf = [](const char* id, double amount) {
         return Substitute(GameManager::GetResidentText(id), static_cast<std::int64_t>(std::ceil(amount)));
     };
+    // The player's clock may be behind the server's.
     if (absence.TotalHours() < 1)
-        return textOf("FRIEND_LOGIN_TIME_MINUTES", absence.TotalMinutes());
+        return textOf("FRIEND_LOGIN_TIME_MINUTES", std::max(absence.TotalMinutes(), 0.0));
     if (absence.TotalDays() < 1)
         return textOf("FRIEND_LOGIN_TIME_HOURS", absence.TotalHours());
     return textOf("FRIEND_LOGIN_TIME_DAYS", absence.TotalDays());

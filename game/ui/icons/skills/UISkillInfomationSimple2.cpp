@@ -92,10 +92,6 @@ void UISkillInfomationSimple2::SetDataWeapon(const std::shared_ptr<UserWeaponDat
         return;
     const SkillGrowth growth(*before->readMasterWeapon, before->Level(), (after ? after : before)->Level());
     ShowSwordSkill(growth);
-    if (!skillData)
-        return;
-    skillData->SkillGetActive(growth.isGained);
-    skillData->SkillLvUpActive(growth.isRaised);
 }
 
 void UISkillInfomationSimple2::SetDataSupport(const std::shared_ptr<UserSupportCardData>& card,
@@ -173,6 +169,8 @@ void UISkillInfomationSimple2::ShowSwordSkill(const SkillGrowth& growth)
         return;
     skillData->BaloonActive(growth.isLocked, growth.learnLevel);
     skillData->DarkActive(growth.isLocked);
+    skillData->SkillGetActive(growth.isGained);
+    skillData->SkillLvUpActive(growth.isRaised);
 }
 
 } // namespace VQX

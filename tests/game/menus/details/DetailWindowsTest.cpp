@@ -170,7 +170,8 @@ TEST_F(DetailsTest, APlayersWindowOpensOnlyWhileNoOtherDoes)
     ASSERT_TRUE(Json::Read(R"({"target_user_id": 7, "friend_battle_data": {"user_id": 7,
         "card_data": {"user_card_id": 70, "user_id": 7, "card_master_id": "CARD_0005_03", "board_level": 30, "ohgi_level": 2},
         "user_mixed_data": {"user_id": 7, "user_name": "ゆうづき", "rank": 31, "user_comment": "夜回りの仲間を募集中です。",
-                            "last_login_date": "2026-01-15 09:00:00", "last_active_date": "2026-01-15 09:00:00"}}})",
+                            "last_login_date": "2099-01-15 09:00:00", "last_active_date": "2099-01-15 09:00:00",
+                            "title_equiped_list": [{"title_name": "宵の案内人", "title_image_id": "TITLE_BG_0002"}]}}})",
                            row));
     const auto player = UserFriendData::Create(row);
 
@@ -179,6 +180,8 @@ TEST_F(DetailsTest, APlayersWindowOpensOnlyWhileNoOtherDoes)
     EXPECT_FALSE(CreateDetailsUserWindow({.profileData = player->Profile()}));
     Expect("Asset_Comment", "夜回りの仲間を募集中です。");
     Expect("Prefab_List_Friend", "ゆうづき");
+    // Her last login lies ahead of the player's clock.
+    EXPECT_THAT(TextAt("Prefab_List_Friend"), testing::HasSubstr("\n0分前"));
     EXPECT_FALSE(IsShown("Button_Rescission"));
     Picture("player");
     Close(run);

@@ -70,12 +70,14 @@ TEST_F(DetailsTest, AResultLeavesNoTraceInTheCachedWindow)
                                    .bgDisable = true});
     Picture("sword-result");
     EXPECT_EQ(title(), 4);
+    EXPECT_TRUE(IsShown("anim_Levelup"));
     EXPECT_FALSE(IsShown("anim_frostdMask"));
     Close(run);
 
     run = CreateDetailsWeaponWindow({.masterWeaponIdToSimple = "SWD_0010"});
     Picture("sword-unowned");
     EXPECT_EQ(title(), 0);
+    EXPECT_FALSE(IsShown("anim_Levelup"));
     EXPECT_TRUE(IsShown("anim_frostdMask"));
     Tap("BUTTON_TAB_Reinforced");
     EXPECT_EQ(TextAt("Text_Okatana_Level"), "-");
