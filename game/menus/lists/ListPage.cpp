@@ -3,6 +3,8 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/resources/bundles/AssetBundleManager.h"
+#include "game/ui/icons/UIIconLoader.h"
+#include "game/ui/icons/parts/IconRow.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
@@ -54,6 +56,12 @@ void BindRowButton(Ref<ButtonController> button, int id, const RowHandlers& hand
         button->SetPushCallback([id, onTap = handlers.onTap](const std::string&, const std::string&) { onTap(id); });
     if (handlers.onHold)
         button->SetHoldStartCallback([id, onHold = handlers.onHold](const std::string&) { onHold(id); });
+}
+
+void BindRowButtons(IconRow& row, int id, const RowHandlers& handlers)
+{
+    BindRowButton(row.Button(), id, handlers);
+    BindRowButton(row.Icon()->Button(), id, handlers);
 }
 
 void KeptBundles::Release()

@@ -14,7 +14,8 @@ class Text;
 
 namespace VQX {
 class ButtonController;
-}
+class IconRow;
+} // namespace VQX
 
 namespace VQX::Menu {
 
@@ -79,7 +80,6 @@ public:
 
     Ref<UIScrollSet> List() const { return PageObject()->template GetComponent<UIScrollSet>(); }
     const Records& Shown() const { return *shown; }
-    bool IsLoading() const { return List()->IsItemLoading(); }
 
     // All rows, the hidden ones too.
     std::vector<Ref<Row>> Rows() const
@@ -116,6 +116,8 @@ struct RowHandlers {
 
 // Labels the button with the id, and replaces whatever it did for the record that it showed before.
 void BindRowButton(Ref<ButtonController> button, int id, const RowHandlers& handlers);
+// The same for both buttons of a filled row: its own and its icon's.
+void BindRowButtons(IconRow& row, int id, const RowHandlers& handlers);
 
 // The picture bundles that a list's icons keep loaded while they are recycled, to be released when the list ends.
 class KeptBundles {

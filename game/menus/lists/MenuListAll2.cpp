@@ -10,7 +10,9 @@
 #include "game/ui/toolkit/Callback.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/layout/RectTransformGroup.h"
 #include "game/ui/toolkit/scroll/ExtScrollRect.h"
+#include "game/ui/toolkit/scroll/UIScrollSet.h"
 #include "game/ui/toolkit/text/TextController.h"
 
 #include <fmt/format.h>
@@ -63,6 +65,17 @@ Task MenuListAll2::WaitForAnimators(const char* mainState, const char* buttonSta
 {
     co_await WaitForAnimatorPlay(top_Animator, mainState);
     co_await WaitForAnimatorPlayEnd(btn_Animator, buttonState);
+}
+
+Ref<RectTransformGroup> MenuListAll2::CountGroup() const
+{
+    return ListGroup()->Find<RectTransformGroup>("ValueObj_WithImage_Owned");
+}
+
+void MenuListAll2::ShowCounts(int left, int right) const
+{
+    CountGroup()->SetText("leftValue", std::to_string(left));
+    CountGroup()->SetText("rightValue", std::to_string(right));
 }
 
 void MenuListAll2::SetSortButton(Ref<GameObject> inTopGO)
@@ -127,10 +140,10 @@ void MenuListAll2::SetLiftingEnable(bool flg)
     btnLifting->SetEnable(flg);
 }
 
-Task MenuListAll2::LockLiftingWhile(std::function<bool()> isLoading)
+Task MenuListAll2::LockLiftingWhileLoading(Ref<UIScrollSet> list)
 {
     SetLiftingEnable(false);
-    while (isLoading())
+    while (list->IsItemLoading())
         co_await NextFrame();
     co_await NextFrame();
     SetLiftingEnable(true);

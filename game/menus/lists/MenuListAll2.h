@@ -9,7 +9,9 @@ class Animator;
 
 namespace VQX {
 class ImageAssetController;
+class RectTransformGroup;
 class TextController;
+class UIScrollSet;
 } // namespace VQX
 
 namespace VQX::Menu {
@@ -47,14 +49,18 @@ protected:
 
     Ref<GameObject> ListGroup() const { return Find(ListGroupPath); }
 
+    // The texts "leftValue" and "rightValue" of the template "list/count".
+    Ref<RectTransformGroup> CountGroup() const;
+    void ShowCounts(int left, int right) const;
+
     // Binds the header below that object. Call it once, in OnCreate.
     void SetSortButton(Ref<GameObject> inTopGO);
     void ShowSortBtn(MenuDefine::EListOrderType inOrder, MenuDefine::EListSortType inSort, int inRefine);
     void ShowSortBtn(const ListRules& rules) { ShowSortBtn(rules.Order(), rules.Key(), rules.AllBits()); }
     void ShowSortBtnInv();
     void SetLiftingEnable(bool flg);
-    // Keeps the order button off for as long as `isLoading` says so, so that toggling cannot pile up picture loads.
-    Task LockLiftingWhile(std::function<bool()> isLoading);
+    // Keeps the order button off until the pictures of that list have come, so that toggling cannot pile up loads.
+    Task LockLiftingWhileLoading(Ref<UIScrollSet> list);
 
     void AddTabPage(Ref<ButtonController> inBtnCtrl, std::string inLabel, Ref<GameObject> inPageGO);
     // The same for the next button of the group's tab bar, "BUTTON_TAB", "BUTTON_TAB (1)" and so on, with its text.
