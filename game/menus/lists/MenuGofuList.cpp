@@ -1,5 +1,6 @@
 #include "game/menus/lists/MenuGofuList.h"
 
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "game/core/save/NewItemMarks.h"
 #include "game/data/player/StoreCalls.h"
 #include "game/data/player/equipment/UserAmuletSack.h"
