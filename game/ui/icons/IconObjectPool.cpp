@@ -31,9 +31,14 @@ Ref<IconObjectPool> IconObjectPool::Instance()
 
 Ref<GameObject> IconObjectPool::Rent(ItemType type)
 {
-    if (type == ItemType::UnitIcon)
-        return Take(unitIcons);
-    return type == ItemType::SupIcon ? Take(supIcons) : nullptr;
+    if (type == ItemType::None)
+        return nullptr;
+    const Ref<GameObject> item = Take(type == ItemType::UnitIcon ? unitIcons : supIcons);
+    // Asking for the button binds the parts. An icon that is never shown would else do so on its return, when its
+    // scene may be going.
+    if (const Ref<FramedIcon> icon = item ? item->GetComponent<FramedIcon>() : nullptr)
+        icon->Button();
+    return item;
 }
 
 void IconObjectPool::Return(ItemType type, Ref<GameObject> item)
