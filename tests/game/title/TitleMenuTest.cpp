@@ -23,7 +23,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr const char* FetchEndpoint = "api/v1/local/user_data";
-constexpr const char* FetchFailedText = "通信が行えませんでした";
+constexpr const char* ContactFailedText = "通信が行えませんでした";
 
 // The bank of the character who was chosen to call the title.
 std::string TitleCallBank()
@@ -124,6 +124,23 @@ TEST_F(TitleTest, ANewDeviceGetsANewIdAndNoRefundButton)
     EXPECT_NE(PrefsData::SafeGetUUIDStr(result), Server().CallsTo("native/session")[0].json["UUID"].AsText());
 }
 
+TEST_F(TitleTest, TheRefundPageOpensAfterALogin)
+{
+    StartServer();
+    ReachTitleMenu();
+    Server().SpoilNext("api/v1/preLoginCheck", {.status = 503});
+    Tap("ButtonRefund");
+    Tap("Button_Yes");
+    Expect("Canvas_Cmn_Dialog_000_Decide", ContactFailedText);
+    Tap("Button_No");
+
+    Tap("ButtonRefund");
+    Play("server called api/v1/service_end/all_refund\nsleep 1\nshot title-refund.png");
+    EXPECT_THAT(Server().Calls().back().target, testing::EndsWith(GameServer::AccessToken));
+    Tap("Button_close");
+    ReachTitleMenu();
+}
+
 TEST_F(TitleTest, AFailedFetchStopsAtItsFirstFailureAndSaysSo)
 {
     StartServer();
@@ -132,7 +149,7 @@ TEST_F(TitleTest, AFailedFetchStopsAtItsFirstFailureAndSaysSo)
     Tap("ButtonUserDataGet");
     Tap("Button_Yes");
 
-    Expect("Canvas_Cmn_Dialog_GetUserData", FetchFailedText);
+    Expect("Canvas_Cmn_Dialog_GetUserData", ContactFailedText);
     EXPECT_EQ(CalledEndpoints().back(), "api/v1/nativetoken");
     Tap("Button_Close");
     EXPECT_EQ(HttpDefine::Status(), HttpDefine::EStatus::None);
@@ -145,7 +162,7 @@ TEST_F(TitleTest, AFetchedPlayerThatCannotBeSavedIsAFailure)
     for (const std::string& path : {GameDefine::USER_DATA_PATH(), GameDefine::TEMP_USER_DATA_PATH()}) {
         Files::CreateFolder(path + "/in the way");
         Tap("ButtonUserDataGet");
-        Expect("Canvas_Cmn_Dialog_GetUserData", FetchFailedText);
+        Expect("Canvas_Cmn_Dialog_GetUserData", ContactFailedText);
         Tap("Button_Close");
         Gone("Canvas_Cmn_Dialog_GetUserData");
         Files::Remove(path);

@@ -1,0 +1,232 @@
+#include "game/core/define/Limits.h"
+#include "game/core/hub/Hub.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/tables/Item.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/UserStaminaData.h"
+#include "game/data/player/equipment/UserWeaponSack.h"
+#include "game/data/records/quest/UserQuestClassificationSack.h"
+#include "game/title/flows/FlowBuyUnlockQuestItem.h"
+#include "game/title/flows/FlowFrameLevelUp.h"
+#include "game/title/flows/FlowLockQuest.h"
+#include "game/title/flows/FlowShortageQuest.h"
+#include "game/title/flows/SpendingState.h"
+#include "game/ui/menu/windows/WindowRunner.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/game/MenuTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+using namespace Flow;
+
+constexpr const char* Key = "OITEM_KY_0000"; // the sample player has three
+constexpr const char* Confirm = "Canvas_Cmn_Dialog_000_Consumption";
+constexpr const char* Message = "Canvas_Cmn_Dialog_000_Decide";
+constexpr const char* FirstOffer = "Prefab_StaminaRecovery";
+
+class FlowsTest : public MenuTest {
+protected:
+    void SetUp() override
+    {
+        StartServer();
+        OpenBlankMenu();
+    }
+
+    static UserData& Player() { return GameManager::GetUserData(); }
+    static int HeldKeys() { return Player().GetItemHaveNum_ByMasterID(Key); }
+
+    template <class Settings, class Result>
+    Outcome<Result> Begin(Task (*execute)(Settings, std::function<void(const Result&)>),
+                          std::type_identity_t<Settings> settings)
+    {
+        Outcome<Result> result;
+        flow = GameManager::StartTask(execute(std::move(settings), result.Setter()));
+        return result;
+    }
+
+    // Taps one button in each window that follows, and waits for the flow's end.
+    void Finish(std::initializer_list<const char*> buttons)
+    {
+        for (const char* button : buttons)
+            Tap(button);
+        WaitForEnd(flow);
+    }
+
+    // Stops the flow while its first window is open, and closes that.
+    void Abandon()
+    {
+        Wait("Button_Yes");
+        flow.Stop();
+        Tap("Button_Yes");
+        WaitUntil("the window's end", [] { return !GameManager::IsOpenWindow(); });
+    }
+
+    static LockQuest::Settings ChapterNeeding(int keys, const char* keyId = Key)
+    {
+        const auto chapter = std::make_shared<UserQuestClassificationData>();
+        chapter->ClassMasterID = "CLS_0001";
+        chapter->ClassName = "灯籠の試練";
+        chapter->ConditionItemMasterID = keyId;
+        chapter->ConditionItemNum = keys;
+        chapter->ConditionItemMinute = 30;
+        return {.questData = chapter};
+    }
+
+    TaskHandle flow;
+};
+
+TEST_F(FlowsTest, ASpendSucceedsOnlyWhenConfirmedAndCovered)
+{
+    using namespace FlowUseZelvoMoneyBasic;
+    using Shortage = FlowShortageZelvoMoney::EResultState;
+    Player().SetZelvoMoney(100);
+    Player().SetZelvoMoney_Pay(40);
+
+    auto result = Begin(Execute, {.useNum = 100});
+    EXPECT_TRUE(IsSpendingZelvoMoney());
+    Finish({"Button_Yes"});
+    EXPECT_EQ(result->state, EResultState::Success);
+
+    result = Begin(Execute, {.useNum = 100});
+    Finish({"Button_No"});
+    EXPECT_EQ(result->state, EResultState::Cancel);
+
+    result = Begin(Execute, {.useNum = 41, .isPay = true});
+    Finish({"Button_Yes", "Button_No"});
+    EXPECT_EQ(result->state, EResultState::ShortageResult);
+    EXPECT_EQ(result->shortageFlowResult.state, Shortage::Cancel);
+
+    result = Begin(Execute, {.useNum = 101});
+    Finish({"Button_Yes", "Button_Yes"});
+    EXPECT_EQ(result->shortageFlowResult.state, Shortage::BuyResult);
+
+    result = Begin(Execute, {.useNum = 1});
+    Abandon();
+    EXPECT_EQ(result->state, EResultState::Cancel);
+    EXPECT_FALSE(IsSpendingZelvoMoney());
+    EXPECT_EQ(Player().ZelvoMoney(), 100);
+}
+
+TEST_F(FlowsTest, AStorageIsOfferedItsNextSizeAndNothingChanges)
+{
+    using namespace FlowFrameLevelUp;
+    Player().SetZelvoMoney(10);
+
+    auto result = Begin(Execute, {EFrameType::Support});
+    Expect(Confirm, "220");
+    Play("sleep 0.5\nshot flow-frame-level.png");
+    Finish({"Button_Yes"});
+    EXPECT_EQ(result->state, EResultState::Success);
+    EXPECT_EQ(Player().ZelvoMoney(), 10);
+
+    result = Begin(Execute, {EFrameType::Amulet});
+    Abandon();
+    EXPECT_EQ(result->state, EResultState::Cancel);
+
+    Player().SetZelvoMoney(9);
+    result = Begin(Execute, {EFrameType::Weapon});
+    Finish({"Button_Yes", "Button_Yes"});
+    EXPECT_EQ(result->state, EResultState::ZelvoMoneyShortageResult);
+
+    Player().WeaponSack().Level = 99;
+    result = Begin(Execute, {EFrameType::Weapon});
+    Finish({"Button_No"});
+    EXPECT_EQ(result->state, EResultState::LevelMax);
+}
+
+TEST_F(FlowsTest, KeysAreUsedUpOnlyWhenTheServerOpensTheChapter)
+{
+    const char* endpoint = "api/v1/quest/classification/item/CLS_0001";
+    Server().SpoilNext(endpoint, {.status = 503});
+    auto result = Begin(FlowLockSpecialQuest::Execute, ChapterNeeding(1));
+    Finish({"Button_Yes", "Button_Yes"});
+    EXPECT_EQ(result->state, LockQuest::state::Contact_Error);
+    EXPECT_EQ(result->contactResult.errorAction, GameDefine::VQXErrorAction::ReturnTitle);
+
+    result = Begin(FlowLockSpecialQuest::Execute, ChapterNeeding(1));
+    Finish({"Button_Yes"});
+    EXPECT_EQ(result->state, LockQuest::state::Success);
+
+    result = Begin(FlowLockDailyQuest::Execute, ChapterNeeding(2));
+    Play("wait Button_Yes\nsleep 0.5\nshot flow-quest-key.png\ntap Button_Yes");
+    Expect(Message, "「灯籠の試練」を\n30分間");
+    Finish({"Button_No"});
+    EXPECT_EQ(result->state, LockQuest::state::Success);
+    EXPECT_EQ(HeldKeys(), 0);
+}
+
+TEST_F(FlowsTest, WithTooFewKeysOnlyADailyQuestOffersAShopThatHasThem)
+{
+    auto result = Begin(FlowLockSpecialQuest::Execute, ChapterNeeding(4));
+    Tap("Button_Yes");
+    Expect(Message, "灯籠の鍵が足りない");
+    Finish({"Button_No"});
+    EXPECT_EQ(result->state, LockQuest::state::Cancel);
+    EXPECT_THAT(Server().Calls(), testing::IsEmpty());
+
+    result = Begin(FlowLockDailyQuest::Execute, ChapterNeeding(4));
+    Tap("Button_Yes");
+    Expect("Dialog_Widget", "鍵を購入しますか？");
+    Finish({"Button_No"});
+    EXPECT_EQ(result->state, LockQuest::state::Cancel);
+
+    result = Begin(FlowLockDailyQuest::Execute, ChapterNeeding(99, "OITEM_ST_0000"));
+    Tap("Button_Yes");
+    Expect(Message, "が足りない");
+    Finish({"Button_No"});
+    EXPECT_EQ(result->state, LockQuest::state::Cancel);
+}
+
+TEST_F(FlowsTest, KeysCanBeBoughtUpToTheHoldingLimit)
+{
+    using namespace FlowBuyUnlockQuestItem;
+    Player().SetZelvoMoney(30);
+    const questKeyShop product = {.quest_key_shop_master_id = "KEY_SHOP_0001",
+                                  .need_num = 30,
+                                  .item_master_id = Key,
+                                  .item_num = GameDefine::ITEM_LIMIT - HeldKeys()};
+
+    auto result = Begin(Buy, product);
+    Abandon();
+    EXPECT_EQ(result->state, EResultState::Cancel);
+
+    result = Begin(Buy, product);
+    Finish({"Button_Yes", "Button_No"});
+    EXPECT_EQ(result->state, EResultState::Success);
+    EXPECT_EQ(HeldKeys(), GameDefine::ITEM_LIMIT);
+
+    result = Begin(Buy, {.item_master_id = Key, .item_num = 1});
+    Finish({"Button_No"});
+    EXPECT_EQ(result->state, EResultState::Cancel);
+    ASSERT_EQ(Server().Calls().size(), 1u);
+    EXPECT_EQ(Server().Calls()[0].json["quest_key_shop_master_id"].AsText(), "KEY_SHOP_0001");
+}
+
+TEST_F(FlowsTest, StaminaIsRecoveredWithWhatIsOnSaleAndCanBePaid)
+{
+    using namespace FlowShortageQuest;
+    const DateTime now(2026, 1, 15, 12, 0, 0);
+    Player().SetLocalNowTime(now);
+    Player().QuestStaminaData().RefreshFromServer(10, 33, now, now, true);
+
+    auto result = Begin(OfferRecovery, sutaminaKind::quest);
+    Tap(FirstOffer);
+    Expect(Confirm, "10 → 26");
+    Play("sleep 0.5\nshot flow-stamina.png");
+    Finish({"Button_Yes", "Button_No"});
+    EXPECT_EQ(result->state, state::completeRecover);
+    EXPECT_EQ(Player().QuestStaminaNowValue(), 50);
+
+    // With the league's item off sale from this very moment, the premium currency comes first.
+    Player().SetLocalNowTime(now);
+    GameManager::GetMasterData_StaminaRecoverItem("RECOVER_04")->EndDate = "2026-01-15 12:00:00";
+    result = Begin(OfferRecovery, sutaminaKind::pv);
+    Finish({FirstOffer, "Button_Yes", "Button_Yes"});
+    EXPECT_EQ(result->state, state::cancel);
+    ASSERT_EQ(Server().Calls().size(), 1u);
+    EXPECT_EQ(Server().Calls()[0].json["sutamina_recover_item_master_id"].AsText(), "RECOVER_01");
+}
+
+} // namespace
+} // namespace VQX::Testing
