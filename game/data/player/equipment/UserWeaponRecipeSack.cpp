@@ -1,8 +1,8 @@
 #include "game/data/player/equipment/UserWeaponRecipeSack.h"
 
-#include "game/resources/ResourceTextBank.h"
 #include "game/core/save/NewItemMarks.h"
 #include "game/network/records/menus/WeaponRecords.h"
+#include "game/resources/ResourceTextBank.h"
 
 namespace VQX {
 
