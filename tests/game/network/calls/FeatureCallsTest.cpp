@@ -3,8 +3,11 @@
 #include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/equipment/UserWeaponRecipeSack.h"
+#include "game/data/records/league/UserNewPvEBattleResultLogSack.h"
 #include "game/data/records/league/UserNewPvEDataSack.h"
 #include "game/data/records/league/UserPartyPvESack.h"
+#include "game/data/records/league/UserProfilePvESack.h"
+#include "game/data/records/league/UserPvEEventSack.h"
 #include "game/data/records/league/UserPvERankingSack.h"
 #include "game/data/records/quest/UserQuestClassificationSack.h"
 #include "game/network/calls/EventCalls.h"
@@ -103,6 +106,13 @@ TEST_F(FeatureCallsTest, EachCallUsesItsMethodAndPathWithNoCallback)
     ExpectRequest("GET", "exchange?item_exchange_group_type=2", GetItemExchangeList({}, ExchangeGroup::ShopMenu));
     ExpectRequest("GET", "exchange/group/G1", GetItemExchangeListSingle({}, "G1"));
 
+    ExpectRequest("GET", "my/pve", GetPvEOpenEventMyProfileList(std::make_shared<UserProfilePvESack>()));
+    ExpectRequest("GET", "pve/open", GetPvEOpenEventList(std::make_shared<UserPvEEventSack>()));
+    ExpectRequest("GET", "pve/ranking/PVE_0001",
+                  GetPvERankingList(ForEvent<RequestUserPvERankingList>(), std::make_shared<UserPvERankingSack>()));
+    ExpectRequest("POST", "pvp/top", GetNewPvEData(std::make_shared<UserNewPvEDataSack>()));
+    EXPECT_EQ(LastCall().json.Members().size(), 1) << "only the time stamp";
+    ExpectRequest("GET", "pvp/battle_history", GetNewPveBattleLog(std::make_shared<UserNewPvEBattleResultLogSack>()));
     const auto rankings = std::make_shared<UserNewPvERankingSack>();
     ExpectRequest("GET", "pvp/ranking?is_now=1", GetNewPvERankingList(RequestUserNewPvERankingList(1), rankings));
     ExpectRequest("PUT", "pvp/param_info", UpdateMyRankingDisplayParam({}));
