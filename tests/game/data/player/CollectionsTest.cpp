@@ -257,5 +257,37 @@ TEST_F(PlayerTest, AffinitiesAreListedWithTheAskedCharacterFirst)
     EXPECT_EQ(rates.GetDataList("OVRA_0001").at(0)->CharacterMasterId02(), "OVRA_0002");
 }
 
+TEST_F(PlayerTest, ThePoseTableGivesItsFirstRowsAndOnlyPosesWithSlots)
+{
+    KigaePoseTable table;
+    table.masPoseList = {{.pose_master_id = "POSE_A", .pos_x = -250, .pos_z = 5, .pose_slot_master_id = "SLOT_A"},
+                         {.pose_master_id = "POSE_A", .pose_name = "repeat"},
+                         {.pose_master_id = "POSE_B", .pose_slot_master_id = "SLOT_NONE"}};
+    table.masPoseSlotList = {{.pose_slot_master_id = "SLOT_A", .character_master_id = "OVRA_0001", .rotate_y = 9000},
+                             {.pose_slot_master_id = "SLOT_B"},
+                             {.pose_slot_master_id = "SLOT_A", .character_master_id = "OVRA_9999"}};
+    table.masPoseItemList = {{.pose_item_master_id = "PITEM", .pose_master_id = "POSE_A"}};
+
+    EXPECT_EQ(table.GetMasterDataPose("POSE_A")->pose_name, "");
+    EXPECT_FALSE(table.GetMasterDataPose("pose_a"));
+    EXPECT_EQ(table.GetMasterDataPoseItem("PITEM")->pose_master_id, "POSE_A");
+    EXPECT_FALSE(table.GetMasterDataPoseItem("GONE"));
+    EXPECT_EQ(table.GetMasterDataPoseSlot("SLOT_A").size(), 2u);
+    EXPECT_THAT(table.GetMasterDataPoseSlot("SLOT_NONE"), IsEmpty());
+
+    UserPose poses;
+    poses.SetData();
+    const size_t owned = poses.poseList.size();
+    poses.CreatePoseList({"POSE_B", "GONE", "POSE_A"}, table);
+    ASSERT_EQ(poses.poseList.size(), owned + 1) << "appended, and only the pose that has slots";
+    const UserPoseData& pose = *poses.poseList.back();
+    EXPECT_EQ(pose.pos, Vector3(-2.5f, 0, 0.05f));
+    EXPECT_THAT(pose.poseAuthorityCharacterMasterList, IsEmpty());
+    ASSERT_EQ(pose.poseSlotList.size(), 2u);
+    EXPECT_EQ(pose.poseSlotList[0].rotate, Vector3(0, 90, 0));
+    EXPECT_FALSE(pose.poseSlotList[0].IsUseCharaId("OVRA_0002"));
+    EXPECT_TRUE(pose.poseSlotList[1].IsUseCharaId("OVRA_0002"));
+}
+
 } // namespace
 } // namespace VQX::Testing
