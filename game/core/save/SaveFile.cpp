@@ -152,10 +152,15 @@ bool Apply(std::string_view json, DATAROOT& record)
     }
 }
 
+EResult Reject(const SaveFile& file, EResult result, std::string_view problem)
+{
+    Log::Warning("The save file {} {} (result {})", file.path, problem, static_cast<int>(result));
+    return result;
+}
+
 EResult RejectDamaged(const SaveFile& file)
 {
-    Log::Warning("The save file {} is damaged", file.path);
-    return EResult::Error_InvalidData;
+    return Reject(file, EResult::Error_InvalidData, "is damaged");
 }
 
 } // namespace
@@ -167,7 +172,7 @@ EResult SaveImpl(const SaveFile& file, const DATAROOT& record)
     if (file.storage == Storage::Encrypted)
         payload = CurrentCipher().EncryptBytes(*payload);
     if (!payload || !Files::Write(file.path, Pack(*payload, file.storage), Files::Access::OwnerOnly))
-        return EResult::Error_WriteFile;
+        return Reject(file, EResult::Error_WriteFile, "cannot be written");
     return EResult::Success;
 }
 
@@ -178,7 +183,7 @@ EResult LoadImpl(const SaveFile& file, DATAROOT& record)
         return EResult::Error_FileNotFound;
     const std::optional<std::string> bytes = Files::Read(file.path);
     if (!bytes)
-        return EResult::Error_ReadFile;
+        return Reject(file, EResult::Error_ReadFile, "cannot be read");
     if (bytes->size() < HeaderSize || !bytes->starts_with(Magic))
         return RejectDamaged(file);
 
