@@ -268,8 +268,8 @@ void FillRows(Page page)
 void FillPlayerRows(Page page)
 {
     ResponseUserProfileData profile{.user_id = 2};
-    profile.card_data =
-        ResponseUserCardData_Shallow{.user_card_id = 7, .user_id = 2, .card_master_id = "CARD_0004_03", .board_level = 64, .base_up_count = 2};
+    profile.card_data = ResponseUserCardData_Shallow{
+        .user_card_id = 7, .user_id = 2, .card_master_id = "CARD_0004_03", .board_level = 64, .base_up_count = 2};
     profile.user_mixed_data =
         ResponseUserMixedData{.user_name = "みなものあかり",
                               .last_active_date = GameManager::GetUserData().LocalNowTime().AddHours(-5).ToString(),
