@@ -80,7 +80,9 @@ const BuildSettings& Settings()
 std::optional<std::string> OverrideSettings(std::string_view json)
 {
     const std::optional<JsonValue> overrides = JsonValue::Parse(json);
-    if (!overrides || !overrides->IsObject())
+    if (!overrides)
+        return "not valid JSON";
+    if (!overrides->IsObject())
         return "not a JSON object";
 
     for (const auto& [key, value] : overrides->Members()) {

@@ -26,6 +26,7 @@ TEST(Settings, ABadOverrideIsNamedAndChangesNothing)
 {
     const std::string before = Json::Write(Settings());
     for (const auto& [json, problem] : {std::pair{"[]", "not a JSON object"},
+                                        {R"({"basic_user": )", "not valid JSON"},
                                         {R"({"basic_user": "guest", "typo": 1})", "no setting \"typo\""},
                                         {R"({"basic_user": 1})", "a text"},
                                         {R"({"save_checksum_mask": "1"})", "an integer"},
