@@ -1,4 +1,6 @@
+#include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
+#include "engine/base/Gzip.h"
 #include "engine/base/Json.h"
 #include "engine/base/WallClock.h"
 #include "game/core/define/Paths.h"
@@ -6,6 +8,7 @@
 #include "game/network/ContactResult.h"
 #include "game/network/HttpDefine.h"
 #include "game/network/OstrelWebApiError.h"
+#include "game/network/Payload.h"
 #include "game/network/Session.h"
 #include "game/network/records/session/SessionRecords.h"
 #include "game/network/records/session/VersionRecords.h"
@@ -97,7 +100,21 @@ TEST_F(Http, AfterLoginEncryptsBothWaysWithAFreshIv)
     options.SetRequestData(record);
 
     EXPECT_EQ(Send(options).resultStr(), Reply);
+    std::string wire;
+    options.mOverrideSetResultCallback = [&wire](const WebRequest& request, RequestOperation& operation) {
+        EXPECT_EQ(request.ResponseHeader("Content-Encoding"), "gzip");
+        wire = request.Body();
+        HttpDefine::_ostrelWebApiOverrideSetResult(request, operation);
+    };
     EXPECT_EQ(Send(options).resultStr(), Reply);
+
+    // On the wire: gzip around Base64 of an IV and the cipher text, which holds gzip again around the JSON.
+    const std::string sealed = Gzip::Decompress(wire).value_or("");
+    const std::string packed = Crypto::FromBase64(sealed).value_or("");
+    ASSERT_GT(packed.size(), Crypto::AesBlockSize) << sealed;
+    const std::string iv = packed.substr(0, Crypto::AesBlockSize);
+    const auto inner = Crypto::AesDecrypt(packed.substr(Crypto::AesBlockSize), GameManager::SharedSecurityKey(), iv);
+    EXPECT_EQ(Gzip::Decompress(inner.value_or("")), Reply);
 
     const std::vector<Testing::ServerCall> calls = server.Calls();
     EXPECT_TRUE(calls[0].wasEncrypted);
