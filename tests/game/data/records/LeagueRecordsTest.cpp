@@ -57,6 +57,9 @@ TEST_F(LeagueRecordsTest, Opponents)
 
     opponents.SetData(Served<ResponseUserPartyPvEResetList>("pve/reset/_"));
     EXPECT_EQ(opponents.GetPartyData_ByIndex(0)->PvE_OpponentID(), 2);
+    opponents.SetData(ResponseUserPartyPvEResetList{});
+    EXPECT_EQ(opponents.DataNum(), 0);
+    opponents.SetData(Served<ResponseUserPartyPvEList>("pve/match/_"));
     opponents.SetData(ResponseUserPartyPvEList{});
     EXPECT_EQ(opponents.DataNum(), 0);
 }
@@ -103,6 +106,11 @@ TEST_F(LeagueRecordsTest, ARefreshChangesOnlyTheOpponentsAndTheirCost)
     league.SetEnemyTeamListData(Served<ResposneUserSack_PvEEnemyTeamLReloadData>("pvp/battle_reset/_"));
     EXPECT_EQ(league.ResetNum(), 1);
     EXPECT_EQ(league.GetEnemyTeamDataByIndex(0)->PvE_EnemyTargetNo(), 4);
+    EXPECT_EQ(league.PvEMasterID(), "PVP_0001");
+
+    league.SetEnemyTeamListData({});
+    EXPECT_EQ(league.ResetNum(), 0);
+    EXPECT_EQ(league.GetEnemyTeamDataByIndex(0)->PvE_EnemyTargetNo(), 0);
     EXPECT_EQ(league.PvEMasterID(), "PVP_0001");
 
     league.SetData({});
