@@ -2,6 +2,7 @@
 #include "game/core/hub/Hub.h"
 #include "game/core/overlays/ProgressOverlays.h"
 #include "game/core/scenes/SceneLoading.h"
+#include "game/resources/ResourceImage.h"
 #include "game/resources/ResourceLoader.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/bundles/Utility.h"
@@ -99,6 +100,15 @@ TEST_F(LoadFailuresTest, EachStepOfTheLoginHandsOnThePlayersAnswer)
 
     Journey::OpenBundles(*this);
     EXPECT_TRUE(IsLoadResidentResourceAssetBandle());
+}
+
+TEST_F(LoadFailuresTest, ARequestForNothingEndsWithTheErrorOfItsKind)
+{
+    MendSource();
+    const auto asset = LoadAssetBundleAssetWithUI("cmn_icon", "", AssetType::Of<ResourceImage>());
+    Await(*asset);
+    EXPECT_EQ(asset->ErrorCode(), VQXErrorCode::Error_AssetBundle_Asset);
+    EXPECT_FALSE(asset->GetAsset());
 }
 
 TEST_F(LoadFailuresTest, ASecondPassLoadsTheElementThatFailed)
