@@ -8,7 +8,17 @@ using Engine::Strings::ToLower;
 
 std::string CreateScenarioScriptBundle(std::string_view scriptID)
 {
-    return "adventure/script/ss_" + ToLower(scriptID);
+    return ASSET_BUNDLE_PATH_SCRIPT + ToLower(scriptID);
+}
+
+bool IsAssetBundlePath_Buc(std::string_view bundleName)
+{
+    return bundleName.starts_with(ASSET_BUNDLE_PATH_BUC);
+}
+
+bool IsAssetBundlePath_AdventureScript(std::string_view bundleName)
+{
+    return bundleName.starts_with(ASSET_BUNDLE_PATH_SCRIPT);
 }
 
 std::string PortraitBundle(std::string_view charaID)

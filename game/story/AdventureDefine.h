@@ -7,6 +7,7 @@
 namespace VQX::Adv::AdventureDefine {
 
 inline constexpr const char* ASSET_BUNDLE_PATH_BUC = "adventure/buc";
+inline constexpr const char* ASSET_BUNDLE_PATH_SCRIPT = "adventure/script/ss_";
 inline constexpr const char* ASSET_BUNDLE_PATH_BG = "cmn_bg";
 inline constexpr const char* ASSET_BUNDLE_PATH_IMAGE = "adventure/image/";
 inline constexpr const char* ASSET_BUNDLE_PATH_EFFECT = "adventure/effect/";
@@ -21,6 +22,9 @@ inline constexpr const char* SOUND_SE_BANK = "SE_CMN_STR";
 inline constexpr const char* VALUE_USERNAME = "＜部隊名＞";
 
 std::string CreateScenarioScriptBundle(std::string_view scriptID);
+// The portrait sets and the scripts are stored wrapped.
+bool IsAssetBundlePath_Buc(std::string_view bundleName);
+bool IsAssetBundlePath_AdventureScript(std::string_view bundleName);
 std::string PortraitBundle(std::string_view charaID);
 std::string BackgroundBundle(std::string_view backgroundID);
 std::string ImageBundle(std::string_view imageID);

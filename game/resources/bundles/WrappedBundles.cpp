@@ -2,31 +2,40 @@
 
 #include "engine/base/Strings.h"
 #include "game/core/util/Scrambler.h"
+#include "game/menus/nest/NestInvDefine.h"
+#include "game/story/AdventureDefine.h"
+#include "game/ui/toolkit/UIDefine.h"
 
 #include <algorithm>
 
 namespace VQX::WrappedBundles {
 namespace {
 
-constexpr std::string_view Prefixes[] = {
-    "unitcard/01",       "unitcard/02",
-    "unitcard/03",       "unitcard/outgamecut",
-    "supcard/02",        "supcard/01",
-    "unitcut/",          "supcut/",
-    "episode/",          "quest_main_char_icon/",
-    "equip_chara_icon/", "chara_icon/",
-    "costume_icon/",     "accessory_icon/",
-    "pose_icon/",        "pose_thumbnail/",
-    "adventure/buc",     "adventure/script/ss_",
-    "mini_char",
+using UIDefine::EPictureBundle;
+
+// Cards, icons, cut-ins and episode pictures.
+bool IsWrappedPicture(std::string_view bundleName)
+{
+    for (int kind = 0; kind <= static_cast<int>(EPictureBundle::PoseImageIcon); ++kind) {
+        if (UIDefine::IsAssetBundlePath(static_cast<EPictureBundle>(kind), bundleName))
+            return true;
+    }
+    return false;
+}
+
+// Each area names its own wrapped bundles.
+constexpr bool (*const funcIsEncryptAssetFunc[])(std::string_view) = {
+    IsWrappedPicture,
+    Adv::AdventureDefine::IsAssetBundlePath_Buc,
+    Adv::AdventureDefine::IsAssetBundlePath_AdventureScript,
+    NestInvDefine::IsAssetBundlePath_MiniChar,
 };
 
 } // namespace
 
 bool IsWrapped(std::string_view bundleName)
 {
-    return std::ranges::any_of(Prefixes,
-                               [bundleName](std::string_view prefix) { return bundleName.starts_with(prefix); });
+    return std::ranges::any_of(funcIsEncryptAssetFunc, [bundleName](auto isWrapped) { return isWrapped(bundleName); });
 }
 
 std::string ContainerName(std::string_view bundleName)
