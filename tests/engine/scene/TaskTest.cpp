@@ -1,3 +1,4 @@
+#include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
 #include "tests/engine/scene/Probe.h"
 #include "tests/support/EngineTest.h"
@@ -148,6 +149,55 @@ TEST_F(Tasks, AtTimeScaleZeroOnlyScaledWaitsStandStill)
     Step(3);
     EXPECT_TRUE(scaled);
     EXPECT_FALSE(real);
+}
+
+// Notes every per-frame hook into a trace.
+class FrameWatcher : public Component {
+public:
+    Trace* trace = nullptr;
+
+private:
+    void OnFixedUpdate() override { Note("fixed"); }
+    void OnUpdate() override { Note("update"); }
+    void OnAfterAnimation() override { Note("after animation"); }
+    void OnLateUpdate() override { Note("late"); }
+    void Note(const char* hook) const
+    {
+        if (trace->empty() || trace->back() != hook)
+            trace->push_back(hook);
+    }
+};
+
+Task EveryFrame(Trace* trace, Wait (*wait)(), std::string note)
+{
+    for (;;) {
+        co_await wait();
+        trace->push_back(note);
+    }
+}
+
+TEST_F(Tasks, AFrameRunsItsPhasesInTheStatedOrderAndANewTimeScaleWaitsForTheNext)
+{
+    Step();
+    const Ref<FrameWatcher> watcher = GameObject::Create("watcher")->AddComponent<FrameWatcher>();
+    watcher->trace = &trace;
+    for (const auto& [phase, note] : {std::pair{Frame::Phase::Animation, "animation"},
+                                      {Frame::Phase::Layout, "layout"},
+                                      {Frame::Phase::Draw, "draw"}})
+        Frame::Join(phase, [this, note] { trace.push_back(note); });
+    host->Start(EveryFrame(&trace, &EndOfFrame, "end of frame task"));
+    host->Start(EveryFrame(&trace, &NextFrame, "task"));
+    Step();
+    TakeTrace();
+
+    Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("fixed", "update", "task", "animation", "after animation", "late", "layout",
+                                         "draw", "end of frame task"));
+
+    Time::SetScale(2);
+    EXPECT_FLOAT_EQ(Time::Delta(), FrameSeconds);
+    Step();
+    EXPECT_FLOAT_EQ(Time::Delta(), 2 * FrameSeconds);
 }
 
 TEST_F(Tasks, ShutdownStopsThemWhileTheirObjectsLiveAndRefusesNewOnes)
