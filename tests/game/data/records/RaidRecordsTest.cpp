@@ -38,7 +38,10 @@ TEST_F(RaidRecordsTest, TheEventIsFilled)
     EXPECT_TRUE(raid.IsInEventSession());
     EXPECT_EQ(raid.EventPoint(), 850);
     EXPECT_EQ(raid.NoticeData().mission, 2);
-    EXPECT_EQ(raid.CurrentEventData()->ConsumptionRateList().at(0).CampaignRaidStaminaScale(), 1.0f);
+    EXPECT_EQ(raid.CurrentEventData()->ConsumptionRateList().at(0).CampaignRaidStaminaScale(), 0.5f);
+    EXPECT_TRUE(raid.IsCampaign());
+    EXPECT_EQ(raid.CampaignData()->endDate, DateTime(2099, 12, 31, 23, 59, 59));
+    EXPECT_EQ(raid.CampaignGroupData()->boostEffectAmount, 50);
     EXPECT_TRUE(raid.IsFirstStoryPlay());
     EXPECT_EQ(player.RaidStaminaMaxValue(), 5);
 
@@ -62,6 +65,8 @@ TEST_F(RaidRecordsTest, AnEmptyReplyEmptiesTheListsAndLeavesTheStamina)
     raid.SetData({});
 
     EXPECT_TRUE(raid.GetQuestListAtCategory(Category::Normal).empty());
+    EXPECT_FALSE(raid.IsCampaign());
+    EXPECT_FALSE(raid.CampaignGroupData());
     EXPECT_EQ(raid.NoticeData().mission, 0);
     EXPECT_EQ(raid.EventPoint(), 850);
     EXPECT_EQ(player.RaidStaminaNowValue(), 5);
