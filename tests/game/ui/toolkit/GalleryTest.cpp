@@ -5,6 +5,7 @@
 #include "game/ui/toolkit/buttons/UILockButton.h"
 #include "game/ui/toolkit/gauges/GaugeController.h"
 #include "game/ui/toolkit/gauges/MultiGaugeController.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/images/RankingImage.h"
 #include "game/ui/toolkit/images/UINumberTexture.h"
 #include "game/ui/toolkit/pickers/ComboBox.h"
@@ -98,6 +99,36 @@ TEST_F(GalleryTest, StackedGaugeCutsTheValueIntoBars)
         gauge->SetValue(shown.value);
         EXPECT_EQ(gauge->Find<Image>("sliderFront")->FillAmount(), shown.front) << shown.value;
         EXPECT_EQ(gauge->Find<Image>("sliderBack")->FillAmount(), shown.back) << shown.value;
+    }
+}
+
+TEST_F(GalleryTest, NumberShowsItsDigitsAndHidesTheLeadingPlaces)
+{
+    const Ref<UINumberTexture> number = At<UINumberTexture>("Number");
+    // A hidden place as "_", from the left.
+    const auto shown = [&number] {
+        std::string digits;
+        for (const Ref<GameObject>& place : number->GetGameObject()->Children()) {
+            const int digit = place->GetComponent<ImageAssetController>()->UseImageAssetIndex();
+            digits += place->IsActiveSelf() ? static_cast<char>('0' + digit) : '_';
+        }
+        return digits;
+    };
+    struct Case {
+        int value, minDigits;
+        bool pads;
+        const char* digits;
+    };
+    for (const Case& shownAs : {Case{7, 1, false, "____7"},
+                                {7, 3, false, "__007"},
+                                {7, 1, true, "00007"},
+                                {40312, 1, false, "40312"},
+                                {123456, 1, false, "99999"},
+                                {0, 0, false, "____0"},
+                                {-5, 1, false, "____0"}}) {
+        number->SetZeroPadding(shownAs.pads);
+        number->SetNum(shownAs.value, 0, shownAs.minDigits);
+        EXPECT_EQ(shown(), shownAs.digits) << shownAs.value;
     }
 }
 
