@@ -4,15 +4,18 @@
 #include "game/core/define/Paths.h"
 #include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/equipment/UserAmuletData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/profile/UserPlayerMixedData.h"
 #include "game/data/player/profile/UserProfileData.h"
 #include "game/data/player/rewards/UserRewardData.h"
 #include "game/network/records/player/ProfileRecords.h"
+#include "game/ui/icons/amulets/UIAmuletIcon.h"
 #include "game/ui/icons/items/UIRewardItem.h"
 #include "game/ui/icons/players/UIFriendListItem2.h"
 #include "game/ui/icons/players/UITitlePlate.h"
 #include "game/ui/icons/skills/LeagueSkillPanels.h"
+#include "game/ui/icons/swords/UIWeaponIcon2.h"
 #include "game/ui/icons/swords/UIWeaponListItem2.h"
 #include "game/ui/icons/units/UIUnitHomeGfx.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
@@ -74,6 +77,10 @@ TEST_F(RefillsTest, ARecordWithoutAMasterRowHidesTheIconBeforeIt)
 
     At<UIUnitIcon2>("Unit_1")->SetData(Unit(NoSuchCard, 30));
     Gone("Unit_1/gfx");
+    At<UIWeaponIcon2>("Sword_1")->SetData(Sword("SWD_9999", 2));
+    Gone("Sword_1/gfx");
+    At<UIAmuletIcon>("Amulet_0")->SetData(Amulet("AMU_9999"));
+    Gone("Amulet_0/gfx");
 
     Play("icons Rows");
     Wait("Sword_1/Prefab_Icon_Mirdal/Asset_Katana2/gfx");
