@@ -2,6 +2,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "game/core/define/Paths.h"
+#include "game/data/master/MasterLookups.h"
 #include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/equipment/UserAmuletData.h"
@@ -15,6 +16,7 @@
 #include "game/ui/icons/players/UIFriendListItem2.h"
 #include "game/ui/icons/players/UITitlePlate.h"
 #include "game/ui/icons/skills/LeagueSkillPanels.h"
+#include "game/ui/icons/supports/UISupIcon2.h"
 #include "game/ui/icons/swords/UIWeaponIcon2.h"
 #include "game/ui/icons/swords/UIWeaponListItem2.h"
 #include "game/ui/icons/units/UIUnitHomeGfx.h"
@@ -138,6 +140,13 @@ TEST_F(RefillsTest, ACardWithoutASkillShowsItsOwnValues)
     EXPECT_EQ(panel->Find<Text>("Asset_unitName/Text_NumLv")->GetText(), "27");
     const auto marks = panel->Find("Asset_unitName/Asset_baseUp/Contents")->Children();
     EXPECT_EQ(std::ranges::count_if(marks, [](const auto& mark) { return mark->IsActiveSelf(); }), 1);
+
+    Play("icons Icons");
+    const Ref<UISupIcon2> icon = At<UISupIcon2>("Support_0");
+    Wait("Support_0/gfx/ICN_04_SKL");
+    icon->SetMasterData(GameManager::GetMasterData_Support("SUP_9100_02"));
+    Gone("Support_0/gfx/ICN_04_SKL");
+    Gone("Support_0/gfx/BaseUp");
 
     Play("icons Status");
     const Ref<UIStatusInfomationUnit> status = Wait("Canvas_Gallery")->GetComponentInChildren<UIStatusInfomationUnit>();
