@@ -2,6 +2,7 @@
 #include "engine/base/Collation.h"
 #include "engine/base/Format.h"
 #include "engine/base/Regex.h"
+#include "engine/base/StableSort.h"
 
 #include <gmock/gmock.h>
 
@@ -86,6 +87,17 @@ TEST(Collation, SortsReadingsAsADictionaryAndIdsByUnit)
     EXPECT_EQ(Collation::Compare("アオ", "いと"), -1);
     EXPECT_EQ(Collation::CompareOrdinal("アオ", "いと"), 1);
     EXPECT_EQ(Collation::CompareOrdinal("𠮷", "Ａ"), -1) << "a surrogate lies below the full-width forms";
+}
+
+TEST(Collation, SortKeysOrderAsTheComparisonDoes)
+{
+    const std::vector<std::string> texts = {"",   "あ", "ア", "ｱ", "あい", "いと", "アオ",
+                                            "が", "か", "Ａ", "a", "A",    "𠮷",   "刀"};
+    for (const std::string& left : texts) {
+        for (const std::string& right : texts)
+            EXPECT_EQ(ThreeWay(Collation::SortKey(left), Collation::SortKey(right)), Collation::Compare(left, right))
+                << left << " " << right;
+    }
 }
 
 TEST(Regex, ReportsPositionsInTheUnitsOfItsText)

@@ -13,19 +13,19 @@ namespace {
 std::unordered_map<std::string_view, std::int64_t> RankTexts(const std::vector<SortValue>& values)
 {
     std::unordered_map<std::string_view, std::int64_t> ranks;
-    std::vector<std::string_view> texts;
+    std::vector<std::pair<std::string, std::string_view>> keyed;
     for (const SortValue& value : values) {
         const auto* text = std::get_if<std::string>(&value.value);
         if (text && ranks.try_emplace(*text).second)
-            texts.push_back(*text);
+            keyed.emplace_back(Collation::SortKey(*text), *text);
     }
 
-    StableSort(texts, Collation::Compare);
+    StableSortBy(keyed, [](const auto& entry) -> const std::string& { return entry.first; });
     std::int64_t rank = 0;
-    for (std::size_t index = 1; index < texts.size(); ++index) {
-        if (Collation::Compare(texts[index - 1], texts[index]) != 0)
+    for (std::size_t index = 1; index < keyed.size(); ++index) {
+        if (keyed[index - 1].first != keyed[index].first)
             ++rank;
-        ranks[texts[index]] = rank;
+        ranks[keyed[index].second] = rank;
     }
     return ranks;
 }
