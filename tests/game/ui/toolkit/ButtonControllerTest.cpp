@@ -51,9 +51,11 @@ TEST_F(ButtonControllerTest, LongPressClicksOnlyWithoutAHoldHandler)
     EXPECT_EQ(heard, "hold let-go push:second ");
 }
 
-TEST_F(ButtonControllerTest, NoButtonReactsJustAfterARelease)
+TEST_F(ButtonControllerTest, NoOtherButtonReactsDuringAPressOrJustAfterIt)
 {
-    Tap(OnFirst);
+    Press(OnFirst);
+    EXPECT_FALSE(second->TakesPress());
+    Release();
     EXPECT_FALSE(second->TakesPress());
     Tap(OnSecond);
     StepSeconds(0.2);
