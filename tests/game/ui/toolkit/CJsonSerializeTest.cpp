@@ -5,6 +5,13 @@
 namespace VQX {
 namespace {
 
+struct Mark {
+    void ListFields(Fields& fields) { FIELDS(fields, name, weight); }
+
+    std::string name;
+    float weight = 0;
+};
+
 struct Note : CJsonSerialize {
     void ListFields(Fields& fields) override { FIELDS(fields, count, share, written, marks); }
 
@@ -13,6 +20,25 @@ struct Note : CJsonSerialize {
     JsonDate written;
     JsonDictionary<std::vector<int>> marks;
 };
+
+struct Page : CJsonSerialize {
+    void ListFields(Fields& fields) override { FIELDS(fields, marks); }
+
+    std::vector<Mark> marks;
+    int unlisted = 7;
+};
+
+TEST(CJsonSerializeTest, ListsOfRecordsAreMadeAnewAndUnlistedMembersTakeNoPart)
+{
+    Page page;
+    page.marks = {{.name = "old"}};
+    page.unlisted = 1;
+    page.Deserialize(*JsonValue::Parse(R"({"marks":[{"name":"a","weight":3},{"name":"b"}],"unlisted":9})"));
+    ASSERT_EQ(page.marks.size(), 2u);
+    EXPECT_EQ(page.marks[0].weight, 3.0f);
+    EXPECT_EQ(page.unlisted, 1);
+    EXPECT_EQ(page.Serialize().ToString(), R"({"marks":[{"name":"a","weight":3},{"name":"b","weight":0}]})");
+}
 
 TEST(CJsonSerializeTest, WritesWhatItRead)
 {
