@@ -11,7 +11,7 @@
 namespace VQX::Cache {
 namespace {
 
-// Decodes all of it, since a file that was cut short still has a sound header.
+// Decodes all of it, since a file that was cut short may still have an intact header.
 Asset<Texture> DecodePicture(std::string_view bytes)
 {
     std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
