@@ -1,11 +1,14 @@
 #include "engine/assets/ContentFolder.h"
 #include "engine/base/Files.h"
 #include "engine/base/Outcome.h"
+#include "game/core/define/Paths.h"
 #include "game/core/platform/DataInstall.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/resources/sound/SoundSets.h"
 #include "tests/support/EngineTest.h"
+
+#include <filesystem>
 
 namespace VQX {
 namespace {
@@ -69,6 +72,17 @@ TEST_F(SoundBundlesTest, EveryFailureReachesTheCallback)
     DataInstall::DeleteInstallDatas("Sound");
     ASSERT_TRUE(Files::Write(DataInstall::InstallTargetPath("Sound"), "a file where the folder should be"));
     EXPECT_EQ(Register("sound/bgm_001", "BGM_001", true), VQXErrorCode::Error_AssetBundle_Asset);
+}
+
+TEST_F(SoundBundlesTest, AFolderWhosePathSaysMainServesItsSounds)
+{
+    const std::string folder = GameDefine::PersistentDataPath() + "/domain.main.bundles";
+    std::filesystem::create_directory_symlink(ContentFolder::StreamingAssetsPath() + "/AssetBundles", folder);
+    AssetBundleManager::SetSourceAssetBundleURL("file://" + folder);
+    AssetBundleManager::Initialize();
+    ASSERT_TRUE(StepUntil(AssetBundleManager::IsInitialized));
+    EXPECT_EQ(Register("sound/se_cmn_ui", "SE_CMN_UI", false), VQXErrorCode::Success);
+    EXPECT_TRUE(SoundManager::IsRegisteredBank("SE_CMN_UI"));
 }
 
 } // namespace
