@@ -96,7 +96,8 @@ void ListMenu(Driver& driver, Menu::MenuSceneInfo row)
         driver.WaitUntil("the menu table", [&load] { return load->IsDone(); });
         *menuTable = load->GetAsset<Menu::MenuSceneRootTableAsset>();
     }
-    ListScene(row.sceneName);
+    if (row.bundleName.empty())
+        ListScene(row.sceneName);
     std::vector<Menu::MenuSceneInfo>& rows = (*menuTable)->infoList;
     rows.insert(rows.begin(), std::move(row));
 }

@@ -15,7 +15,7 @@ void OpenMenu(Driver& driver, VQX::MenuDefine::EMenuType type, VQX::SceneArgs ar
 // Until that screen is the current one and the menu root takes requests.
 void WaitForMenu(Driver& driver, VQX::MenuDefine::EMenuType type);
 
-// Puts a row in front of the menu table, for a built-in scene such as those of tests/content. Needs a login.
+// Puts a row in front of the menu table, also for a built-in scene such as those of tests/content. Needs a login.
 void ListMenu(Driver& driver, VQX::Menu::MenuSceneInfo row);
 
 // Enters the menus on an empty screen, which stands in for the home screen.
