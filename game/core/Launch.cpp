@@ -8,12 +8,14 @@
 #include "engine/device/CommandLine.h"
 #include "engine/device/Folders.h"
 #include "game/core/Settings.h"
+#include "game/core/hub/Hub.h"
 #include "game/ui/menu/FirstScreen.h"
 
 namespace VQX {
 namespace {
 
 constexpr std::string_view FirstScene = "Startup";
+constexpr std::string_view DebugRootPrefix = "debug_";
 
 } // namespace
 
@@ -24,6 +26,10 @@ void LaunchOptions::AddTo(CommandLine& commandLine)
     commandLine.Option("--content", contentFolder, "Run on another packed folder");
     commandLine.Option("--menu", firstMenu, "For developers: after the login, open this menu type in place of Home");
     commandLine.Flag("--log", log, "Write the log to the standard error stream");
+#ifdef VANTRELL_DEV
+    // Not in a release: the debug roots can force a login and switch the encryption off.
+    commandLine.Option("--root", firstRoot, "For developers: start in this debug root, such as debug_SceneJump");
+#endif
 }
 
 std::optional<std::string> PrepareRun(const LaunchOptions& options)
@@ -45,6 +51,13 @@ std::optional<std::string> PrepareRun(const LaunchOptions& options)
         if (!type)
             return fmt::format("there is no menu type \"{}\"", options.firstMenu);
         Menu::OverrideFirstScreen(*type);
+    }
+
+    if (!options.firstRoot.empty()) {
+        if (!options.firstRoot.starts_with(DebugRootPrefix))
+            return fmt::format("\"{}\" is not a debug root: their tags begin with \"{}\"", options.firstRoot,
+                               DebugRootPrefix);
+        GameManager::SetFirstRootTag(options.firstRoot);
     }
 
     if (!options.contentFolder.empty())

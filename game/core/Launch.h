@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::string settingsJson; // overrides the file
     std::string contentFolder;
     std::string firstMenu; // the name of a menu type
+    std::string firstRoot; // a debug root in place of the title; only developer builds take it
     bool log = false;
 
     void AddTo(CommandLine& commandLine);

@@ -19,6 +19,7 @@ struct State {
     EncString gameServerApiBaseUrl;
     EncString zelvoServerApiBaseUrl;
     bool isNoEncryption = false;
+    std::string debugKey;
 };
 
 PerRun<State> state;
@@ -152,6 +153,16 @@ bool HttpManager::IsNoEncryption()
 void HttpManager::SetNoEncryption(bool isOn)
 {
     state->isNoEncryption = isOn;
+}
+
+std::string HttpManager::DebugKey()
+{
+    return state->debugKey;
+}
+
+void HttpManager::SetDebugKey(std::string key)
+{
+    state->debugKey = std::move(key);
 }
 
 void HttpManager::OnCreate()

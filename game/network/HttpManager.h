@@ -36,8 +36,9 @@ public:
     static bool IsNoEncryption();
     static void SetNoEncryption(bool isOn);
 
-    // For the title's debug version line. This edition has none.
-    static std::string DebugKey() { return {}; }
+    // The label of the servers that the debug menu chose, for the title's version line; empty until it chooses.
+    static std::string DebugKey();
+    static void SetDebugKey(std::string key);
 
 protected:
     void OnCreate() override;

@@ -10,6 +10,12 @@ OstrelDeviceInfo GetDeviceInfo()
     return {.operatingSystem = SystemInfo::OperatingSystem(), .deviceModel = SystemInfo::DeviceModel()};
 }
 
+const RomBuildInfo& romBuildInfo()
+{
+    static const RomBuildInfo none;
+    return none;
+}
+
 std::string GetApplicationVersion()
 {
     return SystemInfo::ApplicationVersion();

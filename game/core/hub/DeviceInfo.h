@@ -16,8 +16,19 @@ struct OstrelDeviceInfo {
     void ListFields(Fields& fields);
 };
 
+// What the build was made from. This edition records nothing, so every field stays empty.
+struct RomBuildInfo {
+    std::string extra;
+    std::string date;
+    int submissionNumber = 0;
+};
+
 OstrelDeviceInfo GetDeviceInfo();
+const RomBuildInfo& romBuildInfo();
 std::string GetApplicationVersion();
 std::string GetDetailsVersion();
+
+// Would read the master data from a developer's file. This edition always takes the built-in one.
+inline void ReadLocalMasterData() {}
 
 } // namespace VQX::GameManager

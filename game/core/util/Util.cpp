@@ -5,11 +5,9 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/base/WallClock.h"
+#include "engine/device/SystemInfo.h"
 
 #include <algorithm>
-#include <fstream>
-
-#include <unistd.h>
 
 namespace VQX::Util {
 namespace {
@@ -105,10 +103,8 @@ bool checkChar(char16_t unit)
 
 std::int64_t GetUsedMemorySize()
 {
-    std::int64_t mappedPages = 0;
-    std::int64_t residentPages = 0;
-    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE);
+    constexpr std::int64_t BytesPerKilobyte = 1024;
+    return SystemInfo::UsedMemory() / BytesPerKilobyte;
 }
 
 } // namespace VQX::Util

@@ -55,7 +55,7 @@ std::string HTMLUnEscape(std::string_view text);
 bool isSafeChar(std::string_view text);
 bool checkChar(char16_t unit);
 
-// The bytes of memory that the process occupies, or 0 when the system does not tell.
+// The kilobytes of memory that the process occupies, or 0 when the system does not tell.
 std::int64_t GetUsedMemorySize();
 
 // An insertion sort for the battle's short lists; `compare(a, b)` is positive when a goes after b. For an order that is

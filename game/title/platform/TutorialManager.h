@@ -50,6 +50,8 @@ public:
     EndCallback endCallBack;
     // For the debug tools: makes CheckOnlyTrigger answer false.
     bool isStop = false;
+    // For the debug tools: set with `isStop`. It is meant for a tutorial skip, which this edition does not have.
+    bool isDebugReqCompLinkClearStep = false;
 
 protected:
     void OnCreate() override;
