@@ -11,7 +11,10 @@
 #include "game/data/player/profile/UserProfileData.h"
 #include "game/data/player/rewards/UserRewardData.h"
 #include "game/network/records/player/ProfileRecords.h"
+#include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/icons/amulets/UIAmuletIcon.h"
+#include "game/ui/icons/items/UIItemIcon2.h"
+#include "game/ui/icons/items/UIMoneyIcon.h"
 #include "game/ui/icons/items/UIRewardItem.h"
 #include "game/ui/icons/players/UIFriendListItem2.h"
 #include "game/ui/icons/players/UITitlePlate.h"
@@ -89,6 +92,25 @@ TEST_F(RefillsTest, ARecordWithoutAMasterRowHidesTheIconBeforeIt)
     At<UIWeaponListItem2>("Sword_1")->SetData(Sword("SWD_9999", 3));
     Gone("Sword_1/Prefab_Icon_Mirdal/Asset_Katana2/gfx");
     EXPECT_EQ(TextAt("Sword_1/Text_Name"), "");
+}
+
+TEST_F(RefillsTest, ALoaderKeepsAnIconOfTheSameKindAndReplacesAnother)
+{
+    Play("icons Icons");
+    const Ref<UIIconLoader> loader = At<UIIconLoader>("Pack_0");
+    const Ref<UIUnitIcon2> unit = loader->CreateIcon_Unit(Unit("CARD_0002_01"));
+    EXPECT_EQ(loader->CreateIcon_Unit(Unit("CARD_0003_02")), unit);
+    loader->CreateIcon_Item(GameManager::GetMasterData_Item("OITEM_SB_0000"));
+    Step();
+    EXPECT_FALSE(unit);
+    const Ref<GameObject> item = loader->IconObject();
+    EXPECT_TRUE(item->GetComponent<UIItemIcon2>());
+
+    constexpr auto NoIconType = static_cast<GameDefine::EPresentType>(99);
+    loader->CreateIcon_ByPresentData("", NoIconType);
+    EXPECT_EQ(loader->IconObject(), item);
+    loader->CreateIcon_ByPresentData("", GameDefine::EPresentType::ZelvoMoney_Paid);
+    EXPECT_TRUE(loader->IconObject()->GetComponent<UIMoneyIcon>());
 }
 
 TEST_F(RefillsTest, AFriendWithoutALeaderShowsNoneOfTheLastOne)
