@@ -1,5 +1,7 @@
+#include "engine/base/WallClock.h"
 #include "engine/canvas/Image.h"
 #include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/resident/ResidentImages.h"
 #include "game/resources/resident/ResidentResources.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
@@ -75,6 +77,26 @@ TYPED_TEST(ImageWidgetTest, MissingPictureDrawsNothing)
 }
 
 using SharedImagesTest = Testing::ResidentTest;
+
+TEST_F(SharedImagesTest, AListIndexOutsideTheListShowsNothingAndABlinkHidesAThird)
+{
+    const Ref<Image> image = GameObject::Create("Picture")->AddComponent<Image>();
+    const Ref<ImageAssetController> widget = image->GetGameObject()->AddComponent<ImageAssetController>();
+    for (const int rarity : {1, 2, 3})
+        widget->AddImageAsset(GameManager::GetUnitIconBaseImage(rarity));
+    widget->SetImage(5);
+    EXPECT_EQ(widget->UseImageAssetIndex(), -1);
+
+    widget->SetImgAssetSwitch(2);
+    widget->SetBlink(true);
+    const DateTime midnight = *DateTime::Parse("2026-01-15 00:00:00");
+    for (const auto& [millisecond, isShown] : {std::pair{200, true}, {1200, false}, {1600, true}, {2600, false}}) {
+        WallClock::Fix(midnight.AddMilliseconds(millisecond));
+        Step();
+        EXPECT_EQ(widget->UseImageAssetIndex(), 2);
+        EXPECT_EQ(image->IsEnabled(), isShown) << millisecond;
+    }
+}
 
 TEST_F(SharedImagesTest, PoolLoadsAPictureOnceAndKeepsNoBundle)
 {
