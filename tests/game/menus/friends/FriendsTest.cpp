@@ -175,6 +175,20 @@ TEST_F(FriendsTest, EachTabListsItsOwnEntriesWithItsCount)
     EXPECT_EQ(screen->CurrentTab(), MenuFriendList::TabType::FriendList);
 }
 
+TEST_F(FriendsTest, ARefinementHidesRowsButNotTheCountOfFriends)
+{
+    GameManager::RefinementBitList(Slot::FriendList)[0] = FriendRefinementBits::REFINEMENT_BIT_RARITY_1;
+    FriendList();
+    Expect("Scroll View_friend/Text_Blank", "条件に合うフレンドがいません");
+    Expect("Text_Refine", "ON");
+    Expect("leftValue", "2");
+
+    // The requests keep their own slot.
+    Tap("BUTTON_TAB (1)");
+    Expect("Text_Refine", "OFF");
+    EXPECT_THAT(Names("Scroll View_request"), ElementsAre("しろがね"));
+}
+
 TEST_F(FriendsTest, AFriendIsRemovedOnlyAfterTheSecondQuestion)
 {
     const Ref<ProbeFriendList> screen = FriendList();
