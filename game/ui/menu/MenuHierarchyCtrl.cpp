@@ -47,12 +47,19 @@ Task MenuHierarchyCtrl::CleanUp(SceneArgs arguments)
 
 void MenuHierarchyCtrl::OnUpdate()
 {
-    if (!ctrl)
+    if (!ctrl || changeTask)
         return;
     if (ctrl->Step() == EStep::BackHierarchy_Ready)
-        Start(_procBackHierarchy());
+        changeTask = Start(_procBackHierarchy());
     else if (ctrl->Step() == EStep::ChangeHierarchy_Ready)
-        Start(_procChangeHierarchy(requestChangeHierarchy));
+        changeTask = Start(_procChangeHierarchy(requestChangeHierarchy));
+}
+
+// A sub-screen that asks for another while it starts up is passed through: it is not animated in, and the request
+// stays for the next update.
+bool MenuHierarchyCtrl::IsChangingHierarchy() const
+{
+    return ctrl->Step() == EStep::ChangeHierarchy_Ready || ctrl->Step() == EStep::BackHierarchy_Ready;
 }
 
 MenuHierarchyCtrl::SHierarchyInfo MenuHierarchyCtrl::GetHierarchyInfo(int hierarchy) const
@@ -171,6 +178,8 @@ Task MenuHierarchyCtrl::OpenSubScreen(int hierarchy, bool isAddHistory)
     }
 
     co_await NextFrame();
+    if (IsChangingHierarchy())
+        co_return;
     co_await nowScene->OpenAnimation();
     SetRaycastEnable(true);
     requestChangeHierarchy = NoHierarchy;

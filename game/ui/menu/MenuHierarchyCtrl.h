@@ -66,7 +66,10 @@ private:
     Task CloseSubScreen();
     Task OpenSubScreen(int hierarchy, bool isAddHistory);
 
+    bool IsChangingHierarchy() const;
+
     std::vector<SHierarchyInfo> hierarchyInfoList;
+    TaskHandle changeTask; // one change at a time: a request made during it waits for its end
 };
 
 } // namespace VQX::Menu

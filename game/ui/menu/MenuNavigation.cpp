@@ -62,6 +62,13 @@ void PlayMusic(std::string cue)
         SoundManager::PlayBGM(cue);
 }
 
+bool IsHierarchyStep(MenuSceneCtrl::EStep step)
+{
+    using EStep = MenuSceneCtrl::EStep;
+    return step == EStep::ChangeHierarchy_Ready || step == EStep::ChangeHierarchy_Main ||
+           step == EStep::BackHierarchy_Ready || step == EStep::BackHierarchy_Main;
+}
+
 } // namespace
 
 const MenuSceneInfo* MenuSceneCtrl::GetMenuSceneInfo(EMenuType type) const
@@ -228,7 +235,9 @@ Task MenuSceneCtrl::EnterScreen(MenuSceneInfo info, SceneArgs arguments)
 
     SetIsRaycaterEnable(true);
     statusBar->SetRaycastEnable(true, true, false);
-    step = EStep::RequestWait;
+    // A sub-screen host that is still opening its first sub-screen ends the change itself.
+    if (!IsHierarchyStep(step))
+        step = EStep::RequestWait;
 }
 
 Task MenuSceneCtrl::ShowBackground(std::string id)
