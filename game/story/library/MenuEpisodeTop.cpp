@@ -1,0 +1,95 @@
+#include "game/story/library/MenuEpisodeTop.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Strings.h"
+#include "game/core/util/AnimatorWaits.h"
+#include "game/story/library/MenuEpisodeCtrl.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/MenuTitleAnimation.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(MenuEpisodeTop, "VQX.Menu.MenuEpisodeTop");
+
+namespace {
+
+constexpr const char* ButtonsPath = "anchor_main/anim_main/GroupSet_listAll/Scroll View_EpisodeTop/Viewport/Content";
+
+// In the order of the kinds of story.
+constexpr const char* ButtonNames[] = {"Asset_Button_mainEpisode", "Asset_Button_charaEpisode",
+                                       "Asset_Button_eventEpisode", "Asset_Button_homeEpisode"};
+
+constexpr const char* TOP_MAIN_IN = "FOR_TOP_MAIN_IN";
+constexpr const char* TOP_MAIN_OUT = "FOR_TOP_MAIN_OUT";
+constexpr const char* MainStoryLabel = "0";
+
+} // namespace
+
+void MenuEpisodeTop::OnCreate()
+{
+    MenuScene::OnCreate();
+    top_Animator = Find<Animator>("anchor_main/anim_main");
+    if (top_Animator)
+        top_Animator->SetEnabled(true);
+
+    epiItemList.clear();
+    const Ref<GameObject> content = Find(ButtonsPath);
+    for (int index = 0; const char* name : ButtonNames) {
+        const Ref<GameObject> object = content->Find(name);
+        const EpisodeItem& item = epiItemList.emplace_back(object, object->GetComponent<ButtonController>());
+        item.button->SetLabel(std::to_string(index++));
+        item.button->SetPushCallback(Bind(
+            this, [](MenuEpisodeTop& page, const std::string&, const std::string& label) { page._OnEpisode(label); }));
+    }
+}
+
+Task MenuEpisodeTop::StartUp(SceneArgs arguments)
+{
+    co_await MenuScene::StartUp(std::move(arguments));
+    epiCtrl = parentMenu.As<MenuEpisodeCtrl>();
+
+    for (int kind = 0; kind < std::ssize(epiItemList); ++kind)
+        epiItemList[kind].button->SetEnable(epiCtrl->advScriptOptData->GetDataByKind(kind) != nullptr);
+
+    ctrl->SetCallbackPushLeftButtonDefault();
+    ctrl->statusBarModeChange(StatusType::normal);
+
+    // The host carries the request out once it has finished opening this page.
+    if (MenuDefine::RecordTransition()) {
+        ctrl->SetStep(MenuSceneCtrl::EStep::RequestWait);
+        _OnEpisode(MainStoryLabel);
+    }
+}
+
+Task MenuEpisodeTop::CleanUp(SceneArgs arguments)
+{
+    co_await MenuScene::CleanUp(std::move(arguments));
+}
+
+Task MenuEpisodeTop::OpenAnimation()
+{
+    SetRaycastEnable(false);
+    co_await MenuTitleAnimation::inAnim(top_GO);
+    if (top_Animator)
+        co_await TriggerAndWait(top_Animator, TOP_MAIN_IN);
+    SetRaycastEnable(true);
+}
+
+Task MenuEpisodeTop::CloseAnimation()
+{
+    SetRaycastEnable(false);
+    top_Animator->SetTrigger(TOP_MAIN_OUT);
+    MenuTitleAnimation::outAnim(top_GO);
+    co_await WaitForAnimatorPlay(top_Animator, TOP_MAIN_OUT);
+    SetRaycastEnable(true);
+}
+
+void MenuEpisodeTop::_OnEpisode(const std::string& label)
+{
+    const std::optional<int> kind = Strings::ParseInt(label);
+    if (kind)
+        MenuHierarchyCtrl::Instance()->RequestChangeHierarchy(*kind + 1);
+}
+
+} // namespace VQX::Menu
