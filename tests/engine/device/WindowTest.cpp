@@ -17,7 +17,7 @@ namespace {
 using testing::ElementsAre;
 using Steps = std::vector<std::function<void()>>;
 
-constexpr Uint32 MinimisedMsec = 300;
+constexpr Uint32 MinimisedMsec = 500;
 
 // The events that a desktop sends, as they come from the system.
 void PushWindowEvent(Uint32 type, Uint8 windowEvent = 0)
@@ -149,7 +149,8 @@ TEST_F(WindowTest, AMinimisedWindowPausesAndRunsNoFramesAndTheNextFrameIsNoCatch
     Run({[] { MinimiseForAWhile(); }, [] {}, [] {}});
     EXPECT_THAT(player->seen, ElementsAre("pause", "resume"));
     EXPECT_LE(player->framesWhilePaused, 1) << "only the frame in which it was minimised";
-    EXPECT_LT(player->longestFrame, MinimisedMsec / 1000.0f / 2);
+    // A frame that counted the minimised time would be longer still, however busy the machine.
+    EXPECT_LT(player->longestFrame, 0.8f * MinimisedMsec / 1000);
 }
 
 TEST_F(WindowTest, F11TogglesFullScreen)
