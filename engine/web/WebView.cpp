@@ -1,5 +1,7 @@
 #include "engine/web/WebView.h"
 
+#include "engine/assets/ContentFolder.h"
+#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
@@ -9,6 +11,8 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Scene.h"
 #include "engine/web/WebPage.h"
+
+#include <filesystem>
 
 namespace Engine {
 
@@ -61,6 +65,22 @@ Ref<RectTransform> AddFilling(std::string name, const Component& parent)
     return rect;
 }
 
+// The file of one of the application's own pages; none for any other address. The folder's own ".." stays out.
+std::optional<std::string> OwnPagePath(const std::string& url)
+{
+    constexpr std::string_view FileScheme = "file://";
+    if (!url.starts_with(FileScheme))
+        return std::nullopt;
+    const std::string withoutFragment = url.substr(FileScheme.size(), url.find_first_of("#?") - FileScheme.size());
+    const std::filesystem::path file =
+        std::filesystem::path(Strings::PercentDecode(withoutFragment)).lexically_normal();
+    const std::filesystem::path folder = std::filesystem::path(ContentFolder::StreamingAssetsPath()).lexically_normal();
+    const auto folderEnd = std::ranges::mismatch(folder, file).in1;
+    if (folderEnd != folder.end() && !folderEnd->empty())
+        return std::nullopt;
+    return file.string();
+}
+
 std::string FragmentOf(const std::string& url)
 {
     const std::size_t mark = url.find('#');
@@ -88,7 +108,7 @@ void WebView::LoadUrl(const std::string& url)
 {
     BuildSheet();
     // A page that never arrived is not one to go back to.
-    if (request)
+    if (request || ownPage)
         history.pop_back();
     else if (!history.empty())
         history.back().scroll = Scroll();
@@ -111,7 +131,7 @@ std::string WebView::CurrentUrl() const
 
 bool WebView::IsLoading() const
 {
-    return request || (page && page->IsLoading());
+    return request || ownPage || (page && page->IsLoading());
 }
 
 std::string WebView::PageText() const
@@ -134,8 +154,15 @@ void WebView::OnLateUpdate()
 {
     if (!overlay)
         return;
-    if (request && request->IsDone())
-        OpenPage(*std::exchange(request, nullptr));
+    if (request && request->IsDone()) {
+        const std::unique_ptr<WebRequest> reply = std::exchange(request, nullptr);
+        const bool hasPage = reply->Error().empty() && (reply->IsSuccess() || !reply->Body().empty());
+        OpenPage(reply->FinalUrl(), hasPage ? &reply->Body() : nullptr);
+    }
+    if (ownPage) {
+        const std::optional<std::string> body = *std::exchange(ownPage, std::nullopt);
+        OpenPage(history.back().url, body ? &*body : nullptr);
+    }
     if (!page)
         return;
 
@@ -182,13 +209,18 @@ void WebView::ShowSheet(bool isShown)
 
 void WebView::Fetch()
 {
-    request = std::make_unique<WebRequest>(WebRequest::Message{.url = history.back().url});
+    request.reset();
+    ownPage.reset();
+    const std::string& url = history.back().url;
+    if (const std::optional<std::string> path = OwnPagePath(url))
+        ownPage = Files::Read(*path);
+    else
+        request = std::make_unique<WebRequest>(WebRequest::Message{.url = url});
 }
 
-void WebView::OpenPage(const WebRequest& reply)
+void WebView::OpenPage(const std::string& url, const std::string* body)
 {
-    const bool hasPage = reply.Error().empty() && (reply.IsSuccess() || !reply.Body().empty());
-    page = std::make_unique<WebPage>(reply.FinalUrl(), hasPage ? reply.Body() : FailureNotice, sheet->Size());
+    page = std::make_unique<WebPage>(url, body ? *body : FailureNotice, sheet->Size());
     needsPaint = true;
 
     const Visit& visit = history.back();

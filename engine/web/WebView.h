@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ public:
     void SetVisible(bool visible);
     bool IsVisible() const { return isVisible; }
 
-    // Only http and https addresses load. A page that fails to is replaced by a short notice.
+    // Only http and https addresses load, and the application's own pages: file addresses inside its streaming-assets
+    // folder. A page that fails to is replaced by a short notice.
     void LoadUrl(const std::string& url);
     bool CanGoBack() const { return history.size() > 1; }
     void GoBack();
@@ -52,7 +54,8 @@ private:
     void BuildSheet();
     void ShowSheet(bool isShown);
     void Fetch();
-    void OpenPage(const WebRequest& reply);
+    // Null for a page that did not arrive.
+    void OpenPage(const std::string& url, const std::string* body);
     void FollowLinkAt(const PointerEvent& event);
     void ScrollToName(const std::string& name);
     float Scroll() const;
@@ -62,6 +65,8 @@ private:
     bool isVisible = false;
     std::vector<Visit> history;
     std::unique_ptr<WebRequest> request;
+    // The application's own page, read at once and opened with the next frame, as a reply would be.
+    std::optional<std::optional<std::string>> ownPage;
     std::unique_ptr<WebPage> page;
 
     // A canvas of its own, outside whatever canvas the view's object is in.

@@ -1,10 +1,17 @@
 #include "engine/web/WebView.h"
 
+#include "engine/assets/ContentFolder.h"
+#include "engine/base/Files.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/graphics/Graphics.h"
 #include "tests/server/HttpsServer.h"
 #include "tests/support/PointerTest.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include <unistd.h>
 
 namespace Engine::Testing {
 namespace {
@@ -91,6 +98,22 @@ TEST_F(WebViewTest, FollowsALinkAndGoesBack)
     FinishLoading();
     EXPECT_THAT(view->PageText(), HasSubstr("お知らせ"));
     EXPECT_FALSE(view->CanGoBack());
+}
+
+TEST_F(WebViewTest, ShowsTheApplicationsOwnPagesAndNoOtherFiles)
+{
+    const std::filesystem::path content = std::filesystem::temp_directory_path() / fmt::format("web-{}", getpid());
+    const std::filesystem::path pages = content / ContentFolder::StreamingAssetsName / "Web";
+    std::filesystem::create_directories(pages);
+    const ScopeExit removeFolder([&content] { std::filesystem::remove_all(content); });
+    ASSERT_TRUE(Files::Write((pages / "notice.html").string(), "<p>同梱のお知らせ</p>"));
+    ASSERT_TRUE(Files::Write((content / "secret.html").string(), "<p>秘密</p>"));
+    ContentFolder::Use(content.string());
+
+    Open("file://" + (pages / "notice.html").string() + "#top");
+    EXPECT_EQ(view->PageText(), "同梱のお知らせ");
+    Open("file://" + (pages / ".." / ".." / "secret.html").string());
+    EXPECT_THAT(view->PageText(), HasSubstr("表示できません"));
 }
 
 TEST_F(WebViewTest, SaysSoWhenAPageFailsAndGoesWithItsObject)

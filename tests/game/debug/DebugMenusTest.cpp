@@ -162,6 +162,41 @@ TEST_F(SceneJumpTest, WithNothingListedTheJumpDoesNothing)
     EXPECT_TRUE(Canvas()->Find<ButtonController>("Button")->IsEnable());
 }
 
+// The dress-up and pose targets are screens of the menu root, which the jump reaches through a login.
+class DressUpJumpTest : public SceneJumpTest {
+protected:
+    void SetUp() override
+    {
+        SceneJumpTest::SetUp();
+        GameManager::SceneTable table = GameManager::GetSceneTable();
+        table.buildInScenes.push_back(
+            {.rootTag = "Kigae", .filePath = "DebugSceneJump", .debug_isJumpMenu = true, .debug_prio = -1});
+        GameManager::InitSceneTable(Json::Write(table));
+        Journey::ChangeRoot(*this, DebugSceneJumpMenu::RootTagName);
+        Expect("JumpSceneSelectComboBox", "Kigae");
+    }
+};
+
+TEST_F(DressUpJumpTest, AFailedLoginSaysSoAndKeepsTheJumpDisabled)
+{
+    Tap("Canvas/Button");
+    Tap("Button_No"); // the terms
+    Expect("Canvas_Cmn_Dialog_000_Decide", "ログインエラーが発生しました");
+    Sleep(0.5);
+    Shot("debug_login_error.png");
+    Tap("Button_No");
+    Gone("Canvas_Cmn_Dialog_000_Decide");
+    EXPECT_FALSE(Canvas()->Find<ButtonController>("Button")->IsEnable());
+    EXPECT_EQ(SceneRootBridge::Instance()->NowRootTag(), DebugSceneJumpMenu::RootTagName);
+}
+
+TEST_F(DressUpJumpTest, ALoginOpensTheMenuRootOnTheDressUpScreen)
+{
+    Tap("Canvas/Button");
+    Tap("Button_Yes");
+    WaitUntil("the menu root", [] { return SceneRootBridge::Instance()->NowRootTag() == RootTag::Menu; });
+}
+
 class AdvJumpTest : public Testing::GameTest {
 protected:
     void SetUp() override { Play("start debug_AdvJump"); }
