@@ -10,9 +10,11 @@
 #include "game/menus/friends/SysFriendApplyWindow.h"
 #include "game/menus/friends/SysFriendDeleteWindow.h"
 #include "game/network/records/player/ProfileRecords.h"
+#include "game/title/platform/TutorialState.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/toolkit/buttons/AdventureButtonReceiver.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/scroll/UIScrollSet.h"
 #include "tests/driver/Roots.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/support/game/MenuTest.h"
@@ -72,10 +74,13 @@ VQX_COMPONENT(ProbeFriendList, "VQX.Menu.ProbeFriendList");
 // The same for the choice of a battle friend, which lends the candidates' units with the marks of a boost.
 class ProbeFriendSelect : public MenuFriendSelect {
 public:
+    static inline bool hasCandidates = true;
+
     Task StartUp(SceneArgs arguments) override
     {
         co_await MenuListAll2::StartUp(std::move(arguments));
-        battleFriendSack.UpdateSack(SampleFriends());
+        if (hasCandidates)
+            battleFriendSack.UpdateSack(SampleFriends());
         nextPartySettings.mode = EMenuPartyMode::Quest;
         nextPartySettings.friendData = std::make_shared<UserProfileData>();
         _UpdateList("");
@@ -329,6 +334,29 @@ TEST_F(FriendsTest, ABattleFriendGoesToThePartyScreenWithHerProfile)
     ASSERT_TRUE(ProbeParty::received);
     EXPECT_EQ(ProbeParty::received->mode, EMenuPartyMode::Quest);
     EXPECT_EQ(ProbeParty::received->friendData->UserID(), 7);
+}
+
+TEST_F(FriendsTest, DuringALessonOnlyTheChoiceOfAFriendWorks)
+{
+    ProbeFriendSelect::hasCandidates = false;
+    OpenProbe(EMenuType::FriendSelect, "FriendSelect", "ProbeFriendSelect");
+    ProbeFriendSelect::hasCandidates = true;
+    Expect("Scroll View_friend/Text_Blank", "助っ人に選べる隊長がいません");
+    EXPECT_EQ(Wait("Scroll View_friend")->GetComponent<UIScrollSet>()->ContentItemNum(), 0);
+
+    OpenProbe(EMenuType::FriendSelect, "FriendSelect", "ProbeFriendSelect");
+    GetTutorialState().isRun = true;
+    Hold(Row("Scroll View_friend", 1), 1);
+    Tap(Row("Scroll View_friend", 1) + "/Asset_mainIcon");
+    Sleep(0.5f);
+    EXPECT_FALSE(GameManager::IsOpenWindow());
+
+    Journey::ListMenu(*this,
+                      {.menuType = EMenuType::Party, .sceneName = "BlankScreen", .codeTypeString = "ProbeParty"});
+    Tap(Row("Scroll View_friend", 1));
+    WaitForMenu(EMenuType::Party);
+    GetTutorialState().isRun = false;
+    EXPECT_EQ(GameManager::GetUserData().BattleFriendUserID(), 8);
 }
 
 } // namespace
