@@ -3,12 +3,31 @@
 #include "engine/base/JsonValue.h"
 #include "game/core/save/PlayerFile.h"
 #include "game/network/records/battle/BattleResultRecords.h"
+#include "game/network/records/battle/BattleStartRecords.h"
+#include "game/network/records/league/LeagueBattleRecords.h"
+#include "game/network/records/league/LeagueRankingRecords.h"
+#include "game/network/records/league/LeagueRecords.h"
 #include "game/network/records/league/RankedLeagueRecords.h"
+#include "game/network/records/menus/ExpeditionRecords.h"
+#include "game/network/records/menus/GrowthRecords.h"
 #include "game/network/records/menus/NewsRecords.h"
 #include "game/network/records/menus/ShopRecords.h"
+#include "game/network/records/menus/StoryRecords.h"
 #include "game/network/records/menus/WeaponRecords.h"
+#include "game/network/records/player/OwnedRecords.h"
+#include "game/network/records/player/PartyRecords.h"
+#include "game/network/records/player/PlayerRecords.h"
+#include "game/network/records/player/ProfileRecords.h"
+#include "game/network/records/quests/NestInvasionRecords.h"
+#include "game/network/records/quests/QuestRecords.h"
+#include "game/network/records/quests/TowerRecords.h"
+#include "game/network/records/raid/RaidEventRecords.h"
+#include "game/network/records/raid/RaidQuestRecords.h"
+#include "game/network/records/raid/RaidRankingRecords.h"
+#include "game/network/records/raid/RaidRewardRecords.h"
 #include "game/network/records/session/PaymentRecords.h"
 #include "game/network/records/session/SessionRecords.h"
+#include "game/network/records/session/VersionRecords.h"
 #include "tests/server/GameServer.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +97,105 @@ TEST(ReplyRecords, EveryFamilyKeepsEveryValueOfItsReply)
                     "character_life": [{"user_card_id": 101, "life": 900, "ohgi": 30}]}
         }
     })");
+}
+
+// Written from the records' key tables: between them, the files hold every key of every reply record, each record in
+// full where it first appears and empty after that, with values of their types that no default has.
+TEST(ReplyRecords, EveryKeyOfEveryRecordIsRead)
+{
+    using Expectation = void (*)(std::string_view, std::string);
+    const std::pair<std::string_view, Expectation> replies[] = {
+        {"ResponseVersionInfos", ExpectReadsWhole<HttpDefine::ResponseVersionInfos>},
+        {"ResponseUserSummarizeResidentPost", ExpectReadsWhole<HttpDefine::ResponseUserSummarizeResidentPost>},
+        {"ResponseZelvoAccountCheck", ExpectReadsWhole<HttpDefine::ResponseZelvoAccountCheck>},
+        {"ResponseZelvoGetPeople", ExpectReadsWhole<HttpDefine::ResponseZelvoGetPeople>},
+        {"ResponseZelvoPutPeople", ExpectReadsWhole<HttpDefine::ResponseZelvoPutPeople>},
+        {"ResponseZelvoGetCesa", ExpectReadsWhole<HttpDefine::ResponseZelvoGetCesa>},
+        {"ResponseZelvoErrorData", ExpectReadsWhole<HttpDefine::ResponseZelvoErrorData>},
+        {"ResponseSetCoinPost", ExpectReadsWhole<HttpDefine::ResponseSetCoinPost>},
+        {"ResponseSetCoinPut", ExpectReadsWhole<HttpDefine::ResponseSetCoinPut>},
+        {"ResponseSetCoinGet", ExpectReadsWhole<HttpDefine::ResponseSetCoinGet>},
+        {"ResponseSerialCode", ExpectReadsWhole<HttpDefine::ResponseSerialCode>},
+        {"ResponseDashBoard", ExpectReadsWhole<HttpDefine::ResponseDashBoard>},
+        {"ResponseHomeMovieData", ExpectReadsWhole<HttpDefine::ResponseHomeMovieData>},
+        {"ResponseMovieList", ExpectReadsWhole<HttpDefine::ResponseMovieList>},
+        {"ResponseMovieInfo", ExpectReadsWhole<HttpDefine::ResponseMovieInfo>},
+        {"ResponseMovieCookie", ExpectReadsWhole<HttpDefine::ResponseMovieCookie>},
+        {"ResponseBattleOrganization", ExpectReadsWhole<HttpDefine::ResponseBattleOrganization>},
+        {"ResponseQuestDetailBattle", ExpectReadsWhole<HttpDefine::ResponseQuestDetailBattle>},
+        {"ResponseTowerFloorDetailBattle", ExpectReadsWhole<HttpDefine::ResponseTowerFloorDetailBattle>},
+        {"ResponseRaidQuestDetailBattle", ExpectReadsWhole<HttpDefine::ResponseRaidQuestDetailBattle>},
+        {"ResponsePvEBattleReceive", ExpectReadsWhole<HttpDefine::ResponsePvEBattleReceive>},
+        {"ResponsePvEBattleResult", ExpectReadsWhole<HttpDefine::ResponsePvEBattleResult>},
+        {"ResponseNewPvEBattleReceive", ExpectReadsWhole<HttpDefine::ResponseNewPvEBattleReceive>},
+        {"ResponseNewPvPBattleResult", ExpectReadsWhole<HttpDefine::ResponseNewPvPBattleResult>},
+        {"ResponseNativeToken", ExpectReadsWhole<HttpDefine::ResponseNativeToken>},
+        {"ResponseCreateNativeSession", ExpectReadsWhole<HttpDefine::ResponseCreateNativeSession>},
+        {"ResponseCheckFirstLogin", ExpectReadsWhole<HttpDefine::ResponseCheckFirstLogin>},
+        {"ResponsePreLoginCheck", ExpectReadsWhole<HttpDefine::ResponsePreLoginCheck>},
+        {"ResponseGetBaseURL_FromMasterServer", ExpectReadsWhole<HttpDefine::ResponseGetBaseURL_FromMasterServer>},
+        {"ResponseInfomation", ExpectReadsWhole<HttpDefine::ResponseInfomation>},
+        {"ResponseQuestDetail", ExpectReadsWhole<HttpDefine::ResponseQuestDetail>},
+        {"ResponseTowerFloorDetail", ExpectReadsWhole<HttpDefine::ResponseTowerFloorDetail>},
+        {"ResponseRaidQuestDetail", ExpectReadsWhole<HttpDefine::ResponseRaidQuestDetail>},
+        {"ResponseDebugGetBattle", ExpectReadsWhole<HttpDefine::ResponseDebugGetBattle>},
+        {"ResponseLogin", ExpectReadsWhole<HttpDefine::ResponseLogin>},
+        {"ResponseUserDataPost", ExpectReadsWhole<HttpDefine::ResponseUserDataPost>},
+        {"ResponseQuestBattleResult", ExpectReadsWhole<HttpDefine::ResponseQuestBattleResult>},
+        {"ResponseMultiRaidBattleBossResultData", ExpectReadsWhole<ResponseMultiRaidBattleBossResultData>},
+        {"ResponseUserUnitCardSack", ExpectReadsWhole<ResponseUserUnitCardSack>},
+        {"ResponseUserCurrencyRootData", ExpectReadsWhole<ResponseUserCurrencyRootData>},
+        {"ResponseUserFormationListRootData", ExpectReadsWhole<ResponseUserFormationListRootData>},
+        {"ResponseUserUnitBoardGridOpen", ExpectReadsWhole<ResponseUserUnitBoardGridOpen>},
+        {"ResponseUserUnitBoardBaseUp", ExpectReadsWhole<ResponseUserUnitBoardBaseUp>},
+        {"ResponseUserUnitBoardLimitBreak", ExpectReadsWhole<ResponseUserUnitBoardLimitBreak>},
+        {"ResponseUserUnitOhgiLevelUp", ExpectReadsWhole<ResponseUserUnitOhgiLevelUp>},
+        {"ResponseReinforceSupportCardData", ExpectReadsWhole<ResponseReinforceSupportCardData>},
+        {"ResponseReinforceWeaponData", ExpectReadsWhole<ResponseReinforceWeaponData>},
+        {"ResponseUserWeaponRefineSack", ExpectReadsWhole<ResponseUserWeaponRefineSack>},
+        {"ResponseCreateWeaponData", ExpectReadsWhole<ResponseCreateWeaponData>},
+        {"ResponseQuestClassificationListData", ExpectReadsWhole<ResponseQuestClassificationListData>},
+        {"ResponseUserTowerData", ExpectReadsWhole<ResponseUserTowerData>},
+        {"ResponseUserHomeAdventure", ExpectReadsWhole<ResponseUserHomeAdventure>},
+        {"ResponseUserHomeAdventureReq", ExpectReadsWhole<ResponseUserHomeAdventureReq>},
+        {"ResponseMultiRaidEvent", ExpectReadsWhole<ResponseMultiRaidEvent>},
+        {"ResponseRecieveRaidQuestDetailData", ExpectReadsWhole<ResponseRecieveRaidQuestDetailData>},
+        {"ResponseMultiRaidQuestDetail", ExpectReadsWhole<ResponseMultiRaidQuestDetail>},
+        {"ResponseMultiRaidReliefData", ExpectReadsWhole<ResponseMultiRaidReliefData>},
+        {"ResponseMultiRaidQuestRewardMyList", ExpectReadsWhole<ResponseMultiRaidQuestRewardMyList>},
+        {"ResponseMultiRaidEventReward", ExpectReadsWhole<ResponseMultiRaidEventReward>},
+        {"ResponseMultiRaidRanking", ExpectReadsWhole<ResponseMultiRaidRanking>},
+        {"ResponseMultiRaidEventRankingPartyData", ExpectReadsWhole<ResponseMultiRaidEventRankingPartyData>},
+        {"ResponseMultiRaidQuestRankingPartyData", ExpectReadsWhole<ResponseMultiRaidQuestRankingPartyData>},
+        {"ResponseUserPvEEventList", ExpectReadsWhole<ResponseUserPvEEventList>},
+        {"ResposneUserProfilePvEList", ExpectReadsWhole<ResposneUserProfilePvEList>},
+        {"ResponseUserPvERankingList", ExpectReadsWhole<ResponseUserPvERankingList>},
+        {"ResposneUserSack_NewPvEData", ExpectReadsWhole<ResposneUserSack_NewPvEData>},
+        {"ResponseUserNewPvERankingList", ExpectReadsWhole<ResponseUserNewPvERankingList>},
+        {"ResponseUserNewPvEBattleResultLog", ExpectReadsWhole<ResponseUserNewPvEBattleResultLog>},
+        {"ResponseNestInvasionBattleBossResultData.Data",
+         ExpectReadsWhole<ResponseNestInvasionBattleBossResultData::Data>},
+        {"ResponseUserSupportCardSackRootData", ExpectReadsWhole<ResponseUserSupportCardSackRootData>},
+        {"ResponseUserWeaponSackRootData", ExpectReadsWhole<ResponseUserWeaponSackRootData>},
+        {"ResponseUserAmuletListRootData", ExpectReadsWhole<ResponseUserAmuletListRootData>},
+        {"ResponseUserItemSackRootData", ExpectReadsWhole<ResponseUserItemSackRootData>},
+        {"ResponseUserTitleListRootData", ExpectReadsWhole<ResponseUserTitleListRootData>},
+        {"ResponseUserStaminaData", ExpectReadsWhole<ResponseUserStaminaData>},
+        {"ResponseLimitBreakItem", ExpectReadsWhole<ResponseLimitBreakItem>},
+        {"ResponseUserUnitBoardAwakening", ExpectReadsWhole<ResponseUserUnitBoardAwakening>},
+        {"ResponseUserWeaponRecipeSack", ExpectReadsWhole<ResponseUserWeaponRecipeSack>},
+        {"ResponseRecieveTowerFloorDetailData", ExpectReadsWhole<ResponseRecieveTowerFloorDetailData>},
+        {"ResponseUserPartyPvEList", ExpectReadsWhole<ResponseUserPartyPvEList>},
+        {"ResponseUserPartyPvEResetList", ExpectReadsWhole<ResponseUserPartyPvEResetList>},
+        {"ResposneUserSack_PvEEnemyTeamLReloadData", ExpectReadsWhole<ResposneUserSack_PvEEnemyTeamLReloadData>},
+        {"ResponseExpeditionTeamData", ExpectReadsWhole<ResponseExpeditionTeamData>},
+        {"ResponseExpeditionRecvData", ExpectReadsWhole<ResponseExpeditionRecvData>},
+        {"ResponseUserExchangeSack", ExpectReadsWhole<ResponseUserExchangeSack>},
+        {"ResponseExpeditionMapData", ExpectReadsWhole<ResponseExpeditionMapData>},
+        {"ResponseExpeditionReportData", ExpectReadsWhole<ResponseExpeditionReportData>},
+    };
+    for (const auto& [name, expectReadsWhole] : replies)
+        expectReadsWhole(name, Files::Read(fmt::format("{}/{}.json", WHOLE_REPLIES, name)).value());
 }
 
 TEST(ReplyRecords, NumberedKeysLandInTheirSlots)
