@@ -51,6 +51,15 @@ std::string FriendLimitText()
     return rank ? std::to_string(rank->MaxFriend()) : Parts::Dash;
 }
 
+// A friend window's extended end callback, which keeps the label of the press that ended it.
+auto FirstLabelInto(Outcome<std::string> pushed)
+{
+    return [pushed](const std::vector<std::string>& labels) {
+        if (!labels.empty())
+            pushed.Set(labels.front());
+    };
+}
+
 bool IsTutorialRunning()
 {
     return GetTutorialState().isRun;
@@ -220,7 +229,7 @@ Task MenuFriendList::AskAboutRequest(std::shared_ptr<UserFriendData> entry)
         {.dialogTitle = GameManager::GetResidentText("CMN_WINDOW_USER_INFO_TITLE"),
          .dialogComment = GameManager::GetResidentText("FRIEND_ALLOW_COMMENT"),
          .friendData = std::move(entry),
-         .endCallBackEX = [pushed](const std::vector<std::string>& labels) { pushed.Set(labels.front()); }});
+         .endCallBackEX = FirstLabelInto(pushed)});
     SetNowDialogOpen(false);
     if (pushed && *pushed == SysFriendAllowWindow::LABEL_APPROVAL)
         mainState = EMainState::Approval_Redy;
@@ -231,10 +240,9 @@ Task MenuFriendList::AskAboutRequest(std::shared_ptr<UserFriendData> entry)
 Task MenuFriendList::AskAboutFriend(std::shared_ptr<UserFriendData> entry)
 {
     const Outcome<std::string> pushed;
-    co_await GameManager::CreateFriendDeleteWindow(
-        {.dialogTitle = GameManager::GetResidentText("FRIEND_DELETE_TITLE"),
-         .friendData = std::move(entry),
-         .endCallBackEX = [pushed](const std::vector<std::string>& labels) { pushed.Set(labels.front()); }});
+    co_await GameManager::CreateFriendDeleteWindow({.dialogTitle = GameManager::GetResidentText("FRIEND_DELETE_TITLE"),
+                                                    .friendData = std::move(entry),
+                                                    .endCallBackEX = FirstLabelInto(pushed)});
     SetNowDialogOpen(false);
     if (pushed && *pushed == SysFriendDeleteWindow::LABEL_DELETE)
         mainState = EMainState::DeleteChecke_Redy;
