@@ -55,6 +55,10 @@ TEST_F(PlayerTest, TheSamplePlayerAgreesWithTheMasterData)
         EXPECT_TRUE(item->readMasterItem) << item->MasterItemID();
     for (const auto& row : file.character_list)
         EXPECT_TRUE(player.CostumeSack().GetDataById(std::stoi(row.equip_user_costume_id))->readCostumeMaster);
+    EXPECT_THAT(file.adv_list, testing::Not(IsEmpty()));
+    for (const auto& story : file.adv_list)
+        EXPECT_TRUE(GameManager::GetMasterData_AdventureScript(story.adventure_script_master_id))
+            << story.adventure_script_master_id;
 
     UserPose poses;
     poses.SetData();
