@@ -60,15 +60,17 @@ Task MenuEpisodeList::StartUp(SceneArgs arguments)
     co_await OpenFirstList(std::exchange(GameManager::GetHubValues().EpisodeSelectScriptMasterId, {}));
 }
 
-// The chapter list, or the chapter of the episode just replayed.
+// The chapter of the episode just replayed, or else the chapter list: an id that the index lacks, which the top page
+// has passed on, would leave an empty page without a way back.
 Task MenuEpisodeList::OpenFirstList(std::string replayedEpisode)
 {
-    if (replayedEpisode.empty()) {
+    const auto chapter =
+        replayedEpisode.empty() ? nullptr : epiCtrl->advScriptOptData->GetClassificationById(replayedEpisode);
+    if (!chapter) {
         co_await _SetChapter(KindData());
         co_return;
     }
-    const auto chapter = epiCtrl->advScriptOptData->GetClassificationById(replayedEpisode);
-    selChapterId = chapter ? chapter->classificationId : std::string();
+    selChapterId = chapter->classificationId;
     co_await _SetEpisode(chapter);
 }
 
