@@ -1,0 +1,233 @@
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/equipment/UserWeaponSack.h"
+#include "game/menus/presents/MenuPresent.h"
+#include "game/menus/presents/PresentTexts.h"
+#include "game/network/Session.h"
+#include "game/ui/icons/UIIconLoader.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/scroll/UIScrollSet.h"
+#include "game/ui/toolkit/text/TextController.h"
+#include "tests/game/menus/presents/Mails.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/game/MenuTest.h"
+
+namespace VQX::Menu {
+namespace {
+
+using EMainState = MenuPresent::EMainState;
+using Testing::Mails::Mail;
+
+const Mail Sword{.type = "weapon", .content = "SWD_0004"};
+const Mail Stone{.type = "item", .content = "OITEM_SB_0000", .num = 5};
+const Mail RareSupport{.type = "support_chara", .content = "SUP_0006_03"};
+const Mail CommonSupport{.type = "support_chara", .content = "SUP_0006_01"};
+const Mail Letter{.body = "ごあいさつ"};
+const Mail Expired{.type = "item", .content = "OITEM_SB_0000", .effective = "2026-01-01 00:00:00"};
+const Mail Received{.type = "item", .content = "OITEM_SB_0000", .receipted = "2026-01-10 08:00:00"};
+
+constexpr const char* Tabs = "Asset_CMNButtonTab/Content/";
+
+class PresentBoxTest : public Testing::MenuTest {
+protected:
+    void SetUp() override
+    {
+        StartServer();
+        LogIn();
+        GameManager::SetRestfulAPIToken(Testing::GameServer::AccessToken);
+        GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+        GameManager::SetSessionUserIDSource([] { return 1; });
+        OpenMenu(EMenuType::Mail);
+    }
+
+    static MenuPresent& Box() { return *Root().NowMenuScene().As<MenuPresent>(); }
+
+    // The box shows them from the next change of tab on.
+    static void Fill(const std::vector<Mail>& mails)
+    {
+        Box().MailSack().CreateRecvMailData(Testing::Mails::Reply(mails));
+    }
+
+    void ShowTab(int tab)
+    {
+        // Through another tab, since the current one does nothing.
+        const int other = tab == 0 ? 1 : 0;
+        if (Box().NowTab() == static_cast<MenuPresent::ETabType>(tab))
+            Tap(fmt::format("{}BUTTON_TAB{}", Tabs, other));
+        Tap(fmt::format("{}BUTTON_TAB{}", Tabs, tab));
+    }
+
+    std::string Badge(int tab)
+    {
+        const Ref<GameObject> badge = Wait(fmt::format("{}BUTTON_TAB{}", Tabs, tab))->Find("gfx/Asset_Updata");
+        return badge->IsActiveSelf() ? badge->Find<TextController>("Image_Base/Text")->GetText() : "";
+    }
+
+    Ref<UIScrollSet> List() { return Wait("GroupSet_list/Scroll View")->GetComponent<UIScrollSet>(); }
+    bool BulkEnabled() { return Wait("BUTTON_Bulk/BUTTON_Bulk")->GetComponent<ButtonController>()->IsEnable(); }
+};
+
+TEST_F(PresentBoxTest, AnEmptyBoxOpensWithNothingInItsListAndTheBlankMessageComesWithAnotherTab)
+{
+    EXPECT_FALSE(Server().Calls().empty());
+    EXPECT_EQ(Server().Calls().back().target, "/api/v1/my/item");
+    Gone("Scroll View/Text_Blank");
+    Expect("ValueObj_WithImage_Owned/leftValue", "0");
+    Expect("ValueObj_WithImage_Owned/rightValue", "200");
+    EXPECT_FALSE(BulkEnabled());
+    for (int tab = 0; tab < 4; ++tab)
+        EXPECT_EQ(Badge(tab), "");
+
+    Tap(std::string(Tabs) + "BUTTON_TAB2");
+    Expect("Scroll View/Text_Blank", "届いているプレゼントはありません");
+    Tap(std::string(Tabs) + "BUTTON_TAB2");
+    EXPECT_EQ(Box().NowTab(), MenuPresent::ETabType::CardRare);
+    EXPECT_EQ(Box().MainState(), EMainState::SelectList);
+}
+
+TEST_F(PresentBoxTest, TabsSortTheWaitingMailsAndAFullerTabLaterStillHasRows)
+{
+    std::vector<Mail> mails = Testing::Mails::Repeat(Stone, 98);
+    for (const Mail& mail : {RareSupport, CommonSupport, Letter, Expired, Received})
+        mails.push_back(mail);
+    Fill(mails);
+
+    // A mail without attachment passes every test of cards.
+    ShowTab(2);
+    Expect("ValueObj_WithImage_Owned/leftValue", "2");
+    Expect("Scroll View/Viewport/Content/0/Text_Name", "風より速く");
+    EXPECT_EQ(Badge(0), "99+");
+    EXPECT_EQ(Badge(1), "3");
+    EXPECT_EQ(Badge(2), "2");
+    EXPECT_EQ(Badge(3), "99");
+    EXPECT_TRUE(BulkEnabled());
+
+    // The first tab built had two mails; the one with 99 must still fill its view.
+    ShowTab(3);
+    Expect("ValueObj_WithImage_Owned/leftValue", "99");
+    Expect("Scroll View/Viewport/Content/0/Text_Name", "紅の勾玉×5");
+    Expect("Scroll View/Viewport/Content/5/Text_Comment", "いつもありがとう");
+    EXPECT_GT(List()->ChildList().size(), 6u);
+    Sleep(1);
+    Shot("present-box-rows.png");
+}
+
+TEST_F(PresentBoxTest, AtMostTwoHundredMailsAreListed)
+{
+    Fill(Testing::Mails::Repeat(Sword, 250));
+    ShowTab(0);
+    Expect("ValueObj_WithImage_Owned/leftValue", "200");
+    EXPECT_EQ(List()->ContentItemNum(), 200);
+}
+
+TEST_F(PresentBoxTest, AMailWithoutAttachmentShowsNoIconAndNoName)
+{
+    Fill({Stone, Letter});
+    ShowTab(0);
+    const Ref<GameObject> row = Wait("Scroll View/Viewport/Content/1");
+    Expect("Scroll View/Viewport/Content/1/Text_Comment", "ごあいさつ");
+    EXPECT_EQ(row->Find<TextController>("Text_Name")->GetText(), "");
+    EXPECT_FALSE(row->GetComponentInChildren<UIIconLoader>()->IsCreated());
+}
+
+TEST_F(PresentBoxTest, TheTimeLeftIsTheLargestWholeUnit)
+{
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan::FromDays(1000) + TimeSpan::FromHours(5), "残り1000日"},
+        {TimeSpan::FromDays(1001), "-"},
+        {TimeSpan::FromDays(1), "残り1日"},
+        {TimeSpan::FromHours(23) + TimeSpan::FromMinutes(59), "残り23時間"},
+        {TimeSpan::FromSeconds(30), "残り0分"},
+    };
+    for (const auto& [rest, text] : cases)
+        EXPECT_EQ(PresentTexts::KeepTimeLimit(rest), text) << rest.TotalMinutes();
+}
+
+TEST_F(PresentBoxTest, ASwordWithoutRoomOffersTheSellScreenOrTheShop)
+{
+    UserWeaponSack& swords = GameManager::GetUserData().WeaponSack();
+    swords.SetFrameLevel(1, swords.Num());
+    Fill({Sword});
+    ShowTab(0);
+
+    Tap("Scroll View/Viewport/Content/0");
+    Expect("Canvas_Cmn_Dialog_000_SelectVariable", "御刀の所持数が上限に達しています");
+    Expect("Canvas_Cmn_Dialog_000_SelectVariable", fmt::format("{0}／{0}", swords.Num()));
+    Sleep(1);
+    Shot("present-box-over.png");
+    Expect("ButtonView/Button_Shop", "ショップ");
+    Expect("ButtonView/Button_Close", "閉じる");
+    Tap("ButtonView/Button_SellWeapon");
+    // The sell screen comes with this edition's next part; for now the root returns to the title.
+    WaitUntil("the sell screen's request", [] {
+        return !Root().NowMenuScene().As<MenuPresent>() || Box().MainState() == EMainState::ChengeSellMenu_Main;
+    });
+}
+
+TEST_F(PresentBoxTest, ClosingTheLimitDialogReturnsToTheListWithTheCheckCleared)
+{
+    GameManager::GetUserData().SetGameMoney(1'999'999'990);
+    Fill({{.type = "game_money", .num = 20}});
+    ShowTab(0);
+
+    Tap("Scroll View/Viewport/Content/0");
+    Expect("Canvas_Cmn_Dialog_000_SelectVariable", "銭の所持数が上限を超える");
+    Tap("ButtonView/Button_Close");
+    WaitUntil("the list", [] { return Box().MainState() == EMainState::SelectList; });
+    EXPECT_TRUE(Box().LastCheck().requestGetMailList.empty());
+    EXPECT_EQ(Box().LastCheck().actionType, ChackOverItemParam::EActionType::Max);
+}
+
+TEST_F(PresentBoxTest, ReceivingEndsAtTheTitleInThisEdition)
+{
+    Fill({Stone, Letter});
+    ShowTab(0);
+    Tap("BUTTON_Bulk/BUTTON_Bulk");
+    Play("root title");
+}
+
+TEST_F(PresentBoxTest, TheHistoryPagesTheReceivedMailsNewestFirst)
+{
+    std::vector<Mail> mails;
+    for (int day = 1; day <= 25; ++day)
+        mails.push_back({.type = "item",
+                         .content = "OITEM_SB_0000",
+                         .receipted = fmt::format("2026-01-{:02} 08:00:00", day),
+                         .body = fmt::format("{}日の品", day)});
+    // The newest holds nothing; its row on the last page is the reused one of a stone.
+    mails.push_back({.receipted = "2025-12-01 08:00:00", .body = "空の便り"});
+    Fill(mails);
+
+    Tap("BUTTON_Reset/BUTTON_Reset");
+    Expect("Asset_Page/ValueObj_WithImage/rightValue", "3");
+    Expect("Asset_Page/ValueObj_WithImage/leftValue", "1");
+    Expect("Dialog_Present_History", "25日の品");
+    Expect("Dialog_Present_History", "2026/01/25 08:00");
+    Sleep(1);
+    Shot("present-history-rows.png");
+
+    Tap("Asset_Page/Button_Arrow_L");
+    Expect("Asset_Page/ValueObj_WithImage/leftValue", "1");
+    Tap("Asset_Page/Button_Arrow_R");
+    Tap("Asset_Page/Button_Arrow_R");
+    Tap("Asset_Page/Button_Arrow_R");
+    Expect("Asset_Page/ValueObj_WithImage/leftValue", "3");
+    const auto rows = Wait("Dialog_Present_History/Scroll View/Viewport/Content")->Children();
+    int shown = 0;
+    for (const Ref<GameObject>& row : rows)
+        shown += row->IsActiveSelf();
+    EXPECT_EQ(shown, 6);
+    const Ref<GameObject> empty = rows[6];
+    EXPECT_EQ(empty->Find<TextController>("Text_Comment")->GetText(), "空の便り");
+    EXPECT_EQ(empty->Find<TextController>("Text_Name")->GetText(), "");
+    const Ref<GameObject> icon = empty->GetComponentInChildren<UIIconLoader>()->IconObject();
+    EXPECT_TRUE(!icon || !icon->IsActiveSelf());
+
+    Tap("Button_Close");
+    WaitUntil("the list", [] { return Box().MainState() == EMainState::SelectList; });
+    Tap("BUTTON_Reset/BUTTON_Reset");
+    Expect("Asset_Page/ValueObj_WithImage/leftValue", "1");
+}
+
+} // namespace
+} // namespace VQX::Menu
