@@ -22,10 +22,11 @@ constexpr const char* LiftingPath = "anchor_main/anim_main/GroupSet_episodeList/
 constexpr const char* SortRefinePath = "anchor_main/anim_main/GroupSet_episodeList/Button_Asset_sortRefine";
 constexpr const char* SortRefineLabelPath = "gfx/Asset_sortRefine/Text_Refine";
 
-constexpr const char* TOP_MAIN_IN = "FOR_TOP_MAIN_IN";
-constexpr const char* TOP_MAIN_OUT = "FOR_TOP_MAIN_OUT";
-constexpr const char* TOP_BUTTON_IN = "FOR_TOP_BUTTON_IN";
-constexpr const char* TOP_BUTTON_OUT = "FOR_TOP_BUTTON_OUT";
+// Triggers and states share their names.
+constexpr const char* TopStates[] = {"FOR_TOP_MAIN_IN", "FOR_TOP_MAIN_OUT"};
+constexpr const char* ButtonStates[] = {"FOR_TOP_BUTTON_IN", "FOR_TOP_BUTTON_OUT"};
+constexpr int In = 0;
+constexpr int Out = 1;
 
 // The story root fades itself in.
 constexpr float ReplayFadeOutTime = 0.3f;
@@ -51,7 +52,13 @@ RequestChangeRootOption ReplayRequest(const MASTER_DATA_ADVENTURE_SCRIPT& row)
 
 } // namespace
 
-void MenuEpisodeBase::ListParts::Bind(const Ref<GameObject>& top)
+const std::array<int, 2> MenuEpisodeBase::TOP_ANIM_HASH = {Animator::StringToHash(TopStates[In]),
+                                                           Animator::StringToHash(TopStates[Out])};
+const std::array<int, 2> MenuEpisodeBase::BUTTON_ANIM_HASH = {Animator::StringToHash(ButtonStates[In]),
+                                                              Animator::StringToHash(ButtonStates[Out])};
+
+void MenuEpisodeBase::BindList(const Ref<GameObject>& top, Ref<ScrollRect>& scrollRect, Ref<GameObject>& topGO,
+                               Ref<GameObject>& rootGO, Ref<GameObject>& itemGO)
 {
     topGO = top;
     scrollRect = top ? top->GetComponent<ScrollRect>() : nullptr;
@@ -61,11 +68,15 @@ void MenuEpisodeBase::ListParts::Bind(const Ref<GameObject>& top)
         itemGO->SetActive(false);
 }
 
-void MenuEpisodeBase::ListParts::SetVisible(bool isVisible) const
+namespace {
+
+void SetVisible(const Ref<GameObject>& list, bool isVisible)
 {
-    if (topGO)
-        topGO->SetActive(isVisible);
+    if (list)
+        list->SetActive(isVisible);
 }
+
+} // namespace
 
 void MenuEpisodeBase::OnCreate()
 {
@@ -116,8 +127,8 @@ Task MenuEpisodeBase::SwitchList(CategoryType next, std::function<void()> build,
         co_await CloseAnime();
 
     category = next;
-    chapterList.SetVisible(category == CategoryType::Chapter);
-    episodeList.SetVisible(category == CategoryType::Episode);
+    SetVisible(topGOChapter, category == CategoryType::Chapter);
+    SetVisible(topGOEpisode, category == CategoryType::Episode);
     build();
     if (endCallBack)
         endCallBack();
@@ -140,23 +151,24 @@ void MenuEpisodeBase::CloseSortRefine()
 
 Task MenuEpisodeBase::OpenAnime()
 {
-    co_await PlayPageAnimation(TOP_MAIN_IN, TOP_BUTTON_IN);
+    co_await PlayPageAnimation(In);
 }
 
 Task MenuEpisodeBase::CloseAnime()
 {
-    co_await PlayPageAnimation(TOP_MAIN_OUT, TOP_BUTTON_OUT);
+    co_await PlayPageAnimation(Out);
 }
 
-Task MenuEpisodeBase::PlayPageAnimation(const char* mainState, const char* buttonState)
+// The buttons' state is not waited for to begin: it ends with the page's.
+Task MenuEpisodeBase::PlayPageAnimation(int direction)
 {
-    top_Animator->SetTrigger(mainState);
+    top_Animator->SetTrigger(TopStates[direction]);
     if (btn_Animator)
-        btn_Animator->SetTrigger(buttonState);
-    co_await WaitForAnimatorPlay(top_Animator, mainState);
+        btn_Animator->SetTrigger(ButtonStates[direction]);
+    co_await WaitForAnimatorPlay(top_Animator, TOP_ANIM_HASH[direction]);
     if (btn_Animator)
-        co_await WaitUntil([animator = btn_Animator, buttonState] {
-            return !WaitForAnimatorPlayEnd::IsKeepWaiting(animator, buttonState);
+        co_await WaitUntil([animator = btn_Animator, state = BUTTON_ANIM_HASH[direction]] {
+            return !WaitForAnimatorPlayEnd::IsKeepWaiting(animator, state);
         });
 }
 

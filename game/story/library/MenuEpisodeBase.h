@@ -2,6 +2,7 @@
 
 #include "game/ui/menu/MenuScene.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,21 +58,23 @@ protected:
     virtual void _CreateChapter(std::shared_ptr<AdvScriptKindData>) {}
     virtual void _CreateEpisode(std::shared_ptr<AdvScriptClassificationData>) {}
 
-    // Finds a list's scroll view, content and row pattern below the page's animated layer.
-    struct ListParts {
-        Ref<ScrollRect> scrollRect;
-        Ref<GameObject> topGO;
-        Ref<GameObject> rootGO;
-        Ref<GameObject> itemGO;
+    // Takes a list's scroll view, its content and its row pattern, which it hides.
+    static void BindList(const Ref<GameObject>& top, Ref<ScrollRect>& scrollRect, Ref<GameObject>& topGO,
+                         Ref<GameObject>& rootGO, Ref<GameObject>& itemGO);
 
-        void Bind(const Ref<GameObject>& top);
-        void SetVisible(bool isVisible) const;
-    };
+    static const std::array<int, 2> TOP_ANIM_HASH;    // in, out
+    static const std::array<int, 2> BUTTON_ANIM_HASH; // in, out
 
     Ref<Animator> top_Animator;
     Ref<Animator> btn_Animator; // none on a page without buttons
-    ListParts chapterList;
-    ListParts episodeList;
+    Ref<ScrollRect> scrollRectChapter;
+    Ref<GameObject> topGOChapter;
+    Ref<GameObject> rootGOChapter;
+    Ref<GameObject> itemGOChapter; // the pattern of the rows
+    Ref<ScrollRect> scrollRectEpisode;
+    Ref<GameObject> topGOEpisode;
+    Ref<GameObject> rootGOEpisode;
+    Ref<GameObject> itemGOEpisode;
     Ref<MenuEpisodeCtrl> epiCtrl;
     Ref<GameObject> sortRefineGO;
     Ref<TextController> textSortRefine;
@@ -82,7 +85,7 @@ protected:
 
 private:
     Task SwitchList(CategoryType next, std::function<void()> build, std::function<void()> endCallBack);
-    Task PlayPageAnimation(const char* mainState, const char* buttonState);
+    Task PlayPageAnimation(int direction);
 };
 
 } // namespace VQX::Menu

@@ -37,16 +37,17 @@ void MenuEpisodeList::OnCreate()
     const Ref<GameObject> main = Find(MainPath);
     textTitleLong = main->Find<TextController>(LongTitlePath);
     if (*traits.chapterListPath)
-        chapterList.Bind(main->Find(traits.chapterListPath));
-    episodeList.Bind(main->Find(traits.episodeListPath));
+        BindList(main->Find(traits.chapterListPath), scrollRectChapter, topGOChapter, rootGOChapter, itemGOChapter);
+    BindList(main->Find(traits.episodeListPath), scrollRectEpisode, topGOEpisode, rootGOEpisode, itemGOEpisode);
 
-    blankText = episodeList.topGO->Find<TextController>(BlankTextPath);
+    blankText = topGOEpisode->Find<TextController>(BlankTextPath);
     if (blankText) {
         blankText->GetGameObject()->SetActive(false);
         blankText->TextSystem()->SetRaycastTarget(false);
     }
-    chapterList.SetVisible(false);
-    episodeList.SetVisible(false);
+    if (topGOChapter)
+        topGOChapter->SetActive(false);
+    topGOEpisode->SetActive(false);
 }
 
 Task MenuEpisodeList::StartUp(SceneArgs arguments)
@@ -110,14 +111,14 @@ void MenuEpisodeList::_CreateChapter(std::shared_ptr<AdvScriptKindData> inData)
     for (const ChapterItem& item : std::exchange(chapterItemList, {}))
         item.topGO->Destroy();
 
-    if (inData && chapterList.itemGO) {
+    if (inData && itemGOChapter) {
         PrepareChapters(*inData);
         for (int c = 0; c < inData->ClassNum(); ++c) {
             const auto chapter = inData->GetDataByIndex(c);
             if (!IsChapterListed(*chapter))
                 continue;
-            const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(chapterList.scrollRect, chapterList.itemGO);
-            row->SetName(RowName(chapterList.itemGO, c));
+            const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(scrollRectChapter, itemGOChapter);
+            row->SetName(RowName(itemGOChapter, c));
             ChapterItem& item = chapterItemList.emplace_back(row, row->GetComponent<ButtonController>(),
                                                              row->Find<TextController>(RowLabelPath));
             item.textTitle->SetText(chapter->chapterName);
@@ -147,10 +148,10 @@ void MenuEpisodeList::_CreateEpisode(std::shared_ptr<AdvScriptClassificationData
     for (const EpisodeItem& item : std::exchange(episodeItemList, {}))
         item.topGO->Destroy();
 
-    for (int e = 0; e < inClassData->StoryNum() && episodeList.itemGO; ++e) {
+    for (int e = 0; e < inClassData->StoryNum() && itemGOEpisode; ++e) {
         const auto episode = inClassData->GetDataByIndex(e);
-        const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(episodeList.scrollRect, episodeList.itemGO);
-        row->SetName(RowName(episodeList.itemGO, e));
+        const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(scrollRectEpisode, itemGOEpisode);
+        row->SetName(RowName(itemGOEpisode, e));
         const EpisodeItem& item = episodeItemList.emplace_back(row, row->GetComponent<ButtonController>(),
                                                                row->Find<TextController>(RowLabelPath), episode);
         item.textTitle->SetText(episode->storyName);

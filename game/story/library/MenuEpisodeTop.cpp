@@ -20,11 +20,16 @@ constexpr const char* ButtonsPath = "anchor_main/anim_main/GroupSet_listAll/Scro
 constexpr const char* ButtonNames[] = {"Asset_Button_mainEpisode", "Asset_Button_charaEpisode",
                                        "Asset_Button_eventEpisode", "Asset_Button_homeEpisode"};
 
-constexpr const char* TOP_MAIN_IN = "FOR_TOP_MAIN_IN";
-constexpr const char* TOP_MAIN_OUT = "FOR_TOP_MAIN_OUT";
+// Triggers and states share their names.
+constexpr const char* TopStates[] = {"FOR_TOP_MAIN_IN", "FOR_TOP_MAIN_OUT"};
+constexpr int In = 0;
+constexpr int Out = 1;
 constexpr const char* MainStoryLabel = "0";
 
 } // namespace
+
+const std::array<int, 2> MenuEpisodeTop::TOP_ANIM_HASH = {Animator::StringToHash(TopStates[In]),
+                                                          Animator::StringToHash(TopStates[Out])};
 
 void MenuEpisodeTop::OnCreate()
 {
@@ -71,17 +76,19 @@ Task MenuEpisodeTop::OpenAnimation()
 {
     SetRaycastEnable(false);
     co_await MenuTitleAnimation::inAnim(top_GO);
-    if (top_Animator)
-        co_await TriggerAndWait(top_Animator, TOP_MAIN_IN);
+    if (top_Animator) {
+        top_Animator->SetTrigger(TopStates[In]);
+        co_await WaitForAnimatorPlay(top_Animator, TOP_ANIM_HASH[In]);
+    }
     SetRaycastEnable(true);
 }
 
 Task MenuEpisodeTop::CloseAnimation()
 {
     SetRaycastEnable(false);
-    top_Animator->SetTrigger(TOP_MAIN_OUT);
+    top_Animator->SetTrigger(TopStates[Out]);
     MenuTitleAnimation::outAnim(top_GO);
-    co_await WaitForAnimatorPlay(top_Animator, TOP_MAIN_OUT);
+    co_await WaitForAnimatorPlay(top_Animator, TOP_ANIM_HASH[Out]);
     SetRaycastEnable(true);
 }
 

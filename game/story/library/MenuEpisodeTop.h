@@ -2,6 +2,7 @@
 
 #include "game/ui/menu/MenuScene.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine {
@@ -29,6 +30,8 @@ public:
     Task CleanUp(SceneArgs arguments) override;
     Task OpenAnimation() override;
     Task CloseAnimation() override;
+
+    static const std::array<int, 2> TOP_ANIM_HASH; // in, out
 
     // Asks the host for the page of the kind of story with that number.
     void _OnEpisode(const std::string& label);
