@@ -9,6 +9,7 @@
 #include "engine/canvas/widgets/Toggle.h"
 #include "game/core/define/Display.h"
 #include "game/core/hub/HubValues.h"
+#include "game/debug/DebugControls.h"
 #include "game/ui/toolkit/CanvasOrder.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/pickers/ComboBox.h"
@@ -22,11 +23,6 @@ VQX_COMPONENT(DebugAdventureJumpMenu, "VQX.Dbg.DebugAdventureJumpMenu");
 namespace {
 
 constexpr float StoryFadeOutSeconds = 0.3f;
-
-std::vector<ComboBoxItem> Captions(const std::vector<std::string>& texts)
-{
-    return {texts.begin(), texts.end()};
-}
 
 } // namespace
 

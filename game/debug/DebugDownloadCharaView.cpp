@@ -5,7 +5,7 @@
 #include "game/core/define/Display.h"
 #include "game/core/overlays/ProgressOverlays.h"
 #include "game/core/util/FindOrAdd.h"
-#include "game/debug/DebugInputs.h"
+#include "game/debug/DebugControls.h"
 #include "game/debug/DebugSceneJumpMenu.h"
 #include "game/ui/toolkit/CanvasOrder.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"

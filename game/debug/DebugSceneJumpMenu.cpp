@@ -25,7 +25,7 @@
 #include "game/core/util/FindOrAdd.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
-#include "game/debug/DebugInputs.h"
+#include "game/debug/DebugControls.h"
 #include "game/network/HttpDefine.h"
 #include "game/network/HttpManager.h"
 #include "game/network/Session.h"
@@ -83,11 +83,6 @@ std::string StoredDeviceId()
 {
     PrefsData::DATA_UUID record;
     return PrefsData::LoadUUID(record) == PrefsData::EResult::Success ? record.UUID() : "";
-}
-
-std::vector<ComboBoxItem> Captions(const std::vector<std::string>& texts)
-{
-    return {texts.begin(), texts.end()};
 }
 
 void ShowToggle(const Ref<Toggle>& toggle, bool isOn, std::function<void(bool)> onChange)

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "game/core/define/Display.h"
-#include "game/debug/DebugInputs.h"
+#include "game/debug/DebugControls.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/ui/toolkit/CanvasOrder.h"
 #include "game/ui/toolkit/ListIndex.h"
@@ -14,11 +14,6 @@ namespace VQX::Dbg {
 VQX_COMPONENT(DebugSoundViewMenu, "VQX.Dbg.DebugSoundViewMenu");
 
 namespace {
-
-std::vector<ComboBoxItem> Captions(const std::vector<std::string>& texts)
-{
-    return {texts.begin(), texts.end()};
-}
 
 // Fills a list and selects its first entry, whatever was selected before.
 void Fill(ComboBox& comboBox, const std::vector<std::string>& texts)

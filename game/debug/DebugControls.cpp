@@ -1,4 +1,4 @@
-#include "game/debug/DebugInputs.h"
+#include "game/debug/DebugControls.h"
 
 #include "engine/base/Strings.h"
 #include "game/Prelude.h"
@@ -8,6 +8,11 @@ namespace VQX::Dbg {
 std::optional<int> ParseTypedNumber(std::string_view text)
 {
     return Strings::ParseInt(Strings::Trim(text));
+}
+
+std::vector<ComboBoxItem> Captions(const std::vector<std::string>& texts)
+{
+    return {texts.begin(), texts.end()};
 }
 
 } // namespace VQX::Dbg
