@@ -2,6 +2,7 @@
 
 #include "game/menus/presents/PresentTexts.h"
 #include "game/ui/icons/UIIconLoader.h"
+#include "game/ui/menu/windows/SysCmnDialogWindow.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
@@ -66,7 +67,7 @@ void MenuPresentDetailWindow::SetButton(int index, bool isVisible, const char* t
 {
     const Ref<ButtonController>& button = buttons[index];
     button->SetVisible(isVisible, InLateUpdate);
-    button->SetText(text);
+    button->Find<TextController>(SysCmnDialogWindow::ButtonTextPath)->SetText(text);
     button->SetPushCallback(Bind(this, &MenuPresentDetailWindow::OnButton, result));
 }
 

@@ -5,6 +5,8 @@
 // What the online service announced on the home screen. The screen still makes these, and they stay empty.
 namespace VQX {
 
+struct ResponseBonus;
+
 // One day of a login bonus.
 struct UserBonusDetail {
     std::string bonusDetailId;
@@ -32,6 +34,10 @@ struct UserBonusData {
 };
 
 struct UserBonus {
+    // Keeps the campaigns that have days, the monthly ones first, then those of coming back, the lists and the single
+    // rewards; any other kind last. The reply's order holds within a kind.
+    void SetData(const ResponseBonus& reply);
+
     // The campaigns that gave something with this login.
     int BonusNum() const
     {

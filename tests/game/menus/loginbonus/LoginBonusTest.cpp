@@ -2,6 +2,7 @@
 #include "game/data/player/cards/UserUnitCardSack.h"
 #include "game/menus/loginbonus/BonusLayouts.h"
 #include "game/menus/loginbonus/MenuBonusCtrl.h"
+#include "game/network/records/menus/RewardRecords.h"
 #include "game/ui/toolkit/text/TextController.h"
 #include "tests/support/game/MenuTest.h"
 
@@ -197,6 +198,25 @@ TEST_F(LoginBonusTest, NothingToShowEndsAtOnce)
     Show({});
     WaitForBonusEnd();
     EXPECT_EQ(*ends, 1);
+}
+
+TEST_F(LoginBonusTest, TheReplyKeepsTheCampaignsWithDaysInTheirOrderOfDisplay)
+{
+    ResponseBonus reply;
+    for (const auto& [id, type, days] :
+         {std::tuple{"A", 0, 3}, {"B", 1, 1}, {"C", 2, 0}, {"D", 3, 2}, {"E", 2, 5}, {"F", 9, 1}, {"G", 0, 1}})
+        reply.bonus_list.push_back({.bonus_master_id = id, .direction_type = type, .days = days});
+    reply.bonus_list[0].bonus_detail_list.push_back({});
+    reply.bonus_list[0].bonus_detail_list[0].mail_attachment_type = "game_money";
+    reply.bonus_list[0].bonus_detail_list[0].mail_attachment_num = 300;
+
+    UserBonus bonus;
+    bonus.SetData(reply);
+    std::string order;
+    for (const UserBonusData& campaign : bonus.bonusDataList)
+        order += campaign.bonusMasterId;
+    EXPECT_EQ(order, "EDAGBF");
+    EXPECT_EQ(bonus.bonusDataList[2].bonusDetailList.at(0).presentData->PresentNum(), 300);
 }
 
 } // namespace

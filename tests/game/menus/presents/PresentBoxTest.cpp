@@ -1,7 +1,9 @@
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "game/core/save/NewItemMarks.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
 #include "game/menus/presents/MenuPresent.h"
+#include "game/menus/presents/MenuPresentDetailWindow.h"
 #include "game/menus/presents/PresentTexts.h"
 #include "game/network/Session.h"
 #include "game/ui/icons/UIIconLoader.h"
@@ -227,6 +229,101 @@ TEST_F(PresentBoxTest, TheHistoryPagesTheReceivedMailsNewestFirst)
     WaitUntil("the list", [] { return Box().MainState() == EMainState::SelectList; });
     Tap("BUTTON_Reset/BUTTON_Reset");
     Expect("Asset_Page/ValueObj_WithImage/leftValue", "1");
+}
+
+// No step of this edition receives; the chain that follows a receipt is driven here by hand.
+TEST_F(PresentBoxTest, AfterAReceiptTheBoxShowsWhatCameAndWhatItBecame)
+{
+    ResponseRecvMailGetPresentsResult receipt;
+    ResponseRewardConversionDataBase stones;
+    stones.mail_attachment_type = "item";
+    stones.mail_attachment_content = "OITEM_SB_0000";
+    stones.mail_attachment_num = 5;
+    ResponseRewardConversionDataBase card = stones;
+    card.mail_attachment_type = "unit_card";
+    card.mail_attachment_content = "CARD_0001_01";
+    card.mail_attachment_num = 1;
+    card.conversion_attachment_type = "item";
+    card.conversion_attachment_context = "OITEM_LB_0000";
+    card.conversion_attachment_num = 1;
+    receipt.mail_attachment_result = {stones, stones, card};
+    Box().MailSack().CreateRecvPresentData(receipt);
+    Box().MasterDataList() = {"ACS_0001_01", "CST_0001_01"};
+    Box().ChangeMainState(EMainState::ShowGetItem_Rady);
+
+    Expect("Canvas_Cmn_Dialog_000_Bulk_Comment", "受け取った品");
+    Expect("Canvas_Cmn_Dialog_000_Bulk_Comment", "紅の勾玉");
+    Tap("Canvas_Cmn_Dialog_000_Bulk_Comment/anchor_main/anim_main/Img_Cmn_Window_White_000/Button_Close");
+    Wait("Canvas_Cmn_Dialog_000_Overlapping/anchor_main");
+    Tap("Canvas_Cmn_Dialog_000_Overlapping/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_Close");
+    Expect("Canvas_Cmn_Dialog_000_Bulk_Comment", "衣装を入手");
+    Expect("Canvas_Cmn_Dialog_000_Bulk_Comment", "花かんざし");
+    Tap("Canvas_Cmn_Dialog_000_Bulk_Comment/anchor_main/anim_main/Img_Cmn_Window_White_000/Button_Close");
+    WaitUntil("the list", [] { return Box().MainState() == EMainState::SelectList; });
+}
+
+TEST_F(PresentBoxTest, LeavingTheBoxClearsTheMarksOfItsMails)
+{
+    Fill({Stone, Letter});
+    GameManager::AddNewItem(1);
+    GameManager::AddNewItem(2);
+    OpenMenu(EMenuType::Home);
+    EXPECT_FALSE(GameManager::IsNewItem(1));
+    EXPECT_FALSE(GameManager::IsNewItem(2));
+}
+
+class PresentDetailTest : public Testing::MenuTest {
+protected:
+    void SetUp() override
+    {
+        OpenBlankMenu();
+        WaitForEnd(Root().NowMenuScene()->LoadChildMenu<MenuPresentDetailWindow>(
+            {.assetName = "PresentDetail", .bundleName = "menu/present/scene-ui-present"}));
+        window = Root().NowMenuScene()->ChildMenu<MenuPresentDetailWindow>();
+        ASSERT_TRUE(window);
+    }
+
+    std::shared_ptr<UserRecvMailData> MailWith(const Mail& mail)
+    {
+        sack.CreateRecvMailData(Testing::Mails::Reply({mail}));
+        return sack.GetRecvMail_ByIndex(0);
+    }
+
+    UserMailSack sack;
+    Ref<MenuPresentDetailWindow> window;
+};
+
+TEST_F(PresentDetailTest, TheDetailTellsTheTimeLeftAndKeepsTheChoice)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"2026-01-17 17:00:00", "あと2日"},
+        {"2026-01-15 15:00:00", "あと3時間"},
+        {"2026-01-15 12:40:00", "あと40分"},
+        {"2026-01-15 11:00:00", "期限切れ"},
+    };
+    for (const auto& [effective, text] : cases) {
+        window->Open(MenuPresentDetailWindow::EWindowType::DetailOnly,
+                     MailWith({.type = "item", .content = "OITEM_SB_0000", .num = 5, .effective = effective}));
+        Expect("anim_PresentData/text_Info", text);
+    }
+    Expect("anim_PresentData/text_Number", "x5");
+    Expect("anim_PresentData/ButtonCMNconfirm2", "閉じる");
+    EXPECT_FALSE(Wait("anim_PresentData/ButtonCMNconfirm1")->GetComponent<ButtonController>()->IsVisible());
+    Expect("anim_PresentData/text_day", "2026年01月01日");
+    Sleep(0.5);
+    Shot("present-detail.png");
+    Tap("anim_PresentData/ButtonCMNconfirm2");
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_EQ(window->ResultType(), MenuPresentDetailWindow::EResultType::Close);
+
+    window->Open(MenuPresentDetailWindow::EWindowType::WithOperation,
+                 MailWith({.receipted = "2026-01-10 08:00:00", .body = "受け取り済みの便り"}));
+    EXPECT_EQ(window->ResultType(), MenuPresentDetailWindow::EResultType::None);
+    Expect("anim_PresentData/text_day", "2026年01月10日");
+    Gone("anim_PresentData/text_Info");
+    Gone("anim_PresentData/text_Number");
+    Tap("anim_PresentData/ButtonCMNconfirm1");
+    EXPECT_EQ(window->ResultType(), MenuPresentDetailWindow::EResultType::Delete);
 }
 
 } // namespace
