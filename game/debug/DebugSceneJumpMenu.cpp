@@ -55,7 +55,7 @@ VQX_COMPONENT(DebugSceneJumpMenu, "VQX.Dbg.DebugSceneJumpMenu");
 
 namespace {
 
-using FlowLogin = Flow::FlowLogin::EResultState;
+using LoginState = Flow::FlowLogin::EResultState;
 using MenuDefine::EMenuType;
 
 // Targets that are screens of the menu root, reached through a login.
@@ -387,7 +387,7 @@ Task DebugSceneJumpMenu::_loginAndGotoMenu(int menuType)
 {
     Outcome<Flow::FlowLogin::Result> login;
     co_await Flow::FlowLogin::Execute(login.Setter());
-    if (login && login->state == FlowLogin::Success)
+    if (login && login->state == LoginState::Success)
         GameManager::GotoMenuPart({.startMenuType = static_cast<EMenuType>(menuType)}, MenuFadeOutSeconds);
     else
         GameManager::CreateDecideWindow({.text = LoginErrorText});
@@ -403,7 +403,7 @@ Task DebugSceneJumpMenu::_loginButtonCoroutine()
     mButton->SetEnable(false);
     Outcome<Flow::FlowLogin::Result> login;
     co_await Flow::FlowLogin::Execute(login.Setter());
-    if (login && login->state == FlowLogin::Success)
+    if (login && login->state == LoginState::Success)
         Log::Info("DebugLogin:Success");
     else
         Log::Info("DebugLogin:Error:");
