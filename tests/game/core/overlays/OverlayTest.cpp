@@ -1,4 +1,7 @@
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/base/Outcome.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/Time.h"
 #include "game/core/hub/Hub.h"
@@ -180,6 +183,35 @@ TEST_F(OverlayTest, TheDownloadScreenPagesThroughItsCharactersInTheirColours)
     progress.Set(1);
     WaitUntil("the screen to close", [] { return !IsDispDownLoadingUI(); });
     EXPECT_FALSE(Scenes::Find("loading_Download"));
+}
+
+// The list of characters is data: one that is short, or not there at all, leaves pages empty and the screen usable.
+TEST_F(OverlayTest, TheDownloadScreenMakesDoWithFewCharactersOrNone)
+{
+    const Asset<TextAsset> characters = Resources::Load<TextAsset>("Download/Text/DWONLOAD_INFO");
+    std::string& text = const_cast<std::string&>(characters->Bytes());
+    const std::string all = text;
+    const ScopeExit restore([&text, all] { text = all; });
+
+    for (const std::string& list : {std::string(R"([{"id": "OVRA_0002", "name": "汐見 静流"}])"), std::string()}) {
+        text = list;
+        progress.Set(0);
+        DispDownloadingUI({.progressDelegate = Progress(), .specifyCharacterID_02 = "OVRA_0001"});
+        Wait("Data00");
+        Expect("Text_Num", "0.00");
+        const auto name = [this](const char* page) {
+            const std::string shown = Journey::ShownText(*Wait(page + std::string("/Text_Name")));
+            return shown.substr(0, shown.find('\n')); // without the empty reading below it
+        };
+        EXPECT_EQ(name("Data00"), list.empty() ? "" : "汐見 静流");
+        EXPECT_EQ(name("Data02"), ""); // the one asked for is not in the list
+        for (int turn = 0; turn < 3; ++turn) {
+            Tap("Left");
+            Sleep(1);
+        }
+        progress.Set(1);
+        WaitUntil("the screen to close", [] { return !IsDispDownLoadingUI(); });
+    }
 }
 
 } // namespace
