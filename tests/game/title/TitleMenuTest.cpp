@@ -163,6 +163,7 @@ TEST_F(TitleTest, AFetchedPlayerThatCannotBeSavedIsAFailure)
         Files::CreateFolder(path + "/in the way");
         Tap("ButtonUserDataGet");
         Expect("Canvas_Cmn_Dialog_GetUserData", ContactFailedText);
+        EXPECT_EQ(HttpDefine::Status(), HttpDefine::EStatus::Error) << path;
         Tap("Button_Close");
         Gone("Canvas_Cmn_Dialog_GetUserData");
         Files::Remove(path);

@@ -89,6 +89,9 @@ TEST_F(DetailsTest, AMaterialCardHasOnlyItsStory)
     Sleep(1);
     Picture("support-enlarged");
     Tap("BtnClose");
+    Tap("BUTTON_TAB_Comment");
+    Picture("support-story");
+    EXPECT_TRUE(IsShown("Asset_flavorText"));
     Close(run);
 }
 
