@@ -87,6 +87,7 @@ protected:
 TEST_F(LoginBonusTest, ALoopingListOnItsLastDayOffersTheFirstDayNext)
 {
     Show({Campaign(BonusType::List, 7, 7, true)});
+    EXPECT_TRUE(screen->VoiceBankName().ends_with("_LOGIN_BONUS"));
     Expect("anchor_LoginBonus/anim_main", "7日目");
     Wait("anchor_LoginBonus/anim_main/Asset_DiaLogBG/anim_brink");
     Sleep(0.5);
@@ -143,7 +144,9 @@ TEST_F(LoginBonusTest, AMonthPastItsTwentiethDayHasNoStampAndNamesItsLastReward)
 
 TEST_F(LoginBonusTest, AStampCardStampsTodayAndWaitsForItsCloseButton)
 {
-    Show({Campaign(BonusType::Monthly, 5, 20), Campaign(BonusType::Comeback, 7, 7)});
+    UserBonusData monthly = Campaign(BonusType::Monthly, 5, 20);
+    monthly.bonusDetailList[6].presentData->SetData(GameDefine::EPresentType::Accessory, "ACS_0001_01", "", 1);
+    Show({monthly, Campaign(BonusType::Comeback, 7, 7)});
     auto& month = Layout<MenuBonusCtrl::BonusMonthly>(BonusType::Monthly);
     WaitUntil("the stamp", [&] { return month.CurrentStep() == MenuBonusCtrl::BonusStampCard::Step::ToDay_Dialog; });
     EXPECT_EQ(month.Items()[3].State(), MenuBonusCtrl::BonusItem::IconState::Get);
@@ -151,6 +154,9 @@ TEST_F(LoginBonusTest, AStampCardStampsTodayAndWaitsForItsCloseButton)
     EXPECT_EQ(month.Items()[5].State(), MenuBonusCtrl::BonusItem::IconState::Next);
     EXPECT_EQ(month.Items()[19].State(), MenuBonusCtrl::BonusItem::IconState::Next);
     Gone("anchor_MonthlyLoginBonus/anim_Login_Buttonset/Login_Text");
+    // An accessory shows whose it is.
+    Wait("Contents/Asset_LoginBonusItem (6)/Image_MiniChara");
+    Gone("Contents/Asset_LoginBonusItem (5)/Image_MiniChara");
     TapDialog("今日のボーナス");
     TapDialog("次のボーナス");
     Sleep(0.5);
