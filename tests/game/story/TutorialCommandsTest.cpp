@@ -1,10 +1,12 @@
 #include "engine/canvas/RectTransform.h"
 #include "game/core/scenes/SceneRootBridge.h"
+#include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserData.h"
 #include "game/story/commands/TutorialSkipHooks.h"
 #include "game/story/scene/AdventureUIFilter.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
+#include "tests/support/game/SamplePlayer.h"
 #include "tests/support/game/StoryTest.h"
 
 namespace VQX::Adv {
@@ -93,6 +95,20 @@ TEST_F(TutorialCommandsTest, EitherAnswerToTheSkipQuestionLetsAPlayerWithANameGo
         Step();
         EXPECT_TRUE(HasFinished());
     }
+}
+
+TEST_F(TutorialCommandsTest, ANameGivenToSkipTheTutorialIsSavedAsTheStorysOwnIs)
+{
+    Testing::LoadSamplePlayer().SetUserName("");
+    PrefsData::DATA_USER saved = PlayerFiles::LoadTempUserData().value();
+    saved.user_mixed_data->user_name = "";
+    PrefsData::SaveTempUserData(saved);
+
+    Begin("TUTORIAL_SKIP");
+    Play("tap Button_Yes\n tap InputField\n type ほたる\n tap Button_OK");
+    WaitUntil("the script's end", [this] { return HasFinished(); });
+    EXPECT_EQ(GameManager::GetUserData().UserName(), "ほたる");
+    EXPECT_EQ(std::string(PlayerFiles::LoadTempUserData()->user_mixed_data->user_name), "ほたる");
 }
 
 } // namespace
