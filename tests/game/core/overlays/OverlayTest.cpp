@@ -7,6 +7,7 @@
 #include "game/core/hub/Hub.h"
 #include "game/core/overlays/Fade.h"
 #include "game/core/overlays/FadeCtrl.h"
+#include "game/core/overlays/LetterBox.h"
 #include "game/core/overlays/ProgressOverlays.h"
 #include "game/core/overlays/WaitOverlays.h"
 #include "game/core/scenes/SceneLoading.h"
@@ -93,6 +94,22 @@ TEST_F(OverlayTest, OnlyALongContactShowsItsOverlayAndALoadTakesOver)
     }
     EXPECT_EQ(ContactLoadingUIRequestCount(), 0);
     Gone("Canvas_loading");
+}
+
+TEST_F(OverlayTest, TheLetterBoxShowsTheBarsOfTheTopAndBottomUntilAScreenAsksForOthers)
+{
+    using enum Menu::ELetterBoxDir;
+    const auto shown = [](const char* bar) {
+        return !Journey::FindActive("Anchor_LetterBox_" + std::string(bar)).empty();
+    };
+    EXPECT_TRUE(shown("Upper") && shown("Down"));
+    EXPECT_FALSE(shown("Left") || shown("Right") || shown("Left_Wide") || shown("Right_Wide"));
+
+    SetLetterBoxActiveDir(Left, true);
+    SetLetterBoxActiveDir(RightWide, true);
+    SetLetterBoxActiveDir(Num, true);
+    EXPECT_TRUE(shown("Left") && shown("Right_Wide"));
+    EXPECT_FALSE(shown("Right") || shown("Left_Wide"));
 }
 
 TEST_F(OverlayTest, TenTipsTakeTurnsUntilTheOverlayIsClosed)
