@@ -145,6 +145,8 @@ TEST_F(ListScreens, APlayerWhoOwnsNothingIsToldSo)
     Expect("Text_Blank", "メインカードがありません");
     Expect("Text_Refine", "ON");
     Expect("leftValue", "0");
+    Sleep(1);
+    Shot("cards-empty.png");
 }
 
 TEST_F(ListScreens, UnderTheStrengtheningHubASupportCardLeadsToItsMaterial)
