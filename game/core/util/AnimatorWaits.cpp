@@ -72,4 +72,14 @@ Task TriggerAndWait(Ref<Animator> animator, AnimatorName state)
     co_await WaitForAnimatorPlay(animator, state);
 }
 
+Task PlayTopIn(Ref<Animator> mainPanel, Ref<Animator> buttonSet)
+{
+    if (mainPanel)
+        mainPanel->SetTrigger("FOR_TOP_MAIN_IN");
+    if (buttonSet)
+        buttonSet->SetTrigger("FOR_TOP_BUTTON_IN");
+    co_await WaitForAnimatorPlayStart(buttonSet, "FOR_TOP_BUTTON_IN");
+    co_await WaitForAnimatorPlayEnd(buttonSet, "FOR_TOP_BUTTON_STAY");
+}
+
 } // namespace VQX

@@ -58,4 +58,7 @@ Task WaitForAnimatorPlay(Ref<Animator> animator, AnimatorName state);
 // Sets the trigger of the state's name first.
 Task TriggerAndWait(Ref<Animator> animator, AnimatorName state);
 
+// Brings a menu screen's main panel and its button set in, and waits until the buttons have come to rest.
+Task PlayTopIn(Ref<Animator> mainPanel, Ref<Animator> buttonSet);
+
 } // namespace VQX

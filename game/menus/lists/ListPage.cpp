@@ -7,6 +7,7 @@
 #include "game/ui/icons/parts/IconRow.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/text/TextController.h"
 
 namespace VQX::Menu {
 
@@ -68,6 +69,15 @@ void KeptBundles::Release()
 {
     for (const std::string& name : std::exchange(names, {}))
         AssetBundles::AssetBundleManager::UnloadAssetBundle(name);
+}
+
+void ShowTabBadge(const ButtonController& tab, int count)
+{
+    constexpr int ShownCountMax = 99;
+    const Ref<GameObject> badge = tab.Find("gfx/Asset_Updata");
+    badge->SetActive(count >= 1);
+    if (count >= 1)
+        badge->Find<TextController>("Image_Base/Text")->SetText(count > ShownCountMax ? "99+" : std::to_string(count));
 }
 
 } // namespace VQX::Menu

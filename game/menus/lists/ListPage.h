@@ -119,6 +119,9 @@ void BindRowButton(Ref<ButtonController> button, int id, const RowHandlers& hand
 // The same for both buttons of a filled row: its own and its icon's.
 void BindRowButtons(IconRow& row, int id, const RowHandlers& handlers);
 
+// The badge of a tab of "list/badged-tabs": hidden without a count, and "99+" past 99.
+void ShowTabBadge(const ButtonController& tab, int count);
+
 // The picture bundles that a list's icons keep loaded while they are recycled, to be released when the list ends.
 class KeptBundles {
 public:

@@ -27,8 +27,6 @@ constexpr std::array<const char*, MenuMissionList::TabNum> TAB_NAME_LIST_ID = {
     "MISSION_LIST_TAB_DAILY", "MISSION_LIST_TAB_WEEKLY", "MISSION_LIST_TAB_TROPHY", "MISSION_LIST_TAB_LIMITED",
     "MISSION_LIST_TAB_CHALLENGE"};
 
-constexpr int BadgeCountMax = 99;
-
 bool IsTab(ETabType tab)
 {
     return tab >= ETabType::Daily && tab < ETabType::Num;
@@ -94,10 +92,7 @@ Task MenuMissionList::CleanUp(SceneArgs arguments)
 Task MenuMissionList::OpenAnimation()
 {
     co_await MenuTitleAnimation::inAnim(top_GO);
-    top_Animator->SetTrigger("FOR_TOP_MAIN_IN");
-    topBtn_Animator->SetTrigger("FOR_TOP_BUTTON_IN");
-    co_await WaitForAnimatorPlayStart(topBtn_Animator, "FOR_TOP_BUTTON_IN");
-    co_await WaitForAnimatorPlayEnd(topBtn_Animator, "FOR_TOP_BUTTON_STAY");
+    co_await PlayTopIn(top_Animator, topBtn_Animator);
 }
 
 void MenuMissionList::SetStep(EStep step)
@@ -167,14 +162,8 @@ void MenuMissionList::ShowTabSelection()
 
 void MenuMissionList::ShowBadges() const
 {
-    for (int index = 0; index < TabNum; ++index) {
-        const int count = GetCompretMissionNum(static_cast<ETabType>(index));
-        const Ref<GameObject> badge = tab_btnList[index]->Find("gfx/Asset_Updata");
-        badge->SetActive(count >= 1);
-        if (count >= 1)
-            badge->Find<TextController>("Image_Base/Text")
-                ->SetText(count > BadgeCountMax ? "99+" : std::to_string(count));
-    }
+    for (int index = 0; index < TabNum; ++index)
+        ShowTabBadge(*tab_btnList[index], GetCompretMissionNum(static_cast<ETabType>(index)));
 }
 
 void MenuMissionList::FillRow(int index, Ref<GameObject> row)

@@ -41,8 +41,6 @@ constexpr std::string_view HistoryBundleName = "menu/present/scene-ui-present";
 constexpr std::string_view ListGroupPath = "anchor_main/anim_main/GroupSet_list";
 constexpr std::string_view ButtonSetPath = "anchor_buttonSets/anim_buttonSets";
 
-constexpr int BadgeCountMax = 99;
-
 struct TabEntry {
     const char* nameID;
     ETabType tabType;
@@ -57,11 +55,6 @@ constexpr std::array<TabEntry, 4> TAB_PARAMS = {{
     {"PRESENT_TAB_2", ETabType::CardRare, Waiting | Filter::RareCardOnly},
     {"PRESENT_TAB_3", ETabType::Others, Waiting | Filter::NonCard},
 }};
-
-std::string BadgeText(int count)
-{
-    return count > BadgeCountMax ? "99+" : std::to_string(count);
-}
 
 // A costume's id says when it is an accessory.
 EPresentType WardrobeKindOf(std::string_view masterID)
@@ -206,10 +199,7 @@ Task MenuPresent::OpenAnimation()
     SetIsStartUpEndFadeIn(false);
     co_await GameManager::FadeIn(MenuDefine::SCREEN_FADE_TIME);
     co_await MenuTitleAnimation::inAnim(top_GO);
-    top_Animator->SetTrigger("FOR_TOP_MAIN_IN");
-    topBtn_Animator->SetTrigger("FOR_TOP_BUTTON_IN");
-    co_await WaitForAnimatorPlayStart(topBtn_Animator, "FOR_TOP_BUTTON_IN");
-    co_await WaitForAnimatorPlayEnd(topBtn_Animator, "FOR_TOP_BUTTON_STAY");
+    co_await PlayTopIn(top_Animator, topBtn_Animator);
 }
 
 Task MenuPresent::CleanUp(SceneArgs arguments)
@@ -283,13 +273,8 @@ void MenuPresent::UpdateUI()
 
 void MenuPresent::ShowBadges() const
 {
-    for (int index = 0; index < static_cast<int>(ETabType::Num); ++index) {
-        const int count = static_cast<int>(MailsOf(static_cast<ETabType>(index)).size());
-        const Ref<GameObject> badge = tab_Button_List[index]->Find("gfx/Asset_Updata");
-        badge->SetActive(count >= 1);
-        if (count >= 1)
-            badge->Find<TextController>("Image_Base/Text")->SetText(BadgeText(count));
-    }
+    for (int index = 0; index < static_cast<int>(ETabType::Num); ++index)
+        ShowTabBadge(*tab_Button_List[index], static_cast<int>(MailsOf(static_cast<ETabType>(index)).size()));
 }
 
 void MenuPresent::ShowTabSelection()
