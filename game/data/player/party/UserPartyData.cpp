@@ -3,6 +3,8 @@
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/party/UserFormationData.h"
+#include "game/debug/DebugPartyInitDesc.h"
+#include "game/network/records/player/OwnedRecords.h"
 #include "game/network/records/player/PartyRecords.h"
 
 namespace VQX {
@@ -12,6 +14,39 @@ template <class Slots>
 int CountFilled(const Slots& slots)
 {
     return static_cast<int>(std::ranges::count_if(slots, [](const auto& slot) { return !slot->IsEmpty(); }));
+}
+
+// A test party belongs to the player of this id and has this formation. Each of its records takes its slot number,
+// counted from 1, as its user id, so that none of them is taken for another.
+constexpr int DebugOwnerID = 1;
+constexpr int DebugFormationID = 1;
+constexpr int DebugRecordLevel = 1;
+
+ResponseUserCardData_Shallow DebugCardRow(int slotNo, const std::string& masterID)
+{
+    return {.user_card_id = slotNo,
+            .user_id = DebugOwnerID,
+            .card_master_id = masterID,
+            .board_level = DebugRecordLevel,
+            .ohgi_level = GameDefine::OHGI_LEVEL_DEFAULT};
+}
+
+ResponseUserWeaponData_Shallow DebugWeaponRow(int slotNo, const std::string& masterID)
+{
+    return {.user_weapon_id = slotNo, .user_id = DebugOwnerID, .weapon_master_id = masterID, .level = DebugRecordLevel};
+}
+
+ResponseUserAmuletData_Shallow DebugAmuletRow(int slotNo, const std::string& masterID)
+{
+    return {.user_amulet_id = slotNo, .user_id = DebugOwnerID, .amulet_master_id = masterID};
+}
+
+ResponseUserSupportCard_Shallow DebugSupportRow(int slotNo, const std::string& masterID)
+{
+    return {.user_support_chara_id = slotNo,
+            .user_id = DebugOwnerID,
+            .support_chara_master_id = masterID,
+            .level = DebugRecordLevel};
 }
 
 } // namespace
@@ -57,6 +92,56 @@ void UserPartyData::SetDeepRow(const Row& row)
     }
     for (int index = 0; index < SupportFrameNum(); ++index)
         supportDatas[index]->SetSupport(*row.user_support_chara_id[index]);
+}
+
+void UserPartyData::SetData_Debug(const DebugPartyInitDesc& desc)
+{
+    Clear();
+    IsSelected = true;
+    UserID = DebugOwnerID;
+    SetDebugFormation(desc.formation_master_id);
+    for (int index = 0; index < UnitFrameNum(); ++index)
+        SetDebugUnit(index, desc);
+    const std::vector<std::string> supports = desc.GetSupportIdArray();
+    for (int index = 0; index < SupportFrameNum(); ++index) {
+        if (!supports[index].empty())
+            supportDatas[index]->SetSupport(DebugSupportRow(index + 1, supports[index]));
+    }
+}
+
+// The accessories that the description gives a unit are left out: they belong to her character's outfit, and a
+// party slot has no place for them.
+void UserPartyData::SetDebugUnit(int index, const DebugPartyInitDesc& desc)
+{
+    const int slotNo = index + 1;
+    const std::array lines = {desc.place01, desc.place02, desc.place03, desc.place04};
+    const std::string card = desc.GetCardMasterIdArray()[index];
+    const std::string weapon = desc.GetWeaponIdArray()[index];
+    const std::string amulet = desc.GetAmuletIdArray()[index];
+
+    UserPartyUnitData& slot = *unitDatas[index];
+    slot.SetLeader(slotNo == desc.leader_no);
+    slot.SetLine(static_cast<GameDefine::ELine>(lines[index]));
+    if (card.empty())
+        return;
+    slot.SetMainUnit(DebugCardRow(slotNo, card));
+    if (!weapon.empty())
+        slot.SetEquipWeapon(DebugWeaponRow(slotNo, weapon));
+    if (!amulet.empty())
+        slot.SetEquipAmulet(DebugAmuletRow(slotNo, amulet));
+}
+
+// Without a formation id the party has no formation, as with an empty id anywhere else in the description.
+void UserPartyData::SetDebugFormation(const std::string& formationMasterID)
+{
+    if (formationMasterID.empty())
+        return;
+    UserFormationID = DebugFormationID;
+    const ResponseUserFormationData_Shallow row = {.user_formation_id = DebugFormationID,
+                                                   .user_id = DebugOwnerID,
+                                                   .formation_master_id = formationMasterID,
+                                                   .level = DebugRecordLevel};
+    readUserFormationData = UserFormationData::Create(row);
 }
 
 void UserPartyData::UpdateReadDeepData_FromLocal()

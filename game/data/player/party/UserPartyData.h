@@ -9,6 +9,8 @@
 
 namespace VQX {
 
+struct DebugPartyInitDesc;
+
 // A party preset: a formation, four unit slots and eight support slots. Its rules, in PartyRules.cpp, look at this one
 // preset only: the same unit or sword may be in several.
 class UserPartyData {
@@ -57,6 +59,9 @@ public:
 
     void SetData_Deep(const ResponseUserPartyData_Deep& row);
     void PVESetData_Deep(const PVEResponseUserPartyData_Deep& row);
+    // A selected party of preset id 0 and owner 1, for developers' tests, with records of its own made from the master
+    // ids of the description. No flow calls it.
+    void SetData_Debug(const DebugPartyInitDesc& desc);
     void UpdateReadDeepData_FromLocal();
     void UpdateSupportReadData_FromLocal();
     // The preset's id and selection are only copied when `isDeep`; the owner's name never is.
@@ -157,6 +162,8 @@ private:
 
     template <class Row>
     void SetDeepRow(const Row& row);
+    void SetDebugUnit(int index, const DebugPartyInitDesc& desc);
+    void SetDebugFormation(const std::string& formationMasterID);
     UnitSlot FindSlot(SlotId place, int id, bool isClone) const;
     bool IsHeld(SlotId place, int id, int exceptIndex = -1) const;
     bool IsCharacterInOtherSlot(const std::string& characterID, int exceptIndex) const;

@@ -2,6 +2,7 @@
 
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserSupportCardData.h"
+#include "game/network/records/player/OwnedRecords.h"
 #include "game/network/records/player/PartyRecords.h"
 
 namespace VQX {
@@ -19,6 +20,12 @@ void UserPartySupportData::SetSupport(int userCardID)
 }
 
 void UserPartySupportData::SetSupport(const ResponseUserSupportCard_Deep& row)
+{
+    UserCardID = row.user_support_chara_id;
+    readUserSupportCardData = UserSupportCardData::Create(row);
+}
+
+void UserPartySupportData::SetSupport(const ResponseUserSupportCard_Shallow& row)
 {
     UserCardID = row.user_support_chara_id;
     readUserSupportCardData = UserSupportCardData::Create(row);

@@ -14,6 +14,7 @@ public:
 
     void SetSupport(int userCardID);
     void SetSupport(const ResponseUserSupportCard_Deep& row);
+    void SetSupport(const ResponseUserSupportCard_Shallow& row);
     void UpdateSupportCardReadData_FromLocal() { SetSupport(UserCardID()); }
 
     PlayerInt UserCardID;

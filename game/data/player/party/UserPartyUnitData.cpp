@@ -6,6 +6,7 @@
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/equipment/UserAmuletData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
+#include "game/network/records/player/OwnedRecords.h"
 #include "game/network/records/player/PartyRecords.h"
 
 namespace VQX {
@@ -132,6 +133,26 @@ void UserPartyUnitData::SetEquipAmulet(const ResponseUserAmuletData_Deep& row)
 {
     UserAmuletID = row.user_amulet_id;
     readUserAmuletData = UserAmuletData::Create(row);
+}
+
+void UserPartyUnitData::SetMainUnit(const ResponseUserCardData_Shallow& row)
+{
+    UserUnitCardID = row.user_card_id;
+    readUserUnitCardData = std::make_shared<UserUnitCardData>();
+    readUserUnitCardData->SetData_Shallow(row);
+}
+
+void UserPartyUnitData::SetEquipWeapon(const ResponseUserWeaponData_Shallow& row)
+{
+    UserWeaponID = row.user_weapon_id;
+    readUserWeaponData = std::make_shared<UserWeaponData>();
+    readUserWeaponData->SetData_Shallow(row);
+}
+
+void UserPartyUnitData::SetEquipAmulet(const ResponseUserAmuletData_Shallow& row)
+{
+    UserAmuletID = row.user_amulet_id;
+    readUserAmuletData = UserAmuletData::Create(row, true);
 }
 
 ParamCalculator::UnitLoadout UserPartyUnitData::CreateLoadout(const SFormationParamElement& formation,

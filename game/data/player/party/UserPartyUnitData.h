@@ -45,6 +45,10 @@ public:
     void SetEquipUnit(const ResponseUserCardData_Deep& row);
     void PVESetEquipUnit(const PVEResponseUserCardData_Deep& row);
     void SetEquipAmulet(const ResponseUserAmuletData_Deep& row);
+    // The same from rows that name their master rows by id, as test parties are written.
+    void SetMainUnit(const ResponseUserCardData_Shallow& row);
+    void SetEquipWeapon(const ResponseUserWeaponData_Shallow& row);
+    void SetEquipAmulet(const ResponseUserAmuletData_Shallow& row);
 
     // `leader` may be none.
     int CalcCombatPower(const ParamCalculator::SFormationParamElement& formation,

@@ -1,10 +1,15 @@
 #include "game/data/master/rows/BoostRows.h"
+#include "game/data/master/tables/Amulet.h"
 #include "game/data/master/tables/Boost.h"
 #include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/equipment/UserAmuletData.h"
+#include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/party/BoostEffectParamSack.h"
+#include "game/data/player/party/UserFormationData.h"
 #include "game/data/player/party/UserPartySack.h"
 #include "game/data/player/profile/UserProfileData.h"
+#include "game/debug/DebugPartyInitDesc.h"
 #include "game/network/records/player/PartyRecords.h"
 #include "tests/game/data/player/PlayerTest.h"
 
@@ -137,6 +142,53 @@ TEST_F(PartyTest, ADeepReplyLeavesThePlayersOwnCardsAlone)
     EXPECT_EQ(party->SupportUserIDLists().at(7), 6);
     EXPECT_EQ(party->GetUnitData_ByMainUnitCharacterMasterID("OVRA_0020")->WeaponModelMasterID(), "M");
     EXPECT_EQ(player.GetUserData_UnitCard_ByID(Akari)->MasterCardID(), "CARD_0001_01");
+}
+
+TEST_F(PartyTest, ADebugDescriptionFillsAPartyOfItsOwnRecords)
+{
+    Place(0, Akari);
+    party->SetData_Debug(FromJson<DebugPartyInitDesc>(R"({"leader_no": 2,
+        "card_master_id01": "CARD_0002_01", "weapon_master_id01": "SWD_0002", "amulet_master_id01": "AMU_0001",
+        "acc3_master_id01": ["ACS_0001_01"], "place01": 1,
+        "card_master_id02": "CARD_0003_02",
+        "weapon_master_id03": "SWD_0001", "amulet_master_id03": "AMU_0001", "place03": 1,
+        "card_master_id04": "CARD_0001_03", "amulet_master_id04": "AMU_0004",
+        "friend_card_master_id": "CARD_0006_03",
+        "support_master_id01": "SUP_0001_01", "support_master_id08": "SUP_0002_02",
+        "formation_master_id": "FRM_0002"})"));
+
+    // Each record takes its slot number as its id; slot 3 has no unit, so nothing of hers is kept.
+    const RequestUpdateUserPartyData saved = Saved();
+    EXPECT_THAT(saved.is_leaders, ElementsAre(0, 1, 0, 0));
+    EXPECT_THAT(saved.places, ElementsAre(1, 0, 1, 0));
+    EXPECT_THAT(saved.user_card_ids, ElementsAre(1, 2, 0, 4));
+    EXPECT_THAT(saved.user_weapon_ids, ElementsAre(1, 0, 0, 0));
+    EXPECT_THAT(saved.user_amulet_ids, ElementsAre(1, 0, 0, 4));
+    EXPECT_THAT(saved.append01_user_card_ids, ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(party->SupportUserIDLists(), ElementsAre(1, 0, 0, 0, 0, 0, 0, 8));
+    EXPECT_TRUE(party->IsSelected());
+    EXPECT_TRUE(party->IsEmpty()); // its preset id is 0
+    EXPECT_EQ(party->UserID(), 1);
+    EXPECT_EQ(changes, 0);
+
+    // The records are read from the master ids, owned by the party's owner, and are not the player's.
+    const auto slot = [this](int index) { return party->GetUnitData(index); };
+    EXPECT_EQ(slot(0)->CharacterMasterID(), "OVRA_0002");
+    EXPECT_EQ(slot(0)->WeaponMasterID(), "SWD_0002");
+    EXPECT_EQ(slot(0)->readUserAmuletData->readMasterAmulet->AmuletMasterID(), "AMU_0001");
+    EXPECT_TRUE(slot(1)->readUserUnitCardData->isHaveCard());
+    EXPECT_EQ(slot(3)->readUserAmuletData->AmuletMasterID(), "AMU_0004");
+    EXPECT_EQ(party->GetSupportData(7)->readUserSupportCardData->MasterCardID(), "SUP_0002_02");
+    EXPECT_EQ(party->UserFormationID(), 1);
+    EXPECT_EQ(party->readUserFormationData->FormationMasterID(), "FRM_0002");
+    EXPECT_GT(party->CalcCombatPower(), 0);
+    EXPECT_EQ(player.GetUserData_UnitCard_ByID(Akari)->MasterCardID(), "CARD_0001_01");
+
+    // An empty description leaves nothing of the last one, the formation included.
+    party->SetData_Debug({});
+    EXPECT_EQ(party->UnitDataNum() + party->SupportDataSetNum(), 0);
+    EXPECT_TRUE(party->IsFormationEmpty());
+    EXPECT_FALSE(party->readUserFormationData);
 }
 
 TEST_F(PartyTest, EventBoostsAreCollectedFilteredAndTotalled)
