@@ -23,11 +23,12 @@ else()
     set(OPTIMISATION_quick -O2)
 endif()
 
-add_compile_options(${COMMON_FLAGS} -Wall -Wextra -Werror -Wno-missing-designated-field-initializers)
+# The precompiled headers are made with the same flags, the fuzzers' coverage among them.
 if(VANTRELL_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    list(APPEND COMMON_FLAGS -fsanitize=fuzzer-no-link)
     add_link_options(-fsanitize=fuzzer-no-link)
 endif()
+add_compile_options(${COMMON_FLAGS} -Wall -Wextra -Werror -Wno-missing-designated-field-initializers)
 include_directories(${CMAKE_SOURCE_DIR})
 
 # These settings make the cache's keys independent of the checkout's place, so a second checkout builds from it.
