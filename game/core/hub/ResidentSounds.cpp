@@ -9,6 +9,9 @@ namespace VQX::GameManager {
 namespace {
 
 constexpr int TitleCallCount = 24;
+// The copies are spread over frames so that the loading screen keeps moving. A frame for each file, whatever its size,
+// kept the first logo waiting for a second; a budget of bytes keeps the number of frames the same on every disk.
+constexpr std::size_t BytesPerFrame = 1024 * 1024;
 
 std::vector<std::string> ResidentSoundFiles()
 {
@@ -29,16 +32,20 @@ void SaveFileInOBB(const std::string& bytes, const std::string& outputPath)
         Log::Error("Failure!! - File does not exist at: {}", outputPath);
 }
 
-void CopyToDataFolder(const std::string& name)
+// Returns the number of bytes read.
+std::size_t CopyToDataFolder(const std::string& name)
 {
     const std::string source = ContentFolder::StreamingAssetsPath() + "/" + name;
     const std::string destination = GameDefine::PersistentDataPath() + "/" + name;
     Log::Info("uri:{}", source);
     Log::Info("outputFilePath:{}", destination);
-    if (const std::optional<std::string> bytes = Files::Read(source))
-        SaveFileInOBB(*bytes, destination);
-    else
+    const std::optional<std::string> bytes = Files::Read(source);
+    if (!bytes) {
         Log::Error("Failure!! - cannot read: {}", source);
+        return 0;
+    }
+    SaveFileInOBB(*bytes, destination);
+    return bytes->size();
 }
 
 } // namespace
@@ -46,10 +53,15 @@ void CopyToDataFolder(const std::string& name)
 Task ExtractObbDatasets()
 {
     Log::Info("obb sound copy start!!!!!!!!!!!!!!!!!!");
+    std::size_t bytesThisFrame = 0;
     for (const std::string& name : ResidentSoundFiles()) {
-        CopyToDataFolder(name);
-        co_await EndOfFrame();
+        bytesThisFrame += CopyToDataFolder(name);
+        if (bytesThisFrame >= BytesPerFrame) {
+            co_await EndOfFrame();
+            bytesThisFrame = 0;
+        }
     }
+    co_await EndOfFrame();
     Log::Info("obb sound copy end!!!!!!!!!!!!!!!!!!");
 }
 

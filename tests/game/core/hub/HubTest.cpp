@@ -5,6 +5,7 @@
 #include "engine/device/Screen.h"
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "game/core/define/Paths.h"
 #include "game/core/hub/Hub.h"
 #include "game/core/hub/InputLock.h"
@@ -84,6 +85,19 @@ TEST_F(HubTest, AResidentSoundThatCannotBeReadKeepsItsEarlierCopy)
     ContentFolder::Use(GameDefine::TemporaryCachePath());
     Journey::Run(*this, "the copying", ExtractObbDatasets());
     EXPECT_EQ(Files::Read(copy), original);
+}
+
+TEST_F(HubTest, TheResidentSoundsAreCopiedWholeInAFewFrames)
+{
+    constexpr std::int64_t MostFrames = 5;
+    const std::string name = "TITLE_CALL_OVRA_0023.acb";
+    const std::string copy = GameDefine::PersistentDataPath() + "/" + name;
+    ASSERT_TRUE(Files::Remove(copy));
+
+    const std::int64_t start = Time::FrameCount();
+    Journey::Run(*this, "the copying", ExtractObbDatasets());
+    EXPECT_LE(Time::FrameCount() - start, MostFrames);
+    EXPECT_EQ(Files::Read(copy), Files::Read(ContentFolder::StreamingAssetsPath() + "/" + name));
 }
 
 TEST_F(HubTest, TheInputLockServesOneButtonAndFreesAMomentAfterIt)
