@@ -1,11 +1,15 @@
 #include "engine/base/ScopeExit.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/driver/Script.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <set>
 
 namespace Journey {
 namespace {
@@ -20,6 +24,8 @@ constexpr int Drags = 12;
 constexpr float HoldSeconds = 1.2f;
 constexpr int LongestDrag = 300;
 constexpr int LongestPauseFrames = 15;
+// Long enough for several backs and a few taps on every control of a screen.
+constexpr int StuckAfterActions = 300;
 
 // Presses whatever can be pressed, to find the faults that no journey thought of.
 class Monkey {
@@ -50,6 +56,23 @@ public:
 
     const std::string& LastAction() const { return lastAction; }
 
+    // A screen that nothing changes, neither a tap nor a back, is one without a way on.
+    void CheckWayOn()
+    {
+        std::string screen = ScreenSignature();
+        if (screen != lastScreen) {
+            lastScreen = std::move(screen);
+            actionsOnScreen = 0;
+        } else if (++actionsOnScreen >= StuckAfterActions) {
+            throw Failure(
+                fmt::format("no way on: {} actions have changed nothing\n{}", StuckAfterActions, SummariseScreen()));
+        }
+        for (const Ref<Scene>& scene : Scenes::All())
+            seenScenes.insert(scene->Name());
+    }
+
+    const std::set<std::string>& SeenScenes() const { return seenScenes; }
+
 private:
     // The standard distributions differ between libraries; the generator's raw numbers do not.
     int Below(int limit) { return static_cast<int>(driver.Random()() % static_cast<unsigned>(limit)); }
@@ -68,8 +91,22 @@ private:
         return ScreenRect(control).Center();
     }
 
+    // The scenes, and what can be touched in them.
+    static std::string ScreenSignature()
+    {
+        std::string signature;
+        for (const Ref<Scene>& scene : Scenes::All())
+            signature += scene->Name() + "\n";
+        for (const Ref<GameObject>& control : TouchableControls())
+            signature += control->Path() + "\n";
+        return signature;
+    }
+
     Driver& driver;
     std::string lastAction;
+    std::string lastScreen;
+    int actionsOnScreen = 0;
+    std::set<std::string> seenScenes;
 };
 
 void RunMonkey(Driver& driver, Arguments arguments)
@@ -82,10 +119,12 @@ void RunMonkey(Driver& driver, Arguments arguments)
     for (int action = 1; action <= count; ++action) {
         try {
             monkey.Act();
+            monkey.CheckWayOn();
         } catch (const Failure& failure) {
             throw Failure(fmt::format("at action {} ({}): {}", action, monkey.LastAction(), failure.what()));
         }
     }
+    fmt::print("monkey saw {} scenes: {}\n", monkey.SeenScenes().size(), fmt::join(monkey.SeenScenes(), " "));
 }
 JOURNEY_COMMAND("monkey N", RunMonkey);
 
