@@ -1,0 +1,201 @@
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/gl/Device.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "tests/driver/Driver.h"
+#include "tests/driver/ScreenReader.h"
+#include "tests/driver/Script.h"
+#include "tests/driver/Title.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <numeric>
+
+// The whole game as a player meets it, after the end of the service, drawn by the software driver at 1280x720. The
+// goals: the first logo within 1 s of the start; home within 1 s of work after the touch on the title; a frame of home
+// or of a scrolling list under 2 ms outside the GL driver and under 16 ms in all; under 400 MB resident; and after 100
+// trips between the title and home, as many objects as before and under 5 MB more.
+namespace VQX {
+namespace {
+
+using namespace Engine;
+using Clock = std::chrono::steady_clock;
+
+constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
+constexpr int Trips = 100;
+constexpr float SettleSeconds = 3;
+constexpr float TripSettleSeconds = 1;
+constexpr float ScrollUnitsPerFrame = 30;
+constexpr int FramesPerSweep = 40;
+
+double Megabytes(std::int64_t bytes)
+{
+    return static_cast<double>(bytes) / BytesPerMegabyte;
+}
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double SecondsOf(const std::vector<double>& frameMilliseconds)
+{
+    return std::accumulate(frameMilliseconds.begin(), frameMilliseconds.end(), 0.0) / 1000;
+}
+
+void ReportMemory(benchmark::State& state)
+{
+    state.counters["rss_mb"] = Megabytes(SystemInfo::UsedMemory());
+    state.counters["objects"] = static_cast<double>(Scenes::ObjectCount());
+}
+
+// The options of a game that draws every frame, as the window does.
+Journey::Options Drawn()
+{
+    Journey::Options options;
+    options.drawsEveryFrame = true;
+    return options;
+}
+
+// From the program's start, window and all, to the first frame that holds the publisher's logo. The window waits for
+// the next frame at the rate that the game asks for, so a frame lasts its work or that interval, whichever is longer.
+void StartToFirstLogo(benchmark::State& state)
+{
+    constexpr int MostFrames = 1000;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        Journey::Driver driver(Drawn());
+        driver.StartGame();
+        double seconds = SecondsSince(start);
+        int frames = 0;
+        while (Journey::FindActive("Logo_Publisher").empty() && frames < MostFrames) {
+            const double interval = 1.0 / Application::TargetFrameRate();
+            driver.Step();
+            seconds += std::max(driver.TakeFrameTimes().back() / 1000, interval);
+            ++frames;
+        }
+        state.SetIterationTime(seconds);
+        state.counters["frames"] = frames;
+        state.counters["work_ms"] = SecondsSince(start) * 1000;
+        ReportMemory(state);
+    }
+}
+
+// The work of the frames from the touch on the title to the home screen that takes touches: at the first start, which
+// also fills the cache of bundles, and at a later one.
+void TitleTouchToHome(benchmark::State& state)
+{
+    const bool isFirstStart = state.range(0) == 0;
+    for (auto _ : state) {
+        Journey::Driver driver;
+        if (!isFirstStart)
+            Journey::RunScript(driver, "login\nrestart", "an earlier start");
+        Journey::ReachTitleMenu(driver);
+        driver.TakeFrameTimes();
+        Journey::LogInFromTitle(driver);
+        const std::vector<double> frames = driver.TakeFrameTimes();
+        state.SetIterationTime(SecondsOf(frames));
+        state.counters["game_s"] = static_cast<double>(frames.size()) * Journey::Driver::FrameSeconds;
+    }
+}
+
+// Fills the lists of every view, as drawing does, without the device.
+void CollectEveryView(DrawList& list)
+{
+    for (const Camera* camera : Camera::All())
+        Graphics::Collect(camera, list);
+    Graphics::Collect(nullptr, list);
+}
+
+// Times frames of what is on screen: the game's frame and the filling of the draw lists ("outside"), and the same
+// with the device's drawing and its wait for the pixels ("in all").
+template <typename EachFrame>
+void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame eachFrame)
+{
+    DrawList list;
+    double outside = 0;
+    double inAll = 0;
+    for (auto _ : state) {
+        eachFrame();
+        const Clock::time_point start = Clock::now();
+        driver.GetApplication().Step(Journey::Driver::FrameSeconds);
+        CollectEveryView(list);
+        const double collected = SecondsSince(start);
+        Graphics::RenderFrame();
+        Gl::Device::Get().Finish();
+        const double drawn = SecondsSince(start);
+        outside += collected;
+        inAll += drawn;
+        state.SetIterationTime(drawn);
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["outside_ms"] = outside / frames * 1000;
+    state.counters["in_all_ms"] = inAll / frames * 1000;
+    ReportMemory(state);
+}
+
+void HomeFrame(benchmark::State& state)
+{
+    Journey::Driver driver;
+    Journey::RunScript(driver, "login", "home");
+    driver.Sleep(SettleSeconds);
+    TimeFrames(state, driver, [] {});
+}
+
+void ScrollingListFrame(benchmark::State& state)
+{
+    Journey::Driver driver;
+    Journey::RunScript(driver, "login\ntap Button_CardList\nscreen CardList", "card list");
+    driver.Sleep(SettleSeconds);
+    const Ref<ScrollRect> scroll = Journey::FindActive("Scroll View_Main").at(0)->GetComponent<ScrollRect>();
+    const float top = scroll->Content()->AnchoredPosition().y;
+    int frame = 0;
+    TimeFrames(state, driver, [&] {
+        const int stepsFromTop = FramesPerSweep - std::abs(frame++ % (2 * FramesPerSweep) - FramesPerSweep);
+        scroll->Content()->SetAnchoredPosition({0, top + ScrollUnitsPerFrame * static_cast<float>(stepsFromTop)});
+    });
+}
+
+// Home, back to the title through the jump menu, and home again, drawn: what the trips leave behind.
+void TripsBetweenTitleAndHome(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Journey::Driver driver(Drawn());
+        Journey::RunScript(driver, "login", "first login");
+        const auto Trip = [&driver] {
+            Journey::RunScript(driver, "tap Button_home\ntap Button_Jump_Title\nroot title", "to the title");
+            Journey::ReachTitleMenu(driver);
+            Journey::LogInFromTitle(driver);
+            driver.Sleep(TripSettleSeconds);
+        };
+        Trip();
+        const int objectsBefore = Scenes::ObjectCount();
+        const std::int64_t memoryBefore = SystemInfo::UsedMemory();
+        for (int trip = 0; trip < Trips; ++trip)
+            Trip();
+        state.counters["objects_more"] = static_cast<double>(Scenes::ObjectCount() - objectsBefore);
+        state.counters["rss_mb_more"] = Megabytes(SystemInfo::UsedMemory() - memoryBefore);
+        ReportMemory(state);
+    }
+}
+
+BENCHMARK(StartToFirstLogo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(TitleTouchToHome)
+    ->ArgName("later")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+BENCHMARK(ScrollingListFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+BENCHMARK(TripsBetweenTitleAndHome)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+} // namespace VQX
