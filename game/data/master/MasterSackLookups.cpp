@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/base/StableSort.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/MasterTables.h"
 #include "game/data/master/battle/BattleStage.h"
@@ -39,7 +40,7 @@ template <class Record>
 std::vector<std::string> SortedKeys(const KeyedTable<Record>& table)
 {
     std::vector<std::string> keys = table.records.Keys();
-    std::ranges::sort(keys);
+    Engine::StableSort(keys, std::less<>{});
     return keys;
 }
 

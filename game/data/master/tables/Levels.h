@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/base/StableSort.h"
 #include "game/data/master/MasterRecord.h"
 
-#include <algorithm>
+#include <functional>
 
 namespace VQX {
 
@@ -41,7 +42,7 @@ template <class Level>
 std::vector<int> SortedExpThresholds(const MasterList<Level>& curve)
 {
     std::vector<int> thresholds = ExpThresholds(curve);
-    std::ranges::sort(thresholds);
+    Engine::StableSort(thresholds, std::less<>{});
     return thresholds;
 }
 
