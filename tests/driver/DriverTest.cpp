@@ -8,7 +8,11 @@
 #include "engine/device/Folders.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
 #include "game/core/Settings.h"
+#include "game/core/scenes/RootSwitches.h"
+#include "game/core/scenes/SceneRootBridge.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
 #include "tests/driver/ScreenReader.h"
 
 #include <gmock/gmock.h>
@@ -100,6 +104,32 @@ TEST_F(DriverTest, ARestartKeepsTheDataAndTheClockAndRepeatsTheSeed)
     EXPECT_EQ(Engine::Random::Bits(), drawn);
     EXPECT_TRUE(Files::Exists(Folders::Data() + "/kept"));
     EXPECT_EQ(WallClock::Now().ToString(), "2026-01-15 12:01:30");
+}
+
+TEST_F(DriverTest, RootSwitchesWithTheRootsOwnWordsButNotToWhereTheGameIsGoing)
+{
+    Play("root title skip-logos");
+    Wait("ButtonTTS");
+    EXPECT_FALSE(Scenes::Find("title_ui_logo"));
+    EXPECT_THAT(FailureOf("root title"), HasSubstr("already at \"title\": use reach title to wait for it"));
+
+    GameManager::GotoMenuPart({}, 1);
+    EXPECT_THAT(FailureOf("root menu"), HasSubstr("already switching to \"menu\": use reach menu"));
+    Play("reach menu");
+    Play("root title");
+    Wait("anchor_white_board");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"root nowhere", "there is no root \"nowhere\""},
+        {"root title logos", "takes nothing or \"skip-logos\", not \"logos\""},
+        {"root menu Nowhere", "there is no menu type \"Nowhere\""},
+        {"root adventure", "takes a story and the root that it ends in"},
+        {"root adventure ADV_MAIN_00_01 nowhere", "there is no root \"nowhere\""},
+        {"root battle now", "takes no words, not \"now\""},
+    };
+    for (const auto& [line, message] : cases)
+        EXPECT_THAT(FailureOf(line), HasSubstr(message));
+    EXPECT_EQ(SceneRootBridge::Instance()->NowRootTag(), "title");
 }
 
 TEST_F(DriverTest, AFrameIsHeldForTheServersReply)

@@ -54,6 +54,13 @@ void LogInOnce(Driver& driver)
 
 } // namespace
 
+EMenuType MenuTypeOf(const std::string& name)
+{
+    if (const auto type = Engine::ParseEnum<EMenuType>(name))
+        return *type;
+    throw Failure(fmt::format("there is no menu type \"{}\"", name));
+}
+
 void LogIn(Driver& driver)
 {
     StartHub(driver);

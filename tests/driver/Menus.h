@@ -6,6 +6,9 @@
 // Steps that reach the menus without the title.
 namespace Journey {
 
+// The menu type of that name, such as "Home". Throws Failure for an unknown one.
+VQX::MenuDefine::EMenuType MenuTypeOf(const std::string& name);
+
 // Starts the game and loads what a login loads, but enters no root. Without a player file, the sample player is used.
 void LogIn(Driver& driver);
 

@@ -1,15 +1,62 @@
 #include "tests/driver/Roots.h"
 
 #include "engine/base/Json.h"
+#include "engine/base/Strings.h"
 #include "game/core/hub/Hub.h"
 #include "game/core/scenes/SceneRootBridge.h"
 #include "game/core/scenes/SceneTable.h"
 #include "game/resources/bundles/BundleLoads.h"
 #include "game/resources/resident/ResidentResources.h"
+#include "game/title/RootSettings.h"
+#include "tests/driver/Menus.h"
 
 namespace Journey {
 
 using namespace VQX;
+
+namespace {
+
+constexpr std::string_view SkipLogosWord = "skip-logos";
+
+[[noreturn]] void RefuseWords(const std::string& rootTag, Arguments words, std::string_view wordsTaken)
+{
+    throw Failure(
+        fmt::format("the root \"{}\" takes {}, not \"{}\"", rootTag, wordsTaken, Engine::Strings::Join(words, " ")));
+}
+
+void CheckRootTag(const std::string& rootTag)
+{
+    if (!GameManager::GetSceneInfo_ByRootTag(rootTag))
+        throw Failure(fmt::format("there is no root \"{}\"", rootTag));
+}
+
+SceneArgs TitleArguments(Arguments words)
+{
+    if (words.empty())
+        return {};
+    if (words.size() > 1 || words[0] != SkipLogosWord)
+        RefuseWords(RootTag::Title, words, fmt::format("nothing or \"{}\"", SkipLogosWord));
+    return {Title::RootSettings{.isSkipLogo = true}};
+}
+
+SceneArgs MenuArguments(Arguments words)
+{
+    if (words.size() > 1)
+        RefuseWords(RootTag::Menu, words, "a menu type at most");
+    const MenuDefine::EMenuType type = words.empty() ? MenuDefine::EMenuType::None : MenuTypeOf(words[0]);
+    return {Menu::MenuSceneCtrlSettings{.startMenuType = type}};
+}
+
+SceneArgs AdventureArguments(Arguments words)
+{
+    if (words.empty() || words.size() > 2)
+        RefuseWords(RootTag::Adventure, words, "a story and the root that it ends in");
+    const std::string nextRoot = words.size() > 1 ? words[1] : RootTag::Menu;
+    CheckRootTag(nextRoot);
+    return {words[0], nextRoot};
+}
+
+} // namespace
 
 void Run(Driver& driver, std::string_view what, Task task)
 {
@@ -43,9 +90,25 @@ void ListScene(const std::string& sceneName, const std::string& rootTag, const s
     GameManager::InitSceneTable(Json::Write(table));
 }
 
-void ChangeRoot(Driver& driver, const std::string& rootTag)
+SceneArgs StartArgumentsOf(const std::string& rootTag, Arguments words)
 {
-    SceneRootBridge::Instance()->ChangeRoot({.rootTag = rootTag, .fadeInTime = 0});
+    if (rootTag == RootTag::Title)
+        return TitleArguments(words);
+    if (rootTag == RootTag::Menu)
+        return MenuArguments(words);
+    if (rootTag == RootTag::Adventure)
+        return AdventureArguments(words);
+    if (!words.empty())
+        RefuseWords(rootTag, words, "no words");
+    return {};
+}
+
+void ChangeRoot(Driver& driver, const std::string& rootTag, SceneArgs startUpArg)
+{
+    CheckRootTag(rootTag);
+    driver.WaitUntil("the root's switch under way to end",
+                     [] { return !SceneRootBridge::Instance()->IsBuildingRoot(); });
+    SceneRootBridge::Instance()->ChangeRoot({.rootTag = rootTag, .fadeInTime = 0, .startUpArg = std::move(startUpArg)});
     WaitForRoot(driver, rootTag);
 }
 

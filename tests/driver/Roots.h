@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/scene/Task.h"
+#include "game/core/scenes/SceneArgs.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/Script.h"
 
 // Steps that work with the hub and its root scenes.
 namespace Journey {
@@ -19,8 +21,13 @@ void OpenBundles(Driver& driver);
 // It takes the root tag from any other scene.
 void ListScene(const std::string& sceneName, const std::string& rootTag = {}, const std::string& bundleName = {});
 
-// Switches the root, and fades it in at once.
-void ChangeRoot(Driver& driver, const std::string& rootTag);
+// The start-up argument of a root, from the words that follow its tag in a journey: "title [skip-logos]",
+// "menu [TYPE]", "adventure SCRIPT [ROOT]", where ROOT is the root that the story ends in ("menu"). Other roots take
+// no words. Throws Failure for a word that the root does not take.
+VQX::SceneArgs StartArgumentsOf(const std::string& rootTag, Arguments words);
+
+// Once the switch under way has ended, switches the root, and fades the new one in at once.
+void ChangeRoot(Driver& driver, const std::string& rootTag, VQX::SceneArgs startUpArg = {});
 
 // Until that root has started up and its switch has ended.
 void WaitForRoot(Driver& driver, const std::string& rootTag);

@@ -68,6 +68,15 @@ void SceneRootBridge::OnUpdate()
         ChangeRoot(nowRoot->changeRootOption);
 }
 
+std::string SceneRootBridge::NextRootTag() const
+{
+    if (nowStep == EStep::ChangingRoot)
+        return changingRootTag;
+    if (nowRoot && nowRoot->isChangeRoot)
+        return nowRoot->changeRootOption.rootTag;
+    return {};
+}
+
 TaskHandle SceneRootBridge::ChangeRoot(RequestChangeRootOption inOption)
 {
     return Start(_changeRoot(std::move(inOption)));
@@ -81,7 +90,11 @@ Task SceneRootBridge::_changeRoot(RequestChangeRootOption option)
     }
 
     nowStep = EStep::ChangingRoot;
-    const ScopeExit finish([this] { nowStep = nowRoot ? EStep::RunninngRoot : EStep::Idle; });
+    changingRootTag = option.rootTag;
+    const ScopeExit finish([this] {
+        nowStep = nowRoot ? EStep::RunninngRoot : EStep::Idle;
+        changingRootTag.clear();
+    });
 
     if (option.fadeOutTime >= 0)
         co_await GameManager::FadeStart(option.fadeOutTime, option.fadeOutColor.WithAlpha(1));

@@ -16,6 +16,8 @@ public:
     // Both are set before the new root's start-up runs.
     Ref<SceneNode> NowRoot() const { return nowRoot; }
     const std::string& NowRootTag() const { return nowRootTag; }
+    // Where the switch under way leads, or the one that the running root has asked for; empty without either.
+    std::string NextRootTag() const;
 
     // Fades out, cleans up and unloads the running root, loads and starts the new one, and fades in.
     TaskHandle ChangeRoot(RequestChangeRootOption inOption);
@@ -32,6 +34,7 @@ private:
     EStep nowStep = EStep::Idle;
     Ref<SceneNode> nowRoot;
     std::string nowRootTag;
+    std::string changingRootTag;
 };
 
 } // namespace VQX::SceneMng

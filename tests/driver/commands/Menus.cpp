@@ -2,17 +2,8 @@
 
 #include "tests/driver/Script.h"
 
-#include <fmt/format.h>
-
 namespace Journey {
 namespace {
-
-VQX::MenuDefine::EMenuType MenuTypeOf(const std::string& name)
-{
-    if (const auto type = Engine::ParseEnum<VQX::MenuDefine::EMenuType>(name))
-        return *type;
-    throw Failure(fmt::format("there is no menu type \"{}\"", name));
-}
 
 void Menu(Driver& driver, Arguments arguments)
 {

@@ -11,8 +11,7 @@ namespace {
 // Plays a script as the home screen does, from whichever root is running.
 void Story(Driver& driver, Arguments arguments)
 {
-    const std::string nextRoot = arguments.size() > 1 ? arguments[1] : VQX::RootTag::Menu;
-    VQX::GameManager::GotoAdventurePart({arguments[0], nextRoot}, 0);
+    VQX::GameManager::GotoAdventurePart(StartArgumentsOf(VQX::RootTag::Adventure, arguments), 0);
     WaitForRoot(driver, VQX::RootTag::Adventure);
 }
 JOURNEY_COMMAND("story SCRIPT [ROOT]", Story);

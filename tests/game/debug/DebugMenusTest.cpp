@@ -146,7 +146,7 @@ TEST_F(SceneJumpTest, TheDebugLoginHoldsTheJumpUntilItHasLoadedThePlayer)
 TEST_F(SceneJumpTest, TheTitleJumpSkipsTheLogos)
 {
     Tap("Canvas/Button");
-    Play("root title");
+    Play("reach title");
     Wait("Canvas_title");
     EXPECT_FALSE(Menu());
 }
@@ -236,7 +236,7 @@ TEST_F(AdvJumpTest, ATypedIdWinsAndStaysForTheRun)
     EXPECT_TRUE(GameManager::GetHubValues().ADVNoLoadBank);
     EXPECT_EQ(GameManager::GetHubValues().selectScriptName, "DBG_CHECK_TEXT");
     Tap("AdvJumpCanvas/Button");
-    Play("root adventure");
+    Play("reach adventure");
     Play("read 地の文です");
 }
 

@@ -53,7 +53,7 @@ TEST_F(DownloadCharaViewTest, ShowsTheChosenCharactersAndLeavesTheOthersToChance
     Tap("ReloadButton");
     Expect("Data00/Text_Name", "穂積");
     Tap("ReturnButton");
-    Play("root debug_SceneJump");
+    Play("reach debug_SceneJump");
     EXPECT_FALSE(GameManager::IsDispDownLoadingUI());
 }
 

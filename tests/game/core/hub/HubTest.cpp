@@ -37,7 +37,7 @@ TEST_F(HubTest, AFirstStartWritesTheConfigurationAndEntersTheTitle)
     StartGame();
     Journey::ListScene("PlainRoot", "title");
     EXPECT_EQ(Screen::SleepTimeout(), Screen::NeverSleep);
-    Play("root title");
+    Play("reach title");
     EXPECT_EQ(Screen::SleepTimeout(), Screen::SystemSleepSetting);
 
     SetNeverSleep(ENeverSleep::Battle, true);

@@ -78,7 +78,7 @@ TEST_F(RootSwitchTest, AGrandchildsRequestTakesTheWholeTreeDownBeforeTheNextRoot
     GameManager::SetEnableEventSystem(false);
     child->FindChildScene("ChildB")->RequestChangeRoot(
         {.rootTag = "title", .fadeOutTime = 0.2f, .fadeInTime = 0.2f, .cleanUpArg = {std::string("!")}});
-    Play("root title");
+    Play("reach title");
 
     EXPECT_THAT(steps, ElementsAre("start FirstRoot", "start First_ChildA", "start Second_ChildB", "clean FirstRoot!",
                                    "clean First_ChildA", "clean Second_ChildB", "start SecondRoot"));
@@ -95,7 +95,7 @@ TEST_F(RootSwitchTest, ReturningToTheTitleSkipsTheLogosAndForgetsTheLogin)
     Journey::OpenBundles(*this);
     GameManager::SetRestfulAPIToken("token");
     GameManager::ReturnTitle();
-    Play("root title");
+    Play("reach title");
     EXPECT_TRUE(ArgOr<Title::RootSettings>(Root().As<NotingNode>()->startUpArg, 0).isSkipLogo);
     EXPECT_EQ(GameManager::Fade()->FadeColor(), Color::Black()) << "a root fades itself in";
 
@@ -127,7 +127,7 @@ TEST_F(RootSwitchTest, ARootWhoseBundleFailsOffersToRetryOrQuit)
     Wait("Button_ApplicationQuit");
     ListScene("PlainRoot", "menu");
     Tap("Button_Retry");
-    Play("root menu");
+    Play("reach menu");
 
     ListScene("Lost", "adventure", "no/such/bundle");
     GameManager::GotoAdventurePart({}, 0);

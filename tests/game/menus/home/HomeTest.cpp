@@ -126,7 +126,7 @@ TEST_F(HomeTest, AReportThatThePlayerGivesUpOnLeadsToTheTitle)
     GameManager::GotoMenuPart({.startMenuType = EMenuType::Home}, 0);
 
     Tap("Button_Yes");
-    Play("root title");
+    Play("reach title");
     EXPECT_FALSE(GameManager::GetUserData().PlayHomeAdv);
 }
 
@@ -138,7 +138,7 @@ TEST_F(HomeTest, APendingStoryTakesTheScreen)
     player.PlayForcedAdvData->adventure_script_id01 = "ADV_MAIN_00_01";
     GameManager::GotoMenuPart({.startMenuType = EMenuType::Home}, 0);
 
-    Play("root adventure");
+    Play("reach adventure");
     EXPECT_EQ(player.PlayForcedAdv, player.PlayForcedAdvData);
 }
 

@@ -177,7 +177,7 @@ TEST_F(MissionListTest, AClaimLowersTheNoticeCountAndEndsAtTheTitle)
     Tap("BUTTON_decision/BUTTON_DECIDE");
     EXPECT_EQ(Screen().PendingClaim().size(), 3u);
     EXPECT_EQ(GameManager::GetUserData().NoticeCount_Mission(), 2);
-    Play("root title");
+    Play("reach title");
 }
 
 TEST_F(MissionListTest, TheClaimOfOneRowTakesThatMission)
@@ -187,7 +187,7 @@ TEST_F(MissionListTest, TheClaimOfOneRowTakesThatMission)
     Tap("Content/1/Button_Clear");
     ASSERT_EQ(Screen().PendingClaim().size(), 1u);
     EXPECT_EQ(Screen().PendingClaim().front()->UserMissionID(), 2);
-    Play("root title");
+    Play("reach title");
 }
 
 } // namespace

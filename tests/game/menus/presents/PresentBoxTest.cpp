@@ -185,7 +185,7 @@ TEST_F(PresentBoxTest, ReceivingEndsAtTheTitleInThisEdition)
     Fill({Stone, Letter});
     ShowTab(0);
     Tap("BUTTON_Bulk/BUTTON_Bulk");
-    Play("root title");
+    Play("reach title");
 }
 
 TEST_F(PresentBoxTest, TheHistoryPagesTheReceivedMailsNewestFirst)
