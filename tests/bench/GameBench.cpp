@@ -169,7 +169,7 @@ void TripsBetweenTitleAndHome(benchmark::State& state)
         Journey::Driver driver(Drawn());
         Journey::RunScript(driver, "login", "first login");
         const auto Trip = [&driver] {
-            Journey::RunScript(driver, "tap Button_home\ntap Button_Jump_Title\nroot title", "to the title");
+            Journey::RunScript(driver, "tap Button_home\ntap Button_Jump_Title\nreach title", "to the title");
             Journey::ReachTitleMenu(driver);
             Journey::LogInFromTitle(driver);
             driver.Sleep(TripSettleSeconds);
