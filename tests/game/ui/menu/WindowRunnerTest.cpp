@@ -2,10 +2,12 @@
 
 #include "engine/scene/Scene.h"
 #include "game/core/hub/InputLock.h"
+#include "game/core/scenes/SceneNodeType.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/SysCmnInformationDialogWindow.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/menu/windows/WindowLoader.h"
+#include "game/ui/menu/windows/WindowTable.h"
 #include "tests/driver/Roots.h"
 #include "tests/support/game/MenuTest.h"
 
@@ -125,6 +127,15 @@ TEST_F(WindowRunner, AWindowThatFailsToLoadEndsItsRunAndReturnsToTheTitle)
     Journey::WaitForRoot(*this, RootTag::Title);
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(IsOpenWindow());
+}
+
+TEST(WindowTable, TheKindsThatNothingOpensStillHaveTheirClasses)
+{
+    for (const ESysWindowType kind : {ESysWindowType::SerialCodeInputField, ESysWindowType::GetNewItemPack,
+                                      ESysWindowType::OneTimeInformation, ESysWindowType::CopyrightIOS_Dialog}) {
+        const SSysWindowInfo row = _getSysWindowInfo(kind);
+        EXPECT_TRUE(SceneMng::SceneNodeType::Named(row.codeType).IsValid()) << row.codeType;
+    }
 }
 
 } // namespace
