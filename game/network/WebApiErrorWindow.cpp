@@ -1,3 +1,4 @@
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Outcome.h"
 #include "engine/device/Desktop.h"
@@ -64,6 +65,15 @@ std::vector<SContactErrorButtonParam> SelectButtons(unsigned flags, bool isInGam
     return selected.empty() ? SelectButtons(BTN_BIT_FLAG_TITLE, isInGame) : selected;
 }
 
+// A server that sends no words of its own would leave the window blank: it says that something failed, and its code.
+void FillMissingTexts(Dialog::Settings& dialog, int uniqueErrorCode)
+{
+    if (dialog.title.empty())
+        dialog.title = GetResidentText("CMN_WINDOW_WEB_API_SERVER_ERROR_TITLE");
+    if (dialog.msgText.empty())
+        dialog.msgText = Format(GetResidentText("CMN_WINDOW_WEB_API_SERVER_ERROR_MESSAGE"), uniqueErrorCode);
+}
+
 Task OpenPageOf(SContactErrorButtonParam button)
 {
     if (button.label == Official.label)
@@ -82,6 +92,7 @@ Task CreateWebApiErrorWindow(int uniqueErrorCode, std::string inTitle, std::stri
     Log::Warning("the server has answered with error {}", uniqueErrorCode);
     const auto buttons = SelectButtons(static_cast<unsigned>(inButtonBitFlag), isInGame);
     Dialog::Settings dialog = {.title = std::move(inTitle), .msgText = std::move(inMsg)};
+    FillMissingTexts(dialog, uniqueErrorCode);
     for (const SContactErrorButtonParam& button : buttons)
         dialog.buttonInfoList.push_back({button.buttonType, GetResidentText(button.textID), std::string(button.label)});
 

@@ -144,7 +144,7 @@ TEST_F(ContactTest, TheServersErrorWindowStaysUntilAButtonDecides)
     EXPECT_TRUE(Result().IsSuccess());
 }
 
-TEST_F(ContactTest, AnErrorWithoutUsableButtonsStillHasAWayOut)
+TEST_F(ContactTest, AnErrorWithoutUsableButtonsOrWordsStillHasAWayOut)
 {
     AnswerWithError(Network::OstrelWebApiError::BTN_BIT_FLAG_HOME);
     Call();
@@ -154,6 +154,8 @@ TEST_F(ContactTest, AnErrorWithoutUsableButtonsStillHasAWayOut)
     EnterPlainRoot("menu");
     Server().SetReply(Coin, R"({"return_status": 900})");
     Call();
+    ExpectText("Text_Dialog_Title", "CMN_WINDOW_WEB_API_SERVER_ERROR_TITLE");
+    Expect("Text_Dialog_Text_000", "（コード 900）");
     Answer("Button_ReturnTitle", "CMN_BUTTON_RETURN_TITLE");
     EXPECT_EQ(Result().errorAction, VQXErrorAction::ReturnTitle);
 }
