@@ -88,12 +88,13 @@ void StartToFirstLogo(benchmark::State& state)
 }
 
 // The work of the frames from the touch on the title to the home screen that takes touches: at the first start, which
-// also fills the cache of bundles, and at a later one.
+// also fills the cache of bundles, or at a later one; without drawing, or drawn by the software driver.
 void TitleTouchToHome(benchmark::State& state)
 {
     const bool isFirstStart = state.range(0) == 0;
+    const bool isDrawn = state.range(1) == 1;
     for (auto _ : state) {
-        Journey::Driver driver;
+        Journey::Driver driver(isDrawn ? Drawn() : Journey::Options());
         if (!isFirstStart)
             Journey::RunScript(driver, "login\nrestart", "an earlier start");
         Journey::ReachTitleMenu(driver);
@@ -187,9 +188,8 @@ void TripsBetweenTitleAndHome(benchmark::State& state)
 
 BENCHMARK(StartToFirstLogo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(TitleTouchToHome)
-    ->ArgName("later")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"later", "drawn"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
