@@ -1,15 +1,19 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/core/save/NewItemMarks.h"
+#include "game/core/scenes/RootSwitches.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
 #include "game/menus/presents/MenuPresent.h"
 #include "game/menus/presents/MenuPresentDetailWindow.h"
 #include "game/menus/presents/PresentTexts.h"
 #include "game/network/Session.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/bundles/AssetBundleManifestEx.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/scroll/UIScrollSet.h"
 #include "game/ui/toolkit/text/TextController.h"
+#include "tests/driver/SceneBundles.h"
 #include "tests/game/menus/presents/Mails.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
@@ -34,12 +38,17 @@ class PresentBoxTest : public Testing::MenuTest {
 protected:
     void SetUp() override
     {
+        Connect();
+        OpenMenu(EMenuType::Mail);
+    }
+
+    void Connect()
+    {
         StartServer();
         LogIn();
         GameManager::SetRestfulAPIToken(Testing::GameServer::AccessToken);
         GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
         GameManager::SetSessionUserIDSource([] { return 1; });
-        OpenMenu(EMenuType::Mail);
     }
 
     static MenuPresent& Box() { return *Root().NowMenuScene().As<MenuPresent>(); }
@@ -270,6 +279,56 @@ TEST_F(PresentBoxTest, LeavingTheBoxClearsTheMarksOfItsMails)
     OpenMenu(EMenuType::Home);
     EXPECT_FALSE(GameManager::IsNewItem(1));
     EXPECT_FALSE(GameManager::IsNewItem(2));
+}
+
+// The box's scene comes from its bundle opened beside the bundle manager, whose catalogue then loses the bundle: of
+// the box's loads, only the history window's fails.
+class PresentHistoryLoadTest : public PresentBoxTest {
+protected:
+    static constexpr std::string_view Bundle = "menu/present/scene-ui-present";
+
+    void SetUp() override
+    {
+        Connect();
+        ASSERT_TRUE(Journey::OpenBundlesOfScene("Present"));
+        Journey::ListMenu(*this, {.menuType = EMenuType::Mail,
+                                  .sceneName = "Present",
+                                  .codeTypeString = "MenuPresent",
+                                  .rootObjectName = "Canvas_Present"});
+        ForgetBundle();
+    }
+
+    static void ForgetBundle()
+    {
+        using AssetBundles::AssetBundleManifestEx;
+        const Asset<AssetBundleManifestEx> known = AssetBundleManager::AssetBundleManifest();
+        const auto rest = MakeAsset<AssetBundleManifestEx>();
+        rest->date = known->date;
+        rest->variants = known->variants;
+        std::ranges::copy_if(known->infoList, std::back_inserter(rest->infoList),
+                             [](const auto& entry) { return entry.assetBundleName != Bundle; });
+        AssetBundleManager::CreateAssetBundleNodeList(rest);
+    }
+};
+
+TEST_F(PresentHistoryLoadTest, AFailedHistoryLoadEndsTheStartUpAtTheTitle)
+{
+    GameManager::GotoMenuPart({.startMenuType = EMenuType::Mail}, 0);
+    Expect("Text_Dialog_Title", "データエラー");
+    const std::size_t callsBefore = Server().Calls().size();
+    Tap("Button_ReturnTitle");
+
+    // Ending in the list would offer the history button without a window behind it.
+    WaitUntil("the start-up to end", [] {
+        const Ref<MenuPresent> box = Root().NowMenuScene().As<MenuPresent>();
+        return !box || box->MainState() != EMainState::StartUp;
+    });
+    if (const Ref<MenuPresent> box = Root().NowMenuScene().As<MenuPresent>())
+        EXPECT_NE(box->MainState(), EMainState::SelectList);
+    Play("reach title");
+    // The rest of the start-up is skipped, though the item refresh would have succeeded.
+    for (std::size_t call = callsBefore; call < Server().Calls().size(); ++call)
+        EXPECT_NE(Server().Calls()[call].target, "/api/v1/my/item");
 }
 
 class PresentDetailTest : public Testing::MenuTest {
