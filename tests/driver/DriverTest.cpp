@@ -90,6 +90,14 @@ TEST_F(DriverTest, FaultsEndAJourneyButTheMonkeyPassesWhatIsNotBuilt)
     EXPECT_THAT(FailureOf("sleep 1"), HasSubstr("the font lacks U+1F9FF"));
 }
 
+TEST_F(DriverTest, AMonkeyFailsOnAScreenThatNothingLeaves)
+{
+    ShowScene("DriverFixture");
+    const std::string failure = FailureOf("monkey 400");
+    EXPECT_THAT(failure, HasSubstr("no way on: 300 actions"));
+    EXPECT_THAT(failure, HasSubstr("Can be touched:"));
+}
+
 TEST_F(DriverTest, ARestartKeepsTheDataAndTheClockAndRepeatsTheSeed)
 {
     StartEmpty();
