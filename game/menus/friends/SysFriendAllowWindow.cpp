@@ -29,10 +29,7 @@ void SysFriendAllowWindow::OnCreate()
 
 void SysFriendAllowWindow::Set(Settings settings)
 {
-    endCallBack = std::move(settings.endCallBack);
-    endCallBackEX = std::move(settings.endCallBackEX);
-    ShowUser(settings.friendData, settings.profileData);
-    dialogTitle->SetText(settings.dialogTitle);
+    TakeCommonSettings(settings);
     dialogComment->SetText(settings.dialogComment);
 }
 

@@ -25,10 +25,7 @@ void SysFriendDeleteWindow::OnCreate()
 
 void SysFriendDeleteWindow::Set(Settings settings)
 {
-    endCallBack = std::move(settings.endCallBack);
-    endCallBackEX = std::move(settings.endCallBackEX);
-    ShowUser(settings.friendData, settings.profileData);
-    dialogTitle->SetText(settings.dialogTitle);
+    TakeCommonSettings(settings);
 }
 
 void SysFriendDeleteWindow::OnButton(const std::string& label)

@@ -47,6 +47,11 @@ void SysFriendWindow::BindLabelledButton(std::string_view path, std::string labe
         [window = Ref(this)](const std::string&, const std::string& pushed) { window->PushButton(pushed); });
 }
 
+void SysFriendWindow::SetTitle(const std::string& title)
+{
+    dialogTitle->SetText(title);
+}
+
 void SysFriendWindow::ShowButtonView(std::string_view shown, std::initializer_list<std::string_view> hidden) const
 {
     for (const std::string_view path : hidden)

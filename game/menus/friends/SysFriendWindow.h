@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace VQX {
@@ -31,6 +32,15 @@ protected:
     void BindLabelledButton(std::string_view path, std::string label, SoundDefine::ESECommonUI sound);
     // Shows only the group of buttons at that path of the body.
     void ShowButtonView(std::string_view shown, std::initializer_list<std::string_view> hidden) const;
+    // Takes what every friend window's settings hold: the callbacks, the player shown and the title.
+    template <class Settings>
+    void TakeCommonSettings(Settings& settings)
+    {
+        endCallBack = std::move(settings.endCallBack);
+        endCallBackEX = std::move(settings.endCallBackEX);
+        ShowUser(settings.friendData, settings.profileData);
+        SetTitle(settings.dialogTitle);
+    }
 
     // Called with the label of each press.
     virtual void OnButton(const std::string& label) = 0;
@@ -50,6 +60,7 @@ protected:
     EndCallBackEX endCallBackEX;
 
 private:
+    void SetTitle(const std::string& title);
     void PushButton(const std::string& label);
     // Reports, marks the window ended and hides it, which also stops its frame step.
     void Finish();
