@@ -1,5 +1,6 @@
 #include "engine/base/Math.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -36,6 +37,73 @@ Vector3 ToEulerAngles(Quaternion rotation)
                                : Vector3(std::asin(sineX), std::atan2(-m[0][2], m[0][0]), 0);
     const Vector3 degrees = glm::degrees(angles);
     return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
+}
+
+Vector3 Normalized(Vector3 direction)
+{
+    const float length = glm::length(direction);
+    return length < ShortestDirection ? Vector3(0) : direction / length;
+}
+
+Quaternion Normalized(Quaternion rotation)
+{
+    const float length = glm::length(rotation);
+    return length > 0 && std::isfinite(length) ? rotation / length : NoRotation;
+}
+
+Quaternion LookRotation(Vector3 forward, Vector3 up)
+{
+    const Vector3 z = Normalized(forward);
+    if (z == Vector3(0))
+        return NoRotation;
+    Vector3 x = Normalized(glm::cross(up, z));
+    // Looking straight along `up`: any right angle to it will do, and the turn from +Z is the least surprising.
+    if (x == Vector3(0))
+        return FromToRotation(Vector3(0, 0, 1), z);
+    const Vector3 y = glm::cross(z, x);
+    return Normalized(glm::quat_cast(glm::mat3(x, y, z)));
+}
+
+Quaternion FromToRotation(Vector3 from, Vector3 to)
+{
+    const Vector3 a = Normalized(from);
+    const Vector3 b = Normalized(to);
+    if (a == Vector3(0) || b == Vector3(0))
+        return NoRotation;
+    const float cosine = Clamp(glm::dot(a, b), -1.0f, 1.0f);
+    if (cosine < -1 + ShortestDirection) {
+        // Opposite: half a turn about any axis at a right angle to both.
+        Vector3 axis = Normalized(glm::cross(Vector3(1, 0, 0), a));
+        if (axis == Vector3(0))
+            axis = Normalized(glm::cross(Vector3(0, 1, 0), a));
+        return glm::angleAxis(glm::radians(180.0f), axis);
+    }
+    const Vector3 axis = glm::cross(a, b);
+    return Normalized(Quaternion(1 + cosine, axis.x, axis.y, axis.z));
+}
+
+Quaternion Slerp(Quaternion from, Quaternion to, float t)
+{
+    return Normalized(glm::slerp(Normalized(from), Normalized(to), Clamp01(t)));
+}
+
+Quaternion Lerp(Quaternion from, Quaternion to, float t)
+{
+    const Quaternion target = glm::dot(from, to) < 0 ? -to : to;
+    const float share = Clamp01(t);
+    return Normalized(from * (1 - share) + target * share);
+}
+
+float Angle(Quaternion from, Quaternion to)
+{
+    const float cosine = std::min(std::abs(glm::dot(Normalized(from), Normalized(to))), 1.0f);
+    return glm::degrees(2 * std::acos(cosine));
+}
+
+Quaternion AngleAxis(float degrees, Vector3 axis)
+{
+    const Vector3 unit = Normalized(axis);
+    return unit == Vector3(0) ? NoRotation : glm::angleAxis(glm::radians(degrees), unit);
 }
 
 std::optional<Color> Color::Parse(std::string_view text)

@@ -23,6 +23,29 @@ Quaternion FromEulerAngles(Vector3 degrees);
 // The Euler angles of a rotation, each in [0, 360).
 Vector3 ToEulerAngles(Quaternion rotation);
 
+// Shorter than this, a direction has none.
+inline constexpr float ShortestDirection = 1e-5f;
+
+// The direction of unit length, or zero for one shorter than ShortestDirection.
+Vector3 Normalized(Vector3 direction);
+
+// A rotation of unit length; one that has no length, as data may give, is no rotation.
+Quaternion Normalized(Quaternion rotation);
+
+// The rotation that turns +Z onto `forward` and +Y as near `up` as it can. Without a forward it is no rotation.
+Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3(0, 1, 0));
+
+// The shortest rotation that turns `from` onto `to`; no rotation when either has no direction.
+Quaternion FromToRotation(Vector3 from, Vector3 to);
+
+// Rotations along the shorter way, `t` held to [0, 1]: at an even angular pace, or normalised straight across.
+Quaternion Slerp(Quaternion from, Quaternion to, float t);
+Quaternion Lerp(Quaternion from, Quaternion to, float t);
+
+// Degrees, 0 to 180.
+float Angle(Quaternion from, Quaternion to);
+Quaternion AngleAxis(float degrees, Vector3 axis);
+
 // Channels run from 0 to 1; alpha is not premultiplied.
 struct Color {
     float r = 0;

@@ -120,6 +120,17 @@ std::vector<Ref<GameObject>> AllRoots()
     return roots;
 }
 
+Ref<GameObject> FindDeep(std::string_view name, Inactive inactive)
+{
+    for (const Ref<GameObject>& root : AllRoots()) {
+        if (inactive == Inactive::Skip && !root->IsActiveSelf())
+            continue;
+        if (const Ref<GameObject> found = root->FindDeep(name, inactive))
+            return found;
+    }
+    return nullptr;
+}
+
 Ref<GameObject> FindObject(std::string_view path)
 {
     const bool isFromRoot = path.starts_with('/');

@@ -65,6 +65,8 @@ std::vector<Ref<GameObject>> AllRoots();
 // leading "/" only at a root.
 Ref<GameObject> FindObject(std::string_view path);
 Ref<GameObject> FindWithTag(std::string_view tag);
+// The first object of that name in any scene, depth first from the roots, the persistent scene first.
+Ref<GameObject> FindDeep(std::string_view name, Inactive inactive = Inactive::Skip);
 std::vector<Ref<GameObject>> FindAllWithTag(std::string_view tag);
 
 template <class T>

@@ -101,6 +101,33 @@ void Transform::SetEulerAngles(Vector3 degrees)
     SetRotation(FromEulerAngles(degrees));
 }
 
+Vector3 Transform::Forward() const
+{
+    return Rotation() * Vector3(0, 0, 1);
+}
+
+Vector3 Transform::Right() const
+{
+    return Rotation() * Vector3(1, 0, 0);
+}
+
+Vector3 Transform::Up() const
+{
+    return Rotation() * Vector3(0, 1, 0);
+}
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp)
+{
+    const Vector3 direction = worldPoint - Position();
+    if (Normalized(direction) != Vector3(0))
+        SetRotation(LookRotation(direction, worldUp));
+}
+
+void Transform::Rotate(Vector3 degrees)
+{
+    SetLocalRotation(localRotation * FromEulerAngles(degrees));
+}
+
 Vector3 Transform::LossyScale() const
 {
     const Ref<Transform> parent = Parent();
@@ -151,6 +178,16 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const
     const Ref<Transform> parent = Parent();
     const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     return DivideScale(glm::inverse(localRotation) * (inParent - localPosition), localScale);
+}
+
+Vector3 Transform::TransformDirection(Vector3 local) const
+{
+    return Rotation() * local;
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 world) const
+{
+    return glm::inverse(Rotation()) * world;
 }
 
 std::uint32_t Transform::WorldVersion() const

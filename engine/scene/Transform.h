@@ -36,7 +36,17 @@ public:
     Vector3 EulerAngles() const;
     void SetEulerAngles(Vector3 degrees);
 
-    // The product of the scales up to the root; exact only without shear.
+    // The world directions of the local +Z, +X and +Y.
+    Vector3 Forward() const;
+    Vector3 Right() const;
+    Vector3 Up() const;
+
+    // Turns +Z toward a point in the world; at the point itself it keeps its rotation.
+    void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3(0, 1, 0));
+    // Turns about its own axes by Euler angles.
+    void Rotate(Vector3 degrees);
+
+    // The product of the scales up to the root, axis by axis; exact only without shear.
     Vector3 LossyScale() const;
 
     Pose WorldPlacement() const;
@@ -46,6 +56,9 @@ public:
     Matrix4 WorldToLocal() const;
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+    // Directions are rotated only, neither scaled nor moved.
+    Vector3 TransformDirection(Vector3 local) const;
+    Vector3 InverseTransformDirection(Vector3 world) const;
 
     // Changes whenever LocalToWorld() may have, so that its users can keep what they derive from it.
     std::uint32_t WorldVersion() const;
