@@ -1,5 +1,5 @@
-#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine::Testing {
