@@ -6,6 +6,8 @@
 #include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/graphics/filters/ImageFilter.h"
+#include "engine/graphics/filters/TemporaryTexture.h"
 #include "engine/graphics/gl/Device.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -46,10 +48,10 @@ std::vector<std::pair<SortKey, Ref<Drawable>>> SeenBy(const Camera* camera)
     return seen;
 }
 
-void BeginView(const Camera* camera, DrawList& list)
+void BeginView(const Camera* camera, DrawList& list, std::optional<PixelRect> viewport)
 {
     if (camera) {
-        list.Begin(camera->WorldToClip(), ToPixels(camera->ViewportInPixels()));
+        list.Begin(camera->WorldToClip(), viewport.value_or(ToPixels(camera->ViewportInPixels())));
     } else {
         const Vector2 size = Screen::Size();
         list.Begin(glm::orthoLH(0.0f, size.x, 0.0f, size.y, -OverlayDepthRange, OverlayDepthRange),
@@ -57,8 +59,52 @@ void BeginView(const Camera* camera, DrawList& list)
     }
 }
 
+void CollectInto(const Camera* camera, DrawList& list, std::optional<PixelRect> viewport)
+{
+    const auto seen = SeenBy(camera);
+    for (int attempt = 0; attempt < MaxCollectAttempts; ++attempt) {
+        BeginView(camera, list, viewport);
+        for (const auto& entry : seen) {
+            if (const Ref<Drawable>& drawable = entry.second)
+                RunGuarded("drawing", [&] { drawable->Draw(list); });
+        }
+        if (!list.IsStale())
+            return;
+    }
+}
+
+// The camera's view in a picture of its own, which starts as what the target holds there unless the camera clears it.
+void DrawFiltered(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain, const RenderTexture& target)
+{
+    const PixelRect area = ToPixels(camera.ViewportInPixels());
+    const TemporaryTexture picture(area.width, area.height);
+    const PixelRect whole = WholeOf(*picture);
+    if (camera.GetClearMode() == ClearMode::SolidColor)
+        Gl::Device::Get().Clear(picture->DeviceSurface(), whole, camera.BackgroundColor());
+    else
+        BlitArea(&target, AreaOf(target, area), *picture, whole);
+
+    CollectInto(&camera, state->list, whole);
+    Gl::Device::Get().Submit(picture->DeviceSurface(), state->list);
+
+    const TemporaryTexture spare(area.width, area.height);
+    const RenderTexture* source = &*picture;
+    const RenderTexture* destination = &*spare;
+    for (const Ref<ImageFilter>& filter : chain) {
+        RunGuarded("filtering", [&] {
+            filter->Render(camera, *source, *destination);
+            std::swap(source, destination);
+        });
+    }
+    BlitArea(source, WholeTexture, target, area);
+}
+
 void DrawView(const Camera* camera, const RenderTexture& target)
 {
+    if (camera) {
+        if (const auto chain = ImageFilter::ChainOf(*camera); !chain.empty())
+            return DrawFiltered(*camera, chain, target);
+    }
     Collect(camera, state->list);
     if (camera && camera->GetClearMode() == ClearMode::SolidColor)
         Gl::Device::Get().Clear(target.DeviceSurface(), state->list.Viewport(), camera->BackgroundColor());
@@ -110,28 +156,31 @@ Bitmap Capture()
 
 void Blit(const Texture* source, const RenderTexture& target, const Material* material)
 {
+    BlitArea(source, WholeTexture, target, WholeOf(target), material);
+}
+
+void BlitArea(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
+              const Material* material)
+{
     VertexList quad;
-    AddQuad(quad, {-1, -1, 2, 2}, WholeTexture, Color32::White());
+    AddQuad(quad, {-1, -1, 2, 2}, sourceUv, Color32::White());
     DrawList list;
-    list.Begin(Matrix4(1), WholeOf(target));
+    list.Begin(Matrix4(1), area);
     list.Add(quad, Matrix4(1), {.texture = source, .material = material});
 
-    Gl::Device::Get().Clear(target.DeviceSurface(), WholeOf(target), Color::Clear());
+    Gl::Device::Get().Clear(target.DeviceSurface(), area, Color::Clear());
     Gl::Device::Get().Submit(target.DeviceSurface(), list);
+}
+
+Rect AreaOf(const Texture& texture, const PixelRect& area)
+{
+    const Vector2 size = texture.Size();
+    return {area.x / size.x, area.y / size.y, area.width / size.x, area.height / size.y};
 }
 
 void Collect(const Camera* camera, DrawList& list)
 {
-    const auto seen = SeenBy(camera);
-    for (int attempt = 0; attempt < MaxCollectAttempts; ++attempt) {
-        BeginView(camera, list);
-        for (const auto& entry : seen) {
-            if (const Ref<Drawable>& drawable = entry.second)
-                RunGuarded("drawing", [&] { drawable->Draw(list); });
-        }
-        if (!list.IsStale())
-            return;
-    }
+    CollectInto(camera, list, std::nullopt);
 }
 
 } // namespace Engine::Graphics

@@ -6,6 +6,7 @@ namespace Engine {
 
 class Camera;
 class DrawList;
+struct PixelRect;
 class Material;
 class RenderTexture;
 class Texture;
@@ -23,6 +24,11 @@ Bitmap Capture();
 
 // Replaces the target's pixels with the source's, drawn through the material. No source is white.
 void Blit(const Texture* source, const RenderTexture& target, const Material* material = nullptr);
+// The same for one area of the target, which takes the part of the source that `sourceUv` gives, from 0 to 1.
+void BlitArea(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
+              const Material* material = nullptr);
+// The part of a texture that an area of its pixels is, from 0 to 1.
+Rect AreaOf(const Texture& texture, const PixelRect& area);
 
 // Fills the list with what a camera sees, or with the overlay: all the work of drawing but the device's.
 void Collect(const Camera* camera, DrawList& list);

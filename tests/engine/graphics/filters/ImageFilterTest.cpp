@@ -1,0 +1,90 @@
+#include "engine/graphics/filters/ImageFilter.h"
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
+#include "tests/engine/graphics/filters/FilterTest.h"
+#include "tests/support/ExpectedFaults.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine::Testing {
+namespace {
+
+// Makes the picture grey, or, as the second of two, keeps only its green.
+class GreyFilter : public ImageFilter {
+public:
+    void Render(const Camera&, const RenderTexture& source, const RenderTexture& destination) override
+    {
+        Graphics::Blit(&source, destination, material.Get());
+    }
+
+    Asset<Material> material = Material::Create("grayscale");
+};
+
+class GreenFilter : public ImageFilter {
+public:
+    void Render(const Camera&, const RenderTexture& source, const RenderTexture& destination) override
+    {
+        material->SetColor(Material::ColorProperty, {0, 1, 0, 1});
+        Graphics::Blit(&source, destination, material.Get());
+    }
+
+    Asset<Material> material = Material::Create();
+};
+
+class ThrowingFilter : public ImageFilter {
+public:
+    void Render(const Camera&, const RenderTexture&, const RenderTexture&) override
+    {
+        throw std::runtime_error("no picture");
+    }
+};
+
+using ImageFilterTest = FilterTest;
+
+TEST_F(ImageFilterTest, FiltersRunInTheirOrderOnTheCameraAndSkipTheDisabled)
+{
+    AddBox(canvas, {0, 0, 160, 180}, Red);
+    const auto grey = AddFilter<GreyFilter>();
+    Draw();
+    EXPECT_TRUE(Shows(80, 90, {0.299f, 0.299f, 0.299f}));
+
+    const auto green = AddFilter<GreenFilter>();
+    grey->SetEnabled(false);
+    Draw();
+    EXPECT_TRUE(Shows(80, 90, Color::Black()));
+    grey->SetEnabled(true);
+    Draw();
+    EXPECT_TRUE(Shows(80, 90, {0, 0.299f, 0}));
+    EXPECT_TRUE(Shows(240, 90, Color::Black()));
+}
+
+TEST_F(ImageFilterTest, AFilteredViewportKeepsWhatLiesAroundAndBehindIt)
+{
+    const Ref<Camera> backdrop = GameObject::Create("Backdrop")->AddComponent<Camera>();
+    backdrop->SetDepth(-1);
+    backdrop->SetBackgroundColor(Blue);
+    camera->SetClearMode(ClearMode::Depth);
+    camera->SetViewport({0.5f, 0, 0.5f, 1});
+    AddBox(canvas, {0, 0, 320, 90}, Red);
+    AddFilter<GreyFilter>();
+    Draw();
+    EXPECT_TRUE(Shows(80, 40, Blue));
+    EXPECT_TRUE(Shows(240, 40, {0.299f, 0.299f, 0.299f}));
+    EXPECT_TRUE(Shows(240, 140, {0.114f, 0.114f, 0.114f}));
+}
+
+TEST_F(ImageFilterTest, AFilterThatFailsIsPassedOver)
+{
+    AddBox(canvas, {0, 0, 320, 180}, Red);
+    AddFilter<ThrowingFilter>();
+    AddFilter<GreyFilter>();
+    const ExpectedFaults faults;
+    Draw();
+    ASSERT_FALSE(faults.Messages().empty());
+    EXPECT_THAT(faults.Messages()[0], testing::HasSubstr("no picture"));
+    EXPECT_TRUE(Shows(80, 90, {0.299f, 0.299f, 0.299f}));
+}
+
+} // namespace
+} // namespace Engine::Testing
