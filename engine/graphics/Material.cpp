@@ -76,6 +76,8 @@ Asset<Material> Material::Copy() const
     copy->floats = floats;
     copy->colors = colors;
     copy->textures = textures;
+    copy->vectors = vectors;
+    copy->keywords = keywords;
     return copy;
 }
 
@@ -86,6 +88,8 @@ void Material::ListFields(Fields& fields)
     fields("float", floats);
     fields("color", colors);
     fields("texture", textures);
+    fields("vector", vectors);
+    FIELDS(fields, keywords);
 }
 
 void Material::AfterRead()
@@ -153,6 +157,37 @@ Asset<Texture> Material::GetTexture(std::string_view name) const
 void Material::SetTexture(std::string_view name, Asset<Texture> value)
 {
     Store(textures, name, std::move(value));
+}
+
+bool Material::HasVector(std::string_view name) const
+{
+    return std::ranges::count(vectors, name, &Property<Vector4>::name) > 0;
+}
+
+Vector4 Material::GetVector(std::string_view name) const
+{
+    return Lookup(vectors, name, Vector4(0));
+}
+
+void Material::SetVector(std::string_view name, Vector4 value)
+{
+    Store(vectors, name, value);
+}
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const
+{
+    return std::ranges::count(keywords, keyword) > 0;
+}
+
+void Material::EnableKeyword(std::string_view keyword)
+{
+    if (!IsKeywordEnabled(keyword))
+        keywords.emplace_back(keyword);
+}
+
+void Material::DisableKeyword(std::string_view keyword)
+{
+    std::erase(keywords, keyword);
 }
 
 } // namespace Engine

@@ -57,6 +57,18 @@ public:
     void SetColor(std::string_view name, Color value);
     Asset<Texture> GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, Asset<Texture> value);
+    // Four numbers, as a colour is to the shader, which sees a vector rather than a colour of the same name.
+    // (0, 0, 0, 0) until it is set.
+    bool HasVector(std::string_view name) const;
+    Vector4 GetVector(std::string_view name) const;
+    void SetVector(std::string_view name, Vector4 value);
+
+    // Switches that a shader tests with `#ifdef`; each makes another program of it.
+    bool IsKeywordEnabled(std::string_view keyword) const;
+    void EnableKeyword(std::string_view keyword);
+    void DisableKeyword(std::string_view keyword);
+    // In the order they were enabled.
+    const std::vector<std::string>& Keywords() const { return keywords; }
 
     template <class T>
     struct Property {
@@ -73,6 +85,8 @@ private:
     std::vector<Property<float>> floats;
     std::vector<Property<Color>> colors;
     std::vector<Property<Asset<Texture>>> textures;
+    std::vector<Property<Vector4>> vectors;
+    std::vector<std::string> keywords;
 };
 
 } // namespace Engine

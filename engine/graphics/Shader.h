@@ -1,15 +1,42 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
+
+// The names under which the engine's shaders for meshes are known. A game gives them its own names with Shader::Alias.
+namespace ShaderNames {
+// Lit in bands from "_RampTex", with a rim light, "_ShadowColor", "_EmissionColor" and an outline by inverted hull
+// that is "_Outline_Width" thick (0: none) in "_Outline_Color".
+inline constexpr std::string_view Toon = "toon";
+// Toon, burnt away where "_DissolveTex" is darker than "_Dissolve" (0 to 1), with an edge of "_EdgeColor".
+inline constexpr std::string_view Dissolve = "dissolve";
+// Unlit, with "_EmissionTex" times "_EmissionColor" added.
+inline constexpr std::string_view Emission = "emission";
+inline constexpr std::string_view Unlit = "unlit";
+// A projector's picture, darkening what it falls on.
+inline constexpr std::string_view ProjectorShadow = "projector-shadow";
+// Effects: added to what lies behind, or laid over it; they write no depth.
+inline constexpr std::string_view EffectAdditive = "effect-additive";
+inline constexpr std::string_view EffectAlpha = "effect-alpha";
+// A sheen across the surface, from "_HighLightDir" about "_UpDir", in "_HighLightColor".
+inline constexpr std::string_view Highlight = "highlight";
+// For replacement passes: the distance from the camera, white near and black far.
+inline constexpr std::string_view Depth = "depth";
+} // namespace ShaderNames
+
+// Which faces a mesh shader leaves out.
+enum class CullFaces { Back, Front, None };
 
 // A way to colour pixels. Shaders are part of the program, never of the content: a material picks one by name.
 //
 // `source` is GLSL ES 3.00 that defines `vec4 Shade()`, whose result is multiplied by its alpha, as all textures are.
 // It can read `uv`, `uv2`, `color` (the vertex colour times `_Color`), `_Color` and `_MainTex`, and declares a uniform
-// of type float, vec4 or sampler2D for each further property.
+// of type float, vec4 or sampler2D for each further property. A shader for meshes can read besides `worldPosition`,
+// `worldNormal` and `viewDirection` (towards the camera), and call `DirectLight(normal)` and `PointLights(normal)`,
+// which sum the lights of the renderer's layer; `#ifdef` tests the material's keywords.
 struct Shader {
     std::string_view name;
     // Those beyond `_Color` and `_MainTex`. Until a material sets them, numbers are 0 and textures white.
@@ -18,8 +45,24 @@ struct Shader {
     bool readsBackdrop = false;
     std::string_view source;
 
+    // Meshes drawn with it test and write depth (unless `writesDepth` is off) and leave out faces as `cull` says.
+    bool drawsMeshes = false;
+    bool writesDepth = true;
+    CullFaces cull = CullFaces::Back;
+    // Also draws the mesh's inverted hull, pushed out along the normals by "_Outline_Width", in "_Outline_Color".
+    bool hasOutline = false;
+    // Drawn after everything opaque, from far to near.
+    bool isTransparent = false;
+    // Such as {"RenderType", "Opaque"}: a replacement pass draws with a shader only what has a tag it has.
+    std::vector<std::pair<std::string_view, std::string_view>> tags;
+
     static const Shader* Find(std::string_view name);
     static const Shader& Default();
+    // Makes `name` find the shader that `target` finds; false if none does.
+    static bool Alias(std::string_view name, std::string_view target);
+
+    // The value of a tag, or empty.
+    std::string_view Tag(std::string_view key) const;
 };
 
 // A constant of this type at namespace scope makes a shader known.

@@ -1,0 +1,63 @@
+#include "engine/graphics/gl/MeshBuffers.h"
+
+#include "engine/graphics/gl/Context.h"
+#include "engine/graphics/gl/MeshLayout.h"
+#include "engine/meshes/Mesh.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine::Gl {
+namespace {
+
+template <class T>
+void Upload(GLenum target, unsigned buffer, const std::vector<T>& values)
+{
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), GL_STATIC_DRAW);
+}
+
+} // namespace
+
+MeshBuffers::MeshBuffers()
+{
+    RequireContext();
+    unsigned names[3] = {};
+    glGenBuffers(3, names);
+    shapeBuffer = names[0];
+    streamBuffer = names[1];
+    indexBuffer = names[2];
+}
+
+MeshBuffers::~MeshBuffers()
+{
+    const unsigned names[3] = {shapeBuffer, streamBuffer, indexBuffer};
+    glDeleteBuffers(3, names);
+}
+
+void MeshBuffers::Update(const Mesh& mesh)
+{
+    if (isUploaded && uploadedVersion == mesh.Version())
+        return;
+    isUploaded = true;
+    uploadedVersion = mesh.Version();
+
+    Upload(GL_ARRAY_BUFFER, shapeBuffer, ShapeVerticesOf(mesh));
+    Upload(GL_ARRAY_BUFFER, streamBuffer, StreamVerticesOf(mesh));
+
+    std::vector<std::uint32_t> indices;
+    subMeshes.clear();
+    for (int index = 0; index < mesh.SubMeshCount(); ++index) {
+        const std::vector<std::uint32_t>& triangles = mesh.Triangles(index);
+        subMeshes.push_back({static_cast<int>(indices.size()), static_cast<int>(triangles.size())});
+        indices.insert(indices.end(), triangles.begin(), triangles.end());
+    }
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
+}
+
+MeshBuffers::Range MeshBuffers::SubMesh(int index) const
+{
+    return index >= 0 && index < static_cast<int>(subMeshes.size()) ? subMeshes[static_cast<std::size_t>(index)]
+                                                                    : Range{};
+}
+
+} // namespace Engine::Gl

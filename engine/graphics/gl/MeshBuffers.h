@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+class Mesh;
+}
+
+namespace Engine::Gl {
+
+// The device's copy of a mesh: one buffer of positions and normals (which blend shapes change), one of the other
+// streams, and the triangles of all sub-meshes after each other.
+class MeshBuffers {
+public:
+    struct Range {
+        int first = 0;
+        int count = 0;
+    };
+
+    MeshBuffers();
+    MeshBuffers(const MeshBuffers&) = delete;
+    MeshBuffers& operator=(const MeshBuffers&) = delete;
+    ~MeshBuffers();
+
+    // Uploads the mesh again if it has changed since.
+    void Update(const Mesh& mesh);
+
+    unsigned ShapeBuffer() const { return shapeBuffer; }
+    unsigned StreamBuffer() const { return streamBuffer; }
+    unsigned IndexBuffer() const { return indexBuffer; }
+    // In indices.
+    Range SubMesh(int index) const;
+
+private:
+    unsigned shapeBuffer = 0;
+    unsigned streamBuffer = 0;
+    unsigned indexBuffer = 0;
+    std::vector<Range> subMeshes;
+    std::uint32_t uploadedVersion = 0;
+    bool isUploaded = false;
+};
+
+} // namespace Engine::Gl

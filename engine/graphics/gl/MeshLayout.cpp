@@ -1,0 +1,78 @@
+#include "engine/graphics/gl/MeshLayout.h"
+
+#include "engine/meshes/Mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace Engine::Gl {
+namespace {
+
+// Attributes 0 to 3 are the flat vertices' (DrawList::ClipVertex); meshes are drawn from a vertex array of their own.
+enum Attribute : GLuint { Position, Normal, Tangent, Uv, Uv2, Colour, BoneIndex, BoneWeights };
+
+template <class T>
+void Describe(GLuint index, GLint size, GLenum type, std::size_t offset)
+{
+    glEnableVertexAttribArray(index);
+    if (type == GL_UNSIGNED_BYTE && index == BoneIndex)
+        glVertexAttribIPointer(index, size, type, sizeof(T), reinterpret_cast<const void*>(offset));
+    else
+        glVertexAttribPointer(index, size, type, type == GL_UNSIGNED_BYTE, sizeof(T),
+                              reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+T At(const std::vector<T>& stream, std::size_t index, T fallback)
+{
+    return index < stream.size() ? stream[index] : fallback;
+}
+
+} // namespace
+
+std::vector<ShapeVertex> ShapeVerticesOf(const Mesh& mesh)
+{
+    std::vector<ShapeVertex> shape(mesh.Vertices().size());
+    for (std::size_t index = 0; index < shape.size(); ++index)
+        shape[index] = {mesh.Vertices()[index], At(mesh.Normals(), index, Vector3(0, 0, -1))};
+    return shape;
+}
+
+std::vector<StreamVertex> StreamVerticesOf(const Mesh& mesh)
+{
+    std::vector<StreamVertex> streams(mesh.Vertices().size());
+    for (std::size_t index = 0; index < streams.size(); ++index) {
+        StreamVertex& vertex = streams[index];
+        vertex.tangent = At(mesh.Tangents(), index, Vector4(1, 0, 0, 1));
+        vertex.uv = At(mesh.Uv(), index, Vector2(0));
+        vertex.uv2 = At(mesh.Uv2(), index, Vector2(0));
+        vertex.color = At(mesh.Colors(), index, Color32::White());
+        const BoneWeight weight = At(mesh.BoneWeights(), index, BoneWeight{});
+        for (int slot = 0; slot < BoneWeight::Count; ++slot) {
+            vertex.boneIndex[slot] = static_cast<std::uint8_t>(Clamp(weight.index[slot], 0, 255));
+            vertex.boneWeight[slot] = weight.weight[slot];
+        }
+    }
+    return streams;
+}
+
+void DescribeShapeVertices(unsigned buffer)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    Describe<ShapeVertex>(Position, 3, GL_FLOAT, offsetof(ShapeVertex, position));
+    Describe<ShapeVertex>(Normal, 3, GL_FLOAT, offsetof(ShapeVertex, normal));
+}
+
+void DescribeStreamVertices(unsigned buffer)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    Describe<StreamVertex>(Tangent, 4, GL_FLOAT, offsetof(StreamVertex, tangent));
+    Describe<StreamVertex>(Uv, 2, GL_FLOAT, offsetof(StreamVertex, uv));
+    Describe<StreamVertex>(Uv2, 2, GL_FLOAT, offsetof(StreamVertex, uv2));
+    Describe<StreamVertex>(Colour, 4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, color));
+    Describe<StreamVertex>(BoneIndex, 4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, boneIndex));
+    Describe<StreamVertex>(BoneWeights, 4, GL_FLOAT, offsetof(StreamVertex, boneWeight));
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/graphics/Color32.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Engine {
+class Mesh;
+}
+
+namespace Engine::Gl {
+
+// What blend shapes change of a vertex.
+struct ShapeVertex {
+    Vector3 position{};
+    Vector3 normal{};
+};
+
+// The rest of a vertex, as the device reads it.
+struct StreamVertex {
+    Vector4 tangent{};
+    Vector2 uv{};
+    Vector2 uv2{};
+    Color32 color = Color32::White();
+    std::array<std::uint8_t, 4> boneIndex{};
+    Vector4 boneWeight{};
+};
+
+std::vector<ShapeVertex> ShapeVerticesOf(const Mesh& mesh);
+std::vector<StreamVertex> StreamVerticesOf(const Mesh& mesh);
+
+// Describes the two buffers to the bound vertex array, from attribute 0 on.
+void DescribeShapeVertices(unsigned buffer);
+void DescribeStreamVertices(unsigned buffer);
+
+} // namespace Engine::Gl

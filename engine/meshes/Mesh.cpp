@@ -1,0 +1,215 @@
+#include "engine/meshes/Mesh.h"
+
+#include "engine/graphics/gl/MeshBuffers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+const std::vector<std::uint32_t> NoTriangles;
+
+template <class T>
+bool FitsVertexCount(const std::vector<T>& stream, int vertexCount, bool mayBeEmpty)
+{
+    return std::cmp_equal(stream.size(), vertexCount) || (mayBeEmpty && stream.empty());
+}
+
+} // namespace
+
+Mesh::Mesh() = default;
+Mesh::~Mesh() = default;
+
+Asset<Mesh> Mesh::Create(std::string name)
+{
+    Asset<Mesh> mesh = MakeAsset<Mesh>();
+    mesh->SetName(std::move(name));
+    return mesh;
+}
+
+Asset<Mesh> Mesh::Copy() const
+{
+    Asset<Mesh> copy = Create(Name() + "(clone)");
+    copy->vertices = vertices;
+    copy->normals = normals;
+    copy->tangents = tangents;
+    copy->uv = uv;
+    copy->uv2 = uv2;
+    copy->colors = colors;
+    copy->boneWeights = boneWeights;
+    copy->bindPoses = bindPoses;
+    copy->subMeshes = subMeshes;
+    copy->blendShapes = blendShapes;
+    copy->bounds = bounds;
+    return copy;
+}
+
+void Mesh::SetVertices(std::vector<Vector3> positions)
+{
+    // A new count leaves nothing of the old layout that could still be right.
+    if (positions.size() != vertices.size()) {
+        normals.clear();
+        tangents.clear();
+        uv.clear();
+        uv2.clear();
+        colors.clear();
+        boneWeights.clear();
+        blendShapes.clear();
+        for (SubMesh& subMesh : subMeshes)
+            subMesh.indices.clear();
+    }
+    vertices = std::move(positions);
+    Changed();
+}
+
+template <class T>
+void Mesh::SetStream(std::vector<T>& stream, std::vector<T> values, std::string_view streamName)
+{
+    if (!FitsVertexCount(values, VertexCount(), true))
+        throw std::invalid_argument(fmt::format("Mesh \"{}\" has {} vertices but was given {} {}", Name(),
+                                                VertexCount(), values.size(), streamName));
+    stream = std::move(values);
+    Changed();
+}
+
+void Mesh::SetNormals(std::vector<Vector3> values)
+{
+    SetStream(normals, std::move(values), "normals");
+}
+
+void Mesh::SetTangents(std::vector<Vector4> values)
+{
+    SetStream(tangents, std::move(values), "tangents");
+}
+
+void Mesh::SetUv(std::vector<Vector2> values)
+{
+    SetStream(uv, std::move(values), "texture coordinates");
+}
+
+void Mesh::SetUv2(std::vector<Vector2> values)
+{
+    SetStream(uv2, std::move(values), "second texture coordinates");
+}
+
+void Mesh::SetColors(std::vector<Color32> values)
+{
+    SetStream(colors, std::move(values), "colours");
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> values)
+{
+    SetStream(boneWeights, std::move(values), "bone weights");
+}
+
+void Mesh::SetBindPoses(std::vector<Matrix4> values)
+{
+    bindPoses = std::move(values);
+    Changed();
+}
+
+void Mesh::SetSubMeshCount(int count)
+{
+    subMeshes.resize(static_cast<std::size_t>(std::max(count, 0)));
+    Changed();
+}
+
+const std::vector<std::uint32_t>& Mesh::Triangles(int subMesh) const
+{
+    return subMesh >= 0 && subMesh < SubMeshCount() ? subMeshes[static_cast<std::size_t>(subMesh)].indices
+                                                    : NoTriangles;
+}
+
+void Mesh::SetTriangles(std::vector<std::uint32_t> indices, int subMesh)
+{
+    if (subMesh < 0 || subMesh >= SubMeshCount())
+        throw std::out_of_range(fmt::format("Mesh \"{}\" has no sub-mesh {}", Name(), subMesh));
+    if (indices.size() % 3 != 0)
+        throw std::invalid_argument(
+            fmt::format("Mesh \"{}\" was given {} indices, not whole triangles", Name(), indices.size()));
+    const auto beyond = std::ranges::find_if(indices, [&](std::uint32_t index) { return index >= vertices.size(); });
+    if (beyond != indices.end())
+        throw std::out_of_range(
+            fmt::format("Mesh \"{}\" has {} vertices, and no vertex {}", Name(), VertexCount(), *beyond));
+    subMeshes[static_cast<std::size_t>(subMesh)].indices = std::move(indices);
+    Changed();
+}
+
+int Mesh::TriangleCount() const
+{
+    std::size_t count = 0;
+    for (const SubMesh& subMesh : subMeshes)
+        count += subMesh.indices.size() / 3;
+    return static_cast<int>(count);
+}
+
+int Mesh::BlendShapeIndex(std::string_view name) const
+{
+    const auto found = std::ranges::find(blendShapes, name, &BlendShape::name);
+    return found == blendShapes.end() ? -1 : static_cast<int>(found - blendShapes.begin());
+}
+
+void Mesh::AddBlendShapeFrame(std::string_view name, BlendShapeFrame frame)
+{
+    if (!FitsVertexCount(frame.vertices, VertexCount(), false) ||
+        !FitsVertexCount(frame.normals, VertexCount(), true) || !FitsVertexCount(frame.tangents, VertexCount(), true))
+        throw std::invalid_argument(fmt::format("Blend shape \"{}\" of mesh \"{}\" does not have one delta for each "
+                                                "of its {} vertices",
+                                                name, Name(), VertexCount()));
+    const int index = BlendShapeIndex(name);
+    if (index < 0) {
+        blendShapes.push_back({.name = std::string(name), .frames = {std::move(frame)}});
+    } else {
+        std::vector<BlendShapeFrame>& frames = blendShapes[static_cast<std::size_t>(index)].frames;
+        if (frame.weight <= frames.back().weight)
+            throw std::invalid_argument(fmt::format("Blend shape \"{}\" of mesh \"{}\" already has a frame at weight "
+                                                    "{}, which is not below {}",
+                                                    name, Name(), frames.back().weight, frame.weight));
+        frames.push_back(std::move(frame));
+    }
+    Changed();
+}
+
+void Mesh::ClearBlendShapes()
+{
+    blendShapes.clear();
+    Changed();
+}
+
+void Mesh::RecalculateBounds()
+{
+    if (vertices.empty()) {
+        bounds = {};
+        return;
+    }
+    Vector3 low = vertices.front();
+    Vector3 high = low;
+    for (const Vector3& position : vertices) {
+        low = glm::min(low, position);
+        high = glm::max(high, position);
+    }
+    bounds = Bounds::FromCorners(low, high);
+}
+
+Gl::MeshBuffers& Mesh::DeviceBuffers() const
+{
+    if (!buffers)
+        buffers = std::make_unique<Gl::MeshBuffers>();
+    buffers->Update(*this);
+    return *buffers;
+}
+
+void Mesh::OnUnload()
+{
+    buffers.reset();
+}
+
+void Mesh::Changed()
+{
+    ++version;
+}
+
+} // namespace Engine

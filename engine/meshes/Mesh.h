@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/graphics/Color32.h"
+#include "engine/meshes/Bounds.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+namespace Gl {
+class MeshBuffers;
+}
+
+// Up to four bones move a vertex. The weights of the bones in use add up to 1; unused slots have weight 0.
+struct BoneWeight {
+    static constexpr int Count = 4;
+
+    std::array<int, Count> index{};
+    std::array<float, Count> weight{};
+
+    bool operator==(const BoneWeight&) const = default;
+};
+
+// One frame of a blend shape: what it adds to each vertex at its full weight. Its lists are as long as the mesh's
+// vertex list; normals and tangents may be empty, which moves neither.
+struct BlendShapeFrame {
+    float weight = 100;
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector3> tangents;
+};
+
+// A named shape with frames at rising weights. Between two frames the shape blends them; below the first it fades the
+// first in from nothing.
+struct BlendShape {
+    std::string name;
+    std::vector<BlendShapeFrame> frames;
+};
+
+// Triangles in vertex streams. Every stream but the positions may be empty; the others are as long as the positions.
+// Each sub-mesh is a list of triangles, drawn with the renderer's material of the same index.
+class Mesh : public Resource {
+public:
+    static constexpr int MaxBlendShapeWeight = 100;
+
+    Mesh();
+    ~Mesh() override;
+
+    static Asset<Mesh> Create(std::string name = {});
+    // A copy of every stream and shape, named "<name>(clone)".
+    Asset<Mesh> Copy() const;
+
+    int VertexCount() const { return static_cast<int>(vertices.size()); }
+
+    const std::vector<Vector3>& Vertices() const { return vertices; }
+    // Positions of another count empty the other streams, the triangles and the blend shapes: set them afterwards.
+    // Setting any other stream throws if its length is neither the vertex count nor 0.
+    void SetVertices(std::vector<Vector3> positions);
+    const std::vector<Vector3>& Normals() const { return normals; }
+    void SetNormals(std::vector<Vector3> values);
+    // The fourth component is the handedness of the bitangent, 1 or -1.
+    const std::vector<Vector4>& Tangents() const { return tangents; }
+    void SetTangents(std::vector<Vector4> values);
+    const std::vector<Vector2>& Uv() const { return uv; }
+    void SetUv(std::vector<Vector2> values);
+    const std::vector<Vector2>& Uv2() const { return uv2; }
+    void SetUv2(std::vector<Vector2> values);
+    const std::vector<Color32>& Colors() const { return colors; }
+    void SetColors(std::vector<Color32> values);
+    const std::vector<BoneWeight>& BoneWeights() const { return boneWeights; }
+    void SetBoneWeights(std::vector<BoneWeight> values);
+    // For each bone of a skinned renderer: from the mesh's space to the bone's, as the mesh was bound.
+    const std::vector<Matrix4>& BindPoses() const { return bindPoses; }
+    void SetBindPoses(std::vector<Matrix4> values);
+
+    int SubMeshCount() const { return static_cast<int>(subMeshes.size()); }
+    // New sub-meshes are empty; dropped ones lose their triangles.
+    void SetSubMeshCount(int count);
+    // Three indices to a triangle. An unknown sub-mesh has none.
+    const std::vector<std::uint32_t>& Triangles(int subMesh) const;
+    // Throws if the sub-mesh does not exist or an index does not name a vertex.
+    void SetTriangles(std::vector<std::uint32_t> indices, int subMesh);
+    int TriangleCount() const;
+
+    int BlendShapeCount() const { return static_cast<int>(blendShapes.size()); }
+    const std::vector<BlendShape>& BlendShapes() const { return blendShapes; }
+    // -1 for a name it does not have.
+    int BlendShapeIndex(std::string_view name) const;
+    // Adds a frame to the shape of that name, made if need be. Throws if the weight is not above the shape's last
+    // frame's, or a list's length is neither the vertex count nor (for normals and tangents) 0.
+    void AddBlendShapeFrame(std::string_view name, BlendShapeFrame frame);
+    void ClearBlendShapes();
+
+    // Of the positions; kept until the next RecalculateBounds or SetBounds.
+    const Bounds& GetBounds() const { return bounds; }
+    void SetBounds(const Bounds& box) { bounds = box; }
+    void RecalculateBounds();
+
+    // Changes with every edit, so that what is derived from the mesh (the device's copy) knows when to renew itself.
+    std::uint32_t Version() const { return version; }
+    Gl::MeshBuffers& DeviceBuffers() const;
+
+protected:
+    void OnUnload() override;
+
+private:
+    struct SubMesh {
+        std::vector<std::uint32_t> indices;
+    };
+
+    template <class T>
+    void SetStream(std::vector<T>& stream, std::vector<T> values, std::string_view streamName);
+    void Changed();
+
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector4> tangents;
+    std::vector<Vector2> uv;
+    std::vector<Vector2> uv2;
+    std::vector<Color32> colors;
+    std::vector<BoneWeight> boneWeights;
+    std::vector<Matrix4> bindPoses;
+    std::vector<SubMesh> subMeshes;
+    std::vector<BlendShape> blendShapes;
+    Bounds bounds;
+    std::uint32_t version = 0;
+    mutable std::unique_ptr<Gl::MeshBuffers> buffers;
+};
+
+} // namespace Engine

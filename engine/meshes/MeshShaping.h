@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class Mesh;
+struct BlendShape;
+
+// The vertex data that blend shapes and bones change.
+struct ShapedVertices {
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;
+    std::vector<Vector4> tangents;
+};
+
+// How much of each frame of the shape a weight (0 to 100) gives: a blend of the two frames around it, the first fading
+// in from nothing below it, the last two carried on beyond the last.
+void AddFrameShares(const BlendShape& shape, float weight, std::vector<std::pair<int, float>>& shares);
+
+// The mesh with its blend shapes at those weights (one for each shape; missing ones are 0).
+ShapedVertices ApplyBlendShapes(const Mesh& mesh, std::span<const float> weights);
+bool AnyShapeWeighs(std::span<const float> weights);
+
+// Bends the vertices by the skin matrices, as the device does.
+void ApplySkin(const Mesh& mesh, std::span<const Matrix4> skinMatrices, ShapedVertices& vertices);
+
+} // namespace Engine

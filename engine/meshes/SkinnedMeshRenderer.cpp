@@ -1,0 +1,184 @@
+#include "engine/meshes/SkinnedMeshRenderer.h"
+
+#include "engine/base/Fault.h"
+#include "engine/base/Fields.h"
+#include "engine/graphics/Camera.h"
+#include "engine/meshes/Mesh.h"
+#include "engine/meshes/MeshShaping.h"
+#include "engine/scene/Transform.h"
+
+#include <map>
+
+namespace Engine {
+namespace {
+
+// Every object at or below the root by name, the first in depth-first order winning.
+void MapByName(const GameObject& object, std::map<std::string_view, Transform*, std::less<>>& byName)
+{
+    byName.try_emplace(object.Name(), object.GetTransform().Get());
+    for (const auto& child : object.ChildList())
+        MapByName(*child, byName);
+}
+
+} // namespace
+
+ENGINE_COMPONENT(SkinnedMeshRenderer, "SkinnedMeshRenderer");
+
+void SkinnedMeshRenderer::ListFields(Fields& fields)
+{
+    Renderer::ListFields(fields);
+    FIELDS(fields, mesh, rootBone);
+    fields("bones", boneNames);
+    FIELDS(fields, blendShapeWeights, localBounds, updateWhenOffscreen);
+}
+
+void SkinnedMeshRenderer::SetSharedMesh(Asset<Mesh> newMesh)
+{
+    std::vector<float> weights(newMesh ? static_cast<std::size_t>(newMesh->BlendShapeCount()) : 0);
+    if (mesh && newMesh) {
+        for (std::size_t shape = 0; shape < weights.size(); ++shape)
+            weights[shape] = GetBlendShapeWeight(newMesh->BlendShapes()[shape].name);
+    }
+    mesh = std::move(newMesh);
+    blendShapeWeights = std::move(weights);
+}
+
+void SkinnedMeshRenderer::SetBones(std::vector<Ref<Transform>> newBones)
+{
+    bones = std::move(newBones);
+    boneNames.clear();
+    for (const Ref<Transform>& bone : bones)
+        boneNames.push_back(bone ? bone->Name() : std::string());
+}
+
+std::vector<std::string> SkinnedMeshRenderer::BindBones(const Transform& searchRoot, std::span<const std::string> names)
+{
+    std::map<std::string_view, Transform*, std::less<>> byName;
+    MapByName(*searchRoot.GetGameObject(), byName);
+
+    std::vector<std::string> missing;
+    bones.clear();
+    for (const std::string& name : names) {
+        const auto found = byName.find(name);
+        bones.emplace_back(found != byName.end() ? found->second : nullptr);
+        if (found == byName.end())
+            missing.push_back(name);
+    }
+    boneNames.assign(names.begin(), names.end());
+    return missing;
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const
+{
+    return index >= 0 && std::cmp_less(index, blendShapeWeights.size())
+               ? blendShapeWeights[static_cast<std::size_t>(index)]
+               : 0;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight)
+{
+    if (!mesh || index < 0 || index >= mesh->BlendShapeCount())
+        return;
+    blendShapeWeights.resize(static_cast<std::size_t>(mesh->BlendShapeCount()));
+    blendShapeWeights[static_cast<std::size_t>(index)] = weight;
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(std::string_view name) const
+{
+    return mesh ? GetBlendShapeWeight(mesh->BlendShapeIndex(name)) : 0;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weight)
+{
+    if (mesh)
+        SetBlendShapeWeight(mesh->BlendShapeIndex(name), weight);
+}
+
+std::span<const Matrix4> SkinnedMeshRenderer::SkinMatrices() const
+{
+    skinMatrices.resize(bones.size());
+    const std::vector<Matrix4>* bindPoses = mesh ? &mesh->BindPoses() : nullptr;
+    const Matrix4 worldToLocal = GetTransform()->WorldToLocal();
+    for (std::size_t index = 0; index < bones.size(); ++index) {
+        const Matrix4 bindPose = bindPoses && index < bindPoses->size() ? (*bindPoses)[index] : Matrix4(1.0f);
+        // An empty slot leaves its vertices as they were bound.
+        skinMatrices[index] = bones[index] ? worldToLocal * bones[index]->LocalToWorld() * bindPose : Matrix4(1.0f);
+    }
+    return skinMatrices;
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& into) const
+{
+    if (!mesh) {
+        into.SetVertices({});
+        into.SetSubMeshCount(0);
+        return;
+    }
+    ShapedVertices shaped = ApplyBlendShapes(*mesh, blendShapeWeights);
+    if (!bones.empty())
+        ApplySkin(*mesh, SkinMatrices(), shaped);
+
+    into.SetVertices(std::move(shaped.positions));
+    into.SetNormals(std::move(shaped.normals));
+    into.SetTangents(std::move(shaped.tangents));
+    into.SetUv(mesh->Uv());
+    into.SetUv2(mesh->Uv2());
+    into.SetColors(mesh->Colors());
+    into.SetSubMeshCount(mesh->SubMeshCount());
+    for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh)
+        into.SetTriangles(mesh->Triangles(subMesh), subMesh);
+    into.RecalculateBounds();
+}
+
+void SkinnedMeshRenderer::RecalculateBounds()
+{
+    if (!mesh) {
+        localBounds = {};
+        return;
+    }
+    const Asset<Mesh> baked = Mesh::Create();
+    BakeMesh(*baked);
+    const Transform& space = rootBone ? *rootBone : *GetTransform();
+    localBounds = baked->GetBounds().Transformed(space.WorldToLocal() * GetTransform()->LocalToWorld());
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const
+{
+    const Transform& space = rootBone ? *rootBone : *GetTransform();
+    return localBounds.Transformed(space.LocalToWorld());
+}
+
+bool SkinnedMeshRenderer::IsSeenBy(const Camera* camera) const
+{
+    return mesh && Renderer::IsSeenBy(camera);
+}
+
+void SkinnedMeshRenderer::Draw(DrawList& /*list*/)
+{
+    NotBuilt("drawing skinned meshes");
+}
+
+void SkinnedMeshRenderer::OnCreate()
+{
+    Renderer::OnCreate();
+    if (bones.empty() && !boneNames.empty())
+        BindBoneNames();
+}
+
+void SkinnedMeshRenderer::OnEnable()
+{
+    Renderer::OnEnable();
+}
+
+void SkinnedMeshRenderer::OnDisable()
+{
+    Renderer::OnDisable();
+}
+
+void SkinnedMeshRenderer::BindBoneNames()
+{
+    const std::vector<std::string> names = boneNames;
+    BindBones(rootBone ? *rootBone : *GetTransform(), names);
+}
+
+} // namespace Engine

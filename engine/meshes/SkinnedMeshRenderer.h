@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/graphics/Renderer.h"
+#include "engine/meshes/Bounds.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Mesh;
+class Transform;
+
+// Draws a mesh that bones bend, and that blend shapes change. Bone i moves the vertices whose weights name it, by its
+// world placement against the mesh's bind pose i; the device does the bending.
+//
+// Bones are transforms, held once they are bound, so they keep working wherever they are moved in the hierarchy. A
+// scene names them ("bones", relative to no object: each is searched depth first under the root bone, itself first).
+class SkinnedMeshRenderer : public Renderer {
+public:
+    void ListFields(Fields& fields) override;
+
+    const Asset<Mesh>& SharedMesh() const { return mesh; }
+    // Keeps the blend-shape weights of the names the new mesh also has.
+    void SetSharedMesh(Asset<Mesh> newMesh);
+
+    const std::vector<Ref<Transform>>& Bones() const { return bones; }
+    void SetBones(std::vector<Ref<Transform>> newBones);
+    // Finds each name, depth first, among `searchRoot` and its descendants, active or not. A name that is not found
+    // leaves an empty slot; the names not found are returned.
+    std::vector<std::string> BindBones(const Transform& searchRoot, std::span<const std::string> names);
+    const std::vector<std::string>& BoneNames() const { return boneNames; }
+
+    // The bone whose placement the bounds follow; none is the renderer's own object.
+    const Ref<Transform>& RootBone() const { return rootBone; }
+    void SetRootBone(Ref<Transform> bone) { rootBone = std::move(bone); }
+
+    // Weights run from 0 to 100 (a frame's weight); an unknown index or name reads 0 and is ignored when set.
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight);
+    float GetBlendShapeWeight(std::string_view name) const;
+    void SetBlendShapeWeight(std::string_view name, float weight);
+
+    // Writes the mesh as it is drawn now, bent and shaped, in the space of the renderer's object, into `into`, which
+    // gets the positions, normals, tangents, texture coordinates, colours and triangles; no weights or shapes.
+    void BakeMesh(Mesh& into) const;
+
+    // In the root bone's space; follows it. RecalculateBounds takes them from the mesh as it is bent now.
+    const Bounds& LocalBounds() const { return localBounds; }
+    void SetLocalBounds(const Bounds& bounds) { localBounds = bounds; }
+    void RecalculateBounds();
+    Bounds WorldBounds() const;
+
+    // Whether it keeps bending its mesh when no camera sees it; when it does not, it is culled by its bounds.
+    bool UpdatesWhenOffscreen() const { return updateWhenOffscreen; }
+    void SetUpdateWhenOffscreen(bool updates) { updateWhenOffscreen = updates; }
+
+    // From each bone's bind space to the renderer's object, for the device.
+    std::span<const Matrix4> SkinMatrices() const;
+
+    bool IsSeenBy(const Camera* camera) const override;
+    void Draw(DrawList& list) override;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void BindBoneNames();
+
+    Asset<Mesh> mesh;
+    std::vector<std::string> boneNames;
+    std::vector<Ref<Transform>> bones;
+    Ref<Transform> rootBone;
+    std::vector<float> blendShapeWeights;
+    Bounds localBounds;
+    bool updateWhenOffscreen = false;
+    mutable std::vector<Matrix4> skinMatrices;
+};
+
+} // namespace Engine
