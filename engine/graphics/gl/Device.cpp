@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 
 namespace Engine::Gl {
 namespace {
@@ -186,6 +187,16 @@ void Device::Present(Surface& picture, const PixelRect& area)
 void Device::Finish()
 {
     glFinish();
+}
+
+bool Device::Compiles(const Shader& shader)
+{
+    try {
+        ProgramFor(shader, false);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport)

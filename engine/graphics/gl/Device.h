@@ -21,6 +21,8 @@ public:
     void Present(Surface& picture, const PixelRect& area);
     // Waits until all that was submitted has been drawn.
     void Finish();
+    // Whether the shader compiles for this device.
+    bool Compiles(const Shader& shader);
 
 private:
     Device();

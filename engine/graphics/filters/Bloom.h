@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/base/EnumNames.h"
+#include "engine/graphics/filters/ImageEffect.h"
+
+namespace Engine {
+
+// What bright parts shed over their neighbours: the light above `threshold`, softened and added back `intensity` times.
+class BloomBase : public ImageEffect {
+public:
+    float Threshold() const { return threshold; }
+    void SetThreshold(float value) { threshold = value; }
+    float Intensity() const { return intensity; }
+    void SetIntensity(float value) { intensity = value; }
+
+    void Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination) override;
+
+protected:
+    BloomBase(float threshold, float intensity) : threshold(threshold), intensity(intensity) {}
+
+    std::vector<std::string_view> ShaderNames() const override;
+    // How many times smaller than the picture the glow is made, and how it is softened there.
+    virtual int Reduction() const = 0;
+    virtual float Spread() const = 0;
+    virtual int Rounds() const = 0;
+
+    float threshold;
+    float intensity;
+};
+
+// The full bloom, made at a quarter of the picture's size.
+class Bloom : public BloomBase {
+public:
+    Bloom() : BloomBase(0.5f, 0.5f) {}
+
+    // Pixels of the reduced picture between the taps of the blur.
+    float BlurSpread() const { return blurSpread; }
+    void SetBlurSpread(float value) { blurSpread = value; }
+    int BlurIterations() const { return blurIterations; }
+    void SetBlurIterations(int value) { blurIterations = value; }
+
+    void ListFields(Fields& fields) override;
+
+protected:
+    int Reduction() const override;
+    float Spread() const override { return blurSpread; }
+    int Rounds() const override;
+
+private:
+    float blurSpread = 2.5f;
+    int blurIterations = 2;
+};
+
+// A cheaper bloom for slow devices: fewer rounds, made at half or a quarter of the picture's size.
+class BloomOptimized : public BloomBase {
+public:
+    enum class Resolution { Low, High };
+
+    BloomOptimized() : BloomBase(0.25f, 0.75f) {}
+
+    // Four pixels of the picture between the taps of the blur, whatever the resolution.
+    float BlurSize() const { return blurSize; }
+    void SetBlurSize(float value) { blurSize = value; }
+    int BlurIterations() const { return blurIterations; }
+    void SetBlurIterations(int value) { blurIterations = value; }
+    Resolution GetResolution() const { return resolution; }
+    void SetResolution(Resolution value) { resolution = value; }
+
+    void ListFields(Fields& fields) override;
+
+protected:
+    int Reduction() const override;
+    float Spread() const override;
+    int Rounds() const override;
+
+private:
+    float blurSize = 1;
+    int blurIterations = 1;
+    Resolution resolution = Resolution::Low;
+};
+
+EnumNames NamesOf(BloomOptimized::Resolution);
+
+} // namespace Engine
