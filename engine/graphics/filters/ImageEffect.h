@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/filters/ImageFilter.h"
 
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "engine/graphics/particles/Emitter.h"
 
+#include "engine/base/EvenKeys.h"
 #include "engine/base/Fields.h"
 #include "engine/base/PerRun.h"
 
@@ -22,11 +23,7 @@ PerRun<std::mt19937> seeds;
 template <class T>
 T OverLife(const std::vector<T>& keys, const Particle& particle, T fallback)
 {
-    if (keys.empty())
-        return fallback;
-    const float place = Clamp01(particle.age / particle.lifetime) * static_cast<float>(keys.size() - 1);
-    const auto index = static_cast<std::size_t>(place);
-    return Lerp(keys[index], keys[std::min(index + 1, keys.size() - 1)], place - static_cast<float>(index));
+    return AlongKeys(keys, particle.age / particle.lifetime, fallback);
 }
 
 } // namespace

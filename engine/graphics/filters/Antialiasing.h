@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/EnumNames.h"
+#include "engine/graphics/filters/ImageEffect.h"
+
+namespace Engine {
+
+// Smooths the stairs along edges after the picture is drawn.
+class Antialiasing : public ImageEffect {
+public:
+    // The first four follow the edge's direction, each tuned as its name says; the fifth blurs across the edge's
+    // normal; the last blends four samples between the pixels wherever an edge is found. Scenes keep the numbers.
+    enum class Mode {
+        FastLight = 0,
+        FastConsole = 1,
+        FastPresetA = 2,
+        FastPresetB = 3,
+        NormalFilter = 4,
+        SuperSample = 5
+    };
+
+    Mode GetMode() const { return mode; }
+    void SetMode(Mode value) { mode = value; }
+
+    void ListFields(Fields& fields) override;
+    void Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination) override;
+
+protected:
+    std::vector<std::string_view> ShaderNames() const override;
+
+private:
+    Mode mode = Mode::FastPresetB;
+};
+
+EnumNames NamesOf(Antialiasing::Mode);
+
+} // namespace Engine

@@ -1,0 +1,101 @@
+#include "engine/graphics/filters/Antialiasing.h"
+#include "engine/graphics/filters/ColorCorrectionCurves.h"
+#include "engine/graphics/filters/ContrastEnhance.h"
+#include "engine/graphics/filters/Tonemapping.h"
+#include "engine/scene/Transform.h"
+#include "tests/engine/graphics/filters/FilterTest.h"
+
+namespace Engine::Testing {
+namespace {
+
+using ColorFiltersTest = FilterTest;
+
+TEST_F(ColorFiltersTest, CurvesBendEachChannelAfterTheSaturation)
+{
+    struct Case {
+        std::vector<float> red, green, blue;
+        float saturation;
+        Color seen;
+    };
+    const Case cases[] = {
+        {{0, 1}, {0, 1}, {0, 1}, 1, {1, 0, 0.5f}},
+        {{1, 0}, {1, 0}, {0, 0.25f, 1}, 1, {0, 1, 0.25f}},
+        {{0, 1}, {0, 1}, {0, 1}, 0, Color::Gray(0.299f + 0.114f * 0.5f)},
+        {{}, {0, 0}, {1}, 1, {1, 0, 1}},
+    };
+    AddBox(canvas, {0, 0, 320, 180}, {1, 0, 0.5f});
+    const auto curves = AddFilter<ColorCorrectionCurves>();
+    for (const Case& test : cases) {
+        curves->SetRedChannel(test.red);
+        curves->SetGreenChannel(test.green);
+        curves->SetBlueChannel(test.blue);
+        curves->SetSaturation(test.saturation);
+        Draw();
+        EXPECT_TRUE(Shows(160, 90, test.seen)) << &test - cases;
+    }
+}
+
+TEST_F(ColorFiltersTest, TonemappingFlattensTheLightTowardsWhite)
+{
+    struct Case {
+        Tonemapping::Curve curve;
+        float exposure;
+        float seen;
+    };
+    const Case cases[] = {
+        {Tonemapping::Curve::Photographic, 1, 1 - std::exp(-0.5f)},
+        {Tonemapping::Curve::Reinhard, 1, 1 / 3.0f},
+        {Tonemapping::Curve::Filmic, 4, 1},
+    };
+    AddBox(canvas, {0, 0, 320, 180}, Color::Gray(0.5f));
+    const auto tonemapping = AddFilter<Tonemapping>();
+    for (const Case& test : cases) {
+        tonemapping->SetCurve(test.curve);
+        tonemapping->SetExposure(test.exposure);
+        Draw();
+        EXPECT_TRUE(Shows(160, 90, Color::Gray(test.seen))) << NameOf(test.curve);
+    }
+}
+
+TEST_F(ColorFiltersTest, ContrastEnhanceSharpensEdgesAboveItsThreshold)
+{
+    camera->SetBackgroundColor(Color::Gray(0.3f));
+    AddBox(canvas, {0, 0, 160, 180}, Color::Gray(0.6f));
+    const auto contrast = AddFilter<ContrastEnhance>();
+    contrast->SetIntensity(1);
+    Draw();
+    EXPECT_GT(PixelAt(157, 90).r, 160);
+    EXPECT_LT(PixelAt(163, 90).r, 70);
+    EXPECT_TRUE(Shows(40, 90, Color::Gray(0.6f)));
+
+    contrast->SetThreshold(0.5f);
+    Draw();
+    EXPECT_TRUE(Shows(157, 90, Color::Gray(0.6f)));
+}
+
+TEST_F(ColorFiltersTest, EveryAntialiasingModeSoftensTheStairsOfASlantedEdge)
+{
+    const auto box = AddBox(canvas, {60, -60, 200, 300}, Color::White());
+    box->GetTransform()->SetLocalRotation(glm::angleAxis(glm::radians(20.0f), Vector3(0, 0, 1)));
+    const auto softPixels = [this] {
+        Draw();
+        int count = 0;
+        for (int y = 20; y < 160; ++y) {
+            for (int x = 0; x < 320; ++x)
+                count += PixelAt(x, y).r > 30 && PixelAt(x, y).r < 225;
+        }
+        return count;
+    };
+    const int hard = softPixels();
+    const auto antialiasing = AddFilter<Antialiasing>();
+    for (const auto mode :
+         {Antialiasing::Mode::FastLight, Antialiasing::Mode::FastConsole, Antialiasing::Mode::FastPresetA,
+          Antialiasing::Mode::FastPresetB, Antialiasing::Mode::NormalFilter, Antialiasing::Mode::SuperSample}) {
+        antialiasing->SetMode(mode);
+        EXPECT_GT(softPixels(), hard + 100) << NameOf(mode);
+    }
+    EXPECT_TRUE(antialiasing->CheckResources());
+}
+
+} // namespace
+} // namespace Engine::Testing
