@@ -1,0 +1,100 @@
+#include "engine/graphics/filters/CameraMotionBlur.h"
+
+#include "engine/base/Fields.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
+#include "engine/scene/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view SmearShader = "filter/camera-smear";
+
+// `_Reproject` takes a point in the camera's present space to where the camera saw it last frame; `_View` turns the
+// picture's -1 to 1 into that space at a distance of 1 (or at any distance, for an orthographic camera, when z is 0).
+const ShaderRegistration Smear({.name = SmearShader,
+                                .properties = {"_DepthTex", "_Reproject0", "_Reproject1", "_Reproject2", "_Reproject3",
+                                               "_View", "_Planes", "_Smear"},
+                                .source = R"(
+uniform sampler2D _DepthTex;
+uniform vec4 _Reproject0;
+uniform vec4 _Reproject1;
+uniform vec4 _Reproject2;
+uniform vec4 _Reproject3;
+uniform vec4 _View;
+uniform vec4 _Planes;
+uniform vec4 _Smear;
+const int Taps = 8;
+vec4 Shade()
+{
+    float distance_ = _Planes.z;
+    if (_Planes.w > 0.5)
+        distance_ = mix(_Planes.y, _Planes.x, texture(_DepthTex, uv).r);
+    vec2 across = (uv * 2.0 - 1.0) * _View.xy * mix(1.0, distance_, _View.z);
+    vec4 then = mat4(_Reproject0, _Reproject1, _Reproject2, _Reproject3) * vec4(across, distance_, 1.0);
+    vec2 thenUv = then.w > 0.0 ? then.xy / then.w * 0.5 + 0.5 : uv;
+    vec2 velocity = (uv - thenUv) * _Smear.x;
+    float longest = _Smear.y;
+    float pixels = length(velocity * vec2(textureSize(_MainTex, 0)));
+    if (pixels > longest)
+        velocity *= longest / pixels;
+    vec4 sum = vec4(0.0);
+    for (int tap = 0; tap < Taps; ++tap)
+        sum += texture(_MainTex, uv + velocity * (float(tap) / float(Taps - 1) - 0.5));
+    return sum / float(Taps);
+}
+)"});
+
+Matrix4 CameraToWorld(const Camera& camera)
+{
+    const Transform& transform = *camera.GetTransform();
+    return glm::translate(Matrix4(1), transform.Position()) * glm::mat4_cast(transform.Rotation());
+}
+
+// What one unit of the picture's -1 to 1 spans in the camera's space, at a distance of 1 for a perspective camera.
+Color ViewSpan(const Camera& camera)
+{
+    const float halfHeight = camera.ViewHeightAt(1) / 2;
+    return {halfHeight * camera.Aspect(), halfHeight, camera.IsOrthographic() ? 0.0f : 1.0f, 0};
+}
+
+Color ColumnOf(const Matrix4& matrix, int column)
+{
+    return {matrix[column].x, matrix[column].y, matrix[column].z, matrix[column].w};
+}
+
+} // namespace
+
+ENGINE_COMPONENT(CameraMotionBlur, "CameraMotionBlur");
+
+void CameraMotionBlur::ListFields(Fields& fields)
+{
+    ImageEffect::ListFields(fields);
+    FIELDS(fields, velocityScale, maxVelocity, sceneDistance, depthTexture);
+}
+
+void CameraMotionBlur::Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination)
+{
+    const Matrix4 worldToClip = camera.WorldToClip();
+    const Matrix4 reproject = lastWorldToClip.value_or(worldToClip) * CameraToWorld(camera);
+    lastWorldToClip = worldToClip;
+
+    Material& smear = PassMaterial(SmearShader);
+    for (int column = 0; column < 4; ++column)
+        smear.SetColor(fmt::format("_Reproject{}", column), ColumnOf(reproject, column));
+    smear.SetColor("_View", ViewSpan(camera));
+    smear.SetColor("_Planes", {camera.NearClip(), camera.FarClip(), sceneDistance, depthTexture ? 1.0f : 0.0f});
+    smear.SetColor("_Smear", {velocityScale, maxVelocity, 0, 0});
+    smear.SetTexture("_DepthTex", depthTexture);
+    Pass(source, destination, SmearShader);
+}
+
+std::vector<std::string_view> CameraMotionBlur::ShaderNames() const
+{
+    return {SmearShader};
+}
+
+} // namespace Engine

@@ -1,0 +1,80 @@
+#include "engine/graphics/filters/GradientFog.h"
+
+#include "engine/base/EvenKeys.h"
+#include "engine/base/Fields.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Shader.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view FogShader = "filter/gradient-fog";
+constexpr int RampWidth = 256;
+
+// The fog is laid over the picture as one picture over another: the ramp's colours come multiplied by their alpha.
+const ShaderRegistration
+    Fog({.name = FogShader, .properties = {"_RampTex", "_DepthTex", "_Planes", "_Range"}, .source = R"(
+uniform sampler2D _RampTex;
+uniform sampler2D _DepthTex;
+uniform vec4 _Planes;
+uniform vec4 _Range;
+vec4 Shade()
+{
+    vec4 picture = texture(_MainTex, uv);
+    float distance_ = mix(_Range.x, _Range.y, uv.y);
+    if (_Planes.z > 0.5)
+        distance_ = mix(_Planes.y, _Planes.x, texture(_DepthTex, uv).r);
+    float place = clamp((distance_ - _Range.x) / max(_Range.y - _Range.x, 0.0001), 0.0, 1.0);
+    vec4 fog = texelFetch(_RampTex, ivec2(int(round(place * 255.0)), 0), 0);
+    return picture * (1.0 - fog.a) + fog;
+}
+)"});
+
+} // namespace
+
+ENGINE_COMPONENT(GradientFog, "GradientFog");
+
+GradientFog::GradientFog() : material(Material::Create(std::string(FogShader))) {}
+
+void GradientFog::SetGradient(std::vector<Color> colors)
+{
+    gradient = std::move(colors);
+    ramp = {};
+}
+
+void GradientFog::SetDistances(float start, float end)
+{
+    startDistance = start;
+    endDistance = end;
+}
+
+void GradientFog::ListFields(Fields& fields)
+{
+    ImageFilter::ListFields(fields);
+    FIELDS(fields, gradient, startDistance, endDistance, depthTexture);
+}
+
+void GradientFog::Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination)
+{
+    if (!ramp)
+        ramp = MakeRamp();
+    material->SetTexture("_RampTex", ramp);
+    material->SetTexture("_DepthTex", depthTexture);
+    material->SetColor("_Planes", {camera.NearClip(), camera.FarClip(), depthTexture ? 1.0f : 0.0f, 0});
+    material->SetColor("_Range", {startDistance, endDistance, 0, 0});
+    Graphics::Blit(&source, destination, material.Get());
+}
+
+Asset<Texture> GradientFog::MakeRamp() const
+{
+    Bitmap row(RampWidth, 1);
+    for (int x = 0; x < RampWidth; ++x)
+        row.At(x, 0) = Color32::From(AlongKeys(gradient, static_cast<float>(x) / (RampWidth - 1), Color::Clear()));
+    return Texture::FromPixels(std::move(row));
+}
+
+} // namespace Engine
