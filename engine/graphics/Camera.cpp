@@ -49,7 +49,43 @@ void Camera::ListFields(Fields& fields)
     Component::ListFields(fields);
     fields("clear", clearMode);
     FIELDS(fields, background, cullingMask, depth, orthographic, orthographicSize, fieldOfView, nearClip, farClip,
-           viewport, targetTexture);
+           viewport, targetTexture, depthTexture);
+}
+
+void Camera::SetTargetBuffers(Asset<RenderTexture> color, Asset<RenderTexture> newDepth)
+{
+    targetTexture = std::move(color);
+    depthTexture = std::move(newDepth);
+}
+
+Matrix4 Camera::CullingMatrix() const
+{
+    return cullingMatrix.value_or(WorldToClip());
+}
+
+void Camera::SetReplacementShader(const Shader* shader, std::string tag)
+{
+    replacementShader = shader;
+    replacementTag = std::move(tag);
+}
+
+void Camera::CopyFrom(const Camera& other)
+{
+    clearMode = other.clearMode;
+    background = other.background;
+    cullingMask = other.cullingMask;
+    depth = other.depth;
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    fieldOfView = other.fieldOfView;
+    nearClip = other.nearClip;
+    farClip = other.farClip;
+    viewport = other.viewport;
+    targetTexture = other.targetTexture;
+    depthTexture = other.depthTexture;
+    cullingMatrix = other.cullingMatrix;
+    replacementShader = other.replacementShader;
+    replacementTag = other.replacementTag;
 }
 
 bool Camera::SeesLayer(int layer) const
@@ -120,6 +156,18 @@ Ray Camera::ScreenPointToRay(Vector2 screenPoint) const
 void Camera::Render() const
 {
     Graphics::RenderCamera(*this);
+}
+
+void Camera::RenderWithShader(const Shader& shader, std::string tag)
+{
+    const Shader* formerShader = replacementShader;
+    std::string formerTag = std::exchange(replacementTag, std::move(tag));
+    replacementShader = &shader;
+    const ScopeExit restore([&] {
+        replacementShader = formerShader;
+        replacementTag = std::move(formerTag);
+    });
+    Render();
 }
 
 void Camera::OnEnable()

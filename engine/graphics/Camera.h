@@ -4,11 +4,16 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+#include <string>
+
 namespace Engine {
 
 // What a camera wipes before it draws.
 enum class ClearMode { SolidColor, Depth, Nothing };
 EnumNames NamesOf(ClearMode);
+
+struct Shader;
 
 struct Ray {
     Vector3 origin{};
@@ -56,6 +61,25 @@ public:
     // None: the screen.
     const Asset<RenderTexture>& TargetTexture() const { return targetTexture; }
     void SetTargetTexture(Asset<RenderTexture> texture) { targetTexture = std::move(texture); }
+    // A texture of the format Depth, of the target's size, that keeps the depth of what the camera drew; none: the
+    // depth is the camera's own and is lost. Meshes hide one another by depth either way.
+    const Asset<RenderTexture>& DepthTexture() const { return depthTexture; }
+    void SetTargetBuffers(Asset<RenderTexture> color, Asset<RenderTexture> depth);
+
+    // From the world to the clip space by which it leaves out what lies outside its view; normally WorldToClip().
+    Matrix4 CullingMatrix() const;
+    void SetCullingMatrix(const Matrix4& matrix) { cullingMatrix = matrix; }
+    void ResetCullingMatrix() { cullingMatrix.reset(); }
+
+    // Draws in place of every material's shader one whose `tag` has the same value (all of them with no tag), and
+    // leaves out what has none.
+    void SetReplacementShader(const Shader* shader, std::string tag);
+    void ResetReplacementShader() { SetReplacementShader(nullptr, {}); }
+    const Shader* ReplacementShader() const { return replacementShader; }
+    const std::string& ReplacementTag() const { return replacementTag; }
+
+    // Takes over every setting of the other camera (but not its place, which is its object's).
+    void CopyFrom(const Camera& other);
 
     Rect ViewportInPixels() const;
     float Aspect() const;
@@ -72,6 +96,8 @@ public:
 
     // Draws now, enabled or not.
     void Render() const;
+    // Draws now with the replacement shader, as SetReplacementShader says, and then as before.
+    void RenderWithShader(const Shader& shader, std::string tag);
 
 protected:
     void OnEnable() override;
@@ -91,6 +117,19 @@ private:
     float farClip = 1000;
     Rect viewport = {0, 0, 1, 1};
     Asset<RenderTexture> targetTexture;
+    Asset<RenderTexture> depthTexture;
+    std::optional<Matrix4> cullingMatrix;
+    const Shader* replacementShader = nullptr;
+    std::string replacementTag;
+};
+
+// A component on a camera's object that this implements hears before the camera draws, wherever it draws from.
+class CameraListener {
+public:
+    virtual void OnPreRender(const Camera& camera) = 0;
+
+protected:
+    ~CameraListener() = default;
 };
 
 } // namespace Engine

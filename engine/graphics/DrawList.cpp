@@ -1,5 +1,7 @@
 #include "engine/graphics/DrawList.h"
 
+#include "engine/graphics/Shader.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -20,6 +22,53 @@ void DrawList::Begin(const Matrix4& newWorldToClip, const PixelRect& newViewport
     isStale = false;
     vertices.clear();
     batches.clear();
+    eye = Vector3(0);
+    replacement = nullptr;
+    replacementTag = {};
+    meshes.clear();
+    bones.clear();
+    lights.clear();
+}
+
+void DrawList::SetView(Vector3 newEye, Vector2 newClipPlanes, const Shader* newReplacement,
+                       std::string_view newReplacementTag)
+{
+    eye = newEye;
+    clipPlanes = newClipPlanes;
+    replacement = newReplacement;
+    replacementTag = newReplacementTag;
+}
+
+const Shader* DrawList::ShaderFor(const Shader& own) const
+{
+    if (!replacement)
+        return &own;
+    if (replacementTag.empty())
+        return replacement;
+    const std::string_view wanted = replacement->Tag(replacementTag);
+    return !wanted.empty() && own.Tag(replacementTag) == wanted ? replacement : nullptr;
+}
+
+MeshDraw& DrawList::AddMesh(const MeshDraw& draw)
+{
+    batches.push_back({.first = 0, .count = 0, .hasOpaqueColors = false, .mesh = static_cast<int>(meshes.size())});
+    return meshes.emplace_back(draw);
+}
+
+int DrawList::AddBones(std::span<const Matrix4> skinMatrices)
+{
+    const auto first = static_cast<int>(bones.size());
+    bones.insert(bones.end(), skinMatrices.begin(), skinMatrices.end());
+    return first;
+}
+
+int DrawList::AddLights(const MeshLights& meshLights)
+{
+    const auto found = std::ranges::find(lights, meshLights);
+    if (found != lights.end())
+        return static_cast<int>(found - lights.begin());
+    lights.push_back(meshLights);
+    return static_cast<int>(lights.size()) - 1;
 }
 
 void DrawList::Add(std::span<const Vertex> triangles, const Matrix4& localToWorld, const DrawState& state)
@@ -33,7 +82,7 @@ void DrawList::AddProjected(std::span<const Vertex> triangles, const Matrix4& lo
     triangles = triangles.first(triangles.size() - triangles.size() % 3);
     if (triangles.empty())
         return;
-    if (batches.empty() || batches.back().state != state)
+    if (batches.empty() || batches.back().state != state || batches.back().mesh >= 0)
         batches.push_back({.state = state, .first = static_cast<int>(vertices.size())});
 
     Batch& batch = batches.back();

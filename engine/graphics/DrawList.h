@@ -2,13 +2,20 @@
 
 #include "engine/graphics/Vertex.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace Engine {
 
 class Material;
 class Texture;
+struct Shader;
+
+namespace Gl {
+class MeshBuffers;
+}
 
 // A rectangle of whole pixels, counted from the bottom left corner of what is drawn into.
 struct PixelRect {
@@ -37,8 +44,56 @@ struct DrawState {
     // The number of stencil masks that are open around the triangles.
     std::uint8_t maskDepth = 0;
     MaskRole maskRole = MaskRole::Content;
+    // Whether the triangles hide behind the meshes drawn before them (without hiding anything themselves).
+    bool testsDepth = false;
 
     bool operator==(const DrawState&) const = default;
+};
+
+// What a pass of a mesh draws.
+enum class MeshPass : std::uint8_t {
+    Surface,
+    // The inverted hull: the back faces, pushed out along the normals.
+    Outline,
+    // Flattened onto the ground along the light, in the shadow's colour.
+    GroundShadow,
+    // The receiver again, with a projector's picture laid on it.
+    Projection,
+};
+
+// The lights that shine on one mesh.
+struct MeshLights {
+    static constexpr int MaxPointLights = 4;
+
+    // Towards the light, and its colour times its intensity; black without a directional light.
+    Vector3 direction{0, 1, 0};
+    Color color = Color::Black();
+    int pointCount = 0;
+    // Position and range; colour times intensity.
+    std::array<Vector4, MaxPointLights> points{};
+    std::array<Color, MaxPointLights> pointColors{};
+
+    bool operator==(const MeshLights&) const = default;
+};
+
+// One sub-mesh in one pass.
+struct MeshDraw {
+    const Gl::MeshBuffers* buffers = nullptr;
+    // Positions and normals of the renderer's own, where blend shapes change them; 0: the mesh's.
+    unsigned shapeBuffer = 0;
+    int subMesh = 0;
+    const Material* material = nullptr;
+    // The shader to draw with in place of the material's (in a replacement pass).
+    const Shader* shader = nullptr;
+    MeshPass pass = MeshPass::Surface;
+    Matrix4 localToWorld{1.0f};
+    // Skin matrices in DrawList::Bones(); none: not skinned.
+    int firstBone = 0;
+    int boneCount = 0;
+    int lights = 0;
+    // GroundShadow: the flattening in world space. Projection: from the world to the projector's clip space.
+    Matrix4 projection{1.0f};
+    Color shadowColor = Color::Clear();
 };
 
 // The triangles that one camera sees, back to front, ready for the device. It keeps no texture or material alive.
@@ -58,6 +113,8 @@ public:
         int first = 0;
         int count = 0;
         bool hasOpaqueColors = true;
+        // Into Meshes(), for a batch that draws a mesh in place of vertices.
+        int mesh = -1;
     };
 
     // Empties the list for a new view.
@@ -66,6 +123,25 @@ public:
     void Add(std::span<const Vertex> triangles, const Matrix4& localToWorld, const DrawState& state);
     void AddProjected(std::span<const Vertex> triangles, const Matrix4& localToClip, const DrawState& state,
                       Color32 tint);
+
+    // From the camera's position; and, in a replacement pass, the shader that draws in place of each material's.
+    void SetView(Vector3 eye, Vector2 clipPlanes, const Shader* replacement, std::string_view replacementTag);
+    Vector3 Eye() const { return eye; }
+    // The camera's near and far distances.
+    Vector2 ClipPlanes() const { return clipPlanes; }
+    // The shader that draws a material's meshes: its own, or the replacement if its tag matches, or none.
+    const Shader* ShaderFor(const Shader& own) const;
+
+    bool IsReplacing() const { return replacement != nullptr; }
+
+    MeshDraw& AddMesh(const MeshDraw& draw);
+    // The index to give MeshDraw::firstBone.
+    int AddBones(std::span<const Matrix4> skinMatrices);
+    // The index to give MeshDraw::lights; the same lights share one.
+    int AddLights(const MeshLights& meshLights);
+    std::span<const MeshDraw> Meshes() const { return meshes; }
+    std::span<const Matrix4> Bones() const { return bones; }
+    std::span<const MeshLights> Lights() const { return lights; }
 
     // Says that a texture has changed under triangles that were already added, so that all must be added again.
     void MarkStale() { isStale = true; }
@@ -82,6 +158,13 @@ private:
     bool isStale = false;
     std::vector<ClipVertex> vertices;
     std::vector<Batch> batches;
+    Vector3 eye{0};
+    Vector2 clipPlanes{0.3f, 1000};
+    const Shader* replacement = nullptr;
+    std::string_view replacementTag;
+    std::vector<MeshDraw> meshes;
+    std::vector<Matrix4> bones;
+    std::vector<MeshLights> lights;
 };
 
 } // namespace Engine

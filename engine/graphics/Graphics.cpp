@@ -9,6 +9,8 @@
 #include "engine/graphics/filters/ImageFilter.h"
 #include "engine/graphics/filters/TemporaryTexture.h"
 #include "engine/graphics/gl/Device.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -52,6 +54,8 @@ void BeginView(const Camera* camera, DrawList& list, std::optional<PixelRect> vi
 {
     if (camera) {
         list.Begin(camera->WorldToClip(), viewport.value_or(ToPixels(camera->ViewportInPixels())));
+        list.SetView(camera->GetTransform()->Position(), {camera->NearClip(), camera->FarClip()},
+                     camera->ReplacementShader(), camera->ReplacementTag());
     } else {
         const Vector2 size = Screen::Size();
         list.Begin(glm::orthoLH(0.0f, size.x, 0.0f, size.y, -OverlayDepthRange, OverlayDepthRange),
@@ -99,6 +103,23 @@ void DrawFiltered(const Camera& camera, const std::vector<Ref<ImageFilter>>& cha
     BlitArea(source, WholeTexture, target, area);
 }
 
+// The camera's depth texture, if it has one that fits the target.
+Gl::Surface* DepthSurfaceOf(const Camera& camera, const RenderTexture& target)
+{
+    const RenderTexture* depth = camera.DepthTexture().Get();
+    if (!depth || depth->Format() != RenderTextureFormat::Depth || depth->Size() != target.Size())
+        return nullptr;
+    return &depth->DeviceSurface();
+}
+
+void TellListeners(const Camera& camera)
+{
+    for (const auto& component : camera.GetGameObject()->ComponentList()) {
+        if (auto* listener = dynamic_cast<CameraListener*>(component.get()); listener && component->IsEnabled())
+            RunGuarded("preparing a camera", [&] { listener->OnPreRender(camera); });
+    }
+}
+
 void DrawView(const Camera* camera, const RenderTexture& target)
 {
     if (camera) {
@@ -108,7 +129,7 @@ void DrawView(const Camera* camera, const RenderTexture& target)
     Collect(camera, state->list);
     if (camera && camera->GetClearMode() == ClearMode::SolidColor)
         Gl::Device::Get().Clear(target.DeviceSurface(), state->list.Viewport(), camera->BackgroundColor());
-    Gl::Device::Get().Submit(target.DeviceSurface(), state->list);
+    Gl::Device::Get().Submit(target.DeviceSurface(), state->list, camera ? DepthSurfaceOf(*camera, target) : nullptr);
 }
 
 bool ClearsWholeScreen(const Camera* camera)
@@ -138,6 +159,7 @@ void RenderFrame()
 
 void RenderCamera(const Camera& camera)
 {
+    TellListeners(camera);
     DrawView(&camera, camera.TargetTexture() ? *camera.TargetTexture() : ScreenTexture());
 }
 

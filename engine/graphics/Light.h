@@ -3,6 +3,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -36,6 +37,18 @@ public:
     // Where the light goes, in the world.
     Vector3 Direction() const;
 
+    // A directional light can throw the shadows of the renderers that cast them flat onto the ground, the plane of
+    // that world height, in a colour whose alpha is the shadow's strength.
+    bool ThrowsGroundShadows() const { return groundShadows; }
+    void SetGroundShadows(bool throws) { groundShadows = throws; }
+    float GroundHeight() const { return groundHeight; }
+    void SetGroundHeight(float height) { groundHeight = height; }
+    Color GroundShadowColor() const { return groundShadowColor; }
+    void SetGroundShadowColor(Color shadowColor) { groundShadowColor = shadowColor; }
+    // What flattens a point of the world onto the ground along the light; none when the light does not come from
+    // above.
+    std::optional<Matrix4> GroundProjection() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -46,6 +59,9 @@ private:
     float intensity = 1;
     float range = 10;
     int cullingMask = AllLayers;
+    bool groundShadows = false;
+    float groundHeight = 0;
+    Color groundShadowColor = {0.1f, 0.08f, 0.12f, 0.45f};
 };
 
 } // namespace Engine

@@ -121,7 +121,8 @@ bool Material::HasProperty(std::string_view name) const
 
 float Material::GetFloat(std::string_view name) const
 {
-    return Lookup(floats, name, 0.0f);
+    const ShaderDefault* fallback = shader->DefaultOf(name);
+    return Lookup(floats, name, fallback ? fallback->x : 0.0f);
 }
 
 void Material::SetFloat(std::string_view name, float value)
@@ -141,7 +142,8 @@ void Material::SetInt(std::string_view name, int value)
 
 Color Material::GetColor(std::string_view name) const
 {
-    return Lookup(colors, name, Color::White());
+    const ShaderDefault* fallback = shader->DefaultOf(name);
+    return Lookup(colors, name, fallback ? Color{fallback->x, fallback->y, fallback->z, fallback->w} : Color::White());
 }
 
 void Material::SetColor(std::string_view name, Color value)
@@ -166,7 +168,8 @@ bool Material::HasVector(std::string_view name) const
 
 Vector4 Material::GetVector(std::string_view name) const
 {
-    return Lookup(vectors, name, Vector4(0));
+    const ShaderDefault* fallback = shader->DefaultOf(name);
+    return Lookup(vectors, name, fallback ? Vector4(fallback->x, fallback->y, fallback->z, fallback->w) : Vector4(0));
 }
 
 void Material::SetVector(std::string_view name, Vector4 value)

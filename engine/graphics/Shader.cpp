@@ -122,6 +122,12 @@ bool Shader::Alias(std::string_view name, std::string_view target)
     return true;
 }
 
+const ShaderDefault* Shader::DefaultOf(std::string_view property) const
+{
+    const auto found = std::ranges::find(defaults, property, &ShaderDefault::name);
+    return found == defaults.end() ? nullptr : &*found;
+}
+
 std::string_view Shader::Tag(std::string_view key) const
 {
     const auto found = std::ranges::find(tags, key, &std::pair<std::string_view, std::string_view>::first);

@@ -27,6 +27,15 @@ inline constexpr std::string_view Highlight = "highlight";
 inline constexpr std::string_view Depth = "depth";
 } // namespace ShaderNames
 
+// What a property reads until a material sets it; a number is the first component.
+struct ShaderDefault {
+    std::string_view name;
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 0;
+};
+
 // Which faces a mesh shader leaves out.
 enum class CullFaces { Back, Front, None };
 
@@ -39,8 +48,10 @@ enum class CullFaces { Back, Front, None };
 // which sum the lights of the renderer's layer; `#ifdef` tests the material's keywords.
 struct Shader {
     std::string_view name;
-    // Those beyond `_Color` and `_MainTex`. Until a material sets them, numbers are 0 and textures white.
+    // Those beyond `_Color` and `_MainTex`. Until a material sets them, numbers are 0, colours and textures white, and
+    // vectors 0, unless `defaults` says otherwise.
     std::vector<std::string_view> properties;
+    std::vector<ShaderDefault> defaults;
     // Gives the shader `_Backdrop`, all that was drawn before it, and `BackdropUv()`. This costs a copy of the screen.
     bool readsBackdrop = false;
     std::string_view source;
@@ -63,6 +74,7 @@ struct Shader {
 
     // The value of a tag, or empty.
     std::string_view Tag(std::string_view key) const;
+    const ShaderDefault* DefaultOf(std::string_view property) const;
 };
 
 // A constant of this type at namespace scope makes a shader known.

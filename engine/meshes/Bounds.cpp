@@ -15,6 +15,12 @@ bool Bounds::Contains(Vector3 point) const
     return offset.x <= extents.x && offset.y <= extents.y && offset.z <= extents.z;
 }
 
+bool Bounds::Intersects(const Bounds& other) const
+{
+    const Vector3 gap = glm::abs(center - other.center) - extents - other.extents;
+    return gap.x <= 0 && gap.y <= 0 && gap.z <= 0;
+}
+
 void Bounds::Encapsulate(Vector3 point)
 {
     *this = FromCorners(glm::min(Min(), point), glm::max(Max(), point));

@@ -17,6 +17,8 @@ struct Bounds {
     Vector3 Max() const { return center + extents; }
     Vector3 Size() const { return extents * 2.0f; }
     bool Contains(Vector3 point) const;
+    // Touching counts.
+    bool Intersects(const Bounds& other) const;
 
     // Grows to take in the point or the box.
     void Encapsulate(Vector3 point);

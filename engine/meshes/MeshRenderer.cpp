@@ -1,8 +1,9 @@
 #include "engine/meshes/MeshRenderer.h"
 
-#include "engine/base/Fault.h"
 #include "engine/base/Fields.h"
+#include "engine/graphics/Camera.h"
 #include "engine/meshes/Mesh.h"
+#include "engine/meshes/MeshDrawing.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -22,12 +23,16 @@ Bounds MeshRenderer::WorldBounds() const
 
 bool MeshRenderer::IsSeenBy(const Camera* camera) const
 {
-    return mesh && Renderer::IsSeenBy(camera);
+    return mesh && Renderer::IsSeenBy(camera) && CameraSees(*camera, WorldBounds());
 }
 
-void MeshRenderer::Draw(DrawList& /*list*/)
+void MeshRenderer::Draw(DrawList& list)
 {
-    NotBuilt("drawing meshes");
+    const Bounds bounds = WorldBounds();
+    SubmitMesh(list, {.renderer = *this,
+                      .mesh = *mesh,
+                      .localToWorld = GetTransform()->LocalToWorld(),
+                      .worldBounds = bounds});
 }
 
 void MeshRenderer::OnEnable()

@@ -1,9 +1,10 @@
 #include "engine/meshes/SkinnedMeshRenderer.h"
 
-#include "engine/base/Fault.h"
 #include "engine/base/Fields.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/gl/MeshBuffers.h"
 #include "engine/meshes/Mesh.h"
+#include "engine/meshes/MeshDrawing.h"
 #include "engine/meshes/MeshShaping.h"
 #include "engine/scene/Transform.h"
 
@@ -23,6 +24,9 @@ void MapByName(const GameObject& object, std::map<std::string_view, Transform*, 
 } // namespace
 
 ENGINE_COMPONENT(SkinnedMeshRenderer, "SkinnedMeshRenderer");
+
+SkinnedMeshRenderer::SkinnedMeshRenderer() = default;
+SkinnedMeshRenderer::~SkinnedMeshRenderer() = default;
 
 void SkinnedMeshRenderer::ListFields(Fields& fields)
 {
@@ -144,18 +148,44 @@ void SkinnedMeshRenderer::RecalculateBounds()
 
 Bounds SkinnedMeshRenderer::WorldBounds() const
 {
+    if (localBounds == Bounds{})
+        return mesh ? mesh->GetBounds().Transformed(GetTransform()->LocalToWorld()) : Bounds{};
     const Transform& space = rootBone ? *rootBone : *GetTransform();
     return localBounds.Transformed(space.LocalToWorld());
 }
 
 bool SkinnedMeshRenderer::IsSeenBy(const Camera* camera) const
 {
-    return mesh && Renderer::IsSeenBy(camera);
+    return mesh && Renderer::IsSeenBy(camera) && (updateWhenOffscreen || CameraSees(*camera, WorldBounds()));
 }
 
-void SkinnedMeshRenderer::Draw(DrawList& /*list*/)
+void SkinnedMeshRenderer::Draw(DrawList& list)
 {
-    NotBuilt("drawing skinned meshes");
+    const Bounds bounds = WorldBounds();
+    SubmitMesh(list, {.renderer = *this,
+                      .mesh = *mesh,
+                      .localToWorld = GetTransform()->LocalToWorld(),
+                      .worldBounds = bounds,
+                      .skin = bones.empty() ? std::span<const Matrix4>() : SkinMatrices(),
+                      .shapeBuffer = ShapeBufferForDrawing()});
+}
+
+unsigned SkinnedMeshRenderer::ShapeBufferForDrawing()
+{
+    if (!AnyShapeWeighs(blendShapeWeights))
+        return 0;
+    if (!shapeBuffer)
+        shapeBuffer = std::make_unique<Gl::ShapeBuffer>();
+    const bool isCurrent =
+        shapedMesh == mesh.Get() && shapedVersion == mesh->Version() && shapedWeights == blendShapeWeights;
+    if (!isCurrent) {
+        const ShapedVertices shaped = ApplyBlendShapes(*mesh, blendShapeWeights);
+        shapeBuffer->Upload(shaped.positions, shaped.normals);
+        shapedMesh = mesh.Get();
+        shapedVersion = mesh->Version();
+        shapedWeights = blendShapeWeights;
+    }
+    return shapeBuffer->Buffer();
 }
 
 void SkinnedMeshRenderer::OnCreate()

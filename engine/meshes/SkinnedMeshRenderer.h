@@ -3,6 +3,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/meshes/Bounds.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace Engine {
 class Mesh;
 class Transform;
 
+namespace Gl {
+class ShapeBuffer;
+}
+
 // Draws a mesh that bones bend, and that blend shapes change. Bone i moves the vertices whose weights name it, by its
 // world placement against the mesh's bind pose i; the device does the bending.
 //
@@ -19,6 +24,9 @@ class Transform;
 // scene names them ("bones", relative to no object: each is searched depth first under the root bone, itself first).
 class SkinnedMeshRenderer : public Renderer {
 public:
+    SkinnedMeshRenderer();
+    ~SkinnedMeshRenderer() override;
+
     void ListFields(Fields& fields) override;
 
     const Asset<Mesh>& SharedMesh() const { return mesh; }
@@ -46,13 +54,14 @@ public:
     // gets the positions, normals, tangents, texture coordinates, colours and triangles; no weights or shapes.
     void BakeMesh(Mesh& into) const;
 
-    // In the root bone's space; follows it. RecalculateBounds takes them from the mesh as it is bent now.
+    // In the root bone's space; follows it. RecalculateBounds takes them from the mesh as it is bent now. Until they are
+    // set, the mesh's own bounds serve, in the renderer's space.
     const Bounds& LocalBounds() const { return localBounds; }
     void SetLocalBounds(const Bounds& bounds) { localBounds = bounds; }
     void RecalculateBounds();
     Bounds WorldBounds() const;
 
-    // Whether it keeps bending its mesh when no camera sees it; when it does not, it is culled by its bounds.
+    // Whether it is drawn wherever its bounds are; when it is not, a camera that does not see the bounds leaves it out.
     bool UpdatesWhenOffscreen() const { return updateWhenOffscreen; }
     void SetUpdateWhenOffscreen(bool updates) { updateWhenOffscreen = updates; }
 
@@ -69,6 +78,9 @@ protected:
 
 private:
     void BindBoneNames();
+    // The device's copy of the shaped positions and normals, renewed when the weights or the mesh change; 0 when no
+    // shape weighs anything.
+    unsigned ShapeBufferForDrawing();
 
     Asset<Mesh> mesh;
     std::vector<std::string> boneNames;
@@ -78,6 +90,10 @@ private:
     Bounds localBounds;
     bool updateWhenOffscreen = false;
     mutable std::vector<Matrix4> skinMatrices;
+    std::unique_ptr<Gl::ShapeBuffer> shapeBuffer;
+    std::vector<float> shapedWeights;
+    std::uint32_t shapedVersion = 0;
+    const Mesh* shapedMesh = nullptr;
 };
 
 } // namespace Engine

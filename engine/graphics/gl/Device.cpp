@@ -3,6 +3,11 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/gl/MeshBuffers.h"
+#include "engine/graphics/gl/MeshLayout.h"
+#include "engine/graphics/gl/MeshSource.h"
+
+#include <glm/gtc/type_ptr.hpp>
 
 #include <GLES3/gl3.h>
 
@@ -20,6 +25,10 @@ using ClipVertex = DrawList::ClipVertex;
 constexpr unsigned MaterialStencilBits = 0x0f;
 constexpr unsigned FirstMaskBit = 0x10;
 constexpr unsigned AllStencilBits = 0xff;
+// A pixel that a ground shadow has darkened is not darkened again by the overlapping parts of that or another shadow.
+constexpr unsigned ShadowStencilBit = 0x80;
+// Keeps a projector's picture off the depths of the surface it lies on.
+constexpr float ProjectionDepthOffset = -1;
 
 // In the order of StencilCompare and StencilOperation.
 constexpr std::array<GLenum, 9> StencilFunctions = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
@@ -82,6 +91,133 @@ void SetStencil(const DrawState& state)
     }
 }
 
+bool HasGroundShadows(const DrawList& list)
+{
+    return std::ranges::any_of(list.Meshes(), [](const MeshDraw& draw) { return draw.pass == MeshPass::GroundShadow; });
+}
+
+bool TestsDepth(const DrawList& list)
+{
+    return !list.Meshes().empty() ||
+           std::ranges::any_of(list.Batches(), [](const DrawList::Batch& batch) { return batch.state.testsDepth; });
+}
+
+const Shader& ShaderOf(const MeshDraw& draw)
+{
+    if (draw.shader)
+        return *draw.shader;
+    return draw.material ? draw.material->GetShader() : Shader::Default();
+}
+
+bool IsOpaqueSurface(const MeshDraw& draw)
+{
+    return (draw.pass == MeshPass::Surface || draw.pass == MeshPass::Outline) && !ShaderOf(draw).isTransparent;
+}
+
+std::string KeywordsOf(const Material* material)
+{
+    std::string keywords;
+    if (material) {
+        for (const std::string& keyword : material->Keywords())
+            keywords += keyword + ' ';
+    }
+    return keywords;
+}
+
+void SetCulling(CullFaces cull)
+{
+    if (cull == CullFaces::None) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(cull == CullFaces::Back ? GL_BACK : GL_FRONT);
+}
+
+void SetMeshBlending(const Material* material, bool blends)
+{
+    if (!blends) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    switch (material ? material->Blend() : BlendMode::Alpha) {
+    case BlendMode::Add:
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        break;
+    case BlendMode::Multiply:
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        break;
+    default:
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    }
+}
+
+// What each pass does with depth, faces, blending and the stencil.
+void SetMeshPassState(const Shader& shader, const MeshDraw& draw)
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_STENCIL_TEST);
+    switch (draw.pass) {
+    case MeshPass::Surface:
+        glDepthMask(shader.writesDepth);
+        SetCulling(shader.cull);
+        SetMeshBlending(draw.material, shader.isTransparent);
+        break;
+    case MeshPass::Outline:
+        glDepthMask(GL_TRUE);
+        SetCulling(CullFaces::Front);
+        SetMeshBlending(draw.material, false);
+        break;
+    case MeshPass::GroundShadow:
+        glDepthMask(GL_FALSE);
+        SetCulling(CullFaces::None);
+        SetMeshBlending(nullptr, true);
+        SetStencilTest(GL_NOTEQUAL, ShadowStencilBit, ShadowStencilBit, GL_REPLACE, ShadowStencilBit);
+        break;
+    case MeshPass::Projection:
+        glDepthMask(GL_FALSE);
+        SetCulling(CullFaces::Back);
+        SetMeshBlending(draw.material, true);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(ProjectionDepthOffset, ProjectionDepthOffset);
+        break;
+    }
+}
+
+void SetFlatDepthState(const DrawState& state)
+{
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    if (state.testsDepth) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+}
+
+void SetColorUniform(int location, const Color& color)
+{
+    if (location >= 0)
+        glUniform4f(location, color.r, color.g, color.b, color.a);
+}
+
+// A vector of the name, if the material has one, else its colour.
+Color ColorOf(const Material* material, const std::string& name)
+{
+    if (!material)
+        return Color::White();
+    if (!material->HasVector(name))
+        return material->GetColor(name);
+    const Vector4 vector = material->GetVector(name);
+    return {vector.x, vector.y, vector.z, vector.w};
+}
+
 bool IsOpaque(const DrawList::Batch& batch)
 {
     const DrawState& state = batch.state;
@@ -126,19 +262,25 @@ Device& Device::Get()
 
 Device::Device() : white(Bitmap(1, 1, Color32::White()))
 {
-    // Nothing else draws, so these two stay bound for good.
-    GLuint vertexArray = 0;
-    glGenVertexArrays(1, &vertexArray);
-    glBindVertexArray(vertexArray);
-    GLuint vertexBuffer = 0;
-    glGenBuffers(1, &vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    // Flat vertices come from these two; a mesh binds its own and gives them back.
+    glGenVertexArrays(1, &flatArray);
+    glBindVertexArray(flatArray);
+    glGenBuffers(1, &flatBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, flatBuffer);
 
     DescribeAttribute(0, 4, GL_FLOAT, offsetof(ClipVertex, position));
     DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(ClipVertex, color));
     DescribeAttribute(2, 2, GL_FLOAT, offsetof(ClipVertex, uv));
     DescribeAttribute(3, 2, GL_FLOAT, offsetof(ClipVertex, uv2));
     glDisable(GL_DITHER);
+    glFrontFace(GL_CW);
+
+    glGenVertexArrays(1, &meshArray);
+    glGenBuffers(1, &boneBuffer);
+    glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, MeshSource::MaxBones * sizeof(Matrix4), nullptr, GL_DYNAMIC_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, boneBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, flatBuffer);
 }
 
 void Device::Clear(Surface& target, const PixelRect& area, const Color& color)
@@ -149,16 +291,21 @@ void Device::Clear(Surface& target, const PixelRect& area, const Color& color)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Device::Submit(Surface& target, const DrawList& list)
+void Device::Submit(Surface& target, const DrawList& list, Surface* depth)
 {
     if (list.Batches().empty())
         return;
 
-    const bool usesStencil = std::ranges::any_of(list.Batches(), UsesStencil);
-    target.BindForDrawing(usesStencil);
-    if (usesStencil) {
+    const bool usesStencil = std::ranges::any_of(list.Batches(), UsesStencil) || HasGroundShadows(list);
+    const bool testsDepth = TestsDepth(list);
+    if (depth)
+        target.BindForDrawing(*depth);
+    else
+        target.BindForDrawing(usesStencil || testsDepth);
+    if (usesStencil || testsDepth || depth) {
         glDisable(GL_SCISSOR_TEST);
         glStencilMask(AllStencilBits);
+        glDepthMask(GL_TRUE);
         glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
@@ -166,9 +313,23 @@ void Device::Submit(Surface& target, const DrawList& list)
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                  GL_STREAM_DRAW);
-    for (const DrawList::Batch& batch : list.Batches())
-        Draw(target, batch, viewport);
+    // Opaque surfaces first, so that what blends with them, or lies on them, finds them.
+    const auto isOpaqueMesh = [&](const DrawList::Batch& batch) {
+        return batch.mesh >= 0 && IsOpaqueSurface(list.Meshes()[static_cast<std::size_t>(batch.mesh)]);
+    };
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (isOpaqueMesh(batch))
+            DrawMesh(list, list.Meshes()[static_cast<std::size_t>(batch.mesh)]);
+    }
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.mesh < 0)
+            Draw(target, batch, viewport);
+        else if (!isOpaqueMesh(batch))
+            DrawMesh(list, list.Meshes()[static_cast<std::size_t>(batch.mesh)]);
+    }
     SetColorWriting(true);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
 }
 
 void Device::Present(Surface& picture, const PixelRect& area)
@@ -206,19 +367,105 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
     if (shader.readsBackdrop)
         CopyBackdrop(target);
 
-    const Program& program = ProgramFor(shader, WritesStencil(state));
+    const Program& program = ProgramFor(shader, {.cutsOutShape = WritesStencil(state)});
     program.Use();
     SetUniforms(program, state);
     SetScissor(state.clip.value_or(viewport));
     SetStencil(state);
+    SetFlatDepthState(state);
     SetBlending(batch);
     SetColorWriting(state.maskRole == MaskRole::Content);
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
 }
 
-const Program& Device::ProgramFor(const Shader& shader, bool cutsOutShape)
+void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
 {
-    return programs.try_emplace({&shader, cutsOutShape}, shader, cutsOutShape).first->second;
+    const MeshBuffers::Range range = draw.buffers->SubMesh(draw.subMesh);
+    if (range.count == 0)
+        return;
+    const Shader& shader = ShaderOf(draw);
+    const Program& program =
+        ProgramFor(shader, {.meshPass = static_cast<std::uint8_t>(draw.pass), .keywords = KeywordsOf(draw.material)});
+    program.Use();
+    SetMaterialUniforms(program, draw.material);
+    SetMeshUniforms(program, list, draw);
+    if (draw.boneCount > 0)
+        UploadBones(list.Bones().subspan(static_cast<std::size_t>(draw.firstBone),
+                                         static_cast<std::size_t>(draw.boneCount)));
+    SetMeshPassState(shader, draw);
+    SetColorWriting(true);
+    BindMeshVertices(draw);
+    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
+    RestoreFlatVertices();
+}
+
+void Device::BindMeshVertices(const MeshDraw& draw)
+{
+    glBindVertexArray(meshArray);
+    DescribeShapeVertices(draw.shapeBuffer != 0 ? draw.shapeBuffer : draw.buffers->ShapeBuffer());
+    DescribeStreamVertices(draw.buffers->StreamBuffer());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, draw.buffers->IndexBuffer());
+}
+
+void Device::RestoreFlatVertices()
+{
+    glBindVertexArray(flatArray);
+    glBindBuffer(GL_ARRAY_BUFFER, flatBuffer);
+}
+
+void Device::SetMeshUniforms(const Program& program, const DrawList& list, const MeshDraw& draw)
+{
+    const Program::MeshUniforms& at = program.EngineUniforms();
+    const MeshLights& lights = list.Lights()[static_cast<std::size_t>(draw.lights)];
+    glUniform1i(at.boneCount, draw.boneCount);
+    glUniformMatrix4fv(at.objectToWorld, 1, GL_FALSE, glm::value_ptr(draw.localToWorld));
+    glUniformMatrix4fv(at.worldToClip, 1, GL_FALSE, glm::value_ptr(list.WorldToClip()));
+    glUniformMatrix4fv(at.projection, 1, GL_FALSE, glm::value_ptr(draw.projection));
+    glUniform3fv(at.eye, 1, glm::value_ptr(list.Eye()));
+    glUniform2fv(at.clipPlanes, 1, glm::value_ptr(list.ClipPlanes()));
+    glUniform3fv(at.lightDirection, 1, glm::value_ptr(lights.direction));
+    glUniform3f(at.lightColor, lights.color.r, lights.color.g, lights.color.b);
+    glUniform1i(at.pointCount, lights.pointCount);
+    glUniform4fv(at.points, MeshLights::MaxPointLights, glm::value_ptr(lights.points[0]));
+    std::array<Vector3, MeshLights::MaxPointLights> pointColors{};
+    for (std::size_t index = 0; index < pointColors.size(); ++index)
+        pointColors[index] = {lights.pointColors[index].r, lights.pointColors[index].g, lights.pointColors[index].b};
+    glUniform3fv(at.pointColors, MeshLights::MaxPointLights, glm::value_ptr(pointColors[0]));
+    const Color shadow = draw.shadowColor;
+    SetColorUniform(at.shadowColor, {shadow.r * shadow.a, shadow.g * shadow.a, shadow.b * shadow.a, shadow.a});
+}
+
+void Device::UploadBones(std::span<const Matrix4> bones)
+{
+    const std::size_t count = std::min<std::size_t>(bones.size(), MeshSource::MaxBones);
+    glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(Matrix4)), bones.data());
+}
+
+const Program& Device::ProgramFor(const Shader& shader, const ProgramVariant& variant)
+{
+    const auto key = std::make_pair(&shader, variant);
+    const auto found = programs.find(key);
+    if (found != programs.end())
+        return found->second;
+    return programs.try_emplace(key, shader, variant).first->second;
+}
+
+void Device::SetMaterialUniforms(const Program& program, const Material* material)
+{
+    for (const Program::Uniform& uniform : program.Uniforms()) {
+        if (uniform.type == Program::Type::Float) {
+            glUniform1f(uniform.location, material ? material->GetFloat(uniform.name) : 0);
+        } else if (uniform.type == Program::Type::Color) {
+            SetColorUniform(uniform.location, ColorOf(material, uniform.name));
+        } else if (uniform.name == "_Backdrop" && backdrop) {
+            backdrop->BindForSampling(uniform.unit, std::nullopt, false);
+        } else {
+            const Texture* texture = material ? material->GetTexture(uniform.name).Get() : nullptr;
+            BindTexture(uniform.unit, texture, std::nullopt, false);
+        }
+    }
 }
 
 void Device::SetUniforms(const Program& program, const DrawState& state)
@@ -228,8 +475,7 @@ void Device::SetUniforms(const Program& program, const DrawState& state)
         if (uniform.type == Program::Type::Float) {
             glUniform1f(uniform.location, material ? material->GetFloat(uniform.name) : 0);
         } else if (uniform.type == Program::Type::Color) {
-            const Color color = material ? material->GetColor(uniform.name) : Color::White();
-            glUniform4f(uniform.location, color.r, color.g, color.b, color.a);
+            SetColorUniform(uniform.location, ColorOf(material, uniform.name));
         } else if (uniform.name == "_Backdrop" && backdrop) {
             backdrop->BindForSampling(uniform.unit, std::nullopt, false);
         } else if (uniform.name == Material::MainTextureProperty && state.texture) {

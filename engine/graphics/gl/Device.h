@@ -5,6 +5,7 @@
 #include "engine/graphics/gl/Surface.h"
 
 #include <map>
+#include <span>
 #include <memory>
 
 namespace Engine::Gl {
@@ -16,7 +17,9 @@ public:
     static Device& Get();
 
     void Clear(Surface& target, const PixelRect& area, const Color& color);
-    void Submit(Surface& target, const DrawList& list);
+    // With meshes in the list, depth is tested: in `depth` if given (which is then not cleared), else in a buffer of
+    // the target's own, cleared first.
+    void Submit(Surface& target, const DrawList& list, Surface* depth = nullptr);
     // Copies `picture` to that area of the window, whose rest turns black.
     void Present(Surface& picture, const PixelRect& area);
     // Waits until all that was submitted has been drawn.
@@ -28,14 +31,24 @@ private:
     Device();
 
     void Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport);
-    const Program& ProgramFor(const Shader& shader, bool cutsOutShape);
+    void DrawMesh(const DrawList& list, const MeshDraw& draw);
+    void BindMeshVertices(const MeshDraw& draw);
+    void SetMeshUniforms(const Program& program, const DrawList& list, const MeshDraw& draw);
+    void UploadBones(std::span<const Matrix4> bones);
+    void RestoreFlatVertices();
+    const Program& ProgramFor(const Shader& shader, const ProgramVariant& variant);
     void SetUniforms(const Program& program, const DrawState& state);
+    void SetMaterialUniforms(const Program& program, const Material* material);
     void BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats);
     void CopyBackdrop(const Surface& target);
 
     Surface white;
     std::unique_ptr<Surface> backdrop;
-    std::map<std::pair<const Shader*, bool>, Program> programs;
+    std::map<std::pair<const Shader*, ProgramVariant>, Program> programs;
+    unsigned flatArray = 0;
+    unsigned flatBuffer = 0;
+    unsigned meshArray = 0;
+    unsigned boneBuffer = 0;
 };
 
 } // namespace Engine::Gl

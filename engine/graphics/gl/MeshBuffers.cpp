@@ -41,7 +41,7 @@ void MeshBuffers::Update(const Mesh& mesh)
     isUploaded = true;
     uploadedVersion = mesh.Version();
 
-    Upload(GL_ARRAY_BUFFER, shapeBuffer, ShapeVerticesOf(mesh));
+    Upload(GL_ARRAY_BUFFER, shapeBuffer, ShapeVerticesOf(mesh.Vertices(), mesh.Normals()));
     Upload(GL_ARRAY_BUFFER, streamBuffer, StreamVerticesOf(mesh));
 
     std::vector<std::uint32_t> indices;
@@ -58,6 +58,25 @@ MeshBuffers::Range MeshBuffers::SubMesh(int index) const
 {
     return index >= 0 && index < static_cast<int>(subMeshes.size()) ? subMeshes[static_cast<std::size_t>(index)]
                                                                     : Range{};
+}
+
+ShapeBuffer::ShapeBuffer()
+{
+    RequireContext();
+    glGenBuffers(1, &buffer);
+}
+
+ShapeBuffer::~ShapeBuffer()
+{
+    glDeleteBuffers(1, &buffer);
+}
+
+void ShapeBuffer::Upload(const std::vector<Vector3>& positions, const std::vector<Vector3>& normals)
+{
+    const std::vector<ShapeVertex> vertices = ShapeVerticesOf(positions, normals);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ShapeVertex)), vertices.data(),
+                 GL_DYNAMIC_DRAW);
 }
 
 } // namespace Engine::Gl

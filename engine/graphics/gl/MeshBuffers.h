@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Math.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +41,21 @@ private:
     std::vector<Range> subMeshes;
     std::uint32_t uploadedVersion = 0;
     bool isUploaded = false;
+};
+
+// Positions and normals of a renderer's own, for a mesh that its blend shapes change.
+class ShapeBuffer {
+public:
+    ShapeBuffer();
+    ShapeBuffer(const ShapeBuffer&) = delete;
+    ShapeBuffer& operator=(const ShapeBuffer&) = delete;
+    ~ShapeBuffer();
+
+    void Upload(const std::vector<Vector3>& positions, const std::vector<Vector3>& normals);
+    unsigned Buffer() const { return buffer; }
+
+private:
+    unsigned buffer = 0;
 };
 
 } // namespace Engine::Gl

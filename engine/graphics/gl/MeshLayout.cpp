@@ -31,11 +31,11 @@ T At(const std::vector<T>& stream, std::size_t index, T fallback)
 
 } // namespace
 
-std::vector<ShapeVertex> ShapeVerticesOf(const Mesh& mesh)
+std::vector<ShapeVertex> ShapeVerticesOf(const std::vector<Vector3>& positions, const std::vector<Vector3>& normals)
 {
-    std::vector<ShapeVertex> shape(mesh.Vertices().size());
+    std::vector<ShapeVertex> shape(positions.size());
     for (std::size_t index = 0; index < shape.size(); ++index)
-        shape[index] = {mesh.Vertices()[index], At(mesh.Normals(), index, Vector3(0, 0, -1))};
+        shape[index] = {positions[index], At(normals, index, Vector3(0, 0, -1))};
     return shape;
 }
 

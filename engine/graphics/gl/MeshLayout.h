@@ -29,7 +29,8 @@ struct StreamVertex {
     Vector4 boneWeight{};
 };
 
-std::vector<ShapeVertex> ShapeVerticesOf(const Mesh& mesh);
+// A vertex without a normal faces the camera of a scene laid out along z.
+std::vector<ShapeVertex> ShapeVerticesOf(const std::vector<Vector3>& positions, const std::vector<Vector3>& normals);
 std::vector<StreamVertex> StreamVerticesOf(const Mesh& mesh);
 
 // Describes the two buffers to the bound vertex array, from attribute 0 on.

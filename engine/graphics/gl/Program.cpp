@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/Program.h"
 
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/gl/MeshSource.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -45,6 +46,11 @@ vec2 BackdropUv() { return gl_FragCoord.xy / vec2(textureSize(_Backdrop, 0)); }
 #line 0
 )";
 
+constexpr std::string_view Version = "#version 300 es\n";
+// In the order of MeshPass.
+constexpr std::array<std::string_view, 4> PassDefines = {"", "#define OUTLINE_PASS\n",
+                                                         "#define GROUND_SHADOW_PASS\n", "#define PROJECTION_PASS\n"};
+
 constexpr std::string_view PlainMain = "void main() { result = Shade(); }";
 constexpr std::string_view CutOutMain = "void main() { result = Shade(); if (result.a < 0.5 * color.a) discard; }";
 
@@ -69,14 +75,56 @@ void AttachStage(GLuint program, GLenum kind, std::string_view source, std::stri
     }
 }
 
-} // namespace
+// Each keyword is defined, so that `#ifdef` can test it.
+std::string Defines(const ProgramVariant& variant)
+{
+    std::string defines(PassDefines.at(variant.meshPass));
+    if (variant.cutsOutShape)
+        defines += "#define CUTS_OUT_SHAPE\n";
+    for (std::size_t start = 0; start < variant.keywords.size();) {
+        const std::size_t end = std::min(variant.keywords.find(' ', start), variant.keywords.size());
+        if (end > start)
+            defines += fmt::format("#define {}\n", variant.keywords.substr(start, end - start));
+        start = end + 1;
+    }
+    return defines;
+}
 
-Program::Program(const Shader& shader, bool cutsOutShape) : program(glCreateProgram())
+void AttachMeshStages(GLuint program, const Shader& shader, const ProgramVariant& variant)
+{
+    const std::string defines = Defines(variant);
+    // The flat preamble ends with its `#line`, so the mesh preamble follows it first.
+    const std::string_view flatPreamble = FragmentPreamble.substr(FragmentPreamble.find('\n') + 1);
+    AttachStage(program, GL_VERTEX_SHADER, fmt::format("{}{}{}", Version, defines, MeshSource::Vertex), shader.name);
+    AttachStage(program, GL_FRAGMENT_SHADER,
+                fmt::format("{}{}{}{}{}{}", Version, defines, flatPreamble.substr(0, flatPreamble.rfind("#line")),
+                            MeshSource::FragmentPreamble, shader.source, MeshSource::FragmentMain),
+                shader.name);
+}
+
+void AttachFlatStages(GLuint program, const Shader& shader, const ProgramVariant& variant)
 {
     const std::string fragmentSource =
-        fmt::format("{}{}{}", FragmentPreamble, shader.source, cutsOutShape ? CutOutMain : PlainMain);
+        fmt::format("{}{}{}", FragmentPreamble, shader.source, variant.cutsOutShape ? CutOutMain : PlainMain);
     AttachStage(program, GL_VERTEX_SHADER, VertexSource, shader.name);
     AttachStage(program, GL_FRAGMENT_SHADER, fragmentSource, shader.name);
+}
+
+bool IsInBlock(GLuint program, GLuint index)
+{
+    GLint block = -1;
+    glGetActiveUniformsiv(program, 1, &index, GL_UNIFORM_BLOCK_INDEX, &block);
+    return block >= 0;
+}
+
+} // namespace
+
+Program::Program(const Shader& shader, const ProgramVariant& variant) : program(glCreateProgram())
+{
+    if (shader.drawsMeshes)
+        AttachMeshStages(program, shader, variant);
+    else
+        AttachFlatStages(program, shader, variant);
     glLinkProgram(program);
 
     GLint isLinked = GL_FALSE;
@@ -87,6 +135,9 @@ Program::Program(const Shader& shader, bool cutsOutShape) : program(glCreateProg
         throw std::runtime_error(fmt::format("Shader \"{}\" does not link: {}", shader.name, log.data()));
     }
     FindUniforms();
+    FindEngineUniforms();
+    if (const GLuint bones = glGetUniformBlockIndex(program, MeshSource::BonesBlock.data()); bones != GL_INVALID_INDEX)
+        glUniformBlockBinding(program, bones, 0);
 }
 
 Program::~Program()
@@ -97,6 +148,23 @@ Program::~Program()
 void Program::Use() const
 {
     glUseProgram(program);
+}
+
+void Program::FindEngineUniforms()
+{
+    const auto at = [&](const char* name) { return glGetUniformLocation(program, name); };
+    engineUniforms = {.boneCount = at("engineBoneCount"),
+                      .objectToWorld = at("engineObjectToWorld"),
+                      .worldToClip = at("engineWorldToClip"),
+                      .projection = at("engineProjection"),
+                      .eye = at("engineEye"),
+                      .clipPlanes = at("engineClipPlanes"),
+                      .lightDirection = at("engineLightDirection"),
+                      .lightColor = at("engineLightColor"),
+                      .pointCount = at("enginePointCount"),
+                      .points = at("enginePoints"),
+                      .pointColors = at("enginePointColors"),
+                      .shadowColor = at("engineShadowColor")};
 }
 
 void Program::FindUniforms()
@@ -110,6 +178,8 @@ void Program::FindUniforms()
         GLint size = 0;
         GLenum type = 0;
         glGetActiveUniform(program, index, name.size(), nullptr, &size, &type, name.data());
+        if (IsInBlock(program, static_cast<GLuint>(index)) || std::string_view(name.data()).starts_with(MeshSource::EnginePrefix))
+            continue;
 
         Uniform uniform{.name = name.data(), .location = glGetUniformLocation(program, name.data())};
         if (type == GL_SAMPLER_2D) {

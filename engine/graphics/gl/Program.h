@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,17 @@ struct Shader;
 }
 
 namespace Engine::Gl {
+
+// What a program of a shader is made for, beyond the shader itself.
+struct ProgramVariant {
+    // The mostly transparent pixels are not drawn at all, so that they leave no mark in the stencil.
+    bool cutsOutShape = false;
+    // For mesh shaders: the pass (see MeshPass), and the material's keywords, each defined.
+    std::uint8_t meshPass = 0;
+    std::string keywords;
+
+    auto operator<=>(const ProgramVariant&) const = default;
+};
 
 // A shader, compiled for the device.
 class Program {
@@ -22,21 +34,40 @@ public:
         int unit = 0;
     };
 
-    // With `cutsOutShape` the mostly transparent pixels are not drawn at all, so that they leave no mark in the
-    // stencil. Throws if the shader does not compile.
-    Program(const Shader& shader, bool cutsOutShape);
+    // Throws if the shader does not compile.
+    // Where the engine's own uniforms of a mesh shader are; -1 for those it does not use.
+    struct MeshUniforms {
+        int boneCount = -1;
+        int objectToWorld = -1;
+        int worldToClip = -1;
+        int projection = -1;
+        int eye = -1;
+        int clipPlanes = -1;
+        int lightDirection = -1;
+        int lightColor = -1;
+        int pointCount = -1;
+        int points = -1;
+        int pointColors = -1;
+        int shadowColor = -1;
+    };
+
+    Program(const Shader& shader, const ProgramVariant& variant);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
 
     void Use() const;
+    // The material's; the engine's own uniforms are found by Location.
     const std::vector<Uniform>& Uniforms() const { return uniforms; }
+    const MeshUniforms& EngineUniforms() const { return engineUniforms; }
 
 private:
     void FindUniforms();
+    void FindEngineUniforms();
 
     unsigned program = 0;
     std::vector<Uniform> uniforms;
+    MeshUniforms engineUniforms;
 };
 
 } // namespace Engine::Gl

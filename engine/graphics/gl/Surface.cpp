@@ -70,12 +70,16 @@ Surface::~Surface()
     glDeleteTextures(1, &texture);
 }
 
-void Surface::Allocate(Format format, const void* pixels)
+void Surface::Allocate(Format newFormat, const void* pixels)
 {
     RequireContext();
+    format = newFormat;
     glGenTextures(1, &texture);
     BindForEditing(texture);
-    if (format == Format::Color) {
+    if (format == Format::Depth) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8,
+                     nullptr);
+    } else if (format == Format::Color) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
@@ -126,7 +130,7 @@ void Surface::ApplySampling(const Sampling& wanted)
         return;
     sampling = wanted;
 
-    if (wanted.mipLevel != 0 && !hasReductions) {
+    if (wanted.mipLevel != 0 && !hasReductions && format != Format::Depth) {
         glGenerateMipmap(GL_TEXTURE_2D);
         hasReductions = true;
     }
@@ -134,12 +138,16 @@ void Surface::ApplySampling(const Sampling& wanted)
     const int lastLevel = std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1;
     const int baseLevel = std::min(wanted.mipLevel.value_or(0), lastLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, baseLevel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wanted.mipLevel ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+    // Depth cannot be filtered: it is read as it is.
+    const bool isDepth = format == Format::Depth;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    isDepth ? GL_NEAREST : wanted.mipLevel ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, isDepth ? GL_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, wanted.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-void Surface::BindForDrawing(bool withDepthStencil)
+void Surface::BindFramebuffer()
 {
     const bool isNew = framebuffer == 0;
     if (isNew)
@@ -147,6 +155,23 @@ void Surface::BindForDrawing(bool withDepthStencil)
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (isNew)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
+void Surface::BindForDrawing(Surface& depth)
+{
+    BindFramebuffer();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth.texture, 0);
+    attachedDepth = true;
+}
+
+void Surface::BindForDrawing(bool withDepthStencil)
+{
+    BindFramebuffer();
+    if (attachedDepth) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
+        attachedDepth = false;
+    }
 
     if (withDepthStencil && depthStencil == 0) {
         glGenRenderbuffers(1, &depthStencil);

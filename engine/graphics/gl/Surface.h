@@ -11,6 +11,8 @@ public:
         Color,
         // One byte to a pixel, which reads as white of that opacity.
         Coverage,
+        // The depth (read as red, 0 near and 1 far) and a stencil, for a camera to draw into beside its colour.
+        Depth,
     };
 
     enum class Alpha { Kept, Dropped };
@@ -34,6 +36,9 @@ public:
     void BindForSampling(int unit, std::optional<int> mipLevel, bool repeats);
     // A depth and stencil buffer is made and attached only for passes that want it: it slows down the others.
     void BindForDrawing(bool withDepthStencil);
+    // With the depth and stencil of `depth`, a surface of the same size in the format Depth.
+    void BindForDrawing(Surface& depth);
+    bool IsDepth() const { return format == Format::Depth; }
 
 private:
     struct Sampling {
@@ -46,11 +51,16 @@ private:
     void Allocate(Format format, const void* pixels);
     void ApplySampling(const Sampling& wanted);
 
+    void BindFramebuffer();
+
     int width;
     int height;
+    Format format = Format::Color;
     unsigned texture = 0;
     unsigned framebuffer = 0;
     unsigned depthStencil = 0;
+    // Whether another surface's depth is attached in place of the own buffer.
+    bool attachedDepth = false;
     bool isOpaque = false;
     bool canBeReduced = false;
     bool hasReductions = false;

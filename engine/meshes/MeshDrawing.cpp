@@ -1,0 +1,221 @@
+#include "engine/meshes/MeshDrawing.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/gl/MeshBuffers.h"
+#include "engine/meshes/Bounds.h"
+#include "engine/meshes/Mesh.h"
+#include "engine/meshes/Projector.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view OutlineWidthProperty = "_Outline_Width";
+
+Color Scaled(Color color, float intensity)
+{
+    return {color.r * intensity, color.g * intensity, color.b * intensity, color.a};
+}
+
+bool Reaches(const Light& light, const Bounds& bounds)
+{
+    const float distance = glm::length(light.GetTransform()->Position() - bounds.center);
+    return distance - glm::length(bounds.extents) < light.Range();
+}
+
+// The first directional light of the layer, and as many point lights of it as reach the bounds.
+MeshLights LightsFor(int layer, const Bounds& bounds)
+{
+    MeshLights lights;
+    bool hasDirectional = false;
+    for (const Light* light : Light::All()) {
+        if (!light->LightsLayer(layer))
+            continue;
+        if (light->GetType() == LightType::Directional && !hasDirectional) {
+            hasDirectional = true;
+            lights.direction = -light->Direction();
+            lights.color = Scaled(light->GetColor(), light->Intensity());
+        } else if (light->GetType() == LightType::Point && lights.pointCount < MeshLights::MaxPointLights &&
+                   Reaches(*light, bounds)) {
+            const auto slot = static_cast<std::size_t>(lights.pointCount++);
+            lights.points[slot] = Vector4(light->GetTransform()->Position(), std::max(light->Range(), 0.001f));
+            lights.pointColors[slot] = Scaled(light->GetColor(), light->Intensity());
+        }
+    }
+    if (!hasDirectional)
+        lights.direction = Vector3(0);
+    return lights;
+}
+
+const Material* MaterialOf(const Renderer& renderer, int subMesh)
+{
+    const auto& materials = renderer.SharedMaterials();
+    if (materials.empty())
+        return nullptr;
+    return materials[std::min(static_cast<std::size_t>(subMesh), materials.size() - 1)].Get();
+}
+
+bool HasOutline(const Shader& shader, const Material& material)
+{
+    return shader.hasOutline && material.GetFloat(OutlineWidthProperty) > 0;
+}
+
+bool CastsShadows(const Renderer& renderer)
+{
+    return renderer.GetShadowCasting() != ShadowCasting::Off;
+}
+
+// The eight corners of the clip-space cube, in the order of their bits x, y, z.
+std::array<Vector3, 8> CubeCorners(Vector3 low, Vector3 high)
+{
+    std::array<Vector3, 8> corners{};
+    for (std::size_t corner = 0; corner < corners.size(); ++corner)
+        corners[corner] = {corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+    return corners;
+}
+
+bool ProjectorReaches(const Projector& projector, const Bounds& bounds)
+{
+    const Matrix4 toWorld = glm::inverse(projector.WorldToProjection());
+    std::optional<Bounds> reach;
+    for (const Vector3& corner : CubeCorners(Vector3(-1), Vector3(1))) {
+        const Vector4 point = toWorld * Vector4(corner, 1);
+        const Vector3 inWorld = Vector3(point) / point.w;
+        if (!reach)
+            reach = Bounds{inWorld, Vector3(0)};
+        else
+            reach->Encapsulate(inWorld);
+    }
+    return reach->Intersects(bounds);
+}
+
+class Submitter {
+public:
+    Submitter(DrawList& list, const MeshSubmission& submission)
+        : list(list), submission(submission), layer(submission.renderer.GetGameObject()->Layer())
+    {
+        base.buffers = &submission.mesh.DeviceBuffers();
+        base.shapeBuffer = submission.shapeBuffer;
+        base.localToWorld = submission.localToWorld;
+        base.lights = list.AddLights(LightsFor(layer, submission.worldBounds));
+        if (!submission.skin.empty()) {
+            base.firstBone = list.AddBones(submission.skin);
+            base.boneCount = static_cast<int>(submission.skin.size());
+        }
+    }
+
+    void SubmitSurfaces()
+    {
+        if (submission.renderer.GetShadowCasting() == ShadowCasting::ShadowsOnly)
+            return;
+        for (int subMesh = 0; subMesh < submission.mesh.SubMeshCount(); ++subMesh) {
+            const Material* material = MaterialOf(submission.renderer, subMesh);
+            if (!material)
+                continue;
+            const Shader* shader = list.ShaderFor(material->GetShader());
+            if (!shader || !shader->drawsMeshes)
+                continue;
+            Add(subMesh, material, shader, MeshPass::Surface);
+            if (shader == &material->GetShader() && HasOutline(*shader, *material))
+                Add(subMesh, material, shader, MeshPass::Outline);
+        }
+    }
+
+    // Only in a camera's own picture: a replacement pass draws surfaces alone.
+    void SubmitShadows()
+    {
+        if (list.IsReplacing())
+            return;
+        if (CastsShadows(submission.renderer)) {
+            for (const Light* light : Light::All()) {
+                if (light->ThrowsGroundShadows() && light->LightsLayer(layer))
+                    SubmitGroundShadow(*light);
+            }
+        }
+        if (submission.renderer.ReceivesShadows()) {
+            for (const Projector* projector : Projector::All()) {
+                if (projector->FallsOnLayer(layer) && ProjectorReaches(*projector, submission.worldBounds))
+                    SubmitProjection(*projector);
+            }
+        }
+    }
+
+private:
+    void SubmitGroundShadow(const Light& light)
+    {
+        const std::optional<Matrix4> flatten = light.GroundProjection();
+        if (!flatten)
+            return;
+        for (int subMesh = 0; subMesh < submission.mesh.SubMeshCount(); ++subMesh) {
+            const Material* material = MaterialOf(submission.renderer, subMesh);
+            MeshDraw& draw = Add(subMesh, material, material ? &material->GetShader() : nullptr, MeshPass::GroundShadow);
+            draw.projection = *flatten;
+            draw.shadowColor = light.GroundShadowColor();
+        }
+    }
+
+    void SubmitProjection(const Projector& projector)
+    {
+        const Material& material = projector.DrawnMaterial();
+        if (!material.GetShader().drawsMeshes)
+            return;
+        for (int subMesh = 0; subMesh < submission.mesh.SubMeshCount(); ++subMesh) {
+            MeshDraw& draw = Add(subMesh, &material, &material.GetShader(), MeshPass::Projection);
+            draw.projection = projector.WorldToProjection();
+        }
+    }
+
+    MeshDraw& Add(int subMesh, const Material* material, const Shader* shader, MeshPass pass)
+    {
+        MeshDraw draw = base;
+        draw.subMesh = subMesh;
+        draw.material = material;
+        draw.shader = shader;
+        draw.pass = pass;
+        return list.AddMesh(draw);
+    }
+
+    DrawList& list;
+    const MeshSubmission& submission;
+    int layer;
+    MeshDraw base;
+};
+
+} // namespace
+
+void SubmitMesh(DrawList& list, const MeshSubmission& submission)
+{
+    Submitter submitter(list, submission);
+    submitter.SubmitSurfaces();
+    submitter.SubmitShadows();
+}
+
+bool CameraSees(const Camera& camera, const Bounds& worldBounds)
+{
+    // A box is out of view when all its corners lie beyond one side of the clip space.
+    const Matrix4 toClip = camera.CullingMatrix();
+    std::array<Vector4, 8> corners{};
+    const auto points = CubeCorners(worldBounds.Min(), worldBounds.Max());
+    for (std::size_t corner = 0; corner < corners.size(); ++corner)
+        corners[corner] = toClip * Vector4(points[corner], 1);
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const bool allBeyond = std::ranges::all_of(
+                corners, [&](const Vector4& clip) { return clip[axis] * side > clip.w; });
+            if (allBeyond)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <span>
+
+namespace Engine {
+
+class Camera;
+class DrawList;
+class Mesh;
+class Renderer;
+struct Bounds;
+
+// A renderer's mesh as it is to be drawn now.
+struct MeshSubmission {
+    const Renderer& renderer;
+    const Mesh& mesh;
+    Matrix4 localToWorld{1.0f};
+    Bounds const& worldBounds;
+    // Skin matrices; none for a mesh that no bone bends.
+    std::span<const Matrix4> skin;
+    // Positions and normals that blend shapes changed; 0 for the mesh's own.
+    unsigned shapeBuffer = 0;
+};
+
+// Adds each sub-mesh, in each pass that its material, the lights and the projectors ask for, to the list.
+void SubmitMesh(DrawList& list, const MeshSubmission& submission);
+
+// Whether a camera sees the bounds, by its culling matrix.
+bool CameraSees(const Camera& camera, const Bounds& worldBounds);
+
+} // namespace Engine
