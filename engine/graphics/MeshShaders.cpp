@@ -10,8 +10,8 @@ const Tags OpaqueTags = {{"RenderType", "Opaque"}};
 const Tags TransparentTags = {{"RenderType", "Transparent"}};
 
 // The toon family's properties, which ToonShade reads, and what they are before a material sets them.
-const std::vector<std::string_view> ToonProperties = {"_RampTex",    "_ShadowColor",   "_LightColor",
-                                                      "_RimColor",   "_RimPower",      "_EmissionColor",
+const std::vector<std::string_view> ToonProperties = {"_RampTex",       "_ShadowColor",  "_LightColor",
+                                                      "_RimColor",      "_RimPower",     "_EmissionColor",
                                                       "_Outline_Width", "_Outline_Color"};
 const std::vector<ShaderDefault> ToonDefaults = {{"_ShadowColor", 0.62f, 0.56f, 0.66f, 1},
                                                  {"_RimColor", 1, 1, 1, 0},

@@ -157,7 +157,8 @@ private:
             return;
         for (int subMesh = 0; subMesh < submission.mesh.SubMeshCount(); ++subMesh) {
             const Material* material = MaterialOf(submission.renderer, subMesh);
-            MeshDraw& draw = Add(subMesh, material, material ? &material->GetShader() : nullptr, MeshPass::GroundShadow);
+            MeshDraw& draw =
+                Add(subMesh, material, material ? &material->GetShader() : nullptr, MeshPass::GroundShadow);
             draw.projection = *flatten;
             draw.shadowColor = light.GroundShadowColor();
         }
@@ -209,8 +210,8 @@ bool CameraSees(const Camera& camera, const Bounds& worldBounds)
         corners[corner] = toClip * Vector4(points[corner], 1);
     for (int axis = 0; axis < 3; ++axis) {
         for (const float side : {-1.0f, 1.0f}) {
-            const bool allBeyond = std::ranges::all_of(
-                corners, [&](const Vector4& clip) { return clip[axis] * side > clip.w; });
+            const bool allBeyond =
+                std::ranges::all_of(corners, [&](const Vector4& clip) { return clip[axis] * side > clip.w; });
             if (allBeyond)
                 return false;
         }

@@ -29,10 +29,9 @@ bool MeshRenderer::IsSeenBy(const Camera* camera) const
 void MeshRenderer::Draw(DrawList& list)
 {
     const Bounds bounds = WorldBounds();
-    SubmitMesh(list, {.renderer = *this,
-                      .mesh = *mesh,
-                      .localToWorld = GetTransform()->LocalToWorld(),
-                      .worldBounds = bounds});
+    SubmitMesh(
+        list,
+        {.renderer = *this, .mesh = *mesh, .localToWorld = GetTransform()->LocalToWorld(), .worldBounds = bounds});
 }
 
 void MeshRenderer::OnEnable()

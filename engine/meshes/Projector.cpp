@@ -31,8 +31,7 @@ const std::vector<Projector*>& Projector::All()
 void Projector::ListFields(Fields& fields)
 {
     Component::ListFields(fields);
-    FIELDS(fields, material, fieldOfView, aspectRatio, nearClip, farClip, orthographic, orthographicSize,
-           ignoreLayers);
+    FIELDS(fields, material, fieldOfView, aspectRatio, nearClip, farClip, orthographic, orthographicSize, ignoreLayers);
 }
 
 void Projector::SetClipPlanes(float nearDistance, float farDistance)

@@ -54,8 +54,8 @@ public:
     // gets the positions, normals, tangents, texture coordinates, colours and triangles; no weights or shapes.
     void BakeMesh(Mesh& into) const;
 
-    // In the root bone's space; follows it. RecalculateBounds takes them from the mesh as it is bent now. Until they are
-    // set, the mesh's own bounds serve, in the renderer's space.
+    // In the root bone's space; follows it. RecalculateBounds takes them from the mesh as it is bent now. Until they
+    // are set, the mesh's own bounds serve, in the renderer's space.
     const Bounds& LocalBounds() const { return localBounds; }
     void SetLocalBounds(const Bounds& bounds) { localBounds = bounds; }
     void RecalculateBounds();

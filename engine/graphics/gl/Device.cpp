@@ -311,6 +311,8 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth)
 
     const PixelRect& viewport = list.Viewport();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    // Meshes bind buffers of their own as they are uploaded.
+    RestoreFlatVertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                  GL_STREAM_DRAW);
     // Opaque surfaces first, so that what blends with them, or lies on them, finds them.
@@ -353,7 +355,7 @@ void Device::Finish()
 bool Device::Compiles(const Shader& shader)
 {
     try {
-        ProgramFor(shader, false);
+        ProgramFor(shader, {});
         return true;
     } catch (const std::runtime_error&) {
         return false;
@@ -390,8 +392,8 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
     SetMaterialUniforms(program, draw.material);
     SetMeshUniforms(program, list, draw);
     if (draw.boneCount > 0)
-        UploadBones(list.Bones().subspan(static_cast<std::size_t>(draw.firstBone),
-                                         static_cast<std::size_t>(draw.boneCount)));
+        UploadBones(
+            list.Bones().subspan(static_cast<std::size_t>(draw.firstBone), static_cast<std::size_t>(draw.boneCount)));
     SetMeshPassState(shader, draw);
     SetColorWriting(true);
     BindMeshVertices(draw);

@@ -5,8 +5,8 @@
 #include "engine/graphics/gl/Surface.h"
 
 #include <map>
-#include <span>
 #include <memory>
+#include <span>
 
 namespace Engine::Gl {
 

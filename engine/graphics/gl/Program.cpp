@@ -48,8 +48,8 @@ vec2 BackdropUv() { return gl_FragCoord.xy / vec2(textureSize(_Backdrop, 0)); }
 
 constexpr std::string_view Version = "#version 300 es\n";
 // In the order of MeshPass.
-constexpr std::array<std::string_view, 4> PassDefines = {"", "#define OUTLINE_PASS\n",
-                                                         "#define GROUND_SHADOW_PASS\n", "#define PROJECTION_PASS\n"};
+constexpr std::array<std::string_view, 4> PassDefines = {"", "#define OUTLINE_PASS\n", "#define GROUND_SHADOW_PASS\n",
+                                                         "#define PROJECTION_PASS\n"};
 
 constexpr std::string_view PlainMain = "void main() { result = Shade(); }";
 constexpr std::string_view CutOutMain = "void main() { result = Shade(); if (result.a < 0.5 * color.a) discard; }";
@@ -178,7 +178,8 @@ void Program::FindUniforms()
         GLint size = 0;
         GLenum type = 0;
         glGetActiveUniform(program, index, name.size(), nullptr, &size, &type, name.data());
-        if (IsInBlock(program, static_cast<GLuint>(index)) || std::string_view(name.data()).starts_with(MeshSource::EnginePrefix))
+        if (IsInBlock(program, static_cast<GLuint>(index)) ||
+            std::string_view(name.data()).starts_with(MeshSource::EnginePrefix))
             continue;
 
         Uniform uniform{.name = name.data(), .location = glGetUniformLocation(program, name.data())};

@@ -141,7 +141,9 @@ void Surface::ApplySampling(const Sampling& wanted)
     // Depth cannot be filtered: it is read as it is.
     const bool isDepth = format == Format::Depth;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    isDepth ? GL_NEAREST : wanted.mipLevel ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+                    isDepth           ? GL_NEAREST
+                    : wanted.mipLevel ? GL_LINEAR
+                                      : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, isDepth ? GL_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, wanted.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);

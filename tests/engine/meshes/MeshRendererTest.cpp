@@ -1,0 +1,193 @@
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Shader.h"
+#include "engine/meshes/Projector.h"
+#include "tests/engine/meshes/MeshTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine::Testing {
+namespace {
+
+using MeshRendererTest = MeshTest;
+
+Asset<Material> MaterialOf(std::string_view shader, Color color)
+{
+    const Asset<Material> material = Material::Create(std::string(shader));
+    material->SetColor(Material::ColorProperty, color);
+    return material;
+}
+
+// Dark on the left, bright on the right.
+Asset<Texture> LeftToRightRamp()
+{
+    Bitmap ramp(256, 1);
+    for (int x = 0; x < ramp.width; ++x)
+        ramp.At(x, 0) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x), 255};
+    return Texture::FromPixels(std::move(ramp));
+}
+
+TEST_F(MeshRendererTest, UnlitBoxCoversItsSizeInItsColour)
+{
+    AddRenderer<MeshRenderer>(MakeBox({100, 60, 10}), MaterialOf(ShaderNames::Unlit, Red));
+    Draw();
+    EXPECT_TRUE(Shows(160, 90, Red));
+    EXPECT_EQ(CoveredInRow(90), 100);
+}
+
+TEST_F(MeshRendererTest, SubMeshesTakeTheMaterialOfTheirIndexAndTheLastServesTheRest)
+{
+    const Asset<Mesh> mesh = MakeGrid({120, 40}, 3, 1);
+    std::vector<std::uint32_t> triangles = mesh->Triangles(0);
+    mesh->SetSubMeshCount(3);
+    for (int third = 0; third < 3; ++third)
+        mesh->SetTriangles({triangles.begin() + third * 6, triangles.begin() + third * 6 + 6}, third);
+    const auto renderer = AddRenderer<MeshRenderer>(mesh, MaterialOf(ShaderNames::Unlit, Red));
+    renderer->SetSharedMaterials({MaterialOf(ShaderNames::Unlit, Red), MaterialOf(ShaderNames::Unlit, Green)});
+    Draw();
+    EXPECT_TRUE(Shows(160 - 40, 90, Red));
+    EXPECT_TRUE(Shows(160, 90, Green));
+    EXPECT_TRUE(Shows(160 + 40, 90, Green));
+}
+
+TEST_F(MeshRendererTest, ANearerMeshHidesAFartherOneWhicheverIsDrawnLast)
+{
+    AddRenderer<MeshRenderer>(MakeBox({60, 60, 1}), MaterialOf(ShaderNames::Unlit, Red), {0, 0, -2});
+    AddRenderer<MeshRenderer>(MakeBox({100, 100, 1}), MaterialOf(ShaderNames::Unlit, Blue), {0, 0, 2});
+    Draw();
+    EXPECT_TRUE(Shows(160, 90, Red));
+    EXPECT_TRUE(Shows(160 + 40, 90, Blue));
+}
+
+TEST_F(MeshRendererTest, AnOutlineIsAsWideAsItsMaterialSays)
+{
+    const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
+    toon->SetColor("_Outline_Color", Blue);
+    // The hull is pushed out along smooth normals: a tube's sides, seen across.
+    AddRenderer<MeshRenderer>(MakeLimb(50, 120, 2, 64, 1), toon, {0, -60, 0});
+    Draw();
+    EXPECT_NEAR(CoveredInRow(90), 100, 1);
+
+    toon->SetFloat("_Outline_Width", 4);
+    Draw();
+    EXPECT_NEAR(CoveredInRow(90), 108, 1);
+    EXPECT_TRUE(Shows(160 - 52, 90, Blue));
+    EXPECT_TRUE(Shows(160 + 52, 90, Blue));
+    EXPECT_FALSE(Shows(160 - 47, 90, Blue));
+}
+
+TEST_F(MeshRendererTest, ToonLightsTheSideThatFacesTheLightAndShadesTheOther)
+{
+    const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
+    toon->SetColor("_ShadowColor", Color::Gray(0.25f));
+    camera->GetTransform()->SetRotation(FromEulerAngles({30, 40, 0}));
+    camera->GetTransform()->SetPosition(camera->GetTransform()->Rotation() * Vector3(0, 0, -200));
+    light->GetTransform()->SetRotation(FromEulerAngles({0, 120, 0}));
+    AddRenderer<MeshRenderer>(MakeBox({60, 60, 60}), toon);
+    Draw();
+    // The light goes along x and back along z: the face at -x is lit, the one at -z is in shadow.
+    const Vector3 litFace = camera->WorldToScreenPoint({-30, 0, 0});
+    const Vector3 shadedFace = camera->WorldToScreenPoint({0, 0, -30});
+    EXPECT_TRUE(Shows(static_cast<int>(litFace.x) + 3, static_cast<int>(litFace.y), Color::White()));
+    EXPECT_TRUE(Shows(static_cast<int>(shadedFace.x), static_cast<int>(shadedFace.y), Color::Gray(0.25f)));
+
+    light->SetCullingMask(~1);
+    Draw();
+    EXPECT_TRUE(Shows(static_cast<int>(litFace.x) + 3, static_cast<int>(litFace.y), Color::Gray(0.25f)));
+}
+
+TEST_F(MeshRendererTest, ADissolveAtHalfCutsAwayTheDarkHalfOfItsNoise)
+{
+    const Asset<Material> dissolve = MaterialOf(ShaderNames::Dissolve, Color::White());
+    dissolve->SetTexture("_DissolveTex", LeftToRightRamp());
+    dissolve->SetColor("_ShadowColor", Color::White());
+    dissolve->SetFloat("_EdgeWidth", 0);
+    AddRenderer<MeshRenderer>(MakeGrid({200, 100}), dissolve);
+    Draw();
+    EXPECT_EQ(CoveredInRow(90), 200);
+
+    dissolve->SetFloat("_Dissolve", 0.5f);
+    Draw();
+    EXPECT_NEAR(CoveredInRow(90), 100, 2);
+    EXPECT_TRUE(Shows(160 - 50, 90, Color::Black()));
+    EXPECT_TRUE(Shows(160 + 50, 90, Color::White()));
+
+    dissolve->SetFloat("_Dissolve", 1);
+    Draw();
+    EXPECT_EQ(CoveredInRow(90), 0);
+}
+
+TEST_F(MeshRendererTest, ShadowOnlyRenderersAreNotSeenButThrowAGroundShadow)
+{
+    camera->GetTransform()->SetPosition({0, 200, 0});
+    camera->GetTransform()->SetRotation(FromEulerAngles({90, 0, 0}));
+    light->GetTransform()->SetRotation(FromEulerAngles({90, 0, 0}));
+    light->SetGroundShadows(true);
+    light->SetGroundShadowColor({0, 0, 0, 0.5f});
+    AddRenderer<MeshRenderer>(MakeBox({300, 1, 200}, {0, -0.5f, 0}), MaterialOf(ShaderNames::Unlit, Color::White()))
+        ->SetShadowCasting(ShadowCasting::Off);
+    const auto caster =
+        AddRenderer<MeshRenderer>(MakeBox({40, 40, 40}), MaterialOf(ShaderNames::Unlit, Red), {0, 50, 0});
+    caster->SetShadowCasting(ShadowCasting::ShadowsOnly);
+    Draw();
+    EXPECT_TRUE(Shows(160, 90, Color::Gray(0.5f)));
+    EXPECT_TRUE(Shows(160 + 30, 90, Color::White()));
+}
+
+TEST_F(MeshRendererTest, AProjectorDarkensWhatReceivesShadowsUnderIt)
+{
+    const auto ground = AddRenderer<MeshRenderer>(MakeGrid({300, 180}), MaterialOf(ShaderNames::Unlit, Color::White()));
+    const Ref<Projector> projector = GameObject::Create("Shadow")->AddComponent<Projector>();
+    projector->GetTransform()->SetPosition({0, 0, -20});
+    projector->SetOrthographic(true);
+    projector->SetOrthographicSize(30);
+    Draw();
+    EXPECT_TRUE(Shows(160, 90, Color::Gray(0.5f)));
+    EXPECT_TRUE(Shows(160 + 40, 90, Color::White()));
+
+    ground->SetReceivesShadows(false);
+    Draw();
+    EXPECT_TRUE(Shows(160, 90, Color::White()));
+}
+
+TEST_F(MeshRendererTest, ADepthPassDrawsNearerThingsBrighterIntoAMask)
+{
+    AddRenderer<MeshRenderer>(MakeBox({60, 60, 1}), MaterialOf(ShaderNames::Unlit, Red), {-50, 0, 10});
+    AddRenderer<MeshRenderer>(MakeBox({60, 60, 1}), MaterialOf(ShaderNames::Unlit, Red), {50, 0, 60});
+    const auto effect =
+        AddRenderer<MeshRenderer>(MakeBox({20, 20, 1}), MaterialOf(ShaderNames::EffectAdditive, Red), {0, 60, 0});
+    const Asset<RenderTexture> mask = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    const Ref<Camera> depthCamera = GameObject::Create("Depth")->AddComponent<Camera>();
+    depthCamera->CopyFrom(*camera);
+    depthCamera->GetTransform()->SetPosition(camera->GetTransform()->Position());
+    depthCamera->SetTargetTexture(mask);
+    depthCamera->SetEnabled(false);
+    depthCamera->RenderWithShader(*Shader::Find(ShaderNames::Depth), "RenderType");
+
+    const Bitmap pixels = mask->ReadPixels();
+    const auto shade = [&](int x, int y) { return pixels.At(x, pixels.height - 1 - y).r; };
+    EXPECT_GT(shade(160 - 50, 90), shade(160 + 50, 90));
+    EXPECT_GT(shade(160 + 50, 90), 0);
+    EXPECT_EQ(shade(160, 90 + 60), 0) << "a transparent effect is no opaque thing";
+    EXPECT_EQ(depthCamera->ReplacementShader(), nullptr);
+}
+
+TEST_F(MeshRendererTest, ACameraKeepsItsDepthInADepthTexture)
+{
+    AddRenderer<MeshRenderer>(MakeBox({60, 60, 1}), MaterialOf(ShaderNames::Unlit, Red), {-50, 0, 10});
+    AddRenderer<MeshRenderer>(MakeBox({60, 60, 1}), MaterialOf(ShaderNames::Unlit, Red), {50, 0, 60});
+    const Asset<RenderTexture> color = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    const Asset<RenderTexture> depth = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight, RenderTextureFormat::Depth);
+    camera->SetTargetBuffers(color, depth);
+    Draw();
+
+    const Bitmap colors = color->ReadPixels();
+    const Bitmap depths = depth->ReadPixels();
+    const auto at = [](const Bitmap& bitmap, int x, int y) { return bitmap.At(x, bitmap.height - 1 - y); };
+    EXPECT_EQ(at(colors, 160 - 50, 90), Color32::From(Red));
+    EXPECT_GT(at(depths, 160 - 50, 90).r, at(depths, 160 + 50, 90).r);
+    EXPECT_EQ(at(depths, 160, 170).r, 0) << "nothing was drawn there";
+}
+
+} // namespace
+} // namespace Engine::Testing

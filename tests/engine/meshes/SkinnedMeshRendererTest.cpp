@@ -1,0 +1,170 @@
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
+#include "tests/engine/meshes/MeshTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine::Testing {
+namespace {
+
+constexpr float BoneSpacing = 60;
+constexpr int BoneCount = 3;
+
+// A tube bent by a chain of three bones, the renderer on an object of its own beside the chain.
+class SkinnedMeshRendererTest : public MeshTest {
+protected:
+    SkinnedMeshRendererTest()
+    {
+        Ref<GameObject> parent = skeleton;
+        for (int bone = 0; bone < BoneCount; ++bone) {
+            parent = GameObject::Create(fmt::format("j_{}", bone), parent);
+            parent->GetTransform()->SetLocalPosition({0, bone == 0 ? 0 : BoneSpacing, 0});
+        }
+        skeleton->GetTransform()->SetPosition({0, -70, 0});
+        renderer = AddRenderer<SkinnedMeshRenderer>(MakeLimb(15, 120, 13, 24, BoneCount), material);
+        EXPECT_THAT(renderer->BindBones(*skeleton->GetTransform(), BoneNames()), testing::IsEmpty());
+        renderer->GetTransform()->SetPosition({0, -70, 0});
+    }
+
+    static std::vector<std::string> BoneNames() { return {"j_0", "j_1", "j_2"}; }
+
+    Ref<Transform> Bone(int index) const { return renderer->Bones()[static_cast<std::size_t>(index)]; }
+
+    void Bend()
+    {
+        Bone(1)->SetLocalEulerAngles({0, 0, 45});
+        Bone(2)->SetLocalEulerAngles({0, 0, 40});
+    }
+
+    Bitmap DrawBaked()
+    {
+        const Asset<Mesh> baked = Mesh::Create("baked");
+        renderer->BakeMesh(*baked);
+        renderer->SetEnabled(false);
+        const auto plain = AddRenderer<MeshRenderer>(baked, material, renderer->GetTransform()->Position());
+        Draw();
+        plain->GetGameObject()->DestroyNow();
+        renderer->SetEnabled(true);
+        return picture;
+    }
+
+    Asset<Material> material = Material::Create(std::string(ShaderNames::Unlit));
+    Ref<GameObject> skeleton = GameObject::Create("Skeleton");
+    Ref<SkinnedMeshRenderer> renderer;
+};
+
+TEST_F(SkinnedMeshRendererTest, TheDeviceBendsTheMeshAsTheBakedPoseHasIt)
+{
+    Draw();
+    const Bitmap straight = picture;
+    Bend();
+    Draw();
+    const Bitmap bent = picture;
+    EXPECT_GT(DifferingPixels(straight, bent), 2000) << "the bones bend the tube";
+    EXPECT_LT(DifferingPixels(bent, DrawBaked()), 40);
+}
+
+TEST_F(SkinnedMeshRendererTest, BonesKeepBendingAfterTheyAreMovedElsewhereInTheTree)
+{
+    Bend();
+    Draw();
+    const Bitmap bent = picture;
+    const Ref<GameObject> elsewhere = GameObject::Create("Elsewhere");
+    Bone(2)->GetGameObject()->SetParent(elsewhere, Placement::World);
+    Draw();
+    EXPECT_LT(DifferingPixels(bent, picture), 10);
+
+    elsewhere->GetTransform()->SetPosition({40, 0, 0});
+    Draw();
+    EXPECT_GT(DifferingPixels(bent, picture), 200);
+}
+
+TEST_F(SkinnedMeshRendererTest, MissingBoneNamesAreReturnedAndLeaveTheirVerticesAsBound)
+{
+    const std::vector<std::string> names = {"j_0", "j_gone", "j_2"};
+    EXPECT_THAT(renderer->BindBones(*skeleton->GetTransform(), names), testing::ElementsAre("j_gone"));
+    EXPECT_FALSE(renderer->Bones()[1]);
+    Draw();
+    Bone(0)->SetLocalEulerAngles({0, 0, 10});
+    EXPECT_LT(DifferingPixels(picture, DrawBaked()), 40);
+}
+
+TEST_F(SkinnedMeshRendererTest, ACopyBindsItsBonesByNameUnderItsOwnRootBone)
+{
+    const Ref<GameObject> character = GameObject::Create("Character");
+    skeleton->SetParent(character);
+    renderer->GetGameObject()->SetParent(character);
+    renderer->SetRootBone(skeleton->GetTransform());
+
+    const Ref<GameObject> copy = character->Clone();
+    const auto copied = copy->GetComponentInChildren<SkinnedMeshRenderer>();
+    ASSERT_EQ(copied->Bones().size(), 3u);
+    for (const Ref<Transform>& bone : copied->Bones())
+        EXPECT_TRUE(bone->GetGameObject()->IsWithin(*copy));
+    EXPECT_EQ(copied->Bones()[2]->Name(), "j_2");
+}
+
+// A square whose top edge a shape raises, and whose right edge a two-frame shape moves out and back.
+class BlendShapeTest : public MeshTest {
+protected:
+    BlendShapeTest()
+    {
+        mesh = MakeGrid({100, 100});
+        // The vertices run bottom left, bottom right, top left, top right.
+        mesh->AddBlendShapeFrame("raise", {.weight = 100, .vertices = {{0, 0, 0}, {0, 0, 0}, {0, 40, 0}, {0, 40, 0}}});
+        mesh->AddBlendShapeFrame("widen", {.weight = 50, .vertices = {{0, 0, 0}, {40, 0, 0}, {0, 0, 0}, {40, 0, 0}}});
+        mesh->AddBlendShapeFrame("widen", {.weight = 100, .vertices = {{0, 0, 0}, {20, 0, 0}, {0, 0, 0}, {20, 0, 0}}});
+        renderer = AddRenderer<SkinnedMeshRenderer>(mesh, Material::Create(std::string(ShaderNames::Unlit)));
+    }
+
+    Asset<Mesh> mesh;
+    Ref<SkinnedMeshRenderer> renderer;
+};
+
+TEST_F(BlendShapeTest, AShapeMovesItsVerticesByItsWeight)
+{
+    Draw();
+    EXPECT_EQ(CoveredInColumn(160), 100);
+    renderer->SetBlendShapeWeight("raise", 50);
+    Draw();
+    EXPECT_EQ(CoveredInColumn(160), 120);
+    EXPECT_EQ(renderer->GetBlendShapeWeight(0), 50);
+    renderer->SetBlendShapeWeight(0, 0);
+    Draw();
+    EXPECT_EQ(CoveredInColumn(160), 100);
+}
+
+TEST_F(BlendShapeTest, FramesBlendInTurnAndTheFirstFadesInFromNothing)
+{
+    const std::vector<std::pair<float, int>> widths = {{25, 120}, {50, 140}, {75, 130}, {100, 120}};
+    for (const auto& [weight, width] : widths) {
+        renderer->SetBlendShapeWeight("widen", weight);
+        Draw();
+        EXPECT_EQ(CoveredInRow(90), width) << "at weight " << weight;
+    }
+}
+
+TEST_F(BlendShapeTest, TheBakedMeshHasTheShapesAtTheirWeights)
+{
+    renderer->SetBlendShapeWeight("raise", 100);
+    renderer->SetBlendShapeWeight("widen", 50);
+    const Asset<Mesh> baked = Mesh::Create();
+    renderer->BakeMesh(*baked);
+    EXPECT_THAT(baked->Vertices(), testing::ElementsAre(Vector3(-50, -50, 0), Vector3(90, -50, 0), Vector3(-50, 90, 0),
+                                                        Vector3(90, 90, 0)));
+    EXPECT_EQ(baked->BlendShapeCount(), 0);
+    EXPECT_EQ(baked->Triangles(0), mesh->Triangles(0));
+}
+
+TEST_F(BlendShapeTest, UnknownShapesReadNothingAndAreIgnored)
+{
+    renderer->SetBlendShapeWeight("smile", 80);
+    renderer->SetBlendShapeWeight(7, 80);
+    EXPECT_EQ(renderer->GetBlendShapeWeight("smile"), 0);
+    EXPECT_EQ(renderer->GetBlendShapeWeight(-1), 0);
+    Draw();
+    EXPECT_EQ(CoveredInColumn(160), 100);
+}
+
+} // namespace
+} // namespace Engine::Testing
