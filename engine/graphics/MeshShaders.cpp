@@ -92,12 +92,16 @@ const ShaderRegistration Unlit({.name = ShaderNames::Unlit,
                                 .drawsMeshes = true,
                                 .tags = OpaqueTags});
 
-// The picture lies along the projector's view; without one, a round shadow that fades out towards its rim.
+// The picture lies along the projector's view; without one, a round shadow that fades out towards its rim. It draws
+// only as a projector's material.
 const ShaderRegistration ProjectorShadow({.name = ShaderNames::ProjectorShadow,
                                           .defaults = {{"_Color", 0, 0, 0, 0.5f}},
                                           .source = R"(
 vec4 Shade()
 {
+#ifndef PROJECTION_PASS
+    discard;
+#endif
     if (projectorPosition.w <= 0.0)
         discard;
     vec3 inView = projectorPosition.xyz / projectorPosition.w;

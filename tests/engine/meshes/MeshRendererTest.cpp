@@ -189,5 +189,63 @@ TEST_F(MeshRendererTest, ACameraKeepsItsDepthInADepthTexture)
     EXPECT_EQ(at(depths, 160, 170).r, 0) << "nothing was drawn there";
 }
 
+TEST_F(MeshRendererTest, ARendererCopiesItsSharedMaterialsOnFirstAccessAndKeepsTheCopies)
+{
+    const Asset<Material> shared = MaterialOf(ShaderNames::Unlit, Red);
+    shared->SetName("BODY_SKIN");
+    const auto first = AddRenderer<MeshRenderer>(MakeBox({40, 40, 1}), shared, {-60, 0, 0});
+    const auto second = AddRenderer<MeshRenderer>(MakeBox({40, 40, 1}), shared, {60, 0, 0});
+
+    const Asset<Material> own = first->InstanceMaterial();
+    EXPECT_EQ(own->Name(), "BODY_SKIN (Instance)");
+    EXPECT_EQ(first->InstanceMaterial(), own);
+    EXPECT_EQ(first->GetMaterial(), own) << "from then on the copy is what it draws with";
+    own->SetColor(Material::ColorProperty, Green);
+    Draw();
+    EXPECT_TRUE(Shows(160 - 60, 90, Green));
+    EXPECT_TRUE(Shows(160 + 60, 90, Red));
+
+    shared->SetColor(Material::ColorProperty, Blue);
+    Draw();
+    EXPECT_TRUE(Shows(160 - 60, 90, Green));
+    EXPECT_TRUE(Shows(160 + 60, 90, Blue));
+    EXPECT_EQ(second->GetMaterial(), shared);
+}
+
+TEST_F(MeshRendererTest, AGameNameForAShaderFindsTheEnginesAndAShaderCanBeSwappedByName)
+{
+    ASSERT_TRUE(Shader::Alias("Studio/Character", ShaderNames::Unlit));
+    EXPECT_FALSE(Shader::Alias("Studio/Nothing", "no such shader"));
+    const Asset<Material> material = MaterialOf("Studio/Character", Red);
+    EXPECT_EQ(&material->GetShader(), Shader::Find(ShaderNames::Unlit));
+    AddRenderer<MeshRenderer>(MakeBox({40, 40, 1}), material);
+    Draw();
+    EXPECT_TRUE(Shows(160, 90, Red));
+
+    material->SetShader(ShaderNames::ProjectorShadow);
+    Draw();
+    EXPECT_TRUE(Shows(160, 90, Color::Black())) << "a projector's shader draws nothing outside a projection";
+}
+
+TEST_F(MeshRendererTest, AKeywordSwitchesAShadersVariant)
+{
+    Bitmap halfClear(2, 1, Color32::White());
+    halfClear.At(0, 0).a = 0;
+    const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
+    toon->SetTexture(Material::MainTextureProperty, Texture::FromPixels(std::move(halfClear)));
+    toon->SetColor("_ShadowColor", Color::White());
+    AddRenderer<MeshRenderer>(MakeGrid({200, 100}), toon);
+    AddRenderer<MeshRenderer>(MakeGrid({300, 180}), MaterialOf(ShaderNames::Unlit, Blue), {0, 0, 50});
+    Draw();
+    EXPECT_TRUE(Shows(160 - 80, 90, Color::Black())) << "the clear half covers what lies behind";
+
+    toon->EnableKeyword("ALPHA_CUTOUT");
+    Draw();
+    EXPECT_TRUE(Shows(160 - 80, 90, Blue));
+    EXPECT_TRUE(Shows(160 + 80, 90, Color::White()));
+    toon->DisableKeyword("ALPHA_CUTOUT");
+    EXPECT_THAT(toon->Keywords(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace Engine::Testing

@@ -1,0 +1,116 @@
+#include "engine/meshes/Mesh.h"
+
+#include "engine/meshes/MeshCombiner.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ExpectedFaults.h"
+#include "tests/support/MeshShapes.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+using MeshDataTest = EngineTest;
+
+Asset<Mesh> Triangle(std::string name, float x)
+{
+    Asset<Mesh> mesh = Mesh::Create(std::move(name));
+    mesh->SetVertices({{x, 0, 0}, {x, 1, 0}, {x + 1, 0, 0}});
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles({0, 1, 2}, 0);
+    mesh->SetTriangles({2, 1, 0}, 1);
+    return mesh;
+}
+
+TEST_F(MeshDataTest, StreamsAndTrianglesMustFitTheVertices)
+{
+    const Asset<Mesh> mesh = Triangle("part", 0);
+    EXPECT_THROW(mesh->SetNormals({{0, 0, -1}}), std::invalid_argument);
+    EXPECT_THROW(mesh->SetTriangles({0, 1, 3}, 0), std::out_of_range);
+    EXPECT_THROW(mesh->SetTriangles({0, 1}, 0), std::invalid_argument);
+    EXPECT_THROW(mesh->SetTriangles({0, 1, 2}, 2), std::out_of_range);
+    EXPECT_THROW(mesh->AddBlendShapeFrame("smile", {.vertices = {{0, 1, 0}}}), std::invalid_argument);
+    mesh->AddBlendShapeFrame("smile", {.weight = 50, .vertices = std::vector<Vector3>(3)});
+    EXPECT_THROW(mesh->AddBlendShapeFrame("smile", {.weight = 50, .vertices = std::vector<Vector3>(3)}),
+                 std::invalid_argument);
+
+    mesh->SetVertices({{0, 0, 0}});
+    EXPECT_TRUE(mesh->Triangles(0).empty()) << "a new vertex count drops what pointed at the old vertices";
+    EXPECT_EQ(mesh->BlendShapeCount(), 0);
+}
+
+TEST_F(MeshDataTest, ACopyHasEverythingAndItsOwnName)
+{
+    const Asset<Mesh> mesh = Triangle("part", 0);
+    mesh->AddBlendShapeFrame("smile", {.vertices = std::vector<Vector3>(3, {0, 1, 0})});
+    mesh->RecalculateBounds();
+    const Asset<Mesh> copy = mesh->Copy();
+    EXPECT_EQ(copy->Name(), "part(clone)");
+    EXPECT_EQ(copy->Vertices(), mesh->Vertices());
+    EXPECT_EQ(copy->Triangles(1), mesh->Triangles(1));
+    EXPECT_EQ(copy->BlendShapeIndex("smile"), 0);
+    EXPECT_EQ(copy->GetBounds(), Bounds::FromCorners({0, 0, 0}, {1, 1, 0}));
+}
+
+TEST_F(MeshDataTest, CombiningTakesEachSourcesVerticesOnceAndGathersSubMeshes)
+{
+    const Asset<Mesh> body = Triangle("body", 0);
+    const Asset<Mesh> dress = Triangle("dress", 10);
+    MeshCombiner combiner;
+    combiner.BeginSubMesh();
+    combiner.AddTriangles(*body, 0);
+    combiner.AddTriangles(*dress, 0);
+    combiner.BeginSubMesh();
+    combiner.AddTriangles(*body, 1);
+    const Asset<Mesh> merged = combiner.Build("Dress", {Matrix4(1.0f)});
+
+    EXPECT_EQ(merged->VertexCount(), 6);
+    EXPECT_EQ(merged->Vertices()[3], Vector3(10, 0, 0));
+    EXPECT_THAT(merged->Triangles(0), ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_THAT(merged->Triangles(1), ElementsAre(2, 1, 0));
+    EXPECT_EQ(merged->BindPoses().size(), 1u);
+    EXPECT_EQ(merged->GetBounds().Max(), Vector3(11, 1, 0));
+}
+
+TEST_F(MeshDataTest, CombinedShapesFollowTheirVerticesAndShareTheirNames)
+{
+    const Asset<Mesh> face = Triangle("face", 0);
+    const Asset<Mesh> mouth = Triangle("mouth", 5);
+    face->AddBlendShapeFrame("open", {.vertices = {{0, 1, 0}, {0, 0, 0}, {0, 0, 0}}});
+    mouth->AddBlendShapeFrame("open", {.vertices = {{0, 0, 0}, {0, 0, 0}, {0, 2, 0}}});
+    mouth->AddBlendShapeFrame("pout", {.weight = 40, .vertices = std::vector<Vector3>(3, {0, 0, 1})});
+    MeshCombiner combiner;
+    combiner.AddTriangles(*face, 0);
+    combiner.AddTriangles(*mouth, 0);
+    const Asset<Mesh> merged = combiner.Build("Face", {});
+
+    ASSERT_EQ(merged->BlendShapeCount(), 2);
+    const BlendShapeFrame& open = merged->BlendShapes()[0].frames.at(0);
+    EXPECT_THAT(open.vertices,
+                ElementsAre(Vector3(0, 1, 0), Vector3(0), Vector3(0), Vector3(0), Vector3(0), Vector3(0, 2, 0)));
+    const BlendShapeFrame& pout = merged->BlendShapes()[1].frames.at(0);
+    EXPECT_EQ(pout.weight, 40);
+    EXPECT_EQ(pout.vertices[2], Vector3(0));
+    EXPECT_EQ(pout.vertices[3], Vector3(0, 0, 1));
+}
+
+TEST_F(MeshDataTest, CombiningTakesGivenWeightsAndReportsUnequalCounts)
+{
+    const Asset<Mesh> body = Triangle("body", 0);
+    const Asset<Mesh> hair = Triangle("hair", 2);
+    const std::vector<BoneWeight> remapped(3, {.index = {7, 0, 0, 0}, .weight = {1, 0, 0, 0}});
+    MeshCombiner combiner;
+    combiner.AddVertices(*body, remapped);
+    const ExpectedFaults faults;
+    combiner.AddVertices(*hair, std::span(remapped).first(2));
+    const Asset<Mesh> merged = combiner.Build("Body", {});
+    EXPECT_THAT(faults.Messages(), ElementsAre("Mesh \"hair\" has 3 vertices but 2 bone weights"));
+    ASSERT_EQ(merged->BoneWeights().size(), 6u);
+    EXPECT_EQ(merged->BoneWeights()[4].index[0], 7);
+    EXPECT_EQ(merged->BoneWeights()[5], BoneWeight{}) << "a missing weight is none";
+}
+
+} // namespace
+} // namespace Engine::Testing
