@@ -15,6 +15,7 @@ struct ObjectProperty {
     std::string_view key;
     Vector4 (*read)(GameObject&);
     void (*write)(GameObject&, Vector4);
+    bool isBone = false;
 };
 
 Ref<RectTransform> RectOf(GameObject& object)
@@ -46,21 +47,14 @@ constexpr ObjectProperty ObjectProperties[] = {
      [](GameObject& object, Vector4 value) { object.GetTransform()->SetLocalScale(value); }},
     {"rotation", [](GameObject& object) { return Vector4(object.GetTransform()->LocalEulerAngles(), 0); },
      [](GameObject& object, Vector4 value) { object.GetTransform()->SetLocalEulerAngles(value); }},
+    // The bones of a skeleton, as models bring them.
+    {"localPosition", [](GameObject& object) { return Vector4(object.GetTransform()->LocalPosition(), 0); },
+     [](GameObject& object, Vector4 value) { object.GetTransform()->SetLocalPosition(value); }, true},
+    {"localRotation", [](GameObject& object) { return RotationChannels(object.GetTransform()->LocalRotation()); },
+     [](GameObject& object, Vector4 value) { object.GetTransform()->SetLocalRotation(RotationOf(value)); }, true},
+    {"localScale", [](GameObject& object) { return Vector4(object.GetTransform()->LocalScale(), 0); },
+     [](GameObject& object, Vector4 value) { object.GetTransform()->SetLocalScale(value); }, true},
 };
-
-// The object at the path, or else the first one below whose path ends so.
-Ref<GameObject> FindObject(GameObject& root, const std::string& path)
-{
-    if (path == ".")
-        return &root;
-    if (const Ref<GameObject> found = root.Find(path))
-        return found;
-    for (const auto& child : root.ChildList()) {
-        if (const Ref<GameObject> found = FindObject(*child, path))
-            return found;
-    }
-    return nullptr;
-}
 
 std::optional<AnimatedField::Access> AccessProperty(Ref<GameObject> object, std::string_view key)
 {
@@ -70,6 +64,8 @@ std::optional<AnimatedField::Access> AccessProperty(Ref<GameObject> object, std:
     return AnimatedField::Access{
         .owner = object,
         .glides = key != "active",
+        .isHeld = property->isBone,
+        .isRotation = key == "localRotation",
         .read = [=] { return property->read(*object); },
         .write = [=](Vector4 value, const AnimationKey&) { property->write(*object, value); },
     };
@@ -133,7 +129,7 @@ std::optional<AnimatedField::Access> AccessComponent(GameObject& object, const A
 
 std::optional<AnimatedField::Access> AccessTrack(GameObject& root, const AnimationTrack& track)
 {
-    const Ref<GameObject> object = FindObject(root, track.path);
+    const Ref<GameObject> object = FindTrackObject(root, track.path);
     if (!object)
         return {};
     return track.component.empty() ? AccessProperty(object, track.field) : AccessComponent(*object, track);
@@ -145,6 +141,11 @@ AnimatedField::AnimatedField(Access fieldAccess) : access(std::move(fieldAccess)
 
 Vector4 AnimatedField::Current()
 {
+    if (access.isHeld) {
+        if (!std::exchange(hasRest, true))
+            rest = written = readBack = access.read();
+        return written;
+    }
     const Vector4 value = access.read ? access.read() : readBack;
     for (int channel = 0; channel < Vector4::length(); ++channel) {
         if (value[channel] != readBack[channel])
@@ -168,18 +169,32 @@ void AnimatedField::Blend(const AnimationTrack& track, float time, float weight,
         pending = Current();
         below = rest;
     }
-    const Vector4 keyed = track.ValueAt(time) + (track.isRelative ? rest : Vector4(0));
-    const Vector4 blended = glm::mix(fadeFrom, glm::mix(below, keyed, weight), fade);
+    const Vector4 blended = Mix(fadeFrom, Mix(below, Keyed(track, time), weight), fade);
     for (int channel = 0; channel < Vector4::length(); ++channel) {
         if (track.channel == AnimationTrack::AllChannels || track.channel == channel)
             (*pending)[channel] = below[channel] = blended[channel];
     }
 }
 
+Vector4 AnimatedField::Keyed(const AnimationTrack& track, float time) const
+{
+    if (!access.isRotation)
+        return track.ValueAt(time) + (track.isRelative ? rest : Vector4(0));
+    const Quaternion keyed = track.RotationAt(time);
+    return RotationChannels(track.isRelative ? RotationOf(rest) * keyed : keyed);
+}
+
+Vector4 AnimatedField::Mix(Vector4 from, Vector4 to, float weight) const
+{
+    if (!access.isRotation)
+        return glm::mix(from, to, weight);
+    return RotationChannels(Lerp(RotationOf(from), RotationOf(to), weight));
+}
+
 void AnimatedField::Write()
 {
     const std::optional<Vector4> value = std::exchange(pending, std::nullopt);
-    if (!value || !IsAlive() || (access.read && *value == Current()))
+    if (!value || !IsAlive() || (access.read && !access.isHeld && *value == Current()))
         return;
     access.write(*value, pendingKey);
     written = *value;
@@ -195,12 +210,26 @@ std::shared_ptr<AnimatedField> Pose::FieldOf(GameObject& root, const AnimationTr
 
     // What was there once and has been destroyed since is no mistake of the clip's.
     if (auto access = AccessTrack(root, track)) {
+        hasHeldFields = hasHeldFields || access->isHeld;
         field = std::make_shared<AnimatedField>(std::move(*access));
         return field;
     }
     if (!field && !track.isOptional) {
         ReportFault(fmt::format("the animator on {} finds no {} {} at \"{}\"", root.Path(),
                                 track.component.empty() ? "object" : track.component, track.field, track.path));
+    }
+    return nullptr;
+}
+
+Ref<GameObject> FindTrackObject(GameObject& root, const std::string& path)
+{
+    if (path == ".")
+        return &root;
+    if (const Ref<GameObject> found = root.Find(path))
+        return found;
+    for (const auto& child : root.ChildList()) {
+        if (const Ref<GameObject> found = FindTrackObject(*child, path))
+            return found;
     }
     return nullptr;
 }

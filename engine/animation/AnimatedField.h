@@ -19,6 +19,10 @@ public:
     struct Access {
         Ref<Object> owner;
         bool glides = true;
+        // A bone or a blend shape: written in every evaluation from what it was first found at, so that what code
+        // adds to it after the animation never piles up.
+        bool isHeld = false;
+        bool isRotation = false; // four channels x, y, z, w
         std::function<Vector4()> read;
         std::function<void(Vector4 value, const AnimationKey& key)> write;
     };
@@ -26,6 +30,7 @@ public:
     explicit AnimatedField(Access access);
 
     bool IsAlive() const { return static_cast<bool>(access.owner); }
+    bool IsHeld() const { return access.isHeld; }
     Vector4 Current();
 
     // Lays the track's value at `time` over the value so far. `fade` runs from 0, at `fadeFrom`, to 1.
@@ -34,7 +39,11 @@ public:
     void Write();
 
 private:
+    Vector4 Keyed(const AnimationTrack& track, float time) const;
+    Vector4 Mix(Vector4 from, Vector4 to, float weight) const;
+
     Access access;
+    bool hasRest = false;
     Vector4 rest{0};     // what anything but a clip last set
     Vector4 written{0};  // what was last written...
     Vector4 readBack{0}; // ...and how that reads, which for angles and whole numbers is not the same
@@ -48,11 +57,16 @@ class Pose {
 public:
     // Null, and a fault unless the track is optional, when it leads nowhere.
     std::shared_ptr<AnimatedField> FieldOf(GameObject& root, const AnimationTrack& track);
+    // Whether any of its fields is written in every evaluation.
+    bool HasHeldFields() const { return hasHeldFields; }
 
 private:
     std::map<std::tuple<std::string, std::string, std::string>, std::shared_ptr<AnimatedField>> fields;
+    bool hasHeldFields = false;
 };
 
+// The object at the path, or else the first one below whose path ends so.
+Ref<GameObject> FindTrackObject(GameObject& root, const std::string& path);
 // Whether a track without a component can write `key`.
 bool IsObjectProperty(std::string_view key);
 // A field that holds a single value other than a link, by its key, with dots into nested records.

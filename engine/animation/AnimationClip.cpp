@@ -35,6 +35,26 @@ Vector4 AnimationTrack::ValueAt(float time) const
     return from.value + (to.value - from.value) * ApplyEase(to.ease, (time - from.time) / (to.time - from.time));
 }
 
+Quaternion AnimationTrack::RotationAt(float time) const
+{
+    const AnimationKey& from = KeyAt(time);
+    if (&from == &keys.back() || time <= from.time)
+        return RotationOf(from.value);
+    const AnimationKey& to = *std::next(&from);
+    return Slerp(RotationOf(from.value), RotationOf(to.value),
+                 ApplyEase(to.ease, (time - from.time) / (to.time - from.time)));
+}
+
+Vector4 RotationChannels(Quaternion rotation)
+{
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+Quaternion RotationOf(Vector4 channels)
+{
+    return Normalized(Quaternion(channels.w, channels.x, channels.y, channels.z));
+}
+
 void AnimationTrack::ListFields(Fields& fields)
 {
     FIELDS(fields, path, component, field, channel, isRelative, isOptional, keys);
@@ -48,7 +68,7 @@ void AnimationTrack::AfterRead()
 
 void AnimationEvent::ListFields(Fields& fields)
 {
-    FIELDS(fields, time, call, text, number, asset);
+    FIELDS(fields, time, call, text, number, integer, asset);
 }
 
 void ClipData::ListFields(Fields& fields)

@@ -39,10 +39,16 @@ struct AnimationTrack {
     // The last key that `time` has reached, or else the first.
     const AnimationKey& KeyAt(float time) const;
     Vector4 ValueAt(float time) const;
+    // For keys that are rotations (x, y, z, w): along the shorter way between two keys, of unit length.
+    Quaternion RotationAt(float time) const;
 
     void ListFields(Fields& fields);
     void AfterRead();
 };
+
+// The channels of a key that is a rotation, and back; a key without length is no rotation.
+Vector4 RotationChannels(Quaternion rotation);
+Quaternion RotationOf(Vector4 channels);
 
 // A call at a moment of a clip, with its argument in whichever form the method wants.
 struct AnimationEvent {
@@ -50,6 +56,7 @@ struct AnimationEvent {
     std::string call;
     std::string text;
     float number = 0;
+    int integer = 0;
     Asset<Resource> asset;
 
     void ListFields(Fields& fields);

@@ -179,6 +179,43 @@ void Animator::SetLayerWeight(int layer, float weight)
         player->SetWeight(weight);
 }
 
+void Animator::SetLookAtPosition(Vector3 worldPosition)
+{
+    ik.GetLookAt().position = worldPosition;
+}
+
+void Animator::SetLookAtWeight(float weight, float body, float head, float eyes, float clamp)
+{
+    HumanIK::LookAt& lookAt = ik.GetLookAt();
+    lookAt = {.position = lookAt.position, .weight = weight, .body = body, .head = head, .eyes = eyes, .clamp = clamp};
+}
+
+void Animator::SetIKPosition(AvatarIKGoal goal, Vector3 worldPosition)
+{
+    ik.GetGoal(goal).position = worldPosition;
+}
+
+void Animator::SetIKRotation(AvatarIKGoal goal, Quaternion worldRotation)
+{
+    ik.GetGoal(goal).rotation = Normalized(worldRotation);
+}
+
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight)
+{
+    ik.GetGoal(goal).positionWeight = Clamp01(weight);
+}
+
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight)
+{
+    ik.GetGoal(goal).rotationWeight = Clamp01(weight);
+}
+
+void Animator::SetHumanBones(HumanBoneNames names)
+{
+    humanBones = std::move(names);
+    ik.Unbind();
+}
+
 void Animator::Update(float seconds)
 {
     Evaluate(seconds, false);
@@ -194,7 +231,7 @@ void Animator::Rebind()
 void Animator::ListFields(Fields& fields)
 {
     Component::ListFields(fields);
-    FIELDS(fields, controller, speed, unscaledTime);
+    FIELDS(fields, controller, speed, unscaledTime, humanBones);
 }
 
 // While it was disabled, others may have written over its pose.
@@ -211,6 +248,7 @@ void Animator::OnDisable()
 
 void Animator::OnFieldsChanged()
 {
+    ik.Unbind();
     if (machine && machine->Controller() != controller)
         Rebind();
 }
@@ -248,13 +286,29 @@ void Animator::EvaluateFrame()
 
 void Animator::Evaluate(float seconds, bool holdFresh)
 {
+    // The bones' forward directions are those of the pose before the first animation.
+    if (!ik.IsBound())
+        ik.Bind(*GetGameObject(), humanBones);
     const Machine::Effects effects = GetMachine().Evaluate(*GetGameObject(), seconds * speed, holdFresh);
     for (const auto& field : effects.fields)
         field->Write();
+    if (!effects.fields.empty())
+        RunIKPass();
     for (const AnimationEvent& event : effects.events) {
         if (IsAlive())
             Send(event);
     }
+}
+
+void Animator::RunIKPass()
+{
+    for (const auto& component : std::vector(GetGameObject()->ComponentList())) {
+        auto* receiver = dynamic_cast<AnimatorIKReceiver*>(component.get());
+        if (receiver && component->IsAlive() && IsAlive())
+            RunGuarded("the inverse kinematics", [&] { receiver->OnAnimatorIK(*this); });
+    }
+    if (IsAlive())
+        ik.Apply();
 }
 
 void Animator::Send(const AnimationEvent& event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/InverseKinematics.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
 
@@ -9,6 +10,7 @@
 
 namespace Engine {
 
+class Animator;
 class AnimatorController;
 class LayerPlayer;
 struct AnimationEvent;
@@ -33,6 +35,16 @@ struct AnimatorStateInfo {
     bool loop = false;
 
     bool IsName(const AnimatorName& name) const { return name.hash == shortNameHash || name.hash == fullPathHash; }
+};
+
+// Implemented by components on an animator's object that set its look-at and hand goals. It is asked after each
+// evaluation that has written the pose, before the goals are applied.
+class AnimatorIKReceiver {
+public:
+    virtual void OnAnimatorIK(Animator& animator) = 0;
+
+protected:
+    ~AnimatorIKReceiver() = default;
 };
 
 // Plays a controller's clips on its object and on those below it; see docs/components/animation.md.
@@ -87,6 +99,18 @@ public:
     float GetLayerWeight(int layer);
     void SetLayerWeight(int layer, float weight);
 
+    // Goals that bend the pose after each evaluation. They hold until they are changed; a weight of 0 switches one
+    // off. The look-at turns the spine and chest by `body`, the neck and head by `head`, the eyes by `eyes`.
+    void SetLookAtPosition(Vector3 worldPosition);
+    void SetLookAtWeight(float weight, float body = 0, float head = 1, float eyes = 0, float clamp = 0.5f);
+    void SetIKPosition(AvatarIKGoal goal, Vector3 worldPosition);
+    void SetIKRotation(AvatarIKGoal goal, Quaternion worldRotation);
+    void SetIKPositionWeight(AvatarIKGoal goal, float weight);
+    void SetIKRotationWeight(AvatarIKGoal goal, float weight);
+    const HumanBoneNames& HumanBones() const { return humanBones; }
+    // The bones are looked for again at the next evaluation, in the pose they then have.
+    void SetHumanBones(HumanBoneNames names);
+
     // Evaluates now, `seconds` further on: with 0 it writes the present pose.
     void Update(float seconds);
     // Goes back to the default states and parameters, and looks for the animated objects again.
@@ -109,8 +133,11 @@ private:
     void EvaluateFrame();
     void Evaluate(float seconds, bool holdFresh);
     void Send(const AnimationEvent& event);
+    void RunIKPass();
 
     Asset<AnimatorController> controller;
+    HumanBoneNames humanBones;
+    HumanIK ik;
     float speed = 1;
     bool unscaledTime = false;
     std::unique_ptr<Machine> machine;

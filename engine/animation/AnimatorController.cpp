@@ -74,7 +74,7 @@ const AnimatorState* AnimatorLayer::FindState(std::string_view stateName) const
 
 void AnimatorLayer::ListFields(Fields& fields)
 {
-    FIELDS(fields, name, weight, defaultState, states, transitions);
+    FIELDS(fields, name, weight, mask, defaultState, states, transitions);
 }
 
 void AnimatorParameter::ListFields(Fields& fields)

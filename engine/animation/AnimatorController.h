@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AvatarMask.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ struct AnimatorState {
     ClipData own;
     bool reverse = false;
     float speed = 1;
-    std::string speedParameter; // multiplies the speed
+    std::string speedParameter; // multiplies the speed; held to [-256, 256], and below 0 it plays backwards
 
     void ListFields(Fields& fields);
 };
@@ -48,6 +49,7 @@ struct AnimatorTransition {
 struct AnimatorLayer {
     std::string name;
     float weight = 1;
+    Asset<AvatarMask> mask; // none lets it write everything
     std::string defaultState;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;

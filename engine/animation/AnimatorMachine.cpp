@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+// The most that a speed parameter can multiply a state's speed by, either way.
+constexpr float FastestPace = 256;
+
+} // namespace
 
 Animator::Machine::Machine(Asset<AnimatorController> newController) : controller(std::move(newController))
 {
@@ -100,15 +106,18 @@ Animator::Machine::Effects Animator::Machine::Evaluate(GameObject& root, float s
 
         const bool isHeld = next || (holdFresh && layer.IsFresh());
         const bool isPaced = layer.State() && !layer.State()->speedParameter.empty();
-        const float pace = isPaced ? Parameter(StringToHash(layer.State()->speedParameter)) : 1;
+        const float pace =
+            isPaced ? Clamp(Parameter(StringToHash(layer.State()->speedParameter)), -FastestPace, FastestPace) : 1;
         layer.Advance(isHeld ? 0 : seconds, pace, effects.events);
     }
     for (const int trigger : usedTriggers)
         ResetTrigger(trigger);
 
-    if (std::ranges::any_of(layers, &LayerPlayer::IsDirty)) {
+    // Bones are written in every evaluation, even where nothing has moved.
+    const bool isDirty = std::ranges::any_of(layers, &LayerPlayer::IsDirty);
+    if (isDirty || pose.HasHeldFields()) {
         for (LayerPlayer& layer : layers)
-            layer.Sample(root, pose, effects.fields);
+            layer.Sample(root, pose, effects.fields, !isDirty);
     }
     return effects;
 }

@@ -88,21 +88,26 @@ void LayerPlayer::Advance(float seconds, float speed, std::vector<AnimationEvent
     isFresh = false;
 }
 
-void LayerPlayer::Sample(GameObject& root, Pose& pose, std::vector<std::shared_ptr<AnimatedField>>& touched)
+void LayerPlayer::Sample(GameObject& root, Pose& pose, std::vector<std::shared_ptr<AnimatedField>>& touched,
+                         bool heldOnly)
 {
-    const bool hasSomethingToSay = state && (weight > 0 || isDirty);
+    const bool hasSomethingToSay = state && (weight > 0 || (isDirty && !heldOnly));
     isDirty = false;
     if (!hasSomethingToSay)
         return;
 
     while (targets.size() < clip->tracks.size()) {
-        const auto field = pose.FieldOf(root, clip->tracks[targets.size()]);
+        const AnimationTrack& track = clip->tracks[targets.size()];
+        const Ref<GameObject> object = layer->mask ? FindTrackObject(root, track.path) : nullptr;
+        const bool isMasked = object && !layer->mask->Allows(*object, root);
+        const auto field = isMasked ? nullptr : pose.FieldOf(root, track);
         targets.push_back({field, field ? field->Current() : Vector4(0)});
     }
     const float time = ClipTime();
     const float fade = IsFading() ? fadeElapsed / fadeDuration : 1;
     for (size_t i = 0; i < targets.size(); ++i) {
-        if (const Target& target = targets[i]; target.field && target.field->IsAlive()) {
+        const Target& target = targets[i];
+        if (target.field && target.field->IsAlive() && (!heldOnly || target.field->IsHeld())) {
             target.field->Blend(clip->tracks[i], time, weight, target.fadeFrom, fade);
             touched.push_back(target.field);
         }

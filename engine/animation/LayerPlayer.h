@@ -37,8 +37,8 @@ public:
 
     // Appends the events that it passes.
     void Advance(float seconds, float speed, std::vector<AnimationEvent>& events);
-    // Appends the fields that are then to be written.
-    void Sample(GameObject& root, Pose& pose, std::vector<std::shared_ptr<AnimatedField>>& touched);
+    // Appends the fields that are then to be written: all that its clip keys, or with `heldOnly` only the held ones.
+    void Sample(GameObject& root, Pose& pose, std::vector<std::shared_ptr<AnimatedField>>& touched, bool heldOnly);
 
 private:
     // Where one of the clip's tracks writes.

@@ -62,7 +62,7 @@ public:
         layer = {.tag = "layers", .place = source.place};
         layer.Set("name", name);
         layer.Set("defaultState", Checked(source.Get("default", isExtension ? "" : firstState), source));
-        CopyAttributes(source, {"weight"}, layer);
+        CopyAttributes(source, {"weight", "mask"}, layer);
         for (const Markup& element : source.children) {
             if (element.tag == "state")
                 AddState(element);
@@ -165,7 +165,7 @@ void AddAnimator(Source& source)
     stored.children.push_back(LayerReader(animator, isExtension).Read("Base Layer"));
     for (const Markup& element : animator.children) {
         if (element.tag == "layer") {
-            element.AllowOnly({"name", "weight", "default"});
+            element.AllowOnly({"name", "weight", "mask", "default"});
             RefuseOtherChildren(element, {"state", "transition"});
             stored.children.push_back(LayerReader(element, isExtension).Read(element.Require("name")));
         } else if (element.tag == "parameter" || element.tag == "override") {

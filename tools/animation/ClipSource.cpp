@@ -137,7 +137,7 @@ private:
     bool HasChannel() const
     {
         if (!field)
-            return key != "active" && channel < 3;
+            return key != "active" && key != "localRotation" && channel < 3;
         const bool hasChannels = field->Kind() == FieldKind::Vector || field->Kind() == FieldKind::Color;
         return hasChannels && channel < std::ssize(field->Channels());
     }
@@ -150,12 +150,24 @@ private:
             return Vector4(isActive);
         }
         const std::vector<float> numbers = ParseNumbers(value);
+        if (key == "localRotation")
+            return ReadRotation(numbers, value);
         if (numbers.empty() || numbers.size() > 3)
             throw ContentError(value.place, fmt::format("{}: expected one to three numbers", value.name));
         if (key == "rotation" && numbers.size() == 1)
             return {0, 0, numbers[0], 0};
         const float defaultZ = key == "scale" ? 1 : 0;
         return {numbers[0], numbers[numbers.size() > 1 ? 1 : 0], numbers.size() > 2 ? numbers[2] : defaultZ, 0};
+    }
+
+    // Euler angles, or the four numbers of a rotation.
+    static Vector4 ReadRotation(const std::vector<float>& numbers, const Attribute& value)
+    {
+        if (numbers.size() == 3)
+            return RotationChannels(FromEulerAngles({numbers[0], numbers[1], numbers[2]}));
+        if (numbers.size() == 4)
+            return RotationChannels(RotationOf({numbers[0], numbers[1], numbers[2], numbers[3]}));
+        throw ContentError(value.place, fmt::format("{}: expected three angles or four numbers", value.name));
     }
 
     std::string component;
@@ -187,7 +199,7 @@ float AddTrack(const Markup& element, const Attribute& track, Markup& clip)
 
 float AddEvent(const Markup& element, Markup& clip)
 {
-    element.AllowOnly({"time", "call", "text", "number", "asset"});
+    element.AllowOnly({"time", "call", "text", "number", "integer", "asset"});
     element.Require("call");
     AddChild(clip, "events", element).attributes = element.attributes;
     return element.GetNumber("time");
