@@ -46,6 +46,12 @@ Quaternion Lerp(Quaternion from, Quaternion to, float t);
 float Angle(Quaternion from, Quaternion to);
 Quaternion AngleAxis(float degrees, Vector3 axis);
 
+// A half-line in space; the direction may have any length.
+struct Ray {
+    Vector3 origin{};
+    Vector3 direction{};
+};
+
 // Channels run from 0 to 1; alpha is not premultiplied.
 struct Color {
     float r = 0;

@@ -15,11 +15,6 @@ EnumNames NamesOf(ClearMode);
 
 struct Shader;
 
-struct Ray {
-    Vector3 origin{};
-    Vector3 direction{};
-};
-
 // Draws what lies along its object's z axis, to the screen or into a texture. Cameras draw in order of their depth.
 class Camera : public Component {
 public:
