@@ -2,6 +2,7 @@
 
 #include "engine/base/Fault.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/meshes/SkinnedMeshRenderer.h"
 
 #include <fmt/format.h>
 
@@ -111,9 +112,29 @@ const std::type_info& ClassOf(const Component& component)
     return typeid(component);
 }
 
+constexpr std::string_view BlendShapePrefix = "blendShape.";
+constexpr std::string_view SkinnedRendererClass = "SkinnedMeshRenderer";
+
+// A blend shape's weight by its name, which the renderer's mesh may or may not have.
+std::optional<AnimatedField::Access> AccessBlendShape(GameObject& object, const AnimationTrack& track)
+{
+    const Ref<SkinnedMeshRenderer> renderer = object.GetComponent<SkinnedMeshRenderer>();
+    if (!renderer)
+        return {};
+    const std::string name = track.field.substr(BlendShapePrefix.size());
+    return AnimatedField::Access{
+        .owner = renderer,
+        .isHeld = true,
+        .read = [=] { return Vector4(renderer->GetBlendShapeWeight(name)); },
+        .write = [=](Vector4 value, const AnimationKey&) { renderer->SetBlendShapeWeight(name, value.x); },
+    };
+}
+
 // The component of the named class. Failing that, any with the field will do: it is then of a derived class.
 std::optional<AnimatedField::Access> AccessComponent(GameObject& object, const AnimationTrack& track)
 {
+    if (IsBlendShapeKey(track.component, track.field))
+        return AccessBlendShape(object, track);
     const ComponentFactory factory = ComponentRegistry::Find(track.component);
     const std::shared_ptr<Component> specimen = factory ? factory() : nullptr;
     std::optional<AnimatedField::Access> access;
@@ -232,6 +253,12 @@ Ref<GameObject> FindTrackObject(GameObject& root, const std::string& path)
             return found;
     }
     return nullptr;
+}
+
+bool IsBlendShapeKey(std::string_view component, std::string_view key)
+{
+    return component == SkinnedRendererClass && key.starts_with(BlendShapePrefix) &&
+           key.size() > BlendShapePrefix.size();
 }
 
 bool IsObjectProperty(std::string_view key)

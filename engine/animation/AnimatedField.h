@@ -67,6 +67,8 @@ private:
 
 // The object at the path, or else the first one below whose path ends so.
 Ref<GameObject> FindTrackObject(GameObject& root, const std::string& path);
+// Whether `key` is "blendShape.NAME" of a skinned renderer: the weight, 0 to 100, of its mesh's shape of that name.
+bool IsBlendShapeKey(std::string_view component, std::string_view key);
 // Whether a track without a component can write `key`.
 bool IsObjectProperty(std::string_view key);
 // A field that holds a single value other than a link, by its key, with dots into nested records.

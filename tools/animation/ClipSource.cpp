@@ -99,7 +99,7 @@ public:
 
     void WriteValue(const Attribute& value, Markup& storedKey)
     {
-        if (channel != AnimationTrack::AllChannels) {
+        if (channel != AnimationTrack::AllChannels || IsBlendShapeKey(component, key)) {
             float number = 0;
             ReadInto(Field::Of(number), value);
             storedKey.Set("value", ToText(Vector4(number)));
@@ -118,6 +118,8 @@ public:
 private:
     bool Resolve()
     {
+        if (IsBlendShapeKey(component, key))
+            return true;
         if (!blank)
             return key == "offset" || IsObjectProperty(key);
         field = FindAnimatableField(Field::Of(*blank), key);

@@ -2,6 +2,8 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Resources.h"
+#include "engine/meshes/Mesh.h"
+#include "engine/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "tests/tools/packer/PackerFixture.h"
 
@@ -179,6 +181,24 @@ TEST_F(SkeletonAnimatorTest, ANegativeSpeedParameterPlaysBackwardsAndAnyIsHeldTo
     const float before = animator->GetCurrentAnimatorStateInfo().normalizedTime;
     Step();
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime - before, 256 * FrameSeconds, 1e-3);
+}
+
+TEST_F(SkeletonAnimatorTest, BlendShapesAreKeyedByNameAndHeldLikeBones)
+{
+    const Asset<Mesh> mesh = Mesh::Create("face");
+    mesh->SetVertices({{0, 0, 0}});
+    mesh->AddBlendShapeFrame("mouth_a", {.vertices = {{0, 1, 0}}});
+    const Ref<SkinnedMeshRenderer> face = GameObject::Create("Face", model)->AddComponent<SkinnedMeshRenderer>();
+    face->SetSharedMesh(mesh);
+    Run(R"(<animator name="main">
+             <state name="Talk"><SkinnedMeshRenderer path="Face" blendShape.mouth_a="0, 0.5: 100" blendShape.none="20"/></state>
+           </animator>)");
+    Step(4); // the first frame shows the time 0
+    EXPECT_NEAR(face->GetBlendShapeWeight("mouth_a"), 20, Tolerance);
+    Step(30);
+    face->SetBlendShapeWeight("mouth_a", 0);
+    Step();
+    EXPECT_EQ(face->GetBlendShapeWeight(0), 100);
 }
 
 TEST_F(SkeletonAnimatorTest, EventsCarryTextIntegerAndNumberArguments)
