@@ -1,0 +1,187 @@
+# The character's clips, posed in the skeleton's rest axes: a rotation is given as Euler degrees about Blender's x
+# (her left), y (behind her) and z (up), applied relative to the joint's parent as if the body stood at rest.
+
+import math
+
+import bpy
+from mathutils import Euler, Quaternion
+
+FPS = 30
+
+
+def local_rotation(bone, degrees):
+    """The pose rotation that turns a joint by `degrees` about the rest axes of the armature."""
+    rest = bone.bone.matrix_local.to_quaternion()
+    turn = Euler([math.radians(d) for d in degrees], "XYZ").to_quaternion()
+    return rest.inverted() @ turn @ rest
+
+
+def key_pose(armature, frame, pose, location=None):
+    """Keys every joint named in the pose at the frame; location moves the hip, in metres."""
+    for name, degrees in pose.items():
+        bone = armature.pose.bones[name]
+        bone.rotation_mode = "QUATERNION"
+        bone.rotation_quaternion = local_rotation(bone, degrees)
+        bone.keyframe_insert("rotation_quaternion", frame=frame)
+    if location is not None:
+        hip = armature.pose.bones["j_hip"]
+        rest = hip.bone.matrix_local.to_quaternion()
+        from mathutils import Vector
+
+        hip.location = rest.inverted() @ Vector(location)
+        hip.keyframe_insert("location", frame=frame)
+
+
+def merge(*poses):
+    result = {}
+    for pose in poses:
+        for name, value in pose.items():
+            old = result.get(name, (0, 0, 0))
+            result[name] = tuple(a + b for a, b in zip(old, value))
+    return result
+
+
+# The arms hang from the rest's A-pose: the left (at +x) turns about y, the right the other way.
+def arms_down(left=38.0, right=38.0, bend_left=12.0, bend_right=12.0):
+    return {
+        "j_arm_L": (0, left, 0), "j_arm_R": (0, -right, 0),
+        "j_forearm_L": (-bend_left, 0, 0), "j_forearm_R": (-bend_right, 0, 0),
+    }
+
+
+def fists(amount=70.0):
+    pose = {}
+    for side, s in (("L", 1), ("R", -1)):
+        for finger in ("indexfinger", "middlefinger", "ringfinger", "littlefinger"):
+            for k in range(1, 4):
+                pose[f"j_{finger}{k}_{side}"] = (amount * 0.6, amount * 0.5 * s, 0)
+    return pose
+
+
+def skirt_sway(amount):
+    pose = {}
+    for column in ("FC", "FL", "FR", "L", "R", "BL", "BR"):
+        pose[f"j_skirt1_{column}"] = (amount, 0, 0)
+    return pose
+
+
+def action(armature, name, frames, loop):
+    """A new action for the armature, kept in an NLA track of the same name so that it is written as one clip."""
+    armature.animation_data_create()
+    result = bpy.data.actions.new(name)
+    armature.animation_data.action = result
+    yield result
+    result.frame_range = (0, frames)
+    track = armature.animation_data.nla_tracks.new()
+    track.name = name
+    strip = track.strips.new(name, 0, result)
+    strip.name = name
+    armature.animation_data.action = None
+    result.use_fake_user = True
+    if loop:
+        result["loop"] = True
+
+
+def idle_pose(t):
+    breath = math.sin(2 * math.pi * t)
+    sway = math.sin(2 * math.pi * t + 0.6)
+    # The sword hand rests before her, the blade down and forward.
+    return merge(
+        arms_down(36 + breath, 30, 14, 45),
+        {"j_arm_R": (-20, 0, 0), "j_hand_R": (95, 0, 0)},
+        fists(75),
+        {"j_spine": (1.5 * breath, 0, 0), "j_chest": (1.5 * breath, 0, 0), "j_neck": (-2, 0, 0),
+         "j_head": (-2 * breath, 3, 4 * sway), "j_ponytail1": (4 * sway, 0, 0), "j_ponytail2": (3 * sway, 3 * sway, 0),
+         "j_upleg_L": (0, -3, 0), "j_upleg_R": (0, 3, 0)},
+        skirt_sway(1.5 * sway),
+    )
+
+
+def make_idle(armature):
+    for _ in action(armature, "idle", 60, True):
+        for frame in range(0, 61, 10):
+            key_pose(armature, frame, idle_pose(frame / 60), (0, 0, 0.003 * math.sin(2 * math.pi * frame / 60)))
+
+
+ATTACK = [
+    # frame, pose, hip movement: ready, wind up over the right shoulder, cut across and down, hold, back to ready
+    (0, 0.0, (0, 0, 0)),
+    (9, 0.35, (0, 0.01, 0.0)),
+    (14, 0.5, (0, 0.015, -0.005)),
+    (18, 0.75, (0, -0.05, -0.03)),
+    (22, 1.0, (0, -0.07, -0.04)),
+    (30, 1.0, (0, -0.07, -0.04)),
+    (44, 0.0, (0, 0, 0)),
+]
+
+
+def attack_pose(phase):
+    """0 is the ready stance of idle, 0.5 the sword raised high behind, 1 the cut ended low on her left."""
+    ready = idle_pose(0)
+    if phase <= 0.5:
+        k = phase / 0.5
+        raised = {"j_arm_R": (-150 * k, 40 * k, 30 * k), "j_forearm_R": (-50 * k, 0, 0), "j_hand_R": (-30 * k, 0, 0),
+                  "j_arm_L": (-90 * k, 10 * k, 30 * k), "j_forearm_L": (-40 * k, 0, 0),
+                  "j_spine": (-6 * k, 0, -14 * k), "j_chest": (-4 * k, 0, -10 * k), "j_head": (0, 0, 14 * k),
+                  "j_ponytail1": (-10 * k, 0, 0)}
+        return merge(ready, raised)
+    k = (phase - 0.5) / 0.5
+    swing = {"j_arm_R": (-150 + 175 * k, 40 - 20 * k, 30 - 80 * k), "j_forearm_R": (-50 + 40 * k, 0, 0),
+             "j_hand_R": (-30 + 50 * k, 0, 0), "j_arm_L": (-90 + 40 * k, 10, 30 - 20 * k), "j_forearm_L": (-40, 0, 0),
+             "j_spine": (-6 + 18 * k, 0, -14 + 34 * k), "j_chest": (-4 + 10 * k, 0, -10 + 20 * k),
+             "j_head": (-6 * k, 0, 14 - 24 * k), "j_ponytail1": (-10 + 30 * k, 0, 10 * k),
+             "j_upleg_L": (-30 * k, 0, 0), "j_leg_L": (25 * k, 0, 0), "j_upleg_R": (18 * k, 0, 0),
+             "j_leg_R": (20 * k, 0, 0), "j_foot_L": (5 * k, 0, 0)}
+    return merge(ready, swing, skirt_sway(-8 * k))
+
+
+def make_attack(armature):
+    for _ in action(armature, "attack", ATTACK[-1][0], False):
+        for frame, phase, hip in ATTACK:
+            key_pose(armature, frame, attack_pose(phase), hip)
+
+
+def make_look(armature):
+    """She looks to her left, then to her right, and back ahead."""
+    turns = [(0, 0), (20, 35), (40, 35), (60, 0), (80, -35), (100, -35), (120, 0)]
+    for _ in action(armature, "look", 120, True):
+        for frame, turn in turns:
+            pose = merge(idle_pose(frame / 60 % 1),
+                         {"j_neck": (0, 0, turn * 0.35), "j_head": (0, -turn * 0.08, turn * 0.65),
+                          "j_chest": (0, 0, turn * 0.12)})
+            key_pose(armature, frame, pose, (0, 0, 0))
+
+
+def make_blink(face):
+    """The face's own clip: a blink, and the mouth that the lip sync drives left at rest."""
+    keys = face.data.shape_keys
+    keys.animation_data_create()
+    result = bpy.data.actions.new("idle_face")
+    keys.animation_data.action = result
+    block = keys.key_blocks["eye_close"]
+    for frame, value in ((0, 0), (40, 0), (43, 1), (46, 0), (60, 0)):
+        block.value = value
+        block.keyframe_insert("value", frame=frame)
+    track = keys.animation_data.nla_tracks.new()
+    track.name = "idle"
+    track.strips.new("idle", 0, result)
+    keys.animation_data.action = None
+    result.use_fake_user = True
+
+
+def rest(armature):
+    """Leaves the skeleton in its rest pose, which the glTF writer takes for the nodes' own placement."""
+    for bone in armature.pose.bones:
+        bone.rotation_mode = "QUATERNION"
+        bone.rotation_quaternion = Quaternion()
+        bone.location = (0, 0, 0)
+        bone.scale = (1, 1, 1)
+    bpy.context.scene.frame_set(0)
+
+
+def make_all(armature, face):
+    make_idle(armature)
+    make_attack(armature)
+    make_look(armature)
+    make_blink(face)
+    rest(armature)

@@ -1,0 +1,622 @@
+# The parts of a character, each on the base skeleton: body, face, hair, dress and sword. Looks come from her row of
+# the characters' table (hair colour, fringe and back styles, iris, eye slant and lids, her colour, skirt, ornament).
+
+import math
+
+import bpy
+from mathutils import Vector
+from mathutils.bvhtree import BVHTree
+
+import rig
+import shapes
+from shapes import hex_colour, material, shade
+
+SKIN = hex_colour("#ffe6d8")
+SKIN_SHADOW = hex_colour("#f2b2a4")
+HEAD_CENTRE = Vector((0, -0.004, 1.425))
+HEAD_RADII = (0.102, 0.112, 0.122)
+
+
+def chain(joints, names, start=None, end=None):
+    """Weighing segments for joints one after another along a limb."""
+    points = [joints[n] for n in names]
+    result = []
+    for i, name in enumerate(names):
+        a = start if (i == 0 and start is not None) else points[i]
+        b = end if i == len(names) - 1 else points[i + 1]
+        result.append((name, a, b))
+    return result
+
+
+def limb(side, joints, kind):
+    s = side
+    if kind == "arm":
+        names = [f"j_collar_{s}"] + [f"j_armaux{i}_{s}" for i in range(1, 5)]
+        names += [f"j_forearmaux1_{s}", f"j_forearmaux2_{s}", f"j_wrist_{s}"]
+        return chain(joints, names, end=joints[f"j_hand_{s}"])
+    names = [f"j_uplegvolume_{s}"] + [f"j_uplegaux{i}_{s}" for i in range(1, 4)]
+    names += [f"j_kneeaux1_{s}", f"j_legaux1_{s}", f"j_legaux2_{s}", f"j_foot_{s}"]
+    return chain(joints, names, start=joints[f"j_upleg_{s}"] + Vector((0, 0, 0.04)), end=joints[f"e_toe_{s}"])
+
+
+def along(a, b, count):
+    return [a + (b - a) * (i / (count - 1)) for i in range(count)]
+
+
+def torso_bones(joints):
+    spine = chain(joints, ["j_hip", "j_spine", "j_chest", "j_neck"], start=joints["j_hip"] - Vector((0, 0, 0.06)),
+                  end=joints["j_head"])
+    extra = []
+    for s in "LR":
+        extra.append((f"j_breast_{s}", joints[f"j_breast_{s}"] + Vector((0, 0.03, 0)), joints[f"j_breast_{s}"]))
+        extra.append((f"j_collar_{s}", joints[f"j_collar_{s}"], joints[f"j_arm_{s}"]))
+        extra.append((f"j_uplegvolume_{s}", joints[f"j_upleg_{s}"], joints[f"j_uplegaux1_{s}"]))
+    return spine + extra
+
+
+def arm_shape(side, joints, mat, radii):
+    """A tube from shoulder to wrist; radii at shoulder, elbow and wrist."""
+    s = side
+    shoulder, elbow, wrist = joints[f"j_arm_{s}"], joints[f"j_forearm_{s}"], joints[f"j_hand_{s}"]
+    inward = Vector((-0.015 if s == "L" else 0.015, 0, 0.01))
+    centres = along(shoulder + inward, elbow, 6)[:-1] + along(elbow, wrist, 6)
+    profile = [radii[0], radii[0] * 0.95, radii[0] * 0.9, radii[1] * 1.1, radii[1] * 1.02]
+    profile += [radii[1], radii[1] * 1.05, radii[1] * 0.95, radii[2] * 1.15, radii[2] * 1.05, radii[2]]
+    return shapes.tube(f"arm_{s}", centres, [(r, r * 0.92) for r in profile], mat, segments=12)
+
+
+def hand_shape(side, joints, mat):
+    s = side
+    wrist, tip = joints[f"j_hand_{s}"], joints[f"j_middlefinger3_{s}"]
+    direction = (tip - wrist).normalized()
+    palm = shapes.ellipsoid(f"palm_{s}", wrist + direction * 0.045, (0.028, 0.02, 0.05), mat, rings=8, segments=10)
+    orient(palm, wrist + direction * 0.045, direction)
+    thumb = shapes.tube(f"thumb_{s}", [joints[f"j_thumb1_{s}"], joints[f"j_thumb3_{s}"] + direction * 0.02],
+                        [(0.009, 0.008), (0.007, 0.006)], mat, segments=8)
+    return [palm, thumb]
+
+
+def orient(obj, centre, direction):
+    """Turns an object made along z about `centre` so that its z points along `direction`."""
+    rotation = Vector((0, 0, 1)).rotation_difference(direction)
+    for vertex in obj.data.vertices:
+        vertex.co = centre + rotation @ (vertex.co - centre)
+
+
+def leg_shape(side, joints, mat):
+    s = side
+    top, knee, ankle = joints[f"j_upleg_{s}"] + Vector((0, 0, 0.05)), joints[f"j_leg_{s}"], joints[f"j_foot_{s}"]
+    centres = along(top, knee, 6)[:-1] + along(knee, ankle, 7)
+    radii = [0.074, 0.07, 0.064, 0.056, 0.048, 0.042, 0.044, 0.047, 0.043, 0.036, 0.03, 0.027]
+    return shapes.tube(f"leg_{s}", centres, [(r, r * 1.02) for r in radii], mat, segments=14)
+
+
+def body(armature):
+    """Skin that the dress leaves showing and the joints that it bends on: torso, neck, arms, hands and legs."""
+    joints = rig.positions()
+    mat = material("BODY_skin", SKIN, SKIN_SHADOW, outline=0.0022)
+    torso = shapes.tube(
+        "torso",
+        [(0, 0, 0.80), (0, 0, 0.87), (0, 0, 0.95), (0, 0.005, 1.02), (0, -0.005, 1.11), (0, 0.005, 1.19),
+         (0, 0.01, 1.235), (0, 0.012, 1.26)],
+        [(0.118, 0.085), (0.122, 0.088), (0.095, 0.07), (0.085, 0.064), (0.1, 0.078), (0.108, 0.07), (0.07, 0.05),
+         (0.036, 0.034)],
+        mat, segments=18)
+    shapes.weigh(torso, torso_bones(joints))
+    neck = shapes.tube("neck", [(0, 0.014, 1.24), (0, 0.01, 1.33)], [(0.032, 0.03), (0.03, 0.029)], mat, segments=12)
+    shapes.weigh(neck, chain(joints, ["j_neck", "j_head"], end=joints["j_head"] + Vector((0, 0, 0.1))))
+    pieces = [torso, neck]
+    for s in "LR":
+        arm = arm_shape(s, joints, mat, (0.036, 0.029, 0.022))
+        shapes.weigh(arm, limb(s, joints, "arm"))
+        hands = hand_shape(s, joints, mat)
+        for hand in hands:
+            shapes.weigh(hand, [(f"j_hand_{s}", joints[f"j_hand_{s}"], joints[f"j_middlefinger3_{s}"]),
+                                (f"j_wrist_{s}", joints[f"j_forearmaux2_{s}"], joints[f"j_hand_{s}"])])
+        leg = leg_shape(s, joints, mat)
+        shapes.weigh(leg, limb(s, joints, "leg"))
+        pieces += [arm, leg] + hands
+    return shapes.bind(shapes.join("BODY", pieces), armature)
+
+
+# The face ----------------------------------------------------------------------------------------------------------
+
+
+def head_squash(p):
+    """Turns a sphere into an anime head: full cheeks above, a small pointed chin below, a flat back of the skull."""
+    if p.z < 0:
+        taper = 1 - 0.42 * (-p.z) ** 1.6
+        p = Vector((p.x * taper, p.y * (1 - 0.18 * (-p.z) ** 2), p.z * 1.08))
+        if p.y < 0:
+            p.y -= 0.06 * (-p.z) * max(0.0, 1 - abs(p.x) * 3)
+    if p.y > 0:
+        p.y *= 0.94
+    return p
+
+
+class Surface:
+    """Places flat shapes on the front of the head, a little above its skin."""
+
+    def __init__(self, head):
+        self.tree = BVHTree.FromObject(head, bpy.context.evaluated_depsgraph_get())
+
+    def at(self, x, z, lift):
+        hit = self.tree.ray_cast(Vector((x, -1.0, z)), Vector((0, 1, 0)))
+        if hit[0] is None:
+            return Vector((x, HEAD_CENTRE.y - HEAD_RADII[1], z))
+        return hit[0] + hit[1] * lift
+
+
+def outline_points(width, height, count, top=1.0, bottom=1.0, point=0.0):
+    """A rounded outline round (0, 0): `top` and `bottom` flatten its halves, `point` sharpens its outer corner."""
+    result = []
+    for i in range(count):
+        a = 2 * math.pi * i / count
+        x, z = math.cos(a) * width / 2, math.sin(a) * height / 2
+        z *= top if z > 0 else bottom
+        if point and x > 0:
+            z *= 1 - point * (x / (width / 2)) ** 3
+        result.append((x, z))
+    return result
+
+
+class Decals:
+    """The face's drawn features as one mesh of fans, with the shape keys that move them."""
+
+    def __init__(self, surface):
+        self.surface = surface
+        self.vertices, self.faces, self.face_materials, self.materials = [], [], [], []
+        self.groups = {}  # name -> list of vertex indices
+
+    def material(self, mat):
+        if mat not in self.materials:
+            self.materials.append(mat)
+        return self.materials.index(mat)
+
+    def fan(self, group, centre, points, lift, mat, angle=0.0, mirror=False):
+        """A filled outline, turned by `angle` degrees about its centre, laid on the head."""
+        index = self.material(mat)
+        c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        start = len(self.vertices)
+        members = self.groups.setdefault(group, [])
+        self.vertices.append(self.surface.at(centre[0], centre[1], lift))
+        members.append(start)
+        for x, z in points:
+            rx, rz = x * c - z * s, x * s + z * c
+            if mirror:
+                rx = -rx
+            self.vertices.append(self.surface.at(centre[0] + rx, centre[1] + rz, lift))
+            members.append(len(self.vertices) - 1)
+        n = len(points)
+        for i in range(n):
+            a, b = start + 1 + i, start + 1 + (i + 1) % n
+            self.faces.append((start, b, a) if mirror else (start, a, b))
+            self.face_materials.append(index)
+        return range(start, start + n + 1)
+
+    def strip(self, group, path, width, lift, mat):
+        """A band of varying width along a path of (x, z, width factor)."""
+        index = self.material(mat)
+        start = len(self.vertices)
+        members = self.groups.setdefault(group, [])
+        for i, (x, z, w) in enumerate(path):
+            j = min(i + 1, len(path) - 1)
+            k = max(i - 1, 0)
+            dx, dz = path[j][0] - path[k][0], path[j][1] - path[k][1]
+            length = math.hypot(dx, dz) or 1
+            nx, nz = -dz / length, dx / length
+            for sign in (1, -1):
+                self.vertices.append(self.surface.at(x + nx * width * w * sign / 2, z + nz * width * w * sign / 2, lift))
+                members.append(len(self.vertices) - 1)
+        for i in range(len(path) - 1):
+            a = start + 2 * i
+            self.faces.append((a, a + 2, a + 3, a + 1))
+            self.face_materials.append(index)
+
+
+def eye(decals, side, look, mats):
+    """One large eye: white, iris, darker top of the iris, pupil, two lights and the heavy upper lash."""
+    s = 1 if side == "L" else -1
+    slant = float(look.get("slant", 0) or 0)
+    lids = float(look.get("lids", 1) or 1)
+    cx, cz = 0.038 * s, 1.405
+    angle = -slant * 1.5 * s
+    width, height = 0.04, 0.046 * lids
+    mirror = s < 0
+    group = f"eye_{side}"
+    decals.fan(group, (cx, cz), outline_points(width, height, 20, top=0.9, bottom=0.85, point=0.3), 0.0012,
+               mats["white"], angle, mirror)
+    decals.fan(group, (cx - 0.002 * s, cz - 0.002), outline_points(0.029, 0.04 * lids, 18), 0.0018, mats["iris"],
+               angle, mirror)
+    decals.fan(group, (cx - 0.002 * s, cz + 0.009 * lids), outline_points(0.028, 0.02 * lids, 14, bottom=0.6), 0.0022,
+               mats["iris_dark"], angle, mirror)
+    decals.fan(group, (cx - 0.002 * s, cz - 0.001), outline_points(0.012, 0.018 * lids, 12), 0.0026, mats["pupil"],
+               angle, mirror)
+    decals.fan(group, (cx + 0.006 * s, cz + 0.008 * lids), outline_points(0.009, 0.011, 10), 0.0032, mats["light"],
+               angle, mirror)
+    decals.fan(group, (cx - 0.007 * s, cz - 0.011 * lids), outline_points(0.005, 0.005, 8), 0.0032, mats["light"],
+               angle, mirror)
+    lash = []
+    for i in range(13):
+        t = i / 12
+        x = (-0.024 + 0.05 * t)
+        z = 0.021 * lids * (1 - ((t - 0.45) / 0.6) ** 2) + 0.002
+        w = 0.55 + 0.7 * math.sin(math.pi * min(1.0, t * 1.2))
+        c, sn = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        rx, rz = x * c - z * sn, x * sn + z * c
+        lash.append((cx + rx * s, cz + rz, w))
+    decals.strip(f"lash_{side}", lash, 0.0075, 0.0036, mats["lash"])
+    brow = []
+    for i in range(9):
+        t = i / 8
+        x = -0.02 + 0.046 * t
+        z = 0.046 + 0.008 * math.sin(math.pi * t) - 0.004 * t
+        brow.append((cx + x * s, cz + z, 1 - 0.5 * abs(t - 0.4)))
+    decals.strip(f"brow_{side}", brow, 0.0035, 0.003, mats["brow"])
+
+
+MOUTH_POINTS = 16
+
+
+def mouth_outline(width, open_top, open_bottom, smile=0.0):
+    points = []
+    for i in range(MOUTH_POINTS):
+        a = 2 * math.pi * i / MOUTH_POINTS
+        x = math.cos(a) * width / 2
+        z = math.sin(a) * (open_top if math.sin(a) > 0 else open_bottom)
+        z += smile * (x / (width / 2)) ** 2
+        points.append((x, z))
+    return points
+
+
+# Shape keys of the mouth: width, how far the upper and lower lips part, and how far the corners rise.
+MOUTH_SHAPES = {
+    "closed": (0.02, 0.0008, 0.0012, 0.0025),
+    "mouth_a": (0.024, 0.004, 0.017, 0.002),
+    "mouth_i": (0.03, 0.0025, 0.005, 0.003),
+    "mouth_u": (0.012, 0.004, 0.008, 0.0),
+    "mouth_e": (0.026, 0.003, 0.01, 0.001),
+    "mouth_o": (0.017, 0.005, 0.014, 0.0),
+    "mouth_smile": (0.028, 0.001, 0.007, 0.006),
+}
+MOUTH_CENTRE = (0.0, 1.337)
+
+
+def face(armature, look):
+    """The head with its eyes, brows, nose and mouth, and the shape keys of the mouth and of a blink."""
+    skin = material("FACE_skin", SKIN, SKIN_SHADOW, outline=0.002)
+    head = shapes.ellipsoid("head", HEAD_CENTRE, HEAD_RADII, skin, rings=20, segments=28, squash=head_squash)
+    ears = []
+    for s in (1, -1):
+        ear = shapes.ellipsoid(f"ear_{s}", (0.098 * s, 0.018, 1.405), (0.012, 0.02, 0.03), skin, rings=6, segments=8)
+        ears.append(ear)
+    surface = Surface(head)
+    iris = hex_colour(look["iris"])
+    flat = dict(outline=0.0, shader=shapes.TOON)
+    mats = {
+        "white": material("FACE_eyewhite", (1, 1, 1), hex_colour("#dfe4f2"), **flat),
+        "iris": material("FACE_iris", shade(iris, 1.1), shade(iris, 0.8), **flat),
+        "iris_dark": material("FACE_irisdark", shade(iris, 0.45), shade(iris, 0.35), **flat),
+        "pupil": material("FACE_pupil", hex_colour("#2a1620"), hex_colour("#2a1620"), **flat),
+        "light": material("FACE_eyelight", (1, 1, 1), (1, 1, 1), **flat),
+        "lash": material("FACE_lash", hex_colour("#3a2028"), hex_colour("#3a2028"), **flat),
+        "brow": material("FACE_brow", shade(hex_colour(look["hair"]), 0.55), shade(hex_colour(look["hair"]), 0.45),
+                         **flat),
+        "mouth": material("FACE_mouth", hex_colour("#9a3a44"), hex_colour("#7a2a34"), **flat),
+        "blush": material("FACE_blush", hex_colour("#ffc4c0"), hex_colour("#ffc4c0"), **flat),
+    }
+    decals = Decals(surface)
+    for side in "LR":
+        eye(decals, side, look, mats)
+        s = 1 if side == "L" else -1
+        decals.fan("blush", (0.052 * s, 1.372), outline_points(0.026, 0.009, 10), 0.0009, mats["blush"], 0, s < 0)
+    decals.strip("nose", [(0.0, 1.372, 0.6), (0.0015, 1.364, 1.0)], 0.0025, 0.0012, mats["lash"])
+    decals.fan("mouth", MOUTH_CENTRE, mouth_outline(*MOUTH_SHAPES["closed"]), 0.0014, mats["mouth"])
+
+    features = shapes.new_object("face_features", decals.vertices, decals.faces, decals.materials,
+                                 decals.face_materials)
+    for polygon in features.data.polygons:
+        polygon.use_smooth = False
+    add_face_shapes(features, decals, look)
+    whole = shapes.join("FACE", [head] + ears + [features])
+    return shapes.bind(shapes.rigid(whole, "j_head"), armature)
+
+
+def add_face_shapes(features, decals, look):
+    """The mouth's vowels and smile, and "eye_close", as shape keys of the features."""
+    features.shape_key_add(name="Basis")
+    mouth = decals.groups["mouth"]
+    for name, shape in MOUTH_SHAPES.items():
+        if name == "closed":
+            continue
+        key = features.shape_key_add(name=name)
+        for index, (x, z) in zip(mouth[1:], mouth_outline(*shape)):
+            key.data[index].co = decals.surface.at(MOUTH_CENTRE[0] + x, MOUTH_CENTRE[1] + z, 0.0014)
+    key = features.shape_key_add(name="eye_close")
+    lids = float(look.get("lids", 1) or 1)
+    for side in "LR":
+        s = 1 if side == "L" else -1
+        line = 1.405 - 0.004
+        for index in decals.groups[f"eye_{side}"] + decals.groups[f"lash_{side}"]:
+            co = features.data.vertices[index].co
+            x = co.x
+            t = (x * s - 0.038 + 0.025) / 0.05
+            curve = -0.006 * math.sin(math.pi * max(0.0, min(1.0, t)))
+            squeeze = 0.12 if index in decals.groups[f"lash_{side}"] else 0.02
+            z = line + curve + (co.z - 1.405) * squeeze * lids
+            key.data[index].co = Vector((co.x, co.y, z))
+
+
+# Hair -------------------------------------------------------------------------------------------------------------
+
+
+def on_head(angle, z, out):
+    """A point above the skull at a turn `angle` (degrees, 0 in front, + towards her left) and height z."""
+    h = max(-0.99, min(0.99, (z - HEAD_CENTRE.z) / (HEAD_RADII[2] + out)))
+    k = math.sqrt(1 - h * h)
+    a = math.radians(angle)
+    return Vector((HEAD_CENTRE.x + math.sin(a) * (HEAD_RADII[0] + out) * k,
+                   HEAD_CENTRE.y - math.cos(a) * (HEAD_RADII[1] + out) * k, z))
+
+
+def lock(name, angle, top, bottom, width, mat, out=0.014, curl=0.0, segments=6):
+    """A pointed lock of hair lying on the head from `top` down to `bottom`, curling outwards by `curl`."""
+    centres, radii = [], []
+    steps = 7
+    for i in range(steps):
+        t = i / (steps - 1)
+        z = top + (bottom - top) * t
+        p = on_head(angle, z, out + curl * t * t)
+        if z < HEAD_CENTRE.z - 0.04:
+            p = on_head(angle, HEAD_CENTRE.z - 0.04, out + curl * t * t) + Vector((0, 0, z - HEAD_CENTRE.z + 0.04))
+        centres.append(p)
+        w = width * (1 - t ** 1.4) + 0.0015
+        radii.append((w, max(0.004, w * 0.35)))
+    obj = shapes.tube(name, centres, radii, mat, segments=segments, closed=(True, True))
+    face_out(obj, angle)
+    return obj
+
+
+def face_out(obj, angle):
+    """Turns a flat lock's cross-section so that its broad side lies on the skull."""
+    a = math.radians(angle)
+    normal = Vector((math.sin(a), -math.cos(a), 0))
+    for vertex in obj.data.vertices:
+        pass
+    return obj, normal
+
+
+def hair(armature, look):
+    """A cap over the skull, the fringe and side locks of her style, and her back style with its joints."""
+    colour = hex_colour(look["hair"])
+    mat = material("HAIR_main", colour, shade(colour, 0.68), outline=0.0026)
+    tie = material("HAIR_ribbon", hex_colour(look["color"]), shade(hex_colour(look["color"]), 0.65), outline=0.002)
+    joints = rig.positions()
+    cap = shapes.ellipsoid("cap", HEAD_CENTRE + Vector((0, 0.006, 0.012)),
+                           (HEAD_RADII[0] + 0.014, HEAD_RADII[1] + 0.016, HEAD_RADII[2] + 0.012), mat, rings=16,
+                           segments=28, squash=lambda p: Vector((p.x, p.y * (0.96 if p.y > 0 else 1), p.z)))
+    cut_face_opening(cap)
+    pieces = [cap]
+    fringe = look.get("fringe") or "blunt"
+    pieces += fringe_locks(fringe, mat)
+    pieces += side_locks(mat)
+    head_pieces = shapes.join("hair_head", pieces)
+    shapes.rigid(head_pieces, "j_head")
+    back = back_hair(look.get("back") or "long", mat, tie, joints)
+    return shapes.bind(shapes.join("HAIR", [head_pieces] + back), armature)
+
+
+def cut_face_opening(cap):
+    """Opens the cap where the face shows, so that the forehead is left to the fringe."""
+    import bmesh
+
+    bm = bmesh.new()
+    bm.from_mesh(cap.data)
+    doomed = []
+    for f in bm.faces:
+        c = f.calc_center_median()
+        front = c.y < HEAD_CENTRE.y - 0.02
+        if (front and c.z < 1.49 and abs(c.x) < 0.094) or c.z < 1.345:
+            doomed.append(f)
+    bmesh.ops.delete(bm, geom=doomed, context="FACES")
+    bm.to_mesh(cap.data)
+    bm.free()
+
+
+def fringe_locks(style, mat):
+    if style == "spiky":
+        layout = [(-44, 1.40, 0.034), (-30, 1.425, 0.036), (-15, 1.45, 0.034), (0, 1.435, 0.036), (14, 1.452, 0.034),
+                  (28, 1.428, 0.036), (42, 1.40, 0.034), (-8, 1.465, 0.03), (20, 1.47, 0.028)]
+    elif style == "parted":
+        layout = [(-40, 1.40, 0.04), (-24, 1.43, 0.04), (-9, 1.47, 0.035), (9, 1.47, 0.035), (24, 1.43, 0.04),
+                  (40, 1.40, 0.04)]
+    else:
+        layout = [(a, 1.445, 0.034) for a in range(-42, 43, 12)]
+    return [lock(f"fringe_{i}", angle, 1.56, bottom, width, mat, out=0.016, curl=0.008)
+            for i, (angle, bottom, width) in enumerate(layout)]
+
+
+def side_locks(mat):
+    result = []
+    for s in (1, -1):
+        result.append(lock(f"side_{s}", 62 * s, 1.52, 1.30, 0.03, mat, out=0.016, curl=0.01))
+        result.append(lock(f"side_back_{s}", 95 * s, 1.5, 1.33, 0.04, mat, out=0.018, curl=0.012))
+    for a in range(120, 241, 30):
+        result.append(lock(f"nape_{a}", a, 1.48, 1.33, 0.05, mat, out=0.017, curl=0.01))
+    return result
+
+
+def back_hair(style, mat, tie, joints):
+    """The ponytail: a full tail on three joints, tied with a ribbon of her colour."""
+    base, mid, tip = joints["j_ponytail1"], joints["j_ponytail2"], joints["j_ponytail3"]
+    end = tip + Vector((0, 0.01, -0.2))
+    centres = [base + Vector((0, 0.01, 0.0)), base + Vector((0, 0.045, -0.02)), mid + Vector((0, 0.02, 0.02)), mid,
+               (mid + tip) / 2 + Vector((0, 0.01, 0)), tip, (tip + end) / 2, end]
+    radii = [0.028, 0.04, 0.055, 0.06, 0.058, 0.05, 0.036, 0.004]
+    tail = shapes.tube("ponytail", centres, [(r, r * 0.8) for r in radii], mat, segments=14,
+                       profile=lambda a, i: 1 + 0.18 * abs(math.sin(3.5 * a)) * min(1, i / 3))
+    shapes.weigh(tail, chain(joints, ["j_head", "j_ponytail1", "j_ponytail2", "j_ponytail3"], start=base, end=end))
+    knot = shapes.ellipsoid("knot", base + Vector((0, 0.012, 0.0)), (0.026, 0.02, 0.022), tie, rings=6, segments=10)
+    bows = []
+    for s in (1, -1):
+        bow = shapes.ellipsoid(f"bow_{s}", base + Vector((0.045 * s, 0.012, 0.018)), (0.04, 0.012, 0.024), tie, rings=6,
+                               segments=10)
+        tail_end = shapes.tube(f"ribbon_{s}", [base + Vector((0.012 * s, 0.02, -0.01)),
+                                              base + Vector((0.03 * s, 0.035, -0.1))], [(0.012, 0.004), (0.016, 0.003)],
+                               tie, segments=6)
+        bows += [bow, tail_end]
+    ribbon = shapes.join("ribbon", [knot] + bows)
+    shapes.rigid(ribbon, "j_ponytail1")
+    return [tail, ribbon]
+
+
+# The dress: a shrine-school uniform ------------------------------------------------------------------------------
+
+
+def dress(armature, look):
+    """A white kimono top with her colour at the collar and the sleeves, an obi, a pleated hakama and boots."""
+    joints = rig.positions()
+    own = hex_colour(look["color"])
+    skirt_colour = hex_colour(look.get("skirt") or "#33284a")
+    white = material("DRESS_top", hex_colour("#fbf8f2"), hex_colour("#c9c6de"), outline=0.0026)
+    trim = material("DRESS_trim", own, shade(own, 0.62), outline=0.0022)
+    hakama = material("DRESS_hakama", skirt_colour, shade(skirt_colour, 0.6), outline=0.0028)
+    boots = material("DRESS_boots", hex_colour("#4a2e2a"), hex_colour("#2c1a1a"), outline=0.0024)
+    gold = material("DRESS_cord", hex_colour("#f2c75c"), hex_colour("#b88a30"), outline=0.0016)
+
+    top = shapes.tube(
+        "top",
+        [(0, 0, 0.9), (0, 0.005, 1.0), (0, -0.004, 1.1), (0, 0.004, 1.18), (0, 0.01, 1.225), (0, 0.013, 1.25)],
+        [(0.1, 0.076), (0.094, 0.072), (0.112, 0.088), (0.118, 0.08), (0.088, 0.062), (0.046, 0.042)],
+        white, segments=20, closed=(True, False))
+    shapes.weigh(top, torso_bones(joints))
+    pieces = [top]
+    collar = collar_bands(trim, joints)
+    pieces += collar
+    for s in "LR":
+        sleeve = sleeve_shape(s, joints, white)
+        cuff = sleeve_cuff(s, joints, trim)
+        for piece in (sleeve, cuff):
+            shapes.weigh(piece, limb(s, joints, "arm"))
+        pieces += [sleeve, cuff]
+    obi = shapes.tube("obi", [(0, 0.006, 0.9), (0, 0.006, 0.97)], [(0.118, 0.094), (0.112, 0.09)], trim, segments=20)
+    shapes.weigh(obi, torso_bones(joints))
+    knot = shapes.ellipsoid("obi_knot", (0, 0.1, 0.935), (0.06, 0.022, 0.04), trim, rings=6, segments=10)
+    cord = shapes.tube("obi_cord", [(0, 0.006, 0.93), (0, 0.006, 0.937)], [(0.121, 0.096), (0.121, 0.096)], gold,
+                       segments=20)
+    for piece in (knot, cord):
+        shapes.rigid(piece, "j_hip")
+    pieces += [obi, knot, cord]
+    skirt = hakama_shape(hakama, joints)
+    pieces.append(skirt)
+    for s in "LR":
+        boot = boot_shape(s, joints, boots)
+        shapes.weigh(boot, limb(s, joints, "leg")[-4:])
+        pieces.append(boot)
+    return shapes.bind(shapes.join("DRESS", pieces), armature)
+
+
+def collar_bands(trim, joints):
+    """The crossed collar: two bands from behind the neck down to the obi, the left over the right."""
+    bands = []
+    for s, lift in ((-1, 0.008), (1, 0.011)):
+        path = [(0.045 * s, 0.035, 1.25), (0.052 * s, -0.025, 1.222), (0.04 * s, -0.07, 1.16), (0.012 * s, -0.09, 1.05),
+                (-0.01 * s, -0.086, 0.99), (-0.02 * s, -0.082, 0.955)]
+        centres = [Vector(p) + Vector((0, -lift, 0)) for p in path]
+        band = shapes.tube(f"collar_{s}", centres, [(0.016, 0.006)] * len(centres), trim, segments=6)
+        shapes.weigh(band, torso_bones(joints))
+        bands.append(band)
+    return bands
+
+
+def sleeve_shape(side, joints, mat):
+    """A wide kimono sleeve, open at the end, hanging a little below the forearm."""
+    s = side
+    shoulder, elbow, wrist = joints[f"j_arm_{s}"], joints[f"j_forearm_{s}"], joints[f"j_hand_{s}"]
+    end = elbow + (wrist - elbow) * 0.62
+    centres = along(shoulder + Vector((-0.035 if s == "L" else 0.035, 0, -0.005)), elbow, 4)[:-1] + along(elbow, end, 3)
+    radii = [0.036, 0.046, 0.052, 0.058, 0.066, 0.074]
+    sag = [Vector((0, 0, -0.012 * i)) for i in range(len(centres))]
+    centres = [c + d for c, d in zip(centres, sag)]
+    return shapes.tube(f"sleeve_{s}", centres, [(r, r * 1.05) for r in radii], mat, segments=14,
+                       closed=(True, False))
+
+
+def sleeve_cuff(side, joints, mat):
+    s = side
+    elbow, wrist = joints[f"j_forearm_{s}"], joints[f"j_hand_{s}"]
+    a = elbow + (wrist - elbow) * 0.56
+    b = elbow + (wrist - elbow) * 0.64
+    sag = Vector((0, 0, -0.06))
+    return shapes.tube(f"cuff_{s}", [a + sag, b + sag], [(0.075, 0.079), (0.077, 0.081)], mat, segments=14,
+                       closed=(False, False))
+
+
+def hakama_shape(mat, joints):
+    """A pleated skirt from the obi to below the knees, weighted to the skirt's seven columns."""
+    outline = []
+    for i in range(9):
+        t = i / 8
+        radius = 0.114 + 0.15 * (t ** 0.7)
+        outline.append((radius, -0.52 * t))
+    skirt = shapes.lathe("hakama", outline, mat, centre=(0, 0.01, 0.96), segments=56, scale=(1, 0.84, 1))
+    for vertex in skirt.data.vertices:
+        p = vertex.co
+        a = math.atan2(p.x, -(p.y - 0.01))
+        depth = 0.9 + 0.1 * abs(math.cos(a * 8))
+        r = Vector((p.x, p.y - 0.01, 0))
+        vertex.co = Vector((r.x * depth, r.y * depth + 0.01, p.z))
+    bones = [("j_hip", Vector((0, 0, 0.96)), Vector((0, 0, 0.86)))]
+    for column in rig.SKIRT_COLUMNS:
+        names = [f"j_skirt{k}_{column}" for k in range(1, 5)]
+        points = [joints[n] for n in names]
+        bones += [(names[k], points[k], points[k + 1] if k < 3 else points[3] + (points[3] - points[2]) * 0.6)
+                  for k in range(4)]
+    shapes.weigh(skirt, bones, sharpness=4.0)
+    return skirt
+
+
+def boot_shape(side, joints, mat):
+    s = side
+    knee, ankle, toe = joints[f"j_leg_{s}"], joints[f"j_foot_{s}"], joints[f"e_toe_{s}"]
+    shin = shapes.tube(f"boot_{s}", along(knee + (ankle - knee) * 0.25, ankle + Vector((0, 0, -0.03)), 5),
+                       [(0.05, 0.052), (0.049, 0.053), (0.043, 0.046), (0.035, 0.04), (0.036, 0.045)], mat, segments=14)
+    foot = shapes.ellipsoid(f"foot_{s}", (ankle + toe) / 2 + Vector((0, 0.0, 0.005)), (0.036, 0.082, 0.035), mat,
+                            rings=8, segments=12, squash=lambda p: Vector((p.x, p.y, max(p.z, -0.45))))
+    return shapes.join(f"boots_{s}", [shin, foot])
+
+
+# The sword ---------------------------------------------------------------------------------------------------------
+
+
+def sword(armature, code="SWD_0001"):
+    """A katana in her right hand: the grip across the fist and the slightly curved blade forwards."""
+    joints = rig.positions()
+    steel = material(f"{code}_blade", hex_colour("#eef3fa"), hex_colour("#8e9ab4"), outline=0.0016)
+    gold = material(f"{code}_fittings", hex_colour("#e9b94a"), hex_colour("#a2702a"), outline=0.0016)
+    grip = material(f"{code}_grip", hex_colour("#3a2c4a"), hex_colour("#221a2c"), outline=0.0016)
+    hold = joints["j_weapon_R"]
+    forward = Vector((0, -1, 0))
+    guard_at = hold + forward * 0.07
+    handle = shapes.tube("grip", [hold - forward * 0.14, guard_at], [(0.014, 0.017), (0.015, 0.018)], grip,
+                         segments=8)
+    pommel = shapes.tube("pommel", [hold - forward * 0.155, hold - forward * 0.14], [(0.016, 0.019), (0.016, 0.019)],
+                         gold, segments=8)
+    guard = shapes.tube("guard", [guard_at, guard_at + forward * 0.008], [(0.04, 0.032), (0.04, 0.032)], gold,
+                        segments=16)
+    centres, radii = [], []
+    length = 0.78
+    for i in range(12):
+        t = i / 11
+        centres.append(guard_at + forward * (0.008 + length * t) + Vector((0, 0, 0.05 * t * t)))
+        width = 0.016 * (1 - 0.25 * t) if t < 0.97 else 0.002
+        radii.append((0.0035 * (1 - 0.5 * t), width))
+    blade = shapes.tube("blade", centres, radii, steel, segments=6, profile=blade_profile)
+    whole = shapes.join(code, [handle, pommel, guard, blade])
+    return shapes.bind(shapes.rigid(whole, "j_weapon_R"), armature)
+
+
+def blade_profile(angle, index):
+    """A wedge: thick at the back, sharp at the edge."""
+    s = math.sin(angle)
+    return 1.0 if s > 0 else 0.55 + 0.45 * (1 + s)

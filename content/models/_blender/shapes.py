@@ -1,0 +1,223 @@
+# Meshes made from rings and lathes, the toon materials that the game's reader turns into its shaders, and skin
+# weights by distance to the bones.
+
+import math
+
+import bmesh
+import bpy
+import numpy as np
+from mathutils import Vector
+
+TOON = "Ostrel/Toon"
+
+
+def hex_colour(text):
+    text = text.lstrip("#")
+    return tuple(int(text[i : i + 2], 16) / 255 for i in (0, 2, 4))
+
+
+def shade(colour, factor):
+    """A darker (below 1) or lighter (above 1) form of a colour, for shadows and trims."""
+    if factor <= 1:
+        return tuple(c * factor for c in colour)
+    return tuple(c + (1 - c) * (factor - 1) for c in colour)
+
+
+def material(name, colour, shadow=None, outline=0.0025, shader=TOON, **properties):
+    """A material whose name and custom properties pick the game's shader and fill its properties."""
+    found = bpy.data.materials.get(name)
+    if found:
+        return found
+    result = bpy.data.materials.new(name)
+    result.use_nodes = True
+    bsdf = result.node_tree.nodes["Principled BSDF"]
+    bsdf.inputs["Base Color"].default_value = (*srgb_to_linear(colour), 1)
+    bsdf.inputs["Roughness"].default_value = 0.9
+    result["shader"] = shader
+    result["_ShadowColor"] = list(shadow or shade(colour, 0.72)) + [1.0]
+    result["_Outline_Width"] = outline
+    for key, value in properties.items():
+        result[key] = value
+    return result
+
+
+def srgb_to_linear(colour):
+    return tuple(c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in colour)
+
+
+def new_object(name, vertices, faces, materials, face_materials=None):
+    mesh = bpy.data.meshes.new(name)
+    mesh.from_pydata([tuple(v) for v in vertices], [], faces)
+    for m in materials:
+        mesh.materials.append(m)
+    if face_materials is not None:
+        for polygon, index in zip(mesh.polygons, face_materials):
+            polygon.material_index = index
+    mesh.validate()
+    obj = bpy.data.objects.new(name, mesh)
+    bpy.context.scene.collection.objects.link(obj)
+    for polygon in mesh.polygons:
+        polygon.use_smooth = True
+    return obj
+
+
+def ring_faces(rings, segments, closed_start=True, closed_end=True):
+    """Quads between consecutive rings of `segments` vertices, and fans closing both ends."""
+    faces = []
+    for r in range(rings - 1):
+        for s in range(segments):
+            a, b = r * segments + s, r * segments + (s + 1) % segments
+            faces.append((a, b, b + segments, a + segments))
+    count = rings * segments
+    extra = []
+    if closed_start:
+        faces += [(count, (s + 1) % segments, s) for s in range(segments)]
+        extra.append("start")
+    if closed_end:
+        centre = count + (1 if closed_start else 0)
+        last = (rings - 1) * segments
+        faces += [(centre, last + s, last + (s + 1) % segments) for s in range(segments)]
+        extra.append("end")
+    return faces, extra
+
+
+def tube(name, centres, radii, mat, segments=14, closed=(True, True), twist=0.0, profile=None):
+    """A tube along a path of centres; radii gives (across, front-to-back) at each centre.
+
+    `profile(angle)` may reshape the cross-section (returns a factor), for pleats and flat faces."""
+    centres = [Vector(c) for c in centres]
+    vertices = []
+    for i, centre in enumerate(centres):
+        forward = (centres[min(i + 1, len(centres) - 1)] - centres[max(i - 1, 0)]).normalized()
+        side = Vector((1, 0, 0)) if abs(forward.x) < 0.9 else Vector((0, 0, 1))
+        u = (side - forward * side.dot(forward)).normalized()
+        v = forward.cross(u).normalized()
+        rx, ry = radii[i]
+        for s in range(segments):
+            a = 2 * math.pi * s / segments + twist
+            k = profile(a, i) if profile else 1.0
+            vertices.append(centre + u * math.cos(a) * rx * k + v * math.sin(a) * ry * k)
+    faces, extra = ring_faces(len(centres), segments, *closed)
+    if "start" in extra:
+        vertices.append(centres[0])
+    if "end" in extra:
+        vertices.append(centres[-1])
+    return new_object(name, vertices, faces, [mat])
+
+
+def lathe(name, outline, mat, centre=(0, 0, 0), segments=24, scale=(1, 1, 1), start=0.0, sweep=2 * math.pi):
+    """A surface of revolution about z: outline is (radius, height) from the top down."""
+    vertices = []
+    full = abs(sweep - 2 * math.pi) < 1e-6
+    columns = segments if full else segments + 1
+    for radius, height in outline:
+        for s in range(columns):
+            a = start + sweep * s / segments
+            vertices.append(
+                Vector((centre[0] + math.sin(a) * radius * scale[0], centre[1] - math.cos(a) * radius * scale[1],
+                        centre[2] + height * scale[2]))
+            )
+    faces = []
+    for r in range(len(outline) - 1):
+        for s in range(segments):
+            a, b = r * columns + s, r * columns + (s + 1) % columns
+            faces.append((a, a + columns, b + columns, b))
+    return new_object(name, vertices, faces, [mat])
+
+
+def ellipsoid(name, centre, radii, mat, rings=12, segments=16, squash=None):
+    """A sphere scaled by radii; `squash(x, y, z)` may move each unit-sphere point before it is scaled."""
+    vertices = []
+    for r in range(1, rings):
+        polar = math.pi * r / rings
+        for s in range(segments):
+            a = 2 * math.pi * s / segments
+            p = Vector((math.sin(polar) * math.sin(a), -math.sin(polar) * math.cos(a), math.cos(polar)))
+            if squash:
+                p = squash(p)
+            vertices.append(Vector(centre) + Vector((p.x * radii[0], p.y * radii[1], p.z * radii[2])))
+    faces = []
+    for r in range(rings - 2):
+        for s in range(segments):
+            a, b = r * segments + s, r * segments + (s + 1) % segments
+            faces.append((a, a + segments, b + segments, b))
+    top, bottom = len(vertices), len(vertices) + 1
+    top_p, bottom_p = Vector((0, 0, 1)), Vector((0, 0, -1))
+    if squash:
+        top_p, bottom_p = squash(top_p), squash(bottom_p)
+    vertices.append(Vector(centre) + Vector((top_p.x * radii[0], top_p.y * radii[1], top_p.z * radii[2])))
+    vertices.append(Vector(centre) + Vector((bottom_p.x * radii[0], bottom_p.y * radii[1], bottom_p.z * radii[2])))
+    faces += [(top, s, (s + 1) % segments) for s in range(segments)]
+    last = (rings - 2) * segments
+    faces += [(bottom, last + (s + 1) % segments, last + s) for s in range(segments)]
+    return new_object(name, vertices, faces, [mat])
+
+
+def join(name, objects):
+    """One object of many, keeping their materials and vertex groups."""
+    bpy.ops.object.select_all(action="DESELECT")
+    for obj in objects:
+        obj.select_set(True)
+    bpy.context.view_layer.objects.active = objects[0]
+    bpy.ops.object.join()
+    result = bpy.context.view_layer.objects.active
+    result.name = name
+    result.data.name = name
+    return result
+
+
+def mirrored(obj):
+    """A copy of an object mirrored across x, with its faces turned the right way out."""
+    copy = obj.copy()
+    copy.data = obj.data.copy()
+    bpy.context.scene.collection.objects.link(copy)
+    mesh = copy.data
+    for vertex in mesh.vertices:
+        vertex.co.x = -vertex.co.x
+    bm = bmesh.new()
+    bm.from_mesh(mesh)
+    bmesh.ops.reverse_faces(bm, faces=bm.faces)
+    bm.to_mesh(mesh)
+    bm.free()
+    return copy
+
+
+def segment_distance(points, a, b):
+    ab = b - a
+    length = max(float(ab @ ab), 1e-12)
+    t = np.clip(((points - a) @ ab) / length, 0.0, 1.0)
+    closest = a + t[:, None] * ab
+    return np.linalg.norm(points - closest, axis=1)
+
+
+def weigh(obj, bones, sharpness=6.0):
+    """Skin weights from the distance of each vertex to each bone's segment: the four nearest, normalised.
+
+    bones is a list of (joint name, start, end)."""
+    points = np.array([v.co[:] for v in obj.data.vertices])
+    distances = np.stack([segment_distance(points, np.array(a), np.array(b)) for _, a, b in bones], axis=1)
+    weights = 1.0 / np.power(distances + 0.004, sharpness)
+    order = np.argsort(-weights, axis=1)[:, :4]
+    groups = {name: obj.vertex_groups.get(name) or obj.vertex_groups.new(name=name) for name, _, _ in bones}
+    for index, best in enumerate(order):
+        chosen = weights[index, best]
+        chosen = chosen / chosen.sum()
+        for bone, weight in zip(best, chosen):
+            if weight > 0.01:
+                groups[bones[bone][0]].add([index], float(weight), "REPLACE")
+    return obj
+
+
+def rigid(obj, joint):
+    """Every vertex to one joint."""
+    group = obj.vertex_groups.get(joint) or obj.vertex_groups.new(name=joint)
+    group.add(list(range(len(obj.data.vertices))), 1.0, "REPLACE")
+    return obj
+
+
+def bind(obj, armature):
+    """Skins the object to the armature through its vertex groups."""
+    obj.parent = armature
+    modifier = obj.modifiers.new("Armature", "ARMATURE")
+    modifier.object = armature
+    return obj
