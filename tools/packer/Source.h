@@ -65,6 +65,9 @@ public:
     virtual void AddPicture(std::string name, std::string svg, const Destination& destination) = 0;
     // The asset loads as a TextAsset, which holds any bytes.
     virtual void AddFile(std::string name, std::string bytes, const Destination& destination) = 0;
+    // The asset loads through the decoders of that kind (engine/assets/AssetKinds.h).
+    virtual void AddAsset(std::string name, std::string_view kind, std::string bytes,
+                          const Destination& destination) = 0;
     virtual void AddFile(GeneratedFile file, const Destination& destination) = 0;
     // Appends a JSON array of rows to one list of a <table>.
     virtual void AddJsonRows(std::string table, std::string list, std::string_view rows) = 0;

@@ -109,6 +109,11 @@ public:
         reader.AddBytes(std::move(name), Payload::Of(std::move(bytes)), declaration.place, BoundFor(destination));
     }
 
+    void AddAsset(std::string name, std::string_view kind, std::string bytes, const Destination& destination) override
+    {
+        reader.AddBytes(std::move(name), Payload::Of(std::move(bytes)), declaration.place, BoundFor(destination), kind);
+    }
+
     void AddFile(GeneratedFile file, const Destination& destination) override
     {
         Payload payload = Payload::Costly(fmt::format("{} {}", declaration.tag, file.recipe), std::move(file.make));
@@ -357,10 +362,11 @@ void SourceReader::AddPicture(SvgPicture picture, const Context& context)
                 destination);
 }
 
-void SourceReader::AddBytes(std::string name, Payload payload, const SourcePlace& place, const Context& context)
+void SourceReader::AddBytes(std::string name, Payload payload, const SourcePlace& place, const Context& context,
+                            std::string_view kind)
 {
     catalog.Add({.name = std::move(name),
-                 .kind = std::string(AssetKinds::Text),
+                 .kind = std::string(kind),
                  .place = place,
                  .audience = context.audience,
                  .payload = std::move(payload)},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetKinds.h"
 #include "tools/packer/Catalog.h"
 #include "tools/packer/ObjectComposer.h"
 #include "tools/packer/Problems.h"
@@ -51,7 +52,8 @@ private:
 
     void AddPlainFile(const std::filesystem::path& path, std::string name, const Context& context);
     void AddPicture(SvgPicture picture, const Context& context);
-    void AddBytes(std::string name, Payload payload, const SourcePlace& place, const Context& context);
+    void AddBytes(std::string name, Payload payload, const SourcePlace& place, const Context& context,
+                  std::string_view kind = Engine::AssetKinds::Text);
     PackedAsset& AddMarkup(std::string name, std::string_view kind, Markup body, const Context& context);
 
     Catalog& catalog;

@@ -201,8 +201,9 @@ std::vector<std::string> TargetNames(const tinygltf::Mesh& mesh, std::size_t cou
     std::vector<std::string> names;
     const tinygltf::Value& list = mesh.extras.Get("targetNames");
     for (std::size_t i = 0; i < count; ++i) {
-        const bool named = list.IsArray() && static_cast<int>(i) < list.ArrayLen() && list.Get(static_cast<int>(i)).IsString();
-        names.push_back(named ? list.Get(static_cast<int>(i)).Get<std::string>() : fmt::format("shape{}", i));
+        const int at = static_cast<int>(i);
+        const bool named = list.IsArray() && static_cast<std::size_t>(at) < list.ArrayLen() && list.Get(at).IsString();
+        names.push_back(named ? list.Get(at).Get<std::string>() : fmt::format("shape{}", i));
     }
     return names;
 }
@@ -361,7 +362,7 @@ float ToScreen(double linear)
 Color ColorOf(const tinygltf::Value& value)
 {
     const auto at = [&](int i, double otherwise) {
-        return i < value.ArrayLen() && value.Get(i).IsNumber() ? value.Get(i).GetNumberAsDouble() : otherwise;
+        return static_cast<std::size_t>(i) < value.ArrayLen() && value.Get(i).IsNumber() ? value.Get(i).GetNumberAsDouble() : otherwise;
     };
     return {static_cast<float>(at(0, 1)), static_cast<float>(at(1, 1)), static_cast<float>(at(2, 1)),
             static_cast<float>(at(3, 1))};
@@ -563,7 +564,7 @@ private:
         std::vector<Asset<Material>> materials;
         for (const tinygltf::Primitive& primitive : mesh.primitives) {
             const bool known = primitive.material >= 0 && primitive.material < std::ssize(content.materials);
-            materials.push_back(known ? content.materials[primitive.material] : Material::Create(ShaderNames::Toon));
+            materials.push_back(known ? content.materials[primitive.material] : Material::Create(std::string(ShaderNames::Toon)));
         }
         return materials;
     }
