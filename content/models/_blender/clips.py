@@ -88,7 +88,7 @@ def idle_pose(t):
     # The sword hand rests before her, the blade down and forward.
     return merge(
         arms_down(36 + breath, 30, 14, 45),
-        {"j_arm_R": (-20, 0, 0), "j_hand_R": (95, 0, 0)},
+        {"j_arm_R": (-20, 0, 0), "j_hand_R": (72, 0, -30)},
         fists(75),
         {"j_spine": (1.5 * breath, 0, 0), "j_chest": (1.5 * breath, 0, 0), "j_neck": (-2, 0, 0),
          "j_head": (-2 * breath, 3, 4 * sway), "j_ponytail1": (4 * sway, 0, 0), "j_ponytail2": (3 * sway, 3 * sway, 0),
@@ -126,12 +126,12 @@ def attack_pose(phase):
                   "j_ponytail1": (-10 * k, 0, 0)}
         return merge(ready, raised)
     k = (phase - 0.5) / 0.5
-    swing = {"j_arm_R": (-150 + 175 * k, 40 - 20 * k, 30 - 80 * k), "j_forearm_R": (-50 + 40 * k, 0, 0),
-             "j_hand_R": (-30 + 50 * k, 0, 0), "j_arm_L": (-90 + 40 * k, 10, 30 - 20 * k), "j_forearm_L": (-40, 0, 0),
+    swing = {"j_arm_R": (-150 + 140 * k, 40 - 30 * k, 30 + 50 * k), "j_forearm_R": (-50 + 30 * k, 0, 0),
+             "j_hand_R": (-30 + 40 * k, 0, 0), "j_arm_L": (-90 + 40 * k, 10, 30 - 20 * k), "j_forearm_L": (-40, 0, 0),
              "j_spine": (-6 + 18 * k, 0, -14 + 34 * k), "j_chest": (-4 + 10 * k, 0, -10 + 20 * k),
              "j_head": (-6 * k, 0, 14 - 24 * k), "j_ponytail1": (-10 + 30 * k, 0, 10 * k),
-             "j_upleg_L": (-30 * k, 0, 0), "j_leg_L": (25 * k, 0, 0), "j_upleg_R": (18 * k, 0, 0),
-             "j_leg_R": (20 * k, 0, 0), "j_foot_L": (5 * k, 0, 0)}
+             "j_upleg_L": (-14 * k, 0, 0), "j_leg_L": (14 * k, 0, 0), "j_upleg_R": (10 * k, 0, 0),
+             "j_leg_R": (12 * k, 0, 0), "j_foot_L": (0, 0, 0)}
     return merge(ready, swing, skirt_sway(-8 * k))
 
 

@@ -100,6 +100,9 @@ def all_joints():
     return SPINE + side_joints("L") + side_joints("R") + skirt_joints()
 
 
+# How long the bones look in Blender; the game sees joints only.
+BONE_LENGTH = 0.03
+
 # Where each joint's bone points when it has no single child to point at.
 TIP_OFFSETS = {"j_head": (0, 0, 0.2), "e_toe": (0, -0.05, 0), "root_base": (0, 0, 0.1)}
 
@@ -151,10 +154,10 @@ def build_armature(name="PRF_BASE_0000"):
         frame = joint_frame(-direction, inherited) if direction else inherited.copy()
         frames[joint] = frame
         bone = data.edit_bones.new(joint)
+        bone.tail = (0, BONE_LENGTH, 0)  # the matrix keeps the length, which a new bone lacks
         matrix = frame.to_4x4()
         matrix.translation = Vector(position)
         bone.matrix = matrix
-        bone.length = 0.03
         if parent:
             bone.parent = data.edit_bones[parent]
     bpy.ops.object.mode_set(mode="OBJECT")
