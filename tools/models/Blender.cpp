@@ -1,7 +1,7 @@
 #include "tools/models/Blender.h"
 
-#include "engine/base/Strings.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/base/Strings.h"
 #include "tools/packer/FileAccess.h"
 
 #include <fmt/format.h>

@@ -60,7 +60,8 @@ std::string ToText(Engine::Vector4 value)
 }
 
 // A clip of the model as the declaration of a clip asset.
-Markup ClipDeclaration(const Engine::ClipData& clip, const std::string& name, bool loops, const Engine::SourcePlace& place)
+Markup ClipDeclaration(const Engine::ClipData& clip, const std::string& name, bool loops,
+                       const Engine::SourcePlace& place)
 {
     Markup stored{.tag = "AnimationClip", .place = place};
     stored.Set("name", name);
@@ -85,7 +86,8 @@ void AddClips(Packer::Source& source, const std::string& name, const std::string
 {
     const Markup& declaration = source.Declaration();
     std::vector<std::string> looping;
-    for (const std::string& clip : Engine::Strings::Split(declaration.Get("loop"), ',', Engine::Strings::SplitMode::SkipEmpty))
+    for (const std::string& clip :
+         Engine::Strings::Split(declaration.Get("loop"), ',', Engine::Strings::SplitMode::SkipEmpty))
         looping.push_back(Engine::Strings::Trim(clip));
     std::vector<Engine::ClipData> clips;
     try {

@@ -53,9 +53,18 @@ bool RefuseFile(std::vector<unsigned char>*, std::string* error, const std::stri
     *error = fmt::format("the file \"{}\" is outside the model, which must hold all it uses", path);
     return false;
 }
-bool NoFileExists(const std::string&, void*) { return false; }
-std::string SamePath(const std::string& path, void*) { return path; }
-bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
+bool NoFileExists(const std::string&, void*)
+{
+    return false;
+}
+std::string SamePath(const std::string& path, void*)
+{
+    return path;
+}
+bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*)
+{
+    return false;
+}
 
 // Images keep their encoded bytes; the texture decodes them.
 bool KeepEncodedImage(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
@@ -74,9 +83,9 @@ Model Load(std::string_view bytes, const Failure& fail)
     Model model;
     std::string error;
     std::string warning;
-    const bool loaded = loader.LoadBinaryFromMemory(&model, &error, &warning,
-                                                    reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                    static_cast<unsigned>(bytes.size()));
+    const bool loaded =
+        loader.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    static_cast<unsigned>(bytes.size()));
     if (!loaded)
         fail(fmt::format("is no glTF binary file that can be read: {}", error.empty() ? warning : error));
     if (!warning.empty())
@@ -94,7 +103,8 @@ float Normalised(const unsigned char* at, int componentType, bool normalized)
         std::memcpy(&value, at, sizeof value);
         return value;
     }
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalized ? *at / 255.0f : *at;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return normalized ? *at / 255.0f : *at;
     case TINYGLTF_COMPONENT_TYPE_BYTE: {
         const auto value = static_cast<float>(static_cast<signed char>(*at));
         return normalized ? std::max(value / 127.0f, -1.0f) : value;
@@ -114,7 +124,8 @@ float Normalised(const unsigned char* at, int componentType, bool normalized)
         std::memcpy(&value, at, sizeof value);
         return static_cast<float>(value);
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -143,7 +154,8 @@ std::vector<float> Numbers(const Model& model, int index, int components, const 
     const std::size_t start = view.byteOffset + accessor.byteOffset;
     const std::size_t elementSize = static_cast<std::size_t>(componentSize) * components;
     if (componentSize <= 0 || stride <= 0 ||
-        (accessor.count > 0 && start + stride * (accessor.count - 1) + elementSize > std::min(buffer.size(), view.byteOffset + view.byteLength)))
+        (accessor.count > 0 && start + stride * (accessor.count - 1) + elementSize >
+                                   std::min(buffer.size(), view.byteOffset + view.byteLength)))
         fail(fmt::format("accessor {} reaches beyond its buffer", index));
     for (std::size_t element = 0; element < accessor.count; ++element) {
         const unsigned char* at = buffer.data() + start + element * stride;
@@ -154,11 +166,17 @@ std::vector<float> Numbers(const Model& model, int index, int components, const 
     return numbers;
 }
 
-std::size_t CountOf(const Model& model, int accessor) { return model.accessors[accessor].count; }
+std::size_t CountOf(const Model& model, int accessor)
+{
+    return model.accessors[accessor].count;
+}
 
 // ---- space ---------------------------------------------------------------------------------------------------------
 
-Vector3 Point(const float* xyz) { return {-xyz[0], xyz[1], xyz[2]}; }
+Vector3 Point(const float* xyz)
+{
+    return {-xyz[0], xyz[1], xyz[2]};
+}
 
 Quaternion Rotation(double x, double y, double z, double w)
 {
@@ -362,7 +380,9 @@ float ToScreen(double linear)
 Color ColorOf(const tinygltf::Value& value)
 {
     const auto at = [&](int i, double otherwise) {
-        return static_cast<std::size_t>(i) < value.ArrayLen() && value.Get(i).IsNumber() ? value.Get(i).GetNumberAsDouble() : otherwise;
+        return static_cast<std::size_t>(i) < value.ArrayLen() && value.Get(i).IsNumber()
+                   ? value.Get(i).GetNumberAsDouble()
+                   : otherwise;
     };
     return {static_cast<float>(at(0, 1)), static_cast<float>(at(1, 1)), static_cast<float>(at(2, 1)),
             static_cast<float>(at(3, 1))};
@@ -410,7 +430,7 @@ Asset<Material> ReadMaterial(const Model& model, const tinygltf::Material& sourc
     const std::vector<double>& factor = source.pbrMetallicRoughness.baseColorFactor;
     if (factor.size() == 4)
         material->SetColor(Material::ColorProperty, {ToScreen(factor[0]), ToScreen(factor[1]), ToScreen(factor[2]),
-                                                      static_cast<float>(factor[3])});
+                                                     static_cast<float>(factor[3])});
     if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0)
         material->SetTexture(Material::MainTextureProperty, TextureOf(model, texture, source.name, fail));
     if (source.extras.IsObject()) {
@@ -564,7 +584,8 @@ private:
         std::vector<Asset<Material>> materials;
         for (const tinygltf::Primitive& primitive : mesh.primitives) {
             const bool known = primitive.material >= 0 && primitive.material < std::ssize(content.materials);
-            materials.push_back(known ? content.materials[primitive.material] : Material::Create(std::string(ShaderNames::Toon)));
+            materials.push_back(known ? content.materials[primitive.material]
+                                      : Material::Create(std::string(ShaderNames::Toon)));
         }
         return materials;
     }
@@ -693,8 +714,8 @@ void AddNodeTrack(const Model& model, const tinygltf::Animation& animation, cons
         {"translation", {"localPosition", 3}}, {"rotation", {"localRotation", 4}}, {"scale", {"localScale", 3}}};
     const tinygltf::AnimationSampler& sampler = animation.samplers[channel.sampler];
     const std::vector<float> times = Numbers(model, sampler.input, 1, fail);
-    const std::string where = fmt::format("a key of \"{}\" in the animation \"{}\"", model.nodes[channel.target_node].name,
-                                          animation.name);
+    const std::string where =
+        fmt::format("a key of \"{}\" in the animation \"{}\"", model.nodes[channel.target_node].name, animation.name);
     const std::string& nodePath = hierarchy.paths[channel.target_node];
 
     if (channel.target_path == "weights") {
@@ -707,7 +728,8 @@ void AddNodeTrack(const Model& model, const tinygltf::Animation& animation, cons
         const std::vector<float> values = Numbers(model, sampler.output, 1, fail);
         const std::size_t stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
         for (std::size_t shape = 0; shape < names.size(); ++shape) {
-            AnimationTrack track{.path = nodePath, .component = std::string(BlendShapeComponent),
+            AnimationTrack track{.path = nodePath,
+                                 .component = std::string(BlendShapeComponent),
                                  .field = std::string(BlendShapeField) + names[shape]};
             for (std::size_t k = 0; k < times.size(); ++k) {
                 const std::size_t at = (k * stride + (stride == 3 ? 1 : 0)) * names.size() + shape;

@@ -1,0 +1,217 @@
+#include "engine/assets/models/GltfReader.h"
+#include "engine/assets/Markup.h"
+#include "engine/graphics/Material.h"
+#include "engine/meshes/Mesh.h"
+#include "engine/meshes/SkinnedMeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "tests/support/EngineTest.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+namespace Engine::Testing {
+namespace {
+
+using testing::HasSubstr;
+
+// A skinned triangle on two bones, with a blend shape, a material and a clip, as a glTF binary file. The settings
+// spoil one thing each.
+struct Fixture {
+    std::string firstBone = "0";
+    int weightCount = 3;
+    std::string texture; // the material's "baseColorTexture", when set
+    std::string rotation = "0, 0, 0, 1";
+    float keyRotationY = 0.7071068f; // of the clip's last key
+    float keyRotationW = 0.7071068f;
+
+    std::string Json() const;
+    std::string Binary() const;
+    std::string Glb() const;
+};
+
+template <class T>
+void Put(std::string& bytes, std::initializer_list<T> values)
+{
+    for (const T value : values) {
+        char raw[sizeof(T)];
+        std::memcpy(raw, &value, sizeof raw);
+        bytes.append(raw, sizeof raw);
+    }
+}
+
+// The byte ranges of Binary(), in the order of the accessors of Json().
+constexpr int Views[][2] = {{0, 36}, {36, 12}, {48, 48}, {96, 6}, {104, 36}, {140, 128}, {268, 8}, {276, 32}, {308, 8}};
+
+std::string Fixture::Binary() const
+{
+    std::string bytes;
+    Put<float>(bytes, {1, 0, 0, 0, 1, 0, 0, 0, 1});                 // positions
+    Put<std::uint8_t>(bytes, {0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}); // joints
+    Put<float>(bytes, {0.5f, 0.5f, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});  // weights
+    Put<std::uint16_t>(bytes, {0, 1, 2, 0});                        // indices, padded
+    Put<float>(bytes, {0.5f, 0, 0, 0, 0, 0, 0, 0, 0});              // the shape's deltas
+    for (const float x : {0.0f, -1.0f})                             // bind poses
+        Put<float>(bytes, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, 0, 0, 1});
+    Put<float>(bytes, {0, 1});                                         // times
+    Put<float>(bytes, {0, 0, 0, 1, 0, keyRotationY, 0, keyRotationW}); // rotations
+    Put<float>(bytes, {0, 1});                                         // shape weights
+    return bytes;
+}
+
+std::string Fixture::Json() const
+{
+    std::string views;
+    for (const auto& [offset, length] : Views)
+        views += fmt::format("{}{{\"buffer\":0,\"byteOffset\":{},\"byteLength\":{}}}", views.empty() ? "" : ",", offset,
+                             length);
+    const std::string material = texture.empty() ? "" : fmt::format(",\"baseColorTexture\":{{\"index\":{}}}", texture);
+    return fmt::format(R"({{
+  "asset": {{"version": "2.0"}},
+  "scene": 0, "scenes": [{{"nodes": [0, 2]}}],
+  "nodes": [
+    {{"name": "root_base", "children": [1], "rotation": [{rotation}]}},
+    {{"name": "j_bone", "translation": [1, 0, 0]}},
+    {{"name": "Body", "mesh": 0, "skin": 0}}],
+  "skins": [{{"name": "skin", "joints": [{firstBone}, 1], "inverseBindMatrices": 5}}],
+  "meshes": [{{"name": "Body", "extras": {{"targetNames": ["mouth_a"]}},
+    "primitives": [{{"attributes": {{"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}}, "indices": 3, "material": 0,
+                    "targets": [{{"POSITION": 4}}]}}]}}],
+  "materials": [{{"name": "BODY_skin", "extras": {{"shader": "toon", "_Outline_Width": 0.01}},
+                  "pbrMetallicRoughness": {{"baseColorFactor": [1, 0.5, 0.25, 1]{material}}}}}],
+  "animations": [{{"name": "idle",
+    "channels": [{{"sampler": 0, "target": {{"node": 1, "path": "rotation"}}}},
+                 {{"sampler": 1, "target": {{"node": 2, "path": "weights"}}}}],
+    "samplers": [{{"input": 6, "output": 7}}, {{"input": 6, "output": 8}}]}}],
+  "accessors": [
+    {{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}},
+    {{"bufferView": 1, "componentType": 5121, "count": 3, "type": "VEC4"}},
+    {{"bufferView": 2, "componentType": 5126, "count": {weights}, "type": "VEC4"}},
+    {{"bufferView": 3, "componentType": 5123, "count": 3, "type": "SCALAR"}},
+    {{"bufferView": 4, "componentType": 5126, "count": 3, "type": "VEC3"}},
+    {{"bufferView": 5, "componentType": 5126, "count": 2, "type": "MAT4"}},
+    {{"bufferView": 6, "componentType": 5126, "count": 2, "type": "SCALAR"}},
+    {{"bufferView": 7, "componentType": 5126, "count": 2, "type": "VEC4"}},
+    {{"bufferView": 8, "componentType": 5126, "count": 2, "type": "SCALAR"}}],
+  "bufferViews": [{views}],
+  "buffers": [{{"byteLength": 316}}]
+}})",
+                       fmt::arg("rotation", rotation), fmt::arg("firstBone", firstBone), fmt::arg("material", material),
+                       fmt::arg("weights", weightCount), fmt::arg("views", views));
+}
+
+std::string Chunk(std::string bytes, char pad, std::uint32_t type)
+{
+    while (bytes.size() % 4 != 0)
+        bytes += pad;
+    std::string chunk;
+    Put<std::uint32_t>(chunk, {static_cast<std::uint32_t>(bytes.size()), type});
+    return chunk + bytes;
+}
+
+std::string Fixture::Glb() const
+{
+    const std::string chunks = Chunk(Json(), ' ', 0x4E4F534A) + Chunk(Binary(), '\0', 0x004E4942);
+    std::string file;
+    Put<std::uint32_t>(file, {0x46546C67, 2, static_cast<std::uint32_t>(12 + chunks.size())});
+    return file + chunks;
+}
+
+class GltfReader : public EngineTest {};
+
+TEST_F(GltfReader, BringsTheHierarchySkinShapeMaterialAndClipIntoTheEnginesSpace)
+{
+    const ModelContent model = Gltf::Read(Fixture().Glb(), "MDL_TEST");
+
+    ASSERT_TRUE(model.root);
+    EXPECT_EQ(model.root->Name(), "MDL_TEST");
+    EXPECT_EQ(model.root->Find("root_base/j_bone")->GetTransform()->LocalPosition(),
+              Vector3(-1, 0, 0)); // x is mirrored
+
+    const Ref<SkinnedMeshRenderer> renderer = model.root->Find<SkinnedMeshRenderer>("Body");
+    ASSERT_TRUE(renderer);
+    EXPECT_THAT(renderer->BoneNames(), testing::ElementsAre("root_base", "j_bone"));
+    EXPECT_EQ(renderer->RootBone()->Name(), "root_base");
+    const Mesh& mesh = *renderer->SharedMesh();
+    EXPECT_EQ(mesh.Vertices()[0], Vector3(-1, 0, 0));
+    EXPECT_THAT(mesh.Triangles(0), testing::ElementsAre(0, 2, 1)); // turned back the right way out
+    EXPECT_EQ(mesh.BoneWeights()[0].index, (std::array<int, 4>{0, 1, 0, 0}));
+    EXPECT_FLOAT_EQ(mesh.BoneWeights()[0].weight[1], 0.5f);
+    EXPECT_EQ(mesh.BindPoses()[1][3], Vector4(1, 0, 0, 1));
+    ASSERT_EQ(mesh.BlendShapeCount(), 1);
+    EXPECT_EQ(mesh.BlendShapes()[0].name, "mouth_a");
+    EXPECT_EQ(mesh.BlendShapes()[0].frames[0].vertices[0], Vector3(-0.5f, 0, 0));
+
+    const Material& material = *renderer->SharedMaterials().at(0);
+    EXPECT_EQ(material.Name(), "BODY_skin");
+    EXPECT_FLOAT_EQ(material.GetFloat("_Outline_Width"), 0.01f);
+    EXPECT_NEAR(material.GetColor("_Color").g, 0.735f, 0.01f); // the file's linear colour, as the screen shows it
+
+    ASSERT_EQ(model.clips.size(), 1u);
+    const ClipData& clip = model.clips[0];
+    EXPECT_EQ(clip.name, "idle");
+    EXPECT_FLOAT_EQ(clip.length, 1);
+    ASSERT_EQ(clip.tracks.size(), 2u);
+    EXPECT_EQ(clip.tracks[0].path, "root_base/j_bone");
+    EXPECT_EQ(clip.tracks[0].field, "localRotation");
+    EXPECT_NEAR(clip.tracks[0].keys[1].value.y, -0.7071f, 1e-4f); // a turn about y runs the other way
+    EXPECT_EQ(clip.tracks[1].component, "SkinnedMeshRenderer");
+    EXPECT_EQ(clip.tracks[1].field, "blendShape.mouth_a");
+    EXPECT_FLOAT_EQ(clip.tracks[1].keys[1].value.x, 100);
+    model.root->DestroyNow();
+}
+
+TEST_F(GltfReader, ARotationOfNoLengthIsTakenAsNone)
+{
+    const ModelContent model =
+        Gltf::Read(Fixture{.rotation = "0, 0, 0, 0", .keyRotationY = 0, .keyRotationW = 0}.Glb(), "MDL_ZERO");
+    EXPECT_EQ(model.root->Find("root_base")->GetTransform()->LocalRotation(), NoRotation);
+    const AnimationKey& zero = model.clips.at(0).tracks.at(0).keys.back();
+    EXPECT_FLOAT_EQ(glm::length(zero.value), 1);
+    model.root->DestroyNow();
+}
+
+struct Spoiled {
+    const char* what;
+    Fixture fixture;
+    const char* message;
+};
+
+class SpoiledModels : public EngineTest, public testing::WithParamInterface<Spoiled> {};
+
+TEST_P(SpoiledModels, AreRefusedNamingTheAsset)
+{
+    try {
+        (void)Gltf::Read(GetParam().fixture.Glb(), "MDL_SPOILED");
+        FAIL() << "read";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("MDL_SPOILED"));
+        EXPECT_THAT(error.what(), HasSubstr(GetParam().message));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GltfReader, SpoiledModels,
+    testing::Values(Spoiled{"a bone that is no node", {.firstBone = "7"}, "bone"},
+                    Spoiled{"fewer weights than vertices", {.weightCount = 2}, "2 bone weights for 3 vertices"},
+                    Spoiled{"a texture that is not there", {.texture = "0"}, "texture"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(GltfReader, RefusesWhatIsNoGltfFileAndNeverOpensOtherFiles)
+{
+    EXPECT_THROW((void)Gltf::Read("not a model", "MDL_JUNK"), ContentError);
+    const std::string from = R"("buffers": [{"byteLength": 316}])";
+    std::string json = Fixture().Json();
+    json.replace(json.find(from), from.size(), R"("buffers": [{"byteLength": 316, "uri": "/etc/passwd"}])");
+    try {
+        (void)Gltf::Read(Chunk(json, ' ', 0x4E4F534A), "MDL_OUTSIDE");
+        FAIL() << "read";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("MDL_OUTSIDE"));
+    }
+}
+
+} // namespace
+} // namespace Engine::Testing
