@@ -1,7 +1,10 @@
 #include "engine/animation/AnimationClip.h"
 
 #include "engine/assets/AssetDecoder.h"
+#include "engine/base/Fault.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 
@@ -69,6 +72,17 @@ void AnimationTrack::AfterRead()
 void AnimationEvent::ListFields(Fields& fields)
 {
     FIELDS(fields, time, call, text, number, integer, asset);
+}
+
+bool SendAnimationEvent(GameObject& object, const AnimationEvent& event)
+{
+    bool isHandled = false;
+    for (const auto& component : std::vector(object.ComponentList())) {
+        auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get());
+        if (receiver && component->IsAlive())
+            RunGuarded(event.call, [&] { isHandled = receiver->OnAnimationEvent(event) || isHandled; });
+    }
+    return isHandled;
 }
 
 void ClipData::ListFields(Fields& fields)

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class GameObject;
 class Sprite;
 
 // What a track holds at one moment. Which of the three values counts depends on the field that it writes.
@@ -71,6 +72,9 @@ public:
 protected:
     ~AnimationEventReceiver() = default;
 };
+
+// Calls the method on every component of the object that takes animation events; false when none knew it.
+bool SendAnimationEvent(GameObject& object, const AnimationEvent& event);
 
 // Tracks and events over a stretch of time. Clips are written as docs/components/animation.md describes.
 struct ClipData {

@@ -313,13 +313,7 @@ void Animator::RunIKPass()
 
 void Animator::Send(const AnimationEvent& event)
 {
-    bool isHandled = false;
-    for (const auto& component : std::vector(GetGameObject()->ComponentList())) {
-        auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get());
-        if (receiver && component->IsAlive())
-            RunGuarded(event.call, [&] { isHandled = receiver->OnAnimationEvent(event) || isHandled; });
-    }
-    if (!isHandled)
+    if (!SendAnimationEvent(*GetGameObject(), event))
         Log::Warning("no component takes the animation event {}", event.call);
 }
 
