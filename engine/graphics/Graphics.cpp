@@ -77,6 +77,15 @@ void CollectInto(const Camera* camera, DrawList& list, std::optional<PixelRect> 
     }
 }
 
+// The camera's depth texture, if it has one that fits the target.
+Gl::Surface* DepthSurfaceOf(const Camera& camera, const RenderTexture& target)
+{
+    const RenderTexture* depth = camera.DepthTexture().Get();
+    if (!depth || depth->Format() != RenderTextureFormat::Depth || depth->Size() != target.Size())
+        return nullptr;
+    return &depth->DeviceSurface();
+}
+
 // The camera's view in a picture of its own, which starts as what the target holds there unless the camera clears it.
 void DrawFiltered(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain, const RenderTexture& target)
 {
@@ -89,7 +98,7 @@ void DrawFiltered(const Camera& camera, const std::vector<Ref<ImageFilter>>& cha
         BlitArea(&target, AreaOf(target, area), *picture, whole);
 
     CollectInto(&camera, state->list, whole);
-    Gl::Device::Get().Submit(picture->DeviceSurface(), state->list);
+    Gl::Device::Get().Submit(picture->DeviceSurface(), state->list, DepthSurfaceOf(camera, *picture));
 
     const TemporaryTexture spare(area.width, area.height);
     const RenderTexture* source = &*picture;
@@ -101,15 +110,6 @@ void DrawFiltered(const Camera& camera, const std::vector<Ref<ImageFilter>>& cha
         });
     }
     BlitArea(source, WholeTexture, target, area);
-}
-
-// The camera's depth texture, if it has one that fits the target.
-Gl::Surface* DepthSurfaceOf(const Camera& camera, const RenderTexture& target)
-{
-    const RenderTexture* depth = camera.DepthTexture().Get();
-    if (!depth || depth->Format() != RenderTextureFormat::Depth || depth->Size() != target.Size())
-        return nullptr;
-    return &depth->DeviceSurface();
 }
 
 void TellListeners(const Camera& camera)

@@ -3,6 +3,7 @@
 #include "engine/base/Fields.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/base/StableSort.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -96,19 +97,22 @@ bool ParticleSystem::IsAlive() const
 
 void ParticleSystem::Draw(DrawList& list)
 {
-    if (Particles().empty())
+    // A replacement pass draws what is solid, and particles are not.
+    if (Particles().empty() || list.IsReplacing())
         return;
     const Matrix4 emitterToWorld = EmitterToWorld();
+    const Matrix4 toWorld = worldSpace ? Matrix4(1) : emitterToWorld;
     const float scale = glm::length(Vector3(emitterToWorld[1]));
     const Vector3 right = ScreenAxis(list.WorldToClip(), 0) * scale;
     const Vector3 up = ScreenAxis(list.WorldToClip(), 1) * scale;
 
     vertices.clear();
-    for (const Particle& particle : Particles())
-        AddQuadOf(particle, worldSpace ? Matrix4(1) : emitterToWorld, right, up);
+    for (const Particle* particle : FarthestFirst(list.WorldToClip() * toWorld))
+        AddQuadOf(*particle, toWorld, right, up);
     const Texture* texture = sprite ? sprite->GetTexture().Get() : &SoftDot();
     const Material* material = GetMaterial() ? GetMaterial().Get() : &PlainMaterial(blend);
-    list.Add(vertices, Matrix4(1), {.texture = texture, .material = material});
+    // Particles hide behind the solid meshes that are nearer, which are drawn first, and hide nothing themselves.
+    list.Add(vertices, Matrix4(1), {.texture = texture, .material = material, .testsDepth = true});
 }
 
 void ParticleSystem::ListFields(Fields& fields)
@@ -161,6 +165,22 @@ Task ParticleSystem::Simulate()
 void ParticleSystem::Advance(float seconds)
 {
     emitter.Advance(settings, seconds, worldSpace ? EmitterToWorld() : Matrix4(1));
+}
+
+const std::vector<const Particle*>& ParticleSystem::FarthestFirst(const Matrix4& toClip)
+{
+    drawOrder.clear();
+    depths.clear();
+    for (const Particle& particle : Particles()) {
+        const Vector4 clip = toClip * Vector4(particle.position, 1);
+        drawOrder.push_back(&particle);
+        depths.push_back(clip.w != 0 ? clip.z / clip.w : clip.z);
+    }
+    const Particle* const firstParticle = Particles().data();
+    StableSort(drawOrder, [&](const Particle* first, const Particle* second) {
+        return depths[first - firstParticle] > depths[second - firstParticle];
+    });
+    return drawOrder;
 }
 
 Matrix4 ParticleSystem::EmitterToWorld() const

@@ -33,6 +33,8 @@ public:
     bool PlaysAutomatically() const { return autoPlay; }
     void SetAutoPlay(bool plays) { autoPlay = plays; }
     void SetScaling(Scaling newScaling) { scaling = newScaling; }
+    // Whether particles stay where they were born when the object moves.
+    void SetWorldSpace(bool isInWorld) { worldSpace = isInWorld; }
 
     void Draw(DrawList& list) override;
     void ListFields(Fields& fields) override;
@@ -46,6 +48,8 @@ private:
     Task Simulate();
     void Advance(float seconds);
     Matrix4 EmitterToWorld() const;
+    // The particles in the order in which they are drawn, so that nearer ones are blended over farther ones.
+    const std::vector<const Particle*>& FarthestFirst(const Matrix4& toClip);
     void AddQuadOf(const Particle& particle, const Matrix4& toWorld, Vector3 right, Vector3 up);
 
     EmitterSettings settings;
@@ -65,6 +69,8 @@ private:
     // Lasts as long as the object stays active, whether the system is enabled or not.
     TaskHandle simulation;
     VertexList vertices;
+    std::vector<const Particle*> drawOrder;
+    std::vector<float> depths;
 };
 
 EnumNames NamesOf(ParticleSystem::Scaling);
