@@ -27,6 +27,25 @@ bool IsControl(char32_t character)
     return character < U' ';
 }
 
+// Dashes that Japanese text runs together ("――"): drawn edge to edge, so that a run reads as one line.
+bool IsJoiningDash(char32_t character)
+{
+    return character == U'\u2014' || character == U'\u2015' || character == U'\u2500' || character == U'\u2501';
+}
+
+// Stretches a dash across its whole advance. Its texture is cut down to the middle of the bar, whose columns are all
+// alike, so that the soft ends of the drawn bar leave no notch where two dashes meet.
+void SpanAdvance(Glyph& glyph, float outline)
+{
+    constexpr float KeptShare = 0.2f;
+    const int spread = RoundToInt(outline);
+    const float kept = glyph.uv.width * KeptShare;
+    glyph.uv.x += (glyph.uv.width - kept) / 2;
+    glyph.uv.width = kept;
+    glyph.minX = -spread;
+    glyph.width = glyph.advance + 2 * spread;
+}
+
 std::uint64_t KeyOf(char32_t character, int pixelSize, FontStyle style, int outlineSteps)
 {
     return std::uint64_t{character} << 32 | pixelSize << 16 | outlineSteps << 2 | static_cast<int>(style);
@@ -138,6 +157,8 @@ Glyph Font::MakeGlyph(char32_t character, int pixelSize, FontStyle style, float 
     glyph.width = image.width + 2 * GlyphAtlas::Margin;
     glyph.height = image.height + 2 * GlyphAtlas::Margin;
     glyph.uv = place.value_or(Rect{});
+    if (IsJoiningDash(character) && glyph.advance > 0)
+        SpanAdvance(glyph, outline);
     return glyph;
 }
 

@@ -46,10 +46,17 @@ bool IsTrailingSpace(char16_t unit)
     return unit == u' ' || unit == u'\n' || unit == u'\r';
 }
 
+// Japanese commas and full stops may hang past a full line's end rather than begin the next line, or push a last
+// character down with them.
+bool IsHangingMark(char16_t unit)
+{
+    return unit == u'、' || unit == u'。' || unit == u'，' || unit == u'．';
+}
+
 } // namespace
 
 TextLayout::TextLayout(const StyledText& text, Font& font, float fontSize, float lineSpacing, float maxWidth)
-    : fontSize(fontSize), lineSpacing(lineSpacing), offsets(1)
+    : fontSize(fontSize), lineSpacing(lineSpacing), lineLimit(maxWidth + WidthTolerance), offsets(1)
 {
     for (int index = 0; index < text.Length(); ++index) {
         const CharacterStyle& style = text.styles[index];
@@ -60,9 +67,9 @@ TextLayout::TextLayout(const StyledText& text, Font& font, float fontSize, float
     int start = 0;
     for (int index = 0; index < text.Length(); ++index) {
         if (text.units[index] == u'\n')
-            BreakParagraph(text, std::exchange(start, index + 1), index + 1, maxWidth + WidthTolerance);
+            BreakParagraph(text, std::exchange(start, index + 1), index + 1);
     }
-    BreakParagraph(text, start, text.Length(), maxWidth + WidthTolerance);
+    BreakParagraph(text, start, text.Length());
 }
 
 float TextLayout::Width() const
@@ -80,9 +87,9 @@ float TextLayout::TightHeight() const
     return Height() - (lines.front().em + lines.back().em) * (LineHeight - 1) / 2;
 }
 
-void TextLayout::BreakParagraph(const StyledText& text, int start, int end, float maxWidth)
+void TextLayout::BreakParagraph(const StyledText& text, int start, int end)
 {
-    if (VisibleWidth(text, start, end) <= maxWidth) {
+    if (VisibleWidth(text, start, end) <= lineLimit) {
         AddLine(text, start, end);
         return;
     }
@@ -93,8 +100,9 @@ void TextLayout::BreakParagraph(const StyledText& text, int start, int end, floa
     for (int index = start + 1; index < end; ++index) {
         if (mayBegin[index - start])
             lastOpportunity = index;
-        const bool takesRoom = !IsTrailingSpace(text.units[index]) && offsets[index + 1] > offsets[index];
-        if (takesRoom && offsets[index + 1] - offsets[lineStart] > maxWidth) {
+        const bool takesRoom = !IsTrailingSpace(text.units[index]) && offsets[index + 1] > offsets[index] &&
+                               !Hangs(text, lineStart, index);
+        if (takesRoom && offsets[index + 1] - offsets[lineStart] > lineLimit) {
             // A word longer than the line is cut where the line is full.
             const int lineEnd = lastOpportunity > lineStart ? lastOpportunity : index;
             AddLine(text, std::exchange(lineStart, lineEnd), lineEnd);
@@ -103,9 +111,17 @@ void TextLayout::BreakParagraph(const StyledText& text, int start, int end, floa
     AddLine(text, lineStart, end);
 }
 
+bool TextLayout::Hangs(const StyledText& text, int lineStart, int index) const
+{
+    return IsHangingMark(text.units[index]) && offsets[index] - offsets[lineStart] <= lineLimit;
+}
+
+// A hanging mark is left out, so that the line still fits and aligns as if it ended before it.
 float TextLayout::VisibleWidth(const StyledText& text, int start, int end) const
 {
     while (end > start && IsTrailingSpace(text.units[end - 1]))
+        --end;
+    if (end > start && offsets[end] - offsets[start] > lineLimit && Hangs(text, start, end - 1))
         --end;
     return offsets[end] - offsets[start];
 }

@@ -29,7 +29,8 @@ public:
     };
 
     TextLayout() = default;
-    // Lines longer than `maxWidth` break where Japanese typesetting allows it.
+    // Lines longer than `maxWidth` break where Japanese typesetting allows it; a comma or full stop that would begin a
+    // line hangs past the end of the one before instead.
     TextLayout(const StyledText& text, Font& font, float fontSize, float lineSpacing, float maxWidth);
 
     float FontSize() const { return fontSize; }
@@ -44,12 +45,14 @@ public:
     float TightHeight() const;
 
 private:
-    void BreakParagraph(const StyledText& text, int start, int end, float maxWidth);
+    void BreakParagraph(const StyledText& text, int start, int end);
+    bool Hangs(const StyledText& text, int lineStart, int index) const;
     float VisibleWidth(const StyledText& text, int start, int end) const;
     void AddLine(const StyledText& text, int start, int end);
 
     float fontSize = 0;
     float lineSpacing = 1;
+    float lineLimit = Unlimited;
     // The advances summed up to each unit, and to the end.
     std::vector<float> offsets;
     std::vector<Line> lines;

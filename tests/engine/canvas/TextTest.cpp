@@ -29,9 +29,19 @@ protected:
 TEST_F(TextTest, LinesBreakByJapaneseRules)
 {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"あいうえお", {0}},          {"あいうえおか", {0, 5}},   {"あいうえお。か", {0, 4}},
-        {"あいうえきょう", {0, 4}},   {"あいうえ「お」", {0, 4}}, {"あいう sword", {0, 4}},
-        {"あ\n\nい\n", {0, 2, 3, 5}}, {"ーーーーーーー", {0, 5}}, {"", {0}},
+        {"あいうえお", {0}},
+        {"あいうえおか", {0, 5}},
+        {"あいうえお。か", {0, 6}},
+        {"あいうえきょう", {0, 4}},
+        {"あいうえ「お」", {0, 4}},
+        {"あいう sword", {0, 4}},
+        {"あ\n\nい\n", {0, 2, 3, 5}},
+        {"ーーーーーーー", {0, 5}},
+        {"", {0}},
+        // A full stop hangs past the line's end rather than take a last character down with it; only one does.
+        {"あいうえお。", {0}},
+        {"あいうえおかきくけこ。", {0, 5}},
+        {"あいうえお」。", {0, 4}},
     };
     for (const auto& [content, starts] : cases)
         EXPECT_EQ(AddText(content, {0, 0, 100, 100})->LineStarts(), starts) << content;
@@ -100,6 +110,32 @@ TEST_F(TextTest, TextsSurviveAnAtlasThatFillsUpWhileDrawing)
     Draw();
     EXPECT_EQ(announcements, 1);
     EXPECT_EQ(CountPixels({0, 0, 100, 100}, Color::White()), solidPixels);
+}
+
+TEST_F(TextTest, ARunOfDashesIsDrawnAsOneUnbrokenLine)
+{
+    AddText("――――", {0, 0, 300, 100}, 40)->SetAlignment(TextAnchor::MiddleLeft);
+    Draw();
+    // The bar's row is the one with the most of it; along that row nothing may part one dash from the next.
+    int barRow = 0;
+    for (int y = 0; y < 100; ++y) {
+        if (CountPixels({0, static_cast<float>(y), 300, 1}, Color::White()) >
+            CountPixels({0, static_cast<float>(barRow), 300, 1}, Color::White()))
+            barRow = y;
+    }
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < 300; ++x) {
+        if (!Shows(x, barRow, Color::White(), 8))
+            continue;
+        first = first < 0 ? x : first;
+        last = x;
+    }
+    ASSERT_GT(last - first, 4 * 36);
+    EXPECT_EQ(
+        CountPixels({static_cast<float>(first), static_cast<float>(barRow), static_cast<float>(last - first + 1), 1},
+                    Color::White()),
+        last - first + 1);
 }
 
 TEST_F(TextTest, AMissingGlyphIsReportedWithoutDrawing)
