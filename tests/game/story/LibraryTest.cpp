@@ -69,7 +69,7 @@ TEST_F(LibraryTest, APartChosenOnTheQuestScreenListsOnlyItsChaptersUnderItsTitle
     };
     const Case cases[] = {
         {"KND_0001", {"序章", "第１部　第一章　消えゆく灯"}, "第１部　長い夜のはじまり"},
-        {"KND_0012", {}, "第２部　常夜の底へ"},
+        {"KND_0012", {"第２部　第一章　雨の早鐘"}, "第２部　常夜の底へ"},
         {"KND_0099", {}, "メインストーリー"}, // the scene's own text
         {"", {}, "メインストーリー"},
     };
@@ -90,7 +90,7 @@ TEST_F(LibraryTest, WithoutAPartTheMainStoryListsEveryChapterAndBackShowsTheTop)
 {
     OpenMenu(EMenuType::Episode);
     Tap("Asset_Button_mainEpisode");
-    EXPECT_THAT(ShownChapters(), ElementsAreArray({"序章", "第１部　第一章　消えゆく灯"}));
+    EXPECT_THAT(ShownChapters(), ElementsAreArray({"序章", "第１部　第一章　消えゆく灯", "第２部　第一章　雨の早鐘"}));
     Expect("Asset_titleLong", "メインストーリー　暁番の記録");
 
     Tap("Item_Chapter_001");
