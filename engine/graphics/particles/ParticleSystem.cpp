@@ -5,6 +5,7 @@
 #include "engine/base/ScopeExit.h"
 #include "engine/base/StableSort.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/particles/PlainMaterials.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -12,7 +13,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
-#include <map>
 
 namespace Engine {
 
@@ -23,12 +23,7 @@ namespace {
 constexpr int PrewarmSteps = 60;
 constexpr int DotSize = 64;
 
-struct Defaults {
-    Asset<Texture> dot;
-    std::map<BlendMode, Asset<Material>> materials;
-};
-
-PerRun<Defaults> defaults;
+PerRun<Asset<Texture>> softDot;
 
 Bitmap MakeSoftDot()
 {
@@ -44,17 +39,9 @@ Bitmap MakeSoftDot()
 
 const Texture& SoftDot()
 {
-    if (!defaults->dot)
-        defaults->dot = Texture::FromPixels(MakeSoftDot());
-    return *defaults->dot;
-}
-
-const Material& PlainMaterial(BlendMode blend)
-{
-    Asset<Material>& material = defaults->materials[blend];
-    if (!material)
-        material = Material::Create("default", blend);
-    return *material;
+    if (!*softDot)
+        *softDot = Texture::FromPixels(MakeSoftDot());
+    return **softDot;
 }
 
 // The direction in the world that runs along one axis of the picture.
