@@ -71,6 +71,9 @@ Driver::~Driver()
     Stop();
     if (!temporaryFolder.empty())
         Files::Remove(temporaryFolder);
+    server.reset();
+    if (!serverFolder.empty())
+        Files::Remove(serverFolder);
 }
 
 void Driver::StartEngine()
@@ -143,7 +146,17 @@ void Driver::StartServer()
         if (const std::optional<std::string> problem = VQX::OverrideSettingsFromFile(options.launch.settingsFile))
             throw Failure(*problem);
     }
-    server = std::make_unique<VQX::Testing::GameServer>();
+    if (serverFolder.empty())
+        serverFolder = MakeTemporaryFolder();
+    server = std::make_unique<VQX::Testing::GameServer>(VQX::Testing::GameServerOptions{.dataFolder = serverFolder});
+}
+
+void Driver::RestartServer()
+{
+    if (!server)
+        throw Failure("the server has not been started");
+    server.reset();
+    StartServer();
 }
 
 VQX::Testing::GameServer& Driver::Server()

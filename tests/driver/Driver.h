@@ -69,6 +69,8 @@ public:
 
     // From its next start on, the game talks to a test server in this process.
     void StartServer();
+    // Ends the server and starts a new one on the same game; the game takes its new address at its next start.
+    void RestartServer();
     VQX::Testing::GameServer& Server();
 
     void Step();
@@ -118,6 +120,7 @@ private:
     bool isNotBuiltTolerated = false;
     Engine::FaultWatcher faultWatcher;
     std::unique_ptr<VQX::Testing::GameServer> server;
+    std::string serverFolder;
     std::unique_ptr<Engine::Application> application;
     std::int64_t frames = 0;
     std::vector<double> frameTimes;

@@ -1,12 +1,19 @@
 #include "tests/server/GameServer.h"
 
+#include "engine/assets/ContentFolder.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
 #include "engine/base/Gzip.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/base/WallClock.h"
+#include "tests/server/features/ServerCall.h"
+#include "tests/server/state/GameStore.h"
+#include "tests/server/state/Player.h"
+#include "tests/server/store/Database.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace VQX::Testing {
 
@@ -40,14 +47,27 @@ std::optional<std::string> MasterDataQuery(const HttpRequest& request)
     return Strings::PercentDecode(request.target.substr(start + Marker.size()));
 }
 
-std::string KeyFor(const HttpRequest& request, const BuildSettings& settings)
+bool IsOneOf(const ServerCall& call, const std::vector<std::string>& endpoints)
 {
-    if (MasterDataQuery(request))
-        return settings.master_data_key;
-    if (const std::optional<std::string> forcedUser = request.Header("zelvo-stab-userid"))
-        return Strings::ToHex(Crypto::Md5(*forcedUser));
-    return std::string(GameServer::SessionKey);
+    return std::ranges::find(endpoints, call.endpoint) != endpoints.end() && !call.wasEncrypted;
 }
+
+// The calls that begin a login, before even a forced login has given the client its key.
+bool BeginsLogin(const ServerCall& call)
+{
+    static const std::vector<std::string> endpoints = {"api/v1/client_data", "api/v1/nativetoken", "native/session"};
+    return IsOneOf(call, endpoints);
+}
+
+// The calls of a login before the client holds the session's key: it reads their replies as they are.
+bool IsBeforeKey(const ServerCall& call)
+{
+    static const std::vector<std::string> endpoints = {"api/v1/checkFirstLogin", "api/v1/preLoginCheck",
+                                                       "api/v1/local/user_data"};
+    return BeginsLogin(call) || IsOneOf(call, endpoints);
+}
+
+constexpr std::string_view LoginEndpoint = "api/v1/login2";
 
 std::optional<std::string> Decrypt(std::string_view text, std::string_view key)
 {
@@ -90,14 +110,14 @@ HttpReply Failure(int status, std::string reason)
 }
 
 // Looks below `folder` for the file of the path's segments, preferring a name to the wildcard at each step.
-std::optional<std::string> FindReplyFile(const std::string& folder, std::span<const std::string> segments,
+std::optional<std::string> FindFileBelow(const std::string& folder, std::span<const std::string> segments,
                                          const std::string& method)
 {
     for (const std::string& name : {segments.front(), std::string(Wildcard)}) {
         const std::string path = folder + "/" + name;
         if (segments.size() > 1) {
             if (auto found =
-                    Files::FolderExists(path) ? FindReplyFile(path, segments.subspan(1), method) : std::nullopt)
+                    Files::FolderExists(path) ? FindFileBelow(path, segments.subspan(1), method) : std::nullopt)
                 return found;
             continue;
         }
@@ -154,13 +174,67 @@ std::string GameServer::RepliesFolder()
     return REPLIES_FOLDER;
 }
 
-GameServer::GameServer(int port) : https([this](const HttpRequest& request) { return Answer(request); }, port) {}
+namespace {
+
+std::string NewDataFolder()
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("test-server-" + Crypto::NewGuid());
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// The game's own packed content when it runs in this process, else the build's.
+std::string DefaultContentFolder()
+{
+    const std::string game = ContentFolder::Path();
+    return Files::Exists(game + "/" + std::string(ContentFolder::ResourcesName)) ? game : PACKED_CONTENT_FOLDER;
+}
+
+JsonValue ApiErrorReply(const ApiError& error, DateTime now)
+{
+    return JsonValue::Object{
+        {"return_status", error.code},
+        {"error_data",
+         JsonValue::Object{{"title", "エラー"}, {"body", error.what()}, {"buttonBitFlag", error.buttons}}},
+        {"date", now.ToString()},
+    };
+}
+
+// The handler's members after those that every reply root begins with.
+JsonValue SuccessReply(const JsonValue& members, DateTime now)
+{
+    JsonValue reply = JsonValue::Object{{"return_status", 0}, {"date", now.ToString()}};
+    for (const auto& [key, value] : members.Members())
+        reply.Set(key, value);
+    return reply;
+}
+
+} // namespace
+
+GameServer::GameServer(int port) : GameServer(GameServerOptions{.port = port}) {}
+
+GameServer::GameServer(GameServerOptions options)
+    : dataFolder{options.dataFolder.empty() ? NewDataFolder() : options.dataFolder, options.dataFolder.empty()},
+      store(std::make_unique<GameStore>(GameStoreOptions{
+          .databaseFile = dataFolder.path + "/" + std::string(DatabaseName),
+          .contentFolder = options.contentFolder.empty() ? DefaultContentFolder() : options.contentFolder,
+          .clock = options.clock ? options.clock : [] { return WallClock::Now(); },
+      })),
+      hasFixedAccount(options.hasFixedAccount),
+      https([this](const HttpRequest& request) { return Answer(request); }, options.port)
+{}
 
 GameServer::~GameServer()
 {
     const std::scoped_lock lock(mutex);
     isStopping = true;
     stateChanged.notify_all();
+}
+
+GameServer::DataFolderHolder::~DataFolderHolder()
+{
+    if (isOwned)
+        Files::Remove(path);
 }
 
 std::string GameServer::ClientSettings() const
@@ -214,10 +288,10 @@ std::vector<ServerCall> GameServer::CallsTo(std::string_view endpoint) const
 
 HttpReply GameServer::Answer(const HttpRequest& request)
 {
+    const ServerCall call = Understand(request, RequestKey(request));
     std::unique_lock lock(mutex);
-    const ServerCall call = calls.emplace_back(Understand(request, KeyFor(request, settings)));
+    calls.push_back(call);
     Log::Info("{} {}", call.method, call.endpoint);
-    const std::string replyKey = FollowSession(call);
     const Mishap mishap = TakeMishap(call.endpoint);
 
     stateChanged.wait_for(lock, mishap.delay, [this] { return isStopping; });
@@ -225,33 +299,78 @@ HttpReply GameServer::Answer(const HttpRequest& request)
 
     if (mishap.status != 200)
         return Failure(mishap.status, "told to fail");
-    std::optional<HttpReply> reply = replies.contains(call.endpoint) ? std::nullopt : StaticFile(call.endpoint);
+    const auto given = replies.find(call.endpoint);
+    std::optional<std::string> givenReply = given != replies.end() ? std::optional(given->second) : std::nullopt;
+    lock.unlock();
+
+    std::optional<HttpReply> reply = givenReply ? std::nullopt : StaticFile(call.endpoint);
     if (!reply)
-        reply = AnswerApi(call, replyKey, mishap);
+        reply = AnswerApi(call, mishap, std::move(givenReply));
     reply->delivery = DeliveryFor(mishap.kind);
     return *reply;
 }
 
-HttpReply GameServer::AnswerApi(const ServerCall& call, const std::string& replyKey, Mishap mishap) const
+// A reply that a test gave comes first, then the game's handlers, then the fixed reply files.
+HttpReply GameServer::AnswerApi(const ServerCall& call, Mishap mishap, std::optional<std::string> givenReply)
 {
-    if (const std::optional<HttpReply> refusal = Refusal(call))
+    if (const std::optional<HttpReply> refusal = RefusalOfHeaders(call))
         return *refusal;
-    const std::optional<std::string> json = FindReply(call);
+    std::vector<std::string> pathIds;
+    const CallRoute* route = givenReply ? nullptr : FindRoute(call.method, call.endpoint, pathIds);
+    const std::scoped_lock lock(gameMutex);
+    if (route && route->access == CallAccess::Player) {
+        if (const std::optional<HttpReply> refusal = RefusalOfPlayer(call))
+            return *refusal;
+    }
+    if (const std::optional<HttpReply> refusal = RefusalOfBody(call))
+        return *refusal;
+    if (route)
+        return AnswerCall(*route, std::move(pathIds), call, mishap);
+
+    const std::optional<std::string> json = givenReply ? givenReply : FindReplyFile(call);
     if (!json)
         return Failure(404, "no reply for " + call.method + " " + call.endpoint);
+    const std::string filled = Strings::Replace(Strings::Replace(*json, "{{server}}", Url()), "{{nativeSessionId}}",
+                                                call.json["nativeSessionId"].AsText());
+    return Packed(filled, ReplyKey(call), mishap);
+}
 
-    const std::string body = Pack(Strings::Replace(*json, "{{server}}", Url()), replyKey, mishap.kind);
+// Runs while the game's lock is held.
+HttpReply GameServer::AnswerCall(const CallRoute& route, std::vector<std::string> pathIds, const ServerCall& call,
+                                 Mishap mishap)
+{
+    const std::string replyKey = ReplyKey(call);
+    const DateTime now = store->Now();
+    std::optional<Player> player;
+    if (route.access == CallAccess::Player)
+        player.emplace(store->GetDatabase(), *CallerOf(call));
+
+    CallContext context{call,  std::move(pathIds),         call.json, *store, store->GetDatabase(), now,
+                        Url(), player ? &*player : nullptr};
+    try {
+        Transaction transaction(store->GetDatabase());
+        const JsonValue members = route.handler(context);
+        transaction.Commit();
+        return Packed(SuccessReply(members, now).ToString(), replyKey, mishap);
+    } catch (const ApiError& error) {
+        Log::Warning("{} {} refused with {}: {}", call.method, call.endpoint, error.code, error.what());
+        return Packed(ApiErrorReply(error, now).ToString(), replyKey, mishap);
+    } catch (const DatabaseError& error) {
+        return Failure(500, error.what());
+    }
+}
+
+HttpReply GameServer::Packed(std::string json, const std::string& key, Mishap mishap) const
+{
+    const std::string body = Pack(std::move(json), key, mishap.kind);
     return {.headers = {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}},
             .body = Gzip::Compress(body)};
 }
 
-std::optional<HttpReply> GameServer::Refusal(const ServerCall& call) const
+std::optional<HttpReply> GameServer::RefusalOfHeaders(const ServerCall& call) const
 {
-    if ((call.method == "POST" || call.method == "PUT") && !call.json.Contains("send_timestamp"))
-        return Failure(400, "the body is not a request record");
     if (!IsGameApi(call))
         return std::nullopt;
-
     if (call.Header("AUTHORIZATION") !=
         "Basic " + Crypto::ToBase64(settings.basic_user + ":" + settings.basic_password))
         return Failure(401, "wrong Basic login");
@@ -261,28 +380,86 @@ std::optional<HttpReply> GameServer::Refusal(const ServerCall& call) const
         return Failure(401, "wrong forced-login token");
     if (!HasHeadersInOrder(call))
         return Failure(400, "headers are missing or out of order");
-    if (call.Header("X-APIToken") && !call.Header("post-crypt") && !call.body.empty() && !call.wasEncrypted &&
-        !call.endpoint.starts_with("api/v1/login"))
+    return std::nullopt;
+}
+
+// A player's call needs the token of a login, and a body sealed with that login's key: the token alone, taken from
+// another client, does not do.
+std::optional<HttpReply> GameServer::RefusalOfPlayer(const ServerCall& call) const
+{
+    if (!CallerOf(call))
+        return Failure(401, "no player has this access token");
+    if (!call.body.empty() && !call.wasEncrypted && !JsonValue::Parse(call.body) && !call.Header("post-crypt"))
+        return Failure(401, "the body is not sealed with this player's key");
+    return std::nullopt;
+}
+
+std::optional<HttpReply> GameServer::RefusalOfBody(const ServerCall& call) const
+{
+    if ((call.method == "POST" || call.method == "PUT") && !call.json.Contains("send_timestamp"))
+        return Failure(400, "the body is not a request record");
+    if (IsGameApi(call) && call.Header("X-APIToken") && !call.Header("post-crypt") && !call.body.empty() &&
+        !call.wasEncrypted && !call.endpoint.starts_with("api/v1/login"))
         return Failure(400, "a logged-in player's body must be encrypted");
     return std::nullopt;
 }
 
-// Nothing in a request says whether its sender will decrypt the reply, so the server follows the steps of the login.
-// Gives the key for this reply: empty for a plain one.
-std::string GameServer::FollowSession(const ServerCall& call)
+std::optional<std::int64_t> GameServer::CallerOf(const ServerCall& call) const
 {
-    const bool isLoggedIn = call.Header("X-APIToken") || call.wasEncrypted;
-    const bool beginsLogin = call.endpoint == "api/v1/client_data" || call.endpoint == "api/v1/nativetoken" ||
-                             call.endpoint == "native/session";
-    if (beginsLogin && !isLoggedIn)
-        clientHasKey = false;
-    else if (isLoggedIn || call.endpoint.starts_with("api/v1/login") || call.Header("zelvo-stab-userid"))
-        clientHasKey = true;
+    if (const std::optional<std::string> forcedUser = call.Header("zelvo-stab-userid")) {
+        const std::optional<int> id = Strings::ParseInt(*forcedUser);
+        return id && store->PlayerExists(*id) ? std::optional<std::int64_t>(*id) : std::nullopt;
+    }
+    const std::optional<Account> account = AccountOf(call.Header("X-APIToken").value_or(""));
+    return account ? std::optional(account->playerId) : std::nullopt;
+}
 
-    const bool encrypts = clientHasKey && !call.Header("post-crypt");
-    if (call.endpoint == "api/v1/preLoginCheck")
-        clientHasKey = true;
-    return encrypts ? KeyFor(call, settings) : "";
+std::string GameServer::RequestKey(const HttpRequest& request)
+{
+    if (MasterDataQuery(request))
+        return settings.master_data_key;
+    if (const std::optional<std::string> forcedUser = request.Header("zelvo-stab-userid"))
+        return Strings::ToHex(Crypto::Md5(*forcedUser));
+    const std::scoped_lock lock(gameMutex);
+    const std::optional<Account> account = AccountOf(request.Header("X-APIToken").value_or(""));
+    return account ? account->key : std::string(SessionKey);
+}
+
+// Nothing in a request says whether its sender will decrypt the reply, so the server follows the steps of the login:
+// a client holds the key from the login on. Gives the key for this reply: empty for a plain one.
+std::string GameServer::ReplyKey(const ServerCall& call)
+{
+    if (call.Header("post-crypt") || BeginsLogin(call))
+        return "";
+    // A forced login gives the client its key before the first call.
+    if (const std::optional<std::string> forcedUser = call.Header("zelvo-stab-userid"))
+        return Strings::ToHex(Crypto::Md5(*forcedUser));
+    if (IsBeforeKey(call))
+        return "";
+    if (MasterDataQuery(call))
+        return settings.master_data_key;
+    if (call.endpoint == LoginEndpoint) {
+        const std::optional<LoginSession> session = store->FindSession(call.json["nativeSessionId"].AsText());
+        return session ? session->key : std::string(SessionKey);
+    }
+    const std::optional<Account> account = AccountOf(call.Header("X-APIToken").value_or(""));
+    if (account)
+        return account->key;
+    return call.wasEncrypted ? std::string(SessionKey) : "";
+}
+
+// The fixed token is a player's besides the token of the player's own login, and makes the player at its first use.
+std::optional<Account> GameServer::AccountOf(std::string_view accessToken) const
+{
+    if (hasFixedAccount && accessToken == AccessToken) {
+        if (!store->PlayerExists(FixedPlayerId)) {
+            Transaction transaction(store->GetDatabase());
+            store->EnsurePlayer(FixedPlayerId);
+            transaction.Commit();
+        }
+        return Account{FixedPlayerId, std::string(SessionKey)};
+    }
+    return store->FindAccount(accessToken);
 }
 
 Mishap GameServer::TakeMishap(const std::string& endpoint)
@@ -295,14 +472,12 @@ Mishap GameServer::TakeMishap(const std::string& endpoint)
     return next;
 }
 
-std::optional<std::string> GameServer::FindReply(const ServerCall& call) const
+std::optional<std::string> GameServer::FindReplyFile(const ServerCall& call) const
 {
-    if (const auto given = replies.find(call.endpoint); given != replies.end())
-        return given->second;
     if (!Files::IsContainedPath(call.endpoint) || Strings::Contains(call.method, "/"))
         return std::nullopt;
     const std::optional<std::string> file =
-        FindReplyFile(REPLIES_FOLDER, Strings::Split(call.endpoint, '/'), call.method);
+        FindFileBelow(REPLIES_FOLDER, Strings::Split(call.endpoint, '/'), call.method);
     return file ? Files::Read(*file) : std::nullopt;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "engine/base/JsonValue.h"
 #include "game/core/Settings.h"
 #include "tests/server/HttpsServer.h"
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace VQX::Testing {
@@ -47,20 +50,46 @@ struct Mishap {
     std::chrono::milliseconds delay{};
 };
 
-// Stands in for the game server, the payment service and the information pages; README.md in this folder tells how it
-// finds its replies. It is written apart from the client's own protocol code, so that each checks the other.
+struct GameServerOptions {
+    // 0 is any free one.
+    int port = 0;
+    // Where the server keeps its game. Empty: a new folder of its own, removed with the server.
+    std::string dataFolder;
+    // The packed content that holds the master data and the new player's template. Empty: the game's.
+    std::string contentFolder;
+    // Local time. Empty: the engine's wall clock, which tests and journeys fix.
+    std::function<Engine::DateTime()> clock;
+    // Whether `AccessToken` with `SessionKey` is player `FixedPlayerId`'s without a login, for tests that skip it.
+    bool hasFixedAccount = true;
+};
+
+class GameStore;
+struct Account;
+struct CallRoute;
+
+// Stands in for the game server, the payment service and the information pages, and keeps a game in a database;
+// README.md in this folder tells how. It is written apart from the client's own protocol code, so that each checks the
+// other.
 class GameServer {
 public:
-    // What the stock replies hand out.
+    // What a test that skips the login gives the client, for the player `FixedPlayerId`.
     static constexpr std::string_view SessionKey = "0123456789abcdefghijklmnopqrstuv";
     static constexpr std::string_view AccessToken = "test-access-token";
+    static constexpr std::int64_t FixedPlayerId = 1;
+    // The database's file in the data folder.
+    static constexpr std::string_view DatabaseName = "game.sqlite3";
 
     // Where the stock replies lie.
     static std::string RepliesFolder();
 
-    // Takes the credentials to expect from the settings. Port 0 is any free one.
+    // Takes the credentials to expect from the settings.
     explicit GameServer(int port = 0);
+    explicit GameServer(GameServerOptions options);
     ~GameServer();
+
+    // The game it keeps, for tests that look into it or set it up.
+    GameStore& Store() { return *store; }
+    const std::string& DataFolder() const { return dataFolder.path; }
 
     const std::string& Url() const { return https.Url(); }
     // Settings that point the game here, trust the certificate and put the service end in the future.
@@ -80,13 +109,33 @@ public:
 
 private:
     HttpReply Answer(const HttpRequest& request);
-    HttpReply AnswerApi(const ServerCall& call, const std::string& replyKey, Mishap mishap) const;
-    std::optional<HttpReply> Refusal(const ServerCall& call) const;
-    std::string FollowSession(const ServerCall& call);
+    HttpReply AnswerApi(const ServerCall& call, Mishap mishap, std::optional<std::string> givenReply);
+    HttpReply AnswerCall(const CallRoute& route, std::vector<std::string> pathIds, const ServerCall& call,
+                         Mishap mishap);
+    HttpReply Packed(std::string json, const std::string& key, Mishap mishap) const;
+    std::optional<HttpReply> RefusalOfHeaders(const ServerCall& call) const;
+    std::optional<HttpReply> RefusalOfPlayer(const ServerCall& call) const;
+    std::optional<HttpReply> RefusalOfBody(const ServerCall& call) const;
+    std::optional<std::int64_t> CallerOf(const ServerCall& call) const;
+    std::optional<Account> AccountOf(std::string_view accessToken) const;
+    std::string RequestKey(const HttpRequest& request);
+    std::string ReplyKey(const ServerCall& call);
     Mishap TakeMishap(const std::string& endpoint);
-    std::optional<std::string> FindReply(const ServerCall& call) const;
+    std::optional<std::string> FindReplyFile(const ServerCall& call) const;
 
     const BuildSettings settings = Settings();
+    // Removes a folder of the server's own once the database in it is closed.
+    struct DataFolderHolder {
+        std::string path;
+        bool isOwned = false;
+        ~DataFolderHolder();
+    };
+    DataFolderHolder dataFolder;
+
+    // One call at a time changes the game, in a transaction of its own.
+    mutable std::mutex gameMutex;
+    std::unique_ptr<GameStore> store;
+    bool hasFixedAccount = true;
 
     mutable std::mutex mutex;
     std::condition_variable stateChanged;
@@ -95,7 +144,6 @@ private:
     std::map<std::string, std::deque<Mishap>> mishaps;
     bool isHolding = false;
     bool isStopping = false;
-    bool clientHasKey = false;
 
     // Last, so that its threads start after the rest is made and end before it goes.
     HttpsServer https;

@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/device/Folders.h"
 #include "tests/server/GameServer.h"
 
 #include <CLI/CLI.hpp>
@@ -14,8 +15,20 @@ struct Options {
     int port = 8443;
     std::string settingsFile;
     std::string clientSettingsFile;
+    std::string dataFolder;
+    std::string contentFolder;
+    bool reset = false;
     bool logs = false;
 };
+
+// The game stays between runs in the user's data folder, unless another is given.
+std::string DataFolder(const Options& options)
+{
+    if (!options.dataFolder.empty())
+        return options.dataFolder;
+    Engine::Folders::UseUserFolders("vantrell-server");
+    return Engine::Folders::Data();
+}
 
 // Serves until it is interrupted or terminated.
 void Serve(const Options& options)
@@ -33,7 +46,20 @@ void Serve(const Options& options)
             throw std::runtime_error(*problem);
     }
 
-    const VQX::Testing::GameServer server(options.port);
+    const std::string dataFolder = DataFolder(options);
+    if (options.reset) {
+        // With the journal and the shared memory that lie beside the database.
+        const std::string database = dataFolder + "/" + std::string(VQX::Testing::GameServer::DatabaseName);
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            if (!Engine::Files::Remove(database + suffix))
+                throw std::runtime_error("Cannot remove the game in " + dataFolder);
+        }
+    }
+    const VQX::Testing::GameServer server({.port = options.port,
+                                           .dataFolder = dataFolder,
+                                           .contentFolder = options.contentFolder,
+                                           .hasFixedAccount = false});
+    fmt::print(stderr, "The test server keeps its game in {}\n", dataFolder);
     fmt::print(stderr, "The test server listens at {}\n", server.Url());
     if (options.clientSettingsFile.empty())
         fmt::print(stderr, "Give the game these settings: {}\n", server.ClientSettings());
@@ -53,6 +79,9 @@ int main(int argc, char** argv)
     command.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535));
     command.add_option("--settings", options.settingsFile, "Overrides the credentials to expect");
     command.add_option("--write-settings", options.clientSettingsFile, "Where to write the game's --settings file");
+    command.add_option("--data", options.dataFolder, "Where the game is kept; by default the user's data folder");
+    command.add_option("--content", options.contentFolder, "The packed content whose rules it follows");
+    command.add_flag("--reset", options.reset, "Starts a new game, forgetting every player");
     command.add_flag("--log", options.logs, "Prints each call");
 
     try {

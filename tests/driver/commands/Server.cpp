@@ -24,6 +24,12 @@ void Start(Driver& driver, Arguments)
 }
 JOURNEY_COMMAND("server start", Start);
 
+void Restart(Driver& driver, Arguments)
+{
+    driver.RestartServer();
+}
+JOURNEY_COMMAND("server restart", Restart);
+
 // Moves the clock past the end that the test server's settings give the service.
 void End(Driver& driver, Arguments)
 {

@@ -126,19 +126,32 @@ TEST_F(Http, AfterLoginEncryptsBothWaysWithAFreshIv)
     EXPECT_FALSE(server.Calls().back().wasEncrypted);
 }
 
-TEST_F(Http, TheStockRepliesCarryALoginThrough)
+TEST_F(Http, ALoginGoesThroughWithTheKeyOfItsSession)
 {
     using namespace HttpDefine;
-    const RequestOperation opened = Send(CreateApiRequestOption(
-        ERequestType::Post, HttpManager::ZelvoServerApiBaseUrl(), KAVO_ZELVO_API_CMD_CREATE_NATIVE_SESSION));
-    const auto session = Json::Parse<ResponseCreateNativeSession>(opened.resultStr()).value();
-    EXPECT_THAT(Send(Call(ERequestType::Post, OSTREL_API_CMD_POST_PRE_LOGIN_CHECK)).resultStr(), HasSubstr("false"));
+    RequestCreateNativeSession device;
+    device.UUID = "device-1";
+    RequestOptions opening = CreateApiRequestOption(ERequestType::Post, HttpManager::ZelvoServerApiBaseUrl(),
+                                                    KAVO_ZELVO_API_CMD_CREATE_NATIVE_SESSION);
+    opening.SetRequestData(device);
+    const auto session = Json::Parse<ResponseCreateNativeSession>(Send(opening).resultStr()).value();
+
+    RequestPreLoginCheck check;
+    check.nativeSessionId = session.nativeSessionId;
+    RequestOptions checking = Call(ERequestType::Post, OSTREL_API_CMD_POST_PRE_LOGIN_CHECK);
+    checking.SetRequestData(check);
+    EXPECT_THAT(Send(checking).resultStr(), HasSubstr("false"));
     GameManager::CallbackSharedSecurityKey(session.sharedSecurityKey);
 
-    const RequestOperation login = Send(Call(ERequestType::Post, OSTREL_API_CMD_POST_LOGIN));
+    RequestLogin login;
+    login.nativeSessionId = session.nativeSessionId;
+    login.uuid = device.UUID;
+    RequestOptions loggingIn = Call(ERequestType::Post, OSTREL_API_CMD_POST_LOGIN);
+    loggingIn.SetRequestData(login);
+    const RequestOperation reply = Send(loggingIn);
 
     EXPECT_FALSE(server.Calls().back().wasEncrypted) << "the player has no id yet";
-    EXPECT_THAT(Json::Parse<ResponseLogin>(login.resultStr()).value().master_data_url, HasSubstr(server.Url()));
+    EXPECT_THAT(Json::Parse<ResponseLogin>(reply.resultStr()).value().master_data_url, HasSubstr(server.Url()));
 }
 
 TEST_F(Http, TheMasterDataQueryUsesItsOwnKey)

@@ -10,6 +10,7 @@
 #include "game/core/save/UserTempSave.h"
 #include "game/core/scenes/RootSwitches.h"
 #include "game/network/HttpDefine.h"
+#include "game/network/Session.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/title/LogoViewer.h"
 #include "game/ui/toolkit/images/ImageController.h"
@@ -127,6 +128,8 @@ TEST_F(TitleTest, ANewDeviceGetsANewIdAndNoRefundButton)
 TEST_F(TitleTest, TheRefundPageOpensAfterALogin)
 {
     StartServer();
+    // A device that has played before.
+    Server().SetReply("api/v1/checkFirstLogin", R"({"isFirstLogin": false})");
     ReachTitleMenu();
     Server().SpoilNext("api/v1/preLoginCheck", {.status = 503});
     Tap("ButtonRefund");
@@ -136,7 +139,7 @@ TEST_F(TitleTest, TheRefundPageOpensAfterALogin)
 
     Tap("ButtonRefund");
     Play("server called api/v1/service_end/all_refund\nsleep 1\nshot title-refund.png");
-    EXPECT_THAT(Server().Calls().back().target, testing::EndsWith(GameServer::AccessToken));
+    EXPECT_THAT(Server().Calls().back().target, testing::EndsWith(GameManager::RestfulAPIToken()));
     Tap("Button_close");
     ReachTitleMenu();
 }

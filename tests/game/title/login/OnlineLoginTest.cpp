@@ -4,6 +4,7 @@
 #include "game/data/player/UserData.h"
 #include "game/network/Session.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/state/GameStore.h"
 #include "tests/support/game/TitleTest.h"
 
 namespace VQX::Testing {
@@ -52,19 +53,22 @@ TEST_F(OnlineLoginTest, OnlyTheFirstAsksForConsentAndFetchesThePlayer)
     EXPECT_THAT(TakeCalls(), ElementsAre("api/v1/client_data", "api/v1/nativetoken", "native/session",
                                          "api/v1/local/user_data", "api/v1/preLoginCheck", "api/v1/login2"));
     EXPECT_FALSE(LoginCall().wasEncrypted);
-    EXPECT_EQ(LoginCall().json["nativeSessionId"].AsText(), "test-session");
-    EXPECT_EQ(GameManager::RestfulAPIToken(), GameServer::AccessToken);
+    EXPECT_EQ(LoginCall().json["nativeSessionId"].AsText(),
+              Server().CallsTo("api/v1/preLoginCheck").back().json["nativeSessionId"].AsText());
+    const std::string token = GameManager::RestfulAPIToken();
+    EXPECT_EQ(Server().Store().AccessTokenOf(1), token);
     EXPECT_EQ(GameManager::UserTempSave_UserID(), 1);
     EXPECT_EQ(GameManager::UserTempSave_AssetVersion(), "1.0.0.1");
     EXPECT_TRUE(GameManager::UserTempSave_IsTutorialLinkEnd());
-    EXPECT_TRUE(GameManager::GetUserData().GetUserData_UnitCard_ByID(101));
+    EXPECT_TRUE(GameManager::GetUserData().GetUserData_UnitCard_ByID(1001)) << "the server's new player";
 
     Play("restart\ntitle\nwait ButtonRefund");
     BeginLogin();
     EXPECT_EQ(LoginResult().state, EResultState::Success);
     EXPECT_THAT(TakeCalls(), ElementsAre("api/v1/client_data", "api/v1/nativetoken", "native/session",
                                          "api/v1/preLoginCheck", "api/v1/login2"));
-    EXPECT_EQ(Server().CallsTo("api/v1/preLoginCheck").back().json["accessToken"].AsText(), GameServer::AccessToken);
+    EXPECT_EQ(Server().CallsTo("api/v1/preLoginCheck").back().json["accessToken"].AsText(), token);
+    EXPECT_NE(GameManager::RestfulAPIToken(), token) << "each login has a token of its own";
 }
 
 TEST_F(OnlineLoginTest, LeavingThePlayDataToTheOtherDeviceCancels)

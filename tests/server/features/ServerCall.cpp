@@ -1,0 +1,123 @@
+#include "tests/server/features/ServerCall.h"
+
+#include "engine/base/Strings.h"
+#include "tests/server/state/GameStore.h"
+
+#include <fmt/format.h>
+
+namespace VQX::Testing {
+namespace {
+
+constexpr std::string_view AnyId = "{}";
+
+std::vector<CallRoute>& Routes()
+{
+    static std::vector<CallRoute> routes;
+    return routes;
+}
+
+std::vector<SchemaPart>& Schemas()
+{
+    static std::vector<SchemaPart> schemas;
+    return schemas;
+}
+
+bool Matches(std::string_view pattern, std::string_view endpoint, std::vector<std::string>& ids)
+{
+    const std::vector<std::string> wanted = Strings::Split(pattern, '/');
+    const std::vector<std::string> given = Strings::Split(endpoint, '/');
+    if (wanted.size() != given.size())
+        return false;
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (wanted[i] == AnyId)
+            found.push_back(Strings::PercentDecode(given[i]));
+        else if (wanted[i] != given[i])
+            return false;
+    }
+    ids = std::move(found);
+    return true;
+}
+
+[[noreturn]] void Invalid(std::string_view key, std::string_view kind)
+{
+    throw ApiError(ErrorCode::ValidationCheckError, fmt::format("The request lacks {} \"{}\"", kind, key));
+}
+
+} // namespace
+
+Player& CallContext::Caller() const
+{
+    if (!player)
+        throw std::logic_error("A call for anyone has no player");
+    return *player;
+}
+
+const MasterData& CallContext::Master() const
+{
+    return store.Master();
+}
+
+std::string CallContext::RequiredText(std::string_view key) const
+{
+    const JsonValue& value = body[key];
+    if (!value.IsText() || value.AsText().empty())
+        Invalid(key, "the text");
+    return value.AsText();
+}
+
+std::int64_t CallContext::RequiredInt(std::string_view key) const
+{
+    const JsonValue& value = body[key];
+    if (!value.IsInteger())
+        Invalid(key, "the number");
+    return value.AsInt64();
+}
+
+const JsonValue::Array& CallContext::RequiredArray(std::string_view key) const
+{
+    const JsonValue& value = body[key];
+    if (!value.IsArray())
+        Invalid(key, "the list");
+    return value.Items();
+}
+
+bool RegisterCall(CallRoute route)
+{
+    Routes().push_back(std::move(route));
+    return true;
+}
+
+bool RegisterSchema(SchemaPart part)
+{
+    Schemas().push_back(std::move(part));
+    return true;
+}
+
+const std::vector<CallRoute>& RegisteredCalls()
+{
+    return Routes();
+}
+
+const std::vector<SchemaPart>& RegisteredSchemas()
+{
+    return Schemas();
+}
+
+const CallRoute* FindRoute(std::string_view method, std::string_view endpoint, std::vector<std::string>& pathIds)
+{
+    // A path without wildcards is preferred to one that would take the same segments as ids.
+    const CallRoute* found = nullptr;
+    for (const CallRoute& route : Routes()) {
+        std::vector<std::string> ids;
+        if (route.method != method || !Matches(route.path, endpoint, ids))
+            continue;
+        if (!found || ids.size() < pathIds.size()) {
+            found = &route;
+            pathIds = std::move(ids);
+        }
+    }
+    return found;
+}
+
+} // namespace VQX::Testing

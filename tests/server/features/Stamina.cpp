@@ -1,0 +1,107 @@
+// The stamina meters, which fill with time, and the recovery items and premium currency that fill them at once.
+#include "tests/server/features/ServerCall.h"
+#include "tests/server/state/MasterData.h"
+#include "tests/server/state/Player.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace VQX::Testing {
+namespace {
+
+constexpr std::string_view StaminaPart = "stamina";
+constexpr int DefaultMaxStamina = 30;
+
+struct MeterRule {
+    int kind;
+    const char* secondsProperty;
+};
+
+// By the recovery row's `stamina_kind`: 1 quests, 2 leagues, 3 raids.
+constexpr MeterRule Meters[] = {
+    {1, "QuestStaminaRecoveryTimeSecond"},
+    {2, "PVEStaminaRecoveryTimeSecond"},
+    {3, "RaidStaminaRecoveryTimeSecond"},
+};
+
+int MaxStamina(const CallContext& context)
+{
+    const int rank = context.Caller().Part("user_mixed_data").value_or(JsonValue())["rank"].AsInt(1);
+    const auto row = context.Master().Row("MASTER_DATA_RANK", "rank", std::to_string(rank));
+    return row ? (*row)["max_stamina"].AsInt(DefaultMaxStamina) : DefaultMaxStamina;
+}
+
+struct Meter {
+    int stamina = 0;
+    DateTime modified;
+};
+
+// What the meter holds now: what was stored, and a point for each period since, up to the maximum.
+Meter MeterNow(const CallContext& context, const MeterRule& rule, int maximum)
+{
+    const JsonValue stored = context.Caller().Part(StaminaPart).value_or(JsonValue())[std::to_string(rule.kind)];
+    if (!stored.IsObject())
+        return {maximum, context.now};
+    Meter meter{stored["stamina"].AsInt(), DateTime::ParseOrMin(stored["modified"].AsText())};
+    const int seconds = context.Master().IntProperty(rule.secondsProperty, 0);
+    if (seconds <= 0 || meter.stamina >= maximum)
+        return meter;
+    const std::int64_t periods = (context.now - meter.modified).Ticks() / (TimeSpan::TicksPerSecond * seconds);
+    const int gained = static_cast<int>(std::min<std::int64_t>(periods, maximum - meter.stamina));
+    return {meter.stamina + gained, meter.modified.AddSeconds(static_cast<double>(gained) * seconds)};
+}
+
+void StoreMeter(const CallContext& context, const MeterRule& rule, const Meter& meter)
+{
+    JsonValue meters = context.Caller().Part(StaminaPart).value_or(JsonValue::Object{});
+    meters.Set(std::to_string(rule.kind),
+               JsonValue::Object{{"stamina", meter.stamina}, {"modified", meter.modified.ToString()}});
+    context.Caller().SetPart(StaminaPart, meters);
+}
+
+void PayFor(const CallContext& context, const JsonValue& recovery)
+{
+    const int count = recovery["sutamina_recover_item_num"].AsInt();
+    if (recovery["sutamina_recover_item_kind"].AsText() == "zelvo_money")
+        context.Caller().SpendVirtualMoney(count);
+    else
+        context.Caller().AddItems(recovery["sutamina_recover_item_value"].AsText(), -count);
+}
+
+void CheckOnSale(const CallContext& context, const JsonValue& recovery)
+{
+    constexpr int TimeUp = 700;
+    const DateTime start = DateTime::ParseOrMin(recovery["start_date"].AsText());
+    const std::optional<DateTime> end = DateTime::Parse(recovery["end_date"].AsText());
+    if (context.now < start || (end && context.now > *end))
+        throw ApiError(TimeUp, "この回復アイテムは使えない期間です。");
+}
+
+// Fills the meter by the row's share of its maximum; the recovery may take it above the maximum.
+JsonValue UseRecovery(CallContext& context)
+{
+    const std::string id = context.RequiredText("sutamina_recover_item_master_id");
+    const std::optional<JsonValue> recovery =
+        context.Master().Row("MASTER_DATA_STAMINA_RECOVER_ITEM", "sutamina_recover_item_master_id", id);
+    if (!recovery)
+        throw ApiError(ErrorCode::MasterDataNotFound, fmt::format("回復アイテム{}がありません。", id));
+    const auto* found = std::ranges::find_if(
+        Meters, [&](const MeterRule& meter) { return meter.kind == (*recovery)["stamina_kind"].AsInt(); });
+    if (found == std::end(Meters))
+        throw ApiError(ErrorCode::StaminaUseItemIsNotAllow, "このスタミナは回復できません。");
+    CheckOnSale(context, *recovery);
+    PayFor(context, *recovery);
+
+    const int maximum = MaxStamina(context);
+    Meter meter = MeterNow(context, *found, maximum);
+    meter.stamina += maximum * (*recovery)["sutamina_recover_item_recover_percent"].AsInt() / 100;
+    meter.modified = context.now;
+    StoreMeter(context, *found, meter);
+    return JsonValue::Object{{"user_id", context.Caller().Id()},      {"stamina", meter.stamina},
+                             {"now_stamina", meter.stamina},          {"max_stamina", maximum},
+                             {"modified", meter.modified.ToString()}, {"is_not_stamina_time_recover", 0}};
+}
+SERVER_CALL("PUT", "api/v1/my/stamina/use", Player, UseRecovery);
+
+} // namespace
+} // namespace VQX::Testing

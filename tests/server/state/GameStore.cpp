@@ -1,0 +1,258 @@
+#include "tests/server/state/GameStore.h"
+
+#include "engine/assets/BundleFile.h"
+#include "engine/assets/ContentFolder.h"
+#include "engine/base/Crypto.h"
+#include "engine/base/StableSort.h"
+#include "engine/base/Strings.h"
+#include "tests/server/features/ServerCall.h"
+#include "tests/server/state/MasterData.h"
+#include "tests/server/state/Player.h"
+#include "tests/server/store/Database.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace VQX::Testing {
+namespace {
+
+constexpr std::string_view NewPlayerResource = "System/UserDataNothing";
+constexpr std::string_view MasterDataResource = "System/LocalMasterData";
+constexpr std::size_t PartyMembers = 4;
+
+// The core's tables; each family of calls adds its own (SERVER_SCHEMA).
+const SchemaPart CoreSchema{
+    "core",
+    {
+        "CREATE TABLE players (player_id INTEGER PRIMARY KEY, device_id TEXT UNIQUE, access_token TEXT UNIQUE,"
+        "  session_key TEXT, created TEXT NOT NULL);"
+        "CREATE TABLE login_sessions (session_id TEXT PRIMARY KEY, device_id TEXT NOT NULL,"
+        "  session_key TEXT NOT NULL, created TEXT NOT NULL);"
+        "CREATE TABLE player_parts (player_id INTEGER NOT NULL REFERENCES players (player_id) ON DELETE CASCADE,"
+        "  name TEXT NOT NULL, record TEXT NOT NULL, PRIMARY KEY (player_id, name));"
+        "CREATE TABLE possessions (player_id INTEGER NOT NULL REFERENCES players (player_id) ON DELETE CASCADE,"
+        "  list TEXT NOT NULL, owned_id TEXT NOT NULL, place INTEGER NOT NULL, record TEXT NOT NULL,"
+        "  PRIMARY KEY (player_id, list, owned_id));",
+    },
+};
+
+// The invented players. Each shows a party of its own, made from the template's units from `firstUnit` on.
+struct OtherPlayer {
+    const char* name;
+    const char* comment;
+    int rank;
+    std::size_t firstUnit;
+};
+
+constexpr OtherPlayer OtherPlayers[] = {
+    {"しろがね", "北の見張り台から参りました。", 48, 0}, {"こもれび", "のんびり育成中です。", 21, 2},
+    {"夕凪", "討伐の応援、いつでもどうぞ。", 63, 4},     {"ほたる火", "夜更かし組。", 35, 6},
+    {"霧島まどか", "刀集めが趣味です。", 57, 8},         {"つばくろ", "よろしくお願いします！", 14, 1},
+    {"あさぎ", "塔の上で待っています。", 72, 3},         {"宵待草", "演武で会いましょう。", 40, 5},
+};
+
+std::string ReadBuiltIn(const std::string& contentFolder, std::string_view name)
+{
+    const BundleFile resources(std::filesystem::path(contentFolder) / ContentFolder::ResourcesName);
+    for (const BundleFile::Entry* entry : resources.Find(name))
+        return resources.Read(*entry);
+    throw std::runtime_error(fmt::format("The packed content in {} lacks {}", contentFolder, name));
+}
+
+JsonValue ParseBuiltIn(const std::string& contentFolder, std::string_view name)
+{
+    if (std::optional<JsonValue> value = JsonValue::Parse(ReadBuiltIn(contentFolder, name)))
+        return *value;
+    throw std::runtime_error(fmt::format("{} is not JSON", name));
+}
+
+// The template's records all name its player; each copy names its own.
+JsonValue WithOwner(const JsonValue& value, std::int64_t playerId)
+{
+    if (value.IsArray()) {
+        JsonValue::Array items;
+        for (const JsonValue& item : value.Items())
+            items.push_back(WithOwner(item, playerId));
+        return items;
+    }
+    if (!value.IsObject())
+        return value;
+    JsonValue::Object members;
+    for (const auto& [key, member] : value.Members())
+        members.emplace_back(key, key == "user_id" ? JsonValue(playerId) : WithOwner(member, playerId));
+    return members;
+}
+
+// The first `count` possessions of a list, the greatest by `score` first, from `skip` on.
+std::vector<JsonValue> Strongest(std::vector<JsonValue> things,
+                                 const std::function<std::int64_t(const JsonValue&)>& score, std::size_t skip = 0)
+{
+    StableSort(things, [&](const JsonValue& left, const JsonValue& right) { return score(left) > score(right); });
+    if (things.empty())
+        return things;
+    std::ranges::rotate(things, things.begin() + static_cast<std::ptrdiff_t>(skip % things.size()));
+    things.resize(std::min(things.size(), PartyMembers));
+    return things;
+}
+
+std::int64_t OwnedId(const std::vector<JsonValue>& things, std::size_t place, std::string_view key)
+{
+    return place < things.size() ? things[place][key].AsInt64() : 0;
+}
+
+// The party that the server fights with for the player, since the client keeps its presets to itself: the strongest
+// units, each with a sword, an amulet and a support of the strongest.
+JsonValue SeededParty(const Player& player, std::size_t firstUnit)
+{
+    const auto units = Strongest(
+        player.Possessions("card_list"),
+        [](const JsonValue& card) {
+            return card["limit_break_count"].AsInt64() * 1000 + card["board_level"].AsInt64();
+        },
+        firstUnit);
+    const auto swords =
+        Strongest(player.Possessions("weapon_list"), [](const JsonValue& sword) { return sword["level"].AsInt64(); });
+    const auto amulets =
+        Strongest(player.Possessions("user_amulet_list"), [](const JsonValue&) { return std::int64_t{0}; });
+    const auto supports = Strongest(player.Possessions("support_chara_list"),
+                                    [](const JsonValue& card) { return card["level"].AsInt64(); });
+    JsonValue::Array members;
+    for (std::size_t place = 0; place < units.size(); ++place) {
+        members.emplace_back(JsonValue::Object{
+            {"user_card_id", OwnedId(units, place, "user_card_id")},
+            {"user_weapon_id", OwnedId(swords, place, "user_weapon_id")},
+            {"user_amulet_id", OwnedId(amulets, place, "user_amulet_id")},
+            {"user_support_chara_id", OwnedId(supports, place, "user_support_chara_id")},
+        });
+    }
+    return JsonValue::Object{{"members", std::move(members)}};
+}
+
+std::string NewSecret()
+{
+    return Strings::ToHex(Crypto::RandomBytes(16));
+}
+
+} // namespace
+
+GameStore::GameStore(GameStoreOptions givenOptions)
+    : options(std::move(givenOptions)), database(std::make_unique<Database>(options.databaseFile)),
+      newPlayer(ParseBuiltIn(options.contentFolder, NewPlayerResource))
+{
+    database->Migrate(CoreSchema.name, CoreSchema.steps);
+    for (const SchemaPart& part : RegisteredSchemas())
+        database->Migrate(part.name, part.steps);
+    SeedOtherPlayers();
+}
+
+GameStore::~GameStore() = default;
+
+const MasterData& GameStore::Master() const
+{
+    std::call_once(masterRead, [this] {
+        master = std::make_unique<MasterData>(ParseBuiltIn(options.contentFolder, MasterDataResource));
+    });
+    return *master;
+}
+
+LoginSession GameStore::OpenSession(const std::string& deviceId)
+{
+    LoginSession session{Crypto::NewGuid(), deviceId, NewSecret()};
+    database->Change("INSERT INTO login_sessions (session_id, device_id, session_key, created) VALUES (?, ?, ?, ?)",
+                     {session.id, session.deviceId, session.key, Now().ToString()});
+    return session;
+}
+
+std::optional<LoginSession> GameStore::FindSession(std::string_view sessionId) const
+{
+    Statement query = database->Prepare("SELECT device_id, session_key FROM login_sessions WHERE session_id = ?");
+    query.BindAll(std::string(sessionId));
+    if (!query.Step())
+        return std::nullopt;
+    return LoginSession{std::string(sessionId), query.Text(0), query.Text(1)};
+}
+
+std::optional<std::int64_t> GameStore::PlayerOfDevice(std::string_view deviceId) const
+{
+    return database->QueryInt("SELECT player_id FROM players WHERE device_id = ?", {std::string(deviceId)});
+}
+
+std::int64_t GameStore::EnsurePlayerOfDevice(const std::string& deviceId)
+{
+    if (const std::optional<std::int64_t> known = PlayerOfDevice(deviceId))
+        return *known;
+    return CreatePlayer(deviceId, std::nullopt);
+}
+
+void GameStore::EnsurePlayer(std::int64_t playerId)
+{
+    if (!PlayerExists(playerId))
+        CreatePlayer(std::nullopt, playerId);
+}
+
+std::string GameStore::LogIn(std::int64_t playerId, const std::string& sessionKey)
+{
+    const std::string token = NewSecret();
+    database->Change("UPDATE players SET access_token = ?, session_key = ? WHERE player_id = ?",
+                     {token, sessionKey, playerId});
+    return token;
+}
+
+std::optional<Account> GameStore::FindAccount(std::string_view accessToken) const
+{
+    if (accessToken.empty())
+        return std::nullopt;
+    Statement query = database->Prepare("SELECT player_id, session_key FROM players WHERE access_token = ?");
+    query.BindAll(std::string(accessToken));
+    if (!query.Step())
+        return std::nullopt;
+    return Account{query.Int(0), query.Text(1)};
+}
+
+std::optional<std::string> GameStore::AccessTokenOf(std::int64_t playerId) const
+{
+    return database->QueryText("SELECT access_token FROM players WHERE player_id = ?", {playerId});
+}
+
+bool GameStore::PlayerExists(std::int64_t playerId) const
+{
+    return database->QueryInt("SELECT 1 FROM players WHERE player_id = ?", {playerId}).has_value();
+}
+
+// The new player starts as the client's own new player does, so that online and offline begin alike.
+std::int64_t GameStore::CreatePlayer(const std::optional<std::string>& deviceId, std::optional<std::int64_t> wantedId)
+{
+    const std::int64_t id = wantedId.value_or(
+        database
+            ->QueryInt("SELECT COALESCE(MAX(player_id), 0) + 1 FROM players WHERE player_id < ?", {FirstOtherPlayerId})
+            .value_or(1));
+    database->Change("INSERT INTO players (player_id, device_id, created) VALUES (?, ?, ?)",
+                     {id, deviceId ? SqlValue(*deviceId) : SqlValue(nullptr), Now().ToString()});
+    Player player(*database, id);
+    player.StoreRecord(WithOwner(newPlayer, id));
+    player.SetPart("party_preset", SeededParty(player, 0));
+    return id;
+}
+
+void GameStore::SeedOtherPlayers()
+{
+    if (PlayerExists(FirstOtherPlayerId))
+        return;
+    Transaction transaction(*database);
+    std::int64_t id = FirstOtherPlayerId;
+    for (const OtherPlayer& other : OtherPlayers) {
+        CreatePlayer(std::nullopt, id);
+        Player player(*database, id++);
+        JsonValue profile = player.Part("user_mixed_data").value_or(JsonValue::Object{});
+        profile.Set("user_name", other.name);
+        profile.Set("user_comment", other.comment);
+        profile.Set("rank", other.rank);
+        player.SetPart("user_mixed_data", profile);
+        player.SetPart("party_preset", SeededParty(player, other.firstUnit));
+    }
+    transaction.Commit();
+}
+
+} // namespace VQX::Testing

@@ -1,0 +1,214 @@
+#include "tests/server/state/Player.h"
+
+#include "tests/server/features/ServerCall.h"
+#include "tests/server/store/Database.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace VQX::Testing {
+namespace {
+
+constexpr std::string_view ItemList = "item_list";
+constexpr std::string_view VirtualMoneyPart = "virtual_money";
+
+// Members of a reply root that belong to the reply and not to the player.
+bool IsReplyMember(std::string_view key)
+{
+    return key == "return_status" || key == "error_data" || key == "time" || key == "date" ||
+           key == "master_data_url_time" || key == "master_data_resource_sound_time" || key == "nativeSessionId";
+}
+
+// A sack nests its list under its own key, beside the sack's own fields: {"weapon_list": [...], "limit": 100}.
+bool IsSack(std::string_view key, const JsonValue& value)
+{
+    return value.IsObject() && value[key].IsArray();
+}
+
+JsonValue Without(const JsonValue& object, std::string_view key)
+{
+    JsonValue::Object members;
+    for (const auto& [name, member] : object.Members()) {
+        if (name != key)
+            members.emplace_back(name, member);
+    }
+    return members;
+}
+
+JsonValue ParseStored(const std::string& text)
+{
+    if (std::optional<JsonValue> value = JsonValue::Parse(text))
+        return *value;
+    throw DatabaseError("A stored record is not JSON");
+}
+
+} // namespace
+
+std::string OwnedIdOf(const JsonValue& record, std::size_t place)
+{
+    for (const auto& [name, value] : record.Members()) {
+        if (name.starts_with("user_") && name.ends_with("_id") && name != "user_id" && value.IsInteger())
+            return std::to_string(value.AsInt64());
+    }
+    for (const auto& [name, value] : record.Members()) {
+        if (name.ends_with("_master_id") && value.IsText())
+            return value.AsText();
+    }
+    return fmt::format("#{}", place);
+}
+
+JsonValue Player::Record(const JsonValue& layout) const
+{
+    JsonValue record = JsonValue::Object{};
+    for (const auto& [key, shape] : layout.Members()) {
+        if (IsReplyMember(key))
+            continue;
+        const bool isList = shape.IsArray();
+        const std::optional<JsonValue> part = isList ? std::nullopt : Part(key);
+        if (isList) {
+            record.Set(key, JsonValue::Array(Possessions(key)));
+        } else if (IsSack(key, shape)) {
+            JsonValue sack = part.value_or(JsonValue::Object{});
+            sack.Set(key, JsonValue::Array(Possessions(key)));
+            record.Set(key, std::move(sack));
+        } else if (part) {
+            record.Set(key, *part);
+        }
+    }
+    return record;
+}
+
+void Player::StoreRecord(const JsonValue& record)
+{
+    database.Change("DELETE FROM possessions WHERE player_id = ?", {id});
+    database.Change("DELETE FROM player_parts WHERE player_id = ?", {id});
+    for (const auto& [key, value] : record.Members()) {
+        if (IsReplyMember(key))
+            continue;
+        if (value.IsArray() || IsSack(key, value)) {
+            for (const JsonValue& item : value.IsArray() ? value.Items() : value[key].Items())
+                PutPossession(key, item);
+        }
+        if (!value.IsArray())
+            SetPart(key, IsSack(key, value) ? Without(value, key) : value);
+    }
+}
+
+std::optional<JsonValue> Player::Part(std::string_view name) const
+{
+    const std::optional<std::string> text =
+        database.QueryText("SELECT record FROM player_parts WHERE player_id = ? AND name = ?", {id, std::string(name)});
+    return text ? std::optional(ParseStored(*text)) : std::nullopt;
+}
+
+void Player::SetPart(std::string_view name, const JsonValue& record)
+{
+    database.Change("INSERT INTO player_parts (player_id, name, record) VALUES (?, ?, ?) "
+                    "ON CONFLICT (player_id, name) DO UPDATE SET record = excluded.record",
+                    {id, std::string(name), record.ToString()});
+}
+
+std::vector<JsonValue> Player::Possessions(std::string_view list) const
+{
+    Statement query =
+        database.Prepare("SELECT record FROM possessions WHERE player_id = ? AND list = ? ORDER BY place");
+    query.BindAll(id, std::string(list));
+    std::vector<JsonValue> found;
+    while (query.Step())
+        found.push_back(ParseStored(query.Text(0)));
+    return found;
+}
+
+std::optional<JsonValue> Player::Possession(std::string_view list, std::string_view ownedId) const
+{
+    const std::optional<std::string> text =
+        database.QueryText("SELECT record FROM possessions WHERE player_id = ? AND list = ? AND owned_id = ?",
+                           {id, std::string(list), std::string(ownedId)});
+    return text ? std::optional(ParseStored(*text)) : std::nullopt;
+}
+
+void Player::PutPossession(std::string_view list, const JsonValue& record)
+{
+    const std::int64_t place =
+        database.QueryInt("SELECT COUNT(*) FROM possessions WHERE player_id = ? AND list = ?", {id, std::string(list)})
+            .value_or(0);
+    // A replaced possession keeps its place in the list.
+    database.Change(
+        "INSERT INTO possessions (player_id, list, owned_id, place, record) VALUES (?, ?, ?, ?, ?) "
+        "ON CONFLICT (player_id, list, owned_id) DO UPDATE SET record = excluded.record",
+        {id, std::string(list), OwnedIdOf(record, static_cast<std::size_t>(place)), place, record.ToString()});
+}
+
+bool Player::RemovePossession(std::string_view list, std::string_view ownedId)
+{
+    return database.Change("DELETE FROM possessions WHERE player_id = ? AND list = ? AND owned_id = ?",
+                           {id, std::string(list), std::string(ownedId)}) > 0;
+}
+
+std::int64_t Player::NewOwnedId() const
+{
+    return database.QueryInt("SELECT MAX(CAST(owned_id AS INTEGER)) FROM possessions WHERE player_id = ?", {id})
+               .value_or(0) +
+           1;
+}
+
+int Player::ItemCount(std::string_view itemMasterId) const
+{
+    return static_cast<int>(
+        database
+            .QueryInt("SELECT SUM(json_extract(record, '$.num')) FROM possessions "
+                      "WHERE player_id = ? AND list = ? AND json_extract(record, '$.item_master_id') = ?",
+                      {id, std::string(ItemList), std::string(itemMasterId)})
+            .value_or(0));
+}
+
+void Player::AddItems(std::string_view itemMasterId, int count, int limit)
+{
+    const int total = ItemCount(itemMasterId) + count;
+    if (total < 0)
+        throw ApiError(ErrorCode::ItemNotSub, fmt::format("Not enough of {}", itemMasterId));
+    if (total > limit)
+        throw ApiError(ErrorCode::ItemLimitOver, fmt::format("No room for more of {}", itemMasterId));
+
+    const auto stacks = Possessions(ItemList);
+    const auto stack = std::ranges::find_if(
+        stacks, [&](const JsonValue& item) { return item["item_master_id"].AsText() == itemMasterId; });
+    JsonValue item =
+        stack != stacks.end()
+            ? *stack
+            : JsonValue(JsonValue::Object{
+                  {"user_item_id", NewOwnedId()}, {"user_id", id}, {"item_master_id", std::string(itemMasterId)}});
+    item.Set("num", total);
+    PutPossession(ItemList, item);
+}
+
+int Player::VirtualMoney() const
+{
+    const JsonValue money = Part(VirtualMoneyPart).value_or(JsonValue());
+    return money["free_virtual_money"].AsInt() + money["paid_virtual_money"].AsInt();
+}
+
+void Player::SpendVirtualMoney(int amount)
+{
+    JsonValue money = Part(VirtualMoneyPart).value_or(JsonValue::Object{});
+    const int free = money["free_virtual_money"].AsInt();
+    const int paid = money["paid_virtual_money"].AsInt();
+    if (amount < 0 || free + paid < amount)
+        throw ApiError(ErrorCode::ShortageVirtual, "灯石が足りません。");
+    const int fromFree = std::min(free, amount);
+    money.Set("free_virtual_money", free - fromFree);
+    money.Set("paid_virtual_money", paid - (amount - fromFree));
+    SetPart(VirtualMoneyPart, money);
+}
+
+void Player::AddFreeVirtualMoney(int amount)
+{
+    JsonValue money = Part(VirtualMoneyPart).value_or(JsonValue::Object{});
+    money.Set("free_virtual_money", money["free_virtual_money"].AsInt() + amount);
+    if (!money.Contains("paid_virtual_money"))
+        money.Set("paid_virtual_money", 0);
+    SetPart(VirtualMoneyPart, money);
+}
+
+} // namespace VQX::Testing

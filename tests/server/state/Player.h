@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/base/JsonValue.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace VQX::Testing {
+
+using namespace Engine;
+
+class Database;
+
+// One player's data in the database, in the shapes of the player-data reply. What the player owns lies one row a
+// thing, under the key of its list ("item_list"), by its owned id; the single records ("user_mixed_data") and
+// whatever a feature keeps for the player lie as parts, by name. Every write goes to the caller's transaction.
+class Player {
+public:
+    Player(Database& database, std::int64_t id) : database(database), id(id) {}
+
+    std::int64_t Id() const { return id; }
+
+    // The whole player, as the player-data reply gives it; `layout` gives the order of its members.
+    JsonValue Record(const JsonValue& layout) const;
+    // Replaces all that the player owns and all parts with those of a whole record.
+    void StoreRecord(const JsonValue& record);
+
+    std::optional<JsonValue> Part(std::string_view name) const;
+    void SetPart(std::string_view name, const JsonValue& record);
+
+    std::vector<JsonValue> Possessions(std::string_view list) const;
+    std::optional<JsonValue> Possession(std::string_view list, std::string_view ownedId) const;
+    // Adds it, or replaces the one with the same owned id.
+    void PutPossession(std::string_view list, const JsonValue& record);
+    bool RemovePossession(std::string_view list, std::string_view ownedId);
+    // An owned id that no possession of any kind has yet.
+    std::int64_t NewOwnedId() const;
+
+    // How many of an item the player has; 0 for one never had.
+    int ItemCount(std::string_view itemMasterId) const;
+    // Adds or takes away items; refuses to go below none or above `limit`.
+    void AddItems(std::string_view itemMasterId, int count, int limit = MaxItemCount);
+
+    static constexpr int MaxItemCount = 99'999;
+
+    // The premium currency, free and paid; the free part is spent first.
+    int VirtualMoney() const;
+    void SpendVirtualMoney(int amount);
+    void AddFreeVirtualMoney(int amount);
+
+private:
+    Database& database;
+    std::int64_t id;
+};
+
+// The key of a possession: its owned id ("user_weapon_id"), else its master id, else its place in the list.
+std::string OwnedIdOf(const JsonValue& record, std::size_t place);
+
+} // namespace VQX::Testing

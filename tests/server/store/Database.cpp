@@ -1,0 +1,202 @@
+#include "tests/server/store/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace VQX::Testing {
+namespace {
+
+// How long a call waits for another process's lock on the file before it fails.
+constexpr int BusyTimeoutMs = 5000;
+
+[[noreturn]] void Fail(sqlite3* database, std::string_view what)
+{
+    throw DatabaseError(fmt::format("{}: {}", what, sqlite3_errmsg(database)));
+}
+
+} // namespace
+
+Statement::Statement(sqlite3* database, std::string_view sql) : database(database)
+{
+    if (sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
+        Fail(database, fmt::format("Cannot prepare \"{}\"", sql));
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(statement);
+}
+
+Statement& Statement::Bind(int index, const SqlValue& value)
+{
+    int status = SQLITE_OK;
+    if (std::holds_alternative<std::nullptr_t>(value))
+        status = sqlite3_bind_null(statement, index);
+    else if (const auto* number = std::get_if<std::int64_t>(&value))
+        status = sqlite3_bind_int64(statement, index, *number);
+    else if (const auto* real = std::get_if<double>(&value))
+        status = sqlite3_bind_double(statement, index, *real);
+    else {
+        const std::string& text = std::get<std::string>(value);
+        status = sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    if (status != SQLITE_OK)
+        Fail(database, fmt::format("Cannot bind parameter {}", index));
+    return *this;
+}
+
+bool Statement::Step()
+{
+    const int status = sqlite3_step(statement);
+    if (status == SQLITE_ROW)
+        return true;
+    if (status != SQLITE_DONE)
+        Fail(database, "A statement failed");
+    return false;
+}
+
+void Statement::Run()
+{
+    while (Step()) {
+    }
+}
+
+std::int64_t Statement::Int(int column) const
+{
+    return sqlite3_column_int64(statement, column);
+}
+
+std::string Statement::Text(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
+}
+
+bool Statement::IsNull(int column) const
+{
+    return sqlite3_column_type(statement, column) == SQLITE_NULL;
+}
+
+Transaction::Transaction(Database& database) : database(database)
+{
+    database.Execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    if (!isOpen)
+        return;
+    try {
+        database.Execute("ROLLBACK");
+    } catch (const DatabaseError&) {
+        // SQLite has already rolled back what failed.
+    }
+}
+
+void Transaction::Commit()
+{
+    database.Execute("COMMIT");
+    isOpen = false;
+}
+
+Database::Database(const std::string& file)
+{
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    constexpr int Flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(file.c_str(), &connection, Flags, nullptr) != SQLITE_OK) {
+        const std::string reason = sqlite3_errmsg(connection);
+        sqlite3_close(connection);
+        throw DatabaseError(fmt::format("Cannot open {}: {}", file, reason));
+    }
+    sqlite3_busy_timeout(connection, BusyTimeoutMs);
+    sqlite3_extended_result_codes(connection, 1);
+    // A commit is whole once it returns, even if the process dies a moment later.
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = NORMAL");
+    Execute("PRAGMA foreign_keys = ON");
+    Execute("CREATE TABLE IF NOT EXISTS schema_versions (part TEXT PRIMARY KEY, version INTEGER NOT NULL)");
+}
+
+Database::~Database()
+{
+    sqlite3_close(connection);
+}
+
+void Database::Execute(std::string_view sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(connection, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string reason = error ? error : sqlite3_errmsg(connection);
+        sqlite3_free(error);
+        throw DatabaseError(fmt::format("\"{}\" failed: {}", sql.substr(0, 80), reason));
+    }
+}
+
+std::optional<std::int64_t> Database::QueryInt(std::string_view sql, const std::vector<SqlValue>& parameters) const
+{
+    Statement statement = Prepare(sql);
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        statement.Bind(static_cast<int>(i + 1), parameters[i]);
+    if (!statement.Step() || statement.IsNull(0))
+        return std::nullopt;
+    return statement.Int(0);
+}
+
+std::optional<std::string> Database::QueryText(std::string_view sql, const std::vector<SqlValue>& parameters) const
+{
+    Statement statement = Prepare(sql);
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        statement.Bind(static_cast<int>(i + 1), parameters[i]);
+    if (!statement.Step() || statement.IsNull(0))
+        return std::nullopt;
+    return statement.Text(0);
+}
+
+int Database::Change(std::string_view sql, const std::vector<SqlValue>& parameters)
+{
+    Statement statement = Prepare(sql);
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        statement.Bind(static_cast<int>(i + 1), parameters[i]);
+    statement.Run();
+    return sqlite3_changes(connection);
+}
+
+int Database::SchemaVersion(std::string_view part) const
+{
+    return static_cast<int>(
+        QueryInt("SELECT version FROM schema_versions WHERE part = ?", {std::string(part)}).value_or(0));
+}
+
+std::string Database::IntegrityCheck() const
+{
+    Statement statement = Prepare("PRAGMA integrity_check");
+    std::string findings;
+    while (statement.Step())
+        findings += (findings.empty() ? "" : "\n") + statement.Text(0);
+    return findings;
+}
+
+std::int64_t Database::LastInsertId() const
+{
+    return sqlite3_last_insert_rowid(connection);
+}
+
+void Database::Migrate(std::string_view part, const std::vector<std::string>& steps)
+{
+    const int version = SchemaVersion(part);
+    if (version > std::ssize(steps))
+        throw DatabaseError(fmt::format("The tables of {} are at version {}, newer than this server's {}", part,
+                                        version, steps.size()));
+    for (int step = version; step < std::ssize(steps); ++step) {
+        Transaction transaction(*this);
+        Execute(steps[static_cast<std::size_t>(step)]);
+        Change("INSERT INTO schema_versions (part, version) VALUES (?, ?) "
+               "ON CONFLICT (part) DO UPDATE SET version = excluded.version",
+               {std::string(part), std::int64_t{step + 1}});
+        transaction.Commit();
+    }
+}
+
+} // namespace VQX::Testing
