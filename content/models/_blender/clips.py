@@ -130,7 +130,7 @@ def attack_pose(phase):
              "j_hand_R": (-30 + 40 * k, 0, 0), "j_arm_L": (-90 + 40 * k, 10, 30 - 20 * k), "j_forearm_L": (-40, 0, 0),
              "j_spine": (-6 + 18 * k, 0, -14 + 34 * k), "j_chest": (-4 + 10 * k, 0, -10 + 20 * k),
              "j_head": (-6 * k, 0, 14 - 24 * k), "j_ponytail1": (-10 + 30 * k, 0, 10 * k),
-             "j_upleg_L": (-14 * k, 0, 0), "j_leg_L": (14 * k, 0, 0), "j_upleg_R": (10 * k, 0, 0),
+             "j_upleg_L": (-8 * k, 0, 0), "j_leg_L": (8 * k, 0, 0), "j_upleg_R": (10 * k, 0, 0),
              "j_leg_R": (12 * k, 0, 0), "j_foot_L": (0, 0, 0)}
     return merge(ready, swing, skirt_sway(-8 * k))
 

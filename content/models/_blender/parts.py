@@ -94,7 +94,7 @@ def leg_shape(side, joints, mat):
 def body(armature):
     """Skin that the dress leaves showing and the joints that it bends on: torso, neck, arms, hands and legs."""
     joints = rig.positions()
-    mat = material("BODY_skin", SKIN, SKIN_SHADOW, outline=0.0022)
+    mat = material("BODY_skin", SKIN, SKIN_SHADOW, outline=0.0055)
     torso = shapes.tube(
         "torso",
         [(0, 0, 0.80), (0, 0, 0.87), (0, 0, 0.95), (0, 0.005, 1.02), (0, -0.005, 1.11), (0, 0.005, 1.19),
@@ -284,7 +284,7 @@ MOUTH_CENTRE = (0.0, 1.337)
 
 def face(armature, look):
     """The head with its eyes, brows, nose and mouth, and the shape keys of the mouth and of a blink."""
-    skin = material("FACE_skin", SKIN, SKIN_SHADOW, outline=0.002)
+    skin = material("FACE_skin", SKIN, SKIN_SHADOW, outline=0.005)
     head = shapes.ellipsoid("head", HEAD_CENTRE, HEAD_RADII, skin, rings=20, segments=28, squash=head_squash)
     ears = []
     for s in (1, -1):
@@ -389,8 +389,8 @@ def face_out(obj, angle):
 def hair(armature, look):
     """A cap over the skull, the fringe and side locks of her style, and her back style with its joints."""
     colour = hex_colour(look["hair"])
-    mat = material("HAIR_main", colour, shade(colour, 0.68), outline=0.0026)
-    tie = material("HAIR_ribbon", hex_colour(look["color"]), shade(hex_colour(look["color"]), 0.65), outline=0.002)
+    mat = material("HAIR_main", colour, shade(colour, 0.68), outline=0.0065)
+    tie = material("HAIR_ribbon", hex_colour(look["color"]), shade(hex_colour(look["color"]), 0.65), outline=0.005)
     joints = rig.positions()
     cap = shapes.ellipsoid("cap", HEAD_CENTRE + Vector((0, 0.006, 0.012)),
                            (HEAD_RADII[0] + 0.014, HEAD_RADII[1] + 0.016, HEAD_RADII[2] + 0.012), mat, rings=16,
@@ -478,11 +478,11 @@ def dress(armature, look):
     joints = rig.positions()
     own = hex_colour(look["color"])
     skirt_colour = hex_colour(look.get("skirt") or "#33284a")
-    white = material("DRESS_top", hex_colour("#fbf8f2"), hex_colour("#c9c6de"), outline=0.0026)
-    trim = material("DRESS_trim", own, shade(own, 0.62), outline=0.0022)
-    hakama = material("DRESS_hakama", skirt_colour, shade(skirt_colour, 0.6), outline=0.0028)
-    boots = material("DRESS_boots", hex_colour("#4a2e2a"), hex_colour("#2c1a1a"), outline=0.0024)
-    gold = material("DRESS_cord", hex_colour("#f2c75c"), hex_colour("#b88a30"), outline=0.0016)
+    white = material("DRESS_top", hex_colour("#fbf8f2"), hex_colour("#c9c6de"), outline=0.0065)
+    trim = material("DRESS_trim", own, shade(own, 0.62), outline=0.0055)
+    hakama = material("DRESS_hakama", skirt_colour, shade(skirt_colour, 0.6), outline=0.007)
+    boots = material("DRESS_boots", hex_colour("#4a2e2a"), hex_colour("#2c1a1a"), outline=0.006)
+    gold = material("DRESS_cord", hex_colour("#f2c75c"), hex_colour("#b88a30"), outline=0.004)
 
     top = shapes.tube(
         "top",
@@ -494,8 +494,8 @@ def dress(armature, look):
     collar = collar_bands(trim, joints)
     pieces += collar
     for s in "LR":
-        sleeve = sleeve_shape(s, joints, white)
-        cuff = sleeve_cuff(s, joints, trim)
+        sleeve = shapes.both_sides(sleeve_shape(s, joints, white))
+        cuff = shapes.both_sides(sleeve_cuff(s, joints, trim))
         for piece in (sleeve, cuff):
             shapes.weigh(piece, limb(s, joints, "arm"))
         pieces += [sleeve, cuff]
@@ -592,9 +592,9 @@ def boot_shape(side, joints, mat):
 def sword(armature, code="SWD_0001"):
     """A katana in her right hand: the grip across the fist and the slightly curved blade forwards."""
     joints = rig.positions()
-    steel = material(f"{code}_blade", hex_colour("#eef3fa"), hex_colour("#8e9ab4"), outline=0.0016)
-    gold = material(f"{code}_fittings", hex_colour("#e9b94a"), hex_colour("#a2702a"), outline=0.0016)
-    grip = material(f"{code}_grip", hex_colour("#3a2c4a"), hex_colour("#221a2c"), outline=0.0016)
+    steel = material(f"{code}_blade", hex_colour("#eef3fa"), hex_colour("#8e9ab4"), outline=0.004)
+    gold = material(f"{code}_fittings", hex_colour("#e9b94a"), hex_colour("#a2702a"), outline=0.004)
+    grip = material(f"{code}_grip", hex_colour("#3a2c4a"), hex_colour("#221a2c"), outline=0.004)
     hold = joints["j_weapon_R"]
     forward = Vector((0, -1, 0))
     guard_at = hold + forward * 0.07

@@ -8,7 +8,7 @@ import bpy
 import numpy as np
 from mathutils import Vector
 
-TOON = "Ostrel/Toon"
+TOON = "toon"
 
 
 def hex_colour(text):
@@ -23,7 +23,7 @@ def shade(colour, factor):
     return tuple(c + (1 - c) * (factor - 1) for c in colour)
 
 
-def material(name, colour, shadow=None, outline=0.0025, shader=TOON, **properties):
+def material(name, colour, shadow=None, outline=0.006, shader=TOON, **properties):
     """A material whose name and custom properties pick the game's shader and fill its properties."""
     found = bpy.data.materials.get(name)
     if found:
@@ -180,6 +180,18 @@ def mirrored(obj):
     bm.to_mesh(mesh)
     bm.free()
     return copy
+
+
+def both_sides(obj):
+    """Adds each face again the other way round, for what is seen from inside as well as from out."""
+    mesh = obj.data
+    bm = bmesh.new()
+    bm.from_mesh(mesh)
+    copies = bmesh.ops.duplicate(bm, geom=list(bm.faces))["geom"]
+    bmesh.ops.reverse_faces(bm, faces=[element for element in copies if isinstance(element, bmesh.types.BMFace)])
+    bm.to_mesh(mesh)
+    bm.free()
+    return obj
 
 
 def segment_distance(points, a, b):

@@ -214,10 +214,17 @@ struct MeshStreams {
     std::vector<std::string> shapeOrder;
 };
 
+// A member of extras, which tinygltf only lets one ask of an object.
+const tinygltf::Value& Extra(const tinygltf::Value& extras, const std::string& key)
+{
+    static const tinygltf::Value none;
+    return extras.IsObject() && extras.Has(key) ? extras.Get(key) : none;
+}
+
 std::vector<std::string> TargetNames(const tinygltf::Mesh& mesh, std::size_t count)
 {
     std::vector<std::string> names;
-    const tinygltf::Value& list = mesh.extras.Get("targetNames");
+    const tinygltf::Value& list = Extra(mesh.extras, "targetNames");
     for (std::size_t i = 0; i < count; ++i) {
         const int at = static_cast<int>(i);
         const bool named = list.IsArray() && static_cast<std::size_t>(at) < list.ArrayLen() && list.Get(at).IsString();
@@ -404,7 +411,7 @@ void SetProperty(Material& material, const std::string& key, const tinygltf::Val
 
 std::string ShaderOf(const tinygltf::Material& material)
 {
-    const tinygltf::Value& shader = material.extras.Get("shader");
+    const tinygltf::Value& shader = Extra(material.extras, "shader");
     if (shader.IsString())
         return shader.Get<std::string>();
     return std::string(ShaderNames::Toon);
@@ -590,6 +597,19 @@ private:
         return materials;
     }
 
+    // A node's extras may say how its renderer throws shadows: "shadowCasting" is "on", "off" or "shadowsOnly".
+    void SetShadows(const tinygltf::Node& source, Renderer& renderer) const
+    {
+        const tinygltf::Value& casting = Extra(source.extras, "shadowCasting");
+        if (!casting.IsString())
+            return;
+        const auto value = ParseEnum<ShadowCasting>(casting.Get<std::string>());
+        if (!value)
+            fail(fmt::format("the node \"{}\" throws shadows in no way called \"{}\"", source.name,
+                             casting.Get<std::string>()));
+        renderer.SetShadowCasting(*value);
+    }
+
     void AddRenderer(int node)
     {
         const tinygltf::Node& source = model.nodes[node];
@@ -600,6 +620,7 @@ private:
             const Ref<MeshRenderer> renderer = objects[node]->AddComponent<MeshRenderer>();
             renderer->SetSharedMesh(mesh);
             renderer->SetSharedMaterials(MaterialsOf(model.meshes[source.mesh]));
+            SetShadows(source, *renderer);
             return;
         }
         if (source.skin >= std::ssize(model.skins))
@@ -612,6 +633,7 @@ private:
         renderer->SetSharedMaterials(MaterialsOf(model.meshes[source.mesh]));
         renderer->SetRootBone(RootBoneOf(skin));
         renderer->RecalculateBounds();
+        SetShadows(source, *renderer);
     }
 
     std::vector<Ref<Transform>> BonesOf(const tinygltf::Skin& skin, const Mesh& mesh) const
