@@ -3,6 +3,7 @@
 #include "engine/base/Outcome.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/canvas/Image.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/scene/Time.h"
 #include "game/core/hub/Hub.h"
 #include "game/core/overlays/Fade.h"
@@ -62,9 +63,32 @@ TEST_F(OverlayTest, AFadeRunsOnScaledTimeAndDropsOneThatIsAskedForMeanwhile)
     EXPECT_FALSE(IsFadeRunning());
     EXPECT_EQ(Fade()->FadeColor(), Color::Black());
 
-    FadeStartEx(1, Color::Clear(), 2);
+    FadeStartEx(1, Color::Clear(), 1);
     Sleep(0.5f);
     Shot("fade-iris.png");
+}
+
+TEST_F(OverlayTest, AWipeCoversTheScreenFromTheSideOfItsPattern)
+{
+    constexpr int FromTheRight = 2;
+    constexpr int FromTheLeft = 3;
+    const auto isCovered = [](Color32 seen, Color cover) {
+        const Color32 wanted = Color32::From(cover.WithAlpha(1));
+        return std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <= 3;
+    };
+    for (const int pattern : {FromTheRight, FromTheLeft}) {
+        FadeStartEx(1, Color::White(), pattern);
+        Sleep(0.5f);
+        const Bitmap picture = Graphics::Capture();
+        const Color32 left = picture.At(10, picture.height / 2);
+        const Color32 right = picture.At(picture.width - 10, picture.height / 2);
+        const Color cover = Fade()->FadeColor();
+        EXPECT_TRUE(isCovered(pattern == FromTheRight ? right : left, cover)) << pattern;
+        EXPECT_FALSE(isCovered(pattern == FromTheRight ? left : right, cover)) << pattern;
+        Sleep(0.6f);
+        StartTask(FadeStart(0, Color::Clear(), 0));
+        Sleep(0.1f);
+    }
 }
 
 TEST_F(OverlayTest, OnlyALongContactShowsItsOverlayAndALoadTakesOver)
