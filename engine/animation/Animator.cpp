@@ -298,6 +298,13 @@ void Animator::Evaluate(float seconds, bool holdFresh)
         if (IsAlive())
             Send(event);
     }
+    for (const Machine::Notice& notice : effects.notices)
+        Machine::Tell(*this, notice);
+}
+
+std::vector<std::shared_ptr<StateMachineBehaviour>> Animator::Behaviours()
+{
+    return GetMachine().AllBehaviours();
 }
 
 void Animator::RunIKPass()

@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
 class Animator;
 class AnimatorController;
+class StateMachineBehaviour;
 class LayerPlayer;
 struct AnimationEvent;
 
@@ -111,6 +113,25 @@ public:
     // The bones are looked for again at the next evaluation, in the pose they then have.
     void SetHumanBones(HumanBoneNames names);
 
+    // This animator's own copies of the behaviours of its states; the first of the class, or all of it.
+    template <class T>
+    std::shared_ptr<T> GetBehaviour()
+    {
+        const std::vector<std::shared_ptr<T>> all = GetBehaviours<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetBehaviours()
+    {
+        std::vector<std::shared_ptr<T>> typed;
+        for (const auto& behaviour : Behaviours()) {
+            if (auto cast = std::dynamic_pointer_cast<T>(behaviour))
+                typed.push_back(std::move(cast));
+        }
+        return typed;
+    }
+
     // Evaluates now, `seconds` further on: with 0 it writes the present pose.
     void Update(float seconds);
     // Goes back to the default states and parameters, and looks for the animated objects again.
@@ -134,6 +155,7 @@ private:
     void Evaluate(float seconds, bool holdFresh);
     void Send(const AnimationEvent& event);
     void RunIKPass();
+    std::vector<std::shared_ptr<StateMachineBehaviour>> Behaviours();
 
     Asset<AnimatorController> controller;
     HumanBoneNames humanBones;

@@ -37,7 +37,7 @@ ENGINE_DATA_ASSET(AnimatorController, "AnimatorController");
 
 void AnimatorState::ListFields(Fields& fields)
 {
-    FIELDS(fields, name, clip, like, reverse, speed, speedParameter);
+    FIELDS(fields, name, clip, like, reverse, speed, speedParameter, behaviours);
     own.ListFields(fields);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AvatarMask.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ struct AnimatorState {
     bool reverse = false;
     float speed = 1;
     std::string speedParameter; // multiplies the speed; held to [-256, 256], and below 0 it plays backwards
+    std::vector<Asset<StateMachineBehaviour>> behaviours;
 
     void ListFields(Fields& fields);
 };

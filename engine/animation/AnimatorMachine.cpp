@@ -1,5 +1,7 @@
 #include "engine/animation/AnimatorMachine.h"
 
+#include "engine/base/Fault.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -21,8 +23,19 @@ void Animator::Machine::Restart()
     triggers.clear();
     parameters.clear();
     layers.clear();
+    behaviours.clear();
+    notices.clear();
     if (!controller)
         return;
+
+    for (const AnimatorLayer& layer : graph->layers) {
+        for (const AnimatorState& state : layer.states) {
+            for (const Asset<StateMachineBehaviour>& behaviour : state.behaviours) {
+                if (behaviour)
+                    behaviours[&state].push_back(behaviour->MakeCopy());
+            }
+        }
+    }
 
     for (const AnimatorParameter& parameter : graph->parameters)
         parameters[StringToHash(parameter.name)] = parameter.value;
@@ -55,8 +68,48 @@ LayerPlayer* Animator::Machine::LayerWith(const AnimatorName& state, int index)
 
 void Animator::Machine::Enter(LayerPlayer& layer, const AnimatorState& state, float fadeSeconds)
 {
-    if (controller)
-        layer.Enter(state, controller->ClipOf(layer.Layer(), state), fadeSeconds);
+    if (!controller)
+        return;
+    Notify(Notice::Kind::Exit, layer);
+    layer.Enter(state, controller->ClipOf(layer.Layer(), state), fadeSeconds);
+    Notify(Notice::Kind::Enter, layer);
+}
+
+void Animator::Machine::Notify(Notice::Kind kind, const LayerPlayer& layer)
+{
+    const auto found = layer.State() ? behaviours.find(layer.State()) : behaviours.end();
+    if (found != behaviours.end()) {
+        const int index = static_cast<int>(&layer - layers.data());
+        notices.push_back({kind, index, layer.Info(), found->second});
+    }
+}
+
+void Animator::Machine::Tell(Animator& animator, const Notice& notice)
+{
+    for (const auto& behaviour : notice.behaviours) {
+        if (!animator.IsAlive())
+            return;
+        RunGuarded("a state's behaviour", [&] {
+            if (notice.kind == Notice::Kind::Enter)
+                behaviour->OnStateEnter(animator, notice.state, notice.layer);
+            else if (notice.kind == Notice::Kind::Update)
+                behaviour->OnStateUpdate(animator, notice.state, notice.layer);
+            else
+                behaviour->OnStateExit(animator, notice.state, notice.layer);
+        });
+    }
+}
+
+std::vector<std::shared_ptr<StateMachineBehaviour>> Animator::Machine::AllBehaviours() const
+{
+    std::vector<std::shared_ptr<StateMachineBehaviour>> all;
+    for (const AnimatorLayer& layer : graph->layers) {
+        for (const AnimatorState& state : layer.states) {
+            if (const auto found = behaviours.find(&state); found != behaviours.end())
+                std::ranges::copy(found->second, std::back_inserter(all));
+        }
+    }
+    return all;
 }
 
 void Animator::Machine::SetTrigger(int hash)
@@ -112,6 +165,10 @@ Animator::Machine::Effects Animator::Machine::Evaluate(GameObject& root, float s
     }
     for (const int trigger : usedTriggers)
         ResetTrigger(trigger);
+
+    for (const LayerPlayer& layer : layers)
+        Notify(Notice::Kind::Update, layer);
+    effects.notices = std::exchange(notices, {});
 
     // Bones are written in every evaluation, even where nothing has moved.
     const bool isDirty = std::ranges::any_of(layers, &LayerPlayer::IsDirty);

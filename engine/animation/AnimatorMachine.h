@@ -9,9 +9,20 @@ namespace Engine {
 class Animator::Machine {
 public:
     // What an evaluation leaves to be done to the scene. That can run any code, even code that replaces the machine.
+    // A hook of the behaviours of a state.
+    struct Notice {
+        enum class Kind { Enter, Update, Exit };
+
+        Kind kind;
+        int layer;
+        AnimatorStateInfo state;
+        std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
+    };
+
     struct Effects {
         std::vector<std::shared_ptr<AnimatedField>> fields;
         std::vector<AnimationEvent> events;
+        std::vector<Notice> notices;
     };
 
     explicit Machine(Asset<AnimatorController> controller);
@@ -36,10 +47,17 @@ public:
     // With `holdFresh`, a state that has not been shown yet stays at its first moment.
     Effects Evaluate(GameObject& root, float seconds, bool holdFresh);
 
+    // Runs the hook of each behaviour, as long as the animator lives.
+    static void Tell(Animator& animator, const Notice& notice);
+
+    // This animator's copies of the behaviours of all states, layer by layer.
+    std::vector<std::shared_ptr<StateMachineBehaviour>> AllBehaviours() const;
+
 private:
     bool IsOpen(const LayerPlayer& layer, const AnimatorTransition& transition) const;
     const AnimatorTransition* FindTransition(const LayerPlayer& layer) const;
     void FollowOverrides();
+    void Notify(Notice::Kind kind, const LayerPlayer& layer);
 
     Asset<AnimatorController> controller;
     std::shared_ptr<const AnimatorController::Graph> graph;
@@ -48,6 +66,8 @@ private:
     std::map<int, float> parameters;
     std::vector<int> triggers; // in the order in which they were set
     Pose pose;
+    std::map<const AnimatorState*, std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;
+    std::vector<Notice> notices; // in the order in which they happened
 };
 
 } // namespace Engine

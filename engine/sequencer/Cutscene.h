@@ -17,7 +17,7 @@ class Camera;
 class Pose;
 
 // Plays a timeline on the objects of its scene: the cutscene's running time decides where every actor stands, which
-// shot films and which events have fired. See docs/components/3d.md.
+// shot films and which events have fired. See docs/components/animation.md.
 //
 // Played, it runs on the scaled clock in the update phase, unless `manualUpdate` leaves the clock to its caller.
 // Events fire when the running time passes them in play or in UpdateManually, never when the time is set.

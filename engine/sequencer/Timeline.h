@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// What a track of a timeline does with its items; see docs/components/3d.md.
+// What a track of a timeline does with its items; see docs/components/animation.md.
 enum class TrackKind {
     Animation,     // plays `clip` on each actor, holding its end
     Activation,    // each actor is active while an item lasts, and inactive otherwise

@@ -88,7 +88,7 @@ private:
     void AddState(const Markup& state)
     {
         state.AllowOnly({"name", "length", "loop", "like", "clip", "reverse", "speed", "speedParameter", "trigger",
-                         "when", "from", "next", "fade"});
+                         "when", "from", "next", "fade", "behaviours"});
         const bool hasOwnClip = !state.children.empty() || state.Has("length") || state.Has("loop");
         if (hasOwnClip + state.Has("like") + state.Has("clip") > 1)
             throw ContentError(state.place, "a state has one of: a clip of its own, `like`, `clip`");
@@ -97,7 +97,7 @@ private:
             throw ContentError(state.place, "`like` must name a state that has a clip itself");
 
         Markup& stored = AddChild(layer, "states", state);
-        CopyAttributes(state, {"name", "like", "clip", "reverse", "speed", "speedParameter"}, stored);
+        CopyAttributes(state, {"name", "like", "clip", "reverse", "speed", "speedParameter", "behaviours"}, stored);
         AddClipData(state, stored);
 
         const std::string triggers = state.Get("trigger", state.Has("when") ? "" : state.Get("name"));

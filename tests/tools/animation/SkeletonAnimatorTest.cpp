@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/AssetDecoder.h"
 #include "engine/assets/Resources.h"
 #include "engine/meshes/Mesh.h"
 #include "engine/meshes/SkinnedMeshRenderer.h"
@@ -53,6 +54,26 @@ public:
 };
 
 ENGINE_COMPONENT(Aimer, "Aimer");
+
+// Times its state, as a game's waits for a motion do.
+class Timer : public StateBehaviour<Timer> {
+public:
+    void OnStateEnter(Animator&, const AnimatorStateInfo& state, int layer) override
+    {
+        log.push_back(fmt::format("enter {} {}", state.IsName("Swing") ? "Swing" : "?", layer));
+        seconds = 0;
+    }
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { seconds += step; }
+    void OnStateExit(Animator&, const AnimatorStateInfo&, int) override { log.push_back("exit"); }
+
+    void ListFields(Fields& fields) { FIELDS(fields, step); }
+
+    float step = 0;
+    float seconds = 0;
+    std::vector<std::string> log;
+};
+
+ENGINE_DATA_ASSET(Timer, "Timer");
 
 // model
 //   hips
@@ -199,6 +220,28 @@ TEST_F(SkeletonAnimatorTest, BlendShapesAreKeyedByNameAndHeldLikeBones)
     face->SetBlendShapeWeight("mouth_a", 0);
     Step();
     EXPECT_EQ(face->GetBlendShapeWeight(0), 100);
+}
+
+TEST_F(SkeletonAnimatorTest, EachAnimatorRunsItsOwnCopiesOfTheBehavioursOfItsStates)
+{
+    Run(R"(<Timer name="timer" step="1"/>
+           <animator name="main">
+             <state name="Idle"/>
+             <state name="Swing" behaviours="timer"/>
+           </animator>)");
+    const Ref<Animator> other = GameObject::Create("other")->AddComponent<Animator>();
+    other->SetController(animator->Controller());
+    const std::shared_ptr<Timer> timer = animator->GetBehaviour<Timer>();
+    ASSERT_TRUE(timer);
+    EXPECT_NE(timer, other->GetBehaviour<Timer>());
+
+    animator->Play("Swing");
+    Step(3);
+    animator->Play("Idle");
+    Step();
+    EXPECT_THAT(timer->log, ElementsAre("enter Swing 0", "exit"));
+    EXPECT_EQ(timer->seconds, 3);
+    EXPECT_THAT(other->GetBehaviour<Timer>()->log, testing::IsEmpty());
 }
 
 TEST_F(SkeletonAnimatorTest, EventsCarryTextIntegerAndNumberArguments)
