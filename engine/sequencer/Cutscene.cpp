@@ -376,8 +376,11 @@ void Cutscene::FireBetween(float from, float to)
 void Cutscene::Fire(const TimelineGroup& group, int groupIndex, const TimelineTrack& track, int trackIndex,
                     const TimelineItem& item)
 {
+    // A cue given at run time stands in the item's place, for the handlers too.
     const Binding::Track& bound = GetBinding().groups[groupIndex].tracks[trackIndex];
-    const std::string& cue = bound.cue ? *bound.cue : item.name;
+    TimelineItem given = item;
+    given.name = bound.cue ? *bound.cue : item.name;
+    const std::string& cue = given.name;
     for (const Ref<GameObject>& actor : std::vector(GetBinding().groups[groupIndex].actors)) {
         if (!actor || !IsAlive())
             continue;
@@ -396,7 +399,7 @@ void Cutscene::Fire(const TimelineGroup& group, int groupIndex, const TimelineTr
             PlayCue(*actor, item.text, cue);
             break;
         case TrackKind::Voice:
-            if (!voiceHandler || !voiceHandler(item, *actor))
+            if (!voiceHandler || !voiceHandler(given, *actor))
                 PlayCue(*actor, item.text, cue);
             break;
         case TrackKind::Method:

@@ -96,5 +96,26 @@ TEST_F(TweenTest, JumpsPathsAndShakesEndWhereTheyShould)
     EXPECT_EQ(Place(), Vector3(1, 2, 3));
 }
 
+TEST_F(TweenTest, ACatmullRomPathRunsThroughEveryWaypointAtAnEvenPace)
+{
+    const std::vector<Vector3> waypoints{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    transform->SetLocalPosition(waypoints.front());
+    Tweens::Path(transform, waypoints, 3, PathType::CatmullRom).SetEase(Ease::Linear);
+    std::vector<float> nearest(waypoints.size(), 1e9f);
+    std::vector<float> strides;
+    for (int frame = 0; frame < 95; ++frame) {
+        const Vector3 before = Place();
+        Step();
+        strides.push_back(glm::distance(before, Place()));
+        for (size_t i = 0; i < waypoints.size(); ++i)
+            nearest[i] = std::min(nearest[i], glm::distance(Place(), waypoints[i]));
+    }
+    for (const float distance : nearest)
+        EXPECT_LT(distance, 0.35f);
+    // A third of the way, a frame covers about as much ground as at the start and the end.
+    EXPECT_NEAR(strides[30], strides[5], 0.15f * strides[5]);
+    EXPECT_NEAR(strides[30], strides[85], 0.15f * strides[5]);
+}
+
 } // namespace
 } // namespace Engine

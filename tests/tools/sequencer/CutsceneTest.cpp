@@ -1,5 +1,7 @@
 #include "engine/sequencer/Cutscene.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/Resources.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/graphics/Camera.h"
@@ -28,6 +30,7 @@ ENGINE_COMPONENT(Stagehand, "Stagehand");
 
 constexpr const char* Sources = R"(<content>
   <clip name="swing"><object localPosition="0 0 0, 1: 0 2 0" localRotation="0 0 0 0"/></clip>
+  <animator name="hero"><state name="idl" loop="true"/><state name="atk"><object localPosition="0 0 0, 1: 5 0 0"/></state></animator>
   <Timeline name="door">
     <group name="Director Group" kind="Director">
       <track name="Shot Track" kind="Shot">
@@ -39,10 +42,14 @@ constexpr const char* Sources = R"(<content>
         <item start="1.5" name="PlaySe" text="SE_DOOR"/>
       </track>
       <track name="Cues" kind="Trigger"><item start="0" name="Bow"/></track>
+      <track name="Voices" kind="Voice"><item start="1" name="VO_OLD" text="VOICE_SHEET"/></track>
     </group>
     <group name="Door Group" kind="Actor" actor="Door">
       <track name="Shown" kind="Activation"><item start="0.2" duration="1.3"/></track>
       <track name="Move" kind="Animation"><item start="0.5" duration="1" clip="swing"/></track>
+    </group>
+    <group name="Hero Group" kind="Actor" actor="Hero">
+      <track name="Motion" kind="AnimatorState"><item start="0.5" duration="1" name="atk"/></track>
     </group>
     <group name="Crowd" kind="MultiActor">
       <track name="Fade" kind="GroupAlpha"><item start="1" duration="1" from="1" to="0"/></track>
@@ -167,6 +174,39 @@ TEST_F(CutsceneTest, ActorsAndCamerasGivenAtRunTimeTakeTheNamedOnesPlace)
     EXPECT_EQ(DoorAt(), Vector3(0, 0, 0));
     EXPECT_TRUE(camA->IsEnabled());
     EXPECT_FALSE(camB->IsEnabled());
+}
+
+TEST_F(CutsceneTest, AnAnimatorStateIsEnteredAtTheCutscenesTimeIntoIt)
+{
+    const Ref<GameObject> hero = GameObject::Create("Hero", stage);
+    const Ref<Animator> animator = hero->AddComponent<Animator>();
+    animator->SetController(Resources::Load<AnimatorController>("hero"));
+    cutscene->SetRunningTime(0.75f);
+    cutscene->Evaluate();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("atk"));
+    EXPECT_NEAR(hero->GetTransform()->LocalPosition().x, 1.25f, 1e-4f);
+
+    animator->Play("idl");
+    cutscene->SetRunningTime(0.4f);
+    cutscene->Play();
+    StepSeconds(0.2);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("atk"));
+}
+
+TEST_F(CutsceneTest, AVoiceGoesToItsHandlerWithTheCueGivenAtRunTime)
+{
+    std::vector<std::string> voices;
+    cutscene->SetVoiceHandler([&voices](const TimelineItem& item, GameObject& actor) {
+        voices.push_back(item.name + "/" + item.text + "@" + actor.Name());
+        return true;
+    });
+    EXPECT_TRUE(cutscene->SetCueName("Director Group/Voices", "VO_NEW"));
+    EXPECT_FALSE(cutscene->SetCueName("Voices", "VO_NEW"));
+    cutscene->SetManualUpdate(true);
+    cutscene->UpdateManually(0.9f);
+    EXPECT_THAT(voices, IsEmpty());
+    cutscene->UpdateManually(0.2f);
+    EXPECT_THAT(voices, ElementsAre("VO_NEW/VOICE_SHEET@Stage"));
 }
 
 } // namespace
