@@ -4,7 +4,7 @@
 import math
 
 import bpy
-from mathutils import Euler, Quaternion
+from mathutils import Euler, Quaternion, Vector
 
 FPS = 30
 
@@ -26,8 +26,6 @@ def key_pose(armature, frame, pose, location=None):
     if location is not None:
         hip = armature.pose.bones["j_hip"]
         rest = hip.bone.matrix_local.to_quaternion()
-        from mathutils import Vector
-
         hip.location = rest.inverted() @ Vector(location)
         hip.keyframe_insert("location", frame=frame)
 

@@ -372,18 +372,7 @@ def lock(name, angle, top, bottom, width, mat, out=0.014, curl=0.0, segments=6):
         centres.append(p)
         w = width * (1 - t ** 1.4) + 0.0015
         radii.append((w, max(0.004, w * 0.35)))
-    obj = shapes.tube(name, centres, radii, mat, segments=segments, closed=(True, True))
-    face_out(obj, angle)
-    return obj
-
-
-def face_out(obj, angle):
-    """Turns a flat lock's cross-section so that its broad side lies on the skull."""
-    a = math.radians(angle)
-    normal = Vector((math.sin(a), -math.cos(a), 0))
-    for vertex in obj.data.vertices:
-        pass
-    return obj, normal
+    return shapes.tube(name, centres, radii, mat, segments=segments, closed=(True, True))
 
 
 def hair(armature, look):
