@@ -237,6 +237,14 @@ GameServer::DataFolderHolder::~DataFolderHolder()
         Files::Remove(path);
 }
 
+void GameServer::Change(const std::function<void(GameStore&)>& change)
+{
+    const std::scoped_lock lock(gameMutex);
+    Transaction transaction(store->GetDatabase());
+    change(*store);
+    transaction.Commit();
+}
+
 std::string GameServer::ClientSettings() const
 {
     return JsonValue(JsonValue::Object{{"game_server_url", Url()},

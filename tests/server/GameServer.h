@@ -87,8 +87,10 @@ public:
     explicit GameServer(GameServerOptions options);
     ~GameServer();
 
-    // The game it keeps, for tests that look into it or set it up.
+    // The game it keeps, for tests that look into it while no call runs.
     GameStore& Store() { return *store; }
+    // Changes the game between two calls, in a transaction of its own.
+    void Change(const std::function<void(GameStore&)>& change);
     const std::string& DataFolder() const { return dataFolder.path; }
 
     const std::string& Url() const { return https.Url(); }

@@ -3,6 +3,8 @@
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/state/GameStore.h"
+#include "tests/server/state/Player.h"
 
 #include <fmt/format.h>
 
@@ -76,6 +78,23 @@ void Called(Driver& driver, Arguments arguments)
                      [&] { return std::ssize(driver.Server().CallsTo(endpoint)) >= count; });
 }
 JOURNEY_COMMAND("server called ENDPOINT [COUNT]", Called);
+
+// Sets members of a part of a player's data on the server, as the server's own rules might have.
+void Merge(Driver& driver, Arguments arguments)
+{
+    const std::optional<int> playerId = Strings::ParseInt(arguments[0]);
+    const std::optional<Engine::JsonValue> members = Engine::JsonValue::Parse(arguments[2]);
+    if (!playerId || !members || !members->IsObject())
+        throw Failure("server merge wants a player id and a JSON object");
+    driver.Server().Change([&](VQX::Testing::GameStore& store) {
+        VQX::Testing::Player player(store.GetDatabase(), *playerId);
+        Engine::JsonValue part = player.Part(arguments[1]).value_or(Engine::JsonValue::Object{});
+        for (const auto& [key, value] : members->Members())
+            part.Set(key, value);
+        player.SetPart(arguments[1], part);
+    });
+}
+JOURNEY_COMMAND("server merge PLAYER PART JSON", Merge);
 
 void Untouched(Driver& driver, Arguments)
 {

@@ -5,11 +5,16 @@
 #include "engine/device/Desktop.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/define/Paths.h"
+#include "game/core/hub/Hub.h"
 #include "game/core/overlays/WaitOverlays.h"
 #include "game/network/HttpDefine.h"
+#include "game/network/Session.h"
+#include "game/network/calls/QuestCalls.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/state/GameStore.h"
+#include "tests/server/store/Database.h"
 #include "tests/support/game/HubTest.h"
 
 namespace VQX::GameManager {
@@ -142,6 +147,33 @@ TEST_F(ContactTest, TheServersErrorWindowStaysUntilAButtonDecides)
 
     Call({ErrorCode::APPLICATION_MAINTENANCE});
     EXPECT_TRUE(Result().IsSuccess());
+}
+
+TEST_F(ContactTest, TheGamesRulesRefuseWithTheirCodeInTheServersWindowAndChangeNothing)
+{
+    EnterPlainRoot("menu");
+    SetRestfulAPIToken(Testing::GameServer::AccessToken);
+    CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+    SetSessionUserIDSource([] { return 1; });
+    struct Case {
+        const char* recovery;
+        int code;
+    };
+    // An unknown recovery, then one paid with premium currency that a new player does not have.
+    for (const Case refused : {Case{"RECOVER_99", 900}, Case{"RECOVER_03", 2001}}) {
+        SCOPED_TRACE(refused.recovery);
+        result.Reset();
+        StartTask(UseStaminaRecoverItem(refused.recovery, GameDefine::sutaminaKind::quest, result.Setter()));
+        Expect("Text_Dialog_Title", "エラー");
+        Answer("Button_Close", "CMN_BUTTON_CLOSE");
+
+        EXPECT_TRUE(Result().IsWebApiError());
+        EXPECT_EQ(result->uniqueErrorCode, refused.code);
+        EXPECT_FALSE(result->uniqueErrorMessage.empty());
+        EXPECT_EQ(result->errorAction, VQXErrorAction::Stay);
+    }
+    EXPECT_FALSE(Server().Store().GetDatabase().QueryInt("SELECT 1 FROM player_parts WHERE name = 'stamina'"))
+        << "no meter was touched";
 }
 
 TEST_F(ContactTest, AnErrorWithoutUsableButtonsOrWordsStillHasAWayOut)

@@ -1,0 +1,152 @@
+#include "engine/base/Files.h"
+#include "engine/base/ScopeExit.h"
+#include "tests/server/GameServer.h"
+#include "tests/server/state/GameStore.h"
+#include "tests/server/state/Player.h"
+#include "tests/server/store/Database.h"
+#include "tests/support/game/ServerClient.h"
+#include "tests/support/game/ServerTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+constexpr const char* StaminaUse = "api/v1/my/stamina/use";
+// A quest stamina recovery that costs one OITEM_ST_0000, of which a new player has 15.
+constexpr const char* ItemRecovery = "RECOVER_01";
+constexpr const char* RecoveryItem = "OITEM_ST_0000";
+constexpr int NewPlayersRecoveryItems = 15;
+
+int ItemCountIn(const ServerReply& reply, std::string_view itemMasterId)
+{
+    for (const JsonValue& item : reply.json["item_list"].Items()) {
+        if (item["item_master_id"].AsText() == itemMasterId)
+            return item["num"].AsInt();
+    }
+    return 0;
+}
+
+JsonValue Recovery(const char* id)
+{
+    return JsonValue::Object{{"sutamina_recover_item_master_id", id}};
+}
+
+class KeptGameTest : public ServerTest {
+protected:
+    ServerClient LoggedIn(std::string deviceId)
+    {
+        ServerClient client(server.ClientSettings(), std::move(deviceId));
+        client.LogIn();
+        return client;
+    }
+
+    JsonValue WholePlayer(std::int64_t playerId)
+    {
+        return Player(server.Store().GetDatabase(), playerId).Record(server.Store().NewPlayer());
+    }
+};
+
+TEST_F(KeptGameTest, ADeviceKeepsItsPlayerAndAPlayerStartsAsTheClientsNewPlayer)
+{
+    const ServerClient first = LoggedIn("device-a");
+    const ServerClient again = LoggedIn("device-a");
+    const ServerClient other = LoggedIn("device-b");
+
+    EXPECT_EQ(first.PlayerId(), again.PlayerId());
+    EXPECT_NE(first.PlayerId(), other.PlayerId());
+    EXPECT_NE(first.Token(), again.Token());
+    const ServerReply items = again.Call("GET", "api/v1/my/item");
+    EXPECT_EQ(items.ReturnStatus(), 0);
+    EXPECT_EQ(ItemCountIn(items, RecoveryItem), NewPlayersRecoveryItems);
+    EXPECT_EQ(first.Call("GET", "api/v1/my/item").status, 401) << "a new login ends the one before";
+    EXPECT_EQ(WholePlayer(other.PlayerId())["user_mixed_data"]["user_id"].AsInt64(), other.PlayerId());
+}
+
+TEST_F(KeptGameTest, TwoPlayersSeeOnlyTheirOwnAndAnotherTokenChangesNothing)
+{
+    ServerClient a = LoggedIn("device-a");
+    const ServerClient b = LoggedIn("device-b");
+    ASSERT_EQ(b.Call("PUT", StaminaUse, Recovery(ItemRecovery)).ReturnStatus(), 0);
+
+    EXPECT_EQ(ItemCountIn(a.Call("GET", "api/v1/my/item"), RecoveryItem), NewPlayersRecoveryItems);
+    EXPECT_EQ(ItemCountIn(b.Call("GET", "api/v1/my/item"), RecoveryItem), NewPlayersRecoveryItems - 1);
+
+    const JsonValue before = WholePlayer(b.PlayerId());
+    a.UseToken(b.Token());
+    EXPECT_EQ(a.Call("PUT", StaminaUse, Recovery(ItemRecovery)).status, 401) << "sealed with a's key";
+    EXPECT_TRUE(a.Call("GET", "api/v1/my/item").json.IsNull()) << "b's items come sealed with b's key";
+    EXPECT_EQ(WholePlayer(b.PlayerId()), before);
+}
+
+TEST_F(KeptGameTest, ABadRequestIsAnApiErrorAndChangesNothing)
+{
+    const ServerClient client = LoggedIn("device-a");
+    struct Case {
+        const char* what;
+        JsonValue body;
+        int returnStatus;
+    };
+    const Case cases[] = {
+        {"a body without the item", JsonValue::Object{{"item", ItemRecovery}}, 422},
+        {"an id of the wrong kind", JsonValue::Object{{"sutamina_recover_item_master_id", 7}}, 422},
+        {"an unknown recovery", Recovery("RECOVER_99"), 900},
+        {"premium currency that the player lacks", Recovery("RECOVER_03"), 2001},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        const JsonValue before = WholePlayer(client.PlayerId());
+        const ServerReply reply = client.Call("PUT", StaminaUse, bad.body);
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_EQ(reply.ReturnStatus(), bad.returnStatus);
+        EXPECT_FALSE(reply.json["error_data"]["body"].AsText().empty());
+        EXPECT_EQ(WholePlayer(client.PlayerId()), before);
+    }
+}
+
+TEST_F(KeptGameTest, TheLastItemCanBeUsedAndThenNoMore)
+{
+    const ServerClient client = LoggedIn("device-a");
+    for (int use = 0; use < NewPlayersRecoveryItems; ++use)
+        ASSERT_EQ(client.Call("PUT", StaminaUse, Recovery(ItemRecovery)).ReturnStatus(), 0);
+    const ServerReply stamina = client.Call("PUT", StaminaUse, Recovery(ItemRecovery));
+
+    EXPECT_EQ(stamina.ReturnStatus(), 3001);
+    EXPECT_EQ(ItemCountIn(client.Call("GET", "api/v1/my/item"), RecoveryItem), 0);
+}
+
+TEST_F(KeptGameTest, StaminaFillsWithTimeUpToTheMaximumAndARecoveryGoesBeyondIt)
+{
+    const ServerClient client = LoggedIn("device-a");
+    const int maximum = client.Call("PUT", StaminaUse, Recovery(ItemRecovery)).json["max_stamina"].AsInt();
+    ASSERT_GT(maximum, 2);
+    Player player(server.Store().GetDatabase(), client.PlayerId());
+    // A point comes back every 180 seconds.
+    player.SetPart("stamina",
+                   JsonValue::Object{{"1", JsonValue::Object{{"stamina", 0}, {"modified", "2021-06-01 11:50:00"}}}});
+
+    const ServerReply reply = client.Call("PUT", StaminaUse, Recovery(ItemRecovery));
+
+    EXPECT_EQ(reply.json["stamina"].AsInt(), 3 + maximum / 2);
+    EXPECT_EQ(reply.json["modified"].AsText(), "2021-06-01 12:00:00");
+    player.SetPart("stamina",
+                   JsonValue::Object{{"1", JsonValue::Object{{"stamina", 0}, {"modified", "2021-05-01 00:00:00"}}}});
+    EXPECT_EQ(client.Call("PUT", StaminaUse, Recovery(ItemRecovery)).json["stamina"].AsInt(), maximum + maximum / 2);
+}
+
+TEST_F(KeptGameTest, TheGameOutlivesTheServer)
+{
+    const std::string folder = server.DataFolder() + "-kept";
+    const ScopeExit removeFolder([&] { Files::Remove(folder); });
+    auto kept = std::make_unique<GameServer>(GameServerOptions{.dataFolder = folder});
+    ServerClient client(kept->ClientSettings(), "device-a");
+    client.LogIn();
+    ASSERT_EQ(client.Call("PUT", StaminaUse, Recovery(ItemRecovery)).ReturnStatus(), 0);
+
+    kept = std::make_unique<GameServer>(GameServerOptions{.dataFolder = folder});
+    client.MoveTo(kept->ClientSettings());
+
+    EXPECT_EQ(ItemCountIn(client.Call("GET", "api/v1/my/item"), RecoveryItem), NewPlayersRecoveryItems - 1);
+    EXPECT_EQ(kept->Store().GetDatabase().IntegrityCheck(), "ok");
+}
+
+} // namespace
+} // namespace VQX::Testing

@@ -1,0 +1,103 @@
+#include "tests/support/game/ServerClient.h"
+
+#include "engine/base/Crypto.h"
+#include "engine/base/Gzip.h"
+#include "engine/base/WallClock.h"
+#include "engine/net/WebRequest.h"
+#include "game/core/Settings.h"
+
+#include <stdexcept>
+
+namespace VQX::Testing {
+namespace {
+
+std::string Seal(const std::string& json, const std::string& key)
+{
+    const std::string iv = Crypto::RandomBytes(Crypto::AesBlockSize);
+    return Crypto::ToBase64(iv + Crypto::AesEncrypt(json, key, iv).value());
+}
+
+std::optional<std::string> Open(const std::string& text, const std::string& key)
+{
+    const std::optional<std::string> bytes = Crypto::FromBase64(text);
+    if (!bytes || bytes->size() < Crypto::AesBlockSize)
+        return std::nullopt;
+    const std::optional<std::string> compressed =
+        Crypto::AesDecrypt(bytes->substr(Crypto::AesBlockSize), key, bytes->substr(0, Crypto::AesBlockSize));
+    return compressed ? Gzip::Decompress(*compressed) : std::nullopt;
+}
+
+} // namespace
+
+ServerClient::ServerClient(const std::string& clientSettings, std::string deviceId) : deviceId(std::move(deviceId))
+{
+    MoveTo(clientSettings);
+}
+
+void ServerClient::MoveTo(const std::string& clientSettings)
+{
+    const JsonValue settings = JsonValue::Parse(clientSettings).value_or(JsonValue());
+    url = settings["game_server_url"].AsText();
+    Net::SetExtraRoots(settings["ca_file"].AsText());
+}
+
+void ServerClient::LogIn()
+{
+    const ServerReply session = Call("POST", "native/session", JsonValue::Object{{"UUID", deviceId}});
+    key = session.json["sharedSecurityKey"].AsText();
+    const ServerReply login =
+        Call("POST", "api/v1/login2",
+             JsonValue::Object{{"nativeSessionId", session.json["nativeSessionId"].AsText()}, {"uuid", deviceId}});
+    token = login.json["access_token"].AsText();
+    playerId = login.json["user_id"].AsInt64();
+    if (token.empty() || playerId == 0)
+        throw std::runtime_error("The login failed: " + login.json.ToString());
+}
+
+std::unique_ptr<WebRequest> ServerClient::Send(const std::string& method, const std::string& endpoint,
+                                               JsonValue body) const
+{
+    const BuildSettings& settings = Settings();
+    WebRequest::Message message{.method = method, .url = url + "/" + endpoint};
+    message.headers.push_back({"Content-Type", "application/json"});
+    if (!token.empty())
+        message.headers.push_back({"X-APIToken", token});
+    message.headers.push_back(
+        {"AUTHORIZATION", "Basic " + Crypto::ToBase64(settings.basic_user + ":" + settings.basic_password)});
+    for (const char* name : {"application-version", "asset-version", "database-version", "tos-version"})
+        message.headers.push_back({name, "1.0.0"});
+    message.headers.push_back({"client-device-type", "2"});
+    if (method != "GET") {
+        JsonValue record = JsonValue::Object{{"send_timestamp", WallClock::Now().Ticks()}};
+        for (const auto& [name, value] : body.Members())
+            record.Set(name, value);
+        message.body = token.empty() ? record.ToString() : Seal(record.ToString(), key);
+    }
+    return std::make_unique<WebRequest>(std::move(message));
+}
+
+ServerReply ServerClient::Read(const WebRequest& request) const
+{
+    ServerReply reply{.status = request.StatusCode()};
+    const std::string text = Gzip::Decompress(request.Body()).value_or(request.Body());
+    const bool isSealed = !key.empty() && request.IsSuccess() && !JsonValue::Parse(text);
+    reply.json = JsonValue::Parse(isSealed ? Open(text, key).value_or("") : text).value_or(JsonValue());
+    return reply;
+}
+
+ServerReply ServerClient::Call(const std::string& method, const std::string& endpoint, JsonValue body) const
+{
+    const std::unique_ptr<WebRequest> request = Send(method, endpoint, std::move(body));
+    Wait(*request);
+    return Read(*request);
+}
+
+void ServerClient::Wait(const WebRequest& request)
+{
+    while (!request.IsDone()) {
+        Net::Poll();
+        Net::WaitForActivity(std::chrono::milliseconds(20));
+    }
+}
+
+} // namespace VQX::Testing

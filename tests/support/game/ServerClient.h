@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/base/JsonValue.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class WebRequest;
+}
+
+namespace VQX::Testing {
+
+using namespace Engine;
+
+struct ServerReply {
+    int status = 0;
+    // The reply's root, opened with the client's key; null when it could not be read.
+    JsonValue json;
+
+    int ReturnStatus() const { return json["return_status"].AsInt(-1); }
+};
+
+// A client of the game server that speaks its protocol by itself, without the game: for tests and benchmarks that
+// need several players at once, or a server in another process. Its requests need the engine's frame loop or
+// `Wait`.
+class ServerClient {
+public:
+    // The settings of the client (`GameServer::ClientSettings`) give the address and the certificate to trust.
+    ServerClient(const std::string& clientSettings, std::string deviceId);
+
+    // Talks to a server that has started again elsewhere, keeping the login.
+    void MoveTo(const std::string& clientSettings);
+
+    // Logs in as the device's player, as the game does: a native session, then the login with its key.
+    void LogIn();
+
+    // Sends at once. The body is a request record: `send_timestamp` is added, and it is sealed once logged in.
+    std::unique_ptr<WebRequest> Send(const std::string& method, const std::string& endpoint, JsonValue body = {}) const;
+    ServerReply Read(const WebRequest& request) const;
+    // Sends, waits and reads.
+    ServerReply Call(const std::string& method, const std::string& endpoint, JsonValue body = {}) const;
+
+    static void Wait(const WebRequest& request);
+
+    std::int64_t PlayerId() const { return playerId; }
+    const std::string& Token() const { return token; }
+    // Sends another's token from now on, as a client that has got hold of it would.
+    void UseToken(std::string otherToken) { token = std::move(otherToken); }
+
+private:
+    std::string url;
+    std::string deviceId;
+    std::string token;
+    std::string key;
+    std::int64_t playerId = 0;
+};
+
+} // namespace VQX::Testing
