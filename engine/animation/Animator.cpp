@@ -65,10 +65,13 @@ int Animator::StringToHash(std::string_view name)
     return name.empty() ? 0 : Strings::Hash(name);
 }
 
+// The bones keep the rest pose that they were first found in.
 void Animator::SetController(Asset<AnimatorController> value)
 {
     controller = std::move(value);
-    Rebind();
+    if (!pose)
+        return Rebind();
+    machine = std::make_unique<Machine>(controller, pose);
 }
 
 void Animator::Play(const AnimatorName& state, int layer)
@@ -225,7 +228,8 @@ void Animator::Rebind()
 {
     if (!machine)
         Roster::Add(*this);
-    machine = std::make_unique<Machine>(controller);
+    pose = std::make_shared<Pose>();
+    machine = std::make_unique<Machine>(controller, pose);
 }
 
 void Animator::ListFields(Fields& fields)
@@ -250,7 +254,7 @@ void Animator::OnFieldsChanged()
 {
     ik.Unbind();
     if (machine && machine->Controller() != controller)
-        Rebind();
+        SetController(controller);
 }
 
 Animator::Machine& Animator::GetMachine()

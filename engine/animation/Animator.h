@@ -13,6 +13,7 @@ namespace Engine {
 
 class Animator;
 class AnimatorController;
+class Pose;
 class StateMachineBehaviour;
 class LayerPlayer;
 struct AnimationEvent;
@@ -64,7 +65,7 @@ public:
     static int StringToHash(std::string_view name);
 
     const Asset<AnimatorController>& Controller() const { return controller; }
-    // Starts again from the new controller's default states.
+    // Starts again from the new controller's default states. What it has animated keeps its rest values.
     void SetController(Asset<AnimatorController> value);
 
     // Makes the state the current one at once, unless it already is; the pose follows in the next evaluation.
@@ -162,6 +163,7 @@ private:
     HumanIK ik;
     float speed = 1;
     bool unscaledTime = false;
+    std::shared_ptr<Pose> pose; // outlives controllers, so that bones keep their rest
     std::unique_ptr<Machine> machine;
     std::int64_t lastFrame = -1;
     bool hasMoved = false; // it may have left its default states

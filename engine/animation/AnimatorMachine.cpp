@@ -12,7 +12,8 @@ constexpr float FastestPace = 256;
 
 } // namespace
 
-Animator::Machine::Machine(Asset<AnimatorController> newController) : controller(std::move(newController))
+Animator::Machine::Machine(Asset<AnimatorController> newController, std::shared_ptr<Pose> sharedPose)
+    : controller(std::move(newController)), pose(std::move(sharedPose))
 {
     graph = controller ? controller->GetGraph() : std::make_shared<AnimatorController::Graph>();
     Restart();
@@ -172,9 +173,9 @@ Animator::Machine::Effects Animator::Machine::Evaluate(GameObject& root, float s
 
     // Bones are written in every evaluation, even where nothing has moved.
     const bool isDirty = std::ranges::any_of(layers, &LayerPlayer::IsDirty);
-    if (isDirty || pose.HasHeldFields()) {
+    if (isDirty || pose->HasHeldFields()) {
         for (LayerPlayer& layer : layers)
-            layer.Sample(root, pose, effects.fields, !isDirty);
+            layer.Sample(root, *pose, effects.fields, !isDirty);
     }
     return effects;
 }

@@ -25,7 +25,7 @@ public:
         std::vector<Notice> notices;
     };
 
-    explicit Machine(Asset<AnimatorController> controller);
+    Machine(Asset<AnimatorController> controller, std::shared_ptr<Pose> pose);
 
     // Back to the default states and parameters.
     void Restart();
@@ -65,7 +65,7 @@ private:
     std::vector<LayerPlayer> layers;
     std::map<int, float> parameters;
     std::vector<int> triggers; // in the order in which they were set
-    Pose pose;
+    std::shared_ptr<Pose> pose;
     std::map<const AnimatorState*, std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;
     std::vector<Notice> notices; // in the order in which they happened
 };

@@ -150,6 +150,11 @@ TEST_F(SkeletonAnimatorTest, FaceAndBodyLayersWriteOnlyWhatTheirMasksLetThemByTh
     EXPECT_NEAR(HipsX(), 1, Tolerance);
     EXPECT_NEAR(EyeY(), 20, Tolerance);
 
+    // A new controller blends over the same rest pose, not over what the last one made of it.
+    animator->SetController(animator->Controller());
+    animator->Update(0);
+    EXPECT_NEAR(EyeY(), 20, Tolerance);
+
     animator->SetLayerWeight(2, 1);
     animator->Update(0);
     EXPECT_NEAR(EyeY(), 40, Tolerance);
