@@ -57,6 +57,9 @@ MeshDraw& DrawList::AddMesh(const MeshDraw& draw)
 
 int DrawList::AddBones(std::span<const Matrix4> skinMatrices)
 {
+    // Each mesh's matrices start where a device may bind a part of a buffer: at a multiple of 256 bytes.
+    constexpr std::size_t MatricesPerStep = 4;
+    bones.resize((bones.size() + MatricesPerStep - 1) / MatricesPerStep * MatricesPerStep);
     const auto first = static_cast<int>(bones.size());
     bones.insert(bones.end(), skinMatrices.begin(), skinMatrices.end());
     return first;

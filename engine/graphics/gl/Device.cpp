@@ -278,7 +278,7 @@ Device::Device() : white(Bitmap(1, 1, Color32::White()))
     glGenVertexArrays(1, &meshArray);
     glGenBuffers(1, &boneBuffer);
     glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
-    glBufferData(GL_UNIFORM_BUFFER, MeshSource::MaxBones * sizeof(Matrix4), nullptr, GL_DYNAMIC_DRAW);
+    glBufferData(GL_UNIFORM_BUFFER, MeshSource::MaxBones * sizeof(Matrix4), nullptr, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, boneBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, flatBuffer);
 }
@@ -315,6 +315,7 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth)
     RestoreFlatVertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                  GL_STREAM_DRAW);
+    UploadBones(list.Bones());
     // Opaque surfaces first, so that what blends with them, or lies on them, finds them.
     const auto isOpaqueMesh = [&](const DrawList::Batch& batch) {
         return batch.mesh >= 0 && IsOpaqueSurface(list.Meshes()[static_cast<std::size_t>(batch.mesh)]);
@@ -392,8 +393,9 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
     SetMaterialUniforms(program, draw.material);
     SetMeshUniforms(program, list, draw);
     if (draw.boneCount > 0)
-        UploadBones(
-            list.Bones().subspan(static_cast<std::size_t>(draw.firstBone), static_cast<std::size_t>(draw.boneCount)));
+        glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneBuffer,
+                          static_cast<GLintptr>(static_cast<std::size_t>(draw.firstBone) * sizeof(Matrix4)),
+                          MeshSource::MaxBones * sizeof(Matrix4));
     SetMeshPassState(shader, draw);
     SetColorWriting(true);
     BindMeshVertices(draw);
@@ -438,11 +440,16 @@ void Device::SetMeshUniforms(const Program& program, const DrawList& list, const
     SetColorUniform(at.shadowColor, {shadow.r * shadow.a, shadow.g * shadow.a, shadow.b * shadow.a, shadow.a});
 }
 
+// All meshes' matrices go up at once, in a new buffer: changing one that the device still draws from would make it
+// wait. Each draw binds its part, as long as the largest block, for which the buffer has room beyond the last.
 void Device::UploadBones(std::span<const Matrix4> bones)
 {
-    const std::size_t count = std::min<std::size_t>(bones.size(), MeshSource::MaxBones);
+    if (bones.empty())
+        return;
+    const std::size_t room = bones.size_bytes() + MeshSource::MaxBones * sizeof(Matrix4);
     glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
-    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(Matrix4)), bones.data());
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(bones.size_bytes()), bones.data());
 }
 
 const Program& Device::ProgramFor(const Shader& shader, const ProgramVariant& variant)

@@ -55,7 +55,11 @@ void main()
     world = engineProjection * world;
 #endif
     worldPosition = world.xyz;
+#ifdef PROJECTION_PASS
     projectorPosition = engineProjection * world;
+#else
+    projectorPosition = vec4(0.0);
+#endif
     vec4 straight = inColor * _Color;
     color = vec4(straight.rgb * straight.a, straight.a);
     uv = inUv;
@@ -131,13 +135,15 @@ const std::string_view FragmentMain = R"(
 void main()
 {
     viewDirection = normalize(engineEye - worldPosition);
-    vec4 shaded = Shade();
+    // The outline and the shadow call Shade only for what it discards; the rest of its work is left out.
 #if defined(OUTLINE_PASS)
-    result = vec4(_Outline_Color.rgb * _Outline_Color.a, _Outline_Color.a) * shaded.a;
+    Shade();
+    result = vec4(_Outline_Color.rgb * _Outline_Color.a, _Outline_Color.a);
 #elif defined(GROUND_SHADOW_PASS)
+    Shade();
     result = engineShadowColor;
 #else
-    result = shaded;
+    result = Shade();
 #endif
 #ifdef CUTS_OUT_SHAPE
     if (result.a < 0.5 * color.a)

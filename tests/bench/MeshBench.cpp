@@ -1,0 +1,596 @@
+#include "engine/device/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/gl/Device.h"
+#include "engine/graphics/gl/Surface.h"
+#include "engine/meshes/Mesh.h"
+#include "engine/meshes/MeshCombiner.h"
+#include "engine/meshes/MeshRenderer.h"
+#include "engine/meshes/SkinnedMeshRenderer.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "tests/support/MeshShapes.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+// Eight characters of 110 joints and about 10,000 triangles each, bent every frame, toon-shaded with outlines and
+// ground shadows, drawn by the software driver at 1280x720. The goals: under 2 ms a frame outside the GL driver, under
+// 16 ms in all, at most 1.3 times the same draw through bare GL calls; and a character merged from its parts in under
+// 20 ms.
+namespace Engine {
+namespace {
+
+using Testing::MakeBox;
+using Testing::MakeLimb;
+
+constexpr int ScreenWidth = 1280;
+constexpr int ScreenHeight = 720;
+constexpr float FrameSeconds = 1.0f / 30;
+constexpr int CharacterCount = 8;
+constexpr int ChainCount = 22;
+constexpr int BonesPerChain = 5;
+constexpr float BoneSpacing = 0.09f;
+constexpr float OutlineWidth = 0.006f;
+constexpr float SwayDegrees = 12;
+
+// Which chains each part covers: body, dress, hair, face, sword, and the coarse shape that throws the shadow.
+struct PartPlan {
+    const char* name;
+    int firstChain;
+    int chainCount;
+    float radius;
+    int rings = 12;
+    int sides = 20;
+};
+constexpr std::string_view ShadowPart = "SHADOW";
+constexpr std::array<PartPlan, 6> Parts = {{{"BODY", 0, 10, 0.05f},
+                                            {"DRESS", 10, 6, 0.07f},
+                                            {"HAIR", 16, 4, 0.04f},
+                                            {"FACE", 20, 1, 0.09f},
+                                            {"SWD", 21, 1, 0.02f},
+                                            {ShadowPart.data(), 0, ChainCount, 0.06f, 4, 6}}};
+
+std::string JointName(int chain, int bone)
+{
+    return fmt::format("j_{:02}_{}", chain, bone);
+}
+
+Vector3 ChainBase(int chain)
+{
+    const float angle = static_cast<float>(chain) * 2.4f;
+    const float reach = 0.04f + 0.012f * static_cast<float>(chain % 7);
+    return {std::cos(angle) * reach, 0.02f + 0.03f * static_cast<float>(chain % 5), std::sin(angle) * reach};
+}
+
+// A tube for each chain, its weights turned to the chain's joints, as a part's model would have them.
+Asset<Mesh> PartMesh(const PartPlan& plan)
+{
+    MeshCombiner combiner;
+    combiner.BeginSubMesh();
+    std::vector<Matrix4> bindPoses;
+    std::vector<Asset<Mesh>> limbs;
+    for (int chain = plan.firstChain; chain < plan.firstChain + plan.chainCount; ++chain) {
+        Asset<Mesh> limb =
+            MakeLimb(plan.radius, BoneSpacing * (BonesPerChain - 1), plan.rings, plan.sides, BonesPerChain);
+        const Vector3 base = ChainBase(chain);
+        std::vector<Vector3> moved = limb->Vertices();
+        for (Vector3& position : moved)
+            position += base;
+        std::vector<BoneWeight> weights = limb->BoneWeights();
+        for (BoneWeight& weight : weights) {
+            for (int& index : weight.index)
+                index += (chain - plan.firstChain) * BonesPerChain;
+        }
+        std::vector<Vector3> normals = limb->Normals();
+        std::vector<std::uint32_t> triangles = limb->Triangles(0);
+        limb->SetVertices(std::move(moved));
+        limb->SetNormals(std::move(normals));
+        limb->SetBoneWeights(std::move(weights));
+        limb->SetSubMeshCount(1);
+        limb->SetTriangles(std::move(triangles), 0);
+        for (int bone = 0; bone < BonesPerChain; ++bone)
+            bindPoses.push_back(glm::translate(Matrix4(1.0f), -(base + Vector3(0, BoneSpacing * bone, 0))));
+        combiner.AddTriangles(*limb, 0);
+        limbs.push_back(std::move(limb));
+    }
+    Asset<Mesh> mesh = combiner.Build(fmt::format("{}_0001", plan.name), std::move(bindPoses));
+    if (std::string_view(plan.name) == "FACE") {
+        std::vector<Vector3> open(static_cast<std::size_t>(mesh->VertexCount()), Vector3(0, -0.01f, 0));
+        mesh->AddBlendShapeFrame("mouth_a", {.vertices = std::move(open)});
+    }
+    return mesh;
+}
+
+// A skeleton of 110 joints and one skinned renderer for each part, as the parts stand before they are merged.
+struct CharacterParts {
+    Ref<GameObject> root;
+    Ref<GameObject> skeleton;
+    std::vector<Ref<SkinnedMeshRenderer>> renderers;
+};
+
+CharacterParts MakeParts(const std::vector<Asset<Mesh>>& meshes, const Asset<Material>& material, Vector3 position)
+{
+    CharacterParts parts;
+    parts.root = GameObject::Create("Unit");
+    parts.root->GetTransform()->SetPosition(position);
+    parts.skeleton = GameObject::Create("root_base", parts.root);
+    for (int chain = 0; chain < ChainCount; ++chain) {
+        Ref<GameObject> parent = parts.skeleton;
+        for (int bone = 0; bone < BonesPerChain; ++bone) {
+            parent = GameObject::Create(JointName(chain, bone), parent);
+            parent->GetTransform()->SetLocalPosition(bone == 0 ? ChainBase(chain) : Vector3(0, BoneSpacing, 0));
+        }
+    }
+    for (std::size_t part = 0; part < Parts.size(); ++part) {
+        const Ref<GameObject> object = GameObject::Create(Parts[part].name, parts.root);
+        const auto renderer = object->AddComponent<SkinnedMeshRenderer>();
+        renderer->SetSharedMesh(meshes[part]);
+        renderer->SetMaterial(material);
+        std::vector<std::string> names;
+        for (int chain = Parts[part].firstChain; chain < Parts[part].firstChain + Parts[part].chainCount; ++chain) {
+            for (int bone = 0; bone < BonesPerChain; ++bone)
+                names.push_back(JointName(chain, bone));
+        }
+        if (!renderer->BindBones(*parts.skeleton->GetTransform(), names).empty())
+            throw std::logic_error("a joint is missing");
+        parts.renderers.push_back(renderer);
+    }
+    return parts;
+}
+
+bool IsShadow(const SkinnedMeshRenderer& part)
+{
+    return part.Name() == ShadowPart;
+}
+
+// Bakes each part where it stands, gives its weights the merged skeleton's indices by name, and merges the parts into
+// one renderer, "Dress", and the shadow's into another, "Shadow", whose bones are the skeleton's; the parts are then
+// switched off.
+Ref<SkinnedMeshRenderer> MergeKind(const CharacterParts& parts, bool shadows)
+{
+    std::map<std::string, int, std::less<>> boneIndex;
+    std::vector<Ref<Transform>> bones;
+    std::vector<Matrix4> bindPoses;
+    MeshCombiner combiner;
+    combiner.BeginSubMesh();
+    std::vector<Asset<Mesh>> baked;
+    for (const Ref<SkinnedMeshRenderer>& part : parts.renderers) {
+        if (IsShadow(*part) != shadows)
+            continue;
+        const Mesh& mesh = *part->SharedMesh();
+        for (std::size_t slot = 0; slot < part->Bones().size(); ++slot) {
+            const Ref<Transform>& bone = part->Bones()[slot];
+            if (boneIndex.try_emplace(bone->Name(), static_cast<int>(bones.size())).second) {
+                bones.push_back(bone);
+                bindPoses.push_back(mesh.BindPoses()[slot]);
+            }
+        }
+        std::vector<BoneWeight> weights = mesh.BoneWeights();
+        for (BoneWeight& weight : weights) {
+            for (int& index : weight.index)
+                index = boneIndex.find(part->Bones()[static_cast<std::size_t>(index)]->Name())->second;
+        }
+        Asset<Mesh> bake = Mesh::Create(mesh.Name());
+        part->BakeMesh(*bake);
+        for (const BlendShape& shape : mesh.BlendShapes()) {
+            for (const BlendShapeFrame& frame : shape.frames)
+                bake->AddBlendShapeFrame(shape.name, frame);
+        }
+        combiner.AddVertices(*bake, weights);
+        combiner.AddTriangles(*bake, 0);
+        part->SetEnabled(false);
+        baked.push_back(std::move(bake));
+    }
+    const char* name = shadows ? "Shadow" : "Dress";
+    const Ref<GameObject> merged = GameObject::Create(name, parts.root);
+    const auto renderer = merged->AddComponent<SkinnedMeshRenderer>();
+    renderer->SetSharedMesh(combiner.Build(name, std::move(bindPoses)));
+    renderer->SetSharedMaterials(parts.renderers.front()->SharedMaterials());
+    renderer->SetBones(std::move(bones));
+    renderer->SetRootBone(parts.skeleton->GetTransform());
+    renderer->SetShadowCasting(shadows ? ShadowCasting::ShadowsOnly : ShadowCasting::Off);
+    renderer->RecalculateBounds();
+    return renderer;
+}
+
+struct MergedCharacter {
+    Ref<SkinnedMeshRenderer> dress;
+    Ref<SkinnedMeshRenderer> shadow;
+};
+
+MergedCharacter MergeParts(const CharacterParts& parts)
+{
+    return {.dress = MergeKind(parts, false), .shadow = MergeKind(parts, true)};
+}
+
+void Sway(const CharacterParts& parts, float time, int character)
+{
+    for (const auto& chain : parts.skeleton->ChildList()) {
+        float phase = static_cast<float>(character);
+        for (GameObject* joint = chain.get(); joint;) {
+            joint->GetTransform()->SetLocalEulerAngles({0, 0, SwayDegrees * std::sin(time * 3 + phase)});
+            phase += 0.7f;
+            joint = joint->ChildCount() > 0 ? joint->ChildList().front().get() : nullptr;
+        }
+    }
+}
+
+// The stage: the eight characters in a row before a camera, over a ground that takes their shadows.
+class CharacterStage {
+public:
+    CharacterStage()
+    {
+        Screen::SetResolution(ScreenWidth, ScreenHeight, false);
+        material->SetFloat("_Outline_Width", OutlineWidth);
+        material->SetColor(Material::ColorProperty, {0.9f, 0.75f, 0.8f, 1});
+        std::vector<Asset<Mesh>> meshes;
+        for (const PartPlan& plan : Parts)
+            meshes.push_back(PartMesh(plan));
+        for (int index = 0; index < CharacterCount; ++index) {
+            const float x = (static_cast<float>(index) - (CharacterCount - 1) / 2.0f) * 0.55f;
+            characters.push_back(MakeParts(meshes, material, {x, 0, 0}));
+            merged.push_back(MergeParts(characters.back()));
+        }
+
+        const Ref<GameObject> cameraObject = GameObject::Create("Camera");
+        cameraObject->GetTransform()->SetPosition({0, 0.9f, -3.4f});
+        cameraObject->GetTransform()->SetEulerAngles({10, 0, 0});
+        camera = cameraObject->AddComponent<Camera>();
+        camera->SetFieldOfView(40);
+        camera->SetBackgroundColor({0.55f, 0.7f, 0.85f, 1});
+
+        light = GameObject::Create("Light")->AddComponent<Light>();
+        light->GetTransform()->SetEulerAngles({50, -30, 0});
+        light->SetGroundShadows(true);
+        const Ref<GameObject> ground = GameObject::Create("Ground");
+        const auto groundRenderer = ground->AddComponent<MeshRenderer>();
+        groundRenderer->SetSharedMesh(groundMesh);
+        groundRenderer->SetMaterial(Material::Create(std::string(ShaderNames::Unlit)));
+        groundRenderer->SetShadowCasting(ShadowCasting::Off);
+        Animate();
+    }
+
+    void Animate()
+    {
+        time += FrameSeconds;
+        application.Step(FrameSeconds);
+        for (std::size_t index = 0; index < characters.size(); ++index) {
+            Sway(characters[index], time, static_cast<int>(index));
+            merged[index].dress->SetBlendShapeWeight("mouth_a", 50 + 50 * std::sin(time * 5));
+        }
+    }
+
+    const Camera& GetCamera() const { return *camera; }
+    const Light& GetLight() const { return *light; }
+    const Asset<Mesh>& GroundMesh() const { return groundMesh; }
+    const std::vector<MergedCharacter>& Merged() const { return merged; }
+    const std::vector<CharacterParts>& Characters() const { return characters; }
+    const Material& ToonMaterial() const { return *material; }
+
+private:
+    Application application;
+    Asset<Material> material = Material::Create(std::string(ShaderNames::Toon));
+    std::vector<CharacterParts> characters;
+    std::vector<MergedCharacter> merged;
+    Ref<Camera> camera;
+    Ref<Light> light;
+    Asset<Mesh> groundMesh = MakeBox({8, 0.02f, 4}, {0, -0.01f, 1});
+    float time = 0;
+};
+
+// Goal: under 2 ms.
+void CharactersOutsideTheDriver(benchmark::State& state)
+{
+    CharacterStage stage;
+    DrawList list;
+    for (auto _ : state) {
+        stage.Animate();
+        Graphics::Collect(&stage.GetCamera(), list);
+    }
+    state.counters["mesh_draws"] = static_cast<double>(list.Meshes().size());
+    state.counters["triangles"] = stage.Merged().front().dress->SharedMesh()->TriangleCount();
+}
+
+// Goal: under 16 ms.
+void CharactersDrawn(benchmark::State& state)
+{
+    CharacterStage stage;
+    Graphics::RenderFrame(); // which compiles the shaders
+    for (auto _ : state) {
+        stage.Animate();
+        Graphics::RenderFrame();
+        Gl::Device::Get().Finish();
+    }
+}
+
+constexpr std::string_view BareVertex = R"(#version 300 es
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec3 inNormal;
+layout(location = 6) in uvec4 inBoneIndex;
+layout(location = 7) in vec4 inBoneWeight;
+layout(std140) uniform Bones { mat4 bones[256]; };
+uniform mat4 objectToWorld;
+uniform mat4 worldToClip;
+uniform mat4 flatten;
+uniform float push;
+uniform bool skinned;
+out vec3 normal;
+void main()
+{
+    mat4 skin = skinned ? bones[inBoneIndex.x] * inBoneWeight.x + bones[inBoneIndex.y] * inBoneWeight.y
+        + bones[inBoneIndex.z] * inBoneWeight.z + bones[inBoneIndex.w] * inBoneWeight.w : mat4(1.0);
+    vec4 world = objectToWorld * (skin * vec4(inPosition, 1.0));
+    normal = normalize(mat3(objectToWorld) * mat3(skin) * inNormal);
+    world.xyz += normal * push;
+    gl_Position = worldToClip * (flatten * world);
+}
+)";
+
+constexpr std::string_view BareFragment = R"(#version 300 es
+precision highp float;
+in vec3 normal;
+uniform vec3 towardsLight;
+uniform vec4 tint;
+uniform vec4 shadowTint;
+uniform int mode;
+out vec4 result;
+void main()
+{
+    float lit = smoothstep(0.47, 0.53, dot(normalize(normal), towardsLight) * 0.5 + 0.5);
+    result = mode == 0 ? vec4(tint.rgb * mix(shadowTint.rgb, vec3(1.0), lit), 1.0) : tint;
+}
+)";
+
+GLuint Compile(GLenum kind, std::string_view source)
+{
+    const GLuint stage = glCreateShader(kind);
+    const char* text = source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(stage, 1, &text, &length);
+    glCompileShader(stage);
+    return stage;
+}
+
+// The same characters drawn by hand: three passes each of one draw call, with what the engine would upload.
+class BareDraw {
+public:
+    explicit BareDraw(const CharacterStage& stage) : stage(stage)
+    {
+        Gl::Device::Get(); // which makes the context
+        program = glCreateProgram();
+        glAttachShader(program, Compile(GL_VERTEX_SHADER, BareVertex));
+        glAttachShader(program, Compile(GL_FRAGMENT_SHADER, BareFragment));
+        glLinkProgram(program);
+        glUniformBlockBinding(program, glGetUniformBlockIndex(program, "Bones"), 0);
+        for (const char* name : {"objectToWorld", "worldToClip", "flatten", "push", "towardsLight", "tint",
+                                 "shadowTint", "mode", "skinned"})
+            locations[name] = glGetUniformLocation(program, name);
+        glGenBuffers(1, &boneBuffer);
+        glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, 2 * CharacterCount * 256 * sizeof(Matrix4), nullptr, GL_DYNAMIC_DRAW);
+        for (const MergedCharacter& character : stage.Merged())
+            vertexArrays.push_back({Upload(*character.dress->SharedMesh()), Upload(*character.shadow->SharedMesh())});
+        ground = Upload(*stage.GroundMesh());
+        depth = std::make_unique<Gl::Surface>(ScreenWidth, ScreenHeight, Gl::Surface::Format::Depth);
+    }
+
+    void Draw()
+    {
+        Gl::Surface& screen = Graphics::ScreenTexture().DeviceSurface();
+        screen.BindForDrawing(*depth);
+        glViewport(0, 0, ScreenWidth, ScreenHeight);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.55f, 0.7f, 0.85f, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glUseProgram(program);
+        // Each character's two palettes, one upload for all.
+        std::vector<Matrix4> palettes(2 * CharacterCount * 256);
+        for (std::size_t index = 0; index < vertexArrays.size(); ++index) {
+            const MergedCharacter& character = stage.Merged()[index];
+            std::ranges::copy(character.dress->SkinMatrices(),
+                              palettes.begin() + static_cast<std::ptrdiff_t>(2 * index * 256));
+            std::ranges::copy(character.shadow->SkinMatrices(),
+                              palettes.begin() + static_cast<std::ptrdiff_t>((2 * index + 1) * 256));
+        }
+        glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(palettes.size() * sizeof(Matrix4)), palettes.data(),
+                     GL_STREAM_DRAW);
+        const Matrix4 worldToClip = stage.GetCamera().WorldToClip();
+        glUniformMatrix4fv(locations["worldToClip"], 1, GL_FALSE, glm::value_ptr(worldToClip));
+        const Vector3 towardsLight = -stage.GetLight().Direction();
+        glUniform3fv(locations["towardsLight"], 1, glm::value_ptr(towardsLight));
+        DrawGround();
+        for (std::size_t index = 0; index < vertexArrays.size(); ++index)
+            DrawCharacter(*stage.Merged()[index].dress, vertexArrays[index], index);
+        glBindVertexArray(0);
+    }
+
+private:
+    struct Uploaded {
+        GLuint vertexArray = 0;
+        GLsizei indexCount = 0;
+    };
+
+    struct UploadedCharacter {
+        Uploaded dress;
+        Uploaded shadow;
+    };
+
+    void BindPalette(std::size_t palette)
+    {
+        glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneBuffer, static_cast<GLintptr>(palette * 256 * sizeof(Matrix4)),
+                          256 * sizeof(Matrix4));
+    }
+
+    static Uploaded Upload(const Mesh& mesh)
+    {
+        struct Vertex {
+            Vector3 position;
+            Vector3 normal;
+            std::array<std::uint8_t, 4> bones;
+            Vector4 weights;
+        };
+        std::vector<Vertex> vertices;
+        for (int index = 0; index < mesh.VertexCount(); ++index) {
+            const auto slot = static_cast<std::size_t>(index);
+            const BoneWeight weight = slot < mesh.BoneWeights().size() ? mesh.BoneWeights()[slot] : BoneWeight{};
+            vertices.push_back(
+                {mesh.Vertices()[static_cast<std::size_t>(index)],
+                 mesh.Normals()[static_cast<std::size_t>(index)],
+                 {static_cast<std::uint8_t>(weight.index[0]), static_cast<std::uint8_t>(weight.index[1]),
+                  static_cast<std::uint8_t>(weight.index[2]), static_cast<std::uint8_t>(weight.index[3])},
+                 {weight.weight[0], weight.weight[1], weight.weight[2], weight.weight[3]}});
+        }
+        Uploaded uploaded{.indexCount = static_cast<GLsizei>(mesh.Triangles(0).size())};
+        glGenVertexArrays(1, &uploaded.vertexArray);
+        glBindVertexArray(uploaded.vertexArray);
+        GLuint buffers[2] = {};
+        glGenBuffers(2, buffers);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Triangles(0).size() * 4),
+                     mesh.Triangles(0).data(), GL_STATIC_DRAW);
+        for (GLuint attribute : {0u, 1u, 6u, 7u})
+            glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glVertexAttribIPointer(6, 4, GL_UNSIGNED_BYTE, sizeof(Vertex),
+                               reinterpret_cast<void*>(offsetof(Vertex, bones)));
+        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, weights)));
+        return uploaded;
+    }
+
+    void DrawGround()
+    {
+        const Matrix4 noFlattening(1.0f);
+        glUniformMatrix4fv(locations["objectToWorld"], 1, GL_FALSE, glm::value_ptr(noFlattening));
+        glUniformMatrix4fv(locations["flatten"], 1, GL_FALSE, glm::value_ptr(noFlattening));
+        glUniform1f(locations["push"], 0);
+        glUniform1i(locations["mode"], 1);
+        glUniform1i(locations["skinned"], 0);
+        glUniform4f(locations["tint"], 1, 1, 1, 1);
+        glDisable(GL_BLEND);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glBindVertexArray(ground.vertexArray);
+        glDrawElements(GL_TRIANGLES, ground.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+
+    void DrawCharacter(const SkinnedMeshRenderer& renderer, const UploadedCharacter& uploaded, std::size_t index)
+    {
+        glUniformMatrix4fv(locations["objectToWorld"], 1, GL_FALSE,
+                           glm::value_ptr(renderer.GetTransform()->LocalToWorld()));
+        BindPalette(2 * index);
+        glUniform1i(locations["skinned"], 1);
+        glBindVertexArray(uploaded.dress.vertexArray);
+        GLsizei indexCount = uploaded.dress.indexCount;
+        const Matrix4 noFlattening(1.0f);
+        const auto pass = [&](int mode, float push, const Matrix4& flatten, Color tint) {
+            glUniform1i(locations["mode"], mode);
+            glUniform1f(locations["push"], push);
+            glUniformMatrix4fv(locations["flatten"], 1, GL_FALSE, glm::value_ptr(flatten));
+            glUniform4f(locations["tint"], tint.r, tint.g, tint.b, tint.a);
+            glUniform4f(locations["shadowTint"], 0.62f, 0.56f, 0.66f, 1);
+            glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+        };
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glDisable(GL_BLEND);
+        pass(0, 0, noFlattening, {0.9f, 0.75f, 0.8f, 1});
+        glCullFace(GL_FRONT);
+        pass(1, OutlineWidth, noFlattening, {0.16f, 0.11f, 0.13f, 1});
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_NOTEQUAL, 0x80, 0x80);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glStencilMask(0x80);
+        BindPalette(2 * index + 1);
+        glBindVertexArray(uploaded.shadow.vertexArray);
+        indexCount = uploaded.shadow.indexCount;
+        pass(1, 0, *stage.GetLight().GroundProjection(), {0.045f, 0.036f, 0.054f, 0.45f});
+        glDisable(GL_STENCIL_TEST);
+        glDepthMask(GL_TRUE);
+    }
+
+    const CharacterStage& stage;
+    GLuint program = 0;
+    GLuint boneBuffer = 0;
+    std::map<std::string, GLint, std::less<>> locations;
+    std::vector<UploadedCharacter> vertexArrays;
+    Uploaded ground;
+    std::unique_ptr<Gl::Surface> depth;
+};
+
+// The measure for the ratio: the same frame, its animation included, drawn by hand.
+void CharactersThroughBareCalls(benchmark::State& state)
+{
+    CharacterStage stage;
+    BareDraw bare(stage);
+    bare.Draw();
+    for (auto _ : state) {
+        stage.Animate();
+        bare.Draw();
+        Gl::Device::Get().Finish();
+    }
+}
+
+// Goal: under 20 ms.
+void MergeOneCharacterFromParts(benchmark::State& state)
+{
+    CharacterStage stage;
+    std::vector<Asset<Mesh>> meshes;
+    for (const PartPlan& plan : Parts)
+        meshes.push_back(PartMesh(plan));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const CharacterParts parts = MakeParts(meshes, Material::Create(std::string(ShaderNames::Toon)), Vector3(0));
+        state.ResumeTiming();
+        const MergedCharacter merged = MergeParts(parts);
+        benchmark::DoNotOptimize(merged.dress->SharedMesh()->VertexCount());
+        state.PauseTiming();
+        parts.root->DestroyNow();
+        state.ResumeTiming();
+    }
+}
+
+// Writes what the stage looks like, for a look at it.
+void CharacterStagePicture(benchmark::State& state)
+{
+    CharacterStage stage;
+    for (auto _ : state)
+        stage.Animate();
+    Graphics::Capture().SavePng("mesh-bench.png");
+}
+
+BENCHMARK(CharactersOutsideTheDriver)->Unit(benchmark::kMillisecond);
+BENCHMARK(CharactersDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CharactersThroughBareCalls)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MergeOneCharacterFromParts)->Unit(benchmark::kMillisecond);
+BENCHMARK(CharacterStagePicture)->Iterations(1);
+
+} // namespace
+} // namespace Engine
