@@ -166,8 +166,10 @@ std::vector<float> Numbers(const Model& model, int index, int components, const 
     return numbers;
 }
 
-std::size_t CountOf(const Model& model, int accessor)
+std::size_t CountOf(const Model& model, int accessor, const Failure& fail)
 {
+    if (accessor < 0 || accessor >= std::ssize(model.accessors))
+        fail(fmt::format("refers to the accessor {}, which it does not have", accessor));
     return model.accessors[accessor].count;
 }
 
@@ -262,9 +264,11 @@ void AppendWeights(MeshStreams& streams, const Model& model, const tinygltf::Pri
     const int weights = Attribute(primitive, "WEIGHTS_0");
     if (joints < 0 && weights < 0)
         return;
-    if (joints < 0 || weights < 0 || CountOf(model, joints) != vertices || CountOf(model, weights) != vertices)
+    if (joints < 0 || weights < 0 || CountOf(model, joints, fail) != vertices ||
+        CountOf(model, weights, fail) != vertices)
         fail(fmt::format("the mesh \"{}\" has {} bone indices and {} bone weights for {} vertices", meshName,
-                         joints < 0 ? 0 : CountOf(model, joints), weights < 0 ? 0 : CountOf(model, weights), vertices));
+                         joints < 0 ? 0 : CountOf(model, joints, fail), weights < 0 ? 0 : CountOf(model, weights, fail),
+                         vertices));
     const std::vector<float> indices = Numbers(model, joints, 4, fail);
     const std::vector<float> amounts = Numbers(model, weights, 4, fail);
     streams.weights.resize(streams.positions.size() - vertices);
@@ -340,7 +344,7 @@ Asset<Mesh> ReadMesh(const Model& model, const tinygltf::Mesh& mesh, const Failu
         if (position < 0)
             fail(fmt::format("the mesh \"{}\" has a part without positions", mesh.name));
         const std::size_t first = streams.positions.size();
-        const std::size_t vertices = CountOf(model, position);
+        const std::size_t vertices = CountOf(model, position, fail);
         Append<Vector3, 3>(streams.positions, model, position, vertices, first, fail, Point);
         Append<Vector3, 3>(streams.normals, model, Attribute(primitive, "NORMAL"), vertices, first, fail, Point);
         Append<Vector4, 4>(streams.tangents, model, Attribute(primitive, "TANGENT"), vertices, first, fail,

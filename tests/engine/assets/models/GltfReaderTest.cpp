@@ -213,5 +213,33 @@ TEST_F(GltfReader, RefusesWhatIsNoGltfFileAndNeverOpensOtherFiles)
     }
 }
 
+// Every digit of the description turned into a 9 (counts, indices and offsets beyond their ends), every bone index
+// beyond the skin, and the file cut short at many places: each is read or refused, never misread.
+TEST_F(GltfReader, DamagedCopiesAreReadOrRefusedButNeverMisread)
+{
+    const std::string glb = Fixture().Glb();
+    std::vector<std::string> copies;
+    for (std::size_t at = 20; at < 20 + Fixture().Json().size(); ++at) {
+        if (std::isdigit(static_cast<unsigned char>(glb[at]))) {
+            copies.push_back(glb);
+            copies.back()[at] = '9';
+        }
+    }
+    const std::size_t binary = glb.size() - Fixture().Binary().size();
+    for (std::size_t at = binary + Views[1][0]; at < binary + Views[1][0] + Views[1][1]; ++at) {
+        copies.push_back(glb);
+        copies.back()[at] = '\xff';
+    }
+    for (std::size_t length = 0; length < glb.size(); length += 29)
+        copies.push_back(glb.substr(0, length));
+    for (const std::string& copy : copies) {
+        try {
+            Gltf::Read(copy, "MDL_DAMAGED").root->DestroyNow();
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("MDL_DAMAGED"));
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine::Testing
