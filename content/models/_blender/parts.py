@@ -85,9 +85,11 @@ def orient(obj, centre, direction):
 
 def leg_shape(side, joints, mat):
     s = side
-    top, knee, ankle = joints[f"j_upleg_{s}"] + Vector((0, 0, 0.05)), joints[f"j_leg_{s}"], joints[f"j_foot_{s}"]
+    # The thigh begins inside the hips, where the hakama hides it even as the leg swings.
+    inward = Vector((-0.012 if s == "L" else 0.012, 0, 0.01))
+    top, knee, ankle = joints[f"j_upleg_{s}"] + inward, joints[f"j_leg_{s}"], joints[f"j_foot_{s}"]
     centres = along(top, knee, 6)[:-1] + along(knee, ankle, 7)
-    radii = [0.074, 0.07, 0.064, 0.056, 0.048, 0.042, 0.044, 0.047, 0.043, 0.036, 0.03, 0.027]
+    radii = [0.062, 0.064, 0.06, 0.054, 0.047, 0.042, 0.044, 0.047, 0.043, 0.036, 0.03, 0.027]
     return shapes.tube(f"leg_{s}", centres, [(r, r * 1.02) for r in radii], mat, segments=14)
 
 
@@ -97,9 +99,9 @@ def body(armature):
     mat = material("BODY_skin", SKIN, SKIN_SHADOW, outline=0.0055)
     torso = shapes.tube(
         "torso",
-        [(0, 0, 0.80), (0, 0, 0.87), (0, 0, 0.95), (0, 0.005, 1.02), (0, -0.005, 1.11), (0, 0.005, 1.19),
+        [(0, 0, 0.82), (0, 0, 0.87), (0, 0, 0.95), (0, 0.005, 1.02), (0, -0.005, 1.11), (0, 0.005, 1.19),
          (0, 0.01, 1.235), (0, 0.012, 1.26)],
-        [(0.118, 0.085), (0.122, 0.088), (0.095, 0.07), (0.085, 0.064), (0.1, 0.078), (0.108, 0.07), (0.07, 0.05),
+        [(0.09, 0.068), (0.1, 0.075), (0.092, 0.068), (0.085, 0.064), (0.1, 0.078), (0.108, 0.07), (0.07, 0.05),
          (0.036, 0.034)],
         mat, segments=18)
     shapes.weigh(torso, torso_bones(joints))
@@ -496,7 +498,7 @@ def dress(armature, look):
     for piece in (knot, cord):
         shapes.rigid(piece, "j_hip")
     pieces += [obi, knot, cord]
-    skirt = hakama_shape(hakama, joints)
+    skirt = shapes.both_sides(hakama_shape(hakama, joints))
     pieces.append(skirt)
     for s in "LR":
         boot = boot_shape(s, joints, boots)
