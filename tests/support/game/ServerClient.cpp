@@ -29,7 +29,10 @@ std::optional<std::string> Open(const std::string& text, const std::string& key)
 
 } // namespace
 
-ServerClient::ServerClient(const std::string& clientSettings, std::string deviceId) : deviceId(std::move(deviceId))
+// The game's settings are made first, since making them sets the roots to trust.
+ServerClient::ServerClient(const std::string& clientSettings, std::string deviceId)
+    : basicLogin(Crypto::ToBase64(Settings().basic_user + ":" + Settings().basic_password)),
+      deviceId(std::move(deviceId))
 {
     MoveTo(clientSettings);
 }
@@ -57,13 +60,11 @@ void ServerClient::LogIn()
 std::unique_ptr<WebRequest> ServerClient::Send(const std::string& method, const std::string& endpoint,
                                                JsonValue body) const
 {
-    const BuildSettings& settings = Settings();
     WebRequest::Message message{.method = method, .url = url + "/" + endpoint};
     message.headers.push_back({"Content-Type", "application/json"});
     if (!token.empty())
         message.headers.push_back({"X-APIToken", token});
-    message.headers.push_back(
-        {"AUTHORIZATION", "Basic " + Crypto::ToBase64(settings.basic_user + ":" + settings.basic_password)});
+    message.headers.push_back({"AUTHORIZATION", "Basic " + basicLogin});
     for (const char* name : {"application-version", "asset-version", "database-version", "tos-version"})
         message.headers.push_back({name, "1.0.0"});
     message.headers.push_back({"client-device-type", "2"});

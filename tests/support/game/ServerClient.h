@@ -50,6 +50,7 @@ public:
     void UseToken(std::string otherToken) { token = std::move(otherToken); }
 
 private:
+    std::string basicLogin;
     std::string url;
     std::string deviceId;
     std::string token;
