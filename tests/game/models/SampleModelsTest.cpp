@@ -1,0 +1,105 @@
+#include "engine/assets/Bundle.h"
+#include "engine/assets/ContentFolder.h"
+#include "engine/assets/models/Model.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "engine/graphics/Material.h"
+#include "engine/meshes/Mesh.h"
+#include "engine/meshes/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "tests/support/EngineTest.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace Engine::Testing {
+namespace {
+
+// The joints that body proportions and fitting address, and a chain of each limb whose bones run along local x.
+std::vector<std::string> SkeletonJoints()
+{
+    std::vector<std::string> joints{"root_base", "j_hip", "e_spine", "j_spine", "j_chest", "j_neck", "j_head"};
+    for (const char* side : {"L", "R"}) {
+        for (const char* name : {"j_breast", "j_collar", "j_arm", "j_elbow", "j_forearm", "j_cuff", "j_wrist", "j_hand",
+                                 "j_weapon", "j_upleg", "j_uplegvolume", "j_leg", "j_kneeaux1", "j_foot", "e_toe"})
+            joints.push_back(fmt::format("{}_{}", name, side));
+        for (int i = 1; i <= 4; ++i)
+            joints.push_back(fmt::format("j_armaux{}_{}", i, side));
+        for (int i = 1; i <= 3; ++i) {
+            joints.push_back(fmt::format("j_uplegaux{}_{}", i, side));
+            for (const char* finger : {"indexfinger", "middlefinger", "ringfinger", "littlefinger", "thumb"})
+                joints.push_back(fmt::format("j_{}{}_{}", finger, i, side));
+        }
+        for (int i = 1; i <= 2; ++i) {
+            joints.push_back(fmt::format("j_forearmaux{}_{}", i, side));
+            joints.push_back(fmt::format("j_legaux{}_{}", i, side));
+        }
+    }
+    for (const char* column : {"FC", "FL", "FR", "L", "R", "BL", "BR"}) {
+        for (int i = 1; i <= 4; ++i)
+            joints.push_back(fmt::format("j_skirt{}_{}", i, column));
+    }
+    return joints;
+}
+
+constexpr std::pair<const char*, const char*> Bones[] = {
+    {"j_arm_L", "j_forearm_L"}, {"j_forearm_R", "j_hand_R"}, {"j_upleg_L", "j_leg_L"},
+    {"j_leg_R", "j_foot_R"},    {"j_spine", "j_chest"},      {"j_neck", "j_head"},
+};
+
+class SampleModels : public EngineTest {
+protected:
+    Asset<Model> Load(const std::string& name)
+    {
+        const std::string path =
+            ContentFolder::StreamingAssetsPath() + "/AssetBundles/Linux/model/" + Strings::ToLower(name);
+        bundle = Bundle::Open(Files::Read(path).value_or(""), path);
+        return bundle->Load<Model>(name);
+    }
+
+    std::shared_ptr<Bundle> bundle;
+};
+
+TEST_F(SampleModels, TheTestCharacterStandsOnTheBaseSkeletonWithHerFacesShapesAndClips)
+{
+    const Asset<Model> model = Load("MDL_OVRA_0001");
+    ASSERT_TRUE(model);
+    const Ref<GameObject> root = model->Objects()->Original();
+    const Ref<GameObject> base = root->Find("PRF_BASE_0000");
+    ASSERT_TRUE(base);
+    ASSERT_TRUE(base->Find("root_base"));
+    for (const std::string& joint : SkeletonJoints())
+        EXPECT_TRUE(base->FindDeep(joint)) << joint;
+    for (const auto& [joint, next] : Bones) {
+        const Vector3 along = base->FindDeep(next)->GetTransform()->LocalPosition();
+        EXPECT_GT(along.x, 0.02f) << joint;
+        EXPECT_LT(glm::length(Vector2(along.y, along.z)), 1e-4f) << joint;
+    }
+
+    std::vector<std::string> shapes;
+    for (const Asset<Mesh>& mesh : model->Meshes()) {
+        for (const BlendShape& shape : mesh->BlendShapes())
+            shapes.push_back(shape.name);
+    }
+    EXPECT_THAT(shapes, testing::IsSupersetOf({"mouth_a", "mouth_i", "mouth_u", "mouth_e", "mouth_o", "eye_close"}));
+    std::vector<std::string> materials;
+    for (const Asset<Material>& material : model->Materials())
+        materials.push_back(material->Name());
+    EXPECT_THAT(materials,
+                testing::IsSupersetOf({"BODY_skin", "FACE_skin", "HAIR_main", "DRESS_hakama", "SWD_0001_blade"}));
+    for (const char* clip : {"idle", "attack", "look"})
+        EXPECT_TRUE(model->FindClip(clip)) << clip;
+}
+
+TEST_F(SampleModels, TheStageThrowsNoShadowOfItsOwn)
+{
+    const Asset<Model> model = Load("MDL_STAGE_SHRINE");
+    ASSERT_TRUE(model);
+    const Ref<MeshRenderer> ground = model->Objects()->Original()->Find<MeshRenderer>("MDL_STAGE_SHRINE");
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->GetShadowCasting(), ShadowCasting::Off);
+}
+
+} // namespace
+} // namespace Engine::Testing
