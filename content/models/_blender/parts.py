@@ -388,12 +388,13 @@ def hair(armature, look):
                            segments=28, squash=lambda p: Vector((p.x, p.y * (0.96 if p.y > 0 else 1), p.z)))
     cut_face_opening(cap)
     pieces = [cap]
-    fringe = look.get("fringe") or "blunt"
-    pieces += fringe_locks(fringe, mat)
+    pieces += fringe_locks(style_of(look, "fringe", FRINGES), mat)
     pieces += side_locks(mat)
     head_pieces = shapes.join("hair_head", pieces)
     shapes.rigid(head_pieces, "j_head")
-    back = back_hair(look.get("back") or "long", mat, tie, joints)
+    style_of(look, "back", BACKS)
+    style_of(look, "ornament", ORNAMENTS)
+    back = ponytail(mat, tie, joints)
     return shapes.bind(shapes.join("HAIR", [head_pieces] + back), armature)
 
 
@@ -414,17 +415,27 @@ def cut_face_opening(cap):
     bm.free()
 
 
+# Each fringe style as its locks: (turn from the front in degrees, lowest point, width).
+FRINGES = {
+    "spiky": [(-44, 1.40, 0.034), (-30, 1.425, 0.036), (-15, 1.45, 0.034), (0, 1.435, 0.036), (14, 1.452, 0.034),
+              (28, 1.428, 0.036), (42, 1.40, 0.034), (-8, 1.465, 0.03), (20, 1.47, 0.028)],
+    "parted": [(-40, 1.40, 0.04), (-24, 1.43, 0.04), (-9, 1.47, 0.035), (9, 1.47, 0.035), (24, 1.43, 0.04),
+               (40, 1.40, 0.04)],
+    "blunt": [(a, 1.445, 0.034) for a in range(-42, 43, 12)],
+}
+
+
+def style_of(look, column, known):
+    """Her style from the table; one that no script builds yet stops the build rather than making another look."""
+    style = look.get(column) or ""
+    if style not in known:
+        raise ValueError(f"the {column} style \"{style}\" is not made yet (known: {', '.join(sorted(known))})")
+    return style
+
+
 def fringe_locks(style, mat):
-    if style == "spiky":
-        layout = [(-44, 1.40, 0.034), (-30, 1.425, 0.036), (-15, 1.45, 0.034), (0, 1.435, 0.036), (14, 1.452, 0.034),
-                  (28, 1.428, 0.036), (42, 1.40, 0.034), (-8, 1.465, 0.03), (20, 1.47, 0.028)]
-    elif style == "parted":
-        layout = [(-40, 1.40, 0.04), (-24, 1.43, 0.04), (-9, 1.47, 0.035), (9, 1.47, 0.035), (24, 1.43, 0.04),
-                  (40, 1.40, 0.04)]
-    else:
-        layout = [(a, 1.445, 0.034) for a in range(-42, 43, 12)]
     return [lock(f"fringe_{i}", angle, 1.56, bottom, width, mat, out=0.016, curl=0.008)
-            for i, (angle, bottom, width) in enumerate(layout)]
+            for i, (angle, bottom, width) in enumerate(FRINGES[style])]
 
 
 def side_locks(mat):
@@ -437,8 +448,13 @@ def side_locks(mat):
     return result
 
 
-def back_hair(style, mat, tie, joints):
-    """The ponytail: a full tail on three joints, tied with a ribbon of her colour."""
+# The back styles and hair ornaments that are made so far: those of the test character.
+BACKS = {"ponytail"}
+ORNAMENTS = {"ribbon"}
+
+
+def ponytail(mat, tie, joints):
+    """A full tail on three joints, tied with a ribbon of her colour."""
     base, mid, tip = joints["j_ponytail1"], joints["j_ponytail2"], joints["j_ponytail3"]
     end = tip + Vector((0, 0.01, -0.2))
     centres = [base + Vector((0, 0.01, 0.0)), base + Vector((0, 0.045, -0.02)), mid + Vector((0, 0.02, 0.02)), mid,

@@ -60,13 +60,18 @@ def box(name, centre, half, mat):
 
 
 def lantern(name, at):
-    stone = material("STAGE_lantern", hex_colour("#9c968a"), hex_colour("#6c675f"), outline=0.01)
-    light = material("STAGE_lantern_light", hex_colour("#ffd27a"), hex_colour("#ffd27a"), outline=0.0, shader=UNLIT)
+    """A stone lantern: foot, post, table, the lit box, a six-sided roof with its eaves turned up, and a knob."""
+    stone = material("STAGE_lantern", hex_colour("#a8a294"), hex_colour("#726c62"), outline=0.01)
+    light = material("STAGE_lantern_light", hex_colour("#ffd98a"), hex_colour("#ffd98a"), outline=0.0, shader=UNLIT)
+    up = lambda h: at + Vector((0, 0, h))
     return [
-        shapes.tube(f"{name}_post", [at, at + Vector((0, 0, 0.9))], [(0.12, 0.12), (0.08, 0.08)], stone, segments=8),
-        box(f"{name}_light", at + Vector((0, 0, 1.05)), (0.14, 0.14, 0.14), light),
-        shapes.lathe(f"{name}_roof", [(0.02, 0.42), (0.32, 0.0), (0.3, -0.04)], stone,
-                     centre=tuple(at + Vector((0, 0, 1.2))), segments=6),
+        shapes.tube(f"{name}_foot", [up(0), up(0.12)], [(0.26, 0.26), (0.2, 0.2)], stone, segments=6),
+        shapes.tube(f"{name}_post", [up(0.12), up(0.62)], [(0.08, 0.08), (0.07, 0.07)], stone, segments=8),
+        shapes.tube(f"{name}_table", [up(0.62), up(0.72)], [(0.18, 0.18), (0.24, 0.24)], stone, segments=6),
+        box(f"{name}_light", up(0.84), (0.13, 0.13, 0.12), light),
+        shapes.lathe(f"{name}_roof", [(0.02, 0.2), (0.2, 0.06), (0.34, 0.0), (0.36, 0.03)], stone,
+                     centre=tuple(up(0.96)), segments=6),
+        shapes.ellipsoid(f"{name}_knob", up(1.2), (0.05, 0.05, 0.06), stone, rings=5, segments=6),
     ]
 
 
@@ -119,7 +124,7 @@ out, settings = export.arguments()
 export.empty_scene()
 parts = paving() + gate(Vector((0, 5.0, 0))) + hills() + sky()
 for s in (-1, 1):
-    parts += lantern(f"lantern{s}", Vector((2.6 * s, 2.4, 0)))
+    parts += lantern(f"lantern{s}", Vector((2.2 * s, 2.2, 0)))
     parts += tree(f"tree{s}", Vector((5.2 * s, 6.5, 0)), 4.2, "#4f8a4a")
     parts += tree(f"tree_far{s}", Vector((8.5 * s, 9.5, 0)), 5.0, "#3f7448")
     parts += tree(f"maple{s}", Vector((3.8 * s, 9.0, 0)), 3.4, "#d9643a")
