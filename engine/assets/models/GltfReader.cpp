@@ -413,11 +413,14 @@ void SetProperty(Material& material, const std::string& key, const tinygltf::Val
     }
 }
 
+// The extras' "shader", else a shader that the material is named after, else toon.
 std::string ShaderOf(const tinygltf::Material& material)
 {
     const tinygltf::Value& shader = Extra(material.extras, "shader");
     if (shader.IsString())
         return shader.Get<std::string>();
+    if (Shader::Find(material.name))
+        return material.name;
     return std::string(ShaderNames::Toon);
 }
 

@@ -33,7 +33,8 @@ inline constexpr std::string_view BlendShapeField = "blendShape.";
 // Reads a glTF binary file. What cannot be used (missing bones, bone weights that do not match the vertices, a
 // missing texture, a broken file) throws ContentError naming the asset; a rotation of no length is taken as none
 // and logged. Material names come through as they are; a material's extras pick its shader ("shader") and set its
-// properties (keys that begin with "_"); without a shader there, a material is toon-shaded. A node's extras may say
+// properties (keys that begin with "_"); without a shader there, a material named after a shader takes that one,
+// and any other is toon-shaded. A node's extras may say
 // how its renderer throws shadows ("shadowCasting": "on", "off", "shadowsOnly").
 ModelContent Read(std::string_view bytes, const std::string& assetName);
 

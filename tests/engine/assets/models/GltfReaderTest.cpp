@@ -1,6 +1,7 @@
 #include "engine/assets/models/GltfReader.h"
 #include "engine/assets/Markup.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
 #include "engine/meshes/Mesh.h"
 #include "engine/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -18,11 +19,13 @@ namespace {
 using testing::HasSubstr;
 
 // A skinned triangle on two bones, with a blend shape, a material and a clip, as a glTF binary file. The settings
-// spoil one thing each.
+// change or spoil one thing each.
 struct Fixture {
     std::string firstBone = "0";
     int weightCount = 3;
     std::string texture; // the material's "baseColorTexture", when set
+    std::string materialName = "BODY_skin";
+    std::string shader = "toon"; // in the material's extras, unless empty
     std::string rotation = "0, 0, 0, 1";
     float keyRotationY = 0.7071068f; // of the clip's last key
     float keyRotationW = 0.7071068f;
@@ -79,7 +82,7 @@ std::string Fixture::Json() const
   "meshes": [{{"name": "Body", "extras": {{"targetNames": ["mouth_a"]}},
     "primitives": [{{"attributes": {{"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}}, "indices": 3, "material": 0,
                     "targets": [{{"POSITION": 4}}]}}]}}],
-  "materials": [{{"name": "BODY_skin", "extras": {{"shader": "toon", "_Outline_Width": 0.01}},
+  "materials": [{{"name": "{materialName}", "extras": {{{shader}"_Outline_Width": 0.01}},
                   "pbrMetallicRoughness": {{"baseColorFactor": [1, 0.5, 0.25, 1]{material}}}}}],
   "animations": [{{"name": "idle",
     "channels": [{{"sampler": 0, "target": {{"node": 1, "path": "rotation"}}}},
@@ -98,6 +101,8 @@ std::string Fixture::Json() const
   "bufferViews": [{views}],
   "buffers": [{{"byteLength": 316}}]
 }})",
+                       fmt::arg("materialName", materialName),
+                       fmt::arg("shader", shader.empty() ? "" : fmt::format("\"shader\": \"{}\", ", shader)),
                        fmt::arg("rotation", rotation), fmt::arg("firstBone", firstBone), fmt::arg("material", material),
                        fmt::arg("weights", weightCount), fmt::arg("views", views));
 }
@@ -171,6 +176,15 @@ TEST_F(GltfReader, ARotationOfNoLengthIsTakenAsNone)
     const AnimationKey& zero = model.clips.at(0).tracks.at(0).keys.back();
     EXPECT_FLOAT_EQ(glm::length(zero.value), 1);
     model.root->DestroyNow();
+}
+
+TEST_F(GltfReader, AMaterialWithoutAShaderInItsExtrasTakesTheOneItIsNamedAfterElseToon)
+{
+    for (const auto& [name, shader] : {std::pair{"unlit", "unlit"}, std::pair{"HAIR_main", "toon"}}) {
+        const ModelContent model = Gltf::Read(Fixture{.materialName = name, .shader = ""}.Glb(), "MDL_SHADER");
+        EXPECT_EQ(model.materials.at(0)->GetShader().name, shader) << name;
+        model.root->DestroyNow();
+    }
 }
 
 struct Spoiled {
