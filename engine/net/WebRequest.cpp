@@ -12,7 +12,6 @@ namespace Engine {
 namespace {
 
 constexpr int MaxRedirects = 10;
-constexpr std::size_t MaxBodySize = std::size_t{512} << 20;
 
 using HeaderLines = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
@@ -50,6 +49,11 @@ HeaderLines MakeHeaderLines(const std::vector<HttpHeader>& headers)
     for (const auto& [name, value] : headers)
         lines = curl_slist_append(lines, (value.empty() ? name + ";" : name + ": " + value).c_str());
     return {lines, curl_slist_free_all};
+}
+
+bool IsDowngrade(const std::string& from, const std::string& to)
+{
+    return Url::Origin(from).value_or("").starts_with("https:") && !Url::Origin(to).value_or("").starts_with("https:");
 }
 
 bool IsLoopback(const std::string& url)
@@ -155,15 +159,21 @@ private:
     // Done here because curl's own following would hand our headers to any host.
     void Redirect(long status, std::string location)
     {
+        // The redirect's own body is no reply.
+        body.clear();
         if (++redirects > MaxRedirects)
             return End("Too many redirects");
-        if (!Url::IsSameOrigin(message.url, location))
+        const bool isSameOrigin = Url::IsSameOrigin(message.url, location);
+        if (!isSameOrigin && message.redirects == Redirects::WithinOrigin)
+            return End("Redirected away from the origin to " + Url::Origin(location).value_or("a non-web address"));
+        if (IsDowngrade(message.url, location))
+            return End("Redirected from https to http");
+        if (!isSameOrigin)
             message.headers.clear();
         const bool keepsMethod = status == 307 || status == 308;
         if (!keepsMethod)
             message.method = "GET";
         message.url = std::move(location);
-        body.clear();
         Send();
     }
 
@@ -182,8 +192,9 @@ private:
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self)
     {
-        std::string& body = static_cast<Transfer*>(self)->body;
-        if (body.size() + count > MaxBodySize)
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        std::string& body = transfer.body;
+        if (body.size() + count > transfer.message.maxBodySize)
             return CURL_WRITEFUNC_ERROR;
         body.append(bytes, count);
         return count;

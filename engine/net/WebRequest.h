@@ -17,10 +17,18 @@ struct HttpHeader {
 };
 
 // One HTTP or HTTPS exchange, sent when it is made and abandoned when it is destroyed. It ends in the I/O phase of a
-// later frame, and never of itself by a time-out. Certificates and host names are verified. Redirects are followed,
-// without the headers once they leave the origin. The reply is kept as it came, compressed or not.
+// later frame, and never of itself by a time-out. Certificates and host names are verified. Redirects are followed
+// as the message's `redirects` allow. The reply is kept as it came, compressed or not.
 class WebRequest {
 public:
+    enum class Redirects {
+        // A redirect that leaves the origin fails the exchange: another host's reply would pass for the server's, and
+        // a 307 or 308 would hand it the body.
+        WithinOrigin,
+        // Anywhere but from https down to http, without the headers once they leave the origin: for pages.
+        Secure,
+    };
+
     struct Message {
         std::string method = "GET";
         std::string url;
@@ -28,7 +36,12 @@ public:
         std::vector<HttpHeader> headers;
         // Not sent with a GET.
         std::string body;
+        Redirects redirects = Redirects::WithinOrigin;
+        // A longer reply fails the exchange.
+        std::size_t maxBodySize = DefaultMaxBodySize;
     };
+
+    static constexpr std::size_t DefaultMaxBodySize = std::size_t{512} << 20;
 
     explicit WebRequest(Message message);
     ~WebRequest();

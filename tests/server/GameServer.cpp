@@ -305,6 +305,8 @@ HttpReply GameServer::Answer(const HttpRequest& request)
     stateChanged.wait_for(lock, mishap.delay, [this] { return isStopping; });
     stateChanged.wait(lock, [this] { return isStopping || !isHolding; });
 
+    if (!mishap.location.empty())
+        return {.status = mishap.status, .headers = {{"Location", mishap.location}}, .body = "moved"};
     if (mishap.status != 200)
         return Failure(mishap.status, "told to fail");
     const auto given = replies.find(call.endpoint);

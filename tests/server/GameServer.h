@@ -44,8 +44,9 @@ struct Mishap {
     };
 
     Kind kind = Kind::None;
-    // A status other than 200 is sent with a plain error text.
+    // A status other than 200 is sent with a plain error text, or with `location` as a redirect.
     int status = 200;
+    std::string location;
     // Real time.
     std::chrono::milliseconds delay{};
 };

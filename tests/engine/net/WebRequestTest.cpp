@@ -4,7 +4,10 @@
 #include "engine/device/Folders.h"
 #include "tests/server/HttpsServer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <atomic>
 
 namespace Engine {
 namespace {
@@ -24,11 +27,14 @@ std::unique_ptr<WebRequest> Fetch(WebRequest::Message message)
     return request;
 }
 
-// Answers with what it was sent; "/to/URL" redirects instead.
+// Answers with what it was sent; "/to/URL" redirects there instead, and "/STATUS/to/URL" with that status.
 HttpReply Echo(const HttpRequest& request)
 {
-    if (request.target.starts_with("/to/"))
-        return {.status = 302, .headers = {{"Location", request.target.substr(4)}}, .body = "moved"};
+    const std::size_t mark = request.target.find("/to/");
+    if (mark != std::string::npos) {
+        const int status = mark == 0 ? 302 : std::stoi(request.target.substr(1, mark - 1));
+        return {.status = status, .headers = {{"Location", request.target.substr(mark + 4)}}, .body = "moved"};
+    }
     std::string text = request.method + " ";
     for (const auto& [name, value] : request.headers)
         text += name + "=" + value + ";";
@@ -75,20 +81,73 @@ TEST(WebRequest, RefusesCertificatesThatAreUntrustedExpiredOrForAnotherHost)
     }
 }
 
-TEST(WebRequest, CarriesNoHeaderToAnotherOrigin)
-{
-    const HttpsServer home(Echo);
-    const HttpsServer other(Echo);
-    const std::string roots = Folders::Cache() + "/roots.pem";
-    ASSERT_TRUE(Files::Write(roots, Files::Read(home.CaFile()).value() + Files::Read(other.CaFile()).value()));
-    Net::SetExtraRoots(roots);
-    const auto redirectTo = [&](const std::string& url) {
-        return Fetch({.url = home.Url() + "/to/" + url, .headers = {{"token", "secret"}}});
-    };
+// Two servers that the client trusts, and what reached the second.
+class Redirects : public testing::Test {
+protected:
+    Redirects()
+    {
+        const std::string roots = Folders::Cache() + "/roots.pem";
+        EXPECT_TRUE(Files::Write(roots, Files::Read(home.CaFile()).value() + Files::Read(other.CaFile()).value()));
+        Net::SetExtraRoots(roots);
+    }
 
-    EXPECT_THAT(redirectTo(home.Url())->Body(), testing::MatchesRegex("GET .*secret;"));
-    EXPECT_THAT(redirectTo(other.Url())->Body(), AllOf(HasSubstr("GET"), Not(HasSubstr("secret"))));
-    EXPECT_THAT(redirectTo("file:///etc/passwd")->Error(), HasSubstr("http"));
+    std::unique_ptr<WebRequest> PostVia(const std::string& path, WebRequest::Redirects redirects)
+    {
+        return Fetch({.method = "POST",
+                      .url = home.Url() + path,
+                      .headers = {{"token", "secret"}},
+                      .body = "device-id",
+                      .redirects = redirects});
+    }
+
+    const HttpsServer home{Echo};
+    std::atomic<int> foreignRequests = 0;
+    const HttpsServer other{[this](const HttpRequest& request) {
+        ++foreignRequests;
+        return Echo(request);
+    }};
+};
+
+TEST_F(Redirects, FollowsThoseWithinTheOriginKeepingTheMethodOnlyFor307And308)
+{
+    EXPECT_THAT(PostVia("/302/to/" + home.Url(), {})->Body(), testing::MatchesRegex("GET .*secret;"));
+    for (const char* status : {"307", "308"})
+        EXPECT_THAT(PostVia(fmt::format("/{}/to/{}", status, home.Url()), {})->Body(),
+                    testing::MatchesRegex("POST .*secret;.*device-id"));
+}
+
+TEST_F(Redirects, FailTheCallWhenTheyLeaveTheOriginOrDropToHttp)
+{
+    const std::string plain = "http://" + home.Url().substr(std::string_view("https://").size());
+    for (const std::string& target : {other.Url(), plain, std::string("file:///etc/passwd")}) {
+        for (const char* status : {"302", "307", "308"}) {
+            SCOPED_TRACE(fmt::format("{} to {}", status, target));
+            const auto request = PostVia(fmt::format("/{}/to/{}", status, target), {});
+            EXPECT_THAT(request->Error(), HasSubstr("Redirected"));
+            EXPECT_FALSE(request->IsSuccess());
+            EXPECT_EQ(request->StatusCode(), 0);
+            EXPECT_EQ(request->Body(), "");
+        }
+    }
+    EXPECT_EQ(foreignRequests, 0);
+}
+
+TEST_F(Redirects, OfPagesGoElsewhereWithoutHeadersButNeverDownToHttp)
+{
+    const std::string plain = "http://" + home.Url().substr(std::string_view("https://").size());
+    const auto foreign = PostVia("/to/" + other.Url(), WebRequest::Redirects::Secure);
+    EXPECT_THAT(foreign->Body(), AllOf(HasSubstr("GET"), Not(HasSubstr("secret"))));
+    EXPECT_THAT(PostVia("/to/" + plain, WebRequest::Redirects::Secure)->Error(), HasSubstr("http"));
+    EXPECT_THAT(PostVia("/to/file:///etc/passwd", WebRequest::Redirects::Secure)->Error(), HasSubstr("http"));
+}
+
+TEST(WebRequest, EndsAReplyThatIsTooLong)
+{
+    const HttpsServer server([](const HttpRequest&) { return HttpReply{.body = std::string(100'000, 'x')}; });
+    Net::SetExtraRoots(server.CaFile());
+
+    EXPECT_NE(Fetch({.url = server.Url(), .maxBodySize = 50'000})->Error(), "");
+    EXPECT_EQ(Fetch({.url = server.Url(), .maxBodySize = 100'000})->Body().size(), 100'000);
 }
 
 TEST(WebRequest, RefusesOtherSchemesAndSmuggledHeaders)
