@@ -4,7 +4,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Texture.h"
 #include "engine/net/Url.h"
-#include "engine/net/WebRequest.h"
+#include "engine/web/PageFetch.h"
 
 #include <algorithm>
 
@@ -36,15 +36,16 @@ WebResources::Arrivals WebResources::Collect()
 {
     Arrivals arrivals;
     for (auto& [url, entry] : entries) {
-        if (!entry.request || !entry.request->IsDone())
+        if (!entry.request || !entry.request->IsOver())
             continue;
-        const std::unique_ptr<WebRequest> request = std::move(entry.request);
-        if (!request->IsSuccess())
+        const std::unique_ptr<PageFetch> request = std::move(entry.request);
+        const std::string* body = request->SuccessBody();
+        if (!body)
             continue;
         if (!entry.isPicture) {
-            entry.text = Strings::ToValidUtf8(Strings::WithoutByteOrderMark(request->Body()));
+            entry.text = Strings::ToValidUtf8(Strings::WithoutByteOrderMark(*body));
             arrivals.styleSheets = true;
-        } else if (std::optional<Bitmap> bitmap = Bitmap::Decode(request->Body())) {
+        } else if (std::optional<Bitmap> bitmap = Bitmap::Decode(*body)) {
             entry.picture = Texture::FromPixels(std::move(*bitmap));
             arrivals.pictures = true;
         }
@@ -65,7 +66,7 @@ const WebResources::Entry* WebResources::Fetch(const std::string& url, bool isPi
         return nullptr;
     Entry& entry = entries[url];
     entry.isPicture = isPicture;
-    entry.request = std::make_unique<WebRequest>(WebRequest::Message{.url = url});
+    entry.request = std::make_unique<PageFetch>(url);
     return &entry;
 }
 

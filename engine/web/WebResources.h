@@ -9,8 +9,8 @@
 
 namespace Engine {
 
+class PageFetch;
 class Texture;
-class WebRequest;
 
 // The style sheets and pictures of one page. Asking for one that has not arrived starts fetching it.
 class WebResources {
@@ -34,7 +34,7 @@ public:
 private:
     struct Entry {
         bool isPicture = false;
-        std::unique_ptr<WebRequest> request;
+        std::unique_ptr<PageFetch> request;
         std::string text;
         Asset<Texture> picture;
     };

@@ -8,8 +8,8 @@
 #include "engine/canvas/events/GraphicRaycaster.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/net/Url.h"
-#include "engine/net/WebRequest.h"
 #include "engine/scene/Scene.h"
+#include "engine/web/PageFetch.h"
 #include "engine/web/WebPage.h"
 
 #include <filesystem>
@@ -154,10 +154,9 @@ void WebView::OnLateUpdate()
 {
     if (!overlay)
         return;
-    if (request && request->IsDone()) {
-        const std::unique_ptr<WebRequest> reply = std::exchange(request, nullptr);
-        const bool hasPage = reply->Error().empty() && (reply->IsSuccess() || !reply->Body().empty());
-        OpenPage(reply->FinalUrl(), hasPage ? &reply->Body() : nullptr);
+    if (request && request->IsOver()) {
+        const std::unique_ptr<PageFetch> reply = std::exchange(request, nullptr);
+        OpenPage(reply->FinalUrl(), reply->Body());
     }
     if (ownPage) {
         const std::optional<std::string> body = *std::exchange(ownPage, std::nullopt);
@@ -215,7 +214,7 @@ void WebView::Fetch()
     if (const std::optional<std::string> path = OwnPagePath(url))
         ownPage = Files::Read(*path);
     else
-        request = std::make_unique<WebRequest>(WebRequest::Message{.url = url});
+        request = std::make_unique<PageFetch>(url);
 }
 
 void WebView::OpenPage(const std::string& url, const std::string* body)

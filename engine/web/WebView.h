@@ -13,8 +13,8 @@ namespace Engine {
 class PageGraphic;
 class RectTransform;
 class ScrollRect;
+class PageFetch;
 class WebPage;
-class WebRequest;
 
 // Shows web pages on a white sheet over everything else: HTML and CSS with pictures, links and scrolling, no scripts.
 // It is hidden until it is made visible, and while its object is inactive.
@@ -29,7 +29,7 @@ public:
     bool IsVisible() const { return isVisible; }
 
     // Only http and https addresses load, and the application's own pages: file addresses inside its streaming-assets
-    // folder. A page that fails to is replaced by a short notice.
+    // folder. A page that fails to, or is too large or too slow, is replaced by a short notice.
     void LoadUrl(const std::string& url);
     bool CanGoBack() const { return history.size() > 1; }
     void GoBack();
@@ -64,7 +64,7 @@ private:
 
     bool isVisible = false;
     std::vector<Visit> history;
-    std::unique_ptr<WebRequest> request;
+    std::unique_ptr<PageFetch> request;
     // The application's own page, read at once and opened with the next frame, as a reply would be.
     std::optional<std::optional<std::string>> ownPage;
     std::unique_ptr<WebPage> page;

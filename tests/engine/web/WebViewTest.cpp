@@ -4,12 +4,15 @@
 #include "engine/base/Files.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/web/PageFetch.h"
 #include "tests/server/HttpsServer.h"
 #include "tests/support/PointerTest.h"
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include <unistd.h>
 
@@ -34,8 +37,22 @@ constexpr const char* Styles = R"(@import url("site.css");
     td, th { border: 1px solid #999 } h1 { background: #dde; border-radius: 12px }
     .gap { height: 500px } footer { height: 100px; background: green })";
 
+// Holds back the slow page until the test has seen it given up.
+std::atomic<bool> isSlowPageReleased = false;
+
+HttpReply ServeSlowly()
+{
+    for (int waits = 0; waits < 1000 && !isSlowPageReleased; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return {.body = "<p>遅いページ</p>"};
+}
+
 HttpReply Serve(const HttpRequest& request)
 {
+    if (request.target == "/huge.html")
+        return {.body = "<p>" + std::string(PageFetch::MaxSize, 'x') + "</p>"};
+    if (request.target == "/slow.html")
+        return ServeSlowly();
     if (request.target == "/")
         return {.status = 302, .headers = {{"Location", "/help/front.html"}}};
     if (request.target == "/help/front.html")
@@ -114,6 +131,20 @@ TEST_F(WebViewTest, ShowsTheApplicationsOwnPagesAndNoOtherFiles)
     EXPECT_EQ(view->PageText(), "同梱のお知らせ");
     Open("file://" + (pages / ".." / ".." / "secret.html").string());
     EXPECT_THAT(view->PageText(), HasSubstr("表示できません"));
+}
+
+TEST_F(WebViewTest, GivesUpOnAPageThatIsTooLargeOrTooSlow)
+{
+    Open(server.Url() + "/huge.html");
+    EXPECT_THAT(view->PageText(), HasSubstr("表示できません"));
+
+    view->LoadUrl(server.Url() + "/slow.html");
+    StepSeconds(PageFetch::TimeLimit - 1);
+    EXPECT_TRUE(view->IsLoading());
+    StepSeconds(2);
+    EXPECT_FALSE(view->IsLoading());
+    EXPECT_THAT(view->PageText(), HasSubstr("表示できません"));
+    isSlowPageReleased = true;
 }
 
 TEST_F(WebViewTest, SaysSoWhenAPageFailsAndGoesWithItsObject)
