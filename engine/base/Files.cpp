@@ -79,6 +79,18 @@ bool Exists(const std::string& path)
     return fs::is_regular_file(path, error);
 }
 
+Presence PresenceOf(const std::string& path)
+{
+    std::error_code error;
+    const fs::file_status entry = fs::symlink_status(path, error);
+    if (entry.type() == fs::file_type::not_found)
+        return Presence::Absent;
+    if (!error && fs::is_regular_file(path, error))
+        return Presence::File;
+    Log::Warning("Not a readable file: {} ({})", path, error ? error.message() : "not a regular file");
+    return Presence::Other;
+}
+
 bool FolderExists(const std::string& path)
 {
     std::error_code error;
@@ -136,6 +148,24 @@ bool CreateFolder(const std::string& path, Access access)
         return true;
     LogFailure("create", path);
     return false;
+}
+
+bool KeepToOwner(const std::string& folder)
+{
+    constexpr mode_t OthersAccess = S_IRWXG | S_IRWXO;
+    struct stat status{};
+    if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        LogFailure("examine", folder);
+        return false;
+    }
+    if ((status.st_mode & OthersAccess) == 0)
+        return true;
+    if (chmod(folder.c_str(), status.st_mode & ~OthersAccess & 07777) != 0) {
+        LogFailure("restrict the access to", folder);
+        return false;
+    }
+    Log::Warning("Restricted {} to its owner: it was open to others ({:o})", folder, status.st_mode & 0777);
+    return true;
 }
 
 bool Remove(const std::string& path)

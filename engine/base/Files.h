@@ -11,8 +11,17 @@ namespace Engine::Files {
 
 enum class Access { OwnerOnly, Everyone };
 
+enum class Presence {
+    Absent,
+    File,
+    // Something that is not a file to read: a folder, a pipe, a link to nothing, or a path that cannot be looked at.
+    Other,
+};
+
 // Whether a regular file is there.
 bool Exists(const std::string& path);
+// Tells a file that is not there from one that is there but cannot be read as one.
+Presence PresenceOf(const std::string& path);
 bool FolderExists(const std::string& path);
 std::optional<std::int64_t> Size(const std::string& path);
 
@@ -23,6 +32,9 @@ std::optional<std::string> Read(const std::string& path);
 
 // Creates the folder and its missing parents; true when it is there afterwards.
 bool CreateFolder(const std::string& path, Access access = Access::OwnerOnly);
+// Takes the group's and the others' access away from an existing folder, as it would have had if made here; logs
+// when it changes anything. False when it cannot.
+bool KeepToOwner(const std::string& folder);
 // Removes a file, or a folder with all that it holds; true when it is gone afterwards.
 bool Remove(const std::string& path);
 // The files under a folder at any depth, as sorted paths relative to it.

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace Engine::Folders {
 namespace {
@@ -31,6 +32,8 @@ struct Places {
     std::string cache;
     std::string pictures;
     std::string temporaryRoot;
+    // Those already made or found and kept to their owner in this run.
+    std::set<std::string> ready;
 };
 
 PerRun<Places> places;
@@ -49,7 +52,9 @@ std::string Ready(std::string Places::* folder)
         places->PutUnder(places->temporaryRoot);
     }
     const std::string& path = (*places).*folder;
-    Files::CreateFolder(path);
+    // A folder that was there already may have been left open to others.
+    if (!places->ready.contains(path) && Files::CreateFolder(path) && Files::KeepToOwner(path))
+        places->ready.insert(path);
     return path;
 }
 

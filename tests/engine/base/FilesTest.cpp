@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -42,6 +43,25 @@ TEST(Files, AFailedWriteLeavesTheOldContent)
     EXPECT_FALSE(isWritten);
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_THAT(Files::List(Folders::Data()), ElementsAre("save"));
+}
+
+TEST(Files, TellsWhatIsAbsentFromWhatCannotBeReadAsAFile)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = Folders::Data();
+    ASSERT_TRUE(Files::Write(folder + "/file", "bytes"));
+    ASSERT_TRUE(Files::CreateFolder(folder + "/folder"));
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    fs::create_symlink(folder + "/gone", folder + "/dangling");
+    fs::create_symlink(folder + "/file", folder + "/link");
+
+    const std::pair<const char*, Files::Presence> cases[] = {
+        {"absent", Files::Presence::Absent},     {"file", Files::Presence::File},  {"link", Files::Presence::File},
+        {"folder", Files::Presence::Other},      {"pipe", Files::Presence::Other}, {"dangling", Files::Presence::Other},
+        {"file/below", Files::Presence::Absent},
+    };
+    for (const auto& [name, presence] : cases)
+        EXPECT_EQ(Files::PresenceOf(folder + "/" + name), presence) << name;
 }
 
 TEST(Files, TellsPathsThatLeaveTheirFolder)

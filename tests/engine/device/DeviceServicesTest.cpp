@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace Engine {
 namespace {
 
@@ -37,6 +39,22 @@ TEST(Folders, AreTemporaryUntilAPlaceIsChosen)
     EXPECT_GT(SystemInfo::FreeSpace(folder), 0);
     RunState::Clear();
     EXPECT_FALSE(Files::FolderExists(folder));
+}
+
+TEST(Folders, KeepTheirOwnToTheOwnerWhenTheyWereOpen)
+{
+    namespace fs = std::filesystem;
+    const std::string root = testing::TempDir() + "open-" + std::to_string(getpid());
+    ASSERT_TRUE(Files::CreateFolder(root + "/data"));
+    fs::permissions(root, fs::perms::all);
+    fs::permissions(root + "/data", fs::perms::all);
+
+    ASSERT_TRUE(Folders::UseRoot(root));
+    EXPECT_EQ(fs::status(Folders::Data()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(Folders::Cache()).permissions(), fs::perms::owner_all);
+    // The place the user chose is theirs to open.
+    EXPECT_EQ(fs::status(root).permissions(), fs::perms::all);
+    Files::Remove(root);
 }
 
 TEST(Desktop, OpensWebAddressesOnly)
