@@ -1,8 +1,10 @@
 #include "engine/base/Json.h"
 
 #include "engine/base/JsonText.h"
+#include "engine/base/Log.h"
 
 #include <boost/json/monotonic_resource.hpp>
+#include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
 #include <algorithm>
@@ -40,12 +42,26 @@ private:
     json::object::const_iterator expected;
 };
 
-bool ReadInteger(const json::value& value, Field field)
+// Ends the whole read: a number that does not fit is no value to keep a default for.
+struct OutOfRange {
+    std::string number;
+};
+
+std::optional<std::int64_t> WholeNumber(const json::value& value)
 {
     if (value.is_int64())
-        return field.SetInteger(value.get_int64());
-    const auto whole = value.is_double() ? JsonText::Truncate(value.get_double()) : std::nullopt;
-    return whole && field.SetInteger(*whole);
+        return value.get_int64();
+    return value.is_double() ? JsonText::Truncate(value.get_double()) : std::nullopt;
+}
+
+bool ReadInteger(const json::value& value, Field field)
+{
+    if (!value.is_number())
+        return false;
+    const std::optional<std::int64_t> whole = WholeNumber(value);
+    if (!whole || !field.SetInteger(*whole))
+        throw OutOfRange{json::serialize(value)};
+    return true;
 }
 
 bool ReadNumber(const json::value& value, Field field)
@@ -206,7 +222,12 @@ bool ReadField(std::string_view text, Field field)
 {
     json::monotonic_resource memory;
     const std::optional<json::value> root = JsonText::Parse(text, &memory);
-    return root && ReadValue(*root, field);
+    try {
+        return root && ReadValue(*root, field);
+    } catch (const OutOfRange& failure) {
+        Log::Warning("A number out of range: {}", failure.number);
+        return false;
+    }
 }
 
 std::string WriteField(Field field)

@@ -13,7 +13,9 @@ bool ReadField(std::string_view text, Field field);
 std::string WriteField(Field field);
 
 // Overwrites what the text has. Unknown keys are skipped; a missing, null or wrongly typed value keeps what is there.
-// Text that is not JSON, or not an object (for a list: not an array), gives false and changes nothing.
+// Text that is not JSON, or not an object (for a list: not an array), gives false and changes nothing. A number that
+// does not fit the integer or enumeration that it is for gives false too, since reading it as anything would be wrong;
+// what came before it has been read then, so read outside data into a new record (`Parse`) and keep that only whole.
 template <class T>
 bool Read(std::string_view text, T& record)
 {
@@ -25,7 +27,7 @@ template <class T>
 std::optional<T> Parse(std::string_view text)
 {
     std::optional<T> record(std::in_place);
-    if (!Read(text, *record))
+    if (!ReadField(text, Field::Of(*record)))
         record.reset();
     return record;
 }

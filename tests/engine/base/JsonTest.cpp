@@ -44,10 +44,10 @@ TEST(Json, WritesEveryKeyCompactlyAndReadsItBack)
 TEST(Json, KeepsDefaultsForWhatIsMissingOrWronglyTyped)
 {
     const Sample sample = Json::Parse<Sample>(R"({"parts": [{"count": 5}, null], "unknown": [1], "name": null,
-        "level": 4294967296, "id": "9", "isNew": 0, "extra": [], "rate": 2})")
+        "level": 4.5, "id": "9", "isNew": 0, "extra": [], "rate": 2})")
                               .value();
 
-    EXPECT_EQ(Json::Write(sample), Json::Write(Sample{.rate = 2, .parts = {{5}, {1}}}));
+    EXPECT_EQ(Json::Write(sample), Json::Write(Sample{.level = 4, .rate = 2, .parts = {{5}, {1}}}));
     EXPECT_FALSE(sample.extra);
     EXPECT_TRUE(sample.parts[0].wasRead);
     EXPECT_TRUE(Json::Parse<Sample>(R"({"extra": {}})").value().extra);
@@ -60,6 +60,18 @@ TEST(Json, ChangesNothingWhenTheTextIsNoObject)
         EXPECT_FALSE(Json::Read(text, sample));
         EXPECT_EQ(sample.level, 8);
     }
+}
+
+TEST(Json, RefusesTheWholeTextForANumberThatDoesNotFitItsField)
+{
+    for (const char* text : {R"({"level": 1, "id": 2, "kind": -1099511627776})", R"({"level": 2147483648})",
+                             R"({"level": -2147483649})", R"({"id": 18446744073709551615})", R"({"level": 1e300})",
+                             R"({"level": 1, "parts": [{"count": 1}, {"count": 4294967296}]})"}) {
+        Sample sample;
+        EXPECT_FALSE(Json::Read(text, sample)) << text;
+        EXPECT_FALSE(Json::Parse<Sample>(text)) << text;
+    }
+    EXPECT_EQ(Json::Parse<Sample>(R"({"level": -2147483648, "id": -9223372036854775808})")->level, INT32_MIN);
 }
 
 TEST(JsonValue, FollowsPathsThatMayBeMissing)
