@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "engine/device/Folders.h"
 #include "engine/scene/Application.h"
+#include "game/core/Settings.h"
 #include "game/core/save/Config.h"
 #include "game/core/save/NewItemMarks.h"
 #include "game/core/save/PlayerFile.h"
@@ -48,6 +49,43 @@ std::string AsBundleFile(const std::string& input)
     return Packer::WriteZip(entries);
 }
 
+void PutWord(std::string& bytes, std::size_t offset, std::uint32_t word)
+{
+    for (std::size_t index = 0; index < sizeof word; ++index)
+        bytes[offset + index] = static_cast<char>(word >> (8 * index));
+}
+
+std::uint32_t ByteSum(std::string_view bytes)
+{
+    std::uint32_t sum = 0;
+    for (const char byte : bytes)
+        sum += static_cast<unsigned char>(byte);
+    return sum;
+}
+
+// A save file guards its payload with a checksum that mutations seldom get past, so it is put right here (the layout
+// is in docs/save-files.md). An input that is no container is taken as a plain payload; a container of version 0,
+// whose mask comes from its own random block, is left as it is.
+std::string AsSaveFile(const std::string& input)
+{
+    constexpr std::string_view Magic("VQX\0", 4);
+    constexpr std::size_t ChecksumOffset = 12;
+    constexpr std::size_t PayloadOffset = 80;
+    constexpr std::string_view CurrentVersion("\1\0\0\0", 4);
+    constexpr std::uint32_t Plain = 1;
+
+    std::string file = input;
+    if (!input.starts_with(Magic.substr(0, 3))) {
+        file = std::string(Magic) + std::string(CurrentVersion) + std::string(PayloadOffset - 8, '\0') + input;
+        PutWord(file, Magic.size() + CurrentVersion.size(), Plain);
+    } else if (input.size() < PayloadOffset || std::string_view(input).substr(4, 4) != CurrentVersion) {
+        return input;
+    }
+    const auto mask = static_cast<std::uint32_t>(Settings().save_checksum_mask);
+    PutWord(file, ChecksumOffset, ByteSum(std::string_view(file).substr(PayloadOffset)) ^ mask);
+    return file;
+}
+
 void UseAsset(const Engine::Bundle& bundle, const std::string& name)
 {
     if (SceneLoader::CanLoad(name))
@@ -62,7 +100,7 @@ void SaveFile(const std::string& input)
 {
     const Application application;
     const std::string path = Folders::Data() + "/save";
-    std::ofstream(path, std::ios::binary) << input;
+    std::ofstream(path, std::ios::binary) << AsSaveFile(input);
 
     LoadAs<PrefsData::DATA_CONFIG>(path);
     LoadAs<PrefsData::DATA_NEWITEM>(path);
