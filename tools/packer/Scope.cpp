@@ -16,6 +16,21 @@ using Engine::SourcePlace;
 
 namespace {
 
+// Well above what a screen repeats, and far below what would exhaust the packer's memory.
+constexpr int MaxRepeatCount = 1000;
+
+int RepeatCount(const Markup& settings, std::size_t valueCount)
+{
+    if (!settings.Has("count"))
+        return static_cast<int>(valueCount);
+    const float count = settings.GetNumber("count");
+    if (!(count >= 0 && count <= MaxRepeatCount) || count != std::floor(count)) {
+        throw ContentError(settings.Find("count")->place,
+                           fmt::format("<repeat count> must be a whole number from 0 to {}", MaxRepeatCount));
+    }
+    return static_cast<int>(count);
+}
+
 bool StartsName(std::string_view text)
 {
     return !text.empty() && (std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_');
@@ -283,7 +298,7 @@ void Scope::Repeat(const Markup& repeat, std::vector<Markup>& result) const
         throw ContentError(repeat.place, "<repeat> takes either \"count\" or \"values\"");
 
     const std::vector<std::string> given = Engine::SplitValues(settings.Get("values"), ",");
-    const int count = static_cast<int>(settings.GetNumber("count", static_cast<float>(given.size())));
+    const int count = RepeatCount(settings, given.size());
     const int first = static_cast<int>(settings.GetNumber("from"));
     for (int index = 0; index < count; ++index) {
         Scope inner(this);

@@ -177,6 +177,9 @@ TEST_F(PackerTest, MistakesAreRefusedWithFileAndLine)
         {R"(<object name="$who"/>)", "unknown constant or parameter \"$who\""},
         {R"(<object name="a" anchor="middle"/>)", "unknown anchor \"middle\""},
         {R"(<object name="a"></objekt>)", "bad XML"},
+        {R"(<repeat count="2e9"><object name="a"/></repeat>)", "<repeat count> must be a whole number"},
+        {R"(<repeat count="-5"><object name="a"/></repeat>)", "<repeat count> must be a whole number"},
+        {R"(<repeat count="1.5"><object name="a"/></repeat>)", "<repeat count> must be a whole number"},
     };
     Write("picture.svg", R"(<svg width="2" height="2"/>)");
     Write("files.xml", R"(<content>
