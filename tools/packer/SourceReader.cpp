@@ -3,6 +3,8 @@
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/BundleFile.h"
+#include "game/story/AdventureDefine.h"
+#include "game/story/script/CScriptAnalizerData.h"
 #include "tools/packer/FileAccess.h"
 #include "tools/packer/Pictures.h"
 #include "tools/packer/SourceKinds.h"
@@ -54,6 +56,20 @@ Markup SceneTableRow(const Markup& declaration, const PackedAsset& scene)
     rows.Set("of", std::string(SceneTable));
     rows.Set("list", isBuiltIn ? "buildInScenes" : "assetBundleScenes");
     return rows;
+}
+
+bool IsStoryScript(const fs::path& path, const Destination& destination)
+{
+    return path.extension() == ".txt" && destination.area == Destination::Area::Bundle &&
+           destination.path.starts_with(VQX::Adv::AdventureDefine::ASSET_BUNDLE_PATH_SCRIPT);
+}
+
+// The story engine's own check of each line, so that a mistake is found before the story is played.
+void CheckStoryScript(std::string_view text, const fs::path& path)
+{
+    const auto mistakes = VQX::Adv::CScriptAnalizerData::FindMistakes(text);
+    if (!mistakes.empty())
+        throw ContentError(SourcePlace::OfFile(path, mistakes.front().first), mistakes.front().second);
 }
 
 } // namespace
@@ -326,6 +342,8 @@ void SourceReader::AddPlainFile(const fs::path& path, std::string name, const Co
         return tables.AddJsonRows(context.table, stem.substr(0, stem.find('.')), bytes, place, context.audience);
     if (extension == ".json")
         CheckJson(bytes, place);
+    if (IsStoryScript(path, context.destination))
+        CheckStoryScript(bytes, path);
 
     const bool isStreamed = context.destination.area == Destination::Area::Streaming;
     const bool isPicture = IsOneOf(extension, {".png", ".jpg"}) && !isStreamed;

@@ -7,6 +7,7 @@
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/sound/SoundDefine.h"
 #include "game/story/AdventureDefine.h"
+#include "game/story/script/CommandTable.h"
 
 #include <algorithm>
 
@@ -23,10 +24,23 @@ bool IsComment(std::string_view line)
     return Comment.MatchAt(line).has_value();
 }
 
-CScriptData SplitFields(std::string_view line)
+CScriptData SplitFields(std::string_view line, int lineNumber)
 {
     const std::vector<std::string> fields = Strings::Split(line, ',');
-    return {fields.front(), {fields.begin() + 1, fields.end()}};
+    return {fields.front(), {fields.begin() + 1, fields.end()}, lineNumber};
+}
+
+// The lines that are commands, with their numbers.
+std::vector<CScriptData> CommandLines(std::string_view text)
+{
+    std::vector<CScriptData> lines;
+    int lineNumber = 0;
+    for (const std::string& line : Strings::SplitLines(text)) {
+        ++lineNumber;
+        if (!line.empty() && !IsComment(line))
+            lines.push_back(SplitFields(line, lineNumber));
+    }
+    return lines;
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name)
@@ -41,12 +55,19 @@ void CScriptAnalizerData::CreateCommand(std::string_view text, std::string title
     Log::Info("{}", text);
     *this = {};
     m_titleName = std::move(titleName);
-    for (const std::string& line : Strings::SplitLines(text)) {
-        if (!line.empty() && !IsComment(line))
-            m_scriptList.push_back(SplitFields(line));
-    }
+    m_scriptList = CommandLines(text);
     analizeLabel();
     CreateResourceList();
+}
+
+std::vector<std::pair<int, std::string>> CScriptAnalizerData::FindMistakes(std::string_view text)
+{
+    std::vector<std::pair<int, std::string>> mistakes;
+    for (const CScriptData& line : CommandLines(text)) {
+        if (std::optional<std::string> mistake = CommandTable::FindMistake(line))
+            mistakes.emplace_back(line.lineNumber, std::move(*mistake));
+    }
+    return mistakes;
 }
 
 bool CScriptAnalizerData::HasSoundBank(const std::string& bankName) const

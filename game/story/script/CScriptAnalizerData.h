@@ -16,6 +16,8 @@ struct CScriptData {
 
     std::string cmd;
     std::vector<std::string> args;
+    // In the script's text, from 1.
+    int lineNumber = 0;
 };
 
 // A parsed script (docs/story-scripts.md): its lines and labels, what must be loaded before it runs, and how far it has
@@ -23,6 +25,8 @@ struct CScriptData {
 class CScriptAnalizerData {
 public:
     void CreateCommand(std::string_view text, std::string titleName);
+    // The number of each line that is no command or whose arguments do not fit, with what is wrong, in order.
+    static std::vector<std::pair<int, std::string>> FindMistakes(std::string_view text);
 
     // The script's id.
     const std::string& TitleName() const { return m_titleName; }

@@ -59,8 +59,10 @@ void Run(CScriptAnalizerInterpreter& interpreter, const CScriptData& line)
 {
     Log::Info("{},{}", line.cmd, Strings::Join(line.args, ","));
     const Result result = Dispatch(&interpreter, line);
-    if (result == Result::UnknownCommand || result == Result::BadArgument)
-        Log::Error("{}", Explain(result, line));
+    if (result == Result::Done)
+        return;
+    const CScriptAnalizerData* script = interpreter.nowAnalizerData();
+    Log::Error("{}:{}: {}", script ? script->TitleName() : "", line.lineNumber, Explain(result, line));
 }
 
 std::optional<std::string> FindMistake(const CScriptData& line)

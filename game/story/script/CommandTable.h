@@ -24,7 +24,7 @@ struct Command {
 // A name can have several forms; a line runs the longest that it has the arguments for.
 bool Add(std::string name, Command command);
 
-// Passes over a line that is no command or whose arguments do not fit.
+// Passes over a line that is no command or whose arguments do not fit, and logs it with its script and line.
 void Run(CScriptAnalizerInterpreter& interpreter, const CScriptData& line);
 // What is wrong with a line, for checking scripts before they are played.
 std::optional<std::string> FindMistake(const CScriptData& line);

@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "game/core/hub/HubValues.h"
 #include "game/story/commands/DialogueLine.h"
@@ -10,6 +11,7 @@ namespace VQX::Adv {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 // Scripts that need no stage. "; " parts their lines.
@@ -37,6 +39,21 @@ TEST_F(ScriptTest, LinesAreSplitAtAnyLineEndWithoutCommentsOrTrimming)
     ASSERT_EQ(Script().Lines().size(), 2u);
     EXPECT_THAT(Script().Lines()[0].args, ElementsAre("b", "", " c"));
     EXPECT_EQ(Script().Lines()[1].cmd, "d");
+}
+
+TEST_F(ScriptTest, ABadLineIsLoggedWithItsScriptAndLineAndPassedOver)
+{
+    Log::SetEnabled(true);
+    testing::internal::CaptureStderr();
+    Begin("# note; ; TIME_WIAT,1; TIME_WAIT; TIME_WAIT,soon");
+    Frames(2);
+    Log::SetEnabled(false);
+
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("TEST:3: 存在しない命令です:TIME_WIAT"));
+    EXPECT_THAT(log, HasSubstr("TEST:4: Too few arguments: TIME_WAIT"));
+    EXPECT_THAT(log, HasSubstr("TEST:5: An argument does not convert: TIME_WAIT,soon"));
+    EXPECT_TRUE(interpreter->IsEnd());
 }
 
 TEST_F(ScriptTest, TheScanListsEachBundleOnceAndNoneThatCannotExist)

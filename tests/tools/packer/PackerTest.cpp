@@ -193,6 +193,23 @@ TEST_F(PackerTest, MistakesAreRefusedWithFileAndLine)
     EXPECT_FALSE(Files::FolderExists(options.out));
 }
 
+TEST_F(PackerTest, StoryScriptsAreCheckedLineByLine)
+{
+    Write("story/folder.xml", R"(<folder bundle="adventure/script/ss_{name}"/>)");
+    Write("story/GOOD.txt", "# a comment\n\nTIME_WAIT,2.2\n");
+    PackCleanly();
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"TIME_WIAT,2.2", "存在しない命令です:TIME_WIAT"},
+        {"TIME_WAIT", "Too few arguments: TIME_WAIT"},
+        {"TIME_WAIT,soon", "An argument does not convert: TIME_WAIT,soon"},
+    };
+    for (const auto& [line, message] : cases) {
+        Write("story/BAD.txt", "# a comment\n\n" + line + "\nTIME_WAIT,1\n");
+        EXPECT_THAT(Pack(options).errors, ElementsAre(AllOf(HasSubstr("BAD.txt:3: "), HasSubstr(message)))) << line;
+    }
+}
+
 TEST_F(PackerTest, AMistakeInATemplateNamesItsLineAndTheScene)
 {
     Write("template.xml", "<template name=\"t\"><Probe name=\"a\"\n  count=\"1\"\n  colour=\"red\"/></template>");
