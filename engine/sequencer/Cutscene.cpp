@@ -54,6 +54,71 @@ Ref<Animator> AnimatorOf(GameObject& actor)
     return actor.GetComponentInChildren<Animator>();
 }
 
+// The running time, and the cutscene's duration, through which its last items last.
+struct Moment {
+    float time;
+    float total;
+};
+
+// Every camera of the track films while one of its shots lasts, and only then.
+void ShowShots(const TimelineTrack& track, const std::vector<Ref<Camera>>& cameras, Moment now)
+{
+    std::vector<Camera*> filming;
+    for (size_t i = 0; i < track.items.size(); ++i) {
+        if (cameras[i] && Lasts(track.items[i], now.time, now.total))
+            filming.push_back(cameras[i].Get());
+    }
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera)
+            camera->SetEnabled(std::ranges::count(filming, camera.Get()) > 0);
+    }
+}
+
+// The clips that have begun, each held at its end; a later one writes over an earlier one.
+void ShowAnimation(const TimelineTrack& track, GameObject& actor, Pose& pose, Moment now,
+                   std::vector<std::shared_ptr<AnimatedField>>& touched)
+{
+    for (const TimelineItem& item : track.items) {
+        if (item.start > now.time || !item.clip)
+            continue;
+        const float since = now.time - item.start;
+        const float local = item.duration > 0 ? std::min(since, item.duration) : since;
+        for (const AnimationTrack& curve : item.clip->data.tracks) {
+            if (const auto field = pose.FieldOf(actor, curve)) {
+                field->Blend(curve, local, 1, Vector4(0), 1);
+                touched.push_back(field);
+            }
+        }
+    }
+}
+
+void ShowActivation(const TimelineTrack& track, GameObject& actor, Moment now)
+{
+    actor.SetActive(
+        std::ranges::any_of(track.items, [now](const TimelineItem& item) { return Lasts(item, now.time, now.total); }));
+}
+
+void ShowAlpha(const TimelineTrack& track, GameObject& actor, Moment now)
+{
+    const TimelineItem* item = LatestStarted(track, now.time);
+    const Ref<CanvasGroup> group = actor.GetComponent<CanvasGroup>();
+    if (!item || !group)
+        return;
+    const float progress = item->duration > 0 ? Clamp01((now.time - item->start) / item->duration) : 1;
+    group->SetAlpha(item->from + (item->to - item->from) * progress);
+}
+
+// Enters the state that the running time lies in, at its place, and shows it at once.
+void SeekState(const TimelineTrack& track, GameObject& actor, Moment now)
+{
+    const TimelineItem* item = LatestStarted(track, now.time);
+    const Ref<Animator> animator = AnimatorOf(actor);
+    if (!item || !animator || (item->duration > 0 && !Lasts(*item, now.time, now.total)))
+        return;
+    animator->PlayInFixedTime(item->name, item->layer, now.time - item->start);
+    animator->Update(0);
+}
+
 } // namespace
 
 // What the timeline's names have been bound to in the scene, group by group and track by track.
@@ -418,68 +483,28 @@ void Cutscene::Show(bool seekStates)
 {
     if (!timeline)
         return;
-    const float total = Duration();
+    const Moment now{runningTime, Duration()};
     std::vector<std::shared_ptr<AnimatedField>> touched;
     for (size_t g = 0; g < timeline->groups.size(); ++g) {
         Binding::Group& boundGroup = GetBinding().groups[g];
         for (size_t t = 0; t < timeline->groups[g].tracks.size(); ++t) {
             const TimelineTrack& track = timeline->groups[g].tracks[t];
             if (track.kind == TrackKind::Shot) {
-                std::vector<Camera*> filming;
-                for (size_t i = 0; i < track.items.size(); ++i) {
-                    if (const Ref<Camera>& camera = boundGroup.tracks[t].cameras[i];
-                        camera && Lasts(track.items[i], runningTime, total))
-                        filming.push_back(camera.Get());
-                }
-                for (const Ref<Camera>& camera : boundGroup.tracks[t].cameras) {
-                    if (camera)
-                        camera->SetEnabled(std::ranges::count(filming, camera.Get()) > 0);
-                }
+                ShowShots(track, boundGroup.tracks[t].cameras, now);
                 continue;
             }
             for (size_t a = 0; a < boundGroup.actors.size(); ++a) {
                 const Ref<GameObject> actor = boundGroup.actors[a];
                 if (!actor)
                     continue;
-                switch (track.kind) {
-                case TrackKind::Animation:
-                    for (const TimelineItem& item : track.items) {
-                        if (item.start > runningTime || !item.clip)
-                            continue;
-                        const float local = item.duration > 0 ? std::min(runningTime - item.start, item.duration)
-                                                              : runningTime - item.start;
-                        for (const AnimationTrack& curve : item.clip->data.tracks) {
-                            if (const auto field = GetBinding().PoseOf(boundGroup, a).FieldOf(*actor, curve)) {
-                                field->Blend(curve, local, 1, Vector4(0), 1);
-                                touched.push_back(field);
-                            }
-                        }
-                    }
-                    break;
-                case TrackKind::Activation:
-                    actor->SetActive(std::ranges::any_of(
-                        track.items, [&](const TimelineItem& item) { return Lasts(item, runningTime, total); }));
-                    break;
-                case TrackKind::GroupAlpha:
-                    if (const TimelineItem* item = LatestStarted(track, runningTime)) {
-                        const float progress =
-                            item->duration > 0 ? Clamp01((runningTime - item->start) / item->duration) : 1;
-                        if (const Ref<CanvasGroup> group = actor->GetComponent<CanvasGroup>())
-                            group->SetAlpha(item->from + (item->to - item->from) * progress);
-                    }
-                    break;
-                case TrackKind::AnimatorState:
-                    if (const TimelineItem* item = LatestStarted(track, runningTime);
-                        seekStates && item && (item->duration <= 0 || Lasts(*item, runningTime, total))) {
-                        if (const Ref<Animator> animator = AnimatorOf(*actor)) {
-                            animator->PlayInFixedTime(item->name, item->layer, runningTime - item->start);
-                            animator->Update(0);
-                        }
-                    }
-                    break;
-                default:
-                    break;
-                }
+                if (track.kind == TrackKind::Animation)
+                    ShowAnimation(track, *actor, GetBinding().PoseOf(boundGroup, a), now, touched);
+                else if (track.kind == TrackKind::Activation)
+                    ShowActivation(track, *actor, now);
+                else if (track.kind == TrackKind::GroupAlpha)
+                    ShowAlpha(track, *actor, now);
+                else if (track.kind == TrackKind::AnimatorState && seekStates)
+                    SeekState(track, *actor, now);
             }
         }
     }
