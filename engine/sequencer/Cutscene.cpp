@@ -174,6 +174,7 @@ Cutscene::~Cutscene() = default;
 void Cutscene::SetTimeline(Asset<Timeline> value)
 {
     timeline = std::move(value);
+    ownsTimeline = false;
     binding.reset();
     state = State::Stopped;
     SetRunningTime(0);
@@ -330,6 +331,27 @@ bool Cutscene::SetCueName(std::string_view trackPath, std::string cue)
     return true;
 }
 
+int Cutscene::ItemCount(std::string_view trackPath) const
+{
+    const TimelineTrack* track = timeline ? timeline->FindTrack(trackPath) : nullptr;
+    return track ? static_cast<int>(track->items.size()) : 0;
+}
+
+// The copy keeps the shape of the timeline, so what has been bound stays bound.
+TimelineItem* Cutscene::EditItem(std::string_view trackPath, int index)
+{
+    if (index < 0 || index >= ItemCount(trackPath))
+        return nullptr;
+    if (!ownsTimeline) {
+        timeline = MakeAsset<Timeline>(*timeline);
+        ownsTimeline = true;
+    }
+    int g = 0;
+    int t = 0;
+    timeline->FindTrack(trackPath, &g, &t);
+    return &timeline->groups[g].tracks[t].items[index];
+}
+
 void Cutscene::ListFields(Fields& fields)
 {
     Component::ListFields(fields);
@@ -351,6 +373,7 @@ void Cutscene::OnUpdate()
 void Cutscene::OnFieldsChanged()
 {
     binding.reset();
+    ownsTimeline = false;
 }
 
 Cutscene::Binding& Cutscene::GetBinding()

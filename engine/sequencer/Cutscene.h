@@ -77,6 +77,11 @@ public:
     bool SetShotCamera(std::string_view trackPath, Ref<Camera> camera);
     bool SetCueName(std::string_view trackPath, std::string cue);
 
+    // The items of the track at "Group/Track" (0 without the track), and this cutscene's own copy of one of them, for
+    // changes that no other cutscene of the same timeline sees; null when there is no such item.
+    int ItemCount(std::string_view trackPath) const;
+    TimelineItem* EditItem(std::string_view trackPath, int index);
+
     void SetTriggerHandler(EventHandler handler) { triggerHandler = std::move(handler); }
     void SetVoiceHandler(EventHandler handler) { voiceHandler = std::move(handler); }
 
@@ -104,6 +109,7 @@ private:
     bool loop = false;
     bool manualUpdate = false;
 
+    bool ownsTimeline = false; // a copy that EditItem made
     std::unique_ptr<Binding> binding;
     State state = State::Stopped;
     float runningTime = 0;

@@ -193,6 +193,22 @@ TEST_F(CutsceneTest, AnAnimatorStateIsEnteredAtTheCutscenesTimeIntoIt)
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("atk"));
 }
 
+TEST_F(CutsceneTest, ItsOwnCopyOfAnItemChangesOnlyItself)
+{
+    const Ref<Cutscene> twin = GameObject::Create("Twin")->AddComponent<Cutscene>();
+    twin->SetTimeline(cutscene->GetTimeline());
+    ASSERT_EQ(cutscene->ItemCount("Director Group/Shot Track"), 2);
+    EXPECT_FALSE(cutscene->EditItem("Director Group/Shot Track", 2));
+
+    // The first shot lasts to the end, and keeps its camera then.
+    TimelineItem* first = cutscene->EditItem("Director Group/Shot Track", 0);
+    ASSERT_TRUE(first);
+    first->duration = cutscene->Duration() - first->start;
+    cutscene->Skip();
+    EXPECT_TRUE(camA->IsEnabled());
+    EXPECT_FLOAT_EQ(twin->GetTimeline()->groups[0].tracks[0].items[0].duration, 1);
+}
+
 TEST_F(CutsceneTest, AVoiceGoesToItsHandlerWithTheCueGivenAtRunTime)
 {
     std::vector<std::string> voices;
