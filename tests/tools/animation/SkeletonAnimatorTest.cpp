@@ -99,6 +99,15 @@ protected:
     const Ref<Animator> animator = model->AddComponent<Animator>();
 };
 
+// Assets and the tools that write them hold these values: the 32-bit FNV-1a of the name's UTF-8 bytes.
+TEST(AnimatorHashes, AreThoseThatStoredAssetsHold)
+{
+    EXPECT_EQ(Animator::StringToHash("idl"), 2043656804);
+    EXPECT_EQ(Animator::StringToHash("Base Layer.idl"), 1504384320);
+    EXPECT_EQ(Animator::StringToHash("待機"), 9210965);
+    EXPECT_EQ(Animator::StringToHash(""), 0);
+}
+
 TEST_F(SkeletonAnimatorTest, KeyedBonesAreWrittenEveryFrameSoOffsetsAddedAfterwardsNeverPileUp)
 {
     model->AddComponent<Nodder>()->head = head;
