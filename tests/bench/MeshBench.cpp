@@ -8,6 +8,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/gl/Device.h"
 #include "engine/graphics/gl/Surface.h"
+#include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/meshes/Mesh.h"
 #include "engine/meshes/MeshCombiner.h"
 #include "engine/meshes/MeshRenderer.h"
@@ -28,9 +29,9 @@
 #include <stdexcept>
 
 // Eight characters of 110 joints and about 10,000 triangles each, bent every frame, toon-shaded with outlines and
-// ground shadows, drawn by the software driver at 1280x720. The goals: under 2 ms a frame outside the GL driver, under
-// 16 ms in all, at most 1.3 times the same draw through bare GL calls; and a character merged from its parts in under
-// 20 ms.
+// ground shadows, among 200 sparks, drawn by the software driver at 1280x720. (The bare draw leaves the sparks out.)
+// The goals: under 2 ms a frame outside the GL driver, under 16 ms in all, at most 1.3 times the same draw through bare
+// GL calls; and a character merged from its parts in under 20 ms.
 namespace Engine {
 namespace {
 
@@ -46,6 +47,8 @@ constexpr int BonesPerChain = 5;
 constexpr float BoneSpacing = 0.09f;
 constexpr float OutlineWidth = 0.006f;
 constexpr float SwayDegrees = 12;
+// Sparks round each character: 25 a second that live a second, 200 in all.
+constexpr float SparksPerSecond = 25;
 
 // Which chains each part covers: body, dress, hair, face, sword, and the coarse shape that throws the shadow.
 struct PartPlan {
@@ -229,7 +232,25 @@ void Sway(const CharacterParts& parts, float time, int character)
     }
 }
 
-// The stage: the eight characters in a row before a camera, over a ground that takes their shadows.
+void AddSparks(const Ref<GameObject>& character)
+{
+    const Ref<GameObject> object = GameObject::Create("Sparks", character);
+    object->GetTransform()->SetLocalPosition({0, 0.3f, 0});
+    const auto sparks = object->AddComponent<ParticleSystem>();
+    EmitterSettings& settings = sparks->Settings();
+    settings.loop = true;
+    settings.prewarm = true;
+    settings.rate = SparksPerSecond;
+    settings.shape = EmitterSettings::Shape::Sphere;
+    settings.radius = 0.3f;
+    settings.speed = {0.1f, 0.3f};
+    settings.startSize = {0.03f, 0.06f};
+    settings.colors = {{1, 0.85f, 0.4f, 1}, {1, 0.6f, 0.3f, 1}};
+    settings.alphaOverLife = {1, 0};
+    sparks->Play();
+}
+
+// The stage: the eight characters in a row before a camera, over a ground that takes their shadows, with sparks.
 class CharacterStage {
 public:
     CharacterStage()
@@ -244,6 +265,7 @@ public:
             const float x = (static_cast<float>(index) - (CharacterCount - 1) / 2.0f) * 0.55f;
             characters.push_back(MakeParts(meshes, material, {x, 0, 0}));
             merged.push_back(MergeParts(characters.back()));
+            AddSparks(characters.back().root);
         }
 
         const Ref<GameObject> cameraObject = GameObject::Create("Camera");
