@@ -10,6 +10,9 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
+#include <memory>
+#include <mutex>
+
 namespace Models {
 namespace {
 
@@ -59,59 +62,89 @@ std::string ToText(Engine::Vector4 value)
     return fmt::format("{} {} {} {}", value.x, value.y, value.z, value.w);
 }
 
-// A clip of the model as the declaration of a clip asset.
-Markup ClipDeclaration(const Engine::ClipData& clip, const std::string& name, bool loops,
-                       const Engine::SourcePlace& place)
+// A clip of the model as a clip asset is stored.
+std::string ClipAsset(const Engine::ClipData& clip, bool loops)
 {
-    Markup stored{.tag = "AnimationClip", .place = place};
-    stored.Set("name", name);
+    Markup stored{.tag = "AnimationClip"};
     stored.Set("clipName", clip.name);
     stored.Set("length", fmt::to_string(clip.length));
     stored.Set("loop", loops ? "true" : "false");
     for (const Engine::AnimationTrack& track : clip.tracks) {
-        Markup& storedTrack = stored.children.emplace_back(Markup{.tag = "tracks", .place = place});
+        Markup& storedTrack = stored.children.emplace_back(Markup{.tag = "tracks"});
         storedTrack.Set("path", track.path);
         storedTrack.Set("component", track.component);
         storedTrack.Set("field", track.field);
         for (const Engine::AnimationKey& key : track.keys) {
-            Markup& storedKey = storedTrack.children.emplace_back(Markup{.tag = "keys", .place = place});
+            Markup& storedKey = storedTrack.children.emplace_back(Markup{.tag = "keys"});
             storedKey.Set("time", fmt::to_string(key.time));
             storedKey.Set("value", ToText(key.value));
         }
     }
-    return stored;
+    return stored.ToXml();
 }
 
-void AddClips(Packer::Source& source, const std::string& name, const std::string& model)
+// One run of Blender, shared by the model and its clips, which the packer makes side by side with other models'.
+class ModelRun {
+public:
+    ModelRun(std::filesystem::path script, std::string settings, std::string name, Engine::SourcePlace place)
+        : script(std::move(script)), settings(std::move(settings)), name(std::move(name)), place(std::move(place))
+    {}
+
+    const std::string& Model()
+    {
+        std::call_once(once, [this] {
+            try {
+                bytes = Blender::MakeModel(script, settings);
+            } catch (const std::runtime_error& error) {
+                failure =
+                    std::make_exception_ptr(ContentError(Engine::SourcePlace::OfFile(script.string()), error.what()));
+            }
+        });
+        if (failure)
+            std::rethrow_exception(failure);
+        return bytes;
+    }
+
+    std::string Clip(const std::string& clipName, bool loops)
+    {
+        std::vector<Engine::ClipData> clips;
+        try {
+            clips = Engine::Gltf::ReadClips(Model(), name);
+        } catch (const ContentError& error) {
+            throw ContentError(place, error.what());
+        }
+        const auto clip = std::ranges::find(clips, clipName, &Engine::ClipData::name);
+        if (clip == clips.end())
+            throw ContentError(place, fmt::format("the model that the script made has no clip \"{}\"", clipName));
+        return ClipAsset(*clip, loops);
+    }
+
+private:
+    const std::filesystem::path script;
+    const std::string settings;
+    const std::string name;
+    const Engine::SourcePlace place;
+    std::once_flag once;
+    std::string bytes;
+    std::exception_ptr failure;
+};
+
+std::vector<std::string> ListOf(const Markup& declaration, const char* attribute)
 {
-    const Markup& declaration = source.Declaration();
-    std::vector<std::string> looping;
-    for (const std::string& clip :
-         Engine::Strings::Split(declaration.Get("loop"), ',', Engine::Strings::SplitMode::SkipEmpty))
-        looping.push_back(Engine::Strings::Trim(clip));
-    std::vector<Engine::ClipData> clips;
-    try {
-        clips = Engine::Gltf::ReadClips(model, name);
-    } catch (const std::exception& error) {
-        throw ContentError(declaration.place, error.what());
-    }
-    for (const std::string& loop : looping) {
-        if (std::ranges::find(clips, loop, &Engine::ClipData::name) == clips.end())
-            throw ContentError(declaration.place, fmt::format("the model has no clip \"{}\" to loop", loop));
-    }
-    for (const Engine::ClipData& clip : clips) {
-        const bool loops = std::ranges::find(looping, clip.name) != looping.end();
-        source.AddDeclaration(ClipDeclaration(clip, name + "_" + clip.name, loops, declaration.place),
-                              source.DefaultDestination());
-    }
+    std::vector<std::string> names;
+    for (const std::string& name :
+         Engine::Strings::Split(declaration.Get(attribute), ',', Engine::Strings::SplitMode::SkipEmpty))
+        names.push_back(Engine::Strings::Trim(name));
+    return names;
 }
 
-// <model name="MDL_OVRA_0001" script="character.py" character="OVRA_0001" loop="idle, look"/> makes the model with
-// the script and packs it with one clip asset for each of its animations, named after the model and the animation.
+// <model name="MDL_OVRA_0001" script="character.py" character="OVRA_0001" clips="idle, attack, look" loop="idle"/>
+// packs what the script makes, and each clip named there as a clip asset "MDL_OVRA_0001_idle" beside it. Blender
+// runs while the packer writes, for all models at once, and only for those whose recipe it has not made before.
 void AddModel(Packer::Source& source)
 {
     const Markup& declaration = source.Declaration();
-    declaration.AllowOnly({"name", "script", "character", "sword", "loop"});
+    declaration.AllowOnly({"name", "script", "character", "sword", "clips", "loop"});
     const std::string& name = declaration.Require("name");
     const std::string& script = declaration.Require("script");
     const std::string settings = SettingsOf(source);
@@ -122,16 +155,22 @@ void AddModel(Packer::Source& source)
         throw ContentError(declaration.place, error.what());
     }
 
-    const std::filesystem::path scriptFile = source.Folder() / script;
-    const std::string model = source.Cached(recipe, [scriptFile, settings] {
-        try {
-            return Blender::MakeModel(scriptFile, settings);
-        } catch (const std::runtime_error& error) {
-            throw ContentError(Engine::SourcePlace::OfFile(scriptFile.string()), error.what());
-        }
-    });
-    source.AddAsset(name, Engine::AssetKinds::Model, model, source.DefaultDestination());
-    AddClips(source, name, model);
+    const std::vector<std::string> clips = ListOf(declaration, "clips");
+    const std::vector<std::string> looping = ListOf(declaration, "loop");
+    for (const std::string& loop : looping) {
+        if (std::ranges::find(clips, loop) == clips.end())
+            throw ContentError(declaration.place, fmt::format("the clip \"{}\" to loop is not one of `clips`", loop));
+    }
+
+    const auto run = std::make_shared<ModelRun>(source.Folder() / script, settings, name, declaration.place);
+    source.AddFile({name, recipe, [run] { return run->Model(); }, std::string(Engine::AssetKinds::Model)},
+                   source.DefaultDestination());
+    for (const std::string& clip : clips) {
+        const bool loops = std::ranges::find(looping, clip) != looping.end();
+        source.AddFile({name + "_" + clip, fmt::format("{}{}clip {} {}", recipe, FieldEnd, clip, loops),
+                        [run, clip, loops] { return run->Clip(clip, loops); }, "AnimationClip"},
+                       source.DefaultDestination());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetKinds.h"
 #include "engine/assets/Markup.h"
 
 #include <filesystem>
@@ -36,6 +37,7 @@ struct GeneratedFile {
     std::string name;
     std::string recipe; // everything that the bytes depend on, a version of the code that makes them included
     std::function<std::string()> make;
+    std::string kind = std::string(Engine::AssetKinds::Text); // how the game decodes it (engine/assets/AssetKinds.h)
 };
 
 // What the function of a kind of source can read and add. Mistakes are reported by throwing ContentError.
@@ -65,9 +67,6 @@ public:
     virtual void AddPicture(std::string name, std::string svg, const Destination& destination) = 0;
     // The asset loads as a TextAsset, which holds any bytes.
     virtual void AddFile(std::string name, std::string bytes, const Destination& destination) = 0;
-    // The asset loads through the decoders of that kind (engine/assets/AssetKinds.h).
-    virtual void AddAsset(std::string name, std::string_view kind, std::string bytes,
-                          const Destination& destination) = 0;
     virtual void AddFile(GeneratedFile file, const Destination& destination) = 0;
     // Appends a JSON array of rows to one list of a <table>.
     virtual void AddJsonRows(std::string table, std::string list, std::string_view rows) = 0;

@@ -125,15 +125,10 @@ public:
         reader.AddBytes(std::move(name), Payload::Of(std::move(bytes)), declaration.place, BoundFor(destination));
     }
 
-    void AddAsset(std::string name, std::string_view kind, std::string bytes, const Destination& destination) override
-    {
-        reader.AddBytes(std::move(name), Payload::Of(std::move(bytes)), declaration.place, BoundFor(destination), kind);
-    }
-
     void AddFile(GeneratedFile file, const Destination& destination) override
     {
         Payload payload = Payload::Costly(fmt::format("{} {}", declaration.tag, file.recipe), std::move(file.make));
-        reader.AddBytes(std::move(file.name), std::move(payload), declaration.place, BoundFor(destination));
+        reader.AddBytes(std::move(file.name), std::move(payload), declaration.place, BoundFor(destination), file.kind);
     }
 
     void AddJsonRows(std::string table, std::string list, std::string_view rows) override

@@ -57,12 +57,15 @@ TEST_F(ModelSource, AFailedScriptStopsThePackingNamingItsFileAndMessage)
     EXPECT_EQ(result.filesWritten, 0);
 }
 
-TEST_F(ModelSource, RefusesAClipToLoopThatTheModelLacks)
+TEST_F(ModelSource, RefusesAClipThatTheModelLacksOrThatIsNotPackedToLoop)
 {
     Write("models/cube/models.xml", R"(<model name="MDL_CUBE" script="cube.py" loop="idle" bundle="model/mdl_cube"/>)");
-    const PackResult result = Pack(options);
-    ASSERT_EQ(result.errors.size(), 1u);
-    EXPECT_THAT(result.errors[0], HasSubstr("models.xml:1: the model has no clip \"idle\" to loop"));
+    EXPECT_THAT(Pack(options).errors, testing::ElementsAre(HasSubstr("models.xml:1: the clip \"idle\" to loop")));
+
+    Write("models/cube/models.xml",
+          R"(<model name="MDL_CUBE" script="cube.py" clips="idle" bundle="model/mdl_cube"/>)");
+    EXPECT_THAT(Pack(options).errors, testing::ElementsAre(HasSubstr("models.xml:1: the model that the script made has "
+                                                                     "no clip \"idle\"")));
 }
 
 } // namespace
