@@ -390,7 +390,7 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
     const Program& program =
         ProgramFor(shader, {.meshPass = static_cast<std::uint8_t>(draw.pass), .keywords = KeywordsOf(draw.material)});
     program.Use();
-    SetMaterialUniforms(program, draw.material);
+    SetUniforms(program, {.material = draw.material});
     SetMeshUniforms(program, list, draw);
     if (draw.boneCount > 0)
         glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneBuffer,
@@ -459,22 +459,6 @@ const Program& Device::ProgramFor(const Shader& shader, const ProgramVariant& va
     if (found != programs.end())
         return found->second;
     return programs.try_emplace(key, shader, variant).first->second;
-}
-
-void Device::SetMaterialUniforms(const Program& program, const Material* material)
-{
-    for (const Program::Uniform& uniform : program.Uniforms()) {
-        if (uniform.type == Program::Type::Float) {
-            glUniform1f(uniform.location, material ? material->GetFloat(uniform.name) : 0);
-        } else if (uniform.type == Program::Type::Color) {
-            SetColorUniform(uniform.location, ColorOf(material, uniform.name));
-        } else if (uniform.name == "_Backdrop" && backdrop) {
-            backdrop->BindForSampling(uniform.unit, std::nullopt, false);
-        } else {
-            const Texture* texture = material ? material->GetTexture(uniform.name).Get() : nullptr;
-            BindTexture(uniform.unit, texture, std::nullopt, false);
-        }
-    }
 }
 
 void Device::SetUniforms(const Program& program, const DrawState& state)

@@ -38,7 +38,6 @@ private:
     void RestoreFlatVertices();
     const Program& ProgramFor(const Shader& shader, const ProgramVariant& variant);
     void SetUniforms(const Program& program, const DrawState& state);
-    void SetMaterialUniforms(const Program& program, const Material* material);
     void BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats);
     void CopyBackdrop(const Surface& target);
 
