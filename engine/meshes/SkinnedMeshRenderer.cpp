@@ -1,5 +1,6 @@
 #include "engine/meshes/SkinnedMeshRenderer.h"
 
+#include "engine/base/Fault.h"
 #include "engine/base/Fields.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/gl/MeshBuffers.h"
@@ -8,6 +9,9 @@
 #include "engine/meshes/MeshShaping.h"
 #include "engine/scene/Transform.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <map>
 
 namespace Engine {
@@ -53,6 +57,14 @@ void SkinnedMeshRenderer::SetBones(std::vector<Ref<Transform>> newBones)
     boneNames.clear();
     for (const Ref<Transform>& bone : bones)
         boneNames.push_back(bone ? bone->Name() : std::string());
+    CheckBoneCount();
+}
+
+void SkinnedMeshRenderer::CheckBoneCount() const
+{
+    if (std::cmp_greater(bones.size(), MaxBones))
+        ReportFault(
+            fmt::format("\"{}\" has {} bones, of which only {} can bend its mesh", Name(), bones.size(), MaxBones));
 }
 
 std::vector<std::string> SkinnedMeshRenderer::BindBones(const Transform& searchRoot, std::span<const std::string> names)
@@ -69,6 +81,7 @@ std::vector<std::string> SkinnedMeshRenderer::BindBones(const Transform& searchR
             missing.push_back(name);
     }
     boneNames.assign(names.begin(), names.end());
+    CheckBoneCount();
     return missing;
 }
 
@@ -166,7 +179,8 @@ void SkinnedMeshRenderer::Draw(DrawList& list)
                       .mesh = *mesh,
                       .localToWorld = GetTransform()->LocalToWorld(),
                       .worldBounds = bounds,
-                      .skin = bones.empty() ? std::span<const Matrix4>() : SkinMatrices(),
+                      .skin = bones.empty() ? std::span<const Matrix4>()
+                                            : SkinMatrices().first(std::min<std::size_t>(bones.size(), MaxBones)),
                       .shapeBuffer = ShapeBufferForDrawing()});
 }
 

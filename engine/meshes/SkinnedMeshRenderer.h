@@ -24,6 +24,9 @@ class ShapeBuffer;
 // scene names them ("bones", relative to no object: each is searched depth first under the root bone, itself first).
 class SkinnedMeshRenderer : public Renderer {
 public:
+    // The most bones that the device bends one mesh by; those beyond are a fault and move nothing.
+    static constexpr int MaxBones = 256;
+
     SkinnedMeshRenderer();
     ~SkinnedMeshRenderer() override;
 
@@ -78,6 +81,7 @@ protected:
 
 private:
     void BindBoneNames();
+    void CheckBoneCount() const;
     // The device's copy of the shaped positions and normals, renewed when the weights or the mesh change; 0 when no
     // shape weighs anything.
     unsigned ShapeBufferForDrawing();

@@ -1,5 +1,6 @@
 #include "engine/graphics/gl/MeshLayout.h"
 
+#include "engine/graphics/gl/MeshSource.h"
 #include "engine/meshes/Mesh.h"
 
 #include <GLES3/gl3.h>
@@ -49,9 +50,11 @@ std::vector<StreamVertex> StreamVerticesOf(const Mesh& mesh)
         vertex.uv2 = At(mesh.Uv2(), index, Vector2(0));
         vertex.color = At(mesh.Colors(), index, Color32::White());
         const BoneWeight weight = At(mesh.BoneWeights(), index, BoneWeight{});
+        // A bone that the device cannot hold moves nothing.
         for (int slot = 0; slot < BoneWeight::Count; ++slot) {
-            vertex.boneIndex[slot] = static_cast<std::uint8_t>(Clamp(weight.index[slot], 0, 255));
-            vertex.boneWeight[slot] = weight.weight[slot];
+            const bool isHeld = weight.index[slot] >= 0 && weight.index[slot] < MeshSource::MaxBones;
+            vertex.boneIndex[slot] = static_cast<std::uint8_t>(isHeld ? weight.index[slot] : 0);
+            vertex.boneWeight[slot] = isHeld ? weight.weight[slot] : 0;
         }
     }
     return streams;

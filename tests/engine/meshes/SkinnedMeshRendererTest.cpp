@@ -1,6 +1,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "tests/engine/meshes/MeshTest.h"
+#include "tests/support/ExpectedFaults.h"
 
 #include <gmock/gmock.h>
 
@@ -87,6 +88,14 @@ TEST_F(SkinnedMeshRendererTest, MissingBoneNamesAreReturnedAndLeaveTheirVertices
     Draw();
     Bone(0)->SetLocalEulerAngles({0, 0, 10});
     EXPECT_LT(DifferingPixels(picture, DrawBaked()), 40);
+}
+
+TEST_F(SkinnedMeshRendererTest, MoreBonesThanTheDeviceHoldsAreAFault)
+{
+    const ExpectedFaults faults;
+    renderer->SetBones(std::vector<Ref<Transform>>(300, Bone(0)));
+    EXPECT_THAT(faults.Messages(), testing::ElementsAre("\"Mesh\" has 300 bones, of which only 256 can bend its mesh"));
+    Draw();
 }
 
 TEST_F(SkinnedMeshRendererTest, ACopyBindsItsBonesByNameUnderItsOwnRootBone)
