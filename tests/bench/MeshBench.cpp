@@ -599,7 +599,7 @@ void MergeOneCharacterFromParts(benchmark::State& state)
     }
 }
 
-// Writes what the stage looks like, for a look at it.
+// Writes what the stage looks like into the working folder, for a look at it.
 void CharacterStagePicture(benchmark::State& state)
 {
     CharacterStage stage;
