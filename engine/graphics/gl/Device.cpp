@@ -296,6 +296,23 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth)
     if (list.Batches().empty())
         return;
 
+    BindTarget(target, list, depth);
+    const PixelRect& viewport = list.Viewport();
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    // Meshes bind buffers of their own as they are uploaded.
+    RestoreFlatVertices();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
+                 GL_STREAM_DRAW);
+    UploadBones(list.Bones());
+    DrawBatches(target, list);
+    SetColorWriting(true);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+// With a depth and stencil buffer, cleared, only where the list needs one.
+void Device::BindTarget(Surface& target, const DrawList& list, Surface* depth)
+{
     const bool usesStencil = std::ranges::any_of(list.Batches(), UsesStencil) || HasGroundShadows(list);
     const bool testsDepth = TestsDepth(list);
     if (depth)
@@ -308,31 +325,27 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth)
         glDepthMask(GL_TRUE);
         glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+}
 
-    const PixelRect& viewport = list.Viewport();
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    // Meshes bind buffers of their own as they are uploaded.
-    RestoreFlatVertices();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
-                 GL_STREAM_DRAW);
-    UploadBones(list.Bones());
-    // Opaque surfaces first, so that what blends with them, or lies on them, finds them.
+// Opaque surfaces first, so that what blends with them, or lies on them, finds them; then the rest in order.
+void Device::DrawBatches(Surface& target, const DrawList& list)
+{
+    const auto meshOf = [&](const DrawList::Batch& batch) -> const MeshDraw& {
+        return list.Meshes()[static_cast<std::size_t>(batch.mesh)];
+    };
     const auto isOpaqueMesh = [&](const DrawList::Batch& batch) {
-        return batch.mesh >= 0 && IsOpaqueSurface(list.Meshes()[static_cast<std::size_t>(batch.mesh)]);
+        return batch.mesh >= 0 && IsOpaqueSurface(meshOf(batch));
     };
     for (const DrawList::Batch& batch : list.Batches()) {
         if (isOpaqueMesh(batch))
-            DrawMesh(list, list.Meshes()[static_cast<std::size_t>(batch.mesh)]);
+            DrawMesh(list, meshOf(batch));
     }
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.mesh < 0)
-            Draw(target, batch, viewport);
+            Draw(target, batch, list.Viewport());
         else if (!isOpaqueMesh(batch))
-            DrawMesh(list, list.Meshes()[static_cast<std::size_t>(batch.mesh)]);
+            DrawMesh(list, meshOf(batch));
     }
-    SetColorWriting(true);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
 }
 
 void Device::Present(Surface& picture, const PixelRect& area)

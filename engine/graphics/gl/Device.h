@@ -30,6 +30,8 @@ public:
 private:
     Device();
 
+    void BindTarget(Surface& target, const DrawList& list, Surface* depth);
+    void DrawBatches(Surface& target, const DrawList& list);
     void Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport);
     void DrawMesh(const DrawList& list, const MeshDraw& draw);
     void BindMeshVertices(const MeshDraw& draw);
