@@ -3,7 +3,7 @@
 #include "engine/device/Folders.h"
 #include "engine/device/Window.h"
 #include "engine/scene/Application.h"
-#include "game/core/Launch.h"
+#include "game/app/Launch.h"
 
 #include <fmt/format.h>
 

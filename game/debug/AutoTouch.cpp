@@ -6,7 +6,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "game/core/define/Display.h"
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/ui/toolkit/CanvasOrder.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -29,8 +29,7 @@ Ref<AutoTouch> AutoTouch::Create()
     const Asset<Template> guard = Resources::Load<Template>(TemplateName);
     if (!guard)
         return nullptr;
-    const Ref<GameManager::Hub> hub = GameManager::Instance();
-    const Ref<GameObject> object = guard->Instantiate(hub ? hub->GetGameObject() : nullptr);
+    const Ref<GameObject> object = guard->Instantiate(GameManager::HubObject());
     const Ref<AutoTouch> touch = object->GetOrAddComponent<AutoTouch>();
     touch->Setup(object);
     return touch;

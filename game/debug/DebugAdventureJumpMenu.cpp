@@ -8,7 +8,7 @@
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/canvas/widgets/Toggle.h"
 #include "game/core/define/Display.h"
-#include "game/core/hub/HubValues.h"
+#include "game/core/run/HubValues.h"
 #include "game/debug/DebugControls.h"
 #include "game/ui/toolkit/CanvasOrder.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"

@@ -3,10 +3,10 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/widgets/InputField.h"
 #include "game/core/define/Display.h"
-#include "game/core/overlays/ProgressOverlays.h"
 #include "game/core/util/FindOrAdd.h"
 #include "game/debug/DebugControls.h"
 #include "game/debug/DebugSceneJumpMenu.h"
+#include "game/ui/overlays/ProgressOverlays.h"
 #include "game/ui/toolkit/CanvasOrder.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 

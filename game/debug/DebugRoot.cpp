@@ -1,6 +1,6 @@
 #include "game/debug/DebugRoot.h"
 
-#include "game/core/overlays/Fade.h"
+#include "game/ui/overlays/Fade.h"
 
 namespace VQX::Dbg {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/scenes/SceneNode.h"
+#include "game/ui/scenes/SceneNode.h"
 
 namespace VQX::Dbg {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/scenes/SceneTable.h"
 #include "game/debug/DebugRoot.h"
+#include "game/ui/scenes/SceneTable.h"
 
 #include <array>
 #include <string>

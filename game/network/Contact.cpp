@@ -1,61 +1,31 @@
 #include "game/network/Contact.h"
 
 #include "engine/base/Outcome.h"
-#include "game/core/hub/Hub.h"
-#include "game/core/overlays/WaitOverlays.h"
-#include "game/core/scenes/RootSwitches.h"
-#include "game/core/scenes/SceneLoading.h"
+#include "game/core/run/Hosting.h"
 #include "game/network/HttpDefine.h"
 #include "game/network/HttpManager.h"
-#include "game/resources/resident/ResidentTexts.h"
-#include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 
 namespace VQX::GameManager {
 namespace {
 
 using GameDefine::VQXErrorAction;
-using Menu::SysCmnSelectDialogWindow;
 
-constexpr int StatusUnauthorized = 401;
 constexpr float RetryPauseSeconds = 1;
 
-bool IsContactStillOn()
+// Installed once as the library loads, so it is no state of a run.
+constinit ContactScreens screens;
+
+std::shared_ptr<void> HoldOverlay()
 {
-    HttpDefine::SetDontCommunication();
-    return !HttpDefine::GetDontCommunication();
+    return screens.holdOverlay ? screens.holdOverlay() : nullptr;
 }
 
-// After the service's end the dialog has no words, and at the title neither have its buttons.
-SysCmnSelectDialogWindow::Settings RetryDialog(std::int64_t status, bool isInGame)
+Task AskPlayer(ContactResult result, std::int64_t status, DelegateGetErrorWindowAction callback)
 {
-    SysCmnSelectDialogWindow::Settings dialog = {.leftButtonText = "", .rightButtonText = ""};
-    if (status == StatusUnauthorized) {
-        dialog.title = GetResidentText("CMN_WINDOW_WEB_API_AUTHENTICATION_ERROR_TITLE");
-        dialog.text = GetResidentText("CMN_WINDOW_WEB_API_AUTHENTICATION_ERROR_MESSAGE");
-    } else if (IsContactStillOn()) {
-        dialog.title = GetResidentText("CMN_WINDOW_WEB_API_RESPONSE_ERROR_TITLE");
-        dialog.text = GetResidentText("CMN_WINDOW_WEB_API_RESPONSE_ERROR_MESSAGE");
-    }
-    if (isInGame || IsContactStillOn()) {
-        dialog.leftButtonText = GetResidentText("CMN_BUTTON_RETRY");
-        dialog.rightButtonText = GetResidentText(isInGame ? "CMN_BUTTON_RETURN_TITLE" : "CMN_BUTTON_APPLICATION_QUIT");
-    }
-    return dialog;
-}
-
-// A dialog that ends unanswered gives up.
-Task AskToRetry(std::int64_t status, DelegateGetErrorWindowAction callback)
-{
-    const bool isInGame = IsLoginGameScene();
-    Outcome<SysCmnSelectDialogWindow::Result> answer;
-    SysCmnSelectDialogWindow::Settings dialog = RetryDialog(status, isInGame);
-    dialog.endCallback = answer.Setter();
-    co_await CreateSelectWindow(std::move(dialog));
-
-    if (answer && answer->pushButton == Menu::PUSH_BUTTON::LEFT)
-        callback(VQXErrorAction::Retry);
-    else
-        callback(isInGame ? VQXErrorAction::ReturnTitle : VQXErrorAction::ApplicationQuit);
+    if (result.IsWebApiError() && screens.showServerError)
+        co_await screens.showServerError(result, std::move(callback));
+    else if (!result.IsWebApiError() && screens.askToRetry)
+        co_await screens.askToRetry(status, std::move(callback));
 }
 
 // Sends the request once, and leaves in the result how that went and what the player wants done about a failure.
@@ -68,7 +38,7 @@ Task Attempt(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOp
         co_return;
     }
     {
-        const OverlayRequest overlay(OverlayRequest::Kind::Contact);
+        const std::shared_ptr<void> overlay = HoldOverlay();
         co_await request;
     }
 
@@ -79,13 +49,8 @@ Task Attempt(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOp
     // An open dialog must not count as loading.
     SetIsLoadingScene(false);
     Outcome<VQXErrorAction> action;
-    if (result.IsWebApiError()) {
-        co_await CreateWebApiErrorWindow(result.uniqueErrorCode, result.uniqueErrorTitle, result.uniqueErrorMessage,
-                                         result.uniqueErrorButtonBitFlag, IsLoginGameScene(), action.Setter());
-    } else {
-        co_await AskToRetry(request->ResponceCode(), action.Setter());
-    }
-    result.errorAction = *action;
+    co_await AskPlayer(result, request->ResponceCode(), action.Setter());
+    result.errorAction = action.ValueOr(VQXErrorAction::None);
 }
 
 Task _contactWebApi(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOptions options,
@@ -114,6 +79,11 @@ Task _contactWebApi(std::shared_ptr<ContactWebApiOperation> contact, Network::Re
 }
 
 } // namespace
+
+void InstallContactScreens(ContactScreens installed)
+{
+    screens = installed;
+}
 
 std::shared_ptr<ContactWebApiOperation> ContactWebApiWithUI(Network::RequestOptions inOption,
                                                             DelegateContactEnd inEndCallback,

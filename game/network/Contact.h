@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
+#include "game/core/run/ContactResult.h"
 #include "game/network/OstrelWebApiError.h"
 #include "game/network/RequestOptions.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 // Every call of the game's web API runs through here: behind the contact overlay, with the retry dialog when no answer
@@ -35,8 +37,16 @@ std::shared_ptr<ContactWebApiOperation> ContactWebApiWithUI(Network::RequestOpti
                                                             IgnoreErrorCodeList ignoreErrorCodeList = {},
                                                             int inForceErrorCount = 0);
 
-// Shows the buttons that the flags select, until the player presses one that decides what happens next.
-Task CreateWebApiErrorWindow(int uniqueErrorCode, std::string inTitle, std::string inMsg, int inButtonBitFlag,
-                             bool isInGame, DelegateGetErrorWindowAction inCallback);
+// What a call shows of itself. The overlay and the dialogs lie on the ui's floor, above the network, so the ui installs
+// these as the library loads. Without them a call shows nothing, and a failure gives up at once.
+struct ContactScreens {
+    // The contact overlay, shown for as long as the returned hold lives.
+    std::shared_ptr<void> (*holdOverlay)() = nullptr;
+    // Asks what to do about a call that got no usable answer: `status` is the HTTP status, 0 when none came.
+    Task (*askToRetry)(std::int64_t status, DelegateGetErrorWindowAction callback) = nullptr;
+    // The server's own error window, for a call that it answered with an error.
+    Task (*showServerError)(ContactResult result, DelegateGetErrorWindowAction callback) = nullptr;
+};
+void InstallContactScreens(ContactScreens screens);
 
 } // namespace VQX::GameManager

@@ -8,11 +8,11 @@
 #include "engine/base/WallClock.h"
 #include "game/core/Settings.h"
 #include "game/core/define/Paths.h"
-#include "game/core/save/PlayerFile.h"
+#include "game/core/run/Session.h"
 #include "game/core/save/UserTempSave.h"
+#include "game/data/player/PlayerFile.h"
 #include "game/network/HttpManager.h"
 #include "game/network/Payload.h"
-#include "game/network/Session.h"
 
 namespace VQX::Network::HttpDefine {
 namespace {

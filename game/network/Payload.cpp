@@ -5,8 +5,8 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "game/core/run/Session.h"
 #include "game/network/HttpManager.h"
-#include "game/network/Session.h"
 
 namespace VQX::Network::HttpDefine {
 namespace {

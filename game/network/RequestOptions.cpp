@@ -2,7 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
-#include "game/network/Session.h"
+#include "game/core/run/Session.h"
 
 namespace VQX::Network {
 

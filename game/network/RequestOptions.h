@@ -2,7 +2,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/net/WebRequest.h"
-#include "game/network/records/ApiBase.h"
+#include "game/data/wire/ApiBase.h"
 
 #include <functional>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "engine/canvas/text/Font.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Application.h"
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/sound/SoundManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/Time.h"
-#include "game/core/hub/Touches.h"
+#include "game/core/run/Touches.h"
 
 namespace VQX::Title {
 

@@ -3,13 +3,13 @@
 #include "engine/base/Outcome.h"
 #include "engine/base/PerRun.h"
 #include "game/core/define/Display.h"
-#include "game/core/hub/Cameras.h"
-#include "game/core/hub/Hub.h"
-#include "game/core/overlays/Fade.h"
-#include "game/core/scenes/RootSwitches.h"
+#include "game/core/run/Cameras.h"
+#include "game/core/run/Hosting.h"
 #include "game/title/TitleLogoCtrl.h"
 #include "game/title/TitleMainCtrl.h"
 #include "game/title/platform/TutorialManager.h"
+#include "game/ui/overlays/Fade.h"
+#include "game/ui/scenes/RootSwitches.h"
 
 namespace VQX::Title {
 namespace {

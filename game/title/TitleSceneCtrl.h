@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/scenes/SceneNode.h"
-#include "game/title/RootSettings.h"
+#include "game/ui/scenes/SceneNode.h"
+#include "game/ui/scenes/TitleRootSettings.h"
 
 namespace VQX::Title {
 

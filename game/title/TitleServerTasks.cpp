@@ -2,10 +2,10 @@
 
 #include "engine/base/Crypto.h"
 #include "game/core/define/Paths.h"
+#include "game/core/run/Session.h"
 #include "game/core/save/PrefsData.h"
 #include "game/data/player/DataStore.h"
 #include "game/network/HttpDefine.h"
-#include "game/network/Session.h"
 #include "game/title/TitleMainCtrl.h"
 #include "game/title/login/ServerSession.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"

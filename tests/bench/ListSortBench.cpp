@@ -6,7 +6,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/rows/MasterDataRoot.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
-#include "game/network/records/player/OwnedRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
 
 #include <benchmark/benchmark.h>
 

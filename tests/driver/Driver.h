@@ -3,7 +3,7 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
-#include "game/core/Launch.h"
+#include "game/app/Launch.h"
 
 #include <chrono>
 #include <functional>

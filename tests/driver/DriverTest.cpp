@@ -10,9 +10,9 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Settings.h"
-#include "game/core/scenes/RootSwitches.h"
-#include "game/core/scenes/SceneRootBridge.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/scenes/RootSwitches.h"
+#include "game/ui/scenes/SceneRootBridge.h"
 #include "tests/driver/ScreenReader.h"
 
 #include <gmock/gmock.h>

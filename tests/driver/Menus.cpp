@@ -3,15 +3,15 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/PerRun.h"
-#include "game/core/overlays/Fade.h"
-#include "game/core/save/PlayerFile.h"
 #include "game/core/save/UserTempSave.h"
-#include "game/core/scenes/RootSwitches.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/DataStore.h"
+#include "game/data/player/PlayerFile.h"
 #include "game/resources/bundles/BundleLoads.h"
 #include "game/resources/resident/ResidentResources.h"
 #include "game/resources/sound/SoundSets.h"
+#include "game/ui/overlays/Fade.h"
+#include "game/ui/scenes/RootSwitches.h"
 #include "tests/driver/Roots.h"
 
 namespace Journey {

@@ -1,6 +1,6 @@
 #include "tests/driver/ResidentResources.h"
 
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/bundles/BundleLoads.h"
 #include "game/resources/cache/CacheManager.h"

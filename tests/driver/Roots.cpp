@@ -2,12 +2,12 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
-#include "game/core/hub/Hub.h"
-#include "game/core/scenes/SceneRootBridge.h"
-#include "game/core/scenes/SceneTable.h"
+#include "game/app/Hub.h"
 #include "game/resources/bundles/BundleLoads.h"
 #include "game/resources/resident/ResidentResources.h"
-#include "game/title/RootSettings.h"
+#include "game/ui/scenes/SceneRootBridge.h"
+#include "game/ui/scenes/SceneTable.h"
+#include "game/ui/scenes/TitleRootSettings.h"
 #include "tests/driver/Menus.h"
 
 namespace Journey {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Task.h"
-#include "game/core/scenes/SceneArgs.h"
+#include "game/ui/scenes/SceneArgs.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
 

@@ -7,7 +7,7 @@
 #include "game/data/player/equipment/UserAmuletData.h"
 #include "game/data/player/equipment/UserItemData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
-#include "game/network/records/player/OwnedRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
 
 namespace Journey::Sample {
 

@@ -1,11 +1,11 @@
 #include "tests/driver/Title.h"
 
-#include "game/core/overlays/Fade.h"
 #include "game/title/TitleMainCtrl.h"
 #include "game/title/TitleSceneCtrl.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/dialogs/SysToSWindow.h"
 #include "game/ui/menu/windows/WindowRunner.h"
+#include "game/ui/overlays/Fade.h"
 #include "tests/driver/Menus.h"
 
 namespace Journey {

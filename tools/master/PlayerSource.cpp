@@ -2,7 +2,7 @@
 
 #include "engine/assets/MarkupReader.h"
 #include "engine/base/Json.h"
-#include "game/network/records/player/PlayerRecords.h"
+#include "game/data/wire/player/PlayerRecords.h"
 #include "tools/packer/Source.h"
 
 namespace Packer {

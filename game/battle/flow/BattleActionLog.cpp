@@ -1,6 +1,6 @@
 #include "game/battle/flow/BattleActionLog.h"
 
-#include "game/network/records/league/LeagueBattleRecords.h"
+#include "game/data/wire/league/LeagueBattleRecords.h"
 
 namespace VQX::Battle {
 namespace {

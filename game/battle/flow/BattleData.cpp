@@ -3,15 +3,17 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
 #include "game/battle/presentation/BattleResidentResource.h"
-#include "game/core/hub/HubValues.h"
+#include "game/core/run/HubValues.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/battle/BattleParty.h"
+#include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/nest/NestInvData.h"
 #include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
-#include "game/network/records/battle/BattleResultRecords.h"
+#include "game/data/wire/battle/BattleResultRecords.h"
+#include "game/resources/resident/ResidentResources.h"
 
 namespace VQX::Battle {
 namespace {
@@ -210,5 +212,23 @@ BattleData& GetBattleData()
 {
     return *Battle::handOver;
 }
+
+namespace {
+
+// Set once as the library loads, so that every run's stores clear the hand-over with them.
+[[maybe_unused]] const bool clearedWithStores = (SetBattleDataClearer([] { GetBattleData().Reset(false); }), true);
+
+Task LoadBattleResident()
+{
+    return GetBattleData().LoadResidentResource(false);
+}
+
+[[maybe_unused]] const bool residentWithBundle = (InstallBattleResidentSteps({
+                                                      .load = LoadBattleResident,
+                                                      .cleanup = [] { GetBattleData().CleanupResidentResource(); },
+                                                  }),
+                                                  true);
+
+} // namespace
 
 } // namespace VQX::GameManager

@@ -13,7 +13,7 @@
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/data/records/quest/UserQuestDetailData.h"
-#include "game/network/records/league/LeagueBattleRecords.h"
+#include "game/data/wire/league/LeagueBattleRecords.h"
 
 namespace VQX::Battle {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/battle/skills/SkillTypes.h"
 #include "game/core/Obscured.h"
+#include "game/core/define/SkillTypes.h"
 #include "game/core/define/UnitTypes.h"
 #include "game/data/master/MasterFwd.h"
 #include "game/data/player/PlayerFwd.h"

@@ -2,6 +2,7 @@
 
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/OrEmpty.h"
+#include "game/core/save/TutorialState.h"
 #include "game/core/util/Util.h"
 #include "game/data/master/battle/BattleEnemy.h"
 #include "game/data/master/battle/BattleParty.h"
@@ -11,7 +12,6 @@
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartySupportData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
-#include "game/title/platform/TutorialState.h"
 
 namespace VQX::Battle {
 

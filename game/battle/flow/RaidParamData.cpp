@@ -1,6 +1,6 @@
 #include "game/battle/flow/RaidParamData.h"
 
-#include "game/network/records/raid/RaidQuestRecords.h"
+#include "game/data/wire/raid/RaidQuestRecords.h"
 
 namespace VQX::Battle {
 namespace {

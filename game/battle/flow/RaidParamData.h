@@ -2,7 +2,7 @@
 
 #include "game/core/Obscured.h"
 #include "game/data/records/quest/SpecialAttackTypes.h"
-#include "game/network/records/battle/BattleStartRecords.h"
+#include "game/data/wire/battle/BattleStartRecords.h"
 
 namespace VQX {
 struct ResponseRaidQuestReceived;

@@ -1,7 +1,7 @@
 #include "game/battle/flow/RunningBattle.h"
 
 #include "engine/base/Fault.h"
-#include "game/core/scenes/SceneRootBridge.h"
+#include "game/ui/scenes/SceneRootBridge.h"
 
 namespace VQX::Battle {
 

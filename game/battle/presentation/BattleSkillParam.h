@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/presentation/SkillEffectDetail.h"
+#include "game/resources/resident/SkillEffectDetail.h"
 
 namespace Engine {
 class Template;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/BattleDefine.h"
+#include "game/core/define/BattleDefine.h"
 
 #include <string>
 

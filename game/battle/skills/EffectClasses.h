@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/battle/BattleDefine.h"
-#include "game/battle/skills/EffectType.h"
-#include "game/battle/skills/SkillTypes.h"
+#include "game/core/define/BattleDefine.h"
+#include "game/core/define/EffectType.h"
+#include "game/core/define/SkillTypes.h"
 
 namespace VQX::Battle::BattleDefine {
 

@@ -1,20 +1,8 @@
 #include "game/core/define/UnitTypes.h"
 
-#include "game/battle/skills/SkillTypes.h"
-#include "game/data/master/MasterLookups.h"
-#include "game/data/master/MasterSack.h"
-
-#include <fmt/format.h>
+#include "game/core/define/SkillTypes.h"
 
 namespace VQX::GameDefine {
-namespace {
-
-int CostByRarity(std::string_view keyStem, int rarity)
-{
-    return GameManager::GetMasterSack().GetIntProperty(fmt::format("{}{:02}", keyStem, rarity)).value_or(0);
-}
-
-} // namespace
 
 ESkillType ConvCommonSkillTypeFromBtlSkillType(Battle::EBtlSkillType type)
 {
@@ -34,16 +22,6 @@ ESkillType ConvCommonSkillTypeFromBtlSkillType(Battle::EBtlSkillType type)
     default:
         return ESkillType::None;
     }
-}
-
-int GetSupMaterialCost(int rarity, int level)
-{
-    return CostByRarity("nml_cst_", rarity) * level;
-}
-
-int GetSupBaseUpCost(int rarity)
-{
-    return CostByRarity("lit_cst_", rarity);
 }
 
 } // namespace VQX::GameDefine

@@ -166,8 +166,4 @@ std::string_view ConvUnitParameterTypeStrFromType(EUnitParameterType type);
 // `None` for the battle's built-in skills.
 ESkillType ConvCommonSkillTypeFromBtlSkillType(Battle::EBtlSkillType type);
 
-// In game money, from the master data's properties: what a support card costs as material, and to break its limit.
-int GetSupMaterialCost(int rarity, int level);
-int GetSupBaseUpCost(int rarity);
-
 } // namespace VQX::GameDefine

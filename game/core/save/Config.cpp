@@ -5,7 +5,6 @@
 #include "engine/base/PerRun.h"
 #include "game/core/define/Ids.h"
 #include "game/core/define/Paths.h"
-#include "game/resources/sound/SoundManager.h"
 
 #include <optional>
 
@@ -21,6 +20,9 @@ public:
 
 namespace VQX::PrefsData {
 namespace {
+
+// Installed once as the library loads, so it is no state of a run.
+constinit VolumeListener volumeListener = nullptr;
 
 SaveFile ConfigFile()
 {
@@ -47,11 +49,15 @@ void DATA_CONFIG::ListFields(Fields& fields)
            homeMenuHideMode, isConfirmQuestConsumptionSkip, homeBgFileName);
 }
 
+void SetVolumeListener(VolumeListener listener)
+{
+    volumeListener = listener;
+}
+
 void DATA_CONFIG::ApplyVolumes() const
 {
-    SoundManager::SetVolume(SoundManager::CH_BGM, BgmVolume);
-    SoundManager::SetVolume(SoundManager::CH_SE, SeVolume);
-    SoundManager::SetVolume(SoundManager::CH_VOICE, VoiceVolume);
+    if (volumeListener)
+        volumeListener(*this);
 }
 
 void DATA_CONFIG::PostLoad()

@@ -22,6 +22,12 @@ struct PushNoticeSwitches : std::array<bool, GameDefine::MAX_PUSH_NOTICE> {
     static constexpr std::size_t RaidStaminaFull = 5;
 };
 
+struct DATA_CONFIG;
+
+// The sound manager sits above the saved settings; it installs this to hear each time the volumes are applied.
+using VolumeListener = void (*)(const DATA_CONFIG& config);
+void SetVolumeListener(VolumeListener listener);
+
 // The player's configuration. The values below fill in what a file lacks; `InitParam` gives those of a first start.
 struct DATA_CONFIG : DATAROOT {
     float BgmVolume = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/core/define/MenuType.h"
 #include "game/core/define/RewardTypes.h"
 #include "game/core/define/UnitTypes.h"
 #include "game/data/master/MasterClassInfomation.h"
 #include "game/data/master/VersionSacks.h"
-#include "game/ui/menu/MenuType.h"
 
 #include <optional>
 

@@ -2,13 +2,13 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/PerRun.h"
-#include "game/battle/flow/BattleData.h"
 #include "game/core/define/Ids.h"
-#include "game/core/save/PlayerFile.h"
+#include "game/core/run/Session.h"
 #include "game/core/save/PoseSave.h"
 #include "game/core/save/PrefsData.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
+#include "game/data/player/PlayerFile.h"
 #include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/player/equipment/UserItemSack.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
@@ -17,11 +17,13 @@
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/records/sorting/ListSlots.h"
 #include "game/data/records/tower/UserTowerFloorData.h"
-#include "game/network/Session.h"
-#include "game/network/records/session/SessionRecords.h"
+#include "game/data/wire/session/SessionRecords.h"
 
 namespace VQX::GameManager {
 namespace {
+
+// Installed once as the library loads, so it is no state of a run.
+constinit void (*battleDataClearer)() = nullptr;
 
 using HttpDefine::ResponseRootData;
 
@@ -91,10 +93,16 @@ void ClearDataStore()
     GetMasterSack().Clear();
     GetUserData().Init();
     GetNestInvData().Clear();
-    GetBattleData().Reset(false);
+    if (battleDataClearer)
+        battleDataClearer();
     ClearMasterDataURL();
     ClearAdvertisingIdentifier();
     ForgetSession();
+}
+
+void SetBattleDataClearer(void (*clear)())
+{
+    battleDataClearer = clear;
 }
 
 void CallbackLogin(std::string_view replyText)

@@ -11,6 +11,8 @@ namespace VQX::GameManager {
 void InitDataStore();
 // Before a login, and on the way back to the title.
 void ClearDataStore();
+// The battle's hand-over lies above the stores but is cleared with them: the battle installs its own clearing here.
+void SetBattleDataClearer(void (*clear)());
 
 // Takes the player's id, the token and the master data's address from the text of a login reply.
 void CallbackLogin(std::string_view replyText);

@@ -1,7 +1,6 @@
 #include "game/data/player/ParamCalculator.h"
 
 #include "engine/base/Math.h"
-#include "game/battle/skills/LeaderSkill.h"
 #include "game/core/define/LeagueTypes.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Amulet.h"
@@ -14,6 +13,7 @@
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/equipment/UserAmuletData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
+#include "game/data/player/party/LeaderSkill.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 
 namespace VQX::ParamCalculator {

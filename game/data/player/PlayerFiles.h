@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/save/PlayerFile.h"
+#include "game/data/player/PlayerFile.h"
 
 #include <optional>
 

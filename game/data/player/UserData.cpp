@@ -23,7 +23,7 @@
 #include "game/data/records/expedition/UserExpeditionSack.h"
 #include "game/data/records/league/UserPvETemporaryData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
-#include "game/network/records/session/SessionRecords.h"
+#include "game/data/wire/session/SessionRecords.h"
 
 namespace VQX {
 namespace {

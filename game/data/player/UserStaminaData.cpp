@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
-#include "game/network/records/player/OwnedRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
 
 namespace VQX {
 namespace {

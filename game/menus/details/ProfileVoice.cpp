@@ -1,6 +1,6 @@
 #include "game/menus/details/ProfileVoice.h"
 
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/resources/sound/SoundManager.h"
 
 namespace VQX::Menu {

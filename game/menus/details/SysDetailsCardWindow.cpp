@@ -1,6 +1,6 @@
 #include "game/menus/details/SysDetailsCardWindow.h"
 
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/core/save/NewItemMarks.h"
 #include "game/ui/icons/parts/CardExpansion.h"
 #include "game/ui/icons/parts/LargeCard.h"

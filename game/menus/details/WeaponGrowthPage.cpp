@@ -1,7 +1,7 @@
 #include "game/menus/details/WeaponGrowthPage.h"
 
-#include "game/resources/resident/ResidentImages.h"
 #include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/icons/ResidentImages.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"

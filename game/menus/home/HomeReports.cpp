@@ -2,8 +2,8 @@
 
 #include "game/data/player/UserData.h"
 #include "game/data/player/home/UserHomeAdventure.h"
+#include "game/data/wire/menus/StoryRecords.h"
 #include "game/network/calls/HomeCalls.h"
-#include "game/network/records/menus/StoryRecords.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 
 namespace VQX::Menu::HomeReports {

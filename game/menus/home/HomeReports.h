@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
+#include "game/core/run/ContactResult.h"
 
 // What the home screen tells the server. A callback hears only of a call that was made.
 namespace VQX::Menu::HomeReports {

@@ -2,11 +2,11 @@
 
 #include "engine/base/Outcome.h"
 #include "game/core/define/HomeTypes.h"
+#include "game/core/define/MenuType.h"
 #include "game/menus/home/HideUITimer.h"
 #include "game/menus/home/MessageWindowItem.h"
 #include "game/resources/ResourceLoader.h"
 #include "game/ui/menu/MenuScene.h"
-#include "game/ui/menu/MenuType.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "game/menus/information/InformationDialogs.h"
 
 #include "engine/canvas/Text.h"
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/story/commands/TutorialSkipHooks.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 

@@ -2,8 +2,9 @@
 
 #include "game/core/Settings.h"
 #include "game/menus/information/InformationDialogs.h"
+#include "game/menus/information/SysCopyrightAndroid_Dialog.h"
 #include "game/network/HttpDefine.h"
-#include "game/ui/menu/dialogs/SysCopyrightAndroid_Dialog.h"
+#include "game/ui/menu/MenuHooks.h"
 #include "game/ui/menu/web/SysWebViewWindow.h"
 
 #include <array>
@@ -43,5 +44,13 @@ TaskHandle ShowInformationPage(InformationPage page)
     const char* path = PagePaths.at(static_cast<std::size_t>(page));
     return GameManager::CreateWebViewWindow({.url = Settings().info_pages_url + path});
 }
+
+namespace {
+
+// The jump menu opens the notices.
+[[maybe_unused]] const bool showsNotices =
+    (InstalledMenuHooks().showNotices = [] { ShowInformationPage(InformationPage::Notice); }, true);
+
+} // namespace
 
 } // namespace VQX::Menu

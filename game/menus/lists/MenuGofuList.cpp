@@ -2,12 +2,12 @@
 
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/core/save/NewItemMarks.h"
-#include "game/data/player/StoreCalls.h"
 #include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/player/party/UserPartySack.h"
 #include "game/menus/details/SysDetailsGofuWindow2.h"
 #include "game/menus/lists/ShownRecords.h"
 #include "game/network/Contact.h"
+#include "game/network/calls/StoreCalls.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/icons/amulets/UIAmuletIcon.h"
 #include "game/ui/icons/amulets/UIAmuletListItem2.h"

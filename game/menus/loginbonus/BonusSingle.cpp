@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
+#include "game/data/master/FormattedTexts.h"
 #include "game/menus/loginbonus/BonusLayouts.h"
-#include "game/resources/resident/FormattedTexts.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"

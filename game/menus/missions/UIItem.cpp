@@ -2,7 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/canvas/Image.h"
-#include "game/resources/resident/FormattedTexts.h"
+#include "game/data/master/FormattedTexts.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"

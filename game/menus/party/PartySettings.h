@@ -2,7 +2,7 @@
 
 #include "game/core/Obscured.h"
 #include "game/data/player/UserData.h"
-#include "game/network/records/league/LeagueRecords.h"
+#include "game/data/wire/league/LeagueRecords.h"
 
 #include <map>
 #include <optional>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/Outcome.h"
+#include "game/core/run/ContactResult.h"
 #include "game/menus/inventory/SellMenuSettings.h"
 #include "game/menus/lists/ListPage.h"
 #include "game/menus/presents/ChackOverItemParam.h"
-#include "game/network/ContactResult.h"
 #include "game/ui/menu/MenuDefine.h"
 #include "game/ui/menu/MenuScene.h"
 

@@ -1,7 +1,7 @@
 #include "game/menus/presents/PresentTexts.h"
 
 #include "engine/base/Format.h"
-#include "game/resources/resident/FormattedTexts.h"
+#include "game/data/master/FormattedTexts.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 
 #include <fmt/format.h>

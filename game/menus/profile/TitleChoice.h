@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/save/PlayerFile.h"
+#include "game/data/player/PlayerFile.h"
 #include "game/data/player/profile/UserTitleSack.h"
 
 namespace VQX::Menu {

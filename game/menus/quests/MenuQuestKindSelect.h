@@ -2,9 +2,9 @@
 
 #include "engine/base/Outcome.h"
 #include "engine/base/TimeSpan.h"
+#include "game/core/define/MenuType.h"
 #include "game/data/records/quest/UserQuestKindStatusGroupSack.h"
 #include "game/ui/menu/MenuScene.h"
-#include "game/ui/menu/MenuType.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "game/network/calls/ApiCall.h"
 
+#include "game/core/run/Session.h"
 #include "game/network/Contact.h"
 #include "game/network/HttpDefine.h"
-#include "game/network/Session.h"
 
 namespace VQX::Network {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
+#include "game/core/run/ContactResult.h"
 #include "game/network/Endpoints.h"
 #include "game/network/RequestOptions.h"
 

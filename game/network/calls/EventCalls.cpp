@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "game/data/records/raid/UserMultiRaidEvent.h"
+#include "game/data/wire/raid/RaidEventRecords.h"
 #include "game/network/calls/ApiCall.h"
-#include "game/network/records/raid/RaidEventRecords.h"
 
 namespace VQX::GameManager {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
-#include "game/network/records/raid/RaidQuestRecords.h"
-#include "game/network/records/raid/RaidRewardRecords.h"
+#include "game/core/run/ContactResult.h"
+#include "game/data/wire/raid/RaidQuestRecords.h"
+#include "game/data/wire/raid/RaidRewardRecords.h"
 
 namespace VQX {
 class UserMultiRaidEvent;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
-#include "game/network/records/menus/ExpeditionRecords.h"
+#include "game/core/run/ContactResult.h"
+#include "game/data/wire/menus/ExpeditionRecords.h"
 
 // Expeditions. The caller reads the reply; two of the calls also update the player's data.
 namespace VQX::GameManager {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
-#include "game/network/records/menus/GrowthRecords.h"
+#include "game/core/run/ContactResult.h"
+#include "game/data/wire/menus/GrowthRecords.h"
 
 // Growing unit cards and support cards. None of these changes a card: the caller applies the reply.
 namespace VQX::GameManager {

@@ -1,7 +1,7 @@
 #include "game/network/calls/HomeCalls.h"
 
+#include "game/data/wire/player/PreferenceRecords.h"
 #include "game/network/calls/ApiCall.h"
-#include "game/network/records/player/PreferenceRecords.h"
 
 namespace VQX::GameManager {
 

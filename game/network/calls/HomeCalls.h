@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
-#include "game/network/records/menus/NewsRecords.h"
-#include "game/network/records/menus/StoryRecords.h"
+#include "game/core/run/ContactResult.h"
+#include "game/data/wire/menus/NewsRecords.h"
+#include "game/data/wire/menus/StoryRecords.h"
 
 // The home screen's stories and review prompt, the movies, and skipping the tutorial. The caller reads the reply.
 namespace VQX::GameManager {

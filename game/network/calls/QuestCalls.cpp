@@ -3,11 +3,11 @@
 #include "game/data/player/UserData.h"
 #include "game/data/player/UserStaminaData.h"
 #include "game/data/records/quest/UserQuestClassificationSack.h"
+#include "game/data/wire/menus/ShopRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
+#include "game/data/wire/quests/KeyShopRecords.h"
+#include "game/data/wire/quests/QuestRecords.h"
 #include "game/network/calls/ApiCall.h"
-#include "game/network/records/menus/ShopRecords.h"
-#include "game/network/records/player/OwnedRecords.h"
-#include "game/network/records/quests/KeyShopRecords.h"
-#include "game/network/records/quests/QuestRecords.h"
 
 namespace VQX::GameManager {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Task.h"
+#include "game/core/run/ContactResult.h"
 #include "game/data/records/exchange/UserItemExchangeSack.h"
-#include "game/network/ContactResult.h"
-#include "game/network/records/menus/ShopRecords.h"
+#include "game/data/wire/menus/ShopRecords.h"
 
 // Selling, and the exchange. A sale or an exchange is applied by its caller.
 namespace VQX::GameManager {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
-#include "game/network/records/menus/WeaponRecords.h"
+#include "game/core/run/ContactResult.h"
+#include "game/data/wire/menus/WeaponRecords.h"
 
 namespace VQX {
 class UserWeaponRecipeData;

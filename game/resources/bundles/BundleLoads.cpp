@@ -2,9 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Outcome.h"
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/core/save/UserTempSave.h"
-#include "game/core/scenes/SceneLoading.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/bundles/Utility.h"
 #include "game/resources/bundles/WrappedBundles.h"
@@ -12,6 +11,9 @@
 
 namespace VQX::GameManager {
 namespace {
+
+// Installed once as the library loads, so it is no state of a run.
+constinit BundleErrorScreen bundleErrorScreen = nullptr;
 
 using GameDefine::VQXErrorAction;
 using Handle = std::shared_ptr<ContactLoadOperation>;
@@ -147,6 +149,19 @@ Task InitializeAssetBundle(EInitializeAsestBundle mode, DelegateContactEnd callb
     }
     co_await NextFrame();
     co_await Cache::CacheManager::Instance()->Init(result.Setter());
+}
+
+void InstallBundleErrorScreen(BundleErrorScreen screen)
+{
+    bundleErrorScreen = screen;
+}
+
+Task AssetBundleErrorWindow(DelegateGetErrorWindowAction callback, EAssetBundleState failedState)
+{
+    if (bundleErrorScreen)
+        co_await bundleErrorScreen(std::move(callback), failedState);
+    else if (callback)
+        callback(GameDefine::VQXErrorAction::ApplicationQuit);
 }
 
 } // namespace VQX::GameManager

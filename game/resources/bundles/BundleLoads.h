@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/network/ContactResult.h"
+#include "game/core/run/ContactResult.h"
 #include "game/resources/bundles/LoadOperations.h"
 
 // Loads that answer a failure with a dialog, where the player retries or gives up. The caller acts on the result's
@@ -48,6 +48,11 @@ std::shared_ptr<ContactLoadAseetBudleManifestOperation> LoadAssetBundleManifestW
 
 // The dialog by itself. It answers `Retry`, or else `ReturnTitle` in the game and `ApplicationQuit` at the title.
 Task AssetBundleErrorWindow(DelegateGetErrorWindowAction callback, EAssetBundleState failedState);
+
+// The dialog lies on the ui's floor, above the loads: the ui installs it as the library loads. Without it a failed
+// load gives up at once.
+using BundleErrorScreen = Task (*)(DelegateGetErrorWindowAction callback, EAssetBundleState failedState);
+void InstallBundleErrorScreen(BundleErrorScreen screen);
 
 // Tells the bundle manager which bundles are wrapped. The hub calls it once, at its start.
 void RegisterAssetBundleManagerFunc();

@@ -2,40 +2,31 @@
 
 #include "engine/base/Strings.h"
 #include "game/core/util/Scrambler.h"
-#include "game/menus/nest/NestInvDefine.h"
-#include "game/story/AdventureDefine.h"
-#include "game/ui/toolkit/UIDefine.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace VQX::WrappedBundles {
 namespace {
 
-using UIDefine::EPictureBundle;
-
-// Cards, icons, cut-ins and episode pictures.
-bool IsWrappedPicture(std::string_view bundleName)
+// Filled as the library loads and never changed after, so it is no state of a run.
+std::vector<WrappedTest>& Tests()
 {
-    for (int kind = 0; kind <= static_cast<int>(EPictureBundle::PoseImageIcon); ++kind) {
-        if (UIDefine::IsAssetBundlePath(static_cast<EPictureBundle>(kind), bundleName))
-            return true;
-    }
-    return false;
+    static std::vector<WrappedTest> tests;
+    return tests;
 }
-
-// Each area names its own wrapped bundles.
-constexpr bool (*const funcIsEncryptAssetFunc[])(std::string_view) = {
-    IsWrappedPicture,
-    Adv::AdventureDefine::IsAssetBundlePath_Buc,
-    Adv::AdventureDefine::IsAssetBundlePath_AdventureScript,
-    NestInvDefine::IsAssetBundlePath_MiniChar,
-};
 
 } // namespace
 
+bool AddWrappedTest(WrappedTest test)
+{
+    Tests().push_back(test);
+    return true;
+}
+
 bool IsWrapped(std::string_view bundleName)
 {
-    return std::ranges::any_of(funcIsEncryptAssetFunc, [bundleName](auto isWrapped) { return isWrapped(bundleName); });
+    return std::ranges::any_of(Tests(), [bundleName](WrappedTest isWrapped) { return isWrapped(bundleName); });
 }
 
 std::string ContainerName(std::string_view bundleName)

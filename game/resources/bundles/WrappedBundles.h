@@ -14,4 +14,9 @@ bool IsWrapped(std::string_view bundleName);
 std::string ContainerName(std::string_view bundleName);
 std::string ScrambledName(std::string_view bundleName);
 
+// Each area names its own wrapped bundles: it adds its test here as the library loads, and so the packer, which links
+// the game, agrees with it.
+using WrappedTest = bool (*)(std::string_view bundleName);
+bool AddWrappedTest(WrappedTest test);
+
 } // namespace VQX::WrappedBundles

@@ -7,7 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/device/SystemInfo.h"
 #include "game/core/define/Paths.h"
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/core/save/UserTempSave.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/bundles/AssetBundleManifestEx.h"

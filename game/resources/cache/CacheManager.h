@@ -3,7 +3,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "game/core/define/HomeTypes.h"
-#include "game/network/ContactResult.h"
+#include "game/core/run/ContactResult.h"
 #include "game/resources/bundles/LoadOperations.h"
 
 namespace VQX::AssetBundles {

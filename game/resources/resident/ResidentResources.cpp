@@ -3,14 +3,16 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Outcome.h"
 #include "engine/base/PerRun.h"
-#include "game/battle/flow/BattleData.h"
-#include "game/battle/presentation/SkillEffectDetail.h"
 #include "game/core/HubConstants.h"
 #include "game/resources/ResourceLoader.h"
 #include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/resident/SkillEffectDetail.h"
 
 namespace VQX::GameManager {
 namespace {
+
+// Installed once as the library loads, so it is no state of a run.
+constinit BattleResidentSteps battleSteps;
 
 using EElemType = ResourceLoader::EElemType;
 
@@ -54,7 +56,8 @@ Task HandOutDataAssets()
     resident->skillEffectDetailData = loader.GetDataAsset<Battle::SkillEffectDetailData>(SKILL_DETAIL_DATA_ASSET_NAME);
     resident->jumpMenuParam = loader.GetDataAsset<JumpMenuParam>(JUMP_MENU_PARAM_ASSET_NAME);
     Battle::SetResidentSkillEffectDetails(GetSkillEffectDetail);
-    co_await GetBattleData().LoadResidentResource(false);
+    if (battleSteps.load)
+        co_await battleSteps.load();
 }
 
 } // namespace
@@ -86,12 +89,18 @@ Task UnloadAssetBundleResidentResource()
 {
     if (!resident->isLoadResidentResourceAssetBandle)
         co_return;
-    GetBattleData().CleanupResidentResource();
+    if (battleSteps.cleanup)
+        battleSteps.cleanup();
     co_await resident->assetBundleResourceLoader.UnLoadAll();
     Battle::SetResidentSkillEffectDetails({});
     resident->skillEffectDetailData = nullptr;
     resident->jumpMenuParam = nullptr;
     resident->isLoadResidentResourceAssetBandle = false;
+}
+
+void InstallBattleResidentSteps(BattleResidentSteps steps)
+{
+    battleSteps = steps;
 }
 
 bool IsLoadResidentResourceAssetBandle()

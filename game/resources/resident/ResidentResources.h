@@ -2,8 +2,8 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
-#include "game/ui/menu/JumpMenuParam.h"
+#include "game/core/run/ContactResult.h"
+#include "game/resources/resident/JumpMenuParam.h"
 
 namespace Engine {
 class Template;
@@ -31,6 +31,14 @@ Task LoadLocalResidentResource();
 Task LoadAssetBundleResidentResource(DelegateContactEnd endCallback = {});
 Task UnloadAssetBundleResidentResource();
 bool IsLoadResidentResourceAssetBandle();
+
+// The battle's resident assets come and go with the bundle's. The battle lies above the resources, so it installs
+// these as the library loads.
+struct BattleResidentSteps {
+    Task (*load)() = nullptr;
+    void (*cleanup)() = nullptr;
+};
+void InstallBattleResidentSteps(BattleResidentSteps steps);
 
 const ResourceUtil::ResourceLoader& LocalResourceLoader();
 const ResourceUtil::ResourceLoader& AssetBundleResourceLoader();

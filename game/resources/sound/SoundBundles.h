@@ -2,7 +2,7 @@
 
 #include "engine/base/Outcome.h"
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
+#include "game/core/run/ContactResult.h"
 
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/save/Config.h"
 
 namespace VQX {
 namespace {
@@ -16,6 +17,16 @@ constexpr std::array<const char*, SoundManager::SOUND_PLAYER_MAX> CategoryOfChan
 constexpr const char* BankNotFound = "SoundManager:_playSound:not find bank!![{0}]";
 
 PerRun<Ref<SoundManager>> instance;
+
+void ApplyConfigVolumes(const PrefsData::DATA_CONFIG& config)
+{
+    SoundManager::SetVolume(SoundManager::CH_BGM, config.BgmVolume);
+    SoundManager::SetVolume(SoundManager::CH_SE, config.SeVolume);
+    SoundManager::SetVolume(SoundManager::CH_VOICE, config.VoiceVolume);
+}
+
+// Set once as the library loads, like the components' registrations, so that every run hears the volumes.
+[[maybe_unused]] const bool volumesHeard = (PrefsData::SetVolumeListener(ApplyConfigVolumes), true);
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "engine/audio/CueSheet.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
+#include "game/core/run/ContactResult.h"
 #include "game/resources/sound/SoundDefine.h"
 
 #include <array>

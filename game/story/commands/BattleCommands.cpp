@@ -1,9 +1,9 @@
 // What a tutorial may change in the battle below it. Team 0 is the player's and 1 the enemy's; unit -1 is all of them.
 
 #include "engine/base/Fault.h"
-#include "game/core/scenes/SceneLoading.h"
 #include "game/core/util/SceneUtil.h"
 #include "game/story/script/CommandTable.h"
+#include "game/ui/scenes/SceneLoading.h"
 
 namespace VQX::Adv::CScriptCommand {
 namespace {

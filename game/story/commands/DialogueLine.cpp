@@ -4,6 +4,7 @@
 #include "engine/base/Regex.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
+#include "game/core/save/TutorialState.h"
 #include "game/data/player/UserData.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/story/AdventureDefine.h"
@@ -11,7 +12,6 @@
 #include "game/story/scene/AdventureBucManager.h"
 #include "game/story/scene/AdventureLogWindow.h"
 #include "game/story/scene/AdventureMessageWindow.h"
-#include "game/title/platform/TutorialState.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Adv {

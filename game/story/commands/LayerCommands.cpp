@@ -1,13 +1,13 @@
 // The background, the moves and fades of whole layers, and effects.
 
 #include "engine/canvas/RectTransform.h"
-#include "game/core/overlays/Fade.h"
 #include "game/story/scene/AdventureBG.h"
 #include "game/story/scene/AdventureBucManager.h"
 #include "game/story/scene/AdventureEffectManager.h"
 #include "game/story/scene/AdventureFadeManager.h"
 #include "game/story/scene/AdventureRootManager.h"
 #include "game/story/script/CommandTable.h"
+#include "game/ui/overlays/Fade.h"
 
 namespace VQX::Adv::CScriptCommand {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/story/commands/NameEntry.h"
 
 #include "engine/base/Outcome.h"
-#include "game/core/save/PlayerFile.h"
 #include "game/core/util/Util.h"
+#include "game/data/player/PlayerFile.h"
 #include "game/data/player/UserData.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/story/script/CScriptAnalizerInterpreter.h"

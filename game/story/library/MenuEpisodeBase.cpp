@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/widgets/ScrollRect.h"
-#include "game/core/hub/HubValues.h"
+#include "game/core/run/HubValues.h"
 #include "game/core/util/AnimatorWaits.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Quest.h"

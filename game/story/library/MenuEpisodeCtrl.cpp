@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/core/define/Ids.h"
-#include "game/core/hub/HubValues.h"
+#include "game/core/run/HubValues.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 
 namespace VQX::Menu {

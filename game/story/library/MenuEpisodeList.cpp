@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/canvas/widgets/ScrollRect.h"
-#include "game/core/hub/HubValues.h"
+#include "game/core/run/HubValues.h"
 #include "game/data/records/story/AdvScriptOptimization.h"
 #include "game/menus/lists/SysCmnSortRefineDialogWindow.h"
 #include "game/story/library/MenuEpisodeCtrl.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/Template.h"
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/scene/Transform.h"
-#include "game/core/hub/Cameras.h"
+#include "game/core/run/Cameras.h"
 #include "game/core/util/SceneUtil.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/story/AdventureDefine.h"

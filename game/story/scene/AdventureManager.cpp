@@ -2,19 +2,19 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
-#include "game/core/overlays/Fade.h"
-#include "game/core/overlays/LetterBox.h"
-#include "game/core/scenes/RootSwitches.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/story/scene/AdventureLogWindow.h"
 #include "game/story/scene/AdventureMessageWindow.h"
 #include "game/story/scene/StoryLayers.h"
 #include "game/story/scene/StoryRoute.h"
 #include "game/story/script/CScriptAnalizerInterpreter.h"
-#include "game/title/RootSettings.h"
 #include "game/title/platform/TutorialManager.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
+#include "game/ui/overlays/Fade.h"
+#include "game/ui/overlays/LetterBox.h"
+#include "game/ui/scenes/RootSwitches.h"
+#include "game/ui/scenes/TitleRootSettings.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Adv {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/scenes/SceneNode.h"
 #include "game/story/scene/StoryResources.h"
+#include "game/ui/scenes/SceneNode.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/graphics/Sprite.h"
-#include "game/core/scenes/SceneLoading.h"
+#include "game/ui/scenes/SceneLoading.h"
 
 namespace VQX::Adv {
 

@@ -1,11 +1,11 @@
 #include "game/story/scene/StoryRoute.h"
 
 #include "engine/base/Log.h"
+#include "game/battle/calls/ReportCalls.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/records/raid/UserMultiRaidQuestData.h"
 #include "game/data/records/tower/UserTowerFloorData.h"
-#include "game/network/calls/ReportCalls.h"
 #include "game/ui/menu/MenuDefine.h"
 
 namespace VQX::Adv {

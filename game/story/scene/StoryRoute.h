@@ -2,8 +2,8 @@
 
 #include "engine/base/Outcome.h"
 #include "engine/scene/Task.h"
-#include "game/core/scenes/RootChange.h"
-#include "game/ui/menu/MenuType.h"
+#include "game/core/define/MenuType.h"
+#include "game/ui/scenes/RootChange.h"
 
 namespace VQX::Adv {
 

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Regex.h"
 #include "engine/base/Strings.h"
-#include "game/core/hub/HubValues.h"
+#include "game/core/run/HubValues.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/sound/SoundDefine.h"
 #include "game/story/AdventureDefine.h"

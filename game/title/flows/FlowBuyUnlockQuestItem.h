@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/network/records/quests/KeyShopRecords.h"
+#include "game/data/wire/quests/KeyShopRecords.h"
 #include "game/title/flows/FlowUseZelvoMoneyBasic.h"
 
 #include <optional>

@@ -1,9 +1,11 @@
 #include "game/title/flows/FlowBuyZelvoMoney.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Outcome.h"
 #include "game/core/save/PrefsData.h"
 #include "game/title/flows/FlowEnd.h"
 #include "game/title/platform/Purchase.h"
+#include "game/ui/menu/MenuHooks.h"
 
 namespace VQX::Flow {
 
@@ -27,5 +29,20 @@ Task FlowBuyZelvoMoneyReversionCheck::Execute(EndCallback callback)
         Kavo::Purchase::AlreadyOwnedInfo();
     co_return;
 }
+
+namespace {
+
+// The status bar's purchase, for the menus, which know nothing of the flow.
+Task ChargeFromMenus(GameManager::DelegateContactEnd onContactError)
+{
+    Outcome<FlowBuyZelvoMoney::Result> purchase;
+    co_await FlowBuyZelvoMoney::Execute(purchase.Setter());
+    if (purchase->state == FlowBuyZelvoMoney::EResultState::Contact_Error && onContactError)
+        onContactError(purchase->contactResult);
+}
+
+[[maybe_unused]] const bool chargesFromMenus = (Menu::InstalledMenuHooks().chargeZelvoMoney = ChargeFromMenus, true);
+
+} // namespace
 
 } // namespace VQX::Flow

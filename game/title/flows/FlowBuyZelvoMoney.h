@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
+#include "game/core/run/ContactResult.h"
 
 // The purchase of premium currency. This edition sells none: the flow succeeds at once, and nothing changes.
 namespace VQX::Flow::FlowBuyZelvoMoney {

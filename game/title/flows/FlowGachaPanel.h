@@ -2,7 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
+#include "game/core/run/ContactResult.h"
 
 namespace VQX {
 struct UserGachaPanelData;

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
+#include "game/core/run/ContactResult.h"
 #include "game/data/player/rewards/UserRewardData.h"
-#include "game/network/ContactResult.h"
 
 #include <optional>
 

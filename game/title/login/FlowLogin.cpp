@@ -1,9 +1,9 @@
 #include "game/title/login/FlowLogin.h"
 
 #include "engine/base/ScopeExit.h"
-#include "game/core/overlays/ProgressOverlays.h"
-#include "game/debug/StopWatch.h"
+#include "game/core/util/StopWatch.h"
 #include "game/title/login/LoginRun.h"
+#include "game/ui/overlays/ProgressOverlays.h"
 
 namespace VQX::Flow::FlowLogin {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Task.h"
-#include "game/network/ContactResult.h"
+#include "game/core/run/ContactResult.h"
 
 // Everything between the touch on the title and the menus: the terms, the master data, the player, the bundles and the
 // sounds. While the service lasts, it first logs in on the game server.

@@ -4,16 +4,16 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "game/core/hub/DeviceInfo.h"
-#include "game/core/save/PlayerFile.h"
+#include "game/core/run/DeviceInfo.h"
+#include "game/core/run/Session.h"
 #include "game/core/save/PrefsData.h"
 #include "game/data/player/DataStore.h"
+#include "game/data/player/PlayerFile.h"
+#include "game/data/wire/session/SessionRecords.h"
 #include "game/network/Contact.h"
 #include "game/network/Endpoints.h"
 #include "game/network/HttpDefine.h"
 #include "game/network/HttpManager.h"
-#include "game/network/Session.h"
-#include "game/network/records/session/SessionRecords.h"
 
 namespace VQX::Flow {
 namespace {

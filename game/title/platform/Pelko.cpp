@@ -2,8 +2,8 @@
 
 #include "engine/base/PerRun.h"
 #include "game/core/define/Paths.h"
-#include "game/core/hub/AutoSignIn.h"
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
+#include "game/network/AutoSignIn.h"
 #include "game/title/platform/Achievement.h"
 #include "game/title/platform/Purchase.h"
 #include "game/title/platform/PushNotification.h"
@@ -35,7 +35,7 @@ namespace VQX::GameManager {
 
 void InitPelko()
 {
-    const Ref<GameObject> hub = Instance()->GetGameObject();
+    const Ref<GameObject> hub = HubObject();
 
     GameObject::Create("PELKO_Achivement", hub)->AddComponent<Kavo::Achievement>();
     Kavo::Achievement::Initialize();

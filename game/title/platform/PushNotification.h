@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/hub/Notifications.h"
+#include "game/title/platform/Notifications.h"
 
 namespace VQX::Kavo {
 

@@ -1,13 +1,13 @@
 #include "game/title/platform/TutorialManager.h"
 
 #include "engine/base/PerRun.h"
-#include "game/core/hub/Analytics.h"
-#include "game/core/hub/InputLock.h"
+#include "game/core/run/Analytics.h"
+#include "game/core/run/InputLock.h"
 #include "game/core/save/UserTempSave.h"
-#include "game/core/scenes/RootSwitches.h"
 #include "game/data/records/quest/UserQuestClassificationSack.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
+#include "game/ui/scenes/RootSwitches.h"
 
 namespace VQX {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/core/scenes/SceneNode.h"
-#include "game/title/platform/TutorialState.h"
+#include "game/core/save/TutorialState.h"
 #include "game/title/platform/TutorialTable.h"
+#include "game/ui/scenes/SceneNode.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/base/EnumNames.h"
-#include "game/ui/menu/MenuType.h"
+#include "game/core/define/MenuType.h"
 
 #include <string>
 #include <vector>

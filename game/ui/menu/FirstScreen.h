@@ -14,6 +14,9 @@ struct FirstScreen {
 // After a quest, the list from which it was started. Otherwise the given menu, or for None the home screen.
 FirstScreen ChooseFirstScreen(MenuDefine::EMenuType startMenuType);
 
+// The screen that the menus last left for a quest or a story, as `Set_PreviousScene` recorded it.
+const std::string& PreviousScene();
+
 // For developers: the next start of the menus opens there, whatever it is asked for.
 void OverrideFirstScreen(MenuDefine::EMenuType menuType);
 

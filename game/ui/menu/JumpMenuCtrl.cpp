@@ -3,13 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Time.h"
+#include "game/core/save/TutorialState.h"
 #include "game/core/util/FindOrAdd.h"
 #include "game/data/player/UserData.h"
-#include "game/menus/information/InformationPages.h"
-#include "game/menus/party/PartySettings.h"
 #include "game/network/HttpDefine.h"
 #include "game/resources/resident/ResidentResources.h"
-#include "game/title/platform/TutorialState.h"
+#include "game/ui/menu/MenuHooks.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/toolkit/buttons/AdventureButtonReceiver.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -52,8 +51,8 @@ void AbandonSortie(MenuSceneCtrl& root)
 
 bool IsPreparingSortie(EMenuType screen)
 {
-    const std::optional<SMenuPartySettings>& party = OpenPartySettings();
-    return screen == EMenuType::Party && party && party->mode != EMenuPartyMode::Default;
+    const auto isPreparing = InstalledMenuHooks().isPreparingSortie;
+    return screen == EMenuType::Party && isPreparing && isPreparing();
 }
 
 } // namespace
@@ -158,7 +157,8 @@ void JumpMenuCtrl::OnPush(JumpMenu kind)
         ctrl->RequestReturnTitle();
     } else if (kind == JumpMenu::Infomation) {
         CloseJumpMenu();
-        ShowInformationPage(InformationPage::Notice);
+        if (const auto showNotices = InstalledMenuHooks().showNotices)
+            showNotices();
     } else {
         OnJumpMenu(std::string(NameOf(kind)));
     }

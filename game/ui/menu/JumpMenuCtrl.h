@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/menu/JumpMenuParam.h"
+#include "game/resources/resident/JumpMenuParam.h"
 #include "game/ui/menu/MenuScene.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 

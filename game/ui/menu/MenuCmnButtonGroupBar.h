@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/define/MenuType.h"
 #include "game/ui/menu/MenuScene.h"
-#include "game/ui/menu/MenuType.h"
 #include "game/ui/menu/web/SysWebViewWindow.h"
 
 namespace VQX::Menu {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/menu/MenuType.h"
+#include "game/core/define/MenuType.h"
 
 #include <string>
 #include <string_view>

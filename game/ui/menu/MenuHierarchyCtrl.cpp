@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "game/core/define/Display.h"
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 
 #include <algorithm>

@@ -1,26 +1,21 @@
 #include "engine/base/Log.h"
 #include "game/core/define/Display.h"
-#include "game/core/hub/Hub.h"
-#include "game/core/overlays/Fade.h"
-#include "game/core/overlays/WaitOverlays.h"
+#include "game/core/run/Hosting.h"
 #include "game/core/save/Config.h"
-#include "game/core/scenes/SceneLoading.h"
+#include "game/core/save/SpendingState.h"
+#include "game/core/save/TutorialState.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
-#include "game/menus/exchange/ExchangeSettings.h"
-#include "game/menus/friends/FriendSelectSettings.h"
-#include "game/menus/missions/MissionListSettings.h"
-#include "game/menus/nest/NestInvasionListSettings.h"
-#include "game/menus/quests/QuestSettings.h"
 #include "game/resources/sound/SoundManager.h"
-#include "game/title/flows/SpendingState.h"
-#include "game/title/platform/TutorialState.h"
 #include "game/ui/menu/JumpMenuCtrl.h"
 #include "game/ui/menu/MenuBGCtrl.h"
 #include "game/ui/menu/MenuCommonEffect.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"
 #include "game/ui/menu/windows/WindowRunner.h"
+#include "game/ui/overlays/Fade.h"
+#include "game/ui/overlays/WaitOverlays.h"
+#include "game/ui/scenes/SceneLoading.h"
 
 // How the menu root goes from one screen to the next, and back.
 namespace VQX::Menu {
@@ -93,44 +88,6 @@ void MenuSceneCtrl::AcceptChange(RequestChangeMenuOption request)
         return;
     requestChangeMenuOpt = std::move(request);
     step = EStep::ChangeMenu_Ready;
-}
-
-void MenuSceneCtrl::RequestChangeMenu_NestInvList(const NestInvasionListSettings& settings)
-{
-    if (menuType != EMenuType::NestInvationList)
-        AcceptChange({EMenuType::NestInvationList, true, {settings}});
-}
-
-void MenuSceneCtrl::RequestChangeMenu_Party(const SMenuPartySettings& settings)
-{
-    if (menuType != EMenuType::Party)
-        AcceptChange({EMenuType::Party, true, {settings}});
-}
-
-void MenuSceneCtrl::RequestChangeMenu_Exchange(const ExchangeSettings& settings)
-{
-    AcceptChange({EMenuType::Exchange, true, {settings}});
-}
-
-void MenuSceneCtrl::RequestChangeMenu_FriendSelect(const MenuFriendSelectSettings& settings)
-{
-    AcceptChange({EMenuType::FriendSelect, true, {settings}});
-}
-
-void MenuSceneCtrl::RequestChangeMenu_Mission(const MissionListSettings& settings)
-{
-    AcceptChange({EMenuType::Mission, true, {settings}});
-}
-
-void MenuSceneCtrl::RequestChangeMenu_QuestStoryDetailSelect(const QuestStorySelectSettings& settings)
-{
-    AcceptChange({EMenuType::QuestStoryDetailSelect, true, {settings}});
-}
-
-void MenuSceneCtrl::RequestChangeMenu_QuestSpecialDetailSelect(std::string kindID, std::string pickupQuestDetailID)
-{
-    const QuestSpecialSelectSettings settings{std::move(kindID), std::move(pickupQuestDetailID)};
-    AcceptChange({EMenuType::QuestSpecialDetailSelect, true, {settings}});
 }
 
 void MenuSceneCtrl::RequestChangeMenu_ReinforceUnit(int userUnitCardID)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Canvas.h"
-#include "game/core/scenes/SceneNode.h"
+#include "game/ui/scenes/SceneNode.h"
 
 #include <functional>
 #include <string>

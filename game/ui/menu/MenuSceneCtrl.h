@@ -2,10 +2,10 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Outcome.h"
-#include "game/core/scenes/SceneNode.h"
 #include "game/ui/menu/MenuDefine.h"
 #include "game/ui/menu/MenuTable.h"
 #include "game/ui/menu/MenuVoice.h"
+#include "game/ui/scenes/SceneNode.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "engine/base/Log.h"
-#include "game/network/records/player/ProfileRecords.h"
+#include "game/core/save/TutorialState.h"
+#include "game/data/wire/player/ProfileRecords.h"
 #include "game/resources/ResourceLoader.h"
-#include "game/title/flows/FlowBuyZelvoMoney.h"
-#include "game/title/platform/TutorialState.h"
 #include "game/ui/menu/JumpMenuCtrl.h"
 #include "game/ui/menu/MenuBGCtrl.h"
+#include "game/ui/menu/MenuHooks.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"
 
@@ -153,10 +153,8 @@ Task MenuSceneCtrl::_procChargeZelvoMoneyFlow()
             RequestReturnTitle();
     });
 
-    Outcome<Flow::FlowBuyZelvoMoney::Result> purchase;
-    co_await Flow::FlowBuyZelvoMoney::Execute(purchase.Setter());
-    if (purchase->state == Flow::FlowBuyZelvoMoney::EResultState::Contact_Error)
-        contactError.Set(purchase->contactResult);
+    if (const auto charge = InstalledMenuHooks().chargeZelvoMoney)
+        co_await charge(contactError.Setter());
 }
 
 TaskHandle MenuSceneCtrl::LoadBG_WWW(std::string url)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "game/ui/menu/MenuType.h"
+#include "game/core/define/MenuType.h"
 #include "game/ui/menu/StatusBarTypes.h"
 
 #include <string>

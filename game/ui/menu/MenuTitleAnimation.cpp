@@ -3,8 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/PerRun.h"
 #include "engine/canvas/CanvasGroup.h"
-#include "game/core/overlays/Fade.h"
 #include "game/ui/menu/MenuDefine.h"
+#include "game/ui/overlays/Fade.h"
 
 namespace VQX::Menu::MenuTitleAnimation {
 namespace {

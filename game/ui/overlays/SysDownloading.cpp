@@ -7,7 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/canvas/Image.h"
 #include "game/core/define/Display.h"
-#include "game/core/overlays/OverlayScene.h"
+#include "game/ui/overlays/OverlayScene.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/text/TextController.h"

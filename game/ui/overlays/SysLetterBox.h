@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/overlays/LetterBox.h"
 #include "game/ui/menu/MenuScene.h"
+#include "game/ui/overlays/LetterBox.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "game/ui/toolkit/CanvasOrder.h"
 
 #include "engine/canvas/Canvas.h"
-#include "game/core/hub/Cameras.h"
+#include "game/core/run/Cameras.h"
 
 namespace VQX {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "game/core/define/Limits.h"
+#include "game/resources/bundles/WrappedBundles.h"
 
 #include <fmt/format.h>
 
@@ -416,5 +417,21 @@ int GetRandomIndex(std::span<const int> weights)
     }
     return -1;
 }
+
+namespace {
+
+// Cards, icons, cut-ins and episode pictures are wrapped.
+bool IsWrappedPicture(std::string_view bundleName)
+{
+    for (int kind = 0; kind <= static_cast<int>(EPictureBundle::PoseImageIcon); ++kind) {
+        if (IsAssetBundlePath(static_cast<EPictureBundle>(kind), bundleName))
+            return true;
+    }
+    return false;
+}
+
+[[maybe_unused]] const bool picturesWrapped = WrappedBundles::AddWrappedTest(IsWrappedPicture);
+
+} // namespace
 
 } // namespace VQX::UIDefine

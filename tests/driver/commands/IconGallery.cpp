@@ -10,7 +10,7 @@
 #include "game/data/player/profile/UserFriendSack.h"
 #include "game/data/player/profile/UserPlayerMixedData.h"
 #include "game/data/player/rewards/UserRewardData.h"
-#include "game/network/records/player/ProfileRecords.h"
+#include "game/data/wire/player/ProfileRecords.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/icons/amulets/UIAmuletIcon.h"
 #include "game/ui/icons/amulets/UIAmuletListItem2.h"

@@ -1,7 +1,7 @@
 #include "tests/driver/Roots.h"
 
-#include "game/core/hub/Hub.h"
-#include "game/core/scenes/SceneRootBridge.h"
+#include "game/app/Hub.h"
+#include "game/ui/scenes/SceneRootBridge.h"
 #include "tests/driver/Script.h"
 
 #include <fmt/format.h>

@@ -1,5 +1,5 @@
-#include "game/core/scenes/RootSwitches.h"
 #include "game/story/text/AdventureText.h"
+#include "game/ui/scenes/RootSwitches.h"
 #include "tests/driver/Roots.h"
 #include "tests/driver/Script.h"
 

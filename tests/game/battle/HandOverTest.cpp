@@ -3,11 +3,11 @@
 #include "game/battle/flow/BattleSeed.h"
 #include "game/battle/presentation/BattleSoundParam.h"
 #include "game/battle/skills/EffectClasses.h"
-#include "game/core/hub/HubValues.h"
+#include "game/core/run/HubValues.h"
 #include "game/core/util/Random_MT.h"
 #include "game/data/master/battle/BattleParty.h"
-#include "game/network/records/battle/BattleReportRecords.h"
-#include "game/network/records/league/LeagueBattleRecords.h"
+#include "game/data/wire/battle/BattleReportRecords.h"
+#include "game/data/wire/league/LeagueBattleRecords.h"
 #include "tests/game/data/records/RecordsTest.h"
 
 namespace VQX::Battle {

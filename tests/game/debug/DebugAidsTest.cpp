@@ -1,6 +1,6 @@
 #include "engine/base/Json.h"
+#include "game/data/player/party/DebugPartyInitDesc.h"
 #include "game/debug/AutoTouch.h"
-#include "game/debug/DebugPartyInitDesc.h"
 #include "game/debug/MemoryProf.h"
 #include "tests/support/game/HubTest.h"
 

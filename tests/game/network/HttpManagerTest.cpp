@@ -4,14 +4,14 @@
 #include "engine/base/Json.h"
 #include "engine/base/WallClock.h"
 #include "game/core/define/Paths.h"
+#include "game/core/run/ContactResult.h"
+#include "game/core/run/Session.h"
 #include "game/core/save/UserTempSave.h"
-#include "game/network/ContactResult.h"
+#include "game/data/wire/session/SessionRecords.h"
+#include "game/data/wire/session/VersionRecords.h"
 #include "game/network/HttpDefine.h"
 #include "game/network/OstrelWebApiError.h"
 #include "game/network/Payload.h"
-#include "game/network/Session.h"
-#include "game/network/records/session/SessionRecords.h"
-#include "game/network/records/session/VersionRecords.h"
 #include "tests/support/game/ServerTest.h"
 
 namespace VQX::Network {

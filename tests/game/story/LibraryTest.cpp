@@ -1,6 +1,6 @@
 #include "engine/device/Preferences.h"
-#include "game/core/hub/HubValues.h"
-#include "game/core/save/PlayerFile.h"
+#include "game/core/run/HubValues.h"
+#include "game/data/player/PlayerFile.h"
 #include "game/data/records/sorting/ListSlots.h"
 #include "game/menus/quests/MenuQuestKindPartSelectWindow.h"
 #include "game/menus/quests/MenuQuestKindSelect.h"

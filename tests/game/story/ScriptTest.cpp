@@ -1,6 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "game/core/hub/HubValues.h"
+#include "game/core/run/HubValues.h"
 #include "game/story/commands/DialogueLine.h"
 #include "game/story/script/CommandTable.h"
 #include "tests/support/EngineTest.h"

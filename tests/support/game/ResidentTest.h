@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Task.h"
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "tests/driver/ResidentResources.h"
 #include "tests/support/EngineTest.h"
 

@@ -5,9 +5,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Files.h"
-#include "game/battle/presentation/SkillEffectDetail.h"
 #include "game/core/HubConstants.h"
 #include "game/data/master/MasterLookups.h"
+#include "game/resources/resident/SkillEffectDetail.h"
 
 #include <stdexcept>
 

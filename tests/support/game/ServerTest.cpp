@@ -1,7 +1,7 @@
 #include "tests/support/game/ServerTest.h"
 
 #include "engine/base/WallClock.h"
-#include "game/network/Session.h"
+#include "game/core/run/Session.h"
 
 namespace VQX::Testing {
 

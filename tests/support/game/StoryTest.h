@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/core/scenes/RootSwitches.h"
 #include "game/story/scene/AdventureManager.h"
 #include "game/story/script/CScriptAnalizerInterpreter.h"
+#include "game/ui/scenes/RootSwitches.h"
 #include "tests/support/game/HubTest.h"
 
 namespace VQX::Testing {

@@ -1,6 +1,6 @@
 #include "tests/support/game/TitleTest.h"
 
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "tests/server/GameServer.h"
 
 namespace VQX::Testing {

@@ -4,7 +4,7 @@
 #include "game/Prelude.h"
 #include "game/data/master/rows/BattleRows.h"
 #include "game/data/master/rows/SkillRows.h"
-#include "game/network/records/quests/QuestRecords.h"
+#include "game/data/wire/quests/QuestRecords.h"
 
 #include <array>
 #include <cstdint>

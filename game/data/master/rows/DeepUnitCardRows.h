@@ -3,7 +3,7 @@
 #include "engine/base/Nested.h"
 #include "game/Prelude.h"
 #include "game/data/master/rows/UnitRows.h"
-#include "game/network/records/player/CharacterRecords.h"
+#include "game/data/wire/player/CharacterRecords.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/network/records/ApiBase.h"
+#include "game/data/wire/ApiBase.h"
 
 #include <string>
 #include <vector>

@@ -1,14 +1,14 @@
 #include "game/data/master/tables/Skill.h"
 
 #include "engine/base/StableSort.h"
-#include "game/battle/presentation/BattleParameters.h"
-#include "game/battle/presentation/SkillEffectDetail.h"
 #include "game/core/define/Limits.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
+#include "game/data/master/battle/BattleParameters.h"
 #include "game/data/master/rows/SkillRows.h"
 #include "game/data/master/tables/Texts.h"
 #include "game/data/master/tables/UnitParameters.h"
+#include "game/resources/resident/SkillEffectDetail.h"
 
 #include <algorithm>
 

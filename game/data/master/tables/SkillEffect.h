@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/battle/skills/EffectType.h"
-#include "game/battle/skills/SkillTypes.h"
-#include "game/battle/skills/TargetTypes.h"
+#include "game/core/define/EffectType.h"
+#include "game/core/define/SkillTypes.h"
+#include "game/core/define/TargetTypes.h"
 #include "game/data/master/MasterRecord.h"
 
 namespace VQX {

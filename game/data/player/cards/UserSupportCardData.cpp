@@ -5,9 +5,9 @@
 #include "game/data/master/tables/Skill.h"
 #include "game/data/master/tables/SupportCard.h"
 #include "game/data/player/ParamCalculator.h"
-#include "game/network/records/menus/ExpeditionRecords.h"
-#include "game/network/records/player/OwnedRecords.h"
-#include "game/network/records/player/PartyRecords.h"
+#include "game/data/wire/menus/ExpeditionRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
+#include "game/data/wire/player/PartyRecords.h"
 
 namespace VQX {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/data/master/MasterLookups.h"
 #include "game/data/records/expedition/UserExpeditionSack.h"
-#include "game/network/records/menus/ExpeditionRecords.h"
-#include "game/network/records/player/OwnedRecords.h"
+#include "game/data/wire/menus/ExpeditionRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
 
 #include <unordered_set>
 

@@ -9,8 +9,8 @@
 #include "game/data/master/tables/UnitCard.h"
 #include "game/data/master/tables/UnitParameters.h"
 #include "game/data/player/equipment/UserWeaponData.h"
-#include "game/network/records/player/OwnedRecords.h"
-#include "game/network/records/player/PartyRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
+#include "game/data/wire/player/PartyRecords.h"
 
 namespace VQX {
 namespace {

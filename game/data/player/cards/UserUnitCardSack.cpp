@@ -1,9 +1,9 @@
 #include "game/data/player/cards/UserUnitCardSack.h"
 
 #include "engine/base/Log.h"
-#include "game/core/save/PlayerFile.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/rows/MasterDataRoot.h"
+#include "game/data/player/PlayerFile.h"
 
 namespace VQX {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Amulet.h"
-#include "game/network/records/player/OwnedRecords.h"
-#include "game/network/records/player/PartyRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
+#include "game/data/wire/player/PartyRecords.h"
 
 namespace VQX {
 

@@ -2,7 +2,7 @@
 
 #include "game/core/define/Limits.h"
 #include "game/data/master/MasterLookups.h"
-#include "game/network/records/player/OwnedRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
 
 namespace VQX {
 

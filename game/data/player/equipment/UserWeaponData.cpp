@@ -3,8 +3,8 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Boost.h"
 #include "game/data/master/tables/Skill.h"
-#include "game/network/records/player/OwnedRecords.h"
-#include "game/network/records/player/PartyRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
+#include "game/data/wire/player/PartyRecords.h"
 
 namespace VQX {
 

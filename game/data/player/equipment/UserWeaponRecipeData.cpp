@@ -5,7 +5,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Item.h"
 #include "game/data/player/equipment/UserWeaponData.h"
-#include "game/network/records/menus/WeaponRecords.h"
+#include "game/data/wire/menus/WeaponRecords.h"
 
 namespace VQX {
 namespace {

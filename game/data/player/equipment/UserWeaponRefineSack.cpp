@@ -1,7 +1,7 @@
 #include "game/data/player/equipment/UserWeaponRefineSack.h"
 
 #include "game/core/save/NewItemMarks.h"
-#include "game/network/records/menus/WeaponRecords.h"
+#include "game/data/wire/menus/WeaponRecords.h"
 
 namespace VQX {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/StableSort.h"
 #include "game/data/master/MasterLookups.h"
-#include "game/network/records/menus/RewardRecords.h"
+#include "game/data/wire/menus/RewardRecords.h"
 
 namespace VQX {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/base/StableSort.h"
 #include "game/data/player/PlayerRecord.h"
-#include "game/network/records/menus/StoryRecords.h"
+#include "game/data/wire/menus/StoryRecords.h"
 
 namespace VQX {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/data/player/party/BoostEffectParam.h"
 
 #include "engine/base/Format.h"
+#include "game/data/master/FormattedTexts.h"
 #include "game/data/master/tables/Boost.h"
 #include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/equipment/UserAmuletData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
-#include "game/resources/resident/FormattedTexts.h"
 #include "game/resources/resident/ResidentTexts.h"
 
 namespace VQX {

@@ -2,7 +2,7 @@
 
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Formation.h"
-#include "game/network/records/player/PartyRecords.h"
+#include "game/data/wire/player/PartyRecords.h"
 
 namespace VQX {
 

@@ -1,7 +1,7 @@
 #include "game/data/player/party/UserFormationSack.h"
 
 #include "game/core/save/NewItemMarks.h"
-#include "game/network/records/player/OwnedRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
 
 namespace VQX {
 

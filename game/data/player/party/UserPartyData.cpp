@@ -2,10 +2,10 @@
 
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/party/DebugPartyInitDesc.h"
 #include "game/data/player/party/UserFormationData.h"
-#include "game/debug/DebugPartyInitDesc.h"
-#include "game/network/records/player/OwnedRecords.h"
-#include "game/network/records/player/PartyRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
+#include "game/data/wire/player/PartyRecords.h"
 
 namespace VQX {
 namespace {

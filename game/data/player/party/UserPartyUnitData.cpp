@@ -6,8 +6,8 @@
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/equipment/UserAmuletData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
-#include "game/network/records/player/OwnedRecords.h"
-#include "game/network/records/player/PartyRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
+#include "game/data/wire/player/PartyRecords.h"
 
 namespace VQX {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "game/data/master/MasterRecord.h"
-#include "game/network/records/session/PaymentRecords.h"
+#include "game/data/wire/session/PaymentRecords.h"
 
 namespace VQX {
 namespace {

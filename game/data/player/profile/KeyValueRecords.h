@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/player/PlayerRecord.h"
-#include "game/network/records/player/PreferenceRecords.h"
+#include "game/data/wire/player/PreferenceRecords.h"
 
 // The settings and tutorial marks that the online service kept for the player. Nothing fills them any more; the
 // device's own settings are in game/core/save/Config.h.

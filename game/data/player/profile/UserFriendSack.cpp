@@ -1,6 +1,6 @@
 #include "game/data/player/profile/UserFriendSack.h"
 
-#include "game/network/records/player/ProfileRecords.h"
+#include "game/data/wire/player/ProfileRecords.h"
 
 namespace VQX {
 

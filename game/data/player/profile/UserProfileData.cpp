@@ -5,8 +5,8 @@
 #include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/profile/UserPlayerMixedData.h"
 #include "game/data/player/wardrobe/UserCharacterData.h"
-#include "game/network/records/player/PartyRecords.h"
-#include "game/network/records/player/ProfileRecords.h"
+#include "game/data/wire/player/PartyRecords.h"
+#include "game/data/wire/player/ProfileRecords.h"
 
 namespace VQX {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/data/player/profile/UserTitleData.h"
 
 #include "game/data/master/tables/Title.h"
-#include "game/network/records/player/ProfileRecords.h"
+#include "game/data/wire/player/ProfileRecords.h"
 
 namespace VQX {
 

@@ -1,6 +1,6 @@
 #include "game/data/player/profile/UserZelvoPeopleData.h"
 
-#include "game/network/records/session/PaymentRecords.h"
+#include "game/data/wire/session/PaymentRecords.h"
 
 namespace VQX {
 

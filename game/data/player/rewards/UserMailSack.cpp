@@ -3,7 +3,7 @@
 #include "game/core/util/Util.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
-#include "game/network/records/menus/RewardRecords.h"
+#include "game/data/wire/menus/RewardRecords.h"
 
 namespace VQX {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/data/player/rewards/UserPresentData.h"
 
-#include "game/network/records/menus/ShopRecords.h"
+#include "game/data/wire/menus/ShopRecords.h"
 
 namespace VQX {
 

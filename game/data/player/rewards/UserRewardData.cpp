@@ -1,7 +1,7 @@
 #include "game/data/player/rewards/UserRewardData.h"
 
-#include "game/network/records/menus/RewardRecords.h"
-#include "game/network/records/raid/RaidQuestRecords.h"
+#include "game/data/wire/menus/RewardRecords.h"
+#include "game/data/wire/raid/RaidQuestRecords.h"
 
 namespace VQX {
 namespace {

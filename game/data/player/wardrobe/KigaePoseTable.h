@@ -2,7 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "game/Prelude.h"
-#include "game/network/records/player/OwnedRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
 
 namespace VQX {
 

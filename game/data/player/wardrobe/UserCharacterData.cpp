@@ -3,7 +3,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Character.h"
 #include "game/data/master/tables/Costume.h"
-#include "game/network/records/player/CharacterRecords.h"
+#include "game/data/wire/player/CharacterRecords.h"
 
 namespace VQX {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Collation.h"
 #include "engine/base/StableSort.h"
-#include "game/network/records/player/ProfileRecords.h"
+#include "game/data/wire/player/ProfileRecords.h"
 
 namespace VQX {
 

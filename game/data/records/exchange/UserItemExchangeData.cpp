@@ -4,7 +4,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/exchange/UserItemExchangeSack.h"
-#include "game/network/records/menus/ShopRecords.h"
+#include "game/data/wire/menus/ShopRecords.h"
 
 namespace VQX {
 namespace {

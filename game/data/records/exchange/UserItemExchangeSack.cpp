@@ -5,7 +5,7 @@
 #include "game/data/player/cards/UserUnitCardSack.h"
 #include "game/data/player/party/UserFormationSack.h"
 #include "game/data/player/wardrobe/UserCostumeSack.h"
-#include "game/network/records/menus/ShopRecords.h"
+#include "game/data/wire/menus/ShopRecords.h"
 
 namespace VQX {
 

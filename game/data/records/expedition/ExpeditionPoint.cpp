@@ -2,7 +2,7 @@
 
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Item.h"
-#include "game/network/records/menus/ExpeditionRecords.h"
+#include "game/data/wire/menus/ExpeditionRecords.h"
 
 #include <unordered_set>
 

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserSupportCardSack.h"
-#include "game/network/records/menus/ExpeditionRecords.h"
+#include "game/data/wire/menus/ExpeditionRecords.h"
 
 namespace VQX {
 

@@ -5,7 +5,7 @@
 #include "game/data/master/tables/Title.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/profile/UserProfileData.h"
-#include "game/network/records/player/ProfileRecords.h"
+#include "game/data/wire/player/ProfileRecords.h"
 
 namespace VQX {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/core/define/LeagueTypes.h"
 #include "game/data/records/league/PlayerOutline.h"
-#include "game/network/records/league/RankedLeagueRecords.h"
+#include "game/data/wire/league/RankedLeagueRecords.h"
 
 namespace VQX {
 

@@ -1,6 +1,6 @@
 #include "game/data/records/league/UserNewPvEDataSack.h"
 
-#include "game/network/records/league/RankedLeagueRecords.h"
+#include "game/data/wire/league/RankedLeagueRecords.h"
 
 namespace VQX {
 

@@ -1,7 +1,7 @@
 #include "game/data/records/league/UserPartyPvESack.h"
 
-#include "game/network/records/league/LeagueRecords.h"
-#include "game/network/records/league/RankedLeagueRecords.h"
+#include "game/data/wire/league/LeagueRecords.h"
+#include "game/data/wire/league/RankedLeagueRecords.h"
 
 namespace VQX {
 

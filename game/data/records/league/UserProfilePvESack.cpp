@@ -3,7 +3,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/League.h"
 #include "game/data/records/RecordCounts.h"
-#include "game/network/records/league/LeagueRecords.h"
+#include "game/data/wire/league/LeagueRecords.h"
 
 namespace VQX {
 

@@ -3,7 +3,7 @@
 #include "game/core/define/LeagueTypes.h"
 #include "game/data/player/rewards/UserRewardData.h"
 #include "game/data/records/RecordCounts.h"
-#include "game/network/records/league/LeagueRecords.h"
+#include "game/data/wire/league/LeagueRecords.h"
 
 // The first league runs in events, or seasons, each with at most one open term.
 namespace VQX {

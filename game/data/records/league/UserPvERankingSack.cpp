@@ -3,7 +3,7 @@
 #include "game/data/player/UserData.h"
 #include "game/data/player/profile/UserProfileData.h"
 #include "game/data/records/league/PlayerOutline.h"
-#include "game/network/records/league/LeagueRankingRecords.h"
+#include "game/data/wire/league/LeagueRankingRecords.h"
 
 namespace VQX {
 namespace {

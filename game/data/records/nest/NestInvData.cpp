@@ -1,7 +1,7 @@
 #include "game/data/records/nest/NestInvData.h"
 
 #include "engine/base/PerRun.h"
-#include "game/network/records/quests/ResumeRecords.h"
+#include "game/data/wire/quests/ResumeRecords.h"
 
 namespace VQX {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Item.h"
 #include "game/data/player/party/UserPartyData.h"
-#include "game/network/records/quests/NestInvasionRecords.h"
+#include "game/data/wire/quests/NestInvasionRecords.h"
 
 namespace VQX {
 namespace {

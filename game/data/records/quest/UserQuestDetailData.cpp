@@ -1,7 +1,7 @@
 #include "game/data/records/quest/UserQuestDetailData.h"
 
-#include "game/network/records/quests/TowerRecords.h"
-#include "game/network/records/raid/RaidQuestRecords.h"
+#include "game/data/wire/quests/TowerRecords.h"
+#include "game/data/wire/raid/RaidQuestRecords.h"
 
 namespace VQX {
 

@@ -5,7 +5,7 @@
 #include "game/data/player/rewards/UserRewardData.h"
 #include "game/data/records/RecordCounts.h"
 #include "game/data/records/quest/SpecialAttackTypes.h"
-#include "game/network/records/quests/QuestRecords.h"
+#include "game/data/wire/quests/QuestRecords.h"
 
 namespace VQX {
 

@@ -2,7 +2,7 @@
 
 #include "game/data/master/tables/Quest.h"
 #include "game/data/records/tower/UserTowerFloorData.h"
-#include "game/network/records/quests/ResumeRecords.h"
+#include "game/data/wire/quests/ResumeRecords.h"
 
 namespace VQX {
 

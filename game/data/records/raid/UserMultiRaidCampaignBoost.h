@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/player/PlayerRecord.h"
-#include "game/network/records/raid/RaidEventRecords.h"
+#include "game/data/wire/raid/RaidEventRecords.h"
 
 namespace VQX {
 

@@ -2,7 +2,7 @@
 
 #include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/data/records/raid/RaidTypes.h"
-#include "game/network/records/raid/RaidQuestRecords.h"
+#include "game/data/wire/raid/RaidQuestRecords.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "game/data/records/RecordCounts.h"
 #include "game/data/records/raid/RaidTypes.h"
-#include "game/network/records/raid/RaidRankingRecords.h"
+#include "game/data/wire/raid/RaidRankingRecords.h"
 
 namespace VQX {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/data/records/raid/UserMultiRaidQuestData.h"
-#include "game/network/records/raid/RaidEventRecords.h"
-#include "game/network/records/raid/RaidRewardRecords.h"
+#include "game/data/wire/raid/RaidEventRecords.h"
+#include "game/data/wire/raid/RaidRewardRecords.h"
 
 namespace VQX {
 

@@ -2,9 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "game/core/define/Ids.h"
-#include "game/core/save/PlayerFile.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/rows/MasterDataRoot.h"
+#include "game/data/player/PlayerFile.h"
 
 namespace VQX {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/data/records/tower/UserTowerFloorData.h"
 
-#include "game/network/records/quests/TowerRecords.h"
+#include "game/data/wire/quests/TowerRecords.h"
 
 namespace VQX {
 

@@ -1,7 +1,7 @@
 #include "game/data/records/tower/UserTowerSack.h"
 
 #include "game/data/player/UserData.h"
-#include "game/network/records/quests/TowerRecords.h"
+#include "game/data/wire/quests/TowerRecords.h"
 
 namespace VQX {
 

@@ -2,7 +2,7 @@
 
 #include "game/data/master/tables/Amulet.h"
 #include "game/data/player/equipment/UserAmuletData.h"
-#include "game/resources/resident/ResidentImages.h"
+#include "game/ui/icons/ResidentImages.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/icons/skills/SkillIcons.h"
 #include "game/ui/toolkit/UIDefine.h"

@@ -1,8 +1,8 @@
 #include "game/ui/icons/amulets/UIStatusInfomationAmulet.h"
 
 #include "game/data/player/equipment/UserAmuletData.h"
-#include "game/resources/resident/ResidentImages.h"
 #include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/icons/ResidentImages.h"
 #include "game/ui/icons/parts/Parts.h"
 
 namespace VQX {

@@ -1,7 +1,7 @@
 #include "game/ui/icons/items/UIFormationIcon.h"
 
 #include "game/data/master/tables/Formation.h"
-#include "game/resources/resident/ResidentImages.h"
+#include "game/ui/icons/ResidentImages.h"
 #include "game/ui/icons/parts/Parts.h"
 
 namespace VQX {

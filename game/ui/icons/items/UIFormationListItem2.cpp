@@ -2,7 +2,7 @@
 
 #include "game/core/save/NewItemMarks.h"
 #include "game/data/player/party/UserFormationData.h"
-#include "game/resources/resident/ResidentImages.h"
+#include "game/ui/icons/ResidentImages.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/icons/items/UIFormationIcon.h"
 #include "game/ui/icons/parts/Parts.h"

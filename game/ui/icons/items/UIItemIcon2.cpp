@@ -2,7 +2,7 @@
 
 #include "game/data/master/tables/Item.h"
 #include "game/data/player/equipment/UserItemData.h"
-#include "game/resources/resident/ResidentImages.h"
+#include "game/ui/icons/ResidentImages.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/images/UINumberTexture.h"

@@ -1,6 +1,6 @@
 #include "game/ui/icons/items/UIMoneyIcon.h"
 
-#include "game/resources/resident/ResidentImages.h"
+#include "game/ui/icons/ResidentImages.h"
 #include "game/ui/icons/parts/Parts.h"
 
 namespace VQX {

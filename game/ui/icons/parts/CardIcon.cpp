@@ -1,6 +1,6 @@
 #include "game/ui/icons/parts/CardIcon.h"
 
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/data/master/tables/Boost.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/icons/parts/UIAffiliationIcon.h"

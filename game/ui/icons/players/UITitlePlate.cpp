@@ -4,7 +4,7 @@
 #include "game/data/master/rows/ProgressRows.h"
 #include "game/data/master/tables/Title.h"
 #include "game/data/player/profile/UserPlayerMixedData.h"
-#include "game/resources/resident/ResidentImages.h"
+#include "game/ui/icons/ResidentImages.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/toolkit/UIDefine.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/icons/skills/SkillIcons.h"
 
 #include "game/data/master/tables/Skill.h"
-#include "game/resources/resident/ResidentImages.h"
+#include "game/ui/icons/ResidentImages.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/toolkit/images/UINumberTexture.h"
 

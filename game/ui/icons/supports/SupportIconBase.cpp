@@ -3,7 +3,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/SupportCard.h"
 #include "game/data/player/cards/UserSupportCardData.h"
-#include "game/resources/resident/ResidentImages.h"
+#include "game/ui/icons/ResidentImages.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/icons/skills/SkillIcons.h"
 

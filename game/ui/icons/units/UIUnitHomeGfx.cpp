@@ -1,10 +1,10 @@
 #include "game/ui/icons/units/UIUnitHomeGfx.h"
 
 #include "engine/scene/Transform.h"
-#include "game/core/save/PlayerFile.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/rows/MasterDataRoot.h"
 #include "game/data/master/tables/UnitCard.h"
+#include "game/data/player/PlayerFile.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/toolkit/UIDefine.h"

@@ -5,8 +5,7 @@
 #include "game/data/master/rows/UnitRows.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/records/tower/UserTowerSack.h"
-#include "game/menus/party/PartySettings.h"
-#include "game/network/records/player/OwnedRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/toolkit/TimeOfDay.h"
 #include "game/ui/toolkit/images/UINumberTexture.h"
@@ -141,17 +140,6 @@ void UIUnitIcon2::SetFavorite(bool isFavorite)
 {
     SetBadge(InfoImgIdx::Settei, isFavorite);
     SetGrayOut(isFavorite);
-}
-
-bool UIUnitIcon2::SetTowerUseCount(const Menu::SMenuPartySettings& settings)
-{
-    Awake();
-    const auto& event = settings.towerEventData;
-    const auto floor = unitData && event ? event->GetFloorDataForMasterID(settings.towerFloorMasterID) : nullptr;
-    towerUseCount = floor ? floor->UseUnitCount() : -1;
-    towerCountLeft = floor ? settings.GetTowerUseCount(unitData->MasterCardID()) : -1;
-    ShowUseCount(towerCountLeft);
-    return IsTowerView() && IsTowerNotUse();
 }
 
 void UIUnitIcon2::SetUseCountReady()

@@ -3,7 +3,7 @@
 #include "game/data/master/tables/Character.h"
 #include "game/data/master/tables/UnitCard.h"
 #include "game/data/player/cards/UserUnitCardData.h"
-#include "game/resources/resident/ResidentImages.h"
+#include "game/ui/icons/ResidentImages.h"
 #include "game/ui/icons/parts/Parts.h"
 
 namespace VQX {

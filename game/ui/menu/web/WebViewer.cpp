@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/web/WebView.h"
 #include "game/core/Settings.h"
+#include "game/core/run/Session.h"
 #include "game/network/HttpDefine.h"
-#include "game/network/Session.h"
 
 #include <fmt/format.h>
 

@@ -3,11 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
 #include "game/core/define/Display.h"
-#include "game/core/hub/Cameras.h"
-#include "game/core/hub/Hub.h"
-#include "game/core/scenes/RootSwitches.h"
-#include "game/core/scenes/SceneLoading.h"
+#include "game/core/run/Cameras.h"
+#include "game/core/run/Hosting.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/scenes/RootSwitches.h"
+#include "game/ui/scenes/SceneLoading.h"
 
 namespace VQX::GameManager {
 namespace {

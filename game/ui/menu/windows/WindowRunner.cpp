@@ -2,11 +2,11 @@
 
 #include "engine/base/Outcome.h"
 #include "engine/base/PerRun.h"
-#include "game/core/hub/Hub.h"
-#include "game/core/hub/InputLock.h"
-#include "game/core/scenes/SceneLoading.h"
-#include "game/core/scenes/SceneRootBridge.h"
+#include "game/core/run/Hosting.h"
+#include "game/core/run/InputLock.h"
 #include "game/ui/menu/windows/WindowLoader.h"
+#include "game/ui/scenes/SceneLoading.h"
+#include "game/ui/scenes/SceneRootBridge.h"
 
 #include <map>
 

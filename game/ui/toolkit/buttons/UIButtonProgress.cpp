@@ -2,8 +2,8 @@
 
 #include "engine/base/Format.h"
 #include "game/core/util/FindOrAdd.h"
+#include "game/data/master/FormattedTexts.h"
 #include "game/data/player/UserData.h"
-#include "game/resources/resident/FormattedTexts.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/Callback.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"

@@ -3,8 +3,8 @@
 #include "engine/device/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "game/core/hub/Resolution.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/layout/Resolution.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/scene/Transform.h"
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/ui/toolkit/Callback.h"
 
 namespace VQX {

@@ -1,7 +1,7 @@
 #include "game/ui/toolkit/images/WebSprite.h"
 
 #include "engine/graphics/Sprite.h"
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/resources/cache/WWWCache.h"
 #include "game/ui/toolkit/Callback.h"
 

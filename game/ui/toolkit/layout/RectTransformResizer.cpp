@@ -1,7 +1,7 @@
 #include "game/ui/toolkit/layout/RectTransformResizer.h"
 
 #include "engine/canvas/RectTransform.h"
-#include "game/core/hub/Resolution.h"
+#include "game/ui/toolkit/layout/Resolution.h"
 
 namespace VQX {
 

@@ -5,7 +5,7 @@
 #include "engine/canvas/layout/GridLayout.h"
 #include "engine/canvas/layout/SizeFitter.h"
 #include "engine/canvas/widgets/ScrollRect.h"
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/core/util/ScrollUtil.h"
 #include "game/ui/toolkit/Callback.h"
 #include "game/ui/toolkit/scroll/ExtScrollRect.h"

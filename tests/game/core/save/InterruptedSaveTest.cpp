@@ -1,5 +1,5 @@
-#include "game/core/save/PlayerFile.h"
 #include "game/core/save/PrefsData.h"
+#include "game/data/player/PlayerFile.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 #include "game/data/master/tables/Skill.h"
 
-#include "game/battle/presentation/SkillEffectDetail.h"
 #include "game/data/master/rows/SkillRows.h"
 #include "game/data/master/rows/UnitRows.h"
 #include "game/data/master/tables/UnitParameters.h"
+#include "game/resources/resident/SkillEffectDetail.h"
 #include "tests/game/data/master/MasterDataTest.h"
 
 namespace VQX {

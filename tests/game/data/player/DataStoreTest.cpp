@@ -1,11 +1,11 @@
 #include "game/data/player/DataStore.h"
 
+#include "game/core/run/Session.h"
 #include "game/core/save/PrefsData.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/rows/MasterDataRoot.h"
 #include "game/data/master/tables/Voice.h"
 #include "game/data/player/home/HomeVoice.h"
-#include "game/network/Session.h"
 #include "tests/game/data/player/PlayerTest.h"
 
 namespace VQX::Testing {

@@ -8,7 +8,7 @@
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/party/UserFormationData.h"
 #include "game/data/player/party/UserPartyData.h"
-#include "game/network/records/player/PartyRecords.h"
+#include "game/data/wire/player/PartyRecords.h"
 #include "tests/game/data/player/PlayerTest.h"
 
 namespace VQX::Testing {

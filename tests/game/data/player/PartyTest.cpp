@@ -6,11 +6,11 @@
 #include "game/data/player/equipment/UserAmuletData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/party/BoostEffectParamSack.h"
+#include "game/data/player/party/DebugPartyInitDesc.h"
 #include "game/data/player/party/UserFormationData.h"
 #include "game/data/player/party/UserPartySack.h"
 #include "game/data/player/profile/UserProfileData.h"
-#include "game/debug/DebugPartyInitDesc.h"
-#include "game/network/records/player/PartyRecords.h"
+#include "game/data/wire/player/PartyRecords.h"
 #include "tests/game/data/player/PlayerTest.h"
 
 namespace VQX::Testing {

@@ -7,8 +7,8 @@
 #include "game/data/player/rewards/UserMailSack.h"
 #include "game/data/player/rewards/UserMissionSack.h"
 #include "game/data/player/wardrobe/UserCharacterData.h"
-#include "game/network/records/menus/RewardRecords.h"
-#include "game/network/records/menus/WeaponRecords.h"
+#include "game/data/wire/menus/RewardRecords.h"
+#include "game/data/wire/menus/WeaponRecords.h"
 #include "tests/game/data/player/PlayerTest.h"
 
 namespace VQX::Testing {

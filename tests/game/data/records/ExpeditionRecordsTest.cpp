@@ -1,4 +1,4 @@
-#include "game/network/records/menus/ExpeditionRecords.h"
+#include "game/data/wire/menus/ExpeditionRecords.h"
 #include "game/data/master/tables/Item.h"
 #include "game/data/player/cards/UserSupportCardSack.h"
 #include "game/data/records/expedition/ExpeditionPoint.h"

@@ -4,8 +4,8 @@
 #include "game/data/records/league/UserNewPvEDataSack.h"
 #include "game/data/records/league/UserPvEEventSack.h"
 #include "game/data/records/league/UserPvERankingSack.h"
-#include "game/network/records/league/LeagueRankingRecords.h"
-#include "game/network/records/league/RankedLeagueRecords.h"
+#include "game/data/wire/league/LeagueRankingRecords.h"
+#include "game/data/wire/league/RankedLeagueRecords.h"
 #include "tests/game/data/records/RecordsTest.h"
 
 namespace VQX::Testing {

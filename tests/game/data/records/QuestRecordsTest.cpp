@@ -1,6 +1,6 @@
-#include "game/core/save/PlayerFile.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/rows/MasterDataRoot.h"
+#include "game/data/player/PlayerFile.h"
 #include "game/data/records/nest/NestInvData.h"
 #include "game/data/records/quest/UserQuestClassificationSack.h"
 #include "game/data/records/quest/UserQuestKindStatusGroupSack.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "game/data/player/DataStore.h"
-#include "game/network/records/session/SessionRecords.h"
+#include "game/data/wire/session/SessionRecords.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/SampleMasterData.h"
 

@@ -1,4 +1,4 @@
-#include "game/network/records/menus/ShopRecords.h"
+#include "game/data/wire/menus/ShopRecords.h"
 #include "game/data/records/exchange/UserItemExchangeSack.h"
 #include "game/data/records/gacha/UserGachaSack.h"
 #include "tests/game/data/records/RecordsTest.h"

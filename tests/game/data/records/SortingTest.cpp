@@ -1,4 +1,4 @@
-#include "game/core/save/PlayerFile.h"
+#include "game/data/player/PlayerFile.h"
 #include "game/data/player/cards/UserSupportCardSack.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
 #include "game/data/player/equipment/UserAmuletSack.h"
@@ -10,7 +10,7 @@
 #include "game/data/player/profile/UserFriendSack.h"
 #include "game/data/records/sorting/ListSlots.h"
 #include "game/data/records/sorting/TowerUseCounts.h"
-#include "game/network/records/menus/WeaponRecords.h"
+#include "game/data/wire/menus/WeaponRecords.h"
 #include "tests/game/data/records/RecordsTest.h"
 
 namespace VQX::Testing {

@@ -1,8 +1,8 @@
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
+#include "game/data/wire/menus/RewardRecords.h"
 #include "game/menus/loginbonus/BonusLayouts.h"
 #include "game/menus/loginbonus/MenuBonusCtrl.h"
-#include "game/network/records/menus/RewardRecords.h"
 #include "game/ui/toolkit/text/TextController.h"
 #include "tests/support/game/MenuTest.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/network/records/menus/RewardRecords.h"
+#include "game/data/wire/menus/RewardRecords.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Outcome.h"
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/bundles/BundleLoads.h"
 #include "tests/driver/ResidentResources.h"

@@ -1,8 +1,8 @@
 #include "engine/graphics/Texture.h"
 #include "game/resources/bundles/AssetBundleManifestEx.h"
 #include "game/resources/cache/CacheManager.h"
-#include "game/resources/cache/FlowCacheDownloads.h"
 #include "game/resources/cache/WWWCache.h"
+#include "game/title/flows/FlowCacheDownloads.h"
 #include "tests/game/resources/bundles/BundleFixture.h"
 
 namespace VQX {

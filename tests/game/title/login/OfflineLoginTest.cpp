@@ -4,7 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/device/Folders.h"
 #include "game/core/define/Paths.h"
-#include "game/core/save/PlayerFile.h"
+#include "game/data/player/PlayerFile.h"
 #include "game/data/player/UserData.h"
 #include "game/resources/resident/ResidentResources.h"
 #include "tests/support/game/TitleTest.h"

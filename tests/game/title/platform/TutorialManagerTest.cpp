@@ -1,7 +1,7 @@
 #include "game/title/platform/TutorialManager.h"
 
 #include "engine/scene/Scene.h"
-#include "game/core/hub/InputLock.h"
+#include "game/core/run/InputLock.h"
 #include "game/core/save/UserTempSave.h"
 #include "game/data/records/quest/UserQuestClassificationSack.h"
 #include "game/story/scene/AdventureManager.h"

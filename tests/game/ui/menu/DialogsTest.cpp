@@ -1,7 +1,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/device/Desktop.h"
 #include "game/core/define/Paths.h"
-#include "game/core/hub/Hub.h"
+#include "game/core/run/Hosting.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/SysCmnInformationDialogWindow.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"

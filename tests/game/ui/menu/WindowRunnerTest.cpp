@@ -1,13 +1,13 @@
 #include "game/ui/menu/windows/WindowRunner.h"
 
 #include "engine/scene/Scene.h"
-#include "game/core/hub/InputLock.h"
-#include "game/core/scenes/SceneNodeType.h"
+#include "game/core/run/InputLock.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/SysCmnInformationDialogWindow.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/menu/windows/WindowLoader.h"
 #include "game/ui/menu/windows/WindowTable.h"
+#include "game/ui/scenes/SceneNodeType.h"
 #include "tests/driver/Roots.h"
 #include "tests/support/game/MenuTest.h"
 

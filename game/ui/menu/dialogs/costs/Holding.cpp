@@ -3,7 +3,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Item.h"
 #include "game/data/player/UserData.h"
-#include "game/resources/resident/ResidentImages.h"
+#include "game/ui/icons/ResidentImages.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/text/TextController.h"

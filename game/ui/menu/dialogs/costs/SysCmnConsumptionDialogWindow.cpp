@@ -1,8 +1,8 @@
 #include "game/ui/menu/dialogs/costs/SysCmnConsumptionDialogWindow.h"
 
 #include "engine/base/Format.h"
+#include "game/data/master/FormattedTexts.h"
 #include "game/data/player/UserData.h"
-#include "game/resources/resident/FormattedTexts.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/menu/dialogs/costs/Holding.h"
 #include "game/ui/menu/windows/RowList.h"

@@ -2,12 +2,12 @@
 
 #include "engine/base/Format.h"
 #include "engine/canvas/Text.h"
+#include "game/data/master/FormattedTexts.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Item.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserItemSack.h"
 #include "game/data/player/rewards/UserPresentData.h"
-#include "game/resources/resident/FormattedTexts.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/menu/windows/WindowRunner.h"

@@ -1,8 +1,8 @@
 #include "game/ui/menu/dialogs/rewards/SysCmnGetPresentSingleWindow.h"
 
 #include "engine/base/Format.h"
+#include "game/data/master/FormattedTexts.h"
 #include "game/data/player/rewards/UserPresentData.h"
-#include "game/resources/resident/FormattedTexts.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/menu/windows/RowList.h"

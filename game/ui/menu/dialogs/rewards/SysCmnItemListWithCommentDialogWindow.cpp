@@ -2,9 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/canvas/events/GraphicRaycaster.h"
+#include "game/data/master/FormattedTexts.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Costume.h"
-#include "game/resources/resident/FormattedTexts.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/UIDefine.h"

@@ -1,7 +1,7 @@
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserSupportCardSack.h"
 #include "game/data/player/wardrobe/UserCostumeSack.h"
-#include "game/ui/menu/dialogs/SysCopyrightAndroid_Dialog.h"
+#include "game/menus/information/SysCopyrightAndroid_Dialog.h"
 #include "game/ui/menu/dialogs/confirmations/SysCmnAccessoryOffDialogWindow.h"
 #include "game/ui/menu/dialogs/confirmations/SysCmnExpOverflowDialogWindow.h"
 #include "game/ui/menu/dialogs/confirmations/SysCmnForcedUseDialogWindow.h"

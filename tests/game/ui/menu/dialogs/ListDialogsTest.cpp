@@ -5,7 +5,7 @@
 #include "game/data/player/UserStaminaData.h"
 #include "game/data/player/rewards/UserRewardData.h"
 #include "game/data/records/gacha/UserGachaGroupData.h"
-#include "game/network/records/menus/RewardRecords.h"
+#include "game/data/wire/menus/RewardRecords.h"
 #include "game/ui/menu/dialogs/costs/SysCmnSelectTicketWindow.h"
 #include "game/ui/menu/dialogs/costs/SysCmnStaminaRecoveryWindow.h"
 #include "game/ui/menu/dialogs/rewards/SysCmnGetPresentSingleWindow.h"

@@ -1,0 +1,195 @@
+#include "game/app/Hub.h"
+
+#include "engine/assets/Template.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Random.h"
+#include "engine/base/WallClock.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Time.h"
+#include "game/core/run/Cameras.h"
+#include "game/core/run/InputLock.h"
+#include "game/core/run/NeverSleep.h"
+#include "game/core/run/ResidentSounds.h"
+#include "game/core/run/Session.h"
+#include "game/core/run/Touches.h"
+#include "game/core/save/Config.h"
+#include "game/core/save/NewItemMarks.h"
+#include "game/core/save/UserTempSave.h"
+#include "game/data/player/DataStore.h"
+#include "game/network/AutoSignIn.h"
+#include "game/network/HttpManager.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/bundles/BundleLoads.h"
+#include "game/resources/resident/ResidentResources.h"
+#include "game/title/platform/Notifications.h"
+#include "game/title/platform/Pelko.h"
+#include "game/ui/overlays/Fade.h"
+#include "game/ui/overlays/LetterBox.h"
+#include "game/ui/overlays/ProgressOverlays.h"
+#include "game/ui/overlays/WaitOverlays.h"
+#include "game/ui/scenes/SceneLoading.h"
+#include "game/ui/scenes/SceneRootBridge.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/layout/Resolution.h"
+
+namespace VQX::GameManager {
+namespace {
+
+struct State {
+    Ref<Hub> instance;
+    std::string firstRootTag = RootTag::Title;
+};
+
+PerRun<State> state;
+
+void _initRandomSeed()
+{
+    Random::SetSeed(static_cast<int>(WallClock::Now().Ticks()));
+}
+
+void UpdateNeverSleep()
+{
+    SetNeverSleep(ENeverSleep::Download, AssetBundleManager::IsAnyLoading());
+}
+
+// From white: the title fades itself in.
+Task EnterFirstRoot(std::string rootTag)
+{
+    co_await SceneRootBridge::Instance()->ChangeRoot(
+        {.rootTag = rootTag, .fadeOutTime = 0, .fadeOutColor = Color::White(), .fadeInColor = Color::White()});
+}
+
+} // namespace
+
+VQX_COMPONENT(Hub, "VQX.GameManager.Hub");
+
+Ref<Hub> Instance()
+{
+    return state->instance;
+}
+
+void SetFirstRootTag(std::string rootTag)
+{
+    state->firstRootTag = std::move(rootTag);
+}
+
+void Hub::ListFields(Fields& fields)
+{
+    Component::ListFields(fields);
+    FIELDS(fields, touchEffect, swipeEffect);
+}
+
+void Hub::OnCreate()
+{
+    if (state->instance) {
+        DestroyComponent();
+        return;
+    }
+    state->instance = this;
+    SetHubObject(GetGameObject());
+    LoadConfig();
+    LoadUserTempData();
+    _applyQuality();
+    SetupResolution();
+    SetNeverSleep(ENeverSleep::Boot, true);
+}
+
+void Hub::OnStart()
+{
+    Log::Info("================ Gamemanager Start ================");
+    _init();
+    Start(_startUp());
+}
+
+void Hub::_init()
+{
+    Application::SetTargetFrameRate(targetFrameRate);
+    _initRandomSeed();
+    InitDataStore();
+    InitScene();
+    InitInput(GetGameObject(), touchEffect, swipeEffect);
+    LoadNewItem();
+    InitPelko();
+    InitCameras();
+    InitEventSystem();
+    InitFade();
+    RegisterAssetBundleManagerFunc();
+    mbInit = true;
+}
+
+Task Hub::_startUp()
+{
+    co_await Init_LoadingUI();
+    co_await Init_ContactLoadingUI();
+    co_await Init_LetterBoxUI();
+    co_await LoadLocalResidentResource();
+    co_await Init_DashBoard();
+    co_await ExtractObbDatasets();
+    HttpManager::SetBaseUrlsFromSettings();
+    SetNeverSleep(ENeverSleep::Boot, false);
+    isStartedUp = true;
+
+    if (!state->firstRootTag.empty())
+        co_await EnterFirstRoot(state->firstRootTag);
+}
+
+void Hub::OnUpdate()
+{
+    UpdateDataStore();
+    UpdateInput();
+    UpdateConntactLoadingUI();
+    UpdateLoadingUI();
+    UpdateDownloadingUI();
+    UpdateTipsLoadingUI();
+    UpdateNeverSleep();
+}
+
+void Hub::UpdateDataStore()
+{
+    if (IsLogined() && !nowPause && !isPauseCalcLocalTimeFrame)
+        GetUserData().UpdateLocalTimeAndStamina(Time::UnscaledDelta());
+    isPauseCalcLocalTimeFrame = false;
+}
+
+void Hub::OnPause(bool paused)
+{
+    if (std::exchange(nowPause, paused) == paused)
+        return;
+    if (paused)
+        Pause();
+    else
+        Resume();
+}
+
+void Hub::Pause()
+{
+    applicationPauseSystemTime = WallClock::Now();
+    SetNotifications();
+}
+
+void Hub::Resume()
+{
+    ClearNotifications();
+    const TimeSpan away = WallClock::Now() - std::exchange(applicationPauseSystemTime, {});
+    if (IsLogined()) {
+        GetUserData().UpdateLocalTimeAndStamina(away.TotalSeconds());
+        isPauseCalcLocalTimeFrame = true;
+    }
+    // Its release may have come while the game was away.
+    if (const Ref<ButtonController> held = InputBtnCtrl().As<ButtonController>())
+        held->ResetButton();
+}
+
+void Hub::OnQuit()
+{
+    StopAutoSignInUnlessSignedIn();
+    SetNotifications();
+}
+
+void Hub::OnLowMemory()
+{
+    Start(UnloadUnusedAssets());
+}
+
+} // namespace VQX::GameManager

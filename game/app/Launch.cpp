@@ -1,0 +1,79 @@
+#include "game/app/Launch.h"
+
+#include "engine/assets/ContentFolder.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/base/Fault.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/device/CommandLine.h"
+#include "engine/device/Folders.h"
+#include "game/app/Hub.h"
+#include "game/core/Settings.h"
+#include "game/ui/menu/FirstScreen.h"
+
+namespace VQX {
+namespace {
+
+constexpr std::string_view FirstScene = "Startup";
+constexpr std::string_view DebugRootPrefix = "debug_";
+
+} // namespace
+
+void LaunchOptions::AddTo(CommandLine& commandLine)
+{
+    commandLine.Option("--data-dir", dataFolder, "Keep saves and caches under this folder");
+    commandLine.Option("--settings", settingsFile, "A JSON file whose keys override those of config/default.json");
+    commandLine.Option("--content", contentFolder, "Run on another packed folder");
+    commandLine.Option("--menu", firstMenu, "For developers: after the login, open this menu type in place of Home");
+    commandLine.Flag("--log", log, "Write the log to the standard error stream");
+#ifdef VANTRELL_DEV
+    // Not in a release: the debug roots can force a login and switch the encryption off.
+    commandLine.Option("--root", firstRoot, "For developers: start in this debug root, such as debug_SceneJump");
+#endif
+}
+
+std::optional<std::string> PrepareRun(const LaunchOptions& options)
+{
+    if (options.log)
+        Log::SetEnabled(true);
+
+    if (!options.settingsFile.empty()) {
+        if (std::optional<std::string> problem = OverrideSettingsFromFile(options.settingsFile))
+            return problem;
+    }
+    if (!options.settingsJson.empty()) {
+        if (std::optional<std::string> problem = OverrideSettings(options.settingsJson))
+            return problem;
+    }
+
+    if (!options.firstMenu.empty()) {
+        const auto type = ParseEnum<MenuDefine::EMenuType>(options.firstMenu, LetterCase::Ignored);
+        if (!type)
+            return fmt::format("there is no menu type \"{}\"", options.firstMenu);
+        Menu::OverrideFirstScreen(*type);
+    }
+
+    if (!options.firstRoot.empty()) {
+        if (!options.firstRoot.starts_with(DebugRootPrefix))
+            return fmt::format("\"{}\" is not a debug root: their tags begin with \"{}\"", options.firstRoot,
+                               DebugRootPrefix);
+        GameManager::SetFirstRootTag(options.firstRoot);
+    }
+
+    if (!options.contentFolder.empty())
+        ContentFolder::Use(options.contentFolder);
+    if (!Files::Exists(fmt::format("{}/{}", ContentFolder::Path(), ContentFolder::ResourcesName)))
+        return fmt::format("{} holds no packed content", ContentFolder::Path());
+
+    if (!options.dataFolder.empty() && !Folders::UseRoot(options.dataFolder))
+        return fmt::format("the data folder {} cannot be created", options.dataFolder);
+    return std::nullopt;
+}
+
+void StartGame()
+{
+    if (!SceneLoader::Load(FirstScene, SceneLoader::Mode::Single))
+        ReportFault(fmt::format("the content has no scene \"{}\"", FirstScene));
+}
+
+} // namespace VQX

@@ -1,0 +1,68 @@
+#include "game/core/run/ResidentSounds.h"
+
+#include "engine/assets/ContentFolder.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "game/core/define/Paths.h"
+
+namespace VQX::GameManager {
+namespace {
+
+constexpr int TitleCallCount = 24;
+// The copies are spread over frames so that the loading screen keeps moving. A frame for each file, whatever its size,
+// kept the first logo waiting for a second; a budget of bytes keeps the number of frames the same on every disk.
+constexpr std::size_t BytesPerFrame = 1024 * 1024;
+
+std::vector<std::string> ResidentSoundFiles()
+{
+    std::vector<std::string> names = {"BGM_000.acb", "SE_CMN_SYSTEM.acb", "SE_CMN_UI.acb", "SE_TITLE.acb"};
+    for (int call = 0; call < TitleCallCount; ++call)
+        names.push_back(fmt::format("TITLE_CALL_OVRA_{:04}.acb", call));
+    names.insert(names.end(), {"BGM_000.awb", "MirdalLocalPrj.acf", "MirdalPrj.acf"});
+    return names;
+}
+
+void SaveFileInOBB(const std::string& bytes, const std::string& outputPath)
+{
+    // Each write waits for the disk, which a copy that is right already can spare it.
+    const bool isUpToDate = Files::Exists(outputPath) && Files::Read(outputPath) == bytes;
+    if (isUpToDate || Files::Write(outputPath, bytes))
+        Log::Info("File successfully saved at: {}", outputPath);
+    else
+        Log::Error("Failure!! - File does not exist at: {}", outputPath);
+}
+
+// Returns the number of bytes read.
+std::size_t CopyToDataFolder(const std::string& name)
+{
+    const std::string source = ContentFolder::StreamingAssetsPath() + "/" + name;
+    const std::string destination = GameDefine::PersistentDataPath() + "/" + name;
+    Log::Info("uri:{}", source);
+    Log::Info("outputFilePath:{}", destination);
+    const std::optional<std::string> bytes = Files::Read(source);
+    if (!bytes) {
+        Log::Error("Failure!! - cannot read: {}", source);
+        return 0;
+    }
+    SaveFileInOBB(*bytes, destination);
+    return bytes->size();
+}
+
+} // namespace
+
+Task ExtractObbDatasets()
+{
+    Log::Info("obb sound copy start!!!!!!!!!!!!!!!!!!");
+    std::size_t bytesThisFrame = 0;
+    for (const std::string& name : ResidentSoundFiles()) {
+        bytesThisFrame += CopyToDataFolder(name);
+        if (bytesThisFrame >= BytesPerFrame) {
+            co_await EndOfFrame();
+            bytesThisFrame = 0;
+        }
+    }
+    co_await EndOfFrame();
+    Log::Info("obb sound copy end!!!!!!!!!!!!!!!!!!");
+}
+
+} // namespace VQX::GameManager

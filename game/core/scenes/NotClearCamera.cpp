@@ -1,7 +1,0 @@
-#include "game/core/scenes/NotClearCamera.h"
-
-namespace VQX {
-
-VQX_COMPONENT(NotClearCamera, "VQX.NotClearCamera");
-
-} // namespace VQX

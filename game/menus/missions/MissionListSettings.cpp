@@ -1,0 +1,15 @@
+#include "game/menus/missions/MissionListSettings.h"
+
+#include "game/ui/menu/MenuSceneCtrl.h"
+
+// The menu root's typed opener of this screen lies beside the screen, so that the framework knows none of them.
+namespace VQX::Menu {
+
+using MenuDefine::EMenuType;
+
+void MenuSceneCtrl::RequestChangeMenu_Mission(const MissionListSettings& settings)
+{
+    AcceptChange({EMenuType::Mission, true, {settings}});
+}
+
+} // namespace VQX::Menu

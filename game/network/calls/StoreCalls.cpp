@@ -1,0 +1,162 @@
+#include "game/network/calls/StoreCalls.h"
+
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "game/core/Settings.h"
+#include "game/core/run/Session.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/MasterSack.h"
+#include "game/data/master/rows/ResourceRows.h"
+#include "game/data/player/DataStore.h"
+#include "game/data/wire/menus/ExpeditionRecords.h"
+#include "game/data/wire/session/VersionRecords.h"
+#include "game/network/Endpoints.h"
+#include "game/network/HttpDefine.h"
+
+namespace VQX::GameManager {
+namespace {
+
+using Network::RequestOptions;
+using Operation = std::shared_ptr<ContactWebApiOperation>;
+using TakeReply = std::function<void(std::string_view replyText)>;
+
+// A master table that the server changes between releases.
+struct VersionedTable {
+    std::string_view allEndpoint;
+    std::string_view changesEndpoint;
+    bool (*isNeedUpdate)(std::int64_t& latest);
+    std::int64_t (*serverTime)();
+    void (*take)(std::string_view replyText);
+};
+
+RequestOptions GetRequest(std::string_view endpoint, std::string_view token)
+{
+    return HttpDefine::CreateOstrelApiRequestOption(Network::ERequestType::Get, endpoint, token);
+}
+
+Operation Call(RequestOptions options, TakeReply take, DelegateContactEnd callback)
+{
+    return ContactWebApiWithUI(std::move(options), [take, callback](const ContactResult& result) {
+        if (result.IsSuccess())
+            take(result.resultStr);
+        if (callback)
+            callback(result);
+    });
+}
+
+Operation Fetch(std::string_view endpoint, TakeReply take, DelegateContactEnd callback)
+{
+    return Call(GetRequest(endpoint, RestfulAPIToken()), std::move(take), std::move(callback));
+}
+
+// Only the reply's common part is read, for the server's clock.
+TakeReply RebuildWith(void (UserData::*rebuild)())
+{
+    return [rebuild](std::string_view replyText) {
+        Json::Parse<HttpDefine::ResponseRootData>(replyText);
+        (GetUserData().*rebuild)();
+    };
+}
+
+void TakeUrls(std::string_view replyText)
+{
+    if (const auto reply = Json::Parse<ResponseMasterDataUrlList>(replyText))
+        GetMasterSack().UpdateUrlMaster(reply->master_data_url_list);
+}
+
+void TakeSounds(std::string_view replyText)
+{
+    if (const auto reply = Json::Parse<ResponseMasterDataSoundList>(replyText))
+        GetMasterSack().UpdateSoundMaster(reply->master_data_resource_sound_list);
+}
+
+void TakeExpeditions(std::string_view replyText)
+{
+    if (const auto reply = Json::Parse<ResponseExpeditionTeamData>(replyText))
+        GetUserData().UpdateUserExpedition(*reply, true);
+}
+
+Task UpdateTable(VersionedTable table, bool isAll, DelegateContactEnd callback)
+{
+    std::int64_t latest = 0;
+    if (!isAll && !table.isNeedUpdate(latest)) {
+        if (callback)
+            callback({});
+        co_return;
+    }
+    Log::Info("Updating a master table: all={} server={} local={}", isAll, table.serverTime(), latest);
+    const std::string endpoint =
+        isAll ? std::string(table.allEndpoint) : fmt::format("{}/{}", table.changesEndpoint, latest);
+    co_await Fetch(endpoint, table.take, std::move(callback));
+}
+
+} // namespace
+
+Task GetMasterData(EMasterClassGroup group, DelegateContactEnd callback)
+{
+    HttpDefine::RequestGetMasterData request;
+    request.AddRequestTables(GetMasterSack().GetMasterClassDataNames(group));
+    const std::string query = request.ToEncString(Settings().master_data_key, Settings().master_data_iv);
+
+    RequestOptions options = GetRequest(MasterDataURL() + "&i=" + Strings::PercentEncode(query), "");
+    options.SetRequestData(std::move(request));
+    options.mOverrideSecurityKey = Settings().master_data_key;
+    const TakeReply take = [group](std::string_view replyText) { CallbackMasterData(replyText, group); };
+    co_await Call(std::move(options), take, std::move(callback));
+}
+
+Task UpdateURLMasterDataWithNeedUpdateCheck(bool isAll, DelegateContactEnd callback)
+{
+    return UpdateTable({HttpDefine::OSTREL_API_CMD_GET_URL_MASTER_ALL,
+                        HttpDefine::OSTREL_API_CMD_GET_UPDATE_URL_MASTER_ALL, IsNeedUpdateUrlMasterData,
+                        ServerUrlMasterDataUpdateTime, TakeUrls},
+                       isAll, std::move(callback));
+}
+
+Task UpdateSoundMasterDataWithNeedUpdateCheck(bool isAll, DelegateContactEnd callback)
+{
+    return UpdateTable({HttpDefine::OSTREL_API_CMD_GET_SOUND_MASTER_ALL,
+                        HttpDefine::OSTREL_API_CMD_GET_UPDATE_SOUND_MASTER_ALL, IsNeedUpdateSoundMasterData,
+                        ServerSoundMasterDataUpdateTime, TakeSounds},
+                       isAll, std::move(callback));
+}
+
+Task GetVersions(DelegateContactEnd callback)
+{
+    co_await ContactWebApiWithUI(GetRequest(HttpDefine::OSTREL_API_CMD_GET_VERSIONS, ""), std::move(callback));
+}
+
+Operation UpdateUnitCardSack_Contact()
+{
+    return Fetch(HttpDefine::OSTREL_API_CMD_GET_USER_UNIT_CARD_DATA, UpdateUserUnitCardSack, {});
+}
+
+Operation UpdateSupportCardSack_Contact(DelegateContactEnd callback)
+{
+    return Fetch(HttpDefine::OSTREL_API_CMD_GET_USER_SUPPORT_CARD_DATA, UpdateUserSupportCardData, std::move(callback));
+}
+
+Operation UpdateExpeditionTeamData(DelegateContactEnd callback)
+{
+    return Fetch(HttpDefine::OSTREL_API_CMD_GET_MY_EXPEDITION, TakeExpeditions, std::move(callback));
+}
+
+Operation UpdateWeaponSack()
+{
+    return Fetch(HttpDefine::OSTREL_API_CMD_GET_USER_WEAPON_DATA, RebuildWith(&UserData::UpdateWeaponSack), {});
+}
+
+Operation UpdateItemSack(DelegateContactEnd callback)
+{
+    return Fetch(HttpDefine::OSTREL_API_CMD_GET_USER_ITEM_DATA, RebuildWith(&UserData::UpdateItemSack),
+                 std::move(callback));
+}
+
+Operation UpdateAmuletSack(DelegateContactEnd callback)
+{
+    return Fetch(HttpDefine::OSTREL_API_CMD_GET_USER_AMULET_DATA, RebuildWith(&UserData::UpdateAmuletSack),
+                 std::move(callback));
+}
+
+} // namespace VQX::GameManager
