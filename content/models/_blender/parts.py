@@ -394,6 +394,7 @@ def hair(armature, look):
     shapes.rigid(head_pieces, "j_head")
     style_of(look, "back", BACKS)
     style_of(look, "ornament", ORNAMENTS)
+    style_of(look, "glasses", {""})
     back = ponytail(mat, tie, joints)
     return shapes.bind(shapes.join("HAIR", [head_pieces] + back), armature)
 

@@ -1,0 +1,234 @@
+#include "engine/assets/models/GltfParts.h"
+
+#include "engine/base/Log.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Engine::Gltf::Parts {
+namespace {
+
+using tinygltf::Accessor;
+
+constexpr float RotationOfNoLength = 1e-8f;
+
+// A model file is read from memory alone: it may name other files, but they are never opened.
+bool RefuseFile(std::vector<unsigned char>*, std::string* error, const std::string& path, void*)
+{
+    *error = fmt::format("the file \"{}\" is outside the model, which must hold all it uses", path);
+    return false;
+}
+bool NoFileExists(const std::string&, void*)
+{
+    return false;
+}
+std::string SamePath(const std::string& path, void*)
+{
+    return path;
+}
+bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*)
+{
+    return false;
+}
+
+// Images keep their encoded bytes; the texture decodes them.
+bool KeepEncodedImage(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                      int size, void*)
+{
+    image->image.assign(bytes, bytes + size);
+    image->as_is = true;
+    return true;
+}
+
+float Normalised(const unsigned char* at, int componentType, bool normalized)
+{
+    switch (componentType) {
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: {
+        float value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return normalized ? *at / 255.0f : *at;
+    case TINYGLTF_COMPONENT_TYPE_BYTE: {
+        const auto value = static_cast<float>(static_cast<signed char>(*at));
+        return normalized ? std::max(value / 127.0f, -1.0f) : value;
+    }
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+        std::uint16_t value;
+        std::memcpy(&value, at, sizeof value);
+        return normalized ? value / 65535.0f : value;
+    }
+    case TINYGLTF_COMPONENT_TYPE_SHORT: {
+        std::int16_t value;
+        std::memcpy(&value, at, sizeof value);
+        return normalized ? std::max(value / 32767.0f, -1.0f) : value;
+    }
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+        std::uint32_t value;
+        std::memcpy(&value, at, sizeof value);
+        return static_cast<float>(value);
+    }
+    default:
+        return 0;
+    }
+}
+
+void Walk(const Model& model, int node, int parent, const std::string& above, Hierarchy& hierarchy, const Failure& fail)
+{
+    if (node < 0 || node >= std::ssize(model.nodes))
+        fail(fmt::format("refers to the node {}, which it does not have", node));
+    if (!hierarchy.paths[node].empty() || hierarchy.parents[node] != -1)
+        fail(fmt::format("the node \"{}\" has two places in the hierarchy", model.nodes[node].name));
+    const std::string& name = model.nodes[node].name;
+    hierarchy.paths[node] = above.empty() ? name : above + "/" + name;
+    hierarchy.parents[node] = parent < 0 ? -2 : parent;
+    for (const int child : model.nodes[node].children)
+        Walk(model, child, node, hierarchy.paths[node], hierarchy, fail);
+}
+
+} // namespace
+
+Model Load(std::string_view bytes, const Failure& fail)
+{
+    tinygltf::TinyGLTF loader;
+    loader.SetFsCallbacks({&NoFileExists, &SamePath, &RefuseFile, &RefuseWrite, nullptr});
+    loader.SetImageLoader(&KeepEncodedImage, nullptr);
+    Model model;
+    std::string error;
+    std::string warning;
+    const bool loaded =
+        loader.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    static_cast<unsigned>(bytes.size()));
+    if (!loaded)
+        fail(fmt::format("is no glTF binary file that can be read: {}", error.empty() ? warning : error));
+    if (!warning.empty())
+        Log::Warning("{}: {}", fail.assetName, warning);
+    return model;
+}
+
+std::vector<float> Numbers(const Model& model, int index, int components, const Failure& fail)
+{
+    if (index < 0 || index >= std::ssize(model.accessors))
+        fail(fmt::format("refers to the accessor {}, which it does not have", index));
+    const Accessor& accessor = model.accessors[index];
+    if (accessor.sparse.isSparse)
+        fail(fmt::format("has a sparse accessor ({}), which models made here never use", index));
+    if (tinygltf::GetNumComponentsInType(accessor.type) != components)
+        fail(fmt::format("accessor {} has {} numbers an element where {} are wanted", index,
+                         tinygltf::GetNumComponentsInType(accessor.type), components));
+    std::vector<float> numbers(accessor.count * components);
+    if (accessor.bufferView < 0)
+        return numbers; // all zeros, as glTF says
+    if (accessor.bufferView >= std::ssize(model.bufferViews))
+        fail(fmt::format("accessor {} refers to a buffer view that it does not have", index));
+    const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
+    if (view.buffer < 0 || view.buffer >= std::ssize(model.buffers))
+        fail(fmt::format("buffer view {} refers to a buffer that it does not have", accessor.bufferView));
+    const std::vector<unsigned char>& buffer = model.buffers[view.buffer].data;
+    const int componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+    const int stride = accessor.ByteStride(view);
+    const std::size_t start = view.byteOffset + accessor.byteOffset;
+    const std::size_t elementSize = static_cast<std::size_t>(componentSize) * components;
+    if (componentSize <= 0 || stride <= 0 ||
+        (accessor.count > 0 && start + stride * (accessor.count - 1) + elementSize >
+                                   std::min(buffer.size(), view.byteOffset + view.byteLength)))
+        fail(fmt::format("accessor {} reaches beyond its buffer", index));
+    for (std::size_t element = 0; element < accessor.count; ++element) {
+        const unsigned char* at = buffer.data() + start + element * stride;
+        for (int component = 0; component < components; ++component)
+            numbers[element * components + component] =
+                Normalised(at + component * componentSize, accessor.componentType, accessor.normalized);
+    }
+    return numbers;
+}
+
+std::size_t CountOf(const Model& model, int accessor, const Failure& fail)
+{
+    if (accessor < 0 || accessor >= std::ssize(model.accessors))
+        fail(fmt::format("refers to the accessor {}, which it does not have", accessor));
+    return model.accessors[accessor].count;
+}
+
+Vector3 Point(const float* xyz)
+{
+    return {-xyz[0], xyz[1], xyz[2]};
+}
+
+Quaternion Rotation(double x, double y, double z, double w)
+{
+    return Quaternion(static_cast<float>(w), static_cast<float>(x), -static_cast<float>(y), -static_cast<float>(z));
+}
+
+Matrix4 Mirrored(const Matrix4& matrix)
+{
+    const Matrix4 mirror = glm::scale(Matrix4(1), Vector3(-1, 1, 1));
+    return mirror * matrix * mirror;
+}
+
+// A rotation of unit length; one of no length is none.
+Quaternion Sound(Quaternion rotation, const Failure& fail, std::string_view where)
+{
+    const float length = glm::length(rotation);
+    if (length < RotationOfNoLength) {
+        Log::Warning("{}: {} has a rotation of no length, which is taken as none", fail.assetName, where);
+        return NoRotation;
+    }
+    return rotation / length;
+}
+
+const tinygltf::Value& Extra(const tinygltf::Value& extras, const std::string& key)
+{
+    static const tinygltf::Value none;
+    return extras.IsObject() && extras.Has(key) ? extras.Get(key) : none;
+}
+
+std::vector<std::string> TargetNames(const tinygltf::Mesh& mesh, std::size_t count)
+{
+    std::vector<std::string> names;
+    const tinygltf::Value& list = Extra(mesh.extras, "targetNames");
+    for (std::size_t i = 0; i < count; ++i) {
+        const int at = static_cast<int>(i);
+        const bool named = list.IsArray() && static_cast<std::size_t>(at) < list.ArrayLen() && list.Get(at).IsString();
+        names.push_back(named ? list.Get(at).Get<std::string>() : fmt::format("shape{}", i));
+    }
+    return names;
+}
+
+int Attribute(const tinygltf::Primitive& primitive, const std::string& name)
+{
+    const auto found = primitive.attributes.find(name);
+    return found == primitive.attributes.end() ? -1 : found->second;
+}
+
+std::vector<int> SceneRoots(const Model& model)
+{
+    if (!model.scenes.empty())
+        return model.scenes[std::clamp(model.defaultScene, 0, static_cast<int>(model.scenes.size()) - 1)].nodes;
+    std::vector<int> roots;
+    std::vector<bool> isChild(model.nodes.size());
+    for (const tinygltf::Node& node : model.nodes) {
+        for (const int child : node.children) {
+            if (child >= 0 && child < std::ssize(isChild))
+                isChild[child] = true;
+        }
+    }
+    for (int i = 0; i < std::ssize(model.nodes); ++i) {
+        if (!isChild[i])
+            roots.push_back(i);
+    }
+    return roots;
+}
+
+Hierarchy HierarchyOf(const Model& model, const Failure& fail)
+{
+    Hierarchy hierarchy{std::vector<std::string>(model.nodes.size()), std::vector<int>(model.nodes.size(), -1)};
+    for (const int root : SceneRoots(model))
+        Walk(model, root, -1, "", hierarchy, fail);
+    return hierarchy;
+}
+
+} // namespace Engine::Gltf::Parts
