@@ -32,7 +32,7 @@ Asset<Mesh> Mesh::Create(std::string name)
 
 Asset<Mesh> Mesh::Copy() const
 {
-    Asset<Mesh> copy = Create(Name() + "(clone)");
+    Asset<Mesh> copy = Create(Name());
     copy->vertices = vertices;
     copy->normals = normals;
     copy->tangents = tangents;

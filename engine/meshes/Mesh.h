@@ -52,7 +52,7 @@ public:
     ~Mesh() override;
 
     static Asset<Mesh> Create(std::string name = {});
-    // A copy of every stream and shape, named "<name>(clone)".
+    // A copy of every stream and shape, of the same name, as a material's copy is.
     Asset<Mesh> Copy() const;
 
     int VertexCount() const { return static_cast<int>(vertices.size()); }

@@ -41,13 +41,13 @@ TEST_F(MeshDataTest, StreamsAndTrianglesMustFitTheVertices)
     EXPECT_EQ(mesh->BlendShapeCount(), 0);
 }
 
-TEST_F(MeshDataTest, ACopyHasEverythingAndItsOwnName)
+TEST_F(MeshDataTest, ACopyHasEverything)
 {
     const Asset<Mesh> mesh = Triangle("part", 0);
     mesh->AddBlendShapeFrame("smile", {.vertices = std::vector<Vector3>(3, {0, 1, 0})});
     mesh->RecalculateBounds();
     const Asset<Mesh> copy = mesh->Copy();
-    EXPECT_EQ(copy->Name(), "part(clone)");
+    EXPECT_EQ(copy->Name(), "part");
     EXPECT_EQ(copy->Vertices(), mesh->Vertices());
     EXPECT_EQ(copy->Triangles(1), mesh->Triangles(1));
     EXPECT_EQ(copy->BlendShapeIndex("smile"), 0);
