@@ -6,6 +6,7 @@
 #include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/filters/ImageFilter.h"
 #include "engine/graphics/filters/TemporaryTexture.h"
 #include "engine/graphics/gl/Device.h"
@@ -23,11 +24,18 @@ constexpr float OverlayDepthRange = 10000;
 
 struct State {
     Asset<RenderTexture> screen;
+    // Copies pixels as they are.
+    Asset<Material> copy = Material::Create("default", BlendMode::Replace);
     // Kept for its memory.
     DrawList list;
 };
 
 PerRun<State> state;
+
+const Material& CopyMaterial()
+{
+    return *state->copy;
+}
 
 PixelRect ToPixels(const Rect& rect)
 {
@@ -100,16 +108,22 @@ void DrawFiltered(const Camera& camera, const std::vector<Ref<ImageFilter>>& cha
     CollectInto(&camera, state->list, whole);
     Gl::Device::Get().Submit(picture->DeviceSurface(), state->list, DepthSurfaceOf(camera, *picture));
 
+    // The last filter draws straight into a target that the view fills, which spares a copy of the whole picture.
+    const bool fillsTarget = area == WholeOf(target);
     const TemporaryTexture spare(area.width, area.height);
     const RenderTexture* source = &*picture;
     const RenderTexture* destination = &*spare;
-    for (const Ref<ImageFilter>& filter : chain) {
+    for (std::size_t index = 0; index < chain.size(); ++index) {
+        if (index + 1 == chain.size() && fillsTarget)
+            destination = &target;
         RunGuarded("filtering", [&] {
-            filter->Render(camera, *source, *destination);
-            std::swap(source, destination);
+            chain[index]->Render(camera, *source, *destination);
+            source = destination;
+            destination = source == &*picture ? &*spare : &*picture;
         });
     }
-    BlitArea(source, WholeTexture, target, area);
+    if (source != &target)
+        BlitArea(source, WholeTexture, target, area);
 }
 
 void TellListeners(const Camera& camera)
@@ -188,9 +202,11 @@ void BlitArea(const Texture* source, const Rect& sourceUv, const RenderTexture& 
     AddQuad(quad, {-1, -1, 2, 2}, sourceUv, Color32::White());
     DrawList list;
     list.Begin(Matrix4(1), area);
-    list.Add(quad, Matrix4(1), {.texture = source, .material = material});
+    list.Add(quad, Matrix4(1), {.texture = source, .material = material ? material : &CopyMaterial()});
 
-    Gl::Device::Get().Clear(target.DeviceSurface(), area, Color::Clear());
+    // What replaces the pixels needs them cleared no more than what is drawn over an opaque picture.
+    if (material && material->Blend() != BlendMode::Replace)
+        Gl::Device::Get().Clear(target.DeviceSurface(), area, Color::Clear());
     Gl::Device::Get().Submit(target.DeviceSurface(), list);
 }
 

@@ -8,7 +8,8 @@ namespace Engine {
 class Fields;
 struct Shader;
 
-enum class BlendMode { Alpha, Add, Multiply, Screen };
+// Replace writes the shader's result as it is, over whatever was there: for passes that fill a whole texture.
+enum class BlendMode { Alpha, Add, Multiply, Screen, Replace };
 EnumNames NamesOf(BlendMode);
 
 // The values of the properties "_StencilComp" and "_StencilOp".

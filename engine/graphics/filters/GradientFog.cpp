@@ -38,7 +38,7 @@ vec4 Shade()
 
 ENGINE_COMPONENT(GradientFog, "GradientFog");
 
-GradientFog::GradientFog() : material(Material::Create(std::string(FogShader))) {}
+GradientFog::GradientFog() : material(Material::Create(std::string(FogShader), BlendMode::Replace)) {}
 
 void GradientFog::SetGradient(std::vector<Color> colors)
 {

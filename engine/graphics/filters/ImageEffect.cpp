@@ -42,7 +42,7 @@ Material& ImageEffect::PassMaterial(std::string_view shaderName)
         materials, [shaderName](const Asset<Material>& material) { return material->GetShader().name == shaderName; });
     if (found != materials.end())
         return **found;
-    return *materials.emplace_back(Material::Create(std::string(shaderName)));
+    return *materials.emplace_back(Material::Create(std::string(shaderName), BlendMode::Replace));
 }
 
 void ImageEffect::Blur(const RenderTexture& texture, const RenderTexture& spare, float spread, int rounds)

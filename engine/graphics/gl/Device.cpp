@@ -224,9 +224,14 @@ bool IsOpaque(const DrawList::Batch& batch)
     return batch.hasOpaqueColors && !state.material && (!state.texture || state.texture->DeviceSurface().IsOpaque());
 }
 
+bool Replaces(const DrawList::Batch& batch)
+{
+    return batch.state.material && batch.state.material->Blend() == BlendMode::Replace;
+}
+
 void SetBlending(const DrawList::Batch& batch)
 {
-    if (IsOpaque(batch)) {
+    if (IsOpaque(batch) || Replaces(batch)) {
         glDisable(GL_BLEND);
         return;
     }
@@ -243,6 +248,8 @@ void SetBlending(const DrawList::Batch& batch)
         break;
     case BlendMode::Screen:
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
+        break;
+    case BlendMode::Replace:
         break;
     }
 }

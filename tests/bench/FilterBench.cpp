@@ -1,0 +1,115 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/device/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/filters/Antialiasing.h"
+#include "engine/graphics/filters/Bloom.h"
+#include "engine/graphics/filters/ColorCorrectionCurves.h"
+#include "engine/graphics/filters/Tonemapping.h"
+#include "engine/graphics/gl/Device.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Engine {
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 30;
+constexpr int ScreenWidth = 1280;
+constexpr int ScreenHeight = 720;
+
+// A camera at 1280x720 that draws a canvas with a bright picture on a dark one, and adds the filters it is given.
+class FilteredView {
+public:
+    FilteredView()
+    {
+        Screen::SetResolution(ScreenWidth, ScreenHeight, false);
+        const Ref<GameObject> root = GameObject::Create("Canvas");
+        root->AddComponent<RectTransform>();
+        const Ref<Canvas> canvas = root->AddComponent<Canvas>();
+        canvas->SetWorldCamera(camera);
+        canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        AddPicture(root, {ScreenWidth, ScreenHeight}, {0.1f, 0.12f, 0.2f, 1});
+        AddPicture(root, {300, 300}, Color::White());
+    }
+
+    template <class T>
+    Ref<T> Add()
+    {
+        return camera->GetGameObject()->AddComponent<T>();
+    }
+
+    void RunFrame()
+    {
+        application.Step(FrameSeconds);
+        Graphics::RenderFrame();
+        Gl::Device::Get().Finish();
+    }
+
+private:
+    static void AddPicture(const Ref<GameObject>& root, Vector2 size, Color color)
+    {
+        const Ref<GameObject> object = GameObject::Create("Picture", root);
+        object->AddComponent<RectTransform>()->SetSizeDelta(size);
+        object->AddComponent<Image>()->SetColor(color);
+    }
+
+    Application application;
+    Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+};
+
+void Frame(benchmark::State& state, FilteredView& view)
+{
+    for (auto _ : state)
+        view.RunFrame();
+}
+
+void Unfiltered(benchmark::State& state)
+{
+    FilteredView view;
+    Frame(state, view);
+}
+
+void WithBloom(benchmark::State& state)
+{
+    FilteredView view;
+    view.Add<Bloom>();
+    Frame(state, view);
+}
+
+void WithOptimisedBloom(benchmark::State& state)
+{
+    FilteredView view;
+    view.Add<BloomOptimized>();
+    Frame(state, view);
+}
+
+void WithAntialiasing(benchmark::State& state)
+{
+    FilteredView view;
+    view.Add<Antialiasing>();
+    Frame(state, view);
+}
+
+// What a stage camera may carry at the highest quality.
+void WithBloomAntialiasingToneAndCurves(benchmark::State& state)
+{
+    FilteredView view;
+    view.Add<Bloom>();
+    view.Add<Antialiasing>();
+    view.Add<Tonemapping>();
+    view.Add<ColorCorrectionCurves>();
+    Frame(state, view);
+}
+
+BENCHMARK(Unfiltered)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WithBloom)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WithOptimisedBloom)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WithAntialiasing)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WithBloomAntialiasingToneAndCurves)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace Engine
