@@ -70,8 +70,10 @@ bool HasContext()
 
 } // namespace Engine::Gl
 
-// For the leak checker: the desktop's message bus, which SDL opens along with a window, loses a block of its own.
+// For the leak checker: the desktop's message bus, which SDL opens along with a window, loses a block of its own; so
+// does the software driver, in some runs that filter pictures and draw particles. What we make on the device stays
+// reachable through the context, which lives as long as the process, so these are never ours.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:swrast_dri.so\n";
 }
