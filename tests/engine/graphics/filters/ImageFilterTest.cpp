@@ -74,6 +74,17 @@ TEST_F(ImageFilterTest, AFilteredViewportKeepsWhatLiesAroundAndBehindIt)
     EXPECT_TRUE(Shows(240, 140, {0.114f, 0.114f, 0.114f}));
 }
 
+TEST_F(ImageFilterTest, ACameraIntoATextureFiltersWhatItDrawsThere)
+{
+    const auto texture = MakeAsset<RenderTexture>(64, 32);
+    camera->SetTargetTexture(texture);
+    AddBox(canvas, {0, 0, 320, 180}, Red);
+    AddFilter<GreyFilter>();
+    Draw();
+    EXPECT_EQ(texture->ReadPixels().At(32, 16), Color32::From(Color::Gray(0.299f)));
+    EXPECT_TRUE(Shows(160, 90, Color::Black()));
+}
+
 TEST_F(ImageFilterTest, AFilterThatFailsIsPassedOver)
 {
     AddBox(canvas, {0, 0, 320, 180}, Red);
