@@ -54,16 +54,16 @@ ResponseUserMixedData StoredProfile()
     return player ? *player->user_mixed_data : ResponseUserMixedData{};
 }
 
-bool StoreName(const std::string& name)
+SaveFailure StoreName(const std::string& name)
 {
     std::optional<DATA_USER> player = PlayerFiles::LoadTempUserData();
     if (!player)
-        return false;
+        return SaveFailure::NotRead;
     player->user_mixed_data.MakePresent().user_name = name;
     if (PrefsData::SaveTempUserData(*player) != PrefsData::EResult::Success)
-        return false;
+        return SaveFailure::NotWritten;
     GameDefine::isNameChange() = true;
-    return true;
+    return SaveFailure::None;
 }
 
 // An input window's end callback. It sets the outcome only for a text that was changed and confirmed.
@@ -153,9 +153,12 @@ Task MenuProfileSetting::SettingComment()
         co_return;
 
     // The window stores an allowed comment itself, and does not say whether it could.
-    const bool isStored = StoredProfile().user_comment == *comment;
+    const std::optional<DATA_USER> player = PlayerFiles::LoadTempUserData();
+    const SaveFailure failure = !player                                             ? SaveFailure::NotRead
+                                : player->user_mixed_data->user_comment != *comment ? SaveFailure::NotWritten
+                                                                                    : SaveFailure::None;
     if (Util::isSafeChar(*comment))
-        co_await ReportSave(isStored, {.text = MenuText("PROFILE_SETTING_COMMENT_COMPLETE")});
+        co_await ReportSave(failure, {.text = MenuText("PROFILE_SETTING_COMMENT_COMPLETE")});
     else
         co_await RefuseText();
 }

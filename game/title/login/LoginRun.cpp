@@ -6,6 +6,7 @@
 #include "engine/base/Outcome.h"
 #include "engine/device/Advertising.h"
 #include "game/core/Settings.h"
+#include "game/core/define/Paths.h"
 #include "game/core/save/UserTempSave.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/DataStore.h"
@@ -27,6 +28,22 @@ using GameManager::EInitializeAsestBundle;
 using GameManager::GetResidentText;
 
 constexpr std::string_view MasterDataResource = "System/LocalMasterData";
+
+// The screens read and change the working copy. One that cannot be read would show a blank player and refuse every
+// change, so it is made again from the player file, as a first login makes it; only its unsaved changes are lost.
+void RebuildWorkingCopyIfUnreadable(const PrefsData::DATA_USER& player)
+{
+    PrefsData::DATA_USER copy;
+    const PrefsData::EResult read = PrefsData::LoadTempUserData(copy);
+    if (read == PrefsData::EResult::Success)
+        return;
+    const std::string path = GameDefine::TEMP_USER_DATA_PATH();
+    if (PrefsData::SaveTempUserData(player) == PrefsData::EResult::Success)
+        Log::Warning("The working copy {} could not be read (result {}): it is made again from the player file", path,
+                     static_cast<int>(read));
+    else
+        Log::Error("The working copy {} could not be read, nor made again from the player file", path);
+}
 
 Task LearnAdvertisingIdentifier()
 {
@@ -149,6 +166,7 @@ Task LoginRun::LoadPlayer()
         co_return;
     }
     GameManager::UserDataSet(player);
+    RebuildWorkingCopyIfUnreadable(player);
 
     if (const int userId = GameManager::GetUserData().UserID(); userId != GameManager::UserTempSave_UserID())
         GameManager::SaveUserTempData_UserID(userId);

@@ -4,14 +4,21 @@
 
 namespace VQX::Menu {
 
-TaskHandle ReportFailedSave()
+TaskHandle ReportFailedSave(SaveFailure failure)
 {
-    return GameManager::CreateDecideWindow({.title = MenuText("SAVE_FAILED_TITLE"), .text = MenuText("SAVE_FAILED")});
+    const char* textId = failure == SaveFailure::NotRead ? "SAVE_FAILED_READ" : "SAVE_FAILED";
+    return GameManager::CreateDecideWindow({.title = MenuText("SAVE_FAILED_TITLE"), .text = MenuText(textId)});
+}
+
+TaskHandle ReportSave(SaveFailure failure, SysCmnDecideDialogWindow::Settings confirmation)
+{
+    return failure == SaveFailure::None ? GameManager::CreateDecideWindow(std::move(confirmation))
+                                        : ReportFailedSave(failure);
 }
 
 TaskHandle ReportSave(bool isSaved, SysCmnDecideDialogWindow::Settings confirmation)
 {
-    return isSaved ? GameManager::CreateDecideWindow(std::move(confirmation)) : ReportFailedSave();
+    return ReportSave(isSaved ? SaveFailure::None : SaveFailure::NotWritten, std::move(confirmation));
 }
 
 } // namespace VQX::Menu

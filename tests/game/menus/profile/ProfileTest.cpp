@@ -1,3 +1,5 @@
+#include "engine/base/Files.h"
+#include "game/core/define/Paths.h"
 #include "game/data/player/PlayerFiles.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "tests/support/game/MenuTest.h"
@@ -42,6 +44,15 @@ TEST_F(ProfileTest, TextsWithForbiddenCharactersAreRefused)
 
     EXPECT_EQ(Stored().user_mixed_data->user_name, before.user_name);
     EXPECT_EQ(Stored().user_mixed_data->user_comment, before.user_comment);
+}
+
+// A name that cannot be saved says why: the working copy could not be read, not that the disk is full.
+TEST_F(ProfileTest, ANameThatCannotBeSavedSaysWhatFailed)
+{
+    OpenProfile();
+    ASSERT_TRUE(Files::Write(GameDefine::TEMP_USER_DATA_PATH(), "{"));
+    Play("tap Button_Name\ntap InputField\ntype はやて\ntap Button_OK");
+    Play("expect Dialog_Widget 読み込めなかったため\ntap Button_No");
 }
 
 TEST_F(ProfileTest, APlayerWithoutCardsHasNoIcon)
