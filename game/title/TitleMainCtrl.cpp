@@ -176,10 +176,12 @@ void TitleMainCtrl::OnUpdate()
     }
 }
 
+// A damaged player file is read once, not once a frame: it stays as it is until the player is fetched again.
 void TitleMainCtrl::RefreshUserDataText()
 {
-    if (userDataSetCheck || !Files::Exists(GameDefine::USER_DATA_PATH()))
+    if (userDataSetCheck || isUserDataRead || !Files::Exists(GameDefine::USER_DATA_PATH()))
         return;
+    isUserDataRead = true;
     PrefsData::DATA_USER player;
     if (PrefsData::LoadUserData(player) != PrefsData::EResult::Success)
         return;

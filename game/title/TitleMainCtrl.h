@@ -75,6 +75,7 @@ private:
     EStep _step = EStep::None;
     bool isFirstLogin = false;
     bool userDataSetCheck = false; // the text shows the date of the current player file
+    bool isUserDataRead = false;   // the player file has been read since the screen opened or was fetched again
 };
 
 } // namespace VQX::Title

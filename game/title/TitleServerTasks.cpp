@@ -73,6 +73,7 @@ Task TitleMainCtrl::_proc_GetUserData()
     co_await session.FetchPlayer();
 
     userDataSetCheck = false;
+    isUserDataRead = false;
     HttpDefine::SetStatus(session.IsPlayerSaved() ? HttpDefine::EStatus::Success : HttpDefine::EStatus::Error);
     GameManager::CreateSys_GetUserData_Dialog();
     SetStep(EStep::SelectMenu_Ready);

@@ -2,6 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/device/Folders.h"
 #include "game/core/define/Paths.h"
 #include "game/data/player/PlayerFile.h"
@@ -57,6 +58,41 @@ TEST_F(TitleTest, ADamagedPlayerFileIsKeptAsItIs)
     ReachTitleMenu();
 
     EXPECT_EQ(Files::Read(GameDefine::USER_DATA_PATH()), damaged);
+}
+
+TEST_F(TitleTest, ADamagedWorkingCopyIsMadeAgainFromThePlayerFile)
+{
+    ReachTitleMenu();
+    std::string damaged = Files::Read(GameDefine::TEMP_USER_DATA_PATH()).value();
+    damaged.resize(damaged.size() / 2);
+    ASSERT_TRUE(Files::Write(GameDefine::TEMP_USER_DATA_PATH(), damaged));
+
+    Play("restart\nlogin");
+    Expect("Text_playerName", "あかつき");
+    Expect("Asset_player/Image/Text_rank", "12");
+    PrefsData::DATA_USER copy;
+    ASSERT_EQ(PrefsData::LoadTempUserData(copy), PrefsData::EResult::Success);
+    EXPECT_EQ(copy.user_mixed_data->user_name, "あかつき");
+}
+
+// A damaged player file is read once at the title, not once a frame.
+TEST_F(TitleTest, TheTitleReadsADamagedPlayerFileOnce)
+{
+    ReachTitleMenu();
+    std::string damaged = Files::Read(GameDefine::USER_DATA_PATH()).value();
+    damaged.resize(damaged.size() / 2);
+    ASSERT_TRUE(Files::Write(GameDefine::USER_DATA_PATH(), damaged));
+
+    Log::SetEnabled(true);
+    testing::internal::CaptureStderr();
+    Play("restart\ntitle\nsleep 2");
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetEnabled(false);
+    const std::string read = "LoadImpl:" + GameDefine::USER_DATA_PATH() + "\n";
+    size_t reads = 0;
+    for (size_t at = log.find(read); at != std::string::npos; at = log.find(read, at + 1))
+        ++reads;
+    EXPECT_EQ(reads, 1u);
 }
 
 TEST_F(TitleTest, WithoutMasterDataTheLoginSaysSoAndIsCancelled)
