@@ -33,6 +33,8 @@ void MasterClassInfomation::SetData(const ResponseMasterDataRoot& root)
     for (const Container& container : containers)
         container.fill(root);
     isExist = true;
+    // The new rows have no links yet.
+    isExpansionEnd = false;
 }
 
 void MasterClassInfomation::ExpansionData(const MasterSack& sack)

@@ -15,14 +15,31 @@ MasterSack::MasterSack() : tables(std::make_unique<MasterTables>()), MasterClass
 
 MasterSack::~MasterSack() = default;
 
+namespace {
+
+bool LinksToAny(const MasterClassInfomation& entry, const std::vector<std::string>& tableNames)
+{
+    return std::ranges::any_of(entry.ExpansionDependencyDataNames(), [&](const std::string& name) {
+        return std::ranges::find(tableNames, name) != tableNames.end();
+    });
+}
+
+} // namespace
+
+// A refilled table has new rows that have yet to be linked, and the tables whose rows linked to its old rows link
+// again, so that a second load without a clear leaves every link in place.
 void MasterSack::SetData(const ResponseMasterDataRoot& root, EMasterClassGroup mask)
 {
+    std::vector<std::string> refilled;
     for (MasterClassInfomation& entry : MasterClassInfos) {
-        if (entry.IsCheckTarget(mask))
+        if (entry.IsCheckTarget(mask)) {
             entry.SetData(root);
+            refilled.push_back(entry.DataName());
+        }
     }
     for (MasterClassInfomation& entry : MasterClassInfos) {
-        if (entry.IsCheckTarget(mask) && entry.IsNeedExpansionData())
+        const bool isRefilled = entry.IsCheckTarget(mask) && entry.IsNeedExpansionData();
+        if (isRefilled || (entry.IsExist() && LinksToAny(entry, refilled)))
             Expand(entry);
     }
 }

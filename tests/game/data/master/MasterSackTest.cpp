@@ -49,14 +49,26 @@ TEST_F(MasterSackTest, GroupsCoverTheirTables)
     EXPECT_EQ(card->Rarity(), 3);
 }
 
-TEST_F(MasterSackTest, LinksOnceAndOnlyWhenTheOtherTablesAreThere)
+// A second load without a clear links its new rows too, and the rows that linked to the old ones.
+TEST_F(MasterSackTest, LinksWhenTheOtherTablesAreThereAlsoOnASecondLoad)
 {
     Load(OneCard, MainUnit);
     EXPECT_FALSE(sack.GetUnitCard("C")->exp_character_master_data);
     Load(OneCard, Login);
     EXPECT_EQ(sack.GetUnitCard("C")->exp_character_master_data, sack.GetCharacter("OVRA_0001"));
     Load(OneCard, Login);
-    EXPECT_FALSE(sack.GetUnitCard("C")->exp_character_master_data);
+    EXPECT_EQ(sack.GetUnitCard("C")->exp_character_master_data, sack.GetCharacter("OVRA_0001"));
+
+    // Only the costumes come again: the card links to the new row.
+    const std::string dressed = R"(
+        "MASTER_DATA_CARD": [{"card_master_id": "C", "character_master_id": "OVRA_0001", "costume_master_id": "CST"}],
+        "MASTER_DATA_CHARACTER": [{"character_master_id": "OVRA_0001"}],
+        "MASTER_DATA_COSTUME": [{"costume_master_id": "CST"}])";
+    Load(dressed, Login);
+    const auto firstCostume = sack.GetCostume("CST");
+    Load(dressed, Costume);
+    EXPECT_NE(sack.GetCostume("CST"), firstCostume);
+    EXPECT_EQ(sack.GetUnitCard("C")->exp_costume_master_data, sack.GetCostume("CST"));
     sack.Clear();
     Load(OneCard, Login);
     EXPECT_TRUE(sack.GetUnitCard("C")->exp_character_master_data);
