@@ -110,29 +110,30 @@ ResourceLoader::TextBank BundleBank()
     return BankOf(AssetBundleResourceLoader(), CMN_RESOURCE_TEXT_BANK_NAME);
 }
 
-// An empty local text gives way to the bundle's.
+// An empty local text gives way to the bundle's. Before the login, with no bundle bank, a text that the local bank
+// lacks is empty; after it, it is none.
 template <class Id>
 std::optional<std::string> FindInBanks(Id id)
 {
-    const std::optional<std::string> local = LocalBank() ? LocalBank()->FindText(id) : std::nullopt;
-    if ((local && !local->empty()) || !BundleBank())
-        return local;
-    const std::optional<std::string> bundled = BundleBank()->FindText(id);
-    return bundled ? bundled : local;
+    if (const ResourceLoader::TextBank local = LocalBank()) {
+        if (std::optional<std::string> text = local->FindText(id); text && !text->empty())
+            return text;
+    }
+    if (const ResourceLoader::TextBank bundled = BundleBank())
+        return bundled->FindText(id);
+    return std::string();
 }
 
+// No getter reports a missing text: the player sees the empty text.
 template <class Id>
 std::string GetFromBanks(Id id)
 {
-    const std::optional<std::string> text = FindInBanks(id);
-    if (!text && (LocalBank() || BundleBank()))
-        ResourceUtil::ReportMissingText(id);
-    return text.value_or("");
+    return FindInBanks(id).value_or("");
 }
 
 std::string BundleText(int hash)
 {
-    return hash != NoText && BundleBank() ? BundleBank()->GetText(hash) : std::string();
+    return hash != NoText && BundleBank() ? BundleBank()->FindText(hash).value_or("") : std::string();
 }
 
 } // namespace

@@ -14,11 +14,11 @@ enum class EListSortType;
 // The common display texts. The local bank answers first; the bundle's bank is there only after the login.
 namespace VQX::GameManager {
 
-// By key, or by its hash (see GameResidentTextID.h). A key that no loaded bank has is a fault and gives the empty text.
+// By key, or by its hash (see GameResidentTextID.h). A key that no bank has gives the empty text.
 std::string GetResidentText(std::string_view id);
 std::string GetResidentText(int hash);
 
-// For a text that may well be missing.
+// The same, telling a missing text apart: the empty text before the login, and none after it.
 std::optional<std::string> FindResidentText(std::string_view id);
 std::optional<std::string> FindResidentText(int hash);
 

@@ -56,15 +56,22 @@ TEST_F(ResidentTest, TheBundleSetGoesAtTheTitleAndComesBackAtTheNextLogin)
     }
 }
 
-TEST_F(ResidentTest, AMissingTextIsAFaultUnlessItIsProbedFor)
+// A text in neither bank is empty before the login and none after it, and nobody reports it.
+TEST_F(ResidentTest, AMissingTextIsEmptyBeforeTheLoginAndNoneAfterIt)
 {
-    EXPECT_FALSE(FindResidentText("ABSENT"));
     const Engine::Testing::ExpectedFaults faults;
+    EXPECT_EQ(FindResidentText("ABSENT"), std::nullopt);
     EXPECT_EQ(GetResidentText("ABSENT"), "");
-    EXPECT_THAT(faults.Messages(), testing::ElementsAre(testing::HasSubstr("ABSENT")));
+    Finish(UnloadAssetBundleResidentResource());
+    EXPECT_EQ(FindResidentText("ABSENT"), "");
+    EXPECT_EQ(FindResidentText(GameResidentTextID::CMN_WEAPON_TYPE_00), "");
+    EXPECT_EQ(GetResidentText("ABSENT"), "");
+    Finish(LoadAssetBundleResidentResource());
+    EXPECT_EQ(FindResidentText(ResourceTextBank::StringToHash("ABSENT")), std::nullopt);
+    EXPECT_THAT(faults.Messages(), testing::IsEmpty());
 }
 
-// A name that the bank lacks would be a fault.
+// Every value that has a name finds it in the bank.
 TEST_F(ResidentTest, EveryValueHasItsNameOrNone)
 {
     for (int value = -1; value < 30; ++value) {
