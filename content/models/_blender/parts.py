@@ -101,11 +101,11 @@ def body(armature):
         "torso",
         [(0, 0, 0.82), (0, 0, 0.87), (0, 0, 0.95), (0, 0.005, 1.02), (0, -0.005, 1.11), (0, 0.005, 1.19),
          (0, 0.01, 1.235), (0, 0.012, 1.26)],
-        [(0.09, 0.068), (0.1, 0.075), (0.092, 0.068), (0.085, 0.064), (0.1, 0.078), (0.108, 0.07), (0.07, 0.05),
-         (0.036, 0.034)],
+        [(0.09, 0.068), (0.1, 0.075), (0.092, 0.068), (0.085, 0.064), (0.096, 0.074), (0.096, 0.064), (0.058, 0.043),
+         (0.034, 0.032)],
         mat, segments=18)
     shapes.weigh(torso, torso_bones(joints))
-    neck = shapes.tube("neck", [(0, 0.014, 1.24), (0, 0.01, 1.33)], [(0.032, 0.03), (0.03, 0.029)], mat, segments=12)
+    neck = shapes.tube("neck", [(0, 0.014, 1.24), (0, 0.01, 1.33)], [(0.036, 0.033), (0.032, 0.03)], mat, segments=12)
     shapes.weigh(neck, chain(joints, ["j_neck", "j_head"], end=joints["j_head"] + Vector((0, 0, 0.1))))
     pieces = [torso, neck]
     for s in "LR":
@@ -494,8 +494,8 @@ def dress(armature, look):
 
     top = shapes.tube(
         "top",
-        [(0, 0.004, 0.935), (0, 0.005, 1.0), (0, -0.004, 1.1), (0, 0.004, 1.18), (0, 0.01, 1.225), (0, 0.013, 1.25)],
-        [(0.098, 0.075), (0.094, 0.072), (0.112, 0.088), (0.118, 0.08), (0.088, 0.062), (0.046, 0.042)],
+        [(0, 0.004, 0.935), (0, 0.005, 1.0), (0, -0.004, 1.1), (0, 0.004, 1.17), (0, 0.01, 1.222), (0, 0.013, 1.252)],
+        [(0.098, 0.075), (0.094, 0.072), (0.112, 0.088), (0.11, 0.078), (0.076, 0.058), (0.046, 0.042)],
         white, segments=20, closed=(True, False))
     shapes.weigh(top, torso_bones(joints))
     pieces = [top]
@@ -542,8 +542,8 @@ def sleeve_shape(side, joints, mat):
     s = side
     shoulder, elbow, wrist = joints[f"j_arm_{s}"], joints[f"j_forearm_{s}"], joints[f"j_hand_{s}"]
     end = elbow + (wrist - elbow) * 0.62
-    centres = along(shoulder + Vector((-0.035 if s == "L" else 0.035, 0, -0.005)), elbow, 4)[:-1] + along(elbow, end, 3)
-    radii = [0.036, 0.046, 0.052, 0.058, 0.066, 0.074]
+    centres = along(shoulder + Vector((-0.03 if s == "L" else 0.03, 0, -0.022)), elbow, 4)[:-1] + along(elbow, end, 3)
+    radii = [0.03, 0.042, 0.05, 0.058, 0.066, 0.074]
     sag = [Vector((0, 0, -0.012 * i)) for i in range(len(centres))]
     centres = [c + d for c, d in zip(centres, sag)]
     return shapes.tube(f"sleeve_{s}", centres, [(r, r * 1.05) for r in radii], mat, segments=14,
