@@ -141,6 +141,8 @@ GameStore::GameStore(GameStoreOptions givenOptions)
     : options(std::move(givenOptions)), database(std::make_unique<Database>(options.databaseFile)),
       newPlayer(ParseBuiltIn(options.contentFolder, NewPlayerResource))
 {
+    // A clock that is made at its first reading is made here, before the server's threads read it.
+    options.clock();
     database->Migrate(CoreSchema.name, CoreSchema.steps);
     for (const SchemaPart& part : RegisteredSchemas())
         database->Migrate(part.name, part.steps);

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace VQX::Testing {
 namespace {
@@ -23,6 +24,10 @@ Statement::Statement(sqlite3* database, std::string_view sql) : database(databas
     if (sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
         Fail(database, fmt::format("Cannot prepare \"{}\"", sql));
 }
+
+Statement::Statement(Statement&& other) noexcept
+    : database(other.database), statement(std::exchange(other.statement, nullptr))
+{}
 
 Statement::~Statement()
 {
@@ -134,11 +139,17 @@ void Database::Execute(std::string_view sql)
     }
 }
 
-std::optional<std::int64_t> Database::QueryInt(std::string_view sql, const std::vector<SqlValue>& parameters) const
+Statement Database::Bound(std::string_view sql, const std::vector<SqlValue>& parameters) const
 {
     Statement statement = Prepare(sql);
     for (std::size_t i = 0; i < parameters.size(); ++i)
         statement.Bind(static_cast<int>(i + 1), parameters[i]);
+    return statement;
+}
+
+std::optional<std::int64_t> Database::QueryInt(std::string_view sql, const std::vector<SqlValue>& parameters) const
+{
+    Statement statement = Bound(sql, parameters);
     if (!statement.Step() || statement.IsNull(0))
         return std::nullopt;
     return statement.Int(0);
@@ -146,9 +157,7 @@ std::optional<std::int64_t> Database::QueryInt(std::string_view sql, const std::
 
 std::optional<std::string> Database::QueryText(std::string_view sql, const std::vector<SqlValue>& parameters) const
 {
-    Statement statement = Prepare(sql);
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        statement.Bind(static_cast<int>(i + 1), parameters[i]);
+    Statement statement = Bound(sql, parameters);
     if (!statement.Step() || statement.IsNull(0))
         return std::nullopt;
     return statement.Text(0);
@@ -156,10 +165,7 @@ std::optional<std::string> Database::QueryText(std::string_view sql, const std::
 
 int Database::Change(std::string_view sql, const std::vector<SqlValue>& parameters)
 {
-    Statement statement = Prepare(sql);
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        statement.Bind(static_cast<int>(i + 1), parameters[i]);
-    statement.Run();
+    Bound(sql, parameters).Run();
     return sqlite3_changes(connection);
 }
 

@@ -28,6 +28,7 @@ class Statement {
 public:
     Statement(sqlite3* database, std::string_view sql);
     ~Statement();
+    Statement(Statement&& other) noexcept;
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -99,6 +100,8 @@ public:
     std::int64_t LastInsertId() const;
 
 private:
+    Statement Bound(std::string_view sql, const std::vector<SqlValue>& parameters) const;
+
     sqlite3* connection = nullptr;
 };
 
