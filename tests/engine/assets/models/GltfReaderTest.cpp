@@ -22,6 +22,7 @@ using testing::HasSubstr;
 // change or spoil one thing each.
 struct Fixture {
     std::string firstBone = "0";
+    std::uint8_t secondJointOfFirstVertex = 1;
     int weightCount = 3;
     std::string texture; // the material's "baseColorTexture", when set
     std::string materialName = "BODY_skin";
@@ -51,12 +52,12 @@ constexpr int Views[][2] = {{0, 36}, {36, 12}, {48, 48}, {96, 6}, {104, 36}, {14
 std::string Fixture::Binary() const
 {
     std::string bytes;
-    Put<float>(bytes, {1, 0, 0, 0, 1, 0, 0, 0, 1});                 // positions
-    Put<std::uint8_t>(bytes, {0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}); // joints
-    Put<float>(bytes, {0.5f, 0.5f, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});  // weights
-    Put<std::uint16_t>(bytes, {0, 1, 2, 0});                        // indices, padded
-    Put<float>(bytes, {0.5f, 0, 0, 0, 0, 0, 0, 0, 0});              // the shape's deltas
-    for (const float x : {0.0f, -1.0f})                             // bind poses
+    Put<float>(bytes, {1, 0, 0, 0, 1, 0, 0, 0, 1});                                        // positions
+    Put<std::uint8_t>(bytes, {0, secondJointOfFirstVertex, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}); // joints
+    Put<float>(bytes, {0.5f, 0.5f, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});                         // weights
+    Put<std::uint16_t>(bytes, {0, 1, 2, 0});                                               // indices, padded
+    Put<float>(bytes, {0.5f, 0, 0, 0, 0, 0, 0, 0, 0});                                     // the shape's deltas
+    for (const float x : {0.0f, -1.0f})                                                    // bind poses
         Put<float>(bytes, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, 0, 0, 1});
     Put<float>(bytes, {0, 1});                                         // times
     Put<float>(bytes, {0, 0, 0, 1, 0, keyRotationY, 0, keyRotationW}); // rotations
@@ -209,6 +210,9 @@ TEST_P(SpoiledModels, AreRefusedNamingTheAsset)
 INSTANTIATE_TEST_SUITE_P(
     GltfReader, SpoiledModels,
     testing::Values(Spoiled{"a bone that is no node", {.firstBone = "7"}, "bone"},
+                    Spoiled{"a vertex bent by a bone beyond the skin",
+                            {.secondJointOfFirstVertex = 9},
+                            "is bent by bone 9, but its skin \"skin\" has 2 bones"},
                     Spoiled{"fewer weights than vertices", {.weightCount = 2}, "2 bone weights for 3 vertices"},
                     Spoiled{"a texture that is not there", {.texture = "0"}, "texture"}),
     [](const auto& info) { return std::to_string(info.index); });
