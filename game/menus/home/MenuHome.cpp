@@ -1,5 +1,6 @@
 #include "game/menus/home/MenuHome.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/WallClock.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -106,6 +107,7 @@ void MenuHome::OnCreate()
     SetUpNoticeButton();
     SetUpCharacter();
     SetUpLargeButtons();
+    SetUpMenuBar();
     message_Window.emplace(*top_Animator->Find("anim_lines"));
     if (const Ref<GameObject> information = top_Animator->Find("Asset_Info"))
         information->SetActive(false);
@@ -142,9 +144,22 @@ void MenuHome::SetUpLargeButtons()
     quest_Button->GetOrAddComponent<AdventureButtonReceiver>()->LabelID = TutorialLabel::BTN_RCV_HOME_QUEST;
 }
 
+// Each small button names the menu it opens in its label, so that a new way in is a line of the scene.
+void MenuHome::SetUpMenuBar()
+{
+    for (const Ref<ButtonController>& button :
+         top_Animator->Find("Asset_MenuButtons")->GetComponentsInChildren<ButtonController>()) {
+        const std::optional<EMenuType> destination = ParseEnum<EMenuType>(button->Label());
+        if (destination)
+            button->SetPushCallback(Bind(this, &MenuHome::OnPushLargeButton, *destination));
+        else
+            Log::Error("home: the menu button {0} names no menu", button->GetGameObject()->Name());
+    }
+}
+
 void MenuHome::CollectHideUIList()
 {
-    for (const char* path : {"notice_button", "Asset_QuestButtonSets", "anim_lines/Asset_lines"})
+    for (const char* path : {"notice_button", "Asset_MenuButtons", "Asset_QuestButtonSets", "anim_lines/Asset_lines"})
         hideUIList.push_back(FindOrAdd<CanvasGroup>(top_Animator, path));
     hideUIList.push_back(MenuSceneCtrl::Instance()->StatusBar()->GetGameObject()->GetOrAddComponent<CanvasGroup>());
 }

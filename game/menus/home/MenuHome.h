@@ -42,6 +42,7 @@ private:
     void SetUpNoticeButton();
     void SetUpCharacter();
     void SetUpLargeButtons();
+    void SetUpMenuBar();
     void CollectHideUIList();
     void SetInputEnable(bool isEnabled);
 
