@@ -23,8 +23,10 @@ int main(int argc, char** argv)
         // Declared first, so that it goes last: the run's textures need the window's device to the end.
         std::optional<Window> window;
         Application application;
-        if (const std::optional<std::string> problem = PrepareRun(options))
+        if (const std::optional<std::string> problem = PrepareRun(options)) {
+            ReportLaunchProblem(*problem);
             return CommandLine::Refuse(*problem);
+        }
         if (options.dataFolder.empty())
             Folders::UseUserFolders("vantrell");
 

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace Engine::Desktop {
@@ -14,15 +15,32 @@ namespace {
 struct Memory {
     std::string clipboard;
     std::vector<std::string> openedUrls;
+    std::vector<std::string> toldProblems;
 };
 
 PerRun<Memory> memory;
+
+bool IsHeadless(std::string_view driver)
+{
+    return driver == "offscreen" || driver == "dummy";
+}
 
 bool HasDisplay()
 {
     const char* name = SDL_GetCurrentVideoDriver();
     const std::string_view driver = name ? name : "";
-    return !driver.empty() && driver != "offscreen" && driver != "dummy";
+    return !driver.empty() && !IsHeadless(driver);
+}
+
+// Before the video is started, the environment says whether it could be.
+bool CouldHaveDisplay()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return HasDisplay();
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (chosen && IsHeadless(chosen))
+        return false;
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
 } // namespace
@@ -56,6 +74,18 @@ bool OpenUrl(const std::string& url)
 const std::vector<std::string>& OpenedUrls()
 {
     return memory->openedUrls;
+}
+
+bool ShowProblem(const std::string& title, const std::string& text)
+{
+    memory->toldProblems.push_back(text);
+    return CouldHaveDisplay() &&
+           SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
+const std::vector<std::string>& ToldProblems()
+{
+    return memory->toldProblems;
 }
 
 } // namespace Engine::Desktop

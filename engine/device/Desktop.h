@@ -14,4 +14,10 @@ bool OpenUrl(const std::string& url);
 // The addresses that were opened in this run, oldest first.
 const std::vector<std::string>& OpenedUrls();
 
+// Tells the user of a problem that stops the program, in a window of the desktop's own where one can open (also
+// before the program has a window of its own). Says whether it was shown.
+bool ShowProblem(const std::string& title, const std::string& text);
+// The problems told in this run, shown or not, oldest first.
+const std::vector<std::string>& ToldProblems();
+
 } // namespace Engine::Desktop

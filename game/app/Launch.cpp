@@ -6,6 +6,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/device/CommandLine.h"
+#include "engine/device/Desktop.h"
 #include "engine/device/Folders.h"
 #include "game/app/Hub.h"
 #include "game/core/Settings.h"
@@ -16,6 +17,25 @@ namespace {
 
 constexpr std::string_view FirstScene = "Startup";
 constexpr std::string_view DebugRootPrefix = "debug_";
+
+std::optional<std::string> ContentProblem(const std::string& folder)
+{
+    if (!Files::FolderExists(folder))
+        return fmt::format("the content folder {} does not exist", folder);
+    if (!Files::Exists(fmt::format("{}/{}", folder, ContentFolder::ResourcesName)))
+        return fmt::format("the folder {} holds no packed content: the packer writes it", folder);
+    return std::nullopt;
+}
+
+// The folder's own "data" and "cache" could not be made in it: say which of it is in the way.
+std::string DataFolderProblem(const std::string& folder)
+{
+    if (Files::Exists(folder))
+        return fmt::format("the data folder {} is a file", folder);
+    if (Files::FolderExists(folder))
+        return fmt::format("nothing can be written in the data folder {}", folder);
+    return fmt::format("the data folder {} cannot be created", folder);
+}
 
 } // namespace
 
@@ -62,12 +82,17 @@ std::optional<std::string> PrepareRun(const LaunchOptions& options)
 
     if (!options.contentFolder.empty())
         ContentFolder::Use(options.contentFolder);
-    if (!Files::Exists(fmt::format("{}/{}", ContentFolder::Path(), ContentFolder::ResourcesName)))
-        return fmt::format("{} holds no packed content", ContentFolder::Path());
+    if (std::optional<std::string> problem = ContentProblem(ContentFolder::Path()))
+        return problem;
 
     if (!options.dataFolder.empty() && !Folders::UseRoot(options.dataFolder))
-        return fmt::format("the data folder {} cannot be created", options.dataFolder);
+        return DataFolderProblem(options.dataFolder);
     return std::nullopt;
+}
+
+void ReportLaunchProblem(const std::string& problem)
+{
+    Desktop::ShowProblem("Vantrell", fmt::format("The game cannot start: {}.", problem));
 }
 
 void StartGame()

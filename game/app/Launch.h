@@ -28,6 +28,9 @@ struct LaunchOptions {
 // Sets up the folders and the settings of a run. Says in one line what is wrong, if anything is.
 [[nodiscard]] std::optional<std::string> PrepareRun(const LaunchOptions& options);
 
+// Shows what PrepareRun found wrong in a window of the desktop's, where one can open; the caller prints it.
+void ReportLaunchProblem(const std::string& problem);
+
 // Loads the first scene into the running application.
 void StartGame();
 

@@ -1,0 +1,43 @@
+#include "game/app/Launch.h"
+
+#include "engine/assets/ContentFolder.h"
+#include "engine/base/Files.h"
+#include "engine/device/Desktop.h"
+#include "engine/device/Folders.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace VQX {
+namespace {
+
+using testing::HasSubstr;
+using LaunchTest = Engine::Testing::EngineTest;
+
+// Each refusal names what is wrong with the folder it was given.
+TEST_F(LaunchTest, AFolderThatCannotServeIsNamedForWhatIsWrongWithIt)
+{
+    const std::string content = ContentFolder::Path();
+    const std::string place = Folders::Cache();
+    const std::string file = place + "/a-file";
+    ASSERT_TRUE(Files::Write(file, "x"));
+    const std::pair<LaunchOptions, const char*> cases[] = {
+        {{.contentFolder = place + "/nowhere"}, "does not exist"},
+        {{.contentFolder = place}, "holds no packed content"},
+        {{.dataFolder = file, .contentFolder = content}, "is a file"},
+        {{.dataFolder = file + "/below", .contentFolder = content}, "cannot be created"},
+        // A folder of the system's that nobody can write in, not even its owner.
+        {{.dataFolder = "/proc", .contentFolder = content}, "nothing can be written in the data folder /proc"},
+    };
+    for (const auto& [options, problem] : cases)
+        EXPECT_THAT(PrepareRun(options).value_or(""), HasSubstr(problem)) << problem;
+}
+
+TEST_F(LaunchTest, AProblemIsToldInAWindowToo)
+{
+    ReportLaunchProblem("the data folder /x is a file");
+    EXPECT_THAT(Desktop::ToldProblems(), testing::ElementsAre(HasSubstr("the data folder /x is a file")));
+}
+
+} // namespace
+} // namespace VQX
