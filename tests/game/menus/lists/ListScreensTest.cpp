@@ -3,11 +3,15 @@
 #include "game/core/save/NewItemMarks.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/rows/MasterDataRoot.h"
+#include "game/data/master/tables/UnitCard.h"
 #include "game/data/player/PlayerFiles.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
 #include "game/menus/members/MenuMemberCardList.h"
+#include "game/resources/bundles/AssetBundleManager.h"
 #include "game/ui/menu/windows/WindowRunner.h"
+#include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ResourceImagePool.h"
 #include "tests/driver/Roots.h"
 #include "tests/support/game/MenuTest.h"
 #include "tests/support/game/SamplePlayer.h"
@@ -121,6 +125,27 @@ TEST_F(ListScreens, TwoThousandCardsScrollThroughAFewIcons)
     Wait("Scroll View_Main/Viewport/Content/1999");
     Sleep(1);
     Shot("cards-2000.png");
+}
+
+// The menu root holds the shared pool: a card's picture is loaded once for all the icons that show it, and its bundle
+// is given back at once.
+TEST_F(ListScreens, OneLoadOfACardsPictureServesEveryIconOfIt)
+{
+    constexpr auto Icon = UIDefine::EUnitCardImageType::Icon;
+    constexpr int Copies = 20;
+    PrefsData::DATA_USER player = *PlayerFiles::LoadUserData();
+    const auto first = player.card_list.front();
+    for (int copy = 0; copy < Copies; ++copy)
+        player.card_list.emplace_back(first).user_card_id = 100'000 + copy;
+    Testing::ReloadPlayer(player);
+
+    OpenMenu(EMenuType::CardList);
+    const Ref<ResourceImagePool> pool = ResourceImagePool::Instance();
+    ASSERT_TRUE(pool);
+    WaitUntil("the pool's loads", [&] { return pool->NowDownloadRequestCount() == 0; });
+    const std::string picture = GameManager::GetMasterData_UnitCard(first.card_master_id)->CardPictureMasterID();
+    EXPECT_TRUE(pool->ExistsResourceImage(UIDefine::CreateUnitCardImageID(Icon, picture)));
+    EXPECT_FALSE(AssetBundleManager::GetAssetBundleOperation(UIDefine::CreateUnitCardBundleName(Icon, picture)));
 }
 
 TEST_F(ListScreens, APlayerWhoOwnsNothingIsToldSo)
