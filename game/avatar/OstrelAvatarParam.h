@@ -9,7 +9,8 @@
 
 namespace Engine {
 class Template;
-}
+class Transform;
+} // namespace Engine
 
 // The data assets that say what a character is put together from, and how the parts are fitted.
 namespace VQX {
@@ -56,6 +57,13 @@ public:
     enum class BodyPattern { Normal, Slender, Sexy, Gigantic };
 
     void ListFields(Fields& fields);
+
+    // Writes her proportions into the joints of a built character (scaled), or the base skeleton's (unscaled), in
+    // AvatarProportions.cpp. Joints of attached parts are left alone.
+    void AdjustTransform(const std::vector<Ref<Transform>>& allTransforms, bool isUnscaled) const;
+    void Adjust(std::string_view inName, const Ref<Transform>& inTrasform, bool isUnscaled) const;
+    // Gives the node that world scale, as far as its parents' scales allow.
+    static void ApplyGlobalScale(Transform& node, Vector3 value);
 
     std::string hairModelId;
     std::string faceModelId;
@@ -134,6 +142,8 @@ public:
         bool IsAsShadowModel = false; // set on the copies that make a weapon's shadow
         std::vector<Asset<OstrelAvatarSpringParam>> springBoneParams;
 
+        // A copy that shares the spring parameters.
+        EquipParts Clone() const { return *this; }
         void ListFields(Fields& fields);
     };
 

@@ -42,8 +42,10 @@ std::string SettingsOf(const Packer::Source& source)
         }
         settings["look"] = std::move(look);
     }
-    if (declaration.Has("sword"))
-        settings["sword"] = declaration.Get("sword");
+    for (const char* key : {"sword", "part"}) {
+        if (declaration.Has(key))
+            settings[key] = declaration.Get(key);
+    }
     return boost::json::serialize(settings);
 }
 
@@ -144,7 +146,7 @@ std::vector<std::string> ListOf(const Markup& declaration, const char* attribute
 void AddModel(Packer::Source& source)
 {
     const Markup& declaration = source.Declaration();
-    declaration.AllowOnly({"name", "script", "character", "sword", "clips", "loop"});
+    declaration.AllowOnly({"name", "script", "character", "sword", "part", "clips", "loop"});
     const std::string& name = declaration.Require("name");
     const std::string& script = declaration.Require("script");
     const std::string settings = SettingsOf(source);

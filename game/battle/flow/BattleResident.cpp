@@ -1,5 +1,6 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "game/avatar/AvatarResident.h"
 #include "game/avatar/OstrelAvatarParam.h"
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/presentation/BattleResidentResource.h"
@@ -17,6 +18,19 @@ Asset<T> FindByName(const std::vector<Asset<T>>& assets, std::string_view name)
         std::ranges::find_if(assets, [&](const Asset<T>& asset) { return asset && asset->Name() == name; });
     return found == assets.end() ? nullptr : *found;
 }
+
+// The avatar builder finds the characters' parameters and models here.
+const bool avatarResidentInstalled = [] {
+    InstalledAvatarResident() = {
+        .isLoaded = [] { return GameManager::GetBattleData().IsLoadedResidentResource(); },
+        .load = [] { return GameManager::GetBattleData().LoadResidentResource(false); },
+        .baseModel = [] { return GameManager::GetBattleData().GetAvatarBaseModel(); },
+        .shadowModel = [] { return GameManager::GetBattleData().GetAvatarShadowModel(); },
+        .unitParam = [](std::string_view id) { return GameManager::GetBattleData().GetAvatarUnitParam(id); },
+        .equipParam = [](std::string_view id) { return GameManager::GetBattleData().GetAvatarEquipParam(id); },
+    };
+    return true;
+}();
 
 } // namespace
 

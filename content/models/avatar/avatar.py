@@ -1,0 +1,293 @@
+# One part of a character, which the game puts together at run time: the base skeleton, the shadow body, a warden's
+# hair or face, a dress for one body pattern, an accessory or a sword. Every part stands on the base skeleton, or on a
+# "root_base" of its own that the game hangs on a joint of it.
+#
+# The declaration's `part` says which: "base", "shadow", "hair", "face", "dress KIND PATTERN", "accessory CODE",
+# "sword CODE".
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "_blender"))
+
+import bpy
+from mathutils import Vector
+
+import export
+import parts
+import rig
+import shapes
+from shapes import hex_colour, material, shade
+
+# How much deeper (front to back) and broader each body pattern's torso is: Normal, Slender, Sexy, Gigantic.
+PATTERN_DEPTH = [1.0, 0.9, 1.08, 1.16]
+PATTERN_WIDTH = [1.0, 0.94, 1.02, 1.1]
+TORSO_HALF_WIDTH = 0.125
+TORSO_BOTTOM, TORSO_TOP = 0.8, 1.27
+
+# The uniform's colours, the same for every warden; the festival dress takes its own.
+UNIFORM_LOOK = {"color": "#3d5a9e", "skirt": "#33284a"}
+FESTIVAL_LOOK = {"color": "#c23a5a", "skirt": "#5a2040"}
+FESTIVAL_TOP = "#f6d8e4"
+
+
+# The skeleton parts ---------------------------------------------------------------------------------------------
+
+
+def base():
+    rig.build_armature("PRF_BASE_0000")
+
+
+def shadow():
+    """The body alone, in one dark material: it only casts the character's shadow."""
+    armature = rig.build_armature("PRF_SHADOW_0000")
+    body = parts.body(armature)
+    dark = material("SHADOW", hex_colour("#202020"), hex_colour("#202020"), outline=0.0)
+    body.data.materials.clear()
+    body.data.materials.append(dark)
+    body.name = "SHADOW"
+
+
+# Hair and face --------------------------------------------------------------------------------------------------
+
+parts.FRINGES["swept"] = [(-44, 1.39, 0.04), (-30, 1.41, 0.04), (-16, 1.43, 0.04), (-2, 1.45, 0.038),
+                          (12, 1.47, 0.036), (26, 1.49, 0.034), (40, 1.50, 0.03)]
+
+
+def back_sheet(mat, joints, width, length, wave=0.0):
+    """Long hair down the back, on the tail's joints so that it swings."""
+    start = parts.HEAD_CENTRE + Vector((0, 0.09, 0.02))
+    end = joints["j_ponytail3"] + Vector((0, 0.0, -length))
+    mid = joints["j_ponytail2"] + Vector((0, -0.04, 0.0))
+    centres = [start, (start + mid) / 2 + Vector((0, 0.02, 0)), mid, (mid + end) / 2, end]
+    radii = [(width, 0.05), (width * 1.05, 0.045), (width, 0.04), (width * 0.85, 0.03), (width * 0.4, 0.01)]
+    sheet = shapes.tube("back", centres, radii, mat, segments=16,
+                        profile=lambda a, i: 1 + wave * abs(math.sin(4 * a)) * min(1, i / 2))
+    shapes.weigh(sheet, parts.chain(joints, ["j_head", "j_ponytail1", "j_ponytail2", "j_ponytail3"], start=start,
+                                    end=end))
+    return [sheet]
+
+
+def side_tails(mat, tie, joints):
+    """Two tails from high at the sides of the head, each with a tie of her colour."""
+    pieces = []
+    for s in (1, -1):
+        root = parts.HEAD_CENTRE + Vector((0.1 * s, 0.03, 0.06))
+        centres = [root, root + Vector((0.04 * s, 0.03, -0.06)), root + Vector((0.06 * s, 0.05, -0.2)),
+                   root + Vector((0.05 * s, 0.06, -0.36))]
+        tail = shapes.tube(f"tail_{s}", centres, [(0.028, 0.024), (0.04, 0.034), (0.034, 0.03), (0.004, 0.004)], mat,
+                           segments=12)
+        knot = shapes.ellipsoid(f"tie_{s}", root, (0.02, 0.022, 0.022), tie, rings=6, segments=10)
+        pieces += [shapes.rigid(tail, "j_head"), shapes.rigid(knot, "j_head")]
+    return pieces
+
+
+def buns(mat, tie):
+    pieces = []
+    for s in (1, -1):
+        centre = parts.HEAD_CENTRE + Vector((0.07 * s, 0.04, 0.11))
+        pieces.append(shapes.rigid(shapes.ellipsoid(f"bun_{s}", centre, (0.045, 0.045, 0.04), mat, rings=8,
+                                                    segments=12), "j_head"))
+        band = shapes.tube(f"band_{s}", [centre + Vector((0, 0, -0.04)), centre + Vector((0, 0, -0.028))],
+                           [(0.03, 0.03), (0.034, 0.034)], tie, segments=12)
+        pieces.append(shapes.rigid(band, "j_head"))
+    return pieces
+
+
+def bob(mat, length):
+    """Locks all round the back of the head, down to `length` below its centre."""
+    bottom = parts.HEAD_CENTRE.z - length
+    return [shapes.rigid(parts.lock(f"bob_{a}", a, 1.5, bottom, 0.055, mat, out=0.02, curl=0.02), "j_head")
+            for a in range(70, 291, 22)]
+
+
+def back_style(style, mat, tie, joints):
+    if style == "ponytail":
+        return parts.ponytail(mat, tie, joints)
+    if style in ("long", "wavy", "braid"):
+        width, length, wave = {"long": (0.085, 0.05, 0.0), "wavy": (0.095, 0.02, 0.2), "braid": (0.04, 0.12, 0.35)}[
+            style]
+        return back_sheet(mat, joints, width, length, wave)
+    if style == "twintails":
+        return side_tails(mat, tie, joints)
+    if style == "buns":
+        return buns(mat, tie)
+    if style in ("bob", "short"):
+        return bob(mat, 0.12 if style == "bob" else 0.07)
+    raise ValueError(f"the back style \"{style}\" is not made yet")
+
+
+def hair(look):
+    armature = rig.build_armature("PRF_HAIR")
+    colour = hex_colour(look["hair"])
+    mat = material("HAIR_main", colour, shade(colour, 0.68), outline=0.0065)
+    tie = material("HAIR_ribbon", hex_colour(look["color"]), shade(hex_colour(look["color"]), 0.65), outline=0.005)
+    joints = rig.positions()
+    cap = shapes.ellipsoid("cap", parts.HEAD_CENTRE + Vector((0, 0.006, 0.012)),
+                           (parts.HEAD_RADII[0] + 0.014, parts.HEAD_RADII[1] + 0.016, parts.HEAD_RADII[2] + 0.012),
+                           mat, rings=16, segments=28)
+    parts.cut_face_opening(cap)
+    pieces = [cap] + parts.fringe_locks(parts.style_of(look, "fringe", parts.FRINGES), mat) + parts.side_locks(mat)
+    head_pieces = shapes.rigid(shapes.join("hair_head", pieces), "j_head")
+    back = back_style(look.get("back") or "", mat, tie, joints)
+    shapes.bind(shapes.join("HAIR", [head_pieces] + back), armature)
+
+
+def face(look):
+    parts.face(rig.build_armature("PRF_FACE"), look)
+
+
+# Dresses --------------------------------------------------------------------------------------------------------
+
+
+def recolour(name, colour):
+    found = bpy.data.materials.get(name)
+    if found:
+        found.node_tree.nodes["Principled BSDF"].inputs["Base Color"].default_value = (
+            *shapes.srgb_to_linear(colour), 1)
+        found["_ShadowColor"] = list(shade(colour, 0.75)) + [1.0]
+
+
+def fit_pattern(obj, pattern):
+    """Makes the torso of the dress and the skin under it deeper and broader for the body pattern."""
+    depth, width = PATTERN_DEPTH[pattern], PATTERN_WIDTH[pattern]
+    for vertex in obj.data.vertices:
+        co = vertex.co
+        if TORSO_BOTTOM <= co.z <= TORSO_TOP and abs(co.x) < TORSO_HALF_WIDTH:
+            co.y *= depth
+            co.x *= width
+
+
+def dress(kind, pattern):
+    """The skin that the dress leaves showing and the dress over it, for one body pattern."""
+    armature = rig.build_armature("PRF_DRESS")
+    look = dict(FESTIVAL_LOOK if kind == "festival" else UNIFORM_LOOK)
+    body = parts.body(armature)
+    clothes = parts.dress(armature, look)
+    if kind == "festival":
+        recolour("DRESS_top", hex_colour(FESTIVAL_TOP))
+        recolour("DRESS_cord", hex_colour("#ffffff"))
+    for obj in (body, clothes):
+        fit_pattern(obj, pattern)
+
+
+# Parts on a joint of their own ------------------------------------------------------------------------------------
+
+
+def own_root(name, joint, children=()):
+    """An armature of a "root_base" placed as `joint` of the base skeleton, with child bones of the given names."""
+    armature = rig.build_armature(name)
+    bpy.context.view_layer.objects.active = armature
+    bpy.ops.object.mode_set(mode="EDIT")
+    bones = armature.data.edit_bones
+    keep = bones[joint]
+    keep.parent = None
+    for bone in list(bones):
+        if bone != keep:
+            bones.remove(bone)
+    keep.name = "root_base"
+    parent = keep
+    for child in children:
+        bone = bones.new(child)
+        bone.matrix = keep.matrix.copy()
+        bone.tail = bone.head + (keep.tail - keep.head)
+        bone.parent = parent
+        parent = bone
+    bpy.ops.object.mode_set(mode="OBJECT")
+    return armature
+
+
+# The nine sword types: blade length, curve, width, blade and grip colours, guard radius.
+SWORDS = {
+    "SWD_0001": (0.78, 0.05, 0.016, "#eef3fa", "#3a2c4a", 0.04),
+    "SWD_0002": (0.92, 0.08, 0.017, "#e8eef8", "#5a2a2a", 0.042),
+    "SWD_0003": (0.55, 0.03, 0.015, "#f2f4f8", "#2a3a4a", 0.035),
+    "SWD_0004": (0.3, 0.01, 0.014, "#f4f4f4", "#4a3a2a", 0.028),
+    "SWD_0005": (1.1, 0.09, 0.018, "#dfe8f6", "#2a2a2a", 0.046),
+    "SWD_0006": (0.7, 0.0, 0.022, "#f0e8d8", "#6a4a2a", 0.05),
+    "SWD_0007": (0.82, 0.06, 0.016, "#d8f0ff", "#1a3a5a", 0.04),
+    "SWD_0008": (0.74, 0.04, 0.02, "#ffe8e8", "#5a1a2a", 0.044),
+    "SWD_0009": (0.86, 0.12, 0.015, "#f0f0ff", "#3a1a4a", 0.038),
+}
+
+
+def sword(code):
+    """A sword in her hand; its grip is a joint of its own that the game keeps apart from her hip."""
+    length, curve, width, blade_colour, grip_colour, guard_radius = SWORDS[code]
+    armature = own_root(f"PRF_{code}", "j_weapon_R", ["j_hip"])
+    hold = rig.positions()["j_weapon_R"]
+    steel = material(f"{code}_blade", hex_colour(blade_colour), shade(hex_colour(blade_colour), 0.62), outline=0.004)
+    gold = material(f"{code}_fittings", hex_colour("#e9b94a"), hex_colour("#a2702a"), outline=0.004)
+    grip = material(f"{code}_grip", hex_colour(grip_colour), shade(hex_colour(grip_colour), 0.6), outline=0.004)
+    forward = Vector((0, -1, 0))
+    guard_at = hold + forward * 0.07
+    handle = shapes.tube("grip", [hold - forward * 0.14, guard_at], [(0.014, 0.017), (0.015, 0.018)], grip, segments=8)
+    guard = shapes.tube("guard", [guard_at, guard_at + forward * 0.008],
+                        [(guard_radius, guard_radius * 0.8)] * 2, gold, segments=16)
+    centres, radii = [], []
+    for i in range(12):
+        t = i / 11
+        centres.append(guard_at + forward * (0.008 + length * t) + Vector((0, 0, curve * t * t)))
+        w = width * (1 - 0.25 * t) if t < 0.97 else 0.002
+        radii.append((0.0035 * (1 - 0.5 * t), w))
+    blade = shapes.tube("blade", centres, radii, steel, segments=6, profile=parts.blade_profile)
+    whole = shapes.join(code, [handle, guard, blade])
+    shapes.bind(shapes.rigid(whole, "j_hip"), armature)
+
+
+# Accessories: where on the base skeleton they sit, and what they are.
+ACCESSORIES = {"ACS_0001": "j_head", "ACS_0002": "j_hip"}
+
+
+def accessory(code):
+    joint = ACCESSORIES[code]
+    armature = own_root(f"PRF_{code}", joint)
+    at = rig.positions()[joint]
+    if code == "ACS_0001":
+        # A flower pin over her left temple.
+        petal = material("ACS_0001_petal", hex_colour("#ffd0e0"), hex_colour("#e890b0"), outline=0.003)
+        heart = material("ACS_0001_heart", hex_colour("#f2c75c"), hex_colour("#b88a30"), outline=0.002)
+        centre = parts.HEAD_CENTRE + Vector((0.09, -0.03, 0.07))
+        pieces = [shapes.ellipsoid(f"petal_{k}", centre + Vector((0.026 * math.cos(k * 1.2566), -0.004,
+                                                                     0.026 * math.sin(k * 1.2566))),
+                                   (0.016, 0.008, 0.016), petal, rings=6, segments=8) for k in range(5)]
+        pieces.append(shapes.ellipsoid("heart", centre + Vector((0, -0.01, 0)), (0.01, 0.008, 0.01), heart, rings=6,
+                                       segments=8))
+    else:
+        # A bell charm at her left hip, on a cord.
+        metal = material("ACS_0002_bell", hex_colour("#f2c75c"), hex_colour("#a2702a"), outline=0.003)
+        cord = material("ACS_0002_cord", hex_colour("#c23a5a"), hex_colour("#7a2040"), outline=0.002)
+        top = at + Vector((0.12, -0.06, 0.06))
+        pieces = [shapes.tube("cord", [top, top + Vector((0.01, -0.01, -0.1))], [(0.004, 0.004)] * 2, cord,
+                              segments=6),
+                  shapes.ellipsoid("bell", top + Vector((0.01, -0.01, -0.12)), (0.022, 0.022, 0.024), metal, rings=8,
+                                   segments=10)]
+    shapes.bind(shapes.rigid(shapes.join(code, pieces), "root_base"), armature)
+
+
+def make(part, look):
+    words = part.split()
+    kind = words[0]
+    if kind == "base":
+        base()
+    elif kind == "shadow":
+        shadow()
+    elif kind == "hair":
+        hair(look)
+    elif kind == "face":
+        face(look)
+    elif kind == "dress":
+        dress(words[1], int(words[2]))
+    elif kind == "sword":
+        sword(words[1])
+    elif kind == "accessory":
+        accessory(words[1])
+    else:
+        raise ValueError(f"no part \"{part}\"")
+
+
+out, settings = export.arguments()
+export.empty_scene()
+make(settings["part"], settings.get("look", {}))
+export.write_glb(out)

@@ -1,0 +1,11 @@
+#include "game/avatar/AvatarResident.h"
+
+namespace VQX {
+
+AvatarResidentHooks& InstalledAvatarResident()
+{
+    static AvatarResidentHooks hooks;
+    return hooks;
+}
+
+} // namespace VQX

@@ -1,0 +1,40 @@
+#include "game/avatar/OstrelAvatarTest.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/avatar/AvatarBuilder.h"
+#include "game/core/run/Hosting.h"
+
+namespace VQX {
+namespace {
+
+constexpr float StartDelaySeconds = 1;
+
+} // namespace
+
+VQX_COMPONENT(OstrelAvatarTest, "VQX.OstrelAvatarTest");
+
+void OstrelAvatarTest::ListFields(Fields& fields)
+{
+    Component::ListFields(fields);
+    FIELDS(fields, unitCode, cstCode, wepCode, acsCode0, acsCode1);
+}
+
+void OstrelAvatarTest::OnStart()
+{
+    Start(Build());
+}
+
+Task OstrelAvatarTest::Build()
+{
+    const Ref<GameObject> unit = GameObject::Create("unit", GetGameObject());
+    Scenes::SetActive(GetGameObject()->GetScene());
+    co_await WaitSeconds(StartDelaySeconds);
+    co_await GameManager::UnloadUnusedAssets();
+    co_await AvatarBuilder::BuildAvatarCoroutine(
+        unit,
+        {.unitCode = unitCode, .cstCode = cstCode, .acsCode0 = acsCode0, .acsCode1 = acsCode1, .wepCode = wepCode}, {},
+        {}, {}, {}, true, false);
+}
+
+} // namespace VQX
