@@ -18,6 +18,31 @@ bool IsPreparingSortie()
 
 } // namespace
 
+SMenuPartySettings SMenuPartySettings::Initial()
+{
+    SMenuPartySettings settings;
+    settings.Init();
+    return settings;
+}
+
+void SMenuPartySettings::Init()
+{
+    mode = EMenuPartyMode::Default;
+    PvEEventMasterID = "";
+    boostEffectMasterID = "";
+    UserPvEOpponentID = 0;
+    nestInvasionData.reset();
+    towerEventData.reset();
+    multiRaidData.reset();
+    towerFloorMasterID.clear();
+    multiRaidSelDivisionId.clear();
+    multiRaidSelCategory = EMultiRaidCategory::None;
+    friendData.reset();
+    ovraBonusData = {};
+    effectOvra.clear();
+    ovraBonusInfo.reset();
+}
+
 int SMenuPartySettings::GetTowerUseCount(const std::string& cardMasterID) const
 {
     return towerEventData ? towerEventData->GetUnitUseCountLeft(cardMasterID) : -1;

@@ -34,11 +34,27 @@ struct bonusData {
 
 namespace VQX::Menu {
 
+// The party top's views of a unit row; the formation mode is shown over any of them.
+enum class EPartyTopViewType {
+    Param,
+    Equip,
+    Skill_Leader,
+    Skill_Ohgi,
+    Skill_Jingi_1,
+    Skill_Jingi_2,
+    Skill_Jingi_Plus,
+    Num
+};
+
 // What the party is being built for.
 enum class EMenuPartyMode { Default, Quest, NestInv, PvE, Event, Tower, MultiRaid, PvE_Defense, NewPvE };
 
 // The start argument of the party screen. An opener fills the fields of its mode.
 struct SMenuPartySettings {
+    // A record put through Init, as a party menu opened without settings takes.
+    static SMenuPartySettings Initial();
+    // Resets the mode and its fields, but not the quest, the league's term and event, the target or its power.
+    void Init();
     // How often the unit may still fight in the tower; -1 outside it.
     int GetTowerUseCount(const std::string& cardMasterID) const;
 

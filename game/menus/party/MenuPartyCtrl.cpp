@@ -1,0 +1,628 @@
+#include "game/menus/party/MenuPartyCtrl.h"
+
+#include "engine/base/Fault.h"
+#include "engine/base/PerRun.h"
+#include "game/core/define/Display.h"
+#include "game/core/run/Hosting.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/player/DataStore.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserUnitCardSack.h"
+#include "game/data/player/equipment/UserAmuletSack.h"
+#include "game/data/player/equipment/UserWeaponSack.h"
+#include "game/data/player/profile/UserProfileData.h"
+#include "game/resources/sound/SoundManager.h"
+#include "game/ui/menu/JumpMenuCtrl.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/MenuStatusBar.h"
+#include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
+#include "game/ui/menu/windows/WindowRunner.h"
+#include "game/ui/overlays/Fade.h"
+
+#include <algorithm>
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(MenuPartyCtrl, "VQX.Menu.MenuPartyCtrl");
+
+namespace {
+
+using EPartyMenuHierarchy = MenuPartyCtrl::EPartyMenuHierarchy;
+using SHierarchyInfo = MenuPartyCtrl::SHierarchyInfo;
+
+PerRun<Ref<MenuPartyCtrl>> instance;
+
+constexpr int CanvasSortRaise = 100;
+constexpr const char* NotSaveQuestionID = "PARTY_NOT_SAVE_RETURN_HOME_QUESTION";
+
+SHierarchyInfo Row(EPartyMenuHierarchy hierarchy, const char* scene, const char* screen, const char* root)
+{
+    return {hierarchy, scene, "", SceneNodeType::Named(std::string("VQX.Menu.") + screen), root};
+}
+
+// Every level is a built-in scene, loaded once a visit.
+const std::vector<SHierarchyInfo>& HierarchyInfoList()
+{
+    using enum EPartyMenuHierarchy;
+    static const std::vector<SHierarchyInfo> rows = {
+        Row(Top, "Formation_top2", "MenuPartyTop", "Canvas_Formation_top"),
+        Row(FormationSelect, "Formation_formationSelect2", "MenuPartyFormationSelect",
+            "Canvas_Formation_formationSelect"),
+        Row(Support, "Formation_support2", "MenuPartySupport", "Canvas_Formation_support"),
+        Row(BattleUnit, "Formation_battleUnit2", "MenuPartyBattleUnit", "Canvas_Formation_equip"),
+        Row(MainUnitSelect, "Formation_unitSelect2", "MenuPartyMainUnitSelect", "Canvas_Formation_unitSelect"),
+        Row(EquipUnitSelect, "Formation_equip_Hojo", "MenuPartyEquipUnitSelect", "Canvas_Formation_equip_Hojo"),
+        Row(EquipWeaponSelect, "Formation_equip_Okatana", "MenuPartyEquipWeaponSelect",
+            "Canvas_Formation_equip_Okatana"),
+        Row(EquipAmuletSelect, "Formation_equip_Gohu", "MenuPartyEquipAmuletSelect", "Canvas_Formation_equip_Gohu"),
+    };
+    return rows;
+}
+
+UserData& User()
+{
+    return GameManager::GetUserData();
+}
+
+// The music of the battle the party is built for; the other modes keep what plays.
+const char* ModeMusic(EMenuPartyMode mode)
+{
+    switch (mode) {
+    case EMenuPartyMode::Default:
+        return "02_sys_home";
+    case EMenuPartyMode::Quest:
+    case EMenuPartyMode::NestInv:
+        return "05_sys_quest";
+    case EMenuPartyMode::PvE:
+    case EMenuPartyMode::NewPvE:
+        return "06_sys_match";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+Ref<MenuPartyCtrl> MenuPartyCtrl::Instance()
+{
+    return *instance;
+}
+
+SHierarchyInfo MenuPartyCtrl::GetHierarchyInfo(EPartyMenuHierarchy hierarchy)
+{
+    const auto& rows = HierarchyInfoList();
+    const auto row = std::ranges::find(rows, hierarchy, &SHierarchyInfo::hierarchy);
+    if (row != rows.end())
+        return *row;
+    return {EPartyMenuHierarchy::Top, "Formation_top", "menu/party/scene-ui-party",
+            SceneNodeType::Named("VQX.Menu.MenuPartyTop"), "Canvas_Formation_top"};
+}
+
+void MenuPartyCtrl::OnCreate()
+{
+    MenuScene::OnCreate();
+    if (Instance()) {
+        DestroyComponent();
+        return;
+    }
+    *instance = this;
+    statusBar = StatusBar(top_GO);
+    statusBar.SetHomeButtonCallback(Bind(this, &MenuPartyCtrl::_pushHomeButtonCallback));
+    friendData.reset();
+}
+
+void MenuPartyCtrl::OnDestroy()
+{
+    MenuScene::OnDestroy();
+    if (Instance().Get() == this)
+        *instance = nullptr;
+    if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance()) {
+        root->StatusBar()->ExBackBtnCtrl = nullptr;
+        root->StatusBar()->JumpMenu()->JumpCheckCallBack = nullptr;
+    }
+}
+
+Task MenuPartyCtrl::StartUp(SceneArgs arguments)
+{
+    if (canvas)
+        SetSortOrder(SortOrder() + CanvasSortRaise);
+    ctrl->StatusBar()->ExBackBtnCtrl = statusBar.BackButton();
+    ctrl->StatusBar()->JumpMenu()->JumpCheckCallBack = Bind(this, &MenuPartyCtrl::JumpCheck);
+
+    SetStep(EStep::StartUp);
+    inArg = arguments;
+    co_await MenuScene::StartUp(arguments);
+
+    patryMenuSettings = ArgOr<SMenuPartySettings>(arguments, 0, SMenuPartySettings::Initial());
+    PlayModeMusic();
+    playVoice = false;
+
+    // The formations are read from the player file, which cannot fail.
+    GameManager::UpdateFormationSack();
+    if (patryMenuSettings.friendData)
+        friendData = std::make_shared<UserProfileData>(*patryMenuSettings.friendData);
+    User().PartySack().UpdateReadData();
+    boostID = patryMenuSettings.boostEffectMasterID;
+    if (!boostID.empty())
+        boostEffectMasterList = GameManager::GetMasterData_EventBoostEffects_FramEffect(boostID);
+
+    SetIsStartUpEndFadeIn(false);
+    statusBar.SetPagerSelect(User().PartySack().GetSelectedIndex(false));
+    requestChangeHierarchy = EPartyMenuHierarchy::Top;
+    SetInputEnable(false);
+    SetStep(EStep::ChangeHierarchy_Ready);
+}
+
+Task MenuPartyCtrl::CleanUp(SceneArgs arguments)
+{
+    co_await MenuScene::CleanUp(std::move(arguments));
+    co_await ctrl->UnLoadMenuVoice();
+}
+
+void MenuPartyCtrl::PlayModeMusic() const
+{
+    const char* cue = ModeMusic(patryMenuSettings.mode);
+    if (cue && !SoundManager::IsPlay(cue))
+        SoundManager::PlayBGM(cue);
+}
+
+void MenuPartyCtrl::OnUpdate()
+{
+    switch (step) {
+    case EStep::ChangeHierarchy_Ready:
+        Start(_procChangeHierarchy(requestChangeHierarchy));
+        break;
+    case EStep::BackHierarchy_Ready:
+        Start(_procBackHierarchy());
+        break;
+    case EStep::BackMenuHome_Ready:
+        Start(_procBackMenuHome());
+        break;
+    case EStep::BackMenu_Ready:
+        Start(_procBackMenu());
+        break;
+    default:
+        break;
+    }
+}
+
+// --- Reading the state ---
+
+EPartyMenuHierarchy MenuPartyCtrl::NowHierarchy() const
+{
+    return historyList.empty() ? EPartyMenuHierarchy::None : historyList.front().hierarchy;
+}
+
+std::shared_ptr<UserPartySack> MenuPartyCtrl::NowPartySack() const
+{
+    return historyList.empty() ? nullptr : historyList.front().memoryPartySack;
+}
+
+std::shared_ptr<UserPartySack> MenuPartyCtrl::PreviousPartySack() const
+{
+    return historyList.size() < 2 ? nullptr : historyList[1].memoryPartySack;
+}
+
+bool MenuPartyCtrl::CompareWithPrevious() const
+{
+    const auto now = NowPartySack();
+    const auto previous = PreviousPartySack();
+    return now && previous && now->Compare(*previous, IsDefenseDeck());
+}
+
+bool MenuPartyCtrl::CompareWithSaveSack() const
+{
+    const auto now = NowPartySack();
+    return now && now->Compare(User().PartySack(), IsDefenseDeck());
+}
+
+int MenuPartyCtrl::SettingTargetPartyIndex() const
+{
+    const auto now = NowPartySack();
+    return now ? now->GetSelectedIndex(IsDefenseDeck()) : -1;
+}
+
+void MenuPartyCtrl::SetSettingTargetPartyIndex(int index)
+{
+    const auto now = NowPartySack();
+    if (!now)
+        return;
+    now->ChangeSelectedData(index);
+    statusBar.SetPagerSelect(now->GetSelectedIndex(IsDefenseDeck()));
+    ShowCombatPower();
+}
+
+std::shared_ptr<UserPartyData> MenuPartyCtrl::SettingTargetPartyData_Actual() const
+{
+    const auto now = NowPartySack();
+    return now ? now->GetSelectedData(false, IsDefenseDeck()) : nullptr;
+}
+
+std::shared_ptr<UserPartyData> MenuPartyCtrl::SettingTargetPartyData_Clone() const
+{
+    const auto party = SettingTargetPartyData_Actual();
+    return party ? party->Clone() : nullptr;
+}
+
+std::shared_ptr<UserPartyUnitData> MenuPartyCtrl::SettingTargetUnitData_Actual() const
+{
+    const auto party = SettingTargetPartyData_Actual();
+    if (!party || targetPartyUnitIndex < 0)
+        return nullptr;
+    return party->GetUnitData(targetPartyUnitIndex);
+}
+
+std::shared_ptr<UserPartyUnitData> MenuPartyCtrl::SettingTargetUnitData_Clone() const
+{
+    const auto party = SettingTargetPartyData_Actual();
+    if (!party || targetPartyUnitIndex < 0)
+        return nullptr;
+    return party->GetUnitData(targetPartyUnitIndex, true);
+}
+
+void MenuPartyCtrl::NextPartyTopViewType()
+{
+    const int next = (static_cast<int>(partyTopViewType) + 1) % static_cast<int>(EViewType::Num);
+    partyTopViewType = static_cast<EViewType>(next);
+}
+
+// --- Requests ---
+
+void MenuPartyCtrl::RequestChangeHierarchy(EPartyMenuHierarchy hierarchy, bool saveRequest, bool clearHistory,
+                                           SceneArgs arguments)
+{
+    if (!IsIdle() || hierarchy == NowHierarchy())
+        return;
+    isSaveRequest = saveRequest;
+    isClearHistory = clearHistory;
+    requestChangeHierarchy = hierarchy;
+    if (!arguments.empty())
+        inArg = std::move(arguments);
+    SetInputEnable(false);
+    SetStep(EStep::ChangeHierarchy_Ready);
+}
+
+void MenuPartyCtrl::RequestChangeHierarchy_MainUnitSelect(int partyUnitIndex, bool saveRequest, SceneArgs arguments)
+{
+    if (!arguments.empty())
+        inArg = std::move(arguments);
+    targetPartyUnitIndex = partyUnitIndex;
+    RequestChangeHierarchy(EPartyMenuHierarchy::MainUnitSelect, saveRequest, false);
+}
+
+void MenuPartyCtrl::RequestChangeHierarchy_BattleUnit(int partyUnitIndex, bool saveRequest)
+{
+    targetPartyUnitIndex = partyUnitIndex;
+    RequestChangeHierarchy(EPartyMenuHierarchy::BattleUnit, saveRequest, false);
+}
+
+void MenuPartyCtrl::RequestBackHierarchy(bool saveRequest, bool returnDataRequest)
+{
+    if (!IsIdle())
+        return;
+    isSaveRequest = saveRequest;
+    isReturnDataRequest = returnDataRequest;
+    SetInputEnable(false);
+    SetStep(EStep::BackHierarchy_Ready);
+}
+
+void MenuPartyCtrl::RequestBackMenu(bool saveRequest)
+{
+    if (!IsIdle())
+        return;
+    isSaveRequest = saveRequest;
+    SetInputEnable(false);
+    SetStep(EStep::BackMenu_Ready);
+}
+
+void MenuPartyCtrl::RequestReturnHome()
+{
+    if (!IsIdle())
+        return;
+    SetInputEnable(false);
+    SetStep(EStep::BackMenuHome_Ready);
+}
+
+void MenuPartyCtrl::RequestReturnTitle()
+{
+    SetStep(EStep::EndMenu);
+    ctrl->RequestReturnTitle();
+}
+
+// --- Edits of the newest working copy ---
+
+template <class Edit>
+void MenuPartyCtrl::EditTargetSlot(Edit edit)
+{
+    if (const auto party = SettingTargetPartyData_Actual())
+        edit(*party, targetPartyUnitIndex);
+}
+
+void MenuPartyCtrl::SetEquipWeapon_SelectUnit(int userWeaponID)
+{
+    const auto sword = userWeaponID > 0 ? User().WeaponSack().GetDataByID(userWeaponID) : nullptr;
+    EditTargetSlot([&](UserPartyData& party, int slot) { party.SetEquipWeapon_Safe(slot, sword, true); });
+}
+
+void MenuPartyCtrl::SetEquipAmulet_SelectUnit(int userAmuletID)
+{
+    const auto amulet = userAmuletID > 0 ? User().AmuletSack().GetData_ByUserAmuletID(userAmuletID) : nullptr;
+    EditTargetSlot([&](UserPartyData& party, int slot) { party.SetEquipAmulet_Safe(slot, amulet, true); });
+}
+
+void MenuPartyCtrl::SetEquipUnit_SelectUnit(int userUnitID)
+{
+    const auto unit = userUnitID > 0 ? User().UnitCardSack().GetDataByID(userUnitID) : nullptr;
+    EditTargetSlot([&](UserPartyData& party, int slot) { party.SetEquipUnit_Safe(slot, unit, true); });
+}
+
+void MenuPartyCtrl::SetMainUnit_SelectUnit(int userUnitID)
+{
+    const auto unit = userUnitID > 0 ? User().UnitCardSack().GetDataByID(userUnitID) : nullptr;
+    EditTargetSlot([&](UserPartyData& party, int slot) { party.SetMainUnit_Safe(slot, unit, true); });
+}
+
+// --- The history ---
+
+void MenuPartyCtrl::AddHistory(EPartyMenuHierarchy hierarchy, const UserPartySack& source)
+{
+    if (std::ssize(historyList) >= HISTORY_MAX)
+        historyList.pop_back();
+    auto copy = std::make_shared<UserPartySack>();
+    copy->Copy(source);
+    historyList.insert(historyList.begin(), {hierarchy, std::move(copy)});
+    ConnectHead();
+}
+
+void MenuPartyCtrl::BackHistory(bool isDiscard)
+{
+    if (historyList.empty())
+        return;
+    if (!isDiscard && historyList.size() >= 2)
+        historyList[1].memoryPartySack->Copy(*historyList.front().memoryPartySack);
+    historyList.erase(historyList.begin());
+    ConnectHead();
+}
+
+void MenuPartyCtrl::ClearHistory()
+{
+    if (historyList.size() > 1)
+        historyList.erase(historyList.begin() + 1, historyList.end());
+}
+
+// Only the newest copy reports its changes to the status bar.
+void MenuPartyCtrl::ConnectHead()
+{
+    for (SHistoryInfo& entry : historyList)
+        entry.memoryPartySack->EventPartyParamChange.Unsubscribe(headSubscription);
+    headSubscription = {};
+    if (const auto head = NowPartySack())
+        headSubscription = head->EventPartyParamChange.Subscribe(Bind(this, &MenuPartyCtrl::OnPartyChange));
+    ShowCombatPower();
+}
+
+void MenuPartyCtrl::ShowCombatPower()
+{
+    const auto party = SettingTargetPartyData_Actual();
+    statusBar.SetConbatPower(party ? party->CalcCombatPower() : 0);
+}
+
+void MenuPartyCtrl::OnPartyChange(int, const UserPartyData& party)
+{
+    if (party.IsSelected())
+        statusBar.SetConbatPower(party.CalcCombatPower());
+}
+
+// --- Routines ---
+
+void MenuPartyCtrl::SetInputEnable(bool isEnabled)
+{
+    SetRaycastEnable(isEnabled, true, true);
+    statusBar.SetInputEnable(isEnabled);
+}
+
+void MenuPartyCtrl::StartPager(bool isShown)
+{
+    pagerTask.Stop();
+    pagerTask = Start(statusBar.PagerActive(isShown));
+}
+
+void MenuPartyCtrl::ClearLevelCallbacks()
+{
+    statusBar.SetBackButtonCallback(nullptr);
+    statusBar.SetPartyChangeButtonLeftCallback(nullptr);
+    statusBar.SetPartyChangeButtonRightCallback(nullptr);
+    statusBar.SetPartyListButtonCallback(nullptr);
+}
+
+Task MenuPartyCtrl::CloseNowScene()
+{
+    const Ref<MenuScene> screen = nowScene;
+    if (!screen)
+        co_return;
+    co_await screen->CloseAnimation();
+    screen->SetMenuActive(false);
+    co_await screen->OnPostClose();
+    nowScene = nullptr;
+}
+
+// Makes the level's screen the shown one, loading it the first time.
+Task MenuPartyCtrl::LoadLevel(SHierarchyInfo info)
+{
+    if (const auto loaded = loadedSceneDic.find(info.hierarchy); loaded != loadedSceneDic.end()) {
+        nowScene = loaded->second;
+        co_return;
+    }
+    if (info.hierarchy != EPartyMenuHierarchy::Top) {
+        NotBuilt("the party level " + info.sceneName);
+        co_return;
+    }
+    const auto adopt = [hierarchy = info.hierarchy](MenuPartyCtrl& host, const std::string&, const std::string&,
+                                                    Ref<MenuScene> screen) {
+        screen->SetParentMenu(&host);
+        host.loadedSceneDic[hierarchy] = screen;
+        host.nowScene = screen;
+    };
+    co_await LoadChildMenu({.assetName = info.sceneName,
+                            .bundleName = info.bundleName,
+                            .addComponentType = info.codeType,
+                            .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_MAIN,
+                            .isLoadedNonActive = true,
+                            .loadedChildMenuCallback = Bind(this, adopt)});
+}
+
+Task MenuPartyCtrl::ShowLevel(EPartyMenuHierarchy hierarchy)
+{
+    if (const Ref<MenuScene> screen = nowScene) {
+        screen->SetMenuActive(true);
+        co_await screen->OnPreOpen();
+    }
+    StartPager(hierarchy == EPartyMenuHierarchy::Top);
+    if (const Ref<MenuScene> screen = nowScene)
+        co_await screen->OpenAnimation();
+}
+
+// Normal presets live only in this visit: saving them stores and sends nothing.
+Task MenuPartyCtrl::SaveParty(Outcome<bool> isSaved)
+{
+    if (IsDefenseDeck() && !CompareWithSaveSack()) {
+        NotBuilt("the defence deck's upload");
+        isSaved.Set(false);
+        co_return;
+    }
+    isSaved.Set(true);
+}
+
+Task MenuPartyCtrl::_procChangeHierarchy(EPartyMenuHierarchy hierarchy)
+{
+    SetStep(EStep::ChangeHierarchy_Main);
+    if (std::exchange(isSaveRequest, false)) {
+        const Outcome<bool> saved;
+        co_await SaveParty(saved);
+        if (!saved.ValueOr(false)) {
+            RequestReturnTitle();
+            co_return;
+        }
+    }
+    const bool isFirstOpening = historyList.empty();
+    StartPager(false);
+    if (!isFirstOpening)
+        co_await CloseNowScene();
+    ClearLevelCallbacks();
+    co_await NextFrame();
+    co_await GameManager::UnloadUnusedAssets();
+
+    co_await LoadLevel(GetHierarchyInfo(hierarchy));
+    if (!nowScene) {
+        RequestReturnTitle();
+        co_return;
+    }
+    AddHistory(hierarchy, isFirstOpening ? User().PartySack() : *NowPartySack());
+    if (std::exchange(isClearHistory, false))
+        ClearHistory();
+    NowPartySack()->CheckAndAdjustCorrectData(true);
+    if (isFirstOpening)
+        co_await GameManager::FadeIn(MenuDefine::SCREEN_FADE_TIME);
+
+    co_await ShowLevel(hierarchy);
+    SetInputEnable(true);
+    SetStep(EStep::RequestWait);
+    requestChangeHierarchy = EPartyMenuHierarchy::None;
+}
+
+Task MenuPartyCtrl::_procBackHierarchy()
+{
+    SetStep(EStep::BackHierarchy_Main);
+    SetInputEnable(false);
+    StartPager(false);
+    if (historyList.empty()) {
+        isReturnDataRequest = false;
+    } else {
+        co_await CloseNowScene();
+        if (std::exchange(isSaveRequest, false)) {
+            const Outcome<bool> saved;
+            co_await SaveParty(saved);
+            if (!saved.ValueOr(false)) {
+                RequestReturnTitle();
+                co_return;
+            }
+        }
+        ClearLevelCallbacks();
+        BackHistory(std::exchange(isReturnDataRequest, false));
+        nowScene = nullptr;
+    }
+    co_await NextFrame();
+    co_await GameManager::UnloadUnusedAssets();
+
+    co_await LoadLevel(GetHierarchyInfo(NowHierarchy()));
+    if (!nowScene) {
+        RequestReturnTitle();
+        co_return;
+    }
+    co_await ShowLevel(NowHierarchy());
+    SetStep(EStep::RequestWait);
+    requestChangeHierarchy = EPartyMenuHierarchy::None;
+    SetInputEnable(true);
+}
+
+Task MenuPartyCtrl::_procBackMenu()
+{
+    SetStep(EStep::BackMenu_Main);
+    if (std::exchange(isSaveRequest, false)) {
+        const Outcome<bool> saved;
+        co_await SaveParty(saved);
+        if (!saved.ValueOr(false)) {
+            RequestReturnTitle();
+            co_return;
+        }
+    }
+    SetStep(EStep::EndMenu);
+    ctrl->BackMenu();
+}
+
+Task MenuPartyCtrl::_procBackMenuHome()
+{
+    SetStep(EStep::EndMenu);
+    ctrl->RequestChangeMenu(MenuDefine::EMenuType::Home, false);
+    co_return;
+}
+
+// --- The jump menu and the home button ---
+
+void MenuPartyCtrl::JumpCheck(std::function<void(bool)> answer)
+{
+    if (!IsIdle())
+        return;
+    if (CompareWithSaveSack()) {
+        Start(SaveCheck(true, std::move(answer)));
+        return;
+    }
+    GameManager::CreateSelectWindow(
+        {.text = MenuText(NotSaveQuestionID), .endCallback = [self = Ref<MenuPartyCtrl>(this), answer](auto result) {
+             if (self)
+                 self->Start(self->SaveCheck(result.pushButton == PUSH_BUTTON::RIGHT, answer));
+         }});
+}
+
+Task MenuPartyCtrl::SaveCheck(bool answer, std::function<void(bool)> callback)
+{
+    if (std::exchange(isSaveRequest, false)) {
+        const Outcome<bool> saved;
+        co_await SaveParty(saved);
+        if (!saved.ValueOr(false)) {
+            RequestReturnTitle();
+            co_return;
+        }
+    }
+    if (callback)
+        callback(answer);
+}
+
+void MenuPartyCtrl::_pushHomeButtonCallback()
+{
+    if (!IsIdle() || ctrl->IsBusy() || GameManager::IsOpenWindow() || GameManager::IsLoadingScene())
+        return;
+    ctrl->StatusBar()->JumpMenu()->OpenJumpMenu();
+}
+
+} // namespace VQX::Menu

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "engine/base/Outcome.h"
+#include "game/data/master/MasterFwd.h"
+#include "game/data/player/party/UserPartySack.h"
+#include "game/menus/party/PartySettings.h"
+#include "game/menus/party/PartyStatusBar.h"
+#include "game/ui/menu/MenuScene.h"
+
+#include <map>
+
+namespace VQX::Menu {
+
+// The root of the party menu. It keeps a short history of working copies of the presets, one for each level shown,
+// newest first: every level edits the newest, and leaving a level keeps or drops what it changed. Nothing reaches the
+// player's own presets but an accepted defence deck.
+class MenuPartyCtrl : public MenuScene {
+public:
+    using SMenuPartySettings = Menu::SMenuPartySettings;
+    using EMenuPartyMode = Menu::EMenuPartyMode;
+    using StatusBar = PartyStatusBar;
+
+    enum class EPartyMenuHierarchy {
+        None = -1,
+        Top,
+        FormationSelect,
+        BattleUnit,
+        Support,
+        MainUnitSelect,
+        EquipUnitSelect,
+        EquipWeaponSelect,
+        EquipAmuletSelect,
+        Bounus,
+    };
+
+    enum class EStep {
+        None = -1,
+        StartUp,
+        RequestWait,
+        ChangeHierarchy_Ready,
+        ChangeHierarchy_Main,
+        BackHierarchy_Ready,
+        BackHierarchy_Main,
+        BackMenuHome_Ready,
+        BackMenuHome_Main,
+        BackMenu_Ready,
+        BackMenu_Main,
+        EndMenu = 24,
+    };
+
+    using EViewType = EPartyTopViewType;
+
+    struct SHierarchyInfo {
+        EPartyMenuHierarchy hierarchy = EPartyMenuHierarchy::None;
+        std::string sceneName;
+        std::string bundleName; // empty for a built-in scene
+        SceneNodeType codeType;
+        std::string rootObjectName;
+    };
+
+    struct SHistoryInfo {
+        EPartyMenuHierarchy hierarchy = EPartyMenuHierarchy::None;
+        std::shared_ptr<UserPartySack> memoryPartySack;
+    };
+
+    static constexpr int HISTORY_MAX = 3;
+
+    static Ref<MenuPartyCtrl> Instance();
+    static SHierarchyInfo GetHierarchyInfo(EPartyMenuHierarchy hierarchy);
+
+    Task StartUp(SceneArgs arguments) override;
+    Task CleanUp(SceneArgs arguments) override;
+
+    const SMenuPartySettings& PatryMenuSettings() const { return patryMenuSettings; }
+    const std::shared_ptr<UserProfileData>& FriendData() const { return friendData; }
+    const std::string& BoostID() const { return boostID; }
+    const MasterList<MASTERDATA_EVENT_BOOST_EFFECT>& BoostEffectMasterList() const { return boostEffectMasterList; }
+    StatusBar& PartyMenuStatusBar() { return statusBar; }
+    bool IsDefenseDeck() const { return patryMenuSettings.mode == EMenuPartyMode::PvE_Defense; }
+    bool IsIdle() const { return step == EStep::RequestWait; }
+    EStep Step() const { return step; }
+
+    EPartyMenuHierarchy NowHierarchy() const;
+    std::shared_ptr<UserPartySack> NowPartySack() const;
+    std::shared_ptr<UserPartySack> PreviousPartySack() const;
+    int HistoryCount() const { return static_cast<int>(historyList.size()); }
+    // True when the level shown has changed nothing, and when nothing is left to save.
+    bool CompareWithPrevious() const;
+    bool CompareWithSaveSack() const;
+
+    int SettingTargetPartyIndex() const;
+    void SetSettingTargetPartyIndex(int index);
+    std::shared_ptr<UserPartyData> SettingTargetPartyData_Actual() const;
+    std::shared_ptr<UserPartyData> SettingTargetPartyData_Clone() const;
+    int SettingTargetPartyUnitIndex() const { return targetPartyUnitIndex; }
+    std::shared_ptr<UserPartyUnitData> SettingTargetUnitData_Actual() const;
+    std::shared_ptr<UserPartyUnitData> SettingTargetUnitData_Clone() const;
+
+    EViewType PartyTopViewType() const { return partyTopViewType; }
+    void SetPartyTopViewType(EViewType type) { partyTopViewType = type; }
+    void NextPartyTopViewType();
+    bool HasPlayedVoice() const { return playVoice; }
+    void SetPlayedVoice() { playVoice = true; }
+
+    void RequestChangeHierarchy(EPartyMenuHierarchy hierarchy, bool isSaveRequest = false, bool isClearHistory = false,
+                                SceneArgs arguments = {});
+    void RequestChangeHierarchy_MainUnitSelect(int partyUnitIndex, bool isSaveRequest = false,
+                                               SceneArgs arguments = {});
+    void RequestChangeHierarchy_BattleUnit(int partyUnitIndex, bool isSaveRequest = false);
+    void RequestBackHierarchy(bool isSaveRequest, bool isReturnDataRequest);
+    void RequestBackMenu(bool isSaveRequest);
+    void RequestReturnHome();
+    void RequestReturnTitle();
+
+    void SetEquipWeapon_SelectUnit(int userWeaponID);
+    void SetEquipAmulet_SelectUnit(int userAmuletID);
+    void SetEquipUnit_SelectUnit(int userUnitID);
+    void SetMainUnit_SelectUnit(int userUnitID);
+
+    // The jump menu's question while the party has changes.
+    void JumpCheck(std::function<void(bool)> answer);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+
+private:
+    void SetInputEnable(bool isEnabled);
+    void SetStep(EStep next) { step = next; }
+    void PlayModeMusic() const;
+
+    Task _procChangeHierarchy(EPartyMenuHierarchy hierarchy);
+    Task _procBackHierarchy();
+    Task _procBackMenu();
+    Task _procBackMenuHome();
+    Task SaveCheck(bool answer, std::function<void(bool)> callback);
+    Task CloseNowScene();
+    Task ShowLevel(EPartyMenuHierarchy hierarchy);
+    Task LoadLevel(SHierarchyInfo info);
+    Task SaveParty(Outcome<bool> isSaved);
+    void StartPager(bool isShown);
+    void ClearLevelCallbacks();
+
+    void AddHistory(EPartyMenuHierarchy hierarchy, const UserPartySack& source);
+    void BackHistory(bool isDiscard);
+    void ClearHistory();
+    void ConnectHead();
+    void ShowCombatPower();
+    void OnPartyChange(int presetID, const UserPartyData& party);
+    void _pushHomeButtonCallback();
+    template <class Edit>
+    void EditTargetSlot(Edit edit);
+
+    EViewType partyTopViewType = EViewType::Param;
+    EStep step = EStep::None;
+    EPartyMenuHierarchy requestChangeHierarchy = EPartyMenuHierarchy::None;
+    Ref<MenuScene> nowScene;
+    SceneArgs inArg;
+    std::vector<SHistoryInfo> historyList;
+    std::shared_ptr<UserProfileData> friendData;
+    StatusBar statusBar;
+    std::map<EPartyMenuHierarchy, Ref<MenuScene>> loadedSceneDic;
+    MasterList<MASTERDATA_EVENT_BOOST_EFFECT> boostEffectMasterList;
+    std::string boostID;
+    bool isSaveRequest = false;
+    bool isClearHistory = false;
+    bool isReturnDataRequest = false;
+    int targetPartyUnitIndex = -1;
+    SMenuPartySettings patryMenuSettings;
+    bool playVoice = false;
+    Subscription headSubscription;
+    TaskHandle pagerTask;
+};
+
+} // namespace VQX::Menu

@@ -1,0 +1,466 @@
+#include "game/menus/party/MenuPartyTop.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Fault.h"
+#include "engine/base/Format.h"
+#include "engine/base/Strings.h"
+#include "game/core/run/InputLock.h"
+#include "game/core/save/TutorialState.h"
+#include "game/core/util/AnimatorWaits.h"
+#include "game/data/player/party/UserPartyData.h"
+#include "game/data/player/party/UserPartySack.h"
+#include "game/data/player/party/UserPartySupportData.h"
+#include "game/data/player/party/UserPartyUnitData.h"
+#include "game/menus/details/SysDetailsSupportWindow2.h"
+#include "game/menus/details/SysDetailsUnitWindow2.h"
+#include "game/menus/party/MenuPartyCtrl.h"
+#include "game/menus/party/UIMenuPartyTopData.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/title/platform/TutorialManager.h"
+#include "game/ui/icons/parts/Parts.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/MenuTitleAnimation.h"
+#include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
+#include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
+#include "game/ui/toolkit/buttons/AdventureButtonReceiver.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+#include <fmt/format.h>
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(MenuPartyTop, "VQX.Menu.MenuPartyTop");
+
+namespace {
+
+using EPartyMenuHierarchy = MenuPartyCtrl::EPartyMenuHierarchy;
+
+constexpr const char* MainPath = "anchor_main/anim_main";
+constexpr const char* ButtonSetPath = "anchor_buttonSets/anim_buttonSets";
+constexpr int PresetCount = GameDefine::PARTY_MAIN_PRESET_MAX;
+
+enum class ETitleImage { Default, Battle, DefenseDeck };
+
+struct DecideLabels {
+    ETitleImage title;
+    const char* main;
+    const char* sub;
+    bool isSubLiteral = false;
+};
+
+DecideLabels LabelsFor(EMenuPartyMode mode)
+{
+    switch (mode) {
+    case EMenuPartyMode::PvE_Defense:
+        return {ETitleImage::DefenseDeck, "PARTY_TOP_DECIDE_BUTTON_MAIN_TEXT_DEFAULT",
+                "PARTY_TOP_DECIDE_BUTTON_SUB_TEXT_DEFAULT"};
+    case EMenuPartyMode::MultiRaid:
+        return {ETitleImage::Battle, "MULTIRAID_UNIT_SELECT_BTN_SORTIE", "battle ready", true};
+    case EMenuPartyMode::Default:
+        return {ETitleImage::Default, "PARTY_TOP_DECIDE_BUTTON_MAIN_TEXT_DEFAULT",
+                "PARTY_TOP_DECIDE_BUTTON_SUB_TEXT_DEFAULT"};
+    default:
+        return {ETitleImage::Battle, "PARTY_TOP_DECIDE_BUTTON_MAIN_TEXT_BATTLE",
+                "PARTY_TOP_DECIDE_BUTTON_SUB_TEXT_BATTLE"};
+    }
+}
+
+// A handler of the buttons of one kind on every row: the label is the slot.
+template <class Handler>
+ButtonController::PushCallback BySlot(MenuPartyTop* top, Handler handler)
+{
+    return Bind(top, [handler](MenuPartyTop& screen, const std::string&, const std::string& label) {
+        if (const std::optional<int> slot = Strings::ParseInt(label))
+            (screen.*handler)(*slot);
+    });
+}
+
+Ref<ButtonController> TapSound(Ref<ButtonController> button)
+{
+    if (button)
+        button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
+    return button;
+}
+
+} // namespace
+
+Ref<MenuPartyCtrl> MenuPartyTop::Root()
+{
+    return MenuPartyCtrl::Instance();
+}
+
+void MenuPartyTop::SetStep(EStep next)
+{
+    if (_step == next)
+        return;
+    _step = next;
+    const bool isEnabled = next == EStep::SelectList;
+    SetRaycastEnable(isEnabled, false, true);
+    if (const Ref<MenuPartyCtrl> root = Root())
+        root->PartyMenuStatusBar().SetInputEnable(isEnabled);
+}
+
+void MenuPartyTop::OnCreate()
+{
+    MenuScene::OnCreate();
+    if (const Ref<MenuSceneCtrl> menu = MenuSceneCtrl::Instance()) {
+        menu->statusBarModeChange(StatusType::Formation);
+        menu->SetStatusBarType({.activStatusBar = false, .buttonType = ERightButtonType::Home, .activUserName = false});
+        menu->SetCallbackPushLeftButton([] { MenuSceneCtrl::Instance()->BackMenu(); });
+    }
+    FindParts();
+    SetUpModeButtons();
+    BindRows();
+}
+
+void MenuPartyTop::FindParts()
+{
+    top_Animator = Find<Animator>(MainPath);
+    topBtn_Animator = Find<Animator>(ButtonSetPath);
+    const Ref<GameObject> buttons = Find(ButtonSetPath);
+    changeView_Button = TapSound(buttons->Find<ButtonController>("BUTTON_switch"));
+    changeViewButton_Text = changeView_Button->Find<TextController>("gfx/Text00");
+    changeView_Button->SetPushCallback(Bind(this, &MenuPartyTop::OnChangeView));
+    formationMode_Button = TapSound(buttons->Find<ButtonController>("BUTTON_Tairetsu"));
+    formationModeButton_Text = formationMode_Button->Find<TextController>("gfx/Text00");
+    formationMode_Button->SetPushCallback(Bind(this, &MenuPartyTop::OnFormationMode));
+    decide_Button = TapSound(buttons->Find<ButtonController>("BUTTON_decision/BUTTON_DECIDE"));
+    decideButtonMain_Text = decide_Button->Find<TextController>("gfx/Text00");
+    decideButtonSub_Text = decide_Button->Find<TextController>("gfx/Text00_Sub");
+    decide_Button->SetPushCallback(Bind(this, &MenuPartyTop::OnDecide));
+    decide_Button->GetGameObject()->GetOrAddComponent<AdventureButtonReceiver>()->LabelID =
+        TutorialLabel::BTN_RCV_PT_SETTING_DECIDE;
+    auto_Button = TapSound(buttons->Find<ButtonController>("BUTTON_Auto"));
+    bonus_Button = buttons->Find<ButtonController>("BUTTON_Bonus");
+    bonus_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::None);
+    copy_Button = TapSound(Find(MainPath)->Find<ButtonController>("Data/Button_Copy"));
+    copy_Button->SetPushCallback(Bind(this, [](MenuPartyTop& top) { top.SetStep(EStep::CopyWindow_Ready); }));
+    title_Image = Find<ImageAssetController>("anchor_main/Asset_SceneTitle/Image_SceneTitle");
+}
+
+void MenuPartyTop::SetUpModeButtons()
+{
+    const EMenuPartyMode mode = Root()->PatryMenuSettings().mode;
+    const bool hasBonus = mode == EMenuPartyMode::Event || mode == EMenuPartyMode::MultiRaid;
+    bonus_Button->GetGameObject()->SetActive(hasBonus);
+    auto_Button->GetGameObject()->SetActive(mode != EMenuPartyMode::NewPvE);
+    if (hasBonus)
+        bonus_Button->SetPushCallback(
+            Bind(this, [](MenuPartyTop& top) { top.SetStep(EStep::BoostEffectWindow_Ready); }));
+    auto_Button->SetPushCallback([](auto&&...) { NotBuilt("the automatic organisation of a party"); });
+    if (mode == EMenuPartyMode::PvE)
+        NotBuilt("the league's character bonus window");
+}
+
+void MenuPartyTop::BindRows()
+{
+    partyItem = Find(MainPath)->Find("Data")->GetOrAddComponent<UIMenuPartyTopData>();
+    for (int slot = 0; slot < GameDefine::PARTY_USER_UNIT_MAX; ++slot) {
+        UIMenuPartyTopUnitData& row = partyItem->UnitRow(slot);
+        row.SetHandlers({.leader = BySlot(this, &MenuPartyTop::OnLeader),
+                         .icon = BySlot(this, &MenuPartyTop::OnUnitIcon),
+                         .iconHold = BySlot(this, &MenuPartyTop::OnUnitHold),
+                         .freeSlot = BySlot(this, &MenuPartyTop::OnUnitIcon),
+                         .equip = BySlot(this, &MenuPartyTop::OnEquip),
+                         .base = BySlot(this, &MenuPartyTop::OnRowBase)});
+        row.GetGameObject()->Find("Asset_freeSlot/Button")->GetOrAddComponent<AdventureButtonReceiver>()->LabelID =
+            Substitute(TutorialLabel::BTN_RCV_PT_SETTING_BU, fmt::format("{:02}", slot + 1));
+    }
+    for (int index = 0; index < GameDefine::PARTY_USER_UNIT_MAX - 1; ++index) {
+        const Ref<ButtonController> swap = partyItem->ExchangeButton(index);
+        swap->SetLabel(std::to_string(index));
+        swap->SetPushCallback(BySlot(this, &MenuPartyTop::OnExchange));
+    }
+    const auto toSupport = [](auto&&...) {
+        MenuPartyCtrl::Instance()->RequestChangeHierarchy(EPartyMenuHierarchy::Support);
+    };
+    for (int index = 0; index < GameDefine::PARTY_SUPPORT_MAX; ++index) {
+        const Ref<ButtonController> support = partyItem->SupportButton(index);
+        support->SetPushCallback(toSupport);
+        support->SetHoldStartCallback(Bind(this, [](MenuPartyTop& top, const std::string& label) {
+            if (const std::optional<int> slot = Strings::ParseInt(label))
+                top.OnSupportHold(*slot);
+        }));
+    }
+    partyItem->SupportArea()->SetPushCallback(toSupport);
+    partyItem->Formation().ChangeButton()->SetPushCallback(
+        [](auto&&...) { MenuPartyCtrl::Instance()->RequestChangeHierarchy(EPartyMenuHierarchy::FormationSelect); });
+}
+
+Task MenuPartyTop::StartUp(SceneArgs arguments)
+{
+    co_await MenuScene::StartUp(std::move(arguments));
+    ShowDecideLabels();
+}
+
+void MenuPartyTop::ShowDecideLabels()
+{
+    const DecideLabels labels = LabelsFor(Root()->PatryMenuSettings().mode);
+    title_Image->SetImage(static_cast<int>(labels.title));
+    decideButtonMain_Text->SetText(MenuText(labels.main));
+    decideButtonSub_Text->SetText(labels.isSubLiteral ? std::string(labels.sub) : MenuText(labels.sub));
+}
+
+Task MenuPartyTop::CleanUp(SceneArgs arguments)
+{
+    co_await MenuScene::CleanUp(std::move(arguments));
+    if (const Ref<MenuSceneCtrl> menu = MenuSceneCtrl::Instance())
+        menu->statusBarModeChange(StatusType::normal);
+}
+
+Task MenuPartyTop::OnPreOpen()
+{
+    co_await MenuScene::OnPreOpen();
+    const Ref<MenuPartyCtrl> root = Root();
+    PartyStatusBar& bar = root->PartyMenuStatusBar();
+    bar.SetBackButtonCallback(Bind(this, &MenuPartyTop::OnBack));
+    bar.SetPartyChangeButtonLeftCallback(Bind(this, &MenuPartyTop::OnPresetStep, -1));
+    bar.SetPartyChangeButtonRightCallback(Bind(this, &MenuPartyTop::OnPresetStep, 1));
+    bar.SetPartyListButtonCallback(
+        Bind(this, [](MenuPartyTop& top) { top.SetStep(EStep::SelectPartyListWindow_Ready); }));
+
+    _refreshParty();
+    _refreshViewType();
+    if (root->IsDefenseDeck()) {
+        copy_Button->GetGameObject()->SetActive(false);
+        bar.UpDataStatusBarUI(EMenuPartyMode::PvE_Defense);
+    }
+
+    const bool isTutorial = TutorialManager::Instance()->CheckTrigger(SceneTrigger::PARTY_SETTING);
+    if (!isTutorial && !root->HasPlayedVoice()) {
+        root->SetPlayedVoice();
+        const bool isRaid = root->PatryMenuSettings().mode == EMenuPartyMode::MultiRaid;
+        ctrl->LoadAndPlayMenuVoice(isRaid ? MenuVoice::MultiRaidMember : MenuVoice::Member);
+    }
+    SetStep(EStep::SelectList);
+}
+
+Task MenuPartyTop::OnPostClose()
+{
+    co_await MenuScene::OnPostClose();
+    SetStep(EStep::None);
+}
+
+Task MenuPartyTop::OpenAnimation()
+{
+    co_await MenuTitleAnimation::inAnim(top_GO);
+    co_await PlayTopIn(top_Animator, topBtn_Animator);
+}
+
+Task MenuPartyTop::CloseAnimation()
+{
+    top_Animator->SetTrigger(TOP_ANIM_HASH[1]);
+    topBtn_Animator->SetTrigger(BUTTON_ANIM_HASH[1]);
+    MenuTitleAnimation::outAnim(top_GO);
+    co_await WaitForAnimatorPlay(top_Animator, TOP_ANIM_HASH[1]);
+    co_await WaitForAnimatorPlay(topBtn_Animator, BUTTON_ANIM_HASH[1]);
+}
+
+void MenuPartyTop::OnUpdate()
+{
+    if (nowMoveIcon && ++count >= SWAP_LOCK_FRAMES) {
+        count = 0;
+        nowMoveIcon = false;
+    }
+    const Ref<MenuPartyCtrl> root = Root();
+    switch (_step) {
+    case EStep::BoostEffectWindow_Ready:
+        SetStep(EStep::BoostEffectWindow_Main);
+        NotBuilt("the event bonus window");
+        SetStep(EStep::SelectList);
+        break;
+    case EStep::SelectPartyListWindow_Ready:
+        SetStep(EStep::SelectPartyListWindow_Main);
+        NotBuilt("the party list window");
+        SetStep(EStep::SelectList);
+        break;
+    case EStep::CopyWindow_Ready:
+        SetStep(EStep::CopyWindow_Main);
+        NotBuilt("the party copy window");
+        SetStep(EStep::SelectList);
+        break;
+    case EStep::ReturnTitle_Ready:
+        SetStep(EStep::ReturnTitle_Main);
+        root->RequestReturnTitle();
+        break;
+    case EStep::ReturnHome_Ready:
+        SetStep(EStep::ReturnHome_Main);
+        root->RequestReturnHome();
+        break;
+    default:
+        break;
+    }
+}
+
+// --- What is shown ---
+
+MenuPartyTop::EViewType MenuPartyTop::PartyViewType() const
+{
+    return partyItem->ViewType();
+}
+
+std::shared_ptr<UserPartyData> MenuPartyTop::ShownParty() const
+{
+    return Root()->SettingTargetPartyData_Clone();
+}
+
+void MenuPartyTop::_refreshParty()
+{
+    const Ref<MenuPartyCtrl> root = Root();
+    partyItem->SetData(ShownParty(), root->BoostEffectMasterList(), root->BoostID());
+}
+
+void MenuPartyTop::_refreshRows()
+{
+    partyItem->SetUnitDataAll(ShownParty(), Root()->BoostEffectMasterList());
+    _refreshViewType();
+}
+
+void MenuPartyTop::_refreshSupports()
+{
+    partyItem->SetSupportData(ShownParty(), Root()->BoostID());
+}
+
+void MenuPartyTop::_refreshViewType()
+{
+    const EViewType type = Root()->PartyTopViewType();
+    partyItem->SetViewType(type, isFormationMode);
+    const int next = static_cast<int>(type) + 1;
+    changeViewButton_Text->SetText(
+        MenuText(UIMenuPartyTopData::VIEW_NAME_ID_LIST[next >= static_cast<int>(EViewType::Num) ? 0 : next]));
+    formationModeButton_Text->SetText(MenuText(isFormationMode ? PARTY_TOP_VIEW_MODE_FORMATION_OFF_TEXT_ID
+                                                               : PARTY_TOP_VIEW_MODE_FORMATION_ON_TEXT_ID));
+    formationMode_Button->SetSelect(isFormationMode);
+    changeView_Button->SetEnable(!isFormationMode);
+}
+
+// --- Taps ---
+
+void MenuPartyTop::OnChangeView()
+{
+    if (isFormationMode)
+        return;
+    Root()->NextPartyTopViewType();
+    _refreshViewType();
+}
+
+void MenuPartyTop::OnFormationMode()
+{
+    isFormationMode = !isFormationMode;
+    _refreshViewType();
+}
+
+void MenuPartyTop::OnLeader(int slot)
+{
+    const auto party = Root()->SettingTargetPartyData_Actual();
+    if (!party || UserPartyUnitData::IsNullOrEmpty(party->GetUnitData(slot)))
+        return;
+    party->ChangeLeader(slot);
+    _refreshRows();
+}
+
+void MenuPartyTop::OnUnitIcon(int slot)
+{
+    Root()->RequestChangeHierarchy_MainUnitSelect(slot);
+}
+
+void MenuPartyTop::OnUnitHold(int slot)
+{
+    const auto party = Root()->SettingTargetPartyData_Actual();
+    const auto unit = party ? party->GetUnitData(slot) : nullptr;
+    if (!UserPartyUnitData::IsNullOrEmpty(unit))
+        GameManager::CreateDetailsUnitWindow({.data = unit->readUserUnitCardData});
+}
+
+void MenuPartyTop::OnEquip(int slot)
+{
+    const EViewType type = Root()->PartyTopViewType();
+    if (!isFormationMode && (type == EViewType::Param || type == EViewType::Equip))
+        Root()->RequestChangeHierarchy_BattleUnit(slot);
+}
+
+bool MenuPartyTop::TakeSwapLock()
+{
+    if (!isFormationMode || nowMoveIcon)
+        return false;
+    nowMoveIcon = true;
+    count = 0;
+    return true;
+}
+
+void MenuPartyTop::OnRowBase(int slot)
+{
+    const auto party = Root()->SettingTargetPartyData_Actual();
+    if (!party || !TakeSwapLock())
+        return;
+    party->ChangeLine_Safe(slot);
+    _refreshRows();
+}
+
+void MenuPartyTop::OnExchange(int first)
+{
+    const auto party = Root()->SettingTargetPartyData_Actual();
+    if (!party || !TakeSwapLock())
+        return;
+    party->ExchangeUnitData(first, first + 1);
+    _refreshRows();
+}
+
+void MenuPartyTop::OnSupportHold(int slot)
+{
+    const auto party = Root()->SettingTargetPartyData_Actual();
+    const auto support = party ? party->GetSupportData(slot) : nullptr;
+    if (support && support->readUserSupportCardData)
+        GameManager::CreateDetailsSupportWindow({.data = support->readUserSupportCardData, .useStrengtheBtn = false});
+}
+
+void MenuPartyTop::OnDecide()
+{
+    const Ref<MenuPartyCtrl> root = Root();
+    const EMenuPartyMode mode = root->PatryMenuSettings().mode;
+    const auto party = root->SettingTargetPartyData_Clone();
+    if (mode != EMenuPartyMode::Default && (!party || !party->CheckSupportParty())) {
+        GameManager::CreateDecideWindow(
+            {.title = MenuText("LACK_OF_SUPPORT_MEMBERS"), .text = MenuText("LACK_OF_SUPPORT_MEMBERS_EVENT")});
+        return;
+    }
+    if (mode == EMenuPartyMode::Default)
+        root->RequestBackMenu(true);
+    else
+        NotBuilt("the battle start of a party");
+}
+
+void MenuPartyTop::OnBack()
+{
+    const Ref<MenuPartyCtrl> root = Root();
+    if (root->CompareWithSaveSack()) {
+        root->RequestBackMenu(false);
+        return;
+    }
+    GameManager::CreateSelectWindow({.text = MenuText(PARTY_TOP_NOT_SAVE_RETURN_QUESTION_TEXT_ID),
+                                     .endCallback = [](SysCmnSelectDialogWindow::Result result) {
+                                         if (result.pushButton == PUSH_BUTTON::RIGHT && MenuPartyCtrl::Instance())
+                                             MenuPartyCtrl::Instance()->RequestBackMenu(false);
+                                     }});
+}
+
+void MenuPartyTop::OnPresetStep(int delta)
+{
+    const int now = Root()->SettingTargetPartyIndex();
+    Start(ChangePreset((now + delta + PresetCount) % PresetCount));
+}
+
+Task MenuPartyTop::ChangePreset(int index)
+{
+    GameManager::SetEnableEventSystem(false);
+    const ScopeExit restore([] { GameManager::SetEnableEventSystem(true); });
+    co_await TriggerAndWait(top_Animator, TOP_ANIM_HASH[1]);
+    Root()->SetSettingTargetPartyIndex(index);
+    _refreshParty();
+    _refreshViewType();
+    co_await TriggerAndWait(top_Animator, TOP_ANIM_HASH[0]);
+}
+
+} // namespace VQX::Menu
