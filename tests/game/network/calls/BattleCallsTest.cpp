@@ -21,8 +21,16 @@ using Testing::Mishap;
 
 constexpr const char* TowerReport = "api/v1/tower/report/TWR_FLOOR_01";
 
+// The server keeps a tower of its own; these floors are played on the fixed replies that the battle is read from.
 class BattleCallsTest : public Testing::CallsTest {
 protected:
+    void SetUp() override
+    {
+        CallsTest::SetUp();
+        Server().SetReply("api/v1/tower/received/TWR_FLOOR_01", ReplyText("tower/received/_"));
+        Server().SetReply(TowerReport, ReplyText("tower/report/TWR_FLOOR_01"));
+    }
+
     static void SelectFloor(std::string storyBefore = {}, std::string storyAfter = {})
     {
         Player().SetSelectTowerFloor(UserTowerFloorData::Create(ResponseUserTowerFloorData{

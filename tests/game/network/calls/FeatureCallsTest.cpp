@@ -57,7 +57,7 @@ protected:
 
 TEST_F(FeatureCallsTest, EachCallUsesItsMethodAndPathWithNoCallback)
 {
-    ExpectRequest("GET", "quest/kind/K1", GetQuestClassList("K1", nullptr));
+    ExpectRequest("GET", "quest/kind/KND_0001", GetQuestClassList("KND_0001", nullptr));
     ExpectRequest("PUT", "quest/classification/item/C1", Use_Key_Quest("C1"));
     EXPECT_EQ(LastCall().json.Members().size(), 1) << "only the time stamp";
     ExpectRequest("GET", "quest_key_shop", Quest_Key_Shop());
@@ -156,7 +156,7 @@ TEST_F(FeatureCallsTest, GarbageTruncatedAndEmptyRepliesEndWithAnErrorAndChangeN
     const auto measure = [&] {
         return std::array{quests->DataNum(), league->EnemyTeamListNum(), Player().ExchangeSack().GroupNum()};
     };
-    Finish(GetQuestClassList("K1", quests));
+    Finish(GetQuestClassList("KND_0001", quests));
     Finish(GetNewPvEData(league));
     Finish(GetItemExchangeList({}, ExchangeGroup::ExchangeMenu));
     const auto filled = measure();
@@ -164,7 +164,7 @@ TEST_F(FeatureCallsTest, GarbageTruncatedAndEmptyRepliesEndWithAnErrorAndChangeN
 
     using enum Mishap::Kind;
     for (const Mishap::Kind kind : {Garbage, WrongKey, HalfJson, Truncated, Empty}) {
-        Fail("api/v1/quest/kind/K1", kind, GetQuestClassList("K1", quests, Done()));
+        Fail("api/v1/quest/kind/KND_0001", kind, GetQuestClassList("KND_0001", quests, Done()));
         Fail("api/v1/pvp/top", kind, GetNewPvEData(league, Done()));
         Fail("api/v1/exchange", kind, GetItemExchangeList(Done(), ExchangeGroup::ExchangeMenu));
         EXPECT_EQ(measure(), filled);

@@ -1,8 +1,11 @@
+#include "engine/base/Files.h"
 #include "game/core/define/Limits.h"
 #include "game/core/run/Hosting.h"
+#include "game/core/run/Session.h"
 #include "game/core/save/SpendingState.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Item.h"
+#include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/UserStaminaData.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
@@ -31,6 +34,15 @@ protected:
     {
         StartServer();
         OpenBlankMenu();
+        LogInAsTheFixedPlayer();
+    }
+
+    // The server answers the flows' calls only for a logged-in player.
+    static void LogInAsTheFixedPlayer()
+    {
+        GameManager::CallbackLogin(
+            Files::Read(fmt::format("{}/api/v1/login2.json", GameServer::RepliesFolder())).value());
+        GameManager::CallbackSharedSecurityKey(GameServer::SessionKey);
     }
 
     static UserData& Player() { return GameManager::GetUserData(); }
@@ -65,7 +77,7 @@ protected:
     static LockQuest::Settings ChapterNeeding(int keys, const char* keyId = Key)
     {
         const auto chapter = std::make_shared<UserQuestClassificationData>();
-        chapter->ClassMasterID = "CLS_0001";
+        chapter->ClassMasterID = "CLS_0002"; // a chapter that the server opens with a key
         chapter->ClassName = "灯籠の試練";
         chapter->ConditionItemMasterID = keyId;
         chapter->ConditionItemNum = keys;
@@ -137,7 +149,7 @@ TEST_F(FlowsTest, AStorageIsOfferedItsNextSizeAndNothingChanges)
 
 TEST_F(FlowsTest, KeysAreUsedUpOnlyWhenTheServerOpensTheChapter)
 {
-    const char* endpoint = "api/v1/quest/classification/item/CLS_0001";
+    const char* endpoint = "api/v1/quest/classification/item/CLS_0002";
     Server().SpoilNext(endpoint, {.status = 503});
     auto result = Begin(FlowLockSpecialQuest::Execute, ChapterNeeding(1));
     Finish({"Button_Yes", "Button_Yes"});

@@ -1,0 +1,194 @@
+#include "tests/server/GameServer.h"
+#include "tests/server/state/GameStore.h"
+#include "tests/server/state/Player.h"
+#include "tests/support/game/ServerClient.h"
+#include "tests/support/game/ServerTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+constexpr const char* StoryTree = "api/v1/quest/kind/KND_0001";
+constexpr const char* KeyUse = "api/v1/quest/classification/item/";
+constexpr const char* Tower = "api/v1/tower";
+constexpr const char* Received = "api/v1/tower/received/";
+constexpr const char* Report = "api/v1/tower/report/";
+constexpr const char* Key = "OITEM_KY_0000";
+constexpr int NewPlayersKeys = 3;
+
+const JsonValue& FindBy(const JsonValue& list, std::string_view key, std::string_view id)
+{
+    for (const JsonValue& item : list.Items()) {
+        if (item[key].AsText() == id)
+            return item;
+    }
+    static const JsonValue none;
+    return none;
+}
+
+const JsonValue& Chapter(const ServerReply& tree, std::string_view id)
+{
+    return FindBy(tree.json["quest_classification_list"], "quest_classification_master_id", id);
+}
+
+const JsonValue& Floor(const ServerReply& tower, std::string_view id)
+{
+    for (const JsonValue& area : tower.json["active_tower_event_list"][0]["tower_layer_list"].Items()) {
+        const JsonValue& floor = FindBy(area["tower_floor_detail_list"], "tower_floor_detail_master_id", id);
+        if (!floor.IsNull())
+            return floor;
+    }
+    static const JsonValue none;
+    return none;
+}
+
+int KeysIn(const ServerClient& client)
+{
+    return FindBy(client.Call("GET", "api/v1/my/item").json["item_list"], "item_master_id", Key)["num"].AsInt();
+}
+
+class QuestsAndTowerTest : public ServerTest {
+protected:
+    QuestsAndTowerTest() : client(server.ClientSettings(), "device-a") { client.LogIn(); }
+
+    DateTime Now() const { return DateTime::ParseOrMin(client.Call("GET", Tower).json["date"].AsText()); }
+    Player Stored() { return Player(server.Store().GetDatabase(), client.PlayerId()); }
+
+    int Receive(const std::string& floor) const
+    {
+        return client.Call("POST", Received + floor, JsonValue::Object{{"is_retry", 0}})
+            .json["tower_event_received"]["user_tower_temporary_id"]
+            .AsInt();
+    }
+
+    int ReportStatus(const std::string& floor, int run, int status) const
+    {
+        const JsonValue body{JsonValue::Object{{"user_tower_temporary_id", run}, {"status", status}}};
+        return client.Call("PUT", Report + floor, body).ReturnStatus();
+    }
+
+    ServerClient client;
+};
+
+TEST_F(QuestsAndTowerTest, EachKindHasItsOwnChaptersWithDatesFromTheServersClock)
+{
+    const ServerReply story = client.Call("GET", StoryTree);
+
+    ASSERT_EQ(story.ReturnStatus(), 0);
+    EXPECT_EQ(story.json["quest_classification_list"].Items().size(), 2U);
+    const JsonValue& chapter = Chapter(story, "CLS_0001");
+    EXPECT_EQ(chapter["quest_group_list"].Items().size(), 4U);
+    const JsonValue& normal = chapter["quest_group_list"][0];
+    EXPECT_EQ(normal["quest_classification_master_id"].AsText(), "CLS_0001");
+    const JsonValue& timed = FindBy(normal["quest_detail_list"], "quest_detail_master_id", "QST_0103");
+    EXPECT_EQ(timed["quest_group_master_id"].AsText(), "GRP_0101");
+    const DateTime now = DateTime::ParseOrMin(story.json["date"].AsText());
+    EXPECT_EQ(timed["quest_end_date"].AsText(), now.AddMinutes(130).ToString());
+    EXPECT_FALSE(timed.Contains("quest_end_date_in_minutes"));
+    EXPECT_FALSE(chapter.Contains("opened_by_key"));
+
+    for (const char* kind : {"KND_CHARA", "KND_DAILY", "KND_SPECIAL"}) {
+        SCOPED_TRACE(kind);
+        const ServerReply tree = client.Call("GET", std::string("api/v1/quest/kind/") + kind);
+        EXPECT_FALSE(tree.json["quest_classification_list"].Items().empty());
+        for (const JsonValue& each : tree.json["quest_classification_list"].Items())
+            EXPECT_EQ(each["quest_kind_master_id"].AsText(), kind);
+    }
+    EXPECT_TRUE(client.Call("GET", "api/v1/quest/kind/KND_9999").json["quest_classification_list"].Items().empty());
+}
+
+TEST_F(QuestsAndTowerTest, AKeyOpensItsChapterForItsMinutesAndIsTaken)
+{
+    const ServerReply before = client.Call("GET", StoryTree);
+    const JsonValue& lapsed = Chapter(before, "CLS_0002");
+    ASSERT_LT(DateTime::ParseOrMin(lapsed["user_key_end_date"].AsText()), Now());
+    EXPECT_TRUE(lapsed["quest_group_list"][0]["quest_detail_list"][0]["is_only_show"].AsBool());
+
+    ASSERT_EQ(client.Call("PUT", std::string(KeyUse) + "CLS_0002").ReturnStatus(), 0);
+
+    const ServerReply tree = client.Call("GET", StoryTree);
+    const JsonValue& open = Chapter(tree, "CLS_0002");
+    const DateTime now = DateTime::ParseOrMin(tree.json["date"].AsText());
+    EXPECT_EQ(open["user_key_end_date"].AsText(), now.AddMinutes(60).ToString());
+    EXPECT_FALSE(open["quest_group_list"][0]["quest_detail_list"][0]["is_only_show"].AsBool());
+    EXPECT_EQ(KeysIn(client), NewPlayersKeys - 1);
+}
+
+TEST_F(QuestsAndTowerTest, AKeyThatCannotBeUsedIsRefusedAndTakesNothing)
+{
+    struct Case {
+        const char* what;
+        std::string chapter;
+        int keysHeld;
+        int returnStatus;
+    };
+    const Case cases[] = {
+        {"an unknown chapter", "CLS_9999", NewPlayersKeys, 900},
+        {"a chapter without a key", "CLS_0001", NewPlayersKeys, 80000},
+        {"no key left", "CLS_0002", 0, 3001},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        Stored().AddItems(Key, bad.keysHeld - KeysIn(client));
+        EXPECT_EQ(client.Call("PUT", std::string(KeyUse) + bad.chapter).ReturnStatus(), bad.returnStatus);
+        EXPECT_EQ(KeysIn(client), bad.keysHeld);
+        EXPECT_TRUE(Chapter(client.Call("GET", StoryTree),
+                            "CLS_0002")["quest_group_list"][0]["quest_detail_list"][0]["is_only_show"]
+                        .AsBool());
+    }
+}
+
+TEST_F(QuestsAndTowerTest, AFloorWithAStoryIsClearedByItsEndAndOpensTheNext)
+{
+    const ServerReply tower = client.Call("GET", Tower);
+    ASSERT_EQ(tower.json["active_tower_event_list"].Items().size(), 1U);
+    EXPECT_EQ(tower.json["active_tower_event_list"][0]["tower_layer_list"].Items().size(), 4U);
+    EXPECT_EQ(tower.json["active_tower_event_list"][0]["user_training_point"]["training_point"].AsInt(), 10);
+    EXPECT_FALSE(Floor(tower, "TWR_FLOOR_01")["is_only_show"].AsBool());
+    EXPECT_TRUE(Floor(tower, "TWR_FLOOR_02")["is_only_show"].AsBool()) << "not reached yet";
+
+    const int run = Receive("TWR_FLOOR_01");
+    ASSERT_GT(run, 0);
+    EXPECT_EQ(ReportStatus("TWR_FLOOR_01", run, 3000), 0);
+    EXPECT_EQ(Floor(client.Call("GET", Tower), "TWR_FLOOR_01")["status"].AsInt(), 0) << "the story is still on";
+    EXPECT_EQ(ReportStatus("TWR_FLOOR_01", run, 4000), 0);
+
+    const ServerReply climbed = client.Call("GET", Tower);
+    EXPECT_EQ(Floor(climbed, "TWR_FLOOR_01")["status"].AsInt(), 2000);
+    EXPECT_FALSE(Floor(climbed, "TWR_FLOOR_02")["is_only_show"].AsBool());
+    EXPECT_EQ(ReportStatus("TWR_FLOOR_01", run, 4000), 150008) << "the run has ended";
+
+    EXPECT_GT(Receive("TWR_FLOOR_02"), run);
+    EXPECT_EQ(
+        client.Call("GET", Tower).json["active_tower_event_list"][0]["user_training_point"]["training_point"].AsInt(),
+        8);
+}
+
+TEST_F(QuestsAndTowerTest, AFloorThatCannotBeClimbedIsRefusedAndChargesNothing)
+{
+    Player player = Stored();
+    player.SetPart("tower", JsonValue::Object{{"points", 2},
+                                              {"recover_date", "2099-01-01 04:00:00"},
+                                              {"cleared", JsonValue::Object{{"TWR_FLOOR_01", true},
+                                                                            {"TWR_FLOOR_02", true},
+                                                                            {"TWR_FLOOR_03", true},
+                                                                            {"TWR_FLOOR_04", true},
+                                                                            {"TWR_FLOOR_05", true}}}});
+    struct Case {
+        const char* floor;
+        int returnStatus;
+    };
+    const Case cases[] = {
+        {"TWR_FLOOR_03", 150005}, {"TWR_FLOOR_06", 150006}, {"TWR_FLOOR_07", 150006}, {"TWR_FLOOR_99", 900}};
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.floor);
+        const JsonValue before = *player.Part("tower");
+        EXPECT_EQ(
+            client.Call("POST", std::string(Received) + bad.floor, JsonValue::Object{{"is_retry", 0}}).ReturnStatus(),
+            bad.returnStatus);
+        EXPECT_EQ(*player.Part("tower"), before);
+    }
+    EXPECT_EQ(ReportStatus("TWR_FLOOR_02", 1, 4000), 150008) << "no run was started";
+}
+
+} // namespace
+} // namespace VQX::Testing

@@ -1,0 +1,326 @@
+// The tower: one event of areas and floors, climbed floor by floor with training points that refill at the event's
+// refresh time, and the units that each floor's battles have used.
+#include "tests/server/features/RelativeDates.h"
+#include "tests/server/features/ServerCall.h"
+#include "tests/server/state/Player.h"
+
+#include <fmt/format.h>
+
+namespace VQX::Testing {
+namespace {
+
+constexpr std::string_view TowerPart = "tower";
+constexpr int StatusNew = 0;
+constexpr int StatusClear = 2000;
+constexpr int StartQuest = 0;
+constexpr int StartBattle = 2000;
+constexpr int EndQuest = 4000;
+constexpr int EventOutOfTerm = 150003;
+constexpr int PointsShort = 150005;
+constexpr int FloorNotOpen = 150006;
+constexpr int NotThisRun = 150008;
+constexpr int RefreshHour = 4;
+
+// The tower's event, areas bottom first and floors from the lowest, with dates in minutes from now. A floor with no
+// mission set has no battle; "is_only_show" marks a floor that is only shown however far the player has climbed.
+constexpr std::string_view TowerEvent = R"json({
+  "tower_event_master_id": "TWR_0001", "low_order_item_master_id": "OITEM_EV_0001",
+  "tower_event_max_use_times": 3, "tower_event_max_training_point": 10, "tower_event_refresh_time": "04:00:00",
+  "tower_event_start_date_in_minutes": -4320, "tower_event_end_date_in_minutes": 10140,
+  "item_exchange_start_date_in_minutes": -4320, "item_exchange_end_date_in_minutes": 11580,
+  "url_master_id": "URL_TOWER_RULE",
+  "tower_layer_list": [
+   {"tower_layer_master_id": "TWR_LAYER_01", "tower_layer_name": "物見の塔", "tower_layer_subtitle": "下層",
+    "tower_layer_start_date_in_minutes": -4320,
+    "tower_layer_mission_reward_data": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_LB_0000",
+                                        "mail_attachment_num": 1},
+    "tower_floor_detail_list": [
+     {"tower_floor_detail_master_id": "TWR_FLOOR_01", "tower_floor_detail_name": "一の間", "tower_floor_storey": 1,
+      "tower_floor_detail_color": 1, "use_training_point": 0, "get_player_exp": 10, "game_money": 100,
+      "after_battle_script_id": "ADV_MAIN_01_03", "tower_floor_class_name": "序", "tower_floor_class_type": 1,
+      "tower_floor_type_name": "語り"},
+     {"tower_floor_detail_master_id": "TWR_FLOOR_02", "tower_floor_detail_name": "二の間", "tower_floor_storey": 2,
+      "tower_floor_detail_color": 2, "use_training_point": 2, "use_times": 1, "get_player_exp": 30, "game_money": 400,
+      "wave_num": 2, "quest_mission_set_master_id": "MSET_TWR_02", "battle_stage_master_id": "STAGE_TWR_01",
+      "tower_floor_class_name": "力", "tower_floor_class_type": 2, "tower_floor_type_name": "斬撃",
+      "special_attack_type01": "SED_1", "enemy_item_drop_list": ["OITEM_EV_0001"],
+      "enemy_aggregate_data": {"combat_power": 1500}},
+     {"tower_floor_detail_master_id": "TWR_FLOOR_03", "tower_floor_detail_name": "物見の主", "tower_floor_storey": 3,
+      "tower_floor_detail_color": 10, "use_training_point": 3, "use_times": 1, "get_player_exp": 60, "game_money": 800,
+      "wave_num": 3, "quest_mission_set_master_id": "MSET_TWR_03", "battle_stage_master_id": "STAGE_TWR_01",
+      "tower_floor_class_name": "技", "tower_floor_class_type": 3, "tower_floor_type_name": "首領",
+      "enemy_aggregate_data": {"combat_power": 2600}}]},
+   {"tower_layer_master_id": "TWR_LAYER_02", "tower_layer_name": "鐘の塔", "tower_layer_subtitle": "中層",
+    "tower_layer_start_date_in_minutes": -4320,
+    "tower_floor_detail_list": [
+     {"tower_floor_detail_master_id": "TWR_FLOOR_04", "tower_floor_detail_name": "四の間", "tower_floor_storey": 4,
+      "tower_floor_detail_color": 3, "use_training_point": 3, "use_times": 1, "wave_num": 2,
+      "quest_mission_set_master_id": "MSET_TWR_04", "tower_floor_class_name": "速", "tower_floor_class_type": 4},
+     {"tower_floor_detail_master_id": "TWR_FLOOR_05", "tower_floor_detail_name": "鐘の主", "tower_floor_storey": 5,
+      "tower_floor_detail_color": 11, "use_training_point": 4, "use_times": 1, "wave_num": 3,
+      "quest_mission_set_master_id": "MSET_TWR_05", "tower_floor_class_name": "力", "tower_floor_class_type": 2}]},
+   {"tower_layer_master_id": "TWR_LAYER_03", "tower_layer_name": "星見の塔", "tower_layer_subtitle": "上層",
+    "tower_layer_start_date_in_minutes": -4320,
+    "tower_floor_detail_list": [
+     {"tower_floor_detail_master_id": "TWR_FLOOR_06", "tower_floor_detail_name": "六の間", "tower_floor_storey": 6,
+      "tower_floor_detail_color": 4, "use_training_point": 4, "use_times": 1, "is_only_show": true,
+      "quest_mission_set_master_id": "MSET_TWR_06", "tower_floor_class_name": "技", "tower_floor_class_type": 3}]},
+   {"tower_layer_master_id": "TWR_LAYER_04", "tower_layer_name": "天の塔", "tower_layer_subtitle": "頂",
+    "tower_layer_start_date_in_minutes": 1440, "condition_message": "明日から登れます",
+    "tower_floor_detail_list": [
+     {"tower_floor_detail_master_id": "TWR_FLOOR_07", "tower_floor_detail_name": "天の間", "tower_floor_storey": 7,
+      "tower_floor_detail_color": 10, "use_training_point": 12, "use_times": 1,
+      "quest_mission_set_master_id": "MSET_TWR_07", "tower_floor_class_name": "速", "tower_floor_class_type": 4}]}]
+})json";
+
+const JsonValue& Event()
+{
+    static const JsonValue event = JsonValue::Parse(TowerEvent).value_or(JsonValue::Object{});
+    return event;
+}
+
+const std::string& EventId()
+{
+    static const std::string id = Event()["tower_event_master_id"].AsText();
+    return id;
+}
+
+struct Floor {
+    const JsonValue* record = nullptr;
+    // Its place counted from the lowest floor of the lowest area.
+    int place = 0;
+};
+
+std::vector<Floor> Floors(const JsonValue& event)
+{
+    std::vector<Floor> floors;
+    for (const JsonValue& area : event["tower_layer_list"].Items()) {
+        for (const JsonValue& floor : area["tower_floor_detail_list"].Items())
+            floors.push_back({&floor, static_cast<int>(floors.size())});
+    }
+    return floors;
+}
+
+std::string FloorId(const JsonValue& floor)
+{
+    return floor["tower_floor_detail_master_id"].AsText();
+}
+
+bool HasBattle(const JsonValue& floor)
+{
+    return !floor["quest_mission_set_master_id"].AsText().empty();
+}
+
+bool HasStory(const JsonValue& floor)
+{
+    return !floor["before_battle_script_id"].AsText().empty() || !floor["after_battle_script_id"].AsText().empty();
+}
+
+// The player's share: {"points", "recover_date", "cleared": {floor: true}, "uses": {card: count},
+// "run": {"id", "floor", "status"}, "next_run"}.
+class TowerState {
+public:
+    explicit TowerState(const CallContext& context)
+        : context(context), state(context.Caller().Part(TowerPart).value_or(JsonValue::Object{}))
+    {
+        RefillWhenDue();
+    }
+
+    int Points() const { return state["points"].AsInt(); }
+    void SpendPoints(int points) { state.Set("points", Points() - points); }
+    bool IsCleared(const std::string& floorId) const { return state["cleared"][floorId].AsBool(); }
+
+    void Clear(const std::string& floorId)
+    {
+        JsonValue cleared = state["cleared"].IsObject() ? state["cleared"] : JsonValue::Object{};
+        cleared.Set(floorId, true);
+        state.Set("cleared", cleared);
+    }
+
+    // A floor can be climbed once the one below it is cleared, unless it is only shown.
+    bool IsOpen(const JsonValue& event, const Floor& floor) const
+    {
+        if ((*floor.record)["is_only_show"].AsBool())
+            return false;
+        return floor.place == 0 || IsCleared(FloorId(*Floors(event)[floor.place - 1].record));
+    }
+
+    const JsonValue& Run() const { return state["run"]; }
+    int StartRun(const std::string& floorId)
+    {
+        const int id = state["next_run"].AsInt(1);
+        state.Set("next_run", id + 1);
+        state.Set("run", JsonValue::Object{{"id", id}, {"floor", floorId}, {"status", StartQuest}});
+        return id;
+    }
+    void SetRunStatus(int status)
+    {
+        JsonValue run = Run();
+        run.Set("status", status);
+        state.Set("run", run);
+    }
+    void EndRun() { state.Set("run", JsonValue()); }
+
+    JsonValue TrainingPoint() const
+    {
+        return JsonValue::Object{{"user_tower_training_point", context.Caller().Id()},
+                                 {"user_id", context.Caller().Id()},
+                                 {"tower_event_master_id", EventId()},
+                                 {"training_point", Points()},
+                                 {"recover_date", state["recover_date"].AsText()}};
+    }
+
+    JsonValue UsedCards() const
+    {
+        JsonValue::Array cards;
+        for (const auto& [card, uses] : state["uses"].Members()) {
+            cards.push_back(JsonValue::Object{{"user_tower_use_card_id", static_cast<int>(cards.size()) + 1},
+                                              {"user_id", context.Caller().Id()},
+                                              {"tower_event_master_id", EventId()},
+                                              {"card_master_id", card},
+                                              {"use_num", uses}});
+        }
+        return cards;
+    }
+
+    void Store() const { context.Caller().SetPart(TowerPart, state); }
+
+private:
+    // The points fill to the event's maximum at each refresh time.
+    void RefillWhenDue()
+    {
+        const std::optional<DateTime> recover = DateTime::Parse(state["recover_date"].AsText());
+        if (recover && context.now < *recover)
+            return;
+        state.Set("points", Event()["tower_event_max_training_point"].AsInt());
+        DateTime next = context.now.Date().AddHours(RefreshHour);
+        if (next <= context.now)
+            next = next.AddDays(1);
+        state.Set("recover_date", next.ToString());
+    }
+
+    const CallContext& context;
+    JsonValue state;
+};
+
+JsonValue PlayersFloor(const JsonValue& event, const Floor& floor, const TowerState& state)
+{
+    JsonValue shown = *floor.record;
+    const std::string id = FloorId(shown);
+    shown.Set("tower_event_master_id", EventId());
+    shown.Set("status", state.IsCleared(id) ? StatusClear : StatusNew);
+    shown.Set("is_only_show", !state.IsOpen(event, floor));
+    return shown;
+}
+
+JsonValue PlayersEvent(const CallContext& context, const TowerState& state)
+{
+    const JsonValue event = WithRelativeDates(Event(), context.now);
+    const std::vector<Floor> floors = Floors(event);
+    JsonValue shown = event;
+    JsonValue::Array areas;
+    auto floor = floors.begin();
+    for (const JsonValue& area : event["tower_layer_list"].Items()) {
+        JsonValue shownArea = area;
+        shownArea.Set("tower_event_master_id", EventId());
+        JsonValue::Array shownFloors;
+        for (std::size_t i = 0; i < area["tower_floor_detail_list"].Items().size(); ++i, ++floor) {
+            JsonValue one = PlayersFloor(event, *floor, state);
+            one.Set("tower_layer_master_id", area["tower_layer_master_id"].AsText());
+            shownFloors.push_back(std::move(one));
+        }
+        shownArea.Set("tower_floor_detail_list", shownFloors);
+        areas.push_back(std::move(shownArea));
+    }
+    shown.Set("tower_layer_list", areas);
+    shown.Set("user_training_point", state.TrainingPoint());
+    shown.Set("user_tower_use_card_list", state.UsedCards());
+    return shown;
+}
+
+bool IsInTerm(const CallContext& context)
+{
+    const JsonValue event = WithRelativeDates(Event(), context.now);
+    return DateTime::ParseOrMin(event["tower_event_start_date"].AsText()) <= context.now &&
+           context.now < DateTime::ParseOrMin(event["tower_event_end_date"].AsText());
+}
+
+JsonValue Towers(CallContext& context)
+{
+    JsonValue::Array active;
+    const TowerState state(context);
+    if (IsInTerm(context))
+        active.push_back(PlayersEvent(context, state));
+    state.Store();
+    return JsonValue::Object{{"active_tower_event_list", active}};
+}
+SERVER_CALL("GET", "api/v1/tower", Player, Towers);
+
+Floor FindFloor(const JsonValue& event, const std::string& floorId)
+{
+    for (const Floor& floor : Floors(event)) {
+        if (FloorId(*floor.record) == floorId)
+            return floor;
+    }
+    throw ApiError(ErrorCode::MasterDataNotFound, fmt::format("塔の階{}がありません。", floorId));
+}
+
+// Starts a run of a floor: refuses one that is only shown or not yet reached, and one that costs more points than
+// the player holds; charges the points.
+JsonValue ReceiveFloor(CallContext& context)
+{
+    if (!IsInTerm(context))
+        throw ApiError(EventOutOfTerm, "塔の開催期間ではありません。");
+    const Floor floor = FindFloor(Event(), context.pathIds.at(0));
+    TowerState state(context);
+    if (!state.IsOpen(Event(), floor))
+        throw ApiError(FloorNotOpen, "この階にはまだ挑めません。");
+    const int cost = (*floor.record)["use_training_point"].AsInt();
+    if (state.Points() < cost)
+        throw ApiError(PointsShort, "修練ポイントが足りません。");
+    state.SpendPoints(cost);
+    const int run = state.StartRun(FloorId(*floor.record));
+    state.Store();
+    return JsonValue::Object{{"tower_event_received", JsonValue::Object{{"user_tower_temporary_id", run}}}};
+}
+SERVER_CALL("POST", "api/v1/tower/received/{}", Player, ReceiveFloor);
+
+JsonValue FloorReport(const CallContext& context, const JsonValue& floor)
+{
+    const JsonValue rank = JsonValue::Object{{"user_id", context.Caller().Id()}, {"rank", 1}, {"exp", 0}};
+    return JsonValue::Object{{"drop_item_list", JsonValue::Array{}},
+                             {"drop_exp", floor["get_player_exp"].AsInt()},
+                             {"drop_game_money", floor["game_money"].AsInt()},
+                             {"old_user_rank", rank},
+                             {"new_user_rank", rank},
+                             {"tower_floor_detail_master_id", FloorId(floor)},
+                             {"battle_stage_master_id", floor["battle_stage_master_id"].AsText()}};
+}
+
+// Moves the run on. The end of the run (4000, or the start itself for a floor with neither battle nor story) clears
+// the floor, which opens the next one.
+JsonValue ReportFloor(CallContext& context)
+{
+    const Floor floor = FindFloor(Event(), context.pathIds.at(0));
+    TowerState state(context);
+    const JsonValue& run = state.Run();
+    if (!run.IsObject() || run["id"].AsInt() != context.RequiredInt("user_tower_temporary_id") ||
+        run["floor"].AsText() != FloorId(*floor.record))
+        throw ApiError(NotThisRun, "この階の挑戦ではありません。");
+    const int status = static_cast<int>(context.RequiredInt("status"));
+    const bool isPlain = !HasBattle(*floor.record) && !HasStory(*floor.record);
+    if (status == EndQuest || (status == StartQuest && isPlain)) {
+        state.Clear(FloorId(*floor.record));
+        state.EndRun();
+    } else if (status == StartBattle && !HasBattle(*floor.record)) {
+        throw ApiError(ErrorCode::ValidationCheckError, "この階に戦いはありません。");
+    } else {
+        state.SetRunStatus(status);
+    }
+    state.Store();
+    return JsonValue::Object{{"tower_event_report", FloorReport(context, *floor.record)}};
+}
+SERVER_CALL("PUT", "api/v1/tower/report/{}", Player, ReportFloor);
+
+} // namespace
+} // namespace VQX::Testing
