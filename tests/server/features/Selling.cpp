@@ -18,9 +18,9 @@ constexpr std::int64_t GameMoneyLimit = 2'000'000'000;
 constexpr int CloseButton = 8;
 
 struct Goods {
-    std::string_view list;    // the player-data list that holds them
-    std::string_view idsKey;  // the request's member that names them
-    std::string_view table;   // their master table
+    std::string_view list;   // the player-data list that holds them
+    std::string_view idsKey; // the request's member that names them
+    std::string_view table;  // their master table
     std::string_view masterKey;
 };
 
