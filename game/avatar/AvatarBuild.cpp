@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/avatar/AvatarBuilder.h"
 #include "game/avatar/AvatarResident.h"
+#include "game/avatar/SpringBone.h"
 #include "game/core/define/AvatarBundles.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 
@@ -284,6 +285,7 @@ Task AvatarBuilder::BuildAvatarCoroutine(Ref<GameObject> unitGO, Codes codes, Po
     const Ref<GameObject> model = builder.Build();
     if (!model)
         co_return;
+    model->GetOrAddComponent<SpringManager>()->Setup();
     ResetNormals(model);
     if (fnPostBuild) {
         fnPostBuild(0, {.userData = std::move(postBuildUserData),

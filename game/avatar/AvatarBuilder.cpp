@@ -25,6 +25,7 @@ constexpr std::string_view ToeName = "e_toe_L";
 constexpr std::string_view DressMeshPrefix = "DRESS_";
 constexpr std::string_view DummyParentName = "dummyParent";
 constexpr std::string_view AvatarName = "Avatar";
+constexpr std::string_view SpringSaveFileId = "build";
 // Below this a dress's own foot offset counts as none, and the lowest vertex is searched instead.
 constexpr float NoFootOffset = 1e-5f;
 
@@ -223,6 +224,7 @@ Ref<GameObject> AvatarBuilder::Build()
     avatar->GetOrAddComponent<Animator>();
     for (ModelParts& part : modelPartsList)
         part.RestoreRootBoneName();
+    BuildSpringBone(avatar->GetTransform());
 
     // Built at the origin, the character stands where the unit object stands.
     avatar->SetParent(workGO, Placement::Local);
@@ -464,6 +466,25 @@ void AvatarBuilder::ConfigureRenderer(SkinnedMeshRenderer& renderer) const
 {
     if (!swapTextures.empty())
         SwapTextures(renderer, swapTextures);
+}
+
+void AvatarBuilder::BuildSpringBone(const Ref<Transform>& root)
+{
+    const std::vector<Ref<Transform>> all = ActiveNodes(root->GetGameObject());
+    for (const ModelParts& part : modelPartsList) {
+        for (const Asset<OstrelAvatarSpringParam>& param : part.springParams) {
+            if (!param)
+                continue;
+            if (!part.IsAdditive() || !part.rootBaseTransform) {
+                param->Apply(all, SpringSaveFileId);
+                continue;
+            }
+            // The part's own bones are found before the body's of the same name.
+            std::vector<Ref<Transform>> own = ActiveNodes(part.rootBaseTransform->GetGameObject());
+            own.insert(own.end(), all.begin(), all.end());
+            param->Apply(own, SpringSaveFileId);
+        }
+    }
 }
 
 void AvatarBuilder::ApplyHeightOffset(const Ref<GameObject>& avatar, float underHeight, float toeBefore, float toeAfter)

@@ -201,6 +201,7 @@ private:
                      bool searchLowest, float& underHeight);
     void ConfigureRenderer(SkinnedMeshRenderer& renderer) const;
     float LowestDressStart(bool& searchLowest) const;
+    void BuildSpringBone(const Ref<Transform>& root);
     void ApplyHeightOffset(const Ref<GameObject>& avatar, float underHeight, float toeBefore, float toeAfter);
     void Cleanup();
 

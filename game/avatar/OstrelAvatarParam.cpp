@@ -2,6 +2,10 @@
 
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/avatar/SpringBone.h"
 
 namespace VQX {
 namespace {
@@ -38,6 +42,51 @@ void OstrelAvatarSpringParam::SpringColliderParam::ListFields(Fields& fields)
 void OstrelAvatarSpringParam::ListFields(Fields& fields)
 {
     FIELDS(fields, springBoneParamList, springColliderParamList);
+}
+
+Ref<Transform> OstrelAvatarSpringParam::FindTransformFromName(const std::vector<Ref<Transform>>& transformList,
+                                                              std::string_view name)
+{
+    const auto found = std::ranges::find_if(
+        transformList, [&](const Ref<Transform>& node) { return node && node->GetGameObject()->Name() == name; });
+    return found == transformList.end() ? Ref<Transform>{} : *found;
+}
+
+void OstrelAvatarSpringParam::Apply(const std::vector<Ref<Transform>>& transformList, std::string_view saveFileId) const
+{
+    const auto target = [&](const std::string& name) {
+        const Ref<Transform> node = FindTransformFromName(transformList, name);
+        if (!node)
+            Log::Warning("not found transform[{}] ", name);
+        return node;
+    };
+    for (const SpringColliderParam& entry : springColliderParamList) {
+        const Ref<Transform> node = target(entry.transformName);
+        if (!node)
+            continue;
+        const Ref<SpringCollider> collider = node->GetGameObject()->AddComponent<SpringCollider>();
+        collider->saveFileId = std::string(saveFileId);
+        collider->collMaskBits = entry.collMaskBits;
+        collider->shape = static_cast<SpringCollider::eShape>(entry.shape);
+        collider->radius = entry.radius;
+        collider->length = entry.length;
+        collider->offset = entry.offset;
+        collider->ofsrot = entry.ofsrot;
+    }
+    for (const SpringBoneParam& entry : springBoneParamList) {
+        const Ref<Transform> node = target(entry.transformName);
+        if (!node)
+            continue;
+        const Ref<SpringBone> bone = node->GetGameObject()->AddComponent<SpringBone>();
+        bone->saveFileId = std::string(saveFileId);
+        bone->collMaskBits = entry.collMaskBits;
+        bone->child = FindTransformFromName(transformList, entry.childTransformName);
+        bone->boneAxis = entry.boneAxis;
+        bone->radius = entry.radius;
+        bone->stiffnessForce = entry.stiffnessForce;
+        bone->dragForce = entry.dragForce;
+        bone->springForce = entry.springForce;
+    }
 }
 
 void OstrelAvatarUnitParam::ListFields(Fields& fields)

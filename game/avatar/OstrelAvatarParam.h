@@ -47,6 +47,11 @@ public:
 
     void ListFields(Fields& fields);
 
+    // Adds a collider or spring bone for each entry to the first node of the list of its name: colliders first.
+    void Apply(const std::vector<Ref<Transform>>& transformList, std::string_view saveFileId) const;
+    static Ref<Transform> FindTransformFromName(const std::vector<Ref<Transform>>& transformList,
+                                                std::string_view name);
+
     std::vector<SpringBoneParam> springBoneParamList;
     std::vector<SpringColliderParam> springColliderParamList;
 };
