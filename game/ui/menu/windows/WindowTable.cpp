@@ -1,144 +1,62 @@
 #include "game/ui/menu/windows/WindowTable.h"
 
+#include "engine/assets/AssetDecoder.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Fields.h"
+#include "engine/base/PerRun.h"
+
 #include <algorithm>
+
+namespace VQX::Menu {
+
+ENUM_NAMES(ESysWindowType, None, Select, Select_NoTitle, SelectVariable, Decide, Decide_NoTitle, WebView,
+           ShortInputField, LongInputField, DetailsGofu, DetailsFormation, DetailsWeapon, CmnSort, CmnSortRefine,
+           DetailsUnit, DetailsSupport, FriendDelete, FrendApply, FrendAllow, DetailUser, DetailsItem,
+           ExpeditionTeamSelect, ExpeditionResult, ToS, CmnSelectTicket, CmnConsumption, OverlapItem,
+           ItemList_WithComment, CmnResult, CmnRetire, CmnQuestShotage, CmnShortage, CmnQuestKeyProductList,
+           CmnStaminaRecovary, CmnZelvoMoneyProductList, CmnAgeRagist, CmnAgeConfirm, CmnZelvoMoneyBuyResult,
+           CmnZelvoMoneyBuyError, CmnGetPresentSingle, BtlForcedUse, CmnPossessionConfirm, CmnExpOverflow,
+           CmnOkatanaCheck, CmnSortAutoParty, CmnAccessoryOff, SerialCodeInputField, SelectPlayData, MultiRaidSelQuest,
+           MultiRaidSelQuestCfm, MultiRaidSortRefine, MultiRaidRelief, CmnQuestConsumption, CmnSelectQuality,
+           CmnInformation, GetNewItemPack, OneTimeInformation, NestInvationLisInfo, ExpeditionInfo, TutorialSkip_Dialog,
+           CameraAndWriteStoragePermissions, UserData_Dialog, NoCommunication, CopyrightAndroid_Dialog,
+           CopyrightIOS_Dialog, Credit_Dialog, Notice_Dialog, Privacypolicy_Dialog, Termsofservice_Dialog)
+
+} // namespace VQX::Menu
 
 namespace VQX::GameManager {
 namespace {
 
-using enum Menu::ESysWindowType;
+constexpr std::string_view TableName = "SysWindowTable";
 
-constexpr const char* BuiltIn = "";
-
-constexpr SSysWindowInfo Rows[] = {
-    {Select, "Cmn_Dialog_000_Select", BuiltIn, "SysCmnSelectDialogWindow", "Canvas_Cmn_Dialog_000_Select"},
-    {Select_NoTitle, "Cmn_Dialog_000_Select_NoTitle", BuiltIn, "SysCmnSelectDialogWindow",
-     "Canvas_Cmn_Dialog_000_Select_NoTitle"},
-    {SelectVariable, "Cmn_Dialog_000_SelectVariable", BuiltIn, "SysCmnSelectVariableDialogWindow",
-     "Canvas_Cmn_Dialog_000_SelectVariable"},
-    {Decide, "Cmn_Dialog_000_Decide", BuiltIn, "SysCmnDecideDialogWindow", "Canvas_Cmn_Dialog_000_Decide"},
-    {Decide_NoTitle, "Cmn_Dialog_000_Decide_NoTitle", BuiltIn, "SysCmnDecideDialogWindow",
-     "Canvas_Cmn_Dialog_000_Decide"},
-    {WebView, "webview", BuiltIn, "SysWebViewWindow", "Canvas_webview"},
-    {ShortInputField, "Cmn_Dialog_000_Input_Name", BuiltIn, "SysShortInputFieldWindow",
-     "Canvas_Cmn_Dialog_000_Input_Name"},
-    {LongInputField, "Cmn_Dialog_000_Input_Comment", "menu/common/scene-longinputfield-window",
-     "SysLongInputFieldWindow", "Canvas_Cmn_Dialog_000_Input_Comment"},
-    {DetailsGofu, "Floating_gofu2", "menu/common/scene-floating-gofu2", "SysDetailsGofuWindow2",
-     "Canvas_Floating_gofu"},
-    {DetailsFormation, "Floating_formation2", BuiltIn, "SysDetailsFormationWindow2", "Canvas_Floating_formation"},
-    {DetailsWeapon, "Floating_okatana2", "menu/common/scene-floating-okatana2", "SysDetailsWeaponWindow2",
-     "Canvas_Floating_okatana"},
-    {CmnSort, "Cmn_Dialog_000_Sort_Sort", "menu/common/scene-dialog-sort", "SysCmnSortDialogWindow",
-     "Canvas_Cmn_Dialog_000_Sort_Sort"},
-    {CmnSortRefine, "Cmn_Dialog_000_Sort_Refine", "menu/common/scene-dialog-sort-refine",
-     "SysCmnSortRefineDialogWindow", "Canvas_Cmn_Dialog_000_Sort_Refine"},
-    {DetailsUnit, "Floating_unit2", "menu/common/scene-floating-unit2", "SysDetailsUnitWindow2",
-     "Canvas_Floating_unit"},
-    {DetailsSupport, "Floating_support2", "menu/common/scene-floating-support2", "SysDetailsSupportWindow2",
-     "Canvas_Floating_support"},
-    {FriendDelete, "Cmn_Dialog_000_User", "menu/common/scene-friend-unit", "SysFriendDeleteWindow",
-     "Canvas_Cmn_Dialog_000_User"},
-    {FrendApply, "Cmn_Dialog_000_User_Comment", "menu/common/scene-friend-unit", "SysFriendApplyWindow",
-     "Canvas_Cmn_Dialog_000_User_Comment"},
-    {FrendAllow, "Cmn_Dialog_000_User_Comment", "menu/common/scene-friend-unit", "SysFriendAllowWindow",
-     "Canvas_Cmn_Dialog_000_User_Comment"},
-    {DetailUser, "Cmn_Dialog_000_User", "menu/common/scene-friend-unit", "SysDetailsUserWindow",
-     "Canvas_Cmn_Dialog_000_User"},
-    {DetailsItem, "Floating_item2", BuiltIn, "SysDetailsItemWindow2", "Canvas_Floating_item"},
-    {ExpeditionTeamSelect, "Expedition_teamSelect", "menu/expedition/scene-ui-expedition",
-     "SysExpeditionTeamSelectWindow", "Canvas_Expedition_TeamSelect"},
-    {ToS, "Cmn_Dialog_000_TOS", BuiltIn, "SysToSWindow", "Canvas_Cmn_Dialog_000_TOS"},
-    {CmnSelectTicket, "Cmn_Dialog_000_Gacha_Ticket", "menu/common/scene-dialog-select-ticket",
-     "SysCmnSelectTicketWindow", "Canvas_Cmn_Dialog_000_Buy"},
-    {CmnConsumption, "Cmn_Dialog_000_Consumption", "menu/common/scene-dialog-consumption",
-     "SysCmnConsumptionDialogWindow", "Canvas_Cmn_Dialog_000_Consumption"},
-    {OverlapItem, "Cmn_Dialog_000_Overlapping", "menu/common/scene-overlapitemlist-window",
-     "SysCmnOverlapItemDialogWindow", "Canvas_Cmn_Dialog_000_Overlapping"},
-    {ItemList_WithComment, "Cmn_Dialog_000_Bulk_Comment", BuiltIn, "SysCmnItemListWithCommentDialogWindow",
-     "Canvas_Cmn_Dialog_000_Bulk_Comment"},
-    {CmnResult, "Cmn_Dialog_000_Result", BuiltIn, "SysCmnResultDialogWindow", "Canvas_Cmn_Dialog_000_Result"},
-    {CmnRetire, "Cmn_Dialog_000_Retire", BuiltIn, "SysCmnRetireDialogWindow", "Canvas_Cmn_Dialog_000_Expansion"},
-    {CmnQuestShotage, "Cmn_Dialog_000_Compare_01", "menu/common/scene-dialog-quest-shotage",
-     "SysCmnQuestShortageWindow", "Canvas_Cmn_Dialog_000_Compare"},
-    {CmnShortage, "Cmn_Dialog_000_Shortage", "menu/common/scene-shortage-window", "SysCmnShortageDialogWindow",
-     "Canvas_Cmn_Dialog_000_Compare"},
-    {CmnQuestKeyProductList, "Cmn_Dialog_000_Buy_QuestKey", "menu/common/scene-dialog-buy-quest-key",
-     "SysCmnQuestKeyProductWindow", "Canvas_Cmn_Dialog_000_Buy"},
-    {CmnStaminaRecovary, "Cmn_Dialog_000_StaminaRecovery", "menu/common/scene-dialog-stamina-recovery",
-     "SysCmnStaminaRecoveryWindow", "Canvas_Cmn_Dialog_000_StaminaRecovery"},
-    {CmnZelvoMoneyProductList, "Cmn_Dialog_000_Buy_ZelvoMoney", "menu/common/scene-dialog-zelvomoney-productlist",
-     "SysCmnZelvoMoneyProductListDialogWindow", "Canvas_Cmn_Dialog_000_Buy"},
-    {CmnAgeRagist, "Cmn_Dialog_000_Age_Restriction", "menu/common/scene-dialog-ageregist",
-     "SysCmnAgeRegistDialogWindow", "Canvas_Cmn_Dialog_000_Age_Restriction"},
-    {CmnAgeConfirm, "Cmn_Dialog_000_Age_RestrictionCheck", "menu/common/scene-dialog-ageconfirm",
-     "SysCmnAgeConfirmDialogWindow", "Canvas_Cmn_Dialog_000_Age_RestrictionCheck"},
-    {CmnZelvoMoneyBuyResult, "Cmn_Dialog_000_Consumption", "menu/common/scene-dialog-consumption",
-     "SysCmnZelvoMoneyBuyResultDialogWindow", "Canvas_Cmn_Dialog_000_Consumption"},
-    {CmnZelvoMoneyBuyError, "Cmn_Dialog_000_BuyError_ZelvoMoney", "menu/common/scene-dialog-zelvomoney-buyerror",
-     "SysCmnZelvoMoneyBuyErrorDialogWindow", "Canvas_Cmn_Dialog_000_BuyError_ZelvoMoney"},
-    {CmnGetPresentSingle, "Cmn_Dialog_000_PresentSingle", "menu/common/scene-dialog-present-single",
-     "SysCmnGetPresentSingleWindow", "Canvas_Cmn_Dialog_000_PresentSingle"},
-    {BtlForcedUse, "Battle_Win_Forceduse", BuiltIn, "SysCmnForcedUseDialogWindow", "Canvas_Battle_Win_Forceduse"},
-    {CmnPossessionConfirm, "Cmn_Dialog_000_PossessionResource", "menu/common/scene-dialog-possession-confirm",
-     "SysCmnPossessionConfirmDialogWindow", "Canvas_Cmn_Dialog_000_PossessionResource"},
-    {CmnExpOverflow, "Cmn_Dialog_000_Exp_Overflow", "menu/common/scene-dialog-exp-overflow",
-     "SysCmnExpOverflowDialogWindow", "Canvas_Cmn_Dialog_000_Exp_Overflow"},
-    {CmnOkatanaCheck, "Cmn_Dialog_000_Okatana_Check", "menu/common/scene-dialog-okatana-check",
-     "SysCmnOkatanaCheckWindow", "Canvas_Cmn_Dialog_000_Okatana_Check"},
-    {CmnSortAutoParty, "Cmn_Dialog_000_Auto_Party", "menu/common/scene-dialog-auto-party", "SysCmnSortAutoPartyWindow",
-     "Canvas_Cmn_Dialog_000_Auto_Party"},
-    {CmnAccessoryOff, "Cmn_Dialog_000_Accessory_Off", "menu/common/scene-dialog-accessory-off",
-     "SysCmnAccessoryOffDialogWindow", "Canvas_Cmn_Dialog_000_Accessory_Off"},
-    {SerialCodeInputField, "Cmn_Dialog_000_Input_SerialCode", BuiltIn, "SysSerialInputFieldWindow",
-     "Canvas_Cmn_Dialog_000_Input_SerialCode"},
-    {SelectPlayData, "Cmn_Dialog_000_Select_PlayData", BuiltIn, "SysCmnSelectDialogWindow",
-     "Canvas_Cmn_Dialog_000_Select_PlayData"},
-    {MultiRaidSelQuest, "Cmn_Dialog_000_MultiRaid_SelQuest", "menu/multiraid/scene-dialog-selquest",
-     "SysCmnMultiRaidSelQuestWindow", "Canvas_Cmn_Dialog"},
-    {MultiRaidSelQuestCfm, "Cmn_Dialog_000_MultiRaid_SelQuest_cfm", "menu/multiraid/scene-dialog-selquest-cfm",
-     "SysCmnMultiRaidSelQuestCfmWindow", "Canvas_Cmn_Dialog_000_Expansion"},
-    {MultiRaidSortRefine, "Cmn_Dialog_000_MultiRaid_Refine", "menu/multiraid/scene-dialog-refine",
-     "SysCmnMultiRaidRefineWindow", "Canvas_Cmn_Dialog_000_MultiRaid_Refine"},
-    {MultiRaidRelief, "Cmn_Dialog_000_MultiRaid_Relief", "menu/multiraid/scene-dialog-relief",
-     "SysCmnMultiRaidReliefWindow", "Canvas_Cmn_Dialog_000_MultiRaid_Relief"},
-    {CmnQuestConsumption, "Cmn_Dialog_000_Compare_02", "menu/common/scene-dialog-quest-consumption",
-     "SysCmnQuestConsumptionWindow", "Canvas_Cmn_Dialog_000_Compare"},
-    {CmnSelectQuality, "Cmn_Dialog_000_Select_Quality", "menu/common/scene-dialog-select-quality",
-     "SysCmnSelectQualityDialogWindow", "Canvas_Cmn_Dialog_000_Select_Quality"},
-    {CmnInformation, "Cmn_Dialog_000_Information", "menu/common/scene-dialog-information",
-     "SysCmnInformationDialogWindow", "Canvas_Cmn_Dialog_000_Information"},
-    {GetNewItemPack, "GetNewItemPack", "menu/getnewitempack", "SysGetNewItemPackDialogWindow", "Canvas_GetNewItemPack"},
-    {OneTimeInformation, "OneTimeInformation", "menu/onetimeinformation", "SysOneTimeInformationDialogWindow",
-     "Canvas_OneTimeInformation"},
-    {NestInvationLisInfo, "NestInvationLisInfo", BuiltIn, "SysNestInvationLisWindow", "Canvas_NestInvationLis"},
-    {ExpeditionInfo, "ExpeditionInfo", BuiltIn, "SysExpeditionWindow", "Canvas_Expedition"},
-    {TutorialSkip_Dialog, "Cmn_Dialog_TutorialSkip", BuiltIn, "SysTutorialSkip_Dialog",
-     "Canvas_Cmn_Dialog_TutorialSkip"},
-    {CameraAndWriteStoragePermissions, "Cmn_Dialog_CameraAndWriteStoragePermissions", BuiltIn,
-     "SysCameraAndWriteStoragePermissions_Dialog", "Canvas_Cmn_Dialog_CameraAndWriteStoragePermissions"},
-    {UserData_Dialog, "Cmn_Dialog_GetUserData", BuiltIn, "SysGetUserData_Dialog", "Canvas_Cmn_Dialog_GetUserData"},
-    {NoCommunication, "Cmn_Dialog_NoCommunication", BuiltIn, "SysNoCommunication_Dialog",
-     "Canvas_Cmn_Dialog_NoCommunication"},
-    {CopyrightAndroid_Dialog, "Cmn_Dialog_000_copyright_android", BuiltIn, "SysCopyrightAndroid_Dialog",
-     "Canvas_Cmn_Dialog_000_copyright_android"},
-    {CopyrightIOS_Dialog, "Cmn_Dialog_000_copyright_ios", BuiltIn, "SysCopyrightIOS_Dialog",
-     "Canvas_Cmn_Dialog_000_copyright_ios"},
-    {Credit_Dialog, "Cmn_Dialog_000_credit", BuiltIn, "SysCredit_Dialog", "Canvas_Cmn_Dialog_000_credit"},
-    {Notice_Dialog, "Cmn_Dialog_000_notice", BuiltIn, "SysNotice_Dialog", "Canvas_Cmn_Dialog_000_notice"},
-    {Privacypolicy_Dialog, "Cmn_Dialog_000_privacypolicy", BuiltIn, "SysPrivacypolicy_Dialog",
-     "Canvas_Cmn_Dialog_000_privacypolicy"},
-    {Termsofservice_Dialog, "Cmn_Dialog_000_termsofservice", BuiltIn, "SysTermsofservice_Dialog",
-     "Canvas_Cmn_Dialog_000_termsofservice"},
-};
+PerRun<Asset<SysWindowTableAsset>> table;
 
 } // namespace
 
-constinit const std::span<const SSysWindowInfo> SYS_WINDOW_INFO_LIST = Rows;
+ENGINE_DATA_ASSET(SysWindowTableAsset, "SysWindowTableAsset");
+
+void SSysWindowInfo::ListFields(Fields& fields)
+{
+    FIELDS(fields, windowType, sceneName, bundleName, codeType, rootObjectName);
+}
+
+void SysWindowTableAsset::ListFields(Fields& fields)
+{
+    FIELDS(fields, infoList);
+}
+
+std::span<const SSysWindowInfo> SYS_WINDOW_INFO_LIST()
+{
+    if (!*table)
+        *table = Resources::Load<SysWindowTableAsset>(TableName);
+    return *table ? std::span<const SSysWindowInfo>((*table)->infoList) : std::span<const SSysWindowInfo>();
+}
 
 SSysWindowInfo _getSysWindowInfo(Menu::ESysWindowType type)
 {
-    const auto row = std::ranges::find(SYS_WINDOW_INFO_LIST, type, &SSysWindowInfo::windowType);
-    return row != SYS_WINDOW_INFO_LIST.end() ? *row : SSysWindowInfo{};
+    const std::span<const SSysWindowInfo> rows = SYS_WINDOW_INFO_LIST();
+    const auto row = std::ranges::find(rows, type, &SSysWindowInfo::windowType);
+    return row != rows.end() ? *row : SSysWindowInfo{};
 }
 
 } // namespace VQX::GameManager

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
+#include "engine/base/EnumNames.h"
 #include "game/Prelude.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace VQX::Menu {
 
@@ -78,6 +82,7 @@ enum class ESysWindowType {
     Privacypolicy_Dialog,
     Termsofservice_Dialog,
 };
+EnumNames NamesOf(ESysWindowType);
 
 } // namespace VQX::Menu
 
@@ -86,13 +91,25 @@ namespace VQX::GameManager {
 // Where a kind of window lives. Its scene carries no window class: the loader attaches the one named here.
 struct SSysWindowInfo {
     Menu::ESysWindowType windowType = Menu::ESysWindowType::Select;
-    const char* sceneName = "";
-    const char* bundleName = ""; // empty for a built-in scene
-    const char* codeType = "";   // the name under which the class is registered, without its namespace
-    const char* rootObjectName = "";
+    std::string sceneName;
+    std::string bundleName; // empty for a built-in scene
+    std::string codeType;   // the name under which the class is registered, without its namespace
+    std::string rootObjectName;
+
+    void ListFields(Fields& fields);
 };
 
-extern const std::span<const SSysWindowInfo> SYS_WINDOW_INFO_LIST;
+// The window table. Each window writes its row beside its scene, and the packer merges the rows into this built-in
+// asset, "SysWindowTable".
+class SysWindowTableAsset : public Resource {
+public:
+    void ListFields(Fields& fields);
+
+    std::vector<SSysWindowInfo> infoList;
+};
+
+// The rows, read once, at the first look-up, and never changed after.
+std::span<const SSysWindowInfo> SYS_WINDOW_INFO_LIST();
 
 // A kind without a row gives a default row.
 SSysWindowInfo _getSysWindowInfo(Menu::ESysWindowType type);
