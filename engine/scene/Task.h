@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <source_location>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -73,6 +74,11 @@ concept Waitable =
 template <class T>
 concept WaitablePointer =
     !Waitable<T> && requires(T& pointer) { requires Waitable<std::remove_reference_t<decltype(*pointer)>>; };
+
+// An operation that also says how it ended. Awaiting one through its pointer gives a copy of that result, so that a
+// caller can write `if (auto result = co_await operation; result.IsError())`; an empty pointer gives an empty result.
+template <class T>
+concept WithResult = requires(const T& operation) { operation.Result(); };
 
 template <Waitable T>
 bool HasFinished(T& operation)
@@ -164,6 +170,25 @@ public:
         if (!operation)
             return await_transform(NextFrame());
         return await_transform(WaitUntil([operation] { return !operation || HasFinished(*operation); }));
+    }
+
+    template <WaitablePointer T>
+        requires WithResult<std::remove_cvref_t<decltype(*std::declval<T&>())>>
+    auto await_transform(T operation) const
+    {
+        using Result = std::remove_cvref_t<decltype(operation->Result())>;
+        struct ResultAwaiter : WaitAwaiter {
+            T operation;
+            Result await_resume() const
+            {
+                WaitAwaiter::await_resume();
+                return operation ? Result(operation->Result()) : Result();
+            }
+        };
+        WaitAwaiter wait =
+            operation ? await_transform(WaitUntil([operation] { return !operation || HasFinished(*operation); }))
+                      : await_transform(NextFrame());
+        return ResultAwaiter{std::move(wait), std::move(operation)};
     }
 
 private:

@@ -52,6 +52,34 @@ Task Guarded(std::function<void()> guardAction)
     co_await WaitSeconds(Long);
 }
 
+// An operation that says how it ended, as a server call does.
+struct Counted {
+    bool isDone = false;
+    int count = 0;
+
+    bool IsDone() const { return isDone; }
+    int Result() const { return count; }
+};
+
+Task Tally(std::shared_ptr<Counted> operation, std::shared_ptr<std::vector<int>> results)
+{
+    results->push_back(co_await operation);
+}
+
+TEST_F(Tasks, AwaitingAnOperationWithAResultGivesItOnceItHasEnded)
+{
+    const auto results = std::make_shared<std::vector<int>>();
+    const auto operation = std::make_shared<Counted>();
+    host->Start(Tally(operation, results));
+    host->Start(Tally(nullptr, results));
+    Step();
+    EXPECT_THAT(*results, ElementsAre(0)); // the empty pointer, after one frame
+
+    *operation = {.isDone = true, .count = 7};
+    Step();
+    EXPECT_THAT(*results, ElementsAre(0, 7));
+}
+
 TEST_F(Tasks, OneThatEndsInsideStartGivesAnEndedHandle)
 {
     const TaskHandle ended = host->Start(After("outer", After("inner", Task())));

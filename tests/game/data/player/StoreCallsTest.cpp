@@ -50,6 +50,24 @@ TEST_F(StoreCallsTest, SupportCardsComeFromTheReplyAndItemsFromTheFile)
     EXPECT_EQ(GetUserData().GetItemHaveNum_ByMasterID("OITEM_LB_0000"), 3);
 }
 
+// As a screen would write it: the call's result comes from the await itself.
+Task FetchItems(Outcome<std::string> reply)
+{
+    if (auto result = co_await UpdateItemSack(); result.IsError())
+        reply.Set("failed");
+    else
+        reply.Set(result.resultStr);
+}
+
+TEST_F(StoreCallsTest, AwaitingACallGivesItsResult)
+{
+    Server().SetReply("api/v1/my/item", R"({"item_list": [], "master_data_url_time": 1700000000})");
+    const Outcome<std::string> reply;
+    StartTask(FetchItems(reply));
+    WaitUntil("the call to end", [reply] { return reply.IsDone(); });
+    EXPECT_NE(reply->find("1700000000"), std::string::npos) << *reply;
+}
+
 TEST_F(StoreCallsTest, TheUrlTableIsOnlyFetchedOnceTheServerHasANewerOne)
 {
     StartTask(UpdateURLMasterDataWithNeedUpdateCheck(false, result.Setter()));
