@@ -168,7 +168,9 @@ void ResetNormals(const Ref<GameObject>& model)
 
 Task AvatarBuilder::BuildAvatarCoroutine(Ref<GameObject> unitGO, Codes codes, PostBuild fnPostBuild,
                                          std::shared_ptr<void> postBuildUserData, LoadAssetAsync fnLoadAssetAsync,
-                                         GetAsset fnGetAsset, bool isCombinedRendererEnabled, bool isNoFootOffset)
+                                         GetAsset fnGetAsset, Ref<AvatarRenderConfig> avatarRenderConfig,
+                                         Ref<AvatarOutlineConfig> avatarOutlineConfig, bool isCombinedRendererEnabled,
+                                         bool isNoFootOffset)
 {
     const AvatarResidentHooks& resident = InstalledAvatarResident();
     if (!resident.isLoaded || !resident.load || !resident.unitParam || !resident.equipParam) {
@@ -269,6 +271,8 @@ Task AvatarBuilder::BuildAvatarCoroutine(Ref<GameObject> unitGO, Codes codes, Po
     AvatarBuilder builder;
     builder.workGO = unitGO;
     builder.avatarUnitParam = body;
+    builder.renderConfig = avatarRenderConfig;
+    builder.outlineConfig = avatarOutlineConfig;
     builder.isCombinedRendererEnabled = isCombinedRendererEnabled;
     builder.isNoFootOffset = isNoFootOffset;
     builder.RegisterParts(PartsKind::Base, base, nullptr, nullptr, 0);

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/avatar/AvatarLayers.h"
+#include "game/avatar/AvatarRenderConfig.h"
 #include "game/avatar/OstrelAvatarParam.h"
 
 #include <algorithm>
@@ -464,6 +465,11 @@ void AvatarBuilder::CombineMesh(PartsKind kind, int kindMask, const Ref<GameObje
 
 void AvatarBuilder::ConfigureRenderer(SkinnedMeshRenderer& renderer) const
 {
+    // The game is running, so the renderer's own copies take the settings.
+    if (renderConfig)
+        renderConfig->ApplyConfig(renderer, AvatarRenderConfig::NoAttribute, false);
+    if (outlineConfig)
+        outlineConfig->ApplyConfig(renderer);
     if (!swapTextures.empty())
         SwapTextures(renderer, swapTextures);
 }

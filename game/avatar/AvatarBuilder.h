@@ -23,6 +23,9 @@ class Transform;
 
 namespace VQX {
 
+class AvatarOutlineConfig;
+class AvatarRenderConfig;
+
 namespace AssetBundles {
 class AssetBundleLoadAssetOperation;
 }
@@ -146,7 +149,9 @@ public:
     // result; any callback may be none. In AvatarBuild.cpp.
     static Task BuildAvatarCoroutine(Ref<GameObject> unitGO, Codes codes, PostBuild fnPostBuild,
                                      std::shared_ptr<void> postBuildUserData, LoadAssetAsync fnLoadAssetAsync,
-                                     GetAsset fnGetAsset, bool isCombinedRendererEnabled, bool isNoFootOffset);
+                                     GetAsset fnGetAsset, Ref<AvatarRenderConfig> avatarRenderConfig,
+                                     Ref<AvatarOutlineConfig> avatarOutlineConfig, bool isCombinedRendererEnabled,
+                                     bool isNoFootOffset);
 
     bool RegisterParts(PartsKind kind, const Ref<GameObject>& node,
                        const std::vector<Asset<OstrelAvatarSpringParam>>* springParams,
@@ -161,6 +166,9 @@ public:
 
     Ref<GameObject> workGO;
     Asset<OstrelAvatarUnitParam> avatarUnitParam;
+    // Applied to every merged renderer when given.
+    Ref<AvatarRenderConfig> renderConfig;
+    Ref<AvatarOutlineConfig> outlineConfig;
     std::vector<ModelParts> modelPartsList;
     bool isCombinedRendererEnabled = true;
     bool isNoFootOffset = false; // this build stands on a foot offset of 0

@@ -34,7 +34,7 @@ Task OstrelAvatarTest::Build()
     co_await AvatarBuilder::BuildAvatarCoroutine(
         unit,
         {.unitCode = unitCode, .cstCode = cstCode, .acsCode0 = acsCode0, .acsCode1 = acsCode1, .wepCode = wepCode}, {},
-        {}, {}, {}, true, false);
+        {}, {}, {}, {}, {}, true, false);
 }
 
 } // namespace VQX

@@ -73,7 +73,7 @@ protected:
                 *called = ret == 0;
                 *result = param;
             },
-            {}, {}, {}, true, false));
+            {}, {}, {}, {}, {}, true, false));
         Log::SetEnabled(false);
         built = *called ? result->modelGO : Ref<GameObject>{};
         dress = result->avatarEquipParts_Dress;

@@ -1,11 +1,13 @@
 #include "game/avatar/AvatarBuilder.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
 #include "engine/meshes/Mesh.h"
 #include "engine/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/avatar/AvatarRenderConfig.h"
 #include "game/avatar/OstrelAvatarParam.h"
 #include "game/core/define/AvatarBundles.h"
 #include "tests/support/EngineTest.h"
@@ -297,6 +299,54 @@ TEST(AvatarBundles, NamesFollowTheirIds)
         EXPECT_FALSE(BattleDefine::CreateHairBundle(wrong, 0, "", bundle, asset)) << wrong;
         EXPECT_TRUE(bundle.empty() && asset.empty());
     }
+}
+
+} // namespace
+} // namespace VQX::Testing
+
+namespace VQX::Testing {
+namespace {
+
+class AvatarConfigTest : public Engine::Testing::EngineTest {
+protected:
+    AvatarConfigTest()
+    {
+        for (const char* name : {"HAIR_main", "BODY_DRESS_skin"}) {
+            Asset<Material> material = Material::Create(std::string(Engine::ShaderNames::Toon));
+            material->SetName(name);
+            shared.push_back(material);
+        }
+        renderer = GameObject::Create("Dress")->AddComponent<SkinnedMeshRenderer>();
+        renderer->SetSharedMaterials(shared);
+    }
+
+    std::vector<Asset<Material>> shared;
+    Ref<SkinnedMeshRenderer> renderer;
+};
+
+TEST_F(AvatarConfigTest, TheFirstMatchingOutlinePatternWritesTheRenderersCopyOnly)
+{
+    const float before = shared[0]->GetFloat("_Outline_Width");
+    const Ref<AvatarOutlineConfig> config = GameObject::Create("config")->AddComponent<AvatarOutlineConfig>();
+    config->matchList = {{"^HA", 0.01f}, {"HAIR", 0.02f}, {"[", 0.5f}};
+    config->ApplyConfig(*renderer);
+    EXPECT_EQ(renderer->Materials()[0]->GetFloat("_Outline_Width"), 0.01f);
+    EXPECT_EQ(renderer->Materials()[1]->GetFloat("_Outline_Width"), before);
+    EXPECT_EQ(shared[0]->GetFloat("_Outline_Width"), before);
+}
+
+TEST_F(AvatarConfigTest, ShadowColoursGoByTheMaterialsKindTheDressFirst)
+{
+    const Ref<AvatarRenderConfig> config = GameObject::Create("config")->AddComponent<AvatarRenderConfig>();
+    config->hairShadowColor = {0.5f, 0, 0, 1};
+    config->dressShadowColor = {0, 0.5f, 0, 1};
+    config->lightColor = {0.9f, 0.9f, 0.8f, 1};
+    config->ApplyConfig(*renderer, 5, true);
+    EXPECT_EQ(shared[0]->GetColor("_ShadowColor"), config->hairShadowColor);
+    EXPECT_EQ(shared[1]->GetColor("_ShadowColor"), config->dressShadowColor);
+    EXPECT_EQ(shared[1]->GetColor("_LightColor"), config->lightColor);
+    EXPECT_EQ(AvatarRenderConfig::MaterialTypeOf("FACE_skin"), AvatarRenderConfig::AvatarMaterialType::Body);
+    EXPECT_EQ(AvatarRenderConfig::MaterialTypeOf("SWD_blade"), AvatarRenderConfig::AvatarMaterialType::Invalid);
 }
 
 } // namespace

@@ -1,0 +1,114 @@
+#include "game/avatar/AvatarRenderConfig.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Renderer.h"
+
+#include <regex>
+
+namespace VQX {
+namespace {
+
+constexpr std::string_view OutlineWidthProperty = "_Outline_Width";
+constexpr std::string_view ShadowColorProperty = "_ShadowColor";
+constexpr std::string_view LightColorProperty = "_LightColor";
+constexpr std::string_view ColorIdProperty = "_Color_ID";
+constexpr std::string_view InstanceSuffix = "(Instance)";
+// The attributes Zan to Chi, 1 to 7, are the colours 0 to 6; any other is the fourth.
+constexpr int LastAttribute = 7;
+constexpr int OtherAttributeColor = 3;
+
+std::string PlainName(std::string name)
+{
+    if (const std::size_t at = name.find(InstanceSuffix); at != std::string::npos)
+        name.erase(at, InstanceSuffix.size());
+    return Engine::Strings::Trim(name);
+}
+
+bool Matches(const std::string& pattern, const std::string& name)
+{
+    try {
+        return std::regex_search(name, std::regex(pattern));
+    } catch (const std::regex_error&) {
+        Log::Warning("outline pattern is no expression: {}", pattern);
+        return false;
+    }
+}
+
+int AttributeColor(int attribute)
+{
+    return attribute >= 1 && attribute <= LastAttribute ? attribute - 1 : OtherAttributeColor;
+}
+
+} // namespace
+
+VQX_COMPONENT(AvatarOutlineConfig, "VQX.AvatarOutlineConfig");
+VQX_COMPONENT(AvatarRenderConfig, "VQX.AvatarRenderConfig");
+
+void AvatarOutlineConfig::Elem::ListFields(Fields& fields)
+{
+    FIELDS(fields, pattern, outlineWidth);
+}
+
+void AvatarOutlineConfig::ListFields(Fields& fields)
+{
+    Component::ListFields(fields);
+    FIELDS(fields, isEnableApplyOutline, matchList);
+}
+
+void AvatarOutlineConfig::ApplyConfig(Renderer& renderer) const
+{
+    if (!isEnableApplyOutline || renderer.SharedMaterials().empty())
+        return;
+    for (std::size_t slot = 0; slot < renderer.SharedMaterials().size(); ++slot) {
+        const Asset<Material>& shared = renderer.SharedMaterials()[slot];
+        if (!shared || !shared->HasProperty(OutlineWidthProperty))
+            continue;
+        const std::string name = PlainName(shared->Name());
+        const auto match =
+            std::ranges::find_if(matchList, [&](const Elem& elem) { return Matches(elem.pattern, name); });
+        if (match != matchList.end())
+            renderer.Materials()[slot]->SetFloat(OutlineWidthProperty, match->outlineWidth);
+    }
+}
+
+void AvatarRenderConfig::ListFields(Fields& fields)
+{
+    Component::ListFields(fields);
+    FIELDS(fields, hairShadowColor, bodyShadowColor, dressShadowColor, lightColor);
+}
+
+AvatarRenderConfig::AvatarMaterialType AvatarRenderConfig::MaterialTypeOf(std::string_view materialName)
+{
+    if (materialName.find("DRESS") != std::string_view::npos)
+        return AvatarMaterialType::Dress;
+    if (materialName.find("BODY") != std::string_view::npos || materialName.find("FACE") != std::string_view::npos)
+        return AvatarMaterialType::Body;
+    if (materialName.find("HAIR") != std::string_view::npos)
+        return AvatarMaterialType::Hair;
+    return AvatarMaterialType::Invalid;
+}
+
+void AvatarRenderConfig::ApplyConfig(Renderer& renderer, int attribute, bool isWriteShared) const
+{
+    if (renderer.SharedMaterials().empty())
+        return;
+    const std::vector<Asset<Material>>& materials = isWriteShared ? renderer.SharedMaterials() : renderer.Materials();
+    for (const Asset<Material>& material : materials) {
+        if (!material)
+            continue;
+        if (material->HasProperty(ShadowColorProperty)) {
+            const AvatarMaterialType type = MaterialTypeOf(material->Name());
+            material->SetColor(ShadowColorProperty, type == AvatarMaterialType::Hair   ? hairShadowColor
+                                                    : type == AvatarMaterialType::Body ? bodyShadowColor
+                                                                                       : dressShadowColor);
+        }
+        if (material->HasProperty(LightColorProperty))
+            material->SetColor(LightColorProperty, lightColor);
+        if (attribute != NoAttribute && material->HasProperty(ColorIdProperty))
+            material->SetInt(ColorIdProperty, AttributeColor(attribute));
+    }
+}
+
+} // namespace VQX

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Renderer;
+}
+
+namespace VQX {
+
+// Outline widths for a character's materials, by patterns over their names; placed in a scene.
+class AvatarOutlineConfig : public Component {
+public:
+    struct Elem {
+        std::string pattern; // a regular expression, found anywhere in the name
+        float outlineWidth = 0;
+
+        void ListFields(Fields& fields);
+    };
+
+    void ListFields(Fields& fields) override;
+
+    // The first matching pattern sets the width, on the renderer's own copy of the material.
+    void ApplyConfig(Renderer& renderer) const;
+
+    bool isEnableApplyOutline = true;
+    std::vector<Elem> matchList;
+};
+
+// The shadow and light colours of a character's materials, and the colour of her attribute; placed in a scene.
+class AvatarRenderConfig : public Component {
+public:
+    enum class AvatarMaterialType { Invalid, Dress, Body, Hair };
+    // No attribute: "_Color_ID" is left as it is.
+    static constexpr int NoAttribute = 0;
+
+    void ListFields(Fields& fields) override;
+
+    static AvatarMaterialType MaterialTypeOf(std::string_view materialName);
+    void ApplyConfig(Renderer& renderer, int attribute, bool isWriteShared) const;
+
+    Color hairShadowColor{0, 0, 0, 0};
+    Color bodyShadowColor{0, 0, 0, 0};
+    Color dressShadowColor{0, 0, 0, 0};
+    Color lightColor{1, 1, 1, 1};
+};
+
+} // namespace VQX
