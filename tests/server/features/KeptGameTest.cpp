@@ -7,6 +7,8 @@
 #include "tests/support/game/ServerClient.h"
 #include "tests/support/game/ServerTest.h"
 
+#include <set>
+
 namespace VQX::Testing {
 namespace {
 
@@ -59,6 +61,23 @@ TEST_F(KeptGameTest, ADeviceKeepsItsPlayerAndAPlayerStartsAsTheClientsNewPlayer)
     EXPECT_EQ(ItemCountIn(items, RecoveryItem), NewPlayersRecoveryItems);
     EXPECT_EQ(first.Call("GET", "api/v1/my/item").status, 401) << "a new login ends the one before";
     EXPECT_EQ(WholePlayer(other.PlayerId())["user_mixed_data"]["user_id"].AsInt64(), other.PlayerId());
+}
+
+TEST_F(KeptGameTest, TheInventedPlayersHaveNamesAndPartiesOfTheirOwn)
+{
+    const std::vector<std::int64_t> others = server.Store().OtherPlayerIds();
+    ASSERT_GE(others.size(), 8U);
+    std::set<std::string> names;
+    std::set<std::string> parties;
+    for (const std::int64_t id : others) {
+        const Player player(server.Store().GetDatabase(), id);
+        names.insert(player.Part("user_mixed_data")->operator[]("user_name").AsText());
+        const JsonValue party = *player.Part("party_preset");
+        EXPECT_EQ(party["members"].Items().size(), 4U);
+        parties.insert(party.ToString());
+    }
+    EXPECT_EQ(names.size(), others.size());
+    EXPECT_EQ(parties.size(), others.size());
 }
 
 TEST_F(KeptGameTest, TwoPlayersSeeOnlyTheirOwnAndAnotherTokenChangesNothing)

@@ -223,6 +223,16 @@ bool GameStore::PlayerExists(std::int64_t playerId) const
     return database->QueryInt("SELECT 1 FROM players WHERE player_id = ?", {playerId}).has_value();
 }
 
+std::vector<std::int64_t> GameStore::OtherPlayerIds() const
+{
+    Statement query = database->Prepare("SELECT player_id FROM players WHERE player_id >= ? ORDER BY player_id");
+    query.BindAll(FirstOtherPlayerId);
+    std::vector<std::int64_t> ids;
+    while (query.Step())
+        ids.push_back(query.Int(0));
+    return ids;
+}
+
 // The new player starts as the client's own new player does, so that online and offline begin alike.
 std::int64_t GameStore::CreatePlayer(const std::optional<std::string>& deviceId, std::optional<std::int64_t> wantedId)
 {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace VQX::Testing {
 
@@ -69,6 +70,8 @@ public:
     std::optional<Account> FindAccount(std::string_view accessToken) const;
     std::optional<std::string> AccessTokenOf(std::int64_t playerId) const;
     bool PlayerExists(std::int64_t playerId) const;
+    // The invented players, in the order of their ids: for rankings, opponents and help requests.
+    std::vector<std::int64_t> OtherPlayerIds() const;
 
 private:
     std::int64_t CreatePlayer(const std::optional<std::string>& deviceId, std::optional<std::int64_t> wantedId);
