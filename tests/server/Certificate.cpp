@@ -57,8 +57,9 @@ Certificate::Certificate(const CertificateOptions& options)
 {
     const Owned<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const Owned<X509> certificate = Issue(key.get(), options);
+    // The curves with fast arithmetic first: a handshake on another costs a millisecond or more of each side.
     if (SSL_CTX_use_certificate(context, certificate.get()) != 1 || SSL_CTX_use_PrivateKey(context, key.get()) != 1 ||
-        !Files::Write(pemFile, ToPem(certificate.get())))
+        SSL_CTX_set1_groups_list(context, "X25519:P-256") != 1 || !Files::Write(pemFile, ToPem(certificate.get())))
         throw std::runtime_error("Cannot make a certificate");
 }
 
