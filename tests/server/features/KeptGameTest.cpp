@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/ScopeExit.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/features/ServerCall.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
 #include "tests/server/store/Database.h"
@@ -31,6 +32,13 @@ JsonValue Recovery(const char* id)
 {
     return JsonValue::Object{{"sutamina_recover_item_master_id", id}};
 }
+
+JsonValue Echo(CallContext& context)
+{
+    return JsonValue::Object{{"ids", JsonValue::Array(context.pathIds.begin(), context.pathIds.end())},
+                             {"q", context.QueryValue("q").value_or("none")}};
+}
+SERVER_CALL("GET", "api/v1/echo/{}/{}", Anyone, Echo);
 
 class KeptGameTest : public ServerTest {
 protected:
@@ -78,6 +86,16 @@ TEST_F(KeptGameTest, TheInventedPlayersHaveNamesAndPartiesOfTheirOwn)
     }
     EXPECT_EQ(names.size(), others.size());
     EXPECT_EQ(parties.size(), others.size());
+}
+
+TEST_F(KeptGameTest, ARouteTakesTheIdsOfItsPathAndTheQueryDecoded)
+{
+    const ServerClient client(server.ClientSettings(), "device-a");
+    const ServerReply reply = client.Call("GET", "api/v1/echo/a%20b/7?x=1&q=c%26d");
+
+    EXPECT_EQ(reply.json["ids"], JsonValue(JsonValue::Array{"a b", "7"}));
+    EXPECT_EQ(reply.json["q"].AsText(), "c&d");
+    EXPECT_EQ(client.Call("GET", "api/v1/echo/a").status, 404) << "too few segments, and no file";
 }
 
 TEST_F(KeptGameTest, TwoPlayersSeeOnlyTheirOwnAndAnotherTokenChangesNothing)
@@ -136,7 +154,7 @@ TEST_F(KeptGameTest, StaminaFillsWithTimeUpToTheMaximumAndARecoveryGoesBeyondIt)
 {
     const ServerClient client = LoggedIn("device-a");
     const int maximum = client.Call("PUT", StaminaUse, Recovery(ItemRecovery)).json["max_stamina"].AsInt();
-    ASSERT_GT(maximum, 2);
+    EXPECT_EQ(maximum, 41) << "the rank table's, for the new player's rank 12";
     Player player(server.Store().GetDatabase(), client.PlayerId());
     // A point comes back every 180 seconds.
     player.SetPart("stamina",

@@ -1,6 +1,7 @@
 #include "tests/server/features/ServerCall.h"
 
 #include "engine/base/Strings.h"
+#include "tests/server/GameServer.h"
 #include "tests/server/state/GameStore.h"
 
 #include <fmt/format.h>
@@ -56,6 +57,19 @@ Player& CallContext::Caller() const
 const MasterData& CallContext::Master() const
 {
     return store.Master();
+}
+
+std::optional<std::string> CallContext::QueryValue(std::string_view name) const
+{
+    const std::size_t start = call.target.find('?');
+    if (start == std::string::npos)
+        return std::nullopt;
+    for (const std::string& pair : Strings::Split(std::string_view(call.target).substr(start + 1), '&')) {
+        const std::size_t equals = pair.find('=');
+        if (Strings::PercentDecode(pair.substr(0, equals)) == name)
+            return equals == std::string::npos ? "" : Strings::PercentDecode(pair.substr(equals + 1));
+    }
+    return std::nullopt;
 }
 
 std::string CallContext::RequiredText(std::string_view key) const

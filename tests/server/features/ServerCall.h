@@ -4,6 +4,7 @@
 #include "engine/base/JsonValue.h"
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ struct CallContext {
     Player& Caller() const;
     // The rules' tables.
     const MasterData& Master() const;
+    // A parameter of the query, percent-decoded.
+    std::optional<std::string> QueryValue(std::string_view name) const;
     // The body's member, which must be there and be of the kind asked for; otherwise the call is refused as invalid.
     std::string RequiredText(std::string_view key) const;
     std::int64_t RequiredInt(std::string_view key) const;

@@ -7,10 +7,20 @@ const JsonValue::Array& MasterData::Rows(std::string_view table) const
     return root[table].Items();
 }
 
+namespace {
+
+// Ids are texts in most tables and numbers in a few (the ranks).
+std::string IdText(const JsonValue& value)
+{
+    return value.IsInteger() ? std::to_string(value.AsInt64()) : value.AsText();
+}
+
+} // namespace
+
 std::optional<JsonValue> MasterData::Row(std::string_view table, std::string_view key, std::string_view id) const
 {
     for (const JsonValue& row : Rows(table)) {
-        if (row[key].AsText() == id)
+        if (IdText(row[key]) == id)
             return row;
     }
     return std::nullopt;
