@@ -170,6 +170,15 @@ int Animator::LayerCount()
     return GetMachine().LayerCount();
 }
 
+int Animator::GetLayerIndex(std::string_view layerName)
+{
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        if (GetMachine().Layer(layer)->Layer().name == layerName)
+            return layer;
+    }
+    return -1;
+}
+
 float Animator::GetLayerWeight(int layer)
 {
     const LayerPlayer* player = GetMachine().Layer(layer);

@@ -99,6 +99,8 @@ public:
     void SetUnscaledTime(bool value) { unscaledTime = value; }
 
     int LayerCount();
+    // -1 for a name that no layer has.
+    int GetLayerIndex(std::string_view layerName);
     float GetLayerWeight(int layer);
     void SetLayerWeight(int layer, float weight);
 
