@@ -13,7 +13,9 @@
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/menus/details/SysDetailsSupportWindow2.h"
 #include "game/menus/details/SysDetailsUnitWindow2.h"
+#include "game/menus/party/MenuPartyAutoOrganization.h"
 #include "game/menus/party/MenuPartyCtrl.h"
+#include "game/menus/party/SysCmnSortAutoPartyWindow.h"
 #include "game/menus/party/UIMenuPartyTopData.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/title/platform/TutorialManager.h"
@@ -149,7 +151,7 @@ void MenuPartyTop::SetUpModeButtons()
     if (hasBonus)
         bonus_Button->SetPushCallback(
             Bind(this, [](MenuPartyTop& top) { top.SetStep(EStep::BoostEffectWindow_Ready); }));
-    auto_Button->SetPushCallback([](auto&&...) { NotBuilt("the automatic organisation of a party"); });
+    auto_Button->SetPushCallback(Bind(this, &MenuPartyTop::OnAuto));
     if (mode == EMenuPartyMode::PvE)
         NotBuilt("the league's character bonus window");
 }
@@ -414,6 +416,33 @@ void MenuPartyTop::OnSupportHold(int slot)
     const auto support = party ? party->GetSupportData(slot) : nullptr;
     if (support && support->readUserSupportCardData)
         GameManager::CreateDetailsSupportWindow({.data = support->readUserSupportCardData, .useStrengtheBtn = false});
+}
+
+void MenuPartyTop::OnAuto()
+{
+    const SMenuPartySettings& settings = Root()->PatryMenuSettings();
+    // System windows run one at a time, so the dialog follows the note.
+    if (settings.mode == EMenuPartyMode::Tower)
+        GameManager::CreateDecideWindow({.text = MenuText("PARTY_AUTO_ORGANIZATION_TOWER_MESSAGE")});
+
+    SysCmnSortAutoPartyWindow::Settings conditions;
+    conditions.Clear();
+    conditions.Rarity();
+    conditions.SetAttackType();
+    conditions.EUnitSpecialType();
+    conditions.SupportConditionalBranch();
+    conditions.endCallback = Bind(this, &MenuPartyTop::OnAutoConditions);
+    GameManager::CreateCmnAutoPartyWindow(std::move(conditions));
+}
+
+void MenuPartyTop::OnAutoConditions(bool isCancelled, std::array<int, 3> words)
+{
+    const Ref<MenuPartyCtrl> root = Root();
+    if (isCancelled || !root)
+        return;
+    MenuPartyAutoOrganization::SetParty_Auto(root->SettingTargetPartyData_Actual(), words, root->PatryMenuSettings());
+    _refreshParty();
+    _refreshViewType();
 }
 
 void MenuPartyTop::OnDecide()

@@ -3,6 +3,8 @@
 #include "game/menus/party/PartySettings.h"
 #include "game/ui/menu/MenuScene.h"
 
+#include <array>
+
 namespace Engine {
 class Animator;
 } // namespace Engine
@@ -89,6 +91,8 @@ private:
     void OnRowBase(int slot);
     void OnExchange(int first);
     void OnSupportHold(int slot);
+    void OnAuto();
+    void OnAutoConditions(bool isCancelled, std::array<int, 3> words);
     void OnDecide();
     void OnBack();
     void OnPresetStep(int delta);
