@@ -36,6 +36,24 @@ ApiCall& ApiCall::Needs(bool isMet)
     return *this;
 }
 
+ApiCall& ApiCall::WithoutToken()
+{
+    isWithoutToken = true;
+    return *this;
+}
+
+ApiCall& ApiCall::At(std::string address)
+{
+    baseUrl = std::move(address);
+    return *this;
+}
+
+ApiCall& ApiCall::SecuredWith(std::string key)
+{
+    securityKey = std::move(key);
+    return *this;
+}
+
 Task ApiCall::Send(DelegateContactEnd callback) const
 {
     return Run(*this, std::move(callback));
@@ -43,15 +61,29 @@ Task ApiCall::Send(DelegateContactEnd callback) const
 
 Task ApiCall::Run(ApiCall call, DelegateContactEnd callback)
 {
-    if (!call.isWanted)
-        co_return;
+    if (call.isWanted)
+        co_await call.Start(std::move(callback));
+}
 
-    RequestOptions options = HttpDefine::CreateOstrelApiRequestOption(call.request.mRequestType, call.request.mEndPoint,
-                                                                      GameManager::RestfulAPIToken());
-    options.mParamList = std::move(call.request.mParamList);
-    options.mRequestData = std::move(call.request.mRequestData);
+RequestOptions ApiCall::Options() const
+{
+    const ERequestType method = request.mRequestType;
+    RequestOptions options =
+        baseUrl.empty() ? HttpDefine::CreateOstrelApiRequestOption(method, request.mEndPoint,
+                                                                   isWithoutToken ? "" : GameManager::RestfulAPIToken())
+                        : HttpDefine::CreateApiRequestOption(method, baseUrl, request.mEndPoint);
+    options.mParamList = request.mParamList;
+    options.mRequestData = request.mRequestData;
+    if (!securityKey.empty())
+        options.mOverrideSecurityKey = securityKey;
+    return options;
+}
 
-    const auto onEnd = [steps = std::move(call.replySteps), callback](const ContactResult& result) {
+std::shared_ptr<GameManager::ContactWebApiOperation> ApiCall::Start(DelegateContactEnd callback) const
+{
+    if (!isWanted)
+        return nullptr;
+    const auto onEnd = [steps = replySteps, callback = std::move(callback)](const ContactResult& result) {
         if (result.IsSuccess()) {
             for (const auto& apply : steps)
                 apply(result.resultStr);
@@ -59,7 +91,7 @@ Task ApiCall::Run(ApiCall call, DelegateContactEnd callback)
         if (callback)
             callback(result);
     };
-    co_await GameManager::ContactWebApiWithUI(std::move(options), onEnd);
+    return GameManager::ContactWebApiWithUI(Options(), onEnd);
 }
 
 } // namespace VQX::Network

@@ -6,9 +6,14 @@
 #include "game/network/Endpoints.h"
 #include "game/network/RequestOptions.h"
 
+namespace VQX::GameManager {
+struct ContactWebApiOperation;
+}
+
 namespace VQX::Network {
 
-// The shape that every feature's call to the game server shares:
+// Every call to the game server or the payment service is one of these. The shape that every feature's call to the game
+// server shares:
 //
 //     return ApiCall::Get(OSTREL_API_CMD_GET_RAID).Into<ResponseMultiRaidEvent>(store).Send(callback);
 //
@@ -54,17 +59,32 @@ public:
     // Unless this is met the call is not made, and never calls back.
     ApiCall& Needs(bool isMet);
 
+    // Sent without the access token, as the calls before a login are.
+    ApiCall& WithoutToken();
+    // To the payment service rather than the game server: the service's base address.
+    ApiCall& At(std::string baseUrl);
+    // Encrypts the body and decrypts the reply with this key in place of the session's.
+    ApiCall& SecuredWith(std::string key);
+
     std::string Path() const { return request.mEndPoint; }
     Task Send(DelegateContactEnd callback) const;
+    // Sends at once and gives the running call, which outlives its caller and can be awaited for its result. Null
+    // when the call is not made.
+    std::shared_ptr<GameManager::ContactWebApiOperation> Start(DelegateContactEnd callback = {}) const;
 
 private:
     ApiCall(ERequestType method, std::string endpoint);
 
     static Task Run(ApiCall call, DelegateContactEnd callback);
+    // Built at the moment of sending, with that moment's address and headers.
+    RequestOptions Options() const;
 
     RequestOptions request; // without the address and the headers, which are those of the moment of sending
     std::vector<std::function<void(const std::string&)>> replySteps;
     bool isWanted = true;
+    bool isWithoutToken = false;
+    std::string baseUrl;     // empty for the game server
+    std::string securityKey; // empty for the session's
 };
 
 } // namespace VQX::Network

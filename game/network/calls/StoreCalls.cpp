@@ -13,11 +13,11 @@
 #include "game/data/wire/session/VersionRecords.h"
 #include "game/network/Endpoints.h"
 #include "game/network/HttpDefine.h"
+#include "game/network/calls/ApiCall.h"
 
 namespace VQX::GameManager {
 namespace {
 
-using Network::RequestOptions;
 using Operation = std::shared_ptr<ContactWebApiOperation>;
 using TakeReply = std::function<void(std::string_view replyText)>;
 
@@ -30,24 +30,11 @@ struct VersionedTable {
     void (*take)(std::string_view replyText);
 };
 
-RequestOptions GetRequest(std::string_view endpoint, std::string_view token)
-{
-    return HttpDefine::CreateOstrelApiRequestOption(Network::ERequestType::Get, endpoint, token);
-}
-
-Operation Call(RequestOptions options, TakeReply take, DelegateContactEnd callback)
-{
-    return ContactWebApiWithUI(std::move(options), [take, callback](const ContactResult& result) {
-        if (result.IsSuccess())
-            take(result.resultStr);
-        if (callback)
-            callback(result);
-    });
-}
-
 Operation Fetch(std::string_view endpoint, TakeReply take, DelegateContactEnd callback)
 {
-    return Call(GetRequest(endpoint, RestfulAPIToken()), std::move(take), std::move(callback));
+    return ApiCall::Get(std::string(endpoint))
+        .OnText([take = std::move(take)](const std::string& replyText) { take(replyText); })
+        .Start(std::move(callback));
 }
 
 // Only the reply's common part is read, for the server's clock.
@@ -99,11 +86,12 @@ Task GetMasterData(EMasterClassGroup group, DelegateContactEnd callback)
     request.AddRequestTables(GetMasterSack().GetMasterClassDataNames(group));
     const std::string query = request.ToEncString(Settings().master_data_key, Settings().master_data_iv);
 
-    RequestOptions options = GetRequest(MasterDataURL() + "&i=" + Strings::PercentEncode(query), "");
-    options.SetRequestData(std::move(request));
-    options.mOverrideSecurityKey = Settings().master_data_key;
-    const TakeReply take = [group](std::string_view replyText) { CallbackMasterData(replyText, group); };
-    co_await Call(std::move(options), take, std::move(callback));
+    co_await ApiCall::Get(MasterDataURL() + "&i=" + Strings::PercentEncode(query))
+        .WithoutToken()
+        .Body(std::move(request))
+        .SecuredWith(Settings().master_data_key)
+        .OnText([group](const std::string& replyText) { CallbackMasterData(replyText, group); })
+        .Start(std::move(callback));
 }
 
 Task UpdateURLMasterDataWithNeedUpdateCheck(bool isAll, DelegateContactEnd callback)
@@ -124,7 +112,7 @@ Task UpdateSoundMasterDataWithNeedUpdateCheck(bool isAll, DelegateContactEnd cal
 
 Task GetVersions(DelegateContactEnd callback)
 {
-    co_await ContactWebApiWithUI(GetRequest(HttpDefine::OSTREL_API_CMD_GET_VERSIONS, ""), std::move(callback));
+    co_await ApiCall::Get(HttpDefine::OSTREL_API_CMD_GET_VERSIONS).WithoutToken().Start(std::move(callback));
 }
 
 Operation UpdateUnitCardSack_Contact()

@@ -14,13 +14,12 @@
 #include "game/network/Endpoints.h"
 #include "game/network/HttpDefine.h"
 #include "game/network/HttpManager.h"
+#include "game/network/calls/ApiCall.h"
 
 namespace VQX::Flow {
 namespace {
 
 using namespace HttpDefine;
-using Network::ERequestType;
-using Network::RequestOptions;
 
 // What the server expects in place of a session in a forced login.
 constexpr const char* ForcedSessionId = "test";
@@ -31,17 +30,15 @@ Reply ReplyOf(const ContactResult& result)
     return Json::Parse<Reply>(result.resultStr).value_or(Reply());
 }
 
-RequestOptions NativeSessionRequest(const std::string& deviceId, const std::string& nativeToken)
+ApiCall NativeSessionRequest(const std::string& deviceId, const std::string& nativeToken)
 {
     RequestCreateNativeSession request;
     request.UUID = deviceId;
     request.deviceType = KAVO_ZELVO_DEVICE_TYPE;
     request.nativeToken = nativeToken;
-
-    RequestOptions options = CreateApiRequestOption(ERequestType::Post, Network::HttpManager::ZelvoServerApiBaseUrl(),
-                                                    KAVO_ZELVO_API_CMD_CREATE_NATIVE_SESSION);
-    options.SetRequestData(std::move(request));
-    return options;
+    return std::move(ApiCall::Post(KAVO_ZELVO_API_CMD_CREATE_NATIVE_SESSION)
+                         .At(Network::HttpManager::ZelvoServerApiBaseUrl())
+                         .Body(std::move(request)));
 }
 
 bool SavePlayer(const PrefsData::DATA_USER& player)
@@ -69,21 +66,17 @@ void ForgetLogin()
     GameManager::ClearAdvertisingIdentifier();
 }
 
-Task ServerSession::Send(RequestOptions options)
+Task ServerSession::Send(ApiCall call)
 {
     if (HasFailed())
         co_return;
-    const auto call = GameManager::ContactWebApiWithUI(std::move(options));
-    co_await call;
-    result = call->Result();
+    result = co_await call.Start();
 }
 
 template <class Request>
 Task ServerSession::Post(std::string endpoint, Request request)
 {
-    RequestOptions options = CreateOstrelApiRequestOption(ERequestType::Post, endpoint, "");
-    options.SetRequestData(std::move(request));
-    return Send(std::move(options));
+    return Send(std::move(ApiCall::Post(std::move(endpoint)).WithoutToken().Body(std::move(request))));
 }
 
 void ServerSession::ReadDeviceId()
@@ -96,7 +89,7 @@ void ServerSession::ReadDeviceId()
 
 Task ServerSession::Open()
 {
-    co_await Send(CreateOstrelApiRequestOption(ERequestType::Get, OSTREL_API_CMD_GET_NATIVE_TOKEN, ""));
+    co_await Send(std::move(ApiCall::Get(OSTREL_API_CMD_GET_NATIVE_TOKEN).WithoutToken()));
     if (HasFailed())
         co_return;
     const std::string nativeToken = ReplyOf<ResponseNativeToken>(result).nativeToken;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Task.h"
 #include "game/core/run/ContactResult.h"
-#include "game/network/RequestOptions.h"
+#include "game/network/calls/ApiCall.h"
 
 namespace VQX::Flow {
 
@@ -36,7 +36,7 @@ public:
 private:
     template <class Request>
     Task Post(std::string endpoint, Request request);
-    Task Send(Network::RequestOptions options);
+    Task Send(Network::ApiCall call);
     void ReadDeviceId();
 
     ContactResult result;
