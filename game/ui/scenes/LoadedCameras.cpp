@@ -1,5 +1,6 @@
 #include "engine/graphics/Camera.h"
 #include "game/ui/scenes/NotClearCamera.h"
+#include "game/ui/scenes/OstrelFilterConfig.h"
 #include "game/ui/scenes/SceneLoading.h"
 
 namespace VQX::GameManager {
@@ -19,7 +20,8 @@ void GiveWay(GameObject& camera, bool isBackgroundOrBattle)
     }
     if (isBackgroundOrBattle)
         camera.SetActive(false);
-    NotBuilt("a kept camera's OstrelFilterConfig, and parking one with a BattleCutsceneMarker");
+    camera.GetOrAddComponent<OstrelFilterConfig>();
+    NotBuilt("parking a kept camera with a BattleCutsceneMarker");
 }
 
 } // namespace
