@@ -43,7 +43,7 @@ constexpr std::string_view QuestTrees = R"json([
          "mission_reward_data": {"mail_attachment_type": "game_money", "mail_attachment_num": 500}},
         {"user_mission_id": 3, "comp_num": 5, "now_num": 0, "mission_name": "5ターン以内にクリア",
          "mission_reward_data": {"mail_attachment_type": "zelvo_money", "mail_attachment_num": 10}}],
-       "special_attack_type01": "SED_1"},
+       "special_attack_type01": "SED_200", "special_attack_type02": "SED_204"},
       {"quest_detail_master_id": "QST_0102", "quest_detail_name": "灯守の詰所", "consumption_stamina": 0,
        "without_battle": 1, "before_battle_script_id": "ADV_MAIN_01_02", "quest_end_after_type": "QUEST"},
       {"quest_detail_master_id": "QST_0103", "quest_detail_name": "夜半の見回り", "consumption_stamina": 0,

@@ -43,7 +43,7 @@ constexpr std::string_view TowerEvent = R"json({
       "tower_floor_detail_color": 2, "use_training_point": 2, "use_times": 1, "get_player_exp": 30, "game_money": 400,
       "wave_num": 2, "quest_mission_set_master_id": "MSET_TWR_02", "battle_stage_master_id": "STAGE_TWR_01",
       "tower_floor_class_name": "力", "tower_floor_class_type": 2, "tower_floor_type_name": "斬撃",
-      "special_attack_type01": "SED_1", "enemy_item_drop_list": ["OITEM_EV_0001"],
+      "special_attack_type01": "SED_201", "enemy_item_drop_list": ["OITEM_EV_0001"],
       "enemy_aggregate_data": {"combat_power": 1500}},
      {"tower_floor_detail_master_id": "TWR_FLOOR_03", "tower_floor_detail_name": "物見の主", "tower_floor_storey": 3,
       "tower_floor_detail_color": 10, "use_training_point": 3, "use_times": 1, "get_player_exp": 60, "game_money": 800,
