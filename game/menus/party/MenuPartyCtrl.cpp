@@ -577,14 +577,22 @@ Task MenuPartyCtrl::_procBackMenu()
         }
     }
     SetStep(EStep::EndMenu);
+    co_await WaitForMenuRoot();
     ctrl->BackMenu();
 }
 
 Task MenuPartyCtrl::_procBackMenuHome()
 {
     SetStep(EStep::EndMenu);
+    co_await WaitForMenuRoot();
     ctrl->RequestChangeMenu(MenuDefine::EMenuType::Home, false);
-    co_return;
+}
+
+// A question that led here may still be closing, and the menu root takes no change until it has.
+Task MenuPartyCtrl::WaitForMenuRoot()
+{
+    while (ctrl->IsBusy() || GameManager::IsOpenWindow())
+        co_await NextFrame();
 }
 
 // --- The jump menu and the home button ---

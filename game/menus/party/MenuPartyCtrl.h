@@ -134,6 +134,7 @@ private:
     Task _procBackHierarchy();
     Task _procBackMenu();
     Task _procBackMenuHome();
+    Task WaitForMenuRoot();
     Task SaveCheck(bool answer, std::function<void(bool)> callback);
     Task CloseNowScene();
     Task ShowLevel(EPartyMenuHierarchy hierarchy);

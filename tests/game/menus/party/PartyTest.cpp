@@ -1,0 +1,157 @@
+#include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserSupportCardData.h"
+#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/cards/UserUnitCardSack.h"
+#include "game/data/player/party/UserPartyData.h"
+#include "game/data/player/party/UserPartySack.h"
+#include "game/data/player/party/UserPartySupportData.h"
+#include "game/data/player/party/UserPartyUnitData.h"
+#include "game/menus/party/MenuPartyAutoOrganization.h"
+#include "game/menus/party/MenuPartyCtrl.h"
+#include "game/menus/party/PartySettings.h"
+#include "tests/support/game/MenuTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+using Menu::MenuPartyAutoOrganization;
+using Menu::MenuPartyCtrl;
+using Menu::SMenuPartySettings;
+
+constexpr int RarityFourOnly = MenuPartyAutoOrganization::NARROWING_BIT_RARITY_4;
+constexpr int KeepSupports = MenuPartyAutoOrganization::NARROWING_BIT_SUPPORT;
+
+class PartyTest : public MenuTest {
+protected:
+    // From the member hub, to which the party menu returns.
+    void OpenParty(SMenuPartySettings settings = SMenuPartySettings::Initial())
+    {
+        OpenMenu(EMenuType::Member);
+        OpenMenu(EMenuType::Party, {settings});
+        WaitUntil("the party top", [] { return Party() && Party()->IsIdle(); });
+    }
+
+    static Ref<MenuPartyCtrl> Party() { return MenuPartyCtrl::Instance(); }
+    static UserData& Player() { return GameManager::GetUserData(); }
+    static std::shared_ptr<UserPartyData> Preset() { return Party()->SettingTargetPartyData_Actual(); }
+
+    static std::vector<int> MainUnits(const UserPartyData& party)
+    {
+        std::vector<int> ids;
+        for (const auto& slot : party.GetUnitDatas())
+            ids.push_back(slot->UserUnitCardID());
+        return ids;
+    }
+
+    void Organise(MenuPartyAutoOrganization::BitFlags words)
+    {
+        MenuPartyAutoOrganization::SetParty_Auto(Preset(), words, Party()->PatryMenuSettings());
+    }
+};
+
+TEST_F(PartyTest, RarityFourOnlyFillsThreeSlotsByCombatPowerAndLeavesTheSupportsWithOneEvent)
+{
+    OpenParty();
+    int events = 0;
+    const Subscription counting =
+        Party()->NowPartySack()->EventPartyParamChange.Subscribe([&events](int, const UserPartyData&) { ++events; });
+
+    Organise({RarityFourOnly, 0, KeepSupports});
+
+    // The player's three cards of rarity 4, the strongest first: 6139, 5143 and 3452.
+    EXPECT_THAT(MainUnits(*Preset()), testing::ElementsAre(1010, 1002, 1007, 0));
+    EXPECT_EQ(Preset()->SupportDataSetNum(), 0);
+    EXPECT_EQ(events, 1);
+    Expect("Text_power", std::to_string(Preset()->CalcCombatPower()));
+    EXPECT_GT(Preset()->CalcCombatPower(), 0);
+    Party()->NowPartySack()->EventPartyParamChange.Unsubscribe(counting);
+}
+
+// The collections hold a placeholder for every card the player lacks; none of them may join.
+TEST_F(PartyTest, OrganisingTakesOnlyOwnedCardsAndFillsEverySlot)
+{
+    OpenParty();
+    Organise({0, 0, 0});
+
+    const UserPartyData& party = *Preset();
+    EXPECT_EQ(party.UnitDataNum(), 4);
+    EXPECT_EQ(party.SupportDataSetNum(), GameDefine::PARTY_SUPPORT_MAX);
+    for (const auto& slot : party.GetUnitDatas()) {
+        ASSERT_TRUE(slot->readUserUnitCardData);
+        EXPECT_TRUE(slot->readUserUnitCardData->isHaveCard());
+        EXPECT_FALSE(slot->IsEmptyEquipWeapon());
+        if (slot->readUserAppendUnitCardData)
+            EXPECT_TRUE(slot->readUserAppendUnitCardData->isHaveCard());
+    }
+    for (int index = 0; index < GameDefine::PARTY_SUPPORT_MAX; ++index)
+        EXPECT_TRUE(party.GetSupportData(index)->readUserSupportCardData->isHaveCard()) << index;
+    EXPECT_EQ(std::ranges::count_if(party.GetUnitDatas(), [](const auto& slot) { return slot->IsLeader(); }), 1);
+}
+
+TEST_F(PartyTest, OrganisingKeepsTheLinesWithTheSlots)
+{
+    OpenParty();
+    Preset()->SetUnitLine_Safe(0, GameDefine::ELine::Back);
+    Organise({0, 0, 0});
+    EXPECT_EQ(Preset()->GetUnitData(0)->Line(), GameDefine::ELine::Back);
+    EXPECT_EQ(Preset()->GetUnitData(1)->Line(), GameDefine::ELine::Front);
+}
+
+// The working copy is the party menu's own: the player's presets stay as the login seeded them.
+TEST_F(PartyTest, EditsStayInTheWorkingCopyUntilTheyAreDropped)
+{
+    OpenParty();
+    EXPECT_TRUE(Party()->CompareWithSaveSack());
+    Organise({0, 0, 0});
+    EXPECT_FALSE(Party()->CompareWithSaveSack());
+    EXPECT_EQ(Player().PartySack().GetSelectedData()->UnitDataNum(), 0);
+
+    Tap("Button_Back");
+    Expect("Text_Dialog_Text_000", "変更を捨てて戻りますか");
+    Tap("Button_No");
+    EXPECT_EQ(Party()->NowHierarchy(), MenuPartyCtrl::EPartyMenuHierarchy::Top);
+    Tap("Button_Back");
+    Tap("Button_Yes");
+    WaitForMenu(EMenuType::Member);
+    EXPECT_EQ(Player().PartySack().GetSelectedData()->UnitDataNum(), 0);
+}
+
+TEST_F(PartyTest, AJumpWithChangesAsksAndDropsThemOnYes)
+{
+    OpenParty();
+    Organise({0, 0, 0});
+    for (const char* answer : {"Button_No", "Button_Yes"}) {
+        Tap("Button_home");
+        Tap("Button_Jump_Home");
+        Expect("Text_Dialog_Text_000", "変更を捨てて移動しますか");
+        Tap(answer);
+    }
+    WaitForMenu(EMenuType::Home);
+    EXPECT_FALSE(Party());
+    EXPECT_EQ(Player().PartySack().GetSelectedData()->UnitDataNum(), 0);
+}
+
+TEST_F(PartyTest, TheViewCyclesThroughSevenAndThePresetsWrap)
+{
+    OpenParty();
+    for (int step = 0; step < 7; ++step)
+        Party()->NextPartyTopViewType();
+    EXPECT_EQ(Party()->PartyTopViewType(), Menu::EPartyTopViewType::Param);
+
+    Tap("Button_page_Left");
+    Expect("Text_labelTitle", "部隊10");
+    EXPECT_EQ(Party()->SettingTargetPartyIndex(), 9);
+    Tap("Button_page_Right");
+    Expect("Text_labelTitle", "部隊1");
+}
+
+TEST_F(PartyTest, AStartWithoutSettingsEditsInTheDefaultMode)
+{
+    OpenMenu(EMenuType::Party);
+    WaitUntil("the party top", [] { return Party() && Party()->IsIdle(); });
+    EXPECT_EQ(Party()->PatryMenuSettings().mode, Menu::EMenuPartyMode::Default);
+    EXPECT_EQ(Party()->HistoryCount(), 1);
+}
+
+} // namespace
+} // namespace VQX::Testing
