@@ -168,10 +168,17 @@ void UISupIcon2::SettingCondition(EIconConditionScene scene, const std::shared_p
     SetGrayOut(!data->isHaveCard() || IsGrayIn(scene, *data, target.get(), hasCondition, gray));
 }
 
+void UISupIcon2::SetSaleNum(int count)
+{
+    Awake();
+    saleCount.Set(count);
+}
+
 void UISupIcon2::BindParts()
 {
     SupportIconBase::BindParts();
     badges.Bind(*gfx);
+    saleCount.Bind(*gfx);
     baseUpGroup = FindHidden(*gfx, "BaseUp");
     baseUpMarks = MarkRow::ChildrenOf(FindPart(*gfx, "BaseUp/Contents"));
     FindHidden(*gfx, "BaseUp/Image_slotBU", Part::Optional);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/icons/parts/BadgeSlots.h"
+#include "game/ui/icons/parts/MarkRow.h"
 #include "game/ui/icons/supports/SupportIconBase.h"
 
 namespace VQX {
@@ -40,6 +41,8 @@ public:
     float GetMaterialExp() const;
 
     void SetNewIconVisible(bool isShown) { SetBadge(InfoImgIdx::New, isShown); }
+    // The card's place in a sale, from 1; hidden below 1.
+    void SetSaleNum(int count);
     void SetOrganizationIconVisible(bool isShown);
     // Marks and greys the chosen base card.
     void SetInfoSettei(bool isChosen);
@@ -67,6 +70,7 @@ private:
     void SetBadge(InfoImgIdx badge, bool isShown);
 
     BadgeSlots badges;
+    SelectionCount saleCount;
     Ref<GameObject> baseUpGroup;
     MarkRow baseUpMarks;
     int materialExp = 0;
