@@ -126,6 +126,19 @@ std::vector<std::shared_ptr<Record>> Only(const std::vector<std::shared_ptr<Reco
     return kept;
 }
 
+// The chosen records that the player still has, in the order chosen.
+template <class Lookup>
+auto StillOwned(const std::vector<MenuSellList::SSellInfo>& selection, Lookup lookup)
+{
+    const UserData& player = GetUserData();
+    std::vector<decltype((player.*lookup)(0))> records;
+    for (const MenuSellList::SSellInfo& entry : selection) {
+        if (auto record = (player.*lookup)(entry.id))
+            records.push_back(std::move(record));
+    }
+    return records;
+}
+
 Ref<ButtonController> TabButton(const GameObject& group, std::size_t index)
 {
     const std::string name = index == 0 ? "BUTTON_TAB" : fmt::format("BUTTON_TAB ({})", index);
@@ -663,32 +676,17 @@ void MenuSellList::_OnDecision()
 
 std::vector<std::shared_ptr<UserSupportCardData>> MenuSellList::SelectedSupports() const
 {
-    std::vector<std::shared_ptr<UserSupportCardData>> cards;
-    for (const SSellInfo& entry : Selection(TabType::Support)) {
-        if (auto card = GetUserData().GetUserData_SupportCard_ByID(entry.id))
-            cards.push_back(std::move(card));
-    }
-    return cards;
+    return StillOwned(Selection(TabType::Support), &UserData::GetUserData_SupportCard_ByID);
 }
 
 std::vector<std::shared_ptr<UserWeaponData>> MenuSellList::SelectedWeapons() const
 {
-    std::vector<std::shared_ptr<UserWeaponData>> swords;
-    for (const SSellInfo& entry : Selection(TabType::Weapon)) {
-        if (auto sword = GetUserData().GetUserData_Weapon_ByID(entry.id))
-            swords.push_back(std::move(sword));
-    }
-    return swords;
+    return StillOwned(Selection(TabType::Weapon), &UserData::GetUserData_Weapon_ByID);
 }
 
 std::vector<std::shared_ptr<UserAmuletData>> MenuSellList::SelectedAmulets() const
 {
-    std::vector<std::shared_ptr<UserAmuletData>> amulets;
-    for (const SSellInfo& entry : Selection(TabType::Amulet)) {
-        if (auto amulet = GetUserData().GetUserData_Amulet_ByID(entry.id))
-            amulets.push_back(std::move(amulet));
-    }
-    return amulets;
+    return StillOwned(Selection(TabType::Amulet), &UserData::GetUserData_Amulet_ByID);
 }
 
 // The steps of a sale.
