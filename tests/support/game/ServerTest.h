@@ -10,13 +10,15 @@ namespace VQX::Testing {
 
 // A test whose application has the request queue and talks to a game server of its own, before the service end.
 class ServerTest : public EngineTest {
-protected:
+public:
     static constexpr int PlayerId = 1;
 
-    ServerTest();
+    // Gives the client what a login leaves it with on the server's fixed account: the token, the session key and a
+    // player id. Tests on the whole game use it too, when they reach the server without going through the title.
+    static void OpenSession();
 
-    // Gives the client what a login leaves it with: the token, the session key and a player id.
-    void OpenSession();
+protected:
+    ServerTest();
 
     // Steps until `condition` holds. While a request runs the frames are slowed to a part of real time, so that the
     // reply does not lose a race with the time-out.

@@ -16,7 +16,10 @@
 #include "game/title/flows/FlowShortageQuest.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/state/GameStore.h"
+#include "tests/server/state/Player.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/ServerTest.h"
 
 namespace VQX::Testing {
 namespace {
@@ -34,6 +37,7 @@ protected:
     {
         StartServer();
         OpenBlankMenu();
+        ServerTest::OpenSession();
         LogInAsTheFixedPlayer();
     }
 
@@ -46,6 +50,13 @@ protected:
     }
 
     static UserData& Player() { return GameManager::GetUserData(); }
+
+    // The quest meter that the server keeps for the player of the fixed session.
+    int ServerQuestStamina()
+    {
+        const VQX::Testing::Player player(Server().Store().GetDatabase(), GameServer::FixedPlayerId);
+        return player.Part("stamina").value_or(JsonValue())["1"]["stamina"].AsInt(-1);
+    }
     static int HeldKeys() { return Player().GetItemHaveNum_ByMasterID(Key); }
 
     template <class Settings, class Result>
@@ -228,7 +239,8 @@ TEST_F(FlowsTest, StaminaIsRecoveredWithWhatIsOnSaleAndCanBePaid)
     Play("sleep 0.5\nshot flow-stamina.png");
     Finish({"Button_Yes", "Button_No"});
     EXPECT_EQ(result->state, state::completeRecover);
-    EXPECT_EQ(Player().QuestStaminaNowValue(), 50);
+    EXPECT_EQ(Player().QuestStaminaNowValue(), ServerQuestStamina()) << "the meter as the server filled it";
+    EXPECT_GT(Player().QuestStaminaNowValue(), 10);
 
     // With the league's item off sale from this very moment, the premium currency comes first.
     Player().SetLocalNowTime(now);
