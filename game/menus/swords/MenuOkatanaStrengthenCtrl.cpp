@@ -1,0 +1,55 @@
+#include "game/menus/swords/MenuOkatanaStrengthenCtrl.h"
+
+#include "game/menus/swords/MenuOkatanaList.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(MenuOkatanaStrengthenCtrl, "VQX.Menu.MenuOkatanaStrengthenCtrl");
+
+namespace {
+
+using Page = MenuOkatanaStrengthenCtrl::EOkatanaMenuHierarchy;
+using EStep = MenuSceneCtrl::EStep;
+
+MenuHierarchyCtrl::SHierarchyInfo PageRow(Page page, const char* scene, const char* pageClass, SceneArgs arguments)
+{
+    return {.hierarchy = static_cast<int>(page),
+            .sceneName = scene,
+            .bundleName = MenuOkatanaStrengthenCtrl::SCENE_BUNDLE,
+            .arg = std::move(arguments),
+            .codeType = SceneNodeType::Named(std::string("VQX.Menu.") + pageClass),
+            .rootObjectName = std::string("Canvas_") + scene};
+}
+
+} // namespace
+
+void MenuOkatanaStrengthenCtrl::OnCreate()
+{
+    MenuHierarchyCtrl::OnCreate();
+    AddHierarchyInfoList({
+        PageRow(Page::List, "List_okatana_okatana", "MenuOkatanaList", {MenuOkatanaList::ProcessType::Strengthe}),
+        PageRow(Page::ReinforcementSelect, "Okatana_Reinforcement", "MenuOkatanaReinforcement", {}),
+        PageRow(Page::ReinforcementResult, "Okatana_Reinforcement", "MenuScene", {}),
+    });
+}
+
+// A sword's user id as the first argument opens its reinforcement at once; otherwise the list comes first.
+Task MenuOkatanaStrengthenCtrl::StartUp(SceneArgs arguments)
+{
+    const auto* swordId = arguments.empty() ? nullptr : std::any_cast<std::string>(&arguments.front());
+    Page first = Page::List;
+    if (swordId) {
+        tempId = *swordId;
+        startMenu = static_cast<int>(Page::ReinforcementSelect);
+        first = Page::ReinforcementSelect;
+    } else {
+        startMenu = static_cast<int>(Page::List);
+    }
+    co_await MenuHierarchyCtrl::StartUp(std::move(arguments));
+    StartHierarchy(static_cast<int>(first));
+    while (ctrl->Step() != EStep::RequestWait)
+        co_await NextFrame();
+}
+
+} // namespace VQX::Menu
