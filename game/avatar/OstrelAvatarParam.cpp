@@ -1,5 +1,7 @@
 #include "game/avatar/OstrelAvatarParam.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
@@ -27,6 +29,7 @@ ENGINE_DATA_ASSET(OstrelAvatarSpringParam, "OstrelAvatarSpringParam");
 ENGINE_DATA_ASSET(OstrelAvatarUnitParam, "OstrelAvatarUnitParam");
 ENGINE_DATA_ASSET(OstrelAvatarEquipParam, "OstrelAvatarEquipParam");
 ENGINE_DATA_ASSET(OstrelAvatarParam, "OstrelAvatarParam");
+ENGINE_DATA_ASSET(OstrelAnimatorOverrideController, "OstrelAnimatorOverrideController");
 
 void OstrelAvatarSpringParam::SpringBoneParam::ListFields(Fields& fields)
 {
@@ -162,6 +165,130 @@ void OstrelAvatarEquipParam::ListFields(Fields& fields)
 void OstrelAvatarParam::ListFields(Fields& fields)
 {
     FIELDS(fields, avatarUnitParamList, avatarEquipParamList, avatarBaseModelList, avatarShadowPrefab);
+}
+
+void OstrelAnimatorOverrideController::AnimationClipNamePair::ListFields(Fields& fields)
+{
+    FIELDS(fields, originalClipHash, overrideClipHash);
+}
+
+void OstrelAnimatorOverrideController::AnimClipPair::ListFields(Fields& fields)
+{
+    FIELDS(fields, originalClip, overrideClip);
+}
+
+void OstrelAnimatorOverrideController::Elem::ListFields(Fields& fields)
+{
+    FIELDS(fields, baseController, animClipPairs, animClipHashPairs, flag, fprm0, fprm1);
+}
+
+void OstrelAnimatorOverrideController::ListFields(Fields& fields)
+{
+    FIELDS(fields, controllerList);
+}
+
+// Callers pass indexes of 0 and up; only the end is checked.
+const OstrelAnimatorOverrideController::Elem* OstrelAnimatorOverrideController::Entry(int index) const
+{
+    return index < std::ssize(controllerList) ? &controllerList[index] : nullptr;
+}
+
+int OstrelAnimatorOverrideController::GetFlag(int index) const
+{
+    const Elem* entry = Entry(index);
+    return entry ? entry->flag : 0;
+}
+
+float OstrelAnimatorOverrideController::GetFParam(int index, int no) const
+{
+    const Elem* entry = Entry(index);
+    if (!entry)
+        return 0;
+    return no == 0 ? entry->fprm0 : no == 1 ? entry->fprm1 : 0.0f;
+}
+
+Asset<AnimatorController> OstrelAnimatorOverrideController::InstantiateFromIndex(int index) const
+{
+    const Elem* entry = Entry(index);
+    if (!entry)
+        return nullptr;
+    Asset<AnimatorController> controller = AnimatorController::MakeOverride(entry->baseController);
+    if (!entry->baseController)
+        return controller;
+    for (const AnimatorController::ClipPointer& listed : entry->baseController->Clips()) {
+        if (!listed)
+            continue;
+        const auto pair = std::ranges::find_if(entry->animClipPairs, [&](const AnimClipPair& candidate) {
+            return candidate.originalClip && candidate.originalClip->data.name == listed->name;
+        });
+        if (pair != entry->animClipPairs.end())
+            controller->SetOverride(listed->name, pair->overrideClip);
+    }
+    return controller;
+}
+
+int OstrelAnimatorOverrideController::GetAnimClipPairIndexFromOriginalClipHash(int hash, int ctrlIndex) const
+{
+    const Elem* entry = Entry(ctrlIndex);
+    if (!entry)
+        return -1;
+    const auto found = std::ranges::find(entry->animClipHashPairs, hash, &AnimationClipNamePair::originalClipHash);
+    return found == entry->animClipHashPairs.end() ? -1 : static_cast<int>(found - entry->animClipHashPairs.begin());
+}
+
+int OstrelAnimatorOverrideController::GetAnimClipPairIndexFromOriginalClipName(std::string_view name,
+                                                                               int ctrlIndex) const
+{
+    const Elem* entry = Entry(ctrlIndex);
+    if (!entry)
+        return -1;
+    const auto found = std::ranges::find_if(entry->animClipPairs, [&](const AnimClipPair& pair) {
+        return pair.originalClip && pair.originalClip->data.name == name;
+    });
+    return found == entry->animClipPairs.end() ? -1 : static_cast<int>(found - entry->animClipPairs.begin());
+}
+
+bool OstrelAnimatorOverrideController::IsValidAt(int pairIndex, int ctrlIndex) const
+{
+    const Elem* entry = Entry(ctrlIndex);
+    return entry && pairIndex >= 0 && pairIndex < std::ssize(entry->animClipHashPairs) &&
+           pairIndex < std::ssize(entry->animClipPairs) && entry->animClipHashPairs[pairIndex].IsValid();
+}
+
+bool OstrelAnimatorOverrideController::IsValidAnimClip(int hash, int ctrlIndex) const
+{
+    return IsValidAt(GetAnimClipPairIndexFromOriginalClipHash(hash, ctrlIndex), ctrlIndex);
+}
+
+bool OstrelAnimatorOverrideController::IsValidAnimClip(std::string_view name, int ctrlIndex) const
+{
+    return IsValidAt(GetAnimClipPairIndexFromOriginalClipName(name, ctrlIndex), ctrlIndex);
+}
+
+int OstrelAnimatorOverrideController::GetOverrideClipNameHashFromOriginalClipHash(int hash, int ctrlIndex) const
+{
+    const int index = GetAnimClipPairIndexFromOriginalClipHash(hash, ctrlIndex);
+    return index < 0 ? 0 : controllerList[ctrlIndex].animClipHashPairs[index].overrideClipHash;
+}
+
+std::string OstrelAnimatorOverrideController::GetOverrideClipNameFromOriginalClipName(std::string_view name,
+                                                                                      int ctrlIndex) const
+{
+    const int index = GetAnimClipPairIndexFromOriginalClipName(name, ctrlIndex);
+    if (index < 0)
+        return {};
+    const Asset<AnimationClip>& clip = controllerList[ctrlIndex].animClipPairs[index].overrideClip;
+    return clip ? clip->data.name : std::string();
+}
+
+float OstrelAnimatorOverrideController::GetOverrideClipLenFromOriginalClipName(std::string_view name,
+                                                                               int ctrlIndex) const
+{
+    const int index = GetAnimClipPairIndexFromOriginalClipName(name, ctrlIndex);
+    if (index < 0)
+        return 0;
+    const Asset<AnimationClip>& clip = controllerList[ctrlIndex].animClipPairs[index].overrideClip;
+    return clip ? clip->Length() : 0.0f;
 }
 
 } // namespace VQX

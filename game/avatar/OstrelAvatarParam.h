@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace Engine {
+class AnimationClip;
+class AnimatorController;
 class Template;
 class Transform;
 } // namespace Engine
@@ -178,6 +180,59 @@ public:
     std::vector<Asset<OstrelAvatarEquipParam>> avatarEquipParamList;
     std::vector<Asset<Template>> avatarBaseModelList; // the first is everyone's skeleton
     Asset<Template> avatarShadowPrefab;
+};
+
+// The animator controllers of a character's motions, each with the clips that it plays in place of its own. Callers
+// address the entries by index: the battle keeps the unit's at 0 and its camera's at 1.
+class OstrelAnimatorOverrideController : public Resource {
+public:
+    // The same override as name hashes (`Animator::StringToHash`); 0 is none.
+    struct AnimationClipNamePair {
+        int originalClipHash = 0;
+        int overrideClipHash = 0;
+
+        bool IsValid() const { return overrideClipHash != 0 && overrideClipHash != originalClipHash; }
+        void ListFields(Fields& fields);
+    };
+
+    struct AnimClipPair {
+        Asset<AnimationClip> originalClip;
+        Asset<AnimationClip> overrideClip;
+
+        void ListFields(Fields& fields);
+    };
+
+    struct Elem {
+        Asset<AnimatorController> baseController;
+        std::vector<AnimClipPair> animClipPairs;
+        std::vector<AnimationClipNamePair> animClipHashPairs; // entry i describes animClipPairs[i]
+        int flag = 0;
+        float fprm0 = 0;
+        float fprm1 = 0;
+
+        void ListFields(Fields& fields);
+    };
+
+    void ListFields(Fields& fields);
+
+    int GetFlag(int index) const;
+    float GetFParam(int index, int no) const;
+    // A new override controller of the entry's controller, owned by the caller; none for an index past the end.
+    Asset<AnimatorController> InstantiateFromIndex(int index) const;
+    // -1 when there is no such pair.
+    int GetAnimClipPairIndexFromOriginalClipHash(int hash, int ctrlIndex) const;
+    int GetAnimClipPairIndexFromOriginalClipName(std::string_view name, int ctrlIndex) const;
+    bool IsValidAnimClip(int hash, int ctrlIndex) const;
+    bool IsValidAnimClip(std::string_view name, int ctrlIndex) const;
+    int GetOverrideClipNameHashFromOriginalClipHash(int hash, int ctrlIndex) const;
+    std::string GetOverrideClipNameFromOriginalClipName(std::string_view name, int ctrlIndex) const;
+    float GetOverrideClipLenFromOriginalClipName(std::string_view name, int ctrlIndex) const;
+
+    std::vector<Elem> controllerList;
+
+private:
+    const Elem* Entry(int index) const;
+    bool IsValidAt(int pairIndex, int ctrlIndex) const;
 };
 
 } // namespace VQX
