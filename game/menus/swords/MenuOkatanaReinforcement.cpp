@@ -22,6 +22,7 @@
 #include "game/data/player/equipment/UserWeaponSack.h"
 #include "game/data/wire/menus/WeaponRecords.h"
 #include "game/menus/details/SysDetailsWeaponWindow2.h"
+#include "game/menus/swords/GaugeLevelUps.h"
 #include "game/network/Contact.h"
 #include "game/network/calls/StoreCalls.h"
 #include "game/network/calls/WeaponCalls.h"
@@ -481,28 +482,19 @@ void MenuOkatanaReinforcement::StartExpGaugeUp()
     gaugeTask = Start(ExpGaugeUp());
 }
 
-// The gauge runs from the experience before to the experience after; each threshold that it passes is a level-up,
-// up to the sword's highest level.
+// The gauge runs from the experience before to the experience after, with a level-up at each threshold it passes.
 Task MenuOkatanaReinforcement::ExpGaugeUp()
 {
-    const int level = itemDataClone->Level();
-    const int maxLevel = MaxLevelOf(*itemDataClone);
     const float from = static_cast<float>(itemDataClone->Exp());
     const float to = static_cast<float>(itemDataResponse->Exp());
-    int levelUps = 0;
+    GaugeLevelUps levelUps(itemDataClone->Level(), MaxLevelOf(*itemDataClone), effectGauge->SetRatioEx(from));
     float time = 0;
-    float previous = effectGauge->SetRatioEx(from);
     SoundManager::PlaySECmnUI(ESECommonUI::ExpUpLoop, EffectChannel);
     while (time < GaugeSeconds) {
         co_await NextFrame();
         time = std::min(time + Time::Delta(), GaugeSeconds);
-        const float ratio = effectGauge->SetRatioEx(std::lerp(from, to, time / GaugeSeconds));
-        if ((ratio >= 1 || ratio < previous) && level + levelUps < maxLevel) {
-            ++levelUps;
+        if (levelUps.Passes(effectGauge->SetRatioEx(std::lerp(from, to, time / GaugeSeconds))))
             co_await PlayLevelUp();
-        }
-        // Kept after a level-up too, so that one threshold gives one level-up.
-        previous = ratio;
     }
     SoundManager::StopSound(EffectChannel);
 }
