@@ -4,6 +4,7 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "game/core/define/Display.h"
 #include "game/core/run/InputLock.h"
 #include "game/core/save/TutorialState.h"
 #include "game/core/util/AnimatorWaits.h"
@@ -14,6 +15,7 @@
 #include "game/menus/details/SysDetailsSupportWindow2.h"
 #include "game/menus/details/SysDetailsUnitWindow2.h"
 #include "game/menus/party/MenuPartyAutoOrganization.h"
+#include "game/menus/party/MenuPartyCopyWindow.h"
 #include "game/menus/party/MenuPartyCtrl.h"
 #include "game/menus/party/SysCmnSortAutoPartyWindow.h"
 #include "game/menus/party/UIMenuPartyTopData.h"
@@ -42,6 +44,7 @@ using EPartyMenuHierarchy = MenuPartyCtrl::EPartyMenuHierarchy;
 constexpr const char* MainPath = "anchor_main/anim_main";
 constexpr const char* ButtonSetPath = "anchor_buttonSets/anim_buttonSets";
 constexpr int PresetCount = GameDefine::PARTY_MAIN_PRESET_MAX;
+constexpr const char* CopySceneName = "Formation_Copy_Window";
 
 enum class ETitleImage { Default, Battle, DefenseDeck };
 
@@ -279,9 +282,7 @@ void MenuPartyTop::OnUpdate()
         SetStep(EStep::SelectList);
         break;
     case EStep::CopyWindow_Ready:
-        SetStep(EStep::CopyWindow_Main);
-        NotBuilt("the party copy window");
-        SetStep(EStep::SelectList);
+        Start(_procCopyWindow());
         break;
     case EStep::ReturnTitle_Ready:
         SetStep(EStep::ReturnTitle_Main);
@@ -473,6 +474,54 @@ void MenuPartyTop::OnBack()
                                          if (result.pushButton == PUSH_BUTTON::RIGHT && MenuPartyCtrl::Instance())
                                              MenuPartyCtrl::Instance()->RequestBackMenu(false);
                                      }});
+}
+
+Task MenuPartyTop::_procCopyWindow()
+{
+    SetStep(EStep::CopyWindow_Main);
+    if (!copyWindow) {
+        co_await LoadChildMenu<MenuPartyCopyWindow>({.assetName = CopySceneName,
+                                                     .addComponentObjectName = "Canvas_Copy_Window",
+                                                     .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
+                                                     .isLoadedNonActive = true});
+        copyWindow = ChildMenu<MenuPartyCopyWindow>();
+        if (!copyWindow) {
+            SetStep(EStep::ReturnTitle_Ready);
+            co_return;
+        }
+    }
+
+    const std::shared_ptr<UserPartySack> working = Root()->NowPartySack();
+    const Outcome<MenuPartyCopyWindow::Result> answer;
+    copyWindow->Open({.partySack = working,
+                      .nowCopySourcePartyID = working->GetSelectedPresetID(),
+                      .endCallback = [working, answer](MenuPartyCopyWindow::Result result) {
+                          answer.Set(result);
+                          CopySelectedInto(*working, result);
+                      }});
+    while (copyWindow->IsOpen())
+        co_await NextFrame();
+
+    const MenuPartyCopyWindow::Result result = answer.ValueOr({.isCancel = true});
+    if (!result.isCancel) {
+        const int source = working->GetSelectedIndex() + 1;
+        const int target = working->GetIndex_ByPresetID(result.selectCopyTargetPartyID) + 1;
+        co_await GameManager::CreateDecideWindow(
+            {.title = GameManager::GetResidentText("CMN_WINDOW_DECIDE_TITLE"),
+             .text = Format(MenuText("PARTY_COPY_EXECUTE_DECIDE_TEXT"), source, target)});
+    }
+    SetStep(EStep::SelectList);
+}
+
+// The target keeps its own preset id and selection.
+void MenuPartyTop::CopySelectedInto(UserPartySack& working, const MenuPartyCopyWindow::Result& result)
+{
+    if (result.isCancel)
+        return;
+    const auto source = working.GetSelectedData();
+    const auto target = working.GetPartyData_ByPresetID(result.selectCopyTargetPartyID);
+    if (source && target)
+        target->Copy(*source, false);
 }
 
 void MenuPartyTop::OnPresetStep(int delta)

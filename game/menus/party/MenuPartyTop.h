@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/party/MenuPartyCopyWindow.h"
 #include "game/menus/party/PartySettings.h"
 #include "game/ui/menu/MenuScene.h"
 
@@ -14,6 +15,7 @@ class ButtonController;
 class ImageAssetController;
 class TextController;
 class UserPartyData;
+class UserPartySack;
 } // namespace VQX
 
 namespace VQX::Menu {
@@ -98,6 +100,8 @@ private:
     void OnPresetStep(int delta);
     bool TakeSwapLock();
     Task ChangePreset(int index);
+    Task _procCopyWindow();
+    static void CopySelectedInto(UserPartySack& working, const MenuPartyCopyWindow::Result& result);
 
     Ref<UIMenuPartyTopData> partyItem;
     Ref<ButtonController> changeView_Button;
@@ -117,6 +121,7 @@ private:
     bool nowMoveIcon = false;
     int count = 0;
     EStep _step = EStep::None;
+    Ref<MenuPartyCopyWindow> copyWindow;
 };
 
 } // namespace VQX::Menu
