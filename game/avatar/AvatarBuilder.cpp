@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "game/avatar/AvatarLayers.h"
 #include "game/avatar/AvatarRenderConfig.h"
+#include "game/avatar/Nodes.h"
 #include "game/avatar/OstrelAvatarParam.h"
 
 #include <algorithm>
@@ -66,14 +67,6 @@ int KindLayer(PartsKind kind)
     default:
         return AvatarLayers::Default;
     }
-}
-
-// Depth first, the node itself first.
-void EachNode(const Ref<Transform>& node, const std::function<void(const Ref<Transform>&)>& visit)
-{
-    visit(node);
-    for (const Ref<GameObject>& child : node->GetGameObject()->Children())
-        EachNode(child->GetTransform(), visit);
 }
 
 // The node and its active descendants, depth first.

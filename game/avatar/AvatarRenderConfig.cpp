@@ -4,6 +4,9 @@
 #include "engine/base/Strings.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/avatar/Nodes.h"
 
 #include <regex>
 
@@ -45,6 +48,7 @@ int AttributeColor(int attribute)
 
 VQX_COMPONENT(AvatarOutlineConfig, "VQX.AvatarOutlineConfig");
 VQX_COMPONENT(AvatarRenderConfig, "VQX.AvatarRenderConfig");
+VQX_COMPONENT(SendShaderProperty, "VQX.SendShaderProperty");
 
 void AvatarOutlineConfig::Elem::ListFields(Fields& fields)
 {
@@ -109,6 +113,70 @@ void AvatarRenderConfig::ApplyConfig(Renderer& renderer, int attribute, bool isW
         if (attribute != NoAttribute && material->HasProperty(ColorIdProperty))
             material->SetInt(ColorIdProperty, AttributeColor(attribute));
     }
+}
+
+namespace {
+
+constexpr std::array MaterialNames = {"HAIR", "FACE", "BODY", "DRESS"};
+constexpr std::array MaterialOptions = {"", "trans", "noline"};
+constexpr std::array PropertyNames = {"ZOffsetBase"};
+constexpr std::array TransNodeNames = {"j_hip"};
+
+template <class Names, class Enum>
+std::string_view TextOf(const Names& names, Enum value)
+{
+    return names[static_cast<std::size_t>(value)];
+}
+
+} // namespace
+
+void SendShaderProperty::ListFields(Fields& fields)
+{
+    Component::ListFields(fields);
+    FIELDS(fields, materialName, materialOption, propertyName, targetTransNode);
+}
+
+bool SendShaderProperty::IsWanted(const Material& candidate) const
+{
+    const std::string& name = candidate.Name();
+    return name.find(TextOf(MaterialNames, materialName)) != std::string::npos &&
+           (materialOption == MaterialOption::None ||
+            name.find(TextOf(MaterialOptions, materialOption)) != std::string::npos);
+}
+
+void SendShaderProperty::OnStart()
+{
+    trans = {};
+    material = nullptr;
+    for (const Ref<Renderer>& renderer : GetGameObject()->GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        const auto& shared = renderer->SharedMaterials();
+        if (std::ranges::none_of(shared, [this](const Asset<Material>& m) { return m && IsWanted(*m); }))
+            continue;
+        for (const Asset<Material>& copy : renderer->Materials()) {
+            if (copy && IsWanted(*copy)) {
+                material = copy;
+                break;
+            }
+        }
+        break;
+    }
+    const std::string_view node = TextOf(TransNodeNames, targetTransNode);
+    EachNode(GetTransform(), [&](const Ref<Transform>& candidate) {
+        if (!trans && candidate->GetGameObject()->Name().find(node) != std::string::npos)
+            trans = candidate;
+    });
+    property = fmt::format("_{}", TextOf(PropertyNames, propertyName));
+    if (material)
+        Log::Info("dress:{}property:{} / {}", material->Name(), property, material->HasProperty(property));
+    else
+        Log::Info("No Material");
+    Log::Info("trans:{}", trans ? trans->GetGameObject()->Name() : "none");
+}
+
+void SendShaderProperty::OnLateUpdate()
+{
+    if (trans && material)
+        material->SetVector(property, Vector4(trans->Position(), 0));
 }
 
 } // namespace VQX

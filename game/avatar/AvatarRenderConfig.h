@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
 #include "game/Prelude.h"
 
 namespace Engine {
+class Material;
 class Renderer;
-}
+} // namespace Engine
 
 namespace VQX {
 
@@ -44,6 +46,32 @@ public:
     Color bodyShadowColor{0, 0, 0, 0};
     Color dressShadowColor{0, 0, 0, 0};
     Color lightColor{1, 1, 1, 1};
+};
+
+// Feeds the world position of a joint into a property of one of the model's materials, every frame after animation.
+class SendShaderProperty : public Component {
+public:
+    enum class MaterialName { HAIR, FACE, BODY, DRESS };
+    enum class MaterialOption { None, trans, noline };
+    enum class PropertyName { ZOffsetBase };
+    enum class TargetTransNode { j_hip };
+
+    void ListFields(Fields& fields) override;
+
+    MaterialName materialName = MaterialName::DRESS;
+    MaterialOption materialOption = MaterialOption::None;
+    PropertyName propertyName = PropertyName::ZOffsetBase;
+    TargetTransNode targetTransNode = TargetTransNode::j_hip;
+    Ref<Transform> trans;
+    Asset<Material> material;
+    std::string property;
+
+protected:
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+private:
+    bool IsWanted(const Material& candidate) const;
 };
 
 } // namespace VQX

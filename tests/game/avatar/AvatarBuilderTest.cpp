@@ -349,5 +349,21 @@ TEST_F(AvatarConfigTest, ShadowColoursGoByTheMaterialsKindTheDressFirst)
     EXPECT_EQ(AvatarRenderConfig::MaterialTypeOf("SWD_blade"), AvatarRenderConfig::AvatarMaterialType::Invalid);
 }
 
+TEST_F(AvatarConfigTest, TheHipsPositionGoesToTheDressMaterialEveryFrame)
+{
+    const Ref<GameObject> model = renderer->GetGameObject();
+    const Ref<GameObject> hip = GameObject::Create("j_hip", model);
+    hip->GetTransform()->SetPosition({0.5f, 0.9f, 0});
+    const Ref<SendShaderProperty> sender = model->AddComponent<SendShaderProperty>();
+    Step();
+    ASSERT_TRUE(sender->material);
+    EXPECT_EQ(sender->material->Name(), renderer->Materials()[1]->Name());
+    EXPECT_EQ(sender->property, "_ZOffsetBase");
+    EXPECT_EQ(sender->material->GetVector("_ZOffsetBase"), Vector4(0.5f, 0.9f, 0, 0));
+    hip->GetTransform()->SetPosition({0, 1, 0});
+    Step();
+    EXPECT_EQ(renderer->Materials()[1]->GetVector("_ZOffsetBase"), Vector4(0, 1, 0, 0));
+}
+
 } // namespace
 } // namespace VQX::Testing
