@@ -3,16 +3,21 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Item.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserSupportCardData.h"
+#include "game/data/player/cards/UserSupportCardSack.h"
 #include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/player/equipment/UserItemData.h"
 #include "game/data/player/equipment/UserItemSack.h"
 #include "game/menus/inventory/MenuSellList.h"
 #include "game/ui/icons/items/UIItemListItem2.h"
+#include "game/ui/icons/supports/UISupIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
 
 #include <fmt/format.h>
+
+#include <map>
 
 namespace VQX::Menu {
 namespace {
@@ -139,6 +144,95 @@ TEST_F(SellListTest, ARefusedSaleKeepsTheSelectionAndChangesNothing)
     EXPECT_EQ(Screen().Selection(TabType::Amulet).size(), 1u);
     EXPECT_EQ(Player().AmuletSack().DataNum(), amulets);
     EXPECT_EQ(Player().GameMoney(), 0);
+}
+
+} // namespace
+} // namespace VQX::Menu
+
+namespace VQX::Menu {
+namespace {
+
+// The sale is sent again after the failed attempt, and the player data follows the one that the server took.
+TEST_F(SellListTest, ASaleWhoseFirstAttemptFailsIsAppliedOnceAfterTheRetry)
+{
+    OpenTab(TabType::Amulet);
+    WaitForSelection();
+    const int amulets = Player().AmuletSack().DataNum();
+    Server().SpoilNext(SellCall, {.status = 503});
+    Tap("Scroll View_Gohu/Viewport/Content/4");
+    const std::int64_t price = Screen()._getSelectItemTotalMoney(TabType::Amulet);
+    Tap("Button_Decide");
+    Tap(std::string("Canvas_Sale02/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_Yes"));
+    Tap("Button_No"); // the retry
+    Expect("Canvas_Cmn_Dialog_000_PossessionResource", "売却しました");
+    EXPECT_EQ(Server().CallsTo(SellCall).size(), 2u);
+    EXPECT_EQ(Player().GameMoney(), price);
+    EXPECT_EQ(Player().AmuletSack().DataNum(), amulets - 1);
+    Play(fmt::format("server has 1 user_mixed_data game_money {}", price));
+}
+
+} // namespace
+} // namespace VQX::Menu
+
+namespace VQX::Menu {
+namespace {
+
+bool IsFree(const UserSupportCardData& card)
+{
+    return !card.IsLock() && !card.IsPartyPreset() && !card.IsExpedition_Doing() && !card.IsExpedition_Wait();
+}
+
+// Leaves the player one card of each of eight masters, and gives one of them that can be sold.
+int KeepEightMasters()
+{
+    UserSupportCardSack& sack = GameManager::GetUserData().SupCardSack();
+    std::map<std::string, std::shared_ptr<UserSupportCardData>> kept;
+    for (const auto& card : sack.DataList()) {
+        if (card->IsMaterialCard_FromMaster())
+            continue;
+        auto& slot = kept[card->MasterCardID()];
+        if (!slot || (!IsFree(*slot) && IsFree(*card)))
+            slot = card;
+    }
+    while (kept.size() > GameDefine::PARTY_SUPPORT_MAX)
+        kept.erase(std::prev(kept.end()));
+    std::vector<int> dropped;
+    for (const auto& card : sack.DataList()) {
+        const auto found = kept.find(card->MasterCardID());
+        if (found == kept.end() || found->second != card)
+            dropped.push_back(card->UserCardID());
+    }
+    for (const int id : dropped)
+        sack.RemoveDataByID(id);
+    for (const auto& [master, card] : kept) {
+        if (IsFree(*card))
+            return card->UserCardID();
+    }
+    return 0;
+}
+
+TEST_F(SellListTest, SupportsThatWouldLeaveSevenMastersMeetTheLackOfMembersWindow)
+{
+    const int sold = KeepEightMasters();
+    ASSERT_NE(sold, 0);
+    OpenTab(TabType::Support);
+    WaitForSelection();
+
+    const Ref<GameObject> rows = Wait("Scroll View_Support/Viewport/Content");
+    for (const Ref<GameObject>& row : rows->Children()) {
+        const auto icon = row->GetComponentInChildren<UISupIcon2>();
+        if (row->IsActiveSelf() && icon && icon->SupportData() && icon->SupportData()->UserCardID() == sold)
+            Tap(fmt::format("Scroll View_Support/Viewport/Content/{}", row->Name()));
+    }
+    ASSERT_EQ(Screen().Selection(TabType::Support).size(), 1u);
+    Tap("Button_Decide");
+    Expect("Canvas_Cmn_Dialog_000_Decide", "8種類のサポート");
+    Sleep(0.5);
+    Shot("sell-lack-of-supports.png");
+    Tap("Canvas_Cmn_Dialog_000_Decide/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_No");
+    WaitForSelection();
+    EXPECT_EQ(Screen().Selection(TabType::Support).size(), 1u) << "the selection stays";
+    EXPECT_TRUE(Server().CallsTo(SellCall).empty());
 }
 
 } // namespace
