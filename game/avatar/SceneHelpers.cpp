@@ -1,7 +1,9 @@
 #include "game/avatar/SceneHelpers.h"
 
+#include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/avatar/SmoothRandom.h"
 
@@ -12,6 +14,8 @@ VQX_COMPONENT(TracePosition, "VQX.TracePosition");
 VQX_COMPONENT(BattleSimpleShadow, "VQX.BattleSimpleShadow");
 VQX_COMPONENT(ShakeCam, "VQX.ShakeCam");
 VQX_COMPONENT(ScaleFovCamera, "VQX.ScaleFovCamera");
+VQX_COMPONENT(SimpleTargetIK, "VQX.SimpleTargetIK");
+VQX_COMPONENT(AR_MiniImageMove, "VQX.AR_MiniImageMove");
 
 namespace EffectUtil {
 
@@ -111,6 +115,107 @@ void ScaleFovCamera::Apply()
     const float scale = GetTransform()->LocalScale().z;
     if (scale > 1)
         _camera->SetFieldOfView(scale);
+}
+
+namespace {
+
+// Below this an axis gives no turn.
+constexpr float ShortestAxis = 1e-6f;
+
+} // namespace
+
+void SimpleTargetIK::ListFields(Fields& fields)
+{
+    Component::ListFields(fields);
+    FIELDS(fields, ikJointObj, ikJointNodeName, parentDepth, ikTargetObj, ikTargetNodeName);
+}
+
+void SimpleTargetIK::SetJoint()
+{
+    if (!ikJointObj || !ikTargetObj) {
+        DestroyComponentNow();
+        return;
+    }
+    Ref<GameObject> jointObject = ikJointObj;
+    if (!ikJointNodeName.empty() && !(jointObject = ikJointObj->FindDeep(ikJointNodeName, Inactive::Include))) {
+        Log::Error("* SimpleIk No JointNode:{}", ikJointNodeName);
+        DestroyComponentNow();
+        return;
+    }
+    Ref<GameObject> targetObject = ikTargetObj;
+    if (!ikTargetNodeName.empty() && !(targetObject = ikTargetObj->FindDeep(ikTargetNodeName, Inactive::Skip))) {
+        Log::Error("* SimpleIk No TargetNode:{}", ikTargetNodeName);
+        DestroyComponentNow();
+        return;
+    }
+    joint = jointObject->GetTransform();
+    target = targetObject->GetTransform();
+    chain = {joint};
+    for (Ref<Transform> parent = joint->Parent(); parent && std::ssize(chain) <= parentDepth; parent = parent->Parent())
+        chain.push_back(parent);
+    restRotations.clear();
+    for (const Ref<Transform>& node : chain)
+        restRotations.push_back(node->LocalRotation());
+}
+
+void SimpleTargetIK::TurnTowards(Transform& ancestor) const
+{
+    const Vector3 toJoint = Normalized(ancestor.InverseTransformPoint(joint->Position()));
+    const Vector3 toTarget = Normalized(ancestor.InverseTransformPoint(target->Position()));
+    const Vector3 axis = glm::cross(toJoint, toTarget);
+    if (glm::length(axis) < ShortestAxis)
+        return;
+    const float angle = std::acos(Clamp(glm::dot(toJoint, toTarget), -1.0f, 1.0f));
+    ancestor.SetLocalRotation(ancestor.LocalRotation() * glm::angleAxis(angle, glm::normalize(axis)));
+}
+
+void SimpleTargetIK::OnLateUpdate()
+{
+    if (!target || !joint)
+        return;
+    for (std::size_t index = chain.size(); index-- > 0;) {
+        if (chain[index])
+            chain[index]->SetLocalRotation(restRotations[index]);
+    }
+    for (int pass = 0; pass < Passes; ++pass) {
+        for (std::size_t index = 1; index < chain.size(); ++index) {
+            if (chain[index])
+                TurnTowards(*chain[index]);
+        }
+    }
+}
+
+void AR_MiniImageMove::ListFields(Fields& fields)
+{
+    Component::ListFields(fields);
+    FIELDS(fields, startMovePos, endMovePos, ImageSize, speed, initFlag, deleteTime);
+}
+
+Task AR_MiniImageMove::DeleteLater()
+{
+    co_await WaitSeconds(deleteTime);
+    GetGameObject()->Destroy();
+}
+
+void AR_MiniImageMove::OnUpdate()
+{
+    if (initFlag && startMovePos && endMovePos) {
+        startMovePos->SetPosition(Vector3(0));
+        twoPointBetweenDistance = glm::length(endMovePos->Position() - startMovePos->Position());
+        Log::Info("始まり：{} {} {}", startMovePos->Position().x, startMovePos->Position().y,
+                  startMovePos->Position().z);
+        Log::Info("終わり：{} {} {}", endMovePos->Position().x, endMovePos->Position().y, endMovePos->Position().z);
+        initFlag = false;
+        moveFlag = true;
+        moveStart = Time::Elapsed();
+        Start(DeleteLater());
+    }
+    if (!moveFlag || !startMovePos || !endMovePos)
+        return;
+    const float elapsed = static_cast<float>(Time::Elapsed() - moveStart);
+    const float fraction =
+        twoPointBetweenDistance > 0 ? Clamp(elapsed * speed / twoPointBetweenDistance, 0.0f, 1.0f) : 1.0f;
+    GetTransform()->SetPosition(glm::mix(startMovePos->Position(), endMovePos->Position(), fraction));
 }
 
 } // namespace VQX

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Task.h"
 #include "game/Prelude.h"
 
 namespace Engine {
@@ -91,6 +92,59 @@ private:
     void Apply();
 
     Ref<Camera> _camera;
+};
+
+// Bends a short chain of joints so that its end points at a target, after animation, from the pose it had when set.
+class SimpleTargetIK : public Component {
+public:
+    static constexpr int Passes = 4;
+
+    void ListFields(Fields& fields) override;
+
+    // Finds the joint, the target and the chain; removes the component when either cannot be found.
+    void SetJoint();
+
+    Ref<GameObject> ikJointObj;
+    std::string ikJointNodeName;
+    int parentDepth = 2;
+    Ref<GameObject> ikTargetObj;
+    std::string ikTargetNodeName;
+
+protected:
+    void OnStart() override { SetJoint(); }
+    void OnLateUpdate() override;
+
+private:
+    void TurnTowards(Transform& ancestor) const;
+
+    Ref<Transform> joint;
+    Ref<Transform> target;
+    std::vector<Ref<Transform>> chain; // the joint, then its ancestors
+    std::vector<Quaternion> restRotations;
+};
+
+// Slides its object from one point to another at a steady speed, and removes it a while later.
+class AR_MiniImageMove : public Component {
+public:
+    void ListFields(Fields& fields) override;
+
+    Ref<Transform> startMovePos;
+    Ref<Transform> endMovePos;
+    int ImageSize = 6;
+    float speed = 2;
+    float twoPointBetweenDistance = 0;
+    bool initFlag = false;
+    bool moveFlag = false;
+    float deleteTime = 4;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    Task DeleteLater();
+
+    // The move is timed from its own start.
+    double moveStart = 0;
 };
 
 } // namespace VQX

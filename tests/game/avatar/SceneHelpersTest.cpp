@@ -65,5 +65,51 @@ TEST_F(SceneHelpersTest, AShakeMovesOnlyWhatItsTypeSaysAndTheFieldOfViewWantsASc
     EXPECT_EQ(camera->FieldOfView(), 42);
 }
 
+TEST_F(SceneHelpersTest, TheIkBendsTheJointsParentsTowardsTheTargetFromTheRememberedPose)
+{
+    const Ref<GameObject> shoulder = GameObject::Create("shoulder");
+    const Ref<GameObject> elbow = GameObject::Create("elbow", shoulder);
+    elbow->GetTransform()->SetLocalPosition({1, 0, 0});
+    const Ref<GameObject> hand = GameObject::Create("hand", elbow);
+    hand->GetTransform()->SetLocalPosition({1, 0, 0});
+    const Ref<GameObject> target = GameObject::Create("target");
+    target->GetTransform()->SetPosition({0.5f, 1.5f, 0});
+
+    const Ref<SimpleTargetIK> ik = GameObject::Create("ik")->AddComponent<SimpleTargetIK>();
+    ik->ikJointObj = shoulder;
+    ik->ikJointNodeName = "hand";
+    ik->ikTargetObj = target;
+    Step(2);
+    // Four passes of turning each parent onto the target bring the hand most of the way from 1.58 off.
+    EXPECT_LT(glm::length(hand->GetTransform()->Position() - target->GetTransform()->Position()), 0.1f);
+    EXPECT_EQ(hand->GetTransform()->LocalRotation(), NoRotation);
+
+    const Ref<SimpleTargetIK> lost = GameObject::Create("lost")->AddComponent<SimpleTargetIK>();
+    lost->ikJointObj = shoulder;
+    lost->ikJointNodeName = "no_such_joint";
+    lost->ikTargetObj = target;
+    Step();
+    EXPECT_FALSE(lost);
+}
+
+TEST_F(SceneHelpersTest, AMiniImageSlidesAtItsSpeedFromTheStartOfItsMoveAndGoes)
+{
+    const Ref<GameObject> start = GameObject::Create("start");
+    start->GetTransform()->SetPosition({5, 5, 0});
+    const Ref<GameObject> end = GameObject::Create("end");
+    end->GetTransform()->SetPosition({4, 0, 0});
+    StepSeconds(2);
+    const Ref<AR_MiniImageMove> image = GameObject::Create("image")->AddComponent<AR_MiniImageMove>();
+    image->startMovePos = start->GetTransform();
+    image->endMovePos = end->GetTransform();
+    image->initFlag = true;
+    Step();
+    EXPECT_EQ(image->twoPointBetweenDistance, 4);
+    StepSeconds(1);
+    EXPECT_NEAR(image->GetTransform()->Position().x, 2, 0.15f);
+    StepSeconds(3.5);
+    EXPECT_FALSE(image);
+}
+
 } // namespace
 } // namespace VQX::Testing
