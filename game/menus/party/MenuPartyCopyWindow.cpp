@@ -2,13 +2,10 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
-#include "engine/canvas/widgets/ScrollRect.h"
 #include "game/data/player/party/UserPartySack.h"
-#include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
-#include "game/ui/toolkit/scroll/ExtScrollRect.h"
 #include "game/ui/toolkit/text/TextController.h"
 
 namespace VQX::Menu {
@@ -17,7 +14,6 @@ VQX_COMPONENT(MenuPartyCopyWindow, "VQX.Menu.MenuPartyCopyWindow");
 
 namespace {
 
-constexpr const char* BodyPath = "anchor_main/anim_main/Img_Cmn_Window_White_000";
 constexpr const char* ButtonTextPath = "gfx/Image_Dialog_Button/Text_Dialog_Text_000";
 enum ButtonImage { Normal, Chosen };
 
@@ -25,31 +21,19 @@ enum ButtonImage { Normal, Chosen };
 
 void MenuPartyCopyWindow::OnCreate()
 {
-    MenuScene::OnCreate();
-    const Ref<GameObject> body = Find(BodyPath);
-    scrollRect = body->Find<ScrollRect>("Dialog_Widget/Dialog_Sort_Sort_000/Scroll View");
-    itemBase_GO = scrollRect->Find("Viewport/Content")->Children().front();
-    itemBase_GO->SetActive(false);
-
-    cancel_Button = body->Find<ButtonController>("ButtonView/Button_Cancel");
-    cancel_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::Cancel);
-    cancel_Button->Find<TextController>(ButtonTextPath)->SetText(GameManager::GetResidentText("CMN_BUTTON_CANCEL"));
+    PartyPresetWindow::OnCreate();
     cancel_Button->SetPushCallback(Bind(this, &MenuPartyCopyWindow::Finish, true));
-    copy_Button = body->Find<ButtonController>("ButtonView/Button_Copy");
+    copy_Button = Body()->Find<ButtonController>("ButtonView/Button_Copy");
     copy_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
     copy_Button->Find<TextController>(ButtonTextPath)->SetText(Parts::MenuText("PARTY_COPY_WINDOW_COPY_BUTTON"));
     copy_Button->SetPushCallback(Bind(this, &MenuPartyCopyWindow::Finish, false));
-    title_Text = body->Find<TextController>("Asset_Base/Text_Dialog_Title");
-    title_Text->SetText(Parts::MenuText("PARTY_COPY_WINDOW_TITLE"));
-    desc_Text = body->Find<TextController>("Asset_Base/Text_Dialog_Description");
 }
 
 void MenuPartyCopyWindow::Open(Settings settings)
 {
     nowSettings = std::move(settings);
     nowSelectTargetPartyID = 0;
-    SetMenuActive(true);
-    isOpen = true;
+    Show();
 
     int sourcePosition = 1;
     bool isSourceFound = false;
@@ -62,24 +46,19 @@ void MenuPartyCopyWindow::Open(Settings settings)
         }
         buttonList.push_back(MakeItem(index, presetID));
     }
-    desc_Text->SetText(Format(Parts::MenuText("PARTY_COPY_WINDOW_DESC"), sourcePosition));
+    SetTitles("PARTY_COPY_WINDOW_TITLE", Format(Parts::MenuText("PARTY_COPY_WINDOW_DESC"), sourcePosition));
     copy_Button->SetEnable(false);
 }
 
 MenuPartyCopyWindow::CItem MenuPartyCopyWindow::MakeItem(int index, int presetID)
 {
-    const Ref<GameObject> clone = ExtScrollRect::VQX_AddCloneContent(scrollRect, itemBase_GO);
-    clone->SetActive(true);
-    clone->SetName(Format("Item_{0}", index + 1));
+    const Ref<GameObject> clone = AddRow(index, presetID);
     CItem item{clone,
                clone->GetComponent<ButtonController>(),
                clone->Find<ImageAssetController>("gfx/Image_Dialog_Button"),
                clone->Find("gfx/Image_Balloon"),
                clone->Find<ImageAssetController>("gfx/Image_Balloon"),
                clone->Find<TextController>("gfx/Image_Balloon/Text")};
-    item.top_Button->SetLabel(std::to_string(presetID));
-    item.top_Button->Find<TextController>(ButtonTextPath)
-        ->SetText(Format(Parts::MenuText("PARTY_NAME_FORMAT"), index + 1));
     item.top_Button->SetPushCallback(Bind(this, &MenuPartyCopyWindow::_pushButton));
     DrawItem(item, presetID);
     return item;
@@ -131,10 +110,7 @@ void MenuPartyCopyWindow::Finish(bool isCancel)
 
 void MenuPartyCopyWindow::Close()
 {
-    SetMenuActive(false);
-    isOpen = false;
-    for (const CItem& item : buttonList)
-        item.Destroy();
+    Hide();
     buttonList.clear();
 }
 

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "game/ui/menu/MenuScene.h"
-
-namespace Engine {
-class ScrollRect;
-}
+#include "game/menus/party/PartyPresetWindow.h"
 
 namespace VQX {
 class ButtonController;
@@ -16,7 +12,7 @@ class UserPartySack;
 namespace VQX::Menu {
 
 // Picks the normal preset into which the shown one is copied. It copies nothing: its caller does, on the answer.
-class MenuPartyCopyWindow : public MenuScene {
+class MenuPartyCopyWindow : public PartyPresetWindow {
 public:
     struct Result {
         bool isCancel = false;
@@ -37,7 +33,6 @@ public:
     static constexpr Color BALLOON_COPY_TGT_COLOR = {232 / 255.0f, 55 / 255.0f, 55 / 255.0f, 1};
 
     void Open(Settings settings);
-    bool IsOpen() const { return isOpen; }
 
 protected:
     void OnCreate() override;
@@ -50,7 +45,6 @@ private:
         Ref<GameObject> balloon_GO;
         Ref<ImageAssetController> balloon_Image;
         Ref<TextController> balloon_Text;
-        void Destroy() const { top_GO->Destroy(); }
     };
 
     CItem MakeItem(int index, int presetID);
@@ -59,14 +53,8 @@ private:
     void Finish(bool isCancel);
     void Close();
 
-    bool isOpen = false;
-    Ref<ScrollRect> scrollRect;
-    Ref<GameObject> itemBase_GO;
     std::vector<CItem> buttonList;
-    Ref<ButtonController> cancel_Button;
     Ref<ButtonController> copy_Button;
-    Ref<TextController> title_Text;
-    Ref<TextController> desc_Text;
     Settings nowSettings;
     int nowSelectTargetPartyID = 0;
 };

@@ -17,6 +17,7 @@
 #include "game/menus/party/MenuPartyAutoOrganization.h"
 #include "game/menus/party/MenuPartyCopyWindow.h"
 #include "game/menus/party/MenuPartyCtrl.h"
+#include "game/menus/party/MenuPartySelectPartyWindow.h"
 #include "game/menus/party/SysCmnSortAutoPartyWindow.h"
 #include "game/menus/party/UIMenuPartyTopData.h"
 #include "game/resources/resident/ResidentTexts.h"
@@ -277,9 +278,7 @@ void MenuPartyTop::OnUpdate()
         SetStep(EStep::SelectList);
         break;
     case EStep::SelectPartyListWindow_Ready:
-        SetStep(EStep::SelectPartyListWindow_Main);
-        NotBuilt("the party list window");
-        SetStep(EStep::SelectList);
+        Start(_procSelectPartyWindow());
         break;
     case EStep::CopyWindow_Ready:
         Start(_procCopyWindow());
@@ -476,20 +475,50 @@ void MenuPartyTop::OnBack()
                                      }});
 }
 
+// Loads a window of the top once, and keeps it. Without it the menu returns to the title.
+template <class Window>
+Task MenuPartyTop::LoadWindow(std::string scene, std::string canvas)
+{
+    if (ChildMenu<Window>())
+        co_return;
+    co_await LoadChildMenu<Window>({.assetName = std::move(scene),
+                                    .addComponentObjectName = std::move(canvas),
+                                    .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
+                                    .isLoadedNonActive = true});
+    if (!ChildMenu<Window>())
+        SetStep(EStep::ReturnTitle_Ready);
+}
+
+Task MenuPartyTop::_procSelectPartyWindow()
+{
+    SetStep(EStep::SelectPartyListWindow_Main);
+    co_await LoadWindow<MenuPartySelectPartyWindow>("Formation_PartySelect_Window", "Canvas_PartySelect_Window");
+    const Ref<MenuPartySelectPartyWindow> window = ChildMenu<MenuPartySelectPartyWindow>();
+    if (!window)
+        co_return;
+
+    const std::shared_ptr<UserPartySack> working = Root()->NowPartySack();
+    const Outcome<int> chosen;
+    window->Open({.partySack = working,
+                  .nowSelectPartyID = working->GetSelectedPresetID(),
+                  .endCallback = [working, chosen](MenuPartySelectPartyWindow::Result result) {
+                      if (!result.isCancel)
+                          chosen.Set(working->GetIndex_ByPresetID(result.selectPartyID));
+                  }});
+    while (window->IsOpen())
+        co_await NextFrame();
+    if (const int index = chosen.ValueOr(-1); index >= 0)
+        co_await ChangePreset(index);
+    SetStep(EStep::SelectList);
+}
+
 Task MenuPartyTop::_procCopyWindow()
 {
     SetStep(EStep::CopyWindow_Main);
-    if (!copyWindow) {
-        co_await LoadChildMenu<MenuPartyCopyWindow>({.assetName = CopySceneName,
-                                                     .addComponentObjectName = "Canvas_Copy_Window",
-                                                     .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
-                                                     .isLoadedNonActive = true});
-        copyWindow = ChildMenu<MenuPartyCopyWindow>();
-        if (!copyWindow) {
-            SetStep(EStep::ReturnTitle_Ready);
-            co_return;
-        }
-    }
+    co_await LoadWindow<MenuPartyCopyWindow>(CopySceneName, "Canvas_Copy_Window");
+    const Ref<MenuPartyCopyWindow> copyWindow = ChildMenu<MenuPartyCopyWindow>();
+    if (!copyWindow)
+        co_return;
 
     const std::shared_ptr<UserPartySack> working = Root()->NowPartySack();
     const Outcome<MenuPartyCopyWindow::Result> answer;

@@ -101,6 +101,9 @@ private:
     bool TakeSwapLock();
     Task ChangePreset(int index);
     Task _procCopyWindow();
+    Task _procSelectPartyWindow();
+    template <class Window>
+    Task LoadWindow(std::string scene, std::string canvas);
     static void CopySelectedInto(UserPartySack& working, const MenuPartyCopyWindow::Result& result);
 
     Ref<UIMenuPartyTopData> partyItem;
@@ -121,7 +124,6 @@ private:
     bool nowMoveIcon = false;
     int count = 0;
     EStep _step = EStep::None;
-    Ref<MenuPartyCopyWindow> copyWindow;
 };
 
 } // namespace VQX::Menu
