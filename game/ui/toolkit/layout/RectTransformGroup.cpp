@@ -7,12 +7,6 @@ namespace VQX {
 
 VQX_COMPONENT(RectTransformGroup, "VQX.RectTransformGroup");
 
-void RectTransformGroup::SetTextColor(std::string_view name, Color color)
-{
-    if (const Ref<TextEx> text = GetTextEx(name))
-        text->SetBodyTextColor(color);
-}
-
 Ref<ImageAssetController> RectTransformGroup::GetImageAssetController(std::string_view name) const
 {
     return Find<ImageAssetController>(name);

@@ -12,7 +12,6 @@ class ImageAssetController;
 class RectTransformGroup : public TextRow, public LayoutController {
 public:
     // All by the child's name.
-    void SetTextColor(std::string_view name, Color color);
     Ref<TextEx> GetTextController(std::string_view name) { return GetTextEx(name); }
     Ref<ImageAssetController> GetImageAssetController(std::string_view name) const;
     void SetPinHide(bool hides);

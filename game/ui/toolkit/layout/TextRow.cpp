@@ -35,6 +35,12 @@ void TextRow::SetText(std::string_view name, std::string text)
         entry->SetBodyText(std::move(text));
 }
 
+void TextRow::SetTextColor(std::string_view name, Color color)
+{
+    if (const Ref<TextEx> entry = GetTextEx(name))
+        entry->SetBodyTextColor(color);
+}
+
 void TextRow::ListFields(Fields& fields)
 {
     Component::ListFields(fields);

@@ -23,6 +23,7 @@ public:
     // By the child's name; without such a text, nothing.
     Ref<TextEx> GetTextEx(std::string_view name);
     void SetText(std::string_view name, std::string text);
+    void SetTextColor(std::string_view name, Color color);
 
     void ListFields(Fields& fields) override;
 
