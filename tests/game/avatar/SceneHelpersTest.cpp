@@ -80,7 +80,7 @@ TEST_F(SceneHelpersTest, TheIkBendsTheJointsParentsTowardsTheTargetFromTheRememb
     ik->ikJointNodeName = "hand";
     ik->ikTargetObj = target;
     Step(2);
-    // Four passes of turning each parent onto the target bring the hand most of the way from 1.58 off.
+    // Four passes of turning each parent onto the target bring the hand most of the way from over 2 off.
     EXPECT_LT(glm::length(hand->GetTransform()->Position() - target->GetTransform()->Position()), 0.1f);
     EXPECT_EQ(hand->GetTransform()->LocalRotation(), NoRotation);
 
