@@ -2,14 +2,17 @@
 
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/avatar/Nodes.h"
 #include "game/avatar/SmoothRandom.h"
 
 namespace VQX {
 
 VQX_COMPONENT(EffectUtil::TransformConnector, "VQX.EffectUtil.TransformConnector");
+VQX_COMPONENT(EffectUtil::EffectController, "VQX.EffectUtil.EffectController");
 VQX_COMPONENT(TracePosition, "VQX.TracePosition");
 VQX_COMPONENT(BattleSimpleShadow, "VQX.BattleSimpleShadow");
 VQX_COMPONENT(ShakeCam, "VQX.ShakeCam");
@@ -42,6 +45,82 @@ void TransformConnector::OnLateUpdate()
     own.SetRotation(srcTrans->Rotation());
     own.SetLocalEulerAngles(own.LocalEulerAngles() + rotOffset);
     own.SetLocalScale(scl);
+}
+
+void EffectController::ListFields(Fields& fields)
+{
+    Component::ListFields(fields);
+    FIELDS(fields, playEndSelfDestroyFlag, playEndSelfStopFlag);
+}
+
+void EffectController::OnCreate()
+{
+    topParticleSystem = GetComponent<ParticleSystem>();
+    if (!topParticleSystem)
+        topParticleSystem = GetGameObject()->GetComponentInChildren<ParticleSystem>(Inactive::Skip);
+}
+
+bool EffectController::IsAlive() const
+{
+    return topParticleSystem && topParticleSystem->IsAlive();
+}
+
+bool EffectController::isPlaying() const
+{
+    return topParticleSystem && topParticleSystem->IsPlaying();
+}
+
+bool EffectController::isStopped() const
+{
+    return !topParticleSystem || topParticleSystem->IsStopped();
+}
+
+void EffectController::Play(float inTime)
+{
+    if (topParticleSystem)
+        topParticleSystem->Play(inTime);
+}
+
+void EffectController::Stop()
+{
+    if (topParticleSystem)
+        topParticleSystem->Stop();
+}
+
+void EffectController::SelfDestroy()
+{
+    GetGameObject()->Destroy();
+}
+
+void EffectController::SetLayer(int layer)
+{
+    EachNode(GetTransform(), [layer](const Ref<Transform>& node) { node->GetGameObject()->SetLayer(layer); });
+}
+
+void EffectController::SetSortingOrder(int order)
+{
+    EachNode(GetTransform(), [order](const Ref<Transform>& node) {
+        if (const Ref<Renderer> renderer = node->GetGameObject()->GetComponent<Renderer>())
+            renderer->SetSortingOrder(order);
+    });
+}
+
+void EffectController::SetSortingLayer(SortingLayer layer)
+{
+    EachNode(GetTransform(), [layer](const Ref<Transform>& node) {
+        if (const Ref<Renderer> renderer = node->GetGameObject()->GetComponent<Renderer>())
+            renderer->SetSortingLayer(layer);
+    });
+}
+
+void EffectController::OnLateUpdate()
+{
+    if (IsAlive())
+        return;
+    if (playEndSelfStopFlag)
+        Stop();
+    if (playEndSelfDestroyFlag)
+        SelfDestroy();
 }
 
 } // namespace EffectUtil

@@ -7,7 +7,9 @@
 
 namespace Engine {
 class Camera;
-}
+class ParticleSystem;
+enum class SortingLayer;
+} // namespace Engine
 
 // Small components that each do one job on a scene object: follow another, shake a camera, take a field of view.
 namespace VQX {
@@ -27,6 +29,33 @@ public:
     Vector3 scl{1, 1, 1};
 
 protected:
+    void OnLateUpdate() override;
+};
+
+// Plays, stops and asks after a particle effect and the systems below it, and ends it when it has died out.
+class EffectController : public Component {
+public:
+    void ListFields(Fields& fields) override;
+
+    bool IsAlive() const;
+    bool isPlaying() const;
+    bool isStopped() const;
+    void Play(float inTime);
+    void Stop();
+    void SetPlayEndSelfStopFlag(bool flag) { playEndSelfStopFlag = flag; }
+    void SetPlayEndSelfDestroy(bool flag) { playEndSelfDestroyFlag = flag; }
+    void SelfDestroy();
+    // These reach the object and all below it, inactive ones too.
+    void SetLayer(int layer);
+    void SetSortingOrder(int order);
+    void SetSortingLayer(SortingLayer layer);
+
+    Ref<ParticleSystem> topParticleSystem;
+    bool playEndSelfDestroyFlag = false;
+    bool playEndSelfStopFlag = false;
+
+protected:
+    void OnCreate() override;
     void OnLateUpdate() override;
 };
 

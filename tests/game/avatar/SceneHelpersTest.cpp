@@ -111,5 +111,19 @@ TEST_F(SceneHelpersTest, AMiniImageSlidesAtItsSpeedFromTheStartOfItsMoveAndGoes)
     EXPECT_FALSE(image);
 }
 
+TEST_F(SceneHelpersTest, AnEffectWithoutParticlesIsStoppedAndEndsItselfWhenAsked)
+{
+    const Ref<EffectUtil::EffectController> effect =
+        GameObject::Create("Effect")->AddComponent<EffectUtil::EffectController>();
+    EXPECT_TRUE(effect->isStopped());
+    EXPECT_FALSE(effect->IsAlive());
+    effect->Play(0);
+    Step();
+    EXPECT_TRUE(effect);
+    effect->SetPlayEndSelfDestroy(true);
+    Step(2);
+    EXPECT_FALSE(effect);
+}
+
 } // namespace
 } // namespace VQX::Testing
