@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view ItemList = "item_list";
 constexpr std::string_view VirtualMoneyPart = "virtual_money";
+constexpr std::string_view MixedDataPart = "user_mixed_data";
 
 // Members of a reply root that belong to the reply and not to the player.
 bool IsReplyMember(std::string_view key)
@@ -200,6 +201,21 @@ void Player::SpendVirtualMoney(int amount)
     money.Set("free_virtual_money", free - fromFree);
     money.Set("paid_virtual_money", paid - (amount - fromFree));
     SetPart(VirtualMoneyPart, money);
+}
+
+int Player::GameMoney() const
+{
+    return Part(MixedDataPart).value_or(JsonValue())["game_money"].AsInt();
+}
+
+void Player::SpendGameMoney(int amount)
+{
+    const int money = GameMoney();
+    if (amount < 0 || money < amount)
+        throw ApiError(ErrorCode::ShortageMoney, "所持金が足りません。");
+    JsonValue mixed = Part(MixedDataPart).value_or(JsonValue::Object{});
+    mixed.Set("game_money", money - amount);
+    SetPart(MixedDataPart, mixed);
 }
 
 void Player::AddFreeVirtualMoney(int amount)

@@ -50,6 +50,10 @@ public:
     void SpendVirtualMoney(int amount);
     void AddFreeVirtualMoney(int amount);
 
+    // The game money of this login, kept in the mixed data; spending refuses with 2000 when there is too little.
+    int GameMoney() const;
+    void SpendGameMoney(int amount);
+
 private:
     Database& database;
     std::int64_t id;

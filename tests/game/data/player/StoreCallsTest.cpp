@@ -4,6 +4,7 @@
 #include "game/core/run/Hosting.h"
 #include "game/core/run/Session.h"
 #include "game/data/master/MasterLookups.h"
+#include "game/data/master/MasterSack.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/equipment/UserItemSack.h"
 #include "tests/server/GameServer.h"
@@ -95,6 +96,15 @@ TEST_F(StoreCallsTest, AGroupOfTablesIsDownloadedWithItsOwnKey)
     StartTask(GetMasterData(EMasterClassGroup::Title, result.Setter()));
     ExpectSuccess();
     EXPECT_TRUE(GetMasterData_Title("ST_9000"));
+}
+
+TEST_F(StoreCallsTest, TheServerAnswersTheBoardTablesFromThePackedSample)
+{
+    SetMasterDataURL(Server().Url() + "/api/v1/masterdata/all?version=1");
+    StartTask(GetMasterData(EMasterClassGroup::CardBoard, result.Setter()));
+    ExpectSuccess();
+    EXPECT_TRUE(GetMasterSack().GetUnitCardBoardMap("BOARD_0001", "LAN_00"));
+    EXPECT_TRUE(GetMasterSack().GetUnitCardBoardRare("ARRANGEMENT_1", "LAN_01_06"));
 }
 
 } // namespace
