@@ -3,15 +3,19 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "game/core/define/Display.h"
 #include "game/core/run/InputLock.h"
 #include "game/core/save/TutorialState.h"
 #include "game/core/util/AnimatorWaits.h"
+#include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartySack.h"
 #include "game/data/player/party/UserPartySupportData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
+#include "game/data/records/tower/UserTowerFloorData.h"
+#include "game/data/records/tower/UserTowerSack.h"
 #include "game/menus/details/SysDetailsSupportWindow2.h"
 #include "game/menus/details/SysDetailsUnitWindow2.h"
 #include "game/menus/party/MenuPartyAutoOrganization.h"
@@ -457,8 +461,30 @@ void MenuPartyTop::OnDecide()
     }
     if (mode == EMenuPartyMode::Default)
         root->RequestBackMenu(true);
-    else
+    else if (mode != EMenuPartyMode::Tower || IsTowerPartyReady(*party, root->PatryMenuSettings()))
         NotBuilt("the battle start of a party");
+}
+
+// Every unit must still have the uses that a run of the floor takes; a party that cannot go up is refused with a note.
+bool MenuPartyTop::IsTowerPartyReady(const UserPartyData& party, const SMenuPartySettings& settings)
+{
+    const auto& tower = settings.towerEventData;
+    const auto floor = tower ? tower->GetFloorDataForMasterID(settings.towerFloorMasterID) : nullptr;
+    Log::Info("party: tower check of preset {0} on floor {1}", party.UserOrganizationPresetID(),
+              settings.towerFloorMasterID);
+    if (!floor)
+        return false;
+    const int needed = std::max(floor->UseUnitCount(), 0);
+    for (const auto& slot : party.GetUnitDatas()) {
+        if (UserPartyUnitData::IsNullOrEmpty(slot) || !slot->readUserUnitCardData)
+            continue;
+        if (tower->GetUnitUseCountLeft(slot->readUserUnitCardData->MasterCardID()) < needed) {
+            GameManager::CreateDecideWindow({.title = MenuText("TOWER_DLG_USE_PARTY_CHECK_TITLE"),
+                                             .text = MenuText("TOWER_DLG_USE_PARTY_CHECK_STR")});
+            return false;
+        }
+    }
+    return true;
 }
 
 void MenuPartyTop::OnBack()

@@ -96,6 +96,7 @@ private:
     void OnAuto();
     void OnAutoConditions(bool isCancelled, std::array<int, 3> words);
     void OnDecide();
+    static bool IsTowerPartyReady(const UserPartyData& party, const SMenuPartySettings& settings);
     void OnBack();
     void OnPresetStep(int delta);
     bool TakeSwapLock();

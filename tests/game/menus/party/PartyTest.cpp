@@ -6,6 +6,8 @@
 #include "game/data/player/party/UserPartySack.h"
 #include "game/data/player/party/UserPartySupportData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
+#include "game/data/records/tower/UserTowerSack.h"
+#include "game/data/wire/quests/TowerRecords.h"
 #include "game/menus/party/MenuPartyAutoOrganization.h"
 #include "game/menus/party/MenuPartyCtrl.h"
 #include "game/menus/party/PartySettings.h"
@@ -86,6 +88,33 @@ TEST_F(PartyTest, OrganisingTakesOnlyOwnedCardsAndFillsEverySlot)
     for (int index = 0; index < GameDefine::PARTY_SUPPORT_MAX; ++index)
         EXPECT_TRUE(party.GetSupportData(index)->readUserSupportCardData->isHaveCard()) << index;
     EXPECT_EQ(std::ranges::count_if(party.GetUnitDatas(), [](const auto& slot) { return slot->IsLeader(); }), 1);
+}
+
+// A run of the floor takes two uses of each unit: the strongest card, with one use left, may not go.
+TEST_F(PartyTest, InTheTowerOnlyUnitsWithTheFloorsUsesLeftAreOrganised)
+{
+    LogIn();
+    const std::string strongest = Player().UnitCardSack().GetDataByID(1010)->MasterCardID();
+    ResponseUserTowerFloorData floor;
+    floor.tower_floor_detail_master_id = "TOWER_FLOOR_TEST";
+    floor.use_times = 2;
+    ResponseUserTowerAreaData area;
+    area.tower_floor_detail_list = {floor};
+    ResponseUserTowerEventData event;
+    event.tower_event_max_use_times = 3;
+    event.tower_layer_list = {area};
+    event.user_tower_use_card_list = {{.card_master_id = strongest, .use_num = 2}};
+
+    SMenuPartySettings settings = SMenuPartySettings::Initial();
+    settings.mode = Menu::EMenuPartyMode::Tower;
+    settings.towerEventData = std::make_shared<UserTowerEventData>();
+    settings.towerEventData->SetData(event);
+    settings.towerFloorMasterID = floor.tower_floor_detail_master_id;
+    OpenParty(settings);
+
+    Organise({0, 0, KeepSupports});
+    EXPECT_EQ(Preset()->UnitDataNum(), 4);
+    EXPECT_THAT(MainUnits(*Preset()), testing::Not(testing::Contains(1010)));
 }
 
 TEST_F(PartyTest, OrganisingKeepsTheLinesWithTheSlots)
