@@ -1,0 +1,173 @@
+#include "game/avatar/TargetCameras.h"
+
+#include "engine/canvas/RawImage.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Shader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/ui/toolkit/images/ImageCompanions.h"
+
+namespace VQX {
+namespace {
+
+constexpr std::string_view DepthTextureProperty = "_DepthTex";
+// Renderers like ours read a cleared depth picture as red.
+constexpr Color DepthClearColor{1, 0, 0, 1};
+
+Vector2 ImageSize(const RawImage& image)
+{
+    const Rect rect = image.GetTransform()->GetGameObject()->GetComponent<RectTransform>()->GetRect();
+    return {std::trunc(rect.width), std::trunc(rect.height)};
+}
+
+// The image lets go of the texture and of its material's copy.
+void ReleaseImage(RawImage& image)
+{
+    image.SetTexture(nullptr);
+    image.SetMaterial(nullptr);
+}
+
+} // namespace
+
+VQX_COMPONENT(DepthRenderer, "VQX.DepthRenderer");
+VQX_COMPONENT(TargetRendererCameraCtrl, "VQX.TargetRendererCameraCtrl");
+VQX_COMPONENT(TargetRendererDepthCameraCtrl, "VQX.TargetRendererDepthCameraCtrl");
+
+void DepthRenderer::OnStart()
+{
+    targetCamera = GetComponent<Camera>();
+    if (!targetCamera || depthCamera)
+        return;
+    const Ref<GameObject> object = GameObject::Create(std::string(DepthCameraName), GetGameObject());
+    depthCamera = object->AddComponent<Camera>();
+    depthCamera->CopyFrom(*targetCamera);
+    depthCamera->SetEnabled(false);
+    depthCamera->SetCullingMask(targetCamera->CullingMask());
+    depthCamera->SetClearMode(ClearMode::SolidColor);
+    depthCamera->SetBackgroundColor(DepthClearColor);
+}
+
+void DepthRenderer::OnPreRender(const Camera& camera)
+{
+    if (!replacementShader || !depthCamera)
+        return;
+    if (depthCamera->TargetTexture() != targetTexture)
+        depthCamera->SetTargetTexture(targetTexture);
+    Transform& depth = *depthCamera->GetTransform();
+    depth.SetPosition(GetTransform()->Position());
+    depth.SetRotation(GetTransform()->Rotation());
+    depthCamera->SetFieldOfView(camera.FieldOfView());
+    depthCamera->RenderWithShader(*replacementShader, std::string(ReplacementTag));
+}
+
+void TargetRendererCameraCtrl::ListFields(Fields& fields)
+{
+    Component::ListFields(fields);
+    FIELDS(fields, rawImage);
+}
+
+void TargetRendererCameraCtrl::OnStart()
+{
+    topGO = GetGameObject();
+    cam = GetGameObject()->GetOrAddComponent<Camera>();
+    if (!rawImage)
+        return;
+    const Vector2 size = ImageSize(*rawImage);
+    renderColorTex = std::make_shared<RenderTexture>(static_cast<int>(size.x) / 2, static_cast<int>(size.y) / 2);
+    cam->SetTargetTexture(renderColorTex);
+    rawImage->SetMaterial(rawImage->GetMaterial()->Copy());
+    rawImage->SetTexture(renderColorTex);
+    rawImage->GetGameObject()->GetOrAddComponent<AutoDestroyRawImage>();
+}
+
+void TargetRendererCameraCtrl::OnDestroy()
+{
+    if (cam)
+        cam->SetTargetTexture(nullptr);
+    rawImage = {};
+    renderColorTex = nullptr;
+}
+
+void TargetRendererDepthCameraCtrl::ListFields(Fields& fields)
+{
+    Component::ListFields(fields);
+    FIELDS(fields, replacementShader, rawImage, material);
+}
+
+void TargetRendererDepthCameraCtrl::MakeTextures(const RawImage& image)
+{
+    const Vector2 size = ImageSize(image);
+    renderColorTex = std::make_shared<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
+    renderDepthTex = std::make_shared<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
+    renderDepthTex->SetName(std::string(DepthTextureName));
+    if (renderDepthCtrl)
+        renderDepthCtrl->targetTexture = renderDepthTex;
+    cam->SetTargetTexture(renderColorTex);
+}
+
+void TargetRendererDepthCameraCtrl::ShowOn(RawImage& image)
+{
+    if (!material)
+        return;
+    Asset<Material> copy = material->Copy();
+    copy->SetTexture(DepthTextureProperty, renderDepthTex);
+    image.SetMaterial(std::move(copy));
+    image.SetTexture(renderColorTex);
+}
+
+void TargetRendererDepthCameraCtrl::OnStart()
+{
+    if (!rawImage) {
+        DestroyComponent();
+        return;
+    }
+    topGO = GetGameObject();
+    cam = GetGameObject()->GetOrAddComponent<Camera>();
+    renderDepthCtrl = cam->GetGameObject()->GetOrAddComponent<DepthRenderer>();
+    renderDepthCtrl->replacementShader = Shader::Find(replacementShader);
+    MakeTextures(*rawImage);
+    ShowOn(*rawImage);
+    Start(EnableDepthCamera());
+}
+
+Task TargetRendererDepthCameraCtrl::EnableDepthCamera()
+{
+    co_await NextFrame();
+    const Ref<GameObject> holder = renderDepthCtrl->GetGameObject();
+    Ref<GameObject> child = holder->Find(DepthRenderer::DepthCameraName);
+    if (!child)
+        child = GameObject::Create(std::string(DepthRenderer::DepthCameraName), holder);
+    depthCam = child->GetOrAddComponent<Camera>();
+    depthCam->SetEnabled(true);
+}
+
+void TargetRendererDepthCameraCtrl::ChangeTargetImage(const Ref<RawImage>& inRawImage)
+{
+    if (!inRawImage)
+        return;
+    if (rawImage)
+        ReleaseImage(*rawImage);
+    cam->GetGameObject()->SetActive(false);
+    rawImage = inRawImage;
+    MakeTextures(*rawImage);
+    ShowOn(*rawImage);
+    cam->GetGameObject()->SetActive(true);
+}
+
+void TargetRendererDepthCameraCtrl::OnDestroy()
+{
+    if (cam)
+        cam->SetTargetTexture(nullptr);
+    if (renderDepthCtrl)
+        renderDepthCtrl->targetTexture = nullptr;
+    if (depthCam)
+        depthCam->SetTargetTexture(nullptr);
+    if (rawImage)
+        ReleaseImage(*rawImage);
+    renderColorTex = nullptr;
+    renderDepthTex = nullptr;
+}
+
+} // namespace VQX

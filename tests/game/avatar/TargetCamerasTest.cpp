@@ -1,0 +1,59 @@
+#include "game/avatar/TargetCameras.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/CanvasTest.h"
+
+#include <gmock/gmock.h>
+
+namespace VQX::Testing {
+namespace {
+
+class TargetCamerasTest : public Engine::Testing::CanvasTest {
+protected:
+    Ref<RawImage> MenuImage() { return Add<RawImage>(canvas, {10, 10, 640, 360}); }
+};
+
+TEST_F(TargetCamerasTest, ACameraIntoARawImageDrawsAtHalfItsSize)
+{
+    const Ref<RawImage> image = MenuImage();
+    const Ref<GameObject> object = GameObject::Create("MenuCamera");
+    const Ref<TargetRendererCameraCtrl> ctrl = object->AddComponent<TargetRendererCameraCtrl>();
+    ctrl->rawImage = image;
+    Step();
+    ASSERT_TRUE(ctrl->RenderColorTex());
+    EXPECT_EQ(ctrl->RenderColorTex()->Width(), 320);
+    EXPECT_EQ(ctrl->RenderColorTex()->Height(), 180);
+    EXPECT_EQ(image->GetTexture(), ctrl->RenderColorTex());
+    EXPECT_EQ(ctrl->cam->TargetTexture(), ctrl->RenderColorTex());
+}
+
+TEST_F(TargetCamerasTest, ADepthCameraIntoARawImageFillsItAndFiftyOpensLeaveNothingBehind)
+{
+    const Ref<RawImage> image = MenuImage();
+    const std::size_t before = Scenes::Active()->Roots().size();
+    for (int open = 0; open < 50; ++open) {
+        const Ref<GameObject> object = GameObject::Create("CharaCamera");
+        const Ref<TargetRendererDepthCameraCtrl> ctrl = object->AddComponent<TargetRendererDepthCameraCtrl>();
+        ctrl->rawImage = image;
+        ctrl->replacementShader = "depth";
+        ctrl->material = image->GetMaterial();
+        Step(2);
+        ASSERT_TRUE(ctrl->RenderColorTex());
+        EXPECT_EQ(ctrl->RenderColorTex()->Width(), 640);
+        EXPECT_EQ(ctrl->RenderDepthTex()->Name(), "depth_tex");
+        EXPECT_EQ(image->GetTexture(), ctrl->RenderColorTex());
+        ASSERT_TRUE(ctrl->depthCam);
+        EXPECT_TRUE(ctrl->depthCam->IsEnabled());
+        EXPECT_EQ(ctrl->depthCam->BackgroundColor(), Color(1, 0, 0, 1));
+        object->Destroy();
+        Step();
+        EXPECT_FALSE(image->GetTexture());
+    }
+    EXPECT_EQ(Scenes::Active()->Roots().size(), before);
+}
+
+} // namespace
+} // namespace VQX::Testing
