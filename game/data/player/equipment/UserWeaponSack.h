@@ -14,6 +14,8 @@ public:
     // Rebuilds it from the player file.
     void UpdateSack();
     void RemoveDataByID(int userWeaponID) { weapons.Remove(userWeaponID, RepeatedId::LastWins); }
+    // A sword that the server has just made, shown before the next fetch.
+    void AddData(std::shared_ptr<UserWeaponData> sword) { weapons.Append(std::move(sword)); }
 
     const RecordList<UserWeaponData>& DataList() const { return weapons.List(); }
     int Num() const { return weapons.Count(); }

@@ -1,0 +1,455 @@
+#include "game/menus/swords/MenuOkatanaForm.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Outcome.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/scene/Scene.h"
+#include "engine/sequencer/Cutscene.h"
+#include "game/core/save/NewItemMarks.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/tables/Weapon.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/equipment/UserWeaponData.h"
+#include "game/data/player/equipment/UserWeaponRecipeSack.h"
+#include "game/data/player/equipment/UserWeaponSack.h"
+#include "game/data/wire/menus/WeaponRecords.h"
+#include "game/menus/details/SysDetailsWeaponWindow2.h"
+#include "game/menus/inventory/SellMenuSettings.h"
+#include "game/menus/lists/ShownRecords.h"
+#include "game/network/Contact.h"
+#include "game/network/calls/StoreCalls.h"
+#include "game/network/calls/WeaponCalls.h"
+#include "game/resources/ResourceTextBank.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/resources/sound/SoundManager.h"
+#include "game/title/platform/TutorialManager.h"
+#include "game/ui/icons/UIIconLoader.h"
+#include "game/ui/icons/swords/UIWeaponIcon2.h"
+#include "game/ui/icons/swords/UIWeaponListItem2.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/dialogs/SysCmnSelectVariableDialogWindow.h"
+#include "game/ui/toolkit/CanvasOrder.h"
+#include "game/ui/toolkit/UIDefine.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(MenuOkatanaForm, "VQX.Menu.MenuOkatanaForm");
+
+namespace {
+
+using EStep = MenuSceneCtrl::EStep;
+using EMenuType = MenuDefine::EMenuType;
+using DialogType = SysCmnOkatanaCheckWindow::DialogType;
+using ButtonType = SysCmnSelectVariableDialogWindow::EButtonType;
+
+constexpr const char* MainPath = "anchor_main/anim_main";
+constexpr const char* EffectCanvasName = "Canvas_Okatana_form_Effect";
+constexpr int EffectChannel = 1;
+
+// The over-limit dialog's buttons.
+constexpr const char* SellLabel = "0";
+constexpr const char* CloseLabel = "1";
+constexpr const char* ExpandLabel = "2";
+
+struct Shortage {
+    bool money = false;
+    bool material = false;
+
+    bool Any() const { return money || material; }
+};
+
+// Money is tested against the game money whatever the recipe's currency; what is equal is enough.
+Shortage ShortageOf(const UserWeaponRecipeData& recipe)
+{
+    return {.money = GameManager::GetUserData().GameMoney() < recipe.PayValue(),
+            .material = !recipe.IsMaterialEnough()};
+}
+
+const char* RowTextOf(Shortage shortage)
+{
+    if (shortage.money && shortage.material)
+        return "LB_WEAPON_FORM_RECIPE_NOT_MAKE";
+    if (shortage.money)
+        return "LB_WEAPON_FORM_RECIPE_FUND_SHORTAGE";
+    return shortage.material ? "LB_WEAPON_FORM_RECIPE_MATERIAL_SHORTAGE" : "";
+}
+
+const char* CommentOf(Shortage shortage)
+{
+    if (shortage.money && shortage.material)
+        return "LB_WEAPON_FORM_MATERIAL_CHECK_NG_COMMENT";
+    if (shortage.money)
+        return "LB_WEAPON_FORM_MATERIAL_CHECK_MONEY_NG_COMMENT";
+    return shortage.material ? "LB_WEAPON_FORM_MATERIAL_CHECK_MATERIAL_NG_COMMENT"
+                             : "LB_WEAPON_FORM_MATERIAL_CHECK_OK_COMMENT";
+}
+
+int HashOf(const std::string& recipeId)
+{
+    return ResourceTextBank::StringToHash(recipeId);
+}
+
+UserWeaponSack& Swords()
+{
+    return GameManager::GetUserData().WeaponSack();
+}
+
+Ref<GameObject> RootNamed(const GameObject& screen, std::string_view name)
+{
+    for (const Ref<GameObject>& root : screen.GetScene()->Roots()) {
+        if (root->Name() == name)
+            return root;
+    }
+    return {};
+}
+
+bool IsLoading(UIWeaponListItem2& row)
+{
+    const Ref<UIWeaponIcon2> icon = row.WeaponIcon();
+    return icon && icon->IsIconLoading();
+}
+
+void BindRecipeButton(Ref<ButtonController> button, const std::string& recipeId,
+                      std::function<void(const std::string&)> onTap, std::function<void(const std::string&)> onHold)
+{
+    if (!button)
+        return;
+    button->SetLabel(recipeId);
+    button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
+    button->SetPushCallback([recipeId, onTap](auto&&...) { onTap(recipeId); });
+    button->SetHoldStartCallback([recipeId, onHold](auto&&...) { onHold(recipeId); });
+}
+
+} // namespace
+
+ListRules MenuOkatanaForm::Rules() const
+{
+    return {ListRules::Slot::WeaponForm, &ListRules::SortSettings::SetDefaultWeaponCreateItems,
+            &ListRules::RefineSettings::SetDefaultWeaponCreateItems};
+}
+
+void MenuOkatanaForm::OnCreate()
+{
+    MenuListAll2::OnCreate();
+    const Ref<GameObject> main = Find(MainPath);
+    emptyObject = main->Find("Asset_empty");
+    page.Attach(main->Find("Asset_titleShort/Scroll View"));
+    textValueNum = main->Find<TextController>("Asset_titleShort/Text_Item");
+    SetSortButton(main->Find("Asset_titleShort"));
+    BindEffect();
+    itemDataCreate = std::make_shared<UserWeaponData>();
+}
+
+void MenuOkatanaForm::BindEffect()
+{
+    const Ref<GameObject> canvas = RootNamed(*GetGameObject(), EffectCanvasName);
+    effectCanvas = canvas->GetComponent<Canvas>();
+    effectRoot = canvas->Find("anchor_effect");
+    effectBg = canvas->Find("anchor_bg");
+    effectObject = canvas->Find("Effect");
+    cutscene = effectObject->Find<Cutscene>("CutScene/Cutscene_Seisei");
+    effIcon = effectRoot->Find<UIWeaponIcon2>("anchor_main/anim_main/ReSize_CharacterCards/Asset_Katana2");
+    iconGroup = effectRoot->Find<CanvasGroup>("anchor_main/anim_main/ReSize_CharacterCards");
+    operationGroup = effectRoot->Find<CanvasGroup>("anchor_main/anim_main/Asset_Operation");
+    iconGroup->SetAlpha(0);
+    operationGroup->SetAlpha(0);
+    effectRoot->Find<ButtonController>("ButtonNext")->SetPushCallback(Bind(this, &MenuOkatanaForm::EndEffect));
+    cutscene->SetActor("Icon", iconGroup->GetGameObject());
+    cutscene->SetActor("Operation", operationGroup->GetGameObject());
+    effectRoot->SetActive(false);
+    effectBg->SetActive(false);
+    effectObject->SetActive(false);
+}
+
+Task MenuOkatanaForm::StartUp(SceneArgs arguments)
+{
+    bool isStarted = false;
+    const ScopeExit returnTitleUnlessStarted([this, &isStarted] {
+        if (!isStarted)
+            RequestReturnTitle();
+    });
+    co_await MenuListAll2::StartUp(std::move(arguments));
+    bool isFetched = false;
+    co_await _UpdateUserData(&isFetched);
+    if (!isFetched)
+        co_return;
+    co_await _UpdateRecipeSack(&isFetched);
+    if (!isFetched)
+        co_return;
+    isStarted = true;
+
+    CreateKatanaItem();
+    co_await NextFrame();
+    _UpdateSort();
+    co_await SoundManager::RegisterBankAssetBundle(SoundDefine::CreateBundleName(SE_BANK), SE_BANK, false, false);
+    co_await OpenAnimation();
+    TutorialManager::Instance()->CheckTrigger(SceneTrigger::SWD_CREATE);
+}
+
+Task MenuOkatanaForm::_UpdateUserData(bool* isDone)
+{
+    const auto request = GameManager::UpdateWeaponSack();
+    co_await request;
+    *isDone = !request->IsError();
+}
+
+Task MenuOkatanaForm::_UpdateRecipeSack(bool* isDone)
+{
+    if (!recipeSack) {
+        recipeSack = std::make_shared<UserWeaponRecipeSack>();
+        recipeSack->SetReadMasterItemDataDelegate(&GameManager::GetMasterData_Item);
+    }
+    Outcome<ContactResult> result;
+    co_await GameManager::GetWeaponRecipeSack(recipeSack, result.Setter());
+    *isDone = result && result->IsSuccess();
+}
+
+void MenuOkatanaForm::CreateKatanaItem()
+{
+    for (const auto& sword : Swords().DataList()) {
+        if (!sword->readMasterWeapon)
+            continue;
+        for (const std::string& character : sword->readMasterWeapon->GetEquipmentCharaIdList())
+            bundleEquipIconList.Add(
+                UIDefine::CreateEquipCharaIconBundleName(UIDefine::CreateEquipCharaImageID(character)));
+    }
+    page.Build(recipeSack->RecipeNum(), Bind(this, &MenuOkatanaForm::FillRow), IsLoading);
+}
+
+void MenuOkatanaForm::_UpdateSort()
+{
+    const ListRules rules = Rules();
+    const auto sorted = recipeSack->GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits());
+    textValueNum->SetText(std::to_string(sorted.DisplayNum()));
+    ShowSortBtn(rules);
+    RecycledPage<UserWeaponRecipeData, UIWeaponListItem2>::Records shown;
+    for (const std::string& id : sorted.DisplayIds()) {
+        if (auto recipe = recipeSack->GetRecipe_ByRecipeMasterID(id))
+            shown.push_back(std::move(recipe));
+    }
+    const bool isNarrowedToNothing = shown.empty() && rules.Bits() != 0;
+    emptyObject->SetActive(shown.empty() && !isNarrowedToNothing);
+    page.Show(std::move(shown), isNarrowedToNothing ? "BLANK_RECOVER_OKATANA" : "");
+}
+
+void MenuOkatanaForm::FillRow(UIWeaponListItem2& row, std::shared_ptr<UserWeaponRecipeData> recipe)
+{
+    if (!recipe) {
+        Log::Info("No RecipeData");
+        return;
+    }
+    row.Icon()->SetParentScrollRect(page.View());
+    row.SetEquipIconNotUnloadImage(true);
+    row.SetData(recipe);
+    const auto onTap =
+        Bind(this, [](MenuOkatanaForm& screen, const std::string& id) { screen.SetSelectRecipe(id, false); });
+    const auto onHold = Bind(this, &MenuOkatanaForm::OpenRecipeSword);
+    BindRecipeButton(row.Button(), recipe->WeaponRecipeMasterID(), onTap, onHold);
+    BindRecipeButton(row.Icon()->Button(), recipe->WeaponRecipeMasterID(), onTap, onHold);
+    row.SetNewIconActive(GameManager::IsNewItem(HashOf(recipe->WeaponRecipeMasterID())));
+    const char* text = RowTextOf(ShortageOf(*recipe));
+    row.SetLack(*text ? MenuText(text) : std::string());
+}
+
+// --- Checking and forging -------------------------------------------------------------------------------------------
+
+void MenuOkatanaForm::SetSelectRecipe(const std::string& masterId, bool isStart)
+{
+    if (masterId.empty() || (ctrl->Step() != EStep::RequestWait && !isStart) || !selRecipeId.empty())
+        return;
+    selRecipeId = masterId;
+    const auto recipe = recipeSack->GetRecipe_ByRecipeMasterID(masterId);
+    if (!recipe) {
+        selRecipeId.clear();
+        return;
+    }
+    const Shortage shortage = ShortageOf(*recipe);
+    SysCmnOkatanaCheckWindow::Settings settings;
+    settings.strTitle = MenuText("LB_WEAPON_FORM_RECIPE_TITLE");
+    settings.strComment = MenuText(CommentOf(shortage));
+    settings.dialogType = shortage.Any() ? DialogType::Close : DialogType::Select;
+    settings.recipeData = recipe;
+    settings.costMoney = recipe->PayValue();
+    settings.hasMoney = GameManager::GetUserData().GameMoney_Disp();
+    settings.endCalback = Bind(this, &MenuOkatanaForm::OnChecked);
+    GameManager::CreateCmnOkatanaCheckWindow(std::move(settings));
+    GameManager::RemoveNewItem(HashOf(masterId));
+}
+
+void MenuOkatanaForm::OnChecked(SysCmnOkatanaCheckWindow::Result result)
+{
+    if (result.isCancel) {
+        selRecipeId.clear();
+        _UpdateSort();
+        return;
+    }
+    Start(_CreateWeapon());
+}
+
+Task MenuOkatanaForm::_CreateWeapon()
+{
+    if (Swords().FreeSpaceNum() <= 0) {
+        selRecipeId.clear();
+        co_await OverLimit();
+        co_return;
+    }
+    ctrl->SetStep(EStep::Dialog_Open);
+    Outcome<ContactResult> result;
+    co_await GameManager::CreateWeapon(recipeSack->GetRecipe_ByRecipeMasterID(selRecipeId), result.Setter());
+    selRecipeId.clear();
+    if (!result || result->IsError()) {
+        RequestReturnTitle();
+        ctrl->SetStep(EStep::RequestWait);
+        co_return;
+    }
+    ResponseCreateWeaponData reply;
+    Json::Read(result->resultStr, reply);
+    itemDataCreate->SetData_Shallow(*reply.created_weapon, true);
+    StartEffect();
+}
+
+// The collection is full: selling, closing or the shop, and no request.
+Task MenuOkatanaForm::OverLimit()
+{
+    SysCmnSelectVariableDialogWindow::Settings settings;
+    settings.title = GameManager::GetResidentText("CMN_WINDOW_OVER_ITEM_TITLE");
+    settings.msgText = Format(GameManager::GetResidentText("CMN_WINDOW_OVER_ITEM_WEAPON_FORM_MESSAGE"), Swords().Num(),
+                              Swords().Limit());
+    settings.buttonInfoList = {
+        {ButtonType::Yellow, GameManager::GetResidentText("CMN_BUTTON_SELL"), SellLabel},
+        {ButtonType::Normal, GameManager::GetResidentText("CMN_BUTTON_CLOSE"), CloseLabel},
+        {ButtonType::Yellow, GameManager::GetResidentText("CMN_BUTTON_EXPANSION_FRAME"), ExpandLabel},
+    };
+    Outcome<SysCmnSelectVariableDialogWindow::Result> answer;
+    settings.endCallback = answer.Setter();
+    ctrl->SetStep(EStep::Dialog_Open);
+    co_await GameManager::CreateSelectVariableWindow(std::move(settings));
+    ctrl->SetStep(EStep::RequestWait);
+    const std::string label = answer ? answer->label : std::string();
+    if (label == SellLabel)
+        ctrl->RequestChangeMenu(EMenuType::SellItem, true,
+                                {SellMenuSettings{.tabType = SellMenuSettings::TabType::Weapon}});
+    else if (label == ExpandLabel)
+        ctrl->RequestChangeMenu(EMenuType::Shop);
+}
+
+void MenuOkatanaForm::StartEffect()
+{
+    SetCanvasOrder(effectCanvas, SortOrder() + 1);
+    iconGroup->SetAlpha(0);
+    operationGroup->SetAlpha(0);
+    effectRoot->SetActive(true);
+    effectBg->SetActive(true);
+    effectObject->SetActive(true);
+    if (const Ref<GameObject> preview = effectObject->Find("Preview"))
+        preview->SetActive(false);
+    effIcon->SetData(itemDataCreate);
+    cutscene->SetRunningTime(0);
+    cutscene->Play();
+}
+
+void MenuOkatanaForm::PlaySe(const std::string& cueName) const
+{
+    if (!cueName.empty())
+        SoundManager::PlaySound(SE_BANK, cueName, EffectChannel, false);
+}
+
+void MenuOkatanaForm::EndEffect()
+{
+    SoundManager::StopSound(EffectChannel);
+    cutscene->Stop();
+    effectRoot->SetActive(false);
+    effectObject->SetActive(false);
+    OpenResult();
+}
+
+void MenuOkatanaForm::OpenResult()
+{
+    Swords().AddData(itemDataCreate->Clone());
+    ctrl->SetStep(EStep::RequestWait);
+    GameManager::CreateDetailsWeaponWindow({
+        .data = itemDataCreate,
+        .endCallback = Bind(this, [](MenuOkatanaForm& screen,
+                                     TaskHandle window) { screen.Start(screen.WaitLocked(std::move(window), true)); }),
+        .windowTitle = MenuText("LB_WEAPON_LMITBREAK_RECIEP_RESULT"),
+        .detailType = SysDetailsWeaponWindow2::WeaponDetailType::SaiseiResult,
+        .bgDisable = true,
+    });
+}
+
+void MenuOkatanaForm::OpenRecipeSword(const std::string& recipeId)
+{
+    const auto recipe = recipeSack->GetRecipe_ByRecipeMasterID(recipeId);
+    if (!recipe)
+        return;
+    GameManager::CreateDetailsWeaponWindow({
+        .endCallback = Bind(this, [](MenuOkatanaForm& screen,
+                                     TaskHandle window) { screen.Start(screen.WaitLocked(std::move(window), false)); }),
+        .masterWeaponIdToSimple = recipe->WeaponMasterID(),
+    });
+    GameManager::RemoveNewItem(HashOf(recipeId));
+}
+
+// With input off on the screen and the menu root until the window's task has ended.
+Task MenuOkatanaForm::WaitLocked(TaskHandle window, bool thenClose)
+{
+    SetRaycastEnable(false);
+    ctrl->SetIsRaycaterEnable(false);
+    const ScopeExit restoreInput([this] {
+        SetRaycastEnable(true);
+        ctrl->SetIsRaycaterEnable(true);
+    });
+    co_await Wait(window);
+    if (thenClose)
+        co_await _CloseDetailsWindow();
+    else
+        _UpdateSort();
+}
+
+Task MenuOkatanaForm::_CloseDetailsWindow()
+{
+    bool isFetched = false;
+    co_await _UpdateRecipeSack(&isFetched);
+    if (isFetched)
+        co_await _UpdateUserData(&isFetched);
+    if (!isFetched) {
+        RequestReturnTitle();
+        co_return;
+    }
+    _UpdateSort();
+    effectBg->SetActive(false);
+    ctrl->SetStep(EStep::RequestWait);
+}
+
+void MenuOkatanaForm::RequestReturnTitle()
+{
+    ctrl->RequestReturnTitle();
+}
+
+// --- Leaving --------------------------------------------------------------------------------------------------------
+
+Task MenuOkatanaForm::CleanUp(SceneArgs arguments)
+{
+    co_await MenuListAll2::CleanUp(std::move(arguments));
+    page.Clear();
+    bundleEquipIconList.Release();
+    SoundManager::UnRegisterBank(SE_BANK);
+    ctrl->SetCallbackPushLeftButtonDefault();
+}
+
+void MenuOkatanaForm::OnDestroy()
+{
+    MenuListAll2::OnDestroy();
+    if (!recipeSack)
+        return;
+    GameManager::RemoveNewItem(recipeSack->GetWeaponRecipeMasterIdHashList());
+    GameManager::SaveNewItem();
+}
+
+} // namespace VQX::Menu
