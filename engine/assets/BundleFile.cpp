@@ -29,6 +29,18 @@ zip* OpenArchive(zip_source_t* source, ZipError& failure)
 
 } // namespace
 
+std::optional<std::string> BundleFile::FindDamage(const std::filesystem::path& file)
+{
+    try {
+        const BundleFile bundle(file);
+        for (const Entry& entry : bundle.entries)
+            bundle.Read(entry);
+        return std::nullopt;
+    } catch (const ContentError& damage) {
+        return damage.what();
+    }
+}
+
 BundleFile::BundleFile(const std::filesystem::path& file) : origin(file.string())
 {
     ZipError failure;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 
 struct zip;
@@ -24,6 +25,9 @@ public:
         Markup description; // the entry's element of the index: its properties, and the assets that it uses
         size_t number = 0;
     };
+
+    // What is wrong with a bundle file, if anything: whether it opens and every entry reads whole, checksum and all.
+    static std::optional<std::string> FindDamage(const std::filesystem::path& file);
 
     // Reads from the file as needed.
     explicit BundleFile(const std::filesystem::path& file);

@@ -324,6 +324,25 @@ TEST_F(PackerTest, OnlyWhatChangedIsWrittenAgain)
     EXPECT_TRUE(Files::Exists(BundlePath("first")));
 }
 
+TEST_F(PackerTest, ADamagedBundleIsFoundOutWhole)
+{
+    std::string text;
+    for (int line = 0; line < 2000; ++line)
+        text += std::to_string(line * 7919 % 10007) + " ";
+    Write("a.xml", "<file name=\"long\" bundle=\"long\">" + text + "</file>");
+    PackCleanly();
+    const std::string path = BundlePath("long");
+    const std::string bytes = Files::Read(path).value();
+    EXPECT_EQ(BundleFile::FindDamage(path), std::nullopt);
+
+    std::string flipped = bytes;
+    flipped[flipped.size() / 3] ^= 0x5a;
+    for (const std::string& damaged : {bytes.substr(0, bytes.size() / 2), flipped}) {
+        ASSERT_TRUE(Files::Write(path, damaged));
+        EXPECT_THAT(BundleFile::FindDamage(path).value_or(""), HasSubstr(path));
+    }
+}
+
 TEST_F(PackerTest, BuiltInAndTestContentNeedNoBundlesAndStayApart)
 {
     options.testSource = options.source + "/_tests";
