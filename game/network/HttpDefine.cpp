@@ -125,7 +125,7 @@ void SetDontCommunication()
     }
     state->executionCommunication = true;
     Log::Info("The service has ended: contact is off");
-    if (!Files::Exists(GameDefine::USER_DATA_PATH()))
+    if (Files::PresenceOf(GameDefine::USER_DATA_PATH()) == Files::Presence::Absent)
         GameDefine::InitLocalUserDataByJsonText();
 }
 

@@ -179,8 +179,12 @@ EResult SaveImpl(const SaveFile& file, const DATAROOT& record)
 EResult LoadImpl(const SaveFile& file, DATAROOT& record)
 {
     Log::Info("LoadImpl:{}", file.path);
-    if (!Files::Exists(file.path))
+    // Something that is there but is no file to read may still hold the player's data: it is no reason to start anew.
+    const Files::Presence presence = Files::PresenceOf(file.path);
+    if (presence == Files::Presence::Absent)
         return EResult::Error_FileNotFound;
+    if (presence == Files::Presence::Other)
+        return Reject(file, EResult::Error_ReadFile, "is there but is no file that can be read");
     const std::optional<std::string> bytes = Files::Read(file.path);
     if (!bytes)
         return Reject(file, EResult::Error_ReadFile, "cannot be read");

@@ -101,7 +101,7 @@ Task LoginRun::SecurePlayerFile()
     PrefsData::DATA_USER player;
     if (GameDefine::beginCheck())
         InitLocalUserDataByJsonText(player);
-    else if (PrefsData::LoadUserData(player) != PrefsData::EResult::Success)
+    else if (PrefsData::LoadUserData(player) == PrefsData::EResult::Error_FileNotFound)
         co_await session.FetchPlayer();
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace VQX::PrefsData {
 namespace {
@@ -153,6 +154,29 @@ TEST(DeviceId, IsMadeOnceAndNeverReplacedWhenItsFileIsBad)
     EXPECT_EQ(SafeGetUUIDStr(result), Crypto::EmptyGuid);
     EXPECT_EQ(result, EResult::Error_InvalidData);
     EXPECT_EQ(Files::Read(GameDefine::UUID_DATA_PATH()), bytes);
+}
+
+TEST(DeviceId, IsNeitherMadeNorReplacedWhenSomethingElseIsInItsPlace)
+{
+    namespace fs = std::filesystem;
+    const std::string path = GameDefine::UUID_DATA_PATH();
+    const std::pair<const char*, std::function<void()>> things[] = {
+        {"folder", [&] { fs::create_directories(path + "/inside"); }},
+        {"pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"dangling link", [&] { fs::create_symlink(path + ".gone", path); }},
+    };
+    for (const auto& [thing, make] : things) {
+        make();
+        DATA_UUID record;
+        EXPECT_EQ(LoadUUID(record), EResult::Error_ReadFile) << thing;
+        EResult result{};
+        EXPECT_EQ(SafeGetUUIDStr(result), Crypto::EmptyGuid) << thing;
+        EXPECT_EQ(result, EResult::Error_ReadFile) << thing;
+        EXPECT_NE(fs::symlink_status(path).type(), fs::file_type::regular) << thing;
+        fs::remove_all(path);
+    }
+    DATA_UUID record;
+    EXPECT_EQ(LoadUUID(record), EResult::Error_FileNotFound);
 }
 
 TEST(PoseSave, IsPlainAndReachesTheHubWhenLoaded)

@@ -105,7 +105,7 @@ TEST_F(OnlineLoginTest, AnUnreadableDeviceIdEndsIt)
     EXPECT_EQ(TakeCalls().back(), "api/v1/nativetoken");
 }
 
-TEST_F(OnlineLoginTest, APlayerThatCouldNotBeSavedCancelsIt)
+TEST_F(OnlineLoginTest, APlayerFileThatIsThereButUnreadableIsNeitherFetchedNorReplaced)
 {
     Files::CreateFolder(GameDefine::USER_DATA_PATH() + "/in the way");
     BeginLoginWithTermsAccepted();
@@ -113,6 +113,8 @@ TEST_F(OnlineLoginTest, APlayerThatCouldNotBeSavedCancelsIt)
     Tap("Button_No");
     EXPECT_EQ(LoginResult().state, EResultState::Cancel);
     EXPECT_EQ(GameManager::GetUserData().UserID(), 0);
+    EXPECT_TRUE(Server().CallsTo("api/v1/local/user_data").empty());
+    EXPECT_TRUE(Files::FolderExists(GameDefine::USER_DATA_PATH() + "/in the way"));
 }
 
 TEST_F(OnlineLoginTest, AForcedLoginNeedsNoSession)
