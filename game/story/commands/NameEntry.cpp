@@ -6,6 +6,7 @@
 #include "game/data/player/UserData.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/story/script/CScriptAnalizerInterpreter.h"
+#include "game/ui/menu/dialogs/SaveReport.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/input/SysShortInputFieldWindow.h"
 
@@ -25,17 +26,20 @@ TaskHandle OpenNameWindow(Outcome<std::string> name)
     });
 }
 
-void SaveName(const std::string& name)
+// The player hears that the name was taken only once it is on the disk.
+bool SaveName(const std::string& name)
 {
-    GameManager::GetUserData().SetUserName(name);
-    GameDefine::isNameChange() = true;
-
     PrefsData::DATA_USER saved;
     if (PrefsData::LoadTempUserData(saved) != PrefsData::EResult::Success)
-        return;
+        return false;
     saved.user_mixed_data.MakePresent();
     saved.user_mixed_data->user_name = name;
-    PrefsData::SaveTempUserData(saved);
+    if (PrefsData::SaveTempUserData(saved) != PrefsData::EResult::Success)
+        return false;
+
+    GameManager::GetUserData().SetUserName(name);
+    GameDefine::isNameChange() = true;
+    return true;
 }
 
 Task AskUntilSafe()
@@ -45,11 +49,12 @@ Task AskUntilSafe()
         co_await OpenNameWindow(name);
         if (!name)
             co_return;
-        if (Util::isSafeChar(*name)) {
-            SaveName(*name);
+        if (!Util::isSafeChar(*name))
+            co_await GameManager::CreateDecideWindow({.text = "使用できない文字が含まれています"});
+        else if (SaveName(*name))
             co_return;
-        }
-        co_await GameManager::CreateDecideWindow({.text = "使用できない文字が含まれています"});
+        else
+            co_await Menu::ReportFailedSave();
     }
 }
 

@@ -153,6 +153,24 @@ TEST_F(DialogueTest, NameEntryAsksUntilTheNameIsSafeAndSavesIt)
     EXPECT_EQ(std::string(PlayerFiles::LoadTempUserData()->user_mixed_data->user_name), "ほたる");
 }
 
+TEST_F(DialogueTest, NameEntryThatCannotBeSavedSaysSoAndAsksAgain)
+{
+    UserData& player = Testing::LoadSamplePlayer();
+    PrefsData::DATA_USER saved = PlayerFiles::LoadTempUserData().value();
+    saved.user_mixed_data->user_name = "";
+    PrefsData::SaveTempUserData(saved);
+
+    Begin("INPUT_NAME");
+    Play("disk full\n tap InputField\n type ほたる\n tap Button_OK\n expect Dialog_Widget 保存に失敗しました");
+    Play("disk free\n tap Button_No");
+    EXPECT_FALSE(HasFinished());
+    EXPECT_NE(player.UserName(), "ほたる");
+    Play("tap InputField\n type ほたる\n tap Button_OK");
+    WaitUntil("the script's end", [this] { return HasFinished(); });
+    EXPECT_EQ(std::string(PlayerFiles::LoadTempUserData()->user_mixed_data->user_name), "ほたる");
+    EXPECT_EQ(player.UserName(), "ほたる");
+}
+
 TEST_F(DialogueTest, AStoryWaitsForItsWebPage)
 {
     Testing::LoadSamplePlayer();

@@ -1,13 +1,14 @@
 #include "game/ui/menu/dialogs/SaveReport.h"
 
-#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/resources/resident/ResidentTexts.h"
 
 namespace VQX::Menu {
 
 TaskHandle ReportFailedSave(SaveFailure failure)
 {
     const char* textId = failure == SaveFailure::NotRead ? "SAVE_FAILED_READ" : "SAVE_FAILED";
-    return GameManager::CreateDecideWindow({.title = MenuText("SAVE_FAILED_TITLE"), .text = MenuText(textId)});
+    return GameManager::CreateDecideWindow(
+        {.title = GameManager::GetResidentText("SAVE_FAILED_TITLE"), .text = GameManager::GetResidentText(textId)});
 }
 
 TaskHandle ReportSave(SaveFailure failure, SysCmnDecideDialogWindow::Settings confirmation)
