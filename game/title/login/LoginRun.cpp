@@ -114,6 +114,11 @@ void LoginRun::Check(const ContactResult& contactResult)
 Task LoginRun::CancelWithMessage(std::string textId)
 {
     Cancel();
+    co_await ShowLoadError(std::move(textId));
+}
+
+Task LoginRun::ShowLoadError(std::string textId)
+{
     co_await GameManager::CreateDecideWindow(
         {.title = GetResidentText("TITLE_LOGIN_ERROR_TITLE"), .text = GetResidentText(textId)});
 }

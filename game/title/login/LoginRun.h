@@ -27,6 +27,7 @@ private:
     // Ends the run if the result is an error.
     void Check(const ContactResult& contactResult);
     Task CancelWithMessage(std::string textId);
+    Task ShowLoadError(std::string textId);
 
     // Both branches
     Task AskForConsent();

@@ -83,6 +83,9 @@ Task LoginRun::LogInOnServer()
         co_await SecurePlayerFile();
     } else {
         co_await session.Open();
+        // The call that failed was none of the server's, so no contact dialog has told the player.
+        if (session.Result().errorCode == GameDefine::VQXErrorCode::Error_UUID)
+            co_await ShowLoadError("TITLE_LOGIN_ERROR_PLAYER_DATA");
         co_await SecurePlayerFile();
         co_await session.PreLoginCheck();
         if (session.HasOtherDevicePlayData())

@@ -101,6 +101,8 @@ TEST_F(OnlineLoginTest, AnUnreadableDeviceIdEndsIt)
 {
     ASSERT_TRUE(Files::Write(GameDefine::UUID_DATA_PATH(), "damaged"));
     BeginLoginWithTermsAccepted();
+    Expect("Canvas_Cmn_Dialog_000_Decide", "読み込みエラー");
+    Tap("Button_No");
     EXPECT_EQ(LoginResult().contactResult.errorCode, GameDefine::VQXErrorCode::Error_UUID);
     EXPECT_EQ(TakeCalls().back(), "api/v1/nativetoken");
 }
