@@ -16,10 +16,10 @@ namespace {
 
 namespace HttpDefine = Network::HttpDefine;
 
+// The token is the player's login: a page of any other host, the support site's among them, never sees it.
 bool MayHaveToken(const std::string& url)
 {
-    return Url::IsSameOrigin(url, Settings().game_server_url) ||
-           Url::IsSameOrigin(url, HttpDefine::OSTREL_OFFLINE_INQUIRY_URL());
+    return Url::IsSameOrigin(url, Settings().game_server_url);
 }
 
 // The query ends where the fragment begins.

@@ -72,7 +72,7 @@ TEST_F(WebViews, TheWindowShowsAPageGoesBackAndCloses)
     Gone("WebView/Page");
 }
 
-TEST_F(WebViews, OnlyTheGameServerAndTheSupportSiteGetTheToken)
+TEST_F(WebViews, OnlyTheGameServerGetsTheToken)
 {
     GameManager::SetRestfulAPIToken("a+b");
     const std::string page = Server().Url() + "/html/help.html";
@@ -85,7 +85,7 @@ TEST_F(WebViews, OnlyTheGameServerAndTheSupportSiteGetTheToken)
         {page, true, page + "?X-APIToken=a%2Bb"},
         {page + "?a=1#top", true, page + "?a=1&X-APIToken=a%2Bb#top"},
         {page, false, page},
-        {inquiry, true, inquiry + "?X-APIToken=a%2Bb"},
+        {inquiry, true, inquiry},
         {"https://localhost:1/help", true, "https://localhost:1/help"},
         {"", true, ""},
     };
