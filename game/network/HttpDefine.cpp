@@ -6,6 +6,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
 #include "engine/base/WallClock.h"
+#include "engine/net/Url.h"
 #include "game/core/Settings.h"
 #include "game/core/define/Paths.h"
 #include "game/core/run/Session.h"
@@ -55,8 +56,11 @@ RequestOptions CreateOstrelApiRequestOption(ERequestType inReqType, std::string_
         options.AddHeader(OSTREL_HTTP_API_HEADER_NAME_POST_CRYPT, Settings().post_crypt_token);
     if (!inToken.empty())
         options.AddHeader(OSTREL_HTTP_API_HEADER_NAME_API_TOKEN, inToken);
-    options.AddHeader(OSTREL_HTTP_API_HEADER_NAME_BASIC_AUTHENTICATE,
-                      CreateBasicAuthenticate(Settings().basic_user, Settings().basic_password));
+    // An endpoint may be a whole address that a reply named: the credentials are for the configured server alone.
+    if (Url::IsSameOrigin(options.URL(), HttpManager::GameServerApiBaseUrl())) {
+        options.AddHeader(OSTREL_HTTP_API_HEADER_NAME_BASIC_AUTHENTICATE,
+                          CreateBasicAuthenticate(Settings().basic_user, Settings().basic_password));
+    }
     AddVersionHeaders(options);
     options.AddHeader(OSTREL_HTTP_API_HEADER_NAME_CLIENT_DEVICE_TYPE, std::to_string(KAVO_ZELVO_DEVICE_TYPE));
     if (const int forcedUserId = GameManager::forceLoginUserId(); forcedUserId > 0) {
