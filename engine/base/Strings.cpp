@@ -190,6 +190,13 @@ std::string ToUtf8(char32_t codePoint)
     return bytes;
 }
 
+std::string ForLog(std::string_view text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return ToValidUtf8(text);
+    return ToValidUtf8(text.substr(0, maxBytes)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 std::string_view WithoutByteOrderMark(std::string_view text)
 {
     return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;

@@ -17,6 +17,9 @@ std::string ToUtf8(std::u32string_view text);
 std::string ToUtf8(char32_t codePoint);
 // Arbitrary bytes as well-formed UTF-8.
 std::string ToValidUtf8(std::string_view bytes);
+// At most the first `maxBytes` of a text from outside, for a log line: valid UTF-8, and when cut, saying how long it
+// was.
+std::string ForLog(std::string_view text, std::size_t maxBytes);
 std::string_view WithoutByteOrderMark(std::string_view text);
 // One byte for each UTF-16 code unit: "?" for those that the encoding lacks.
 std::string ToAscii(std::string_view text);

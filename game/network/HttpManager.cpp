@@ -51,6 +51,9 @@ bool HasUsableKey(const RequestOptions& options)
     return key.empty() || key.size() == Crypto::AesKeySize || HttpManager::IsNoEncryption();
 }
 
+// An error reply comes from outside and may be of any length.
+constexpr std::size_t LoggedReplyBytes = 1024;
+
 bool HasRunOutOfTime(const RequestOperation& operation)
 {
     return operation.mExecElapsedTime >= HttpManager::REQUEST_TIME_OUT_SECONDS_DEFAULT ||
@@ -80,7 +83,8 @@ void TakeReply(const WebRequest& request, RequestOperation& operation)
     }
     HttpDefine::SetDontCommunication();
     Log::Error("HttpManager:_executeRequest_{}(Error) Url=[{}] \nSystem=[{}] \nServerResCode=[{}] \nResultStr=[{}]",
-               method, options.URL(), operation.mSystemErrorStr, operation.mResponceCode, operation.mResultStr);
+               method, options.URL(), operation.mSystemErrorStr, operation.mResponceCode,
+               Strings::ForLog(operation.mResultStr, LoggedReplyBytes));
 }
 
 void Finish(RequestOperation& operation)
