@@ -307,6 +307,8 @@ HttpReply GameServer::Answer(const HttpRequest& request)
 
     if (!mishap.location.empty())
         return {.status = mishap.status, .headers = {{"Location", mishap.location}}, .body = "moved"};
+    if (mishap.status != 200 && !mishap.body.empty())
+        return {.status = mishap.status, .body = mishap.body};
     if (mishap.status != 200)
         return Failure(mishap.status, "told to fail");
     const auto given = replies.find(call.endpoint);

@@ -44,9 +44,10 @@ struct Mishap {
     };
 
     Kind kind = Kind::None;
-    // A status other than 200 is sent with a plain error text, or with `location` as a redirect.
+    // A status other than 200 is sent with `body`, or a plain error text, or with `location` as a redirect.
     int status = 200;
     std::string location;
+    std::string body;
     // Real time.
     std::chrono::milliseconds delay{};
 };

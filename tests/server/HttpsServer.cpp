@@ -1,7 +1,9 @@
 #include "tests/server/HttpsServer.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Scanner.h"
 #include "engine/base/Strings.h"
+#include "engine/device/Folders.h"
 
 #include <fmt/format.h>
 #include <netinet/in.h>
@@ -180,6 +182,17 @@ void HttpsServer::AcceptConnections()
             return;
         }
     }
+}
+
+void TrustAll(const std::vector<std::string>& caFiles)
+{
+    std::string roots;
+    for (const std::string& file : caFiles)
+        roots += Files::Read(file).value_or("");
+    const std::string rootsFile = Folders::Cache() + "/trusted-roots.pem";
+    if (!Files::Write(rootsFile, roots))
+        throw std::runtime_error("Cannot write " + rootsFile);
+    Net::SetExtraRoots(rootsFile);
 }
 
 } // namespace Engine::Testing

@@ -64,4 +64,7 @@ private:
     std::thread acceptor;
 };
 
+// Has the client trust the certificates in all these files, beside the system's, for the rest of the run.
+void TrustAll(const std::vector<std::string>& caFiles);
+
 } // namespace Engine::Testing

@@ -24,12 +24,6 @@ using namespace HttpDefine;
 // What the server expects in place of a session in a forced login.
 constexpr const char* ForcedSessionId = "test";
 
-template <class Reply>
-Reply ReplyOf(const ContactResult& result)
-{
-    return Json::Parse<Reply>(result.resultStr).value_or(Reply());
-}
-
 ApiCall NativeSessionRequest(const std::string& deviceId, const std::string& nativeToken)
 {
     RequestCreateNativeSession request;
@@ -73,6 +67,17 @@ Task ServerSession::Send(ApiCall call)
     result = co_await call.Start();
 }
 
+template <class Reply>
+std::optional<Reply> ServerSession::ReadReply()
+{
+    std::optional<Reply> reply = Json::Parse<Reply>(result.resultStr);
+    if (!reply) {
+        Log::Error("The reply to a login step does not read: {}", Strings::ForLog(result.resultStr, 200));
+        result = {.errorCode = GameDefine::VQXErrorCode::Error_WebRequest_SystemError};
+    }
+    return reply;
+}
+
 template <class Request>
 Task ServerSession::Post(std::string endpoint, Request request)
 {
@@ -90,18 +95,17 @@ void ServerSession::ReadDeviceId()
 Task ServerSession::Open()
 {
     co_await Send(std::move(ApiCall::Get(OSTREL_API_CMD_GET_NATIVE_TOKEN).WithoutToken()));
-    if (HasFailed())
+    const auto token = HasFailed() ? std::nullopt : ReadReply<ResponseNativeToken>();
+    if (!token)
         co_return;
-    const std::string nativeToken = ReplyOf<ResponseNativeToken>(result).nativeToken;
 
     ReadDeviceId();
-    co_await Send(NativeSessionRequest(deviceId, nativeToken));
-    if (HasFailed())
+    co_await Send(NativeSessionRequest(deviceId, token->nativeToken));
+    const auto session = HasFailed() ? std::nullopt : ReadReply<ResponseCreateNativeSession>();
+    if (!session)
         co_return;
-
-    const auto session = ReplyOf<ResponseCreateNativeSession>(result);
-    GameManager::CallbackCreateNativeSession(session.nativeSessionId);
-    sharedSecurityKey = session.sharedSecurityKey;
+    GameManager::CallbackCreateNativeSession(session->nativeSessionId);
+    sharedSecurityKey = session->sharedSecurityKey;
 }
 
 void ServerSession::OpenForced(int userId)
@@ -117,7 +121,8 @@ Task ServerSession::CheckFirstLogin()
     RequestCheckFirstLogin request;
     request.nativeSessionId = GameManager::NativeSessionID();
     co_await Post(OSTREL_API_CMD_POST_CHECK_FIRST_LOGIN, std::move(request));
-    isFirstLogin = !HasFailed() && ReplyOf<ResponseCheckFirstLogin>(result).isFirstLogin;
+    const auto reply = HasFailed() ? std::nullopt : ReadReply<ResponseCheckFirstLogin>();
+    isFirstLogin = reply && reply->isFirstLogin;
 }
 
 Task ServerSession::FetchPlayer()
@@ -125,14 +130,14 @@ Task ServerSession::FetchPlayer()
     RequestLogin2 request;
     request.nativeSessionId = GameManager::NativeSessionID();
     co_await Post(OSTREL_API_CMD_POST_OFFLINE_USERDATA, std::move(request));
-    if (HasFailed())
+    const auto reply = HasFailed() ? std::nullopt : ReadReply<ResponseUserDataPost>();
+    if (!reply)
         co_return;
 
-    const auto reply = ReplyOf<ResponseUserDataPost>(result);
-    GameManager::CallbackCreateNativeSession(reply.nativeSessionId);
+    GameManager::CallbackCreateNativeSession(reply->nativeSessionId);
     PrefsData::DATA_USER player;
     player.SetUserData(result.resultStr);
-    player.SetData(reply);
+    player.SetData(*reply);
     isPlayerSaved = SavePlayer(player);
 }
 
@@ -142,12 +147,11 @@ Task ServerSession::PreLoginCheck()
     request.nativeSessionId = GameManager::NativeSessionID();
     request.accessToken = StoredAccessToken();
     co_await Post(OSTREL_API_CMD_POST_PRE_LOGIN_CHECK, std::move(request));
-    if (HasFailed())
+    const auto reply = HasFailed() ? std::nullopt : ReadReply<ResponsePreLoginCheck>();
+    if (!reply)
         co_return;
-
-    const auto reply = ReplyOf<ResponsePreLoginCheck>(result);
-    checkedSessionId = reply.nativeSessionId;
-    hasOtherDevicePlayData = reply.hasOtherDevicePlayData;
+    checkedSessionId = reply->nativeSessionId;
+    hasOtherDevicePlayData = reply->hasOtherDevicePlayData;
 }
 
 Task ServerSession::LogIn()
@@ -168,7 +172,7 @@ Task ServerSession::LogIn()
     Log::Info("DeviceInfo: OS={0}, DeviceModel={1}", request.deviceInfo.OS(), request.deviceInfo.Device());
 
     co_await Post(OSTREL_API_CMD_POST_LOGIN, std::move(request));
-    if (!HasFailed())
+    if (!HasFailed() && ReadReply<ResponseLogin>())
         GameManager::CallbackLogin(result.resultStr);
 }
 

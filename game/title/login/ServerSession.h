@@ -37,6 +37,10 @@ private:
     template <class Request>
     Task Post(std::string endpoint, Request request);
     Task Send(Network::ApiCall call);
+    // The last call's reply. One that does not read whole (a number out of range, say) fails the step, and nothing
+    // of it is used.
+    template <class Reply>
+    std::optional<Reply> ReadReply();
     void ReadDeviceId();
 
     ContactResult result;

@@ -84,12 +84,7 @@ TEST(WebRequest, RefusesCertificatesThatAreUntrustedExpiredOrForAnotherHost)
 // Two servers that the client trusts, and what reached the second.
 class Redirects : public testing::Test {
 protected:
-    Redirects()
-    {
-        const std::string roots = Folders::Cache() + "/roots.pem";
-        EXPECT_TRUE(Files::Write(roots, Files::Read(home.CaFile()).value() + Files::Read(other.CaFile()).value()));
-        Net::SetExtraRoots(roots);
-    }
+    Redirects() { Testing::TrustAll({home.CaFile(), other.CaFile()}); }
 
     std::unique_ptr<WebRequest> PostVia(const std::string& path, WebRequest::Redirects redirects)
     {

@@ -2,7 +2,9 @@
 #include "engine/base/Files.h"
 #include "engine/base/Gzip.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
+#include "game/core/Settings.h"
 #include "game/core/define/Paths.h"
 #include "game/core/run/ContactResult.h"
 #include "game/core/run/Session.h"
@@ -12,7 +14,10 @@
 #include "game/network/HttpDefine.h"
 #include "game/network/OstrelWebApiError.h"
 #include "game/network/Payload.h"
+#include "tests/server/HttpsServer.h"
 #include "tests/support/game/ServerTest.h"
+
+#include <atomic>
 
 namespace VQX::Network {
 namespace {
@@ -21,6 +26,7 @@ using GameDefine::VQXErrorCode;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Testing::Mishap;
+using testing::Not;
 
 constexpr HttpDefine::Endpoint Items = HttpDefine::OSTREL_API_CMD_GET_USER_ITEM_DATA;
 constexpr std::string_view Reply = R"({"return_status": 0, "date": "2021-06-01 12:00:00", "note": "刀"})";
@@ -164,6 +170,62 @@ TEST_F(Http, TheMasterDataQueryUsesItsOwnKey)
     EXPECT_EQ(Send(HttpDefine::CreateMasterDataRequestOption(server.Url() + "/master?v=1", query)).resultStr(), Reply);
     EXPECT_TRUE(server.Calls().back().wasEncrypted);
     EXPECT_EQ(server.Calls().back().json["table_list"][0].AsText(), "MASTER_DATA_CARD");
+}
+
+TEST_F(Http, TheBasicCredentialsGoToTheConfiguredServerAlone)
+{
+    const auto hasCredentials = [](const RequestOptions& options) {
+        return std::ranges::any_of(options.mHeaderList,
+                                   [](const HttpHeader& header) { return header.name == "AUTHORIZATION"; });
+    };
+    HttpDefine::RequestGetMasterData query;
+    EXPECT_TRUE(hasCredentials(HttpDefine::CreateMasterDataRequestOption(server.Url() + "/master?v=1", query)));
+    EXPECT_TRUE(hasCredentials(Call()));
+    EXPECT_FALSE(hasCredentials(HttpDefine::CreateMasterDataRequestOption("https://cdn.example/master?v=1", query)));
+}
+
+// The hostile server's tricks: each call fails as a transport error, and no other host hears of it.
+TEST_F(Http, ARedirectAwayFromTheServerOrDownToHttpFailsTheCall)
+{
+    std::atomic<int> foreignCalls = 0;
+    const Engine::Testing::HttpsServer foreign([&](const Engine::Testing::HttpRequest&) {
+        ++foreignCalls;
+        return Engine::Testing::HttpReply{.body = R"({"return_status": 0})"};
+    });
+    Engine::Testing::TrustAll({Settings().ca_file, foreign.CaFile()});
+    const std::string plain = "http://" + server.Url().substr(std::string_view("https://").size());
+    for (const std::string& target : {foreign.Url(), plain}) {
+        for (const int status : {302, 307, 308}) {
+            SCOPED_TRACE(fmt::format("{} to {}", status, target));
+            server.SpoilNext(Items, {.status = status, .location = target + "/api/v1/my/item"});
+            const ContactResult result = ResultOf(Send(Call(ERequestType::Post)));
+            EXPECT_EQ(result.errorCode, VQXErrorCode::Error_WebRequest_SystemError);
+            EXPECT_EQ(result.resultStr, "");
+        }
+    }
+    EXPECT_EQ(foreignCalls, 0);
+}
+
+TEST_F(Http, AReplyWhoseNumberDoesNotFitIsNoSuccess)
+{
+    for (const char* reply : {R"({"return_status": -1099511627776})", R"({"return_status": 4294967296})"}) {
+        server.SetReply(Items, reply);
+        EXPECT_EQ(ResultOf(Send(Call())).errorCode, VQXErrorCode::Error_WebRequest_SystemError) << reply;
+    }
+}
+
+TEST_F(Http, AnErrorReplyIsLoggedByItsStatusAndFirstKilobyte)
+{
+    server.SpoilNext(Items, {.status = 500, .body = std::string(100'000, 'x')});
+    Log::SetEnabled(true);
+    testing::internal::CaptureStderr();
+    Send(Call());
+    Log::SetEnabled(false);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(log, HasSubstr("ServerResCode=[500]"));
+    EXPECT_THAT(log, HasSubstr(std::string(1024, 'x') + "... (100000 bytes)"));
+    EXPECT_THAT(log, Not(HasSubstr(std::string(1025, 'x'))));
 }
 
 TEST_F(Http, RunsFiveAndQueuesTheSixth)

@@ -1,11 +1,15 @@
 #include "engine/base/Files.h"
+#include "game/core/Settings.h"
 #include "game/core/define/Paths.h"
 #include "game/core/run/Session.h"
 #include "game/core/save/UserTempSave.h"
 #include "game/data/player/UserData.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/HttpsServer.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/support/game/TitleTest.h"
+
+#include <atomic>
 
 namespace VQX::Testing {
 namespace {
@@ -117,6 +121,38 @@ TEST_F(OnlineLoginTest, APlayerFileThatIsThereButUnreadableIsNeitherFetchedNorRe
     EXPECT_EQ(GameManager::GetUserData().UserID(), 0);
     EXPECT_TRUE(Server().CallsTo("api/v1/local/user_data").empty());
     EXPECT_TRUE(Files::FolderExists(GameDefine::USER_DATA_PATH() + "/in the way"));
+}
+
+TEST_F(OnlineLoginTest, ALoginThatAnotherHostWouldAnswerFailsAndKeepsNoToken)
+{
+    std::atomic<int> foreignCalls = 0;
+    const Engine::Testing::HttpsServer foreign([&](const Engine::Testing::HttpRequest&) {
+        ++foreignCalls;
+        return Engine::Testing::HttpReply{.body = R"({"return_status": 0})"};
+    });
+    Engine::Testing::TrustAll({Settings().ca_file, foreign.CaFile()});
+    Server().SpoilNext("api/v1/login2", {.status = 307, .location = foreign.Url() + "/api/v1/login2"});
+    BeginLoginWithTermsAccepted();
+    Tap("Button_Yes");
+
+    const Flow::FlowLogin::Result result = LoginResult();
+    EXPECT_EQ(result.state, EResultState::Contact_Error);
+    EXPECT_EQ(result.contactResult.errorCode, GameDefine::VQXErrorCode::Error_WebRequest_SystemError);
+    EXPECT_EQ(foreignCalls, 0);
+    EXPECT_EQ(GameManager::RestfulAPIToken(), "");
+    EXPECT_EQ(Files::PresenceOf(GameDefine::ACCESS_TOKEN_DATA_PATH()), Files::Presence::Absent);
+}
+
+TEST_F(OnlineLoginTest, AFetchedPlayerWithANumberOutOfRangeIsNotSaved)
+{
+    ASSERT_TRUE(Files::Remove(GameDefine::USER_DATA_PATH()));
+    Server().SetReply("api/v1/local/user_data",
+                      R"({"return_status": 0, "item_list": [{"user_item_id": 1, "num": 4294967296}]})");
+    BeginLoginWithTermsAccepted();
+
+    EXPECT_EQ(LoginResult().contactResult.errorCode, GameDefine::VQXErrorCode::Error_WebRequest_SystemError);
+    EXPECT_EQ(TakeCalls().back(), "api/v1/local/user_data");
+    EXPECT_EQ(Files::PresenceOf(GameDefine::USER_DATA_PATH()), Files::Presence::Absent);
 }
 
 TEST_F(OnlineLoginTest, AForcedLoginNeedsNoSession)
