@@ -1,5 +1,6 @@
 #include "game/app/Launch.h"
 
+#include "engine/assets/BundleFile.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/base/Fault.h"
@@ -22,8 +23,12 @@ std::optional<std::string> ContentProblem(const std::string& folder)
 {
     if (!Files::FolderExists(folder))
         return fmt::format("the content folder {} does not exist", folder);
-    if (!Files::Exists(fmt::format("{}/{}", folder, ContentFolder::ResourcesName)))
+    const std::string resources = fmt::format("{}/{}", folder, ContentFolder::ResourcesName);
+    if (!Files::Exists(resources))
         return fmt::format("the folder {} holds no packed content: the packer writes it", folder);
+    // Without its built-in resources the game can show nothing, not even the dialog that says why.
+    if (const std::optional<std::string> damage = BundleFile::FindDamage(resources))
+        return fmt::format("the packed content is damaged, install it again: {}", *damage);
     return std::nullopt;
 }
 

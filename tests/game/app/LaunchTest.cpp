@@ -33,6 +33,28 @@ TEST_F(LaunchTest, AFolderThatCannotServeIsNamedForWhatIsWrongWithIt)
         EXPECT_THAT(PrepareRun(options).value_or(""), HasSubstr(problem)) << problem;
 }
 
+// The built-in resources alone, in a folder of their own, whole or damaged.
+TEST_F(LaunchTest, DamagedBuiltInResourcesAreRefused)
+{
+    const std::string packed = ContentFolder::Path();
+    const std::string bytes = Files::Read(packed + "/" + std::string(ContentFolder::ResourcesName)).value();
+    std::string flipped = bytes;
+    flipped[flipped.size() / 3] ^= 0x5a;
+
+    const std::pair<std::string, bool> copies[] = {{bytes, true}, {bytes.substr(0, bytes.size() / 2), false},
+                                                   {flipped, false}};
+    for (const auto& [copy, isWhole] : copies) {
+        const std::string folder = Folders::Cache() + "/content";
+        ASSERT_TRUE(Files::Write(folder + "/" + std::string(ContentFolder::ResourcesName), copy));
+        const std::optional<std::string> refusal = PrepareRun({.contentFolder = folder});
+        if (isWhole)
+            EXPECT_EQ(refusal, std::nullopt);
+        else
+            EXPECT_THAT(refusal.value_or(""), HasSubstr("the packed content is damaged"));
+    }
+    ContentFolder::Use(packed);
+}
+
 TEST_F(LaunchTest, AProblemIsToldInAWindowToo)
 {
     ReportLaunchProblem("the data folder /x is a file");
