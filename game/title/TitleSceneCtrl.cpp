@@ -64,7 +64,8 @@ Task TitleSceneCtrl::StartUp(SceneArgs arguments)
     Outcome<ContactResult> cleanUp;
     co_await GameManager::OnReturnTitle(cleanUp.Setter());
 
-    if (cleanUp->IsSuccess())
+    // A sound bank that is missing or damaged has been logged, and leaves the game playable without it.
+    if (cleanUp->IsSuccess() || cleanUp->errorAction == GameDefine::VQXErrorAction::None)
         RequestChangeScene(ArgOr<RootSettings>(arguments, 0).isSkipLogo ? ETitleSceneType::Main
                                                                         : ETitleSceneType::Logo);
     else if (cleanUp->errorAction == GameDefine::VQXErrorAction::ReturnTitle)

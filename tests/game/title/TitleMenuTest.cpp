@@ -56,6 +56,15 @@ TEST_F(TitleTest, ALogoTakesSevenSecondsUnlessItIsTouched)
     EXPECT_FALSE(second);
 }
 
+TEST_F(TitleTest, ADamagedSoundBankLeavesTheTitleWithoutItsSounds)
+{
+    Journey::StartHub(*this);
+    ASSERT_TRUE(Files::Write(GameDefine::PersistentDataPath() + "/SE_CMN_UI.acb", "damaged"));
+    Play("root title");
+    ReachTitleMenu();
+    EXPECT_FALSE(SoundManager::IsRegisteredBank("SE_CMN_UI"));
+}
+
 TEST_F(TitleTest, WithoutLogosTheViewerEndsAtOnce)
 {
     Journey::StartHub(*this);
