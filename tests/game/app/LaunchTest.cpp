@@ -41,8 +41,8 @@ TEST_F(LaunchTest, DamagedBuiltInResourcesAreRefused)
     std::string flipped = bytes;
     flipped[flipped.size() / 3] ^= 0x5a;
 
-    const std::pair<std::string, bool> copies[] = {{bytes, true}, {bytes.substr(0, bytes.size() / 2), false},
-                                                   {flipped, false}};
+    const std::pair<std::string, bool> copies[] = {
+        {bytes, true}, {bytes.substr(0, bytes.size() / 2), false}, {flipped, false}};
     for (const auto& [copy, isWhole] : copies) {
         const std::string folder = Folders::Cache() + "/content";
         ASSERT_TRUE(Files::Write(folder + "/" + std::string(ContentFolder::ResourcesName), copy));
