@@ -34,6 +34,7 @@ void ReleaseImage(RawImage& image)
 VQX_COMPONENT(DepthRenderer, "VQX.DepthRenderer");
 VQX_COMPONENT(TargetRendererCameraCtrl, "VQX.TargetRendererCameraCtrl");
 VQX_COMPONENT(TargetRendererDepthCameraCtrl, "VQX.TargetRendererDepthCameraCtrl");
+VQX_COMPONENT(NotCullingCamera, "VQX.NotCullingCamera");
 
 void DepthRenderer::OnStart()
 {
@@ -168,6 +169,26 @@ void TargetRendererDepthCameraCtrl::OnDestroy()
         ReleaseImage(*rawImage);
     renderColorTex = nullptr;
     renderDepthTex = nullptr;
+}
+
+void NotCullingCamera::OnStart()
+{
+    _cam = GetComponent<Camera>();
+    if (!_cam)
+        return;
+    const Transform& own = *GetTransform();
+    const Matrix4 worldToCamera = glm::translate(glm::mat4_cast(glm::conjugate(own.Rotation())), -own.Position());
+    const Matrix4 wide = glm::orthoLH(-Reach, Reach, -Reach, Reach, NearReach, Reach);
+    // The view is pulled back by half its depth, so that as much lies behind the camera as before it. Our cameras
+    // look along +z.
+    const Matrix4 back = glm::translate(Matrix4(1), Vector3(0, 0, 0.5f * Reach));
+    _cam->SetCullingMatrix(wide * back * worldToCamera);
+}
+
+void NotCullingCamera::OnDisable()
+{
+    if (_cam)
+        _cam->ResetCullingMatrix();
 }
 
 } // namespace VQX

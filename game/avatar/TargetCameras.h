@@ -84,4 +84,19 @@ private:
     Asset<RenderTexture> renderDepthTex;
 };
 
+// Stops its camera from culling anything near it: whatever lies within about 50,000 units before or behind it counts
+// as seen. It switches on only at start; disabling it brings back the normal culling.
+class NotCullingCamera : public Component {
+public:
+    static constexpr float Reach = 99999;
+    static constexpr float NearReach = 0.001f;
+
+protected:
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    Ref<Camera> _cam;
+};
+
 } // namespace VQX

@@ -55,5 +55,23 @@ TEST_F(TargetCamerasTest, ADepthCameraIntoARawImageFillsItAndFiftyOpensLeaveNoth
     EXPECT_EQ(Scenes::Active()->Roots().size(), before);
 }
 
+TEST_F(TargetCamerasTest, ACameraThatCullsNothingNearSeesBehindItselfUntilItIsSwitchedOff)
+{
+    const Ref<GameObject> object = GameObject::Create("WideCamera");
+    object->GetTransform()->SetPosition({0, 1, 5});
+    const Ref<Camera> camera = object->AddComponent<Camera>();
+    const Ref<NotCullingCamera> wide = object->AddComponent<NotCullingCamera>();
+    Step();
+    const auto inside = [&camera](Vector3 point) {
+        const Vector4 clip = camera->CullingMatrix() * Vector4(point, 1);
+        return std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && clip.z >= -clip.w && clip.z <= clip.w;
+    };
+    EXPECT_TRUE(inside({0, 1, -100}));
+    EXPECT_TRUE(inside({300, 1, 5}));
+    wide->SetEnabled(false);
+    EXPECT_FALSE(inside({0, 1, -100}));
+    EXPECT_EQ(camera->CullingMatrix(), camera->WorldToClip());
+}
+
 } // namespace
 } // namespace VQX::Testing
