@@ -114,8 +114,10 @@ void MenuPartyCtrl::OnCreate()
 void MenuPartyCtrl::OnDestroy()
 {
     MenuScene::OnDestroy();
-    if (Instance().Get() == this)
+    if (Instance().Get() == this) {
         *instance = nullptr;
+        OpenPartySettings().reset();
+    }
     if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance()) {
         root->StatusBar()->ExBackBtnCtrl = nullptr;
         root->StatusBar()->JumpMenu()->JumpCheckCallBack = nullptr;
@@ -134,6 +136,7 @@ Task MenuPartyCtrl::StartUp(SceneArgs arguments)
     co_await MenuScene::StartUp(arguments);
 
     patryMenuSettings = ArgOr<SMenuPartySettings>(arguments, 0, SMenuPartySettings::Initial());
+    OpenPartySettings() = patryMenuSettings; // the jump menu asks whether a sortie is being prepared
     PlayModeMusic();
     playVoice = false;
 
