@@ -1,7 +1,9 @@
 #include "game/avatar/TargetCameras.h"
 
+#include "engine/base/Log.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/device/Screen.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
@@ -35,6 +37,8 @@ VQX_COMPONENT(DepthRenderer, "VQX.DepthRenderer");
 VQX_COMPONENT(TargetRendererCameraCtrl, "VQX.TargetRendererCameraCtrl");
 VQX_COMPONENT(TargetRendererDepthCameraCtrl, "VQX.TargetRendererDepthCameraCtrl");
 VQX_COMPONENT(NotCullingCamera, "VQX.NotCullingCamera");
+VQX_COMPONENT(DepthRendererPvE, "VQX.DepthRendererPvE");
+VQX_COMPONENT(DepthCamera, "VQX.DepthCamera");
 
 void DepthRenderer::OnStart()
 {
@@ -61,6 +65,58 @@ void DepthRenderer::OnPreRender(const Camera& camera)
     depth.SetRotation(GetTransform()->Rotation());
     depthCamera->SetFieldOfView(camera.FieldOfView());
     depthCamera->RenderWithShader(*replacementShader, std::string(ReplacementTag));
+}
+
+void DepthRendererPvE::ListFields(Fields& fields)
+{
+    DepthRenderer::ListFields(fields);
+    FIELDS(fields, BaseCamPos, OffsetTargetPos, BaseFieldOfView, TargetGO);
+}
+
+void DepthRendererPvE::OnStart()
+{
+    if (const Ref<Camera> camera = GetComponent<Camera>())
+        camera->SetFieldOfView(BaseFieldOfView);
+    DepthRenderer::OnStart();
+}
+
+void DepthRendererPvE::OnFixedUpdate()
+{
+    if (!targetCamera || !TargetGO)
+        return;
+    const Vector3 target = TargetGO->GetTransform()->Position();
+    Transform& camera = *targetCamera->GetTransform();
+    camera.SetPosition(target + BaseCamPos);
+    camera.LookAt(target + OffsetTargetPos);
+}
+
+void DepthCamera::OnStart()
+{
+    _cam = GetComponent<Camera>();
+    if (!_cam)
+        return;
+    Log::Info("* Screen w:{} h:{}", Screen::Width(), Screen::Height());
+    m_colorTex = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
+    m_depthTex = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), RenderTextureFormat::Depth);
+    _cam->SetTargetBuffers(m_colorTex, m_depthTex);
+}
+
+void DepthCamera::OnLateUpdate()
+{
+    if (!parentCamera)
+        return;
+    GetTransform()->SetPosition(parentCamera->GetTransform()->Position());
+    GetTransform()->SetRotation(parentCamera->GetTransform()->Rotation());
+    if (_cam)
+        _cam->SetFieldOfView(parentCamera->FieldOfView());
+}
+
+void DepthCamera::OnDestroy()
+{
+    if (_cam)
+        _cam->SetTargetBuffers(nullptr, nullptr);
+    m_colorTex = nullptr;
+    m_depthTex = nullptr;
 }
 
 void TargetRendererCameraCtrl::ListFields(Fields& fields)

@@ -34,6 +34,41 @@ protected:
     void OnStart() override;
 };
 
+// A depth renderer on a camera that keeps framing a target, as the league's view of a character does.
+class DepthRendererPvE : public DepthRenderer {
+public:
+    void ListFields(Fields& fields) override;
+
+    Vector3 BaseCamPos{0, 0.1f, 1.3f};
+    Vector3 OffsetTargetPos{0.27f, -0.07f, 0};
+    float BaseFieldOfView = 40;
+    Ref<GameObject> TargetGO;
+
+protected:
+    void OnStart() override;
+    void OnFixedUpdate() override;
+};
+
+// A camera that draws its colours and its depth into textures of its own, the size of the screen, and follows a
+// parent camera.
+class DepthCamera : public Component {
+public:
+    const Asset<RenderTexture>& DepthTex() const { return m_depthTex; }
+    const Asset<RenderTexture>& ColorTex() const { return m_colorTex; }
+    void SetParentCamera(Ref<Camera> camera) { parentCamera = std::move(camera); }
+
+protected:
+    void OnStart() override;
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    Asset<RenderTexture> m_colorTex;
+    Asset<RenderTexture> m_depthTex;
+    Ref<Camera> _cam;
+    Ref<Camera> parentCamera;
+};
+
 // Has its camera draw into a texture half the size of a raw image, which shows it.
 class TargetRendererCameraCtrl : public Component {
 public:

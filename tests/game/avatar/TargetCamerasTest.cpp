@@ -1,5 +1,6 @@
 #include "game/avatar/TargetCameras.h"
 #include "engine/canvas/RawImage.h"
+#include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/scene/GameObject.h"
@@ -71,6 +72,33 @@ TEST_F(TargetCamerasTest, ACameraThatCullsNothingNearSeesBehindItselfUntilItIsSw
     wide->SetEnabled(false);
     EXPECT_FALSE(inside({0, 1, -100}));
     EXPECT_EQ(camera->CullingMatrix(), camera->WorldToClip());
+}
+
+TEST_F(TargetCamerasTest, TheLeaguesCameraFramesItsTargetAndADepthCameraFollowsItsParent)
+{
+    const Ref<GameObject> object = GameObject::Create("LeagueCamera");
+    object->GetTransform()->SetPosition({3, 3, 3});
+    object->AddComponent<Camera>();
+    const Ref<DepthRendererPvE> framing = object->AddComponent<DepthRendererPvE>();
+    StepSeconds(0.1);
+    EXPECT_EQ(object->GetTransform()->Position(), Vector3(3, 3, 3));
+    EXPECT_EQ(object->GetComponent<Camera>()->FieldOfView(), 40);
+    ASSERT_TRUE(framing->depthCamera);
+    EXPECT_EQ(framing->depthCamera->GetGameObject()->Name(), "Chara Depth Camera");
+
+    framing->TargetGO = GameObject::Create("j_neck");
+    framing->TargetGO->GetTransform()->SetPosition({0, 1.3f, 0});
+    StepSeconds(0.1);
+    EXPECT_NEAR(glm::length(object->GetTransform()->Position() - Vector3(0, 1.4f, 1.3f)), 0, 1e-5f);
+
+    const Ref<GameObject> follower = GameObject::Create("Follower");
+    follower->AddComponent<Camera>();
+    const Ref<DepthCamera> depth = follower->AddComponent<DepthCamera>();
+    depth->SetParentCamera(object->GetComponent<Camera>());
+    Step();
+    ASSERT_TRUE(depth->DepthTex());
+    EXPECT_EQ(depth->DepthTex()->Width(), Screen::Width());
+    EXPECT_NEAR(glm::length(follower->GetTransform()->Position() - object->GetTransform()->Position()), 0, 1e-5f);
 }
 
 } // namespace
