@@ -8,6 +8,8 @@
 #include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/player/equipment/UserItemData.h"
 #include "game/data/player/equipment/UserItemSack.h"
+#include "game/data/player/equipment/UserWeaponData.h"
+#include "game/data/player/equipment/UserWeaponSack.h"
 #include "game/menus/inventory/MenuSellList.h"
 #include "game/ui/icons/items/UIItemListItem2.h"
 #include "game/ui/icons/supports/UISupIcon2.h"
@@ -233,6 +235,29 @@ TEST_F(SellListTest, SupportsThatWouldLeaveSevenMastersMeetTheLackOfMembersWindo
     WaitForSelection();
     EXPECT_EQ(Screen().Selection(TabType::Support).size(), 1u) << "the selection stays";
     EXPECT_TRUE(Server().CallsTo(SellCall).empty());
+}
+
+} // namespace
+} // namespace VQX::Menu
+
+namespace VQX::Menu {
+namespace {
+
+// The sword's detail window has no lock of its own in this edition; a sword that is locked meanwhile still leaves the
+// selection once the window has closed.
+TEST_F(SellListTest, ASwordLockedWhileItsDetailIsOpenLeavesTheSelection)
+{
+    OpenTab(TabType::Weapon);
+    WaitForSelection();
+    Tap("Scroll View_Okatana/Viewport/Content/1");
+    ASSERT_EQ(Screen().Selection(TabType::Weapon).size(), 1u);
+    const int id = Screen().Selection(TabType::Weapon).front().id;
+
+    Hold("Scroll View_Okatana/Viewport/Content/1", 1);
+    Wait("Canvas_Floating_okatana");
+    Player().WeaponSack().GetDataByID(id)->SetIsLock(true);
+    Tap("Button_Close");
+    WaitUntil("the locked sword to leave the selection", [] { return Screen().Selection(TabType::Weapon).empty(); });
 }
 
 } // namespace
