@@ -4,10 +4,12 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/device/Screen.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/ui/toolkit/images/ImageCompanions.h"
 
@@ -39,6 +41,7 @@ VQX_COMPONENT(TargetRendererDepthCameraCtrl, "VQX.TargetRendererDepthCameraCtrl"
 VQX_COMPONENT(NotCullingCamera, "VQX.NotCullingCamera");
 VQX_COMPONENT(DepthRendererPvE, "VQX.DepthRendererPvE");
 VQX_COMPONENT(DepthCamera, "VQX.DepthCamera");
+VQX_COMPONENT(ChromaKeyEffect, "VQX.ChromaKeyEffect");
 
 void DepthRenderer::OnStart()
 {
@@ -117,6 +120,47 @@ void DepthCamera::OnDestroy()
         _cam->SetTargetBuffers(nullptr, nullptr);
     m_colorTex = nullptr;
     m_depthTex = nullptr;
+}
+
+void ChromaKeyEffect::ListFields(Fields& fields)
+{
+    ImageFilter::ListFields(fields);
+    FIELDS(fields, _timeStop, _alphaChannel, _antiFlag, _backColor, postMaterial);
+}
+
+void ChromaKeyEffect::OnStart()
+{
+    targetCam = GetComponent<Camera>();
+    if (!targetCam)
+        return;
+    const Ref<GameObject> object = GameObject::Create(std::string(DepthRenderer::DepthCameraName), GetGameObject());
+    depthCam = object->AddComponent<Camera>();
+    depthCam->CopyFrom(*targetCam);
+    depthCam->SetCullingMask(targetCam->CullingMask());
+    depthCam->SetClearMode(ClearMode::Depth);
+    depthCamera = object->AddComponent<DepthCamera>();
+    depthCamera->SetParentCamera(targetCam);
+}
+
+void ChromaKeyEffect::Render(const Camera&, const RenderTexture& source, const RenderTexture& destination)
+{
+    // Until the depth picture and the material are there, the picture passes as it is rather than going blank.
+    if (!depthCamera || !depthCamera->DepthTex() || !postMaterial) {
+        Graphics::Blit(&source, destination);
+        return;
+    }
+    postMaterial->SetTexture(DepthTextureProperty, depthCamera->DepthTex());
+    Graphics::Blit(&source, destination, postMaterial.Get());
+}
+
+void ChromaKeyEffect::ApplySettings()
+{
+    Time::SetScale(_timeStop ? 0.0f : 1.0f);
+    if (!postMaterial)
+        return;
+    postMaterial->SetColor("_AddColor", _alphaChannel ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
+    postMaterial->SetColor("_BackColor", _alphaChannel ? Color(0, 0, 0, 1) : _backColor);
+    postMaterial->SetInt("_AntiFlg", _antiFlag ? 1 : 0);
 }
 
 void TargetRendererCameraCtrl::ListFields(Fields& fields)

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/filters/ImageFilter.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
@@ -67,6 +68,28 @@ private:
     Asset<RenderTexture> m_depthTex;
     Ref<Camera> _cam;
     Ref<Camera> parentCamera;
+};
+
+// Puts its camera's picture over a key colour, through a depth camera of its own and a compositing material.
+class ChromaKeyEffect : public ImageFilter {
+public:
+    void ListFields(Fields& fields) override;
+
+    void Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination) override;
+    // The stored settings into the time scale and the material.
+    void ApplySettings();
+
+    bool _timeStop = false;
+    bool _alphaChannel = false;
+    bool _antiFlag = false;
+    Color _backColor{0, 1, 0, 1};
+    Asset<Material> postMaterial;
+    Ref<Camera> targetCam;
+    Ref<Camera> depthCam;
+    Ref<DepthCamera> depthCamera;
+
+protected:
+    void OnStart() override;
 };
 
 // Has its camera draw into a texture half the size of a raw image, which shows it.

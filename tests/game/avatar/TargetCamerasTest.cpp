@@ -5,6 +5,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "tests/support/CanvasTest.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +100,25 @@ TEST_F(TargetCamerasTest, TheLeaguesCameraFramesItsTargetAndADepthCameraFollowsI
     ASSERT_TRUE(depth->DepthTex());
     EXPECT_EQ(depth->DepthTex()->Width(), Screen::Width());
     EXPECT_NEAR(glm::length(follower->GetTransform()->Position() - object->GetTransform()->Position()), 0, 1e-5f);
+}
+
+TEST_F(TargetCamerasTest, AChromaKeyMakesItsDepthCameraAndItsSettingsCanStopTime)
+{
+    const Ref<GameObject> object = GameObject::Create("KeyedCamera");
+    object->AddComponent<Camera>()->SetCullingMask(769);
+    const Ref<ChromaKeyEffect> key = object->AddComponent<ChromaKeyEffect>();
+    Step();
+    ASSERT_TRUE(key->depthCam);
+    EXPECT_EQ(key->depthCam->GetClearMode(), ClearMode::Depth);
+    EXPECT_EQ(key->depthCam->CullingMask(), 769);
+    ASSERT_TRUE(key->depthCamera);
+    EXPECT_TRUE(key->depthCamera->DepthTex());
+    key->_timeStop = true;
+    key->ApplySettings();
+    EXPECT_EQ(Time::Scale(), 0);
+    key->_timeStop = false;
+    key->ApplySettings();
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 } // namespace
