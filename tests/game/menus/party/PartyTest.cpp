@@ -11,6 +11,7 @@
 #include "game/menus/party/MenuPartyAutoOrganization.h"
 #include "game/menus/party/MenuPartyCtrl.h"
 #include "game/menus/party/PartySettings.h"
+#include "tests/driver/ScreenReader.h"
 #include "tests/support/game/MenuTest.h"
 
 namespace VQX::Testing {
@@ -90,31 +91,70 @@ TEST_F(PartyTest, OrganisingTakesOnlyOwnedCardsAndFillsEverySlot)
     EXPECT_EQ(std::ranges::count_if(party.GetUnitDatas(), [](const auto& slot) { return slot->IsLeader(); }), 1);
 }
 
-// A run of the floor takes two uses of each unit: the strongest card, with one use left, may not go.
-TEST_F(PartyTest, InTheTowerOnlyUnitsWithTheFloorsUsesLeftAreOrganised)
+// A tower whose units have three uses each, of which `used` took two, on a floor whose run takes `floorUses`.
+SMenuPartySettings TowerSettings(int floorUses, const std::string& used)
 {
-    LogIn();
-    const std::string strongest = Player().UnitCardSack().GetDataByID(1010)->MasterCardID();
     ResponseUserTowerFloorData floor;
     floor.tower_floor_detail_master_id = "TOWER_FLOOR_TEST";
-    floor.use_times = 2;
+    floor.use_times = floorUses;
     ResponseUserTowerAreaData area;
     area.tower_floor_detail_list = {floor};
     ResponseUserTowerEventData event;
     event.tower_event_max_use_times = 3;
     event.tower_layer_list = {area};
-    event.user_tower_use_card_list = {{.card_master_id = strongest, .use_num = 2}};
+    event.user_tower_use_card_list = {{.card_master_id = used, .use_num = 2}};
 
     SMenuPartySettings settings = SMenuPartySettings::Initial();
     settings.mode = Menu::EMenuPartyMode::Tower;
     settings.towerEventData = std::make_shared<UserTowerEventData>();
     settings.towerEventData->SetData(event);
     settings.towerFloorMasterID = floor.tower_floor_detail_master_id;
-    OpenParty(settings);
+    return settings;
+}
 
+std::string StrongestCard()
+{
+    return GameManager::GetUserData().UnitCardSack().GetDataByID(1010)->MasterCardID();
+}
+
+// The strongest card has one use left; a run of two leaves her out.
+TEST_F(PartyTest, InTheTowerOnlyUnitsWithTheFloorsUsesLeftAreOrganised)
+{
+    LogIn();
+    OpenParty(TowerSettings(2, StrongestCard()));
     Organise({0, 0, KeepSupports});
     EXPECT_EQ(Preset()->UnitDataNum(), 4);
     EXPECT_THAT(MainUnits(*Preset()), testing::Not(testing::Contains(1010)));
+}
+
+TEST_F(PartyTest, ATowerPartyGoesWithEightSupportsAndTheUsesTheFloorTakes)
+{
+    LogIn();
+    OpenParty(TowerSettings(1, StrongestCard()));
+    Organise({0, 0, 0});
+    ASSERT_THAT(MainUnits(*Preset()), testing::Contains(1010));
+    Preset()->SetSupport_Safe(7, nullptr, true);
+    Tap("BUTTON_DECIDE");
+    Expect("Text_Dialog_Title", "サポートが足りません");
+    Tap("Button_No");
+
+    Organise({0, 0, 0});
+    SetNotBuiltTolerated(true);
+    Tap("BUTTON_DECIDE");
+    Sleep(0.5f);
+    SetNotBuiltTolerated(false);
+    EXPECT_TRUE(Journey::FindActive("Text_Dialog_Title").empty());
+}
+
+TEST_F(PartyTest, ATowerPartyWithAUnitShortOfTheFloorsUsesIsRefused)
+{
+    LogIn();
+    OpenParty(TowerSettings(2, StrongestCard()));
+    Organise({0, 0, 0});
+    Preset()->SetMainUnit_Safe(0, Player().UnitCardSack().GetDataByID(1010), true);
+    ASSERT_EQ(Preset()->GetUnitData(0)->UserUnitCardID(), 1010);
+    Tap("BUTTON_DECIDE");
+    Expect("Text_Dialog_Title", "出撃できません");
 }
 
 TEST_F(PartyTest, OrganisingKeepsTheLinesWithTheSlots)
