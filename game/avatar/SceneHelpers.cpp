@@ -92,21 +92,30 @@ void EffectController::SelfDestroy()
     GetGameObject()->Destroy();
 }
 
-void EffectController::SetLayer(int layer)
+void EffectController::SetObjectLayer(int inLayer)
 {
-    EachNode(GetTransform(), [layer](const Ref<Transform>& node) { node->GetGameObject()->SetLayer(layer); });
+    EachNode(GetTransform(), [layer = inLayer](const Ref<Transform>& node) { node->GetGameObject()->SetLayer(layer); });
 }
 
-void EffectController::SetSortingOrder(int order)
+void EffectController::SetRenderOrderInLayer(int inOrder)
 {
-    EachNode(GetTransform(), [order](const Ref<Transform>& node) {
+    EachNode(GetTransform(), [order = inOrder](const Ref<Transform>& node) {
         if (const Ref<Renderer> renderer = node->GetGameObject()->GetComponent<Renderer>())
             renderer->SetSortingOrder(order);
     });
 }
 
-void EffectController::SetSortingLayer(SortingLayer layer)
+void EffectController::SetRenderSortLayerByName(std::string_view inLayerName)
 {
+    SetRenderSortLayerByID(inLayerName == "UI" ? static_cast<int>(SortingLayer::UI)
+                                               : static_cast<int>(SortingLayer::Default));
+}
+
+void EffectController::SetRenderSortLayerByID(int inLayerID)
+{
+    // The engine knows two sorting layers; any other number is the default one.
+    const SortingLayer layer =
+        inLayerID == static_cast<int>(SortingLayer::UI) ? SortingLayer::UI : SortingLayer::Default;
     EachNode(GetTransform(), [layer](const Ref<Transform>& node) {
         if (const Ref<Renderer> renderer = node->GetGameObject()->GetComponent<Renderer>())
             renderer->SetSortingLayer(layer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/graphics/Drawable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
@@ -8,7 +9,7 @@
 namespace Engine {
 class Camera;
 class ParticleSystem;
-enum class SortingLayer;
+
 } // namespace Engine
 
 // Small components that each do one job on a scene object: follow another, shake a camera, take a field of view.
@@ -42,13 +43,15 @@ public:
     bool isStopped() const;
     void Play(float inTime);
     void Stop();
-    void SetPlayEndSelfStopFlag(bool flag) { playEndSelfStopFlag = flag; }
-    void SetPlayEndSelfDestroy(bool flag) { playEndSelfDestroyFlag = flag; }
+    void SetPlayEndSelfStopFlag(bool inbSelfStop) { playEndSelfStopFlag = inbSelfStop; }
+    void SetPlayEndSelfDestroy(bool inbSelfDestroy) { playEndSelfDestroyFlag = inbSelfDestroy; }
     void SelfDestroy();
     // These reach the object and all below it, inactive ones too.
-    void SetLayer(int layer);
-    void SetSortingOrder(int order);
-    void SetSortingLayer(SortingLayer layer);
+    void SetObjectLayer(int inLayer);
+    void SetRenderOrderInLayer(int inOrder);
+    // By the layer's name ("Default", "UI") or its number.
+    void SetRenderSortLayerByName(std::string_view inLayerName);
+    void SetRenderSortLayerByID(int inLayerID);
 
     Ref<ParticleSystem> topParticleSystem;
     bool playEndSelfDestroyFlag = false;
