@@ -95,7 +95,7 @@ TEST_F(GrowthTest, ARouteOfCellsIsPaidInOneStepAndKept)
 {
     const int beads = Caller().ItemCount(HpBead);
     const ServerReply reply =
-        Open(Herbalist, {Cell("LAN_01_03", "CELL_1_01_2"), Cell("LAN_01_06", "CELL_1_01_2")}, 800);
+        Open(Herbalist, {Cell("LAN_02_03", "CELL_1_02_2"), Cell("LAN_02_06", "CELL_1_02_2")}, 800);
 
     ASSERT_EQ(reply.json["return_status"].AsInt(), 0) << reply.json.ToString();
     EXPECT_EQ(reply.json["open_landmas"]["board_level"].AsInt(), 13);
@@ -107,7 +107,7 @@ TEST_F(GrowthTest, ARouteOfCellsIsPaidInOneStepAndKept)
         unit = card["user_card_id"].AsInt() == Herbalist ? &card : unit;
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ((*unit)["board_level"].AsInt(), 13);
-    EXPECT_EQ((*unit)["board_list"].Items().back()["card_board_landmas_master_id"].AsText(), "LAN_01_06");
+    EXPECT_EQ((*unit)["board_list"].Items().back()["card_board_landmas_master_id"].AsText(), "LAN_02_06");
 }
 
 TEST_F(GrowthTest, ABadStepIsRefusedAndChangesNothing)
@@ -120,25 +120,25 @@ TEST_F(GrowthTest, ABadStepIsRefusedAndChangesNothing)
     };
     const Case cases[] = {
         {"a price that is not the cells' sum",
-         [](GrowthTest& t) { return t.Open(Herbalist, {Cell("LAN_01_03", "CELL_1_01_2")}, 100); },
+         [](GrowthTest& t) { return t.Open(Herbalist, {Cell("LAN_02_03", "CELL_1_02_2")}, 100); },
          ValidationCheckError},
         {"a cell that no open cell reaches",
-         [](GrowthTest& t) { return t.Open(Herbalist, {Cell("LAN_01_06", "CELL_1_01_2")}, 400); },
+         [](GrowthTest& t) { return t.Open(Herbalist, {Cell("LAN_02_06", "CELL_1_02_2")}, 400); },
          ValidationCheckError},
         {"a cell already open",
-         [](GrowthTest& t) { return t.Open(Herbalist, {Cell("LAN_01_02", "CELL_1_01_1")}, 200); },
+         [](GrowthTest& t) { return t.Open(Herbalist, {Cell("LAN_02_02", "CELL_1_02_1")}, 200); },
          ValidationCheckError},
         {"a parameter the cell does not offer",
-         [](GrowthTest& t) { return t.Open(Herbalist, {Cell("LAN_01_03", "CELL_1_02_2")}, 400); },
+         [](GrowthTest& t) { return t.Open(Herbalist, {Cell("LAN_02_03", "CELL_1_04_2")}, 400); },
          ValidationCheckError},
         {"a locked cell before the awakening",
          [](GrowthTest& t) {
-             return t.Open(Swordswoman, {Cell("LAN_01_09", "CELL_2_01_3"), Cell("LAN_01_12", "CELL_2_01_4")}, 2800);
+             return t.Open(Swordswoman, {Cell("LAN_02_09", "CELL_2_02_3"), Cell("LAN_02_12", "CELL_2_02_4")}, 2800);
          },
          ValidationCheckError},
         {"too little money",
          [](GrowthTest& t) {
-             return t.Open(Herbalist, {Cell("LAN_01_03", "CELL_1_01_2"), Cell("LAN_01_06", "CELL_1_01_2")}, 800);
+             return t.Open(Herbalist, {Cell("LAN_02_03", "CELL_1_02_2"), Cell("LAN_02_06", "CELL_1_02_2")}, 800);
          },
          ShortageMoney, [](GrowthTest& t) { t.SetMoney(799); }},
         {"an awakening short of a material", [](GrowthTest& t) { return t.Step("awakening", Swordswoman); }, ItemNotSub,
@@ -170,17 +170,20 @@ TEST_F(GrowthTest, ABadStepIsRefusedAndChangesNothing)
 
 TEST_F(GrowthTest, AFreeCellTakesEitherOptionAndCanChangeItWithoutALevel)
 {
-    // 1001 is awakened and has cells 1 to 11 of each group open, so the free cell 14 is reachable from 10.
-    const ServerReply first = Open(Lamplighter, {Cell("LAN_01_14", "CELL_1_01_4")}, 800);
+    // 1001 is awakened and has cells 1 to 11 of each group open, so the free cell 14 is reachable from 10; the HP
+    // group's free cell offers HP or PHY, and nothing else.
+    EXPECT_EQ(Open(Lamplighter, {Cell("LAN_02_14", "CELL_1_04_4")}, 800).json["return_status"].AsInt(),
+              ValidationCheckError);
+    const ServerReply first = Open(Lamplighter, {Cell("LAN_02_14", "CELL_1_02_4")}, 800);
     ASSERT_EQ(first.json["return_status"].AsInt(), 0) << first.json.ToString();
     const int level = first.json["open_landmas"]["board_level"].AsInt();
     EXPECT_EQ(level, Unit(Lamplighter)["board_level"].AsInt());
 
-    const ServerReply change = Open(Lamplighter, {Cell("LAN_01_14", "CELL_1_04_4")}, 800);
+    const ServerReply change = Open(Lamplighter, {Cell("LAN_02_14", "CELL_1_08_4")}, 800);
     ASSERT_EQ(change.json["return_status"].AsInt(), 0) << change.json.ToString();
     EXPECT_EQ(change.json["open_landmas"]["board_level"].AsInt(), level);
     EXPECT_EQ(change.json["open_landmas"]["board_list"].Items().back()["card_board_parameter_master_id"].AsText(),
-              "CELL_1_04_4");
+              "CELL_1_08_4");
 }
 
 TEST_F(GrowthTest, PremiumCurrencyPaysForCellsInPlaceOfMoneyAndMaterials)
@@ -192,7 +195,7 @@ TEST_F(GrowthTest, PremiumCurrencyPaysForCellsInPlaceOfMoneyAndMaterials)
         client.Call("POST", "api/v1/card_board/open/vm/1006",
                     JsonValue::Object{{"userCardId", Herbalist},
                                       {"pay_virtual_money", 2},
-                                      {"open_landmas_list", JsonValue::Array{Cell("LAN_01_03", "CELL_1_01_2")}}});
+                                      {"open_landmas_list", JsonValue::Array{Cell("LAN_02_03", "CELL_1_02_2")}}});
     ASSERT_EQ(reply.json["return_status"].AsInt(), 0) << reply.json.ToString();
     EXPECT_EQ(Caller().VirtualMoney(), premium - 2);
     EXPECT_EQ(Caller().GameMoney(), 100'000);

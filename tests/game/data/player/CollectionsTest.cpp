@@ -211,20 +211,20 @@ TEST_F(PlayerTest, TheGrowthBoardOpensOutwardsFromItsCentre)
         return CollectIds(board.GetReleaseRouteGridDataList(*board.GetGridData_ByID(id)), &UnitBoardGridData::ChildID);
     };
     const auto young = BoardOf(*player.GetUserData_UnitCard_ByID(1006));
-    EXPECT_EQ(young->GetGridData_ByID("LAN_03_02")->Status(), Status::Released);
-    EXPECT_EQ(young->GetGridData_ByID("LAN_03_04")->Status(), Status::Possible);
-    EXPECT_EQ(young->GetGridData_ByID("LAN_03_07")->Status(), Status::Impossible);
-    EXPECT_EQ(young->GetGridData_ByID("LAN_03_13")->Status(), Status::Lock);
-    EXPECT_EQ(young->GetGridData_ByID("LAN_03_14")->GetLineStatus(0), UnitBoardGridData::ELineStatus::Lock);
-    EXPECT_EQ(young->GetGridData_ByID("LAN_03_14")->GetLineType(0), UnitBoardGridData::ELineType::DEF);
+    EXPECT_EQ(young->GetGridData_ByID("LAN_06_02")->Status(), Status::Released);
+    EXPECT_EQ(young->GetGridData_ByID("LAN_06_04")->Status(), Status::Possible);
+    EXPECT_EQ(young->GetGridData_ByID("LAN_06_07")->Status(), Status::Impossible);
+    EXPECT_EQ(young->GetGridData_ByID("LAN_06_13")->Status(), Status::Lock);
+    EXPECT_EQ(young->GetGridData_ByID("LAN_06_14")->GetLineStatus(0), UnitBoardGridData::ELineStatus::Lock);
+    EXPECT_EQ(young->GetGridData_ByID("LAN_06_14")->GetLineType(0), UnitBoardGridData::ELineType::DEF);
     EXPECT_EQ(young->GetNonReleaseGridNum(), 5 * 9);
-    EXPECT_THAT(routeTo(*young, "LAN_03_13"), ElementsAre(3, 6, 9, 13));
-    for (const char* id : {"LAN_00", "LAN_03_01", "LAN_03_14"})
+    EXPECT_THAT(routeTo(*young, "LAN_06_13"), ElementsAre(3, 6, 9, 13));
+    for (const char* id : {"LAN_00", "LAN_06_01", "LAN_06_14"})
         EXPECT_THAT(routeTo(*young, id), IsEmpty()) << id;
 
     const auto awakened = BoardOf(*player.GetUserData_UnitCard_ByID(1002));
     EXPECT_TRUE(awakened->GetAwakeGrid()->IsAwaked());
-    EXPECT_EQ(awakened->GetGridData_ByID("LAN_03_13")->Status(), Status::Possible);
+    EXPECT_EQ(awakened->GetGridData_ByID("LAN_06_13")->Status(), Status::Possible);
     EXPECT_EQ(awakened->GetNonReleaseGridNum(), 5 * 4);
     EXPECT_FALSE(UnitBoardMapData::CreateNewMapData("BOARD_0001", "GONE"));
 }

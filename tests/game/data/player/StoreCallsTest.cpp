@@ -104,7 +104,7 @@ TEST_F(StoreCallsTest, TheServerAnswersTheBoardTablesFromThePackedSample)
     StartTask(GetMasterData(EMasterClassGroup::CardBoard, result.Setter()));
     ExpectSuccess();
     EXPECT_TRUE(GetMasterSack().GetUnitCardBoardMap("BOARD_0001", "LAN_00"));
-    EXPECT_TRUE(GetMasterSack().GetUnitCardBoardRare("ARRANGEMENT_1", "LAN_01_06"));
+    EXPECT_TRUE(GetMasterSack().GetUnitCardBoardRare("ARRANGEMENT_1", "LAN_02_06"));
 }
 
 } // namespace
