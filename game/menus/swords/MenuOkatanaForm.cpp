@@ -20,6 +20,7 @@
 #include "game/menus/details/SysDetailsWeaponWindow2.h"
 #include "game/menus/inventory/SellMenuSettings.h"
 #include "game/menus/lists/ShownRecords.h"
+#include "game/menus/swords/SwordScreens.h"
 #include "game/network/Contact.h"
 #include "game/network/calls/StoreCalls.h"
 #include "game/network/calls/WeaponCalls.h"
@@ -64,11 +65,9 @@ struct Shortage {
     bool Any() const { return money || material; }
 };
 
-// Money is tested against the game money whatever the recipe's currency; what is equal is enough.
 Shortage ShortageOf(const UserWeaponRecipeData& recipe)
 {
-    return {.money = GameManager::GetUserData().GameMoney() < recipe.PayValue(),
-            .material = !recipe.IsMaterialEnough()};
+    return {.money = SwordScreens::IsMoneyShort(recipe), .material = !recipe.IsMaterialEnough()};
 }
 
 const char* RowTextOf(Shortage shortage)
@@ -98,15 +97,6 @@ int HashOf(const std::string& recipeId)
 UserWeaponSack& Swords()
 {
     return GameManager::GetUserData().WeaponSack();
-}
-
-Ref<GameObject> RootNamed(const GameObject& screen, std::string_view name)
-{
-    for (const Ref<GameObject>& root : screen.GetScene()->Roots()) {
-        if (root->Name() == name)
-            return root;
-    }
-    return {};
 }
 
 bool IsLoading(UIWeaponListItem2& row)
@@ -148,7 +138,7 @@ void MenuOkatanaForm::OnCreate()
 
 void MenuOkatanaForm::BindEffect()
 {
-    const Ref<GameObject> canvas = RootNamed(*GetGameObject(), EffectCanvasName);
+    const Ref<GameObject> canvas = SwordScreens::SceneRootNamed(*GetGameObject(), EffectCanvasName);
     effectCanvas = canvas->GetComponent<Canvas>();
     effectRoot = canvas->Find("anchor_effect");
     effectBg = canvas->Find("anchor_bg");

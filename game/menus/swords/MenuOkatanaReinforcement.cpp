@@ -23,6 +23,7 @@
 #include "game/data/wire/menus/WeaponRecords.h"
 #include "game/menus/details/SysDetailsWeaponWindow2.h"
 #include "game/menus/swords/GaugeLevelUps.h"
+#include "game/menus/swords/SwordScreens.h"
 #include "game/network/Contact.h"
 #include "game/network/calls/StoreCalls.h"
 #include "game/network/calls/WeaponCalls.h"
@@ -99,16 +100,6 @@ std::shared_ptr<UserWeaponData> WithAddedExp(const UserWeaponData& sword, int ad
     if (preview->readMasterWeapon)
         preview->SetLevel(preview->readMasterWeapon->GetExpToLevel(preview->Exp()));
     return preview;
-}
-
-// The effect's canvas lies beside the screen's own, at the root of its scene.
-Ref<GameObject> RootNamed(const GameObject& screen, std::string_view name)
-{
-    for (const Ref<GameObject>& root : screen.GetScene()->Roots()) {
-        if (root->Name() == name)
-            return root;
-    }
-    return {};
 }
 
 int MaxLevelOf(const UserWeaponData& sword)
@@ -212,7 +203,7 @@ void MenuOkatanaReinforcement::OnCreate()
 
 void MenuOkatanaReinforcement::BindEffect()
 {
-    const Ref<GameObject> canvas = RootNamed(*GetGameObject(), EffectCanvasName);
+    const Ref<GameObject> canvas = SwordScreens::SceneRootNamed(*GetGameObject(), EffectCanvasName);
     effectCanvas = canvas->GetComponent<Canvas>();
     effectRoot = canvas->Find("anchor_effect");
     effectBg = canvas->Find("anchor_bg");

@@ -1,0 +1,434 @@
+#include "game/menus/swords/MenuOkatanaRefine.h"
+
+#include "engine/base/Json.h"
+#include "engine/base/Outcome.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/sequencer/Cutscene.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/equipment/UserWeaponData.h"
+#include "game/data/player/equipment/UserWeaponRecipeData.h"
+#include "game/data/player/equipment/UserWeaponRefineSack.h"
+#include "game/data/player/equipment/UserWeaponSack.h"
+#include "game/data/wire/menus/WeaponRecords.h"
+#include "game/menus/details/SysDetailsWeaponWindow2.h"
+#include "game/menus/swords/SwordScreens.h"
+#include "game/network/Contact.h"
+#include "game/network/calls/StoreCalls.h"
+#include "game/network/calls/WeaponCalls.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/resources/sound/SoundManager.h"
+#include "game/ui/icons/swords/UIWeaponIcon2.h"
+#include "game/ui/icons/swords/UIWeaponRefineItem.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
+#include "game/ui/toolkit/CanvasOrder.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(MenuOkatanaRefine, "VQX.Menu.MenuOkatanaRefine");
+
+namespace {
+
+using EStep = MenuSceneCtrl::EStep;
+using EMenuType = MenuDefine::EMenuType;
+using DialogType = SysCmnOkatanaCheckWindow::DialogType;
+using CheckMode = MenuOkatanaRefine::CheckMode;
+
+constexpr const char* MainPath = "anchor_main/anim_main";
+constexpr const char* EffectCanvasName = "Canvas_Okatana_Refine_Effect";
+constexpr int EffectChannel = 1;
+
+// What stands in the way of one refine.
+struct Hindrance {
+    bool money = false;
+    bool material = false;
+    bool equipped = false;
+    bool lent = false;
+    bool locked = false;
+
+    bool Short() const { return money || material; }
+    bool Held() const { return equipped || lent; }
+};
+
+Hindrance HindranceOf(const UserWeaponRefineData& refine)
+{
+    const UserWeaponData& sword = *refine.weaponData;
+    return {.money = SwordScreens::IsMoneyShort(*refine.recipeData),
+            .material = !refine.recipeData->IsMaterialEnough(),
+            .equipped = sword.IsEquip(),
+            .lent = sword.IsReliefEquip(),
+            .locked = sword.IsLock()};
+}
+
+const char* RecipeCommentOf(const Hindrance& hindrance)
+{
+    if (hindrance.Short())
+        return "LB_WEAPON_REFINE_RECIPE_NG_MATERIAL_COMMENT";
+    if (hindrance.equipped && hindrance.lent)
+        return "LB_WEAPON_REFINE_RECIPE_NG_EQUIP_RELIEF_COMMENT";
+    if (hindrance.equipped)
+        return "LB_WEAPON_REFINE_RECIPE_NG_EQUIP_COMMENT";
+    if (hindrance.lent)
+        return "LB_WEAPON_REFINE_RECIPE_NG_RELIEF_COMMENT";
+    return hindrance.locked ? "LB_WEAPON_REFINE_RECIPE_NG_LOCK_COMMENT" : "LB_WEAPON_REFINE_RECIPE_OK_COMMENT";
+}
+
+// The lock does not enter the kind.
+DialogType KindOf(const Hindrance& hindrance, CheckMode mode)
+{
+    if (hindrance.Held())
+        return DialogType::Transition;
+    if (mode == CheckMode::Recipe || hindrance.Short())
+        return DialogType::Close;
+    return DialogType::Select;
+}
+
+UserWeaponSack& Swords()
+{
+    return GameManager::GetUserData().WeaponSack();
+}
+
+void BindRowButton(Ref<ButtonController> button, int id, std::function<void(int)> onTap,
+                   std::function<void(int)> onHold)
+{
+    if (!button)
+        return;
+    button->SetLabel(std::to_string(id));
+    button->SetPushCallback(nullptr);
+    button->SetHoldStartCallback(nullptr);
+    if (onTap)
+        button->SetPushCallback([id, onTap](auto&&...) { onTap(id); });
+    if (onHold)
+        button->SetHoldStartCallback([id, onHold](auto&&...) { onHold(id); });
+}
+
+} // namespace
+
+ListRules MenuOkatanaRefine::Rules() const
+{
+    return {ListRules::Slot::WeaponRefine, &ListRules::SortSettings::SetDefaultWeaponRefineItems,
+            &ListRules::RefineSettings::SetDefaultWeaponRefineItems};
+}
+
+void MenuOkatanaRefine::OnCreate()
+{
+    MenuListAll2::OnCreate();
+    const Ref<GameObject> main = Find(MainPath);
+    emptyObject = main->Find("Asset_empty");
+    page.Attach(main->Find("Asset_titleShort/Scroll View"));
+    textValueNum = main->Find<TextController>("Asset_titleShort/Text_Item");
+    SetSortButton(main->Find("Asset_titleShort"));
+    BindEffect();
+    itemDataCreate = std::make_shared<UserWeaponData>();
+}
+
+void MenuOkatanaRefine::BindEffect()
+{
+    const Ref<GameObject> canvas = SwordScreens::SceneRootNamed(*GetGameObject(), EffectCanvasName);
+    effectCanvas = canvas->GetComponent<Canvas>();
+    effectRoot = canvas->Find("anchor_effect");
+    effectBg = canvas->Find("anchor_bg");
+    effectObject = canvas->Find("Effect");
+    cutscene = effectObject->Find<Cutscene>("CutScene/Cutscene_Refine");
+    const Ref<GameObject> cards = effectRoot->Find("anchor_main/anim_main/ReSize_CharacterCards");
+    effIconBefore = cards->Find<UIWeaponIcon2>("Asset_Katana2_Before");
+    effIconAfter = cards->Find<UIWeaponIcon2>("Asset_Katana2_After");
+    iconGroup = cards->GetComponent<CanvasGroup>();
+    operationGroup = effectRoot->Find<CanvasGroup>("anchor_main/anim_main/Asset_Operation");
+    iconGroup->SetAlpha(0);
+    operationGroup->SetAlpha(0);
+    effectRoot->Find<ButtonController>("ButtonNext")->SetPushCallback(Bind(this, &MenuOkatanaRefine::EndEffect));
+    cutscene->SetActor("Icon", iconGroup->GetGameObject());
+    cutscene->SetActor("Operation", operationGroup->GetGameObject());
+    effectRoot->SetActive(false);
+    effectBg->SetActive(false);
+    effectObject->SetActive(false);
+}
+
+Task MenuOkatanaRefine::StartUp(SceneArgs arguments)
+{
+    bool isStarted = false;
+    const ScopeExit returnTitleUnlessStarted([this, &isStarted] {
+        if (!isStarted)
+            RequestReturnTitle();
+    });
+    Find<TextController>("anchor_main/anim_main/Text_Title")->SetText(MenuText("LB_WEAPON_REFINE_RECIPE_INFO"));
+    emptyObject->Find<TextController>("Text_noMaterual")->SetText(MenuText("LB_WEAPON_REFINE_EMPTY"));
+    co_await MenuListAll2::StartUp(std::move(arguments));
+    bool isFetched = false;
+    co_await _UpdateUserData(&isFetched);
+    if (!isFetched)
+        co_return;
+    co_await _UpdateRefineSack(&isFetched);
+    if (!isFetched)
+        co_return;
+    isStarted = true;
+
+    page.Build(refineSack->RefineNum(), Bind(this, &MenuOkatanaRefine::FillRow),
+               [](UIWeaponRefineItem&) { return false; });
+    co_await NextFrame();
+    _UpdateSort();
+    co_await SoundManager::RegisterBankAssetBundle(SoundDefine::CreateBundleName(SE_BANK), SE_BANK, false, false);
+    co_await OpenAnimation();
+}
+
+Task MenuOkatanaRefine::_UpdateUserData(bool* isDone)
+{
+    const auto request = GameManager::UpdateWeaponSack();
+    co_await request;
+    *isDone = !request->IsError();
+}
+
+Task MenuOkatanaRefine::_UpdateRefineSack(bool* isDone)
+{
+    if (!refineSack) {
+        refineSack = std::make_shared<UserWeaponRefineSack>();
+        refineSack->SetReadMasterItemDataDelegate(&GameManager::GetMasterData_Item);
+    }
+    Outcome<ContactResult> result;
+    co_await GameManager::GetWeaponRefineSack(refineSack, result.Setter());
+    *isDone = result && result->IsSuccess();
+}
+
+void MenuOkatanaRefine::_UpdateSort()
+{
+    if (!refineSack)
+        return;
+    const ListRules rules = Rules();
+    const auto sorted = refineSack->GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits());
+    textValueNum->SetText(std::to_string(sorted.DisplayNum()));
+    ShowSortBtn(rules);
+    RecycledPage<UserWeaponRefineData, UIWeaponRefineItem>::Records shown;
+    for (const int id : sorted.DisplayIds()) {
+        if (auto refine = refineSack->GetRefine_ByUserId(id))
+            shown.push_back(std::move(refine));
+    }
+    const bool isNarrowedToNothing = shown.empty() && rules.Bits() != 0;
+    emptyObject->SetActive(shown.empty() && !isNarrowedToNothing);
+    page.Show(std::move(shown), isNarrowedToNothing ? "BLANK_REFINE_OKATANA" : "");
+}
+
+void MenuOkatanaRefine::FillRow(UIWeaponRefineItem& row, std::shared_ptr<UserWeaponRefineData> refine)
+{
+    row.SetData(refine, ctrl);
+    const int id = refine->UserWeaponID();
+    BindRowButton(row.WeaponItemBtn(), id, nullptr, Bind(this, &MenuOkatanaRefine::_OpenUserWeaponWindow));
+    BindRowButton(row.RefineItemBtn(), id, nullptr, Bind(this, &MenuOkatanaRefine::_OpenRefineWeaponWindow));
+    BindRowButton(
+        row.RecipeBtn(), id,
+        Bind(this, [](MenuOkatanaRefine& screen, int sword) { screen._OpenRecipeWindow(sword, CheckMode::Recipe); }),
+        nullptr);
+    BindRowButton(
+        row.RefineBtn(), id,
+        Bind(this, [](MenuOkatanaRefine& screen, int sword) { screen._OpenRecipeWindow(sword, CheckMode::Confirm); }),
+        nullptr);
+}
+
+// --- Windows over a row ---------------------------------------------------------------------------------------------
+
+void MenuOkatanaRefine::_OpenUserWeaponWindow(int userWeaponID)
+{
+    GameManager::CreateDetailsWeaponWindow(userWeaponID, Bind(this, [](MenuOkatanaRefine& screen, TaskHandle window) {
+                                               screen.Start(
+                                                   screen.WaitLocked(std::move(window), AfterWindow::AdoptOwnedSwords));
+                                           }));
+}
+
+// A lock changed in the sword's window shows at once. A record whose sword the collection lacks keeps its own.
+void MenuOkatanaRefine::AdoptOwnedSwords()
+{
+    for (const auto& refine : refineSack->DataList()) {
+        if (auto owned = Swords().GetDataByID(refine->UserWeaponID(), true))
+            refine->weaponData = std::move(owned);
+    }
+}
+
+void MenuOkatanaRefine::_OpenRefineWeaponWindow(int userWeaponID)
+{
+    const auto refine = refineSack->GetRefine_ByUserId(userWeaponID);
+    if (!refine || !refine->recipeData)
+        return;
+    GameManager::CreateDetailsWeaponWindow({
+        .endCallback = Bind(this,
+                            [](MenuOkatanaRefine& screen, TaskHandle window) {
+                                screen.Start(screen.WaitLocked(std::move(window), AfterWindow::Refresh));
+                            }),
+        .masterWeaponIdToSimple = refine->recipeData->WeaponMasterID(),
+    });
+}
+
+void MenuOkatanaRefine::_OpenRecipeWindow(int userWeaponID, CheckMode mode)
+{
+    if (ctrl->Step() != EStep::RequestWait)
+        return;
+    const auto refine = refineSack->GetRefine_ByUserId(userWeaponID);
+    if (!refine || !refine->recipeData || !refine->weaponData)
+        return;
+    const Hindrance hindrance = HindranceOf(*refine);
+    SysCmnOkatanaCheckWindow::Settings settings;
+    settings.strTitle =
+        MenuText(mode == CheckMode::Confirm ? "LB_WEAPON_REFINE_CONF_TITLE" : "LB_WEAPON_REFINE_RECIPE_TITLE");
+    settings.strComment =
+        MenuText(mode == CheckMode::Confirm ? "LB_WEAPON_REFINE_CONF_OK_COMMENT" : RecipeCommentOf(hindrance));
+    settings.dialogType = KindOf(hindrance, mode);
+    settings.recipeData = refine->recipeData;
+    settings.costMoney = refine->recipeData->PayValue();
+    settings.hasMoney = GameManager::GetUserData().GameMoney_Disp();
+    settings.refineBaseWeaponData = refine->weaponData;
+    settings.endCalback =
+        Bind(this, [userWeaponID, mode](MenuOkatanaRefine& screen, SysCmnOkatanaCheckWindow::Result result) {
+            screen.OnChecked(userWeaponID, mode, std::move(result));
+        });
+    GameManager::CreateCmnOkatanaCheckWindow(std::move(settings));
+}
+
+void MenuOkatanaRefine::OnChecked(int userWeaponID, CheckMode mode, SysCmnOkatanaCheckWindow::Result result)
+{
+    if (result.isCancel) {
+        _UpdateSort();
+        return;
+    }
+    if (mode == CheckMode::Recipe) {
+        const bool toRelief = result.label == SysCmnOkatanaCheckWindow::BtnSupport;
+        ctrl->RequestChangeMenu(toRelief ? EMenuType::Relief : EMenuType::Party);
+        return;
+    }
+    selRefineId = userWeaponID;
+    itemDataBase = Swords().GetDataByID(userWeaponID, true);
+    if (!itemDataBase)
+        itemDataBase = refineSack->GetRefine_ByUserId(userWeaponID)->weaponData->Clone();
+    Start(_RefineWeapon());
+}
+
+// --- Refining -------------------------------------------------------------------------------------------------------
+
+Task MenuOkatanaRefine::_RefineWeapon()
+{
+    const auto refine = refineSack->GetRefine_ByUserId(selRefineId);
+    if (!refine)
+        co_return;
+    // A sword that has been reinforced loses that: ask first.
+    if (refine->weaponData->Exp() >= 1) {
+        Outcome<SysCmnSelectDialogWindow::Result> answer;
+        co_await GameManager::CreateSelectWindow({.title = MenuText("LB_WEAPON_REFINE_CONF_TITLE"),
+                                                  .text = MenuText("LB_WEAPON_REFINE_ENHANCED DIALOG_COMMENT"),
+                                                  .endCallback = answer.Setter()});
+        if (!answer || answer->pushButton == PUSH_BUTTON::LEFT)
+            co_return;
+    }
+    ctrl->SetStep(EStep::Dialog_Open);
+    Outcome<ContactResult> result;
+    co_await GameManager::RefineWeapon(refine, result.Setter());
+    if (!result || result->IsError()) {
+        RequestReturnTitle();
+        ctrl->SetStep(EStep::RequestWait);
+        co_return;
+    }
+    ResponseCreateWeaponData reply;
+    Json::Read(result->resultStr, reply);
+    itemDataCreate->SetData_Shallow(*reply.created_weapon, true);
+    StartEffect();
+    co_await NextFrame();
+}
+
+void MenuOkatanaRefine::StartEffect()
+{
+    SetCanvasOrder(effectCanvas, SortOrder() + 1);
+    iconGroup->SetAlpha(0);
+    operationGroup->SetAlpha(0);
+    effectRoot->SetActive(true);
+    effectBg->SetActive(true);
+    effectObject->SetActive(true);
+    if (const Ref<GameObject> preview = effectObject->Find("Preview"))
+        preview->SetActive(false);
+    effIconBefore->SetData(itemDataBase);
+    effIconAfter->SetData(itemDataCreate);
+    cutscene->SetRunningTime(0);
+    cutscene->Play();
+}
+
+void MenuOkatanaRefine::PlaySe(const std::string& cueName) const
+{
+    if (!cueName.empty())
+        SoundManager::PlaySound(SE_BANK, cueName, EffectChannel, false);
+}
+
+void MenuOkatanaRefine::EndEffect()
+{
+    SoundManager::StopSound(EffectChannel);
+    cutscene->Stop();
+    effectRoot->SetActive(false);
+    effectObject->SetActive(false);
+    OpenResult();
+}
+
+void MenuOkatanaRefine::OpenResult()
+{
+    Swords().AddData(itemDataCreate->Clone());
+    ctrl->SetStep(EStep::RequestWait);
+    GameManager::CreateDetailsWeaponWindow({
+        .data = itemDataCreate,
+        .endCallback = Bind(this,
+                            [](MenuOkatanaRefine& screen, TaskHandle window) {
+                                screen.Start(screen.WaitLocked(std::move(window), AfterWindow::CloseResult));
+                            }),
+        .windowTitle = GameManager::GetResidentText("LB_WEAPON_LMITBREAK_REFINE_RESULT"),
+        .detailType = SysDetailsWeaponWindow2::WeaponDetailType::RefineResult,
+        .bgDisable = true,
+    });
+}
+
+// With input off on the screen and the menu root until the window's task has ended and the follow-up is done.
+Task MenuOkatanaRefine::WaitLocked(TaskHandle window, AfterWindow followUp)
+{
+    SetRaycastEnable(false);
+    ctrl->SetIsRaycaterEnable(false);
+    const ScopeExit restoreInput([this] {
+        SetRaycastEnable(true);
+        ctrl->SetIsRaycaterEnable(true);
+    });
+    co_await Wait(window);
+    if (followUp == AfterWindow::CloseResult) {
+        co_await _CloseDetailsWindow();
+        co_return;
+    }
+    if (followUp == AfterWindow::AdoptOwnedSwords)
+        AdoptOwnedSwords();
+    _UpdateSort();
+}
+
+Task MenuOkatanaRefine::_CloseDetailsWindow()
+{
+    bool isFetched = false;
+    co_await _UpdateUserData(&isFetched);
+    if (isFetched)
+        co_await _UpdateRefineSack(&isFetched);
+    if (!isFetched) {
+        RequestReturnTitle();
+        co_return;
+    }
+    page.Build(refineSack->RefineNum(), Bind(this, &MenuOkatanaRefine::FillRow),
+               [](UIWeaponRefineItem&) { return false; });
+    _UpdateSort();
+    effectBg->SetActive(false);
+    ctrl->SetStep(EStep::RequestWait);
+}
+
+void MenuOkatanaRefine::RequestReturnTitle()
+{
+    ctrl->RequestReturnTitle();
+}
+
+Task MenuOkatanaRefine::CleanUp(SceneArgs arguments)
+{
+    co_await MenuListAll2::CleanUp(std::move(arguments));
+    page.Clear();
+    SoundManager::UnRegisterBank(SE_BANK);
+    ctrl->SetCallbackPushLeftButtonDefault();
+}
+
+} // namespace VQX::Menu
