@@ -16,6 +16,7 @@ VQX_COMPONENT(EffectUtil::EffectController, "VQX.EffectUtil.EffectController");
 VQX_COMPONENT(TracePosition, "VQX.TracePosition");
 VQX_COMPONENT(BattleSimpleShadow, "VQX.BattleSimpleShadow");
 VQX_COMPONENT(ShakeCam, "VQX.ShakeCam");
+VQX_COMPONENT(ObjectOperation, "VQX.ObjectOperation");
 VQX_COMPONENT(ScaleFovCamera, "VQX.ScaleFovCamera");
 VQX_COMPONENT(SimpleTargetIK, "VQX.SimpleTargetIK");
 VQX_COMPONENT(AR_MiniImageMove, "VQX.AR_MiniImageMove");
@@ -154,6 +155,88 @@ void BattleSimpleShadow::OnUpdate()
         return;
     const Vector3 attached = attachTransform->Position();
     GetTransform()->SetPosition({attached.x, GetTransform()->Position().y, attached.z});
+}
+
+namespace {
+
+// A frame's worth of the sine's phase, per unit of speed.
+constexpr float SineDegreesPerSecond = 100;
+constexpr float FullTurn = 360;
+
+} // namespace
+
+void ObjectOperation::ListFields(Fields& fields)
+{
+    Component::ListFields(fields);
+    FIELDS(fields, tweenTarget, rot, delayStartTime, sinMove, sinMoveSpeed, ease, loopType, tweenAddPos, tweenTime,
+           pathType, pathList, pathObjList);
+}
+
+void ObjectOperation::OnStart()
+{
+    Start(Begin());
+}
+
+Task ObjectOperation::Begin()
+{
+    isRun = false;
+    basePos = GetTransform()->Position();
+    baseRot = GetTransform()->LocalRotation();
+    if (delayStartTime > 0)
+        co_await WaitSeconds(delayStartTime);
+    StartTween();
+    isRun = true;
+}
+
+void ObjectOperation::StartTween()
+{
+    if (tweenTarget == TweenTarget::Simple && tweenAddPos != Vector3(0) && tweenTime > 0) {
+        twn = Tweens::Move(GetTransform(), basePos + tweenAddPos, tweenTime)
+                  .SetEase(ease)
+                  .SetLoops(Tween::Endless, loopType);
+    } else if ((tweenTarget == TweenTarget::PathPosition || tweenTarget == TweenTarget::PathTransform) &&
+               (!pathList.empty() || !pathObjList.empty()) && tweenTime > 0) {
+        StartPathTween();
+    }
+}
+
+// Relative points start from where it stands and begin again at the first; objects repeat by the loop type.
+void ObjectOperation::StartPathTween()
+{
+    std::vector<Vector3> waypoints;
+    Tween::LoopType loops = loopType;
+    if (!pathList.empty()) {
+        const Vector3 from = GetTransform()->Position();
+        for (const Vector3& point : pathList)
+            waypoints.push_back(from + point);
+        loops = Tween::LoopType::Restart;
+    } else {
+        for (const Ref<Transform>& node : pathObjList) {
+            if (node)
+                waypoints.push_back(node->Position());
+        }
+    }
+    twn = Tweens::Path(GetTransform(), std::move(waypoints), tweenTime, pathType)
+              .SetEase(ease)
+              .SetLoops(Tween::Endless, loops);
+}
+
+void ObjectOperation::ReStartTween()
+{
+    twn.Kill();
+    twn = {};
+    StartTween();
+}
+
+void ObjectOperation::OnUpdate()
+{
+    if (!isRun)
+        return;
+    GetTransform()->Rotate(rot);
+    if (sinMove != Vector3(0) && sinMoveSpeed > 0) {
+        sinCnt = std::fmod(sinCnt + Time::Delta() * SineDegreesPerSecond * sinMoveSpeed, FullTurn);
+        GetTransform()->SetPosition(basePos + sinMove * std::sin(glm::radians(sinCnt)));
+    }
 }
 
 void ShakeCam::ListFields(Fields& fields)

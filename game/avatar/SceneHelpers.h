@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/Ease.h"
+#include "engine/animation/Tween.h"
 #include "engine/base/Math.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/scene/Component.h"
@@ -86,6 +88,45 @@ protected:
 
 private:
     Ref<Transform> attachTransform;
+};
+
+// Moves its object by a small recipe: a turn every frame, a sine sway, and a tween out and back or along a path.
+class ObjectOperation : public Component {
+public:
+    enum class TweenTarget { None, Simple, PathPosition, PathTransform };
+
+    void ListFields(Fields& fields) override;
+
+    // Starts the tween again by the same rules as at start.
+    void ReStartTween();
+
+    TweenTarget tweenTarget = TweenTarget::None;
+    Vector3 rot{};
+    float delayStartTime = 0;
+    Vector3 sinMove{};
+    float sinMoveSpeed = 0;
+    Ease ease = Ease::InOutCirc;
+    Tween::LoopType loopType = Tween::LoopType::Yoyo;
+    Vector3 tweenAddPos{};
+    float tweenTime = 0;
+    PathType pathType = PathType::CatmullRom;
+    std::vector<Vector3> pathList;
+    std::vector<Ref<Transform>> pathObjList;
+
+    Vector3 basePos{};
+    Quaternion baseRot = NoRotation;
+    float sinCnt = 0;
+    Tween twn;
+    bool isRun = false;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    Task Begin();
+    void StartTween();
+    void StartPathTween();
 };
 
 // Shakes its object's local placement by smooth noise.

@@ -125,5 +125,31 @@ TEST_F(SceneHelpersTest, AnEffectWithoutParticlesIsStoppedAndEndsItselfWhenAsked
     EXPECT_FALSE(effect);
 }
 
+TEST_F(SceneHelpersTest, AnObjectSwaysOnItsSineAfterItsDelayAndTweensOutAndBack)
+{
+    const Ref<ObjectOperation> sway = GameObject::Create("Lantern")->AddComponent<ObjectOperation>();
+    sway->GetTransform()->SetPosition({1, 2, 3});
+    sway->sinMove = {0, 0.5f, 0};
+    sway->sinMoveSpeed = 0.9f;
+    sway->delayStartTime = 0.5f;
+    StepSeconds(0.4);
+    EXPECT_FALSE(sway->isRun);
+    StepSeconds(0.2);
+    ASSERT_TRUE(sway->isRun);
+    const float before = sway->GetTransform()->Position().y;
+    StepSeconds(0.5);
+    EXPECT_GT(sway->GetTransform()->Position().y, before);
+    EXPECT_LE(sway->GetTransform()->Position().y, 2.5f + 1e-5f);
+
+    const Ref<ObjectOperation> drift = GameObject::Create("Petal")->AddComponent<ObjectOperation>();
+    drift->tweenTarget = ObjectOperation::TweenTarget::Simple;
+    drift->tweenAddPos = {0, 1, 0};
+    drift->tweenTime = 1;
+    StepSeconds(1);
+    EXPECT_NEAR(drift->GetTransform()->Position().y, 1, 0.05f);
+    StepSeconds(1);
+    EXPECT_NEAR(drift->GetTransform()->Position().y, 0, 0.05f);
+}
+
 } // namespace
 } // namespace VQX::Testing
