@@ -6,11 +6,13 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/device/CommandLine.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Folders.h"
 #include "game/app/Hub.h"
 #include "game/core/Settings.h"
+#include "game/menus/quests/QuestSettings.h"
 #include "game/ui/menu/FirstScreen.h"
 
 namespace VQX {
@@ -42,6 +44,27 @@ std::string DataFolderProblem(const std::string& folder)
     return fmt::format("the data folder {} cannot be created", folder);
 }
 
+// The menu type, and the words of its start for the menus that take them.
+std::optional<std::string> OverrideFirstMenu(const std::string& words)
+{
+    std::vector<std::string> parts = Strings::Split(words, ' ', Strings::SplitMode::SkipEmpty);
+    if (parts.empty())
+        return "--menu names no menu type";
+    const auto type = ParseEnum<MenuDefine::EMenuType>(parts[0], LetterCase::Ignored);
+    if (!type)
+        return fmt::format("there is no menu type \"{}\"", parts[0]);
+    parts.erase(parts.begin());
+    if (parts.empty()) {
+        Menu::OverrideFirstScreen(*type);
+        return std::nullopt;
+    }
+    std::optional<SceneArgs> arguments = Menu::QuestListArgumentsOf(*type, parts);
+    if (!arguments)
+        return fmt::format("the menu \"{}\" does not open with \"{}\"", NameOf(*type), words);
+    Menu::OverrideFirstScreen(*type, std::move(*arguments));
+    return std::nullopt;
+}
+
 } // namespace
 
 void LaunchOptions::AddTo(CommandLine& commandLine)
@@ -49,7 +72,9 @@ void LaunchOptions::AddTo(CommandLine& commandLine)
     commandLine.Option("--data-dir", dataFolder, "Keep saves and caches under this folder");
     commandLine.Option("--settings", settingsFile, "A JSON file whose keys override those of config/default.json");
     commandLine.Option("--content", contentFolder, "Run on another packed folder");
-    commandLine.Option("--menu", firstMenu, "For developers: after the login, open this menu type in place of Home");
+    commandLine.Option("--menu", firstMenu,
+                       "For developers: after the login, open this menu type in place of Home; a quest list takes "
+                       "its kind and list too (\"QuestStoryDetailSelect KND_0001 story\")");
     commandLine.Flag("--log", log, "Write the log to the standard error stream");
 #ifdef VANTRELL_DEV
     // Not in a release: the debug roots can force a login and switch the encryption off.
@@ -72,10 +97,8 @@ std::optional<std::string> PrepareRun(const LaunchOptions& options)
     }
 
     if (!options.firstMenu.empty()) {
-        const auto type = ParseEnum<MenuDefine::EMenuType>(options.firstMenu, LetterCase::Ignored);
-        if (!type)
-            return fmt::format("there is no menu type \"{}\"", options.firstMenu);
-        Menu::OverrideFirstScreen(*type);
+        if (std::optional<std::string> problem = OverrideFirstMenu(options.firstMenu))
+            return problem;
     }
 
     if (!options.firstRoot.empty()) {

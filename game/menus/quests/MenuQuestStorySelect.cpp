@@ -32,6 +32,8 @@
 #include "game/ui/toolkit/scroll/UIScrollSet.h"
 #include "game/ui/toolkit/text/TextController.h"
 
+#include <fmt/format.h>
+
 namespace VQX::Menu {
 
 VQX_COMPONENT(MenuQuestStorySelect, "VQX.Menu.MenuQuestStorySelect");
@@ -106,8 +108,10 @@ void MenuQuestStorySelect::OnCreate()
     groupButtonBase_GO->SetActive(false);
     detailItemBase_GO->SetActive(false);
 
-    for (Ref<MenuQuestStorySelectGroupItem>& tab : groupItemList) {
+    for (std::size_t index = 0; index < groupItemList.size(); ++index) {
+        Ref<MenuQuestStorySelectGroupItem>& tab = groupItemList[index];
         const Ref<GameObject> clone = groupButtonBase_GO->Clone(groupButtonContent_Trans);
+        clone->SetName(fmt::format("DifficultyButton_{:02}", index + 1));
         clone->SetActive(true);
         tab = clone->GetOrAddComponent<MenuQuestStorySelectGroupItem>();
         tab->TopButton()->SetPushCallback(Bind(this, [](MenuQuestStorySelect& screen, const std::string&,

@@ -19,3 +19,26 @@ void MenuSceneCtrl::RequestChangeMenu_QuestSpecialDetailSelect(std::string kindI
 }
 
 } // namespace VQX::Menu
+
+namespace VQX::Menu {
+
+std::optional<SceneArgs> QuestListArgumentsOf(MenuDefine::EMenuType type, const std::vector<std::string>& words)
+{
+    using List = QuestStorySelectSettings::MenuType;
+    constexpr std::pair<std::string_view, List> Lists[] = {
+        {"story", List::MainStory}, {"character", List::Character}, {"daily", List::DailyQuest}};
+    if (words.empty() || words.size() > 2)
+        return std::nullopt;
+    if (type == MenuDefine::EMenuType::QuestSpecialDetailSelect && words.size() == 1)
+        return SceneArgs{QuestSpecialSelectSettings{.kindID = words[0]}};
+    if (type != MenuDefine::EMenuType::QuestStoryDetailSelect)
+        return std::nullopt;
+    const std::string_view list = words.size() > 1 ? std::string_view(words[1]) : "story";
+    for (const auto& [name, menuType] : Lists) {
+        if (name == list)
+            return SceneArgs{QuestStorySelectSettings{.kindID = words[0], .menuType = menuType}};
+    }
+    return std::nullopt;
+}
+
+} // namespace VQX::Menu

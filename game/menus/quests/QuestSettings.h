@@ -2,7 +2,12 @@
 
 #include "game/Prelude.h"
 
+#include "game/core/define/MenuType.h"
+#include "game/ui/scenes/SceneArgs.h"
+
+#include <optional>
 #include <string>
+#include <vector>
 
 // The start arguments of the quest screens.
 namespace VQX::Menu {
@@ -20,6 +25,10 @@ struct QuestSpecialSelectSettings {
     std::string kindID;
     std::string pickupQuestDetailID;
 };
+
+// For developers: the start arguments of a quest list from words, "KIND [story|character|daily]"; none for another
+// menu type or for words that name no list.
+std::optional<SceneArgs> QuestListArgumentsOf(MenuDefine::EMenuType type, const std::vector<std::string>& words);
 
 // The sub-screens of the event screen.
 enum class QuestEventSceneName {

@@ -12,6 +12,7 @@ using MenuDefine::EMenuType;
 struct Memory {
     std::string _previousScene;
     std::optional<EMenuType> overriddenType;
+    SceneArgs overriddenArg;
 };
 
 PerRun<Memory> memory;
@@ -26,6 +27,7 @@ void MenuSceneCtrl::Set_PreviousScene(std::string name)
 FirstScreen ChooseFirstScreen(EMenuType startMenuType)
 {
     const std::optional<EMenuType> overridden = std::exchange(memory->overriddenType, {});
+    SceneArgs overriddenArg = std::exchange(memory->overriddenArg, {});
     const UserData& player = GameManager::GetUserData();
     const auto afterQuest = InstalledMenuHooks().afterQuest;
     if (!overridden && !player.ReturnMenuQuestDetailID().empty() && afterQuest)
@@ -34,7 +36,7 @@ FirstScreen ChooseFirstScreen(EMenuType startMenuType)
     const EMenuType type = overridden.value_or(startMenuType);
     if (type == EMenuType::None || type == EMenuType::Home)
         return {};
-    return {.menuType = type, .history = {EMenuType::Home}};
+    return {.menuType = type, .startUpArg = std::move(overriddenArg), .history = {EMenuType::Home}};
 }
 
 const std::string& PreviousScene()
@@ -42,9 +44,10 @@ const std::string& PreviousScene()
     return memory->_previousScene;
 }
 
-void OverrideFirstScreen(EMenuType menuType)
+void OverrideFirstScreen(EMenuType menuType, SceneArgs startUpArg)
 {
     memory->overriddenType = menuType;
+    memory->overriddenArg = std::move(startUpArg);
 }
 
 } // namespace VQX::Menu

@@ -17,7 +17,7 @@ FirstScreen ChooseFirstScreen(MenuDefine::EMenuType startMenuType);
 // The screen that the menus last left for a quest or a story, as `Set_PreviousScene` recorded it.
 const std::string& PreviousScene();
 
-// For developers: the next start of the menus opens there, whatever it is asked for.
-void OverrideFirstScreen(MenuDefine::EMenuType menuType);
+// For developers: the next start of the menus opens there, with those start arguments, whatever it is asked for.
+void OverrideFirstScreen(MenuDefine::EMenuType menuType, SceneArgs startUpArg = {});
 
 } // namespace VQX::Menu

@@ -1,18 +1,32 @@
 #include "tests/driver/Menus.h"
 
+#include "game/menus/quests/QuestSettings.h"
 #include "tests/driver/Script.h"
+
+#include <fmt/format.h>
 
 namespace Journey {
 namespace {
 
+// A quest list also takes its kind and list: "menu QuestStoryDetailSelect KND_0001 daily".
 void Menu(Driver& driver, Arguments arguments)
 {
-    if (arguments.empty())
+    if (arguments.empty()) {
         OpenBlankMenu(driver);
-    else
-        OpenMenu(driver, MenuTypeOf(arguments[0]));
+        return;
+    }
+    const VQX::MenuDefine::EMenuType type = MenuTypeOf(arguments[0]);
+    if (arguments.size() == 1) {
+        OpenMenu(driver, type);
+        return;
+    }
+    std::optional<VQX::SceneArgs> start =
+        VQX::Menu::QuestListArgumentsOf(type, {arguments.begin() + 1, arguments.end()});
+    if (!start)
+        throw Failure(fmt::format("the menu {} opens with a quest kind and a list at most", arguments[0]));
+    OpenMenu(driver, type, std::move(*start));
 }
-JOURNEY_COMMAND("menu [TYPE]", Menu);
+JOURNEY_COMMAND("menu [TYPE] WORDS...", Menu);
 
 void Screen(Driver& driver, Arguments arguments)
 {
