@@ -120,8 +120,9 @@ TEST_F(QuestStorySelectTest, ALapsedKeyChapterIsOpenedWithAKeyAndStaysOpen)
     Open("KND_0001", QuestStorySelectSettings::MenuType::MainStory);
     TapChapter(1);
     Wait("Canvas_Cmn_Dialog_000_Consumption");
-    const std::string banner = "anchor_main/anim_main/Asset_QuestBase/Img_Window001/Quest_BG/Scroll View/Viewport/Content/0/"
-                               "gfx/Img_Chapter_Widget/Asset_Notrelease/Text";
+    const std::string banner =
+        "anchor_main/anim_main/Asset_QuestBase/Img_Window001/Quest_BG/Scroll View/Viewport/Content/0/"
+        "gfx/Img_Chapter_Widget/Asset_Notrelease/Text";
     EXPECT_EQ(screen->Find<TextController>(banner)->GetText(), "No Data") << "shown only, with no condition to name";
     Sleep(0.5);
     Shot("quest-story-key.png");
