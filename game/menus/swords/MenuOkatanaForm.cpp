@@ -51,7 +51,6 @@ using ButtonType = SysCmnSelectVariableDialogWindow::EButtonType;
 
 constexpr const char* MainPath = "anchor_main/anim_main";
 constexpr const char* EffectCanvasName = "Canvas_Okatana_form_Effect";
-constexpr int EffectChannel = 1;
 
 // The over-limit dialog's buttons.
 constexpr const char* SellLabel = "0";
@@ -138,23 +137,10 @@ void MenuOkatanaForm::OnCreate()
 
 void MenuOkatanaForm::BindEffect()
 {
-    const Ref<GameObject> canvas = SwordScreens::SceneRootNamed(*GetGameObject(), EffectCanvasName);
-    effectCanvas = canvas->GetComponent<Canvas>();
-    effectRoot = canvas->Find("anchor_effect");
-    effectBg = canvas->Find("anchor_bg");
-    effectObject = canvas->Find("Effect");
-    cutscene = effectObject->Find<Cutscene>("CutScene/Cutscene_Seisei");
-    effIcon = effectRoot->Find<UIWeaponIcon2>("anchor_main/anim_main/ReSize_CharacterCards/Asset_Katana2");
-    iconGroup = effectRoot->Find<CanvasGroup>("anchor_main/anim_main/ReSize_CharacterCards");
-    operationGroup = effectRoot->Find<CanvasGroup>("anchor_main/anim_main/Asset_Operation");
-    iconGroup->SetAlpha(0);
-    operationGroup->SetAlpha(0);
-    effectRoot->Find<ButtonController>("ButtonNext")->SetPushCallback(Bind(this, &MenuOkatanaForm::EndEffect));
-    cutscene->SetActor("Icon", iconGroup->GetGameObject());
-    cutscene->SetActor("Operation", operationGroup->GetGameObject());
-    effectRoot->SetActive(false);
-    effectBg->SetActive(false);
-    effectObject->SetActive(false);
+    effect.Bind(*GetGameObject(), EffectCanvasName, "CutScene/Cutscene_Seisei",
+                Bind(this, &MenuOkatanaForm::EndEffect));
+    const Ref<GameObject> cards = effect.Main()->Find("ReSize_CharacterCards");
+    effIcon = cards->Find<UIWeaponIcon2>("Asset_Katana2");
 }
 
 Task MenuOkatanaForm::StartUp(SceneArgs arguments)
@@ -331,31 +317,18 @@ Task MenuOkatanaForm::OverLimit()
 
 void MenuOkatanaForm::StartEffect()
 {
-    SetCanvasOrder(effectCanvas, SortOrder() + 1);
-    iconGroup->SetAlpha(0);
-    operationGroup->SetAlpha(0);
-    effectRoot->SetActive(true);
-    effectBg->SetActive(true);
-    effectObject->SetActive(true);
-    if (const Ref<GameObject> preview = effectObject->Find("Preview"))
-        preview->SetActive(false);
     effIcon->SetData(itemDataCreate);
-    cutscene->SetRunningTime(0);
-    cutscene->Play();
+    effect.Start(SortOrder());
 }
 
 void MenuOkatanaForm::PlaySe(const std::string& cueName) const
 {
-    if (!cueName.empty())
-        SoundManager::PlaySound(SE_BANK, cueName, EffectChannel, false);
+    SwordScreens::PlayEffectCue(SE_BANK, cueName);
 }
 
 void MenuOkatanaForm::EndEffect()
 {
-    SoundManager::StopSound(EffectChannel);
-    cutscene->Stop();
-    effectRoot->SetActive(false);
-    effectObject->SetActive(false);
+    effect.End();
     OpenResult();
 }
 
@@ -413,7 +386,7 @@ Task MenuOkatanaForm::_CloseDetailsWindow()
         co_return;
     }
     _UpdateSort();
-    effectBg->SetActive(false);
+    effect.HideShade();
     ctrl->SetStep(EStep::RequestWait);
 }
 

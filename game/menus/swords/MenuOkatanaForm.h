@@ -3,13 +3,8 @@
 #include "game/data/player/PlayerFwd.h"
 #include "game/menus/lists/ListPage.h"
 #include "game/menus/lists/MenuListAll2.h"
+#include "game/menus/swords/SwordScreens.h"
 #include "game/menus/swords/SysCmnOkatanaCheckWindow.h"
-
-namespace Engine {
-class Canvas;
-class CanvasGroup;
-class Cutscene;
-} // namespace Engine
 
 namespace VQX {
 class UIWeaponIcon2;
@@ -63,14 +58,8 @@ private:
     Ref<GameObject> emptyObject;
     Ref<TextController> textValueNum;
 
-    Ref<GameObject> effectRoot;
-    Ref<GameObject> effectBg;
-    Ref<GameObject> effectObject;
-    Ref<Canvas> effectCanvas;
-    Ref<Cutscene> cutscene;
+    SwordScreens::ResultEffect effect;
     Ref<UIWeaponIcon2> effIcon;
-    Ref<CanvasGroup> iconGroup;
-    Ref<CanvasGroup> operationGroup;
     std::shared_ptr<UserWeaponData> itemDataCreate;
 };
 

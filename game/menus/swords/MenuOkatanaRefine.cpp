@@ -40,7 +40,6 @@ using CheckMode = MenuOkatanaRefine::CheckMode;
 
 constexpr const char* MainPath = "anchor_main/anim_main";
 constexpr const char* EffectCanvasName = "Canvas_Okatana_Refine_Effect";
-constexpr int EffectChannel = 1;
 
 // What stands in the way of one refine.
 struct Hindrance {
@@ -128,25 +127,11 @@ void MenuOkatanaRefine::OnCreate()
 
 void MenuOkatanaRefine::BindEffect()
 {
-    const Ref<GameObject> canvas = SwordScreens::SceneRootNamed(*GetGameObject(), EffectCanvasName);
-    effectCanvas = canvas->GetComponent<Canvas>();
-    effectRoot = canvas->Find("anchor_effect");
-    effectBg = canvas->Find("anchor_bg");
-    effectObject = canvas->Find("Effect");
-    cutscene = effectObject->Find<Cutscene>("CutScene/Cutscene_Refine");
-    const Ref<GameObject> cards = effectRoot->Find("anchor_main/anim_main/ReSize_CharacterCards");
+    effect.Bind(*GetGameObject(), EffectCanvasName, "CutScene/Cutscene_Refine",
+                Bind(this, &MenuOkatanaRefine::EndEffect));
+    const Ref<GameObject> cards = effect.Main()->Find("ReSize_CharacterCards");
     effIconBefore = cards->Find<UIWeaponIcon2>("Asset_Katana2_Before");
     effIconAfter = cards->Find<UIWeaponIcon2>("Asset_Katana2_After");
-    iconGroup = cards->GetComponent<CanvasGroup>();
-    operationGroup = effectRoot->Find<CanvasGroup>("anchor_main/anim_main/Asset_Operation");
-    iconGroup->SetAlpha(0);
-    operationGroup->SetAlpha(0);
-    effectRoot->Find<ButtonController>("ButtonNext")->SetPushCallback(Bind(this, &MenuOkatanaRefine::EndEffect));
-    cutscene->SetActor("Icon", iconGroup->GetGameObject());
-    cutscene->SetActor("Operation", operationGroup->GetGameObject());
-    effectRoot->SetActive(false);
-    effectBg->SetActive(false);
-    effectObject->SetActive(false);
 }
 
 Task MenuOkatanaRefine::StartUp(SceneArgs arguments)
@@ -337,32 +322,19 @@ Task MenuOkatanaRefine::_RefineWeapon()
 
 void MenuOkatanaRefine::StartEffect()
 {
-    SetCanvasOrder(effectCanvas, SortOrder() + 1);
-    iconGroup->SetAlpha(0);
-    operationGroup->SetAlpha(0);
-    effectRoot->SetActive(true);
-    effectBg->SetActive(true);
-    effectObject->SetActive(true);
-    if (const Ref<GameObject> preview = effectObject->Find("Preview"))
-        preview->SetActive(false);
     effIconBefore->SetData(itemDataBase);
     effIconAfter->SetData(itemDataCreate);
-    cutscene->SetRunningTime(0);
-    cutscene->Play();
+    effect.Start(SortOrder());
 }
 
 void MenuOkatanaRefine::PlaySe(const std::string& cueName) const
 {
-    if (!cueName.empty())
-        SoundManager::PlaySound(SE_BANK, cueName, EffectChannel, false);
+    SwordScreens::PlayEffectCue(SE_BANK, cueName);
 }
 
 void MenuOkatanaRefine::EndEffect()
 {
-    SoundManager::StopSound(EffectChannel);
-    cutscene->Stop();
-    effectRoot->SetActive(false);
-    effectObject->SetActive(false);
+    effect.End();
     OpenResult();
 }
 
@@ -414,7 +386,7 @@ Task MenuOkatanaRefine::_CloseDetailsWindow()
     page.Build(refineSack->RefineNum(), Bind(this, &MenuOkatanaRefine::FillRow),
                [](UIWeaponRefineItem&) { return false; });
     _UpdateSort();
-    effectBg->SetActive(false);
+    effect.HideShade();
     ctrl->SetStep(EStep::RequestWait);
 }
 

@@ -3,13 +3,8 @@
 #include "game/data/player/PlayerFwd.h"
 #include "game/menus/lists/ListPage.h"
 #include "game/menus/lists/MenuListAll2.h"
+#include "game/menus/swords/SwordScreens.h"
 #include "game/menus/swords/SysCmnOkatanaCheckWindow.h"
-
-namespace Engine {
-class Canvas;
-class CanvasGroup;
-class Cutscene;
-} // namespace Engine
 
 namespace VQX {
 class UIWeaponIcon2;
@@ -65,15 +60,9 @@ private:
     Ref<GameObject> emptyObject;
     Ref<TextController> textValueNum;
 
-    Ref<Canvas> effectCanvas;
-    Ref<GameObject> effectRoot;
-    Ref<GameObject> effectBg;
-    Ref<GameObject> effectObject;
-    Ref<Cutscene> cutscene;
+    SwordScreens::ResultEffect effect;
     Ref<UIWeaponIcon2> effIconBefore;
     Ref<UIWeaponIcon2> effIconAfter;
-    Ref<CanvasGroup> iconGroup;
-    Ref<CanvasGroup> operationGroup;
     std::shared_ptr<UserWeaponData> itemDataBase;
     std::shared_ptr<UserWeaponData> itemDataCreate;
 };

@@ -1,8 +1,14 @@
 #include "game/menus/swords/SwordScreens.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/Scene.h"
+#include "engine/sequencer/Cutscene.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserWeaponRecipeData.h"
+#include "game/resources/sound/SoundManager.h"
+#include "game/ui/toolkit/CanvasOrder.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Menu::SwordScreens {
 
@@ -18,6 +24,71 @@ Ref<GameObject> SceneRootNamed(const GameObject& screen, std::string_view name)
 bool IsMoneyShort(const UserWeaponRecipeData& recipe)
 {
     return GameManager::GetUserData().GameMoney() < recipe.PayValue();
+}
+
+namespace {
+
+constexpr int EffectChannel = 1;
+
+} // namespace
+
+void PlayEffectCue(const std::string& bankName, const std::string& cueName)
+{
+    if (!cueName.empty())
+        SoundManager::PlaySound(bankName, cueName, EffectChannel, false);
+}
+
+void ResultEffect::Bind(const GameObject& screen, std::string_view canvasName, std::string_view cutscenePath,
+                        std::function<void()> onNext)
+{
+    const Ref<GameObject> layer = SceneRootNamed(screen, canvasName);
+    canvas = layer->GetComponent<Canvas>();
+    root = layer->Find("anchor_effect");
+    shade = layer->Find("anchor_bg");
+    holder = layer->Find("Effect");
+    cutscene = holder->Find<Cutscene>(cutscenePath);
+    iconGroup = Main()->Find<CanvasGroup>("ReSize_CharacterCards");
+    operationGroup = Main()->Find<CanvasGroup>("Asset_Operation");
+    iconGroup->SetAlpha(0);
+    operationGroup->SetAlpha(0);
+    root->Find<ButtonController>("ButtonNext")->SetPushCallback([onNext](auto&&...) { onNext(); });
+    cutscene->SetActor("Icon", iconGroup->GetGameObject());
+    cutscene->SetActor("Operation", operationGroup->GetGameObject());
+    root->SetActive(false);
+    shade->SetActive(false);
+    holder->SetActive(false);
+}
+
+Ref<GameObject> ResultEffect::Main() const
+{
+    return root->Find("anchor_main/anim_main");
+}
+
+void ResultEffect::Start(int screenOrder)
+{
+    SetCanvasOrder(canvas, screenOrder + 1);
+    iconGroup->SetAlpha(0);
+    operationGroup->SetAlpha(0);
+    root->SetActive(true);
+    shade->SetActive(true);
+    holder->SetActive(true);
+    if (const Ref<GameObject> preview = holder->Find("Preview"))
+        preview->SetActive(false);
+    cutscene->SetRunningTime(0);
+    cutscene->Play();
+}
+
+void ResultEffect::End()
+{
+    SoundManager::StopSound(EffectChannel);
+    cutscene->Stop();
+    root->SetActive(false);
+    holder->SetActive(false);
+}
+
+void ResultEffect::HideShade() const
+{
+    shade->SetActive(false);
 }
 
 } // namespace VQX::Menu::SwordScreens

@@ -3,7 +3,15 @@
 #include "engine/scene/Ref.h"
 #include "game/Prelude.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
+
+namespace Engine {
+class Canvas;
+class CanvasGroup;
+class Cutscene;
+} // namespace Engine
 
 namespace VQX {
 class UserWeaponRecipeData;
@@ -17,5 +25,31 @@ Ref<GameObject> SceneRootNamed(const GameObject& screen, std::string_view name);
 
 // Money is tested against the game money whatever the recipe's currency; what is equal is enough.
 bool IsMoneyShort(const UserWeaponRecipeData& recipe);
+
+// Plays a cue of a screen's bank on the effects' channel; an empty name plays nothing.
+void PlayEffectCue(const std::string& bankName, const std::string& cueName);
+
+// The effect layer of forging and refining: a canvas beside the screen's with its shade, its "anchor_effect" with the
+// groups "ReSize_CharacterCards" and "Asset_Operation" that the cutscene raises, and the object "Effect" that holds it.
+class ResultEffect {
+public:
+    void Bind(const GameObject& screen, std::string_view canvasName, std::string_view cutscenePath,
+              std::function<void()> onNext);
+    Ref<GameObject> Main() const;
+    // Over the screen of that drawing order, on the interface camera, so that the result window opens over it.
+    void Start(int screenOrder);
+    // The shade stays under the result window.
+    void End();
+    void HideShade() const;
+
+private:
+    Ref<Canvas> canvas;
+    Ref<GameObject> root;
+    Ref<GameObject> shade;
+    Ref<GameObject> holder;
+    Ref<Cutscene> cutscene;
+    Ref<CanvasGroup> iconGroup;
+    Ref<CanvasGroup> operationGroup;
+};
 
 } // namespace VQX::Menu::SwordScreens
