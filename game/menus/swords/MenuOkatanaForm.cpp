@@ -186,12 +186,13 @@ Task MenuOkatanaForm::_UpdateRecipeSack(bool* isDone)
     *isDone = result && result->IsSuccess();
 }
 
+// The rows keep the equip-character icons of the swords that the recipes make; the screen lets them go at its end.
 void MenuOkatanaForm::CreateKatanaItem()
 {
-    for (const auto& sword : Swords().DataList()) {
-        if (!sword->readMasterWeapon)
+    for (const auto& recipe : recipeSack->DataList()) {
+        if (!recipe->readWeaponMaster)
             continue;
-        for (const std::string& character : sword->readMasterWeapon->GetEquipmentCharaIdList())
+        for (const std::string& character : recipe->readWeaponMaster->GetEquipmentCharaIdList())
             bundleEquipIconList.Add(
                 UIDefine::CreateEquipCharaIconBundleName(UIDefine::CreateEquipCharaImageID(character)));
     }
