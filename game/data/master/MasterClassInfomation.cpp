@@ -28,6 +28,12 @@ bool MasterClassInfomation::IsCheckTarget(EMasterClassGroup mask) const
            (static_cast<std::int32_t>(mask) & static_cast<std::int32_t>(group)) != 0;
 }
 
+void MasterClassInfomation::TakeRows(ResponseMasterDataRoot& kept, ResponseMasterDataRoot& fresh) const
+{
+    if (takeRows)
+        takeRows(kept, fresh);
+}
+
 void MasterClassInfomation::SetData(const ResponseMasterDataRoot& root)
 {
     for (const Container& container : containers)

@@ -60,6 +60,10 @@ public:
     MasterClassInfomation(std::string dataName, EMasterClassGroup group);
 
     void AddContainer(Container container);
+    // Moves the table's rows from one root into another, leaving the other tables of both as they are.
+    using RowsTaker = std::function<void(ResponseMasterDataRoot& kept, ResponseMasterDataRoot& fresh)>;
+    void SetRowsTaker(RowsTaker taker) { takeRows = std::move(taker); }
+    void TakeRows(ResponseMasterDataRoot& kept, ResponseMasterDataRoot& fresh) const;
     // Only a table that names the tables its records refer to is linked after loading.
     void AddExpansionDependency(std::string dependencyName);
 
@@ -78,6 +82,7 @@ private:
     std::string dataName;
     EMasterClassGroup group;
     std::vector<Container> containers;
+    RowsTaker takeRows;
     std::vector<std::string> expansionDependencyDataNameList;
     bool isExist = false;
     bool isExpansionEnd = false;

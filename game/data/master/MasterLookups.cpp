@@ -30,7 +30,11 @@ bool CallbackMasterData(std::string_view text, EMasterClassGroup groups)
     if (!root)
         return false;
 
-    store->masterData = std::move(root);
+    // A group loaded later, such as the board's, joins the tables kept from before instead of replacing them.
+    if (store->masterData)
+        store->masterSack.TakeRows(*store->masterData, *root, groups);
+    else
+        store->masterData = std::move(root);
     store->masterSack.SetData(*store->masterData, groups);
     return true;
 }

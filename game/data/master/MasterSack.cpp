@@ -44,6 +44,14 @@ void MasterSack::SetData(const ResponseMasterDataRoot& root, EMasterClassGroup m
     }
 }
 
+void MasterSack::TakeRows(ResponseMasterDataRoot& kept, ResponseMasterDataRoot& fresh, EMasterClassGroup mask) const
+{
+    for (const MasterClassInfomation& entry : MasterClassInfos) {
+        if (entry.IsCheckTarget(mask))
+            entry.TakeRows(kept, fresh);
+    }
+}
+
 // A table that refers to one that is not loaded stays unlinked until a later load finds both.
 void MasterSack::Expand(MasterClassInfomation& entry) const
 {

@@ -28,6 +28,8 @@ public:
 
     // Fills the tables of the groups in `mask` afresh, then links those that have not been linked since `Clear`.
     void SetData(const ResponseMasterDataRoot& root, EMasterClassGroup mask);
+    // Moves the tables of the groups from a downloaded root into the kept one.
+    void TakeRows(ResponseMasterDataRoot& kept, ResponseMasterDataRoot& fresh, EMasterClassGroup mask) const;
     void Clear();
     bool IsExistMasterDatas(EMasterClassGroup mask) const;
     std::vector<std::string> GetMasterClassDataNames(EMasterClassGroup mask) const;

@@ -45,7 +45,12 @@ class Registration {
 public:
     using Rows = std::vector<Row> ResponseMasterDataRoot::*;
 
-    Registration(MasterClassInfomation& entry, Rows rows) : entry(entry), rows(rows) {}
+    Registration(MasterClassInfomation& entry, Rows rows) : entry(entry), rows(rows)
+    {
+        entry.SetRowsTaker([rows](ResponseMasterDataRoot& kept, ResponseMasterDataRoot& fresh) {
+            kept.*rows = std::move(fresh.*rows);
+        });
+    }
 
     template <class Table, class... KeyOf>
     Registration& Into(Table& table, KeyOf... keyOf)

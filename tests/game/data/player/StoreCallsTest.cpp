@@ -5,6 +5,7 @@
 #include "game/core/run/Session.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
+#include "game/data/master/rows/MasterDataRoot.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/equipment/UserItemSack.h"
 #include "tests/server/GameServer.h"
@@ -105,6 +106,8 @@ TEST_F(StoreCallsTest, TheServerAnswersTheBoardTablesFromThePackedSample)
     ExpectSuccess();
     EXPECT_TRUE(GetMasterSack().GetUnitCardBoardMap("BOARD_0001", "LAN_00"));
     EXPECT_TRUE(GetMasterSack().GetUnitCardBoardRare("ARRANGEMENT_1", "LAN_02_06"));
+    ASSERT_TRUE(GetMasterDataRoot());
+    EXPECT_FALSE(GetMasterDataRoot()->MASTER_DATA_CARD.empty()) << "the tables loaded before stay";
 }
 
 } // namespace
