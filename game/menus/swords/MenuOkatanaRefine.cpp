@@ -223,15 +223,6 @@ void MenuOkatanaRefine::_OpenUserWeaponWindow(int userWeaponID)
                                            }));
 }
 
-// A lock changed in the sword's window shows at once. A record whose sword the collection lacks keeps its own.
-void MenuOkatanaRefine::AdoptOwnedSwords()
-{
-    for (const auto& refine : refineSack->DataList()) {
-        if (auto owned = Swords().GetDataByID(refine->UserWeaponID(), true))
-            refine->weaponData = std::move(owned);
-    }
-}
-
 void MenuOkatanaRefine::_OpenRefineWeaponWindow(int userWeaponID)
 {
     const auto refine = refineSack->GetRefine_ByUserId(userWeaponID);
@@ -369,7 +360,7 @@ Task MenuOkatanaRefine::WaitLocked(TaskHandle window, AfterWindow followUp)
         co_return;
     }
     if (followUp == AfterWindow::AdoptOwnedSwords)
-        AdoptOwnedSwords();
+        SwordScreens::AdoptOwnedSwords(*refineSack, Swords());
     _UpdateSort();
 }
 

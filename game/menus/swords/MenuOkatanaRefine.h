@@ -44,7 +44,6 @@ private:
     void _OpenRefineWeaponWindow(int userWeaponID);
     void _OpenRecipeWindow(int userWeaponID, CheckMode mode);
     void OnChecked(int userWeaponID, CheckMode mode, SysCmnOkatanaCheckWindow::Result result);
-    void AdoptOwnedSwords();
     Task _RefineWeapon();
     void StartEffect();
     void EndEffect();

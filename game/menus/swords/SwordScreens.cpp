@@ -6,6 +6,8 @@
 #include "engine/sequencer/Cutscene.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserWeaponRecipeData.h"
+#include "game/data/player/equipment/UserWeaponRefineSack.h"
+#include "game/data/player/equipment/UserWeaponSack.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/ui/toolkit/CanvasOrder.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -31,6 +33,14 @@ namespace {
 constexpr int EffectChannel = 1;
 
 } // namespace
+
+void AdoptOwnedSwords(const UserWeaponRefineSack& refines, const UserWeaponSack& swords)
+{
+    for (const auto& refine : refines.DataList()) {
+        if (auto owned = swords.GetDataByID(refine->UserWeaponID(), true))
+            refine->weaponData = std::move(owned);
+    }
+}
 
 void PlayEffectCue(const std::string& bankName, const std::string& cueName)
 {

@@ -15,7 +15,9 @@ class Cutscene;
 
 namespace VQX {
 class UserWeaponRecipeData;
-}
+class UserWeaponRefineSack;
+class UserWeaponSack;
+} // namespace VQX
 
 // What the workshop's screens share.
 namespace VQX::Menu::SwordScreens {
@@ -25,6 +27,10 @@ Ref<GameObject> SceneRootNamed(const GameObject& screen, std::string_view name);
 
 // Money is tested against the game money whatever the recipe's currency; what is equal is enough.
 bool IsMoneyShort(const UserWeaponRecipeData& recipe);
+
+// Gives each refine the player's own copy of its sword, as it now is (a lock changed in a window shows at once). A
+// refine whose sword the collection lacks keeps the one that it came with.
+void AdoptOwnedSwords(const UserWeaponRefineSack& refines, const UserWeaponSack& swords);
 
 // Plays a cue of a screen's bank on the effects' channel; an empty name plays nothing.
 void PlayEffectCue(const std::string& bankName, const std::string& cueName);
