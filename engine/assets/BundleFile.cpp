@@ -31,10 +31,12 @@ zip* OpenArchive(zip_source_t* source, ZipError& failure)
 
 std::optional<std::string> BundleFile::FindDamage(const std::filesystem::path& file)
 {
+    // One small buffer for every entry: a whole file's worth of allocations would be a cost of every start.
+    std::vector<char> buffer(64 * 1024);
     try {
         const BundleFile bundle(file);
         for (const Entry& entry : bundle.entries)
-            bundle.Read(entry);
+            bundle.CheckZipEntry(std::to_string(entry.number), buffer);
         return std::nullopt;
     } catch (const ContentError& damage) {
         return damage.what();
@@ -118,6 +120,29 @@ std::string BundleFile::ReadZipEntry(const std::string& zipName) const
         Fail(fmt::format("entry \"{}\" is damaged", zipName));
     content.pop_back();
     return content;
+}
+
+void BundleFile::CheckZipEntry(const std::string& zipName, std::span<char> buffer) const
+{
+    zip_stat_t status;
+    if (zip_stat(archive.get(), zipName.c_str(), 0, &status) != 0)
+        Fail(fmt::format("entry \"{}\" is missing", zipName));
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), status.index, 0),
+                                                                  zip_fclose);
+    if (!file)
+        Fail(fmt::format("entry \"{}\": {}", zipName, zip_strerror(archive.get())));
+
+    zip_uint64_t total = 0;
+    while (true) {
+        const zip_int64_t count = zip_fread(file.get(), buffer.data(), buffer.size());
+        if (count < 0 || total > status.size)
+            Fail(fmt::format("entry \"{}\" is damaged", zipName));
+        if (count == 0)
+            break;
+        total += static_cast<zip_uint64_t>(count);
+    }
+    if (total != status.size)
+        Fail(fmt::format("entry \"{}\" is damaged", zipName));
 }
 
 void BundleFile::Fail(std::string_view reason) const

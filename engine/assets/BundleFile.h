@@ -51,6 +51,8 @@ private:
 
     void ReadIndex();
     std::string ReadZipEntry(const std::string& zipName) const;
+    // Reads an entry through to its end, where its checksum is compared, without keeping it.
+    void CheckZipEntry(const std::string& zipName, std::span<char> buffer) const;
     [[noreturn]] void Fail(std::string_view reason) const;
 
     std::string origin;
