@@ -216,11 +216,7 @@ void TakeCost(Player& player, const Present& cost, int times)
         return;
     }
     if (type == "game_money") {
-        JsonValue mixed = player.Part("user_mixed_data").value_or(JsonValue::Object{});
-        if (mixed["game_money"].AsInt() < amount)
-            throw ApiError(ErrorCode::ShortageMoney, "銭が足りません。");
-        mixed.Set("game_money", mixed["game_money"].AsInt() - amount);
-        player.SetPart("user_mixed_data", mixed);
+        player.SpendGameMoney(amount, "銭が足りません。");
         return;
     }
     if (player.ItemCount(cost.content) < amount)

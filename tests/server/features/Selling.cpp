@@ -12,8 +12,6 @@
 namespace VQX::Testing {
 namespace {
 
-constexpr std::int64_t GameMoneyLimit = 2'000'000'000;
-
 // A refused sale leaves the player on the sell screen: the error window has only its close button.
 constexpr int CloseButton = 8;
 
@@ -80,17 +78,6 @@ std::int64_t TakeItems(CallContext& context)
     return price;
 }
 
-// The game money is not kept across logins: it lives in the player's mixed data of this login.
-void AddGameMoney(Player& player, std::int64_t amount)
-{
-    JsonValue mixed = player.Part("user_mixed_data").value_or(JsonValue::Object{});
-    const std::int64_t money = mixed["game_money"].AsInt64() + amount;
-    if (money > GameMoneyLimit)
-        Refuse(ErrorCode::ValidationCheckError, "所持金が上限を超えます。");
-    mixed.Set("game_money", money);
-    player.SetPart("user_mixed_data", mixed);
-}
-
 JsonValue Sell(CallContext& context)
 {
     const std::int64_t claimed = context.RequiredInt("sell_price");
@@ -99,7 +86,8 @@ JsonValue Sell(CallContext& context)
         price += TakeGoods(context, goods);
     if (price != claimed)
         Refuse(ErrorCode::ValidationCheckError, "売却額が違います。");
-    AddGameMoney(context.Caller(), price);
+    if (!context.Caller().AddGameMoney(price))
+        Refuse(ErrorCode::ValidationCheckError, "所持金が上限を超えます。");
     return JsonValue::Object{{"user_sell_item_list", JsonValue::Array(context.Caller().Possessions("item_list"))}};
 }
 SERVER_CALL("PUT", "api/v1/itemshop/sell", Player, Sell);

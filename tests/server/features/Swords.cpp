@@ -121,12 +121,6 @@ JsonValue RecipeRecord(const Player& player, const Recipe& recipe)
     };
 }
 
-// The game money is not kept by the server: every login starts with none.
-int GameMoneyOf(const Player& player)
-{
-    return player.Part("user_mixed_data").value_or(JsonValue())["game_money"].AsInt();
-}
-
 void Pay(Player& player, Currency currency, int price)
 {
     if (price <= 0)
@@ -135,11 +129,7 @@ void Pay(Player& player, Currency currency, int price)
         player.SpendVirtualMoney(price);
         return;
     }
-    if (GameMoneyOf(player) < price)
-        throw ApiError(ErrorCode::ShortageMoney, "所持金が足りません。");
-    JsonValue mixed = player.Part("user_mixed_data").value_or(JsonValue::Object{});
-    mixed.Set("game_money", GameMoneyOf(player) - price);
-    player.SetPart("user_mixed_data", mixed);
+    player.SpendGameMoney(price);
 }
 
 void TakeMaterials(Player& player, const Recipe& recipe)

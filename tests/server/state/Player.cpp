@@ -208,14 +208,25 @@ int Player::GameMoney() const
     return Part(MixedDataPart).value_or(JsonValue())["game_money"].AsInt();
 }
 
-void Player::SpendGameMoney(int amount)
+void Player::SpendGameMoney(int amount, std::string_view shortage)
 {
     const int money = GameMoney();
     if (amount < 0 || money < amount)
-        throw ApiError(ErrorCode::ShortageMoney, "所持金が足りません。");
+        throw ApiError(ErrorCode::ShortageMoney, std::string(shortage));
     JsonValue mixed = Part(MixedDataPart).value_or(JsonValue::Object{});
     mixed.Set("game_money", money - amount);
     SetPart(MixedDataPart, mixed);
+}
+
+bool Player::AddGameMoney(std::int64_t amount)
+{
+    JsonValue mixed = Part(MixedDataPart).value_or(JsonValue::Object{});
+    const std::int64_t money = mixed["game_money"].AsInt64() + amount;
+    if (money > MaxGameMoney)
+        return false;
+    mixed.Set("game_money", money);
+    SetPart(MixedDataPart, mixed);
+    return true;
 }
 
 void Player::AddFreeVirtualMoney(int amount)

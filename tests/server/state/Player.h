@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VQX::Testing {
@@ -50,9 +51,14 @@ public:
     void SpendVirtualMoney(int amount);
     void AddFreeVirtualMoney(int amount);
 
-    // The game money of this login, kept in the mixed data; spending refuses with 2000 when there is too little.
+    // The game money of this login, kept in the mixed data; spending refuses with 2000 when there is too little,
+    // in the words of the feature that spends it.
     int GameMoney() const;
-    void SpendGameMoney(int amount);
+    void SpendGameMoney(int amount, std::string_view shortage = "所持金が足りません。");
+    // Adds nothing and answers false when the money would pass its cap; the feature says how it refuses.
+    [[nodiscard]] bool AddGameMoney(std::int64_t amount);
+
+    static constexpr std::int64_t MaxGameMoney = 2'000'000'000;
 
 private:
     Database& database;
