@@ -59,6 +59,12 @@ const std::vector<SHierarchyInfo>& HierarchyInfoList()
     return rows;
 }
 
+// The levels whose screens are in the game so far.
+bool IsBuiltLevel(EPartyMenuHierarchy hierarchy)
+{
+    return hierarchy == EPartyMenuHierarchy::Top || hierarchy == EPartyMenuHierarchy::MainUnitSelect;
+}
+
 UserData& User()
 {
     return GameManager::GetUserData();
@@ -456,7 +462,7 @@ Task MenuPartyCtrl::LoadLevel(SHierarchyInfo info)
         nowScene = loaded->second;
         co_return;
     }
-    if (info.hierarchy != EPartyMenuHierarchy::Top) {
+    if (!IsBuiltLevel(info.hierarchy)) {
         NotBuilt("the party level " + info.sceneName);
         co_return;
     }

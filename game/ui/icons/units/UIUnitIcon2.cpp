@@ -106,10 +106,27 @@ void UIUnitIcon2::SetFilterVisible(bool isGray)
     SetGrayOut(isGray);
 }
 
-void UIUnitIcon2::SetCondition(GameDefine::EIconCondition /*condition*/, bool isGray)
+// The mark that says where else the card is in use, the first that holds.
+void UIUnitIcon2::ShowConditionBadge(GameDefine::EIconCondition condition)
+{
+    using enum GameDefine::EIconCondition;
+    static constexpr std::pair<GameDefine::EIconCondition, InfoImgIdx> marks[] = {
+        {Party, InfoImgIdx::Hensei},      {Append, InfoImgIdx::Hojo},     {SameChara, InfoImgIdx::SameChara},
+        {SameCard, InfoImgIdx::SameCard}, {Equipment, InfoImgIdx::Soubi}, {Settei, InfoImgIdx::Settei},
+    };
+    for (const auto& [flag, badge] : marks) {
+        if ((static_cast<int>(condition) & static_cast<int>(flag)) != 0) {
+            SetBadge(badge, true);
+            return;
+        }
+    }
+}
+
+void UIUnitIcon2::SetCondition(GameDefine::EIconCondition condition, bool isGray)
 {
     Awake();
     badges.Clear();
+    ShowConditionBadge(condition);
     button->SetEnable(!isGray);
     SetGrayOut(isGray);
 }

@@ -79,6 +79,7 @@ private:
     void ShowUseCount(int count);
     bool HasUseToSpend() const;
     void SetBadge(InfoImgIdx badge, bool isShown);
+    void ShowConditionBadge(GameDefine::EIconCondition condition);
 
     BadgeSlots badges;
     Ref<GameObject> leagueBonus;

@@ -1,0 +1,270 @@
+#include "game/menus/party/MenuPartyMainUnitSelect.h"
+
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "game/core/save/NewItemMarks.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserUnitCardSack.h"
+#include "game/data/player/party/UserPartyData.h"
+#include "game/menus/details/SysDetailsUnitWindow2.h"
+#include "game/menus/lists/ShownRecords.h"
+#include "game/menus/party/MenuPartyCtrl.h"
+#include "game/title/platform/TutorialManager.h"
+#include "game/ui/icons/units/UIUnitIcon2.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
+#include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
+#include "game/ui/menu/windows/WindowRunner.h"
+#include "game/ui/toolkit/buttons/AdventureButtonReceiver.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+#include <fmt/format.h>
+
+namespace VQX::Menu {
+namespace {
+
+using GameDefine::EIconCondition;
+using EOrganizeResult = UserPartyData::EOrganizeResult;
+using EPartyMenuHierarchy = MenuPartyCtrl::EPartyMenuHierarchy;
+
+// Taking a unit out leaves at least this many in the party.
+constexpr int MinimumUnitsToRemove = 2;
+
+UserUnitCardSack& Units()
+{
+    return GameManager::GetUserData().UnitCardSack();
+}
+
+// The mark that tells the player why a unit cannot be chosen.
+EIconCondition ConditionOf(EOrganizeResult result)
+{
+    switch (result) {
+    case EOrganizeResult::Error_MainUnit_SameUnitAlreadyEquippedInMainUnit:
+        return EIconCondition::Party;
+    case EOrganizeResult::Error_MainUnit_SameCharacterAlreadyEquippedInMainUnit:
+        return EIconCondition::SameChara;
+    case EOrganizeResult::Error_MainUnit_SameUnitAlreadyEquippedInEquipUnit:
+        return EIconCondition::Append;
+    default:
+        return EIconCondition::None;
+    }
+}
+
+bool IsSlotUnit(const std::shared_ptr<UserPartyUnitData>& slot, int userCardID)
+{
+    return slot && !slot->IsEmpty() && slot->UserUnitCardID() == userCardID;
+}
+
+} // namespace
+
+VQX_COMPONENT(MenuPartyMainUnitSelect, "VQX.Menu.MenuPartyMainUnitSelect");
+
+Ref<MenuPartyCtrl> MenuPartyMainUnitSelect::Root()
+{
+    return MenuPartyCtrl::Instance();
+}
+
+void MenuPartyMainUnitSelect::OnCreate()
+{
+    MenuListAll2::OnCreate();
+    unitPage.Attach(ListGroup()->Find("Scroll View"));
+    unitPage.UnwrapPattern();
+    SetSortButton(ListGroup());
+}
+
+Task MenuPartyMainUnitSelect::StartUp(SceneArgs arguments)
+{
+    co_await MenuListAll2::StartUp(arguments);
+    isTower = GameManager::GetUserData().SelectTowerFloor() != nullptr;
+    if (isTower)
+        sortIndex = ListRules::Slot::TowerPartyUnit;
+}
+
+void MenuPartyMainUnitSelect::OnDestroy()
+{
+    MenuListAll2::OnDestroy();
+    RemoveNewMarks();
+}
+
+Task MenuPartyMainUnitSelect::OnPreOpen()
+{
+    co_await MenuListAll2::OnPreOpen();
+    Root()->PartyMenuStatusBar().SetBackButtonCallback(
+        [](const std::string&, const std::string&) { Root()->RequestBackHierarchy(false, true); });
+    ListGroup()->Find<TextController>("Text_label")->SetText(MenuText(PARTY_MAIN_UNIT_SELECT_SUB_TITLE_TEXT_ID));
+    unitPage.Clear();
+    bundleList.Release();
+    _createItems();
+    _refreshItems_Sort();
+
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->CheckTrigger(SceneTrigger::MEMBER_SELECT)) {
+        unitPage.View()->SetVertical(false);
+        Start(EnableScrollAfterTutorial());
+    }
+}
+
+// The tutorial points at icons that must stay where it shows them; once it is over the list scrolls again.
+Task MenuPartyMainUnitSelect::EnableScrollAfterTutorial()
+{
+    co_await NextFrame();
+    while (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        if (!tutorial->IsRun())
+            break;
+        co_await NextFrame();
+    }
+    unitPage.View()->SetVertical(true);
+}
+
+Task MenuPartyMainUnitSelect::OnPostClose()
+{
+    co_await MenuListAll2::OnPostClose();
+    RemoveNewMarks();
+}
+
+void MenuPartyMainUnitSelect::RemoveNewMarks()
+{
+    GameManager::RemoveNewItem(Units().GetUserCardIdList());
+    GameManager::SaveNewItem();
+}
+
+// The status bar's left button, and the device's back key, leave this level once without keeping its change.
+void MenuPartyMainUnitSelect::SetBackHandling()
+{
+    ctrl->SetCallbackPushLeftButton([self = Ref<MenuPartyMainUnitSelect>(this)] {
+        if (!self)
+            return;
+        Root()->RequestBackHierarchy(false, true);
+        self->ctrl->SetCallbackPushLeftButton([root = self->ctrl] { root->BackMenu(); });
+    });
+}
+
+Task MenuPartyMainUnitSelect::OpenAnimation()
+{
+    SetBackHandling();
+    co_await MenuListAll2::OpenAnimation();
+}
+
+Task MenuPartyMainUnitSelect::CloseAnimation()
+{
+    ctrl->SetCallbackPushLeftButton([root = ctrl] { root->BackMenu(); });
+    co_await MenuListAll2::CloseAnimation();
+}
+
+ListRules MenuPartyMainUnitSelect::Rules() const
+{
+    ListRules rules = ListRules::UnitCards(sortIndex);
+    if (isTower)
+        rules.addSortKeys = &ListRules::SortSettings::SetTowerUnitCardItems;
+    return rules;
+}
+
+void MenuPartyMainUnitSelect::OnLifting()
+{
+    MenuListAll2::OnLifting();
+    Start(LockLiftingWhileLoading(unitPage.List()));
+}
+
+void MenuPartyMainUnitSelect::_createItems()
+{
+    BuildUnitCardPage(unitPage, bundleList, [this](UIUnitIcon2& icon, std::shared_ptr<UserUnitCardData> card) {
+        icon.SetIconNotUnloadImage(true);
+        icon.SetData(card);
+        icon.GetGameObject()->GetOrAddComponent<AdventureButtonReceiver>()->LabelID = std::string(card->MasterCardID());
+        _refreshItems_ButtonState(icon, card);
+    });
+}
+
+// The slot's own unit comes first, whatever the order.
+void MenuPartyMainUnitSelect::_refreshItems_Sort()
+{
+    const auto slot = Root()->SettingTargetUnitData_Clone();
+    const int currentID = slot && !slot->IsEmpty() ? slot->UserUnitCardID() : 0;
+    const ListRules rules = Rules();
+    const auto sorted =
+        Units().GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits(0), 0, std::vector<int>{currentID});
+    ShowCounts(sorted.DisplayNum(), Units().Num());
+    ShowSortBtn(rules.Order(), rules.Key(), rules.Bits(0));
+    unitPage.Show(FindShown(sorted, &UserData::GetUserData_UnitCard_ByID), "BLANK_MEMBER_MAIN");
+}
+
+void MenuPartyMainUnitSelect::_refreshItems_ButtonState(UIUnitIcon2& icon,
+                                                        const std::shared_ptr<UserUnitCardData>& card)
+{
+    const Ref<MenuPartyCtrl> root = Root();
+    const auto party = root->SettingTargetPartyData_Actual();
+    const auto slot = root->SettingTargetUnitData_Actual();
+    const RowHandlers handlers{.onTap = Bind(this, &MenuPartyMainUnitSelect::_pushIcon_Success),
+                               .onHold = Bind(this, &MenuPartyMainUnitSelect::_openMainUnitDetails)};
+    if (IsSlotUnit(slot, card->UserCardID())) {
+        BindRowButton(icon.Button(), card->UserCardID(), handlers);
+        icon.SetCondition(EIconCondition::None, false);
+        icon.SetSettingIconVisible(false);
+        icon.SetRemoveIconVisible(true);
+        icon.SetTowerUseCount(root->PatryMenuSettings());
+        return;
+    }
+    const EOrganizeResult result = party ? party->CheckOrganizeResultMainUnit(root->SettingTargetPartyUnitIndex(), card)
+                                         : EOrganizeResult::Error_Invalid;
+    icon.SetCondition(ConditionOf(result), false);
+    icon.SetRemoveIconVisible(false);
+    icon.SetNewIconVisible(GameManager::IsNewItem(card->UserCardID()));
+    icon.SetTokkou(root->BoostEffectMasterList());
+    const bool isShortOfUses = icon.SetTowerUseCount(root->PatryMenuSettings());
+    // A card the player does not own is only a picture in the collection: it can never be chosen.
+    const bool isChoosable = result == EOrganizeResult::Success && card->isHaveCard();
+    icon.SetFilterVisible(!isChoosable || isShortOfUses);
+    RowHandlers shown = handlers;
+    if (!isChoosable || isShortOfUses)
+        shown.onTap = nullptr;
+    BindRowButton(icon.Button(), card->UserCardID(), shown);
+}
+
+void MenuPartyMainUnitSelect::_pushIcon_Success(int userCardID)
+{
+    const Ref<MenuPartyCtrl> root = Root();
+    const auto party = root->SettingTargetPartyData_Actual();
+    if (!party)
+        return;
+    if (!IsSlotUnit(root->SettingTargetUnitData_Actual(), userCardID)) {
+        _equip(userCardID);
+        root->RequestBackHierarchy(false, false);
+        return;
+    }
+    if (party->UnitDataNum() < MinimumUnitsToRemove) {
+        GameManager::CreateDecideWindow({.text = MenuText(PARTY_ALL_EMPTY_ERROR_TEXT_ID)});
+        return;
+    }
+    AskRemoval(userCardID);
+}
+
+void MenuPartyMainUnitSelect::AskRemoval(int userCardID)
+{
+    const bool isDefault = Root()->PatryMenuSettings().mode == EMenuPartyMode::Default;
+    const char* message =
+        isDefault ? "PARTY_MAIN_UNIT_SELECT_REMOVE_MESSAGE_00" : "PARTY_MAIN_UNIT_SELECT_REMOVE_MESSAGE_01";
+    GameManager::CreateSelectWindow(
+        {.title = MenuText("PARTY_MAIN_UNIT_SELECT_REMOVE_TITLE"),
+         .text = MenuText(message),
+         .endCallback = [self = Ref<MenuPartyMainUnitSelect>(this), userCardID](auto result) {
+             if (!self || result.pushButton != PUSH_BUTTON::RIGHT)
+                 return;
+             self->_equip(userCardID);
+             Root()->RequestChangeHierarchy(EPartyMenuHierarchy::Top, false, true);
+         }});
+}
+
+// The slot's own unit is taken out; any other becomes the slot's.
+void MenuPartyMainUnitSelect::_equip(int userCardID)
+{
+    const Ref<MenuPartyCtrl> root = Root();
+    root->SetMainUnit_SelectUnit(IsSlotUnit(root->SettingTargetUnitData_Actual(), userCardID) ? 0 : userCardID);
+}
+
+void MenuPartyMainUnitSelect::_openMainUnitDetails(int userCardID)
+{
+    if (GetTutorialState().isRun)
+        return;
+    GameManager::CreateDetailsUnitWindow({.data = Units().GetDataByID(userCardID)});
+}
+
+} // namespace VQX::Menu
