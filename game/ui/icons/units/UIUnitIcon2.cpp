@@ -100,9 +100,11 @@ void UIUnitIcon2::setOvraBonus(int /*bonus*/)
     Show(leagueBonus, false);
 }
 
+// A card under the filter cannot be chosen: it is greyed and takes no press.
 void UIUnitIcon2::SetFilterVisible(bool isGray)
 {
     Awake();
+    button->SetEnable(!isGray);
     SetGrayOut(isGray);
 }
 

@@ -11,6 +11,7 @@
 #include "game/menus/party/MenuPartyAutoOrganization.h"
 #include "game/menus/party/MenuPartyCtrl.h"
 #include "game/menus/party/PartySettings.h"
+#include "game/ui/icons/units/UIUnitIcon2.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/support/game/MenuTest.h"
 
@@ -44,6 +45,25 @@ protected:
         for (const auto& slot : party.GetUnitDatas())
             ids.push_back(slot->UserUnitCardID());
         return ids;
+    }
+
+    // The main-unit list of that slot, as it shows: each card with whether a tap reaches her.
+    std::map<int, bool> OpenMainUnitSelect(int slot)
+    {
+        Party()->RequestChangeHierarchy_MainUnitSelect(slot);
+        WaitUntil("the main-unit list", [] {
+            return Party()->IsIdle() && Party()->NowHierarchy() == MenuPartyCtrl::EPartyMenuHierarchy::MainUnitSelect;
+        });
+        std::map<int, bool> choosable;
+        for (const auto& item : Journey::FindActive(
+                 "Canvas_Formation_unitSelect/anchor_main/anim_main/GroupSet_list/Scroll View/Viewport/Content/0")) {
+            for (const auto& row : item->Parent()->Children()) {
+                const auto icon = row->GetComponent<UIUnitIcon2>();
+                if (row->IsActiveSelf() && icon && icon->UnitCardData())
+                    choosable[icon->UnitCardData()->UserCardID()] = Journey::WhyNotTouchable(*row).empty();
+            }
+        }
+        return choosable;
     }
 
     void Organise(MenuPartyAutoOrganization::BitFlags words)
@@ -220,6 +240,55 @@ TEST_F(PartyTest, AStartWithoutSettingsEditsInTheDefaultMode)
     WaitUntil("the party top", [] { return Party() && Party()->IsIdle(); });
     EXPECT_EQ(Party()->PatryMenuSettings().mode, Menu::EMenuPartyMode::Default);
     EXPECT_EQ(Party()->HistoryCount(), 1);
+}
+
+} // namespace
+} // namespace VQX::Testing
+
+namespace VQX::Testing {
+namespace {
+
+// The slot's own unit may be taken out; the other slots' units, their characters and the placeholders of cards the
+// player lacks may not be chosen.
+TEST_F(PartyTest, TheMainUnitListLocksWhatTheSlotMayNotTake)
+{
+    OpenParty();
+    Organise({0, 0, 0});
+    const auto party = Preset();
+    const std::map<int, bool> choosable = OpenMainUnitSelect(0);
+    ASSERT_FALSE(choosable.empty());
+
+    EXPECT_TRUE(choosable.at(party->GetUnitData(0)->UserUnitCardID()));
+    for (int slot = 1; slot < party->UnitFrameNum(); ++slot)
+        EXPECT_FALSE(choosable.at(party->GetUnitData(slot)->UserUnitCardID())) << slot;
+    for (const auto& card : Player().UnitCardSack().DataList()) {
+        if (!card->isHaveCard())
+            EXPECT_FALSE(choosable.at(card->UserCardID())) << card->UserCardID();
+    }
+    EXPECT_TRUE(std::ranges::any_of(choosable, [&](const auto& entry) {
+        return entry.second && entry.first != party->GetUnitData(0)->UserUnitCardID();
+    }));
+}
+
+TEST_F(PartyTest, TheOnlyUnitCannotBeTakenOutAndAPickGoesBackKeepingIt)
+{
+    OpenParty();
+    const std::map<int, bool> choosable = OpenMainUnitSelect(0);
+    const auto pick = std::ranges::find_if(choosable, [](const auto& entry) { return entry.second; });
+    ASSERT_NE(pick, choosable.end());
+    Tap("Canvas_Formation_unitSelect/anchor_main/anim_main/GroupSet_list/Scroll View/Viewport/Content/0");
+    WaitUntil("the party top",
+              [] { return Party()->IsIdle() && Party()->NowHierarchy() == MenuPartyCtrl::EPartyMenuHierarchy::Top; });
+    ASSERT_EQ(Preset()->UnitDataNum(), 1);
+    const int chosen = Preset()->GetUnitData(0)->UserUnitCardID();
+    Expect("Text_power", std::to_string(Preset()->CalcCombatPower()));
+
+    OpenMainUnitSelect(0);
+    Tap("Canvas_Formation_unitSelect/anchor_main/anim_main/GroupSet_list/Scroll View/Viewport/Content/0");
+    Expect("Text_Dialog_Text_000", "少なくとも1人");
+    Tap("Button_No");
+    EXPECT_EQ(Preset()->GetUnitData(0)->UserUnitCardID(), chosen);
+    EXPECT_EQ(Party()->NowHierarchy(), MenuPartyCtrl::EPartyMenuHierarchy::MainUnitSelect);
 }
 
 } // namespace
