@@ -41,6 +41,9 @@ constexpr const char* MainPath = "anchor_main/anim_main/Asset_Tower";
 constexpr const char* PeriodFormat = "MM/dd H:mm";
 constexpr float WithoutBattleFadeTime = 0.2f;
 constexpr float PartFadeTime = 0.3f;
+constexpr float ClimbDelay = 0.1f;
+constexpr float ClimbTime = 0.3f;
+constexpr float JoyTime = 0.5f;
 constexpr int MBossColor = 10;
 constexpr int LBossColor = 11;
 constexpr const char* TowerSoundBank = "SE_TOWER";
@@ -168,6 +171,7 @@ Task MenuTowerMain::ShowOpening()
         co_await ChangePage(Page::Area);
     } else {
         const auto latest = event->GetLatestFloorData();
+        const bool areaChanged = selected->TowerLayerMasterID() != latest->TowerLayerMasterID();
         selectAreaId = latest->TowerLayerMasterID();
         co_await ChangePage(Page::Floor);
         const int oldIndex = event->GetFloorIndex(selected);
@@ -175,15 +179,28 @@ Task MenuTowerMain::ShowOpening()
         const bool lastWin =
             selected->IsLateData() && selected->Status() == GameDefine::EQuestClearStatus::New && latest->IsClear();
         const bool climbed = oldIndex >= 0 && newIndex == oldIndex + 1 && selected->IsLateData();
-        if (climbed || lastWin) {
-            SoundManager::PlaySound(TowerSoundBank, JumpCue, SoundManager::CH_SE);
-            ctrl->PlayMenuVoiceIndex(0);
-        }
+        if (climbed || lastWin)
+            co_await CelebrateClimb(latest->TowerFloorMasterID(), areaChanged || lastWin);
     }
     Player().SetSelectTowerFloor(nullptr);
     Player().SetTowerTemporaryId(0);
     SetRaycastEnable(true);
     ctrl->SetStep(Step::RequestWait);
+}
+
+// After a win the climber jumps up to the floor it opened, unless that lies in another area, and cheers.
+Task MenuTowerMain::CelebrateClimb(std::string latestFloorId, bool staysPut)
+{
+    co_await WaitSeconds(ClimbDelay);
+    if (!staysPut) {
+        SoundManager::PlaySound(TowerSoundBank, JumpCue, SoundManager::CH_SE);
+        PlaceClimber(latestFloorId);
+        co_await WaitSeconds(ClimbTime);
+    }
+    ctrl->PlayMenuVoiceIndex(0);
+    ShowClimberJoy(true);
+    co_await WaitSeconds(JoyTime);
+    ShowClimberJoy(false);
 }
 
 bool MenuTowerMain::TakesInput() const
@@ -331,9 +348,21 @@ void MenuTowerMain::FillFloorPage(const std::shared_ptr<UserTowerFloorData>& pro
             continue;
         FillFloorRow(row, *floors[i]);
         row.topGO->SetAsFirstSibling();
-        const bool standsHere = progress && floors[i]->TowerFloorMasterID() == progress->TowerFloorMasterID();
-        ShowIn(row.topGO, "ProgressChara", standsHere);
     }
+    PlaceClimber(progress ? progress->TowerFloorMasterID() : std::string());
+}
+
+// The climber stands on one row of the shown area, or on none when the floor lies in another.
+void MenuTowerMain::PlaceClimber(const std::string& floorId)
+{
+    for (const Row& row : floorRows)
+        ShowIn(row.topGO, "ProgressChara", row.topGO->IsActiveSelf() && row.button->Label() == floorId);
+}
+
+void MenuTowerMain::ShowClimberJoy(bool joyful)
+{
+    for (const Row& row : floorRows)
+        ShowIn(row.topGO, "ProgressChara/Joy", joyful);
 }
 
 void MenuTowerMain::FillFloorRow(const Row& row, const UserTowerFloorData& floor)
@@ -422,27 +451,29 @@ void MenuTowerMain::OnFloor(const std::string& floorId)
 
 Task MenuTowerMain::OpenDetail(std::shared_ptr<UserTowerFloorData> floor)
 {
-    ctrl->SetIsRaycaterEnable(false);
+    // The window is a child of this screen: the root's touches stay on for it.
     ctrl->SetStep(Step::Dialog_Open);
     const bool isShort = IsShortOfPoints(*floor);
     MenuQuestDetailWindow::Settings settings;
     settings.detailData = floor->QuestDetailData();
     settings.towerFloorData = floor;
     settings.isTowerStaminaEmpty = isShort;
+    detailFollowUp = false;
     settings.callBackQuestStart = [this, isShort](const std::string& floorId) {
-        if (isShort) {
-            detailWindow->Close();
+        detailFollowUp = true;
+        if (isShort)
             Start(ShowTrainingLack());
-        } else {
+        else
             Start(OpenQuest(floorId));
-        }
     };
     detailWindow->Open(std::move(settings));
     while (detailWindow->IsOpen())
         co_await NextFrame();
+    // The lack dialog and the start of the floor take the screen over from here.
+    if (detailFollowUp)
+        co_return;
     ctrl->SetIsRaycaterEnable(true);
-    if (ctrl->Step() == Step::Dialog_Open)
-        ctrl->SetStep(Step::RequestWait);
+    ctrl->SetStep(Step::RequestWait);
 }
 
 Task MenuTowerMain::ShowTrainingLack()

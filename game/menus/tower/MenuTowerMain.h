@@ -65,6 +65,9 @@ private:
     void FillAreaRow(const Row& row, const UserTowerAreaData& area);
     void FillFloorRow(const Row& row, const UserTowerFloorData& floor);
     void FillAreaButtons();
+    void PlaceClimber(const std::string& floorId);
+    void ShowClimberJoy(bool joyful);
+    Task CelebrateClimb(std::string latestFloorId, bool staysPut);
     Row& RowAt(std::vector<Row>& rows, const Ref<GameObject>& base, std::size_t index,
                void (MenuTowerMain::*handler)(const std::string&));
     bool IsShortOfPoints(const UserTowerFloorData& floor) const;
@@ -94,6 +97,7 @@ private:
     Page nowPage = Page::None;
     Page oldPage = Page::None;
     std::string selectAreaId;
+    bool detailFollowUp = false; // the detail window's start button was pressed
     UserTowerSack towerSack;
 };
 
