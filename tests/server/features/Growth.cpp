@@ -2,6 +2,7 @@
 // cards reinforced with others. Every step is checked against the card and the tables, and a bad one changes nothing.
 // The board's own tables reach the client only through the master-data call, which is answered here too.
 #include "tests/server/features/ServerCall.h"
+#include "tests/server/features/SupportGrowth.h"
 #include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
 
@@ -544,4 +545,25 @@ JsonValue AskedTables(CallContext& context)
 SERVER_CALL("GET", "api/v1/masterdata/all", Anyone, AskedTables);
 
 } // namespace
+
+SupportGrowth GiveSupportExp(const CallContext& context, std::int64_t userSupportCharaId, int exp)
+{
+    SupportCard card = OwnedSupport(context, userSupportCharaId);
+    SupportGrowth growth{.before = card.record};
+    growth.passedLevels = Grow(card, SupportLevels(context, card.master["rarity"].AsInt()), {.exp = exp});
+    context.Caller().PutPossession(SupportCards, card.record);
+    growth.after = card.record;
+    return growth;
+}
+
+std::string SupportHouse(const CallContext& context, std::int64_t userSupportCharaId)
+{
+    const std::optional<JsonValue> card = context.Caller().Possession(SupportCards, std::to_string(userSupportCharaId));
+    if (!card)
+        return {};
+    const auto master = context.Master().Row("MASTER_DATA_SUPPORT_CHARA", "support_chara_master_id",
+                                             (*card)["support_chara_master_id"].AsText());
+    return master ? HouseOf(context, *master) : std::string();
+}
+
 } // namespace VQX::Testing
