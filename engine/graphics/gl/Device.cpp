@@ -27,6 +27,8 @@ constexpr unsigned FirstMaskBit = 0x10;
 constexpr unsigned AllStencilBits = 0xff;
 // A pixel that a ground shadow has darkened is not darkened again by the overlapping parts of that or another shadow.
 constexpr unsigned ShadowStencilBit = 0x80;
+// The bones that one draw binds: as many as a mesh may have.
+constexpr GLsizeiptr BoneBlockBytes = MeshSource::MaxBones * sizeof(Matrix4);
 // Keeps a projector's picture off the depths of the surface it lies on.
 constexpr float ProjectionDepthOffset = -1;
 
@@ -285,7 +287,7 @@ Device::Device() : white(Bitmap(1, 1, Color32::White()))
     glGenVertexArrays(1, &meshArray);
     glGenBuffers(1, &boneBuffer);
     glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
-    glBufferData(GL_UNIFORM_BUFFER, MeshSource::MaxBones * sizeof(Matrix4), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_UNIFORM_BUFFER, BoneBlockBytes, nullptr, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, boneBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, flatBuffer);
 }
@@ -413,9 +415,7 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
     SetUniforms(program, {.material = draw.material});
     SetMeshUniforms(program, list, draw);
     if (draw.boneCount > 0)
-        glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneBuffer,
-                          static_cast<GLintptr>(static_cast<std::size_t>(draw.firstBone) * sizeof(Matrix4)),
-                          MeshSource::MaxBones * sizeof(Matrix4));
+        BindBones(draw.firstBone);
     SetMeshPassState(shader, draw);
     SetColorWriting(true);
     BindMeshVertices(draw);
@@ -462,14 +462,23 @@ void Device::SetMeshUniforms(const Program& program, const DrawList& list, const
 
 // All meshes' matrices go up at once, in a new buffer: changing one that the device still draws from would make it
 // wait. Each draw binds its part, as long as the largest block, for which the buffer has room beyond the last.
+// The new buffer may be shorter than the last list's, so the part still bound from that one could lie past its end;
+// a device may read the bound block at every draw, also of a mesh without bones, so the first block is bound at once.
 void Device::UploadBones(std::span<const Matrix4> bones)
 {
     if (bones.empty())
         return;
-    const std::size_t room = bones.size_bytes() + MeshSource::MaxBones * sizeof(Matrix4);
+    const std::size_t room = bones.size_bytes() + BoneBlockBytes;
     glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
     glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(bones.size_bytes()), bones.data());
+    BindBones(0);
+}
+
+void Device::BindBones(int firstBone)
+{
+    glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneBuffer,
+                      static_cast<GLintptr>(static_cast<std::size_t>(firstBone) * sizeof(Matrix4)), BoneBlockBytes);
 }
 
 const Program& Device::ProgramFor(const Shader& shader, const ProgramVariant& variant)

@@ -37,6 +37,7 @@ private:
     void BindMeshVertices(const MeshDraw& draw);
     void SetMeshUniforms(const Program& program, const DrawList& list, const MeshDraw& draw);
     void UploadBones(std::span<const Matrix4> bones);
+    void BindBones(int firstBone);
     void RestoreFlatVertices();
     const Program& ProgramFor(const Shader& shader, const ProgramVariant& variant);
     void SetUniforms(const Program& program, const DrawState& state);
