@@ -32,8 +32,7 @@ const std::array<int, 2> MenuExchangeTop::MAIN_ANIM_LIST = {Animator::StringToHa
                                                             Animator::StringToHash(ListStates[Out])};
 
 MenuExchangeTop::ButtonItem::ButtonItem(Ref<GameObject> row)
-    : top_GO(row),
-      button(row->GetComponent<ButtonController>()),
+    : top_GO(row), button(row->GetComponent<ButtonController>()),
       image_loader(row->Find<ImageController>("gfx/image00"))
 {
     if (const Ref<GameObject> time = row->Find("gfx/Asset_Time"))
@@ -93,6 +92,8 @@ void MenuExchangeTop::AddGroupButton(int index)
 {
     const auto group = GameManager::GetUserData().ExchangeSack().GetGroupData_ByIndex(index);
     ButtonItem& item = buttonItemList.emplace_back(ExtScrollRect::VQX_AddCloneContent(scrollRect, buttonBase_GO));
+    // Named by its group, so that each can be told apart.
+    item.top_GO->SetName(group->ItemExchangeGroupMasterID());
     item.button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
     item.button->SetLabel(group->ItemExchangeGroupMasterID());
     item.button->SetPushCallback(Bind(this, &MenuExchangeTop::_pushButton));

@@ -1,0 +1,50 @@
+#include "game/menus/exchange/ExchangeTexts.h"
+#include "game/menus/exchange/TapLock.h"
+
+#include <gtest/gtest.h>
+
+namespace VQX::Menu {
+namespace {
+
+struct CountDownCase {
+    TimeSpan left;
+    const char* shown;
+};
+
+TEST(ExchangeTextsTest, CountDownNamesTheLargestWholeUnit)
+{
+    const CountDownCase cases[] = {
+        {TimeSpan::FromHours(24 + 5), "残り1日"},
+        {TimeSpan::FromHours(2 * 24) + TimeSpan::FromMinutes(30), "残り2日"},
+        {TimeSpan::FromHours(5) + TimeSpan::FromMinutes(59), "残り5時間"},
+        {TimeSpan::FromHours(6) + TimeSpan::FromMinutes(30), "残り6時間"},
+        {TimeSpan::FromMinutes(59), "残り59分"},
+        {TimeSpan::FromMinutes(25.5), "残り25分"},
+        {TimeSpan::FromSeconds(30), "残り0分"},
+        {TimeSpan::FromSeconds(-1), "終了"},
+    };
+    for (const CountDownCase& each : cases)
+        EXPECT_EQ(ExchangeTexts::CountDown(each.left), each.shown) << each.shown;
+}
+
+TEST(ExchangeTextsTest, ShortDateHasNoLeadingZeros)
+{
+    EXPECT_EQ(ExchangeTexts::ShortDate(DateTime(2027, 3, 5, 9, 5)), "3/5 9:5");
+    EXPECT_EQ(ExchangeTexts::ShortDate(DateTime(2027, 3, 11, 7, 4)), "3/11 7:4");
+    EXPECT_EQ(ExchangeTexts::ShortDate(DateTime(2027, 12, 31, 23, 59)), "12/31 23:59");
+}
+
+TEST(ExchangeTextsTest, TapLockLetsOneTapThroughInFourFrames)
+{
+    TapLock lock;
+    EXPECT_TRUE(lock.Take());
+    for (int frame = 1; frame < TapLock::LOCK_FRAMES; ++frame) {
+        lock.Advance();
+        EXPECT_FALSE(lock.Take()) << frame;
+    }
+    lock.Advance();
+    EXPECT_TRUE(lock.Take());
+}
+
+} // namespace
+} // namespace VQX::Menu
