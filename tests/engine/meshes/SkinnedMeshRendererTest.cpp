@@ -1,4 +1,5 @@
 #include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "tests/engine/meshes/MeshTest.h"
 #include "tests/support/ExpectedFaults.h"
@@ -96,6 +97,35 @@ TEST_F(SkinnedMeshRendererTest, MoreBonesThanTheDeviceHoldsAreAFault)
     renderer->SetBones(std::vector<Ref<Transform>>(300, Bone(0)));
     EXPECT_THAT(faults.Messages(), testing::ElementsAre("\"Mesh\" has 300 bones, of which only 256 can bend its mesh"));
     Draw();
+}
+
+// The screen's camera draws many bones; a camera into a texture, first in the next frame, draws few, and a mesh
+// without bones before them. That mesh must not find the block bound from the screen's list, past the new buffer.
+TEST_F(SkinnedMeshRendererTest, AShorterListOfBonesAfterALongerOneDrawsWhatHasNoBones)
+{
+    constexpr int ScreenLayer = 1;
+    constexpr int TextureLayer = 2;
+    constexpr int Crowd = 40;
+    renderer->GetGameObject()->SetLayer(TextureLayer);
+    for (int copy = 0; copy < Crowd; ++copy) {
+        const auto crowded = AddRenderer<SkinnedMeshRenderer>(renderer->SharedMesh(), material);
+        crowded->SetBones(std::vector<Ref<Transform>>(SkinnedMeshRenderer::MaxBones, Bone(0)));
+        crowded->GetGameObject()->SetLayer(ScreenLayer);
+    }
+    camera->SetCullingMask(1 << ScreenLayer);
+    const auto plain = AddRenderer<MeshRenderer>(MakeBox({40, 40, 40}), material, {0, 0, 150});
+    plain->GetGameObject()->SetLayer(TextureLayer);
+
+    const Ref<Camera> textureCamera = GameObject::Create("TextureCamera")->AddComponent<Camera>();
+    textureCamera->GetTransform()->SetPosition({0, 0, -200});
+    textureCamera->SetClipPlanes(1, 400);
+    textureCamera->SetCullingMask(1 << TextureLayer);
+    const Asset<RenderTexture> texture = MakeAsset<RenderTexture>(64, 64);
+    textureCamera->SetTargetTexture(texture);
+    for (int frame = 0; frame < 3; ++frame)
+        Draw();
+    const Bitmap seen = texture->ReadPixels();
+    EXPECT_NE(seen.At(32, 32), Color32::From(Color::Black())) << "the box in the middle of the texture";
 }
 
 TEST_F(SkinnedMeshRendererTest, ACopyBindsItsBonesByNameUnderItsOwnRootBone)
