@@ -9,10 +9,11 @@ using Tags = std::vector<std::pair<std::string_view, std::string_view>>;
 const Tags OpaqueTags = {{"RenderType", "Opaque"}};
 const Tags TransparentTags = {{"RenderType", "Transparent"}};
 
-// The toon family's properties, which ToonShade reads, and what they are before a material sets them.
-const std::vector<std::string_view> ToonProperties = {"_RampTex",       "_ShadowColor",  "_LightColor",
-                                                      "_RimColor",      "_RimPower",     "_EmissionColor",
-                                                      "_Outline_Width", "_Outline_Color"};
+// The toon family's properties, which ToonShade reads, and what they are before a material sets them. "_Color_ID"
+// is the number of the character's attribute colour, which a scene's render settings write for the game to read back.
+const std::vector<std::string_view> ToonProperties = {"_RampTex",       "_ShadowColor",   "_LightColor",
+                                                      "_RimColor",      "_RimPower",      "_EmissionColor",
+                                                      "_Outline_Width", "_Outline_Color", "_Color_ID"};
 const std::vector<ShaderDefault> ToonDefaults = {{"_ShadowColor", 0.62f, 0.56f, 0.66f, 1},
                                                  {"_RimColor", 1, 1, 1, 0},
                                                  {"_RimPower", 3},

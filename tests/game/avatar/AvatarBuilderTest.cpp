@@ -349,6 +349,17 @@ TEST_F(AvatarConfigTest, ShadowColoursGoByTheMaterialsKindTheDressFirst)
     EXPECT_EQ(AvatarRenderConfig::MaterialTypeOf("SWD_blade"), AvatarRenderConfig::AvatarMaterialType::Invalid);
 }
 
+TEST_F(AvatarConfigTest, TheAttributeGivesTheColourNumberAndNoAttributeLeavesIt)
+{
+    constexpr int Untouched = 9;
+    const Ref<AvatarRenderConfig> config = GameObject::Create("config")->AddComponent<AvatarRenderConfig>();
+    for (const auto& [attribute, colorId] : {std::pair{1, 0}, {5, 4}, {7, 6}, {8, 3}, {9, 3}, {0, Untouched}}) {
+        shared[0]->SetInt("_Color_ID", Untouched);
+        config->ApplyConfig(*renderer, attribute, true);
+        EXPECT_EQ(shared[0]->GetInt("_Color_ID"), colorId) << "attribute " << attribute;
+    }
+}
+
 TEST_F(AvatarConfigTest, TheHipsPositionGoesToTheDressMaterialEveryFrame)
 {
     const Ref<GameObject> model = renderer->GetGameObject();
