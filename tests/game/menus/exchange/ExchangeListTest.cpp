@@ -1,0 +1,95 @@
+#include "game/core/run/Session.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/equipment/UserItemData.h"
+#include "game/data/player/equipment/UserItemSack.h"
+#include "game/menus/exchange/MenuExchangeList.h"
+#include "game/menus/exchange/MenuExchangeSceneCtrl.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/game/MenuTest.h"
+
+namespace VQX::Menu {
+namespace {
+
+constexpr const char* Lantern = "OITEM_EV_0000"; // 250 owned; the festival's first offer takes 6 of them
+constexpr const char* BuyCall = "api/v1/exchange/buy";
+constexpr const char* GroupsCall = "api/v1/exchange";
+constexpr const char* CountButtons = "Contents/Asset_Kaisu/";
+constexpr const char* CountDialog = "Canvas_Cmn_Dialog_000_Change/anchor_main/anim_main/Img_Cmn_Window_White_000/";
+
+class ExchangeListTest : public Testing::MenuTest {
+protected:
+    void SetUp() override
+    {
+        StartServer();
+        LogIn();
+        GameManager::SetRestfulAPIToken(Testing::GameServer::AccessToken);
+        GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+        GameManager::SetSessionUserIDSource([] { return 1; });
+    }
+
+    void OpenFestival()
+    {
+        OpenMenu(EMenuType::Exchange, {ExchangeSettings{}});
+        Tap("Scroll View/Viewport/Content/EXC_0001");
+        WaitForList();
+    }
+
+    void WaitForList()
+    {
+        WaitUntil("the list", [] {
+            const auto list = MenuExchangeSceneCtrl::Instance()->NowScene().As<MenuExchangeList>();
+            return list && list->Step() == MenuExchangeList::EStep::SelectItem_Main;
+        });
+    }
+
+    static int Owned(const char* item) { return GameManager::GetUserData().ItemSack().GetDataByMasterID(item)->Num(); }
+};
+
+// The cost is the server's once it has taken the exchange: a failed refresh after it still takes it here.
+TEST_F(ExchangeListTest, AnExchangeWhoseRefreshFailsStillTakesItsCost)
+{
+    OpenFestival();
+    Server().SpoilNext(GroupsCall, {.kind = Testing::Mishap::Kind::Garbage});
+    Tap("Content/0/Button_Change");
+    Tap(std::string(CountDialog) + CountButtons + "Button_max");
+    Tap(std::string(CountDialog) + "ButtonView/Button_Yes");
+    WaitUntil("the exchange", [this] { return Server().CallsTo(BuyCall).size() == 1; });
+    WaitUntil("the cost", [] { return Owned(Lantern) == 250 - 6 * 10; });
+    const JsonValue line = Server().CallsTo(BuyCall).front().json["user_item_exchange_list"][0];
+    EXPECT_EQ(line["user_item_exchange_id"].AsInt(), 1);
+    EXPECT_EQ(line["num"].AsInt(), 10);
+}
+
+// Cost 6, 47 owned and 9 of 10 exchanges left: the most that can be paid for is 7, which is what is sent.
+TEST_F(ExchangeListTest, TheCountStopsAtWhatThePlayerCanPayFor)
+{
+    OpenFestival();
+    GameManager::GetUserData().ItemSack().GetDataByMasterID(Lantern)->AddNum(47 - 250);
+    GameManager::GetUserData().ExchangeSack().GetGroupData_ByMasterID("EXC_0001")->GetItemData_ByIndex(0)->NowNum = 9;
+    Tap("Content/0/Button_Change");
+    Tap(std::string(CountDialog) + CountButtons + "Button_max");
+    Expect(std::string(CountDialog) + CountButtons + "Asset_SelectNum/ValueObj_WithImage/leftValue", "7");
+    Tap(std::string(CountDialog) + "ButtonView/Button_Yes");
+    WaitUntil("the exchange", [this] { return Server().CallsTo(BuyCall).size() == 1; });
+    EXPECT_EQ(Server().CallsTo(BuyCall).front().json["user_item_exchange_list"][0]["num"].AsInt(), 7);
+    WaitUntil("the cost", [] { return Owned(Lantern) == 47 - 6 * 7; });
+}
+
+// A premium cost that the player cannot pay runs the shortage flow in place of the exchange.
+TEST_F(ExchangeListTest, APremiumShortageSendsNoExchange)
+{
+    OpenMenu(EMenuType::Exchange,
+             {ExchangeSettings{.startHierarchy = ExchangeSettings::EHierarchy::List,
+                               .exchangeGroupMasterID = "SHOP_0001",
+                               .exchangeGroupType = ExchangeSettings::EExchangeGroupType::ShopMenu}});
+    WaitForList();
+    Tap("Content/0/Button_Change");
+    Tap(std::string(CountDialog) + "ButtonView/Button_Yes");
+    Tap("Canvas_Cmn_Dialog_000_Compare/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_No");
+    WaitForList();
+    EXPECT_TRUE(Server().CallsTo(BuyCall).empty());
+}
+
+} // namespace
+} // namespace VQX::Menu
