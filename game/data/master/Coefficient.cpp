@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace VQX {
 
@@ -28,8 +29,9 @@ CoefficientList CoefficientList::FromText(std::string_view text)
 
 float CoefficientList::GetNum(std::string_view id) const
 {
-    const auto found = std::ranges::find(OKATANA_DEFINE, id, &Coefficient::id);
-    return found == OKATANA_DEFINE.end() ? 1 : found->num;
+    // A factor given twice takes its last value.
+    const auto found = std::ranges::find(OKATANA_DEFINE | std::views::reverse, id, &Coefficient::id);
+    return found == std::ranges::rend(OKATANA_DEFINE) ? 1 : found->num;
 }
 
 } // namespace VQX

@@ -21,7 +21,7 @@ struct CoefficientList {
     // The text is a JSON array of coefficients. Blanks and line breaks count for nothing in it, even within an id.
     static CoefficientList FromText(std::string_view text);
 
-    // 1 for a factor that the list lacks.
+    // 1 for a factor that the list lacks; the last of one given twice.
     float GetNum(std::string_view id) const;
     void ListFields(Fields& fields);
 

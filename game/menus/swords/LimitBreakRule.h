@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/data/master/Coefficient.h"
+
+#include <optional>
+#include <vector>
+
+namespace VQX {
+class UserWeaponData;
+} // namespace VQX
+
+// How much a limit break's material swords give and cost. Everything is reckoned in single precision, as the game
+// server expects: a total in double precision can come out one point higher.
+namespace VQX::Menu::LimitBreakRule {
+
+// The tuning's ids.
+inline constexpr std::string_view SameWeaponNum = "sameWeaponNum";
+inline constexpr std::string_view OtherWeaponNum = "otherWeaponNum";
+inline constexpr std::string_view ReinforceNum = "reinforceNum";
+inline constexpr std::string_view LimitBreakReinforceNum = "limitBreakReinforceNum";
+
+// What one material brings, apart from the tuning.
+struct MaterialExpParts {
+    int reinforceExp = 0; // its master row's `WeaponReinforceExp`
+    int expUpToSix = 0;   // its experience up to that of level 6
+    int expBeyondSix = 0; // the rest
+    bool isSameMaster = false;
+};
+
+// The experience of one material, rounded up. The tuning is required: without it no material has a worth.
+int MaterialExp(const CoefficientList& tuning, const MaterialExpParts& parts, float campaignRate);
+
+// The same for an owned sword with its master row, against the base sword's master.
+MaterialExpParts PartsOf(const UserWeaponData& material, const UserWeaponData& base);
+
+struct Totals {
+    int exp = 0;
+    int cost = 0;
+};
+
+// The sums over the chosen materials that have a master row; no cap.
+Totals TotalsOf(const CoefficientList& tuning, const UserWeaponData& base,
+                const std::vector<std::shared_ptr<UserWeaponData>>& materials, float campaignRate);
+
+// A limit break may be sent only when the tuning was read: otherwise every material would be spent for nothing.
+bool CanSend(const std::optional<CoefficientList>& tuning, int materialCount);
+
+} // namespace VQX::Menu::LimitBreakRule
