@@ -11,6 +11,7 @@
 #include "engine/device/Desktop.h"
 #include "engine/device/Folders.h"
 #include "game/app/Hub.h"
+#include "game/avatar/HighLightMaterialSet.h"
 #include "game/core/Settings.h"
 #include "game/menus/quests/QuestSettings.h"
 #include "game/ui/menu/FirstScreen.h"
@@ -86,6 +87,7 @@ std::optional<std::string> PrepareRun(const LaunchOptions& options)
 {
     if (options.log)
         Log::SetEnabled(true);
+    HighLightMaterialSet::NameShader();
 
     if (!options.settingsFile.empty()) {
         if (std::optional<std::string> problem = OverrideSettingsFromFile(options.settingsFile))
