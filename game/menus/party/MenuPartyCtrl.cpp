@@ -62,7 +62,8 @@ const std::vector<SHierarchyInfo>& HierarchyInfoList()
 // The levels whose screens are in the game so far.
 bool IsBuiltLevel(EPartyMenuHierarchy hierarchy)
 {
-    return hierarchy == EPartyMenuHierarchy::Top || hierarchy == EPartyMenuHierarchy::MainUnitSelect;
+    return hierarchy == EPartyMenuHierarchy::Top || hierarchy == EPartyMenuHierarchy::BattleUnit ||
+           hierarchy == EPartyMenuHierarchy::MainUnitSelect;
 }
 
 UserData& User()
