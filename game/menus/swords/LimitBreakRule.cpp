@@ -1,5 +1,6 @@
 #include "game/menus/swords/LimitBreakRule.h"
 
+#include "game/data/master/tables/Boost.h"
 #include "game/data/player/equipment/UserWeaponData.h"
 
 #include <algorithm>
@@ -38,6 +39,52 @@ Totals TotalsOf(const CoefficientList& tuning, const UserWeaponData& base,
         totals.cost += material->reinforceMaterialCost();
     }
     return totals;
+}
+
+namespace {
+
+constexpr std::string_view SwordCampaign = "WEAPON";
+constexpr float PercentToRate = 100.f;
+
+bool IsRunningSwordCampaign(const MASTER_DATA_CAMPAGIN_BOOST& campaign, DateTime now)
+{
+    return campaign.CampaignBoostTargetType() == SwordCampaign && campaign.StartDate() <= now &&
+           now <= campaign.EndDate();
+}
+
+} // namespace
+
+float CampaignRate(const MasterList<MASTER_DATA_CAMPAGIN_BOOST>& campaigns,
+                   const MasterList<MASTER_DATA_CAMPAGIN_BOOST_GROUP>& groups, DateTime now)
+{
+    float rate = 1.f;
+    for (const auto& campaign : campaigns) {
+        if (!campaign || !IsRunningSwordCampaign(*campaign, now))
+            continue;
+        for (const auto& group : groups)
+            if (group && group->CampaignBoostGroupMasterID() == campaign->CampaignBoostGroupMasterId())
+                rate += group->BoostEffectAmount() / PercentToRate;
+    }
+    return rate;
+}
+
+int PreviewLevel(const UserWeaponData& base, int addExp)
+{
+    return base.readMasterWeapon ? base.readMasterWeapon->GetExpToLevel(base.Exp() + addExp) : base.Level();
+}
+
+RequestLimitBreakWeaponData BuildRequest(const UserWeaponData& base, const Totals& totals,
+                                         const std::vector<std::shared_ptr<UserWeaponData>>& materials)
+{
+    RequestLimitBreakWeaponData request;
+    request.userWeaponId = base.UserWeaponID();
+    request.add_exp = totals.exp;
+    request.game_money = totals.cost;
+    request.weapon_limit_break = true;
+    for (const auto& material : materials)
+        if (material)
+            request.AddUserWeapon(material->UserWeaponID());
+    return request;
 }
 
 bool CanSend(const std::optional<CoefficientList>& tuning, int materialCount)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "game/data/master/Coefficient.h"
+#include "game/data/master/MasterFwd.h"
+#include "game/data/wire/menus/WeaponRecords.h"
 
 #include <optional>
 #include <vector>
@@ -41,6 +44,17 @@ struct Totals {
 // The sums over the chosen materials that have a master row; no cap.
 Totals TotalsOf(const CoefficientList& tuning, const UserWeaponData& base,
                 const std::vector<std::shared_ptr<UserWeaponData>>& materials, float campaignRate);
+
+// The sword campaigns running now add their groups' boosts to 1; the formula counts a rate below 1 as 1.
+float CampaignRate(const MasterList<MASTER_DATA_CAMPAGIN_BOOST>& campaigns,
+                   const MasterList<MASTER_DATA_CAMPAGIN_BOOST_GROUP>& groups, DateTime now);
+
+// The level that the base sword reaches with that experience added, at most its master's highest.
+int PreviewLevel(const UserWeaponData& base, int addExp);
+
+// The request names the materials in the order in which they were chosen.
+RequestLimitBreakWeaponData BuildRequest(const UserWeaponData& base, const Totals& totals,
+                                         const std::vector<std::shared_ptr<UserWeaponData>>& materials);
 
 // A limit break may be sent only when the tuning was read: otherwise every material would be spent for nothing.
 bool CanSend(const std::optional<CoefficientList>& tuning, int materialCount);

@@ -1,5 +1,9 @@
 #include "game/menus/swords/LimitBreakRule.h"
 
+#include "game/data/master/rows/BoostRows.h"
+#include "game/data/master/tables/Boost.h"
+#include "game/data/player/equipment/UserWeaponData.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -43,6 +47,53 @@ TEST(LimitBreakRuleTest, AMaterialGivesItsWeighedExperienceRoundedUpInSinglePrec
     };
     for (const ExpCase& c : cases)
         EXPECT_EQ(MaterialExp(Tuning(c.tuning), c.parts, c.campaignRate), c.exp) << c.what;
+}
+
+std::shared_ptr<MASTER_DATA_CAMPAGIN_BOOST> Campaign(std::string target, std::string group)
+{
+    auto campaign = std::make_shared<MASTER_DATA_CAMPAGIN_BOOST>();
+    campaign->SetData({.start_date = "2026-12-01 00:00:00",
+                       .end_date = "2026-12-31 23:59:59",
+                       .campaign_boost_target_type = std::move(target),
+                       .campaign_boost_group_master_id = std::move(group)});
+    return campaign;
+}
+
+std::shared_ptr<MASTER_DATA_CAMPAGIN_BOOST_GROUP> Boost(std::string group, float percent)
+{
+    auto boost = std::make_shared<MASTER_DATA_CAMPAGIN_BOOST_GROUP>();
+    boost->SetData({.campaign_boost_group_master_id = std::move(group), .boost_effect_amount = percent});
+    return boost;
+}
+
+TEST(LimitBreakRuleTest, OnlyRunningSwordCampaignsRaiseTheRate)
+{
+    const MasterList<MASTER_DATA_CAMPAGIN_BOOST> campaigns{Campaign("WEAPON", "G1"), Campaign("UNIT", "G2")};
+    const MasterList<MASTER_DATA_CAMPAGIN_BOOST_GROUP> groups{Boost("G1", 20), Boost("G2", 50), Boost("G1", 5)};
+    EXPECT_FLOAT_EQ(CampaignRate(campaigns, groups, DateTime(2026, 12, 28)), 1.25f) << "both boosts of its group";
+    EXPECT_FLOAT_EQ(CampaignRate(campaigns, groups, DateTime(2027, 1, 2)), 1.f) << "over";
+    EXPECT_FLOAT_EQ(CampaignRate(campaigns, {Boost("G1", -50)}, DateTime(2026, 12, 28)), 0.5f)
+        << "a negative boost lowers the rate, which the formula then counts as 1";
+}
+
+TEST(LimitBreakRuleTest, TheRequestNamesTheMaterialsInTheOrderChosen)
+{
+    UserWeaponData base;
+    base.UserWeaponID = 7;
+    std::vector<std::shared_ptr<UserWeaponData>> materials;
+    for (const int id : {30, 12, 25}) {
+        materials.push_back(std::make_shared<UserWeaponData>());
+        materials.back()->UserWeaponID = id;
+    }
+    const RequestLimitBreakWeaponData request = BuildRequest(base, {.exp = 2652, .cost = 300}, materials);
+    EXPECT_EQ(request.userWeaponId, 7);
+    EXPECT_EQ(request.add_exp, 2652);
+    EXPECT_EQ(request.game_money, 300);
+    EXPECT_TRUE(request.weapon_limit_break);
+    std::vector<int> sent;
+    for (const auto& use : request.weapon_reinforce_user_weapon_list)
+        sent.push_back(use.user_weapon_id);
+    EXPECT_EQ(sent, (std::vector<int>{30, 12, 25}));
 }
 
 TEST(LimitBreakRuleTest, NothingIsSentWithoutTheTuningOrWithoutMaterials)
