@@ -83,7 +83,7 @@ void MenuTowerMain::OnCreate()
     floorRowBase = floorPage->Find("List/Scroll View/Viewport/Content/Floor_Row");
     areaRowBase->SetActive(false);
     floorRowBase->SetActive(false);
-    blankText = areaPage->Find<TextController>("Text_Blank");
+    blankText = areaPage->Find<TextController>("Blank/Text_Blank");
     periodText = main->Find<TextController>("Header/Text_Period");
     pointText = main->Find<TextController>("Header/Point/Text_Value");
     medalText = areaPage->Find<TextController>("Button_Exchange/gfx/Text_Value");
@@ -212,7 +212,7 @@ void MenuTowerMain::FillHeader()
 {
     const auto event = towerSack.EventData();
     const bool hasAreas = event && !event->DataList().empty();
-    blankText->SetActive(!hasAreas);
+    blankText->GetGameObject()->Parent()->SetActive(!hasAreas);
     blankText->SetText(hasAreas ? std::string() : Text("BLANK_TOWER_SEASON"));
     if (!event) {
         periodText->SetText({});
@@ -479,6 +479,7 @@ Task MenuTowerMain::OpenDetail(std::shared_ptr<UserTowerFloorData> floor)
 Task MenuTowerMain::ShowTrainingLack()
 {
     ctrl->SetStep(Step::Dialog_Open);
+    ctrl->SetIsRaycaterEnable(true);
     co_await GameManager::CreateDecideWindow(
         {.title = Text("TOWER_DLG_TRAINING_LACK_TITLE"), .text = Text("TOWER_DLG_TRAINING_LACK_STR")});
     ctrl->SetIsRaycaterEnable(true);
@@ -566,8 +567,15 @@ void MenuTowerMain::OnBack()
 {
     if (!TakesInput())
         return;
-    if (nowPage == Page::Floor)
+    if (nowPage == Page::Floor) {
         SetPage(Page::Area);
+        return;
+    }
+    // Coming back from the party screen leaves this screen on top of the history.
+    if (ctrl->HistoryNum() > 0 && ctrl->GetHistory(0).menuType == EMenuType::Tower)
+        ctrl->RemoveHistoryHead();
+    if (ctrl->HistoryNum() == 0)
+        ctrl->RequestChangeMenu(EMenuType::Home, false);
     else
         ctrl->BackMenu();
 }
