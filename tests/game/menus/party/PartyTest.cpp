@@ -293,3 +293,50 @@ TEST_F(PartyTest, TheOnlyUnitCannotBeTakenOutAndAPickGoesBackKeepingIt)
 
 } // namespace
 } // namespace VQX::Testing
+
+namespace VQX::Testing {
+namespace {
+
+// Taking the sword off in the slot's full view greys its button, drops its skill, and only the decide button keeps it.
+TEST_F(PartyTest, TheBattleUnitScreenTakesTheSwordOffAndKeepsItOnlyOnDecide)
+{
+    OpenParty();
+    Organise({0, 0, 0});
+    ASSERT_FALSE(Preset()->GetUnitData(0)->IsEmptyEquipWeapon());
+    const auto openSlot = [this] {
+        Party()->RequestChangeHierarchy_BattleUnit(0);
+        WaitUntil("the battle unit", [] {
+            return Party()->IsIdle() && Party()->NowHierarchy() == MenuPartyCtrl::EPartyMenuHierarchy::BattleUnit;
+        });
+    };
+    const auto skillPanels = [] {
+        const auto content = Journey::FindActive("Contents/Skill/Scroll View/Viewport/Content");
+        return content.empty() ? 0 : std::ranges::count_if(content.front()->Children(), &GameObject::IsActiveSelf);
+    };
+    openSlot();
+    Tap("BUTTON_SWITCH");
+    const auto withSword = skillPanels();
+    EXPECT_GT(withSword, 1);
+    Tap("Button_Remove_Weapon");
+    EXPECT_TRUE(Preset()->GetUnitData(0)->IsEmptyEquipWeapon());
+    EXPECT_FALSE(Journey::WhyNotTouchable(*Journey::FindActive("Button_Remove_Weapon").front()).empty());
+    EXPECT_EQ(skillPanels() + 1, withSword);
+
+    Tap("Button_Back");
+    Expect("Text_Dialog_Text_000", "変更を捨てて部隊編成に戻りますか");
+    Tap("Button_Yes");
+    WaitUntil("the party top",
+              [] { return Party()->IsIdle() && Party()->NowHierarchy() == MenuPartyCtrl::EPartyMenuHierarchy::Top; });
+    EXPECT_FALSE(Preset()->GetUnitData(0)->IsEmptyEquipWeapon());
+
+    openSlot();
+    Tap("Button_Remove_Weapon");
+    Tap("BUTTON_DECIDE");
+    WaitUntil("the party top",
+              [] { return Party()->IsIdle() && Party()->NowHierarchy() == MenuPartyCtrl::EPartyMenuHierarchy::Top; });
+    EXPECT_TRUE(Preset()->GetUnitData(0)->IsEmptyEquipWeapon());
+    Expect("Text_power", std::to_string(Preset()->CalcCombatPower()));
+}
+
+} // namespace
+} // namespace VQX::Testing
