@@ -63,7 +63,7 @@ litehtml::uint_ptr HtmlHost::create_font(const char*, int size, int weight, lite
 
 int HtmlHost::text_width(const char* text, litehtml::uint_ptr font)
 {
-    return FontOf(font).WidthOf(text);
+    return measure.WidthOf(text, FontOf(font));
 }
 
 int HtmlHost::pt_to_px(int points) const
@@ -119,7 +119,7 @@ void HtmlHost::draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker&
     if (marker.image.empty()) {
         const bool isSquare = marker.marker_type == litehtml::list_style_type_square;
         painter->Fill(box, ToColor(marker.color), isSquare ? 0 : box.width);
-    } else if (const Asset<Texture> picture = resources.Picture(Resolve(marker.image.c_str(), marker.baseurl))) {
+    } else if (const Asset<Texture> picture = resources->Picture(Resolve(marker.image.c_str(), marker.baseurl))) {
         painter->Picture(box, *picture);
     }
 }
@@ -131,7 +131,7 @@ void HtmlHost::draw_background(litehtml::uint_ptr, const litehtml::background_pa
     if (background.image.empty())
         return;
     if (const Asset<Texture> picture =
-            resources.Picture(Resolve(background.image.c_str(), background.baseurl.c_str()))) {
+            resources->Picture(Resolve(background.image.c_str(), background.baseurl.c_str()))) {
         painter->PushClip(area);
         TilePicture(*picture, background);
         painter->PopClip();
@@ -162,21 +162,22 @@ void HtmlHost::del_clip()
 
 void HtmlHost::load_image(const char* source, const char* base, bool)
 {
-    resources.Picture(Resolve(source, base));
+    Know(Resolve(source, base), true);
 }
 
 void HtmlHost::get_image_size(const char* source, const char* base, litehtml::size& size)
 {
-    const Asset<Texture> picture = resources.Picture(Resolve(source, base));
-    size.width = picture ? picture->Width() : 0;
-    size.height = picture ? picture->Height() : 0;
+    const WebResources::Known* picture = Know(Resolve(source, base), true);
+    size.width = picture ? picture->width : 0;
+    size.height = picture ? picture->height : 0;
 }
 
 void HtmlHost::import_css(std::string& text, const std::string& source, std::string& base)
 {
     // What the sheet itself names is relative to the sheet.
     base = Resolve(source.c_str(), base.c_str());
-    text = ++importCount <= MaxImports ? resources.StyleSheet(base) : "";
+    const WebResources::Known* sheet = ++importCount <= MaxImports ? Know(base, false) : nullptr;
+    text = sheet ? sheet->text : "";
 }
 
 void HtmlHost::set_base_url(const char* url)
@@ -215,6 +216,15 @@ std::string HtmlHost::Resolve(const char* source, const char* base) const
     if (!source || !*source)
         return "";
     return Url::Resolve(base && *base ? base : baseUrl, source).value_or("");
+}
+
+const WebResources::Known* HtmlHost::Know(const std::string& url, bool isPicture)
+{
+    if (const auto found = known.find(url); found != known.end())
+        return &found->second;
+    if (!url.empty())
+        wanted.try_emplace(url, isPicture);
+    return nullptr;
 }
 
 void HtmlHost::TilePicture(const Texture& picture, const litehtml::background_paint& background)

@@ -7,13 +7,19 @@
 
 namespace Engine {
 
-// What the HTML library asks of its surroundings: fonts, pictures, style sheets and painting.
+// What the HTML library asks of its surroundings: fonts, pictures, style sheets and painting. While a page is laid out,
+// on a thread of its own, it knows the style sheets and pictures only from a copy, and notes those that the page wants
+// and that nobody has fetched yet; it paints on the game's thread, with the page's own resources.
 class HtmlHost final : public litehtml::document_container {
 public:
-    explicit HtmlHost(const std::string& url) : pageUrl(url), baseUrl(url) {}
+    // Whether each is a picture.
+    using Wanted = std::map<std::string, bool>;
+
+    HtmlHost(const std::string& url, WebResources::Snapshot known) : pageUrl(url), baseUrl(url), known(std::move(known))
+    {}
 
     void BeginParse() { importCount = 0; }
-    WebResources& Resources() { return resources; }
+    const Wanted& WantedResources() const { return wanted; }
     void SetViewSize(Vector2 size) { viewSize = size; }
     // The link that was clicked since the last call: an absolute address, or "#name" for a place on the page.
     std::optional<std::string> TakeClickedLink() { return std::exchange(clickedLink, std::nullopt); }
@@ -38,7 +44,11 @@ public:
     void set_clip(const litehtml::position& box, const litehtml::border_radiuses&, bool, bool) override;
     void del_clip() override;
     // Set for as long as the document is drawn.
-    void SetPainter(PagePainter* newPainter) { painter = newPainter; }
+    void SetPainter(PagePainter* newPainter, WebResources* pageResources)
+    {
+        painter = newPainter;
+        resources = pageResources;
+    }
 
     void load_image(const char* source, const char* base, bool) override;
     void get_image_size(const char* source, const char* base, litehtml::size& size) override;
@@ -64,17 +74,22 @@ private:
     static constexpr int MaxImports = 64;
 
     std::string Resolve(const char* source, const char* base) const;
+    // Null for one that is not known yet, which is then wanted.
+    const WebResources::Known* Know(const std::string& url, bool isPicture);
     const PageFont& FontOf(litehtml::uint_ptr handle) const { return fonts.at(handle - 1); }
     void TilePicture(const Texture& picture, const litehtml::background_paint& background);
 
     std::string pageUrl;
     std::string baseUrl;
     int importCount = 0;
-    WebResources resources;
+    WebResources::Snapshot known;
+    Wanted wanted;
+    PageMeasure measure;
     // A font's handle is its index plus one.
     std::vector<PageFont> fonts;
     Vector2 viewSize{};
     PagePainter* painter = nullptr;
+    WebResources* resources = nullptr;
     std::optional<std::string> clickedLink;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/web/PagePainter.h"
 
 #include "engine/base/Strings.h"
+#include "engine/canvas/text/Typeface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +34,22 @@ int PageFont::Height() const
     return RoundToInt((1 + 2 * SpaceAboveText) * static_cast<float>(size));
 }
 
-int PageFont::WidthOf(std::string_view text) const
+PageMeasure::PageMeasure()
+    : faces{std::make_unique<Typeface>(Font::Default()->Family(), false),
+            std::make_unique<Typeface>(Font::Default()->Family(), true)}
+{}
+
+PageMeasure::~PageMeasure() = default;
+
+int PageMeasure::WidthOf(std::string_view text, const PageFont& font)
 {
+    // As the shared font measures: control characters take no room.
+    Typeface& face = *faces[Includes(font.style, FontStyle::Bold)];
     float width = 0;
-    for (const char32_t character : Strings::ToUtf32(text))
-        width += AdvanceOf(character, *this);
+    for (const char32_t character : Strings::ToUtf32(text)) {
+        if (character >= U' ')
+            width += face.Advance(character).value_or(0) * static_cast<float>(font.size);
+    }
     return RoundToInt(width);
 }
 

@@ -3,10 +3,14 @@
 #include "engine/canvas/text/Font.h"
 #include "engine/graphics/Vertex.h"
 
+#include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
+
+class Typeface;
 
 // Triangles that share a texture. Without one they are plain colour.
 struct PageLayer {
@@ -22,7 +26,19 @@ struct PageFont {
 
     int Ascent() const;
     int Height() const;
-    int WidthOf(std::string_view text) const;
+};
+
+// Measures text in the default font with faces of its own, so that a page can be laid out away from the game's thread
+// while the game draws with the shared font. It is made on the game's thread and then used on one thread at a time.
+class PageMeasure {
+public:
+    PageMeasure();
+    ~PageMeasure();
+
+    int WidthOf(std::string_view text, const PageFont& font);
+
+private:
+    std::array<std::unique_ptr<Typeface>, 2> faces; // Regular and bold.
 };
 
 // Turns boxes, words and pictures into layers of triangles. Boxes are given as on a page, by their top left corner

@@ -3,6 +3,10 @@
 #include "engine/base/Strings.h"
 #include "engine/web/HtmlHost.h"
 
+#include <atomic>
+#include <system_error>
+#include <thread>
+
 namespace Engine {
 
 namespace {
@@ -55,84 +59,149 @@ litehtml::element::ptr FindNamed(const litehtml::element::ptr& element, const st
     return nullptr;
 }
 
+std::atomic<int> runningLayouts = 0;
+
 } // namespace
 
+// A document with all that it needs. It is made on the game's thread, and used by one thread at a time.
+struct PageLayout {
+    PageLayout(const std::string& url, WebResources::Snapshot known, Vector2 viewSize) : host(url, std::move(known))
+    {
+        host.SetViewSize(viewSize);
+    }
+
+    void LayOut(const std::string& html, int width)
+    {
+        context.load_master_stylesheet(DefaultStyles);
+        host.BeginParse();
+        document = litehtml::document::createFromUTF8(html.c_str(), &host, &context);
+        document->render(width);
+    }
+
+    HtmlHost host;
+    litehtml::context context;
+    std::shared_ptr<litehtml::document> document;
+};
+
+// One layout on its way. Its thread holds it too, so that a page closed meanwhile frees nothing that the thread
+// still uses; and all that the thread touches is the layout's own.
+struct WebPage::Job {
+    std::unique_ptr<PageLayout> layout;
+    std::atomic<bool> isDone = false;
+};
+
 WebPage::WebPage(const std::string& url, std::string_view html, Vector2 viewSize)
-    : html(Strings::ToValidUtf8(Strings::WithoutByteOrderMark(html))), viewSize(viewSize),
-      host(std::make_unique<HtmlHost>(url)), context(std::make_unique<litehtml::context>())
+    : url(url), html(std::make_shared<const std::string>(Strings::ToValidUtf8(Strings::WithoutByteOrderMark(html)))),
+      viewSize(viewSize)
 {
-    context->load_master_stylesheet(DefaultStyles);
-    host->SetViewSize(viewSize);
-    Parse();
-    document->render(ToInt(viewSize.x));
+    StartLayout();
 }
 
 WebPage::~WebPage() = default;
 
 bool WebPage::Update(Vector2 newViewSize)
 {
-    const WebResources::Arrivals arrivals = host->Resources().Collect();
+    const bool isLaidOutAfresh = TakeLayout();
+    const WebResources::Arrivals arrivals = resources.Collect();
     const bool isResized = std::exchange(viewSize, newViewSize) != newViewSize;
-    if (!isResized && !arrivals.styleSheets && !arrivals.pictures)
-        return false;
-
-    host->SetViewSize(viewSize);
-    // The library takes style sheets only while it parses.
-    if (arrivals.styleSheets)
-        Parse();
-    else if (isResized)
-        document->media_changed();
-    document->render(ToInt(viewSize.x));
-    return true;
+    // The library takes style sheets only while it parses, so any change lays the page out from the start.
+    isStale |= isResized || arrivals.styleSheets || arrivals.pictures;
+    if (isStale && !job)
+        StartLayout();
+    return isLaidOutAfresh;
 }
 
 bool WebPage::IsLoading() const
 {
-    return host->Resources().IsBusy();
+    return job || isStale || resources.IsBusy();
 }
 
 float WebPage::Height() const
 {
-    return static_cast<float>(document->height());
+    return layout ? static_cast<float>(layout->document->height()) : 0;
 }
 
 std::string WebPage::PlainText() const
 {
     std::string text;
-    if (const litehtml::element::ptr body = document->root()->select_one("body"))
+    if (!layout)
+        return text;
+    if (const litehtml::element::ptr body = layout->document->root()->select_one("body"))
         body->get_text(text);
     return text;
 }
 
 std::vector<PageLayer> WebPage::Paint(float scroll)
 {
+    if (!layout)
+        return {};
     PagePainter painter(Rect::FromCorners({}, viewSize));
     const litehtml::position view(0, 0, CeilToInt(viewSize.x), CeilToInt(viewSize.y));
-    host->SetPainter(&painter);
-    document->draw(0, 0, -RoundToInt(scroll), &view);
-    host->SetPainter(nullptr);
+    layout->host.SetPainter(&painter, &resources);
+    layout->document->draw(0, 0, -RoundToInt(scroll), &view);
+    layout->host.SetPainter(nullptr, nullptr);
     return painter.TakeLayers();
 }
 
 std::optional<std::string> WebPage::LinkAt(Vector2 point, float scroll)
 {
+    if (!layout)
+        return std::nullopt;
     const int x = ToInt(point.x);
     const int y = ToInt(point.y);
-    if (const litehtml::element::ptr element = document->root()->get_element_by_point(x, y + RoundToInt(scroll), x, y))
+    if (const litehtml::element::ptr element =
+            layout->document->root()->get_element_by_point(x, y + RoundToInt(scroll), x, y))
         element->on_click();
-    return host->TakeClickedLink();
+    return layout->host.TakeClickedLink();
 }
 
 std::optional<float> WebPage::PlaceOf(const std::string& name) const
 {
-    const litehtml::element::ptr element = FindNamed(document->root(), name);
+    const litehtml::element::ptr element = layout ? FindNamed(layout->document->root(), name) : nullptr;
     return element ? std::optional<float>(element->get_placement().y) : std::nullopt;
 }
 
-void WebPage::Parse()
+int WebPage::RunningLayouts()
 {
-    host->BeginParse();
-    document = litehtml::document::createFromUTF8(html.c_str(), host.get(), context.get());
+    return runningLayouts;
+}
+
+void WebPage::StartLayout()
+{
+    isStale = false;
+    job = std::make_shared<Job>();
+    job->layout = std::make_unique<PageLayout>(url, resources.TakeSnapshot(), viewSize);
+    const int width = ToInt(viewSize.x);
+    ++runningLayouts;
+    try {
+        std::thread([shared = job, text = html, width]() mutable {
+            shared->layout->LayOut(*text, width);
+            shared->isDone = true;
+            // What a closed page left is freed here, before the layout counts as over.
+            shared.reset();
+            text.reset();
+            --runningLayouts;
+        }).detach();
+    } catch (const std::system_error&) {
+        // With no thread to spare the frame waits for it.
+        job->layout->LayOut(*html, width);
+        job->isDone = true;
+        --runningLayouts;
+    }
+}
+
+bool WebPage::TakeLayout()
+{
+    if (!job || !job->isDone)
+        return false;
+    layout = std::move(std::exchange(job, nullptr)->layout);
+    for (const auto& [wantedUrl, isPicture] : layout->host.WantedResources()) {
+        if (isPicture)
+            resources.Picture(wantedUrl);
+        else
+            resources.StyleSheet(wantedUrl);
+    }
+    return true;
 }
 
 } // namespace Engine

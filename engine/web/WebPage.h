@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/web/PagePainter.h"
+#include "engine/web/WebResources.h"
 
 #include <memory>
 #include <optional>
@@ -13,17 +14,22 @@ class document;
 
 namespace Engine {
 
-class HtmlHost;
+struct PageLayout;
 
-// One HTML document, laid out for a view. It fetches its own style sheets and pictures, and runs no scripts.
+// One HTML document, laid out for a view. It fetches its own style sheets and pictures, and runs no scripts. It is
+// parsed and laid out on a thread of its own, so that a long page never holds the game's frame; until its first layout
+// is back it is blank, and later ones replace it as they come.
 class WebPage {
 public:
     WebPage(const std::string& url, std::string_view html, Vector2 viewSize);
     ~WebPage();
 
-    // Takes in what has arrived and follows the size of the view. True if the page looks different now.
+    // Takes in what has arrived, a finished layout among it, and follows the size of the view. True if the page
+    // looks different now.
     bool Update(Vector2 newViewSize);
+    // Its style sheets or pictures, or its layout.
     bool IsLoading() const;
+    bool IsLaidOut() const { return layout != nullptr; }
     float Height() const;
     std::string PlainText() const;
 
@@ -35,14 +41,24 @@ public:
     // How far down the element with this id or name is.
     std::optional<float> PlaceOf(const std::string& name) const;
 
-private:
-    void Parse();
+    // Layouts still running, those of closed pages among them.
+    static int RunningLayouts();
 
-    std::string html;
+private:
+    struct Job;
+
+    void StartLayout();
+    // True if one came back.
+    bool TakeLayout();
+
+    std::string url;
+    std::shared_ptr<const std::string> html;
     Vector2 viewSize;
-    std::unique_ptr<HtmlHost> host;
-    std::unique_ptr<litehtml::context> context;
-    std::shared_ptr<litehtml::document> document;
+    WebResources resources;
+    std::shared_ptr<Job> job;
+    // Something changed while a layout ran: it is done again once that one is back.
+    bool isStale = false;
+    std::unique_ptr<PageLayout> layout;
 };
 
 } // namespace Engine

@@ -32,6 +32,20 @@ Asset<Texture> WebResources::Picture(const std::string& url)
     return entry ? entry->picture : Asset<Texture>();
 }
 
+WebResources::Snapshot WebResources::TakeSnapshot() const
+{
+    Snapshot snapshot;
+    for (const auto& [url, entry] : entries) {
+        Known& known = snapshot[url];
+        known.text = entry.text;
+        if (entry.picture) {
+            known.width = entry.picture->Width();
+            known.height = entry.picture->Height();
+        }
+    }
+    return snapshot;
+}
+
 WebResources::Arrivals WebResources::Collect()
 {
     Arrivals arrivals;

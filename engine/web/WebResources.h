@@ -20,12 +20,23 @@ public:
         bool pictures = false;
     };
 
+    // What a layout may know of them away from the game's thread: copies, with no picture or request in them.
+    struct Known {
+        std::string text;
+        int width = 0;
+        int height = 0;
+    };
+    using Snapshot = std::map<std::string, Known>;
+
     WebResources();
     ~WebResources();
 
     // Empty while it is on its way, and when it failed.
     std::string StyleSheet(const std::string& url);
     Asset<Texture> Picture(const std::string& url);
+
+    // All that it has, is fetching or gave up on.
+    Snapshot TakeSnapshot() const;
 
     // Takes in what has finished since the last call.
     Arrivals Collect();

@@ -167,6 +167,8 @@ void WebView::OnLateUpdate()
 
     needsPaint |= page->Update(sheet->Size());
     scrollView->Content()->SetSize(AxisY, page->Height());
+    if (needsPlacing && page->IsLaidOut())
+        PlacePage();
     if (needsPaint || Scroll() != paintedScroll || Font::Default()->Generation() != paintedFontGeneration)
         Repaint();
 }
@@ -221,7 +223,13 @@ void WebView::OpenPage(const std::string& url, const std::string* body)
 {
     page = std::make_unique<WebPage>(url, body ? *body : FailureNotice, sheet->Size());
     needsPaint = true;
+    needsPlacing = true;
+    SetScroll(0);
+}
 
+void WebView::PlacePage()
+{
+    needsPlacing = false;
     const Visit& visit = history.back();
     SetScroll(visit.scroll);
     if (visit.scroll == 0)

@@ -56,6 +56,8 @@ private:
     void Fetch();
     // Null for a page that did not arrive.
     void OpenPage(const std::string& url, const std::string* body);
+    // Once the page is laid out: where it was left, or the place that its address names.
+    void PlacePage();
     void FollowLinkAt(const PointerEvent& event);
     void ScrollToName(const std::string& name);
     float Scroll() const;
@@ -74,6 +76,7 @@ private:
     Ref<RectTransform> sheet;
     Ref<ScrollRect> scrollView;
     std::vector<Ref<PageGraphic>> layers;
+    bool needsPlacing = false;
     bool needsPaint = false;
     float paintedScroll = 0;
     int paintedFontGeneration = 0;

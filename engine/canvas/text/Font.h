@@ -69,6 +69,7 @@ public:
     // The unrounded advance in ems, which takes no drawing.
     std::optional<float> Advance(char32_t character, FontStyle style);
 
+    const std::string& Family() const { return family; }
     const Texture& GetTexture() const;
     // Changes whenever the texture is started afresh.
     int Generation() const { return generation; }

@@ -2,9 +2,9 @@
 
 #include "engine/assets/ContentFolder.h"
 #include "engine/base/Files.h"
-#include "engine/base/ScopeExit.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/web/PageFetch.h"
+#include "engine/web/WebPage.h"
 #include "tests/server/HttpsServer.h"
 #include "tests/support/PointerTest.h"
 
@@ -66,6 +66,39 @@ HttpReply Serve(const HttpRequest& request)
     return {.status = 404};
 }
 
+// A content folder of the test's own, with the application's pages in it.
+class OwnPages {
+public:
+    OwnPages()
+    {
+        std::filesystem::create_directories(Folder());
+        ContentFolder::Use(content.string());
+    }
+    ~OwnPages() { std::filesystem::remove_all(content); }
+
+    const std::filesystem::path& Content() const { return content; }
+    std::filesystem::path Folder() const { return content / ContentFolder::StreamingAssetsName / "Web"; }
+
+    std::string Add(const std::string& name, const std::string& body) const
+    {
+        EXPECT_TRUE(Files::Write((Folder() / name).string(), body));
+        return "file://" + (Folder() / name).string();
+    }
+
+private:
+    std::filesystem::path content = std::filesystem::temp_directory_path() / fmt::format("web-{}", getpid());
+};
+
+// Hundreds of kilobytes, which take a good part of a second to lay out; the green end is named "end".
+std::string LongPage()
+{
+    constexpr int Lines = 6000;
+    std::string page;
+    for (int line = 0; line < Lines; ++line)
+        page += "<p>長いお知らせの一行です。</p>";
+    return page + R"(<footer id="end" style="height: 2000px; background: green">終わり</footer>)";
+}
+
 class WebViewTest : public PointerTest {
 protected:
     WebViewTest()
@@ -119,18 +152,47 @@ TEST_F(WebViewTest, FollowsALinkAndGoesBack)
 
 TEST_F(WebViewTest, ShowsTheApplicationsOwnPagesAndNoOtherFiles)
 {
-    const std::filesystem::path content = std::filesystem::temp_directory_path() / fmt::format("web-{}", getpid());
-    const std::filesystem::path pages = content / ContentFolder::StreamingAssetsName / "Web";
-    std::filesystem::create_directories(pages);
-    const ScopeExit removeFolder([&content] { std::filesystem::remove_all(content); });
-    ASSERT_TRUE(Files::Write((pages / "notice.html").string(), "<p>同梱のお知らせ</p>"));
-    ASSERT_TRUE(Files::Write((content / "secret.html").string(), "<p>秘密</p>"));
-    ContentFolder::Use(content.string());
+    const OwnPages pages;
+    const std::string notice = pages.Add("notice.html", "<p>同梱のお知らせ</p>");
+    ASSERT_TRUE(Files::Write((pages.Content() / "secret.html").string(), "<p>秘密</p>"));
 
-    Open("file://" + (pages / "notice.html").string() + "#top");
+    Open(notice + "#top");
     EXPECT_EQ(view->PageText(), "同梱のお知らせ");
-    Open("file://" + (pages / ".." / ".." / "secret.html").string());
+    Open("file://" + (pages.Folder() / ".." / ".." / "secret.html").string());
     EXPECT_THAT(view->PageText(), HasSubstr("表示できません"));
+}
+
+TEST_F(WebViewTest, LaysALongPageOutWhileTheFramesGoOnAndThenGoesToItsPlace)
+{
+    const OwnPages pages;
+    view->LoadUrl(pages.Add("long.html", LongPage()) + "#end");
+    int frames = 0;
+    while (view->IsLoading()) {
+        Step();
+        ++frames;
+    }
+    // The page arrives with the first frame; laying it out in that frame would end the loading there.
+    EXPECT_GT(frames, 2);
+    EXPECT_THAT(view->PageText(), HasSubstr("終わり"));
+    EXPECT_EQ(Graphics::Capture().At(20, TopMargin + 40), Green);
+}
+
+TEST_F(WebViewTest, FreesNothingThatALayoutStillUsesWhenItsPageCloses)
+{
+    const OwnPages pages;
+    const std::string longPage = pages.Add("long.html", LongPage());
+    view->LoadUrl(longPage);
+    Step(2);
+    ASSERT_GT(WebPage::RunningLayouts(), 0);
+    Open(pages.Add("short.html", "<p>短いページ</p>"));
+    EXPECT_EQ(view->PageText(), "短いページ");
+
+    view->LoadUrl(longPage);
+    Step(2);
+    view->GetGameObject()->Destroy();
+    Step(2);
+    while (WebPage::RunningLayouts() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 TEST_F(WebViewTest, GivesUpOnAPageThatIsTooLargeOrTooSlow)
@@ -142,7 +204,8 @@ TEST_F(WebViewTest, GivesUpOnAPageThatIsTooLargeOrTooSlow)
     StepSeconds(PageFetch::TimeLimit - 1);
     EXPECT_TRUE(view->IsLoading());
     StepSeconds(2);
-    EXPECT_FALSE(view->IsLoading());
+    // Only the notice's own layout is left: the page itself would take seconds more.
+    FinishLoading();
     EXPECT_THAT(view->PageText(), HasSubstr("表示できません"));
     isSlowPageReleased = true;
 }
