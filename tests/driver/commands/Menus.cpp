@@ -8,7 +8,8 @@
 namespace Journey {
 namespace {
 
-// A quest list also takes its kind and list: "menu QuestStoryDetailSelect KND_0001 daily".
+// A quest list also takes its kind and list: "menu QuestStoryDetailSelect KND_0001 daily"; the growth board its unit
+// card: "menu Reinforce_Unit 1006".
 void Menu(Driver& driver, Arguments arguments)
 {
     if (arguments.empty()) {
@@ -18,6 +19,10 @@ void Menu(Driver& driver, Arguments arguments)
     const VQX::MenuDefine::EMenuType type = MenuTypeOf(arguments[0]);
     if (arguments.size() == 1) {
         OpenMenu(driver, type);
+        return;
+    }
+    if (type == VQX::MenuDefine::EMenuType::Reinforce_Unit && arguments.size() == 2) {
+        OpenMenu(driver, type, {std::stoi(arguments[1])});
         return;
     }
     std::optional<VQX::SceneArgs> start =
