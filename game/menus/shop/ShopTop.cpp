@@ -171,6 +171,9 @@ ShopTop::CButtonItem& ShopTop::AddRow(EButtonType type, const std::string& label
     // Named by its label, so that each can be told apart.
     item.top_GO->SetName("Button_" + label);
     item.SetFixedImage(type);
+    // The caption names the kind of row, for a group the shop that it is.
+    const char* kind = type == EButtonType::Exchange ? "Exchange" : Fixed(type).label;
+    item.top_GO->Find<TextController>("gfx/Text_Name")->SetText(MenuText(std::string("MENU_SHOP_BUTTON_") + kind));
     item.button->SetLabel(label);
     item.button->SetPushCallback([this](const std::string&, const std::string& pushed) { _OnClickEvent(pushed); });
     item.button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
