@@ -44,6 +44,7 @@ constexpr float PartFadeTime = 0.3f;
 constexpr float ClimbDelay = 0.1f;
 constexpr float ClimbTime = 0.3f;
 constexpr float JoyTime = 0.5f;
+constexpr int MissionMarkNum = 3;
 constexpr int MBossColor = 10;
 constexpr int LBossColor = 11;
 constexpr const char* TowerSoundBank = "SE_TOWER";
@@ -383,10 +384,22 @@ void MenuTowerMain::FillFloorRow(const Row& row, const UserTowerFloorData& floor
     ShowIn(row.topGO, "Type", !floor.TowerFloorTypeName().empty());
     SetTextIn(row.topGO, "Type/Text_Type", floor.TowerFloorTypeName());
     ShowIn(row.topGO, "NoBattle", withoutBattle);
+    ShowMissionMarks(row, floor, withoutBattle);
     ShowIn(row.topGO, "Stairs", !towerSack.EventData()->IsLastFloorData(floor.TowerFloorMasterID()));
     ShowIn(row.topGO, "Mark_New", !onlyShow && floor.IsNew());
     ShowIn(row.topGO, "Mark_Clear", !onlyShow && floor.IsClear() && !floor.IsMissionComplete());
     ShowIn(row.topGO, "Mark_Complete", !onlyShow && floor.IsMissionComplete());
+}
+
+// One mark for each mission of a battle floor, lit once it is complete.
+void MenuTowerMain::ShowMissionMarks(const Row& row, const UserTowerFloorData& floor, bool withoutBattle)
+{
+    ShowIn(row.topGO, "MissionSymbols", !withoutBattle && floor.MissionNum() > 0);
+    for (int i = 0; i < MissionMarkNum; ++i) {
+        const auto mission = floor.GetMissionData(i);
+        ShowIn(row.topGO, fmt::format("MissionSymbols/Mark_{}", i), mission != nullptr);
+        ShowIn(row.topGO, fmt::format("MissionSymbols/Mark_{}/On", i), mission && mission->IsComplete());
+    }
 }
 
 // The last area always takes the top slot; the slots between stay off.

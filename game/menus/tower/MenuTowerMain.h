@@ -65,6 +65,7 @@ private:
     void FillAreaRow(const Row& row, const UserTowerAreaData& area);
     void FillFloorRow(const Row& row, const UserTowerFloorData& floor);
     void FillAreaButtons();
+    void ShowMissionMarks(const Row& row, const UserTowerFloorData& floor, bool withoutBattle);
     void PlaceClimber(const std::string& floorId);
     void ShowClimberJoy(bool joyful);
     Task CelebrateClimb(std::string latestFloorId, bool staysPut);
