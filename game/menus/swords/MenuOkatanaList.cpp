@@ -10,6 +10,7 @@
 #include "game/data/player/equipment/UserWeaponSack.h"
 #include "game/menus/details/SysDetailsWeaponWindow2.h"
 #include "game/menus/lists/ShownRecords.h"
+#include "game/menus/swords/MenuOkatanaLimitBreak.h"
 #include "game/network/Contact.h"
 #include "game/network/calls/StoreCalls.h"
 #include "game/title/platform/TutorialManager.h"
@@ -102,8 +103,8 @@ Task MenuOkatanaList::StartUp(SceneArgs arguments)
         co_await OpenAnimation();
     else if (procType == ProcessType::Strengthe)
         TutorialManager::Instance()->CheckTrigger(SceneTrigger::SWD_REINFORCE);
-    else
-        NotBuilt("the limit break's material selection");
+    else if (const Ref<MenuOkatanaLimitBreak> host = MenuOkatanaLimitBreak::HostOf(*this))
+        host->sceneChangeComp();
 }
 
 void MenuOkatanaList::ShowTitle()
@@ -201,9 +202,14 @@ void MenuOkatanaList::OpenReinforcement(int userWeaponID)
     host->RequestChangeHierarchy(ReinforcementSelect);
 }
 
-void MenuOkatanaList::PickForLimitBreak(int)
+// The host keeps its own copy of the sword, which the material selection then changes.
+void MenuOkatanaList::PickForLimitBreak(int userWeaponID)
 {
-    NotBuilt("the limit break's material selection");
+    const Ref<MenuOkatanaLimitBreak> host = MenuOkatanaLimitBreak::HostOf(*this);
+    if (!host)
+        return;
+    host->SetSelectWeaponData(Swords().GetDataByID(userWeaponID, true));
+    host->sceneChange(okatanaLimitBreakScene::name::Sozai_Select);
 }
 
 void MenuOkatanaList::OpenDetails(int userWeaponID)
