@@ -1,0 +1,71 @@
+#include "game/menus/shop/ShopTop.h"
+#include "game/core/run/Session.h"
+#include "game/menus/exchange/MenuExchangeSceneCtrl.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/game/MenuTest.h"
+
+#include <string>
+#include <vector>
+
+namespace VQX::Menu {
+namespace {
+
+constexpr const char* Rows = "Scroll View_Main/Viewport/Content";
+
+class ShopTopTest : public Testing::MenuTest {
+protected:
+    void SetUp() override
+    {
+        StartServer();
+        LogIn();
+        GameManager::SetRestfulAPIToken(Testing::GameServer::AccessToken);
+        GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+        GameManager::SetSessionUserIDSource([] { return 1; });
+    }
+
+    std::vector<std::string> ShownRows()
+    {
+        std::vector<std::string> names;
+        for (const Ref<GameObject>& row : Wait(Rows)->Children())
+            if (row->IsActiveSelf())
+                names.push_back(row->Name());
+        return names;
+    }
+};
+
+// The shop's groups stand between premium currency and the room for supports, in the server's order.
+TEST_F(ShopTopTest, TheGroupsStandBetweenPremiumCurrencyAndTheFixedRows)
+{
+    OpenMenu(EMenuType::Shop);
+    EXPECT_EQ(ShownRows(),
+              (std::vector<std::string>{"Button_GameMoney", "Button_SHOP_0001", "Button_SHOP_0002",
+                                        "Button_SupportMember", "Button_Weapon", "Button_QuestKey", "Button_Amulet"}));
+}
+
+// A group opens the exchange on its own list, as a shop.
+TEST_F(ShopTopTest, ALiveGroupOpensItsList)
+{
+    OpenMenu(EMenuType::Shop);
+    Tap(std::string(Rows) + "/Button_SHOP_0002");
+    WaitForMenu(EMenuType::Exchange);
+    const ExchangeSettings& settings = MenuExchangeSceneCtrl::Instance()->NowSettings();
+    EXPECT_EQ(settings.startHierarchy, ExchangeSettings::EHierarchy::List);
+    EXPECT_EQ(settings.exchangeGroupMasterID, "SHOP_0002");
+    EXPECT_EQ(settings.exchangeGroupType, ExchangeSettings::EExchangeGroupType::ShopMenu);
+    WaitUntil("the group", [this] { return !Server().CallsTo("api/v1/exchange/group/SHOP_0002").empty(); });
+}
+
+// The premium-currency purchase of this edition ends at once, and the shop takes touches again.
+TEST_F(ShopTopTest, ThePremiumCurrencyRowReturnsToIdle)
+{
+    OpenMenu(EMenuType::Shop);
+    Tap(std::string(Rows) + "/Button_GameMoney");
+    WaitUntil("idle", [] {
+        const auto shop = Root().NowMenuScene().As<ShopTop>();
+        return shop && shop->mainState() == ShopTop::EMainState::Max && Root().IsRaycaterEnable();
+    });
+}
+
+} // namespace
+} // namespace VQX::Menu
