@@ -1,0 +1,103 @@
+#include "game/menus/expedition/MenuExpeditionCtrl.h"
+
+#include "engine/base/Json.h"
+#include "engine/base/Outcome.h"
+#include "game/data/wire/menus/ExpeditionRecords.h"
+#include "game/network/calls/ExpeditionCalls.h"
+#include "game/network/calls/StoreCalls.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(MenuExpeditionCtrl, "VQX.Menu.MenuExpeditionCtrl");
+
+namespace {
+
+using Hierarchy = MenuExpeditionCtrl::EStrengthenMenuHierarchy;
+
+MenuHierarchyCtrl::SHierarchyInfo Row(Hierarchy hierarchy, const char* scene, const char* bundle, const char* type)
+{
+    return {.hierarchy = static_cast<int>(hierarchy),
+            .sceneName = scene,
+            .bundleName = bundle,
+            .codeType = SceneNodeType::Named(std::string("VQX.Menu.") + type),
+            .rootObjectName = std::string("Canvas_") + scene};
+}
+
+// Only the top is switched to; it loads the team list and the editor itself.
+std::vector<MenuHierarchyCtrl::SHierarchyInfo> HIERARCHY_INFO_LIST()
+{
+    return {
+        Row(Hierarchy::Top, "Expedition", "menu/expedition/scene-ui-expedition", "MenuExpeditionTop"),
+        Row(Hierarchy::Team, "Expedition_teamList", "menu/expedition/scene-ui-expedition-teamlist",
+            "MenuExpeditionTeamList"),
+        Row(Hierarchy::Formation, "Expedition_teamFormation", "menu/expedition/scene-ui-expedition-team_formation",
+            "MenuExpeditionTeamFormation"),
+    };
+}
+
+} // namespace
+
+void MenuExpeditionCtrl::OnCreate()
+{
+    MenuHierarchyCtrl::OnCreate();
+    AddHierarchyInfoList(HIERARCHY_INFO_LIST());
+}
+
+Task MenuExpeditionCtrl::StartUp(SceneArgs arguments)
+{
+    co_await MenuHierarchyCtrl::StartUp(std::move(arguments));
+    Outcome<ContactResult> fetched;
+    co_await FetchAll(fetched);
+    if (!fetched || fetched->IsError()) {
+        ctrl->SetStep(MenuSceneCtrl::EStep::RequestWait);
+        RequestReturnTitle();
+        co_return;
+    }
+    startMenu = static_cast<int>(Hierarchy::Top);
+    StartHierarchy(static_cast<int>(Hierarchy::Top));
+}
+
+// Each request waits for the one before, and a failure stops the rest.
+Task MenuExpeditionCtrl::FetchAll(Outcome<ContactResult> result)
+{
+    Outcome<ContactResult> step;
+    co_await GameManager::UpdateSupportCardSack_Contact(step.Setter());
+    if (step && step->IsSuccess()) {
+        step.Reset();
+        co_await UpdateExpeditionTeam(step.Setter());
+    }
+    if (step && step->IsSuccess()) {
+        step.Reset();
+        co_await UpdateExpeditionPoint(step.Setter());
+    }
+    result.Set(step.ValueOr({}));
+}
+
+Task MenuExpeditionCtrl::CleanUp(SceneArgs arguments)
+{
+    co_await MenuHierarchyCtrl::CleanUp(std::move(arguments));
+}
+
+Task MenuExpeditionCtrl::UpdateExpeditionTeam(DelegateContactEnd callback)
+{
+    Outcome<ContactResult> fetched;
+    co_await GameManager::UpdateExpeditionTeamData(fetched.Setter());
+    if (callback)
+        callback(fetched.ValueOr({}));
+}
+
+Task MenuExpeditionCtrl::UpdateExpeditionPoint(DelegateContactEnd callback)
+{
+    Outcome<ContactResult> fetched;
+    co_await GameManager::GetExpeditionMap(fetched.Setter());
+    if (fetched && fetched->IsSuccess()) {
+        ResponseExpeditionMapData reply;
+        Json::Read(fetched->resultStr, reply);
+        expeditionPoint = std::make_shared<ExpeditionPoint>(reply);
+    }
+    if (callback)
+        callback(fetched.ValueOr({}));
+}
+
+} // namespace VQX::Menu
