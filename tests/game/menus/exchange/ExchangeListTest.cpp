@@ -1,4 +1,3 @@
-#include "game/core/run/Session.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserItemData.h"
 #include "game/data/player/equipment/UserItemSack.h"
@@ -7,6 +6,7 @@
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/ServerTest.h"
 
 namespace VQX::Menu {
 namespace {
@@ -23,9 +23,7 @@ protected:
     {
         StartServer();
         LogIn();
-        GameManager::SetRestfulAPIToken(Testing::GameServer::AccessToken);
-        GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
-        GameManager::SetSessionUserIDSource([] { return 1; });
+        Testing::ServerTest::OpenSession();
     }
 
     void OpenFestival()

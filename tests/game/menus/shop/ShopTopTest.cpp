@@ -1,9 +1,9 @@
 #include "game/menus/shop/ShopTop.h"
-#include "game/core/run/Session.h"
 #include "game/menus/exchange/MenuExchangeSceneCtrl.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/ServerTest.h"
 
 #include <string>
 #include <vector>
@@ -19,9 +19,7 @@ protected:
     {
         StartServer();
         LogIn();
-        GameManager::SetRestfulAPIToken(Testing::GameServer::AccessToken);
-        GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
-        GameManager::SetSessionUserIDSource([] { return 1; });
+        Testing::ServerTest::OpenSession();
     }
 
     std::vector<std::string> ShownRows()
