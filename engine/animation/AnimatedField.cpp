@@ -242,14 +242,31 @@ std::shared_ptr<AnimatedField> Pose::FieldOf(GameObject& root, const AnimationTr
     return nullptr;
 }
 
+namespace {
+
+Ref<GameObject> FindPathBelow(GameObject& root, const std::string& path)
+{
+    if (const Ref<GameObject> found = root.Find(path))
+        return found;
+    for (const auto& child : root.ChildList()) {
+        if (const Ref<GameObject> found = FindPathBelow(*child, path))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Ref<GameObject> FindTrackObject(GameObject& root, const std::string& path)
 {
     if (path == ".")
         return &root;
-    if (const Ref<GameObject> found = root.Find(path))
+    // A clip made on a whole model names its top object first ("PRF_BASE_0000/root_base/j_hip"); a character put
+    // together from parts keeps only the skeleton below it, so the path is tried again without its leading steps.
+    if (const Ref<GameObject> found = FindPathBelow(root, path))
         return found;
-    for (const auto& child : root.ChildList()) {
-        if (const Ref<GameObject> found = FindTrackObject(*child, path))
+    for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        if (const Ref<GameObject> found = FindPathBelow(root, path.substr(slash + 1)))
             return found;
     }
     return nullptr;

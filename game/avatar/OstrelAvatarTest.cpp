@@ -1,5 +1,6 @@
 #include "game/avatar/OstrelAvatarTest.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/avatar/AvatarBuilder.h"
@@ -9,6 +10,8 @@ namespace VQX {
 namespace {
 
 constexpr float StartDelaySeconds = 1;
+constexpr std::string_view AvatarObjectName = "Avatar";
+constexpr int BaseLayer = 0;
 
 } // namespace
 
@@ -17,7 +20,7 @@ VQX_COMPONENT(OstrelAvatarTest, "VQX.OstrelAvatarTest");
 void OstrelAvatarTest::ListFields(Fields& fields)
 {
     Component::ListFields(fields);
-    FIELDS(fields, unitCode, cstCode, wepCode, acsCode0, acsCode1);
+    FIELDS(fields, unitCode, cstCode, wepCode, acsCode0, acsCode1, controller, startTime);
 }
 
 void OstrelAvatarTest::OnStart()
@@ -35,6 +38,18 @@ Task OstrelAvatarTest::Build()
         unit,
         {.unitCode = unitCode, .cstCode = cstCode, .acsCode0 = acsCode0, .acsCode1 = acsCode1, .wepCode = wepCode}, {},
         {}, {}, {}, {}, {}, true, false);
+    StartAnimator(unit);
+}
+
+void OstrelAvatarTest::StartAnimator(const Ref<GameObject>& unit) const
+{
+    if (!controller)
+        return;
+    const Ref<Animator> animator = unit->Find<Animator>(AvatarObjectName);
+    if (!animator)
+        return;
+    animator->SetController(controller);
+    animator->Play(animator->GetCurrentAnimatorStateInfo(BaseLayer).shortNameHash, BaseLayer, startTime);
 }
 
 } // namespace VQX

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
@@ -17,12 +19,17 @@ public:
     std::string wepCode;
     std::string acsCode0;
     std::string acsCode1;
+    // What she plays once she stands, and how far into its first state she starts (0 to 1), so that a row of them
+    // does not breathe as one.
+    Asset<AnimatorController> controller;
+    float startTime = 0;
 
 protected:
     void OnStart() override;
 
 private:
     Task Build();
+    void StartAnimator(const Ref<GameObject>& unit) const;
 };
 
 } // namespace VQX

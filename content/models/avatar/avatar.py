@@ -2,7 +2,7 @@
 # hair or face, a dress for one body pattern, an accessory or a sword. Every part stands on the base skeleton, or on a
 # "root_base" of its own that the game hangs on a joint of it.
 #
-# The declaration's `part` says which: "base", "shadow", "hair", "face", "dress KIND PATTERN", "accessory CODE",
+# The declaration's `part` says which: "base", "motion" (the base with its clips), "shadow", "hair", "face", "dress KIND PATTERN", "accessory CODE",
 # "sword CODE".
 
 import math
@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import bpy
 from mathutils import Vector
 
+import clips
 import export
 import parts
 import rig
@@ -37,6 +38,13 @@ FESTIVAL_TOP = "#f6d8e4"
 
 def base():
     rig.build_armature("PRF_BASE_0000")
+
+
+def motion():
+    """The base skeleton alone, with the idle that every warden, standing on it, plays."""
+    armature = rig.build_armature("PRF_BASE_0000")
+    clips.make_idle(armature)
+    clips.rest(armature)
 
 
 def shadow():
@@ -271,6 +279,8 @@ def make(part, look):
     kind = words[0]
     if kind == "base":
         base()
+    elif kind == "motion":
+        motion()
     elif kind == "shadow":
         shadow()
     elif kind == "hair":

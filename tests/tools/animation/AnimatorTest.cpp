@@ -208,6 +208,18 @@ TEST_F(AnimatorTest, AMissingStateOrTargetIsAFault)
     EXPECT_THAT(faults.Messages(), ElementsAre(HasSubstr("no state Nowhere"), HasSubstr("typo")));
 }
 
+TEST_F(AnimatorTest, APathFromAWholeModelFindsWhatIsLeftOfItBelowTheAnimator)
+{
+    // Made on a model whose top object "MDL_WHOLE" this one lacks; "typo/nowhere" is still nowhere.
+    Run(R"(<animator name="main"><state name="Idle">
+             <object path="MDL_WHOLE/between/child" scale="2"/><object path="typo/nowhere" scale="2"/>
+           </state></animator>)");
+    const Testing::ExpectedFaults faults;
+    Step();
+    EXPECT_EQ(child->GetTransform()->LocalScale(), Vector3(2, 2, 1));
+    EXPECT_THAT(faults.Messages(), ElementsAre(HasSubstr("typo/nowhere")));
+}
+
 TEST_F(AnimatorTest, ThePackerNamesTheLineOfAMistake)
 {
     const std::pair<std::string, std::string> cases[] = {
