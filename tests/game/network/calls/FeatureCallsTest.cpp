@@ -190,6 +190,8 @@ TEST_F(FeatureCallsTest, ARecoveryItemRefreshesOnlyTheMeterOfItsKind)
 
 TEST_F(FeatureCallsTest, AnExpeditionTakesItsCardsAway)
 {
+    // The reading of a reply that this client did not write: the server's own departure needs a team it keeps.
+    Server().SetReply("api/v1/expedition/recv", ReplyText("expedition/recv"));
     Finish(PutExpeditionStart({}));
     EXPECT_TRUE(Player().GetUserData_SupportCard_ByID(2001)->IsExpedition_Doing());
     EXPECT_TRUE(Player().GetUserData_SupportCard_ByID(2002)->IsExpedition_Doing());
