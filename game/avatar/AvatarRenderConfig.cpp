@@ -1,14 +1,13 @@
 #include "game/avatar/AvatarRenderConfig.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Regex.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/avatar/Nodes.h"
-
-#include <regex>
 
 namespace VQX {
 namespace {
@@ -31,12 +30,12 @@ std::string PlainName(std::string name)
 
 bool Matches(const std::string& pattern, const std::string& name)
 {
-    try {
-        return std::regex_search(name, std::regex(pattern));
-    } catch (const std::regex_error&) {
+    const Engine::Regex expression(pattern);
+    if (!expression.IsValid()) {
         Log::Warning("outline pattern is no expression: {}", pattern);
         return false;
     }
+    return expression.IsMatch(name);
 }
 
 int AttributeColor(int attribute)

@@ -1,6 +1,7 @@
 #include "game/avatar/CD_CurveReceiver.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Regex.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/Scene.h"
 
 #include <cxxabi.h>
-#include <regex>
 
 namespace VQX {
 namespace {
@@ -41,13 +41,10 @@ std::string FamilyPattern(std::string_view sourceName)
     return pattern;
 }
 
+// A malformed pattern matches nothing.
 bool Matches(const std::string& pattern, const std::string& name)
 {
-    try {
-        return std::regex_search(name, std::regex(pattern));
-    } catch (const std::regex_error&) {
-        return false;
-    }
+    return Engine::Regex(pattern).IsMatch(name);
 }
 
 Ref<GameObject> FindTarget(const std::string& name)
