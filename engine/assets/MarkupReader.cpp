@@ -96,6 +96,8 @@ public:
 
     void Visit(std::string_view key, Field field) override
     {
+        if (key == Fields::AnyElementKey)
+            return ReadKinds(field);
         keys.append(keys.empty() ? "" : ", ").append(key);
         const std::vector<const Markup*> children = TakeChildren(key);
         if (field.Kind() == FieldKind::Record)
@@ -157,6 +159,21 @@ private:
             taken.push_back(&element.children[index]);
         }
         return taken;
+    }
+
+    // Every child that no key has taken yet becomes an element of the kind its tag names.
+    void ReadKinds(Field list)
+    {
+        list.Reset(0);
+        for (size_t index = 0; index < element.children.size(); ++index) {
+            if (usedChildren[index])
+                continue;
+            const Markup& child = element.children[index];
+            if (!list.AppendOfKind(child.tag))
+                throw ContentError(child.place, fmt::format("{} knows no kind <{}>", element.tag, child.tag));
+            usedChildren[index] = true;
+            reader.ReadElement(child, list.Element(list.Size() - 1));
+        }
     }
 
     void ReadOwnText(Field field)

@@ -95,6 +95,11 @@ Field FieldType::Element(void*, std::size_t) const
     ThrowWrongKind();
 }
 
+bool FieldType::AppendOfKind(void*, std::string_view) const
+{
+    ThrowWrongKind();
+}
+
 const std::type_info& FieldType::TargetType() const
 {
     ThrowWrongKind();

@@ -82,6 +82,8 @@ public:
     virtual std::size_t Size(const void* value) const;
     virtual void Reset(void* value, std::size_t size) const;
     virtual Field Element(void* value, std::size_t index) const;
+    // A list of kinds (KindList) appends an element of the kind that a name gives; false for a name it does not know.
+    virtual bool AppendOfKind(void* value, std::string_view kind) const;
 
     // Link, Asset. The setters refuse a target of another type.
     virtual const std::type_info& TargetType() const;
@@ -128,6 +130,7 @@ public:
     std::size_t Size() const { return type->Size(value); }
     void Reset(std::size_t size) const { type->Reset(value, size); }
     Field Element(std::size_t index) const { return type->Element(value, index); }
+    bool AppendOfKind(std::string_view kind) const { return type->AppendOfKind(value, kind); }
     const std::type_info& TargetType() const { return type->TargetType(); }
     Object* GetLink() const { return type->GetLink(value); }
     bool SetLink(Object* target) const { return type->SetLink(value, target); }
@@ -154,6 +157,10 @@ public:
     }
 
     virtual void Visit(std::string_view key, Field field) = 0;
+
+    // The key of a list of kinds that takes every child element no other key has taken, in their order, each one an
+    // element of the kind its tag names. List it last.
+    static constexpr std::string_view AnyElementKey = "*";
 
 protected:
     ~Fields() = default;
