@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Task.h"
+#include "game/Prelude.h"
+#include "game/battle/flow/BattleFlowTypes.h"
+#include "game/core/define/SkillTypes.h"
+#include "game/core/define/UnitTypes.h"
+#include "game/data/master/MasterFwd.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace VQX::Battle {
+
+class BattleFCMDWork;
+class BattleParty;
+class BattlePerformance;
+struct BtlEventArgs;
+class BtlSkillNx;
+class BattleFormation;
+
+// The sequence parameters (a resource of the presentation).
+namespace BattleSeqParam {
+struct UnitParam;
+struct SpringBoneParam;
+} // namespace BattleSeqParam
+
+namespace BattleDefine {
+enum class EVoiceType;
+}
+
+// A voice's bank and cue, as a battle object answers for one occasion.
+struct VoiceCue {
+    std::string bank;
+    std::string cue;
+};
+
+// Every participant of a battle: a unit, a support card, the navigator, a formation place. It owns its skills,
+// belongs to one party and acts out one performance at a time through the sequence player.
+class BattleObject : public Component {
+public:
+    static constexpr int SkillCapacity = 32;
+
+    // Formation (read): the formation place the object stands on; none for anything but a unit.
+    virtual Ref<BattleFormation> Formation() const { return nullptr; }
+    virtual GameDefine::EAttributeType AttributeType() const { return GameDefine::EAttributeType::Mu; }
+    // The sequence parameters of a unit; none for other objects.
+    virtual const BattleSeqParam::UnitParam* SeqUnitParam() { return nullptr; }
+    virtual void Dispose() {}
+    virtual bool ConsumeGauge(int value, bool isApplyValue);
+    virtual bool RequestAct(EBattleActionType actionType, std::shared_ptr<BattlePerformance> req, float startTime);
+    virtual void ResetPostProc(bool isSetDone);
+    virtual void SetDispChara(bool /*isDisp*/) {}
+    // False, with both texts empty, for an occasion the object has no voice for.
+    virtual bool GetVoiceCue(VoiceCue& out, BattleDefine::EVoiceType voiceType);
+    virtual bool IsMob() const { return false; }
+
+    // The controller owns the parties; an object only points back.
+    std::shared_ptr<BattleParty> Party() const { return party.lock(); }
+    void SetParty(const std::shared_ptr<BattleParty>& inParty) { party = inParty; }
+    // -1 without a party.
+    int Team() const;
+    bool IsClientTeam() const;
+    int CtrlNo() const { return ctrlNo; }
+    void SetCtrlNo(int no) { ctrlNo = no; }
+    const std::shared_ptr<BattlePerformance>& PerfReq() const { return perfRequest; }
+    bool IsIdle() const { return !perfRequest && !runningCoroutine; }
+
+    // Skills, in the order they were made.
+    const std::shared_ptr<BtlSkillNx>& NewSkill(std::shared_ptr<MASTER_DATA_SKILL> row, int level,
+                                                const LimitBreakList& limitBreaks);
+    int SkillCount() const { return static_cast<int>(skills.size()); }
+    std::shared_ptr<BtlSkillNx> GetSkill(int index) const;
+    int GetSkillIndex(const BtlSkillNx* skill) const;
+    int GetSkillIndexBy(const std::string& masterId) const;
+    int GetSkillIndexBy(EBtlSkillType skillType) const;
+    std::shared_ptr<BtlSkillNx> GetSkillBy(const std::string& masterId) const;
+    std::shared_ptr<BtlSkillNx> GetSkillBy(EBtlSkillType skillType) const;
+    void GetSkillsBy(std::vector<std::shared_ptr<BtlSkillNx>>* results,
+                     const std::function<bool(const BtlSkillNx&)>& condition) const;
+    // Offers the event to every skill in order.
+    void HandleEvent(BtlEventArgs& args);
+
+    // The sequence work area (Part of the sequence player): made once, with cutscene data when asked.
+    void NewFCMDWork(bool isNeedCutsceneWork);
+    // The work of the held performance's parent source when there is a parent, else the object's own.
+    BattleFCMDWork* FCMDWork() const;
+    BattleFCMDWork* OwnFCMDWork() const { return fcmdWork.get(); }
+
+    // Plays a sequence for the held performance; ends through `ResetPostProc(true)` when there is no such sequence.
+    Task ProcFCMD(std::string sequenceName, float startTime);
+
+protected:
+    void OnLateUpdate() override;
+
+    // Starts the sequence player for `req` and keeps its task.
+    void StartSequence(std::shared_ptr<BattlePerformance> req, const std::string& sequenceName, float startTime);
+
+    std::vector<std::shared_ptr<BtlSkillNx>> skills;
+    std::weak_ptr<BattleParty> party;
+    std::shared_ptr<BattlePerformance> perfRequest;
+    TaskHandle runningCoroutine;
+    std::shared_ptr<BattleFCMDWork> fcmdWork;
+    int ctrlNo = -1;
+};
+
+// What the presentation does for battle objects: the sequence player and its work areas. Installed once as the
+// library loads; without it a sequence ends at once.
+struct BattleObjectPresentation {
+    std::function<std::shared_ptr<BattleFCMDWork>(BattleObject& object, bool isNeedCutsceneWork)> newWork;
+    std::function<Task(Ref<BattleObject> object, std::string sequenceName, float startTime)> play;
+    // Moves the units that the running sequence moves (the late frame step).
+    std::function<void(BattleObject& object)> lateStep;
+    // Clears the work after an action; gives the tracked animators speed 1 and, unless the sequence was a victory,
+    // their units' battle controllers back.
+    std::function<void(BattleObject& object)> resetWork;
+};
+void InstallBattleObjectPresentation(BattleObjectPresentation presentation);
+
+} // namespace VQX::Battle

@@ -1,0 +1,106 @@
+#include "game/battle/units/BattleUtil.h"
+
+#include "engine/base/Log.h"
+#include "game/battle/flow/BattleData.h"
+#include "game/battle/units/BtlConst.h"
+
+#include <cmath>
+
+namespace VQX::Battle::BattleUtil {
+namespace {
+
+constexpr int CertainPercent = 100;
+constexpr float HalfBar = 0.5f;
+
+// How many bars a raid boss's gauge shows; 1 outside multi-raids.
+int BossBars(int hpmax)
+{
+    const BattleData& data = GameManager::GetBattleData();
+    if (!data.IsMultiRaid())
+        return 1;
+    const int barSize = data.raidParamData.HPColor;
+    // A bar size of 0 would divide by zero: it is one bar.
+    if (barSize == 0)
+        return 1;
+    const auto bars = static_cast<int>(std::floor(static_cast<float>(hpmax) / static_cast<float>(barSize) + HalfBar));
+    return bars <= 0 ? 1 : bars;
+}
+
+bool NearDeathAgainst(float& outRate, int hpnow, float hpmax, bool isDefault)
+{
+    const float rate = static_cast<float>(hpnow) / hpmax;
+    outRate = rate;
+    return rate <= BtlConst::NearDeathRate || isDefault;
+}
+
+} // namespace
+
+bool CheckExec(int execPercent, int& execRole, bool /*happen*/)
+{
+    execRole = 0;
+    if (execPercent == CertainPercent)
+        return true;
+    if (execPercent <= 0)
+        return false;
+    execRole = GetRandomInt(0, CertainPercent);
+    return execRole < execPercent;
+}
+
+bool CheckExec(int execPercent)
+{
+    int roll = 0;
+    return CheckExec(execPercent, roll);
+}
+
+bool IsNearDeath(int hpnow, int hpmax, bool isDefault)
+{
+    float rate = 0;
+    return CheckNearDeath(rate, hpnow, hpmax, isDefault);
+}
+
+bool CheckNearDeath(float& outRate, int hpnow, int hpmax, bool isDefault)
+{
+    outRate = 0;
+    if (hpmax < 1)
+        return isDefault;
+    return NearDeathAgainst(outRate, hpnow, static_cast<float>(hpmax), isDefault);
+}
+
+bool CheckNearDeath_Boss(float& outRate, int hpnow, int hpmax, bool isDefault)
+{
+    outRate = 0;
+    if (hpmax < 1)
+        return isDefault;
+    const float barHp = static_cast<float>(hpmax) / static_cast<float>(BossBars(hpmax));
+    return NearDeathAgainst(outRate, hpnow, barHp, isDefault);
+}
+
+bool IsPassiveCondition(int now, int max, EBtalSkillComparisonOperator comparisonOperators, int percent, bool isDefault)
+{
+    switch (comparisonOperators) {
+    case EBtalSkillComparisonOperator::LessThan:
+        return PassiveConditionLessThan(static_cast<float>(percent), now, max, isDefault);
+    case EBtalSkillComparisonOperator::MoreThenEqual:
+        return PassiveConditionMoreThenEqual(static_cast<float>(percent), now, max, isDefault);
+    case EBtalSkillComparisonOperator::None:
+        Log::Error("特性スキル：比較演算がNoneになっています。");
+        return false;
+    }
+    return false;
+}
+
+bool PassiveConditionMoreThenEqual(float percent, int now, int max, bool isDefault)
+{
+    Log::Info("以上判定する箇所まで到達");
+    const float threshold = percent / static_cast<float>(BtlConst::percentDivide) * static_cast<float>(max);
+    return threshold <= static_cast<float>(now) || isDefault;
+}
+
+bool PassiveConditionLessThan(float percent, int now, int max, bool isDefault)
+{
+    Log::Info("以下判定する箇所まで到達");
+    const float threshold = percent / static_cast<float>(BtlConst::percentDivide) * static_cast<float>(max);
+    return threshold > static_cast<float>(now) || isDefault;
+}
+
+} // namespace VQX::Battle::BattleUtil
