@@ -15,7 +15,8 @@ struct BtlEventArgs;
 
 // One presented action: an order's skill with the events it raised, or a system sequence. The sequence player reads
 // it while it plays, and marks it done at the end.
-struct BattlePerformance {
+class BattlePerformance {
+public:
     BtlEvt Event = BtlEvt::None;
     std::shared_ptr<BattleOrder> Order;
     std::vector<std::shared_ptr<BtlEventArgs>> eventList;
