@@ -171,6 +171,22 @@ Markup& ChildOnPath(Markup& parent, const std::string& name, const SourcePlace& 
     return child;
 }
 
+// The object that a plain <object> with a path for a name leads to, when every step of it is there already: writing
+// that path means that object (a template's own layer, say), not a second one of the same name beside it.
+Markup* ExistingAtPath(Markup& holder, const Markup& element)
+{
+    const std::string& name = element.Get("name");
+    if (element.tag != "object" || name.find('/') == std::string::npos)
+        return nullptr;
+    Markup* at = &holder;
+    for (const std::string& step : Engine::SplitValues(name, "/")) {
+        at = ChildNamed(*at, step);
+        if (!at)
+            return nullptr;
+    }
+    return at->Has(ImpliedMark) ? nullptr : at;
+}
+
 // Puts the object below `parent`, where its name leads.
 void Attach(Markup& parent, Markup object)
 {
@@ -328,10 +344,17 @@ void ObjectComposer::ChangeByChild(Markup& object, const Markup& element, const 
         Remove(object, child);
     } else if (MakesObject(child)) {
         Markup* slot = element.tag == "use" ? FindSlot(object) : nullptr;
+        Markup& holder = slot ? *slot : object;
+        if (Markup* existing = ExistingAtPath(holder, child)) {
+            Markup addition = child;
+            addition.Remove("name");
+            Change(*existing, addition);
+            return;
+        }
         Markup made = MakeObject(child);
         if (child.tag == "use" && !child.Has("slot"))
             CloseSlots(made);
-        Attach(slot ? *slot : object, std::move(made));
+        Attach(holder, std::move(made));
     } else {
         MergeComponent(object, child);
     }

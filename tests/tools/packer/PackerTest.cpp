@@ -139,6 +139,23 @@ TEST_F(PackerTest, TemplatesTakeParametersOverridesAndChildren)
     EXPECT_EQ(frame->target->target, frame);
 }
 
+TEST_F(PackerTest, AnObjectWhosePathIsThereAlreadyAddsToIt)
+{
+    Write("all.xml", R"(<content>
+      <template name="screen"><object name="Screen"><Probe name="anchor/anim" count="3"/></object></template>
+      <scene name="S">
+        <use template="screen"><object name="anchor/anim" first.id="4"><object name="Child"/></object></use>
+      </scene>
+    </content>)");
+    PackCleanly();
+    ASSERT_TRUE(SceneLoader::Load("S", SceneLoader::Mode::Additive));
+
+    EXPECT_EQ(Find("Screen/anchor")->ChildCount(), 1);
+    EXPECT_TRUE(Find("Screen/anchor/anim/Child"));
+    EXPECT_EQ(ProbeAt("Screen/anchor/anim")->count, 3);
+    EXPECT_EQ(ProbeAt("Screen/anchor/anim")->first.id, 4);
+}
+
 TEST_F(PackerTest, ShortPlacementsGiveTheRectanglesTheyDescribe)
 {
     Write("scene.xml", R"(<scene name="S">
