@@ -1,6 +1,7 @@
 #include "game/data/wire/battle/BattleReportRecords.h"
 
 #include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/RaidLocalData.h"
 #include "game/battle/flow/RunningBattle.h"
 
 // The report is a wire record; what fills it is the battle that has just ended.

@@ -57,10 +57,4 @@ void RaidParamData::SetData(const ReportRaidData& report)
     HPColor = report.HPColor;
 }
 
-int RaidLocalData::UpdateBreakDamage(const RaidParamData& start)
-{
-    break_damage = break_value_per + start.breakPerRaw - WholeBreakGauge;
-    return break_damage;
-}
-
 } // namespace VQX::Battle

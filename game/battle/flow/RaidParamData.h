@@ -52,21 +52,4 @@ struct RaidParamData {
     EncInt HPColor = 1000;
 };
 
-// The boss's break gauge during one battle.
-struct RaidLocalData {
-    // Works out and keeps how far this battle has moved the gauge.
-    int UpdateBreakDamage(const RaidParamData& start);
-
-    EncInt startLimitTurn = 10;
-    EncInt break_damage;
-    EncInt break_value_per; // the broken share
-    // The gauge and its broken part, in hundredths of a point.
-    int breakMax = 800000;
-    EncInt breakValue;
-    float breakPercent = 100; // what is left, as it is shown
-    bool breaking = false;
-    bool userBreak = false;     // this battle broke it
-    bool isChangeBreak = false; // it has run out, and the break is yet to be played
-};
-
 } // namespace VQX::Battle

@@ -1,0 +1,489 @@
+#include "game/battle/flow/BattleCtrlNx.h"
+
+#include "engine/assets/Template.h"
+#include "engine/base/Fault.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "game/battle/flow/BattleActionLog.h"
+#include "game/battle/flow/BattleData.h"
+#include "game/core/run/Cameras.h"
+#include "game/core/run/Hosting.h"
+#include "game/core/run/NeverSleep.h"
+#include "game/data/player/UserData.h"
+#include "game/data/records/quest/UserQuestTemporaryData.h"
+#include "game/data/records/tower/UserTowerFloorData.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/windows/WindowLoader.h"
+#include "game/ui/menu/windows/WindowTable.h"
+#include "game/ui/overlays/Fade.h"
+#include "game/ui/overlays/ProgressOverlays.h"
+#include "game/ui/scenes/RootSwitches.h"
+
+#include <limits>
+
+namespace VQX::Battle {
+namespace {
+
+using Step = BattleCtrlNx::Step;
+using EMenuType = MenuDefine::EMenuType;
+
+constexpr float EndFadeSeconds = 0.5f;
+constexpr float LeaveFadeSeconds = 0.3f;
+constexpr const char* DebugBattleRoot = "debug_BattleSetting";
+constexpr float DefaultSpeedHigh = 1.5f;
+constexpr float DefaultSpeedVeryHigh = 3.0f;
+
+PerRun<Ref<BattleCtrlNx>> instance;
+PerRun<std::map<std::string, std::string>> soundPlayOneFrame;
+
+// Where the battle has been built: x and z of the sixteen places, y is 0.
+constexpr std::array<Vector3, BattleCtrlNx::PlacementCount> BuiltInPlacement = {{
+    {2.05f, 0, -1.5f},
+    {1.565f, 0, -1.5f},
+    {2.12f, 0, -0.5f},
+    {1.605f, 0, -0.5f},
+    {2.05f, 0, 0.5f},
+    {1.55f, 0, 0.5f},
+    {2.115f, 0, 1.5f},
+    {1.637f, 0, 1.5f},
+    {-3.209f, 0, -1.5f},
+    {-2.16f, 0, -1.92f},
+    {-2.676f, 0, -0.676f},
+    {-1.965f, 0, -0.5f},
+    {-2.638f, 0, 0.1400001f},
+    {-1.677f, 0, 0.5f},
+    {-2.742f, 0, 1.587f},
+    {-2.248f, 0, 2.02f},
+}};
+
+bool IsBetween(Step step, Step first, Step last)
+{
+    return step >= first && step <= last;
+}
+
+// Where a battle that has ended goes, by the first rule that applies.
+struct Destination {
+    std::string rootTag = RootTag::Menu;
+    EMenuType startMenu = EMenuType::None;
+};
+
+} // namespace
+
+VQX_COMPONENT(BattleCtrlNx, "VQX.Battle.BattleCtrlNx");
+
+void BattleCtrlNx::PARAM::CUTSCENE::ListFields(Fields& fields)
+{
+    FIELDS(fields, OhgiStartFadeInFrame, OhgiStartFadeInPatternIndex, OhgiEndFadeOutFrame, OhgiEndFadeOutPatternIndex,
+           OhgiEndFadeInFrame, OhgiEndFadeInPatternIndex, EntStartFadeInFrame, EntStartFadeInPatternIndex,
+           EntEndFadeOutFrame, EntEndFadeOutPatternIndex);
+}
+
+void BattleCtrlNx::PARAM::ListFields(Fields& fields)
+{
+    FIELDS(fields, afterEnterDemo, damagePopInterval, buffPopInterval, attackCameraIndivPercent,
+           dispSelectArrowSeconds_ATK, dispSelectArrowSeconds_CHAIN, dispSelectArrowSeconds_OHG,
+           dispSeelctArrowSeconds_SUP, cmdIdleSec, cutscene);
+}
+
+Ref<BattleCtrlNx> BattleCtrlNx::Instance()
+{
+    return *instance;
+}
+
+std::map<std::string, std::string>& BattleCtrlNx::SoundPlayOneFrame()
+{
+    return *soundPlayOneFrame;
+}
+
+void BattleCtrlNx::ListFields(Fields& fields)
+{
+    SceneNode::ListFields(fields);
+    FIELDS(fields, param, shadowPrefab);
+}
+
+void BattleCtrlNx::OnCreate()
+{
+    SceneNode::OnCreate();
+    CharacterPlacementPositions = BuiltInPlacement;
+}
+
+void BattleCtrlNx::OnDestroy()
+{
+    if (*instance == Ref<BattleCtrlNx>(this))
+        *instance = nullptr;
+    SceneNode::OnDestroy();
+}
+
+bool BattleCtrlNx::IsStep_Result() const
+{
+    return IsBetween(step, Step::StartResultPre, Step::ResultMain);
+}
+
+bool BattleCtrlNx::IsStep_Junction() const
+{
+    return IsBetween(step, Step::Idle, Step::InitPartyPost) ||
+           IsBetween(step, Step::StartResultPre, Step::StartReturnHome) || step == Step::EndBattle;
+}
+
+void BattleCtrlNx::ExitBattle(EExitCode code)
+{
+    switch (code) {
+    case EExitCode::Retire:
+    case EExitCode::ForceWin:
+    case EExitCode::ForceLose:
+    case EExitCode::ForceDefeat:
+        exitCode = code;
+        ClearCommandSelection();
+        return;
+    default:
+        return;
+    }
+}
+
+void BattleCtrlNx::SetTimeScaleForce(float inTimeScale)
+{
+    battleTimeScaleForce = inTimeScale;
+    if (inTimeScale < 0)
+        ApplyBattleSpeed();
+    else
+        Time::SetScale(inTimeScale);
+}
+
+float BattleCtrlNx::BattleTimeScale() const
+{
+    if (battleTimeScaleForce >= 0)
+        return battleTimeScaleForce;
+    if (IsBetween(step, Step::Idle, Step::InitPartyPost) || step == Step::StartReturnTitle ||
+        step == Step::StartReturnHome || step == Step::EndBattle)
+        return -1;
+    if (step == Step::WaveMain_CmdSel || IsBetween(step, Step::StartResultPre, Step::ResultMain))
+        return 1;
+    switch (GameManager::GetBattleData().SpeedType) {
+    case BattleData::ESpeedType::High:
+        return DefaultSpeedHigh;
+    case BattleData::ESpeedType::VeryHigh:
+        return DefaultSpeedVeryHigh;
+    default:
+        return 1;
+    }
+}
+
+void BattleCtrlNx::ApplyBattleSpeed()
+{
+    const float scale = BattleTimeScale();
+    if (scale >= 0 && scale != Time::Scale())
+        Time::SetScale(scale);
+}
+
+int BattleCtrlNx::NewCtrlNo()
+{
+    ctrlNoGen = ctrlNoGen == std::numeric_limits<int>::max() ? 1 : ctrlNoGen + 1;
+    return ctrlNoGen;
+}
+
+bool BattleCtrlNx::IsFullSkip() const
+{
+    return GameManager::GetBattleData().IsFullSkip;
+}
+
+bool BattleCtrlNx::IsPveMode() const
+{
+    return GameManager::GetBattleData().IsPvE();
+}
+
+void BattleCtrlNx::StartStepTask(Task task)
+{
+    (void)Start(std::move(task));
+}
+
+void BattleCtrlNx::OnUpdate()
+{
+    FrameStep();
+}
+
+void BattleCtrlNx::FrameStep()
+{
+    SoundPlayOneFrame().clear();
+    switch (step) {
+    case Step::LoadPre:
+        StartStepTask(ProcLoad());
+        break;
+    case Step::LoadPost:
+        step = Step::InitPartyPre;
+        break;
+    case Step::InitPartyPre:
+        StartStepTask(ProcInitParty());
+        break;
+    case Step::InitPartyPost:
+        step = Step::StartWavePre;
+        break;
+    case Step::StartWavePre:
+        StartStepTask(ProcStartWave());
+        break;
+    case Step::StartWavePost:
+        StartStepTask(ProcRunWave(false));
+        break;
+    case Step::EndWavePre:
+        StartStepTask(ProcEndWave());
+        break;
+    case Step::StartResultPre:
+        StartStepTask(ProcStartResult());
+        break;
+    case Step::ResultMain:
+        step = Step::EndBattle;
+        return;
+    case Step::StartReturnTitle:
+        step = Step::EndBattle;
+        isReturnTitle = true;
+        return;
+    case Step::StartReturnHome:
+        step = Step::EndBattle;
+        isReturnHome = true;
+        GameManager::GetUserData().ClearRaidData();
+        return;
+    case Step::StartReturnRaidMenu:
+        step = Step::EndBattle;
+        isReturnRaidMenu = true;
+        return;
+    case Step::EndBattle:
+        step = Step::Idle;
+        StartStepTask(ProcEndBattle());
+        break;
+    default:
+        break;
+    }
+    if (step == Step::Idle || step == Step::EndBattle)
+        return;
+    UpdatePerFrame();
+}
+
+void BattleCtrlNx::OnAfterAnimation()
+{
+    if (step == Step::Idle || step == Step::EndBattle)
+        return;
+    LateUpdatePerFrame();
+}
+
+Task BattleCtrlNx::StartUp(SceneArgs inArg)
+{
+    GameManager::ResetMainCamera(true);
+    GameManager::SetNeverSleep(GameManager::ENeverSleep::Battle, true);
+    co_await SceneNode::StartUp(inArg);
+    while (GameManager::IsFadeRunning())
+        co_await NextFrame();
+    if (const bool* isDebug = ArgAt<bool>(inArg))
+        isStartAsDebugBattle = *isDebug;
+    if (const Ref<Scene> scene = GetGameObject()->GetScene())
+        Scenes::SetActive(scene);
+    FindRoots();
+    *instance = this;
+    InitPresentation();
+    step = Step::LoadPre;
+    battleActionLog = std::make_shared<BattleActionLog>();
+    co_await _waitBattleStart();
+    BackUpTutorialQuality();
+}
+
+void BattleCtrlNx::FindRoots()
+{
+    btlChrRootGO = Find("units");
+    cutRetRootGO = Find("cutRetUnits");
+    btlSupRootGO = Find("objects");
+    btlEffRootGO = btlSupRootGO;
+}
+
+Task BattleCtrlNx::_waitBattleStart()
+{
+    while (step != Step::Idle && step != Step::StartWavePre && step != Step::EndBattle)
+        co_await NextFrame();
+    GameManager::CloseDownloadingUI();
+    GameManager::CloseTipsLoadingUI();
+}
+
+// A tutorial plays at the lowest quality; the player's choice comes back when the battle is left.
+void BattleCtrlNx::BackUpTutorialQuality()
+{
+    if (!GameManager::GetBattleData().IsTutorial())
+        return;
+    PrefsData::DATA_CONFIG config = GameManager::LoadConfig().Clone();
+    bakupNextQuality = config.nextQuality;
+    hasQualityBackup = true;
+    config.nextQuality = EBattleQuality::Low;
+    GameManager::SaveConfig(config);
+}
+
+void BattleCtrlNx::RestoreTutorialQuality()
+{
+    // Only a backup says that the quality was changed: going home leaves the tutorial, but not the lowered quality.
+    if (!hasQualityBackup)
+        return;
+    PrefsData::DATA_CONFIG config = GameManager::LoadConfig().Clone();
+    config.nextQuality = bakupNextQuality;
+    GameManager::SaveConfig(config);
+    hasQualityBackup = false;
+}
+
+Task BattleCtrlNx::CleanUp(SceneArgs inArg)
+{
+    RestoreTutorialQuality();
+    TermPresentation();
+    co_await SceneNode::CleanUp(inArg);
+    co_await UnloadBattleResources();
+    GameManager::GetBattleData().Reset(false);
+    btlcmnres = {};
+    if (*instance == Ref<BattleCtrlNx>(this))
+        *instance = nullptr;
+    co_await GameManager::UnloadUnusedAssets();
+    GameManager::SetNeverSleep(GameManager::ENeverSleep::Battle, false);
+    Time::SetScale(1);
+}
+
+Task BattleCtrlNx::ProcEndBattle()
+{
+    while (GameManager::IsFadeRunning())
+        co_await NextFrame();
+    co_await GameManager::FadeOut(EndFadeSeconds);
+    RemoveParty(EnemyTeam);
+    RemoveParty(ClientTeam);
+    co_await UnloadRetireWindow();
+    if (isRetryQuest && !isReturnTitle && !isReturnHome && !isReturnRaidMenu) {
+        isRetryQuest = false;
+        co_await RetryQuest_Coroutine();
+        if (!isReturnTitle)
+            co_return;
+    }
+    Leave();
+}
+
+namespace {
+
+Destination ChooseDestination(bool isDebug, bool isReturnTitle, bool isReturnHome, bool isReturnRaidMenu,
+                              bool isWinClient)
+{
+    using EMode = BattleData::EMode;
+    if (isDebug)
+        return {.rootTag = DebugBattleRoot};
+    if (isReturnTitle)
+        return {.rootTag = RootTag::Title};
+    UserData& user = GameManager::GetUserData();
+    if (isReturnHome) {
+        user.SelectQuestTemp().Clear();
+        return {.startMenu = EMenuType::Home};
+    }
+    if (isReturnRaidMenu) {
+        user.SelectQuestTemp().Clear();
+        return {.startMenu = EMenuType::MultiRaid};
+    }
+    switch (GameManager::GetBattleData().Mode()) {
+    case EMode::Quest:
+        if (isWinClient && !user.SelectQuestTemp().AfterBattleAdventureScriptID().empty())
+            return {.rootTag = RootTag::Adventure};
+        return {};
+    case EMode::NestInvEnemy:
+        if (isWinClient)
+            return {.rootTag = RootTag::NestInvasion};
+        return {.startMenu = EMenuType::NestInvationList};
+    case EMode::NestInvBossSingle:
+    case EMode::NestInvBossMulti:
+        return {.startMenu = EMenuType::NestInvationList};
+    case EMode::PvE:
+        return {.startMenu = EMenuType::NewPvEMatchMenu};
+    case EMode::Tower: {
+        const auto floor = user.SelectTowerFloor();
+        if (isWinClient && floor && floor->QuestDetailData() && floor->QuestDetailData()->IsExistAfterBattleAdventure())
+            return {.rootTag = RootTag::Adventure};
+        return {.startMenu = EMenuType::Tower};
+    }
+    case EMode::MultiRaid:
+        return {.startMenu = EMenuType::MultiRaid};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void BattleCtrlNx::Leave()
+{
+    const Destination to =
+        ChooseDestination(isStartAsDebugBattle, isReturnTitle, isReturnHome, isReturnRaidMenu, IsWinClient());
+    if (to.rootTag == RootTag::Menu)
+        GameManager::GotoMenuPart({.startMenuType = to.startMenu}, LeaveFadeSeconds);
+    else if (to.rootTag == RootTag::Adventure)
+        GameManager::GotoAdventurePart({}, LeaveFadeSeconds);
+    else if (to.rootTag == RootTag::NestInvasion)
+        GameManager::GotoNestInvationPart(LeaveFadeSeconds);
+    else if (to.rootTag == RootTag::Title)
+        GameManager::ReturnTitle();
+    else
+        RequestChangeRoot({.rootTag = to.rootTag, .fadeOutTime = LeaveFadeSeconds});
+}
+
+// What the battle's presentation and HUD bring; they are built apart.
+void BattleCtrlNx::InitPresentation()
+{
+    NotBuilt("BattleCameraCtrl::Init and the voice pool");
+}
+
+void BattleCtrlNx::TermPresentation()
+{
+    GameManager::ResetMainCamera(false);
+    NotBuilt("BattleUICtrl::Term and BattleResourceLoader::TermSequencePrefab");
+}
+
+void BattleCtrlNx::UpdatePerFrame()
+{
+    ApplyBattleSpeed();
+}
+
+void BattleCtrlNx::LateUpdatePerFrame() {}
+
+void BattleCtrlNx::ClearCommandSelection()
+{
+    NotBuilt("BattleUICtrl::ResetCmdOvra");
+}
+
+Task BattleCtrlNx::ProcLoad()
+{
+    step = Step::Loading;
+    while (!AssetBundleManager::IsInitialized())
+        co_await NextFrame();
+    NotBuilt("BattleResourceLoader::LoadResourceCoroutine for wave 1");
+    createDefaultAttack();
+    step = Step::LoadPost;
+}
+
+void BattleCtrlNx::createDefaultAttack()
+{
+    NotBuilt("BtlSkillNx::NewInstance of the built-in skills");
+}
+
+Task BattleCtrlNx::UnloadBattleResources()
+{
+    NotBuilt("BattleResourceLoader::UnloadResourceCoroutine");
+    co_return;
+}
+
+Task BattleCtrlNx::UnloadRetireWindow()
+{
+    co_await GameManager::UnloadSysWindow(Menu::ESysWindowType::CmnRetire, true);
+}
+
+Task BattleCtrlNx::ProcStartResult()
+{
+    step = Step::StartResultWait;
+    NotBuilt("the battle's result");
+    step = Step::ResultMain;
+    co_return;
+}
+
+Task BattleCtrlNx::RetryQuest_Coroutine()
+{
+    NotBuilt("the quest retry");
+    co_return;
+}
+
+} // namespace VQX::Battle

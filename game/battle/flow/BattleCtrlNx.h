@@ -1,0 +1,450 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/Task.h"
+#include "game/battle/flow/BattleOrder.h"
+#include "game/battle/flow/BtlEventArgs.h"
+#include "game/battle/flow/RaidLocalData.h"
+#include "game/core/Obscured.h"
+#include "game/core/save/Config.h"
+#include "game/ui/scenes/SceneNode.h"
+
+#include "engine/base/Math.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Template;
+}
+
+namespace VQX::Battle {
+
+class BattleActionLog;
+class BattleBackground;
+class BattleCameraCtrl;
+class BattleCommonResource;
+class BattleFCMDWork;
+class BattleObject;
+class BattleParty;
+class BattlePerformance;
+class BattleSupport;
+class BattleUICtrl;
+class BattleUnit;
+class BtlPartyDesc;
+class BtlSkillNx;
+class OstrelEffectManager;
+class VoiceInstance;
+struct tContinueInfo;
+
+// The controller of the battle's root scene "battlenx", on its object "BattleCtrl". It alone knows how far the battle
+// has come: a step machine that its frame step moves on, the parties, the waiting orders, the events, the time scale
+// and why the battle ends. Everything else in a battle reaches it through `Instance()`.
+class BattleCtrlNx : public SceneNode {
+public:
+    enum class Step {
+        Idle,
+        LoadPre,
+        Loading,
+        LoadPost,
+        InitPartyPre,
+        InitPartyWait,
+        InitPartyPost,
+        StartWavePre,
+        StartWaveWait,
+        StartWavePost,
+        WaveMain_CmdSel,
+        WaveMain_Perform,
+        EndWavePre,
+        EndWaveWait,
+        StartResultPre,
+        StartResultWait,
+        ResultMain,
+        StartReturnTitle,
+        StartReturnHome,
+        StartReturnRaidMenu,
+        EndBattle,
+    };
+
+    // A wave ended by `ForceWin` or `ForceDefeat` is the client's; by `Retire`, `ForceLose` or `TurnOver` the enemy's.
+    enum class EExitCode { Invalid = -1, FromResult, Retire, ForceWin, ForceLose, ForceDefeat, TurnOver };
+
+    enum class ContinueStep {
+        Invalid = -1,
+        ConfirmContinue,
+        Consumption,
+        ConfirmRetire,
+        Decide_Continue,
+        Decide_Lose,
+        Decide_ReturnTitle,
+    };
+
+    // How the passives of a step are shown.
+    enum class ENotifyPassiveMode { Hidden, Disp, PerDisp, PassiveCondition };
+
+    // The timings that the scene sets.
+    struct PARAM {
+        struct CUTSCENE {
+            int OhgiStartFadeInFrame = 12;
+            int OhgiStartFadeInPatternIndex = 3;
+            int OhgiEndFadeOutFrame = 12;
+            int OhgiEndFadeOutPatternIndex = 0;
+            int OhgiEndFadeInFrame = 12;
+            int OhgiEndFadeInPatternIndex = 0;
+            int EntStartFadeInFrame = 12;
+            int EntStartFadeInPatternIndex = 3;
+            int EntEndFadeOutFrame = 4;
+            int EntEndFadeOutPatternIndex = 0;
+
+            void ListFields(Fields& fields);
+        };
+
+        float afterEnterDemo = 0.5f; // after the entry sequence
+        float damagePopInterval = 0.2f;
+        float buffPopInterval = 0.2f;
+        int attackCameraIndivPercent = 70;
+        float dispSelectArrowSeconds_ATK = 0.2f;
+        float dispSelectArrowSeconds_CHAIN = 0.2f;
+        float dispSelectArrowSeconds_OHG = 0.2f;
+        float dispSeelctArrowSeconds_SUP = 0.2f;
+        float cmdIdleSec = 60; // before the idle voice of the command phase
+        CUTSCENE cutscene;
+
+        void ListFields(Fields& fields);
+    };
+
+    using PartyPtr = std::shared_ptr<BattleParty>;
+    using UnitTest = std::function<bool(const Ref<BattleUnit>&)>;
+    using ObjectTest = std::function<bool(const Ref<BattleObject>&)>;
+
+    static constexpr int ClientTeamDefault = 0;
+    static constexpr int EnemyTeamDefault = 1;
+    static constexpr int VOICEINST_MAX = 32;
+    static constexpr int PlacementCount = 16;
+
+    // The running controller, or none.
+    static Ref<BattleCtrlNx> Instance();
+    // The cues played in this frame, so that each plays once.
+    static std::map<std::string, std::string>& SoundPlayOneFrame();
+
+    void ListFields(Fields& fields) override;
+
+    Task StartUp(SceneArgs inArg) override;
+    Task CleanUp(SceneArgs inArg) override;
+
+    // The frame step; the wave start runs it once more itself, so that the turn loop starts in the same frame.
+    void FrameStep();
+
+    // Step queries, for the HUD.
+    Step GetStep() const { return step; }
+    void SetStep(Step inStep) { step = inStep; }
+    bool IsStep_WaveCommandSelect() const { return step == Step::WaveMain_CmdSel; }
+    bool IsStep_WavePerform() const { return step == Step::WaveMain_Perform; }
+    bool IsStep_Result() const;
+    bool IsStep_Junction() const;
+
+    // Only `Retire` and the forced codes are taken; the wave notices them at its next check.
+    void ExitBattle(EExitCode code);
+    EExitCode ExitCode() const { return exitCode; }
+    // A negative scale gives the step's own back at once.
+    void SetTimeScaleForce(float inTimeScale);
+    // The step's time scale, or the forced one; negative for one that leaves the engine's as it is.
+    float BattleTimeScale() const;
+    // A positive number for every battle object and skill.
+    int NewCtrlNo();
+    void ResetBtlConst();
+    void _playBGM();
+    std::string GetText(int inHash) const;
+
+    // Accessors.
+    int ClientTeam = ClientTeamDefault;
+    int EnemyTeam = EnemyTeamDefault;
+    const Ref<OstrelEffectManager>& EffMan() const { return effMan; }
+    const std::shared_ptr<BattleBackground>& BGCtrl() const { return bgCtrl; }
+    const std::shared_ptr<BattleCameraCtrl>& CameraCtrl() const { return cameraCtrl; }
+    const PARAM& timeParam() const { return param; }
+    const Asset<Template>& ShadowPrefab() const { return shadowPrefab; }
+    const Ref<GameObject>& BtlChrRootGO() const { return btlChrRootGO; }
+    const Ref<GameObject>& BtlSupRootGO() const { return btlSupRootGO; }
+    const Ref<GameObject>& BtlEffRootGO() const { return btlEffRootGO; }
+    const Ref<GameObject>& CutRetRootGO() const { return cutRetRootGO; }
+    const Asset<BattleCommonResource>& CommonResource() const { return btlcmnres; }
+    const std::shared_ptr<BtlSkillNx>& DefaultNormalAttack() const { return defaultNormalAttack; }
+    const std::shared_ptr<BtlSkillNx>& DefaultChainAttack() const { return defaultChainAttack; }
+    const std::shared_ptr<BtlSkillNx>& DefaultContinueRessurec() const { return defaultContinueRessurec; }
+    BattleActionLog* GetActionLog() const { return battleActionLog.get(); }
+    RaidLocalData& GetRaidLocalData() { return raidLocalData; }
+    bool IsFullSkip() const;
+    bool IsPveMode() const;
+    bool IsUISkip() const { return false; }
+    bool IsDispDebug() const { return false; }
+    bool IsDebug_DisableSupportIcon() const { return false; }
+    bool IsDebugNoDeath() const { return false; }
+    bool IsDebugForceCrit() const { return false; }
+    bool IsDebugForceDodge() const { return false; }
+
+    // Parties (BattleParties.cpp).
+    Task ProcInitParty();
+    Task CreatePartyCoroutine(int team, int waveIndex);
+    Task CreatePartyUnit(std::shared_ptr<BtlPartyDesc> partyDesc, int team, int unitIndex);
+    bool CreatePartySupport(const std::shared_ptr<BtlPartyDesc>& partyDesc, int team, int index);
+    bool CreatePartyFormation(const std::shared_ptr<BtlPartyDesc>& partyDesc, int inTeam, int index);
+    bool CreateNavi(const std::shared_ptr<BtlPartyDesc>& partyDesc, int team);
+    bool RemoveParty(int team);
+    void RemovePartyAll();
+    PartyPtr GetPartyFromTeam(int team) const;
+    PartyPtr ClientParty() const { return GetPartyFromTeam(ClientTeam); }
+    PartyPtr EnemyParty() const { return GetPartyFromTeam(EnemyTeam); }
+    int GetPartyCount() const { return static_cast<int>(partyHolder.size()); }
+    PartyPtr GetPartyFromIndex(int index) const;
+    void GetUnitsBy(std::vector<Ref<BattleUnit>>& units, const UnitTest& condition) const;
+    void GetObjsBy(std::vector<Ref<BattleObject>>& objs, const ObjectTest& condition) const;
+    void FuncUnitsBy(const std::function<void(const Ref<BattleUnit>&)>& action) const;
+    void GetAllUnits(std::vector<Ref<BattleUnit>>& units) const;
+    void GetAllUnits(std::vector<Ref<BattleObject>>& objs) const;
+    // A negative team is any. With `isPreferdFront`, back-line units are left out when any stands in front.
+    void GetUnitsBy_OLD(std::vector<Ref<BattleUnit>>& units, int team, bool isIncludeDead, bool isIncludeBench,
+                        bool isPreferdFront) const;
+    void SetDispUnitAll(bool isVisible, int team);
+    void SetBlockSwitchWaitAnimAll(bool isBlock);
+    void ResetPosUnitAll();
+    Ref<BattleUnit> GetUnitFromUserCardId(int userCardId) const;
+    Ref<BattleUnit> GetUnitFromUUID(const std::string& uuid) const;
+
+    // Placement (BattlePlacement.cpp). Indices 0-7 are the client's side, 8-15 the enemy's.
+    static int GetCharacterPlacementIndex(int team, int slot, int line);
+    static bool GetCharacterPlacementSlotLine(int inIndex, int& team, int& slot, int& line);
+    Vector3 GetCharacterPlacement(int inTeam, int inSlot, int line) const;
+    Vector3 GetCharacterPlacementOfs(int inTeam, int inSlot, int line) const;
+    Vector3 _GetCharacterPlacement(int inTeam, int inSlot, int line, bool isOfs) const;
+    float GetBaseRotY(int team) const;
+    Vector3 GetCenterPlacement(int team) const;
+    void SetCenterPlacement(Vector3 inPos, bool isClientSide);
+    void SetCharacterPlacement(const std::array<Vector3, 8>& patternPositions, bool isClientSide);
+
+    // Events (BattleEvents.cpp). Each raising operation also hands its record to `DispatchEvent`.
+    std::shared_ptr<BtlEventArgs_Skill> DispatchEvent_Skill(BtlEventType eventType, Ref<BattleObject> source,
+                                                            Ref<BattleObject> target, std::shared_ptr<BtlSkillNx> skill,
+                                                            bool isDispatch,
+                                                            std::vector<Ref<BattleObject>> selectedTargets0 = {},
+                                                            std::vector<Ref<BattleObject>> selectedTargets1 = {});
+    std::shared_ptr<BtlEventArgs_Token>
+    DispatchEvent_Token(std::shared_ptr<BtlEffectToken> effectToken, Ref<BattleObject> source, Ref<BattleUnit> target,
+                        BtlEventType eventType, bool isDispatch, EBtlEffectType inTriggerEffType,
+                        std::shared_ptr<BtlSkillNx> skill, EBtlEffectType srcEffType);
+    std::shared_ptr<BtlEventArgs_AddOhgGauge>
+    DispatchEvent_AddOhgGauge(Ref<BattleObject> source, Ref<BattleObject> target, bool isDispatch, int value0);
+    std::shared_ptr<BtlEventArgs_BlkOhgGauge>
+    DispatchEvent_BlkAddOhgGauge(Ref<BattleObject> source, Ref<BattleObject> target, bool isDispatch, int value0);
+    std::shared_ptr<BtlEventArgs_BlkOhgGauge>
+    DispatchEvent_BlkSubOhgGauge(Ref<BattleObject> source, Ref<BattleObject> target, bool isDispatch, int value0);
+    std::shared_ptr<BtlEventArgs_BlkStopOhgGauge>
+    DispatchEvent_BlkStopOhgGauge(Ref<BattleObject> source, Ref<BattleObject> target, bool isDispatch, int value0);
+    // None for no target.
+    std::shared_ptr<BtlEventArgs_Skill> DispatchEvent_UnitDamage(Ref<BattleObject> source, Ref<BattleObject> target,
+                                                                 int damage, int prevHp, int nextHp,
+                                                                 const BtlDamageInfo* damageInfo,
+                                                                 BtlEventType eventType, bool isDispatch);
+    std::shared_ptr<BtlEventArgs_Skill> DispatchEvent_PartyEffect(Ref<BattleObject> source,
+                                                                  std::shared_ptr<BattleParty> target,
+                                                                  BtlEventType eventType, bool isDispatch);
+    std::shared_ptr<BtlEventArgs_SupportUse> DispatchEvent_SupportUse(BtlEventType eventType, Ref<BattleObject> source,
+                                                                      Ref<BattleObject> target);
+    std::shared_ptr<BtlEventArgs_Skill> DispatchEvent_UnitKill(Ref<BattleObject> killer, Ref<BattleObject> killed,
+                                                               int damage, const BtlDamageInfo* damageInfo,
+                                                               bool isDispatch);
+    std::shared_ptr<BtlEventArgs_FreezeUnthaw> DispatchEvent_FreezeUnthaw(Ref<BattleObject> source,
+                                                                          Ref<BattleObject> target);
+    void DispatchEvent(const std::shared_ptr<BtlEventArgs>& eventArgs, bool isDispatchSkill);
+    void _DoSkill(const std::function<void(const std::shared_ptr<BtlSkillNx>&, const Ref<BattleUnit>&)>& action);
+    void _clearPassiveFlag();
+    void _clearExecCountSkill();
+    bool _existsEventOnCurPerf(const std::function<bool(const BtlEventArgs&)>& condition) const;
+    std::vector<std::shared_ptr<BtlEventArgs>>& EventsList() { return eventsList; }
+
+    // Passive steps (BattlePassives.cpp).
+    static ENotifyPassiveMode NotifyPassiveModeOf(BtlEventType trigger);
+    Task ExecNotifyPassive_Coroutine(BtlEventType inEvt, Ref<BattleObject> source);
+    void _notifyGeneratePassiveEvents(const std::vector<Ref<BattleUnit>>& sources, EBtlSkillType inSkillType,
+                                      const std::shared_ptr<BtlEventArgs>& inTriggerEvent);
+    static void _stripOverwriteToken(std::vector<std::shared_ptr<BtlEventArgs>>& inEvents);
+    static bool _existsSourceUnitEventToken(const std::vector<std::shared_ptr<BtlEventArgs>>& inEvents,
+                                            const Ref<BattleUnit>& sourceUnit);
+    static void
+    _collectUnitsEventTargetList(const std::vector<std::shared_ptr<BtlEventArgs>>& workEventList,
+                                 std::vector<std::vector<std::shared_ptr<BtlEventArgs_Units>>>& retEventListList,
+                                 const std::function<bool(const BtlEventArgs&)>& fnChk);
+
+    // Kills, lure and tallies (BattleKills.cpp).
+    void OnKilledUnit(const std::shared_ptr<BtlEventArgs>& inEventArg);
+    bool IsLastAliveUnit() const;
+    void _applyInitialDeadState();
+    Ref<BattleUnit> _getLuredUnit(const Ref<BattleUnit>& sourceUnit);
+    void _AddResultInfoFromOrder(const BattleOrder& order);
+
+    // Orders: the least that kills and waves need of them.
+    std::shared_ptr<BattleOrder> NewOrder(BattleOrder::Kind kind, Ref<BattleObject> source);
+    std::shared_ptr<BattleOrder> FindOrderBy(BattleOrder::Kind kind) const;
+    std::vector<std::shared_ptr<BattleOrder>>& WaitOrders() { return waitOrders; }
+
+    // System sequences and waits (BattleSequences.cpp).
+    Task StartSystemSequenceCoroutine(EBattleActionType actionType);
+    static Task WaitForSecondsFunc(float inSeconds);
+    static Task WaitForNotifyAnimFunc(std::vector<Ref<BattleUnit>> units);
+    Task CheckTutorial();
+
+    // Waves and turns (BattleWaves.cpp).
+    Task ProcStartWave();
+    Task ProcRunWave(bool isAfterContinue);
+    Task ProcEndWave();
+    Task _EndTurnCoroutine(bool isGoResult);
+    void _incTurn();
+    int WaveIndex() const { return waveIndex; }
+    int WaveTurnCount() const { return waveTurnCount; }
+    void SetWaveTurnCount(int value) { waveTurnCount = value; }
+    int GlobalTurnCount() const { return globalTurnCount; }
+    void SetGlobalTurnCount(int value) { globalTurnCount = value; }
+    int StartLimitTurn() const { return raidLocalData.startLimitTurn; }
+    int RemainTurn() const { return StartLimitTurn() - WaveTurnCount() + 1; }
+    int PvpStartLimitTurn() const { return pvpStartLimitTurn; }
+    void SetPvpStartLimitTurn(int value) { pvpStartLimitTurn = value; }
+    int PvpRemainTurn() const { return PvpStartLimitTurn() - WaveTurnCount() + 1; }
+    bool _isLastWave() const;
+    bool _isRemainTurnZero() const;
+    bool IsPvpRemainTurnZero() const;
+    bool _isExistEndWaveOrder() const;
+    bool _isNeedDeadCoroutine() const;
+    int WaveWinTeam() const { return waveWinTeam; }
+    bool IsWinClient() const { return waveWinTeam == ClientTeam; }
+    bool IsGoResult() const;
+
+    // Support cards and points (BattleSupply.cpp).
+    Task supplySupportCoroutine(int addSupportValue, int inAddSupNum, bool isUser);
+    Task supplySupportCoroutine_AddValue(int addSupportValue, bool isUser);
+    Task supplySupportCoroutine_AddCard(int inAddSupNum, bool isSkip);
+    Task SPAddSubCoroutine(int addSupportValue);
+
+    // Campaign boosts (BattleBoosts.cpp).
+    void ApplyCampaignBoosts();
+
+    // The continue snapshot (BattleContinue.cpp).
+    std::string _continueGetData() const;
+    std::shared_ptr<tContinueInfo> _continueLoadFunc();
+    bool _continueApplyFunc(tContinueInfo& continueInfo);
+    Task _continueConfirmCoroutine();
+    Task _continueDoCoroutine();
+    static std::string _getContinueID(const Ref<BattleObject>& object);
+    Ref<BattleObject> _getBattleObjFromContinueID(const std::string& id) const;
+
+    // What the performance of the next issue fills in.
+    BtlEvt curEvt = BtlEvt::None;
+    std::shared_ptr<BattleOrder> curOrder;
+    std::shared_ptr<BattlePerformance> curPerf;
+    std::array<Ref<BattleUnit>, 2> waveLastOrderUnits; // client side, enemy side
+    Ref<BattleObject> levelUpVoiceUnit;
+    Ref<BattleObject> connectVoiceUnit;
+    bool isRetryQuest = false;
+    bool isEndNotifyCoroutine = false;
+    TaskHandle notifyCoroutine;
+    std::shared_ptr<BattleFCMDWork> LastPlayCutsceneFCMD;
+    Ref<BattleObject> cuurentFCMDSource;
+    std::shared_ptr<BattleFCMDWork> currentFCMDWork;
+    int chainCur = 0;
+    bool chainLast = false;
+    Ref<BattleUnit> chainSource;
+    std::vector<Ref<BattleUnit>> chainList;
+    std::vector<Ref<BattleObject>> workSelectedTargets0;
+    std::vector<Ref<BattleObject>> workSelectedTargets1;
+    EncInt mixDamage;
+    std::map<const BattleUnit*, bool> turnCounter;
+    std::vector<std::shared_ptr<VoiceInstance>> voiceInstList;
+    std::vector<Ref<BattleObject>> supportSkillTargets;
+    bool _isWaitNotifyEffect = false;
+    bool isInitializedRender3D = false;
+    ContinueStep continueStep = ContinueStep::Invalid;
+    std::string nxtBgmID = "07_bt_usually";
+    std::string curBgmID;
+    Vector3 cmdInputCameraPos{0.98f, 2.3f, -3.42f};
+    Vector3 cmdInputCameraRot{17.721f, -39.789f, 2.903f};
+
+    // Which ailments each removal effect clears.
+    static const std::map<EBtlEffectType, std::vector<EBtlEffectType>>& RemoveStatusAbnormalityTable();
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnAfterAnimation() override;
+    void OnDestroy() override;
+
+private:
+    void FindRoots();
+    void InitPresentation();
+    void TermPresentation();
+    void UpdatePerFrame();
+    void LateUpdatePerFrame();
+    void ApplyBattleSpeed();
+    void StartStepTask(Task task);
+    void ClearCommandSelection();
+    void BackUpTutorialQuality();
+    void RestoreTutorialQuality();
+    Task ProcLoad();
+    Task _waitBattleStart();
+    void createDefaultAttack();
+    Task ProcStartResult();
+    Task ProcEndBattle();
+    Task UnloadBattleResources();
+    Task UnloadRetireWindow();
+    Task RetryQuest_Coroutine();
+    void Leave();
+    void InitTurnLimits();
+    void _tryApplyAgiConvert(int index);
+
+    std::shared_ptr<BattleUICtrl> battleUICtrl;
+    Ref<OstrelEffectManager> effMan;
+    std::shared_ptr<BattleActionLog> battleActionLog;
+    std::array<Vector3, 2> CenterPlacementPositions{};
+    std::array<Vector3, PlacementCount> CharacterPlacementPositions;
+    std::array<Vector3, PlacementCount> CharacterPlacementPositionOfs{};
+    std::vector<PartyPtr> partyHolder;
+    std::shared_ptr<BattleBackground> bgCtrl;
+    PARAM param;
+    Asset<Template> shadowPrefab;
+    Asset<BattleCommonResource> btlcmnres;
+    Ref<GameObject> btlChrRootGO;
+    Ref<GameObject> btlSupRootGO;
+    Ref<GameObject> btlEffRootGO;
+    Ref<GameObject> cutRetRootGO;
+    bool isReturnTitle = false;
+    bool isReturnHome = false;
+    bool isReturnRaidMenu = false;
+    int waveIndex = 0;
+    int pvpStartLimitTurn = 0;
+    RaidLocalData raidLocalData;
+    EBattleQuality bakupNextQuality = EBattleQuality::Invalid;
+    bool hasQualityBackup = false;
+    Step step = Step::Idle;
+    std::shared_ptr<BattleCameraCtrl> cameraCtrl;
+    bool isStartAsDebugBattle = false;
+    int ctrlNoGen = 0;
+    EExitCode exitCode = EExitCode::FromResult;
+    float battleTimeScaleForce = -1;
+    EncInt globalTurnCount = 1;
+    EncInt waveTurnCount = 1;
+    EncInt waveWinTeam = -1;
+    std::vector<std::shared_ptr<BattleOrder>> waitOrders;
+    int orderNoGen = 0;
+    std::shared_ptr<BtlSkillNx> defaultNormalAttack;
+    std::shared_ptr<BtlSkillNx> defaultChainAttack;
+    std::shared_ptr<BtlSkillNx> defaultContinueRessurec;
+    std::vector<std::shared_ptr<BtlEventArgs>> eventsList;
+};
+
+} // namespace VQX::Battle
+
+namespace VQX {
+using Battle::BattleCtrlNx;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "game/Prelude.h"
+#include "game/battle/flow/BattleFlowTypes.h"
+
+#include <memory>
+#include <vector>
+
+namespace VQX::Battle {
+
+class BattleObject;
+class BattleUnit;
+class BtlSkillNx;
+
+// Something queued to happen in a turn: a unit's attack or special move, a support card, a counter, the end of a wave
+// or a bench unit stepping in.
+struct BattleOrder {
+    enum class Kind { Invalid = -1, Attack, Ohgi, Support, Counter, EndWave, Reinforce };
+    enum class Result { Success, Error_NoGauge, Error_NoTarget };
+
+    int no = 0;
+    Kind kind = Kind::Invalid;
+    Ref<BattleObject> source; // for `EndWave` the unit that dealt the last blow
+    Ref<BattleObject> target; // for `Reinforce` the fallen unit
+    std::vector<Ref<BattleUnit>> chainUnits;
+    bool counter = false;
+    bool notSkill = false;
+    int extraAddForceValue = 0;
+    std::shared_ptr<BtlSkillNx> skill;
+    Result result = Result::Success;
+    int indexCMD = -1;
+};
+
+} // namespace VQX::Battle
