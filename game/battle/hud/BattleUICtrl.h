@@ -1,0 +1,257 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
+#include "game/Prelude.h"
+#include "game/core/define/UnitTypes.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Animator;
+class Canvas;
+class GameObject;
+class Scene;
+} // namespace Engine
+
+namespace VQX {
+class ButtonController;
+class MenuQuestDetailWindow;
+class TextController;
+class UserSupportCardData;
+enum class EBtlEffectType;
+} // namespace VQX
+
+namespace VQX::Menu {
+class SysCmnForcedUseDialogWindow;
+class SysCmnRetireDialogWindow;
+enum class PUSH_BUTTON;
+} // namespace VQX::Menu
+
+namespace VQX::Battle {
+
+class BattleOrder;
+class BattleUnit;
+class UIBattleAutoButton;
+class UIBattleBossDetail;
+class UIBattleCommandButtonCtrl;
+class UIBattleEnemyDetail;
+class UIBattleFFButton;
+class UIBattleMessage;
+class UIBattleOptionButton;
+class UIBattleOvraButton;
+class UIBattleOvraButtonCtrl;
+class UIBattlePlayerDetail;
+class UIBattlePopupCtrl;
+class UIBattleProduction;
+class UIBattleStageInfoCtrl;
+class UIBattleSupportCtrl;
+class UIBattleSupportDetail;
+class UIBattleSupportIcon;
+class UIBattleUpperInfoCtrl;
+
+// The one object through which the battle reaches its HUD. The HUD lives in several scenes that load one after the
+// other; the facade sets up each part when its scene has loaded, steps the parts every frame, passes on what the
+// battle changes, switches groups of the HUD, blocks input and opens the battle's windows. Input comes back through
+// `DoneCmdSel`, the units' command selections and the orders the support hand queues.
+//
+// The battle controller makes one in its constructor; each new facade replaces the last as `Instance`, and `Term`
+// clears it.
+class BattleUICtrl {
+public:
+    static constexpr int OvraUIMax = 4;
+    static constexpr int SupportButtonMax = 5;
+    static constexpr int SupportButtonAvaiableMax = 3;
+    static constexpr int SupportNext1Button = 3;
+    static constexpr int SupportNext2Button = 4;
+    static constexpr int BufDebufMax = 12;
+    static constexpr int BufDebufPopupMax = 24;
+    static constexpr int DamagePoupuMax = 8;
+
+    // The command phase's handshake: anything but `None` ends it.
+    enum class EDoneCmdSel { None, Normal, Force };
+    enum class EOpenRetire { Option, Lose };
+    enum class ESelectWindowMode { ContinueConfirm, PvERetireConfirm, CancelSupConfrim };
+    // Of all three dialogs: the left button refuses, the right agrees.
+    using PUSH_BUTTON = Menu::PUSH_BUTTON;
+
+    BattleUICtrl();
+    ~BattleUICtrl();
+    BattleUICtrl(const BattleUICtrl&) = delete;
+    BattleUICtrl& operator=(const BattleUICtrl&) = delete;
+
+    // None outside a facade's life.
+    static BattleUICtrl* Instance();
+
+    // Sets up the HUD part of a loaded scene; false for a scene that is not one of the nine of the HUD.
+    bool Init(const std::string& code);
+    void Term();
+    void UpdateSelf();
+    void LateUpdateSelf();
+
+    // The parts; each is none until its scene is set up.
+    const Ref<UIBattleStageInfoCtrl>& StageInfo() const { return stageInfo; }
+    const Ref<UIBattleMessage>& Message() const { return message; }
+    const Ref<UIBattleOvraButtonCtrl>& OvraButtonCtrl() const { return ovraButtonCtrl; }
+    const Ref<UIBattleSupportCtrl>& SupportCtrl() const { return supportCtrl; }
+    const Ref<UIBattleUpperInfoCtrl>& UpperCtrl() const { return upperCtrl; }
+    const Ref<UIBattlePopupCtrl>& PopCtrl() const { return popupCtrl; }
+    const Ref<UIBattleAutoButton>& AutoButton() const { return autoButton; }
+    const Ref<UIBattleFFButton>& FFButton() const { return ffButton; }
+    const Ref<UIBattleProduction>& Production() const { return production; }
+    const Ref<UIBattleCommandButtonCtrl>& CmdCtrl() const { return btlCmdBtn; }
+    // The raid's in a multi-raid battle.
+    const Ref<UIBattleOptionButton>& OptionButton() const;
+    const Ref<ButtonController>& BlockButton_Block() const { return blockButton_Block; }
+    const Ref<Canvas>& CanvasUnderPop() const { return canvasUnderPop; }
+    const Ref<Canvas>& CanvasResident() const { return canvasResident; }
+    const Ref<Canvas>& CanvasUpperPop() const { return canvasUpperPop; }
+    const Ref<Canvas>& CanvasProUpper() const { return canvasProUpper; }
+    const Ref<Canvas>& CanvasProUpper2() const { return canvasProUpper2; }
+    bool IsInitialized() const { return isInitialized; }
+
+    EDoneCmdSel DoneCmdSel() const { return doneCmdSel; }
+    void SetDoneCmdSel(EDoneCmdSel value) { doneCmdSel = value; }
+
+    // What the battle changes.
+    void OnChangeHp(const Ref<BattleUnit>& unit, bool isNotify);
+    void OnChangeOhgi(const Ref<BattleUnit>& unit);
+    void OnChangeLine(const Ref<BattleUnit>& unit);
+    void OnKilledUnit(const Ref<BattleUnit>& unit);
+    void OnReinforceUnit(const Ref<BattleUnit>& unit, GameDefine::ESlot inJoinSlot);
+    void OnUpdateTurn();
+    void OnUpdateTokens(const Ref<BattleUnit>& unit);
+    void OnExecOrder(const std::shared_ptr<BattleOrder>& order);
+    void SetActionEnd(const Ref<BattleUnit>& unit, bool isOn);
+
+    // Binding and the command being chosen.
+    void ResetOvras(int clientTeam);
+    void ResetCmdOvra(const Ref<BattleUnit>& unit, bool isForce = false);
+    Ref<BattleUnit> GetCmdOvraNext(const Ref<BattleUnit>& ignoreUnit) const;
+    void GetCmdOvrasBy(std::vector<Ref<BattleUnit>>& units,
+                       const std::function<bool(const Ref<BattleUnit>&)>& fnCheck) const;
+    Ref<BattleUnit> GetOvraButtonAssingedUnit(GameDefine::ESlot slot) const;
+    UIBattleOvraButton* GetOvraButtonFromUnit(const Ref<BattleUnit>& unit) const;
+
+    // Switches, blocking and locks.
+    void SetDispOffAllPop(bool isOff, bool isForce, bool isNotify);
+    bool IsDispOffAllPop() const { return isDispOffAllPop; }
+    void SetDispOffResident(bool isOff, bool isForce);
+    bool IsDispOffResident() const { return isDispOffResident; }
+    void SetBlackLettersEnable(bool isEnable);
+    // Whether the blocker was shown before: hand it back when done, so that blocks nest.
+    bool SetBlockButton(bool isOn);
+    static void SetLockFF(bool isLock);
+    void SetLimitTurn();
+    void SetMultiRaidLimitTurn();
+    void SetPvpLimitTurn();
+
+    static void SetCanvasOrder(const Ref<Canvas>& canvas, int order);
+    static void SetCanvasOrderEx(const Ref<Canvas>& canvas, int order);
+    // The small icon of a status effect; empty for one without display parameters.
+    static std::string GetBDIconName(EBtlEffectType effectType);
+
+    // The battle's windows (BattleUICtrlWindows.cpp). A window is open while its task runs.
+    void OpenRetireConfirm(EOpenRetire mode, int autoretry);
+    bool IsOpenRetireWindow() const { return static_cast<bool>(retireTask); }
+    PUSH_BUTTON GetRetireWindowRet() const { return retireWindowRet; }
+    Task CloseRetireWindowCoroutine();
+    void OpenSelectWindow(ESelectWindowMode mode, int autoretry);
+    bool IsOpenSelectWindow() const { return static_cast<bool>(selectTask); }
+    PUSH_BUTTON GetSelectWindowRet() const { return selectWindow_Ret; }
+    void OpenForcedUse(std::shared_ptr<UserSupportCardData> card, int useGauge);
+    bool IsOpenForcedUseWindow() const { return static_cast<bool>(forcedUseTask); }
+    PUSH_BUTTON GetForcedUsedWindowRet() const { return forcedUseWindowRet; }
+    void OpenQuestDetail();
+    bool IsOpenQuestDetail() const { return static_cast<bool>(questDetailTask); }
+    Task CloseQuestDetailCoroutine();
+
+    void PlayerDetail_Open(const Ref<BattleUnit>& unit);
+    void PlayerDetail_Close();
+    bool PlayerDetail_IsDispWindow() const;
+    void EnemyDetail_Open(const Ref<BattleUnit>& unit);
+    void EnemyDetail_Close();
+    bool EnemyDetail_IsDispWindow() const;
+    void BossDetail_Open();
+    void BossDetail_Close();
+    bool BossDetail_IsDispWindow() const;
+    void SupportDetail_Open(const Ref<UIBattleSupportIcon>& icon);
+    bool SupportDetail_IsDispWindow() const;
+
+private:
+    void InitMain();
+    void ConfigureMainRoots(const Ref<Scene>& scene);
+    void FindMainParts(const Ref<Scene>& scene);
+    void FindTurnLimits(const Ref<GameObject>& resident);
+    void ClearChain(const Ref<BattleUnit>& source);
+    static void SetLimitTurnOf(const Ref<TextController>& left, const Ref<TextController>& right,
+                               const Ref<TextController>& label, const Ref<Animator>& animator, int turn, int limit,
+                               int remain);
+
+    Task RetireTask(EOpenRetire mode, int autoretry);
+    Task SelectTask(ESelectWindowMode mode, int autoretry);
+    Task ForcedUseTask(std::shared_ptr<UserSupportCardData> card, int useGauge);
+    Task QuestDetailTask(bool isTower);
+    Task CreateDetailTask(std::string sceneName, std::function<bool()> exists, std::function<void()> open);
+
+    bool isDispOffAllPop = false;
+    bool isDispOffResident = false;
+    bool isInitialized = false;
+    EDoneCmdSel doneCmdSel = EDoneCmdSel::None;
+
+    Ref<UIBattleStageInfoCtrl> stageInfo;
+    Ref<UIBattleMessage> message;
+    Ref<UIBattleOvraButtonCtrl> ovraButtonCtrl;
+    Ref<UIBattleSupportCtrl> supportCtrl;
+    Ref<UIBattlePlayerDetail> playerDetail;
+    Ref<UIBattleEnemyDetail> enemyDetail;
+    Ref<UIBattleBossDetail> bossDetail;
+    Ref<UIBattleSupportDetail> supportDetail;
+    Ref<UIBattleUpperInfoCtrl> upperCtrl;
+    Ref<UIBattlePopupCtrl> popupCtrl;
+    Ref<UIBattleAutoButton> autoButton;
+    Ref<UIBattleFFButton> ffButton;
+    Ref<UIBattleOptionButton> optionButtonRaid;
+    Ref<UIBattleOptionButton> optionButton;
+    Ref<UIBattleProduction> production;
+    Ref<UIBattleCommandButtonCtrl> btlCmdBtn;
+
+    Ref<GameObject> raidGO;
+    Ref<GameObject> limitTurnGO;
+    Ref<TextController> turnLeftValue;
+    Ref<TextController> turnRightValue;
+    Ref<TextController> turnText;
+    Ref<Animator> finalTurnAnim;
+    Ref<GameObject> pvpRoot;
+    Ref<GameObject> pvpLimitTurn;
+    Ref<TextController> pvpTurnLeftValue;
+    Ref<TextController> pvpTurnRightValue;
+    Ref<TextController> pvpTurnText;
+    Ref<Animator> pvpFinalTurnAnim;
+
+    Ref<ButtonController> blockButton_Block;
+    Ref<Canvas> canvasUnderPop;
+    Ref<Canvas> canvasResident;
+    Ref<Canvas> canvasUpperPop;
+    Ref<Canvas> canvasProUpper;
+    Ref<Canvas> canvasProUpper2;
+    std::array<Ref<GameObject>, 2> blackLetterGOs;
+
+    // The windows: a handle is set while its task runs; a result keeps the last button.
+    Ref<Menu::SysCmnRetireDialogWindow> cmnRetireWindow;
+    TaskHandle retireTask;
+    PUSH_BUTTON retireWindowRet{}; // left
+    Ref<Menu::SysCmnForcedUseDialogWindow> cmnForcedUseWindow;
+    TaskHandle forcedUseTask;
+    PUSH_BUTTON forcedUseWindowRet{};
+    Ref<MenuQuestDetailWindow> detailWindow;
+    TaskHandle questDetailTask;
+    TaskHandle selectTask;
+    PUSH_BUTTON selectWindow_Ret{};
+};
+
+} // namespace VQX::Battle
