@@ -10,6 +10,7 @@
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/title/flows/FlowEnd.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
+#include "game/ui/menu/dialogs/quests/SysCmnQuestKeyProductWindow.h"
 
 namespace VQX::Flow::FlowBuyUnlockQuestItem {
 namespace {
@@ -17,10 +18,13 @@ namespace {
 using GameManager::GetResidentText;
 
 // Leaves the choice empty when the player declines.
-Task ChooseProduct(questKeyShopList, Outcome<questKeyShop>)
+Task ChooseProduct(questKeyShopList products, Outcome<questKeyShop> choice)
 {
-    NotBuilt("the key shop window (CreateCmnQuestKeyShopWindow)");
-    co_return;
+    Outcome<Menu::SysCmnQuestKeyProductWindow::Result> answer;
+    co_await GameManager::CreateCmnQuestKeyShopWindow(
+        {.questKeyList = std::move(products), .endCallBack = answer.Setter()});
+    if (answer && !answer->isCancel && answer->shop)
+        choice.Set(*answer->shop);
 }
 
 int HeldKeysOf(const questKeyShop& product)

@@ -10,6 +10,7 @@
 #include "game/title/flows/FlowShortageZelvoMoney.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/costs/SysCmnStaminaRecoveryWindow.h"
+#include "game/ui/menu/dialogs/quests/SysCmnQuestShortageWindow.h"
 
 namespace VQX::Flow::FlowShortageQuest {
 namespace {
@@ -42,11 +43,42 @@ Meter MeterOf(sutaminaKind kind)
 // What the shortage window compares with the need.
 enum class Shortage { Item, Stamina };
 
-Task ShowShortage(Shortage, Settings, Outcome<bool> goesOn)
+using ShortageTarget = Menu::SysCmnQuestShortageWindow::ETarget;
+
+ShortageTarget TargetOf(sutaminaKind kind)
 {
-    NotBuilt("the quest shortage window (CreateQuestShotageWindow)");
-    goesOn.Set(false);
-    co_return;
+    switch (kind) {
+    case sutaminaKind::pv:
+        return ShortageTarget::PvEStamina;
+    case sutaminaKind::raid:
+        return ShortageTarget::RaidStamina;
+    case sutaminaKind::quest:
+    case sutaminaKind::non:
+        break;
+    }
+    return ShortageTarget::QuestStamina;
+}
+
+Menu::SysCmnQuestShortageWindow::Settings WindowSettingsOf(Shortage shortage, const Settings& settings)
+{
+    if (shortage == Shortage::Item)
+        return {.compareTarget = ShortageTarget::Item,
+                .itemMasterID = settings.itemMasterID,
+                .needNum = settings.needItemNum};
+    return {.compareTarget = TargetOf(settings.kind),
+            .needNum = settings.needStumina,
+            .recoveryStaminaCountNow = settings.recoveryStaminaCountNow,
+            .recoveryStaminaCountMax = settings.recoveryStaminaCountMax};
+}
+
+// Goes on only when the player wants to recover; an item's shortage only closes.
+Task ShowShortage(Shortage shortage, Settings settings, Outcome<bool> goesOn)
+{
+    Outcome<Menu::SysCmnQuestShortageWindow::Result> answer;
+    auto window = WindowSettingsOf(shortage, settings);
+    window.endCallBack = answer.Setter();
+    co_await GameManager::CreateQuestShotageWindow(std::move(window));
+    goesOn.Set(answer && !answer->isCancel);
 }
 
 std::vector<Recovery> RecoveriesOnSale(sutaminaKind kind)

@@ -252,5 +252,44 @@ TEST_F(FlowsTest, StaminaIsRecoveredWithWhatIsOnSaleAndCanBePaid)
     EXPECT_EQ(Server().Calls()[0].json["sutamina_recover_item_master_id"].AsText(), "RECOVER_01");
 }
 
+TEST_F(FlowsTest, AShortageOffersTheRecoveryOnlyForStamina)
+{
+    using namespace FlowShortageQuest;
+    Player().QuestStaminaData().RefreshFromServer(0, 50, {}, {}, true);
+
+    auto result = Begin(Execute, {.kind = sutaminaKind::quest, .needStumina = 12});
+    Expect("Current/Text_Curren_Num", "0");
+    Expect("Necessary/Text_Curren_Num", "12");
+    Tap("Button_Yes");
+    Wait(FirstOffer);
+    Finish({"Button_Close"});
+    EXPECT_EQ(result->state, state::cancel);
+
+    result = Begin(Execute, {.kind = sutaminaKind::quest, .needStumina = 12, .itemMasterID = Key, .needItemNum = 9});
+    Expect("Dialog_Compare_000/Text_Dialog_Text_000", "灯籠の鍵が足りません。");
+    Finish({"Button_No"});
+    EXPECT_EQ(result->state, state::cancel);
+    EXPECT_THAT(Server().Calls(), testing::IsEmpty());
+}
+
+TEST_F(FlowsTest, TheKeyShopBuysTheProductChosen)
+{
+    using namespace FlowBuyUnlockQuestItem;
+    Player().SetZelvoMoney(30);
+    questKeyShopList products;
+    products.quest_key_shop_list = {
+        {.quest_key_shop_master_id = "KEY_SHOP_0001", .need_num = 30, .item_master_id = Key, .item_num = 1}};
+
+    auto result = Begin(Execute, {.questKeyShopListData = products});
+    Finish({"Button_Close"});
+    EXPECT_EQ(result->state, EResultState::Cancel);
+
+    result = Begin(Execute, {.questKeyShopListData = products});
+    Finish({"Button_Buy", "Button_Yes", "Button_No"});
+    EXPECT_EQ(result->state, EResultState::Success);
+    ASSERT_EQ(Server().Calls().size(), 1u);
+    EXPECT_EQ(Server().Calls()[0].json["quest_key_shop_master_id"].AsText(), "KEY_SHOP_0001");
+}
+
 } // namespace
 } // namespace VQX::Testing

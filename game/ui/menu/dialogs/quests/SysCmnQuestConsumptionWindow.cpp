@@ -1,0 +1,142 @@
+#include "game/ui/menu/dialogs/quests/SysCmnQuestConsumptionWindow.h"
+
+#include "engine/base/Format.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/tables/Item.h"
+#include "game/data/player/UserData.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/icons/ResidentImages.h"
+#include "game/ui/menu/windows/WindowRunner.h"
+#include "game/ui/toolkit/UIDefine.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/text/TextController.h"
+#include "game/ui/toolkit/text/TextEx.h"
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(SysCmnQuestConsumptionWindow, "VQX.Menu.SysCmnQuestConsumptionWindow");
+
+namespace {
+
+using ETarget = SysCmnQuestConsumptionWindow::ETarget;
+using GameManager::GetResidentText;
+
+constexpr std::string_view ComparePath = "Dialog_Widget/Dialog_Compare_000";
+
+UserData& Player()
+{
+    return GameManager::GetUserData();
+}
+
+} // namespace
+
+SysCmnQuestConsumptionWindow::CItemGroup::CItemGroup(Ref<GameObject> top)
+    : top_GO(std::move(top)), leftValue(top_GO->Find<TextEx>("ValueObj/leftValue")),
+      rightValue(top_GO->Find<TextEx>("ValueObj/rightValue")), icon_Image(top_GO->Find<ImageAssetController>("Icon")),
+      name_Text(top_GO->Find<TextController>("Text_Current_Text"))
+{}
+
+void SysCmnQuestConsumptionWindow::CItemGroup::SetActive(bool isActive) const
+{
+    top_GO->SetActive(isActive);
+}
+
+void SysCmnQuestConsumptionWindow::CItemGroup::Fill(int amount, int held, std::string_view resourceTextId) const
+{
+    leftValue->SetBodyText(std::to_string(amount));
+    rightValue->SetBodyText(std::to_string(held));
+    name_Text->SetText(Format(GetResidentText("CMN_STR_OBJECT_NEED"), GetResidentText(resourceTextId)));
+}
+
+void SysCmnQuestConsumptionWindow::CItemGroup::SetQuestStamina(int amount) const
+{
+    Fill(amount, Player().QuestStaminaNowValue(), "CMN_STR_STAMINA_QUEST");
+    icon_Image->SetImage(GameManager::GetImageByID("ICN_STAMINA_S"));
+}
+
+void SysCmnQuestConsumptionWindow::CItemGroup::SetPvEStamina(int amount) const
+{
+    Fill(amount, Player().PvEStaminaNowValue(), "CMN_STR_STAMINA_PVE");
+    icon_Image->SetImage(GameManager::GetImageByID("ICN_BATTLE_S"));
+}
+
+void SysCmnQuestConsumptionWindow::CItemGroup::SetRaidStamina(int amount) const
+{
+    Fill(amount, Player().RaidStaminaNowValue(), "CMN_STR_STAMINA_RAID");
+    icon_Image->SetImage(GameManager::GetImageByID("ICN_RAID_S"));
+}
+
+// An item without a master row keeps the dialog's picture.
+void SysCmnQuestConsumptionWindow::CItemGroup::SetItem(const std::string& itemMasterID, int amount) const
+{
+    Fill(amount, Player().GetItemHaveNum_ByMasterID(itemMasterID), "CMN_STR_ITEM");
+    if (const auto item = GameManager::GetMasterData_Item(itemMasterID)) {
+        const std::string picture = item->IconPictureMasterID();
+        icon_Image->LoadImage(UIDefine::CreateItemIconBundleName(picture), picture);
+    }
+}
+
+void SysCmnQuestConsumptionWindow::OnCreate()
+{
+    SysCmnDialogWindow::OnCreate();
+    const Ref<GameObject> compare = Body()->Find(ComparePath);
+    itemGroup_00 = CItemGroup(compare->Find("Current"));
+    itemGroup_01 = CItemGroup(compare->Find("Necessary"));
+}
+
+std::string SysCmnQuestConsumptionWindow::FillLine(const CItemGroup& line, ETarget target, int amount,
+                                                   const std::string& itemMasterID, std::string placeholder)
+{
+    switch (target) {
+    case ETarget::QuestStamina:
+        line.SetQuestStamina(amount);
+        return GetResidentText("CMN_STR_STAMINA_QUEST");
+    case ETarget::PvEStamina:
+        line.SetPvEStamina(amount);
+        return GetResidentText("CMN_STR_STAMINA_PVE");
+    case ETarget::RaidStamina:
+        line.SetRaidStamina(amount);
+        return GetResidentText("CMN_STR_STAMINA_RAID");
+    case ETarget::Item:
+        line.SetItem(itemMasterID, amount);
+        return GameManager::GetMasterStr_ItemName(itemMasterID);
+    case ETarget::None:
+        break;
+    }
+    return placeholder;
+}
+
+void SysCmnQuestConsumptionWindow::Set(Settings settings)
+{
+    itemGroup_00.SetActive(settings.Target_00 != ETarget::None);
+    itemGroup_01.SetActive(settings.Target_01 != ETarget::None);
+    const std::string first =
+        FillLine(itemGroup_00, settings.Target_00, settings.ConsumptionValue_00, settings.itemMasterID_00, "00");
+    const std::string second =
+        FillLine(itemGroup_01, settings.Target_01, settings.ConsumptionValue_01, settings.itemMasterID_01, "01");
+    SetTitle(GetResidentText("CMN_WINDOW_QUEST_CONSUMPTION_WINDOW_TITLE"));
+    SetPartText("Dialog_Widget/Dialog_Compare_000/Text_Dialog_Text_000",
+                Format(GetResidentText("CMN_WINDOW_QUEST_CONSUMPTION_WINDOW_BODY"), first, second));
+    endCallback = std::move(settings.endCallback);
+    // Both buttons sound alike here.
+    BindButton(NoButtonPath, Bind(this, &SysCmnQuestConsumptionWindow::OnPush, PUSH_BUTTON::LEFT));
+    BindButton(YesButtonPath, Bind(this, &SysCmnQuestConsumptionWindow::OnPush, PUSH_BUTTON::RIGHT));
+    Open();
+}
+
+void SysCmnQuestConsumptionWindow::OnPush(PUSH_BUTTON button)
+{
+    Answer(endCallback, Result{.isCancel = button == PUSH_BUTTON::LEFT});
+}
+
+} // namespace VQX::Menu
+
+namespace VQX::GameManager {
+
+TaskHandle CreateCmnQuestConsumptionWindow(Menu::SysCmnQuestConsumptionWindow::Settings settings)
+{
+    return RunWindow<Menu::SysCmnQuestConsumptionWindow>(Menu::ESysWindowType::CmnQuestConsumption,
+                                                         std::move(settings));
+}
+
+} // namespace VQX::GameManager
