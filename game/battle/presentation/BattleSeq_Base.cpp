@@ -6,9 +6,9 @@ namespace VQX::Battle {
 
 ENGINE_DATA_ASSET(BattleSeqAsset, "BattleSeqAsset");
 
-void BattleSeqAsset::ListFields(Fields& /*fields*/)
+void BattleSeqAsset::ListFields(Fields& fields)
 {
-    // The steps are records of many kinds, read by the kind that each element names.
+    fields(Fields::AnyElementKey, _Components);
 }
 
 void BattleSeqFlagCheck::ListFields(Fields& fields)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/KindList.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
@@ -30,12 +31,13 @@ class BattleSeqAsset : public Resource {
 public:
     using Steps = std::vector<std::shared_ptr<BattleSeq_Base>>;
 
-    const Steps& Components() const { return _Components; }
-    Steps& Components() { return _Components; }
+    const Steps& Components() const { return _Components.items; }
+    Steps& Components() { return _Components.items; }
 
     void ListFields(Fields& fields);
 
-    Steps _Components;
+    // Read from the asset's child elements, each named by its step kind.
+    KindList<BattleSeq_Base> _Components;
 };
 
 // A flag test some steps carry. A slot outside the work's eight always passes.

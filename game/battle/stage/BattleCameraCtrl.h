@@ -1,0 +1,153 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Ref.h"
+#include "game/Prelude.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Animator;
+class AnimatorController;
+class Camera;
+} // namespace Engine
+
+namespace VQX::Battle {
+
+// One camera-animation rig: a base object, and under it the animator that carries the main camera while it holds it.
+class CameraAnimSet {
+public:
+    // Plays the state from `startTime` seconds, or resumes it when the rig is paused on it.
+    void Play(const Ref<Camera>& camera, const Asset<AnimatorController>& animCtrl, int hash, float startTime);
+    void Pause(bool isOn);
+    // The field of view that the animation carries in the animator object's scale z.
+    void LateUpdate(const Ref<Camera>& camera);
+
+    Ref<Transform> cameraBaseTr;
+    Ref<Animator> cameraAnimator;
+    int currentAnimHash = 0;
+    Vector3 basePos{0};
+    bool isPause = false;
+};
+
+// The battle's main camera. It is never moved directly: it hangs under one of four rigs, and every move is a request
+// to play an animator state on one of them. Between actions it idles through randomly chosen base animations.
+class BattleCameraCtrl {
+public:
+    enum class AnimSetType { Invalid = -1, SysBse = 0, SysOth = 1, Indiv = 2, NoAnim = 3 };
+
+    enum class ReqType {
+        Invalid = -1,
+        Empty = 0,
+        Base01 = 1,
+        Base02 = 2,
+        Base03 = 3,
+        Base04 = 4,
+        Attack00_00 = 5,
+        Attack00_01 = 6,
+        Attack01_00 = 7,
+        Attack01_01 = 8,
+        Chain = 9,
+        __0010 = 10,
+        Jingi = 11,
+        Enter = 12,
+        Vic = 13,
+        Lose00 = 14,
+        Lose01 = 15,
+        Fix = 16,
+        SysAttack01 = 17,
+        SysAttack15 = 31,
+        SysChain01 = 32,
+        SysChain05 = 36,
+        Count = 37,
+        __BaseSEL = 38,
+        __Attack00SEL = 39,
+        __Attack01SEL = 40,
+
+        __BaseStart = 1,
+        __BaseEnd = 4,
+        __Attack00Start = 5,
+        __Attack00End = 6,
+        __Attack01Start = 7,
+        __Attack01End = 8,
+    };
+
+    // Called with the rig about to play, before every request.
+    using FuncPrePlayCamera = void (*)(CameraAnimSet* nextSet);
+
+    static constexpr int AnimSetCount = 4;
+    static constexpr int HashCount = static_cast<int>(ReqType::Count);
+    static constexpr Vector3 eulerAnglesFlipYAxis{0, 180, 0};
+    // A base rig always faces along the battle line.
+    static constexpr Vector3 BaseRigEulerAngles{0, -90, 0};
+    // "fix" carries no clip: its field of view is this.
+    static constexpr float FixFieldOfView = 40;
+
+    // The state hashes by request kind.
+    static const std::array<int, HashCount>& animHashTable();
+    static const char* const RigSuffixes[AnimSetCount];
+
+    BattleCameraCtrl();
+
+    // Makes the four rigs under `parent` and selects SysBse.
+    void Init(const Ref<Transform>& parent);
+    void SetupCameraInstance(const Ref<Camera>& camera);
+
+    void RequestAnim(ReqType kind, Vector3 baseTranslation, Quaternion baseRotation, float startTime,
+                     const Asset<AnimatorController>& animCtrl, float nearClip, float farClip,
+                     const Vector3* mainCameraRotation = nullptr);
+    void RequestAnimByHash(int hash, Vector3 baseTranslation, Quaternion baseRotation, float startTime,
+                           const Asset<AnimatorController>& animCtrl, float nearClip, float farClip,
+                           const Vector3* mainCameraRotation = nullptr);
+
+    const Ref<Camera>& CameraMain() const { return cameraMain; }
+    CameraAnimSet* CurrentAnimSet();
+    Ref<Animator> CurrentAnimator();
+    int CurrentAnimHash();
+    CameraAnimSet* GetAnimSet(AnimSetType type);
+    AnimSetType CurAnimSetType() const { return curAnimSetType; }
+    // The battle controller's system camera controller.
+    Asset<AnimatorController> GetSysAnimatorController() const;
+    void SetSysAnimatorController(Asset<AnimatorController> controller) { sysAnimatorController = controller; }
+
+    // Which of the four base animations the system camera set has; at least two stay eligible.
+    void SetSysCameraFlags(const std::array<bool, 4>& isValidBase);
+    bool IsBaseFlag(int baseIndex) const { return animHashTableFlags.at(baseIndex); }
+
+    bool IsPlayBase();
+    static bool IsBaseAnimHash(int hash);
+    static ReqType GetAnimReqByAnimHash(int hash);
+    static AnimSetType GetAnimSetType(int hash);
+    void PauseIfSysBseAnim();
+    void Shake(float duration, float strength_xz, float strength_y, int vibrato, float randomness);
+    void PortChildObjectFrom(const Ref<Transform>& transform);
+
+    void RegisterPrePlayCamera(FuncPrePlayCamera fn);
+    void UnregisterPrePlayCamera(FuncPrePlayCamera fn);
+    bool ExistPrePlayCamera(FuncPrePlayCamera fn) const;
+
+    // From the battle controller's frame step and its late step.
+    void Update();
+    void LateUpdate();
+
+    float defaultNearClipPlane = -1;
+    float defaultFarClipPlane = -1;
+
+private:
+    int GetRandomBaseAnimHashValue() const;
+    void NewCameraSet(CameraAnimSet& set, const char* suffix, const Ref<Transform>& parent);
+
+    AnimSetType curAnimSetType = AnimSetType::Invalid;
+    std::array<CameraAnimSet, AnimSetCount> cameraAnimSets;
+    Ref<Camera> cameraMain;
+    std::array<bool, HashCount> animHashTableFlags;
+    std::vector<FuncPrePlayCamera> fnPrePlayCameraList;
+    Asset<AnimatorController> sysAnimatorController;
+};
+
+} // namespace VQX::Battle
