@@ -89,6 +89,13 @@ public:
     // The work of the held performance's parent source when there is a parent, else the object's own.
     BattleFCMDWork* FCMDWork() const;
     BattleFCMDWork* OwnFCMDWork() const { return fcmdWork.get(); }
+    const std::shared_ptr<BattleFCMDWork>& OwnFCMDWorkShared() const { return fcmdWork; }
+    // Lends the object another performance while a chain member's steps run; returns the one it held.
+    std::shared_ptr<BattlePerformance> SwapPerfReq(std::shared_ptr<BattlePerformance> req)
+    {
+        std::swap(req, perfRequest);
+        return req;
+    }
 
     // Plays a sequence for the held performance; ends through `ResetPostProc(true)` when there is no such sequence.
     Task ProcFCMD(std::string sequenceName, float startTime);

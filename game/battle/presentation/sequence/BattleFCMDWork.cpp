@@ -79,7 +79,7 @@ Vector3 BattleFCMDMoveInfo::GetIntrPosition() const
 {
     if (durationMovSecond < MinDuration)
         return targetPosition;
-    return glm::mix(startPosition, targetPosition, Progress(curTime, durationMovSecond));
+    return Lerp(startPosition, targetPosition, Progress(curTime, durationMovSecond));
 }
 
 Quaternion BattleFCMDMoveInfo::GetIntrRotation() const
@@ -87,7 +87,7 @@ Quaternion BattleFCMDMoveInfo::GetIntrRotation() const
     if (durationMovSecond < MinDuration)
         return targetRotation;
     const float turn = durationRotSecond < 0 ? durationMovSecond : durationRotSecond;
-    return glm::slerp(startRotation, targetRotation, turn < MinDuration ? 1.0f : Progress(curTime, turn));
+    return Slerp(startRotation, targetRotation, turn < MinDuration ? 1.0f : Progress(curTime, turn));
 }
 
 bool BattleFCMDMoveInfo::IsEnd() const
@@ -184,7 +184,7 @@ bool BattleFCMDWork::AnySubCommandRunning() const
 
 void BattleFCMDWork::Reset()
 {
-    fcmdData.reset();
+    fcmdData = nullptr;
     refAnimator = nullptr;
     refStateNameHash = 0;
     startTime = 0;

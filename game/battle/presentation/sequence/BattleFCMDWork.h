@@ -142,7 +142,7 @@ public:
     std::string SkillMasterId() const;
     std::string SkillName() const;
 
-    std::shared_ptr<BattleSeqAsset> fcmdData;
+    Asset<BattleSeqAsset> fcmdData;
     Ref<Animator> refAnimator;
     int refStateNameHash = 0;
     float startTime = 0;

@@ -1,0 +1,340 @@
+#include "game/battle/presentation/sequence/BattleSequencePlayer.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
+#include "engine/scene/Time.h"
+#include "engine/sequencer/Cutscene.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/presentation/BattleResidentResource.h"
+#include "game/battle/presentation/BattleSeq_Base.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/presentation/sequence/BattleFCMDWork.h"
+#include "game/battle/units/BattleObject.h"
+#include "game/battle/units/BattleUnit.h"
+#include "game/data/master/tables/Skill.h"
+
+namespace VQX::Battle::BattleSequencePlayer {
+namespace {
+
+using Result = BattleSeq_Base::EUpdateResult;
+
+// While a cutscene's clock has not started, the battle's time stands this long once it has.
+constexpr float CutsceneSettleSeconds = 0.1f;
+
+// The victory sequences leave their units in the victory controller.
+bool KeepsAnimControllers(const BattleFCMDWork& work)
+{
+    const std::string& name = work.fcmdData ? work.fcmdData->Name() : std::string();
+    return name == "SEQSYS_VIC" || name == "SEQSYS_VICSCN";
+}
+
+Ref<BattleCtrlNx> Controller()
+{
+    return BattleCtrlNx::Instance();
+}
+
+Task LoadSequence(std::string name)
+{
+    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+        co_await loader->LoadResourceCoroutineSingle(name, BattleLoadKind::Sequence, [](BattleLoadElem&) { return 0; });
+}
+
+Asset<BattleSeqAsset> FindSequence(const std::string& name)
+{
+    const BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    return loader ? loader->GetPrefab<BattleSeqAsset>(name) : nullptr;
+}
+
+// One playing sequence: its clock, its place in the list, and the frame work that moves its tracks.
+class Playing {
+public:
+    Playing(Ref<BattleObject> object, Asset<BattleSeqAsset> asset, float startTime)
+        : object(std::move(object)), asset(std::move(asset)), curTime(startTime), curFrame(ToFrame(startTime))
+    {}
+
+    void Setup();
+    // False while a reference animator has not reached its state: the clock then holds.
+    bool UpdatePerFrame();
+    void RunSubCommands() { PreWaitFrameFCMD(*object, curTime, curFrame); }
+    void Finish();
+    void RestartClock()
+    {
+        curTime = 0;
+        curFrame = 0;
+    }
+
+    BattleFCMDWork& Work() const { return *object->FCMDWork(); }
+
+    Ref<BattleObject> object;
+    Asset<BattleSeqAsset> asset;
+    float curTime;
+    int curFrame;
+    std::size_t index = 0;
+    bool isUpdateDue = true;
+
+private:
+    float FrameDelta(BattleFCMDWork& work);
+    void FollowCutscene(BattleFCMDWork& work);
+    bool FollowReferenceAnimator(BattleFCMDWork& work, float delta);
+    void SampleTracks(BattleFCMDWork& work);
+
+    float cutscenePauseCountdown = 0;
+};
+
+void Playing::Setup()
+{
+    BattleFCMDWork& work = Work();
+    work.fcmdData = asset;
+    work.startTime = static_cast<float>(Time::Elapsed()) - curTime;
+    if (const Ref<BattleCtrlNx> ctrl = Controller()) {
+        ctrl->cuurentFCMDSource = object;
+        ctrl->currentFCMDWork = object->OwnFCMDWorkShared();
+        if (const auto parentWork = object->FCMDWork(); parentWork != object->OwnFCMDWork())
+            ctrl->currentFCMDWork = std::shared_ptr<BattleFCMDWork>(ctrl->currentFCMDWork, parentWork);
+    }
+}
+
+float Playing::FrameDelta(BattleFCMDWork& work)
+{
+    float delta = 0;
+    if (work.pauseDuration <= 0) {
+        work.pauseDuration = 0;
+        delta = Time::Delta();
+    }
+    work.pauseDuration -= Time::Delta();
+    return delta;
+}
+
+// A cutscene's running time is the clock. Until it has started the battle's time is held, and a little after.
+void Playing::FollowCutscene(BattleFCMDWork& work)
+{
+    const float running = work.cutsceneInfo->cutscene->RunningTime();
+    curTime = running;
+    curFrame = ToFrame(running);
+    const Ref<BattleCtrlNx> ctrl = Controller();
+    if (running == 0) {
+        cutscenePauseCountdown = CutsceneSettleSeconds;
+        if (ctrl)
+            ctrl->SetTimeScaleForce(0);
+        return;
+    }
+    if (cutscenePauseCountdown <= 0)
+        return;
+    cutscenePauseCountdown -= Time::UnscaledDelta();
+    if (cutscenePauseCountdown <= 0) {
+        cutscenePauseCountdown = 0;
+        if (ctrl)
+            ctrl->SetTimeScaleForce(-1);
+    }
+}
+
+bool Playing::FollowReferenceAnimator(BattleFCMDWork& work, float delta)
+{
+    BattleFCMDAnimInfo* track = work.GetAnimatorInfo(work.refAnimator.Get());
+    const int stateHash = work.refAnimator->GetCurrentAnimatorStateInfo(0).shortNameHash;
+    if (!track || stateHash != work.refStateNameHash) {
+        RunSubCommands();
+        Log::Warning("{0},{1}", work.skillDesc ? work.skillDesc->SkillIconMasterID() : std::string(),
+                     asset ? asset->Name() : std::string());
+        return false;
+    }
+    track->curTime += delta;
+    curTime = track->curTime;
+    curFrame = ToFrame(curTime);
+    return true;
+}
+
+void Playing::SampleTracks(BattleFCMDWork& work)
+{
+    std::erase_if(work.moveInfo, [this](const std::shared_ptr<BattleFCMDMoveInfo>& track) {
+        track->Update(curTime);
+        return track->IsEnd();
+    });
+    for (std::size_t i = 0; i < work.animatorInfo.size(); ++i) {
+        const std::shared_ptr<BattleFCMDAnimInfo> track = work.animatorInfo[i];
+        track->UpdateInFixedTime(curTime);
+    }
+}
+
+bool Playing::UpdatePerFrame()
+{
+    BattleFCMDWork& work = Work();
+    BattleFCMDCutsceneInfo* cut = work.cutsceneInfo.get();
+    const bool hasCutscene = cut && cut->cutscene;
+    // A cutscene that takes the clock ends a pending hit stop, which would otherwise hold it at 0 for ever.
+    if (hasCutscene)
+        work.pauseDuration = 0;
+    const float delta = FrameDelta(work);
+    if (hasCutscene) {
+        FollowCutscene(work);
+    } else if (work.refStateNameHash != 0 && work.refAnimator) {
+        if (!FollowReferenceAnimator(work, delta))
+            return false;
+    } else {
+        curTime += delta;
+        curFrame = ToFrame(curTime);
+    }
+    SampleTracks(work);
+    if (cut && cut->cutscene && !cut->isCutsceneEnd)
+        cut->cutscene->UpdateManually(delta);
+    return true;
+}
+
+void Playing::Finish()
+{
+    if (const std::shared_ptr<BattlePerformance>& perf = object->PerfReq()) {
+        const std::vector<Ref<BattleObject>> targets = perf->mainTargets;
+        for (const Ref<BattleObject>& target : targets) {
+            if (target && target != object)
+                target->ResetPostProc(false);
+        }
+    }
+    if (const Ref<BattleCtrlNx> ctrl = Controller()) {
+        ctrl->cuurentFCMDSource = nullptr;
+        ctrl->currentFCMDWork.reset();
+    }
+    object->ResetPostProc(true);
+}
+
+Task Play(Playing playing)
+{
+    const BattleSeqAsset::Steps steps = playing.asset->Components();
+    playing.Setup();
+    while (playing.object) {
+        if (playing.index >= steps.size()) {
+            playing.Finish();
+            co_return;
+        }
+        if (playing.isUpdateDue) {
+            if (!playing.UpdatePerFrame()) {
+                co_await NextFrame();
+                continue;
+            }
+            playing.isUpdateDue = false;
+        }
+        const std::shared_ptr<BattleSeq_Base> step = steps[playing.index];
+        if (!step) {
+            ++playing.index;
+            continue;
+        }
+        if (playing.curFrame < step->frame) {
+            playing.RunSubCommands();
+            playing.isUpdateDue = true;
+            co_await NextFrame();
+            continue;
+        }
+        switch (step->UpdateFCMD(playing.object, playing.curTime)) {
+        case Result::Ok:
+            ++playing.index;
+            break;
+        case Result::ResetCurFrame:
+            ++playing.index;
+            playing.RestartClock();
+            break;
+        case Result::Retry:
+            playing.RunSubCommands();
+            playing.isUpdateDue = true;
+            co_await NextFrame();
+            continue;
+        case Result::AsynPlay:
+            ++playing.index;
+            playing.RestartClock();
+            playing.isUpdateDue = true;
+            break;
+        }
+        if (TaskHandle wait; playing.object && step->GetWaitObject(playing.object, wait))
+            co_await wait;
+    }
+}
+
+} // namespace
+
+int ToFrame(float seconds)
+{
+    return static_cast<int>(seconds * FramesPerSecond);
+}
+
+Task ProcFCMD(Ref<BattleObject> object, std::string sequenceName, float startTime)
+{
+    Asset<BattleSeqAsset> asset = FindSequence(sequenceName);
+    if (!asset) {
+        co_await LoadSequence(sequenceName);
+        asset = FindSequence(sequenceName);
+        if (asset)
+            co_await NextFrame();
+    }
+    if (!object)
+        co_return;
+    if (!asset || !object->FCMDWork()) {
+        object->ResetPostProc(true);
+        co_return;
+    }
+    co_await Play(Playing(object, asset, startTime));
+}
+
+void PreWaitFrameFCMD(BattleObject& object, float curTime, int curFrame)
+{
+    BattleFCMDWork* work = object.OwnFCMDWork();
+    if (!work)
+        return;
+    // Steps may add sub-commands while these run.
+    for (std::size_t i = 0; i < work->subCmdList.size(); ++i) {
+        const std::shared_ptr<BattleFCMDSubCommand> sub = work->subCmdList[i];
+        if (sub->IsEnd())
+            continue;
+        const Ref<BattleObject> source = sub->overrideSource ? sub->overrideSource : Ref<BattleObject>(&object);
+        std::shared_ptr<BattlePerformance> lent = sub->overrideSource ? sub->overridePerf : object.PerfReq();
+        std::shared_ptr<BattlePerformance> held = source->SwapPerfReq(std::move(lent));
+        const ScopeExit giveBack([source, &held] {
+            if (source)
+                source->SwapPerfReq(std::move(held));
+        });
+        sub->indexCMD = ProcSubCommand(source, curTime, curFrame, sub->cmds, sub->indexCMD);
+    }
+}
+
+int ProcSubCommand(const Ref<BattleObject>& source, float curTime, int curFrame,
+                   const std::vector<std::shared_ptr<BattleSeq_Base>>& cmds, int startIndex)
+{
+    if (startIndex < 0)
+        return -1;
+    for (std::size_t index = static_cast<std::size_t>(startIndex); index < cmds.size(); ++index) {
+        const std::shared_ptr<BattleSeq_Base>& step = cmds[index];
+        if (!step)
+            continue;
+        if (step->frame > curFrame)
+            return static_cast<int>(index);
+        if (const Result result = step->UpdateFCMD(source, curTime); result != Result::Ok)
+            Log::Warning("ProcSubCommand:{0}", static_cast<int>(result));
+        if (!source)
+            return static_cast<int>(cmds.size());
+    }
+    return static_cast<int>(cmds.size());
+}
+
+void LateStep(BattleObject& object)
+{
+    if (const BattleFCMDWork* work = object.OwnFCMDWork()) {
+        for (const std::shared_ptr<BattleFCMDMoveInfo>& track : work->moveInfo)
+            track->Apply();
+    }
+}
+
+void ResetWork(BattleObject& object)
+{
+    BattleFCMDWork* work = object.OwnFCMDWork();
+    if (!work)
+        return;
+    const bool keepControllers = KeepsAnimControllers(*work);
+    for (const std::shared_ptr<BattleFCMDAnimInfo>& track : work->animatorInfo) {
+        if (track->animator)
+            track->animator->SetSpeed(1);
+        if (track->unit && !keepControllers)
+            track->unit->RestoreBattleAnimCtrl();
+    }
+    work->Reset();
+}
+
+} // namespace VQX::Battle::BattleSequencePlayer

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
+#include "game/Prelude.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace VQX::Battle {
+
+class BattleObject;
+class BattleSeq_Base;
+
+// Plays a sequence asset on a battle object: a clock in seconds and in frames of 1/30 s, the asset's steps in list
+// order as the clock reaches their frames, the sub-command lists that steps build beside it, and the tracks that make
+// the action a pure function of the clock.
+namespace BattleSequencePlayer {
+
+constexpr float FramesPerSecond = 30;
+
+// (int)(seconds × 30), truncated toward zero.
+int ToFrame(float seconds);
+
+// The body of `BattleObject::ProcFCMD`.
+Task ProcFCMD(Ref<BattleObject> object, std::string sequenceName, float startTime);
+
+// Runs the sub-commands of the object's own work area up to the clock; called whenever the main list waits.
+void PreWaitFrameFCMD(BattleObject& object, float curTime, int curFrame);
+// Runs the steps from `startIndex` whose frames have come; returns the next index (the count once all have run).
+int ProcSubCommand(const Ref<BattleObject>& source, float curTime, int curFrame,
+                   const std::vector<std::shared_ptr<BattleSeq_Base>>& cmds, int startIndex);
+
+// Puts every unit that the object's own work moves at its track's pose again, after animation.
+void LateStep(BattleObject& object);
+// Gives the work's animators their speed (and their units their battle controllers) back and clears the work.
+void ResetWork(BattleObject& object);
+
+} // namespace BattleSequencePlayer
+} // namespace VQX::Battle
