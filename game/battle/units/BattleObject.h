@@ -10,8 +10,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace VQX {
+class AvatarRenderConfig;
+}
 
 namespace VQX::Battle {
 
@@ -103,6 +108,8 @@ public:
 protected:
     void OnLateUpdate() override;
 
+    // Tells the current sequence work (`FCMDWork`) which skill the action plays; none clears it.
+    void DescribeSkill(std::shared_ptr<MASTER_DATA_SKILL> row) const;
     // Starts the sequence player for `req` and keeps its task.
     void StartSequence(std::shared_ptr<BattlePerformance> req, const std::string& sequenceName, float startTime);
 
@@ -114,17 +121,22 @@ protected:
     int ctrlNo = -1;
 };
 
-// What the presentation does for battle objects: the sequence player and its work areas. Installed once as the
-// library loads; without it a sequence ends at once.
+// What units ask of the battle's presentation. Installed once as the library loads; each may be absent, and the unit
+// then goes without.
 struct BattleObjectPresentation {
-    std::function<std::shared_ptr<BattleFCMDWork>(BattleObject& object, bool isNeedCutsceneWork)> newWork;
-    std::function<Task(Ref<BattleObject> object, std::string sequenceName, float startTime)> play;
-    // Moves the units that the running sequence moves (the late frame step).
-    std::function<void(BattleObject& object)> lateStep;
-    // Clears the work after an action; gives the tracked animators speed 1 and, unless the sequence was a victory,
-    // their units' battle controllers back.
-    std::function<void(BattleObject& object)> resetWork;
+    std::function<const BattleSeqParam::UnitParam*(BattleObject& object)> unitParam;
+    std::function<const BattleSeqParam::SpringBoneParam*(int clipNameHash)> springBoneParam;
+    std::function<void(const std::string& bank, const std::string& cue)> playSE;
+    std::function<void()> playStepSE;
+    // A cue on a channel, at most once a frame for the same cue of the same bank.
+    std::function<void(const std::string& bank, const std::string& cue, int channel)> playSound;
+    std::function<void(BattleDefine::EVoiceType voiceType, BattleObject& speaker)> playVoice;
+    // The battle camera plays its idle animation (a unit's foot effect shows only then).
+    std::function<bool()> isCameraPlayBase;
+    std::function<const AvatarRenderConfig*()> renderConfig;
 };
+// The installed presentation, for the battle objects' own files.
+const BattleObjectPresentation& GetBattleObjectPresentation();
 void InstallBattleObjectPresentation(BattleObjectPresentation presentation);
 
 } // namespace VQX::Battle

@@ -33,9 +33,12 @@ namespace VQX::Battle {
 class BattleAnimEvent;
 class BattleUnitAI;
 class BattleUnitAnimStore;
+class OstrelEffectInstance;
 class BtlPartyCharaDesc;
 
 // One renderer of a unit's model, with its own materials kept for the death dissolve's copies.
+class BattleUnit;
+
 class BattleUnitRendererElem {
 public:
     void Init(Ref<Renderer> inRenderer);
@@ -53,24 +56,30 @@ private:
     bool IsSkinned() const;
 };
 
+enum class BattleUnitCmdSelType { None, Atk, Ohg, Chain0, Chain1, Chain2, Chain3, Count };
+
+// The player's command for a unit this turn (`BattleUnit::CmdSelWork`).
+struct BattleUnitCmdSelWork {
+    BattleUnitCmdSelType type = BattleUnitCmdSelType::None;
+    Ref<BattleUnit> MainTarget;
+    int ChainCounter = 0;
+
+    void Reset() { *this = {}; }
+};
+
 // A fighting unit, the player's or an enemy: its parameters, skills, status, gauge, targets and the actions it
 // starts; its model, motions and voices.
 class BattleUnit : public BattleObject {
 public:
-    enum class CmdSelType { None, Atk, Ohg, Chain0, Chain1, Chain2, Chain3, Count };
-    // The player's command for this turn.
-    struct CmdSelWork {
-        CmdSelType type = CmdSelType::None;
-        Ref<BattleUnit> MainTarget;
-        int ChainCounter = 0;
-        void Reset() { *this = {}; }
-    };
+    using CmdSelType = BattleUnitCmdSelType;
+    using CmdSelWork = BattleUnitCmdSelWork;
     enum class AnimStoreType { Battle, Enter, Victory, Chain };
     enum class EAvatarTransformOffset { Unscaled, Scaled, Zero };
     // The reactions a unit plays by itself (values of the sequence steps' animation kinds).
     enum class EUnitAnimType { Step = 8, Damage = 9, Death = 10, Dodge = 11, Break = 13, Reinforce = 1100, IdleOrBad };
 
     BattleUnit();
+    ~BattleUnit() override;
 
     // Rules (Part of the battle units).
     void Init(std::shared_ptr<BtlPartyCharaDesc> inParam, const std::shared_ptr<BattleParty>& inParty);
@@ -193,10 +202,10 @@ public:
     const std::vector<BattleUnitRendererElem>& ChrRenderers() const { return chrRenderers; }
 
     // Motions, reactions and death.
-    BattleUnitAnimStore* SetupAnimCtrl(const std::string& motionMasterId, bool isConstruct);
-    BattleUnitAnimStore* GetAnimStore(AnimStoreType type);
-    BattleUnitAnimStore* GetAnimStore(const std::string& motionMasterId);
-    BattleUnitAnimStore* GetAnimStore(const AnimatorController* unitAnimCtrl);
+    std::shared_ptr<BattleUnitAnimStore> SetupAnimCtrl(const std::string& motionMasterId, bool isConstruct);
+    std::shared_ptr<BattleUnitAnimStore> GetAnimStore(AnimStoreType type);
+    std::shared_ptr<BattleUnitAnimStore> GetAnimStore(const std::string& motionMasterId);
+    std::shared_ptr<BattleUnitAnimStore> GetAnimStore(const AnimatorController* unitAnimCtrl);
     Asset<AnimatorController> GetAnimCtrl(AnimStoreType type, bool isCamera);
     Asset<AnimatorController> GetAnimCtrlFromMotionId(const std::string& motionMasterId, bool isCameraAnimc);
     Ref<Engine::Animator> Animator() const { return animator; }
@@ -235,6 +244,8 @@ private:
     int ResistanceRead(EBtlParamName name);
     void _updateParams();
     void CreateSkills();
+    void DescribeMotion(std::string motionId, std::string soundId) const;
+    void RunAvatarAdjustRequests();
 
     // Model steps, in BattleUnitModel.cpp.
     void CreateEnemyModel(const std::string& modelId, const std::string& weaponId);
@@ -253,6 +264,8 @@ private:
 
     // Motion steps, in BattleUnitMotion.cpp.
     Task NotifyAnimTask(EUnitAnimType toAnimType, std::shared_ptr<BtlEventArgs> inTriggerEvent);
+    void RequestLineVoice(GameDefine::ELine fromLine, const std::shared_ptr<BtlEventArgs>& trigger);
+    OstrelEffectInstance* SpawnDeathEffect(const BattleSeqParam::UnitParam& unitParam);
     Task GlideTo(Vector3 target, float delay);
     Task DeadMainTask();
     Task DeadDisolveTask(float delay, float duration);
@@ -278,7 +291,7 @@ private:
     bool isSeqParamFetched = false;
     bool isDeadNotifed = false;
     bool isBreak = false;
-    std::unique_ptr<BattleUnitAI> aiCtrl;
+    std::shared_ptr<BattleUnitAI> aiCtrl;
     Ref<Engine::Animator> animator;
     Ref<BattleAnimEvent> animEvent;
     std::vector<BattleUnitRendererElem> chrRenderers;
@@ -287,7 +300,7 @@ private:
     Ref<SpringManager> chrSpringManager;
     bool isDisp = false;
     Asset<OstrelAvatarUnitParam> AvatarUnitParam;
-    std::vector<std::unique_ptr<BattleUnitAnimStore>> animStoreList;
+    std::vector<std::shared_ptr<BattleUnitAnimStore>> animStoreList;
     TaskHandle notifyAnimCoroutine;
     TaskHandle deadDisolveCoroutine;
     TaskHandle deadMainCoroutine;
