@@ -7,7 +7,6 @@
 #include "game/battle/flow/BattlePerformance.h"
 #include "game/battle/flow/BtlEventArgs.h"
 #include "game/battle/flow/RaidLocalData.h"
-#include "game/battle/flow/RunningBattle.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
@@ -231,7 +230,8 @@ void SetKindAndBreakTags(BattleObject* source, BattleObject* target, BtlDamageIn
     default:
         break;
     }
-    const RaidLocalData* raid = RunningRaidLocalData();
+    BattleCtrlNx* ctrl = Ctrl();
+    const RaidLocalData* raid = ctrl ? &ctrl->GetRaidLocalData() : nullptr;
     if (raid && raid->breaking) {
         if (raid->bossUnit.Get() == target)
             dmg.SetIsBreak(true);

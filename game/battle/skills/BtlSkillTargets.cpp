@@ -266,8 +266,12 @@ Ref<BattleObject> LowestHp(const BtlSkillNx::Objects& candidates, const BattleOb
     return pick;
 }
 
-void ApplyRange(Range range, BattleObject* source, BattleObject* selected, BtlSkillNx::Objects& objs)
+} // namespace
+
+void BtlSkillNx::_applyRange(Range range, BattleObject* source, BattleObject* selected, Objects& objs)
 {
+    if (objs.empty())
+        return;
     switch (range) {
     case Range::Single: {
         const bool isSelectable = selected && std::ranges::any_of(objs, [selected](const Ref<BattleObject>& object) {
@@ -299,8 +303,6 @@ void ApplyRange(Range range, BattleObject* source, BattleObject* selected, BtlSk
         return keeps.has_value() && !*keeps;
     });
 }
-
-} // namespace
 
 EBtlNxTargetSelect BtlSkillNx::GetPreferedAtkLine(const BattleUnit* inUnit)
 {
@@ -366,7 +368,7 @@ bool BtlSkillNx::GetRangeTargets(Team t0, Select t1, Range t2, BattleObject* inS
 {
     if (!GetSelectableTargets(t0, t1, Range::Invalid, inSource, retObjs))
         return false;
-    ApplyRange(t2, inSource, inSelectedTarget, retObjs);
+    _applyRange(t2, inSource, inSelectedTarget, retObjs);
     return true;
 }
 
