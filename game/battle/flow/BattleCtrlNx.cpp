@@ -4,23 +4,34 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleActionLog.h"
 #include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/BattleHud.h"
+#include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/skills/BtlSkillNx.h"
+#include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/units/BattleParty.h"
 #include "game/core/run/Cameras.h"
 #include "game/core/run/Hosting.h"
 #include "game/core/run/NeverSleep.h"
+#include "game/data/master/tables/Skill.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/records/tower/UserTowerFloorData.h"
 #include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/sound/SoundManager.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/windows/WindowLoader.h"
 #include "game/ui/menu/windows/WindowTable.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/overlays/ProgressOverlays.h"
 #include "game/ui/scenes/RootSwitches.h"
+#include "game/ui/scenes/SceneLoading.h"
 
 #include <limits>
 
@@ -104,10 +115,14 @@ void BattleCtrlNx::ListFields(Fields& fields)
     FIELDS(fields, param, shadowPrefab);
 }
 
+BattleCtrlNx::BattleCtrlNx() = default;
+BattleCtrlNx::~BattleCtrlNx() = default;
+
 void BattleCtrlNx::OnCreate()
 {
     SceneNode::OnCreate();
     CharacterPlacementPositions = BuiltInPlacement;
+    cameraCtrl = std::make_shared<BattleCameraCtrl>();
 }
 
 void BattleCtrlNx::OnDestroy()
@@ -182,6 +197,21 @@ int BattleCtrlNx::NewCtrlNo()
 {
     ctrlNoGen = ctrlNoGen == std::numeric_limits<int>::max() ? 1 : ctrlNoGen + 1;
     return ctrlNoGen;
+}
+
+// An unchanged cue keeps playing across waves.
+void BattleCtrlNx::_playBGM()
+{
+    if (nxtBgmID.empty() || nxtBgmID == curBgmID)
+        return;
+    curBgmID = std::exchange(nxtBgmID, {});
+    SoundManager::PlayBGM(curBgmID, SoundManager::CH_BGM);
+}
+
+std::string BattleCtrlNx::GetText(int) const
+{
+    NotBuilt("the battle text bank of BattleCommonResource");
+    return {};
 }
 
 bool BattleCtrlNx::IsFullSkip() const
@@ -422,28 +452,49 @@ void BattleCtrlNx::Leave()
         RequestChangeRoot({.rootTag = to.rootTag, .fadeOutTime = LeaveFadeSeconds});
 }
 
-// What the battle's presentation and HUD bring; they are built apart.
 void BattleCtrlNx::InitPresentation()
 {
-    NotBuilt("BattleCameraCtrl::Init and the voice pool");
+    battleUICtrl = std::make_unique<BattleUICtrl>();
+    cameraCtrl->Init(GetGameObject()->GetTransform());
 }
 
 void BattleCtrlNx::TermPresentation()
 {
+    if (const Ref<SoundManager> sound = SoundManager::Instanse())
+        sound->SetAnalyzer(SoundManager::CH_VOICE, false);
     GameManager::ResetMainCamera(false);
-    NotBuilt("BattleUICtrl::Term and BattleResourceLoader::TermSequencePrefab");
+    if (battleUICtrl) {
+        battleUICtrl->Term();
+        battleUICtrl.reset();
+    }
+    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+        loader->TermSequencePrefab();
+}
+
+void BattleCtrlNx::SetupCmdInputCamera(const BtlPartyDesc&)
+{
+    if (BattleHud::Exists())
+        NotBuilt("SetupCmdInputCamera");
 }
 
 void BattleCtrlNx::UpdatePerFrame()
 {
+    cameraCtrl->Update();
+    if (BattleUICtrl* hud = BattleUICtrl::Instance())
+        hud->UpdateSelf();
     ApplyBattleSpeed();
 }
 
-void BattleCtrlNx::LateUpdatePerFrame() {}
+void BattleCtrlNx::LateUpdatePerFrame()
+{
+    cameraCtrl->LateUpdate();
+    if (BattleUICtrl* hud = BattleUICtrl::Instance())
+        hud->LateUpdateSelf();
+}
 
 void BattleCtrlNx::ClearCommandSelection()
 {
-    NotBuilt("BattleUICtrl::ResetCmdOvra");
+    BattleHud::ResetCmdOvra(nullptr, false);
 }
 
 Task BattleCtrlNx::ProcLoad()
@@ -451,20 +502,72 @@ Task BattleCtrlNx::ProcLoad()
     step = Step::Loading;
     while (!AssetBundleManager::IsInitialized())
         co_await NextFrame();
-    NotBuilt("BattleResourceLoader::LoadResourceCoroutine for wave 1");
+    constexpr int FirstWaveBits = 1;
+    BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    if (loader) {
+        co_await loader->UnloadResourceCoroutine(FirstWaveBits);
+        co_await loader->LoadResourceCoroutine(LoadCallback(), BattleLoadKind::Invalid, FirstWaveBits);
+    }
+    if (!cameraCtrl->CameraMain())
+        if (const Ref<Camera> camera = Find<Camera>("DefCam"))
+            cameraCtrl->SetupCameraInstance(camera);
     createDefaultAttack();
+    if (loader)
+        loader->InitSequencePrefab();
     step = Step::LoadPost;
+}
+
+std::function<int(BattleLoadElem&)> BattleCtrlNx::LoadCallback()
+{
+    return [self = Ref<BattleCtrlNx>(this)](BattleLoadElem& elem) { return self ? self->cbLoadAssets(elem) : 0; };
+}
+
+// Keeps the common resource, hands the HUD its scenes and the background its own.
+int BattleCtrlNx::cbLoadAssets(BattleLoadElem& elem)
+{
+    if (elem.code == "btlcmnres")
+        NotBuilt("BattleCommonResource");
+    if (!elem.IsScene())
+        return 0;
+    if (battleUICtrl && battleUICtrl->Init(elem.code))
+        return 0;
+    std::string bundleName;
+    std::string sceneName;
+    if (!BattleDefine::CreateBackgroundBundle(GameManager::GetBattleData().BackGround(), bundleName, sceneName))
+        return 0;
+    if (elem.code != sceneName)
+        return 0;
+    if (const Ref<Scene> scene = GameManager::GetLoadedScene_ByName(elem.assetName))
+        NotBuilt("BattleBackground::Setup");
+    return 0;
 }
 
 void BattleCtrlNx::createDefaultAttack()
 {
-    NotBuilt("BtlSkillNx::NewInstance of the built-in skills");
+    const struct {
+        std::shared_ptr<BtlSkillNx>& skill;
+        EBtlSkillType type;
+    } builtIn[] = {
+        {defaultNormalAttack, EBtlSkillType::SysAttack},
+        {defaultChainAttack, EBtlSkillType::SysChain},
+        {defaultContinueRessurec, EBtlSkillType::SysContinueRessurec},
+    };
+    for (const auto& [skill, type] : builtIn) {
+        if (skill)
+            continue;
+        auto row = std::make_shared<MASTER_DATA_SKILL>();
+        row->SetSysSkill(type);
+        skill = BtlSkillNx::NewInstance(NewCtrlNo(), row, 1, {});
+    }
 }
 
 Task BattleCtrlNx::UnloadBattleResources()
 {
-    NotBuilt("BattleResourceLoader::UnloadResourceCoroutine");
-    co_return;
+    BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    if (!loader)
+        co_return;
+    co_await loader->UnloadResourceCoroutine(0);
+    co_await loader->UnprefetchAssetBundleCoroutine();
 }
 
 Task BattleCtrlNx::UnloadRetireWindow()

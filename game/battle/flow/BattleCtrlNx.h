@@ -35,7 +35,10 @@ class BattlePerformance;
 class BattleSupport;
 class BattleUICtrl;
 class BattleUnit;
+class BattleLoadElem;
+class BtlEffectToken;
 class BtlPartyDesc;
+struct BtlDamageInfo;
 class BtlSkillNx;
 class OstrelEffectManager;
 class VoiceInstance;
@@ -46,6 +49,9 @@ struct tContinueInfo;
 // and why the battle ends. Everything else in a battle reaches it through `Instance()`.
 class BattleCtrlNx : public SceneNode {
 public:
+    BattleCtrlNx();
+    ~BattleCtrlNx() override;
+
     enum class Step {
         Idle,
         LoadPre,
@@ -274,6 +280,9 @@ public:
     static void _stripOverwriteToken(std::vector<std::shared_ptr<BtlEventArgs>>& inEvents);
     static bool _existsSourceUnitEventToken(const std::vector<std::shared_ptr<BtlEventArgs>>& inEvents,
                                             const Ref<BattleUnit>& sourceUnit);
+    Task _notifyDisplayPassiveEvents_Coroutine(std::vector<Ref<BattleUnit>> sources, EBtlSkillType inSkillType,
+                                               std::shared_ptr<BtlEventArgs> evArg,
+                                               std::vector<std::shared_ptr<BtlEventArgs>> inEvents, bool isInOnlyPop);
     static void
     _collectUnitsEventTargetList(const std::vector<std::shared_ptr<BtlEventArgs>>& workEventList,
                                  std::vector<std::vector<std::shared_ptr<BtlEventArgs_Units>>>& retEventListList,
@@ -296,6 +305,9 @@ public:
     static Task WaitForSecondsFunc(float inSeconds);
     static Task WaitForNotifyAnimFunc(std::vector<Ref<BattleUnit>> units);
     Task CheckTutorial();
+    // What starts a battle's tutorial for a quest, wave and turn; the tutorial's area installs it.
+    using TutorialTrigger = bool (*)(std::string_view questId, int wave, int turn);
+    static void InstallTutorialTrigger(TutorialTrigger trigger);
 
     // Waves and turns (BattleWaves.cpp).
     Task ProcStartWave();
@@ -339,6 +351,8 @@ public:
     Task _continueDoCoroutine();
     static std::string _getContinueID(const Ref<BattleObject>& object);
     Ref<BattleObject> _getBattleObjFromContinueID(const std::string& id) const;
+    // Where a snapshot puts the battle.
+    void SetWaveState(int wave, int turn, int gturn);
 
     // What the performance of the next issue fills in.
     BtlEvt curEvt = BtlEvt::None;
@@ -401,9 +415,53 @@ private:
     Task RetryQuest_Coroutine();
     void Leave();
     void InitTurnLimits();
+    void SetupCmdInputCamera(const BtlPartyDesc& desc);
+    Task RunPassivesOfParty(ENotifyPassiveMode mode, std::vector<Ref<BattleUnit>> sources,
+                            std::shared_ptr<BtlEventArgs> trigger);
+    Task RunPassivePass(std::vector<Ref<BattleUnit>> sources, EBtlSkillType skillType,
+                        std::shared_ptr<BtlEventArgs> trigger);
+    Ref<BattleUnit> ChooseSystemSequenceUnit(EBattleActionType actionType);
+    // The wave's course (BattleWaves.cpp).
+    Task BuildWaveEnemies(int constructWaveIndex);
+    Task LoadWaveResources(int waveBits);
+    int cbLoadAssets(BattleLoadElem& elem);
+    std::function<int(BattleLoadElem&)> LoadCallback();
+    void PrepareFirstWaveHud();
+    Task PlayFirstWaveEntry();
+    Task ResumeFromContinue();
+    Task RunCommandPhase(bool isAfterContinue);
+    Task RunPerformances();
+    Task RunTurnEndPhases();
+    bool IsWaveWipedOut() const;
+    Task AfterAction();
+    void MarkActed(const std::shared_ptr<BattlePerformance>& performance);
+    Task ShowReinforcement();
+    Task EndWaveByOrder();
+    void ClearPerformance();
+    void EndTurnOfUnit(const Ref<BattleUnit>& unit, bool isGoResult);
+    void HealLoweredLife(const Ref<BattleUnit>& unit, const BtlEffectToken& token);
+    Task GoToResult();
+    void MoveNextCardToHand(BattleParty& party);
+    void DrawNextCard(BattleParty& party, bool isIntoHand, bool isSkip);
+    void _updateWaveResultData();
+    // What the stage, the presentation and the next issue's rules bring (BattleStageCalls.cpp).
+    void ShowMainCamera(bool isOn);
+    void RequestBaseSelectCamera();
+    void PlayWaveVoice();
+    void PlaySupportVoice(const Ref<BattleObject>& source);
+    Task PresentReinforcement(Ref<BattleUnit> joining);
+    Task RequestNotifyCoroutine(bool isIgnorePerfSkip);
+    Task NotifyDot_Coroutine();
+    Task GeneratePerform(bool isSystemOnly);
+    void SupplyEnemySupportCard(int count);
+    void AddAIWait(BattleUnit& unit, int amount);
+    void ApplyTakeHeal(const Ref<BattleUnit>& unit, int amount, const BtlDamageInfo& info);
+
+    void ApplyPlacementPattern(const std::string& patternID, bool isClientSide);
+    std::shared_ptr<BtlPartyDesc> ChoosePartyDesc(int team, int waveIndex, bool& isWaveParty);
     void _tryApplyAgiConvert(int index);
 
-    std::shared_ptr<BattleUICtrl> battleUICtrl;
+    std::unique_ptr<BattleUICtrl> battleUICtrl;
     Ref<OstrelEffectManager> effMan;
     std::shared_ptr<BattleActionLog> battleActionLog;
     std::array<Vector3, 2> CenterPlacementPositions{};
@@ -441,6 +499,10 @@ private:
     std::shared_ptr<BtlSkillNx> defaultChainAttack;
     std::shared_ptr<BtlSkillNx> defaultContinueRessurec;
     std::vector<std::shared_ptr<BtlEventArgs>> eventsList;
+    // The turn loop's state.
+    bool isCmdInputDone = false;
+    bool isTurnLoopWaveEnded = false;
+    int skipTurnEnd = 0; // the end-of-turn phases already run in this turn
 };
 
 } // namespace VQX::Battle

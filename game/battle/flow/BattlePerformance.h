@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "game/Prelude.h"
 #include "game/battle/flow/BattleFlowTypes.h"
 
 #include <memory>

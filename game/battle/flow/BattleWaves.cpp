@@ -1,31 +1,491 @@
-#include "game/battle/flow/BattleCtrlNx.h"
-
 #include "engine/base/Fault.h"
+#include "engine/scene/Time.h"
+#include "game/battle/flow/BattleActionLog.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/flow/BtlPartyDesc.h"
+#include "game/battle/flow/ContinueInfo.h"
+#include "game/battle/flow/RaidLocalData.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/skills/BtlDamageInfo.h"
+#include "game/battle/skills/BtlEffectToken.h"
+#include "game/battle/skills/BtlSkillNx.h"
+#include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleSupport.h"
+#include "game/battle/units/BattleUnit.h"
+#include "game/core/run/Hosting.h"
+#include "game/data/player/UserData.h"
+#include "game/ui/overlays/Fade.h"
 
+// A battle is a run of waves, a wave a run of turns: the start of a wave, its turn loop and its end.
 namespace VQX::Battle {
+namespace {
+
+using Step = BattleCtrlNx::Step;
+using EExitCode = BattleCtrlNx::EExitCode;
+
+constexpr float WaveFadeSeconds = 0.26666668f;
+constexpr int BlackFadePattern = 2;
+constexpr int ChargeBase = 1;
+constexpr int ChargeOne = 1;
+constexpr int ChargeTwo = 2;
+
+// The end-of-turn phases already run in this turn.
+enum TurnEndBit { SecondPassive = 1, DamageOverTime = 2, EndActivation = 4 };
+
+BattleData& HandOver()
+{
+    return GameManager::GetBattleData();
+}
+
+int WaveBits(int waveIndex)
+{
+    return 1 << waveIndex;
+}
+
+// What the gauge gains at the end of a turn: 1, and 1 and 2 more for the two charge tokens; none when it is stopped.
+int TurnCharge(const BattleUnit& unit)
+{
+    const BattleUnitStatus& status = unit.Status();
+    if (status.ExistsToken(EBtlEffectType::OhgGaugeChargeStop))
+        return 0;
+    int charge = ChargeBase;
+    if (status.ExistsToken(EBtlEffectType::AddOhgCharge1))
+        charge += ChargeOne;
+    if (status.ExistsToken(EBtlEffectType::AddOhgCharge2))
+        charge += ChargeTwo;
+    return charge;
+}
+
+} // namespace
+
+bool BattleCtrlNx::_isLastWave() const
+{
+    const auto& quest = HandOver().QuestDesc();
+    return !quest || waveIndex + 1 >= static_cast<int>(quest->parties.size());
+}
+
+bool BattleCtrlNx::_isRemainTurnZero() const
+{
+    return HandOver().IsMultiRaid() && RemainTurn() < 1;
+}
+
+bool BattleCtrlNx::IsPvpRemainTurnZero() const
+{
+    return HandOver().IsPvE() && PvpRemainTurn() < 1;
+}
+
+bool BattleCtrlNx::_isExistEndWaveOrder() const
+{
+    return FindOrderBy(BattleOrder::Kind::EndWave) != nullptr;
+}
+
+bool BattleCtrlNx::IsGoResult() const
+{
+    return HandOver().IsPvE() || exitCode == EExitCode::Retire || exitCode == EExitCode::ForceWin ||
+           exitCode == EExitCode::ForceLose || !IsWinClient() || _isLastWave() || _isRemainTurnZero() ||
+           IsPvpRemainTurnZero();
+}
+
+bool BattleCtrlNx::_isNeedDeadCoroutine() const
+{
+    if (!_isLastWave() || HandOver().IsPvE() || !_isExistEndWaveOrder())
+        return true;
+    std::vector<Ref<BattleUnit>> winners;
+    GetUnitsBy(winners, [this](const Ref<BattleUnit>& unit) {
+        return unit->Team() == EnemyTeam && !unit->Data().GetMotionID(BtlPartyCharaDesc::EMotionType::Victory).empty();
+    });
+    return winners.empty();
+}
+
+void BattleCtrlNx::_incTurn()
+{
+    waveTurnCount = waveTurnCount + 1;
+    globalTurnCount = globalTurnCount + 1;
+    BattleHud::OnUpdateTurn();
+}
 
 Task BattleCtrlNx::ProcStartWave()
 {
     step = Step::StartWaveWait;
-    NotBuilt("the battle's waves");
-    step = Step::EndBattle;
+    int constructWaveIndex = waveIndex;
+    const bool isNeedInitialize = waveIndex == 0;
+    std::shared_ptr<tContinueInfo> continueInfo;
+    if (waveIndex == 0) {
+        continueInfo = _continueLoadFunc();
+        if (continueInfo)
+            constructWaveIndex = continueInfo->wave;
+        BattleHud::SetDispOffResident(false, true);
+        BattleHud::SetDispOffAllPop(false, true, false);
+        SetDispUnitAll(true, -1);
+    }
+    if (constructWaveIndex >= 0)
+        co_await BuildWaveEnemies(constructWaveIndex);
+    if (isNeedInitialize)
+        PrepareFirstWaveHud();
+    _clearExecCountSkill();
+    if (continueInfo)
+        _continueApplyFunc(*continueInfo);
+    else if (waveIndex == 0)
+        _applyInitialDeadState();
+    ShowMainCamera(true);
+    BattleHud::ResetOvras(ClientTeam);
+    BattleHud::UpdateSupportGaugeDispValue();
+    _playBGM();
+    ApplyCampaignBoosts();
+    if (continueInfo) {
+        co_await ResumeFromContinue();
+        co_return;
+    }
+    battleActionLog->StartWave(GameManager::GetUserData().LocalNowTime());
+    waveTurnCount = 1;
+    BattleHud::OnUpdateTurn();
+    if (constructWaveIndex == 0)
+        co_await PlayFirstWaveEntry();
+    co_await ExecNotifyPassive_Coroutine(BtlEventType::StartWaveStep, nullptr);
+    SetDispUnitAll(true, -1);
+    if (constructWaveIndex != 0) {
+        PlayWaveVoice();
+        co_await GameManager::FadeStart(WaveFadeSeconds, Color::Black(), BlackFadePattern);
+    }
+    BattleHud::DispOnWave(HandOver().IsPvE());
+    step = Step::StartWavePost;
+    FrameStep();
+}
+
+// Places, loads and builds the enemies of a wave, with only its resources kept.
+Task BattleCtrlNx::BuildWaveEnemies(int constructWaveIndex)
+{
+    ShowMainCamera(false);
+    if (!HandOver().IsPvE()) {
+        const Placement placement = HandOver().GetWavePositions(constructWaveIndex);
+        SetCharacterPlacement(placement.positions, false);
+        SetCenterPlacement(placement.centerPos, false);
+    }
+    RemoveParty(EnemyTeam);
+    co_await NextFrame();
+    co_await LoadWaveResources(WaveBits(constructWaveIndex));
+    co_await CreatePartyCoroutine(EnemyTeam, constructWaveIndex);
+}
+
+Task BattleCtrlNx::LoadWaveResources(int waveBits)
+{
+    BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    if (loader)
+        co_await loader->UnloadResourceCoroutine(waveBits);
+    co_await GameManager::UnloadUnusedAssets();
+    if (loader)
+        co_await loader->LoadResourceCoroutine(LoadCallback(), BattleLoadKind::Invalid, waveBits);
+}
+
+// The whole deck lies in the discard pile before the first draw: each card gets its hidden icon.
+void BattleCtrlNx::PrepareFirstWaveHud()
+{
+    BattleHud::ShowSupportPanel(true);
+    if (const PartyPtr client = ClientParty())
+        for (int i = 0; i < client->GetSupportNum(BattleParty::EBelong::Discard); ++i)
+            BattleHud::CreateSupportWork(client->GetSupport(BattleParty::EBelong::Discard, i));
+    if (HandOver().IsMultiRaid()) {
+        raidLocalData.AddBreak(0);
+        raidLocalData.BreakShow();
+        raidLocalData.PlayBreak(true);
+    }
+}
+
+Task BattleCtrlNx::PlayFirstWaveEntry()
+{
+    co_await supplySupportCoroutine_AddCard(GameDefine::PARTY_SUPPORT_HAND_MAX + 1, true);
+    SupplyEnemySupportCard(GameDefine::PARTY_SUPPORT_HAND_MAX + 1);
+    co_await NextFrame();
+    BattleHud::UpdateSupportGaugeDispValue();
+    BattleHud::SetDispOffResident(true, true);
+    co_await StartSystemSequenceCoroutine(EBattleActionType::Enter);
+    BattleHud::SetDispOffResident(false, false);
+    if (param.afterEnterDemo > 0)
+        co_await WaitForSecondsFunc(param.afterEnterDemo);
+}
+
+Task BattleCtrlNx::ResumeFromContinue()
+{
+    BattleHud::AddIconPostShuffle(ClientParty());
+    co_await NextFrame();
+    BattleHud::UpdateSupportGaugeDispValue();
+    RequestBaseSelectCamera();
+    co_await GameManager::FadeStart(WaveFadeSeconds, Color::Clear(), BlackFadePattern);
+    BattleHud::DispOnWave(HandOver().IsPvE());
+    co_await _continueDoCoroutine();
+}
+
+Task BattleCtrlNx::ProcRunWave(bool isAfterContinue)
+{
+    battleActionLog->StartTurn(WaveTurnCount());
+    step = Step::WaveMain_CmdSel;
+    while (true) {
+        co_await RunCommandPhase(isAfterContinue);
+        isAfterContinue = false;
+        if (!isCmdInputDone)
+            co_return;
+        co_await ExecNotifyPassive_Coroutine(BtlEventType::FirstPassiveStep, nullptr);
+        co_await RunPerformances();
+        if (isTurnLoopWaveEnded)
+            co_return;
+        if (_isRemainTurnZero() || IsPvpRemainTurnZero())
+            exitCode = EExitCode::TurnOver;
+        step = Step::WaveMain_CmdSel;
+        battleActionLog->StartTurn(WaveTurnCount());
+        SetBlockSwitchWaitAnimAll(false);
+    }
+}
+
+// The command phase and the wait for its input. Without input the loop ends: the wave ends there, or there is no HUD
+// left to ask.
+Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue)
+{
+    isCmdInputDone = false;
+    (void)isAfterContinue;
+    NotBuilt("the command phase");
     co_return;
 }
 
-Task BattleCtrlNx::ProcRunWave(bool)
+// Performs the queued orders and the end-of-turn phases, until the turn or the wave has ended.
+Task BattleCtrlNx::RunPerformances()
 {
-    step = Step::WaveMain_CmdSel;
-    NotBuilt("the battle's turns");
-    step = Step::EndBattle;
-    co_return;
+    isTurnLoopWaveEnded = false;
+    skipTurnEnd = 0;
+    while (true) {
+        SetBlockSwitchWaitAnimAll(true);
+        co_await GeneratePerform(false);
+        if (curEvt == BtlEvt::Action) {
+            co_await AfterAction();
+            continue;
+        }
+        if (curEvt == BtlEvt::Reinforce) {
+            co_await ShowReinforcement();
+            continue;
+        }
+        if (curEvt == BtlEvt::EndWave) {
+            co_await EndWaveByOrder();
+            isTurnLoopWaveEnded = true;
+            co_return;
+        }
+        co_await RunTurnEndPhases();
+        if (curEvt != BtlEvt::None)
+            continue;
+        if (IsWaveWipedOut()) {
+            curEvt = BtlEvt::EndWave;
+            continue;
+        }
+        co_await _EndTurnCoroutine(false);
+        co_return;
+    }
+}
+
+// Runs the end-of-turn phases that are due; after each, only the system orders are performed, and an event that they
+// produce is handled before the next phase.
+Task BattleCtrlNx::RunTurnEndPhases()
+{
+    const struct {
+        int bit;
+        BtlEventType passive;
+    } phases[] = {
+        {SecondPassive, BtlEventType::SecondPassiveStep},
+        {DamageOverTime, BtlEventType::Unknown},
+        {EndActivation, BtlEventType::Activate},
+    };
+    for (const auto& phase : phases) {
+        if ((skipTurnEnd & phase.bit) != 0)
+            continue;
+        if (phase.bit == DamageOverTime)
+            co_await NotifyDot_Coroutine();
+        else
+            co_await ExecNotifyPassive_Coroutine(phase.passive, nullptr);
+        while (BattleHud::IsPopDisp())
+            co_await NextFrame();
+        if (phase.bit == EndActivation) {
+            eventsList.clear();
+            _clearPassiveFlag();
+        }
+        co_await GeneratePerform(true);
+        skipTurnEnd |= phase.bit;
+        if (curEvt != BtlEvt::None)
+            co_return;
+    }
+}
+
+// A party wiped out by the end of a turn ends the wave; so does an enemy party that has died wholly without an order
+// to end the wave having been queued, since nothing else would end it.
+bool BattleCtrlNx::IsWaveWipedOut() const
+{
+    const PartyPtr client = ClientParty();
+    if (client && client->IsAllDead())
+        return true;
+    const PartyPtr enemy = EnemyParty();
+    return enemy && enemy->UnitCount() > 0 && enemy->IsAllDead() && !enemy->IsAnyBlessing();
+}
+
+Task BattleCtrlNx::AfterAction()
+{
+    while (curPerf && !curPerf->IsDone())
+        co_await NextFrame();
+    MarkActed(curPerf);
+    co_await RequestNotifyCoroutine(curOrder && curOrder->kind == BattleOrder::Kind::Attack);
+    if (curOrder && curOrder->kind == BattleOrder::Kind::Support)
+        PlaySupportVoice(curOrder->source);
+    co_await ExecNotifyPassive_Coroutine(BtlEventType::Activate, nullptr);
+    if (curPerf && curPerf->Skill && curPerf->Skill->SkillType() == EBtlSkillType::OhgiAl)
+        co_await ExecNotifyPassive_Coroutine(BtlEventType::PostExecuteOhgi, curPerf->Source);
+    eventsList.clear();
+    _clearPassiveFlag();
+    ClearPerformance();
+    SetBlockSwitchWaitAnimAll(false);
+}
+
+void BattleCtrlNx::MarkActed(const std::shared_ptr<BattlePerformance>& performance)
+{
+    if (!performance)
+        return;
+    if (const Ref<BattleUnit> unit = performance->Source.As<BattleUnit>())
+        BattleHud::SetActionEnd(unit, true);
+    for (const auto& child : performance->ChildPerfs)
+        if (const Ref<BattleUnit> member = child ? child->Source.As<BattleUnit>() : nullptr)
+            BattleHud::SetActionEnd(member, true);
+}
+
+Task BattleCtrlNx::ShowReinforcement()
+{
+    const Ref<BattleUnit> joining = curOrder ? curOrder->source.As<BattleUnit>() : nullptr;
+    const Ref<BattleUnit> fallen = curOrder ? curOrder->target.As<BattleUnit>() : nullptr;
+    if (joining && fallen) {
+        if (!joining->IsCreatedModel())
+            co_await joining->CreateModelCoroutine();
+        joining->SetSlot(fallen->Slot());
+        joining->SetLine(fallen->Line());
+        joining->SetDispLine(fallen->GetDispLine());
+        fallen->SetSlot(static_cast<int>(GameDefine::ESlot::SlotBench));
+        co_await PresentReinforcement(joining);
+    }
+    ClearPerformance();
+    SetBlockSwitchWaitAnimAll(false);
+}
+
+Task BattleCtrlNx::EndWaveByOrder()
+{
+    const PartyPtr client = ClientParty();
+    waveWinTeam = client && client->IsAllDead() ? EnemyTeam : ClientTeam;
+    if (waveWinTeam == EnemyTeam) {
+        BattleHud::DispOnZemetsu();
+        while (BattleHud::IsDispZenmetsu())
+            co_await NextFrame();
+    }
+    co_await _EndTurnCoroutine(IsGoResult());
+    ClearPerformance();
+    step = Step::EndWavePre;
+    SetBlockSwitchWaitAnimAll(false);
+}
+
+void BattleCtrlNx::ClearPerformance()
+{
+    curEvt = BtlEvt::None;
+    curOrder = nullptr;
+    curPerf = nullptr;
+}
+
+Task BattleCtrlNx::_EndTurnCoroutine(bool isGoResult)
+{
+    if (!isGoResult) {
+        co_await GameManager::FadeStart(WaveFadeSeconds, Color::Black(), BlackFadePattern);
+        co_await GameManager::UnloadUnusedAssets();
+    }
+    BattleHud::CancelSupportAll();
+    std::vector<Ref<BattleUnit>> units;
+    GetAllUnits(units);
+    for (const Ref<BattleUnit>& unit : units)
+        if (unit && !unit->IsDead() && !unit->IsBench())
+            EndTurnOfUnit(unit, isGoResult);
+    for (const PartyPtr& party : partyHolder)
+        party->ProgressSupReduceCost();
+    if (!isGoResult)
+        _incTurn();
+}
+
+// A unit's end of turn: its gauge charges, its tokens age, and a lowered maximum HP that lapsed comes back.
+void BattleCtrlNx::EndTurnOfUnit(const Ref<BattleUnit>& unit, bool isGoResult)
+{
+    const int charge = TurnCharge(*unit);
+    if (!isGoResult)
+        unit->AddOhgGauge(charge);
+    if (unit->AICtrl())
+        AddAIWait(*unit, -charge);
+    unit->PlayNotifyAnim(BattleUnit::EUnitAnimType::IdleOrBad, true, nullptr);
+    BattleUnitStatus& status = unit->Status();
+    if (status.ProgressToken(1, EBtlSklTokenDuration::Turn))
+        BattleHud::OnUpdateTokens(unit);
+    for (const auto& token : status.RemoveTokens()) {
+        if (!token || !BtlSkillNx::IsOnChangeHP(token->EffectType()))
+            continue;
+        if (token->EffectType() == EBtlEffectType::LifePerDown || token->EffectType() == EBtlEffectType::AllPerDown)
+            HealLoweredLife(unit, *token);
+        BattleHud::OnChangeHp(unit, true);
+    }
+    status.ClearRemoveTokens();
+}
+
+void BattleCtrlNx::HealLoweredLife(const Ref<BattleUnit>& unit, const BtlEffectToken& token)
+{
+    const int amount = -BtlSkillNx::CalcParamDownPercentValue(token.Source(), token.Target(), token.EffectType(),
+                                                              token.ForceValue(), 0);
+    if (amount < 1)
+        return;
+    BtlDamageInfo info(token.Skill(), EBtlEffectType::HealValue);
+    info.SetIsLifeUp(true);
+    ApplyTakeHeal(unit, amount, info);
 }
 
 Task BattleCtrlNx::ProcEndWave()
 {
     step = Step::EndWaveWait;
-    NotBuilt("the end of a wave");
-    step = Step::EndBattle;
-    co_return;
+    if (IsGoResult()) {
+        co_await GoToResult();
+        co_return;
+    }
+    exitCode = EExitCode::FromResult;
+    _updateWaveResultData();
+    co_await GameManager::FadeOut(WaveFadeSeconds);
+    while (GameManager::IsFadeRunning())
+        co_await NextFrame();
+    waveWinTeam = -1;
+    RemoveParty(EnemyTeam);
+    ++waveIndex;
+    BattleHud::SetStageNum(waveIndex + 1);
+    battleActionLog->AdvanceWave();
+    step = Step::StartWavePre;
+}
+
+// A lost battle may be continued, where the mode allows it; a won one, a retire or a raid never is.
+Task BattleCtrlNx::GoToResult()
+{
+    const bool isOffered = !IsWinClient() && (exitCode == EExitCode::FromResult || exitCode == EExitCode::ForceLose) &&
+                           !HandOver().IsWithoutContine() && !HandOver().IsMultiRaid();
+    if (!isOffered) {
+        _updateWaveResultData();
+        step = Step::StartResultPre;
+        co_return;
+    }
+    const bool wasBlocked = BattleHud::SetBlockButton(true);
+    co_await _continueConfirmCoroutine();
+    BattleHud::SetBlockButton(wasBlocked);
+    if (continueStep == ContinueStep::Decide_Continue) {
+        exitCode = EExitCode::FromResult;
+        co_await _continueDoCoroutine();
+    } else if (continueStep == ContinueStep::Decide_ReturnTitle) {
+        step = Step::StartReturnTitle;
+    } else {
+        _updateWaveResultData();
+        step = Step::StartResultPre;
+    }
+    continueStep = ContinueStep::Invalid;
 }
 
 } // namespace VQX::Battle

@@ -1,11 +1,23 @@
 #include "game/battle/flow/BtlEventArgs.h"
 
+#include "game/battle/skills/BtlSkillNx.h"
+
 namespace VQX::Battle {
 
-void BtlEventArgs_Skill::SetTag(Tag tag, bool on)
+std::string BtlEventArgs_Skill::_SkillMasterId() const
 {
-    const std::uint32_t bit = 1U << tag;
-    tagBits = on ? tagBits | bit : tagBits & ~bit;
+    return skill ? skill->SkillMasterID() : std::string();
+}
+
+void BtlEventArgs_Skill::SetDamageInfo(const BtlDamageInfo& dmg)
+{
+    skill = dmg.skill;
+    tagBits = dmg.tagBits;
+    attrib = dmg.attrib;
+    effType = dmg.effType;
+    damageCut = dmg.IsDmgCut() ? dmg.damageCut : 0;
+    chainList = dmg.chainList;
+    chainSource = dmg.chainSource;
 }
 
 EBtlEffectType BtlEventArgs_AddOhgGauge::TriggerEffectType() const

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/Prelude.h"
+#include "game/battle/skills/BtlDamageInfo.h"
 #include "game/core/define/EffectType.h"
 #include "game/core/define/SkillTypes.h"
 #include "game/core/define/UnitTypes.h"
@@ -19,7 +20,6 @@ class BattleParty;
 class BattleUnit;
 class BtlEffectToken;
 class BtlSkillNx;
-struct BtlDamageInfo;
 
 // What an event is about. 3, 5, 6 and 7 hold places and are never raised.
 enum class BtlEventType {
@@ -79,71 +79,25 @@ struct BtlEventArgs_Units : BtlEventArgs {
     std::shared_ptr<BtlEventArgs_Units> lifeStealEvent;
 };
 
-// A skill's act, damage, a heal or a kill. The flags are the bits of the damage tags.
-struct BtlEventArgs_Skill : BtlEventArgs_Units {
+// A skill's act, damage, a heal or a kill, with the tags of the hit.
+struct BtlEventArgs_Skill : BtlEventArgs_Units, DamageTagProperties<BtlEventArgs_Skill> {
     using BtlEventArgs_Units::BtlEventArgs_Units;
-
-    enum Tag {
-        AtkDamage,
-        OhgDamage,
-        Heal,
-        LifeSteal,
-        AttribWin,
-        AttribLose,
-        Dot,
-        Regen,
-        Miss,
-        Crit,
-        Break,
-        Ressurec,
-        Invincible,
-        InvinciblePierce,
-        Big,
-        ChnDmgUpSingle,
-        ChnDmgUpMember,
-        ChnDmgUpAttribSingle,
-        ChnDmgUpAttribMember,
-        AttribAssim,
-        Guts,
-        SureDge,
-        SureHit,
-        DmgCut,
-        DmgCutPierce,
-        ChainLast,
-        LifeUp,
-        ContinueRessurec,
-        LifeSteal_Psv,
-        Counter,
-        Fix,
-        AttackBreak,
-    };
 
     int Damage() const { return values[0]; }
     int PrevHp() const { return values[1]; }
     int NextHp() const { return values[2]; }
     int DamageCut() const { return damageCut; }
+    // Empty without a skill.
     std::string _SkillMasterId() const;
 
-    bool TstTag(Tag tag) const { return (tagBits >> tag & 1U) != 0; }
-    void SetTag(Tag tag, bool on);
-    bool IsAtkDmg() const { return TstTag(AtkDamage); }
-    bool IsOhgDmg() const { return TstTag(OhgDamage); }
-    bool IsHeal() const { return TstTag(Heal); }
-    bool IsLifeSteal() const { return TstTag(LifeSteal); }
-    bool IsDot() const { return TstTag(Dot); }
-    bool IsMiss() const { return TstTag(Miss); }
-    bool IsCrit() const { return TstTag(Crit); }
-    bool IsBreak() const { return TstTag(Break); }
-    bool IsRessurec() const { return TstTag(Ressurec); }
-    bool IsLifeUp() const { return TstTag(LifeUp); }
-    bool IsContinueRessurec() const { return TstTag(ContinueRessurec); }
-    bool IsCounter() const { return TstTag(Counter); }
+    bool TstTag(EBtlDamageTagBit tag) const { return tagBits.TstTag(tag); }
+    void SetTag(EBtlDamageTagBit tag, bool isOn) { tagBits.SetTag(tag, isOn); }
 
     // Takes what a hit was: its skill, tags, attribute, effect, chain, and its cut only when it was cut.
     void SetDamageInfo(const BtlDamageInfo& dmg);
 
     std::shared_ptr<BtlSkillNx> skill;
-    std::uint32_t tagBits = 0;
+    BtlDamageFlag tagBits;
     GameDefine::EAttributeType attrib{};
     EBtlEffectType effType = EBtlEffectType::Invalid;
     int damageCut = 0;

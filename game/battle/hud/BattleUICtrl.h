@@ -34,7 +34,7 @@ enum class PUSH_BUTTON;
 
 namespace VQX::Battle {
 
-class BattleOrder;
+struct BattleOrder;
 class BattleUnit;
 class UIBattleAutoButton;
 class UIBattleBossDetail;

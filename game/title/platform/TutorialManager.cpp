@@ -1,6 +1,7 @@
 #include "game/title/platform/TutorialManager.h"
 
 #include "engine/base/PerRun.h"
+#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/core/run/Analytics.h"
 #include "game/core/run/InputLock.h"
 #include "game/core/save/UserTempSave.h"
@@ -19,6 +20,14 @@ constexpr int StepThatHomeSkips = 10;
 constexpr int StepThatAnyScreenPlays = 16;
 
 PerRun<Ref<TutorialManager>> instance;
+
+// A battle asks at each command phase whether its quest, wave and turn have a tutorial.
+[[maybe_unused]] const bool battleTrigger =
+    (Battle::BattleCtrlNx::InstallTutorialTrigger([](std::string_view questId, int wave, int turn) {
+         const Ref<TutorialManager> manager = TutorialManager::Instance();
+         return manager && manager->CheckBattleTrigger(questId, wave, turn);
+     }),
+     true);
 
 bool IsBattleTrigger(SceneTrigger trigger)
 {

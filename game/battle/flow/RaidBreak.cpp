@@ -1,0 +1,24 @@
+#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/RaidLocalData.h"
+#include "game/battle/units/BattleUnit.h"
+
+namespace VQX::Battle {
+
+void RaidLocalData::PlayBreak(bool init)
+{
+    if (!isChangeBreak)
+        return;
+    isChangeBreak = false;
+    // A gauge that others used up before this battle breaks the boss without a banner, and is not this battle's.
+    if (!init) {
+        BattleHud::DispOnBreak();
+        userBreak = true;
+    }
+    breaking = true;
+    if (!bossUnit)
+        return;
+    bossUnit->SetBreak(true);
+    bossUnit->PlayNotifyAnim(BattleUnit::EUnitAnimType::Damage, false, nullptr);
+}
+
+} // namespace VQX::Battle
