@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
+#include "game/Prelude.h"
 #include "game/battle/flow/BattleFlowTypes.h"
 
 #include <memory>

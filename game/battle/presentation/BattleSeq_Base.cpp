@@ -1,8 +1,111 @@
 #include "game/battle/presentation/BattleSeq_Base.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetDecoder.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/sequence/BattleFCMDWork.h"
+#include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitAnimStore.h"
+#include "game/core/util/Util.h"
+
+#include <algorithm>
 
 namespace VQX::Battle {
+namespace {
+
+using Objects = BattleSeq_Base::Objects;
+using EUnitAnimType = BattleSeq_Base::EUnitAnimType;
+using ETargetBase = BattleSeq_Base::ETargetBase;
+using AnimStoreType = BattleUnit::AnimStoreType;
+
+// The animator state that plays an animation kind, and the motion set that holds its clip.
+struct AnimChoice {
+    std::string_view state;
+    std::shared_ptr<BattleUnitAnimStore> store;
+};
+
+std::string_view StepState(const BattleUnit& unit)
+{
+    if (unit.GetDispLine() != unit.Line() && unit.Line() != GameDefine::ELine::Front)
+        return "stp_b";
+    return "stp_f";
+}
+
+AnimChoice ChooseAnim(BattleUnit& unit, EUnitAnimType animType)
+{
+    const auto battle = [&unit](std::string_view state) {
+        return AnimChoice{state, unit.GetAnimStore(AnimStoreType::Battle)};
+    };
+    switch (animType) {
+    case EUnitAnimType::Idle:
+        return battle(unit.IsBad() || unit.IsBreak() ? "bad" : "idl");
+    case EUnitAnimType::Skill:
+    case EUnitAnimType::__Obsolete_Jingi: {
+        const BattleFCMDWork* work = unit.FCMDWork();
+        return {"ohg", work ? unit.GetAnimStore(work->skillMotionMasterId) : nullptr};
+    }
+    case EUnitAnimType::Enter:
+        return {"ent", unit.GetAnimStore(AnimStoreType::Enter)};
+    case EUnitAnimType::Victory:
+        return {"vic", unit.GetAnimStore(AnimStoreType::Victory)};
+    case EUnitAnimType::Step:
+        return battle(StepState(unit));
+    case EUnitAnimType::__Obsolete_DamageOrDeath:
+    case EUnitAnimType::Damage:
+    case EUnitAnimType::Break:
+        return battle("dmg");
+    case EUnitAnimType::Death:
+        return battle("dth");
+    case EUnitAnimType::Dodge:
+        return battle("dge");
+    case EUnitAnimType::Chain:
+        return {"chn", unit.GetAnimStore(AnimStoreType::Chain)};
+    case EUnitAnimType::__Attack00:
+        return battle("atk_00");
+    case EUnitAnimType::__Attack01:
+        return battle("atk_01");
+    default:
+        return battle("");
+    }
+}
+
+Objects AllUnits()
+{
+    Objects units;
+    if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance())
+        ctrl->GetAllUnits(units);
+    return units;
+}
+
+Objects TeamUnits(int team)
+{
+    Objects objects;
+    if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance(); ctrl && team >= 0) {
+        std::vector<Ref<BattleUnit>> units;
+        ctrl->GetUnitsBy_OLD(units, team, true, true, false);
+        objects.assign(units.begin(), units.end());
+    }
+    return objects;
+}
+
+void Remove(Objects& objects, const Ref<BattleObject>& object)
+{
+    std::erase(objects, object);
+}
+
+int OtherTeam(int team)
+{
+    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
+    if (!ctrl || team < 0)
+        return -1;
+    return team == ctrl->ClientTeam ? ctrl->EnemyTeam : ctrl->ClientTeam;
+}
+
+} // namespace
 
 ENGINE_DATA_ASSET(BattleSeqAsset, "BattleSeqAsset");
 
@@ -46,6 +149,167 @@ void BattleSeq_Base::ListFields(Fields& fields)
 std::shared_ptr<BattleSeqAsset::Steps> BattleSeq_Base::CreateCMDList()
 {
     return std::make_shared<BattleSeqAsset::Steps>();
+}
+
+bool BattleSeqFlagCheck::Check(const BattleFCMDWork& work) const
+{
+    if (slot < 0 || slot >= FLAG_SLOTS)
+        return true;
+    return isFlag == work.flagSlots[static_cast<std::size_t>(slot)];
+}
+
+std::shared_ptr<BattleSeq_Base::Objects> BattleSeq_Base::GetPerfTargets(const Ref<BattleObject>& source,
+                                                                        ETargetBase targetType)
+{
+    auto list = std::make_shared<Objects>();
+    const std::shared_ptr<BattlePerformance> perf = source ? source->PerfReq() : nullptr;
+    switch (targetType) {
+    case ETargetBase::Source:
+        if (source)
+            list->push_back(source);
+        break;
+    case ETargetBase::Target:
+        // The performance's own list: steps that remove entries change its main targets.
+        if (perf)
+            return std::shared_ptr<Objects>(perf, &perf->mainTargets);
+        break;
+    case ETargetBase::Other:
+        *list = AllUnits();
+        Remove(*list, source);
+        if (perf) {
+            for (const auto& child : perf->ChildPerfs)
+                Remove(*list, child ? child->Source : nullptr);
+            for (const Ref<BattleObject>& target : perf->mainTargets)
+                Remove(*list, target);
+        }
+        break;
+    case ETargetBase::All:
+        *list = AllUnits();
+        break;
+    case ETargetBase::ExceptSource:
+        *list = AllUnits();
+        Remove(*list, source);
+        break;
+    case ETargetBase::ChainWithoutSource:
+        if (perf) {
+            for (const auto& child : perf->ChildPerfs)
+                list->push_back(child ? child->Source : nullptr);
+        }
+        break;
+    case ETargetBase::PlayerTeamChara:
+    case ETargetBase::EnemyTeamChara:
+        if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance())
+            *list = TeamUnits(targetType == ETargetBase::PlayerTeamChara ? ctrl->ClientTeam : ctrl->EnemyTeam);
+        break;
+    case ETargetBase::SourceTeamChara:
+        *list = TeamUnits(source ? source->Team() : -1);
+        break;
+    case ETargetBase::NSourceTeamChara:
+        *list = TeamUnits(OtherTeam(source ? source->Team() : -1));
+        break;
+    default:
+        break;
+    }
+    return list;
+}
+
+bool BattleSeq_Base::GetAnimInfoForPlay(int& hash, Asset<AnimatorController>& controller,
+                                        const Ref<BattleObject>& target, EUnitAnimType animType)
+{
+    hash = 0;
+    controller = nullptr;
+    const Ref<BattleUnit> unit = target.As<BattleUnit>();
+    if (!unit)
+        return false;
+    if (animType == EUnitAnimType::Attack) {
+        const auto variant = static_cast<EUnitAnimType>(Util::GetRandomInt(1024, 1026));
+        return GetAnimInfoForPlay(hash, controller, target, variant) ||
+               (variant != EUnitAnimType::__Attack00 &&
+                GetAnimInfoForPlay(hash, controller, target, EUnitAnimType::__Attack00));
+    }
+    const AnimChoice choice = ChooseAnim(*unit, animType);
+    if (choice.state.empty() || !choice.store ||
+        !choice.store->IsValidAnimClip(choice.state, BattleUnitAnimStore::ECtrlType::Unit))
+        return false;
+    hash = BattleDefine::StringToHash(choice.state);
+    controller = choice.store->UnitAnimCtrl();
+    return true;
+}
+
+void BattleSeq_Base::ProcessAnim(const Ref<BattleObject>& source, const Ref<BattleObject>& target,
+                                 EUnitAnimType animType, bool isResetStartTime, float animStartTime, float animCurTime)
+{
+    const Ref<BattleUnit> unit = target.As<BattleUnit>();
+    BattleFCMDWork* work = source ? source->FCMDWork() : nullptr;
+    int hash = 0;
+    Asset<AnimatorController> controller;
+    if (!unit || !unit->Animator() || !work || !GetAnimInfoForPlay(hash, controller, target, animType))
+        return;
+    const Ref<Animator> animator = unit->Animator();
+    if (animator->Controller().Get() != controller.Get())
+        animator->SetController(controller);
+    BattleFCMDAnimInfo* track = work->NewAnimInfo(animator);
+    track->camera = nullptr;
+    track->unit = unit;
+    track->SetStateNameHash(hash);
+    track->startTime = animStartTime;
+    track->curTime = animCurTime;
+    if (isResetStartTime) {
+        work->refAnimator = animator;
+        work->refStateNameHash = hash;
+        work->startTime = static_cast<float>(Time::Elapsed());
+    } else if (work->refAnimator == animator) {
+        work->refAnimator = nullptr;
+        work->refStateNameHash = 0;
+        track->startTime = animStartTime + animCurTime;
+        track->curTime = 0;
+    }
+    unit->ResetBlendShape();
+    track->UpdateInFixedTime(track->startTime + track->curTime);
+}
+
+bool BattleSeq_Base::IsAnimPlayEnd(const Ref<BattleObject>& target, EUnitAnimType animType)
+{
+    const Ref<BattleUnit> unit = target.As<BattleUnit>();
+    if (!unit || !unit->Animator())
+        return true;
+    switch (animType) {
+    case EUnitAnimType::Attack:
+        return IsAnimPlayEnd(target, EUnitAnimType::__Attack00) || IsAnimPlayEnd(target, EUnitAnimType::__Attack01);
+    case EUnitAnimType::__Obsolete_DamageOrDeath:
+        return IsAnimPlayEnd(target, EUnitAnimType::Damage);
+    default:
+        break;
+    }
+    int hash = 0;
+    Asset<AnimatorController> controller;
+    if (!GetAnimInfoForPlay(hash, controller, target, animType))
+        return true;
+    const AnimatorStateInfo state = unit->Animator()->GetCurrentAnimatorStateInfo(0);
+    return state.shortNameHash == hash && state.normalizedTime >= 1;
+}
+
+void BattleSeq_Base::ProcessMove(const Ref<BattleObject>& source, const Ref<BattleObject>& target, float inDurationTime,
+                                 float inDurationRotTime, glm::vec3 inTargetPosition, glm::quat inTargetRotation,
+                                 float moveStartTime, float moveCurTime)
+{
+    const Ref<BattleUnit> unit = target.As<BattleUnit>();
+    BattleFCMDWork* work = source ? source->FCMDWork() : nullptr;
+    if (!unit || !work)
+        return;
+    BattleFCMDMoveInfo* track = work->NewMoveInfo(unit);
+    const Ref<Transform> transform = unit->GetTransform();
+    track->durationMovSecond = inDurationTime;
+    track->durationRotSecond = inDurationRotTime;
+    track->startPosition = transform->Position();
+    track->startRotation = transform->Rotation();
+    track->targetPosition = inTargetPosition;
+    track->targetRotation = inTargetRotation;
+    track->startTime = moveStartTime;
+    track->curTime = moveCurTime;
+    track->Apply();
+    if (const Ref<Animator> animator = unit->Animator())
+        animator->Update(0);
 }
 
 } // namespace VQX::Battle

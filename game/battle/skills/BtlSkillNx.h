@@ -86,6 +86,9 @@ public:
     bool GetRangeTargets(int index, BattleObject* source, BattleObject* selectedMainTarget, Objects& retUnits) const;
     static bool GetRangeTargets(EBtlNxTargetTeam t0, EBtlNxTargetSelect t1, EBtlNxTargetRange t2,
                                 BattleObject* inSource, BattleObject* inSelectedTarget, Objects& retObjs);
+    // The range's rule on the selectable targets: a pick, a filter, or all of them.
+    static void _applyRange(EBtlNxTargetRange t2, BattleObject* inSource, BattleObject* inSelectedTarget,
+                            Objects& retObjs);
     static EBtlNxTargetSelect GetPreferedAtkLine(const BattleUnit* inUnit);
     EBtlNxTargetTeam GetRangeTargetTeamSelect(int index) const;
     bool IsSelectSingle() const;

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/presentation/BattleSeq_Base.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitAnimStore.h"
 #include "game/data/master/tables/Skill.h"
 
 #include <algorithm>
@@ -122,6 +123,8 @@ void BattleFCMDSubCommand::AdustZero(float t)
 void BattleFCMDCutsceneInfo::Reset()
 {
     cutName.clear();
+    if (ohgiAnimStore)
+        ohgiAnimStore->Destroy();
     ohgiAnimStore.reset();
     cutsceneAnimatorList.clear();
     charaList.clear();
@@ -195,6 +198,8 @@ void BattleFCMDWork::Reset()
     skillDesc.reset();
     skillMotionMasterId.clear();
     skillSoundMasterId.clear();
+    for (const std::shared_ptr<BattleUnitAnimStore>& store : loadedAnimStore)
+        store->Destroy();
     loadedAnimStore.clear();
     if (cutsceneInfo)
         cutsceneInfo->Reset();

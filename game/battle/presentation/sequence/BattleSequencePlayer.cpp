@@ -198,7 +198,7 @@ void Playing::Finish()
     object->ResetPostProc(true);
 }
 
-Task Play(Playing playing)
+Task PlaySteps(Playing playing)
 {
     const BattleSeqAsset::Steps steps = playing.asset->Components();
     playing.Setup();
@@ -265,13 +265,18 @@ Task ProcFCMD(Ref<BattleObject> object, std::string sequenceName, float startTim
         if (asset)
             co_await NextFrame();
     }
+    co_await Play(object, asset, startTime);
+}
+
+Task Play(Ref<BattleObject> object, Asset<BattleSeqAsset> asset, float startTime)
+{
     if (!object)
         co_return;
     if (!asset || !object->FCMDWork()) {
         object->ResetPostProc(true);
         co_return;
     }
-    co_await Play(Playing(object, asset, startTime));
+    co_await PlaySteps(Playing(object, asset, startTime));
 }
 
 void PreWaitFrameFCMD(BattleObject& object, float curTime, int curFrame)

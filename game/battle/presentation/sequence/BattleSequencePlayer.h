@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
@@ -11,6 +12,7 @@
 namespace VQX::Battle {
 
 class BattleObject;
+class BattleSeqAsset;
 class BattleSeq_Base;
 
 // Plays a sequence asset on a battle object: a clock in seconds and in frames of 1/30 s, the asset's steps in list
@@ -23,8 +25,10 @@ constexpr float FramesPerSecond = 30;
 // (int)(seconds × 30), truncated toward zero.
 int ToFrame(float seconds);
 
-// The body of `BattleObject::ProcFCMD`.
+// The body of `BattleObject::ProcFCMD`: finds the asset, loading it when it is not loaded, and plays it.
 Task ProcFCMD(Ref<BattleObject> object, std::string sequenceName, float startTime);
+// Plays a loaded asset from `startTime` seconds; the action ends through the object's `ResetPostProc`.
+Task Play(Ref<BattleObject> object, Asset<BattleSeqAsset> asset, float startTime);
 
 // Runs the sub-commands of the object's own work area up to the clock; called whenever the main list waits.
 void PreWaitFrameFCMD(BattleObject& object, float curTime, int curFrame);

@@ -1,0 +1,32 @@
+#include "game/battle/skills/SkillObjects.h"
+
+#include "game/battle/flow/BtlEventArgs.h"
+#include "game/battle/units/BattleUnit.h"
+
+namespace VQX::Battle {
+
+BattleUnit* AsUnit(BattleObject* object)
+{
+    return dynamic_cast<BattleUnit*>(object);
+}
+
+const BattleUnit* AsUnit(const BattleObject* object)
+{
+    return dynamic_cast<const BattleUnit*>(object);
+}
+
+std::shared_ptr<BtlEventArgs_Skill> TakeDamage(BattleUnit& /*unit*/, int /*damage*/, BattleObject* /*source*/,
+                                               const BtlDamageInfo& /*record*/)
+{
+    NotBuilt("a unit taking damage");
+    return nullptr;
+}
+
+std::shared_ptr<BtlEventArgs_Skill> TakeHeal(BattleUnit& /*unit*/, int /*heal*/, BattleObject* /*healer*/,
+                                             const BtlDamageInfo& /*record*/)
+{
+    NotBuilt("a unit taking a heal");
+    return nullptr;
+}
+
+} // namespace VQX::Battle

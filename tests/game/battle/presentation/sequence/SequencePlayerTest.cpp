@@ -1,0 +1,242 @@
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/sequencer/Cutscene.h"
+#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/presentation/BattleSeq_Base.h"
+#include "game/battle/presentation/sequence/BattleFCMDPos.h"
+#include "game/battle/presentation/sequence/BattleFCMDWork.h"
+#include "game/battle/presentation/sequence/BattleSequencePlayer.h"
+#include "game/battle/units/BattleObject.h"
+#include "game/battle/units/BattleUnit.h"
+#include "tests/support/EngineTest.h"
+
+namespace VQX::Battle {
+namespace {
+
+using Result = BattleSeq_Base::EUpdateResult;
+
+// What a probe saw when it ran.
+struct ProbeRun {
+    std::string name;
+    std::int64_t frame; // of the engine
+    float curTime;
+};
+
+// A step that writes down each of its runs and answers with a list of results, the last one for ever after.
+class Probe : public BattleSeq_Base {
+public:
+    Probe(std::string name, int atFrame, std::vector<ProbeRun>& runs, std::vector<Result> results = {Result::Ok})
+        : name(std::move(name)), runs(&runs), results(std::move(results))
+    {
+        frame = atFrame;
+    }
+
+    EUpdateResult UpdateFCMD(Ref<BattleObject>, float curTime) override
+    {
+        runs->push_back({name, Time::FrameCount(), curTime});
+        const Result result = results.front();
+        if (results.size() > 1)
+            results.erase(results.begin());
+        return result;
+    }
+
+    bool GetWaitObject(Ref<BattleObject>, TaskHandle& obj) override
+    {
+        obj = std::exchange(wait, {});
+        return static_cast<bool>(obj);
+    }
+
+    std::string name;
+    std::vector<ProbeRun>* runs;
+    std::vector<Result> results;
+    TaskHandle wait;
+};
+
+// Adds a list beside the main one, as the attack step does.
+class AddSubCommand : public BattleSeq_Base {
+public:
+    EUpdateResult UpdateFCMD(Ref<BattleObject> source, float) override
+    {
+        auto sub = std::make_shared<BattleFCMDSubCommand>();
+        sub->cmds = steps;
+        source->FCMDWork()->subCmdList.push_back(sub);
+        return Result::Ok;
+    }
+
+    BattleFCMDSubCommand::Steps steps;
+};
+
+Task WaitFrames(int frames)
+{
+    co_await Engine::WaitFrames(frames);
+}
+
+class SequencePlayerTest : public Testing::EngineTest {
+protected:
+    SequencePlayerTest()
+    {
+        object = GameObject::Create("Actor")->AddComponent<BattleObject>();
+        object->NewFCMDWork(true);
+        object->SwapPerfReq(perf);
+    }
+
+    template <class... Steps>
+    void Play(Steps... steps)
+    {
+        auto asset = std::make_shared<BattleSeqAsset>();
+        (asset->Components().push_back(steps), ...);
+        playing = object->Start(BattleSequencePlayer::Play(object, asset, 0));
+    }
+
+    std::shared_ptr<Probe> ProbeAt(std::string name, int frame, std::vector<Result> results = {Result::Ok})
+    {
+        return std::make_shared<Probe>(std::move(name), frame, runs, std::move(results));
+    }
+
+    const ProbeRun* RunOf(std::string_view name) const
+    {
+        const auto found = std::ranges::find(runs, name, &ProbeRun::name);
+        return found == runs.end() ? nullptr : &*found;
+    }
+
+    std::int64_t FrameOf(std::string_view name) const { return RunOf(name) ? RunOf(name)->frame : -1; }
+
+    Ref<BattleObject> object;
+    std::shared_ptr<BattlePerformance> perf = std::make_shared<BattlePerformance>();
+    std::vector<ProbeRun> runs;
+    TaskHandle playing;
+};
+
+TEST_F(SequencePlayerTest, RunsStepsInListOrderOnceTheClockReachesTheirFrames)
+{
+    Play(ProbeAt("a", 0), ProbeAt("b", 0), nullptr, ProbeAt("c", 4), ProbeAt("d", 2));
+    EXPECT_EQ(runs.size(), 2u) << "the steps of frame 0 run at once";
+    ASSERT_TRUE(StepUntil([this] { return !playing; }));
+
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[2].name, "c");
+    EXPECT_GE(runs[2].curTime * 30, 4 - 1e-3f);
+    EXPECT_EQ(FrameOf("d"), FrameOf("c")) << "a step whose frame has passed runs in the same frame";
+    EXPECT_TRUE(perf->isDone);
+    EXPECT_FALSE(object->PerfReq());
+}
+
+TEST_F(SequencePlayerTest, RetriesAStepOnTheNextFramesAndWaitsForWhatItHandsOut)
+{
+    const auto retrying = ProbeAt("retry", 0, {Result::Retry, Result::Retry, Result::Ok});
+    const auto waiting = ProbeAt("wait", 0);
+    Play(retrying, waiting, ProbeAt("after", 0));
+    EXPECT_EQ(runs.size(), 1u);
+    waiting->wait = object->Start(WaitFrames(3));
+    ASSERT_TRUE(StepUntil([this] { return !playing; }));
+
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[1].frame, runs[0].frame + 1);
+    EXPECT_EQ(runs[2].frame, runs[0].frame + 2);
+    EXPECT_GE(FrameOf("after"), FrameOf("wait") + 1);
+    EXPECT_EQ(RunOf("after")->curTime, RunOf("wait")->curTime) << "no clock advance on the frame it resumes";
+}
+
+TEST_F(SequencePlayerTest, ClockRestartsAtZeroAfterResetCurFrame)
+{
+    Play(ProbeAt("reset", 3, {Result::ResetCurFrame}), ProbeAt("zero", 0), ProbeAt("two", 2));
+    ASSERT_TRUE(StepUntil([this] { return !playing; }));
+
+    EXPECT_EQ(FrameOf("zero"), FrameOf("reset"));
+    EXPECT_EQ(RunOf("zero")->curTime, 0);
+    EXPECT_GE(FrameOf("two"), FrameOf("reset") + 2);
+}
+
+TEST_F(SequencePlayerTest, AHitStopHoldsTheClockAndEverySubCommand)
+{
+    auto sub = std::make_shared<AddSubCommand>();
+    sub->steps = {ProbeAt("sub", 1)};
+    Play(sub, ProbeAt("stop", 0), ProbeAt("main", 2));
+    object->FCMDWork()->pauseDuration = 3 / 30.0f;
+    ASSERT_TRUE(StepUntil([this] { return !playing; }));
+
+    const std::int64_t start = FrameOf("stop");
+    EXPECT_GE(FrameOf("sub"), start + 4) << "three frames stopped, then one to reach frame 1";
+    EXPECT_GT(FrameOf("main"), FrameOf("sub"));
+}
+
+TEST_F(SequencePlayerTest, SubCommandsRunBesideTheMainListWhileItWaits)
+{
+    auto sub = std::make_shared<AddSubCommand>();
+    sub->steps = {ProbeAt("first", 2), ProbeAt("second", 2), ProbeAt("last", 5)};
+    Play(sub, ProbeAt("main", 8));
+    ASSERT_TRUE(StepUntil([this] { return !playing; }));
+
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(FrameOf("first"), FrameOf("second"));
+    EXPECT_LT(FrameOf("last"), FrameOf("main"));
+    EXPECT_GE(RunOf("last")->curTime * 30, 5 - 1e-3f);
+    EXPECT_TRUE(object->FCMDWork()->subCmdList.empty()) << "the work is reset at the end";
+}
+
+TEST_F(SequencePlayerTest, ACutsceneTakesTheClockAndEndsAPendingHitStop)
+{
+    auto timeline = std::make_shared<Timeline>();
+    timeline->duration = 2;
+    const Ref<Cutscene> cutscene = GameObject::Create("Cut")->AddComponent<Cutscene>();
+    cutscene->SetTimeline(timeline);
+    cutscene->SetManualUpdate(true);
+    object->FCMDWork()->cutsceneInfo->cutscene = cutscene;
+    object->FCMDWork()->pauseDuration = 10;
+
+    Play(ProbeAt("late", 15));
+    ASSERT_TRUE(StepUntil([this] { return !playing; }));
+    EXPECT_GE(cutscene->RunningTime(), 0.5f);
+    EXPECT_NEAR(RunOf("late")->curTime, 0.5f, 0.05f);
+}
+
+TEST_F(SequencePlayerTest, AnObjectWithoutWorkOrAssetEndsItsActionAtOnce)
+{
+    playing = object->Start(BattleSequencePlayer::Play(object, nullptr, 0));
+    EXPECT_FALSE(playing);
+    EXPECT_TRUE(perf->isDone);
+}
+
+TEST(MoveTrack, InterpolatesAndEndsWithTheLongerOfMoveAndTurn)
+{
+    BattleFCMDMoveInfo track;
+    track.targetPosition = {3, 0, 0};
+    track.targetRotation = FromEulerAngles({0, 90, 0});
+    track.durationMovSecond = 1;
+    track.curTime = 0.5f;
+    EXPECT_NEAR(track.GetIntrPosition().x, 1.5f, 1e-5f);
+    EXPECT_NEAR(ToEulerAngles(track.GetIntrRotation()).y, 45, 1e-3f);
+    EXPECT_FALSE(track.IsEnd());
+
+    track.curTime = 1;
+    EXPECT_TRUE(track.IsEnd()) << "a negative turn lasts as long as the move";
+    track.durationRotSecond = 2;
+    EXPECT_FALSE(track.IsEnd());
+    EXPECT_NEAR(ToEulerAngles(track.GetIntrRotation()).y, 45, 1e-3f) << "it keeps turning where it stands";
+
+    track.durationMovSecond = 0;
+    EXPECT_EQ(track.GetIntrPosition(), track.targetPosition) << "a zero-length move arrives at once";
+}
+
+TEST(ChainPlaces, StandBesideTheTargetAndStrikeThreeNearer)
+{
+    struct Case {
+        int slot, count;
+        Vector3 base, attack;
+    };
+    const Case cases[] = {
+        {0, 4, {4, 0, 2.25f}, {1, 0, 0.9f}}, {1, 4, {4, 0, 0.75f}, {1, 0, 0.3f}}, {3, 4, {4, 0, -2.25f}, {1, 0, -0.9f}},
+        {0, 2, {4, 0, 0.75f}, {1, 0, 0.3f}}, {1, 3, {4, 0, 0}, {1, 0, 0}},        {2, 2, {0, 0, 0}, {-3, 0, 0}},
+        {0, 5, {0, 0, 0}, {-3, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Vector3 base = BattleSequencePlayer::GetChainBaseOfs(c.slot, c.count);
+        const Vector3 attack = BattleSequencePlayer::GetChianAttackOfs(c.slot, c.count);
+        EXPECT_NEAR(glm::distance(base, c.base), 0, 1e-5f) << c.slot << " of " << c.count;
+        EXPECT_NEAR(glm::distance(attack, c.attack), 0, 1e-5f) << c.slot << " of " << c.count;
+    }
+}
+
+} // namespace
+} // namespace VQX::Battle
