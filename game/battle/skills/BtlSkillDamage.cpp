@@ -117,7 +117,7 @@ bool IsChainSourceEvent(const BtlEventArgs& args, const BattleUnit* chainSource,
     const auto* skill = dynamic_cast<const BtlEventArgs_Skill*>(&args);
     if (!skill || skill->source.Get() != chainSource)
         return false;
-    if (!BtlDamageFlag(static_cast<std::int32_t>(skill->tagBits)).TstTag(tag))
+    if (!skill->tagBits.TstTag(tag))
         return false;
     return !attribute || skill->attrib == *attribute;
 }

@@ -47,7 +47,7 @@ const BtlEventArgs_Skill* AsSkillEvent(const BtlEventArgs* args)
 
 bool TagOf(const BtlEventArgs_Skill& args, Tag tag)
 {
-    return BtlDamageFlag(static_cast<std::int32_t>(args.tagBits)).TstTag(tag);
+    return args.tagBits.TstTag(tag);
 }
 
 // Whether the owner is the unit the event is about: `isTarget` the one it happened to, else the one that caused it.

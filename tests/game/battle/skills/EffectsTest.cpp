@@ -102,7 +102,7 @@ TEST_F(EffectsTest, AReactiveTriggerWaitsForItsOwnersNextAction)
     EXPECT_TRUE(Runs(*skill, owner.Get(), BtlEventType::Activate));
     EXPECT_FALSE(skill->IsStandbyPassive());
 
-    hit.SetTag(BtlEventArgs_Skill::Dot, true);
+    hit.SetTag(EBtlDamageTagBit::Dot, true);
     skill->HandleEvent(&hit, owner.Get());
     EXPECT_FALSE(skill->IsStandbyPassive()) << "damage over time sets off nothing";
 }
