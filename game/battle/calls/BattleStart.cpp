@@ -1,8 +1,9 @@
 #include "game/battle/calls/BattleStart.h"
 
-#include "engine/base/Fault.h"
 #include "engine/base/Log.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/core/run/Hosting.h"
+#include "game/ui/overlays/ProgressOverlays.h"
 
 namespace VQX::GameManager {
 namespace {
@@ -12,6 +13,29 @@ void AbandonBattle(const Outcome<ContactResult>& result)
     GetBattleData().Reset(false);
     result.Set({.errorCode = GameDefine::VQXErrorCode::Error_AssetBundle_Bundle,
                 .errorAction = GameDefine::VQXErrorAction::ReturnTitle});
+}
+
+float PrefetchProgress()
+{
+    const BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    return loader ? loader->GetAssetBundleLoadProgress() : 0;
+}
+
+// Every bundle the battle needs is in memory before its scene starts. The tips stay up for the battle to close.
+Task PrefetchBattleBundles(Outcome<ContactResult> result)
+{
+    if (!BattleResourceLoader::Instance()) {
+        AbandonBattle(result);
+        co_return;
+    }
+    co_await BattleResourceLoader::Instance()->RequestPrefetchAssetBundleCoroutine();
+    DispTipsLoadingUI({.progressDelegate = PrefetchProgress, .isManualClose = true});
+    co_await BattleResourceLoader::Instance()->WaitPrefetchAssetBundleCoroutine();
+    if (!BattleResourceLoader::Instance()->IsErrorPrefetch())
+        co_return;
+    CloseTipsLoadingUI();
+    co_await BattleResourceLoader::Instance()->UnprefetchAssetBundleCoroutine();
+    AbandonBattle(result);
 }
 
 } // namespace
@@ -33,8 +57,7 @@ Task PrepareBattle(Outcome<ContactResult> result)
     }
     co_await GetBattleData().FinalizeBattleSetup();
     co_await UnloadUnusedAssets();
-    NotBuilt("BattleResourceLoader's prefetch, behind DispTipsLoadingUI with manual close");
-    AbandonBattle(result);
+    co_await PrefetchBattleBundles(result);
 }
 
 Task StartLeagueBattle(ApiCall call, DelegateContactEnd callback)

@@ -3,6 +3,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
 #include "game/battle/presentation/BattleResidentResource.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/core/run/HubValues.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
@@ -53,9 +54,16 @@ Placement BattleData::CreatePositions(const std::string& patternMasterID, bool i
     return CreatePositions(GameManager::GetMasterSack().GetBattlePattern(patternMasterID), isClient);
 }
 
+BattleData::BattleData() : resourceLoader(std::make_unique<BattleResourceLoader>()) {}
+
+BattleData::~BattleData() = default;
+
+// On a retry the registry and what it has loaded carry over to the repeated battle.
 void BattleData::Reset(bool inIsRetry)
 {
     isRetry = inIsRetry;
+    if (!inIsRetry)
+        resourceLoader->Clear();
     questDesc = nullptr;
     partyDescList.clear();
     pveEffectOvraParam = {};

@@ -30,6 +30,7 @@ struct ResponseQuestBattleResult;
 namespace VQX::Battle {
 
 class BattleResidentResource;
+class BattleResourceLoader;
 class BattleSoundParam;
 
 // The one record through which a battle is handed in and out. The call that starts a battle resets it, sets its mode
@@ -59,6 +60,12 @@ public:
     // The pattern's X is mirrored for the player's side.
     static Placement CreatePositions(const std::shared_ptr<MASTER_DATA_BATTLE_PATTERN>& pattern, bool isClient);
     static Placement CreatePositions(const std::string& patternMasterID, bool isClient);
+
+    // Makes the run's battle resource registry, which it keeps.
+    BattleData();
+    ~BattleData();
+    BattleData(const BattleData&) = delete;
+    BattleData& operator=(const BattleData&) = delete;
 
     // Forgets who fights and how that went. The mode, the player's settings, the rolls, the league's stage and turn
     // limit, the raid's parameters and the resident asset stay.
@@ -172,6 +179,7 @@ private:
     BtlResultInfo result;
     std::shared_ptr<const HttpDefine::ResponseQuestBattleResult> battleResultData;
     std::shared_ptr<AssetBundles::AssetBundleLoadOperation> residentBundle;
+    std::unique_ptr<BattleResourceLoader> resourceLoader;
     Asset<BattleResidentResource> residentResource;
 };
 

@@ -3,6 +3,7 @@
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BattleSeed.h"
 #include "game/battle/presentation/BattleSoundParam.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/core/util/Util.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
@@ -206,7 +207,7 @@ void BattleData::_initRndSeed(int seed)
 Task BattleData::FinalizeBattleSetup()
 {
     co_await LoadResidentResource(false);
-    NotBuilt("BattleResourceLoader::RegisterFromBattleData, and its Clear in a Reset that is no retry");
+    resourceLoader->RegisterFromBattleData(*this);
 }
 
 } // namespace VQX::Battle

@@ -8,6 +8,8 @@ class OstrelAvatarParam;
 
 namespace VQX::Battle {
 
+class BattleData;
+
 // The kinds of asset that a battle loads.
 enum class BattleLoadKind {
     Invalid = -1,
@@ -43,6 +45,9 @@ public:
 
         void ListFields(Fields& fields);
     };
+
+    // Registers the extra assets whose condition the battle meets; it runs after everything else is registered.
+    void RegisterResident(const BattleData& battleData) const;
 
     void ListFields(Fields& fields);
 

@@ -16,6 +16,14 @@ std::optional<MomentOfYear> ParseMoment(std::string_view text)
     return MomentOfYear{date->Month(), date->Day(), date->Hour(), date->Minute(), date->Second()};
 }
 
+// A season whose end comes before its start runs over the new year.
+bool IsWithin(const MomentOfYear& now, const MomentOfYear& start, const MomentOfYear& end)
+{
+    if (end < start)
+        return start < now || now < end;
+    return start < now && now < end;
+}
+
 } // namespace
 
 ENGINE_DATA_ASSET(BattleSoundParam, "BattleSoundParam");
@@ -26,7 +34,7 @@ std::string BattleSoundParam::GetEventVoice(std::string_view date) const
     for (const EventParam& event : events) {
         const auto start = ParseMoment(event.start_date);
         const auto end = ParseMoment(event.end_date);
-        if (now && start && end && *start < *now && *now < *end)
+        if (now && start && end && IsWithin(*now, *start, *end))
             return event.kind;
     }
     return {};

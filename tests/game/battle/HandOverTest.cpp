@@ -212,6 +212,15 @@ TEST(BattleSoundParamTest, ASeasonEventComesEveryYearStrictlyBetweenItsDates)
     EXPECT_EQ(sounds.GetEventVoice(""), "");
 }
 
+TEST(BattleSoundParamTest, ASeasonOverTheNewYearMatchesOnBothSidesOfIt)
+{
+    BattleSoundParam sounds;
+    sounds.events = {{"WINTER", "2020-12-20 00:00:00", "2021-01-10 00:00:00"}};
+    EXPECT_EQ(sounds.GetEventVoice("2021-12-24 12:00:00"), "WINTER");
+    EXPECT_EQ(sounds.GetEventVoice("2022-01-05 12:00:00"), "WINTER");
+    EXPECT_EQ(sounds.GetEventVoice("2022-06-01 12:00:00"), "");
+}
+
 TEST(EffectClassesTest, AStatsConditionIsMetByItsPassiveFormToo)
 {
     EXPECT_TRUE(BattleDefine::CheckExecCond(EBtlNxExecCondition::AgiUp, EBtlEffectType::AgiUp_Psv));

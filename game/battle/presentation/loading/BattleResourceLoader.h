@@ -16,12 +16,16 @@ struct ResourceImage;
 }
 
 namespace VQX {
+class OstrelAvatarEquipParam;
+class OstrelAvatarUnitParam;
 using ResourceUtil::ResourceImage;
-}
+} // namespace VQX
 
 namespace VQX::Battle {
 
 class BattleData;
+class BtlPartyCharaDesc;
+class BtlPartySupportDesc;
 
 // The battle's registry of assets. Every asset a battle needs is entered once, with the waves that need it; the bundles
 // are prefetched before the battle starts, and the battle loads and unloads elements wave by wave or on demand.
@@ -115,6 +119,19 @@ public:
 private:
     friend class BattleLoadElem;
 
+    // Files what a finished load gave under the element's code.
+    void TakeLoaded(BattleLoadElem& element, const AssetBundles::IAssetBundleLoad& load);
+
+    // The steps of the registration from the hand-over.
+    void RegisterEquipParts(const OstrelAvatarUnitParam* unitParam, const OstrelAvatarEquipParam& equipParam,
+                            const std::string& unitId, int waveBits);
+    void RegisterSkills(const BtlPartyCharaDesc& chara);
+    void RegisterEntry(const BtlPartyCharaDesc& chara);
+    void RegisterVictory(const BtlPartyCharaDesc& chara);
+    void RegisterPlayerChara(const BtlPartyCharaDesc& chara, int partyIndex, int charaIndex);
+    void RegisterSupport(const BtlPartySupportDesc& support, const std::string& seasonEventCode);
+    void RegisterEnemy(const BtlPartyCharaDesc& chara, int waveBit);
+
     std::vector<ElementPtr> requestList;
     OrderedMap<std::string, BundleLoad> prefetchAssetBundles;
     bool isErrorPrefetch = false;
@@ -123,3 +140,7 @@ private:
 };
 
 } // namespace VQX::Battle
+
+namespace VQX {
+using Battle::BattleResourceLoader;
+}

@@ -1,0 +1,133 @@
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/BtlPartyDesc.h"
+#include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/data/player/DataStore.h"
+#include "game/data/wire/battle/BattleReportRecords.h"
+#include "game/data/wire/league/LeagueBattleRecords.h"
+#include "game/data/wire/session/SessionRecords.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/game/ResidentTest.h"
+#include "tests/support/game/SampleMasterData.h"
+
+#include <gmock/gmock.h>
+
+namespace VQX::Battle {
+namespace {
+
+using namespace HttpDefine;
+using Kind = BattleLoadKind;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::Not;
+
+// One row of the registry as the tables below give it.
+struct Row {
+    Kind kind;
+    std::string code;
+    std::string bundle;
+    std::string asset;
+    int mask;
+
+    bool operator==(const Row&) const = default;
+    friend void PrintTo(const Row& row, std::ostream* out)
+    {
+        *out << static_cast<int>(row.kind) << " " << row.code << " " << row.bundle << " " << row.asset << " "
+             << row.mask;
+    }
+};
+
+class BattleRegistryTest : public Testing::ResidentTest {
+protected:
+    BattleRegistryTest()
+    {
+        GameManager::InitDataStore();
+        LoadSampleMasterData();
+        GameManager::GetUserData().UpdateLoginData(Served<ResponseLogin>("login2"));
+        battle.Reset(false);
+    }
+
+    template <class Reply>
+    static Reply Served(std::string_view endpoint)
+    {
+        const std::string path = fmt::format("{}/api/v1/{}.json", GameServer::RepliesFolder(), endpoint);
+        return Json::Parse<Reply>(Files::Read(path).value()).value();
+    }
+
+    void SetUpTower()
+    {
+        battle.SetMode(BattleData::EMode::Tower);
+        battle.SetupQuestDetail(Served<ResponseTowerFloorDetail>("tower/report/TWR_FLOOR_01"));
+        const auto reply = Served<ResponseTowerFloorDetailBattle>("tower/report/TWR_FLOOR_01");
+        ResponseBattleOrganization organization;
+        organization.battle_organization_data->user_battle_data = reply.tower_event_report->user_battle_data;
+        organization.battle_organization_data->friend_leader_data = reply.tower_event_report->friend_leader_data;
+        battle.SetupBattleOrganization(organization);
+        Finish(battle.FinalizeBattleSetup());
+    }
+
+    static std::vector<Row> Rows(Kind kind)
+    {
+        std::vector<Row> rows;
+        for (const auto& element : Loader().RequestList())
+            if (element->kind == kind)
+                rows.push_back({element->kind, element->code, element->assetBundleName, element->assetName,
+                                element->waveBits});
+        return rows;
+    }
+
+    static std::vector<Row> RowsOf(std::string_view code)
+    {
+        std::vector<Row> rows;
+        for (const auto& element : Loader().RequestList())
+            if (element->code == code)
+                rows.push_back({element->kind, element->code, element->assetBundleName, element->assetName,
+                                element->waveBits});
+        return rows;
+    }
+
+    static BattleResourceLoader& Loader() { return *BattleResourceLoader::Instance(); }
+
+    BattleData& battle = GameManager::GetBattleData();
+};
+
+TEST_F(BattleRegistryTest, ATowerFloorEntersEachAssetOnceWithTheWavesThatNeedIt)
+{
+    SetUpTower();
+    EXPECT_THAT(RowsOf("btlcmnres"),
+                ElementsAre(Row{Kind::Prefab, "btlcmnres", "battle/battle_common", "btlcmnres", -1}));
+    EXPECT_THAT(RowsOf("scam_00"), ElementsAre(Row{Kind::Motion, "scam_00", "mot/scam/mot_scam_00", "scam_00", -1}));
+    // The first enemy stands in both waves.
+    const std::string enemyModel = battle.QuestDesc()->parties[0]->charas[0]->ModelMasterID();
+    ASSERT_FALSE(enemyModel.empty());
+    EXPECT_THAT(RowsOf(enemyModel), ElementsAre(Field(&Row::mask, 3)));
+    EXPECT_THAT(Rows(Kind::Sequence), Not(IsEmpty()));
+    EXPECT_THAT(Rows(Kind::SceneFromBuiltIn).size(), 11);
+    EXPECT_EQ(Rows(Kind::SceneFromBuiltIn)[0].code, BattleDefine::SCENENAME_UI_MAIN);
+    EXPECT_EQ(Loader().Find(BattleDefine::SCENENAME_UI_POP, Kind::SceneFromBuiltIn)->isNoUnloadWave, true);
+    EXPECT_EQ(Rows(Kind::SceneFromBundle).back().code, "bg0001");
+}
+
+TEST_F(BattleRegistryTest, RegisteringAgainOnlyAddsWaves)
+{
+    BattleResourceLoader& loader = Loader();
+    loader.RegisterMotion("scam_00", -1);
+    loader.RegisterMotion("scam_00", -1);
+    loader.RegisterModel("EN_0009", 1);
+    loader.RegisterModel("EN_0009", 4);
+    loader.RegisterMotion("abcdefghi", -1); // nine characters: no group
+    EXPECT_THAT(Rows(Kind::Motion), ElementsAre(Field(&Row::mask, -1)));
+    EXPECT_THAT(Rows(Kind::Model), ElementsAre(Row{Kind::Model, "EN_0009", "mdl/mdl_en_0009", "MDL_EN_0009", 5}));
+    EXPECT_EQ(loader.IndexOf("EN_0009", Kind::Invalid), 1);
+    EXPECT_EQ(loader.IndexOf("EN_0009", Kind::Motion), -1);
+    EXPECT_EQ(loader.GetAssetBundleLoadProgress(), 0);
+
+    loader.Clear();
+    EXPECT_THAT(loader.RequestList(), IsEmpty());
+}
+
+} // namespace
+} // namespace VQX::Battle
