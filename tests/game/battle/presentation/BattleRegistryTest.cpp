@@ -22,7 +22,6 @@ using Kind = BattleLoadKind;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
-using testing::Not;
 
 // One row of the registry as the tables below give it.
 struct Row {
@@ -45,7 +44,7 @@ protected:
     BattleRegistryTest()
     {
         GameManager::InitDataStore();
-        LoadSampleMasterData();
+        Testing::LoadSampleMasterData();
         GameManager::GetUserData().UpdateLoginData(Served<ResponseLogin>("login2"));
         battle.Reset(false);
     }
@@ -53,7 +52,7 @@ protected:
     template <class Reply>
     static Reply Served(std::string_view endpoint)
     {
-        const std::string path = fmt::format("{}/api/v1/{}.json", GameServer::RepliesFolder(), endpoint);
+        const std::string path = fmt::format("{}/api/v1/{}.json", Testing::GameServer::RepliesFolder(), endpoint);
         return Json::Parse<Reply>(Files::Read(path).value()).value();
     }
 
@@ -104,7 +103,10 @@ TEST_F(BattleRegistryTest, ATowerFloorEntersEachAssetOnceWithTheWavesThatNeedIt)
     const std::string enemyModel = battle.QuestDesc()->parties[0]->charas[0]->ModelMasterID();
     ASSERT_FALSE(enemyModel.empty());
     EXPECT_THAT(RowsOf(enemyModel), ElementsAre(Field(&Row::mask, 3)));
-    EXPECT_THAT(Rows(Kind::Sequence), Not(IsEmpty()));
+    // On demand: the chain and victory motions; every wave: the avatar's parts.
+    EXPECT_THAT(RowsOf("ch0002_chn"), ElementsAre(Field(&Row::mask, 0)));
+    EXPECT_THAT(RowsOf("MDL_HAIR_0002_00"), ElementsAre(Field(&Row::mask, -1)));
+    EXPECT_THAT(RowsOf("en0001_ent"), ElementsAre(Field(&Row::mask, 0)));
     EXPECT_THAT(Rows(Kind::SceneFromBuiltIn).size(), 11);
     EXPECT_EQ(Rows(Kind::SceneFromBuiltIn)[0].code, BattleDefine::SCENENAME_UI_MAIN);
     EXPECT_EQ(Loader().Find(BattleDefine::SCENENAME_UI_POP, Kind::SceneFromBuiltIn)->isNoUnloadWave, true);
