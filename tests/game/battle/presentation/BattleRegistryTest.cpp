@@ -73,8 +73,8 @@ protected:
         std::vector<Row> rows;
         for (const auto& element : Loader().RequestList())
             if (element->kind == kind)
-                rows.push_back({element->kind, element->code, element->assetBundleName, element->assetName,
-                                element->waveBits});
+                rows.push_back(
+                    {element->kind, element->code, element->assetBundleName, element->assetName, element->waveBits});
         return rows;
     }
 
@@ -83,8 +83,8 @@ protected:
         std::vector<Row> rows;
         for (const auto& element : Loader().RequestList())
             if (element->code == code)
-                rows.push_back({element->kind, element->code, element->assetBundleName, element->assetName,
-                                element->waveBits});
+                rows.push_back(
+                    {element->kind, element->code, element->assetBundleName, element->assetName, element->waveBits});
         return rows;
     }
 
