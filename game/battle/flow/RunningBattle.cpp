@@ -1,6 +1,7 @@
 #include "game/battle/flow/RunningBattle.h"
 
 #include "engine/base/Fault.h"
+#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/ui/scenes/SceneRootBridge.h"
 
 namespace VQX::Battle {
@@ -13,12 +14,15 @@ bool IsBattleRunning()
 
 RaidLocalData* RunningRaidLocalData()
 {
-    NotBuilt("BattleCtrlNx::raidLocalData");
-    return nullptr;
+    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
+    return ctrl ? &ctrl->GetRaidLocalData() : nullptr;
 }
 
 const BattleSkillParam* RunningSkillParam()
 {
+    // Outside a battle (its rules on their own) there are no skill parameters to ask.
+    if (!BattleCtrlNx::Instance())
+        return nullptr;
     NotBuilt("BattleCtrlNx::skillParam");
     return nullptr;
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
+#include "game/Prelude.h"
+#include "game/core/define/EffectType.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace VQX::Battle {
+
+class BattleCtrlNx;
+class BattleObject;
+class BattleParty;
+class BattlePerformance;
+class BattleUnit;
+class BtlEffectToken;
+class NotifyStage;
+struct BtlEventArgs;
+struct BtlEventArgs_Units;
+
+// What one notification task shows of: the battle's parties, intervals and event list. The battle's controller gives
+// them in play; without one (a test), the task keeps an event list of its own.
+struct NotifyContext {
+    static NotifyContext Of(BattleCtrlNx& ctrl);
+
+    Ref<BattleCtrlNx> ctrl;
+    std::vector<std::shared_ptr<BattleParty>> parties;
+    float damagePopInterval = 0.2f;
+    float buffPopInterval = 0.2f;
+    // Whether deaths play their animation; the controller's answer when there is one.
+    bool isNeedDeadCoroutine = true;
+    std::shared_ptr<std::vector<std::shared_ptr<BtlEventArgs>>> ownEvents =
+        std::make_shared<std::vector<std::shared_ptr<BtlEventArgs>>>();
+
+    std::vector<std::shared_ptr<BtlEventArgs>>& Events() const;
+};
+
+// The presentation of the events an action, a turn end or a passive step produced: pop-ups over the units, hit
+// effects and sounds, reactions and deaths, gauges and token icons, revivals by blessing, the support hand and
+// points, in a fixed order of phases.
+namespace BattleNotify {
+
+using Events = std::vector<std::shared_ptr<BtlEventArgs>>;
+
+// Whether the player's settings or fast-forward skip the battle's performances.
+bool IsPerfSkip();
+// Starts the task for the controller's current performance; false while one runs.
+bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isIgnorePerfSkip);
+// With a performance, shows it and its chain members; without one, the given events.
+Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerformance> inPerf,
+                          std::optional<Events> inWorkEventList, bool isWithoutDmaReact);
+// The turn end's regeneration and damage over time, each kind shown as it comes.
+Task NotifyDot_Coroutine(NotifyContext context);
+// The blessing that revives a dead unit: a temporary one before a permanent one, the shorter first.
+std::shared_ptr<BtlEffectToken> _getBlessingToken_Notiy(const BattleUnit* targetUnit);
+
+// The notices of an action before its sequence plays.
+Task NotifyActiveTarget_Coroutine(NotifyContext context, std::shared_ptr<BattlePerformance> perf);
+void NotifyDontAct_Coroutine(const NotifyContext& context, const std::vector<Ref<BattleUnit>>& units,
+                             bool isEnableParalysis, bool isEnableBlkOhg, bool isEnableBlkChn);
+void NotifyLured_Coroutine(const Ref<BattleUnit>& inLuredUnit);
+void NotifyCounter_Coroutine(const Ref<BattleUnit>& inCounterUnit);
+void NotifyDontCounter_Coroutine(const NotifyContext& context, const Ref<BattleUnit>& inCounterUnit,
+                                 bool isEnableParalysis, bool isEnableBlkCounter);
+
+} // namespace BattleNotify
+
+} // namespace VQX::Battle

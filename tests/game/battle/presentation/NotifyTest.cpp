@@ -1,0 +1,261 @@
+#include "engine/base/Fault.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/flow/BtlEventArgs.h"
+#include "game/battle/presentation/notify/BattleNotify.h"
+#include "game/battle/presentation/notify/NotifyStage.h"
+#include "game/battle/skills/BtlDamageInfo.h"
+#include "game/battle/skills/BtlEffectToken.h"
+#include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitStatus.h"
+#include "tests/support/EngineTest.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace VQX::Battle {
+namespace {
+
+using E = EBtlEffectType;
+using Event = BtlEventType;
+using Tag = BtlEventArgs_Skill::Tag;
+
+// Writes down what the notifications show, with each pop-up's delay; every unit has anchors.
+class RecordingStage : public NotifyStage {
+public:
+    std::vector<std::string> log;
+    // A unit named here plays its death until this much game time has passed.
+    std::map<std::string, double> dyingUntil;
+
+    void Write(const BattleObject& object, std::string what, float delay = -1)
+    {
+        log.push_back(delay < 0 ? fmt::format("{} {}", what, object.Name())
+                                : fmt::format("{} {} @{:.1f}", what, object.Name(), delay));
+    }
+
+    bool HasPopAnchor(BattleObject&, int) override { return true; }
+    void PlayDamage(BattleObject& target, int, int value, EDamageSz, GameDefine::EAttributeType, bool, bool,
+                    float delay) override
+    {
+        Write(target, fmt::format("damage {}", value), delay);
+    }
+    void PlayHeal(BattleObject& target, int, int value, float delay) override
+    {
+        Write(target, fmt::format("heal {}", value), delay);
+    }
+    void PlayActivateSkillEffect(BattleObject& target, int, E type, int value, float delay, int) override
+    {
+        Write(target, fmt::format("activate {} {}", NameOf(type), value), delay);
+    }
+    void PlayTakeSkillEffect(BattleObject& target, int, E type, float delay) override
+    {
+        Write(target, fmt::format("take {}", NameOf(type)), delay);
+    }
+    void PlayTakeSkillEffectWithHeal(BattleObject& target, int, E type, int value, float delay, int) override
+    {
+        Write(target, fmt::format("take {} {}", NameOf(type), value), delay);
+    }
+    void PlaySys(BattleObject& target, int, EBtlEffSysType kind, float delay, Vector2) override
+    {
+        static constexpr const char* Names[] = {"DontAct", "Miss",      "Jingi",    "Sword",       "JingiEffect",
+                                                "Seal",    "Formation", "Ressurec", "DontCounter", "NoResponse"};
+        Write(target, fmt::format("sys {}", Names[static_cast<int>(kind)]), delay);
+    }
+    bool IsPopDisp() override { return false; }
+    bool IsDispOffAllPop() override { return false; }
+    void ShowAllPops() override {}
+    void UnlockFastForward() override {}
+    int HitPopPlace(int) override { return 0; }
+    void PlayHitEffect(int, BattleObject&) override {}
+    int PopOrder(E type) override
+    {
+        if (type == E::OffUp)
+            return 1;
+        return type == E::DefDwn ? 2 : 0;
+    }
+    bool PlayKindEffect(E, int, BattleObject&, bool) override { return true; }
+    void PlaySE(const std::string&, const std::string&) override {}
+    void PlayVoice(BattleDefine::EVoiceType, BattleObject&) override {}
+    void PlayEffectVoice(E, BattleObject*, BattleObject&) override {}
+    bool IsVoicePlaying() override { return false; }
+    void OnChangeHp(BattleUnit&, bool) override {}
+    void OnChangeOhgi(BattleUnit& unit) override { Write(unit, "gauge"); }
+    void OnChangeLine(BattleUnit& unit) override { Write(unit, "line"); }
+    void OnKilledUnit(BattleUnit& unit) override { Write(unit, "killed"); }
+    void OnUpdateTokens(BattleUnit&) override {}
+    void SetShown(BattleUnit&, bool) override {}
+    void PlayReaction(BattleUnit& unit, ENotifyAnim kind, bool, const std::shared_ptr<BtlEventArgs>&) override
+    {
+        Write(unit, fmt::format("react {}", static_cast<int>(kind)));
+    }
+    bool IsReacting(BattleUnit&) override { return false; }
+    void StartDeath(BattleUnit& unit) override { Write(unit, "death"); }
+    bool IsDying(BattleUnit& unit) override
+    {
+        const auto until = dyingUntil.find(unit.Name());
+        return until != dyingUntil.end() && Time::Elapsed() < until->second;
+    }
+    void LiftIdleBlock(BattleUnit&) override {}
+    bool IsCameraAtBase() override { return true; }
+    void RequestBaseSelectCamera() override {}
+    bool IsFadeRunning() override { return false; }
+    Task ShuffleReturn() override { co_return; }
+    Task Reshuffle() override { co_return; }
+    Task AddSupportPoints(int value) override
+    {
+        log.push_back(fmt::format("support points {}", value));
+        co_return;
+    }
+    void SupplyEnemySupportPoints(int) override {}
+    void PlayRaidBreak() override {}
+    bool IsFastForward() override { return false; }
+};
+
+class NotifyTest : public Engine::Testing::EngineTest {
+protected:
+    void SetUp() override
+    {
+        client->SetTeam(0);
+        enemy->SetTeam(1);
+        SetNotifyStage(stage);
+        context.parties = {client, enemy};
+    }
+
+    void TearDown() override { SetNotifyStage(nullptr); }
+
+    Ref<BattleUnit> MakeUnit(const std::string& name, const std::shared_ptr<BattleParty>& party, int hp = 1000)
+    {
+        auto unit = GameObject::Create(name)->AddComponent<BattleUnit>();
+        unit->SetParty(party);
+        unit->Param().values.SetValue(EBtlParamName::Life, 1000);
+        unit->Status().ClearFlagAll();
+        unit->Status().SetNowHp(hp);
+        party->AddUnit(unit);
+        return unit;
+    }
+
+    template <class Record>
+    std::shared_ptr<Record> Add(Event type, const Ref<BattleUnit>& source, const Ref<BattleUnit>& target)
+    {
+        auto record = std::make_shared<Record>(type);
+        record->source = source;
+        record->target = target;
+        perf->eventList.push_back(record);
+        return record;
+    }
+
+    std::shared_ptr<BtlEventArgs_Token> AddToken(Event type, const Ref<BattleUnit>& target, E kind, bool isHeld)
+    {
+        auto event = Add<BtlEventArgs_Token>(type, attacker, target);
+        if (isHeld) {
+            event->token = std::make_shared<BtlEffectToken>();
+            event->token->Setup(attacker.Get(), target.Get(), nullptr, kind, 1, EBtlSklTokenDuration::Turn, 2);
+            target->Status().AddEffectToken(event->token);
+        }
+        event->values[0] = static_cast<int>(kind);
+        return event;
+    }
+
+    // The log without the lines of the units' own reactions to the rest.
+    void Run(bool isWithoutDmgReact)
+    {
+        auto host = GameObject::Create("Host")->AddComponent<BattleUnit>();
+        done = host->Start(BattleNotify::NotifyCore_Coroutine(context, perf, std::nullopt, isWithoutDmgReact));
+        ASSERT_TRUE(StepUntil([this] { return !done; }));
+    }
+
+    std::shared_ptr<RecordingStage> stage = std::make_shared<RecordingStage>();
+    std::shared_ptr<BattleParty> client = std::make_shared<BattleParty>();
+    std::shared_ptr<BattleParty> enemy = std::make_shared<BattleParty>();
+    NotifyContext context;
+    std::shared_ptr<BattlePerformance> perf = std::make_shared<BattlePerformance>();
+    Ref<BattleUnit> attacker = MakeUnit("Attacker", client);
+    TaskHandle done;
+};
+
+TEST_F(NotifyTest, APerformanceIsShownPhaseByPhase)
+{
+    const auto revived = MakeUnit("Revived", client);
+    const auto mover = MakeUnit("Mover", client);
+    const auto healed = MakeUnit("Healed", client);
+    const auto target = MakeUnit("Target", enemy);
+    const auto resisting = MakeUnit("Resisting", enemy);
+    mover->SetLine(GameDefine::ELine::Back);
+
+    // Listed out of their order of showing, as an action may raise them.
+    auto buff = AddToken(Event::TokenBegin, healed, E::OffUp, true);
+    auto debuff = AddToken(Event::TokenBegin, target, E::DefDwn, true);
+    AddToken(Event::TokenBegin_Failed, resisting, E::Poison, false);
+    AddToken(Event::TokenBegin_Failed, resisting, E::Blind, false);
+    auto heal = Add<BtlEventArgs_Skill>(Event::UnitPostHeal, attacker, healed);
+    heal->values[0] = 580;
+    heal->SetTag(Tag::Heal, true);
+    auto hit = Add<BtlEventArgs_Skill>(Event::UnitPostDamage, attacker, target);
+    hit->values[0] = 1513;
+    hit->damageCut = 136;
+    hit->SetTag(Tag::DmgCut, true);
+    auto revival = Add<BtlEventArgs_Skill>(Event::UnitPostHeal, attacker, revived);
+    revival->values[0] = 300;
+    revival->SetTag(Tag::Heal, true);
+    revival->SetTag(Tag::Ressurec, true);
+    Add<BtlEventArgs_ChangeLine>(Event::UnitChangeLine, mover, mover);
+    auto ended = AddToken(Event::TokenEndByEffect, mover, E::RmPoison, false);
+    auto gauge = Add<BtlEventArgs_AddOhgGauge>(Event::UnitAddOhgGauge, attacker, revived);
+    gauge->values[0] = 1;
+    auto points = Add<BtlEventArgs_Skill>(Event::PartyEffect, attacker, nullptr);
+    points->effType = E::SPUp;
+    points->values[0] = 10;
+
+    Run(true);
+    using testing::ElementsAre;
+    EXPECT_THAT(stage->log, ElementsAre("sys Ressurec Revived @0.0", "heal 300 Revived @0.2", "gauge Revived",
+                                        "react 1101 Revived",                                         // revival
+                                        "take LineChange Mover @0.0", "react 8 Mover", "line Mover",  // line change
+                                        "activate DmgCut 136 Target @0.0", "damage 1513 Target @0.2", // pass A
+                                        "heal 580 Healed @0.0",                                       // pass B
+                                        "take RmPoison Mover @0.0",                                   // token ends
+                                        "take AddOhgGauge1 Revived @0.0", "gauge Revived",            // gauges
+                                        "take OffUp Healed @0.0",                                     // buffs
+                                        "take DefDwn Target @0.0", "sys Miss Resisting @0.0",         // debuffs
+                                        "support points 10"));
+}
+
+TEST_F(NotifyTest, ABlessedUnitRevivesHalfASecondAfterItsDeath)
+{
+    const auto blessed = MakeUnit("Blessed", enemy, 0);
+    auto token = std::make_shared<BtlEffectToken>();
+    token->Setup(blessed.Get(), blessed.Get(), nullptr, E::Blessing, 1, EBtlSklTokenDuration::Turn, 2);
+    blessed->Status().AddEffectToken(token);
+    auto hit = Add<BtlEventArgs_Skill>(Event::UnitPostDamage, attacker, blessed);
+    hit->values[0] = 900;
+    stage->dyingUntil["Blessed"] = Time::Elapsed() + 1.0;
+
+    // The heal itself comes with the units' damage and heal handling; its moment is what this shows.
+    std::optional<double> healedAt;
+    const Engine::FaultWatcher heals([&healedAt](const Engine::Fault& fault) {
+        if (fault.message == "not built: a unit taking a heal")
+            healedAt = Time::Elapsed();
+    });
+    const double start = Time::Elapsed();
+    Run(true);
+    EXPECT_THAT(stage->log,
+                testing::ElementsAre("damage 900 Blessed @0.0", "killed Blessed", "react 10 Blessed", "death Blessed"));
+    ASSERT_TRUE(healedAt);
+    EXPECT_GE(*healedAt - start, 1.5 - 2 * FrameSeconds);
+    EXPECT_LE(*healedAt - start, 1.5 + 3 * FrameSeconds);
+}
+
+TEST_F(NotifyTest, AMemberDroppedFromAChainShowsWhyAndThenThatItCannotAct)
+{
+    const auto member = MakeUnit("Member", client);
+    auto token = std::make_shared<BtlEffectToken>();
+    token->Setup(member.Get(), member.Get(), nullptr, E::Paralysis, 1, EBtlSklTokenDuration::Turn, 2);
+    member->Status().AddEffectToken(token);
+    BattleNotify::NotifyDontAct_Coroutine(context, {member}, true, false, true);
+    EXPECT_THAT(stage->log, testing::ElementsAre("activate Paralysis -1 Member @0.0", "sys DontAct Member @0.2"));
+}
+
+} // namespace
+} // namespace VQX::Battle
