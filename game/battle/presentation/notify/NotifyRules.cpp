@@ -93,7 +93,7 @@ std::vector<Group> GroupByTarget(const BattleNotify::Events& events,
 BtlDamageFlag TagsOf(const BtlEventArgs& args)
 {
     const auto* skill = AsSkill(args);
-    return BtlDamageFlag(skill ? static_cast<std::int32_t>(skill->tagBits) : 0);
+    return skill ? skill->tagBits : BtlDamageFlag();
 }
 
 int _getHitHash(const BtlEventArgs_Skill& ev)
@@ -482,10 +482,10 @@ void NotifyWork::_takeFormationNotify(const BtlEventArgs_Units& ev)
 namespace BattleNotify {
 namespace {
 
-const std::pair<E, BtlEventArgs_Skill::Tag> ChainTagKinds[] = {
-    {E::ChnAttribAssim, BtlEventArgs_Skill::AttribAssim},
-    {E::ChnDmgUp, BtlEventArgs_Skill::ChnDmgUpMember},
-    {E::ChnDmgUp, BtlEventArgs_Skill::ChnDmgUpSingle},
+const std::pair<E, EBtlDamageTagBit> ChainTagKinds[] = {
+    {E::ChnAttribAssim, EBtlDamageTagBit::AttribAssim},
+    {E::ChnDmgUp, EBtlDamageTagBit::ChnDmgUpMember},
+    {E::ChnDmgUp, EBtlDamageTagBit::ChnDmgUpSingle},
 };
 
 E ChainAttributeKind(EAttributeType attribute)
@@ -529,9 +529,9 @@ ChainBonuses BonusesOf(const BattlePerformance& perf, const BattleObject* source
             continue;
         for (int i = 0; i < 3; ++i)
             bonuses.plain[i] = bonuses.plain[i] || hit->TstTag(ChainTagKinds[i].second);
-        if (hit->TstTag(BtlEventArgs_Skill::ChnDmgUpAttribMember))
+        if (hit->TstTag(EBtlDamageTagBit::ChnDmgUpAttribMember))
             bonuses.memberAttribute = ChainAttributeKind(hit->attrib);
-        if (hit->TstTag(BtlEventArgs_Skill::ChnDmgUpAttribSingle))
+        if (hit->TstTag(EBtlDamageTagBit::ChnDmgUpAttribSingle))
             bonuses.singleAttribute = ChainAttributeKind(hit->attrib);
     }
     return bonuses;

@@ -20,7 +20,7 @@ namespace {
 
 using E = EBtlEffectType;
 using Event = BtlEventType;
-using Tag = BtlEventArgs_Skill::Tag;
+using Tag = EBtlDamageTagBit;
 
 // Writes down what the notifications show, with each pop-up's delay; every unit has anchors.
 class RecordingStage : public NotifyStage {
