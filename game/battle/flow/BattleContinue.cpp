@@ -270,7 +270,7 @@ Ref<BattleObject> BattleCtrlNx::_getBattleObjFromContinueID(const std::string& i
 
 Task BattleCtrlNx::_continueConfirmCoroutine()
 {
-    BattleUICtrl* hud = BattleUICtrl::Instance();
+    BattleUICtrl* hud = BattleHud::Facade();
     if (!hud) {
         continueStep = ContinueStep::Decide_Lose;
         co_return;
@@ -279,7 +279,7 @@ Task BattleCtrlNx::_continueConfirmCoroutine()
     continueStep = ContinueStep::ConfirmContinue;
     while (true) {
         Log::Info("{}", NameOf(continueStep));
-        hud = BattleUICtrl::Instance();
+        hud = BattleHud::Facade();
         if (!hud) {
             continueStep = ContinueStep::Decide_Lose;
             co_return;
@@ -287,12 +287,11 @@ Task BattleCtrlNx::_continueConfirmCoroutine()
         switch (continueStep) {
         case ContinueStep::ConfirmContinue:
             hud->OpenSelectWindow(BattleUICtrl::ESelectWindowMode::ContinueConfirm, isAutoRetry ? AutoRetryLeft : 0);
-            while (BattleUICtrl::Instance() && BattleUICtrl::Instance()->IsOpenSelectWindow())
+            while (BattleHud::Facade() && BattleHud::Facade()->IsOpenSelectWindow())
                 co_await NextFrame();
-            continueStep =
-                BattleUICtrl::Instance() && BattleUICtrl::Instance()->GetSelectWindowRet() == Menu::PUSH_BUTTON::RIGHT
-                    ? ContinueStep::Consumption
-                    : ContinueStep::ConfirmRetire;
+            continueStep = BattleHud::Facade() && BattleHud::Facade()->GetSelectWindowRet() == Menu::PUSH_BUTTON::RIGHT
+                               ? ContinueStep::Consumption
+                               : ContinueStep::ConfirmRetire;
             break;
         case ContinueStep::Consumption:
             // This edition grants no continue: choosing one leads back to the title.
@@ -301,12 +300,11 @@ Task BattleCtrlNx::_continueConfirmCoroutine()
             break;
         case ContinueStep::ConfirmRetire:
             hud->OpenRetireConfirm(BattleUICtrl::EOpenRetire::Lose, isAutoRetry ? AutoRetryRight : 0);
-            while (BattleUICtrl::Instance() && BattleUICtrl::Instance()->IsOpenRetireWindow())
+            while (BattleHud::Facade() && BattleHud::Facade()->IsOpenRetireWindow())
                 co_await NextFrame();
-            continueStep =
-                BattleUICtrl::Instance() && BattleUICtrl::Instance()->GetRetireWindowRet() == Menu::PUSH_BUTTON::RIGHT
-                    ? ContinueStep::Decide_Lose
-                    : ContinueStep::ConfirmContinue;
+            continueStep = BattleHud::Facade() && BattleHud::Facade()->GetRetireWindowRet() == Menu::PUSH_BUTTON::RIGHT
+                               ? ContinueStep::Decide_Lose
+                               : ContinueStep::ConfirmContinue;
             break;
         case ContinueStep::Decide_Continue:
         case ContinueStep::Decide_Lose:

@@ -16,6 +16,7 @@
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BtlConst.h"
 #include "game/core/run/Cameras.h"
 #include "game/core/run/Hosting.h"
 #include "game/core/run/NeverSleep.h"
@@ -44,8 +45,6 @@ using EMenuType = MenuDefine::EMenuType;
 constexpr float EndFadeSeconds = 0.5f;
 constexpr float LeaveFadeSeconds = 0.3f;
 constexpr const char* DebugBattleRoot = "debug_BattleSetting";
-constexpr float DefaultSpeedHigh = 1.5f;
-constexpr float DefaultSpeedVeryHigh = 3.0f;
 
 PerRun<Ref<BattleCtrlNx>> instance;
 PerRun<std::map<std::string, std::string>> soundPlayOneFrame;
@@ -178,9 +177,9 @@ float BattleCtrlNx::BattleTimeScale() const
         return 1;
     switch (GameManager::GetBattleData().SpeedType) {
     case BattleData::ESpeedType::High:
-        return DefaultSpeedHigh;
+        return BtlConst::BtlSpdHigh();
     case BattleData::ESpeedType::VeryHigh:
-        return DefaultSpeedVeryHigh;
+        return BtlConst::BtlSpdVeryHigh();
     default:
         return 1;
     }
@@ -480,7 +479,7 @@ void BattleCtrlNx::SetupCmdInputCamera(const BtlPartyDesc&)
 void BattleCtrlNx::UpdatePerFrame()
 {
     cameraCtrl->Update();
-    if (BattleUICtrl* hud = BattleUICtrl::Instance())
+    if (BattleUICtrl* hud = BattleHud::Facade())
         hud->UpdateSelf();
     ApplyBattleSpeed();
 }
@@ -488,7 +487,7 @@ void BattleCtrlNx::UpdatePerFrame()
 void BattleCtrlNx::LateUpdatePerFrame()
 {
     cameraCtrl->LateUpdate();
-    if (BattleUICtrl* hud = BattleUICtrl::Instance())
+    if (BattleUICtrl* hud = BattleHud::Facade())
         hud->LateUpdateSelf();
 }
 

@@ -184,6 +184,8 @@ public:
     const std::shared_ptr<BtlSkillNx>& DefaultContinueRessurec() const { return defaultContinueRessurec; }
     BattleActionLog* GetActionLog() const { return battleActionLog.get(); }
     RaidLocalData& GetRaidLocalData() { return raidLocalData; }
+    // None before the start-up and after the clean-up, and in a battle run without its screens.
+    BattleUICtrl* Hud() const { return battleUICtrl.get(); }
     bool IsFullSkip() const;
     bool IsPveMode() const;
     bool IsUISkip() const { return false; }

@@ -1,6 +1,7 @@
 #include "game/battle/flow/BattleHud.h"
 
 #include "engine/base/Fault.h"
+#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/hud/BattleUICtrl.h"
 
 namespace VQX::Battle::BattleHud {
@@ -8,7 +9,7 @@ namespace {
 
 BattleUICtrl* Hud()
 {
-    return BattleUICtrl::Instance();
+    return Facade();
 }
 
 // A part of the HUD whose class is not written yet.
@@ -19,6 +20,13 @@ void PartNotBuilt(std::string_view what)
 }
 
 } // namespace
+
+// The running battle's own: a battle without one (headless) shows nothing.
+BattleUICtrl* Facade()
+{
+    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
+    return ctrl ? ctrl->Hud() : nullptr;
+}
 
 bool Exists()
 {

@@ -11,6 +11,7 @@
 
 namespace VQX::Battle {
 class BattleParty;
+class BattleUICtrl;
 class BattleSupport;
 class BattleUnit;
 } // namespace VQX::Battle
@@ -19,6 +20,7 @@ class BattleUnit;
 // scene is left) each call does nothing and each question answers as an empty HUD would.
 namespace VQX::Battle::BattleHud {
 
+BattleUICtrl* Facade();
 bool Exists();
 
 // Over-head panels for the enemies, and pops for at least `minPops`.
