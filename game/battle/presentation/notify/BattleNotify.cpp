@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/BattleNotifyHooks.h"
 #include "game/battle/flow/BattlePerformance.h"
 #include "game/battle/flow/BtlEventArgs.h"
 #include "game/battle/presentation/notify/NotifyRules.h"
@@ -503,5 +504,27 @@ std::shared_ptr<BtlEffectToken> _getBlessingToken_Notiy(const BattleUnit* target
     return both.front();
 }
 
+namespace {
+
+Task NotifyEventsOf(Ref<BattleCtrlNx> ctrl, Events events, bool isWithoutDmgReact)
+{
+    if (ctrl)
+        co_await NotifyCore_Coroutine(NotifyContext::Of(*ctrl), nullptr, std::move(events), isWithoutDmgReact);
+}
+
+Task NotifyDotOf(Ref<BattleCtrlNx> ctrl)
+{
+    if (ctrl)
+        co_await NotifyDot_Coroutine(NotifyContext::Of(*ctrl));
+}
+
+[[maybe_unused]] const bool installedHooks = (BattleNotifyHooks::Install({
+                                                  .request = &RequestNotifyCoroutine,
+                                                  .notifyEvents = &NotifyEventsOf,
+                                                  .notifyDot = &NotifyDotOf,
+                                              }),
+                                              true);
+
+} // namespace
 } // namespace BattleNotify
 } // namespace VQX::Battle

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
+#include "game/Prelude.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace VQX::Battle {
+
+class BattleCtrlNx;
+struct BtlEventArgs;
+
+// What the battle's course asks of the action notifications (the presentation installs them as the library loads):
+// the task after an action, the task body over a list of events (passive steps, a continue's revival), and the turn
+// end's damage over time and regeneration. Without them a request is refused and each task ends at once.
+namespace BattleNotifyHooks {
+
+struct Hooks {
+    std::function<bool(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isIgnorePerfSkip)> request;
+    std::function<Task(Ref<BattleCtrlNx> ctrl, std::vector<std::shared_ptr<BtlEventArgs>> events,
+                       bool isWithoutDmgReact)>
+        notifyEvents;
+    std::function<Task(Ref<BattleCtrlNx> ctrl)> notifyDot;
+};
+void Install(Hooks hooks);
+
+// Starts the task for the controller's current performance; false while one runs.
+bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isIgnorePerfSkip);
+Task NotifyCore_Coroutine(Ref<BattleCtrlNx> ctrl, std::vector<std::shared_ptr<BtlEventArgs>> events,
+                          bool isWithoutDmgReact);
+Task NotifyDot_Coroutine(Ref<BattleCtrlNx> ctrl);
+
+} // namespace BattleNotifyHooks
+} // namespace VQX::Battle
