@@ -3,6 +3,7 @@
 #include "engine/base/Fault.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
 
 namespace VQX::Battle::BattleHud {
 namespace {
@@ -93,14 +94,16 @@ void OnChangeHp(const Ref<BattleUnit>& unit, bool isAnim)
         hud->OnChangeHp(unit, isAnim);
 }
 
-void SetStageNum(int)
+void SetStageNum(int number)
 {
-    PartNotBuilt("UIBattleStageInfoCtrl::StageNum");
+    if (BattleUICtrl* hud = Hud(); hud && hud->StageInfo())
+        hud->StageInfo()->SetStageNum(number);
 }
 
-void ResetDropNum(int, int)
+void ResetDropNum(int normal, int rare)
 {
-    PartNotBuilt("UIBattleStageInfoCtrl::ResetDropNum");
+    if (BattleUICtrl* hud = Hud(); hud && hud->StageInfo())
+        hud->StageInfo()->ResetDropNum(normal, rare);
 }
 
 void ResetOvras(int clientTeam)

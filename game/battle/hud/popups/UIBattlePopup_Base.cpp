@@ -1,0 +1,42 @@
+#include "game/battle/hud/popups/UIBattlePopup_Base.h"
+
+#include "engine/canvas/RectTransform.h"
+#include "game/battle/hud/HudProjection.h"
+
+namespace VQX::Battle {
+
+void UIBattlePopup_Base::SetDispPosTr(Ref<Transform> inTr, Vector3 inOfs3D, Vector2 inOfs2D)
+{
+    dispPosTr = inTr;
+    dispPosOfs3D = inOfs3D;
+    dispPosOfs2D = inOfs2D;
+}
+
+void UIBattlePopup_Base::UpdatePostion()
+{
+    if (IsPlaying())
+        PlaceOverTarget();
+}
+
+void UIBattlePopup_Base::PlaceOverTarget()
+{
+    if (!topGO)
+        return;
+    Vector3 local = topGO->GetTransform()->LocalPosition();
+    if (!HudProjection::TransformPointOnCanvas(local, dispPosTr.Get(), dispPosOfs3D, *topGO))
+        return; // stays where it was
+    topGO->GetTransform()->SetLocalPosition(local);
+    if (const Ref<RectTransform> rect = topGO->GetTransform().As<RectTransform>())
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + dispPosOfs2D);
+}
+
+void UIBattlePopup_Base::StartPlay(Task play)
+{
+    Ref<Component> host = taskHost;
+    if (!host && topGO && topGO->Parent())
+        host = topGO->Parent()->GetTransform();
+    if (host)
+        playTask = host->Start(std::move(play));
+}
+
+} // namespace VQX::Battle

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+#include "game/Prelude.h"
+
+namespace VQX::Battle {
+
+// A pop-up over a battle unit: idle (hidden, no task), delayed (its task waits, still hidden) or playing (shown, and
+// moved over its target after every frame's animation).
+class UIBattlePopup_Base : public Component {
+public:
+    bool IsPlaying() const { return static_cast<bool>(playTask); }
+    // Repositions a playing pop-up; the pop-up controller calls it after each frame's animation.
+    void UpdatePostion();
+    void SetDispPosTr(Ref<Transform> inTr, Vector3 inOfs3D, Vector2 inOfs2D);
+    // The component that runs the play tasks, since the pop-up is inactive until its task shows it. Without one they
+    // run on the parent's transform.
+    void SetTaskHost(Ref<Component> host) { taskHost = host; }
+
+protected:
+    void StartPlay(Task play);
+    void PlaceOverTarget();
+    void EndPlay() { playTask = {}; }
+
+    Ref<GameObject> topGO;
+
+private:
+    TaskHandle playTask;
+    Ref<Component> taskHost;
+    Ref<Transform> dispPosTr;
+    Vector3 dispPosOfs3D{};
+    Vector2 dispPosOfs2D{};
+};
+
+} // namespace VQX::Battle

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/battle/hud/popups/UIBattlePopup_Base.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace VQX {
+class ImageAssetController;
+class UINumberTexture;
+} // namespace VQX
+
+namespace VQX::Battle {
+
+// A damage number on a plate coloured by the damage's attribute, in three sizes, with an optional critical marker.
+class UIBattlePopup_Damage : public UIBattlePopup_Base {
+public:
+    enum class EDamageSz { S, M, L, Count };
+
+    static const int BTL_POP_DAMAGE;
+
+    void Init();
+    void SetActive(bool isOn);
+    // Ignored while the pop-up plays. `isBreak` has no effect; the attribute is `GameDefine::EAttributeType`.
+    void Play(int inNum, int inDamageAttrib, EDamageSz sz, bool isCrit, bool isBreak, Ref<Transform> inTargetTr,
+              Vector3 inTargetOfs, float delaySeconds);
+
+    static float ScaleOf(EDamageSz sz);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Task _play(float delaySeconds);
+
+    Ref<Animator> topAnimator;
+    Ref<GameObject> animOfsGO;
+    Ref<GameObject> critGO;
+    Ref<UINumberTexture> damageNumTex;
+    Ref<ImageAssetController> baseImage;
+};
+
+} // namespace VQX::Battle

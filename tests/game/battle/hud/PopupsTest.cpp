@@ -1,0 +1,91 @@
+#include "engine/animation/Animator.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/hud/popups/UIBattlePopup_Damage.h"
+#include "game/battle/hud/popups/UIBattlePopup_TakeNum.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
+#include "tests/support/game/GameTest.h"
+
+namespace VQX::Battle {
+namespace {
+
+using EDamageSz = UIBattlePopup_Damage::EDamageSz;
+
+class PopupsTest : public Testing::GameTest {
+protected:
+    void SetUp() override { Play("gallery BattleHudGallery"); }
+
+    template <class Popup>
+    Ref<Popup> Pop(std::string_view name)
+    {
+        return Wait("Canvas_Gallery/Pops")->Find<Popup>(name);
+    }
+
+    static std::vector<int> DigitsShown(const GameObject& number)
+    {
+        std::vector<int> shown;
+        for (const Ref<GameObject>& place : number.Children()) {
+            if (place->IsActiveSelf())
+                shown.push_back(place->GetComponent<ImageAssetController>()->UseImageAssetIndex());
+        }
+        return shown;
+    }
+};
+
+TEST_F(PopupsTest, DamageSizesAndTheDigitSetOfEachEffect)
+{
+    EXPECT_EQ(UIBattlePopup_Damage::ScaleOf(EDamageSz::S), 0.8f);
+    EXPECT_EQ(UIBattlePopup_Damage::ScaleOf(EDamageSz::L), 1.2f);
+    EXPECT_EQ(UIBattlePopup_Damage::ScaleOf(static_cast<EDamageSz>(7)), 1.0f);
+    EXPECT_EQ(UIBattlePopup_TakeNum::DigitSetOf(EBtlEffectType::RegenValue), 1);
+    EXPECT_EQ(UIBattlePopup_TakeNum::DigitSetOf(EBtlEffectType::LsUp_Psv), 1);
+    EXPECT_EQ(UIBattlePopup_TakeNum::DigitSetOf(EBtlEffectType::DmgCut), 0);
+    EXPECT_EQ(UIBattlePopup_Take::SysImageName(EBtlEffSysType::Miss), "POP_10_901R");
+    EXPECT_EQ(UIBattlePopup_Take::SysImageName(EBtlEffSysType::NoResponse), "POP_10_912R");
+    EXPECT_EQ(UIBattlePopup_Take::SysImageName(static_cast<EBtlEffSysType>(10)), "");
+}
+
+TEST_F(PopupsTest, ADelayedDamageStaysHiddenForItsDelayAndIgnoresAnotherWhilePlaying)
+{
+    const Ref<UIBattlePopup_Damage> pop = Pop<UIBattlePopup_Damage>("Asset_Damage");
+    EXPECT_FALSE(pop->GetGameObject()->IsActiveSelf()) << "set-up hides it";
+    pop->Play(1234, 2, EDamageSz::L, true, false, nullptr, {}, 0.5f);
+    EXPECT_TRUE(pop->IsPlaying());
+    Sleep(0.4f);
+    EXPECT_FALSE(pop->GetGameObject()->IsActiveSelf());
+    Sleep(0.2f);
+    EXPECT_TRUE(pop->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(pop->GetGameObject()->Find("anim_ofs")->GetTransform()->LocalScale().x, 1.2f);
+    EXPECT_TRUE(pop->GetGameObject()->Find("anim_ofs/VerticalLayoutGroups/ofs_Critical")->IsActiveSelf());
+    EXPECT_THAT(DigitsShown(*pop->GetGameObject()->Find("anim_ofs/Pos_Contents_DamageNum/Contents_DamageNum")),
+                testing::ElementsAre(1, 2, 3, 4));
+
+    pop->Play(5, 1, EDamageSz::S, false, false, nullptr, {}, 0);
+    EXPECT_EQ(pop->GetGameObject()->Find("anim_ofs")->GetTransform()->LocalScale().x, 1.2f) << "ignored";
+    WaitUntil("the damage's end", [&pop] { return !pop->IsPlaying(); });
+    EXPECT_FALSE(pop->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(PopupsTest, AHealShowsItsNumberInTheHealDigitsWithoutALabel)
+{
+    const Ref<UIBattlePopup_TakeNum> pop = Pop<UIBattlePopup_TakeNum>("Asset_TakeNum");
+    pop->PlayHeal(120, nullptr, {}, 0);
+    EXPECT_TRUE(pop->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(pop->GetGameObject()->Find<ImageAssetController>("anim_ofs/POP_10")->IsEnable());
+    EXPECT_THAT(DigitsShown(*pop->GetGameObject()->Find("anim_ofs/POP_10/Contents_Num")),
+                testing::ElementsAre(11, 12, 10))
+        << "digit d of set 1 is image 10 + d";
+    WaitUntil("the heal's end", [&pop] { return !pop->IsPlaying(); });
+}
+
+TEST_F(PopupsTest, ANoticeOutsideTheTableShowsWithItsLabelHidden)
+{
+    const Ref<UIBattlePopup_Take> pop = Pop<UIBattlePopup_Take>("Asset_Take");
+    pop->PlaySys(static_cast<EBtlEffSysType>(-1), nullptr, {}, 0, {0, 40});
+    EXPECT_TRUE(pop->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(pop->GetGameObject()->Find<ImageAssetController>("anim_ofs/POP_10")->IsEnable());
+    EXPECT_FALSE(pop->GetGameObject()->Find<ImageAssetController>("anim_ofs/ICN_10")->IsEnable());
+    WaitUntil("the notice's end", [&pop] { return !pop->IsPlaying(); });
+}
+
+} // namespace
+} // namespace VQX::Battle
