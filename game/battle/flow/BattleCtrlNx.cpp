@@ -47,7 +47,7 @@ constexpr float LeaveFadeSeconds = 0.3f;
 constexpr const char* DebugBattleRoot = "debug_BattleSetting";
 
 PerRun<Ref<BattleCtrlNx>> instance;
-PerRun<std::map<std::string, std::string>> soundPlayOneFrame;
+PerRun<std::set<std::pair<std::string, std::string>>> soundPlayOneFrame;
 
 // Where the battle has been built: x and z of the sixteen places, y is 0.
 constexpr std::array<Vector3, BattleCtrlNx::PlacementCount> BuiltInPlacement = {{
@@ -103,7 +103,7 @@ Ref<BattleCtrlNx> BattleCtrlNx::Instance()
     return *instance;
 }
 
-std::map<std::string, std::string>& BattleCtrlNx::SoundPlayOneFrame()
+std::set<std::pair<std::string, std::string>>& BattleCtrlNx::SoundPlayOneFrame()
 {
     return *soundPlayOneFrame;
 }

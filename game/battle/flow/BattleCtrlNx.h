@@ -5,6 +5,8 @@
 #include "game/battle/flow/BattleOrder.h"
 #include "game/battle/flow/BtlEventArgs.h"
 #include "game/battle/flow/RaidLocalData.h"
+#include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/BattleVoices.h"
 #include "game/core/Obscured.h"
 #include "game/core/save/Config.h"
 #include "game/ui/scenes/SceneNode.h"
@@ -15,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,7 +44,7 @@ class BtlPartyDesc;
 struct BtlDamageInfo;
 class BtlSkillNx;
 class OstrelEffectManager;
-class VoiceInstance;
+class BattleVoicePool;
 struct tContinueInfo;
 
 // The controller of the battle's root scene "battlenx", on its object "BattleCtrl". It alone knows how far the battle
@@ -134,8 +137,8 @@ public:
 
     // The running controller, or none.
     static Ref<BattleCtrlNx> Instance();
-    // The cues played in this frame, so that each plays once.
-    static std::map<std::string, std::string>& SoundPlayOneFrame();
+    // The banks and cues played in this frame, so that each plays once.
+    static std::set<std::pair<std::string, std::string>>& SoundPlayOneFrame();
 
     void ListFields(Fields& fields) override;
 
@@ -165,6 +168,20 @@ public:
     void ResetBtlConst();
     void _playBGM();
     std::string GetText(int inHash) const;
+
+    // Voices and sound effects (presentation/voices). Each frame lets one voice through, and each sound plays once.
+    BattleVoicePool& Voices();
+    void initVoice();
+    void resetAllVoice();
+    // Works out who speaks; always false.
+    bool PlayVoice(BattleDefine::EVoiceType inVoiceType, Ref<BattleObject> inUnit, std::string inCueName = {});
+    void ReqVoiceInst(BattleDefine::EVoiceType inVoiceType, Ref<BattleObject> source, std::string inDirectCueName);
+    void updateVoice();
+    bool IsPlayVoiceAny();
+    // 0 when nothing plays.
+    static int PlaySound(const std::string& bankName, const std::string& cueName, int ch);
+    static int PlaySE(const std::string& bankName, const std::string& cueName);
+    static int PlaySE(BattleDefine::ESECue inSECue);
 
     // Accessors.
     int ClientTeam = ClientTeamDefault;
@@ -377,7 +394,6 @@ public:
     std::vector<Ref<BattleObject>> workSelectedTargets1;
     EncInt mixDamage;
     std::map<const BattleUnit*, bool> turnCounter;
-    std::vector<std::shared_ptr<VoiceInstance>> voiceInstList;
     std::vector<Ref<BattleObject>> supportSkillTargets;
     bool _isWaitNotifyEffect = false;
     bool isInitializedRender3D = false;
@@ -464,6 +480,7 @@ private:
     void _tryApplyAgiConvert(int index);
 
     std::unique_ptr<BattleUICtrl> battleUICtrl;
+    std::shared_ptr<BattleVoicePool> voicePool;
     Ref<OstrelEffectManager> effMan;
     std::shared_ptr<BattleActionLog> battleActionLog;
     std::array<Vector3, 2> CenterPlacementPositions{};

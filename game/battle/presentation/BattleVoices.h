@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/define/BattleDefine.h"
+#include "game/core/define/EffectType.h"
 
 #include <string>
 
@@ -105,6 +106,12 @@ enum class EVoiceGroup {
     ChangeLine,
     LevelUp,
 };
+
+// The group every voice type belongs to; the navigator's and unknown types have none.
+EVoiceGroup GetVoiceGroup(EVoiceType inVoiceType);
+
+// The voice a unit gives for an effect it receives.
+EVoiceType GetVoiceTypeFromEffect_BD(EBtlEffectType inEffectType);
 
 // The name of a unit's voice bank; empty for an empty id. Entries and victories have a bank for each season event.
 std::string CreateVoiceBank(EVoiceBankType bankType, const std::string& id, int variation,
