@@ -101,6 +101,50 @@ def make_idle(armature):
             key_pose(armature, frame, idle_pose(frame / 60), (0, 0, 0.003 * math.sin(2 * math.pi * frame / 60)))
 
 
+def bad_pose(t):
+    """Idle, worn down: head low, shoulders forward, the sword hand hanging."""
+    breath = math.sin(2 * math.pi * t)
+    return merge(idle_pose(t), {"j_spine": (8 + breath, 0, 0), "j_chest": (6, 0, 0), "j_neck": (10, 0, 0),
+                                "j_head": (12, 0, 0), "j_arm_R": (10, 0, 0), "j_hand_R": (-30, 0, 0)})
+
+
+def make_bad(armature):
+    for _ in action(armature, "bad", 60, True):
+        for frame in range(0, 61, 10):
+            key_pose(armature, frame, bad_pose(frame / 60), (0, -0.01, -0.02))
+
+
+def key_reaction(armature, name, keys):
+    """A short clip from the idle stance and back; keys are (frame, extra pose, hip movement)."""
+    for _ in action(armature, name, keys[-1][0], False):
+        for frame, extra, hip in keys:
+            key_pose(armature, frame, merge(idle_pose(0), extra), hip)
+
+
+def make_reactions(armature):
+    """What a unit plays by itself in battle: a hit, a dodge, its fall, and its steps between the lines."""
+    recoil = {"j_spine": (-14, 0, 6), "j_chest": (-10, 0, 0), "j_neck": (-8, 0, 0), "j_head": (-14, 0, 8),
+              "j_arm_L": (-20, 20, 0), "j_ponytail1": (-20, 0, 0)}
+    key_reaction(armature, "damage", [
+        (0, {}, (0, 0, 0)), (4, recoil, (0, 0.08, -0.01)), (10, merge(recoil, skirt_sway(6)), (0, 0.06, -0.015)),
+        (22, {}, (0, 0, 0))])
+    lean = {"j_spine": (0, 0, -18), "j_chest": (0, 0, -10), "j_head": (0, 0, 10), "j_upleg_L": (0, -12, 0),
+            "j_upleg_R": (0, -4, 0)}
+    key_reaction(armature, "dodge", [
+        (0, {}, (0, 0, 0)), (5, lean, (-0.22, 0.05, 0.0)), (12, lean, (-0.2, 0.05, 0.0)), (22, {}, (0, 0, 0))])
+    kneel = {"j_spine": (20, 0, 0), "j_chest": (12, 0, 0), "j_head": (18, 0, 0), "j_upleg_L": (-70, 0, 0),
+             "j_upleg_R": (-60, 0, 0), "j_leg_L": (110, 0, 0), "j_leg_R": (100, 0, 0), "j_arm_R": (20, 0, 0)}
+    fallen = merge(kneel, {"j_spine": (30, 0, 10), "j_head": (20, 0, 20), "j_arm_L": (30, 10, 0)})
+    key_reaction(armature, "death", [
+        (0, {}, (0, 0, 0)), (6, recoil, (0, 0.06, -0.02)), (18, kneel, (0, 0.02, -0.38)),
+        (34, fallen, (0, -0.05, -0.45)), (36, fallen, (0, -0.05, -0.45))])
+    hop = {"j_upleg_L": (-20, 0, 0), "j_leg_L": (30, 0, 0), "j_upleg_R": (-10, 0, 0), "j_leg_R": (15, 0, 0)}
+    key_reaction(armature, "step_f", [(0, {}, (0, 0, 0)), (4, hop, (0, 0, 0.06)), (9, {}, (0, 0, 0)),
+                                      (12, {}, (0, 0, 0))])
+    key_reaction(armature, "step_b", [(0, {}, (0, 0, 0)), (4, merge(hop, {"j_spine": (-6, 0, 0)}), (0, 0, 0.05)),
+                                      (9, {}, (0, 0, 0)), (12, {}, (0, 0, 0))])
+
+
 ATTACK = [
     # frame, pose, hip movement: ready, wind up over the right shoulder, cut across and down, hold, back to ready
     (0, 0.0, (0, 0, 0)),
