@@ -1,6 +1,5 @@
 #include "game/battle/units/BattleUnit.h"
 
-#include "engine/base/Fault.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BattleOrder.h"
@@ -78,10 +77,9 @@ void BattleUnit::Init(std::shared_ptr<BtlPartyCharaDesc> inParam, const std::sha
     CreateSkills();
     status->Init(*data, SkillCount());
     DispLine = Line();
+    // The enemy's AI (`aiCtrl`) is made with the command phase that asks it, which reports itself as not built.
     if (IsClientTeam())
         cmdSel.emplace();
-    else
-        NotBuilt("enemy AI"); // the unit acts without one: it is given no commands
     SeqUnitParam();
     isNoLipsynch = false;
 }

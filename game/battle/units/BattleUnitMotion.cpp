@@ -308,12 +308,13 @@ void BattleUnit::StartDeadCoroutine()
     const auto* unitParam = SeqUnitParam();
     if (!unitParam)
         return;
-    if (!deadMainCoroutine)
-        deadMainCoroutine = Start(DeadMainTask());
+    // The dissolve first: the main task, which waits for it, may otherwise pass that wait before it has begun.
     float delay = 0;
     float duration = 0;
     if (!deadDisolveCoroutine && unitParam->GetDeadDisolve(delay, duration))
         deadDisolveCoroutine = Start(DeadDisolveTask(delay, duration));
+    if (!deadMainCoroutine)
+        deadMainCoroutine = Start(DeadMainTask());
 }
 
 Task BattleUnit::WaitSecondsWhileShown(float seconds)

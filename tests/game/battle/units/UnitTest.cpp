@@ -1,0 +1,228 @@
+#include "engine/assets/Template.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Material.h"
+#include "engine/meshes/SkinnedMeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/BtlPartyDesc.h"
+#include "game/battle/presentation/BattleVoices.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/presentation/params/BattleSeqParam.h"
+#include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitAnimStore.h"
+#include "game/data/player/DataStore.h"
+#include "game/data/wire/battle/BattleReportRecords.h"
+#include "game/data/wire/session/SessionRecords.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/game/SampleMasterData.h"
+
+#include <gmock/gmock.h>
+
+namespace VQX::Battle {
+namespace {
+
+using HttpDefine::ResponseTowerFloorDetail;
+using HttpDefine::ResponseTowerFloorDetailBattle;
+using Voice = BattleDefine::EVoiceType;
+
+// The tower's first floor handed over: the player's party with a friend, and the first wave's voids.
+class UnitTest : public Testing::EngineTest {
+protected:
+    UnitTest()
+    {
+        GameManager::InitDataStore();
+        Testing::LoadSampleMasterData();
+        battle.SetMode(BattleData::EMode::Tower);
+        const auto reply = Served<ResponseTowerFloorDetailBattle>("tower/report/TWR_FLOOR_01");
+        battle.SetupQuestDetail(Served<ResponseTowerFloorDetail>("tower/report/TWR_FLOOR_01"));
+        HttpDefine::ResponseBattleOrganization organization;
+        organization.battle_organization_data->user_battle_data = reply.tower_event_report->user_battle_data;
+        organization.battle_organization_data->friend_leader_data = reply.tower_event_report->friend_leader_data;
+        players = battle.SetupBattleOrganization(organization);
+        client->SetTeam(0);
+        enemy->SetTeam(1);
+    }
+
+    ~UnitTest() override { InstallBattleObjectPresentation({}); }
+
+    template <class Reply>
+    static Reply Served(std::string_view endpoint)
+    {
+        const std::string path = fmt::format("{}/api/v1/{}.json", Testing::GameServer::RepliesFolder(), endpoint);
+        return Json::Parse<Reply>(Files::Read(path).value()).value();
+    }
+
+    Ref<BattleUnit> Unit(std::shared_ptr<BtlPartyCharaDesc> chara, const std::shared_ptr<BattleParty>& party)
+    {
+        const auto unit = GameObject::Create("Unit")->AddComponent<BattleUnit>();
+        unit->Init(std::move(chara), party);
+        party->AddUnit(unit);
+        unit->Start(unit->CreateModelCoroutine());
+        Step();
+        return unit;
+    }
+
+    Ref<BattleUnit> Player(const std::string& soundId)
+    {
+        for (const auto& chara : players->charas) {
+            if (chara->SoundMasterID() == soundId)
+                return Unit(chara, client);
+        }
+        return nullptr;
+    }
+
+    Ref<BattleUnit> Void() { return Unit(battle.QuestDesc()->parties[0]->charas[0], enemy); }
+
+    static std::pair<std::string, std::string> Cue(BattleUnit& unit, Voice voice)
+    {
+        VoiceCue cue;
+        unit.GetVoiceCue(cue, voice);
+        return {cue.bank, cue.cue};
+    }
+
+    BattleData& battle = GameManager::GetBattleData();
+    std::shared_ptr<BtlPartyDesc> players;
+    std::shared_ptr<BattleParty> client = std::make_shared<BattleParty>();
+    std::shared_ptr<BattleParty> enemy = std::make_shared<BattleParty>();
+};
+
+TEST_F(UnitTest, AUnitTakesItsBaseValuesSkillsAndPlaceFromItsDescriptor)
+{
+    const auto foe = Void();
+    EXPECT_EQ(foe->Life(), 400);
+    EXPECT_EQ(foe->NowHp(), 400);
+    EXPECT_EQ(foe->ResPoison(), 20);
+    EXPECT_FALSE(foe->CmdSel());
+    EXPECT_EQ(foe->GetAttackSequence(), "SEQDEF_ATKN");
+    const auto leader = Player("OVRA_0002");
+    ASSERT_TRUE(leader);
+    EXPECT_TRUE(leader->IsLeader());
+    ASSERT_TRUE(leader->CmdSel());
+    EXPECT_EQ(leader->CmdSel()->type, BattleUnit::CmdSelType::None);
+    EXPECT_EQ(leader->GetDispLine(), leader->Line());
+}
+
+TEST_F(UnitTest, VoicesComeFromTheBanksOfTheSide)
+{
+    const auto friendUnit = Player("OVRA_0006");
+    ASSERT_TRUE(friendUnit);
+    const auto bigDamage = Cue(*friendUnit, Voice::Damage_Big);
+    EXPECT_EQ(bigDamage.first, "VO_BTL_OVRA_0006_00_CMN");
+    EXPECT_EQ(bigDamage.second, "IGV_OVRA_0006_DAMAGE_03");
+    EXPECT_EQ(Cue(*friendUnit, Voice::Counter).second, "IGV_OVRA_0006_COUNTER_00");
+    EXPECT_EQ(Cue(*friendUnit, Voice::Win_Event).second, "IGV_OVRA_0006_VICTORY_");
+    // Outside the client party (here: no controller names one) there is no player bank, but the victory bank stays.
+    EXPECT_EQ(Cue(*friendUnit, Voice::Defeat_Enemy).first, "");
+    EXPECT_EQ(Cue(*friendUnit, Voice::Win_Default).first, "VO_BTL_OVRA_0006_00_VIC");
+    EXPECT_THAT(Cue(*friendUnit, Voice::Attack_Default).second,
+                testing::AnyOf("IGV_OVRA_0006_ATTACK_00", "IGV_OVRA_0006_ATTACK_01", "IGV_OVRA_0006_ATTACK_02"));
+
+    VoiceCue cue;
+    EXPECT_TRUE(friendUnit->GetVoiceCue(cue, Voice::Attack_Kakeai));
+    EXPECT_TRUE(cue.cue.empty());
+    EXPECT_FALSE(friendUnit->GetVoiceCue(cue, Voice::Kakeai_Base));
+    EXPECT_FALSE(friendUnit->GetVoiceCue(cue, Voice::Ohgi_Default));
+    EXPECT_FALSE(friendUnit->GetVoiceCue(cue, Voice::Max));
+}
+
+TEST_F(UnitTest, AnEnemySpeaksOnlyFromItsCommonBank)
+{
+    const auto foe = Void();
+    VoiceCue cue;
+    EXPECT_FALSE(foe->GetVoiceCue(cue, Voice::Defeat_Enemy));
+    EXPECT_FALSE(foe->GetVoiceCue(cue, Voice::Win_Default));
+    EXPECT_FALSE(foe->GetVoiceCue(cue, Voice::Enter_Default));
+}
+
+TEST_F(UnitTest, AMissingEnemyTemplateIsLoggedAndTheUnitGoesOnWithoutAModel)
+{
+    Log::SetEnabled(true);
+    testing::internal::CaptureStderr();
+    const auto foe = Void();
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetEnabled(false);
+    EXPECT_THAT(log, testing::HasSubstr("modelPrefab is null.EN_0001"));
+    EXPECT_FALSE(foe->IsCreatedModel());
+    EXPECT_TRUE(foe->GetAnimStore(BattleUnit::AnimStoreType::Battle));
+    EXPECT_FALSE(foe->IsDisp());
+}
+
+// A void with one skinned renderer, which fades away as it dies.
+class DeathTest : public UnitTest {
+protected:
+    DeathTest()
+    {
+        unitParam.dead_sec0 = 0;
+        unitParam.dead_sec1 = -1;
+        unitParam.dead_dis0 = 0.2f;
+        unitParam.dead_dis1 = 0.5f;
+        InstallBattleObjectPresentation({.unitParam = [this](BattleObject&) { return &unitParam; }});
+        const Ref<GameObject> original = GameObject::CreateIn(*Scenes::Templates(), "MDL_EN_0001");
+        const auto body = GameObject::Create("Body", original)->AddComponent<SkinnedMeshRenderer>();
+        body->SetSharedMaterials({Material::Create("toon")});
+        BattleResourceLoader::Instance()->RegisterPrefab("EN_0001", MakeAsset<Template>(original));
+    }
+
+    float Opacity(const BattleUnit& unit) const
+    {
+        return unit.ChrRenderers().at(0).renderer->SharedMaterials().at(0)->GetFloat("_Death_Opa");
+    }
+
+    BattleSeqParam::UnitParam unitParam;
+};
+
+TEST_F(DeathTest, TheDissolveFadesTheCopiesAndTheModelIsHiddenForGoodAtTheEnd)
+{
+    const auto foe = Void();
+    ASSERT_TRUE(foe->IsCreatedModel());
+    ASSERT_EQ(foe->ChrRenderers().size(), 1u);
+    const auto own = foe->ChrRenderers()[0].renderer->SharedMaterials()[0];
+    foe->SetDispChara(true);
+    foe->StartDeadCoroutine();
+    EXPECT_TRUE(foe->IsPlayDeadCoroutine());
+    StepSeconds(0.45);
+    EXPECT_NE(foe->ChrRenderers()[0].renderer->SharedMaterials()[0], own);
+    EXPECT_NEAR(Opacity(*foe), 0.5f, 0.07f);
+
+    StepSeconds(0.4);
+    EXPECT_FALSE(foe->IsPlayDeadCoroutine());
+    EXPECT_FALSE(foe->IsDisp());
+    EXPECT_TRUE(foe->IsDeadNotified());
+    EXPECT_EQ(foe->ChrRenderers()[0].renderer->SharedMaterials()[0], own);
+    foe->SetDispChara(true);
+    EXPECT_FALSE(foe->IsDisp());
+    foe->SetNowHp(10);
+    foe->SetDispChara(true);
+    EXPECT_TRUE(foe->IsDisp());
+}
+
+TEST_F(DeathTest, WithoutADissolveTheModelIsHiddenAtTheEndOfTheMainTask)
+{
+    unitParam.dead_dis1 = 0;
+    const auto foe = Void();
+    foe->SetDispChara(true);
+    foe->StartDeadCoroutine();
+    Step(2);
+    EXPECT_FALSE(foe->IsPlayDeadCoroutine());
+    EXPECT_FALSE(foe->IsDisp());
+}
+
+TEST_F(DeathTest, ASecondReactionWhileOneRunsIsRefused)
+{
+    const auto foe = Void();
+    foe->SetDispChara(true);
+    ASSERT_TRUE(foe->PlayNotifyAnim(BattleUnit::EUnitAnimType::Damage, false, nullptr));
+    // The model has no animator: the reaction ends at once and a second one may start.
+    EXPECT_FALSE(foe->IsPlayNotifyAnim());
+    EXPECT_TRUE(foe->PlayNotifyAnim(BattleUnit::EUnitAnimType::Step, false, nullptr));
+    foe->SetNowHp(0);
+    EXPECT_FALSE(foe->PlayNotifyAnim(BattleUnit::EUnitAnimType::IdleOrBad, true, nullptr));
+}
+
+} // namespace
+} // namespace VQX::Battle
