@@ -460,27 +460,45 @@ Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerforman
     EndTask(context);
 }
 
+bool _applyTakeRegen(const std::vector<Ref<BattleUnit>>& units, const std::vector<EBtlEffectType>& effects)
+{
+    bool isAny = false;
+    for (const auto& unit : units)
+        if (unit && BtlSkillNx::ApplayRegen(unit.Get(), effects))
+            isAny = true;
+    return isAny;
+}
+
+bool _applyTakeDot(const std::vector<Ref<BattleUnit>>& units, EBtlEffectType inEffType)
+{
+    using OverTime = std::shared_ptr<BtlEventArgs_Units> (*)(BattleUnit*);
+    const OverTime apply = inEffType == E::Poison      ? &BtlSkillNx::ApplyDamagePoison
+                           : inEffType == E::Bleed     ? &BtlSkillNx::ApplyDamageBleed
+                           : inEffType == E::BadPoison ? &BtlSkillNx::ApplyDamageBadPoison
+                                                       : nullptr;
+    bool isAny = false;
+    for (const auto& unit : units)
+        if (unit && apply && apply(unit.Get()))
+            isAny = true;
+    return isAny;
+}
+
 Task NotifyDot_Coroutine(NotifyContext context)
 {
     std::vector<Ref<BattleUnit>> units;
     for (const auto& unit : UnitsOf(context))
         if (unit && unit->IsTargetable())
             units.push_back(unit);
+    // Enemies (the higher team) first.
     StableSort(units, [](const Ref<BattleUnit>& a, const Ref<BattleUnit>& b) { return a->Team() > b->Team(); });
 
     context.Events().clear();
-    for (const auto& unit : units)
-        if (unit)
-            BtlSkillNx::ApplayRegen(unit.Get(), {E::RegenValue, E::RegenValue_Psv});
-    co_await ShowEvents(context);
-    using OverTime = std::shared_ptr<BtlEventArgs_Units> (*)(BattleUnit*);
-    for (const OverTime apply :
-         {&BtlSkillNx::ApplyDamageBadPoison, &BtlSkillNx::ApplyDamagePoison, &BtlSkillNx::ApplyDamageBleed}) {
-        context.Events().clear();
-        for (const auto& unit : units)
-            if (unit)
-                apply(unit.Get());
+    if (_applyTakeRegen(units, {E::RegenValue, E::RegenValue_Psv}))
         co_await ShowEvents(context);
+    for (const E kind : {E::BadPoison, E::Poison, E::Bleed}) {
+        context.Events().clear();
+        if (_applyTakeDot(units, kind))
+            co_await ShowEvents(context);
     }
     context.Events().clear();
 }

@@ -54,6 +54,9 @@ Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerforman
                           std::optional<Events> inWorkEventList, bool isWithoutDmaReact);
 // The turn end's regeneration and damage over time, each kind shown as it comes.
 Task NotifyDot_Coroutine(NotifyContext context);
+// One kind of the turn end on the units; whether any event resulted.
+bool _applyTakeRegen(const std::vector<Ref<BattleUnit>>& units, const std::vector<EBtlEffectType>& effects);
+bool _applyTakeDot(const std::vector<Ref<BattleUnit>>& units, EBtlEffectType inEffType);
 // The blessing that revives a dead unit: a temporary one before a permanent one, the shorter first.
 std::shared_ptr<BtlEffectToken> _getBlessingToken_Notiy(const BattleUnit* targetUnit);
 

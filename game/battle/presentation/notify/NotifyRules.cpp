@@ -60,13 +60,6 @@ bool IsAttributeHit(int hash)
            hash == Hit::HashHit_TEN || hash == Hit::HashHit_JIN || hash == Hit::HashHit_CHI;
 }
 
-EDamageSz SizeOf(const BtlDamageFlag& tags)
-{
-    if (tags.IsAttribWin())
-        return EDamageSz::L;
-    return tags.IsAttribLose() ? EDamageSz::S : EDamageSz::M;
-}
-
 } // namespace
 
 std::vector<Group> GroupByTarget(const BattleNotify::Events& events,
@@ -94,6 +87,14 @@ BtlDamageFlag TagsOf(const BtlEventArgs& args)
 {
     const auto* skill = AsSkill(args);
     return skill ? skill->tagBits : BtlDamageFlag();
+}
+
+bool _getUIDamageBG(const BtlEventArgs_Skill& ev, GameDefine::EAttributeType& attribute, EDamageSz& size)
+{
+    const BtlDamageFlag tags = TagsOf(ev);
+    attribute = ev.attrib;
+    size = tags.IsAttribWin() ? EDamageSz::L : tags.IsAttribLose() ? EDamageSz::S : EDamageSz::M;
+    return true;
 }
 
 int _getHitHash(const BtlEventArgs_Skill& ev)
@@ -209,10 +210,14 @@ bool NotifyWork::_damagePop(const BtlEventArgs_Units& ev, float& delay)
             delay += damagePopInterval;
         }
     }
-    if (tags.IsDot())
+    if (tags.IsDot()) {
         stage.PlayActivateSkillEffect(*target, place, skill->effType, amount, delay, -1);
-    else
-        stage.PlayDamage(*target, place, amount, SizeOf(tags), skill->attrib, tags.IsCrit(), tags.IsBreak(), delay);
+    } else {
+        EAttributeType attribute{};
+        EDamageSz size{};
+        _getUIDamageBG(*skill, attribute, size);
+        stage.PlayDamage(*target, place, amount, size, attribute, tags.IsCrit(), tags.IsBreak(), delay);
+    }
     const auto* follow = ev.lifeStealEvent.get();
     BattleObject* attacker = ev.source.Get();
     if (follow && attacker && stage.HasPopAnchor(*attacker, place)) {

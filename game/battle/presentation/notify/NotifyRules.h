@@ -2,6 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/battle/presentation/notify/BattleNotify.h"
+#include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 
 #include <functional>
@@ -24,6 +25,8 @@ std::vector<Group> GroupByTarget(const BattleNotify::Events& events,
                                  const std::function<bool(const BtlEventArgs&)>& test);
 // The damage tags of a skill event; none for any other.
 BtlDamageFlag TagsOf(const BtlEventArgs& args);
+// The size and attribute of a damage number: large with the advantage, small with the disadvantage. Always true.
+bool _getUIDamageBG(const BtlEventArgs_Skill& ev, GameDefine::EAttributeType& attribute, EDamageSz& size);
 // The kind of hit an event shows: a hash of "Hit", "Miss", "Heal" and the rest.
 int _getHitHash(const BtlEventArgs_Skill& ev);
 
