@@ -48,7 +48,7 @@ protected:
         enemy->SetTeam(1);
     }
 
-    ~UnitTest() override { InstallBattleObjectPresentation({}); }
+    ~UnitTest() override { InstallBattleObjectPresentation(installed); }
 
     template <class Reply>
     static Reply Served(std::string_view endpoint)
@@ -85,6 +85,7 @@ protected:
         return {cue.bank, cue.cue};
     }
 
+    const BattleObjectPresentation installed = GetBattleObjectPresentation();
     BattleData& battle = GameManager::GetBattleData();
     std::shared_ptr<BtlPartyDesc> players;
     std::shared_ptr<BattleParty> client = std::make_shared<BattleParty>();
@@ -161,7 +162,9 @@ protected:
         unitParam.dead_sec1 = -1;
         unitParam.dead_dis0 = 0.2f;
         unitParam.dead_dis1 = 0.5f;
-        InstallBattleObjectPresentation({.unitParam = [this](BattleObject&) { return &unitParam; }});
+        BattleObjectPresentation presentation = installed;
+        presentation.unitParam = [this](BattleObject&) { return &unitParam; };
+        InstallBattleObjectPresentation(presentation);
         const Ref<GameObject> original = GameObject::CreateIn(*Scenes::Templates(), "MDL_EN_0001");
         const auto body = GameObject::Create("Body", original)->AddComponent<SkinnedMeshRenderer>();
         body->SetSharedMaterials({Material::Create("toon")});

@@ -1,0 +1,93 @@
+// What the battle's units ask of the presentation, answered from the running controller: their sequence parameters,
+// sounds and voices, the camera's idle, and the background's render configuration.
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BtlPartyCharaDesc.h"
+#include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/loading/BattleCommonResource.h"
+#include "game/battle/presentation/params/BattleSeqParam.h"
+#include "game/battle/stage/BattleBackground.h"
+#include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/units/BattleUnit.h"
+
+namespace VQX::Battle {
+namespace {
+
+const BattleSeqParam::Data* SeqParams()
+{
+    const auto controller = BattleCtrlNx::Instance();
+    if (!controller || !controller->CommonResource())
+        return nullptr;
+    return controller->CommonResource()->seqParam.Get();
+}
+
+const BattleSeqParam::UnitParam* FindUnitParam(const BattleSeqParam::Data& params, const std::string& code)
+{
+    for (const auto& entry : params.units) {
+        if (!code.empty() && entry.code == code)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// A unit's entry by its model, else by its character; any other object, or a unit without one, the first entry.
+const BattleSeqParam::UnitParam* UnitParamOf(BattleObject& object)
+{
+    const BattleSeqParam::Data* params = SeqParams();
+    if (!params || params->units.empty())
+        return nullptr;
+    if (const auto* unit = dynamic_cast<const BattleUnit*>(&object); unit && unit->DataPtr()) {
+        if (const auto* found = FindUnitParam(*params, unit->Data().ModelMasterID()))
+            return found;
+        if (const auto* found = FindUnitParam(*params, unit->Data().CharacterMasterID()))
+            return found;
+    }
+    return &params->units.front();
+}
+
+const BattleSeqParam::SpringBoneParam* SpringBoneParamOf(int clipNameHash)
+{
+    const BattleSeqParam::Data* params = SeqParams();
+    if (!params)
+        return nullptr;
+    for (const auto& entry : params->springs) {
+        if (entry.codeHash == clipNameHash)
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool IsCameraPlayBase()
+{
+    const auto controller = BattleCtrlNx::Instance();
+    return controller && controller->CameraCtrl() && controller->CameraCtrl()->IsPlayBase();
+}
+
+const AvatarRenderConfig* BackgroundRenderConfig()
+{
+    const auto controller = BattleCtrlNx::Instance();
+    return controller && controller->BGCtrl() ? controller->BGCtrl()->RenderConfig() : nullptr;
+}
+
+void PlayVoice(BattleDefine::EVoiceType voiceType, BattleObject& speaker)
+{
+    if (const auto controller = BattleCtrlNx::Instance())
+        controller->PlayVoice(voiceType, Ref<BattleObject>(&speaker));
+}
+
+[[maybe_unused]] const bool isInstalled = [] {
+    InstallBattleObjectPresentation({
+        .unitParam = &UnitParamOf,
+        .springBoneParam = &SpringBoneParamOf,
+        .playSE = [](const std::string& bank, const std::string& cue) { BattleCtrlNx::PlaySE(bank, cue); },
+        .playStepSE = [] { BattleCtrlNx::PlaySE(BattleDefine::ESECue::UNIT_STEP); },
+        .playSound = [](const std::string& bank, const std::string& cue,
+                        int channel) { BattleCtrlNx::PlaySound(bank, cue, channel); },
+        .playVoice = &PlayVoice,
+        .isCameraPlayBase = &IsCameraPlayBase,
+        .renderConfig = &BackgroundRenderConfig,
+    });
+    return true;
+}();
+
+} // namespace
+} // namespace VQX::Battle
