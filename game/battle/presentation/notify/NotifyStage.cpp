@@ -6,6 +6,7 @@
 #include "game/battle/flow/BtlEventArgs.h"
 #include "game/battle/flow/RaidLocalData.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
@@ -79,13 +80,21 @@ public:
         Missing("the battle's effect templates of effect kinds");
         return false;
     }
-    void PlaySE(const std::string&, const std::string&) override { Missing("the battle's sound effects"); }
-    void PlayVoice(BattleDefine::EVoiceType, BattleObject&) override { Missing("the battle's voice pool"); }
-    void PlayEffectVoice(EBtlEffectType, BattleObject*, BattleObject&) override
+    void PlaySE(const std::string& bank, const std::string& cue) override { BattleCtrlNx::PlaySE(bank, cue); }
+    void PlayVoice(BattleDefine::EVoiceType type, BattleObject& speaker) override
     {
-        Missing("the voices of received effects");
+        if (BattleCtrlNx* ctrl = Ctrl())
+            ctrl->PlayVoice(type, &speaker);
     }
-    bool IsVoicePlaying() override { return false; }
+    void PlayEffectVoice(EBtlEffectType type, BattleObject* /*source*/, BattleObject& target) override
+    {
+        PlayVoice(BattleDefine::GetVoiceTypeFromEffect_BD(type), target);
+    }
+    bool IsVoicePlaying() override
+    {
+        BattleCtrlNx* ctrl = Ctrl();
+        return ctrl && ctrl->IsPlayVoiceAny();
+    }
 
     void OnChangeHp(BattleUnit& unit, bool isNotify) override
     {
