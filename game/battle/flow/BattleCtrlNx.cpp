@@ -122,6 +122,10 @@ void BattleCtrlNx::OnCreate()
     SceneNode::OnCreate();
     CharacterPlacementPositions = BuiltInPlacement;
     cameraCtrl = std::make_shared<BattleCameraCtrl>();
+    battleActionLog = std::make_shared<BattleActionLog>();
+    FindRoots();
+    // The battle's objects ask for their controller from their creation on, which a battle run headless skips to.
+    *instance = this;
 }
 
 void BattleCtrlNx::OnDestroy()

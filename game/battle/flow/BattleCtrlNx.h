@@ -333,6 +333,10 @@ public:
     Task ProcRunWave(bool isAfterContinue);
     Task ProcEndWave();
     Task _EndTurnCoroutine(bool isGoResult);
+    // What a unit's special gauge gains at the end of a turn.
+    static int TurnCharge(const BattleUnit& unit);
+    // A turn's performances and end-of-turn phases, after its command phase: until the turn or the wave has ended.
+    Task RunPerformances();
     void _incTurn();
     int WaveIndex() const { return waveIndex; }
     int WaveTurnCount() const { return waveTurnCount; }
@@ -448,7 +452,6 @@ private:
     Task PlayFirstWaveEntry();
     Task ResumeFromContinue();
     Task RunCommandPhase(bool isAfterContinue);
-    Task RunPerformances();
     Task RunTurnEndPhases();
     bool IsWaveWipedOut() const;
     Task AfterAction();

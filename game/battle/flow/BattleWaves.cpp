@@ -45,8 +45,10 @@ int WaveBits(int waveIndex)
     return 1 << waveIndex;
 }
 
+} // namespace
+
 // What the gauge gains at the end of a turn: 1, and 1 and 2 more for the two charge tokens; none when it is stopped.
-int TurnCharge(const BattleUnit& unit)
+int BattleCtrlNx::TurnCharge(const BattleUnit& unit)
 {
     const BattleUnitStatus& status = unit.Status();
     if (status.ExistsToken(EBtlEffectType::OhgGaugeChargeStop))
@@ -58,8 +60,6 @@ int TurnCharge(const BattleUnit& unit)
         charge += ChargeTwo;
     return charge;
 }
-
-} // namespace
 
 bool BattleCtrlNx::_isLastWave() const
 {

@@ -1,0 +1,176 @@
+#include "engine/scene/GameObject.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/BtlPartyDesc.h"
+#include "game/battle/skills/BtlEffectToken.h"
+#include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleUnit.h"
+#include "game/data/player/DataStore.h"
+#include "game/data/wire/battle/BattleStartRecords.h"
+#include "game/data/wire/session/SessionRecords.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ExpectedFaults.h"
+#include "tests/support/game/SampleMasterData.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+
+namespace VQX::Battle {
+namespace {
+
+using namespace HttpDefine;
+
+template <class Reply>
+Reply Served(std::string_view endpoint)
+{
+    const std::string path = fmt::format("{}/api/v1/{}.json", Testing::GameServer::RepliesFolder(), endpoint);
+    return Json::Parse<Reply>(Files::Read(path).value()).value();
+}
+
+// A tower battle on the sample's floor, with the controller in a scene and no HUD.
+class BattleFlowTest : public Testing::EngineTest {
+protected:
+    BattleFlowTest()
+    {
+        GameManager::InitDataStore();
+        Testing::LoadSampleMasterData();
+        GameManager::GetUserData().UpdateLoginData(Served<ResponseLogin>("login2"));
+    }
+
+    void SetUpTower()
+    {
+        const auto reply = Served<ResponseTowerFloorDetailBattle>("tower/report/TWR_FLOOR_01");
+        ResponseBattleOrganization organization;
+        organization.battle_organization_data->user_battle_data = reply.tower_event_report->user_battle_data;
+        organization.battle_organization_data->friend_leader_data = reply.tower_event_report->friend_leader_data;
+        battle.SetMode(BattleData::EMode::Tower);
+        battle.SetupQuestDetail(Served<ResponseTowerFloorDetail>("tower/report/TWR_FLOOR_01"));
+        battle.SetupBattleOrganization(organization);
+    }
+
+    void StartFirstWave()
+    {
+        SetUpTower();
+        Run(ctrl->ProcInitParty());
+        Run(ctrl->ProcStartWave());
+    }
+
+    void EndWaveByOrder()
+    {
+        ctrl->curEvt = BtlEvt::EndWave;
+        Run(ctrl->RunPerformances());
+    }
+
+    void Run(Task task)
+    {
+        const TaskHandle handle = ctrl->Start(std::move(task));
+        ASSERT_TRUE(StepUntil([&handle] { return !handle; }));
+    }
+
+    Testing::ExpectedFaults notBuilt; // the enemy AI, the command phase and the presentation
+    BattleData& battle = GameManager::GetBattleData();
+    Ref<GameObject> root = GameObject::Create("BattleCtrl");
+    Ref<GameObject> units = GameObject::Create("units", root);
+    Ref<GameObject> objects = GameObject::Create("objects", root);
+    Ref<BattleCtrlNx> ctrl = root->AddComponent<BattleCtrlNx>();
+};
+
+TEST_F(BattleFlowTest, ThePartiesAreBuiltWithTheirHpAndGauge)
+{
+    SetUpTower();
+    Run(ctrl->ProcInitParty());
+    EXPECT_EQ(ctrl->GetStep(), BattleCtrlNx::Step::InitPartyPost);
+    const auto client = ctrl->ClientParty();
+    ASSERT_TRUE(client);
+    EXPECT_EQ(client->UnitCount(), 3);
+    EXPECT_EQ(client->SupportGauge(), 40);
+
+    Run(ctrl->CreatePartyCoroutine(ctrl->EnemyTeam, 0));
+    const auto enemy = ctrl->EnemyParty();
+    ASSERT_TRUE(enemy);
+    EXPECT_EQ(enemy->UnitCount(), 2);
+    EXPECT_EQ(enemy->GetUnitFromIndex(1)->NowHp(), 500);
+}
+
+TEST_F(BattleFlowTest, TheFirstWaveDealsTheHandAndReachesTheCommandPhase)
+{
+    StartFirstWave();
+    EXPECT_EQ(ctrl->GetStep(), BattleCtrlNx::Step::WaveMain_CmdSel);
+    EXPECT_EQ(ctrl->WaveTurnCount(), 1);
+    ASSERT_TRUE(ctrl->EnemyParty());
+    // The sample's party has one card: it enters the hand, and there is no next card.
+    EXPECT_EQ(ctrl->ClientParty()->GetSupportNum(BattleParty::EBelong::Hand), 1);
+    EXPECT_THAT(notBuilt.Messages(), testing::Contains("not built: the command phase"));
+}
+
+TEST_F(BattleFlowTest, AWonWaveLeadsToTheNextAndTheLastToTheResult)
+{
+    StartFirstWave();
+    EndWaveByOrder();
+    EXPECT_EQ(ctrl->WaveWinTeam(), ctrl->ClientTeam);
+    EXPECT_EQ(ctrl->GetStep(), BattleCtrlNx::Step::EndWavePre);
+    EXPECT_EQ(ctrl->WaveTurnCount(), 2); // the end of the wave ended its turn too
+    Run(ctrl->ProcEndWave());
+    EXPECT_EQ(ctrl->GetStep(), BattleCtrlNx::Step::StartWavePre);
+    EXPECT_EQ(ctrl->WaveIndex(), 1);
+    EXPECT_FALSE(ctrl->EnemyParty());
+    EXPECT_EQ(ctrl->WaveWinTeam(), -1);
+
+    Run(ctrl->ProcStartWave());
+    EXPECT_EQ(ctrl->WaveTurnCount(), 1);
+    EndWaveByOrder();
+    EXPECT_EQ(ctrl->WaveTurnCount(), 1); // the battle's end does not count a turn
+    Run(ctrl->ProcEndWave());
+    EXPECT_EQ(ctrl->GetStep(), BattleCtrlNx::Step::StartResultPre);
+}
+
+TEST_F(BattleFlowTest, AWipedOutPartyLosesAndATowerOffersNoContinue)
+{
+    StartFirstWave();
+    ctrl->ClientParty()->FuncUnitsBy([](BattleUnit& unit) { unit.SetNowHp(0); });
+    Run(ctrl->RunPerformances());
+    EXPECT_EQ(ctrl->WaveWinTeam(), ctrl->EnemyTeam);
+    Run(ctrl->ProcEndWave());
+    EXPECT_EQ(ctrl->GetStep(), BattleCtrlNx::Step::StartResultPre);
+}
+
+// Nothing else would end a wave whose enemies all fell without an order to end it.
+TEST_F(BattleFlowTest, EnemiesThatAllFellWithoutAnOrderStillEndTheWave)
+{
+    StartFirstWave();
+    ctrl->EnemyParty()->FuncUnitsBy([](BattleUnit& unit) { unit.SetNowHp(0); });
+    ASSERT_TRUE(ctrl->WaitOrders().empty());
+    Run(ctrl->RunPerformances());
+    EXPECT_EQ(ctrl->WaveWinTeam(), ctrl->ClientTeam);
+    EXPECT_EQ(ctrl->GetStep(), BattleCtrlNx::Step::EndWavePre);
+}
+
+TEST_F(BattleFlowTest, TheTurnsEndChargesTheGaugeByTheChargeTokensAndCountsTheTurn)
+{
+    StartFirstWave();
+    const Ref<BattleUnit> unit = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const auto give = [&unit](EBtlEffectType type) {
+        auto token = std::make_shared<BtlEffectToken>();
+        token->Setup(unit.Get(), unit.Get(), nullptr, type, 0, EBtlSklTokenDuration::Turn, 3);
+        unit->Status().AddEffectToken(token);
+    };
+    EXPECT_EQ(BattleCtrlNx::TurnCharge(*unit), 1);
+    give(EBtlEffectType::AddOhgCharge1);
+    EXPECT_EQ(BattleCtrlNx::TurnCharge(*unit), 2);
+    give(EBtlEffectType::AddOhgCharge2);
+    EXPECT_EQ(BattleCtrlNx::TurnCharge(*unit), 4);
+    give(EBtlEffectType::OhgGaugeChargeStop);
+    EXPECT_EQ(BattleCtrlNx::TurnCharge(*unit), 0);
+
+    Run(ctrl->_EndTurnCoroutine(false));
+    EXPECT_EQ(ctrl->WaveTurnCount(), 2);
+    EXPECT_EQ(ctrl->GlobalTurnCount(), 2);
+    Run(ctrl->_EndTurnCoroutine(true));
+    EXPECT_EQ(ctrl->WaveTurnCount(), 2);
+}
+
+} // namespace
+} // namespace VQX::Battle
