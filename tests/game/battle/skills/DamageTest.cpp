@@ -119,5 +119,63 @@ TEST_F(DamageTest, PercentagesOfLargeHpAreTakenInSixtyFourBits)
     EXPECT_EQ(BtlSkillNx::CalcGutsHp(boss.Get(), nullptr), Huge);
 }
 
+TEST_F(DamageTest, AFixedAmountIsCutButNeverNegativeAndACriticalNeverTakesAway)
+{
+    LoadForces({{"SEF_238_0", {30}}, {"SEF_429_0", {250}}});
+    const auto attacker = MakeUnit(client, EAttributeType::Mu, {{P::Off, 1000}, {P::Cri, 100}});
+    const auto target = MakeUnit(enemy, EAttributeType::Mu, {});
+    Give(target, E::DmgCut, 1, target.Get());
+    BtlDamageInfo fixed(nullptr, E::DmgFix);
+    EXPECT_EQ(BtlSkillNx::CalcDamage(attacker.Get(), target.Get(), 1, nullptr, fixed, 100), 70);
+    EXPECT_TRUE(fixed.IsFix());
+    EXPECT_EQ(fixed.damageCut, 30);
+    EXPECT_EQ(fixed.attrib, EAttributeType::Invalid);
+
+    target->Status().RemoveEffectToken(E::DmgCut, true);
+    Give(attacker, E::CriDmgDwn, 1, target.Get());
+    BtlDamageInfo record;
+    const auto skill = SystemAttack();
+    record = BtlDamageInfo(skill, E::DmgNormal);
+    EXPECT_EQ(BtlSkillNx::CalcDamage(attacker.Get(), target.Get(), -1, skill.get(), record, -1), 500);
+    EXPECT_TRUE(record.IsCrit()) << "critical, but its term is 0 under a down of more than 100";
+}
+
+TEST_F(DamageTest, SkillIdsAndLeverageAreRead)
+{
+    struct Case {
+        const char* id;
+        EBtlSkillType type;
+    };
+    for (const auto [id, type] : {Case{"SKL_PAS10_0001", EBtlSkillType::Jingi},
+                                  {"SKL_ACT02", EBtlSkillType::Support},
+                                  {"SKL_XYZ", EBtlSkillType::Invalid},
+                                  {"SKL_AC", EBtlSkillType::Invalid}})
+        EXPECT_EQ(BtlSkillNx::GetSkillTypeFromSkillMasterID(id), type) << id;
+    EXPECT_EQ(BtlSkillNx::CalcLeverageAlpha(130), 5);
+    EXPECT_EQ(BtlSkillNx::CalcLeverageAlpha(19), 0);
+}
+
+TEST_F(DamageTest, ATokenChangesEachParameterItsKindNames)
+{
+    LoadForces({{"SEF_420_1", {30}},
+                {"SEF_420_3", {40}},
+                {"SEF_1229_0", {1}},
+                {"SEF_1229_1", {2}},
+                {"SEF_1229_2", {3}},
+                {"SEF_1229_3", {4}}});
+    const auto holder = MakeUnit(client, EAttributeType::Mu, {});
+    BtlEffectToken berserk;
+    berserk.Setup(holder.Get(), holder.Get(), nullptr, E::BerserkDebuff, 1, EBtlSklTokenDuration::Turn, 2);
+    EXPECT_EQ(berserk.GetParam(P::Off), 30);
+    EXPECT_EQ(berserk.GetParam(P::Def), -40);
+    BtlEffectToken wrath;
+    wrath.Setup(holder.Get(), holder.Get(), nullptr, E::CompoPas_ImperialWrath, 1, EBtlSklTokenDuration::Turn, 2);
+    EXPECT_EQ(wrath.GetParam(P::Off), 1);
+    EXPECT_EQ(wrath.GetParam(P::Cri), 2);
+    EXPECT_EQ(wrath.GetParam(P::Def), -3);
+    EXPECT_EQ(wrath.GetParam(P::Phy), -4);
+    EXPECT_EQ(wrath.GetParam(P::ResOhgStop), 0);
+}
+
 } // namespace
 } // namespace VQX::Battle::Testing
