@@ -201,7 +201,9 @@ void Mixer::Mix(std::span<StereoFrame> output)
 
     std::ranges::fill(output, StereoFrame());
     const std::scoped_lock lock(mutex);
-    if (voices.empty())
+    for (const auto& [stream, category] : streams)
+        stream->MixInto(output, VolumeFor(category));
+    if (voices.empty() && streams.empty())
         return;
     for (const auto& voice : voices) {
         if (!voice->isPaused)
@@ -210,6 +212,18 @@ void Mixer::Mix(std::span<StereoFrame> output)
     std::erase_if(voices, [](const auto& voice) { return voice->isFinished; });
     for (StereoFrame& frame : output)
         frame = {Limit(frame.left), Limit(frame.right)};
+}
+
+void Mixer::AddStream(std::shared_ptr<SoundStream> stream, std::string category)
+{
+    const std::scoped_lock lock(mutex);
+    streams.emplace_back(std::move(stream), std::move(category));
+}
+
+void Mixer::RemoveStream(const std::shared_ptr<SoundStream>& stream)
+{
+    const std::scoped_lock lock(mutex);
+    std::erase_if(streams, [&](const auto& entry) { return entry.first == stream; });
 }
 
 Mixer::Voice* Mixer::FindAlive(VoiceId id) const

@@ -7,6 +7,14 @@
 
 namespace Engine {
 
+// Sound that another thread makes as it goes, such as a movie's: the mixer's thread pulls it block by block.
+class SoundStream {
+public:
+    virtual ~SoundStream() = default;
+    // Adds the next frames to `output`, scaled by `volume`; silence where it has none yet.
+    virtual void MixInto(std::span<StereoFrame> output, float volume) = 0;
+};
+
 // Adds up everything that sounds. The game's thread starts and stops voices while the device's thread mixes them.
 class Mixer {
 public:
@@ -42,6 +50,10 @@ public:
     void StopBank(const std::string& bank);
     void SetPaused(VoiceId id, bool isPaused);
 
+    // The stream sounds in the category until it is removed; once that returns, it is pulled no more.
+    void AddStream(std::shared_ptr<SoundStream> stream, std::string category);
+    void RemoveStream(const std::shared_ptr<SoundStream>& stream);
+
     bool IsAlive(VoiceId id) const;
     bool IsPaused(VoiceId id) const;
     // The mean square of the player's left channel in the last block, before the category's volume.
@@ -65,6 +77,7 @@ private:
     mutable std::mutex mutex;
     std::map<std::string, Category> categories;
     std::vector<std::unique_ptr<Voice>> voices; // oldest first
+    std::vector<std::pair<std::shared_ptr<SoundStream>, std::string>> streams;
     VoiceId lastId = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/WallClock.h"
+#include "tests/server/features/Movies.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
@@ -315,7 +316,9 @@ HttpReply GameServer::Answer(const HttpRequest& request)
     std::optional<std::string> givenReply = given != replies.end() ? std::optional(given->second) : std::nullopt;
     lock.unlock();
 
-    std::optional<HttpReply> reply = givenReply ? std::nullopt : StaticFile(call.endpoint);
+    std::optional<HttpReply> reply = givenReply ? std::nullopt : MovieFile(call.endpoint, call, settings.movie_origin);
+    if (!reply && !givenReply)
+        reply = StaticFile(call.endpoint);
     if (!reply)
         reply = AnswerApi(call, mishap, std::move(givenReply));
     reply->delivery = DeliveryFor(mishap.kind);

@@ -95,6 +95,15 @@ void Surface::WriteCoverageRows(int firstRow, int rowCount, const std::uint8_t* 
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rowCount, GL_RED, GL_UNSIGNED_BYTE, rows);
 }
 
+void Surface::WriteOpaqueRows(int firstRow, int rowCount, const Color32* rows)
+{
+    BindForEditing(texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+    isOpaque = true;
+    hasReductions = false;
+    canBeReduced = false;
+}
+
 void Surface::CopyFramebuffer()
 {
     BindForEditing(texture);

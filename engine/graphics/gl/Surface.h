@@ -28,6 +28,8 @@ public:
     bool IsOpaque() const { return isOpaque; }
 
     void WriteCoverageRows(int firstRow, int rowCount, const std::uint8_t* rows);
+    // Opaque pixels of a colour surface, bottom row first, as the device keeps them.
+    void WriteOpaqueRows(int firstRow, int rowCount, const Color32* rows);
     // Takes over the pixels of the framebuffer that is bound for reading, and reduces them.
     void CopyFramebuffer();
     Bitmap Read(Alpha alpha = Alpha::Kept);

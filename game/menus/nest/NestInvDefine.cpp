@@ -1,12 +1,25 @@
 #include "game/menus/nest/NestInvDefine.h"
 
+#include "engine/base/Strings.h"
 #include "game/resources/bundles/WrappedBundles.h"
+
+#include <fmt/format.h>
 
 namespace VQX::NestInvDefine {
 
 bool IsAssetBundlePath_MiniChar(std::string_view bundleName)
 {
     return bundleName.starts_with(MINI_CHAR_BUNDLE_PATH);
+}
+
+std::string CreateMiniCharImageName(std::string_view characterId, EMiniCharImageType type)
+{
+    return fmt::format("LCI_{}_{:03}", characterId, static_cast<int>(type));
+}
+
+std::string CreateMiniCharBundleName(std::string_view characterId)
+{
+    return fmt::format("{}/{}", MINI_CHAR_BUNDLE_PATH, Engine::Strings::ToLower(characterId));
 }
 
 namespace {

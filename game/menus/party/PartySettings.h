@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/OrderedMap.h"
 #include "game/core/Obscured.h"
 #include "game/data/player/UserData.h"
 #include "game/data/wire/league/LeagueRecords.h"
@@ -24,10 +25,11 @@ struct bonusStatus {
     int value = 0;
 };
 
-// A league's bonuses by character id, split by their sign.
+// A league's bonuses by character id, split into those that help and those that hinder. The characters keep the order
+// in which they first came, as the league screens show them.
 struct bonusData {
-    std::map<std::string, std::vector<bonusStatus>> upData;
-    std::map<std::string, std::vector<bonusStatus>> downData;
+    OrderedMap<std::string, std::vector<bonusStatus>> upData;
+    OrderedMap<std::string, std::vector<bonusStatus>> downData;
 };
 
 } // namespace VQX::miniCharaCreate

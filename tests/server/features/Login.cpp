@@ -2,6 +2,7 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Strings.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/features/Movies.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
@@ -96,6 +97,7 @@ JsonValue LogIn(CallContext& context)
         {"user_id", playerId},
         {"access_token", token},
         {"master_data_url", context.serverUrl + "/api/v1/masterdata/all?version=1"},
+        {"master_data_url_time", ThumbnailLinksTime()},
     };
 }
 SERVER_CALL("POST", "api/v1/login2", Anyone, LogIn);
