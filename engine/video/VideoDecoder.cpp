@@ -300,7 +300,10 @@ void VideoDecoder::DecodeSegment(Segment segment, std::uint64_t current)
         error = "The stream's segment could not be read";
         return;
     }
-    const std::int64_t start = demuxer.format->start_time == AV_NOPTS_VALUE ? 0 : demuxer.format->start_time;
+    // The segment's first picture shows at its start; its sound keeps its place beside the pictures.
+    const AVStream& pictures = *demuxer.format->streams[codecs->videoStream];
+    const std::int64_t start =
+        pictures.start_time == AV_NOPTS_VALUE ? 0 : av_rescale_q(pictures.start_time, pictures.time_base, {1, 1000000});
     codecs->offsetUsec = segment.startMsec * 1000 - start;
 
     Codecs& c = *codecs;

@@ -129,7 +129,7 @@ void VideoPlayer::Play()
 {
     if (stage == Stage::Failed)
         return;
-    if (positionMsec >= Length() && Length() > 0)
+    if (Position() >= Length() && Length() > 0)
         return;
     isPlaying = true;
 }
@@ -143,9 +143,9 @@ void VideoPlayer::Seek(std::int64_t msec)
 {
     if (stage != Stage::Ready)
         return;
-    positionMsec = std::clamp<std::int64_t>(msec, 0, Length());
-    decoder->Restart(positionMsec);
-    nextFeed = playlist->SegmentAt(positionMsec);
+    positionMsec = static_cast<double>(std::clamp<std::int64_t>(msec, 0, Length()));
+    decoder->Restart(Position());
+    nextFeed = playlist->SegmentAt(Position());
     shownMsec = -1;
     isSeeking = true;
 }
@@ -169,7 +169,12 @@ bool VideoPlayer::IsPaused() const
 
 bool VideoPlayer::CanPlay() const
 {
-    return stage == Stage::Ready && nextFeed > playlist->SegmentAt(positionMsec);
+    return stage == Stage::Ready && nextFeed > playlist->SegmentAt(Position());
+}
+
+std::int64_t VideoPlayer::Position() const
+{
+    return std::llround(positionMsec);
 }
 
 std::int64_t VideoPlayer::Length() const
@@ -304,7 +309,7 @@ void VideoPlayer::TakeSegments()
 
 void VideoPlayer::FeedDecoder()
 {
-    const std::size_t playing = playlist->SegmentAt(positionMsec);
+    const std::size_t playing = playlist->SegmentAt(Position());
     while (nextFeed < segmentBytes.size() && nextFeed < playing + SegmentsAhead && segmentBytes[nextFeed]) {
         const HlsPlaylist::Segment& segment = playlist->segments[nextFeed];
         decoder->Feed(*segmentBytes[nextFeed], segment.startMsec, nextFeed + 1 == segmentBytes.size());
@@ -314,7 +319,7 @@ void VideoPlayer::FeedDecoder()
 
 void VideoPlayer::FinishSeek()
 {
-    if (CanPlay() && ShowPictureAt(positionMsec, SeekingWait))
+    if (CanPlay() && ShowPictureAt(Position(), SeekingWait))
         isSeeking = false;
 }
 
@@ -322,12 +327,11 @@ void VideoPlayer::Advance()
 {
     if (!CanPlay())
         return; // waits for the segment
-    const auto step = static_cast<std::int64_t>(std::llround(Time::UnscaledDelta() * 1000.0));
-    positionMsec = std::min(positionMsec + step, Length());
-    ShowPictureAt(positionMsec, PlayingWait);
-    if (shownMsec >= 0 && positionMsec - shownMsec > 2 * PictureMsec && !decoder->IsDrained())
+    positionMsec = std::min(positionMsec + Time::UnscaledDelta() * 1000.0, static_cast<double>(Length()));
+    ShowPictureAt(Position(), PlayingWait);
+    if (shownMsec >= 0 && Position() - shownMsec > 2 * PictureMsec && !decoder->IsDrained())
         ++latePictures;
-    if (positionMsec >= Length())
+    if (Position() >= Length())
         isPlaying = false;
 }
 

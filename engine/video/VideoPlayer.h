@@ -43,7 +43,7 @@ public:
     bool IsSeeking() const { return isSeeking; }
     // Opened, and what plays at the position is at hand.
     bool CanPlay() const;
-    std::int64_t Position() const { return positionMsec; }
+    std::int64_t Position() const;
     // 0 until the playlist has come.
     std::int64_t Length() const;
     // Why the stream cannot play; empty while it can.
@@ -84,7 +84,8 @@ private:
     std::shared_ptr<VideoDecoder> decoder;
     std::shared_ptr<VideoSound> sound;
     Asset<VideoTexture> texture;
-    std::int64_t positionMsec = 0;
+    // Kept exact, so that frames of a third of a millisecond more add up.
+    double positionMsec = 0;
     std::int64_t shownMsec = -1;
     float volume = 1;
     bool isPlaying = false;

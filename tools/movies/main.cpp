@@ -62,7 +62,7 @@ struct Glyph {
     std::array<std::uint8_t, 7> rows; // the high five bits of each, left first
 };
 
-constexpr std::array<Glyph, 30> Font = {{
+constexpr std::array<Glyph, 31> Font = {{
     {'0', {0x70, 0x88, 0x98, 0xA8, 0xC8, 0x88, 0x70}}, {'1', {0x20, 0x60, 0x20, 0x20, 0x20, 0x20, 0x70}},
     {'2', {0x70, 0x88, 0x08, 0x10, 0x20, 0x40, 0xF8}}, {'3', {0xF8, 0x10, 0x20, 0x10, 0x08, 0x88, 0x70}},
     {'4', {0x10, 0x30, 0x50, 0x90, 0xF8, 0x10, 0x10}}, {'5', {0xF8, 0x80, 0xF0, 0x08, 0x08, 0x88, 0x70}},
@@ -78,6 +78,7 @@ constexpr std::array<Glyph, 30> Font = {{
     {'T', {0xF8, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20}}, {'R', {0xF0, 0x88, 0x88, 0xF0, 0xA0, 0x90, 0x88}},
     {'S', {0x78, 0x80, 0x80, 0x70, 0x08, 0x08, 0xF0}}, {'A', {0x70, 0x88, 0x88, 0xF8, 0x88, 0x88, 0x88}},
     {'N', {0x88, 0xC8, 0xA8, 0x98, 0x88, 0x88, 0x88}}, {' ', {0, 0, 0, 0, 0, 0, 0}},
+    {'P', {0xF0, 0x88, 0x88, 0xF0, 0x80, 0x80, 0x80}},
 }};
 
 const Glyph* FindGlyph(char character)
@@ -156,7 +157,7 @@ Bitmap DrawFrame(const Quality& quality, int frame)
     const std::string title =
         std::string(quality.label) + " " + std::to_string(quality.width) + "x" + std::to_string(quality.height);
     DrawCentredText(picture, title, quality.height / 4, scale, white);
-    DrawCentredText(picture, TimeText(frame), quality.height / 2, scale * 2, white);
+    DrawCentredText(picture, TimeText(frame), quality.height / 2, scale * 3 / 2, white);
 
     // A block that crosses the picture once a second, so that motion shows.
     const int block = quality.height / 12;
@@ -343,17 +344,20 @@ private:
     SwsContext* scaler = nullptr;
 };
 
-constexpr int ThumbnailWidth = 320;
-constexpr int ThumbnailHeight = 180;
+// The size at which the list shows them, since it sizes a picture to its pixels.
+constexpr glm::ivec2 TitleThumbnailSize{224, 126};
+constexpr glm::ivec2 EpisodeThumbnailSize{176, 99};
 
 void WriteThumbnail(const std::filesystem::path& folder, std::string_view name, int index)
 {
-    Bitmap picture(ThumbnailWidth, ThumbnailHeight);
+    const bool isTitle = name.starts_with("MOVIE_TITLE");
+    const glm::ivec2 size = isTitle ? TitleThumbnailSize : EpisodeThumbnailSize;
+    Bitmap picture(size.x, size.y);
     const Quality& look = Qualities[index % Qualities.size()];
     FillBackground(picture, look.tint);
-    const bool isTitle = name.starts_with("MOVIE_TITLE");
-    DrawCentredText(picture, isTitle ? "TITLE" : "EPISODE", 40, 4, {255, 255, 255, 255});
-    DrawCentredText(picture, name.substr(name.size() - 4), 90, 8, {255, 240, 200, 255});
+    const int scale = size.y / 40;
+    DrawCentredText(picture, isTitle ? "TITLE" : "EPISODE", size.y / 5, scale, {255, 255, 255, 255});
+    DrawCentredText(picture, name.substr(name.size() - 4), size.y / 2, scale * 2, {255, 240, 200, 255});
     std::filesystem::create_directories(folder);
     if (!picture.SavePng(folder / (std::string(name) + ".png")))
         throw Failure("thumbnail " + std::string(name));

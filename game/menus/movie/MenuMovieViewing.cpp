@@ -325,7 +325,7 @@ void MenuMovieViewing::SetMovieDuration()
     const float position = static_cast<float>(player->Position()) / 1000.0f;
     const int minutes = static_cast<int>(position / 60);
     const int seconds = static_cast<int>(std::fmod(position, 60.0f));
-    durationText->SetText(fmt::format("{} : {} / {}:{}", TwoDigits(minutes), TwoDigits(seconds),
+    durationText->SetText(fmt::format("{}:{} / {}:{}", TwoDigits(minutes), TwoDigits(seconds),
                                       TwoDigits(static_cast<int>(durationMinutes)),
                                       TwoDigits(static_cast<int>(durationSeconds))));
 }
