@@ -169,6 +169,11 @@ public:
     void _playBGM();
     std::string GetText(int inHash) const;
 
+    // The unit wipe (BattleUnitWipe.cpp): one client unit alone in the picture window while its command is chosen;
+    // none puts every client unit back and closes the window.
+    void DispUnitWipe(const Ref<BattleUnit>& inUnit);
+    void _SetUnitWipeFlag(bool isOn);
+
     // Voices and sound effects (presentation/voices). Each frame lets one voice through, and each sound plays once.
     BattleVoicePool& Voices();
     void initVoice();

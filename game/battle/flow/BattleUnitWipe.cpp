@@ -1,0 +1,46 @@
+#include "engine/base/Fault.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleUnit.h"
+
+namespace VQX::Battle {
+namespace {
+
+// Where the unit in the picture window stands, away from the formation.
+constexpr Vector3 WipePosition{10, 0, 0};
+
+} // namespace
+
+void BattleCtrlNx::DispUnitWipe(const Ref<BattleUnit>& inUnit)
+{
+    const auto party = ClientParty();
+    if (!party)
+        return;
+    using Offset = BattleUnit::EAvatarTransformOffset;
+    for (int i = 0; i < party->UnitCount(); ++i) {
+        const Ref<BattleUnit> unit = party->GetUnitFromIndex(i);
+        if (!unit)
+            continue;
+        if (unit == inUnit) {
+            unit->_setPosition(WipePosition);
+            unit->_adjustAvatarTransform_Offset(Offset::Zero);
+            unit->SetDispChara(true);
+        } else {
+            unit->ResetPosition();
+            unit->_adjustAvatarTransform_Offset(Offset::Scaled);
+            unit->SetDispChara(false);
+        }
+    }
+    _SetUnitWipeFlag(static_cast<bool>(inUnit));
+}
+
+void BattleCtrlNx::_SetUnitWipeFlag(bool isOn)
+{
+    // The picture window's camera, depth renderer and image are made with the off-screen character view; before it
+    // is set up there is nothing to switch.
+    if (!isInitializedRender3D)
+        return;
+    NotBuilt(isOn ? "the off-screen character view of the unit wipe" : "closing the off-screen character view");
+}
+
+} // namespace VQX::Battle
