@@ -45,9 +45,9 @@ public:
     {
         Write(target, fmt::format("heal {}", value), delay);
     }
-    void PlayActivateSkillEffect(BattleObject& target, int, E type, int value, float delay, int) override
+    void PlayActivateSkillEffect(BattleObject& target, int, E type, int value, float delay, int arg) override
     {
-        Write(target, fmt::format("activate {} {}", NameOf(type), value), delay);
+        Write(target, fmt::format("activate {} {}{}", NameOf(type), value, arg > 0 ? " single" : ""), delay);
     }
     void PlayTakeSkillEffect(BattleObject& target, int, E type, float delay) override
     {
@@ -255,6 +255,36 @@ TEST_F(NotifyTest, AMemberDroppedFromAChainShowsWhyAndThenThatItCannotAct)
     member->Status().AddEffectToken(token);
     BattleNotify::NotifyDontAct_Coroutine(context, {member}, true, false, true);
     EXPECT_THAT(stage->log, testing::ElementsAre("activate Paralysis -1 Member @0.0", "sys DontAct Member @0.2"));
+}
+
+TEST_F(NotifyTest, AChainLeadersOwnBonusIsAnnouncedAfterItsSkill)
+{
+    const auto target = MakeUnit("Target", enemy);
+    auto hit = Add<BtlEventArgs_Skill>(Event::UnitPostDamage, attacker, target);
+    hit->SetTag(Tag::ChnDmgUpSingle, true);
+    perf->Source = attacker;
+    perf->ChildPerfs.push_back(std::make_shared<BattlePerformance>());
+    auto host = GameObject::Create("Host")->AddComponent<BattleUnit>();
+    done = host->Start(BattleNotify::NotifyActiveTarget_Coroutine(context, perf));
+    ASSERT_TRUE(StepUntil([this] { return !done; }));
+    EXPECT_THAT(stage->log,
+                testing::ElementsAre("sys JingiEffect Attacker @0.0", "activate ChnDmgUp -1 single Attacker @0.4"));
+}
+
+TEST_F(NotifyTest, ATemporaryBlessingIsUsedBeforeAPermanentOne)
+{
+    const auto blessed = MakeUnit("Blessed", client, 0);
+    auto give = [&](E kind, int duration) {
+        auto token = std::make_shared<BtlEffectToken>();
+        token->Setup(blessed.Get(), blessed.Get(), nullptr, kind, 1, EBtlSklTokenDuration::Turn, duration);
+        blessed->Status().AddEffectToken(token);
+        return token;
+    };
+    const auto permanent = give(E::Blessing_Psv, -1);
+    EXPECT_EQ(BattleNotify::_getBlessingToken_Notiy(blessed.Get()), permanent);
+    const auto temporary = give(E::Blessing, 2);
+    EXPECT_EQ(BattleNotify::_getBlessingToken_Notiy(blessed.Get()), temporary);
+    EXPECT_EQ(BattleNotify::_getBlessingToken_Notiy(nullptr), nullptr);
 }
 
 } // namespace
