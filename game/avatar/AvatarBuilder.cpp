@@ -80,6 +80,29 @@ std::vector<Ref<Transform>> ActiveNodes(const Ref<GameObject>& root)
     return nodes;
 }
 
+// The names of the renderer's bones as the part's nodes are called now. A part hung on a joint renames its nodes
+// apart before the merge, so that a sword's own "j_hip" is not taken for the body's, while the renderer still names
+// them as it was bound.
+std::vector<std::string> CurrentBoneNames(const ModelParts& part, const SkinnedMeshRenderer& renderer)
+{
+    std::vector<std::string> names = renderer.BoneNames();
+    if (!part.IsAdditive())
+        return names;
+    for (std::string& name : names) {
+        if (name == RootBaseName && part.rootBaseTransform) {
+            name = part.rootBaseTransform->GetGameObject()->Name();
+            continue;
+        }
+        for (const auto& [current, tuple] : part.boneDict) {
+            if (tuple.originalName == name) {
+                name = current;
+                break;
+            }
+        }
+    }
+    return names;
+}
+
 float ToeHeight(const Ref<GameObject>& avatar)
 {
     const Ref<GameObject> toe = avatar->FindDeep(ToeName, Inactive::Skip);
@@ -248,7 +271,7 @@ void AvatarBuilder::CollectBones()
     for (const ModelParts& part : modelPartsList) {
         for (const Ref<SkinnedMeshRenderer>& renderer : part.renderes) {
             const Mesh& mesh = *renderer->SharedMesh();
-            const std::vector<std::string>& names = renderer->BoneNames();
+            const std::vector<std::string> names = CurrentBoneNames(part, *renderer);
             for (std::size_t slot = 0; slot < names.size(); ++slot) {
                 const Matrix4 bindPose = slot < mesh.BindPoses().size() ? mesh.BindPoses()[slot] : Matrix4(1);
                 boneBindDict.Add(names[slot], {static_cast<int>(boneBindDict.Size()), bindPose});
@@ -257,10 +280,10 @@ void AvatarBuilder::CollectBones()
     }
 }
 
-std::vector<BoneWeight> AvatarBuilder::WeightsByName(const SkinnedMeshRenderer& renderer) const
+std::vector<BoneWeight> AvatarBuilder::WeightsByName(const ModelParts& part, const SkinnedMeshRenderer& renderer) const
 {
     std::vector<BoneWeight> weights = renderer.SharedMesh()->BoneWeights();
-    const std::vector<std::string>& names = renderer.BoneNames();
+    const std::vector<std::string> names = CurrentBoneNames(part, renderer);
     for (BoneWeight& weight : weights) {
         for (int& index : weight.index) {
             const BoneBindDef* bind =
@@ -284,7 +307,7 @@ void AvatarBuilder::BakeRenderer(const ModelParts& part, SkinnedMeshRenderer& re
     const Asset<Mesh>& shared = renderer.SharedMesh();
     if (!shared)
         return;
-    std::vector<BoneWeight> weights = WeightsByName(renderer);
+    std::vector<BoneWeight> weights = WeightsByName(part, renderer);
 
     Transform& node = *renderer.GetTransform();
     const Vector3 position = node.Position();

@@ -202,7 +202,7 @@ private:
     void CollectBones();
     void BakeParts();
     void BakeRenderer(const ModelParts& part, SkinnedMeshRenderer& renderer);
-    std::vector<BoneWeight> WeightsByName(const SkinnedMeshRenderer& renderer) const;
+    std::vector<BoneWeight> WeightsByName(const ModelParts& part, const SkinnedMeshRenderer& renderer) const;
     Hierarchy BuildBoneHierarchy();
     Ref<Transform> PlaceBone(const std::string& name, std::map<std::string, Ref<Transform>, std::less<>>& placed);
     void CombineMesh(PartsKind kind, int kindMask, const Ref<GameObject>& parent, const Hierarchy& hierarchy,

@@ -147,6 +147,9 @@ TEST_F(AvatarBuilderTest, AnAttachedPartKeepsItsBonesApartAndGetsTheirNamesBack)
     EXPECT_EQ(swordRoot->Child(0)->Name(), "j_hip");
     EXPECT_NE(swordRoot->Child(0), avatar->FindDeep("j_hip"));
     EXPECT_EQ(swordRoot->GetTransform()->LocalPosition(), Vector3(0));
+    // Its vertices follow its own grip, not her hips.
+    const auto& bones = Merged(avatar, "Dress")->Bones();
+    EXPECT_NE(std::ranges::find(bones, swordRoot->Child(0)->GetTransform()), bones.end());
 }
 
 TEST_F(AvatarBuilderTest, APartWithoutRootBaseIsLoggedAndLeftOut)
