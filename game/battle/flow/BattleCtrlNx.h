@@ -209,6 +209,8 @@ public:
     // None before the start-up and after the clean-up, and in a battle run without its screens.
     BattleUICtrl* Hud() const { return battleUICtrl.get(); }
     bool IsFullSkip() const;
+    // The configuration skips the performances, or the battle runs fast.
+    bool IsPerfSkip() const;
     bool IsPveMode() const;
     bool IsUISkip() const { return false; }
     bool IsDispDebug() const { return false; }
@@ -322,6 +324,14 @@ public:
     // Orders: the least that kills and waves need of them.
     std::shared_ptr<BattleOrder> NewOrder(BattleOrder::Kind kind, Ref<BattleObject> source);
     std::shared_ptr<BattleOrder> FindOrderBy(BattleOrder::Kind kind) const;
+    // The first waiting order of that kind from that source.
+    std::shared_ptr<BattleOrder> FindOrderBy(BattleOrder::Kind kind, const Ref<BattleObject>& source) const;
+    // The support hand's reservations (BattleSupportOrders.cpp). None for a card without a skill.
+    std::shared_ptr<BattleOrder> NewSupportOrder(const Ref<BattleSupport>& source, Ref<BattleObject> mainTarget);
+    bool CancelOrder(const std::shared_ptr<BattleOrder>& order);
+    // What the team's waiting support orders cost, in queue order: the first at the party's reduced cost with
+    // `inIsCostBuff`, and the whole gauge as soon as one of them is a leverage card.
+    int GetSupportOrderCostByTeam(int team, bool inIsCostBuff) const;
     std::vector<std::shared_ptr<BattleOrder>>& WaitOrders() { return waitOrders; }
 
     // System sequences and waits (BattleSequences.cpp).

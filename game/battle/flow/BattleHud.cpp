@@ -3,7 +3,10 @@
 #include "engine/base/Fault.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
+#include "game/battle/hud/support/UIBattleSupportCtrl.h"
+#include "game/battle/hud/upper/UIBattleUpperInfoCtrl.h"
 
 namespace VQX::Battle::BattleHud {
 namespace {
@@ -20,6 +23,18 @@ void PartNotBuilt(std::string_view what)
         NotBuilt(what);
 }
 
+Ref<UIBattleSupportCtrl> Hand()
+{
+    BattleUICtrl* hud = Hud();
+    return hud ? hud->SupportCtrl() : nullptr;
+}
+
+Ref<UIBattleProduction> Production()
+{
+    BattleUICtrl* hud = Hud();
+    return hud ? hud->Production() : nullptr;
+}
+
 } // namespace
 
 // The running battle's own: a battle without one (headless) shows nothing.
@@ -34,46 +49,53 @@ bool Exists()
     return Hud() != nullptr;
 }
 
-void CreatePartyItems(int, int)
+void CreatePartyItems(int count, int)
 {
-    PartNotBuilt("UIBattleUpperInfoCtrl::CreateItems and UIBattlePopupCtrl::CreateItems");
+    if (BattleUICtrl* hud = Hud(); hud && hud->UpperCtrl())
+        hud->UpperCtrl()->CreateItems(count);
+    PartNotBuilt("UIBattlePopupCtrl::CreateItems");
 }
 
 void UpdateSupportGaugeDispValue()
 {
-    PartNotBuilt("UIBattleSupportCtrl::UpdateSupportGaugeDispValue");
+    if (const Ref<UIBattleSupportCtrl> hand = Hand())
+        hand->UpdateSupportGaugeDispValue();
 }
 
-void ShowSupportPanel(bool)
+void ShowSupportPanel(bool isOn)
 {
-    PartNotBuilt("UIBattleSupportCtrl::SetActive");
+    if (const Ref<UIBattleSupportCtrl> hand = Hand())
+        hand->SetActive(isOn);
 }
 
-void CreateSupportWork(const Ref<BattleSupport>&)
+void CreateSupportWork(const Ref<BattleSupport>& card)
 {
-    PartNotBuilt("UIBattleSupportCtrl::CreateWork");
+    if (const Ref<UIBattleSupportCtrl> hand = Hand())
+        hand->CreateWork(card);
 }
 
-bool AddSupport(const Ref<BattleSupport>&, bool)
+bool AddSupport(const Ref<BattleSupport>& card, bool isSkip)
 {
-    PartNotBuilt("UIBattleSupportCtrl::AddSupport");
-    return false;
+    const Ref<UIBattleSupportCtrl> hand = Hand();
+    return hand && hand->AddSupport(card, isSkip);
 }
 
 int SupIconNum()
 {
-    PartNotBuilt("UIBattleSupportCtrl::SupIconNum");
-    return 0;
+    const Ref<UIBattleSupportCtrl> hand = Hand();
+    return hand ? hand->SupIconNum() : 0;
 }
 
 void CancelSupportAll()
 {
-    PartNotBuilt("UIBattleSupportCtrl::CancelSupportAll");
+    if (const Ref<UIBattleSupportCtrl> hand = Hand())
+        hand->CancelSupportAll();
 }
 
-void AddIconPostShuffle(const std::shared_ptr<BattleParty>&)
+void AddIconPostShuffle(const std::shared_ptr<BattleParty>& party)
 {
-    PartNotBuilt("UIBattleSupportCtrl::_addIconPostShuffle");
+    if (const Ref<UIBattleSupportCtrl> hand = Hand())
+        hand->_addIconPostShuffle(party, true);
 }
 
 void OnUpdateTurn()
@@ -142,24 +164,31 @@ void SetActionEnd(const Ref<BattleUnit>& unit, bool isOn)
         hud->SetActionEnd(unit, isOn);
 }
 
-void DispOnWave(bool)
+void DispOnWave(bool isLeague)
 {
-    PartNotBuilt("UIBattleProduction::DispOnWave");
+    const Ref<UIBattleProduction> production = Production();
+    if (production && isLeague)
+        production->DispOnStartMatch();
+    else if (production)
+        production->DispOnWave();
 }
 
 void DispOnBreak()
 {
-    PartNotBuilt("UIBattleProduction::DispOnBreak");
+    if (const Ref<UIBattleProduction> production = Production())
+        production->DispOnBreak();
 }
 
 bool IsDispZenmetsu()
 {
-    return false;
+    const Ref<UIBattleProduction> production = Production();
+    return production && production->IsDispZenmetsu();
 }
 
 void DispOnZemetsu()
 {
-    PartNotBuilt("UIBattleProduction::DispOnZemetsu");
+    if (const Ref<UIBattleProduction> production = Production())
+        production->DispOnZemetsu();
 }
 
 bool IsPopDisp()
@@ -167,18 +196,23 @@ bool IsPopDisp()
     return false;
 }
 
-void DispOnSupCostCharge(int, bool, std::function<void()> callback)
+void DispOnSupCostCharge(int num, bool isUser, std::function<void()> callback)
 {
-    PartNotBuilt("UIBattleProduction::DispOnSupCostCharge");
-    if (callback)
-        callback();
+    const Ref<UIBattleProduction> production = Production();
+    if (!production) {
+        if (callback)
+            callback();
+        return;
+    }
+    production->DispOnSupCostCharge(num, isUser, [callback](int) {
+        if (callback)
+            callback();
+    });
 }
 
-void DispOnSupCostSub(int, bool, std::function<void()> callback)
+void DispOnSupCostSub(int num, bool isUser, std::function<void()> callback)
 {
-    PartNotBuilt("UIBattleProduction::DispOnSupCostSub");
-    if (callback)
-        callback();
+    DispOnSupCostCharge(num, isUser, std::move(callback));
 }
 
 } // namespace VQX::Battle::BattleHud

@@ -1,0 +1,72 @@
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleData.h"
+#include "game/battle/skills/BtlSkillNx.h"
+#include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleSupport.h"
+#include "game/core/save/Config.h"
+#include "game/data/master/tables/Skill.h"
+
+#include <algorithm>
+
+namespace VQX::Battle {
+
+namespace {
+
+bool IsLeverageCard(const BattleSupport& card)
+{
+    const std::shared_ptr<MASTER_DATA_SKILL> skill = card.SkillData();
+    return skill && skill->IsLeverage();
+}
+
+} // namespace
+
+bool BattleCtrlNx::IsPerfSkip() const
+{
+    return GameManager::ConfigData().IsBattlePerfSkip() || GameManager::GetBattleData().IsEnableFF();
+}
+
+std::shared_ptr<BattleOrder> BattleCtrlNx::FindOrderBy(BattleOrder::Kind kind, const Ref<BattleObject>& source) const
+{
+    const auto found = std::ranges::find_if(
+        waitOrders, [kind, &source](const auto& order) { return order->kind == kind && order->source == source; });
+    return found == waitOrders.end() ? nullptr : *found;
+}
+
+std::shared_ptr<BattleOrder> BattleCtrlNx::NewSupportOrder(const Ref<BattleSupport>& source,
+                                                           Ref<BattleObject> mainTarget)
+{
+    if (!source || source->SkillCount() == 0)
+        return nullptr;
+    std::shared_ptr<BattleOrder> order = NewOrder(BattleOrder::Kind::Support, source);
+    order->skill = source->GetSkill(0);
+    order->target = std::move(mainTarget);
+    waitOrders.push_back(order);
+    return order;
+}
+
+bool BattleCtrlNx::CancelOrder(const std::shared_ptr<BattleOrder>& order)
+{
+    std::erase(waitOrders, order);
+    return true;
+}
+
+int BattleCtrlNx::GetSupportOrderCostByTeam(int team, bool inIsCostBuff) const
+{
+    int cost = 0;
+    bool isFirst = true;
+    for (const std::shared_ptr<BattleOrder>& order : waitOrders) {
+        const Ref<BattleSupport> card =
+            order->kind == BattleOrder::Kind::Support ? order->source.As<BattleSupport>() : nullptr;
+        if (!card || card->Team() != team)
+            continue;
+        const std::shared_ptr<BattleParty> party = card->Party();
+        if (IsLeverageCard(*card))
+            return party ? party->SupportGauge() : cost; // a leverage card takes all there is
+        const int use = card->GetUseGauge();
+        cost += isFirst && inIsCostBuff && party ? party->GetSupReducedCost(use) : use;
+        isFirst = false;
+    }
+    return cost;
+}
+
+} // namespace VQX::Battle
