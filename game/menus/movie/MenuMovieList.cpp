@@ -132,8 +132,11 @@ Task MenuMovieList::StartUp(SceneArgs arguments)
             }
             setter(std::move(contact));
         });
-    if (!result || result->IsError())
+    if (!result || result->IsError()) {
+        // Nothing to show: only the way back works.
+        ctrl->SetIsStatusBarRaycaster(true);
         co_return;
+    }
 
     co_await CreateTitleItemData();
     co_await CreateEpisodeItemData();
