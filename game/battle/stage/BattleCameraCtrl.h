@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 #include "game/Prelude.h"
@@ -149,5 +150,8 @@ private:
     std::vector<FuncPrePlayCamera> fnPrePlayCameraList;
     Asset<AnimatorController> sysAnimatorController;
 };
+
+Engine::EnumNames NamesOf(BattleCameraCtrl::AnimSetType);
+Engine::EnumNames NamesOf(BattleCameraCtrl::ReqType);
 
 } // namespace VQX::Battle

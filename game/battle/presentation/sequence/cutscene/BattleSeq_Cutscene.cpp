@@ -1,0 +1,667 @@
+#include "game/battle/presentation/sequence/cutscene/BattleSeq_Cutscene.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Fault.h"
+#include "engine/base/Log.h"
+#include "engine/base/StableSort.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/sequencer/Cutscene.h"
+#include "game/avatar/AvatarRenderConfig.h"
+#include "game/avatar/SceneHelpers.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/flow/BtlPartyCharaDesc.h"
+#include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/BattleResidentResource.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/presentation/sequence/BattleFCMDWork.h"
+#include "game/battle/presentation/sequence/BattleSequencePlayer.h"
+#include "game/battle/presentation/sequence/cutscene/BattleCutsceneMarker.h"
+#include "game/battle/presentation/sequence/steps/BattleSeqFlowSteps.h"
+#include "game/battle/skills/BtlSkillNx.h"
+#include "game/battle/stage/BattleBackground.h"
+#include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitAnimStore.h"
+#include "game/core/run/Cameras.h"
+#include "game/core/run/Hosting.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/bundles/AssetBundleManifestEx.h"
+#include "game/resources/sound/SoundDefine.h"
+#include "game/ui/overlays/Fade.h"
+#include "game/ui/overlays/FadeCtrl.h"
+
+#include <algorithm>
+
+namespace VQX::Battle {
+namespace {
+
+using Result = BattleSeq_Base::EUpdateResult;
+using EOperation = BattleSeq_Cutscene::EOperation;
+using ECutsceneType = BattleSeq_Cutscene::ECutsceneType;
+using MarkerType = BattleCutsceneMarker::MarkerType;
+using LoadKind = BattleLoadKind;
+
+constexpr float VoiceWaitSeconds = 5;
+constexpr Vector3 CameraFlip{0, 180, 0};
+const char* const CameraTrackGroup = "Camera Track Group";
+
+Ref<BattleCtrlNx> Controller()
+{
+    return BattleCtrlNx::Instance();
+}
+
+bool IsValidUnit(const Ref<BattleObject>& source)
+{
+    const Ref<BattleUnit> unit = source.As<BattleUnit>();
+    return unit && unit->Animator();
+}
+
+BattleFCMDCutsceneInfo* CutInfo(const Ref<BattleObject>& source)
+{
+    BattleFCMDWork* work = source ? source->FCMDWork() : nullptr;
+    return work ? work->cutsceneInfo.get() : nullptr;
+}
+
+bool BundleExists(const std::string& bundle)
+{
+    const Asset<AssetBundles::AssetBundleManifestEx> manifest = AssetBundleManager::AssetBundleManifest();
+    return manifest && manifest->GetInfo(bundle) != nullptr;
+}
+
+Task Load(std::string code, LoadKind kind)
+{
+    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+        co_await loader->LoadResourceCoroutineSingle(code, kind, [](BattleLoadElem&) { return 0; });
+}
+
+Task Unload(std::string code, LoadKind kind)
+{
+    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+        co_await loader->UnloadResourceCoroutineSingle(code, kind);
+}
+
+template <class T>
+std::vector<Ref<T>> SceneComponents(const Scene& scene)
+{
+    std::vector<Ref<T>> found;
+    for (const Ref<GameObject>& root : scene.Roots())
+        std::ranges::copy(root->GetComponentsInChildren<T>(Inactive::Include), std::back_inserter(found));
+    return found;
+}
+
+Ref<GameObject> FindInScene(const Scene& scene, std::string_view name)
+{
+    for (const Ref<GameObject>& root : scene.Roots()) {
+        if (root->Name() == name)
+            return root;
+        if (const Ref<GameObject> found = root->FindDeep(name, Inactive::Include))
+            return found;
+    }
+    return nullptr;
+}
+
+std::vector<Ref<BattleCutsceneMarker>> MarkersOf(const std::vector<Ref<BattleCutsceneMarker>>& all, MarkerType type)
+{
+    std::vector<Ref<BattleCutsceneMarker>> markers;
+    std::ranges::copy_if(all, std::back_inserter(markers), [type](const auto& m) { return m->markerType == type; });
+    return markers;
+}
+
+Ref<Transform> FirstTransform(const std::vector<Ref<BattleCutsceneMarker>>& all, MarkerType type)
+{
+    const auto markers = MarkersOf(all, type);
+    return markers.empty() ? nullptr : markers.front()->GetGameObject()->GetTransform();
+}
+
+void DestroyChildren(const Ref<BattleCutsceneMarker>& marker)
+{
+    const std::vector<Ref<GameObject>> children = marker->GetGameObject()->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        (*child)->DestroyNow();
+}
+
+void PlaceUnder(BattleUnit& unit, const Ref<Transform>& base)
+{
+    const Ref<Transform> transform = unit.GetTransform();
+    transform->SetLocalPosition(Vector3(0));
+    transform->SetLocalRotation(NoRotation);
+    unit.GetGameObject()->SetParent(base->GetGameObject(), Engine::Placement::Local);
+    unit.SetDispChara(true);
+}
+
+void AddTrackActor(Cutscene& cutscene, const BattleCutsceneMarker& group, BattleUnit& unit, bool isFirst)
+{
+    if (group.track.empty() || !unit.Animator())
+        return;
+    const Ref<GameObject> actor = unit.Animator()->GetGameObject();
+    // A group with one actor takes the first target only; one with many takes every target once.
+    if (cutscene.Actors(group.track).size() > 1 || !isFirst)
+        cutscene.AddActor(group.track, actor);
+    else
+        cutscene.SetActor(group.track, actor);
+}
+
+// The fade colour's alpha, set directly so that it follows the cutscene's running time.
+void SetFadeAlpha(Color color, float alpha, int pattern)
+{
+    if (const Ref<FadeCtrl> fade = GameManager::Fade()) {
+        fade->SetFadeColor({color.r, color.g, color.b, alpha});
+        fade->SetMaskPattern(pattern);
+        fade->UpdateFadeParam();
+    }
+}
+
+Task ProcStartFadeIn(std::shared_ptr<BattleFCMDWork> work, ECutsceneType type, std::string skillName,
+                     bool isShowSkillName)
+{
+    const Ref<BattleCtrlNx> ctrl = Controller();
+    if (!ctrl)
+        co_return;
+    const auto& param = ctrl->timeParam().cutscene;
+    const bool isOhgi = type == ECutsceneType::Ohgi;
+    const int frames = isOhgi ? param.OhgiStartFadeInFrame : param.EntStartFadeInFrame;
+    const int pattern = isOhgi ? param.OhgiStartFadeInPatternIndex : param.EntStartFadeInPatternIndex;
+    const Color color = isOhgi ? Color::White() : Color::Black();
+    while (GameManager::IsFadeRunning())
+        co_await NextFrame();
+    const float seconds = static_cast<float>(frames) / BattleSequencePlayer::FramesPerSecond;
+    for (float r = 0; r < 1;) {
+        const BattleFCMDCutsceneInfo* cut = work->cutsceneInfo.get();
+        const float running = cut && cut->cutscene ? cut->cutscene->RunningTime() : seconds;
+        r = running / seconds;
+        SetFadeAlpha(color, 1 - std::max(r, 0.0f), pattern);
+        co_await NextFrame();
+    }
+    if (isOhgi && isShowSkillName && ctrl->Hud())
+        NotBuilt(fmt::format("the skill name \"{}\" after the special move's fade-in", skillName));
+}
+
+Task ProcEndFadeOut(std::shared_ptr<BattleFCMDWork> work, ECutsceneType type)
+{
+    const Ref<BattleCtrlNx> ctrl = Controller();
+    if (!ctrl)
+        co_return;
+    const auto& param = ctrl->timeParam().cutscene;
+    const bool isOhgi = type == ECutsceneType::Ohgi;
+    const int frames = isOhgi ? param.OhgiEndFadeOutFrame : param.EntEndFadeOutFrame;
+    const int pattern = isOhgi ? param.OhgiEndFadeOutPatternIndex : param.EntEndFadeOutPatternIndex;
+    const float seconds = static_cast<float>(frames) / BattleSequencePlayer::FramesPerSecond;
+    for (float r = 0; r < 1;) {
+        const BattleFCMDCutsceneInfo* cut = work->cutsceneInfo.get();
+        if (!cut || !cut->cutscene || cut->isCutsceneEnd) {
+            r = 1;
+        } else {
+            r = (cut->cutscene->RunningTime() - (cut->cutscene->Duration() - seconds)) / seconds;
+            if (r < 0) {
+                co_await NextFrame();
+                continue;
+            }
+        }
+        SetFadeAlpha(Color::White(), std::clamp(r, 0.0f, 1.0f), pattern);
+        co_await NextFrame();
+    }
+}
+
+Task ProcEndFadeIn(int frames, int pattern)
+{
+    co_await GameManager::FadeStart(static_cast<float>(frames) / BattleSequencePlayer::FramesPerSecond, {1, 1, 1, 0},
+                                    pattern);
+}
+
+} // namespace
+
+ENGINE_KIND(BattleSeq_Base, BattleSeq_Cutscene, "Cutscene");
+
+ENUM_NAMES(BattleSeq_Cutscene::EOperation, Play, End)
+ENUM_NAMES(BattleSeq_Cutscene::ECutsceneType, Ohgi, Entry, Victory, Jingi, Leader)
+
+bool BattleSeq_Cutscene::IsEndCutscene(const Ref<BattleObject>& source)
+{
+    const BattleFCMDCutsceneInfo* cut = CutInfo(source);
+    return !cut || !cut->cutscene || cut->isCutsceneEnd;
+}
+
+bool BattleSeq_Cutscene::GetCutName(const Ref<BattleObject>& source, CutNames& names) const
+{
+    names = {};
+    const Ref<BattleUnit> unit = source.As<BattleUnit>();
+    if (!unit)
+        return false;
+    std::string motionId, soundId;
+    using EMotion = BtlPartyCharaDesc::EMotionType;
+    using ESound = BtlPartyCharaDesc::ESoundType;
+    switch (cutType) {
+    case ECutsceneType::Entry:
+    case ECutsceneType::Victory:
+        if (unit->DataPtr()) {
+            const bool isEntry = cutType == ECutsceneType::Entry;
+            motionId = unit->Data().GetMotionID(isEntry ? EMotion::Entry : EMotion::Victory);
+            soundId = unit->Data().GetSoundID(isEntry ? ESound::Entry : ESound::Victory);
+        }
+        break;
+    default:
+        if (const BattleFCMDWork* work = unit->FCMDWork()) {
+            motionId = work->skillMotionMasterId;
+            soundId = work->skillSoundMasterId;
+        }
+        break;
+    }
+    const bool hasScene = BattleDefine::CreateCutsceneBundle(motionId, names.sceneBundle, names.sceneAsset);
+    const bool hasMotion = BattleDefine::CreateMotionBundle(motionId, names.motionBundle, names.motionAsset);
+    if (!soundId.empty()) {
+        names.soundAsset = soundId;
+        names.soundBundle = SoundDefine::CreateBundleName(soundId);
+    }
+    return hasScene && hasMotion && BundleExists(names.sceneBundle) && BundleExists(names.motionBundle);
+}
+
+Result BattleSeq_Cutscene::UpdateFCMD(Ref<BattleObject> source, float curTime)
+{
+    const Ref<BattleCtrlNx> ctrl = Controller();
+    const bool isSkippable = cutType == ECutsceneType::Ohgi || cutType == ECutsceneType::Entry;
+    if (isSkippable && ctrl && ctrl->IsPerfSkip())
+        return Result::Ok;
+    switch (cutOperation) {
+    case EOperation::Play:
+        if (IsValidUnit(source))
+            waitObject = source->Start(ProcPlay(source));
+        return Result::AsynPlay;
+    case EOperation::End:
+        if (IsValidUnit(source)) {
+            if (!IsEndCutscene(source))
+                return Result::Retry;
+            waitObject = source->Start(ProcEnd(source));
+        }
+        BattleSeq_ResetFrame::Process(source, curTime);
+        return Result::ResetCurFrame;
+    }
+    return Result::Ok;
+}
+
+bool BattleSeq_Cutscene::GetWaitObject(Ref<BattleObject>, TaskHandle& obj)
+{
+    obj = std::exchange(waitObject, {});
+    return static_cast<bool>(obj);
+}
+
+void BattleSeq_Cutscene::ListFields(Fields& fields)
+{
+    BattleSeq_Base::ListFields(fields);
+    FIELDS(fields, cutOperation, cutType);
+}
+
+void BattleSeq_Cutscene::RegisterCutceneInfo(const std::shared_ptr<BattleFCMDWork>& work)
+{
+    const Ref<BattleCtrlNx> ctrl = Controller();
+    if (!ctrl)
+        return;
+    ctrl->LastPlayCutsceneFCMD = work;
+    if (ctrl->CameraCtrl())
+        ctrl->CameraCtrl()->RegisterPrePlayCamera(&OnPostCutscenePlayCamera);
+}
+
+void BattleSeq_Cutscene::OnCutsceneEnds()
+{
+    if (const Ref<BattleCtrlNx> ctrl = Controller(); ctrl && ctrl->currentFCMDWork) {
+        if (BattleFCMDCutsceneInfo* cut = ctrl->currentFCMDWork->cutsceneInfo.get())
+            cut->isCutsceneEnd = true;
+    }
+}
+
+// Places the targets at the scene's bases: around one base in their formation, or one to a base.
+static void PlaceTargets(Cutscene& cutscene, const std::vector<Ref<BattleCutsceneMarker>>& markers,
+                         const std::vector<Ref<BattleUnit>>& targets, bool isDisablePartyTargetCut)
+{
+    std::vector<Ref<BattleCutsceneMarker>> bases = MarkersOf(markers, MarkerType::TargetModelBase);
+    StableSort(bases, [](const auto& a, const auto& b) { return a->no - b->no; });
+    const std::vector<Ref<BattleCutsceneMarker>> groups = MarkersOf(markers, MarkerType::TargetTrackGroup);
+    const auto groupOf = [&groups](int no) {
+        const auto found = std::ranges::find_if(groups, [no](const auto& g) { return g->no == no; });
+        return found == groups.end() ? nullptr : *found;
+    };
+    if (bases.empty()) {
+        for (const Ref<BattleUnit>& target : targets)
+            target->SetDispChara(false);
+        return;
+    }
+    const Ref<BattleCtrlNx> ctrl = Controller();
+    if (!isDisablePartyTargetCut && bases.size() == 1 && targets.size() >= 2 && ctrl) {
+        const Ref<Transform> base = bases.front()->GetGameObject()->GetTransform();
+        const Ref<BattleCutsceneMarker> group = groupOf(bases.front()->no);
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            BattleUnit& unit = *targets[i];
+            const int team = unit.Team();
+            const Vector3 offset =
+                glm::inverse(BattleUnit::GetBaseRotYQuaternion(team)) *
+                (unit.GetPlacementPos(team, unit.Slot(), unit.Line(), true) - ctrl->GetCenterPlacement(team));
+            PlaceUnder(unit, base);
+            unit.GetTransform()->SetLocalPosition(unit.GetTransform()->LocalPosition() + offset);
+            if (group)
+                AddTrackActor(cutscene, *group, unit, i == 0);
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        BattleUnit& unit = *targets[i];
+        if (i >= bases.size()) {
+            unit.SetDispChara(false);
+            continue;
+        }
+        PlaceUnder(unit, bases[i]->GetGameObject()->GetTransform());
+        if (const Ref<BattleCutsceneMarker> group = groupOf(bases[i]->no))
+            AddTrackActor(cutscene, *group, unit, true);
+    }
+}
+
+Task BattleSeq_Cutscene::ProcPlay(Ref<BattleObject> source)
+{
+    CutNames names;
+    if (!GetCutName(source, names))
+        co_return;
+    while (GameManager::IsFadeRunning())
+        co_await NextFrame();
+    const Ref<BattleCtrlNx> ctrl = Controller();
+    const Ref<BattleUnit> unit = source.As<BattleUnit>();
+    BattleFCMDWork* work = source->FCMDWork();
+    BattleFCMDCutsceneInfo* cut = work ? work->cutsceneInfo.get() : nullptr;
+    if (!ctrl || !unit || !cut)
+        co_return;
+
+    std::vector<Ref<BattleUnit>> targets;
+    if (const std::shared_ptr<BattlePerformance>& perf = source->PerfReq()) {
+        std::erase(perf->mainTargets, source);
+        for (const Ref<BattleObject>& target : perf->mainTargets) {
+            if (const Ref<BattleUnit> targetUnit = target.As<BattleUnit>())
+                targets.push_back(targetUnit);
+        }
+    }
+    const auto keep = [cut](const Ref<BattleUnit>& who) {
+        const Ref<Transform> transform = who->GetTransform();
+        cut->charaList.push_back({who, nullptr, transform->Position(), transform->Rotation()});
+    };
+    keep(unit);
+    for (const Ref<BattleUnit>& target : targets)
+        keep(target);
+    cut->cutName = names.motionAsset;
+    cut->cutsceneScene = Scenes::Find(names.sceneAsset);
+    cut->cutscene = nullptr;
+    cut->cutsceneCamera = nullptr;
+    co_await GameManager::UnloadUnusedAssets();
+
+    // The motion set is built even when the scene is still loaded from before.
+    co_await Load(names.motionAsset, LoadKind::Motion);
+    if (!names.motionAsset.empty())
+        co_await Load("SE_" + names.motionAsset, LoadKind::Sound);
+    if (!names.soundAsset.empty())
+        co_await Load(names.soundAsset, LoadKind::Sound);
+    if (!unit)
+        co_return;
+    cut->ohgiAnimStore = unit->SetupAnimCtrl(names.motionAsset, true);
+    if (cut->ohgiAnimStore)
+        work->loadedAnimStore.push_back(cut->ohgiAnimStore);
+    if (!cut->cutsceneScene) {
+        co_await Load(names.sceneAsset, LoadKind::SceneFromBundle);
+        cut->cutsceneScene = Scenes::Find(names.sceneAsset);
+    }
+    if (!cut->cutsceneScene || !unit) {
+        Log::Info("no scene:{0}", names.sceneAsset);
+        cut->isCutsceneEnd = true;
+        co_return;
+    }
+    Scene& scene = *cut->cutsceneScene;
+    if (cutType == ECutsceneType::Ohgi) {
+        if (ctrl->BGCtrl())
+            ctrl->BGCtrl()->SetRootActive(false);
+        Scenes::SetActive(cut->cutsceneScene);
+        if (ctrl->Hud())
+            ctrl->Hud()->SetDispOffResident(true, false);
+    }
+    ctrl->SetDispUnitAll(false, -1);
+
+    const std::vector<Ref<BattleCutsceneMarker>> markers = SceneComponents<BattleCutsceneMarker>(scene);
+    const std::vector<Ref<BattleCutsceneCtrl>> controls = SceneComponents<BattleCutsceneCtrl>(scene);
+    const Ref<BattleCutsceneCtrl> control = controls.empty() ? nullptr : controls.front();
+    if (const Ref<GameObject> preview = FindInScene(scene, "Preview"))
+        preview->SetActive(false);
+    if (cutType != ECutsceneType::Ohgi) {
+        if (const Ref<GameObject> root = FindInScene(scene, "root")) {
+            root->GetTransform()->SetPosition(cut->charaList.front().bakPosition);
+            root->GetTransform()->SetRotation(cut->charaList.front().bakRotation);
+        }
+    }
+    const std::vector<Ref<Cutscene>> cutscenes = SceneComponents<Cutscene>(scene);
+    if (cutscenes.empty()) {
+        Log::Info("invalid cutscene. name={0}", names.sceneAsset);
+        co_return;
+    }
+    const Ref<Cutscene> cutscene = cutscenes.front();
+    cut->cutscene = cutscene;
+
+    for (const Ref<BattleCutsceneMarker>& marker : markers) {
+        if (marker->markerType == MarkerType::SourceModelBase || marker->markerType == MarkerType::TargetModelBase)
+            DestroyChildren(marker);
+    }
+    const Ref<Transform> sourceBase = FirstTransform(markers, MarkerType::SourceModelBase);
+    const Ref<Transform> cameraBase = FirstTransform(markers, MarkerType::CameraInstanceBase);
+    const Ref<Transform> cameraAnim = FirstTransform(markers, MarkerType::CameraInstanceAnim);
+    const Ref<Transform> cameraInstance = FirstTransform(markers, MarkerType::Camera);
+
+    const Ref<Animator> cameraAnimator = cameraAnim ? cameraAnim->GetGameObject()->GetComponent<Animator>() : nullptr;
+    if (cameraAnimator && cut->ohgiAnimStore)
+        cameraAnimator->SetController(cut->ohgiAnimStore->CameraAnimCtrl());
+
+    BattleCameraCtrl* camera = ctrl->CameraCtrl().get();
+    const Ref<Camera> own = cameraInstance ? cameraInstance->GetGameObject()->GetComponent<Camera>() : nullptr;
+    if (cutType == ECutsceneType::Ohgi && own) {
+        if (camera && camera->CameraMain())
+            camera->CameraMain()->SetEnabled(false);
+        cut->cutsceneCamera = own;
+    } else if (camera && camera->CameraMain()) {
+        if (cameraInstance)
+            camera->PortChildObjectFrom(cameraInstance);
+        if (cameraAnim)
+            camera->CameraMain()->GetGameObject()->SetParent(cameraAnim->GetGameObject(), Engine::Placement::Local);
+        cut->cutsceneCamera = camera->CameraMain();
+    }
+    if (const Ref<Camera> filming = cut->cutsceneCamera) {
+        filming->GetGameObject()->GetTransform()->SetLocalPosition(Vector3(0));
+        filming->GetGameObject()->GetTransform()->SetLocalEulerAngles(CameraFlip);
+        GameManager::ApplyAspectRatio(filming);
+        if (cameraAnim) {
+            if (const Ref<ScaleFovCamera> converter = cameraAnim->GetGameObject()->GetComponent<ScaleFovCamera>())
+                converter->ResetCamera(filming);
+        }
+        cutscene->SetActor(CameraTrackGroup, filming->GetGameObject());
+    }
+
+    cut->cutsceneAnimatorList = SceneComponents<Animator>(scene);
+    std::erase_if(cut->cutsceneAnimatorList, [](const Ref<Animator>& a) { return !a->IsActiveAndEnabled(); });
+    for (const Ref<Animator>& animator : {unit->Animator(), cameraAnimator}) {
+        if (animator && std::ranges::find(cut->cutsceneAnimatorList, animator) == cut->cutsceneAnimatorList.end())
+            cut->cutsceneAnimatorList.push_back(animator);
+    }
+    if (BattleFCMDAnimInfo* track = work->NewAnimInfo(unit->Animator()))
+        track->unit = unit;
+    if (BattleFCMDAnimInfo* track = work->NewAnimInfo(cameraAnimator))
+        track->camera = cut->cutsceneCamera;
+
+    cutscene->SetVoiceHandler([source](const TimelineItem&, GameObject&) {
+        if (const Ref<BattleCtrlNx> battle = Controller(); battle && source)
+            battle->PlayVoice(BattleDefine::EVoiceType::Enter_Default, source);
+        return true;
+    });
+    for (const Ref<BattleCutsceneMarker>& shots : MarkersOf(markers, MarkerType::ShotTrack)) {
+        if (shots->track.empty())
+            continue;
+        cutscene->SetShotCamera(shots->track, cut->cutsceneCamera);
+        for (int i = 0; i < cutscene->ItemCount(shots->track); ++i) {
+            TimelineItem* shot = cutscene->EditItem(shots->track, i);
+            if (shot->End() < cutscene->Duration())
+                shot->duration = cutscene->Duration() - shot->start;
+            shot->revert = false;
+        }
+    }
+    cutscene->SetLooping(false);
+    cutscene->SetManualUpdate(true);
+    cutscene->Stop();
+
+    bool isFirstSource = true;
+    for (const Ref<BattleCutsceneMarker>& group : MarkersOf(markers, MarkerType::SourceTrackGroup)) {
+        if (group->track.empty())
+            continue;
+        if (isFirstSource && sourceBase) {
+            unit->GetGameObject()->SetParent(sourceBase->GetGameObject(), Engine::Placement::Local);
+            if (cut->ohgiAnimStore)
+                unit->Animator()->SetController(cut->ohgiAnimStore->UnitAnimCtrl());
+            isFirstSource = false;
+        }
+        cutscene->SetActor(group->track, unit->Animator()->GetGameObject());
+    }
+    unit->GetTransform()->SetLocalPosition(Vector3(0));
+    unit->GetTransform()->SetLocalRotation(NoRotation);
+    unit->SetDispChara(true);
+    PlaceTargets(*cutscene, markers, targets, control && control->isDisablePartyTargetCut);
+
+    const std::vector<Ref<AvatarRenderConfig>> configs = SceneComponents<AvatarRenderConfig>(scene);
+    if (!configs.empty()) {
+        for (const BattleFCMDCutsceneCharaInfo& chara : cut->charaList) {
+            if (chara.unit && chara.unit->IsDisp()) {
+                chara.unit->CloneRenderMaterial();
+                chara.unit->ApplyRenderConfig(configs.front().Get());
+            }
+        }
+    }
+    const int flag = cut->ohgiAnimStore ? cut->ohgiAnimStore->GetFlag(BattleUnitAnimStore::ECtrlType::Unit) : 0;
+    unit->AdjustAvatarTransform(flag == 0);
+    if (control)
+        control->OnPrePlayInGame(unit->ModelTransform(), cameraBase);
+    if (camera)
+        camera->PauseIfSysBseAnim();
+
+    cutscene->Finished().Subscribe([] { OnCutsceneEnds(); });
+    cutscene->SetRunningTime(0);
+    cutscene->Evaluate();
+    if (ctrl->Hud())
+        ctrl->Hud()->SetDispOffAllPop(true, false, false);
+
+    const std::shared_ptr<BattleFCMDWork> shared = ctrl->currentFCMDWork;
+    const auto& param = ctrl->timeParam().cutscene;
+    const bool isOhgi = cutType == ECutsceneType::Ohgi;
+    const int startFrames = isOhgi ? param.OhgiStartFadeInFrame : param.EntStartFadeInFrame;
+    const int endFrames = isOhgi ? param.OhgiEndFadeOutFrame : param.EntEndFadeOutFrame;
+    const bool isFaded = isOhgi || cutType == ECutsceneType::Entry;
+    if (shared && isFaded && startFrames > 0) {
+        const std::shared_ptr<BtlSkillNx> skill = source->PerfReq() ? source->PerfReq()->Skill : nullptr;
+        const bool showName = !skill || skill->SkillType() != EBtlSkillType::OhgiEn;
+        ctrl->Start(ProcStartFadeIn(shared, cutType, work->SkillName(), showName));
+    }
+    if (shared && isFaded && endFrames > 0)
+        ctrl->Start(ProcEndFadeOut(shared, cutType));
+}
+
+Task BattleSeq_Cutscene::ProcEnd(Ref<BattleObject> source)
+{
+    CutNames names;
+    const bool hasNames = GetCutName(source, names);
+    const Ref<BattleCtrlNx> ctrl = Controller();
+    // A special move whose cutscene could not play still leaves its cut-in's white behind: take it away.
+    const auto fadeIn = [ctrl, this]() {
+        if (ctrl && cutType == ECutsceneType::Ohgi) {
+            const auto& param = ctrl->timeParam().cutscene;
+            ctrl->Start(ProcEndFadeIn(param.OhgiEndFadeInFrame, param.OhgiEndFadeInPatternIndex));
+        }
+    };
+    if (!hasNames || !ctrl) {
+        fadeIn();
+        co_return;
+    }
+    for (float waited = 0; ctrl && ctrl->IsPlayVoiceAny() && waited < VoiceWaitSeconds; waited += Time::Delta())
+        co_await NextFrame();
+    if (!source || !ctrl)
+        co_return;
+    BattleFCMDCutsceneInfo* cut = CutInfo(source);
+    const std::shared_ptr<BattleFCMDWork> work = ctrl->currentFCMDWork;
+    if (work)
+        RegisterCutceneInfo(work);
+    if (cut) {
+        for (const Ref<Animator>& animator : cut->cutsceneAnimatorList) {
+            if (animator)
+                animator->SetSpeed(1);
+        }
+        if (const Ref<GameObject> keepRoot = ctrl->CutRetRootGO()) {
+            if (cut->cutsceneCamera)
+                cut->cutsceneCamera->GetGameObject()->SetParent(keepRoot, Engine::Placement::World);
+            for (const BattleFCMDCutsceneCharaInfo& chara : cut->charaList) {
+                if (!chara.unit)
+                    continue;
+                chara.unit->ResetBlendShape();
+                chara.unit->GetGameObject()->SetParent(keepRoot, Engine::Placement::World);
+            }
+        }
+    }
+    const bool isSceneValid = cut && cut->cutsceneScene;
+    co_await Unload(names.motionAsset, LoadKind::Motion);
+    if (!names.motionAsset.empty())
+        co_await Unload("SE_" + names.motionAsset, LoadKind::Sound);
+    if (!names.soundAsset.empty())
+        co_await Unload(names.soundAsset, LoadKind::Sound);
+    if (isSceneValid)
+        co_await Unload(names.sceneAsset, LoadKind::SceneFromBundle);
+    co_await GameManager::UnloadUnusedAssets();
+    fadeIn();
+}
+
+void BattleSeq_Cutscene::OnPostCutscenePlayCamera(CameraAnimSet* nextSet)
+{
+    const Ref<BattleCtrlNx> ctrl = Controller();
+    if (!ctrl || !ctrl->LastPlayCutsceneFCMD || !ctrl->LastPlayCutsceneFCMD->cutsceneInfo)
+        return;
+    BattleFCMDWork& work = *ctrl->LastPlayCutsceneFCMD;
+    BattleFCMDCutsceneInfo& cut = *work.cutsceneInfo;
+    if (ctrl->BGCtrl())
+        ctrl->BGCtrl()->SetRootActive(true);
+    for (const BattleFCMDCutsceneCharaInfo& chara : cut.charaList) {
+        const Ref<BattleUnit> unit = chara.unit;
+        if (!unit)
+            continue;
+        unit->GetGameObject()->SetParent(ctrl->BtlChrRootGO(), Engine::Placement::Local);
+        unit->GetTransform()->SetPosition(chara.bakPosition);
+        unit->GetTransform()->SetRotation(chara.bakRotation);
+        unit->GetTransform()->SetLocalScale(Vector3(1));
+        unit->AdjustAvatarTransform(false);
+        unit->LoadRenderMaterial();
+        if (BattleFCMDAnimInfo* track = unit->Animator() ? work.GetAnimatorInfo(unit->Animator().Get()) : nullptr)
+            track->PlayAnimOuter(BattleDefine::HashIdle, 0, 0);
+        unit->ResetBlendShape();
+    }
+    BattleCameraCtrl* camera = ctrl->CameraCtrl().get();
+    if (nextSet && nextSet->cameraAnimator)
+        nextSet->cameraAnimator->SetEnabled(true);
+    // A camera of the cutscene's own goes with it; the main camera returns to the rigs.
+    if (camera && cut.cutsceneCamera && cut.cutsceneCamera == camera->CameraMain()) {
+        if (nextSet && nextSet->cameraAnimator)
+            cut.cutsceneCamera->GetGameObject()->SetParent(nextSet->cameraAnimator->GetGameObject(),
+                                                           Engine::Placement::Local);
+    } else {
+        if (camera && camera->CameraMain())
+            camera->CameraMain()->SetEnabled(true);
+        if (cut.cutsceneCamera)
+            cut.cutsceneCamera->GetGameObject()->Destroy();
+    }
+    cut.cutsceneCamera = nullptr;
+    if (ctrl->Hud())
+        ctrl->Hud()->SetDispOffResident(false, false);
+    if (ctrl->BGCtrl())
+        ctrl->BGCtrl()->SetActiveScene();
+    ctrl->LastPlayCutsceneFCMD.reset();
+    if (camera)
+        camera->UnregisterPrePlayCamera(&OnPostCutscenePlayCamera);
+}
+
+} // namespace VQX::Battle
