@@ -112,8 +112,8 @@ Result BattleSeq_Move::UpdateFCMD(Ref<BattleObject> source, float curTime)
     const float time = std::max(curTime - start, 0.0f);
     Vector3 position;
     Quaternion rotation;
-    BattleSequencePlayer::GetFCMDPos(*source, locationType, MainTargetUnit(*source), position, rotation,
-                                     chainUnitIndex, chainUnitMax);
+    BattleSequencePlayer::GetFCMDPos(*source, locationType, MainTargetUnit(*source), position, rotation, chainUnitIndex,
+                                     chainUnitMax);
     position.y += ofsy;
     ProcessMove(source, unit, SecondsOf(duration), SecondsOf(durationRot < 0 ? duration : durationRot), position,
                 rotation, start, time);
@@ -169,7 +169,7 @@ void BattleSeq_SetPos::Place(BattleObject& source, BattleUnit& unit) const
 Result BattleSeq_SetPos::UpdateFCMD(Ref<BattleObject> source, float)
 {
     const std::shared_ptr<Objects> targets =
-        GetPerfTargets(source, targetType == ETarget::All    ? ETargetBase::All
+        GetPerfTargets(source, targetType == ETarget::All      ? ETargetBase::All
                                : targetType == ETarget::Target ? ETargetBase::Target
                                                                : ETargetBase::Source);
     for (const Ref<BattleObject>& target : Objects(*targets)) {
