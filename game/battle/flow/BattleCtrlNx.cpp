@@ -12,6 +12,7 @@
 #include "game/battle/flow/BattleHud.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/loading/BattleCommonResource.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
@@ -24,7 +25,9 @@
 #include "game/data/player/UserData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/records/tower/UserTowerFloorData.h"
+#include "game/resources/ResourceTextBank.h"
 #include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/bundles/LoadOperations.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/windows/WindowLoader.h"
@@ -42,6 +45,7 @@ namespace {
 using Step = BattleCtrlNx::Step;
 using EMenuType = MenuDefine::EMenuType;
 
+constexpr const char* CommonResourceCode = "btlcmnres";
 constexpr float EndFadeSeconds = 0.5f;
 constexpr float LeaveFadeSeconds = 0.3f;
 constexpr const char* DebugBattleRoot = "debug_BattleSetting";
@@ -211,10 +215,12 @@ void BattleCtrlNx::_playBGM()
     SoundManager::PlayBGM(curBgmID, SoundManager::CH_BGM);
 }
 
-std::string BattleCtrlNx::GetText(int) const
+// No text while the common resource is missing.
+std::string BattleCtrlNx::GetText(int inHash) const
 {
-    NotBuilt("the battle text bank of BattleCommonResource");
-    return {};
+    if (!btlcmnres || !btlcmnres->textBankAsset)
+        return {};
+    return btlcmnres->textBankAsset->GetText(inHash);
 }
 
 bool BattleCtrlNx::IsFullSkip() const
@@ -520,6 +526,34 @@ Task BattleCtrlNx::ProcLoad()
     step = Step::LoadPost;
 }
 
+void BattleCtrlNx::TakeCommonResource(const BattleLoadElem& elem)
+{
+    const Asset<BattleCommonResource> resource =
+        elem.opLoadDefault ? elem.opLoadDefault->GetAsset<BattleCommonResource>() : nullptr;
+    if (!resource) {
+        Log::Error("BattleCommonResource is Null");
+        return;
+    }
+    resource->Setup();
+    Log::Warning("{}", elem.assetName);
+    btlcmnres = resource;
+}
+
+const BattleSkillParam* BattleCtrlNx::skillParam() const
+{
+    return btlcmnres ? btlcmnres->skillParam.Get() : nullptr;
+}
+
+const BattleSeqParam::Data* BattleCtrlNx::seqParam() const
+{
+    return btlcmnres ? btlcmnres->seqParam.Get() : nullptr;
+}
+
+const Resource* BattleCtrlNx::cmdCamParam() const
+{
+    return btlcmnres ? btlcmnres->cmdCamParam.Get() : nullptr;
+}
+
 std::function<int(BattleLoadElem&)> BattleCtrlNx::LoadCallback()
 {
     return [self = Ref<BattleCtrlNx>(this)](BattleLoadElem& elem) { return self ? self->cbLoadAssets(elem) : 0; };
@@ -528,8 +562,8 @@ std::function<int(BattleLoadElem&)> BattleCtrlNx::LoadCallback()
 // Keeps the common resource, hands the HUD its scenes and the background its own.
 int BattleCtrlNx::cbLoadAssets(BattleLoadElem& elem)
 {
-    if (elem.code == "btlcmnres")
-        NotBuilt("BattleCommonResource");
+    if (elem.code == CommonResourceCode)
+        TakeCommonResource(elem);
     if (!elem.IsScene())
         return 0;
     if (battleUICtrl && battleUICtrl->Init(elem.code))

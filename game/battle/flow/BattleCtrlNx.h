@@ -27,6 +27,10 @@ class Template;
 
 namespace VQX::Battle {
 
+namespace BattleSeqParam {
+class Data;
+}
+
 class BattleActionLog;
 class BattleBackground;
 class BattleCameraCtrl;
@@ -35,6 +39,7 @@ class BattleFCMDWork;
 class BattleObject;
 class BattleParty;
 class BattlePerformance;
+class BattleSkillParam;
 class BattleSupport;
 class BattleUICtrl;
 class BattleUnit;
@@ -201,6 +206,10 @@ public:
     const Ref<GameObject>& BtlEffRootGO() const { return btlEffRootGO; }
     const Ref<GameObject>& CutRetRootGO() const { return cutRetRootGO; }
     const Asset<BattleCommonResource>& CommonResource() const { return btlcmnres; }
+    // The common resource's parameters; none while it is not loaded.
+    const BattleSkillParam* skillParam() const;
+    const BattleSeqParam::Data* seqParam() const;
+    const Resource* cmdCamParam() const;
     const std::shared_ptr<BtlSkillNx>& DefaultNormalAttack() const { return defaultNormalAttack; }
     const std::shared_ptr<BtlSkillNx>& DefaultChainAttack() const { return defaultChainAttack; }
     const std::shared_ptr<BtlSkillNx>& DefaultContinueRessurec() const { return defaultContinueRessurec; }
@@ -463,6 +472,7 @@ private:
     Task LoadWaveResources(int waveBits);
     int cbLoadAssets(BattleLoadElem& elem);
     std::function<int(BattleLoadElem&)> LoadCallback();
+    void TakeCommonResource(const BattleLoadElem& elem);
     void PrepareFirstWaveHud();
     Task PlayFirstWaveEntry();
     Task ResumeFromContinue();

@@ -1,6 +1,5 @@
 #include "game/battle/flow/RunningBattle.h"
 
-#include "engine/base/Fault.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/ui/scenes/SceneRootBridge.h"
 
@@ -21,10 +20,8 @@ RaidLocalData* RunningRaidLocalData()
 const BattleSkillParam* RunningSkillParam()
 {
     // Outside a battle (its rules on their own) there are no skill parameters to ask.
-    if (!BattleCtrlNx::Instance())
-        return nullptr;
-    NotBuilt("BattleCtrlNx::skillParam");
-    return nullptr;
+    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
+    return ctrl ? ctrl->skillParam() : nullptr;
 }
 
 } // namespace VQX::Battle

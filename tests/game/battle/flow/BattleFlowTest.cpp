@@ -4,8 +4,11 @@
 #include "game/battle/flow/BtlPartyDesc.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/data/player/DataStore.h"
+#include "game/data/player/UserData.h"
+#include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/wire/battle/BattleStartRecords.h"
 #include "game/data/wire/session/SessionRecords.h"
 #include "tests/server/GameServer.h"
@@ -170,6 +173,50 @@ TEST_F(BattleFlowTest, TheTurnsEndChargesTheGaugeByTheChargeTokensAndCountsTheTu
     EXPECT_EQ(ctrl->GlobalTurnCount(), 2);
     Run(ctrl->_EndTurnCoroutine(true));
     EXPECT_EQ(ctrl->WaveTurnCount(), 2);
+}
+
+// A quest brought back from an interruption; the sample's stage stands in for its own.
+class ContinueTest : public BattleFlowTest {
+protected:
+    void StartWithSnapshot(const std::string& snapshot)
+    {
+        SetUpTower();
+        battle.SetMode(BattleData::EMode::Quest);
+        GameManager::GetUserData().SelectQuestTemp().ContinueData = snapshot;
+        Run(ctrl->ProcInitParty());
+        Run(ctrl->ProcStartWave());
+    }
+};
+
+TEST_F(ContinueTest, ASnapshotPutsTheUnitsAndCardsBackAndSkipsWhatItCannotPlace)
+{
+    StartWithSnapshot(R"({"id": "STAGE_TWR_01", "wave": 1, "turn": 3, "gturn": 5, "result": {"continueNum": 2},
+        "units": [{"id": "1001", "slot": 1, "line": 1, "hp": 10}, {"id": "nobody", "hp": 1},
+                  {"id": "1003", "slot": 9, "line": 0, "hp": 20}],
+        "supports": [{"id": "0", "belong": 7}, {"id": "0", "belong": 1}]})"); // the sample owns no card
+    EXPECT_EQ(ctrl->WaveIndex(), 1);
+    EXPECT_EQ(ctrl->WaveTurnCount(), 4); // the revival starts the next turn
+    EXPECT_EQ(ctrl->GlobalTurnCount(), 6);
+    EXPECT_EQ(battle.ResultInfo().continueNum, 2);
+    const Ref<BattleUnit> first = ctrl->GetUnitFromUserCardId(1001);
+    EXPECT_EQ(first->Slot(), 1);
+    EXPECT_EQ(first->Line(), GameDefine::ELine::Back);
+    EXPECT_NE(ctrl->GetUnitFromUserCardId(1003)->NowHp(), 20);
+    EXPECT_EQ(ctrl->ClientParty()->GetSupportNum(BattleParty::EBelong::Deck), 1);
+    EXPECT_THAT(notBuilt.Messages(), testing::Contains("not built: the command phase"));
+    EXPECT_TRUE(GameManager::GetUserData().SelectQuestTemp().ContinueData().empty());
+}
+
+TEST_F(ContinueTest, ASnapshotOfAnotherStageOrOfAWaveItLacksIsRefused)
+{
+    for (const char* snapshot :
+         {R"({"id": "STAGE_TWR_02", "wave": 1, "turn": 3})", R"({"id": "STAGE_TWR_01", "wave": 2, "turn": 3})",
+          R"({"id": "STAGE_TWR_01", "wave": -1, "turn": 3})"}) {
+        StartWithSnapshot(snapshot);
+        EXPECT_EQ(ctrl->WaveIndex(), 0) << snapshot;
+        EXPECT_EQ(ctrl->WaveTurnCount(), 1) << snapshot;
+        ctrl->RemovePartyAll();
+    }
 }
 
 } // namespace
