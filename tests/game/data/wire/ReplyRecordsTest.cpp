@@ -49,6 +49,17 @@ Reply Read(std::string_view name)
     return Json::Parse<Reply>(ReplyText(name)).value();
 }
 
+// The event list, which the test server makes from its own state.
+constexpr std::string_view EventListText = R"({
+    "return_status": 0,
+    "event_list": [{
+        "event_master_id": "EVT_0001", "event_name": "宵祭りの提灯集め", "event_type": 1, "is_event_ranking": 1,
+        "start_date": "2020-01-01 00:00:00", "end_date": "2099-11-30 23:59:59",
+        "reward_start_date": "2020-01-01 00:00:00", "reward_end_date": "2099-12-31 23:59:59"
+    }],
+    "user_notice_count": {"mission": 2}
+})";
+
 void ExpectKept(const JsonValue& sent, const JsonValue& kept, const std::string& path)
 {
     for (const auto& [key, member] : sent.Members())
@@ -80,7 +91,7 @@ TEST(ReplyRecords, EveryFamilyKeepsEveryValueOfItsReply)
     ExpectReadsWhole<ResponseUserWeaponRecipeSack>("weapon_recipe.GET");
     ExpectReadsWhole<ResponseQuestClassificationListData>("quest/kind/_");
     ExpectReadsWhole<ResponseUserTowerData>("tower");
-    ExpectReadsWhole<Menu::questEventConnection::responceEventList>("event");
+    ExpectReadsWhole<Menu::questEventConnection::responceEventList>("event", std::string(EventListText));
     ExpectReadsWhole<ResponseMultiRaidEvent>("raid");
     ExpectReadsWhole<ResponseUserPvEEventList>("pve/open");
     ExpectReadsWhole<ResposneUserSack_NewPvEData>("pvp/top");
@@ -242,7 +253,7 @@ TEST(ReplyRecords, AbsenceIsToldFromEmptiness)
 
 TEST(ReplyRecords, TextsAreInterpreted)
 {
-    const auto events = Read<Menu::questEventConnection::responceEventList>("event");
+    const auto events = Json::Parse<Menu::questEventConnection::responceEventList>(EventListText).value();
     EXPECT_EQ(events.event_list.at(0).EventEndDate, DateTime(2099, 11, 30, 23, 59, 59));
 
     const std::pair<const char*, std::pair<int, int>> birthdays[] = {

@@ -54,13 +54,12 @@ protected:
             *Json::Parse<HttpDefine::ResponseTowerFloorDetail>(ReplyText("tower/report/TWR_FLOOR_01")));
     }
 
-    // A battle's resources cannot be fetched yet, so every start ends as one whose download has failed.
+    // A start whose resources have been fetched hands the battle over.
     void StartBattle(Task call)
     {
-        const Engine::Testing::ExpectedFaults notBuilt;
         Finish(std::move(call));
-        EXPECT_THAT(notBuilt.Messages(), testing::Each(testing::HasSubstr("BattleResourceLoader")));
-        ExpectAbandoned();
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(result->IsSuccess());
     }
 
     void ExpectAbandoned()
