@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
+#include "game/core/define/EffectType.h"
 #include "game/core/define/UnitTypes.h"
 
 #include <array>
@@ -20,10 +21,8 @@ class Scene;
 
 namespace VQX {
 class ButtonController;
-class MenuQuestDetailWindow;
 class TextController;
 class UserSupportCardData;
-enum class EBtlEffectType;
 } // namespace VQX
 
 namespace VQX::Menu {
@@ -196,7 +195,9 @@ private:
     Task SelectTask(ESelectWindowMode mode, int autoretry);
     Task ForcedUseTask(std::shared_ptr<UserSupportCardData> card, int useGauge);
     Task QuestDetailTask(bool isTower);
-    Task CreateDetailTask(std::string sceneName, std::function<bool()> exists, std::function<void()> open);
+    void CloseHeldQuestDetail();
+    void StartDetailCreation(std::string sceneName, std::function<bool()> prepare, std::function<void()> open);
+    Task CreateDetailTask(std::string sceneName, std::function<bool()> prepare, std::function<void()> open);
 
     bool isDispOffAllPop = false;
     bool isDispOffResident = false;
@@ -248,7 +249,6 @@ private:
     Ref<Menu::SysCmnForcedUseDialogWindow> cmnForcedUseWindow;
     TaskHandle forcedUseTask;
     PUSH_BUTTON forcedUseWindowRet{};
-    Ref<MenuQuestDetailWindow> detailWindow;
     TaskHandle questDetailTask;
     TaskHandle selectTask;
     PUSH_BUTTON selectWindow_Ret{};

@@ -1,0 +1,601 @@
+#include "game/battle/hud/BattleUICtrl.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Fault.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/BattleOrder.h"
+#include "game/battle/hud/buttons/UIBattleHudButtons.h"
+#include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
+#include "game/battle/hud/messages/UIBattleMessage.h"
+#include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
+#include "game/battle/hud/popups/UIBattlePopupCtrl.h"
+#include "game/battle/hud/production/UIBattleProduction.h"
+#include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
+#include "game/battle/hud/support/UIBattleSupportCtrl.h"
+#include "game/battle/hud/support/UIBattleSupportDetail.h"
+#include "game/battle/hud/upper/UIBattleUpperInfo.h"
+#include "game/battle/hud/upper/UIBattleUpperInfoCtrl.h"
+#include "game/battle/hud/widgets/UIBattleSelectCursor3.h"
+#include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/BattleSkillParam.h"
+#include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleSupport.h"
+#include "game/battle/units/BattleUnit.h"
+#include "game/core/define/Display.h"
+#include "game/core/util/SceneUtil.h"
+#include "game/resources/resident/SkillEffectDetail.h"
+#include "game/ui/toolkit/CanvasOrder.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ImageController.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+namespace VQX::Battle {
+namespace {
+
+using CmdSelType = BattleUnit::CmdSelType;
+
+struct Current {
+    BattleUICtrl* facade = nullptr;
+};
+PerRun<Current> current;
+
+// The canvases of the main scene, their cameras and their places in the drawing order.
+struct CanvasPlace {
+    const char* name;
+    Ref<Canvas> BattleUICtrl::* field;
+    bool isEffectCamera;
+    int order;
+};
+
+constexpr int TransparentImagesCapacity = 256;
+constexpr int RemainTurnsOfFinal = 2;
+constexpr const char* FinalLabel = "FINAL";
+constexpr const char* TurnLabel = "Turn";
+const int FlashRed = Animator::StringToHash("BTL_Flash_Red");
+const int FlashNormal = Animator::StringToHash("BTL_Flash_Normal");
+
+BattleData& Battle()
+{
+    return GameManager::GetBattleData();
+}
+
+void Show(const Ref<GameObject>& object, bool isShown)
+{
+    if (object)
+        object->SetActive(isShown);
+}
+
+// Fully transparent placeholders without a picture of their own are dropped once, so that they cost nothing later.
+void DestroyTransparentPlaceholders(const GameObject& root)
+{
+    std::vector<Ref<Image>> images;
+    images.reserve(TransparentImagesCapacity);
+    images = root.GetComponentsInChildren<Image>();
+    for (const Ref<Image>& image : images)
+        if (image && image->GetColor().a == 0 && !image->GetSprite() && !image->GetComponent<ImageController>())
+            image->DestroyComponent();
+}
+
+Ref<GameObject> RootNamed(const Scene& scene, std::string_view name)
+{
+    for (const Ref<GameObject>& root : scene.Roots())
+        if (root->Name() == name)
+            return root;
+    return nullptr;
+}
+
+} // namespace
+
+BattleUICtrl::BattleUICtrl()
+{
+    current->facade = this;
+}
+
+BattleUICtrl::~BattleUICtrl()
+{
+    if (current->facade == this)
+        current->facade = nullptr;
+}
+
+BattleUICtrl* BattleUICtrl::Instance()
+{
+    return current->facade;
+}
+
+// Set-up
+
+bool BattleUICtrl::Init(const std::string& code)
+{
+    if (code == BattleDefine::SCENENAME_UI_MAIN) {
+        InitMain();
+    } else if (code == BattleDefine::SCENENAME_UI_POP) {
+        popupCtrl = UIBattlePopupCtrl::Create();
+    } else if (code == BattleDefine::SCENENAME_UI_CHAIN) {
+        if (production)
+            production->InitChainCutin(Scenes::Find(code));
+    } else if (code == BattleDefine::SCENENAME_UI_OHGI) {
+        if (production)
+            production->InitOhgiCutin(Scenes::Find(code));
+    } else if (code == BattleDefine::SCENENAME_UI_SUPPORT) {
+        if (production)
+            production->InitSupCutin(Scenes::Find(code));
+    } else if (code == BattleDefine::SCENENAME_UI_SUPPORTDETAIL) {
+        supportDetail = UIBattleSupportDetail::Create(Scenes::Find(code));
+    } else if (code == BattleDefine::SCENENAME_UI_ENEMYDETAIL || code == BattleDefine::SCENENAME_UI_BOSSDETAIL ||
+               code == BattleDefine::SCENENAME_UI_PLAYERDETAIL) {
+        NotBuilt("the detail window of " + code);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void BattleUICtrl::InitMain()
+{
+    isInitialized = true;
+    const Ref<Scene> scene = Scenes::Find(BattleDefine::SCENENAME_UI_MAIN);
+    if (!scene) {
+        Log::Error("no scene {}", BattleDefine::SCENENAME_UI_MAIN);
+        return;
+    }
+    ConfigureMainRoots(scene);
+    FindMainParts(scene);
+    SetLimitTurn();
+}
+
+void BattleUICtrl::ConfigureMainRoots(const Ref<Scene>& scene)
+{
+    const std::array<CanvasPlace, 5> places = {{
+        {"Canvas_underPop", &BattleUICtrl::canvasUnderPop, false, GameDefine::RENDER_SORT_ORDER_BTL_UNDER_POP},
+        {"Canvas_resident", &BattleUICtrl::canvasResident, false, GameDefine::RENDER_SORT_ORDER_BTL_RESIDENT},
+        {"Canvas_upperPop", &BattleUICtrl::canvasUpperPop, false, GameDefine::RENDER_SORT_ORDER_BTL_UPPER_POP},
+        {"Canvas_pro_upper", &BattleUICtrl::canvasProUpper, false, GameDefine::RENDER_SORT_ORDER_BTL_UPPER_PRO},
+        {"Canvas_pro_upper2", &BattleUICtrl::canvasProUpper2, true, GameDefine::RENDER_SORT_ORDER_BTL_UPPER2_PRO},
+    }};
+    for (const Ref<GameObject>& root : scene->Roots()) {
+        const bool isForeign = root->Name() == "Main Camera" || root->Name() == "EventSystem";
+        root->SetActive(!isForeign);
+        if (isForeign)
+            continue;
+        if (const Ref<Canvas> canvas = root->GetComponent<Canvas>())
+            for (const CanvasPlace& place : places)
+                if (root->Name() == place.name) {
+                    this->*place.field = canvas;
+                    place.isEffectCamera ? SetCanvasOrderEx(canvas, place.order) : SetCanvasOrder(canvas, place.order);
+                }
+        DestroyTransparentPlaceholders(*root);
+    }
+}
+
+void BattleUICtrl::FindMainParts(const Ref<Scene>& scene)
+{
+    const Ref<GameObject> resident = RootNamed(*scene, "Canvas_resident");
+    const Ref<GameObject> upperPop = RootNamed(*scene, "Canvas_upperPop");
+    const Ref<GameObject> proUpper = RootNamed(*scene, "Canvas_pro_upper");
+    const Ref<GameObject> underPop = RootNamed(*scene, "Canvas_underPop");
+
+    stageInfo = resident->Find("panel/anchor_stage")->GetOrAddComponent<UIBattleStageInfoCtrl>();
+    stageInfo->Init();
+    stageInfo->SetActive(false);
+    message = resident->Find("panel/anchor_message")->GetOrAddComponent<UIBattleMessage>();
+    message->Init();
+    message->SetActive(false);
+    stageInfo->Reset();
+    ovraButtonCtrl = resident->Find("panel/anchor_ovras")->GetOrAddComponent<UIBattleOvraButtonCtrl>();
+    ovraButtonCtrl->Init();
+    ovraButtonCtrl->SetActive(false);
+    supportCtrl = resident->Find("panel/anchor_supports")->GetOrAddComponent<UIBattleSupportCtrl>();
+    supportCtrl->Init();
+    supportCtrl->SetActive(false);
+    upperCtrl = upperPop->Find("panel")->GetOrAddComponent<UIBattleUpperInfoCtrl>();
+    upperCtrl->Init();
+    upperCtrl->SetActive(false, false);
+    if (const Ref<GameObject> blocker = proUpper->Find("blockButton_Block")) {
+        blockButton_Block = blocker->GetComponent<ButtonController>();
+        blocker->SetActive(false);
+    }
+    autoButton = resident->Find("panel/anchor_buttonSystems/Center/Buttons/Button_auto")
+                     ->GetOrAddComponent<UIBattleAutoButton>();
+    autoButton->Init();
+    autoButton->SetActive(false);
+    ffButton =
+        resident->Find("panel/anchor_buttonSystems/Center/Buttons/Button_FF")->GetOrAddComponent<UIBattleFFButton>();
+    ffButton->Init();
+    optionButton =
+        resident->Find("panel/anchor_buttonSystems/Button_option")->GetOrAddComponent<UIBattleOptionButton>();
+    optionButton->Init();
+    optionButton->SetActive(false, true);
+    optionButtonRaid = resident->Find("panel/anchor_raid/Button_option")->GetOrAddComponent<UIBattleOptionButton>();
+    optionButtonRaid->Init();
+    optionButtonRaid->SetActive(false, true);
+    production = proUpper->GetOrAddComponent<UIBattleProduction>();
+    production->Init();
+    btlCmdBtn = resident->Find("panel/anchor_command")->GetOrAddComponent<UIBattleCommandButtonCtrl>();
+    btlCmdBtn->Init();
+    btlCmdBtn->SetActive(false);
+    blackLetterGOs = {underPop->Find("panel/UpperLetter"), underPop->Find("panel/LowerLetter")};
+    for (const auto& letter : blackLetterGOs)
+        Show(letter, false);
+    FindTurnLimits(resident);
+}
+
+void BattleUICtrl::FindTurnLimits(const Ref<GameObject>& resident)
+{
+    const bool isRaid = Battle().IsMultiRaid();
+    raidGO = resident->Find("panel/anchor_raid");
+    Show(raidGO, isRaid);
+    if (isRaid)
+        Show(resident->Find("panel/anchor_stage/anim_main"), false);
+    finalTurnAnim = raidGO->GetComponent<Animator>();
+    limitTurnGO = raidGO->Find("Image_Turn_base");
+    turnLeftValue = limitTurnGO->Find<TextController>("ValueObj/leftValue");
+    turnRightValue = limitTurnGO->Find<TextController>("ValueObj/rightValue");
+    turnText = limitTurnGO->Find<TextController>("Turn_text");
+
+    const bool isPvE = Battle().IsPvE();
+    if (isPvE)
+        Show(resident->Find("panel/anchor_stage/anim_main/Asset_turn"), false);
+    pvpRoot = resident->Find("panel/anchor_pvp");
+    Show(pvpRoot, isPvE);
+    pvpLimitTurn = pvpRoot->Find("Image_Turn_base");
+    pvpTurnLeftValue = pvpLimitTurn->Find<TextController>("ValueObj/leftValue");
+    pvpTurnRightValue = pvpLimitTurn->Find<TextController>("ValueObj/rightValue");
+    pvpTurnText = pvpLimitTurn->Find<TextController>("Turn_text");
+    pvpFinalTurnAnim = pvpRoot->GetComponent<Animator>();
+}
+
+void BattleUICtrl::Term()
+{
+    isInitialized = false;
+    if (production) {
+        production->TermOhgiCutin();
+        production->TermSupCutin();
+        production->TermChainCutin();
+    }
+    if (const Ref<Scene> scene = Scenes::Find(BattleDefine::SCENENAME_UI_MAIN))
+        Util::DestroyRendererMaterials(scene);
+    if (current->facade == this)
+        current->facade = nullptr;
+}
+
+void BattleUICtrl::UpdateSelf()
+{
+    if (!isInitialized)
+        return;
+    if (message)
+        message->UpdateSelf();
+    if (upperCtrl)
+        upperCtrl->UpdateSelf();
+    if (popupCtrl)
+        popupCtrl->UpdateSelf();
+    if (ovraButtonCtrl)
+        ovraButtonCtrl->UpdateSelf();
+    if (supportCtrl)
+        supportCtrl->UpdateSelf();
+    if (btlCmdBtn)
+        btlCmdBtn->UpdateSelf();
+}
+
+void BattleUICtrl::LateUpdateSelf()
+{
+    if (!isInitialized)
+        return;
+    if (upperCtrl)
+        upperCtrl->LateUpdateSelf();
+    if (popupCtrl)
+        popupCtrl->LateUpdateSelf();
+}
+
+const Ref<UIBattleOptionButton>& BattleUICtrl::OptionButton() const
+{
+    return Battle().IsMultiRaid() ? optionButtonRaid : optionButton;
+}
+
+// What the battle changes
+
+void BattleUICtrl::OnChangeHp(const Ref<BattleUnit>& unit, bool isNotify)
+{
+    if (ovraButtonCtrl)
+        ovraButtonCtrl->OnChangeHp(unit, isNotify);
+    if (upperCtrl)
+        upperCtrl->OnChangeHp(unit, isNotify);
+}
+
+void BattleUICtrl::OnChangeOhgi(const Ref<BattleUnit>& unit)
+{
+    if (ovraButtonCtrl)
+        ovraButtonCtrl->OnChangeOhgi(unit);
+}
+
+void BattleUICtrl::OnChangeLine(const Ref<BattleUnit>& unit)
+{
+    if (ovraButtonCtrl)
+        ovraButtonCtrl->OnChangeLine(unit);
+}
+
+void BattleUICtrl::OnKilledUnit(const Ref<BattleUnit>& unit)
+{
+    if (ovraButtonCtrl)
+        ovraButtonCtrl->OnKilledUnit(unit);
+    if (upperCtrl)
+        upperCtrl->OnKilledUnit(unit);
+    if (stageInfo)
+        stageInfo->OnKilledUnit(unit);
+}
+
+void BattleUICtrl::OnReinforceUnit(const Ref<BattleUnit>& unit, GameDefine::ESlot inJoinSlot)
+{
+    const auto ctrl = BattleCtrlNx::Instance();
+    if (unit && ctrl && unit->Team() == ctrl->ClientTeam && ovraButtonCtrl)
+        ovraButtonCtrl->ResetOvra(static_cast<int>(inJoinSlot), unit);
+}
+
+void BattleUICtrl::OnUpdateTurn()
+{
+    SetLimitTurn();
+}
+
+void BattleUICtrl::OnUpdateTokens(const Ref<BattleUnit>& unit)
+{
+    if (!unit)
+        return;
+    if (ovraButtonCtrl)
+        ovraButtonCtrl->OnUpdateTokens(unit);
+    if (upperCtrl)
+        upperCtrl->OnUpdateTokens(unit);
+}
+
+void BattleUICtrl::OnExecOrder(const std::shared_ptr<BattleOrder>& order)
+{
+    if (!order)
+        return;
+    if (order->kind == BattleOrder::Kind::Ohgi) {
+        if (const Ref<BattleUnit> unit = order->source.As<BattleUnit>(); unit && ovraButtonCtrl)
+            ovraButtonCtrl->_onExecOhgi(unit);
+    } else if (order->kind == BattleOrder::Kind::Support) {
+        const Ref<BattleSupport> card = order->source.As<BattleSupport>();
+        if (supportCtrl)
+            supportCtrl->_onExecSupport(card);
+        if (card && card->Party())
+            card->Party()->MoveSupportBelong(card, BattleParty::EBelong::Discard);
+    }
+}
+
+void BattleUICtrl::SetActionEnd(const Ref<BattleUnit>& unit, bool isOn)
+{
+    if (ovraButtonCtrl)
+        ovraButtonCtrl->SetActionEnd(unit, isOn);
+    if (upperCtrl)
+        upperCtrl->SetActionEnd(unit, isOn);
+}
+
+// Binding and the command being chosen
+
+void BattleUICtrl::ResetOvras(int clientTeam)
+{
+    const auto ctrl = BattleCtrlNx::Instance();
+    if (!isInitialized || !ctrl) {
+        Log::Error("ResetOvra: not initialized ui.");
+        return;
+    }
+    const auto party = ctrl->GetPartyFromTeam(clientTeam);
+    for (int slot = 0; slot < OvraUIMax; ++slot)
+        if (ovraButtonCtrl)
+            ovraButtonCtrl->ResetOvra(slot, party ? party->GetUnitFromSlot(slot, static_cast<GameDefine::ELine>(-1))
+                                                  : nullptr);
+    if (!upperCtrl)
+        return;
+    std::vector<Ref<BattleUnit>> opponents;
+    ctrl->GetUnitsBy(opponents, [clientTeam](const Ref<BattleUnit>& unit) {
+        return unit->Team() != clientTeam && !unit->IsBench() && !unit->IsDead();
+    });
+    // Panels and cursors past the last opponent are unbound, so a smaller wave leaves none behind.
+    const int count = std::max(upperCtrl->InfoNum(), static_cast<int>(opponents.size()));
+    for (int i = 0; i < count; ++i) {
+        const Ref<BattleUnit> unit = i < static_cast<int>(opponents.size()) ? opponents[i] : nullptr;
+        if (const Ref<UIBattleUpperInfo> info = upperCtrl->GetInfo(i)) {
+            info->ResetOvra(unit);
+            info->SetActive(false);
+        }
+        if (const Ref<UIBattleSelectCursor3> cursor = upperCtrl->GetCursor(i)) {
+            cursor->Reset(unit);
+            cursor->SetActive(false);
+        }
+    }
+}
+
+void BattleUICtrl::ResetCmdOvra(const Ref<BattleUnit>& inUnit, bool isForce)
+{
+    const Ref<BattleUnit> unit = SupportDetail_IsDispWindow() ? nullptr : inUnit;
+    if (!unit) {
+        if (ovraButtonCtrl)
+            ovraButtonCtrl->ClearSelectAll();
+        if (btlCmdBtn)
+            btlCmdBtn->ResetOvra(nullptr, false);
+        return;
+    }
+    if (btlCmdBtn && btlCmdBtn->AssignedUnit() == unit && !isForce)
+        return;
+    ClearChain(unit);
+    if (unit->CmdSel())
+        unit->CmdSel()->Reset();
+    if (ovraButtonCtrl)
+        ovraButtonCtrl->ClearSelectAll();
+    if (btlCmdBtn)
+        btlCmdBtn->ResetOvra(unit, isForce);
+    if (UIBattleOvraButton* button = GetOvraButtonFromUnit(unit))
+        button->SetCommandSelect(true);
+}
+
+void BattleUICtrl::ClearChain(const Ref<BattleUnit>& source)
+{
+    const auto chainKind = static_cast<CmdSelType>(static_cast<int>(CmdSelType::Chain0) + source->Slot());
+    for (int slot = 0; slot < OvraUIMax; ++slot) {
+        const Ref<BattleUnit> unit = GetOvraButtonAssingedUnit(static_cast<GameDefine::ESlot>(slot));
+        if (!unit || !unit->CmdSel() || unit->CmdSel()->type != chainKind)
+            continue;
+        unit->CmdSel()->Reset();
+        if (UIBattleOvraButton* button = GetOvraButtonFromUnit(unit))
+            button->Item().SetCommand_None();
+    }
+}
+
+Ref<BattleUnit> BattleUICtrl::GetCmdOvraNext(const Ref<BattleUnit>& ignoreUnit) const
+{
+    for (int slot = 0; slot < OvraUIMax; ++slot) {
+        const Ref<BattleUnit> unit = GetOvraButtonAssingedUnit(static_cast<GameDefine::ESlot>(slot));
+        if (unit && unit != ignoreUnit && unit->CmdSel() && unit->CmdSel()->type == CmdSelType::None &&
+            unit->IsCommandInputable(false))
+            return unit;
+    }
+    return nullptr;
+}
+
+void BattleUICtrl::GetCmdOvrasBy(std::vector<Ref<BattleUnit>>& units,
+                                 const std::function<bool(const Ref<BattleUnit>&)>& fnCheck) const
+{
+    for (int slot = 0; slot < OvraUIMax; ++slot) {
+        const Ref<BattleUnit> unit = GetOvraButtonAssingedUnit(static_cast<GameDefine::ESlot>(slot));
+        if (fnCheck(unit))
+            units.push_back(unit);
+    }
+}
+
+Ref<BattleUnit> BattleUICtrl::GetOvraButtonAssingedUnit(GameDefine::ESlot slot) const
+{
+    return ovraButtonCtrl ? ovraButtonCtrl->GetAssignedUnitFromSlot(static_cast<int>(slot)) : nullptr;
+}
+
+UIBattleOvraButton* BattleUICtrl::GetOvraButtonFromUnit(const Ref<BattleUnit>& unit) const
+{
+    return ovraButtonCtrl ? ovraButtonCtrl->GetOvraButtonFromUnit(unit) : nullptr;
+}
+
+// Switches, blocking and locks
+
+void BattleUICtrl::SetDispOffAllPop(bool isOff, bool isForce, bool isNotify)
+{
+    if (isOff == isDispOffAllPop && !isForce)
+        return;
+    isDispOffAllPop = isOff;
+    if (upperCtrl)
+        upperCtrl->SetActive(!isOff, isNotify);
+    if (popupCtrl)
+        popupCtrl->SetActive(!isOff);
+}
+
+void BattleUICtrl::SetDispOffResident(bool isOff, bool isForce)
+{
+    if (isOff == isDispOffResident && !isForce)
+        return;
+    isDispOffResident = isOff;
+    const bool isOn = !isOff;
+    if (ovraButtonCtrl)
+        ovraButtonCtrl->SetActive(isOn);
+    if (btlCmdBtn)
+        btlCmdBtn->SetActive(isOn);
+    if (supportCtrl)
+        supportCtrl->SetActive(isOn);
+    if (autoButton)
+        autoButton->SetActive(isOn);
+    if (ffButton)
+        ffButton->SetActive(isOn);
+    if (message)
+        message->SetActive(isOn);
+    if (stageInfo)
+        stageInfo->SetActive(isOn);
+    if (OptionButton())
+        OptionButton()->SetActive(isOn, true);
+    if (Battle().IsMultiRaid()) {
+        Show(raidGO, isOn);
+        Show(limitTurnGO, isOn);
+    }
+    if (Battle().IsPvE()) {
+        Show(pvpRoot, isOn);
+        Show(pvpLimitTurn, isOn);
+    }
+}
+
+void BattleUICtrl::SetBlackLettersEnable(bool isEnable)
+{
+    for (const auto& letter : blackLetterGOs)
+        Show(letter, isEnable);
+}
+
+bool BattleUICtrl::SetBlockButton(bool isOn)
+{
+    if (!blockButton_Block)
+        return false;
+    const Ref<GameObject> blocker = blockButton_Block->GetGameObject();
+    const bool wasOn = blocker->IsActiveSelf();
+    blocker->SetActive(isOn);
+    return wasOn;
+}
+
+void BattleUICtrl::SetLockFF(bool isLock)
+{
+    if (BattleUICtrl* facade = Instance(); facade && facade->ffButton)
+        facade->ffButton->SetIsLock(isLock);
+}
+
+void BattleUICtrl::SetLimitTurn()
+{
+    if (Battle().IsMultiRaid())
+        SetMultiRaidLimitTurn();
+    else if (Battle().IsPvE())
+        SetPvpLimitTurn();
+}
+
+void BattleUICtrl::SetMultiRaidLimitTurn()
+{
+    if (const auto ctrl = BattleCtrlNx::Instance())
+        SetLimitTurnOf(turnLeftValue, turnRightValue, turnText, finalTurnAnim, ctrl->WaveTurnCount(),
+                       ctrl->StartLimitTurn(), ctrl->RemainTurn());
+}
+
+void BattleUICtrl::SetPvpLimitTurn()
+{
+    if (const auto ctrl = BattleCtrlNx::Instance())
+        SetLimitTurnOf(pvpTurnLeftValue, pvpTurnRightValue, pvpTurnText, pvpFinalTurnAnim, ctrl->WaveTurnCount(),
+                       ctrl->PvpStartLimitTurn(), ctrl->PvpRemainTurn());
+}
+
+void BattleUICtrl::SetLimitTurnOf(const Ref<TextController>& left, const Ref<TextController>& right,
+                                  const Ref<TextController>& label, const Ref<Animator>& animator, int turn, int limit,
+                                  int remain)
+{
+    if (left)
+        left->SetText(std::to_string(turn));
+    if (right)
+        right->SetText(std::to_string(limit));
+    const bool isFinal = remain < RemainTurnsOfFinal;
+    if (label)
+        label->SetText(isFinal ? FinalLabel : TurnLabel);
+    if (animator && animator->IsActiveAndEnabled())
+        animator->Play(AnimatorName(isFinal ? FlashRed : FlashNormal));
+}
+
+void BattleUICtrl::SetCanvasOrder(const Ref<Canvas>& canvas, int order)
+{
+    VQX::SetCanvasOrder(canvas, order);
+}
+
+void BattleUICtrl::SetCanvasOrderEx(const Ref<Canvas>& canvas, int order)
+{
+    VQX::SetCanvasOrderEx(canvas, order);
+}
+
+std::string BattleUICtrl::GetBDIconName(EBtlEffectType effectType)
+{
+    const SEDParam* sed = FindSkillEffectDetail(effectType);
+    return sed ? sed->IconS() : std::string();
+}
+
+} // namespace VQX::Battle

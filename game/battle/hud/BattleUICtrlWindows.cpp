@@ -1,0 +1,345 @@
+// The battle's windows: retire, the select questions, the forced use of a support card, the quest detail and the
+// four detail windows. A window is open while its task runs; the caller polls and then reads the button.
+#include "engine/base/Fault.h"
+#include "engine/base/ScopeExit.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleData.h"
+#include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/QuestDetailHooks.h"
+#include "game/battle/hud/support/UIBattleSupportDetail.h"
+#include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/units/BtlConst.h"
+#include "game/core/run/Hosting.h"
+#include "game/resources/ResourceTextBank.h"
+#include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
+#include "game/ui/menu/dialogs/confirmations/SysCmnForcedUseDialogWindow.h"
+#include "game/ui/menu/dialogs/confirmations/SysCmnRetireDialogWindow.h"
+#include "game/ui/menu/windows/WindowLoader.h"
+#include "game/ui/menu/windows/WindowRunner.h"
+#include "game/ui/menu/windows/WindowTable.h"
+
+#include <fmt/format.h>
+
+namespace VQX::Battle {
+namespace {
+
+using Menu::ESysWindowType;
+using PUSH_BUTTON = Menu::PUSH_BUTTON;
+
+std::string Text(std::string_view id)
+{
+    const auto ctrl = BattleCtrlNx::Instance();
+    return ctrl ? ctrl->GetText(ResourceTextBank::StringToHash(id)) : std::string();
+}
+
+// The battle's format texts take one number.
+std::string TextWith(std::string_view id, int number)
+{
+    return fmt::format(fmt::runtime(Text(id)), number);
+}
+
+Menu::AutoButton AutoButtonOf(int autoretry)
+{
+    return static_cast<Menu::AutoButton>(autoretry);
+}
+
+void RetireBattle()
+{
+    if (const auto ctrl = BattleCtrlNx::Instance())
+        ctrl->ExitBattle(BattleCtrlNx::EExitCode::Retire);
+}
+
+} // namespace
+
+QuestDetailHooks& InstalledQuestDetailHooks()
+{
+    static QuestDetailHooks hooks;
+    return hooks;
+}
+
+// Retire
+
+void BattleUICtrl::OpenRetireConfirm(EOpenRetire mode, int autoretry)
+{
+    if (GameManager::IsSystemWindowOpenReqest() || retireTask) {
+        // A question never asked is answered as refused, so that nobody reads an older yes.
+        if (!retireTask)
+            retireWindowRet = PUSH_BUTTON::LEFT;
+        return;
+    }
+    retireTask = GameManager::StartTask(RetireTask(mode, autoretry));
+}
+
+Task BattleUICtrl::RetireTask(EOpenRetire mode, int autoretry)
+{
+    const ScopeExit clearTask([this] { retireTask = {}; });
+    if (!cmnRetireWindow) {
+        const auto load = GameManager::LoadSysWindow(ESysWindowType::CmnRetire, {}, -1);
+        co_await load;
+        cmnRetireWindow = load->LoadedWindow().As<Menu::SysCmnRetireDialogWindow>();
+    }
+    if (!cmnRetireWindow) {
+        retireWindowRet = PUSH_BUTTON::LEFT;
+        co_return;
+    }
+    const DropBoxes drops = GameManager::GetBattleData().GetDropBoxNumTotal();
+    Menu::SysCmnRetireDialogWindow::Settings settings;
+    settings.title = Text("BATTLE_RETIRE_TITLE");
+    settings.text = Text("BATTLE_RETIRE_MESSAGE");
+    settings.autobutton = AutoButtonOf(autoretry);
+    settings.normalDropNum = drops.normal;
+    settings.rareDropNum = drops.rare;
+    settings.endCallback = [this, mode](PUSH_BUTTON button) {
+        retireWindowRet = button;
+        if (mode != EOpenRetire::Option)
+            return;
+        GameManager::UnloadSysWindow(ESysWindowType::CmnRetire, false);
+        if (button == PUSH_BUTTON::RIGHT) {
+            CloseHeldQuestDetail();
+            RetireBattle();
+        }
+    };
+    const Ref<Menu::SysCmnRetireDialogWindow> window = cmnRetireWindow;
+    window->Set(std::move(settings));
+    window->SetMenuActive(true);
+    co_await WaitWhile([window] { return window && !window->IsEnd(); });
+}
+
+Task BattleUICtrl::CloseRetireWindowCoroutine()
+{
+    if (!retireTask)
+        co_return;
+    co_await WaitUntil([this] { return cmnRetireWindow || !retireTask; });
+    if (cmnRetireWindow && retireTask)
+        cmnRetireWindow->ReqClose(PUSH_BUTTON::LEFT);
+    co_await WaitUntil([this] { return !retireTask; });
+}
+
+// The select questions
+
+void BattleUICtrl::OpenSelectWindow(ESelectWindowMode mode, int autoretry)
+{
+    if (GameManager::IsSystemWindowOpenReqest() || selectTask) {
+        if (!selectTask)
+            selectWindow_Ret = PUSH_BUTTON::LEFT;
+        return;
+    }
+    selectTask = GameManager::StartTask(SelectTask(mode, autoretry));
+}
+
+Task BattleUICtrl::SelectTask(ESelectWindowMode mode, int autoretry)
+{
+    const bool wasBlocked = SetBlockButton(true);
+    const ScopeExit restore([this, wasBlocked] {
+        SetBlockButton(wasBlocked);
+        selectTask = {};
+    });
+    Menu::SysCmnSelectDialogWindow::Settings settings;
+    switch (mode) {
+    case ESelectWindowMode::CancelSupConfrim:
+        settings.title = Text("BATTLE_SUPCANCEL_CONFRIM_TITLE");
+        settings.text = Text("BATTLE_SUPCANCEL_CONFRIM_MESSAGE");
+        break;
+    case ESelectWindowMode::ContinueConfirm:
+        settings.title = Text("BATTLE_CONTINUE_CONFIRM_TITLE");
+        settings.text = TextWith("BATTLE_CONTINUE_CONFIRM_MESSAGE", BtlConst::GetContinueZelvoMoney());
+        settings.rightButtonText = Text("BATTLE_CONTINUE_CONFIRM_YES");
+        break;
+    case ESelectWindowMode::PvERetireConfirm:
+        settings.text = Text("BATTLE_RETIRE_PVE_MESSAGE");
+        break;
+    }
+    settings.autobutton = AutoButtonOf(autoretry);
+    settings.endCallback = [this, mode](Menu::SysCmnSelectDialogWindow::Result result) {
+        selectWindow_Ret = result.pushButton;
+        if (mode == ESelectWindowMode::PvERetireConfirm && result.pushButton == PUSH_BUTTON::RIGHT) {
+            CloseHeldQuestDetail();
+            RetireBattle();
+        }
+    };
+    // An answer the dialog never gives counts as a refusal.
+    selectWindow_Ret = PUSH_BUTTON::LEFT;
+    co_await GameManager::CreateSelectWindow(std::move(settings));
+}
+
+// Forced use
+
+void BattleUICtrl::OpenForcedUse(std::shared_ptr<UserSupportCardData> card, int useGauge)
+{
+    if (GameManager::IsSystemWindowOpenReqest() || forcedUseTask) {
+        if (!forcedUseTask)
+            forcedUseWindowRet = PUSH_BUTTON::LEFT;
+        return;
+    }
+    forcedUseTask = GameManager::StartTask(ForcedUseTask(std::move(card), useGauge));
+}
+
+Task BattleUICtrl::ForcedUseTask(std::shared_ptr<UserSupportCardData> card, int useGauge)
+{
+    const bool wasBlocked = SetBlockButton(true);
+    const ScopeExit restore([this, wasBlocked] {
+        SetBlockButton(wasBlocked);
+        forcedUseTask = {};
+    });
+    if (!cmnForcedUseWindow) {
+        const auto load = GameManager::LoadSysWindow(ESysWindowType::BtlForcedUse, {}, -1);
+        co_await load;
+        cmnForcedUseWindow = load->LoadedWindow().As<Menu::SysCmnForcedUseDialogWindow>();
+    }
+    if (!cmnForcedUseWindow) {
+        forcedUseWindowRet = PUSH_BUTTON::LEFT;
+        co_return;
+    }
+    Menu::SysCmnForcedUseDialogWindow::Settings settings;
+    settings.title = TextWith("BATTLE_FORCEDUSE_TITLE", useGauge);
+    settings.text = TextWith("BATTLE_FORCEDUSE_MESSAGE", useGauge);
+    settings.supportCardData = std::move(card);
+    settings.endCallback = [this](PUSH_BUTTON button) {
+        forcedUseWindowRet = button;
+        GameManager::UnloadSysWindow(ESysWindowType::BtlForcedUse, false);
+    };
+    const Ref<Menu::SysCmnForcedUseDialogWindow> window = cmnForcedUseWindow;
+    window->Set(std::move(settings));
+    window->SetMenuActive(true);
+    co_await WaitWhile([window] { return window && !window->IsEnd(); });
+}
+
+// Quest detail
+
+void BattleUICtrl::OpenQuestDetail()
+{
+    const QuestDetailHooks& hooks = InstalledQuestDetailHooks();
+    if (questDetailTask || !hooks.open || (hooks.isOpen && hooks.isOpen()) || !hooks.applies || !hooks.applies())
+        return;
+    questDetailTask =
+        GameManager::StartTask(QuestDetailTask(GameManager::GetBattleData().Mode() == BattleData::EMode::Tower));
+}
+
+Task BattleUICtrl::QuestDetailTask(bool isTower)
+{
+    const bool wasBlocked = SetBlockButton(true);
+    const ScopeExit restore([this, wasBlocked] {
+        SetBlockButton(wasBlocked);
+        questDetailTask = {};
+    });
+    const QuestDetailHooks& hooks = InstalledQuestDetailHooks();
+    const Outcome<bool> closed;
+    hooks.open({.isTower = isTower,
+                .onBattleButton =
+                    [] {
+                        if (BattleUICtrl* facade = Instance())
+                            facade->OpenRetireConfirm(EOpenRetire::Option, 0);
+                    },
+                .endCallback = closed.Setter()});
+    co_await WaitUntil([closed] { return closed.IsDone(); });
+}
+
+void BattleUICtrl::CloseHeldQuestDetail()
+{
+    const QuestDetailHooks& hooks = InstalledQuestDetailHooks();
+    if (hooks.close)
+        hooks.close();
+}
+
+Task BattleUICtrl::CloseQuestDetailCoroutine()
+{
+    if (!questDetailTask)
+        co_return;
+    CloseHeldQuestDetail();
+    co_await WaitUntil([this] { return !questDetailTask; });
+}
+
+// Detail windows: none of the four is built yet, so each open takes the creation's failure path.
+
+void BattleUICtrl::PlayerDetail_Open(const Ref<BattleUnit>& /*unit*/)
+{
+    StartDetailCreation(BattleDefine::SCENENAME_UI_PLAYERDETAIL, {}, {});
+}
+
+void BattleUICtrl::PlayerDetail_Close() {}
+
+bool BattleUICtrl::PlayerDetail_IsDispWindow() const
+{
+    return false;
+}
+
+void BattleUICtrl::EnemyDetail_Open(const Ref<BattleUnit>& /*unit*/)
+{
+    StartDetailCreation(BattleDefine::SCENENAME_UI_ENEMYDETAIL, {}, {});
+}
+
+void BattleUICtrl::EnemyDetail_Close() {}
+
+bool BattleUICtrl::EnemyDetail_IsDispWindow() const
+{
+    return false;
+}
+
+void BattleUICtrl::BossDetail_Open()
+{
+    StartDetailCreation(BattleDefine::SCENENAME_UI_BOSSDETAIL, {}, {});
+}
+
+void BattleUICtrl::BossDetail_Close() {}
+
+bool BattleUICtrl::BossDetail_IsDispWindow() const
+{
+    return false;
+}
+
+void BattleUICtrl::SupportDetail_Open(const Ref<UIBattleSupportIcon>& icon)
+{
+    if (supportDetail) {
+        supportDetail->Open(icon);
+        return;
+    }
+    StartDetailCreation(
+        BattleDefine::SCENENAME_UI_SUPPORTDETAIL,
+        [] {
+            BattleUICtrl* facade = Instance();
+            if (!facade || !facade->supportDetail)
+                return false;
+            facade->supportDetail->Init();
+            return true;
+        },
+        [icon] {
+            if (BattleUICtrl* facade = Instance(); facade && facade->supportDetail)
+                facade->supportDetail->Open(icon);
+        });
+}
+
+bool BattleUICtrl::SupportDetail_IsDispWindow() const
+{
+    return supportDetail && supportDetail->IsDispWindow();
+}
+
+void BattleUICtrl::StartDetailCreation(std::string sceneName, std::function<bool()> prepare, std::function<void()> open)
+{
+    if (const auto ctrl = BattleCtrlNx::Instance())
+        ctrl->Start(CreateDetailTask(std::move(sceneName), std::move(prepare), std::move(open)));
+}
+
+// The blocker swallows further taps while the window's scene loads, so a second creation cannot start.
+Task BattleUICtrl::CreateDetailTask(std::string sceneName, std::function<bool()> prepare, std::function<void()> open)
+{
+    SetBlockButton(true);
+    const ScopeExit unblock([] {
+        if (BattleUICtrl* facade = Instance())
+            facade->SetBlockButton(false);
+    });
+    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+        co_await loader->LoadResourceCoroutineSingle(sceneName, BattleLoadKind::SceneFromBuiltIn,
+                                                     [](BattleLoadElem& element) {
+                                                         if (BattleUICtrl* facade = Instance())
+                                                             facade->Init(element.code);
+                                                         return 0;
+                                                     });
+    if (!prepare || !prepare())
+        co_return;
+    co_await NextFrame();
+    if (open)
+        open();
+}
+
+} // namespace VQX::Battle

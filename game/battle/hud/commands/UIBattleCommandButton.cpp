@@ -1,0 +1,106 @@
+#include "game/battle/hud/commands/UIBattleCommandButton.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BtlPartyCharaDesc.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/units/BattleUnit.h"
+#include "game/resources/ResourceImage.h"
+#include "game/resources/ResourceTextBank.h"
+#include "game/ui/toolkit/UIDefine.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+#include <array>
+
+namespace VQX::Battle {
+namespace {
+
+constexpr std::array<const char*, 3> NotUseTextIds = {"BATTLE_CMDSTAT_NOHGI", "BATTLE_CMDSTAT_NTARGET",
+                                                      "BATTLE_CMDSTAT_NCHAIN"};
+
+std::string NotUseText(UIBattleCommandButton::ENotUseType type)
+{
+    using Type = UIBattleCommandButton::ENotUseType;
+    if (type == Type::Select)
+        return UIBattleCommandButton::SelectText;
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= static_cast<int>(NotUseTextIds.size()))
+        return {};
+    const auto ctrl = BattleCtrlNx::Instance();
+    return ctrl ? ctrl->GetText(ResourceTextBank::StringToHash(NotUseTextIds[index])) : std::string();
+}
+
+} // namespace
+
+VQX_COMPONENT(UIBattleCommandButton, "VQX.Battle.UIBattleCommandButton");
+VQX_COMPONENT(UIBattleCommandButton_Attack, "VQX.Battle.UIBattleCommandButton_Attack");
+VQX_COMPONENT(UIBattleCommandButton_Ohgi, "VQX.Battle.UIBattleCommandButton_Ohgi");
+VQX_COMPONENT(UIBattleCommandButton_Chain, "VQX.Battle.UIBattleCommandButton_Chain");
+
+void UIBattleCommandButton::InitBase()
+{
+    if (isBaseInitialized)
+        return;
+    isBaseInitialized = true;
+    top = GetGameObject();
+    button = GetComponent<ButtonController>();
+    if (button) {
+        button->SetEnable(true);
+        button->SetActive(true);
+    }
+    textGroup = Find("gfx/Asset_Command_Text");
+    text = Find<TextController>("gfx/Asset_Command_Text/Text_status");
+}
+
+void UIBattleCommandButton::Init()
+{
+    InitBase();
+}
+
+void UIBattleCommandButton::SetActive(bool isOn)
+{
+    if (top)
+        top->SetActive(isOn);
+}
+
+bool UIBattleCommandButton::IsActive() const
+{
+    return top && top->IsActiveSelf();
+}
+
+void UIBattleCommandButton::SetNotUseType(ENotUseType type)
+{
+    if (!textGroup || !text)
+        return;
+    const std::string line = NotUseText(type);
+    text->SetText(line);
+    textGroup->SetActive(!line.empty());
+}
+
+void UIBattleCommandButton_Chain::Init()
+{
+    InitBase();
+    icon = Find<ImageAssetController>("gfx/ICN_02_CARD");
+    friendMark = Find("gfx/Image_friend");
+    SetChainUnit(nullptr);
+}
+
+void UIBattleCommandButton_Chain::SetChainUnit(const Ref<BattleUnit>& unit)
+{
+    if (friendMark)
+        friendMark->SetActive(unit && unit->Data().is_friend != 0);
+    if (!icon)
+        return;
+    if (!unit) {
+        icon->UnLoadImage();
+        return;
+    }
+    const std::string image =
+        UIDefine::CreateUnitCardImageID(UIDefine::EUnitCardImageType::Icon, unit->CardPictureMasterID());
+    if (const auto picture = BattleResourceLoader::GetResourceImagePrefabFunc(image))
+        icon->SetImage(picture);
+}
+
+} // namespace VQX::Battle

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/Prelude.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace VQX {
+class ButtonController;
+class ImageAssetController;
+class TextController;
+} // namespace VQX
+
+namespace VQX::Battle {
+
+class BattleUnit;
+
+// One button of the command panel, with the line under it that says why it cannot be used.
+class UIBattleCommandButton : public Component {
+public:
+    enum class ENotUseType { Invalid = -1, DisableOhgi, NoTarget, DisableChain, Select };
+
+    // The literal of `Select`; the others are battle texts.
+    static constexpr const char* SelectText = "選択中";
+
+    virtual void Init();
+    void SetActive(bool isOn);
+    bool IsActive() const;
+    void SetNotUseType(ENotUseType type);
+    const Ref<ButtonController>& Button() const { return button; }
+
+protected:
+    void InitBase();
+
+    Ref<GameObject> top;
+    Ref<ButtonController> button;
+    Ref<GameObject> textGroup;
+    Ref<TextController> text;
+    bool isBaseInitialized = false;
+};
+
+class UIBattleCommandButton_Attack : public UIBattleCommandButton {};
+class UIBattleCommandButton_Ohgi : public UIBattleCommandButton {};
+
+// A chain partner's button: her card icon and the friend mark.
+class UIBattleCommandButton_Chain : public UIBattleCommandButton {
+public:
+    void Init() override;
+    // None clears the partner.
+    void SetChainUnit(const Ref<BattleUnit>& unit);
+
+private:
+    Ref<ImageAssetController> icon;
+    Ref<GameObject> friendMark;
+};
+
+} // namespace VQX::Battle

@@ -1,0 +1,179 @@
+#include "game/battle/hud/popups/UIBattlePopupCtrl.h"
+
+#include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/presentation/BattleNames.h"
+#include "game/core/define/Display.h"
+#include "game/ui/toolkit/CanvasOrder.h"
+
+#include <algorithm>
+
+namespace VQX::Battle {
+
+VQX_COMPONENT(UIBattlePopupCtrl, "VQX.Battle.UIBattlePopupCtrl");
+
+Ref<UIBattlePopupCtrl> UIBattlePopupCtrl::Create()
+{
+    const Ref<Scene> scene = Scenes::Find(BattleDefine::SCENENAME_UI_POP);
+    if (!scene)
+        return nullptr;
+    Ref<UIBattlePopupCtrl> created;
+    for (const Ref<GameObject>& root : scene->Roots())
+        for (const Ref<Canvas>& canvas : root->GetComponentsInChildren<Canvas>(Inactive::Include)) {
+            if (created) {
+                canvas->GetGameObject()->SetActive(false);
+                continue;
+            }
+            SetCanvasOrder(canvas, GameDefine::RENDER_SORT_ORDER_BTL_UPPER_POP);
+            created = canvas->GetGameObject()->GetOrAddComponent<UIBattlePopupCtrl>();
+            created->canvas = canvas;
+            created->Init();
+        }
+    return created;
+}
+
+void UIBattlePopupCtrl::Init()
+{
+    if (isInitialized)
+        return;
+    isInitialized = true;
+    top = GetGameObject();
+    damageTemplate = Find("panel/Asset_Damage");
+    takeTemplate = Find("panel/Asset_Take");
+    takeNumTemplate = Find("panel/Asset_TakeNum");
+    for (const auto& templateObject : {damageTemplate, takeTemplate, takeNumTemplate})
+        if (templateObject)
+            templateObject->SetActive(false);
+}
+
+// At the cap the template itself is the last item, so that the full pool costs no hidden spare.
+template <class Popup>
+void UIBattlePopupCtrl::Grow(std::vector<Ref<Popup>>& pool, const Ref<GameObject>& templateObject, int count, int cap)
+{
+    if (!templateObject)
+        return;
+    while (static_cast<int>(pool.size()) < count) {
+        const bool isLast = count == cap && static_cast<int>(pool.size()) == cap - 1;
+        const Ref<GameObject> item = isLast ? templateObject : templateObject->Clone(templateObject->Parent());
+        item->SetActive(true);
+        const Ref<Popup> popup = item->template GetOrAddComponent<Popup>();
+        popup->Init();
+        pool.push_back(popup);
+    }
+}
+
+void UIBattlePopupCtrl::CreateItems(int unitCount)
+{
+    const int units = std::min(unitCount, UNITNUMMAX);
+    Grow(damages, damageTemplate, DAMAGEMAX_PER_UNIT * units, DAMAGEMAX_PER_UNIT * UNITNUMMAX);
+    Grow(takes, takeTemplate, TAKEMAX_PER_UNIT * units, TAKEMAX_PER_UNIT * UNITNUMMAX);
+    Grow(takeNums, takeNumTemplate, TAKENUMMAX_PER_UNIT * units, TAKENUMMAX_PER_UNIT * UNITNUMMAX);
+}
+
+void UIBattlePopupCtrl::SetActive(bool isOn)
+{
+    if (top)
+        top->SetActive(isOn);
+}
+
+template <class Popup>
+Ref<Popup> UIBattlePopupCtrl::FirstIdle(const std::vector<Ref<Popup>>& pool)
+{
+    const auto idle = std::ranges::find_if(pool, [](const Ref<Popup>& popup) { return popup && !popup->IsPlaying(); });
+    return idle == pool.end() ? nullptr : *idle;
+}
+
+bool UIBattlePopupCtrl::PlayDamage(int value, UIBattlePopup_Damage::EDamageSz size, int attribute, bool isCrit,
+                                   bool isBreak, Ref<Transform> target, Vector3 offset, float delay)
+{
+    const auto popup = FirstIdle(damages);
+    if (popup)
+        popup->Play(value, attribute, size, isCrit, isBreak, target, offset, delay);
+    return static_cast<bool>(popup);
+}
+
+bool UIBattlePopupCtrl::PlayHeal(int value, Ref<Transform> target, Vector3 offset, float delay)
+{
+    const auto popup = FirstIdle(takeNums);
+    if (popup)
+        popup->PlayHeal(value, target, offset, delay);
+    return static_cast<bool>(popup);
+}
+
+bool UIBattlePopupCtrl::PlayActivateSkillEffect(EBtlEffectType effectType, int value, Ref<Transform> target,
+                                                Vector3 offset, float delay, int arg)
+{
+    if (value < 1) {
+        if (const auto popup = FirstIdle(takes)) {
+            popup->PlayActivate(effectType, target, offset, delay, arg);
+            return true;
+        }
+    } else if (const auto popup = FirstIdle(takeNums)) {
+        popup->PlayActivateNum(effectType, value, target, offset, delay);
+        return true;
+    }
+    Log::Warning("PlayActivateSkillEffect: no work");
+    return false;
+}
+
+bool UIBattlePopupCtrl::PlayTakeSkillEffect(EBtlEffectType effectType, Ref<Transform> target, Vector3 offset,
+                                            float delay)
+{
+    if (effectType == EBtlEffectType::Invalid)
+        return false;
+    if (const auto popup = FirstIdle(takes)) {
+        popup->PlayTake(effectType, target, offset, delay);
+        return true;
+    }
+    Log::Warning("PlayTakeSkillEffect: no work");
+    return false;
+}
+
+bool UIBattlePopupCtrl::PlayTakeSkillEffectWithHeal(EBtlEffectType effectType, int value, Ref<Transform> target,
+                                                    Vector3 offset, float delay, int arg)
+{
+    if (value < 1) {
+        if (const auto popup = FirstIdle(takes)) {
+            popup->PlayActivate(effectType, target, offset, delay, arg);
+            return true;
+        }
+    } else if (const auto popup = FirstIdle(takeNums)) {
+        popup->PlayActivateNumWithHeal(effectType, value, target, offset, delay);
+        return true;
+    }
+    Log::Warning("PlayTakeSkillEffectWithHeal: no work");
+    return false;
+}
+
+bool UIBattlePopupCtrl::PlaySys(EBtlEffSysType type, Ref<Transform> target, Vector3 offset, float delay,
+                                Vector2 offset2D)
+{
+    const auto popup = FirstIdle(takes);
+    if (popup)
+        popup->PlaySys(type, target, offset, delay, offset2D);
+    return static_cast<bool>(popup);
+}
+
+bool UIBattlePopupCtrl::IsDisp() const
+{
+    const auto playing = [](const auto& pool) {
+        return std::ranges::any_of(pool, [](const auto& popup) { return popup && popup->IsPlaying(); });
+    };
+    return playing(damages) || playing(takes) || playing(takeNums);
+}
+
+void UIBattlePopupCtrl::LateUpdateSelf()
+{
+    const auto follow = [](const auto& pool) {
+        for (const auto& popup : pool)
+            if (popup && popup->IsPlaying())
+                popup->UpdatePostion();
+    };
+    follow(damages);
+    follow(takes);
+    follow(takeNums);
+}
+
+} // namespace VQX::Battle

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+#include "game/Prelude.h"
+#include "game/battle/hud/popups/UIBattlePopup_Damage.h"
+#include "game/battle/hud/popups/UIBattlePopup_Take.h"
+#include "game/battle/hud/popups/UIBattlePopup_TakeNum.h"
+
+#include <vector>
+
+namespace Engine {
+class Canvas;
+}
+
+namespace VQX::Battle {
+
+// The pools of damage, effect and number pop-ups over the units. They are sized when the parties are made and only
+// grow, so that no pop-up is made while a battle plays.
+class UIBattlePopupCtrl : public Component {
+public:
+    static constexpr int UNITNUMMAX = 8;
+    static constexpr int DAMAGEMAX_PER_UNIT = 5;
+    static constexpr int TAKEMAX_PER_UNIT = 13;
+    static constexpr int TAKENUMMAX_PER_UNIT = 2;
+
+    // The first canvas of the pop-up scene; the scene's other canvases are hidden.
+    static Ref<UIBattlePopupCtrl> Create();
+
+    void Init();
+    void CreateItems(int unitCount);
+    void SetActive(bool isOn);
+    bool PlayDamage(int value, UIBattlePopup_Damage::EDamageSz size, int attribute, bool isCrit, bool isBreak,
+                    Ref<Transform> target, Vector3 offset, float delay);
+    bool PlayHeal(int value, Ref<Transform> target, Vector3 offset, float delay);
+    bool PlayActivateSkillEffect(EBtlEffectType effectType, int value, Ref<Transform> target, Vector3 offset,
+                                 float delay, int arg);
+    bool PlayTakeSkillEffect(EBtlEffectType effectType, Ref<Transform> target, Vector3 offset, float delay);
+    bool PlayTakeSkillEffectWithHeal(EBtlEffectType effectType, int value, Ref<Transform> target, Vector3 offset,
+                                     float delay, int arg);
+    bool PlaySys(EBtlEffSysType type, Ref<Transform> target, Vector3 offset, float delay, Vector2 offset2D);
+    bool IsDisp() const;
+    void UpdateSelf() {}
+    void LateUpdateSelf();
+
+    int DamageCount() const { return static_cast<int>(damages.size()); }
+    int TakeCount() const { return static_cast<int>(takes.size()); }
+    int TakeNumCount() const { return static_cast<int>(takeNums.size()); }
+
+private:
+    template <class Popup>
+    static void Grow(std::vector<Ref<Popup>>& pool, const Ref<GameObject>& templateObject, int count, int cap);
+    template <class Popup>
+    static Ref<Popup> FirstIdle(const std::vector<Ref<Popup>>& pool);
+
+    Ref<GameObject> top;
+    Ref<Canvas> canvas;
+    Ref<GameObject> damageTemplate;
+    Ref<GameObject> takeTemplate;
+    Ref<GameObject> takeNumTemplate;
+    std::vector<Ref<UIBattlePopup_Damage>> damages;
+    std::vector<Ref<UIBattlePopup_Take>> takes;
+    std::vector<Ref<UIBattlePopup_TakeNum>> takeNums;
+    bool isInitialized = false;
+};
+
+} // namespace VQX::Battle
