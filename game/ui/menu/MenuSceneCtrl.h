@@ -103,6 +103,7 @@ public:
     void RequestChangeMenu_ReinforceUnit(int userUnitCardID);
     void BackMenu();
     void RequestReturnTitle();
+    bool IsRequestReturnTitle() const { return isRequestReturnTitle; }
     void RequestChargeZelvoMoneyFlow();
 
     // Entry 0 is the newest.

@@ -1,0 +1,265 @@
+#include "game/menus/events/questEventQuestDetail.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Strings.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/scene/Time.h"
+#include "game/core/util/ScrollUtil.h"
+#include "game/data/player/UserData.h"
+#include "game/menus/events/questEvent.h"
+#include "game/menus/events/questEventMenuController.h"
+#include "game/menus/events/questEventScrollParts.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ImageCompanions.h"
+#include "game/ui/toolkit/scroll/ExtScrollRect.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+#include <algorithm>
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(questEventQuestDetail, "VQX.Menu.questEventQuestDetail");
+
+namespace {
+
+bool HasQuests(const ResponseQuestGroupData& group)
+{
+    return !group.quest_detail_list.empty();
+}
+
+bool IsSudden(const ResponseQuestDetailData& quest)
+{
+    return !quest.quest_sudden_detail_data->quest_sudden_detail_master_id.empty();
+}
+
+void ShowPart(const GameObject& tab, std::string_view path, bool shown)
+{
+    if (const Ref<GameObject> part = tab.Find(path))
+        part->SetActive(shown);
+}
+
+} // namespace
+
+void questEventQuestDetail::OnCreate()
+{
+    Component::OnCreate();
+    getUIInfo();
+}
+
+void questEventQuestDetail::getUIInfo()
+{
+    if (std::exchange(isAwake, true))
+        return;
+    const GameObject& panel = *GetGameObject();
+    blankText = panel.Parent()->Find<TextController>("Text_Blank");
+    groupButtonContent = panel.Find("Difficulty_Content");
+    groupButtonBase = groupButtonContent->Find("DifficultyButton_00");
+    detailScrollRect = panel.Find<ScrollRect>("Scroll View");
+    detailItemBase = panel.Find("Scroll View/Viewport/Content/Btn_Quest_Widget");
+    cg = detailScrollRect->GetGameObject()->GetOrAddComponent<CanvasGroup>();
+}
+
+void questEventQuestDetail::set(Ref<questEvent> page)
+{
+    getUIInfo();
+    top = page;
+    Preselect();
+    setUIAct();
+}
+
+// Only the first three groups are looked at for a group that has quests.
+void questEventQuestDetail::Preselect()
+{
+    const Ref<questEventMenuController> controller = top->QuestController();
+    const auto& detail = controller->SelectEventDetail();
+    if (!detail)
+        return;
+    const auto& groups = detail->quest_group_list;
+    if (const auto& selected = controller->SelectQuestGroup()) {
+        const auto found =
+            std::ranges::find(groups, selected->quest_group_master_id, &ResponseQuestGroupData::quest_group_master_id);
+        if (found != groups.end())
+            nowGroupIdx = firstSelectGroupIdx = static_cast<int>(found - groups.begin());
+        return;
+    }
+    for (int i = 0; i < std::min<int>(maxGroup, static_cast<int>(groups.size())); ++i) {
+        if (HasQuests(groups[i])) {
+            controller->SetSelectQuestGroup(groups[i]);
+            nowGroupIdx = firstSelectGroupIdx = i;
+            return;
+        }
+    }
+}
+
+// An end that has come, or that is no date, ends the list.
+void questEventQuestDetail::setUIAct()
+{
+    const auto& event = top->Event();
+    const DateTime end = DateTime::ParseOrMin(event ? event->end_date : std::string());
+    if (end > GameManager::GetUserData().LocalNowTime()) {
+        setQuest();
+        return;
+    }
+    ShowBlank(GameManager::GetResidentText("QUEST_EVENT_END_MESSAGE"));
+    GetGameObject()->SetActive(false);
+}
+
+void questEventQuestDetail::setQuest()
+{
+    const auto& detail = top->QuestController()->SelectEventDetail();
+    if (!detail || detail->quest_group_list.empty())
+        return;
+    contactListClear();
+    createQuestGroup(detail->quest_group_list);
+    createQuestDetail(detail
+                          ->quest_group_list[std::clamp<int>(firstSelectGroupIdx, 0,
+                                                             static_cast<int>(detail->quest_group_list.size()) - 1)]
+                          .quest_detail_list);
+}
+
+void questEventQuestDetail::contactListClear()
+{
+    for (const Ref<GameObject>& row : detailObj) {
+        if (row)
+            row->Destroy();
+    }
+    detailObj.clear();
+}
+
+void questEventQuestDetail::ShowBlank(const std::string& text) const
+{
+    blankText->GetGameObject()->SetActive(true);
+    blankText->SetText(text);
+}
+
+void questEventQuestDetail::createQuestGroup(const std::vector<ResponseQuestGroupData>& groups)
+{
+    groupButtonBase->SetActive(false);
+    detailItemBase->SetActive(false);
+    blankText = GetGameObject()->Parent()->Find<TextController>("Text_Blank");
+    blankText->GetGameObject()->SetActive(false);
+    blankText->TextSystem()->SetRaycastTarget(false);
+    for (int i = 0; i < std::min<int>(maxGroup, static_cast<int>(groups.size())); ++i) {
+        const ResponseQuestGroupData& group = groups[i];
+        const Ref<GameObject> tab = groupButtonBase->Clone(groupButtonContent);
+        tab->SetActive(true);
+        const Ref<ButtonController> button = tab->GetComponent<ButtonController>();
+        button->SetSelect(i == firstSelectGroupIdx);
+        button->SetLabel(std::to_string(i));
+        button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
+        button->SetPushCallback(Bind(this, [](questEventQuestDetail& list, const std::string&,
+                                              const std::string& label) { list.OnTab(label); }));
+
+        bool isNew = false;
+        bool isSudden = false;
+        bool isContinuous = false;
+        if (HasQuests(group)) {
+            button->SetEnable(true);
+            ShowPart(*tab, "gfx/Image_Dark", false);
+            ShowPart(*tab, "gfx/Image_Lock", false);
+            for (const ResponseQuestDetailData& quest : group.quest_detail_list) {
+                isNew = isNew || (quest.status == 0 && !quest.is_only_show);
+                isSudden = isSudden || IsSudden(quest);
+                isContinuous =
+                    isContinuous || (IsSudden(quest) && quest.quest_sudden_detail_data->quest_sudden_detail_type == 1);
+            }
+        } else {
+            button->SetSelect(false);
+            if (const Ref<Animator> animator = tab->GetComponent<Animator>())
+                animator->SetEnabled(false);
+            ShowPart(*tab, "gfx/Image_Dark", true);
+            ShowPart(*tab, "gfx/Image_Lock", true);
+            if (const Ref<Image> lock = tab->Find<Image>("gfx/Image_Lock"))
+                lock->SetColor(Color::White());
+            button->SetEnable(false);
+        }
+        ShowPart(*tab, "gfx/Anim_NEWIcon", isNew);
+        ShowPart(*tab, "gfx/Anim_Toppatsu", isSudden);
+        if (isSudden) {
+            // The mark's two looks: a sudden quest once, or one that keeps coming back.
+            ShowPart(*tab, "gfx/Anim_Toppatsu/Img_00/Once", !isContinuous);
+            ShowPart(*tab, "gfx/Anim_Toppatsu/Img_00/Continuous", isContinuous);
+        }
+        ExtTextController::SetText_Safe(tab->Find<TextController>("gfx/Text00"), group.quest_group_name);
+        groupBtn.push_back(button);
+    }
+}
+
+void questEventQuestDetail::createQuestDetail(const std::vector<ResponseQuestDetailData>& quests)
+{
+    if (quests.empty()) {
+        ShowBlank(top->Ctrl()->GetText("BLANK_QUEST_EVENT"));
+        for (const Ref<GameObject>& row : detailObj)
+            row->SetActive(false);
+        return;
+    }
+    blankText->GetGameObject()->SetActive(false);
+    while (detailObj.size() < quests.size())
+        detailObj.push_back(ExtScrollRect::VQX_AddCloneContent(detailScrollRect, detailItemBase));
+
+    bool anySudden = false;
+    int firstPlayable = -1;
+    int lastNew = -1;
+    for (std::size_t i = 0; i < detailObj.size(); ++i) {
+        const Ref<GameObject>& row = detailObj[i];
+        if (i >= quests.size()) {
+            row->SetActive(false);
+            continue;
+        }
+        row->SetActive(true);
+        const ResponseQuestDetailData& quest = quests[i];
+        const Ref<questEventScrollParts> parts = row->GetOrAddComponent<questEventScrollParts>();
+        parts->SetOwners(top->QuestController(), top);
+        parts->setData(quest, static_cast<int>(i));
+        row->SetAsLastSibling();
+        anySudden = anySudden || IsSudden(quest);
+        if (firstPlayable < 0 && !quest.is_only_show)
+            firstPlayable = static_cast<int>(i);
+        if (quest.status == 0)
+            lastNew = static_cast<int>(i);
+    }
+    const int position = anySudden ? 0 : std::max(std::max(firstPlayable, lastNew), 1) - 1;
+    Util::SetScrollPosition(position, detailScrollRect, -1);
+}
+
+void questEventQuestDetail::OnTab(const std::string& label)
+{
+    const int index = Strings::ParseInt(label).value_or(-1);
+    const auto& detail = top->QuestController()->SelectEventDetail();
+    if (index == -1 || !detail || index >= static_cast<int>(detail->quest_group_list.size()))
+        return;
+    Start(CoroutineChangeList(index, detail->quest_group_list[index].quest_detail_list));
+}
+
+Task questEventQuestDetail::CoroutineChangeList(int groupIndex, std::vector<ResponseQuestDetailData> quests)
+{
+    const Ref<questEventMenuController> controller = top->QuestController();
+    const auto& detail = controller->SelectEventDetail();
+    if (groupIndex == nowGroupIdx || !detail || groupIndex >= static_cast<int>(detail->quest_group_list.size()))
+        co_return;
+    top->SetRaycastEnable(false, true, true);
+    nowGroupIdx = groupIndex;
+    cg->SetAlpha(0);
+    controller->SetSelectQuestGroup(detail->quest_group_list[groupIndex]);
+    createQuestDetail(quests);
+    for (const Ref<ButtonController>& button : groupBtn)
+        button->SetSelect(false);
+    if (groupIndex < static_cast<int>(groupBtn.size()))
+        groupBtn[groupIndex]->SetSelect(true);
+
+    float timer = 0;
+    while (timer < FadeTime) {
+        cg->SetAlpha(std::clamp(timer / FadeTime, 0.0f, 1.0f));
+        co_await NextFrame();
+        timer += Time::Delta();
+    }
+    cg->SetAlpha(1);
+    top->SetRaycastEnable(true, true, true);
+}
+
+} // namespace VQX::Menu
