@@ -11,7 +11,6 @@
 #include "game/data/wire/battle/BattleResultRecords.h"
 #include "game/data/wire/quests/TowerRecords.h"
 #include "tests/game/network/calls/CallsTest.h"
-#include "tests/support/ExpectedFaults.h"
 
 namespace VQX::GameManager {
 namespace {
