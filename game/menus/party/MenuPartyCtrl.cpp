@@ -2,6 +2,7 @@
 
 #include "engine/base/Fault.h"
 #include "engine/base/PerRun.h"
+#include "game/battle/calls/ReportCalls.h"
 #include "game/core/define/Display.h"
 #include "game/core/run/Hosting.h"
 #include "game/data/master/MasterLookups.h"
@@ -11,6 +12,7 @@
 #include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
 #include "game/data/player/profile/UserProfileData.h"
+#include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/ui/menu/JumpMenuCtrl.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -18,6 +20,7 @@
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/overlays/Fade.h"
+#include "game/ui/scenes/RootSwitches.h"
 
 #include <algorithm>
 
@@ -31,6 +34,9 @@ using EPartyMenuHierarchy = MenuPartyCtrl::EPartyMenuHierarchy;
 using SHierarchyInfo = MenuPartyCtrl::SHierarchyInfo;
 
 PerRun<Ref<MenuPartyCtrl>> instance;
+
+// The sortie fades out over this before the battle or the story.
+constexpr float SortieFadeOutSeconds = 0.3f;
 
 constexpr int CanvasSortRaise = 100;
 constexpr const char* NotSaveQuestionID = "PARTY_NOT_SAVE_RETURN_HOME_QUESTION";
@@ -325,6 +331,14 @@ void MenuPartyCtrl::RequestBackMenu(bool saveRequest)
     SetStep(EStep::BackMenu_Ready);
 }
 
+void MenuPartyCtrl::RequestSortieTower()
+{
+    if (!IsIdle())
+        return;
+    SetInputEnable(false);
+    Start(_procSortieTower());
+}
+
 void MenuPartyCtrl::RequestReturnHome()
 {
     if (!IsIdle())
@@ -599,6 +613,43 @@ Task MenuPartyCtrl::_procBackMenuHome()
 }
 
 // A question that led here may still be closing, and the menu root takes no change until it has.
+Task MenuPartyCtrl::_procSortieTower()
+{
+    const Outcome<bool> saved;
+    co_await SaveParty(saved);
+    if (!saved.ValueOr(false)) {
+        RequestReturnTitle();
+        co_return;
+    }
+    GameManager::SetSortiePartySource([party = SettingTargetPartyData_Clone()] { return party; });
+    UserData& player = GameManager::GetUserData();
+    player.SetTowerTemporaryId(0);
+    Outcome<ContactResult> report;
+    co_await GameManager::ReportTowerQuest(GameDefine::EQuestProgressStatus::StartQuest, report.Setter(), 0);
+    co_await WaitForMenuRoot();
+    if (report && report->IsError()) {
+        if (report->errorAction != GameDefine::VQXErrorAction::Stay) {
+            RequestReturnTitle();
+            co_return;
+        }
+        SetInputEnable(true);
+        co_return;
+    }
+    using Progress = GameDefine::EQuestProgressStatus;
+    switch (player.SelectQuestTemp().Progress()) {
+    case Progress::StartAdvBeforeBtl:
+    case Progress::StartAdvAfterBtl:
+        GameManager::GotoAdventurePart({}, SortieFadeOutSeconds);
+        break;
+    case Progress::StartBtl:
+        GameManager::GotoBattlePart(SortieFadeOutSeconds);
+        break;
+    default:
+        SetInputEnable(true);
+        break;
+    }
+}
+
 Task MenuPartyCtrl::WaitForMenuRoot()
 {
     while (ctrl->IsBusy() || GameManager::IsOpenWindow())

@@ -109,6 +109,8 @@ public:
     void RequestChangeHierarchy_BattleUnit(int partyUnitIndex, bool isSaveRequest = false);
     void RequestBackHierarchy(bool isSaveRequest, bool isReturnDataRequest);
     void RequestBackMenu(bool isSaveRequest);
+    // The tower mode's sortie: the floor's report, then its battle or its story.
+    void RequestSortieTower();
     void RequestReturnHome();
     void RequestReturnTitle();
 
@@ -140,6 +142,7 @@ private:
     Task ShowLevel(EPartyMenuHierarchy hierarchy);
     Task LoadLevel(SHierarchyInfo info);
     Task SaveParty(Outcome<bool> isSaved);
+    Task _procSortieTower();
     void StartPager(bool isShown);
     void ClearLevelCallbacks();
 

@@ -461,7 +461,9 @@ void MenuPartyTop::OnDecide()
     }
     if (mode == EMenuPartyMode::Default)
         root->RequestBackMenu(true);
-    else if (mode != EMenuPartyMode::Tower || IsTowerPartyReady(*party, root->PatryMenuSettings()))
+    else if (mode == EMenuPartyMode::Tower && IsTowerPartyReady(*party, root->PatryMenuSettings()))
+        root->RequestSortieTower();
+    else if (mode != EMenuPartyMode::Tower)
         NotBuilt("the battle start of a party");
 }
 
