@@ -35,8 +35,8 @@ std::shared_ptr<BattleOrder> BattleCtrlNx::FindOrderBy(BattleOrder::Kind kind, c
 std::shared_ptr<BattleOrder> BattleCtrlNx::NewSupportOrder(const Ref<BattleSupport>& source,
                                                            Ref<BattleObject> mainTarget)
 {
-    if (!source || source->SkillCount() == 0)
-        return nullptr;
+    if (!source || !source->SkillData())
+        return nullptr; // a card whose skill the master data lacks has nothing to perform
     std::shared_ptr<BattleOrder> order = NewOrder(BattleOrder::Kind::Support, source);
     order->skill = source->GetSkill(0);
     order->target = std::move(mainTarget);
