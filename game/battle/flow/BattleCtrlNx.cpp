@@ -480,10 +480,16 @@ void BattleCtrlNx::TermPresentation()
         loader->TermSequencePrefab();
 }
 
-void BattleCtrlNx::SetupCmdInputCamera(const BtlPartyDesc&)
+// A missing asset skips the step, as everywhere in a battle.
+void BattleCtrlNx::SetupCmdInputCamera(const BtlPartyDesc& desc)
 {
-    if (BattleHud::Exists())
-        NotBuilt("SetupCmdInputCamera");
+    if (!BattleHud::Exists())
+        return;
+    if (!cmdCamParam()) {
+        Log::Error("SetupCmdInputCamera: no command camera parameters for {}", desc.InputCameraID());
+        return;
+    }
+    NotBuilt("SetupCmdInputCamera");
 }
 
 void BattleCtrlNx::UpdatePerFrame()

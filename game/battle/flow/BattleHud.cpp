@@ -1,8 +1,8 @@
 #include "game/battle/flow/BattleHud.h"
 
-#include "engine/base/Fault.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/popups/UIBattlePopupCtrl.h"
 #include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
 #include "game/battle/hud/support/UIBattleSupportCtrl.h"
@@ -14,13 +14,6 @@ namespace {
 BattleUICtrl* Hud()
 {
     return Facade();
-}
-
-// A part of the HUD whose class is not written yet.
-void PartNotBuilt(std::string_view what)
-{
-    if (Hud())
-        NotBuilt(what);
 }
 
 Ref<UIBattleSupportCtrl> Hand()
@@ -49,11 +42,12 @@ bool Exists()
     return Hud() != nullptr;
 }
 
-void CreatePartyItems(int count, int)
+void CreatePartyItems(int count, int minPops)
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->UpperCtrl())
         hud->UpperCtrl()->CreateItems(count);
-    PartNotBuilt("UIBattlePopupCtrl::CreateItems");
+    if (BattleUICtrl* hud = Hud(); hud && hud->PopCtrl())
+        hud->PopCtrl()->CreateItems(std::max(minPops, count));
 }
 
 void UpdateSupportGaugeDispValue()
@@ -193,7 +187,8 @@ void DispOnZemetsu()
 
 bool IsPopDisp()
 {
-    return false;
+    BattleUICtrl* hud = Hud();
+    return hud && hud->PopCtrl() && hud->PopCtrl()->IsDisp();
 }
 
 void DispOnSupCostCharge(int num, bool isUser, std::function<void()> callback)

@@ -18,10 +18,11 @@ void GiveWay(GameObject& camera, bool isBackgroundOrBattle)
         camera.Destroy();
         return;
     }
+    camera.GetOrAddComponent<OstrelFilterConfig>();
     if (isBackgroundOrBattle)
         camera.SetActive(false);
-    camera.GetOrAddComponent<OstrelFilterConfig>();
-    NotBuilt("parking a kept camera with a BattleCutsceneMarker");
+    else
+        NotBuilt("parking a kept camera with a BattleCutsceneMarker");
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/base/Outcome.h"
+#include "game/battle/calls/BattleStart.h"
+#include "game/data/wire/battle/BattleStartRecords.h"
+#include "game/ui/scenes/RootChange.h"
+#include "game/ui/scenes/RootSwitches.h"
+#include "tests/driver/Menus.h"
+#include "tests/driver/Roots.h"
+#include "tests/driver/Script.h"
+#include "tests/server/GameServer.h"
+
+#include <fmt/format.h>
+
+namespace Journey {
+namespace {
+
+using namespace VQX;
+using namespace VQX::HttpDefine;
+
+template <class Reply>
+Reply ServedReply(const std::string& endpoint)
+{
+    const std::string path = fmt::format("{}/api/v1/{}.json", VQX::Testing::GameServer::RepliesFolder(), endpoint);
+    const std::optional<std::string> text = Engine::Files::Read(path);
+    std::optional<Reply> reply = text ? Engine::Json::Parse<Reply>(*text) : std::nullopt;
+    if (!reply)
+        throw Failure(fmt::format("the test server has no reply {}", endpoint));
+    return std::move(*reply);
+}
+
+// Hands the battle of a tower floor over as the floor's report would, with the sample player's party, and enters it.
+void HandOverTowerFloor(const std::string& floor)
+{
+    const std::string endpoint = "tower/report/" + floor;
+    const auto battleReply = ServedReply<ResponseTowerFloorDetailBattle>(endpoint);
+    ResponseBattleOrganization organization;
+    organization.battle_organization_data->user_battle_data = battleReply.tower_event_report->user_battle_data;
+    organization.battle_organization_data->friend_leader_data = battleReply.tower_event_report->friend_leader_data;
+    BattleData& battle = GameManager::BeginHandOver(BattleData::EMode::Tower);
+    battle.SetupQuestDetail(ServedReply<ResponseTowerFloorDetail>(endpoint));
+    battle.SetupBattleOrganization(organization);
+}
+
+// "battle tower TWR_FLOOR_01": that floor's battle, up to its loading's end.
+void Battle(Driver& driver, Arguments arguments)
+{
+    LogIn(driver);
+    HandOverTowerFloor(arguments[0]);
+    const Outcome<ContactResult> result;
+    result.Set({});
+    Run(driver, "the battle's preparation", GameManager::PrepareBattle(result));
+    if (result->IsError())
+        throw Failure("the battle could not be prepared");
+    GameManager::GotoBattlePart(0);
+    WaitForRoot(driver, RootTag::Battle);
+}
+JOURNEY_COMMAND("battle tower FLOOR", Battle);
+
+} // namespace
+} // namespace Journey
