@@ -6,8 +6,14 @@
 #include "game/battle/flow/BtlEventArgs.h"
 #include "game/battle/flow/RaidLocalData.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/popups/UIBattlePopupCtrl.h"
+#include "game/battle/hud/support/UIBattleSupportCtrl.h"
+#include "game/battle/presentation/BattleSkillParam.h"
 #include "game/battle/presentation/BattleVoices.h"
+#include "game/battle/presentation/effects/OstrelEffectManager.h"
+#include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/units/BattleFormation.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/resources/resident/SkillEffectDetail.h"
@@ -15,6 +21,9 @@
 
 namespace VQX::Battle {
 namespace {
+
+// The sound manager's channel of sound effects.
+constexpr int SoundEffectChannel = 1;
 
 BattleCtrlNx* Ctrl()
 {
@@ -26,40 +35,133 @@ BattleUICtrl* Hud()
     return BattleUICtrl::Instance();
 }
 
-// What a part of the battle that is not there yet would show: reported once a run, then passed over.
-void Missing(const char* what)
+UIBattlePopupCtrl* Pops()
 {
-    static PerRun<std::set<std::string>> reported;
-    if (reported->insert(what).second)
-        NotBuilt(what);
+    BattleUICtrl* hud = Hud();
+    return hud && hud->PopCtrl() ? hud->PopCtrl().Get() : nullptr;
+}
+
+const BattleSeqParam::HitParam* HitOf(int codeHash)
+{
+    const BattleCtrlNx* ctrl = Ctrl();
+    const BattleSeqParam::Data* params = ctrl ? ctrl->seqParam() : nullptr;
+    return params ? BattleSeqParam::FindHit(*params, codeHash) : nullptr;
+}
+
+// The display entry of an effect kind in the running battle's skill parameters.
+const BattleSkillParam::SEDResParam* DisplayOf(EBtlEffectType type)
+{
+    const BattleCtrlNx* ctrl = Ctrl();
+    const BattleSkillParam* params = ctrl ? ctrl->skillParam() : nullptr;
+    if (!params)
+        return nullptr;
+    const auto found = std::ranges::find_if(params->seds, [type](const auto& entry) { return entry.effType == type; });
+    return found == params->seds.end() ? nullptr : &*found;
+}
+
+// The pop-up anchor of a place: the bone and offset of the object's presentation parameters.
+bool _getNotifyPopTr(int place, BattleObject& object, Ref<Transform>& boneTr, Vector3& offset)
+{
+    boneTr = nullptr;
+    offset = {};
+    const BattleSeqParam::UnitParam* param = object.SeqUnitParam();
+    if (!param)
+        return false;
+    param->GetPopTr(place, &object, boneTr, offset);
+    return true;
+}
+
+struct EffectAnchor {
+    Ref<Transform> boneTr;
+    Vector3 offset{};
+    Vector3 rotation{};
+    float scale = 1;
+};
+
+// The effect anchor of a place: a formation place stands where its slot is; any other object by its parameters, or
+// its own transform without them.
+EffectAnchor _getNotifyEffTr(int place, BattleObject& object)
+{
+    EffectAnchor anchor;
+    if (const auto* formation = dynamic_cast<const BattleFormation*>(&object)) {
+        if (const BattleCtrlNx* ctrl = Ctrl()) {
+            const int team = formation->Team();
+            anchor.offset = ctrl->GetCharacterPlacement(team, formation->Slot(), static_cast<int>(formation->Line()));
+            anchor.rotation = {0, ctrl->GetBaseRotY(team), 0};
+        }
+        return anchor;
+    }
+    if (const BattleSeqParam::UnitParam* param = object.SeqUnitParam())
+        param->GetEffTr(place, &object, anchor.boneTr, anchor.offset, anchor.rotation, anchor.scale);
+    else
+        anchor.boneTr = object.GetTransform();
+    return anchor;
+}
+
+void SpawnEffect(const Asset<Template>& effect, BattleObject& object, const EffectAnchor& anchor)
+{
+    const BattleCtrlNx* ctrl = Ctrl();
+    if (!effect || !ctrl || !ctrl->EffMan())
+        return;
+    if (OstrelEffectInstance* instance = ctrl->EffMan()->AddEffect(effect, &object, false, anchor.boneTr, anchor.offset,
+                                                                   anchor.rotation, anchor.scale))
+        instance->isRestrictDuration = false;
 }
 
 // The battle's own stage: its HUD, units, camera and controller.
 class LiveNotifyStage final : public NotifyStage {
 public:
     bool HasPopAnchor(BattleObject& object, int /*place*/) override { return object.SeqUnitParam() != nullptr; }
-    void PlayDamage(BattleObject&, int, int, EDamageSz, GameDefine::EAttributeType, bool, bool, float) override
+    void PlayDamage(BattleObject& target, int place, int value, EDamageSz size, GameDefine::EAttributeType attribute,
+                    bool isCrit, bool isBreak, float delay) override
     {
-        Missing("the battle's damage pop-ups");
+        Ref<Transform> bone;
+        Vector3 offset{};
+        if (UIBattlePopupCtrl* pops = Pops(); pops && _getNotifyPopTr(place, target, bone, offset))
+            pops->PlayDamage(value, size, static_cast<int>(attribute), isCrit, isBreak, bone, offset, delay);
     }
-    void PlayHeal(BattleObject&, int, int, float) override { Missing("the battle's heal pop-ups"); }
-    void PlayActivateSkillEffect(BattleObject&, int, EBtlEffectType, int, float, int) override
+    void PlayHeal(BattleObject& target, int place, int value, float delay) override
     {
-        Missing("the battle's effect pop-ups");
+        Ref<Transform> bone;
+        Vector3 offset{};
+        if (UIBattlePopupCtrl* pops = Pops(); pops && _getNotifyPopTr(place, target, bone, offset))
+            pops->PlayHeal(value, bone, offset, delay);
     }
-    void PlayTakeSkillEffect(BattleObject&, int, EBtlEffectType, float) override
+    void PlayActivateSkillEffect(BattleObject& target, int place, EBtlEffectType type, int value, float delay,
+                                 int arg) override
     {
-        Missing("the battle's effect pop-ups");
+        Ref<Transform> bone;
+        Vector3 offset{};
+        if (UIBattlePopupCtrl* pops = Pops(); pops && _getNotifyPopTr(place, target, bone, offset))
+            pops->PlayActivateSkillEffect(type, value, bone, offset, delay, arg);
     }
-    void PlayTakeSkillEffectWithHeal(BattleObject&, int, EBtlEffectType, int, float, int) override
+    void PlayTakeSkillEffect(BattleObject& target, int place, EBtlEffectType type, float delay) override
     {
-        Missing("the battle's effect pop-ups");
+        Ref<Transform> bone;
+        Vector3 offset{};
+        if (UIBattlePopupCtrl* pops = Pops(); pops && _getNotifyPopTr(place, target, bone, offset))
+            pops->PlayTakeSkillEffect(type, bone, offset, delay);
     }
-    void PlaySys(BattleObject&, int, EBtlEffSysType, float, Vector2) override
+    void PlayTakeSkillEffectWithHeal(BattleObject& target, int place, EBtlEffectType type, int value, float delay,
+                                     int arg) override
     {
-        Missing("the battle's system pop-ups");
+        Ref<Transform> bone;
+        Vector3 offset{};
+        if (UIBattlePopupCtrl* pops = Pops(); pops && _getNotifyPopTr(place, target, bone, offset))
+            pops->PlayTakeSkillEffectWithHeal(type, value, bone, offset, delay, arg);
     }
-    bool IsPopDisp() override { return false; }
+    void PlaySys(BattleObject& target, int place, EBtlEffSysType kind, float delay, Vector2 offset2D) override
+    {
+        Ref<Transform> bone;
+        Vector3 offset{};
+        if (UIBattlePopupCtrl* pops = Pops(); pops && _getNotifyPopTr(place, target, bone, offset))
+            pops->PlaySys(kind, bone, offset, delay, offset2D);
+    }
+    bool IsPopDisp() override
+    {
+        const UIBattlePopupCtrl* pops = Pops();
+        return pops && pops->IsDisp();
+    }
     bool IsDispOffAllPop() override { return Hud() && Hud()->IsDispOffAllPop(); }
     void ShowAllPops() override
     {
@@ -68,17 +170,41 @@ public:
     }
     void UnlockFastForward() override { BattleUICtrl::SetLockFF(false); }
 
-    int HitPopPlace(int /*codeHash*/) override { return 0; }
-    void PlayHitEffect(int /*codeHash*/, BattleObject& /*target*/) override { Missing("the battle's hit effects"); }
+    int HitPopPlace(int codeHash) override
+    {
+        const BattleSeqParam::HitParam* hit = HitOf(codeHash);
+        return hit ? hit->pop_place : 0;
+    }
+    void PlayHitEffect(int codeHash, BattleObject& target) override
+    {
+        const BattleSeqParam::HitParam* hit = HitOf(codeHash);
+        if (!hit)
+            return;
+        SpawnEffect(hit->eff_prefab, target, _getNotifyEffTr(hit->eff_place, target));
+        if (!hit->se_cue.empty())
+            PlaySE(hit->se_bank, hit->se_cue);
+    }
     int PopOrder(EBtlEffectType type) override
     {
-        const SEDParam* detail = FindSkillEffectDetail(type);
-        return detail ? detail->pop_ord : 0;
+        const BattleSkillParam::SEDResParam* display = DisplayOf(type);
+        return display ? display->pop_ord : 0;
     }
-    bool PlayKindEffect(EBtlEffectType, int, BattleObject&, bool) override
+    bool PlayKindEffect(EBtlEffectType type, int kind, BattleObject& object, bool isWithSound) override
     {
-        Missing("the battle's effect templates of effect kinds");
-        return false;
+        const BattleSkillParam::SEDResParam* display = DisplayOf(type);
+        if (!display)
+            return false;
+        const bool isSecond = kind == 1;
+        SpawnEffect(isSecond ? display->res_eff1 : display->res_eff0, object,
+                    _getNotifyEffTr(isSecond ? display->eff1_place : display->eff0_place, object));
+        if (!isWithSound || display->se0_bank.empty() || display->se0_cue.empty())
+            return true;
+        // A formation's sound goes straight to the sound-effect channel.
+        if (dynamic_cast<const BattleFormation*>(&object))
+            BattleCtrlNx::PlaySound(display->se0_bank, display->se0_cue, SoundEffectChannel);
+        else
+            PlaySE(display->se0_bank, display->se0_cue);
+        return true;
     }
     void PlaySE(const std::string& bank, const std::string& cue) override { BattleCtrlNx::PlaySE(bank, cue); }
     void PlayVoice(BattleDefine::EVoiceType type, BattleObject& speaker) override
@@ -148,13 +274,13 @@ public:
 
     Task ShuffleReturn() override
     {
-        Missing("the support hand's shuffle-return animation");
-        co_return;
+        if (const Ref<UIBattleSupportCtrl> hand = Hud() ? Hud()->SupportCtrl() : nullptr)
+            co_await hand->_shuffleReturnCoroutine();
     }
     Task Reshuffle() override
     {
-        Missing("the support hand's reshuffle animation");
-        co_return;
+        if (const Ref<UIBattleSupportCtrl> hand = Hud() ? Hud()->SupportCtrl() : nullptr)
+            co_await hand->_reshuffleCoroutine();
     }
     Task AddSupportPoints(int value) override
     {

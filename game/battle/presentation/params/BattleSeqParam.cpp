@@ -2,7 +2,9 @@
 
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/GameObject.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/units/BattleObject.h"
 
 namespace VQX::Battle::BattleSeqParam {
 namespace {
@@ -31,6 +33,68 @@ const int HitParam::HashMiss = BattleDefine::StringToHash("Miss");
 const int HitParam::HashHeal = BattleDefine::StringToHash("Heal");
 const int HitParam::HashPoision = BattleDefine::StringToHash("Poison");
 const int HitParam::HashBleed = BattleDefine::StringToHash("Bleed");
+
+namespace {
+
+// The death effect's place among the effect anchors.
+constexpr int DeathEffectPlace = 99;
+
+// The bone of that name under the target, or the target itself (a name it lacks, or none).
+Ref<Transform> AnchorOf(const Ref<BattleObject>& target, const std::string& boneName)
+{
+    if (!target)
+        return nullptr;
+    if (!boneName.empty())
+        if (const Ref<GameObject> bone = target->GetGameObject()->FindDeep(boneName, Inactive::Skip))
+            return bone->GetTransform();
+    return target->GetTransform();
+}
+
+} // namespace
+
+void UnitParam::GetEffTr(int place, const Ref<BattleObject>& target, Ref<Transform>& boneTr, glm::vec3& position,
+                         glm::vec3& rotation, float& scale) const
+{
+    struct Anchor {
+        const std::string& bone;
+        glm::vec3 position;
+        glm::vec3 rotation;
+        float scale;
+    };
+    const Anchor anchors[] = {
+        {eff0_bone, {eff0_px, eff0_py, eff0_pz}, {eff0_rx, eff0_ry, eff0_rz}, eff0_scl},
+        {eff1_bone, {eff1_px, eff1_py, eff1_pz}, {eff1_rx, eff1_ry, eff1_rz}, eff1_scl},
+        {eff2_bone, {eff2_px, eff2_py, eff2_pz}, {eff2_rx, eff2_ry, eff2_rz}, eff2_scl},
+    };
+    if (place >= 0 && place < static_cast<int>(std::size(anchors))) {
+        const Anchor& anchor = anchors[place];
+        boneTr = AnchorOf(target, anchor.bone);
+        position = anchor.position;
+        rotation = anchor.rotation;
+        scale = anchor.scale;
+        return;
+    }
+    boneTr = target ? target->GetTransform() : nullptr;
+    rotation = {};
+    if (place == DeathEffectPlace) {
+        position = {dead_eff_ofsx, dead_eff_ofsy, dead_eff_ofsz};
+        scale = eff2_scl;
+    } else {
+        position = {};
+        scale = 1;
+    }
+}
+
+void UnitParam::GetPopTr(int place, const Ref<BattleObject>& target, Ref<Transform>& boneTr, glm::vec3& position) const
+{
+    if (place == 1) {
+        boneTr = AnchorOf(target, pop1_bone);
+        position = {pop1_x, pop1_y, pop1_z};
+        return;
+    }
+    boneTr = AnchorOf(target, pop0_bone);
+    position = place == 0 ? glm::vec3(pop0_x, pop0_y, pop0_z) : glm::vec3();
+}
 
 bool UnitParam::GetDeadDisolve(float& delay, float& duration) const
 {
