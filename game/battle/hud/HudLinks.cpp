@@ -1,6 +1,5 @@
 #include "game/battle/hud/HudLinks.h"
 
-#include "engine/base/Fault.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/presentation/BattleNames.h"
@@ -9,7 +8,6 @@
 #include "game/battle/units/BattleAnimEvent.h"
 #include "game/resources/ResourceTextBank.h"
 #include "game/resources/resident/SkillEffectDetail.h"
-#include "game/resources/sound/SoundManager.h"
 
 namespace VQX::Battle::HudLinks {
 
@@ -32,20 +30,18 @@ const SEDParam* Sed(EBtlEffectType type)
 
 void PlaySE(const std::string& bankName, const std::string& cueName)
 {
-    SoundManager::PlaySound(bankName, cueName, SoundManager::CH_SE);
+    BattleCtrlNx::PlaySE(bankName, cueName);
 }
 
 void PlaySE(BattleDefine::ESECue cue)
 {
-    std::string bankName;
-    std::string cueName;
-    if (BattleDefine::GetSECueName(bankName, cueName, cue))
-        PlaySE(bankName, cueName);
+    BattleCtrlNx::PlaySE(cue);
 }
 
-void PlayVoice(BattleDefine::EVoiceType /*type*/, const Ref<BattleObject>& /*speaker*/)
+void PlayVoice(BattleDefine::EVoiceType type, const Ref<BattleObject>& speaker)
 {
-    NotBuilt("battle voice pool");
+    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance(); battle && speaker)
+        battle->PlayVoice(type, speaker);
 }
 
 std::function<int(BattleLoadElem&)> SceneLoadedCallback()

@@ -10,6 +10,8 @@
 #include "game/battle/flow/BtlPartyDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
+#include "game/battle/hud/buttons/UIBattleHudButtons.h"
+#include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
 #include "game/battle/hud/support/UIBattleSupportIcon.h"
 #include "game/battle/hud/upper/UIBattleUpperInfoCtrl.h"
 #include "game/battle/hud/widgets/UIBattleSelectCursor3.h"
@@ -562,7 +564,7 @@ void UIBattleSupportCtrl::ShowAutoButton(bool isOn)
 {
     // While a card is used the auto button hides, so that the choice cannot be left to the battle halfway.
     if (const BattleUICtrl* facade = BattleUICtrl::Instance(); facade && facade->AutoButton())
-        NotBuilt(isOn ? "showing the auto button" : "hiding the auto button");
+        facade->AutoButton()->SetActive(isOn);
 }
 
 void UIBattleSupportCtrl::_onHoldIcon(Ref<UIBattleSupportIcon> icon)
@@ -642,7 +644,7 @@ void UIBattleSupportCtrl::StepSelectTargetStart()
         if (facade && facade->UpperCtrl())
             facade->UpperCtrl()->SetCursorObjs(&curAllTargets, onCursor);
         if (facade && facade->OvraButtonCtrl())
-            NotBuilt("the unit buttons' target cursors");
+            facade->OvraButtonCtrl()->SetCursorObjs(&curAllTargets, onCursor);
         SetCursorObjs(&curAllTargets, onCursor);
         curAllTargets.clear();
         curFocusSup->isSelect = true;
@@ -713,7 +715,7 @@ void UIBattleSupportCtrl::ClearCursorsEverywhere()
         if (facade->UpperCtrl())
             facade->UpperCtrl()->SetCursorObjs(nullptr, nullptr);
         if (facade->OvraButtonCtrl())
-            NotBuilt("the unit buttons' target cursors");
+            facade->OvraButtonCtrl()->SetCursorObjs(nullptr, nullptr);
     }
     SetCursorObjs(nullptr, nullptr);
 }
@@ -755,10 +757,11 @@ Task UIBattleSupportCtrl::_dispTarget()
             facade->UpperCtrl()->SetSelectArrow(curAllTargets, seconds);
         SetSelectArrow(curAllTargets, seconds);
         if (facade && facade->OvraButtonCtrl())
-            NotBuilt("the unit buttons' selection arrows");
+            facade->OvraButtonCtrl()->SetSelectArrow(curAllTargets, seconds);
         co_await WaitWhile([this] {
             const BattleUICtrl* now = BattleUICtrl::Instance();
-            return IsWaitSelectArrow() || (now && now->UpperCtrl() && now->UpperCtrl()->IsWaitSelectArrow());
+            return IsWaitSelectArrow() || (now && now->UpperCtrl() && now->UpperCtrl()->IsWaitSelectArrow()) ||
+                   (now && now->OvraButtonCtrl() && now->OvraButtonCtrl()->IsWaitSelectArrow());
         });
     }
     const Ref<BattleSupport> card = curFocusSup ? curFocusSup->AssignedSupport() : nullptr;

@@ -7,7 +7,10 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BtlPartyCharaDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/HudProjection.h"
+#include "game/battle/hud/details/UIBattleBDIcon.h"
+#include "game/battle/hud/gauges/UIBattleBossGauges.h"
 #include "game/battle/hud/widgets/UIBattleSimpleHPGauge.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/core/util/FindOrAdd.h"
@@ -123,7 +126,7 @@ void UIBattleUpperInfo::OnCreate()
     Init();
 }
 
-Ref<GameObject> UIBattleUpperInfo::BDIcon(int index) const
+Ref<UIBattleBDIcon> UIBattleUpperInfo::BDIcon(int index) const
 {
     return index >= 0 && index < static_cast<int>(bdIconList.size()) ? bdIconList[index] : nullptr;
 }
@@ -136,7 +139,9 @@ void UIBattleUpperInfo::Init()
     buttonCtrl = topGO->GetOrAddComponent<ButtonController>();
     buttonCtrl->SetEnable(true);
     if (m_bUseBossGauge) {
-        NotBuilt("the multi-segment boss gauge"); // without a gauge the panel stays hidden
+        hpBossGauge = topGO->GetOrAddComponent<UIBattleMultiHPGauge>();
+        hpBossGauge->Init();
+        hpBossGauge->SetActive(true);
     } else {
         hpGauge = FindOrAdd<UIBattleSimpleHPGauge>(*topGO, "Asset_popHpGauge");
         if (hpGauge) {
@@ -149,15 +154,18 @@ void UIBattleUpperInfo::Init()
         limitBreak_Icon->SetActive(false);
     if (const Ref<GameObject> notices = topGO->Find("NoticeNumber"))
         noticeNumber = std::make_unique<NoticeItem>(notices);
-    for (std::size_t index = 0; index < bdIconList.size(); ++index)
-        bdIconList[index] = topGO->Find(BDIconPaths[index]);
-    if (hpGauge)
-        hpGauge->SetActive(false);
+    for (std::size_t index = 0; index < bdIconList.size(); ++index) {
+        bdIconList[index] = FindOrAdd<UIBattleBDIcon>(*topGO, BDIconPaths[index], Part::Optional);
+        if (!bdIconList[index])
+            continue;
+        bdIconList[index]->Init();
+        bdIconList[index]->funcGetResourceImagePrefab = [](const std::string& name) { return HudLinks::Image(name); };
+    }
+    ShowGauge(false);
     if (noticeNumber)
         noticeNumber->topGO->SetActive(false);
     SetBDIconsShown(false);
-    if (hpGauge)
-        hpGauge->SetActive(true);
+    ShowGauge(true);
     SetEnableBtnCb(false);
 }
 
@@ -176,6 +184,10 @@ void UIBattleUpperInfo::ResetOvra(Ref<BattleUnit> unit)
             hpGauge->SetHp(unit->NowHp(), unit->Life(), true);
             hpGauge->SetAttrib(static_cast<int>(unit->AttributeType()));
         }
+        if (hpBossGauge) {
+            hpBossGauge->SetHp(unit->NowHp(), unit->Life(), true);
+            hpBossGauge->SetAttrib(static_cast<int>(unit->AttributeType()));
+        }
         if (limitBreak_Icon)
             limitBreak_Icon->SetActive(unit->isOvraRare4LimitBreakMAX());
     }
@@ -184,7 +196,17 @@ void UIBattleUpperInfo::ResetOvra(Ref<BattleUnit> unit)
 
 bool UIBattleUpperInfo::IsGaugeDead() const
 {
+    if (m_bUseBossGauge)
+        return !hpBossGauge || hpBossGauge->IsDead();
     return !hpGauge || hpGauge->IsDead();
+}
+
+void UIBattleUpperInfo::ShowGauge(bool isOn)
+{
+    if (hpGauge)
+        hpGauge->SetActive(isOn);
+    if (hpBossGauge)
+        hpBossGauge->SetActive(isOn);
 }
 
 bool UIBattleUpperInfo::IsDispCheck() const
@@ -201,6 +223,8 @@ void UIBattleUpperInfo::UpdateSelf()
     SetActive(isDisp);
     if (hpGauge)
         hpGauge->UpdateSelf();
+    if (hpBossGauge)
+        hpBossGauge->UpdateSelf();
     _updateBDIcon(isDisp);
     isPrevDisp = isDisp;
 }
@@ -219,23 +243,33 @@ void UIBattleUpperInfo::LateUpdateSelf()
 
 void UIBattleUpperInfo::SetBDIconsShown(bool isOn)
 {
-    for (const Ref<GameObject>& icon : bdIconList) {
+    for (const Ref<UIBattleBDIcon>& icon : bdIconList) {
         if (icon)
             icon->SetActive(isOn);
     }
 }
 
-// The buff and debuff icons take turns through the unit's tokens; that rotation is not written yet, so the icons stay
-// hidden, as for a unit without tokens.
-void UIBattleUpperInfo::_updateBDIcon(bool /*isDisp*/)
+void UIBattleUpperInfo::_updateBDIcon(bool isDisp)
 {
-    SetBDIconsShown(false);
+    if (!isDisp) {
+        SetBDIconsShown(false);
+        return;
+    }
+    if (!isPrevDisp)
+        SetBDIconsShown(true);
+    if (!bdInfo.Update(!isPrevDisp))
+        return;
+    const UIBattleBDInfo::Shown shown = bdInfo.GetDispBuffDebuff();
+    if (bdIconList[0])
+        bdIconList[0]->SetIcon(BattleUICtrl::GetBDIconName(shown.buffType), shown.buffLevel);
+    if (bdIconList[1])
+        bdIconList[1]->SetIcon(BattleUICtrl::GetBDIconName(shown.debuffType), shown.debuffLevel);
 }
 
 void UIBattleUpperInfo::OnUpdateTokens()
 {
     if (assignedUnit)
-        NotBuilt("the status icons' rotation");
+        bdInfo.UpdateTokens(*assignedUnit);
 }
 
 void UIBattleUpperInfo::SetDispNoticeNumber(bool isOn)
@@ -277,8 +311,13 @@ void UIBattleUpperInfo::OnChangeHp(bool /*isNotify*/)
 {
     if (!assignedUnit)
         return;
-    if (hpGauge)
+    if (hpBossGauge) {
+        hpBossGauge->SetHp(assignedUnit->NowHp(), assignedUnit->Life(), false);
+        if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
+            battle->GetRaidLocalData().BreakShow();
+    } else if (hpGauge) {
         hpGauge->SetHp(assignedUnit->NowHp(), assignedUnit->Life(), false);
+    }
 }
 
 void UIBattleUpperInfo::OnKilledUnit()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/Prelude.h"
+#include "game/battle/hud/details/UIBattleBDIcon.h"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,7 @@ class BattleUnit;
 
 namespace VQX::Battle {
 
+class UIBattleMultiHPGauge;
 class UIBattleSimpleHPGauge;
 
 // The info panel over one opposing unit: its HP gauge, limit-break mark, one buff and one debuff icon, and up to three
@@ -74,10 +76,11 @@ public:
 
     bool UsesBossGauge() const { return m_bUseBossGauge; }
     Ref<UIBattleSimpleHPGauge> HpGauge() const { return hpGauge; }
+    Ref<UIBattleMultiHPGauge> HpBossGauge() const { return hpBossGauge; }
     const std::array<std::int32_t, 3>& NoticeNumberValue() const { return noticeNumberValue; }
     const NoticeItem* Notices() const { return noticeNumber.get(); }
     Ref<ButtonController> Button() const { return buttonCtrl; }
-    Ref<GameObject> BDIcon(int index) const;
+    Ref<UIBattleBDIcon> BDIcon(int index) const;
 
     void ListFields(Fields& fields) override;
 
@@ -89,15 +92,18 @@ protected:
     void SetNoticeValues(const std::array<int, 3>& values);
     void _updateBDIcon(bool isDisp);
     void SetBDIconsShown(bool isOn);
+    void ShowGauge(bool isOn);
 
     Ref<GameObject> topGO;
     Ref<ButtonController> buttonCtrl;
     bool m_bUseBossGauge = false;
+    Ref<UIBattleMultiHPGauge> hpBossGauge;
     Ref<UIBattleSimpleHPGauge> hpGauge;
     std::unique_ptr<NoticeItem> noticeNumber;
     std::array<std::int32_t, 3> noticeNumberValue{-1, -1, -1};
-    std::array<Ref<GameObject>, 2> bdIconList;
+    std::array<Ref<UIBattleBDIcon>, 2> bdIconList;
     Ref<GameObject> limitBreak_Icon;
+    UIBattleBDInfo bdInfo;
     Ref<BattleUnit> assignedUnit;
     bool isPrevDisp = false;
     bool isInit = false;
