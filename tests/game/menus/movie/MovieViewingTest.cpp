@@ -1,0 +1,54 @@
+#include "engine/scene/Time.h"
+#include "game/menus/movie/MenuMovieViewing.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/game/MenuTest.h"
+
+namespace VQX::Menu {
+namespace {
+
+constexpr const char* CannotPlay = "動画を再生できませんでした";
+
+class MovieViewingTest : public Testing::MenuTest {
+protected:
+    void SetUp() override
+    {
+        StartServer();
+        Play("login");
+        Tap("Button_Menu_MovieList");
+        WaitForMenu(EMenuType::MovieList);
+    }
+
+    // The second title's one episode, at the middle quality.
+    void OpenEpisode()
+    {
+        Tap("Title_BG/Mask/Scroll View/Viewport/Content/1");
+        Tap("Episode_BG/Scroll View/Viewport/Content/0");
+    }
+};
+
+// The stream is held back for longer than the viewer waits: it gives up, says so, and the way back works again.
+TEST_F(MovieViewingTest, AStreamThatDoesNotComeIsGivenUpAfterFifteenSeconds)
+{
+    Server().SpoilNext("movies/MOVIE_SAMPLE/middle/index.m3u8", {.delay = std::chrono::seconds(25)});
+    OpenEpisode();
+    WaitUntil("the playlist's request",
+              [this] { return !Server().CallsTo("movies/MOVIE_SAMPLE/middle/index.m3u8").empty(); });
+    const double asked = Engine::Time::UnscaledElapsed();
+    Expect("Canvas_Cmn_Dialog_000_Decide", CannotPlay);
+    EXPECT_GE(Engine::Time::UnscaledElapsed() - asked, 15.0);
+    Tap("ButtonView/Button_No");
+    WaitForMenu(EMenuType::MovieList);
+}
+
+TEST_F(MovieViewingTest, TheStartIsReportedOnceWithTheMovieId)
+{
+    OpenEpisode();
+    WaitForMenu(EMenuType::MovieViewing);
+    Tap("ThumbnailButton");
+    WaitUntil("the report", [this] { return !Server().CallsTo("api/v1/movie/start/MOV_0003").empty(); });
+    EXPECT_EQ(Server().CallsTo("api/v1/movie/start/MOV_0003").front().json["movie_id"].AsText(), "MOV_0003");
+    EXPECT_EQ(Server().CallsTo("api/v1/movie/start/MOV_0003").front().method, "PUT");
+}
+
+} // namespace
+} // namespace VQX::Menu
