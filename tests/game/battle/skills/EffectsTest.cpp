@@ -107,6 +107,23 @@ TEST_F(EffectsTest, AReactiveTriggerWaitsForItsOwnersNextAction)
     EXPECT_FALSE(skill->IsStandbyPassive()) << "damage over time sets off nothing";
 }
 
+TEST_F(EffectsTest, OnlyADyingUnitsOwnDeathSkillStillWaitsForItsTurn)
+{
+    const auto owner = MakeUnit(client, EAttributeType::Mu, {}, 0);
+    const auto killer = MakeUnit(enemy, EAttributeType::Mu, {});
+    const auto onDeath = PassiveSkill(R"("p00": 12, "p01": 1, "p02": 100, "p03": 1)");
+    BtlEventArgs_Skill kill(BtlEventType::UnitKill);
+    kill.source = killer;
+    kill.target = owner;
+    onDeath->HandleEvent(&kill, owner.Get());
+    EXPECT_TRUE(onDeath->IsStandbyPassive());
+    EXPECT_TRUE(owner->isAddToken) << "so that its dead state does not stop its tokens";
+    EXPECT_TRUE(Runs(*onDeath, owner.Get(), BtlEventType::Activate));
+
+    const auto onStep = PassiveSkill(R"("p00": 3, "p01": 1, "p02": 100, "p03": 1)");
+    EXPECT_FALSE(Runs(*onStep, owner.Get(), BtlEventType::SecondPassiveStep));
+}
+
 TEST_F(EffectsTest, TokenDurationsCountDownOnlyForTheirTimingAndStayInBounds)
 {
     BtlEffectToken token;
