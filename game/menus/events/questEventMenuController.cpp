@@ -211,7 +211,7 @@ Task questEventMenuController::StartUp(SceneArgs arguments)
     if (!loaded.ValueOr(false)) {
         // With the player's choice to stay, the screen has nothing to show: it goes as its back button would.
         if (!ctrl->IsRequestReturnTitle())
-            LeaveScreen();
+            Start(LeaveOnceAtRest());
         co_return;
     }
     co_await ShowBackground();
@@ -258,6 +258,13 @@ questEventScene::name questEventMenuController::FirstScene(const MenuQuestEventC
     return selectEvent ? name::Quest_Event : name::Quest_Event_Top;
 }
 
+// The menu root takes no change while it brings this screen in.
+Task questEventMenuController::LeaveOnceAtRest()
+{
+    co_await WaitWhile([root = ctrl] { return root && root->IsBusy(); });
+    LeaveScreen();
+}
+
 void questEventMenuController::LeaveScreen()
 {
     if (ctrl->HistoryNum() < 1)
@@ -289,7 +296,7 @@ Task questEventMenuController::_sceneChangeAfterCurrent(questEventScene::name ki
 {
     co_await WaitWhile([this] { return scene.nowSceneChange; });
     if (kind == name::Inv)
-        LeaveScreen();
+        co_await LeaveOnceAtRest();
     else
         co_await scene.change(kind, this, true);
 }

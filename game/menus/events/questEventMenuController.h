@@ -103,6 +103,7 @@ private:
     Task ShowBackground();
     questEventScene::name FirstScene(const MenuQuestEventCtrlSettings& settings) const;
     Task _sceneChangeAfterCurrent(questEventScene::name kind);
+    Task LeaveOnceAtRest();
     Task _kousinEventDetail(std::string eventId, Done callback);
     Task _kousinReward(std::string eventId, Done callback);
     Task _kousinRewardAll(Done callback);
