@@ -113,7 +113,7 @@ private:
                 const auto& own = slot && !unit->IsFriend() ? slot->readUserUnitCardData : nullptr;
                 Append(entry, *unit, entry.boostEffectData->GetAmount(own ? CardCount(kind, *own) : 0));
             }
-            const auto& append = slot && !slot->IsEmpty() ? slot->readUserAppendUnitCardData : nullptr;
+            const auto& append = slot && !slot->IsEmptyEquipUnit() ? slot->readUserAppendUnitCardData : nullptr;
             if (append && append->MasterCardID() == entry.targetId)
                 Append(entry, *unit, entry.boostEffectData->GetAmount(CardCount(kind, *append)));
         }

@@ -174,5 +174,20 @@ TEST(RaidLocalDataTest, ARunOutGaugeOrOneOfNoSizeChangesNoMore)
     EXPECT_FALSE(none.isChangeBreak);
 }
 
+TEST(RaidLocalDataTest, ABreakUsedUpBeforeTheBattleIsNotThisBattlesOwn)
+{
+    for (const bool isFirstWave : {true, false}) {
+        RaidLocalData gauge = RaidGauge(400, 0);
+        gauge.PlayBreak(isFirstWave);
+        EXPECT_FALSE(gauge.breaking); // nothing is pending before the gauge has been looked at
+        gauge.AddBreak(0);
+        gauge.PlayBreak(isFirstWave);
+        EXPECT_TRUE(gauge.breaking);
+        EXPECT_FALSE(gauge.isChangeBreak);
+        EXPECT_EQ(gauge.userBreak, !isFirstWave);
+        EXPECT_EQ(gauge.UpdateBreakDamage({}), 0);
+    }
+}
+
 } // namespace
 } // namespace VQX::Battle

@@ -6,8 +6,11 @@
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/data/master/tables/Boost.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/party/UserPartyUnitData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/wire/battle/BattleStartRecords.h"
 #include "game/data/wire/session/SessionRecords.h"
@@ -173,6 +176,90 @@ TEST_F(BattleFlowTest, TheTurnsEndChargesTheGaugeByTheChargeTokensAndCountsTheTu
     EXPECT_EQ(ctrl->GlobalTurnCount(), 2);
     Run(ctrl->_EndTurnCoroutine(true));
     EXPECT_EQ(ctrl->WaveTurnCount(), 2);
+}
+
+BattleData::boostData Boost(GameDefine::CampaignTarget target, const std::string& id, bool all,
+                            MASTERDATA_EVENT_BOOST_EFFECT::BOOSTVALUEKIND kind)
+{
+    ResponseMasterDataEventBoostEffect row;
+    row.boost_value_kind = static_cast<int>(kind);
+    for (int i = 0; i < std::ssize(row.boost_effect_amount); ++i)
+        row.boost_effect_amount[i] = 10 + 2 * i;
+    auto effect = std::make_shared<MASTERDATA_EVENT_BOOST_EFFECT>();
+    effect->SetData(row);
+    return {.boostEffectData = effect,
+            .all = all,
+            .targetId = id,
+            .boostTypeKind = GameDefine::CampaignType::BST_BTL_0000,
+            .boostTargetKind = target};
+}
+
+// Each unit card is its own: the first owned and broken twice, the other owned by nobody.
+TEST_F(BattleFlowTest, ABoostTakesTheAmountOfEachMatchsOwnCount)
+{
+    SetUpTower();
+    Run(ctrl->ProcInitParty());
+    const auto party = ctrl->ClientParty();
+    const Ref<BattleUnit> broken = party->GetUnitFromIndex(0);
+    const Ref<BattleUnit> other = party->GetUnitFromIndex(1);
+    auto card = std::make_shared<UserUnitCardData>();
+    card->MasterCardID = broken->Data().master_id();
+    card->LimitBreakCount = 2;
+    broken->Data().UserData()->readUserUnitCardData = card;
+    using Kind = MASTERDATA_EVENT_BOOST_EFFECT::BOOSTVALUEKIND;
+    battle.boostEffectList = {
+        Boost(GameDefine::CampaignTarget::unit_card, broken->Data().master_id(), false, Kind::MAIN_LIMITBREAK),
+        Boost(GameDefine::CampaignTarget::unit_card, other->Data().master_id(), false, Kind::MAIN_LIMITBREAK),
+        Boost(GameDefine::CampaignTarget::amulet, broken->Data().master_id(), true, Kind::NONE),
+    };
+    ctrl->ApplyCampaignBoosts();
+    EXPECT_EQ(broken->boostAttackNormal, 14);
+    EXPECT_EQ(broken->boostAttackOhgi, 14);
+    EXPECT_EQ(other->boostAttackNormal, 10);
+    EXPECT_EQ(other->boostDefenceNormal, 0);
+
+    // An entry for everyone counts once for each match; the totals are made anew at every wave start.
+    battle.boostEffectList = {
+        Boost(GameDefine::CampaignTarget::unit_card, broken->Data().master_id(), true, Kind::MAIN_LIMITBREAK)};
+    ctrl->ApplyCampaignBoosts();
+    EXPECT_EQ(other->boostAttackNormal, 14);
+    EXPECT_EQ(broken->boostDatas.size(), 1);
+    battle.boostEffectList.clear();
+}
+
+TEST_F(BattleFlowTest, AKillCallsTheBenchInOnceAndEndsTheWaveOnce)
+{
+    StartFirstWave();
+    const auto enemy = ctrl->EnemyParty();
+    const Ref<BattleUnit> first = enemy->GetUnitFromIndex(0);
+    const Ref<BattleUnit> second = enemy->GetUnitFromIndex(1);
+    first->SetNowHp(0);
+    ctrl->DispatchEvent_UnitKill(second, first, 400, nullptr, false);
+    EXPECT_TRUE(ctrl->WaitOrders().empty()); // one enemy stands
+    second->SetNowHp(0);
+    ctrl->DispatchEvent_UnitKill(first, second, 400, nullptr, true);
+    ctrl->DispatchEvent_UnitKill(first, second, 400, nullptr, true);
+    ASSERT_EQ(ctrl->WaitOrders().size(), 1);
+    EXPECT_EQ(ctrl->WaitOrders()[0]->kind, BattleOrder::Kind::EndWave);
+    EXPECT_EQ(ctrl->WaitOrders()[0]->source, Ref<BattleObject>(first));
+    EXPECT_EQ(battle.GetUnitResult(second->Data().uuid())->DeadCount, 2);
+    EXPECT_EQ(ctrl->EventsList().size(), 3);
+}
+
+TEST_F(BattleFlowTest, SupportPointsStopAtTheMaximumAndAtNothing)
+{
+    StartFirstWave();
+    const auto party = ctrl->ClientParty();
+    const struct {
+        int before;
+        int change;
+        int after;
+    } cases[] = {{95, 17, 100}, {40, -60, 0}, {40, 0, 40}, {0, 999, 100}};
+    for (const auto& [before, change, after] : cases) {
+        party->SetSupportGauge(before);
+        Run(ctrl->SPAddSubCoroutine(change));
+        EXPECT_EQ(party->SupportGauge(), after) << before << " " << change;
+    }
 }
 
 // A quest brought back from an interruption; the sample's stage stands in for its own.
