@@ -109,6 +109,57 @@ int OtherTeam(int team)
 
 ENGINE_DATA_ASSET(BattleSeqAsset, "BattleSeqAsset");
 
+using Base = BattleSeq_Base;
+
+ENUM_NAMES(Base::EUpdateResult, Ok, ResetCurFrame, Retry, AsynPlay)
+ENUM_NAMES(Base::ESourceCheck, NoCheck, AllyOnly, EnemyOnly)
+ENUM_NAMES(Base::EUnitAnimType, Invalid, Idle, Attack, Skill, __Obsolete_DamageOrDeath, __Obsolete_Jingi, Enter,
+           Victory, Step, Damage, Death, Dodge, Chain, Break, __Attack00, __Attack01, __Reinforce, __IdleOrBad)
+ENUM_NAMES(Base::ELocation, SourceBase, SourceAttack, SourceNow, Chain_SourceBase, Chain_SourceAttack,
+           Chain_CameraOrigin)
+ENUM_NAMES(Base::ETargetBase, Source, Target, Other, All, ExceptSource, ChainWithoutSource, PlayerTeamChara,
+           EnemyTeamChara, TargetPartyCenter, TargetLineCenter, SourceTeamChara, NSourceTeamChara)
+
+Engine::EnumNames NamesOf(Base::ECamAnimType)
+{
+    using enum Base::ECamAnimType;
+    static constexpr Engine::EnumName Names[] = {
+        {Invalid, "Invalid"},
+        {Default, "Default"},
+        {Attack, "Attack"},
+        {Skill, "Skill"},
+        {Enter, "Enter"},
+        {Victory, "Victory"},
+        {Lose, "Lose"},
+        {CommandSelect, "CommandSelect"},
+        {Chain, "Chain"},
+        {SysChain, "SysChain"},
+        {__Attack00SEL, "__Attack00SEL"},
+        {__Attack01SEL, "__Attack01SEL"},
+        {__Chain00SEL, "__Chain00SEL"},
+        {__Attack00_00, "__Attack00_00"},
+        {__Attack00_01, "__Attack00_01"},
+        {__Attack01_00, "__Attack01_00"},
+        {__Attack01_01, "__Attack01_01"},
+        {__SysAttack01, "__SysAttack01"},
+        {2053, "__SysAttack02"},
+        {2054, "__SysAttack03"},
+        {2055, "__SysAttack04"},
+        {2056, "__SysAttack05"},
+        {2057, "__SysAttack06"},
+        {2058, "__SysAttack07"},
+        {2059, "__SysAttack08"},
+        {2060, "__SysAttack09"},
+        {2061, "__SysAttack10"},
+        {2062, "__SysAttack11"},
+        {2063, "__SysAttack12"},
+        {2064, "__SysAttack13"},
+        {2065, "__SysAttack14"},
+        {__SysAttack15, "__SysAttack15"},
+    };
+    return Names;
+}
+
 void BattleSeqAsset::ListFields(Fields& fields)
 {
     fields(Fields::AnyElementKey, _Components);

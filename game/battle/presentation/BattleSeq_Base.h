@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/KindList.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
@@ -169,5 +170,12 @@ public:
     int frame = 0;
     bool isInitialized = false;
 };
+
+Engine::EnumNames NamesOf(BattleSeq_Base::EUpdateResult);
+Engine::EnumNames NamesOf(BattleSeq_Base::ESourceCheck);
+Engine::EnumNames NamesOf(BattleSeq_Base::EUnitAnimType);
+Engine::EnumNames NamesOf(BattleSeq_Base::ELocation);
+Engine::EnumNames NamesOf(BattleSeq_Base::ECamAnimType);
+Engine::EnumNames NamesOf(BattleSeq_Base::ETargetBase);
 
 } // namespace VQX::Battle

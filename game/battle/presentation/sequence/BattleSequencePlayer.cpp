@@ -256,6 +256,12 @@ int ToFrame(float seconds)
     return static_cast<int>(seconds * FramesPerSecond);
 }
 
+BattleUICtrl* Hud()
+{
+    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
+    return ctrl ? ctrl->Hud() : nullptr;
+}
+
 Task ProcFCMD(Ref<BattleObject> object, std::string sequenceName, float startTime)
 {
     Asset<BattleSeqAsset> asset = FindSequence(sequenceName);

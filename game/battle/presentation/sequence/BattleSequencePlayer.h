@@ -13,6 +13,7 @@ namespace VQX::Battle {
 
 class BattleObject;
 class BattleSeqAsset;
+class BattleUICtrl;
 class BattleSeq_Base;
 
 // Plays a sequence asset on a battle object: a clock in seconds and in frames of 1/30 s, the asset's steps in list
@@ -24,6 +25,9 @@ constexpr float FramesPerSecond = 30;
 
 // (int)(seconds × 30), truncated toward zero.
 int ToFrame(float seconds);
+
+// The running battle's HUD; none outside a battle and in one run without its screens.
+BattleUICtrl* Hud();
 
 // The body of `BattleObject::ProcFCMD`: finds the asset, loading it when it is not loaded, and plays it.
 Task ProcFCMD(Ref<BattleObject> object, std::string sequenceName, float startTime);

@@ -13,6 +13,7 @@
 #include "game/battle/presentation/sequence/BattleFCMDPos.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSeqLookups.h"
+#include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/presentation/sequence/steps/BattleSeqCameraSteps.h"
 #include "game/battle/presentation/sequence/steps/BattleSeqEffectSteps.h"
 #include "game/battle/presentation/sequence/steps/BattleSeqFlowSteps.h"
@@ -422,7 +423,7 @@ void BattleSeq_Hits::Process(const Ref<BattleObject>& source, const Ref<BattleOb
             step->boneTr = target->GetTransform();
         const Ref<BattleUnit> unit = target.As<BattleUnit>();
         if (!isIgnoreVoiceTarget && unit) {
-            if (BattleUICtrl* hud = BattleUICtrl::Instance())
+            if (BattleUICtrl* hud = BattleSequencePlayer::Hud())
                 hud->OnChangeHp(unit, false);
         }
     }
@@ -549,7 +550,8 @@ void AddSubCommand(BattleFCMDWork& work, Steps cmds, Ref<BattleObject> source, s
 
 Result BattleSeq_Chain::UpdateFCMD(Ref<BattleObject> source, float)
 {
-    BattleUICtrl::SetLockFF(false);
+    if (BattleSequencePlayer::Hud())
+        BattleUICtrl::SetLockFF(false);
     const Ref<BattleUnit> lead = source.As<BattleUnit>();
     const std::shared_ptr<BattlePerformance> perf = source->PerfReq();
     BattleFCMDWork* work = source->FCMDWork();

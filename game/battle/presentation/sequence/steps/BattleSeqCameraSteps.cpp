@@ -261,7 +261,7 @@ void BattleSeq_Camera::Process(const Ref<BattleObject>& source, float animStartT
     // Invalid and __Chain00SEL name no request; the content check refuses them.
     if (kind == ReqType::Invalid)
         return;
-    if (BattleUICtrl* hud = BattleUICtrl::Instance())
+    if (BattleUICtrl* hud = BattleSequencePlayer::Hud())
         hud->SetDispOffAllPop(animType != ECamAnimType::Default, false, true);
     Vector3 position;
     Quaternion rotation;

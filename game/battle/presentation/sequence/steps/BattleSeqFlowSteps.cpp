@@ -217,7 +217,7 @@ Result BattleSeq_End::UpdateFCMD(Ref<BattleObject> source, float)
     BattleCameraCtrl* camera = CameraCtrl();
     if (camera && camera->ExistPrePlayCamera(&BattleSeq_Cutscene::OnPostCutscenePlayCamera)) {
         camera->RequestAnim(BattleCameraCtrl::ReqType::__BaseSEL, Vector3(0), NoRotation, -1, nullptr, -1, -1);
-        if (BattleUICtrl* hud = BattleUICtrl::Instance())
+        if (BattleUICtrl* hud = BattleSequencePlayer::Hud())
             hud->SetDispOffAllPop(false, false, false);
     }
     return Result::Ok;
