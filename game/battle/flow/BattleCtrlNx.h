@@ -220,6 +220,9 @@ public:
     bool IsFullSkip() const;
     // The configuration skips the performances, or the battle runs fast.
     bool IsPerfSkip() const;
+    // Where a world point seen by the battle's main camera lies in the local space of the target's parent on its
+    // canvas (BattleScreenPoints.cpp); false when it lies behind the camera or there is nothing to project with.
+    bool ConvertWorldToUILocalPos(Vector3& retLocalPos, const Ref<Transform>& inTargetTransform, Vector3 inPos3D) const;
     bool IsPveMode() const;
     bool IsUISkip() const { return false; }
     bool IsDispDebug() const { return false; }

@@ -1,10 +1,10 @@
 #include "game/battle/hud/HudProjection.h"
 
-#include "engine/canvas/Canvas.h"
-#include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
+#include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/core/run/Cameras.h"
 
@@ -12,10 +12,12 @@ namespace VQX::Battle::HudProjection {
 
 namespace {
 
-// The battle draws its stage with the main camera.
+// The camera that draws the stage.
 Ref<Camera> BattleCamera()
 {
-    return GameManager::MainCamera();
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    const auto& rigs = battle ? battle->CameraCtrl() : nullptr;
+    return rigs && rigs->CameraMain() ? rigs->CameraMain() : GameManager::MainCamera();
 }
 
 Vector3 OffsetOf(BattleUnit& unit, EUnitPoint point)
@@ -34,22 +36,8 @@ Vector3 OffsetOf(BattleUnit& unit, EUnitPoint point)
 
 bool WorldPointOnCanvas(Vector3& outLocal, Vector3 world, const GameObject& onCanvas)
 {
-    const Ref<Camera> camera = BattleCamera();
-    const Ref<GameObject> parent = onCanvas.Parent();
-    const Ref<RectTransform> parentRect = parent ? parent->GetTransform().As<RectTransform>() : nullptr;
-    const Ref<Canvas> canvas = onCanvas.GetComponentInParent<Canvas>();
-    if (!camera || !parentRect || !canvas)
-        return false;
-    const Vector3 screen = camera->WorldToScreenPoint(world);
-    if (screen.z < 0)
-        return false; // behind the camera
-    const Camera* eventCamera =
-        canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : canvas->WorldCamera().Get();
-    const std::optional<Vector2> local = parentRect->ScreenToLocal({screen.x, screen.y}, eventCamera);
-    if (!local)
-        return false;
-    outLocal = {local->x, local->y, 0};
-    return true;
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    return battle && battle->ConvertWorldToUILocalPos(outLocal, onCanvas.GetTransform(), world);
 }
 
 bool WorldPointToUIWorld(Vector3& outWorld, Vector3 world)
