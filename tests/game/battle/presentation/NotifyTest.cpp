@@ -222,6 +222,35 @@ TEST_F(NotifyTest, APerformanceIsShownPhaseByPhase)
                                         "support points 10"));
 }
 
+TEST_F(NotifyTest, EachHitShowsWhatItsTagsTell)
+{
+    const auto target = MakeUnit("Target", enemy);
+    auto poison = Add<BtlEventArgs_Skill>(Event::UnitPostDamage, attacker, target);
+    poison->values[0] = 40;
+    poison->effType = E::Poison;
+    poison->SetTag(Tag::Dot, true);
+    auto guarded = Add<BtlEventArgs_Skill>(Event::UnitPostDamage, attacker, target);
+    guarded->values[0] = 0;
+    for (const Tag tag : {Tag::Invincible, Tag::Guts, Tag::DmgCut})
+        guarded->SetTag(tag, true);
+    auto pierced = Add<BtlEventArgs_Skill>(Event::UnitPostDamage, attacker, target);
+    pierced->values[0] = 700;
+    pierced->damageCut = 50;
+    for (const Tag tag : {Tag::InvinciblePierce, Tag::Guts, Tag::DmgCut, Tag::Crit})
+        pierced->SetTag(tag, true);
+    auto granted = AddToken(Event::TokenBegin, target, E::DefDwn, true);
+    granted->values[0] = static_cast<int>(E::RndDebuff);
+
+    Run(false);
+    EXPECT_THAT(stage->log,
+                testing::ElementsAre("activate Poison 40 Target @0.0",                            // over time
+                                     "activate Invincible 0 Target @0.2", "damage 0 Target @0.4", // invincible
+                                     "activate DmgCut 50 Target @0.6", "activate Guts -1 Target @0.8",
+                                     "damage 700 Target @1.0", // pierced
+                                     "react 9 Target",         // the critical
+                                     "take RndDebuff Target @0.0", "take DefDwn Target @0.2"));
+}
+
 TEST_F(NotifyTest, ABlessedUnitRevivesHalfASecondAfterItsDeath)
 {
     const auto blessed = MakeUnit("Blessed", enemy, 0);
