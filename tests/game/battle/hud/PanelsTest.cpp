@@ -1,0 +1,98 @@
+#include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
+#include "game/battle/hud/upper/UIBattleUpperInfo.h"
+#include "game/battle/hud/upper/UIBattleUpperInfoCtrl.h"
+#include "game/battle/hud/widgets/UIBattleSelectCursor3.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/text/TextController.h"
+#include "tests/support/game/GameTest.h"
+
+namespace VQX::Battle {
+namespace {
+
+using NumSize = UIBattleUpperInfo::NoticeItem::NoticeNumberItem::NumSize;
+
+class PanelsTest : public Testing::GameTest {
+protected:
+    void SetUp() override { Play("gallery BattleHudGallery"); }
+
+    Ref<UIBattleStageInfoCtrl> Stage()
+    {
+        return Wait("Canvas_Gallery/panel/anchor_stage")->GetComponent<UIBattleStageInfoCtrl>();
+    }
+
+    Ref<UIBattleUpperInfoCtrl> Upper() { return Wait("Canvas_Gallery/Upper")->Find<UIBattleUpperInfoCtrl>("panel"); }
+
+    std::string StageText(std::string_view path)
+    {
+        return Stage()->GetGameObject()->Find<TextController>(path)->GetText();
+    }
+};
+
+TEST_F(PanelsTest, TheCountersKeepTheirValuesAndShowThemWithinTwoDigits)
+{
+    const Ref<UIBattleStageInfoCtrl> stage = Stage();
+    stage->ResetDropNum(150, -2);
+    EXPECT_EQ(stage->NormalDropNum(), 150);
+    EXPECT_EQ(stage->RareDropNum(), -2);
+    EXPECT_EQ(StageText("anim_main/Asset_Drop/Text_DropItem"), "99");
+    EXPECT_EQ(StageText("anim_main/Asset_rareDrop/Text_DropItem"), "0");
+
+    stage->SetTurnNum(99);
+    EXPECT_EQ(StageText("anim_main/Asset_turn/Text_turn_number"), "99");
+    stage->SetStageNumMax(12);
+    EXPECT_EQ(stage->GetGameObject()
+                  ->Find<ImageAssetController>("anim_main/Asset_stageNumber/ImageText_right")
+                  ->UseImageAssetIndex(),
+              2);
+    EXPECT_EQ(stage->FlyingEffectCount(), 0) << "battle quality 0 builds no flights";
+    stage->_initDrop();
+    EXPECT_FALSE(stage->IsInitDrop()) << "outside a battle's command or performance step";
+}
+
+TEST_F(PanelsTest, NineOpponentsGetEightPanelsTheTemplatesTheLast)
+{
+    const Ref<UIBattleUpperInfoCtrl> upper = Upper();
+    upper->CreateItems(3);
+    EXPECT_EQ(upper->InfoNum(), 3);
+    EXPECT_EQ(upper->CursorNum(), 3);
+    upper->CreateItems(2);
+    EXPECT_EQ(upper->InfoNum(), 3) << "a smaller wave adds nothing";
+
+    upper->CreateItems(9);
+    EXPECT_EQ(upper->InfoNum(), UIBattleUpperInfoCtrl::GAUGE_MAX);
+    EXPECT_EQ(upper->CursorNum(), UIBattleUpperInfoCtrl::GAUGE_MAX);
+    EXPECT_EQ(upper->GetInfo(7)->GetGameObject()->Name(), "InfoGroup");
+    EXPECT_EQ(upper->GetCursor(7)->GetGameObject()->Name(), "Asset_TargetCursor");
+    EXPECT_FALSE(upper->GetInfo(8));
+
+    // Panels without a unit stay hidden.
+    upper->UpdateSelf();
+    for (int index = 0; index < upper->InfoNum(); ++index)
+        EXPECT_FALSE(upper->GetInfo(index)->GetGameObject()->IsActiveSelf()) << index;
+}
+
+TEST_F(PanelsTest, CountdownsGrowSmallerTheFurtherOffTheyAre)
+{
+    const struct {
+        int value;
+        NumSize size;
+    } cases[] = {{0, NumSize::XL}, {1, NumSize::XL}, {2, NumSize::L},
+                 {3, NumSize::M},  {4, NumSize::S},  {12, NumSize::S}};
+    for (const auto& [value, size] : cases)
+        EXPECT_EQ(UIBattleUpperInfo::NoticeItem::NoticeNumberItem::SizeOf(value), size) << value;
+
+    const Ref<UIBattleUpperInfoCtrl> upper = Upper();
+    upper->CreateItems(1);
+    const UIBattleUpperInfo::NoticeItem* notices = upper->GetInfo(0)->Notices();
+    ASSERT_TRUE(notices);
+    auto items = notices->noticeNumber;
+    items[0].SetValue(2);
+    EXPECT_EQ(items[0].ShownSize(), NumSize::L);
+    items[1].SetValue(-1);
+    EXPECT_FALSE(items[1].topGO->IsActiveSelf());
+    upper->GetInfo(0)->SetDispNoticeNumber(false);
+    EXPECT_FALSE(notices->topGO->IsActiveSelf()) << "three -1 hide the group";
+}
+
+} // namespace
+} // namespace VQX::Battle
