@@ -1,5 +1,9 @@
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/Time.h"
+#include "game/core/define/Display.h"
 #include "game/menus/movie/MenuMovieViewing.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "tests/driver/ScreenReader.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
 
@@ -48,6 +52,27 @@ TEST_F(MovieViewingTest, TheStartIsReportedOnceWithTheMovieId)
     WaitUntil("the report", [this] { return !Server().CallsTo("api/v1/movie/start/MOV_0003").empty(); });
     EXPECT_EQ(Server().CallsTo("api/v1/movie/start/MOV_0003").front().json["movie_id"].AsText(), "MOV_0003");
     EXPECT_EQ(Server().CallsTo("api/v1/movie/start/MOV_0003").front().method, "PUT");
+}
+
+TEST_F(MovieViewingTest, DefaultPutsTheMaximisedPlayerBackWhereItWas)
+{
+    OpenEpisode();
+    WaitForMenu(EMenuType::MovieViewing);
+    const Ref<RectTransform> area = Journey::FindActive("MoviePlayer").at(0)->GetComponent<RectTransform>();
+    const Ref<MenuScene> viewer = Root().NowMenuScene();
+    const Vector2 position = area->AnchoredPosition();
+    const Vector2 size = area->SizeDelta();
+    const int order = viewer->SortOrder();
+
+    Tap("ThumbnailButton");
+    Tap("MovieButton");
+    Tap("MaximumButton");
+    EXPECT_EQ(area->SizeDelta(), Vector2(1280, 720));
+    EXPECT_EQ(viewer->SortOrder(), GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW - 1);
+    Tap("DefaultButton");
+    EXPECT_EQ(area->AnchoredPosition(), position);
+    EXPECT_EQ(area->SizeDelta(), size);
+    EXPECT_EQ(viewer->SortOrder(), order);
 }
 
 } // namespace
