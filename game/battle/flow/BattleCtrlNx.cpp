@@ -15,6 +15,7 @@
 #include "game/battle/presentation/loading/BattleCommonResource.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/skills/BtlSkillNx.h"
+#include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BtlConst.h"
@@ -126,6 +127,7 @@ void BattleCtrlNx::OnCreate()
     SceneNode::OnCreate();
     CharacterPlacementPositions = BuiltInPlacement;
     cameraCtrl = std::make_shared<BattleCameraCtrl>();
+    bgCtrl = std::make_shared<BattleBackground>();
     battleActionLog = std::make_shared<BattleActionLog>();
     FindRoots();
     // The battle's objects ask for their controller from their creation on, which a battle run headless skips to.
@@ -581,7 +583,7 @@ int BattleCtrlNx::cbLoadAssets(BattleLoadElem& elem)
     if (elem.code != sceneName)
         return 0;
     if (const Ref<Scene> scene = GameManager::GetLoadedScene_ByName(elem.assetName))
-        NotBuilt("BattleBackground::Setup");
+        bgCtrl->Setup(scene, *cameraCtrl, Find<Camera>("DefCam"));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "game/battle/presentation/sequence/BattleSeqLookups.h"
 
 #include "engine/base/PerRun.h"
+#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/units/BattleUnit.h"
 
@@ -40,14 +41,19 @@ void SetParams(Asset<BattleSeqParam::Data> seqParam, Asset<BattleSkillParam> ski
     params->skill = std::move(skillParam);
 }
 
+// The battle's own, once its common resource has loaded; else what was handed over.
 const BattleSeqParam::Data* SeqParam()
 {
-    return params->seq.Get();
+    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
+    const BattleSeqParam::Data* own = ctrl ? ctrl->seqParam() : nullptr;
+    return own ? own : params->seq.Get();
 }
 
 const BattleSkillParam* SkillParam()
 {
-    return params->skill.Get();
+    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
+    const BattleSkillParam* own = ctrl ? ctrl->skillParam() : nullptr;
+    return own ? own : params->skill.Get();
 }
 
 const BattleSeqParam::UnitParam* GetSeqParam_Unit(BattleObject& obj)

@@ -1,0 +1,156 @@
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/presentation/BattleNames.h"
+#include "game/battle/stage/BattleBackground.h"
+#include "game/battle/stage/BattleCameraCtrl.h"
+#include "tests/support/EngineTest.h"
+
+namespace VQX::Battle {
+namespace {
+
+using ReqType = BattleCameraCtrl::ReqType;
+using Rig = BattleCameraCtrl::AnimSetType;
+
+int Hash(std::string_view state)
+{
+    return BattleDefine::StringToHash(state);
+}
+
+class BattleCameraTest : public Engine::Testing::EngineTest {
+protected:
+    BattleCameraTest()
+    {
+        controller = GameObject::Create("BattleCtrl");
+        camera.Init(controller->GetTransform());
+        mainCamera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        camera.SetupCameraInstance(mainCamera);
+    }
+
+    Ref<GameObject> controller;
+    BattleCameraCtrl camera;
+    Ref<Camera> mainCamera;
+};
+
+TEST_F(BattleCameraTest, EachStatePlaysOnItsRig)
+{
+    const struct {
+        std::string_view state;
+        Rig rig;
+    } cases[] = {
+        {"bse_02", Rig::SysBse}, {"atk_01_00", Rig::Indiv}, {"chn", Rig::Indiv},      {"ohg", Rig::Indiv},
+        {"vic", Rig::Indiv},     {"los_01", Rig::SysOth},   {"satk_07", Rig::SysOth}, {"schn_05", Rig::SysOth},
+        {"fix", Rig::NoAnim},    {"empty", Rig::SysOth},    {"unknown", Rig::SysOth},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BattleCameraCtrl::GetAnimSetType(Hash(c.state)), c.rig) << c.state;
+    EXPECT_EQ(BattleCameraCtrl::GetAnimReqByAnimHash(Hash("chn")), ReqType::Chain) << "chn is the chain, never __0010";
+}
+
+TEST_F(BattleCameraTest, TheRigsHangUnderTheControllerAndTheCameraUnderTheCurrentOne)
+{
+    ASSERT_EQ(controller->ChildCount(), 4);
+    EXPECT_EQ(controller->Child(0)->Name(), "CameraBase_SysBse");
+    EXPECT_EQ(controller->Child(3)->Child(0)->Name(), "CameraAnim_NoAnim");
+    EXPECT_EQ(mainCamera->GetGameObject()->Parent()->Name(), "CameraAnim_SysBse");
+    EXPECT_NEAR(mainCamera->GetGameObject()->GetTransform()->LocalEulerAngles().y, 180, 1e-3f);
+}
+
+TEST_F(BattleCameraTest, AFixedCameraTakesItsFieldOfViewFromTheRigsScale)
+{
+    camera.RequestAnim(ReqType::Fix, {1, 2, 3}, NoRotation, 0, nullptr, -1, -1);
+    EXPECT_EQ(camera.CurAnimSetType(), Rig::NoAnim);
+    EXPECT_EQ(camera.CurrentAnimHash(), Hash("fix"));
+    const Ref<GameObject> anim = mainCamera->GetGameObject()->Parent();
+    EXPECT_EQ(anim->Name(), "CameraAnim_NoAnim");
+    EXPECT_EQ(anim->GetTransform()->LocalScale().z, BattleCameraCtrl::FixFieldOfView);
+    EXPECT_EQ(anim->Parent()->GetTransform()->LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_FALSE(camera.IsPlayBase());
+}
+
+TEST_F(BattleCameraTest, ABaseRequestFacesAlongTheLineAndTheOthersPauseIt)
+{
+    camera.RequestAnimByHash(Hash("bse_02"), {5, 0, 0}, FromEulerAngles({0, 30, 0}), 0, nullptr, -1, -1);
+    CameraAnimSet* base = camera.GetAnimSet(Rig::SysBse);
+    EXPECT_NEAR(base->cameraBaseTr->LocalEulerAngles().y, 270, 1e-3f) << "(0, -90, 0) whatever the rotation";
+    EXPECT_TRUE(camera.IsPlayBase());
+
+    camera.RequestAnim(ReqType::Lose00, Vector3(0), NoRotation, 0, nullptr, -1, -1);
+    EXPECT_TRUE(base->isPause);
+    EXPECT_EQ(camera.CurAnimSetType(), Rig::SysOth);
+
+    // __BaseSEL goes back to the paused base, from where it stood.
+    camera.RequestAnim(ReqType::__BaseSEL, {7, 7, 7}, NoRotation, 0, nullptr, -1, -1);
+    EXPECT_FALSE(base->isPause);
+    EXPECT_EQ(base->currentAnimHash, Hash("bse_02"));
+    EXPECT_EQ(base->cameraBaseTr->LocalPosition(), Vector3(0));
+}
+
+TEST_F(BattleCameraTest, BaseFlagsChangeOnlyWithTwoValidBases)
+{
+    camera.SetSysCameraFlags({true, false, false, false});
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(camera.IsBaseFlag(i));
+    camera.SetSysCameraFlags({true, false, true, false});
+    EXPECT_TRUE(camera.IsBaseFlag(1));
+    EXPECT_FALSE(camera.IsBaseFlag(2));
+    EXPECT_TRUE(camera.IsBaseFlag(3));
+    for (int draw = 0; draw < 20; ++draw) {
+        camera.GetAnimSet(Rig::SysBse)->currentAnimHash = 0;
+        camera.RequestAnim(ReqType::__BaseSEL, Vector3(0), NoRotation, 0, nullptr, -1, -1);
+        const int hash = camera.CurrentAnimHash();
+        EXPECT_TRUE(hash == Hash("bse_01") || hash == Hash("bse_03"));
+    }
+}
+
+TEST_F(BattleCameraTest, PrePlayCallbacksRunOnceEachBeforeEveryRequest)
+{
+    static int calls = 0;
+    calls = 0;
+    const BattleCameraCtrl::FuncPrePlayCamera count = [](CameraAnimSet*) { ++calls; };
+    camera.RegisterPrePlayCamera(count);
+    camera.RegisterPrePlayCamera(count);
+    EXPECT_TRUE(camera.ExistPrePlayCamera(count));
+    camera.RequestAnimByHash(0, Vector3(0), NoRotation, 0, nullptr, -1, -1);
+    EXPECT_EQ(calls, 1) << "a hash of 0 still calls them, and changes no rig";
+    EXPECT_EQ(camera.CurAnimSetType(), Rig::SysBse);
+    camera.UnregisterPrePlayCamera(count);
+    EXPECT_FALSE(camera.ExistPrePlayCamera(count));
+}
+
+TEST_F(BattleCameraTest, AShakeEndsWhereTheRigStood)
+{
+    camera.RequestAnimByHash(Hash("satk_01"), {1, 1, 1}, NoRotation, 0, nullptr, -1, -1);
+    camera.Shake(0.3f, 0.5f, 0.1f, 25, 90);
+    Step(3);
+    const Ref<Transform> base = camera.GetAnimSet(Rig::SysOth)->cameraBaseTr;
+    EXPECT_NE(base->LocalPosition(), Vector3(1, 1, 1));
+    StepSeconds(0.5);
+    EXPECT_EQ(base->LocalPosition(), Vector3(1, 1, 1));
+}
+
+TEST_F(BattleCameraTest, TheBackgroundKeepsRootsThatWereOffAndRestoresTheClearColour)
+{
+    BattleBackground background;
+    const Ref<GameObject> on = GameObject::Create("On");
+    const Ref<GameObject> off = GameObject::Create("Off");
+    off->SetActive(false);
+    mainCamera->SetBackgroundColor(Color::White());
+    background.Setup(on->GetScene(), camera, mainCamera);
+    EXPECT_EQ(camera.CurAnimSetType(), Rig::NoAnim) << "it starts on the fixed camera";
+    const Ref<Camera> main = camera.CameraMain();
+
+    main->SetBackgroundColor(Color::White());
+    background.SetRootActive(false);
+    background.SetRootActive(false);
+    EXPECT_FALSE(on->IsActiveSelf());
+    EXPECT_EQ(main->BackgroundColor(), Color::Black());
+    background.SetRootActive(true);
+    EXPECT_TRUE(on->IsActiveSelf());
+    EXPECT_FALSE(off->IsActiveSelf());
+    EXPECT_EQ(main->BackgroundColor(), Color::White());
+}
+
+} // namespace
+} // namespace VQX::Battle
