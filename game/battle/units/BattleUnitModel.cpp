@@ -171,6 +171,9 @@ void BattleUnit::CreateEnemyModel(const std::string& modelId, const std::string&
     const Ref<GameObject> model = prefab->Instantiate(GetGameObject());
     if (!model)
         return;
+    // A model made by the build has no animator of its own: the motion sets need one at its root.
+    if (!model->GetComponentInChildren<Engine::Animator>(Inactive::Include))
+        model->AddComponent<Engine::Animator>();
     if (!weaponId.empty())
         AttachWeapons(model, weaponId);
     SetModelTransform(model->GetTransform());
@@ -272,7 +275,8 @@ void BattleUnit::SpawnFootEffect(bool hasCostumeBody, const std::string& modelId
 
 void BattleUnit::StartIdleOutOfPhase()
 {
-    if (animator)
+    // Without a motion set there is no idle to start.
+    if (animator && animator->Controller() && animator->HasState(BattleDefine::HashIdle, 0))
         animator->Play(BattleDefine::HashIdle, 0, Util::GetRandomFloat(0, 1));
 }
 

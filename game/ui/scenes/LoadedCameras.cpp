@@ -6,6 +6,12 @@
 namespace VQX::GameManager {
 namespace {
 
+LoadedSceneHooks& Hooks()
+{
+    static LoadedSceneHooks installed;
+    return installed;
+}
+
 // The cameras of these scenes only say where the main camera stands and how it filters.
 bool IsBackgroundOrBattle(std::string_view sceneName)
 {
@@ -19,10 +25,10 @@ void GiveWay(GameObject& camera, bool isBackgroundOrBattle)
         return;
     }
     camera.GetOrAddComponent<OstrelFilterConfig>();
-    if (isBackgroundOrBattle)
+    // A kept camera that a battle cutscene drives waits, off, until the cutscene takes it.
+    const bool isCutsceneCamera = Hooks().isCutsceneCamera && Hooks().isCutsceneCamera(camera);
+    if (isBackgroundOrBattle || isCutsceneCamera)
         camera.SetActive(false);
-    else
-        NotBuilt("parking a kept camera with a BattleCutsceneMarker");
 }
 
 } // namespace
@@ -33,8 +39,19 @@ void InitScene()
     Scenes::Loaded().Subscribe([](Scene& scene) { CheckOverlapLoadedScene(scene.Name()); });
 }
 
+void InstallLoadedSceneHooks(LoadedSceneHooks hooks)
+{
+    Hooks() = hooks;
+}
+
 void CheckOverlapLoadedScene(std::string_view inSceneName)
 {
+    if (Hooks().updateEffectQuality) {
+        for (const Ref<Scene>& scene : Scenes::All()) {
+            if (scene && scene->Name() == inSceneName)
+                Hooks().updateEffectQuality(*scene);
+        }
+    }
     for (const Camera* camera : Camera::All()) {
         const Ref<GameObject> object = camera->GetGameObject();
         if (object->GetScene()->Name() == inSceneName)

@@ -77,5 +77,12 @@ Ref<GameObject> FindRootObject(std::string_view sceneName, std::string_view obje
 // For the hub's start: from now on, each loaded scene gives way to the hub's cameras.
 void InitScene();
 void CheckOverlapLoadedScene(std::string_view inSceneName);
+// What the battle tells of a merged scene's objects, which this floor cannot see: whether a camera carries the battle
+// cutscene marker, and what a merged scene's effect-quality markers do. Installed once as the library loads.
+struct LoadedSceneHooks {
+    bool (*isCutsceneCamera)(const GameObject& camera) = nullptr;
+    void (*updateEffectQuality)(Scene& scene) = nullptr;
+};
+void InstallLoadedSceneHooks(LoadedSceneHooks hooks);
 
 } // namespace VQX::GameManager
