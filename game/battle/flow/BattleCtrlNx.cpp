@@ -12,6 +12,7 @@
 #include "game/battle/flow/BattleHud.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/loading/BattleCommonResource.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/skills/BtlSkillNx.h"
@@ -334,6 +335,10 @@ void BattleCtrlNx::FindRoots()
     cutRetRootGO = Find("cutRetUnits");
     btlSupRootGO = Find("objects");
     btlEffRootGO = btlSupRootGO;
+    // The effect pool sits beside the controller and puts its effects under the effect root.
+    effMan = GetComponent<OstrelEffectManager>();
+    if (effMan && btlEffRootGO)
+        effMan->SetEffectRoot(btlEffRootGO->GetTransform());
 }
 
 Task BattleCtrlNx::_waitBattleStart()
