@@ -153,6 +153,10 @@ public:
     // The frame step; the wave start runs it once more itself, so that the turn loop starts in the same frame.
     void FrameStep();
 
+    // A tutorial battle plays at the lowest quality; the player's choice comes back when the battle is left.
+    void BackUpTutorialQuality();
+    void RestoreTutorialQuality();
+
     // Step queries, for the HUD.
     Step GetStep() const { return step; }
     void SetStep(Step inStep) { step = inStep; }
@@ -452,8 +456,6 @@ private:
     void ApplyBattleSpeed();
     void StartStepTask(Task task);
     void ClearCommandSelection();
-    void BackUpTutorialQuality();
-    void RestoreTutorialQuality();
     Task ProcLoad();
     Task _waitBattleStart();
     void createDefaultAttack();

@@ -213,7 +213,7 @@ Task BattleCtrlNx::ResumeFromContinue()
     co_await NextFrame();
     BattleHud::UpdateSupportGaugeDispValue();
     RequestBaseSelectCamera();
-    co_await GameManager::FadeStart(WaveFadeSeconds, Color::Clear(), BlackFadePattern);
+    co_await GameManager::FadeIn(WaveFadeSeconds);
     BattleHud::DispOnWave(HandOver().IsPvE());
     co_await _continueDoCoroutine();
 }

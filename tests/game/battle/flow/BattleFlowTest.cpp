@@ -6,6 +6,7 @@
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/core/save/Config.h"
 #include "game/data/master/tables/Boost.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
@@ -260,6 +261,22 @@ TEST_F(BattleFlowTest, SupportPointsStopAtTheMaximumAndAtNothing)
         Run(ctrl->SPAddSubCoroutine(change));
         EXPECT_EQ(party->SupportGauge(), after) << before << " " << change;
     }
+}
+
+// Going home from a tutorial ends it: the quality must come back all the same.
+TEST_F(BattleFlowTest, ATutorialsQualityComesBackEvenWhenItNoLongerCountsAsOne)
+{
+    PrefsData::DATA_CONFIG config = GameManager::LoadConfig().Clone();
+    config.nextQuality = EBattleQuality::High;
+    GameManager::SaveConfig(config);
+    battle.SetMode(BattleData::EMode::Quest);
+    GameManager::GetUserData().SelectQuestTemp().SetQuestDetailID("QST_01_00_01_01");
+    ctrl->BackUpTutorialQuality();
+    EXPECT_EQ(GameManager::LoadConfig().nextQuality, EBattleQuality::Low);
+
+    GameManager::GetUserData().SelectQuestTemp().Clear();
+    ctrl->RestoreTutorialQuality();
+    EXPECT_EQ(GameManager::LoadConfig().nextQuality, EBattleQuality::High);
 }
 
 // A quest brought back from an interruption; the sample's stage stands in for its own.
