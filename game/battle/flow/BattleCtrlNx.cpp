@@ -18,6 +18,7 @@
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/stage/BattleCmdInputParam.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BtlConst.h"
 #include "game/core/run/Cameras.h"
@@ -496,7 +497,7 @@ void BattleCtrlNx::SetupCmdInputCamera(const BtlPartyDesc& desc)
         Log::Error("SetupCmdInputCamera: no command camera parameters for {}", desc.InputCameraID());
         return;
     }
-    NotBuilt("SetupCmdInputCamera");
+    Battle::SetupCmdInputCamera(*this, desc.DefaultCameraID(), desc.InputCameraID());
 }
 
 void BattleCtrlNx::UpdatePerFrame()

@@ -13,9 +13,11 @@
 #include "game/avatar/AvatarRenderConfig.h"
 #include "game/avatar/SceneHelpers.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BattlePerformance.h"
 #include "game/battle/flow/BtlPartyCharaDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/BattleResidentResource.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
@@ -178,8 +180,8 @@ Task ProcStartFadeIn(std::shared_ptr<BattleFCMDWork> work, ECutsceneType type, s
         SetFadeAlpha(color, 1 - std::max(r, 0.0f), pattern);
         co_await NextFrame();
     }
-    if (isOhgi && isShowSkillName && ctrl->Hud())
-        NotBuilt(fmt::format("the skill name \"{}\" after the special move's fade-in", skillName));
+    if (isOhgi && isShowSkillName && ctrl->Hud() && ctrl->Hud()->Production())
+        ctrl->Hud()->Production()->DispOnSkillName(skillName, 1);
 }
 
 Task ProcEndFadeOut(std::shared_ptr<BattleFCMDWork> work, ECutsceneType type)
@@ -206,6 +208,61 @@ Task ProcEndFadeOut(std::shared_ptr<BattleFCMDWork> work, ECutsceneType type)
         SetFadeAlpha(Color::White(), std::clamp(r, 0.0f, 1.0f), pattern);
         co_await NextFrame();
     }
+}
+
+// The voice a cutscene's voice event asks for, by its kind ("Enter", "Win", "Leader") and the battle's mode.
+BattleDefine::EVoiceType VoiceOfEvent(std::string_view kind)
+{
+    using EMode = BattleData::EMode;
+    using Voice = BattleDefine::EVoiceType;
+    const EMode mode = GameManager::GetBattleData().Mode();
+    if (kind == "Leader")
+        return Voice::Leader_Default;
+    if (kind == "Win") {
+        switch (mode) {
+        case EMode::PvE:
+            return Voice::Win_vP;
+        case EMode::NestInvBossSingle:
+        case EMode::NestInvBossMulti:
+            return Voice::Win_Nest;
+        case EMode::MultiRaid:
+            return Voice::Win_Raid;
+        default:
+            return Voice::Win_Default;
+        }
+    }
+    switch (mode) {
+    case EMode::PvE:
+        return Voice::Enter_PvE;
+    case EMode::NestInvBossSingle:
+    case EMode::NestInvBossMulti:
+        return Voice::Enter_Nest;
+    case EMode::MultiRaid:
+        return Voice::Enter_Raid;
+    default:
+        return Voice::Enter_Default;
+    }
+}
+
+// A cutscene's animator trigger plays its state on the sequence clock, through a track of the playing source.
+bool OnCutsceneAnimatorEvent(const TimelineItem& item, GameObject& actor)
+{
+    const Ref<Animator> animator = actor.GetComponent<Animator>();
+    if (!animator)
+        return true;
+    const Ref<BattleCtrlNx> ctrl = Controller();
+    if (!ctrl || !ctrl->cuurentFCMDSource || !ctrl->currentFCMDWork)
+        return false;
+    BattleFCMDWork& work = *ctrl->currentFCMDWork;
+    BattleFCMDAnimInfo* track = work.NewAnimInfo(animator);
+    if (!track->camera && !track->unit) {
+        if (const Ref<GameObject> parent = actor.Parent())
+            track->unit = parent->GetComponent<BattleUnit>();
+    }
+    const BattleFCMDCutsceneInfo* cut = work.cutsceneInfo.get();
+    const float running = cut && cut->cutscene ? cut->cutscene->RunningTime() : item.start;
+    track->PlayAnimOuter(BattleDefine::StringToHash(item.name), item.start, running);
+    return true;
 }
 
 Task ProcEndFadeIn(int frames, int pattern)
@@ -491,11 +548,12 @@ Task BattleSeq_Cutscene::ProcPlay(Ref<BattleObject> source)
     if (BattleFCMDAnimInfo* track = work->NewAnimInfo(cameraAnimator))
         track->camera = cut->cutsceneCamera;
 
-    cutscene->SetVoiceHandler([source](const TimelineItem&, GameObject&) {
+    cutscene->SetVoiceHandler([source](const TimelineItem& item, GameObject&) {
         if (const Ref<BattleCtrlNx> battle = Controller(); battle && source)
-            battle->PlayVoice(BattleDefine::EVoiceType::Enter_Default, source);
+            battle->PlayVoice(VoiceOfEvent(item.text), source);
         return true;
     });
+    cutscene->SetTriggerHandler(&OnCutsceneAnimatorEvent);
     for (const Ref<BattleCutsceneMarker>& shots : MarkersOf(markers, MarkerType::ShotTrack)) {
         if (shots->track.empty())
             continue;
