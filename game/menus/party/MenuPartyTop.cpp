@@ -18,6 +18,7 @@
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/menus/details/SysDetailsSupportWindow2.h"
 #include "game/menus/details/SysDetailsUnitWindow2.h"
+#include "game/menus/events/questEventBonus.h"
 #include "game/menus/party/MenuPartyAutoOrganization.h"
 #include "game/menus/party/MenuPartyCopyWindow.h"
 #include "game/menus/party/MenuPartyCtrl.h"
@@ -50,6 +51,7 @@ constexpr const char* MainPath = "anchor_main/anim_main";
 constexpr const char* ButtonSetPath = "anchor_buttonSets/anim_buttonSets";
 constexpr int PresetCount = GameDefine::PARTY_MAIN_PRESET_MAX;
 constexpr const char* CopySceneName = "Formation_Copy_Window";
+constexpr const char* BonusSceneName = "Floating_EventBonus";
 
 enum class ETitleImage { Default, Battle, DefenseDeck };
 
@@ -277,9 +279,7 @@ void MenuPartyTop::OnUpdate()
     const Ref<MenuPartyCtrl> root = Root();
     switch (_step) {
     case EStep::BoostEffectWindow_Ready:
-        SetStep(EStep::BoostEffectWindow_Main);
-        NotBuilt("the event bonus window");
-        SetStep(EStep::SelectList);
+        Start(_procBoostEffectWindow());
         break;
     case EStep::SelectPartyListWindow_Ready:
         Start(_procSelectPartyWindow());
@@ -537,6 +537,26 @@ Task MenuPartyTop::_procSelectPartyWindow()
         co_await NextFrame();
     if (const int index = chosen.ValueOr(-1); index >= 0)
         co_await ChangePreset(index);
+    SetStep(EStep::SelectList);
+}
+
+// The event bonus window, loaded for each look with the event's boost id; without it the menu returns to the title.
+Task MenuPartyTop::_procBoostEffectWindow()
+{
+    SetStep(EStep::BoostEffectWindow_Main);
+    const Ref<MenuPartyCtrl> root = Root();
+    root->SetBonusWindowShown(true);
+    co_await LoadChildMenu<questEventBonus>({.assetName = BonusSceneName,
+                                             .startUpArg = {root->BoostID()},
+                                             .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START});
+    const Ref<questEventBonus> window = ChildMenu<questEventBonus>();
+    if (!window) {
+        root->SetBonusWindowShown(false);
+        SetStep(EStep::ReturnTitle_Ready);
+        co_return;
+    }
+    co_await WaitWhile([root, window] { return root && root->IsBonusWindowShown() && window && !window->IsEnd(); });
+    co_await UnLoadChildMenu(BonusSceneName, {});
     SetStep(EStep::SelectList);
 }
 

@@ -102,6 +102,7 @@ private:
     bool TakeSwapLock();
     Task ChangePreset(int index);
     Task _procCopyWindow();
+    Task _procBoostEffectWindow();
     Task _procSelectPartyWindow();
     template <class Window>
     Task LoadWindow(std::string scene, std::string canvas);
