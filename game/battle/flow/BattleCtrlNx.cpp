@@ -219,12 +219,12 @@ void BattleCtrlNx::_playBGM()
     SoundManager::PlayBGM(curBgmID, SoundManager::CH_BGM);
 }
 
-// No text while the common resource is missing.
+// No text while the common resource is missing. A text the bank lacks is empty, so the HUD leaves its element as it is.
 std::string BattleCtrlNx::GetText(int inHash) const
 {
     if (!btlcmnres || !btlcmnres->textBankAsset)
         return {};
-    return btlcmnres->textBankAsset->GetText(inHash);
+    return btlcmnres->textBankAsset->FindText(inHash).value_or(std::string());
 }
 
 bool BattleCtrlNx::IsFullSkip() const

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/units/BattleObject.h"
@@ -171,6 +172,23 @@ void AtkParam::ListFields(Fields& fields)
 void SpringBoneParam::ListFields(Fields& fields)
 {
     FIELDS(fields, code, codeHash, bone0, flag0, bone1, flag1, bone2, flag2, bone3, flag3);
+}
+
+// The hashes are those of the codes, whether or not the author wrote them.
+void Data::AfterRead()
+{
+    const auto hashOf = [](const std::string& code) { return code.empty() ? 0 : BattleDefine::StringToHash(code); };
+    for (HitParam& hit : hits)
+        hit.codeHash = hashOf(hit.code);
+    for (AtkParam& atk : atks)
+        atk.codeHash = hashOf(atk.code);
+    for (SpringBoneParam& spring : springs)
+        spring.codeHash = hashOf(spring.code);
+    const std::pair<const char*, bool> lists[] = {
+        {"units", units.empty()}, {"hits", hits.empty()}, {"timings", timings.empty()}, {"atks", atks.empty()}};
+    for (const auto& [list, isEmpty] : lists)
+        if (isEmpty)
+            Log::Error("BattleSeqParam {0}: no {1}, so its lookups give the defaults", Name(), list);
 }
 
 void Data::ListFields(Fields& fields)

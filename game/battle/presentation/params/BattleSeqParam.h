@@ -172,6 +172,8 @@ class Data : public Resource {
 public:
     ~Data() override;
 
+    // Hashes the codes of the kinds that have none, and reports a list without its default entry.
+    void AfterRead();
     void ListFields(Fields& fields);
 
     std::vector<UnitParam> units;

@@ -1,13 +1,18 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/Outcome.h"
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BtlPartyDesc.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/loading/BattleCommonResource.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/wire/battle/BattleReportRecords.h"
 #include "game/data/wire/league/LeagueBattleRecords.h"
 #include "game/data/wire/session/SessionRecords.h"
+#include "game/resources/ResourceTextBank.h"
+#include "game/resources/bundles/AssetBundleManager.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/ResidentTest.h"
 #include "tests/support/game/SampleMasterData.h"
@@ -38,6 +43,14 @@ struct Row {
              << row.mask;
     }
 };
+
+Task LoadCommonResource(Outcome<Asset<BattleCommonResource>> loaded)
+{
+    const auto load =
+        AssetBundleManager::LoadAssetAsync<BattleCommonResource>(BattleDefine::BUNDLENAME_CMN, "btlcmnres");
+    co_await load;
+    loaded.Set(load ? load->GetAsset<BattleCommonResource>() : nullptr);
+}
 
 class BattleRegistryTest : public Testing::ResidentTest {
 protected:
@@ -129,6 +142,24 @@ TEST_F(BattleRegistryTest, RegisteringAgainOnlyAddsWaves)
 
     loader.Clear();
     EXPECT_THAT(loader.RequestList(), IsEmpty());
+}
+
+TEST_F(BattleRegistryTest, TheCommonResourceHasEveryListAndTheHitsAreFoundByTheirNames)
+{
+    const Outcome<Asset<BattleCommonResource>> loaded;
+    Finish(LoadCommonResource(loaded));
+    ASSERT_TRUE(loaded.IsDone());
+    const Asset<BattleCommonResource> common = *loaded;
+    ASSERT_TRUE(common && common->seqParam && common->textBankAsset);
+    const BattleSeqParam::Data& params = *common->seqParam;
+    EXPECT_FALSE(params.units.empty() || params.timings.empty() || params.atks.empty());
+    ASSERT_EQ(params.hits.size(), 11);
+    for (const auto& hit : params.hits)
+        EXPECT_EQ(hit.codeHash, BattleDefine::StringToHash(hit.code)) << hit.code;
+    EXPECT_EQ(BattleSeqParam::FindHit(params, BattleSeqParam::HitParam::HashMiss)->code, "Miss");
+    EXPECT_EQ(BattleSeqParam::FindHit(params, 12345)->code, "Hit");
+    for (const char* id : {"BATTLE_CMDSTAT_NOHGI", "BATTLE_CONTINUE_CONFIRM_MESSAGE", "TXT_BTL_GID_500"})
+        EXPECT_TRUE(common->textBankAsset->FindText(ResourceTextBank::StringToHash(id))) << id;
 }
 
 } // namespace
