@@ -87,7 +87,8 @@ OstrelEffectInstance* OstrelEffectManager::AddEffect(const Asset<Template>& pref
                                                      bool isAttach, const Ref<Transform>& inBoneTr, Vector3 posOfs,
                                                      Vector3 rotOfs, float scale)
 {
-    if (!prefab)
+    // With every record in use nothing is made: an effect made then would stay on screen, untracked, for ever.
+    if (!prefab || effectWorkList.empty())
         return nullptr;
     const Ref<GameObject> effect = prefab->Instantiate();
     if (!effect)
@@ -113,9 +114,6 @@ OstrelEffectInstance* OstrelEffectManager::AddEffect(const Asset<Template>& pref
         Place(*effect, *bone, posOfs, rotOfs, scale);
     }
 
-    // With every record in use the effect stays on screen, untracked: the caller carries on without it.
-    if (effectWorkList.empty())
-        return nullptr;
     OstrelEffectInstance* instance = effectWorkList.front();
     effectWorkList.erase(effectWorkList.begin());
     effectPlayingList.push_back(instance);

@@ -55,7 +55,7 @@ class OstrelEffectManager : public Component {
 public:
     static constexpr int EffectWorkMax = 128;
 
-    // None without a template, or when every record is in use (the object made then stays, untracked).
+    // None without a template, or when every record is in use (and then nothing is made).
     OstrelEffectInstance* AddEffect(const Asset<Template>& prefab, const Ref<BattleObject>& attached, bool isAttach,
                                     const Ref<Transform>& inBoneTr, Vector3 posOfs, Vector3 rotOfs, float scale);
     void StopEffect(const BattleObject* obj, bool isClear);

@@ -36,14 +36,14 @@ protected:
     Ref<BattleUnit> owner = GameObject::Create("Unit")->AddComponent<BattleUnit>();
 };
 
-TEST_F(EffectPoolTest, WithEveryRecordInUseASpawnIsMadeButNotTracked)
+TEST_F(EffectPoolTest, WithEveryRecordInUseNothingIsMade)
 {
     const auto spark = Spark(5);
     for (int i = 0; i < OstrelEffectManager::EffectWorkMax; ++i)
         ASSERT_TRUE(Spawn(spark));
     const int before = pool->GetGameObject()->ChildCount();
     EXPECT_EQ(Spawn(spark), nullptr);
-    EXPECT_EQ(pool->GetGameObject()->ChildCount(), before + 1);
+    EXPECT_EQ(pool->GetGameObject()->ChildCount(), before);
     EXPECT_EQ(pool->PlayingCount(), OstrelEffectManager::EffectWorkMax);
 }
 
