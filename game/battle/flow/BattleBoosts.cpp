@@ -170,13 +170,13 @@ void BattleCtrlNx::ApplyCampaignBoosts()
             units.push_back(unit);
     std::vector<Ref<BattleObject>> objects;
     GetObjsBy(objects, [](const Ref<BattleObject>& object) { return static_cast<bool>(object.As<BattleSupport>()); });
-    std::vector<Ref<BattleSupport>> supports;
+    std::vector<Ref<BattleSupport>> allSupports;
     for (const Ref<BattleObject>& object : objects)
-        supports.push_back(object.As<BattleSupport>());
+        allSupports.push_back(object.As<BattleSupport>());
 
     for (const Ref<BattleUnit>& unit : units)
         ResetTotals(*unit);
-    BoostApplier applier(units, supports);
+    BoostApplier applier(units, allSupports);
     for (const Boost& entry : GameManager::GetBattleData().boostEffectList)
         applier.Apply(entry);
     for (const Ref<BattleUnit>& unit : units)

@@ -48,6 +48,7 @@ class BtlEffectToken;
 class BtlPartyDesc;
 struct BtlDamageInfo;
 class BtlSkillNx;
+class OstrelEffectInstance;
 class OstrelEffectManager;
 class BattleVoicePool;
 struct tContinueInfo;
@@ -354,6 +355,8 @@ public:
     Task StartSystemSequenceCoroutine(EBattleActionType actionType);
     static Task WaitForSecondsFunc(float inSeconds);
     static Task WaitForNotifyAnimFunc(std::vector<Ref<BattleUnit>> units);
+    // The pool keeps its records for the whole battle, so they may be held across the wait.
+    static Task WaitForEffectsFunc(std::vector<OstrelEffectInstance*> effects, float inTimeout);
     Task CheckTutorial();
     // What starts a battle's tutorial for a quest, wave and turn; the tutorial's area installs it.
     using TutorialTrigger = bool (*)(std::string_view questId, int wave, int turn);

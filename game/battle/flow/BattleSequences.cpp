@@ -4,6 +4,7 @@
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BattlePerformance.h"
 #include "game/battle/flow/BtlPartyCharaDesc.h"
+#include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
@@ -151,6 +152,25 @@ Task BattleCtrlNx::WaitForNotifyAnimFunc(std::vector<Ref<BattleUnit>> units)
         co_await NextFrame();
 }
 
+// A time-out of 0 or less does not wait even for running effects.
+Task BattleCtrlNx::WaitForEffectsFunc(std::vector<OstrelEffectInstance*> effects, float inTimeout)
+{
+    if (effects.empty())
+        co_return;
+    float remaining = inTimeout;
+    while (true) {
+        if (remaining > 0)
+            remaining -= Time::Delta();
+        if (remaining <= 0)
+            co_return;
+        const bool isRunning =
+            std::ranges::any_of(effects, [](const OstrelEffectInstance* effect) { return effect && !effect->IsEnd(); });
+        if (!isRunning)
+            co_return;
+        co_await NextFrame();
+    }
+}
+
 Task BattleCtrlNx::CheckTutorial()
 {
     if (GameManager::GetBattleData().Mode() != BattleData::EMode::Quest)
@@ -158,8 +178,10 @@ Task BattleCtrlNx::CheckTutorial()
     const std::string questId = GameManager::GetUserData().SelectQuestTemp().QuestDetailID();
     if (questId.empty())
         co_return;
+    const int waveNo = waveIndex + 1;
+    const int turnNo = WaveTurnCount();
     if (tutorialTrigger)
-        tutorialTrigger(questId, waveIndex + 1, WaveTurnCount());
+        tutorialTrigger(questId, waveNo, turnNo);
     while (GetTutorialState().isRun)
         co_await NextFrame();
 }

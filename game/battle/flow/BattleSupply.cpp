@@ -56,8 +56,8 @@ Task BattleCtrlNx::supplySupportCoroutine_AddValue(int addSupportValue, bool isU
 
 Task BattleCtrlNx::supplySupportCoroutine_AddCard(int inAddSupNum, bool isSkip)
 {
-    const int drawable = BattleDefine::SUPNUM_MAX - BattleHud::SupIconNum();
-    const int drawSupNum = std::clamp(inAddSupNum, 0, std::max(drawable, 0));
+    const int drawableMaxSupNum = BattleDefine::SUPNUM_MAX - BattleHud::SupIconNum();
+    const int drawSupNum = std::clamp(inAddSupNum, 0, std::max(drawableMaxSupNum, 0));
     if (drawSupNum >= 1) {
         if (const PartyPtr party = ClientParty()) {
             MoveNextCardToHand(*party);

@@ -245,7 +245,7 @@ Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue)
 {
     isCmdInputDone = false;
     (void)isAfterContinue;
-    NotBuilt("the command phase");
+    NotBuilt("the command phase (_cmdSelectStartCoroutine)");
     co_return;
 }
 
