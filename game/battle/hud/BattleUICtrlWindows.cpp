@@ -1,6 +1,7 @@
 // The battle's windows: retire, the select questions, the forced use of a support card, the quest detail and the
 // four detail windows. A window is open while its task runs; the caller polls and then reads the button.
 #include "engine/base/Fault.h"
+#include "engine/base/Format.h"
 #include "engine/base/ScopeExit.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleData.h"
@@ -19,8 +20,6 @@
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/menu/windows/WindowTable.h"
 
-#include <fmt/format.h>
-
 namespace VQX::Battle {
 namespace {
 
@@ -36,7 +35,7 @@ std::string Text(std::string_view id)
 // The battle's format texts take one number.
 std::string TextWith(std::string_view id, int number)
 {
-    return fmt::format(fmt::runtime(Text(id)), number);
+    return Format(Text(id), number);
 }
 
 Menu::AutoButton AutoButtonOf(int autoretry)
