@@ -24,6 +24,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/Strings.h"
 
 namespace VQX::Battle {
 namespace {
@@ -47,14 +48,20 @@ protected:
         GameManager::GetUserData().UpdateLoginData(Served<ResponseLogin>("login2"));
     }
 
-    void SetUpTower()
+    // With each text replaced in the reply.
+    void SetUpTower(const std::vector<std::pair<std::string, std::string>>& edits = {})
     {
-        const auto reply = Served<ResponseTowerFloorDetailBattle>("tower/report/TWR_FLOOR_01");
+        const std::string path =
+            fmt::format("{}/api/v1/tower/report/TWR_FLOOR_01.json", Testing::GameServer::RepliesFolder());
+        std::string text = Files::Read(path).value();
+        for (const auto& [from, to] : edits)
+            text = Strings::Replace(text, from, to);
+        const auto reply = Json::Parse<ResponseTowerFloorDetailBattle>(text).value();
         ResponseBattleOrganization organization;
         organization.battle_organization_data->user_battle_data = reply.tower_event_report->user_battle_data;
         organization.battle_organization_data->friend_leader_data = reply.tower_event_report->friend_leader_data;
         battle.SetMode(BattleData::EMode::Tower);
-        battle.SetupQuestDetail(Served<ResponseTowerFloorDetail>("tower/report/TWR_FLOOR_01"));
+        battle.SetupQuestDetail(Json::Parse<ResponseTowerFloorDetail>(text).value());
         battle.SetupBattleOrganization(organization);
     }
 
@@ -177,6 +184,31 @@ TEST_F(BattleFlowTest, TheTurnsEndChargesTheGaugeByTheChargeTokensAndCountsTheTu
     EXPECT_EQ(ctrl->GlobalTurnCount(), 2);
     Run(ctrl->_EndTurnCoroutine(true));
     EXPECT_EQ(ctrl->WaveTurnCount(), 2);
+}
+
+// The floor's run seeds 7, whose reserved rolls are 15 for the first wave and 92 for the second.
+TEST_F(BattleFlowTest, SlowEnemiesOfAWaveWhoseRollFallsBelowTheTuningCatchUpWithTheClient)
+{
+    SetUpTower({{"9007199254740993", "8589934599"},
+                {R"("battle_enemy_master_id": "ENEMY_0001")",
+                 R"("battle_enemy_master_id": "ENEMY_0001", "dex": 50, "dex_diff": 5)"},
+                {R"("battle_enemy_master_id": "ENEMY_0002")", R"("battle_enemy_master_id": "ENEMY_0002", "dex": 40)"},
+                {R"("INIT_0002")", R"("INIT_0002", "dex": 70)"},
+                {R"("INIT_0003")", R"("INIT_0003", "dex": 80)"},
+                {R"("INIT_0006")", R"("INIT_0006", "dex": 90)"}});
+    EXPECT_EQ(battle.GetRndReserved(BattleData::ERndReserved::WaveAgiCnv_00), 15);
+    EXPECT_EQ(battle.GetRndReserved(static_cast<BattleData::ERndReserved>(1)), 92);
+    Run(ctrl->ProcInitParty());
+    const int clientAverage = ctrl->ClientParty()->GetAverageAgi();
+    ASSERT_EQ(clientAverage, 80);
+
+    Run(ctrl->CreatePartyCoroutine(ctrl->EnemyTeam, 0));
+    const auto first = ctrl->EnemyParty();
+    EXPECT_EQ(first->GetUnitFromIndex(0)->Agi(), 75);
+    EXPECT_EQ(first->GetUnitFromIndex(1)->Agi(), 85);
+    ctrl->RemoveParty(ctrl->EnemyTeam);
+    Run(ctrl->CreatePartyCoroutine(ctrl->EnemyTeam, 1));
+    EXPECT_EQ(ctrl->EnemyParty()->GetUnitFromIndex(0)->Agi(), 40);
 }
 
 BattleData::boostData Boost(GameDefine::CampaignTarget target, const std::string& id, bool all,
