@@ -1,7 +1,10 @@
+#include "engine/canvas/RectTransform.h"
+#include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
 #include "game/battle/hud/upper/UIBattleUpperInfo.h"
 #include "game/battle/hud/upper/UIBattleUpperInfoCtrl.h"
 #include "game/battle/hud/widgets/UIBattleSelectCursor3.h"
+#include "game/battle/units/BattleUnit.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/text/TextController.h"
 #include "tests/support/game/GameTest.h"
@@ -21,6 +24,20 @@ protected:
     }
 
     Ref<UIBattleUpperInfoCtrl> Upper() { return Wait("Canvas_Gallery/Upper")->Find<UIBattleUpperInfoCtrl>("panel"); }
+
+    static Ref<BattleUnit> Unit(GameDefine::ELine line)
+    {
+        const auto unit = GameObject::Create("Unit")->AddComponent<BattleUnit>();
+        unit->Param().values.SetValue(EBtlParamName::Life, 100);
+        unit->Status().SetNowHp(100);
+        unit->SetLine(line);
+        return unit;
+    }
+
+    static void PlaceAt(const UIBattleUpperInfo& panel, float x)
+    {
+        panel.GetTransform().As<RectTransform>()->SetAnchoredPosition({x, 0});
+    }
 
     std::string StageText(std::string_view path)
     {
@@ -92,6 +109,60 @@ TEST_F(PanelsTest, CountdownsGrowSmallerTheFurtherOffTheyAre)
     EXPECT_FALSE(items[1].topGO->IsActiveSelf());
     upper->GetInfo(0)->SetDispNoticeNumber(false);
     EXPECT_FALSE(notices->topGO->IsActiveSelf()) << "three -1 hide the group";
+}
+
+TEST_F(PanelsTest, FrontLinePanelsDrawOverBackLineOnesAndTheLeftmostOnTop)
+{
+    const Ref<UIBattleUpperInfoCtrl> upper = Upper();
+    upper->CreateItems(4);
+    const Ref<BattleUnit> front = Unit(GameDefine::ELine::Front);
+    const Ref<BattleUnit> frontLeft = Unit(GameDefine::ELine::Front);
+    const Ref<BattleUnit> back = Unit(GameDefine::ELine::Back);
+    const std::vector<Ref<UIBattleUpperInfo>> panels = {upper->GetInfo(0), upper->GetInfo(1), upper->GetInfo(2),
+                                                        upper->GetInfo(3)};
+    panels[0]->ResetOvra(front);
+    PlaceAt(*panels[0], 100);
+    panels[1]->ResetOvra(nullptr);
+    panels[2]->ResetOvra(back);
+    PlaceAt(*panels[2], -300);
+    panels[3]->ResetOvra(frontLeft);
+    PlaceAt(*panels[3], -100);
+
+    upper->LateUpdateSelf();
+    // Drawn in list order: the back line first, then the front line from the right, and the panel without a unit last.
+    EXPECT_EQ(upper->GetInfo(0), panels[2]);
+    EXPECT_EQ(upper->GetInfo(1), panels[0]);
+    EXPECT_EQ(upper->GetInfo(2), panels[3]);
+    EXPECT_EQ(upper->GetInfo(3), panels[1]);
+    EXPECT_LT(panels[2]->GetGameObject()->SiblingIndex(), panels[3]->GetGameObject()->SiblingIndex());
+    for (const Ref<BattleUnit>& unit : {front, frontLeft, back})
+        unit->GetGameObject()->DestroyNow();
+}
+
+TEST_F(PanelsTest, AKilledUnitsPanelShowsWhileItsGaugeDrains)
+{
+    const BattleUICtrl facade;
+    const Ref<UIBattleUpperInfoCtrl> upper = Upper();
+    upper->CreateItems(1);
+    const Ref<UIBattleUpperInfo> panel = upper->GetInfo(0);
+    const Ref<BattleUnit> unit = Unit(GameDefine::ELine::Front);
+    unit->SetDispChara(true);
+    panel->ResetOvra(unit);
+    upper->UpdateSelf();
+    EXPECT_TRUE(panel->GetGameObject()->IsActiveSelf());
+
+    unit->Status().SetNowHp(0);
+    upper->OnChangeHp(unit, true);
+    upper->OnKilledUnit(unit);
+    EXPECT_FALSE(panel->GetGameObject()->IsActiveSelf()) << "hidden at the kill";
+    Step();
+    upper->UpdateSelf();
+    EXPECT_TRUE(panel->GetGameObject()->IsActiveSelf()) << "and back while the gauge drains";
+    Sleep(1.5f);
+    upper->UpdateSelf();
+    upper->UpdateSelf();
+    EXPECT_FALSE(panel->GetGameObject()->IsActiveSelf()) << "gone once it shows nothing";
+    unit->GetGameObject()->DestroyNow();
 }
 
 } // namespace
