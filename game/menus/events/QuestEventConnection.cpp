@@ -11,7 +11,7 @@ namespace {
 
 // The reply step: a success is read into its record; a failure runs the error routine.
 template <class Reply>
-std::optional<Reply> ReadReply(const Ref<MenuSceneCtrl>& root, const ContactResult& result)
+std::optional<Reply> resultProcess(const Ref<MenuSceneCtrl>& root, const ContactResult& result)
 {
     if (result.IsError()) {
         error(root, result);
@@ -42,7 +42,7 @@ Task getEvent(Ref<MenuSceneCtrl> root, Answer<responceEventList> callback)
 {
     Outcome<ContactResult> result;
     co_await GameManager::GetEventQuest(result.Setter());
-    const auto reply = ReadReply<responceEventList>(root, result.ValueOr({}));
+    const auto reply = resultProcess<responceEventList>(root, result.ValueOr({}));
     callback(reply.has_value(), reply);
 }
 
@@ -50,7 +50,7 @@ Task getEventDetail(Ref<MenuSceneCtrl> root, std::string eventId, Answer<responc
 {
     Outcome<ContactResult> result;
     co_await GameManager::GetEventQuestDetail(eventId, result.Setter());
-    const auto reply = ReadReply<responceEventDetailList>(root, result.ValueOr({}));
+    const auto reply = resultProcess<responceEventDetailList>(root, result.ValueOr({}));
     callback(reply.has_value(), reply ? std::optional(*reply->event_detail) : std::nullopt);
 }
 
@@ -65,7 +65,7 @@ Task rewardInfo(Ref<MenuSceneCtrl> root, std::string eventId, Answer<std::vector
 {
     Outcome<ContactResult> result;
     co_await GameManager::GetEventQuestRewardInfo(eventId, result.Setter());
-    const auto reply = ReadReply<eventRewardList>(root, result.ValueOr({}));
+    const auto reply = resultProcess<eventRewardList>(root, result.ValueOr({}));
     callback(reply.has_value(), reply ? std::optional(reply->event_accum_reward_list) : std::nullopt);
 }
 
@@ -73,7 +73,7 @@ Task ranking(Ref<MenuSceneCtrl> root, std::string eventId, Answer<ResponseUserRa
 {
     Outcome<ContactResult> result;
     co_await GameManager::GetEventQuestRanking(eventId, result.Setter());
-    const auto reply = ReadReply<rankingList>(root, result.ValueOr({}));
+    const auto reply = resultProcess<rankingList>(root, result.ValueOr({}));
     callback(reply.has_value(), reply ? std::optional(*reply->event_ranking_list) : std::nullopt);
 }
 

@@ -426,10 +426,12 @@ Task questEventMenuController::_rewardUketori(std::string eventId, Done callback
     co_await Connection::updateItemSack(ctrl, step.Setter());
     if (!step.ValueOr(false))
         co_return;
-    step.Reset();
-    co_await _kousinReward(eventId, step.Setter());
-    if (!step.ValueOr(false))
+    // Steps that cannot be read again stay as they were last read.
+    Outcome<std::optional<std::vector<eventReward>>> steps;
+    co_await Connection::rewardInfo(ctrl, eventId, [steps](bool, auto record) { steps.Set(std::move(record)); });
+    if (!steps || !*steps)
         co_return;
+    rewardList[eventId] = **steps;
 
     Outcome<std::optional<responceEventDetail>> detail;
     co_await Connection::getEventDetail(ctrl, eventId, [detail](bool, auto record) { detail.Set(std::move(record)); });

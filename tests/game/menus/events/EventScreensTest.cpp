@@ -309,15 +309,16 @@ TEST_F(EventScreensTest, AQuestShortOfStaminaOffersTheRecoveryAndOneWithEnoughGo
         const Ref<GameObject> content = Wait("Quest_BG/Scroll View/Viewport/Content");
         for (const Ref<GameObject>& row : content->Children()) {
             if (row->IsActiveSelf() && TextAt(row, "gfx/Img_Chapter_Widget/Txt_ChapterTitle") == id) {
-                Tap(row->Path());
+                row->SetName("Row_Chosen");
+                Tap("Row_Chosen");
                 return;
             }
         }
         FAIL() << id;
     };
-    tapQuest("提灯通りの見回り");
+    tapQuest("祭の灯を守れ");
     Expect("Current/Text_Curren_Num", "0");
-    Expect("Necessary/Text_Curren_Num", "12");
+    Expect("Necessary/Text_Curren_Num", "15");
     Sleep(0.6);
     Shot("events-stamina-shortage.png");
     Tap("Button_Yes");
@@ -325,12 +326,53 @@ TEST_F(EventScreensTest, AQuestShortOfStaminaOffersTheRecoveryAndOneWithEnoughGo
     Tap("Button_Close");
     Sleep(0.3);
 
-    GameManager::GetUserData().QuestStaminaData().RefreshFromServer(12, 50, {}, {}, true);
+    GameManager::GetUserData().QuestStaminaData().RefreshFromServer(15, 50, {}, {}, true);
     SetNotBuiltTolerated(true);
-    tapQuest("提灯通りの見回り");
+    tapQuest("祭の灯を守れ");
     WaitUntil("the friend selection", [] { return Root().IsBusy(); });
     const UserData& player = GameManager::GetUserData();
     EXPECT_EQ(player.ReturnMenuQuestEventID(), Festival);
+}
+
+TEST_F(EventScreensTest, ADetailFailingWithAnyOtherChoiceStopsAndGoesToTheTitle)
+{
+    Server().SetReply(
+        "api/v1/event/EVT_0002",
+        R"({"return_status": 900, "error_data": {"title": "エラー", "body": "読めません。", "buttonBitFlag": 32}})");
+    Root().RequestChangeMenu(EMenuType::QuestEvent);
+    Tap("Button_ReturnHome");
+    WaitUntil("the way to the title", [] { return Root().IsRequestReturnTitle(); });
+    EXPECT_EQ(Server().CallsTo("api/v1/event/EVT_0001").size(), 1u);
+    EXPECT_EQ(Server().CallsTo("api/v1/event/EVT_0002").size(), 1u);
+    EXPECT_TRUE(Server().CallsTo(RewardSteps).empty()) << "no sub-screen was shown";
+}
+
+TEST_F(EventScreensTest, AReceiptWhoseStepsCannotBeReadAgainKeepsThoseShown)
+{
+    OpenFestival();
+    Tap("Image_TotalPoint/Button_Confirm");
+    Server().SetReply(RewardSteps, StayingError);
+    Tap(Receive);
+    Tap("ButtonView/Button_Close");
+    Sleep(0.3);
+    ASSERT_TRUE(controller->getReward(Festival));
+    EXPECT_EQ(controller->getReward(Festival)->size(), 5u);
+    EXPECT_TRUE(Wait(Receive)->GetComponent<ButtonController>()->IsEnable());
+}
+
+TEST_F(EventScreensTest, AQuestWithoutBattleComesBackToThePageWhenTheReportLeadsNowhere)
+{
+    OpenFestival();
+    const Ref<GameObject> content = Wait("Quest_BG/Scroll View/Viewport/Content");
+    for (const Ref<GameObject>& row : content->Children()) {
+        if (row->IsActiveSelf() && TextAt(row, "gfx/Img_Chapter_Widget/Txt_ChapterTitle") == "宵宮の語らい")
+            row->SetName("Row_WithoutBattle");
+    }
+    Tap("Row_WithoutBattle");
+    Sleep(1.0);
+    EXPECT_TRUE(controller->Scene().nowScene->IsRaycasterEnabled()) << "the page takes touches again";
+    EXPECT_FALSE(Root().IsBusy());
+    EXPECT_EQ(GameManager::GetUserData().ReturnMenuQuestDetailID(), "QD_EVT_0001_04");
 }
 
 } // namespace
