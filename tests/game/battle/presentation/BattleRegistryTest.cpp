@@ -126,6 +126,36 @@ TEST_F(BattleRegistryTest, ATowerFloorEntersEachAssetOnceWithTheWavesThatNeedIt)
     EXPECT_EQ(Rows(Kind::SceneFromBundle).back().code, "bg0001");
 }
 
+TEST_F(BattleRegistryTest, ALeaguesOpponentIsRegisteredAsAPlayersPartyAndARaidAsItsOwnParty)
+{
+    auto ranked = Served<ResponseNewPvEBattleReceive>("pvp/battle_start/_");
+    battle.SetupBattleOrganizationNewPvE(ranked);
+    Finish(battle.FinalizeBattleSetup());
+    ASSERT_EQ(battle.PartyDescList().size(), 2);
+    // Both sides' members every wave, none from a stage; the league's background is kept across waves.
+    for (const auto& party : battle.PartyDescList())
+        for (const auto& chara : party->charas)
+            if (!chara->ModelMasterID().empty())
+                EXPECT_THAT(RowsOf(chara->ModelMasterID()), ElementsAre(Field(&Row::mask, -1)));
+    EXPECT_THAT(RowsOf("scam_00"), ElementsAre(Field(&Row::mask, -1)));
+    std::string bundle, asset;
+    BattleDefine::CreateBackgroundBundle(battle.BackGround(), bundle, asset);
+    const auto background = Loader().Find(asset, Kind::SceneFromBundle);
+    ASSERT_TRUE(background) << battle.BackGround();
+    EXPECT_TRUE(background->isNoUnloadWave);
+
+    battle.Reset(false);
+    EXPECT_THAT(Loader().RequestList(), IsEmpty());
+    battle.SetMode(BattleData::EMode::MultiRaid);
+    ResponseBattleOrganization organization;
+    organization.battle_organization_data.MakePresent() =
+        *Served<ResponseRaidQuestDetailBattle>("raid/report").raid_battle_data;
+    battle.SetupBattleOrganizationRaid(organization, {.breakHPPercent = 0, .breakMax = 400000});
+    Finish(battle.FinalizeBattleSetup());
+    EXPECT_THAT(RowsOf("btlcmnres"), ElementsAre(Field(&Row::mask, -1)));
+    EXPECT_THAT(RowsOf("SE_CMN_BTL"), ElementsAre(Field(&Row::kind, Kind::Sound)));
+}
+
 TEST_F(BattleRegistryTest, RegisteringAgainOnlyAddsWaves)
 {
     BattleResourceLoader& loader = Loader();
