@@ -211,6 +211,77 @@ TEST_F(BattleFlowTest, SlowEnemiesOfAWaveWhoseRollFallsBelowTheTuningCatchUpWith
     EXPECT_EQ(ctrl->EnemyParty()->GetUnitFromIndex(0)->Agi(), 40);
 }
 
+TEST_F(BattleFlowTest, TheFrontLineLuresFirstAndAFailedRollPassesOn)
+{
+    StartFirstWave();
+    const Ref<BattleUnit> source = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const auto enemy = ctrl->EnemyParty();
+    const Ref<BattleUnit> front = enemy->GetUnitFromIndex(0);
+    const Ref<BattleUnit> back = enemy->GetUnitFromIndex(1);
+    front->SetLine(GameDefine::ELine::Front);
+    back->SetLine(GameDefine::ELine::Back);
+    const auto lure = [](const Ref<BattleUnit>& unit, EBtlEffectType type, int percent) {
+        auto token = std::make_shared<BtlEffectToken>();
+        token->Setup(unit.Get(), unit.Get(), nullptr, type, percent, EBtlSklTokenDuration::Turn, 3);
+        unit->Status().AddEffectToken(token);
+    };
+    EXPECT_FALSE(ctrl->_getLuredUnit(source));
+    lure(back, EBtlEffectType::CompoPas_Immortal, 100);
+    lure(front, EBtlEffectType::Lure, 0);
+    EXPECT_EQ(ctrl->_getLuredUnit(source), back);
+    EXPECT_FALSE(ctrl->_getLuredUnit(nullptr));
+}
+
+std::vector<std::pair<std::string, std::string>> FiveCards()
+{
+    std::string cards;
+    for (const int slot : {1, 3, 4, 5})
+        cards += fmt::format(R"("user_support_chara_id0{0}": {{"user_support_chara_id": 200{0}, "level": 1,
+            "support_chara_master_id": {{"support_chara_master_id": "SUP_0002_02", "rarity": 2}}}}, )",
+                             slot);
+    return {{R"("user_support_chara_id02")", cards + R"("user_support_chara_id02")"}};
+}
+
+// The first hand: three cards and the next one, drawn in the same order from the same seed.
+TEST_F(BattleFlowTest, TheFirstHandIsDealtAlikeFromTheSameSeed)
+{
+    const auto dealt = [this] {
+        SetUpTower(FiveCards());
+        Run(ctrl->ProcInitParty());
+        Run(ctrl->ProcStartWave());
+        const auto party = ctrl->ClientParty();
+        const auto& descs = party->Desc->supports;
+        std::vector<std::ptrdiff_t> order;
+        for (const auto belong : {BattleParty::EBelong::Hand, BattleParty::EBelong::Deck})
+            for (int i = 0; i < party->GetSupportNum(belong); ++i)
+                order.push_back(std::ranges::find(descs, party->GetSupport(belong, i)->DataPtr()) - descs.begin());
+        EXPECT_EQ(party->GetSupportNum(BattleParty::EBelong::Hand), 3);
+        EXPECT_EQ(party->GetSupportNum(BattleParty::EBelong::Deck), 2);
+        ctrl->RemovePartyAll();
+        return order;
+    };
+    const auto first = dealt();
+    EXPECT_EQ(first.size(), 5);
+    EXPECT_EQ(dealt(), first);
+}
+
+TEST_F(BattleFlowTest, ARaidsPartyStartsWithAFullGaugeAndItsTurnLimitAndNavigator)
+{
+    SetUpTower();
+    battle.SetMode(BattleData::EMode::MultiRaid);
+    battle.raidParamData.limitTurn = 7;
+    battle.raidParamData.breakMax = 400;
+    battle.raidParamData.breakHP = 8000;
+    Run(ctrl->ProcInitParty());
+    const auto client = ctrl->ClientParty();
+    EXPECT_EQ(client->SupportGauge(), 100);
+    EXPECT_TRUE(client->GetNavi());
+    EXPECT_EQ(ctrl->StartLimitTurn(), 7);
+    EXPECT_EQ(ctrl->RemainTurn(), 7);
+    EXPECT_EQ(ctrl->GetRaidLocalData().breakMax, 40000);
+    EXPECT_EQ(ctrl->GetRaidLocalData().breakValue, 8000);
+}
+
 BattleData::boostData Boost(GameDefine::CampaignTarget target, const std::string& id, bool all,
                             MASTERDATA_EVENT_BOOST_EFFECT::BOOSTVALUEKIND kind)
 {
