@@ -18,6 +18,7 @@
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/stage/BattleCharaRender.h"
 #include "game/battle/stage/BattleCmdInputParam.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BtlConst.h"
@@ -130,6 +131,7 @@ void BattleCtrlNx::OnCreate()
     CharacterPlacementPositions = BuiltInPlacement;
     cameraCtrl = std::make_shared<BattleCameraCtrl>();
     bgCtrl = std::make_shared<BattleBackground>();
+    charaRender = std::make_shared<BattleCharaRender>();
     battleActionLog = std::make_shared<BattleActionLog>();
     FindRoots();
     // The battle's objects ask for their controller from their creation on, which a battle run headless skips to.
@@ -480,6 +482,8 @@ void BattleCtrlNx::TermPresentation()
     if (const Ref<SoundManager> sound = SoundManager::Instanse())
         sound->SetAnalyzer(SoundManager::CH_VOICE, false);
     GameManager::ResetMainCamera(false);
+    charaRender->Release();
+    isInitializedRender3D = false;
     if (battleUICtrl) {
         battleUICtrl->Term();
         battleUICtrl.reset();
@@ -534,6 +538,10 @@ Task BattleCtrlNx::ProcLoad()
     if (!cameraCtrl->CameraMain())
         if (const Ref<Camera> camera = Find<Camera>("DefCam"))
             cameraCtrl->SetupCameraInstance(camera);
+    if (BattleHud::Exists()) {
+        charaRender->_InitRender3D(GetGameObject(), cameraCtrl->CameraMain(), GameManager::UICamera());
+        isInitializedRender3D = charaRender->IsInitialized();
+    }
     createDefaultAttack();
     if (loader)
         loader->InitSequencePrefab();

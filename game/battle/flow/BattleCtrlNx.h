@@ -34,6 +34,7 @@ class Data;
 class BattleActionLog;
 class BattleBackground;
 class BattleCameraCtrl;
+class BattleCharaRender;
 class BattleCommonResource;
 class BattleFCMDWork;
 class BattleObject;
@@ -435,6 +436,8 @@ public:
     std::vector<Ref<BattleObject>> supportSkillTargets;
     bool _isWaitNotifyEffect = false;
     bool isInitializedRender3D = false;
+    // The off-screen character view of the command phase's picture window.
+    std::shared_ptr<BattleCharaRender> charaRender;
     ContinueStep continueStep = ContinueStep::Invalid;
     std::string nxtBgmID = "07_bt_usually";
     std::string curBgmID;

@@ -1,5 +1,6 @@
-#include "engine/base/Fault.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/stage/BattleCharaRender.h"
+#include "game/battle/stage/BattleCmdInputParam.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
 
@@ -32,15 +33,18 @@ void BattleCtrlNx::DispUnitWipe(const Ref<BattleUnit>& inUnit)
         }
     }
     _SetUnitWipeFlag(static_cast<bool>(inUnit));
+    if (inUnit && charaRender && charaRender->renderCharaCameraCtrl)
+        charaRender->renderCharaCameraCtrl->UpdateCharaCmeraTransform(
+            inUnit, dynamic_cast<const BattleCmdInputParam*>(cmdCamParam()));
 }
 
 void BattleCtrlNx::_SetUnitWipeFlag(bool isOn)
 {
     // The picture window's camera, depth renderer and image are made with the off-screen character view; before it
     // is set up there is nothing to switch.
-    if (!isInitializedRender3D)
+    if (!isInitializedRender3D || !charaRender)
         return;
-    NotBuilt(isOn ? "the off-screen character view of the unit wipe" : "closing the off-screen character view");
+    charaRender->SetShown(isOn);
 }
 
 } // namespace VQX::Battle

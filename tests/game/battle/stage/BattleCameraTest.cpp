@@ -1,10 +1,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/stage/BattleCharaRender.h"
 #include "tests/support/EngineTest.h"
 
 namespace VQX::Battle {
@@ -150,6 +152,29 @@ TEST_F(BattleCameraTest, TheBackgroundKeepsRootsThatWereOffAndRestoresTheClearCo
     EXPECT_TRUE(on->IsActiveSelf());
     EXPECT_FALSE(off->IsActiveSelf());
     EXPECT_EQ(main->BackgroundColor(), Color::White());
+}
+
+TEST_F(BattleCameraTest, TheCharacterViewIsBuiltOnceAndLeavesNoTextureBehind)
+{
+    std::vector<Asset<RenderTexture>> made;
+    for (int battle = 0; battle < 3; ++battle) {
+        BattleCharaRender view;
+        view._InitRender3D(controller, mainCamera, nullptr);
+        view._InitRender3D(controller, mainCamera, nullptr);
+        ASSERT_TRUE(view.renderCharaCamera);
+        EXPECT_EQ(view.renderCharaCamera->GetGameObject()->Name(), "Chara Camera");
+        EXPECT_EQ(view.renderCharaCamera->TargetTexture(), view.renderCharaColorTex);
+        EXPECT_FALSE(view.renderCharaCamera->IsEnabled()) << "shown only while a unit is chosen";
+        view.SetShown(true);
+        EXPECT_TRUE(view.renderCharaCamera->IsEnabled());
+        made.push_back(view.renderCharaColorTex);
+        made.push_back(view.renderCharaDepthTex);
+        view.Release();
+        Step();
+    }
+    EXPECT_EQ(made.size(), 6u) << "one pair a battle";
+    for (const Asset<RenderTexture>& texture : made)
+        EXPECT_FALSE(texture);
 }
 
 } // namespace
