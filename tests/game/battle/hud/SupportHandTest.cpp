@@ -142,5 +142,40 @@ TEST_F(SupportHandTest, ACardWithoutASkillQueuesNoOrderAndShowsNoNumber)
     EXPECT_EQ(icon->PlateText(), "");
 }
 
+// A card that cannot take effect asks whether to discard it for its cost. A question that never shows (here there is no
+// HUD to show it) is a no: nothing is spent and the card stays.
+TEST_F(SupportHandTest, AnUnusableCardWhoseQuestionNeverShowsKeepsCardAndGauge)
+{
+    const Ref<BattleSupport> second = GameObject::Create("Card")->AddComponent<BattleSupport>();
+    second->SetParty(party);
+    second->Init(card->DataPtr(), party->Team(), 1);
+    party->AddSupport(second);
+    hand->CreateWork(card);
+    hand->CreateWork(second);
+    hand->AddSupport(card, true);
+    hand->AddSupport(second, true);
+    party->SetSupportGauge(50);
+    hand->UpdateSupportGaugeDispValue();
+    const Ref<UIBattleSupportIcon> icon = hand->GetSupportIcon(Pos::Icon01);
+    ASSERT_EQ(icon->AssignedSupport(), card);
+    EXPECT_FALSE(icon->isSklUseCond) << "a card without a skill has nothing to do";
+
+    const Belong before = card->Belong();
+    hand->SetIsEnableButton(true);
+    hand->_onPushIcon(icon);
+    EXPECT_EQ(hand->CurrentStep(), UIBattleSupportCtrl::Step::SelectTargetStart);
+    hand->UpdateSelf();
+    EXPECT_EQ(hand->CurrentStep(), UIBattleSupportCtrl::Step::ConfirmDiscard);
+    hand->UpdateSelf();
+    EXPECT_EQ(hand->CurrentStep(), UIBattleSupportCtrl::Step::ReturnToCommandSelect);
+    hand->UpdateSelf();
+    EXPECT_EQ(hand->CurrentStep(), UIBattleSupportCtrl::Step::Invalid);
+    EXPECT_EQ(party->SupportGauge(), 50);
+    EXPECT_EQ(card->Belong(), before) << "not discarded";
+    EXPECT_EQ(hand->GetSupportIcon(Pos::Icon01), icon) << "and still shown";
+    EXPECT_FALSE(hand->FocusedIcon());
+    second->GetGameObject()->DestroyNow();
+}
+
 } // namespace
 } // namespace VQX::Battle
