@@ -6,8 +6,10 @@
 #include "engine/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/avatar/SpringBone.h"
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BtlPartyDesc.h"
+#include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
@@ -225,6 +227,48 @@ TEST_F(DeathTest, ASecondReactionWhileOneRunsIsRefused)
     EXPECT_TRUE(foe->PlayNotifyAnim(BattleUnit::EUnitAnimType::Step, false, nullptr));
     foe->SetNowHp(0);
     EXPECT_FALSE(foe->PlayNotifyAnim(BattleUnit::EUnitAnimType::IdleOrBad, true, nullptr));
+}
+
+// A void whose model swings two spring bones, switched by the rows of its clips.
+class SpringSwitchTest : public UnitTest {
+protected:
+    SpringSwitchTest()
+    {
+        const Ref<GameObject> original = GameObject::CreateIn(*Scenes::Templates(), "MDL_EN_0001");
+        original->AddComponent<SpringManager>();
+        for (const char* name : {"hair_front", "skirt_back"})
+            GameObject::Create(name, original)->AddComponent<SpringBone>();
+        BattleResourceLoader::Instance()->RegisterPrefab("EN_0001", MakeAsset<Template>(original));
+        BattleObjectPresentation presentation = installed;
+        presentation.springBoneParam = [this](int) { return row; };
+        InstallBattleObjectPresentation(presentation);
+    }
+
+    bool IsOn(const BattleUnit& unit, const char* name) const
+    {
+        return unit.GetGameObject()->FindDeep(name)->GetComponent<SpringBone>()->IsEnabled();
+    }
+
+    const BattleSeqParam::SpringBoneParam* row = nullptr;
+};
+
+TEST_F(SpringSwitchTest, ASlotKeepsTheBonesOfTheFirstRowThatUsedIt)
+{
+    const auto foe = Void();
+    BattleSeqParam::SpringBoneParam hairOff;
+    hairOff.bone0 = "hair";
+    hairOff.flag0 = BattleSeqParam::SpringBoneParam::FowardMatch;
+    row = &hairOff;
+    foe->OnPrePlayAnim(BattleDefine::HashIdle, nullptr, 0);
+    EXPECT_FALSE(IsOn(*foe, "hair_front"));
+    EXPECT_TRUE(IsOn(*foe, "skirt_back"));
+
+    BattleSeqParam::SpringBoneParam skirtOn;
+    skirtOn.bone0 = "skirt_back";
+    skirtOn.flag0 = BattleSeqParam::SpringBoneParam::On;
+    row = &skirtOn;
+    foe->OnPrePlayAnim(BattleDefine::HashIdle, nullptr, 0);
+    EXPECT_TRUE(IsOn(*foe, "hair_front"));
 }
 
 } // namespace
