@@ -145,8 +145,12 @@ Task questEventScene::sceneChange(Ref<questEventMenuController> parent, Row row,
             PlayWindowSound(ESECommonUI::CloseWindow);
     } else {
         Outcome<ContactResult> failure;
+        // The new sub-screen takes no touches before the switch has ended.
         const auto adopt = [](questEventMenuController& controller, const std::string&, const std::string&,
-                              Ref<MenuScene> screen) { controller.Scene().nowScene = screen; };
+                              Ref<MenuScene> screen) {
+            controller.Scene().nowScene = screen;
+            controller.SetRaycastEnable(false, true, true);
+        };
         nowScene = nullptr;
         co_await parent->LoadChildMenu({.assetName = row.sceneName,
                                         .bundleName = row.bundleName,

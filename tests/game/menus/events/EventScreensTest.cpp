@@ -375,5 +375,15 @@ TEST_F(EventScreensTest, AQuestWithoutBattleComesBackToThePageWhenTheReportLeads
     EXPECT_EQ(GameManager::GetUserData().ReturnMenuQuestDetailID(), "QD_EVT_0001_04");
 }
 
+TEST_F(EventScreensTest, FromHomeTheListGoesOnByItselfToTheLastEventsPage)
+{
+    Open({MenuQuestEventCtrlSettings{.eventMasterID = Festival,
+                                     .startRegistScene = name::TransitionFromHome_QuestEvent}});
+    WaitUntil("the page", [this] { return controller->Scene().nowSceneName == name::TransitionFromHome_Home; });
+    WaitForSwitch();
+    EXPECT_EQ(controller->SelectEvent()->event_master_id, "EVT_0002") << "the last row's event";
+    EXPECT_TRUE(controller->Scene().nowScene.As<questEvent>());
+}
+
 } // namespace
 } // namespace VQX::Menu
