@@ -299,7 +299,7 @@ void BattleSeq_Base::ProcessAnim(const Ref<BattleObject>& source, const Ref<Batt
     const Ref<Animator> animator = unit->Animator();
     if (animator->Controller().Get() != controller.Get())
         animator->SetController(controller);
-    BattleFCMDAnimInfo* track = work->NewAnimInfo(animator);
+    BattleFCMDAnimInfo* track = work->NewFCMDAnimInfo(animator);
     track->camera = nullptr;
     track->unit = unit;
     track->SetStateNameHash(hash);
@@ -348,7 +348,7 @@ void BattleSeq_Base::ProcessMove(const Ref<BattleObject>& source, const Ref<Batt
     BattleFCMDWork* work = source ? source->FCMDWork() : nullptr;
     if (!unit || !work)
         return;
-    BattleFCMDMoveInfo* track = work->NewMoveInfo(unit);
+    BattleFCMDMoveInfo* track = work->NewFCMDMoveInfo(unit);
     const Ref<Transform> transform = unit->GetTransform();
     track->durationMovSecond = inDurationTime;
     track->durationRotSecond = inDurationRotTime;

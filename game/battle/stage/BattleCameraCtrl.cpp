@@ -223,8 +223,8 @@ void BattleCameraCtrl::RequestAnimByHash(int hash, Vector3 baseTranslation, Quat
     Asset<AnimatorController> controller = animCtrl;
     const auto& table = animHashTable();
     if ((isBase || hash == table[Kind(ReqType::Lose00)] || hash == table[Kind(ReqType::Lose01)]) &&
-        sysAnimatorController)
-        controller = sysAnimatorController;
+        camSysAnimatorController)
+        controller = camSysAnimatorController;
     if (hash == 0)
         return;
 
@@ -284,7 +284,7 @@ CameraAnimSet* BattleCameraCtrl::GetAnimSet(AnimSetType type)
 
 Asset<AnimatorController> BattleCameraCtrl::GetSysAnimatorController() const
 {
-    return sysAnimatorController;
+    return camSysAnimatorController;
 }
 
 void BattleCameraCtrl::SetSysCameraFlags(const std::array<bool, 4>& isValidBase)

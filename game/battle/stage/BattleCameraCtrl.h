@@ -114,7 +114,7 @@ public:
     AnimSetType CurAnimSetType() const { return curAnimSetType; }
     // The battle controller's system camera controller.
     Asset<AnimatorController> GetSysAnimatorController() const;
-    void SetSysAnimatorController(Asset<AnimatorController> controller) { sysAnimatorController = controller; }
+    void SetSysAnimatorController(Asset<AnimatorController> controller) { camSysAnimatorController = controller; }
 
     // Which of the four base animations the system camera set has; at least two stay eligible.
     void SetSysCameraFlags(const std::array<bool, 4>& isValidBase);
@@ -148,7 +148,7 @@ private:
     Ref<Camera> cameraMain;
     std::array<bool, HashCount> animHashTableFlags;
     std::vector<FuncPrePlayCamera> fnPrePlayCameraList;
-    Asset<AnimatorController> sysAnimatorController;
+    Asset<AnimatorController> camSysAnimatorController;
 };
 
 Engine::EnumNames NamesOf(BattleCameraCtrl::AnimSetType);

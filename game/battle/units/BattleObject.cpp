@@ -206,6 +206,14 @@ void BattleObject::DescribeSkill(std::shared_ptr<MASTER_DATA_SKILL> row) const
         work->skillDesc = std::move(row);
 }
 
+bool BattleObject::RequestRenkei(std::shared_ptr<BattlePerformance> req, float startTime)
+{
+    if (perfRequest)
+        return false;
+    StartSequence(std::move(req), "SEQSYS_CHAIN", startTime);
+    return true;
+}
+
 void BattleObject::StartSequence(std::shared_ptr<BattlePerformance> req, const std::string& sequenceName,
                                  float startTime)
 {

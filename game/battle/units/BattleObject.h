@@ -104,6 +104,8 @@ public:
 
     // Plays a sequence for the held performance; ends through `ResetPostProc(true)` when there is no such sequence.
     Task ProcFCMD(std::string sequenceName, float startTime);
+    // A chain attack, which the order generator starts: false while a performance is pending.
+    bool RequestRenkei(std::shared_ptr<BattlePerformance> req, float startTime);
 
 protected:
     void OnLateUpdate() override;

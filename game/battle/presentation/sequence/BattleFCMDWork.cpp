@@ -158,7 +158,7 @@ BattleFCMDMoveInfo* BattleFCMDWork::GetMoveInfo(const BattleObject* obj) const
     return found == moveInfo.end() ? nullptr : found->get();
 }
 
-BattleFCMDAnimInfo* BattleFCMDWork::NewAnimInfo(const Ref<Animator>& inAnimator)
+BattleFCMDAnimInfo* BattleFCMDWork::NewFCMDAnimInfo(const Ref<Animator>& inAnimator)
 {
     if (!inAnimator)
         return nullptr;
@@ -170,7 +170,7 @@ BattleFCMDAnimInfo* BattleFCMDWork::NewAnimInfo(const Ref<Animator>& inAnimator)
     return track.get();
 }
 
-BattleFCMDMoveInfo* BattleFCMDWork::NewMoveInfo(const Ref<BattleUnit>& target)
+BattleFCMDMoveInfo* BattleFCMDWork::NewFCMDMoveInfo(const Ref<BattleUnit>& target)
 {
     if (BattleFCMDMoveInfo* track = GetMoveInfo(target.Get()))
         return track;

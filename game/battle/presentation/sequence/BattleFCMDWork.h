@@ -134,8 +134,8 @@ public:
     // Null for an object that is no battle unit.
     BattleFCMDMoveInfo* GetMoveInfo(const BattleObject* obj) const;
     // The track of the animator, made and appended when missing; null for no animator.
-    BattleFCMDAnimInfo* NewAnimInfo(const Ref<Animator>& inAnimator);
-    BattleFCMDMoveInfo* NewMoveInfo(const Ref<BattleUnit>& target);
+    BattleFCMDAnimInfo* NewFCMDAnimInfo(const Ref<Animator>& inAnimator);
+    BattleFCMDMoveInfo* NewFCMDMoveInfo(const Ref<BattleUnit>& target);
     bool AnySubCommandRunning() const;
     void Reset();
 

@@ -39,6 +39,7 @@
 #include "game/ui/overlays/FadeCtrl.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace VQX::Battle {
 namespace {
@@ -210,6 +211,39 @@ Task ProcEndFadeOut(std::shared_ptr<BattleFCMDWork> work, ECutsceneType type)
     }
 }
 
+// The camera the cutscene films with: a special move's own camera when its scene has one, else the battle's main
+// camera, which takes the children of the scene's camera instance and hangs under the camera animation.
+Ref<Camera> _ReplaceCamera(ECutsceneType type, const Ref<Transform>& cameraAnimTr,
+                           const Ref<Transform>& cameraInstanceTr)
+{
+    const Ref<BattleCtrlNx> ctrl = Controller();
+    BattleCameraCtrl* camera = ctrl ? ctrl->CameraCtrl().get() : nullptr;
+    const Ref<Camera> main = camera ? camera->CameraMain() : nullptr;
+    const Ref<Camera> own = cameraInstanceTr ? cameraInstanceTr->GetGameObject()->GetComponent<Camera>() : nullptr;
+    if (type == ECutsceneType::Ohgi && own) {
+        if (main)
+            main->SetEnabled(false);
+        return own;
+    }
+    if (!main)
+        return nullptr;
+    if (cameraInstanceTr)
+        camera->PortChildObjectFrom(cameraInstanceTr);
+    if (cameraAnimTr)
+        main->GetGameObject()->SetParent(cameraAnimTr->GetGameObject(), Engine::Placement::Local);
+    return main;
+}
+
+// The last shot keeps filming to the cutscene's end: a shot camera that has gone inactive comes back.
+void OnShotEnds(const Ref<Cutscene>& cutscene, const Ref<Camera>& shotCamera)
+{
+    if (!cutscene || !shotCamera)
+        return;
+    if (cutscene->RunningTime() + std::numeric_limits<float>::denorm_min() >= cutscene->Duration() &&
+        !shotCamera->GetGameObject()->IsActiveInHierarchy())
+        shotCamera->GetGameObject()->SetActive(true);
+}
+
 // The voice a cutscene's voice event asks for, by its kind ("Enter", "Win", "Leader") and the battle's mode.
 BattleDefine::EVoiceType VoiceOfEvent(std::string_view kind)
 {
@@ -254,7 +288,7 @@ bool OnCutsceneAnimatorEvent(const TimelineItem& item, GameObject& actor)
     if (!ctrl || !ctrl->cuurentFCMDSource || !ctrl->currentFCMDWork)
         return false;
     BattleFCMDWork& work = *ctrl->currentFCMDWork;
-    BattleFCMDAnimInfo* track = work.NewAnimInfo(animator);
+    BattleFCMDAnimInfo* track = work.NewFCMDAnimInfo(animator);
     if (!track->camera && !track->unit) {
         if (const Ref<GameObject> parent = actor.Parent())
             track->unit = parent->GetComponent<BattleUnit>();
@@ -514,18 +548,7 @@ Task BattleSeq_Cutscene::ProcPlay(Ref<BattleObject> source)
         cameraAnimator->SetController(cut->ohgiAnimStore->CameraAnimCtrl());
 
     BattleCameraCtrl* camera = ctrl->CameraCtrl().get();
-    const Ref<Camera> own = cameraInstance ? cameraInstance->GetGameObject()->GetComponent<Camera>() : nullptr;
-    if (cutType == ECutsceneType::Ohgi && own) {
-        if (camera && camera->CameraMain())
-            camera->CameraMain()->SetEnabled(false);
-        cut->cutsceneCamera = own;
-    } else if (camera && camera->CameraMain()) {
-        if (cameraInstance)
-            camera->PortChildObjectFrom(cameraInstance);
-        if (cameraAnim)
-            camera->CameraMain()->GetGameObject()->SetParent(cameraAnim->GetGameObject(), Engine::Placement::Local);
-        cut->cutsceneCamera = camera->CameraMain();
-    }
+    cut->cutsceneCamera = _ReplaceCamera(cutType, cameraAnim, cameraInstance);
     if (const Ref<Camera> filming = cut->cutsceneCamera) {
         filming->GetGameObject()->GetTransform()->SetLocalPosition(Vector3(0));
         filming->GetGameObject()->GetTransform()->SetLocalEulerAngles(CameraFlip);
@@ -543,9 +566,9 @@ Task BattleSeq_Cutscene::ProcPlay(Ref<BattleObject> source)
         if (animator && std::ranges::find(cut->cutsceneAnimatorList, animator) == cut->cutsceneAnimatorList.end())
             cut->cutsceneAnimatorList.push_back(animator);
     }
-    if (BattleFCMDAnimInfo* track = work->NewAnimInfo(unit->Animator()))
+    if (BattleFCMDAnimInfo* track = work->NewFCMDAnimInfo(unit->Animator()))
         track->unit = unit;
-    if (BattleFCMDAnimInfo* track = work->NewAnimInfo(cameraAnimator))
+    if (BattleFCMDAnimInfo* track = work->NewFCMDAnimInfo(cameraAnimator))
         track->camera = cut->cutsceneCamera;
 
     cutscene->SetVoiceHandler([source](const TimelineItem& item, GameObject&) {
@@ -554,6 +577,7 @@ Task BattleSeq_Cutscene::ProcPlay(Ref<BattleObject> source)
         return true;
     });
     cutscene->SetTriggerHandler(&OnCutsceneAnimatorEvent);
+    cutscene->ShotEnded().Subscribe([cutscene, filming = cut->cutsceneCamera](int) { OnShotEnds(cutscene, filming); });
     for (const Ref<BattleCutsceneMarker>& shots : MarkersOf(markers, MarkerType::ShotTrack)) {
         if (shots->track.empty())
             continue;

@@ -34,9 +34,9 @@ constexpr int PercentRange = 100;
 
 // The switches of the last lotteries: a target without a unit row is filmed as the one before it.
 struct CameraLottery {
-    std::array<bool, SysAttackCount + 1> isAtkCameraValid{};
-    std::array<bool, SysChainCount> isChnCameraValid{};
-    std::vector<int> candidates;
+    std::array<bool, SysAttackCount + 1> swork_isAtkCameraValid{};
+    std::array<bool, SysChainCount> swork_isChnCameraValid{};
+    std::vector<int> swork_CamLottery;
 };
 PerRun<CameraLottery> lottery;
 
@@ -92,7 +92,7 @@ ENUM_NAMES(BattleSeq_CameraBaseAdd::EMode, Direct, FromMotion)
 ECamAnimType BattleSeq_Camera::LotteryAtkCamera(const Ref<BattleObject>& target, ECamAnimType unitAtkCam)
 {
     CameraLottery& work = *lottery;
-    auto& valid = work.isAtkCameraValid;
+    auto& valid = work.swork_isAtkCameraValid;
     if (const BattleSeqParam::UnitParam* row = UnitRowOf(target)) {
         const std::array<int, SysAttackCount> sys{row->cam_s1,  row->cam_s2,  row->cam_s3,  row->cam_s4,  row->cam_s5,
                                                   row->cam_s6,  row->cam_s7,  row->cam_s8,  row->cam_s9,  row->cam_s10,
@@ -109,14 +109,14 @@ ECamAnimType BattleSeq_Camera::LotteryAtkCamera(const Ref<BattleObject>& target,
         else if (anySystem)
             valid[0] = false;
     }
-    work.candidates.clear();
+    work.swork_CamLottery.clear();
     for (int i = 0; i <= SysAttackCount; ++i) {
         if (valid[static_cast<std::size_t>(i)])
-            work.candidates.push_back(i);
+            work.swork_CamLottery.push_back(i);
     }
-    if (work.candidates.empty())
-        work.candidates.push_back(1);
-    const int chosen = DrawCandidate(work.candidates);
+    if (work.swork_CamLottery.empty())
+        work.swork_CamLottery.push_back(1);
+    const int chosen = DrawCandidate(work.swork_CamLottery);
     if (chosen == 0)
         return unitAtkCam;
     return static_cast<ECamAnimType>(static_cast<int>(ECamAnimType::__SysAttack01) + chosen - 1);
@@ -128,16 +128,16 @@ BattleCameraCtrl::ReqType BattleSeq_Camera::LotterySysChnCamera(const Ref<Battle
     if (const BattleSeqParam::UnitParam* row = UnitRowOf(target)) {
         const std::array<int, SysChainCount> switches{row->cam_c1, row->cam_c2, row->cam_c3, row->cam_c4, row->cam_c5};
         for (std::size_t i = 0; i < switches.size(); ++i)
-            work.isChnCameraValid[i] = switches[i] != 0;
+            work.swork_isChnCameraValid[i] = switches[i] != 0;
     }
-    work.candidates.clear();
+    work.swork_CamLottery.clear();
     for (int i = 0; i < SysChainCount; ++i) {
-        if (work.isChnCameraValid[static_cast<std::size_t>(i)])
-            work.candidates.push_back(i);
+        if (work.swork_isChnCameraValid[static_cast<std::size_t>(i)])
+            work.swork_CamLottery.push_back(i);
     }
-    if (work.candidates.empty())
-        work.candidates.push_back(0);
-    return Offset(ReqType::SysChain01, DrawCandidate(work.candidates));
+    if (work.swork_CamLottery.empty())
+        work.swork_CamLottery.push_back(0);
+    return Offset(ReqType::SysChain01, DrawCandidate(work.swork_CamLottery));
 }
 
 Result BattleSeq_Camera::UpdateFCMD(Ref<BattleObject> source, float curTime)
