@@ -27,6 +27,13 @@ public:
     bool IsPlus(EBtlEffectType type) const { return Has(plusList, type); }
     bool IsNotRemove(EBtlEffectType type) const { return Has(notRemoveList, type); }
 
+    template <class Action>
+    void DoForeachSeds(Action action) const
+    {
+        for (const SEDResParam& sed : seds)
+            action(sed);
+    }
+
     void ListFields(Fields& fields);
 
     std::vector<SEDResParam> seds;

@@ -1,5 +1,6 @@
 #include "game/battle/hud/commands/UIBattleCommandButton.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BtlPartyCharaDesc.h"
@@ -38,6 +39,38 @@ VQX_COMPONENT(UIBattleCommandButton, "VQX.Battle.UIBattleCommandButton");
 VQX_COMPONENT(UIBattleCommandButton_Attack, "VQX.Battle.UIBattleCommandButton_Attack");
 VQX_COMPONENT(UIBattleCommandButton_Ohgi, "VQX.Battle.UIBattleCommandButton_Ohgi");
 VQX_COMPONENT(UIBattleCommandButton_Chain, "VQX.Battle.UIBattleCommandButton_Chain");
+VQX_COMPONENT(UIBattleCommandButton_NotUse, "VQX.Battle.UIBattleCommandButton_NotUse");
+VQX_COMPONENT(UIBattleCommandButton_SelectCursor, "VQX.Battle.UIBattleCommandButton_SelectCursor");
+
+void UIBattleCommandButton_NotUse::OnCreate()
+{
+    top = GetGameObject();
+    animator = GetComponent<Animator>();
+    SetDisp(false);
+}
+
+void UIBattleCommandButton_NotUse::SetDisp(bool isOn)
+{
+    top->SetActive(isOn);
+    if (animator)
+        animator->SetEnabled(isOn);
+}
+
+void UIBattleCommandButton_SelectCursor::OnCreate()
+{
+    top = GetGameObject();
+    if (const Ref<GameObject> animated = Find("anim_selectCursor"))
+        animator = animated->GetComponent<Animator>();
+    SetActive(false);
+}
+
+void UIBattleCommandButton_SelectCursor::SetActive(bool isOn)
+{
+    top->SetActive(isOn);
+    if (animator)
+        animator->SetEnabled(isOn);
+    isShown = isOn;
+}
 
 void UIBattleCommandButton::InitBase()
 {

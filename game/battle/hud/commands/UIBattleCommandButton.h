@@ -56,4 +56,32 @@ private:
     Ref<GameObject> friendMark;
 };
 
+// The "cannot use" cover of a button; only shown or hidden.
+class UIBattleCommandButton_NotUse : public Component {
+public:
+    void SetDisp(bool isOn);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Ref<GameObject> top;
+    Ref<Animator> animator;
+};
+
+// The selection cursor over a command; only shown or hidden.
+class UIBattleCommandButton_SelectCursor : public Component {
+public:
+    void SetActive(bool isOn);
+    bool IsShown() const { return isShown; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Ref<GameObject> top;
+    Ref<Animator> animator;
+    bool isShown = false;
+};
+
 } // namespace VQX::Battle

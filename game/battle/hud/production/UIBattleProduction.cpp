@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/hud/HudLinks.h"
+#include "game/battle/hud/cutins/UIBattleOhgiAndSupportCutin.h"
 #include "game/battle/hud/production/UIBattleProChainCutin.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
@@ -398,29 +399,31 @@ void UIBattleProduction::PlaceBreakEffect(GameObject& effect) const
 
 // The special-move and support cut-ins play in a holder of their own scenes, which is not written yet: nothing shows,
 // and nobody waits for them.
-void UIBattleProduction::DispOnOhgi(Ref<BattleUnit> /*unit*/)
+void UIBattleProduction::DispOnOhgi(Ref<BattleUnit> unit)
 {
-    NotBuilt("the special-move cut-in");
+    if (ohgiCutinObj)
+        ohgiCutinObj->StartEffect(unit);
 }
 
+// The cut-in ends by itself; hiding it midway would leave its pictures loaded.
 void UIBattleProduction::DispOffOhgi() {}
 
 bool UIBattleProduction::IsDispOhgi() const
 {
-    return false;
+    return ohgiCutinObj && ohgiCutinObj->IsPlaying();
 }
 
 void UIBattleProduction::DispOnSupport(Ref<BattleSupport> support)
 {
-    if (support)
-        NotBuilt("the support cut-in");
+    if (supCutinObj)
+        supCutinObj->StartEffect(support);
 }
 
 void UIBattleProduction::DispOffSupport() {}
 
 bool UIBattleProduction::IsDispSupport() const
 {
-    return false;
+    return supCutinObj && supCutinObj->IsPlaying();
 }
 
 void UIBattleProduction::DispOnChain(std::vector<Ref<BattleUnit>> units)
@@ -480,14 +483,16 @@ void UIBattleProduction::InitChainCutin(Ref<Scene> scene)
         variant->Init();
 }
 
-void UIBattleProduction::InitOhgiCutin(Ref<Scene> /*scene*/)
+void UIBattleProduction::InitOhgiCutin(Ref<Scene> scene)
 {
-    NotBuilt("the special-move cut-in");
+    if (!ohgiCutinObj)
+        ohgiCutinObj = UIBattleOhgiAndSupportCutin::Create(UIBattleOhgiAndSupportCutin::EType::Ohgi, scene);
 }
 
-void UIBattleProduction::InitSupCutin(Ref<Scene> /*scene*/)
+void UIBattleProduction::InitSupCutin(Ref<Scene> scene)
 {
-    NotBuilt("the support cut-in");
+    if (!supCutinObj)
+        supCutinObj = UIBattleOhgiAndSupportCutin::Create(UIBattleOhgiAndSupportCutin::EType::Support, scene);
 }
 
 void UIBattleProduction::TermChainCutin()
@@ -496,8 +501,23 @@ void UIBattleProduction::TermChainCutin()
         Util::DestroyRendererMaterials(chainCutinObjAr.front()->GetGameObject()->GetScene());
 }
 
-void UIBattleProduction::TermOhgiCutin() {}
+void UIBattleProduction::TermOhgiCutin()
+{
+    TermCutin(ohgiCutinObj);
+}
 
-void UIBattleProduction::TermSupCutin() {}
+void UIBattleProduction::TermSupCutin()
+{
+    TermCutin(supCutinObj);
+}
+
+void UIBattleProduction::TermCutin(Ref<UIBattleOhgiAndSupportCutin>& cutin)
+{
+    if (!cutin)
+        return;
+    cutin->Term();
+    Util::DestroyRendererMaterials(cutin->GetGameObject()->GetScene());
+    cutin = nullptr;
+}
 
 } // namespace VQX::Battle

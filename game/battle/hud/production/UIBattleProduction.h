@@ -12,6 +12,7 @@
 namespace VQX::Battle {
 class BattleObject;
 class BattleSupport;
+class UIBattleOhgiAndSupportCutin;
 class BattleUnit;
 } // namespace VQX::Battle
 
@@ -114,12 +115,15 @@ private:
 
     void ShowChain(const std::vector<Ref<BattleUnit>>& units);
     Task _loadChainCutin(std::vector<Ref<BattleUnit>> units);
+    static void TermCutin(Ref<UIBattleOhgiAndSupportCutin>& cutin);
     Task _breakEffect();
     // The control number of the spawned break effect; -1 for none.
     int SpawnBreakEffect() const;
     void PlaceBreakEffect(GameObject& effect) const;
 
     std::vector<Ref<UIBattleProChainCutin>> chainCutinObjAr;
+    Ref<UIBattleOhgiAndSupportCutin> ohgiCutinObj;
+    Ref<UIBattleOhgiAndSupportCutin> supCutinObj;
     TaskHandle chainCutinLoad;
 
     Ref<UIBattleProSimple> victoryObj;

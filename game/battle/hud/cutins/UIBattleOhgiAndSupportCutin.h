@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Task.h"
+#include "game/Prelude.h"
+#include "game/battle/presentation/BattleNames.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace Engine {
+class Animator;
+class Camera;
+class Canvas;
+class Drawable;
+class Scene;
+} // namespace Engine
+
+namespace VQX {
+class ImageAssetController;
+class TextController;
+} // namespace VQX
+
+namespace VQX::Battle {
+
+class BattleObject;
+
+// The cut-in of a special move or a support card: the unit's or the card's picture in an animation, particles of the
+// acting side, a sound and, for a card, its category and voice. One plays at a time; callers poll `IsPlaying`.
+class UIBattleOhgiAndSupportCutin : public Component {
+public:
+    enum class EType { Ohgi, Support };
+
+    // In the cut-in's scene; none without its canvas.
+    static Ref<UIBattleOhgiAndSupportCutin> Create(EType type, const Ref<Scene>& scene);
+
+    void Init(EType inType, const Ref<Canvas>& canvas, const Ref<Camera>& camera);
+    // Ignored while one plays. The callback is not called.
+    void StartEffect(Ref<BattleObject> object, std::function<void()> endCallback = {});
+    bool IsPlaying() const { return static_cast<bool>(task); }
+    void SetActive(bool isOn);
+    void Term();
+
+private:
+    Task EffectTask(Ref<BattleObject> object);
+    Task ResetResourceImagesCoroutine(bool isUnload);
+    void ShowSupportCategory(const BattleObject& card);
+    void ShowParticles(int team, bool isOn);
+
+    EType type = EType::Ohgi;
+    Ref<GameObject> top;
+    Ref<Animator> animator;
+    Ref<Camera> uiSceneCamera;
+    std::array<Ref<GameObject>, 2> effectRootGOs;
+    std::vector<Ref<ImageAssetController>> imageAssetCtrls;
+    std::vector<Ref<Drawable>> particleRendererList;
+    std::array<Ref<GameObject>, 7> supportImageBaseGOs;
+    Ref<TextController> supportTextCategory;
+    Ref<GameObject> supportDefenceImage;
+    TaskHandle task;
+    BattleDefine::ESECue seCue = BattleDefine::ESECue::Invalid;
+    std::string loadedPicture;
+};
+
+} // namespace VQX::Battle
