@@ -475,6 +475,7 @@ void BattleCtrlNx::InitPresentation()
 {
     battleUICtrl = std::make_unique<BattleUICtrl>();
     cameraCtrl->Init(GetGameObject()->GetTransform());
+    initVoice();
 }
 
 void BattleCtrlNx::TermPresentation()
@@ -510,6 +511,7 @@ void BattleCtrlNx::UpdatePerFrame()
     if (BattleUICtrl* hud = BattleHud::Facade())
         hud->UpdateSelf();
     ApplyBattleSpeed();
+    updateVoice();
 }
 
 void BattleCtrlNx::LateUpdatePerFrame()

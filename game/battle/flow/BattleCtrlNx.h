@@ -506,7 +506,7 @@ private:
     void RequestBaseSelectCamera();
     void PlayWaveVoice();
     void PlaySupportVoice(const Ref<BattleObject>& source);
-    Task PresentReinforcement(Ref<BattleUnit> joining);
+    Task PresentReinforcement(Ref<BattleUnit> joining, Ref<BattleUnit> fallen);
     Task RequestNotifyCoroutine(bool isIgnorePerfSkip);
     Task NotifyDot_Coroutine();
     Task GeneratePerform(bool isSystemOnly);

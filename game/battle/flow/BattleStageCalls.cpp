@@ -3,9 +3,16 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleHud.h"
+#include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/ovras/UIBattleOvraButton.h"
+#include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
+#include "game/battle/hud/production/UIBattleProduction.h"
+#include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/core/util/Util.h"
 
 // What the battle's course asks of the stage, the presentation, and of the rules that the next issue builds. In a
 // battle without its HUD (headless) nothing is shown, so the parts of the presentation that are missing are not asked.
@@ -35,18 +42,50 @@ void BattleCtrlNx::RequestBaseSelectCamera()
 
 void BattleCtrlNx::PlayWaveVoice()
 {
-    PresentationNotBuilt("the voice WaveChange_Default");
+    PlayVoice(BattleDefine::EVoiceType::WaveChange_Default, nullptr);
 }
 
-void BattleCtrlNx::PlaySupportVoice(const Ref<BattleObject>&)
+// One of the card's side who stands on the field answers it.
+void BattleCtrlNx::PlaySupportVoice(const Ref<BattleObject>& source)
 {
-    PresentationNotBuilt("the voice AffterSupport_Default");
+    const auto party = source ? source->Party() : nullptr;
+    if (!party)
+        return;
+    std::vector<Ref<BattleUnit>> speakers;
+    party->GetUnitsBy(speakers, [](BattleUnit& unit) { return !unit.IsDead() && !unit.IsBench(); });
+    if (!speakers.empty())
+        PlayVoice(BattleDefine::EVoiceType::AffterSupport_Default,
+                  speakers[Util::GetRandomInt(0, static_cast<int>(speakers.size()))]);
 }
 
-Task BattleCtrlNx::PresentReinforcement(Ref<BattleUnit>)
+// The fallen unit's button leaves, the joining unit takes its place with its reaction, its voice and its button.
+Task BattleCtrlNx::PresentReinforcement(Ref<BattleUnit> joining, Ref<BattleUnit> fallen)
 {
-    PresentationNotBuilt("the reinforcement's banner, button animations and voices");
-    co_return;
+    BattleUICtrl* hud = BattleHud::Facade();
+    const Ref<UIBattleProduction> banners = hud ? hud->Production() : nullptr;
+    const Ref<UIBattleOvraButtonCtrl> buttons = hud ? hud->OvraButtonCtrl() : nullptr;
+    if (banners)
+        banners->DispOnFriendInc();
+    if (buttons) {
+        buttons->PlayAnim(fallen, UIBattleOvraButton::BTL_MainIcon_OUT);
+        while (joining && buttons && buttons->IsPlayAnim(fallen))
+            co_await NextFrame();
+    }
+    if (!joining)
+        co_return;
+    joining->PlayNotifyAnim(BattleUnit::EUnitAnimType::Reinforce, false, nullptr);
+    PlayVoice(BattleDefine::EVoiceType::Reinforce_Base, joining);
+    if (hud)
+        hud->OnReinforceUnit(joining, static_cast<GameDefine::ESlot>(joining->Slot()));
+    if (buttons)
+        buttons->PlayAnim(joining, UIBattleOvraButton::BTL_MainIcon_IN);
+    BattleHud::SetActionEnd(joining, true);
+    while (joining && buttons && buttons->IsPlayAnim(joining))
+        co_await NextFrame();
+    while (banners && banners->IsDispFriendInc())
+        co_await NextFrame();
+    if (joining)
+        PlayVoice(BattleDefine::EVoiceType::Reinforce_Resp, joining);
 }
 
 Task BattleCtrlNx::RequestNotifyCoroutine(bool)

@@ -364,7 +364,7 @@ Task BattleCtrlNx::ShowReinforcement()
         joining->SetLine(fallen->Line());
         joining->SetDispLine(fallen->GetDispLine());
         fallen->SetSlot(static_cast<int>(GameDefine::ESlot::SlotBench));
-        co_await PresentReinforcement(joining);
+        co_await PresentReinforcement(joining, fallen);
     }
     ClearPerformance();
     SetBlockSwitchWaitAnimAll(false);
