@@ -202,9 +202,6 @@ void questEventQuestDetail::createQuestDetail(const std::vector<ResponseQuestDet
     while (detailObj.size() < quests.size())
         detailObj.push_back(ExtScrollRect::VQX_AddCloneContent(detailScrollRect, detailItemBase));
 
-    bool anySudden = false;
-    int firstPlayable = -1;
-    int lastNew = -1;
     for (std::size_t i = 0; i < detailObj.size(); ++i) {
         const Ref<GameObject>& row = detailObj[i];
         if (i >= quests.size()) {
@@ -217,14 +214,23 @@ void questEventQuestDetail::createQuestDetail(const std::vector<ResponseQuestDet
         parts->SetOwners(top->QuestController(), top);
         parts->setData(quest, static_cast<int>(i));
         row->SetAsLastSibling();
-        anySudden = anySudden || IsSudden(quest);
-        if (firstPlayable < 0 && !quest.is_only_show)
-            firstPlayable = static_cast<int>(i);
-        if (quest.status == 0)
-            lastNew = static_cast<int>(i);
     }
-    const int position = anySudden ? 0 : std::max(std::max(firstPlayable, lastNew), 1) - 1;
-    Util::SetScrollPosition(position, detailScrollRect, -1);
+    Util::SetScrollPosition(ScrollRowOf(quests), detailScrollRect, -1);
+}
+
+int questEventQuestDetail::ScrollRowOf(const std::vector<ResponseQuestDetailData>& quests)
+{
+    int firstPlayable = -1;
+    int lastNew = -1;
+    for (int i = 0; i < static_cast<int>(quests.size()); ++i) {
+        if (IsSudden(quests[i]))
+            return 0;
+        if (firstPlayable < 0 && !quests[i].is_only_show)
+            firstPlayable = i;
+        if (quests[i].status == 0)
+            lastNew = i;
+    }
+    return std::max(std::max(firstPlayable, lastNew), 1) - 1;
 }
 
 void questEventQuestDetail::OnTab(const std::string& label)

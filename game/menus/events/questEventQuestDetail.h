@@ -32,6 +32,9 @@ public:
     Task CoroutineChangeList(int groupIndex, std::vector<ResponseQuestDetailData> quests);
 
     int NowGroupIdx() const { return nowGroupIdx; }
+    // The row that the list starts at: the top when a sudden quest is there, else the row before the later of the
+    // first quest that can be played and the last new one.
+    static int ScrollRowOf(const std::vector<ResponseQuestDetailData>& quests);
 
 protected:
     void OnCreate() override;

@@ -273,7 +273,7 @@ void questEventQuestInfo::SetRanking()
                  }));
 }
 
-// The distinct items that the offers take, in the order in which they first come.
+// The first three of the items that the offers take.
 void questEventQuestInfo::SetExchange()
 {
     const auto& detail = top->EventDetail();
@@ -283,11 +283,7 @@ void questEventQuestInfo::SetExchange()
         exchangeItemGroup.SetTitle(GetResidentText("QUEST_EVENT_ITEM"));
         exchangeItemGroup.ClearAllItem();
         exchangeItemGroup.RegistScroll(scrollRect);
-        std::vector<std::string> paid;
-        for (const auto& offer : detail->item_exchange_list) {
-            if (std::ranges::find(paid, offer.low_order_item_master_id) == paid.end())
-                paid.push_back(offer.low_order_item_master_id);
-        }
+        const std::vector<std::string> paid = PaidItems(detail->item_exchange_list);
         for (int i = 0; i < std::min<int>(ItemSlots, static_cast<int>(paid.size())); ++i)
             exchangeItemGroup.SetItem(i, paid[i]);
     }
@@ -300,6 +296,17 @@ void questEventQuestInfo::SetExchange()
                           .exchangeGroupMasterID = label,
                           .exchangeGroupType = ExchangeSettings::EExchangeGroupType::ExchangeMenu});
                  }));
+}
+
+std::vector<std::string>
+questEventQuestInfo::PaidItems(const std::vector<questEventConnection::itemExchangeList>& offers)
+{
+    std::vector<std::string> paid;
+    for (const auto& offer : offers) {
+        if (std::ranges::find(paid, offer.low_order_item_master_id) == paid.end())
+            paid.push_back(offer.low_order_item_master_id);
+    }
+    return paid;
 }
 
 void questEventQuestInfo::SetGacha()

@@ -2,9 +2,11 @@
 
 #include "engine/scene/Component.h"
 #include "game/Prelude.h"
+#include "game/data/wire/quests/EventRecords.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class ScrollRect;
@@ -60,6 +62,9 @@ public:
         std::array<Ref<GameObject>, 3> itemObjects{};
         Ref<TextController> title_Text;
     };
+
+    // The items that the offers take, each once, in the order in which they first come.
+    static std::vector<std::string> PaidItems(const std::vector<questEventConnection::itemExchangeList>& offers);
 
     // Fills the panel, then lets each reward receipt refill the reward button.
     Task set(Ref<questEvent> page);

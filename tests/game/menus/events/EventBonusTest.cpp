@@ -121,6 +121,17 @@ TEST_F(EventBonusTest, FiveMembersMakeThreeRowsAndTheTabsRebuildOnlyOnAChange)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(rows[2]->GetGameObject()->Find("Asset_UnitData (1)")->IsActiveSelf());
     EXPECT_TRUE(rows[1]->GetGameObject()->Find("Asset_UnitData (1)")->IsActiveSelf());
+    const auto mark = [&rows](int row, std::string_view half, std::string_view path) {
+        return rows[row]
+            ->GetGameObject()
+            ->Find(std::string(half) + "/Asset_unitName/" + std::string(path))
+            ->IsActiveSelf();
+    };
+    EXPECT_FALSE(mark(0, "Asset_UnitData", "Asset_main_baseUp/Contents/Asset_BU0")) << "no base-up";
+    EXPECT_TRUE(mark(1, "Asset_UnitData", "Asset_main_baseUp/Contents/Asset_BU1")) << "two base-ups";
+    EXPECT_FALSE(mark(1, "Asset_UnitData", "Asset_main_baseUp/Contents/Asset_BU2"));
+    EXPECT_TRUE(mark(1, "Asset_UnitData (1)", "Asset_support_baseUp/Contents/anim_Blink4")) << "five limit breaks";
+    EXPECT_TRUE(mark(2, "Asset_UnitData", "Image_FriendIcon"));
     Sleep(0.3);
     Shot("events-bonus-detail.png");
     const Ref<GameObject> firstRow = rows[0]->GetGameObject();

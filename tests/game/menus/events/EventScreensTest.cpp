@@ -6,6 +6,8 @@
 #include "game/data/player/UserStaminaData.h"
 #include "game/menus/events/questEvent.h"
 #include "game/menus/events/questEventMenuController.h"
+#include "game/menus/events/questEventQuestDetail.h"
+#include "game/menus/events/questEventQuestInfo.h"
 #include "game/menus/events/questEventRankingData.h"
 #include "game/menus/events/questEventRewardWindow.h"
 #include "game/menus/events/questEventTop.h"
@@ -146,6 +148,29 @@ TEST(EventRewards, StepsStillToComeComeFirst)
     EXPECT_EQ(order(), (std::vector<int>{600, 1000, 50, 150, 300}));
     EXPECT_EQ(questEventRewardWindow::CountReady(steps, 420, 300), 0);
     EXPECT_EQ(questEventRewardWindow::CountReady(steps, 420, 299), 1) << "a step of 300 with 299 received is ready";
+}
+
+TEST(EventPanels, TheListStartsNearItsNewQuestsAndTheExchangeShowsEachItemOnce)
+{
+    const auto quests = [](std::initializer_list<int> statuses, int suddenAt = -1) {
+        std::vector<ResponseQuestDetailData> list;
+        for (const int status : statuses) {
+            list.push_back({.status = status});
+            if (static_cast<int>(list.size()) - 1 == suddenAt)
+                list.back().quest_sudden_detail_data->quest_sudden_detail_master_id = "QSD";
+        }
+        return list;
+    };
+    EXPECT_EQ(questEventQuestDetail::ScrollRowOf(quests({2000, 2000, 2000, 0, 0})), 3);
+    EXPECT_EQ(questEventQuestDetail::ScrollRowOf(quests({2000, 2000, 0, 0})), 2);
+    EXPECT_EQ(questEventQuestDetail::ScrollRowOf(quests({0})), 0);
+    EXPECT_EQ(questEventQuestDetail::ScrollRowOf(quests({2000, 2000, 0, 0}, 1)), 0) << "a sudden quest: the top";
+
+    std::vector<questEventConnection::itemExchangeList> offers;
+    for (const char* item : {"OITEM_EV_0000", "OITEM_EV_0001", "OITEM_EV_0000", "OITEM_WM_0000", "OITEM_WM_0001"})
+        offers.push_back({.low_order_item_master_id = item});
+    EXPECT_EQ(questEventQuestInfo::PaidItems(offers),
+              (std::vector<std::string>{"OITEM_EV_0000", "OITEM_EV_0001", "OITEM_WM_0000", "OITEM_WM_0001"}));
 }
 
 TEST_F(EventScreensTest, TheListCountsTheRewardsReadyAndGreysAPlayedOutEvent)
