@@ -7,7 +7,11 @@
 #include "game/battle/hud/support/UIBattleSupportIcon.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleSupport.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/MasterSack.h"
+#include "game/data/master/tables/SupportCard.h"
 #include "game/data/player/DataStore.h"
+#include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/wire/battle/BattleStartRecords.h"
 #include "game/data/wire/session/SessionRecords.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
@@ -57,8 +61,25 @@ protected:
 
     void TearDown() override
     {
+        for (const Ref<BattleSupport>& extra : made)
+            extra->GetGameObject()->DestroyNow();
         root->DestroyNow();
         GameTest::TearDown();
+    }
+
+    // A card on the party's record whose skill the battle finds: by default the sample's 静かな処方, a heal of the
+    // whole party for 25; 応急手当 heals one ally.
+    Ref<BattleSupport> SkilledCard(const std::string& masterId = "SUP_0002_02")
+    {
+        const std::shared_ptr<UserSupportCardData> user = card->Data().GetUserSupportCardData();
+        user->readMasterSupCard = GameManager::GetMasterSack().GetSupport(masterId);
+        user->readMasterSupCard->Expansion_FromSack(GameManager::GetMasterSack());
+        const Ref<BattleSupport> skilled = GameObject::Create("Card")->AddComponent<BattleSupport>();
+        skilled->SetParty(party);
+        skilled->Init(card->DataPtr(), party->Team(), 1);
+        party->AddSupport(skilled);
+        made.push_back(skilled);
+        return skilled;
     }
 
     Ref<UIBattleSupportIcon> DealTheCard()
@@ -88,6 +109,7 @@ protected:
     Ref<UIBattleSupportCtrl> hand;
     std::shared_ptr<BattleParty> party;
     Ref<BattleSupport> card;
+    std::vector<Ref<BattleSupport>> made;
 };
 
 TEST_F(SupportHandTest, ACardWaitsInThePoolUntilItIsDealtAndTheNewestStandsAtTheDecksTop)
@@ -175,6 +197,83 @@ TEST_F(SupportHandTest, AnUnusableCardWhoseQuestionNeverShowsKeepsCardAndGauge)
     EXPECT_EQ(hand->GetSupportIcon(Pos::Icon01), icon) << "and still shown";
     EXPECT_FALSE(hand->FocusedIcon());
     second->GetGameObject()->DestroyNow();
+}
+
+TEST_F(SupportHandTest, ReservationsNumberTheCardsAndTheFirstAloneKeepsTheCostReduction)
+{
+    std::vector<Ref<BattleSupport>> cards;
+    for (int index = 0; index < 4; ++index) {
+        cards.push_back(SkilledCard());
+        hand->CreateWork(cards.back());
+        hand->AddSupport(cards.back(), true);
+    }
+    ASSERT_EQ(cards[0]->GetUseGauge(), 25);
+    party->SetSupportGauge(80);
+    party->SetCostDownNow(5);
+    hand->UpdateSupportGaugeDispValue();
+    const Ref<UIBattleSupportIcon> first = hand->GetSupportIcon(Pos::Icon03);
+    const Ref<UIBattleSupportIcon> second = hand->GetSupportIcon(Pos::Icon02);
+    const Ref<UIBattleSupportIcon> third = hand->GetSupportIcon(Pos::Icon01);
+    for (const auto& icon : {first, second, third}) {
+        EXPECT_EQ(icon->ShownCost(), 20) << "unreserved, every hand card shows the reduced cost";
+        EXPECT_EQ(icon->CostColorIndex(), 1);
+    }
+    EXPECT_EQ(hand->GetSupportIcon(Pos::Ahead)->ShownCost(), 25) << "the deck's top gets no reduction";
+
+    EXPECT_TRUE(hand->ReserveSupport(second, nullptr));
+    EXPECT_EQ(second->dispReservedNo, 1);
+    EXPECT_EQ(hand->GetSupportGaugeDispValue(), 60);
+    EXPECT_EQ(second->ShownCost(), 20);
+    EXPECT_EQ(first->ShownCost(), 25) << "only the card numbered 1 keeps the reduction";
+    EXPECT_EQ(first->CostColorIndex(), 0);
+    EXPECT_TRUE(ctrl->FindOrderBy(BattleOrder::Kind::Support, cards[1]));
+
+    EXPECT_TRUE(hand->ReserveSupport(first, nullptr));
+    EXPECT_EQ(first->dispReservedNo, 2);
+    EXPECT_EQ(hand->GetSupportGaugeDispValue(), 35);
+    EXPECT_TRUE(hand->ReserveSupport(third, nullptr));
+    EXPECT_EQ(hand->GetSupportGaugeDispValue(), 10);
+
+    // Cancelling reservation 1 of 3 renumbers the others, whose reservation numbers stay.
+    hand->SetIsEnableButton(true);
+    hand->_onPushIcon(second);
+    EXPECT_EQ(second->dispReservedNo, -1);
+    EXPECT_FALSE(ctrl->FindOrderBy(BattleOrder::Kind::Support, cards[1]));
+    EXPECT_EQ(first->dispReservedNo, 1);
+    EXPECT_EQ(third->dispReservedNo, 2);
+    EXPECT_EQ(first->reservedNo, 1);
+    EXPECT_EQ(third->reservedNo, 2);
+    EXPECT_EQ(hand->GetSupportGaugeDispValue(), 80 - 20 - 25);
+}
+
+// Mended: a tap on a reserved card while another card waits for its target used to leave the hand idle with that
+// card still focused; it now ends the choice the usual way.
+TEST_F(SupportHandTest, TappingAReservedCardDuringATargetChoiceEndsTheChoice)
+{
+    for (int index = 0; index < 3; ++index) {
+        const Ref<BattleSupport> skilled = SkilledCard("SUP_0002_01");
+        hand->CreateWork(skilled);
+        hand->AddSupport(skilled, true);
+    }
+    party->SetSupportGauge(100);
+    hand->UpdateSupportGaugeDispValue();
+    const Ref<UIBattleSupportIcon> reserved = hand->GetSupportIcon(Pos::Icon02);
+    const Ref<UIBattleSupportIcon> choosing = hand->GetSupportIcon(Pos::Icon01);
+    ASSERT_TRUE(hand->ReserveSupport(reserved, nullptr));
+
+    hand->SetIsEnableButton(true);
+    hand->_onPushIcon(choosing);
+    hand->UpdateSelf();
+    ASSERT_EQ(hand->CurrentStep(), UIBattleSupportCtrl::Step::SelectTargetWait) << "the heal picks one ally";
+    EXPECT_TRUE(choosing->isSelect);
+
+    hand->_onPushIcon(reserved);
+    EXPECT_EQ(reserved->dispReservedNo, -1);
+    EXPECT_EQ(hand->CurrentStep(), UIBattleSupportCtrl::Step::ReturnToCommandSelect);
+    hand->UpdateSelf();
+    EXPECT_EQ(hand->CurrentStep(), UIBattleSupportCtrl::Step::Invalid);
+    EXPECT_FALSE(hand->FocusedIcon());
+    EXPECT_FALSE(choosing->isSelect);
 }
 
 } // namespace
