@@ -344,20 +344,27 @@ private:
     SwsContext* scaler = nullptr;
 };
 
-// The size at which the list shows them, since it sizes a picture to its pixels.
+// The size at which the list shows them, since it sizes a picture to its pixels; the viewer's cover is larger.
 constexpr glm::ivec2 TitleThumbnailSize{224, 126};
 constexpr glm::ivec2 EpisodeThumbnailSize{176, 99};
+constexpr glm::ivec2 CoverSize{640, 360};
+constexpr std::string_view CoverSuffix = "_COVER";
 
 void WriteThumbnail(const std::filesystem::path& folder, std::string_view name, int index)
 {
     const bool isTitle = name.starts_with("MOVIE_TITLE");
-    const glm::ivec2 size = isTitle ? TitleThumbnailSize : EpisodeThumbnailSize;
+    const bool isCover = name.ends_with(CoverSuffix);
+    const glm::ivec2 size = isTitle ? TitleThumbnailSize : isCover ? CoverSize : EpisodeThumbnailSize;
+    const std::string_view number = name.substr(name.find_first_of("0123456789"), 4);
     Bitmap picture(size.x, size.y);
     const Quality& look = Qualities[index % Qualities.size()];
     FillBackground(picture, look.tint);
     const int scale = size.y / 40;
-    DrawCentredText(picture, isTitle ? "TITLE" : "EPISODE", size.y / 5, scale, {255, 255, 255, 255});
-    DrawCentredText(picture, name.substr(name.size() - 4), size.y / 2, scale * 2, {255, 240, 200, 255});
+    // The cover leaves its middle to the viewer's play mark.
+    const int labelTop = isCover ? size.y / 10 : size.y / 5;
+    const int numberTop = isCover ? size.y * 5 / 8 : size.y / 2;
+    DrawCentredText(picture, isTitle ? "TITLE" : "EPISODE", labelTop, scale, {255, 255, 255, 255});
+    DrawCentredText(picture, number, numberTop, isCover ? scale * 3 / 2 : scale * 2, {255, 240, 200, 255});
     std::filesystem::create_directories(folder);
     if (!picture.SavePng(folder / (std::string(name) + ".png")))
         throw Failure("thumbnail " + std::string(name));
@@ -376,8 +383,12 @@ int main(int argumentCount, char** arguments)
     try {
         for (const Quality& quality : Qualities)
             HlsWriter(out / "MOVIE_SAMPLE" / quality.folder, quality).WriteAll();
-        for (std::size_t index = 0; index < Thumbnails.size(); ++index)
+        for (std::size_t index = 0; index < Thumbnails.size(); ++index) {
             WriteThumbnail(out / "thumbnails", Thumbnails[index], static_cast<int>(index));
+            if (!Thumbnails[index].starts_with("MOVIE_TITLE"))
+                WriteThumbnail(out / "thumbnails", std::string(Thumbnails[index]) + std::string(CoverSuffix),
+                               static_cast<int>(index));
+        }
     } catch (const Failure& failure) {
         std::fprintf(stderr, "movie-maker: %s\n", failure.what());
         return 1;

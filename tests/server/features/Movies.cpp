@@ -14,6 +14,8 @@ namespace VQX::Testing {
 namespace {
 
 constexpr std::string_view SampleMovie = "MOVIE_SAMPLE";
+// The viewer's larger picture of an episode, beside the list's.
+constexpr std::string_view CoverSuffix = "_COVER";
 constexpr std::array<std::string_view, 3> QualityFolders = {"low", "middle", "high"};
 // When the URL master rows of the thumbnails were written: a client whose links are older fetches them.
 constexpr std::string_view ThumbnailRowsDate = "2026-01-01 00:00:00";
@@ -130,8 +132,10 @@ JsonValue ThumbnailLinks(CallContext& context)
     };
     for (const Title& title : Titles()) {
         add(title.thumbnail);
-        for (const Episode& episode : title.episodes)
+        for (const Episode& episode : title.episodes) {
             add(episode.id);
+            add(episode.id + std::string(CoverSuffix));
+        }
     }
     return JsonValue::Object{{"master_data_url_list", std::move(rows)}};
 }
