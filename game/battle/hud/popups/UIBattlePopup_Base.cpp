@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "game/battle/hud/HudProjection.h"
+#include "game/battle/hud/popups/UIBattlePopupCtrl.h"
 
 namespace VQX::Battle {
 
@@ -33,6 +34,8 @@ void UIBattlePopup_Base::PlaceOverTarget()
 void UIBattlePopup_Base::StartPlay(Task play)
 {
     Ref<Component> host = taskHost;
+    if (!host && topGO)
+        host = topGO->GetComponentInParent<UIBattlePopupCtrl>();
     if (!host && topGO && topGO->Parent())
         host = topGO->Parent()->GetTransform();
     if (host)

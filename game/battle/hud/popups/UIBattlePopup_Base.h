@@ -15,7 +15,7 @@ public:
     void UpdatePostion();
     void SetDispPosTr(Ref<Transform> inTr, Vector3 inOfs3D, Vector2 inOfs2D);
     // The component that runs the play tasks, since the pop-up is inactive until its task shows it. Without one they
-    // run on the parent's transform.
+    // run on the pop-up controller above it, or else on the parent's transform.
     void SetTaskHost(Ref<Component> host) { taskHost = host; }
 
 protected:
