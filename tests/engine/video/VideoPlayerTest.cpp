@@ -1,5 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Files.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/graphics/Texture.h"
@@ -184,6 +186,31 @@ TEST_F(VideoPlayerTest, SeeksWithinTheStreamAndStopsAtItsEnd)
     StepWithTransfers(30);
     EXPECT_EQ(player->Position(), SampleLengthMsec);
     EXPECT_FALSE(player->IsPlaying());
+}
+
+// The sample beeps for the first 0.12 s of every second.
+float LoudestOfTheNextSound()
+{
+    std::vector<StereoFrame> frames(2048);
+    Audio::GetMixer().Mix(frames);
+    float loudest = 0;
+    for (const StereoFrame& frame : frames)
+        loudest = std::max(loudest, std::abs(frame.left));
+    return loudest;
+}
+
+TEST_F(VideoPlayerTest, ItsSoundGoesThroughTheMixerAtItsVolume)
+{
+    ASSERT_TRUE(Opens("low"));
+    player->Play();
+    StepWithTransfers();
+    EXPECT_GT(LoudestOfTheNextSound(), 0.05f);
+
+    player->Seek(0);
+    ASSERT_TRUE(StepWithTransfersUntil([this] { return !player->IsSeeking(); }));
+    player->SetVolume(0);
+    StepWithTransfers();
+    EXPECT_EQ(LoudestOfTheNextSound(), 0.0f);
 }
 
 TEST_F(VideoPlayerTest, OpensOnlyWebAddressesWithHeadersThatCanBeSent)
