@@ -12,6 +12,7 @@
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitAI.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/records/nest/NestInvData.h"
@@ -105,8 +106,15 @@ void ApplyUnit(BattleCtrlNx& ctrl, const tContinueUnit& entry)
     unit->SetLine(static_cast<GameDefine::ELine>(entry.line));
     for (const tContinueUnit_Token& token : entry.tokens)
         ApplyToken(ctrl, token);
-    if (!entry.acts.empty() && unit->AICtrl())
-        NotBuilt("BattleUnitAI::GetACT");
+    if (BattleUnitAI* ai = unit->AICtrl()) {
+        for (std::size_t slot = 0; slot < entry.acts.size() && slot < BattleUnitAI::ACT_MAX; ++slot) {
+            BattleUnitAI::tACT& act = ai->GetACT(static_cast<int>(slot));
+            act.SetActNoNow(entry.acts[slot].act);
+            act.SetNo(entry.acts[slot].no);
+            act.SetNext(entry.acts[slot].next);
+            act.SetWait(entry.acts[slot].wait);
+        }
+    }
 }
 
 void ApplySupport(BattleCtrlNx& ctrl, const tContinueSupport& entry)

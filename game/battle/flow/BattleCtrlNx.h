@@ -347,6 +347,19 @@ public:
     // The support hand's reservations (BattleSupportOrders.cpp). None for a card without a skill.
     std::shared_ptr<BattleOrder> NewSupportOrder(const Ref<BattleSupport>& source, Ref<BattleObject> mainTarget);
     bool CancelOrder(const std::shared_ptr<BattleOrder>& order);
+    // The orders of a turn (BattleOrders.cpp). Each queues what it makes; none where the source lacks the skill.
+    std::shared_ptr<BattleOrder> NewAttackOrder(const Ref<BattleUnit>& sourceUnit, Ref<BattleObject> mainTarget);
+    std::shared_ptr<BattleOrder> NewOhgiOrder(const Ref<BattleObject>& source, int index, Ref<BattleObject> mainTarget,
+                                              int indexCMD);
+    std::shared_ptr<BattleOrder> NewCounterOrder(const Ref<BattleObject>& source, Ref<BattleObject> mainTarget,
+                                                 bool isCounter);
+    // Removes the unit's orders made by that AI command; how many.
+    int CancelOrder(const Ref<BattleUnit>& inUnit, int indexCMD);
+    bool _isExistSupportOrder(const std::shared_ptr<BattleParty>& inParty) const;
+    void GenerateOrder();
+    void ClearOrder(bool isClearSupport);
+    static int _sortOrderFunc(const BattleOrder& lhs, const BattleOrder& rhs);
+    void SortOrders();
     // What the team's waiting support orders cost, in queue order: the first at the party's reduced cost with
     // `inIsCostBuff`, and the whole gauge as soon as one of them is a leverage card.
     int GetSupportOrderCostByTeam(int team, bool inIsCostBuff) const;
@@ -488,6 +501,7 @@ private:
     Task PlayFirstWaveEntry();
     Task ResumeFromContinue();
     Task RunCommandPhase(bool isAfterContinue);
+    void GenerateEnemyOrders();
     Task RunTurnEndPhases();
     bool IsWaveWipedOut() const;
     Task AfterAction();
@@ -509,7 +523,22 @@ private:
     Task PresentReinforcement(Ref<BattleUnit> joining, Ref<BattleUnit> fallen);
     Task RequestNotifyCoroutine(bool isIgnorePerfSkip);
     Task NotifyDot_Coroutine();
-    Task GeneratePerform(bool isSystemOnly);
+    // The performance of orders (BattlePerform.cpp).
+    Task GeneratePerform(bool isOnlySystemOrder);
+    std::shared_ptr<BattlePerformance> _GeneratePerfAct(const std::shared_ptr<BattleOrder>& order,
+                                                        const Ref<BattleObject>& source,
+                                                        const std::shared_ptr<BtlSkillNx>& skill,
+                                                        const std::vector<Ref<BattleObject>>& selectedTargets0,
+                                                        const std::vector<Ref<BattleObject>>& selectedTargets1);
+    bool RequestActPerform(const std::shared_ptr<BattlePerformance>& inPerf, const Ref<BattleObject>& inSource);
+    Task _procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder> order);
+    Task WaitPopups();
+    bool CheckAbleToAct(const BattleOrder& order, BattleUnit* unit, Task& notice);
+    bool SettleTargets(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source, Task& notice);
+    std::vector<Ref<BattleUnit>> DropUnableChainMembers(BattleOrder& order);
+    Task ExecuteChain(std::shared_ptr<BattleOrder> order);
+    Task ExecuteSingle(std::shared_ptr<BattleOrder> order, Ref<BattleObject> source);
+    void FinishOrder(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source, bool isFailed);
     void SupplyEnemySupportCard(int count);
     void AddAIWait(BattleUnit& unit, int amount);
     void ApplyTakeHeal(const Ref<BattleUnit>& unit, int amount, const BtlDamageInfo& info);

@@ -35,4 +35,35 @@ Task NotifyDot_Coroutine(Ref<BattleCtrlNx> ctrl)
         co_await Installed().notifyDot(ctrl);
 }
 
+Task NotifyActiveTarget_Coroutine(Ref<BattleCtrlNx> ctrl)
+{
+    if (Installed().activeTarget)
+        co_await Installed().activeTarget(ctrl);
+}
+
+void NotifyDontAct(BattleCtrlNx& ctrl, const std::vector<Ref<BattleUnit>>& units, bool isParalysis, bool isBlkOhg,
+                   bool isBlkChn)
+{
+    if (Installed().dontAct)
+        Installed().dontAct(ctrl, units, isParalysis, isBlkOhg, isBlkChn);
+}
+
+void NotifyDontCounter(BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit, bool isParalysis, bool isBlkCounter)
+{
+    if (Installed().dontCounter)
+        Installed().dontCounter(ctrl, unit, isParalysis, isBlkCounter);
+}
+
+void NotifyLured(const Ref<BattleUnit>& unit)
+{
+    if (Installed().lured)
+        Installed().lured(unit);
+}
+
+void NotifyCounter(const Ref<BattleUnit>& unit)
+{
+    if (Installed().counter)
+        Installed().counter(unit);
+}
+
 } // namespace VQX::Battle::BattleNotifyHooks

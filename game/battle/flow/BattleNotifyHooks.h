@@ -12,6 +12,7 @@ namespace VQX::Battle {
 
 class BattleCtrlNx;
 struct BtlEventArgs;
+class BattleUnit;
 
 // What the battle's course asks of the action notifications (the presentation installs them as the library loads):
 // the task after an action, the task body over a list of events (passive steps, a continue's revival), and the turn
@@ -24,6 +25,16 @@ struct Hooks {
                        bool isWithoutDmgReact)>
         notifyEvents;
     std::function<Task(Ref<BattleCtrlNx> ctrl)> notifyDot;
+    // The notices of an action before its sequence: its targets, and why a unit cannot act, counter, or aims
+    // elsewhere.
+    std::function<Task(Ref<BattleCtrlNx> ctrl)> activeTarget;
+    std::function<void(BattleCtrlNx& ctrl, const std::vector<Ref<BattleUnit>>& units, bool isParalysis, bool isBlkOhg,
+                       bool isBlkChn)>
+        dontAct;
+    std::function<void(BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit, bool isParalysis, bool isBlkCounter)>
+        dontCounter;
+    std::function<void(const Ref<BattleUnit>& unit)> lured;
+    std::function<void(const Ref<BattleUnit>& unit)> counter;
 };
 void Install(Hooks hooks);
 
@@ -32,6 +43,12 @@ bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isI
 Task NotifyCore_Coroutine(Ref<BattleCtrlNx> ctrl, std::vector<std::shared_ptr<BtlEventArgs>> events,
                           bool isWithoutDmgReact);
 Task NotifyDot_Coroutine(Ref<BattleCtrlNx> ctrl);
+Task NotifyActiveTarget_Coroutine(Ref<BattleCtrlNx> ctrl);
+void NotifyDontAct(BattleCtrlNx& ctrl, const std::vector<Ref<BattleUnit>>& units, bool isParalysis, bool isBlkOhg,
+                   bool isBlkChn);
+void NotifyDontCounter(BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit, bool isParalysis, bool isBlkCounter);
+void NotifyLured(const Ref<BattleUnit>& unit);
+void NotifyCounter(const Ref<BattleUnit>& unit);
 
 } // namespace BattleNotifyHooks
 } // namespace VQX::Battle

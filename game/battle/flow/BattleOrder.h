@@ -7,6 +7,10 @@
 #include <memory>
 #include <vector>
 
+namespace VQX {
+class MASTER_DATA_SKILL_EFFECT;
+}
+
 namespace VQX::Battle {
 
 class BattleObject;
@@ -26,10 +30,14 @@ struct BattleOrder {
     std::vector<Ref<BattleUnit>> chainUnits;
     bool counter = false;
     bool notSkill = false;
+    std::shared_ptr<MASTER_DATA_SKILL_EFFECT> extraSkillEffect; // what a counter carries besides its skill
     int extraAddForceValue = 0;
     std::shared_ptr<BtlSkillNx> skill;
     Result result = Result::Success;
-    int indexCMD = -1;
+    int indexCMD = -1; // the enemy AI's command that made a special move; -1 for any other
+
+    // An attack, a special move or a counter: its source is always a unit.
+    bool IsUnitAction() const { return kind == Kind::Attack || kind == Kind::Ohgi || counter; }
 };
 
 } // namespace VQX::Battle

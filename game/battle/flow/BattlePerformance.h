@@ -18,6 +18,11 @@ struct BtlEventArgs;
 // it while it plays, and marks it done at the end.
 class BattlePerformance {
 public:
+    BattlePerformance() = default;
+    // The order's source and skill stand in for those not given.
+    BattlePerformance(BtlEvt evt, std::shared_ptr<BattleOrder> inOrder, Ref<BattleObject> inSource,
+                      std::shared_ptr<BtlSkillNx> inSkill);
+
     BtlEvt Event = BtlEvt::None;
     std::shared_ptr<BattleOrder> Order;
     std::vector<std::shared_ptr<BtlEventArgs>> eventList;
@@ -34,6 +39,17 @@ public:
 
     bool IsRequest() const { return isRequest; }
     bool IsDone() const { return isDone; }
+    // Both flags only ever become true; false is refused with an error line.
+    void SetIsRequest(bool value);
+    void SetIsDone(bool value);
+
+    Ref<BattleObject> GetMainTarget(const Ref<BattleObject>& source) const;
+    std::vector<Ref<BattleObject>> GetMainTargets(const Ref<BattleObject>& source) const;
+    std::shared_ptr<BattlePerformance> GetChildPerfFromSource(const Ref<BattleObject>& sourceUnit) const;
+    // The unit events of this performance, with its members' after it, that match source and target (none matches
+    // any); empty when none match.
+    std::vector<std::shared_ptr<BtlEventArgs>>
+    GetEvents_Units(const Ref<BattleObject>& source, const Ref<BattleObject>& target, bool isIncludeChildren) const;
 };
 
 } // namespace VQX::Battle

@@ -12,6 +12,7 @@
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitAI.h"
 #include "game/core/util/Util.h"
 
 // What the battle's course asks of the stage, the presentation, and of the rules that the next issue builds. In a
@@ -100,12 +101,6 @@ Task BattleCtrlNx::NotifyDot_Coroutine()
     co_return;
 }
 
-Task BattleCtrlNx::GeneratePerform(bool)
-{
-    NotBuilt("GeneratePerform");
-    co_return;
-}
-
 void BattleCtrlNx::SupplyEnemySupportCard(int)
 {
     // A league opponent's first hand stays empty until its automatic card use is built.
@@ -113,14 +108,16 @@ void BattleCtrlNx::SupplyEnemySupportCard(int)
         NotBuilt("SupplyEnemySupportCard");
 }
 
-void BattleCtrlNx::AddAIWait(BattleUnit&, int)
+void BattleCtrlNx::AddAIWait(BattleUnit& unit, int amount)
 {
-    NotBuilt("BattleUnitAI::AddWaitCounter");
+    if (BattleUnitAI* ai = unit.AICtrl())
+        ai->AddWaitCounter(amount, true);
 }
 
-void BattleCtrlNx::ApplyTakeHeal(const Ref<BattleUnit>&, int, const BtlDamageInfo&)
+void BattleCtrlNx::ApplyTakeHeal(const Ref<BattleUnit>& unit, int amount, const BtlDamageInfo& info)
 {
-    NotBuilt("BattleUnit::ApplyTakeHeal");
+    BtlDamageInfo marked = info;
+    unit->ApplyTakeHeal(amount, nullptr, &marked, false);
 }
 
 } // namespace VQX::Battle

@@ -14,6 +14,7 @@
 #include "game/battle/units/BattleFormation.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitAI.h"
 #include "game/battle/units/BattleUnitStatus.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/battle/units/BtlConst.h"
@@ -384,8 +385,8 @@ void BtlSkillNx::AddOhgGauge(BattleObject* source, BattleUnit* target, EBtlEffec
                                               : 0;
     }
     target->AddOhgGauge(amount);
-    if (target->AICtrl())
-        NotBuilt("the enemy AI's wait counter");
+    if (BattleUnitAI* ai = target->AICtrl())
+        ai->AddWaitCounter(-amount, false); // a gauge gain brings the enemy's acts nearer
     if (ctrl)
         ctrl->DispatchEvent_AddOhgGauge(source, target, true, amount);
 }

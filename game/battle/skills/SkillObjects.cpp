@@ -1,6 +1,7 @@
 #include "game/battle/skills/SkillObjects.h"
 
 #include "game/battle/flow/BtlEventArgs.h"
+#include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/units/BattleUnit.h"
 
 namespace VQX::Battle {
@@ -15,18 +16,18 @@ const BattleUnit* AsUnit(const BattleObject* object)
     return dynamic_cast<const BattleUnit*>(object);
 }
 
-std::shared_ptr<BtlEventArgs_Skill> TakeDamage(BattleUnit& /*unit*/, int /*damage*/, BattleObject* /*source*/,
-                                               const BtlDamageInfo& /*record*/)
+std::shared_ptr<BtlEventArgs_Skill> TakeDamage(BattleUnit& unit, int damage, BattleObject* source,
+                                               const BtlDamageInfo& record)
 {
-    NotBuilt("a unit taking damage");
-    return nullptr;
+    BtlDamageInfo marked = record;
+    return unit.ApplyTakeDamage(damage, source, marked);
 }
 
-std::shared_ptr<BtlEventArgs_Skill> TakeHeal(BattleUnit& /*unit*/, int /*heal*/, BattleObject* /*healer*/,
-                                             const BtlDamageInfo& /*record*/)
+std::shared_ptr<BtlEventArgs_Skill> TakeHeal(BattleUnit& unit, int heal, BattleObject* healer,
+                                             const BtlDamageInfo& record)
 {
-    NotBuilt("a unit taking a heal");
-    return nullptr;
+    BtlDamageInfo marked = record;
+    return unit.ApplyTakeHeal(heal, healer, &marked, false);
 }
 
 } // namespace VQX::Battle

@@ -11,6 +11,7 @@
 #include "game/battle/skills/EffectClasses.h"
 #include "game/battle/units/BattleFormation.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleUnitAI.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
 #include "game/data/master/tables/Skill.h"
 #include "game/data/master/tables/UnitCard.h"
@@ -77,9 +78,12 @@ void BattleUnit::Init(std::shared_ptr<BtlPartyCharaDesc> inParam, const std::sha
     CreateSkills();
     status->Init(*data, SkillCount());
     DispLine = Line();
-    // The enemy's AI (`aiCtrl`) is made with the command phase that asks it, which reports itself as not built.
-    if (IsClientTeam())
+    if (IsClientTeam()) {
         cmdSel.emplace();
+    } else {
+        aiCtrl = std::make_shared<BattleUnitAI>();
+        aiCtrl->Init(this, data->GetAICtl(), data->GetAILevel());
+    }
     SeqUnitParam();
     isNoLipsynch = false;
 }

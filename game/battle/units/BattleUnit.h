@@ -35,6 +35,8 @@ class BattleUnitAI;
 class BattleUnitAnimStore;
 class OstrelEffectInstance;
 class BtlPartyCharaDesc;
+struct BtlDamageInfo;
+struct BtlEventArgs_Skill;
 
 // One renderer of a unit's model, with its own materials kept for the death dissolve's copies.
 class BattleUnit;
@@ -172,6 +174,14 @@ public:
     std::string GetCounterSequence() const;
     bool RequestAction(std::shared_ptr<BattlePerformance> req, float startTime);
 
+    // Taking a hit or a heal that the rules worked out (BattleUnitDamage.cpp). The hit's record gains the marks of
+    // what happened (invincible, guts, big, revived); the event raised comes back, none for a refused heal.
+    std::shared_ptr<BtlEventArgs_Skill> ApplyTakeDamage(int damage, BattleObject* source, BtlDamageInfo& damageInfo);
+    std::shared_ptr<BtlEventArgs_Skill> ApplyTakeHeal(int healValue, BattleObject* healer, BtlDamageInfo* damageInfo,
+                                                      bool isNoDispatch);
+    // A raid boss's break for a counted hit, in hundredths of a point.
+    static int BreakOfHit(int counted, int breakBase, int boostBreak);
+
     // Model and rendering.
     Task CreateModelCoroutine(std::optional<std::string> bodyCostumeID = {}, std::optional<std::string> acs1 = {},
                               std::optional<std::string> acs2 = {}, std::optional<std::string> acs3 = {},
@@ -242,6 +252,9 @@ private:
     friend class BattleUnitModelSteps;
 
     int ResistanceRead(EBtlParamName name);
+    int ApplyInvincibility(int damage, const BattleUnit* sourceUnit, BtlDamageInfo& damageInfo) const;
+    void CountDamage(int damage, int prevHp, const BattleUnit* sourceUnit, const BtlDamageInfo& damageInfo);
+    void AnswerSurvivedHit(BattleObject* source, BattleUnit* sourceUnit, const BtlDamageInfo& damageInfo);
     void _updateParams();
     void CreateSkills();
     void DescribeMotion(std::string motionId, std::string soundId) const;

@@ -536,12 +536,31 @@ Task NotifyDotOf(Ref<BattleCtrlNx> ctrl)
         co_await NotifyDot_Coroutine(NotifyContext::Of(*ctrl));
 }
 
-[[maybe_unused]] const bool installedHooks = (BattleNotifyHooks::Install({
-                                                  .request = &RequestNotifyCoroutine,
-                                                  .notifyEvents = &NotifyEventsOf,
-                                                  .notifyDot = &NotifyDotOf,
-                                              }),
-                                              true);
+Task NotifyActiveTargetOf(Ref<BattleCtrlNx> ctrl)
+{
+    if (ctrl)
+        co_await NotifyActiveTarget_Coroutine(NotifyContext::Of(*ctrl), ctrl->curPerf);
+}
+
+[[maybe_unused]] const bool installedHooks =
+    (BattleNotifyHooks::Install({
+         .request = &RequestNotifyCoroutine,
+         .notifyEvents = &NotifyEventsOf,
+         .notifyDot = &NotifyDotOf,
+         .activeTarget = &NotifyActiveTargetOf,
+         .dontAct =
+             [](BattleCtrlNx& ctrl, const std::vector<Ref<BattleUnit>>& units, bool isParalysis, bool isBlkOhg,
+                bool isBlkChn) {
+                 NotifyDontAct_Coroutine(NotifyContext::Of(ctrl), units, isParalysis, isBlkOhg, isBlkChn);
+             },
+         .dontCounter =
+             [](BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit, bool isParalysis, bool isBlkCounter) {
+                 NotifyDontCounter_Coroutine(NotifyContext::Of(ctrl), unit, isParalysis, isBlkCounter);
+             },
+         .lured = &NotifyLured_Coroutine,
+         .counter = &NotifyCounter_Coroutine,
+     }),
+     true);
 
 } // namespace
 } // namespace BattleNotify

@@ -28,6 +28,7 @@ public:
     std::vector<std::string> log;
     // A unit named here plays its death until this much game time has passed.
     std::map<std::string, double> dyingUntil;
+    std::optional<double> firstHealAt; // game time of the first heal shown
 
     void Write(const BattleObject& object, std::string what, float delay = -1)
     {
@@ -43,6 +44,8 @@ public:
     }
     void PlayHeal(BattleObject& target, int, int value, float delay) override
     {
+        if (!firstHealAt)
+            firstHealAt = Time::Elapsed();
         Write(target, fmt::format("heal {}", value), delay);
     }
     void PlayActivateSkillEffect(BattleObject& target, int, E type, int value, float delay, int arg) override
@@ -261,19 +264,16 @@ TEST_F(NotifyTest, ABlessedUnitRevivesHalfASecondAfterItsDeath)
     hit->values[0] = 900;
     stage->dyingUntil["Blessed"] = Time::Elapsed() + 1.0;
 
-    // The heal itself comes with the units' damage and heal handling; its moment is what this shows.
-    std::optional<double> healedAt;
-    const Engine::FaultWatcher heals([&healedAt](const Engine::Fault& fault) {
-        if (fault.message == "not built: a unit taking a heal")
-            healedAt = Time::Elapsed();
-    });
     const double start = Time::Elapsed();
     Run(true);
-    EXPECT_THAT(stage->log,
-                testing::ElementsAre("damage 900 Blessed @0.0", "killed Blessed", "react 10 Blessed", "death Blessed"));
-    ASSERT_TRUE(healedAt);
-    EXPECT_GE(*healedAt - start, 1.5 - 2 * FrameSeconds);
-    EXPECT_LE(*healedAt - start, 1.5 + 3 * FrameSeconds);
+    EXPECT_THAT(stage->log, testing::ElementsAre("damage 900 Blessed @0.0", "killed Blessed", "react 10 Blessed",
+                                                 "death Blessed", "sys Ressurec Blessed @0.0", "heal 1 Blessed @0.2",
+                                                 "gauge Blessed", "react 1101 Blessed"));
+    EXPECT_GT(blessed->NowHp(), 0);
+    ASSERT_TRUE(stage->firstHealAt);
+    const double healedAt = *stage->firstHealAt;
+    EXPECT_GE(healedAt - start, 1.5 - 2 * FrameSeconds);
+    EXPECT_LE(healedAt - start, 1.5 + 3 * FrameSeconds);
 }
 
 TEST_F(NotifyTest, AMemberDroppedFromAChainShowsWhyAndThenThatItCannotAct)

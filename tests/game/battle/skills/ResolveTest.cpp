@@ -40,14 +40,16 @@ TEST_F(ResolveTest, DamageComesBeforeADebuffOfTheSameRowAndALandedHitOpensTheSec
 {
     const auto skill = SpecialMove(R"("et00": 407, "ev00": 1, "et01": 302, "ev01": 1)", R"("et00": 200, "ev00": 1)");
     LoadForces({{"SEF_407_0", {10}}, {"SEF_200_0", {10}}});
-    // Dealing the damage is the units' own step; the moment it is asked for is what this shows.
-    std::vector<bool> isDebuffedAtHit;
-    const Engine::FaultWatcher hits([&](const Engine::Fault& fault) {
-        if (fault.message == "not built: a unit taking damage")
-            isDebuffedAtHit.push_back(target->Status().ExistsToken(E::DefDwn));
-    });
+    // The same move on a target that is already weakened hurts more: the first hit was dealt before its debuff.
+    const Ref<BattleUnit> weakened = MakeUnit(client, EAttributeType::Mu, {{P::Def, 500}});
+    target->Param().values.SetValue(P::Def, 500);
+    target->Status().ClearFlagAll();
+    Give(weakened, E::DefDwn, 1, caster.Get());
     Activate(*skill, caster, target, ally);
-    EXPECT_EQ(isDebuffedAtHit, std::vector{false});
+    const int plainLoss = 1000 - target->NowHp();
+    BattleUtil::InitRandomSeed(Seed);
+    Activate(*skill, caster, weakened, ally);
+    EXPECT_LT(plainLoss, 1000 - weakened->NowHp());
     EXPECT_TRUE(target->Status().ExistsToken(E::DefDwn));
     EXPECT_TRUE(ally->Status().ExistsToken(E::OffUp));
 }

@@ -1,0 +1,389 @@
+#include "engine/base/Log.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattleNotifyHooks.h"
+#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/skills/BtlSkillNx.h"
+#include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleSupport.h"
+#include "game/battle/units/BattleUnit.h"
+#include "game/data/master/tables/Skill.h"
+#include "game/data/master/tables/SkillEffect.h"
+
+#include <algorithm>
+
+// The performance of orders: the queue is sorted again before each one, orders that can no longer act drop out with a
+// notice, the targets are settled, the skill resolves at once and the actor is asked to present what it did.
+namespace VQX::Battle {
+namespace {
+
+using Kind = BattleOrder::Kind;
+using Objects = std::vector<Ref<BattleObject>>;
+using E = EBtlEffectType;
+
+bool IsDamageEffect(E type)
+{
+    return type == E::DmgOhg_Range || type == E::DmgOhg_Single || type == E::DmgNormal;
+}
+
+bool Contains(const Objects& list, const Ref<BattleObject>& object)
+{
+    return std::ranges::find(list, object) != list.end();
+}
+
+} // namespace
+
+BattlePerformance::BattlePerformance(BtlEvt evt, std::shared_ptr<BattleOrder> inOrder, Ref<BattleObject> inSource,
+                                     std::shared_ptr<BtlSkillNx> inSkill)
+    : Event(evt), Order(std::move(inOrder)), Source(std::move(inSource)), Skill(std::move(inSkill))
+{
+    if (!Source && Order)
+        Source = Order->source;
+    if (!Skill && Order)
+        Skill = Order->skill;
+}
+
+void BattlePerformance::SetIsRequest(bool value)
+{
+    if (!value) {
+        Log::Error("cannot assigne false to IsRequest.");
+        return;
+    }
+    isRequest = true;
+}
+
+void BattlePerformance::SetIsDone(bool value)
+{
+    if (!value) {
+        Log::Error("cannot assigne false to IsDone.");
+        return;
+    }
+    isDone = true;
+}
+
+Ref<BattleObject> BattlePerformance::GetMainTarget(const Ref<BattleObject>&) const
+{
+    return mainTargets.empty() ? nullptr : mainTargets.front();
+}
+
+std::vector<Ref<BattleObject>> BattlePerformance::GetMainTargets(const Ref<BattleObject>&) const
+{
+    return mainTargets;
+}
+
+std::shared_ptr<BattlePerformance> BattlePerformance::GetChildPerfFromSource(const Ref<BattleObject>& sourceUnit) const
+{
+    const auto found = std::ranges::find_if(
+        ChildPerfs, [&sourceUnit](const auto& child) { return child && child->Source == sourceUnit; });
+    return found == ChildPerfs.end() ? nullptr : *found;
+}
+
+std::vector<std::shared_ptr<BtlEventArgs>> BattlePerformance::GetEvents_Units(const Ref<BattleObject>& source,
+                                                                              const Ref<BattleObject>& target,
+                                                                              bool isIncludeChildren) const
+{
+    std::vector<std::shared_ptr<BtlEventArgs>> matching;
+    auto collect = [&](const BattlePerformance& perf) {
+        for (const auto& event : perf.eventList) {
+            const auto* units = dynamic_cast<const BtlEventArgs_Units*>(event.get());
+            if (units && (!source || units->source == source) && (!target || units->target == target))
+                matching.push_back(event);
+        }
+    };
+    collect(*this);
+    if (isIncludeChildren)
+        for (const auto& child : ChildPerfs)
+            if (child)
+                collect(*child);
+    return matching;
+}
+
+Task BattleCtrlNx::WaitPopups()
+{
+    while (BattleHud::IsPopDisp())
+        co_await NextFrame();
+}
+
+Task BattleCtrlNx::GeneratePerform(bool isOnlySystemOrder)
+{
+    if (curEvt != BtlEvt::None)
+        co_return;
+    if (!waitOrders.empty())
+        SortOrders();
+    std::erase_if(waitOrders, [](const std::shared_ptr<BattleOrder>& order) {
+        if (!order->source)
+            return true;
+        const Ref<BattleUnit> unit = order->source.As<BattleUnit>();
+        return order->kind != Kind::EndWave && unit && unit->IsDead();
+    });
+    std::size_t position = 0;
+    while (position < waitOrders.size()) {
+        const std::shared_ptr<BattleOrder> order = waitOrders[position];
+        if (!order->source) {
+            waitOrders.erase(waitOrders.begin() + static_cast<std::ptrdiff_t>(position));
+            continue;
+        }
+        workSelectedTargets0.clear();
+        workSelectedTargets1.clear();
+        if (order->kind == Kind::EndWave || order->kind == Kind::Reinforce) {
+            eventsList.clear();
+            waitOrders.erase(waitOrders.begin() + static_cast<std::ptrdiff_t>(position));
+            curEvt = order->kind == Kind::EndWave ? BtlEvt::EndWave : BtlEvt::Reinforce;
+            curOrder = order;
+            co_return;
+        }
+        if (isOnlySystemOrder) {
+            ++position;
+            continue;
+        }
+        eventsList.clear();
+        const Ref<BattleObject> source = order->source;
+        Task notice;
+        if (!CheckAbleToAct(*order, source.As<BattleUnit>().Get(), notice) || !SettleTargets(order, source, notice)) {
+            co_await std::move(notice);
+            co_await WaitPopups();
+            CancelOrder(order);
+            continue;
+        }
+        co_await std::move(notice);
+        if (!order->chainUnits.empty()) {
+            const std::vector<Ref<BattleUnit>> removed = DropUnableChainMembers(*order);
+            if (!removed.empty()) {
+                BattleNotifyHooks::NotifyDontAct(*this, removed, true, false, true);
+                co_await WaitPopups();
+            }
+        }
+        if (!order->chainUnits.empty())
+            co_await ExecuteChain(order);
+        else
+            co_await ExecuteSingle(order, source);
+        co_return;
+    }
+}
+
+// Whether the order's unit can still act; a notice for one that cannot.
+bool BattleCtrlNx::CheckAbleToAct(const BattleOrder& order, BattleUnit* unit, Task& notice)
+{
+    if (!unit)
+        return true;
+    const Ref<BattleUnit> self(unit);
+    const bool isStopped = unit->IsParalysis() || unit->IsFreeze();
+    if (order.counter) {
+        if (isStopped || unit->IsBlkCounter()) {
+            BattleNotifyHooks::NotifyDontCounter(*this, self, isStopped, !isStopped);
+            return false;
+        }
+        return true;
+    }
+    if ((order.kind == Kind::Attack || order.kind == Kind::Ohgi) && isStopped) {
+        BattleNotifyHooks::NotifyDontAct(*this, {self}, true, false, false);
+        return false;
+    }
+    if (order.kind == Kind::Ohgi && unit->IsBlkOhg()) {
+        BattleNotifyHooks::NotifyDontAct(*this, {self}, false, true, false);
+        return false;
+    }
+    (void)notice;
+    return true;
+}
+
+// Fills the two target selections; false for a counter that can no longer reach its attacker.
+bool BattleCtrlNx::SettleTargets(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source,
+                                 Task& notice)
+{
+    const std::shared_ptr<BtlSkillNx>& skill = order->skill;
+    if (!skill)
+        return true;
+    if (order->kind == Kind::Ohgi || order->kind == Kind::Support) {
+        skill->GetRangeTargets(0, source.Get(), order->target.Get(), workSelectedTargets0);
+        skill->GetRangeTargets(1, source.Get(), order->target.Get(), workSelectedTargets1);
+        return true;
+    }
+    const Ref<BattleUnit> unit = source.As<BattleUnit>();
+    Ref<BattleObject> mainTarget = order->target;
+    if (unit && !order->counter) {
+        const Ref<BattleUnit> lured = _getLuredUnit(unit);
+        if (lured && Ref<BattleObject>(lured) != order->target) {
+            BattleNotifyHooks::NotifyLured(lured);
+            notice = WaitPopups();
+            mainTarget = lured;
+        }
+    }
+    skill->GetRangeTargets(0, source.Get(), mainTarget.Get(), workSelectedTargets0);
+    const MASTER_DATA_SKILL_EFFECT* extra = order->extraSkillEffect.get();
+    if (skill->IsUseSystemParam() && extra) {
+        const SkillTarget target = extra->GetTargetParam();
+        BtlSkillNx::GetRangeTargets(target.team, target.select, target.range, source.Get(), order->target.Get(),
+                                    workSelectedTargets1);
+    } else {
+        skill->GetRangeTargets(1, source.Get(), order->target.Get(), workSelectedTargets1);
+    }
+    if (!order->counter)
+        return true;
+    if (!Contains(workSelectedTargets0, order->target) || !unit || !unit->IsAttackableTarget(order->target.Get()) ||
+        order->notSkill) {
+        BattleNotifyHooks::NotifyDontCounter(*this, unit, false, false);
+        return false;
+    }
+    BattleNotifyHooks::NotifyCounter(unit);
+    notice = WaitPopups();
+    return true;
+}
+
+// Members that died, are blocked or stopped, or cannot reach the first target leave the chain. A chain with no first
+// target keeps none of them.
+std::vector<Ref<BattleUnit>> BattleCtrlNx::DropUnableChainMembers(BattleOrder& order)
+{
+    const Ref<BattleObject> first = workSelectedTargets0.empty() ? nullptr : workSelectedTargets0.front();
+    std::vector<Ref<BattleUnit>> removed;
+    std::erase_if(order.chainUnits, [&](const Ref<BattleUnit>& member) {
+        const bool isUnable = !member || member->IsDead() || member->IsBlkChn() || member->IsParalysis() ||
+                              member->IsFreeze() || !first || !member->IsAttackableTarget(first.Get());
+        if (isUnable && member)
+            removed.push_back(member);
+        return isUnable;
+    });
+    return removed;
+}
+
+Task BattleCtrlNx::ExecuteChain(std::shared_ptr<BattleOrder> order)
+{
+    const Ref<BattleUnit> leader = order->source.As<BattleUnit>();
+    const std::vector<Ref<BattleUnit>> members = order->chainUnits;
+    std::vector<std::shared_ptr<BattlePerformance>> children;
+    for (std::size_t k = 0; k <= members.size(); ++k) {
+        mixDamage = 0;
+        turnCounter.clear();
+        chainCur = static_cast<int>(k) + 1;
+        chainLast = k == members.size();
+        chainList = members;
+        if (k == 0) {
+            order->skill = defaultChainAttack;
+            chainSource = leader;
+            curPerf = _GeneratePerfAct(order, order->source, order->skill, workSelectedTargets0, workSelectedTargets1);
+            continue;
+        }
+        auto child = _GeneratePerfAct(order, members[k - 1], order->skill, workSelectedTargets0, workSelectedTargets1);
+        child->ParentPerf = curPerf;
+        children.push_back(std::move(child));
+    }
+    curPerf->ChildPerfs = std::move(children);
+    co_await BattleNotifyHooks::NotifyActiveTarget_Coroutine(this);
+    BattleUICtrl::SetLockFF(true);
+    if (!order->source->RequestAct(EBattleActionType::Chain, curPerf, 0))
+        curPerf->SetIsDone(true); // an actor that cannot present it leaves nothing to wait for
+    curPerf->SetIsRequest(true);
+    FinishOrder(order, order->source, order->result != BattleOrder::Result::Success);
+}
+
+Task BattleCtrlNx::ExecuteSingle(std::shared_ptr<BattleOrder> order, Ref<BattleObject> source)
+{
+    mixDamage = 0;
+    turnCounter.clear();
+    curPerf = _GeneratePerfAct(order, source, order->skill, workSelectedTargets0, workSelectedTargets1);
+    co_await BattleNotifyHooks::NotifyActiveTarget_Coroutine(this);
+    const bool isFailed = order->result != BattleOrder::Result::Success;
+    if (IsPerfSkip() && source->IsMob()) {
+        BattleUICtrl::SetLockFF(true);
+        co_await _procEnemySkillSkipCoroutine(order);
+    } else {
+        if (order->kind == Kind::Ohgi)
+            BattleUICtrl::SetLockFF(true);
+        RequestActPerform(curPerf, source);
+    }
+    FinishOrder(order, source, isFailed);
+}
+
+void BattleCtrlNx::FinishOrder(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source,
+                               bool isFailed)
+{
+    chainList.clear();
+    chainSource = nullptr;
+    chainCur = 0;
+    chainLast = false;
+    CancelOrder(order);
+    if (!isFailed) {
+        if (order->kind == Kind::Support)
+            DispatchEvent_SupportUse(BtlEventType::SupportUse, source, source);
+        _AddResultInfoFromOrder(*order);
+    }
+    if (BattleUICtrl* hud = Hud())
+        hud->OnExecOrder(order);
+    curEvt = curPerf ? curPerf->Event : BtlEvt::None;
+    curOrder = order;
+    if (const Ref<BattleUnit> unit = source.As<BattleUnit>())
+        waveLastOrderUnits[unit->Team() == ClientTeam ? 0 : 1] = unit;
+}
+
+std::shared_ptr<BattlePerformance> BattleCtrlNx::_GeneratePerfAct(const std::shared_ptr<BattleOrder>& order,
+                                                                  const Ref<BattleObject>& source,
+                                                                  const std::shared_ptr<BtlSkillNx>& skill,
+                                                                  const Objects& selectedTargets0,
+                                                                  const Objects& selectedTargets1)
+{
+    auto perf = std::make_shared<BattlePerformance>(BtlEvt::Action, order, source, skill);
+    int cost = skill ? skill->UseGauge() : 0;
+    const Ref<BattleSupport> card = source.As<BattleSupport>();
+    const std::shared_ptr<BattleParty> cardParty = card ? card->Party() : nullptr;
+    if (cardParty) {
+        cost = cardParty->GetSupReducedCost(cost);
+        cardParty->ResetSupReducedCost();
+    }
+    if (!source->ConsumeGauge(cost, true)) {
+        order->result = BattleOrder::Result::Error_NoGauge;
+        return perf;
+    }
+    const auto activation =
+        DispatchEvent_Skill(BtlEventType::Activate, source, source, skill, false, selectedTargets0, selectedTargets1);
+    const bool isLeverage = order->kind == Kind::Support && skill && skill->Data() && skill->Data()->IsLeverage();
+    if (isLeverage && cardParty) {
+        const int gauge = cardParty->SupportGauge();
+        skill->SetLeverageAlpha(gauge);
+        source->ConsumeGauge(gauge, true);
+    }
+    if (skill && skill->HandleEvent(activation.get(), source.Get(), order->counter, order->extraSkillEffect.get(),
+                                    order->extraAddForceValue) == EBtlRetHandleEvent::Ok)
+        order->result = BattleOrder::Result::Success;
+    if (skill)
+        skill->SetLeverageAlpha(0);
+    perf->eventList = eventsList;
+    perf->mainTargets = selectedTargets0;
+    const auto second = skill && skill->Data() ? skill->Data()->_getSkillEffect(1) : nullptr;
+    if (second && std::ranges::any_of(std::array{0, 1, 2},
+                                      [&second](int at) { return IsDamageEffect(second->GetEffectType(at)); }))
+        for (const Ref<BattleObject>& target : selectedTargets1)
+            if (!Contains(perf->mainTargets, target))
+                perf->mainTargets.push_back(target);
+    eventsList.clear();
+    return perf;
+}
+
+bool BattleCtrlNx::RequestActPerform(const std::shared_ptr<BattlePerformance>& inPerf,
+                                     const Ref<BattleObject>& inSource)
+{
+    if (!inPerf || inPerf->IsRequest() || inPerf->Event != BtlEvt::Action || !inSource)
+        return false;
+    const BattleOrder::Result result = inPerf->Order ? inPerf->Order->result : BattleOrder::Result::Success;
+    if (result != BattleOrder::Result::Success) {
+        inSource->RequestAct(result == BattleOrder::Result::Error_NoGauge ? EBattleActionType::NoGauge
+                                                                          : EBattleActionType::NoTarget,
+                             inPerf, 0);
+        inPerf->SetIsRequest(true);
+        inPerf->SetIsDone(true);
+        return false;
+    }
+    const bool isStarted = inSource->RequestAct(EBattleActionType::Action, inPerf, 0);
+    inPerf->SetIsRequest(true);
+    if (!isStarted)
+        inPerf->SetIsDone(true); // a refused request is over at once, so that the turn does not wait for it
+    return isStarted;
+}
+
+Task BattleCtrlNx::_procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder>)
+{
+    curPerf->SetIsDone(true);
+    co_await RequestNotifyCoroutine(false);
+}
+
+} // namespace VQX::Battle
