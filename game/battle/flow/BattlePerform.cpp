@@ -271,7 +271,7 @@ Task BattleCtrlNx::ExecuteChain(std::shared_ptr<BattleOrder> order)
     curPerf->ChildPerfs = std::move(children);
     co_await BattleNotifyHooks::NotifyActiveTarget_Coroutine(this);
     BattleUICtrl::SetLockFF(true);
-    if (!order->source->RequestAct(EBattleActionType::Chain, curPerf, 0))
+    if (!order->source->RequestRenkei(curPerf, 0))
         curPerf->SetIsDone(true); // an actor that cannot present it leaves nothing to wait for
     curPerf->SetIsRequest(true);
     FinishOrder(order, order->source, order->result != BattleOrder::Result::Success);
