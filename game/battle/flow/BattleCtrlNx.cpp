@@ -540,6 +540,7 @@ Task BattleCtrlNx::ProcLoad()
     if (!cameraCtrl->CameraMain())
         if (const Ref<Camera> camera = Find<Camera>("DefCam"))
             cameraCtrl->SetupCameraInstance(camera);
+    createCamSysAnimatorCotroller(*this, LoadingSystemCameraID());
     if (BattleHud::Exists()) {
         charaRender->_InitRender3D(GetGameObject(), cameraCtrl->CameraMain(), GameManager::UICamera());
         isInitializedRender3D = charaRender->IsInitialized();
@@ -548,6 +549,15 @@ Task BattleCtrlNx::ProcLoad()
     if (loader)
         loader->InitSequencePrefab();
     step = Step::LoadPost;
+}
+
+// A league battle films with the standard set; the others with their first party's camera.
+std::string BattleCtrlNx::LoadingSystemCameraID() const
+{
+    const BattleData& data = GameManager::GetBattleData();
+    if (IsPveMode() || data.PartyDescList().empty() || !data.PartyDescList().front())
+        return "scam_00";
+    return data.PartyDescList().front()->DefaultCameraID();
 }
 
 void BattleCtrlNx::TakeCommonResource(const BattleLoadElem& elem)

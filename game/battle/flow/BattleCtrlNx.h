@@ -486,6 +486,7 @@ private:
     void Leave();
     void InitTurnLimits();
     void SetupCmdInputCamera(const BtlPartyDesc& desc);
+    std::string LoadingSystemCameraID() const;
     Task RunPassivesOfParty(ENotifyPassiveMode mode, std::vector<Ref<BattleUnit>> sources,
                             std::shared_ptr<BtlEventArgs> trigger);
     Task RunPassivePass(std::vector<Ref<BattleUnit>> sources, EBtlSkillType skillType,

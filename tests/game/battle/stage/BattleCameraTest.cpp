@@ -1,8 +1,13 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/ContentFolder.h"
+#include "engine/base/Files.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/avatar/OstrelAvatarParam.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
@@ -175,6 +180,30 @@ TEST_F(BattleCameraTest, TheCharacterViewIsBuiltOnceAndLeavesNoTextureBehind)
     EXPECT_EQ(made.size(), 6u) << "one pair a battle";
     for (const Asset<RenderTexture>& texture : made)
         EXPECT_FALSE(texture);
+}
+
+TEST_F(BattleCameraTest, TheSampleSystemCamerasIdleThroughTheirTwoBasesAndCarryTheirFieldOfView)
+{
+    const std::string path = ContentFolder::StreamingAssetsPath() + "/AssetBundles/Linux/mot/scam/mot_scam_00";
+    const std::shared_ptr<Bundle> bundle = Bundle::Open(Files::Read(path).value_or(""), path);
+    const Asset<OstrelAnimatorOverrideController> set = bundle->Load<OstrelAnimatorOverrideController>("scam_00");
+    ASSERT_TRUE(set);
+    std::array<bool, 4> valid{};
+    for (int i = 0; i < 4; ++i)
+        valid[static_cast<std::size_t>(i)] = set->IsValidAnimClip(fmt::format("_bse_{:02}", i + 1), 1);
+    EXPECT_EQ(valid, (std::array<bool, 4>{true, true, false, false}));
+    camera.SetSysCameraFlags(valid);
+    camera.SetSysAnimatorController(set->InstantiateFromIndex(1));
+
+    camera.RequestAnim(ReqType::__BaseSEL, Vector3(0), NoRotation, 0, nullptr, -1, -1);
+    const int first = camera.CurrentAnimHash();
+    EXPECT_TRUE(first == Hash("bse_01") || first == Hash("bse_02"));
+    Step(2);
+    const Ref<Transform> anim = camera.CurrentAnimator()->GetGameObject()->GetTransform();
+    EXPECT_GT(anim->LocalScale().z, 30) << "the field of view rides on the scale";
+    EXPECT_GT(anim->LocalPosition().y, 1.5f);
+    camera.RequestAnim(ReqType::Lose00, Vector3(0), NoRotation, 0, nullptr, -1, -1);
+    EXPECT_EQ(camera.CurrentAnimator()->GetCurrentAnimatorStateInfo(0).shortNameHash, Hash("los_01"));
 }
 
 } // namespace
