@@ -42,6 +42,8 @@ constexpr int ChainUnitsMin = 2;
 constexpr int ChainUnitsMax = 4;
 
 constexpr const char* ChainCutinScene = "Battle_Pro_Collabo";
+constexpr const char* OhgiCutinScene = "Battle_Pro_OhgiCutIn";
+constexpr const char* SupportCutinScene = "Battle_Pro_SupportCutIn";
 
 bool IsPerfSkip()
 {
@@ -397,12 +399,11 @@ void UIBattleProduction::PlaceBreakEffect(GameObject& effect) const
 
 // The cut-ins.
 
-// The special-move and support cut-ins play in a holder of their own scenes, which is not written yet: nothing shows,
-// and nobody waits for them.
+// The special-move and support cut-ins play in holders of their own scenes. A scene that is not loaded yet is loaded
+// first, and the cut-in counts as showing meanwhile.
 void UIBattleProduction::DispOnOhgi(Ref<BattleUnit> unit)
 {
-    if (ohgiCutinObj)
-        ohgiCutinObj->StartEffect(unit);
+    ShowCutin(ECutin::Ohgi, unit);
 }
 
 // The cut-in ends by itself; hiding it midway would leave its pictures loaded.
@@ -410,20 +411,42 @@ void UIBattleProduction::DispOffOhgi() {}
 
 bool UIBattleProduction::IsDispOhgi() const
 {
-    return ohgiCutinObj && ohgiCutinObj->IsPlaying();
+    return ohgiCutinLoad || (ohgiCutinObj && ohgiCutinObj->IsPlaying());
 }
 
 void UIBattleProduction::DispOnSupport(Ref<BattleSupport> support)
 {
-    if (supCutinObj)
-        supCutinObj->StartEffect(support);
+    if (support)
+        ShowCutin(ECutin::Support, support);
 }
 
 void UIBattleProduction::DispOffSupport() {}
 
 bool UIBattleProduction::IsDispSupport() const
 {
-    return supCutinObj && supCutinObj->IsPlaying();
+    return supCutinLoad || (supCutinObj && supCutinObj->IsPlaying());
+}
+
+void UIBattleProduction::ShowCutin(ECutin kind, Ref<BattleObject> source)
+{
+    const Ref<UIBattleOhgiAndSupportCutin>& holder = kind == ECutin::Ohgi ? ohgiCutinObj : supCutinObj;
+    TaskHandle& load = kind == ECutin::Ohgi ? ohgiCutinLoad : supCutinLoad;
+    if (holder)
+        holder->StartEffect(source);
+    else if (!load)
+        load = Start(_loadCutin(kind, source));
+}
+
+Task UIBattleProduction::_loadCutin(ECutin kind, Ref<BattleObject> source)
+{
+    // The battle's load callback sets the loaded scene's part up, which gives us its holder.
+    const char* scene = kind == ECutin::Ohgi ? OhgiCutinScene : SupportCutinScene;
+    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+        co_await loader->LoadResourceCoroutineSingle(scene, BattleLoadKind::SceneFromBuiltIn,
+                                                     HudLinks::SceneLoadedCallback());
+    // A load that made no holder drops the request.
+    if (const Ref<UIBattleOhgiAndSupportCutin>& holder = kind == ECutin::Ohgi ? ohgiCutinObj : supCutinObj)
+        holder->StartEffect(source);
 }
 
 void UIBattleProduction::DispOnChain(std::vector<Ref<BattleUnit>> units)

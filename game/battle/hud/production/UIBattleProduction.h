@@ -113,6 +113,10 @@ private:
     static void Hide(const Ref<UIBattleProSimple>& banner);
     static bool IsPlaying(const Ref<UIBattleProSimple>& banner);
 
+    enum class ECutin { Ohgi, Support };
+
+    void ShowCutin(ECutin kind, Ref<BattleObject> source);
+    Task _loadCutin(ECutin kind, Ref<BattleObject> source);
     void ShowChain(const std::vector<Ref<BattleUnit>>& units);
     Task _loadChainCutin(std::vector<Ref<BattleUnit>> units);
     static void TermCutin(Ref<UIBattleOhgiAndSupportCutin>& cutin);
@@ -124,6 +128,8 @@ private:
     std::vector<Ref<UIBattleProChainCutin>> chainCutinObjAr;
     Ref<UIBattleOhgiAndSupportCutin> ohgiCutinObj;
     Ref<UIBattleOhgiAndSupportCutin> supCutinObj;
+    TaskHandle ohgiCutinLoad;
+    TaskHandle supCutinLoad;
     TaskHandle chainCutinLoad;
 
     Ref<UIBattleProSimple> victoryObj;

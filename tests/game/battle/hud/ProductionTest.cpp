@@ -95,5 +95,13 @@ TEST_F(ProductionTest, ASupportCostBannerWithoutItsObjectStillAnswers)
     EXPECT_FALSE(production->IsDispChain()) << "without its scene and outside a battle nothing plays";
 }
 
+TEST_F(ProductionTest, ACutInThatCannotLoadLeavesNobodyWaiting)
+{
+    production->DispOnOhgi(nullptr); // outside a battle there is no loader to bring its scene
+    EXPECT_FALSE(production->IsDispOhgi());
+    production->DispOnSupport(nullptr);
+    EXPECT_FALSE(production->IsDispSupport());
+}
+
 } // namespace
 } // namespace VQX::Battle
