@@ -4,6 +4,7 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattleNotifyHooks.h"
 #include "game/battle/flow/BtlPartyDesc.h"
 #include "game/battle/flow/ContinueInfo.h"
 #include "game/battle/hud/BattleUICtrl.h"
@@ -338,8 +339,8 @@ Task BattleCtrlNx::_continueDoCoroutine()
                                                    ResurrectGaugeFlag);
     }
     BattleHud::UpdateSupportGaugeDispValue();
-    if (BattleHud::Exists() && !eventsList.empty())
-        NotBuilt("NotifyCore_Coroutine of the revival");
+    if (BattleHud::Exists())
+        co_await BattleNotifyHooks::NotifyCore_Coroutine(this, eventsList, false);
     eventsList.clear();
     StartStepTask(ProcRunWave(true));
     co_return;

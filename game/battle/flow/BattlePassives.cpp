@@ -1,6 +1,7 @@
-#include "engine/base/Fault.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattleNotifyHooks.h"
+#include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
@@ -125,16 +126,27 @@ bool BattleCtrlNx::_existsSourceUnitEventToken(const std::vector<std::shared_ptr
     });
 }
 
-Task BattleCtrlNx::_notifyDisplayPassiveEvents_Coroutine(std::vector<Ref<BattleUnit>> sources, EBtlSkillType,
-                                                         std::shared_ptr<BtlEventArgs>, Events inEvents, bool)
+// A system pop over each unit whose own passive acted, then the notifications of what the passives did.
+Task BattleCtrlNx::_notifyDisplayPassiveEvents_Coroutine(std::vector<Ref<BattleUnit>> sources,
+                                                         EBtlSkillType inSkillType, std::shared_ptr<BtlEventArgs>,
+                                                         Events inEvents, bool isInOnlyPop)
 {
     if (inEvents.empty() || !BattleHud::Exists())
         co_return;
-    const bool hasPop = std::ranges::any_of(
-        sources, [&inEvents](const Ref<BattleUnit>& unit) { return _existsSourceUnitEventToken(inEvents, unit); });
-    if (hasPop)
-        NotBuilt("UIBattlePopupCtrl::PlaySys over the unit's pop place");
-    NotBuilt("NotifyCore_Coroutine of the passives' events");
+    constexpr int PopPlace = 0;
+    constexpr Vector2 PopOffset{0, 10};
+    NotifyStage& stage = GetNotifyStage();
+    const EBtlEffSysType kind = inSkillType == EBtlSkillType::Sword ? EBtlEffSysType::Sword : EBtlEffSysType::Jingi;
+    bool isPopped = false;
+    for (const Ref<BattleUnit>& unit : sources) {
+        if (!unit || !_existsSourceUnitEventToken(inEvents, unit) || !stage.HasPopAnchor(*unit, PopPlace))
+            continue;
+        stage.PlaySys(*unit, PopPlace, kind, 0, PopOffset);
+        isPopped = true;
+    }
+    while (isPopped && BattleHud::Exists() && stage.IsPopDisp())
+        co_await NextFrame();
+    co_await BattleNotifyHooks::NotifyCore_Coroutine(this, std::move(inEvents), isInOnlyPop);
 }
 
 void BattleCtrlNx::_collectUnitsEventTargetList(

@@ -3,11 +3,13 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattleNotifyHooks.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/ovras/UIBattleOvraButton.h"
 #include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
 #include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/battle/presentation/BattleVoices.h"
+#include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleParty.h"
@@ -15,19 +17,9 @@
 #include "game/battle/units/BattleUnitAI.h"
 #include "game/core/util/Util.h"
 
-// What the battle's course asks of the stage, the presentation, and of the rules that the next issue builds. In a
-// battle without its HUD (headless) nothing is shown, so the parts of the presentation that are missing are not asked.
+// What the battle's course asks of the stage, the presentation, and of the rules that the next issue builds. A battle
+// without its HUD (headless) shows nothing.
 namespace VQX::Battle {
-namespace {
-
-void PresentationNotBuilt(std::string_view what)
-{
-    if (BattleHud::Exists())
-        NotBuilt(what);
-}
-
-} // namespace
-
 void BattleCtrlNx::ShowMainCamera(bool isOn)
 {
     if (!cameraCtrl)
@@ -38,7 +30,8 @@ void BattleCtrlNx::ShowMainCamera(bool isOn)
 
 void BattleCtrlNx::RequestBaseSelectCamera()
 {
-    PresentationNotBuilt("the command-select base camera");
+    if (BattleHud::Exists())
+        GetNotifyStage().RequestBaseSelectCamera();
 }
 
 void BattleCtrlNx::PlayWaveVoice()
@@ -89,16 +82,20 @@ Task BattleCtrlNx::PresentReinforcement(Ref<BattleUnit> joining, Ref<BattleUnit>
         PlayVoice(BattleDefine::EVoiceType::Reinforce_Resp, joining);
 }
 
-Task BattleCtrlNx::RequestNotifyCoroutine(bool)
+// The units' damage reactions are left out of the pops, except with the performance skip on for other orders than an
+// attack.
+Task BattleCtrlNx::RequestNotifyCoroutine(bool isIgnorePerfSkip)
 {
-    PresentationNotBuilt("RequestNotifyCoroutine");
-    co_return;
+    if (BattleNotifyHooks::RequestNotifyCoroutine(*this, true, isIgnorePerfSkip))
+        while (!isEndNotifyCoroutine && notifyCoroutine)
+            co_await NextFrame();
+    notifyCoroutine = {};
 }
 
+// Damage over time is dealt by the notification, so it runs without the HUD too.
 Task BattleCtrlNx::NotifyDot_Coroutine()
 {
-    PresentationNotBuilt("NotifyDot_Coroutine");
-    co_return;
+    co_await BattleNotifyHooks::NotifyDot_Coroutine(this);
 }
 
 void BattleCtrlNx::SupplyEnemySupportCard(int)
