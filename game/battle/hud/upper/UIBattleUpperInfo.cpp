@@ -1,7 +1,6 @@
 #include "game/battle/hud/upper/UIBattleUpperInfo.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/base/Fault.h"
 #include "engine/base/Fields.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
@@ -13,6 +12,7 @@
 #include "game/battle/hud/gauges/UIBattleBossGauges.h"
 #include "game/battle/hud/widgets/UIBattleSimpleHPGauge.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitAI.h"
 #include "game/core/util/FindOrAdd.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/UINumberTexture.h"
@@ -275,8 +275,10 @@ void UIBattleUpperInfo::OnUpdateTokens()
 void UIBattleUpperInfo::SetDispNoticeNumber(bool isOn)
 {
     std::array<int, 3> values{NoValue, NoValue, NoValue};
-    if (isOn && assignedUnit && !assignedUnit->IsDead() && assignedUnit->AICtrl())
-        NotBuilt("the enemy AI's wait counters"); // no countdown until the AI plans its acts
+    if (isOn && assignedUnit && !assignedUnit->IsDead() && assignedUnit->AICtrl()) {
+        for (int slot = 0; slot < static_cast<int>(values.size()); ++slot)
+            values[slot] = assignedUnit->AICtrl()->GetWaitCounter(slot);
+    }
     SetNoticeValues(values);
 }
 
