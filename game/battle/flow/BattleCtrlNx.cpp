@@ -493,16 +493,10 @@ void BattleCtrlNx::TermPresentation()
         loader->TermSequencePrefab();
 }
 
-// A missing asset skips the step, as everywhere in a battle.
 void BattleCtrlNx::SetupCmdInputCamera(const BtlPartyDesc& desc)
 {
-    if (!BattleHud::Exists())
-        return;
-    if (!cmdCamParam()) {
-        Log::Error("SetupCmdInputCamera: no command camera parameters for {}", desc.InputCameraID());
-        return;
-    }
-    Battle::SetupCmdInputCamera(*this, desc.DefaultCameraID(), desc.InputCameraID());
+    if (BattleHud::Exists())
+        Battle::SetupCmdInputCamera(*this, desc.DefaultCameraID(), desc.InputCameraID());
 }
 
 void BattleCtrlNx::UpdatePerFrame()
