@@ -13,6 +13,7 @@
 #include "game/battle/flow/BattleOrder.h"
 #include "game/battle/hud/buttons/UIBattleHudButtons.h"
 #include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
+#include "game/battle/hud/details/UIBattleUnitDetails.h"
 #include "game/battle/hud/messages/UIBattleMessage.h"
 #include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
 #include "game/battle/hud/popups/UIBattlePopupCtrl.h"
@@ -128,9 +129,12 @@ bool BattleUICtrl::Init(const std::string& code)
             production->InitSupCutin(Scenes::Find(code));
     } else if (code == BattleDefine::SCENENAME_UI_SUPPORTDETAIL) {
         supportDetail = UIBattleSupportDetail::Create(Scenes::Find(code));
-    } else if (code == BattleDefine::SCENENAME_UI_ENEMYDETAIL || code == BattleDefine::SCENENAME_UI_BOSSDETAIL ||
-               code == BattleDefine::SCENENAME_UI_PLAYERDETAIL) {
-        NotBuilt("the detail window of " + code);
+    } else if (code == BattleDefine::SCENENAME_UI_ENEMYDETAIL) {
+        enemyDetail = UIBattleEnemyDetail::Create();
+    } else if (code == BattleDefine::SCENENAME_UI_BOSSDETAIL) {
+        bossDetail = UIBattleBossDetail::Create();
+    } else if (code == BattleDefine::SCENENAME_UI_PLAYERDETAIL) {
+        playerDetail = UIBattlePlayerDetail::Create();
     } else {
         return false;
     }

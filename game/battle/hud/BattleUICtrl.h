@@ -196,6 +196,8 @@ private:
     Task ForcedUseTask(std::shared_ptr<UserSupportCardData> card, int useGauge);
     Task QuestDetailTask(bool isTower);
     void CloseHeldQuestDetail();
+    template <class Window>
+    void OpenDetail(Ref<Window> BattleUICtrl::* window, std::string sceneName, Ref<BattleUnit> unit, bool isBoss);
     void StartDetailCreation(std::string sceneName, std::function<bool()> prepare, std::function<void()> open);
     Task CreateDetailTask(std::string sceneName, std::function<bool()> prepare, std::function<void()> open);
 

@@ -7,6 +7,7 @@
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/QuestDetailHooks.h"
+#include "game/battle/hud/details/UIBattleUnitDetails.h"
 #include "game/battle/hud/support/UIBattleSupportDetail.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
@@ -249,42 +250,87 @@ Task BattleUICtrl::CloseQuestDetailCoroutine()
     co_await WaitUntil([this] { return !questDetailTask; });
 }
 
-// Detail windows: none of the four is built yet, so each open takes the creation's failure path.
+// Detail windows: each is made from its scene the first time it is opened, then reused.
 
-void BattleUICtrl::PlayerDetail_Open(const Ref<BattleUnit>& /*unit*/)
+namespace {
+
+Ref<BattleUnit> RaidBoss()
 {
-    StartDetailCreation(BattleDefine::SCENENAME_UI_PLAYERDETAIL, {}, {});
+    const auto ctrl = BattleCtrlNx::Instance();
+    return ctrl ? ctrl->GetRaidLocalData().bossUnit : nullptr;
 }
 
-void BattleUICtrl::PlayerDetail_Close() {}
+} // namespace
+
+template <class Window>
+void BattleUICtrl::OpenDetail(Ref<Window> BattleUICtrl::* window, std::string sceneName, Ref<BattleUnit> unit,
+                              bool isBoss)
+{
+    if (this->*window) {
+        (this->*window)->Open(isBoss ? RaidBoss() : unit);
+        return;
+    }
+    StartDetailCreation(
+        std::move(sceneName),
+        [window] {
+            BattleUICtrl* facade = Instance();
+            if (!facade || !(facade->*window))
+                return false;
+            (facade->*window)->Init();
+            return true;
+        },
+        [window, unit, isBoss] {
+            if (BattleUICtrl* facade = Instance(); facade && facade->*window)
+                (facade->*window)->Open(isBoss ? RaidBoss() : unit);
+        });
+}
+
+void BattleUICtrl::PlayerDetail_Open(const Ref<BattleUnit>& unit)
+{
+    OpenDetail(&BattleUICtrl::playerDetail, BattleDefine::SCENENAME_UI_PLAYERDETAIL, unit, false);
+}
+
+void BattleUICtrl::PlayerDetail_Close()
+{
+    if (playerDetail)
+        playerDetail->Close();
+}
 
 bool BattleUICtrl::PlayerDetail_IsDispWindow() const
 {
-    return false;
+    return playerDetail && playerDetail->IsDispWindow();
 }
 
-void BattleUICtrl::EnemyDetail_Open(const Ref<BattleUnit>& /*unit*/)
+void BattleUICtrl::EnemyDetail_Open(const Ref<BattleUnit>& unit)
 {
-    StartDetailCreation(BattleDefine::SCENENAME_UI_ENEMYDETAIL, {}, {});
+    OpenDetail(&BattleUICtrl::enemyDetail, BattleDefine::SCENENAME_UI_ENEMYDETAIL, unit, false);
 }
 
-void BattleUICtrl::EnemyDetail_Close() {}
+void BattleUICtrl::EnemyDetail_Close()
+{
+    if (enemyDetail)
+        enemyDetail->Close();
+}
 
 bool BattleUICtrl::EnemyDetail_IsDispWindow() const
 {
-    return false;
+    return enemyDetail && enemyDetail->IsDispWindow();
 }
 
 void BattleUICtrl::BossDetail_Open()
 {
-    StartDetailCreation(BattleDefine::SCENENAME_UI_BOSSDETAIL, {}, {});
+    OpenDetail(&BattleUICtrl::bossDetail, BattleDefine::SCENENAME_UI_BOSSDETAIL, nullptr, true);
 }
 
-void BattleUICtrl::BossDetail_Close() {}
+void BattleUICtrl::BossDetail_Close()
+{
+    if (bossDetail)
+        bossDetail->Close();
+}
 
 bool BattleUICtrl::BossDetail_IsDispWindow() const
 {
-    return false;
+    return bossDetail && bossDetail->IsDispWindow();
 }
 
 void BattleUICtrl::SupportDetail_Open(const Ref<UIBattleSupportIcon>& icon)
