@@ -105,6 +105,7 @@ void UIBattleSupportCtrl::Init()
             rootGO->Child(index)->DestroyNow();
     }
     supIconList.reserve(SupportIconNum);
+    sortSupIconList.reserve(SupportIconNum);
     curAllTargets.reserve(TargetCapacity);
     _setSuppotValue(0);
 }
@@ -369,13 +370,14 @@ bool UIBattleSupportCtrl::_isSklUseCondAndExistsTargets(const BattleSupport& sup
     return !inTargets.empty();
 }
 
-std::vector<Ref<UIBattleSupportIcon>> UIBattleSupportCtrl::InReservationOrder() const
+const std::vector<Ref<UIBattleSupportIcon>>& UIBattleSupportCtrl::InReservationOrder()
 {
-    std::vector<Ref<UIBattleSupportIcon>> sorted = supIconList;
-    Util::StableSort(sorted, [](const Ref<UIBattleSupportIcon>& a, const Ref<UIBattleSupportIcon>& b) {
+    // Unreserved icons (-1) first in list order, then the reserved ones in the order of their reservation.
+    sortSupIconList.assign(supIconList.begin(), supIconList.end());
+    Util::StableSort(sortSupIconList, [](const Ref<UIBattleSupportIcon>& a, const Ref<UIBattleSupportIcon>& b) {
         return a->reservedNo > b->reservedNo ? 1 : a->reservedNo < b->reservedNo ? -1 : 0;
     });
-    return sorted;
+    return sortSupIconList;
 }
 
 void UIBattleSupportCtrl::_updateIconsState()

@@ -108,7 +108,7 @@ private:
     bool _cancelSupport(Ref<UIBattleSupportIcon> icon);
     void _reserveToggle(Ref<UIBattleSupportIcon> icon, int cmd, Ref<BattleObject> target);
     void _updateDispReservedNo();
-    std::vector<Ref<UIBattleSupportIcon>> InReservationOrder() const;
+    const std::vector<Ref<UIBattleSupportIcon>>& InReservationOrder();
     void _updateMove();
     Task _removeIcon(Ref<UIBattleSupportIcon> icon);
     bool IsAnyPooledIconShown() const;
@@ -133,6 +133,7 @@ private:
     Ref<GameObject> postMaxCostsGO;
     std::vector<Ref<UIBattleSupportIcon>> supIconList;
     std::vector<Ref<UIBattleSupportIcon>> supIconWorkList;
+    std::vector<Ref<UIBattleSupportIcon>> sortSupIconList; // scratch: the shown icons in reservation order
     bool isInit = false;
     Step step = Step::Invalid;
     Ref<UIBattleSupportIcon> curFocusSup;
