@@ -2,6 +2,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/sequencer/Cutscene.h"
+#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePerformance.h"
 #include "game/battle/presentation/BattleSeq_Base.h"
 #include "game/battle/presentation/sequence/BattleFCMDPos.h"
@@ -189,6 +190,28 @@ TEST_F(SequencePlayerTest, ACutsceneTakesTheClockAndEndsAPendingHitStop)
     ASSERT_TRUE(StepUntil([this] { return !playing; }));
     EXPECT_GE(cutscene->RunningTime(), 0.5f);
     EXPECT_NEAR(RunOf("late")->curTime, 0.5f, 0.05f);
+}
+
+// In a battle, a cutscene that has not started holds the battle's time at 0; a hit stop left over from before would
+// then never count down, and the cutscene would never start.
+TEST_F(SequencePlayerTest, InABattleACutsceneStartsDespiteAPendingHitStopAndGivesTheTimeBack)
+{
+    const Ref<BattleCtrlNx> battle = GameObject::Create("BattleCtrl")->AddComponent<BattleCtrlNx>();
+    battle->SetStep(BattleCtrlNx::Step::WaveMain_Perform);
+    auto timeline = std::make_shared<Timeline>();
+    timeline->duration = 2;
+    const Ref<Cutscene> cutscene = GameObject::Create("Cut")->AddComponent<Cutscene>();
+    cutscene->SetTimeline(timeline);
+    cutscene->SetManualUpdate(true);
+    object->FCMDWork()->cutsceneInfo->cutscene = cutscene;
+    object->FCMDWork()->pauseDuration = 1;
+
+    Step(); // the sequence starts inside a frame of the battle, as a step does
+    Play(ProbeAt("late", 9));
+    ASSERT_TRUE(StepUntil([this] { return !playing; }));
+    EXPECT_GT(cutscene->RunningTime(), 0.25f);
+    EXPECT_EQ(Time::Scale(), 1) << "the force is let go once the cutscene runs";
+    EXPECT_FALSE(battle->cuurentFCMDSource) << "the battle forgets the source at the end";
 }
 
 TEST_F(SequencePlayerTest, AnObjectWithoutWorkOrAssetEndsItsActionAtOnce)
