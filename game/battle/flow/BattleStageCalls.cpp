@@ -111,10 +111,11 @@ void BattleCtrlNx::AddAIWait(BattleUnit& unit, int amount)
         ai->AddWaitCounter(amount, true);
 }
 
+// The unit heals itself, as the lowered maximum that it regains is its own.
 void BattleCtrlNx::ApplyTakeHeal(const Ref<BattleUnit>& unit, int amount, const BtlDamageInfo& info)
 {
-    BtlDamageInfo marked = info;
-    unit->ApplyTakeHeal(amount, nullptr, &marked, false);
+    BtlDamageInfo record = info;
+    unit->ApplyTakeHeal(amount, unit.Get(), &record, false);
 }
 
 } // namespace VQX::Battle
