@@ -1,7 +1,6 @@
 #include "game/battle/hud/production/UIBattleProduction.h"
 
 #include "engine/assets/Template.h"
-#include "engine/base/Fault.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"

@@ -1,7 +1,6 @@
 #include "game/battle/hud/support/UIBattleSupportCtrl.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleCtrlNx.h"
