@@ -7,6 +7,7 @@
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BtlPartyCharaDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/gauges/UIBattleMultiRaid.h"
 #include "game/battle/hud/upper/UIBattleUpperInfo.h"
 #include "game/battle/hud/widgets/UIBattleSelectCursor3.h"
 #include "game/battle/units/BattleUnit.h"
@@ -151,9 +152,14 @@ void UIBattleUpperInfoCtrl::_createUpperInfo(int inNumMax)
     // At the cap the template itself becomes the last panel.
     const int clones = n == GAUGE_MAX ? n - 1 : n;
     for (int index = InfoNum(); index < clones; ++index) {
-        if (isRaid && index == multiBossIdx) {
-            // The boss's fixed display takes this place; a floating panel stands in until it is written.
-            NotBuilt("the raid boss display");
+        if (isRaid && index == multiBossIdx && multiRaidGO) {
+            // The boss's fixed display takes this place.
+            const Ref<UIBattleMultiRaid> display = multiRaidGO->GetOrAddComponent<UIBattleMultiRaid>();
+            display->Init();
+            if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
+                display->SetBoss(battle->GetRaidLocalData().bossUnit);
+            infoList.push_back(display);
+            continue;
         }
         const Ref<GameObject> clone = infoTemplate->Clone(infoTemplate->Parent());
         clone->SetActive(true);

@@ -1,0 +1,57 @@
+#include "game/battle/hud/gauges/UIBattleMultiRaid.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleData.h"
+#include "game/battle/hud/gauges/UIBattleBossGauges.h"
+
+namespace VQX::Battle {
+namespace {
+
+constexpr float FullBreak = 100;
+
+} // namespace
+
+VQX_COMPONENT(UIBattleMultiRaid, "VQX.Battle.UIBattleMultiRaid");
+
+void UIBattleMultiRaid::Init()
+{
+    m_bUseBossGauge = true;
+    isMultiRaid = GameManager::GetBattleData().IsMultiRaid();
+    if (!isMultiRaid) {
+        GetGameObject()->SetActive(false);
+        return;
+    }
+    UIBattleUpperInfo::Init();
+    if (const Ref<GameObject> gauge = Find("BreakGauge")) {
+        multiBossBreak = gauge->GetOrAddComponent<UIBattleBreakGauge>();
+        multiBossBreak->Init();
+        multiBossBreak->SetActive(true);
+    }
+    first = true;
+}
+
+void UIBattleMultiRaid::SetActive(bool /*isOn*/)
+{
+    if (!isMultiRaid)
+        GetGameObject()->SetActive(false);
+}
+
+void UIBattleMultiRaid::UpdateSelf()
+{
+    const auto ctrl = BattleCtrlNx::Instance();
+    if (!isMultiRaid || !boss || !ctrl)
+        return;
+    UIBattleUpperInfo::UpdateSelf();
+    const RaidLocalData& raid = ctrl->GetRaidLocalData();
+    if (multiBossBreak && (raid.breakPercent != nowGauge || raid.breaking != nowbreaking || first)) {
+        multiBossBreak->SetBreak(raid.breakPercent, FullBreak, raid.breaking, first);
+        nowGauge = raid.breakPercent;
+        nowbreaking = raid.breaking;
+        first = false;
+    }
+    if (multiBossBreak)
+        multiBossBreak->UpdateSelf();
+}
+
+} // namespace VQX::Battle

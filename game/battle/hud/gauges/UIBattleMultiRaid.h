@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/battle/hud/upper/UIBattleUpperInfo.h"
+
+namespace VQX::Battle {
+
+class UIBattleBreakGauge;
+
+// The raid boss's fixed display: an over-head panel whose HP is the boss gauge, with the raid's break gauge.
+class UIBattleMultiRaid : public UIBattleUpperInfo {
+public:
+    void Init() override;
+    // Outside a raid it hides itself whatever is asked; in one it stays as it is.
+    void SetActive(bool isOn) override;
+    void UpdateSelf() override;
+    void LateUpdateSelf() override {}
+    void SetBoss(Ref<BattleUnit> unit) { boss = unit; }
+
+private:
+    Ref<UIBattleBreakGauge> multiBossBreak;
+    Ref<BattleUnit> boss;
+    bool isMultiRaid = false;
+    float nowGauge = 100;
+    bool nowbreaking = false;
+    bool first = true;
+};
+
+} // namespace VQX::Battle
