@@ -276,5 +276,26 @@ TEST_F(SupportHandTest, TappingAReservedCardDuringATargetChoiceEndsTheChoice)
     EXPECT_FALSE(choosing->isSelect);
 }
 
+TEST_F(SupportHandTest, AUnitButtonTapEndsATargetChoiceButNotAnIdleHand)
+{
+    const Ref<BattleSupport> heal = SkilledCard("SUP_0002_01");
+    hand->CreateWork(heal);
+    hand->AddSupport(heal, true);
+    const Ref<BattleSupport> top = SkilledCard("SUP_0002_01");
+    hand->CreateWork(top);
+    hand->AddSupport(top, true);
+    party->SetSupportGauge(100);
+    hand->UpdateSupportGaugeDispValue();
+    const Ref<BattleUnit> unit = party->GetUnitFromIndex(0);
+    EXPECT_FALSE(hand->CancelSelect(unit)) << "nothing to end: the unit button selects its unit itself";
+
+    hand->SetIsEnableButton(true);
+    hand->_onPushIcon(hand->GetSupportIcon(Pos::Icon01));
+    EXPECT_TRUE(hand->CancelSelect(unit)) << "the start step runs first, then the choice ends";
+    EXPECT_EQ(hand->CurrentStep(), UIBattleSupportCtrl::Step::ReturnToCommandSelect);
+    EXPECT_FALSE(hand->FocusedIcon());
+    EXPECT_FALSE(ctrl->FindOrderBy(BattleOrder::Kind::Support, heal)) << "nothing was reserved";
+}
+
 } // namespace
 } // namespace VQX::Battle
