@@ -1,6 +1,5 @@
 #include "game/battle/hud/support/UIBattleSupportDetail.h"
 
-#include "engine/base/Fault.h"
 #include "engine/canvas/Canvas.h"
 #include "game/battle/flow/BtlPartyDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
@@ -57,7 +56,7 @@ void UIBattleSupportDetail::Init()
         buttonClose->SetEnable(true);
         buttonClose->SetPushCallback(Bind(this, &UIBattleSupportDetail::OnPushClose));
     }
-    name_Asset = topGO->Find("Group_Support/Asset_Name");
+    name_Asset.Init(topGO->Find("Group_Support/Asset_Name"));
     sup_Icon = FindOrAdd<UISupIcon2>(*topGO, "Group_Support/Asset_supportIcon2");
     groupSkillData = FindOrAdd<UISkillInfomationSimple2>(*topGO, "Group_Skill_Data_Ohgi");
     for (const char* path : {"Button_Use", "Button_Stop"}) {
@@ -85,8 +84,8 @@ void UIBattleSupportDetail::SetData(const UIBattleSupportIcon& icon)
     const std::shared_ptr<UserSupportCardData> record = card ? card->Data().GetUserSupportCardData() : nullptr;
     if (!record)
         return;
-    if (name_Asset)
-        NotBuilt("the name plate"); // the character's name and school stay as the scene has them
+    name_Asset.SetNameText(record->CharaName_FromMaster());
+    name_Asset.SetSchoolText(GameManager::GetAffiliationName(record->Affiliation_FromMaster()));
     if (groupSkillData) {
         groupSkillData->SetTitle(GameDefine::ESkillType::Support);
         groupSkillData->SetDataSupport(record, 0);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/Prelude.h"
+#include "game/battle/hud/details/UIBattleUnitDetails.h"
 
 #include <string>
 
@@ -43,7 +44,7 @@ private:
     Ref<GameObject> topGO;
     Ref<UISimpleBlack> black;
     Ref<ButtonController> buttonClose;
-    Ref<GameObject> name_Asset;
+    UIAssetName name_Asset;
     Ref<UISupIcon2> sup_Icon;
     Ref<UISkillInfomationSimple2> groupSkillData;
     bool isInit = false;

@@ -4,6 +4,7 @@
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BattleOrder.h"
 #include "game/battle/hud/support/UIBattleSupportCtrl.h"
+#include "game/battle/hud/support/UIBattleSupportDetail.h"
 #include "game/battle/hud/support/UIBattleSupportIcon.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleSupport.h"
@@ -295,6 +296,25 @@ TEST_F(SupportHandTest, AUnitButtonTapEndsATargetChoiceButNotAnIdleHand)
     EXPECT_EQ(hand->CurrentStep(), UIBattleSupportCtrl::Step::ReturnToCommandSelect);
     EXPECT_FALSE(hand->FocusedIcon());
     EXPECT_FALSE(ctrl->FindOrderBy(BattleOrder::Kind::Support, heal)) << "nothing was reserved";
+}
+
+TEST_F(SupportHandTest, TheDetailWindowShowsTheHeldCardsCharacterAndClosesWithNoCard)
+{
+    AddScene(UIBattleSupportDetail::SceneName);
+    const Ref<UIBattleSupportDetail> detail =
+        UIBattleSupportDetail::Create(Wait("Canvas_Battle_Win_SupportDatail")->GetScene());
+    ASSERT_TRUE(detail);
+    detail->Init();
+    EXPECT_FALSE(detail->IsDispWindow());
+
+    const Ref<BattleSupport> skilled = SkilledCard();
+    hand->CreateWork(skilled);
+    hand->AddSupport(skilled, true);
+    detail->Open(hand->GetSupportIcon(Pos::Ahead));
+    EXPECT_TRUE(detail->IsDispWindow());
+    Expect("Canvas_Battle_Win_SupportDatail", "静かな処方");
+    detail->Open(nullptr);
+    EXPECT_FALSE(detail->IsDispWindow());
 }
 
 } // namespace
