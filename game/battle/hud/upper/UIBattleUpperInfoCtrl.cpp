@@ -1,6 +1,5 @@
 #include "game/battle/hud/upper/UIBattleUpperInfoCtrl.h"
 
-#include "engine/base/Fault.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleCtrlNx.h"

@@ -120,6 +120,9 @@ TEST_F(BattleRegistryTest, ATowerFloorEntersEachAssetOnceWithTheWavesThatNeedIt)
     EXPECT_THAT(RowsOf("ch0002_chn"), ElementsAre(Field(&Row::mask, 0)));
     EXPECT_THAT(RowsOf("MDL_HAIR_0002_00"), ElementsAre(Field(&Row::mask, -1)));
     EXPECT_THAT(RowsOf("en0001_ent"), ElementsAre(Field(&Row::mask, 0)));
+    // The portraits of the unit buttons, kept for every wave.
+    EXPECT_THAT(RowsOf("ICN_02_CARD_0002_01"), ElementsAre(Row{Kind::UIOvraIcon, "ICN_02_CARD_0002_01",
+                                                               "unitcard/02/card_0002_01", "ICN_02_CARD_0002_01", -1}));
     EXPECT_THAT(Rows(Kind::SceneFromBuiltIn).size(), 11);
     EXPECT_EQ(Rows(Kind::SceneFromBuiltIn)[0].code, BattleDefine::SCENENAME_UI_MAIN);
     EXPECT_EQ(Loader().Find(BattleDefine::SCENENAME_UI_POP, Kind::SceneFromBuiltIn)->isNoUnloadWave, true);
