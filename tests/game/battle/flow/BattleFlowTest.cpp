@@ -282,6 +282,58 @@ TEST_F(BattleFlowTest, ARaidsPartyStartsWithAFullGaugeAndItsTurnLimitAndNavigato
     EXPECT_EQ(ctrl->GetRaidLocalData().breakValue, 8000);
 }
 
+TEST_F(BattleFlowTest, TheGaugeEventsAreRecordsOfTheirOwnKindsAndTypes)
+{
+    StartFirstWave();
+    const Ref<BattleUnit> unit = ctrl->ClientParty()->GetUnitFromIndex(0);
+    ctrl->EventsList().clear();
+    const auto add = ctrl->DispatchEvent_AddOhgGauge(unit, unit, false, 3);
+    EXPECT_EQ(add->TriggerEffectType(), EBtlEffectType::Invalid);
+    add->values[0] = -2;
+    EXPECT_EQ(add->TriggerEffectType(), EBtlEffectType::DecOhgGauge2);
+    EXPECT_EQ(ctrl->DispatchEvent_BlkAddOhgGauge(unit, unit, false, 1)->blkType, 0);
+    EXPECT_EQ(ctrl->DispatchEvent_BlkSubOhgGauge(unit, unit, false, 1)->blkType, 1);
+    const auto stop = ctrl->DispatchEvent_BlkStopOhgGauge(unit, unit, false, 1);
+    EXPECT_EQ(stop->blkType, 1);
+    EXPECT_EQ(stop->eventType, BtlEventType::UnitAddOhgGauge);
+    const auto token = ctrl->DispatchEvent_Token(nullptr, unit, unit, BtlEventType::TokenBegin, false,
+                                                 EBtlEffectType::Invalid, nullptr, EBtlEffectType::Invalid);
+    EXPECT_EQ(token->TrigerEffectType(), EBtlEffectType::Invalid);
+    EXPECT_FALSE(ctrl->DispatchEvent_UnitDamage(unit, nullptr, 5, 10, 5, nullptr, BtlEventType::UnitPostDamage, true));
+    EXPECT_EQ(ctrl->DispatchEvent_Skill(BtlEventType::Activate, unit, unit, nullptr, false)->_SkillMasterId(), "");
+    EXPECT_EQ(ctrl->EventsList().size(), 6);
+}
+
+// A token that a later one of the same pass replaced is not shown; events are grouped by the unit they hit.
+TEST_F(BattleFlowTest, OverwrittenTokensAreStrippedAndEventsGroupByTheirTarget)
+{
+    StartFirstWave();
+    const Ref<BattleUnit> first = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const Ref<BattleUnit> second = ctrl->ClientParty()->GetUnitFromIndex(1);
+    const auto tokenOn = [](const Ref<BattleUnit>& unit, bool isHeld) {
+        auto token = std::make_shared<BtlEffectToken>();
+        token->Setup(unit.Get(), unit.Get(), nullptr, EBtlEffectType::AddOhgCharge1, 0, EBtlSklTokenDuration::Turn, 2);
+        if (isHeld)
+            unit->Status().AddEffectToken(token);
+        auto event = std::make_shared<BtlEventArgs_Token>(BtlEventType::TokenBegin);
+        event->target = unit;
+        event->token = token;
+        return event;
+    };
+    auto hit = std::make_shared<BtlEventArgs_Skill>(BtlEventType::UnitPostDamage);
+    hit->target = first;
+    std::vector<std::shared_ptr<BtlEventArgs>> events = {tokenOn(first, false), tokenOn(second, true), hit};
+    BattleCtrlNx::_stripOverwriteToken(events);
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[1], hit);
+
+    std::vector<std::vector<std::shared_ptr<BtlEventArgs_Units>>> groups;
+    BattleCtrlNx::_collectUnitsEventTargetList(events, groups, [](const BtlEventArgs&) { return true; });
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0][0]->target, Ref<BattleObject>(second));
+    EXPECT_EQ(groups[1][0]->target, Ref<BattleObject>(first));
+}
+
 BattleData::boostData Boost(GameDefine::CampaignTarget target, const std::string& id, bool all,
                             MASTERDATA_EVENT_BOOST_EFFECT::BOOSTVALUEKIND kind)
 {
