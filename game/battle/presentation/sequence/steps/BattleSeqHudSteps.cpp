@@ -1,10 +1,10 @@
 #include "game/battle/presentation/sequence/steps/BattleSeqHudSteps.h"
 
-#include "engine/base/Fault.h"
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BattleOrder.h"
 #include "game/battle/flow/BattlePerformance.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/popups/UIBattlePopupCtrl.h"
 #include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
@@ -89,9 +89,7 @@ bool BattleSeq_WaitUI::IsShown(EType type)
     case EType::Lose:
         return production && production->IsDispLose(Mode());
     case EType::DamageAndBuffPop:
-        if (hud->PopCtrl())
-            NotBuilt("the pop-up controller's IsDisp");
-        return false;
+        return hud->PopCtrl() && hud->PopCtrl()->IsDisp();
     default:
         return false;
     }
