@@ -313,6 +313,9 @@ TEST_F(SupportHandTest, TheDetailWindowShowsTheHeldCardsCharacterAndClosesWithNo
     detail->Open(hand->GetSupportIcon(Pos::Ahead));
     EXPECT_TRUE(detail->IsDispWindow());
     Expect("Canvas_Battle_Win_SupportDatail", "静かな処方");
+    Tap("Image_base/Button_Close");
+    EXPECT_FALSE(detail->IsDispWindow());
+    detail->Open(hand->GetSupportIcon(Pos::Ahead));
     detail->Open(nullptr);
     EXPECT_FALSE(detail->IsDispWindow());
 }
