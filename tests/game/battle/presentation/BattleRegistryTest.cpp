@@ -4,6 +4,7 @@
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BtlPartyDesc.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/BattleSoundParam.h"
 #include "game/battle/presentation/loading/BattleCommonResource.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
@@ -111,6 +112,9 @@ TEST_F(BattleRegistryTest, ATowerFloorEntersEachAssetOnceWithTheWavesThatNeedIt)
     SetUpTower();
     EXPECT_THAT(RowsOf("btlcmnres"),
                 ElementsAre(Row{Kind::Prefab, "btlcmnres", "battle/battle_common", "btlcmnres", -1}));
+    // Every voice type has its priority among the resident parameters.
+    ASSERT_TRUE(battle.ResidentSoundParam());
+    EXPECT_EQ(battle.ResidentSoundParam()->voices.size(), static_cast<std::size_t>(BattleDefine::EVoiceType::Max));
     EXPECT_THAT(RowsOf("scam_00"), ElementsAre(Row{Kind::Motion, "scam_00", "mot/scam/mot_scam_00", "scam_00", -1}));
     // The first enemy stands in both waves.
     const std::string enemyModel = battle.QuestDesc()->parties[0]->charas[0]->ModelMasterID();
