@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/avatar/OstrelAvatarParam.h"
+#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
@@ -202,6 +203,19 @@ TEST_F(BattleCameraTest, TheSampleSystemCamerasIdleThroughTheirTwoBasesAndCarryT
     const Ref<Transform> anim = camera.CurrentAnimator()->GetGameObject()->GetTransform();
     EXPECT_GT(anim->LocalScale().z, 30) << "the field of view rides on the scale";
     EXPECT_GT(anim->LocalPosition().y, 1.5f);
+    // Between actions the idle camera moves on to the other base each time one has played to its end.
+    const Ref<BattleCtrlNx> battle = GameObject::Create("Battle")->AddComponent<BattleCtrlNx>();
+    std::vector<int> played{first};
+    for (int i = 0; i < 4; ++i) {
+        StepSeconds(6.1);
+        camera.Update();
+        played.push_back(camera.CurrentAnimHash());
+    }
+    for (std::size_t i = 1; i < played.size(); ++i) {
+        EXPECT_NE(played[i], played[i - 1]);
+        EXPECT_TRUE(played[i] == Hash("bse_01") || played[i] == Hash("bse_02"));
+    }
+
     camera.RequestAnim(ReqType::Lose00, Vector3(0), NoRotation, 0, nullptr, -1, -1);
     EXPECT_EQ(camera.CurrentAnimator()->GetCurrentAnimatorStateInfo(0).shortNameHash, Hash("los_01"));
 }
