@@ -7,6 +7,7 @@
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/core/save/Config.h"
+#include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Boost.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
@@ -332,6 +333,20 @@ TEST_F(BattleFlowTest, OverwrittenTokensAreStrippedAndEventsGroupByTheirTarget)
     ASSERT_EQ(groups.size(), 2);
     EXPECT_EQ(groups[0][0]->target, Ref<BattleObject>(second));
     EXPECT_EQ(groups[1][0]->target, Ref<BattleObject>(first));
+}
+
+TEST_F(BattleFlowTest, TheTunedSpeedPlaysTheActionsWhileCommandsAreChosenAtOne)
+{
+    ASSERT_TRUE(GameManager::CallbackMasterData(
+        R"({"MASTER_DATA_INT_PROPERTY": [{"int_property_master_id": "BtlSpdHigh", "value": 250}]})",
+        EMasterClassGroup::OffLine));
+    ctrl->ResetBtlConst();
+    battle.SpeedType = BattleData::ESpeedType::High;
+    ctrl->SetStep(BattleCtrlNx::Step::WaveMain_Perform);
+    EXPECT_FLOAT_EQ(ctrl->BattleTimeScale(), 2.5f);
+    ctrl->SetStep(BattleCtrlNx::Step::WaveMain_CmdSel);
+    EXPECT_FLOAT_EQ(ctrl->BattleTimeScale(), 1);
+    battle.SpeedType = BattleData::ESpeedType::Normal;
 }
 
 BattleData::boostData Boost(GameDefine::CampaignTarget target, const std::string& id, bool all,
