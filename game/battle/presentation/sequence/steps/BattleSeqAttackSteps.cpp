@@ -9,6 +9,7 @@
 #include "game/battle/flow/BattlePerformance.h"
 #include "game/battle/flow/BtlEventArgs.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/sequence/BattleFCMDPos.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
@@ -39,6 +40,9 @@ using Steps = BattleSeqAsset::Steps;
 using Ctrl = BattleUnitAnimStore::ECtrlType;
 using VoiceKind = BattleDefine::EVoiceType;
 using HitParam = BattleSeqParam::HitParam;
+
+// The unit buttons' shake when their unit takes damage.
+constexpr const char* IconShakeState = "BTL_MainIcon_Shake";
 
 template <class T>
 std::shared_ptr<T> Add(Steps& cmds, int frame)
@@ -423,8 +427,11 @@ void BattleSeq_Hits::Process(const Ref<BattleObject>& source, const Ref<BattleOb
             step->boneTr = target->GetTransform();
         const Ref<BattleUnit> unit = target.As<BattleUnit>();
         if (!isIgnoreVoiceTarget && unit) {
-            if (BattleUICtrl* hud = BattleSequencePlayer::Hud())
+            if (BattleUICtrl* hud = BattleSequencePlayer::Hud()) {
+                if (h && h->IsDamage() && hud->OvraButtonCtrl())
+                    hud->OvraButtonCtrl()->PlayAnim(unit, BattleDefine::StringToHash(IconShakeState));
                 hud->OnChangeHp(unit, false);
+            }
         }
     }
     if (isSelf)
