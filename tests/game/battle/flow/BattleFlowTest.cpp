@@ -349,6 +349,29 @@ TEST_F(BattleFlowTest, TheTunedSpeedPlaysTheActionsWhileCommandsAreChosenAtOne)
     battle.SpeedType = BattleData::ESpeedType::Normal;
 }
 
+TEST_F(BattleFlowTest, TheFrontLineIsPreferredWhereItStandsAndTheLastUnitStanding)
+{
+    StartFirstWave();
+    const auto party = ctrl->ClientParty();
+    const Ref<BattleUnit> front = party->GetUnitFromIndex(0);
+    party->GetUnitFromIndex(0)->SetLine(GameDefine::ELine::Front);
+    party->GetUnitFromIndex(1)->SetLine(GameDefine::ELine::Back);
+    party->GetUnitFromIndex(2)->SetLine(GameDefine::ELine::Back);
+    std::vector<Ref<BattleUnit>> units;
+    ctrl->GetUnitsBy_OLD(units, ctrl->ClientTeam, false, true, true);
+    EXPECT_THAT(units, testing::ElementsAre(front));
+    front->SetLine(GameDefine::ELine::Back);
+    ctrl->GetUnitsBy_OLD(units, ctrl->ClientTeam, false, true, true);
+    EXPECT_EQ(units.size(), 3);
+
+    EXPECT_FALSE(ctrl->IsLastAliveUnit());
+    ctrl->FuncUnitsBy([&front](const Ref<BattleUnit>& unit) {
+        if (unit != front)
+            unit->SetNowHp(0);
+    });
+    EXPECT_TRUE(ctrl->IsLastAliveUnit());
+}
+
 BattleData::boostData Boost(GameDefine::CampaignTarget target, const std::string& id, bool all,
                             MASTERDATA_EVENT_BOOST_EFFECT::BOOSTVALUEKIND kind)
 {
