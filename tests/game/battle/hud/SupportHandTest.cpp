@@ -3,11 +3,14 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BattleOrder.h"
+#include "game/battle/flow/BtlPartyCharaDesc.h"
+#include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
 #include "game/battle/hud/support/UIBattleSupportCtrl.h"
 #include "game/battle/hud/support/UIBattleSupportDetail.h"
 #include "game/battle/hud/support/UIBattleSupportIcon.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleSupport.h"
+#include "game/battle/units/BattleUnit.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/tables/SupportCard.h"
@@ -318,6 +321,30 @@ TEST_F(SupportHandTest, TheDetailWindowShowsTheHeldCardsCharacterAndClosesWithNo
     detail->Open(hand->GetSupportIcon(Pos::Ahead));
     detail->Open(nullptr);
     EXPECT_FALSE(detail->IsDispWindow());
+}
+
+// With battle quality 0 no box flies: a fallen enemy's boxes count at once, and only once.
+TEST_F(SupportHandTest, AFallenEnemysBoxesCountOnceOnTheStagePanel)
+{
+    const TaskHandle enemies = ctrl->Start(ctrl->CreatePartyCoroutine(ctrl->EnemyTeam, 0));
+    WaitUntil("the enemies", [&enemies] { return !enemies; });
+    const Ref<BattleUnit> enemy = ctrl->EnemyParty()->GetUnitFromIndex(0);
+    BattleData& battle = GameManager::GetBattleData();
+    const int index = battle.GetUnitResultIndex(enemy->Data().uuid());
+    ASSERT_GE(index, 0);
+    battle.GetUnitResult(index)->DeadCount = 1;
+    const DropBoxes boxes = battle.GetDropBoxNum(index);
+    ASSERT_TRUE(boxes.IsAny()) << "the sample's first enemy leaves a normal and a rare box";
+
+    const Ref<UIBattleStageInfoCtrl> stage =
+        Wait("Canvas_Gallery/panel/anchor_stage")->GetComponent<UIBattleStageInfoCtrl>();
+    stage->Reset();
+    stage->OnKilledUnit(enemy);
+    EXPECT_EQ(stage->NormalDropNum(), boxes.normal);
+    EXPECT_EQ(stage->RareDropNum(), boxes.rare);
+    stage->OnKilledUnit(enemy);
+    EXPECT_EQ(stage->NormalDropNum(), boxes.normal) << "a second report of the same death adds nothing";
+    EXPECT_EQ(stage->RareDropNum(), boxes.rare);
 }
 
 } // namespace
