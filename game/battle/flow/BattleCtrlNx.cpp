@@ -252,6 +252,7 @@ void BattleCtrlNx::OnUpdate()
 void BattleCtrlNx::FrameStep()
 {
     SoundPlayOneFrame().clear();
+    updateAutoFlagBeforeEnter();
     switch (step) {
     case Step::LoadPre:
         StartStepTask(ProcLoad());

@@ -237,6 +237,17 @@ public:
     bool IsDebugForceCrit() const { return false; }
     bool IsDebugForceDodge() const { return false; }
 
+    // The command phase (BattleCommandPhase.cpp).
+    Task _cmdSelectStartCoroutine(bool isAfterContinue);
+    Task _cmdSelectEndCoroutine();
+    void _resetCommand();
+    Ref<BattleUnit> _getFirstCommandUnit();
+    void _requestCmdInputCamera();
+    void _decideAutoCommand(const Ref<BattleUnit>& inUnit);
+    void _lotteryAIACT();
+    // A touch while the parties are made or a wave starts turns automatic battle off.
+    void updateAutoFlagBeforeEnter();
+
     // Parties (BattleParties.cpp).
     Task ProcInitParty();
     Task CreatePartyCoroutine(int team, int waveIndex);
@@ -502,6 +513,14 @@ private:
     Task PlayFirstWaveEntry();
     Task ResumeFromContinue();
     Task RunCommandPhase(bool isAfterContinue);
+    // The command phase (BattleCommandPhase.cpp).
+    void ShowCommandTurn(bool isTurnOver);
+    Task SupplyTurnSupport(bool isAfterContinue);
+    void OpenCommandInput();
+    Task CloseCommandWindows();
+    void DecideAutoCommands(bool isOnlyBerserk);
+    Task WaitCommandInput(std::shared_ptr<bool> isDone);
+    Ref<BattleUnit> CommandPanelUnit() const;
     void GenerateEnemyOrders();
     Task RunTurnEndPhases();
     bool IsWaveWipedOut() const;

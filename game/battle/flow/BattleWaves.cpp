@@ -239,16 +239,6 @@ Task BattleCtrlNx::ProcRunWave(bool isAfterContinue)
     }
 }
 
-// The command phase and the wait for its input. Without input the loop ends: the wave ends there, or there is no HUD
-// left to ask.
-Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue)
-{
-    isCmdInputDone = false;
-    (void)isAfterContinue;
-    NotBuilt("the command phase (_cmdSelectStartCoroutine)");
-    co_return;
-}
-
 // Performs the queued orders and the end-of-turn phases, until the turn or the wave has ended.
 Task BattleCtrlNx::RunPerformances()
 {

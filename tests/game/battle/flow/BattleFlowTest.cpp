@@ -118,7 +118,7 @@ TEST_F(BattleFlowTest, TheFirstWaveDealsTheHandAndReachesTheCommandPhase)
     ASSERT_TRUE(ctrl->EnemyParty());
     // The sample's party has one card: it enters the hand, and there is no next card.
     EXPECT_EQ(ctrl->ClientParty()->GetSupportNum(BattleParty::EBelong::Hand), 1);
-    EXPECT_THAT(notBuilt.Messages(), testing::Contains("not built: the command phase (_cmdSelectStartCoroutine)"));
+    EXPECT_EQ(ctrl->ClientParty()->SupportGauge(), 40); // the first turn's supply adds nothing
 }
 
 TEST_F(BattleFlowTest, AWonWaveLeadsToTheNextAndTheLastToTheResult)
@@ -499,8 +499,9 @@ TEST_F(ContinueTest, ASnapshotPutsTheUnitsAndCardsBackAndSkipsWhatItCannotPlace)
     EXPECT_EQ(first->Slot(), 1);
     EXPECT_EQ(first->Line(), GameDefine::ELine::Back);
     EXPECT_NE(ctrl->GetUnitFromUserCardId(1003)->NowHp(), 20);
-    EXPECT_EQ(ctrl->ClientParty()->GetSupportNum(BattleParty::EBelong::Deck), 1);
-    EXPECT_THAT(notBuilt.Messages(), testing::Contains("not built: the command phase (_cmdSelectStartCoroutine)"));
+    // The first command phase after a continue fills the gauge and the hand.
+    EXPECT_EQ(ctrl->ClientParty()->GetSupportNum(BattleParty::EBelong::Hand), 1);
+    EXPECT_EQ(ctrl->ClientParty()->SupportGauge(), 100);
     EXPECT_TRUE(GameManager::GetUserData().SelectQuestTemp().ContinueData().empty());
 }
 
