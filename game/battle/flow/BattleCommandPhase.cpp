@@ -84,7 +84,7 @@ Ref<BattleUnit> BattleCtrlNx::_getFirstCommandUnit()
     if (!hud)
         return nullptr;
     std::vector<Ref<BattleUnit>> units;
-    hud->GetCmdOvrasBy(units, [](const Ref<BattleUnit>& unit) { return unit->IsCommandInputable(false); });
+    hud->GetCmdOvrasBy(units, [](const Ref<BattleUnit>& unit) { return unit && unit->IsCommandInputable(false); });
     return units.empty() ? nullptr : units.front();
 }
 
@@ -268,7 +268,7 @@ void BattleCtrlNx::DecideAutoCommands(bool isOnlyBerserk)
         return;
     std::vector<Ref<BattleUnit>> units;
     hud->GetCmdOvrasBy(units, [isOnlyBerserk](const Ref<BattleUnit>& unit) {
-        const BattleUnit::CmdSelWork* command = unit->CmdSel();
+        const BattleUnit::CmdSelWork* command = unit ? unit->CmdSel() : nullptr;
         return command && command->type == CmdSelType::None && unit->IsCommandInputable(true) &&
                (!isOnlyBerserk || unit->IsBerserk());
     });

@@ -383,7 +383,9 @@ bool BattleCtrlNx::RequestActPerform(const std::shared_ptr<BattlePerformance>& i
 Task BattleCtrlNx::_procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder>)
 {
     curPerf->SetIsDone(true);
-    co_await RequestNotifyCoroutine(false);
+    if (BattleHud::Exists())
+        BattleNotifyHooks::RequestNotifyCoroutine(*this, false, false);
+    co_return;
 }
 
 } // namespace VQX::Battle
