@@ -18,6 +18,21 @@ void BattleSkillParam::SEDResParam::ListFields(Fields& fields)
     FIELDS(fields, res_eff0, res_eff1);
 }
 
+void BattleSkillParam::AfterRead()
+{
+    const std::pair<Types*, bool (SEDParam::*)() const> classes[] = {
+        {&buffList, &SEDParam::IsBuff}, {&debuffList, &SEDParam::IsDebuff},       {&stAliList, &SEDParam::IsStAli},
+        {&plusList, &SEDParam::IsPlus}, {&notRemoveList, &SEDParam::IsNotRemove},
+    };
+    for (const auto& [list, test] : classes) {
+        if (!list->empty())
+            continue;
+        for (const SEDResParam& sed : seds)
+            if ((sed.*test)())
+                list->push_back(sed.effType);
+    }
+}
+
 void BattleSkillParam::ListFields(Fields& fields)
 {
     FIELDS(fields, seds, buffList, debuffList, stAliList, plusList, notRemoveList);

@@ -34,6 +34,8 @@ public:
             action(sed);
     }
 
+    // Classes the entries by their bits where the asset lists none.
+    void AfterRead();
     void ListFields(Fields& fields);
 
     std::vector<SEDResParam> seds;

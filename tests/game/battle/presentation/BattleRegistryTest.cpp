@@ -4,6 +4,7 @@
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BtlPartyDesc.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/BattleSkillParam.h"
 #include "game/battle/presentation/BattleSoundParam.h"
 #include "game/battle/presentation/loading/BattleCommonResource.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
@@ -195,6 +196,16 @@ TEST_F(BattleRegistryTest, TheCommonResourceHasEveryListAndTheHitsAreFoundByThei
         EXPECT_EQ(hit.codeHash, BattleDefine::StringToHash(hit.code)) << hit.code;
     EXPECT_EQ(BattleSeqParam::FindHit(params, BattleSeqParam::HitParam::HashMiss)->code, "Miss");
     EXPECT_EQ(BattleSeqParam::FindHit(params, 12345)->code, "Hit");
+    // Every effect a notice shows has its display entry, and the classes follow the entries' bits.
+    ASSERT_TRUE(common->skillParam);
+    const BattleSkillParam& skills = *common->skillParam;
+    for (const int type : {216, 800, 402, 403, 404, 469})
+        EXPECT_TRUE(std::ranges::any_of(skills.seds, [type](const auto& sed) {
+            return static_cast<int>(sed.effType) == type;
+        })) << type;
+    EXPECT_TRUE(skills.IsBuff(EBtlEffectType::OffUp));
+    EXPECT_TRUE(skills.IsDebuff(EBtlEffectType::BlkChn) || skills.IsStAli(EBtlEffectType::BlkChn));
+    EXPECT_FALSE(skills.IsBuff(EBtlEffectType::Paralysis));
     for (const char* id : {"BATTLE_CMDSTAT_NOHGI", "BATTLE_CONTINUE_CONFIRM_MESSAGE", "TXT_BTL_GID_500"})
         EXPECT_TRUE(common->textBankAsset->FindText(ResourceTextBank::StringToHash(id))) << id;
 }
