@@ -155,26 +155,6 @@ int ChainSingleBonus(const BattleUnit& attacker, const BattleUnit* chainSource, 
     return token->GetForceParam(1);
 }
 
-E ChainAttributeToken(EAttributeType attribute)
-{
-    switch (attribute) {
-    case EAttributeType::Zan:
-        return E::ChnZanDmgUp;
-    case EAttributeType::Totu:
-        return E::ChnTotuDmgUp;
-    case EAttributeType::Kai:
-        return E::ChnKaiDmgUp;
-    case EAttributeType::Ten:
-        return E::ChnTenDmgUp;
-    case EAttributeType::Jin:
-        return E::ChnJinDmgUp;
-    case EAttributeType::Chi:
-        return E::ChnChiDmgUp;
-    default:
-        return E::Invalid;
-    }
-}
-
 E OwnAttributeToken(EAttributeType attribute)
 {
     switch (attribute) {
@@ -525,7 +505,7 @@ int BtlSkillNx::CalcAttribWinDamage(EDamageValueCategory calcType, int baseDamag
     const int a = BtlConst::AttribWinDmg();
     int b = 0;
     int c = 0;
-    const E chainToken = ChainAttributeToken(dmg->attrib);
+    const E chainToken = BattleDefine::ChainDamageUpOf(dmg->attrib);
     if (dmg->chainSource && chainToken != E::Invalid) {
         const BattleUnit* chainSource = dmg->chainSource.Get();
         c = ChainSourceBonus(*attacker, chainSource, chainToken, Tag::ChnDmgUpAttribMember, *dmg, dmg->attrib);

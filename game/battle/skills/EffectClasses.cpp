@@ -8,6 +8,7 @@ namespace {
 
 using Condition = EBtlNxExecCondition;
 using Effect = EBtlEffectType;
+using GameDefine::EAttributeType;
 
 constexpr std::pair<Condition, Effect> Triggers[] = {
     {Condition::Poison, Effect::Poison},           {Condition::Bleed, Effect::Bleed},
@@ -79,6 +80,26 @@ bool CheckExecCond(Condition inExecCond, Effect inEffType)
 bool IsApplyMenChangeEffect(Effect inType, EBtlParamName name)
 {
     return inType == Effect::DmgCut || std::ranges::count(ScaledByMind, name) > 0;
+}
+
+Effect ChainDamageUpOf(EAttributeType attribute)
+{
+    switch (attribute) {
+    case EAttributeType::Zan:
+        return Effect::ChnZanDmgUp;
+    case EAttributeType::Totu:
+        return Effect::ChnTotuDmgUp;
+    case EAttributeType::Kai:
+        return Effect::ChnKaiDmgUp;
+    case EAttributeType::Ten:
+        return Effect::ChnTenDmgUp;
+    case EAttributeType::Jin:
+        return Effect::ChnJinDmgUp;
+    case EAttributeType::Chi:
+        return Effect::ChnChiDmgUp;
+    default:
+        return Effect::Invalid;
+    }
 }
 
 } // namespace VQX::Battle::BattleDefine

@@ -3,6 +3,7 @@
 #include "game/core/define/BattleDefine.h"
 #include "game/core/define/EffectType.h"
 #include "game/core/define/SkillTypes.h"
+#include "game/core/define/UnitTypes.h"
 
 namespace VQX::Battle::BattleDefine {
 
@@ -17,5 +18,7 @@ bool IsSkillEff_NotRemove(EBtlEffectType type);
 bool CheckExecCond(EBtlNxExecCondition inExecCond, EBtlEffectType inEffType);
 // Whether the user's mind scales the effect.
 bool IsApplyMenChangeEffect(EBtlEffectType inType, EBtlParamName name);
+// The chain's damage-up effect of an attribute; `Invalid` for one without.
+EBtlEffectType ChainDamageUpOf(GameDefine::EAttributeType attribute);
 
 } // namespace VQX::Battle::BattleDefine

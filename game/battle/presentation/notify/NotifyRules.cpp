@@ -493,26 +493,6 @@ const std::pair<E, EBtlDamageTagBit> ChainTagKinds[] = {
     {E::ChnDmgUp, EBtlDamageTagBit::ChnDmgUpSingle},
 };
 
-E ChainAttributeKind(EAttributeType attribute)
-{
-    switch (attribute) {
-    case EAttributeType::Zan:
-        return E::ChnZanDmgUp;
-    case EAttributeType::Totu:
-        return E::ChnTotuDmgUp;
-    case EAttributeType::Kai:
-        return E::ChnKaiDmgUp;
-    case EAttributeType::Ten:
-        return E::ChnTenDmgUp;
-    case EAttributeType::Jin:
-        return E::ChnJinDmgUp;
-    case EAttributeType::Chi:
-        return E::ChnChiDmgUp;
-    default:
-        return E::Invalid;
-    }
-}
-
 // The chain bonuses one member's hits carried: the three plain ones, then the attribute kind of each attribute tag.
 struct ChainBonuses {
     bool plain[3] = {};
@@ -535,9 +515,9 @@ ChainBonuses BonusesOf(const BattlePerformance& perf, const BattleObject* source
         for (int i = 0; i < 3; ++i)
             bonuses.plain[i] = bonuses.plain[i] || hit->TstTag(ChainTagKinds[i].second);
         if (hit->TstTag(EBtlDamageTagBit::ChnDmgUpAttribMember))
-            bonuses.memberAttribute = ChainAttributeKind(hit->attrib);
+            bonuses.memberAttribute = BattleDefine::ChainDamageUpOf(hit->attrib);
         if (hit->TstTag(EBtlDamageTagBit::ChnDmgUpAttribSingle))
-            bonuses.singleAttribute = ChainAttributeKind(hit->attrib);
+            bonuses.singleAttribute = BattleDefine::ChainDamageUpOf(hit->attrib);
     }
     return bonuses;
 }
