@@ -310,7 +310,8 @@ void UIBattlePlayerDetail::SetData(const Ref<BattleUnit>& unit)
 {
     const auto& record = unit->Data().UserData();
     const auto card = record ? record->readUserUnitCardData : nullptr;
-    nameAsset.SetNameText(card ? card->CharacterName_FromMaster() : unit->Data().character_name());
+    const std::string cardName = card ? card->CharacterName_FromMaster() : std::string();
+    nameAsset.SetNameText(cardName.empty() ? unit->Data().character_name() : cardName);
     nameAsset.SetSchoolText(GameManager::GetAffiliationName(unit->Affiliation()));
     nameAsset.SetAttrib(static_cast<int>(unit->AttributeType()));
     if (unitIcon && card)
