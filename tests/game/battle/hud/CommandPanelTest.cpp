@@ -1,0 +1,132 @@
+#include "engine/assets/SceneLoader.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/scene/GameObject.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleData.h"
+#include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
+#include "game/battle/presentation/BattleNames.h"
+#include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleUnit.h"
+#include "game/data/player/DataStore.h"
+#include "game/data/player/UserData.h"
+#include "game/data/wire/battle/BattleReportRecords.h"
+#include "game/data/wire/session/SessionRecords.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/ExpectedFaults.h"
+#include "tests/support/game/ResidentTest.h"
+#include "tests/support/game/SampleMasterData.h"
+
+#include <gmock/gmock.h>
+
+namespace VQX::Battle {
+namespace {
+
+using namespace HttpDefine;
+using CmdSelType = BattleUnit::CmdSelType;
+using Button = UIBattleCommandButtonCtrl::CommandButton;
+
+template <class Reply>
+Reply Served(std::string_view endpoint)
+{
+    const std::string path = fmt::format("{}/api/v1/{}.json", Testing::GameServer::RepliesFolder(), endpoint);
+    return Json::Parse<Reply>(Files::Read(path).value()).value();
+}
+
+// The sample's tower floor at its first command phase, with the main HUD over it.
+class CommandPanelTest : public Testing::ResidentTest {
+protected:
+    CommandPanelTest()
+    {
+        GameManager::InitDataStore();
+        Testing::LoadSampleMasterData();
+        GameManager::GetUserData().UpdateLoginData(Served<ResponseLogin>("login2"));
+        const auto reply = Served<ResponseTowerFloorDetailBattle>("tower/report/TWR_FLOOR_01");
+        ResponseBattleOrganization organization;
+        organization.battle_organization_data->user_battle_data = reply.tower_event_report->user_battle_data;
+        organization.battle_organization_data->friend_leader_data = reply.tower_event_report->friend_leader_data;
+        battle.SetMode(BattleData::EMode::Tower);
+        battle.SetupQuestDetail(Served<ResponseTowerFloorDetail>("tower/report/TWR_FLOOR_01"));
+        battle.SetupBattleOrganization(organization);
+        SceneLoader::Load(BattleDefine::SCENENAME_UI_MAIN, SceneLoader::Mode::Additive);
+        hud.Init(BattleDefine::SCENENAME_UI_MAIN);
+        Run(ctrl->ProcInitParty());
+        Run(ctrl->ProcStartWave());
+        hud.ResetOvras(ctrl->ClientTeam);
+    }
+
+    void Run(Task task)
+    {
+        const TaskHandle handle = ctrl->Start(std::move(task));
+        ASSERT_TRUE(StepUntil([&handle] { return !handle; }));
+    }
+
+    // The facade steps its parts each frame.
+    bool StepHudUntil(const std::function<bool()>& condition)
+    {
+        return StepUntil([this, &condition] {
+            hud.UpdateSelf();
+            return condition();
+        });
+    }
+
+    Ref<BattleUnit> Unit(int slot) const { return hud.GetOvraButtonAssingedUnit(static_cast<GameDefine::ESlot>(slot)); }
+    const BattleUnit::CmdSelWork& Work(int slot) const { return *Unit(slot)->CmdSel(); }
+
+    Testing::ExpectedFaults notBuilt; // the enemy's cards and the presentation
+    BattleData& battle = GameManager::GetBattleData();
+    Ref<GameObject> root = GameObject::Create("BattleCtrl");
+    Ref<GameObject> units = GameObject::Create("units", root);
+    Ref<GameObject> objects = GameObject::Create("objects", root);
+    Ref<BattleCtrlNx> ctrl = root->AddComponent<BattleCtrlNx>();
+    BattleUICtrl hud;
+};
+
+TEST_F(CommandPanelTest, AnAttackThenAChainOnItThenTheLastAttackEndTheCommandPhase)
+{
+    ASSERT_TRUE(Unit(0) && Unit(1) && Unit(2));
+    const Ref<UIBattleCommandButtonCtrl> panel = hud.CmdCtrl();
+    hud.SetDoneCmdSel(BattleUICtrl::EDoneCmdSel::None);
+
+    hud.ResetCmdOvra(Unit(1));
+    EXPECT_EQ(panel->AssignedUnit(), Unit(1));
+    EXPECT_FALSE(panel->IsDispCmd(Button::Chain1)); // nobody has attacked yet
+    panel->OnPushButtonOK("", UIBattleCommandButtonCtrl::LabelAttack);
+    ASSERT_TRUE(StepHudUntil([&] { return panel->AssignedUnit() == Unit(0); }));
+    EXPECT_EQ(Work(1).type, CmdSelType::Atk);
+    EXPECT_TRUE(Work(1).MainTarget);
+    EXPECT_EQ(Work(1).ChainCounter, 1);
+
+    // The first unit may chain on the second's attack.
+    ASSERT_TRUE(panel->IsDispCmd(Button::Chain1));
+    panel->OnPushButtonOK("", UIBattleCommandButtonCtrl::LabelChain1);
+    ASSERT_TRUE(StepHudUntil([&] { return panel->AssignedUnit() == Unit(2); }));
+    EXPECT_EQ(static_cast<int>(Work(0).type), static_cast<int>(CmdSelType::Chain0) + Unit(1)->Slot());
+    EXPECT_EQ(Work(0).MainTarget, Unit(1));
+    EXPECT_EQ(Work(0).ChainCounter, 2);
+    EXPECT_EQ(hud.DoneCmdSel(), BattleUICtrl::EDoneCmdSel::None);
+
+    panel->OnPushButtonOK("", UIBattleCommandButtonCtrl::LabelAttack);
+    ASSERT_TRUE(StepHudUntil([&] { return hud.DoneCmdSel() == BattleUICtrl::EDoneCmdSel::Normal; }));
+    EXPECT_EQ(Work(2).ChainCounter, 3);
+    EXPECT_FALSE(panel->AssignedUnit());
+}
+
+TEST_F(CommandPanelTest, APushOutsideTheCommandStepOrAnUnknownLabelChangesNothing)
+{
+    const Ref<UIBattleCommandButtonCtrl> panel = hud.CmdCtrl();
+    panel->OnPushButtonOK("", UIBattleCommandButtonCtrl::LabelAttack); // no unit yet
+    EXPECT_EQ(panel->ChainCounter(), 0);
+    hud.ResetCmdOvra(Unit(0));
+    panel->OnPushButtonOK("", "Chain9");
+    EXPECT_EQ(Work(0).type, CmdSelType::None);
+    // The same unit again, unforced, leaves the panel as it is; forced, it is filled afresh.
+    hud.ResetCmdOvra(Unit(0));
+    EXPECT_EQ(panel->GetStep(), UIBattleCommandButtonCtrl::Step::SelectCommand);
+    panel->EndTurn();
+    EXPECT_EQ(panel->GetStep(), UIBattleCommandButtonCtrl::Step::Invalid);
+}
+
+} // namespace
+} // namespace VQX::Battle
