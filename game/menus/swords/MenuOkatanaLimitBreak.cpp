@@ -1,14 +1,22 @@
 #include "game/menus/swords/MenuOkatanaLimitBreak.h"
 
-#include "engine/base/Fault.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Outcome.h"
 #include "game/core/define/Display.h"
 #include "game/core/run/Hosting.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
+#include "game/data/wire/menus/WeaponRecords.h"
+#include "game/menus/swords/LimitBreakRule.h"
 #include "game/menus/swords/MenuOkatanaList.h"
+#include "game/menus/swords/okatanaLimitBreakSelectMaterial.h"
 #include "game/network/Contact.h"
+#include "game/network/calls/StoreCalls.h"
+#include "game/network/calls/WeaponCalls.h"
+#include "game/resources/ResourceLoader.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 
 namespace VQX::Menu {
@@ -32,11 +40,6 @@ ChildRow RowOf(SceneName requested)
     return {"List_okatana_okatana", "MenuOkatanaList", {MenuOkatanaList::ProcessType::LimitBreak}};
 }
 
-bool IsBuilt(SceneName requested)
-{
-    return requested == SceneName::Okatana_List;
-}
-
 } // namespace
 
 Task okatanaLimitBreakScene::change(name requested, Ref<MenuOkatanaLimitBreak> host, Ref<MenuSceneCtrl> root)
@@ -54,10 +57,6 @@ Task okatanaLimitBreakScene::Switch(name requested, Ref<MenuOkatanaLimitBreak> h
     host->SetRaycastEnable(false);
     co_await CloseShown(host);
 
-    if (!IsBuilt(requested)) {
-        NotBuilt("the limit break's material selection");
-        co_return;
-    }
     const ChildRow row = RowOf(requested);
     bool isFailed = false;
     const auto adopt = [this, host](const std::string&, const std::string&, Ref<MenuScene> child) {
@@ -108,8 +107,101 @@ Task MenuOkatanaLimitBreak::StartUp(SceneArgs arguments)
 {
     co_await MenuScene::StartUp(arguments);
     PreselectFromHistory(arguments);
-    // The money-shortage and confirmation dialogs belong to the material selection, which loads with them.
-    co_await scene.change(SceneName::Okatana_List, this, ctrl);
+    bool isLoaded = false;
+    co_await LoadDialogs(&isLoaded);
+    if (isLoaded)
+        co_await scene.change(SceneName::Okatana_List, this, ctrl);
+}
+
+// Both stay loaded, hidden, while the screen lives.
+Task MenuOkatanaLimitBreak::LoadDialogs(bool* isLoaded)
+{
+    LoadChildMenusSettings batch;
+    batch.AddRequest({.assetName = SysCmnGameMoneyShortageDialogWindow::SceneName,
+                      .bundleName = SysCmnGameMoneyShortageDialogWindow::BundleName,
+                      .addComponentType = SceneNodeType::Of<SysCmnGameMoneyShortageDialogWindow>(),
+                      .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
+                      .isLoadedNonActive = true});
+    batch.AddRequest({.assetName = okatanaLimitBreakSelectMaterialDialog::SceneName,
+                      .bundleName = SCENE_BUNDLE,
+                      .addComponentType = SceneNodeType::Of<okatanaLimitBreakSelectMaterialDialog>(),
+                      .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
+                      .isLoadedNonActive = true});
+    Outcome<ContactResult> failure;
+    co_await LoadChildMenus(std::move(batch), failure.Setter());
+    gameMoneyDialog = ChildMenu<SysCmnGameMoneyShortageDialogWindow>();
+    kakuninDialog = ChildMenu<okatanaLimitBreakSelectMaterialDialog>();
+    *isLoaded = !failure && gameMoneyDialog && kakuninDialog;
+}
+
+Task MenuOkatanaLimitBreak::weaponKeikokuDialogOpen(okatanaLimitBreakSelectMaterialDialog::Settings settings,
+                                                    Ref<okatanaLimitBreakSelectMaterial> screen)
+{
+    kakuninDialog->Open(std::move(settings), std::move(screen));
+    co_await WaitWhile([dialog = kakuninDialog] { return dialog && dialog->IsOpen(); });
+}
+
+Task MenuOkatanaLimitBreak::gameMoneyDialogOpen(SysCmnGameMoneyShortageDialogWindow::Settings settings)
+{
+    gameMoneyDialog->GetGameObject()->SetActive(true);
+    gameMoneyDialog->Open(std::move(settings));
+    co_await WaitWhile([dialog = gameMoneyDialog] { return dialog && dialog->IsOpen(); });
+}
+
+Task MenuOkatanaLimitBreak::reinforceConnection(std::shared_ptr<UserWeaponData> base, int addExp, int cost,
+                                                MaterialList materials, ReinforceCallback callback)
+{
+    ctrl->SetStep(MenuSceneCtrl::EStep::Dialog_Open);
+    const RequestLimitBreakWeaponData request =
+        LimitBreakRule::BuildRequest(*base, {.exp = addExp, .cost = cost}, materials);
+    Log::Info("addExp:{} money:{} id:{} itemCnt:{}", request.add_exp, request.game_money, request.userWeaponId,
+              materials.size());
+    co_await GameManager::ReinforceWeapon(
+        request, Bind(this, [callback](MenuOkatanaLimitBreak& screen, const ContactResult& result) {
+            screen.OnReinforced(result, callback);
+        }));
+}
+
+void MenuOkatanaLimitBreak::OnReinforced(const ContactResult& result, ReinforceCallback callback)
+{
+    Log::Info("ret result:{} suc:{} error:{}", result.resultStr, result.IsSuccess(),
+              static_cast<int>(result.errorCode));
+    ctrl->SetStep(MenuSceneCtrl::EStep::RequestWait);
+    if (result.IsError()) {
+        Log::Error("ErrorType:{}", static_cast<int>(result.errorCode));
+        if (result.errorAction == GameDefine::VQXErrorAction::ReturnTitle)
+            ctrl->RequestReturnTitle();
+        callback(false, nullptr);
+        return;
+    }
+    ResponseReinforceWeaponData reply;
+    Json::Read(result.resultStr, reply);
+    auto after = std::make_shared<UserWeaponData>();
+    after->SetData_Shallow(*reply.reinforce_weapon_data, true);
+    callback(true, std::move(after));
+}
+
+Task MenuOkatanaLimitBreak::loadParam(ParamCallback callback)
+{
+    constexpr const char* TuningAsset = "OKATANA_DEFINE";
+    ResourceLoader loader;
+    loader.RequestLoadElem(ResourceLoader::EElemType::Text, TuningAsset, "other_param", TuningAsset);
+    co_await loader.PrefetchLoadAssetBundle();
+    Outcome<ContactResult> result;
+    co_await loader.LoadResource(ResourceLoader::EElemType::Invalid, result.Setter());
+    // The loader reports only a failure.
+    if (result && result->IsError()) {
+        callback(std::nullopt);
+        co_return;
+    }
+    callback(CoefficientList::FromText(loader.GetText(TuningAsset)));
+}
+
+Task MenuOkatanaLimitBreak::_UpdateUserData(DelegateContactEnd callback)
+{
+    const auto request = GameManager::UpdateWeaponSack();
+    co_await request;
+    callback(request->Result());
 }
 
 // A return through the menu history brings back the sword chosen last; a sword no longer owned is forgotten.

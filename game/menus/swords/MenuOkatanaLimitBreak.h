@@ -1,6 +1,12 @@
 #pragma once
 
+#include "game/core/run/ContactResult.h"
+#include "game/data/master/Coefficient.h"
+#include "game/menus/swords/okatanaLimitBreakSelectMaterialDialog.h"
 #include "game/ui/menu/MenuScene.h"
+#include "game/ui/menu/dialogs/costs/SysCmnGameMoneyShortageDialogWindow.h"
+
+#include <optional>
 
 namespace VQX {
 class UserWeaponData;
@@ -37,6 +43,10 @@ class MenuOkatanaLimitBreak : public MenuScene {
 public:
     static constexpr const char* SCENE_BUNDLE = "menu/okatana/scene-ui-okatana";
 
+    using ParamCallback = std::function<void(std::optional<CoefficientList>)>;
+    using ReinforceCallback = std::function<void(bool isSuccess, std::shared_ptr<UserWeaponData> after)>;
+    using MaterialList = std::vector<std::shared_ptr<UserWeaponData>>;
+
     // The host of a child screen, which is its parent.
     static Ref<MenuOkatanaLimitBreak> HostOf(const MenuScene& child);
 
@@ -53,11 +63,28 @@ public:
     // Attaches the sword's master row.
     void SetSelectWeaponData(std::shared_ptr<UserWeaponData> sword);
 
+    // Each waits while its dialog is open.
+    Task weaponKeikokuDialogOpen(okatanaLimitBreakSelectMaterialDialog::Settings settings,
+                                 Ref<okatanaLimitBreakSelectMaterial> screen);
+    Task gameMoneyDialogOpen(SysCmnGameMoneyShortageDialogWindow::Settings settings);
+
+    // Feeds the materials, in the order given, to the sword; the callback gets the sword as the server returns it.
+    Task reinforceConnection(std::shared_ptr<UserWeaponData> base, int addExp, int cost, MaterialList materials,
+                             ReinforceCallback callback);
+    // The callback gets none when the tuning could not be loaded.
+    static Task loadParam(ParamCallback callback);
+    // The sword collection as the server now has it.
+    static Task _UpdateUserData(DelegateContactEnd callback);
+
 private:
     void PreselectFromHistory(const SceneArgs& arguments);
+    Task LoadDialogs(bool* isLoaded);
+    void OnReinforced(const ContactResult& result, ReinforceCallback callback);
 
     okatanaLimitBreakScene scene;
     std::shared_ptr<UserWeaponData> selectWeaponData;
+    Ref<okatanaLimitBreakSelectMaterialDialog> kakuninDialog;
+    Ref<SysCmnGameMoneyShortageDialogWindow> gameMoneyDialog;
 };
 
 } // namespace VQX::Menu
