@@ -1,0 +1,197 @@
+#include "engine/base/Fault.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/scene/Time.h"
+#include "game/core/save/Config.h"
+#include "game/data/player/UserData.h"
+#include "game/menus/details/SysDetailsFormationWindow2.h"
+#include "game/menus/details/SysDetailsItemWindow2.h"
+#include "game/menus/result/BattleResultQuest.h"
+#include "game/menus/result/ResultOverlays.h"
+#include "game/menus/result/RewardPages.h"
+#include "game/title/flows/FlowShortageQuest.h"
+#include "game/ui/menu/dialogs/costs/Holding.h"
+#include "game/ui/menu/dialogs/quests/SysCmnQuestConsumptionWindow.h"
+#include "game/ui/menu/dialogs/rewards/SysCmnItemListWithCommentDialogWindow.h"
+#include "game/ui/menu/dialogs/rewards/SysCmnResultDialogWindow.h"
+
+// Auto retry, retry and relief of the result screen.
+namespace VQX::Menu {
+
+using Flow::FlowShortageQuest::state;
+
+void BattleResultQuest::UpdateAutoRetry()
+{
+    if (!IsAutoRetry() || isAnim)
+        return;
+    autoRetryTime += Time::Delta();
+    if (autoRetryTime <= autoRetryWaitTime)
+        return;
+    autoRetryTime = 0;
+    if (CloseOneWindow())
+        return;
+    if (!IsLastPage())
+        OnNext();
+    else if (isDispRetry)
+        OnRetry();
+    else
+        SetIsAutoRetry(false);
+}
+
+// One window or banner a tick, in this order. The decide dialogs are left for the player.
+bool BattleResultQuest::CloseOneWindow()
+{
+    if (IsOpenRankupWindow()) {
+        cmnResultWindow->CloseWindow();
+    } else if (IsOpenDetailsItemWindow()) {
+        detailesItemWindow->Close();
+    } else if (detailesFormationWindow && !detailesFormationWindow->IsEnd()) {
+        detailesFormationWindow->Close();
+    } else if (IsOpenLimitOverItemList()) {
+        presentRecvListWindow->_Close();
+    } else if (IsOpenPromotionWindow()) {
+        promotionWindow->Close();
+    } else if (raidEmergencyEff->IsOpen()) {
+        raidEmergencyEff->Close();
+    } else if (suddenEmergencyEff->IsOpen()) {
+        suddenEmergencyEff->Close();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void BattleResultQuest::OnRetry()
+{
+    if (isSingleRun)
+        return;
+    isSingleRun = true;
+    singleRunCoroutine = Start(ProcRetry());
+}
+
+void BattleResultQuest::ReleaseSingleRun()
+{
+    isSingleRun = false;
+    singleRunCoroutine = {};
+}
+
+void BattleResultQuest::SetErrorFlagFromAction(int action)
+{
+    using GameDefine::VQXErrorAction;
+    switch (static_cast<VQXErrorAction>(action)) {
+    case VQXErrorAction::ReturnTitle:
+        isError_ReturnTitle = true;
+        break;
+    case VQXErrorAction::ReturnHome:
+        isError_ReturnHome = true;
+        break;
+    case VQXErrorAction::ReturnRaidMenu:
+        isError_ReturnRaidMenu = true;
+        break;
+    default:
+        break;
+    }
+}
+
+Task BattleResultQuest::ProcRetry()
+{
+    if (isMulti)
+        co_await ProcRetryMulti();
+    else
+        co_await ProcRetryQuest();
+}
+
+Task BattleResultQuest::ProcRetryMulti()
+{
+    // The raid's consumption rates and its battle-preparation flow belong to the multi-raid menu, not written yet.
+    // Its failure path gives the buttons back, rather than keeping the handle with raycasts off.
+    bgCanvasGroup->SetBlocksRaycasts(false);
+    NotBuilt("the multi-raid battle preparation");
+    SetIsAutoRetry(false);
+    bgCanvasGroup->SetBlocksRaycasts(true);
+    ReleaseSingleRun();
+    co_return;
+}
+
+Task BattleResultQuest::ProcRetryQuest()
+{
+    bool isOk = true;
+    const UserData& player = GameManager::GetUserData();
+    const bool isShotageStamina = player.QuestStaminaNowValue() < retryStamina;
+    bool isShotageItem = false;
+    bool confSkip = false;
+    const bool hasItem = !retryNeedItemMasterID.empty();
+    const auto itemShort = [this] { return Holding::OfItem(retryNeedItemMasterID).amount < retryNeedItemNum; };
+    if (hasItem) {
+        isShotageItem = itemShort();
+        confSkip = IsAutoRetry() && !isShotageItem;
+    }
+    if (isShotageStamina || isShotageItem) {
+        SetIsAutoRetry(false);
+        const Outcome<Flow::FlowShortageQuest::Result> flow;
+        co_await ProcShortageStamina(retryStamina, isShotageItem ? retryNeedItemMasterID : std::string(),
+                                     isShotageItem ? retryNeedItemNum : 0, flow);
+        const state flowState = flow ? flow->state : state::compareStamina;
+        if (flowState == state::cancel)
+            isOk = false;
+        if (flowState == state::contact_error) {
+            const bool wasSet = HasErrorFlag();
+            SetErrorFlagFromAction(static_cast<int>(flow->contactResult.errorAction));
+            if (HasErrorFlag() && !wasSet)
+                isOk = false;
+        }
+        // Both again: the flow may have recovered stamina without buying the item.
+        if (isOk)
+            isOk = GameManager::GetUserData().QuestStaminaNowValue() >= retryStamina && !(hasItem && itemShort());
+    }
+    if (!GameManager::ConfigData().isConfirmQuestConsumptionSkip && !confSkip && isOk && hasItem) {
+        SysCmnQuestConsumptionWindow::Settings settings;
+        settings.Clear();
+        settings.Target_00 = SysCmnQuestConsumptionWindow::ETarget::QuestStamina;
+        settings.ConsumptionValue_00 = retryStamina;
+        settings.Target_01 = SysCmnQuestConsumptionWindow::ETarget::Item;
+        settings.itemMasterID_01 = retryNeedItemMasterID;
+        settings.ConsumptionValue_01 = retryNeedItemNum;
+        const Outcome<bool> cancelled;
+        settings.endCallback = [cancelled](SysCmnQuestConsumptionWindow::Result result) {
+            cancelled.Set(result.isCancel);
+        };
+        co_await GameManager::CreateCmnQuestConsumptionWindow(std::move(settings));
+        if (cancelled.ValueOr(true))
+            isOk = false;
+    }
+    ReleaseSingleRun();
+    if (isOk) {
+        isRetryQuest = true;
+        OnNext();
+    }
+}
+
+Task BattleResultQuest::ProcShortageStamina(int needStamina, std::string itemID, int itemNum,
+                                            Outcome<Flow::FlowShortageQuest::Result> result)
+{
+    co_await Flow::FlowShortageQuest::Execute({.kind = GameDefine::sutaminaKind::quest,
+                                               .needStumina = needStamina,
+                                               .recoveryStaminaCountNow = 0,
+                                               .recoveryStaminaCountMax = 0,
+                                               .itemMasterID = std::move(itemID),
+                                               .needItemNum = itemNum},
+                                              result.Setter());
+}
+
+void BattleResultQuest::OnRelief()
+{
+    if (isSingleRun)
+        return;
+    // The relief request is the multi-raid menu's, not written yet; its failure path leaves the buttons working.
+    NotBuilt("the multi-raid relief request");
+}
+
+Task BattleResultQuest::PveTimeoutCoroutine()
+{
+    if (!isPVE)
+        co_return;
+    // The season's end time is kept by the league menu, which is not written yet.
+    NotBuilt("the league season's end time");
+}
+
+} // namespace VQX::Menu

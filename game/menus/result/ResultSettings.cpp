@@ -1,0 +1,70 @@
+#include "game/menus/result/ResultSettings.h"
+
+#include "game/data/player/rewards/UserPresentData.h"
+#include "game/menus/result/BattleResultQuest.h"
+
+namespace VQX::Menu {
+
+std::string RewardBaseData::GetTitle(const BattleResultQuest&) const
+{
+    return {};
+}
+
+std::string RewardRankPointData::GetTitle(const BattleResultQuest& parent) const
+{
+    return parent.GetText("RESULT_TITLE_USER_RANK");
+}
+std::string RewardRankData::GetTitle(const BattleResultQuest& parent) const
+{
+    return parent.GetText("RESULT_TITLE_USER_RANK");
+}
+std::string RewardFormationData::GetTitle(const BattleResultQuest& parent) const
+{
+    return parent.GetText("RESULT_TITLE_FORMATION");
+}
+std::string RewardPvpLagueData::GetTitle(const BattleResultQuest& parent) const
+{
+    return parent.GetText("RESULT_TITLE_PROMOTION");
+}
+std::string RewardBattleClearData::GetTitle(const BattleResultQuest& parent) const
+{
+    return parent.GetText("RESULT_TITLE_QUEST_MISSION");
+}
+std::string RewardGetItemData::GetTitle(const BattleResultQuest& parent) const
+{
+    return parent.GetText("RESULT_TITLE_GET_ITEM");
+}
+std::string RewardNestBossDamageData::GetTitle(const BattleResultQuest& parent) const
+{
+    return parent.GetText("RESULT_TITLE_BOSS_DAMAGE");
+}
+std::string RewardRaidBossDamageData::GetTitle(const BattleResultQuest& parent) const
+{
+    return parent.GetText("RESULT_TITLE_RAID_BOSS_DAMAGE");
+}
+std::string RewardEventPointData::GetTitle(const BattleResultQuest& parent) const
+{
+    return parent.GetText("RESULT_TITLE_EVENT_POINT");
+}
+std::string RewardFriendlyRateData::GetTitle(const BattleResultQuest& parent) const
+{
+    return parent.GetText("RESULT_TITLE_FRIENDLY_RATE");
+}
+
+GetItemHead::GetItemHead(int presentType, std::string contentID, std::string option, int num, int overNum, int bonus)
+    : getItemData(std::make_shared<UserPresentData>()), bonusNum(bonus)
+{
+    getItemData->SetData(static_cast<GameDefine::EPresentType>(presentType), contentID, option, num, overNum);
+}
+
+void BattleResultSetting::Clear()
+{
+    const bool keepsReliefFull = isReliefFull;
+    RewardList list = std::move(rewardList);
+    list.clear();
+    *this = {};
+    rewardList = std::move(list);
+    isReliefFull = keepsReliefFull;
+}
+
+} // namespace VQX::Menu

@@ -1,0 +1,224 @@
+#include "game/menus/result/BattleResultQuest.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "game/battle/flow/BattleData.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/profile/UserProfileData.h"
+#include "game/menus/result/RewardPages.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/text/TextController.h"
+#include "tests/support/game/MenuTest.h"
+
+namespace VQX::Menu {
+namespace {
+
+using EPresentType = GameDefine::EPresentType;
+
+class ResultScreenTest : public Testing::MenuTest {
+protected:
+    using Step = BattleResultQuest::Step;
+
+    void SetUp() override { OpenBlankMenu(); }
+
+    // Loads the screen over the blank menu and hands it the settings, as the battle does at its end.
+    Ref<BattleResultQuest> Open(BattleResultQuest::Setting setting)
+    {
+        const TaskHandle load = Root().LoadChildScene({.assetName = "result"});
+        WaitUntil("the result screen", [&load] { return !load; });
+        screen = Wait("Canvas_result")->GetComponent<BattleResultQuest>();
+        screen->SetData(std::move(setting));
+        return screen;
+    }
+
+    void WaitForStep(Step step)
+    {
+        WaitUntil("the screen's step", [this, step] { return screen->CurrentStep() == step; });
+    }
+
+    // Seconds until the condition holds.
+    double SecondsUntil(std::string_view what, const std::function<bool()>& isReached)
+    {
+        const double start = Time::Elapsed();
+        WaitUntil(what, isReached);
+        return Time::Elapsed() - start;
+    }
+
+    static std::shared_ptr<RewardRankPointData> RankPage(int nowExp, int newExp, int nowCoin, int newCoin)
+    {
+        auto page = std::make_shared<RewardRankPointData>();
+        page->nowLv = page->newLv = 3;
+        page->nowExp = nowExp;
+        page->newExp = newExp;
+        page->nowCoin = nowCoin;
+        page->newCoin = newCoin;
+        page->boostExpPer = 20;
+        page->nextExp = {100, 300, 600, 1000};
+        return page;
+    }
+
+    static std::shared_ptr<RewardGetItemData> ItemPage(int boxes, int overOnLast = 0)
+    {
+        auto page = std::make_shared<RewardGetItemData>();
+        for (int index = 0; index < boxes; ++index)
+            page->itemList.emplace_back(static_cast<int>(EPresentType::GameMoney), "", "", 100 * (index + 1),
+                                        index + 1 == boxes ? overOnLast : 0, index == 0 ? 10 : 0);
+        return page;
+    }
+
+    Ref<BattleResultQuest> screen;
+};
+
+TEST_F(ResultScreenTest, StepsThroughItsPagesAndEndsAfterTheLast)
+{
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {RankPage(120, 120, 5000, 6200), ItemPage(3)};
+    Open(std::move(setting));
+    WaitForStep(Step::Reward_Update);
+    EXPECT_TRUE(Wait("TitlePack/Win")->IsActiveSelf());
+    EXPECT_FALSE(screen->GetGameObject()->FindDeep("Lose")->IsActiveSelf());
+    Expect("Title_BG/Text_Title", "ランク");
+
+    const double counting =
+        SecondsUntil("the count's end", [this] { return screen->CurrentStep() == Step::Reward_Wait; });
+    EXPECT_NEAR(counting, 1.3, 0.1) << "0.3 s of wait, then a second of counting";
+    Expect("ValueObj_WithImage/rightValue", "6200");
+    Shot("result-rank.png");
+
+    Tap("Button_Next");
+    WaitForStep(Step::Reward_Update);
+    EXPECT_EQ(screen->RewardIdx(), 1);
+    Expect("Title_BG/Text_Title", "獲得アイテム");
+    WaitForStep(Step::Reward_Wait);
+    Shot("result-items.png");
+
+    Tap("Button_Next");
+    WaitUntil("the end", [this] { return screen->IsEnd(); });
+    EXPECT_FALSE(screen->IsRetryQuest());
+    EXPECT_FALSE(screen->IsError_ReturnTitle());
+}
+
+TEST_F(ResultScreenTest, ItemBoxesOpenAFifthOfASecondApartAfterHalfASecond)
+{
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {ItemPage(5)};
+    Open(std::move(setting));
+    WaitForStep(Step::Reward_Update);
+    const auto page = std::dynamic_pointer_cast<RewardGetItemUI>(screen->NowReward());
+    ASSERT_TRUE(page);
+    EXPECT_NEAR(SecondsUntil("the first box", [&page] { return page->OpenedBoxes() == 1; }), 0.5, 0.07);
+    // Each interval counts down in whole frames, so it may take one frame more than its 0.2 s.
+    const double rest = SecondsUntil("the fifth box", [&page] { return page->OpenedBoxes() == 5; });
+    EXPECT_GE(rest, 0.79);
+    EXPECT_LE(rest, 0.8 + 4 / 30.0 + 0.01);
+}
+
+TEST_F(ResultScreenTest, ATapOnThePageCompletesItAndNextThenMovesOn)
+{
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {RankPage(0, 0, 100, 900), ItemPage(5)};
+    Open(std::move(setting));
+    WaitForStep(Step::Reward_Update);
+    Tap("Button_Comp");
+    WaitForStep(Step::Reward_Wait);
+    EXPECT_EQ(screen->RewardIdx(), 0) << "completed with the tap area, the page waits for Next";
+    Sleep(1);
+    EXPECT_EQ(screen->CurrentStep(), Step::Reward_Wait);
+    Tap("Button_Next");
+    WaitUntil("the second page", [this] { return screen->RewardIdx() == 1; });
+}
+
+TEST_F(ResultScreenTest, AnEmptyListClosesOnceAndEnds)
+{
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    Open(std::move(setting));
+    WaitUntil("the end", [this] { return screen->IsEnd(); });
+    EXPECT_EQ(screen->RewardIdx(), 1);
+}
+
+TEST_F(ResultScreenTest, TheLastPageOffersRetryOnlyWithStaminaAndFriendOnlyToAStranger)
+{
+    struct Case {
+        int retryStamina;
+        bool isFriend;
+        bool showsRetry;
+        bool showsFriend;
+    };
+    for (const Case& c : {Case{10, false, true, true}, Case{-1, true, false, false}}) {
+        BattleResultQuest::Setting setting;
+        setting.Clear();
+        setting.rewardList = {RankPage(0, 0, 0, 0)};
+        setting.isDispRetry = true;
+        setting.retryStamina = c.retryStamina;
+        setting.isFriend = c.isFriend;
+        setting.helperData = std::make_shared<UserProfileData>();
+        Open(std::move(setting));
+        WaitForStep(Step::Reward_Update);
+        EXPECT_EQ(screen->GetGameObject()->FindDeep("Button_Retry")->GetComponent<ButtonController>()->IsVisible(),
+                  c.showsRetry)
+            << c.retryStamina;
+        EXPECT_EQ(screen->GetGameObject()->FindDeep("Button_Friend")->GetComponent<ButtonController>()->IsVisible(),
+                  c.showsFriend)
+            << c.isFriend;
+        if (c.showsRetry)
+            Shot("result-last-page.png");
+        Root().UnLoadChildScene("result");
+        Gone("Canvas_result");
+    }
+}
+
+TEST_F(ResultScreenTest, AutoRetryTurnsThePagesAndRetriesWithEnoughStamina)
+{
+    GameManager::GetBattleData().AutoType = BattleData::EAutoType::AutoRetry;
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {ItemPage(2), RankPage(0, 0, 0, 0)};
+    setting.isDispRetry = true;
+    setting.retryStamina = 0;
+    Open(std::move(setting));
+    EXPECT_EQ(screen->AutoRetryWaitTime(), 1.0f) << "the sample's property is 100 hundredths";
+    EXPECT_TRUE(Wait("AutoRetry")->IsActiveSelf());
+    WaitUntil("the retry", [this] { return screen->IsEnd(); });
+    EXPECT_TRUE(screen->IsRetryQuest());
+}
+
+TEST_F(ResultScreenTest, ATapWhileAutoRetryingMakesTheBattleAuto)
+{
+    GameManager::GetBattleData().AutoType = BattleData::EAutoType::AutoRetry;
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {RankPage(0, 0, 100, 900), ItemPage(2)};
+    Open(std::move(setting));
+    WaitForStep(Step::Reward_Update);
+    Tap("Button_Comp");
+    EXPECT_EQ(GameManager::GetBattleData().AutoType, BattleData::EAutoType::Auto);
+    EXPECT_FALSE(screen->IsAutoRetry());
+    Gone("AutoRetry");
+    Sleep(2.5f);
+    EXPECT_EQ(screen->RewardIdx(), 0) << "nothing turns the page any more";
+}
+
+TEST_F(ResultScreenTest, ReadsWhatItsPagesWouldHaveDividedByOrReadFromMissingRows)
+{
+    EXPECT_EQ(RewardRaidBossDamageUI::BarCount(0, 0), 1);
+    EXPECT_EQ(RewardRaidBossDamageUI::BarCount(1000, 0), 1);
+    EXPECT_EQ(RewardRaidBossDamageUI::BarCount(1000, 300), 3);
+    EXPECT_EQ(RewardRaidBossDamageUI::BarCount(1000, 400), 3) << "2.5 rounds up";
+    EXPECT_EQ(RewardRankUpUI::IconOf("NO_SUCH_LEAGUE"), "");
+    EXPECT_EQ(RewardRankUpUI::ArrowX(12), -140);
+    EXPECT_EQ(RewardRankUpUI::ArrowX(5), -110);
+
+    ResultEventPointData event;
+    event.next_event_accum_reward_data->raid_event_accum_reward_value = 5000;
+    EXPECT_EQ(RewardEventPointUI::PointsLeft(event, 1200), 3800) << "the raid's threshold, not minus the total";
+    event.next_event_accum_reward_data->event_accum_reward_value = 2000;
+    EXPECT_EQ(RewardEventPointUI::PointsLeft(event, 1200), 800);
+}
+
+} // namespace
+} // namespace VQX::Menu
