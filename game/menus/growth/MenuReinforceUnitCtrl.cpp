@@ -2,20 +2,26 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "game/core/define/Display.h"
 #include "game/data/master/MasterClassInfomation.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/tables/GrowthBoard.h"
+#include "game/data/master/tables/Item.h"
 #include "game/data/master/tables/UnitCard.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UnitBoardMapData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
+#include "game/data/player/equipment/UserItemData.h"
+#include "game/menus/details/SysDetailsItemWindow2.h"
 #include "game/network/Contact.h"
 #include "game/network/calls/GrowthCalls.h"
 #include "game/network/calls/StoreCalls.h"
+#include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundDefine.h"
 #include "game/resources/sound/SoundManager.h"
+#include "game/title/flows/FlowUseZelvoMoneyBasic.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
@@ -33,7 +39,6 @@ using Status = UnitBoardGridData::EStatus;
 
 constexpr const char* BoardPath = "anchor_main/anim_main/Board";
 constexpr const char* PanelPath = "anchor_Reinforcement_main_UI";
-constexpr const char* WindowPath = "Window_Release/Img_Cmn_Window_White_000";
 // Effect cues of this screen play on the music's channel.
 constexpr int EffectCueChannel = 0;
 
@@ -60,6 +65,12 @@ std::string GridCaption(const UnitBoardGridData& grid)
     return fmt::format("+{}", normal->GridViewParamVelue());
 }
 
+int OwnedCount(const std::string& itemMasterID)
+{
+    const auto item = GameManager::GetUserData().GetUserData_Item_ByMasterID(itemMasterID);
+    return item ? item->Num() : 0;
+}
+
 } // namespace
 
 Ref<MenuReinforceUnitCtrl> MenuReinforceUnitCtrl::Instance()
@@ -76,14 +87,6 @@ void MenuReinforceUnitCtrl::OnCreate()
     }
     instance = Ref<MenuReinforceUnitCtrl>(this);
     board = Find(BoardPath);
-    releaseWindow = Find(WindowPath);
-    releaseLayer = Find("Window_Release");
-    payButton = releaseWindow->Find<ButtonController>("ButtonView/BUTTON_gameMoney");
-    payButton->SetPushCallback([this](auto&&...) { CloseReleaseWindow(true); });
-    releaseWindow->Find<ButtonController>("ButtonView/BUTTON_cancel")->SetPushCallback([this](auto&&...) {
-        CloseReleaseWindow(false);
-    });
-    releaseLayer->SetActive(false);
 }
 
 void MenuReinforceUnitCtrl::OnDestroy()
@@ -210,6 +213,9 @@ void MenuReinforceUnitCtrl::OnUpdate()
     case EStep::ReleaseParamGrid_GameMoney_Ready:
         Start(_procReleaseParamGrid_GameMoney());
         break;
+    case EStep::ReleaseParamGrid_ZelvoMoney_Ready:
+        Start(_procReleaseParamGrid_ZelvoMoney());
+        break;
     case EStep::ReturnTitle_Ready:
         ctrl->RequestReturnTitle();
         step = EStep::ReturnTitle_Main;
@@ -257,36 +263,90 @@ Task MenuReinforceUnitCtrl::_procOpenWindowReleaseParamGrid()
 {
     step = EStep::OpenWindow_ReleaseParamGrid_Main;
     DrawPanel();
-    FillReleaseWindow();
-    isWindowOpen = true;
-    releaseLayer->SetActive(true);
-    while (isWindowOpen)
+
+    if (!gridReleaseWindow)
+        co_await LoadGridReleaseWindow();
+    if (!gridReleaseWindow) {
+        step = EStep::ReturnTitle_Ready;
+        co_return;
+    }
+    MenuReinforceUnitGridReleaseWindow::Settings settings = _createGridReleaseWindowSettings(releaseRequests);
+    const int needZelvoMoney = settings.needZelvoMoney;
+    gridReleaseWindow->callback = [](const std::string& itemMasterID) {
+        GameManager::CreateDetailsItemWindow(itemMasterID, {}, true);
+    };
+    const Ref<MenuReinforceUnitGridReleaseWindow> window = gridReleaseWindow;
+    window->Open(std::move(settings));
+    while (window->IsOpen())
         co_await NextFrame();
-    step = isWindowPaid ? EStep::ReleaseParamGrid_GameMoney_Ready : EStep::Select_Ready;
+
+    const MenuReinforceUnitGridReleaseWindow::Result result = window->GetResult();
+    if (result.isCancel)
+        step = EStep::Select_Ready;
+    else if (result.payType == MenuReinforceUnitGridReleaseWindow::ESelectPayType::GameMoney)
+        step = EStep::ReleaseParamGrid_GameMoney_Ready;
+    else
+        co_await ConfirmZelvoMoney(needZelvoMoney);
 }
 
-// Levels, the first grid's parameter and the money of the route, against what the player holds.
-void MenuReinforceUnitCtrl::FillReleaseWindow()
+// Loaded hidden on first use, and kept for every later release on this screen.
+Task MenuReinforceUnitCtrl::LoadGridReleaseWindow()
 {
-    const int money = releaseRequests.CalcGameMoney();
-    const int held = GameManager::GetUserData().GameMoney();
-    const Param raised = releaseRequests.GetUpUnitParamaterType();
-    releaseWindow->Find<TextController>("Dialog_Widget/Text_Levels")
-        ->SetText(fmt::format("Lv {} → {}", targetUnit->BoardLevel(),
-                              targetUnit->BoardLevel() + releaseRequests.CalcAddLevel()));
-    releaseWindow->Find<TextController>("Dialog_Widget/Text_Raise")
-        ->SetText(fmt::format("+{}", releaseRequests.CalcAddParameter(raised)));
-    releaseWindow->Find<TextController>("Dialog_Widget/Text_Money")->SetText(fmt::format("{} / {}", money, held));
-    payButton->SetEnable(money <= held);
+    const auto keep =
+        Bind(this, [](MenuReinforceUnitCtrl& screen, const std::string&, const std::string&, Ref<MenuScene> loaded) {
+            screen.gridReleaseWindow = loaded.As<MenuReinforceUnitGridReleaseWindow>();
+        });
+    co_await LoadChildMenu<MenuReinforceUnitGridReleaseWindow>(
+        {.assetName = REINFORCE_UNIT_GRID_RELEASE_WINDOW_SCENE_NAME,
+         .bundleName = REINFORCE_UNIT_UI_BUNDLE_PATH,
+         .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
+         .isLoadedNonActive = true,
+         .loadedChildMenuCallback = keep});
 }
 
-void MenuReinforceUnitCtrl::CloseReleaseWindow(bool isPaid)
+// A cancel or a purchase in the shortage flow opens the same window again, with the balances as they are then.
+Task MenuReinforceUnitCtrl::ConfirmZelvoMoney(int needZelvoMoney)
 {
-    if (!isWindowOpen)
-        return;
-    isWindowPaid = isPaid;
-    isWindowOpen = false;
-    releaseLayer->SetActive(false);
+    using namespace Flow::FlowUseZelvoMoneyBasic;
+    Outcome<Result> confirmed;
+    co_await Execute({.strAction = MenuText("REINFORCE_UNIT_LEVEL_UP_USE_ZELVO_MONEY"),
+                      .strTitle = GameManager::GetResidentText("CMN_DECIDE_PARAM_TITLE"),
+                      .useNum = needZelvoMoney,
+                      .isPay = false},
+                     confirmed.Setter());
+    const EResultState state = confirmed ? confirmed->state : EResultState::Cancel;
+    if (state == EResultState::Success)
+        step = EStep::ReleaseParamGrid_ZelvoMoney_Ready;
+    else if (state == EResultState::Contact_Error)
+        step = EStep::ReturnTitle_Ready;
+    else
+        step = EStep::OpenWindow_ReleaseParamGrid_Ready;
+}
+
+MenuReinforceUnitGridReleaseWindow::Settings
+MenuReinforceUnitCtrl::_createGridReleaseWindowSettings(const SReleaseGridRequests& requests) const
+{
+    const UserData& player = GameManager::GetUserData();
+    MenuReinforceUnitGridReleaseWindow::Settings settings;
+    settings.levelUpNum = requests.CalcAddLevel();
+    settings.upParamType = requests.GetUpUnitParamaterType();
+    settings.upParamValue = requests.CalcAddParameter(settings.upParamType);
+    settings.haveZelvoMoney = player.ZelvoMoney();
+    settings.haveGameMoney = player.GameMoney();
+    settings.needGameMoney = requests.CalcGameMoney();
+    settings.needZelvoMoney = requests.CalcZelvoMoney();
+    settings.isNotUseZelvoMoney = requests.isNotUseZelvoMoney;
+    for (int index = 0; index < requests.RequestNum(); ++index) {
+        const auto option = requests.GetRequest(index).GetSelectParameter();
+        if (!option)
+            continue;
+        for (int slot = 0; slot < GrowthCost::CostSlotCount; ++slot) {
+            const auto& item = option->expCostItemMaster[slot];
+            if (item)
+                settings.AddItem(item, option->CostItemNum(slot), OwnedCount(item->ItemMasterID()));
+        }
+    }
+    return settings;
 }
 
 Task MenuReinforceUnitCtrl::_procReleaseParamGrid_GameMoney()
@@ -295,16 +355,7 @@ Task MenuReinforceUnitCtrl::_procReleaseParamGrid_GameMoney()
     const RequestUserUnitCardBoardOpenNormal request = releaseRequests.CreateGameMoneyRequest(*targetUnit);
 
     contactResult = {};
-    co_await GameManager::UnitCardBoardOpenNormal(request, [this](const ContactResult& result) {
-        contactResult = result;
-        if (result.IsError()) {
-            Log::Error("card board open failed: {}", result.resultStr);
-            return;
-        }
-        ResponseUserUnitBoardGridOpen reply;
-        Json::Read(result.resultStr, reply);
-        targetUnit->SetData_Shallow(*reply.open_landmas);
-    });
+    co_await GameManager::UnitCardBoardOpenNormal(request, Bind(this, &MenuReinforceUnitCtrl::TakeReleasedCard, false));
     if (contactResult.IsError()) {
         RouteByContactError(contactResult);
         co_return;
@@ -312,9 +363,12 @@ Task MenuReinforceUnitCtrl::_procReleaseParamGrid_GameMoney()
 
     UserData& player = GameManager::GetUserData();
     player.SetGameMoney(player.GameMoney() - request.pay_money);
-    // The paid grids are redrawn even when the item list fails to come.
+    std::vector<std::string> opened;
     for (const auto& grid : request.open_landmas_list)
-        _release(grid.card_board_landmas_master_id);
+        opened.push_back(grid.card_board_landmas_master_id);
+    // The paid grids are redrawn even when the item list fails to come, so they are not offered again.
+    for (const std::string& gridID : opened)
+        _release(gridID);
 
     const auto items = GameManager::UpdateItemSack();
     co_await items;
@@ -322,8 +376,51 @@ Task MenuReinforceUnitCtrl::_procReleaseParamGrid_GameMoney()
         RouteByContactError(items->Result());
         co_return;
     }
-    SoundManager::PlaySound(SE_BANK_NAME, LEVEL_UP_CUE_ID, EffectCueChannel);
+    ReleasePresentation(opened);
     step = EStep::Select_Ready;
+}
+
+// The balances and items stay as they are: the server keeps the premium account.
+Task MenuReinforceUnitCtrl::_procReleaseParamGrid_ZelvoMoney()
+{
+    step = EStep::ReleaseParamGrid_ZelvoMoney_Main;
+    const RequestUserUnitCardBoardOpenZelvoMoney request = releaseRequests.CreateZelvoMoneyRequest(*targetUnit);
+
+    contactResult = {};
+    co_await GameManager::UnitCardBoardOpenZelvoMoney(request,
+                                                      Bind(this, &MenuReinforceUnitCtrl::TakeReleasedCard, true));
+    if (contactResult.IsError()) {
+        RouteByContactError(contactResult);
+        co_return;
+    }
+    std::vector<std::string> opened;
+    for (const auto& grid : request.open_landmas_list)
+        opened.push_back(grid.card_board_landmas_master_id);
+    for (const std::string& gridID : opened)
+        _release(gridID);
+    ReleasePresentation(opened);
+    step = EStep::Select_Ready;
+}
+
+void MenuReinforceUnitCtrl::TakeReleasedCard(bool isZelvoMoney, const ContactResult& result)
+{
+    contactResult = result;
+    if (result.IsError()) {
+        if (isZelvoMoney)
+            Log::Warning("card board open (premium) failed: {}", result.resultStr);
+        else
+            Log::Error("card board open failed: {}", result.resultStr);
+        return;
+    }
+    ResponseUserUnitBoardGridOpen reply;
+    Json::Read(result.resultStr, reply);
+    if (reply.open_landmas)
+        targetUnit->SetData_Shallow(*reply.open_landmas);
+}
+
+void MenuReinforceUnitCtrl::ReleasePresentation(const std::vector<std::string>&)
+{
+    SoundManager::PlaySound(SE_BANK_NAME, LEVEL_UP_CUE_ID, EffectCueChannel);
 }
 
 void MenuReinforceUnitCtrl::_release(const std::string& gridID)

@@ -2,6 +2,7 @@
 
 #include "game/core/run/ContactResult.h"
 #include "game/data/player/PlayerFwd.h"
+#include "game/menus/growth/MenuReinforceUnitWindow.h"
 #include "game/menus/growth/ReleaseGridRequests.h"
 #include "game/ui/menu/MenuScene.h"
 
@@ -26,6 +27,8 @@ public:
         Select_Main,
         ReleaseParamGrid_GameMoney_Ready,
         ReleaseParamGrid_GameMoney_Main,
+        ReleaseParamGrid_ZelvoMoney_Ready,
+        ReleaseParamGrid_ZelvoMoney_Main,
         OpenWindow_ReleaseParamGrid_Ready = 16,
         OpenWindow_ReleaseParamGrid_Main,
         ReturnTitle_Ready = 30,
@@ -34,6 +37,8 @@ public:
 
     static constexpr const char* SE_BANK_NAME = "SE_MAIN_REINFORCE";
     static constexpr const char* LEVEL_UP_CUE_ID = "SE_OUI_STRENGTHENING_0001";
+    static constexpr const char* REINFORCE_UNIT_UI_BUNDLE_PATH = "menu/reinforce_unit/common/scene-ui-reinforce_unit";
+    static constexpr const char* REINFORCE_UNIT_GRID_RELEASE_WINDOW_SCENE_NAME = "Reinforcement_main_window_learning";
 
     static Ref<MenuReinforceUnitCtrl> Instance();
     EStep Step() const { return step; }
@@ -62,8 +67,16 @@ private:
     Task _procSelectSetUp();
     Task _procOpenWindowReleaseParamGrid();
     Task _procReleaseParamGrid_GameMoney();
-    void FillReleaseWindow();
-    void CloseReleaseWindow(bool isPaid);
+    Task _procReleaseParamGrid_ZelvoMoney();
+    // Takes the released card from a release's reply.
+    void TakeReleasedCard(bool isZelvoMoney, const ContactResult& result);
+    // The opened grids redrawn, the level-up cue and the voice.
+    void ReleasePresentation(const std::vector<std::string>& gridIDs);
+    Task LoadGridReleaseWindow();
+    Task ConfirmZelvoMoney(int needZelvoMoney);
+
+    MenuReinforceUnitGridReleaseWindow::Settings
+    _createGridReleaseWindowSettings(const SReleaseGridRequests& requests) const;
     // Back to the selection, or to the title when the contact layer says so.
     void RouteByContactError(const ContactResult& result);
 
@@ -74,11 +87,7 @@ private:
     ContactResult contactResult;
 
     Ref<GameObject> board;
-    Ref<GameObject> releaseLayer;
-    Ref<GameObject> releaseWindow;
-    Ref<ButtonController> payButton;
-    bool isWindowOpen = false;
-    bool isWindowPaid = false;
+    Ref<MenuReinforceUnitGridReleaseWindow> gridReleaseWindow;
     bool isSoundBankRegistered = false;
 };
 

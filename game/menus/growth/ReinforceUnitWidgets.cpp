@@ -1,0 +1,184 @@
+#include "game/menus/growth/ReinforceUnitWidgets.h"
+
+#include "game/data/master/tables/Item.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/icons/items/UIItemIcon2.h"
+#include "game/ui/toolkit/UIDefine.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(UIReinforceUnitMaterialItem, "VQX.Menu.UIReinforceUnitMaterialItem");
+VQX_COMPONENT(UIReinforceUnitMaterialItemGroup, "VQX.Menu.UIReinforceUnitMaterialItemGroup");
+VQX_COMPONENT(UIReinforceUnitParamValueItem, "VQX.Menu.UIReinforceUnitParamValueItem");
+
+namespace {
+
+using Param = GameDefine::EUnitParameterType;
+
+// The parameter icons' preloaded images, in this order.
+constexpr Param IconOrder[] = {Param::PRM_HP, Param::PRM_OFF, Param::PRM_DEF, Param::PRM_PHY, Param::PRM_MEN};
+
+template <class T>
+Ref<T> FindOptional(GameObject& top, std::string_view path)
+{
+    const Ref<GameObject> found = top.FindDeep(std::string(path));
+    return found ? found->GetComponent<T>() : Ref<T>();
+}
+
+} // namespace
+
+void UIReinforceUnitMaterialItem::Bind()
+{
+    if (isAwake)
+        return;
+    isAwake = true;
+    GameObject& top = *GetGameObject();
+    needNum_Text = FindOptional<TextController>(top, "Text_necessary");
+    haveNum_Text = FindOptional<TextController>(top, "Text_possession");
+    if (const Ref<GameObject> icon = top.FindDeep("ItemIcon_Item2"))
+        item_Icon = icon->GetOrAddComponent<UIItemIcon2>();
+}
+
+void UIReinforceUnitMaterialItem::SetData(const std::shared_ptr<MASTER_DATA_ITEM>& item, int needNum, int haveNum)
+{
+    Bind();
+    if (needNum_Text)
+        needNum_Text->SetText(std::to_string(needNum));
+    SetData(item, haveNum);
+    if (haveNum_Text)
+        haveNum_Text->SetTextColor(haveNum < needNum ? UIDefine::SHORTAGE_FONT_COLOR : UIDefine::DEFAULT_FONT_COLOR);
+}
+
+void UIReinforceUnitMaterialItem::SetData(const std::shared_ptr<MASTER_DATA_ITEM>& item, int haveNum)
+{
+    Bind();
+    if (haveNum_Text)
+        haveNum_Text->SetText(std::to_string(haveNum));
+    if (item_Icon)
+        item_Icon->SetMasterData(item);
+}
+
+Ref<ButtonController> UIReinforceUnitMaterialItem::IconButton()
+{
+    Bind();
+    return item_Icon ? item_Icon->Button() : Ref<ButtonController>();
+}
+
+void UIReinforceUnitMaterialItemGroup::Bind()
+{
+    if (isAwake)
+        return;
+    isAwake = true;
+    GameObject& top = *GetGameObject();
+    groupName_Text = FindOptional<TextController>(top, "Text_labelTitle");
+    itemContent_GO = top.FindDeep("Contents");
+    itemBase_GO = itemContent_GO->Find("ReSize_ItemIcon_Item");
+    itemBase_GO->SetActive(false);
+    // The scene may place sample cells beside the template.
+    for (const Ref<GameObject>& child : itemContent_GO->Children()) {
+        if (child != itemBase_GO)
+            child->Destroy();
+    }
+}
+
+void UIReinforceUnitMaterialItemGroup::ClearItems()
+{
+    Bind();
+    for (const Ref<UIReinforceUnitMaterialItem>& cell : itemUI_List)
+        cell->GetGameObject()->SetActive(false);
+    if (groupName_Text)
+        groupName_Text->SetText("");
+}
+
+Ref<UIReinforceUnitMaterialItem>
+UIReinforceUnitMaterialItemGroup::TakeCell(const std::shared_ptr<MASTER_DATA_ITEM>& item)
+{
+    Bind();
+    Ref<UIReinforceUnitMaterialItem> cell;
+    for (const Ref<UIReinforceUnitMaterialItem>& made : itemUI_List) {
+        if (!made->GetGameObject()->IsActiveSelf()) {
+            cell = made;
+            break;
+        }
+    }
+    if (!cell) {
+        const Ref<GameObject> clone = itemBase_GO->Clone(itemContent_GO);
+        cell = clone->GetOrAddComponent<UIReinforceUnitMaterialItem>();
+        itemUI_List.push_back(cell);
+    }
+    cell->GetGameObject()->SetActive(true);
+    // A hold handler tells the items apart by the label.
+    if (const Ref<ButtonController> button = cell->IconButton())
+        button->SetLabel(item ? item->ItemMasterID() : std::string());
+    return cell;
+}
+
+void UIReinforceUnitMaterialItemGroup::TitleAfterAdding(const std::shared_ptr<MASTER_DATA_ITEM>& item)
+{
+    if (groupName_Text && ShownCount() == 1)
+        groupName_Text->SetText(item ? item->CategoryName() : std::string());
+}
+
+void UIReinforceUnitMaterialItemGroup::AddItem(const std::shared_ptr<MASTER_DATA_ITEM>& item, int needNum, int haveNum)
+{
+    TakeCell(item)->SetData(item, needNum, haveNum);
+    TitleAfterAdding(item);
+}
+
+void UIReinforceUnitMaterialItemGroup::AddItem(const std::shared_ptr<MASTER_DATA_ITEM>& item, int haveNum)
+{
+    TakeCell(item)->SetData(item, haveNum);
+    TitleAfterAdding(item);
+}
+
+int UIReinforceUnitMaterialItemGroup::ShownCount() const
+{
+    int shown = 0;
+    for (const Ref<UIReinforceUnitMaterialItem>& cell : itemUI_List)
+        shown += cell->GetGameObject()->IsActiveSelf() ? 1 : 0;
+    return shown;
+}
+
+bool UIReinforceUnitMaterialItemGroup::IsFree()
+{
+    Bind();
+    return ShownCount() == 0;
+}
+
+void UIReinforceUnitMaterialItemGroup::setIconHoldPush(ButtonController::HoldStartCallback callback)
+{
+    Bind();
+    for (const Ref<UIReinforceUnitMaterialItem>& cell : itemUI_List) {
+        if (const Ref<ButtonController> button = cell->IconButton())
+            button->SetHoldStartCallback(callback);
+    }
+}
+
+void UIReinforceUnitParamValueItem::Bind()
+{
+    if (isAwake)
+        return;
+    isAwake = true;
+    GameObject& top = *GetGameObject();
+    value_Text = FindOptional<TextController>(top, "Text_labelText");
+    type_Text = FindOptional<TextController>(top, "Text_labelTitle");
+    type_Image = FindOptional<ImageAssetController>(top, "ICN_04_PRM");
+}
+
+// A negative value prints with both signs, as the rows are only ever given gains.
+void UIReinforceUnitParamValueItem::SetData_AddValueMode(GameDefine::EUnitParameterType type, int value)
+{
+    Bind();
+    if (value_Text)
+        value_Text->SetText("+" + std::to_string(value));
+    if (type_Text)
+        type_Text->SetText(GameManager::GetUnitParameterTypeName(type));
+    for (int index = 0; index < static_cast<int>(std::size(IconOrder)); ++index) {
+        if (IconOrder[index] == type && type_Image)
+            type_Image->SetImage(index);
+    }
+}
+
+} // namespace VQX::Menu

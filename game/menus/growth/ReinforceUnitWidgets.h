@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/core/define/UnitTypes.h"
+#include "game/data/master/MasterFwd.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+
+#include <vector>
+
+namespace VQX {
+class TextController;
+class UIItemIcon2;
+class ImageAssetController;
+} // namespace VQX
+
+namespace VQX::Menu {
+
+// One material of a growth step: its icon, what the step needs and what the player holds.
+// Each widget binds its parts once, at the first call, so a window may fill it before it was ever shown.
+class UIReinforceUnitMaterialItem : public Component {
+public:
+    // The held count turns to the shortage colour below the need.
+    void SetData(const std::shared_ptr<MASTER_DATA_ITEM>& item, int needNum, int haveNum);
+    // Where no need applies.
+    void SetData(const std::shared_ptr<MASTER_DATA_ITEM>& item, int haveNum);
+    Ref<ButtonController> IconButton();
+
+private:
+    void Bind();
+
+    Ref<TextController> needNum_Text;
+    Ref<TextController> haveNum_Text;
+    Ref<UIItemIcon2> item_Icon;
+    bool isAwake = false;
+};
+
+// A titled group of material cells that grows on demand; hidden cells are reused.
+class UIReinforceUnitMaterialItemGroup : public Component {
+public:
+    void ClearItems();
+    void AddItem(const std::shared_ptr<MASTER_DATA_ITEM>& item, int needNum, int haveNum);
+    void AddItem(const std::shared_ptr<MASTER_DATA_ITEM>& item, int haveNum);
+    bool IsFree();
+    // Only the cells made so far get it; it receives the held item's master id.
+    void setIconHoldPush(ButtonController::HoldStartCallback callback);
+
+private:
+    void Bind();
+    Ref<UIReinforceUnitMaterialItem> TakeCell(const std::shared_ptr<MASTER_DATA_ITEM>& item);
+    void TitleAfterAdding(const std::shared_ptr<MASTER_DATA_ITEM>& item);
+    int ShownCount() const;
+
+    Ref<TextController> groupName_Text;
+    Ref<GameObject> itemContent_GO;
+    Ref<GameObject> itemBase_GO;
+    std::vector<Ref<UIReinforceUnitMaterialItem>> itemUI_List;
+    bool isAwake = false;
+};
+
+// One "+n" row: a parameter's name, icon and gain.
+class UIReinforceUnitParamValueItem : public Component {
+public:
+    void SetData_AddValueMode(GameDefine::EUnitParameterType type, int value);
+
+private:
+    void Bind();
+
+    Ref<TextController> value_Text;
+    Ref<TextController> type_Text;
+    Ref<ImageAssetController> type_Image;
+    bool isAwake = false;
+};
+
+} // namespace VQX::Menu
