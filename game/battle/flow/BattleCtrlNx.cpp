@@ -641,14 +641,6 @@ Task BattleCtrlNx::UnloadRetireWindow()
     co_await GameManager::UnloadSysWindow(Menu::ESysWindowType::CmnRetire, true);
 }
 
-Task BattleCtrlNx::ProcStartResult()
-{
-    step = Step::StartResultWait;
-    NotBuilt("the battle's result");
-    step = Step::ResultMain;
-    co_return;
-}
-
 Task BattleCtrlNx::RetryQuest_Coroutine()
 {
     NotBuilt("the quest retry");

@@ -468,6 +468,12 @@ public:
     Vector3 cmdInputCameraPos{0.98f, 2.3f, -3.42f};
     Vector3 cmdInputCameraRot{17.721f, -39.789f, 2.903f};
 
+    // After every result report: the device may sleep again.
+    void OnPostResultContact();
+    // The result screen's rank and bond rises: the chosen unit speaks once.
+    void UserLevelUpCallback();
+    void UserFriendlyRateUpCallback();
+
     // Which ailments each removal effect clears.
     static const std::map<EBtlEffectType, std::vector<EBtlEffectType>>& RemoveStatusAbnormalityTable();
 
@@ -489,7 +495,18 @@ private:
     Task ProcLoad();
     Task _waitBattleStart();
     void createDefaultAttack();
+    // The end of the battle (BattleResult.cpp).
+    struct ResultOutcome {
+        bool isWin = false;
+        bool isRetire = false;
+        bool isTurnOver = false;
+    };
+    ResultOutcome DecideResultOutcome() const;
     Task ProcStartResult();
+    Task StageBattleEnd(ResultOutcome outcome);
+    Task ReportRaidResult(bool isWin);
+    Task ReportQuestResult(bool isWin);
+    void FinishResult();
     Task ProcEndBattle();
     Task UnloadBattleResources();
     Task UnloadRetireWindow();

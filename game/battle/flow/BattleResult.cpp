@@ -1,0 +1,243 @@
+#include "engine/base/Fault.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+#include "game/battle/calls/ReportCalls.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleData.h"
+#include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/production/UIBattleProduction.h"
+#include "game/core/run/Analytics.h"
+#include "game/core/run/NeverSleep.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/UserStaminaData.h"
+#include "game/data/records/quest/UserQuestDetailData.h"
+#include "game/data/records/quest/UserQuestTemporaryData.h"
+#include "game/data/records/tower/UserTowerFloorData.h"
+#include "game/data/wire/battle/BattleResultRecords.h"
+#include "game/resources/sound/SoundManager.h"
+#include "game/ui/overlays/Fade.h"
+
+#include <memory>
+
+// The end of a battle: its outcome, the staging (the voices fall silent, the end sequence, the victory banner), the
+// report that the mode calls for, the player's data from the reply, and the step that leads out of the battle.
+namespace VQX::Battle {
+namespace {
+
+using Progress = GameDefine::EQuestProgressStatus;
+using Action = GameDefine::VQXErrorAction;
+using EMode = BattleData::EMode;
+
+constexpr float VoiceDrainSeconds = 3.0f;
+constexpr float ResultFadeSeconds = 0.5f;
+constexpr int RankTracked = 15;
+
+BattleData& HandOver()
+{
+    return GameManager::GetBattleData();
+}
+
+// The story after the battle: the tower floor's, or the quest run's.
+std::string AfterBattleStoryID()
+{
+    UserData& user = GameManager::GetUserData();
+    if (HandOver().Mode() != EMode::Tower)
+        return user.SelectQuestTemp().AfterBattleAdventureScriptID();
+    const auto floor = user.SelectTowerFloor();
+    return floor && floor->QuestDetailData() ? floor->QuestDetailData()->AfterBattleScriptID() : std::string();
+}
+
+// The stamina, the money and the items that the reply gives, before any result is shown.
+void ApplyQuestReward(const Network::HttpDefine::ResponseQuestBattleResult::Data& data)
+{
+    UserData& user = GameManager::GetUserData();
+    if (data.user_stamina)
+        user.QuestStaminaData().RefreshFromServer(*data.user_stamina, user.LocalNowTime());
+    if (data.drop_game_money > 0)
+        user.SetGameMoney(user.GameMoney() + data.drop_game_money);
+    for (const auto& drop : data.drop_item_list)
+        user.AddNum_Item_ByMasterID(drop.item_master_id, drop.num - drop.over_num);
+}
+
+} // namespace
+
+BattleCtrlNx::ResultOutcome BattleCtrlNx::DecideResultOutcome() const
+{
+    ResultOutcome outcome;
+    switch (exitCode) {
+    case EExitCode::Retire:
+        outcome.isRetire = true;
+        break;
+    case EExitCode::ForceWin:
+        outcome.isWin = true;
+        break;
+    case EExitCode::ForceLose:
+        break;
+    case EExitCode::TurnOver:
+        outcome.isTurnOver = !HandOver().IsPvE(); // a league's turn limit is a plain loss
+        break;
+    default:
+        outcome.isWin = IsWinClient();
+        break;
+    }
+    return outcome;
+}
+
+// Hides the HUD, lets a speaking voice finish (three seconds at most) and plays the end sequence.
+Task BattleCtrlNx::StageBattleEnd(ResultOutcome outcome)
+{
+    if (BattleUICtrl* hud = Hud()) {
+        hud->SetDispOffAllPop(true, false, false);
+        hud->SetDispOffResident(true, false);
+    }
+    float timer = 0;
+    while (SoundManager::IsPlayCh(SoundManager::CH_VOICE) && timer < VoiceDrainSeconds) {
+        co_await NextFrame();
+        timer += Time::Delta();
+    }
+    SoundManager::StopSound(SoundManager::CH_VOICE);
+    if (outcome.isTurnOver) {
+        co_await StartSystemSequenceCoroutine(EBattleActionType::Pullout);
+    } else if (!outcome.isWin || outcome.isRetire) {
+        co_await StartSystemSequenceCoroutine(EBattleActionType::Lose);
+    } else {
+        co_await StartSystemSequenceCoroutine(EBattleActionType::Win);
+        const EMode mode = HandOver().Mode();
+        while (Hud() && Hud()->Production() && Hud()->Production()->IsDispVictory(mode))
+            co_await NextFrame();
+        if (Hud() && Hud()->Production())
+            Hud()->Production()->DispOffVictory(mode);
+    }
+}
+
+Task BattleCtrlNx::ProcStartResult()
+{
+    step = Step::StartResultWait;
+    const ResultOutcome outcome = DecideResultOutcome();
+    co_await StageBattleEnd(outcome);
+    BtlResultInfo& result = HandOver().ResultInfo();
+    result.raid_result_status = outcome.isWin || outcome.isTurnOver ? 1 : 0;
+    if (outcome.isWin)
+        result.turn = WaveTurnCount();
+    if (isStartAsDebugBattle) {
+        co_await GameManager::FadeOut(ResultFadeSeconds);
+        FinishResult();
+        co_return;
+    }
+    switch (HandOver().Mode()) {
+    case EMode::MultiRaid:
+        co_await ReportRaidResult(outcome.isWin);
+        break;
+    case EMode::Quest:
+    case EMode::Tower:
+        co_await ReportQuestResult(outcome.isWin);
+        break;
+    case EMode::PvE:
+        NotBuilt("SetPvpResult");
+        co_await GameManager::FadeOut(ResultFadeSeconds);
+        FinishResult();
+        break;
+    default:
+        FinishResult();
+        break;
+    }
+}
+
+void BattleCtrlNx::OnPostResultContact()
+{
+    GameManager::SetNeverSleep(GameManager::ENeverSleep::Battle, false);
+}
+
+void BattleCtrlNx::UserLevelUpCallback()
+{
+    if (!levelUpVoiceUnit)
+        return;
+    PlayVoice(BattleDefine::EVoiceType::LevelUp, levelUpVoiceUnit);
+    levelUpVoiceUnit = nullptr;
+}
+
+void BattleCtrlNx::UserFriendlyRateUpCallback()
+{
+    if (!connectVoiceUnit)
+        return;
+    PlayVoice(BattleDefine::EVoiceType::ConnectUp, connectVoiceUnit);
+    connectVoiceUnit = nullptr;
+}
+
+void BattleCtrlNx::FinishResult()
+{
+    if (const Ref<SoundManager> sound = SoundManager::Instanse())
+        sound->SetAnalyzer(SoundManager::CH_VOICE, false);
+    step = Step::ResultMain;
+}
+
+// A raid reports the boss's state either way. A contact error leaves the battle by its action; any other error is no
+// success either, so the battle goes back to the raid menu without a result.
+Task BattleCtrlNx::ReportRaidResult(bool isWin)
+{
+    auto contact = std::make_shared<GameManager::ContactResult>();
+    co_await GameManager::ReportRaid(isWin ? Progress::EndQuest : Progress::RaidBossAlive,
+                                     [contact](const GameManager::ContactResult& reply) { *contact = reply; });
+    OnPostResultContact();
+    if (contact->IsError()) {
+        step = contact->errorAction == Action::ReturnTitle  ? Step::StartReturnTitle
+               : contact->errorAction == Action::ReturnHome ? Step::StartReturnHome
+                                                            : Step::StartReturnRaidMenu;
+        co_return;
+    }
+    const auto reply = Json::Parse<ResponseMultiRaidBattleBossResultData>(contact->resultStr);
+    if (!reply) {
+        Log::Error("the raid's result could not be read");
+        step = Step::StartReturnRaidMenu;
+        co_return;
+    }
+    NotBuilt("the result screen");
+    if (!isWin)
+        co_await GameManager::FadeOut(ResultFadeSeconds);
+    FinishResult();
+}
+
+Task BattleCtrlNx::ReportQuestResult(bool isWin)
+{
+    auto contact = std::make_shared<GameManager::ContactResult>();
+    auto keep = [contact](const GameManager::ContactResult& reply) { *contact = reply; };
+    const bool isTower = HandOver().Mode() == EMode::Tower;
+    auto report = [isTower, &keep](Progress next) {
+        return isTower ? GameManager::ReportTowerQuest(next, keep) : GameManager::ReportQuest(next, keep);
+    };
+    if (!isWin) {
+        co_await GameManager::FadeOut(ResultFadeSeconds);
+        co_await report(Progress::FailureQuest);
+        OnPostResultContact();
+        if (contact->IsError())
+            step = Step::StartReturnTitle;
+        else
+            FinishResult();
+        co_return;
+    }
+    co_await report(AfterBattleStoryID().empty() ? Progress::EndQuest : Progress::StartAdvAfterBtl);
+    OnPostResultContact();
+    if (contact->IsError()) {
+        step = Step::StartReturnTitle;
+        co_return;
+    }
+    const std::shared_ptr<const Network::HttpDefine::ResponseQuestBattleResult> result = HandOver().BattleResultData();
+    if (!result) {
+        FinishResult(); // nothing to show without the server's result
+        co_return;
+    }
+    const auto& data = *result->ReportData();
+    if (data.old_user_rank->rank < RankTracked && data.new_user_rank->rank >= RankTracked)
+        GameManager::Adjust_TrackEvent_UserRank15();
+    if (GameManager::GetUserData().SelectQuestTemp().WithoutBattleResult() != 0) {
+        FinishResult();
+        co_return;
+    }
+    ApplyQuestReward(data);
+    NotBuilt("the result screen");
+    co_await GameManager::FadeOut(ResultFadeSeconds);
+    FinishResult();
+}
+
+} // namespace VQX::Battle
