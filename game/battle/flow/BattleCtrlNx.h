@@ -371,6 +371,36 @@ public:
     void ClearOrder(bool isClearSupport);
     static int _sortOrderFunc(const BattleOrder& lhs, const BattleOrder& rhs);
     void SortOrders();
+
+    // The performance of orders (BattlePerform.cpp).
+    Task GeneratePerform(bool isOnlySystemOrder);
+    std::shared_ptr<BattlePerformance> _GeneratePerfAct(const std::shared_ptr<BattleOrder>& order,
+                                                        const Ref<BattleObject>& source,
+                                                        const std::shared_ptr<BtlSkillNx>& skill,
+                                                        const std::vector<Ref<BattleObject>>& selectedTargets0,
+                                                        const std::vector<Ref<BattleObject>>& selectedTargets1);
+    bool RequestActPerform(const std::shared_ptr<BattlePerformance>& inPerf, const Ref<BattleObject>& inSource);
+    Task _procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder> order);
+    Task WaitPopups();
+    bool CheckAbleToAct(const BattleOrder& order, BattleUnit* unit, Task& notice);
+    bool SettleTargets(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source, Task& notice);
+    std::vector<Ref<BattleUnit>> DropUnableChainMembers(BattleOrder& order);
+    Task ExecuteChain(std::shared_ptr<BattleOrder> order);
+    Task ExecuteSingle(std::shared_ptr<BattleOrder> order, Ref<BattleObject> source);
+    void FinishOrder(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source, bool isFailed);
+
+    // The end of the battle (BattleResult.cpp).
+    struct ResultOutcome {
+        bool isWin = false;
+        bool isRetire = false;
+        bool isTurnOver = false;
+    };
+    ResultOutcome DecideResultOutcome() const;
+    Task ProcStartResult();
+    Task StageBattleEnd(ResultOutcome outcome);
+    Task ReportRaidResult(bool isWin);
+    Task ReportQuestResult(bool isWin);
+    void FinishResult();
     // What the team's waiting support orders cost, in queue order: the first at the party's reduced cost with
     // `inIsCostBuff`, and the whole gauge as soon as one of them is a leverage card.
     int GetSupportOrderCostByTeam(int team, bool inIsCostBuff) const;
@@ -495,18 +525,6 @@ private:
     Task ProcLoad();
     Task _waitBattleStart();
     void createDefaultAttack();
-    // The end of the battle (BattleResult.cpp).
-    struct ResultOutcome {
-        bool isWin = false;
-        bool isRetire = false;
-        bool isTurnOver = false;
-    };
-    ResultOutcome DecideResultOutcome() const;
-    Task ProcStartResult();
-    Task StageBattleEnd(ResultOutcome outcome);
-    Task ReportRaidResult(bool isWin);
-    Task ReportQuestResult(bool isWin);
-    void FinishResult();
     Task ProcEndBattle();
     Task UnloadBattleResources();
     Task UnloadRetireWindow();
@@ -560,22 +578,6 @@ private:
     Task PresentReinforcement(Ref<BattleUnit> joining, Ref<BattleUnit> fallen);
     Task RequestNotifyCoroutine(bool isIgnorePerfSkip);
     Task NotifyDot_Coroutine();
-    // The performance of orders (BattlePerform.cpp).
-    Task GeneratePerform(bool isOnlySystemOrder);
-    std::shared_ptr<BattlePerformance> _GeneratePerfAct(const std::shared_ptr<BattleOrder>& order,
-                                                        const Ref<BattleObject>& source,
-                                                        const std::shared_ptr<BtlSkillNx>& skill,
-                                                        const std::vector<Ref<BattleObject>>& selectedTargets0,
-                                                        const std::vector<Ref<BattleObject>>& selectedTargets1);
-    bool RequestActPerform(const std::shared_ptr<BattlePerformance>& inPerf, const Ref<BattleObject>& inSource);
-    Task _procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder> order);
-    Task WaitPopups();
-    bool CheckAbleToAct(const BattleOrder& order, BattleUnit* unit, Task& notice);
-    bool SettleTargets(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source, Task& notice);
-    std::vector<Ref<BattleUnit>> DropUnableChainMembers(BattleOrder& order);
-    Task ExecuteChain(std::shared_ptr<BattleOrder> order);
-    Task ExecuteSingle(std::shared_ptr<BattleOrder> order, Ref<BattleObject> source);
-    void FinishOrder(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source, bool isFailed);
     void SupplyEnemySupportCard(int count);
     void AddAIWait(BattleUnit& unit, int amount);
     void ApplyTakeHeal(const Ref<BattleUnit>& unit, int amount, const BtlDamageInfo& info);

@@ -1,14 +1,17 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/BattlePerformance.h"
 #include "game/battle/flow/BtlPartyDesc.h"
 #include "game/battle/skills/BtlEffectToken.h"
+#include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/core/save/Config.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Boost.h"
+#include "game/data/master/tables/Skill.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
@@ -77,6 +80,14 @@ protected:
     {
         ctrl->curEvt = BtlEvt::EndWave;
         Run(ctrl->RunPerformances());
+    }
+
+    // The battle's built-in attack, which the loading would have made.
+    static void SystemAttack(const std::shared_ptr<BattleOrder>& order)
+    {
+        auto row = std::make_shared<MASTER_DATA_SKILL>();
+        row->SetSysSkill(EBtlSkillType::SysAttack);
+        order->skill = BtlSkillNx::NewInstance(1, row, 1, {});
     }
 
     void Run(Task task)
@@ -454,6 +465,156 @@ TEST_F(BattleFlowTest, SupportPointsStopAtTheMaximumAndAtNothing)
         Run(ctrl->SPAddSubCoroutine(change));
         EXPECT_EQ(party->SupportGauge(), after) << before << " " << change;
     }
+}
+
+// The orders of one turn, as the sort leaves them: the card first, then by speed class and agility, the player's
+// before the enemy's at equal agility.
+TEST_F(BattleFlowTest, ATurnsOrdersRunCardFirstThenBySpeedClassAndAgility)
+{
+    StartFirstWave();
+    const auto client = ctrl->ClientParty();
+    const auto enemy = ctrl->EnemyParty();
+    const Ref<BattleUnit> fast = client->GetUnitFromIndex(0);
+    const Ref<BattleUnit> normal = client->GetUnitFromIndex(1);
+    const Ref<BattleUnit> even = client->GetUnitFromIndex(2);
+    const Ref<BattleUnit> evenEnemy = enemy->GetUnitFromIndex(0);
+    const Ref<BattleUnit> slow = enemy->GetUnitFromIndex(1);
+    const auto setAgi = [](const Ref<BattleUnit>& unit, int agi, EBtlEffectType speed) {
+        unit->Param().values.SetValue(EBtlParamName::Agi, agi);
+        unit->Status().ClearFlagAll();
+        if (speed == EBtlEffectType::Invalid)
+            return;
+        auto token = std::make_shared<BtlEffectToken>();
+        token->Setup(unit.Get(), unit.Get(), nullptr, speed, 1, EBtlSklTokenDuration::Turn, 3);
+        unit->Status().AddEffectToken(token);
+    };
+    setAgi(fast, 20, EBtlEffectType::Fast);
+    setAgi(normal, 120, EBtlEffectType::Invalid);
+    setAgi(even, 80, EBtlEffectType::Invalid);
+    setAgi(evenEnemy, 80, EBtlEffectType::Invalid);
+    setAgi(slow, 200, EBtlEffectType::Delay);
+    ctrl->WaitOrders().clear();
+    ctrl->NewAttackOrder(slow, fast);
+    ctrl->NewAttackOrder(even, evenEnemy); // queued first, as the player's orders are
+    ctrl->NewAttackOrder(evenEnemy, fast);
+    ctrl->NewAttackOrder(normal, evenEnemy);
+    ctrl->NewAttackOrder(fast, evenEnemy);
+    const auto card = ctrl->NewSupportOrder(client->GetSupport(BattleParty::EBelong::Hand, 0), nullptr);
+    auto counter = ctrl->NewCounterOrder(slow, fast, false);
+    ctrl->SortOrders();
+    std::vector<Ref<BattleObject>> sources;
+    for (const auto& order : ctrl->WaitOrders())
+        sources.push_back(order->source);
+    std::vector<Ref<BattleObject>> expected{slow, fast, normal, even, evenEnemy, slow};
+    if (card)
+        expected.insert(expected.begin(), card->source);
+    EXPECT_EQ(sources, expected); // the slow unit's counter still comes before every attack
+    EXPECT_TRUE(ctrl->WaitOrders()[card ? 1 : 0]->counter);
+}
+
+TEST_F(BattleFlowTest, TheCommandsBecomeOrdersAndAChainOnlyJoinsAnAttack)
+{
+    StartFirstWave();
+    const auto client = ctrl->ClientParty();
+    const Ref<BattleUnit> leader = client->GetUnitFromIndex(0);
+    const Ref<BattleUnit> special = client->GetUnitFromIndex(1);
+    const Ref<BattleUnit> member = client->GetUnitFromIndex(2);
+    const Ref<BattleUnit> target = ctrl->EnemyParty()->GetUnitFromIndex(0);
+    *leader->CmdSel() = {.type = BattleUnit::CmdSelType::Atk, .MainTarget = target};
+    *special->CmdSel() = {.type = BattleUnit::CmdSelType::Ohg, .MainTarget = target};
+    *member->CmdSel() = {.type = BattleUnit::CmdSelType::Chain0, .MainTarget = leader, .ChainCounter = 1};
+    ctrl->GenerateOrder();
+    const auto attack = ctrl->FindOrderBy(BattleOrder::Kind::Attack, leader);
+    ASSERT_TRUE(attack);
+    EXPECT_EQ(attack->chainUnits, std::vector<Ref<BattleUnit>>{member});
+    EXPECT_FALSE(ctrl->FindOrderBy(BattleOrder::Kind::Attack, member));
+    // The enemies' AI adds one order for each of them.
+    int enemyOrders = 0;
+    for (const auto& order : ctrl->WaitOrders())
+        enemyOrders += order->source->Team() == ctrl->EnemyTeam ? 1 : 0;
+    EXPECT_EQ(enemyOrders, 2);
+
+    *member->CmdSel() = {.type = BattleUnit::CmdSelType::Chain1, .MainTarget = special, .ChainCounter = 1};
+    ctrl->GenerateOrder();
+    EXPECT_TRUE(ctrl->FindOrderBy(BattleOrder::Kind::Attack, leader)->chainUnits.empty()); // no chain onto a special
+}
+
+TEST_F(BattleFlowTest, APerformedAttackHurtsItsTargetAndIsDoneWithoutAStage)
+{
+    StartFirstWave();
+    const Ref<BattleUnit> attacker = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const Ref<BattleUnit> target = ctrl->EnemyParty()->GetUnitFromIndex(0);
+    attacker->Param().values.SetValue(EBtlParamName::Off, 2000);
+    attacker->Status().ClearFlagAll();
+    ctrl->WaitOrders().clear();
+    SystemAttack(ctrl->NewAttackOrder(attacker, target));
+    const int before = target->NowHp();
+    Run(ctrl->GeneratePerform(false));
+    EXPECT_EQ(ctrl->curEvt, BtlEvt::Action);
+    ASSERT_TRUE(ctrl->curPerf);
+    EXPECT_TRUE(ctrl->curPerf->IsRequest());
+    EXPECT_TRUE(ctrl->curPerf->IsDone()); // the actor that cannot present it leaves nothing to wait for
+    EXPECT_LT(target->NowHp(), before);
+    EXPECT_EQ(ctrl->curPerf->GetMainTarget(attacker), Ref<BattleObject>(target));
+    EXPECT_TRUE(ctrl->WaitOrders().empty());
+    EXPECT_EQ(ctrl->waveLastOrderUnits[0], attacker);
+}
+
+TEST_F(BattleFlowTest, AParalysedAttackerLosesItsOrder)
+{
+    StartFirstWave();
+    const Ref<BattleUnit> attacker = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const Ref<BattleUnit> target = ctrl->EnemyParty()->GetUnitFromIndex(0);
+    auto token = std::make_shared<BtlEffectToken>();
+    token->Setup(attacker.Get(), attacker.Get(), nullptr, EBtlEffectType::Paralysis, 1, EBtlSklTokenDuration::Turn, 3);
+    attacker->Status().AddEffectToken(token);
+    ctrl->WaitOrders().clear();
+    SystemAttack(ctrl->NewAttackOrder(attacker, target));
+    const int before = target->NowHp();
+    Run(ctrl->GeneratePerform(false));
+    EXPECT_EQ(ctrl->curEvt, BtlEvt::None);
+    EXPECT_TRUE(ctrl->WaitOrders().empty());
+    EXPECT_EQ(target->NowHp(), before);
+}
+
+TEST_F(BattleFlowTest, ALaterTurnGainsTheBaseAndTheShareOfTheTotalCon)
+{
+    StartFirstWave();
+    const auto client = ctrl->ClientParty();
+    const int cons[] = {20, 40, 100};
+    for (int i = 0; i < 3; ++i) {
+        client->GetUnitFromIndex(i)->Param().values.SetValue(EBtlParamName::Con, cons[i]);
+        client->GetUnitFromIndex(i)->Status().ClearFlagAll();
+    }
+    ctrl->SetGlobalTurnCount(2);
+    const int gauge = client->SupportGauge();
+    Run(ctrl->_cmdSelectStartCoroutine(false));
+    EXPECT_EQ(client->SupportGauge(), gauge + 18); // 10 + 5 x 160 / 100
+}
+
+TEST_F(BattleFlowTest, AutomaticCommandsTakeTheSpecialMoveOnlyWhenTheGaugePaysForIt)
+{
+    StartFirstWave();
+    const Ref<BattleUnit> unit = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const auto special = unit->GetSkillBy(EBtlSkillType::OhgiAl);
+    ctrl->_decideAutoCommand(unit);
+    EXPECT_EQ(unit->CmdSel()->type, BattleUnit::CmdSelType::Atk);
+    EXPECT_TRUE(unit->CmdSel()->MainTarget);
+    if (!special)
+        return;
+    unit->Status().SetNowGauge(unit->Status().MaxGauge());
+    ctrl->_decideAutoCommand(unit);
+    EXPECT_EQ(unit->CmdSel()->type, BattleUnit::CmdSelType::Ohg);
+}
+
+TEST_F(BattleFlowTest, AReportThatFailsLeavesForTheTitleWithoutAResult)
+{
+    StartFirstWave();
+    ctrl->ExitBattle(BattleCtrlNx::EExitCode::ForceWin);
+    Run(ctrl->ProcStartResult()); // the floor has no run on the server to report to
+    EXPECT_EQ(ctrl->GetStep(), BattleCtrlNx::Step::StartReturnTitle);
+    EXPECT_EQ(battle.ResultInfo().raid_result_status, 1);
+    EXPECT_EQ(battle.ResultInfo().turn, 1);
 }
 
 // Going home from a tutorial ends it: the quality must come back all the same.
