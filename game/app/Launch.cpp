@@ -73,9 +73,11 @@ void LaunchOptions::AddTo(CommandLine& commandLine)
     commandLine.Option("--data-dir", dataFolder, "Keep saves and caches under this folder");
     commandLine.Option("--settings", settingsFile, "A JSON file whose keys override those of config/default.json");
     commandLine.Option("--content", contentFolder, "Run on another packed folder");
-    commandLine.Option("--menu", firstMenu,
-                       "For developers: after the login, open this menu type in place of Home; a quest list takes "
-                       "its kind and list too (\"QuestStoryDetailSelect KND_0001 story\")");
+    commandLine.Option(
+        "--menu", firstMenu,
+        "For developers: after the login, open this menu type in place of Home; a quest list takes "
+        "its kind and list too (\"QuestStoryDetailSelect KND_0001 story\"), the event screen an event and "
+        "a window over its page (\"QuestEvent EVT_0001 ranking-reward\")");
     commandLine.Flag("--log", log, "Write the log to the standard error stream");
 #ifdef VANTRELL_DEV
     // Not in a release: the debug roots can force a login and switch the encryption off.

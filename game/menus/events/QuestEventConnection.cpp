@@ -77,6 +77,14 @@ Task ranking(Ref<MenuSceneCtrl> root, std::string eventId, Answer<ResponseUserRa
     callback(reply.has_value(), reply ? std::optional(*reply->event_ranking_list) : std::nullopt);
 }
 
+Task rankingReward(Ref<MenuSceneCtrl> root, std::string eventId, Answer<std::vector<eventRankingReward>> callback)
+{
+    Outcome<ContactResult> result;
+    co_await GameManager::GetEventQuestRankingReward(eventId, result.Setter());
+    const auto reply = resultProcess<eventRankingRewardList>(root, result.ValueOr({}));
+    callback(reply.has_value(), reply ? std::optional(reply->event_ranking_reward_list) : std::nullopt);
+}
+
 // Only what has changed is asked for; nothing is when the URL master is up to date.
 Task checkAndUpdateURLMaster(Ref<MenuSceneCtrl> root, Done callback)
 {

@@ -31,6 +31,8 @@ Task getEventDetail(Ref<MenuSceneCtrl> root, std::string eventId, Answer<responc
 Task getReward(Ref<MenuSceneCtrl> root, std::string eventId, Done callback);
 Task rewardInfo(Ref<MenuSceneCtrl> root, std::string eventId, Answer<std::vector<eventReward>> callback);
 Task ranking(Ref<MenuSceneCtrl> root, std::string eventId, Answer<ResponseUserRanking> callback);
+// The rewards of the ranking's bands of places.
+Task rankingReward(Ref<MenuSceneCtrl> root, std::string eventId, Answer<std::vector<eventRankingReward>> callback);
 Task checkAndUpdateURLMaster(Ref<MenuSceneCtrl> root, Done callback);
 Task updateItemSack(Ref<MenuSceneCtrl> root, Done callback);
 

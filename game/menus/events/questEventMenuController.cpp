@@ -9,6 +9,7 @@
 #include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/menus/events/questEvent.h"
 #include "game/menus/events/questEventRankingData.h"
+#include "game/menus/events/questEventRankingReward.h"
 #include "game/menus/events/questEventTop.h"
 #include "game/menus/quests/MenuQuestDetailWindow.h"
 #include "game/resources/sound/SoundManager.h"
@@ -73,6 +74,8 @@ std::optional<questEventScene::Row> questEventScene::Row::Of(name kind)
     case name::TransitionFromHome_Home:
         return Row{kind, "Quest_Event", EventBundle, SceneNodeType::Of<questEvent>(), Page, false, "Home"};
     case name::Floating_RankingReward:
+        return Row{kind, "Floating_RankingReward", EventBundle, SceneNodeType::Of<questEventRankingReward>(), Window,
+                   true};
     case name::Inv:
         break;
     }
@@ -222,6 +225,8 @@ Task questEventMenuController::StartUp(SceneArgs arguments)
     const MenuQuestEventCtrlSettings settings = getArg(arguments);
     setSelectDatas(settings.eventMasterID, settings.pickupQuestDetailID);
     co_await scene.change(FirstScene(settings), this, true);
+    if (settings.startRegistScene == name::Floating_RankingReward && scene.nowSceneName == name::Quest_Event)
+        co_await scene.change(name::Floating_RankingReward, this, true);
 }
 
 // The URL master, the events, and every event's detail, in turn.

@@ -29,6 +29,14 @@ std::optional<SceneArgs> QuestListArgumentsOf(MenuDefine::EMenuType type, const 
         {"story", List::MainStory}, {"character", List::Character}, {"daily", List::DailyQuest}};
     if (words.empty() || words.size() > 2)
         return std::nullopt;
+    if (type == MenuDefine::EMenuType::QuestEvent) {
+        if (words.size() == 2 && words[1] != "ranking-reward")
+            return std::nullopt;
+        return SceneArgs{MenuQuestEventCtrlSettings{.eventMasterID = words[0],
+                                                    .startRegistScene =
+                                                        words.size() == 2 ? QuestEventSceneName::Floating_RankingReward
+                                                                          : QuestEventSceneName::Quest_Event_Top}};
+    }
     if (type == MenuDefine::EMenuType::QuestSpecialDetailSelect && words.size() == 1)
         return SceneArgs{QuestSpecialSelectSettings{.kindID = words[0]}};
     if (type != MenuDefine::EMenuType::QuestStoryDetailSelect)

@@ -26,8 +26,8 @@ struct QuestSpecialSelectSettings {
     std::string pickupQuestDetailID;
 };
 
-// For developers: the start arguments of a quest list from words, "KIND [story|character|daily]"; none for another
-// menu type or for words that name no list.
+// For developers: the start arguments of a quest list from words, "KIND [story|character|daily]", or of the event
+// screen, "EVENT [ranking-reward]"; none for another menu type or for words that name no list.
 std::optional<SceneArgs> QuestListArgumentsOf(MenuDefine::EMenuType type, const std::vector<std::string>& words);
 
 // The sub-screens of the event screen.
@@ -45,7 +45,8 @@ enum class QuestEventSceneName {
 struct MenuQuestEventCtrlSettings {
     std::string eventMasterID;
     std::string pickupQuestDetailID;
-    // Only TransitionFromHome_QuestEvent changes where the screen starts.
+    // Only TransitionFromHome_QuestEvent changes where the screen starts; for developers, Floating_RankingReward opens
+    // the event's page and that window over it, which nothing else opens.
     QuestEventSceneName startRegistScene = QuestEventSceneName::Quest_Event_Top;
 };
 

@@ -38,6 +38,12 @@ constexpr std::string_view EventsSource = R"json([
    {"value": 300, "type": "item", "content": "OITEM_WM_0001", "num": 3},
    {"value": 600, "type": "item", "content": "OITEM_EV_0001", "num": 2},
    {"value": 1000, "type": "item", "content": "OITEM_ST_0001", "num": 5}],
+  "ranking_rewards": [
+   {"start": 1, "end": 1, "type": "item", "content": "OITEM_ST_0001", "num": 10},
+   {"start": 2, "end": 3, "type": "item", "content": "OITEM_ST_0001", "num": 6},
+   {"start": 4, "end": 10, "type": "item", "content": "OITEM_WM_0001", "num": 5},
+   {"start": 11, "end": 30, "type": "item", "content": "OITEM_EV_0001", "num": 3},
+   {"start": 31, "end": 100, "type": "item", "content": "OITEM_EV_0000", "num": 10}],
   "item_exchange_list": [
    {"item_exchange_master_id": "EXC_0001_01", "low_order_item_master_id": "OITEM_EV_0000", "low_order_item_num": 6},
    {"item_exchange_master_id": "EXC_0001_02", "low_order_item_master_id": "OITEM_EV_0001", "low_order_item_num": 1},
@@ -131,13 +137,18 @@ constexpr std::string_view DetailOnly[] = {"quest_group_list",
                                            "start_points",
                                            "start_received",
                                            "rewards",
+                                           "ranking_rewards",
                                            "exists_event_gacha",
                                            "gacha_group_master_id",
                                            "exists_item_exchange_group",
                                            "item_exchange_group_master_id",
                                            "event_reward_list_url_master_id"};
 // What the detail leaves out.
-constexpr std::string_view Bookkeeping[] = {"start_points", "start_received", "rewards", "exists_item_shop_exchange",
+constexpr std::string_view Bookkeeping[] = {"start_points",
+                                            "start_received",
+                                            "rewards",
+                                            "ranking_rewards",
+                                            "exists_item_shop_exchange",
                                             "item_shop_exchange_master_id"};
 
 JsonValue Without(const JsonValue& record, std::span<const std::string_view> keys)
@@ -315,6 +326,23 @@ JsonValue EventRanking(CallContext& context)
     return JsonValue::Object{{"event_ranking_list", JsonValue::Object{{"top_list", top}, {"my_list", mine}}}};
 }
 SERVER_CALL("GET", "api/v1/event/ranking/{}", Player, EventRanking);
+
+// The rewards of the ranking, by bands of places.
+JsonValue RankingRewards(CallContext& context)
+{
+    const JsonValue& event = *FindEvent(context.pathIds.at(0));
+    JsonValue::Array bands;
+    for (const JsonValue& band : event["ranking_rewards"].Items())
+        bands.push_back(JsonValue::Object{{"mail_attachment_type", band["type"]},
+                                          {"mail_attachment_content", band["content"]},
+                                          {"mail_attachment_option", ""},
+                                          {"mail_attachment_num", band["num"]},
+                                          {"event_ranking_reward_master_id", event["event_ranking_reward_master_id"]},
+                                          {"start_ranking", band["start"]},
+                                          {"end_ranking", band["end"]}});
+    return JsonValue::Object{{"event_ranking_reward_list", bands}};
+}
+SERVER_CALL("GET", "api/v1/event/ranking/reward/{}", Player, RankingRewards);
 
 // Pays every step that the points reach and the received mark has not, and raises the mark to the highest of them.
 JsonValue ClaimRewards(CallContext& context)

@@ -9,6 +9,7 @@
 #include "game/menus/events/questEventQuestDetail.h"
 #include "game/menus/events/questEventQuestInfo.h"
 #include "game/menus/events/questEventRankingData.h"
+#include "game/menus/events/questEventRankingReward.h"
 #include "game/menus/events/questEventRewardWindow.h"
 #include "game/menus/events/questEventTop.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -288,6 +289,29 @@ TEST_F(EventScreensTest, TheRankingPagesTenAtATimeAndClosesOntoTheSamePage)
     WaitForSwitch();
     EXPECT_EQ(controller->Scene().nowScene, page) << "the page under the window, not a new one";
     EXPECT_EQ(Server().CallsTo("api/v1/event/accum/reward/EVT_0001").size(), 1u) << "the page's alone";
+}
+
+TEST_F(EventScreensTest, TheRankingRewardsShowEachBandOverThePageAndCloseOntoIt)
+{
+    Open({MenuQuestEventCtrlSettings{.eventMasterID = Festival, .startRegistScene = name::Floating_RankingReward}});
+    WaitUntil("the window", [this] { return controller->Scene().nowSceneName == name::Floating_RankingReward; });
+    WaitForSwitch();
+    const auto window = controller->Scene().nowScene.As<questEventRankingReward>();
+    ASSERT_TRUE(window);
+    Expect("Asset_MyData/Text_Num_TotalPoint", "420");
+    const auto rows =
+        Wait("Asset_List/Scroll View/Viewport/Content")->GetComponent<RectTransform>()->ActiveChildRects();
+    ASSERT_EQ(rows.size(), 5u) << "one row per band, the template hidden";
+    const auto textOf = [](const RectTransform* row, const char* path) {
+        return row->GetGameObject()->Find<TextController>(path)->GetText();
+    };
+    EXPECT_EQ(textOf(rows[0], "Text_Num"), "1位") << "a band of one place";
+    EXPECT_EQ(textOf(rows[2], "Text_Num"), "4～10位");
+    EXPECT_TRUE(textOf(rows[2], "Text_Name").ends_with(" × 5")) << textOf(rows[2], "Text_Name");
+
+    Tap("Asset_floatingWindowBase/Button_Close");
+    WaitForSwitch();
+    EXPECT_EQ(controller->Scene().nowSceneName, name::Quest_Event) << "closed onto the page";
 }
 
 TEST_F(EventScreensTest, AFailureThatThePlayerStaysThroughLeavesNoScreenWithoutInput)
