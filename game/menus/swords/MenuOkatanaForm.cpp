@@ -49,7 +49,6 @@ using EMenuType = MenuDefine::EMenuType;
 using DialogType = SysCmnOkatanaCheckWindow::DialogType;
 using ButtonType = SysCmnSelectVariableDialogWindow::EButtonType;
 
-constexpr const char* MainPath = "anchor_main/anim_main";
 constexpr const char* EffectCanvasName = "Canvas_Okatana_form_Effect";
 
 // The over-limit dialog's buttons.
@@ -123,16 +122,9 @@ ListRules MenuOkatanaForm::Rules() const
             &ListRules::RefineSettings::SetDefaultWeaponCreateItems};
 }
 
-void MenuOkatanaForm::OnCreate()
+void MenuOkatanaForm::AfterOpening()
 {
-    MenuListAll2::OnCreate();
-    const Ref<GameObject> main = Find(MainPath);
-    emptyObject = main->Find("Asset_empty");
-    page.Attach(main->Find("Asset_titleShort/Scroll View"));
-    textValueNum = main->Find<TextController>("Asset_titleShort/Text_Item");
-    SetSortButton(main->Find("Asset_titleShort"));
-    BindEffect();
-    itemDataCreate = std::make_shared<UserWeaponData>();
+    TutorialManager::Instance()->CheckTrigger(SceneTrigger::SWD_CREATE);
 }
 
 void MenuOkatanaForm::BindEffect()
@@ -143,36 +135,11 @@ void MenuOkatanaForm::BindEffect()
     effIcon = cards->Find<UIWeaponIcon2>("Asset_Katana2");
 }
 
-Task MenuOkatanaForm::StartUp(SceneArgs arguments)
+Task MenuOkatanaForm::RefetchAfterResult(bool* isDone)
 {
-    bool isStarted = false;
-    const ScopeExit returnTitleUnlessStarted([this, &isStarted] {
-        if (!isStarted)
-            RequestReturnTitle();
-    });
-    co_await MenuListAll2::StartUp(std::move(arguments));
-    bool isFetched = false;
-    co_await _UpdateUserData(&isFetched);
-    if (!isFetched)
-        co_return;
-    co_await _UpdateRecipeSack(&isFetched);
-    if (!isFetched)
-        co_return;
-    isStarted = true;
-
-    CreateKatanaItem();
-    co_await NextFrame();
-    _UpdateSort();
-    co_await SoundManager::RegisterBankAssetBundle(SoundDefine::CreateBundleName(SE_BANK), SE_BANK, false, false);
-    co_await OpenAnimation();
-    TutorialManager::Instance()->CheckTrigger(SceneTrigger::SWD_CREATE);
-}
-
-Task MenuOkatanaForm::_UpdateUserData(bool* isDone)
-{
-    const auto request = GameManager::UpdateWeaponSack();
-    co_await request;
-    *isDone = !request->IsError();
+    co_await _UpdateRecipeSack(isDone);
+    if (*isDone)
+        co_await _UpdateUserData(isDone);
 }
 
 Task MenuOkatanaForm::_UpdateRecipeSack(bool* isDone)
@@ -203,16 +170,12 @@ void MenuOkatanaForm::_UpdateSort()
 {
     const ListRules rules = Rules();
     const auto sorted = recipeSack->GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits());
-    textValueNum->SetText(std::to_string(sorted.DisplayNum()));
-    ShowSortBtn(rules);
-    RecycledPage<UserWeaponRecipeData, UIWeaponListItem2>::Records shown;
+    Page::Records shown;
     for (const std::string& id : sorted.DisplayIds()) {
         if (auto recipe = recipeSack->GetRecipe_ByRecipeMasterID(id))
             shown.push_back(std::move(recipe));
     }
-    const bool isNarrowedToNothing = shown.empty() && rules.Bits() != 0;
-    emptyObject->SetActive(shown.empty() && !isNarrowedToNothing);
-    page.Show(std::move(shown), isNarrowedToNothing ? "BLANK_RECOVER_OKATANA" : "");
+    ShowRecords(std::move(shown), sorted.DisplayNum(), rules, "BLANK_RECOVER_OKATANA");
 }
 
 void MenuOkatanaForm::FillRow(UIWeaponListItem2& row, std::shared_ptr<UserWeaponRecipeData> recipe)
@@ -322,25 +285,16 @@ void MenuOkatanaForm::StartEffect()
     effect.Start(SortOrder());
 }
 
-void MenuOkatanaForm::PlaySe(const std::string& cueName) const
-{
-    SwordScreens::PlayEffectCue(SE_BANK, cueName);
-}
-
-void MenuOkatanaForm::EndEffect()
-{
-    effect.End();
-    OpenResult();
-}
-
 void MenuOkatanaForm::OpenResult()
 {
     Swords().AddData(itemDataCreate->Clone());
     ctrl->SetStep(EStep::RequestWait);
     GameManager::CreateDetailsWeaponWindow({
         .data = itemDataCreate,
-        .endCallback = Bind(this, [](MenuOkatanaForm& screen,
-                                     TaskHandle window) { screen.Start(screen.WaitLocked(std::move(window), true)); }),
+        .endCallback = Bind(this,
+                            [](MenuOkatanaForm& screen, TaskHandle window) {
+                                screen.Start(screen.WaitLocked(std::move(window), AfterWindow::CloseResult));
+                            }),
         .windowTitle = MenuText("LB_WEAPON_LMITBREAK_RECIEP_RESULT"),
         .detailType = SysDetailsWeaponWindow2::WeaponDetailType::SaiseiResult,
         .bgDisable = true,
@@ -353,63 +307,26 @@ void MenuOkatanaForm::OpenRecipeSword(const std::string& recipeId)
     if (!recipe)
         return;
     GameManager::CreateDetailsWeaponWindow({
-        .endCallback = Bind(this, [](MenuOkatanaForm& screen,
-                                     TaskHandle window) { screen.Start(screen.WaitLocked(std::move(window), false)); }),
+        .endCallback = Bind(this,
+                            [](MenuOkatanaForm& screen, TaskHandle window) {
+                                screen.Start(screen.WaitLocked(std::move(window), AfterWindow::Refresh));
+                            }),
         .masterWeaponIdToSimple = recipe->WeaponMasterID(),
     });
     GameManager::RemoveNewItem(HashOf(recipeId));
-}
-
-// With input off on the screen and the menu root until the window's task has ended.
-Task MenuOkatanaForm::WaitLocked(TaskHandle window, bool thenClose)
-{
-    SetRaycastEnable(false);
-    ctrl->SetIsRaycaterEnable(false);
-    const ScopeExit restoreInput([this] {
-        SetRaycastEnable(true);
-        ctrl->SetIsRaycaterEnable(true);
-    });
-    co_await Wait(window);
-    if (thenClose)
-        co_await _CloseDetailsWindow();
-    else
-        _UpdateSort();
-}
-
-Task MenuOkatanaForm::_CloseDetailsWindow()
-{
-    bool isFetched = false;
-    co_await _UpdateRecipeSack(&isFetched);
-    if (isFetched)
-        co_await _UpdateUserData(&isFetched);
-    if (!isFetched) {
-        RequestReturnTitle();
-        co_return;
-    }
-    _UpdateSort();
-    effect.HideShade();
-    ctrl->SetStep(EStep::RequestWait);
-}
-
-void MenuOkatanaForm::RequestReturnTitle()
-{
-    ctrl->RequestReturnTitle();
 }
 
 // --- Leaving --------------------------------------------------------------------------------------------------------
 
 Task MenuOkatanaForm::CleanUp(SceneArgs arguments)
 {
-    co_await MenuListAll2::CleanUp(std::move(arguments));
-    page.Clear();
+    co_await MenuOkatanaRecipeList::CleanUp(std::move(arguments));
     bundleEquipIconList.Release();
-    SoundManager::UnRegisterBank(SE_BANK);
-    ctrl->SetCallbackPushLeftButtonDefault();
 }
 
 void MenuOkatanaForm::OnDestroy()
 {
-    MenuListAll2::OnDestroy();
+    MenuOkatanaRecipeList::OnDestroy();
     if (!recipeSack)
         return;
     GameManager::RemoveNewItem(recipeSack->GetWeaponRecipeMasterIdHashList());

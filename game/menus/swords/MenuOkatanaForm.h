@@ -1,42 +1,43 @@
 #pragma once
 
 #include "game/data/player/PlayerFwd.h"
-#include "game/menus/lists/ListPage.h"
-#include "game/menus/lists/MenuListAll2.h"
-#include "game/menus/swords/SwordScreens.h"
+#include "game/menus/swords/MenuOkatanaRecipeList.h"
 #include "game/menus/swords/SysCmnOkatanaCheckWindow.h"
 
 namespace VQX {
 class UIWeaponIcon2;
 class UIWeaponListItem2;
+class UserWeaponRecipeData;
 class UserWeaponRecipeSack;
 } // namespace VQX
 
 namespace VQX::Menu {
 
 // Forging: the player's recipes, the check of one, its creation on the server, the effect and the new sword.
-class MenuOkatanaForm : public MenuListAll2 {
+class MenuOkatanaForm : public MenuOkatanaRecipeList<UserWeaponRecipeData, UIWeaponListItem2> {
 public:
     static constexpr const char* SE_BANK = "SE_SWD_CREATE";
 
-    Task StartUp(SceneArgs arguments) override;
     Task CleanUp(SceneArgs arguments) override;
 
     // Opens the check of that recipe; `isStart` lets it open whatever the menu root's step.
     void SetSelectRecipe(const std::string& masterId, bool isStart);
-    void PlaySe(const std::string& cueName) const;
-    void RequestReturnTitle();
 
 protected:
-    void OnCreate() override;
     void OnDestroy() override;
 
     ListRules Rules() const override;
     void _UpdateSort() override;
 
+    const char* SeBank() const override { return SE_BANK; }
+    void BindEffect() override;
+    Task FetchRecipes(bool* isDone) override { return _UpdateRecipeSack(isDone); }
+    Task RefetchAfterResult(bool* isDone) override;
+    void BuildRows() override { CreateKatanaItem(); }
+    void AfterOpening() override;
+    void OpenResult() override;
+
 private:
-    void BindEffect();
-    Task _UpdateUserData(bool* isDone);
     Task _UpdateRecipeSack(bool* isDone);
     void CreateKatanaItem();
     void FillRow(UIWeaponListItem2& row, std::shared_ptr<UserWeaponRecipeData> recipe);
@@ -46,21 +47,11 @@ private:
     Task _CreateWeapon();
     Task OverLimit();
     void StartEffect();
-    void EndEffect();
-    void OpenResult();
-    Task WaitLocked(TaskHandle window, bool thenClose);
-    Task _CloseDetailsWindow();
 
     std::shared_ptr<UserWeaponRecipeSack> recipeSack;
     std::string selRecipeId;
-    RecycledPage<UserWeaponRecipeData, UIWeaponListItem2> page;
     KeptBundles bundleEquipIconList;
-    Ref<GameObject> emptyObject;
-    Ref<TextController> textValueNum;
-
-    SwordScreens::ResultEffect effect;
     Ref<UIWeaponIcon2> effIcon;
-    std::shared_ptr<UserWeaponData> itemDataCreate;
 };
 
 } // namespace VQX::Menu

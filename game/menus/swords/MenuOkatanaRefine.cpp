@@ -38,7 +38,6 @@ using EMenuType = MenuDefine::EMenuType;
 using DialogType = SysCmnOkatanaCheckWindow::DialogType;
 using CheckMode = MenuOkatanaRefine::CheckMode;
 
-constexpr const char* MainPath = "anchor_main/anim_main";
 constexpr const char* EffectCanvasName = "Canvas_Okatana_Refine_Effect";
 
 // What stands in the way of one refine.
@@ -113,16 +112,23 @@ ListRules MenuOkatanaRefine::Rules() const
             &ListRules::RefineSettings::SetDefaultWeaponRefineItems};
 }
 
-void MenuOkatanaRefine::OnCreate()
+void MenuOkatanaRefine::SetUpTexts()
 {
-    MenuListAll2::OnCreate();
-    const Ref<GameObject> main = Find(MainPath);
-    emptyObject = main->Find("Asset_empty");
-    page.Attach(main->Find("Asset_titleShort/Scroll View"));
-    textValueNum = main->Find<TextController>("Asset_titleShort/Text_Item");
-    SetSortButton(main->Find("Asset_titleShort"));
-    BindEffect();
-    itemDataCreate = std::make_shared<UserWeaponData>();
+    Find<TextController>("anchor_main/anim_main/Text_Title")->SetText(MenuText("LB_WEAPON_REFINE_RECIPE_INFO"));
+    EmptyObject()->Find<TextController>("Text_noMaterual")->SetText(MenuText("LB_WEAPON_REFINE_EMPTY"));
+}
+
+void MenuOkatanaRefine::BuildRows()
+{
+    page.Build(refineSack->RefineNum(), Bind(this, &MenuOkatanaRefine::FillRow),
+               [](UIWeaponRefineItem&) { return false; });
+}
+
+void MenuOkatanaRefine::AfterWindowClosed(AfterWindow followUp)
+{
+    if (followUp == AfterWindow::AdoptOwnedSwords)
+        SwordScreens::AdoptOwnedSwords(*refineSack, Swords());
+    _UpdateSort();
 }
 
 void MenuOkatanaRefine::BindEffect()
@@ -134,38 +140,11 @@ void MenuOkatanaRefine::BindEffect()
     effIconAfter = cards->Find<UIWeaponIcon2>("Asset_Katana2_After");
 }
 
-Task MenuOkatanaRefine::StartUp(SceneArgs arguments)
+Task MenuOkatanaRefine::RefetchAfterResult(bool* isDone)
 {
-    bool isStarted = false;
-    const ScopeExit returnTitleUnlessStarted([this, &isStarted] {
-        if (!isStarted)
-            RequestReturnTitle();
-    });
-    Find<TextController>("anchor_main/anim_main/Text_Title")->SetText(MenuText("LB_WEAPON_REFINE_RECIPE_INFO"));
-    emptyObject->Find<TextController>("Text_noMaterual")->SetText(MenuText("LB_WEAPON_REFINE_EMPTY"));
-    co_await MenuListAll2::StartUp(std::move(arguments));
-    bool isFetched = false;
-    co_await _UpdateUserData(&isFetched);
-    if (!isFetched)
-        co_return;
-    co_await _UpdateRefineSack(&isFetched);
-    if (!isFetched)
-        co_return;
-    isStarted = true;
-
-    page.Build(refineSack->RefineNum(), Bind(this, &MenuOkatanaRefine::FillRow),
-               [](UIWeaponRefineItem&) { return false; });
-    co_await NextFrame();
-    _UpdateSort();
-    co_await SoundManager::RegisterBankAssetBundle(SoundDefine::CreateBundleName(SE_BANK), SE_BANK, false, false);
-    co_await OpenAnimation();
-}
-
-Task MenuOkatanaRefine::_UpdateUserData(bool* isDone)
-{
-    const auto request = GameManager::UpdateWeaponSack();
-    co_await request;
-    *isDone = !request->IsError();
+    co_await _UpdateUserData(isDone);
+    if (*isDone)
+        co_await _UpdateRefineSack(isDone);
 }
 
 Task MenuOkatanaRefine::_UpdateRefineSack(bool* isDone)
@@ -185,16 +164,12 @@ void MenuOkatanaRefine::_UpdateSort()
         return;
     const ListRules rules = Rules();
     const auto sorted = refineSack->GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits());
-    textValueNum->SetText(std::to_string(sorted.DisplayNum()));
-    ShowSortBtn(rules);
-    RecycledPage<UserWeaponRefineData, UIWeaponRefineItem>::Records shown;
+    Page::Records shown;
     for (const int id : sorted.DisplayIds()) {
         if (auto refine = refineSack->GetRefine_ByUserId(id))
             shown.push_back(std::move(refine));
     }
-    const bool isNarrowedToNothing = shown.empty() && rules.Bits() != 0;
-    emptyObject->SetActive(shown.empty() && !isNarrowedToNothing);
-    page.Show(std::move(shown), isNarrowedToNothing ? "BLANK_REFINE_OKATANA" : "");
+    ShowRecords(std::move(shown), sorted.DisplayNum(), rules, "BLANK_REFINE_OKATANA");
 }
 
 void MenuOkatanaRefine::FillRow(UIWeaponRefineItem& row, std::shared_ptr<UserWeaponRefineData> refine)
@@ -318,17 +293,6 @@ void MenuOkatanaRefine::StartEffect()
     effect.Start(SortOrder());
 }
 
-void MenuOkatanaRefine::PlaySe(const std::string& cueName) const
-{
-    SwordScreens::PlayEffectCue(SE_BANK, cueName);
-}
-
-void MenuOkatanaRefine::EndEffect()
-{
-    effect.End();
-    OpenResult();
-}
-
 void MenuOkatanaRefine::OpenResult()
 {
     Swords().AddData(itemDataCreate->Clone());
@@ -343,55 +307,6 @@ void MenuOkatanaRefine::OpenResult()
         .detailType = SysDetailsWeaponWindow2::WeaponDetailType::RefineResult,
         .bgDisable = true,
     });
-}
-
-// With input off on the screen and the menu root until the window's task has ended and the follow-up is done.
-Task MenuOkatanaRefine::WaitLocked(TaskHandle window, AfterWindow followUp)
-{
-    SetRaycastEnable(false);
-    ctrl->SetIsRaycaterEnable(false);
-    const ScopeExit restoreInput([this] {
-        SetRaycastEnable(true);
-        ctrl->SetIsRaycaterEnable(true);
-    });
-    co_await Wait(window);
-    if (followUp == AfterWindow::CloseResult) {
-        co_await _CloseDetailsWindow();
-        co_return;
-    }
-    if (followUp == AfterWindow::AdoptOwnedSwords)
-        SwordScreens::AdoptOwnedSwords(*refineSack, Swords());
-    _UpdateSort();
-}
-
-Task MenuOkatanaRefine::_CloseDetailsWindow()
-{
-    bool isFetched = false;
-    co_await _UpdateUserData(&isFetched);
-    if (isFetched)
-        co_await _UpdateRefineSack(&isFetched);
-    if (!isFetched) {
-        RequestReturnTitle();
-        co_return;
-    }
-    page.Build(refineSack->RefineNum(), Bind(this, &MenuOkatanaRefine::FillRow),
-               [](UIWeaponRefineItem&) { return false; });
-    _UpdateSort();
-    effect.HideShade();
-    ctrl->SetStep(EStep::RequestWait);
-}
-
-void MenuOkatanaRefine::RequestReturnTitle()
-{
-    ctrl->RequestReturnTitle();
-}
-
-Task MenuOkatanaRefine::CleanUp(SceneArgs arguments)
-{
-    co_await MenuListAll2::CleanUp(std::move(arguments));
-    page.Clear();
-    SoundManager::UnRegisterBank(SE_BANK);
-    ctrl->SetCallbackPushLeftButtonDefault();
 }
 
 } // namespace VQX::Menu
