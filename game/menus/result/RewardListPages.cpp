@@ -23,7 +23,6 @@
 #include "game/ui/toolkit/gauges/GaugeController.h"
 #include "game/ui/toolkit/gauges/MultiGaugeController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
-#include "game/ui/toolkit/images/ImageController.h"
 #include "game/ui/toolkit/scroll/ExtScrollRect.h"
 #include "game/ui/toolkit/text/TextController.h"
 
@@ -623,7 +622,7 @@ RewardFriendlyRateUI::RewardFriendlyRateUI(Ref<GameObject> top, Ref<BattleResult
     : RewardBaseUI(top, std::move(parent))
 {
     for (const Ref<GameObject>& child : top->Find("Unit")->Children())
-        imgList.push_back(child->GetComponent<ImageController>());
+        imgList.push_back(child->GetComponent<ImageAssetController>());
     objEffList = top->Find("Unit_Heart")->Children();
 }
 
@@ -689,9 +688,14 @@ void RewardFriendlyRateUI::ShowCharacters(const std::vector<std::string>& ids)
 {
     for (std::size_t index = 0; index < imgList.size(); ++index) {
         const bool isShown = index < ids.size();
-        imgList[index]->SetActive(isShown);
-        if (isShown)
-            imgList[index]->SetImage(loader->GetSprite(MiniCharImage(ids[index], MiniCharKinds[0])));
+        ImageAssetController& image = *imgList[index];
+        image.ClearImageAssetBank();
+        image.SetActive(isShown);
+        if (!isShown)
+            continue;
+        for (const int kind : MiniCharKinds)
+            image.AddImageAsset(loader->GetImageAsset(MiniCharImage(ids[index], kind)));
+        image.SetImage(0);
     }
     for (std::size_t index = 0; index < objEffList.size(); ++index)
         objEffList[index]->SetActive(index < ids.size());

@@ -377,7 +377,7 @@ private:
     std::vector<std::string> CharacterIDs() const;
     void ShowCharacters(const std::vector<std::string>& ids);
 
-    std::vector<Ref<ImageController>> imgList;
+    std::vector<Ref<ImageAssetController>> imgList;
     std::vector<Ref<GameObject>> objEffList;
     std::shared_ptr<ResourceUtil::ResourceLoader> loader;
     bool isLoading = false;

@@ -3,7 +3,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/BtlPartyDesc.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/party/UserPartyData.h"
+#include "game/data/player/party/UserPartyUnitData.h"
 #include "game/data/player/profile/UserProfileData.h"
 #include "game/menus/result/RewardPages.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -67,6 +70,73 @@ protected:
         return page;
     }
 
+    static ResultQuestStarData Mission(int number, int reached, const char* name)
+    {
+        ResultQuestStarData mission;
+        mission.mission_set_no = number;
+        mission.comp_num = 1;
+        mission.now_num = reached;
+        mission.mission_name = name;
+        mission.mission_reward_data->mail_attachment_type = "item";
+        mission.mission_reward_data->mail_attachment_content = "OITEM_RM_0001";
+        mission.mission_reward_data->mail_attachment_num = 3;
+        return mission;
+    }
+
+    // Every kind of page, with what a won tower floor, a raid and a league match would give.
+    static RewardList EveryPage()
+    {
+        auto missions = std::make_shared<RewardBattleClearData>();
+        missions->questStarList = {{Mission(0, 1, "クエストをクリアする"), Mission(0, 1, "クエストをクリアする")},
+                                   {Mission(1, 0, "3ターン以内にクリアする"), Mission(1, 1, "3ターン以内にクリアする")},
+                                   {Mission(2, 0, "誰も倒れずにクリアする"), Mission(2, 0, "誰も倒れずにクリアする")}};
+        auto rank = std::make_shared<RewardRankData>();
+        rank->nowLv = rank->newLv = 12;
+        rank->nowExp = rank->newExp = 3000;
+        auto nest = std::make_shared<RewardNestBossDamageData>();
+        nest->bossHPNow = 8000;
+        nest->bossHPTar = 5000;
+        nest->bossHPMax = 10000;
+        nest->bossRecvDamage = 3000;
+        nest->myTotalPoint = 5000;
+        auto raid = std::make_shared<RewardRaidBossDamageData>();
+        raid->bossHPNow = 900000;
+        raid->bossHPTar = 650000;
+        raid->bossHPMax = 1000000;
+        raid->bossHPColor = 250000;
+        raid->getScore = 250000;
+        raid->highScore = 410000;
+        auto event = std::make_shared<RewardEventPointData>();
+        event->eventPointData.old_user_event_point_data->event_point = 1200;
+        event->eventPointData.new_user_event_point_data->event_point = 1850;
+        event->eventPointData.next_event_accum_reward_data->event_accum_reward_value = 2000;
+        event->eventPointData.next_event_accum_reward_data->mail_attachment_type = "item";
+        event->eventPointData.next_event_accum_reward_data->mail_attachment_content = "OITEM_GC_0001";
+        event->eventPointData.next_event_accum_reward_data->mail_attachment_num = 5;
+        event->eventPointData.boost_percent = 50;
+        auto league = std::make_shared<RewardPvpLagueData>();
+        league->isWon = true;
+        league->beforePoint = 380;
+        league->afterPoint = 410;
+        league->beforeLeague = league->afterLeague = "Minor_3";
+        auto formation = std::make_shared<RewardFormationData>();
+        formation->oldFormationData.user_formation_id = 7;
+        formation->oldFormationData.formation_master_id = "FRM_0002";
+        formation->oldFormationData.level = 2;
+        formation->oldFormationData.exp = 40;
+        formation->newFormationData = formation->oldFormationData;
+        formation->newFormationData.exp = 60;
+        auto friendly = std::make_shared<RewardFriendlyRateData>();
+        friendly->party = std::make_shared<Battle::BtlPartyDesc>();
+        friendly->party->partyData_User = std::make_shared<UserPartyData>();
+        for (const int card : {1001, 1006, 1012}) // three of four places
+            friendly->party->partyData_User->GetUnitData(card % 4)->SetMainUnit(card);
+        auto items = ItemPage(2);
+        items->itemList.emplace_back(static_cast<int>(EPresentType::Item), "OITEM_RM_0001", "", 3, 0, 0);
+        items->itemList.emplace_back(static_cast<int>(EPresentType::Item), "OITEM_WM_0002", "", 1, 0, 0);
+        return {RankPage(0, 0, 5000, 6200), rank, missions, items, nest, raid, event, league, formation, friendly};
+    }
+
     Ref<BattleResultQuest> screen;
 };
 
@@ -98,6 +168,27 @@ TEST_F(ResultScreenTest, StepsThroughItsPagesAndEndsAfterTheLast)
     WaitUntil("the end", [this] { return screen->IsEnd(); });
     EXPECT_FALSE(screen->IsRetryQuest());
     EXPECT_FALSE(screen->IsError_ReturnTitle());
+}
+
+TEST_F(ResultScreenTest, EveryKindOfPageShowsItsRecord)
+{
+    static constexpr std::array<const char*, 10> Pictures = {
+        "result-rank.png",      "result-rank-only.png", "result-missions.png", "result-items.png",
+        "result-nest.png",      "result-raid.png",      "result-event.png",    "result-league.png",
+        "result-formation.png", "result-friendship.png"};
+    SetNotBuiltTolerated(true); // after a league page the screen asks for the season's end, which is not built
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = EveryPage();
+    Open(std::move(setting));
+    for (int page = 0; page < static_cast<int>(Pictures.size()); ++page) {
+        WaitUntil("the page's end",
+                  [this, page] { return screen->RewardIdx() == page && screen->CurrentStep() == Step::Reward_Wait; });
+        Sleep(0.5f);
+        Shot(Pictures[page]);
+        Tap("Button_Next");
+    }
+    WaitUntil("the end", [this] { return screen->IsEnd(); });
 }
 
 TEST_F(ResultScreenTest, ItemBoxesOpenAFifthOfASecondApartAfterHalfASecond)
