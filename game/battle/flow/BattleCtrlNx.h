@@ -498,6 +498,14 @@ public:
     Vector3 cmdInputCameraPos{0.98f, 2.3f, -3.42f};
     Vector3 cmdInputCameraRot{17.721f, -39.789f, 2.903f};
 
+    // What a story over the battle changes (BattleStoryHooks.cpp).
+    void AdvImmortalityOn(int inTargetTeam, int inTargetCharIdx);
+    void AdvImmortalityOff(int inTargetTeam, int inTargetCharIdx);
+    void applyImmortal(bool isOn, int inTargetTeam, int inTargetCharIdx);
+    void AdvTurnPointAdd(int inTargetTeam, int inTargetCharIdx, int inValue);
+    void AdvSupportPointAdd(int inValue);
+    std::vector<Ref<BattleUnit>> SelectStoryUnits(int inTargetTeam, int inTargetCharIdx) const;
+
     // After every result report: the device may sleep again.
     void OnPostResultContact();
     // The result screen's rank and bond rises: the chosen unit speaks once.

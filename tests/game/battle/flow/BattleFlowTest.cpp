@@ -3,11 +3,13 @@
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BattlePerformance.h"
 #include "game/battle/flow/BtlPartyDesc.h"
+#include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitAI.h"
 #include "game/core/save/Config.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Boost.h"
@@ -615,6 +617,97 @@ TEST_F(BattleFlowTest, AReportThatFailsLeavesForTheTitleWithoutAResult)
     EXPECT_EQ(ctrl->GetStep(), BattleCtrlNx::Step::StartReturnTitle);
     EXPECT_EQ(battle.ResultInfo().raid_result_status, 1);
     EXPECT_EQ(battle.ResultInfo().turn, 1);
+}
+
+TEST_F(BattleFlowTest, AStoryChoosesUnitsByTeamAndNumberAndAddsClampedSupportPoints)
+{
+    StartFirstWave();
+    ctrl->AdvImmortalityOn(2, -1);
+    int immortal = 0;
+    ctrl->FuncUnitsBy([&immortal](const Ref<BattleUnit>& unit) { immortal += unit->IsImmortal() ? 1 : 0; });
+    EXPECT_EQ(immortal, 5);
+    const Ref<BattleUnit> second = ctrl->EnemyParty()->GetUnitFromIndex(1);
+    ASSERT_GE(second->Data().UnitDataNo(), 1);
+    ctrl->AdvImmortalityOff(1, second->Data().UnitDataNo());
+    EXPECT_FALSE(second->IsImmortal());
+    EXPECT_TRUE(ctrl->EnemyParty()->GetUnitFromIndex(0)->IsImmortal());
+    EXPECT_TRUE(ctrl->SelectStoryUnits(2, 0).empty()); // numbers start at 1
+
+    const Ref<BattleUnit> first = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const int gauge = first->Status().NowGauge();
+    ctrl->AdvTurnPointAdd(0, 1, 1);
+    EXPECT_EQ(first->Status().NowGauge(), std::min(gauge + 1, first->Status().MaxGauge()));
+
+    ctrl->AdvSupportPointAdd(500);
+    EXPECT_EQ(ctrl->ClientParty()->SupportGauge(), 100);
+    ctrl->AdvSupportPointAdd(-500);
+    EXPECT_EQ(ctrl->ClientParty()->SupportGauge(), 0);
+}
+
+TEST_F(BattleFlowTest, TheLastLivingUnitKeepsOneHpAndCountersOncePerSkill)
+{
+    StartFirstWave();
+    ctrl->FuncUnitsBy([](const Ref<BattleUnit>& unit) { unit->SetNowHp(0); });
+    const Ref<BattleUnit> last = ctrl->ClientParty()->GetUnitFromIndex(0);
+    last->SetNowHp(100);
+    BtlDamageInfo hit;
+    last->ApplyTakeDamage(500, ctrl->EnemyParty()->GetUnitFromIndex(0).Get(), hit);
+    EXPECT_EQ(last->NowHp(), 1);
+
+    const Ref<BattleUnit> target = ctrl->EnemyParty()->GetUnitFromIndex(1);
+    target->SetNowHp(500);
+    auto counter = std::make_shared<BtlEffectToken>();
+    counter->Setup(target.Get(), target.Get(), nullptr, EBtlEffectType::Counter, 1, EBtlSklTokenDuration::Turn, 3);
+    target->Status().AddEffectToken(counter); // the sample's counter stance always strikes back
+    ctrl->WaitOrders().clear();
+    ctrl->turnCounter.clear();
+    for (int hits = 0; hits < 2; ++hits) {
+        BtlDamageInfo blow;
+        target->ApplyTakeDamage(10, last.Get(), blow);
+    }
+    ASSERT_EQ(ctrl->WaitOrders().size(), 1);
+    EXPECT_TRUE(ctrl->WaitOrders()[0]->counter);
+    EXPECT_EQ(ctrl->WaitOrders()[0]->target, Ref<BattleObject>(last));
+    ctrl->turnCounter.clear(); // the next skill execution may draw a counter again
+    BtlDamageInfo later;
+    target->ApplyTakeDamage(10, last.Get(), later);
+    EXPECT_EQ(ctrl->WaitOrders().size(), 2);
+}
+
+// The sample's enemies have no AI table and no usable skill: they draw no act and only attack.
+TEST_F(BattleFlowTest, AnEnemyWithoutSkillsAttacksAndItsWaitsMoveOnlyWhileItCanAct)
+{
+    StartFirstWave();
+    const Ref<BattleUnit> enemy = ctrl->EnemyParty()->GetUnitFromIndex(0);
+    BattleUnitAI* ai = enemy->AICtrl();
+    ASSERT_TRUE(ai);
+    ai->LotteryAct();
+    EXPECT_EQ(ai->GetWaitCounter(0), -1);
+    ai->UpdateCMD();
+    BattleOrder::Kind kind = BattleOrder::Kind::Invalid;
+    int arg = 0;
+    Ref<BattleObject> target;
+    ASSERT_TRUE(ai->GetCMD(0, kind, arg, target));
+    EXPECT_EQ(kind, BattleOrder::Kind::Attack);
+    EXPECT_TRUE(target);
+    EXPECT_FALSE(ai->GetCMD(1, kind, arg, target));
+
+    // A pending act (as a continue puts it back) counts down at turn ends and moves with the gauge, within 0-9.
+    ai->GetACT(0).SetActNoNow(1);
+    ai->GetACT(0).SetWait(2);
+    ai->AddWaitCounter(-1, true);
+    EXPECT_EQ(ai->GetWaitCounter(0), 1);
+    ai->AddWaitCounter(20, false);
+    EXPECT_EQ(ai->GetWaitCounter(0), 9);
+
+    auto token = std::make_shared<BtlEffectToken>();
+    token->Setup(enemy.Get(), enemy.Get(), nullptr, EBtlEffectType::Paralysis, 1, EBtlSklTokenDuration::Turn, 3);
+    enemy->Status().AddEffectToken(token);
+    ai->AddWaitCounter(-1, true);
+    EXPECT_EQ(ai->GetACT(0).Wait(), 9);
+    EXPECT_EQ(ai->GetWaitCounter(0), -1); // a stopped unit shows no countdown
+    ai->UpdateCMD();
+    EXPECT_FALSE(ai->GetCMD(0, kind, arg, target)); // and issues nothing
 }
 
 // Going home from a tutorial ends it: the quality must come back all the same.
