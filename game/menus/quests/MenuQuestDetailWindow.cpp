@@ -181,8 +181,8 @@ void MenuQuestDetailWindow::Open(Settings settings)
     const auto& reward = quest->ClearRewardData();
     clearRewardTitleLabel_GO->SetActive(reward && !reward->IsEmpty());
     clearReward_Item.Set(reward, GameManager::GetResidentText(QUEST_DETAIL_CLEAR_REWARD_TEXT), quest->IsClear());
-    ShowEnemies(*quest);
-    ShowSpecialAttacks(*quest);
+    Battle().ShowEnemies(*quest);
+    Battle().ShowSpecialAttacks(*quest);
     ShowMissions(*quest);
 }
 
@@ -251,7 +251,12 @@ void MenuQuestDetailWindow::ShowClassColour(int classType)
         txtTwrClass->SetTextColor(*colour);
 }
 
-void MenuQuestDetailWindow::ShowEnemies(const UserQuestDetailData& quest)
+MenuQuestDetailWindow::BattleInfo MenuQuestDetailWindow::Battle() const
+{
+    return {emergeAttributeList_UI, power_Text, battleMemo_Text, waveNum_Text, skillIconList};
+}
+
+void MenuQuestDetailWindow::BattleInfo::ShowEnemies(const UserQuestDetailData& quest) const
 {
     emergeAttributeList_UI->ClearDispAll();
     for (int index = 0; index < emergeAttributeList_UI->SupportAttributeNum(); ++index) {
@@ -264,7 +269,7 @@ void MenuQuestDetailWindow::ShowEnemies(const UserQuestDetailData& quest)
     battleMemo_Text->SetText(quest.SpecialMention());
 }
 
-void MenuQuestDetailWindow::ShowSpecialAttacks(const UserQuestDetailData& quest)
+void MenuQuestDetailWindow::BattleInfo::ShowSpecialAttacks(const UserQuestDetailData& quest) const
 {
     constexpr int NoLevel = -1;
     for (int index = 0; index < SPECIAL_ATTACK_MAX; ++index) {

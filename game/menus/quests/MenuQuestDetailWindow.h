@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace Engine {
@@ -73,6 +74,19 @@ public:
     bool IsOpen() const { return isOpen; }
     void SetActiveBattleButon(bool isActive, std::function<void()> onPush = {});
 
+    // The battle's side of a quest, which the raid detail window shows alike: the attributes of the enemies, their
+    // power, the waves and the memo; the special attacks, hidden where none.
+    struct BattleInfo {
+        Ref<UIEmergeAttributeList> emergeAttributeList_UI;
+        Ref<TextController> power_Text;
+        Ref<TextController> battleMemo_Text;
+        Ref<TextController> waveNum_Text;
+        std::span<const Ref<UISkillIconSet>, SPECIAL_ATTACK_MAX> skillIconList;
+
+        void ShowEnemies(const UserQuestDetailData& quest) const;
+        void ShowSpecialAttacks(const UserQuestDetailData& quest) const;
+    };
+
 protected:
     void OnCreate() override;
 
@@ -83,8 +97,7 @@ private:
     void ShowDifficulty(const UserQuestDetailData& quest, const Settings& settings);
     void ShowTowerFloor(const UserTowerFloorData& floor, const Settings& settings);
     void ShowClassColour(int classType);
-    void ShowEnemies(const UserQuestDetailData& quest);
-    void ShowSpecialAttacks(const UserQuestDetailData& quest);
+    BattleInfo Battle() const;
     void ShowMissions(const UserQuestDetailData& quest);
 
     Ref<ButtonController> battle_Button;

@@ -5,6 +5,7 @@
 #include "game/data/wire/quests/QuestRecords.h"
 #include "game/data/wire/quests/TowerRecords.h"
 #include "game/menus/quests/MenuQuestDetailWindow.h"
+#include "game/menus/quests/MenuRaidDetailWindow.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
@@ -177,6 +178,86 @@ TEST_F(QuestDetailWindowTest, InBattleAFloorClosesWithTheOrdinaryButtonAndCanBeG
     EXPECT_TRUE(IsShown(std::string(Panel) + "Button_Close"));
     Tap("Canvas_Quest_Detail/" + std::string(Window) + "Asset_InGame_Material/Button_Retire");
     EXPECT_TRUE(gaveUp.IsDone());
+}
+
+// The raid boss's window over an empty screen, as the battle loads it.
+class RaidDetailWindowTest : public Testing::MenuTest {
+protected:
+    static constexpr const char* Boss = "anchor_main/anim_Main/Asset_QuestBase/QuestDetail/BattleInfo/BossInfo/";
+
+    void SetUp() override
+    {
+        OpenBlankMenu();
+        const Ref<MenuScene> screen = Root().NowMenuScene();
+        WaitForEnd(screen->LoadChildMenu<MenuRaidDetailWindow>(
+            {.assetName = "Battle_Win_RaidDetail", .isLoadedNonActive = true}));
+        window = screen->ChildMenu<MenuRaidDetailWindow>();
+        ASSERT_TRUE(window);
+    }
+
+    std::string TextOf(const std::string& path) { return window->Find<TextController>(Boss + path)->GetText(); }
+    Ref<GameObject> Part(const std::string& path) { return window->Find(Boss + path); }
+
+    Ref<MenuRaidDetailWindow> window;
+};
+
+TEST_F(RaidDetailWindowTest, TheBossShowsItsLevelNameBreakAttributeAndHp)
+{
+    window->Open({.detailData = Quest({}),
+                  .directDiffcultText = "超級",
+                  .level = 80,
+                  .name = "大提灯の主",
+                  .hpnow = 61200,
+                  .hpmax = 90000,
+                  .breakPercent = 35,
+                  .attributeType = GameDefine::EAttributeType::Kai});
+    Sleep(0.5);
+    Shot("raid-detail.png");
+
+    EXPECT_EQ(TextOf("Text_LevelNum"), "80");
+    EXPECT_EQ(TextOf("Text_EnemyName"), "大提灯の主");
+    EXPECT_EQ(TextOf("BREAK/Text_BreakValue"), "35%");
+    EXPECT_EQ(TextOf("Asset_popHpGauge/Asset_Gauges/NumNow_Text"), "61200");
+    EXPECT_EQ(TextOf("Asset_popHpGauge/Asset_Gauges/NumMax_Text"), "90000");
+    EXPECT_EQ(TextOf("Difficult/Text_Difficult"), "超級");
+    EXPECT_EQ(TextOf("Power/Text_Power_Num"), "1200");
+    EXPECT_EQ(
+        window->Find<TextController>("anchor_main/anim_Main/Asset_QuestBase/QuestDetail/Text_QuestTitle")->GetText(),
+        "消えた灯");
+    EXPECT_EQ(Part("Img_Zokusei_000")->GetComponent<ImageAssetController>()->UseImageAssetIndex(), 2);
+    EXPECT_FALSE(window->Find("anchor_main/anim_Main/Asset_QuestBase/Asset_Tower_Material")->IsActiveInHierarchy());
+
+    Tap("Canvas_Battle_Win_RaidDetail/anchor_main/anim_Main/Asset_QuestBase/QuestDetail/Button_Close");
+    EXPECT_FALSE(window->IsOpen());
+}
+
+TEST_F(RaidDetailWindowTest, TheAttributeAndDifficultyShowOnlyWhereThereAreSome)
+{
+    struct Case {
+        GameDefine::EAttributeType attribute;
+        bool isShown;
+        int image;
+    };
+    for (const Case& row :
+         {Case{GameDefine::EAttributeType::Invalid, false, 0}, Case{GameDefine::EAttributeType::Zan, true, 0},
+          Case{GameDefine::EAttributeType::Chi, true, 6}}) {
+        window->Open({.detailData = Quest({}), .attributeType = row.attribute});
+        const auto image = Part("Img_Zokusei_000");
+        EXPECT_EQ(image->IsActiveSelf(), row.isShown) << static_cast<int>(row.attribute);
+        if (row.isShown)
+            EXPECT_EQ(image->GetComponent<ImageAssetController>()->UseImageAssetIndex(), row.image);
+        EXPECT_FALSE(Part("Difficult")->IsActiveSelf()) << "no group and no wording";
+    }
+    const auto group = std::make_shared<UserQuestGroupData>();
+    group->GroupName = "上級";
+    window->Open({.detailData = Quest({}), .groupData = group});
+    EXPECT_EQ(TextOf("Difficult/Text_Difficult"), "上級");
+
+    MenuRaidDetailWindow::Settings settings{.level = 3, .name = "虚", .attributeType = GameDefine::EAttributeType::Ten};
+    settings.Clear();
+    EXPECT_EQ(settings.level, 0);
+    EXPECT_TRUE(settings.name.empty());
+    EXPECT_EQ(settings.attributeType, GameDefine::EAttributeType::Ten) << "kept";
 }
 
 } // namespace
