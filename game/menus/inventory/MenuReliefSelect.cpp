@@ -1,0 +1,198 @@
+#include "game/menus/inventory/MenuReliefSelect.h"
+
+#include "game/core/save/NewItemMarks.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserUnitCardSack.h"
+#include "game/data/player/party/UserPartyUnitData.h"
+#include "game/menus/details/SysDetailsUnitWindow2.h"
+#include "game/menus/inventory/MenuReliefCtrl.h"
+#include "game/menus/lists/ShownRecords.h"
+#include "game/title/platform/TutorialManager.h"
+#include "game/ui/icons/units/UIUnitIcon2.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/toolkit/buttons/AdventureButtonReceiver.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+#include "engine/canvas/widgets/ScrollRect.h"
+
+namespace VQX::Menu {
+namespace {
+
+using GameDefine::EIconCondition;
+using EPartyMenuHierarchy = MenuReliefCtrl::EPartyMenuHierarchy;
+
+constexpr int CursorRemoveImage = 0;
+constexpr int CursorSelectImage = 1;
+
+UserUnitCardSack& Units()
+{
+    return GameManager::GetUserData().UnitCardSack();
+}
+
+Ref<MenuReliefCtrl> Root()
+{
+    return MenuReliefCtrl::Instance();
+}
+
+int LentUnitID()
+{
+    const UserPartyUnitData& slot = Root()->ReliefChangeData();
+    return slot.IsEmpty() ? 0 : slot.UserUnitCardID();
+}
+
+} // namespace
+
+VQX_COMPONENT(MenuReliefSelect, "VQX.Menu.MenuReliefSelect");
+
+void MenuReliefSelect::OnCreate()
+{
+    MenuListAll2::OnCreate();
+    unitPage.Attach(ListGroup()->Find("Scroll View"));
+    unitPage.UnwrapPattern();
+    SetSortButton(ListGroup());
+}
+
+void MenuReliefSelect::OnDestroy()
+{
+    MenuListAll2::OnDestroy();
+    RemoveNewMarks();
+}
+
+Task MenuReliefSelect::OnPreOpen()
+{
+    co_await MenuListAll2::OnPreOpen();
+    Root()->SetBackButtonCallback([] {
+        if (const Ref<MenuReliefCtrl> root = Root(); root && root->IsRequestWait())
+            root->RequestBackHierarchy();
+    });
+    ListGroup()->Find<TextController>("Text_label")->SetText(MenuText(PARTY_MAIN_UNIT_SELECT_SUB_TITLE_TEXT_ID));
+    unitPage.Clear();
+    bundleList.Release();
+    _createItems();
+    _refreshItems_Sort();
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->CheckTrigger(SceneTrigger::MEMBER_SELECT))
+        unitPage.View()->SetVertical(false);
+}
+
+Task MenuReliefSelect::OnPostClose()
+{
+    co_await MenuListAll2::OnPostClose();
+    RemoveNewMarks();
+}
+
+void MenuReliefSelect::RemoveNewMarks()
+{
+    GameManager::RemoveNewItem(Units().GetUserCardIdList());
+    GameManager::SaveNewItem();
+}
+
+void MenuReliefSelect::OnLifting()
+{
+    MenuListAll2::OnLifting();
+    Start(LockLiftingWhileLoading(unitPage.List()));
+}
+
+void MenuReliefSelect::_createItems()
+{
+    BuildUnitCardPage(unitPage, bundleList, [this](UIUnitIcon2& icon, std::shared_ptr<UserUnitCardData> card) {
+        icon.SetData(card);
+        icon.SetTokkou(Root()->BoostEffectMasterList());
+        icon.setOvraBonus(0);
+        icon.GetGameObject()->GetOrAddComponent<AdventureButtonReceiver>()->LabelID = std::string(card->MasterCardID());
+        _refreshItems_ButtonState(icon, card);
+    });
+}
+
+// The unit lent now comes first, whatever the order.
+void MenuReliefSelect::_refreshItems_Sort()
+{
+    const ListRules rules = Rules();
+    const auto sorted =
+        Units().GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits(0), 0, std::vector<int>{LentUnitID()});
+    ShowCounts(sorted.DisplayNum(), Units().Num());
+    ShowSortBtn(rules.Order(), rules.Key(), rules.Bits(0));
+    unitPage.Show(FindShown(sorted, &UserData::GetUserData_UnitCard_ByID), "BLANK_MEMBER_MAIN");
+}
+
+void MenuReliefSelect::_refreshItems_ButtonState(UIUnitIcon2& icon, const std::shared_ptr<UserUnitCardData>& card)
+{
+    const auto openDetails = Bind(this, &MenuReliefSelect::_openMainUnitDetails);
+    if (card->UserCardID() == LentUnitID()) {
+        icon.SetCondition(EIconCondition::SameChara, false);
+        icon.SetFilterVisible(true);
+        BindRowButton(icon.Button(), card->UserCardID(), {.onHold = openDetails});
+        return;
+    }
+    icon.SetNewIconVisible(GameManager::IsNewItem(card->UserCardID()));
+    icon.SetRemoveIconVisible(false);
+    BindRowButton(icon.Button(), card->UserCardID(),
+                  {.onTap = Bind(this, &MenuReliefSelect::_pushIcon_Success), .onHold = openDetails});
+}
+
+void MenuReliefSelect::_pushIcon_Success(int userCardID)
+{
+    if (userCardID == LentUnitID())
+        return;
+    _equip(userCardID);
+    Root()->RequestChangeHierarchy(EPartyMenuHierarchy::ReliefTop);
+}
+
+// A new lent unit comes without the equipment of the last one.
+void MenuReliefSelect::_equip(int inUserID)
+{
+    const Ref<MenuReliefCtrl> root = Root();
+    const int lentID = LentUnitID();
+    root->SetMainUnit_SelectUnit(lentID > 0 && inUserID == lentID ? 0 : inUserID);
+    root->SetEquipAmulet_SelectUnit(0);
+    root->SetEquipUnit_SelectUnit(0);
+    root->SetEquipWeapon_SelectUnit(0);
+}
+
+void MenuReliefSelect::_openMainUnitDetails(int userCardID)
+{
+    if (GetTutorialState().isRun)
+        return;
+    GameManager::CreateDetailsUnitWindow({.data = Units().GetDataByID(userCardID)});
+}
+
+// --- One cell of the auxiliary-unit picker ---
+
+MenuReliefEquipUnitFrame::MenuReliefEquipUnitFrame(Ref<GameObject> inTopGO) : top_GO(std::move(inTopGO))
+{
+    unit_Icon = top_GO->Find<UIUnitIcon2>("Asset_mainIcon2");
+    if (!unit_Icon)
+        unit_Icon = top_GO->GetComponent<UIUnitIcon2>();
+    cursor_Image = top_GO->Find<ImageAssetController>("gfx/Image_SelectFrame");
+    if (cursor_Image)
+        cursor_Image->GetGameObject()->SetActive(false);
+}
+
+void MenuReliefEquipUnitFrame::SetSelect(bool inbSwitch, bool inbRemove)
+{
+    if (!cursor_Image)
+        return;
+    cursor_Image->GetGameObject()->SetActive(inbSwitch);
+    if (inbSwitch)
+        cursor_Image->SetImage(inbRemove ? CursorRemoveImage : CursorSelectImage);
+}
+
+bool MenuReliefEquipUnitFrame::IsCursorShown() const
+{
+    return cursor_Image && cursor_Image->GetGameObject()->IsActiveSelf();
+}
+
+int MenuReliefEquipUnitFrame::CursorImageIndex() const
+{
+    return cursor_Image ? cursor_Image->UseImageAssetIndex() : -1;
+}
+
+void MenuReliefEquipUnitFrame::Destroy()
+{
+    if (top_GO)
+        top_GO->Destroy();
+    top_GO = nullptr;
+}
+
+} // namespace VQX::Menu
