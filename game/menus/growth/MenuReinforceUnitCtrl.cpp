@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "game/core/define/Display.h"
+#include "game/core/util/AnimatorWaits.h"
 #include "game/data/master/MasterClassInfomation.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
@@ -27,6 +28,9 @@
 #include "game/ui/toolkit/text/TextController.h"
 
 #include <fmt/format.h>
+
+#include <map>
+#include <optional>
 
 namespace VQX::Menu {
 
@@ -65,6 +69,25 @@ std::string GridCaption(const UnitBoardGridData& grid)
     return fmt::format("+{}", normal->GridViewParamVelue());
 }
 
+// The two parameters a free grid offers, by its group.
+std::optional<std::pair<Param, Param>> FreeGridPairOf(int groupID)
+{
+    switch (groupID) {
+    case 2:
+        return std::pair{Param::PRM_HP, Param::PRM_PHY};
+    case 4:
+        return std::pair{Param::PRM_MEN, Param::PRM_PHY};
+    case 6:
+        return std::pair{Param::PRM_DEF, Param::PRM_MEN};
+    case 8:
+        return std::pair{Param::PRM_OFF, Param::PRM_DEF};
+    case 10:
+        return std::pair{Param::PRM_OFF, Param::PRM_HP};
+    default:
+        return std::nullopt;
+    }
+}
+
 int OwnedCount(const std::string& itemMasterID)
 {
     const auto item = GameManager::GetUserData().GetUserData_Item_ByMasterID(itemMasterID);
@@ -87,6 +110,11 @@ void MenuReinforceUnitCtrl::OnCreate()
     }
     instance = Ref<MenuReinforceUnitCtrl>(this);
     board = Find(BoardPath);
+    awakeScreen = Find("anchor_effect/Group_main/anim_awake_screen");
+    levelUpScreen = Find("anchor_effect/Group_main/anim_levelUp_screen");
+    freeReleaseScreen = Find("anchor_effect/Group_main/anim_syutoku_screen");
+    for (const Ref<GameObject>& overlay : {awakeScreen, levelUpScreen, freeReleaseScreen})
+        overlay->SetActive(false);
 }
 
 void MenuReinforceUnitCtrl::OnDestroy()
@@ -162,8 +190,13 @@ void MenuReinforceUnitCtrl::BindGrids()
         if (!button)
             continue;
         button->SetLabel(grid->GridID());
-        button->SetPushCallback(
-            [this](const std::string& text, const std::string& label) { _normalGridPushCallback(text, label); });
+        const auto* normal = dynamic_cast<const UnitBoardNormalGridData*>(grid.get());
+        if (grid->IsAwakeGrid())
+            button->SetPushCallback(Bind(this, &MenuReinforceUnitCtrl::_awakeGridPushCallback));
+        else if (normal && normal->IsFreeGrid())
+            button->SetPushCallback(Bind(this, &MenuReinforceUnitCtrl::_freeGridPushCallback));
+        else
+            button->SetPushCallback(Bind(this, &MenuReinforceUnitCtrl::_normalGridPushCallback));
         DrawGrid(*grid);
     }
 }
@@ -177,7 +210,12 @@ void MenuReinforceUnitCtrl::DrawGrid(const UnitBoardGridData& grid)
     button->SetText(GridCaption(grid));
     button->SetSelect(grid.Status() == Status::Released);
     button->SetSurfaceDisable(grid.Status() == Status::Impossible);
-    button->SetEnable(grid.Status() != Status::Lock);
+    // A free grid can be tapped again once released, to change what it raises.
+    const auto* normal = dynamic_cast<const UnitBoardNormalGridData*>(&grid);
+    if (normal && normal->IsFreeGrid())
+        button->SetEnable(grid.Status() == Status::Possible || grid.Status() == Status::Released);
+    else
+        button->SetEnable(grid.Status() != Status::Lock);
 }
 
 // Grids lie in their groups' frames, and their ids are unique on the board.
@@ -187,17 +225,18 @@ Ref<ButtonController> MenuReinforceUnitCtrl::GridButton(const std::string& gridI
     return grid ? grid->GetComponent<ButtonController>() : Ref<ButtonController>();
 }
 
-void MenuReinforceUnitCtrl::DrawPanel()
+void MenuReinforceUnitCtrl::DrawPanel(const std::map<GameDefine::EUnitParameterType, int>& preview)
 {
     const Ref<GameObject> panel = Find(PanelPath);
     panel->Find<TextController>("Text_Name")->SetText(targetUnit->readMasterUnitCard->CardName());
     panel->Find<TextController>("Text_Level")->SetText(std::to_string(targetUnit->BoardLevel()));
     panel->Find<TextController>("Text_Money")->SetText(std::to_string(GameManager::GetUserData().GameMoney()));
     for (const ShownParameter& shown : ShownParameters) {
-        const int raise = releaseRequests.CalcAddParameter(shown.type);
+        const auto previewed = preview.find(shown.type);
+        const int raise = previewed != preview.end() ? previewed->second : releaseRequests.CalcAddParameter(shown.type);
         const int value = targetUnit->CalcParameter(shown.type);
         panel->Find<TextController>(shown.text)
-            ->SetText(raise > 0 ? fmt::format("{} (+{})", value, raise) : std::to_string(value));
+            ->SetText(raise != 0 ? fmt::format("{} ({:+})", value, raise) : std::to_string(value));
     }
 }
 
@@ -216,6 +255,15 @@ void MenuReinforceUnitCtrl::OnUpdate()
     case EStep::ReleaseParamGrid_ZelvoMoney_Ready:
         Start(_procReleaseParamGrid_ZelvoMoney());
         break;
+    case EStep::OpenWindow_SelectReleaseParamFreeGrid_Ready:
+        Start(_procOpenWindowSelectReleaseParamFreeGrid());
+        break;
+    case EStep::OpenWindow_Awake_Ready:
+        Start(_procOpenWindowAwake());
+        break;
+    case EStep::AwakeGrid_Ready:
+        Start(_procAwakeGrid());
+        break;
     case EStep::ReturnTitle_Ready:
         ctrl->RequestReturnTitle();
         step = EStep::ReturnTitle_Main;
@@ -229,6 +277,7 @@ Task MenuReinforceUnitCtrl::_procSelectSetUp()
 {
     step = EStep::Select_SetUp;
     releaseRequests.Clear();
+    selectFreeGrid = nullptr;
     DrawPanel();
     co_await NextFrame();
     step = EStep::Select_Main;
@@ -248,6 +297,42 @@ void MenuReinforceUnitCtrl::_normalGridPushCallback(const std::string&, const st
         _requestReleaseNormalGrids(mapData->GetReleaseRouteGridDataList(*grid));
 }
 
+void MenuReinforceUnitCtrl::_freeGridPushCallback(const std::string&, const std::string& label)
+{
+    Log::Info("_freeGridPushCallback : {}", label);
+    if (!IsInput() || !mapData)
+        return;
+    const auto grid = std::dynamic_pointer_cast<UnitBoardNormalGridData>(mapData->GetGridData_ByID(label));
+    if (grid && grid->IsFreeGrid())
+        _requestReleaseFreeGrid(grid);
+}
+
+void MenuReinforceUnitCtrl::_awakeGridPushCallback(const std::string&, const std::string& label)
+{
+    Log::Info("_awakeGridPushCallback : {}", label);
+    if (!IsInput() || !mapData)
+        return;
+    const std::shared_ptr<UnitBoardGridData> grid = mapData->GetGridData_ByID(label);
+    if (grid && grid->IsAwakeGrid())
+        _requestAwakeGrid(grid);
+}
+
+void MenuReinforceUnitCtrl::_requestReleaseFreeGrid(std::shared_ptr<UnitBoardNormalGridData> grid)
+{
+    if (!IsInput() || !grid)
+        return;
+    step = EStep::OpenWindow_SelectReleaseParamFreeGrid_Ready;
+    selectFreeGrid = std::move(grid);
+}
+
+void MenuReinforceUnitCtrl::_requestAwakeGrid(const std::shared_ptr<UnitBoardGridData>& grid)
+{
+    if (!IsInput() || !grid)
+        return;
+    if (grid->IsAwakeGrid() && !grid->IsReleased() && !targetUnit->IsAwakening())
+        step = EStep::OpenWindow_Awake_Ready;
+}
+
 void MenuReinforceUnitCtrl::_requestReleaseNormalGrids(const RecordList<UnitBoardGridData>& grids)
 {
     if (!IsInput() || grids.empty())
@@ -265,7 +350,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowReleaseParamGrid()
     DrawPanel();
 
     if (!gridReleaseWindow)
-        co_await LoadGridReleaseWindow();
+        co_await LoadWindow(REINFORCE_UNIT_GRID_RELEASE_WINDOW_SCENE_NAME, &gridReleaseWindow);
     if (!gridReleaseWindow) {
         step = EStep::ReturnTitle_Ready;
         co_return;
@@ -289,19 +374,17 @@ Task MenuReinforceUnitCtrl::_procOpenWindowReleaseParamGrid()
         co_await ConfirmZelvoMoney(needZelvoMoney);
 }
 
-// Loaded hidden on first use, and kept for every later release on this screen.
-Task MenuReinforceUnitCtrl::LoadGridReleaseWindow()
+template <class Window>
+Task MenuReinforceUnitCtrl::LoadWindow(const char* sceneName, Ref<Window>* kept)
 {
-    const auto keep =
-        Bind(this, [](MenuReinforceUnitCtrl& screen, const std::string&, const std::string&, Ref<MenuScene> loaded) {
-            screen.gridReleaseWindow = loaded.As<MenuReinforceUnitGridReleaseWindow>();
-        });
-    co_await LoadChildMenu<MenuReinforceUnitGridReleaseWindow>(
-        {.assetName = REINFORCE_UNIT_GRID_RELEASE_WINDOW_SCENE_NAME,
-         .bundleName = REINFORCE_UNIT_UI_BUNDLE_PATH,
-         .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
-         .isLoadedNonActive = true,
-         .loadedChildMenuCallback = keep});
+    const auto keep = [kept](const std::string&, const std::string&, Ref<MenuScene> loaded) {
+        *kept = loaded.As<Window>();
+    };
+    co_await LoadChildMenu<Window>({.assetName = sceneName,
+                                    .bundleName = REINFORCE_UNIT_UI_BUNDLE_PATH,
+                                    .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
+                                    .isLoadedNonActive = true,
+                                    .loadedChildMenuCallback = keep});
 }
 
 // A cancel or a purchase in the shortage flow opens the same window again, with the balances as they are then.
@@ -349,6 +432,169 @@ MenuReinforceUnitCtrl::_createGridReleaseWindowSettings(const SReleaseGridReques
     return settings;
 }
 
+Task MenuReinforceUnitCtrl::_procOpenWindowSelectReleaseParamFreeGrid()
+{
+    step = EStep::OpenWindow_SelectReleaseParamFreeGrid_Main;
+    if (!selectFreeGrid) {
+        step = EStep::Select_Ready;
+        co_return;
+    }
+    const std::shared_ptr<UnitBoardNormalGridData> grid = selectFreeGrid;
+    if (!freeReleaseWindow)
+        co_await LoadWindow(REINFORCE_UNIT_FREE_RELEASE_WINDOW_SCENE_NAME, &freeReleaseWindow);
+    if (!freeReleaseWindow) {
+        step = EStep::ReturnTitle_Ready;
+        co_return;
+    }
+    MenuReinforceUnitFreeReleaseWindow::Settings settings = _createFreeSelectReleaseWindowSettings(*grid);
+    if (settings.selectInfoList.empty()) {
+        step = EStep::Select_Ready;
+        co_return;
+    }
+    if (grid->IsReleased())
+        PreviewFreeSwitch(settings);
+    const Ref<MenuReinforceUnitFreeReleaseWindow> window = freeReleaseWindow;
+    window->Open(std::move(settings));
+    while (window->IsOpen())
+        co_await NextFrame();
+
+    const MenuReinforceUnitFreeReleaseWindow::Result result = window->GetResult();
+    if (result.isCancel) {
+        step = EStep::Select_Ready;
+        co_return;
+    }
+    releaseRequests.AddRequest(grid, result.selectIndex);
+    releaseRequests.isFreeGrid = true;
+    step = EStep::ReleaseParamGrid_GameMoney_Ready;
+}
+
+// A released free grid previews the switch: the held option's raise goes, the other's comes.
+void MenuReinforceUnitCtrl::PreviewFreeSwitch(const MenuReinforceUnitFreeReleaseWindow::Settings& settings)
+{
+    std::map<Param, int> change;
+    for (const auto& option : settings.selectInfoList) {
+        if (option.paramMaster)
+            change[option.paramMaster->ParamType()] +=
+                option.isLearning ? -option.paramMaster->ParamValue() : option.paramMaster->ParamValue();
+    }
+    DrawPanel(change);
+}
+
+MenuReinforceUnitFreeReleaseWindow::Settings
+MenuReinforceUnitCtrl::_createFreeSelectReleaseWindowSettings(const UnitBoardNormalGridData& grid) const
+{
+    MenuReinforceUnitFreeReleaseWindow::Settings settings;
+    const auto option0 = grid.GetParamMaster_ByIndex(0);
+    const auto option1 = grid.GetParamMaster_ByIndex(1);
+    if (!grid.IsFreeGrid() || !option0 || !option1)
+        return settings;
+    settings.haveMoney = GameManager::GetUserData().GameMoney();
+    const auto pair = FreeGridPairOf(grid.GroupID());
+    if (!pair)
+        return settings;
+    const auto pick = [&](Param type) { return option0->ParamType() == type ? option0 : option1; };
+    for (const Param type : {pair->first, pair->second}) {
+        const auto option = pick(type);
+        MenuReinforceUnitFreeReleaseWindow::Settings::SelectInfo info;
+        info.paramMaster = option;
+        info.paramIndex = std::max(0, grid.GetParamIndex_ByID(option->BoardParameterMasterID()));
+        for (int slot = 0; slot < GrowthCost::CostSlotCount; ++slot) {
+            if (const auto& item = option->expCostItemMaster[slot])
+                info.items[slot] = {item, option->CostItemNum(slot), OwnedCount(item->ItemMasterID())};
+        }
+        info.isLearning = grid.ReleasedParamMasterID() == option->BoardParameterMasterID();
+        settings.selectInfoList.push_back(std::move(info));
+    }
+    return settings;
+}
+
+Task MenuReinforceUnitCtrl::_procOpenWindowAwake()
+{
+    step = EStep::OpenWindow_Awake_Main;
+    DrawPanel();
+    if (!awakeWindow)
+        co_await LoadWindow(REINFORCE_UNIT_AWAKE_WINDOW_SCENE_NAME, &awakeWindow);
+    if (!awakeWindow) {
+        step = EStep::ReturnTitle_Ready;
+        co_return;
+    }
+    const Ref<MenuReinforceUnitAwakeWindow> window = awakeWindow;
+    window->Open(_createAwakeWindowSettings());
+    while (window->IsOpen())
+        co_await NextFrame();
+    step = window->GetResult().isCancel ? EStep::Select_Ready : EStep::AwakeGrid_Ready;
+}
+
+MenuReinforceUnitAwakeWindow::Settings MenuReinforceUnitCtrl::_createAwakeWindowSettings() const
+{
+    MenuReinforceUnitAwakeWindow::Settings settings;
+    const auto& cost = targetUnit->readMasterUnitCard->exp_unit_board_awakening_master_data;
+    if (!cost)
+        return settings;
+    for (int slot = 0; slot < GrowthCost::CostSlotCount; ++slot) {
+        if (const auto& item = cost->expCostItemMaster[slot])
+            settings.AddItem(item, cost->CostItemNum(slot), OwnedCount(item->ItemMasterID()));
+    }
+    return settings;
+}
+
+// The materials are spent, so the item list is fetched again before the board is shown awakened.
+Task MenuReinforceUnitCtrl::_procAwakeGrid()
+{
+    step = EStep::AwakeGrid_Main;
+    RequestUserUnitCardBoardAwakening request;
+    request.userCardId = targetUnit->UserCardID();
+    contactResult = {};
+    co_await GameManager::UnitCardBoardAwakening(request, Bind(this, &MenuReinforceUnitCtrl::TakeAwakenedCard));
+    if (contactResult.IsError()) {
+        RouteByContactError(contactResult);
+        co_return;
+    }
+    const auto items = GameManager::UpdateItemSack();
+    co_await items;
+    if (items->IsError()) {
+        co_await _awake();
+        RouteByContactError(items->Result());
+        co_return;
+    }
+    co_await _awake();
+    step = EStep::Select_Ready;
+}
+
+void MenuReinforceUnitCtrl::TakeAwakenedCard(const ContactResult& result)
+{
+    contactResult = result;
+    if (result.IsError()) {
+        Log::Warning("card board awakening failed: {}", result.resultStr);
+        return;
+    }
+    ResponseUserUnitBoardAwakening reply;
+    Json::Read(result.resultStr, reply);
+    if (reply.awakening)
+        targetUnit->SetData_Shallow(*reply.awakening);
+}
+
+// The awakening grid first; the grids locked until now after the effect.
+Task MenuReinforceUnitCtrl::_awake()
+{
+    const std::shared_ptr<UnitBoardAwakeGridData> awakeGrid = mapData ? mapData->GetAwakeGrid() : nullptr;
+    if (!awakeGrid)
+        co_return;
+    _release(awakeGrid->GridID());
+    std::vector<std::string> unlocked;
+    for (int index = 0; index < mapData->GridDataNum(); ++index) {
+        const auto grid = std::dynamic_pointer_cast<UnitBoardNormalGridData>(mapData->GetGridData_ByIndex(index));
+        if (grid && grid->IsLockGrid()) {
+            mapData->UpdateGrid(grid->GridID(), *targetUnit);
+            unlocked.push_back(grid->GridID());
+        }
+    }
+    SoundManager::PlaySound(SE_BANK_NAME, AWAKE_CUE_ID, EffectCueChannel);
+    co_await PlayScreenEffect(awakeScreen, SCREEN_ANIM_HASH);
+    for (const std::string& gridID : unlocked)
+        RedrawWithNeighbours(gridID);
+}
+
 Task MenuReinforceUnitCtrl::_procReleaseParamGrid_GameMoney()
 {
     step = EStep::ReleaseParamGrid_GameMoney_Main;
@@ -376,7 +622,7 @@ Task MenuReinforceUnitCtrl::_procReleaseParamGrid_GameMoney()
         RouteByContactError(items->Result());
         co_return;
     }
-    ReleasePresentation(opened);
+    co_await ReleasePresentation();
     step = EStep::Select_Ready;
 }
 
@@ -398,7 +644,7 @@ Task MenuReinforceUnitCtrl::_procReleaseParamGrid_ZelvoMoney()
         opened.push_back(grid.card_board_landmas_master_id);
     for (const std::string& gridID : opened)
         _release(gridID);
-    ReleasePresentation(opened);
+    co_await ReleasePresentation();
     step = EStep::Select_Ready;
 }
 
@@ -418,14 +664,31 @@ void MenuReinforceUnitCtrl::TakeReleasedCard(bool isZelvoMoney, const ContactRes
         targetUnit->SetData_Shallow(*reply.open_landmas);
 }
 
-void MenuReinforceUnitCtrl::ReleasePresentation(const std::vector<std::string>&)
+Task MenuReinforceUnitCtrl::ReleasePresentation()
 {
     SoundManager::PlaySound(SE_BANK_NAME, LEVEL_UP_CUE_ID, EffectCueChannel);
+    if (releaseRequests.isFreeGrid)
+        co_await PlayScreenEffect(freeReleaseScreen, SCREEN_SHUTOKU_ANIM_HASH);
+    else
+        co_await PlayScreenEffect(levelUpScreen, SCREEN_LVUP_ANIM_HASH);
+}
+
+Task MenuReinforceUnitCtrl::PlayScreenEffect(Ref<GameObject> overlay, const char* state)
+{
+    overlay->SetActive(true);
+    co_await TriggerAndWait(overlay->GetComponent<Animator>(), state);
+    overlay->SetActive(false);
 }
 
 void MenuReinforceUnitCtrl::_release(const std::string& gridID)
 {
-    const std::shared_ptr<UnitBoardGridData> grid = mapData->UpdateGrid(gridID, *targetUnit);
+    if (mapData->UpdateGrid(gridID, *targetUnit))
+        RedrawWithNeighbours(gridID);
+}
+
+void MenuReinforceUnitCtrl::RedrawWithNeighbours(const std::string& gridID)
+{
+    const std::shared_ptr<UnitBoardGridData> grid = mapData->GetGridData_ByID(gridID);
     if (!grid)
         return;
     DrawGrid(*grid);

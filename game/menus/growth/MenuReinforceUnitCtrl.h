@@ -2,14 +2,17 @@
 
 #include "game/core/run/ContactResult.h"
 #include "game/data/player/PlayerFwd.h"
-#include "game/menus/growth/MenuReinforceUnitWindow.h"
+#include "game/menus/growth/MenuReinforceUnitChoiceWindows.h"
 #include "game/menus/growth/ReleaseGridRequests.h"
 #include "game/ui/menu/MenuScene.h"
+
+#include <map>
 
 namespace VQX {
 class ButtonController;
 class TextController;
 class UnitBoardMapData;
+class UnitBoardNormalGridData;
 class UserUnitCardData;
 } // namespace VQX
 
@@ -29,8 +32,14 @@ public:
         ReleaseParamGrid_GameMoney_Main,
         ReleaseParamGrid_ZelvoMoney_Ready,
         ReleaseParamGrid_ZelvoMoney_Main,
+        AwakeGrid_Ready,
+        AwakeGrid_Main,
         OpenWindow_ReleaseParamGrid_Ready = 16,
         OpenWindow_ReleaseParamGrid_Main,
+        OpenWindow_SelectReleaseParamFreeGrid_Ready,
+        OpenWindow_SelectReleaseParamFreeGrid_Main,
+        OpenWindow_Awake_Ready,
+        OpenWindow_Awake_Main,
         ReturnTitle_Ready = 30,
         ReturnTitle_Main,
     };
@@ -39,6 +48,12 @@ public:
     static constexpr const char* LEVEL_UP_CUE_ID = "SE_OUI_STRENGTHENING_0001";
     static constexpr const char* REINFORCE_UNIT_UI_BUNDLE_PATH = "menu/reinforce_unit/common/scene-ui-reinforce_unit";
     static constexpr const char* REINFORCE_UNIT_GRID_RELEASE_WINDOW_SCENE_NAME = "Reinforcement_main_window_learning";
+    static constexpr const char* REINFORCE_UNIT_FREE_RELEASE_WINDOW_SCENE_NAME = "Reinforcement_main_window_free";
+    static constexpr const char* REINFORCE_UNIT_AWAKE_WINDOW_SCENE_NAME = "Reinforcement_main_window_awake";
+    static constexpr const char* AWAKE_CUE_ID = "SE_OUI_STRENGTHENING_0002";
+    static constexpr const char* SCREEN_ANIM_HASH = "REI_EFF_AWAKE";
+    static constexpr const char* SCREEN_LVUP_ANIM_HASH = "REI_EFF_LEVELUP";
+    static constexpr const char* SCREEN_SHUTOKU_ANIM_HASH = "REI_EFF_SHUTOKU";
 
     static Ref<MenuReinforceUnitCtrl> Instance();
     EStep Step() const { return step; }
@@ -57,11 +72,16 @@ private:
     bool LoadBoardTables();
     void BindGrids();
     void DrawGrid(const UnitBoardGridData& grid);
-    void DrawPanel();
+    // Beside each parameter its coming change: `preview`'s, else the pending releases' raise.
+    void DrawPanel(const std::map<GameDefine::EUnitParameterType, int>& preview = {});
     Ref<ButtonController> GridButton(const std::string& gridID) const;
 
     void _normalGridPushCallback(const std::string& text, const std::string& label);
+    void _freeGridPushCallback(const std::string& text, const std::string& label);
+    void _awakeGridPushCallback(const std::string& text, const std::string& label);
     void _requestReleaseNormalGrids(const RecordList<UnitBoardGridData>& grids);
+    void _requestReleaseFreeGrid(std::shared_ptr<UnitBoardNormalGridData> grid);
+    void _requestAwakeGrid(const std::shared_ptr<UnitBoardGridData>& grid);
     void _release(const std::string& gridID);
 
     Task _procSelectSetUp();
@@ -70,13 +90,26 @@ private:
     Task _procReleaseParamGrid_ZelvoMoney();
     // Takes the released card from a release's reply.
     void TakeReleasedCard(bool isZelvoMoney, const ContactResult& result);
-    // The opened grids redrawn, the level-up cue and the voice.
-    void ReleasePresentation(const std::vector<std::string>& gridIDs);
-    Task LoadGridReleaseWindow();
+    // The release's cue and its effect: the acquisition of a free grid's parameter, or the level-up.
+    Task ReleasePresentation();
+    Task PlayScreenEffect(Ref<GameObject> overlay, const char* state);
+    void TakeAwakenedCard(const ContactResult& result);
+    void RedrawWithNeighbours(const std::string& gridID);
+    void PreviewFreeSwitch(const MenuReinforceUnitFreeReleaseWindow::Settings& settings);
+    // Loads a window of the board hidden on first use; it stays for every later use on this screen.
+    template <class Window>
+    Task LoadWindow(const char* sceneName, Ref<Window>* kept);
+    Task _procOpenWindowSelectReleaseParamFreeGrid();
+    Task _procOpenWindowAwake();
+    Task _procAwakeGrid();
+    Task _awake();
     Task ConfirmZelvoMoney(int needZelvoMoney);
 
     MenuReinforceUnitGridReleaseWindow::Settings
     _createGridReleaseWindowSettings(const SReleaseGridRequests& requests) const;
+    MenuReinforceUnitFreeReleaseWindow::Settings
+    _createFreeSelectReleaseWindowSettings(const UnitBoardNormalGridData& grid) const;
+    MenuReinforceUnitAwakeWindow::Settings _createAwakeWindowSettings() const;
     // Back to the selection, or to the title when the contact layer says so.
     void RouteByContactError(const ContactResult& result);
 
@@ -87,7 +120,13 @@ private:
     ContactResult contactResult;
 
     Ref<GameObject> board;
+    Ref<GameObject> awakeScreen;
+    Ref<GameObject> levelUpScreen;
+    Ref<GameObject> freeReleaseScreen;
     Ref<MenuReinforceUnitGridReleaseWindow> gridReleaseWindow;
+    Ref<MenuReinforceUnitFreeReleaseWindow> freeReleaseWindow;
+    Ref<MenuReinforceUnitAwakeWindow> awakeWindow;
+    std::shared_ptr<UnitBoardNormalGridData> selectFreeGrid;
     bool isSoundBankRegistered = false;
 };
 

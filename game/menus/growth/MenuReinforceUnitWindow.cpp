@@ -20,8 +20,10 @@ namespace {
 
 using ESECommonUI = SoundDefine::ESECommonUI;
 
-Ref<ButtonController> FindButton(GameObject& top, std::string_view path, ESECommonUI sound,
-                                 ButtonController::PushCallback onPush)
+} // namespace
+
+Ref<ButtonController> MenuReinforceUnitWindow::FindButton(GameObject& top, std::string_view path, ESECommonUI sound,
+                                                          ButtonController::PushCallback onPush)
 {
     const Ref<ButtonController> button = top.Find<ButtonController>(path);
     button->SetPushCmnSEType(sound);
@@ -29,12 +31,10 @@ Ref<ButtonController> FindButton(GameObject& top, std::string_view path, ESEComm
     return button;
 }
 
-void ShowShortage(TextController& text, int have, int need)
+void MenuReinforceUnitWindow::ShowShortage(TextController& text, int have, int need)
 {
     text.SetTextColor(have < need ? UIDefine::SHORTAGE_FONT_COLOR : UIDefine::DEFAULT_FONT_COLOR);
 }
-
-} // namespace
 
 void MenuReinforceUnitWindow::OnCreate()
 {
@@ -103,21 +103,25 @@ Task MenuReinforceUnitWindow::CloseAnimation_Routine()
     step = EStep::Idle;
 }
 
-void MenuReinforceUnitGridReleaseWindow::Settings::AddItem(std::shared_ptr<MASTER_DATA_ITEM> item, int need, int have)
+void AddReinforceItem(std::vector<ReinforceItemInfo>& list, std::shared_ptr<MASTER_DATA_ITEM> item, int need, int have)
 {
-    const auto same = std::ranges::find_if(itemInfo, [&item](const ItemInfo& listed) {
+    const auto same = std::ranges::find_if(list, [&item](const ReinforceItemInfo& listed) {
         return listed.itemMaster && item && listed.itemMaster->ItemMasterID() == item->ItemMasterID();
     });
-    if (same != itemInfo.end())
+    if (same != list.end())
         same->needNum += need;
     else
-        itemInfo.push_back({std::move(item), need, have});
+        list.push_back({std::move(item), need, have});
+}
+
+bool IsEveryItemHeld(const std::vector<ReinforceItemInfo>& list)
+{
+    return std::ranges::all_of(list, [](const ReinforceItemInfo& item) { return item.haveNum >= item.needNum; });
 }
 
 bool MenuReinforceUnitGridReleaseWindow::Settings::IsGameMoneyCondition() const
 {
-    return haveGameMoney >= needGameMoney &&
-           std::ranges::all_of(itemInfo, [](const ItemInfo& item) { return item.haveNum >= item.needNum; });
+    return haveGameMoney >= needGameMoney && IsEveryItemHeld(itemInfo);
 }
 
 void MenuReinforceUnitGridReleaseWindow::SetUp()
@@ -174,7 +178,7 @@ void MenuReinforceUnitGridReleaseWindow::Open(Settings settings)
 
 void MenuReinforceUnitGridReleaseWindow::Choose(ESelectPayType payType, bool isCancel)
 {
-    if (step != EStep::Select && step != EStep::OpenAnim_Main && step != EStep::OpenAnim_Ready)
+    if (!IsOpen() || step >= EStep::CloseAnim_Ready)
         return;
     result = {payType, isCancel};
     EndWindow();

@@ -22,6 +22,18 @@ namespace VQX::Menu {
 class UIReinforceUnitMaterialItemGroup;
 class UIReinforceUnitParamValueItem;
 
+// A material that a window lists: what the step needs and what the player holds.
+struct ReinforceItemInfo {
+    std::shared_ptr<MASTER_DATA_ITEM> itemMaster;
+    int needNum = 0;
+    int haveNum = 0;
+};
+
+// An item already listed needs more; what is held stays as first given. Entries keep the order of first appearance.
+void AddReinforceItem(std::vector<ReinforceItemInfo>& list, std::shared_ptr<MASTER_DATA_ITEM> item, int need, int have);
+// An empty list passes.
+bool IsEveryItemHeld(const std::vector<ReinforceItemInfo>& list);
+
 // The step machine that the growth board's windows share: an opening animation, the choice, and a closing animation
 // after the end callback. Both animations run on the board screen, so they stop with it.
 class MenuReinforceUnitWindow : public MenuScene {
@@ -43,6 +55,11 @@ protected:
     virtual void SetUp() = 0;
     // Calls the end callback with the result.
     virtual void NotifyEnd() = 0;
+
+    // A button of the window under `top`, with its common sound.
+    static Ref<ButtonController> FindButton(GameObject& top, std::string_view path, SoundDefine::ESECommonUI sound,
+                                            ButtonController::PushCallback onPush);
+    static void ShowShortage(TextController& text, int have, int need);
 
     // Shows the window and lets it take input; the opening animation starts at the next frame.
     void BeginOpen();
@@ -76,11 +93,7 @@ public:
     using DelegateEndCallback = std::function<void(const Result&)>;
 
     struct Settings {
-        struct ItemInfo {
-            std::shared_ptr<MASTER_DATA_ITEM> itemMaster;
-            int needNum = 0;
-            int haveNum = 0;
-        };
+        using ItemInfo = ReinforceItemInfo;
 
         std::vector<ItemInfo> itemInfo;
         int needGameMoney = 0;
@@ -94,8 +107,10 @@ public:
         DelegateEndCallback endCallback;
 
         void Clear() { *this = {}; }
-        // An item already listed needs more; what is held stays as first given.
-        void AddItem(std::shared_ptr<MASTER_DATA_ITEM> item, int need, int have);
+        void AddItem(std::shared_ptr<MASTER_DATA_ITEM> item, int need, int have)
+        {
+            AddReinforceItem(itemInfo, std::move(item), need, have);
+        }
         bool IsGameMoneyCondition() const;
         bool IsZelvoMoneyCondition() const { return haveZelvoMoney >= needZelvoMoney; }
     };
