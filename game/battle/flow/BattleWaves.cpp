@@ -201,7 +201,11 @@ Task BattleCtrlNx::PlayFirstWaveEntry()
     co_await NextFrame();
     BattleHud::UpdateSupportGaugeDispValue();
     BattleHud::SetDispOffResident(true, true);
-    co_await StartSystemSequenceCoroutine(EBattleActionType::Enter);
+    // The entry sequence fades the stage in; without a unit to play it, the stage would stay as the sortie left it.
+    if (ChooseSystemSequenceUnit(EBattleActionType::Enter))
+        co_await StartSystemSequenceCoroutine(EBattleActionType::Enter);
+    else
+        co_await GameManager::FadeIn(WaveFadeSeconds);
     BattleHud::SetDispOffResident(false, false);
     if (param.afterEnterDemo > 0)
         co_await WaitForSecondsFunc(param.afterEnterDemo);
