@@ -190,5 +190,33 @@ TEST_F(QuestsAndTowerTest, AFloorThatCannotBeClimbedIsRefusedAndChargesNothing)
     EXPECT_EQ(ReportStatus("TWR_FLOOR_02", 1, 4000), 150008) << "no run was started";
 }
 
+TEST_F(QuestsAndTowerTest, ABattlesStartCarriesItsWavesAndAFullSupportDeck)
+{
+    Player player = Stored();
+    player.SetPart("tower", JsonValue::Object{{"points", 10},
+                                              {"recover_date", "2099-01-01 04:00:00"},
+                                              {"cleared", JsonValue::Object{{"TWR_FLOOR_01", true}}}});
+    const int run = Receive("TWR_FLOOR_02");
+    ASSERT_GT(run, 0);
+    const auto start = [&](bool withBattle) {
+        const JsonValue body{
+            JsonValue::Object{{"user_tower_temporary_id", run}, {"status", 2000}, {"with_battle_data", withBattle}}};
+        return client.Call("PUT", std::string(Report) + "TWR_FLOOR_02", body).json["tower_event_report"];
+    };
+    EXPECT_FALSE(start(false).Contains("wave01_battle_party_master_id")) << "asked without the battle";
+
+    const JsonValue report = start(true);
+    EXPECT_EQ(report["battle_stage_master_id"].AsText(), "STAGE_TWR_01");
+    EXPECT_EQ(report["wave01_battle_party_master_id"]["battle_party_master_id"].AsText(), "PARTY_TWR_01");
+    const JsonValue& party = report["user_battle_data"];
+    for (int place = 1; place <= 8; ++place) {
+        SCOPED_TRACE(place);
+        const JsonValue& card = party[fmt::format("user_support_chara_id{:02}", place)]["support_chara_master_id"];
+        EXPECT_FALSE(card["skill_master_id"].AsText().empty()) << "nested with its master row";
+        EXPECT_FALSE(card.Contains("support_chara_initial_parameter_master_id"));
+    }
+    EXPECT_EQ(party["user_support_chara_id01"]["level"].AsInt(), 35) << "the strongest first";
+}
+
 } // namespace
 } // namespace VQX::Testing

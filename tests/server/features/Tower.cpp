@@ -1,8 +1,13 @@
 // The tower: one event of areas and floors, climbed floor by floor with training points that refill at the event's
 // refresh time, and the units that each floor's battles have used.
+#include "engine/base/Files.h"
+#include "tests/server/GameServer.h"
 #include "tests/server/features/RelativeDates.h"
 #include "tests/server/features/ServerCall.h"
+#include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
+
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -20,6 +25,7 @@ constexpr int PointsShort = 150005;
 constexpr int FloorNotOpen = 150006;
 constexpr int NotThisRun = 150008;
 constexpr int RefreshHour = 4;
+constexpr std::size_t SupportDeckSize = 8;
 
 // The tower's event, areas bottom first and floors from the lowest, with dates in minutes from now. A floor with no
 // mission set has no battle; "is_only_show" marks a floor that is only shown however far the player has climbed.
@@ -297,6 +303,70 @@ JsonValue FloorReport(const CallContext& context, const JsonValue& floor)
                              {"battle_stage_master_id", floor["battle_stage_master_id"].AsText()}};
 }
 
+// The tower's one stage is fought as the sample reply of its first battle holds it: its waves, its party and the
+// friend.
+constexpr std::string_view StageBattleReply = "api/v1/tower/report/TWR_FLOOR_01.json";
+// The shallow ids of a support card's parameter rows, which a nested card carries as rows of their own.
+constexpr std::array<std::string_view, 4> SupportParameterIds = {
+    "support_chara_param_calc_master_id_sin", "support_chara_param_calc_master_id_gi",
+    "support_chara_param_calc_master_id_tai", "support_chara_initial_parameter_master_id"};
+
+JsonValue StageBattleReport()
+{
+    const auto text = Engine::Files::Read(fmt::format("{}/{}", GameServer::RepliesFolder(), StageBattleReply));
+    const std::optional<JsonValue> reply = text ? JsonValue::Parse(*text) : std::nullopt;
+    if (!reply)
+        throw ApiError(ErrorCode::MasterDataNotFound, "この階の戦いはありません。");
+    return (*reply)["tower_event_report"];
+}
+
+// An owned support card with its master row nested, as a battle's party carries it.
+JsonValue NestedSupport(const CallContext& context, const JsonValue& owned)
+{
+    const std::string id = owned["support_chara_master_id"].AsText();
+    const auto row = context.Master().Row("MASTER_DATA_SUPPORT_CHARA", "support_chara_master_id", id);
+    if (!row)
+        return owned;
+    JsonValue master;
+    for (const auto& [key, member] : row->Members())
+        if (std::ranges::find(SupportParameterIds, key) == SupportParameterIds.end())
+            master.Set(key, member);
+    JsonValue nested = owned;
+    nested.Set("support_chara_master_id", master);
+    return nested;
+}
+
+// The party's support deck is the player's eight strongest support cards, which the sortie's rule asks for.
+void SeatSupportDeck(const CallContext& context, JsonValue& party)
+{
+    std::vector<JsonValue> supports = context.Caller().Possessions("support_chara_list");
+    const auto rank = [](const JsonValue& card) {
+        return std::pair(-card["level"].AsInt64(), card["user_support_chara_id"].AsInt64());
+    };
+    std::ranges::sort(supports, {}, rank);
+    JsonValue seated;
+    for (const auto& [key, member] : party.Members())
+        if (!key.starts_with("user_support_chara_id"))
+            seated.Set(key, member);
+    for (std::size_t place = 0; place < std::min(supports.size(), SupportDeckSize); ++place)
+        seated.Set(fmt::format("user_support_chara_id{:02}", place + 1), NestedSupport(context, supports[place]));
+    party = std::move(seated);
+}
+
+// A battle's start carries what the client fights: the stage's waves, the party with its support deck, the friend.
+void AddBattle(const CallContext& context, JsonValue& report)
+{
+    const JsonValue battle = StageBattleReport();
+    for (const auto& [key, member] : battle.Members()) {
+        if (report.Contains(key))
+            continue;
+        JsonValue value = member;
+        if (key == "user_battle_data")
+            SeatSupportDeck(context, value);
+        report.Set(key, std::move(value));
+    }
+}
+
 // Moves the run on. The end of the run (4000, or the start itself for a floor with neither battle nor story) clears
 // the floor, which opens the next one.
 JsonValue ReportFloor(CallContext& context)
@@ -318,7 +388,11 @@ JsonValue ReportFloor(CallContext& context)
         state.SetRunStatus(status);
     }
     state.Store();
-    return JsonValue::Object{{"tower_event_report", FloorReport(context, *floor.record)}};
+    JsonValue report = FloorReport(context, *floor.record);
+    const JsonValue& withBattle = context.body["with_battle_data"];
+    if (status == StartBattle && (withBattle.AsBool() || withBattle.AsInt() != 0))
+        AddBattle(context, report);
+    return JsonValue::Object{{"tower_event_report", std::move(report)}};
 }
 SERVER_CALL("PUT", "api/v1/tower/report/{}", Player, ReportFloor);
 
