@@ -641,10 +641,4 @@ Task BattleCtrlNx::UnloadRetireWindow()
     co_await GameManager::UnloadSysWindow(Menu::ESysWindowType::CmnRetire, true);
 }
 
-Task BattleCtrlNx::RetryQuest_Coroutine()
-{
-    NotBuilt("the quest retry");
-    co_return;
-}
-
 } // namespace VQX::Battle

@@ -8,6 +8,7 @@
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/BattleVoices.h"
 #include "game/core/Obscured.h"
+#include "game/core/define/Errors.h"
 #include "game/core/save/Config.h"
 #include "game/ui/scenes/SceneNode.h"
 
@@ -506,6 +507,13 @@ public:
     void AdvSupportPointAdd(int inValue);
     std::vector<Ref<BattleUnit>> SelectStoryUnits(int inTargetTeam, int inTargetCharIdx) const;
 
+    // The retry from the result (BattleRetry.cpp): a new attempt, the reset of `_clearRetry`, and the load again.
+    Task RetryQuest_Coroutine();
+    void LeaveRetryByError(GameDefine::VQXErrorAction action);
+    void _clearRetry();
+    bool IsReturnTitle() const { return isReturnTitle; }
+    bool IsReturnHome() const { return isReturnHome; }
+
     // After every result report: the device may sleep again.
     void OnPostResultContact();
     // The result screen's rank and bond rises: the chosen unit speaks once.
@@ -536,7 +544,6 @@ private:
     Task ProcEndBattle();
     Task UnloadBattleResources();
     Task UnloadRetireWindow();
-    Task RetryQuest_Coroutine();
     void Leave();
     void InitTurnLimits();
     void SetupCmdInputCamera(const BtlPartyDesc& desc);

@@ -710,6 +710,31 @@ TEST_F(BattleFlowTest, AnEnemyWithoutSkillsAttacksAndItsWaitsMoveOnlyWhileItCanA
     EXPECT_FALSE(ai->GetCMD(0, kind, arg, target)); // and issues nothing
 }
 
+TEST_F(BattleFlowTest, ARetryRefusedByTheServerLeavesByItsActionAndAQuitFightsNoMore)
+{
+    using Action = GameDefine::VQXErrorAction;
+    StartFirstWave();
+    ctrl->ExitBattle(BattleCtrlNx::EExitCode::ForceWin);
+    ctrl->LeaveRetryByError(Action::ReturnQuestMenu);
+    EXPECT_EQ(ctrl->GetStep(), BattleCtrlNx::Step::EndBattle);
+    EXPECT_EQ(ctrl->ExitCode(), BattleCtrlNx::EExitCode::ForceWin); // not reset: the exit routes the finished battle
+    ctrl->LeaveRetryByError(Action::ApplicationQuit);
+    EXPECT_TRUE(ctrl->IsReturnTitle());
+    EXPECT_EQ(ctrl->GetStep(), BattleCtrlNx::Step::EndBattle); // no restart at LoadPre
+    ctrl->LeaveRetryByError(Action::ReturnHome);
+    EXPECT_TRUE(ctrl->IsReturnHome());
+    EXPECT_EQ(ctrl->GetStep(), BattleCtrlNx::Step::StartReturnHome);
+
+    ctrl->NewAttackOrder(ctrl->ClientParty()->GetUnitFromIndex(0), nullptr);
+    ctrl->_clearRetry();
+    EXPECT_TRUE(ctrl->WaitOrders().empty());
+    EXPECT_FALSE(ctrl->IsReturnTitle());
+    EXPECT_TRUE(ctrl->IsReturnHome()); // survives the reset
+    EXPECT_EQ(ctrl->ExitCode(), BattleCtrlNx::EExitCode::FromResult);
+    EXPECT_EQ(ctrl->WaveTurnCount(), 1);
+    EXPECT_EQ(ctrl->NewOrder(BattleOrder::Kind::Attack, nullptr)->no, 0); // the order numbers start again
+}
+
 // Going home from a tutorial ends it: the quality must come back all the same.
 TEST_F(BattleFlowTest, ATutorialsQualityComesBackEvenWhenItNoLongerCountsAsOne)
 {
