@@ -9,6 +9,8 @@
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/buttons/UIBattleHudButtons.h"
+#include "game/core/define/Display.h"
+#include "game/core/run/Cameras.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/tables/Levels.h"
@@ -102,6 +104,10 @@ void BattleResultQuest::Awake()
     if (isAwake)
         return;
     MenuScene::OnCreate();
+    // Over the battle's HUD and its fade, under the system windows that its pages open.
+    SetRenderMode(RenderMode::ScreenSpaceCamera);
+    SetTargetCamera(GameManager::UICamera());
+    SetSortOrder(GameDefine::RENDER_SORT_ORDER_BTL_RESULT);
     Find("Anchor_Main")->SetActive(true);
     bg_Animator = Find<Animator>(CommonPath);
     widget_Animator = Find<Animator>(WidgetPath);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Outcome.h"
-#include "game/menus/result/ResultSettings.h"
+#include "game/battle/flow/BattleResultSetting.h"
 #include "game/ui/menu/MenuScene.h"
 
 #include <array>
@@ -39,7 +39,7 @@ class SysDetailsItemWindow2;
 
 // The screen after a battle: its banner, then its pages one at a time; on the last page retry, relief and friend.
 // The battle loads it as the child scene "result", hands it its settings and waits for IsEnd.
-class BattleResultQuest : public MenuScene {
+class BattleResultQuest : public MenuScene, public BattleResultScreen {
 public:
     using TitleType = ResultTitleType;
     using EmergencyType = ResultEmergencyType;
@@ -67,12 +67,12 @@ public:
     BattleResultQuest();
     ~BattleResultQuest() override;
 
-    void SetData(Setting setting);
-    bool IsEnd() const { return step == Step::End_End; }
-    bool IsRetryQuest() const { return isRetryQuest; }
-    bool IsError_ReturnTitle() const { return isError_ReturnTitle; }
-    bool IsError_ReturnHome() const { return isError_ReturnHome; }
-    bool IsError_ReturnRaidMenu() const { return isError_ReturnRaidMenu; }
+    void SetData(Setting setting) override;
+    bool IsEnd() const override { return step == Step::End_End; }
+    bool IsRetryQuest() const override { return isRetryQuest; }
+    bool IsError_ReturnTitle() const override { return isError_ReturnTitle; }
+    bool IsError_ReturnHome() const override { return isError_ReturnHome; }
+    bool IsError_ReturnRaidMenu() const override { return isError_ReturnRaidMenu; }
     Step CurrentStep() const { return step; }
     int RewardIdx() const { return rewardIdx; }
     float AutoRetryWaitTime() const { return autoRetryWaitTime; }

@@ -3,8 +3,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
+#include "game/battle/flow/BattleResultSetting.h"
 #include "game/core/run/ContactResult.h"
-#include "game/menus/result/ResultSettings.h"
 
 #include <memory>
 #include <vector>

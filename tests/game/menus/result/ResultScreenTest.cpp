@@ -30,8 +30,9 @@ protected:
     {
         const TaskHandle load = Root().LoadChildScene({.assetName = "result"});
         WaitUntil("the result screen", [&load] { return !load; });
-        screen = Wait("Canvas_result")->GetComponent<BattleResultQuest>();
-        screen->SetData(std::move(setting));
+        const Ref<GameObject> root = Wait("Canvas_result");
+        screen = root->GetComponent<BattleResultQuest>();
+        BattleResultScreen::Of(*root)->SetData(std::move(setting)); // as the battle hands them over
         return screen;
     }
 
@@ -276,6 +277,31 @@ TEST_F(ResultScreenTest, AutoRetryTurnsThePagesAndRetriesWithEnoughStamina)
     EXPECT_TRUE(Wait("AutoRetry")->IsActiveSelf());
     WaitUntil("the retry", [this] { return screen->IsEnd(); });
     EXPECT_TRUE(screen->IsRetryQuest());
+}
+
+TEST_F(ResultScreenTest, AutoRetrySpendsNoIntervalOnTheUnopenedItemListAndClosesARankUpFirst)
+{
+    GameManager::GetBattleData().AutoType = BattleData::EAutoType::AutoRetry;
+    auto rankUp = RankPage(0, 0, 0, 0);
+    rankUp->newLv = 4;
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    // One page of each kind, as a battle gives them: a view completes only once.
+    setting.rewardList = {ItemPage(1), rankUp, std::make_shared<RewardRankData>()};
+    Open(std::move(setting));
+    WaitForStep(Step::Reward_Update);
+    EXPECT_FALSE(screen->IsOpenLimitOverItemList());
+    const double firstTurn = SecondsUntil("the second page", [this] { return screen->RewardIdx() == 1; });
+    EXPECT_LT(firstTurn, 1.6) << "its first interval turned the page";
+
+    WaitUntil("the rank-up dialog", [this] { return screen->IsOpenRankupWindow(); });
+    Sleep(0.5f);
+    Shot("result-rank-up.png");
+    const double closing = SecondsUntil("its close", [this] { return !screen->IsOpenRankupWindow(); });
+    EXPECT_LT(closing, 0.6);
+    EXPECT_EQ(screen->RewardIdx(), 1) << "the interval that closed the dialog did nothing more";
+    const double turning = SecondsUntil("the third page", [this] { return screen->RewardIdx() == 2; });
+    EXPECT_GT(turning, 0.9) << "the page turns one interval later";
 }
 
 TEST_F(ResultScreenTest, ATapWhileAutoRetryingMakesTheBattleAuto)

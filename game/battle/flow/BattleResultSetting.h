@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Prelude.h"
 #include "game/data/wire/battle/BattleResultRecords.h"
 
 #include <functional>
@@ -17,6 +18,7 @@ class UserProfileData;
 } // namespace VQX
 
 // What the battle hands to its result screen: the banner, the pages in their order, and what the last page offers.
+// The screen itself is a menu (game/menus/result); the battle reaches it through BattleResultScreen below.
 namespace VQX::Menu {
 
 class BattleResultQuest;
@@ -173,6 +175,24 @@ struct BattleResultSetting {
 
     // Leaves isReliefFull alone.
     void Clear();
+};
+
+// What the battle asks of the result screen once it has loaded the scene "result": the screen's root component
+// implements this.
+class BattleResultScreen {
+public:
+    virtual void SetData(BattleResultSetting setting) = 0;
+    virtual bool IsEnd() const = 0;
+    virtual bool IsRetryQuest() const = 0;
+    virtual bool IsError_ReturnTitle() const = 0;
+    virtual bool IsError_ReturnHome() const = 0;
+    virtual bool IsError_ReturnRaidMenu() const = 0;
+
+    // The screen on the scene's root object, or none.
+    static BattleResultScreen* Of(const GameObject& root);
+
+protected:
+    ~BattleResultScreen() = default;
 };
 
 } // namespace VQX::Menu

@@ -1,6 +1,4 @@
-#include "game/menus/result/ResultSettings.h"
-
-#include "game/data/player/rewards/UserPresentData.h"
+#include "game/battle/flow/BattleResultSetting.h"
 #include "game/menus/result/BattleResultQuest.h"
 
 namespace VQX::Menu {
@@ -49,22 +47,6 @@ std::string RewardEventPointData::GetTitle(const BattleResultQuest& parent) cons
 std::string RewardFriendlyRateData::GetTitle(const BattleResultQuest& parent) const
 {
     return parent.GetText("RESULT_TITLE_FRIENDLY_RATE");
-}
-
-GetItemHead::GetItemHead(int presentType, std::string contentID, std::string option, int num, int overNum, int bonus)
-    : getItemData(std::make_shared<UserPresentData>()), bonusNum(bonus)
-{
-    getItemData->SetData(static_cast<GameDefine::EPresentType>(presentType), contentID, option, num, overNum);
-}
-
-void BattleResultSetting::Clear()
-{
-    const bool keepsReliefFull = isReliefFull;
-    RewardList list = std::move(rewardList);
-    list.clear();
-    *this = {};
-    rewardList = std::move(list);
-    isReliefFull = keepsReliefFull;
 }
 
 } // namespace VQX::Menu
