@@ -2,9 +2,12 @@
 
 #include "engine/base/Fault.h"
 #include "engine/base/PerRun.h"
+#include "game/battle/calls/LeagueCalls.h"
+#include "game/battle/calls/RankedLeagueCalls.h"
 #include "game/battle/calls/ReportCalls.h"
 #include "game/core/define/Display.h"
 #include "game/core/run/Hosting.h"
+#include "game/core/save/Config.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
@@ -12,12 +15,18 @@
 #include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
 #include "game/data/player/profile/UserProfileData.h"
+#include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
+#include "game/data/wire/player/PartyRecords.h"
+#include "game/menus/party/MenuPartyTop.h"
+#include "game/network/calls/PartyCalls.h"
 #include "game/resources/sound/SoundManager.h"
+#include "game/title/platform/TutorialManager.h"
 #include "game/ui/menu/JumpMenuCtrl.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
+#include "game/ui/menu/dialogs/quests/SysCmnQuestConsumptionWindow.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/scenes/RootSwitches.h"
@@ -195,7 +204,27 @@ void MenuPartyCtrl::OnUpdate()
         Start(_procBackMenuHome());
         break;
     case EStep::BackMenu_Ready:
+    case EStep::StartDefenseDeck_Ready:
         Start(_procBackMenu());
+        break;
+    case EStep::StartQuest_Ready:
+        Start(_procStartQuest());
+        break;
+    case EStep::StartNestInv_Ready:
+        // No nest invasion is offered in this edition.
+        RequestReturnTitle();
+        break;
+    case EStep::StartTower_Ready:
+        Start(_procStartTower());
+        break;
+    case EStep::StartRaid_Ready:
+        Start(_procStartRaid());
+        break;
+    case EStep::StartPvE_Ready:
+        Start(_procStartPvE());
+        break;
+    case EStep::StartNewPvE_Ready:
+        Start(_procStartNewPvE());
         break;
     default:
         break;
@@ -331,12 +360,55 @@ void MenuPartyCtrl::RequestBackMenu(bool saveRequest)
     SetStep(EStep::BackMenu_Ready);
 }
 
-void MenuPartyCtrl::RequestSortieTower()
+bool MenuPartyCtrl::RequestStart(EStep ready)
 {
     if (!IsIdle())
-        return;
+        return false;
     SetInputEnable(false);
-    Start(_procSortieTower());
+    SetStep(ready);
+    return true;
+}
+
+void MenuPartyCtrl::RequestStartQuest()
+{
+    RequestStart(EStep::StartQuest_Ready);
+}
+
+void MenuPartyCtrl::RequestStartNestInv()
+{
+    RequestStart(EStep::StartNestInv_Ready);
+}
+
+void MenuPartyCtrl::RequestStartPvE()
+{
+    RequestStart(EStep::StartPvE_Ready);
+}
+
+void MenuPartyCtrl::RequestStartNewPvE()
+{
+    RequestStart(EStep::StartNewPvE_Ready);
+}
+
+void MenuPartyCtrl::RequestStartRaid()
+{
+    RequestStart(EStep::StartRaid_Ready);
+}
+
+void MenuPartyCtrl::RequestStartTower()
+{
+    RequestStart(EStep::StartTower_Ready);
+}
+
+void MenuPartyCtrl::RequestStartDefenseDeck()
+{
+    if (RequestStart(EStep::StartDefenseDeck_Ready))
+        isSaveRequest = true;
+}
+
+void MenuPartyCtrl::RequestReturnRaidMenu()
+{
+    SetStep(EStep::EndMenu);
+    ChangeToRaidMenu();
 }
 
 void MenuPartyCtrl::RequestReturnHome()
@@ -506,24 +578,45 @@ Task MenuPartyCtrl::ShowLevel(EPartyMenuHierarchy hierarchy)
         co_await screen->OpenAnimation();
 }
 
-// Normal presets live only in this visit: saving them stores and sends nothing.
-Task MenuPartyCtrl::SaveParty(Outcome<bool> isSaved)
+// Normal presets live only in this visit: saving them stores and sends nothing. The defence deck has its own save.
+Task MenuPartyCtrl::SaveParty(Outcome<ContactResult> result)
 {
-    if (IsDefenseDeck() && !CompareWithSaveSack()) {
-        NotBuilt("the defence deck's upload");
-        isSaved.Set(false);
+    if (const auto head = NowPartySack())
+        head->CheckAndAdjustCorrectData(true);
+    result.Set(ContactResult{});
+    co_return;
+}
+
+// Only a changed defence preset goes to the server, and only an accepted one replaces the stored deck.
+Task MenuPartyCtrl::SaveDefenseDeck(Outcome<ContactResult> result)
+{
+    const auto head = NowPartySack();
+    if (head)
+        head->CheckAndAdjustCorrectData(true);
+    UserPartySack& stored = User().PartySack();
+    const auto stored_deck = stored.GetPartyData_ByIndex(GameDefine::PARTY_PVE_DEFENSE_INDEX);
+    const auto edited = head ? head->GetPartyData_ByIndex(GameDefine::PARTY_PVE_DEFENSE_INDEX, true) : nullptr;
+    if (!head || head->Compare(stored, true) || !edited || !stored_deck || edited->Compare(*stored_deck)) {
+        result.Set(ContactResult{});
         co_return;
     }
-    isSaved.Set(true);
+    const Outcome<ContactResult> reply;
+    co_await GameManager::PutDefenceDeck(RequestUpdateUserPartyData(*edited), reply.Setter());
+    const ContactResult answer = reply.ValueOr(ContactResult{});
+    if (answer.IsSuccess()) {
+        stored_deck->Copy(*edited, true);
+        stored_deck->UpdateReadDeepData_FromLocal();
+    }
+    result.Set(answer);
 }
 
 Task MenuPartyCtrl::_procChangeHierarchy(EPartyMenuHierarchy hierarchy)
 {
     SetStep(EStep::ChangeHierarchy_Main);
     if (std::exchange(isSaveRequest, false)) {
-        const Outcome<bool> saved;
+        const Outcome<ContactResult> saved;
         co_await SaveParty(saved);
-        if (!saved.ValueOr(false)) {
+        if (!saved || saved->IsError()) {
             RequestReturnTitle();
             co_return;
         }
@@ -564,9 +657,9 @@ Task MenuPartyCtrl::_procBackHierarchy()
     } else {
         co_await CloseNowScene();
         if (std::exchange(isSaveRequest, false)) {
-            const Outcome<bool> saved;
+            const Outcome<ContactResult> saved;
             co_await SaveParty(saved);
-            if (!saved.ValueOr(false)) {
+            if (!saved || saved->IsError()) {
                 RequestReturnTitle();
                 co_return;
             }
@@ -592,16 +685,17 @@ Task MenuPartyCtrl::_procBackHierarchy()
 Task MenuPartyCtrl::_procBackMenu()
 {
     SetStep(EStep::BackMenu_Main);
+    co_await WaitForTutorial();
     if (std::exchange(isSaveRequest, false)) {
-        const Outcome<bool> saved;
-        co_await SaveParty(saved);
-        if (!saved.ValueOr(false)) {
+        const Outcome<ContactResult> saved;
+        co_await (IsDefenseDeck() ? SaveDefenseDeck(saved) : SaveParty(saved));
+        if (!saved || saved->IsError()) {
             RequestReturnTitle();
             co_return;
         }
     }
-    SetStep(EStep::EndMenu);
     co_await WaitForMenuRoot();
+    SetStep(EStep::EndMenu);
     ctrl->BackMenu();
 }
 
@@ -612,42 +706,211 @@ Task MenuPartyCtrl::_procBackMenuHome()
     ctrl->RequestChangeMenu(MenuDefine::EMenuType::Home, false);
 }
 
-// A question that led here may still be closing, and the menu root takes no change until it has.
-Task MenuPartyCtrl::_procSortieTower()
+Task MenuPartyCtrl::WaitForTutorial()
 {
-    const Outcome<bool> saved;
-    co_await SaveParty(saved);
-    if (!saved.ValueOr(false)) {
-        RequestReturnTitle();
+    for (Ref<TutorialManager> tutorial = TutorialManager::Instance(); tutorial && tutorial->IsRun();
+         tutorial = TutorialManager::Instance())
+        co_await NextFrame();
+}
+
+// What a sortie reports: the selected preset of the working copy.
+int MenuPartyCtrl::SortieCombatPower() const
+{
+    const auto party = SettingTargetPartyData_Clone();
+    return party ? party->CalcCombatPower() : 0;
+}
+
+Task MenuPartyCtrl::ConfirmQuestConsumption(Outcome<bool> isCancelled)
+{
+    const auto& quest = patryMenuSettings.questDetailData;
+    if (GameManager::ConfigData().isConfirmQuestConsumptionSkip || !quest || !quest->IsExistUseItem()) {
+        isCancelled.Set(false);
         co_return;
     }
-    GameManager::SetSortiePartySource([party = SettingTargetPartyData_Clone()] { return party; });
-    UserData& player = GameManager::GetUserData();
-    player.SetTowerTemporaryId(0);
-    Outcome<ContactResult> report;
-    co_await GameManager::ReportTowerQuest(GameDefine::EQuestProgressStatus::StartQuest, report.Setter(), 0);
-    co_await WaitForMenuRoot();
-    if (report && report->IsError()) {
-        if (report->errorAction != GameDefine::VQXErrorAction::Stay) {
-            RequestReturnTitle();
-            co_return;
-        }
+    using ETarget = SysCmnQuestConsumptionWindow::ETarget;
+    SysCmnQuestConsumptionWindow::Settings settings;
+    settings.Clear();
+    const int stamina = quest->ConsumptionStamina();
+    if (stamina >= 0) {
+        settings.Target_00 = ETarget::QuestStamina;
+        settings.ConsumptionValue_00 = stamina;
+        settings.Target_01 = ETarget::Item;
+        settings.itemMasterID_01 = quest->QuestUseItemID();
+        settings.ConsumptionValue_01 = quest->QuestUseItemNum();
+    } else {
+        settings.Target_00 = ETarget::Item;
+        settings.itemMasterID_00 = quest->QuestUseItemID();
+        settings.ConsumptionValue_00 = quest->QuestUseItemNum();
+    }
+    settings.endCallback = [isCancelled](SysCmnQuestConsumptionWindow::Result result) {
+        isCancelled.Set(result.isCancel);
+    };
+    co_await GameManager::CreateCmnQuestConsumptionWindow(std::move(settings));
+    if (!isCancelled)
+        isCancelled.Set(true);
+}
+
+Task MenuPartyCtrl::_procStartQuest()
+{
+    SetStep(EStep::StartQuest_Main);
+    co_await WaitForTutorial();
+    const Outcome<bool> cancelled;
+    co_await ConfirmQuestConsumption(cancelled);
+    if (cancelled.ValueOr(true)) {
         SetInputEnable(true);
+        SetStep(EStep::RequestWait);
         co_return;
     }
-    using Progress = GameDefine::EQuestProgressStatus;
-    switch (player.SelectQuestTemp().Progress()) {
-    case Progress::StartAdvBeforeBtl:
-    case Progress::StartAdvAfterBtl:
-        GameManager::GotoAdventurePart({}, SortieFadeOutSeconds);
+    const Outcome<ContactResult> result;
+    co_await SaveParty(result);
+    if (result->IsSuccess()) {
+        // Ordinary quests are not reported: the save's success stands.
+        co_await GameManager::ReportQuest(GameDefine::EQuestProgressStatus::StartQuest, result.Setter());
+        co_await WaitForMenuRoot();
+    }
+    FinishStart(*result, false, false);
+}
+
+// A question that led here may still be closing, and the menu root takes no change until it has.
+Task MenuPartyCtrl::_procStartTower()
+{
+    SetStep(EStep::StartTower_Main);
+    User().SetTowerTemporaryId(0);
+    const Outcome<ContactResult> result;
+    co_await SaveParty(result);
+    if (result->IsSuccess()) {
+        GameManager::SetSortiePartySource([party = SettingTargetPartyData_Clone()] { return party; });
+        co_await GameManager::ReportTowerQuest(GameDefine::EQuestProgressStatus::StartQuest, result.Setter(), 0,
+                                               TowerStepWait());
+        if (result->IsSuccess())
+            co_await WaitForMenuRoot();
+    }
+    FinishStart(*result, false, false);
+}
+
+// The first time it is asked, the shown top starts its use-count effect, in the views that show the counts.
+std::function<bool()> MenuPartyCtrl::TowerStepWait()
+{
+    return [self = Ref<MenuPartyCtrl>(this), isStarted = false, top = Ref<MenuPartyTop>()]() mutable {
+        if (!std::exchange(isStarted, true)) {
+            const EViewType view = self ? self->PartyTopViewType() : EViewType::Num;
+            if (view != EViewType::Param && view != EViewType::Equip)
+                return false;
+            top = self->ShownTop();
+            if (top)
+                top->StartTowerUseEff();
+        }
+        return top && top->IsPlayTowerUseEff();
+    };
+}
+
+Ref<MenuPartyTop> MenuPartyCtrl::ShownTop() const
+{
+    const Ref<MenuScene> shown = nowScene;
+    return NowHierarchy() == EPartyMenuHierarchy::Top && shown ? shown.As<MenuPartyTop>() : Ref<MenuPartyTop>();
+}
+
+Task MenuPartyCtrl::_procStartRaid()
+{
+    SetStep(EStep::StartRaid_Main);
+    co_await WaitForTutorial();
+    const Outcome<ContactResult> result;
+    co_await SaveParty(result);
+    if (result->IsSuccess()) {
+        GameManager::SetSortiePartySource([party = SettingTargetPartyData_Clone()] { return party; });
+        co_await GameManager::ReportRaid(GameDefine::EQuestProgressStatus::StartQuest, result.Setter());
+        if (result->IsSuccess())
+            co_await WaitForMenuRoot();
+    }
+    FinishStart(*result, true, false);
+}
+
+Task MenuPartyCtrl::_procStartPvE()
+{
+    SetStep(EStep::StartPvE_Main);
+    const Outcome<ContactResult> result;
+    co_await SaveParty(result);
+    if (result->IsSuccess()) {
+        HttpDefine::RequestPvEBattleReceive request;
+        request.pveEventMasterId = patryMenuSettings.PvEEventMasterID;
+        if (patryMenuSettings.ovraBonusInfo)
+            request.pve_effect_ovra_master_id = patryMenuSettings.ovraBonusInfo->pve_effect_ovra_master_id;
+        request.user_pve_opponent_id = patryMenuSettings.UserPvEOpponentID;
+        request.combat_power = SortieCombatPower();
+        co_await GameManager::PutPveBattleReceive(std::move(request), result.Setter());
+    }
+    FinishStart(*result, false, true);
+}
+
+Task MenuPartyCtrl::_procStartNewPvE()
+{
+    SetStep(EStep::StartNewPvE_Main);
+    const Outcome<ContactResult> result;
+    co_await SaveParty(result);
+    if (result->IsSuccess()) {
+        HttpDefine::RequestNewPvEBattleReceive request;
+        request.target_no = patryMenuSettings.UserPvETargetID;
+        request.my_power = SortieCombatPower();
+        request.opp_power = patryMenuSettings.UserPvEOpponentPower;
+        co_await GameManager::PutNewPveBattleReceive(patryMenuSettings.PvEEventMasterID,
+                                                     patryMenuSettings.UserPvEOpponentID, std::move(request),
+                                                     result.Setter());
+    }
+    FinishStart(*result, false, true);
+}
+
+// A started run goes where its progress says; the leagues always go to their battle.
+void MenuPartyCtrl::FinishStart(const ContactResult& result, bool isRaid, bool isLeague)
+{
+    using GameDefine::VQXErrorAction;
+    if (result.IsSuccess()) {
+        SetStep(EStep::EndMenu);
+        using Progress = GameDefine::EQuestProgressStatus;
+        const Progress progress = isLeague ? Progress::StartBtl : User().SelectQuestTemp().Progress();
+        switch (progress) {
+        case Progress::StartAdvBeforeBtl:
+        case Progress::StartAdvAfterBtl:
+            GameManager::GotoAdventurePart({}, SortieFadeOutSeconds);
+            break;
+        case Progress::StartBtl:
+            GameManager::GotoBattlePart(SortieFadeOutSeconds);
+            break;
+        default:
+            // A run that names no part to go to: the party stays, to be sent again.
+            SetInputEnable(true);
+            SetStep(EStep::RequestWait);
+            break;
+        }
+        return;
+    }
+    switch (result.errorAction) {
+    case VQXErrorAction::Stay:
+        SetInputEnable(true);
+        SetStep(EStep::RequestWait);
         break;
-    case Progress::StartBtl:
-        GameManager::GotoBattlePart(SortieFadeOutSeconds);
+    case VQXErrorAction::ReturnHome:
+        if (isRaid)
+            ctrl->RequestChangeMenu(MenuDefine::EMenuType::Home, false);
+        else
+            RequestReturnTitle();
+        break;
+    case VQXErrorAction::ReturnRaidMenu:
+        if (isRaid)
+            ChangeToRaidMenu();
+        else
+            RequestReturnTitle();
         break;
     default:
-        SetInputEnable(true);
+        RequestReturnTitle();
         break;
     }
+}
+
+void MenuPartyCtrl::ChangeToRaidMenu()
+{
+    if (ctrl->HistoryNum() > 0 && ctrl->GetHistory(0).menuType == MenuDefine::EMenuType::MultiRaid)
+        ctrl->RemoveHistoryHead();
+    ctrl->RequestChangeMenu(MenuDefine::EMenuType::MultiRaid, false);
 }
 
 Task MenuPartyCtrl::WaitForMenuRoot()
@@ -676,9 +939,9 @@ void MenuPartyCtrl::JumpCheck(std::function<void(bool)> answer)
 Task MenuPartyCtrl::SaveCheck(bool answer, std::function<void(bool)> callback)
 {
     if (std::exchange(isSaveRequest, false)) {
-        const Outcome<bool> saved;
+        const Outcome<ContactResult> saved;
         co_await SaveParty(saved);
-        if (!saved.ValueOr(false)) {
+        if (!saved || saved->IsError()) {
             RequestReturnTitle();
             co_return;
         }

@@ -11,6 +11,8 @@
 
 namespace VQX::Menu {
 
+class MenuPartyTop;
+
 // The root of the party menu. It keeps a short history of working copies of the presets, one for each level shown,
 // newest first: every level edits the newest, and leaving a level keeps or drops what it changed. Nothing reaches the
 // player's own presets but an accepted defence deck.
@@ -45,6 +47,18 @@ public:
         BackMenuHome_Main,
         BackMenu_Ready,
         BackMenu_Main,
+        StartQuest_Ready,
+        StartQuest_Main,
+        StartNestInv_Ready,
+        StartPvE_Ready,
+        StartPvE_Main,
+        StartNewPvE_Ready,
+        StartNewPvE_Main,
+        StartDefenseDeck_Ready,
+        StartRaid_Ready,
+        StartRaid_Main,
+        StartTower_Ready,
+        StartTower_Main,
         EndMenu = 24,
     };
 
@@ -113,10 +127,19 @@ public:
     void RequestChangeHierarchy_BattleUnit(int partyUnitIndex, bool isSaveRequest = false);
     void RequestBackHierarchy(bool isSaveRequest, bool isReturnDataRequest);
     void RequestBackMenu(bool isSaveRequest);
-    // The tower mode's sortie: the floor's report, then its battle or its story.
-    void RequestSortieTower();
+    // The sorties: each saves, reports its start and hands over to the battle or the story. Only taken while idle.
+    void RequestStartQuest();
+    void RequestStartNestInv();
+    void RequestStartPvE();
+    void RequestStartNewPvE();
+    void RequestStartRaid();
+    void RequestStartTower();
+    // Uploads the defence deck when it changed, then goes back.
+    void RequestStartDefenseDeck();
     void RequestReturnHome();
     void RequestReturnTitle();
+    // Taken at any time.
+    void RequestReturnRaidMenu();
 
     void SetEquipWeapon_SelectUnit(int userWeaponID);
     void SetEquipAmulet_SelectUnit(int userAmuletID);
@@ -145,8 +168,21 @@ private:
     Task CloseNowScene();
     Task ShowLevel(EPartyMenuHierarchy hierarchy);
     Task LoadLevel(SHierarchyInfo info);
-    Task SaveParty(Outcome<bool> isSaved);
-    Task _procSortieTower();
+    Task SaveParty(Outcome<ContactResult> result);
+    Task SaveDefenseDeck(Outcome<ContactResult> result);
+    bool RequestStart(EStep ready);
+    Task _procStartQuest();
+    Task ConfirmQuestConsumption(Outcome<bool> isCancelled);
+    Task _procStartTower();
+    Task _procStartRaid();
+    Task _procStartPvE();
+    Task _procStartNewPvE();
+    Task WaitForTutorial();
+    void FinishStart(const ContactResult& result, bool isRaid, bool isLeague);
+    void ChangeToRaidMenu();
+    std::function<bool()> TowerStepWait();
+    Ref<MenuPartyTop> ShownTop() const;
+    int SortieCombatPower() const;
     void StartPager(bool isShown);
     void ClearLevelCallbacks();
 

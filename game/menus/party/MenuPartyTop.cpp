@@ -14,6 +14,7 @@
 #include "game/data/player/party/UserPartySack.h"
 #include "game/data/player/party/UserPartySupportData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
+#include "game/data/records/league/UserPvEEventSack.h"
 #include "game/data/records/tower/UserTowerFloorData.h"
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/menus/details/SysDetailsSupportWindow2.h"
@@ -25,9 +26,11 @@
 #include "game/menus/party/MenuPartySelectPartyWindow.h"
 #include "game/menus/party/SysCmnSortAutoPartyWindow.h"
 #include "game/menus/party/UIMenuPartyTopData.h"
+#include "game/menus/pve/PvEMenuDialogs.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/title/platform/TutorialManager.h"
 #include "game/ui/icons/parts/Parts.h"
+#include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
@@ -295,6 +298,10 @@ void MenuPartyTop::OnUpdate()
         SetStep(EStep::ReturnHome_Main);
         root->RequestReturnHome();
         break;
+    case EStep::ReturnRaidMenu_Ready:
+        SetStep(EStep::ReturnRaidMenu_Main);
+        root->RequestReturnRaidMenu();
+        break;
     default:
         break;
     }
@@ -459,12 +466,138 @@ void MenuPartyTop::OnDecide()
             {.title = MenuText("LACK_OF_SUPPORT_MEMBERS"), .text = MenuText("LACK_OF_SUPPORT_MEMBERS_EVENT")});
         return;
     }
-    if (mode == EMenuPartyMode::Default)
+    switch (mode) {
+    case EMenuPartyMode::Default:
         root->RequestBackMenu(true);
-    else if (mode == EMenuPartyMode::Tower && IsTowerPartyReady(*party, root->PatryMenuSettings()))
-        root->RequestSortieTower();
-    else if (mode != EMenuPartyMode::Tower)
-        NotBuilt("the battle start of a party");
+        break;
+    case EMenuPartyMode::Quest:
+    case EMenuPartyMode::Event:
+        root->RequestStartQuest();
+        break;
+    case EMenuPartyMode::NestInv:
+        root->RequestStartNestInv();
+        break;
+    case EMenuPartyMode::PvE:
+        StartPvE();
+        break;
+    case EMenuPartyMode::Tower:
+        if (IsTowerPartyReady(*party, root->PatryMenuSettings()))
+            root->RequestStartTower();
+        break;
+    case EMenuPartyMode::MultiRaid:
+        StartRaid();
+        break;
+    case EMenuPartyMode::PvE_Defense:
+        root->RequestStartDefenseDeck();
+        break;
+    case EMenuPartyMode::NewPvE:
+        root->RequestStartNewPvE();
+        break;
+    }
+}
+
+// A league battle needs its season and term running; an ended bonus period lets the player fight anyway or go back.
+void MenuPartyTop::StartPvE()
+{
+    if (!checkPveCanNext())
+        return;
+    checkOvraBonus(true, [self = Ref<MenuPartyTop>(this)](bool isStart) {
+        const Ref<MenuPartyCtrl> root = self ? self->Root() : nullptr;
+        if (!root)
+            return;
+        if (isStart)
+            root->RequestStartPvE();
+        else if (const Ref<MenuSceneCtrl> menus = MenuSceneCtrl::Instance())
+            menus->RequestChangeMenu(MenuDefine::EMenuType::PvEMatchMenu, false);
+    });
+}
+
+namespace {
+
+bool IsRunning(DateTime end)
+{
+    return (end - GameManager::GetUserData().LocalNowTime()).TotalSeconds() > 0;
+}
+
+} // namespace
+
+bool MenuPartyTop::checkPveCanNext()
+{
+    const auto& league = Root()->PatryMenuSettings().pvEEventData;
+    const auto term = league ? league->OpenTermData() : nullptr;
+    const std::string termName = term ? std::string(term->PveTurmName()) : std::string();
+    const bool isTermRunning = term && term->NowTermCount() != 0 && IsRunning(term->EndDate());
+    if (league && IsRunning(league->EndDate())) {
+        if (isTermRunning)
+            return true;
+        Start(PvEMenuControler::dialogTurm(termName, termName, [] {}));
+        return false;
+    }
+    Start(PvEMenuControler::dialogSeason(termName, [] {}));
+    return false;
+}
+
+void MenuPartyTop::checkOvraBonus(bool select, std::function<void(bool)> callback)
+{
+    const auto& bonus = Root()->PatryMenuSettings().ovraBonusInfo;
+    const std::optional<DateTime> end = bonus ? DateTime::Parse(bonus->end_date) : std::nullopt;
+    if (end && IsRunning(*end)) {
+        callback(true);
+        return;
+    }
+    Start(select ? PvEMenuControler::dialogOvraBonusSelect(std::move(callback))
+                 : PvEMenuControler::dialogOvraBonus(std::move(callback)));
+}
+
+// The raid's own preparation (stamina rates, shortage, confirmation) comes first; its failures lead where they say.
+void MenuPartyTop::StartRaid()
+{
+    NotBuilt("the raid's battle preparation");
+    ContactResult failed;
+    failed.SetResultErrorFromArguments(GameDefine::VQXErrorCode::Error_WebApi, GameDefine::VQXErrorAction::Stay);
+    OnRaidPrepared(-1, failed);
+}
+
+void MenuPartyTop::OnRaidPrepared(int stamina, const ContactResult& result)
+{
+    if (stamina >= 0) {
+        Root()->RequestStartRaid();
+        return;
+    }
+    if (!result.IsError())
+        return;
+    switch (result.errorAction) {
+    case GameDefine::VQXErrorAction::ReturnRaidMenu:
+        SetStep(EStep::ReturnRaidMenu_Ready);
+        break;
+    case GameDefine::VQXErrorAction::ReturnHome:
+        SetStep(EStep::ReturnHome_Ready);
+        break;
+    case GameDefine::VQXErrorAction::ReturnTitle:
+        SetStep(EStep::ReturnTitle_Ready);
+        break;
+    default:
+        break;
+    }
+}
+
+void MenuPartyTop::StartTowerUseEff()
+{
+    for (int slot = 0; slot < GameDefine::PARTY_USER_UNIT_MAX; ++slot) {
+        UIMenuPartyTopUnitData& row = partyItem->UnitRow(slot);
+        row.StartUseCountAnim();
+        if (const Ref<UIUnitIcon2> icon = row.UnitIcon())
+            icon->SetUseCountAfter();
+    }
+}
+
+bool MenuPartyTop::IsPlayTowerUseEff()
+{
+    for (int slot = 0; slot < GameDefine::PARTY_USER_UNIT_MAX; ++slot) {
+        if (partyItem->UnitRow(slot).IsPlayUseCountAnim())
+            return true;
+    }
+    return false;
 }
 
 // Every unit must still have the uses that a run of the floor takes; a party that cannot go up is refused with a note.

@@ -64,6 +64,12 @@ public:
 
     EViewType PartyViewType() const;
     bool IsFormationMode() const { return isFormationMode; }
+    // The tower's sortie shows on each filled row that the run takes one of its uses.
+    void StartTowerUseEff();
+    bool IsPlayTowerUseEff();
+    // The first league's periods: an ended one opens its dialog, which leads home.
+    bool checkPveCanNext();
+    void checkOvraBonus(bool select, std::function<void(bool)> callback);
     EStep Step() const { return _step; }
 
 protected:
@@ -97,6 +103,9 @@ private:
     void OnAutoConditions(bool isCancelled, std::array<int, 3> words);
     void OnDecide();
     static bool IsTowerPartyReady(const UserPartyData& party, const SMenuPartySettings& settings);
+    void StartPvE();
+    void StartRaid();
+    void OnRaidPrepared(int stamina, const ContactResult& result);
     void OnBack();
     void OnPresetStep(int delta);
     bool TakeSwapLock();

@@ -182,6 +182,11 @@ void UIMenuPartyTopUnitData::Bind()
     leaderIconFormation_GO = row->Find("Asset_button_LeaderSelect_Tairetsu/Image_LeaderIcon");
     pos_Anim = row->Find<Animator>("Asset_unit/Toggle_position/anim_Position");
     unit_Icon = row->Find<UIUnitIcon2>("Asset_unit/Toggle_position/anim_Position/Asset_mainIcon2");
+    objUseCount = row->Find("Asset_unit/Toggle_position/anim_Position/Asset_mainIcon2/Asset_Credit");
+    animUseCount =
+        row->Find<Animator>("Asset_unit/Toggle_position/anim_Position/Asset_mainIcon2/Asset_Credit/Anim_Credit");
+    if (objUseCount)
+        objUseCount->SetActive(false);
     unitBase_GO = row->Find("Asset_unit/Image_base");
     unitBase_Button = row->Find<ButtonController>("Asset_unit/Image_base/Button");
     param_Item = row->Find("Asset_unit/Toggle_data/Asset_parameter")->GetOrAddComponent<UIMenuPartyTopUnitParamItem>();
@@ -197,6 +202,21 @@ void UIMenuPartyTopUnitData::Bind()
     memberNumNormal_Image = row->Find("Image_OrnamentText");
     memberNumFormation_Image = row->Find("Image_OrnamentText_Tairetsu");
     line_GO = row->Find("Image_Line");
+}
+
+void UIMenuPartyTopUnitData::StartUseCountAnim()
+{
+    Bind();
+    if (IsEmpty() || !objUseCount)
+        return;
+    objUseCount->SetActive(true);
+}
+
+bool UIMenuPartyTopUnitData::IsPlayUseCountAnim()
+{
+    if (!objUseCount || !objUseCount->IsActiveSelf())
+        return false;
+    return animUseCount && animUseCount->GetCurrentAnimatorStateInfo(0).normalizedTime < 1;
 }
 
 void UIMenuPartyTopUnitData::SetHandlers(const Handlers& handlers)

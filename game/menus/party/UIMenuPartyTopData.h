@@ -87,6 +87,9 @@ public:
                  const PartyBoostRows& boosts);
     void SetView(EPartyTopViewType type, bool formationMode);
     Ref<UIUnitIcon2> UnitIcon() const { return unit_Icon; }
+    // The tower's note that a run takes a use of this unit; an empty slot shows none.
+    void StartUseCountAnim();
+    bool IsPlayUseCountAnim();
 
 private:
     void Bind();
@@ -106,6 +109,8 @@ private:
     Ref<GameObject> leaderIconFormation_GO;
     Ref<Animator> pos_Anim;
     Ref<UIUnitIcon2> unit_Icon;
+    Ref<GameObject> objUseCount;
+    Ref<Animator> animUseCount;
     Ref<GameObject> unitBase_GO;
     Ref<ButtonController> unitBase_Button;
     Ref<UIMenuPartyTopUnitParamItem> param_Item;

@@ -1,3 +1,4 @@
+#include "game/core/run/Session.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
@@ -13,6 +14,7 @@
 #include "game/menus/party/PartySettings.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "tests/driver/ScreenReader.h"
+#include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
 
 namespace VQX::Testing {
@@ -336,6 +338,103 @@ TEST_F(PartyTest, TheBattleUnitScreenTakesTheSwordOffAndKeepsItOnlyOnDecide)
               [] { return Party()->IsIdle() && Party()->NowHierarchy() == MenuPartyCtrl::EPartyMenuHierarchy::Top; });
     EXPECT_TRUE(Preset()->GetUnitData(0)->IsEmptyEquipWeapon());
     Expect("Text_power", std::to_string(Preset()->CalcCombatPower()));
+}
+
+} // namespace
+} // namespace VQX::Testing
+
+namespace VQX::Testing {
+namespace {
+
+constexpr const char* DefenceCall = "api/v1/pvp/defence_confirm";
+
+// Against the game server, which keeps the defence deck and knows the player's cards.
+class PartySortieTest : public PartyTest {
+protected:
+    void SetUp() override
+    {
+        StartServer();
+        LogIn();
+        GameManager::SetRestfulAPIToken(GameServer::AccessToken);
+        GameManager::CallbackSharedSecurityKey(GameServer::SessionKey);
+        GameManager::SetSessionUserIDSource([] { return 1; });
+    }
+
+    static SMenuPartySettings Settings(Menu::EMenuPartyMode mode)
+    {
+        SMenuPartySettings settings = SMenuPartySettings::Initial();
+        settings.mode = mode;
+        return settings;
+    }
+
+    static std::shared_ptr<UserPartyData> StoredDeck()
+    {
+        return Player().PartySack().GetPartyData_ByIndex(GameDefine::PARTY_PVE_DEFENSE_INDEX);
+    }
+};
+
+TEST_F(PartySortieTest, AnUnchangedDefenceDeckSendsNothingAndGoesBack)
+{
+    OpenParty(Settings(Menu::EMenuPartyMode::PvE_Defense));
+    Party()->SetSettingTargetPartyIndex(0); // a normal preset changed alone is not the deck's business
+    Party()->RequestStartDefenseDeck();
+    WaitForMenu(EMenuType::Member);
+    EXPECT_TRUE(Server().CallsTo(DefenceCall).empty());
+}
+
+// The deck's arrays follow its slots; the stored deck takes it only once the server has.
+TEST_F(PartySortieTest, AChangedDefenceDeckIsSentOnceAndKeptOnlyWhenTaken)
+{
+    OpenParty(Settings(Menu::EMenuPartyMode::PvE_Defense));
+    Organise({0, 0, 0});
+    const auto sent = Preset()->Clone();
+    Party()->RequestStartDefenseDeck();
+    WaitForMenu(EMenuType::Member);
+    ASSERT_EQ(Server().CallsTo(DefenceCall).size(), 1u);
+    const JsonValue body = Server().CallsTo(DefenceCall).front().json;
+    EXPECT_EQ(Server().CallsTo(DefenceCall).front().method, "PUT");
+    for (int slot = 0; slot < GameDefine::PARTY_USER_UNIT_MAX; ++slot) {
+        const auto unit = sent->GetUnitData(slot);
+        EXPECT_EQ(body["user_card_ids"][slot].AsInt(), unit->UserUnitCardID()) << slot;
+        EXPECT_EQ(body["user_weapon_ids"][slot].AsInt(), unit->UserWeaponID()) << slot;
+        EXPECT_EQ(body["is_leaders"][slot].AsInt(), unit->IsLeader() ? 1 : 0) << slot;
+    }
+    EXPECT_EQ(body["user_support_chara_ids"][7].AsInt(), sent->SupportUserIDLists()[7]);
+    EXPECT_TRUE(StoredDeck()->Compare(*sent));
+}
+
+TEST_F(PartySortieTest, ARefusedDefenceDeckLeavesTheStoredOne)
+{
+    OpenParty(Settings(Menu::EMenuPartyMode::PvE_Defense));
+    Organise({0, 0, 0});
+    Server().SetReply(DefenceCall, R"({"return_status":901})");
+    Party()->RequestStartDefenseDeck();
+    Sleep(2.0f);
+    Shot("party-defence-refused");
+    EXPECT_EQ(Server().CallsTo(DefenceCall).size(), 1u);
+    EXPECT_EQ(StoredDeck()->UnitDataNum(), 0);
+}
+
+// The ranked league's start carries the target, the opponent's power and the status bar's.
+TEST_F(PartySortieTest, ARankedLeagueStartSendsItsBody)
+{
+    SMenuPartySettings settings = Settings(Menu::EMenuPartyMode::NewPvE);
+    settings.PvEEventMasterID = "NPVE_TEST";
+    settings.UserPvEOpponentID = 90001;
+    settings.UserPvETargetID = 2;
+    settings.UserPvEOpponentPower = 12345;
+    OpenParty(settings);
+    Organise({0, 0, 0});
+    const int power = Preset()->CalcCombatPower();
+    Server().SetReply("api/v1/pvp/battle_start/NPVE_TEST", R"({"return_status":901})");
+    Tap("BUTTON_DECIDE");
+    WaitUntil("the start", [this] { return !Server().CallsTo("api/v1/pvp/battle_start/NPVE_TEST").empty(); });
+    const JsonValue body = Server().CallsTo("api/v1/pvp/battle_start/NPVE_TEST").front().json;
+    EXPECT_EQ(body["target_no"].AsInt(), 2);
+    EXPECT_EQ(body["opp_power"].AsInt(), 12345);
+    EXPECT_EQ(body["my_power"].AsInt(), power);
+    Sleep(1.0f);
+    Shot("party-league-refused");
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+#include "game/menus/pve/PvEMenuDialogs.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Outcome.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
+#include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
+
+namespace VQX::Menu::PvEMenuControler {
+
+namespace {
+
+constexpr const char* CantBattleTitleID = "PVE_CANT_BUTTLE_WINDOW_TITLE";
+constexpr const char* BonusEndedTextID = "PVE_OVRAEFFECT_TIMEOUT_TXT";
+constexpr const char* ToLeagueButtonText = "演武大会へ";
+constexpr const char* StartBattleButtonText = "戦闘開始";
+
+// The league cannot be fought any more: after the notice, home.
+Task EndedNotice(std::string text, std::function<void()> callback)
+{
+    co_await GameManager::CreateDecideWindow(
+        {.title = GameManager::GetResidentText(CantBattleTitleID), .text = std::move(text)});
+    if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance())
+        root->RequestChangeMenu(MenuDefine::EMenuType::Home, false);
+    if (callback)
+        callback();
+}
+
+} // namespace
+
+Task dialogTurm(std::string seasonName, std::string termName, std::function<void()> callback)
+{
+    const std::string text = Engine::Format(GameManager::GetResidentText("PVE_TURM_TIMEOUT_TXT"), seasonName, termName);
+    co_await EndedNotice(text, std::move(callback));
+}
+
+Task dialogSeason(std::string seasonName, std::function<void()> callback)
+{
+    const std::string text = Engine::Format(GameManager::GetResidentText("PVE_SEASON_TIMEOUT_TXT"), seasonName);
+    co_await EndedNotice(text, std::move(callback));
+}
+
+Task dialogOvraBonus(std::function<void(bool)> callback)
+{
+    co_await GameManager::CreateDecideWindow({.title = GameManager::GetResidentText(CantBattleTitleID),
+                                              .text = GameManager::GetResidentText(BonusEndedTextID)});
+    if (callback)
+        callback(false);
+}
+
+Task dialogOvraBonusSelect(std::function<void(bool)> callback)
+{
+    const Outcome<bool> isStart;
+    co_await GameManager::CreateSelectWindow({.title = GameManager::GetResidentText(CantBattleTitleID),
+                                              .text = GameManager::GetResidentText(BonusEndedTextID),
+                                              .leftButtonText = ToLeagueButtonText,
+                                              .rightButtonText = StartBattleButtonText,
+                                              .endCallback = [isStart](SysCmnSelectDialogWindow::Result result) {
+                                                  isStart.Set(result.pushButton == PUSH_BUTTON::RIGHT);
+                                              }});
+    if (callback)
+        callback(isStart.ValueOr(false));
+}
+
+} // namespace VQX::Menu::PvEMenuControler
