@@ -15,6 +15,7 @@
 #include "game/menus/details/SysDetailsWeaponWindow2.h"
 #include "game/menus/exchange/MenuExchangeDialog.h"
 #include "game/menus/exchange/MenuExchangeSceneCtrl.h"
+#include "game/menus/exchange/MenuExchangeSetItemDialogs.h"
 #include "game/menus/exchange/UIExchangeListItem.h"
 #include "game/network/calls/ShopCalls.h"
 #include "game/resources/bundles/AssetBundleManager.h"
@@ -51,6 +52,8 @@ constexpr int In = 0;
 constexpr int Out = 1;
 constexpr std::string_view GroupPath = "anchor_main/anim_main/GroupSet_list";
 constexpr const char* CountDialogScene = "Cmn_Dialog_000_Change";
+constexpr const char* SetItemDetailScene = "Cmn_Dialog_000_SetItem_Detail";
+constexpr const char* SetItemExecuteScene = "Cmn_Dialog_000_Buy_PaidItem";
 
 bool IsPremium(EPresentType type)
 {
@@ -148,8 +151,20 @@ Task MenuExchangeList::LoadDialogs(Outcome<ContactResult> failure)
                       .addComponentType = SceneNodeType::Of<MenuExchangeDialog>(),
                       .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW - 10,
                       .isLoadedNonActive = true});
+    batch.AddRequest({.assetName = SetItemDetailScene,
+                      .bundleName = DIALOG_BUNDLE,
+                      .addComponentType = SceneNodeType::Of<MenuExchangeSetItemDetailDialog>(),
+                      .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW - 10,
+                      .isLoadedNonActive = true});
+    batch.AddRequest({.assetName = SetItemExecuteScene,
+                      .bundleName = DIALOG_BUNDLE,
+                      .addComponentType = SceneNodeType::Of<MenuExchangeSetItemExecuteDialog>(),
+                      .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW - 10,
+                      .isLoadedNonActive = true});
     co_await LoadChildMenus(std::move(batch), failure.Setter());
     exchangeDialog = ChildMenu<MenuExchangeDialog>();
+    setItemDetailDialog = ChildMenu<MenuExchangeSetItemDetailDialog>();
+    setItemExecuteDialog = ChildMenu<MenuExchangeSetItemExecuteDialog>();
 }
 
 void MenuExchangeList::CollectIconBundles(const UserItemExchangeGroupData& group)
@@ -434,6 +449,12 @@ Task MenuExchangeList::DetailFlow()
         const std::string& content = reward.PresentContent();
         switch (reward.PresentType()) {
         case EPresentType::Item:
+            if (reward.IsItemSet() && setItemDetailDialog) {
+                setItemDetailDialog->Open({.exchangeItemData = entry});
+                while (setItemDetailDialog->IsOpen())
+                    co_await NextFrame();
+                break;
+            }
             co_await GameManager::CreateDetailsItemWindow({.mstItemData = GameManager::GetMasterData_Item(content)});
             break;
         case EPresentType::Weapon:

@@ -29,6 +29,8 @@ namespace VQX::Menu {
 
 class MenuExchangeDialog;
 class MenuExchangeSceneCtrl;
+class MenuExchangeSetItemDetailDialog;
+class MenuExchangeSetItemExecuteDialog;
 
 // The offers of the chosen group, and the whole of buying one: the count, the warnings, a premium shortage, the
 // exchange itself, the fresh offers and the confirmation. Input is on only while the player chooses.
@@ -65,6 +67,9 @@ public:
     Task CloseAnimation() override;
 
     EStep Step() const { return _step; }
+    // The set-item dialogs, loaded hidden with the list. No way of the list opens the execute dialog.
+    Ref<MenuExchangeSetItemDetailDialog> SetItemDetailDialog() const { return setItemDetailDialog; }
+    Ref<MenuExchangeSetItemExecuteDialog> SetItemExecuteDialog() const { return setItemExecuteDialog; }
     void SetStep(EStep step);
 
     void _pushDetailButton(const std::string& text, const std::string& label);
@@ -99,6 +104,8 @@ private:
     Ref<ImageController> title_Image;
     Ref<ButtonController> detail_Button;
     Ref<MenuExchangeDialog> exchangeDialog;
+    Ref<MenuExchangeSetItemDetailDialog> setItemDetailDialog;
+    Ref<MenuExchangeSetItemExecuteDialog> setItemExecuteDialog;
     std::string selectDetailURL;
     std::shared_ptr<UserItemExchangeData> selectExchangeItemData;
     std::shared_ptr<UserItemExchangeData> orderDetailExchangeItemData;

@@ -3,10 +3,13 @@
 #include "game/data/player/equipment/UserItemSack.h"
 #include "game/menus/exchange/MenuExchangeList.h"
 #include "game/menus/exchange/MenuExchangeSceneCtrl.h"
+#include "game/menus/exchange/MenuExchangeSetItemDialogs.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
 #include "tests/support/game/ServerTest.h"
+
+#include <optional>
 
 namespace VQX::Menu {
 namespace {
@@ -87,6 +90,40 @@ TEST_F(ExchangeListTest, APremiumShortageSendsNoExchange)
     Tap("Canvas_Cmn_Dialog_000_Compare/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_No");
     WaitForList();
     EXPECT_TRUE(Server().CallsTo(BuyCall).empty());
+}
+
+} // namespace
+} // namespace VQX::Menu
+
+namespace VQX::Menu {
+namespace {
+
+// No way of the list opens the set item's execute dialog: it is opened here as the list has it loaded.
+TEST_F(ExchangeListTest, TheSetItemExecuteDialogShowsTheMembersAndTheCostAndReportsTheChoice)
+{
+    OpenFestival();
+    const auto list = MenuExchangeSceneCtrl::Instance()->NowScene().As<MenuExchangeList>();
+    const auto entry = GameManager::GetUserData()
+                           .ExchangeSack()
+                           .GetGroupData_ByMasterID("EXC_0001")
+                           ->GetItemData_ByMasterID("EXC_0001_04");
+    ASSERT_TRUE(entry && entry->ExchangeItemData()->IsItemSet());
+    const Ref<MenuExchangeSetItemExecuteDialog> dialog = list->SetItemExecuteDialog();
+
+    for (const bool isCancel : {false, true}) {
+        std::optional<bool> reported;
+        dialog->Open({.exchangeItemData = entry,
+                      .endCallback = [&reported](auto result) { reported = result.isCancel; },
+                      .groupType = UserItemExchangeGroupData::EExchangeGroupType::ExchangeMenu});
+        ASSERT_EQ(dialog->RowCount(), 2) << "the members once, each time the dialog opens";
+        EXPECT_EQ(dialog->MessageShown(), "EXCHANGE_EXCHANGE_SET_ITEM_EXEC_MESSAGE") << "nothing of the set is owned";
+        Expect("Canvas_Cmn_Dialog_000_Okatana_Check/anchor_main/anim_main/Img_Cmn_Window_White_000/Possess", "30");
+        Tap(std::string("Canvas_Cmn_Dialog_000_Okatana_Check/anchor_main/anim_main/Img_Cmn_Window_White_000/") +
+            (isCancel ? "ButtonView/Button_No" : "ButtonView/Button_Yes"));
+        WaitUntil("the dialog to close", [&] { return !dialog->IsOpen(); });
+        EXPECT_EQ(reported, isCancel);
+        EXPECT_EQ(dialog->RowCount(), 0);
+    }
 }
 
 } // namespace
