@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Image.h"
+#include "game/core/Obscured.h"
 #include "game/core/define/Display.h"
 #include "game/core/define/MenuType.h"
-#include "game/core/Obscured.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/tables/Character.h"
@@ -332,8 +332,8 @@ void MenuKigaeTop::FillPanels()
     }
     // The panels hold only the showable pages: the table's index becomes that of the pages before it that show.
     const IdTable& table = CharaIDTable();
-    const int shown = static_cast<int>(std::count_if(table.begin(), table.begin() + std::min<std::size_t>(showIndex, table.size()),
-                                                     IsShowablePage));
+    const int shown = static_cast<int>(
+        std::count_if(table.begin(), table.begin() + std::min<std::size_t>(showIndex, table.size()), IsShowablePage));
     showIndex = std::clamp(shown, 0, groupNum - 1);
     ShowPageAt(0, (showIndex + groupNum - 1) % groupNum);
     ShowPageAt(1, showIndex);
