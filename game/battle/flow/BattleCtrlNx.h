@@ -26,6 +26,10 @@ namespace Engine {
 class Template;
 }
 
+namespace VQX::GameManager {
+struct ContactResult;
+}
+
 namespace VQX::Battle {
 
 namespace BattleSeqParam {
@@ -401,6 +405,10 @@ public:
     Task StageBattleEnd(ResultOutcome outcome);
     Task ReportRaidResult(bool isWin);
     Task ReportQuestResult(bool isWin);
+    Task ReportLeagueResult(bool isWin);
+    // Reports a league battle with its action log; `onFinished` hears the contact, `onUiError` the screen's error.
+    Task SetPvpResult(bool isWon, std::function<void(const GameManager::ContactResult&)> onFinished,
+                      std::function<void(bool)> onUiError);
     void FinishResult();
     // What the team's waiting support orders cost, in queue order: the first at the party's reduced cost with
     // `inIsCostBuff`, and the whole gauge as soon as one of them is a leverage card.

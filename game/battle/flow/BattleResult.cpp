@@ -2,7 +2,9 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
+#include "game/battle/calls/RankedLeagueCalls.h"
 #include "game/battle/calls/ReportCalls.h"
+#include "game/battle/flow/BattleActionLog.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
@@ -11,6 +13,7 @@
 #include "game/core/run/NeverSleep.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/UserStaminaData.h"
+#include "game/data/records/league/UserPvETemporaryData.h"
 #include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/records/tower/UserTowerFloorData.h"
@@ -134,14 +137,57 @@ Task BattleCtrlNx::ProcStartResult()
         co_await ReportQuestResult(outcome.isWin);
         break;
     case EMode::PvE:
-        NotBuilt("SetPvpResult");
-        co_await GameManager::FadeOut(ResultFadeSeconds);
-        FinishResult();
+        co_await ReportLeagueResult(outcome.isWin);
         break;
     default:
         FinishResult();
         break;
     }
+}
+
+// A league battle ends through `SetPvpResult`; an error there has set the step already.
+Task BattleCtrlNx::ReportLeagueResult(bool isWin)
+{
+    auto contact = std::make_shared<GameManager::ContactResult>();
+    auto isUiError = std::make_shared<bool>(false);
+    co_await SetPvpResult(
+        isWin, [contact](const GameManager::ContactResult& reply) { *contact = reply; },
+        [isUiError](bool isError) { *isUiError = isError; });
+    if (contact->IsError() || *isUiError)
+        co_return;
+    if (!isWin)
+        co_await GameManager::FadeOut(ResultFadeSeconds);
+    FinishResult();
+}
+
+Task BattleCtrlNx::SetPvpResult(bool isWon, std::function<void(const GameManager::ContactResult&)> onFinished,
+                                std::function<void(bool)> onUiError)
+{
+    UserData& user = GameManager::GetUserData();
+    battleActionLog->Complete(user.LocalNowTime(), HandOver().IsEnableAuto());
+    Network::HttpDefine::RequestNewPvPBattleResult request;
+    request.is_win = isWon ? 1 : 0;
+    request.command = battleActionLog->ConvertRequestDataBattleActionLog();
+    request.user_pvp_battle_log_id = user.SelectPvETemp().PvPBattleLogId();
+    auto contact = std::make_shared<GameManager::ContactResult>();
+    co_await GameManager::PutNewPvPBattleResult(
+        std::move(request), [contact](const GameManager::ContactResult& reply) { *contact = reply; });
+    if (contact->IsError()) {
+        if (onFinished)
+            onFinished(*contact);
+        step = Step::StartReturnTitle;
+        co_return;
+    }
+    Log::Info("* str:{}", contact->resultStr);
+    const auto reply = Json::Parse<Network::HttpDefine::ResponseNewPvPBattleResult>(contact->resultStr);
+    OnPostResultContact();
+    if (!reply)
+        Log::Error("the league's result could not be read");
+    NotBuilt("the result screen"); // with the league page of the reply
+    if (onUiError)
+        onUiError(false);
+    if (onFinished)
+        onFinished(*contact);
 }
 
 void BattleCtrlNx::OnPostResultContact()
