@@ -47,8 +47,10 @@ constexpr std::string_view WidgetPath = "Anchor_Main/Anim_Common/Anim_Widget";
 constexpr std::string_view ButtonPath = "Anchor_Main/Anim_Common/Anim_Widget/Button/";
 constexpr std::array<const char*, 5> TitleNames = {"Win", "Lose", "OperationFinish", "Withdrawal",
                                                    "SubjugationComplete"};
-constexpr std::array<const char*, 4> CommonAnimNames = {"Cmn_Menu_Base_Fade_in", "Cmn_Menu_Base_Fade_out",
-                                                        "Cmn_Menu_Base_Slide_in", "Cmn_Menu_Base_Slide_out"};
+// The screen's and the page area's states, by the engine's hash of their names.
+const std::array<AnimatorName, 4> COMMON_ANIM_HASH = {
+    AnimatorName("Cmn_Menu_Base_Fade_in"), AnimatorName("Cmn_Menu_Base_Fade_out"),
+    AnimatorName("Cmn_Menu_Base_Slide_in"), AnimatorName("Cmn_Menu_Base_Slide_out")};
 enum CommonAnim { FadeIn, FadeOut, SlideIn, SlideOut };
 
 constexpr const char* AutoRetryWaitTimeKey = "auto_retry_wait_time";
@@ -431,7 +433,7 @@ Task BattleResultQuest::RewardViewReady()
     if (rewardIdx == 0)
         co_await CommonOpen();
     else
-        co_await PlayCommonAnim(widget_Animator, SlideIn);
+        co_await WidgetOpen();
     btnNext->SetEnable(true);
     btnFriend->SetEnable(true);
     btnRetry->SetEnable(true);
@@ -444,7 +446,7 @@ Task BattleResultQuest::NextReward()
 {
     step = Step::Next_Main;
     SetButtonsEnable(false);
-    co_await PlayCommonAnim(widget_Animator, FadeOut);
+    co_await WidgetClose();
     for (const auto& view : views)
         view->SetActive(false);
     rewardIdx += 1;
@@ -457,7 +459,7 @@ Task BattleResultQuest::EndReady()
     step = Step::End_Main;
     if (!HasErrorFlag())
         co_await PveTimeoutCoroutine();
-    co_await PlayCommonAnim(bg_Animator, FadeOut);
+    co_await CommonClose();
     step = Step::End_End;
 }
 
@@ -475,12 +477,27 @@ Task BattleResultQuest::CommonOpen()
     btnNext->SetEnable(true);
 }
 
+Task BattleResultQuest::CommonClose()
+{
+    co_await PlayCommonAnim(bg_Animator, FadeOut);
+}
+
+Task BattleResultQuest::WidgetOpen()
+{
+    co_await PlayCommonAnim(widget_Animator, SlideIn);
+}
+
+Task BattleResultQuest::WidgetClose()
+{
+    co_await PlayCommonAnim(widget_Animator, FadeOut);
+}
+
 Task BattleResultQuest::PlayCommonAnim(Ref<Animator> animator, int state)
 {
     isAnim = true;
     const ScopeExit done([this] { isAnim = false; });
     animator->SetEnabled(true);
-    const AnimatorName name(CommonAnimNames[state]);
+    const AnimatorName name = COMMON_ANIM_HASH[state];
     animator->Play(name, 0, 0);
     co_await WaitUntil([animator, name] { return !animator || animator->GetCurrentAnimatorStateInfo(0).IsName(name); });
     co_await WaitUntil([animator, name] {

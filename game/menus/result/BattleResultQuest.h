@@ -63,6 +63,15 @@ public:
 
     static constexpr const char* SE_BANK = "SE_RESULT";
     static constexpr const char* SE_BANK_RAID = "SE_RAID";
+    static constexpr const char* TITLE_USER_RANK = "RESULT_TITLE_USER_RANK";
+    static constexpr const char* TITLE_QUEST_MISSION = "RESULT_TITLE_QUEST_MISSION";
+    static constexpr const char* TITLE_GET_ITEM = "RESULT_TITLE_GET_ITEM";
+    static constexpr const char* TITLE_BOSS_DAMAGE = "RESULT_TITLE_BOSS_DAMAGE";
+    static constexpr const char* TITLE_RAID_BOSS_DAMAGE = "RESULT_TITLE_RAID_BOSS_DAMAGE";
+    static constexpr const char* TITLE_EVENT_POINT = "RESULT_TITLE_EVENT_POINT";
+    static constexpr const char* TITLE_PROMOTION = "RESULT_TITLE_PROMOTION";
+    static constexpr const char* TITLE_FORMATION = "RESULT_TITLE_FORMATION";
+    static constexpr const char* TITLE_FRIENDLY_RATE = "RESULT_TITLE_FRIENDLY_RATE";
 
     BattleResultQuest();
     ~BattleResultQuest() override;
@@ -140,6 +149,9 @@ private:
     Task EndReady();
     Task PlayCommonAnim(Ref<Animator> animator, int state);
     Task CommonOpen();
+    Task CommonClose();
+    Task WidgetOpen();
+    Task WidgetClose();
 
     void UpdateAutoRetry();
     bool CloseOneWindow();

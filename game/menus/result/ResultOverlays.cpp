@@ -12,6 +12,7 @@
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/ui/toolkit/UIDefine.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
@@ -35,6 +36,11 @@ PromotionEffect::PromotionEffect(Ref<GameObject> top, Ref<GameObject> effect)
     imgGrd = body->Find<ImageAssetController>("ICN_04_GRD");
     textComment = body->Find<TextController>("Asset_Comment/Text_Comment");
     body->Find("RawImage_particle")->SetActive(true);
+    topGO->Find<ButtonController>("ButtonTap")
+        ->SetPushCallback([top = topGO, this](const std::string&, const std::string&) {
+            if (top)
+                Close();
+        });
 }
 
 void PromotionEffect::SetData(const std::string& leagueID)
@@ -80,6 +86,12 @@ EmergencyBanner::EmergencyBanner(Ref<GameObject> top, Ref<BattleResultQuest> par
     questName = topGO->Find<TextController>("anchor/Window/Text_QuestName");
     assetOperation = topGO->Find("Asset_Operation");
     assetOperation->SetActive(false);
+    // The banner lives as long as the screen that holds it.
+    topGO->Find<ButtonController>("ButtonTap")
+        ->SetPushCallback([menu = parentMenu, this](const std::string&, const std::string&) {
+            if (menu)
+                Close();
+        });
     topGO->SetActive(false);
 }
 

@@ -10,43 +10,43 @@ std::string RewardBaseData::GetTitle(const BattleResultQuest&) const
 
 std::string RewardRankPointData::GetTitle(const BattleResultQuest& parent) const
 {
-    return parent.GetText("RESULT_TITLE_USER_RANK");
+    return parent.GetText(BattleResultQuest::TITLE_USER_RANK);
 }
 std::string RewardRankData::GetTitle(const BattleResultQuest& parent) const
 {
-    return parent.GetText("RESULT_TITLE_USER_RANK");
+    return parent.GetText(BattleResultQuest::TITLE_USER_RANK);
 }
 std::string RewardFormationData::GetTitle(const BattleResultQuest& parent) const
 {
-    return parent.GetText("RESULT_TITLE_FORMATION");
+    return parent.GetText(BattleResultQuest::TITLE_FORMATION);
 }
 std::string RewardPvpLagueData::GetTitle(const BattleResultQuest& parent) const
 {
-    return parent.GetText("RESULT_TITLE_PROMOTION");
+    return parent.GetText(BattleResultQuest::TITLE_PROMOTION);
 }
 std::string RewardBattleClearData::GetTitle(const BattleResultQuest& parent) const
 {
-    return parent.GetText("RESULT_TITLE_QUEST_MISSION");
+    return parent.GetText(BattleResultQuest::TITLE_QUEST_MISSION);
 }
 std::string RewardGetItemData::GetTitle(const BattleResultQuest& parent) const
 {
-    return parent.GetText("RESULT_TITLE_GET_ITEM");
+    return parent.GetText(BattleResultQuest::TITLE_GET_ITEM);
 }
 std::string RewardNestBossDamageData::GetTitle(const BattleResultQuest& parent) const
 {
-    return parent.GetText("RESULT_TITLE_BOSS_DAMAGE");
+    return parent.GetText(BattleResultQuest::TITLE_BOSS_DAMAGE);
 }
 std::string RewardRaidBossDamageData::GetTitle(const BattleResultQuest& parent) const
 {
-    return parent.GetText("RESULT_TITLE_RAID_BOSS_DAMAGE");
+    return parent.GetText(BattleResultQuest::TITLE_RAID_BOSS_DAMAGE);
 }
 std::string RewardEventPointData::GetTitle(const BattleResultQuest& parent) const
 {
-    return parent.GetText("RESULT_TITLE_EVENT_POINT");
+    return parent.GetText(BattleResultQuest::TITLE_EVENT_POINT);
 }
 std::string RewardFriendlyRateData::GetTitle(const BattleResultQuest& parent) const
 {
-    return parent.GetText("RESULT_TITLE_FRIENDLY_RATE");
+    return parent.GetText(BattleResultQuest::TITLE_FRIENDLY_RATE);
 }
 
 } // namespace VQX::Menu

@@ -1,5 +1,6 @@
 #include "game/menus/result/BattleResultQuest.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleData.h"
@@ -318,6 +319,41 @@ TEST_F(ResultScreenTest, ATapWhileAutoRetryingMakesTheBattleAuto)
     Gone("AutoRetry");
     Sleep(2.5f);
     EXPECT_EQ(screen->RewardIdx(), 0) << "nothing turns the page any more";
+}
+
+TEST_F(ResultScreenTest, ASuddenQuestShowsItsBannerAfterTheLastPageAndATapClosesItOnceItLoops)
+{
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {RankPage(0, 0, 0, 0)};
+    setting.suddinType = BattleResultQuest::EmergencyType::Sudden1;
+    setting.suddinQuestName = "灯籠の間の異変";
+    Open(std::move(setting));
+    Wait("SuddenEmergency/Asset_Operation");
+    Expect("SuddenEmergency/anchor/Window/Text_QuestName", "灯籠の間の異変");
+    Sleep(0.3f);
+    Shot("result-sudden.png");
+    Tap("SuddenEmergency/ButtonTap");
+    Gone("SuddenEmergency");
+    Tap("Button_Next");
+    WaitUntil("the end", [this] { return screen->IsEnd(); });
+}
+
+TEST_F(ResultScreenTest, OnlyAMissionClearedInThisBattlePlaysItsMark)
+{
+    auto missions = std::dynamic_pointer_cast<RewardBattleClearData>(EveryPage()[2]);
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {missions};
+    Open(std::move(setting));
+    WaitForStep(Step::Reward_Update);
+    const auto rows = Wait("Mission/Scroll View/Viewport/Content")->Children();
+    ASSERT_EQ(rows.size(), 4u) << "the hidden pattern and three rows";
+    const auto mark = [&rows](int row) { return rows[row + 1]->Find<Animator>("Anim_Symbol_001"); };
+    Journey::Driver::Step();
+    EXPECT_TRUE(mark(0)->GetCurrentAnimatorStateInfo(0).IsName("Anim_Symbol_001_end")) << "cleared before";
+    EXPECT_TRUE(mark(1)->GetCurrentAnimatorStateInfo(0).IsName("Anim_Symbol_001_in")) << "cleared now";
+    EXPECT_FALSE(mark(2)->GetGameObject()->IsActiveSelf()) << "not cleared";
 }
 
 TEST_F(ResultScreenTest, ReadsWhatItsPagesWouldHaveDividedByOrReadFromMissingRows)
