@@ -356,6 +356,53 @@ TEST_F(ResultScreenTest, OnlyAMissionClearedInThisBattlePlaysItsMark)
     EXPECT_FALSE(mark(2)->GetGameObject()->IsActiveSelf()) << "not cleared";
 }
 
+TEST_F(ResultScreenTest, ARetryThatUsesAnItemAsksFirstAndACancelKeepsTheLastPage)
+{
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {RankPage(0, 0, 0, 0)};
+    setting.isDispRetry = true;
+    setting.retryStamina = 0;
+    setting.retryNeedItemMasterID = "OITEM_RM_0001";
+    setting.retryNeedItemNum = 0;
+    Open(std::move(setting));
+    WaitForStep(Step::Reward_Update);
+    Tap("Button_Retry");
+    Wait("Canvas_Cmn_Dialog_000_Compare");
+    Sleep(0.5f);
+    Shot("result-retry-item.png");
+    Tap("ButtonView/Button_No");
+    Gone("Canvas_Cmn_Dialog_000_Compare");
+    EXPECT_FALSE(screen->IsRetryQuest());
+    EXPECT_FALSE(screen->IsEnd());
+    Tap("Button_Retry");
+    Tap("ButtonView/Button_Yes");
+    WaitUntil("the end", [this] { return screen->IsEnd(); });
+    EXPECT_TRUE(screen->IsRetryQuest());
+}
+
+TEST_F(ResultScreenTest, ARaidEmergencyOpensAtThePagesEndAndThePageWaitsWhileItIsOpen)
+{
+    auto raid = std::dynamic_pointer_cast<RewardRaidBossDamageData>(EveryPage()[5]);
+    raid->bossHPTar = 0;
+    raid->isEmergency = true;
+    raid->emergencyLv = 3;
+    raid->emergencyQuestName = "大虚の襲来";
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {raid, RankPage(0, 0, 0, 0)};
+    Open(std::move(setting));
+    Wait("RaidEmergency/Asset_Operation");
+    Expect("RaidEmergency/anchor/Window/Text_Lv", "3");
+    Shot("result-raid-emergency.png");
+    EXPECT_TRUE(screen->IsOpenRaidEmergencyEffect());
+    EXPECT_EQ(screen->CurrentStep(), Step::Reward_Update) << "the page waits";
+    Tap("RaidEmergency/ButtonTap");
+    Gone("RaidEmergency");
+    WaitForStep(Step::Reward_Wait);
+    Shot("result-raid-defeated.png");
+}
+
 TEST_F(ResultScreenTest, ReadsWhatItsPagesWouldHaveDividedByOrReadFromMissingRows)
 {
     EXPECT_EQ(RewardRaidBossDamageUI::BarCount(0, 0), 1);
