@@ -37,18 +37,19 @@ SHierarchyInfo Row(EPartyMenuHierarchy hierarchy, const char* scene, const char*
             root};
 }
 
-const std::vector<SHierarchyInfo>& HIERARCHY_INFO_LIST()
+std::vector<SHierarchyInfo> DefaultHierarchyInfoList()
 {
     using enum EPartyMenuHierarchy;
-    static const std::vector<SHierarchyInfo> rows = {
+    return {
         Row(ReliefTop, "Relief_Top", "MenuReliefTop", "Canvas_Relief_Top"),
         Row(ReliefSelect, "Relief_Select", "MenuReliefSelect", "Canvas_Relief_Select"),
         Row(EquipUnitSelect, "Relief_equip_Hojo", "MenuReliefEquipUnitSelect", "Canvas_Relief_equip_Hojo"),
         Row(EquipWeaponSelect, "Relief_equip_Okatana", "MenuReliefEquipWeaponSelect", "Canvas_Relief_equip_Okatana"),
         Row(EquipAmuletSelect, "Relief_equip_Gohu", "MenuReliefEquipAmuletSelect", "Canvas_Relief_equip_Gohu"),
     };
-    return rows;
 }
+
+PerRun<std::vector<SHierarchyInfo>> hierarchyInfoList;
 
 UserPartyUnitData& StoredRecord()
 {
@@ -60,6 +61,13 @@ UserPartyUnitData& StoredRecord()
 Ref<MenuReliefCtrl> MenuReliefCtrl::Instance()
 {
     return *instance;
+}
+
+std::vector<SHierarchyInfo>& MenuReliefCtrl::HIERARCHY_INFO_LIST()
+{
+    if (hierarchyInfoList->empty())
+        *hierarchyInfoList = DefaultHierarchyInfoList();
+    return *hierarchyInfoList;
 }
 
 SHierarchyInfo MenuReliefCtrl::GetHierarchyInfo(EPartyMenuHierarchy hierarchy)
@@ -273,18 +281,25 @@ Task MenuReliefCtrl::LoadScene(SHierarchyInfo info)
         host.loadedSceneDic[hierarchy] = screen;
         host.nowScene = screen;
     };
+    loadFailure = {};
     co_await LoadChildMenu({.assetName = info.sceneName,
                             .bundleName = info.bundleName,
                             .addComponentType = info.codeType,
                             .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_MAIN,
                             .isLoadedNonActive = true,
-                            .loadedChildMenuCallback = Bind(this, adopt)});
+                            .loadedChildMenuCallback = Bind(this, adopt)},
+                           loadFailure.Setter());
 }
 
-// The load error window has told the player. A picker that failed gives the top screen back with input on; when the
-// top screen itself failed, there is nothing to show, and the editor leaves.
+// The load error window has asked the player. Going to the title is theirs to choose; otherwise a picker that failed
+// gives the top screen back with input on, and when the top screen itself failed the editor leaves.
 Task MenuReliefCtrl::RecoverFromLoadError(EPartyMenuHierarchy failed)
 {
+    if (loadFailure && loadFailure->errorAction == GameDefine::VQXErrorAction::ReturnTitle) {
+        step = EStep::EndMenu;
+        ctrl->RequestReturnTitle();
+        co_return;
+    }
     if (failed == EPartyMenuHierarchy::ReliefTop) {
         step = EStep::BackMenu_Ready;
         co_return;

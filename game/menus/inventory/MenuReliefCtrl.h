@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Outcome.h"
+#include "game/core/run/ContactResult.h"
 #include "game/data/master/MasterFwd.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/menus/party/PartySettings.h"
@@ -52,6 +54,8 @@ public:
     static constexpr const char* BackWindowText = "RELIEF_NOT_SAVE_RETURN_HOME_QUESTION";
 
     static Ref<MenuReliefCtrl> Instance();
+    // The sub-screens' rows, made at the first use in a run. A run may change a row: a test makes a load fail so.
+    static std::vector<SHierarchyInfo>& HIERARCHY_INFO_LIST();
     static SHierarchyInfo GetHierarchyInfo(EPartyMenuHierarchy hierarchy);
 
     Task StartUp(SceneArgs arguments) override;
@@ -106,6 +110,7 @@ private:
     MasterList<MASTERDATA_EVENT_BOOST_EFFECT> boostEffectMasterList;
     std::shared_ptr<UserPartyUnitData> reliefChangeData = std::make_shared<UserPartyUnitData>();
     int loadCount = 0;
+    Outcome<ContactResult> loadFailure;
 };
 
 } // namespace VQX::Menu
