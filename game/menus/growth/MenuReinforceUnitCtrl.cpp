@@ -1,7 +1,10 @@
 #include "game/menus/growth/MenuReinforceUnitCtrl.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/base/Fault.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "game/core/define/Display.h"
 #include "game/core/util/AnimatorWaits.h"
 #include "game/data/master/MasterClassInfomation.h"
@@ -43,6 +46,9 @@ using Status = UnitBoardGridData::EStatus;
 
 constexpr const char* BoardPath = "anchor_main/anim_main/Board";
 constexpr const char* PanelPath = "anchor_Reinforcement_main_UI";
+constexpr int MaxBaseUpCount = 4;
+// Only units of this rarity break their limit.
+constexpr int LimitBreakRarity = 4;
 // Effect cues of this screen play on the music's channel.
 constexpr int EffectCueChannel = 0;
 
@@ -110,6 +116,7 @@ void MenuReinforceUnitCtrl::OnCreate()
     }
     instance = Ref<MenuReinforceUnitCtrl>(this);
     board = Find(BoardPath);
+    FindButtonSet();
     awakeScreen = Find("anchor_effect/Group_main/anim_awake_screen");
     levelUpScreen = Find("anchor_effect/Group_main/anim_levelUp_screen");
     freeReleaseScreen = Find("anchor_effect/Group_main/anim_syutoku_screen");
@@ -156,7 +163,9 @@ Task MenuReinforceUnitCtrl::StartUp(SceneArgs arguments)
     if (LoadBoardTables())
         BindGrids();
     DrawPanel();
+    materialList_Button->GetGameObject()->SetActive(!targetUnit->readMasterUnitCard->IsNoUseVirtualCoin());
     releaseRequests.Clear();
+    SetIsVisibleUI(true);
     step = EStep::Select_Ready;
 }
 
@@ -264,6 +273,18 @@ void MenuReinforceUnitCtrl::OnUpdate()
     case EStep::AwakeGrid_Ready:
         Start(_procAwakeGrid());
         break;
+    case EStep::OpenWindow_BaseUp_Ready:
+        Start(OpenUnbuiltWindow(EStep::OpenWindow_BaseUp_Main, "the base-up window"));
+        break;
+    case EStep::OpenWindow_LimitBreak_Ready:
+        Start(OpenUnbuiltWindow(EStep::OpenWindow_LimitBreak_Main, "the unit limit-break window"));
+        break;
+    case EStep::OpenWindow_OhgiLevelUp_Ready:
+        Start(OpenUnbuiltWindow(EStep::OpenWindow_OhgiLevelUp_Main, "the special-move level-up window"));
+        break;
+    case EStep::OpenDialog_MaterialList_Ready:
+        Start(OpenUnbuiltWindow(EStep::OpenDialog_MaterialList_Main, "the growth material list"));
+        break;
     case EStep::ReturnTitle_Ready:
         ctrl->RequestReturnTitle();
         step = EStep::ReturnTitle_Main;
@@ -276,9 +297,10 @@ void MenuReinforceUnitCtrl::OnUpdate()
 Task MenuReinforceUnitCtrl::_procSelectSetUp()
 {
     step = EStep::Select_SetUp;
+    DrawPanel();
+    RefreshButtonSet();
     releaseRequests.Clear();
     selectFreeGrid = nullptr;
-    DrawPanel();
     co_await NextFrame();
     step = EStep::Select_Main;
 }
@@ -292,9 +314,107 @@ void MenuReinforceUnitCtrl::_normalGridPushCallback(const std::string&, const st
     if (!grid || grid->IsFreeGrid())
         return;
     if (grid->Status() == Status::Possible)
-        _requestReleaseNormalGrids({grid});
+        _requestReleaseNormalGrids({grid}, false);
     else if (grid->Status() == Status::Impossible)
-        _requestReleaseNormalGrids(mapData->GetReleaseRouteGridDataList(*grid));
+        _requestReleaseNormalGrids(mapData->GetReleaseRouteGridDataList(*grid), false);
+}
+
+// Every grid still to release, reachable or not, but for the free and the locked ones.
+void MenuReinforceUnitCtrl::_allReleaseButtonCallback()
+{
+    if (!IsInput() || !mapData)
+        return;
+    tempNonReleaseGridList = mapData->GetNonReleaseGridList();
+    if (!tempNonReleaseGridList.empty())
+        _requestReleaseNormalGrids(tempNonReleaseGridList, true);
+}
+
+void MenuReinforceUnitCtrl::RequestStep(EStep next)
+{
+    if (IsInput())
+        step = next;
+}
+
+void MenuReinforceUnitCtrl::FindButtonSet()
+{
+    const Ref<GameObject> set = Find("anchor_buttonSets/anim_buttonSets");
+    buttonSetTop_Animator = set->GetComponent<Animator>();
+    buttonSetTop_CanvasGroup = set->GetOrAddComponent<CanvasGroup>();
+    const auto action = [&set](std::string_view path, auto onPush) {
+        const Ref<ButtonController> button = set->Find<ButtonController>(path);
+        button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
+        button->SetPushCallback(std::move(onPush));
+        return button;
+    };
+    baseUp_Button = action("BUTTON_baseUp/BUTTON_CMN_03_0",
+                           Bind(this, &MenuReinforceUnitCtrl::RequestStep, EStep::OpenWindow_BaseUp_Ready));
+    ohgi_Button = action("BUTTON_ohgi/BUTTON_CMN_03_0",
+                         Bind(this, &MenuReinforceUnitCtrl::RequestStep, EStep::OpenWindow_OhgiLevelUp_Ready));
+    allRelease_Button =
+        action("BUTTON_all/BUTTON_CMN_03_0", Bind(this, &MenuReinforceUnitCtrl::_allReleaseButtonCallback));
+    materialList_Button = action("BUTTON_loon/BUTTON_CMN_02_1",
+                                 Bind(this, &MenuReinforceUnitCtrl::RequestStep, EStep::OpenDialog_MaterialList_Ready));
+    limitBreak_Button = action("BUTTON_limitBreak/BUTTON_CMN_03_0",
+                               Bind(this, &MenuReinforceUnitCtrl::RequestStep, EStep::OpenWindow_LimitBreak_Ready));
+    limitBreak_Button_MAX = limitBreak_Button->Find("gfx/DarkMAX");
+    limitBreak_Rare4Only = limitBreak_Button->Find("gfx/Text_Attention");
+
+    // The one control that works in every step.
+    menuVisibleSwitch_Button = Find<ButtonController>("anchor_viewButton/anim_buttonSets/BUTTON_CMN_03_0");
+    menuVisibleSwitch_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::ChangeTab);
+    menuVisibleSwitch_Button->SetPushCallback(Bind(this, [](MenuReinforceUnitCtrl& screen) {
+        screen._isVisibleUI = !screen._isVisibleUI;
+        screen._refreshVisibleUI();
+    }));
+}
+
+// What the unit can still do: base-ups below four, a special move not at its top, a limit break for rarity 4 only.
+void MenuReinforceUnitCtrl::RefreshButtonSet()
+{
+    const UserUnitCardData& unit = *targetUnit;
+    baseUp_Button->SetEnable(unit.BaseUpCount() < MaxBaseUpCount);
+    const bool hasOhgi = unit.readMasterUnitCard->IsHaveOhgi();
+    ohgi_Button->SetVisible(hasOhgi, true);
+    if (unit.Rarity_FromMaster() == LimitBreakRarity) {
+        limitBreak_Button->SetEnable(unit.LimitBreakCount() < unit.LimitBreakMax_FromMaster());
+        limitBreak_Button_MAX->SetActive(unit.LimitBreakCount() >= unit.LimitBreakMax_FromMaster());
+        limitBreak_Rare4Only->SetActive(false);
+    } else {
+        limitBreak_Button->SetEnable(false);
+        limitBreak_Button_MAX->SetActive(false);
+        limitBreak_Rare4Only->SetActive(true);
+    }
+    if (hasOhgi)
+        ohgi_Button->SetEnable(!unit.IsOhgiLevelMax());
+    allRelease_Button->SetEnable(mapData && mapData->GetNonReleaseGridNum() > 0);
+}
+
+void MenuReinforceUnitCtrl::SetIsVisibleUI(bool isVisible)
+{
+    if (isVisible == _isVisibleUI)
+        return;
+    _isVisibleUI = isVisible;
+    _refreshVisibleUI();
+}
+
+void MenuReinforceUnitCtrl::_refreshVisibleUI()
+{
+    buttonSetTop_Animator->SetTrigger(_isVisibleUI ? "FOR_TOP_BUTTON_IN" : "FOR_TOP_BUTTON_OUT");
+    buttonSetTop_CanvasGroup->SetBlocksRaycasts(_isVisibleUI);
+    buttonSetTop_CanvasGroup->SetInteractable(_isVisibleUI);
+    menuVisibleSwitch_Button->Find<TextController>("gfx/Text01")
+        ->SetText(MenuText(_isVisibleUI ? "REINFORCE_UNIT_UI_INVISIBLE_SWITCH_ON"
+                                        : "REINFORCE_UNIT_UI_INVISIBLE_SWITCH_OFF"));
+    Find(PanelPath)->SetActive(_isVisibleUI);
+}
+
+// The base-up, limit-break, special-move and material-list windows are not written yet.
+Task MenuReinforceUnitCtrl::OpenUnbuiltWindow(EStep running, std::string_view what)
+{
+    step = running;
+    NotBuilt(what);
+    co_await NextFrame();
+    step = running == EStep::OpenDialog_MaterialList_Main ? EStep::Select_Main : EStep::Select_Ready;
 }
 
 void MenuReinforceUnitCtrl::_freeGridPushCallback(const std::string&, const std::string& label)
@@ -333,13 +453,14 @@ void MenuReinforceUnitCtrl::_requestAwakeGrid(const std::shared_ptr<UnitBoardGri
         step = EStep::OpenWindow_Awake_Ready;
 }
 
-void MenuReinforceUnitCtrl::_requestReleaseNormalGrids(const RecordList<UnitBoardGridData>& grids)
+void MenuReinforceUnitCtrl::_requestReleaseNormalGrids(const RecordList<UnitBoardGridData>& grids, bool isAllCollect)
 {
     if (!IsInput() || grids.empty())
         return;
     releaseRequests.Clear();
     for (const auto& grid : grids)
         releaseRequests.AddRequest(grid, 0);
+    releaseRequests.isAllCollect = isAllCollect;
     releaseRequests.isNotUseZelvoMoney = targetUnit->readMasterUnitCard->IsNoUseVirtualCoin();
     step = EStep::OpenWindow_ReleaseParamGrid_Ready;
 }
@@ -347,31 +468,77 @@ void MenuReinforceUnitCtrl::_requestReleaseNormalGrids(const RecordList<UnitBoar
 Task MenuReinforceUnitCtrl::_procOpenWindowReleaseParamGrid()
 {
     step = EStep::OpenWindow_ReleaseParamGrid_Main;
+    SetIsVisibleUI(true);
     DrawPanel();
 
-    if (!gridReleaseWindow)
-        co_await LoadWindow(REINFORCE_UNIT_GRID_RELEASE_WINDOW_SCENE_NAME, &gridReleaseWindow);
-    if (!gridReleaseWindow) {
-        step = EStep::ReturnTitle_Ready;
-        co_return;
+    MenuReinforceUnitGridReleaseWindow::Result result;
+    int needZelvoMoney = 0;
+    if (releaseRequests.isAllCollect) {
+        if (!gridCollectReleaseWindow)
+            co_await LoadWindow(REINFORCE_UNIT_GRID_COLLECT_RELEASE_WINDOW_SCENE_NAME, &gridCollectReleaseWindow);
+        const Ref<MenuReinforceUnitGridCollectReleaseWindow> window = gridCollectReleaseWindow;
+        if (!window) {
+            step = EStep::ReturnTitle_Ready;
+            co_return;
+        }
+        auto settings = _createGridCollectReleaseWindowSettings(releaseRequests);
+        needZelvoMoney = settings.needZelvoMoney;
+        co_await ShowWindow(window, std::move(settings));
+        result = window->GetResult();
+    } else {
+        if (!gridReleaseWindow)
+            co_await LoadWindow(REINFORCE_UNIT_GRID_RELEASE_WINDOW_SCENE_NAME, &gridReleaseWindow);
+        const Ref<MenuReinforceUnitGridReleaseWindow> window = gridReleaseWindow;
+        if (!window) {
+            step = EStep::ReturnTitle_Ready;
+            co_return;
+        }
+        auto settings = _createGridReleaseWindowSettings(releaseRequests);
+        needZelvoMoney = settings.needZelvoMoney;
+        window->callback = [](const std::string& itemMasterID) {
+            GameManager::CreateDetailsItemWindow(itemMasterID, {}, true);
+        };
+        co_await ShowWindow(window, std::move(settings));
+        result = window->GetResult();
     }
-    MenuReinforceUnitGridReleaseWindow::Settings settings = _createGridReleaseWindowSettings(releaseRequests);
-    const int needZelvoMoney = settings.needZelvoMoney;
-    gridReleaseWindow->callback = [](const std::string& itemMasterID) {
-        GameManager::CreateDetailsItemWindow(itemMasterID, {}, true);
-    };
-    const Ref<MenuReinforceUnitGridReleaseWindow> window = gridReleaseWindow;
-    window->Open(std::move(settings));
-    while (window->IsOpen())
-        co_await NextFrame();
 
-    const MenuReinforceUnitGridReleaseWindow::Result result = window->GetResult();
     if (result.isCancel)
         step = EStep::Select_Ready;
     else if (result.payType == MenuReinforceUnitGridReleaseWindow::ESelectPayType::GameMoney)
         step = EStep::ReleaseParamGrid_GameMoney_Ready;
     else
         co_await ConfirmZelvoMoney(needZelvoMoney);
+}
+
+template <class Window>
+Task MenuReinforceUnitCtrl::ShowWindow(Ref<Window> window, typename Window::Settings settings)
+{
+    window->Open(std::move(settings));
+    while (window->IsOpen())
+        co_await NextFrame();
+}
+
+MenuReinforceUnitGridCollectReleaseWindow::Settings
+MenuReinforceUnitCtrl::_createGridCollectReleaseWindowSettings(const SReleaseGridRequests& requests) const
+{
+    const UserData& player = GameManager::GetUserData();
+    MenuReinforceUnitGridCollectReleaseWindow::Settings settings;
+    settings.haveZelvoMoney = player.ZelvoMoney();
+    settings.haveGameMoney = player.GameMoney();
+    settings.needGameMoney = requests.CalcGameMoney();
+    settings.needZelvoMoney = requests.CalcZelvoMoney();
+    settings.isNotUseZelvoMoney = requests.isNotUseZelvoMoney;
+    for (int index = 0; index < requests.RequestNum(); ++index) {
+        const auto option = requests.GetRequest(index).GetSelectParameter();
+        if (!option)
+            continue;
+        for (int slot = 0; slot < GrowthCost::CostSlotCount; ++slot) {
+            if (const auto& item = option->expCostItemMaster[slot])
+                settings.AddItem(item, option->CostItemNum(slot), OwnedCount(item->ItemMasterID()));
+        }
+        settings.AddLevel(option->ParamType(), option->ParamValue());
+    }
+    return settings;
 }
 
 template <class Window>
@@ -440,6 +607,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowSelectReleaseParamFreeGrid()
         co_return;
     }
     const std::shared_ptr<UnitBoardNormalGridData> grid = selectFreeGrid;
+    SetIsVisibleUI(true);
     if (!freeReleaseWindow)
         co_await LoadWindow(REINFORCE_UNIT_FREE_RELEASE_WINDOW_SCENE_NAME, &freeReleaseWindow);
     if (!freeReleaseWindow) {
@@ -511,6 +679,7 @@ MenuReinforceUnitCtrl::_createFreeSelectReleaseWindowSettings(const UnitBoardNor
 Task MenuReinforceUnitCtrl::_procOpenWindowAwake()
 {
     step = EStep::OpenWindow_Awake_Main;
+    SetIsVisibleUI(true);
     DrawPanel();
     if (!awakeWindow)
         co_await LoadWindow(REINFORCE_UNIT_AWAKE_WINDOW_SCENE_NAME, &awakeWindow);

@@ -3,6 +3,7 @@
 #include "game/core/run/ContactResult.h"
 #include "game/data/player/PlayerFwd.h"
 #include "game/menus/growth/MenuReinforceUnitChoiceWindows.h"
+#include "game/menus/growth/MenuReinforceUnitGridCollectReleaseWindow.h"
 #include "game/menus/growth/ReleaseGridRequests.h"
 #include "game/ui/menu/MenuScene.h"
 
@@ -34,12 +35,26 @@ public:
         ReleaseParamGrid_ZelvoMoney_Main,
         AwakeGrid_Ready,
         AwakeGrid_Main,
-        OpenWindow_ReleaseParamGrid_Ready = 16,
+        BaseUp_Ready,
+        BaseUp_Main,
+        LimitBreak_Ready,
+        LimitBreak_Main,
+        OhgiLevelUp_Ready,
+        OhgiLevelUp_Main,
+        OpenWindow_ReleaseParamGrid_Ready,
         OpenWindow_ReleaseParamGrid_Main,
         OpenWindow_SelectReleaseParamFreeGrid_Ready,
         OpenWindow_SelectReleaseParamFreeGrid_Main,
         OpenWindow_Awake_Ready,
         OpenWindow_Awake_Main,
+        OpenWindow_BaseUp_Ready,
+        OpenWindow_BaseUp_Main,
+        OpenWindow_LimitBreak_Ready,
+        OpenWindow_LimitBreak_Main,
+        OpenWindow_OhgiLevelUp_Ready,
+        OpenWindow_OhgiLevelUp_Main,
+        OpenDialog_MaterialList_Ready,
+        OpenDialog_MaterialList_Main,
         ReturnTitle_Ready = 30,
         ReturnTitle_Main,
     };
@@ -48,6 +63,8 @@ public:
     static constexpr const char* LEVEL_UP_CUE_ID = "SE_OUI_STRENGTHENING_0001";
     static constexpr const char* REINFORCE_UNIT_UI_BUNDLE_PATH = "menu/reinforce_unit/common/scene-ui-reinforce_unit";
     static constexpr const char* REINFORCE_UNIT_GRID_RELEASE_WINDOW_SCENE_NAME = "Reinforcement_main_window_learning";
+    static constexpr const char* REINFORCE_UNIT_GRID_COLLECT_RELEASE_WINDOW_SCENE_NAME =
+        "Reinforcement_main_window_learning_max";
     static constexpr const char* REINFORCE_UNIT_FREE_RELEASE_WINDOW_SCENE_NAME = "Reinforcement_main_window_free";
     static constexpr const char* REINFORCE_UNIT_AWAKE_WINDOW_SCENE_NAME = "Reinforcement_main_window_awake";
     static constexpr const char* AWAKE_CUE_ID = "SE_OUI_STRENGTHENING_0002";
@@ -59,6 +76,8 @@ public:
     EStep Step() const { return step; }
     void SetStep(EStep value) { step = value; }
     bool IsInput() const { return step == EStep::Select_Main; }
+    bool IsVisibleUI() const { return _isVisibleUI; }
+    void SetIsVisibleUI(bool isVisible);
 
     Task StartUp(SceneArgs arguments) override;
     Task CleanUp(SceneArgs arguments) override;
@@ -79,7 +98,14 @@ private:
     void _normalGridPushCallback(const std::string& text, const std::string& label);
     void _freeGridPushCallback(const std::string& text, const std::string& label);
     void _awakeGridPushCallback(const std::string& text, const std::string& label);
-    void _requestReleaseNormalGrids(const RecordList<UnitBoardGridData>& grids);
+    void _requestReleaseNormalGrids(const RecordList<UnitBoardGridData>& grids, bool isAllCollect);
+    void _allReleaseButtonCallback();
+    // A growth action whose window is chosen by the step.
+    void RequestStep(EStep next);
+    void FindButtonSet();
+    void RefreshButtonSet();
+    void _refreshVisibleUI();
+    Task OpenUnbuiltWindow(EStep running, std::string_view what);
     void _requestReleaseFreeGrid(std::shared_ptr<UnitBoardNormalGridData> grid);
     void _requestAwakeGrid(const std::shared_ptr<UnitBoardGridData>& grid);
     void _release(const std::string& gridID);
@@ -107,6 +133,11 @@ private:
 
     MenuReinforceUnitGridReleaseWindow::Settings
     _createGridReleaseWindowSettings(const SReleaseGridRequests& requests) const;
+    MenuReinforceUnitGridCollectReleaseWindow::Settings
+    _createGridCollectReleaseWindowSettings(const SReleaseGridRequests& requests) const;
+    // Opens a window and waits until it has closed.
+    template <class Window>
+    static Task ShowWindow(Ref<Window> window, typename Window::Settings settings);
     MenuReinforceUnitFreeReleaseWindow::Settings
     _createFreeSelectReleaseWindowSettings(const UnitBoardNormalGridData& grid) const;
     MenuReinforceUnitAwakeWindow::Settings _createAwakeWindowSettings() const;
@@ -120,10 +151,23 @@ private:
     ContactResult contactResult;
 
     Ref<GameObject> board;
+    Ref<Engine::Animator> buttonSetTop_Animator;
+    Ref<Engine::CanvasGroup> buttonSetTop_CanvasGroup;
+    Ref<ButtonController> baseUp_Button;
+    Ref<ButtonController> ohgi_Button;
+    Ref<ButtonController> allRelease_Button;
+    Ref<ButtonController> materialList_Button;
+    Ref<ButtonController> limitBreak_Button;
+    Ref<GameObject> limitBreak_Button_MAX;
+    Ref<GameObject> limitBreak_Rare4Only;
+    Ref<ButtonController> menuVisibleSwitch_Button;
+    RecordList<UnitBoardGridData> tempNonReleaseGridList;
+    bool _isVisibleUI = false;
     Ref<GameObject> awakeScreen;
     Ref<GameObject> levelUpScreen;
     Ref<GameObject> freeReleaseScreen;
     Ref<MenuReinforceUnitGridReleaseWindow> gridReleaseWindow;
+    Ref<MenuReinforceUnitGridCollectReleaseWindow> gridCollectReleaseWindow;
     Ref<MenuReinforceUnitFreeReleaseWindow> freeReleaseWindow;
     Ref<MenuReinforceUnitAwakeWindow> awakeWindow;
     std::shared_ptr<UnitBoardNormalGridData> selectFreeGrid;
