@@ -95,7 +95,17 @@ constexpr std::string_view QuestTrees = R"json([
     {"quest_group_master_id": "GRP_3001", "quest_group_name": "挑戦", "end_date_in_minutes": 4560,
      "quest_detail_list": [
       {"quest_detail_master_id": "QST_3001", "quest_detail_name": "祭囃子の虚", "quest_mission_set_master_id": "MSET_3001",
-       "wave_num": 3, "quest_end_date_in_minutes": 4560}]}]},
+       "wave_num": 3, "quest_end_date_in_minutes": 4560, "battle_stage_master_id": "STAGE_0101",
+       "enemy_aggregate_data": {"combat_power": 2400,
+                                "character_attribute_list": [{"character_attribute": "ATTRI_TEN", "count": 2},
+                                                             {"character_attribute": "ATTRI_ZAN", "count": 1}]},
+       "special_mention": "囃子に誘われた虚が境内に集まっている。",
+       "quest_reward": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_WM_0001", "mail_attachment_num": 2},
+       "quest_star_list": [
+        {"user_mission_id": 31, "comp_num": 1, "now_num": 0, "mission_name": "クリアする",
+         "mission_reward_data": {"mail_attachment_type": "game_money", "mail_attachment_num": 1000}},
+        {"user_mission_id": 32, "comp_num": 1, "now_num": 0, "mission_name": "誰も倒れずにクリア",
+         "mission_reward_data": {"mail_attachment_type": "zelvo_money", "mail_attachment_num": 10}}]}]}]},
   {"quest_classification_master_id": "CLS_3002", "quest_kind_master_id": "KND_SPECIAL",
    "quest_classification_name": "鍵の間", "quest_classification_is_show_open": 1,
    "quest_classification_condition_item_master_id": "OITEM_KY_0000", "quest_classification_condition_item_num": 1,
@@ -103,7 +113,11 @@ constexpr std::string_view QuestTrees = R"json([
    "quest_group_list": [
     {"quest_group_master_id": "GRP_3002", "quest_group_name": "挑戦", "quest_detail_list": [
       {"quest_detail_master_id": "QST_3002", "quest_detail_name": "鍵の間の主", "quest_mission_set_master_id": "MSET_3002",
-       "wave_num": 2}]}]}
+       "wave_num": 2, "battle_stage_master_id": "STAGE_0101",
+       "quest_reward": {"mail_attachment_type": "zelvo_money", "mail_attachment_num": 20},
+       "quest_star_list": [
+        {"user_mission_id": 33, "comp_num": 1, "now_num": 0, "mission_name": "クリアする",
+         "mission_reward_data": {"mail_attachment_type": "game_money", "mail_attachment_num": 2000}}]}]}]}
 ])json";
 
 const JsonValue::Array& Chapters()
