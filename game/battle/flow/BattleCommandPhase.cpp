@@ -193,10 +193,10 @@ Task BattleCtrlNx::SupplyTurnSupport(bool isAfterContinue)
         const int value = BtlConst::SupGaugeAddBase() + BtlConst::SupGaugeAddRate() * totalCon / 100;
         co_await supplySupportCoroutine(value, 1, false);
         if (isLeague)
-            NotBuilt("SupplyEnemySpAndSupportCard");
+            SupplyEnemySpAndSupportCard();
     }
     if (isLeague)
-        NotBuilt("OrderEnemySupportSkillAuto");
+        OrderEnemySupportSkillAuto();
 }
 
 void BattleCtrlNx::OpenCommandInput()

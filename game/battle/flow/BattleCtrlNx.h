@@ -528,6 +528,44 @@ public:
     void UserLevelUpCallback();
     void UserFriendlyRateUpCallback();
 
+    // The league opponent's support cards (BattleAutoSupport.cpp).
+    enum class SupportEffectType {
+        None = -1,
+        ToAllyHeal,
+        ToAllyResurrection,
+        ToAllyRemoveAllStatusAbnormality,
+        ToAllyRemoveDot,
+        ToAllyRemoveParalysis,
+        ToAllyRemoveStatusAbnormality,
+        ToAllyRemoveDebuff,
+        ToEnemyParalysis,
+        ToEnemyBlind,
+        ToEnemySkillCountIncrement,
+        ToEnemyRemoveBuff,
+        ToEnemyStatusAbnormalityOrDebuff,
+        ToAllyBuff,
+        ToEnemyFixDamage,
+    };
+    struct SupportSkillPriorityData {
+        Ref<BattleSupport> support;
+        SupportEffectType type = SupportEffectType::None;
+        int costSp = 0;
+    };
+    void SupplyEnemySpAndSupportCard();
+    void SupplyEnemySp(int addSupportValue);
+    void SupplyEnemySupportCard(int inAddSupNum);
+    void OrderEnemySupportSkillAuto();
+    static SupportEffectType GetSupportEffectType(const BattleSupport& card);
+    static bool IsValidUseCondition(const BattleSupport& card, SupportEffectType type,
+                                    const std::vector<Ref<BattleObject>>& targets);
+    bool IsValidTargets(const std::vector<Ref<BattleObject>>& targets, const BattleSupport& card,
+                        SupportEffectType type) const;
+    static bool IsTargetedSupport(const std::vector<Ref<BattleObject>>& targets);
+    static Ref<BattleObject> SelectTarget(const BattleSupport& card, SupportEffectType type,
+                                          const std::vector<Ref<BattleObject>>& targets);
+    static bool IsLeverageSupport(const BattleSupport& card);
+    std::vector<SupportSkillPriorityData> supportSortList;
+
     // Which ailments each removal effect clears.
     static const std::map<EBtlEffectType, std::vector<EBtlEffectType>>& RemoveStatusAbnormalityTable();
 
@@ -601,7 +639,11 @@ private:
     Task PresentReinforcement(Ref<BattleUnit> joining, Ref<BattleUnit> fallen);
     Task RequestNotifyCoroutine(bool isIgnorePerfSkip);
     Task NotifyDot_Coroutine();
-    void SupplyEnemySupportCard(int count);
+    static bool HasSupportTargets(const BattleSupport& card, const std::vector<Ref<BattleObject>>& targets,
+                                  const char* pass);
+    void OrderSupportCard(const Ref<BattleSupport>& card, SupportEffectType type,
+                          const std::vector<Ref<BattleObject>>& targets);
+    void PlayOrDiscardCheapest(int gauge);
     void AddAIWait(BattleUnit& unit, int amount);
     void ApplyTakeHeal(const Ref<BattleUnit>& unit, int amount, const BtlDamageInfo& info);
 

@@ -98,13 +98,6 @@ Task BattleCtrlNx::NotifyDot_Coroutine()
     co_await BattleNotifyHooks::NotifyDot_Coroutine(this);
 }
 
-void BattleCtrlNx::SupplyEnemySupportCard(int)
-{
-    // A league opponent's first hand stays empty until its automatic card use is built.
-    if (IsPveMode())
-        NotBuilt("SupplyEnemySupportCard");
-}
-
 void BattleCtrlNx::AddAIWait(BattleUnit& unit, int amount)
 {
     if (BattleUnitAI* ai = unit.AICtrl())

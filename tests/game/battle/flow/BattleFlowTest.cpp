@@ -735,6 +735,25 @@ TEST_F(BattleFlowTest, ARetryRefusedByTheServerLeavesByItsActionAndAQuitFightsNo
     EXPECT_EQ(ctrl->NewOrder(BattleOrder::Kind::Attack, nullptr)->no, 0); // the order numbers start again
 }
 
+TEST_F(BattleFlowTest, AnOpponentsParalysisCardIsOnlyWorthItOnAUnitStillFreeAndAimsThere)
+{
+    using Type = BattleCtrlNx::SupportEffectType;
+    StartFirstWave();
+    const Ref<BattleSupport> card = GameObject::Create("Card", objects)->AddComponent<BattleSupport>();
+    const Ref<BattleUnit> stopped = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const Ref<BattleUnit> free = ctrl->ClientParty()->GetUnitFromIndex(1);
+    auto token = std::make_shared<BtlEffectToken>();
+    token->Setup(stopped.Get(), stopped.Get(), nullptr, EBtlEffectType::Paralysis, 1, EBtlSklTokenDuration::Turn, 3);
+    stopped->Status().AddEffectToken(token);
+    stopped->Status().SetNowGauge(stopped->Status().MaxGauge()); // nearer a full gauge, but already stopped
+    const std::vector<Ref<BattleObject>> both{stopped, free};
+    EXPECT_TRUE(BattleCtrlNx::IsValidUseCondition(*card, Type::ToEnemyParalysis, both));
+    EXPECT_EQ(BattleCtrlNx::SelectTarget(*card, Type::ToEnemyParalysis, both), Ref<BattleObject>(free));
+    EXPECT_FALSE(BattleCtrlNx::IsValidUseCondition(*card, Type::ToEnemyParalysis, {stopped}));
+    EXPECT_FALSE(BattleCtrlNx::IsValidUseCondition(*card, Type::None, both));
+    EXPECT_TRUE(BattleCtrlNx::IsValidUseCondition(*card, Type::ToEnemyFixDamage, both));
+}
+
 // Going home from a tutorial ends it: the quality must come back all the same.
 TEST_F(BattleFlowTest, ATutorialsQualityComesBackEvenWhenItNoLongerCountsAsOne)
 {
