@@ -201,11 +201,14 @@ Task BattleCtrlNx::PlayFirstWaveEntry()
     co_await NextFrame();
     BattleHud::UpdateSupportGaugeDispValue();
     BattleHud::SetDispOffResident(true, true);
-    // The entry sequence fades the stage in; without a unit to play it, the stage would stay as the sortie left it.
-    if (ChooseSystemSequenceUnit(EBattleActionType::Enter))
+    // The entry sequence fades the stage in and hands it to the idle camera; without a unit to play it, the stage
+    // would stay as the sortie left it, under the loading's fixed camera.
+    if (ChooseSystemSequenceUnit(EBattleActionType::Enter)) {
         co_await StartSystemSequenceCoroutine(EBattleActionType::Enter);
-    else
+    } else {
+        RequestBaseSelectCamera();
         co_await GameManager::FadeIn(WaveFadeSeconds);
+    }
     BattleHud::SetDispOffResident(false, false);
     if (param.afterEnterDemo > 0)
         co_await WaitForSecondsFunc(param.afterEnterDemo);
