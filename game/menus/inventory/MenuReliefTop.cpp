@@ -63,9 +63,9 @@ VQX_COMPONENT(MenuReliefTop, "VQX.Menu.MenuReliefTop");
 void MenuReliefTop::OnCreate()
 {
     MenuScene::OnCreate();
-    if (ctrl) {
-        ctrl->statusBarModeChange(StatusType::normal);
-        ctrl->SetStatusBarType({.activStatusBar = false,
+    if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance()) {
+        root->statusBarModeChange(StatusType::normal);
+        root->SetStatusBarType({.activStatusBar = false,
                                 .buttonType = ERightButtonType::Home,
                                 .activReturnButton = true,
                                 .activUserName = false});
