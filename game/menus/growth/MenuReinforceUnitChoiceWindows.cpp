@@ -2,7 +2,10 @@
 
 #include "game/core/define/Limits.h"
 #include "game/data/master/tables/GrowthBoard.h"
+#include "game/data/master/tables/Skill.h"
+#include "game/data/player/cards/UserUnitCardData.h"
 #include "game/menus/growth/ReinforceUnitWidgets.h"
+#include "game/ui/icons/skills/SkillIcons.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
@@ -15,6 +18,7 @@ namespace VQX::Menu {
 VQX_COMPONENT(UIReinforceUnitFreeSelectItem, "VQX.Menu.UIReinforceUnitFreeSelectItem");
 VQX_COMPONENT(MenuReinforceUnitFreeReleaseWindow, "VQX.Menu.MenuReinforceUnitFreeReleaseWindow");
 VQX_COMPONENT(MenuReinforceUnitAwakeWindow, "VQX.Menu.MenuReinforceUnitAwakeWindow");
+VQX_COMPONENT(MenuReinforceUnitOhgiLevelUpWindow, "VQX.Menu.MenuReinforceUnitOhgiLevelUpWindow");
 
 namespace {
 
@@ -204,6 +208,56 @@ void MenuReinforceUnitAwakeWindow::End(bool isCancel)
 }
 
 void MenuReinforceUnitAwakeWindow::NotifyEnd()
+{
+    if (endCallback)
+        endCallback(result);
+}
+
+void MenuReinforceUnitOhgiLevelUpWindow::SetUp()
+{
+    SetUpWindow("anchor_window_ohgi/anim_windows");
+    GameObject& ohgi = *Find("anchor_window_ohgi/anim_windows/Asset_ohgi");
+    close_Button = FindButton(ohgi, "ButtonView/Button_close", ESECommonUI::CloseWindow,
+                              Bind(this, &MenuReinforceUnitOhgiLevelUpWindow::End, true));
+    decide_Button = FindButton(ohgi, "ButtonView/Button_up", ESECommonUI::TapButton,
+                               Bind(this, &MenuReinforceUnitOhgiLevelUpWindow::End, false));
+    back_Button = FindButton(ohgi, "back_Button", ESECommonUI::CloseWindow,
+                             Bind(this, &MenuReinforceUnitOhgiLevelUpWindow::End, true));
+    GameObject& data = *ohgi.Find("Asset_ohgiData");
+    skill_Icon = data.GetComponentInChildren<UISkillIconSet>(Inactive::Include);
+    skillName_Text = data.Find<TextController>("Text_name");
+    lv_Text = data.Find<TextController>("Text_lv");
+    itemGroup_UI = ohgi.Find("Asset_material")->GetOrAddComponent<UIReinforceUnitMaterialItemGroup>();
+    result.Clear();
+}
+
+void MenuReinforceUnitOhgiLevelUpWindow::Open(Settings settings)
+{
+    if (!isAwake)
+        SetUp();
+    BeginOpen();
+    decide_Button->SetEnable(settings.IsCondition());
+    itemGroup_UI->ClearItems();
+    endCallback = settings.endCallback;
+    for (const ReinforceItemInfo& item : settings.itemInfo)
+        itemGroup_UI->AddItem(item.itemMaster, item.needNum, item.haveNum);
+
+    const auto skill = settings.unitData ? settings.unitData->readMasterSkill_ohgi() : nullptr;
+    skill_Icon->SetData(skill);
+    skillName_Text->SetText(skill ? skill->SkillName() : std::string());
+    lv_Text->SetText(skill ? std::to_string(settings.unitData->OhgiLevel() + 1) : std::string("-"));
+    result.Clear();
+}
+
+void MenuReinforceUnitOhgiLevelUpWindow::End(bool isCancel)
+{
+    if (!IsOpen() || step >= EStep::CloseAnim_Ready)
+        return;
+    result.isCancel = isCancel;
+    EndWindow();
+}
+
+void MenuReinforceUnitOhgiLevelUpWindow::NotifyEnd()
 {
     if (endCallback)
         endCallback(result);

@@ -4,7 +4,9 @@
 
 namespace VQX {
 class ImageAssetController;
-}
+class UISkillIconSet;
+class UserUnitCardData;
+} // namespace VQX
 
 namespace VQX::Menu {
 
@@ -122,6 +124,55 @@ private:
     Ref<ButtonController> awake_Button;
     Ref<ButtonController> close_Button;
     Ref<ButtonController> back_Button;
+    Ref<UIReinforceUnitMaterialItemGroup> itemGroup_UI;
+    Result result;
+    DelegateEndCallback endCallback;
+};
+
+// A special move's next level and the materials it costs, all paid together.
+class MenuReinforceUnitOhgiLevelUpWindow : public MenuReinforceUnitWindow {
+public:
+    using Result = MenuReinforceUnitAwakeWindow::Result;
+    using DelegateEndCallback = std::function<void(const Result&)>;
+
+    struct Settings {
+        using ItemInfo = ReinforceItemInfo;
+
+        std::vector<ItemInfo> itemInfo;
+        std::shared_ptr<UserUnitCardData> unitData;
+        DelegateEndCallback endCallback;
+
+        void Clear()
+        {
+            itemInfo.clear();
+            endCallback = {};
+        }
+        // A need of 0 lists nothing.
+        void AddItem(std::shared_ptr<MASTER_DATA_ITEM> item, int need, int have)
+        {
+            if (need != 0)
+                AddReinforceItem(itemInfo, std::move(item), need, have);
+        }
+        // Without any material the step cannot be taken.
+        bool IsCondition() const { return !itemInfo.empty() && IsEveryItemHeld(itemInfo); }
+    };
+
+    void Open(Settings settings);
+    const Result& GetResult() const { return result; }
+
+protected:
+    void SetUp() override;
+    void NotifyEnd() override;
+
+private:
+    void End(bool isCancel);
+
+    Ref<ButtonController> decide_Button;
+    Ref<ButtonController> close_Button;
+    Ref<ButtonController> back_Button;
+    Ref<UISkillIconSet> skill_Icon;
+    Ref<TextController> skillName_Text;
+    Ref<TextController> lv_Text;
     Ref<UIReinforceUnitMaterialItemGroup> itemGroup_UI;
     Result result;
     DelegateEndCallback endCallback;

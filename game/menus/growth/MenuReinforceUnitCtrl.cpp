@@ -120,7 +120,8 @@ void MenuReinforceUnitCtrl::OnCreate()
     awakeScreen = Find("anchor_effect/Group_main/anim_awake_screen");
     levelUpScreen = Find("anchor_effect/Group_main/anim_levelUp_screen");
     freeReleaseScreen = Find("anchor_effect/Group_main/anim_syutoku_screen");
-    for (const Ref<GameObject>& overlay : {awakeScreen, levelUpScreen, freeReleaseScreen})
+    ohgiScreen = Find("anchor_effect/Group_main/anim_ohgi_screen");
+    for (const Ref<GameObject>& overlay : {awakeScreen, levelUpScreen, freeReleaseScreen, ohgiScreen})
         overlay->SetActive(false);
 }
 
@@ -280,7 +281,10 @@ void MenuReinforceUnitCtrl::OnUpdate()
         Start(OpenUnbuiltWindow(EStep::OpenWindow_LimitBreak_Main, "the unit limit-break window"));
         break;
     case EStep::OpenWindow_OhgiLevelUp_Ready:
-        Start(OpenUnbuiltWindow(EStep::OpenWindow_OhgiLevelUp_Main, "the special-move level-up window"));
+        Start(_procOpenWindowOhgiLevelUp());
+        break;
+    case EStep::OhgiLevelUp_Ready:
+        Start(_procOhgiLevelUp());
         break;
     case EStep::OpenDialog_MaterialList_Ready:
         Start(OpenUnbuiltWindow(EStep::OpenDialog_MaterialList_Main, "the growth material list"));
@@ -728,6 +732,72 @@ Task MenuReinforceUnitCtrl::_procAwakeGrid()
     }
     co_await _awake();
     step = EStep::Select_Ready;
+}
+
+Task MenuReinforceUnitCtrl::_procOpenWindowOhgiLevelUp()
+{
+    step = EStep::OpenWindow_OhgiLevelUp_Main;
+    SetIsVisibleUI(true);
+    if (!ohgiLevelUpWindow)
+        co_await LoadWindow(REINFORCE_UNIT_OHGI_WINDOW_SCENE_NAME, &ohgiLevelUpWindow);
+    const Ref<MenuReinforceUnitOhgiLevelUpWindow> window = ohgiLevelUpWindow;
+    if (!window) {
+        step = EStep::ReturnTitle_Ready;
+        co_return;
+    }
+    co_await ShowWindow(window, _createOhgiLevelUpWindowSettings());
+    step = window->GetResult().isCancel ? EStep::Select_Ready : EStep::OhgiLevelUp_Ready;
+}
+
+// The costs of the level the special move reaches next.
+MenuReinforceUnitOhgiLevelUpWindow::Settings MenuReinforceUnitCtrl::_createOhgiLevelUpWindowSettings() const
+{
+    MenuReinforceUnitOhgiLevelUpWindow::Settings settings;
+    settings.unitData = targetUnit;
+    const auto cost = GameManager::GetMasterData_OhgiReinforce(targetUnit->readMasterUnitCard->OhgiReinforceMasterID(),
+                                                               targetUnit->OhgiLevel() + 1);
+    if (!cost)
+        return settings;
+    for (int slot = 0; slot < GrowthCost::CostSlotCount; ++slot) {
+        if (const auto& item = cost->expCostItemMaster[slot])
+            settings.AddItem(item, cost->CostItemNum(slot), OwnedCount(item->ItemMasterID()));
+    }
+    return settings;
+}
+
+Task MenuReinforceUnitCtrl::_procOhgiLevelUp()
+{
+    step = EStep::OhgiLevelUp_Main;
+    RequestUserUnitCardOhgiLevelUp request;
+    request.userCardId = targetUnit->UserCardID();
+    contactResult = {};
+    co_await GameManager::UnitCardOhgiLevelUp(request, Bind(this, &MenuReinforceUnitCtrl::TakeOhgiCard));
+    if (contactResult.IsError()) {
+        RouteByContactError(contactResult);
+        co_return;
+    }
+    const auto items = GameManager::UpdateItemSack();
+    co_await items;
+    if (items->IsError()) {
+        RouteByContactError(items->Result());
+        co_return;
+    }
+    SoundManager::PlaySound(SE_BANK_NAME, OHGI_UP_CUE_ID, EffectCueChannel);
+    co_await PlayScreenEffect(ohgiScreen, SCREEN_OHGI_ANIM_HASH);
+    step = EStep::Select_Ready;
+}
+
+void MenuReinforceUnitCtrl::TakeOhgiCard(const ContactResult& result)
+{
+    contactResult = result;
+    if (result.IsError()) {
+        Log::Warning("special move level-up failed: {}", result.resultStr);
+        return;
+    }
+    ResponseUserUnitOhgiLevelUp reply;
+    Json::Read(result.resultStr, reply);
+    if (reply.ohgiup)
+        targetUnit->SetData_Shallow(*reply.ohgiup);
 }
 
 void MenuReinforceUnitCtrl::TakeAwakenedCard(const ContactResult& result)

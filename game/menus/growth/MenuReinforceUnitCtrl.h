@@ -68,6 +68,9 @@ public:
     static constexpr const char* REINFORCE_UNIT_FREE_RELEASE_WINDOW_SCENE_NAME = "Reinforcement_main_window_free";
     static constexpr const char* REINFORCE_UNIT_AWAKE_WINDOW_SCENE_NAME = "Reinforcement_main_window_awake";
     static constexpr const char* AWAKE_CUE_ID = "SE_OUI_STRENGTHENING_0002";
+    static constexpr const char* OHGI_UP_CUE_ID = "SE_OUI_STRENGTHENING_0012";
+    static constexpr const char* REINFORCE_UNIT_OHGI_WINDOW_SCENE_NAME = "Reinforcement_main_window_ohgi";
+    static constexpr const char* SCREEN_OHGI_ANIM_HASH = "REI_EFF_OHGI2";
     static constexpr const char* SCREEN_ANIM_HASH = "REI_EFF_AWAKE";
     static constexpr const char* SCREEN_LVUP_ANIM_HASH = "REI_EFF_LEVELUP";
     static constexpr const char* SCREEN_SHUTOKU_ANIM_HASH = "REI_EFF_SHUTOKU";
@@ -128,6 +131,10 @@ private:
     Task _procOpenWindowSelectReleaseParamFreeGrid();
     Task _procOpenWindowAwake();
     Task _procAwakeGrid();
+    Task _procOpenWindowOhgiLevelUp();
+    Task _procOhgiLevelUp();
+    void TakeOhgiCard(const ContactResult& result);
+    MenuReinforceUnitOhgiLevelUpWindow::Settings _createOhgiLevelUpWindowSettings() const;
     Task _awake();
     Task ConfirmZelvoMoney(int needZelvoMoney);
 
@@ -170,6 +177,8 @@ private:
     Ref<MenuReinforceUnitGridCollectReleaseWindow> gridCollectReleaseWindow;
     Ref<MenuReinforceUnitFreeReleaseWindow> freeReleaseWindow;
     Ref<MenuReinforceUnitAwakeWindow> awakeWindow;
+    Ref<MenuReinforceUnitOhgiLevelUpWindow> ohgiLevelUpWindow;
+    Ref<GameObject> ohgiScreen;
     std::shared_ptr<UnitBoardNormalGridData> selectFreeGrid;
     bool isSoundBankRegistered = false;
 };
