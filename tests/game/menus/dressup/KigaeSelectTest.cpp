@@ -3,6 +3,7 @@
 #include "game/menus/dressup/KigaeFriendlyRateWindow.h"
 #include "game/menus/dressup/MenuKigaeTop.h"
 #include "game/menus/dressup/MenuKigaeTopCtrl.h"
+#include "game/menus/members/MenuMemberCardList.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/text/TextController.h"
@@ -12,8 +13,10 @@ namespace VQX::Testing {
 namespace {
 
 using Menu::KigaeFriendlyRateWindow;
+using Menu::MenuKigaeSelectCtrl;
 using Menu::MenuKigaeTop;
 using Menu::MenuKigaeTopCtrl;
+using Menu::MenuScene;
 using PrefsData::DATA_USER;
 
 constexpr const char* Content = "anchor_main/anim_main/Scroll View/Viewport/Content";
@@ -160,6 +163,22 @@ TEST_F(KigaeSelectTest, ALevelIsDrawnDigitByDigit)
     EXPECT_EQ(shownDigits(), (std::vector<int>{1, 2}));
     level(7);
     EXPECT_EQ(shownDigits(), (std::vector<int>{7}));
+}
+
+// No row of the menu table names the second host, so it is loaded here as a child of a blank screen.
+TEST_F(KigaeSelectTest, TheSecondHostLoadsTheCardListWithoutAdoptingIt)
+{
+    LogIn();
+    OpenBlankMenu();
+    const Ref<MenuScene> blank = Root().NowMenuScene();
+    WaitForEnd(blank->LoadChildMenu<MenuKigaeSelectCtrl>(
+        {.assetName = "SubScreenA", .addComponentObjectName = "Canvas_SubA"}));
+    const Ref<MenuKigaeSelectCtrl> host = blank->ChildMenu<MenuKigaeSelectCtrl>();
+    ASSERT_TRUE(host);
+    const Ref<MenuScene> list = host->NowMenuScene();
+    ASSERT_TRUE(list.As<Menu::MenuMemberCardList>());
+    EXPECT_EQ(list->Ctrl(), Root().NowMenuScene()->Ctrl());
+    EXPECT_FALSE(host->ChildMenu<Menu::MenuMemberCardList>());
 }
 
 } // namespace
