@@ -1,5 +1,6 @@
 #include "game/menus/dressup/KigaeData.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/base/Strings.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Costume.h"
@@ -13,6 +14,8 @@
 #include "game/data/player/wardrobe/UserCharacterEquipSack.h"
 #include "game/data/player/wardrobe/UserCostumeData.h"
 #include "game/data/player/wardrobe/UserCostumeSack.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/bundles/BundleLoads.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -25,6 +28,8 @@ constexpr int CharacterCount = 24;
 constexpr const char* AnyCharacter = "OVRA_9999";
 constexpr std::size_t SpecialIdleIndex = 1;
 constexpr std::size_t IdPrefixLength = 5; // "OVRA_"
+constexpr std::string_view MotionBundlePrefix = "mot/pose/mot_";
+constexpr std::string_view FaceClipSuffix = "_brend";
 
 // An owned id is decimal text; anything else finds nothing.
 int OwnedId(const std::string& text)
@@ -290,6 +295,39 @@ std::string UnitData::wpnId() const
 std::string UnitData::wpnModelId() const
 {
     return wpnMasterData ? wpnMasterData->ModelMasterID() : std::string();
+}
+
+// Motion loads
+
+Task LoadMotionAnim(std::string inAssetName, MotionClipsCallback callBack)
+{
+    const std::string bundle = std::string(MotionBundlePrefix) + inAssetName;
+    const auto bundleLoad = GameManager::LoadAssetBundleWithUI(bundle);
+    co_await bundleLoad;
+    const auto body = GameManager::LoadAssetBundleAssetWithUI(bundle, inAssetName, AssetType::Of<AnimationClip>());
+    co_await body;
+    const auto face = GameManager::LoadAssetBundleAssetWithUI(bundle, inAssetName + std::string(FaceClipSuffix),
+                                                              AssetType::Of<AnimationClip>());
+    co_await face;
+    constexpr bool NotForced = false;
+    constexpr bool KeepsLoadedObjects = false;
+    AssetBundleManager::UnloadAssetBundle(bundle, NotForced, KeepsLoadedObjects);
+    if (callBack)
+        callBack(body->GetAsset<AnimationClip>(), face->GetAsset<AnimationClip>());
+}
+
+Task LoadMotionInfo(std::string inName, std::string inAssetName, MotionInfoCallback inCallBack)
+{
+    const auto loaded = std::make_shared<std::optional<MotionInfo>>();
+    co_await LoadMotionAnim(std::move(inAssetName),
+                            [loaded, inName](Asset<AnimationClip> body, Asset<AnimationClip> face) {
+                                auto detail = std::make_shared<KigaeMotionDetail>();
+                                detail->bodyAnimClip = std::move(body);
+                                detail->faceAnimClip = std::move(face);
+                                *loaded = MotionInfo{.strName = inName, .data = std::move(detail)};
+                            });
+    if (inCallBack)
+        inCallBack(*loaded);
 }
 
 // The list

@@ -4,7 +4,9 @@
 #include "game/data/player/PlayerFwd.h"
 #include "game/menus/dressup/KigaeMotionTable.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,15 @@ private:
     std::shared_ptr<CostumeInfo> costumeInfo;
     std::shared_ptr<MASTER_DATA_WEAPON> wpnMasterData;
 };
+
+using MotionClipsCallback = std::function<void(Asset<AnimationClip> body, Asset<AnimationClip> face)>;
+using MotionInfoCallback = std::function<void(std::optional<MotionInfo> motion)>;
+
+// Loads a motion's body clip and its "_brend" face clip from "mot/pose/mot_" + the asset name, and releases the
+// bundle. A failed load is the loading overlay's to show; the callback then gets none for that clip.
+Task LoadMotionAnim(std::string inAssetName, MotionClipsCallback callBack);
+// The same clips as a named motion with the motion's defaults; none when the clips never came.
+Task LoadMotionInfo(std::string inName, std::string inAssetName, MotionInfoCallback inCallBack);
 
 // One entry for each character from "OVRA_0000" to "OVRA_0023" that has a unit card, in id order.
 void CreateCharDetailsList(const KigaeMotionTable* motionTable, std::vector<CharDetails>& inList);
