@@ -2,19 +2,26 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "game/battle/calls/ReportCalls.h"
 #include "game/core/define/Display.h"
+#include "game/core/util/ScrollUtil.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/cards/UserUnitCardSack.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/wire/quests/TowerRecords.h"
 #include "game/menus/exchange/ExchangeSettings.h"
+#include "game/menus/nest/NestInvDefine.h"
 #include "game/menus/party/PartySettings.h"
 #include "game/menus/quests/MenuQuestDetailWindow.h"
 #include "game/network/calls/EventCalls.h"
 #include "game/resources/resident/ResidentTexts.h"
+#include "game/resources/sound/SoundDefine.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/MenuVoice.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/web/SysWebViewWindow.h"
 #include "game/ui/overlays/Fade.h"
@@ -22,6 +29,7 @@
 #include "game/ui/scenes/SceneArgs.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
 #include <fmt/format.h>
@@ -49,6 +57,7 @@ constexpr int MBossColor = 10;
 constexpr int LBossColor = 11;
 constexpr const char* TowerSoundBank = "SE_TOWER";
 constexpr const char* JumpCue = "SE_OUI_MAMONO_0001";
+constexpr const char* DefaultClimber = "OVRA_0000";
 
 std::string Text(std::string_view id)
 {
@@ -82,6 +91,8 @@ void MenuTowerMain::OnCreate()
     floorPage = main->Find("Page/Floor");
     areaRowBase = areaPage->Find("List/Scroll View/Viewport/Content/Area_Row");
     floorRowBase = floorPage->Find("List/Scroll View/Viewport/Content/Floor_Row");
+    areaScroll = areaPage->Find<ScrollRect>("List/Scroll View");
+    floorScroll = floorPage->Find<ScrollRect>("List/Scroll View");
     areaRowBase->SetActive(false);
     floorRowBase->SetActive(false);
     blankText = areaPage->Find<TextController>("Blank/Text_Blank");
@@ -122,6 +133,12 @@ Task MenuTowerMain::StartUp(SceneArgs arguments)
         ctrl->RequestReturnTitle();
         co_return;
     }
+    const auto favourite = Player().UnitCardSack().GetFavoriteData();
+    climberId = favourite ? favourite->CharacterMasterID_FromMaster() : std::string(DefaultClimber);
+    co_await ctrl->LoadMenuVoice(MenuVoice::Tower);
+    co_await SoundManager::RegisterBankAssetBundle(SoundDefine::CreateBundleName(TowerSoundBank), TowerSoundBank, false,
+                                                   false);
+    isSoundBankRegistered = true;
 
     Outcome<ContactResult> fetched;
     co_await FetchTower(fetched);
@@ -157,9 +174,13 @@ void MenuTowerMain::LeaveAfterFailedFetch(const ContactResult& result)
 
 Task MenuTowerMain::CleanUp(SceneArgs arguments)
 {
+    co_await MenuScene::CleanUp(std::move(arguments));
+    if (std::exchange(isSoundBankRegistered, false))
+        SoundManager::UnRegisterBank(TowerSoundBank);
+    co_await ctrl->UnLoadMenuVoice();
+    ctrl->SetCallbackPushLeftButtonDefault();
     areaRows.clear();
     floorRows.clear();
-    co_await MenuScene::CleanUp(std::move(arguments));
 }
 
 // A floor chosen before a battle or a story brings the floor page back, with the climber moved up after a win.
@@ -311,6 +332,18 @@ void MenuTowerMain::FillAreaPage()
         if (i < areas.size())
             FillAreaRow(row, *areas[i]);
     }
+    ScrollToLastOpenArea(areas);
+}
+
+// One row above the last open area of the list, which runs top area first.
+void MenuTowerMain::ScrollToLastOpenArea(const RecordList<UserTowerAreaData>& areas) const
+{
+    int last = 0;
+    for (int i = 0; i < static_cast<int>(areas.size()); ++i) {
+        if (!areas[i]->IsLock())
+            last = i;
+    }
+    Util::SetScrollPosition(std::max(0, last - 1), areaScroll);
 }
 
 void MenuTowerMain::FillAreaRow(const Row& row, const UserTowerAreaData& area)
@@ -334,7 +367,6 @@ void MenuTowerMain::FillAreaRow(const Row& row, const UserTowerAreaData& area)
 void MenuTowerMain::FillFloorPage(const std::shared_ptr<UserTowerFloorData>& progress,
                                   const std::shared_ptr<UserTowerFloorData>& focus)
 {
-    (void)focus;
     const auto area = towerSack.GetAreaDataForMasterID(selectAreaId);
     FillAreaButtons();
     if (!area)
@@ -351,19 +383,53 @@ void MenuTowerMain::FillFloorPage(const std::shared_ptr<UserTowerFloorData>& pro
         row.topGO->SetAsFirstSibling();
     }
     PlaceClimber(progress ? progress->TowerFloorMasterID() : std::string());
+    ScrollToFloor(floors, focus);
+}
+
+// The focus floor, or else the last floor that can be climbed, with the row above it; rows run top floor first.
+void MenuTowerMain::ScrollToFloor(const RecordList<UserTowerFloorData>& floors,
+                                  const std::shared_ptr<UserTowerFloorData>& focus) const
+{
+    const int count = static_cast<int>(floors.size());
+    int target = 0;
+    for (int i = 0; i < count; ++i) {
+        if (focus && floors[i]->TowerFloorMasterID() == focus->TowerFloorMasterID()) {
+            target = i;
+            break;
+        }
+        if (!focus && !floors[i]->IsOnlyShow())
+            target = i;
+    }
+    Util::SetScrollPosition(std::max(0, count - target - 2), floorScroll, count);
 }
 
 // The climber stands on one row of the shown area, or on none when the floor lies in another.
 void MenuTowerMain::PlaceClimber(const std::string& floorId)
 {
-    for (const Row& row : floorRows)
-        ShowIn(row.topGO, "ProgressChara", row.topGO->IsActiveSelf() && row.button->Label() == floorId);
+    for (const Row& row : floorRows) {
+        const bool standsHere = row.topGO->IsActiveSelf() && row.button->Label() == floorId;
+        ShowIn(row.topGO, "ProgressChara", standsHere);
+        if (standsHere)
+            ShowClimberPicture(row, NestInvDefine::EMiniCharImageType::Normal);
+    }
 }
 
 void MenuTowerMain::ShowClimberJoy(bool joyful)
 {
-    for (const Row& row : floorRows)
+    using NestInvDefine::EMiniCharImageType;
+    for (const Row& row : floorRows) {
         ShowIn(row.topGO, "ProgressChara/Joy", joyful);
+        if (const Ref<GameObject> climber = row.topGO->Find("gfx/ProgressChara"); climber && climber->IsActiveSelf())
+            ShowClimberPicture(row, joyful ? EMiniCharImageType::Joy : EMiniCharImageType::Normal);
+    }
+}
+
+// The favourite character's small pictures, from its own bundle.
+void MenuTowerMain::ShowClimberPicture(const Row& row, NestInvDefine::EMiniCharImageType type) const
+{
+    if (const auto picture = row.topGO->Find<ImageAssetController>("gfx/ProgressChara"))
+        picture->LoadImage(NestInvDefine::CreateMiniCharBundleName(climberId),
+                           NestInvDefine::CreateMiniCharImageName(climberId, type));
 }
 
 void MenuTowerMain::FillFloorRow(const Row& row, const UserTowerFloorData& floor)

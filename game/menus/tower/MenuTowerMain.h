@@ -3,11 +3,16 @@
 #include "engine/base/Outcome.h"
 #include "game/core/run/ContactResult.h"
 #include "game/data/records/tower/UserTowerSack.h"
+#include "game/menus/nest/NestInvDefine.h"
 #include "game/ui/menu/MenuScene.h"
 
 #include <array>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class ScrollRect;
+} // namespace Engine
 
 namespace VQX {
 class ButtonController;
@@ -66,8 +71,12 @@ private:
     void FillFloorRow(const Row& row, const UserTowerFloorData& floor);
     void FillAreaButtons();
     void ShowMissionMarks(const Row& row, const UserTowerFloorData& floor, bool withoutBattle);
+    void ScrollToFloor(const RecordList<UserTowerFloorData>& floors,
+                       const std::shared_ptr<UserTowerFloorData>& focus) const;
+    void ScrollToLastOpenArea(const RecordList<UserTowerAreaData>& areas) const;
     void PlaceClimber(const std::string& floorId);
     void ShowClimberJoy(bool joyful);
+    void ShowClimberPicture(const Row& row, NestInvDefine::EMiniCharImageType type) const;
     Task CelebrateClimb(std::string latestFloorId, bool staysPut);
     Row& RowAt(std::vector<Row>& rows, const Ref<GameObject>& base, std::size_t index,
                void (MenuTowerMain::*handler)(const std::string&));
@@ -90,6 +99,8 @@ private:
     Ref<TextController> pointText;
     Ref<TextController> medalText;
     Ref<TextController> floorTitleText;
+    Ref<ScrollRect> areaScroll;
+    Ref<ScrollRect> floorScroll;
     std::array<Ref<ButtonController>, AreaButtonNum> areaButtons{};
     std::vector<Row> areaRows;
     std::vector<Row> floorRows;
@@ -99,6 +110,8 @@ private:
     Page oldPage = Page::None;
     std::string selectAreaId;
     bool detailFollowUp = false; // the detail window's start button was pressed
+    bool isSoundBankRegistered = false;
+    std::string climberId; // the character whose pictures climb the floors
     UserTowerSack towerSack;
 };
 
