@@ -1,6 +1,7 @@
 #include "game/menus/result/BattleResultQuest.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleData.h"
@@ -401,6 +402,23 @@ TEST_F(ResultScreenTest, ARaidEmergencyOpensAtThePagesEndAndThePageWaitsWhileItI
     Gone("RaidEmergency");
     WaitForStep(Step::Reward_Wait);
     Shot("result-raid-defeated.png");
+}
+
+TEST_F(ResultScreenTest, ARaidRetryThatCannotGoAheadLeavesTheButtonsWorking)
+{
+    SetNotBuiltTolerated(true); // the raid's battle preparation is not built: the retry takes its failure path
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {RankPage(0, 0, 0, 0)};
+    setting.isMulti = true;
+    setting.isDispRetry = true;
+    Open(std::move(setting));
+    WaitForStep(Step::Reward_Update);
+    screen->OnRetry();
+    EXPECT_TRUE(screen->BgCanvasGroup()->BlocksRaycasts());
+    Tap("Button_Next");
+    WaitUntil("the end", [this] { return screen->IsEnd(); });
+    EXPECT_FALSE(screen->IsRetryQuest());
 }
 
 TEST_F(ResultScreenTest, ReadsWhatItsPagesWouldHaveDividedByOrReadFromMissingRows)
