@@ -14,8 +14,10 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/tables/Levels.h"
+#include "game/data/player/UserData.h"
 #include "game/data/player/party/UserFormationData.h"
 #include "game/data/player/rewards/UserPresentData.h"
+#include "game/data/records/raid/UserMultiRaidQuestData.h"
 #include "game/menus/details/SysDetailsFormationWindow2.h"
 #include "game/menus/details/SysDetailsItemWindow2.h"
 #include "game/menus/result/ResultOverlays.h"
@@ -233,9 +235,8 @@ void BattleResultQuest::SetData(Setting setting)
 
 void BattleResultQuest::TakeMultiSettings(const Setting& setting)
 {
-    // The selected raid quest's cost and kind belong to the raid menu, which is not written yet.
-    NotBuilt("the selected raid quest of the multi-raid menu");
-    retryStamina = -1;
+    const auto quest = GameManager::GetUserData().SelMultiRaidQuestData();
+    retryStamina = quest ? quest->RaidQuestUseStamina() : -1;
     isMulti = true;
     isMultiHelp = setting.isMultiHelp;
     isReliefFull = setting.isReliefFull;
@@ -248,7 +249,8 @@ void BattleResultQuest::TakeMultiSettings(const Setting& setting)
     friendSelectGO->SetActive(false);
     txtReliefBtn->SetText(GameManager::GetResidentText("RESULT_RELIEF_BTN"));
     txtBattleScore->SetText(GameManager::GetResidentText("RESULT_TOTAL_SCORE"));
-    txtHightScore->SetText(GameManager::GetResidentText(HighScoreTextID(0)));
+    txtHightScore->SetText(
+        GameManager::GetResidentText(HighScoreTextID(quest ? static_cast<int>(quest->RaidQuestKindType()) : 0)));
 }
 
 void BattleResultQuest::ShowReliefFull()

@@ -113,6 +113,10 @@ public:
     void OpenRaidEmergencyEffect();
     bool IsOpenRaidEmergencyEffect() const;
 
+    // What a raid's automatic retry costs; 0 when the player's rate is not the event's.
+    static int AutoRetryRaidCost();
+    static std::pair<int, int> ReliefCounts(int participants, int maximum);
+
     void OnNext();
     void OnComp();
     void OnRetry();

@@ -3,6 +3,9 @@
 #include "engine/scene/Time.h"
 #include "game/core/save/Config.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/UserStaminaData.h"
+#include "game/data/records/raid/UserMultiRaidEventData.h"
+#include "game/data/records/raid/UserMultiRaidQuestData.h"
 #include "game/menus/details/SysDetailsFormationWindow2.h"
 #include "game/menus/details/SysDetailsItemWindow2.h"
 #include "game/menus/result/BattleResultQuest.h"
@@ -13,6 +16,8 @@
 #include "game/ui/menu/dialogs/quests/SysCmnQuestConsumptionWindow.h"
 #include "game/ui/menu/dialogs/rewards/SysCmnItemListWithCommentDialogWindow.h"
 #include "game/ui/menu/dialogs/rewards/SysCmnResultDialogWindow.h"
+
+#include <fmt/format.h>
 
 // Auto retry, retry and relief of the result screen.
 namespace VQX::Menu {
@@ -100,16 +105,42 @@ Task BattleResultQuest::ProcRetry()
         co_await ProcRetryQuest();
 }
 
+// The stamina an automatic raid retry costs at the player's chosen rate, or 0 when the rate is not the event's.
+int BattleResultQuest::AutoRetryRaidCost()
+{
+    const UserData& player = GameManager::GetUserData();
+    const auto event = player.SelMultiRaidEventData();
+    const auto quest = player.SelMultiRaidQuestData();
+    if (!event || !quest)
+        return 0;
+    const std::string rateID = player.SelMultiRaidConsumptionRateMasterId();
+    for (const auto& rate : event->ConsumptionRateList()) {
+        if (rate.consumptionRateMasterId == rateID)
+            return static_cast<int>(static_cast<float>(quest->RaidQuestUseStamina()) * rate.StaminaScale());
+    }
+    return 0;
+}
+
 Task BattleResultQuest::ProcRetryMulti()
 {
-    // The raid's consumption rates and its battle-preparation flow belong to the multi-raid menu, not written yet.
-    // Its failure path gives the buttons back, rather than keeping the handle with raycasts off.
     bgCanvasGroup->SetBlocksRaycasts(false);
+    if (IsAutoRetry()) {
+        UserData& player = GameManager::GetUserData();
+        const int cost = AutoRetryRaidCost();
+        if (cost != 0 && player.RaidStaminaNowValue() >= cost) {
+            player.RaidStaminaData().AddLocal(-cost, player.LocalNowTime());
+            ReleaseSingleRun();
+            isRetryQuest = true;
+            OnNext();
+            co_return;
+        }
+        SetIsAutoRetry(false);
+    }
+    // The raid's battle preparation belongs to the multi-raid menu, which is not written yet. Its failure path gives
+    // the buttons back, as a failure with any other action than title, home or raid menu must.
     NotBuilt("the multi-raid battle preparation");
-    SetIsAutoRetry(false);
     bgCanvasGroup->SetBlocksRaycasts(true);
     ReleaseSingleRun();
-    co_return;
 }
 
 Task BattleResultQuest::ProcRetryQuest()
@@ -178,12 +209,25 @@ Task BattleResultQuest::ProcShortageStamina(int needStamina, std::string itemID,
                                               result.Setter());
 }
 
+// A raid that has no participant data yet asks for relief as one of twenty.
+std::pair<int, int> BattleResultQuest::ReliefCounts(int participants, int maximum)
+{
+    constexpr int NoParticipants = 1;
+    constexpr int NoMaximum = 20;
+    return {participants == 0 ? NoParticipants : participants, maximum == 0 ? NoMaximum : maximum};
+}
+
 void BattleResultQuest::OnRelief()
 {
     if (isSingleRun)
         return;
+    const auto quest = GameManager::GetUserData().SelMultiRaidQuestData();
+    if (!quest)
+        return;
+    const auto& raid = quest->RaidQuestUserData();
+    const auto [participants, maximum] = ReliefCounts(raid.raidParticipantNum, raid.raidParticipantMax);
     // The relief request is the multi-raid menu's, not written yet; its failure path leaves the buttons working.
-    NotBuilt("the multi-raid relief request");
+    NotBuilt(fmt::format("the multi-raid relief request for {}/{}", participants, maximum));
 }
 
 Task BattleResultQuest::PveTimeoutCoroutine()

@@ -7,9 +7,12 @@
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BtlPartyDesc.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/UserStaminaData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/data/player/profile/UserProfileData.h"
+#include "game/data/records/raid/UserMultiRaidEventData.h"
+#include "game/data/records/raid/UserMultiRaidQuestData.h"
 #include "game/menus/result/RewardPages.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -421,6 +424,41 @@ TEST_F(ResultScreenTest, ARaidRetryThatCannotGoAheadLeavesTheButtonsWorking)
     EXPECT_FALSE(screen->IsRetryQuest());
 }
 
+// A raid of 20 stamina at the rate of scale 1.5, with 40 of the raid's stamina left.
+void SelectSampleRaid(int stamina)
+{
+    UserData& player = GameManager::GetUserData();
+    ResponseMultiRaidEventData event;
+    event.consumption_rate_list.push_back(
+        {.raid_consumption_rate_master_id = "RATE_HALF_AGAIN", .raid_stamina_scale = 150});
+    auto eventData = std::make_shared<UserMultiRaidEventData>();
+    eventData->SetData(event);
+    player.SetSelMultiRaidEventData(eventData);
+    ResponseMultiRaidQuestData quest;
+    quest.raid_quest_consume_standard_stamina_value = 20;
+    auto questData = std::make_shared<UserMultiRaidQuestData>();
+    questData->SetData(quest, EMultiRaidCategory::Normal);
+    player.SetSelMultiRaidQuestData(questData);
+    player.SetSelMultiRaidConsumptionRateMasterId("RATE_HALF_AGAIN");
+    player.RaidStaminaData().RefreshFromServer(stamina, 100, player.LocalNowTime(), player.LocalNowTime(), true);
+}
+
+TEST_F(ResultScreenTest, AnAutoRetryingRaidPaysItsRateAndRetries)
+{
+    SelectSampleRaid(40);
+    EXPECT_EQ(BattleResultQuest::AutoRetryRaidCost(), 30);
+    GameManager::GetBattleData().AutoType = BattleData::EAutoType::AutoRetry;
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {RankPage(0, 0, 0, 0)};
+    setting.isMulti = true;
+    setting.isDispRetry = true;
+    Open(std::move(setting));
+    WaitUntil("the retry", [this] { return screen->IsEnd(); });
+    EXPECT_TRUE(screen->IsRetryQuest());
+    EXPECT_EQ(GameManager::GetUserData().RaidStaminaNowValue(), 10);
+}
+
 TEST_F(ResultScreenTest, ReadsWhatItsPagesWouldHaveDividedByOrReadFromMissingRows)
 {
     EXPECT_EQ(RewardRaidBossDamageUI::BarCount(0, 0), 1);
@@ -428,6 +466,8 @@ TEST_F(ResultScreenTest, ReadsWhatItsPagesWouldHaveDividedByOrReadFromMissingRow
     EXPECT_EQ(RewardRaidBossDamageUI::BarCount(1000, 300), 3);
     EXPECT_EQ(RewardRaidBossDamageUI::BarCount(1000, 400), 3) << "2.5 rounds up";
     EXPECT_EQ(RewardRankUpUI::IconOf("NO_SUCH_LEAGUE"), "");
+    EXPECT_EQ(BattleResultQuest::ReliefCounts(0, 0), std::make_pair(1, 20));
+    EXPECT_EQ(BattleResultQuest::ReliefCounts(3, 8), std::make_pair(3, 8));
     EXPECT_EQ(RewardRankUpUI::ArrowX(12), -140);
     EXPECT_EQ(RewardRankUpUI::ArrowX(5), -110);
 
