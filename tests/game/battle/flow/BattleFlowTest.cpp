@@ -14,6 +14,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Boost.h"
 #include "game/data/master/tables/Skill.h"
+#include "game/data/master/tables/SkillEffect.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
@@ -316,6 +317,25 @@ TEST_F(BattleFlowTest, TheGaugeEventsAreRecordsOfTheirOwnKindsAndTypes)
     EXPECT_FALSE(ctrl->DispatchEvent_UnitDamage(unit, nullptr, 5, 10, 5, nullptr, BtlEventType::UnitPostDamage, true));
     EXPECT_EQ(ctrl->DispatchEvent_Skill(BtlEventType::Activate, unit, unit, nullptr, false)->_SkillMasterId(), "");
     EXPECT_EQ(ctrl->EventsList().size(), 6);
+}
+
+// A lowered maximum HP that lapses at the turn's end gives the HP it took back, at the sample's strength.
+TEST_F(BattleFlowTest, ALapsedLoweredLifeHealsBackAtTheTurnsEnd)
+{
+    StartFirstWave();
+    const Ref<BattleUnit> unit = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const int force = MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(EBtlEffectType::LifePerDown, 1);
+    ASSERT_GT(force, 0) << "the sample's rows give the type a strength";
+    auto token = std::make_shared<BtlEffectToken>();
+    token->Setup(unit.Get(), unit.Get(), nullptr, EBtlEffectType::LifePerDown, force, EBtlSklTokenDuration::Turn, 1);
+    unit->Status().AddEffectToken(token);
+    const int healed =
+        -BtlSkillNx::CalcParamDownPercentValue(unit.Get(), unit.Get(), EBtlEffectType::LifePerDown, force, 0);
+    ASSERT_GT(healed, 0);
+    unit->SetNowHp(1);
+
+    Run(ctrl->_EndTurnCoroutine(false));
+    EXPECT_EQ(unit->NowHp(), 1 + healed);
 }
 
 // A token that a later one of the same pass replaced is not shown; events are grouped by the unit they hit.
