@@ -12,6 +12,8 @@
 #include "game/battle/units/BattleUnitAI.h"
 #include "game/core/save/Config.h"
 #include "game/data/master/MasterLookups.h"
+#include "game/data/master/battle/BattleAI.h"
+#include "game/data/master/rows/BattleRows.h"
 #include "game/data/master/tables/Boost.h"
 #include "game/data/master/tables/Skill.h"
 #include "game/data/master/tables/SkillEffect.h"
@@ -772,6 +774,50 @@ TEST_F(BattleFlowTest, AnOpponentsParalysisCardIsOnlyWorthItOnAUnitStillFreeAndA
     EXPECT_FALSE(BattleCtrlNx::IsValidUseCondition(*card, Type::ToEnemyParalysis, {stopped}));
     EXPECT_FALSE(BattleCtrlNx::IsValidUseCondition(*card, Type::None, both));
     EXPECT_TRUE(BattleCtrlNx::IsValidUseCondition(*card, Type::ToEnemyFixDamage, both));
+}
+
+// An enemy unit that holds one special move, as an enemy row would give it.
+class SkilledUnit : public BattleUnit {
+public:
+    void GiveSkill(std::shared_ptr<BtlSkillNx> skill) { skills.push_back(std::move(skill)); }
+};
+
+// Lanes 1 and 2 fire in the same turn and their commands are numbered 0 and 1: a delay finds each lane's own order.
+TEST_F(BattleFlowTest, ADelayTakesBackTheOrderOfItsOwnLaneWhoseCommandNumberIsNotItsLane)
+{
+    StartFirstWave();
+    const Ref<SkilledUnit> unit = GameObject::Create("Skilled", units)->AddComponent<SkilledUnit>();
+    unit->SetParty(ctrl->EnemyParty());
+    auto row = std::make_shared<MASTER_DATA_SKILL>();
+    row->SetSysSkill(EBtlSkillType::SysAttack);
+    unit->GiveSkill(BtlSkillNx::NewInstance(1, row, 1, {}));
+    auto ctl = std::make_shared<MASTER_DATA_BATTLE_AI_CTL>();
+    ctl->SetData_Deep(Json::Parse<ResponseMasterDataBattleAICtl_Deep>(R"({"battle_ai_ctl_master_id": "AI",
+        "extra": "0,0,0",
+        "battle_ai_act_master_id02": [{"battle_ai_act_master_id": "L1", "no": 0, "exec": 1, "act": 1, "next": 0}],
+        "battle_ai_act_master_id03": [{"battle_ai_act_master_id": "L2", "no": 0, "exec": 1, "act": 1, "next": 0}]})")
+                          .value());
+    BattleUnitAI ai;
+    ai.Init(unit, ctl, 0);
+    ai.LotteryAct();
+    ASSERT_EQ(ai.GetWaitCounter(1), 0);
+    ASSERT_EQ(ai.GetWaitCounter(2), 0);
+    ai.UpdateCMD();
+    ctrl->WaitOrders().clear();
+    for (int index = 0; index < BattleUnitAI::CMD_MAX; ++index) {
+        BattleOrder::Kind kind = BattleOrder::Kind::Invalid;
+        int arg = 0;
+        Ref<BattleObject> target;
+        if (ai.GetCMD(index, kind, arg, target))
+            ctrl->NewOhgiOrder(unit, arg, target, index);
+    }
+    ASSERT_EQ(ctrl->WaitOrders().size(), 2);
+    ctrl->CancelOrder(ctrl->WaitOrders()[1]); // lane 2's order has run
+
+    ai.AddWaitCounter(1, false);
+    EXPECT_TRUE(ctrl->WaitOrders().empty()); // lane 1 took back its own order
+    EXPECT_EQ(ai.GetWaitCounter(1), 1);
+    EXPECT_EQ(ai.GetWaitCounter(2), -1); // lane 2 keeps the delay for its next act
 }
 
 // Going home from a tutorial ends it: the quality must come back all the same.
