@@ -1,3 +1,4 @@
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserItemData.h"
 #include "game/data/player/equipment/UserItemSack.h"
@@ -92,12 +93,6 @@ TEST_F(ExchangeListTest, APremiumShortageSendsNoExchange)
     EXPECT_TRUE(Server().CallsTo(BuyCall).empty());
 }
 
-} // namespace
-} // namespace VQX::Menu
-
-namespace VQX::Menu {
-namespace {
-
 // No way of the list opens the set item's execute dialog: it is opened here as the list has it loaded.
 TEST_F(ExchangeListTest, TheSetItemExecuteDialogShowsTheMembersAndTheCostAndReportsTheChoice)
 {
@@ -124,6 +119,22 @@ TEST_F(ExchangeListTest, TheSetItemExecuteDialogShowsTheMembersAndTheCostAndRepo
         EXPECT_EQ(reported, isCancel);
         EXPECT_EQ(dialog->RowCount(), 0);
     }
+}
+
+// The sample player owns the unit card of the sixth offer, which comes as its conversion: the player is asked first,
+// and a no sends nothing.
+TEST_F(ExchangeListTest, AnOwnedUnitAsksFirstAndANoSendsNothing)
+{
+    OpenFestival();
+    GameManager::GetUserData().ItemSack().AddNumByMasterID("OITEM_EV_0001", 3);
+    const auto list = MenuExchangeSceneCtrl::Instance()->NowScene().As<MenuExchangeList>();
+    list->Find<ScrollRect>("anchor_main/anim_main/GroupSet_list/Scroll View")->SetNormalizedPosition({0, 0});
+    Tap("Content/5/Button_Change");
+    Tap(std::string(CountDialog) + "ButtonView/Button_Yes");
+    Expect("Text_Dialog_Text_000", "すでに仲間にいます");
+    Tap("Button_No");
+    WaitForList();
+    EXPECT_TRUE(Server().CallsTo(BuyCall).empty());
 }
 
 } // namespace
