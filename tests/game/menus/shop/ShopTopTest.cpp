@@ -65,5 +65,18 @@ TEST_F(ShopTopTest, ThePremiumCurrencyRowReturnsToIdle)
     });
 }
 
+// A group that the server still lists but that has ended by the time it is tapped leads home, after saying so.
+TEST_F(ShopTopTest, AnEndedGroupGoesHome)
+{
+    Server().SetReply("api/v1/exchange", R"({"return_status": 0, "mail_attachment_list": [], "item_exchange_list": [{
+        "item_exchange_group_master_id": "SHOP_0001", "item_exchange_group_type": 2,
+        "start_date": "2020-01-01 00:00:00", "end_date": "2020-01-02 00:00:00", "user_item_exchange_list": []}]})");
+    OpenMenu(EMenuType::Shop);
+    Tap(std::string(Rows) + "/Button_SHOP_0001");
+    Expect("Canvas_Cmn_Dialog_000_SelectVariable", "ホーム");
+    Tap("Canvas_Cmn_Dialog_000_SelectVariable/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_Home");
+    WaitForMenu(EMenuType::Home);
+}
+
 } // namespace
 } // namespace VQX::Menu
