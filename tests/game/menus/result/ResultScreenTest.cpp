@@ -6,6 +6,8 @@
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BtlPartyDesc.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/MasterSack.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/UserStaminaData.h"
 #include "game/data/player/party/UserPartyData.h"
@@ -195,6 +197,34 @@ TEST_F(ResultScreenTest, EveryKindOfPageShowsItsRecord)
         Tap("Button_Next");
     }
     WaitUntil("the end", [this] { return screen->IsEnd(); });
+}
+
+TEST_F(ResultScreenTest, AGainOverTwoRanksFlashesTwiceAndThenOpensTheRankUpDialog)
+{
+    auto page = RankPage(120, 500, 0, 0); // the sample's ranks 3 and 4 begin at 240 and 420
+    page->nowLv = 2;
+    page->newLv = 4;
+    page->nextExp = GameManager::GetMasterSack().GetRankLevelExpList(); // as the reply's rank list gives them
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {page};
+    Open(std::move(setting));
+    WaitForStep(Step::Reward_Update);
+    const Ref<GameObject> flash = Wait("Canvas_result")->FindDeep("Null_Gage_LvUP");
+    int flashes = 0;
+    bool wasShown = false;
+    WaitUntil("the rank-up dialog", [&] {
+        if (flash->IsActiveSelf() && !wasShown)
+            ++flashes;
+        wasShown = flash->IsActiveSelf();
+        return screen->IsOpenRankupWindow();
+    });
+    EXPECT_EQ(flashes, 2);
+    Expect("Image_Exp/Text_PLv_Num", "4");
+    Sleep(0.5f);
+    Expect("Canvas_Cmn_Dialog_000_Result", "最大スタミナ"); // rank 2 to 4 raises it from 31 to 33
+    Tap("ButtonView/Button_Next");
+    WaitForStep(Step::Reward_Wait);
 }
 
 TEST_F(ResultScreenTest, ItemBoxesOpenAFifthOfASecondApartAfterHalfASecond)
