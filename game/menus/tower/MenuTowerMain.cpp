@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/battle/calls/ReportCalls.h"
 #include "game/core/define/Display.h"
@@ -10,6 +11,7 @@
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
+#include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/wire/quests/TowerRecords.h"
 #include "game/menus/exchange/ExchangeSettings.h"
@@ -40,6 +42,7 @@ VQX_COMPONENT(MenuTowerMain, "VQX.Menu.MenuTowerMain");
 
 namespace {
 
+using GameDefine::EAttributeType;
 using GameDefine::EQuestProgressStatus;
 using MenuDefine::EMenuType;
 using Step = MenuSceneCtrl::EStep;
@@ -58,6 +61,11 @@ constexpr int LBossColor = 11;
 constexpr const char* TowerSoundBank = "SE_TOWER";
 constexpr const char* JumpCue = "SE_OUI_MAMONO_0001";
 constexpr const char* DefaultClimber = "OVRA_0000";
+constexpr int AttributeIconNum = 7;
+// The floor classes that have a colour of their own in the master's string properties.
+constexpr int FirstColouredClass = 1;
+constexpr int LastColouredClass = 4;
+constexpr Color ClasslessChip = Color::FromBytes(0x39, 0x43, 0x7f); // the chip's own colour
 
 std::string Text(std::string_view id)
 {
@@ -449,12 +457,51 @@ void MenuTowerMain::FillFloorRow(const Row& row, const UserTowerFloorData& floor
     SetTextIn(row.topGO, "Class/Text_Class", floor.TowerFloorClassName());
     ShowIn(row.topGO, "Type", !floor.TowerFloorTypeName().empty());
     SetTextIn(row.topGO, "Type/Text_Type", floor.TowerFloorTypeName());
+    ShowClassColour(row, floor.TowerFloorClassType());
+    ShowEnemyAttributes(row, *floor.QuestDetailData());
     ShowIn(row.topGO, "NoBattle", withoutBattle);
     ShowMissionMarks(row, floor, withoutBattle);
     ShowIn(row.topGO, "Stairs", !towerSack.EventData()->IsLastFloorData(floor.TowerFloorMasterID()));
     ShowIn(row.topGO, "Mark_New", !onlyShow && floor.IsNew());
     ShowIn(row.topGO, "Mark_Clear", !onlyShow && floor.IsClear() && !floor.IsMissionComplete());
     ShowIn(row.topGO, "Mark_Complete", !onlyShow && floor.IsMissionComplete());
+}
+
+// The class chip takes the class's colour from the master's properties; other classes keep the chip's own.
+void MenuTowerMain::ShowClassColour(const Row& row, int classType)
+{
+    const Ref<Image> chip = row.topGO->Find<Image>("gfx/Class");
+    if (!chip)
+        return;
+    std::optional<Color> colour;
+    if (classType >= FirstColouredClass && classType <= LastColouredClass)
+        colour = Color::Parse(
+            "#" + GameManager::GetMasterData_StringProperty(fmt::format("TOWER_FLOOR_COLOR_{:02}", classType)));
+    chip->SetColor(colour.value_or(ClasslessChip));
+}
+
+// The distinct attributes of the floor's enemies, in attribute order; the group shows only with one at least.
+void MenuTowerMain::ShowEnemyAttributes(const Row& row, const UserQuestDetailData& quest)
+{
+    const Ref<GameObject> icons = row.topGO->Find("gfx/EnemyType/Zokusei");
+    if (!icons)
+        return;
+    int shown = 0;
+    for (int attribute = static_cast<int>(EAttributeType::Zan); attribute <= static_cast<int>(EAttributeType::Chi);
+         ++attribute) {
+        if (quest.battleData.GetAttibuteCount(static_cast<EAttributeType>(attribute)) <= 0)
+            continue;
+        if (const auto icon = icons->Find<ImageAssetController>(fmt::format("Img_{}", shown))) {
+            icon->GetGameObject()->SetActive(true);
+            icon->SetImage(attribute - 1);
+            ++shown;
+        }
+    }
+    for (int slot = shown; slot < AttributeIconNum; ++slot) {
+        if (const Ref<GameObject> icon = icons->Find(fmt::format("Img_{}", slot)))
+            icon->SetActive(false);
+    }
+    icons->Parent()->SetActive(shown > 0);
 }
 
 // One mark for each mission of a battle floor, lit once it is complete.

@@ -17,6 +17,7 @@ class ScrollRect;
 namespace VQX {
 class ButtonController;
 class TextController;
+class UserQuestDetailData;
 } // namespace VQX
 
 namespace VQX::Menu {
@@ -70,6 +71,8 @@ private:
     void FillAreaRow(const Row& row, const UserTowerAreaData& area);
     void FillFloorRow(const Row& row, const UserTowerFloorData& floor);
     void FillAreaButtons();
+    static void ShowClassColour(const Row& row, int classType);
+    static void ShowEnemyAttributes(const Row& row, const UserQuestDetailData& quest);
     void ShowMissionMarks(const Row& row, const UserTowerFloorData& floor, bool withoutBattle);
     void ScrollToFloor(const RecordList<UserTowerFloorData>& floors,
                        const std::shared_ptr<UserTowerFloorData>& focus) const;
