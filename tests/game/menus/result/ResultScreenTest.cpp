@@ -227,6 +227,26 @@ TEST_F(ResultScreenTest, AGainOverTwoRanksFlashesTwiceAndThenOpensTheRankUpDialo
     WaitForStep(Step::Reward_Wait);
 }
 
+TEST_F(ResultScreenTest, APromotionOpensItsOverlayAtTheCountsEndAndSwitchesTheCrest)
+{
+    SetNotBuiltTolerated(true); // after a league page the screen asks for the season's end, which is not built
+    auto league = std::dynamic_pointer_cast<RewardPvpLagueData>(EveryPage()[7]);
+    league->afterPoint = 460;
+    league->leagueChange = PVP_LEAGUE_PROMOTION;
+    league->afterLeague = "Minor_2";
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {league};
+    Open(std::move(setting));
+    WaitUntil("the promotion", [this] { return screen->IsOpenPromotionWindow(); });
+    Expect("Promotion", "錬士 第２級");
+    Sleep(0.5f);
+    Shot("result-promotion.png");
+    Tap("Promotion/ButtonTap");
+    Gone("Promotion");
+    WaitForStep(Step::Reward_Wait);
+}
+
 TEST_F(ResultScreenTest, ItemBoxesOpenAFifthOfASecondApartAfterHalfASecond)
 {
     BattleResultQuest::Setting setting;
