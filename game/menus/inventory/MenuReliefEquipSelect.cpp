@@ -68,21 +68,19 @@ int LabelID(const Ref<ButtonController>& button)
     return id;
 }
 
-// The equipped piece comes first, also when the filter hides it; the count does not include it then.
+// The equipped piece comes first, also when the filter hides it; the count row does not include it then.
 template <class Record, class IdOf, class Lookup>
-int PutEquippedFirst(std::vector<std::shared_ptr<Record>>& records, int equippedID, IdOf idOf, Lookup lookup)
+void PutEquippedFirst(std::vector<std::shared_ptr<Record>>& records, int equippedID, IdOf idOf, Lookup lookup)
 {
-    const int shownCount = static_cast<int>(records.size());
     if (equippedID == 0)
-        return shownCount;
+        return;
     const auto found = std::ranges::find_if(records, [&](const auto& record) { return idOf(*record) == equippedID; });
     if (found != records.end()) {
         std::rotate(records.begin(), found, found + 1);
-        return shownCount;
+        return;
     }
     if (auto equipped = lookup(equippedID))
         records.insert(records.begin(), std::move(equipped));
-    return shownCount;
 }
 
 } // namespace
@@ -255,12 +253,10 @@ void MenuReliefEquipWeaponSelect::_refreshItems_Sort()
     ShowCounts(sorted.DisplayNum(), swords.Limit());
     ShowSortBtn(rules.Order(), rules.Key(), rules.Bits(0));
     auto records = FindShown(sorted, &UserData::GetUserData_Weapon_ByID);
-    const int shown = PutEquippedFirst(
+    PutEquippedFirst(
         records, EquippedInCopy(), [](const UserWeaponData& sword) { return sword.UserWeaponID(); },
         [](int id) { return Player().GetUserData_Weapon_ByID(id); });
     page.Show(records, rules.Bits(0) != 0 ? "BLANK_FORMATION_OKATANA_NARROW" : "BLANK_FORMATION_OKATANA");
-    page.ShowBlank(shown == 0 && records.empty(),
-                   rules.Bits(0) != 0 ? "BLANK_FORMATION_OKATANA_NARROW" : "BLANK_FORMATION_OKATANA");
     _refreshSelectInfo();
 }
 

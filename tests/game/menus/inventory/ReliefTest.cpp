@@ -2,6 +2,8 @@
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
+#include "game/data/player/equipment/UserAmuletData.h"
+#include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
 #include "game/data/player/party/UserPartyUnitData.h"
@@ -157,6 +159,34 @@ TEST_F(ReliefTest, TheSwordPickerGreysWhatTheLentUnitCannotHoldAndClearsTheNewMa
     WaitForRequests();
     EXPECT_TRUE(
         std::ranges::none_of(swords, [](const auto& sword) { return GameManager::IsNewItem(sword->UserWeaponID()); }));
+}
+
+// The amulet picker's decide: nothing chosen keeps the copy, another amulet is set, and the one equipped when the
+// picker opened, chosen again, is taken off. A second press on the chosen one clears the choice.
+TEST_F(ReliefTest, AnAmuletPickerDecideSetsKeepsOrTakesOff)
+{
+    const auto& amulets = Player().AmuletSack().DataList();
+    ASSERT_GE(amulets.size(), 2U);
+    const int first = amulets[0]->UserAmuletID();
+    const int second = amulets[1]->UserAmuletID();
+    const auto decide = [this](std::function<void(MenuReliefEquipSelectBase&)> choose) {
+        Open(EPartyMenuHierarchy::EquipAmuletSelect);
+        auto picker = Editor()->NowScene().As<MenuReliefEquipSelectBase>();
+        choose(*picker);
+        picker->_pushDecideButton();
+        WaitForRequests();
+        return Editor()->ReliefChangeData().UserAmuletID();
+    };
+    EXPECT_EQ(decide([](auto&) {}), 0);
+    EXPECT_EQ(decide([first](auto& picker) { picker._pushItem(first); }), first);
+    EXPECT_EQ(decide([first, second](auto& picker) {
+                  picker._pushItem(second);
+                  picker._pushItem(second);
+                  EXPECT_EQ(picker.SelectedID(), 0);
+                  picker._pushItem(first);
+              }),
+              0)
+        << "the equipped amulet chosen again comes off";
 }
 
 } // namespace
