@@ -386,6 +386,7 @@ public:
                                                         const std::vector<Ref<BattleObject>>& selectedTargets1);
     bool RequestActPerform(const std::shared_ptr<BattlePerformance>& inPerf, const Ref<BattleObject>& inSource);
     Task _procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder> order);
+    bool StartSkipEffect(const Ref<BattleObject>& source);
     Task WaitPopups();
     bool CheckAbleToAct(const BattleOrder& order, BattleUnit* unit, Task& notice);
     bool SettleTargets(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source, Task& notice);

@@ -1,13 +1,17 @@
+#include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
 #include "game/battle/flow/BattlePerformance.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/presentation/effects/OstrelEffectManager.h"
+#include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitAssets.h"
 #include "game/data/master/tables/Skill.h"
 #include "game/data/master/tables/SkillEffect.h"
 
@@ -21,6 +25,10 @@ namespace {
 using Kind = BattleOrder::Kind;
 using Objects = std::vector<Ref<BattleObject>>;
 using E = EBtlEffectType;
+
+constexpr std::string_view SkipEffectCode = "PS_BUFF_OFF";
+constexpr int SkipEffectCtrlNo = 0xFFFF;
+constexpr int NoticePlace = -1; // the object itself
 
 bool IsDamageEffect(E type)
 {
@@ -380,12 +388,33 @@ bool BattleCtrlNx::RequestActPerform(const std::shared_ptr<BattlePerformance>& i
     return isStarted;
 }
 
-Task BattleCtrlNx::_procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder>)
+// A skipped enemy skill shows only a short effect on its source, then its events.
+Task BattleCtrlNx::_procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder> order)
 {
     curPerf->SetIsDone(true);
+    if (StartSkipEffect(order->source))
+        while (effMan && effMan->IsPlayingByCtrlNo(SkipEffectCtrlNo))
+            co_await NextFrame();
     if (BattleHud::Exists())
         BattleNotifyHooks::RequestNotifyCoroutine(*this, false, false);
-    co_return;
+}
+
+bool BattleCtrlNx::StartSkipEffect(const Ref<BattleObject>& source)
+{
+    const Asset<Template> prefab = BattleUnitAssets::LoadedTemplate(SkipEffectCode);
+    if (!prefab || !source || !effMan)
+        return false;
+    Ref<Transform> bone = source->GetTransform();
+    Vector3 offset{0};
+    Vector3 rotation{0};
+    float scale = 1;
+    if (const BattleSeqParam::UnitParam* param = source->SeqUnitParam())
+        param->GetEffTr(NoticePlace, source, bone, offset, rotation, scale);
+    OstrelEffectInstance* effect = effMan->AddEffect(prefab, source, true, bone, offset, rotation, scale);
+    if (!effect)
+        return false;
+    effect->ctrlNo = SkipEffectCtrlNo;
+    return true;
 }
 
 } // namespace VQX::Battle
