@@ -1,11 +1,13 @@
 #include "game/menus/tower/MenuTowerMain.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/battle/calls/ReportCalls.h"
 #include "game/core/define/Display.h"
+#include "game/core/util/AnimatorWaits.h"
 #include "game/core/util/ScrollUtil.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/UserData.h"
@@ -95,6 +97,7 @@ void MenuTowerMain::OnCreate()
 {
     MenuScene::OnCreate();
     const Ref<GameObject> main = Find(MainPath);
+    pageAnim = main->GetComponent<Animator>();
     areaPage = main->Find("Page/Area");
     floorPage = main->Find("Page/Floor");
     areaRowBase = areaPage->Find("List/Scroll View/Viewport/Content/Area_Row");
@@ -204,6 +207,7 @@ Task MenuTowerMain::ShowOpening()
         const bool areaChanged = selected->TowerLayerMasterID() != latest->TowerLayerMasterID();
         selectAreaId = latest->TowerLayerMasterID();
         co_await ChangePage(Page::Floor);
+        SetRaycastEnable(false); // until the climber has celebrated
         const int oldIndex = event->GetFloorIndex(selected);
         const int newIndex = event->GetFloorIndex(latest);
         const bool lastWin =
@@ -280,12 +284,42 @@ void MenuTowerMain::SetPage(Page page)
         Start(ChangePage(page));
 }
 
-Task MenuTowerMain::ChangePage(Page page)
+// The page that goes plays its out-animation, the new one its in-animation; no touch is taken meanwhile.
+Task MenuTowerMain::ChangePage(Page page, bool isFast)
 {
+    SetRaycastEnable(false);
+    if (!isFast && nowPage != Page::None)
+        co_await PlayPageAnim(nowPage == Page::Floor ? PageAnimType::FloorOut : PageAnimType::AreaOut);
     oldPage = nowPage;
     nowPage = page;
     ShowPage(page);
-    co_return;
+    if (!isFast)
+        co_await PlayPageAnim(page == Page::Floor ? PageAnimType::FloorIn : PageAnimType::AreaIn);
+    SetRaycastEnable(true);
+}
+
+Task MenuTowerMain::PlayPageAnim(PageAnimType type)
+{
+    static constexpr const char* States[] = {"TOWER_AREA_IN",   "TOWER_AREA_OUT",      "TOWER_FLOOR_IN",
+                                             "TOWER_FLOOR_OUT", "TOWER_FLOOR_PAGE_IN", "TOWER_FLOOR_PAGE_OUT"};
+    if (!pageAnim)
+        co_return;
+    const char* state = States[static_cast<int>(type)];
+    pageAnim->Play(state, 0, 0);
+    co_await NextFrame();
+    co_await WaitForAnimatorPlayEnd(pageAnim, state);
+}
+
+// Another area on the floor page, even the one shown: the list goes out, is filled for it, and comes back.
+Task MenuTowerMain::ChangeList(std::string layerId)
+{
+    SetRaycastEnable(false);
+    selectAreaId = std::move(layerId);
+    FillAreaButtons();
+    co_await PlayPageAnim(PageAnimType::FloorPageOut);
+    FillFloorPage(towerSack.EventData()->GetLatestFloorData(), nullptr);
+    co_await PlayPageAnim(PageAnimType::FloorPageIn);
+    SetRaycastEnable(true);
 }
 
 void MenuTowerMain::ShowPage(Page page)
@@ -547,8 +581,7 @@ void MenuTowerMain::OnMiniArea(const std::string& layerId)
 {
     if (!TakesInput() || !towerSack.GetAreaDataForMasterID(layerId))
         return;
-    selectAreaId = layerId;
-    FillFloorPage(towerSack.EventData()->GetLatestFloorData(), nullptr);
+    Start(ChangeList(layerId));
 }
 
 bool MenuTowerMain::IsShortOfPoints(const UserTowerFloorData& floor) const

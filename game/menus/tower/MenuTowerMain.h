@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class ScrollRect;
 } // namespace Engine
 
@@ -29,6 +30,7 @@ class MenuQuestDetailWindow;
 class MenuTowerMain : public MenuScene {
 public:
     enum class Page { Area, Floor, Num, None };
+    enum class PageAnimType { AreaIn, AreaOut, FloorIn, FloorOut, FloorPageIn, FloorPageOut };
     // The start argument of the home button; it carries nothing.
     struct Setting {};
 
@@ -62,7 +64,9 @@ private:
     void LeaveAfterFailedFetch(const ContactResult& result);
     Task ShowOpening();
     void SetPage(Page page);
-    Task ChangePage(Page page);
+    Task ChangePage(Page page, bool isFast = false);
+    Task PlayPageAnim(PageAnimType type);
+    Task ChangeList(std::string layerId);
     void ShowPage(Page page);
     void FillHeader();
     void FillAreaPage();
@@ -93,6 +97,7 @@ private:
     void OnItemChange();
     bool TakesInput() const;
 
+    Ref<Animator> pageAnim;
     Ref<GameObject> areaPage;
     Ref<GameObject> floorPage;
     Ref<GameObject> areaRowBase;
