@@ -53,11 +53,6 @@ UserData& Player()
     return GameManager::GetUserData();
 }
 
-UserPartyUnitData& Copy()
-{
-    return MenuReliefCtrl::Instance()->ReliefChangeData();
-}
-
 int LabelID(const Ref<ButtonController>& button)
 {
     int id = 0;
@@ -103,16 +98,33 @@ void MenuReliefEquipSelectBase::OnCreate()
             Bind(this, [](MenuReliefEquipSelectBase& picker, auto&&...) { picker._pushDecideButton(); }));
 }
 
-void MenuReliefEquipSelectBase::RequestBack() const
+const UserPartyUnitData& MenuReliefEquipSelectBase::EditedSlot() const
 {
-    if (const Ref<MenuReliefCtrl> root = Root(); root && root->IsRequestWait())
-        root->RequestBackHierarchy();
+    return Root()->ReliefChangeData();
+}
+
+bool MenuReliefEquipSelectBase::IsHostIdle() const
+{
+    const Ref<MenuReliefCtrl> root = Root();
+    return root && root->IsRequestWait();
+}
+
+void MenuReliefEquipSelectBase::SetHostBackButton()
+{
+    Root()->SetBackButtonCallback(Bind(this, [](MenuReliefEquipSelectBase& picker) { picker.RequestBack(false); }));
+}
+
+// The support editor keeps its working copy until its own decide; going back drops nothing here.
+void MenuReliefEquipSelectBase::RequestBack(bool) const
+{
+    if (IsHostIdle())
+        Root()->RequestBackHierarchy();
 }
 
 Task MenuReliefEquipSelectBase::OnPreOpen()
 {
     co_await MenuListAll2::OnPreOpen();
-    Root()->SetBackButtonCallback(Bind(this, [](MenuReliefEquipSelectBase& picker) { picker.RequestBack(); }));
+    SetHostBackButton();
     selectedID = 0;
     equipedID = EquippedInCopy();
     _createList();
@@ -139,7 +151,7 @@ Task MenuReliefEquipSelectBase::OpenAnimation()
     ctrl->SetCallbackPushLeftButton([self = Ref<MenuReliefEquipSelectBase>(this)] {
         if (!self)
             return;
-        self->RequestBack();
+        self->RequestBack(false);
         self->ctrl->SetCallbackPushLeftButton([root = self->ctrl] { root->BackMenu(); });
     });
     co_await MenuListAll2::OpenAnimation();
@@ -165,11 +177,11 @@ void MenuReliefEquipSelectBase::_pushItem(int id)
 // The equipped piece chosen again is taken off; nothing chosen keeps the copy as it was.
 void MenuReliefEquipSelectBase::_pushDecideButton()
 {
-    if (!Root() || !Root()->IsRequestWait())
+    if (!IsHostIdle())
         return;
     if (selectedID != 0)
         WriteChoice(selectedID == DecideComparedID() ? 0 : selectedID);
-    RequestBack();
+    RequestBack(true);
 }
 
 // --- The sword ---
@@ -201,7 +213,17 @@ void MenuReliefEquipWeaponSelect::OnCreate()
 
 int MenuReliefEquipWeaponSelect::EquippedInCopy() const
 {
-    return Copy().IsEmptyEquipWeapon() ? 0 : Copy().UserWeaponID();
+    return EditedSlot().IsEmptyEquipWeapon() ? 0 : EditedSlot().UserWeaponID();
+}
+
+int MenuReliefEquipWeaponSelect::WeaponCheck(const std::shared_ptr<UserWeaponData>& sword) const
+{
+    return CheckOrganizeResultEquipWeapon(0, sword);
+}
+
+bool MenuReliefEquipWeaponSelect::ShowsEquipped(int id, int) const
+{
+    return id != 0 && id == EditedSlot().UserWeaponID();
 }
 
 void MenuReliefEquipWeaponSelect::WriteChoice(int id)
@@ -211,7 +233,7 @@ void MenuReliefEquipWeaponSelect::WriteChoice(int id)
 
 int MenuReliefEquipWeaponSelect::CheckOrganizeResultEquipWeapon(int, const std::shared_ptr<UserWeaponData>& weapon)
 {
-    const UserPartyUnitData& slot = Copy();
+    const UserPartyUnitData& slot = Root()->ReliefChangeData();
     if (UserWeaponData::IsNullOrEmpty(weapon) || slot.IsEmpty() || !slot.readUserUnitCardData ||
         slot.readUserUnitCardData->IsPossibleEquipWeapon(weapon))
         return static_cast<int>(EWeaponOrganizeResult::Success);
@@ -265,6 +287,8 @@ void MenuReliefEquipWeaponSelect::FillRow(UIWeaponListItem2& row, std::shared_pt
     row.Icon()->SetParentScrollRect(page.View());
     row.SetEquipIconNotUnloadImage(true);
     row.SetData(sword);
+    if (const Ref<UIWeaponIcon2> icon = row.WeaponIcon())
+        ShowBoostBadge(*icon, sword);
     BindRowButtons(row, sword->UserWeaponID(),
                    {.onTap = Bind(this, &MenuReliefEquipWeaponSelect::_pushItem),
                     .onHold = Bind(this, &MenuReliefEquipWeaponSelect::OpenDetails)});
@@ -274,13 +298,13 @@ void MenuReliefEquipWeaponSelect::FillRow(UIWeaponListItem2& row, std::shared_pt
 void MenuReliefEquipWeaponSelect::_refreshItem_ButtonStatus_ByItem(UIWeaponListItem2& row)
 {
     const int id = LabelID(row.Button());
-    const int result = CheckOrganizeResultEquipWeapon(0, Player().GetUserData_Weapon_ByID(id));
+    const int result = WeaponCheck(Player().GetUserData_Weapon_ByID(id));
     const bool isGrey = !_isPossibleSelect(result);
     row.SetSelect(IsSelected(id));
     row.SetRemoveButtonVisible(IsRemoval(id));
     row.SetEquipButtonVisible(IsSelected(id) && id != equipedID);
     row.SetCanNotEquipIcon(isGrey);
-    row.SetEquipIconActive(id != 0 && id == Copy().UserWeaponID());
+    row.SetEquipIconActive(ShowsEquipped(id, result));
     row.SetGrayFilter(isGrey, !isGrey);
     row.SetNewIconActive(GameManager::IsNewItem(id));
 }
@@ -298,8 +322,11 @@ void MenuReliefEquipWeaponSelect::_refreshSelectInfo()
     const auto current = equipedID != 0 ? Player().GetUserData_Weapon_ByID(equipedID) : nullptr;
     const auto selected = selectedID != 0 ? Player().GetUserData_Weapon_ByID(selectedID) : nullptr;
     equipedWeapon_Item->GetGameObject()->SetActive(equipedID != 0);
-    if (equipedID != 0)
+    if (equipedID != 0) {
         equipedWeapon_Item->SetData(current);
+        if (const Ref<UIWeaponIcon2> icon = equipedWeapon_Item->WeaponIcon(); icon && current)
+            ShowBoostBadge(*icon, current);
+    }
     const bool isRemoval = equipedID != 0 && selectedID == equipedID;
     const auto target = isRemoval ? nullptr : (selectedID != 0 ? selected : current);
     statusInfo_Item->SetData(target, current);
@@ -361,7 +388,7 @@ void MenuReliefEquipAmuletSelect::OnCreate()
 
 int MenuReliefEquipAmuletSelect::EquippedInCopy() const
 {
-    return Copy().IsEmptyEquipAmulet() ? 0 : Copy().UserAmuletID();
+    return EditedSlot().IsEmptyEquipAmulet() ? 0 : EditedSlot().UserAmuletID();
 }
 
 void MenuReliefEquipAmuletSelect::WriteChoice(int id)
@@ -419,7 +446,7 @@ void MenuReliefEquipAmuletSelect::_refreshItem_ButtonStatus_ByItem(UIAmuletListI
     row.SetSelect(IsSelected(id));
     row.SetRemoveButtonVisible(IsRemoval(id));
     row.SetEquipButtonVisible(IsSelected(id) && id != equipedID);
-    row.SetEquipIconActive(id != 0 && id == equipedID);
+    row.SetEquipIconActive(ShowsEquipped(id));
     row.SetNewIconActive(GameManager::IsNewItem(id));
 }
 
@@ -466,7 +493,7 @@ void MenuReliefEquipUnitSelect::OnCreate()
 
 int MenuReliefEquipUnitSelect::EquippedInCopy() const
 {
-    return Copy().IsEmptyEquipUnit() ? 0 : Copy().UserAppendUnitCardID();
+    return EditedSlot().IsEmptyEquipUnit() ? 0 : EditedSlot().UserAppendUnitCardID();
 }
 
 void MenuReliefEquipUnitSelect::WriteChoice(int id)
@@ -516,9 +543,14 @@ void MenuReliefEquipUnitSelect::FillIcon(UIUnitIcon2& icon, std::shared_ptr<User
     icon.SetData(card);
     BindRowButton(icon.Button(), card->UserCardID(),
                   {.onTap = Bind(this, &MenuReliefEquipUnitSelect::_pushItem),
-                   .onHold = [](int id) { GameManager::CreateDetailsUnitWindow(id, nullptr); }});
+                   .onHold = Bind(this, &MenuReliefEquipUnitSelect::OnIconHold)});
     MenuReliefEquipUnitFrame frame(icon.GetGameObject());
     _refreshItemInformation(frame);
+}
+
+void MenuReliefEquipUnitSelect::OnIconHold(int id)
+{
+    GameManager::CreateDetailsUnitWindow(id, nullptr);
 }
 
 // The lent unit's own card is greyed and takes no tap; the auxiliary unit now set is marked, and can be tapped.
@@ -528,7 +560,7 @@ void MenuReliefEquipUnitSelect::_refreshItemInformation(MenuReliefEquipUnitFrame
     const int id = LabelID(icon->Button());
     if (id == 0)
         return;
-    const UserPartyUnitData& slot = Copy();
+    const UserPartyUnitData& slot = EditedSlot();
     if (!slot.IsEmpty() && id == slot.UserUnitCardID()) {
         icon->SetCondition(EIconCondition::SameChara, false);
         icon->SetFilterVisible(true);
@@ -552,7 +584,7 @@ void MenuReliefEquipUnitSelect::RefreshRowOf(int id)
 
 void MenuReliefEquipUnitSelect::_refreshSelectInfo()
 {
-    const UserPartyUnitData& slot = Copy();
+    const UserPartyUnitData& slot = EditedSlot();
     const auto current = equipedID != 0 ? Player().UnitCardSack().GetDataByID(equipedID, false) : nullptr;
     const bool hasEquipped = !UserUnitCardData::IsNullOrEmpty(current);
     equipedUnitInfo_GO->SetActive(hasEquipped);

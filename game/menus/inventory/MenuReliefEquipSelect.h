@@ -11,6 +11,7 @@ class UISkillInfomationSimple2;
 class UIStatusInfomationAmulet;
 class UIStatusInfomationEquipUnit;
 class UIStatusInfomationWeapon;
+class UIWeaponIcon2;
 class UIWeaponListItem2;
 } // namespace VQX
 
@@ -20,7 +21,8 @@ class MenuReliefCtrl;
 
 // What the three equipment pickers of the friend-support editor share: one selection that a second press clears, the
 // piece equipped when the picker opened, a preview of the change, and the decide button that writes the choice into
-// the editor's working copy and goes back. The back button goes back without a change.
+// the editor's working copy and goes back. The back button goes back without a change. The party menu's pickers are
+// built on these: they override the slot they edit and the way back.
 class MenuReliefEquipSelectBase : public MenuListAll2 {
 public:
     Task OnPreOpen() override;
@@ -34,7 +36,7 @@ public:
     int EquipedID() const { return equipedID; }
     // A press on a row, as its button does it.
     void _pushItem(int id);
-    void _pushDecideButton();
+    virtual void _pushDecideButton();
 
 protected:
     void OnCreate() override;
@@ -52,7 +54,12 @@ protected:
     virtual void ClearNewMarks() const {}
 
     static Ref<MenuReliefCtrl> Root();
-    void RequestBack() const;
+    // The slot whose equipment is chosen; an empty one when the host has none.
+    virtual const UserPartyUnitData& EditedSlot() const;
+    virtual bool IsHostIdle() const;
+    virtual void SetHostBackButton();
+    // Back one level, with the choice written into the working copy kept or dropped.
+    virtual void RequestBack(bool keepsChoice) const;
     // Whether the row of that id shows the selection, and with it the remove look.
     bool IsSelected(int id) const { return id != 0 && id == selectedID; }
     bool IsRemoval(int id) const { return IsSelected(id) && id == equipedID; }
@@ -85,6 +92,10 @@ protected:
     void _refreshSelectInfo() override;
     void RefreshRowOf(int id) override;
     void ClearNewMarks() const override;
+    // The check's bits for a candidate, and whether the row shows the equipped badge.
+    virtual int WeaponCheck(const std::shared_ptr<UserWeaponData>& sword) const;
+    virtual bool ShowsEquipped(int id, int result) const;
+    virtual void ShowBoostBadge(UIWeaponIcon2&, const std::shared_ptr<UserWeaponData>&) const {}
 
 private:
     void FillRow(UIWeaponListItem2& row, std::shared_ptr<UserWeaponData> sword);
@@ -124,6 +135,7 @@ protected:
     void _refreshSelectInfo() override;
     void RefreshRowOf(int id) override;
     void ClearNewMarks() const override;
+    virtual bool ShowsEquipped(int id) const { return id != 0 && id == equipedID; }
 
 private:
     void _creanUpList();
@@ -153,10 +165,11 @@ protected:
     void _refreshItems_Sort() override;
     void _refreshSelectInfo() override;
     void RefreshRowOf(int id) override;
+    virtual void _refreshItemInformation(MenuReliefEquipUnitFrame& frame);
+    virtual void OnIconHold(int id);
 
 private:
     void FillIcon(UIUnitIcon2& icon, std::shared_ptr<UserUnitCardData> card);
-    void _refreshItemInformation(MenuReliefEquipUnitFrame& frame);
 
     ListRules::Slot sortIndex = ListRules::Slot::PartyUnit;
     UnitCardPage page;

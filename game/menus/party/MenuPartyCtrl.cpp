@@ -77,8 +77,9 @@ const std::vector<SHierarchyInfo>& HierarchyInfoList()
 // The levels whose screens are in the game so far.
 bool IsBuiltLevel(EPartyMenuHierarchy hierarchy)
 {
-    return hierarchy == EPartyMenuHierarchy::Top || hierarchy == EPartyMenuHierarchy::BattleUnit ||
-           hierarchy == EPartyMenuHierarchy::MainUnitSelect;
+    using enum EPartyMenuHierarchy;
+    return hierarchy == Top || hierarchy == BattleUnit || hierarchy == MainUnitSelect ||
+           hierarchy == EquipWeaponSelect || hierarchy == EquipAmuletSelect || hierarchy == EquipUnitSelect;
 }
 
 UserData& User()

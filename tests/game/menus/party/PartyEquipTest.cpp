@@ -1,0 +1,173 @@
+#include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/cards/UserUnitCardSack.h"
+#include "game/data/player/equipment/UserWeaponData.h"
+#include "game/data/player/party/UserPartyData.h"
+#include "game/data/player/party/UserPartyUnitData.h"
+#include "game/menus/party/MenuPartyAutoOrganization.h"
+#include "game/menus/party/MenuPartyCtrl.h"
+#include "game/menus/party/MenuPartyEquipSelect.h"
+#include "game/menus/party/PartySettings.h"
+#include "game/ui/icons/swords/UIWeaponListItem2.h"
+#include "game/ui/icons/units/UIUnitIcon2.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "tests/driver/ScreenReader.h"
+#include "tests/support/game/MenuTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+using Menu::MenuPartyCtrl;
+using EPartyMenuHierarchy = MenuPartyCtrl::EPartyMenuHierarchy;
+
+class PartyEquipTest : public MenuTest {
+protected:
+    // A whole party, whose slot 0 is edited from its battle-unit screen.
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        OpenMenu(EMenuType::Member);
+        OpenMenu(EMenuType::Party, {Menu::SMenuPartySettings::Initial()});
+        WaitUntil("the party top", [] { return Party() && Party()->IsIdle(); });
+        Menu::MenuPartyAutoOrganization::SetParty_Auto(Preset(), {0, 0, 0}, Party()->PatryMenuSettings());
+        Party()->RequestChangeHierarchy_BattleUnit(0);
+        WaitForLevel(EPartyMenuHierarchy::BattleUnit);
+    }
+
+    void WaitForLevel(EPartyMenuHierarchy level)
+    {
+        WaitUntil("the party level", [level] { return Party()->IsIdle() && Party()->NowHierarchy() == level; });
+    }
+
+    template <class Picker>
+    Ref<Picker> OpenPicker(EPartyMenuHierarchy level, const char* canvas)
+    {
+        Party()->RequestChangeHierarchy(level);
+        WaitForLevel(level);
+        return Journey::FindActive(canvas).front()->template GetComponent<Picker>();
+    }
+
+    static Ref<MenuPartyCtrl> Party() { return MenuPartyCtrl::Instance(); }
+    static std::shared_ptr<UserPartyData> Preset() { return Party()->SettingTargetPartyData_Actual(); }
+    static std::shared_ptr<UserPartyUnitData> Slot(int index) { return Preset()->GetUnitData(index); }
+
+    // The rows bound now: each sword with whether its row takes a push.
+    static std::map<int, bool> SwordRows()
+    {
+        std::map<int, bool> rows;
+        for (const auto& content : Journey::FindActive("Canvas_Formation_equip_Okatana/" + std::string(ListContent))) {
+            for (const auto& row : content->Children()) {
+                const auto item = row->GetComponent<UIWeaponListItem2>();
+                if (row->IsActiveSelf() && item && item->WeaponData())
+                    rows[item->WeaponData()->UserWeaponID()] = item->Button()->IsPushEnable();
+            }
+        }
+        return rows;
+    }
+
+    static constexpr const char* ListContent = "anchor_main/anim_main/GroupSet_list/Scroll View/Viewport/Content";
+};
+
+TEST_F(PartyEquipTest, ASwordFromAnotherSlotMovesAfterTheQuestionNamingItsUnit)
+{
+    const auto picker = OpenPicker<Menu::MenuPartyEquipWeaponSelect>(EPartyMenuHierarchy::EquipWeaponSelect,
+                                                                     "Canvas_Formation_equip_Okatana");
+    const std::map<int, bool> rows = SwordRows();
+    // The first other slot whose sword is in view.
+    int holder = 1;
+    while (holder < Preset()->UnitFrameNum() && !rows.contains(Slot(holder)->UserWeaponID()))
+        ++holder;
+    ASSERT_LT(holder, Preset()->UnitFrameNum());
+    const int taken = Slot(holder)->UserWeaponID();
+    EXPECT_TRUE(rows.at(taken));
+    EXPECT_TRUE(rows.at(Slot(0)->UserWeaponID()));
+    const auto& unit = Slot(0)->readUserUnitCardData;
+    for (const auto& [id, isTouchable] : rows)
+        EXPECT_EQ(isTouchable, unit->IsPossibleEquipWeapon(GameManager::GetUserData().GetUserData_Weapon_ByID(id)))
+            << id;
+
+    picker->_pushItem(taken);
+    picker->_pushDecideButton();
+    Expect("Text_Dialog_Text_000", Slot(holder)->readUserUnitCardData->CardName_FromMaster() + "が装備しています");
+    Tap("Button_No");
+    EXPECT_EQ(Slot(holder)->UserWeaponID(), taken);
+    EXPECT_EQ(Party()->NowHierarchy(), EPartyMenuHierarchy::EquipWeaponSelect);
+
+    picker->_pushDecideButton();
+    Tap("Button_Yes");
+    WaitForLevel(EPartyMenuHierarchy::BattleUnit);
+    EXPECT_EQ(Slot(0)->UserWeaponID(), taken);
+    EXPECT_TRUE(Slot(holder)->IsEmptyEquipWeapon());
+    Expect("Text_power", std::to_string(Preset()->CalcCombatPower()));
+}
+
+// The held sword chosen again is taken off; back drops whatever was chosen.
+TEST_F(PartyEquipTest, TheHeldSwordChosenAgainComesOffAndBackKeepsNothing)
+{
+    const int held = Slot(0)->UserWeaponID();
+    auto picker = OpenPicker<Menu::MenuPartyEquipWeaponSelect>(EPartyMenuHierarchy::EquipWeaponSelect,
+                                                               "Canvas_Formation_equip_Okatana");
+    picker->_pushItem(held);
+    Tap("Button_Back");
+    WaitForLevel(EPartyMenuHierarchy::BattleUnit);
+    EXPECT_EQ(Slot(0)->UserWeaponID(), held);
+
+    picker = OpenPicker<Menu::MenuPartyEquipWeaponSelect>(EPartyMenuHierarchy::EquipWeaponSelect,
+                                                          "Canvas_Formation_equip_Okatana");
+    EXPECT_EQ(picker->SelectedID(), 0);
+    picker->_pushItem(held);
+    picker->_pushDecideButton();
+    WaitForLevel(EPartyMenuHierarchy::BattleUnit);
+    EXPECT_TRUE(Slot(0)->IsEmptyEquipWeapon());
+}
+
+TEST_F(PartyEquipTest, AnAmuletFromAnotherSlotMovesOnYes)
+{
+    const int taken = Slot(1)->UserAmuletID();
+    ASSERT_GT(taken, 0);
+    const auto picker = OpenPicker<Menu::MenuPartyEquipAmuletSelect>(EPartyMenuHierarchy::EquipAmuletSelect,
+                                                                     "Canvas_Formation_equip_Gohu");
+    picker->_pushItem(taken);
+    picker->_pushDecideButton();
+    Expect("Text_Dialog_Text_000", Slot(1)->readUserUnitCardData->CardName_FromMaster() + "が装備しています");
+    Tap("Button_Yes");
+    WaitForLevel(EPartyMenuHierarchy::BattleUnit);
+    EXPECT_EQ(Slot(0)->UserAmuletID(), taken);
+    EXPECT_TRUE(Slot(1)->IsEmptyEquipAmulet());
+}
+
+// Main units, other slots' auxiliary units and cards the player does not own cannot be tapped; the held one can.
+TEST_F(PartyEquipTest, TheAuxiliaryListLocksWhatTheSlotMayNotTake)
+{
+    const auto picker =
+        OpenPicker<Menu::MenuPartyEquipUnitSelect>(EPartyMenuHierarchy::EquipUnitSelect, "Canvas_Formation_equip_Hojo");
+    std::map<int, bool> icons;
+    for (const auto& content : Journey::FindActive("Canvas_Formation_equip_Hojo/" + std::string(ListContent))) {
+        for (const auto& row : content->Children()) {
+            const auto icon = row->GetComponent<UIUnitIcon2>();
+            if (row->IsActiveSelf() && icon && icon->UnitCardData())
+                icons[icon->UnitCardData()->UserCardID()] = Journey::WhyNotTouchable(*row).empty();
+        }
+    }
+    ASSERT_FALSE(icons.empty());
+    const int held = Slot(0)->UserAppendUnitCardID();
+    if (icons.contains(held))
+        EXPECT_TRUE(icons.at(held));
+    for (int slot = 0; slot < Preset()->UnitFrameNum(); ++slot) {
+        if (icons.contains(Slot(slot)->UserUnitCardID()))
+            EXPECT_FALSE(icons.at(Slot(slot)->UserUnitCardID())) << slot;
+        if (slot != 0 && icons.contains(Slot(slot)->UserAppendUnitCardID()))
+            EXPECT_FALSE(icons.at(Slot(slot)->UserAppendUnitCardID())) << slot;
+    }
+    for (const auto& card : GameManager::GetUserData().UnitCardSack().DataList()) {
+        if (!card->isHaveCard() && icons.contains(card->UserCardID()))
+            EXPECT_FALSE(icons.at(card->UserCardID())) << card->UserCardID();
+    }
+    picker->_pushItem(held);
+    picker->_pushDecideButton();
+    WaitForLevel(EPartyMenuHierarchy::BattleUnit);
+    EXPECT_TRUE(Slot(0)->IsEmptyEquipUnit());
+}
+
+} // namespace
+} // namespace VQX::Testing
