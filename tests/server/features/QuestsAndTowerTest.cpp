@@ -163,6 +163,24 @@ TEST_F(QuestsAndTowerTest, AFloorWithAStoryIsClearedByItsEndAndOpensTheNext)
         8);
 }
 
+TEST_F(QuestsAndTowerTest, AFloorsEndAddsItsExperienceAndTheNextReportStartsFromIt)
+{
+    const auto end = [this](const std::string& floor) {
+        const int run = Receive(floor);
+        const JsonValue body{JsonValue::Object{{"user_tower_temporary_id", run}, {"status", 4000}}};
+        return client.Call("PUT", Report + floor, body).json["tower_event_report"];
+    };
+    const JsonValue first = end("TWR_FLOOR_01");
+    const int gained = first["drop_exp"].AsInt();
+    ASSERT_GT(gained, 0);
+    EXPECT_EQ(first["new_user_rank"]["exp"].AsInt(), first["old_user_rank"]["exp"].AsInt() + gained);
+    EXPECT_GE(first["new_user_rank"]["rank"].AsInt(), first["old_user_rank"]["rank"].AsInt());
+
+    const JsonValue second = end("TWR_FLOOR_02");
+    EXPECT_EQ(second["old_user_rank"]["exp"].AsInt(), first["new_user_rank"]["exp"].AsInt());
+    EXPECT_EQ(second["old_user_rank"]["rank"].AsInt(), first["new_user_rank"]["rank"].AsInt());
+}
+
 TEST_F(QuestsAndTowerTest, AFloorThatCannotBeClimbedIsRefusedAndChargesNothing)
 {
     Player player = Stored();

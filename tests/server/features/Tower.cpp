@@ -295,9 +295,15 @@ JsonValue ReceiveFloor(CallContext& context)
 }
 SERVER_CALL("POST", "api/v1/tower/received/{}", Player, ReceiveFloor);
 
+JsonValue RankRecord(const CallContext& context, int rank, int exp)
+{
+    return JsonValue::Object{{"user_id", context.Caller().Id()}, {"rank", rank}, {"exp", exp}};
+}
+
 JsonValue FloorReport(const CallContext& context, const JsonValue& floor)
 {
-    const JsonValue rank = JsonValue::Object{{"user_id", context.Caller().Id()}, {"rank", 1}, {"exp", 0}};
+    const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());
+    const JsonValue rank = RankRecord(context, mixed["rank"].AsInt(1), mixed["exp"].AsInt(0));
     return JsonValue::Object{{"drop_item_list", JsonValue::Array{}},
                              {"drop_exp", floor["get_player_exp"].AsInt()},
                              {"drop_game_money", floor["game_money"].AsInt()},
@@ -305,6 +311,33 @@ JsonValue FloorReport(const CallContext& context, const JsonValue& floor)
                              {"new_user_rank", rank},
                              {"tower_floor_detail_master_id", FloorId(floor)},
                              {"battle_stage_master_id", floor["battle_stage_master_id"].AsText()}};
+}
+
+// The highest rank whose threshold the experience has reached, from the one held.
+int RankOf(const CallContext& context, int rank, int exp)
+{
+    while (true) {
+        const auto next = context.Master().Row("MASTER_DATA_RANK", "rank", std::to_string(rank + 1));
+        if (!next || (*next)["exp"].AsInt() > exp)
+            return rank;
+        ++rank;
+    }
+}
+
+// A floor's end adds its experience to the player's: the report shows the rank before and after, and the player keeps
+// the after, which the next report starts from.
+void GrantFloorExp(CallContext& context, JsonValue& report)
+{
+    JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue::Object{});
+    const int oldRank = mixed["rank"].AsInt(1);
+    const int oldExp = mixed["exp"].AsInt(0);
+    const int newExp = oldExp + report["drop_exp"].AsInt();
+    const int newRank = RankOf(context, oldRank, newExp);
+    mixed.Set("rank", newRank);
+    mixed.Set("exp", newExp);
+    context.Caller().SetPart("user_mixed_data", mixed);
+    report.Set("old_user_rank", RankRecord(context, oldRank, oldExp));
+    report.Set("new_user_rank", RankRecord(context, newRank, newExp));
 }
 
 // The tower's one stage is fought as the sample reply of its first battle holds it: its waves, its party and the
@@ -393,6 +426,8 @@ JsonValue ReportFloor(CallContext& context)
     }
     state.Store();
     JsonValue report = FloorReport(context, *floor.record);
+    if (status == EndQuest)
+        GrantFloorExp(context, report);
     const JsonValue& withBattle = context.body["with_battle_data"];
     if (status == StartBattle && (withBattle.AsBool() || withBattle.AsInt() != 0))
         AddBattle(context, report);
