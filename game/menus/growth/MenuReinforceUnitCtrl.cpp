@@ -121,7 +121,8 @@ void MenuReinforceUnitCtrl::OnCreate()
     levelUpScreen = Find("anchor_effect/Group_main/anim_levelUp_screen");
     freeReleaseScreen = Find("anchor_effect/Group_main/anim_syutoku_screen");
     ohgiScreen = Find("anchor_effect/Group_main/anim_ohgi_screen");
-    for (const Ref<GameObject>& overlay : {awakeScreen, levelUpScreen, freeReleaseScreen, ohgiScreen})
+    baseUpScreen = Find("anchor_effect/Group_main/anim_baseUp_screen");
+    for (const Ref<GameObject>& overlay : {awakeScreen, levelUpScreen, freeReleaseScreen, ohgiScreen, baseUpScreen})
         overlay->SetActive(false);
 }
 
@@ -275,7 +276,10 @@ void MenuReinforceUnitCtrl::OnUpdate()
         Start(_procAwakeGrid());
         break;
     case EStep::OpenWindow_BaseUp_Ready:
-        Start(OpenUnbuiltWindow(EStep::OpenWindow_BaseUp_Main, "the base-up window"));
+        Start(_procOpenWindowBaseUp());
+        break;
+    case EStep::BaseUp_Ready:
+        Start(_procBaseUp());
         break;
     case EStep::OpenWindow_LimitBreak_Ready:
         Start(OpenUnbuiltWindow(EStep::OpenWindow_LimitBreak_Main, "the unit limit-break window"));
@@ -732,6 +736,106 @@ Task MenuReinforceUnitCtrl::_procAwakeGrid()
     }
     co_await _awake();
     step = EStep::Select_Ready;
+}
+
+// The window offers the materials; the dialog asks once more with the parameters after the step.
+Task MenuReinforceUnitCtrl::_procOpenWindowBaseUp()
+{
+    step = EStep::OpenWindow_BaseUp_Main;
+    SetIsVisibleUI(true);
+    std::map<Param, int> gains;
+    for (const ShownParameter& shown : ShownParameters)
+        gains[shown.type] = targetUnit->CalcParameter(shown.type, targetUnit->BaseUpCount() + 1) -
+                            targetUnit->CalcParameter(shown.type);
+    DrawPanel(gains);
+
+    if (!baseUpWindow)
+        co_await LoadWindow(REINFORCE_UNIT_BASEUP_WINDOW_SCENE_NAME, &baseUpWindow);
+    const Ref<MenuReinforceUnitBaseUpWindow> window = baseUpWindow;
+    if (!window) {
+        step = EStep::ReturnTitle_Ready;
+        co_return;
+    }
+    co_await ShowWindow(window, _createBaseUpWindowSettings());
+    const MenuReinforceUnitBaseUpWindow::Result chosen = window->GetResult();
+    if (chosen.isCancel) {
+        step = EStep::Select_Ready;
+        co_return;
+    }
+
+    if (!baseUpDialog)
+        co_await LoadWindow(REINFORCE_UNIT_BASEUP_DIALOG_SCENE_NAME, &baseUpDialog);
+    const Ref<MenuReinforceUnitBaseUpDialog> dialog = baseUpDialog;
+    if (!dialog) {
+        step = EStep::ReturnTitle_Ready;
+        co_return;
+    }
+    MenuReinforceUnitBaseUpDialog::Settings settings;
+    settings.targetUnit = targetUnit;
+    // The held count is read again: the window's may be old.
+    settings.itemInfo = {GameManager::GetMasterData_Item(chosen.selectItemMasterID), chosen.num,
+                         GameManager::GetUserData().GetItemHaveNum_ByMasterID(chosen.selectItemMasterID)};
+    dialog->Open(std::move(settings));
+    while (dialog->IsOpen())
+        co_await NextFrame();
+    if (dialog->GetResult().isCancel) {
+        step = EStep::Select_Ready;
+        co_return;
+    }
+    baseUpWebApiRequest.Clear();
+    baseUpWebApiRequest.userCardId = targetUnit->UserCardID();
+    baseUpWebApiRequest.item_master_id = chosen.selectItemMasterID;
+    baseUpWebApiRequest.num = chosen.num;
+    step = EStep::BaseUp_Ready;
+}
+
+// Each material pays for the next step alone, with its own count.
+MenuReinforceUnitBaseUpWindow::Settings MenuReinforceUnitCtrl::_createBaseUpWindowSettings() const
+{
+    MenuReinforceUnitBaseUpWindow::Settings settings;
+    settings.unitData = targetUnit;
+    const auto& cost = targetUnit->readMasterUnitCard->exp_unit_board_baseUp_master_data;
+    if (!cost)
+        return settings;
+    for (int slot = 0; slot < GrowthCost::CostSlotCount; ++slot) {
+        if (const auto& item = cost->expCostItemMaster[slot])
+            settings.AddItem(item, cost->GetItemNum_ByMasterID(item->ItemMasterID(), targetUnit->BaseUpCount() + 1),
+                             OwnedCount(item->ItemMasterID()));
+    }
+    return settings;
+}
+
+Task MenuReinforceUnitCtrl::_procBaseUp()
+{
+    step = EStep::BaseUp_Main;
+    contactResult = {};
+    co_await GameManager::UnitCardBoardBaseUp(baseUpWebApiRequest, Bind(this, &MenuReinforceUnitCtrl::TakeBaseUpCard));
+    if (contactResult.IsError()) {
+        RouteByContactError(contactResult);
+        co_return;
+    }
+    const auto items = GameManager::UpdateItemSack();
+    co_await items;
+    if (items->IsError()) {
+        RouteByContactError(items->Result());
+        co_return;
+    }
+    SoundManager::PlaySound(SE_BANK_NAME, BASE_UP_CUE_ID, EffectCueChannel);
+    co_await PlayScreenEffect(baseUpScreen, SCREEN_BASEUP_ANIM_HASH);
+    step = EStep::Select_Ready;
+}
+
+void MenuReinforceUnitCtrl::TakeBaseUpCard(const ContactResult& result)
+{
+    contactResult = result;
+    if (result.IsError()) {
+        Log::Warning("base-up failed: {}", result.resultStr);
+        return;
+    }
+    ResponseUserUnitBoardBaseUp reply;
+    Json::Read(result.resultStr, reply);
+    if (reply.baseup)
+        targetUnit->SetData_Shallow(*reply.baseup);
 }
 
 Task MenuReinforceUnitCtrl::_procOpenWindowOhgiLevelUp()

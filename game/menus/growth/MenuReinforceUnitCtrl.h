@@ -2,6 +2,7 @@
 
 #include "game/core/run/ContactResult.h"
 #include "game/data/player/PlayerFwd.h"
+#include "game/menus/growth/MenuReinforceUnitBaseUpWindows.h"
 #include "game/menus/growth/MenuReinforceUnitChoiceWindows.h"
 #include "game/menus/growth/MenuReinforceUnitGridCollectReleaseWindow.h"
 #include "game/menus/growth/ReleaseGridRequests.h"
@@ -68,6 +69,10 @@ public:
     static constexpr const char* REINFORCE_UNIT_FREE_RELEASE_WINDOW_SCENE_NAME = "Reinforcement_main_window_free";
     static constexpr const char* REINFORCE_UNIT_AWAKE_WINDOW_SCENE_NAME = "Reinforcement_main_window_awake";
     static constexpr const char* AWAKE_CUE_ID = "SE_OUI_STRENGTHENING_0002";
+    static constexpr const char* BASE_UP_CUE_ID = "SE_OUI_STRENGTHENING_0003";
+    static constexpr const char* REINFORCE_UNIT_BASEUP_WINDOW_SCENE_NAME = "Reinforcement_main_window_baseUp";
+    static constexpr const char* REINFORCE_UNIT_BASEUP_DIALOG_SCENE_NAME = "Reinforcement_main_window_info";
+    static constexpr const char* SCREEN_BASEUP_ANIM_HASH = "REI_EFF_BASEUP2";
     static constexpr const char* OHGI_UP_CUE_ID = "SE_OUI_STRENGTHENING_0012";
     static constexpr const char* REINFORCE_UNIT_OHGI_WINDOW_SCENE_NAME = "Reinforcement_main_window_ohgi";
     static constexpr const char* SCREEN_OHGI_ANIM_HASH = "REI_EFF_OHGI2";
@@ -131,6 +136,10 @@ private:
     Task _procOpenWindowSelectReleaseParamFreeGrid();
     Task _procOpenWindowAwake();
     Task _procAwakeGrid();
+    Task _procOpenWindowBaseUp();
+    Task _procBaseUp();
+    void TakeBaseUpCard(const ContactResult& result);
+    MenuReinforceUnitBaseUpWindow::Settings _createBaseUpWindowSettings() const;
     Task _procOpenWindowOhgiLevelUp();
     Task _procOhgiLevelUp();
     void TakeOhgiCard(const ContactResult& result);
@@ -178,6 +187,10 @@ private:
     Ref<MenuReinforceUnitFreeReleaseWindow> freeReleaseWindow;
     Ref<MenuReinforceUnitAwakeWindow> awakeWindow;
     Ref<MenuReinforceUnitOhgiLevelUpWindow> ohgiLevelUpWindow;
+    Ref<MenuReinforceUnitBaseUpWindow> baseUpWindow;
+    Ref<MenuReinforceUnitBaseUpDialog> baseUpDialog;
+    RequestUserUnitCardBoardBaseUp baseUpWebApiRequest;
+    Ref<GameObject> baseUpScreen;
     Ref<GameObject> ohgiScreen;
     std::shared_ptr<UnitBoardNormalGridData> selectFreeGrid;
     bool isSoundBankRegistered = false;

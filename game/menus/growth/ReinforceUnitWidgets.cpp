@@ -1,5 +1,7 @@
 #include "game/menus/growth/ReinforceUnitWidgets.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "game/data/master/tables/Item.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/icons/items/UIItemIcon2.h"
@@ -7,9 +9,13 @@
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
+#include <fmt/format.h>
+
 namespace VQX::Menu {
 
 VQX_COMPONENT(UIReinforceUnitMaterialItem, "VQX.Menu.UIReinforceUnitMaterialItem");
+VQX_COMPONENT(UIReinforceUnitMaterialItemButton, "VQX.Menu.UIReinforceUnitMaterialItemButton");
+VQX_COMPONENT(UIReinforceUnitBaseUpIconGroup, "VQX.Menu.UIReinforceUnitBaseUpIconGroup");
 VQX_COMPONENT(UIReinforceUnitMaterialItemGroup, "VQX.Menu.UIReinforceUnitMaterialItemGroup");
 VQX_COMPONENT(UIReinforceUnitParamValueItem, "VQX.Menu.UIReinforceUnitParamValueItem");
 
@@ -64,6 +70,79 @@ Ref<ButtonController> UIReinforceUnitMaterialItem::IconButton()
 {
     Bind();
     return item_Icon ? item_Icon->Button() : Ref<ButtonController>();
+}
+
+void UIReinforceUnitMaterialItemButton::Bind()
+{
+    if (isAwake)
+        return;
+    isAwake = true;
+    top_Button = Find<ButtonController>("BUTTON_CMN_01_0");
+    item_UI = Find("ReSize_ItemIcon_Item")->GetOrAddComponent<UIReinforceUnitMaterialItem>();
+}
+
+Ref<ButtonController> UIReinforceUnitMaterialItemButton::TopButton()
+{
+    Bind();
+    return top_Button;
+}
+
+void UIReinforceUnitMaterialItemButton::SetData(const std::shared_ptr<MASTER_DATA_ITEM>& item, int needNum, int haveNum)
+{
+    Bind();
+    item_UI->SetData(item, needNum, haveNum);
+    top_Button->SetEnable(haveNum >= needNum);
+}
+
+void UIReinforceUnitBaseUpIconGroup::Bind()
+{
+    if (isAwake)
+        return;
+    isAwake = true;
+    for (int index = 0; index < IconCount; ++index) {
+        BaseUpIcon& icon = icons[index];
+        icon.top_GO = Find(fmt::format("Asset_BU_{:02}", index));
+        icon.image_GO = icon.top_GO->Find("Image_BU");
+        icon.canvasGroup = icon.image_GO->GetComponent<CanvasGroup>();
+        icon.brink_Animator = icon.image_GO->GetComponent<Animator>();
+    }
+}
+
+void UIReinforceUnitBaseUpIconGroup::BaseUpIcon::On(bool isBrink) const
+{
+    image_GO->SetActive(true);
+    if (brink_Animator)
+        brink_Animator->SetEnabled(isBrink);
+    if (!isBrink && canvasGroup)
+        canvasGroup->SetAlpha(1);
+}
+
+void UIReinforceUnitBaseUpIconGroup::BaseUpIcon::Off() const
+{
+    image_GO->SetActive(false);
+}
+
+void UIReinforceUnitBaseUpIconGroup::SetBaseUpCount(int count)
+{
+    Bind();
+    for (int index = 0; index < IconCount; ++index) {
+        if (index < count)
+            icons[index].On(false);
+        else
+            icons[index].Off();
+    }
+}
+
+// The mark of the step on offer blinks.
+void UIReinforceUnitBaseUpIconGroup::SetBaseUpCount_Expect(int count)
+{
+    Bind();
+    for (int index = 0; index < IconCount; ++index) {
+        if (index < count)
+            icons[index].On(index == count - 1);
+        else
+            icons[index].Off();
+    }
 }
 
 void UIReinforceUnitMaterialItemGroup::Bind()

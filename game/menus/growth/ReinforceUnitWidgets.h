@@ -4,7 +4,13 @@
 #include "game/data/master/MasterFwd.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
+#include <array>
 #include <vector>
+
+namespace Engine {
+class Animator;
+class CanvasGroup;
+} // namespace Engine
 
 namespace VQX {
 class TextController;
@@ -30,6 +36,46 @@ private:
     Ref<TextController> needNum_Text;
     Ref<TextController> haveNum_Text;
     Ref<UIItemIcon2> item_Icon;
+    bool isAwake = false;
+};
+
+// A material cell that is also a choice: it takes taps only while enough is held.
+class UIReinforceUnitMaterialItemButton : public Component {
+public:
+    void SetData(const std::shared_ptr<MASTER_DATA_ITEM>& item, int needNum, int haveNum);
+    void SetActive(bool isShown) { GetGameObject()->SetActive(isShown); }
+    Ref<ButtonController> TopButton();
+
+private:
+    void Bind();
+
+    Ref<ButtonController> top_Button;
+    Ref<UIReinforceUnitMaterialItem> item_UI;
+    bool isAwake = false;
+};
+
+// The four base-up marks: lit up to a count, the next one blinking where a step is offered.
+class UIReinforceUnitBaseUpIconGroup : public Component {
+public:
+    static constexpr int IconCount = 4;
+
+    void SetBaseUpCount(int count);
+    void SetBaseUpCount_Expect(int count);
+
+private:
+    struct BaseUpIcon {
+        Ref<GameObject> top_GO;
+        Ref<GameObject> image_GO;
+        Ref<Engine::CanvasGroup> canvasGroup;
+        Ref<Engine::Animator> brink_Animator;
+
+        void On(bool isBrink) const;
+        void Off() const;
+    };
+
+    void Bind();
+
+    std::array<BaseUpIcon, IconCount> icons;
     bool isAwake = false;
 };
 

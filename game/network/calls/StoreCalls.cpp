@@ -9,7 +9,9 @@
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/rows/ResourceRows.h"
 #include "game/data/player/DataStore.h"
+#include "game/data/player/equipment/UserItemSack.h"
 #include "game/data/wire/menus/ExpeditionRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
 #include "game/data/wire/session/VersionRecords.h"
 #include "game/network/Endpoints.h"
 #include "game/network/HttpDefine.h"
@@ -44,6 +46,13 @@ TakeReply RebuildWith(void (UserData::*rebuild)())
         Json::Parse<HttpDefine::ResponseRootData>(replyText);
         (GetUserData().*rebuild)();
     };
+}
+
+// The items as the server holds them, so that what a step spent or gave shows at once.
+void TakeItems(std::string_view replyText)
+{
+    if (const auto reply = Json::Parse<ResponseUserItemSackRootData>(replyText))
+        GetUserData().ItemSack().SetData(reply->item_list);
 }
 
 void TakeUrls(std::string_view replyText)
@@ -137,8 +146,7 @@ Operation UpdateWeaponSack()
 
 Operation UpdateItemSack(DelegateContactEnd callback)
 {
-    return Fetch(HttpDefine::OSTREL_API_CMD_GET_USER_ITEM_DATA, RebuildWith(&UserData::UpdateItemSack),
-                 std::move(callback));
+    return Fetch(HttpDefine::OSTREL_API_CMD_GET_USER_ITEM_DATA, TakeItems, std::move(callback));
 }
 
 Operation UpdateAmuletSack(DelegateContactEnd callback)

@@ -37,7 +37,7 @@ protected:
     Outcome<ContactResult> result;
 };
 
-TEST_F(StoreCallsTest, SupportCardsComeFromTheReplyAndItemsFromTheFile)
+TEST_F(StoreCallsTest, SupportCardsAndItemsComeFromTheReply)
 {
     Server().SetReply("api/v1/my/support_chara", R"({"support_chara_list":
         [{"user_support_chara_id": 5, "user_id": 1, "support_chara_master_id": "SUP_0001_02"}]})");
@@ -49,7 +49,7 @@ TEST_F(StoreCallsTest, SupportCardsComeFromTheReplyAndItemsFromTheFile)
     Server().SetReply("api/v1/my/item", R"({"item_list": [{"item_master_id": "OITEM_LB_0000", "num": 50}]})");
     UpdateItemSack(result.Setter());
     ExpectSuccess();
-    EXPECT_EQ(GetUserData().GetItemHaveNum_ByMasterID("OITEM_LB_0000"), 3);
+    EXPECT_EQ(GetUserData().GetItemHaveNum_ByMasterID("OITEM_LB_0000"), 50);
 }
 
 // As a screen would write it: the call's result comes from the await itself.

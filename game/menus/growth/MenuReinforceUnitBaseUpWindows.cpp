@@ -1,0 +1,183 @@
+#include "game/menus/growth/MenuReinforceUnitBaseUpWindows.h"
+
+#include "engine/base/Log.h"
+#include "game/data/master/tables/Item.h"
+#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/menus/growth/ReinforceUnitWidgets.h"
+#include "game/ui/icons/units/UnitStatusPanels.h"
+#include "game/ui/toolkit/text/TextController.h"
+#include "game/ui/toolkit/text/TextExGroup.h"
+
+#include <fmt/format.h>
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(MenuReinforceUnitBaseUpWindow, "VQX.Menu.MenuReinforceUnitBaseUpWindow");
+VQX_COMPONENT(MenuReinforceUnitBaseUpDialog, "VQX.Menu.MenuReinforceUnitBaseUpDialog");
+
+namespace {
+
+using ESECommonUI = SoundDefine::ESECommonUI;
+// A material button's label ends in its need, in this many digits, so a need stays below 1000.
+constexpr size_t NeedDigits = 3;
+
+} // namespace
+
+void MenuReinforceUnitBaseUpWindow::SetUp()
+{
+    SetUpWindow("anchor_window_baseUp/anim_windows");
+    GameObject& baseUp = *Find("anchor_window_baseUp/anim_windows/Asset_baseUp");
+    back_Button =
+        FindButton(baseUp, "back_Button", ESECommonUI::CloseWindow, Bind(this, &MenuReinforceUnitBaseUpWindow::Cancel));
+    close_Button = FindButton(baseUp, "Button_close", ESECommonUI::CloseWindow,
+                              Bind(this, &MenuReinforceUnitBaseUpWindow::Cancel));
+    for (int index = 0; index < MaterialButtonCount; ++index) {
+        const Ref<GameObject> slot = baseUp.Find(fmt::format("Asset_material/Contents/Asset_Items_{:02}", index));
+        itemList[index] = slot->GetOrAddComponent<UIReinforceUnitMaterialItemButton>();
+        itemList[index]->SetActive(false);
+        itemList[index]->TopButton()->SetPushCallback(
+            Bind(this, [](MenuReinforceUnitBaseUpWindow& window, const std::string&, const std::string& label) {
+                window.Choose(label);
+            }));
+    }
+    paramValueContent_GO = baseUp.Find("Asset_learningData/Contents");
+    paramValueBase_GO = paramValueContent_GO->Find("Asset_PARAM");
+    paramValueBase_GO->SetActive(false);
+    for (size_t index = 0; index < std::size(PARAM_LIST); ++index) {
+        const Ref<GameObject> row = paramValueBase_GO->Clone(paramValueContent_GO);
+        paramUI_List.push_back(row->GetOrAddComponent<UIReinforceUnitParamValueItem>());
+    }
+    materialGroupName_Text = baseUp.Find<TextController>("Asset_material/Text_labelTitle");
+    baseUpIcon_UI = baseUp.Find("Contents")->GetOrAddComponent<UIReinforceUnitBaseUpIconGroup>();
+    baseUp_TextGroup = baseUp.FindDeep("ValueObj_baseup")->GetComponent<TextExGroup>();
+    result.Clear();
+}
+
+void MenuReinforceUnitBaseUpWindow::Open(Settings settings)
+{
+    if (!isAwake)
+        SetUp();
+    step = EStep::OpenAnim_Ready;
+    endCallback = settings.endCallback;
+    const UserUnitCardData& unit = *settings.unitData;
+    const int nextCount = unit.BaseUpCount() + 1;
+
+    for (size_t index = 0; index < std::size(PARAM_LIST); ++index) {
+        const GameDefine::EUnitParameterType type = PARAM_LIST[index];
+        const int gain = unit.CalcParameter(type, nextCount) - unit.CalcParameter(type);
+        paramUI_List[index]->GetGameObject()->SetActive(gain > 0);
+        if (gain > 0)
+            paramUI_List[index]->SetData_AddValueMode(type, gain);
+    }
+    for (const Ref<UIReinforceUnitMaterialItemButton>& button : itemList)
+        button->SetActive(false);
+    for (size_t index = 0; index < settings.itemInfo.size(); ++index) {
+        const ReinforceItemInfo& item = settings.itemInfo[index];
+        if (index >= itemList.size()) {
+            Log::Error("MenuReinforceUnitBaseUpWindow: more materials than buttons");
+            break;
+        }
+        itemList[index]->SetActive(true);
+        itemList[index]->SetData(item.itemMaster, item.needNum, item.haveNum);
+        itemList[index]->TopButton()->SetLabel(fmt::format("{}{:03}", item.itemMaster->ItemMasterID(), item.needNum));
+    }
+    result.Clear();
+    BeginOpen();
+    materialGroupName_Text->SetText(settings.itemInfo.empty() || !settings.itemInfo.front().itemMaster
+                                        ? std::string()
+                                        : settings.itemInfo.front().itemMaster->CategoryName());
+    baseUpIcon_UI->SetBaseUpCount_Expect(nextCount);
+    baseUp_TextGroup->SetText("rightValue", std::to_string(BaseUpMax));
+    baseUp_TextGroup->SetText("leftValue", std::to_string(nextCount));
+}
+
+void MenuReinforceUnitBaseUpWindow::Cancel()
+{
+    if (!IsOpen() || step >= EStep::CloseAnim_Ready)
+        return;
+    result.Clear();
+    EndWindow();
+}
+
+// The label is the item's id followed by its need.
+void MenuReinforceUnitBaseUpWindow::Choose(const std::string& label)
+{
+    if (!IsOpen() || step >= EStep::CloseAnim_Ready || label.size() < NeedDigits)
+        return;
+    result.isCancel = false;
+    result.selectItemMasterID = label.substr(0, label.size() - NeedDigits);
+    result.num = std::stoi(label.substr(label.size() - NeedDigits));
+    EndWindow();
+}
+
+void MenuReinforceUnitBaseUpWindow::NotifyEnd()
+{
+    if (endCallback)
+        endCallback(result);
+}
+
+void MenuReinforceUnitBaseUpDialog::OnCreate()
+{
+    MenuScene::OnCreate();
+    if (!isAwake)
+        SetUp();
+}
+
+void MenuReinforceUnitBaseUpDialog::SetUp()
+{
+    isAwake = true;
+    GameObject& window = *Find("anchor_window_info/anchor_main/anim_main/Img_Cmn_Window_White_000");
+    decide_Button = window.Find<ButtonController>("ButtonView/Button_Yes");
+    decide_Button->SetPushCmnSEType(ESECommonUI::TapButton);
+    decide_Button->SetPushCallback(Bind(this, &MenuReinforceUnitBaseUpDialog::Answer, false));
+    cancel_Button = window.Find<ButtonController>("ButtonView/Button_No");
+    cancel_Button->SetPushCmnSEType(ESECommonUI::CloseWindow);
+    cancel_Button->SetPushCallback(Bind(this, &MenuReinforceUnitBaseUpDialog::Answer, true));
+    // The frame names its title plate so too: the dialog's own lies among the frame's contents.
+    GameObject& base = *window.Find("Dialog_Widget/Asset_Base");
+    materialItem_UI = base.Find("ReSize_ItemIcon_Item")->GetOrAddComponent<UIReinforceUnitMaterialItem>();
+    itemName_Text = base.Find<TextController>("Text_Item_name");
+    status_UI = base.Find("Asset_parameter")->GetOrAddComponent<UIStatusInfomationUnitBasic>();
+    // The panel is the dialog's own, so it asks no dialog that is gone.
+    const Ref<MenuReinforceUnitBaseUpDialog> dialog(this);
+    status_UI->DelegateCheckEmptyParam = [dialog](GameDefine::EUnitParameterType) { return !dialog->targetUnit; };
+    status_UI->DelegateGetNowParam = [dialog](GameDefine::EUnitParameterType type) {
+        const auto& unit = dialog->targetUnit;
+        return unit ? unit->CalcParameter(type, unit->BaseUpCount() + 1) : 0;
+    };
+    status_UI->DelegateGetCompParam = [dialog](GameDefine::EUnitParameterType type) {
+        return dialog->targetUnit ? dialog->targetUnit->CalcParameter(type) : 0;
+    };
+    GetGameObject()->SetActive(false);
+}
+
+void MenuReinforceUnitBaseUpDialog::Open(Settings settings)
+{
+    if (!isAwake)
+        SetUp();
+    endCallback = settings.endCallback;
+    materialItem_UI->SetData(settings.itemInfo.itemMaster, settings.itemInfo.needNum, settings.itemInfo.haveNum);
+    itemName_Text->SetText(settings.itemInfo.itemMaster ? settings.itemInfo.itemMaster->ItemName() : std::string());
+    targetUnit = settings.targetUnit;
+    status_UI->RefreshDisp();
+    isOpen = true;
+    GetGameObject()->SetActive(true);
+}
+
+void MenuReinforceUnitBaseUpDialog::Answer(bool isCancel)
+{
+    if (!isOpen)
+        return;
+    result.isCancel = isCancel;
+    if (endCallback)
+        endCallback(result);
+    Close();
+}
+
+void MenuReinforceUnitBaseUpDialog::Close()
+{
+    isOpen = false;
+    GetGameObject()->SetActive(false);
+}
+
+} // namespace VQX::Menu

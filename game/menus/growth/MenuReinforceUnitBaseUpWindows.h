@@ -1,0 +1,120 @@
+#pragma once
+
+#include "game/menus/growth/MenuReinforceUnitWindow.h"
+
+#include <array>
+
+namespace VQX {
+class TextExGroup;
+class UIStatusInfomationUnitBasic;
+class UserUnitCardData;
+} // namespace VQX
+
+namespace VQX::Menu {
+
+class UIReinforceUnitBaseUpIconGroup;
+class UIReinforceUnitMaterialItem;
+class UIReinforceUnitMaterialItemButton;
+
+// The materials that can pay for a unit's next base-up, each an alternative, and what the step adds.
+class MenuReinforceUnitBaseUpWindow : public MenuReinforceUnitWindow {
+public:
+    static constexpr int MaterialButtonCount = 3;
+    static constexpr int BaseUpMax = 4;
+    static constexpr GameDefine::EUnitParameterType PARAM_LIST[] = {
+        GameDefine::EUnitParameterType::PRM_HP, GameDefine::EUnitParameterType::PRM_OFF,
+        GameDefine::EUnitParameterType::PRM_DEF, GameDefine::EUnitParameterType::PRM_PHY,
+        GameDefine::EUnitParameterType::PRM_MEN};
+
+    struct Result {
+        bool isCancel = true;
+        std::string selectItemMasterID;
+        int num = 0;
+
+        void Clear() { *this = {}; }
+    };
+
+    using DelegateEndCallback = std::function<void(const Result&)>;
+
+    struct Settings {
+        using ItemInfo = ReinforceItemInfo;
+
+        std::vector<ItemInfo> itemInfo;
+        std::shared_ptr<UserUnitCardData> unitData;
+        DelegateEndCallback endCallback;
+
+        void Clear() { *this = {}; }
+        // Each entry is an alternative; a need of 0 is none.
+        void AddItem(std::shared_ptr<MASTER_DATA_ITEM> item, int need, int have)
+        {
+            if (need != 0)
+                itemInfo.push_back({std::move(item), need, have});
+        }
+    };
+
+    void Open(Settings settings);
+    const Result& GetResult() const { return result; }
+
+protected:
+    void SetUp() override;
+    void NotifyEnd() override;
+
+private:
+    void Cancel();
+    void Choose(const std::string& label);
+
+    Ref<ButtonController> back_Button;
+    Ref<ButtonController> close_Button;
+    std::array<Ref<UIReinforceUnitMaterialItemButton>, MaterialButtonCount> itemList;
+    Ref<TextController> materialGroupName_Text;
+    Ref<GameObject> paramValueBase_GO;
+    Ref<GameObject> paramValueContent_GO;
+    std::vector<Ref<UIReinforceUnitParamValueItem>> paramUI_List;
+    Ref<UIReinforceUnitBaseUpIconGroup> baseUpIcon_UI;
+    Ref<TextExGroup> baseUp_TextGroup;
+    Result result;
+    DelegateEndCallback endCallback;
+};
+
+// Asks once more before a base-up, with the material and the unit's parameters after it.
+class MenuReinforceUnitBaseUpDialog : public MenuScene {
+public:
+    struct Result {
+        bool isCancel = true;
+    };
+
+    using DelegateEndCallback = std::function<void(const Result&)>;
+
+    struct Settings {
+        ReinforceItemInfo itemInfo;
+        std::shared_ptr<UserUnitCardData> targetUnit;
+        DelegateEndCallback endCallback;
+
+        void Clear() { *this = {}; }
+    };
+
+    void Open(Settings settings);
+    void Close();
+    bool IsOpen() const { return isOpen; }
+    const Result& GetResult() const { return result; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void SetUp();
+    void Answer(bool isCancel);
+
+    bool isOpen = false;
+    Ref<ButtonController> decide_Button;
+    Ref<ButtonController> cancel_Button;
+    Ref<UIReinforceUnitMaterialItem> materialItem_UI;
+    Ref<TextController> itemName_Text;
+    Ref<UIStatusInfomationUnitBasic> status_UI;
+    std::shared_ptr<UserUnitCardData> targetUnit;
+    DelegateEndCallback endCallback;
+    bool isAwake = false;
+    Result result;
+};
+
+} // namespace VQX::Menu
