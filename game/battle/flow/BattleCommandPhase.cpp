@@ -19,6 +19,7 @@
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAI.h"
 #include "game/battle/units/BtlConst.h"
+#include "game/resources/sound/SoundManager.h"
 #include "game/ui/overlays/Fade.h"
 
 #include <algorithm>
@@ -312,6 +313,12 @@ Task BattleCtrlNx::WaitCommandInput(std::shared_ptr<bool> isDone)
     }
 }
 
+void BattleCtrlNx::SetVoiceAnalyzer(bool isOn)
+{
+    if (const Ref<SoundManager> sound = SoundManager::Instanse())
+        sound->SetAnalyzer(SoundManager::CH_VOICE, isOn);
+}
+
 Ref<BattleUnit> BattleCtrlNx::CommandPanelUnit() const
 {
     BattleUICtrl* hud = Hud();
@@ -324,6 +331,7 @@ Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue)
 {
     isCmdInputDone = false;
     co_await _cmdSelectStartCoroutine(isAfterContinue);
+    SetVoiceAnalyzer(true); // the units' mouths follow the command voices
     auto isDone = std::make_shared<bool>(false);
     co_await WaitCommandInput(isDone);
     if (!*isDone)
@@ -331,6 +339,7 @@ Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue)
     if (Hud()->DoneCmdSel() == EDoneCmdSel::Normal)
         DecideAutoCommands(true);
     GenerateOrder();
+    SetVoiceAnalyzer(false);
     step = Step::WaveMain_Perform;
     co_await _cmdSelectEndCoroutine();
     isCmdInputDone = true;

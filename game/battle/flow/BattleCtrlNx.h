@@ -618,6 +618,7 @@ private:
     void DecideAutoCommands(bool isOnlyBerserk);
     Task WaitCommandInput(std::shared_ptr<bool> isDone);
     Ref<BattleUnit> CommandPanelUnit() const;
+    static void SetVoiceAnalyzer(bool isOn);
     void GenerateEnemyOrders();
     Task RunTurnEndPhases();
     bool IsWaveWipedOut() const;

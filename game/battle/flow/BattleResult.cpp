@@ -213,8 +213,7 @@ void BattleCtrlNx::UserFriendlyRateUpCallback()
 
 void BattleCtrlNx::FinishResult()
 {
-    if (const Ref<SoundManager> sound = SoundManager::Instanse())
-        sound->SetAnalyzer(SoundManager::CH_VOICE, false);
+    SetVoiceAnalyzer(false);
     step = Step::ResultMain;
 }
 
