@@ -171,6 +171,8 @@ void BattleUnit::CreateEnemyModel(const std::string& modelId, const std::string&
     const Ref<GameObject> model = prefab->Instantiate(GetGameObject());
     if (!model)
         return;
+    // The loader keeps its templates switched off; the unit shows or hides the copy through its renderers.
+    model->SetActive(true);
     // A model made by the build has no animator of its own: the motion sets need one at its root.
     if (!model->GetComponentInChildren<Engine::Animator>(Inactive::Include))
         model->AddComponent<Engine::Animator>();

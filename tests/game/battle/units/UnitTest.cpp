@@ -6,6 +6,7 @@
 #include "engine/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "game/avatar/SpringBone.h"
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BtlPartyDesc.h"
@@ -167,7 +168,7 @@ protected:
         BattleObjectPresentation presentation = installed;
         presentation.unitParam = [this](BattleObject&) { return &unitParam; };
         InstallBattleObjectPresentation(presentation);
-        const Ref<GameObject> original = GameObject::CreateIn(*Scenes::Templates(), "MDL_EN_0001");
+        original = GameObject::CreateIn(*Scenes::Templates(), "MDL_EN_0001");
         const auto body = GameObject::Create("Body", original)->AddComponent<SkinnedMeshRenderer>();
         body->SetSharedMaterials({Material::Create("toon")});
         BattleResourceLoader::Instance()->RegisterPrefab("EN_0001", MakeAsset<Template>(original));
@@ -179,7 +180,17 @@ protected:
     }
 
     BattleSeqParam::UnitParam unitParam;
+    Ref<GameObject> original;
 };
+
+// The loader keeps its templates switched off; a copy that stayed off would never be drawn.
+TEST_F(DeathTest, AModelMadeFromATemplateThatIsKeptOffIsSwitchedOn)
+{
+    original->SetActive(false);
+    const auto foe = Void();
+    ASSERT_TRUE(foe->IsCreatedModel());
+    EXPECT_TRUE(foe->ModelTransform()->GetGameObject()->IsActiveSelf());
+}
 
 TEST_F(DeathTest, TheDissolveFadesTheCopiesAndTheModelIsHiddenForGoodAtTheEnd)
 {
