@@ -1,9 +1,11 @@
 #include "game/menus/tower/MenuTowerMain.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/battle/calls/ReportCalls.h"
 #include "game/core/define/Display.h"
@@ -24,6 +26,7 @@
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundDefine.h"
 #include "game/resources/sound/SoundManager.h"
+#include "game/ui/menu/MenuDefine.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuVoice.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
@@ -57,6 +60,9 @@ constexpr float PartFadeTime = 0.3f;
 constexpr float ClimbDelay = 0.1f;
 constexpr float ClimbTime = 0.3f;
 constexpr float JoyTime = 0.5f;
+constexpr float ClimberTurnTime = 0.1f;
+constexpr float OpenFadeTime = 0.3f;
+constexpr float FloorRowSpacing = 6; // the list's own spacing
 constexpr int MissionMarkNum = 3;
 constexpr int MBossColor = 10;
 constexpr int LBossColor = 11;
@@ -157,7 +163,12 @@ Task MenuTowerMain::StartUp(SceneArgs arguments)
         LeaveAfterFailedFetch(fetched.ValueOr({}));
         co_return;
     }
-    SetIsStartUpEndFadeIn(true);
+    // The opening fades in by itself, so that the pages and the climber are seen as they move.
+    SetIsStartUpEndFadeIn(false);
+    if (MenuDefine::RecordTransition_FadeFlag())
+        MenuDefine::SetRecordTransition_FadeFlag(false);
+    else
+        Start(GameManager::FadeIn(OpenFadeTime));
     co_await ShowOpening();
 }
 
@@ -229,12 +240,51 @@ Task MenuTowerMain::CelebrateClimb(std::string latestFloorId, bool staysPut)
     if (!staysPut) {
         SoundManager::PlaySound(TowerSoundBank, JumpCue, SoundManager::CH_SE);
         PlaceClimber(latestFloorId);
+        JumpClimberUp();
         co_await WaitSeconds(ClimbTime);
     }
     ctrl->PlayMenuVoiceIndex(0);
-    ShowClimberJoy(true);
+    co_await TurnClimber(true);
     co_await WaitSeconds(JoyTime);
-    ShowClimberJoy(false);
+    co_await TurnClimber(false);
+}
+
+// The climber comes up from the row below onto its new floor.
+void MenuTowerMain::JumpClimberUp() const
+{
+    const Ref<RectTransform> climber = ShownClimber();
+    if (!climber)
+        return;
+    const float restY = climber->AnchoredPosition().y;
+    const float rowStep = floorRowBase->GetComponent<RectTransform>()->GetRect().height + FloorRowSpacing;
+    Tweens::Value(climber, restY - rowStep, restY, ClimbTime, [climber](float y) {
+        climber->SetAnchoredPosition({climber->AnchoredPosition().x, y});
+    }).SetEase(Ease::OutBack);
+}
+
+// The climber turns away, changes its picture and turns back.
+Task MenuTowerMain::TurnClimber(bool joyful)
+{
+    const Ref<RectTransform> climber = ShownClimber();
+    if (climber) {
+        Tweens::ScaleX(climber, 0, ClimberTurnTime);
+        co_await WaitSeconds(ClimberTurnTime);
+    }
+    ShowClimberJoy(joyful);
+    if (climber) {
+        Tweens::ScaleX(climber, 1, ClimberTurnTime);
+        co_await WaitSeconds(ClimberTurnTime);
+    }
+}
+
+Ref<RectTransform> MenuTowerMain::ShownClimber() const
+{
+    for (const Row& row : floorRows) {
+        const Ref<GameObject> climber = row.topGO->Find("gfx/ProgressChara");
+        if (row.topGO->IsActiveSelf() && climber && climber->IsActiveSelf())
+            return climber->GetComponent<RectTransform>();
+    }
+    return nullptr;
 }
 
 bool MenuTowerMain::TakesInput() const

@@ -12,6 +12,7 @@
 
 namespace Engine {
 class Animator;
+class RectTransform;
 class ScrollRect;
 } // namespace Engine
 
@@ -85,6 +86,9 @@ private:
     void ShowClimberJoy(bool joyful);
     void ShowClimberPicture(const Row& row, NestInvDefine::EMiniCharImageType type) const;
     Task CelebrateClimb(std::string latestFloorId, bool staysPut);
+    void JumpClimberUp() const;
+    Task TurnClimber(bool joyful);
+    Ref<RectTransform> ShownClimber() const;
     Row& RowAt(std::vector<Row>& rows, const Ref<GameObject>& base, std::size_t index,
                void (MenuTowerMain::*handler)(const std::string&));
     bool IsShortOfPoints(const UserTowerFloorData& floor) const;
