@@ -201,11 +201,12 @@ Task BattleCtrlNx::PlayFirstWaveEntry()
     co_await NextFrame();
     BattleHud::UpdateSupportGaugeDispValue();
     BattleHud::SetDispOffResident(true, true);
-    // The entry sequence fades the stage in and hands it to the idle camera; without a unit to play it, the stage
-    // would stay as the sortie left it, under the loading's fixed camera.
+    // The entry sequence shows the units, fades the stage in and hands it to the idle camera; without a unit to play
+    // it, the stage would stay as the sortie left it, under the loading's fixed camera, with the new enemies hidden.
     if (ChooseSystemSequenceUnit(EBattleActionType::Enter)) {
         co_await StartSystemSequenceCoroutine(EBattleActionType::Enter);
     } else {
+        SetDispUnitAll(true, -1);
         RequestBaseSelectCamera();
         co_await GameManager::FadeIn(WaveFadeSeconds);
     }
