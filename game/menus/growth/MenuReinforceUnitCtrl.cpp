@@ -116,6 +116,7 @@ void MenuReinforceUnitCtrl::OnCreate()
     }
     instance = Ref<MenuReinforceUnitCtrl>(this);
     board = Find(BoardPath);
+    descriptionCtrl = Find("anchor_description")->GetOrAddComponent<MenuReinforceUnitDescription>();
     FindButtonSet();
     awakeScreen = Find("anchor_effect/Group_main/anim_awake_screen");
     levelUpScreen = Find("anchor_effect/Group_main/anim_levelUp_screen");
@@ -306,6 +307,7 @@ Task MenuReinforceUnitCtrl::_procSelectSetUp()
 {
     step = EStep::Select_SetUp;
     DrawPanel();
+    descriptionCtrl->Close();
     RefreshButtonSet();
     releaseRequests.Clear();
     selectFreeGrid = nullptr;
@@ -397,6 +399,12 @@ void MenuReinforceUnitCtrl::RefreshButtonSet()
     allRelease_Button->SetEnable(mapData && mapData->GetNonReleaseGridNum() > 0);
 }
 
+void MenuReinforceUnitCtrl::OpenDescription(const char* textID)
+{
+    descriptionCtrl->SetText(MenuText(textID));
+    descriptionCtrl->Open();
+}
+
 void MenuReinforceUnitCtrl::SetIsVisibleUI(bool isVisible)
 {
     if (isVisible == _isVisibleUI)
@@ -478,6 +486,13 @@ Task MenuReinforceUnitCtrl::_procOpenWindowReleaseParamGrid()
     step = EStep::OpenWindow_ReleaseParamGrid_Main;
     SetIsVisibleUI(true);
     DrawPanel();
+
+    if (releaseRequests.isAllCollect)
+        OpenDescription(releaseRequests.isNotUseZelvoMoney ? "REINFORCE_UNIT_DESC_002_01"
+                                                           : "REINFORCE_UNIT_DESC_002_00");
+    else
+        OpenDescription(releaseRequests.isNotUseZelvoMoney ? "REINFORCE_UNIT_DESC_004_01"
+                                                           : "REINFORCE_UNIT_DESC_004_00");
 
     MenuReinforceUnitGridReleaseWindow::Result result;
     int needZelvoMoney = 0;
@@ -629,6 +644,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowSelectReleaseParamFreeGrid()
     }
     if (grid->IsReleased())
         PreviewFreeSwitch(settings);
+    OpenDescription(grid->IsReleased() ? "REINFORCE_UNIT_DESC_006" : "REINFORCE_UNIT_DESC_005");
     const Ref<MenuReinforceUnitFreeReleaseWindow> window = freeReleaseWindow;
     window->Open(std::move(settings));
     while (window->IsOpen())
@@ -689,6 +705,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowAwake()
     step = EStep::OpenWindow_Awake_Main;
     SetIsVisibleUI(true);
     DrawPanel();
+    OpenDescription("REINFORCE_UNIT_DESC_003");
     if (!awakeWindow)
         co_await LoadWindow(REINFORCE_UNIT_AWAKE_WINDOW_SCENE_NAME, &awakeWindow);
     if (!awakeWindow) {
@@ -748,6 +765,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowBaseUp()
         gains[shown.type] = targetUnit->CalcParameter(shown.type, targetUnit->BaseUpCount() + 1) -
                             targetUnit->CalcParameter(shown.type);
     DrawPanel(gains);
+    OpenDescription("REINFORCE_UNIT_DESC_001");
 
     if (!baseUpWindow)
         co_await LoadWindow(REINFORCE_UNIT_BASEUP_WINDOW_SCENE_NAME, &baseUpWindow);
@@ -842,6 +860,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowOhgiLevelUp()
 {
     step = EStep::OpenWindow_OhgiLevelUp_Main;
     SetIsVisibleUI(true);
+    OpenDescription("REINFORCE_UNIT_DESC_000");
     if (!ohgiLevelUpWindow)
         co_await LoadWindow(REINFORCE_UNIT_OHGI_WINDOW_SCENE_NAME, &ohgiLevelUpWindow);
     const Ref<MenuReinforceUnitOhgiLevelUpWindow> window = ohgiLevelUpWindow;

@@ -5,6 +5,7 @@
 #include "game/menus/growth/MenuReinforceUnitBaseUpWindows.h"
 #include "game/menus/growth/MenuReinforceUnitChoiceWindows.h"
 #include "game/menus/growth/MenuReinforceUnitGridCollectReleaseWindow.h"
+#include "game/menus/growth/ReinforceUnitWidgets.h"
 #include "game/menus/growth/ReleaseGridRequests.h"
 #include "game/ui/menu/MenuScene.h"
 
@@ -167,6 +168,9 @@ private:
     ContactResult contactResult;
 
     Ref<GameObject> board;
+    Ref<MenuReinforceUnitDescription> descriptionCtrl;
+    // Shows what the window about to open does.
+    void OpenDescription(const char* textID);
     Ref<Engine::Animator> buttonSetTop_Animator;
     Ref<Engine::CanvasGroup> buttonSetTop_CanvasGroup;
     Ref<ButtonController> baseUp_Button;

@@ -261,3 +261,44 @@ void UIReinforceUnitParamValueItem::SetData_AddValueMode(GameDefine::EUnitParame
 }
 
 } // namespace VQX::Menu
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(MenuReinforceUnitDescription, "VQX.Menu.MenuReinforceUnitDescription");
+
+void MenuReinforceUnitDescription::Bind()
+{
+    if (isAwake)
+        return;
+    isAwake = true;
+    const Ref<GameObject> animated = Find("anim_description");
+    top_Animator = animated->GetComponent<Animator>();
+    top_CanvsGroup = animated->GetOrAddComponent<CanvasGroup>();
+    desc_Text = animated->Find<TextController>("Asset_description/Text");
+}
+
+void MenuReinforceUnitDescription::SetText(std::string text)
+{
+    Bind();
+    desc_Text->SetText(std::move(text));
+}
+
+void MenuReinforceUnitDescription::Open()
+{
+    Bind();
+    if (isAnimOpen)
+        return;
+    top_Animator->SetTrigger(OPEN_ANIM_ID);
+    isAnimOpen = true;
+}
+
+void MenuReinforceUnitDescription::Close()
+{
+    Bind();
+    if (!isAnimOpen)
+        return;
+    top_Animator->SetTrigger(CLOSE_ANIM_ID);
+    isAnimOpen = false;
+}
+
+} // namespace VQX::Menu

@@ -117,3 +117,29 @@ private:
 };
 
 } // namespace VQX::Menu
+
+namespace VQX::Menu {
+
+// The strip of one line that says what the open growth window does. It starts shown, so the first Close slides it
+// out and an Open before any Close does nothing.
+class MenuReinforceUnitDescription : public Component {
+public:
+    static constexpr const char* OPEN_ANIM_ID = "CMN_SLIDEFADE_UPDOWN_IN";
+    static constexpr const char* CLOSE_ANIM_ID = "CMN_SLIDEFADE_UPDOWN_OUT";
+
+    void SetText(std::string text);
+    void Open();
+    void Close();
+    void ClearText() { SetText(""); }
+
+private:
+    void Bind();
+
+    Ref<Engine::Animator> top_Animator;
+    Ref<Engine::CanvasGroup> top_CanvsGroup;
+    Ref<TextController> desc_Text;
+    bool isAnimOpen = true;
+    bool isAwake = false;
+};
+
+} // namespace VQX::Menu
