@@ -78,7 +78,7 @@ const std::vector<SHierarchyInfo>& HierarchyInfoList()
 bool IsBuiltLevel(EPartyMenuHierarchy hierarchy)
 {
     using enum EPartyMenuHierarchy;
-    return hierarchy == Top || hierarchy == BattleUnit || hierarchy == MainUnitSelect ||
+    return hierarchy == Top || hierarchy == BattleUnit || hierarchy == FormationSelect || hierarchy == MainUnitSelect ||
            hierarchy == EquipWeaponSelect || hierarchy == EquipAmuletSelect || hierarchy == EquipUnitSelect;
 }
 

@@ -2,11 +2,13 @@
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
 #include "game/data/player/equipment/UserWeaponData.h"
+#include "game/data/player/party/UserFormationData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/menus/party/MenuPartyAutoOrganization.h"
 #include "game/menus/party/MenuPartyCtrl.h"
 #include "game/menus/party/MenuPartyEquipSelect.h"
+#include "game/menus/party/MenuPartyFormationSelect.h"
 #include "game/menus/party/PartySettings.h"
 #include "game/ui/icons/swords/UIWeaponListItem2.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
@@ -167,6 +169,73 @@ TEST_F(PartyEquipTest, TheAuxiliaryListLocksWhatTheSlotMayNotTake)
     picker->_pushDecideButton();
     WaitForLevel(EPartyMenuHierarchy::BattleUnit);
     EXPECT_TRUE(Slot(0)->IsEmptyEquipUnit());
+}
+
+} // namespace
+} // namespace VQX::Testing
+
+namespace VQX::Testing {
+namespace {
+
+class PartyFormationTest : public PartyEquipTest {
+protected:
+    Ref<Menu::MenuPartyFormationSelect> OpenFormations()
+    {
+        Party()->RequestChangeHierarchy(EPartyMenuHierarchy::Top);
+        WaitForLevel(EPartyMenuHierarchy::Top);
+        return OpenPicker<Menu::MenuPartyFormationSelect>(EPartyMenuHierarchy::FormationSelect,
+                                                          "Canvas_Formation_formationSelect");
+    }
+};
+
+TEST_F(PartyFormationTest, BackWithoutAChangeReturnsAtOnceAndWithOneAsks)
+{
+    auto screen = OpenFormations();
+    screen->BackWithCheck();
+    WaitForLevel(EPartyMenuHierarchy::Top);
+
+    screen = OpenFormations();
+    const GameDefine::ELine line = Slot(0)->Line();
+    screen->_pushChangeLineButton(0);
+    EXPECT_NE(Slot(0)->Line(), line);
+    screen->BackWithCheck();
+    Expect("Text_Dialog_Text_000", "陣形と隊列の変更を捨てて戻りますか");
+    Tap("Button_No");
+    EXPECT_NE(Slot(0)->Line(), line);
+    screen->BackWithCheck();
+    Tap("Button_Yes");
+    WaitForLevel(EPartyMenuHierarchy::Top);
+    EXPECT_EQ(Slot(0)->Line(), line);
+}
+
+// A swap moves whole slots; a formation the player does not have clears the preset's; decide keeps it all.
+TEST_F(PartyFormationTest, SwapsAndFormationsAreKeptOnDecide)
+{
+    const auto screen = OpenFormations();
+    const int first = Slot(1)->UserUnitCardID();
+    const int firstSword = Slot(1)->UserWeaponID();
+    const int second = Slot(2)->UserUnitCardID();
+    screen->_exchangeButton(1);
+    EXPECT_EQ(Slot(1)->UserUnitCardID(), second);
+    EXPECT_EQ(Slot(2)->UserUnitCardID(), first);
+    EXPECT_EQ(Slot(2)->UserWeaponID(), firstSword);
+    screen->_exchangeButton(3);
+    EXPECT_EQ(Slot(2)->UserUnitCardID(), first);
+
+    const auto formation = GameManager::GetUserData().GetUserData_Formation_ByIndex(0);
+    screen->_pushItem(formation->UserFormationID());
+    EXPECT_EQ(Preset()->UserFormationID(), formation->UserFormationID());
+    Expect("Text_formationName", formation->FormationName_FromMaster());
+    Expect("Text_power", std::to_string(Preset()->CalcCombatPower()));
+    Tap("BUTTON_DECIDE");
+    WaitForLevel(EPartyMenuHierarchy::Top);
+    EXPECT_EQ(Preset()->UserFormationID(), formation->UserFormationID());
+    EXPECT_EQ(Slot(1)->UserUnitCardID(), second);
+
+    const auto again = OpenFormations();
+    again->_pushItem(999999);
+    EXPECT_TRUE(Preset()->IsFormationEmpty());
+    Expect("Text_formationName", "-");
 }
 
 } // namespace
