@@ -49,7 +49,9 @@ void OstrelAvatarTest::StartAnimator(const Ref<GameObject>& unit) const
     if (!animator)
         return;
     animator->SetController(controller);
-    animator->Play(animator->GetCurrentAnimatorStateInfo(BaseLayer).shortNameHash, BaseLayer, startTime);
+    // Every layer starts late by the same share, so that neighbours breathe and blink out of step.
+    for (int layer = BaseLayer; layer < animator->LayerCount(); ++layer)
+        animator->Play(animator->GetCurrentAnimatorStateInfo(layer).shortNameHash, layer, startTime);
 }
 
 } // namespace VQX
