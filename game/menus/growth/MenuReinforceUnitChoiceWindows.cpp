@@ -1,8 +1,12 @@
 #include "game/menus/growth/MenuReinforceUnitChoiceWindows.h"
 
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "game/core/define/Limits.h"
+#include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/GrowthBoard.h"
+#include "game/data/master/tables/Item.h"
 #include "game/data/master/tables/Skill.h"
+#include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/menus/growth/ReinforceUnitWidgets.h"
 #include "game/ui/icons/skills/SkillIcons.h"
@@ -18,6 +22,7 @@ namespace VQX::Menu {
 VQX_COMPONENT(UIReinforceUnitFreeSelectItem, "VQX.Menu.UIReinforceUnitFreeSelectItem");
 VQX_COMPONENT(MenuReinforceUnitFreeReleaseWindow, "VQX.Menu.MenuReinforceUnitFreeReleaseWindow");
 VQX_COMPONENT(MenuReinforceUnitAwakeWindow, "VQX.Menu.MenuReinforceUnitAwakeWindow");
+VQX_COMPONENT(MenuReinforceMaterialListDialog, "VQX.Menu.MenuReinforceMaterialListDialog");
 VQX_COMPONENT(MenuReinforceUnitOhgiLevelUpWindow, "VQX.Menu.MenuReinforceUnitOhgiLevelUpWindow");
 
 namespace {
@@ -261,6 +266,80 @@ void MenuReinforceUnitOhgiLevelUpWindow::NotifyEnd()
 {
     if (endCallback)
         endCallback(result);
+}
+
+void MenuReinforceMaterialListDialog::OnCreate()
+{
+    MenuScene::OnCreate();
+    if (!isAwake)
+        SetUp();
+}
+
+// A group for each category, made once; a category without items leaves its group empty below the others.
+void MenuReinforceMaterialListDialog::SetUp()
+{
+    isAwake = true;
+    isOpen = false;
+    GameObject& window = *Find("anchor_window_item_list/anchor_main/anim_main/Img_Cmn_Window_White_000");
+    decide_Button = window.FindDeep("Button_Close")->GetComponent<ButtonController>();
+    decide_Button->SetPushCmnSEType(ESECommonUI::CloseWindow);
+    decide_Button->SetPushCallback(Bind(this, &MenuReinforceMaterialListDialog::Close));
+    scrollRect = window.Find<ScrollRect>("Dialog_Widget/Dialog_Present_Bulk/Scroll View");
+    const Ref<GameObject> content = scrollRect->Content()->GetGameObject();
+    itemBase_GO = content->Find("Asset_material");
+    itemBase_GO->SetActive(false);
+    for (const Ref<GameObject>& child : content->Children()) {
+        if (child != itemBase_GO)
+            child->Destroy();
+    }
+    GetGameObject()->SetActive(false);
+    for (const Ref<UIReinforceUnitMaterialItemGroup>& group : materialList)
+        group->GetGameObject()->Destroy();
+    materialList.clear();
+    for (size_t index = 0; index < std::size(ITEM_CATEGORY_MASTER_ID_LIST); ++index)
+        AddGroup();
+}
+
+Ref<UIReinforceUnitMaterialItemGroup> MenuReinforceMaterialListDialog::AddGroup()
+{
+    const Ref<GameObject> clone = itemBase_GO->Clone(scrollRect->Content()->GetGameObject());
+    clone->SetActive(true);
+    materialList.push_back(clone->GetOrAddComponent<UIReinforceUnitMaterialItemGroup>());
+    return materialList.back();
+}
+
+Ref<UIReinforceUnitMaterialItemGroup> MenuReinforceMaterialListDialog::FreeGroup()
+{
+    for (const Ref<UIReinforceUnitMaterialItemGroup>& group : materialList) {
+        if (group->IsFree())
+            return group;
+    }
+    return AddGroup();
+}
+
+void MenuReinforceMaterialListDialog::Open()
+{
+    if (!isAwake)
+        SetUp();
+    for (const Ref<UIReinforceUnitMaterialItemGroup>& group : materialList)
+        group->ClearItems();
+    const UserData& player = GameManager::GetUserData();
+    for (const char* category : ITEM_CATEGORY_MASTER_ID_LIST) {
+        const auto items = GameManager::GetMasterDatas_ItemByCategory(category);
+        if (items.empty())
+            continue;
+        const Ref<UIReinforceUnitMaterialItemGroup> group = FreeGroup();
+        for (const auto& item : items)
+            group->AddItem(item, player.GetItemHaveNum_ByMasterID(item->ItemMasterID()));
+    }
+    isOpen = true;
+    GetGameObject()->SetActive(true);
+}
+
+void MenuReinforceMaterialListDialog::Close()
+{
+    isOpen = false;
+    GetGameObject()->SetActive(false);
 }
 
 } // namespace VQX::Menu

@@ -2,6 +2,10 @@
 
 #include "game/menus/growth/MenuReinforceUnitWindow.h"
 
+namespace Engine {
+class ScrollRect;
+}
+
 namespace VQX {
 class ImageAssetController;
 class UISkillIconSet;
@@ -176,6 +180,35 @@ private:
     Ref<UIReinforceUnitMaterialItemGroup> itemGroup_UI;
     Result result;
     DelegateEndCallback endCallback;
+};
+
+// Every growth material the player may hold, by category, with the stock of each. It returns nothing.
+class MenuReinforceMaterialListDialog : public MenuScene {
+public:
+    // The display order of the categories.
+    static constexpr const char* ITEM_CATEGORY_MASTER_ID_LIST[] = {
+        "OITEM_CAT_SB_0040", "OITEM_CAT_SB_0000", "OITEM_CAT_SB_0020", "OITEM_CAT_SB_0010", "OITEM_CAT_SB_0030",
+        "OITEM_CAT_SB_1000", "OITEM_CAT_SB_1010", "OITEM_CAT_SB_1020", "OITEM_CAT_SB_1030", "OITEM_CAT_SB_1040",
+        "OITEM_CAT_SB_1050", "OITEM_CAT_SB_2000", "OITEM_CAT_SB_3000", "OITEM_CAT_LB_0000"};
+
+    void Open();
+    void Close();
+    bool IsOpen() const { return isOpen; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void SetUp();
+    Ref<UIReinforceUnitMaterialItemGroup> AddGroup();
+    Ref<UIReinforceUnitMaterialItemGroup> FreeGroup();
+
+    bool isOpen = false;
+    Ref<ButtonController> decide_Button;
+    Ref<Engine::ScrollRect> scrollRect;
+    Ref<GameObject> itemBase_GO;
+    std::vector<Ref<UIReinforceUnitMaterialItemGroup>> materialList;
+    bool isAwake = false;
 };
 
 } // namespace VQX::Menu

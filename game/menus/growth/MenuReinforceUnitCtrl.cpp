@@ -292,7 +292,7 @@ void MenuReinforceUnitCtrl::OnUpdate()
         Start(_procOhgiLevelUp());
         break;
     case EStep::OpenDialog_MaterialList_Ready:
-        Start(OpenUnbuiltWindow(EStep::OpenDialog_MaterialList_Main, "the growth material list"));
+        Start(_procOpenDialogMaterialList());
         break;
     case EStep::ReturnTitle_Ready:
         ctrl->RequestReturnTitle();
@@ -424,13 +424,13 @@ void MenuReinforceUnitCtrl::_refreshVisibleUI()
     Find(PanelPath)->SetActive(_isVisibleUI);
 }
 
-// The base-up, limit-break, special-move and material-list windows are not written yet.
+// The unit limit-break window is not written yet.
 Task MenuReinforceUnitCtrl::OpenUnbuiltWindow(EStep running, std::string_view what)
 {
     step = running;
     NotBuilt(what);
     co_await NextFrame();
-    step = running == EStep::OpenDialog_MaterialList_Main ? EStep::Select_Main : EStep::Select_Ready;
+    step = EStep::Select_Ready;
 }
 
 void MenuReinforceUnitCtrl::_freeGridPushCallback(const std::string&, const std::string& label)
@@ -854,6 +854,23 @@ void MenuReinforceUnitCtrl::TakeBaseUpCard(const ContactResult& result)
     Json::Read(result.resultStr, reply);
     if (reply.baseup)
         targetUnit->SetData_Shallow(*reply.baseup);
+}
+
+// Only this dialog goes back to the selection as it was: nothing on the board changed.
+Task MenuReinforceUnitCtrl::_procOpenDialogMaterialList()
+{
+    step = EStep::OpenDialog_MaterialList_Main;
+    if (!materialListDialog)
+        co_await LoadWindow(REINFORCE_UNIT_ITEM_LIST_WINDOW_SCENE_NAME, &materialListDialog);
+    const Ref<MenuReinforceMaterialListDialog> dialog = materialListDialog;
+    if (!dialog) {
+        step = EStep::ReturnTitle_Ready;
+        co_return;
+    }
+    dialog->Open();
+    while (dialog->IsOpen())
+        co_await NextFrame();
+    step = EStep::Select_Main;
 }
 
 Task MenuReinforceUnitCtrl::_procOpenWindowOhgiLevelUp()

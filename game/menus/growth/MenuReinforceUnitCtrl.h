@@ -74,6 +74,7 @@ public:
     static constexpr const char* REINFORCE_UNIT_BASEUP_WINDOW_SCENE_NAME = "Reinforcement_main_window_baseUp";
     static constexpr const char* REINFORCE_UNIT_BASEUP_DIALOG_SCENE_NAME = "Reinforcement_main_window_info";
     static constexpr const char* SCREEN_BASEUP_ANIM_HASH = "REI_EFF_BASEUP2";
+    static constexpr const char* REINFORCE_UNIT_ITEM_LIST_WINDOW_SCENE_NAME = "Reinforcement_main_window_item_list";
     static constexpr const char* OHGI_UP_CUE_ID = "SE_OUI_STRENGTHENING_0012";
     static constexpr const char* REINFORCE_UNIT_OHGI_WINDOW_SCENE_NAME = "Reinforcement_main_window_ohgi";
     static constexpr const char* SCREEN_OHGI_ANIM_HASH = "REI_EFF_OHGI2";
@@ -141,6 +142,7 @@ private:
     Task _procBaseUp();
     void TakeBaseUpCard(const ContactResult& result);
     MenuReinforceUnitBaseUpWindow::Settings _createBaseUpWindowSettings() const;
+    Task _procOpenDialogMaterialList();
     Task _procOpenWindowOhgiLevelUp();
     Task _procOhgiLevelUp();
     void TakeOhgiCard(const ContactResult& result);
@@ -191,6 +193,7 @@ private:
     Ref<MenuReinforceUnitFreeReleaseWindow> freeReleaseWindow;
     Ref<MenuReinforceUnitAwakeWindow> awakeWindow;
     Ref<MenuReinforceUnitOhgiLevelUpWindow> ohgiLevelUpWindow;
+    Ref<MenuReinforceMaterialListDialog> materialListDialog;
     Ref<MenuReinforceUnitBaseUpWindow> baseUpWindow;
     Ref<MenuReinforceUnitBaseUpDialog> baseUpDialog;
     RequestUserUnitCardBoardBaseUp baseUpWebApiRequest;
