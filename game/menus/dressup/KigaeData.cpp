@@ -346,13 +346,3 @@ void CreateCharDetailsList(const KigaeMotionTable* motionTable, std::vector<Char
 }
 
 } // namespace VQX::Menu::KigaeData
-
-namespace VQX::Menu {
-
-const KigaeMotionInfo* KigaeMotionTable::Find(const std::string& ovraId) const
-{
-    const auto found = std::ranges::find(motionList, ovraId, &KigaeMotionInfo::OvraId);
-    return found == motionList.end() ? nullptr : &*found;
-}
-
-} // namespace VQX::Menu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/EnumNames.h"
 #include "game/Prelude.h"
 #include "game/avatar/AvatarLipsynch.h"
 
@@ -10,6 +11,12 @@
 namespace Engine {
 class AnimationClip;
 }
+
+namespace VQX {
+
+EnumNames NamesOf(AvatarLipsynch::LipType);
+
+} // namespace VQX
 
 namespace VQX::Menu {
 
@@ -22,6 +29,8 @@ struct KigaeMotionDetail {
     float startMixPar = -1;
     float endMixPar = -1;
     AvatarLipsynch::LipType lipType = AvatarLipsynch::LipType::Smile;
+
+    void ListFields(Fields& fields);
 };
 
 // One character's motions. Idle 0 is the plain idle, idle 1 the rare special one.
@@ -31,16 +40,20 @@ struct KigaeMotionInfo {
     std::vector<KigaeMotionDetail> idlList;
     std::vector<KigaeMotionDetail> afterList;
     std::vector<KigaeMotionDetail> touchList;
+
+    void ListFields(Fields& fields);
 };
 
-// The motions of every character, one entry each.
-struct KigaeMotionTable {
+// The motions of every character, one entry each; a data asset of the dress-up scene.
+struct KigaeMotionTable : Resource {
     static constexpr const char* FileName = "KigaeMotionTable";
 
     std::vector<KigaeMotionInfo> motionList;
 
     // The first entry of the character, or null.
     const KigaeMotionInfo* Find(const std::string& ovraId) const;
+
+    void ListFields(Fields& fields);
 };
 
 } // namespace VQX::Menu

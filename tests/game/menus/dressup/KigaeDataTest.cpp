@@ -27,7 +27,9 @@ protected:
         for (int index = 0; index < afters; ++index)
             info.afterList.push_back({.motionVoice = fmt::format("after_{}", index)});
         info.touchList.resize(touches);
-        return {.motionList = {info}};
+        KigaeMotionTable table;
+        table.motionList = {info};
+        return table;
     }
 
     static std::vector<std::string> MotionNames(const CharDetails& details)
