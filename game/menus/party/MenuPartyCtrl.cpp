@@ -78,8 +78,9 @@ const std::vector<SHierarchyInfo>& HierarchyInfoList()
 bool IsBuiltLevel(EPartyMenuHierarchy hierarchy)
 {
     using enum EPartyMenuHierarchy;
-    return hierarchy == Top || hierarchy == BattleUnit || hierarchy == FormationSelect || hierarchy == MainUnitSelect ||
-           hierarchy == EquipWeaponSelect || hierarchy == EquipAmuletSelect || hierarchy == EquipUnitSelect;
+    return hierarchy == Top || hierarchy == BattleUnit || hierarchy == FormationSelect || hierarchy == Support ||
+           hierarchy == MainUnitSelect || hierarchy == EquipWeaponSelect || hierarchy == EquipAmuletSelect ||
+           hierarchy == EquipUnitSelect;
 }
 
 UserData& User()

@@ -136,10 +136,20 @@ void UISupIcon2::SetTokkou(const MasterList<MASTERDATA_EVENT_BOOST_EFFECT>& boos
     SetBadge(InfoImgIdx::Tokko, data && IsBoosted(data->MasterCardID(), boosts));
 }
 
-void UISupIcon2::SetCondition(EIconCondition /*condition*/, bool isGray)
+// The mark that says where else the card is in use.
+void UISupIcon2::SetCondition(EIconCondition condition, bool isGray)
 {
     Awake();
     badges.Clear();
+    static constexpr std::pair<EIconCondition, InfoImgIdx> marks[] = {
+        {EIconCondition::Party, InfoImgIdx::Hensei},         {EIconCondition::Expedition, InfoImgIdx::Ensei},
+        {EIconCondition::ExpeditionTeam, InfoImgIdx::Butai}, {EIconCondition::SameCard, InfoImgIdx::SameCard},
+        {EIconCondition::SameChara, InfoImgIdx::SameChara},
+    };
+    for (const auto& [shown, badge] : marks) {
+        if (condition == shown)
+            SetBadge(badge, true);
+    }
     SetGrayOut(isGray);
 }
 

@@ -1,14 +1,18 @@
 #include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserSupportCardData.h"
+#include "game/data/player/cards/UserSupportCardSack.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
 #include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/party/UserFormationData.h"
 #include "game/data/player/party/UserPartyData.h"
+#include "game/data/player/party/UserPartySupportData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/menus/party/MenuPartyAutoOrganization.h"
 #include "game/menus/party/MenuPartyCtrl.h"
 #include "game/menus/party/MenuPartyEquipSelect.h"
 #include "game/menus/party/MenuPartyFormationSelect.h"
+#include "game/menus/party/MenuPartySupport.h"
 #include "game/menus/party/PartySettings.h"
 #include "game/ui/icons/swords/UIWeaponListItem2.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
@@ -236,6 +240,100 @@ TEST_F(PartyFormationTest, SwapsAndFormationsAreKeptOnDecide)
     again->_pushItem(999999);
     EXPECT_TRUE(Preset()->IsFormationEmpty());
     Expect("Text_formationName", "-");
+}
+
+} // namespace
+} // namespace VQX::Testing
+
+namespace VQX::Testing {
+namespace {
+
+class PartySupportTest : public PartyEquipTest {
+protected:
+    Ref<Menu::MenuPartySupport> OpenSupports()
+    {
+        Party()->RequestChangeHierarchy(EPartyMenuHierarchy::Top, false, true);
+        WaitForLevel(EPartyMenuHierarchy::Top);
+        return OpenPicker<Menu::MenuPartySupport>(EPartyMenuHierarchy::Support, "Canvas_Formation_support");
+    }
+
+    // Cards of different masters that no slot holds yet.
+    static std::vector<std::shared_ptr<UserSupportCardData>> FreeCards(int count)
+    {
+        std::vector<std::shared_ptr<UserSupportCardData>> cards;
+        std::set<std::string> masters;
+        for (int slot = 0; slot < Preset()->SupportFrameNum(); ++slot)
+            if (const auto held = Preset()->GetSupportData(slot); held && held->readUserSupportCardData)
+                masters.insert(std::string(held->readUserSupportCardData->MasterCardID()));
+        for (const auto& card : GameManager::GetUserData().SupCardSack().DataList()) {
+            if (std::ssize(cards) < count && card->isHaveCard() && !card->IsMaterialCard_FromMaster() &&
+                Preset()->CheckOrganizeResultSupport(card) == UserPartyData::ESuppportOrganizeResult::Success &&
+                masters.insert(std::string(card->MasterCardID())).second)
+                cards.push_back(card);
+        }
+        return cards;
+    }
+
+    static std::vector<int> DeckIDs()
+    {
+        std::vector<int> ids;
+        for (int slot = 0; slot < Preset()->SupportFrameNum(); ++slot)
+            ids.push_back(Preset()->GetSupportData(slot)->UserCardID());
+        return ids;
+    }
+};
+
+TEST_F(PartySupportTest, SlotsFilledApartEndAtTheFrontInTheirOrderAndASameMasterIsRefused)
+{
+    const auto screen = OpenSupports();
+    screen->PushReset();
+    const auto cards = FreeCards(3);
+    ASSERT_EQ(cards.size(), 3U);
+    const int slots[] = {1, 4, 6};
+    for (int index = 0; index < 3; ++index) {
+        screen->PushSlot(slots[index]);
+        screen->PushListCard(cards[index]->UserCardID());
+        screen->PushReplace();
+        EXPECT_EQ(screen->SelectListSupUserID(), 0);
+    }
+    EXPECT_EQ(Preset()->GetSupportData(4)->UserCardID(), cards[1]->UserCardID());
+
+    // A second card of a master already in the deck is not placed, and nothing is said.
+    for (const auto& card : GameManager::GetUserData().SupCardSack().DataList()) {
+        if (card->MasterCardID() == cards[0]->MasterCardID() && card->UserCardID() != cards[0]->UserCardID()) {
+            screen->PushSlot(0);
+            screen->PushListCard(card->UserCardID());
+            screen->PushReplace();
+            EXPECT_EQ(Preset()->GetSupportData(0)->UserCardID(), 0);
+            break;
+        }
+    }
+
+    screen->PushDecide();
+    WaitForLevel(EPartyMenuHierarchy::Top);
+    const std::vector<int> expected = {
+        cards[0]->UserCardID(), cards[1]->UserCardID(), cards[2]->UserCardID(), 0, 0, 0, 0, 0};
+    EXPECT_EQ(DeckIDs(), expected);
+}
+
+TEST_F(PartySupportTest, BackAfterAChangeAsksAndYesDropsIt)
+{
+    const std::vector<int> before = DeckIDs();
+    auto screen = OpenSupports();
+    screen->BackWithCheck();
+    WaitForLevel(EPartyMenuHierarchy::Top);
+
+    screen = OpenSupports();
+    screen->PushReset();
+    EXPECT_EQ(DeckIDs(), std::vector<int>(8, 0));
+    screen->BackWithCheck();
+    Expect("Text_Dialog_Text_000", "サポートの変更を捨てて戻りますか");
+    Tap("Button_No");
+    EXPECT_EQ(Party()->NowHierarchy(), EPartyMenuHierarchy::Support);
+    screen->BackWithCheck();
+    Tap("Button_Yes");
+    WaitForLevel(EPartyMenuHierarchy::Top);
+    EXPECT_EQ(DeckIDs(), before);
 }
 
 } // namespace
