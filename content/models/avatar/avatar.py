@@ -5,8 +5,10 @@
 # The declaration's `part` says which: "base", "motion" (the base with its clips), "shadow", "hair", "face", "dress KIND PATTERN", "accessory CODE",
 # "sword CODE".
 
+import json
 import math
 import os
+import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "_blender"))
@@ -299,7 +301,37 @@ def make(part, look):
         raise ValueError(f"no part \"{part}\"")
 
 
+# What the writer samples on every joint, but the clips must leave to the character: the fitting of the weapon
+# joints and every joint's scale, which carry her proportions.
+FITTED_JOINTS = ("j_weapon_L", "j_weapon_R")
+PROPORTION_PATH = "scale"
+
+
+def leave_to_character(path):
+    """Drops from the written clips the channels that would undo the weapons' fitting and her proportions."""
+    with open(path, "rb") as f:
+        data = f.read()
+    header, chunks, at = data[:12], [], 12
+    while at < len(data):
+        length, kind = struct.unpack_from("<II", data, at)
+        chunks.append([kind, data[at + 8:at + 8 + length]])
+        at += 8 + length
+    gltf = json.loads(chunks[0][1])
+    names = [node.get("name", "") for node in gltf.get("nodes", [])]
+    for animation in gltf.get("animations", []):
+        animation["channels"] = [
+            channel for channel in animation["channels"]
+            if channel["target"]["path"] != PROPORTION_PATH and names[channel["target"]["node"]] not in FITTED_JOINTS]
+    text = json.dumps(gltf, separators=(",", ":")).encode()
+    chunks[0][1] = text + b" " * (-len(text) % 4)
+    body = b"".join(struct.pack("<II", len(chunk), kind) + chunk for kind, chunk in chunks)
+    with open(path, "wb") as f:
+        f.write(header[:8] + struct.pack("<I", 12 + len(body)) + body)
+
+
 out, settings = export.arguments()
 export.empty_scene()
 make(settings["part"], settings.get("look", {}))
 export.write_glb(out)
+if settings["part"] == "motion":
+    leave_to_character(out)
