@@ -92,4 +92,12 @@ bool CanSend(const std::optional<CoefficientList>& tuning, int materialCount)
     return tuning.has_value() && materialCount > 0;
 }
 
+std::optional<CoefficientList> ReadTuning(std::string_view text)
+{
+    CoefficientList tuning = CoefficientList::FromText(text);
+    if (tuning.OKATANA_DEFINE.empty())
+        return std::nullopt;
+    return tuning;
+}
+
 } // namespace VQX::Menu::LimitBreakRule

@@ -59,4 +59,8 @@ RequestLimitBreakWeaponData BuildRequest(const UserWeaponData& base, const Total
 // A limit break may be sent only when the tuning was read: otherwise every material would be spent for nothing.
 bool CanSend(const std::optional<CoefficientList>& tuning, int materialCount);
 
+// The tuning in its text asset; none when the text is missing or is not a list of factors, since every factor would
+// then fall back to 1 and the materials be weighed wrongly.
+std::optional<CoefficientList> ReadTuning(std::string_view text);
+
 } // namespace VQX::Menu::LimitBreakRule

@@ -194,7 +194,7 @@ Task MenuOkatanaLimitBreak::loadParam(ParamCallback callback)
         callback(std::nullopt);
         co_return;
     }
-    callback(CoefficientList::FromText(loader.GetText(TuningAsset)));
+    callback(LimitBreakRule::ReadTuning(loader.GetText(TuningAsset)));
 }
 
 Task MenuOkatanaLimitBreak::_UpdateUserData(DelegateContactEnd callback)

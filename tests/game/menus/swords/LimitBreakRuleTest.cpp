@@ -103,5 +103,15 @@ TEST(LimitBreakRuleTest, NothingIsSentWithoutTheTuningOrWithoutMaterials)
     EXPECT_TRUE(CanSend(Tuning("[]"), 1));
 }
 
+// A tuning that cannot be read counts as none, so that the decision says so and sends nothing.
+TEST(LimitBreakRuleTest, AnUnreadableTuningIsNone)
+{
+    for (const std::string_view text : {"", "[]", "{\"id\": 2", "not a list"})
+        EXPECT_FALSE(ReadTuning(text).has_value()) << text;
+    const auto tuning = ReadTuning("[{\"id\": \"same Weapon Num\", \"num\": 2}]");
+    ASSERT_TRUE(tuning.has_value());
+    EXPECT_EQ(tuning->GetNum("sameWeaponNum"), 2);
+}
+
 } // namespace
 } // namespace VQX::Menu::LimitBreakRule
