@@ -13,6 +13,7 @@
 #include "game/menus/party/UIMenuPartyTopData.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/icons/items/UIFormationListItem2.h"
+#include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -213,6 +214,13 @@ void MenuPartyFormationSelect::_refreshUnit(int slot)
     UIMenuPartyTopUnitData& row = *unit_ItemList[slot];
     row.SetData(party, party ? party->GetUnitData(slot) : nullptr, slot, {});
     row.SetView(EPartyTopViewType::Param, true);
+    // A tower unit short of the floor's uses looks disabled, yet still changes its line.
+    const Ref<UIUnitIcon2> icon = row.UnitIcon();
+    const bool isShort = icon && icon->SetTowerUseCount(Root()->PatryMenuSettings());
+    if (icon) {
+        icon->Button()->SetSurfaceDisable(isShort);
+        icon->Button()->SetSurfaceDisablePlaySE(isShort);
+    }
 }
 
 // A formation the player does not have takes the preset's away.
