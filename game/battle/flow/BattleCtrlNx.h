@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/scene/Task.h"
 #include "game/battle/flow/BattleOrder.h"
+#include "game/battle/flow/BattleResultSetting.h"
 #include "game/battle/flow/BtlEventArgs.h"
 #include "game/battle/flow/RaidLocalData.h"
 #include "game/battle/presentation/BattleNames.h"
@@ -411,6 +412,24 @@ public:
     Task SetPvpResult(bool isWon, std::function<void(const GameManager::ContactResult&)> onFinished,
                       std::function<void(bool)> onUiError);
     void FinishResult();
+    // The result screen's run (BattleResultScreenRun.cpp): the settings each mode's reply gives, then the screen.
+    enum class ResultScreenPath { RaidWin, RaidLoss, Quest };
+    Menu::BattleResultSetting NewResultSetting();
+    Menu::BattleResultSetting QuestResultSetting(const Network::HttpDefine::ResponseQuestBattleResult::Data& data);
+    Menu::BattleResultSetting RaidResultSetting(const ResponseMultiRaidBattleBossResultData& reply, bool isWin);
+    // Loads the screen over the battle, hands it the settings and waits for it; the step that leaves it is set.
+    Task RunResultScreen(Menu::BattleResultSetting setting, ResultScreenPath path);
+    // For the league: the contact of a failed load, and the screen's own error exits.
+    struct ResultScreenEnd {
+        GameManager::ContactResult contact;
+        bool isLoaded = false;
+        bool isReturnTitle = false;
+        bool isReturnHome = false;
+        bool isReturnRaidMenu = false;
+        bool isRetryQuest = false;
+    };
+    Task LoadResultScreen(Menu::BattleResultSetting setting, std::shared_ptr<ResultScreenEnd> end);
+    std::shared_ptr<Menu::RewardFriendlyRateData> FriendlyRatePage() const;
     // What the team's waiting support orders cost, in queue order: the first at the party's reduced cost with
     // `inIsCostBuff`, and the whole gauge as soon as one of them is a leverage card.
     int GetSupportOrderCostByTeam(int team, bool inIsCostBuff) const;

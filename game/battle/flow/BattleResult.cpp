@@ -9,6 +9,7 @@
 #include "game/battle/flow/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/production/UIBattleProduction.h"
+#include "game/core/define/LeagueTypes.h"
 #include "game/core/run/Analytics.h"
 #include "game/core/run/NeverSleep.h"
 #include "game/data/player/UserData.h"
@@ -51,16 +52,23 @@ std::string AfterBattleStoryID()
     return floor && floor->QuestDetailData() ? floor->QuestDetailData()->AfterBattleScriptID() : std::string();
 }
 
-// The stamina, the money and the items that the reply gives, before any result is shown.
-void ApplyQuestReward(const Network::HttpDefine::ResponseQuestBattleResult::Data& data)
+// The league page: points, league and rank before and after, as the reply tells them.
+std::shared_ptr<Menu::RewardPvpLagueData> LeaguePage(bool isWon,
+                                                     const Network::HttpDefine::ResponseNewPvPBattleResult::Data* data)
 {
-    UserData& user = GameManager::GetUserData();
-    if (data.user_stamina)
-        user.QuestStaminaData().RefreshFromServer(*data.user_stamina, user.LocalNowTime());
-    if (data.drop_game_money > 0)
-        user.SetGameMoney(user.GameMoney() + data.drop_game_money);
-    for (const auto& drop : data.drop_item_list)
-        user.AddNum_Item_ByMasterID(drop.item_master_id, drop.num - drop.over_num);
+    auto page = std::make_shared<Menu::RewardPvpLagueData>();
+    page->isWon = isWon;
+    if (!data)
+        return page;
+    page->isFinal = data->mode == GameDefine::PVP_MODE_FINAL;
+    page->beforePoint = data->before_point;
+    page->afterPoint = data->after_point;
+    page->leagueChange = data->league_change;
+    page->beforeLeague = data->before_league;
+    page->afterLeague = data->after_league;
+    page->beforeRank = data->before_rank;
+    page->afterRank = data->after_rank;
+    return page;
 }
 
 } // namespace
@@ -183,8 +191,26 @@ Task BattleCtrlNx::SetPvpResult(bool isWon, std::function<void(const GameManager
     OnPostResultContact();
     if (!reply)
         Log::Error("the league's result could not be read");
-    NotBuilt("the result screen"); // with the league page of the reply
-    if (onUiError)
+    Menu::BattleResultSetting setting = NewResultSetting();
+    if (!isWon)
+        setting.titleType = Menu::ResultTitleType::Lose;
+    setting.rewardList.push_back(
+        LeaguePage(isWon, reply && reply->pvp_battle_result ? &*reply->pvp_battle_result : nullptr));
+    auto end = std::make_shared<ResultScreenEnd>();
+    co_await LoadResultScreen(std::move(setting), end);
+    if (end->contact.IsError()) {
+        if (onFinished)
+            onFinished(end->contact);
+        step = Step::StartReturnTitle;
+        co_return;
+    }
+    if (end->isReturnTitle || end->isReturnHome) {
+        if (onUiError)
+            onUiError(true);
+        step = end->isReturnTitle ? Step::StartReturnTitle : Step::StartReturnHome;
+        co_return;
+    }
+    if (end->isLoaded && onUiError)
         onUiError(false);
     if (onFinished)
         onFinished(*contact);
@@ -237,10 +263,8 @@ Task BattleCtrlNx::ReportRaidResult(bool isWin)
         step = Step::StartReturnRaidMenu;
         co_return;
     }
-    NotBuilt("the result screen");
-    if (!isWin)
-        co_await GameManager::FadeOut(ResultFadeSeconds);
-    FinishResult();
+    co_await RunResultScreen(RaidResultSetting(*reply, isWin),
+                             isWin ? ResultScreenPath::RaidWin : ResultScreenPath::RaidLoss);
 }
 
 Task BattleCtrlNx::ReportQuestResult(bool isWin)
@@ -279,10 +303,7 @@ Task BattleCtrlNx::ReportQuestResult(bool isWin)
         FinishResult();
         co_return;
     }
-    ApplyQuestReward(data);
-    NotBuilt("the result screen");
-    co_await GameManager::FadeOut(ResultFadeSeconds);
-    FinishResult();
+    co_await RunResultScreen(QuestResultSetting(data), ResultScreenPath::Quest);
 }
 
 } // namespace VQX::Battle

@@ -22,6 +22,12 @@ void BattleResultSetting::Clear()
     isReliefFull = keepsReliefFull;
 }
 
+std::function<bool()>& LinkTutorialEndedHook()
+{
+    static std::function<bool()> hook;
+    return hook;
+}
+
 BattleResultScreen* BattleResultScreen::Of(const GameObject& root)
 {
     for (const auto& component : root.ComponentList()) {

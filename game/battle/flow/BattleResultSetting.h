@@ -177,6 +177,10 @@ struct BattleResultSetting {
     void Clear();
 };
 
+// Whether the tutorial of the link between units has ended: the tutorial lives above the battle, which asks through
+// this, set as the library loads. Unset, the tutorial counts as ended.
+std::function<bool()>& LinkTutorialEndedHook();
+
 // What the battle asks of the result screen once it has loaded the scene "result": the screen's root component
 // implements this.
 class BattleResultScreen {
