@@ -123,7 +123,7 @@ TEST_F(BattleFlowTest, ThePartiesAreBuiltWithTheirHpAndGauge)
     const auto enemy = ctrl->EnemyParty();
     ASSERT_TRUE(enemy);
     EXPECT_EQ(enemy->UnitCount(), 2);
-    EXPECT_EQ(enemy->GetUnitFromIndex(1)->NowHp(), 500);
+    EXPECT_EQ(enemy->GetUnitFromIndex(1)->NowHp(), 50);
 }
 
 TEST_F(BattleFlowTest, TheFirstWaveDealsTheHandAndReachesTheCommandPhase)
