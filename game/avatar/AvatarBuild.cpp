@@ -9,8 +9,10 @@
 #include "engine/scene/GameObject.h"
 #include "game/avatar/AvatarBuilder.h"
 #include "game/avatar/AvatarResident.h"
+#include "game/avatar/LowerShaders.h"
 #include "game/avatar/SpringBone.h"
 #include "game/core/define/AvatarBundles.h"
+#include "game/core/save/Config.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 
 namespace VQX {
@@ -157,6 +159,15 @@ void RegisterEntry(AvatarBuilder& builder, const PartEntry& entry, const Ref<Gam
         object->DestroyNow();
 }
 
+// At the low battle quality every renderer under the character draws with the cheaper shaders.
+void LowerShadersAtLowQuality(const Ref<GameObject>& model)
+{
+    if (GameManager::ConfigData().BattleQuality() != EBattleQuality::Low)
+        return;
+    for (const Ref<Renderer>& renderer : model->GetComponentsInChildren<Renderer>(Inactive::Include))
+        LowerShaders::SetLowerShader(renderer.Get());
+}
+
 void ResetNormals(const Ref<GameObject>& model)
 {
     for (const Ref<SkinnedMeshRenderer>& renderer :
@@ -290,6 +301,7 @@ Task AvatarBuilder::BuildAvatarCoroutine(Ref<GameObject> unitGO, Codes codes, Po
     if (!model)
         co_return;
     model->GetOrAddComponent<SpringManager>()->Setup();
+    LowerShadersAtLowQuality(model);
     ResetNormals(model);
     if (fnPostBuild) {
         fnPostBuild(0, {.userData = std::move(postBuildUserData),

@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "game/avatar/AvatarBuilder.h"
 #include "game/avatar/AvatarRenderConfig.h"
+#include "game/avatar/LowerShaders.h"
 #include "game/avatar/OstrelAvatarParam.h"
 #include "game/avatar/SceneHelpers.h"
 #include "game/avatar/SpringBone.h"
@@ -54,21 +55,6 @@ constexpr float NormalEmission = 1.5f;
 constexpr float AvatarShadowFieldOfView = 45;
 constexpr float SpringResetDistanceSquared = 0.0001f;
 constexpr int LowQuality = 0;
-
-// Which shaders the low battle quality swaps, and for what.
-const std::map<std::string, std::string, std::less<>>& LowerShaderTable()
-{
-    static const std::map<std::string, std::string, std::less<>> table{
-        {"Ostrel/ToonShader_rim", "Ostrel/ToonShader_rim_Low"},
-        {"Ostrel/ToonShader_rim_StencilMask", "Ostrel/ToonShader_rim_Low"},
-        {"Ostrel/ToonShader_rim_StencilOut", "Ostrel/ToonShader_rim_Low"},
-        {"Ostrel/Toon_trans_rim", "Ostrel/ToonShader_rim_Low"},
-        {"Ostrel/Toon_trans_rim2", "Ostrel/ToonShader_rim_Low"},
-        {"Ostrel/multipl_shader_noline_StencilClear", "Ostrel/multipl_shader_noline_light"},
-        {"Ostrel/ToonEnemy", "Ostrel/ToonEnemyLow"},
-    };
-    return table;
-}
 
 using BattleUnitAssets::LoadedTemplate;
 
@@ -459,15 +445,7 @@ void BattleUnit::ResetPosition()
 
 void BattleUnit::SetLowerShader(Renderer* renderer)
 {
-    if (!renderer)
-        return;
-    for (const auto& material : renderer->Materials()) {
-        if (!material)
-            continue;
-        const auto found = LowerShaderTable().find(material->GetShader().name);
-        if (found != LowerShaderTable().end() && Shader::Find(found->second))
-            material->SetShader(found->second);
-    }
+    LowerShaders::SetLowerShader(renderer);
 }
 
 void BattleUnit::ApplyRenderConfig(const AvatarRenderConfig* config)
