@@ -641,6 +641,68 @@ TEST_F(BattleFlowTest, AReportThatFailsLeavesForTheTitleWithoutAResult)
     EXPECT_EQ(battle.ResultInfo().turn, 1);
 }
 
+// A won floor's reply as the result screen gets it: the pages in their order, money counted from before the reply.
+TEST_F(BattleFlowTest, AWonFloorsReplyBecomesTheResultPagesAndUpdatesMoneyAndItemsFirst)
+{
+    StartFirstWave();
+    ResponseQuestBattleResult::Data data;
+    data.old_user_rank = ResponseQuestBattleResult::UserData{.rank = 14, .exp = 100};
+    data.new_user_rank = ResponseQuestBattleResult::UserData{.rank = 15, .exp = 180};
+    data.rank_master_list = {{.rank = 14, .exp = 150}, {.rank = 15, .exp = 300}};
+    data.drop_game_money = 250;
+    data.drop_item_list = {{.item_master_id = "OITEM_EV_0001", .num = 3, .over_num = 1, .bonus_num = 1}};
+    data.old_quest_star_list.resize(2);
+    data.new_quest_star_list.resize(1); // a shorter new list pairs only the index both have
+    data.user_event_point_result_list.resize(2);
+    data.sudden_quest_detail_data = ResponseQuestBattleResult::ResponseSuddenQuestDetailData{
+        .quest_detail_master_id = "QST_SUDDEN", .quest_detail_name = "急襲"};
+    UserData& user = GameManager::GetUserData();
+    user.SetGameMoney(1000);
+    const int itemsBefore = user.GetItemHaveNum_ByMasterID("OITEM_EV_0001");
+
+    const Menu::BattleResultSetting setting = ctrl->QuestResultSetting(data);
+    EXPECT_EQ(user.GameMoney(), 1250);
+    EXPECT_EQ(user.GetItemHaveNum_ByMasterID("OITEM_EV_0001"), itemsBefore + 2);
+    ASSERT_EQ(setting.rewardList.size(), 5);
+    const auto& rank = dynamic_cast<const Menu::RewardRankPointData&>(*setting.rewardList[0]);
+    EXPECT_EQ(std::tie(rank.nowLv, rank.newLv, rank.nowExp, rank.newExp), std::tuple(14, 15, 100, 180));
+    EXPECT_THAT(rank.nextExp, testing::ElementsAre(150, 300));
+    EXPECT_EQ(std::tie(rank.nowCoin, rank.newCoin), std::tuple(1000, 1250));
+    EXPECT_EQ(dynamic_cast<const Menu::RewardBattleClearData&>(*setting.rewardList[1]).questStarList.size(), 1);
+    const auto& items = dynamic_cast<const Menu::RewardGetItemData&>(*setting.rewardList[2]);
+    ASSERT_EQ(items.itemList.size(), 1);
+    EXPECT_EQ(items.itemList[0].bonusNum, 1);
+    EXPECT_NE(dynamic_cast<const Menu::RewardEventPointData*>(setting.rewardList[4].get()), nullptr);
+    EXPECT_EQ(setting.titleType, Menu::ResultTitleType::Win);
+    EXPECT_FALSE(setting.isFriend);
+    EXPECT_EQ(setting.suddinType, Menu::ResultEmergencyType::Sudden0);
+    EXPECT_EQ(setting.suddinQuestName, "急襲");
+}
+
+TEST_F(BattleFlowTest, ALostRaidOffersRetryOnlyWhileItRunsAndAnEmergencyOnlyByItsFirstEntry)
+{
+    StartFirstWave();
+    ResponseMultiRaidBattleBossResultData reply;
+    reply.old_user_rank = ResponseQuestBattleResult::UserData{.rank = 3};
+    reply.new_user_rank = ResponseQuestBattleResult::UserData{.rank = 3};
+    reply.old_user_raid_battle_score = RequestRaidBattleReceive{.total_battle_score = 100};
+    reply.new_user_raid_battle_score = RequestRaidBattleReceive{.total_battle_score = 375};
+    reply.raid_emergency_list.resize(2);
+    reply.raid_emergency_list[1].raid_quest_name = "緊急";
+    for (const int status : {3000, 4000}) {
+        reply.server_raid_status = status;
+        const Menu::BattleResultSetting setting = ctrl->RaidResultSetting(reply, false);
+        EXPECT_EQ(setting.titleType, Menu::ResultTitleType::Withdrawal);
+        EXPECT_TRUE(setting.isMulti);
+        EXPECT_EQ(setting.isDispRetry, status != 4000);
+        ASSERT_EQ(setting.rewardList.size(), 2);
+        EXPECT_NE(dynamic_cast<const Menu::RewardRankData*>(setting.rewardList[0].get()), nullptr);
+        const auto& boss = dynamic_cast<const Menu::RewardRaidBossDamageData&>(*setting.rewardList[1]);
+        EXPECT_EQ(boss.getScore, 275);
+        EXPECT_FALSE(boss.isEmergency);
+    }
+}
+
 TEST_F(BattleFlowTest, AStoryChoosesUnitsByTeamAndNumberAndAddsClampedSupportPoints)
 {
     StartFirstWave();
