@@ -7,6 +7,7 @@
 #include "game/battle/flow/BattleActionLog.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/BtlLog.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/core/define/LeagueTypes.h"
@@ -190,7 +191,7 @@ Task BattleCtrlNx::SetPvpResult(bool isWon, std::function<void(const GameManager
     const auto reply = Json::Parse<Network::HttpDefine::ResponseNewPvPBattleResult>(contact->resultStr);
     OnPostResultContact();
     if (!reply)
-        Log::Error("the league's result could not be read");
+        BtlLog::LogError(BtlLog::EType::HTTP, "the league's result could not be read");
     Menu::BattleResultSetting setting = NewResultSetting();
     if (!isWon)
         setting.titleType = Menu::ResultTitleType::Lose;
@@ -259,7 +260,7 @@ Task BattleCtrlNx::ReportRaidResult(bool isWin)
     }
     const auto reply = Json::Parse<ResponseMultiRaidBattleBossResultData>(contact->resultStr);
     if (!reply) {
-        Log::Error("the raid's result could not be read");
+        BtlLog::LogError(BtlLog::EType::HTTP, "the raid's result could not be read");
         step = Step::StartReturnRaidMenu;
         co_return;
     }

@@ -2,6 +2,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/BtlLog.h"
 #include "game/battle/flow/BtlPartyDesc.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/units/BattleParty.h"
@@ -162,7 +163,7 @@ std::shared_ptr<RewardRaidBossDamageData> RaidBossPage(const ResponseMultiRaidBa
         page->bossHPMax += unit->MaxHp;
         received += unit->RecvDamage;
     }
-    Log::Info("総ダメージ量:{}", received);
+    BtlLog::LogFormat(BtlLog::EType::CALC, "総ダメージ量:{}", received);
     const auto raid = GameManager::GetUserData().SelMultiRaidQuestData();
     if (raid) {
         page->bossHPColor = raid->RaidBossHpColor();
