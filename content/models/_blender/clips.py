@@ -114,6 +114,30 @@ def make_bad(armature):
             key_pose(armature, frame, bad_pose(frame / 60), (0, -0.01, -0.02))
 
 
+def walk_pose(t):
+    """A step of each foot in one cycle, in place: the thighs swing against the arms, the knees bend as the foot
+    swings through, and the sword hand stays before her as in the idle."""
+    phase = 2 * math.pi * t
+    swing = math.sin(phase)
+    through = math.cos(phase)
+    return merge(
+        idle_pose(0),
+        {"j_upleg_L": (-28 * swing, 0, 0), "j_upleg_R": (28 * swing, 0, 0),
+         "j_leg_L": (10 + 35 * max(0.0, through), 0, 0), "j_leg_R": (10 + 35 * max(0.0, -through), 0, 0),
+         "j_foot_L": (-8 * swing, 0, 0), "j_foot_R": (8 * swing, 0, 0),
+         "j_arm_L": (14 * swing, 0, 0), "j_arm_R": (-6 * swing, 0, 0),
+         "j_spine": (0, 3 * swing, 0), "j_chest": (2, -4 * swing, 0)},
+    )
+
+
+def make_walk(armature):
+    frames = 30
+    for _ in action(armature, "walk", frames, True):
+        for frame in range(0, frames + 1, 3):
+            t = frame / frames
+            key_pose(armature, frame, walk_pose(t), (0, 0, -0.012 * abs(math.sin(2 * math.pi * t))))
+
+
 def key_reaction(armature, name, keys):
     """A short clip from the idle stance and back; keys are (frame, extra pose, hip movement)."""
     for _ in action(armature, name, keys[-1][0], False):

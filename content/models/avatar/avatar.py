@@ -43,9 +43,10 @@ def base():
 
 
 def motion():
-    """The base skeleton alone, with the idle and the battle reactions that every warden, standing on it, plays."""
+    """The base skeleton alone, with the idle, a walk and the battle reactions that every warden, standing on it, plays."""
     armature = rig.build_armature("PRF_BASE_0000")
     clips.make_idle(armature)
+    clips.make_walk(armature)
     clips.make_bad(armature)
     clips.make_reactions(armature)
     clips.rest(armature)

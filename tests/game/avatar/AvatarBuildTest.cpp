@@ -1,3 +1,7 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/ContentFolder.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -6,6 +10,7 @@
 #include "game/avatar/AvatarBuilder.h"
 #include "game/avatar/AvatarResident.h"
 #include "game/avatar/OstrelAvatarParam.h"
+#include "game/avatar/SpringBone.h"
 #include "tests/support/game/ResidentTest.h"
 
 #include <gmock/gmock.h>
@@ -116,6 +121,56 @@ TEST_F(AvatarBuildTest, ADualWardenHoldsASwordInEachHandWithItsOwnBones)
     ASSERT_TRUE(face);
     EXPECT_GE(face->SharedMesh()->BlendShapeIndex("eye_close"), 0);
     EXPECT_EQ(built->Find<SkinnedMeshRenderer>("Shadow")->GetShadowCasting(), ShadowCasting::ShadowsOnly);
+}
+
+// How far the tip of each skirt bone is inside the capsules of its legs, at most.
+float DeepestInLegs(const SpringManager& springs)
+{
+    float deepest = 0;
+    for (const Ref<SpringBone>& bone : springs.springBones) {
+        if (!bone->trs->GetGameObject()->Name().starts_with("j_skirt"))
+            continue;
+        for (const Ref<SpringCollider>& leg : bone->colliders) {
+            Vector3 p0;
+            Vector3 p1;
+            if (!leg->GetCapsulePos(p0, p1))
+                continue;
+            CollSegment segment;
+            segment.SetEdges(p0, p1);
+            Vector3 closest;
+            float along = 0;
+            const float distance = SpringUtil::PointSegmentDistance(closest, along, bone->currTipPos, segment);
+            deepest = std::max(deepest, leg->radius + bone->radius - distance);
+        }
+    }
+    return deepest;
+}
+
+TEST_F(AvatarBuildTest, HerSkirtStaysOutOfHerLegsWhileSheWalks)
+{
+    const std::string log = Build({.unitCode = "OVRA_0002", .cstCode = "CST_0001", .wepCode = "SWD_0002"});
+    ASSERT_TRUE(built) << log;
+    const Ref<SpringManager> springs = built->GetComponent<SpringManager>();
+    ASSERT_TRUE(springs);
+    const auto legs = std::ranges::count_if(springs->springBones, [](const Ref<SpringBone>& bone) {
+        return bone->trs->GetGameObject()->Name().starts_with("j_skirt") &&
+               std::ranges::any_of(bone->colliders, [](const Ref<SpringCollider>& collider) {
+                   Vector3 p0;
+                   Vector3 p1;
+                   return collider->GetCapsulePos(p0, p1);
+               });
+    });
+    ASSERT_GT(legs, 0) << "the skirt's bones know the thighs";
+    Resources::AddFolder(ContentFolder::ProgramFolder() + "/test-content");
+    built->GetComponent<Animator>()->SetController(Resources::Load<AnimatorController>("avatar_gallery_walk"));
+
+    // Two steps of each foot.
+    float deepest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        deepest = std::max(deepest, DeepestInLegs(*springs));
+    }
+    EXPECT_LT(deepest, 0.002f);
 }
 
 TEST_F(AvatarBuildTest, TwoDressesShowTheFirstAndAMissingModelOrWeaponIsLeftOut)
