@@ -71,6 +71,24 @@ TEST_F(KeptGameTest, ADeviceKeepsItsPlayerAndAPlayerStartsAsTheClientsNewPlayer)
     EXPECT_EQ(WholePlayer(other.PlayerId())["user_mixed_data"]["user_id"].AsInt64(), other.PlayerId());
 }
 
+// The game keeps its money in memory only and starts every login at 0, so the server's balance, against which it checks
+// every price, starts there too; the rest of the player's summary stays.
+TEST_F(KeptGameTest, EveryLoginStartsTheGameMoneyAtZeroAsTheGameDoes)
+{
+    const std::int64_t playerId = LoggedIn("device-a").PlayerId();
+    Player player(server.Store().GetDatabase(), playerId);
+    ASSERT_TRUE(player.AddGameMoney(880));
+    const std::string name = WholePlayer(playerId)["user_mixed_data"]["user_name"].AsText();
+
+    const ServerClient again = LoggedIn("device-a");
+
+    EXPECT_EQ(player.GameMoney(), 0);
+    const JsonValue mixed = WholePlayer(playerId)["user_mixed_data"];
+    EXPECT_EQ(mixed["user_id"].AsInt64(), playerId);
+    EXPECT_EQ(mixed["user_name"].AsText(), name);
+    EXPECT_EQ(again.Call("GET", "api/v1/my/item").ReturnStatus(), 0);
+}
+
 TEST_F(KeptGameTest, TheInventedPlayersHaveNamesAndPartiesOfTheirOwn)
 {
     const std::vector<std::int64_t> others = server.Store().OtherPlayerIds();

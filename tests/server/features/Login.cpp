@@ -93,6 +93,9 @@ JsonValue LogIn(CallContext& context)
         throw ApiError(ExpiredLogin, "この端末のセッションではありません。", ToTitle);
     const std::int64_t playerId = PlayerOf(context, session);
     const std::string token = context.store.LogIn(playerId, session.key);
+    // The game starts its money at 0 at every login and learns no balance from any reply, so the prices checked
+    // from now on are checked against what it shows.
+    Player(context.database, playerId).ClearGameMoney();
     return JsonValue::Object{
         {"user_id", playerId},
         {"access_token", token},

@@ -229,6 +229,13 @@ bool Player::AddGameMoney(std::int64_t amount)
     return true;
 }
 
+void Player::ClearGameMoney()
+{
+    JsonValue mixed = Part(MixedDataPart).value_or(JsonValue::Object{});
+    mixed.Set("game_money", 0);
+    SetPart(MixedDataPart, mixed);
+}
+
 void Player::AddFreeVirtualMoney(int amount)
 {
     JsonValue money = Part(VirtualMoneyPart).value_or(JsonValue::Object{});

@@ -57,6 +57,8 @@ public:
     void SpendGameMoney(int amount, std::string_view shortage = "所持金が足りません。");
     // Adds nothing and answers false when the money would pass its cap; the feature says how it refuses.
     [[nodiscard]] bool AddGameMoney(std::int64_t amount);
+    // The game holds its money in memory only, from 0 at every login; the login starts this one's money there too.
+    void ClearGameMoney();
 
     static constexpr std::int64_t MaxGameMoney = 2'000'000'000;
 
