@@ -28,6 +28,7 @@ using namespace HttpDefine;
 using Kind = BattleLoadKind;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 // One row of the registry as the tables below give it.
@@ -128,6 +129,9 @@ TEST_F(BattleRegistryTest, ATowerFloorEntersEachAssetOnceWithTheWavesThatNeedIt)
     // The portraits of the unit buttons, kept for every wave.
     EXPECT_THAT(RowsOf("ICN_02_CARD_0002_01"), ElementsAre(Row{Kind::UIOvraIcon, "ICN_02_CARD_0002_01",
                                                                "unitcard/02/card_0002_01", "ICN_02_CARD_0002_01", -1}));
+    // The support card's sequence and its picture in the hand.
+    EXPECT_THAT(RowsOf("SEQ_SUP"), ElementsAre(Field(&Row::mask, -1)));
+    EXPECT_THAT(Rows(Kind::UISupIcon), ElementsAre(Field(&Row::code, HasSubstr("SUP_0002_02"))));
     EXPECT_THAT(Rows(Kind::SceneFromBuiltIn).size(), 11);
     EXPECT_EQ(Rows(Kind::SceneFromBuiltIn)[0].code, BattleDefine::SCENENAME_UI_MAIN);
     EXPECT_EQ(Loader().Find(BattleDefine::SCENENAME_UI_POP, Kind::SceneFromBuiltIn)->isNoUnloadWave, true);
