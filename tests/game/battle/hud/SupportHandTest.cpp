@@ -49,7 +49,10 @@ protected:
         GameManager::InitDataStore();
         Testing::LoadSampleMasterData();
         GameManager::GetUserData().UpdateLoginData(Served<ResponseLogin>("login2"));
-        const auto reply = Served<ResponseTowerFloorDetailBattle>("tower/report/TWR_FLOOR_01");
+        auto reply = Served<ResponseTowerFloorDetailBattle>("tower/report/TWR_FLOOR_01");
+        // The party's card comes without its skill here, as one the battle finds no skill for; `SkilledCard` gives one.
+        reply.tower_event_report->user_battle_data->user_support_chara_id[1]->support_chara_master_id->skill_master_id =
+            "";
         ResponseBattleOrganization organization;
         organization.battle_organization_data->user_battle_data = reply.tower_event_report->user_battle_data;
         organization.battle_organization_data->friend_leader_data = reply.tower_event_report->friend_leader_data;
@@ -151,7 +154,6 @@ TEST_F(SupportHandTest, TheDecksTopNeverHighlightsAndATapOnItDoesNothing)
     EXPECT_FALSE(hand->FocusedIcon());
 }
 
-// The sample player does not own the tower party's card, so the battle finds no skill for it.
 TEST_F(SupportHandTest, ACardWithoutASkillQueuesNoOrderAndShowsNoNumber)
 {
     const Ref<UIBattleSupportIcon> icon = DealTheCard();
