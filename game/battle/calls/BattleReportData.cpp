@@ -1,8 +1,8 @@
 #include "game/data/wire/battle/BattleReportRecords.h"
 
-#include "game/battle/flow/BattleData.h"
-#include "game/battle/flow/RaidLocalData.h"
 #include "game/battle/flow/RunningBattle.h"
+#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/flow/turn/RaidLocalData.h"
 
 // The report is a wire record; what fills it is the battle that has just ended.
 namespace VQX {

@@ -5,7 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/units/BattleUnit.h"

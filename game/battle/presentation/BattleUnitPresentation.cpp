@@ -1,7 +1,7 @@
 // What the battle's units ask of the presentation, answered from the running controller: their sequence parameters,
 // sounds and voices, the camera's idle, and the background's render configuration.
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BtlPartyCharaDesc.h"
+#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/loading/BattleCommonResource.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"

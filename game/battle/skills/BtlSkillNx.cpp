@@ -2,10 +2,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 
-#include "game/battle/flow/BattleActionLog.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BtlEventArgs.h"
-#include "game/battle/flow/BtlPartyCharaDesc.h"
+#include "game/battle/flow/data/BattleActionLog.h"
+#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/EffectClasses.h"
 #include "game/battle/skills/SkillObjects.h"

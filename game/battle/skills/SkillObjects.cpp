@@ -1,6 +1,6 @@
 #include "game/battle/skills/SkillObjects.h"
 
-#include "game/battle/flow/BtlEventArgs.h"
+#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/units/BattleUnit.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleData.h"
-#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/units/BattleParty.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/skills/BtlSkillNx.h"

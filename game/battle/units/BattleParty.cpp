@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StableSort.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleOrder.h"
+#include "game/battle/flow/turn/BattleOrder.h"
 #include "game/battle/units/BattleFormation.h"
 #include "game/battle/units/BattleNavi.h"
 #include "game/battle/units/BattleSupport.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StableSort.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/data/BattleData.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUtil.h"

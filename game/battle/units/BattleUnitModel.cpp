@@ -18,7 +18,7 @@
 #include "game/avatar/SceneHelpers.h"
 #include "game/avatar/SpringBone.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BtlPartyCharaDesc.h"
+#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"

@@ -1,7 +1,7 @@
 #include "game/battle/units/BattleUnitStatus.h"
 
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BtlPartyCharaDesc.h"
+#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/skills/EffectClasses.h"

@@ -1,7 +1,7 @@
 // What a unit says on each occasion: its voice banks and the cue of every situation.
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleData.h"
-#include "game/battle/flow/BtlPartyCharaDesc.h"
+#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Outcome.h"
-#include "game/battle/flow/BattleResultSetting.h"
+#include "game/battle/flow/end/BattleResultSetting.h"
 #include "game/ui/menu/MenuScene.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
-#include "game/battle/flow/BattleResultSetting.h"
+#include "game/battle/flow/end/BattleResultSetting.h"
 
 namespace Engine {
 class Animator;

@@ -3,7 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
-#include "game/battle/flow/BattleResultSetting.h"
+#include "game/battle/flow/end/BattleResultSetting.h"
 #include "game/core/run/ContactResult.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "game/battle/flow/BattleResultSetting.h"
+#include "game/battle/flow/end/BattleResultSetting.h"
 #include "game/menus/result/BattleResultQuest.h"
 
 namespace VQX::Menu {

@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
-#include "game/battle/flow/BattlePerformance.h"
-#include "game/battle/flow/BtlEventArgs.h"
+#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/flow/turn/BattlePerformance.h"
+#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/presentation/notify/NotifyRules.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/skills/BtlDamageInfo.h"

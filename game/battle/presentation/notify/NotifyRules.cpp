@@ -4,8 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattlePerformance.h"
-#include "game/battle/flow/BtlEventArgs.h"
+#include "game/battle/flow/turn/BattlePerformance.h"
+#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"

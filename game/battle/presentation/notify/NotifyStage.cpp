@@ -2,9 +2,9 @@
 
 #include "engine/base/PerRun.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleData.h"
-#include "game/battle/flow/BtlEventArgs.h"
-#include "game/battle/flow/RaidLocalData.h"
+#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/flow/turn/BtlEventArgs.h"
+#include "game/battle/flow/turn/RaidLocalData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/popups/UIBattlePopupCtrl.h"
 #include "game/battle/hud/support/UIBattleSupportCtrl.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/sequencer/Cutscene.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/BattleResidentResource.h"
 #include "game/battle/presentation/BattleSeq_Base.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"

@@ -2,8 +2,8 @@
 
 #include "engine/base/StableSort.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleData.h"
-#include "game/battle/flow/BtlPartyCharaDesc.h"
+#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/units/BattleObject.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/core/util/Util.h"

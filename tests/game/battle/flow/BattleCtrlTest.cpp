@@ -1,10 +1,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleData.h"
 #include "game/battle/flow/BattleTextID.h"
-#include "game/battle/flow/RaidLocalData.h"
-#include "game/battle/flow/RaidParamData.h"
+#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/flow/data/RaidParamData.h"
+#include "game/battle/flow/turn/RaidLocalData.h"
 #include "tests/support/EngineTest.h"
 
 #include <limits>

@@ -3,7 +3,7 @@
 #include "engine/base/Json.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/data/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
 #include "game/battle/presentation/BattleNames.h"

@@ -2,7 +2,7 @@
 #include "engine/base/Json.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/data/BattleData.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/loading/BattleSeq_Load.h"
 #include "game/battle/units/BattleParty.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"

@@ -1,8 +1,8 @@
 #include "game/battle/presentation/sequence/steps/BattleSeqHudSteps.h"
 
-#include "game/battle/flow/BattleData.h"
-#include "game/battle/flow/BattleOrder.h"
-#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/flow/turn/BattleOrder.h"
+#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/popups/UIBattlePopupCtrl.h"
 #include "game/battle/hud/production/UIBattleProduction.h"

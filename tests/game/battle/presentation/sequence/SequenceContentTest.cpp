@@ -6,7 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/BattleSeq_Base.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"

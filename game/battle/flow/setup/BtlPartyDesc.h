@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "game/battle/flow/BtlPartyCharaDesc.h"
+#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/data/BattleData.h"
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/flow/BtlPartyDesc.h"
+#include "game/battle/flow/setup/BtlPartyDesc.h"
 
 namespace VQX::Battle {
 

@@ -1,5 +1,5 @@
 #include "game/battle/flow/BattleHud.h"
-#include "game/battle/flow/RaidLocalData.h"
+#include "game/battle/flow/turn/RaidLocalData.h"
 #include "game/battle/units/BattleUnit.h"
 
 namespace VQX::Battle {

@@ -1,5 +1,5 @@
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"

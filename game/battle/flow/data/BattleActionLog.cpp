@@ -1,4 +1,4 @@
-#include "game/battle/flow/BattleActionLog.h"
+#include "game/battle/flow/data/BattleActionLog.h"
 
 #include "game/data/wire/league/LeagueBattleRecords.h"
 

@@ -2,7 +2,7 @@
 #include "engine/base/Log.h"
 #include "game/avatar/AvatarResident.h"
 #include "game/avatar/OstrelAvatarParam.h"
-#include "game/battle/flow/BattleData.h"
+#include "game/battle/flow/data/BattleData.h"
 #include "game/battle/presentation/BattleResidentResource.h"
 #include "game/core/HubConstants.h"
 #include "game/data/master/MasterRecord.h"

@@ -1,4 +1,4 @@
-#include "game/battle/flow/BattleResultSetting.h"
+#include "game/battle/flow/end/BattleResultSetting.h"
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"

@@ -1,8 +1,8 @@
-#include "game/battle/flow/BtlPartyCharaDesc.h"
+#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 
 #include "engine/base/Strings.h"
-#include "game/battle/flow/BattleData.h"
-#include "game/battle/flow/OrEmpty.h"
+#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/flow/data/OrEmpty.h"
 #include "game/battle/presentation/BattleVoices.h"
 #include "game/core/util/Util.h"
 #include "game/data/master/battle/BattleEnemy.h"

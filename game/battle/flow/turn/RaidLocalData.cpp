@@ -1,6 +1,6 @@
-#include "game/battle/flow/RaidLocalData.h"
+#include "game/battle/flow/turn/RaidLocalData.h"
 
-#include "game/battle/flow/RaidParamData.h"
+#include "game/battle/flow/data/RaidParamData.h"
 
 #include <cmath>
 

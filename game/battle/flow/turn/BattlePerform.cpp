@@ -3,7 +3,7 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
-#include "game/battle/flow/BattlePerformance.h"
+#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"

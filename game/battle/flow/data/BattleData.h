@@ -2,8 +2,8 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Task.h"
-#include "game/battle/flow/BtlResultInfo.h"
-#include "game/battle/flow/RaidParamData.h"
+#include "game/battle/flow/data/BtlResultInfo.h"
+#include "game/battle/flow/data/RaidParamData.h"
 #include "game/core/define/QuestTypes.h"
 #include "game/data/player/ParamCalculator.h"
 
