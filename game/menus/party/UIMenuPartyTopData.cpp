@@ -120,6 +120,24 @@ void UIMenuPartyTopUnitEquipItem::SetData(const std::shared_ptr<UserPartyUnitDat
     amulet_Icon->SetData(slot ? slot->readUserAmuletData : nullptr);
 }
 
+Ref<UIUnitIcon2> UIMenuPartyTopUnitEquipItem::UnitIcon()
+{
+    Bind();
+    return unit_Icon;
+}
+
+Ref<UIWeaponIcon2> UIMenuPartyTopUnitEquipItem::WeaponIcon()
+{
+    Bind();
+    return weapon_Icon;
+}
+
+Ref<UIAmuletIcon> UIMenuPartyTopUnitEquipItem::AmuletIcon()
+{
+    Bind();
+    return amulet_Icon;
+}
+
 // --- Formation effects ---
 
 void UIMenuPartyTopUnitFormationItem::Bind()
@@ -153,9 +171,14 @@ void UIMenuPartyTopUnitFormationItem::Show(Item& item, EUnitParameterType type, 
 void UIMenuPartyTopUnitFormationItem::SetData(int index, const std::shared_ptr<UserPartyUnitData>& slot,
                                               const std::shared_ptr<UserPartyData>& party)
 {
+    SetData(index, slot, party ? party->readUserFormationData : nullptr);
+}
+
+void UIMenuPartyTopUnitFormationItem::SetData(int index, const std::shared_ptr<UserPartyUnitData>& slot,
+                                              const std::shared_ptr<UserFormationData>& formation)
+{
     Bind();
     const bool isEmpty = index < 0 || IsEmptySlot(slot);
-    const auto& formation = party ? party->readUserFormationData : nullptr;
     for (int line = 0; line < 2; ++line) {
         const bool isLit = !isEmpty && static_cast<int>(slot->Line()) == line;
         if (!formation || index < 0) {
@@ -267,7 +290,7 @@ void UIMenuPartyTopUnitData::SetData(const std::shared_ptr<UserPartyData>& party
         number->GetComponent<ImageAssetController>()->SetImage(index);
 
     if (IsEmpty()) {
-        formation_Item->SetData(-1, nullptr, nullptr);
+        formation_Item->SetData(-1, nullptr, std::shared_ptr<UserFormationData>());
         ShowPart(unit_Icon, false);
     } else {
         ShowPart(unit_Icon, true);

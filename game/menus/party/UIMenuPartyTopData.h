@@ -18,6 +18,7 @@ class UISkillInfomationSimple2;
 class UISupIcon2;
 class UIUnitIcon2;
 class UIWeaponIcon2;
+class UserFormationData;
 class UserPartyData;
 class UserPartyUnitData;
 } // namespace VQX
@@ -41,6 +42,9 @@ private:
 class UIMenuPartyTopUnitEquipItem : public Component {
 public:
     void SetData(const std::shared_ptr<UserPartyUnitData>& slot, const PartyBoostRows& boosts);
+    Ref<UIUnitIcon2> UnitIcon();
+    Ref<UIWeaponIcon2> WeaponIcon();
+    Ref<UIAmuletIcon> AmuletIcon();
 
 private:
     void Bind();
@@ -54,6 +58,9 @@ class UIMenuPartyTopUnitFormationItem : public Component {
 public:
     void SetData(int index, const std::shared_ptr<UserPartyUnitData>& slot,
                  const std::shared_ptr<UserPartyData>& party);
+    // Another player's formation, which comes without a party of the player's own.
+    void SetData(int index, const std::shared_ptr<UserPartyUnitData>& slot,
+                 const std::shared_ptr<UserFormationData>& formation);
 
 private:
     struct Item {
