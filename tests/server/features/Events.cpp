@@ -2,6 +2,7 @@
 // total of points, and a ranking of the player among invented rivals.
 #include "engine/base/StableSort.h"
 #include "tests/server/features/RelativeDates.h"
+#include "tests/server/features/Rivals.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/Player.h"
 
@@ -105,15 +106,6 @@ constexpr std::string_view EventsSource = R"json([
      "battle_stage_master_id": "STAGE_TWR_01", "wave_num": 1, "status": 2000}]}]}
 ])json";
 
-// The rivals of the ranking: invented, with their points and their leaders.
-constexpr const char* RivalNames[] = {
-    "灯篭守の小夜", "からくり屋", "夜鳴き蕎麦", "白狐",     "宵越しの銭", "月見団子", "北辰",       "紅葉狩り",
-    "風鈴",         "渡し守",     "花火師",     "鬼灯",     "藍染め",     "寝待月",   "茶屋の看板", "星祭",
-    "夕凪",         "朧月夜",     "瓦版売り",   "飴細工",   "早乙女",     "曙",       "雪見障子",   "柳橋",
-    "千鳥足",       "かがり火",   "竹とんぼ",   "根付職人", "帳場の番頭", "宵待草",
-};
-constexpr int FirstRivalId = 91001;
-
 const JsonValue& Events()
 {
     static const JsonValue events = JsonValue::Parse(EventsSource).value_or(JsonValue::Array{});
@@ -213,13 +205,13 @@ struct RankingEntry {
 std::vector<RankingEntry> Ranking(const CallContext& context, const JsonValue& event)
 {
     std::vector<RankingEntry> entries;
-    for (int i = 0; i < static_cast<int>(std::size(RivalNames)); ++i)
-        entries.push_back({.userId = FirstRivalId + i,
-                           .name = RivalNames[i],
-                           .points = 9000 - i * 290,
-                           .rank = 80 - i * 2,
-                           .card = fmt::format("CARD_{:04}_{:02}", i % 8 + 1, i % 3 + 1),
-                           .level = 60 - i});
+    for (const Rivals::Rival& rival : Rivals::All())
+        entries.push_back({.userId = rival.userId,
+                           .name = rival.name,
+                           .points = rival.strength,
+                           .rank = rival.rank,
+                           .card = rival.leaderCard,
+                           .level = rival.leaderLevel});
     const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());
     entries.push_back({.userId = context.Caller().Id(),
                        .name = mixed["user_name"].AsText(),

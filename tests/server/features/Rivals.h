@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/JsonValue.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace VQX::Testing {
+
+class MasterData;
+
+// Invented players, who stand beside the player in rankings, as the leagues' opponents and as raid hosts and helpers.
+// No table holds them: each is made from its place in the list, so that every call and every restart sees the same.
+namespace Rivals {
+
+struct Rival {
+    std::int64_t userId = 0;
+    int place = 0; // in the list, from 0
+    std::string name;
+    int rank = 0;     // the player rank
+    int strength = 0; // the first is the strongest; rankings take it as points
+    std::string leaderCard;
+    int leaderLevel = 0;
+    std::string title; // the first equipped title; empty for none
+};
+
+inline constexpr std::int64_t FirstUserId = 91001;
+
+// All of them, the strongest first.
+const std::vector<Rival>& All();
+// The one with this id; null for any other.
+const Rival* Find(std::int64_t userId);
+
+// The public summary that replies carry (`user_mixed_data`): id, name, rank, comment and titles.
+Engine::JsonValue MixedData(const MasterData& master, const Rival& rival);
+
+// The rival's stored party in the deep form of the league and raid replies (`user_battle_data`), with the master rows
+// nested: four members, the leader first, each with a sword and most with an amulet; eight support slots; a formation.
+// Weaker rivals leave gaps, as players do: a support slot here and there, and the weakest fight with three members.
+Engine::JsonValue Party(const MasterData& master, const Rival& rival);
+
+// The combat power that the client reckons for the party, near enough for a ranking's display.
+int CombatPower(const Rival& rival);
+
+} // namespace Rivals
+} // namespace VQX::Testing
