@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/JsonValue.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace VQX::Testing {
+
+struct CallContext;
+
+// The battles of both leagues between their start and their one report, kept by an id of their own. Both leagues
+// report to one call, `pvp/battle_result`, which spends the battle and hands it to its league's rules.
+namespace LeagueBattles {
+
+enum class League { First = 1, Second = 2 };
+
+struct Battle {
+    std::int64_t logId = 0;
+    League league = League::Second;
+    std::string eventId;
+    std::int64_t opponentId = 0; // the invented player fought
+    int targetNo = 0;            // the offer's number, for the second league
+};
+
+// Opens a battle for the caller and gives the id that its report must name.
+std::int64_t Open(CallContext& context, const Battle& battle);
+
+// What a first-league report changes and answers; the first league's calls set it. Without it such a report is
+// refused, as it would be by a server that keeps no first league.
+using Reporter = std::function<Engine::JsonValue(CallContext& context, const Battle& battle, bool isWin)>;
+bool SetFirstLeagueReporter(Reporter reporter);
+
+} // namespace LeagueBattles
+} // namespace VQX::Testing
