@@ -90,9 +90,9 @@ Task NewPvE3DView::BuildAvatarCorutine(std::optional<std::string> _unitCode, std
                                        std::optional<std::string> _acs03Code, std::optional<std::string> _BaseCode,
                                        BuildAvatarFinishEvent callback)
 {
-    for (auto [given, kept] : {std::pair{&_unitCode, &unitCode}, std::pair{&_cstCode, &cstCode},
-                               std::pair{&_acs01Code, &acs01Code}, std::pair{&_acs02Code, &acs02Code},
-                               std::pair{&_acs03Code, &acs03Code}, std::pair{&_BaseCode, &BaseCode}}) {
+    for (auto [given, kept] :
+         {std::pair{&_unitCode, &unitCode}, std::pair{&_cstCode, &cstCode}, std::pair{&_acs01Code, &acs01Code},
+          std::pair{&_acs02Code, &acs02Code}, std::pair{&_acs03Code, &acs03Code}, std::pair{&_BaseCode, &BaseCode}}) {
         if (*given)
             *kept = **given;
     }
@@ -105,8 +105,8 @@ Task NewPvE3DView::Build(BuildAvatarFinishEvent callback)
 {
     co_await GameManager::UnloadUnusedAssets();
     co_await AvatarBuilder::BuildAvatarCoroutine(
-        unitGO, {.unitCode = unitCode, .cstCode = cstCode, .acsCode0 = acs01Code, .acsCode1 = acs02Code,
-                 .acsCode2 = acs03Code},
+        unitGO,
+        {.unitCode = unitCode, .cstCode = cstCode, .acsCode0 = acs01Code, .acsCode1 = acs02Code, .acsCode2 = acs03Code},
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, true, false);
     const Ref<GameObject> avatar = unitGO->Find(AvatarName);
     if (!avatar) {
@@ -120,7 +120,8 @@ Task NewPvE3DView::Build(BuildAvatarFinishEvent callback)
     charaAnimator = avatar->GetOrAddComponent<Animator>();
     Asset<AnimatorController> animation;
     if (AnimList)
-        co_await AnimList->GetOvraAnim(BaseCode, [&animation](Asset<AnimatorController> loaded) { animation = loaded; });
+        co_await AnimList->GetOvraAnim(BaseCode,
+                                       [&animation](Asset<AnimatorController> loaded) { animation = loaded; });
     charaAnimator->SetController(animation ? animation : setAnim);
     if (_renderCharaCameraGO_DepthRenderer) {
         if (const Ref<GameObject> neck = avatar->Find(NeckJoint))

@@ -21,7 +21,6 @@
 #include "game/ui/menu/MenuStatusBar.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
-
 namespace VQX::Menu {
 
 VQX_COMPONENT(NewPvEMenuController, "VQX.Menu.NewPvEMenuController");
@@ -94,7 +93,8 @@ const NewPvEMenuController::scene_setting& NewPvEMenuController::SceneOf(PVE_MOD
 
 NewPvEMenuController::NewPvEMenuController()
     : dataSack(std::make_shared<UserNewPvEDataSack>()), logSack(std::make_shared<UserNewPvEBattleResultLogSack>()),
-      nowRankingSack(std::make_shared<UserNewPvERankingSack>()), oldRankingSack(std::make_shared<UserNewPvERankingSack>())
+      nowRankingSack(std::make_shared<UserNewPvERankingSack>()),
+      oldRankingSack(std::make_shared<UserNewPvERankingSack>())
 {}
 
 std::string NewPvEMenuController::EventMasterID() const
@@ -254,8 +254,7 @@ Task NewPvEMenuController::sceneOpen(PVE_MODE mode, openDele callback)
     change = true;
     const EStep rememberedStep = ctrl->Step();
     ctrl->SetStep(EStep::ChangeHierarchy_Main);
-    Log::Info("dmod : {} now : {} mod : {}", IsDialog(mode), static_cast<bool>(nowScene),
-              ModeName(nowMode));
+    Log::Info("dmod : {} now : {} mod : {}", IsDialog(mode), static_cast<bool>(nowScene), ModeName(nowMode));
     rayCast(name, false);
 
     if (const Ref<MenuScene> shown = nowScene; shown && mode != PVE_MODE::FORMATION)
@@ -268,16 +267,16 @@ Task NewPvEMenuController::sceneOpen(PVE_MODE mode, openDele callback)
     // Only this load's own result counts: a failed call before it has had its say.
     Outcome<ContactResult> loadFailure;
     const scene_setting& row = SceneOf(mode);
-    co_await LoadChildMenu({.assetName = row.name,
-                            .bundleName = LeagueBundle,
-                            .addComponentType = row.type,
-                            .sortOrder = row.order,
-                            .loadedChildMenuCallback =
-                                Bind(this, [mode, callback](NewPvEMenuController& self, const std::string&,
-                                                            const std::string&, Ref<MenuScene> screen) {
-                                    self.OnSubScreenLoaded(mode, callback, std::move(screen));
-                                })},
-                           loadFailure.Setter());
+    co_await LoadChildMenu(
+        {.assetName = row.name,
+         .bundleName = LeagueBundle,
+         .addComponentType = row.type,
+         .sortOrder = row.order,
+         .loadedChildMenuCallback = Bind(
+             this,
+             [mode, callback](NewPvEMenuController& self, const std::string&, const std::string&,
+                              Ref<MenuScene> screen) { self.OnSubScreenLoaded(mode, callback, std::move(screen)); })},
+        loadFailure.Setter());
     if (loadFailure && loadFailure->IsError()) {
         ctrl->SetStep(rememberedStep);
         ctrl->RequestReturnTitle();

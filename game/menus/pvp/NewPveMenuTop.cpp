@@ -149,8 +149,10 @@ void NewPveMenuTop::OnCreate()
     if (top_Animator)
         top_Animator->SetEnabled(true);
     if (ctrl)
-        ctrl->SetStatusBarType({.activStatusBar = true, .buttonType = StatusBarParam::EButtonType::Home,
-                                .activReturnButton = true, .activUserName = true});
+        ctrl->SetStatusBarType({.activStatusBar = true,
+                                .buttonType = StatusBarParam::EButtonType::Home,
+                                .activReturnButton = true,
+                                .activUserName = true});
     kaikyu = FindIn<ImageAssetController>(Window(), "PvE_Grade/Image_Grade");
     if (kaikyu)
         kaikyu->SetAlpha(0);
@@ -259,8 +261,8 @@ void NewPveMenuTop::BindButtons()
         log->SetPushCallback(Bind(this, &NewPveMenuTop::Guarded, [](NewPveMenuTop& top) {
             top.Controller()->SetNextMode(PVE_MODE::BATTLE_RESULT_LOG);
         }));
-    for (const auto& [name, urlId] : {std::pair{"Button_Reward", newPveData->RewardURLID()},
-                                      std::pair{"Button_Rule", newPveData->RuleURLID()}}) {
+    for (const auto& [name, urlId] :
+         {std::pair{"Button_Reward", newPveData->RewardURLID()}, std::pair{"Button_Rule", newPveData->RuleURLID()}}) {
         if (const auto page = button(name))
             page->SetPushCallback(Bind(this, &NewPveMenuTop::OpenWebPage, GameManager::GetMasterStr_Url(urlId)));
     }
@@ -313,9 +315,9 @@ void NewPveMenuTop::UpdateReloadButtonDisplay()
     if (isSpent)
         return;
     if (isFree)
-        ExtTextController::SetText_Safe(enemyListReLoadFreePlayCostText,
-                                        fmt::format("無料({}/{})", league.FreeResetMax() - league.ResetNum(),
-                                                    league.FreeResetMax()));
+        ExtTextController::SetText_Safe(
+            enemyListReLoadFreePlayCostText,
+            fmt::format("無料({}/{})", league.FreeResetMax() - league.ResetNum(), league.FreeResetMax()));
     else
         ExtTextController::SetText_Safe(enemyListReLoadCostText, std::to_string(league.ResetCost()));
 }
@@ -379,8 +381,8 @@ Task NewPveMenuTop::RaycastTrueLater()
 void NewPveMenuTop::ShowDefenseDeck()
 {
     const auto deck = GameManager::GetUserData().PartySack().GetSelectedData(false, true);
-    defensePower = AttachCounter(FindObject(Window(), "PvE_Grade/PvE_DefensePower/Contents"),
-                                 deck ? deck->CalcCombatPower() : 0);
+    defensePower =
+        AttachCounter(FindObject(Window(), "PvE_Grade/PvE_DefensePower/Contents"), deck ? deck->CalcCombatPower() : 0);
     const Ref<GameObject> base = FindObject(Window(), "PvE_Grade/Image_Base_for03");
     const Ref<ImageAssetController> shadow = FindIn<ImageAssetController>(base, "Image_leader_for03_shadow");
     const Ref<ImageAssetController> picture = FindIn<ImageAssetController>(base, "Image_leader_for03");
@@ -472,7 +474,8 @@ void NewPveMenuTop::ShowTeam(int index)
     const Ref<ImageAssetController> grade = FindIn<ImageAssetController>(data, "Image_Grade");
     if (grade && !profile.PvE_RankImageID().empty())
         grade->LoadImage(UIDefine::CreateRankPvEBundleName(profile.PvE_RankImageID()), profile.PvE_RankImageID());
-    ExtTextController::SetText_Safe(FindIn<TextController>(data, "Text_PLv_Name"), profile.PlayerMixedData()->UserName());
+    ExtTextController::SetText_Safe(FindIn<TextController>(data, "Text_PLv_Name"),
+                                    profile.PlayerMixedData()->UserName());
     ExtTextController::SetText_Safe(FindIn<TextController>(data, "Text_Power"),
                                     std::to_string(team->PartyData()->CalcCombatPower()));
     if (const Ref<UITitlePlate> plate = FindIn<UITitlePlate>(data, "resize_Title/Title"))
@@ -497,8 +500,7 @@ void NewPveMenuTop::ShowTeam(int index)
 }
 
 // The members but the leader, in the member panel; the leader in 3D.
-void NewPveMenuTop::ShowMembers(const Ref<GameObject>& window, const std::shared_ptr<UserPartyPvEData>& team,
-                                int index)
+void NewPveMenuTop::ShowMembers(const Ref<GameObject>& window, const std::shared_ptr<UserPartyPvEData>& team, int index)
 {
     const UserPartyData& party = *team->PartyData();
     int member = 0;
@@ -554,16 +556,15 @@ void NewPveMenuTop::BuildLeader(int index, const std::shared_ptr<UserPartyUnitDa
         accessories = {};
     }
     const Ref<GameObject> window = FindObject(Window(), fmt::format("EnemyTeamWindow{}", index));
-    view->Start(view->BuildAvatarCorutine(unitCode, body, accessories[0], accessories[1], accessories[2], number,
-                                          [window] {
-                                              if (!window)
-                                                  return;
-                                              if (const Ref<NewPvE3DFade> fade = window->Find<NewPvE3DFade>("CharaImage"))
-                                                  fade->StartCurtain(CurtainSeconds);
-                                              if (const auto waiting =
-                                                      window->Find<ImageAssetController>("Image_Wating"))
-                                                  waiting->SetAlpha(0);
-                                          }));
+    view->Start(
+        view->BuildAvatarCorutine(unitCode, body, accessories[0], accessories[1], accessories[2], number, [window] {
+            if (!window)
+                return;
+            if (const Ref<NewPvE3DFade> fade = window->Find<NewPvE3DFade>("CharaImage"))
+                fade->StartCurtain(CurtainSeconds);
+            if (const auto waiting = window->Find<ImageAssetController>("Image_Wating"))
+                waiting->SetAlpha(0);
+        }));
 }
 
 Task NewPveMenuTop::ChooseTeam(int index)
@@ -587,8 +588,8 @@ std::string NewPveMenuTop::GetCostumeModelID(const std::shared_ptr<UserPartyUnit
     if (!unit)
         return {};
     const auto card = unit->readUserUnitCardData;
-    const auto character = card && card->readMasterUnitCard ? card->readMasterUnitCard->exp_character_user_data
-                                                            : nullptr;
+    const auto character =
+        card && card->readMasterUnitCard ? card->readMasterUnitCard->exp_character_user_data : nullptr;
     switch (type) {
     case CostumeType::Wep: {
         std::string model = unit->WeaponModelMasterID();

@@ -250,11 +250,11 @@ void SetOpponents(const CallContext& context, const Standing& standing, JsonValu
         const Entry entry{rival->userId, rival, RivalPoints(*rival)};
         reply.Set(fmt::format("target_no{}", slot), offers[slot]["target_no"].AsInt());
         reply.Set(fmt::format("opponent_user_gz_json_data{}", slot),
-                  JsonValue::Object{{"user_mixed_data", Rivals::MixedData(context.Master(), *rival)},
-                                    {"user_pvp_data", JsonValue::Object{{"user_id", rival->userId},
-                                                                        {"pvp_league_id",
-                                                                         GradeOf(context.Master(), table, entry)},
-                                                                        {"pvp_point", entry.points}}}});
+                  JsonValue::Object{
+                      {"user_mixed_data", Rivals::MixedData(context.Master(), *rival)},
+                      {"user_pvp_data", JsonValue::Object{{"user_id", rival->userId},
+                                                          {"pvp_league_id", GradeOf(context.Master(), table, entry)},
+                                                          {"pvp_point", entry.points}}}});
         reply.Set(fmt::format("opponent_battle_gz_json_data{}", slot),
                   JsonValue::Object{{"user_battle_data", Rivals::Party(context.Master(), *rival)}});
     }
@@ -360,12 +360,9 @@ JsonValue RivalSide(const MasterData& master, const Rivals::Rival& rival, int po
                                          {"card_master_id", cardId},
                                          {"card_level", card["board_level"].AsInt(1)}});
     }
-    return JsonValue::Object{{"user_id", rival.userId},
-                             {"user_name", rival.name},
-                             {"user_rank", rival.rank},
-                             {"matching_base_combat_power", power},
-                             {"title_master_id01", rival.title},
-                             {"title_master_id02", ""},
+    return JsonValue::Object{{"user_id", rival.userId},          {"user_name", rival.name},
+                             {"user_rank", rival.rank},          {"matching_base_combat_power", power},
+                             {"title_master_id01", rival.title}, {"title_master_id02", ""},
                              {"team_data", std::move(team)}};
 }
 
@@ -399,15 +396,15 @@ JsonValue History(CallContext& context)
         const Rivals::Rival* rival = Rivals::Find(rows.Int(0));
         if (!rival)
             continue;
-        attacks.push_back(JsonValue::Object{{"battle_result_status", rows.Int(1)},
-                                            {"modified", rows.Text(4)},
-                                            {"my_user", OwnSide(context, static_cast<int>(rows.Int(2)))},
-                                            {"target_user", RivalSide(context.Master(), *rival,
-                                                                      static_cast<int>(rows.Int(3)))}});
+        attacks.push_back(
+            JsonValue::Object{{"battle_result_status", rows.Int(1)},
+                              {"modified", rows.Text(4)},
+                              {"my_user", OwnSide(context, static_cast<int>(rows.Int(2)))},
+                              {"target_user", RivalSide(context.Master(), *rival, static_cast<int>(rows.Int(3)))}});
     }
-    return JsonValue::Object{{"pvp_battle_history", JsonValue::Object{{"battle_attack_result_list", std::move(attacks)},
-                                                                      {"battle_defense_result_list",
-                                                                       JsonValue::Array{}}}}};
+    return JsonValue::Object{
+        {"pvp_battle_history", JsonValue::Object{{"battle_attack_result_list", std::move(attacks)},
+                                                 {"battle_defense_result_list", JsonValue::Array{}}}}};
 }
 SERVER_CALL("GET", "api/v1/pvp/battle_history", Player, History);
 
@@ -463,10 +460,14 @@ JsonValue Ranking(const CallContext& context, int points, bool isRanked, const s
         if (place > 0 && std::abs(static_cast<int>(i) + 1 - place) <= OwnRows / 2)
             own.push_back(row);
     }
-    return JsonValue::Object{{"status", StatusRanked},      {"update_date", updated},
-                             {"top_league_id", topGrade},    {"league", myGrade},
-                             {"my_rank", place},             {"top_list", std::move(top)},
-                             {"my_link_top_list", std::move(league)}, {"my_list", std::move(own)}};
+    return JsonValue::Object{{"status", StatusRanked},
+                             {"update_date", updated},
+                             {"top_league_id", topGrade},
+                             {"league", myGrade},
+                             {"my_rank", place},
+                             {"top_list", std::move(top)},
+                             {"my_link_top_list", std::move(league)},
+                             {"my_list", std::move(own)}};
 }
 
 // `is_now` 1 is the season being played; 0 the one before, which a test gives as "previous" {"point", "date"}.
@@ -494,9 +495,8 @@ JsonValue StartBattle(CallContext& context)
     const Standing standing = OpenStanding(context);
     const int targetNo = static_cast<int>(context.RequiredInt("target_no"));
     const JsonValue::Array& offers = standing.record["opponents"].Items();
-    const auto offer = std::ranges::find_if(offers, [targetNo](const JsonValue& entry) {
-        return entry["target_no"].AsInt() == targetNo;
-    });
+    const auto offer = std::ranges::find_if(
+        offers, [targetNo](const JsonValue& entry) { return entry["target_no"].AsInt() == targetNo; });
     const Rivals::Rival* rival = offer == offers.end() ? nullptr : Rivals::Find((*offer)["user_id"].AsInt64());
     if (!rival)
         throw ApiError(ErrorCode::UserDataNotFound, "その対戦相手はいません。");
@@ -504,9 +504,10 @@ JsonValue StartBattle(CallContext& context)
     JsonValue battle = (text ? JsonValue::Parse(*text) : std::nullopt).value_or(JsonValue())["pvp_battle"];
     if (!battle.IsObject())
         throw ApiError(ErrorCode::MasterDataNotFound, "対戦の用意ができません。");
-    const std::int64_t logId = LeagueBattles::Open(
-        context, {.league = LeagueBattles::League::Second, .eventId = SeasonId, .opponentId = rival->userId,
-                  .targetNo = targetNo});
+    const std::int64_t logId = LeagueBattles::Open(context, {.league = LeagueBattles::League::Second,
+                                                             .eventId = SeasonId,
+                                                             .opponentId = rival->userId,
+                                                             .targetNo = targetNo});
     battle.Set("pvp_battle_log_id", logId);
     battle.Set("opponent_battle_data",
                JsonValue::Object{{"user_battle_data", Rivals::Party(context.Master(), *rival)}});
@@ -565,22 +566,22 @@ JsonValue ReportSecondLeague(CallContext& context, const LeagueBattles::Battle& 
 
     const auto gradeIndex = [&context](const std::string& id) {
         const auto& rows = context.Master().Rows("MASTER_DATA_PVE_RANK");
-        const auto found = std::ranges::find_if(rows, [&id](const JsonValue& row) {
-            return row["pve_rank_id"].AsText() == id;
-        });
+        const auto found =
+            std::ranges::find_if(rows, [&id](const JsonValue& row) { return row["pve_rank_id"].AsText() == id; });
         return found - rows.begin();
     };
     const auto change = gradeIndex(after["league"].AsText()) - gradeIndex(before["league"].AsText());
     return JsonValue::Object{
-        {"pvp_battle_result",
-         JsonValue::Object{{"mode", SeasonOf(context, standing).Mode(context.now)},
-                           {"before_point", before["point"]},
-                           {"after_point", after["point"]},
-                           {"league_change", change > 0 ? 1 : change < 0 ? -1 : 0},
-                           {"before_league", before["league"]},
-                           {"after_league", after["league"]},
-                           {"before_rank", before["rank"]},
-                           {"after_rank", after["rank"]}}}};
+        {"pvp_battle_result", JsonValue::Object{{"mode", SeasonOf(context, standing).Mode(context.now)},
+                                                {"before_point", before["point"]},
+                                                {"after_point", after["point"]},
+                                                {"league_change", change > 0   ? 1
+                                                                  : change < 0 ? -1
+                                                                               : 0},
+                                                {"before_league", before["league"]},
+                                                {"after_league", after["league"]},
+                                                {"before_rank", before["rank"]},
+                                                {"after_rank", after["rank"]}}}};
 }
 
 // Both leagues' battles end here, each by the id that its start gave.
@@ -606,8 +607,8 @@ std::int64_t LeagueBattles::Open(CallContext& context, const Battle& battle)
 {
     context.database.Change("INSERT INTO league_battles (player_id, league, event_id, opponent_id, target_no, result) "
                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                            {context.Caller().Id(), static_cast<int>(battle.league), battle.eventId,
-                             battle.opponentId, battle.targetNo, ResultOpen});
+                            {context.Caller().Id(), static_cast<int>(battle.league), battle.eventId, battle.opponentId,
+                             battle.targetNo, ResultOpen});
     return context.database.LastInsertId();
 }
 

@@ -70,9 +70,8 @@ TEST_F(PvPLeagueTest, ANewPlayerIsOfferedThreeRivalsUntilTheDisplayParametersAre
     EXPECT_EQ(top["pvp_status"]["next_league_name"].AsText(), "門下生 第２級");
     for (int slot = 0; slot < 3; ++slot) {
         EXPECT_GT(top[fmt::format("target_no{}", slot)].AsInt(), 0);
-        EXPECT_FALSE(top[fmt::format("opponent_user_gz_json_data{}", slot)]["user_mixed_data"]["user_name"]
-                         .AsText()
-                         .empty());
+        EXPECT_FALSE(
+            top[fmt::format("opponent_user_gz_json_data{}", slot)]["user_mixed_data"]["user_name"].AsText().empty());
         EXPECT_TRUE(top[fmt::format("opponent_battle_gz_json_data{}", slot)]["user_battle_data"].IsObject());
     }
     // The offers stay until they are refreshed.
