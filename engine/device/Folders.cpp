@@ -25,12 +25,14 @@ struct Places {
     {
         data = root / "data";
         cache = root / "cache";
-        pictures = root / "pictures";
+        userPictures = root / "pictures";
+        pictures = userPictures;
     }
 
     std::string data;
     std::string cache;
     std::string pictures;
+    std::string userPictures;
     std::string temporaryRoot;
     // Those already made or found and kept to their owner in this run.
     std::set<std::string> ready;
@@ -65,7 +67,8 @@ void UseUserFolders(std::string_view applicationName)
     const fs::path home = FromEnvironment("HOME", fs::current_path());
     places->data = FromEnvironment("XDG_DATA_HOME", home / ".local/share") / applicationName;
     places->cache = FromEnvironment("XDG_CACHE_HOME", home / ".cache") / applicationName;
-    places->pictures = FromEnvironment("XDG_PICTURES_DIR", home / "Pictures") / applicationName;
+    places->userPictures = FromEnvironment("XDG_PICTURES_DIR", home / "Pictures");
+    places->pictures = fs::path(places->userPictures) / applicationName;
 }
 
 bool UseRoot(const std::string& root)
@@ -91,6 +94,11 @@ std::string Cache()
 std::string Pictures()
 {
     return Ready(&Places::pictures);
+}
+
+std::string UserPictures()
+{
+    return Ready(&Places::userPictures);
 }
 
 } // namespace Engine::Folders

@@ -18,5 +18,7 @@ std::string Data();
 std::string Cache();
 // Pictures for the user to keep.
 std::string Pictures();
+// The user's own pictures folder, which holds the albums.
+std::string UserPictures();
 
 } // namespace Engine::Folders

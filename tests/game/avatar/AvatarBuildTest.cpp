@@ -148,7 +148,7 @@ float DeepestInLegs(const SpringManager& springs)
 
 TEST_F(AvatarBuildTest, HerSkirtStaysOutOfHerLegsWhileSheWalks)
 {
-    const std::string log = Build({.unitCode = "OVRA_0002", .cstCode = "CST_0001", .wepCode = "SWD_0002"});
+    const std::string log = Build({.unitCode = "OVRA_0002", .cstCode = "CST_0100", .wepCode = "SWD_0002"});
     ASSERT_TRUE(built) << log;
     const Ref<SpringManager> springs = built->GetComponent<SpringManager>();
     ASSERT_TRUE(springs);

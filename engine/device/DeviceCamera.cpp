@@ -1,0 +1,163 @@
+#include "engine/device/DeviceCamera.h"
+
+#include "engine/base/Strings.h"
+#include "engine/canvas/text/Typeface.h"
+#include "engine/graphics/gl/Surface.h"
+#include "engine/scene/Time.h"
+
+#include <array>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Engine::DeviceCamera {
+namespace {
+
+struct Pattern {
+    const char* name;
+    bool isFrontFacing;
+    int width;
+    int height;
+};
+
+constexpr std::array<Pattern, 2> Patterns = {{
+    {BackPatternName, false, 1280, 720},
+    {FrontPatternName, true, 640, 480},
+}};
+
+// The classic bars, in the order they stand left to right.
+constexpr std::array<Color32, 7> BarColours = {{
+    {192, 192, 192, 255},
+    {192, 192, 0, 255},
+    {0, 192, 192, 255},
+    {0, 192, 0, 255},
+    {192, 0, 192, 255},
+    {192, 0, 0, 255},
+    {0, 0, 192, 255},
+}};
+constexpr float BarSpeed = 0.1f; // of the width each second
+constexpr const char* TextFamily = "Noto Sans CJK JP";
+
+const Pattern* PatternOf(const std::string& name)
+{
+    for (const Pattern& pattern : Patterns) {
+        if (name == pattern.name)
+            return &pattern;
+    }
+    return nullptr;
+}
+
+// Writes white text with a dark edge into bottom-up pixels, its baseline at (x, baseline) from the top.
+void DrawText(Typeface& face, std::vector<Color32>& pixels, int width, int height, std::string_view text, int x,
+              int baseline, int pixelSize)
+{
+    int pen = x;
+    for (const char32_t character : Strings::ToUtf32(text)) {
+        const GlyphImage glyph = face.Rasterize(character, pixelSize, false, 0);
+        for (int row = 0; row < glyph.height; ++row) {
+            const int y = baseline - glyph.top + row;
+            if (y < 0 || y >= height)
+                continue;
+            for (int column = 0; column < glyph.width; ++column) {
+                const int px = pen + glyph.left + column;
+                const std::uint8_t cover = glyph.coverage[static_cast<std::size_t>(row * glyph.width + column)];
+                if (px < 0 || px >= width || cover == 0)
+                    continue;
+                Color32& target = pixels[static_cast<std::size_t>((height - 1 - y) * width + px)];
+                const auto blend = [cover](std::uint8_t under) {
+                    return static_cast<std::uint8_t>((under * (255 - cover) + 255 * cover) / 255);
+                };
+                target = {blend(target.r), blend(target.g), blend(target.b), 255};
+            }
+        }
+        pen += static_cast<int>(std::lround(face.Advance(character).value_or(0.5f) * pixelSize));
+    }
+}
+
+} // namespace
+
+std::vector<Device> Devices()
+{
+    std::vector<Device> devices;
+    for (const Pattern& pattern : Patterns)
+        devices.push_back({pattern.name, pattern.isFrontFacing});
+    return devices;
+}
+
+LiveTexture::LiveTexture(const std::string& deviceName, int /*requestedWidth*/, int /*requestedHeight*/,
+                         int /*requestedFps*/)
+    : Texture(PatternOf(deviceName) ? PatternOf(deviceName)->width : 16,
+              PatternOf(deviceName) ? PatternOf(deviceName)->height : 16),
+      deviceName(deviceName)
+{
+}
+
+LiveTexture::~LiveTexture() = default;
+
+void LiveTexture::Play()
+{
+    isPlaying = true;
+}
+
+void LiveTexture::Stop()
+{
+    isPlaying = false;
+}
+
+bool LiveTexture::DidUpdateThisFrame() const
+{
+    return isPlaying && PatternOf(deviceName) != nullptr;
+}
+
+// Bars that move sideways, a band that runs down, the camera's name and the frame clock's time.
+void LiveTexture::DrawFrame() const
+{
+    const std::int64_t frame = Time::FrameCount();
+    if (frame == drawnFrame && !pixels.empty())
+        return;
+    drawnFrame = frame;
+    pixels.assign(static_cast<std::size_t>(width) * height, Color32{16, 16, 24, 255});
+    const double seconds = Time::UnscaledElapsed();
+    const int shift = static_cast<int>(std::fmod(seconds * BarSpeed, 1.0) * width);
+    const int band = static_cast<int>(std::fmod(seconds * 0.25, 1.0) * height);
+    for (int y = 0; y < height; ++y) {
+        const bool inBand = std::abs(y - band) < height / 40;
+        for (int x = 0; x < width; ++x) {
+            const int bar = ((x + shift) % width) * static_cast<int>(BarColours.size()) / width;
+            Color32 colour = y < height * 2 / 3 ? BarColours[static_cast<std::size_t>(bar)] : Color32{32, 32, 48, 255};
+            if (inBand)
+                colour = {static_cast<std::uint8_t>(colour.r / 2 + 100), static_cast<std::uint8_t>(colour.g / 2 + 100),
+                          static_cast<std::uint8_t>(colour.b / 2 + 100), 255};
+            pixels[static_cast<std::size_t>((height - 1 - y) * width + x)] = colour;
+        }
+    }
+    if (!face)
+        face = std::make_unique<Typeface>(TextFamily, true);
+    const int size = height / 12;
+    DrawText(*face, pixels, width, height, deviceName, size / 2, height * 2 / 3 + size * 3 / 2, size);
+    const auto total = static_cast<std::int64_t>(seconds * 100);
+    DrawText(*face, pixels, width, height,
+             fmt::format("{:02}:{:02}:{:02}.{:02}", total / 360000, total / 6000 % 60, total / 100 % 60, total % 100),
+             size / 2, height * 2 / 3 + size * 3, size);
+}
+
+Bitmap LiveTexture::ReadPixels() const
+{
+    DrawFrame();
+    Bitmap bitmap(width, height);
+    bitmap.pixels = pixels;
+    bitmap.FlipVertically();
+    return bitmap;
+}
+
+Gl::Surface& LiveTexture::DeviceSurface() const
+{
+    if (!surface)
+        surface = std::make_unique<Gl::Surface>(width, height, Gl::Surface::Format::Color);
+    if (isPlaying && drawnFrame != Time::FrameCount()) {
+        DrawFrame();
+        surface->WriteOpaqueRows(0, height, pixels.data());
+    }
+    return *surface;
+}
+
+} // namespace Engine::DeviceCamera
