@@ -88,8 +88,7 @@ LiveTexture::LiveTexture(const std::string& deviceName, int /*requestedWidth*/, 
     : Texture(PatternOf(deviceName) ? PatternOf(deviceName)->width : 16,
               PatternOf(deviceName) ? PatternOf(deviceName)->height : 16),
       deviceName(deviceName)
-{
-}
+{}
 
 LiveTexture::~LiveTexture() = default;
 

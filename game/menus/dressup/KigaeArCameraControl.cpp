@@ -88,9 +88,9 @@ void KigaeArCameraControl::ChangeDeviceCamera(int index)
 
 float KigaeArCameraControl::PictureHeight(int textureWidth, int textureHeight)
 {
-    return textureWidth > 0 ? static_cast<float>(BgImageSize) * static_cast<float>(textureHeight) /
-                                  static_cast<float>(textureWidth)
-                            : static_cast<float>(BgImageSize);
+    return textureWidth > 0
+               ? static_cast<float>(BgImageSize) * static_cast<float>(textureHeight) / static_cast<float>(textureWidth)
+               : static_cast<float>(BgImageSize);
 }
 
 void KigaeArCameraControl::ReadDevices()
@@ -107,8 +107,8 @@ void KigaeArCameraControl::MakeTexture()
         return;
     }
     const Device& device = (*cameraDevices)[static_cast<std::size_t>(currentCameraIndex)];
-    cameraDeviceTexture = MakeAsset<DeviceCamera::LiveTexture>(device.name, CameraDeviceTextureSize,
-                                                               CameraDeviceTextureSize, CameraFps);
+    cameraDeviceTexture =
+        MakeAsset<DeviceCamera::LiveTexture>(device.name, CameraDeviceTextureSize, CameraDeviceTextureSize, CameraFps);
 }
 
 void KigaeArCameraControl::PlayTexture()

@@ -178,9 +178,8 @@ Task MenuKigaeMain::RequestAndroidUserPermission(std::string permission)
 {
     requestingPermission = true;
     Log::Info("RequestAndroidUserPermission {}", permission);
-    Permissions::RequestSystemPermission(permission, Bind(this, [](MenuKigaeMain& screen, bool) {
-                                             screen.requestingPermission = false;
-                                         }));
+    Permissions::RequestSystemPermission(
+        permission, Bind(this, [](MenuKigaeMain& screen, bool) { screen.requestingPermission = false; }));
     float waited = 0;
     while (requestingPermission && waited < PermissionWaitLimit) {
         co_await NextFrame();

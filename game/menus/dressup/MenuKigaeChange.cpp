@@ -144,8 +144,8 @@ void MenuKigaeMain::OnAccessory(int index, const std::string& label)
         return;
     oldCostume.SetData(useCostumeData, useAccessory);
     const std::optional<int> userAccessoryId = Strings::ParseInt(label);
-    const auto accessory = userAccessoryId ? GameManager::GetUserData().GetUserData_Accessory_ById(*userAccessoryId)
-                                           : nullptr;
+    const auto accessory =
+        userAccessoryId ? GameManager::GetUserData().GetUserData_Accessory_ById(*userAccessoryId) : nullptr;
     if (accessory && itemList) {
         // One accessory of a kind.
         const int sameKind = itemList->IsEquipAccessoryKind(KindOf(accessory));
@@ -231,8 +231,8 @@ SaveFailure MenuKigaeMain::SaveOutfit() const
 void MenuKigaeMain::RestoreSnapshot()
 {
     UserData& user = GameManager::GetUserData();
-    useCostumeData = oldCostume.costumeData ? user.CostumeSack().GetDataById(oldCostume.costumeData->UserCostumeID())
-                                            : nullptr;
+    useCostumeData =
+        oldCostume.costumeData ? user.CostumeSack().GetDataById(oldCostume.costumeData->UserCostumeID()) : nullptr;
     for (std::size_t slot = 0; slot < useAccessory.size(); ++slot) {
         const auto& before = oldCostume.accessorys[slot];
         useAccessory[slot] = before ? user.GetUserData_Accessory_ById(before->UserAccessoryID()) : nullptr;
@@ -256,10 +256,9 @@ Task MenuKigaeMain::ChangeMode(std::string unitCode, std::string cstCode, std::s
         profile->SetData(unitCode);
     }
     if (modelCtrl) {
-        co_await modelCtrl->ChangeModel(unitCode, cstCode, motionCode, afterIdx, acsCodes[0], acsCodes[1], acsCodes[2],
-                                        [self = Ref<MenuKigaeMain>(this)]() -> Task {
-                                            return self ? self->CoroutineChangeModel() : Task{};
-                                        });
+        co_await modelCtrl->ChangeModel(
+            unitCode, cstCode, motionCode, afterIdx, acsCodes[0], acsCodes[1], acsCodes[2],
+            [self = Ref<MenuKigaeMain>(this)]() -> Task { return self ? self->CoroutineChangeModel() : Task{}; });
     }
     // A model built while paused stands as still as the screen.
     if (isStop && modelCtrl)

@@ -2,9 +2,9 @@
 
 #include "engine/base/Outcome.h"
 #include "game/core/define/Display.h"
-#include "game/menus/dressup/MenuKigaeMain.h"
 #include "game/core/run/Cameras.h"
 #include "game/core/run/ContactResult.h"
+#include "game/menus/dressup/MenuKigaeMain.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 
 namespace VQX::Menu {

@@ -108,11 +108,9 @@ void ResetScale(const Ref<GameObject>& item)
 // Parts
 
 MenuKigaeItemList::SelectShowCostume::SelectShowCostume(const Ref<GameObject>& root)
-    : topGO(root),
-      textName(root ? root->Find<TextController>("Image_Window/Text_CostumeName") : Ref<TextController>{}),
+    : topGO(root), textName(root ? root->Find<TextController>("Image_Window/Text_CostumeName") : Ref<TextController>{}),
       imgIcon(root ? root->Find<ImageAssetController>("Image_Window/Image_Icon") : Ref<ImageAssetController>{})
-{
-}
+{}
 
 void MenuKigaeItemList::SelectShowCostume::Dispose()
 {
@@ -121,10 +119,10 @@ void MenuKigaeItemList::SelectShowCostume::Dispose()
 
 MenuKigaeItemList::CostumeItem::CostumeItem(const Ref<GameObject>& root)
     : topGO(root), btnCtrl(root->GetComponent<ButtonController>()),
-      textName(root->Find<TextController>("gfx/Text_Name")), imgIcon(root->Find<ImageAssetController>("gfx/Image_Icon")),
+      textName(root->Find<TextController>("gfx/Text_Name")),
+      imgIcon(root->Find<ImageAssetController>("gfx/Image_Icon")),
       imgIconInfo(root->Find<ImageAssetController>("gfx/Anim_Icon/Image_Base"))
-{
-}
+{}
 
 void MenuKigaeItemList::CostumeItem::Dispose()
 {
@@ -162,8 +160,8 @@ void MenuKigaeItemList::AccessoryItemSet::Show(const std::shared_ptr<UserAccesso
 MenuKigaeItemList::AccessoryItem::AccessoryItem(const Ref<GameObject>& root)
     : topGO(root), textName(root->Find<TextController>("gfx/Text_Name")),
       imgIcon(root->Find<ImageAssetController>("gfx/Image_Icon")),
-      imgIconInfo(root->Find<ImageAssetController>("gfx/Anim_Icon/Image_Base")), objNoEquip(root->Find("gfx/Image_NoEquip")),
-      btnCtrl(root->GetComponent<ButtonController>())
+      imgIconInfo(root->Find<ImageAssetController>("gfx/Anim_Icon/Image_Base")),
+      objNoEquip(root->Find("gfx/Image_NoEquip")), btnCtrl(root->GetComponent<ButtonController>())
 {
     SetShown(objNoEquip, false);
 }
@@ -236,10 +234,8 @@ void MenuKigaeItemList::MakeSlots(const Ref<GameObject>& accessoryPage)
         auto& set = accessorySet[static_cast<std::size_t>(slot)] = std::make_unique<AccessoryItemSet>(root);
         if (set->btnCtrl) {
             set->btnCtrl->SetLabel(std::to_string(slot));
-            set->btnCtrl->SetPushCallback(
-                [self = Bind(this, &MenuKigaeItemList::OnSlot)](const std::string&, const std::string& label) {
-                    self(label);
-                });
+            set->btnCtrl->SetPushCallback([self = Bind(this, &MenuKigaeItemList::OnSlot)](
+                                              const std::string&, const std::string& label) { self(label); });
         }
     }
 }

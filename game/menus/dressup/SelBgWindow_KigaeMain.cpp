@@ -34,7 +34,8 @@ void SetButtonText(const Ref<ButtonController>& button, const std::string& text)
 } // namespace
 
 SelBgWindow_KigaeMain::Item::Item(const Ref<GameObject>& root)
-    : topGO(root), btn(root->GetComponent<ButtonController>()), imgThumbnail(root->Find<ImageController>("ImgBg/Mask/Img")),
+    : topGO(root), btn(root->GetComponent<ButtonController>()),
+      imgThumbnail(root->Find<ImageController>("ImgBg/Mask/Img")),
       textName(root->Find<TextController>("ImgBg/ImgName/Text")), objSel(root->Find("ImgCursor")),
       objInfo(root->Find("Announce_Set")), objDark(root->Find("ImgBg/Mask/Dark")), objAdd(root->Find("ImgBg/Mask/Add"))
 {
