@@ -47,6 +47,17 @@ int CombatPower(bool isRetry)
     return party ? party->CalcCombatPower() : 0;
 }
 
+// The party that fights goes with the start: the one that the party screen sent off last, which its retries fight
+// with again. Without one (a floor that has no battle is started from the tower's list) the server keeps to the
+// party it knows.
+Nested<RequestUpdateUserPartyData> FightingParty()
+{
+    const std::shared_ptr<UserPartyData> party = sortie->partySource ? sortie->partySource() : nullptr;
+    if (!party)
+        return {};
+    return RequestUpdateUserPartyData(*party);
+}
+
 ContactResult NothingSelected()
 {
     Log::Error("There is no selected run to report");
@@ -95,6 +106,7 @@ ApiCall ReceiveFloor(const Floor& floor, int isRetry)
     request.select_friend_user_id = GetUserData().BattleFriendUserID();
     request.combat_power = CombatPower(isRetry != 0);
     request.is_retry = isRetry;
+    request.user_party_data = FightingParty();
 
     const auto openRun = [floor](const ResponseRecieveTowerFloorDetailData& reply) {
         const int temporaryId = reply.tower_event_received->user_tower_temporary_id;
@@ -190,6 +202,7 @@ RequestRaidQuestRecieved RequestToOpen(const UserMultiRaidQuestData& quest, int 
     request.raid_quest_master_id = quest.RaidQuestMasterId();
     request.raid_consumption_rate_master_id = player.SelMultiRaidConsumptionRateMasterId();
     request.combat_power = CombatPower(isRetry != 0);
+    request.user_party_data = FightingParty();
     if (quest.HasReliefData()) {
         request.relief_user_id = quest.RaidReliefData().user_id;
         request.relief_user_raid_quest_id = quest.RaidReliefData().user_raid_quest_id;

@@ -4,6 +4,8 @@
 #include "tests/support/game/ServerClient.h"
 #include "tests/support/game/ServerTest.h"
 
+#include <fmt/format.h>
+
 namespace VQX::Testing {
 namespace {
 
@@ -208,32 +210,116 @@ TEST_F(QuestsAndTowerTest, AFloorThatCannotBeClimbedIsRefusedAndChargesNothing)
     EXPECT_EQ(ReportStatus("TWR_FLOOR_02", 1, 4000), 150008) << "no run was started";
 }
 
-TEST_F(QuestsAndTowerTest, ABattlesStartCarriesItsWavesAndAFullSupportDeck)
+// The party that the sortie sends, in the form of a preset's save.
+JsonValue SentParty(std::int64_t firstCard = 1001)
+{
+    using Array = JsonValue::Array;
+    return JsonValue::Object{
+        {"userOrganizationPresetId", 3},
+        {"is_leaders", Array{1, 0, 0, 0}},
+        {"places", Array{0, 0, 1, 1}},
+        {"user_card_ids", Array{firstCard, 1003, 1005, 1007}},
+        {"user_weapon_ids", Array{3001, 3003, 3004, 3007}},
+        {"append01_user_card_ids", Array{1010, 0, 0, 0}},
+        {"user_amulet_ids", Array{4001, 4002, 4003, 0}},
+        {"user_support_chara_ids", Array{2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008}},
+        {"user_formation_id", 5002},
+    };
+}
+
+TEST_F(QuestsAndTowerTest, ABattlesStartFightsWithTheSentPartyNestedWithItsMasterRows)
 {
     Player player = Stored();
     player.SetPart("tower", JsonValue::Object{{"points", 10},
                                               {"recover_date", "2099-01-01 04:00:00"},
                                               {"cleared", JsonValue::Object{{"TWR_FLOOR_01", true}}}});
-    const int run = Receive("TWR_FLOOR_02");
-    ASSERT_GT(run, 0);
-    const auto start = [&](bool withBattle) {
+    const auto receive = [this](JsonValue body) {
+        return client.Call("POST", std::string(Received) + "TWR_FLOOR_02", body)
+            .json["tower_event_received"]["user_tower_temporary_id"]
+            .AsInt();
+    };
+    const auto start = [this](int run, bool withBattle) {
         const JsonValue body{
             JsonValue::Object{{"user_tower_temporary_id", run}, {"status", 2000}, {"with_battle_data", withBattle}}};
         return client.Call("PUT", std::string(Report) + "TWR_FLOOR_02", body).json["tower_event_report"];
     };
-    EXPECT_FALSE(start(false).Contains("wave01_battle_party_master_id")) << "asked without the battle";
-
-    const JsonValue report = start(true);
+    const int run = receive(JsonValue::Object{{"is_retry", 0}, {"user_party_data", SentParty()}});
+    ASSERT_GT(run, 0);
+    EXPECT_FALSE(start(run, false).Contains("wave01_battle_party_master_id")) << "asked without the battle";
+    const JsonValue report = start(run, true);
     EXPECT_EQ(report["battle_stage_master_id"].AsText(), "STAGE_TWR_01");
     EXPECT_EQ(report["wave01_battle_party_master_id"]["battle_party_master_id"].AsText(), "PARTY_TWR_01");
+
     const JsonValue& party = report["user_battle_data"];
+    EXPECT_EQ(party["user_organization_preset_id"].AsInt(), 3);
+    EXPECT_EQ(party["is_leader01"].AsInt(), 1);
+    EXPECT_EQ(party["place03"].AsInt(), 1);
+    const char* const cards[] = {"CARD_0001_01", "CARD_0002_01", "CARD_0003_02", "CARD_0004_03"};
+    for (int slot = 1; slot <= 4; ++slot) {
+        SCOPED_TRACE(slot);
+        const JsonValue& card = party[fmt::format("user_card_id{:02}", slot)]["card_master_id"];
+        EXPECT_EQ(card["card_master_id"].AsText(), cards[slot - 1]);
+        EXPECT_GT(card["card_initial_parameter_master_id"]["life"].AsInt(), 0) << "its parameters nested";
+        EXPECT_FALSE(card["card_limit_break_master_id"].Items().empty());
+        EXPECT_FALSE(card["skill_master_id01"].AsText().empty());
+        EXPECT_FALSE(card["skill_sequence_id01"].AsText().empty());
+        EXPECT_FALSE(card["motion_master_id"].AsText().empty());
+        EXPECT_FALSE(card["sound_master_id"].AsText().empty());
+        EXPECT_FALSE(card["character_master_id"]["character_master_id"]["character_name"].AsText().empty());
+        EXPECT_FALSE(
+            party[fmt::format("user_weapon_id{:02}", slot)]["weapon_master_id"]["weapon_name"].AsText().empty());
+    }
+    EXPECT_FALSE(party.Contains("user_amulet_id04")) << "an empty slot";
+    EXPECT_EQ(party["append01_user_card_id01"]["card_master_id"]["card_master_id"].AsText(), "CARD_0006_03");
+    EXPECT_FALSE(party["user_card_id01"]["card_master_id"]["character_master_id"]["equip_user_costume_id"]
+                      ["costume_master_id"]["costume_name"]
+                          .AsText()
+                          .empty());
     for (int place = 1; place <= 8; ++place) {
         SCOPED_TRACE(place);
-        const JsonValue& card = party[fmt::format("user_support_chara_id{:02}", place)]["support_chara_master_id"];
-        EXPECT_FALSE(card["skill_master_id"].AsText().empty()) << "nested with its master row";
-        EXPECT_FALSE(card.Contains("support_chara_initial_parameter_master_id"));
+        const JsonValue& card = party[fmt::format("user_support_chara_id{:02}", place)];
+        EXPECT_EQ(card["user_support_chara_id"].AsInt(), 2000 + place);
+        EXPECT_FALSE(card["support_chara_master_id"]["skill_master_id"].AsText().empty());
+        EXPECT_TRUE(card["support_chara_master_id"]["support_chara_initial_parameter_master_id"].IsObject());
     }
-    EXPECT_EQ(party["user_support_chara_id01"]["level"].AsInt(), 35) << "the strongest first";
+    const JsonValue& formation = party["user_formation_id"]["formation_master_id"];
+    EXPECT_EQ(formation["formation_master_id"].AsText(), "FRM_0002");
+    EXPECT_TRUE(formation["formation_effect_master_id01"].IsObject());
+
+    ASSERT_EQ(ReportStatus("TWR_FLOOR_02", run, 4000), 0);
+    player.SetPart("tower", JsonValue::Object{{"points", 10},
+                                              {"recover_date", "2099-01-01 04:00:00"},
+                                              {"cleared", JsonValue::Object{{"TWR_FLOOR_01", true}}}});
+    const int retry = receive(JsonValue::Object{{"is_retry", 1}});
+    EXPECT_EQ(start(retry, true)["user_battle_data"], party) << "a start without a party fights with the last one";
+}
+
+TEST_F(QuestsAndTowerTest, ASortiePartyThatIsNotThePlayersIsRefusedAndChargesNothing)
+{
+    const JsonValue before = Stored().Part("tower").value_or(JsonValue());
+    JsonValue doubled = SentParty(1003);
+    JsonValue notANumber = SentParty();
+    notANumber.Set("user_card_ids", JsonValue::Array{"1001", 0, 0, 0});
+    JsonValue shortList = SentParty();
+    shortList.Set("user_support_chara_ids", JsonValue::Array{2001});
+    struct Case {
+        const char* what;
+        JsonValue party;
+        int returnStatus;
+    };
+    const Case cases[] = {
+        {"a unit not owned", SentParty(1999), 901},
+        {"one unit twice", doubled, 901},
+        {"a unit that is no number", notANumber, 422},
+        {"too few support slots", shortList, 422},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        const JsonValue body = JsonValue::Object{{"is_retry", 0}, {"user_party_data", bad.party}};
+        EXPECT_EQ(client.Call("POST", std::string(Received) + "TWR_FLOOR_01", body).ReturnStatus(), bad.returnStatus);
+        EXPECT_EQ(Stored().Part("tower").value_or(JsonValue()), before);
+        EXPECT_FALSE(Stored().Part("sortie_party"));
+    }
 }
 
 } // namespace

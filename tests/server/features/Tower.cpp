@@ -2,6 +2,7 @@
 // refresh time, and the units that each floor's battles have used.
 #include "engine/base/Files.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/features/BattleStartParty.h"
 #include "tests/server/features/RelativeDates.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/MasterData.h"
@@ -25,7 +26,6 @@ constexpr int PointsShort = 150005;
 constexpr int FloorNotOpen = 150006;
 constexpr int NotThisRun = 150008;
 constexpr int RefreshHour = 4;
-constexpr std::size_t SupportDeckSize = 8;
 
 // The tower's event, areas bottom first and floors from the lowest, with dates in minutes from now. A floor with no
 // mission set has no battle; "is_only_show" marks a floor that is only shown however far the player has climbed.
@@ -127,7 +127,7 @@ bool HasStory(const JsonValue& floor)
 }
 
 // The player's share: {"points", "recover_date", "cleared": {floor: true}, "uses": {card: count},
-// "run": {"id", "floor", "status"}, "next_run"}.
+// "run": {"id", "floor", "status", "party"}, "next_run"}, the party being the preset that the run's start sent.
 class TowerState {
 public:
     explicit TowerState(const CallContext& context)
@@ -156,11 +156,12 @@ public:
     }
 
     const JsonValue& Run() const { return state["run"]; }
-    int StartRun(const std::string& floorId)
+    int StartRun(const std::string& floorId, JsonValue party)
     {
         const int id = state["next_run"].AsInt(1);
         state.Set("next_run", id + 1);
-        state.Set("run", JsonValue::Object{{"id", id}, {"floor", floorId}, {"status", StartQuest}});
+        state.Set("run", JsonValue::Object{
+                             {"id", id}, {"floor", floorId}, {"status", StartQuest}, {"party", std::move(party)}});
         return id;
     }
     void SetRunStatus(int status)
@@ -289,7 +290,7 @@ JsonValue ReceiveFloor(CallContext& context)
     if (state.Points() < cost)
         throw ApiError(PointsShort, "修練ポイントが足りません。");
     state.SpendPoints(cost);
-    const int run = state.StartRun(FloorId(*floor.record));
+    const int run = state.StartRun(FloorId(*floor.record), SortieParty(context));
     state.Store();
     return JsonValue::Object{{"tower_event_received", JsonValue::Object{{"user_tower_temporary_id", run}}}};
 }
@@ -340,14 +341,8 @@ void GrantFloorExp(CallContext& context, JsonValue& report)
     report.Set("new_user_rank", RankRecord(context, newRank, newExp));
 }
 
-// The tower's one stage is fought as the sample reply of its first battle holds it: its waves, its party and the
-// friend.
+// The tower's one stage is fought as the sample reply of its first battle holds it: its waves and the friend.
 constexpr std::string_view StageBattleReply = "api/v1/tower/report/TWR_FLOOR_01.json";
-// The shallow ids of a support card's parameter rows, which a nested card carries as rows of their own.
-constexpr std::array<std::string_view, 4> SupportParameterIds = {
-    "support_chara_param_calc_master_id_sin", "support_chara_param_calc_master_id_gi",
-    "support_chara_param_calc_master_id_tai", "support_chara_initial_parameter_master_id"};
-
 JsonValue StageBattleReport()
 {
     const auto text = Engine::Files::Read(fmt::format("{}/{}", GameServer::RepliesFolder(), StageBattleReply));
@@ -357,51 +352,15 @@ JsonValue StageBattleReport()
     return (*reply)["tower_event_report"];
 }
 
-// An owned support card with its master row nested, as a battle's party carries it.
-JsonValue NestedSupport(const CallContext& context, const JsonValue& owned)
+// A battle's start carries what the client fights: the stage's waves, the party that the run's start sent, the friend.
+void AddBattle(const CallContext& context, const JsonValue& party, JsonValue& report)
 {
-    const std::string id = owned["support_chara_master_id"].AsText();
-    const auto row = context.Master().Row("MASTER_DATA_SUPPORT_CHARA", "support_chara_master_id", id);
-    if (!row)
-        return owned;
-    JsonValue master;
-    for (const auto& [key, member] : row->Members())
-        if (std::ranges::find(SupportParameterIds, key) == SupportParameterIds.end())
-            master.Set(key, member);
-    JsonValue nested = owned;
-    nested.Set("support_chara_master_id", master);
-    return nested;
-}
-
-// The party's support deck is the player's eight strongest support cards, which the sortie's rule asks for.
-void SeatSupportDeck(const CallContext& context, JsonValue& party)
-{
-    std::vector<JsonValue> supports = context.Caller().Possessions("support_chara_list");
-    const auto rank = [](const JsonValue& card) {
-        return std::pair(-card["level"].AsInt64(), card["user_support_chara_id"].AsInt64());
-    };
-    std::ranges::sort(supports, {}, rank);
-    JsonValue seated;
-    for (const auto& [key, member] : party.Members())
-        if (!key.starts_with("user_support_chara_id"))
-            seated.Set(key, member);
-    for (std::size_t place = 0; place < std::min(supports.size(), SupportDeckSize); ++place)
-        seated.Set(fmt::format("user_support_chara_id{:02}", place + 1), NestedSupport(context, supports[place]));
-    party = std::move(seated);
-}
-
-// A battle's start carries what the client fights: the stage's waves, the party with its support deck, the friend.
-void AddBattle(const CallContext& context, JsonValue& report)
-{
-    const JsonValue battle = StageBattleReport();
-    for (const auto& [key, member] : battle.Members()) {
-        if (report.Contains(key))
-            continue;
-        JsonValue value = member;
-        if (key == "user_battle_data")
-            SeatSupportDeck(context, value);
-        report.Set(key, std::move(value));
+    const JsonValue stage = StageBattleReport();
+    for (const auto& [key, member] : stage.Members()) {
+        if (!report.Contains(key))
+            report.Set(key, member);
     }
+    report.Set("user_battle_data", BattleParty(context, party));
 }
 
 // Moves the run on. The end of the run (4000, or the start itself for a floor with neither battle nor story) clears
@@ -414,6 +373,7 @@ JsonValue ReportFloor(CallContext& context)
     if (!run.IsObject() || run["id"].AsInt() != context.RequiredInt("user_tower_temporary_id") ||
         run["floor"].AsText() != FloorId(*floor.record))
         throw ApiError(NotThisRun, "この階の挑戦ではありません。");
+    const JsonValue party = run["party"].IsObject() ? run["party"] : SortieParty(context);
     const int status = static_cast<int>(context.RequiredInt("status"));
     const bool isPlain = !HasBattle(*floor.record) && !HasStory(*floor.record);
     if (status == EndQuest || (status == StartQuest && isPlain)) {
@@ -430,7 +390,7 @@ JsonValue ReportFloor(CallContext& context)
         GrantFloorExp(context, report);
     const JsonValue& withBattle = context.body["with_battle_data"];
     if (status == StartBattle && (withBattle.AsBool() || withBattle.AsInt() != 0))
-        AddBattle(context, report);
+        AddBattle(context, party, report);
     return JsonValue::Object{{"tower_event_report", std::move(report)}};
 }
 SERVER_CALL("PUT", "api/v1/tower/report/{}", Player, ReportFloor);

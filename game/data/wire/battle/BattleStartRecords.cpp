@@ -7,7 +7,7 @@ namespace VQX::Network::HttpDefine {
 void RequestQuestReceived::ListFields(Fields& fields)
 {
     RequestData::ListFields(fields);
-    FIELDS(fields, quest_group_master_id, select_friend_user_id, combat_power, is_retry);
+    FIELDS(fields, quest_group_master_id, select_friend_user_id, combat_power, is_retry, user_party_data);
 }
 
 void RequestTowerBattleReceive::ListFields(Fields& fields)
@@ -20,7 +20,7 @@ void RequestRaidQuestRecieved::ListFields(Fields& fields)
 {
     RequestData::ListFields(fields);
     FIELDS(fields, raid_event_master_id, raid_quest_master_id, raid_consumption_rate_master_id, combat_power,
-           relief_user_id, relief_user_raid_quest_id);
+           relief_user_id, relief_user_raid_quest_id, user_party_data);
 }
 
 void ResponseQuestDetail::ListFields(Fields& fields)

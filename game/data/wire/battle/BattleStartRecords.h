@@ -9,12 +9,14 @@
 // Starting the battle of a quest, a tower floor or a raid.
 namespace VQX::Network::HttpDefine {
 
-// Accepts a quest. `is_retry` is 1 when it is started again from its result.
+// Accepts a quest. `is_retry` is 1 when it is started again from its result. The party is the preset that fights,
+// as the party screen left it: the client saves no normal preset, so the server learns it here.
 struct RequestQuestReceived : RequestData {
     std::string quest_group_master_id;
     int select_friend_user_id = 0;
     int combat_power = 0;
     int is_retry = 0;
+    Nested<RequestUpdateUserPartyData> user_party_data;
 
     void ListFields(Fields& fields) override;
 };
@@ -27,7 +29,8 @@ struct RequestTowerBattleReceive : RequestData {
     void ListFields(Fields& fields) override;
 };
 
-// Accepts a raid quest. The `relief_` keys name the run of another player to join, or are 0.
+// Accepts a raid quest. The `relief_` keys name the run of another player to join, or are 0. The party is as in
+// `RequestQuestReceived`.
 struct RequestRaidQuestRecieved : RequestData {
     std::string raid_event_master_id;
     std::string raid_quest_master_id;
@@ -35,6 +38,7 @@ struct RequestRaidQuestRecieved : RequestData {
     int combat_power = 0;
     int relief_user_id = 0;
     int relief_user_raid_quest_id = 0;
+    Nested<RequestUpdateUserPartyData> user_party_data;
 
     void ListFields(Fields& fields) override;
 };
