@@ -525,15 +525,14 @@ bool MenuPartyTop::checkPveCanNext()
 {
     const auto& league = Root()->PatryMenuSettings().pvEEventData;
     const auto term = league ? league->OpenTermData() : nullptr;
-    const std::string termName = term ? std::string(term->PveTurmName()) : std::string();
     const bool isTermRunning = term && term->NowTermCount() != 0 && IsRunning(term->EndDate());
     if (league && IsRunning(league->EndDate())) {
         if (isTermRunning)
             return true;
-        Start(PvEMenuControler::dialogTurm(termName, termName, [] {}));
+        Start(PvEMenuDialogs::dialogTurm([] {}));
         return false;
     }
-    Start(PvEMenuControler::dialogSeason(termName, [] {}));
+    Start(PvEMenuDialogs::dialogSeason([] {}));
     return false;
 }
 
@@ -545,8 +544,8 @@ void MenuPartyTop::checkOvraBonus(bool select, std::function<void(bool)> callbac
         callback(true);
         return;
     }
-    Start(select ? PvEMenuControler::dialogOvraBonusSelect(std::move(callback))
-                 : PvEMenuControler::dialogOvraBonus(std::move(callback)));
+    Start(select ? PvEMenuDialogs::dialogOvraBonusSelect(std::move(callback))
+                 : PvEMenuDialogs::dialogOvraBonus(std::move(callback)));
 }
 
 // The raid's own preparation (stamina rates, shortage, confirmation) comes first; its failures lead where they say.

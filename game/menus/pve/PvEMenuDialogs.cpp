@@ -2,12 +2,14 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Outcome.h"
+#include "game/menus/pve/PveMenuTop.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/StatusBarTypes.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 
-namespace VQX::Menu::PvEMenuControler {
+namespace VQX::Menu::PvEMenuDialogs {
 
 namespace {
 
@@ -22,22 +24,40 @@ Task EndedNotice(std::string text, std::function<void()> callback)
     co_await GameManager::CreateDecideWindow(
         {.title = GameManager::GetResidentText(CantBattleTitleID), .text = std::move(text)});
     if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance())
-        root->RequestChangeMenu(MenuDefine::EMenuType::Home, false);
+        root->Start(returnHome());
     if (callback)
         callback();
 }
 
 } // namespace
 
-Task dialogTurm(std::string seasonName, std::string termName, std::function<void()> callback)
+Task returnHome()
 {
-    const std::string text = Engine::Format(GameManager::GetResidentText("PVE_TURM_TIMEOUT_TXT"), seasonName, termName);
+    co_await WaitUntil([] {
+        const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance();
+        return !root || root->Step() == MenuSceneCtrl::EStep::RequestWait;
+    });
+    const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance();
+    if (!root)
+        co_return;
+    root->SetStatusBarType({.activStatusBar = true,
+                            .buttonType = StatusBarParam::EButtonType::Home,
+                            .activReturnButton = false,
+                            .activUserName = true});
+    root->RequestChangeMenu(MenuDefine::EMenuType::Home, false);
+}
+
+Task dialogTurm(std::function<void()> callback)
+{
+    const std::string text = Engine::Format(GameManager::GetResidentText("PVE_TURM_TIMEOUT_TXT"),
+                                            PveMenuTop::seasonName(), PveMenuTop::turmName());
     co_await EndedNotice(text, std::move(callback));
 }
 
-Task dialogSeason(std::string seasonName, std::function<void()> callback)
+Task dialogSeason(std::function<void()> callback)
 {
-    const std::string text = Engine::Format(GameManager::GetResidentText("PVE_SEASON_TIMEOUT_TXT"), seasonName);
+    const std::string text =
+        Engine::Format(GameManager::GetResidentText("PVE_SEASON_TIMEOUT_TXT"), PveMenuTop::seasonName());
     co_await EndedNotice(text, std::move(callback));
 }
 
@@ -63,4 +83,4 @@ Task dialogOvraBonusSelect(std::function<void(bool)> callback)
         callback(isStart.ValueOr(false));
 }
 
-} // namespace VQX::Menu::PvEMenuControler
+} // namespace VQX::Menu::PvEMenuDialogs

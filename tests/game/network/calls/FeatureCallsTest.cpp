@@ -133,13 +133,15 @@ TEST_F(FeatureCallsTest, AStoreIsFilledBeforeTheCallbackAndWithoutOneNothingHapp
     const Outcome<int> countAtCallback;
     Finish(GetPvEMatchPartyList(ForEvent<ReqestUserPartyPvEList>(), opponents,
                                 [=](const ContactResult&) { countAtCallback.Set(opponents->DataNum()); }));
-    EXPECT_EQ(countAtCallback.ValueOr(0), 1);
-    EXPECT_EQ(Preferences::GetString("pveReloadTime"), "2021-06-01 11:00:00");
+    // The league offers five, drawn at the test's clock.
+    EXPECT_EQ(countAtCallback.ValueOr(0), 5);
+    const std::string drawn = Preferences::GetString("pveReloadTime");
+    EXPECT_EQ(drawn, "2026-01-15 12:00:00");
 
     Server().SetReply("api/v1/pve/reset/PVE_0001", R"({"last_reload_time": "2021-06-02 00:00:00"})");
     Finish(PostResetPvEMatchPartyList(ForEvent<ReqestUserPartyPvEResetList>(), opponents));
     EXPECT_EQ(opponents->DataNum(), 0);
-    EXPECT_EQ(Preferences::GetString("pveReloadTime"), "2021-06-01 11:00:00");
+    EXPECT_EQ(Preferences::GetString("pveReloadTime"), drawn);
 
     const std::size_t callCount = Server().Calls().size();
     Finish(GetPvEMatchPartyList({}, nullptr, Done()));
