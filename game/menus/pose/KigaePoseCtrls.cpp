@@ -1,0 +1,562 @@
+#include "game/menus/pose/KigaePoseCtrls.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/base/Fields.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/CapsuleCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "game/avatar/AvatarBuilder.h"
+#include "game/avatar/AvatarRenderConfig.h"
+#include "game/avatar/OstrelAvatarParam.h"
+#include "game/avatar/SpringBone.h"
+#include "game/core/run/Hosting.h"
+#include "game/menus/dressup/KigaeCameras.h"
+#include "game/menus/dressup/KigaeModelCtrl.h"
+#include "game/menus/dressup/SetMaterialProperty.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+
+#include <array>
+#include <cmath>
+
+namespace VQX::Menu {
+namespace {
+
+constexpr std::string_view HolderName = "root";
+constexpr std::string_view ConfigName = "Config";
+constexpr std::string_view EyeNodeName = "j_eye";
+constexpr std::string_view NeckNodeName = "j_neck";
+constexpr std::string_view HeadNodeName = "j_head";
+constexpr std::string_view ChestNodeName = "j_chest";
+constexpr std::string_view ArmLNodeName = "j_arm_L";
+constexpr std::string_view ArmRNodeName = "j_arm_R";
+constexpr float ChestRadius = 0.15f;
+constexpr float ChestHeight = 1;
+constexpr int AxisX = 0;
+constexpr std::array<std::string_view, 2> BreastNodes = {"r_breast_L", "r_breast_R"};
+constexpr Vector3 BreastAxis{-1, 0, 0};
+constexpr float BreastRadius = 0.05f;
+// The pose's springs take less of the shake than the dress-up's, and are stiffened after set-up.
+constexpr float PoseShakeShare = 0.8f;
+constexpr float StiffnessAfterSetup = 3;
+constexpr float EyeStepFree = 0.4f;
+constexpr Vector3 WorldUp{0, 1, 0};
+
+const AnimatorName ActionTrigger("action");
+const std::string IdleSlot = "cc_idl";
+const std::string FaceIdleSlot = "cc_face_idl";
+const std::string ActionSlot = "cc_after_01";
+const std::string FaceActionSlot = "cc_face_after_01";
+
+Ref<Transform> NodeOf(const Ref<GameObject>& model, std::string_view name)
+{
+    const Ref<GameObject> node = model ? model->FindDeep(name, Inactive::Include) : Ref<GameObject>{};
+    return node ? node->GetTransform() : Ref<Transform>{};
+}
+
+Vector3 Flat(Vector3 v)
+{
+    v.y = 0;
+    return Normalized(v);
+}
+
+} // namespace
+
+VQX_COMPONENT(KigaePoseMotionCtrl, "VQX.Menu.KigaePoseMotionCtrl");
+VQX_COMPONENT(KigaePoseModelCtrl, "VQX.Menu.KigaePoseModelCtrl");
+
+// Motion twin
+
+void KigaePoseMotionCtrl::SetMotionClip(Asset<AnimatorController> inAnimCtrl, Ref<Animator> inAnim,
+                                        const KigaeMotionDetail& inMotionIdle)
+{
+    if (!inAnim)
+        return;
+    baseAnim = std::move(inAnim);
+    if (inAnimCtrl) {
+        overrideController = AnimatorController::MakeOverride(inAnimCtrl);
+        overrideController->SetOverride(IdleSlot, inMotionIdle.bodyAnimClip);
+        overrideController->SetOverride(ActionSlot, inMotionIdle.bodyAnimClip);
+        overrideController->SetOverride(FaceIdleSlot, inMotionIdle.faceAnimClip);
+        overrideController->SetOverride(FaceActionSlot, inMotionIdle.faceAnimClip);
+        baseAnim->SetController(overrideController);
+    }
+    baseAnim->Update(0);
+}
+
+void KigaePoseMotionCtrl::StartMotion(const KigaeMotionDetail& inMotion)
+{
+    if (!baseAnim || !overrideController)
+        return;
+    struct LayerState {
+        int hash;
+        float time;
+    };
+    std::vector<LayerState> states;
+    for (int layer = 0; layer < baseAnim->LayerCount(); ++layer) {
+        const AnimatorStateInfo info = baseAnim->GetCurrentAnimatorStateInfo(layer);
+        states.push_back({info.shortNameHash, info.normalizedTime});
+    }
+    overrideController->SetOverride(ActionSlot, inMotion.bodyAnimClip);
+    overrideController->SetOverride(FaceActionSlot, inMotion.faceAnimClip);
+    for (int layer = 0; layer < static_cast<int>(states.size()); ++layer) {
+        if (states[layer].hash != 0)
+            baseAnim->Play(states[layer].hash, layer, states[layer].time);
+    }
+    baseAnim->Update(0);
+    baseAnim->SetTrigger(ActionTrigger);
+    Start(CheckMotion());
+    motionStartTime = inMotion.startMixPar >= 0 ? inMotion.startMixPar : DefMotionStartTime;
+    motionEndTime = inMotion.endMixPar >= 0 ? inMotion.endMixPar : DefMotionEndTime;
+}
+
+Task KigaePoseMotionCtrl::CheckMotion()
+{
+    isMotionPlay = true;
+    const AnimatorName state(actionStateName);
+    co_await WaitUntil([this, state] { return !baseAnim || baseAnim->GetCurrentAnimatorStateInfo(0).IsName(state); });
+    co_await WaitUntil([this, state] {
+        if (!baseAnim)
+            return true;
+        const AnimatorStateInfo current = baseAnim->GetCurrentAnimatorStateInfo(0);
+        return !current.IsName(state) || current.normalizedTime >= 1;
+    });
+    isMotionPlay = false;
+    if (callBackMotionEnd)
+        callBackMotionEnd();
+}
+
+void KigaePoseMotionCtrl::SetPause(bool isFlg)
+{
+    isPause = isFlg;
+    if (baseAnim)
+        baseAnim->SetSpeed(isFlg ? 0 : 1);
+}
+
+float KigaePoseMotionCtrl::PlayingClipLength()
+{
+    return baseAnim ? baseAnim->GetCurrentAnimatorStateInfo(0).length : 0;
+}
+
+float KigaePoseMotionCtrl::FrameBoundary(float value, float clipLength)
+{
+    const float frames = ClipFrameRate * clipLength;
+    const float step = frames > 0 ? 1 / frames : 0;
+    float t = 0;
+    while (step > 0 && t < value)
+        t += step;
+    return t;
+}
+
+void KigaePoseMotionCtrl::NormalizedTime(float value)
+{
+    PlayAction(FrameBoundary(value, PlayingClipLength()));
+}
+
+void KigaePoseMotionCtrl::SetFrame(int inFrame)
+{
+    const float frames = ClipFrameRate * PlayingClipLength();
+    PlayAction(frames > 0 ? inFrame / frames : 0);
+}
+
+void KigaePoseMotionCtrl::PlayAction(float normalizedTime)
+{
+    if (!baseAnim)
+        return;
+    baseAnim->Play(std::string(actionStateName), 0, normalizedTime);
+    baseAnim->Update(0);
+}
+
+std::string KigaePoseMotionCtrl::MotionName() const
+{
+    if (!overrideController)
+        return {};
+    const Asset<AnimationClip> clip = overrideController->FindOverride(ActionSlot);
+    return clip ? clip->Name() : std::string{};
+}
+
+// Before the animators, so that what it reports is this frame's state.
+void KigaePoseMotionCtrl::OnUpdate()
+{
+    if (!baseAnim)
+        return;
+    const AnimatorStateInfo state = baseAnim->GetCurrentAnimatorStateInfo(0);
+    anmStateInfoTime = state.normalizedTime;
+    if (state.fullPathHash != anmPlayHash) {
+        anmPlayHash = state.fullPathHash;
+        anmMotionStartAfter = false;
+        anmMotionEndVerge = false;
+        const int value = state.IsName(actionStateName) ? static_cast<int>(MotionState::action)
+                                                        : static_cast<int>(MotionState::idl);
+        if (callBackStartMotion)
+            callBackStartMotion(value);
+    }
+    if (state.IsName(idlStateName))
+        return;
+    if (!anmMotionStartAfter && state.normalizedTime >= motionStartTime) {
+        anmMotionStartAfter = true;
+        if (callBackStartIdleStartAfter)
+            callBackStartIdleStartAfter();
+    }
+    if (!anmMotionEndVerge && state.normalizedTime >= motionEndTime) {
+        anmMotionEndVerge = true;
+        if (callBackStartIdleVerge)
+            callBackStartIdleVerge();
+    }
+}
+
+// Model twin
+
+void KigaePoseModelCtrl::ListFields(Fields& fields)
+{
+    Component::ListFields(fields);
+    FIELDS(fields, CamDisMin, CamDisMax, CamFovMin, CamFovMax, armSet, targetGO, targetNodeName);
+}
+
+void KigaePoseModelCtrl::OnCreate()
+{
+    Wake();
+}
+
+void KigaePoseModelCtrl::Wake()
+{
+    if (std::exchange(isAwake, true))
+        return;
+    unitGO = GameObject::Create(std::string(HolderName), GetGameObject());
+    objRoot = unitGO->GetTransform();
+    objRoot->SetPosition(Vector3{0});
+    objRoot->SetLocalScale(Vector3{1});
+    topGO = GetGameObject();
+    setMatPropList = GetComponents<SetMaterialProperty>();
+    motionCtrl = GetComponent<KigaePoseMotionCtrl>();
+    if (motionCtrl) {
+        // This twin has nothing to do at the motions' marks; the hooks stay for the scenes that listen.
+        motionCtrl->callBackStartMotion = [](int) {};
+        motionCtrl->callBackStartIdleVerge = [] {};
+        motionCtrl->callBackStartIdleStartAfter = [] {};
+    }
+    if (const Ref<GameObject> config = Scenes::FindDeep(ConfigName))
+        renderConfig = config->GetComponent<AvatarRenderConfig>();
+}
+
+// A pose scene opened by itself aims the preview character that stands in the slot.
+void KigaePoseModelCtrl::OnStart()
+{
+    if (GameManager::HubObject())
+        return;
+    StartPreview();
+}
+
+void KigaePoseModelCtrl::StartPreview()
+{
+    Log::Info("* Start:{}", topGO->Name());
+    const std::vector<Ref<GameObject>> children = topGO->Children();
+    const auto preview = std::ranges::find_if(children, [this](const Ref<GameObject>& child) { return child != unitGO; });
+    if (preview == children.end())
+        return;
+    unitGO = *preview;
+    FindNodes(unitGO);
+    if (!eyeNode || !neckNode || !headNode) {
+        isEye = false;
+        return;
+    }
+    SetEyeNode();
+    SetLook();
+}
+
+void KigaePoseModelCtrl::FindNodes(const Ref<GameObject>& model)
+{
+    eyeNode = NodeOf(model, EyeNodeName);
+    neckNode = NodeOf(model, NeckNodeName);
+    headNode = NodeOf(model, HeadNodeName);
+    chestNode = NodeOf(model, ChestNodeName);
+    armLNode = NodeOf(model, ArmLNodeName);
+    armRNode = NodeOf(model, ArmRNodeName);
+}
+
+float KigaePoseModelCtrl::FieldViewAt(float horizontalDistance) const
+{
+    const float range = CamDisMax - CamDisMin;
+    const float t = range != 0 ? Clamp01((horizontalDistance - CamDisMin) / range) : 0;
+    return Lerp(CamFovMin, CamFovMax, t);
+}
+
+void KigaePoseModelCtrl::OnUpdate()
+{
+    if (setMatPropList.empty() || !cameraCtrl || !cameraCtrl->UseCamera())
+        return;
+    Vector3 offset = cameraCtrl->UseCamera()->GetTransform()->Position() - GetTransform()->Position();
+    offset.y = 0;
+    camDis2 = glm::length(offset);
+    camFov = FieldViewAt(camDis2);
+    for (const Ref<SetMaterialProperty>& property : setMatPropList) {
+        if (property)
+            property->SetFieldView(camFov);
+    }
+}
+
+// The arms are keyed by the pose, so the offset starts from the animated angle every frame.
+void KigaePoseModelCtrl::OnLateUpdate()
+{
+    if (!eyeNode || !neckNode || !headNode || !armLNode || !armRNode)
+        return;
+    const float lowered = armSet ? static_cast<float>(armRot) : 0;
+    if (lowered == 0)
+        return;
+    for (const Ref<Transform>& arm : {armLNode, armRNode})
+        arm->SetLocalEulerAngles(arm->LocalEulerAngles() - Vector3{0, 0, lowered});
+}
+
+Task KigaePoseModelCtrl::LoadModel(std::string unitCode, std::string cstCode, std::string acsCode0,
+                                   std::string acsCode1, std::string acsCode2, std::string wpnCode)
+{
+    Wake();
+    if (!unitGO) {
+        Log::Error("Error : UnitGO is Null  unitCode:{} cst:{}", unitCode, cstCode);
+        co_return;
+    }
+    for (const Ref<GameObject>& child : unitGO->Children())
+        child->DestroyNow();
+
+    const Ref<KigaePoseModelCtrl> self(this);
+    const AvatarBuilder::LoadAssetAsync loader = [self](const std::string& bundleName, const std::string& assetName,
+                                                        AssetType type) {
+        AvatarBuilder::LoadOperation operation = AssetBundleManager::LoadAssetAsync(bundleName, assetName, type);
+        if (operation && self)
+            self->loadedAssetBundles.push_back(bundleName);
+        return operation;
+    };
+    const auto postBuild = Bind(
+        this, [](KigaePoseModelCtrl& owner, int /*ret*/, const PostBuildCbParam& param) { owner._PostBuildUnit(param); });
+    constexpr bool NoFootOffset = true;
+    co_await AvatarBuilder::BuildAvatarCoroutine(unitGO,
+                                                 {.unitCode = unitCode,
+                                                  .cstCode = cstCode,
+                                                  .acsCode0 = acsCode0,
+                                                  .acsCode1 = acsCode1,
+                                                  .acsCode2 = acsCode2,
+                                                  .wepCode = wpnCode},
+                                                 postBuild, nullptr, loader, nullptr, renderConfig, outlineConfig, true,
+                                                 NoFootOffset);
+    for (const Ref<SetMaterialProperty>& property : setMatPropList)
+        property->SetObject(unitGO);
+}
+
+void KigaePoseModelCtrl::_PostBuildUnit(const PostBuildCbParam& param)
+{
+    for (const std::string& bundle : std::exchange(loadedAssetBundles, {}))
+        AssetBundleManager::UnloadAssetBundle(bundle);
+    const Ref<GameObject> model = param.modelGO;
+    if (!model)
+        return;
+    const Ref<Transform> root = model->GetTransform();
+    root->SetLocalPosition({0, root->LocalPosition().y, 0});
+    root->SetLocalRotation(NoRotation);
+    root->SetLocalScale(Vector3{1});
+    modelGO = model;
+
+    AddChestCollider(model);
+    const Ref<GameObject> head = model->FindDeep(HeadNodeName, Inactive::Include);
+    headGO = head;
+    FindNodes(model);
+    SetEyeNode();
+    const OstrelAvatarEquipParam::EquipParts dress =
+        param.avatarEquipParts_Dress.value_or(OstrelAvatarEquipParam::EquipParts{});
+    armRot = dress.kigaeArmRot;
+    if (lipsynch)
+        lipsynch->DestroyComponent();
+    lipsynch = model->GetComponent<AvatarLipsynch>();
+    if (!lipsynch)
+        lipsynch = model->AddComponent<AvatarLipsynch>();
+    const float unitShake = param.avatarUnitParam ? param.avatarUnitParam->breastShake : 0;
+    SetUpBreasts(model, dress.breastShakeOverwrite >= 0 ? dress.breastShakeOverwrite : unitShake);
+}
+
+void KigaePoseModelCtrl::AddChestCollider(const Ref<GameObject>& model)
+{
+    const Ref<GameObject> chest = model->FindDeep(ChestNodeName, Inactive::Skip);
+    if (!chest)
+        return;
+    const Ref<CapsuleCollider> collider = chest->AddComponent<CapsuleCollider>();
+    collider->SetRadius(ChestRadius);
+    collider->SetHeight(ChestHeight);
+    collider->SetDirection(AxisX);
+}
+
+// Only the head turns with the neck: its other children move up to the neck's parent.
+void KigaePoseModelCtrl::SetEyeNode()
+{
+    Log::Info("* SetEyeNode:{}", topGO->Name());
+    if (!eyeNode || !neckNode || !headNode) {
+        isEye = false;
+        return;
+    }
+    const Ref<GameObject> neck = neckNode->GetGameObject();
+    const Ref<Transform> neckParent = neckNode->Parent();
+    for (const Ref<GameObject>& child : neck->Children()) {
+        if (child != headNode->GetGameObject() && neckParent)
+            child->SetParent(neckParent->GetGameObject(), Placement::World);
+    }
+    ResetNodeRot();
+}
+
+void KigaePoseModelCtrl::ResetNodeRot()
+{
+    if (!eyeNode || !neckNode || !headNode)
+        return;
+    eyeRotBase = eyeNode->LocalEulerAngles();
+    eyeRate = 0;
+    neckRotBase = neckNode->LocalRotation();
+    headRotBase = headNode->LocalRotation();
+}
+
+void KigaePoseModelCtrl::SetUpBreasts(const Ref<GameObject>& model, float shake)
+{
+    const float share = shake * PoseShakeShare;
+    if (shake > 0) {
+        for (const std::string_view name : BreastNodes) {
+            const Ref<GameObject> node = model->FindDeep(name);
+            if (!node)
+                continue;
+            Ref<SpringBone> bone = node->GetComponent<SpringBone>();
+            if (!bone)
+                bone = node->AddComponent<SpringBone>();
+            const std::vector<Ref<GameObject>> children = node->Children();
+            bone->child = children.empty() ? Ref<Transform>{} : children.front()->GetTransform();
+            bone->boneAxis = BreastAxis;
+            bone->radius = BreastRadius;
+            bone->stiffnessForce = Lerp(0.1f, 0.04f, share);
+            bone->dragForce = Lerp(0.8f, 0.2f, share);
+            bone->springForce = Vector3{0};
+        }
+    }
+    Ref<SpringManager> manager = model->GetComponent<SpringManager>();
+    if (!manager)
+        manager = model->AddComponent<SpringManager>();
+    if (shake > 0)
+        manager->Setup();
+    for (const Ref<SpringBone>& bone : manager->springBones) {
+        if (bone)
+            bone->stiffnessForce *= StiffnessAfterSetup;
+    }
+}
+
+void KigaePoseModelCtrl::SetEyeTarget(Ref<GameObject> inObj, const std::string& inNodeName)
+{
+    isEye = bool(inObj);
+    if (inObj && !inNodeName.empty()) {
+        if (const Ref<GameObject> node = inObj->FindDeep(inNodeName, Inactive::Include))
+            inObj = node;
+    }
+    targetGO = inObj;
+    eyeTargetPos = targetGO ? targetGO->GetTransform()->Position() : Vector3{0};
+}
+
+void KigaePoseModelCtrl::SetLook()
+{
+    if (!targetGO)
+        return;
+    if (neckNode) {
+        neckForward = -neckNode->Forward();
+        neckRotateMotion = neckNode->Rotation();
+    }
+    if (headNode) {
+        headForward = -headNode->Forward();
+        headRotateMotion = headNode->Rotation();
+    }
+    SetEyeTarget(targetGO, targetNodeName);
+    CalcNeck(true);
+    CalcEye(true);
+}
+
+float KigaePoseModelCtrl::CapAngle(float wanted, float animated, float cap)
+{
+    const float most = std::fmod(animated + cap, 360.0f);
+    if (wanted > 0 && wanted < 180)
+        return std::min(wanted, most);
+    return wanted;
+}
+
+float KigaePoseModelCtrl::FacingWeight(float dot)
+{
+    if (dot <= -1)
+        return 0;
+    if (dot >= 1)
+        return 1;
+    return (dot + 1) / 2;
+}
+
+Quaternion KigaePoseModelCtrl::AimedRotation(const Ref<Transform>& /*node*/, Vector3 forward, Quaternion motion,
+                                             Vector3 dir, float cap) const
+{
+    const Quaternion turned = FromToRotation(forward, dir) * motion;
+    Vector3 angles = ToEulerAngles(turned);
+    angles.x = CapAngle(angles.x, ToEulerAngles(motion).x, cap);
+    return FromEulerAngles(angles);
+}
+
+// Without the chest the facing weight is unknown: the neck and head keep their animated turn.
+void KigaePoseModelCtrl::CalcNeck(bool isForced)
+{
+    if (!neckNode || !headNode || !chestNode || !unitGO)
+        return;
+    const float r = isForced ? 1 : eyeRate;
+    const Vector3 neck = neckNode->Position();
+    const Vector3 ahead = neck + unitGO->GetTransform()->Forward();
+    const Vector3 dir = Normalized(Lerp(ahead, eyeTargetPos, r) - neck);
+
+    neckRotate = AimedRotation(neckNode, neckForward, neckRotateMotion, dir, NeckCap);
+    headRotate = AimedRotation(headNode, headForward, headRotateMotion, dir, HeadCap);
+
+    const float h = FacingWeight(glm::dot(Flat(-chestNode->Forward()), Flat(dir)));
+    neckRotate = Slerp(neckRotateMotion, neckRotate, h * h);
+    headRotate = Slerp(headRotateMotion, headRotate, h * h);
+
+    const float k = isForced ? 1 : neckWaitRate;
+    neckRotateTmp = Slerp(neckRotateTmp, neckRotate, k);
+    headRotateTmp = Slerp(headRotateTmp, headRotate, k);
+    neckNode->SetRotation(neckRotateTmp);
+    headNode->SetRotation(headRotateTmp);
+}
+
+void KigaePoseModelCtrl::CalcEye(bool isForced)
+{
+    if (!eyeNode || !unitGO)
+        return;
+    const float r = isForced ? 1 : eyeRate;
+    const Ref<Transform> holder = unitGO->GetTransform();
+    const Vector3 eye = eyeNode->Position();
+    Vector3 ahead = holder->Position() + holder->Forward();
+    ahead.y = eye.y;
+    const Vector3 look = Lerp(ahead, eyeTargetPos, r);
+    const Quaternion wanted = LookRotation(look - eye, WorldUp);
+    eyeNode->SetRotation(Normalized(Engine::Lerp(eyeNode->Rotation(), wanted, isForced ? 1 : EyeStepFree)));
+
+    const Vector3 a = eyeNode->LocalEulerAngles();
+    const float x = a.x < 180 ? std::clamp(a.x, 0.0f, 3.0f) : std::clamp(a.x, 357.0f, 360.0f);
+    const float y = std::clamp(a.y, 175.0f, 181.0f);
+    eyeRotTmp = KigaeModelCtrl::LeapRot(eyeRotTmp, {x, y, 270}, isForced ? 1 : eyeWaitRate);
+    eyeNode->SetLocalEulerAngles(eyeRotTmp);
+}
+
+void KigaePoseModelCtrl::SetStop(bool inFlg)
+{
+    isMotionStop = inFlg;
+    if (motionCtrl)
+        motionCtrl->SetPause(inFlg);
+}
+
+void KigaePoseModelCtrl::StartSynch(int inVoiceId, float inLipScale, AvatarLipsynch::LipType inLipType)
+{
+    if (!lipsynch)
+        return;
+    lipsynch->voiceScale = inLipScale;
+    lipsynch->SetLipType(inLipType);
+    lipsynch->StartSynch(inVoiceId);
+}
+
+} // namespace VQX::Menu

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
+#include "game/Prelude.h"
+#include "game/avatar/AvatarLipsynch.h"
+#include "game/menus/dressup/KigaeMotionTable.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Animator;
+class AnimatorController;
+} // namespace Engine
+
+namespace VQX {
+class AvatarOutlineConfig;
+class AvatarRenderConfig;
+struct PostBuildCbParam;
+} // namespace VQX
+
+namespace VQX::Menu {
+
+class KigaePoseCameraCtrl;
+class SetMaterialProperty;
+
+// The pose slot's animation: one pose in both the idle and the action slot of an override of the slot's controller.
+// It watches "idl" and "action", and can be stopped and scrubbed frame by frame.
+class KigaePoseMotionCtrl : public Component {
+public:
+    enum class MotionState { idl, action, Num };
+    struct MotionResponse {
+        std::string voiceName;
+        float mixStartPar = -1;
+        float mixEndPar = -1;
+
+        void Clear() { *this = {}; }
+    };
+
+    static constexpr std::string_view idlStateName = "idl";
+    static constexpr std::string_view actionStateName = "action";
+    static constexpr float DefMotionStartTime = 0.3f;
+    static constexpr float DefMotionEndTime = 0.8f;
+    // Clips carry no frame rate of their own: they are keyed at this one.
+    static constexpr float ClipFrameRate = 30;
+
+    void SetMotionClip(Asset<AnimatorController> inAnimCtrl, Ref<Animator> inAnim, const KigaeMotionDetail& inMotionIdle);
+    void StartMotion(const KigaeMotionDetail& inMotion);
+    void SetPause(bool isFlg);
+    bool IsPause() const { return isPause; }
+    bool IsMotionPlay() const { return isMotionPlay; }
+    float NormalizedTime() const { return anmStateInfoTime; }
+    // Jumps to the first frame boundary at or after the value.
+    void NormalizedTime(float value);
+    void SetFrame(int inFrame);
+    std::string MotionName() const;
+    // The first frame boundary at or after `value`, for a clip of that many seconds.
+    static float FrameBoundary(float value, float clipLength);
+
+    std::function<void(int)> callBackStartMotion;
+    std::function<void()> callBackStartIdleStartAfter;
+    std::function<void()> callBackStartIdleVerge;
+    std::function<void()> callBackMotionEnd;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    float PlayingClipLength();
+    void PlayAction(float normalizedTime);
+    Task CheckMotion();
+
+    float motionStartTime = DefMotionStartTime;
+    float motionEndTime = DefMotionEndTime;
+    int anmPlayHash = 0;
+    bool anmMotionStartAfter = false;
+    bool anmMotionEndVerge = false;
+    bool isMotionPlay = false;
+    bool isPause = false;
+    float anmStateInfoTime = 0;
+    Ref<Animator> baseAnim;
+    Asset<AnimatorController> overrideController;
+};
+
+// The pose slot's character: built through the avatar builder (with the slot's weapon) under the slot's "root",
+// aimed once at the slot's target, and given a material field of view by its distance from the pose camera.
+class KigaePoseModelCtrl : public Component {
+public:
+    static constexpr float eyeTimeScale = 1.0f;
+    static constexpr float eyeStartRate = 0.1f;
+    static constexpr float eyeWaitRate = 0.8f;
+    static constexpr float neckWaitRate = 0.3f;
+    static constexpr float NeckCap = 12;
+    static constexpr float HeadCap = 15;
+
+    void ListFields(Fields& fields) override;
+
+    Ref<KigaePoseMotionCtrl> MotionCtrl() const { return motionCtrl; }
+    Ref<GameObject> UnitGO() const { return unitGO; }
+    Ref<GameObject> HeadGO() const { return headGO; }
+    Ref<GameObject> ModelGO() const { return modelGO; }
+    float CamFov() const { return camFov; }
+    bool IsEye() const { return isEye; }
+
+    Task LoadModel(std::string unitCode, std::string cstCode, std::string acsCode0, std::string acsCode1,
+                   std::string acsCode2, std::string wpnCode);
+    void SetLook();
+    void SetEyeTarget(Ref<GameObject> inObj, const std::string& inNodeName);
+    void CalcNeck(bool isForced);
+    void CalcEye(bool isForced);
+    void SetStop(bool inFlg);
+    void SetArmFlg(bool inFlg) { armSet = inFlg; }
+    void StartSynch(int inVoiceId, float inLipScale, AvatarLipsynch::LipType inLipType);
+    void ResetNodeRot();
+
+    // The material field of view at a horizontal camera distance.
+    float FieldViewAt(float horizontalDistance) const;
+    // The neck's (cap 12) or head's (cap 15) wanted X angle held against the animated one: only angles in (0, 180).
+    static float CapAngle(float wanted, float animated, float cap);
+    // 1 for a target in the chest's facing, 0 straight behind, (c + 1) / 2 between.
+    static float FacingWeight(float dot);
+
+    Ref<KigaePoseCameraCtrl> cameraCtrl;
+    float CamDisMin = 2;
+    float CamDisMax = 5;
+    float CamFovMin = 20;
+    float CamFovMax = 30;
+    bool armSet = false;
+    Ref<GameObject> targetGO;
+    std::string targetNodeName;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+private:
+    void Wake();
+    void StartPreview();
+    void FindNodes(const Ref<GameObject>& model);
+    void _PostBuildUnit(const PostBuildCbParam& param);
+    void AddChestCollider(const Ref<GameObject>& model);
+    void SetEyeNode();
+    void SetUpBreasts(const Ref<GameObject>& model, float shake);
+    Quaternion AimedRotation(const Ref<Transform>& node, Vector3 forward, Quaternion motion, Vector3 dir, float cap) const;
+
+    bool isAwake = false;
+    bool isEye = true;
+    bool isMotionStop = false;
+    Ref<Transform> objRoot;
+    Ref<GameObject> unitGO;
+    Ref<GameObject> headGO;
+    Ref<GameObject> modelGO;
+    Ref<GameObject> topGO;
+    Ref<KigaePoseMotionCtrl> motionCtrl;
+    Ref<AvatarRenderConfig> renderConfig;
+    Ref<AvatarOutlineConfig> outlineConfig;
+    std::vector<Ref<SetMaterialProperty>> setMatPropList;
+    std::vector<std::string> loadedAssetBundles;
+    Ref<AvatarLipsynch> lipsynch;
+    float camFov = 0;
+    float camDis2 = 0;
+    int armRot = 0;
+    Ref<Transform> eyeNode;
+    Ref<Transform> neckNode;
+    Ref<Transform> headNode;
+    Ref<Transform> chestNode;
+    Ref<Transform> armLNode;
+    Ref<Transform> armRNode;
+    float eyeRate = 0;
+    Vector3 eyeTargetPos{0};
+    Vector3 eyeRotTmp{0};
+    Vector3 eyeRotBase{0};
+    Quaternion neckRotBase = NoRotation;
+    Quaternion headRotBase = NoRotation;
+    Vector3 neckForward{0, 0, 1};
+    Vector3 headForward{0, 0, 1};
+    Quaternion neckRotateMotion = NoRotation;
+    Quaternion headRotateMotion = NoRotation;
+    Quaternion neckRotate = NoRotation;
+    Quaternion headRotate = NoRotation;
+    Quaternion neckRotateTmp = NoRotation;
+    Quaternion headRotateTmp = NoRotation;
+};
+
+} // namespace VQX::Menu
