@@ -190,8 +190,8 @@ void KigaePoseMotionCtrl::OnUpdate()
         anmPlayHash = state.fullPathHash;
         anmMotionStartAfter = false;
         anmMotionEndVerge = false;
-        const int value = state.IsName(actionStateName) ? static_cast<int>(MotionState::action)
-                                                        : static_cast<int>(MotionState::idl);
+        const int value =
+            state.IsName(actionStateName) ? static_cast<int>(MotionState::action) : static_cast<int>(MotionState::idl);
         if (callBackStartMotion)
             callBackStartMotion(value);
     }
@@ -255,7 +255,8 @@ void KigaePoseModelCtrl::StartPreview()
 {
     Log::Info("* Start:{}", topGO->Name());
     const std::vector<Ref<GameObject>> children = topGO->Children();
-    const auto preview = std::ranges::find_if(children, [this](const Ref<GameObject>& child) { return child != unitGO; });
+    const auto preview =
+        std::ranges::find_if(children, [this](const Ref<GameObject>& child) { return child != unitGO; });
     if (preview == children.end())
         return;
     unitGO = *preview;
@@ -330,8 +331,9 @@ Task KigaePoseModelCtrl::LoadModel(std::string unitCode, std::string cstCode, st
             self->loadedAssetBundles.push_back(bundleName);
         return operation;
     };
-    const auto postBuild = Bind(
-        this, [](KigaePoseModelCtrl& owner, int /*ret*/, const PostBuildCbParam& param) { owner._PostBuildUnit(param); });
+    const auto postBuild = Bind(this, [](KigaePoseModelCtrl& owner, int /*ret*/, const PostBuildCbParam& param) {
+        owner._PostBuildUnit(param);
+    });
     constexpr bool NoFootOffset = true;
     co_await AvatarBuilder::BuildAvatarCoroutine(unitGO,
                                                  {.unitCode = unitCode,
@@ -391,10 +393,8 @@ void KigaePoseModelCtrl::AddChestCollider(const Ref<GameObject>& model)
 void KigaePoseModelCtrl::SetEyeNode()
 {
     Log::Info("* SetEyeNode:{}", topGO->Name());
-    if (!eyeNode || !neckNode || !headNode) {
-        isEye = false;
+    if (!neckNode || !headNode)
         return;
-    }
     const Ref<GameObject> neck = neckNode->GetGameObject();
     const Ref<Transform> neckParent = neckNode->Parent();
     for (const Ref<GameObject>& child : neck->Children()) {
@@ -406,9 +406,10 @@ void KigaePoseModelCtrl::SetEyeNode()
 
 void KigaePoseModelCtrl::ResetNodeRot()
 {
-    if (!eyeNode || !neckNode || !headNode)
+    if (!neckNode || !headNode)
         return;
-    eyeRotBase = eyeNode->LocalEulerAngles();
+    if (eyeNode)
+        eyeRotBase = eyeNode->LocalEulerAngles();
     eyeRate = 0;
     neckRotBase = neckNode->LocalRotation();
     headRotBase = headNode->LocalRotation();

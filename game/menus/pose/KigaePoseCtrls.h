@@ -49,7 +49,8 @@ public:
     // Clips carry no frame rate of their own: they are keyed at this one.
     static constexpr float ClipFrameRate = 30;
 
-    void SetMotionClip(Asset<AnimatorController> inAnimCtrl, Ref<Animator> inAnim, const KigaeMotionDetail& inMotionIdle);
+    void SetMotionClip(Asset<AnimatorController> inAnimCtrl, Ref<Animator> inAnim,
+                       const KigaeMotionDetail& inMotionIdle);
     void StartMotion(const KigaeMotionDetail& inMotion);
     void SetPause(bool isFlg);
     bool IsPause() const { return isPause; }
@@ -148,7 +149,8 @@ private:
     void AddChestCollider(const Ref<GameObject>& model);
     void SetEyeNode();
     void SetUpBreasts(const Ref<GameObject>& model, float shake);
-    Quaternion AimedRotation(const Ref<Transform>& node, Vector3 forward, Quaternion motion, Vector3 dir, float cap) const;
+    Quaternion AimedRotation(const Ref<Transform>& node, Vector3 forward, Quaternion motion, Vector3 dir,
+                             float cap) const;
 
     bool isAwake = false;
     bool isEye = true;

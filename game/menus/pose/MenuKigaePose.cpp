@@ -108,10 +108,8 @@ void MenuKigaePose::WireInterface()
         if (const auto pose = menu->Find<ButtonController>("BtnPose")) {
             pose->SetLabel("Share");
             pose->SetPushCmnSEType(Sound::TapButton);
-            pose->SetPushCallback(
-                [handler = Bind(this, &MenuKigaePose::OnPose)](const std::string&, const std::string& label) {
-                    handler(label);
-                });
+            pose->SetPushCallback([handler = Bind(this, &MenuKigaePose::OnPose)](
+                                      const std::string&, const std::string& label) { handler(label); });
         }
         bind(menu->Find<ButtonController>("BtnBg"), &MenuKigaePose::OnBg);
         bind(menu->Find<ButtonController>("BtnLight"), &MenuKigaePose::OnLight);
@@ -144,7 +142,8 @@ void MenuKigaePose::OnDestroy()
 Task MenuKigaePose::StartUp(SceneArgs arguments)
 {
     GameManager::SetLoadingUIRequestCount(GameManager::LoadingUIRequestCount() + 1);
-    const ScopeExit lowerOverlay([] { GameManager::SetLoadingUIRequestCount(GameManager::LoadingUIRequestCount() - 1); });
+    const ScopeExit lowerOverlay(
+        [] { GameManager::SetLoadingUIRequestCount(GameManager::LoadingUIRequestCount() - 1); });
     co_await MenuScene::StartUp(std::move(arguments));
     if (ctrl)
         ctrl->SetIsVisibleStatusBarInfo(false);
@@ -199,7 +198,8 @@ bool MenuKigaePose::IsValidChoice(const KigaePoseTemporaryData& choice,
                                   const std::vector<std::shared_ptr<PoseData>>& poses,
                                   const std::vector<KigaeData::CharDetails>& characters)
 {
-    const bool owned = std::ranges::any_of(poses, [&choice](const auto& pose) { return pose->id() == choice.poseMaterId; });
+    const bool owned =
+        std::ranges::any_of(poses, [&choice](const auto& pose) { return pose->id() == choice.poseMaterId; });
     const bool membersOwned = std::ranges::all_of(choice.selCharIdList, [&characters](const std::string& id) {
         return id.empty() || std::ranges::find(characters, id, &KigaeData::CharDetails::charId) != characters.end();
     });
@@ -216,7 +216,8 @@ void MenuKigaePose::ApplySavedChoice()
         choice.reset();
         return;
     }
-    const auto saved = std::ranges::find_if(poseList, [&choice](const auto& pose) { return pose->id() == choice->poseMaterId; });
+    const auto saved =
+        std::ranges::find_if(poseList, [&choice](const auto& pose) { return pose->id() == choice->poseMaterId; });
     (*saved)->selCharIdList = choice->selCharIdList;
     selPoseData = *saved;
 }
@@ -235,9 +236,8 @@ Task MenuKigaePose::LoadPoseScene(std::shared_ptr<PoseData> pose, DelegateContac
     sceneData = {};
     if (!ctrl)
         co_return;
-    const auto loaded = Bind(this, [](MenuKigaePose& screen, const std::string&, const std::string&, Ref<SceneNode> node) {
-        screen.sceneData = node.As<PoseSceneData>();
-    });
+    const auto loaded = Bind(this, [](MenuKigaePose& screen, const std::string&, const std::string&,
+                                      Ref<SceneNode> node) { screen.sceneData = node.As<PoseSceneData>(); });
     co_await ctrl->LoadChildScene<PoseSceneData>(
         {.assetName = poseSceneName, .bundleName = poseBundleName, .loadedChildSceneCallback = loaded}, false,
         std::move(errorCallback));
@@ -493,7 +493,8 @@ void MenuKigaePose::AddCharRootRotX(float a)
 
 Vector3 MenuKigaePose::ClampPos(Vector3 pos)
 {
-    return {std::clamp(pos.x, PosMinX, PosMaxX), std::clamp(pos.y, PosMinY, PosMaxY), std::clamp(pos.z, PosMinZ, PosMaxZ)};
+    return {std::clamp(pos.x, PosMinX, PosMaxX), std::clamp(pos.y, PosMinY, PosMaxY),
+            std::clamp(pos.z, PosMinZ, PosMaxZ)};
 }
 
 Vector3 MenuKigaePose::ClampRot(Vector3 rot)

@@ -1,19 +1,19 @@
 #include "game/menus/pose/PoseScene.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/animation/AnimationClip.h"
-#include "engine/animation/AnimatorController.h"
 #include "game/avatar/AvatarEditorWork.h"
-#include "game/menus/dressup/KigaeCameras.h"
 #include "game/avatar/SceneHelpers.h"
 #include "game/avatar/SpringBone.h"
 #include "game/core/run/Hosting.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Costume.h"
+#include "game/menus/dressup/KigaeCameras.h"
 #include "game/menus/dressup/KigaeData.h"
 #include "game/menus/dressup/KigaeModelInfo.h"
 #include "game/menus/dressup/KigaeMotionTable.h"
@@ -115,7 +115,8 @@ PoseSceneCharObj::Codes PoseSceneCharObj::CodesOf(const KigaeData::CharDetails& 
     const auto costume = worn ? GameManager::GetMasterData_Costume(worn->cstId) : nullptr;
     codes.costume = costume ? std::string(costume->ModelMasterID()) : "CST_" + NumberOf(details.charId);
     if (worn)
-        codes.accessories = {AccessoryModel(worn->acsId00), AccessoryModel(worn->acsId01), AccessoryModel(worn->acsId02)};
+        codes.accessories = {AccessoryModel(worn->acsId00), AccessoryModel(worn->acsId01),
+                             AccessoryModel(worn->acsId02)};
     return codes;
 }
 
@@ -193,7 +194,8 @@ void PoseSceneCharObj::SetMotion(const Ref<GameObject>& inObj)
 std::string PoseSceneData::GetPoseSceneBundleName(const std::string& inAssetName)
 {
     std::string lowered = inAssetName;
-    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(lowered, lowered.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::string bundle;
     for (std::size_t at = 0; at < lowered.size();) {
         if (lowered.compare(at, BundleWord.size(), BundleWord) == 0) {
@@ -229,7 +231,8 @@ void PoseSceneData::OnStart()
 {
     SceneNode::OnStart();
     if (GameManager::HubObject()) {
-        for (const Ref<AvatarEditorWork>& preview : GetGameObject()->GetComponentsInChildren<AvatarEditorWork>(Inactive::Include))
+        for (const Ref<AvatarEditorWork>& preview :
+             GetGameObject()->GetComponentsInChildren<AvatarEditorWork>(Inactive::Include))
             preview->GetGameObject()->DestroyNow();
         return;
     }

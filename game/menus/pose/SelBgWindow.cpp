@@ -25,7 +25,8 @@ void SetShown(const Ref<GameObject>& object, bool shown)
 } // namespace
 
 SelBgWindow::Item::Item(const Ref<GameObject>& root)
-    : topGO(root), btn(root->GetComponent<ButtonController>()), imgThumbnail(root->Find<ImageController>("ImgBg/Mask/Img")),
+    : topGO(root), btn(root->GetComponent<ButtonController>()),
+      imgThumbnail(root->Find<ImageController>("ImgBg/Mask/Img")),
       textName(root->Find<TextController>("ImgBg/ImgName/Text")), objSel(root->Find("ImgCursor")),
       objInfo(root->Find("Announce_Set")), objDark(root->Find("ImgBg/Mask/Dark")), objAdd(root->Find("ImgBg/Mask/Add"))
 {

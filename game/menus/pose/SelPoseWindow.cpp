@@ -366,8 +366,8 @@ void SelPoseWindow::SetRefineTarget()
 
 void SelPoseWindow::OnChange()
 {
-    const auto found = std::ranges::find_if(
-        poseViewList, [this](const auto& pose) { return pose && pose->id() == selPoseDataId; });
+    const auto found =
+        std::ranges::find_if(poseViewList, [this](const auto& pose) { return pose && pose->id() == selPoseDataId; });
     std::shared_ptr<PoseData> chosen = found == poseViewList.end() ? nullptr : *found;
     if (chosen)
         chosen->selCharIdList = selUnitCharId.AsList();

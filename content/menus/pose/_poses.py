@@ -1,0 +1,97 @@
+# The poses of the photo mode, on the base skeleton: each a held stance with a slow breath. The neck and the head are
+# never keyed, since the pose slots aim them once at their targets and the aim must stay.
+
+import json
+import math
+import os
+import struct
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "models", "_blender"))
+
+import clips
+import export
+import rig
+
+FRAMES = 90
+
+
+def breath(t, amount):
+    return {"j_spine": (amount * math.sin(2 * math.pi * t), 0, 0), "j_chest": (amount * math.sin(2 * math.pi * t), 0, 0)}
+
+
+def stance(t):
+    """The sword hand before her, the other at her side: the guard of the first pose."""
+    return clips.merge(
+        clips.arms_down(34, 24, 10, 60),
+        {"j_arm_R": (-30, 0, 0), "j_hand_R": (70, 0, -25), "j_upleg_L": (0, -6, 0), "j_upleg_R": (-8, 8, 0)},
+        clips.fists(75), breath(t, 1.2))
+
+
+def bow(t):
+    """A bow from the waist, hands folded before her."""
+    return clips.merge(
+        clips.arms_down(20, 20, 40, 40),
+        {"j_arm_L": (-18, 0, 0), "j_arm_R": (-18, 0, 0), "j_spine": (18, 0, 0), "j_chest": (10, 0, 0)},
+        clips.fists(30), breath(t, 0.8))
+
+
+def cheer(t):
+    """The free hand raised high in a cheer, the sword hand lowered."""
+    return clips.merge(
+        clips.arms_down(-120, 30, 20, 20),
+        {"j_arm_L": (0, 0, 10), "j_chest": (-4, 0, 0), "j_upleg_L": (0, -4, 0)},
+        clips.fists(80), breath(t, 1.5))
+
+
+def rest_pose(t):
+    """Hands behind her back, weight on one leg."""
+    return clips.merge(
+        clips.arms_down(30, 30, 70, 70),
+        {"j_arm_L": (25, 0, 0), "j_arm_R": (25, 0, 0), "j_upleg_L": (0, -2, 4), "j_leg_L": (8, 0, 0)},
+        clips.fists(20), breath(t, 1.0))
+
+
+POSES = {"hold": stance, "bow": bow, "cheer": cheer, "rest": rest_pose}
+
+
+def make(armature, name, pose):
+    for _ in clips.action(armature, name, FRAMES, True):
+        for frame in range(0, FRAMES + 1, 15):
+            clips.key_pose(armature, frame, pose(frame / FRAMES))
+
+
+# The writer samples every joint; the slot keeps what the clips must not hold: her proportions (every scale), the
+# fitting of the weapons, and the joints that it aims.
+LEFT_TO_SLOT = ("j_weapon_L", "j_weapon_R", "j_neck", "j_head", "j_eye")
+
+
+def leave_to_slot(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    header, chunks, at = data[:12], [], 12
+    while at < len(data):
+        length, kind = struct.unpack_from("<II", data, at)
+        chunks.append([kind, data[at + 8:at + 8 + length]])
+        at += 8 + length
+    gltf = json.loads(chunks[0][1])
+    names = [node.get("name", "") for node in gltf.get("nodes", [])]
+    for animation in gltf.get("animations", []):
+        animation["channels"] = [
+            channel for channel in animation["channels"]
+            if channel["target"]["path"] != "scale" and names[channel["target"]["node"]] not in LEFT_TO_SLOT]
+    text = json.dumps(gltf, separators=(",", ":")).encode()
+    chunks[0][1] = text + b" " * (-len(text) % 4)
+    body = b"".join(struct.pack("<II", len(chunk), kind) + chunk for kind, chunk in chunks)
+    with open(path, "wb") as f:
+        f.write(header[:8] + struct.pack("<I", 12 + len(body)) + body)
+
+
+out, settings = export.arguments()
+export.empty_scene()
+armature = rig.build_armature("PRF_BASE_0000")
+for name, pose in POSES.items():
+    make(armature, name, pose)
+clips.rest(armature)
+export.write_glb(out)
+leave_to_slot(out)
