@@ -1,5 +1,6 @@
 // The stamina meters, which fill with time, and the recovery items and premium currency that fill them at once.
 #include "tests/server/features/ServerCall.h"
+#include "tests/server/features/StaminaMeter.h"
 #include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
 
@@ -11,21 +12,25 @@ namespace {
 
 constexpr std::string_view StaminaPart = "stamina";
 constexpr int DefaultMaxStamina = 30;
+constexpr int StaminaShort = 5001;
 
 struct MeterRule {
     int kind;
     const char* secondsProperty;
+    int fixedMaximum = 0; // 0: the player's rank gives it
 };
 
-// By the recovery row's `stamina_kind`: 1 quests, 2 leagues, 3 raids.
+// The raid meter holds 20 at any rank.
 constexpr MeterRule Meters[] = {
-    {1, "QuestStaminaRecoveryTimeSecond"},
-    {2, "PVEStaminaRecoveryTimeSecond"},
-    {3, "RaidStaminaRecoveryTimeSecond"},
+    {StaminaMeter::Quest, "QuestStaminaRecoveryTimeSecond"},
+    {StaminaMeter::League, "PVEStaminaRecoveryTimeSecond"},
+    {StaminaMeter::Raid, "RaidStaminaRecoveryTimeSecond", 20},
 };
 
-int MaxStamina(const CallContext& context)
+int MaxStamina(const CallContext& context, const MeterRule& rule)
 {
+    if (rule.fixedMaximum > 0)
+        return rule.fixedMaximum;
     const int rank = context.Caller().Part("user_mixed_data").value_or(JsonValue())["rank"].AsInt(1);
     const auto row = context.Master().Row("MASTER_DATA_RANK", "rank", std::to_string(rank));
     return row ? (*row)["max_stamina"].AsInt(DefaultMaxStamina) : DefaultMaxStamina;
@@ -57,6 +62,13 @@ void StoreMeter(const CallContext& context, const MeterRule& rule, const Meter& 
     meters.Set(std::to_string(rule.kind),
                JsonValue::Object{{"stamina", meter.stamina}, {"modified", meter.modified.ToString()}});
     context.Caller().SetPart(StaminaPart, meters);
+}
+
+JsonValue MeterRecord(const CallContext& context, const Meter& meter, int maximum)
+{
+    return JsonValue::Object{{"user_id", context.Caller().Id()},      {"stamina", meter.stamina},
+                             {"now_stamina", meter.stamina},          {"max_stamina", maximum},
+                             {"modified", meter.modified.ToString()}, {"is_not_stamina_time_recover", 0}};
 }
 
 void PayFor(const CallContext& context, const JsonValue& recovery)
@@ -92,16 +104,44 @@ JsonValue UseRecovery(CallContext& context)
     CheckOnSale(context, *recovery);
     PayFor(context, *recovery);
 
-    const int maximum = MaxStamina(context);
+    const int maximum = MaxStamina(context, *found);
     Meter meter = MeterNow(context, *found, maximum);
     meter.stamina += maximum * (*recovery)["sutamina_recover_item_recover_percent"].AsInt() / 100;
     meter.modified = context.now;
     StoreMeter(context, *found, meter);
-    return JsonValue::Object{{"user_id", context.Caller().Id()},      {"stamina", meter.stamina},
-                             {"now_stamina", meter.stamina},          {"max_stamina", maximum},
-                             {"modified", meter.modified.ToString()}, {"is_not_stamina_time_recover", 0}};
+    return MeterRecord(context, meter, maximum);
 }
 SERVER_CALL("PUT", "api/v1/my/stamina/use", Player, UseRecovery);
 
+const MeterRule& RuleOf(int kind)
+{
+    const auto* found = std::ranges::find(Meters, kind, &MeterRule::kind);
+    if (found == std::end(Meters))
+        throw ApiError(ErrorCode::StaminaUseItemIsNotAllow, "このスタミナはありません。");
+    return *found;
+}
+
 } // namespace
+
+JsonValue StaminaMeter::Record(const CallContext& context, int kind)
+{
+    const MeterRule& rule = RuleOf(kind);
+    const int maximum = MaxStamina(context, rule);
+    return MeterRecord(context, MeterNow(context, rule, maximum), maximum);
+}
+
+void StaminaMeter::Spend(const CallContext& context, int kind, int amount)
+{
+    const MeterRule& rule = RuleOf(kind);
+    const int maximum = MaxStamina(context, rule);
+    Meter meter = MeterNow(context, rule, maximum);
+    if (meter.stamina < amount)
+        throw ApiError(StaminaShort, "スタミナが足りません。");
+    // A full meter starts filling from the moment it is spent.
+    if (meter.stamina >= maximum)
+        meter.modified = context.now;
+    meter.stamina -= amount;
+    StoreMeter(context, rule, meter);
+}
+
 } // namespace VQX::Testing
