@@ -1,0 +1,390 @@
+// A raid quest played: its start, which charges the chosen rate's stamina and opens the player's fight or joins
+// another's; the story before it; the battle's start; and its end, which lowers the boss's life by what the battle
+// dealt, adds the score, and moves a fight whose boss has fallen to the Clear list with its rewards.
+#include "engine/base/Files.h"
+#include "tests/server/GameServer.h"
+#include "tests/server/features/RaidState.h"
+#include "tests/server/features/ServerCall.h"
+#include "tests/server/features/StaminaMeter.h"
+#include "tests/server/state/Player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace VQX::Testing {
+namespace {
+
+constexpr int StartAdvBeforeBattle = 1000;
+constexpr int StartBattle = 2000;
+constexpr int BossAlive = 3000;
+constexpr int EndQuest = 4000;
+constexpr int ClearStatusKnown = 1000;
+constexpr int ClearStatusClear = 2000;
+constexpr int RaidNotFound = 160001;
+constexpr int RaidNotOpen = 160002;
+constexpr int NotThisPlay = 160004;
+constexpr int FightOver = 160005;
+constexpr int FightMinutes = 60;
+constexpr int BreakMinutes = 2;
+constexpr int ParticipantMax = 20;
+constexpr int KillPoints = 150;
+constexpr int BattleExp = 30;
+constexpr int BattleMoney = 400;
+constexpr std::string_view BattleReply = "api/v1/raid/report.json";
+
+struct Rate {
+    double staminaScale = 1;
+    bool isCampaign = false;
+    double campaignScale = 1;
+    int campaignValue = 0;
+};
+
+bool IsCampaignRunning(const RaidState& state, const DateTime& now)
+{
+    const JsonValue event = state.EventRecord();
+    for (const JsonValue& campaign : event["campaign_boost_list"].Items())
+        if (DateTime::ParseOrMin(campaign["start_date"].AsText()) <= now &&
+            now < DateTime::ParseOrMin(campaign["end_date"].AsText()))
+            return true;
+    return false;
+}
+
+std::optional<Rate> FindRate(const RaidState& state, const std::string& rateId, const DateTime& now)
+{
+    const JsonValue event = state.EventRecord();
+    for (const JsonValue& row : event["consumption_rate_list"].Items()) {
+        if (row["raid_consumption_rate_master_id"].AsText() != rateId)
+            continue;
+        const int campaignScale = row["campaign_raid_stamina_scale"].AsInt();
+        const int campaignValue = row["campaign_raid_stamina_value"].AsInt();
+        return Rate{.staminaScale = row["raid_stamina_scale"].AsInt() / 100.0,
+                    .isCampaign = (campaignScale != 0 || campaignValue != 0) && IsCampaignRunning(state, now),
+                    .campaignScale = campaignScale == 0 ? 1.0 : campaignScale / 100.0,
+                    .campaignValue = campaignValue};
+    }
+    return std::nullopt;
+}
+
+bool IsFirstRate(const RaidState& state, const std::string& rateId)
+{
+    const JsonValue event = state.EventRecord();
+    const auto& rates = event["consumption_rate_list"].Items();
+    return !rates.empty() && rates.front()["raid_consumption_rate_master_id"].AsText() == rateId;
+}
+
+// The lobby's rule: the rate's share of the quest's stamina; a help request not yet joined costs nothing at the
+// first rate; a campaign takes its value off what it scales, down to 1.
+int StaminaCost(const RaidState& state, const RaidState::Found& found, const std::string& rateId, const DateTime& now)
+{
+    const std::optional<Rate> rate = FindRate(state, rateId, now);
+    if (!rate)
+        throw ApiError(ErrorCode::MasterDataNotFound, "その消費倍率はありません。");
+    const int base = found.quest["raid_quest_consume_standard_stamina_value"].AsInt();
+    int stamina = static_cast<int>(std::floor(rate->staminaScale * base));
+    const bool isNewHelp = found.list == RaidState::Reliefed && found.quest["raid_clear_status"].AsInt() == 0;
+    if (isNewHelp && IsFirstRate(state, rateId))
+        return 0;
+    if (rate->isCampaign)
+        stamina = std::max(static_cast<int>(std::floor(rate->campaignScale * stamina)) - rate->campaignValue, 1);
+    return stamina;
+}
+
+std::optional<RaidState::Found> QuestToPlay(const CallContext& context, const RaidState& state)
+{
+    const std::string masterId = context.RequiredText("raid_quest_master_id");
+    const int fightId = static_cast<int>(context.body["relief_user_raid_quest_id"].AsInt());
+    if (fightId != 0)
+        return state.FindFight(fightId);
+    return state.FindQuest(masterId, 0);
+}
+
+void CheckOpen(const JsonValue& quest)
+{
+    if (quest["is_show_only"].AsBool())
+        throw ApiError(RaidNotOpen, "この討伐はまだ始まっていません。");
+    if (!quest["raid_quest_openkey_item_master_id"].AsText().empty() && !quest["is_use_item"].AsBool())
+        throw ApiError(RaidNotOpen, "鍵を使うと挑めます。");
+    if (quest["user_raid_quest_data"]["raid_status"].AsInt() == EndQuest)
+        throw ApiError(FightOver, "この討伐は終わっています。");
+}
+
+// The player's own record in a fight, as a participant.
+JsonValue PlayerRelief(const CallContext& context, int fightId, std::int64_t hostId)
+{
+    return JsonValue::Object{{"user_id", context.Caller().Id()},
+                             {"user_raid_quest_id", fightId},
+                             {"reliefed_user_id", hostId},
+                             {"raid_relief_status", 1},
+                             {"user_name", PlayerName(context)}};
+}
+
+// A quest nobody fights yet becomes the player's fight, with its own id, beside the quest.
+int OpenFight(const CallContext& context, RaidState& state, const RaidState::Found& found)
+{
+    const int fightId = state.NewFightId();
+    JsonValue fight = found.quest;
+    const int life = fight["enemy_aggregate_data"]["max_boss_life"].AsInt();
+    fight.Set("raid_clear_status", ClearStatusKnown);
+    fight.Set("user_raid_quest_data",
+              JsonValue::Object{{"user_raid_quest_id", fightId},
+                                {"user_id", context.Caller().Id()},
+                                {"raid_level", fight["raid_level"].AsInt()},
+                                {"raid_status", BossAlive},
+                                {"raid_participant_num", 1},
+                                {"max_raid_participant_num", ParticipantMax},
+                                {"raid_session_start_date", context.now.ToString()},
+                                {"raid_session_end_date", context.now.AddMinutes(FightMinutes).ToString()},
+                                {"user_name", PlayerName(context)}});
+    fight.Set("user_raid_relief_data", PlayerRelief(context, fightId, context.Caller().Id()));
+    fight.Set("user_raid_enemy_list",
+              JsonValue::Array{
+                  JsonValue::Object{{"uuid", fmt::format("raid-boss-{}", fightId)}, {"is_boss", 1}, {"life", life}}});
+    JsonValue aggregate = fight["enemy_aggregate_data"];
+    aggregate.Set("now_boss_life", life);
+    fight.Set("enemy_aggregate_data", aggregate);
+    state.Append(found.list, fight);
+    return fightId;
+}
+
+// Joining another's fight counts the player among its participants, once.
+int JoinFight(const CallContext& context, RaidState& state, const RaidState::Found& found)
+{
+    JsonValue fight = found.quest;
+    JsonValue run = fight["user_raid_quest_data"];
+    const int fightId = run["user_raid_quest_id"].AsInt();
+    if (fight["user_raid_relief_data"]["raid_relief_status"].AsInt(-1) < 1 &&
+        run["user_id"].AsInt64() != context.Caller().Id()) {
+        if (run["raid_participant_num"].AsInt() >= run["max_raid_participant_num"].AsInt())
+            throw ApiError(160007, "救援の枠がいっぱいです。");
+        run.Set("raid_participant_num", run["raid_participant_num"].AsInt() + 1);
+        fight.Set("user_raid_relief_data", PlayerRelief(context, fightId, run["user_id"].AsInt64()));
+    }
+    fight.Set("raid_clear_status", std::max(fight["raid_clear_status"].AsInt(), ClearStatusKnown));
+    fight.Set("user_raid_quest_data", run);
+    state.Replace(found, fight);
+    return fightId;
+}
+
+JsonValue ReceivedQuest(const JsonValue& quest)
+{
+    JsonValue received = JsonValue::Object{};
+    for (const char* key : {"raid_quest_master_id", "raid_quest_kind_type", "raid_quest_name", "raid_quest_danger_rate",
+                            "raid_boss_hp_color", "raid_quest_special_mention",
+                            "raid_quest_consume_standard_stamina_value", "raid_special_attack_type01"})
+        if (quest.Contains(key))
+            received.Set(key, quest[key]);
+    received.Set("before_battle_script_id", quest["script_id"].AsText());
+    received.Set("without_battle", quest["script_id"].AsText().empty() ? 0 : 1);
+    received.Set("raid_battle_limitturn", 5);
+    return received;
+}
+
+JsonValue ReceiveRaid(CallContext& context)
+{
+    const std::string eventId = context.RequiredText("raid_event_master_id");
+    if (eventId != RaidState::EventId())
+        throw ApiError(ErrorCode::MasterDataNotFound, "その討伐イベントはありません。");
+    RaidState state(context);
+    const std::optional<RaidState::Found> found = QuestToPlay(context, state);
+    if (!found)
+        throw ApiError(RaidNotFound, "その討伐はありません。");
+    CheckOpen(found->quest);
+    const std::string masterId = found->quest["raid_quest_master_id"].AsText();
+    int fightId = 0;
+    if (found->list != RaidState::Story) {
+        StaminaMeter::Spend(
+            context, StaminaMeter::Raid,
+            StaminaCost(state, *found, context.RequiredText("raid_consumption_rate_master_id"), context.now));
+        const bool isNobodysYet = found->quest["user_raid_quest_data"]["user_id"].AsInt64() == 0 &&
+                                  found->quest["raid_quest_kind_type"].AsInt() != 90;
+        fightId = isNobodysYet ? OpenFight(context, state, *found) : JoinFight(context, state, *found);
+    }
+    const int temporaryId = state.NewFightId();
+    state.SetPlay(temporaryId, masterId, fightId);
+    state.Store();
+    return JsonValue::Object{{"user_raid_quest_id", fightId},
+                             {"user_raid_temporary_id", temporaryId},
+                             {"raid_quest_data", ReceivedQuest(found->quest)}};
+}
+SERVER_CALL("POST", "api/v1/raid/received", Player, ReceiveRaid);
+
+// A chapter read to its end is cleared, pays its first reward once, and opens the next one that waits for it.
+void ClearChapter(const CallContext& context, RaidState& state, const RaidState::Found& found)
+{
+    JsonValue chapter = found.quest;
+    const std::string id = chapter["raid_quest_master_id"].AsText();
+    if (!state.IsStoryRead(id)) {
+        const JsonValue& reward = chapter["raid_quest_first_reward_data"];
+        if (reward["mail_attachment_type"].AsText() == "zelvo_money")
+            context.Caller().AddFreeVirtualMoney(reward["mail_attachment_num"].AsInt());
+        else if (reward["mail_attachment_type"].AsText() == "item")
+            context.Caller().AddItems(reward["mail_attachment_content"].AsText(),
+                                      reward["mail_attachment_num"].AsInt());
+        state.MarkStoryRead(id);
+    }
+    chapter.Set("raid_clear_status", ClearStatusClear);
+    state.Replace(found, chapter);
+    const auto next = state.FindQuest(fmt::format("RAID_STORY_{:02}", std::stoi(id.substr(id.rfind('_') + 1)) + 1));
+    if (next && next->quest["is_show_only"].AsBool()) {
+        JsonValue opened = next->quest;
+        opened.Set("is_show_only", false);
+        state.Replace(*next, opened);
+    }
+}
+
+JsonValue BattleStart(const RaidState::Found& fight)
+{
+    const auto text = Engine::Files::Read(fmt::format("{}/{}", GameServer::RepliesFolder(), BattleReply));
+    std::optional<JsonValue> reply = text ? JsonValue::Parse(*text) : std::nullopt;
+    if (!reply)
+        throw ApiError(ErrorCode::MasterDataNotFound, "この討伐の戦いはありません。");
+    JsonValue battle = (*reply)["raid_battle_data"];
+    JsonValue wave = battle["wave01_battle_party_master_id"];
+    const int life = fight.quest["enemy_aggregate_data"]["now_boss_life"].AsInt();
+    wave.Set("now_life02", life);
+    const std::string uuid = fight.quest["user_raid_enemy_list"][0]["uuid"].AsText();
+    if (!uuid.empty())
+        wave.Set("enemy_uuid02", uuid);
+    battle.Set("wave01_battle_party_master_id", wave);
+    JsonValue members = JsonValue::Object{};
+    for (const auto& [key, member] : reply->Members())
+        if (key != "return_status")
+            members.Set(key, member);
+    members.Set("raid_battle_data", battle);
+    return members;
+}
+
+struct Dealt {
+    std::int64_t damage = 0;
+    std::int64_t score = 0;
+    std::int64_t breakDamage = 0;
+    bool isBreak = false;
+};
+
+Dealt DealtBy(const JsonValue& result)
+{
+    Dealt dealt;
+    for (const JsonValue& boss : result["boss_damage_list"].Items()) {
+        dealt.damage += boss["damage"].AsInt64();
+        dealt.score += boss["battlescoredamage"].AsInt64(boss["damage"].AsInt64());
+        dealt.breakDamage += boss["break_damage"].AsInt64();
+        dealt.isBreak = dealt.isBreak || boss["is_break"].AsBool();
+    }
+    return dealt;
+}
+
+// The boss keeps what it was dealt, and its break; the player's totals grow by the score.
+JsonValue Damaged(const CallContext& context, JsonValue fight, const Dealt& dealt)
+{
+    JsonValue aggregate = fight["enemy_aggregate_data"];
+    const std::int64_t life = std::max<std::int64_t>(aggregate["now_boss_life"].AsInt64() - dealt.damage, 0);
+    aggregate.Set("now_boss_life", life);
+    fight.Set("enemy_aggregate_data", aggregate);
+    JsonValue::Array enemies =
+        fight["user_raid_enemy_list"].IsArray() ? fight["user_raid_enemy_list"].Items() : JsonValue::Array{};
+    for (JsonValue& enemy : enemies) {
+        if (!enemy["is_boss"].AsBool())
+            continue;
+        enemy.Set("life", life);
+        enemy.Set("break_point", enemy["break_point"].AsInt64() + dealt.breakDamage);
+        if (dealt.isBreak) {
+            enemy.Set("is_break", 1);
+            enemy.Set("break_start_date", context.now.ToString());
+            enemy.Set("break_end_date", context.now.AddMinutes(BreakMinutes).ToString());
+        }
+    }
+    fight.Set("user_raid_enemy_list", enemies);
+    JsonValue mine = fight["user_raid_relief_data"];
+    const std::int64_t total = mine["total_battle_score"].AsInt64() + dealt.score;
+    mine.Set("total_battle_score", total);
+    mine.Set("max_battle_score", std::max(mine["max_battle_score"].AsInt64(), dealt.score));
+    mine.Set("total_boss_damage", mine["total_boss_damage"].AsInt64() + dealt.damage);
+    mine.Set("total_break_point", mine["total_break_point"].AsInt64() + dealt.breakDamage);
+    fight.Set("user_raid_relief_data", mine);
+    return fight;
+}
+
+// A fallen boss's fight is finished: it waits on the Clear list with the points of the player's place.
+void Finish(RaidState& state, const RaidState::Found& found, JsonValue fight)
+{
+    JsonValue run = fight["user_raid_quest_data"];
+    run.Set("raid_status", EndQuest);
+    fight.Set("user_raid_quest_data", run);
+    fight.Set("raid_clear_status", ClearStatusClear);
+    fight.Set("reward_points", KillPoints);
+    fight.Set("player_ranking", 1);
+    state.Remove(found);
+    state.Append(RaidState::Complete, fight);
+}
+
+JsonValue ScoreRecord(const CallContext& context, std::int64_t total, std::int64_t high)
+{
+    return JsonValue::Object{
+        {"user_id", context.Caller().Id()}, {"total_battle_score", total}, {"max_battle_score", high}};
+}
+
+JsonValue RankRecord(const CallContext& context)
+{
+    const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());
+    return JsonValue::Object{
+        {"user_id", context.Caller().Id()}, {"rank", mixed["rank"].AsInt(1)}, {"exp", mixed["exp"].AsInt(0)}};
+}
+
+JsonValue BattleEnd(const CallContext& context, RaidState& state, const RaidState::Found& found)
+{
+    const Dealt dealt = DealtBy(context.body["raid_client_battle_result"]);
+    const std::int64_t oldTotal = state.TotalScore();
+    const std::int64_t oldHigh = state.HighScore();
+    state.AddScore(dealt.score);
+    JsonValue fight = Damaged(context, found.quest, dealt);
+    const bool isKilled = fight["enemy_aggregate_data"]["now_boss_life"].AsInt64() == 0;
+    if (isKilled)
+        Finish(state, found, std::move(fight));
+    else
+        state.Replace(found, std::move(fight));
+    return JsonValue::Object{
+        {"drop_item_list", JsonValue::Array{}},
+        {"drop_exp", BattleExp},
+        {"drop_game_money", BattleMoney},
+        {"old_user_rank", RankRecord(context)},
+        {"new_user_rank", RankRecord(context)},
+        {"old_user_raid_battle_score", ScoreRecord(context, oldTotal, oldHigh)},
+        {"new_user_raid_battle_score", ScoreRecord(context, state.TotalScore(), state.HighScore())},
+        {"user_stamina", StaminaMeter::Record(context, StaminaMeter::Raid)},
+        {"server_raid_status", isKilled ? EndQuest : BossAlive}};
+}
+
+JsonValue ReportRaid(CallContext& context)
+{
+    RaidState state(context);
+    const JsonValue& play = state.Play();
+    if (!play.IsObject() || play["id"].AsInt() != context.RequiredInt("user_raid_temporary_id"))
+        throw ApiError(NotThisPlay, "この討伐の挑戦ではありません。");
+    const int status = static_cast<int>(context.RequiredInt("raid_status"));
+    const int fightId = play["fight"].AsInt();
+    const auto found = fightId != 0 ? state.FindFight(fightId) : state.FindQuest(play["quest"].AsText());
+    if (!found)
+        throw ApiError(RaidNotFound, "その討伐はありません。");
+    JsonValue reply = JsonValue::Object{};
+    if (found->list == RaidState::Story) {
+        if (status == EndQuest) {
+            ClearChapter(context, state, *found);
+            state.EndPlay();
+        }
+    } else if (status == StartBattle) {
+        reply = BattleStart(*found);
+    } else if (status == EndQuest || status == BossAlive) {
+        reply = BattleEnd(context, state, *found);
+        state.EndPlay();
+    } else if (status != StartAdvBeforeBattle) {
+        throw ApiError(ErrorCode::ValidationCheckError, "討伐の進み方が違います。");
+    }
+    state.Store();
+    return reply;
+}
+SERVER_CALL("PUT", "api/v1/raid/report", Player, ReportRaid);
+
+} // namespace
+} // namespace VQX::Testing

@@ -1,0 +1,226 @@
+#include "engine/base/WallClock.h"
+#include "tests/server/GameServer.h"
+#include "tests/support/game/ServerClient.h"
+#include "tests/support/game/ServerTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+constexpr const char* Raid = "api/v1/raid";
+constexpr const char* EventId = "RAID_0001";
+constexpr const char* Key = "OITEM_KY_0000";
+constexpr int OwnFight = 31;
+constexpr int ReliefFull = 160007;
+
+class RaidTest : public ServerTest {
+protected:
+    RaidTest() : client(server.ClientSettings(), "device-a") { client.LogIn(); }
+
+    JsonValue Event() const { return client.Call("GET", Raid).json["raid_event_list"][0]; }
+
+    int RaidStamina() const { return client.Call("GET", Raid).json["user_stamina_raid"]["now_stamina"].AsInt(); }
+
+    int Held(const char* item) const
+    {
+        const JsonValue items = client.Call("GET", "api/v1/my/item").json["item_list"];
+        for (const JsonValue& owned : items.Items())
+            if (owned["item_master_id"].AsText() == item)
+                return owned["num"].AsInt();
+        return 0;
+    }
+
+    static const JsonValue* Find(const JsonValue& list, const std::string& masterId, int fightId)
+    {
+        for (const JsonValue& quest : list.Items())
+            if (quest["raid_quest_master_id"].AsText() == masterId &&
+                quest["user_raid_quest_data"]["user_raid_quest_id"].AsInt() == fightId)
+                return &quest;
+        return nullptr;
+    }
+
+    ServerReply Receive(const std::string& masterId, const std::string& rate, int fightId = 0, int host = 0) const
+    {
+        return client.Call("POST", "api/v1/raid/received",
+                           JsonValue::Object{{"raid_event_master_id", EventId},
+                                             {"raid_quest_master_id", masterId},
+                                             {"raid_consumption_rate_master_id", rate},
+                                             {"relief_user_id", host},
+                                             {"relief_user_raid_quest_id", fightId}});
+    }
+
+    ServerReply Report(int temporaryId, int status, JsonValue result = JsonValue::Object{}) const
+    {
+        return client.Call("PUT", "api/v1/raid/report",
+                           JsonValue::Object{{"user_raid_temporary_id", temporaryId},
+                                             {"raid_status", status},
+                                             {"raid_client_battle_result", std::move(result)}});
+    }
+
+    static JsonValue Dealt(int damage)
+    {
+        return JsonValue::Object{
+            {"boss_damage_list", JsonValue::Array{JsonValue::Object{
+                                     {"uuid", "raid-boss-31"}, {"damage", damage}, {"battlescoredamage", damage}}}}};
+    }
+
+    ServerClient client;
+};
+
+TEST_F(RaidTest, ANewVisitorFindsTheEventItsListsAndItsStanding)
+{
+    const JsonValue event = Event();
+    EXPECT_EQ(event["raid_event_data"]["consumption_rate_list"].Items().size(), 3u);
+    EXPECT_EQ(event["normal"].Items().size(), 6u);
+    EXPECT_EQ(event["reliefed"].Items().size(), 3u);
+    EXPECT_EQ(event["complete"].Items().size(), 4u);
+    EXPECT_EQ(event["story"].Items().size(), 3u);
+    EXPECT_EQ(event["user_event_point_data"]["event_point"].AsInt(), 880);
+    EXPECT_EQ(event["user_event_point_data"]["recv_event_point"].AsInt(), 500);
+    const JsonValue* own = Find(event["normal"], "RAID_QST_01", OwnFight);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ((*own)["user_raid_quest_data"]["user_id"].AsInt64(), client.PlayerId());
+    EXPECT_EQ(client.Call("GET", Raid).json["user_stamina_raid"]["max_stamina"].AsInt(), 20);
+    EXPECT_TRUE(event.Contains("campaign_boost_list"));
+}
+
+TEST_F(RaidTest, AFriendsRequestArrivesThreeMinutesIn)
+{
+    ASSERT_EQ(Event()["reliefed"].Items().size(), 3u);
+    WallClock::Advance(TimeSpan::FromMinutes(3));
+    const JsonValue help = Event()["reliefed"];
+    ASSERT_EQ(help.Items().size(), 4u);
+    EXPECT_EQ(help[3]["user_raid_quest_data"]["user_name"].AsText(), "宵越しの銭");
+}
+
+// Rate 1 is 100 % under a campaign of scale 50 and value 2; rate 2 is 200 %. The quest costs 6.
+TEST_F(RaidTest, AStartChargesTheRateAndOpensThePlayersFight)
+{
+    const int before = RaidStamina();
+    const ServerReply first = Receive("RAID_QST_05", "RATE_01");
+    ASSERT_EQ(first.ReturnStatus(), 0) << first.json.ToString();
+    EXPECT_EQ(RaidStamina(), before - 1) << "max(4 x 0.5 - 2, 1)";
+    const int fight = first.json["user_raid_quest_id"].AsInt();
+    const JsonValue event = Event();
+    EXPECT_NE(Find(event["normal"], "RAID_QST_05", fight), nullptr) << "the player's own fight beside the quest";
+
+    ASSERT_EQ(Receive("RAID_QST_01", "RATE_02", OwnFight, static_cast<int>(client.PlayerId())).ReturnStatus(), 0);
+    EXPECT_EQ(RaidStamina(), before - 1 - 12);
+    EXPECT_NE(Receive("RAID_QST_04", "RATE_01").ReturnStatus(), 0) << "only shown";
+    EXPECT_NE(Receive("RAID_QST_03", "RATE_01").ReturnStatus(), 0) << "locked";
+}
+
+TEST_F(RaidTest, AHelpRequestNotYetJoinedCostsNothingAtTheFirstRate)
+{
+    const int before = RaidStamina();
+    ASSERT_EQ(Receive("RAID_QST_02", "RATE_01", 41, 91001).ReturnStatus(), 0);
+    EXPECT_EQ(RaidStamina(), before);
+    const JsonValue event = Event();
+    const JsonValue* joined = Find(event["reliefed"], "RAID_QST_02", 41);
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ((*joined)["user_raid_quest_data"]["raid_participant_num"].AsInt(), 5);
+}
+
+TEST_F(RaidTest, TheBattlesReportLowersTheBossAndAKillMovesTheFightToClear)
+{
+    const int temporary = Receive("RAID_QST_01", "RATE_01", OwnFight, 1).json["user_raid_temporary_id"].AsInt();
+    const ServerReply start = Report(temporary, 2000);
+    ASSERT_EQ(start.ReturnStatus(), 0);
+    EXPECT_EQ(start.json["raid_battle_data"]["wave01_battle_party_master_id"]["now_life02"].AsInt(), 84000);
+
+    const ServerReply hit = Report(temporary, 3000, Dealt(30000));
+    ASSERT_EQ(hit.ReturnStatus(), 0);
+    EXPECT_EQ(hit.json["server_raid_status"].AsInt(), 3000);
+    EXPECT_EQ(hit.json["new_user_raid_battle_score"]["total_battle_score"].AsInt(), 36000 + 30000);
+    const JsonValue afterHit = Event();
+    const JsonValue* fight = Find(afterHit["normal"], "RAID_QST_01", OwnFight);
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ((*fight)["enemy_aggregate_data"]["now_boss_life"].AsInt(), 54000);
+
+    const int again = Receive("RAID_QST_01", "RATE_01", OwnFight, 1).json["user_raid_temporary_id"].AsInt();
+    const ServerReply kill = Report(again, 4000, Dealt(60000));
+    EXPECT_EQ(kill.json["server_raid_status"].AsInt(), 4000);
+    const JsonValue event = Event();
+    EXPECT_EQ(Find(event["normal"], "RAID_QST_01", OwnFight), nullptr);
+    EXPECT_NE(Find(event["complete"], "RAID_QST_01", OwnFight), nullptr);
+    EXPECT_NE(Report(again, 4000).ReturnStatus(), 0) << "that play has ended";
+}
+
+TEST_F(RaidTest, ReadingAChapterClearsItPaysOnceAndOpensTheNext)
+{
+    for (int reading = 0; reading < 2; ++reading) {
+        const ServerReply received = Receive("RAID_STORY_01", "");
+        ASSERT_EQ(received.ReturnStatus(), 0);
+        const int temporary = received.json["user_raid_temporary_id"].AsInt();
+        ASSERT_EQ(Report(temporary, 1000).ReturnStatus(), 0);
+        ASSERT_EQ(Report(temporary, 4000).ReturnStatus(), 0);
+    }
+    const JsonValue story = Event()["story"];
+    EXPECT_EQ(story[0]["raid_clear_status"].AsInt(), 2000);
+    EXPECT_FALSE(story[1]["is_show_only"].AsBool());
+}
+
+TEST_F(RaidTest, PointRewardsAndFightRewardsPayAndAreKept)
+{
+    const JsonValue claim =
+        JsonValue::Object{{"raid_reward_receive_list",
+                           JsonValue::Array{JsonValue::Object{{"relief_user_id", 91002}, {"user_raid_quest_id", 21}}}}};
+    const JsonValue mine = client.Call("POST", "api/v1/raid/reward/mylist", claim).json["raid_my_reward_list"];
+    ASSERT_EQ(mine.Items().size(), 1u);
+    EXPECT_EQ(mine[0]["raid_ranking_reward_list"][0]["mail_attachment_num"].AsInt(), 150);
+
+    ASSERT_EQ(client.Call("PUT", "api/v1/raid/reward", claim).ReturnStatus(), 0);
+    const JsonValue event = Event();
+    EXPECT_EQ(event["user_event_point_data"]["event_point"].AsInt(), 1030);
+    EXPECT_EQ(event["complete"].Items().size(), 3u);
+
+    ASSERT_EQ(client.Call("PUT", "api/v1/raid/event_point_reward", JsonValue::Object{{"raid_event_master_id", EventId}})
+                  .ReturnStatus(),
+              0);
+    EXPECT_EQ(Event()["user_event_point_data"]["recv_event_point"].AsInt(), 1030);
+}
+
+TEST_F(RaidTest, AKeyOpensItsQuestOnce)
+{
+    const int keys = Held(Key);
+    const JsonValue body =
+        JsonValue::Object{{"raid_event_master_id", EventId}, {"raid_quest_master_id", "RAID_QST_03"}};
+    ASSERT_EQ(client.Call("POST", "api/v1/raid/item_use", body).ReturnStatus(), 0);
+    EXPECT_EQ(Held(Key), keys - 1);
+    const JsonValue event = Event();
+    const JsonValue* opened = Find(event["normal"], "RAID_QST_03", 0);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE((*opened)["is_use_item"].AsBool());
+    EXPECT_NE(client.Call("POST", "api/v1/raid/item_use", body).ReturnStatus(), 0);
+    EXPECT_EQ(Held(Key), keys - 1);
+}
+
+TEST_F(RaidTest, HelpRequestsWaitTheirCoolDownsAndAFullFightRefuses)
+{
+    const DateTime now = DateTime::ParseOrMin(client.Call("GET", Raid).json["date"].AsText());
+    const auto ask = [this](int target) {
+        return client.Call("POST", "api/v1/raid/relief",
+                           JsonValue::Object{{"user_raid_quest_id", OwnFight}, {"raid_request_target_type", target}});
+    };
+    const ServerReply everyone = ask(0);
+    ASSERT_EQ(everyone.ReturnStatus(), 0);
+    const DateTime next =
+        DateTime::ParseOrMin(everyone.json["raid_request_target_next_time_data"]["raid_request_next_time"].AsText());
+    EXPECT_NEAR((next - now).TotalMinutes(), 5, 0.1);
+    const ServerReply friends = ask(1);
+    EXPECT_NEAR(
+        (DateTime::ParseOrMin(friends.json["raid_request_target_next_time_data"]["raid_request_next_time"].AsText()) -
+         now)
+            .TotalMinutes(),
+        2, 0.1);
+    const JsonValue event = Event();
+    const JsonValue* fight = Find(event["normal"], "RAID_QST_01", OwnFight);
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ((*fight)["user_raid_quest_data"]["raid_participant_num"].AsInt(), 3) << "a joiner for each request";
+
+    for (int i = 0; i < 17; ++i)
+        ASSERT_EQ(ask(0).ReturnStatus(), 0);
+    EXPECT_EQ(ask(0).ReturnStatus(), ReliefFull);
+}
+
+} // namespace
+} // namespace VQX::Testing
