@@ -119,6 +119,8 @@ public:
 
     int UserQuestID() const { return userQuestID; }
     const UserRaidQuestData& RaidQuestUserData() const { return raid; }
+    // For the help request, which keeps the server's cool-down and a full fight on the quest.
+    UserRaidQuestData& MutableRaidQuestUserData() { return raid; }
     bool HasUserQuestData() const { return raid.userId != 0; }
     bool IsRaidStatusBossAlive() const;
     bool IsParticipantMax() const { return HasUserQuestData() && raid.raidParticipantNum == raid.raidParticipantMax; }

@@ -1,0 +1,66 @@
+// The lobby's windows: detail, result, ranking, point rewards, the sort dialog and the party viewer.
+#include "engine/base/Fault.h"
+#include "game/menus/raid/MenuMultiRaidMain.h"
+
+namespace VQX::Menu {
+
+Task MenuMultiRaidMain::CoroutineRankingWindow(bool)
+{
+    NotBuilt("the raid ranking window");
+    co_return;
+}
+
+Task MenuMultiRaidMain::CoroutineEventRewardWindow()
+{
+    NotBuilt("the raid point reward window");
+    SetLobbyInput(true);
+    co_return;
+}
+
+Task MenuMultiRaidMain::CoroutineDetailWindow(std::shared_ptr<UserMultiRaidQuestData>)
+{
+    NotBuilt("the raid quest detail window");
+    co_return;
+}
+
+Task MenuMultiRaidMain::CoroutineSingleResultWindow(std::shared_ptr<UserMultiRaidQuestData>)
+{
+    NotBuilt("the raid result window");
+    co_return;
+}
+
+Task MenuMultiRaidMain::CoroutineTotalResultWindow(RecordList<UserMultiRaidQuestData>)
+{
+    NotBuilt("the raid result window");
+    co_return;
+}
+
+Task MenuMultiRaidMain::CreateResultWindow()
+{
+    NotBuilt("the raid result window");
+    co_return;
+}
+
+Task MenuMultiRaidMain::OpenRefineDialog(MenuDefine::EListSortType, MenuDefine::EListOrderType, std::array<int, 2>)
+{
+    NotBuilt("the raid sort dialog");
+    co_return;
+}
+
+Task MenuMultiRaidMain::LoadPartyDataScene(DelegateContactEnd)
+{
+    co_return;
+}
+
+void MenuMultiRaidMain::ChangePartyWindow(PartyWindowType type, std::shared_ptr<UserPartyData> party, int option)
+{
+    Start(CoroutineChangePartyWindow(type, std::move(party), option));
+}
+
+Task MenuMultiRaidMain::CoroutineChangePartyWindow(PartyWindowType, std::shared_ptr<UserPartyData>, int)
+{
+    NotBuilt("the party viewer");
+    co_return;
+}
+
+} // namespace VQX::Menu

@@ -1,0 +1,71 @@
+#include "game/menus/raid/dialogs/SysCmnMultiRaidSelQuestCfmWindow.h"
+
+#include "engine/base/Strings.h"
+#include "game/menus/raid/dialogs/SysCmnMultiRaidSelQuestWindow.h"
+#include "game/ui/menu/windows/WindowRunner.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(SysCmnMultiRaidSelQuestCfmWindow, "VQX.Menu.SysCmnMultiRaidSelQuestCfmWindow");
+
+namespace {
+
+using SoundDefine::ESECommonUI;
+
+constexpr std::string_view ExpansionPath = "Dialog_Widget/Dialog_Expansion_000/";
+constexpr const char* NoLabel = "-1";
+constexpr const char* YesLabel = "1";
+
+std::string Part(std::string_view path)
+{
+    return std::string(ExpansionPath) + std::string(path);
+}
+
+} // namespace
+
+void SysCmnMultiRaidSelQuestCfmWindow::OnCreate()
+{
+    SysCmnDialogWindow::OnCreate();
+    if (std::exchange(isAwake, true))
+        return;
+    BindButton(NoButtonPath, Bind(this, [](SysCmnMultiRaidSelQuestCfmWindow& window) { window.OnPush(NoLabel); }),
+               ESECommonUI::Cancel)
+        ->SetLabel(NoLabel);
+    BindButton(YesButtonPath, Bind(this, [](SysCmnMultiRaidSelQuestCfmWindow& window) { window.OnPush(YesLabel); }))
+        ->SetLabel(YesLabel);
+}
+
+void SysCmnMultiRaidSelQuestCfmWindow::Set(Settings settings)
+{
+    endCallback = std::move(settings.endCallback);
+    SetTitle(settings.title);
+    SetPartText(Part("Text_Dialog_Text_000"), settings.text);
+    SetPartText(Part("RaidStamina/Text_Befor_Num"), std::to_string(settings.staminaBefore));
+    SetPartText(Part("RaidStamina/Text_After_Num"), std::to_string(settings.staminaAfter));
+    SetPartText(Part("Boost/ImgAttack/TextNum"), RaidBonusText(settings.atkBonus));
+    SetPartText(Part("Boost/ImgOhgi/TextNum"), RaidBonusText(settings.ohgiBonus));
+    Open();
+}
+
+void SysCmnMultiRaidSelQuestCfmWindow::OnPush(const std::string& label)
+{
+    const std::optional<int> number = Strings::ParseInt(label);
+    if (!number) {
+        Close();
+        return;
+    }
+    Answer(endCallback, *number < 0);
+}
+
+} // namespace VQX::Menu
+
+namespace VQX::GameManager {
+
+TaskHandle CreateMultiRaidSelQuestCfmWindow(Menu::SysCmnMultiRaidSelQuestCfmWindow::Settings settings)
+{
+    return RunWindow<Menu::SysCmnMultiRaidSelQuestCfmWindow>(Menu::ESysWindowType::MultiRaidSelQuestCfm,
+                                                             std::move(settings));
+}
+
+} // namespace VQX::GameManager
