@@ -55,7 +55,7 @@ TEST_F(HandOverTest, AStageSkipsAbsentWavesAndEmptyPlaces)
     const BtlPartyDesc& first = *battle.QuestDesc()->parties[0];
     EXPECT_THAT(SlotsOf(first), ElementsAre(0, 1));
     EXPECT_EQ(first.charas[1]->line(), GameDefine::ELine::Back);
-    EXPECT_EQ(first.charas[1]->GetInitialParam(EBtlParamName::Life, false), 50);
+    EXPECT_EQ(first.charas[1]->GetInitialParam(EBtlParamName::Life, false), 600);
     EXPECT_EQ(first.charas[1]->GetInitialParam(EBtlParamName::ResPoison, false), 20);
 
     const Member& boss = *battle.QuestDesc()->parties[1]->charas[0];
@@ -98,7 +98,7 @@ TEST_F(HandOverTest, TheResultsAreTalliedByUnitAndReported)
     battle.SetUnitResult_MaxHp(leader, 900);
     battle.SetUnitResult_MaxHp(enemy, 900);
     EXPECT_EQ(battle.GetUnitResult("1001")->InitialHp, 900);
-    EXPECT_EQ(battle.GetUnitResult(0)->InitialHp, 40);
+    EXPECT_EQ(battle.GetUnitResult(0)->InitialHp, 520);
 
     EXPECT_FALSE(battle.GetDropBoxNumTotal().IsAny());
     battle.AddUnitResult_Dead(enemy);

@@ -123,7 +123,7 @@ TEST_F(BattleFlowTest, ThePartiesAreBuiltWithTheirHpAndGauge)
     const auto enemy = ctrl->EnemyParty();
     ASSERT_TRUE(enemy);
     EXPECT_EQ(enemy->UnitCount(), 2);
-    EXPECT_EQ(enemy->GetUnitFromIndex(1)->NowHp(), 50);
+    EXPECT_EQ(enemy->GetUnitFromIndex(1)->NowHp(), 600);
 }
 
 TEST_F(BattleFlowTest, TheFirstWaveDealsTheHandAndReachesTheCommandPhase)
@@ -758,15 +758,18 @@ TEST_F(BattleFlowTest, TheLastLivingUnitKeepsOneHpAndCountersOncePerSkill)
     EXPECT_EQ(ctrl->WaitOrders().size(), 2);
 }
 
-// The sample's enemies have no AI table and no usable skill: they draw no act and only attack.
-TEST_F(BattleFlowTest, AnEnemyWithoutSkillsAttacksAndItsWaitsMoveOnlyWhileItCanAct)
+// The sample's enemies have no AI table: each draws one of its two skills to use in three or four turns, and attacks
+// until then.
+TEST_F(BattleFlowTest, AnEnemyWithoutAnAITableAttacksUntilItsSkillIsDueAndItsWaitsMoveOnlyWhileItCanAct)
 {
     StartFirstWave();
     const Ref<BattleUnit> enemy = ctrl->EnemyParty()->GetUnitFromIndex(0);
     BattleUnitAI* ai = enemy->AICtrl();
     ASSERT_TRUE(ai);
     ai->LotteryAct();
-    EXPECT_EQ(ai->GetWaitCounter(0), -1);
+    EXPECT_THAT(ai->GetWaitCounter(0), testing::AnyOf(3, 4));
+    const int drawn = ai->GetACT(0).ActNoNow() - 1;
+    EXPECT_THAT(drawn, testing::AnyOf(0, 1));
     ai->UpdateCMD();
     BattleOrder::Kind kind = BattleOrder::Kind::Invalid;
     int arg = 0;
@@ -775,6 +778,13 @@ TEST_F(BattleFlowTest, AnEnemyWithoutSkillsAttacksAndItsWaitsMoveOnlyWhileItCanA
     EXPECT_EQ(kind, BattleOrder::Kind::Attack);
     EXPECT_TRUE(target);
     EXPECT_FALSE(ai->GetCMD(1, kind, arg, target));
+
+    ai->GetACT(0).SetWait(0);
+    ai->UpdateCMD();
+    ASSERT_TRUE(ai->GetCMD(0, kind, arg, target));
+    EXPECT_EQ(kind, BattleOrder::Kind::Ohgi);
+    EXPECT_EQ(arg, drawn);
+    EXPECT_TRUE(target);
 
     // A pending act (as a continue puts it back) counts down at turn ends and moves with the gauge, within 0-9.
     ai->GetACT(0).SetActNoNow(1);

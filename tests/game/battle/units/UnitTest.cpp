@@ -98,8 +98,8 @@ protected:
 TEST_F(UnitTest, AUnitTakesItsBaseValuesSkillsAndPlaceFromItsDescriptor)
 {
     const auto foe = Void();
-    EXPECT_EQ(foe->Life(), 40);
-    EXPECT_EQ(foe->NowHp(), 40);
+    EXPECT_EQ(foe->Life(), 520);
+    EXPECT_EQ(foe->NowHp(), 520);
     EXPECT_EQ(foe->ResPoison(), 20);
     EXPECT_FALSE(foe->CmdSel());
     EXPECT_EQ(foe->GetAttackSequence(), "SEQDEF_ATKN");
