@@ -1,0 +1,161 @@
+# The battle's motions on the base skeleton, which every warden and every void stands on: the ordinary attack, the two
+# special moves (one blow at one enemy, a leap and a sweep through all of them), a warden's entry onto the stage and a
+# void's rise out of the ground. Each clip starts from the idle's stance and is timed for the sequence that plays it
+# (frames of 1/30 s): a special move's hits land at frames 54 and 78, as its sequence has them.
+#
+# Blender's space as rig.py has it: z up, the character faces -y, her left is +x.
+
+import json
+import os
+import struct
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "_blender"))
+
+import clips
+import export
+import rig
+from clips import attack_pose, idle_pose, key_pose, merge, skirt_sway
+
+
+def crouch(depth):
+    """Knees bent and the body low over them, by `depth` from 0 (standing) to 1."""
+    return {"j_upleg_L": (-45 * depth, 0, 0), "j_upleg_R": (-35 * depth, 0, 0), "j_leg_L": (70 * depth, 0, 0),
+            "j_leg_R": (55 * depth, 0, 0), "j_foot_L": (-20 * depth, 0, 0), "j_foot_R": (-15 * depth, 0, 0),
+            "j_spine": (14 * depth, 0, 0), "j_chest": (6 * depth, 0, 0)}
+
+
+def sword_back():
+    """The blade held low behind her right hip, ready to be drawn across."""
+    return {"j_arm_R": (30, 30, -20), "j_forearm_R": (-30, 0, 0), "j_hand_R": (-40, 0, 30),
+            "j_arm_L": (-30, 20, 20), "j_spine": (0, 0, 20), "j_chest": (0, 0, 12), "j_head": (0, 0, -24)}
+
+
+def key_clip(armature, name, keys):
+    """One clip from (frame, pose, hip movement) keys; the last key's frame is its length."""
+    for _ in clips.action(armature, name, keys[-1][0], False):
+        for frame, pose, hip in keys:
+            key_pose(armature, frame, pose, hip)
+
+
+def make_attack(armature):
+    """The ordinary attack: the cut lands at frame 14, where the attack's hit is; then back to the stance by 40."""
+    key_clip(armature, "attack", [
+        (0, attack_pose(0.0), (0, 0, 0)),
+        (8, attack_pose(0.45), (0, 0.01, 0)),
+        (11, attack_pose(0.55), (0, 0.0, -0.005)),
+        (14, attack_pose(0.9), (0, -0.06, -0.035)),
+        (17, attack_pose(1.0), (0, -0.07, -0.04)),
+        (28, attack_pose(1.0), (0, -0.07, -0.04)),
+        (40, attack_pose(0.0), (0, 0, 0)),
+    ])
+
+
+def make_special_single(armature):
+    """One enemy: she gathers low with the blade behind her, steps in with it raised, cuts down (frame 54), draws it
+    up again and cuts through (frame 78), and holds the finish."""
+    low = merge(idle_pose(0), crouch(0.7), sword_back())
+    key_clip(armature, "special_single", [
+        (0, attack_pose(0.0), (0, 0, 0)),
+        (10, low, (0, 0.05, -0.16)),
+        (30, low, (0, 0.05, -0.17)),
+        (42, merge(attack_pose(0.5), crouch(0.2)), (0, -0.35, -0.03)),
+        (48, attack_pose(0.5), (0, -0.45, 0.0)),
+        (54, merge(attack_pose(1.0), crouch(0.45)), (0, -0.7, -0.12)),
+        (64, merge(attack_pose(0.5), crouch(0.1)), (0, -0.72, -0.02)),
+        (72, attack_pose(0.55), (0, -0.75, 0.0)),
+        (78, merge(attack_pose(1.0), crouch(0.6), skirt_sway(-10)), (0, -0.95, -0.15)),
+        (90, merge(attack_pose(1.0), crouch(0.6), skirt_sway(-4)), (0, -0.95, -0.15)),
+    ])
+
+
+def spin(degrees):
+    return {"j_hip": (0, 0, degrees)}
+
+
+def make_special_all(armature):
+    """All enemies: a leap with the blade raised, a turn in the air and a cut on landing (frame 54), then a wide sweep
+    through the whole line (frame 78)."""
+    key_clip(armature, "special_all", [
+        (0, attack_pose(0.0), (0, 0, 0)),
+        (12, merge(attack_pose(0.2), crouch(0.8)), (0, 0.02, -0.2)),
+        (24, merge(attack_pose(0.5), crouch(0.8)), (0, 0.02, -0.2)),
+        (34, merge(attack_pose(0.5), crouch(0.2), spin(90)), (0, -0.3, 0.55)),
+        (44, merge(attack_pose(0.5), crouch(0.4), spin(240)), (0, -0.5, 0.7)),
+        (50, merge(attack_pose(0.6), spin(340)), (0, -0.6, 0.3)),
+        (54, merge(attack_pose(1.0), crouch(0.7), spin(360)), (0, -0.7, -0.18)),
+        (66, merge(idle_pose(0), crouch(0.5), sword_back()), (0, -0.7, -0.12)),
+        (74, merge(attack_pose(0.7), crouch(0.3), spin(330)), (0, -0.75, -0.06)),
+        (78, merge(attack_pose(1.0), crouch(0.5), spin(300), skirt_sway(-10)), (0, -0.8, -0.1)),
+        (90, merge(attack_pose(1.0), crouch(0.5), spin(300), skirt_sway(-4)), (0, -0.8, -0.1)),
+    ])
+
+
+def make_entry(armature):
+    """A warden's entry: down on one knee with her head bowed, she rises, raises her blade high and settles into the
+    battle's stance."""
+    kneel = merge(idle_pose(0), {"j_upleg_L": (-85, 0, 0), "j_leg_L": (95, 0, 0), "j_foot_L": (-10, 0, 0),
+                                 "j_upleg_R": (-10, 0, 0), "j_leg_R": (120, 0, 0), "j_foot_R": (40, 0, 0),
+                                 "j_spine": (20, 0, 0), "j_head": (25, 0, 0)})
+    key_clip(armature, "entry", [
+        (0, kneel, (0, 0.1, -0.42)),
+        (12, kneel, (0, 0.1, -0.42)),
+        (28, merge(idle_pose(0), crouch(0.3)), (0, 0.02, -0.05)),
+        (40, attack_pose(0.5), (0, 0, 0.01)),
+        (50, attack_pose(0.5), (0, 0, 0.01)),
+        (60, idle_pose(0), (0, 0, 0)),
+    ])
+
+
+def make_rise(armature):
+    """A void's entry: it rises out of the ground, stretches up and sinks into its stance."""
+    stretched = merge(idle_pose(0), {"j_spine": (-12, 0, 0), "j_chest": (-10, 0, 0), "j_head": (-20, 0, 0),
+                                     "j_arm_L": (-60, 40, 0), "j_arm_R": (-60, -40, 0)})
+    key_clip(armature, "rise", [
+        (0, merge(idle_pose(0), crouch(1.0)), (0, 0, -1.5)),
+        (30, merge(idle_pose(0), crouch(0.6)), (0, 0, -0.3)),
+        (42, stretched, (0, 0, 0.08)),
+        (60, idle_pose(0), (0, 0, 0)),
+    ])
+
+
+def keyed_channels(path, armature):
+    """Keeps of the written clips only what they pose: the joints' rotations and the hip's movement. The writer samples
+    every joint, but the hair's and the skirt's springs, the weapon joints' fitting and her proportions (the scales)
+    are the character's own."""
+    posed = {curve.data_path.split('"')[1] for action in armature.animation_data.nla_tracks for strip in action.strips
+             for curve in strip.action.fcurves if curve.data_path.startswith("pose.bones")}
+    with open(path, "rb") as f:
+        data = f.read()
+    header, chunks, at = data[:12], [], 12
+    while at < len(data):
+        length, kind = struct.unpack_from("<II", data, at)
+        chunks.append([kind, data[at + 8:at + 8 + length]])
+        at += 8 + length
+    gltf = json.loads(chunks[0][1])
+    names = [node.get("name", "") for node in gltf.get("nodes", [])]
+
+    def kept(channel):
+        name, what = names[channel["target"]["node"]], channel["target"]["path"]
+        return name in posed and (what == "rotation" or (what == "translation" and name == "j_hip"))
+
+    for animation in gltf.get("animations", []):
+        animation["channels"] = [channel for channel in animation["channels"] if kept(channel)]
+    text = json.dumps(gltf, separators=(",", ":")).encode()
+    chunks[0][1] = text + b" " * (-len(text) % 4)
+    body = b"".join(struct.pack("<II", len(chunk), kind) + chunk for kind, chunk in chunks)
+    with open(path, "wb") as f:
+        f.write(header[:8] + struct.pack("<I", 12 + len(body)) + body)
+
+
+out, settings = export.arguments()
+export.empty_scene()
+skeleton = rig.build_armature("PRF_BASE_0000")
+make_attack(skeleton)
+make_special_single(skeleton)
+make_special_all(skeleton)
+make_entry(skeleton)
+make_rise(skeleton)
+clips.rest(skeleton)
+export.write_glb(out)
+keyed_channels(out, skeleton)
