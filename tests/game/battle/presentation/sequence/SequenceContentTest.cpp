@@ -28,8 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const SystemBundle = "battle/battle_common";
-const std::set<std::string> SystemSequences = {"SEQDEF_ATKN", "SEQSYS_CHAIN",    "SEQSYS_ENTERSCN", "SEQSYS_VIC",
-                                               "SEQSYS_VICSCN", "SEQSYS_LOSE", "SEQSYS_RAIDLOSE", "SEQSYS_PULLOUT"};
+const std::set<std::string> SystemSequences = {"SEQDEF_ATKN",   "SEQSYS_CHAIN", "SEQSYS_ENTERSCN", "SEQSYS_VIC",
+                                               "SEQSYS_VICSCN", "SEQSYS_LOSE",  "SEQSYS_RAIDLOSE", "SEQSYS_PULLOUT"};
 // Steps after which the clock counts from 0 again.
 bool IsClockReset(const Markup& step)
 {
