@@ -306,6 +306,8 @@ void MenuKigaeItemList::AddCostumeItem(std::shared_ptr<UserCostumeData> costume,
         cosScrollRect && cosItemGO ? ExtScrollRect::VQX_AddCloneContent(cosScrollRect, cosItemGO) : Ref<GameObject>{};
     if (!clone)
         return;
+    // Named by its label, so that each item can be told apart.
+    clone->SetName(fmt::format("{}_{}", cosItemGO->Name(), label));
     clone->SetActive(true);
     CostumeItem& item = costumeItemList.emplace_back(clone);
     item.costumeData = std::move(costume);
@@ -328,6 +330,7 @@ void MenuKigaeItemList::AddAccessoryItem(std::shared_ptr<UserAccessoryData> acce
         accScrollRect && accItemGO ? ExtScrollRect::VQX_AddCloneContent(accScrollRect, accItemGO) : Ref<GameObject>{};
     if (!clone)
         return;
+    clone->SetName(fmt::format("{}_{}", accItemGO->Name(), accessory->UserAccessoryID()));
     clone->SetActive(true);
     AccessoryItem& item = accessoryItemList.emplace_back(clone);
     item.accessoryData = std::move(accessory);

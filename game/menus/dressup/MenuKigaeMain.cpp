@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/device/Input.h"
@@ -46,6 +47,7 @@ constexpr const char* StagePath = "KigaeModelCtrl";
 constexpr const char* FadePath = "Canvas_Fade";
 constexpr const char* TitleRoot = "title";
 constexpr int VoiceChannel = SoundManager::CH_VOICE;
+constexpr int BackgroundSortOrder = -1;
 constexpr float PortraitTurn = 90;
 constexpr float PortraitBgScale = 1.8f;
 // The buttons of the viewing layout stay for this long without touch, then fade out until btnHideWaitTime.
@@ -133,9 +135,12 @@ void MenuKigaeMain::FindStage()
     motionCtrl = stage->GetComponent<KigaeMotionCtrl>();
     cameraCtrl = stage->GetComponent<KigaeCameraCtrl>();
     rotRootBG = FindOrLog(stage, "RotRootBG");
-    // The background canvas stands in the stage, behind her, drawn by the stage's camera.
-    if (rotRootBG)
+    // The stage's camera draws the background canvas under her.
+    if (rotRootBG) {
+        if (const Ref<Canvas> canvasBG = rotRootBG->GetComponent<Canvas>())
+            canvasBG->SetSortingOrder(BackgroundSortOrder);
         bgImageRoot = rotRootBG->Find("Image");
+    }
     bgCtrl = stage->Find<KigaeBgCtrl>("BgCtrl");
     arCameraCtrl = stage->Find<KigaeArCameraControl>("KigaeArCameraControl");
     multiTap = GetGameObject()->GetOrAddComponent<MultiTap>();

@@ -128,6 +128,7 @@ void SelBgWindow_KigaeMain::SetData(const std::vector<KigaeBgData>& backgrounds)
             scrollReck && objItemBase ? ExtScrollRect::VQX_AddCloneContent(scrollReck, objItemBase) : Ref<GameObject>{};
         if (!clone)
             continue;
+        clone->SetName(fmt::format("{}_{}", objItemBase->Name(), background.id));
         Item& item = itemList.emplace_back(clone);
         item.SetData(background);
         SetShown(item.objInfo, false);

@@ -85,6 +85,21 @@ void Saved(Driver& driver, Arguments arguments)
 }
 JOURNEY_COMMAND("saved PATH VALUE", Saved);
 
+std::optional<JsonValue> WorkingCopy()
+{
+    VQX::PrefsData::DATA_USER player;
+    if (VQX::PrefsData::LoadTempUserData(player) != VQX::PrefsData::EResult::Success)
+        return std::nullopt;
+    return JsonValue::Parse(Engine::Json::Write(player));
+}
+
+// The working copy of the player file, which takes what changes only on this device.
+void Working(Driver& driver, Arguments arguments)
+{
+    WaitForValue(driver, "the working copy of the player file", WorkingCopy, arguments[0], arguments[1]);
+}
+JOURNEY_COMMAND("working PATH VALUE", Working);
+
 void ServerHas(Driver& driver, Arguments arguments)
 {
     const std::optional<int> playerId = Engine::Strings::ParseInt(arguments[0]);
