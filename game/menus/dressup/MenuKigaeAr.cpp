@@ -372,10 +372,15 @@ bool MenuKigaeMain::CeateScreenShot_UIHide(const std::string& fileNameTail)
     const int width = std::min(Screen::Width(), ShotMaxWidth);
     const int height = std::min(Screen::Height(), ShotMaxHeight);
     const Asset<RenderTexture> target = MakeAsset<RenderTexture>(width, height);
-    const Asset<RenderTexture> own = camera->TargetTexture();
-    camera->SetTargetTexture(target);
-    camera->Render();
-    camera->SetTargetTexture(own);
+    // The background camera draws first, as on the screen: the studio or the device camera's picture.
+    for (const Ref<Camera>& viewer : {bgCamera, camera}) {
+        if (!viewer)
+            continue;
+        const Asset<RenderTexture> own = viewer->TargetTexture();
+        viewer->SetTargetTexture(target);
+        viewer->Render();
+        viewer->SetTargetTexture(own);
+    }
     Bitmap image = target->ReadPixels();
     for (Color32& pixel : image.pixels)
         pixel.a = 255;

@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/device/Input.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -45,6 +46,7 @@ namespace {
 
 constexpr const char* StagePath = "KigaeModelCtrl";
 constexpr const char* FadePath = "Canvas_Fade";
+constexpr const char* BgCameraPath = "BgCamera";
 constexpr const char* TitleRoot = "title";
 constexpr int VoiceChannel = SoundManager::CH_VOICE;
 constexpr int BackgroundSortOrder = -1;
@@ -134,6 +136,8 @@ void MenuKigaeMain::FindStage()
     modelCtrl = stage->GetComponent<KigaeModelCtrl>();
     motionCtrl = stage->GetComponent<KigaeMotionCtrl>();
     cameraCtrl = stage->GetComponent<KigaeCameraCtrl>();
+    if (const Ref<GameObject> viewer = stage->Find(BgCameraPath))
+        bgCamera = viewer->GetComponent<Camera>();
     rotRootBG = FindOrLog(stage, "RotRootBG");
     // The stage's camera draws the background canvas under her.
     if (rotRootBG) {

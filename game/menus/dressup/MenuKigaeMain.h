@@ -15,6 +15,7 @@
 
 namespace Engine {
 struct Bitmap;
+class Camera;
 class CanvasGroup;
 class Image;
 class Scene;
@@ -237,6 +238,7 @@ private:
     Ref<KigaeCameraCtrl> cameraCtrl;
     Ref<KigaeBgCtrl> bgCtrl;
     Ref<KigaeArCameraControl> arCameraCtrl;
+    Ref<Camera> bgCamera;
     Ref<GameObject> rotRootBG;
     Ref<GameObject> bgImageRoot;
     Ref<MultiTap> multiTap;
