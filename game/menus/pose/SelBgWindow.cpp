@@ -50,6 +50,7 @@ void SelBgWindow::Item::SetData(const std::optional<BgData>& bg)
     }
     data = *bg;
     SetShown(topGO, true);
+    topGO->SetName("BgItem_" + data.id);
     SetSelect(false);
     if (btn)
         btn->SetLabel(data.id);

@@ -92,6 +92,7 @@ void SelPoseWindow::ItemPose::SetData(const std::shared_ptr<PoseData>& pose)
         return;
     }
     SetShown(topGO, true);
+    topGO->SetName("PoseItem_" + pose->id());
     if (Button) {
         Button->SetEnable(true);
         Button->SetLabel(pose->id());
@@ -139,6 +140,7 @@ void SelPoseWindow::ItemUnit::SetData(const std::string& id)
     if (charId == id)
         return;
     charId = id;
+    TopGO->SetName("UnitItem_" + id);
     if (imgIcon) {
         imgIcon->UnLoadImage();
         const std::string image = UIDefine::CreateCharaIconImageID(id);
@@ -277,6 +279,7 @@ void SelPoseWindow::SetTexts()
 void SelPoseWindow::Open(PoseKind kind, const std::string& poseId, const std::vector<std::string>& memberIds)
 {
     poseKind = kind;
+    SetShown(topGO, true);
     selPoseDataId.clear();
     selUnitCharId.Set(memberIds);
     SetDataPose(RefinePoseData(poseList, selUnitCharId.Members()));

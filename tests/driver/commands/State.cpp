@@ -1,6 +1,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/JsonValue.h"
 #include "engine/base/Strings.h"
+#include "game/core/save/PoseSave.h"
 #include "game/data/player/PlayerFile.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
@@ -99,6 +100,20 @@ void Working(Driver& driver, Arguments arguments)
     WaitForValue(driver, "the working copy of the player file", WorkingCopy, arguments[0], arguments[1]);
 }
 JOURNEY_COMMAND("working PATH VALUE", Working);
+
+std::optional<JsonValue> SavedPose()
+{
+    VQX::PrefsData::DATA_POSE pose;
+    if (VQX::PrefsData::LoadPoseData(pose) != VQX::PrefsData::EResult::Success)
+        return std::nullopt;
+    return JsonValue::Parse(Engine::Json::Write(pose));
+}
+
+void SavedPoseFile(Driver& driver, Arguments arguments)
+{
+    WaitForValue(driver, "the saved pose file", SavedPose, arguments[0], arguments[1]);
+}
+JOURNEY_COMMAND("saved-pose PATH VALUE", SavedPoseFile);
 
 void ServerHas(Driver& driver, Arguments arguments)
 {
