@@ -5,6 +5,7 @@
 
 #include "engine/base/Files.h"
 #include "tests/server/features/ServerCall.h"
+#include "tests/server/state/MasterData.h"
 
 #include <array>
 
@@ -20,6 +21,8 @@ constexpr std::array<std::string_view, 3> QualityFolders = {"low", "middle", "hi
 // When the URL master rows of the thumbnails were written: a client whose links are older fetches them.
 constexpr std::string_view ThumbnailRowsDate = "2026-01-01 00:00:00";
 constexpr std::int64_t ThumbnailRowsUnixTime = 1767225600;
+// Where the settings of a build put the server, and so the packed links.
+constexpr std::string_view DefaultOrigin = "https://localhost:8443";
 
 struct Episode {
     std::string id;
@@ -115,7 +118,26 @@ JsonValue StartReport(CallContext&)
 }
 SERVER_CALL("PUT", "api/v1/movie/start/{}", Player, StartReport);
 
-// The links of the thumbnails point at this server, wherever it listens.
+// The packed links to the pages that this server holds name the default address: they are moved to wherever it listens.
+JsonValue::Array PagesMovedHere(const CallContext& context, int& id)
+{
+    JsonValue::Array rows;
+    for (const JsonValue& row : context.Master().Rows("MASTER_DATA_URL")) {
+        const std::string url = row["url"].AsText();
+        if (!url.starts_with(DefaultOrigin))
+            continue;
+        rows.push_back(JsonValue::Object{{"id", ++id},
+                                         {"url_master_id", row["url_master_id"].AsText()},
+                                         {"url", context.serverUrl + url.substr(DefaultOrigin.size())},
+                                         {"start_date", "2020-01-01 00:00:00"},
+                                         {"end_date", "2099-12-31 00:00:00"},
+                                         {"update_date", std::string(ThumbnailRowsDate)},
+                                         {"deleted", 0}});
+    }
+    return rows;
+}
+
+// The links of the thumbnails and the pages point at this server, wherever it listens.
 JsonValue ThumbnailLinks(CallContext& context)
 {
     JsonValue::Array rows;
@@ -137,6 +159,8 @@ JsonValue ThumbnailLinks(CallContext& context)
             add(episode.id + std::string(CoverSuffix));
         }
     }
+    for (JsonValue& page : PagesMovedHere(context, id))
+        rows.push_back(std::move(page));
     return JsonValue::Object{{"master_data_url_list", std::move(rows)}};
 }
 SERVER_CALL("GET", "api/v1/masterdata/url_update_all/{}", Player, ThumbnailLinks);
