@@ -12,8 +12,10 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/avatar/AvatarBuilder.h"
+#include "game/avatar/Nodes.h"
 #include "game/avatar/TargetCameras.h"
 #include "game/core/run/Hosting.h"
+#include "game/ui/scenes/NotClearCamera.h"
 
 namespace VQX::Menu {
 
@@ -56,6 +58,8 @@ void NewPvE3DView::CreateCamera()
         camera->AddComponent<DepthRendererPvE>();
     }
     camera->SetName(std::string(CameraName));
+    // A loaded scene's cameras give way to the hub's, but for those that draw into a texture of their own.
+    camera->GetOrAddComponent<NotClearCamera>();
     renderCharaCamera = camera->GetComponent<Camera>();
     if (renderCharaCamera) {
         renderCharaCamera->SetTargetTexture(targetTexture);
@@ -116,7 +120,10 @@ Task NewPvE3DView::Build(BuildAvatarFinishEvent callback)
         co_return;
     }
     avatar->GetTransform()->SetLocalPosition(Vector3{0});
-    avatar->SetLayer(GetGameObject()->Layer());
+    // Only this view's camera draws her: every part of her on the view's layer.
+    EachNode(avatar->GetTransform(), [layer = GetGameObject()->Layer()](const Ref<Transform>& node) {
+        node->GetGameObject()->SetLayer(layer);
+    });
     charaAnimator = avatar->GetOrAddComponent<Animator>();
     Asset<AnimatorController> animation;
     if (AnimList)

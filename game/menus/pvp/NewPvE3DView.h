@@ -66,8 +66,9 @@ protected:
     void OnCreate() override;
 
 private:
-    static constexpr int TextureWidth = 360;
-    static constexpr int TextureHeight = 480;
+    // The panel's own shape, so that she is not stretched.
+    static constexpr int TextureWidth = 354;
+    static constexpr int TextureHeight = 393;
 
     void CreateCamera();
     void DestroyAvatar();

@@ -533,7 +533,7 @@ void NewPveMenuTop::ShowMembers(const Ref<GameObject>& window, const std::shared
     }
 }
 
-// A card id too short for a character number builds the sample character.
+// A leader without a card, or with an id too short for a character number, builds the sample character.
 void NewPveMenuTop::BuildLeader(int index, const std::shared_ptr<UserPartyUnitData>& leader)
 {
     const Ref<NewPvE3DView> view = Find<NewPvE3DView>(fmt::format("3DViewBase/Model0{}", index));
@@ -541,8 +541,6 @@ void NewPveMenuTop::BuildLeader(int index, const std::shared_ptr<UserPartyUnitDa
         return;
     const auto card = leader->readUserUnitCardData;
     const std::string cardId = card ? card->MasterCardID() : std::string();
-    if (cardId.empty())
-        return;
     std::string number = CharacterNumberOf(cardId);
     std::string unitCode = "OVRA_" + number;
     std::string body = GetCostumeModelID(leader, CostumeType::Body);
