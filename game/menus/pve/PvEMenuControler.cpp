@@ -233,6 +233,8 @@ void PvEMenuControler::OnUpdate()
     if (modeChangeInterbal > 0) {
         if (--modeChangeInterbal > 0)
             return;
+        // Touches wait for the end of the frames that take no request, or they would be lost.
+        rayCast(GetGameObject()->Name(), true);
     } else if (nextMod != PVE_MODE::NON && nextMod != nowMode) {
         Log::Info("mode change = {}", NameOf(nextMod));
         if (SceneOf(nowMode).dlgmode)
@@ -323,7 +325,8 @@ Task PvEMenuControler::sceneOpen(PVE_MODE mod)
         }
         co_await WaitSeconds(AfterOpenSeconds);
     }
-    rayCast(GetGameObject()->Name(), true);
+    if (modeChangeInterbal <= 0)
+        rayCast(GetGameObject()->Name(), true);
     change = false;
     statusBtnRayCast(true);
     // The rankings and the bonus are dialogs, which give the menu root back its rest when they close.

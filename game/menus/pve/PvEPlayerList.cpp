@@ -20,8 +20,8 @@
 #include "game/ui/icons/players/UITitlePlate.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
-#include "game/ui/menu/StatusBarTypes.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
+#include "game/ui/menu/StatusBarTypes.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -151,8 +151,7 @@ void PvEPlayer::OnChallenge()
 Task PvEPlayer::createDialog()
 {
     const auto event = plist->Controler()->OpenEvent();
-    co_await PvEStaminaShortage(event ? event->UseRecoveryStaminaItemNum() : 0,
-                                Bind(this, [](PvEPlayer& self) {
+    co_await PvEStaminaShortage(event ? event->UseRecoveryStaminaItemNum() : 0, Bind(this, [](PvEPlayer& self) {
                                     self.plist->Controler()->rayCast(self.GetGameObject()->Name(), true);
                                 }));
 }
@@ -234,7 +233,8 @@ void PvEPlayerList::contactListSet()
     contactListClear();
     const auto& sack = Controler()->Sack();
     for (int index = 0; index < sack->DataNum(); ++index) {
-        const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(scrollView->GetComponent<ScrollRect>(), list_asset);
+        const Ref<GameObject> row =
+            ExtScrollRect::VQX_AddCloneContent(scrollView->GetComponent<ScrollRect>(), list_asset);
         if (!row)
             return;
         row->SetName(fmt::format("{}_{}", list_asset->Name(), index));

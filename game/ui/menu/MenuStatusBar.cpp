@@ -41,6 +41,7 @@ void MenuStatusBar::OnCreate()
     MenuScene::OnCreate();
     statusObj = Find("Asset_statusBar");
     btnObj = Find("Asset_buttonSets");
+    pveDataObj = Find("Asset_PvEData");
     FindPlayerBlock();
     FollowPlayerData();
 
@@ -162,6 +163,8 @@ void MenuStatusBar::setType(StatusType type)
     statusObj->SetActive(type == normal || type == MultiRaid || type == Home);
     btnObj->SetActive(type != Formation);
     home_Button->SetActive(type != PvE_EnemyPlayer);
+    if (pveDataObj)
+        pveDataObj->SetActive(type == PvE_EnemyPlayer);
     SetUpButtons();
 }
 
@@ -189,9 +192,15 @@ void MenuStatusBar::SetVisibleStatusInfo(bool isVisible)
     statusObj->SetActive(isVisible);
 }
 
-void MenuStatusBar::setPVEData(const std::string&, int)
+void MenuStatusBar::setPVEData(const std::string& partyName, int power)
 {
     HideMenuButton();
+    if (!pveDataObj)
+        return;
+    if (const Ref<TextController> name = pveDataObj->Find<TextController>("Asset_enemy/Text_enemyName"))
+        name->SetText(partyName);
+    if (const Ref<TextController> shown = pveDataObj->Find<TextController>("Asset_enemy/Text_power"))
+        shown->SetText(std::to_string(power));
 }
 
 void MenuStatusBar::SetEnableLeftButton(bool isEnabled)

@@ -86,6 +86,7 @@ private:
     void OnPushHome();
 
     Ref<GameObject> statusObj;
+    Ref<GameObject> pveDataObj; // an opponent's name and power, in the league's detail
     Ref<GameObject> btnObj;
     StatusUI status_UI;
     Ref<ButtonController> return_Button;

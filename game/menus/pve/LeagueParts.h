@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+#include <memory>
+#include <string>
+
+namespace VQX {
+class UserPartyData;
+}
+namespace VQX::SceneMng {
+class SceneNode;
+}
+
+namespace VQX::Menu {
+
+class LeagueControler;
+
+// A formation's name with a star and its rarity ("一文字の陣 ★3"); "-" for a party that is unset, has no formation
+// or names one that the master data lacks.
+std::string FormationLabel(const std::shared_ptr<UserPartyData>& party);
+// The plain name, or "-" as above.
+std::string FormationName(const std::shared_ptr<UserPartyData>& party);
+
+// The league controller that a sub-screen shared by both leagues was loaded by.
+LeagueControler* LeagueControlerOf(const SceneMng::SceneNode& screen);
+
+} // namespace VQX::Menu
