@@ -27,6 +27,7 @@
 #include "game/menus/party/SysCmnSortAutoPartyWindow.h"
 #include "game/menus/party/UIMenuPartyTopData.h"
 #include "game/menus/pve/PvEMenuDialogs.h"
+#include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/title/platform/TutorialManager.h"
 #include "game/ui/icons/parts/Parts.h"
@@ -551,10 +552,11 @@ void MenuPartyTop::checkOvraBonus(bool select, std::function<void(bool)> callbac
 // The raid's own preparation (stamina rates, shortage, confirmation) comes first; its failures lead where they say.
 void MenuPartyTop::StartRaid()
 {
-    NotBuilt("the raid's battle preparation");
-    ContactResult failed;
-    failed.SetResultErrorFromArguments(GameDefine::VQXErrorCode::Error_WebApi, GameDefine::VQXErrorAction::Stay);
-    OnRaidPrepared(-1, failed);
+    const auto& settings = Root()->PatryMenuSettings();
+    MenuMultiRaidMain::MultiRaidQuestStartFlow(
+        settings.multiRaidData, settings.multiRaidSelDivisionId, false,
+        Bind(this,
+             [](MenuPartyTop& top, int stamina, const ContactResult& result) { top.OnRaidPrepared(stamina, result); }));
 }
 
 void MenuPartyTop::OnRaidPrepared(int stamina, const ContactResult& result)

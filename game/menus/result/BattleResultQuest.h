@@ -121,6 +121,7 @@ public:
     void OnComp();
     void OnRetry();
     void OnRelief();
+    void AfterRelief();
 
     Task StartUp(SceneArgs arguments) override;
     Task CleanUp(SceneArgs arguments) override;

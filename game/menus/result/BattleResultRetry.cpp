@@ -9,6 +9,8 @@
 #include "game/menus/details/SysDetailsFormationWindow2.h"
 #include "game/menus/details/SysDetailsItemWindow2.h"
 #include "game/menus/result/BattleResultQuest.h"
+
+#include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/menus/result/ResultOverlays.h"
 #include "game/menus/result/RewardPages.h"
 #include "game/title/flows/FlowShortageQuest.h"
@@ -136,11 +138,24 @@ Task BattleResultQuest::ProcRetryMulti()
         }
         SetIsAutoRetry(false);
     }
-    // The raid's battle preparation belongs to the multi-raid menu, which is not written yet. Its failure path gives
-    // the buttons back, as a failure with any other action than title, home or raid menu must.
-    NotBuilt("the multi-raid battle preparation");
-    bgCanvasGroup->SetBlocksRaycasts(true);
+    UserData& player = GameManager::GetUserData();
+    const Outcome<std::pair<int, ContactResult>> prepared;
+    MenuMultiRaidMain::MultiRaidQuestStartFlow(
+        player.SelMultiRaidEventData(), player.SelMultiRaidQuestData(), player.SelMultiRaidDivisionId(), true,
+        [prepared](int stamina, const ContactResult& result) { prepared.Set({stamina, result}); });
+    while (!prepared)
+        co_await NextFrame();
+    const auto& [stamina, result] = *prepared;
     ReleaseSingleRun();
+    if (stamina >= 0) {
+        isRetryQuest = true;
+        OnNext();
+        co_return;
+    }
+    // A failure whose action leaves the screen ends it there; any other gives the buttons back.
+    SetErrorFlagFromAction(static_cast<int>(result.errorAction));
+    if (!HasErrorFlag())
+        bgCanvasGroup->SetBlocksRaycasts(true);
 }
 
 Task BattleResultQuest::ProcRetryQuest()
@@ -226,8 +241,30 @@ void BattleResultQuest::OnRelief()
         return;
     const auto& raid = quest->RaidQuestUserData();
     const auto [participants, maximum] = ReliefCounts(raid.raidParticipantNum, raid.raidParticipantMax);
-    // The relief request is the multi-raid menu's, not written yet; its failure path leaves the buttons working.
-    NotBuilt(fmt::format("the multi-raid relief request for {}/{}", participants, maximum));
+    isSingleRun = true;
+    bgCanvasGroup->SetBlocksRaycasts(false);
+    // An error that leaves the screen ends it there, once the page waits.
+    const auto onEnd = Bind(this, [](BattleResultQuest& screen, const ContactResult& result) {
+        screen.SetErrorFlagFromAction(static_cast<int>(result.errorAction));
+    });
+    const auto onSelect = Bind(this, [](BattleResultQuest& screen, bool) { screen.AfterRelief(); });
+    singleRunCoroutine =
+        Start(MenuMultiRaidMain::CoroutineFuncRaidRelief(quest, participants, maximum, onEnd, onSelect));
+}
+
+// The buttons come back; a fight that the request has filled shows it is full.
+void BattleResultQuest::AfterRelief()
+{
+    ReleaseSingleRun();
+    bgCanvasGroup->SetBlocksRaycasts(true);
+    const auto quest = GameManager::GetUserData().SelMultiRaidQuestData();
+    if (!quest || !quest->HasReliefData())
+        return;
+    const auto& raid = quest->RaidQuestUserData();
+    if (raid.raidParticipantMax > 0 && raid.raidParticipantNum >= raid.raidParticipantMax) {
+        isReliefFull = true;
+        ShowReliefFull();
+    }
 }
 
 Task BattleResultQuest::PveTimeoutCoroutine()

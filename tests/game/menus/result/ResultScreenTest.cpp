@@ -459,7 +459,7 @@ TEST_F(ResultScreenTest, ARaidEmergencyOpensAtThePagesEndAndThePageWaitsWhileItI
 
 TEST_F(ResultScreenTest, ARaidRetryThatCannotGoAheadLeavesTheButtonsWorking)
 {
-    SetNotBuiltTolerated(true); // the raid's battle preparation is not built: the retry takes its failure path
+    // No raid is selected: the battle's preparation answers that there is no battle.
     BattleResultQuest::Setting setting;
     setting.Clear();
     setting.rewardList = {RankPage(0, 0, 0, 0)};
@@ -468,7 +468,7 @@ TEST_F(ResultScreenTest, ARaidRetryThatCannotGoAheadLeavesTheButtonsWorking)
     Open(std::move(setting));
     WaitForStep(Step::Reward_Update);
     screen->OnRetry();
-    EXPECT_TRUE(screen->BgCanvasGroup()->BlocksRaycasts());
+    WaitUntil("the buttons back", [this] { return screen->BgCanvasGroup()->BlocksRaycasts(); });
     Tap("Button_Next");
     WaitUntil("the end", [this] { return screen->IsEnd(); });
     EXPECT_FALSE(screen->IsRetryQuest());
