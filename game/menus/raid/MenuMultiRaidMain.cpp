@@ -312,6 +312,17 @@ void MenuMultiRaidMain::FillHeader()
     h.exchangePeriod->SetText(Period(event.RewardStartData(), event.RewardEndData()));
 }
 
+void MenuMultiRaidMain::ShowEventPoints(int points)
+{
+    header->scoreValue->SetText(std::to_string(std::min(points, EventPointViewMax)));
+    ShowRewardMark();
+}
+
+void MenuMultiRaidMain::ShowRewardMark()
+{
+    header->scoreUpdate->SetActive(eventRewardData.RewardGetNum() > 0);
+}
+
 // A campaign of a kind we have no title for shows none.
 void MenuMultiRaidMain::FillCampaign()
 {

@@ -29,7 +29,7 @@ namespace VQX::Menu {
 class MulitRaidPartyBase;
 class MenuMultiRaidDetailWindow;
 class MenuMultiRaidRankingWindow;
-class MenuMultiRaidRewardWindow;
+class MultiRaidEventReward;
 class SysMultiRaidResultWindow;
 
 // The raid lobby: the running raid event's header, and its quests on four tabs. Every raid action starts here, and
@@ -170,6 +170,13 @@ private:
     Task RunUpdate();
     Task OpenWebView(std::string urlMasterId);
     Task UseKey(std::shared_ptr<UserMultiRaidQuestData> quest);
+    // The result window's answer: claims the quests' rewards on yes.
+    void OnResultAnswer(bool isCancel, RecordList<UserMultiRaidQuestData> quests,
+                        std::shared_ptr<UserMultiRaidQuestRewardMyList> list);
+    Task ClaimRewards(RecordList<UserMultiRaidQuestData> quests, std::shared_ptr<UserMultiRaidQuestRewardMyList> list);
+    void ShowEventPoints(int points);
+    void ShowRewardMark();
+    void LeaveOnError(const ContactResult& result);
     Task StartStory();
     Task OpenRefineDialog(MenuDefine::EListSortType sort, MenuDefine::EListOrderType order, std::array<int, 2> bits);
     void ApplySort(MenuDefine::EListSortType sort, MenuDefine::EListOrderType order, std::array<int, 2> bits);
@@ -190,6 +197,8 @@ private:
     std::string strCampaignTime;
     std::vector<ResponseRecieveRaidQuestReward::RecieveRaidQuestRewardData> tmpReqRewardList;
     std::unique_ptr<Header> header;
+    Ref<SysMultiRaidResultWindow> resultWindow;
+    Ref<MultiRaidEventReward> eventRewardWindow;
 };
 
 } // namespace VQX::Menu

@@ -10,34 +10,9 @@ Task MenuMultiRaidMain::CoroutineRankingWindow(bool)
     co_return;
 }
 
-Task MenuMultiRaidMain::CoroutineEventRewardWindow()
-{
-    NotBuilt("the raid point reward window");
-    SetLobbyInput(true);
-    co_return;
-}
-
 Task MenuMultiRaidMain::CoroutineDetailWindow(std::shared_ptr<UserMultiRaidQuestData>)
 {
     NotBuilt("the raid quest detail window");
-    co_return;
-}
-
-Task MenuMultiRaidMain::CoroutineSingleResultWindow(std::shared_ptr<UserMultiRaidQuestData>)
-{
-    NotBuilt("the raid result window");
-    co_return;
-}
-
-Task MenuMultiRaidMain::CoroutineTotalResultWindow(RecordList<UserMultiRaidQuestData>)
-{
-    NotBuilt("the raid result window");
-    co_return;
-}
-
-Task MenuMultiRaidMain::CreateResultWindow()
-{
-    NotBuilt("the raid result window");
     co_return;
 }
 

@@ -1,0 +1,176 @@
+// The lobby's receipts: the rewards of finished raids, and the event's point rewards.
+#include "game/core/define/Display.h"
+#include "game/core/define/Limits.h"
+#include "game/menus/raid/MenuMultiRaidMain.h"
+#include "game/menus/raid/windows/MultiRaidEventReward.h"
+#include "game/menus/raid/windows/SysMultiRaidResultWindow.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+namespace VQX::Menu {
+namespace {
+
+using GameDefine::VQXErrorAction;
+using Step = MenuSceneCtrl::EStep;
+
+constexpr const char* ResultScene = "MultiRaidResult";
+constexpr const char* ResultBundle = "menu/multiraid/scene-ui-raid-result";
+constexpr const char* EventRewardScene = "Floating_MultiRaidReward";
+constexpr const char* EventRewardBundle = "menu/multiraid/scene-ui-event_reward";
+
+} // namespace
+
+Task MenuMultiRaidMain::CreateResultWindow()
+{
+    co_await NextFrame();
+    if (resultWindow)
+        co_return;
+    co_await LoadChildMenu<SysMultiRaidResultWindow>({.assetName = ResultScene,
+                                                      .bundleName = ResultBundle,
+                                                      .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
+                                                      .isLoadedNonActive = true});
+    resultWindow = ChildMenu<SysMultiRaidResultWindow>();
+    if (!resultWindow) {
+        SetLobbyInput(true);
+        RequestReturnTitle();
+    }
+}
+
+void MenuMultiRaidMain::LeaveOnError(const ContactResult& result)
+{
+    if (result.errorAction == VQXErrorAction::ReturnTitle)
+        RequestReturnTitle();
+    else if (result.errorAction == VQXErrorAction::ReturnHome)
+        goHome = true;
+}
+
+Task MenuMultiRaidMain::CoroutineSingleResultWindow(std::shared_ptr<UserMultiRaidQuestData> quest)
+{
+    SetLobbyInput(false);
+    ctrl->SetStep(Step::Dialog_Open);
+    co_await CreateResultWindow();
+    if (!resultWindow)
+        co_return;
+    const RecordList<UserMultiRaidQuestData> quests{quest};
+    const auto list = std::make_shared<UserMultiRaidQuestRewardMyList>();
+    const Outcome<ContactResult> fetched;
+    co_await ConnectGetQuestRewardMyList(quests, list, fetched.Setter());
+    if (const ContactResult result = fetched.ValueOr({}); result.IsError()) {
+        SetLobbyInput(true);
+        ctrl->SetStep(Step::RequestWait);
+        LeaveOnError(result);
+        co_return;
+    }
+    SysMultiRaidResultWindow::Settings settings;
+    settings.Clear();
+    settings.resutlType = SysMultiRaidResultWindow::ResultType::Single;
+    settings.myListData = list;
+    settings.endCallBack = Bind(this, [quests, list](MenuMultiRaidMain& lobby, bool isCancel) {
+        lobby.OnResultAnswer(isCancel, quests, list);
+    });
+    resultWindow->Open(std::move(settings));
+}
+
+Task MenuMultiRaidMain::CoroutineTotalResultWindow(RecordList<UserMultiRaidQuestData> quests)
+{
+    SetLobbyInput(false);
+    ctrl->SetStep(Step::Dialog_Open);
+    const auto list = std::make_shared<UserMultiRaidQuestRewardMyList>();
+    const Outcome<ContactResult> fetched;
+    co_await ConnectGetQuestRewardMyList(quests, list, fetched.Setter());
+    if (const ContactResult result = fetched.ValueOr({}); result.IsError()) {
+        SetLobbyInput(true);
+        ctrl->SetStep(Step::RequestWait);
+        LeaveOnError(result);
+        co_return;
+    }
+    co_await CreateResultWindow();
+    if (!resultWindow)
+        co_return;
+    SysMultiRaidResultWindow::Settings settings;
+    settings.Clear();
+    settings.resutlType = SysMultiRaidResultWindow::ResultType::Total;
+    settings.myListData = list;
+    settings.endCallBack = Bind(this, [quests, list](MenuMultiRaidMain& lobby, bool isCancel) {
+        lobby.OnResultAnswer(isCancel, quests, list);
+    });
+    resultWindow->Open(std::move(settings));
+}
+
+void MenuMultiRaidMain::OnResultAnswer(bool isCancel, RecordList<UserMultiRaidQuestData> quests,
+                                       std::shared_ptr<UserMultiRaidQuestRewardMyList> list)
+{
+    ctrl->SetStep(Step::RequestWait);
+    if (isCancel) {
+        SetLobbyInput(true);
+        return;
+    }
+    Start(ClaimRewards(std::move(quests), std::move(list)));
+}
+
+// The claim pays the points at once on the counter; the lists come back with the next fetch.
+Task MenuMultiRaidMain::ClaimRewards(RecordList<UserMultiRaidQuestData> quests,
+                                     std::shared_ptr<UserMultiRaidQuestRewardMyList> list)
+{
+    const Outcome<ContactResult> claimed;
+    co_await ConnectRaidReward(quests, claimed.Setter());
+    if (const ContactResult result = claimed.ValueOr({}); result.IsError()) {
+        SetLobbyInput(true);
+        LeaveOnError(result);
+        co_return;
+    }
+    eventRewardData.SetEventPoint(eventRewardData.EventPoint() + list->GetEventPoint());
+    eventRewardData.Reset();
+    ShowEventPoints(eventRewardData.EventPoint());
+    co_await GameManager::CreateDecideWindow(
+        {.title = MenuText("MULTIRAID_DLG_RESULT_RES_TITLE"), .text = MenuText("MULTIRAID_DLG_RESULT_RES_STR")});
+    const Outcome<ContactResult> updated;
+    co_await ConnectUpdateRaidData(updated.Setter());
+    if (const ContactResult result = updated.ValueOr({}); result.IsSuccess()) {
+        UpdateData();
+        SetTab(nowTab, true);
+    } else {
+        LeaveOnError(result);
+    }
+    SetLobbyInput(true);
+}
+
+Task MenuMultiRaidMain::CoroutineEventRewardWindow()
+{
+    const Outcome<ContactResult> fetched;
+    co_await ContactEventRewardLIst(fetched.Setter());
+    if (const ContactResult result = fetched.ValueOr({}); result.IsError()) {
+        SetLobbyInput(true);
+        LeaveOnError(result);
+        co_return;
+    }
+    ctrl->SetStep(Step::Dialog_Open);
+    if (!eventRewardWindow) {
+        co_await LoadChildMenu<MultiRaidEventReward>({.assetName = EventRewardScene,
+                                                      .bundleName = EventRewardBundle,
+                                                      .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
+                                                      .isLoadedNonActive = true});
+        eventRewardWindow = ChildMenu<MultiRaidEventReward>();
+        if (!eventRewardWindow) {
+            ctrl->SetStep(Step::RequestWait);
+            RequestReturnTitle();
+            co_return;
+        }
+    }
+    eventRewardWindow->Open(
+        {.parentMenu = this,
+         .raidData = raidData,
+         .eventRewardData = &eventRewardData,
+         .endCallBack = Bind(this, [](MenuMultiRaidMain& lobby, std::optional<ContactResult> result) {
+             if (result && result->IsError())
+                 lobby.LeaveOnError(*result);
+             lobby.ShowRewardMark();
+             lobby.SetLobbyInput(true);
+         })});
+    while (eventRewardWindow && eventRewardWindow->IsOpen())
+        co_await NextFrame();
+    ctrl->SetStep(Step::RequestWait);
+}
+
+} // namespace VQX::Menu

@@ -1,0 +1,226 @@
+#include "game/menus/raid/windows/MultiRaidEventReward.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "game/core/define/Limits.h"
+#include "game/core/util/ScrollUtil.h"
+#include "game/data/records/raid/UserMultiRaidEvent.h"
+#include "game/menus/raid/MenuMultiRaidMain.h"
+#include "game/ui/icons/UIIconLoader.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/scroll/ExtScrollRect.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+#include <fmt/format.h>
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(MultiRaidEventReward, "VQX.Menu.MultiRaidEventReward");
+
+namespace {
+
+using SoundDefine::ESECommonUI;
+
+constexpr std::string_view MainPath = "anchor_main/anim_main";
+constexpr const char* AcquiredState = "Raid_Point_Acquired";
+constexpr const char* DefaultState = "Raid_Point_Default";
+constexpr const char* DoneTitle = "ポイント報酬";
+constexpr const char* DoneText = "獲得した報酬はプレゼントボックスへ送りました。";
+constexpr int ReceivedBackground = 1;
+
+} // namespace
+
+MultiRaidEventReward::RewardButton::RewardButton(Ref<GameObject> top) : topGO(std::move(top))
+{
+    btn = topGO->GetComponent<ButtonController>();
+    objNum = topGO->Find("gfx/Badge");
+    textNum = objNum->Find<TextController>("Text");
+}
+
+void MultiRaidEventReward::RewardButton::SetRewardNum(int count) const
+{
+    objNum->SetActive(count >= 1);
+    btn->SetSelect(count >= 1);
+    if (count < 1)
+        return;
+    textNum->SetText(count > ShownMax ? fmt::format("{}+", ShownMax) : std::to_string(count));
+    btn->SetPushCmnSEType(ESECommonUI::TapButton);
+}
+
+MultiRaidEventReward::RewardItem::RewardItem(Ref<GameObject> top) : topGO(std::move(top))
+{
+    const Ref<GameObject> point = topGO->Find("Point");
+    animInfo = point->GetComponent<Animator>();
+    imgBg = topGO->Find<ImageAssetController>("Bg");
+    textPoint = point->Find<TextController>("Text_Point");
+    objGet = topGO->Find("Img_Get");
+    objItemRoot = topGO->Find("Icons");
+    objItemBase = objItemRoot->Child(0);
+    objItemBase->SetActive(false);
+}
+
+void MultiRaidEventReward::RewardItem::SetData(const UserMultiRaidEventRewardData::EventRewardSetData& step,
+                                               Ref<ScrollRect> scroll)
+{
+    textPoint->SetText(std::to_string(step.raidEventAccumRewardValue));
+    const auto& rewards = step.eventRewardDataList;
+    while (itemList.size() < rewards.size()) {
+        const Ref<GameObject> icon = objItemBase->Clone(objItemRoot);
+        icon->SetActive(true);
+        itemList.emplace_back(icon, scroll);
+    }
+    for (std::size_t i = 0; i < itemList.size(); ++i) {
+        itemList[i].SetData(i < rewards.size() ? &rewards[i] : nullptr);
+        if (i < rewards.size())
+            itemList[i].TopGO()->SetAsLastSibling();
+    }
+    objGet->SetActive(step.IsGet());
+    SetAcquired(step.IsAcquired());
+}
+
+void MultiRaidEventReward::RewardItem::SetAcquired(bool isReceived) const
+{
+    if (animInfo)
+        animInfo->Play(isReceived ? AcquiredState : DefaultState);
+    if (imgBg)
+        imgBg->SetImage(isReceived ? ReceivedBackground : 0);
+    for (const auto& icon : itemList)
+        if (icon.TopGO()->IsActiveSelf())
+            icon.Icon()->SetGray(isReceived);
+}
+
+void MultiRaidEventReward::OnCreate()
+{
+    MenuScene::OnCreate();
+    if (std::exchange(isAwake, true))
+        return;
+    const Ref<GameObject> main = Find(MainPath);
+    topAnim = main->GetComponent<Animator>();
+    topAnim->SetEnabled(false);
+    topCanGroup = main->GetComponent<CanvasGroup>();
+    textTitle = main->Find<TextController>("Window/Title/Text");
+    texDescription = main->Find<TextController>("Window/Text_Description");
+    closeBtn = main->Find<ButtonController>("Window/ButtonBar/Button_Close");
+    closeBtn->SetPushCmnSEType(ESECommonUI::CloseWindow);
+    closeBtn->SetPushCallback(
+        Bind(this, [](MultiRaidEventReward& window, const std::string&, const std::string&) { window.OnClose(); }));
+    btnRewardGet = std::make_unique<RewardButton>(main->Find("Window/ButtonBar/Button_Get"));
+    btnRewardGet->Button()->SetPushCallback(Bind(this, [](MultiRaidEventReward& window, const std::string&,
+                                                          const std::string& label) { window.OnAcquire(label); }));
+    ruikei = main->Find<TextController>("Window/Total/Text_Value");
+    ruikei->SetText("0");
+    scrollRect = main->Find<ScrollRect>("Window/List/Scroll View");
+    scrollObj = scrollRect->GetGameObject()->Find("Viewport/Content")->Child(0);
+    scrollObj->SetActive(false);
+}
+
+void MultiRaidEventReward::OnDestroy()
+{
+    scrollItemList.clear();
+    itemDataList.clear();
+    MenuScene::OnDestroy();
+}
+
+Task MultiRaidEventReward::StartUp(SceneArgs arguments)
+{
+    co_await MenuScene::StartUp(std::move(arguments));
+    textTitle->SetText(MenuText("MULTIRAID_POINT_TITLE"));
+    closeBtn->SetText(MenuText("MULTIRAID_BTN_CANCEL"));
+    btnRewardGet->Button()->SetText(MenuText("MULTIRAID_POINT_REWARD_BTN_GET_REWARD"));
+    texDescription->SetText(MenuText("MULTIRAID_POINT_REWARD_TEXT"));
+    ruikei->SetText("0");
+    btnRewardGet->SetRewardNum(0);
+    co_await NextFrame();
+}
+
+// The flag rises here, as the window is shown, so that the lobby waits for it from the start.
+void MultiRaidEventReward::Open(Setting setting)
+{
+    parentMenu = setting.parentMenu;
+    raidData = std::move(setting.raidData);
+    rewardData = setting.eventRewardData;
+    endCallBack = std::move(setting.endCallBack);
+    topCanGroup->SetAlpha(0);
+    GetGameObject()->SetActive(true);
+    ShowSteps();
+    ruikei->SetText(
+        std::to_string(std::min(raidData ? raidData->EventPoint() : 0, GameDefine::RAID_EVENT_POINT_VIEW_MAX)));
+    const int receivable = rewardData ? rewardData->RewardGetNum() : 0;
+    btnRewardGet->Button()->SetEnable(receivable > 0);
+    btnRewardGet->SetRewardNum(receivable);
+    isOpen = true;
+    topAnim->SetEnabled(true);
+    topAnim->Play("FOR_TOP_MAIN_IN");
+}
+
+void MultiRaidEventReward::ShowSteps()
+{
+    itemDataList =
+        rewardData ? rewardData->eventRewardSetList : RecordList<UserMultiRaidEventRewardData::EventRewardSetData>{};
+    const Ref<GameObject> content = scrollRect->GetGameObject()->Find("Viewport/Content");
+    while (scrollItemList.size() < itemDataList.size()) {
+        const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(scrollRect, scrollObj);
+        scrollItemList.push_back(std::make_unique<RewardItem>(row));
+    }
+    for (std::size_t i = 0; i < scrollItemList.size(); ++i) {
+        RewardItem& row = *scrollItemList[i];
+        row.TopGO()->SetActive(i < itemDataList.size());
+        if (i < itemDataList.size()) {
+            row.SetData(*itemDataList[i], scrollRect);
+            row.TopGO()->SetAsLastSibling();
+        }
+    }
+    ScrollToFirstNotReceived();
+}
+
+void MultiRaidEventReward::ScrollToFirstNotReceived() const
+{
+    const auto found = std::ranges::find_if(itemDataList, [](const auto& step) { return !step->IsAcquired(); });
+    Util::SetScrollPosition(found == itemDataList.end() ? 0 : static_cast<int>(found - itemDataList.begin()),
+                            scrollRect);
+}
+
+void MultiRaidEventReward::OnClose()
+{
+    contactResult.Clear();
+    if (const EndCallback callback = endCallBack)
+        callback(std::nullopt);
+    topAnim->SetEnabled(false);
+    GetGameObject()->SetActive(false);
+    isOpen = false;
+}
+
+void MultiRaidEventReward::OnAcquire(const std::string&)
+{
+    if (parentMenu)
+        parentMenu->Start(CoroutineAcquire());
+}
+
+Task MultiRaidEventReward::CoroutineAcquire()
+{
+    SetRaycastEnable(false, true, true);
+    const Outcome<ContactResult> received;
+    co_await parentMenu->ContactEventRewardGet(received.Setter());
+    contactResult = received.ValueOr({});
+    if (contactResult.IsError()) {
+        SetRaycastEnable(true, true, true);
+        GetGameObject()->SetActive(false);
+        isOpen = false;
+        if (const EndCallback callback = endCallBack)
+            callback(contactResult);
+        co_return;
+    }
+    GameManager::CreateDecideWindow({.title = DoneTitle, .text = DoneText});
+    rewardData->SetRecvEventPoint(rewardData->EventPoint());
+    rewardData->Reset();
+    ShowSteps();
+    btnRewardGet->Button()->SetEnable(false);
+    btnRewardGet->SetRewardNum(0);
+    SetRaycastEnable(true, true, true);
+}
+
+} // namespace VQX::Menu
