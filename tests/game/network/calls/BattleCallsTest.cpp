@@ -20,7 +20,8 @@ using Testing::Mishap;
 
 constexpr const char* TowerReport = "api/v1/tower/report/TWR_FLOOR_01";
 
-// The server keeps a tower of its own; these floors are played on the fixed replies that the battle is read from.
+// The server keeps a tower, raids and leagues of its own; these battles are played on the fixed replies that the battle
+// is read from.
 class BattleCallsTest : public Testing::CallsTest {
 protected:
     void SetUp() override
@@ -28,6 +29,11 @@ protected:
         CallsTest::SetUp();
         Server().SetReply("api/v1/tower/received/TWR_FLOOR_01", ReplyText("tower/received/_"));
         Server().SetReply(TowerReport, ReplyText("tower/report/TWR_FLOOR_01"));
+        // The server's raid and league families keep worlds of their own; these tests read the fixed replies.
+        Server().SetReply("api/v1/raid/received", ReplyText("raid/received"));
+        Server().SetReply("api/v1/raid/report", ReplyText("raid/report"));
+        Server().SetReply("api/v1/pvp/battle_start/PVP", ReplyText("pvp/battle_start/_"));
+        Server().SetReply("api/v1/pve/battle/PVE_0001", ReplyText("pve/battle/_"));
     }
 
     static void SelectFloor(std::string storyBefore = {}, std::string storyAfter = {})
