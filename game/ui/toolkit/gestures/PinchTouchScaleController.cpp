@@ -120,6 +120,26 @@ void PinchTouchScaleController::OnEndDrag(PointerEvent& event)
     MovePosition(smoothMove);
 }
 
+void PinchTouchScaleController::OnWheel(PointerEvent& event)
+{
+    if (!IsWheelZoom || !contentTrans || event.wheel == 0)
+        return;
+    const Vector2 screen(GameManager::SetupScreenWidth(), GameManager::SetupScreenHeight());
+    const Vector2 pointer = event.position * screen / Screen::Size() - screen / 2.0f;
+    ScaleAbout(contentTrans->LocalScale().x * (1 + WheelScaleStep * event.wheel), pointer);
+}
+
+void PinchTouchScaleController::ScaleAbout(float scale, Vector2 pivot)
+{
+    if (!contentTrans)
+        return;
+    const float before = contentTrans->LocalScale().x;
+    const float after = glm::clamp(scale, scaleMin, scaleMax);
+    const Vector2 position = contentTrans->LocalPosition();
+    contentTrans->SetLocalScale({after, after, contentTrans->LocalScale().z});
+    SetPosition(pivot - (pivot - position) * (after / before));
+}
+
 void PinchTouchScaleController::OnUpdate()
 {
     if (IsSmooth && glm::length(smoothMove) > SmallestGlideStep) {

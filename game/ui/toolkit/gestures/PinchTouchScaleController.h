@@ -11,10 +11,13 @@ class ButtonController;
 
 // An unseen area in which one finger drags a large content, such as a map, and two zoom it, within limits. Without a
 // content it does nothing.
-class PinchTouchScaleController : public Graphic, public DragHandler {
+class PinchTouchScaleController : public Graphic, public DragHandler, public WheelHandler {
 public:
     // Whether the content glides on after a drag.
     bool IsSmooth = false;
+    // Whether the wheel zooms the content about the pointer, a step of `WheelScaleStep` a notch.
+    bool IsWheelZoom = false;
+    static constexpr float WheelScaleStep = 0.1f;
 
     Ref<Transform> ContentTrans() const { return contentTrans; }
     void SetContentTrans(Ref<Transform> content) { contentTrans = std::move(content); }
@@ -47,6 +50,9 @@ public:
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
+    void OnWheel(PointerEvent& event) override;
+    // Scales to `scale` so that the content's point under `pivot` (in the parent's space) stays under it.
+    void ScaleAbout(float scale, Vector2 pivot);
 
 protected:
     void OnUpdate() override;
