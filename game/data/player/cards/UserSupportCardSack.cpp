@@ -5,6 +5,7 @@
 #include "game/data/wire/menus/ExpeditionRecords.h"
 #include "game/data/wire/player/OwnedRecords.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace VQX {
@@ -27,6 +28,8 @@ void UserSupportCardSack::UpdateSackByLocal(const ResponseUserSupportCardSackRoo
         owned.emplace(row.support_chara_master_id, &row);
 
     Clear();
+    // A list that was left out reads as one of level 0.
+    SetFrameLevel(std::max(reply.level, 1), reply.limit);
     for (const std::string& masterID : GameManager::GetMasterDataIdList_SupportCard()) {
         const auto row = owned.find(masterID);
         cards.Append(UserSupportCardData::Create(row != owned.end() ? *row->second : PlaceholderRow(masterID, Num())));
