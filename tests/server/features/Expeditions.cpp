@@ -7,6 +7,7 @@
 #include "tests/server/state/Player.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <random>
 #include <set>
@@ -154,16 +155,22 @@ JsonValue AreaRecord(const Area& area, DateTime now)
 
 // ---- teams
 
+// A team's four places, each a key of its own on the wire: 0 for an empty one.
+constexpr std::array<const char*, TeamSize> MemberKeys{"user_support_chara_id01", "user_support_chara_id02",
+                                                       "user_support_chara_id03", "user_support_chara_id04"};
+
 JsonValue NewTeam(const CallContext& context)
 {
-    return JsonValue::Object{{"user_expedition_id", context.Caller().NewOwnedId()},
-                             {"user_id", context.Caller().Id()},
-                             {"expedition_master_id", ""},
-                             {"status", StatusHome},
-                             {"departure_date", ""},
-                             {"return_date", ""},
-                             {"org_return_date", ""},
-                             {"user_support_chara_id", JsonValue::Array{0, 0, 0, 0}}};
+    JsonValue team = JsonValue::Object{{"user_expedition_id", context.Caller().NewOwnedId()},
+                                       {"user_id", context.Caller().Id()},
+                                       {"expedition_master_id", ""},
+                                       {"status", StatusHome},
+                                       {"departure_date", ""},
+                                       {"return_date", ""},
+                                       {"org_return_date", ""}};
+    for (const char* key : MemberKeys)
+        team.Set(key, 0);
+    return team;
 }
 
 // A new player has one empty team.
@@ -196,9 +203,9 @@ JsonValue TeamOf(const CallContext& context)
 std::vector<std::int64_t> Members(const JsonValue& team)
 {
     std::vector<std::int64_t> members;
-    for (const JsonValue& id : team["user_support_chara_id"].Items()) {
-        if (id.AsInt64() != 0)
-            members.push_back(id.AsInt64());
+    for (const char* key : MemberKeys) {
+        if (const std::int64_t id = team[key].AsInt64(); id != 0)
+            members.push_back(id);
     }
     return members;
 }
@@ -254,7 +261,8 @@ JsonValue SaveTeam(CallContext& context)
         Refuse(TeamNotHome, "遠征中の部隊は編成できません。");
     const JsonValue::Array& slots = context.RequiredArray("user_support_chara_ids");
     CheckMembers(context, team, slots);
-    team.Set("user_support_chara_id", JsonValue(slots));
+    for (std::size_t place = 0; place < TeamSize; ++place)
+        team.Set(MemberKeys[place], slots[place].AsInt64());
     context.Caller().PutPossession(Teams, team);
     return TeamList(context);
 }

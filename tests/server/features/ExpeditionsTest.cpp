@@ -56,7 +56,7 @@ protected:
 
 TEST_F(ExpeditionsTest, ATeamComesHomeOnTheServersClockWithExperienceAndItems)
 {
-    EXPECT_EQ(FirstTeam()["user_support_chara_id"][0].AsInt(), 0) << "a new player's one team is empty";
+    EXPECT_EQ(FirstTeam()["user_support_chara_id01"].AsInt(), 0) << "a new player's one team is empty";
     SendOut(OneMinute);
     EXPECT_EQ(FirstTeam()["status"].AsInt(), 1);
     EXPECT_EQ(Status("PUT", "api/v1/expedition/report", TeamCall(firstTeam)), 710) << "not due yet";
