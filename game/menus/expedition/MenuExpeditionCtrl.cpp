@@ -3,9 +3,17 @@
 #include "engine/base/Json.h"
 #include "engine/base/Outcome.h"
 #include "game/data/wire/menus/ExpeditionRecords.h"
+#include "game/menus/expedition/ExpeditionSounds.h"
 #include "game/network/calls/ExpeditionCalls.h"
 #include "game/network/calls/StoreCalls.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/sound/SoundDefine.h"
+#include "game/resources/sound/SoundManager.h"
+#include "game/ui/toolkit/text/TextController.h"
+
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include <algorithm>
+#include <fmt/format.h>
 
 namespace VQX::Menu {
 
@@ -54,6 +62,9 @@ Task MenuExpeditionCtrl::StartUp(SceneArgs arguments)
         RequestReturnTitle();
         co_return;
     }
+    co_await SoundManager::RegisterBankAssetBundle(SoundDefine::CreateBundleName(ExpeditionSounds::SE_BANK_EXPEDITION),
+                                                   ExpeditionSounds::SE_BANK_EXPEDITION, false, false);
+    isSEBankRegistered = true;
     startMenu = static_cast<int>(Hierarchy::Top);
     StartHierarchy(static_cast<int>(Hierarchy::Top));
 }
@@ -77,6 +88,61 @@ Task MenuExpeditionCtrl::FetchAll(Outcome<ContactResult> result)
 Task MenuExpeditionCtrl::CleanUp(SceneArgs arguments)
 {
     co_await MenuHierarchyCtrl::CleanUp(std::move(arguments));
+    if (isSEBankRegistered)
+        ReleaseBank(ExpeditionSounds::SE_BANK_EXPEDITION);
+    isSEBankRegistered = false;
+    UnloadVoiceAll();
+}
+
+std::string MenuExpeditionCtrl::GetVoiceCueName(const std::string& characterId, int line)
+{
+    return fmt::format("OGV_{}_EXPEDITION_{:04}", characterId, line);
+}
+
+Task MenuExpeditionCtrl::LoadVoice(std::string bankName)
+{
+    if (std::ranges::find(voiceBankNameList, bankName) != voiceBankNameList.end())
+        co_return;
+    co_await SoundManager::RegisterBankAssetBundle(SoundDefine::CreateBundleName(bankName), bankName, false, false);
+    voiceBankNameList.push_back(bankName);
+}
+
+void MenuExpeditionCtrl::UnloadVoice(const std::string& bankName)
+{
+    if (bankName.empty())
+        return;
+    SoundManager::StopSound(ExpeditionSounds::CH_VOICE);
+    ReleaseBank(bankName);
+    std::erase(voiceBankNameList, bankName);
+}
+
+void MenuExpeditionCtrl::UnloadVoiceAll()
+{
+    SoundManager::StopSound(ExpeditionSounds::CH_VOICE);
+    for (const std::string& bankName : voiceBankNameList)
+        ReleaseBank(bankName);
+    voiceBankNameList.clear();
+}
+
+void MenuExpeditionCtrl::ReleaseBank(const std::string& bankName)
+{
+    SoundManager::UnRegisterBank(bankName);
+    AssetBundleManager::UnloadAssetBundle(SoundDefine::CreateBundleName(bankName));
+}
+
+MenuExpeditionCtrl::BonusInfo::BonusInfo(Ref<GameObject> row)
+    : topGO(std::move(row)), textBonus(topGO->Find<TextController>("Text_Bonus")),
+      textNoBonus(topGO->Find<TextController>("Text_NoBonus")), imageBonus(topGO->Find("Image_Bonus"))
+{
+    textBonus->SetText("大成功率アップ");
+}
+
+void MenuExpeditionCtrl::BonusInfo::SetBonus(bool hasBonus) const
+{
+    textBonus->GetGameObject()->SetActive(hasBonus);
+    textNoBonus->GetGameObject()->SetActive(!hasBonus);
+    if (imageBonus)
+        imageBonus->SetActive(hasBonus);
 }
 
 Task MenuExpeditionCtrl::UpdateExpeditionTeam(DelegateContactEnd callback)

@@ -1,14 +1,34 @@
 #include "game/menus/expedition/MenuExpeditionTop.h"
 
-#include "engine/base/Fault.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "game/core/define/Display.h"
+#include "game/core/run/Hosting.h"
+#include "game/core/save/SpendingState.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserSupportCardSack.h"
+#include "game/data/player/rewards/UserPresentData.h"
 #include "game/data/records/expedition/ExpeditionPoint.h"
 #include "game/data/records/expedition/UserExpeditionSack.h"
+#include "game/menus/details/SysDetailsSupportWindow2.h"
+#include "game/menus/expedition/ExpeditionSounds.h"
 #include "game/menus/expedition/MenuExpeditionCtrl.h"
-#include "game/resources/resident/ResidentTexts.h"
+#include "game/menus/expedition/MenuExpeditionMap.h"
+#include "game/menus/expedition/MenuExpeditionResultWindow.h"
+#include "game/menus/expedition/MenuExpeditionTeamFormation.h"
+#include "game/menus/expedition/MenuExpeditionTeamList.h"
+#include "game/menus/expedition/SysExpeditionTeamSelectWindow.h"
+#include "game/title/platform/TutorialManager.h"
 #include "game/ui/icons/UIIconLoader.h"
+#include "game/ui/icons/supports/UISupIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/MenuTitleAnimation.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
+#include "game/ui/menu/dialogs/rewards/SysCmnItemListWithCommentDialogWindow.h"
+#include "game/ui/menu/windows/WindowLoader.h"
+#include "game/ui/menu/windows/WindowRunner.h"
+#include "game/ui/overlays/LetterBox.h"
+#include "game/ui/overlays/WaitOverlays.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
@@ -20,14 +40,29 @@ VQX_COMPONENT(MenuExpeditionTop, "VQX.Menu.MenuExpeditionTop");
 
 namespace {
 
-// The parts have names of their own in the scene.
-constexpr const char* AreaListName = "Asset_areas";
-constexpr const char* RowTemplatePath = "Scroll View/Viewport/Content/Area_Item";
-constexpr const char* NormalPanelName = "Asset_datas_Normal";
-constexpr const char* CountsName = "Asset_unitNumber";
-constexpr const char* FormationName = "Button_formation";
+constexpr const char* AreaRowTemplatePath = "anchor_main/anim_main/Asset_areas/Scroll View/Viewport/Content/Area_Item";
+constexpr const char* NormalPanelPath = "anchor_main/anim_main/anim_PopWindow/Asset_datas_Normal";
+constexpr const char* SortiePanelPath = "anchor_main/anim_main/anim_PopWindow/Asset_datas_Sortie";
+constexpr const char* CountsPath = "anchor_main/anim_main/Asset_unitNumber/ValueObj_WithImage";
+constexpr const char* FormationPath = "anchor_main/anim_main/Button_formation";
 constexpr const char* NoArea = "-";
 constexpr const char* NoTime = "--:--:--";
+
+// The child screens, each behind or above the top by its order.
+struct ChildScene {
+    const char* scene;
+    const char* bundle;
+    const char* root;
+    int sortOffset;
+};
+constexpr ChildScene MapBgScene{"Expedition_MapBg", "menu/expedition/scene-ui-expedition-map_bg",
+                                "Canvas_Expedition_MapBg", -2};
+constexpr ChildScene MapScene{"Expedition_Map2", "menu/expedition/scene-ui-expedition-map", "Canvas_Expedition_Map",
+                              -1};
+constexpr ChildScene TeamListScene{"Expedition_teamList", "menu/expedition/scene-ui-expedition-teamlist",
+                                   "Canvas_Expedition_TeamList", 1};
+constexpr ChildScene FormationScene{"Expedition_teamFormation", "menu/expedition/scene-ui-expedition-team_formation",
+                                    "Canvas_Expedition_TeamFormation", 1};
 
 DateTime Now()
 {
@@ -39,19 +74,26 @@ UserExpeditionSack& Teams()
     return GameManager::GetUserData().GetUserExpeditionSack();
 }
 
-// The recommended stat's own name; an unknown one reads as the first.
-std::string StatName(const std::string& status)
-{
-    const std::optional<std::string> name = GameManager::FindResidentText("EXPEDITION_PRM_" + status);
-    return name ? *name : GameManager::GetResidentText("EXPEDITION_PRM_SPRM_SIN");
-}
-
 bool HasPassed(const ExpeditionTeam& team, DateTime now)
 {
-    return team.GetLastExpeditionTime(now).TotalSeconds() <= 0 && team.IsExpedition();
+    return team.IsExpedition() && team.GetLastExpeditionTime(now).TotalSeconds() <= 0;
 }
 
 } // namespace
+
+std::string MenuExpeditionTop::StatName(const std::string& recommendStatus)
+{
+    if (recommendStatus == "SPRM_GI" || recommendStatus == "SPRM_TAI")
+        return MenuText("EXPEDITION_PRM_" + recommendStatus);
+    return MenuText("EXPEDITION_PRM_SPRM_SIN");
+}
+
+std::string MenuExpeditionTop::TimeText(TimeSpan span)
+{
+    return fmt::format("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
+}
+
+// Rows
 
 void MenuExpeditionTop::AreaItem::SetState(State newState)
 {
@@ -84,6 +126,8 @@ void MenuExpeditionTop::AreaItem::Update(DateTime now)
         SetState(State::Expedition);
 }
 
+// Panels
+
 void MenuExpeditionTop::PopWindowNormal::SetData(const std::shared_ptr<ExpeditionPointData>& area)
 {
     const std::vector<ExpeditionItem> drops = area ? area->GetAllDropItem() : std::vector<ExpeditionItem>{};
@@ -91,7 +135,7 @@ void MenuExpeditionTop::PopWindowNormal::SetData(const std::shared_ptr<Expeditio
     textTime->SetText(area ? area->time : NoTime);
     textPrm->GetGameObject()->SetActive(area != nullptr);
     if (area)
-        textPrm->SetText(StatName(area->recommendStatus));
+        textPrm->SetText(MenuExpeditionTop::StatName(area->recommendStatus));
     for (int k = 0; k < DropSlotNum; ++k) {
         const bool shown = k < std::ssize(drops) && drops[k].itemData;
         matItemList[k]->GetGameObject()->SetActive(shown);
@@ -103,16 +147,87 @@ void MenuExpeditionTop::PopWindowNormal::SetData(const std::shared_ptr<Expeditio
     btnSelect->SetLabel(label);
 }
 
+// Every fill starts from the team's own state, so a second team coming home under the panel switches it too.
+void MenuExpeditionTop::PopWindowSortie::SetData(std::shared_ptr<ExpeditionPointData> area,
+                                                 std::shared_ptr<ExpeditionTeam> team)
+{
+    pointData = std::move(area);
+    teamData = std::move(team);
+    isShowReturn = false;
+    progressSec = -1;
+    auto& cards = GameManager::GetUserData().SupCardSack();
+    for (int k = 0; k < MemberNum; ++k) {
+        const int id = teamData ? teamData->userSupIDList[k] : 0;
+        memberList[k]->SetData(id != 0 ? cards.GetDataByID(id) : nullptr);
+        memberList[k]->GetGameObject()->SetActive(true);
+    }
+    textExpedition->SetText(pointData ? pointData->name : NoArea);
+    textTime->SetText(pointData ? pointData->time : NoTime);
+    textTeam->SetText(
+        teamData ? Strings::Replace(MenuText("EXPEDITION_TEAM_NAME"), "$1", std::to_string(teamData->index + 1))
+                 : std::string());
+    UpdateButton(Now());
+    Update(Now());
+}
+
+void MenuExpeditionTop::PopWindowSortie::UpdateButton(DateTime now)
+{
+    const bool passed = teamData && teamData->GetLastExpeditionTime(now).TotalSeconds() <= 0;
+    btnMoney->GetGameObject()->SetActive(!passed);
+    btnConfirmation->GetGameObject()->SetActive(passed);
+    btnWithdraw->SetEnable(!passed);
+    returnTimeGO->SetActive(!passed);
+    returnClearGO->SetActive(passed);
+}
+
+void MenuExpeditionTop::PopWindowSortie::Update(DateTime now)
+{
+    if (!topGO->IsActiveSelf() || !teamData)
+        return;
+    const TimeSpan left = teamData->GetLastExpeditionTime(now);
+    if (left.TotalSeconds() <= 0) {
+        if (!isShowReturn) {
+            isShowReturn = true;
+            UpdateButton(now);
+        }
+        return;
+    }
+    const long long seconds = static_cast<long long>(left.TotalSeconds());
+    if (teamData->IsExpedition() && seconds != progressSec) {
+        progressSec = seconds;
+        textTime->SetText(TimeText(left));
+    }
+}
+
+// Wake
+
 void MenuExpeditionTop::OnCreate()
 {
     MenuScene::OnCreate();
-    areaItemGO = FindDeep(AreaListName)->Find(RowTemplatePath);
+    teamBgGO = Find("anchor_bg");
+    teamBgGO->SetActive(false);
+    areaItemGO = Find(AreaRowTemplatePath);
     areaItemGO->SetActive(false);
-    const Ref<GameObject> counts = FindDeep(CountsName);
-    textOut = counts->Find<TextController>("ValueObj_WithImage/leftValue");
-    textOwned = counts->Find<TextController>("ValueObj_WithImage/rightValue");
+    textOut = Find<TextController>(std::string(CountsPath) + "/leftValue");
+    textOwned = Find<TextController>(std::string(CountsPath) + "/rightValue");
+    btnFormation = Find<ButtonController>(FormationPath);
+    btnFormation->SetPushCallback(WhenIdle(&MenuExpeditionTop::_OnFormation));
+    BindNormalPanel();
+    BindSortiePanel();
+}
 
-    const Ref<GameObject> normal = FindDeep(NormalPanelName);
+std::function<void(const std::string&, const std::string&)>
+MenuExpeditionTop::WhenIdle(void (MenuExpeditionTop::*handler)())
+{
+    return Bind(this, [handler](MenuExpeditionTop& screen, const std::string&, const std::string&) {
+        if (screen.IsIdle())
+            (screen.*handler)();
+    });
+}
+
+void MenuExpeditionTop::BindNormalPanel()
+{
+    const Ref<GameObject> normal = Find(NormalPanelPath);
     popNormal.topGO = normal;
     popNormal.textExpedition = normal->Find<TextController>("Text_Expedition");
     popNormal.textTime = normal->Find<TextController>("Well/Text_Time");
@@ -122,36 +237,125 @@ void MenuExpeditionTop::OnCreate()
             normal->Find<UIIconLoader>(fmt::format("Contents_Icon/Item_{:02}/UI_Icon_Loader", k));
     popNormal.btnCancel = normal->Find<ButtonController>("Button_Cancel");
     popNormal.btnSelect = normal->Find<ButtonController>("Button_Select");
-    popNormal.btnCancel->SetPushCallback(
-        Bind(this, [](MenuExpeditionTop& screen, const std::string&, const std::string&) { screen._OnArea(""); }));
-    popNormal.btnSelect->SetPushCallback(
-        Bind(this, [](MenuExpeditionTop& screen, const std::string&, const std::string&) { screen._OnDeparture(); }));
+    popNormal.btnCancel->SetPushCmnSEType(SoundDefine::ESECommonUI::CloseWindow);
+    popNormal.btnSelect->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
+    popNormal.btnCancel->SetPushCallback(WhenIdle(&MenuExpeditionTop::_OnSortieClose));
+    popNormal.btnSelect->SetPushCallback(WhenIdle(&MenuExpeditionTop::_OnDeparture));
     normal->SetActive(false);
 }
+
+void MenuExpeditionTop::BindSortiePanel()
+{
+    const Ref<GameObject> sortie = Find(SortiePanelPath);
+    popSortie.topGO = sortie;
+    for (int k = 0; k < PopWindowSortie::MemberNum; ++k)
+        popSortie.memberList[k] = sortie->Find<UISupIcon2>(
+            fmt::format("Contents_Icon/Member_{:02}/Resize_UI_ICON_LOADER/Asset_supportIcon2", k));
+    popSortie.returnTimeGO = sortie->Find("Group_ToggleText/Asset_Return");
+    popSortie.returnClearGO = sortie->Find("Group_ToggleText/Asset_Clear");
+    popSortie.textTime = sortie->Find<TextController>("Group_ToggleText/Asset_Return/Well/Text_Return");
+    popSortie.textExpedition = sortie->Find<TextController>("Text_Expedition");
+    popSortie.textTeam = sortie->Find<TextController>("Text_ExpeditionTeam");
+    popSortie.btnClose = sortie->Find<ButtonController>("Button_Close");
+    popSortie.btnConfirmation = sortie->Find<ButtonController>("Button_Confirmation");
+    popSortie.btnMoney = sortie->Find<ButtonController>("Button_Money");
+    popSortie.btnWithdraw = sortie->Find<ButtonController>("Button_Draw");
+    popSortie.btnClose->SetPushCmnSEType(SoundDefine::ESECommonUI::CloseWindow);
+    popSortie.btnClose->SetPushCallback(WhenIdle(&MenuExpeditionTop::_OnSortieClose));
+    popSortie.btnConfirmation->SetPushCallback(WhenIdle(&MenuExpeditionTop::_OnReport));
+    popSortie.btnMoney->SetPushCallback(WhenIdle(&MenuExpeditionTop::_OnReturn));
+    popSortie.btnWithdraw->SetPushCallback(WhenIdle(&MenuExpeditionTop::_OnWithdraw));
+    popSortie.btnConfirmation->GetGameObject()->SetActive(false);
+    popSortie.btnMoney->GetGameObject()->SetActive(false);
+    sortie->SetActive(false);
+}
+
+// Start-up
 
 Task MenuExpeditionTop::StartUp(SceneArgs arguments)
 {
     co_await MenuScene::StartUp(std::move(arguments));
     expCtrl = parentMenu.As<MenuExpeditionCtrl>();
-    FindDeep(FormationName)
-        ->Find<TextController>("gfx/Text00")
-        ->SetText(GameManager::GetResidentText("EXPEDITION_TOP_TEAM_FORMATION"));
+    contactResult = {};
+    GameManager::SetLetterBoxActiveDir(ELetterBoxDir::Left, true);
+    GameManager::SetLetterBoxActiveDir(ELetterBoxDir::Right, true);
+    btnFormation->SetText(MenuText("EXPEDITION_TOP_TEAM_FORMATION"));
+
+    const Outcome<bool> loaded;
+    co_await LoadChildren(loaded);
+    if (!loaded || !*loaded) {
+        step = Step::ReturnTitle;
+        co_return;
+    }
     BuildAreaRows();
     WriteCounts();
     ctrl->SetCallbackPushLeftButtonDefault();
+    step = Step::Top;
     _OnArea("");
+    if (!TutorialManager::Instance()->CheckTrigger(SceneTrigger::EXPEDITION_MENU))
+        ctrl->LoadAndPlayMenuVoice(MenuVoice::Expedition);
 }
 
-Task MenuExpeditionTop::CleanUp(SceneArgs arguments)
+// Each load waits for the one before; a failure leaves for the title.
+Task MenuExpeditionTop::LoadChildren(Outcome<bool> loaded)
 {
-    areaItemList.clear();
-    co_await MenuScene::CleanUp(std::move(arguments));
+    const auto load = [this](const ChildScene& child, SceneNodeType type, Outcome<ContactResult> failure) {
+        return LoadChildMenu({.assetName = child.scene,
+                              .bundleName = child.bundle,
+                              .addComponentType = type,
+                              .addComponentObjectName = child.root,
+                              .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_MAIN + child.sortOffset},
+                             failure.Setter());
+    };
+    const Outcome<ContactResult> failure;
+    co_await load(MapBgScene, SceneNodeType::Of<MenuScene>(), failure);
+    if (!failure)
+        co_await load(MapScene, SceneNodeType::Of<MenuExpeditionMap>(), failure);
+    if (!failure)
+        co_await load(TeamListScene, SceneNodeType::Of<MenuExpeditionTeamList>(), failure);
+    if (!failure)
+        co_await load(FormationScene, SceneNodeType::Of<MenuExpeditionTeamFormation>(), failure);
+    if (failure) {
+        loaded.Set(false);
+        co_return;
+    }
+    menuMap = ChildMenu<MenuExpeditionMap>();
+    menuTeamList = ChildMenu<MenuExpeditionTeamList>();
+    menuTeamFormation = ChildMenu<MenuExpeditionTeamFormation>();
+    if (!menuMap)
+        Log::Error("menuMap is null");
+    if (!menuTeamList)
+        Log::Error("menuTeamList is null");
+    if (!menuTeamFormation)
+        Log::Error("menuTeamFormation is null");
+    for (const Ref<MenuScene>& child : {Ref<MenuScene>(menuTeamList), Ref<MenuScene>(menuTeamFormation)}) {
+        if (child) {
+            child->SetParentMenu(expCtrl);
+            child->GetGameObject()->SetActive(false);
+        }
+    }
+    if (menuTeamFormation)
+        menuTeamFormation->expeditionTop = this;
+
+    const auto select = GameManager::LoadSysWindow(ESysWindowType::ExpeditionTeamSelect, this,
+                                                   GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START);
+    const auto items = GameManager::LoadSysWindow(ESysWindowType::ItemList_WithComment, this,
+                                                  GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW + 1);
+    co_await select;
+    co_await items;
+    teamSelectWindow = select->LoadedWindow().As<SysExpeditionTeamSelectWindow>();
+    presentRecvListWindow = items->LoadedWindow().As<SysCmnItemListWithCommentDialogWindow>();
+    loaded.Set(teamSelectWindow && presentRecvListWindow);
 }
 
 void MenuExpeditionTop::BuildAreaRows()
 {
     const auto& areas = expCtrl->expeditionPoint;
     const int count = areas ? areas->GetExpeditionNum() : 0;
+    const auto onArea = Bind(this, [](MenuExpeditionTop& screen, const std::string&, const std::string& label) {
+        if (screen.IsIdle())
+            screen._OnArea(label);
+    });
     for (int i = 0; i < count; ++i) {
         const std::shared_ptr<ExpeditionPointData> area = areas->GetDataOfIndex(i);
         const Ref<GameObject> clone = areaItemGO->Clone(areaItemGO->Parent());
@@ -168,17 +372,99 @@ void MenuExpeditionTop::BuildAreaRows()
         item.areaInfo = area;
         clone->Find<TextController>("gfx/Text_Name")->SetText(area->name);
         clone->Find<TextController>("gfx/Text_Time")->SetText(area->time);
+        item.btnCtrl->SetPushCmnSEType(SoundDefine::ESECommonUI::None);
         item.btnCtrl->SetLabel(area->masterId);
-        item.btnCtrl->SetPushCallback(Bind(this, [](MenuExpeditionTop& screen, const std::string&,
-                                                    const std::string& label) { screen._OnArea(label); }));
+        item.btnCtrl->SetPushCallback(onArea);
         item.TeamData(Teams().GetDataOfEspeditionId(area->masterId), Now());
+        if (menuMap && i < menuMap->ButtonNum()) {
+            const Ref<ButtonController> place = menuMap->GetButton(i);
+            place->SetPushCmnSEType(SoundDefine::ESECommonUI::None);
+            place->SetLabel(area->masterId);
+            place->SetPushCallback(onArea);
+            place->SetText(area->name);
+        }
     }
 }
 
-void MenuExpeditionTop::RefreshAreaButton()
+Task MenuExpeditionTop::CleanUp(SceneArgs arguments)
 {
+    co_await ctrl->UnLoadMenuVoice();
+    GameManager::SetLetterBoxActiveDir(ELetterBoxDir::Left, false);
+    GameManager::SetLetterBoxActiveDir(ELetterBoxDir::Right, false);
+    areaItemList.clear();
+    co_await MenuScene::CleanUp(std::move(arguments));
+}
+
+Task MenuExpeditionTop::OpenAnimation()
+{
+    co_await MenuTitleAnimation::inAnim(top_GO);
+    co_await MenuScene::OpenAnimation();
+}
+
+Task MenuExpeditionTop::CloseAnimation()
+{
+    MenuTitleAnimation::outAnim(top_GO);
+    co_await MenuScene::CloseAnimation();
+}
+
+// The per-frame step
+
+void MenuExpeditionTop::OnUpdate()
+{
+    MenuScene::OnUpdate();
+    const DateTime now = Now();
+    popSortie.Update(now);
     for (AreaItem& item : areaItemList)
-        item.TeamData(Teams().GetDataOfEspeditionId(item.areaInfo->masterId), Now());
+        item.Update(now);
+    DispatchStep();
+}
+
+// Each task leaves its `_Ready` step in its first resume, which runs at once, so none starts twice.
+void MenuExpeditionTop::DispatchStep()
+{
+    switch (step) {
+    case Step::TeamList_Ready:
+        OpenTeamList();
+        break;
+    case Step::TeamSelect_Ready:
+        Start(StartTeamSelect());
+        break;
+    case Step::TimeSavingConf_Ready:
+        Start(StartTimeSavingConf());
+        break;
+    case Step::TimeSaving_Ready:
+        Start(ConnectExpeditionTimeSaving());
+        break;
+    case Step::Withdraw_Ready:
+        Start(ConnectExpeditionWithdraw());
+        break;
+    case Step::Result_Ready:
+        Start(ConnectExpeditionReport());
+        break;
+    case Step::ReturnTitle:
+        RequestReturnTitle();
+        break;
+    default:
+        break;
+    }
+}
+
+bool MenuExpeditionTop::IsAtRest() const
+{
+    return !ctrl->IsBusy() && !GameManager::IsOpenWindow() && !GameManager::IsLoadingScene() &&
+           GameManager::ContactLoadingUIRequestCount() == 0 && !Flow::IsSpendingZelvoMoney();
+}
+
+bool MenuExpeditionTop::IsIdle() const
+{
+    return step == Step::Top && ctrl && ctrl->Step() == MenuSceneCtrl::EStep::RequestWait;
+}
+
+void MenuExpeditionTop::RequestReturnTitle()
+{
+    ctrl->SetStep(MenuSceneCtrl::EStep::RequestWait);
+    if (expCtrl)
+        expCtrl->RequestReturnTitle();
 }
 
 void MenuExpeditionTop::WriteCounts()
@@ -187,49 +473,218 @@ void MenuExpeditionTop::WriteCounts()
     textOwned->SetText(std::to_string(Teams().TeamNum()));
 }
 
-void MenuExpeditionTop::OnUpdate()
-{
-    MenuScene::OnUpdate();
-    const DateTime now = Now();
-    for (AreaItem& item : areaItemList)
-        item.Update(now);
-}
+// Selection
 
-bool MenuExpeditionTop::IsIdle() const
-{
-    return step == Step::Top && ctrl->Step() == MenuSceneCtrl::EStep::RequestWait;
-}
-
-// Rows act only while the screen is idle, so that no flow sees its area change under it.
 void MenuExpeditionTop::_OnArea(const std::string& label)
 {
-    if (step != Step::None && !IsIdle())
-        return;
     step = Step::Top;
-    selectAreaInfo =
-        label.empty() || !expCtrl->expeditionPoint ? nullptr : expCtrl->expeditionPoint->GetDataOfExpeditionId(label);
-    for (const AreaItem& item : areaItemList)
-        item.selectedGO->SetActive(!label.empty() && item.areaInfo->masterId == label);
+    int mapIndex = -1;
     if (label.empty()) {
+        selectAreaInfo = nullptr;
+        selectTeam = nullptr;
         popNormal.topGO->SetActive(false);
-        return;
+        popSortie.topGO->SetActive(false);
+        for (const AreaItem& item : areaItemList)
+            item.selectedGO->SetActive(false);
+    } else {
+        ExpeditionSounds::PlaySE(SE_AREA_SELECT);
+        selectAreaInfo = expCtrl->expeditionPoint ? expCtrl->expeditionPoint->GetDataOfExpeditionId(label) : nullptr;
+        selectTeam = selectAreaInfo ? Teams().GetDataOfEspeditionId(label) : nullptr;
+        mapIndex = 0;
+        for (int i = 0; i < std::ssize(areaItemList); ++i) {
+            const bool matches = areaItemList[i].areaInfo->masterId == label;
+            areaItemList[i].selectedGO->SetActive(matches);
+            if (matches)
+                mapIndex = i;
+        }
+        if (selectTeam) {
+            popSortie.SetData(selectAreaInfo, selectTeam);
+            popNormal.topGO->SetActive(false);
+            popSortie.topGO->SetActive(true);
+        } else {
+            popNormal.SetData(selectAreaInfo);
+            popNormal.topGO->SetActive(true);
+            popSortie.topGO->SetActive(false);
+        }
     }
-    popNormal.SetData(selectAreaInfo);
-    popNormal.topGO->SetActive(true);
+    if (menuMap)
+        menuMap->SetSelectMap(mapIndex);
+}
+
+void MenuExpeditionTop::_OnSortieClose()
+{
+    _OnArea("");
+}
+
+void MenuExpeditionTop::_OnFormation()
+{
+    step = Step::TeamList_Ready;
 }
 
 // A team can leave when it is at home and has a member.
 void MenuExpeditionTop::_OnDeparture()
 {
-    if (!IsIdle())
-        return;
     for (const auto& team : Teams().TeamList()) {
         if (!team->IsExpedition() && team->GetMenberNum() >= 1) {
-            NotBuilt("the expedition team-select window");
+            step = Step::TeamSelect_Ready;
             return;
         }
     }
-    GameManager::CreateDecideWindow({.text = GameManager::GetResidentText("EXPEDITION_NO_DEPARTING_TEAM_TEXT")});
+    GameManager::CreateDecideWindow({.text = MenuText("EXPEDITION_NO_DEPARTING_TEAM_TEXT")});
+}
+
+void MenuExpeditionTop::TakeFlowTarget()
+{
+    flowArea = selectAreaInfo;
+    flowTeam = flowArea ? Teams().GetDataOfEspeditionId(flowArea->masterId) : nullptr;
+}
+
+void MenuExpeditionTop::_OnReport()
+{
+    TakeFlowTarget();
+    if (flowTeam)
+        step = Step::Result_Ready;
+}
+
+void MenuExpeditionTop::_OnReturn()
+{
+    TakeFlowTarget();
+    if (flowTeam)
+        step = Step::TimeSavingConf_Ready;
+}
+
+void MenuExpeditionTop::_OnWithdraw()
+{
+    TakeFlowTarget();
+    if (flowTeam)
+        step = Step::Withdraw_Ready;
+}
+
+void MenuExpeditionTop::UpdateDeparture()
+{
+    _OnArea(selectAreaInfo ? selectAreaInfo->masterId : std::string());
+    RefreshAreaButton();
+    WriteCounts();
+}
+
+void MenuExpeditionTop::UpdateReport(int userExpeditionId)
+{
+    if (const auto team = Teams().GetDataOfUserId(userExpeditionId)) {
+        team->ClearExpedition();
+        GameManager::GetUserData().RefreshSupConditonForExpedition();
+    }
+    UpdateDeparture();
+}
+
+void MenuExpeditionTop::RefreshAreaButton()
+{
+    for (AreaItem& item : areaItemList)
+        item.TeamData(Teams().GetDataOfEspeditionId(item.areaInfo->masterId), Now());
+}
+
+// The team list and the editor
+
+void MenuExpeditionTop::OpenTeamList()
+{
+    step = Step::TeamList_Main;
+    ctrl->SetStep(MenuSceneCtrl::EStep::Dialog_Open);
+    teamBgGO->SetActive(true);
+    ctrl->SetCallbackPushLeftButton(Bind(this, &MenuExpeditionTop::CloseTimeList));
+    ctrl->SetCallbackPushRightButtonDefault();
+    menuTeamList->onCallBackTeam = Bind(this, &MenuExpeditionTop::ChangeTeamListToFormation);
+    menuTeamList->OpenWindow();
+}
+
+void MenuExpeditionTop::CloseTimeList()
+{
+    if (!IsAtRest())
+        return;
+    ctrl->SetStep(MenuSceneCtrl::EStep::Dialog_Open);
+    ctrl->SetCallbackPushLeftButtonDefault();
+    menuTeamList->Start(menuTeamList->CoroutineClose(Bind(this, [](MenuExpeditionTop& screen) {
+        screen.teamBgGO->SetActive(false);
+        screen.step = Step::Top;
+        screen.ctrl->SetStep(MenuSceneCtrl::EStep::RequestWait);
+    })));
+    WriteCounts();
+}
+
+void MenuExpeditionTop::ChangeTeamListToFormation(const std::string& userExpeditionId)
+{
+    if (ctrl->Step() != MenuSceneCtrl::EStep::RequestWait)
+        return;
+    const std::optional<int> id = Strings::ParseInt(userExpeditionId);
+    ctrl->SetStep(MenuSceneCtrl::EStep::Dialog_Open);
+    Start(ShowFormation(id.value_or(0)));
+}
+
+Task MenuExpeditionTop::ShowFormation(int userExpeditionId)
+{
+    co_await menuTeamList->CoroutineClose({});
+    step = Step::TeamFormation_Main;
+    menuTeamFormation->OpenWindow(userExpeditionId, Bind(this, &MenuExpeditionTop::ChangeTeamFormationToList));
+}
+
+void MenuExpeditionTop::ChangeTeamFormationToList()
+{
+    Start(ReturnToTeamList());
+}
+
+Task MenuExpeditionTop::ReturnToTeamList()
+{
+    ctrl->SetStep(MenuSceneCtrl::EStep::Dialog_Open);
+    co_await menuTeamFormation->CloseWindow({});
+    step = Step::TeamList_Ready;
+    co_await NextFrame();
+}
+
+// Departure
+
+Task MenuExpeditionTop::StartTeamSelect()
+{
+    step = Step::TeamSelect_Main;
+    teamSelectWindow->Set({.expeditionSack = &Teams(),
+                           .areaInfo = selectAreaInfo,
+                           .endCallBack = Bind(this,
+                                               [](MenuExpeditionTop& screen, int index) {
+                                                   if (index >= 0)
+                                                       screen.UpdateDeparture();
+                                                   screen.step = Step::Top;
+                                               }),
+                           .ctrl = ctrl,
+                           .expCtrl = expCtrl});
+    teamSelectWindow->Open();
+    co_await NextFrame();
+}
+
+// Windows the editor and the result ask for
+
+void MenuExpeditionTop::OnSupDetails(const std::string& label, std::function<void()> endCallBack)
+{
+    const std::optional<int> id = Strings::ParseInt(label);
+    const auto card = id ? GameManager::GetUserData().SupCardSack().GetDataByID(*id) : nullptr;
+    if (!card)
+        return;
+    GameManager::CreateDetailsSupportWindow(
+        {.data = card, .endCallback = std::move(endCallBack), .useStrengtheBtn = false});
+}
+
+void MenuExpeditionTop::OpenLimitOverItemListDialog(const std::vector<std::shared_ptr<UserPresentData>>& presents)
+{
+    std::vector<SysCmnItemListWithCommentDialogWindow::ItemParam> items;
+    for (const auto& present : presents)
+        items.push_back({.presentType = present->PresentType(),
+                         .num = present->PresentNum(),
+                         .masterID = present->PresentContent()});
+    presentRecvListWindow->Open(std::move(items),
+                                {.dialogType = SysCmnItemListWithCommentDialogWindow::EDialogType::PresentItem,
+                                 .dialogTitle = MenuText("LIMIT_OVER_TITLE"),
+                                 .dialogComment = MenuText("LIMIT_OVER_ITEM_MESSAGE")});
+}
+
+bool MenuExpeditionTop::IsOpenLimitOverItemListDialog() const
+{
+    return presentRecvListWindow && !presentRecvListWindow->IsEnd();
 }
 
 } // namespace VQX::Menu
