@@ -322,5 +322,115 @@ TEST_F(QuestsAndTowerTest, ASortiePartyThatIsNotThePlayersIsRefusedAndChargesNot
     }
 }
 
+// Floor 2 reached, and a run of it started.
+class TowerFloorEndTest : public QuestsAndTowerTest {
+protected:
+    TowerFloorEndTest()
+    {
+        Stored().SetPart("tower", JsonValue::Object{{"points", 10},
+                                                    {"recover_date", "2099-01-01 04:00:00"},
+                                                    {"cleared", JsonValue::Object{{"TWR_FLOOR_01", true}}}});
+        run = Receive(Floor2);
+    }
+
+    static JsonValue Won(int turn, int deadCount)
+    {
+        using Array = JsonValue::Array;
+        return JsonValue::Object{
+            {"turn", turn},
+            {"kill_enemy_uuid_list", Array{"0000abcd-0001", "0000abcd-0002", "0000abcd-0001", "ffff-not-there"}},
+            {"party_life_list", Array{JsonValue::Object{{"user_card_id", 1001}, {"dead_count", deadCount}}}},
+        };
+    }
+
+    ServerReply End(const JsonValue& result) const
+    {
+        const JsonValue body{JsonValue::Object{{"user_tower_temporary_id", run},
+                                               {"status", 4000},
+                                               {"with_battle_result", true},
+                                               {"client_battle_result_data", result}}};
+        return client.Call("PUT", std::string(Report) + Floor2, body);
+    }
+
+    int Held(std::string_view item) { return Stored().ItemCount(item); }
+    std::int64_t Money() { return Stored().Part("user_mixed_data")->operator[]("game_money").AsInt64(); }
+
+    static constexpr const char* Floor2 = "TWR_FLOOR_02";
+    int run = 0;
+};
+
+TEST_F(TowerFloorEndTest, AWonFloorGivesTheFallenEnemiesDropsItsMissionsAndItsMoney)
+{
+    const int lanterns = Held("OITEM_EV_0000");
+    const int lights = Held("OITEM_SB_2000");
+    const int proofs = Held("OITEM_EV_0001");
+    const std::int64_t money = Money();
+    const ServerReply reply = End(Won(4, 0));
+    ASSERT_EQ(reply.ReturnStatus(), 0);
+    const JsonValue& report = reply.json["tower_event_report"];
+
+    const JsonValue& drops = report["drop_item_list"];
+    ASSERT_EQ(drops.Items().size(), 2U) << "the first enemy's lottery, once however often it is named";
+    EXPECT_EQ(drops[0]["item_master_id"].AsText(), "OITEM_EV_0001");
+    EXPECT_EQ(drops[0]["num"].AsInt(), 2) << "the floor's own item comes with one more";
+    EXPECT_EQ(drops[0]["bonus_num"].AsInt(), 1);
+    EXPECT_EQ(drops[1]["item_master_id"].AsText(), "OITEM_SB_2000");
+    EXPECT_EQ(drops[1]["num"].AsInt(), 2);
+    EXPECT_EQ(drops[1]["over_num"].AsInt(), 0);
+    EXPECT_EQ(Held("OITEM_EV_0001"), proofs + 2);
+
+    ASSERT_EQ(report["old_quest_star_list"].Items().size(), 3U);
+    for (std::size_t index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(report["old_quest_star_list"][index]["now_num"].AsInt(), 0);
+        EXPECT_EQ(report["new_quest_star_list"][index]["now_num"].AsInt(), 1);
+    }
+    EXPECT_EQ(Held("OITEM_EV_0000"), lanterns + 5) << "the missions' rewards";
+    EXPECT_EQ(Held("OITEM_SB_2000"), lights + 2 + 1);
+    EXPECT_EQ(report["drop_game_money"].AsInt(), 400);
+    EXPECT_EQ(Money(), money + 400);
+    EXPECT_EQ(Floor(client.Call("GET", Tower), Floor2)["quest_star_list"][2]["now_num"].AsInt(), 1);
+    EXPECT_EQ(End(Won(4, 0)).ReturnStatus(), 150008) << "the run is spent";
+}
+
+TEST_F(TowerFloorEndTest, AMissionIsAchievedOnceAndDropsOverTheLimitAreCounted)
+{
+    ASSERT_EQ(End(Won(9, 1)).ReturnStatus(), 0);
+    const JsonValue stars = Floor(client.Call("GET", Tower), Floor2)["quest_star_list"];
+    EXPECT_EQ(stars[0]["now_num"].AsInt(), 1);
+    EXPECT_EQ(stars[1]["now_num"].AsInt(), 0) << "nine turns";
+    EXPECT_EQ(stars[2]["now_num"].AsInt(), 0) << "a unit fell";
+
+    Stored().AddItems("OITEM_SB_2000", Player::MaxItemCount - 1 - Held("OITEM_SB_2000"));
+    const int lanterns = Held("OITEM_EV_0000");
+    run = Receive(Floor2);
+    const JsonValue report = End(Won(2, 0)).json["tower_event_report"];
+    EXPECT_EQ(report["drop_item_list"][1]["over_num"].AsInt(), 1) << "one fits under the limit";
+    EXPECT_EQ(Held("OITEM_SB_2000"), Player::MaxItemCount) << "and the mission's reward finds no room";
+    EXPECT_EQ(Held("OITEM_EV_0000"), lanterns) << "the first mission's reward was given before";
+    EXPECT_EQ(report["old_quest_star_list"][0]["now_num"].AsInt(), 1);
+    EXPECT_EQ(report["new_quest_star_list"][1]["now_num"].AsInt(), 1);
+}
+
+TEST_F(TowerFloorEndTest, AReportWhoseResultIsCutOffIsRefusedAndChangesNothing)
+{
+    JsonValue textTurn = Won(3, 0);
+    textTurn.Set("turn", "3");
+    JsonValue noKills = Won(3, 0);
+    noKills.Set("kill_enemy_uuid_list", JsonValue());
+    const JsonValue cases[] = {JsonValue(), JsonValue::Object{}, textTurn, noKills};
+    for (const JsonValue& result : cases) {
+        SCOPED_TRACE(result.ToString());
+        const JsonValue tower = *Stored().Part("tower");
+        const JsonValue mixed = *Stored().Part("user_mixed_data");
+        const int proofs = Held("OITEM_EV_0001");
+        EXPECT_EQ(End(result).ReturnStatus(), 422);
+        EXPECT_EQ(*Stored().Part("tower"), tower);
+        EXPECT_EQ(*Stored().Part("user_mixed_data"), mixed);
+        EXPECT_EQ(Held("OITEM_EV_0001"), proofs);
+    }
+    EXPECT_EQ(End(Won(3, 0)).ReturnStatus(), 0) << "the run is still open";
+}
+
 } // namespace
 } // namespace VQX::Testing

@@ -9,6 +9,9 @@
 #include "tests/server/state/Player.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -126,8 +129,9 @@ bool HasStory(const JsonValue& floor)
     return !floor["before_battle_script_id"].AsText().empty() || !floor["after_battle_script_id"].AsText().empty();
 }
 
-// The player's share: {"points", "recover_date", "cleared": {floor: true}, "uses": {card: count},
-// "run": {"id", "floor", "status", "party"}, "next_run"}, the party being the preset that the run's start sent.
+// The player's share: {"points", "recover_date", "cleared": {floor: true}, "missions": {floor: [true, ...]},
+// "uses": {card: count}, "run": {"id", "floor", "status", "party", "granted"}, "next_run"}. The run's party is the
+// preset that its start sent; "granted" says that a report has already given what the battle brought.
 class TowerState {
 public:
     explicit TowerState(const CallContext& context)
@@ -155,6 +159,21 @@ public:
         return floor.place == 0 || IsCleared(FloorId(*Floors(event)[floor.place - 1].record));
     }
 
+    bool IsMissionDone(const std::string& floorId, std::size_t index) const
+    {
+        return state["missions"][floorId][index].AsBool();
+    }
+
+    void SetMissionDone(const std::string& floorId, std::size_t index)
+    {
+        JsonValue missions = state["missions"].IsObject() ? state["missions"] : JsonValue::Object{};
+        JsonValue::Array done = missions[floorId].Items();
+        done.resize(std::max(done.size(), index + 1), JsonValue(false));
+        done[index] = true;
+        missions.Set(floorId, done);
+        state.Set("missions", missions);
+    }
+
     const JsonValue& Run() const { return state["run"]; }
     int StartRun(const std::string& floorId, JsonValue party)
     {
@@ -168,6 +187,12 @@ public:
     {
         JsonValue run = Run();
         run.Set("status", status);
+        state.Set("run", run);
+    }
+    void MarkRunGranted()
+    {
+        JsonValue run = Run();
+        run.Set("granted", true);
         state.Set("run", run);
     }
     void EndRun() { state.Set("run", JsonValue()); }
@@ -214,13 +239,72 @@ private:
     JsonValue state;
 };
 
-JsonValue PlayersFloor(const JsonValue& event, const Floor& floor, const TowerState& state)
+// ---- missions: the star lists (達成条件) of every floor with a battle
+
+// A mission's reward is given once, when it is first achieved.
+struct Mission {
+    std::string_view condition;
+    int parameter;
+    std::string_view name;
+    std::string_view rewardItem;
+    int rewardNum;
+};
+
+constexpr std::array<Mission, 3> Missions = {{
+    {"WIN", 0, "勝利する", "OITEM_EV_0000", 5},
+    {"TURN", 5, "5ターン以内に勝利する", "OITEM_SB_0040", 2},
+    {"NO_DEATH", 0, "誰も倒れずに勝利する", "OITEM_SB_2000", 1},
+}};
+
+JsonValue MissionReward(const Mission& mission, std::size_t number)
+{
+    return JsonValue::Object{{"mission_reward_master_id", fmt::format("MREW_TWR_{:02}", number)},
+                             {"mail_attachment_type", "item"},
+                             {"mail_attachment_content", std::string(mission.rewardItem)},
+                             {"mail_attachment_num", mission.rewardNum}};
+}
+
+// One mission as the floor's detail and the result's star lists show it.
+JsonValue StarRecord(const CallContext& context, const Floor& floor, std::size_t index, bool isDone)
+{
+    const Mission& mission = Missions[index];
+    const std::size_t number = index + 1;
+    const JsonValue reward = MissionReward(mission, number);
+    return JsonValue::Object{
+        {"user_mission_id", static_cast<int>((floor.place + 1) * 10 + number)},
+        {"user_id", context.Caller().Id()},
+        {"mission_set_master_id", (*floor.record)["quest_mission_set_master_id"].AsText()},
+        {"mission_set_no", static_cast<int>(index)}, // counted from 0
+        {"quest_detail_master_id", FloorId(*floor.record)},
+        {"mission_condition_parent_master_id", std::string(mission.condition)},
+        {"mission_condition_parameter", std::to_string(mission.parameter)},
+        {"mission_condition_parameter01", std::to_string(mission.parameter)},
+        {"comp_num", 1},
+        {"now_num", isDone ? 1 : 0},
+        {"mission_reward_master_id", reward["mission_reward_master_id"].AsText()},
+        {"is_reward_end", isDone ? 1 : 0},
+        {"mission_name", std::string(mission.name)},
+        {"mission_reward_data", reward},
+    };
+}
+
+JsonValue StarList(const CallContext& context, const Floor& floor, const TowerState& state)
+{
+    JsonValue::Array stars;
+    for (std::size_t index = 0; index < Missions.size(); ++index)
+        stars.push_back(StarRecord(context, floor, index, state.IsMissionDone(FloorId(*floor.record), index)));
+    return stars;
+}
+
+JsonValue PlayersFloor(const CallContext& context, const JsonValue& event, const Floor& floor, const TowerState& state)
 {
     JsonValue shown = *floor.record;
     const std::string id = FloorId(shown);
     shown.Set("tower_event_master_id", EventId());
     shown.Set("status", state.IsCleared(id) ? StatusClear : StatusNew);
     shown.Set("is_only_show", !state.IsOpen(event, floor));
+    if (HasBattle(shown))
+        shown.Set("quest_star_list", StarList(context, floor, state));
     return shown;
 }
 
@@ -236,7 +320,7 @@ JsonValue PlayersEvent(const CallContext& context, const TowerState& state)
         shownArea.Set("tower_event_master_id", EventId());
         JsonValue::Array shownFloors;
         for (std::size_t i = 0; i < area["tower_floor_detail_list"].Items().size(); ++i, ++floor) {
-            JsonValue one = PlayersFloor(event, *floor, state);
+            JsonValue one = PlayersFloor(context, event, *floor, state);
             one.Set("tower_layer_master_id", area["tower_layer_master_id"].AsText());
             shownFloors.push_back(std::move(one));
         }
@@ -325,7 +409,7 @@ int RankOf(const CallContext& context, int rank, int exp)
     }
 }
 
-// A floor's end adds its experience to the player's: the report shows the rank before and after, and the player keeps
+// A floor adds its experience to the player's: the report shows the rank before and after, and the player keeps
 // the after, which the next report starts from.
 void GrantFloorExp(CallContext& context, JsonValue& report)
 {
@@ -363,33 +447,184 @@ void AddBattle(const CallContext& context, const JsonValue& party, JsonValue& re
     report.Set("user_battle_data", BattleParty(context, party));
 }
 
+// ---- what a won battle brings: drops, missions, money and experience
+
+// A drop of an item that the floor names in its `enemy_item_drop_list` comes with this many more.
+constexpr int FloorItemBonus = 1;
+constexpr int EnemySlots = 8;
+
+// How the client says the battle went. A record that is cut off or of the wrong kind refuses the report.
+struct BattleOutcome {
+    int turn = 0;
+    bool anyFell = false;
+    std::vector<std::string> kills;
+};
+
+bool IsSet(const JsonValue& flag)
+{
+    return flag.AsBool() || flag.AsInt() != 0;
+}
+
+BattleOutcome ReadOutcome(const CallContext& context)
+{
+    const JsonValue& result = context.body["client_battle_result_data"];
+    if (!result["turn"].IsInteger() || !result["kill_enemy_uuid_list"].IsArray() ||
+        !result["party_life_list"].IsArray())
+        throw ApiError(ErrorCode::ValidationCheckError, "戦いの結果が正しくありません。");
+    BattleOutcome outcome{.turn = result["turn"].AsInt()};
+    for (const JsonValue& unit : result["party_life_list"].Items())
+        outcome.anyFell = outcome.anyFell || unit["dead_count"].AsInt() > 0;
+    for (const JsonValue& uuid : result["kill_enemy_uuid_list"].Items()) {
+        if (std::ranges::find(outcome.kills, uuid.AsText()) == outcome.kills.end())
+            outcome.kills.push_back(uuid.AsText());
+    }
+    return outcome;
+}
+
+// A report with a battle's result tells of a battle won: a loss or a retire reports without one.
+bool IsAchieved(const Mission& mission, const BattleOutcome& outcome)
+{
+    if (mission.condition == "TURN")
+        return outcome.turn <= mission.parameter;
+    if (mission.condition == "NO_DEATH")
+        return !outcome.anyFell;
+    return true;
+}
+
+struct Drop {
+    std::string item;
+    int num = 0;
+};
+
+void AddDrop(std::vector<Drop>& drops, const std::string& item, int num)
+{
+    const auto same = std::ranges::find(drops, item, &Drop::item);
+    if (same != drops.end())
+        same->num += num;
+    else
+        drops.push_back({item, num});
+}
+
+// Each fallen enemy of the stage leaves its lottery's entries; a kill that the stage does not know leaves nothing.
+std::vector<Drop> FallenEnemiesDrops(const JsonValue& stage, const std::vector<std::string>& kills)
+{
+    std::vector<Drop> drops;
+    for (const auto& [key, party] : stage.Members()) {
+        if (!key.starts_with("wave") || !key.ends_with("_battle_party_master_id"))
+            continue;
+        for (int slot = 1; slot <= EnemySlots; ++slot) {
+            const std::string uuid = party[fmt::format("enemy_uuid{:02}", slot)].AsText();
+            if (uuid.empty() || std::ranges::find(kills, uuid) == kills.end())
+                continue;
+            for (const JsonValue& entry : party[fmt::format("lottery_drop{:02}", slot)].Items()) {
+                const int num = entry["item_drop_num"].AsInt();
+                if (num > 0)
+                    AddDrop(drops, entry["item_master_id"]["item_master_id"].AsText(), num);
+            }
+        }
+    }
+    return drops;
+}
+
+// Adds what fits under the item limit, and says how many that was.
+int GiveWhatFits(CallContext& context, const std::string& item, int num)
+{
+    const int room = std::max(0, Player::MaxItemCount - context.Caller().ItemCount(item));
+    const int kept = std::min(num, room);
+    if (kept > 0)
+        context.Caller().AddItems(item, kept);
+    return kept;
+}
+
+// The part over the item limit is counted, not given. An item that the master data lacks is not given.
+JsonValue GrantDrops(CallContext& context, const JsonValue& floor, const std::vector<Drop>& drops)
+{
+    const JsonValue::Array& favoured = floor["enemy_item_drop_list"].Items();
+    JsonValue::Array granted;
+    for (const Drop& drop : drops) {
+        if (!context.Master().Row("MASTER_DATA_OUTGAME_ITEM", "item_master_id", drop.item))
+            continue;
+        const bool isFavoured = std::ranges::find(favoured, JsonValue(drop.item)) != favoured.end();
+        const int bonus = isFavoured ? FloorItemBonus : 0;
+        const int num = drop.num + bonus;
+        const int kept = GiveWhatFits(context, drop.item, num);
+        granted.push_back(JsonValue::Object{
+            {"item_master_id", drop.item}, {"num", num}, {"over_num", num - kept}, {"bonus_num", bonus}});
+    }
+    return granted;
+}
+
+// The star lists before and after; a mission achieved for the first time gives its reward.
+void GrantMissions(CallContext& context, const Floor& floor, const BattleOutcome& outcome, TowerState& state,
+                   JsonValue& report)
+{
+    const std::string floorId = FloorId(*floor.record);
+    report.Set("old_quest_star_list", StarList(context, floor, state));
+    for (std::size_t index = 0; index < Missions.size(); ++index) {
+        const Mission& mission = Missions[index];
+        if (state.IsMissionDone(floorId, index) || !IsAchieved(mission, outcome))
+            continue;
+        state.SetMissionDone(floorId, index);
+        GiveWhatFits(context, std::string(mission.rewardItem), mission.rewardNum);
+    }
+    report.Set("new_quest_star_list", StarList(context, floor, state));
+}
+
+// The money goes to the balance of this login (`user_mixed_data`'s `game_money`).
+void GrantFloorMoney(CallContext& context, const JsonValue& report)
+{
+    JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue::Object{});
+    mixed.Set("game_money", mixed["game_money"].AsInt64() + report["drop_game_money"].AsInt64());
+    context.Caller().SetPart("user_mixed_data", mixed);
+}
+
+// What the floor gives once a run: at the report that brings the battle's result, or at the end of one that has
+// none (a floor of stories only).
+void GrantFloor(CallContext& context, const Floor& floor, const std::optional<BattleOutcome>& outcome,
+                TowerState& state, JsonValue& report)
+{
+    GrantFloorExp(context, report);
+    GrantFloorMoney(context, report);
+    if (!outcome)
+        return;
+    report.Set("drop_item_list",
+               GrantDrops(context, *floor.record, FallenEnemiesDrops(StageBattleReport(), outcome->kills)));
+    GrantMissions(context, floor, *outcome, state, report);
+}
+
 // Moves the run on. The end of the run (4000, or the start itself for a floor with neither battle nor story) clears
-// the floor, which opens the next one.
+// the floor, which opens the next one. Everything is read and checked before anything changes.
 JsonValue ReportFloor(CallContext& context)
 {
     const Floor floor = FindFloor(Event(), context.pathIds.at(0));
     TowerState state(context);
-    const JsonValue& run = state.Run();
+    const JsonValue run = state.Run();
     if (!run.IsObject() || run["id"].AsInt() != context.RequiredInt("user_tower_temporary_id") ||
         run["floor"].AsText() != FloorId(*floor.record))
         throw ApiError(NotThisRun, "この階の挑戦ではありません。");
     const JsonValue party = run["party"].IsObject() ? run["party"] : SortieParty(context);
     const int status = static_cast<int>(context.RequiredInt("status"));
     const bool isPlain = !HasBattle(*floor.record) && !HasStory(*floor.record);
-    if (status == EndQuest || (status == StartQuest && isPlain)) {
+    if (status == StartBattle && !HasBattle(*floor.record))
+        throw ApiError(ErrorCode::ValidationCheckError, "この階に戦いはありません。");
+    std::optional<BattleOutcome> outcome;
+    if (IsSet(context.body["with_battle_result"]) && HasBattle(*floor.record))
+        outcome = ReadOutcome(context);
+    const bool isEnd = status == EndQuest || (status == StartQuest && isPlain);
+
+    JsonValue report = FloorReport(context, *floor.record);
+    if (outcome || (isEnd && !run["granted"].AsBool()))
+        GrantFloor(context, floor, outcome, state, report);
+    if (isEnd) {
         state.Clear(FloorId(*floor.record));
         state.EndRun();
-    } else if (status == StartBattle && !HasBattle(*floor.record)) {
-        throw ApiError(ErrorCode::ValidationCheckError, "この階に戦いはありません。");
     } else {
         state.SetRunStatus(status);
+        if (outcome)
+            state.MarkRunGranted();
     }
     state.Store();
-    JsonValue report = FloorReport(context, *floor.record);
-    if (status == EndQuest)
-        GrantFloorExp(context, report);
-    const JsonValue& withBattle = context.body["with_battle_data"];
-    if (status == StartBattle && (withBattle.AsBool() || withBattle.AsInt() != 0))
+    if (status == StartBattle && IsSet(context.body["with_battle_data"]))
         AddBattle(context, party, report);
     return JsonValue::Object{{"tower_event_report", std::move(report)}};
 }
