@@ -9,6 +9,7 @@
 #include "game/data/player/UserData.h"
 #include "game/menus/exchange/ExchangeSettings.h"
 #include "game/menus/missions/MissionListSettings.h"
+#include "game/menus/raid/dialogs/SysCmnMultiRaidRefineWindow.h"
 #include "game/ui/icons/ResidentImages.h"
 #include "game/ui/icons/items/UINoticeBalloonItem.h"
 #include "game/ui/menu/MenuDefine.h"
@@ -637,6 +638,23 @@ void MenuMultiRaidMain::OnSort()
     Log::Info("* OnSort:");
     const std::size_t tab = Index(nowTab);
     Start(OpenRefineDialog(sortType[tab], orderType[tab], refinementBit[tab]));
+}
+
+Task MenuMultiRaidMain::OpenRefineDialog(MenuDefine::EListSortType sort, MenuDefine::EListOrderType order,
+                                         std::array<int, 2> bits)
+{
+    SysCmnMultiRaidRefineWindow::Settings settings;
+    settings.Clear();
+    settings.sortType = sort;
+    settings.orderType = order;
+    settings.initSelectRefinementIDsBitList = bits;
+    settings.SetDefaultRaidItems();
+    settings.endCallback = Bind(this, [](MenuMultiRaidMain& lobby, bool cancelled, MenuDefine::EListSortType chosen,
+                                         MenuDefine::EListOrderType direction, std::array<int, 2> words) {
+        if (!cancelled)
+            lobby.ApplySort(chosen, direction, words);
+    });
+    co_await GameManager::CreateMultiRaidRefineWindow(std::move(settings));
 }
 
 void MenuMultiRaidMain::ApplySort(MenuDefine::EListSortType sort, MenuDefine::EListOrderType order,

@@ -16,12 +16,6 @@ Task MenuMultiRaidMain::CoroutineDetailWindow(std::shared_ptr<UserMultiRaidQuest
     co_return;
 }
 
-Task MenuMultiRaidMain::OpenRefineDialog(MenuDefine::EListSortType, MenuDefine::EListOrderType, std::array<int, 2>)
-{
-    NotBuilt("the raid sort dialog");
-    co_return;
-}
-
 Task MenuMultiRaidMain::LoadPartyDataScene(DelegateContactEnd)
 {
     co_return;
