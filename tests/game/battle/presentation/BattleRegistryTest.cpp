@@ -30,6 +30,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 // One row of the registry as the tables below give it.
 struct Row {
@@ -125,7 +126,11 @@ TEST_F(BattleRegistryTest, ATowerFloorEntersEachAssetOnceWithTheWavesThatNeedIt)
     // On demand: the chain and victory motions; every wave: the avatar's parts.
     EXPECT_THAT(RowsOf("ch0002_chn"), ElementsAre(Field(&Row::mask, 0)));
     EXPECT_THAT(RowsOf("MDL_HAIR_0002_00"), ElementsAre(Field(&Row::mask, -1)));
-    EXPECT_THAT(RowsOf("en0001_ent"), ElementsAre(Field(&Row::mask, 0)));
+    // The boss's entry: its motion set and its cutscene scene, on demand.
+    EXPECT_THAT(RowsOf("en0001_ent"),
+                UnorderedElementsAre(
+                    Row{Kind::Motion, "en0001_ent", "mot/en0001/mot_en0001_ent", "en0001_ent", 0},
+                    Row{Kind::SceneFromBundle, "en0001_ent", "battle/scene/en0001/scene_en0001_ent", "en0001_ent", 0}));
     // The portraits of the unit buttons, kept for every wave.
     EXPECT_THAT(RowsOf("ICN_02_CARD_0002_01"), ElementsAre(Row{Kind::UIOvraIcon, "ICN_02_CARD_0002_01",
                                                                "unitcard/02/card_0002_01", "ICN_02_CARD_0002_01", -1}));
