@@ -7,6 +7,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "tests/bench/FrameTimes.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/driver/Script.h"
@@ -25,19 +26,16 @@ namespace VQX {
 namespace {
 
 using namespace Engine;
+using Bench::Megabytes;
+using Bench::ReportMemory;
+using Bench::TimeFrames;
 using Clock = std::chrono::steady_clock;
 
-constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
 constexpr int Trips = 100;
 constexpr float SettleSeconds = 3;
 constexpr float TripSettleSeconds = 1;
 constexpr float ScrollUnitsPerFrame = 30;
 constexpr int FramesPerSweep = 40;
-
-double Megabytes(std::int64_t bytes)
-{
-    return static_cast<double>(bytes) / BytesPerMegabyte;
-}
 
 double SecondsSince(Clock::time_point start)
 {
@@ -47,12 +45,6 @@ double SecondsSince(Clock::time_point start)
 double SecondsOf(const std::vector<double>& frameMilliseconds)
 {
     return std::accumulate(frameMilliseconds.begin(), frameMilliseconds.end(), 0.0) / 1000;
-}
-
-void ReportMemory(benchmark::State& state)
-{
-    state.counters["rss_mb"] = Megabytes(SystemInfo::UsedMemory());
-    state.counters["objects"] = static_cast<double>(Scenes::ObjectCount());
 }
 
 // The options of a game that draws every frame, as the window does.
@@ -104,41 +96,6 @@ void TitleTouchToHome(benchmark::State& state)
         state.SetIterationTime(SecondsOf(frames));
         state.counters["game_s"] = static_cast<double>(frames.size()) * Journey::Driver::FrameSeconds;
     }
-}
-
-// Fills the lists of every view, as drawing does, without the device.
-void CollectEveryView(DrawList& list)
-{
-    for (const Camera* camera : Camera::All())
-        Graphics::Collect(camera, list);
-    Graphics::Collect(nullptr, list);
-}
-
-// Times frames of what is on screen: the game's frame and the filling of the draw lists ("outside"), and the same
-// with the device's drawing and its wait for the pixels ("in all").
-template <typename EachFrame>
-void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame eachFrame)
-{
-    DrawList list;
-    double outside = 0;
-    double inAll = 0;
-    for (auto _ : state) {
-        eachFrame();
-        const Clock::time_point start = Clock::now();
-        driver.GetApplication().Step(Journey::Driver::FrameSeconds);
-        CollectEveryView(list);
-        const double collected = SecondsSince(start);
-        Graphics::RenderFrame();
-        Gl::Device::Get().Finish();
-        const double drawn = SecondsSince(start);
-        outside += collected;
-        inAll += drawn;
-        state.SetIterationTime(drawn);
-    }
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters["outside_ms"] = outside / frames * 1000;
-    state.counters["in_all_ms"] = inAll / frames * 1000;
-    ReportMemory(state);
 }
 
 void HomeFrame(benchmark::State& state)

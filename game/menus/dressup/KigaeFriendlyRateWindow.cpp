@@ -127,6 +127,13 @@ void KigaeFriendlyRateWindow::OnCreate()
     const auto close = body->Find<ButtonController>("BtnClose");
     close->SetPushCmnSEType(ESECommonUI::Cancel);
     close->SetPushCallback([self = Bind(this, &KigaeFriendlyRateWindow::Close)](auto&&...) { self(); });
+    // The page that explains the friendship rates.
+    if (const auto info = body->Find<ButtonController>("BtnInfo")) {
+        info->SetPushCmnSEType(ESECommonUI::TapButton);
+        info->SetPushCallback([self = Bind(this, [](KigaeFriendlyRateWindow& window) {
+                                   window.OpenWebView(window.strInfoUrl);
+                               })](auto&&...) { self(); });
+    }
     isAwake = true;
 }
 

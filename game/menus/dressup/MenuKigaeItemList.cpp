@@ -288,6 +288,7 @@ void MenuKigaeItemList::SetData(const RecordList<UserCostumeData>* costumes,
     if (!costumes) {
         // One placeholder that stands for no costume.
         AddCostumeItem(nullptr, "0");
+        RefreshCostumePage();
         return;
     }
     for (const std::shared_ptr<UserCostumeData>& costume : *costumes)

@@ -159,6 +159,7 @@ public:
     const Accessories& UseAccessory() const { return useAccessory; }
     bool IsBusy() const;
     bool IsStop() const { return isStop; }
+    bool IsLoadModel() const { return isLoadModel; }
     bool IsBgChange() const { return isBgChange; }
     bool HideUIFlg() const { return hideUIFlg; }
     ScreenOrientation Orientation() const { return screenOrientation; }

@@ -1,10 +1,12 @@
 #include "engine/device/Input.h"
+#include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/CapsuleCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/menus/dressup/KigaeCameras.h"
 #include "game/ui/toolkit/gestures/MultiTap.h"
+#include "game/ui/toolkit/layout/Resolution.h"
 #include "tests/support/PointerTest.h"
 
 namespace VQX::Menu {
@@ -61,6 +63,24 @@ TEST_F(KigaeCameraTest, StartsOnTheOrbitAboveTheTargetsFront)
     EXPECT_NEAR(ctrl->CamPosPar().y, 0.5505f, Near);
     EXPECT_FLOAT_EQ(ctrl->UseCamera()->FieldOfView(), 30);
     EXPECT_FLOAT_EQ(ctrl->UseCamera()->NearClip(), 0.1f);
+}
+
+// A screen narrower than 16:9 pulls the camera back along its view.
+TEST_F(KigaeCameraTest, AFourThreeScreenStartsFurtherBack)
+{
+    Screen::SetResolution(1024, 768, false);
+    GameManager::SetupResolution();
+    const Ref<GameObject> stage = ctrl->GetGameObject();
+    ctrl->DestroyComponentNow();
+    ctrl = stage->AddComponent<KigaeCameraCtrl>();
+    ctrl->isInputSimple = false;
+    Step();
+    InitModelPosition();
+    const Vector3 offset = CameraOffset();
+    EXPECT_NEAR(offset.x, 0, Near);
+    EXPECT_NEAR(offset.y, 1.343f, Near);
+    EXPECT_NEAR(offset.z, 4.973f, Near);
+    EXPECT_FLOAT_EQ(ctrl->UseCamera()->FieldOfView(), 30);
 }
 
 TEST_F(KigaeCameraTest, TurningUprightKeepsTheFractionsNotTheHeight)

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/device/SystemInfo.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/gl/Device.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "tests/driver/Driver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+// The timing of the game's frames that the benchmarks of whole screens share.
+namespace VQX::Bench {
+
+inline double Megabytes(std::int64_t bytes)
+{
+    constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
+    return static_cast<double>(bytes) / BytesPerMegabyte;
+}
+
+inline void ReportMemory(benchmark::State& state)
+{
+    state.counters["rss_mb"] = Megabytes(Engine::SystemInfo::UsedMemory());
+    state.counters["objects"] = static_cast<double>(Engine::Scenes::ObjectCount());
+}
+
+// Fills the lists of every view, as drawing does, without the device.
+inline void CollectEveryView(Engine::DrawList& list)
+{
+    for (const Engine::Camera* camera : Engine::Camera::All())
+        Engine::Graphics::Collect(camera, list);
+    Engine::Graphics::Collect(nullptr, list);
+}
+
+// Times frames of what is on screen: the game's frame and the filling of the draw lists ("outside"), and the same
+// with the device's drawing and its wait for the pixels ("in all").
+template <typename EachFrame>
+void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame eachFrame)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto secondsSince = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    Engine::DrawList list;
+    double outside = 0;
+    double inAll = 0;
+    for (auto _ : state) {
+        eachFrame();
+        const Clock::time_point start = Clock::now();
+        driver.GetApplication().Step(Journey::Driver::FrameSeconds);
+        CollectEveryView(list);
+        const double collected = secondsSince(start);
+        Engine::Graphics::RenderFrame();
+        Engine::Gl::Device::Get().Finish();
+        const double drawn = secondsSince(start);
+        outside += collected;
+        inAll += drawn;
+        state.SetIterationTime(drawn);
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["outside_ms"] = outside / frames * 1000;
+    state.counters["in_all_ms"] = inAll / frames * 1000;
+    ReportMemory(state);
+}
+
+} // namespace VQX::Bench

@@ -1,0 +1,256 @@
+#include "engine/animation/Animator.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/device/Gallery.h"
+#include "engine/device/Permissions.h"
+#include "engine/device/Screen.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/scene/GameObject.h"
+#include "game/data/player/DataStore.h"
+#include "game/data/player/PlayerFiles.h"
+#include "game/data/player/wardrobe/UserCostumeData.h"
+#include "game/menus/dressup/KigaeBgCtrl.h"
+#include "game/menus/dressup/KigaeModelCtrl.h"
+#include "game/menus/dressup/MenuKigaeCtrl.h"
+#include "game/menus/dressup/MenuKigaeItemList.h"
+#include "game/menus/dressup/MenuKigaeMain.h"
+#include "game/menus/dressup/SelBgWindow_KigaeMain.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "tests/support/game/MenuTest.h"
+
+#include <filesystem>
+
+namespace VQX::Testing {
+namespace {
+
+using Menu::MenuKigaeCtrl;
+using Menu::MenuKigaeMain;
+using PrefsData::DATA_USER;
+using BtnGroup = MenuKigaeMain::BtnGroup;
+
+constexpr const char* Akari = "OVRA_0001";
+
+class KigaeMainTest : public MenuTest {
+protected:
+    void OpenDressUp(SceneArgs arguments = {EncString(Akari)}, const std::function<void(DATA_USER&)>& change = {})
+    {
+        LogIn();
+        if (change) {
+            DATA_USER player = PlayerFiles::LoadTempUserData().value();
+            change(player);
+            ASSERT_EQ(PrefsData::SaveTempUserData(player), PrefsData::EResult::Success);
+            // As the select screen does before it opens the dress-up.
+            GameManager::UpdateCharacterEquipSack();
+        }
+        OpenMenu(EMenuType::Kigae, std::move(arguments));
+        const Ref<MenuKigaeCtrl> host = Root().NowMenuScene().As<MenuKigaeCtrl>();
+        ASSERT_TRUE(host);
+        screen = host->NowMenuScene();
+        ASSERT_TRUE(screen);
+        WaitForChange();
+    }
+
+    // Until the model stands; the after-motion may still play, or wait while the screen is paused.
+    void WaitForChange()
+    {
+        Step();
+        Step();
+        WaitUntil("the change to end", [this] { return !screen->IsLoadModel() && !screen->ModelCtrl()->IsChange(); });
+    }
+
+    // Until the after-motion has ended too, so that the next change is taken.
+    void WaitForIdle()
+    {
+        WaitForChange();
+        WaitUntil("the after-motion to end", [this] { return !screen->IsBusy(); });
+    }
+
+    static std::string WorkingCopy() { return Json::Write(PlayerFiles::LoadTempUserData().value()); }
+
+    std::string ButtonText(BtnGroup slot) const { return screen->Button(slot)->GetText(); }
+
+    Ref<MenuKigaeMain> screen;
+};
+
+int UserIdOf(const std::shared_ptr<UserCostumeData>& costume)
+{
+    return costume ? costume->UserCostumeID() : 0;
+}
+
+int UserIdOf(const std::shared_ptr<UserAccessoryData>& accessory)
+{
+    return accessory ? accessory->UserAccessoryID() : 0;
+}
+
+// The record as she wears it: the costume's user id, then the three slots', 0 for none.
+std::array<int, 4> WornIds(const MenuKigaeMain& screen)
+{
+    const MenuKigaeMain::Accessories& worn = screen.UseAccessory();
+    return {UserIdOf(screen.UseCostume()), UserIdOf(worn[0]), UserIdOf(worn[1]), UserIdOf(worn[2])};
+}
+
+TEST_F(KigaeMainTest, AnOutfitThatCannotBeReadIsNothingWorn)
+{
+    struct Case {
+        const char* costume;
+        const char* accessory;
+        std::array<int, 4> worn;
+    };
+    for (const Case& sample : std::vector<Case>{
+             {"6010", "7011", {6010, 7011, 0, 0}},
+             {"60x10", "7011", {0, 7011, 0, 0}},
+             {"6010", "7O11", {6010, 0, 0, 0}},
+             {"", "", {0, 0, 0, 0}},
+         }) {
+        OpenDressUp({EncString(Akari)}, [&sample](DATA_USER& player) {
+            player.character_list[0].equip_user_costume_id = sample.costume;
+            player.character_list[0].equip_user_accessory_id01 = sample.accessory;
+        });
+        EXPECT_EQ(WornIds(*screen), sample.worn) << sample.costume << " " << sample.accessory;
+        Stop();
+    }
+    OpenDressUp({EncString(Akari)},
+                [](DATA_USER& player) { player.character_list.erase(player.character_list.begin()); });
+    EXPECT_EQ(WornIds(*screen), (std::array<int, 4>{}));
+}
+
+// The jump into the dress-up gives no character: the list's placeholder and the pose buttons have nothing to act on.
+TEST_F(KigaeMainTest, WithoutACharacterItsButtonsDoNothing)
+{
+    OpenDressUp({});
+    const std::string before = WorkingCopy();
+    ASSERT_EQ(screen->ItemList()->CostumeItems().size(), 1);
+    screen->OnCostume("0");
+    screen->OnPose();
+    screen->OnModel();
+    for (int frame = 0; frame < 3; ++frame)
+        Step();
+    EXPECT_FALSE(screen->IsBusy());
+    EXPECT_EQ(screen->UseCostume(), nullptr);
+    EXPECT_EQ(WorkingCopy(), before);
+}
+
+TEST_F(KigaeMainTest, AChangeIsWrittenToHerEntryOfTheWorkingCopyOnly)
+{
+    OpenDressUp();
+    const DATA_USER saved = PlayerFiles::LoadTempUserData().value();
+    screen->OnCostume("6011");
+    WaitForIdle();
+    screen->OnAccessory(2, "7014");
+    WaitForIdle();
+    const DATA_USER player = PlayerFiles::LoadTempUserData().value();
+    const ResponseUserCharacterEquipData& hers = player.character_list[0];
+    EXPECT_EQ(hers.equip_user_costume_id, "6011");
+    EXPECT_EQ(hers.equip_user_accessory_id01, "7011");
+    EXPECT_EQ(hers.equip_user_accessory_id02, "0");
+    EXPECT_EQ(hers.equip_user_accessory_id03, "7014");
+    EXPECT_EQ(Json::Write(player.character_list[1]), Json::Write(saved.character_list[1]));
+    EXPECT_EQ(Json::Write(player.costume_list), Json::Write(saved.costume_list));
+}
+
+// What cannot reach the file is not shown as if it had: the outfit goes back, and the player is told.
+TEST_F(KigaeMainTest, AChangeThatCannotBeSavedIsUndoneAndReported)
+{
+    OpenDressUp();
+    Play("disk full");
+    screen->OnCostume("6011");
+    Play("expect Canvas_Cmn_Dialog_000_Decide 保存に失敗しました");
+    EXPECT_EQ(WornIds(*screen), (std::array<int, 4>{6010, 7011, 0, 0}));
+    Play("disk free");
+}
+
+TEST_F(KigaeMainTest, ACostumeChangedWhilePausedStandsStill)
+{
+    OpenDressUp();
+    screen->OnStop();
+    screen->OnCostume("6011");
+    WaitForChange();
+    const std::vector<Ref<Animator>> animators =
+        screen->ModelCtrl()->GetGameObject()->GetComponentsInChildren<Animator>();
+    ASSERT_FALSE(animators.empty());
+    EXPECT_FLOAT_EQ(animators.front()->Speed(), 0);
+    screen->OnStop();
+    EXPECT_FLOAT_EQ(animators.front()->Speed(), 1);
+}
+
+// The AR layout's pause is the screen's: every Stop button says so, and the buttons that start motions wait.
+TEST_F(KigaeMainTest, EveryStopButtonFollowsThePause)
+{
+    OpenDressUp();
+    screen->OnClickArStopAnimation();
+    for (const BtnGroup slot : {BtnGroup::Stop, BtnGroup::StopH, BtnGroup::ArStopAnimation})
+        EXPECT_EQ(ButtonText(slot), "再生") << static_cast<int>(slot);
+    for (const BtnGroup slot : {BtnGroup::View, BtnGroup::Pose, BtnGroup::PoseH})
+        EXPECT_FALSE(screen->Button(slot)->IsEnable()) << static_cast<int>(slot);
+    screen->OnStop();
+    for (const BtnGroup slot : {BtnGroup::Stop, BtnGroup::StopH, BtnGroup::ArStopAnimation})
+        EXPECT_EQ(ButtonText(slot), "停止") << static_cast<int>(slot);
+    EXPECT_TRUE(screen->Button(BtnGroup::View)->IsEnable());
+}
+
+// The window marks the background that shows, also after a change by index.
+TEST_F(KigaeMainTest, TheBackgroundWindowMarksWhatShows)
+{
+    OpenDressUp();
+    screen->OnBG();
+    WaitUntil("the background change", [this] { return !screen->IsBgChange(); });
+    screen->BGChangeWindowOpen();
+    const auto& items = screen->BgWindow()->Items();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_FALSE(items[0].IsCurrent());
+    EXPECT_TRUE(items[1].IsCurrent());
+    screen->BgWindow()->Select(items[1].data.id);
+    EXPECT_FALSE(screen->BgWindow()->BtnDecide()->IsEnable());
+    screen->BgWindow()->Select(items[2].data.id);
+    EXPECT_TRUE(screen->BgWindow()->BtnDecide()->IsEnable());
+    screen->BgWindow()->Cancel();
+    EXPECT_FALSE(screen->BgWindow()->TopGO()->IsActiveSelf());
+    EXPECT_EQ(screen->BgCtrl()->nowBgIndex, 1);
+}
+
+TEST_F(KigaeMainTest, ARefusedPermissionShowsItsDialogAndKeepsTheLayout)
+{
+    OpenDressUp();
+    Permissions::SetRefused({"permission.WRITE_EXTERNAL_STORAGE"});
+    screen->OnClickChangeARMode();
+    Play("wait Canvas_Cmn_Dialog_CameraAndWriteStoragePermissions");
+    EXPECT_EQ(screen->Orientation(), MenuKigaeMain::ScreenOrientation::Landscape);
+}
+
+TEST_F(KigaeMainTest, ShotsTakeTheScreensSizeAndTheNextNumbers)
+{
+    Screen::SetResolution(800, 600, false);
+    OpenDressUp();
+    screen->OnClickChangeARMode();
+    WaitUntil("the AR layout", [this] {
+        return screen->Orientation() == MenuKigaeMain::ScreenOrientation::Portrait && !screen->IsBgChange();
+    });
+    screen->OnClickArShot();
+    screen->OnClickArShot();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Gallery::AlbumFolder("Vantrell")))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_TRUE(names[0].starts_with("Vantrell_2026")) << names[0];
+    EXPECT_TRUE(names[0].ends_with("_0000.png")) << names[0];
+    EXPECT_TRUE(names[1].ends_with("_0001.png")) << names[1];
+    const auto size = Bitmap::PeekPngSize(Files::Read(Gallery::AlbumFolder("Vantrell") + "/" + names[0]).value());
+    ASSERT_TRUE(size);
+    EXPECT_EQ(*size, glm::ivec2(800, 600));
+    EXPECT_EQ(screen->SeqNum(), 2);
+}
+
+TEST_F(KigaeMainTest, AShotThatCannotBeSavedIsReported)
+{
+    OpenDressUp();
+    screen->OnClickChangeARMode();
+    WaitUntil("the AR layout", [this] { return !screen->IsBgChange(); });
+    Play("disk full");
+    screen->OnClickArShot();
+    Play("expect Canvas_Cmn_Dialog_000_Decide 保存に失敗しました");
+    Play("disk free");
+}
+
+} // namespace
+} // namespace VQX::Testing
