@@ -198,6 +198,7 @@ private:
     std::vector<ResponseRecieveRaidQuestReward::RecieveRaidQuestRewardData> tmpReqRewardList;
     std::unique_ptr<Header> header;
     Ref<SysMultiRaidResultWindow> resultWindow;
+    Ref<MenuMultiRaidDetailWindow> detailWindow;
     Ref<MultiRaidEventReward> eventRewardWindow;
 };
 

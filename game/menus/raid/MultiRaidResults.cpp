@@ -2,6 +2,7 @@
 #include "game/core/define/Display.h"
 #include "game/core/define/Limits.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
+#include "game/menus/raid/windows/MenuMultiRaidDetailWindow.h"
 #include "game/menus/raid/windows/MultiRaidEventReward.h"
 #include "game/menus/raid/windows/SysMultiRaidResultWindow.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -18,6 +19,8 @@ constexpr const char* ResultScene = "MultiRaidResult";
 constexpr const char* ResultBundle = "menu/multiraid/scene-ui-raid-result";
 constexpr const char* EventRewardScene = "Floating_MultiRaidReward";
 constexpr const char* EventRewardBundle = "menu/multiraid/scene-ui-event_reward";
+constexpr const char* DetailScene = "MultiRaidDetail";
+constexpr const char* DetailBundle = "menu/multiraid/scene-ui-raid-detail";
 
 } // namespace
 
@@ -171,6 +174,52 @@ Task MenuMultiRaidMain::CoroutineEventRewardWindow()
     while (eventRewardWindow && eventRewardWindow->IsOpen())
         co_await NextFrame();
     ctrl->SetStep(Step::RequestWait);
+}
+
+// The detail asks the server for the fight's ranking and rewards; the lobby's quest takes them on.
+Task MenuMultiRaidMain::CoroutineDetailWindow(std::shared_ptr<UserMultiRaidQuestData> quest)
+{
+    SetLobbyInput(false);
+    RequestMultiRaidQuestDetail request;
+    request.raid_event_master_id = raidData->CurrentEventData()->RaidEventMasterId();
+    request.raid_quest_master_id = quest->RaidQuestMasterId();
+    if (quest->HasReliefData()) {
+        request.relief_user_id = quest->RaidReliefData().user_id;
+        request.relief_user_raid_quest_id = quest->RaidReliefData().user_raid_quest_id;
+    }
+    const auto detail = std::make_shared<UserMultiRaidQuestDetailData>();
+    const Outcome<ContactResult> fetched;
+    co_await ConnectGetQuestDetailData(detail, request, fetched.Setter());
+    if (const ContactResult result = fetched.ValueOr({}); result.IsError()) {
+        SetLobbyInput(true);
+        LeaveOnError(result);
+        co_return;
+    }
+    ctrl->SetStep(Step::Dialog_Open);
+    if (!detailWindow) {
+        co_await LoadChildMenu<MenuMultiRaidDetailWindow>({.assetName = DetailScene,
+                                                           .bundleName = DetailBundle,
+                                                           .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
+                                                           .isLoadedNonActive = true});
+        detailWindow = ChildMenu<MenuMultiRaidDetailWindow>();
+        if (!detailWindow) {
+            SetLobbyInput(true);
+            RequestReturnTitle();
+            co_return;
+        }
+    }
+    if (detail->QuestData())
+        quest->CopyRewardLists(*detail->QuestData());
+    detail->SetQuestData(quest);
+    MenuMultiRaidDetailWindow::Settings settings;
+    settings.Clear();
+    settings.parentMenu = this;
+    settings.questDetailData = detail;
+    detailWindow->Open(std::move(settings));
+    while (detailWindow && detailWindow->IsOpen())
+        co_await NextFrame();
+    ctrl->SetStep(Step::RequestWait);
+    SetLobbyInput(true);
 }
 
 } // namespace VQX::Menu

@@ -10,12 +10,6 @@ Task MenuMultiRaidMain::CoroutineRankingWindow(bool)
     co_return;
 }
 
-Task MenuMultiRaidMain::CoroutineDetailWindow(std::shared_ptr<UserMultiRaidQuestData>)
-{
-    NotBuilt("the raid quest detail window");
-    co_return;
-}
-
 Task MenuMultiRaidMain::LoadPartyDataScene(DelegateContactEnd)
 {
     co_return;
