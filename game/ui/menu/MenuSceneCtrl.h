@@ -87,6 +87,8 @@ public:
     EStep Step() const { return step; }
     void SetStep(EStep newStep) { step = newStep; }
     bool IsBusy() const { return step != EStep::RequestWait; }
+    // Idle, with no window, load, call or spending under way: a request for another screen is taken.
+    bool IsAtRest() const;
     bool IsBusyButtonPushDiableMode() const { return isBusyButtonPushDisableMode; }
     // Whether every button has to ignore presses just now.
     bool BlocksButtons() const { return isBusyButtonPushDisableMode && IsBusy() && step != EStep::Dialog_Open; }
@@ -174,7 +176,6 @@ private:
 
     // Changing screens
     void AcceptChange(RequestChangeMenuOption request);
-    bool IsAtRest() const;
     Task _procChangeMenu(RequestChangeMenuOption request);
     Task LeaveScreen(bool isAddHistory);
     Task EnterScreen(MenuSceneInfo info, SceneArgs arguments);
