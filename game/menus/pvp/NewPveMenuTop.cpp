@@ -171,10 +171,7 @@ Task NewPveMenuTop::StartUp(SceneArgs arguments)
         co_await league->updateMyRankingDisplayParam(step.Setter());
     }
     if (!step.ValueOr(false)) {
-        // With the player's choice to stay there is nothing to show: the league is left as its back button does.
-        league->rayCast(SenderName(), true);
-        if (!ctrl->IsRequestReturnTitle())
-            ctrl->BackMenu();
+        Start(LeaveLeague());
         co_return;
     }
     newPveData = league->newPveDataSack();
@@ -191,6 +188,17 @@ Task NewPveMenuTop::StartUp(SceneArgs arguments)
     nowStart = true;
     co_await WaitWhile([grade = kaikyu] { return grade && grade->IsLoading(); });
     Start(FadeGradeIn());
+}
+
+// With the player's choice to stay there is nothing to show: once the menu root has finished opening the league, it is
+// left as its back button leaves it.
+Task NewPveMenuTop::LeaveLeague()
+{
+    Controller()->rayCast(SenderName(), true);
+    const Ref<MenuSceneCtrl> root = ctrl;
+    co_await WaitWhile([root] { return root && !root->IsRequestReturnTitle() && !root->IsAtRest(); });
+    if (root && !root->IsRequestReturnTitle())
+        root->BackMenu();
 }
 
 Task NewPveMenuTop::ShowBackground()

@@ -68,6 +68,7 @@ private:
     void ShowMembers(const Ref<GameObject>& window, const std::shared_ptr<UserPartyPvEData>& team, int index);
     void BuildLeader(int index, const std::shared_ptr<UserPartyUnitData>& leader);
     Task FadeGradeIn();
+    Task LeaveLeague();
 
     void Guarded(std::function<void(NewPveMenuTop&)> action);
     void OpenWebPage(std::string url);

@@ -1,0 +1,47 @@
+#include "game/menus/pvp/LeagueDialog.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+namespace VQX::Menu {
+
+void LeagueDialog::OnCreate()
+{
+    nowClick = true;
+    SysCmnDialogWindow::OnCreate();
+}
+
+void LeagueDialog::OnUpdate()
+{
+    SysCmnDialogWindow::OnUpdate();
+    if (!nowStart || !nowClick)
+        return;
+    if (timer > HoldSeconds) {
+        nowClick = false;
+        timer = 0;
+        return;
+    }
+    timer += Time::Delta();
+}
+
+bool LeagueDialog::TakeTouch()
+{
+    if (nowClick)
+        return false;
+    nowClick = true;
+    return true;
+}
+
+Task LeagueDialog::OpenWhenShown()
+{
+    co_await NextFrame();
+    Open();
+    if (const Ref<GameObject> main = Find("anchor_main"))
+        main->GetTransform()->SetLocalPosition(Vector3{0});
+    nowStart = true;
+    co_await WaitSeconds(SettleSeconds);
+    Block(false);
+}
+
+} // namespace VQX::Menu
