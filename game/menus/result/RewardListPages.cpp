@@ -69,6 +69,78 @@ bool IsComplete(const ResultQuestStarData& mission)
 
 } // namespace
 
+// --- the rows of a list page
+
+RewardRowsUI::RewardRowsUI(Ref<GameObject> top, Ref<BattleResultQuest> parent, float firstWait, float interval)
+    : RewardBaseUI(top, std::move(parent)), firstWait(firstWait), interval(interval)
+{
+    rowPattern = TakePattern(top->Find("Scroll View/Viewport/Content"));
+}
+
+Ref<GameObject> RewardRowsUI::AddRowObject()
+{
+    const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(topGO->Find<ScrollRect>("Scroll View"), rowPattern);
+    row->SetActive(true);
+    return row;
+}
+
+void RewardRowsUI::StartRows()
+{
+    rowIndex = 0;
+    startedRows = 0;
+    time = 0;
+    step = firstWait > 0 ? Step::Wait : Step::AnimeReady;
+}
+
+// Begins the next row that has an animation to play, and waits the interval after it.
+void RewardRowsUI::StartNextRow()
+{
+    while (rowIndex < RowCount() && !IsRowToPlay(rowIndex))
+        ++rowIndex;
+    if (rowIndex >= RowCount()) {
+        step = Step::AnimeWait;
+        return;
+    }
+    StartRow(rowIndex);
+    startedRows += 1;
+    time = 0;
+    step = Step::TimeWait;
+}
+
+bool RewardRowsUI::UpdateStep()
+{
+    if (isSkip)
+        return true;
+    switch (step) {
+    case Step::Wait:
+        time += Time::Delta();
+        if (time > firstWait)
+            step = Step::AnimeReady;
+        return false;
+    case Step::AnimeReady:
+        StartNextRow();
+        return false;
+    case Step::TimeWait:
+        time += Time::Delta();
+        if (time >= interval) {
+            rowIndex += 1;
+            StartNextRow();
+        }
+        return false;
+    case Step::AnimeWait:
+        if (!IsAnyRowPlaying())
+            step = Step::Comp;
+        return false;
+    case Step::Comp:
+        Comp();
+        return false;
+    case Step::End:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // --- missions
 
 RewardBattleClearUI::TermsItem::TermsItem(Ref<GameObject> row)
@@ -137,76 +209,31 @@ bool RewardBattleClearUI::TermsItem::IsPlayAnime() const
 }
 
 RewardBattleClearUI::RewardBattleClearUI(Ref<GameObject> top, Ref<BattleResultQuest> parent)
-    : RewardBaseUI(top, std::move(parent))
-{
-    termsRootGO = top->Find("Scroll View/Viewport/Content");
-    termsItemGO = TakePattern(termsRootGO);
-}
+    : RewardRowsUI(top, std::move(parent), 0, RowIntervalSeconds)
+{}
 
 void RewardBattleClearUI::SetData(const RewardBaseData& record)
 {
     const auto& data = static_cast<const RewardBattleClearData&>(record);
-    const Ref<ScrollRect> view = topGO->Find<ScrollRect>("Scroll View");
     for (const auto& mission : data.questStarList) {
-        const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(view, termsItemGO);
-        row->SetActive(true);
-        termsList.emplace_back(row);
+        termsList.emplace_back(AddRowObject());
         termsList.back().SetData(mission.oldQuestStarData, mission.newQuestStarData);
     }
-    checkAnimIdx = 0;
-    waitTime = 0;
-    step = Step::AnimeReady;
+    StartRows();
 }
 
-void RewardBattleClearUI::AnimeReady()
+bool RewardBattleClearUI::IsAnyRowPlaying() const
 {
-    const auto next = std::find_if(termsList.begin() + std::min<std::size_t>(checkAnimIdx, termsList.size()),
-                                   termsList.end(), [](const TermsItem& row) { return row.IsNew(); });
-    if (next == termsList.end()) {
-        step = Step::Comp;
-        return;
-    }
-    checkAnimIdx = static_cast<int>(next - termsList.begin());
-    waitTime = 0;
-    next->StartAnime();
-    step = Step::TimeWait;
+    return std::ranges::any_of(termsList, &TermsItem::IsPlayAnime);
 }
 
-bool RewardBattleClearUI::UpdateStep()
-{
-    if (isSkip)
-        return true;
-    switch (step) {
-    case Step::AnimeReady:
-        AnimeReady();
-        return false;
-    case Step::TimeWait:
-        waitTime += Time::Delta();
-        if (waitTime >= RowIntervalSeconds) {
-            checkAnimIdx += 1;
-            step = checkAnimIdx < static_cast<int>(termsList.size()) ? Step::AnimeReady : Step::AnimeWait;
-        }
-        return false;
-    case Step::AnimeWait:
-        if (std::ranges::none_of(termsList, &TermsItem::IsPlayAnime))
-            step = Step::Comp;
-        return false;
-    case Step::Comp:
-        Comp();
-        return false;
-    case Step::End:
-        return true;
-    default:
-        return false;
-    }
-}
-
+// A skip shows every achieved mission that has not played yet as achieved.
 void RewardBattleClearUI::Comp()
 {
     if (isComp)
         return;
     RewardBaseUI::Comp();
-    for (std::size_t index = checkAnimIdx; index < termsList.size(); ++index) {
+    for (std::size_t index = rowIndex; index < termsList.size(); ++index) {
         if (termsList[index].IsCleared() || termsList[index].IsNew())
             termsList[index].SetClear();
     }
@@ -260,10 +287,8 @@ bool RewardGetItemUI::ResultItemPack::IsAnimeEnd() const
 }
 
 RewardGetItemUI::RewardGetItemUI(Ref<GameObject> top, Ref<BattleResultQuest> parent)
-    : RewardBaseUI(top, std::move(parent))
+    : RewardRowsUI(top, std::move(parent), BoxWaitSeconds, BoxIntervalSeconds)
 {
-    itemRootGO = top->Find("Scroll View/Viewport/Content");
-    itemItemGO = TakePattern(itemRootGO);
     textInfo = top->Find<TextController>("Text_Info");
 }
 
@@ -274,17 +299,16 @@ void RewardGetItemUI::SetData(const RewardBaseData& record)
     itemOverList.clear();
     for (const GetItemHead& line : data.itemList)
         AddBox(line);
-    animIndex = 0;
     isOver = !itemOverList.empty();
-    time = 0;
-    step = data.itemList.empty() ? Step::End : Step::Wait;
+    if (data.itemList.empty())
+        SetEnd();
+    else
+        StartRows();
 }
 
 void RewardGetItemUI::AddBox(const GetItemHead& line)
 {
-    const Ref<GameObject> box = ExtScrollRect::VQX_AddCloneContent(topGO->Find<ScrollRect>("Scroll View"), itemItemGO);
-    box->SetActive(true);
-    itemIconList.emplace_back(box);
+    itemIconList.emplace_back(AddRowObject());
     ResultItemPack& pack = itemIconList.back();
     pack.SetData(line.getItemData, line.bonusNum > 0);
     if (line.getItemData->PresentType() == EPresentType::Item && pack.Button()) {
@@ -299,43 +323,9 @@ void RewardGetItemUI::AddBox(const GetItemHead& line)
         itemOverList.push_back(line.getItemData);
 }
 
-bool RewardGetItemUI::UpdateStep()
+bool RewardGetItemUI::IsAnyRowPlaying() const
 {
-    if (isSkip)
-        return true;
-    switch (step) {
-    case Step::Wait:
-        time += Time::Delta();
-        if (time > BoxWaitSeconds) {
-            time = 0;
-            animIndex = 0;
-            step = Step::AnimeReady;
-        }
-        return false;
-    case Step::AnimeReady:
-        time -= Time::Delta();
-        if (time <= 0) {
-            if (animIndex < static_cast<int>(itemIconList.size())) {
-                itemIconList[animIndex].StartAnime();
-                animIndex += 1;
-                time = BoxIntervalSeconds;
-            } else {
-                step = Step::AnimeWait;
-            }
-        }
-        return false;
-    case Step::AnimeWait:
-        if (std::ranges::all_of(itemIconList, &ResultItemPack::IsAnimeEnd))
-            step = Step::Comp;
-        return false;
-    case Step::Comp:
-        Comp();
-        return false;
-    case Step::End:
-        return true;
-    default:
-        return false;
-    }
+    return !std::ranges::all_of(itemIconList, &ResultItemPack::IsAnimeEnd);
 }
 
 void RewardGetItemUI::Comp()

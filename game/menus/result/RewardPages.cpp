@@ -116,55 +116,22 @@ void ExpCounter::StopLoop()
     loopSeId = -1;
 }
 
-// --- rank and coins
+// --- the experience count
 
-RewardRankPointUI::RewardRankPointUI(Ref<GameObject> top, Ref<BattleResultQuest> parent)
-    : RewardBaseUI(top, std::move(parent))
+void RewardExpCountUI::StartCount(int exp, int gained, const std::vector<int>& levels)
 {
-    const Ref<GameObject> exp = top->Find("Image_Exp");
-    const Ref<GameObject> coin = top->Find("Image_Coin");
-    counter.Bind(top, "Null_Gage_LvUP");
-    textGetExp = exp->Find<TextController>("Text_Num_GetExp");
-    textRank = exp->Find<TextController>("Text_PLv_Num");
-    textLastExp = exp->Find<TextController>("Text_Num_Exp");
-    expBonus = BonusInfo(exp->Find("Asset_Bonus"));
-    textGetCoin = coin->Find<TextController>("Text_Num_GetCoin");
-    textHasCoin = coin->Find<TextController>("ValueObj_WithImage/rightValue");
-    coinBonus = BonusInfo(coin->Find("Asset_Bonus"));
-}
-
-void RewardRankPointUI::ShowLeft(float exp)
-{
-    textLastExp->SetText(Number(GameManager::GetMasterSack().GetRankLeftExp(static_cast<int>(exp))));
-}
-
-void RewardRankPointUI::SetData(const RewardBaseData& record)
-{
-    data = static_cast<const RewardRankPointData&>(record);
-    if (data.nextExp.empty())
-        data.nextExp = DefaultNextExp;
+    fromExp = exp;
+    getExp = static_cast<float>(gained);
     lvUp = 0;
-    getExp = static_cast<float>(data.newExp - data.nowExp);
-    overCoin = data.overCoin;
-    getCoin = static_cast<float>(data.newCoin - data.nowCoin);
-    isLvMax = data.nowExp >= data.nextExp.back();
-    expBonus.SetData(data.boostExpPer);
-    coinBonus.SetData(data.boostCoinPer);
-    data.newCoin = std::min(data.newCoin, GAME_MONEY_DRAW_LIMIT);
-    data.nowCoin = std::min(data.nowCoin, GAME_MONEY_DRAW_LIMIT);
-    counter.gaugeExp->SetRangeList(GameManager::GetMasterSack().GetRankLevelExpList());
-    counter.gaugeRange = counter.gaugeExp->SetRatioEx(static_cast<float>(data.nowExp));
-    textGetExp->SetText(Number(data.newExp - data.nowExp));
-    textRank->SetText(Number(data.nowLv));
-    ShowLeft(static_cast<float>(data.nowExp));
-    textGetCoin->SetText(Number(static_cast<int>(getCoin)));
-    textHasCoin->SetText(Number(data.nowCoin));
+    counter.gaugeExp->SetRangeList(levels);
+    counter.gaugeRange = counter.gaugeExp->SetRatioEx(static_cast<float>(exp));
+    ShowLeft(static_cast<float>(exp));
     counter.loopSeId = -1;
     time = 0;
     step = Step::Wait;
 }
 
-bool RewardRankPointUI::UpdateStep()
+bool RewardExpCountUI::UpdateStep()
 {
     if (isSkip)
         return true;
@@ -177,7 +144,7 @@ bool RewardRankPointUI::UpdateStep()
         time += Time::Delta();
         if (time > CountDelay) {
             time = 0;
-            step = getExp != 0 || getCoin != 0 ? Step::Count : Step::Comp;
+            step = HasCount() ? Step::Count : Step::Comp;
         }
         return false;
     case Step::Count:
@@ -193,34 +160,104 @@ bool RewardRankPointUI::UpdateStep()
     }
 }
 
-void RewardRankPointUI::Count()
+void RewardExpCountUI::Count()
 {
     time = std::clamp(time + Time::Delta(), 0.0f, CountSeconds);
-    const float shown = time * getExp + static_cast<float>(data.nowExp);
+    const float shown = time * getExp + static_cast<float>(fromExp);
     const float ratio = counter.gaugeExp->SetRatioEx(shown);
     if (isLvMax) {
-        textLastExp->SetText("0");
-    } else if (counter.gaugeRange > ratio || ratio == 1) {
-        counter.StopLoop();
+        OnLevelMax();
+    } else if (counter.gaugeRange > ratio || (IsFullGaugeLevelUp() && ratio == 1)) {
         lvUp += 1;
-        counter.PlayLvUp();
         counter.gaugeRange = 0;
         counter.gaugeExp->SetRatio(1);
         textLastExp->SetText("0");
-        isLvMax = data.nowLv + lvUp >= static_cast<int>(GameManager::GetMasterSack().GetRankLevelExpList().size());
+        OnLevelUp();
     } else {
         counter.gaugeRange = ratio;
         ShowLeft(shown);
-        if (getExp > 0 || getCoin > 0)
+        if (IsGaining())
             counter.StartLoop();
     }
-    textRank->SetText(Number(data.nowLv + lvUp));
-    textGetCoin->SetText(Number(static_cast<int>(getCoin)));
-    textHasCoin->SetText(Number(std::min(data.nowCoin + static_cast<int>(time * getCoin), GAME_MONEY_DRAW_LIMIT)));
+    ShowCounted();
     if (time >= CountSeconds) {
         time = 0;
         step = Step::Comp;
     }
+}
+
+void RewardExpCountUI::OnLevelMax()
+{
+    textLastExp->SetText("0");
+}
+
+// --- rank and coins
+
+namespace {
+
+int RankLevelMax()
+{
+    return static_cast<int>(GameManager::GetMasterSack().GetRankLevelExpList().size());
+}
+
+void ShowRankLeft(TextController& text, float exp)
+{
+    text.SetText(Number(GameManager::GetMasterSack().GetRankLeftExp(static_cast<int>(exp))));
+}
+
+} // namespace
+
+RewardRankPointUI::RewardRankPointUI(Ref<GameObject> top, Ref<BattleResultQuest> parent)
+    : RewardExpCountUI(top, std::move(parent))
+{
+    const Ref<GameObject> exp = top->Find("Image_Exp");
+    const Ref<GameObject> coin = top->Find("Image_Coin");
+    counter.Bind(top, "Null_Gage_LvUP");
+    textGetExp = exp->Find<TextController>("Text_Num_GetExp");
+    textRank = exp->Find<TextController>("Text_PLv_Num");
+    textLastExp = exp->Find<TextController>("Text_Num_Exp");
+    expBonus = BonusInfo(exp->Find("Asset_Bonus"));
+    textGetCoin = coin->Find<TextController>("Text_Num_GetCoin");
+    textHasCoin = coin->Find<TextController>("ValueObj_WithImage/rightValue");
+    coinBonus = BonusInfo(coin->Find("Asset_Bonus"));
+}
+
+void RewardRankPointUI::ShowLeft(float exp)
+{
+    ShowRankLeft(*textLastExp, exp);
+}
+
+void RewardRankPointUI::SetData(const RewardBaseData& record)
+{
+    data = static_cast<const RewardRankPointData&>(record);
+    if (data.nextExp.empty())
+        data.nextExp = DefaultNextExp;
+    overCoin = data.overCoin;
+    getCoin = static_cast<float>(data.newCoin - data.nowCoin);
+    isLvMax = data.nowExp >= data.nextExp.back();
+    expBonus.SetData(data.boostExpPer);
+    coinBonus.SetData(data.boostCoinPer);
+    data.newCoin = std::min(data.newCoin, GAME_MONEY_DRAW_LIMIT);
+    data.nowCoin = std::min(data.nowCoin, GAME_MONEY_DRAW_LIMIT);
+    textGetExp->SetText(Number(data.newExp - data.nowExp));
+    textRank->SetText(Number(data.nowLv));
+    textGetCoin->SetText(Number(static_cast<int>(getCoin)));
+    textHasCoin->SetText(Number(data.nowCoin));
+    StartCount(data.nowExp, data.newExp - data.nowExp, GameManager::GetMasterSack().GetRankLevelExpList());
+}
+
+void RewardRankPointUI::OnLevelUp()
+{
+    counter.StopLoop();
+    counter.PlayLvUp();
+    isLvMax = data.nowLv + lvUp >= RankLevelMax();
+}
+
+void RewardRankPointUI::ShowCounted()
+{
+    textRank->SetText(Number(data.nowLv + lvUp));
+    textGetCoin->SetText(Number(static_cast<int>(getCoin)));
+    textHasCoin->SetText(Number(std::min(data.nowCoin + static_cast<int>(time * getCoin), GAME_MONEY_DRAW_LIMIT)));
 }
 
 void RewardRankPointUI::Comp()
@@ -237,7 +274,7 @@ void RewardRankPointUI::Comp()
         OverCheck();
         return;
     }
-    step = Step::RankDlg;
+    step = Step::Dialog;
     parentMenu->OpenRankUpWindow(data.nowLv, data.newLv, Later<RewardRankPointUI>(&RewardRankPointUI::OverCheck));
 }
 
@@ -253,7 +290,8 @@ void RewardRankPointUI::OverCheck()
 
 // --- the rank alone
 
-RewardRankUI::RewardRankUI(Ref<GameObject> top, Ref<BattleResultQuest> parent) : RewardBaseUI(top, std::move(parent))
+RewardRankUI::RewardRankUI(Ref<GameObject> top, Ref<BattleResultQuest> parent)
+    : RewardExpCountUI(top, std::move(parent))
 {
     const Ref<GameObject> exp = top->Find("Image_Exp");
     counter.Bind(top, "Null_Gage_RankUP");
@@ -266,7 +304,7 @@ RewardRankUI::RewardRankUI(Ref<GameObject> top, Ref<BattleResultQuest> parent) :
 
 void RewardRankUI::ShowLeft(float exp)
 {
-    textLastExp->SetText(Number(GameManager::GetMasterSack().GetRankLeftExp(static_cast<int>(exp))));
+    ShowRankLeft(*textLastExp, exp);
 }
 
 void RewardRankUI::SetData(const RewardBaseData& record)
@@ -274,75 +312,23 @@ void RewardRankUI::SetData(const RewardBaseData& record)
     data = static_cast<const RewardRankData&>(record);
     if (data.nextExp.empty())
         data.nextExp = DefaultNextExp;
-    lvUp = 0;
-    getExp = static_cast<float>(data.newExp - data.nowExp);
     isLvMax = data.nowExp >= data.nextExp.back();
     expBonus.SetData(data.boostExpPer);
-    counter.gaugeExp->SetRangeList(GameManager::GetMasterSack().GetRankLevelExpList());
-    counter.gaugeRange = counter.gaugeExp->SetRatioEx(static_cast<float>(data.nowExp));
     textGetExp->SetText(Number(data.newExp - data.nowExp));
     textRank->SetText(Number(data.nowLv));
-    ShowLeft(static_cast<float>(data.nowExp));
-    counter.loopSeId = -1;
-    time = 0;
-    step = Step::Wait;
+    StartCount(data.nowExp, data.newExp - data.nowExp, GameManager::GetMasterSack().GetRankLevelExpList());
 }
 
-bool RewardRankUI::UpdateStep()
+void RewardRankUI::OnLevelUp()
 {
-    if (isSkip)
-        return true;
-    if (counter.IsLvUpShown()) {
-        counter.HideLvUpWhenPlayed();
-        return false;
-    }
-    switch (step) {
-    case Step::Wait:
-        time += Time::Delta();
-        if (time > CountDelay) {
-            time = 0;
-            step = getExp != 0 ? Step::Count : Step::Comp;
-        }
-        return false;
-    case Step::Count:
-        Count();
-        return false;
-    case Step::Comp:
-        Comp();
-        return false;
-    case Step::End:
-        return true;
-    default:
-        return false;
-    }
+    counter.StopLoop();
+    counter.PlayLvUp();
+    isLvMax = data.nowLv + lvUp >= RankLevelMax();
 }
 
-void RewardRankUI::Count()
+void RewardRankUI::ShowCounted()
 {
-    time = std::clamp(time + Time::Delta(), 0.0f, CountSeconds);
-    const float shown = time * getExp + static_cast<float>(data.nowExp);
-    const float ratio = counter.gaugeExp->SetRatioEx(shown);
-    if (isLvMax) {
-        textLastExp->SetText("0");
-    } else if (counter.gaugeRange > ratio || ratio == 1) {
-        counter.StopLoop();
-        lvUp += 1;
-        counter.PlayLvUp();
-        counter.gaugeRange = 0;
-        counter.gaugeExp->SetRatio(1);
-        textLastExp->SetText("0");
-        isLvMax = data.nowLv + lvUp >= static_cast<int>(GameManager::GetMasterSack().GetRankLevelExpList().size());
-    } else {
-        counter.gaugeRange = ratio;
-        ShowLeft(shown);
-        if (getExp > 0)
-            counter.StartLoop();
-    }
     textRank->SetText(Number(data.nowLv + lvUp));
-    if (time >= CountSeconds) {
-        time = 0;
-        step = Step::Comp;
-    }
 }
 
 void RewardRankUI::Comp()
@@ -358,7 +344,7 @@ void RewardRankUI::Comp()
         step = Step::End;
         return;
     }
-    step = Step::RankDlg;
+    step = Step::Dialog;
     parentMenu->OpenRankUpWindow(data.nowLv, data.newLv, Later<RewardRankUI>(&RewardRankUI::SetEnd));
 }
 
@@ -378,7 +364,7 @@ int RarityOf(const ResultFormationData& formation)
 } // namespace
 
 RewardFormationUI::RewardFormationUI(Ref<GameObject> top, Ref<BattleResultQuest> parent)
-    : RewardBaseUI(top, std::move(parent))
+    : RewardExpCountUI(top, std::move(parent))
 {
     const Ref<GameObject> exp = top->Find("Image_Exp");
     counter.Bind(top, "Null_Gage_LvUP");
@@ -414,74 +400,29 @@ void RewardFormationUI::SetData(const RewardBaseData& record)
     oldData.rarity = RarityOf(oldData);
     newData.rarity = RarityOf(newData);
     ShowFormation(oldData, 0);
-    getExp = static_cast<float>(newData.exp - oldData.exp);
-    lvUp = 0;
     isLvMax = newData.level == GameManager::FormationeLevelMax(oldData.rarity);
     textGetExp->SetText(Number(newData.exp - oldData.exp));
-    counter.gaugeExp->SetRangeList(GameManager::GetMasterSack().GetFormationLevelExpList(oldData.rarity));
-    counter.gaugeRange = counter.gaugeExp->SetRatioEx(static_cast<float>(oldData.exp));
     textLv->SetText(Number(oldData.level));
-    ShowLeft(static_cast<float>(oldData.exp));
-    counter.loopSeId = -1;
-    time = 0;
-    step = Step::Wait;
+    StartCount(oldData.exp, newData.exp - oldData.exp,
+               GameManager::GetMasterSack().GetFormationLevelExpList(oldData.rarity));
 }
 
-bool RewardFormationUI::UpdateStep()
+// The count's loop keeps sounding over a formation's level.
+void RewardFormationUI::OnLevelUp()
 {
-    if (isSkip)
-        return true;
-    if (counter.IsLvUpShown()) {
-        counter.HideLvUpWhenPlayed();
-        return false;
-    }
-    switch (step) {
-    case Step::Wait:
-        time += Time::Delta();
-        if (time > CountDelay) {
-            time = 0;
-            step = getExp != 0 ? Step::Count : Step::Comp;
-        }
-        return false;
-    case Step::Count:
-        Count();
-        return false;
-    case Step::Comp:
-        Comp();
-        return false;
-    case Step::End:
-        return true;
-    default:
-        return false;
-    }
+    counter.PlayLvUp();
+    ShowFormation(oldData, lvUp);
 }
 
-void RewardFormationUI::Count()
+void RewardFormationUI::OnLevelMax()
 {
-    time = std::clamp(time + Time::Delta(), 0.0f, CountSeconds);
-    const float shown = time * getExp + static_cast<float>(oldData.exp);
-    const float ratio = counter.gaugeExp->SetRatioEx(shown);
-    if (isLvMax) {
-        textLastExp->SetText("0");
-        counter.gaugeExp->SetRatio(1);
-    } else if (counter.gaugeRange > ratio) {
-        lvUp += 1;
-        counter.PlayLvUp(); // the count's loop keeps sounding
-        counter.gaugeRange = 0;
-        counter.gaugeExp->SetRatio(1);
-        textLastExp->SetText("0");
-        ShowFormation(oldData, lvUp);
-    } else {
-        counter.gaugeRange = ratio;
-        ShowLeft(shown);
-        if (getExp > 0)
-            counter.StartLoop();
-    }
+    RewardExpCountUI::OnLevelMax();
+    counter.gaugeExp->SetRatio(1);
+}
+
+void RewardFormationUI::ShowCounted()
+{
     textLv->SetText(Number(oldData.level + lvUp));
-    if (time >= CountSeconds) {
-        time = 0;
-        step = Step::Comp;
-    }
 }
 
 void RewardFormationUI::Comp()
@@ -495,7 +436,7 @@ void RewardFormationUI::Comp()
     textLastExp->SetText(Number(GameManager::GetMasterSack().GetFormationLeftExp(newData.rarity, newData.exp)));
     ShowFormation(newData, 0);
     if (oldData.level < newData.level) {
-        step = Step::LvUpDlg;
+        step = Step::Dialog;
         parentMenu->OpenFormationLvUpWindow(oldData, newData, Later<RewardFormationUI>(&RewardFormationUI::SetEnd));
     } else {
         step = Step::End;

@@ -95,84 +95,100 @@ public:
     float gaugeRange = 0;
 };
 
-class RewardRankPointUI : public RewardBaseUI {
+// What the three experience pages share: after a short wait the experience counts up in one second over the gauge's
+// level thresholds, with a flash at each level crossed; then the page shows its final values and may open a dialog.
+class RewardExpCountUI : public RewardBaseUI {
 public:
-    enum class Step { None, Wait, Count, Comp, RankDlg, OverCheck_Main, End };
+    enum class Step { None, Wait, Count, Comp, Dialog, OverCheck_Main, End };
 
-    RewardRankPointUI(Ref<GameObject> top, Ref<BattleResultQuest> parent);
-    void SetData(const RewardBaseData& data) override;
     bool UpdateStep() override;
-    void Comp() override;
     bool IsEnd() const override { return step == Step::End; }
     Step CurrentStep() const { return step; }
 
-private:
-    void Count();
-    void OverCheck();
+protected:
+    using RewardBaseUI::RewardBaseUI;
+
+    // Starts the wait before the count from `exp`, for `gained` more, with the gauge over `levels`.
+    void StartCount(int exp, int gained, const std::vector<int>& levels);
     void SetEnd() { step = Step::End; }
-    void ShowLeft(float exp);
+
+    // Whether there is anything to count, and whether it grows (the count's sound loops while it does).
+    virtual bool HasCount() const { return getExp != 0; }
+    virtual bool IsGaining() const { return getExp > 0; }
+    virtual void ShowLeft(float exp) = 0;
+    // The values shown at this point of the count.
+    virtual void ShowCounted() = 0;
+    virtual void OnLevelUp() = 0;
+    virtual void OnLevelMax();
+    // On the rank's pages a gauge that reaches its end has crossed the level too.
+    virtual bool IsFullGaugeLevelUp() const { return true; }
 
     ExpCounter counter;
-    Ref<TextController> textGetExp, textRank, textLastExp, textGetCoin, textHasCoin;
-    BonusInfo expBonus, coinBonus;
+    Ref<TextController> textLastExp;
+    int fromExp = 0;
     float getExp = 0;
     int lvUp = 0;
-    float getCoin = 0;
     bool isLvMax = false;
+    Step step = Step::None;
+
+private:
+    void Count();
+};
+
+class RewardRankPointUI : public RewardExpCountUI {
+public:
+    RewardRankPointUI(Ref<GameObject> top, Ref<BattleResultQuest> parent);
+    void SetData(const RewardBaseData& data) override;
+    void Comp() override;
+
+private:
+    bool HasCount() const override { return getExp != 0 || getCoin != 0; }
+    bool IsGaining() const override { return getExp > 0 || getCoin > 0; }
+    void ShowLeft(float exp) override;
+    void ShowCounted() override;
+    void OnLevelUp() override;
+    void OverCheck();
+
+    Ref<TextController> textGetExp, textRank, textGetCoin, textHasCoin;
+    BonusInfo expBonus, coinBonus;
+    float getCoin = 0;
     int overCoin = 0;
     RewardRankPointData data;
-    Step step = Step::None;
 };
 
-class RewardRankUI : public RewardBaseUI {
+class RewardRankUI : public RewardExpCountUI {
 public:
-    enum class Step { None, Wait, Count, Comp, RankDlg, End };
-
     RewardRankUI(Ref<GameObject> top, Ref<BattleResultQuest> parent);
     void SetData(const RewardBaseData& data) override;
-    bool UpdateStep() override;
     void Comp() override;
-    bool IsEnd() const override { return step == Step::End; }
 
 private:
-    void Count();
-    void SetEnd() { step = Step::End; }
-    void ShowLeft(float exp);
+    void ShowLeft(float exp) override;
+    void ShowCounted() override;
+    void OnLevelUp() override;
 
-    ExpCounter counter;
-    Ref<TextController> textGetExp, textRank, textLastExp;
+    Ref<TextController> textGetExp, textRank;
     BonusInfo expBonus;
-    float getExp = 0;
-    int lvUp = 0;
-    bool isLvMax = false;
     RewardRankData data;
-    Step step = Step::None;
 };
 
-class RewardFormationUI : public RewardBaseUI {
+class RewardFormationUI : public RewardExpCountUI {
 public:
-    enum class Step { None, Wait, Count, Comp, LvUpDlg, End };
-
     RewardFormationUI(Ref<GameObject> top, Ref<BattleResultQuest> parent);
     void SetData(const RewardBaseData& data) override;
-    bool UpdateStep() override;
     void Comp() override;
-    bool IsEnd() const override { return step == Step::End; }
 
 private:
-    void Count();
-    void SetEnd() { step = Step::End; }
     void ShowFormation(const ResultFormationData& formation, int levelUp) const;
-    void ShowLeft(float exp);
+    void ShowLeft(float exp) override;
+    void ShowCounted() override;
+    void OnLevelUp() override;
+    void OnLevelMax() override;
+    bool IsFullGaugeLevelUp() const override { return false; }
 
-    ExpCounter counter;
-    Ref<TextController> textGetExp, textLv, textLastExp, textEXPTxt;
+    Ref<TextController> textGetExp, textLv, textEXPTxt;
     Ref<GameObject> formationItem;
-    float getExp = 0;
-    int lvUp = 0;
-    bool isLvMax = false;
     ResultFormationData oldData, newData;
-    Step step = Step::None;
 };
 
 class RewardRankUpUI : public RewardBaseUI {
@@ -204,10 +220,47 @@ private:
     Step step = Step::None;
 };
 
-class RewardBattleClearUI : public RewardBaseUI {
+// What the two list pages share: rows cloned from the pattern that the list holds, which play their animations in
+// turn, an interval apart after a first wait; the page is complete once none plays any more.
+class RewardRowsUI : public RewardBaseUI {
 public:
-    enum class Step { None, Wait, AnimeReady, TimeWait, AnimeWait, Comp, End };
+    enum class Step { None, Wait, AnimeReady, TimeWait, AnimeWait, Comp, OverCheck_Main, End };
 
+    bool UpdateStep() override;
+    bool IsEnd() const override { return step == Step::End; }
+    Step CurrentStep() const { return step; }
+    // How many rows have begun their animation.
+    int StartedRows() const { return startedRows; }
+
+protected:
+    RewardRowsUI(Ref<GameObject> top, Ref<BattleResultQuest> parent, float firstWait, float interval);
+
+    // A new row at the end of the list, shown.
+    Ref<GameObject> AddRowObject();
+    // Begins the animations: after the first wait, or at once without rows to play.
+    void StartRows();
+    void SetEnd() { step = Step::End; }
+
+    virtual std::size_t RowCount() const = 0;
+    virtual bool IsRowToPlay(std::size_t /*row*/) const { return true; }
+    virtual void StartRow(std::size_t row) = 0;
+    virtual bool IsAnyRowPlaying() const = 0;
+
+    // The row whose animation began last, or the next to begin.
+    std::size_t rowIndex = 0;
+    Step step = Step::None;
+
+private:
+    void StartNextRow();
+
+    Ref<GameObject> rowPattern;
+    float firstWait = 0;
+    float interval = 0;
+    int startedRows = 0;
+};
+
+class RewardBattleClearUI : public RewardRowsUI {
+public:
     class TermsItem {
     public:
         explicit TermsItem(Ref<GameObject> row);
@@ -232,24 +285,19 @@ public:
 
     RewardBattleClearUI(Ref<GameObject> top, Ref<BattleResultQuest> parent);
     void SetData(const RewardBaseData& data) override;
-    bool UpdateStep() override;
     void Comp() override;
-    bool IsEnd() const override { return step == Step::End; }
 
 private:
-    void AnimeReady();
+    std::size_t RowCount() const override { return termsList.size(); }
+    bool IsRowToPlay(std::size_t row) const override { return termsList[row].IsNew(); }
+    void StartRow(std::size_t row) override { termsList[row].StartAnime(); }
+    bool IsAnyRowPlaying() const override;
 
     std::vector<TermsItem> termsList;
-    Ref<GameObject> termsRootGO, termsItemGO;
-    int checkAnimIdx = 0;
-    float waitTime = 0;
-    Step step = Step::None;
 };
 
-class RewardGetItemUI : public RewardBaseUI {
+class RewardGetItemUI : public RewardRowsUI {
 public:
-    enum class Step { None, Wait, AnimeReady, AnimeWait, OverCheck_Main, Comp, End };
-
     class ResultItemPack {
     public:
         explicit ResultItemPack(Ref<GameObject> box);
@@ -270,23 +318,19 @@ public:
 
     RewardGetItemUI(Ref<GameObject> top, Ref<BattleResultQuest> parent);
     void SetData(const RewardBaseData& data) override;
-    bool UpdateStep() override;
     void Comp() override;
-    bool IsEnd() const override { return step == Step::End; }
-    Step CurrentStep() const { return step; }
-    int OpenedBoxes() const { return animIndex; }
+    int OpenedBoxes() const { return StartedRows(); }
 
 private:
     void AddBox(const GetItemHead& line);
-    void SetEnd() { step = Step::End; }
+    std::size_t RowCount() const override { return itemIconList.size(); }
+    void StartRow(std::size_t row) override { itemIconList[row].StartAnime(); }
+    bool IsAnyRowPlaying() const override;
 
     std::vector<ResultItemPack> itemIconList;
-    Ref<GameObject> itemRootGO, itemItemGO;
     Ref<TextController> textInfo;
-    int animIndex = 0;
     bool isOver = false;
     std::vector<std::shared_ptr<UserPresentData>> itemOverList;
-    Step step = Step::None;
 };
 
 class RewardNestBossDamageUI : public RewardBaseUI {
