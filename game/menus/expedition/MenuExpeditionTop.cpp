@@ -296,25 +296,35 @@ Task MenuExpeditionTop::StartUp(SceneArgs arguments)
         ctrl->LoadAndPlayMenuVoice(MenuVoice::Expedition);
 }
 
-// Each load waits for the one before; a failure leaves for the title.
+// Each load waits for the one before; a failure leaves for the title. The team list and the editor are given the
+// controller as their parent before they start up, and wait hidden.
 Task MenuExpeditionTop::LoadChildren(Outcome<bool> loaded)
 {
-    const auto load = [this](const ChildScene& child, SceneNodeType type, Outcome<ContactResult> failure) {
+    const auto load = [this](const ChildScene& child, SceneNodeType type, Outcome<ContactResult> failure,
+                             DelegateLoadedChildMenu adopt = {}) {
         return LoadChildMenu({.assetName = child.scene,
                               .bundleName = child.bundle,
                               .addComponentType = type,
                               .addComponentObjectName = child.root,
-                              .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_MAIN + child.sortOffset},
+                              .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_MAIN + child.sortOffset,
+                              .loadedChildMenuCallback = std::move(adopt)},
                              failure.Setter());
     };
+    const auto adopt =
+        Bind(this, [](MenuExpeditionTop& top, const std::string&, const std::string&, Ref<MenuScene> screen) {
+            screen->SetParentMenu(top.expCtrl);
+            screen->GetGameObject()->SetActive(false);
+            if (const auto editor = screen.As<MenuExpeditionTeamFormation>())
+                editor->expeditionTop = &top;
+        });
     const Outcome<ContactResult> failure;
     co_await load(MapBgScene, SceneNodeType::Of<MenuScene>(), failure);
     if (!failure)
         co_await load(MapScene, SceneNodeType::Of<MenuExpeditionMap>(), failure);
     if (!failure)
-        co_await load(TeamListScene, SceneNodeType::Of<MenuExpeditionTeamList>(), failure);
+        co_await load(TeamListScene, SceneNodeType::Of<MenuExpeditionTeamList>(), failure, adopt);
     if (!failure)
-        co_await load(FormationScene, SceneNodeType::Of<MenuExpeditionTeamFormation>(), failure);
+        co_await load(FormationScene, SceneNodeType::Of<MenuExpeditionTeamFormation>(), failure, adopt);
     if (failure) {
         loaded.Set(false);
         co_return;
@@ -328,14 +338,6 @@ Task MenuExpeditionTop::LoadChildren(Outcome<bool> loaded)
         Log::Error("menuTeamList is null");
     if (!menuTeamFormation)
         Log::Error("menuTeamFormation is null");
-    for (const Ref<MenuScene>& child : {Ref<MenuScene>(menuTeamList), Ref<MenuScene>(menuTeamFormation)}) {
-        if (child) {
-            child->SetParentMenu(expCtrl);
-            child->GetGameObject()->SetActive(false);
-        }
-    }
-    if (menuTeamFormation)
-        menuTeamFormation->expeditionTop = this;
 
     const auto select = GameManager::LoadSysWindow(ESysWindowType::ExpeditionTeamSelect, this,
                                                    GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START);
