@@ -30,7 +30,7 @@ void LineRenderer::SetColors(Color start, Color end)
 void LineRenderer::ListFields(Fields& fields)
 {
     Renderer::ListFields(fields);
-    FIELDS(fields, positions, startWidth, endWidth, startColor, endColor, useWorldSpace, blend);
+    FIELDS(fields, positions, startWidth, endWidth, startColor, endColor, useWorldSpace, overGeometry, blend);
 }
 
 void LineRenderer::Draw(DrawList& list)
@@ -41,7 +41,7 @@ void LineRenderer::Draw(DrawList& list)
     for (int index = 1; index < static_cast<int>(positions.size()); ++index)
         AddSegment(index, list.Eye());
     const Material* material = GetMaterial() ? GetMaterial().Get() : &PlainMaterial(blend);
-    list.Add(vertices, Matrix4(1), {.material = material, .testsDepth = true});
+    list.Add(vertices, Matrix4(1), {.material = material, .testsDepth = !overGeometry});
 }
 
 Vector3 LineRenderer::WorldPoint(int index) const

@@ -19,6 +19,8 @@ public:
     Color StartColor() const { return startColor; }
     bool UseWorldSpace() const { return useWorldSpace; }
     void SetUseWorldSpace(bool isWorld) { useWorldSpace = isWorld; }
+    // Drawn over what stands before it, as debug lines are.
+    void SetOverGeometry(bool isOver) { overGeometry = isOver; }
 
     void ListFields(Fields& fields) override;
     void Draw(DrawList& list) override;
@@ -33,6 +35,7 @@ private:
     Color startColor = Color::White();
     Color endColor = Color::White();
     bool useWorldSpace = true;
+    bool overGeometry = false;
     BlendMode blend = BlendMode::Alpha;
     VertexList vertices;
 };
