@@ -91,7 +91,7 @@ TEST_F(HandOverTest, TheResultsAreTalliedByUnitAndReported)
 {
     const Member& leader = *SetUpTower().charas[0];
     const Member& enemy = *battle.QuestDesc()->parties[0]->charas[0];
-    EXPECT_EQ(battle.GetUnitResultIndex("1001"), 3);
+    EXPECT_EQ(battle.GetUnitResultIndex("1001"), 5); // after the five enemies of both waves
     EXPECT_FALSE(battle.GetUnitResult(battle.UnitResult_Count()));
     EXPECT_FALSE(battle.GetUnitResult("nobody"));
 
