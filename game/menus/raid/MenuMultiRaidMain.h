@@ -81,6 +81,9 @@ public:
     bool IsLockMyRanking() const;
     void SetIsLockMyRanking(bool isLocked);
 
+    // The web view of a page of the URL table, with the input off until it closes.
+    Task OpenWebView(std::string urlMasterId);
+
     // The button handlers; each takes the label of its button.
     void OnRule(const std::string& label);
     void OnRanking(const std::string& label);
@@ -168,7 +171,6 @@ private:
     std::string CampaignCountDownText() const;
     Task LockUpdateButton();
     Task RunUpdate();
-    Task OpenWebView(std::string urlMasterId);
     Task UseKey(std::shared_ptr<UserMultiRaidQuestData> quest);
     // The result window's answer: claims the quests' rewards on yes.
     void OnResultAnswer(bool isCancel, RecordList<UserMultiRaidQuestData> quests,
@@ -199,6 +201,7 @@ private:
     std::unique_ptr<Header> header;
     Ref<SysMultiRaidResultWindow> resultWindow;
     Ref<MenuMultiRaidDetailWindow> detailWindow;
+    Ref<MenuMultiRaidRankingWindow> rankingWindow;
     Ref<MultiRaidEventReward> eventRewardWindow;
 };
 

@@ -3,6 +3,7 @@
 #include "game/core/define/Limits.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/menus/raid/windows/MenuMultiRaidDetailWindow.h"
+#include "game/menus/raid/windows/MenuMultiRaidRankingWindow.h"
 #include "game/menus/raid/windows/MultiRaidEventReward.h"
 #include "game/menus/raid/windows/SysMultiRaidResultWindow.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -20,6 +21,8 @@ constexpr const char* ResultBundle = "menu/multiraid/scene-ui-raid-result";
 constexpr const char* EventRewardScene = "Floating_MultiRaidReward";
 constexpr const char* EventRewardBundle = "menu/multiraid/scene-ui-event_reward";
 constexpr const char* DetailScene = "MultiRaidDetail";
+constexpr const char* RankingScene = "MultiRaidRanking";
+constexpr const char* RankingBundle = "menu/multiraid/scene-ui-raid-ranking";
 constexpr const char* DetailBundle = "menu/multiraid/scene-ui-raid-detail";
 
 } // namespace
@@ -217,6 +220,40 @@ Task MenuMultiRaidMain::CoroutineDetailWindow(std::shared_ptr<UserMultiRaidQuest
     settings.questDetailData = detail;
     detailWindow->Open(std::move(settings));
     while (detailWindow && detailWindow->IsOpen())
+        co_await NextFrame();
+    ctrl->SetStep(Step::RequestWait);
+    SetLobbyInput(true);
+}
+
+Task MenuMultiRaidMain::CoroutineRankingWindow(bool isTop)
+{
+    SetLobbyInput(false);
+    const Outcome<ContactResult> fetched;
+    co_await ConnectGetQuestRankingData(fetched.Setter());
+    if (const ContactResult result = fetched.ValueOr({}); result.IsError()) {
+        SetLobbyInput(true);
+        LeaveOnError(result);
+        co_return;
+    }
+    co_await NextFrame();
+    ctrl->SetStep(Step::Dialog_Open);
+    if (!rankingWindow) {
+        co_await LoadChildMenu<MenuMultiRaidRankingWindow>({.assetName = RankingScene,
+                                                            .bundleName = RankingBundle,
+                                                            .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
+                                                            .isLoadedNonActive = true});
+        rankingWindow = ChildMenu<MenuMultiRaidRankingWindow>();
+        if (!rankingWindow) {
+            SetLobbyInput(true);
+            RequestReturnTitle();
+            co_return;
+        }
+    }
+    rankingWindow->SetData({.infoUrl = raidData->CurrentEventData()->RaidEventRankingUrlMasterId(),
+                            .parentMenu = this,
+                            .rankingData = &rankingData});
+    rankingWindow->Open(isTop ? MenuMultiRaidRankingWindow::TabType::Top : MenuMultiRaidRankingWindow::TabType::MyRank);
+    while (rankingWindow && rankingWindow->IsOpen())
         co_await NextFrame();
     ctrl->SetStep(Step::RequestWait);
     SetLobbyInput(true);

@@ -4,12 +4,6 @@
 
 namespace VQX::Menu {
 
-Task MenuMultiRaidMain::CoroutineRankingWindow(bool)
-{
-    NotBuilt("the raid ranking window");
-    co_return;
-}
-
 Task MenuMultiRaidMain::LoadPartyDataScene(DelegateContactEnd)
 {
     co_return;

@@ -444,7 +444,9 @@ JsonValue Ranking(CallContext& context)
         std::vector<Entry> entries;
         for (std::size_t i = 0; i < Helpers.size(); ++i) {
             const Helper& helper = Helpers[i];
-            const std::int64_t score = (type == 1 ? 400000 : 90000) - static_cast<std::int64_t>(i) * 30000;
+            // Best scores fall off more gently than totals, and stay above the event's minimum.
+            const std::int64_t step = type == 1 ? 30000 : 8000;
+            const std::int64_t score = (type == 1 ? 400000 : 90000) - static_cast<std::int64_t>(i) * step;
             entries.push_back({helper.userId, helper.name, helper.rank, helper.leaderCard, helper.combatPower, score});
         }
         entries.push_back({context.Caller().Id(), PlayerName(context), 20, "CARD_0002_01", 9000, playerScore});
