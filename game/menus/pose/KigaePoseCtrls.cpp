@@ -246,25 +246,26 @@ void KigaePoseModelCtrl::Wake()
 // A pose scene opened by itself aims the preview character that stands in the slot.
 void KigaePoseModelCtrl::OnStart()
 {
-    if (GameManager::HubObject())
-        return;
-    StartPreview();
+    if (!GameManager::HubObject())
+        Start(StartPreview());
 }
 
-void KigaePoseModelCtrl::StartPreview()
+// The preview character is built by its own component; she is aimed once her joints stand.
+Task KigaePoseModelCtrl::StartPreview()
 {
     Log::Info("* Start:{}", topGO->Name());
     const std::vector<Ref<GameObject>> children = topGO->Children();
     const auto preview =
         std::ranges::find_if(children, [this](const Ref<GameObject>& child) { return child != unitGO; });
     if (preview == children.end())
-        return;
+        co_return;
     unitGO = *preview;
+    co_await WaitUntil([this] { return !unitGO || unitGO->FindDeep(NeckNodeName, Inactive::Include); });
+    if (!unitGO)
+        co_return;
     FindNodes(unitGO);
-    if (!eyeNode || !neckNode || !headNode) {
+    if (!eyeNode || !neckNode || !headNode)
         isEye = false;
-        return;
-    }
     SetEyeNode();
     SetLook();
 }

@@ -143,7 +143,7 @@ protected:
 
 private:
     void Wake();
-    void StartPreview();
+    Task StartPreview();
     void FindNodes(const Ref<GameObject>& model);
     void _PostBuildUnit(const PostBuildCbParam& param);
     void AddChestCollider(const Ref<GameObject>& model);

@@ -236,6 +236,18 @@ void PoseSceneData::OnStart()
             preview->GetGameObject()->DestroyNow();
         return;
     }
+    Start(PosePreviews());
+}
+
+// A scene opened by itself poses the preview characters once they stand, which their own builds take a while to do.
+Task PoseSceneData::PosePreviews()
+{
+    co_await WaitUntil([this] {
+        return std::ranges::all_of(objList, [](const Ref<PoseSceneCharObj>& slot) {
+            return !slot || !slot->TopGO()->GetComponentInChildren<AvatarEditorWork>(Inactive::Include) ||
+                   FirstAnimator(slot->TopGO());
+        });
+    });
     for (const Ref<PoseSceneCharObj>& slot : objList) {
         const Ref<Animator> preview = FirstAnimator(slot->TopGO());
         slot->SetMotion(preview ? preview->GetGameObject() : Ref<GameObject>{});

@@ -106,6 +106,7 @@ protected:
     void OnStart() override;
 
 private:
+    Task PosePreviews();
     void AttachProps();
 
     std::vector<Ref<PoseSceneCharObj>> objList;
