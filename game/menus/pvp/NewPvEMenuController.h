@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Obscured.h"
+#include "game/menus/pve/LeagueControler.h"
 #include "game/ui/menu/MenuScene.h"
 
 #include <array>
@@ -22,7 +23,7 @@ namespace VQX::Menu {
 
 // The second league: its sub-screens, one full screen at a time with dialogs over it, the league's records, which the
 // sub-screens fetch through it, and the way out to the party screen, for a battle or for the defence deck.
-class NewPvEMenuController : public MenuScene {
+class NewPvEMenuController : public MenuScene, public LeagueControler {
 public:
     enum class PVE_MODE {
         NON = -1,
@@ -69,8 +70,10 @@ public:
 
     // Mode requests, from the sub-screens.
     void SetNextMode(PVE_MODE mode);
+    void SetNextMode(int mode) override { SetNextMode(static_cast<PVE_MODE>(mode)); }
     bool nowSceneChange() const { return modeChangeInterbal >= 1 || change; }
-    void rayCast(const std::string& sender, bool isEnabled);
+    bool NowSceneChange() const override { return nowSceneChange(); }
+    void rayCast(const std::string& sender, bool isEnabled) override;
     void statusBtnRayCast(bool isEnabled);
     // The second league has no period checks.
     bool checkCanNext() const { return true; }
@@ -93,8 +96,13 @@ public:
 
     PVE_MODE NowMode() const { return nowMode; }
     PVE_MODE retMode() const { return retModeValue; }
-    int ModeChangeInterbal() const { return modeChangeInterbal; }
+    int RetMode() const override { return static_cast<int>(retModeValue); }
+    int ModeChangeInterbal() const override { return modeChangeInterbal; }
     bool IsChanging() const { return change; }
+    bool IsChange() const override { return change; }
+    std::shared_ptr<UserPartyPvEData> SelectPveParty() const override { return selectPveParty; }
+    void SetSelectPvePartyUnit(int index) override { selectPvePartyUnit = index; }
+    int SelectPvePartyUnit() const override { return selectPvePartyUnit; }
     bool HasFailed() const { return err; }
     std::string EventMasterID() const;
 
