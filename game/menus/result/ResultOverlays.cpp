@@ -172,4 +172,12 @@ void BattleResultAnimePlaySE::PlaySE_FriendlyRate()
     SoundManager::PlaySound(BattleResultQuest::SE_BANK, "SE_OUI_RESULT_0003", SE_CHANNEL);
 }
 
+bool BattleResultAnimePlaySE::OnAnimationEvent(const AnimationEvent& event)
+{
+    if (event.call != "PlaySE_FriendlyRate")
+        return false;
+    PlaySE_FriendlyRate();
+    return true;
+}
+
 } // namespace VQX::Menu

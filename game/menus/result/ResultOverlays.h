@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
@@ -75,10 +76,11 @@ private:
     void OnClosed() override;
 };
 
-// Plays the friendship page's sound when its animation reaches the gain.
-class BattleResultAnimePlaySE : public Component {
+// Plays the friendship page's sound when its animation reaches the gain: the page's clip calls it by name.
+class BattleResultAnimePlaySE : public Component, public AnimationEventReceiver {
 public:
     void PlaySE_FriendlyRate();
+    bool OnAnimationEvent(const AnimationEvent& event) override;
 };
 
 } // namespace VQX::Menu

@@ -16,6 +16,7 @@
 #include "game/data/records/raid/UserMultiRaidEventData.h"
 #include "game/data/records/raid/UserMultiRaidQuestData.h"
 #include "game/menus/result/RewardPages.h"
+#include "game/resources/sound/SoundManager.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
@@ -245,6 +246,16 @@ TEST_F(ResultScreenTest, APromotionOpensItsOverlayAtTheCountsEndAndSwitchesTheCr
     Tap("Promotion/ButtonTap");
     Gone("Promotion");
     WaitForStep(Step::Reward_Wait);
+}
+
+TEST_F(ResultScreenTest, TheFriendshipPagesAnimationPlaysItsSoundAsTheHeartsCome)
+{
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {EveryPage().back()};
+    Open(std::move(setting));
+    WaitUntil("the friendship sound", [] { return SoundManager::IsPlay("SE_OUI_RESULT_0003"); });
+    EXPECT_EQ(screen->RewardIdx(), 0);
 }
 
 TEST_F(ResultScreenTest, ItemBoxesOpenAFifthOfASecondApartAfterHalfASecond)
