@@ -1,4 +1,4 @@
-#include "engine/base/Fault.h"
+#include "engine/base/Format.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/Time.h"
 #include "game/core/save/Config.h"
@@ -10,9 +10,11 @@
 #include "game/menus/details/SysDetailsItemWindow2.h"
 #include "game/menus/result/BattleResultQuest.h"
 
+#include "game/menus/pvp/NewPveMenuTop.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/menus/result/ResultOverlays.h"
 #include "game/menus/result/RewardPages.h"
+#include "game/resources/resident/ResidentTexts.h"
 #include "game/title/flows/FlowShortageQuest.h"
 #include "game/ui/menu/dialogs/costs/Holding.h"
 #include "game/ui/menu/dialogs/quests/SysCmnQuestConsumptionWindow.h"
@@ -267,12 +269,19 @@ void BattleResultQuest::AfterRelief()
     }
 }
 
+// After a league page, a season that has ended meanwhile records nothing: the player is told so and goes to the title.
+// An end time that the league's top never set (a battle reached without it) ends no season.
 Task BattleResultQuest::PveTimeoutCoroutine()
 {
     if (!isPVE)
         co_return;
-    // The season's end time is kept by the league menu, which is not written yet.
-    NotBuilt("the league season's end time");
+    const DateTime end = NewPveMenuTop::endTime();
+    if (end == DateTime() || !(end < GameManager::GetUserData().LocalNowTime()))
+        co_return;
+    const std::string text = Engine::Format(GameManager::GetResidentText("PVE_RESULT_TIME_OUT"),
+                                            NewPveMenuTop::seasonName(), NewPveMenuTop::turmName());
+    co_await OpenTextDialog(GameManager::GetResidentText("PVE_RESULT_TIME_OUT_TITLE"), text, {});
+    isError_ReturnTitle = true;
 }
 
 } // namespace VQX::Menu

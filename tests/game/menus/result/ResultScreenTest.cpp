@@ -15,6 +15,7 @@
 #include "game/data/player/profile/UserProfileData.h"
 #include "game/data/records/raid/UserMultiRaidEventData.h"
 #include "game/data/records/raid/UserMultiRaidQuestData.h"
+#include "game/menus/pvp/NewPveMenuTop.h"
 #include "game/menus/result/RewardPages.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -185,7 +186,6 @@ TEST_F(ResultScreenTest, EveryKindOfPageShowsItsRecord)
         "result-rank.png",      "result-rank-only.png", "result-missions.png", "result-items.png",
         "result-nest.png",      "result-raid.png",      "result-event.png",    "result-league.png",
         "result-formation.png", "result-friendship.png"};
-    SetNotBuiltTolerated(true); // after a league page the screen asks for the season's end, which is not built
     BattleResultQuest::Setting setting;
     setting.Clear();
     setting.rewardList = EveryPage();
@@ -230,7 +230,6 @@ TEST_F(ResultScreenTest, AGainOverTwoRanksFlashesTwiceAndThenOpensTheRankUpDialo
 
 TEST_F(ResultScreenTest, APromotionOpensItsOverlayAtTheCountsEndAndSwitchesTheCrest)
 {
-    SetNotBuiltTolerated(true); // after a league page the screen asks for the season's end, which is not built
     auto league = std::dynamic_pointer_cast<RewardPvpLagueData>(EveryPage()[7]);
     league->afterPoint = 460;
     league->leagueChange = PVP_LEAGUE_PROMOTION;
@@ -256,6 +255,39 @@ TEST_F(ResultScreenTest, TheFriendshipPagesAnimationPlaysItsSoundAsTheHeartsCome
     Open(std::move(setting));
     WaitUntil("the friendship sound", [] { return SoundManager::IsPlay("SE_OUI_RESULT_0003"); });
     EXPECT_EQ(screen->RewardIdx(), 0);
+}
+
+TEST_F(ResultScreenTest, ALeagueResultAfterItsSeasonsEndSaysSoAndLeavesForTheTitle)
+{
+    const DateTime now = GameManager::GetUserData().LocalNowTime();
+    struct Case {
+        const char* what;
+        DateTime end;
+        bool isTimedOut;
+    };
+    const Case cases[] = {{"ended an hour ago", now.AddHours(-1), true},
+                          {"ends in an hour", now.AddHours(1), false},
+                          {"never given by the league's top", DateTime(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewPveMenuTop::endTime() = c.end;
+        NewPveMenuTop::seasonName() = "春の陣";
+        NewPveMenuTop::turmName() = "第二節";
+        BattleResultQuest::Setting setting;
+        setting.Clear();
+        setting.rewardList = {EveryPage()[7]};
+        Open(std::move(setting));
+        WaitForStep(Step::Reward_Wait);
+        Tap("Button_Next");
+        if (c.isTimedOut) {
+            Expect("Canvas_Cmn_Dialog_000_Decide", "春の陣の第二節が終了したため");
+            Tap("Button_No");
+        }
+        WaitUntil("the end", [this] { return screen->IsEnd(); });
+        EXPECT_EQ(screen->IsError_ReturnTitle(), c.isTimedOut);
+        Root().UnLoadChildScene("result");
+        Gone("Canvas_result");
+    }
 }
 
 TEST_F(ResultScreenTest, ItemBoxesOpenAFifthOfASecondApartAfterHalfASecond)
