@@ -3,8 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "game/core/define/Display.h"
-#include "game/core/run/Hosting.h"
-#include "game/core/save/SpendingState.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserSupportCardSack.h"
 #include "game/data/player/rewards/UserPresentData.h"
@@ -26,9 +24,7 @@
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/rewards/SysCmnItemListWithCommentDialogWindow.h"
 #include "game/ui/menu/windows/WindowLoader.h"
-#include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/overlays/LetterBox.h"
-#include "game/ui/overlays/WaitOverlays.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
@@ -451,12 +447,6 @@ void MenuExpeditionTop::DispatchStep()
     }
 }
 
-bool MenuExpeditionTop::IsAtRest() const
-{
-    return !ctrl->IsBusy() && !GameManager::IsOpenWindow() && !GameManager::IsLoadingScene() &&
-           GameManager::ContactLoadingUIRequestCount() == 0 && !Flow::IsSpendingZelvoMoney();
-}
-
 bool MenuExpeditionTop::IsIdle() const
 {
     return step == Step::Top && ctrl && ctrl->Step() == MenuSceneCtrl::EStep::RequestWait;
@@ -599,7 +589,7 @@ void MenuExpeditionTop::OpenTeamList()
 
 void MenuExpeditionTop::CloseTimeList()
 {
-    if (!IsAtRest())
+    if (!ctrl->IsAtRest())
         return;
     ctrl->SetStep(MenuSceneCtrl::EStep::Dialog_Open);
     ctrl->SetCallbackPushLeftButtonDefault();

@@ -154,8 +154,6 @@ private:
     void BuildAreaRows();
     void WriteCounts();
     bool IsIdle() const;
-    // Nothing is under way that the back button must not walk away from.
-    bool IsAtRest() const;
     // Runs the handler only while idle.
     std::function<void(const std::string&, const std::string&)> WhenIdle(void (MenuExpeditionTop::*handler)());
     void _OnFormation();

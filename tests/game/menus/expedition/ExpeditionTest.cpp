@@ -1,11 +1,16 @@
+#include "engine/scene/Time.h"
 #include "game/core/util/Util.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/cards/UserSupportCardSack.h"
+#include "game/data/player/equipment/UserItemData.h"
+#include "game/data/player/equipment/UserItemSack.h"
+#include "game/data/player/rewards/UserPresentData.h"
 #include "game/data/records/expedition/UserExpeditionSack.h"
 #include "game/menus/expedition/ExpeditionSounds.h"
 #include "game/menus/expedition/MenuExpeditionCtrl.h"
 #include "game/menus/expedition/MenuExpeditionMap.h"
+#include "game/menus/expedition/MenuExpeditionResultWindow.h"
 #include "game/menus/expedition/MenuExpeditionTeamFormation.h"
 #include "game/menus/expedition/MenuExpeditionTeamList.h"
 #include "game/menus/expedition/MenuExpeditionTop.h"
@@ -36,6 +41,8 @@ constexpr int Smith = 2001;
 constexpr int SmithsMasterpiece = 2002;
 constexpr int Doctor = 2003;
 constexpr int Shrine = 2005;
+constexpr int Shopkeeper = 2006; // level 1 of rarity 1: 50, 110, 180 and 260 experience are levels 2 to 5
+constexpr const char* Magatama = "OITEM_SB_0000"; // four of them come from the one-minute area
 
 TEST(ExpeditionFigures, ClocksNamesAndPlacesComeOutAsShown)
 {
@@ -252,6 +259,51 @@ TEST_F(ExpeditionTest, APaidReturnSpendsThePriceAndReportsAtOnce)
     const auto team = Teams().GetDataOfIndex(0);
     EXPECT_LE(team->GetLastExpeditionTime(GameManager::GetUserData().LocalNowTime()).TotalSeconds(), 0);
     EXPECT_TRUE(team->IsExpedition()) << "home only once the result is closed";
+}
+
+// The gauges follow the shown total: each level it passes pauses 0.7 s, so the row ends 2 s plus the pauses after it
+// starts, with the level of the card after the report. Of four items with one over the limit, four are added and the
+// one over is listed.
+TEST_F(ExpeditionTest, TheResultCountsEveryLevelPassedAndListsWhatIsOverTheLimit)
+{
+    Server().Change([](Testing::GameStore& store) {
+        Testing::Player player(store.GetDatabase(), Testing::ServerTest::PlayerId);
+        player.AddItems(Magatama, Testing::Player::MaxItemCount - 3 - player.ItemCount(Magatama));
+    });
+    SaveTeam({{0, Shopkeeper}});
+    SendOut("0");
+    Sleep(61);
+    const int heldBefore = GameManager::GetUserData().ItemSack().GetDataByMasterID(Magatama)->Num();
+    Tap("Content/Area_Item_00");
+    Tap("Button_Confirmation");
+    const auto result = [] {
+        const auto window = Journey::FindActive("Expedition_result");
+        return window.empty() ? Ref<MenuExpeditionResultWindow>()
+                              : window.front()->GetComponent<MenuExpeditionResultWindow>();
+    };
+    WaitUntil("the gauges",
+              [&result] { return result() && result()->NowStep() == MenuExpeditionResultWindow::Step::Exp_Main; });
+    const double started = Time::UnscaledElapsed();
+    WaitUntil("the gauges' end",
+              [&result] { return result()->NowStep() == MenuExpeditionResultWindow::Step::Exp_Wait; });
+    const int gained = Card(Shopkeeper)->Level() - 1;
+    EXPECT_GE(gained, 2);
+    constexpr double PageEntrance = 0.35; // the experience page slides in before its gauges run
+    EXPECT_NEAR(Time::UnscaledElapsed() - started, PageEntrance + 2.0 + 0.7 * gained, 0.15);
+    Expect("Unit_00/Asset_exp/ValueObj_WithImage_Lv/leftValue", "↑" + std::to_string(1 + gained));
+
+    Tap("Button_Next");
+    WaitUntil("the item page", [&result] {
+        using enum MenuExpeditionResultWindow::Step;
+        return result()->NowStep() == Item_Over_Main || result()->NowStep() == Item_Wait;
+    });
+    const int heldAfter = GameManager::GetUserData().ItemSack().GetDataByMasterID(Magatama)->Num();
+    EXPECT_EQ(heldAfter, heldBefore + 4) << "the server's seeded draw gives this run a plain success";
+    const auto& over = result()->OverItems();
+    ASSERT_EQ(over.size(), 1U);
+    EXPECT_EQ(over.front()->PresentContent(), Magatama);
+    EXPECT_EQ(over.front()->PresentNum(), 1);
+    WaitUntil("the over-limit dialog", [] { return Top()->IsOpenLimitOverItemListDialog(); });
 }
 
 // The third row offers the second slot at its price; the purchase and the refetch open the second row, and the
