@@ -1,0 +1,111 @@
+#include "engine/base/WallClock.h"
+#include "tests/server/GameServer.h"
+#include "tests/server/state/GameStore.h"
+#include "tests/server/state/Player.h"
+#include "tests/support/game/ServerClient.h"
+#include "tests/support/game/ServerTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+constexpr int Stay = 8; // the error window's close button alone
+constexpr int ResetTooSoon = 110001;
+constexpr int SeasonOrTermOver = 110003;
+
+class PvETest : public ServerTest {
+protected:
+    PvETest()
+    {
+        WallClock::Fix(DateTime(2026, 1, 15, 3, 47, 10));
+        client.LogIn();
+    }
+
+    Player Caller() { return Player(server.Store().GetDatabase(), client.PlayerId()); }
+    void SetLeague(JsonValue league) { Caller().SetPart("pve_league", league); }
+
+    std::string EventId()
+    {
+        const JsonValue events = client.Call("GET", "api/v1/pve/open").json["open_pve_event_list"];
+        return events.Items().empty() ? "" : events[0]["pve_event_master_id"].AsText();
+    }
+    ServerReply Match() { return client.Call("GET", "api/v1/pve/match/" + EventId()); }
+    ServerReply Reset()
+    {
+        return client.Call("POST", "api/v1/pve/reset/" + EventId(), JsonValue::Object{{"send_timestamp", 0}});
+    }
+
+    static std::vector<std::int64_t> Opponents(const JsonValue& list)
+    {
+        std::vector<std::int64_t> ids;
+        for (const JsonValue& opponent : list.Items())
+            ids.push_back(opponent["opponent_user_data"]["user_mixed_data"]["user_id"].AsInt64());
+        return ids;
+    }
+
+    ServerClient client{server.ClientSettings(), "device-league"};
+};
+
+TEST_F(PvETest, TheOfferStaysAndIsRenewedOnlyByTheListsRule)
+{
+    const ServerReply first = Match();
+    ASSERT_EQ(first.ReturnStatus(), 0);
+    const JsonValue offered = first.json["match_pve_opponent_list"];
+    ASSERT_EQ(offered.Items().size(), 5u);
+    EXPECT_EQ(first.json["last_reload_time"].AsText(), "2026-01-15 03:47:10");
+    EXPECT_EQ(offered[0]["created"].AsText(), "2026-01-15 03:47:10");
+    EXPECT_EQ(offered[0]["battle_result_status"].AsInt(), 1) << "a new player has fought some";
+    EXPECT_EQ(offered[2]["battle_result_status"].AsInt(), 0);
+    EXPECT_EQ(Opponents(Match().json["match_pve_opponent_list"]), Opponents(offered)) << "asking again keeps them";
+
+    // Twelve minutes on, still in the hour before the daily boundary: refused, the player stays.
+    WallClock::Advance(TimeSpan::FromMinutes(12));
+    const ServerReply early = Reset();
+    EXPECT_EQ(early.ReturnStatus(), ResetTooSoon);
+    EXPECT_EQ(early.json["error_data"]["buttonBitFlag"].AsInt(), Stay);
+    EXPECT_EQ(Opponents(Match().json["match_pve_opponent_list"]), Opponents(offered));
+
+    // Four in the morning opens it although fewer than fifteen minutes have passed.
+    WallClock::Advance(TimeSpan::FromSeconds(50));
+    const ServerReply atFour = Reset();
+    ASSERT_EQ(atFour.ReturnStatus(), 0);
+    EXPECT_NE(Opponents(atFour.json["reset_pve_opponent_list"]), Opponents(offered));
+    EXPECT_EQ(atFour.json["reset_pve_opponent_list"][0]["battle_result_status"].AsInt(), 0);
+    EXPECT_EQ(Match().json["last_reload_time"].AsText(), "2026-01-15 04:00:00");
+    EXPECT_EQ(Reset().ReturnStatus(), ResetTooSoon) << "and the quarter of an hour counts again";
+}
+
+TEST_F(PvETest, ARecordOfTheTermAndOfTheSeasonWithTheGradeThePointsMake)
+{
+    const JsonValue records = client.Call("GET", "api/v1/my/pve").json["user_pve_vod_list"];
+    ASSERT_EQ(records.Items().size(), 2u);
+    EXPECT_EQ(records[0]["pve_term_master_id"].AsText(), "") << "the season's comes first";
+    EXPECT_EQ(records[1]["pvp_point"].AsInt(), 850);
+    EXPECT_EQ(records[1]["pvp_league_id"].AsText(), "Minor_2");
+    EXPECT_EQ(records[1]["next_pve_point"].AsInt(), 1000);
+    EXPECT_EQ(records[1]["remainin_pve_point"].AsInt(), 150);
+
+    const JsonValue ranking =
+        client.Call("GET", "api/v1/pve/ranking/" + EventId()).json["pve_ranking_list"]["now"]["pve_term_ranking"];
+    bool listed = false;
+    for (const JsonValue& row : ranking["my_list"].Items())
+        listed |= row["user_id"].AsInt64() == client.PlayerId() && row["pve_point"].AsInt() == 850;
+    EXPECT_TRUE(listed) << "the player's own row";
+}
+
+TEST_F(PvETest, ALeagueThatATestClosesOrMovesOnIsSeenSo)
+{
+    const std::string season = EventId();
+    SetLeague(JsonValue::Object{{"open", 0}});
+    EXPECT_EQ(EventId(), "");
+    const ServerReply closed = client.Call("GET", "api/v1/pve/match/" + season);
+    EXPECT_EQ(closed.ReturnStatus(), SeasonOrTermOver);
+
+    SetLeague(JsonValue::Object{{"season", 2}, {"term", 0}});
+    const JsonValue next = client.Call("GET", "api/v1/pve/open").json["open_pve_event_list"][0];
+    EXPECT_NE(next["pve_event_master_id"].AsText(), season);
+    EXPECT_EQ(next["open_term_data"]["pve_term_times"].AsInt(), 0) << "a season between terms";
+    EXPECT_EQ(Reset().ReturnStatus(), 0) << "with no term open the list may always be renewed";
+}
+
+} // namespace
+} // namespace VQX::Testing
