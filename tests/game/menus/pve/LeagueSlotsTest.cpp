@@ -4,6 +4,7 @@
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/data/wire/player/PartyRecords.h"
+#include "game/menus/pve/PVEOvraBonus.h"
 #include "game/menus/pve/PvEPartyTopUnitData.h"
 #include "game/menus/pve/scoreImage.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
@@ -164,6 +165,33 @@ TEST_F(LeagueSlotsTest, AFormationSlotShowsItsUnitAndWhatThePanelGivesBothRows)
         << "the unit's own line is lit";
     EXPECT_TRUE(IsShown("Asset_Tairetsu0/Toggle_data/Asset_Tairetsu/Tairetsu_Koretsu/Base_Dark"));
     Shot("league-slots.png");
+}
+
+} // namespace
+} // namespace VQX::Testing
+
+namespace VQX::Testing {
+namespace {
+
+TEST(LeagueBonusValues, HelpfulValuesAreSignedAndHarmfulOnesNamedSoReceivedDamageTheOtherWayRound)
+{
+    using Menu::PVEOvraBonus;
+    const struct {
+        int kind, mode, value;
+        std::string_view text;
+        bool helps;
+    } cases[] = {
+        {1, 2, 10, "+10%", true},    // attack up
+        {1, 1, -10, "-10", false},   // attack down
+        {103, 2, -15, "-15%", true}, // less special-move damage received
+        {102, 1, 0, "+0", false},    // received attack damage not lowered
+        {5, 1, -8, "-8", false},
+    };
+    for (const auto& test : cases) {
+        const auto [text, helps] = PVEOvraBonus::ValueText({.kind = test.kind, .mode = test.mode, .value = test.value});
+        EXPECT_EQ(text, test.text) << test.kind;
+        EXPECT_EQ(helps, test.helps) << test.kind;
+    }
 }
 
 } // namespace

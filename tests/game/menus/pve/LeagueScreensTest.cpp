@@ -1,0 +1,89 @@
+#include "engine/base/DateTime.h"
+#include "game/data/player/UserData.h"
+#include "game/menus/pve/PvEMenuControler.h"
+#include "game/menus/pve/PvEPlayerList.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "tests/driver/ScreenReader.h"
+#include "tests/server/GameServer.h"
+#include "tests/server/state/GameStore.h"
+#include "tests/server/state/Player.h"
+#include "tests/support/game/GameTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+using Menu::PvEMenuControler;
+using Menu::PvEPlayerList;
+
+// The first league against the test server, entered from home as a player does.
+class LeagueScreensTest : public GameTest {
+protected:
+    void EnterLeague(std::string_view now = "2026-01-15 03:47:10")
+    {
+        GetOptions().now = std::string(now);
+        Play("server start\nlogin\nscreen Home\ntap Button_Menu_PvEMatchMenu");
+    }
+
+    static Ref<PvEMenuControler> League()
+    {
+        return Journey::FindActive("Canvas_PvE_Menu").front()->GetComponent<PvEMenuControler>();
+    }
+    static Ref<PvEPlayerList> List()
+    {
+        return Journey::FindActive("Canvas_List_PvEPlayer").front()->GetComponent<PvEPlayerList>();
+    }
+    static void SetClock(std::string_view time) { GameManager::GetUserData().SetLocalNowTime(*DateTime::Parse(time)); }
+    static Ref<ButtonController> RenewButton()
+    {
+        return Journey::FindActive("GroupSet_list/Button_Challenge").front()->GetComponent<ButtonController>();
+    }
+};
+
+TEST_F(LeagueScreensTest, TheRenewalCountsDownGreyAndOpensAtFourInTheMorning)
+{
+    EnterLeague();
+    Play("tap Button_Decision\nwait Canvas_List_PvEPlayer");
+    SetClock("2026-01-15 03:59:50");
+    Step();
+    Expect("ValueObj/slash", "02:20");
+    EXPECT_FALSE(RenewButton()->IsEnable());
+    EXPECT_FALSE(List()->IsReloadAllowed());
+
+    SetClock("2026-01-15 04:00:00");
+    Step();
+    EXPECT_TRUE(List()->IsReloadAllowed());
+    EXPECT_TRUE(RenewButton()->IsEnable());
+    Gone("GroupSet_list/ValueObj");
+}
+
+TEST_F(LeagueScreensTest, ARefusedRenewalKeepsTheListAndTheNextSubScreenStillOpens)
+{
+    EnterLeague();
+    Play("tap Button_Decision\nwait Canvas_List_PvEPlayer");
+    SetClock("2026-01-15 04:00:00"); // the game allows it; the server's clock says it is too soon
+    Play("tap GroupSet_list/Button_Challenge\nwait Canvas_Cmn_Dialog_000_Select_NoTitle\ntap Button_Yes");
+    Play("wait Canvas_Cmn_Dialog_000_SelectVariable\nexpect Canvas_Cmn_Dialog_000_SelectVariable まだ更新できません");
+    Play("tap Button_Close\ngone Canvas_Cmn_Dialog_000_SelectVariable");
+    WaitUntil("the league to note the failure", [] { return League()->HasFailed(); });
+    // A failed call that let the player stay does not send the next screen's load to the title.
+    Play("tap Asset_PvEPlayer_2\nwait Canvas_PvE_EnemyPlayerData");
+    EXPECT_FALSE(Menu::MenuSceneCtrl::Instance()->IsRequestReturnTitle());
+}
+
+TEST_F(LeagueScreensTest, WithNoStandingEventTheSeasonsEndIsShownAndTheLeagueLeavesForHome)
+{
+    GetOptions().now = "2026-01-15 12:00:00";
+    Play("server start\nlogin\nscreen Home");
+    Server().Change(
+        [](GameStore& store) { Player(store.GetDatabase(), 1).SetPart("pve_league", JsonValue::Object{{"open", 0}}); });
+    Play("tap Button_Menu_PvEMatchMenu\nwait Canvas_Cmn_Dialog_000_Decide\nexpect Canvas_Cmn_Dialog_000_Decide "
+         "終了しました");
+    Play("tap Button_No\nscreen Home");
+    for (const ServerCall& call : Server().Calls())
+        EXPECT_FALSE(call.endpoint.starts_with("api/v1/pve/match") || call.endpoint.starts_with("api/v1/my/pve"))
+            << "nothing more is asked: " << call.endpoint;
+}
+
+} // namespace
+} // namespace VQX::Testing
