@@ -26,6 +26,8 @@
 #include "game/menus/party/MenuPartySelectPartyWindow.h"
 #include "game/menus/party/SysCmnSortAutoPartyWindow.h"
 #include "game/menus/party/UIMenuPartyTopData.h"
+#include "game/menus/pve/PVEOvraBonus.h"
+#include "game/menus/pve/PvEMenuControler.h"
 #include "game/menus/pve/PvEMenuDialogs.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/resources/resident/ResidentTexts.h"
@@ -56,6 +58,7 @@ constexpr const char* ButtonSetPath = "anchor_buttonSets/anim_buttonSets";
 constexpr int PresetCount = GameDefine::PARTY_MAIN_PRESET_MAX;
 constexpr const char* CopySceneName = "Formation_Copy_Window";
 constexpr const char* BonusSceneName = "Floating_EventBonus";
+constexpr const char* LeagueBonusSceneName = "PvE_FloatWindow";
 
 enum class ETitleImage { Default, Battle, DefenseDeck };
 
@@ -159,15 +162,14 @@ void MenuPartyTop::FindParts()
 void MenuPartyTop::SetUpModeButtons()
 {
     const EMenuPartyMode mode = Root()->PatryMenuSettings().mode;
-    const bool hasBonus = mode == EMenuPartyMode::Event || mode == EMenuPartyMode::MultiRaid;
+    const bool hasBonus =
+        mode == EMenuPartyMode::Event || mode == EMenuPartyMode::MultiRaid || mode == EMenuPartyMode::PvE;
     bonus_Button->GetGameObject()->SetActive(hasBonus);
     auto_Button->GetGameObject()->SetActive(mode != EMenuPartyMode::NewPvE);
     if (hasBonus)
         bonus_Button->SetPushCallback(
             Bind(this, [](MenuPartyTop& top) { top.SetStep(EStep::BoostEffectWindow_Ready); }));
     auto_Button->SetPushCallback(Bind(this, &MenuPartyTop::OnAuto));
-    if (mode == EMenuPartyMode::PvE)
-        NotBuilt("the league's character bonus window");
 }
 
 void MenuPartyTop::BindRows()
@@ -679,6 +681,10 @@ Task MenuPartyTop::_procBoostEffectWindow()
 {
     SetStep(EStep::BoostEffectWindow_Main);
     const Ref<MenuPartyCtrl> root = Root();
+    if (root->PatryMenuSettings().mode == EMenuPartyMode::PvE) {
+        co_await ShowLeagueBonus();
+        co_return;
+    }
     root->SetBonusWindowShown(true);
     co_await LoadChildMenu<questEventBonus>({.assetName = BonusSceneName,
                                              .startUpArg = {root->BoostID()},
@@ -691,6 +697,28 @@ Task MenuPartyTop::_procBoostEffectWindow()
     }
     co_await WaitWhile([root, window] { return root && root->IsBonusWindowShown() && window && !window->IsEnd(); });
     co_await UnLoadChildMenu(BonusSceneName, {});
+    SetStep(EStep::SelectList);
+}
+
+// The first league's character bonus, on the side that helps and its first character.
+Task MenuPartyTop::ShowLeagueBonus()
+{
+    const SMenuPartySettings& settings = Root()->PatryMenuSettings();
+    const std::vector<std::string> helped = settings.ovraBonusData.upData.Keys();
+    SceneArgs arguments;
+    if (!settings.effectOvra.empty())
+        arguments = {settings.effectOvra, true, helped.empty() ? std::string() : helped.front()};
+    co_await LoadChildMenu<PVEOvraBonus>({.assetName = LeagueBonusSceneName,
+                                          .bundleName = PvEMenuControler::BUNDLE_NAME,
+                                          .startUpArg = std::move(arguments),
+                                          .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START});
+    const Ref<PVEOvraBonus> window = ChildMenu<PVEOvraBonus>();
+    if (!window) {
+        SetStep(EStep::ReturnTitle_Ready);
+        co_return;
+    }
+    co_await WaitWhile([window] { return window && !window->IsEnd(); });
+    co_await UnLoadChildMenu(LeagueBonusSceneName, PvEMenuControler::BUNDLE_NAME);
     SetStep(EStep::SelectList);
 }
 

@@ -333,7 +333,7 @@ void PVEOvraBonus::OnChara(const std::string& label)
         selectChara(label);
 }
 
-// The league asks for its top, which closes this; any other owner unloads it.
+// The league asks for its top, which unloads this; any other owner unloads it once it has ended.
 void PVEOvraBonus::OnClose()
 {
     if (nowClick)
@@ -348,8 +348,6 @@ void PVEOvraBonus::OnClose()
     }
     nowClick = true;
     Close(true);
-    if (const Ref<MenuScene> owner = ParentNode().As<MenuScene>())
-        owner->UnLoadChildMenu(SceneName(), BundleName());
 }
 
 void PVEOvraBonus::OnUpdate()

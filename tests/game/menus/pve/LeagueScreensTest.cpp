@@ -1,5 +1,8 @@
 #include "engine/base/DateTime.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/UserStaminaData.h"
+#include "game/data/records/league/UserPartyPvESack.h"
+#include "game/menus/party/PartySettings.h"
 #include "game/menus/pve/PvEMenuControler.h"
 #include "game/menus/pve/PvEPlayerList.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -69,6 +72,29 @@ TEST_F(LeagueScreensTest, ARefusedRenewalKeepsTheListAndTheNextSubScreenStillOpe
     // A failed call that let the player stay does not send the next screen's load to the title.
     Play("tap Asset_PvEPlayer_2\nwait Canvas_PvE_EnemyPlayerData");
     EXPECT_FALSE(Menu::MenuSceneCtrl::Instance()->IsRequestReturnTitle());
+}
+
+TEST_F(LeagueScreensTest, AChallengeAsksForThePartyScreenWithTheOpponentAndBackReopensItsDetail)
+{
+    EnterLeague();
+    UserData& player = GameManager::GetUserData();
+    player.PvEStaminaData().AddLocal(1, player.LocalNowTime());
+    Play("tap Button_Decision\nwait Canvas_List_PvEPlayer\ntap Asset_PvEPlayer_2\nwait Canvas_PvE_EnemyPlayerData");
+    const int opponent = League()->SelectPveParty()->PvE_OpponentID();
+    Play("tap anim_buttonSets/Button_Challenge\nwait Canvas_Formation_top");
+    const auto& settings = Menu::OpenPartySettings();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->mode, Menu::EMenuPartyMode::PvE);
+    EXPECT_EQ(static_cast<int>(settings->UserPvEOpponentID), opponent);
+    EXPECT_FALSE(std::string(settings->PvEEventMasterID).empty());
+    EXPECT_FALSE(settings->effectOvra.empty());
+    // The party screen shows the same bonus, on its helping side.
+    Play("sleep 1\ntap BUTTON_Bonus\nwait Canvas_PvE_FloatWindow\nexpect PvE_Window2 +20%\nsleep 0.6");
+    Shot("league-party-bonus.png");
+    Play("tap Button_Cancel\ngone Canvas_PvE_FloatWindow");
+
+    Play("tap Button_Back\nwait Canvas_PvE_EnemyPlayerData");
+    EXPECT_EQ(League()->SelectPveParty()->PvE_OpponentID(), opponent);
 }
 
 TEST_F(LeagueScreensTest, WithNoStandingEventTheSeasonsEndIsShownAndTheLeagueLeavesForHome)
