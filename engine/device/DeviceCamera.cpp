@@ -1,7 +1,9 @@
 #include "engine/device/DeviceCamera.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/text/Typeface.h"
+#include "engine/device/Webcam.h"
 #include "engine/graphics/gl/Surface.h"
 #include "engine/scene/Time.h"
 
@@ -36,6 +38,26 @@ constexpr std::array<Color32, 7> BarColours = {{
 }};
 constexpr float BarSpeed = 0.1f; // of the width each second
 constexpr const char* TextFamily = "Noto Sans CJK JP";
+// The size of a texture whose camera delivers nothing, which the first-frame wait tells from a picture.
+constexpr int UnknownSize = 16;
+
+struct Choices {
+    bool useWebcam = false;
+};
+
+PerRun<Choices> choices;
+
+// The path of a listed webcam of that name, or nothing.
+std::string WebcamPathOf(const std::string& name)
+{
+    if (!choices->useWebcam)
+        return {};
+    for (const Webcam::Listing& listing : Webcam::List()) {
+        if (listing.name == name)
+            return listing.path;
+    }
+    return {};
+}
 
 const Pattern* PatternOf(const std::string& name)
 {
@@ -80,14 +102,30 @@ std::vector<Device> Devices()
     std::vector<Device> devices;
     for (const Pattern& pattern : Patterns)
         devices.push_back({pattern.name, pattern.isFrontFacing});
+    if (choices->useWebcam) {
+        for (const Webcam::Listing& listing : Webcam::List())
+            devices.push_back({listing.name, true});
+    }
     return devices;
 }
 
-LiveTexture::LiveTexture(const std::string& deviceName, int /*requestedWidth*/, int /*requestedHeight*/,
-                         int /*requestedFps*/)
-    : Texture(PatternOf(deviceName) ? PatternOf(deviceName)->width : 16,
-              PatternOf(deviceName) ? PatternOf(deviceName)->height : 16),
-      deviceName(deviceName)
+void SetUseWebcam(bool use)
+{
+    choices->useWebcam = use;
+}
+
+LiveTexture::LiveTexture(const std::string& deviceName, int requestedWidth, int requestedHeight, int requestedFps)
+    : LiveTexture(deviceName, [&]() -> std::unique_ptr<Webcam> {
+          const std::string path = WebcamPathOf(deviceName);
+          return path.empty() ? nullptr : Webcam::Open(path, requestedWidth, requestedHeight, requestedFps);
+      }())
+{}
+
+// A pattern has its own size; a webcam the one it delivers.
+LiveTexture::LiveTexture(std::string name, std::unique_ptr<Webcam> camera)
+    : Texture(camera ? camera->Width() : (PatternOf(name) ? PatternOf(name)->width : UnknownSize),
+              camera ? camera->Height() : (PatternOf(name) ? PatternOf(name)->height : UnknownSize)),
+      deviceName(std::move(name)), webcam(std::move(camera))
 {}
 
 LiveTexture::~LiveTexture() = default;
@@ -104,16 +142,32 @@ void LiveTexture::Stop()
 
 bool LiveTexture::DidUpdateThisFrame() const
 {
-    return isPlaying && PatternOf(deviceName) != nullptr;
+    if (!isPlaying)
+        return false;
+    if (!webcam)
+        return PatternOf(deviceName) != nullptr;
+    DrawFrame();
+    return isWebcamFrame;
 }
 
-// Bars that move sideways, a band that runs down, the camera's name and the frame clock's time.
 void LiveTexture::DrawFrame() const
 {
     const std::int64_t frame = Time::FrameCount();
     if (frame == drawnFrame && !pixels.empty())
         return;
     drawnFrame = frame;
+    if (webcam) {
+        isWebcamFrame = webcam->Read(pixels);
+        if (pixels.empty())
+            pixels.assign(static_cast<std::size_t>(width) * height, Color32{0, 0, 0, 255});
+        return;
+    }
+    DrawPattern();
+}
+
+// Bars that move sideways, a band that runs down, the camera's name and the frame clock's time.
+void LiveTexture::DrawPattern() const
+{
     pixels.assign(static_cast<std::size_t>(width) * height, Color32{16, 16, 24, 255});
     const double seconds = Time::UnscaledElapsed();
     const int shift = static_cast<int>(std::fmod(seconds * BarSpeed, 1.0) * width);

@@ -24,6 +24,10 @@ inline constexpr const char* BackPatternName = "テストパターン（外）";
 inline constexpr const char* FrontPatternName = "テストパターン（内）";
 
 std::vector<Device> Devices();
+// Off until a setting switches it on.
+void SetUseWebcam(bool use);
+
+class Webcam;
 
 // A camera's live picture. It delivers the camera's own size, whatever is asked; a new frame comes each frame
 // while it plays, drawn from the frame clock.
@@ -43,13 +47,17 @@ public:
     Gl::Surface& DeviceSurface() const override;
 
 private:
+    LiveTexture(std::string deviceName, std::unique_ptr<Webcam> camera);
     void DrawFrame() const;
+    void DrawPattern() const;
 
     std::string deviceName;
     bool isPlaying = false;
     mutable std::vector<Color32> pixels;
     mutable std::int64_t drawnFrame = -1;
     mutable std::unique_ptr<Typeface> face;
+    std::unique_ptr<Webcam> webcam;
+    mutable bool isWebcamFrame = false;
 };
 
 } // namespace Engine::DeviceCamera

@@ -6,6 +6,8 @@
 #include "engine/base/JsonValue.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
+#include "engine/device/DeviceCamera.h"
+#include "engine/device/Permissions.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
 
@@ -62,6 +64,18 @@ std::optional<std::string_view> UnmetDemand(std::string_view key, const JsonValu
     return value.IsText() ? UnmetDemand(key, value.AsText()) : "a text";
 }
 
+// The device stand-ins take their test settings from here.
+void ApplyDeviceSettings(const BuildSettings& settings)
+{
+    DeviceCamera::SetUseWebcam(settings.use_webcam != 0);
+    std::vector<std::string> refused;
+    for (const std::string& name : Strings::Split(settings.refused_permissions, ',')) {
+        if (std::string trimmed(Strings::Trim(name)); !trimmed.empty())
+            refused.push_back(std::move(trimmed));
+    }
+    Permissions::SetRefused(std::move(refused));
+}
+
 } // namespace
 
 void BuildSettings::ListFields(Fields& fields)
@@ -70,6 +84,7 @@ void BuildSettings::ListFields(Fields& fields)
     FIELDS(fields, basic_user, basic_password, post_crypt_token, force_login_token, master_data_key, master_data_iv);
     FIELDS(fields, save_password, save_salt, save_checksum_mask, save_legacy_seed, audio_key);
     FIELDS(fields, official_url, official_twitter_url, app_store_url, inquiry_url, movie_origin, purchase_public_key);
+    FIELDS(fields, use_webcam, refused_permissions);
 }
 
 const BuildSettings& Settings()
@@ -95,6 +110,7 @@ std::optional<std::string> OverrideSettings(std::string_view json)
 
     Json::Read(json, state->settings);
     Net::SetExtraRoots(state->settings.ca_file);
+    ApplyDeviceSettings(state->settings);
     return std::nullopt;
 }
 

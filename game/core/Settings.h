@@ -44,6 +44,10 @@ struct BuildSettings {
     // The "Origin" header of movie streams.
     std::string movie_origin;
     std::string purchase_public_key;
+    // 1 lists the desktop's webcams among the device cameras, after the test patterns.
+    std::int64_t use_webcam = 0;
+    // For tests: the device permissions, by name with commas between, that the system refuses.
+    std::string refused_permissions;
 
     DateTime ServiceEnd() const { return DateTime::ParseOrMin(service_end); }
     void ListFields(Fields& fields);

@@ -282,7 +282,7 @@ Task MenuKigaeMain::StartUp(SceneArgs arguments)
         useCharId = *id;
         useCharIndex = GetIdNoToID(useCharId.value());
         ReadEquipment();
-        co_await LoadCharacter();
+        co_await LoadMode();
         co_await LoadVoiceBank();
     }
     FillItemList();
@@ -321,7 +321,7 @@ void MenuKigaeMain::ReadEquipment()
                     owned(equip->EquipAccUserCostumeID03())};
 }
 
-Task MenuKigaeMain::LoadCharacter()
+Task MenuKigaeMain::LoadMode()
 {
     std::string costumeModel = _GetCostumeModelId(useCostumeData);
     if (costumeModel.empty())

@@ -195,7 +195,7 @@ private:
     // Start-up
     void FillBgList();
     void ReadEquipment();
-    Task LoadCharacter();
+    Task LoadMode();
     Task LoadVoiceBank();
     void FillItemList();
 

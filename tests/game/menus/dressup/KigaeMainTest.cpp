@@ -208,6 +208,17 @@ TEST_F(KigaeMainTest, TheBackgroundWindowMarksWhatShows)
     EXPECT_EQ(screen->BgCtrl()->nowBgIndex, 1);
 }
 
+TEST_F(KigaeMainTest, ABackgroundThatDoesNotLoadLeadsToTheTitle)
+{
+    OpenDressUp();
+    // The table goes with the screen's bundle.
+    screen->BgCtrl()->bgTable->bgInfoList.push_back({.imageId = "ILT_BG_M_9999_00", .bg_name = "なし"});
+    screen->OnBgItem(MenuKigaeMain::BgData{.id = "ILT_BG_M_9999_00"});
+    // The loader asks first whether to try again.
+    Play("tap Canvas_Cmn_Dialog_000_Select/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_Yes\n"
+         "reach title");
+}
+
 TEST_F(KigaeMainTest, ARefusedPermissionShowsItsDialogAndKeepsTheLayout)
 {
     OpenDressUp();
