@@ -682,7 +682,7 @@ Task MenuPartyTop::_procBoostEffectWindow()
     SetStep(EStep::BoostEffectWindow_Main);
     const Ref<MenuPartyCtrl> root = Root();
     if (root->PatryMenuSettings().mode == EMenuPartyMode::PvE) {
-        co_await ShowLeagueBonus();
+        co_await ovraBonusWindowOpen();
         co_return;
     }
     root->SetBonusWindowShown(true);
@@ -701,7 +701,7 @@ Task MenuPartyTop::_procBoostEffectWindow()
 }
 
 // The first league's character bonus, on the side that helps and its first character.
-Task MenuPartyTop::ShowLeagueBonus()
+Task MenuPartyTop::ovraBonusWindowOpen()
 {
     const SMenuPartySettings& settings = Root()->PatryMenuSettings();
     const std::vector<std::string> helped = settings.ovraBonusData.upData.Keys();

@@ -112,7 +112,7 @@ private:
     Task ChangePreset(int index);
     Task _procCopyWindow();
     Task _procBoostEffectWindow();
-    Task ShowLeagueBonus();
+    Task ovraBonusWindowOpen();
     Task _procSelectPartyWindow();
     template <class Window>
     Task LoadWindow(std::string scene, std::string canvas);

@@ -222,9 +222,12 @@ void PVEOvraBonus::changeTab(bool downFupT)
 bool PVEOvraBonus::ShowPicture(bool isUp, const std::string& id)
 {
     const auto picture = miniCharaImage.find(id + KindName(isUp));
-    if (picture == miniCharaImage.end())
-        return false;
     Show(SideOf(!isUp).selectObj, false);
+    // Without her picture the large one is hidden, rather than left showing someone else.
+    if (picture == miniCharaImage.end()) {
+        Show(SideOf(isUp).selectObj, false);
+        return false;
+    }
     const Side& side = SideOf(isUp);
     Show(side.selectObj, true);
     side.selectImage->ClearImageAssetBank();
@@ -254,14 +257,13 @@ void PVEOvraBonus::selectChara(const std::string& charaMasID)
     contactListClear();
 
     const bool isUp = nowTabDownFUpT;
-    const bool hasPicture = ShowPicture(isUp, charaMasID);
+    ShowPicture(isUp, charaMasID);
     // The rows show whether or not the picture came.
     if (const auto* entries = DataOf(isUp).Find(charaMasID))
         createList(*entries);
     const auto keys = DataOf(isUp).Keys();
     const int num = static_cast<int>(std::ranges::find(keys, charaMasID) - keys.begin());
-    if (isUp || hasPicture)
-        clickChara(num, isUp);
+    clickChara(num, isUp);
 }
 
 void PVEOvraBonus::clickChara(int num, bool isUp)

@@ -16,6 +16,7 @@
 #include "game/data/records/league/UserPvERankingSack.h"
 #include "game/menus/pve/PvEMenuControler.h"
 #include "game/menus/pve/scoreImage.h"
+#include "game/menus/pvp/NewPveMenuTop.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/title/platform/TutorialManager.h"
@@ -250,6 +251,10 @@ void PveMenuTop::Remember() const
     memory->seasonName = eventData->pveEventName;
     memory->turmMasetrID = std::string(term->PveTurmMasterID());
     memory->seasonMasterID = std::string(eventData->EventMasterID());
+    // The battle's result reads when the league it was fought in ends, whichever league that was.
+    NewPveMenuTop::endTime() = std::min(DateTime(eventData->EndDate()), DateTime(term->EndDate()));
+    NewPveMenuTop::seasonName() = memory->seasonName;
+    NewPveMenuTop::turmName() = memory->turmName;
 }
 
 void PveMenuTop::BindButtons()
