@@ -1,4 +1,5 @@
 #include "engine/base/DateTime.h"
+#include "engine/canvas/Image.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/UserStaminaData.h"
 #include "game/data/records/league/UserPartyPvESack.h"
@@ -42,6 +43,38 @@ protected:
         return Journey::FindActive("GroupSet_list/Button_Challenge").front()->GetComponent<ButtonController>();
     }
 };
+
+TEST_F(LeagueScreensTest, TheGradePanelShowsTheWayToTheNextGradeOrTheRankingsConditionAndHidesAnUnrankedPlace)
+{
+    GetOptions().now = "2026-01-15 12:00:00";
+    Play("server start\nlogin\nscreen Home");
+    const struct {
+        int points;
+        bool byPoints;
+        std::string_view goal;
+        bool isPlaceShown;
+    } cases[] = {
+        {850, true, "錬士 第１級まで　あと", true},   // Minor_2, from 700 to 1000: half way
+        {5500, false, "", true},                      // Master_1: Legend is reached by place
+        {99, true, "門下生 第２級まで　あと", false}, // one short of the term's 100 to be ranked
+    };
+    for (const auto& test : cases) {
+        Server().Change([points = test.points](GameStore& store) {
+            Player(store.GetDatabase(), 1)
+                .SetPart("pve", JsonValue::Object{{"term_points", JsonValue::Object{{"PVE_0001_T01", points}}}});
+        });
+        Play("tap Button_Menu_PvEMatchMenu\nwait Canvas_PvE\nexpect PvE_Head_Effect \" ～ \"");
+        const Ref<GameObject> grade = Journey::FindActive("PvE_Window002/PvE_Grade").front();
+        EXPECT_EQ(grade->Find("Gauge")->IsActiveSelf(), test.byPoints) << test.points;
+        EXPECT_EQ(grade->Find("Text")->IsActiveSelf(), !test.byPoints) << test.points;
+        if (test.byPoints)
+            Expect("PvE_Grade/Image_GoalPoint/Text_GoalPoint", test.goal);
+        if (test.points == 850)
+            EXPECT_FLOAT_EQ(grade->Find<Image>("Gauge/slider")->FillAmount(), 0.5f);
+        EXPECT_EQ(Journey::FindActive("PvE_Rank/Season_Rank/NoRank").empty(), test.isPlaceShown) << test.points;
+        Play("tap Button_Back\nscreen Home");
+    }
+}
 
 TEST_F(LeagueScreensTest, TheRenewalCountsDownGreyAndOpensAtFourInTheMorning)
 {
