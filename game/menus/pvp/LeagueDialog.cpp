@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/menus/pve/LeagueControler.h"
+#include "game/menus/pve/LeagueParts.h"
 
 namespace VQX::Menu {
 
@@ -23,6 +25,12 @@ void LeagueDialog::OnUpdate()
         return;
     }
     timer += Time::Delta();
+}
+
+void LeagueDialog::Block(bool isBlocked)
+{
+    if (LeagueControler* league = LeagueControlerOf(*this))
+        league->rayCast(SenderName(), !isBlocked);
 }
 
 bool LeagueDialog::TakeTouch()

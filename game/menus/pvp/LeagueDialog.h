@@ -16,7 +16,7 @@ protected:
     static constexpr float SettleSeconds = 0.3f;
 
     // The league's input block under this dialog's name.
-    virtual void Block(bool isBlocked) = 0;
+    virtual void Block(bool isBlocked);
 
     Ref<GameObject> Body() const override { return Find(MainPath); }
     std::string SenderName() const { return std::string(GetGameObject()->Name()); }
