@@ -22,6 +22,7 @@
 #include "game/ui/menu/MenuStatusBar.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
+#include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
@@ -411,6 +412,23 @@ void MenuExpeditionTeamFormation::CloseTeamFormation()
         if (mayLeave && screen.endCallBack)
             screen.endCallBack();
     }));
+}
+
+void MenuExpeditionTeamFormation::CloseTeamFormationFromHome()
+{
+    if (ctrl->Step() != MenuSceneCtrl::EStep::RequestWait || isSaving)
+        return;
+    ctrl->SetStep(MenuSceneCtrl::EStep::Dialog_Open);
+    CheckChangeFormation(Bind(this, [](MenuExpeditionTeamFormation& screen, bool mayLeave) {
+        if (mayLeave)
+            screen.Start(screen.GoHomeWhenNoWindow());
+    }));
+}
+
+Task MenuExpeditionTeamFormation::GoHomeWhenNoWindow()
+{
+    co_await WaitUntil([] { return !GameManager::IsOpenWindow(); });
+    ctrl->CallCallBackPushRightButtonDefault();
 }
 
 // The taps

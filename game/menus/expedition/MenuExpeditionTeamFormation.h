@@ -61,6 +61,9 @@ public:
     Task CloseWindow(std::function<void()> callback);
     void CheckChangeFormation(std::function<void(bool mayLeave)> continuation);
     void CloseTeamFormation();
+    // The same check, then the status bar's own right-button action once no window is open. Nothing calls it yet;
+    // a control of the layout may be bound to it.
+    void CloseTeamFormationFromHome();
 
     // The taps, as the buttons make them.
     void _OnTeamIcon(int slot);
@@ -97,6 +100,7 @@ private:
     void _OnIconDetails(int userCardID);
     Task UpdateTeamConnect(std::array<int, SlotNum> members);
     void RequestReturnTitle();
+    Task GoHomeWhenNoWindow();
 
     int currentUserMasterId = -1;
     std::shared_ptr<ExpeditionTeam> currentTeam;

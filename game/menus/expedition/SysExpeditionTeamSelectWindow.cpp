@@ -16,6 +16,7 @@
 #include "game/resources/sound/SoundManager.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/scroll/ExtScrollRect.h"
 #include "game/ui/toolkit/text/TextController.h"
@@ -25,6 +26,7 @@
 namespace VQX::Menu {
 
 VQX_COMPONENT(SysExpeditionTeamSelectWindow, "VQX.Menu.SysExpeditionTeamSelectWindow");
+VQX_COMPONENT(SysExpeditionWindow, "VQX.Menu.SysExpeditionWindow");
 
 namespace {
 
@@ -280,4 +282,45 @@ void SysExpeditionTeamSelectWindow::_OnEnd(int index)
     GetGameObject()->SetActive(false);
 }
 
+// The information dialog
+
+void SysExpeditionWindow::OnCreate()
+{
+    SysCmnDialogWindow::OnCreate();
+    rootObject = Body();
+}
+
+void SysExpeditionWindow::Set(Settings settings)
+{
+    endCallback = std::move(settings.endCallback);
+    BindButton(CloseButtonPath, Bind(this, &SysExpeditionWindow::OnClose), SoundDefine::ESECommonUI::Cancel);
+    Open();
+}
+
+// The callback is called once, and forgotten.
+void SysExpeditionWindow::OnClose()
+{
+    if (const auto callback = std::exchange(endCallback, nullptr))
+        callback();
+    Close(true);
+}
+
 } // namespace VQX::Menu
+
+namespace VQX::GameManager {
+
+TaskHandle CreateExpeditionTeamSelectWindow(Menu::SysExpeditionTeamSelectWindow::Settings settings)
+{
+    return RunWindow(Menu::ESysWindowType::ExpeditionTeamSelect, false, [settings](Menu::SysWindow& window) {
+        auto& select = dynamic_cast<Menu::SysExpeditionTeamSelectWindow&>(window);
+        select.Set(settings);
+        select.Open();
+    });
+}
+
+TaskHandle CreateSysExpeditionInfoDialogWindow(Menu::SysExpeditionWindow::Settings settings)
+{
+    return RunWindow<Menu::SysExpeditionWindow>(Menu::ESysWindowType::ExpeditionInfo, std::move(settings));
+}
+
+} // namespace VQX::GameManager

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menus/expedition/MenuExpeditionTeamList.h"
+#include "game/ui/menu/windows/SysCmnDialogWindow.h"
 #include "game/ui/menu/windows/SysWindow.h"
 #include "game/ui/toolkit/scroll/PageScrollRect.h"
 
@@ -110,4 +111,33 @@ private:
     bool isAwake = false;
 };
 
+// The expedition's information dialog of the window table, which only closes. Nothing of the expedition opens it.
+class SysExpeditionWindow : public SysCmnDialogWindow {
+public:
+    struct Settings {
+        std::string informationID; // not read by the window
+        std::function<void()> endCallback;
+
+        void Clear() { *this = {}; }
+    };
+
+    void Set(Settings settings);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnClose();
+
+    Ref<GameObject> rootObject;
+    std::function<void()> endCallback;
+};
+
 } // namespace VQX::Menu
+
+namespace VQX::GameManager {
+
+TaskHandle CreateExpeditionTeamSelectWindow(Menu::SysExpeditionTeamSelectWindow::Settings settings);
+TaskHandle CreateSysExpeditionInfoDialogWindow(Menu::SysExpeditionWindow::Settings settings);
+
+} // namespace VQX::GameManager

@@ -15,6 +15,7 @@
 #include "game/menus/expedition/MenuExpeditionTeamList.h"
 #include "game/menus/expedition/MenuExpeditionTop.h"
 #include "game/menus/expedition/SysExpeditionTeamSelectWindow.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/state/GameStore.h"
@@ -259,6 +260,11 @@ TEST_F(ExpeditionTest, APaidReturnSpendsThePriceAndReportsAtOnce)
     const auto team = Teams().GetDataOfIndex(0);
     EXPECT_LE(team->GetLastExpeditionTime(GameManager::GetUserData().LocalNowTime()).TotalSeconds(), 0);
     EXPECT_TRUE(team->IsExpedition()) << "home only once the result is closed";
+
+    // Under the result a row can't swap the area that the result names and sends out again.
+    EXPECT_EQ(Top()->NowStep(), Step::Result_Main);
+    Journey::FindActive("Area_Item_00").front()->GetComponent<ButtonController>()->CallPushClick();
+    EXPECT_EQ(Top()->SelectedArea()->masterId, "EXP_0003");
 }
 
 // The gauges follow the shown total: each level it passes pauses 0.7 s, so the row ends 2 s plus the pauses after it
@@ -304,6 +310,17 @@ TEST_F(ExpeditionTest, TheResultCountsEveryLevelPassedAndListsWhatIsOverTheLimit
     EXPECT_EQ(over.front()->PresentContent(), Magatama);
     EXPECT_EQ(over.front()->PresentNum(), 1);
     WaitUntil("the over-limit dialog", [] { return Top()->IsOpenLimitOverItemListDialog(); });
+}
+
+// The window table's information dialog reports its close once.
+TEST_F(ExpeditionTest, TheInformationDialogReportsItsCloseOnce)
+{
+    int closes = 0;
+    const TaskHandle run = GameManager::CreateSysExpeditionInfoDialogWindow({.endCallback = [&closes] { ++closes; }});
+    Expect("Canvas_Expedition/anchor_main/anim_main", "遠征について");
+    Tap("ButtonView/Button_Close");
+    WaitForEnd(run);
+    EXPECT_EQ(closes, 1);
 }
 
 // The third row offers the second slot at its price; the purchase and the refetch open the second row, and the
