@@ -180,6 +180,7 @@ private:
     void ShowRewardMark();
     void LeaveOnError(const ContactResult& result);
     Task StartStory();
+    void OnViewerBack();
     Task OpenRefineDialog(MenuDefine::EListSortType sort, MenuDefine::EListOrderType order, std::array<int, 2> bits);
     void ApplySort(MenuDefine::EListSortType sort, MenuDefine::EListOrderType order, std::array<int, 2> bits);
     std::shared_ptr<UserMultiRaidQuestData> FindQuest(const std::string& divisionId) const;
@@ -202,6 +203,9 @@ private:
     Ref<SysMultiRaidResultWindow> resultWindow;
     Ref<MenuMultiRaidDetailWindow> detailWindow;
     Ref<MenuMultiRaidRankingWindow> rankingWindow;
+    std::array<Ref<MulitRaidPartyBase>, static_cast<std::size_t>(PartyWindowType::Num)> partyWindowList;
+    PartyWindowType nowPartyWindow = PartyWindowType::None;
+    std::shared_ptr<UserPartyData> partyData;
     Ref<MultiRaidEventReward> eventRewardWindow;
 };
 

@@ -1,12 +1,68 @@
-// The lobby's windows: detail, result, ranking, point rewards, the sort dialog and the party viewer.
+// The viewer of another player's party: its windows, loaded hidden with the lobby, and the switch between them.
 #include "engine/base/Fault.h"
+#include "game/core/define/Display.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
+#include "game/menus/raid/windows/MulitRaidPartySupportWindow.h"
+#include "game/menus/raid/windows/MulitRaidPartyWindow.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/StatusBarTypes.h"
 
 namespace VQX::Menu {
+namespace {
 
-Task MenuMultiRaidMain::LoadPartyDataScene(DelegateContactEnd)
+using Step = MenuSceneCtrl::EStep;
+using Window = MenuMultiRaidMain::PartyWindowType;
+
+struct ViewerWindow {
+    Window kind;
+    const char* scene;
+    const char* bundle;
+    int sortOrder;
+    SceneNodeType type;
+};
+
+std::size_t Index(Window kind)
 {
-    co_return;
+    return static_cast<std::size_t>(kind);
+}
+
+} // namespace
+
+// The party and support windows; the unit and formation windows are not written yet.
+Task MenuMultiRaidMain::LoadPartyDataScene(DelegateContactEnd callback)
+{
+    co_await NextFrame();
+    const std::array<ViewerWindow, 2> windows = {{
+        {Window::Party, "MultiRaid_PlayerData", "menu/multiraid/scene-ui-party-player",
+         GameDefine::RENDER_SORT_ORDER_MENU_MAIN + 1, SceneNodeType::Of<MulitRaidPartyWindow>()},
+        {Window::Support, "MultiRaid_SupportMemberData", "menu/multiraid/scene-ui-party-support",
+         GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START, SceneNodeType::Of<MulitRaidPartySupportWindow>()},
+    }};
+    for (const ViewerWindow& window : windows) {
+        const Outcome<ContactResult> failure;
+        const Window kind = window.kind;
+        co_await LoadChildMenu(
+            {.assetName = window.scene,
+             .bundleName = window.bundle,
+             .addComponentType = window.type,
+             .sortOrder = window.sortOrder,
+             .isLoadedNonActive = true,
+             .loadedChildMenuCallback =
+                 Bind(this,
+                      [kind](MenuMultiRaidMain& lobby, const std::string&, const std::string&, Ref<MenuScene> screen) {
+                          const Ref<MulitRaidPartyBase> loaded = screen.As<MulitRaidPartyBase>();
+                          if (!loaded)
+                              return;
+                          loaded->SetParentMenu(&lobby);
+                          lobby.partyWindowList[Index(kind)] = loaded;
+                      })},
+            failure.Setter());
+        if (failure && failure->IsError()) {
+            if (callback)
+                callback(*failure);
+            co_return;
+        }
+    }
 }
 
 void MenuMultiRaidMain::ChangePartyWindow(PartyWindowType type, std::shared_ptr<UserPartyData> party, int option)
@@ -14,10 +70,58 @@ void MenuMultiRaidMain::ChangePartyWindow(PartyWindowType type, std::shared_ptr<
     Start(CoroutineChangePartyWindow(type, std::move(party), option));
 }
 
-Task MenuMultiRaidMain::CoroutineChangePartyWindow(PartyWindowType, std::shared_ptr<UserPartyData>, int)
+Task MenuMultiRaidMain::CoroutineChangePartyWindow(PartyWindowType type, std::shared_ptr<UserPartyData> party,
+                                                   int option)
 {
-    NotBuilt("the party viewer");
-    co_return;
+    if (type == nowPartyWindow)
+        co_return;
+    if (type != PartyWindowType::None && !partyWindowList[Index(type)]) {
+        NotBuilt("the raid party viewer's unit and formation windows");
+        co_return;
+    }
+    SetLobbyInput(false);
+    ctrl->SetStep(Step::Dialog_Open);
+    const PartyWindowType old = nowPartyWindow;
+    const Ref<MulitRaidPartyBase> oldWindow = old == PartyWindowType::None ? nullptr : partyWindowList[Index(old)];
+    if (oldWindow) {
+        oldWindow->SetInputEnable(false);
+        oldWindow->Close();
+    }
+    if (old == PartyWindowType::None && type != PartyWindowType::None) {
+        partyData = party;
+        ctrl->SetStatusBarRightButtonType(ERightButtonType::None);
+        ctrl->statusBarModeChange(StatusType::PvE_EnemyPlayer);
+        ctrl->SetCallbackPushLeftButton(Bind(this, &MenuMultiRaidMain::OnViewerBack));
+    }
+    nowPartyWindow = type;
+    if (type == PartyWindowType::None) {
+        partyData = nullptr;
+        ctrl->statusBarModeChange(StatusType::MultiRaid);
+        ctrl->SetCallbackPushLeftButtonDefault();
+        ctrl->SetStatusBarRightButtonType(ERightButtonType::Home);
+        if (const auto endCallback = partyEndCallBack)
+            endCallback();
+        co_return;
+    }
+    const Ref<MulitRaidPartyBase> window = partyWindowList[Index(type)];
+    window->SetInputEnable(false);
+    window->Open(party ? party : partyData, option);
+    while (window && window->IsReady())
+        co_await NextFrame();
+    while (oldWindow && oldWindow->IsReady())
+        co_await NextFrame();
+    ctrl->SetIsStatusBarRaycaster(true);
+    window->SetInputEnable(true);
+    ctrl->SetStep(Step::RequestWait);
+}
+
+// The status bar's back button steps back through the viewer.
+void MenuMultiRaidMain::OnViewerBack()
+{
+    if (!IsWaitingForRequests())
+        return;
+    ChangePartyWindow(nowPartyWindow == PartyWindowType::Party ? PartyWindowType::None : PartyWindowType::Party,
+                      partyData);
 }
 
 } // namespace VQX::Menu

@@ -4,12 +4,14 @@
 #include "engine/base/StableSort.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/features/RaidState.h"
+#include "tests/server/features/Rivals.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/features/StaminaMeter.h"
 #include "tests/server/state/Player.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -41,29 +43,13 @@ constexpr std::array<PointStep, 4> PointSteps = {{
     {1500, "item", "OITEM_KY_0000", 1},
 }};
 
-// The invented players who take part: those of the fights and the joiners of help requests.
-struct Helper {
-    std::int64_t userId;
-    const char* name;
-    int rank;
-    const char* leaderCard;
-    int combatPower;
-};
-constexpr std::array<Helper, 8> Helpers = {{
-    {91001, "灯篭守の小夜", 42, "CARD_0002_01", 18200},
-    {91002, "からくり屋", 37, "CARD_0003_01", 16100},
-    {91003, "夜鳴き蕎麦", 33, "CARD_0002_01", 14800},
-    {91004, "白狐", 30, "CARD_0003_01", 13900},
-    {91005, "宵越しの銭", 28, "CARD_0002_01", 12700},
-    {91006, "月見団子", 25, "CARD_0003_01", 11300},
-    {91007, "北辰", 21, "CARD_0002_01", 9800},
-    {91008, "紅葉狩り", 18, "CARD_0003_01", 8600},
-}};
+// The invented players who take part: the hosts of the fights, the joiners of help requests and the ranked.
+constexpr std::size_t HelperCount = 8;
 
-const Helper* FindHelper(std::int64_t userId)
+std::span<const Rivals::Rival> Helpers()
 {
-    const auto* found = std::ranges::find(Helpers, userId, &Helper::userId);
-    return found == Helpers.end() ? nullptr : found;
+    const auto& all = Rivals::All();
+    return std::span(all).first(std::min(all.size(), HelperCount));
 }
 
 JsonValue PointsRecord(const CallContext& context, const RaidState& state)
@@ -308,7 +294,7 @@ JsonValue AskForHelp(CallContext& context)
     SetNextTime(run, target, next);
     run.Set("raid_participant_num", joined + 1);
     JsonValue::Array joiners = quest["joiners"].IsArray() ? quest["joiners"].Items() : JsonValue::Array{};
-    joiners.push_back(Helpers[joiners.size() % Helpers.size()].userId);
+    joiners.push_back(Helpers()[joiners.size() % Helpers().size()].userId);
     quest.Set("joiners", joiners);
     quest.Set("user_raid_quest_data", run);
     state.Replace(*found, quest);
@@ -353,9 +339,9 @@ JsonValue RankingRowsOf(const CallContext& context, const JsonValue& fight)
     };
     std::vector<Entry> entries;
     const auto addHelper = [&](std::int64_t userId, std::int64_t score) {
-        if (const Helper* helper = FindHelper(userId))
-            entries.push_back(
-                {helper->userId, helper->name, helper->rank, helper->leaderCard, helper->combatPower, score});
+        if (const Rivals::Rival* helper = Rivals::Find(userId))
+            entries.push_back({helper->userId, helper->name, helper->rank, helper->leaderCard.c_str(),
+                               Rivals::CombatPower(*helper), score});
     };
     addHelper(run["user_id"].AsInt64(), 52000);
     const JsonValue& mine = fight["user_raid_relief_data"];
@@ -442,12 +428,13 @@ JsonValue Ranking(CallContext& context)
             std::int64_t score;
         };
         std::vector<Entry> entries;
-        for (std::size_t i = 0; i < Helpers.size(); ++i) {
-            const Helper& helper = Helpers[i];
+        for (std::size_t i = 0; i < Helpers().size(); ++i) {
+            const Rivals::Rival& helper = Helpers()[i];
             // Best scores fall off more gently than totals, and stay above the event's minimum.
             const std::int64_t step = type == 1 ? 30000 : 8000;
             const std::int64_t score = (type == 1 ? 400000 : 90000) - static_cast<std::int64_t>(i) * step;
-            entries.push_back({helper.userId, helper.name, helper.rank, helper.leaderCard, helper.combatPower, score});
+            entries.push_back({helper.userId, helper.name, helper.rank, helper.leaderCard.c_str(),
+                               Rivals::CombatPower(helper), score});
         }
         entries.push_back({context.Caller().Id(), PlayerName(context), 20, "CARD_0002_01", 9000, playerScore});
         StableSort(entries, [](const Entry& left, const Entry& right) { return left.score > right.score; });
@@ -469,20 +456,21 @@ JsonValue Ranking(CallContext& context)
 }
 SERVER_CALL("GET", "api/v1/raid/ranking/{}", Player, Ranking);
 
-// Everyone's party is the one the sample raid is fought with, under its owner's name.
+// An invented player's stored party; the player's own is the one the sample raid is fought with.
 JsonValue PartyOf(const CallContext& context, std::int64_t userId)
 {
+    if (const Rivals::Rival* rival = Rivals::Find(userId)) {
+        JsonValue party = Rivals::Party(context.Master(), *rival);
+        party.Set("user_name", rival->name);
+        return party;
+    }
+    if (userId != context.Caller().Id())
+        throw ApiError(ErrorCode::UserDataNotFound, "その討伐者はいません。");
     const auto text = Engine::Files::Read(fmt::format("{}/api/v1/raid/report.json", GameServer::RepliesFolder()));
     const std::optional<JsonValue> reply = text ? JsonValue::Parse(*text) : std::nullopt;
     if (!reply)
         throw ApiError(ErrorCode::UserDataNotFound, "編成が見つかりません。");
-    JsonValue party = (*reply)["raid_battle_data"]["user_battle_data"];
-    const Helper* helper = FindHelper(userId);
-    if (!helper && userId != context.Caller().Id())
-        throw ApiError(ErrorCode::UserDataNotFound, "その討伐者はいません。");
-    party.Set("user_id", userId);
-    party.Set("user_name", helper ? std::string(helper->name) : PlayerName(context));
-    return party;
+    return (*reply)["raid_battle_data"]["user_battle_data"];
 }
 
 JsonValue QuestParty(CallContext& context)

@@ -452,7 +452,7 @@ void MenuMultiRaidDetailWindow::OnCreate()
     if (std::exchange(isAwake, true))
         return;
     const Ref<GameObject> main = Find(MainPath);
-    for (const Ref<GameObject>& child : Find("anchor_main/anim_main")->Children())
+    for (const Ref<GameObject>& child : GetGameObject()->Children())
         if (const Ref<CanvasGroup> group = child->GetOrAddComponent<CanvasGroup>())
             topCanvasGroupList.push_back(group);
     btnClose = main->Find<ButtonController>("Btn_Close");

@@ -103,7 +103,7 @@ void MenuMultiRaidRankingWindow::OnCreate()
     if (std::exchange(isAwake, true))
         return;
     const Ref<GameObject> main = Find(MainPath);
-    for (const Ref<GameObject>& child : Find("anchor_main/anim_main")->Children())
+    for (const Ref<GameObject>& child : GetGameObject()->Children())
         topCanvasGroupList.push_back(child->GetOrAddComponent<CanvasGroup>());
     btnClose = main->Find<ButtonController>("Btn_Close");
     btnClose->SetPushCmnSEType(ESECommonUI::CloseWindow);

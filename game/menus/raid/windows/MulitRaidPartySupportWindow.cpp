@@ -1,0 +1,65 @@
+#include "game/menus/raid/windows/MulitRaidPartySupportWindow.h"
+
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "game/data/player/party/UserPartyData.h"
+#include "game/data/player/party/UserPartySupportData.h"
+#include "game/menus/raid/MenuMultiRaidMain.h"
+#include "game/ui/icons/supports/UISupIcon2.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/scroll/ExtScrollRect.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(MulitRaidPartySupportWindow, "VQX.Menu.MulitRaidPartySupportWindow");
+
+namespace {
+
+constexpr std::string_view WindowPath = "anchor_main/anim_main/Window";
+constexpr int SupportSlots = 8;
+
+} // namespace
+
+void MulitRaidPartySupportWindow::OnCreate()
+{
+    MulitRaidPartyBase::OnCreate();
+    if (std::exchange(isAwake, true))
+        return;
+    const Ref<GameObject> window = Find(WindowPath);
+    canvasGroupList = {Find("anchor_main/anim_main")->GetOrAddComponent<CanvasGroup>()};
+    title = window->Find<TextController>("Title/Text");
+    scroll = window->Find<ScrollRect>("Scroll View");
+    rowBase = scroll->GetGameObject()->Find("Viewport/Content")->Child(0);
+    rowBase->SetActive(false);
+    window->Find<ButtonController>("ButtonView/Button_Close")
+        ->SetPushCallback(Bind(this, [](MulitRaidPartySupportWindow& view, const std::string&, const std::string&) {
+            if (view.parentMenu)
+                view.parentMenu->ChangePartyWindow(MenuMultiRaidMain::PartyWindowType::Party, nullptr);
+        }));
+}
+
+void MulitRaidPartySupportWindow::Open(std::shared_ptr<UserPartyData> party, int)
+{
+    MulitRaidPartyBase::Open(nullptr, -1);
+    isOpen = true;
+    title->SetText(MenuText("MULTIRAID_PARTY_SUPPORT_TITLE"));
+    while (static_cast<int>(rows.size()) < SupportSlots) {
+        const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(scroll, rowBase);
+        rows.push_back(row->Find("Asset_supportIcon2")->GetOrAddComponent<UISupIcon2>());
+    }
+    for (int index = 0; index < SupportSlots; ++index) {
+        const auto slot = party ? party->GetSupportData(index, true) : nullptr;
+        rows[static_cast<std::size_t>(index)]->SetData(slot ? slot->readUserSupportCardData : nullptr);
+    }
+    SetInputEnable(true);
+}
+
+void MulitRaidPartySupportWindow::Close()
+{
+    MulitRaidPartyBase::Close();
+    isOpen = false;
+}
+
+} // namespace VQX::Menu
