@@ -1,5 +1,7 @@
 #include "engine/base/DateTime.h"
+#include "engine/base/WallClock.h"
 #include "engine/canvas/Image.h"
+#include "engine/device/Preferences.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/UserStaminaData.h"
 #include "game/data/records/league/UserPartyPvESack.h"
@@ -36,6 +38,12 @@ protected:
     static Ref<PvEPlayerList> List()
     {
         return Journey::FindActive("Canvas_List_PvEPlayer").front()->GetComponent<PvEPlayerList>();
+    }
+    // What the first offered opponent's row shows.
+    static std::string FirstRow()
+    {
+        const auto rows = Journey::FindActive("Content/Asset_PvEPlayer_0");
+        return rows.empty() ? std::string() : Journey::ShownText(*rows.front());
     }
     static void SetClock(std::string_view time) { GameManager::GetUserData().SetLocalNowTime(*DateTime::Parse(time)); }
     static Ref<ButtonController> RenewButton()
@@ -91,6 +99,27 @@ TEST_F(LeagueScreensTest, TheRenewalCountsDownGreyAndOpensAtFourInTheMorning)
     EXPECT_TRUE(List()->IsReloadAllowed());
     EXPECT_TRUE(RenewButton()->IsEnable());
     Gone("GroupSet_list/ValueObj");
+}
+
+TEST_F(LeagueScreensTest, ARenewalDrawsOtherOpponentsWhichLeavingTheLeagueKeeps)
+{
+    EnterLeague();
+    Play("tap Button_Decision\nwait Canvas_List_PvEPlayer");
+    const std::string before = FirstRow();
+    const std::string drawn = Preferences::GetString("pveReloadTime");
+    Engine::WallClock::Advance(TimeSpan::FromMinutes(16)); // for the server as for the game
+    SetClock(Engine::WallClock::Now().ToString());
+    Play("tap GroupSet_list/Button_Challenge\nwait Canvas_Cmn_Dialog_000_Select_NoTitle\ntap Button_Yes");
+    WaitUntil("the renewal", [drawn] { return Preferences::GetString("pveReloadTime") != drawn; });
+    EXPECT_NE(FirstRow(), before);
+    EXPECT_EQ(Preferences::GetString("pveReloadTime"), GameManager::GetUserData().LocalNowTime().ToString());
+    EXPECT_FALSE(List()->IsReloadAllowed()) << "the quarter of an hour starts again";
+    const std::string renewed = FirstRow();
+
+    Play("tap Button_Back\nwait Canvas_PvE\ntap Button_Back\nscreen Home");
+    Play("tap Button_Menu_PvEMatchMenu\nwait Canvas_PvE\ntap Button_Decision\nwait Content/Asset_PvEPlayer_0");
+    EXPECT_EQ(FirstRow(), renewed);
+    EXPECT_FALSE(List()->IsReloadAllowed());
 }
 
 TEST_F(LeagueScreensTest, ARefusedRenewalKeepsTheListAndTheNextSubScreenStillOpens)
