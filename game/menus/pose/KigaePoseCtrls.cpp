@@ -184,8 +184,8 @@ void KigaePoseMotionCtrl::OnUpdate()
 {
     if (!baseAnim)
         return;
-    const AnimatorStateInfo state = baseAnim->GetCurrentAnimatorStateInfo(0);
-    anmStateInfoTime = state.normalizedTime;
+    anmStateInfo = baseAnim->GetCurrentAnimatorStateInfo(0);
+    const AnimatorStateInfo& state = anmStateInfo;
     if (state.fullPathHash != anmPlayHash) {
         anmPlayHash = state.fullPathHash;
         anmMotionStartAfter = false;

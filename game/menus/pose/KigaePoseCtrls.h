@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -12,11 +13,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace Engine {
-class Animator;
-class AnimatorController;
-} // namespace Engine
 
 namespace VQX {
 class AvatarOutlineConfig;
@@ -55,7 +51,7 @@ public:
     void SetPause(bool isFlg);
     bool IsPause() const { return isPause; }
     bool IsMotionPlay() const { return isMotionPlay; }
-    float NormalizedTime() const { return anmStateInfoTime; }
+    float NormalizedTime() const { return anmStateInfo.normalizedTime; }
     // Jumps to the first frame boundary at or after the value.
     void NormalizedTime(float value);
     void SetFrame(int inFrame);
@@ -83,7 +79,7 @@ private:
     bool anmMotionEndVerge = false;
     bool isMotionPlay = false;
     bool isPause = false;
-    float anmStateInfoTime = 0;
+    AnimatorStateInfo anmStateInfo;
     Ref<Animator> baseAnim;
     Asset<AnimatorController> overrideController;
 };

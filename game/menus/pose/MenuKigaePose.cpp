@@ -1,5 +1,6 @@
 #include "game/menus/pose/MenuKigaePose.h"
 
+#include "engine/base/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/events/EventSystem.h"
@@ -77,6 +78,12 @@ std::string Describe(const std::optional<KigaePoseTemporaryData>& choice)
 
 MenuKigaePose::MenuKigaePose() = default;
 MenuKigaePose::~MenuKigaePose() = default;
+
+void MenuKigaePose::ListFields(Fields& fields)
+{
+    MenuScene::ListFields(fields);
+    FIELDS(fields, poseTable);
+}
 
 // Wake
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "game/core/save/PoseSave.h"
+#include "game/data/player/wardrobe/KigaePoseTable.h"
 #include "game/menus/dressup/KigaeData.h"
 #include "game/menus/pose/KigaePoseData.h"
 #include "game/ui/menu/MenuScene.h"
@@ -53,6 +54,8 @@ public:
 
     MenuKigaePose();
     ~MenuKigaePose() override;
+
+    void ListFields(Fields& fields) override;
 
     Task StartUp(SceneArgs arguments) override;
     Task CleanUp(SceneArgs arguments) override;
@@ -115,6 +118,8 @@ private:
     void PlaceSlots(const PoseData& pose);
 
     std::vector<KigaeData::CharDetails> charDetailsList;
+    // The pose tables, set in the scene; the owned poses come from the player data.
+    Asset<KigaePoseTable> poseTable;
     Ref<MultiTap> multiTap;
     Ref<Scene> oldActiveScene;
     Ref<Image> imgFade;

@@ -1,0 +1,86 @@
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/menus/dressup/KigaeData.h"
+#include "game/menus/pose/KigaePoseCtrls.h"
+#include "game/menus/pose/PoseScene.h"
+#include "tests/support/game/ResidentTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+using Menu::PoseSceneCharObj;
+using Menu::PoseSceneData;
+using Menu::KigaeData::CharDetails;
+using Menu::KigaeData::CostumeInfo;
+
+class PoseSlotTest : public ResidentTest {
+protected:
+    // A pose scene of two slots, with nothing built in them.
+    Ref<PoseSceneData> TwoSlotScene()
+    {
+        const Ref<GameObject> top = GameObject::Create("PSM_TEST");
+        const Ref<GameObject> slots = GameObject::Create("CharRoot", GameObject::Create("Root", top));
+        GameObject::Create("Slot_0", slots);
+        GameObject::Create("Slot_1", slots);
+        return top->AddComponent<PoseSceneData>();
+    }
+
+    // A character's head on a neck, with a chest or without one, in a slot looking at a target to her left.
+    Ref<Transform> AimedNeck(bool withChest)
+    {
+        const Ref<GameObject> slot = GameObject::Create("Slot");
+        const Ref<GameObject> preview = GameObject::Create("Preview", slot);
+        Ref<GameObject> below = preview;
+        if (withChest)
+            below = GameObject::Create("j_chest", preview);
+        const Ref<GameObject> neck = GameObject::Create("j_neck", below);
+        neck->GetTransform()->SetLocalPosition({0, 1.5f, 0});
+        GameObject::Create("j_head", neck)->GetTransform()->SetLocalPosition({0, 0.1f, 0});
+        const Ref<GameObject> target = GameObject::Create("Target");
+        target->GetTransform()->SetPosition({-2, 1.6f, 2});
+        const Ref<Menu::KigaePoseModelCtrl> model = slot->AddComponent<Menu::KigaePoseModelCtrl>();
+        model->targetGO = target;
+        Step(2);
+        return neck->GetTransform();
+    }
+};
+
+// Fault mended: a worn costume without its master row is built as her uniform.
+TEST_F(PoseSlotTest, AWornCostumeWithoutARowIsHerUniform)
+{
+    CharDetails details("OVRA_0012");
+    details.costumeList.clear();
+    EXPECT_EQ(PoseSceneCharObj::CodesOf(details).costume, "CST_0012");
+    CostumeInfo unknown;
+    unknown.cstId = "CST_9999_99";
+    details.costumeList.push_back(unknown);
+    EXPECT_EQ(PoseSceneCharObj::CodesOf(details).costume, "CST_0012");
+    EXPECT_EQ(PoseSceneCharObj::CodesOf(details).accessories[0], "");
+}
+
+// A chosen member that is no owned character leaves her slot empty, and so does a slot past the chosen ones.
+TEST_F(PoseSlotTest, AnUnownedMemberLeavesHerSlotEmptyWithoutAFault)
+{
+    const Ref<PoseSceneData> scene = TwoSlotScene();
+    Step();
+    ASSERT_EQ(scene->ObjList().size(), 2u);
+    Finish(scene->Load({nullptr}));
+    for (const Ref<PoseSceneCharObj>& slot : scene->ObjList()) {
+        ASSERT_TRUE(slot->ModelCtrl());
+        EXPECT_EQ(slot->ModelCtrl()->UnitGO()->ChildCount(), 0);
+        EXPECT_FALSE(slot->ModelCtrl()->ModelGO());
+    }
+}
+
+// Fault mended: without the chest there is no facing to weigh the aim by, so the neck keeps its pose.
+TEST_F(PoseSlotTest, WithoutAChestTheNeckAndHeadAreNotAimed)
+{
+    const Quaternion rest = NoRotation;
+    const Ref<Transform> free = AimedNeck(false);
+    EXPECT_LT(Angle(free->Rotation(), rest), 1e-3f);
+    const Ref<Transform> aimed = AimedNeck(true);
+    EXPECT_GT(Angle(aimed->Rotation(), rest), 1);
+}
+
+} // namespace
+} // namespace VQX::Testing
