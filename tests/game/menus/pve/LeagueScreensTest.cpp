@@ -159,6 +159,21 @@ TEST_F(LeagueScreensTest, AChallengeAsksForThePartyScreenWithTheOpponentAndBackR
     EXPECT_EQ(League()->SelectPveParty()->PvE_OpponentID(), opponent);
 }
 
+TEST_F(LeagueScreensTest, AStartUpCallRefusedWithStayLeavesTheLeagueWithAWayBack)
+{
+    GetOptions().now = "2026-01-15 12:00:00";
+    Play("server start\nlogin\nscreen Home");
+    Server().SetReply(
+        "api/v1/pve/match/PVE_0001",
+        R"({"return_status": 110004, "error_data": {"title": "エラー", "body": "対戦相手を用意できません。",
+                          "buttonBitFlag": 8}})");
+    Play("tap Button_Menu_PvEMatchMenu\nwait Canvas_Cmn_Dialog_000_SelectVariable\ntap Button_Close");
+    WaitUntil("the league to note the failure", [] { return League()->HasFailed(); });
+    EXPECT_FALSE(Menu::MenuSceneCtrl::Instance()->IsRequestReturnTitle());
+    EXPECT_TRUE(Journey::FindActive("Canvas_PvE").empty()) << "no sub-screen opens";
+    Play("tap Button_Back\nscreen Home");
+}
+
 TEST_F(LeagueScreensTest, WithNoStandingEventTheSeasonsEndIsShownAndTheLeagueLeavesForHome)
 {
     GetOptions().now = "2026-01-15 12:00:00";
