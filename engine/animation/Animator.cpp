@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimatorMachine.h"
+#include "engine/animation/EvaluationTally.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
@@ -231,6 +232,9 @@ void Animator::SetHumanBones(HumanBoneNames names)
 void Animator::Update(float seconds)
 {
     Evaluate(seconds, false);
+    // Stopped, it would only write the same pose again in the frame's pass: code that samples it drives it alone.
+    if (speed == 0)
+        lastFrame = Time::FrameCount();
 }
 
 void Animator::Rebind()
@@ -299,6 +303,7 @@ void Animator::EvaluateFrame()
 
 void Animator::Evaluate(float seconds, bool holdFresh)
 {
+    EvaluationTally::Note(*this);
     // The bones' forward directions are those of the pose before the first animation.
     if (!ik.IsBound())
         ik.Bind(*GetGameObject(), humanBones);
