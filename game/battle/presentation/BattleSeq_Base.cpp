@@ -358,9 +358,9 @@ void BattleSeq_Base::ProcessMove(const Ref<BattleObject>& source, const Ref<Batt
     track->targetRotation = inTargetRotation;
     track->startTime = moveStartTime;
     track->curTime = moveCurTime;
+    // Placed at once. Its pose needs no evaluation of its own: the bones follow the unit, and the animator is
+    // evaluated once in the frame already, by the sequence's sampling or by the frame.
     track->Apply();
-    if (const Ref<Animator> animator = unit->Animator())
-        animator->Update(0);
 }
 
 } // namespace VQX::Battle

@@ -49,9 +49,10 @@ int BattleFCMDAnimInfo::UpdateInFixedTime(float t)
             OnChangeAnim();
             animator->PlayInFixedTime(_nowStateNameHash, 0, sampleTime);
         }
+        // Stopped before its evaluation, so that the frame does not evaluate it a second time.
+        animator->SetSpeed(0);
         if (animator->IsActiveAndEnabled())
             animator->Update(0);
-        animator->SetSpeed(0);
     }
     _prevStateNameHash = _nowStateNameHash;
     return frame;
