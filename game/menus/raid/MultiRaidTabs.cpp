@@ -426,6 +426,8 @@ void MultiRaidTabCtrl::CreateItem(int count)
 {
     while (static_cast<int>(itemList.size()) < count) {
         const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(scrollRect, scrollItemGO);
+        // Rows keep their place in the pool, which is their place in the list.
+        row->SetName(fmt::format("{}_{:02}", scrollItemGO->Name(), itemList.size()));
         row->SetActive(true);
         std::unique_ptr<MultiRaidBaseListItem> item;
         if (IsStory()) {

@@ -120,6 +120,15 @@ JsonValue PlayerRelief(const CallContext& context, int fightId, std::int64_t hos
                              {"user_name", PlayerName(context)}};
 }
 
+// Help may be asked of either target at once.
+JsonValue NoCoolDowns()
+{
+    JsonValue::Array times;
+    for (const int target : {0, 1})
+        times.push_back(JsonValue::Object{{"raid_request_target_type", target}, {"raid_request_next_time", ""}});
+    return times;
+}
+
 // A quest nobody fights yet becomes the player's fight, with its own id, beside the quest.
 int OpenFight(const CallContext& context, RaidState& state, const RaidState::Found& found)
 {
@@ -136,7 +145,8 @@ int OpenFight(const CallContext& context, RaidState& state, const RaidState::Fou
                                 {"max_raid_participant_num", ParticipantMax},
                                 {"raid_session_start_date", context.now.ToString()},
                                 {"raid_session_end_date", context.now.AddMinutes(FightMinutes).ToString()},
-                                {"user_name", PlayerName(context)}});
+                                {"user_name", PlayerName(context)},
+                                {"raid_request_target_next_time_list", NoCoolDowns()}});
     fight.Set("user_raid_relief_data", PlayerRelief(context, fightId, context.Caller().Id()));
     fight.Set("user_raid_enemy_list",
               JsonValue::Array{

@@ -52,7 +52,10 @@ constexpr std::string_view ListsSource = R"json({
      "user_raid_quest_data": {"user_raid_quest_id": 31, "user_id": "$player", "raid_level": 10, "raid_status": 3000,
                               "raid_participant_num": 1, "max_raid_participant_num": 20,
                               "raid_session_start_date_in_minutes": -10, "raid_session_end_date_in_minutes": 50,
-                              "user_name": "$playerName"},
+                              "user_name": "$playerName",
+                              "raid_request_target_next_time_list": [
+                                {"raid_request_target_type": 0, "raid_request_next_time": ""},
+                                {"raid_request_target_type": 1, "raid_request_next_time": ""}]},
      "user_raid_relief_data": {"user_id": "$player", "user_raid_quest_id": 31, "reliefed_user_id": "$player",
                                "raid_relief_status": 1, "total_battle_score": 36000, "max_battle_score": 36000,
                                "total_boss_damage": 36000, "max_boss_damage": 36000},

@@ -49,9 +49,15 @@ void MulitRaidPartySupportWindow::Open(std::shared_ptr<UserPartyData> party, int
         const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(scroll, rowBase);
         rows.push_back(row->Find("Asset_supportIcon2")->GetOrAddComponent<UISupIcon2>());
     }
-    for (int index = 0; index < SupportSlots; ++index) {
-        const auto slot = party ? party->GetSupportData(index, true) : nullptr;
-        rows[static_cast<std::size_t>(index)]->SetData(slot ? slot->readUserSupportCardData : nullptr);
+    // The set slots in their order: a gap shows no empty slot, and no set one is left out.
+    std::vector<std::shared_ptr<UserSupportCardData>> cards;
+    for (int index = 0; party && index < SupportSlots; ++index)
+        if (const auto slot = party->GetSupportData(index, true); slot && slot->readUserSupportCardData)
+            cards.push_back(slot->readUserSupportCardData);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->GetGameObject()->Parent()->SetActive(i < cards.size());
+        if (i < cards.size())
+            rows[i]->SetData(cards[i]);
     }
     SetInputEnable(true);
 }
