@@ -5,14 +5,21 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/commands/UIBattleCommandButton.h"
 #include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitStatus.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/tables/Skill.h"
+#include "game/data/master/tables/SkillEffect.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
 #include "game/data/wire/battle/BattleReportRecords.h"
 #include "game/data/wire/session/SessionRecords.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/ExpectedFaults.h"
 #include "tests/support/game/ResidentTest.h"
@@ -129,4 +136,30 @@ TEST_F(CommandPanelTest, APushOutsideTheCommandStepOrAnUnknownLabelChangesNothin
 }
 
 } // namespace
+
+// The gatekeeper's roar (the sample boss's first skill) seals special moves: a warden under it, with her gauge full, is
+// offered her special move only as a button that refuses with the error sound and chooses nothing.
+TEST_F(CommandPanelTest, ASealedSpecialMoveWithAFullGaugeIsShownButRefused)
+{
+    const auto roar = GameManager::GetMasterData_Skill("SKL_ACT10_0003");
+    ASSERT_TRUE(roar && roar->_getSkillEffect(1));
+    EXPECT_EQ(roar->_getSkillEffect(1)->GetEffectType(0), EBtlEffectType::BlkOhg);
+
+    const Ref<BattleUnit> sealed = Unit(0);
+    sealed->Status().SetNowGauge(sealed->Status().MaxGauge());
+    auto seal = std::make_shared<BtlEffectToken>();
+    seal->Setup(sealed.Get(), sealed.Get(), nullptr, EBtlEffectType::BlkOhg, 1, EBtlSklTokenDuration::Turn, 2);
+    sealed->Status().AddEffectToken(seal);
+    ASSERT_TRUE(sealed->IsBlkOhg());
+
+    const Ref<UIBattleCommandButtonCtrl> panel = hud.CmdCtrl();
+    hud.ResetCmdOvra(sealed);
+    ASSERT_TRUE(panel->IsDispCmd(Button::Ohgi));
+    const Ref<ButtonController> button = panel->GetCommandButton(static_cast<int>(Button::Ohgi))->Button();
+    EXPECT_EQ(button->PushCmnSEType(), SoundDefine::ESECommonUI::NG);
+    button->CallPushClick();
+    EXPECT_EQ(Work(0).type, CmdSelType::None);
+    EXPECT_EQ(panel->AssignedUnit(), sealed);
+}
+
 } // namespace VQX::Battle
