@@ -1,6 +1,9 @@
+#include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/menus/dressup/KigaeCameras.h"
 #include "game/menus/dressup/KigaeData.h"
+#include "game/menus/dressup/SetMaterialProperty.h"
 #include "game/menus/pose/KigaePoseCtrls.h"
 #include "game/menus/pose/PoseScene.h"
 #include "tests/support/game/ResidentTest.h"
@@ -80,6 +83,59 @@ TEST_F(PoseSlotTest, WithoutAChestTheNeckAndHeadAreNotAimed)
     EXPECT_LT(Angle(free->Rotation(), rest), 1e-3f);
     const Ref<Transform> aimed = AimedNeck(true);
     EXPECT_GT(Angle(aimed->Rotation(), rest), 1);
+}
+
+} // namespace
+} // namespace VQX::Testing
+
+namespace VQX::Testing {
+namespace {
+
+// A slot with its character built, the pose camera's stage in front of her and a target to her right.
+class PoseSlotBuildTest : public ResidentTest {
+protected:
+    PoseSlotBuildTest()
+    {
+        stage->SetActive(false);
+        GameObject::Create("Camera", stage)->AddComponent<Camera>();
+        GameObject::Create("ObjRoot", stage);
+        camera = stage->AddComponent<Menu::KigaePoseCameraCtrl>();
+        stage->SetActive(true);
+
+        slot->GetTransform()->SetPosition({0, 0, 1.2f});
+        target->GetTransform()->SetPosition({-1.5f, 1.4f, 3});
+        slot->SetActive(false);
+        property = slot->AddComponent<Menu::SetMaterialProperty>();
+        property->TargetMaterialNameList = {"DRESS_*", "BODY_*", "HAIR_*"};
+        model = slot->AddComponent<Menu::KigaePoseModelCtrl>();
+        model->targetGO = target;
+        slot->SetActive(true);
+        Step();
+    }
+
+    Ref<GameObject> stage = GameObject::Create("ObjCtrl");
+    Ref<Menu::KigaePoseCameraCtrl> camera;
+    Ref<GameObject> slot = GameObject::Create("Slot_0");
+    Ref<GameObject> target = GameObject::Create("LookTarget");
+    Ref<Menu::SetMaterialProperty> property;
+    Ref<Menu::KigaePoseModelCtrl> model;
+};
+
+// Aimed once, she keeps her aim; 2.6 m from the camera on the level, the material takes a field of view of 22.
+TEST_F(PoseSlotBuildTest, SheIsAimedOnceAndKeepsItAndTheFieldOfViewFollowsTheDistance)
+{
+    Finish(model->LoadModel("OVRA_0001", "CST_0001", "", "", "", "SWD_0001"));
+    ASSERT_TRUE(model->ModelGO());
+    const Ref<Transform> neck = model->ModelGO()->FindDeep("j_neck")->GetTransform();
+    const Quaternion before = neck->Rotation();
+    model->SetLook();
+    model->cameraCtrl = camera;
+    const Quaternion aimed = neck->Rotation();
+    EXPECT_GT(Angle(before, aimed), 1);
+    StepSeconds(2);
+    EXPECT_LT(Angle(aimed, neck->Rotation()), 1e-2f);
+    EXPECT_NEAR(model->CamFov(), 22, 0.05f);
+    EXPECT_TRUE(model->ModelGO()->FindDeep("j_weapon_R"));
 }
 
 } // namespace
