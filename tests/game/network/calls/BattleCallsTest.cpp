@@ -178,7 +178,9 @@ TEST_F(BattleCallsTest, ARaidWhoseLastWaveLivesIsReportedAsGoingOn)
     EXPECT_EQ(LastCall().json["raid_client_battle_result"]["boss_damage_list"][2]["damage"].AsInt(), 700);
     EXPECT_EQ(Reached(), Progress::EndQuest);
 
-    GetBattleData().GetUnitResult("0000abcd-0003")->NowHp = 0;
+    // The last wave is the gatekeeper and the two voids beside it.
+    for (const char* uuid : {"0000abcd-0003", "0000abcd-0004", "0000abcd-0005"})
+        GetBattleData().GetUnitResult(uuid)->NowHp = 0;
     Finish(ReportRaid(Progress::EndQuest, Done()));
     EXPECT_EQ(LastCall().json["raid_status"].AsInt(), 4000);
 }
