@@ -1,8 +1,9 @@
 // The viewer of another player's party: its windows, loaded hidden with the lobby, and the switch between them.
-#include "engine/base/Fault.h"
 #include "game/core/define/Display.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
+#include "game/menus/raid/windows/MulitRaidPartyFormationWindow.h"
 #include "game/menus/raid/windows/MulitRaidPartySupportWindow.h"
+#include "game/menus/raid/windows/MulitRaidPartyUnitWindow.h"
 #include "game/menus/raid/windows/MulitRaidPartyWindow.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/StatusBarTypes.h"
@@ -28,13 +29,17 @@ std::size_t Index(Window kind)
 
 } // namespace
 
-// The party and support windows; the unit and formation windows are not written yet.
+// The callback hears only of a failed load.
 Task MenuMultiRaidMain::LoadPartyDataScene(DelegateContactEnd callback)
 {
     co_await NextFrame();
-    const std::array<ViewerWindow, 2> windows = {{
+    const std::array<ViewerWindow, 4> windows = {{
         {Window::Party, "MultiRaid_PlayerData", "menu/multiraid/scene-ui-party-player",
          GameDefine::RENDER_SORT_ORDER_MENU_MAIN + 1, SceneNodeType::Of<MulitRaidPartyWindow>()},
+        {Window::Unit, "MultiRaid_BattleUnit", "menu/multiraid/scene-ui-party-unit",
+         GameDefine::RENDER_SORT_ORDER_MENU_MAIN + 1, SceneNodeType::Of<MulitRaidPartyUnitWindow>()},
+        {Window::Formation, "MultiRaid_TairetsuData", "menu/multiraid/scene-ui-party-formation",
+         GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START, SceneNodeType::Of<MulitRaidPartyFormationWindow>()},
         {Window::Support, "MultiRaid_SupportMemberData", "menu/multiraid/scene-ui-party-support",
          GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START, SceneNodeType::Of<MulitRaidPartySupportWindow>()},
     }};
@@ -75,10 +80,8 @@ Task MenuMultiRaidMain::CoroutineChangePartyWindow(PartyWindowType type, std::sh
 {
     if (type == nowPartyWindow)
         co_return;
-    if (type != PartyWindowType::None && !partyWindowList[Index(type)]) {
-        NotBuilt("the raid party viewer's unit and formation windows");
+    if (type != PartyWindowType::None && !partyWindowList[Index(type)])
         co_return;
-    }
     SetLobbyInput(false);
     ctrl->SetStep(Step::Dialog_Open);
     const PartyWindowType old = nowPartyWindow;
