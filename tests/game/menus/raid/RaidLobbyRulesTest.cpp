@@ -1,5 +1,4 @@
 #include "game/data/player/UserData.h"
-#include "game/resources/resident/ResidentTexts.h"
 #include "game/data/records/raid/UserMultiRaidEvent.h"
 #include "game/data/records/raid/UserMultiRaidRewards.h"
 #include "game/menus/raid/MultiRaidTabs.h"
@@ -8,6 +7,7 @@
 #include "game/menus/raid/windows/MenuMultiRaidDetailWindow.h"
 #include "game/menus/raid/windows/MenuMultiRaidRankingWindow.h"
 #include "game/menus/raid/windows/SysMultiRaidResultWindow.h"
+#include "game/resources/resident/ResidentTexts.h"
 #include "tests/support/game/MenuTest.h"
 
 namespace VQX::Menu {
@@ -50,9 +50,8 @@ protected:
 
 TEST_F(RaidLobbyRulesTest, ARowsStaminaFollowsTheFirstRatesCampaignAndAHelpRequestIsFree)
 {
-    const auto campaign = EventWith({{.raid_stamina_scale = 100, .campaign_raid_stamina_value = 5,
-                                      .campaign_raid_stamina_scale = 50}},
-                                    true);
+    const auto campaign = EventWith(
+        {{.raid_stamina_scale = 100, .campaign_raid_stamina_value = 5, .campaign_raid_stamina_scale = 50}}, true);
     UserMultiRaidQuestData quest;
     quest.SetData(QuestRow(8), EMultiRaidCategory::Normal);
     EXPECT_EQ(ShownRaidStamina(quest, *campaign), 1) << "0.5 x 8 - 5 is -1, raised to 1";
