@@ -47,6 +47,15 @@ public:
         void Clear() { kindID.clear(); }
     };
 
+    // The lobby's lists and the widgets that other raid windows share.
+    using TabCtrl = MultiRaidTabCtrl;
+    using BaseListItem = MultiRaidBaseListItem;
+    using QuestListItem = MultiRaidQuestListItem;
+    using StoryListItem = MultiRaidStoryListItem;
+    using DengerRate = MultiRaidDengerRate;
+    using RankingImage = MultiRaidRankingImage;
+    using RewardItemIcon = MultiRaidRewardItemIcon;
+
     // The answer of the battle preparation: the stamina spent (-1 for no battle) and a failed flow's result.
     using StartFlowCallback = std::function<void(int stamina, const ContactResult& result)>;
 

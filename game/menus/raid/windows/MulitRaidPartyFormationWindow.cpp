@@ -46,7 +46,7 @@ void MulitRaidPartyFormationWindow::Open(std::shared_ptr<UserPartyData> party, i
 {
     MulitRaidPartyBase::Open(nullptr, -1);
     isOpen = true;
-    title->SetText(MenuText("MULTIRAID_PARTY_FORMATION_TITLE"));
+    title->SetText(MenuText("MULTIRAID_PARTY_INFO_FORMATION"));
     formationName->SetText(Menu::FormationLabel(party));
     for (std::size_t i = 0; i < members.size(); ++i) {
         const auto member = party ? party->GetUnitData(static_cast<int>(i), true) : nullptr;

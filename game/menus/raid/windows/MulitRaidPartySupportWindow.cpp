@@ -44,7 +44,7 @@ void MulitRaidPartySupportWindow::Open(std::shared_ptr<UserPartyData> party, int
 {
     MulitRaidPartyBase::Open(nullptr, -1);
     isOpen = true;
-    title->SetText(MenuText("MULTIRAID_PARTY_SUPPORT_TITLE"));
+    title->SetText(MenuText("MULTIRAID_PARTY_INFO_SUPPORT"));
     while (static_cast<int>(rows.size()) < SupportSlots) {
         const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(scroll, rowBase);
         rows.push_back(row->Find("Asset_supportIcon2")->GetOrAddComponent<UISupIcon2>());
