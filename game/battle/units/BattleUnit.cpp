@@ -207,7 +207,11 @@ bool BattleUnit::isOvraRare4LimitBreakMAX() const
 {
     if (!data || !data->IsUserDataUnit() || !data->UserData()->readUserUnitCardData)
         return false;
-    const auto& card = *data->UserData()->readUserUnitCardData;
+    return isRare4LimitBreakMAX(*data->UserData()->readUserUnitCardData);
+}
+
+bool BattleUnit::isRare4LimitBreakMAX(const UserUnitCardData& card)
+{
     return card.Rarity_FromMaster() == Rarity4 && card.LimitBreakCount() > LimitBreaksOfMax;
 }
 

@@ -23,6 +23,7 @@ class Renderer;
 
 namespace VQX {
 class OstrelAvatarUnitParam;
+class UserUnitCardData;
 class SpringBone;
 class SpringManager;
 class AvatarRenderConfig;
@@ -160,6 +161,8 @@ public:
     // A player unit's limit-break rows; empty for any other.
     LimitBreakList LimitBreaks() const;
     bool isOvraRare4LimitBreakMAX() const;
+    // The rule of that mark for any card: rarity 4, broken past three times.
+    static bool isRare4LimitBreakMAX(const UserUnitCardData& card);
     BattleUnitAI* AICtrl() const { return aiCtrl.get(); }
     CmdSelWork* CmdSel() { return cmdSel ? &*cmdSel : nullptr; }
 

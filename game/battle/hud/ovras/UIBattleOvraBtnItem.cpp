@@ -11,6 +11,9 @@
 #include "game/battle/hud/widgets/UIBattleSelectCursor3.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUtil.h"
+#include "game/data/master/tables/UnitCard.h"
+#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/party/UserPartyUnitData.h"
 #include "game/resources/ResourceImage.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -28,7 +31,8 @@ namespace {
 constexpr float SecondSegmentReach = 0.52f;
 constexpr int LabelColorOn = 0;
 constexpr int LabelColorOff = 1;
-constexpr int DeathLook = 1; // the colour group's second look
+constexpr int DeathLook = 1;   // the colour group's second look
+constexpr int NoAttribute = 0; // its attack-type image is then -1, none
 
 float MoveToward(float current, float target, float step)
 {
@@ -152,6 +156,19 @@ void UIBattleOvraBtnItem::SetData(const BattleUnit& unit)
     const bool isLimitBreakMark = const_cast<BattleUnit&>(unit).isOvraRare4LimitBreakMAX();
     _setDataImpl(unit.CardPictureMasterID(), static_cast<int>(unit.Data().CharacterAttribute()), isLimitBreakMark,
                  unit.Line(), unit.Data().is_friend != 0);
+}
+
+void UIBattleOvraBtnItem::SetData_ByNestInv(const UserPartyUnitData& partyUnit)
+{
+    const UserUnitCardData* card = partyUnit.readUserUnitCardData.get();
+    const MASTER_DATA_UNIT_CARD* row = card ? card->readMasterUnitCard.get() : nullptr;
+    const int attribute = row ? static_cast<int>(row->UnitAttributeType()) : NoAttribute;
+    _setDataImpl(row ? row->CardPictureMasterID() : std::string(), attribute,
+                 card && BattleUnit::isRare4LimitBreakMAX(*card), partyUnit.Line(), false);
+    SetCommandSelect(false);
+    SetOhgi(0, 0);
+    ResetOhgiGauge();
+    SetCommand_None();
 }
 
 void UIBattleOvraBtnItem::_setDataImpl(const std::string& cardPicture, int attribute, bool isLimitBreakMark,

@@ -17,6 +17,7 @@ class CanvasGroup;
 
 namespace VQX {
 class ButtonController;
+class UserPartyUnitData;
 class ColorGroupSimple;
 class ImageAssetController;
 class TextController;
@@ -86,6 +87,8 @@ public:
     void Init(const Ref<GameObject>& object);
     void RegisterGetResouceImageFunc(GetImage func);
     void SetData(const BattleUnit& unit);
+    // A party member outside a battle, as the nest map shows one: no command and an empty special gauge.
+    void SetData_ByNestInv(const UserPartyUnitData& partyUnit);
     // Whether the gauge rises.
     bool SetOhgi(int now, int max);
     void ResetOhgiGauge();

@@ -1,8 +1,12 @@
 #include "engine/assets/SceneLoader.h"
+#include "engine/base/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
+#include "game/data/player/party/UserPartyUnitData.h"
+#include "game/data/wire/player/PartyRecords.h"
 #include "tests/support/game/ResidentTest.h"
+#include "tests/support/game/SampleMasterData.h"
 
 #include <gmock/gmock.h>
 
@@ -58,6 +62,33 @@ TEST_F(OvraButtonsTest, ButtonsOutsideTheFourSlotsAreNone)
         row->UpdateSelf();
         return !row->IsWaitSelectArrow();
     }));
+}
+
+// The nest map shows a party member on the same button: her portrait and line, no command, no special gauge.
+TEST_F(OvraButtonsTest, APartyMemberOutsideABattleShowsHerPortraitAndLineAndNoSpecialGauge)
+{
+    Testing::LoadSampleMasterData();
+    const Ref<UIBattleOvraButtonCtrl> row = LoadRow();
+    ASSERT_TRUE(row);
+    UIBattleOvraBtnItem& item = row->OvraButtons()[0].Item();
+    std::vector<std::string> asked;
+    item.RegisterGetResouceImageFunc([&asked](const std::string& name) {
+        asked.push_back(name);
+        return Asset<ResourceUtil::ResourceImage>();
+    });
+    UserPartyUnitData member;
+    member.SetMainUnit(Json::Parse<ResponseUserCardData_Deep>(
+                           R"({"user_card_id": 1, "card_master_id": {"card_master_id": "CARD_0002_01",
+                               "card_picture_master_id": "CARD_0002_01", "rarity": 2}})")
+                           .value());
+    member.SetLine(GameDefine::ELine::Back);
+    item.SetOhgi(2, 4);
+    item.SetData_ByNestInv(member);
+    EXPECT_THAT(asked, testing::ElementsAre("ICN_02_CARD_0002_01"));
+    const Ref<GameObject> gfx = row->GetGameObject()->FindDeep("gfx");
+    ASSERT_TRUE(gfx);
+    EXPECT_FALSE(gfx->Find("Asset_Ougi")->IsActiveSelf());
+    EXPECT_FALSE(gfx->Find("Image_friend")->IsActiveSelf());
 }
 
 } // namespace
