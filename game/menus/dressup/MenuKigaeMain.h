@@ -166,6 +166,11 @@ public:
     ArMenu CurrentArMenu() const { return currentArMenu; }
     int SeqNum() const { return seqNum; }
     int PauseMotionIndex() const { return pauseMotionIndex; }
+    int NowPlayVoiceId() const { return nowPlayVoiceId; }
+    const CommonSelectButton& SelectButton(int index) const
+    {
+        return commonSelectButtons.at(static_cast<std::size_t>(index));
+    }
     bool IsAllChangeOn() const { return isAllChange; }
     Ref<ButtonController> Button(BtnGroup slot) const;
     Ref<KigaeModelCtrl> ModelCtrl() const { return modelCtrl; }

@@ -1,7 +1,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/device/Gallery.h"
+#include "engine/device/Input.h"
 #include "engine/device/Permissions.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/Bitmap.h"
@@ -15,7 +17,9 @@
 #include "game/menus/dressup/MenuKigaeItemList.h"
 #include "game/menus/dressup/MenuKigaeMain.h"
 #include "game/menus/dressup/SelBgWindow_KigaeMain.h"
+#include "game/resources/sound/SoundManager.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/text/TextController.h"
 #include "tests/support/game/MenuTest.h"
 
 #include <filesystem>
@@ -261,6 +265,87 @@ TEST_F(KigaeMainTest, AShotThatCannotBeSavedIsReported)
     screen->OnClickArShot();
     Play("expect Canvas_Cmn_Dialog_000_Decide 保存に失敗しました");
     Play("disk free");
+}
+
+TEST_F(KigaeMainTest, PosePressesStepThroughTheAfterMotionsWithTheirVoices)
+{
+    OpenDressUp();
+    WaitForIdle();
+    for (const int next : {1, 2, 0, 1}) {
+        screen->OnPose();
+        EXPECT_EQ(screen->PauseMotionIndex(), next);
+        EXPECT_TRUE(SoundManager::IsPlay(screen->NowPlayVoiceId())) << next;
+        screen->OnPose();
+        EXPECT_EQ(screen->PauseMotionIndex(), next) << "a press while a motion plays does nothing";
+        WaitForIdle();
+    }
+}
+
+TEST_F(KigaeMainTest, PausingHoldsHerVoiceToo)
+{
+    OpenDressUp();
+    WaitForIdle();
+    screen->OnPose();
+    const int voice = screen->NowPlayVoiceId();
+    ASSERT_GE(voice, 0);
+    screen->OnStop();
+    EXPECT_TRUE(SoundManager::IsPause(voice));
+    screen->OnStop();
+    EXPECT_FALSE(SoundManager::IsPause(voice));
+}
+
+TEST_F(KigaeMainTest, ATapOnHerPlaysATouchMotion)
+{
+    OpenDressUp();
+    WaitForIdle();
+    screen->OnModel();
+    EXPECT_TRUE(screen->IsBusy());
+    EXPECT_GE(screen->NowPlayVoiceId(), 0);
+}
+
+// In the viewing layout the buttons stay for 6.5 s without a touch and are gone at 7 s; the next touch brings them
+// back.
+TEST_F(KigaeMainTest, TheViewingLayoutsButtonsFadeWithoutATouch)
+{
+    OpenDressUp();
+    const Ref<CanvasGroup> buttons =
+        screen->Button(BtnGroup::View)->GetGameObject()->Parent()->GetComponent<CanvasGroup>();
+    screen->OnView();
+    Sleep(6.4f);
+    EXPECT_FLOAT_EQ(buttons->Alpha(), 1);
+    Sleep(0.7f);
+    EXPECT_FLOAT_EQ(buttons->Alpha(), 0);
+    Input::Inject::Press({640, 360});
+    Step();
+    Step();
+    EXPECT_FLOAT_EQ(buttons->Alpha(), 1);
+    Input::Inject::Release({640, 360});
+    screen->OnView();
+    Sleep(7.5f);
+    EXPECT_FLOAT_EQ(buttons->Alpha(), 1) << "the normal layout's never fade";
+}
+
+TEST_F(KigaeMainTest, TheArDialogOpensClosesAndChangesItsContent)
+{
+    using ArMenu = MenuKigaeMain::ArMenu;
+    OpenDressUp();
+    // The cameras are listed when the layout first shows one.
+    screen->OnClickChangeARMode();
+    WaitUntil("the AR layout", [this] {
+        return screen->Orientation() == MenuKigaeMain::ScreenOrientation::Portrait && !screen->IsBgChange();
+    });
+    screen->OnClickArSwitchAnimation();
+    EXPECT_EQ(screen->CurrentArMenu(), ArMenu::Pose);
+    EXPECT_EQ(screen->SelectButton(2).text->GetText(), "ポーズ3");
+    EXPECT_FALSE(screen->SelectButton(3).root->IsActiveSelf());
+    screen->OnClickArChangeLightDirection();
+    EXPECT_EQ(screen->CurrentArMenu(), ArMenu::LightDirection);
+    EXPECT_EQ(screen->SelectButton(0).text->GetText(), "ライト1");
+    screen->OnClickArSwitchCameraDevice();
+    EXPECT_EQ(screen->SelectButton(0).text->GetText(), "アウト1");
+    EXPECT_EQ(screen->SelectButton(1).text->GetText(), "イン1");
+    screen->OnClickArSwitchCameraDevice();
+    EXPECT_EQ(screen->CurrentArMenu(), ArMenu::None);
 }
 
 } // namespace
