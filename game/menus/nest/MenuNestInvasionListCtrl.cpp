@@ -5,7 +5,9 @@
 #include "engine/base/Strings.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "game/core/define/Display.h"
 #include "game/data/player/UserData.h"
+#include "game/menus/nest/MenuNestInvasionDetailWindow.h"
 #include "game/menus/party/PartySettings.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/title/flows/FlowShortageQuest.h"
@@ -131,6 +133,17 @@ Task MenuNestInvasionListCtrl::StartUp(SceneArgs arguments)
     if (const auto* settings = ArgAt<NestInvasionListSettings>(arguments, 0))
         currentSettings = *settings;
 
+    const Outcome<ContactResult> failure;
+    co_await LoadChildMenu<MenuNestInvasionDetailWindow>({.assetName = "Mamono_QuestData",
+                                                          .bundleName = "menu/nestinv/scene-ui-nestinv",
+                                                          .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
+                                                          .isLoadedNonActive = true},
+                                                         failure.Setter());
+    detailWindow = ChildMenu<MenuNestInvasionDetailWindow>();
+    if (failure || !detailWindow) {
+        co_await FinishStartUp(failure.ValueOr({}));
+        co_return;
+    }
     const auto items = GameManager::LoadSysWindow(ESysWindowType::ItemList_WithComment, this);
     co_await items;
     itemListDialog = items->LoadedWindow().As<SysCmnItemListWithCommentDialogWindow>();
@@ -146,7 +159,7 @@ Task MenuNestInvasionListCtrl::StartUp(SceneArgs arguments)
 
 Task MenuNestInvasionListCtrl::FinishStartUp(ContactResult result)
 {
-    if (result.IsError()) {
+    if (result.IsError() || !detailWindow) {
         SetIsStartUpEndFadeIn(false);
         SetStep(EStep::ReturnTitle_Ready);
         co_return;
@@ -229,11 +242,12 @@ Task MenuNestInvasionListCtrl::_procRecoverStamina_Coroutine()
 Task MenuNestInvasionListCtrl::_procOpenDetailWindow_Coroutine()
 {
     SetStep(EStep::OpenDetailWindow_Main);
-    if (RecordAt(requestDetailIndex))
-        NotBuilt("the nest-invasion detail window");
+    if (const auto record = requestDetailIndex >= 0 ? nestInvasionSack.GetData(requestDetailIndex) : nullptr) {
+        detailWindow->Open({.data = record});
+        co_await WaitUntil([window = detailWindow] { return !window || !window->IsOpen(); });
+    }
     requestDetailIndex = -1;
     SetStep(EStep::SelectList_Ready);
-    co_return;
 }
 
 // Taps

@@ -21,6 +21,7 @@ class TextController;
 
 namespace VQX::Menu {
 
+class MenuNestInvasionDetailWindow;
 class SysCmnItemListWithCommentDialogWindow;
 
 // The player's nest invasions in three lists: the nests to search (in a normal and a limited tab), the bosses found
@@ -129,6 +130,7 @@ private:
     Ref<TextController> noQuestText;
     Ref<RectTransform> list_RectTransform;
     Ref<SysCmnItemListWithCommentDialogWindow> itemListDialog;
+    Ref<MenuNestInvasionDetailWindow> detailWindow;
 };
 
 } // namespace VQX::Menu

@@ -1,5 +1,7 @@
 #include "game/data/player/UserData.h"
+#include "game/data/player/rewards/UserRewardData.h"
 #include "game/data/records/nest/UserNestInvasionSack.h"
+#include "game/menus/nest/MenuNestInvasionDetailWindow.h"
 #include "game/menus/nest/MenuNestInvasionListCtrl.h"
 #include "game/menus/party/PartySettings.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -33,6 +35,13 @@ std::shared_ptr<UserNestInvasionData> Nest(ENestInvasionStatus status, const std
     return record;
 }
 
+std::shared_ptr<UserNestInvasionData> Ranked(std::shared_ptr<UserNestInvasionData> record)
+{
+    record->Mode = GameDefine::ENestInvasionMode::Multi_Ranking;
+    record->NestInvasionQuestComment = "百の足音が近づいてくる。";
+    return record;
+}
+
 // The list as the service once filled it: two nests to search (one the player lacks the lanterns for), a boss, and a
 // result ready beside one that waits for its ranking.
 class ProbeNestList : public MenuNestInvasionListCtrl {
@@ -47,8 +56,8 @@ public:
         store.clear();
         for (auto record :
              {Nest(ENestInvasionStatus::SearchNest, "霧の巣", 10),
-              Nest(ENestInvasionStatus::SearchNest, "古井戸の巣", 251), Nest(ENestInvasionStatus::Boss, "大百足"),
-              Nest(ENestInvasionStatus::ReceiveReward, "大蝦蟇"),
+              Nest(ENestInvasionStatus::SearchNest, "古井戸の巣", 251),
+              Ranked(Nest(ENestInvasionStatus::Boss, "大百足")), Nest(ENestInvasionStatus::ReceiveReward, "大蝦蟇"),
               Nest(ENestInvasionStatus::WaitRankingAggregation, "影法師")}) {
             record->LocalIndex = static_cast<int>(store.size());
             record->ConsumptionStamina = stamina;
@@ -128,6 +137,31 @@ TEST_F(NestInvasionListTest, EachRowKindShowsItsRecord)
     Wait(Row("Btn_Boss_Complet", 1) + Widget + "Dark");
     EXPECT_FALSE(Journey::WhyNotTouchable(*Wait(Row("Btn_Boss_Complet", 1) + Widget + "Button_Detail")).empty());
     EXPECT_EQ(list->Step(), Step::SelectList_Main);
+}
+
+// A ranked boss has both pages: the status with no reward to show, and the ranking without the player in it.
+TEST_F(NestInvasionListTest, TheDetailWindowShowsTheStatusAndTheRanking)
+{
+    const auto list = OpenList("ProbeNestList");
+    Tap("Button_Boss");
+    Tap(Row("Btn_Boss_Widget", 0) + Widget + "Button_Detail");
+    Expect("Asset_QuestBase/Text_QuestTitle", "大百足");
+    Expect("Memo/Text_Memo", "百の足音が近づいてくる。");
+    Expect("MissionReward/Scroll View/Text_Blank", "獲得できる報酬はありません。");
+    Tap("BUTTON_TAB_Comment");
+    Expect("Asset_UserData/Text_Num", "-");
+    Gone("Asset_Data");
+    Tap("Asset_QuestBase/Button_Close");
+    WaitUntil("the list again", [list] { return list->Step() == Step::SelectList_Main; });
+
+    UserRewardData single;
+    single.RewardType = GameDefine::ERewardType::Ranking;
+    single.StartRanking = 3;
+    single.EndRanking = 3;
+    EXPECT_EQ(MenuNestInvasionDetailWindow::RewardTitle(single), "3位") << "not the discoverer's title";
+    single.StartRanking = 1;
+    single.EndRanking = 10;
+    EXPECT_EQ(MenuNestInvasionDetailWindow::RewardTitle(single), "1〜10位");
 }
 
 // With the stamina the nest takes, its row leads to the party screen; with one point less, to the shortage flow.
