@@ -188,6 +188,24 @@ TEST_F(GestureTest, DragStopsAtTheEdgeAndCentresAnAxisThatIsTooSmall)
     EXPECT_EQ(map->LocalPosition(), Vector3(100, 0, 0));
 }
 
+// Ten notches up, with the pointer 100 to the right of and above the middle, double the scale; the content moves so
+// that the point under the pointer stays under it.
+TEST_F(GestureTest, TheWheelZoomsAboutThePointer)
+{
+    area->IsWheelZoom = true;
+    area->SetMoveRectSizeMax({4000, 4000});
+    map->SetLocalPosition({});
+    const Vector2 middle = Screen::Size() / 2.0f;
+    Input::Inject::Move(middle + Vector2(100, 100) * Screen::Size() /
+                                     Vector2(GameManager::SetupScreenWidth(), GameManager::SetupScreenHeight()));
+    Step();
+    Input::Inject::Wheel(10);
+    Step();
+    EXPECT_FLOAT_EQ(map->LocalScale().x, 2.0f);
+    EXPECT_NEAR(map->LocalPosition().x, -100, 0.01);
+    EXPECT_NEAR(map->LocalPosition().y, -100, 0.01);
+}
+
 TEST_F(GestureTest, SecondOfThreeQuickTapsIsTheDoubleTap)
 {
     const Ref<MultiTap> taps = area->GetGameObject()->AddComponent<MultiTap>();
