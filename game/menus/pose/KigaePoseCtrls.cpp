@@ -228,7 +228,7 @@ void KigaePoseModelCtrl::Wake()
         return;
     unitGO = GameObject::Create(std::string(HolderName), GetGameObject());
     objRoot = unitGO->GetTransform();
-    objRoot->SetPosition(Vector3{0});
+    objRoot->SetLocalPosition(Vector3{0});
     objRoot->SetLocalScale(Vector3{1});
     topGO = GetGameObject();
     setMatPropList = GetComponents<SetMaterialProperty>();
