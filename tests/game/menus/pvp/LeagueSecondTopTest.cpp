@@ -1,5 +1,8 @@
 #include "engine/base/DateTime.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/pvp/NewPvE3DView.h"
 #include "game/menus/pvp/NewPveMenuTop.h"
+#include "tests/driver/ScreenReader.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/GameTest.h"
 
@@ -40,6 +43,26 @@ TEST_F(LeagueSecondTopTest, ANewPlayerWithoutADefenceDeckSendsAnEmptyLeaderOnce)
     Play("tap Button_Back\nscreen Home\ntap Button_Menu_NewPvEMatchMenu\nwait Canvas_New_PvE\nexpect Text_GoalPoint "
          "まで");
     EXPECT_EQ(Server().CallsTo("api/v1/pvp/param_info").size(), 1U);
+}
+
+// A second build while the first still runs stops it and takes away what it had made: one character stands.
+TEST_F(LeagueSecondTopTest, ABuildStartedDuringAnotherLeavesOneCharacter)
+{
+    const Ref<Menu::NewPvE3DView> view =
+        Journey::FindActive("3DViewBase/Model00").at(0)->GetComponent<Menu::NewPvE3DView>();
+    int finished = 0;
+    const auto count = [&finished] { ++finished; };
+    view->Start(view->BuildAvatarCorutine("OVRA_0002", "CST_0002", "", "", "", "0002", count));
+    Step();
+    view->Start(view->BuildAvatarCorutine("OVRA_0003", "CST_0003", "", "", "", "0003", count));
+    WaitUntil("the second build", [&finished] { return finished >= 1; });
+    Sleep(1);
+    int characters = 0;
+    for (const Ref<GameObject>& child : view->UnitGO()->Children())
+        characters += child->Name() == "Avatar" ? 1 : 0;
+    EXPECT_EQ(characters, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(view->unitCode, "OVRA_0003");
 }
 
 } // namespace
