@@ -1,6 +1,6 @@
 # The battle's motions on the base skeleton, which every warden and every void stands on: the ordinary attack, the two
-# special moves (one blow at one enemy, a leap and a sweep through all of them), a warden's entry onto the stage and a
-# void's rise out of the ground. Each clip starts from the idle's stance and is timed for the sequence that plays it
+# special moves (one blow at one enemy, a leap and a sweep through all of them), a warden's entry onto the stage and her
+# victory, and a void's rise out of the ground. Each clip starts from the idle's stance and is timed for the sequence that plays it
 # (frames of 1/30 s): a special move's hits land at frames 54 and 78, as its sequence has them.
 #
 # Blender's space as rig.py has it: z up, the character faces -y, her left is +x.
@@ -107,6 +107,23 @@ def make_entry(armature):
     ])
 
 
+def make_victory(armature):
+    """A won battle: she turns once with the blade raised, sweeps it down to her side and stands tall, chin up, her free
+    hand at her hip."""
+    proud = merge(idle_pose(0), {"j_arm_R": (10, -20, 0), "j_forearm_R": (-10, 0, 0), "j_hand_R": (20, 0, 10),
+                                 "j_arm_L": (-10, 30, -40), "j_forearm_L": (-80, 0, 0), "j_spine": (-4, 0, 0),
+                                 "j_head": (-10, 0, -8)})
+    key_clip(armature, "victory", [
+        (0, idle_pose(0), (0, 0, 0)),
+        (14, merge(attack_pose(0.5), spin(120)), (0, 0, 0.02)),
+        (28, merge(attack_pose(0.5), spin(300)), (0, 0, 0.02)),
+        (36, merge(attack_pose(0.5), spin(360)), (0, 0, 0.01)),
+        (46, merge(attack_pose(1.0), crouch(0.25), spin(360)), (0, 0, -0.03)),
+        (60, merge(proud, spin(360)), (0, 0, 0)),
+        (90, merge(proud, spin(360)), (0, 0, 0)),
+    ])
+
+
 def make_rise(armature):
     """A void's entry: it rises out of the ground, stretches up and sinks into its stance."""
     stretched = merge(idle_pose(0), {"j_spine": (-12, 0, 0), "j_chest": (-10, 0, 0), "j_head": (-20, 0, 0),
@@ -155,6 +172,7 @@ make_attack(skeleton)
 make_special_single(skeleton)
 make_special_all(skeleton)
 make_entry(skeleton)
+make_victory(skeleton)
 make_rise(skeleton)
 clips.rest(skeleton)
 export.write_glb(out)

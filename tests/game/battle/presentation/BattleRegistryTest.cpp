@@ -124,7 +124,7 @@ TEST_F(BattleRegistryTest, ATowerFloorEntersEachAssetOnceWithTheWavesThatNeedIt)
     ASSERT_FALSE(enemyModel.empty());
     EXPECT_THAT(RowsOf(enemyModel), ElementsAre(Field(&Row::mask, 3)));
     // On demand: the chain and victory motions; every wave: the avatar's parts.
-    EXPECT_THAT(RowsOf("ch0002_chn"), ElementsAre(Field(&Row::mask, 0)));
+    EXPECT_THAT(RowsOf("ch0000_chn"), ElementsAre(Field(&Row::mask, 0))); // of the victory every warden shares
     EXPECT_THAT(RowsOf("MDL_HAIR_0002_00"), ElementsAre(Field(&Row::mask, -1)));
     // The boss's entry: its motion set and its cutscene scene, on demand.
     EXPECT_THAT(RowsOf("en0001_ent"),
