@@ -77,7 +77,7 @@ std::string MenuNestInvasionDetailWindow::RewardTitle(const UserRewardData& rewa
 
 // The status page
 
-void MenuNestInvasionDetailWindow::StatusPage::Bind(Ref<GameObject> page)
+void MenuNestInvasionDetailWindow::UIMenuNestInvasionDetailWindowDataItem::Bind(Ref<GameObject> page)
 {
     topGO = std::move(page);
     textMode = topGO->Find<TextController>("MissionData/Asset_Multi/Text00");
@@ -98,7 +98,7 @@ void MenuNestInvasionDetailWindow::StatusPage::Bind(Ref<GameObject> page)
     textBlank->GetGameObject()->SetActive(false);
 }
 
-void MenuNestInvasionDetailWindow::StatusPage::SetData(const UserNestInvasionData& record)
+void MenuNestInvasionDetailWindow::UIMenuNestInvasionDetailWindowDataItem::SetData(const UserNestInvasionData& record)
 {
     textMode->SetText(ModeText(record));
     rankingGO->SetActive(record.Mode() == ENestInvasionMode::Multi_Ranking);
@@ -120,7 +120,8 @@ void MenuNestInvasionDetailWindow::StatusPage::SetData(const UserNestInvasionDat
     ShowRewards(record);
 }
 
-void MenuNestInvasionDetailWindow::StatusPage::ShowRewards(const UserNestInvasionData& record)
+void MenuNestInvasionDetailWindow::UIMenuNestInvasionDetailWindowDataItem::ShowRewards(
+    const UserNestInvasionData& record)
 {
     DestroyAll(rewardRows);
     const bool isEmpty = record.RewardList().empty();
@@ -142,7 +143,7 @@ void MenuNestInvasionDetailWindow::StatusPage::ShowRewards(const UserNestInvasio
 
 // The ranking page
 
-void MenuNestInvasionDetailWindow::RankingPage::Bind(Ref<GameObject> page)
+void MenuNestInvasionDetailWindow::UIMenuNestInvasionDetailWindowRankingItem::Bind(Ref<GameObject> page)
 {
     topGO = std::move(page);
     rowTemplate = topGO->Find("Scroll View/Viewport/Content/Group_PlayerRank");
@@ -151,7 +152,8 @@ void MenuNestInvasionDetailWindow::RankingPage::Bind(Ref<GameObject> page)
     textTime = topGO->Find<TextController>("Asset_UserData/Text_Time");
 }
 
-void MenuNestInvasionDetailWindow::RankingPage::SetData(const UserNestInvasionData& record)
+void MenuNestInvasionDetailWindow::UIMenuNestInvasionDetailWindowRankingItem::SetData(
+    const UserNestInvasionData& record)
 {
     const auto mine = record.GetMyUserData();
     textMyRank->SetText(mine ? std::to_string(mine->Ranking()) : NoRank);

@@ -42,7 +42,7 @@ protected:
     void OnCreate() override;
 
 private:
-    struct StatusPage {
+    struct UIMenuNestInvasionDetailWindowDataItem {
         Ref<GameObject> topGO;
         Ref<TextController> textMode;
         Ref<GameObject> rankingGO;
@@ -60,7 +60,7 @@ private:
         void ShowRewards(const UserNestInvasionData& record);
     };
 
-    struct RankingPage {
+    struct UIMenuNestInvasionDetailWindowRankingItem {
         Ref<GameObject> topGO;
         Ref<GameObject> rowTemplate;
         Ref<TextController> textMyRank;
@@ -77,8 +77,8 @@ private:
     bool isOpen = false;
     Ref<ButtonController> close_Button;
     Ref<TextController> questTitle_Text;
-    StatusPage ditailDataItem;
-    RankingPage ditailRankingItem;
+    UIMenuNestInvasionDetailWindowDataItem ditailDataItem;
+    UIMenuNestInvasionDetailWindowRankingItem ditailRankingItem;
     Ref<ButtonController> statusTab_Button;
     Ref<ButtonController> rankingTab_Button;
     EViewMode nowMode = EViewMode::Status;

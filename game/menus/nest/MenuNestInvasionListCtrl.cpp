@@ -83,7 +83,7 @@ void MenuNestInvasionListCtrl::OnCreate()
     };
     for (int index = 0; index < std::ssize(menuButtonList); ++index) {
         const Ref<GameObject> object = Find(main + "Asset_MenuButton/Content/" + MENU_BUTTON_ITEM_NAME[index]);
-        MenuButtonItem& item = menuButtonList[index];
+        UIMenuButtonItem& item = menuButtonList[index];
         item.button = object->GetComponent<ButtonController>();
         item.badge = badgeOf(object);
         item.button->SetLabel(std::to_string(index));
@@ -94,7 +94,7 @@ void MenuNestInvasionListCtrl::OnCreate()
     }
     for (int index = 0; index < std::ssize(menuTabList); ++index) {
         const Ref<GameObject> object = Find(main + MENU_TAB_ITEM_NAME[index]);
-        MenuTabItem& tab = menuTabList[index];
+        UIMenuTabItem& tab = menuTabList[index];
         tab.top_GO = object;
         tab.button = object->GetComponent<ButtonController>();
         tab.name_Text = object->Find<TextController>("gfx/text00");
@@ -190,7 +190,7 @@ void MenuNestInvasionListCtrl::SetStep(EStep step)
 void MenuNestInvasionListCtrl::OnUpdate()
 {
     MenuScene::OnUpdate();
-    for (const NestInvasionBossRow& row : bossItemList)
+    for (const UIMenuNestInvasionBossListItem& row : bossItemList)
         row.UpdateTime();
     switch (_step) {
     case EStep::SelectList_Ready:
@@ -339,7 +339,7 @@ void MenuNestInvasionListCtrl::_refreshTabs()
 {
     const bool isStart = selectListType == EListType::Start;
     for (int index = 0; index < std::ssize(menuTabList); ++index) {
-        const MenuTabItem& tab = menuTabList[index];
+        const UIMenuTabItem& tab = menuTabList[index];
         tab.top_GO->SetActive(isStart);
         if (!isStart)
             continue;

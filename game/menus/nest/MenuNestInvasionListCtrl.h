@@ -85,11 +85,11 @@ private:
 
         void SetNum(int count) const;
     };
-    struct MenuButtonItem {
+    struct UIMenuButtonItem {
         Ref<ButtonController> button;
         Badge badge;
     };
-    struct MenuTabItem {
+    struct UIMenuTabItem {
         Ref<GameObject> top_GO;
         Ref<ButtonController> button;
         Ref<TextController> name_Text;
@@ -118,12 +118,12 @@ private:
     int requestRecieveIndex = -1;
     NestInvasionListSettings currentSettings;
     UserNestInvasionSack nestInvasionSack;
-    std::array<MenuButtonItem, 3> menuButtonList;
-    std::array<MenuTabItem, 2> menuTabList;
+    std::array<UIMenuButtonItem, 3> menuButtonList;
+    std::array<UIMenuTabItem, 2> menuTabList;
     Ref<TextController> menuTitle_Text;
-    std::vector<NestInvasionQuestRow> questItemList;
-    std::vector<NestInvasionBossRow> bossItemList;
-    std::vector<NestInvasionReportRow> rewardItemList;
+    std::vector<UIMenuNestInvasionQuestListItem> questItemList;
+    std::vector<UIMenuNestInvasionBossListItem> bossItemList;
+    std::vector<UIMenuNestInvasionReportListItem> rewardItemList;
     Ref<GameObject> questListItemBase_GO;
     Ref<GameObject> bossListItemBase_GO;
     Ref<GameObject> rewardListItemBase_GO;

@@ -28,7 +28,7 @@ std::string At(const char* part)
     return std::string(WidgetPath) + part;
 }
 
-void Label(const NestInvasionRowBase& row, const UserNestInvasionData& record)
+void Label(const UIMenuNestInvasionListItemBase& row, const UserNestInvasionData& record)
 {
     const std::string index = std::to_string(record.LocalIndex());
     row.button->SetLabel(index);
@@ -37,20 +37,20 @@ void Label(const NestInvasionRowBase& row, const UserNestInvasionData& record)
 
 } // namespace
 
-NestInvasionRowBase::NestInvasionRowBase(Ref<GameObject> row)
+UIMenuNestInvasionListItemBase::UIMenuNestInvasionListItemBase(Ref<GameObject> row)
     : topGO(std::move(row)), button(topGO->GetComponent<ButtonController>()),
       detailButton(topGO->Find<ButtonController>(At("Button_Detail"))),
       textTitle(topGO->Find<TextController>(At("Text_QuestTitle"))), newIconGO(topGO->Find(At("Anim_NEWIcon"))),
       rankingGO(topGO->Find(At("Asset_Ranking"))), textMode(topGO->Find<TextController>(At("Asset_Multi/Text00")))
 {}
 
-void NestInvasionRowBase::Clear()
+void UIMenuNestInvasionListItemBase::Clear()
 {
     topGO->SetActive(false);
     data = nullptr;
 }
 
-void NestInvasionRowBase::ShowRankingAndMode(const UserNestInvasionData& record) const
+void UIMenuNestInvasionListItemBase::ShowRankingAndMode(const UserNestInvasionData& record) const
 {
     rankingGO->SetActive(record.Mode() == ENestInvasionMode::Multi_Ranking);
     newIconGO->SetActive(false);
@@ -59,7 +59,7 @@ void NestInvasionRowBase::ShowRankingAndMode(const UserNestInvasionData& record)
                                                                               : "NEST_INV_MODE_TYPE_LABEL_MULTI"));
 }
 
-std::string NestInvasionRowBase::DiscovererName(const UserNestInvasionData& record)
+std::string UIMenuNestInvasionListItemBase::DiscovererName(const UserNestInvasionData& record)
 {
     const auto host = record.GetHostUserData();
     const auto& profile = host ? host->ProfileData() : nullptr;
@@ -68,8 +68,8 @@ std::string NestInvasionRowBase::DiscovererName(const UserNestInvasionData& reco
 
 // Quest rows
 
-NestInvasionQuestRow::NestInvasionQuestRow(Ref<GameObject> row)
-    : NestInvasionRowBase(std::move(row)), itemGO(topGO->Find(At("Asset_Item"))),
+UIMenuNestInvasionQuestListItem::UIMenuNestInvasionQuestListItem(Ref<GameObject> row)
+    : UIMenuNestInvasionListItemBase(std::move(row)), itemGO(topGO->Find(At("Asset_Item"))),
       textNeed(topGO->Find<TextController>(At("Asset_Item/ValueObj_WithImage/leftValue"))),
       textHeld(topGO->Find<TextController>(At("Asset_Item/ValueObj_WithImage/rightValue"))),
       itemIcon(topGO->Find<ImageAssetController>(At("Asset_Item/Icon"))), darkGO(topGO->Find(At("Dark")))
@@ -77,7 +77,7 @@ NestInvasionQuestRow::NestInvasionQuestRow(Ref<GameObject> row)
     topGO->Find<TextController>(At("Asset_Item/Text00"))->SetText(MenuText("NEST_INV_QUEST_LIST_ITEM_USE_LABEL"));
 }
 
-void NestInvasionQuestRow::SetData(std::shared_ptr<UserNestInvasionData> record)
+void UIMenuNestInvasionQuestListItem::SetData(std::shared_ptr<UserNestInvasionData> record)
 {
     data = std::move(record);
     topGO->SetActive(true);
@@ -102,14 +102,15 @@ void NestInvasionQuestRow::SetData(std::shared_ptr<UserNestInvasionData> record)
 
 // Boss rows
 
-NestInvasionBossRow::NestInvasionBossRow(Ref<GameObject> row)
-    : NestInvasionRowBase(std::move(row)), textDiscoverer(topGO->Find<TextController>(At("Text_Discoverer"))),
+UIMenuNestInvasionBossListItem::UIMenuNestInvasionBossListItem(Ref<GameObject> row)
+    : UIMenuNestInvasionListItemBase(std::move(row)),
+      textDiscoverer(topGO->Find<TextController>(At("Text_Discoverer"))),
       textTime(topGO->Find<TextController>(At("Image_Time/Text_Time"))),
       textMembers(topGO->Find<TextController>(At("Asset_Member/Text_Label/Text_Num"))),
       lifeGauge(topGO->Find<GaugeController>(At("Gauge_Hp")))
 {}
 
-void NestInvasionBossRow::SetData(std::shared_ptr<UserNestInvasionData> record)
+void UIMenuNestInvasionBossListItem::SetData(std::shared_ptr<UserNestInvasionData> record)
 {
     data = std::move(record);
     topGO->SetActive(true);
@@ -123,7 +124,7 @@ void NestInvasionBossRow::SetData(std::shared_ptr<UserNestInvasionData> record)
     button->SetEnable(data->IsPossibleReceive());
 }
 
-void NestInvasionBossRow::UpdateTime() const
+void UIMenuNestInvasionBossListItem::UpdateTime() const
 {
     if (data)
         textTime->SetText(GameDefine::CreateRemainingTimeStr_FromTimeSpan(data->PeriodSpan()));
@@ -131,8 +132,9 @@ void NestInvasionBossRow::UpdateTime() const
 
 // Report rows
 
-NestInvasionReportRow::NestInvasionReportRow(Ref<GameObject> row)
-    : NestInvasionRowBase(std::move(row)), textDiscoverer(topGO->Find<TextController>(At("Text_Discoverer"))),
+UIMenuNestInvasionReportListItem::UIMenuNestInvasionReportListItem(Ref<GameObject> row)
+    : UIMenuNestInvasionListItemBase(std::move(row)),
+      textDiscoverer(topGO->Find<TextController>(At("Text_Discoverer"))),
       textMembers(topGO->Find<TextController>(At("Asset_Member/Text_Num"))), darkGO(topGO->Find(At("Dark")))
 {
     topGO->Find<TextController>(At("Text_LabelDiscoverer"))->SetText(MenuText("NEST_INV_DISCOVER_LABEL"));
@@ -140,7 +142,7 @@ NestInvasionReportRow::NestInvasionReportRow(Ref<GameObject> row)
     topGO->Find<TextController>(At("Asset_Ranking/Text00"))->SetText(MenuText("NEST_INV_RANKING_LABEL"));
 }
 
-void NestInvasionReportRow::SetData(std::shared_ptr<UserNestInvasionData> record)
+void UIMenuNestInvasionReportListItem::SetData(std::shared_ptr<UserNestInvasionData> record)
 {
     data = std::move(record);
     topGO->SetActive(true);

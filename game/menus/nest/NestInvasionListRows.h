@@ -18,8 +18,8 @@ class UserNestInvasionData;
 // only shows its record; the list screen decides what a tap does. The buttons carry the record's place in the store.
 namespace VQX::Menu {
 
-struct NestInvasionRowBase {
-    explicit NestInvasionRowBase(Ref<GameObject> row);
+struct UIMenuNestInvasionListItemBase {
+    explicit UIMenuNestInvasionListItemBase(Ref<GameObject> row);
 
     bool IsFree() const { return data == nullptr; }
     void Clear();
@@ -37,8 +37,8 @@ struct NestInvasionRowBase {
     std::shared_ptr<UserNestInvasionData> data;
 };
 
-struct NestInvasionQuestRow : NestInvasionRowBase {
-    explicit NestInvasionQuestRow(Ref<GameObject> row);
+struct UIMenuNestInvasionQuestListItem : UIMenuNestInvasionListItemBase {
+    explicit UIMenuNestInvasionQuestListItem(Ref<GameObject> row);
     void SetData(std::shared_ptr<UserNestInvasionData> record);
 
     Ref<GameObject> itemGO;
@@ -48,8 +48,8 @@ struct NestInvasionQuestRow : NestInvasionRowBase {
     Ref<GameObject> darkGO;
 };
 
-struct NestInvasionBossRow : NestInvasionRowBase {
-    explicit NestInvasionBossRow(Ref<GameObject> row);
+struct UIMenuNestInvasionBossListItem : UIMenuNestInvasionListItemBase {
+    explicit UIMenuNestInvasionBossListItem(Ref<GameObject> row);
     void SetData(std::shared_ptr<UserNestInvasionData> record);
     // The time left; the screen calls it every frame while the row shows a record.
     void UpdateTime() const;
@@ -60,8 +60,8 @@ struct NestInvasionBossRow : NestInvasionRowBase {
     Ref<GaugeController> lifeGauge;
 };
 
-struct NestInvasionReportRow : NestInvasionRowBase {
-    explicit NestInvasionReportRow(Ref<GameObject> row);
+struct UIMenuNestInvasionReportListItem : UIMenuNestInvasionListItemBase {
+    explicit UIMenuNestInvasionReportListItem(Ref<GameObject> row);
     void SetData(std::shared_ptr<UserNestInvasionData> record);
 
     Ref<TextController> textDiscoverer;
