@@ -434,6 +434,9 @@ void ButtonController::_init()
         if (const Ref<TextController> text = child->GetComponent<TextController>())
             textList.push_back(text);
     }
+    // A dialog's button carries its label on the plate inside its look, one step further down.
+    if (textList.empty())
+        ResetDeepTextComponent();
 }
 
 void ButtonController::RequestRefresh(bool atOnce)

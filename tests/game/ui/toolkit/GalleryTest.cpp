@@ -60,6 +60,18 @@ TEST_F(GalleryTest, ShowsEveryWidgetFilled)
     Shot("toolkit-gallery.png");
 }
 
+TEST_F(GalleryTest, DialogButtonsTakeTheirTextsLikeAnyOther)
+{
+    ShowScene("ThemeDialogs");
+    for (const auto& [path, text] : {std::pair{"Img_Cmn_Window_White_000/ButtonView/Button_Yes", "出陣する"},
+                                     std::pair{"Img_Cmn_Window_White_000/ButtonView/Button_No", "やめる"}}) {
+        const Ref<ButtonController> button = At<ButtonController>(path);
+        button->SetText(text);
+        EXPECT_EQ(button->GetText(), text);
+        Expect(path, text);
+    }
+}
+
 TEST_F(GalleryTest, ComboBoxReportsOnlyAChangeAndCloses)
 {
     const Ref<ComboBox> box = At<ComboBox>("ComboBox");
