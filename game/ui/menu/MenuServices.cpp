@@ -65,7 +65,11 @@ void MenuSceneCtrl::ApplyStatusBar(const MenuSceneInfo& info)
     SetIsVisibleStatusBarInfo(info.isVisibleStatusBarInfo);
     SetIsVisibleStatusBarReturnButton(info.isVisibleStatusBarReturnButton);
     SetStatusBarRightButtonType(info.statusBarRightButtonType);
-    SetStatusBarType(info.statusBarParam);
+    // A row's display set is all shown unless the row says otherwise, so on its own it would bring back a back button
+    // that the row forbids, beside the screen's own.
+    StatusBarParam shown = info.statusBarParam;
+    shown.activReturnButton = shown.activReturnButton && info.isVisibleStatusBarReturnButton;
+    SetStatusBarType(shown);
 }
 
 // The bar may be gone before a screen's clean-up runs, hence the tests in these.

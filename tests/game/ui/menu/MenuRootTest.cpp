@@ -66,8 +66,10 @@ protected:
             List({.menuType = static_cast<EMenuType>(type.value)});
     }
 
-    void List(MenuSceneInfo row)
+    // The rows of the game's screens allow the bar's back button, as all but home, the party and the photo mode do.
+    void List(MenuSceneInfo row, bool allowsBack = true)
     {
+        row.isVisibleStatusBarReturnButton = allowsBack;
         row.sceneName = "BlankScreen";
         if (row.codeTypeString.empty())
             row.codeTypeString = "ProbeScreen";
@@ -185,6 +187,15 @@ TEST_F(MenuRoot, ARowSetsMusicBackgroundAndStatusBar)
     EXPECT_TRUE(SoundManager::IsPlay("02_sys_home"));
     Wait("Button_home");
     Wait("Asset_player");
+}
+
+TEST_F(MenuRoot, ARowThatForbidsTheBackButtonHidesItWhateverItsDisplaySet)
+{
+    List({.menuType = Mail}, false);
+    OpenMenu(Shop);
+    EXPECT_TRUE(Wait("Button_Back")->GetComponent<ButtonController>()->IsVisible());
+    OpenMenu(Mail);
+    EXPECT_FALSE(Wait("Button_Back")->GetComponent<ButtonController>()->IsVisible());
 }
 
 TEST_F(MenuRoot, AfterAQuestItOpensOnThatQuestsList)
