@@ -153,6 +153,8 @@ void UserDataSet(const PrefsData::DATA_USER& record)
     player.CostumeSack().SetData(record.costume_list);
     player.AccessorySack().SetData(record.accessory_list);
     player.UpdateFormationSack(record.formation_list);
+    if (record.limit_break_item)
+        player.GetLimitBreakItemData().SetData(*record.limit_break_item);
 }
 
 void UpdateUserUnitCardSack(std::string_view replyText)

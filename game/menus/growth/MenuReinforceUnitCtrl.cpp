@@ -25,6 +25,7 @@
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundDefine.h"
 #include "game/resources/sound/SoundManager.h"
+#include "game/title/flows/FlowLimitBreakUnit.h"
 #include "game/title/flows/FlowUseZelvoMoneyBasic.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -283,7 +284,10 @@ void MenuReinforceUnitCtrl::OnUpdate()
         Start(_procBaseUp());
         break;
     case EStep::OpenWindow_LimitBreak_Ready:
-        Start(OpenUnbuiltWindow(EStep::OpenWindow_LimitBreak_Main, "the unit limit-break window"));
+        Start(_procOpenWindowLimitBreak());
+        break;
+    case EStep::LimitBreak_Ready:
+        Start(_procLimitBreak());
         break;
     case EStep::OpenWindow_OhgiLevelUp_Ready:
         Start(_procOpenWindowOhgiLevelUp());
@@ -422,15 +426,6 @@ void MenuReinforceUnitCtrl::_refreshVisibleUI()
         ->SetText(MenuText(_isVisibleUI ? "REINFORCE_UNIT_UI_INVISIBLE_SWITCH_ON"
                                         : "REINFORCE_UNIT_UI_INVISIBLE_SWITCH_OFF"));
     Find(PanelPath)->SetActive(_isVisibleUI);
-}
-
-// The unit limit-break window is not written yet.
-Task MenuReinforceUnitCtrl::OpenUnbuiltWindow(EStep running, std::string_view what)
-{
-    step = running;
-    NotBuilt(what);
-    co_await NextFrame();
-    step = EStep::Select_Ready;
 }
 
 void MenuReinforceUnitCtrl::_freeGridPushCallback(const std::string&, const std::string& label)
@@ -854,6 +849,122 @@ void MenuReinforceUnitCtrl::TakeBaseUpCard(const ContactResult& result)
     Json::Read(result.resultStr, reply);
     if (reply.baseup)
         targetUnit->SetData_Shallow(*reply.baseup);
+}
+
+// The window shows what one more limit break brings; the dialog asks once more with the material.
+Task MenuReinforceUnitCtrl::_procOpenWindowLimitBreak()
+{
+    step = EStep::OpenWindow_LimitBreak_Main;
+    SetIsVisibleUI(true);
+    std::map<Param, int> gains;
+    for (const ShownParameter& shown : ShownParameters)
+        gains[shown.type] =
+            targetUnit->CalcParameterLimitBreak(shown.type, 1) - targetUnit->CalcParameter(shown.type);
+    DrawPanel(gains);
+    OpenDescription(LIMIT_BREAK_DESC);
+
+    if (!limitBreakWindow)
+        co_await LoadWindow(REINFORCE_UNIT_LIMIT_BREAK_WINDOW_SCENE_NAME, &limitBreakWindow);
+    const Ref<MenuReinforceUnitLimitBreakWindow> window = limitBreakWindow;
+    if (!window) {
+        step = EStep::ReturnTitle_Ready;
+        co_return;
+    }
+    MenuReinforceUnitLimitBreakWindow::Settings windowSettings = _createLimitBreakWindowSettings();
+    const ReinforceItemInfo material = windowSettings.itemInfo;
+    const Ref<MenuReinforceUnitCtrl> self(this);
+    windowSettings.endCallback = [self](const MenuReinforceUnitLimitBreakWindow::Result& result) {
+        if (self && result.isCancel)
+            self->descriptionCtrl->Close();
+    };
+    co_await ShowWindow(window, std::move(windowSettings));
+    const MenuReinforceUnitLimitBreakWindow::Result chosen = window->GetResult();
+    if (chosen.isCancel) {
+        step = EStep::Select_Ready;
+        co_return;
+    }
+
+    if (!limitBreakDialog)
+        co_await LoadWindow(REINFORCE_UNIT_LIMIT_BREAK_DIALOG_SCENE_NAME, &limitBreakDialog);
+    const Ref<MenuReinforceUnitLimitBreakDialog> dialog = limitBreakDialog;
+    if (!dialog) {
+        step = EStep::ReturnTitle_Ready;
+        co_return;
+    }
+    MenuReinforceUnitLimitBreakDialog::Settings settings;
+    settings.targetUnit = targetUnit;
+    const std::string itemID = material.itemMaster ? material.itemMaster->ItemMasterID() : std::string();
+    // The held count is read again: the window's may be old.
+    settings.itemInfo = {GameManager::GetMasterData_Item(itemID), material.needNum,
+                         GameManager::GetUserData().GetItemHaveNum_ByMasterID(itemID)};
+    settings.endCallback = [self](const MenuReinforceUnitLimitBreakDialog::Result&) {
+        if (self)
+            self->descriptionCtrl->Close();
+    };
+    dialog->Open(std::move(settings));
+    while (dialog->IsOpen())
+        co_await NextFrame();
+    if (dialog->GetResult().isCancel) {
+        step = EStep::Select_Ready;
+        co_return;
+    }
+    // The window's result names no material: the request names the unit alone.
+    limitBreakWebApiRequest.Clear();
+    limitBreakWebApiRequest.userCardId = targetUnit->UserCardID();
+    limitBreakWebApiRequest.item_master_id = chosen.selectItemMasterID;
+    limitBreakWebApiRequest.num = chosen.num;
+    step = EStep::LimitBreak_Ready;
+}
+
+// The one limit-break material of the player, when the player data names one that exists.
+MenuReinforceUnitLimitBreakWindow::Settings MenuReinforceUnitCtrl::_createLimitBreakWindowSettings() const
+{
+    MenuReinforceUnitLimitBreakWindow::Settings settings;
+    settings.unitData = targetUnit;
+    const LimitBreakItemData& material = GameManager::GetUserData().GetLimitBreakItemData();
+    if (material.item_id.empty())
+        return settings;
+    if (const auto item = GameManager::GetMasterData_Item(material.item_id))
+        settings.AddItem(item, material.need_num, OwnedCount(material.item_id));
+    return settings;
+}
+
+// The presentation reads the new count from the unit's record, which the reply has already replaced.
+Task MenuReinforceUnitCtrl::_procLimitBreak()
+{
+    step = EStep::LimitBreak_Main;
+    contactResult = {};
+    co_await GameManager::UnitCardBoardLimitBreak(limitBreakWebApiRequest,
+                                                  Bind(this, &MenuReinforceUnitCtrl::TakeLimitBrokenCard));
+    if (contactResult.IsError()) {
+        RouteByContactError(contactResult);
+        co_return;
+    }
+    const auto items = GameManager::UpdateItemSack();
+    co_await items;
+    if (items->IsError()) {
+        RouteByContactError(items->Result());
+        co_return;
+    }
+    using namespace Flow::FlowLimitBreakUnit;
+    co_await Execute({.unitLimitBreakInfoList = {{.unitMasterID = targetUnit->MasterCardID(), .limitBreakAddCount = 1}},
+                      .parentMenu = Ref<MenuScene>(this),
+                      .isGachaMode = false},
+                     {});
+    step = EStep::Select_Ready;
+}
+
+void MenuReinforceUnitCtrl::TakeLimitBrokenCard(const ContactResult& result)
+{
+    contactResult = result;
+    if (result.IsError()) {
+        Log::Warning("limit break failed: {}", result.resultStr);
+        return;
+    }
+    ResponseUserUnitBoardLimitBreak reply;
+    Json::Read(result.resultStr, reply);
+    if (reply.limitbreak)
+        targetUnit->SetData_Shallow(*reply.limitbreak);
 }
 
 // Only this dialog goes back to the selection as it was: nothing on the board changed.

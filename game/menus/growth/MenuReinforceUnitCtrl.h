@@ -3,6 +3,7 @@
 #include "game/core/run/ContactResult.h"
 #include "game/data/player/PlayerFwd.h"
 #include "game/menus/growth/MenuReinforceUnitBaseUpWindows.h"
+#include "game/menus/growth/MenuReinforceUnitLimitBreakWindows.h"
 #include "game/menus/growth/MenuReinforceUnitChoiceWindows.h"
 #include "game/menus/growth/MenuReinforceUnitGridCollectReleaseWindow.h"
 #include "game/menus/growth/ReinforceUnitWidgets.h"
@@ -78,6 +79,10 @@ public:
     static constexpr const char* OHGI_UP_CUE_ID = "SE_OUI_STRENGTHENING_0012";
     static constexpr const char* REINFORCE_UNIT_OHGI_WINDOW_SCENE_NAME = "Reinforcement_main_window_ohgi";
     static constexpr const char* SCREEN_OHGI_ANIM_HASH = "REI_EFF_OHGI2";
+    static constexpr const char* REINFORCE_UNIT_LIMIT_BREAK_WINDOW_SCENE_NAME = "Reinforcement_main_window_LimitBreak";
+    static constexpr const char* REINFORCE_UNIT_LIMIT_BREAK_DIALOG_SCENE_NAME =
+        "Reinforcement_main_window_LimitBreak_info";
+    static constexpr const char* LIMIT_BREAK_DESC = "REINFORCE_UNIT_DESC_007";
     static constexpr const char* SCREEN_ANIM_HASH = "REI_EFF_AWAKE";
     static constexpr const char* SCREEN_LVUP_ANIM_HASH = "REI_EFF_LEVELUP";
     static constexpr const char* SCREEN_SHUTOKU_ANIM_HASH = "REI_EFF_SHUTOKU";
@@ -115,7 +120,6 @@ private:
     void FindButtonSet();
     void RefreshButtonSet();
     void _refreshVisibleUI();
-    Task OpenUnbuiltWindow(EStep running, std::string_view what);
     void _requestReleaseFreeGrid(std::shared_ptr<UnitBoardNormalGridData> grid);
     void _requestAwakeGrid(const std::shared_ptr<UnitBoardGridData>& grid);
     void _release(const std::string& gridID);
@@ -147,6 +151,10 @@ private:
     Task _procOhgiLevelUp();
     void TakeOhgiCard(const ContactResult& result);
     MenuReinforceUnitOhgiLevelUpWindow::Settings _createOhgiLevelUpWindowSettings() const;
+    Task _procOpenWindowLimitBreak();
+    Task _procLimitBreak();
+    void TakeLimitBrokenCard(const ContactResult& result);
+    MenuReinforceUnitLimitBreakWindow::Settings _createLimitBreakWindowSettings() const;
     Task _awake();
     Task ConfirmZelvoMoney(int needZelvoMoney);
 
@@ -198,6 +206,9 @@ private:
     Ref<MenuReinforceUnitBaseUpDialog> baseUpDialog;
     RequestUserUnitCardBoardBaseUp baseUpWebApiRequest;
     Ref<GameObject> baseUpScreen;
+    Ref<MenuReinforceUnitLimitBreakWindow> limitBreakWindow;
+    Ref<MenuReinforceUnitLimitBreakDialog> limitBreakDialog;
+    RequestUserUnitCardBoardLimitBreak limitBreakWebApiRequest;
     Ref<GameObject> ohgiScreen;
     std::shared_ptr<UnitBoardNormalGridData> selectFreeGrid;
     bool isSoundBankRegistered = false;

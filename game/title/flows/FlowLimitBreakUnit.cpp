@@ -1,10 +1,13 @@
 #include "game/title/flows/FlowLimitBreakUnit.h"
 
+#include "game/core/define/Display.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
+#include "game/menus/growth/MenuLimitBreakUnitScreens.h"
 #include "game/title/flows/FlowEnd.h"
+#include "game/ui/scenes/SceneNodeType.h"
 
 namespace VQX::Flow::FlowLimitBreakUnit {
 namespace {
@@ -62,15 +65,113 @@ std::optional<Presentation> PresentationOf(const UserRewardData::UnitLimitBreakI
     };
 }
 
-Task Execute(Settings, EndCallback callback)
+namespace {
+
+constexpr const char* ScreensBundle = "menu/limitbreak_unit/scene-ui-limitbreak_unit";
+
+template <class Screen>
+Menu::MenuScene::LoadChildMenuRequest ScreenRequest(const char* sceneName)
+{
+    return {.assetName = sceneName,
+            .bundleName = ScreensBundle,
+            .addComponentType = SceneNodeType::Of<Screen>(),
+            .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
+            .isLoadedNonActive = true};
+}
+
+struct Screens {
+    Ref<Menu::MenuLimitBreakUnitAnimation> cutIn;
+    Ref<Menu::MenuLimitBreakUnitAnimationStatusUp> statusUp;
+    Ref<Menu::MenuLimitBreakUnitAnimationTokuseiPlus> tokuseiPlus;
+    Ref<Menu::MenuLimitBreakUnitResultStatus> statusResult;
+    Ref<Menu::MenuLimitBreakUnitResult> skillResult;
+
+    static Screens Of(const Menu::MenuScene& parent)
+    {
+        return {parent.ChildMenu<Menu::MenuLimitBreakUnitAnimation>(),
+                parent.ChildMenu<Menu::MenuLimitBreakUnitAnimationStatusUp>(),
+                parent.ChildMenu<Menu::MenuLimitBreakUnitAnimationTokuseiPlus>(),
+                parent.ChildMenu<Menu::MenuLimitBreakUnitResultStatus>(),
+                parent.ChildMenu<Menu::MenuLimitBreakUnitResult>()};
+    }
+    bool IsComplete() const { return cutIn && statusUp && tokuseiPlus && statusResult && skillResult; }
+};
+
+// Once per host: the screens stay for its later presentations.
+Task LoadScreens(Menu::MenuScene& parent, ContactResult& loadResult)
+{
+    if (Screens::Of(parent).IsComplete())
+        co_return;
+    Menu::MenuScene::LoadChildMenusSettings settings;
+    settings.AddRequest(ScreenRequest<Menu::MenuLimitBreakUnitAnimation>("Gacha_Anim_Overlimit"));
+    settings.AddRequest(ScreenRequest<Menu::MenuLimitBreakUnitAnimationStatusUp>("Gacha_Anim_Overlimit_StatusUp"));
+    settings.AddRequest(
+        ScreenRequest<Menu::MenuLimitBreakUnitAnimationTokuseiPlus>("Gacha_Anim_Overlimit_TokuseiPlus"));
+    settings.AddRequest(ScreenRequest<Menu::MenuLimitBreakUnitResultStatus>("Gacha_Overlimit_Result_Status"));
+    settings.AddRequest(ScreenRequest<Menu::MenuLimitBreakUnitResult>("Gacha_Overlimit_Result"));
+    co_await parent.LoadChildMenus(std::move(settings),
+                                   [&loadResult](const ContactResult& result) { loadResult = result; });
+}
+
+template <class Screen>
+Task UntilIdle(const Ref<Screen>& screen, const Presentation& shown)
+{
+    screen->StartAnimation(shown.beforeUnitData, shown.afterUnitData);
+    while (screen && !screen->IsIdle())
+        co_await NextFrame();
+}
+
+template <class Screen>
+Task WhileOpen(const Ref<Screen>& screen, const Menu::MenuLimitBreakUnitResultBase::Settings& settings)
+{
+    screen->Open(settings);
+    while (screen && screen->IsOpen())
+        co_await NextFrame();
+}
+
+Task Present(const Screens& screens, const Presentation& shown, bool isGachaMode)
+{
+    const Menu::MenuLimitBreakUnitResultBase::Settings results{.beforeUnitData = shown.beforeUnitData,
+                                                               .afterUnitData = shown.afterUnitData,
+                                                               .limitBreakCount = shown.limitBreakCount,
+                                                               .isGachaMode = isGachaMode,
+                                                               .isTokuseiPlusUnlock = shown.isTokuseiPlusUnlock,
+                                                               .isTokuseiPlusEnable = shown.isTokuseiPlusEnable};
+    co_await UntilIdle(screens.cutIn, shown);
+    if (shown.isStatusUp) {
+        co_await UntilIdle(screens.statusUp, shown);
+        co_await WhileOpen(screens.statusResult, results);
+    }
+    if (shown.isTokuseiPlusUnlock)
+        co_await UntilIdle(screens.tokuseiPlus, shown);
+    if (shown.isTokuseiUp || shown.isTokuseiPlusUnlock)
+        co_await WhileOpen(screens.skillResult, results);
+    screens.cutIn->Close();
+    if (shown.isStatusUp)
+        screens.statusUp->Close();
+    if (shown.isTokuseiPlusUnlock)
+        screens.tokuseiPlus->Close();
+}
+
+} // namespace
+
+Task Execute(Settings settings, EndCallback callback)
 {
     Result result;
     const auto report = ReportAtEnd(std::move(callback), result);
-
-    NotBuilt("the five limit-break screens, which show each unit's PresentationOf");
-    result = {.state = EResultState::Contact_Error,
-              .contactResult = {.errorCode = GameDefine::VQXErrorCode::Error_AssetBundle_Level}};
-    co_return;
+    if (!settings.parentMenu)
+        co_return;
+    ContactResult loadResult;
+    co_await LoadScreens(*settings.parentMenu, loadResult);
+    const Screens screens = settings.parentMenu ? Screens::Of(*settings.parentMenu) : Screens{};
+    if (loadResult.IsError() || !screens.IsComplete()) {
+        result = {.state = EResultState::Contact_Error, .contactResult = loadResult};
+        co_return;
+    }
+    for (const UserRewardData::UnitLimitBreakInfo& info : settings.unitLimitBreakInfoList) {
+        if (const std::optional<Presentation> shown = PresentationOf(info))
+            co_await Present(screens, *shown, settings.isGachaMode);
+    }
 }
 
 } // namespace VQX::Flow::FlowLimitBreakUnit

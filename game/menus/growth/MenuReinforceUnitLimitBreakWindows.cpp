@@ -1,0 +1,280 @@
+#include "game/menus/growth/MenuReinforceUnitLimitBreakWindows.h"
+
+#include "game/data/master/tables/Item.h"
+#include "game/data/master/tables/Skill.h"
+#include "game/data/master/tables/UnitCard.h"
+#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/menus/growth/ReinforceUnitWidgets.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/icons/skills/SkillIcons.h"
+#include "game/ui/toolkit/text/TextController.h"
+#include "game/ui/toolkit/text/TextExGroup.h"
+
+#include <fmt/format.h>
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(MenuReinforceUnitLimitBreakWindow, "VQX.Menu.MenuReinforceUnitLimitBreakWindow");
+VQX_COMPONENT(MenuReinforceUnitLimitBreakDialog, "VQX.Menu.MenuReinforceUnitLimitBreakDialog");
+
+namespace {
+
+using ESECommonUI = SoundDefine::ESECommonUI;
+using ESkillType = GameDefine::ESkillType;
+
+// The third skill slot holds the extra skill, which a limit break unlocks.
+constexpr int ExtraSkillSlot = 2;
+
+// "－" when nothing rises; a special move's cap rises, any other skill's level.
+std::string LevelGainText(ESkillType type, int gain)
+{
+    if (gain < 1)
+        return "－";
+    return fmt::format("{}{}", type == ESkillType::Ohgi ? "MAX ＋ " : "Lv. ＋ ", gain);
+}
+
+} // namespace
+
+void MenuReinforceUnitLimitBreakWindow::UISkill::Bind(Ref<GameObject> top)
+{
+    top_GO = std::move(top);
+    name_Text = top_GO->Find<TextController>("Text_skill");
+    lv_Text = top_GO->Find<TextController>("Text_level");
+    skillTypeName_Text = top_GO->Find<TextController>("Text_name");
+    skill_Icon = top_GO->Find("ICN_04_PRM")->GetOrAddComponent<UISkillIconSimple>();
+    Dark_Lock_GO = top_GO->Find("Dark_Lock");
+    if (Dark_Lock_GO) {
+        Dark_Lock_GO->SetActive(false);
+        Dark_Lock_UnlockText = Dark_Lock_GO->Find<TextController>("Text_UnlockCount");
+    }
+    Dark_Lock_Open_GO = top_GO->Find("Dark_LockOpen");
+    if (Dark_Lock_Open_GO)
+        Dark_Lock_Open_GO->SetActive(false);
+}
+
+void MenuReinforceUnitLimitBreakWindow::UISkill::SetData(ESkillType inSkillType,
+                                                         const std::shared_ptr<MASTER_DATA_SKILL>& inSkillMaster,
+                                                         int level, int nextLevel, int PlusUnlockLevel)
+{
+    skillTypeName_Text->SetText(GameManager::GetSkillTypeName(inSkillType));
+    if (!inSkillMaster) {
+        name_Text->SetText("-");
+        skill_Icon->SetData(nullptr);
+        lv_Text->GetGameObject()->SetActive(false);
+        if (Dark_Lock_GO)
+            Dark_Lock_GO->SetActive(false);
+        return;
+    }
+    name_Text->SetText(inSkillMaster->SkillName());
+    skill_Icon->SetData(inSkillMaster);
+    lv_Text->SetText(LevelGainText(inSkillType, nextLevel - level));
+    if (inSkillType == ESkillType::Jingi_Plus && Dark_Lock_UnlockText)
+        Dark_Lock_UnlockText->SetText(fmt::format("限界突破{}回で解放", PlusUnlockLevel));
+}
+
+void MenuReinforceUnitLimitBreakWindow::UISkill::SetLockOpenModeActive(bool isActive)
+{
+    if (Dark_Lock_Open_GO)
+        Dark_Lock_Open_GO->SetActive(isActive);
+    lv_Text->GetGameObject()->SetActive(!isActive);
+}
+
+void MenuReinforceUnitLimitBreakWindow::UISkill::SetLockModeActive(bool isActive)
+{
+    if (Dark_Lock_GO)
+        Dark_Lock_GO->SetActive(isActive);
+    lv_Text->GetGameObject()->SetActive(!isActive);
+}
+
+void MenuReinforceUnitLimitBreakWindow::UISkill::SetActive(bool isActive)
+{
+    top_GO->SetActive(isActive);
+}
+
+bool MenuReinforceUnitLimitBreakWindow::UISkill::IsActive() const
+{
+    return top_GO->IsActiveSelf();
+}
+
+void MenuReinforceUnitLimitBreakWindow::UISkills::Bind(Ref<GameObject> top)
+{
+    top_GO = std::move(top);
+    for (int index = 0; index < RowCount; ++index)
+        skillList[index].Bind(top_GO->Find(fmt::format("Contents/Skill_{:02}", index)));
+}
+
+void MenuReinforceUnitLimitBreakWindow::UISkills::ClearAll()
+{
+    for (UISkill& skill : skillList)
+        skill.SetActive(false);
+}
+
+void MenuReinforceUnitLimitBreakWindow::UISkills::AddSkill(ESkillType type,
+                                                           const std::shared_ptr<MASTER_DATA_SKILL>& master, int level,
+                                                           int nextLevel, bool isLock, bool isOpen,
+                                                           int plusUnlockLevel)
+{
+    const auto free = std::find_if(skillList.begin(), skillList.end(), [](const UISkill& s) { return !s.IsActive(); });
+    if (free == skillList.end())
+        return;
+    free->SetActive(true);
+    free->SetData(type, master, level, nextLevel, plusUnlockLevel);
+    // Each mark's setting also sets the level label, so the one shown goes last.
+    const bool isLockShown = isLock && !isOpen;
+    free->SetLockOpenModeActive(isOpen);
+    free->SetLockModeActive(isLockShown);
+    if (isOpen)
+        free->SetLockOpenModeActive(true);
+}
+
+void MenuReinforceUnitLimitBreakWindow::SetUp()
+{
+    SetUpWindow("anchor_window_limitBreak/anim_windows");
+    GameObject& top = *Find("anchor_window_limitBreak/anim_windows/Asset_limitBreak");
+    back_Button = FindButton(top, "back_Button", ESECommonUI::CloseWindow,
+                             Bind(this, &MenuReinforceUnitLimitBreakWindow::Cancel));
+    close_Button = FindButton(top, "Button_close", ESECommonUI::CloseWindow,
+                              Bind(this, &MenuReinforceUnitLimitBreakWindow::Cancel));
+    itemList = top.Find("Asset_material/Contents/Asset_Items_00")->GetOrAddComponent<UIReinforceUnitMaterialItemButton>();
+    itemList->SetActive(false);
+    // The material's cell is the limit-break button itself.
+    limitBreak_Button = FindButton(*itemList->GetGameObject(), "BUTTON_CMN_01_0", ESECommonUI::TapButton,
+                                   Bind(this, &MenuReinforceUnitLimitBreakWindow::Decide));
+    paramValueContent_GO = top.Find("Asset_learningData");
+    for (size_t index = 0; index < std::size(PARAM_LIST); ++index)
+        paramUI_List[index] = paramValueContent_GO->Find(fmt::format("Asset_PARAM_{:02}", index))
+                                  ->GetOrAddComponent<UIReinforceUnitParamValueItem>();
+    materialGroupName_Text = top.Find<TextController>("Asset_material/Text_labelTitle");
+    limitBreak_TextGroup = top.Find<TextExGroup>("Asset_Overlimit/ValueObj");
+    skills_UI.Bind(top.Find("Asset_Skill"));
+    result.Clear();
+}
+
+void MenuReinforceUnitLimitBreakWindow::Open(Settings settings)
+{
+    if (!isAwake)
+        SetUp();
+    step = EStep::OpenAnim_Ready;
+    endCallback = settings.endCallback;
+    const UserUnitCardData& unit = *settings.unitData;
+
+    // Every row is filled, a gain of 0 too.
+    for (size_t index = 0; index < std::size(PARAM_LIST); ++index) {
+        const GameDefine::EUnitParameterType type = PARAM_LIST[index];
+        paramUI_List[index]->SetData_AddValueMode(type,
+                                                  unit.CalcParameterLimitBreak(type, 1) - unit.CalcParameter(type));
+    }
+    FillSkills(unit);
+
+    const ReinforceItemInfo& item = settings.itemInfo;
+    itemList->SetActive(true);
+    itemList->SetData(item.itemMaster, item.needNum, item.haveNum);
+    // Without a material there is nothing to spend: the button stays off.
+    limitBreak_Button->SetEnable(item.itemMaster && item.haveNum >= item.needNum);
+
+    result.Clear();
+    BeginOpen();
+    materialGroupName_Text->SetText(item.itemMaster ? item.itemMaster->ItemName() : std::string());
+    limitBreak_TextGroup->SetText("rightValue", std::to_string(unit.LimitBreakMax_FromMaster()));
+    limitBreak_TextGroup->SetText("leftValue", std::to_string(unit.LimitBreakCount()));
+}
+
+// Leader skill, special move, the skills of the first two slots, and the extra skill of the third.
+void MenuReinforceUnitLimitBreakWindow::FillSkills(const UserUnitCardData& unit)
+{
+    skills_UI.ClearAll();
+    skills_UI.AddSkill(ESkillType::Leader, unit.GetReadMasterSkill_leader(0), unit.LeaderSkillLevel(),
+                       unit.CalcLeaderSkillLevelNow(1), false, false, 0);
+    skills_UI.AddSkill(ESkillType::Ohgi, unit.readMasterSkill_ohgi(), unit.CalcOhgiLevelMax(0),
+                       unit.CalcOhgiLevelMax(1), false, false, 0);
+    const int jingiNext = unit.CalcJingiLevelNow(1);
+    skills_UI.AddSkill(ESkillType::Jingi, unit.GetReadMasterSkill_jingi(0), unit.JingiLevel(), jingiNext, false, false,
+                       0);
+    if (unit.IsHaveJingiData(1))
+        skills_UI.AddSkill(ESkillType::Jingi, unit.GetReadMasterSkill_jingi(1), unit.JingiLevel(), jingiNext, false,
+                           false, 0);
+    if (unit.IsHaveJingiData(ExtraSkillSlot)) {
+        const bool isLock = unit.GetReadMasterSkill_jingi_Plus_IsLock(1, false);
+        const bool isOpen = !unit.GetReadMasterSkill_jingi_Plus_IsLock(1, true);
+        skills_UI.AddSkill(ESkillType::Jingi_Plus, unit.GetReadMasterSkill_jingi(ExtraSkillSlot), unit.JingiLevel(),
+                           jingiNext, isLock, isOpen, unit.readMasterUnitCard->GetJingiPlusUnLockLevel());
+    }
+}
+
+void MenuReinforceUnitLimitBreakWindow::Cancel()
+{
+    if (!IsOpen() || step >= EStep::CloseAnim_Ready)
+        return;
+    result.Clear();
+    EndWindow();
+}
+
+// The result names no material: the server spends the one limit-break material itself.
+void MenuReinforceUnitLimitBreakWindow::Decide()
+{
+    if (!IsOpen() || step >= EStep::CloseAnim_Ready)
+        return;
+    result.Clear();
+    result.isCancel = false;
+    EndWindow();
+}
+
+void MenuReinforceUnitLimitBreakWindow::NotifyEnd()
+{
+    if (endCallback)
+        endCallback(result);
+}
+
+void MenuReinforceUnitLimitBreakDialog::OnCreate()
+{
+    MenuScene::OnCreate();
+    if (!isAwake)
+        SetUp();
+}
+
+void MenuReinforceUnitLimitBreakDialog::SetUp()
+{
+    isAwake = true;
+    GameObject& window = *Find("anchor_window_info/anchor_main/anim_main/Img_Cmn_Window_White_000");
+    decide_Button = window.Find<ButtonController>("ButtonView/Button_Yes");
+    decide_Button->SetPushCmnSEType(ESECommonUI::TapButton);
+    decide_Button->SetPushCallback(Bind(this, &MenuReinforceUnitLimitBreakDialog::Answer, false));
+    cancel_Button = window.Find<ButtonController>("ButtonView/Button_No");
+    cancel_Button->SetPushCmnSEType(ESECommonUI::CloseWindow);
+    cancel_Button->SetPushCallback(Bind(this, &MenuReinforceUnitLimitBreakDialog::Answer, true));
+    // The frame names its title plate so too: the dialog's own lies among the frame's contents.
+    GameObject& base = *window.Find("Dialog_Widget/Asset_Base");
+    materialItem_UI = base.Find("ReSize_ItemIcon_Item")->GetOrAddComponent<UIReinforceUnitMaterialItem>();
+    itemName_Text = base.Find<TextController>("Text_Item_name");
+    GetGameObject()->SetActive(false);
+}
+
+void MenuReinforceUnitLimitBreakDialog::Open(Settings settings)
+{
+    if (!isAwake)
+        SetUp();
+    endCallback = settings.endCallback;
+    materialItem_UI->SetData(settings.itemInfo.itemMaster, settings.itemInfo.needNum, settings.itemInfo.haveNum);
+    itemName_Text->SetText(settings.itemInfo.itemMaster ? settings.itemInfo.itemMaster->ItemName() : std::string());
+    targetUnit = settings.targetUnit;
+    isOpen = true;
+    GetGameObject()->SetActive(true);
+}
+
+void MenuReinforceUnitLimitBreakDialog::Answer(bool isCancel)
+{
+    if (!isOpen)
+        return;
+    result.isCancel = isCancel;
+    if (endCallback)
+        endCallback(result);
+    Close();
+}
+
+void MenuReinforceUnitLimitBreakDialog::Close()
+{
+    isOpen = false;
+    GetGameObject()->SetActive(false);
+}
+
+} // namespace VQX::Menu

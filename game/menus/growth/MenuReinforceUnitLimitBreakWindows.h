@@ -1,0 +1,155 @@
+#pragma once
+
+#include "game/menus/growth/MenuReinforceUnitWindow.h"
+
+#include <array>
+
+namespace VQX {
+class TextExGroup;
+class UISkillIconSimple;
+class UserUnitCardData;
+} // namespace VQX
+
+namespace VQX::Menu {
+
+class UIReinforceUnitMaterialItem;
+class UIReinforceUnitMaterialItemButton;
+
+// What one more limit break brings a unit of the top rarity: its parameters, its skills' levels, the extra skill's
+// lock, and the one material that pays for it, whose cell is the window's limit-break button.
+class MenuReinforceUnitLimitBreakWindow : public MenuReinforceUnitWindow {
+public:
+    static constexpr GameDefine::EUnitParameterType PARAM_LIST[] = {
+        GameDefine::EUnitParameterType::PRM_HP, GameDefine::EUnitParameterType::PRM_OFF,
+        GameDefine::EUnitParameterType::PRM_PHY, GameDefine::EUnitParameterType::PRM_DEF,
+        GameDefine::EUnitParameterType::PRM_MEN};
+
+    struct Result {
+        bool isCancel = true;
+        std::string selectItemMasterID;
+        int num = 0;
+
+        void Clear() { *this = {}; }
+    };
+
+    using DelegateEndCallback = std::function<void(const Result&)>;
+
+    struct Settings {
+        using ItemInfo = ReinforceItemInfo;
+
+        ItemInfo itemInfo;
+        std::shared_ptr<UserUnitCardData> unitData;
+        DelegateEndCallback endCallback;
+
+        void Clear() { *this = {}; }
+        // A need of 0 is no material.
+        void AddItem(std::shared_ptr<MASTER_DATA_ITEM> item, int need, int have)
+        {
+            if (need != 0)
+                itemInfo = {std::move(item), need, have};
+        }
+    };
+
+    // One skill's row: its kind, name and icon, and what the next limit break adds or unlocks.
+    class UISkill {
+    public:
+        void Bind(Ref<GameObject> top);
+        void SetData(GameDefine::ESkillType inSkillType, const std::shared_ptr<MASTER_DATA_SKILL>& inSkillMaster,
+                     int level, int nextLevel, int PlusUnlockLevel);
+        void SetLockOpenModeActive(bool isActive);
+        void SetLockModeActive(bool isActive);
+        void SetActive(bool isActive);
+        bool IsActive() const;
+
+    private:
+        Ref<GameObject> top_GO;
+        Ref<TextController> name_Text;
+        Ref<TextController> lv_Text;
+        Ref<TextController> skillTypeName_Text;
+        Ref<UISkillIconSimple> skill_Icon;
+        Ref<GameObject> Dark_Lock_GO;
+        Ref<TextController> Dark_Lock_UnlockText;
+        Ref<GameObject> Dark_Lock_Open_GO;
+    };
+
+    class UISkills {
+    public:
+        static constexpr int RowCount = 6;
+
+        void Bind(Ref<GameObject> top);
+        void ClearAll();
+        // Into the first row not in use; with all six in use, nothing.
+        void AddSkill(GameDefine::ESkillType type, const std::shared_ptr<MASTER_DATA_SKILL>& master, int level,
+                      int nextLevel, bool isLock, bool isOpen, int plusUnlockLevel);
+
+    private:
+        Ref<GameObject> top_GO;
+        std::array<UISkill, RowCount> skillList;
+    };
+
+    void Open(Settings settings);
+    const Result& GetResult() const { return result; }
+
+protected:
+    void SetUp() override;
+    void NotifyEnd() override;
+
+private:
+    void Cancel();
+    void Decide();
+    void FillSkills(const UserUnitCardData& unit);
+
+    Ref<ButtonController> back_Button;
+    Ref<ButtonController> close_Button;
+    Ref<ButtonController> limitBreak_Button;
+    Ref<TextController> materialGroupName_Text;
+    Ref<UIReinforceUnitMaterialItemButton> itemList;
+    Ref<TextExGroup> limitBreak_TextGroup;
+    UISkills skills_UI;
+    Ref<GameObject> paramValueContent_GO;
+    std::array<Ref<UIReinforceUnitParamValueItem>, std::size(PARAM_LIST)> paramUI_List;
+    Result result;
+    DelegateEndCallback endCallback;
+};
+
+// Asks once more before a limit break, with the material it takes.
+class MenuReinforceUnitLimitBreakDialog : public MenuScene {
+public:
+    struct Result {
+        bool isCancel = true;
+    };
+
+    using DelegateEndCallback = std::function<void(const Result&)>;
+
+    struct Settings {
+        ReinforceItemInfo itemInfo;
+        std::shared_ptr<UserUnitCardData> targetUnit;
+        DelegateEndCallback endCallback;
+
+        void Clear() { *this = {}; }
+    };
+
+    void Open(Settings settings);
+    void Close();
+    bool IsOpen() const { return isOpen; }
+    const Result& GetResult() const { return result; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void SetUp();
+    void Answer(bool isCancel);
+
+    bool isOpen = false;
+    Ref<ButtonController> decide_Button;
+    Ref<ButtonController> cancel_Button;
+    Ref<UIReinforceUnitMaterialItem> materialItem_UI;
+    Ref<TextController> itemName_Text;
+    std::shared_ptr<UserUnitCardData> targetUnit;
+    DelegateEndCallback endCallback;
+    bool isAwake = false;
+    Result result;
+};
+
+} // namespace VQX::Menu
