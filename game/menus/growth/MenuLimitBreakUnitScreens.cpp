@@ -72,9 +72,8 @@ Task MenuLimitBreakUnitAnimation::StartUp(SceneArgs arguments)
             eff_CutScene->SetActor("Screen", GetGameObject());
             if (const Ref<GameObject> flash = effRoot_GO->Find("Flash"))
                 eff_CutScene->SetActor("Flash", flash);
-            eff_CutScene->Finished().Subscribe(Bind(this, [](MenuLimitBreakUnitAnimation& screen) {
-                screen.step = EStep::Clean;
-            }));
+            eff_CutScene->Finished().Subscribe(
+                Bind(this, [](MenuLimitBreakUnitAnimation& screen) { screen.step = EStep::Clean; }));
         }
     }
     uiRoot_GO = Find("anchor_main");
@@ -83,10 +82,10 @@ Task MenuLimitBreakUnitAnimation::StartUp(SceneArgs arguments)
     uiBack_UnitCard = main.Find("ReSize_CharacterCards (1)/Asset_mainCard_new")->GetOrAddComponent<UIUnitCard2>();
     uiTap_Button = main.Find<ButtonController>("ButtonTap");
     uiTapText_GO = main.Find("Asset_Operation");
-    uiLimitBreakAfter_Number =
-        main.Find("Icon_Overlimit/Image_Number")->GetOrAddComponent<UINumberTextureSingle>();
+    uiLimitBreakAfter_Number = main.Find("Icon_Overlimit/Image_Number")->GetOrAddComponent<UINumberTextureSingle>();
     uiLimitBreakBeforeIcon_GO = main.Find("Icon_Overlimit_Before");
-    uiLimitBreakBefore_Number = uiLimitBreakBeforeIcon_GO->Find("Image_Number")->GetOrAddComponent<UINumberTextureSingle>();
+    uiLimitBreakBefore_Number =
+        uiLimitBreakBeforeIcon_GO->Find("Image_Number")->GetOrAddComponent<UINumberTextureSingle>();
     ui_Anim = main.GetComponent<Animator>();
 
     uiTap_Button->SetPushCmnSEType(ESECommonUI::TapButton);
@@ -407,8 +406,8 @@ void MenuLimitBreakUnitResult::Open(const Settings& settings)
         jingi00_SkillUpInfo_UI->SetJingiSkill(before, after, 0, false);
     if (show(jingi01_SkillUpInfo_UI, isJingiUp && before.IsHaveJingiData(1)))
         jingi01_SkillUpInfo_UI->SetJingiSkill(before, after, 1, false);
-    if (show(jingi02_SkillUpInfo_UI, settings.isTokuseiPlusUnlock ||
-                                         (isJingiUp && before.IsHaveJingiData(2) && settings.isTokuseiPlusEnable)))
+    if (show(jingi02_SkillUpInfo_UI,
+             settings.isTokuseiPlusUnlock || (isJingiUp && before.IsHaveJingiData(2) && settings.isTokuseiPlusEnable)))
         jingi02_SkillUpInfo_UI->SetJingiSkill(before, after, 2, true);
     if (unlockEffectObject) {
         unlockEffectObject->GetGameObject()->SetActive(settings.isTokuseiPlusUnlock);

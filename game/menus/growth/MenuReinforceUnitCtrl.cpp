@@ -858,8 +858,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowLimitBreak()
     SetIsVisibleUI(true);
     std::map<Param, int> gains;
     for (const ShownParameter& shown : ShownParameters)
-        gains[shown.type] =
-            targetUnit->CalcParameterLimitBreak(shown.type, 1) - targetUnit->CalcParameter(shown.type);
+        gains[shown.type] = targetUnit->CalcParameterLimitBreak(shown.type, 1) - targetUnit->CalcParameter(shown.type);
     DrawPanel(gains);
     OpenDescription(LIMIT_BREAK_DESC);
 

@@ -111,8 +111,7 @@ void MenuReinforceUnitLimitBreakWindow::UISkills::ClearAll()
 
 void MenuReinforceUnitLimitBreakWindow::UISkills::AddSkill(ESkillType type,
                                                            const std::shared_ptr<MASTER_DATA_SKILL>& master, int level,
-                                                           int nextLevel, bool isLock, bool isOpen,
-                                                           int plusUnlockLevel)
+                                                           int nextLevel, bool isLock, bool isOpen, int plusUnlockLevel)
 {
     const auto free = std::find_if(skillList.begin(), skillList.end(), [](const UISkill& s) { return !s.IsActive(); });
     if (free == skillList.end())
@@ -135,7 +134,8 @@ void MenuReinforceUnitLimitBreakWindow::SetUp()
                              Bind(this, &MenuReinforceUnitLimitBreakWindow::Cancel));
     close_Button = FindButton(top, "Button_close", ESECommonUI::CloseWindow,
                               Bind(this, &MenuReinforceUnitLimitBreakWindow::Cancel));
-    itemList = top.Find("Asset_material/Contents/Asset_Items_00")->GetOrAddComponent<UIReinforceUnitMaterialItemButton>();
+    itemList =
+        top.Find("Asset_material/Contents/Asset_Items_00")->GetOrAddComponent<UIReinforceUnitMaterialItemButton>();
     itemList->SetActive(false);
     // The material's cell is the limit-break button itself.
     limitBreak_Button = FindButton(*itemList->GetGameObject(), "BUTTON_CMN_01_0", ESECommonUI::TapButton,

@@ -98,9 +98,9 @@ struct Screens {
 };
 
 // Once per host: the screens stay for its later presentations.
-Task LoadScreens(Menu::MenuScene& parent, ContactResult& loadResult)
+Task LoadScreens(Ref<Menu::MenuScene> parent, std::shared_ptr<ContactResult> loadResult)
 {
-    if (Screens::Of(parent).IsComplete())
+    if (Screens::Of(*parent).IsComplete())
         co_return;
     Menu::MenuScene::LoadChildMenusSettings settings;
     settings.AddRequest(ScreenRequest<Menu::MenuLimitBreakUnitAnimation>("Gacha_Anim_Overlimit"));
@@ -109,12 +109,12 @@ Task LoadScreens(Menu::MenuScene& parent, ContactResult& loadResult)
         ScreenRequest<Menu::MenuLimitBreakUnitAnimationTokuseiPlus>("Gacha_Anim_Overlimit_TokuseiPlus"));
     settings.AddRequest(ScreenRequest<Menu::MenuLimitBreakUnitResultStatus>("Gacha_Overlimit_Result_Status"));
     settings.AddRequest(ScreenRequest<Menu::MenuLimitBreakUnitResult>("Gacha_Overlimit_Result"));
-    co_await parent.LoadChildMenus(std::move(settings),
-                                   [&loadResult](const ContactResult& result) { loadResult = result; });
+    co_await parent->LoadChildMenus(std::move(settings),
+                                    [loadResult](const ContactResult& result) { *loadResult = result; });
 }
 
 template <class Screen>
-Task UntilIdle(const Ref<Screen>& screen, const Presentation& shown)
+Task UntilIdle(Ref<Screen> screen, Presentation shown)
 {
     screen->StartAnimation(shown.beforeUnitData, shown.afterUnitData);
     while (screen && !screen->IsIdle())
@@ -122,14 +122,14 @@ Task UntilIdle(const Ref<Screen>& screen, const Presentation& shown)
 }
 
 template <class Screen>
-Task WhileOpen(const Ref<Screen>& screen, const Menu::MenuLimitBreakUnitResultBase::Settings& settings)
+Task WhileOpen(Ref<Screen> screen, Menu::MenuLimitBreakUnitResultBase::Settings settings)
 {
     screen->Open(settings);
     while (screen && screen->IsOpen())
         co_await NextFrame();
 }
 
-Task Present(const Screens& screens, const Presentation& shown, bool isGachaMode)
+Task Present(Screens screens, Presentation shown, bool isGachaMode)
 {
     const Menu::MenuLimitBreakUnitResultBase::Settings results{.beforeUnitData = shown.beforeUnitData,
                                                                .afterUnitData = shown.afterUnitData,
@@ -161,11 +161,11 @@ Task Execute(Settings settings, EndCallback callback)
     const auto report = ReportAtEnd(std::move(callback), result);
     if (!settings.parentMenu)
         co_return;
-    ContactResult loadResult;
-    co_await LoadScreens(*settings.parentMenu, loadResult);
+    const auto loadResult = std::make_shared<ContactResult>();
+    co_await LoadScreens(settings.parentMenu, loadResult);
     const Screens screens = settings.parentMenu ? Screens::Of(*settings.parentMenu) : Screens{};
-    if (loadResult.IsError() || !screens.IsComplete()) {
-        result = {.state = EResultState::Contact_Error, .contactResult = loadResult};
+    if (loadResult->IsError() || !screens.IsComplete()) {
+        result = {.state = EResultState::Contact_Error, .contactResult = *loadResult};
         co_return;
     }
     for (const UserRewardData::UnitLimitBreakInfo& info : settings.unitLimitBreakInfoList) {
