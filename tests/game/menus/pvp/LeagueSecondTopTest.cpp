@@ -1,6 +1,8 @@
 #include "engine/base/DateTime.h"
 #include "engine/scene/GameObject.h"
+#include "game/data/records/league/UserNewPvEDataSack.h"
 #include "game/menus/pvp/NewPvE3DView.h"
+#include "game/menus/pvp/NewPvEMenuController.h"
 #include "game/menus/pvp/NewPveMenuTop.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/server/GameServer.h"
@@ -63,6 +65,17 @@ TEST_F(LeagueSecondTopTest, ABuildStartedDuringAnotherLeavesOneCharacter)
     EXPECT_EQ(characters, 1);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(view->unitCode, "OVRA_0003");
+}
+
+// A cost below 1 is free, on the button and in the refresh: nothing is asked of the player's stones.
+TEST_F(LeagueSecondTopTest, ACostBelowOneRefreshesForFree)
+{
+    const Ref<GameObject> menu = Journey::FindActive("Canvas_New_PvE_Menu").at(0);
+    menu->GetComponent<Menu::NewPvEMenuController>()->newPveDataSack()->ResetCost = -5;
+    Journey::FindActive("Canvas_New_PvE").at(0)->GetComponent<NewPveMenuTop>()->UpdateReloadButtonDisplay();
+    Play("expect Button_EnemyListReLoad/gfx/Free/Text_money 無料(4/4)\nsleep 1\ntap Button_EnemyListReLoad\n"
+         "server called api/v1/pvp/battle_reset/PVP_0001\nexpect Button_EnemyListReLoad 無料(3/4)\ngone "
+         "Canvas_Cmn_Dialog_000_Consumption");
 }
 
 } // namespace
