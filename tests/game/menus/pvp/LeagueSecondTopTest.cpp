@@ -1,5 +1,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/run/Hosting.h"
+#include "game/data/player/UserData.h"
 #include "game/data/records/league/UserNewPvEDataSack.h"
 #include "game/menus/pvp/NewPvE3DView.h"
 #include "game/menus/pvp/NewPvEMenuController.h"
@@ -76,6 +78,20 @@ TEST_F(LeagueSecondTopTest, ACostBelowOneRefreshesForFree)
     Play("expect Button_EnemyListReLoad/gfx/Free/Text_money 無料(4/4)\nsleep 1\ntap Button_EnemyListReLoad\n"
          "server called api/v1/pvp/battle_reset/PVP_0001\nexpect Button_EnemyListReLoad 無料(3/4)\ngone "
          "Canvas_Cmn_Dialog_000_Consumption");
+}
+
+class LeagueSecondMainBattleTest : public GameTest {};
+
+// In the main battle the place shows instead of the way to the next grade, and the stage ends with the league.
+TEST_F(LeagueSecondMainBattleTest, ShowsThePlaceAndEndsWithTheLeague)
+{
+    StartServer();
+    Play("login\nscreen Home");
+    const DateTime from = GameManager::GetUserData().LocalNowTime().AddDays(-5);
+    Play("server merge 1 pvp_league \"{\\\"schedule_from\\\": \\\"" + from.ToString("yyyy-MM-dd HH:mm:ss") + "\\\"}\"");
+    Play("tap Button_Menu_NewPvEMatchMenu\nwait Canvas_New_PvE\nwait PvE_Grade/PvE_Rank\ngone PvE_Grade/PvE_GoalPoint");
+    EXPECT_EQ(NewPveMenuTop::endTime().ToString("yyyy-MM-dd HH:mm"), from.AddDays(10).ToString("yyyy-MM-dd HH:mm"));
+    Play("expect PvE_Head_Season/text01 \"～" + NewPveMenuTop::endTime().ToString("MM/dd HH:mm") + "\"");
 }
 
 } // namespace
