@@ -733,20 +733,19 @@ Task MenuReinforceUnitCtrl::_procAwakeGrid()
     step = EStep::AwakeGrid_Main;
     RequestUserUnitCardBoardAwakening request;
     request.userCardId = targetUnit->UserCardID();
-    contactResult = {};
-    co_await GameManager::UnitCardBoardAwakening(request, Bind(this, &MenuReinforceUnitCtrl::TakeAwakenedCard));
+    co_await SendStep(&GameManager::UnitCardBoardAwakening, request, &ResponseUserUnitBoardAwakening::awakening,
+                      "card board awakening");
     if (contactResult.IsError()) {
         RouteByContactError(contactResult);
         co_return;
     }
-    const auto items = GameManager::UpdateItemSack();
-    co_await items;
-    if (items->IsError()) {
-        co_await _awake();
-        RouteByContactError(items->Result());
+    // The card is awakened whether the items come or not.
+    co_await ReloadItems();
+    co_await _awake();
+    if (contactResult.IsError()) {
+        RouteByContactError(contactResult);
         co_return;
     }
-    co_await _awake();
     step = EStep::Select_Ready;
 }
 
@@ -821,34 +820,15 @@ MenuReinforceUnitBaseUpWindow::Settings MenuReinforceUnitCtrl::_createBaseUpWind
 Task MenuReinforceUnitCtrl::_procBaseUp()
 {
     step = EStep::BaseUp_Main;
-    contactResult = {};
-    co_await GameManager::UnitCardBoardBaseUp(baseUpWebApiRequest, Bind(this, &MenuReinforceUnitCtrl::TakeBaseUpCard));
+    co_await SendStepAndReloadItems(&GameManager::UnitCardBoardBaseUp, baseUpWebApiRequest,
+                                    &ResponseUserUnitBoardBaseUp::baseup, "base-up");
     if (contactResult.IsError()) {
         RouteByContactError(contactResult);
-        co_return;
-    }
-    const auto items = GameManager::UpdateItemSack();
-    co_await items;
-    if (items->IsError()) {
-        RouteByContactError(items->Result());
         co_return;
     }
     SoundManager::PlaySound(SE_BANK_NAME, BASE_UP_CUE_ID, EffectCueChannel);
     co_await PlayScreenEffect(baseUpScreen, SCREEN_BASEUP_ANIM_HASH);
     step = EStep::Select_Ready;
-}
-
-void MenuReinforceUnitCtrl::TakeBaseUpCard(const ContactResult& result)
-{
-    contactResult = result;
-    if (result.IsError()) {
-        Log::Warning("base-up failed: {}", result.resultStr);
-        return;
-    }
-    ResponseUserUnitBoardBaseUp reply;
-    Json::Read(result.resultStr, reply);
-    if (reply.baseup)
-        targetUnit->SetData_Shallow(*reply.baseup);
 }
 
 // The window shows what one more limit break brings; the dialog asks once more with the material.
@@ -932,17 +912,10 @@ MenuReinforceUnitLimitBreakWindow::Settings MenuReinforceUnitCtrl::_createLimitB
 Task MenuReinforceUnitCtrl::_procLimitBreak()
 {
     step = EStep::LimitBreak_Main;
-    contactResult = {};
-    co_await GameManager::UnitCardBoardLimitBreak(limitBreakWebApiRequest,
-                                                  Bind(this, &MenuReinforceUnitCtrl::TakeLimitBrokenCard));
+    co_await SendStepAndReloadItems(&GameManager::UnitCardBoardLimitBreak, limitBreakWebApiRequest,
+                                    &ResponseUserUnitBoardLimitBreak::limitbreak, "limit break");
     if (contactResult.IsError()) {
         RouteByContactError(contactResult);
-        co_return;
-    }
-    const auto items = GameManager::UpdateItemSack();
-    co_await items;
-    if (items->IsError()) {
-        RouteByContactError(items->Result());
         co_return;
     }
     using namespace Flow::FlowLimitBreakUnit;
@@ -951,19 +924,6 @@ Task MenuReinforceUnitCtrl::_procLimitBreak()
                       .isGachaMode = false},
                      {});
     step = EStep::Select_Ready;
-}
-
-void MenuReinforceUnitCtrl::TakeLimitBrokenCard(const ContactResult& result)
-{
-    contactResult = result;
-    if (result.IsError()) {
-        Log::Warning("limit break failed: {}", result.resultStr);
-        return;
-    }
-    ResponseUserUnitBoardLimitBreak reply;
-    Json::Read(result.resultStr, reply);
-    if (reply.limitbreak)
-        targetUnit->SetData_Shallow(*reply.limitbreak);
 }
 
 // Only this dialog goes back to the selection as it was: nothing on the board changed.
@@ -1020,47 +980,15 @@ Task MenuReinforceUnitCtrl::_procOhgiLevelUp()
     step = EStep::OhgiLevelUp_Main;
     RequestUserUnitCardOhgiLevelUp request;
     request.userCardId = targetUnit->UserCardID();
-    contactResult = {};
-    co_await GameManager::UnitCardOhgiLevelUp(request, Bind(this, &MenuReinforceUnitCtrl::TakeOhgiCard));
+    co_await SendStepAndReloadItems(&GameManager::UnitCardOhgiLevelUp, request, &ResponseUserUnitOhgiLevelUp::ohgiup,
+                                    "special move level-up");
     if (contactResult.IsError()) {
         RouteByContactError(contactResult);
-        co_return;
-    }
-    const auto items = GameManager::UpdateItemSack();
-    co_await items;
-    if (items->IsError()) {
-        RouteByContactError(items->Result());
         co_return;
     }
     SoundManager::PlaySound(SE_BANK_NAME, OHGI_UP_CUE_ID, EffectCueChannel);
     co_await PlayScreenEffect(ohgiScreen, SCREEN_OHGI_ANIM_HASH);
     step = EStep::Select_Ready;
-}
-
-void MenuReinforceUnitCtrl::TakeOhgiCard(const ContactResult& result)
-{
-    contactResult = result;
-    if (result.IsError()) {
-        Log::Warning("special move level-up failed: {}", result.resultStr);
-        return;
-    }
-    ResponseUserUnitOhgiLevelUp reply;
-    Json::Read(result.resultStr, reply);
-    if (reply.ohgiup)
-        targetUnit->SetData_Shallow(*reply.ohgiup);
-}
-
-void MenuReinforceUnitCtrl::TakeAwakenedCard(const ContactResult& result)
-{
-    contactResult = result;
-    if (result.IsError()) {
-        Log::Warning("card board awakening failed: {}", result.resultStr);
-        return;
-    }
-    ResponseUserUnitBoardAwakening reply;
-    Json::Read(result.resultStr, reply);
-    if (reply.awakening)
-        targetUnit->SetData_Shallow(*reply.awakening);
 }
 
 // The awakening grid first; the grids locked until now after the effect.
@@ -1089,8 +1017,8 @@ Task MenuReinforceUnitCtrl::_procReleaseParamGrid_GameMoney()
     step = EStep::ReleaseParamGrid_GameMoney_Main;
     const RequestUserUnitCardBoardOpenNormal request = releaseRequests.CreateGameMoneyRequest(*targetUnit);
 
-    contactResult = {};
-    co_await GameManager::UnitCardBoardOpenNormal(request, Bind(this, &MenuReinforceUnitCtrl::TakeReleasedCard, false));
+    co_await SendStep(&GameManager::UnitCardBoardOpenNormal, request, &ResponseUserUnitBoardGridOpen::open_landmas,
+                      "card board open");
     if (contactResult.IsError()) {
         RouteByContactError(contactResult);
         co_return;
@@ -1098,17 +1026,11 @@ Task MenuReinforceUnitCtrl::_procReleaseParamGrid_GameMoney()
 
     UserData& player = GameManager::GetUserData();
     player.SetGameMoney(player.GameMoney() - request.pay_money);
-    std::vector<std::string> opened;
-    for (const auto& grid : request.open_landmas_list)
-        opened.push_back(grid.card_board_landmas_master_id);
     // The paid grids are redrawn even when the item list fails to come, so they are not offered again.
-    for (const std::string& gridID : opened)
-        _release(gridID);
-
-    const auto items = GameManager::UpdateItemSack();
-    co_await items;
-    if (items->IsError()) {
-        RouteByContactError(items->Result());
+    ReleaseOpened(request.open_landmas_list);
+    co_await ReloadItems();
+    if (contactResult.IsError()) {
+        RouteByContactError(contactResult);
         co_return;
     }
     co_await ReleasePresentation();
@@ -1121,36 +1043,66 @@ Task MenuReinforceUnitCtrl::_procReleaseParamGrid_ZelvoMoney()
     step = EStep::ReleaseParamGrid_ZelvoMoney_Main;
     const RequestUserUnitCardBoardOpenZelvoMoney request = releaseRequests.CreateZelvoMoneyRequest(*targetUnit);
 
-    contactResult = {};
-    co_await GameManager::UnitCardBoardOpenZelvoMoney(request,
-                                                      Bind(this, &MenuReinforceUnitCtrl::TakeReleasedCard, true));
+    co_await SendStep(&GameManager::UnitCardBoardOpenZelvoMoney, request, &ResponseUserUnitBoardGridOpen::open_landmas,
+                      "card board open (premium)");
     if (contactResult.IsError()) {
         RouteByContactError(contactResult);
         co_return;
     }
-    std::vector<std::string> opened;
-    for (const auto& grid : request.open_landmas_list)
-        opened.push_back(grid.card_board_landmas_master_id);
-    for (const std::string& gridID : opened)
-        _release(gridID);
+    ReleaseOpened(request.open_landmas_list);
     co_await ReleasePresentation();
     step = EStep::Select_Ready;
 }
 
-void MenuReinforceUnitCtrl::TakeReleasedCard(bool isZelvoMoney, const ContactResult& result)
+// Every growth step's reply carries the unit's whole record in one field, which replaces the board's.
+template <class Reply>
+void MenuReinforceUnitCtrl::TakeStepCard(Nested<ResponseUserCardData_Shallow> Reply::* card, std::string_view what,
+                                         const ContactResult& result)
 {
     contactResult = result;
     if (result.IsError()) {
-        if (isZelvoMoney)
-            Log::Warning("card board open (premium) failed: {}", result.resultStr);
-        else
-            Log::Error("card board open failed: {}", result.resultStr);
+        Log::Warning("{} failed: {}", what, result.resultStr);
         return;
     }
-    ResponseUserUnitBoardGridOpen reply;
+    Reply reply;
     Json::Read(result.resultStr, reply);
-    if (reply.open_landmas)
-        targetUnit->SetData_Shallow(*reply.open_landmas);
+    if (reply.*card)
+        targetUnit->SetData_Shallow(*(reply.*card));
+}
+
+template <class Request, class Reply>
+Task MenuReinforceUnitCtrl::SendStep(Task (*call)(Request, DelegateContactEnd), Request request,
+                                     Nested<ResponseUserCardData_Shallow> Reply::* card, std::string_view what)
+{
+    contactResult = {};
+    const Ref<MenuReinforceUnitCtrl> self(this);
+    co_await call(std::move(request), [self, card, what](const ContactResult& result) {
+        if (self)
+            self->TakeStepCard(card, what, result);
+    });
+}
+
+Task MenuReinforceUnitCtrl::ReloadItems()
+{
+    const auto items = GameManager::UpdateItemSack();
+    co_await items;
+    contactResult = items->IsError() ? items->Result() : ContactResult{};
+}
+
+template <class Request, class Reply>
+Task MenuReinforceUnitCtrl::SendStepAndReloadItems(Task (*call)(Request, DelegateContactEnd), Request request,
+                                                   Nested<ResponseUserCardData_Shallow> Reply::* card,
+                                                   std::string_view what)
+{
+    co_await SendStep(call, std::move(request), card, what);
+    if (!contactResult.IsError())
+        co_await ReloadItems();
+}
+
+void MenuReinforceUnitCtrl::ReleaseOpened(const std::vector<CardBoardGridInfo>& opened)
+{
+    for (const auto& grid : opened)
+        _release(grid.card_board_landmas_master_id);
 }
 
 Task MenuReinforceUnitCtrl::ReleasePresentation()

@@ -125,15 +125,25 @@ private:
     void _release(const std::string& gridID);
 
     Task _procSelectSetUp();
+    // The flow every growth step shares: the call, whose reply replaces the unit's record, and the item reload after
+    // it. `contactResult` holds the first error, which the caller routes.
+    template <class Request, class Reply>
+    Task SendStep(Task (*call)(Request, DelegateContactEnd), Request request,
+                  Nested<ResponseUserCardData_Shallow> Reply::* card, std::string_view what);
+    template <class Request, class Reply>
+    Task SendStepAndReloadItems(Task (*call)(Request, DelegateContactEnd), Request request,
+                                Nested<ResponseUserCardData_Shallow> Reply::* card, std::string_view what);
+    template <class Reply>
+    void TakeStepCard(Nested<ResponseUserCardData_Shallow> Reply::* card, std::string_view what,
+                      const ContactResult& result);
+    Task ReloadItems();
+    void ReleaseOpened(const std::vector<CardBoardGridInfo>& opened);
     Task _procOpenWindowReleaseParamGrid();
     Task _procReleaseParamGrid_GameMoney();
     Task _procReleaseParamGrid_ZelvoMoney();
-    // Takes the released card from a release's reply.
-    void TakeReleasedCard(bool isZelvoMoney, const ContactResult& result);
     // The release's cue and its effect: the acquisition of a free grid's parameter, or the level-up.
     Task ReleasePresentation();
     Task PlayScreenEffect(Ref<GameObject> overlay, const char* state);
-    void TakeAwakenedCard(const ContactResult& result);
     void RedrawWithNeighbours(const std::string& gridID);
     void PreviewFreeSwitch(const MenuReinforceUnitFreeReleaseWindow::Settings& settings);
     // Loads a window of the board hidden on first use; it stays for every later use on this screen.
@@ -144,16 +154,13 @@ private:
     Task _procAwakeGrid();
     Task _procOpenWindowBaseUp();
     Task _procBaseUp();
-    void TakeBaseUpCard(const ContactResult& result);
     MenuReinforceUnitBaseUpWindow::Settings _createBaseUpWindowSettings() const;
     Task _procOpenDialogMaterialList();
     Task _procOpenWindowOhgiLevelUp();
     Task _procOhgiLevelUp();
-    void TakeOhgiCard(const ContactResult& result);
     MenuReinforceUnitOhgiLevelUpWindow::Settings _createOhgiLevelUpWindowSettings() const;
     Task _procOpenWindowLimitBreak();
     Task _procLimitBreak();
-    void TakeLimitBrokenCard(const ContactResult& result);
     MenuReinforceUnitLimitBreakWindow::Settings _createLimitBreakWindowSettings() const;
     Task _awake();
     Task ConfirmZelvoMoney(int needZelvoMoney);
