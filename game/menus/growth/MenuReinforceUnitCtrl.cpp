@@ -27,6 +27,7 @@
 #include "game/resources/sound/SoundManager.h"
 #include "game/title/flows/FlowLimitBreakUnit.h"
 #include "game/title/flows/FlowUseZelvoMoneyBasic.h"
+#include "game/title/platform/TutorialManager.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
@@ -168,9 +169,15 @@ Task MenuReinforceUnitCtrl::StartUp(SceneArgs arguments)
         BindGrids();
     DrawPanel();
     materialList_Button->GetGameObject()->SetActive(!targetUnit->readMasterUnitCard->IsNoUseVirtualCoin());
+    voiceBankName = targetUnit->CharacterMasterID_FromMaster() + "_REINFORCE";
+    co_await SoundManager::RegisterBankAssetBundle(SoundDefine::CreateBundleName(voiceBankName), voiceBankName, false,
+                                                   false);
+    isVoiceBankRegistered = true;
     releaseRequests.Clear();
     SetIsVisibleUI(true);
     step = EStep::Select_Ready;
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance())
+        tutorial->CheckTrigger(SceneTrigger::MAIN_REINFORCE);
 }
 
 Task MenuReinforceUnitCtrl::CleanUp(SceneArgs arguments)
@@ -178,6 +185,17 @@ Task MenuReinforceUnitCtrl::CleanUp(SceneArgs arguments)
     co_await MenuScene::CleanUp(std::move(arguments));
     if (isSoundBankRegistered)
         SoundManager::UnRegisterBank(SE_BANK_NAME);
+    if (isVoiceBankRegistered)
+        SoundManager::UnRegisterBank(voiceBankName);
+}
+
+// The unit speaks one line at a time: a new line cuts the one before.
+void MenuReinforceUnitCtrl::_PlayVoice(int index) const
+{
+    SoundManager::StopSound(SoundManager::CH_VOICE);
+    SoundManager::PlaySound(voiceBankName,
+                            fmt::format("OGV_{}_REINFORCE_{:04}", targetUnit->CharacterMasterID_FromMaster(), index),
+                            SoundManager::CH_VOICE);
 }
 
 // The board model of the unit; without one the screen shows no grids and takes no taps on them.
@@ -828,6 +846,7 @@ Task MenuReinforceUnitCtrl::_procBaseUp()
     }
     SoundManager::PlaySound(SE_BANK_NAME, BASE_UP_CUE_ID, EffectCueChannel);
     co_await PlayScreenEffect(baseUpScreen, SCREEN_BASEUP_ANIM_HASH);
+    _PlayVoiceBaseUp(targetUnit->BaseUpCount());
     step = EStep::Select_Ready;
 }
 
@@ -923,6 +942,7 @@ Task MenuReinforceUnitCtrl::_procLimitBreak()
                       .parentMenu = Ref<MenuScene>(this),
                       .isGachaMode = false},
                      {});
+    _PlayVoiceLimitBreak();
     step = EStep::Select_Ready;
 }
 
@@ -988,6 +1008,7 @@ Task MenuReinforceUnitCtrl::_procOhgiLevelUp()
     }
     SoundManager::PlaySound(SE_BANK_NAME, OHGI_UP_CUE_ID, EffectCueChannel);
     co_await PlayScreenEffect(ohgiScreen, SCREEN_OHGI_ANIM_HASH);
+    _PlayVoiceOhgi(targetUnit->OhgiLevel());
     step = EStep::Select_Ready;
 }
 
@@ -1008,6 +1029,7 @@ Task MenuReinforceUnitCtrl::_awake()
     }
     SoundManager::PlaySound(SE_BANK_NAME, AWAKE_CUE_ID, EffectCueChannel);
     co_await PlayScreenEffect(awakeScreen, SCREEN_ANIM_HASH);
+    _PlayVoiceAwake();
     for (const std::string& gridID : unlocked)
         RedrawWithNeighbours(gridID);
 }
@@ -1108,10 +1130,13 @@ void MenuReinforceUnitCtrl::ReleaseOpened(const std::vector<CardBoardGridInfo>& 
 Task MenuReinforceUnitCtrl::ReleasePresentation()
 {
     SoundManager::PlaySound(SE_BANK_NAME, LEVEL_UP_CUE_ID, EffectCueChannel);
-    if (releaseRequests.isFreeGrid)
+    if (releaseRequests.isFreeGrid) {
         co_await PlayScreenEffect(freeReleaseScreen, SCREEN_SHUTOKU_ANIM_HASH);
-    else
+        _PlayVoiceShutoku();
+    } else {
         co_await PlayScreenEffect(levelUpScreen, SCREEN_LVUP_ANIM_HASH);
+        _PlayVoiceLevelUp();
+    }
 }
 
 Task MenuReinforceUnitCtrl::PlayScreenEffect(Ref<GameObject> overlay, const char* state)

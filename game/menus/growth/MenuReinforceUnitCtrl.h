@@ -137,6 +137,13 @@ private:
     void TakeStepCard(Nested<ResponseUserCardData_Shallow> Reply::* card, std::string_view what,
                       const ContactResult& result);
     Task ReloadItems();
+    void _PlayVoice(int index) const;
+    void _PlayVoiceLevelUp() const { _PlayVoice(0); }
+    void _PlayVoiceAwake() const { _PlayVoice(1); }
+    void _PlayVoiceOhgi(int level) const { _PlayVoice(level); }
+    void _PlayVoiceBaseUp(int count) const { _PlayVoice(count + 1); }
+    void _PlayVoiceLimitBreak() const { _PlayVoice(0); }
+    void _PlayVoiceShutoku() const { _PlayVoice(0); }
     void ReleaseOpened(const std::vector<CardBoardGridInfo>& opened);
     Task _procOpenWindowReleaseParamGrid();
     Task _procReleaseParamGrid_GameMoney();
@@ -219,6 +226,8 @@ private:
     Ref<GameObject> ohgiScreen;
     std::shared_ptr<UnitBoardNormalGridData> selectFreeGrid;
     bool isSoundBankRegistered = false;
+    std::string voiceBankName;
+    bool isVoiceBankRegistered = false;
 };
 
 } // namespace VQX::Menu
