@@ -1,3 +1,4 @@
+#include "engine/base/DateTime.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Strings.h"
 #include "tests/driver/Driver.h"
@@ -38,6 +39,15 @@ void End(Driver& driver, Arguments)
     driver.GetOptions().now = "2100-01-15 12:00:00";
 }
 JOURNEY_COMMAND("server end", End);
+
+// The local time at which the game's next start begins, as --now gives it for the first.
+void Clock(Driver& driver, Arguments arguments)
+{
+    if (!DateTime::Parse(arguments[0]))
+        throw Failure(fmt::format("\"{}\" is not a date and time", arguments[0]));
+    driver.GetOptions().now = arguments[0];
+}
+JOURNEY_COMMAND("clock TIME", Clock);
 
 void Reply(Driver& driver, Arguments arguments)
 {
@@ -95,6 +105,19 @@ void Merge(Driver& driver, Arguments arguments)
     });
 }
 JOURNEY_COMMAND("server merge PLAYER PART JSON", Merge);
+
+// Adds a record to one of the player's lists of possessions, or replaces the one with its id.
+void Put(Driver& driver, Arguments arguments)
+{
+    const std::optional<int> playerId = Strings::ParseInt(arguments[0]);
+    const std::optional<Engine::JsonValue> record = Engine::JsonValue::Parse(arguments[2]);
+    if (!playerId || !record || !record->IsObject())
+        throw Failure("server put wants a player id and a JSON object");
+    driver.Server().Change([&](VQX::Testing::GameStore& store) {
+        VQX::Testing::Player(store.GetDatabase(), *playerId).PutPossession(arguments[1], *record);
+    });
+}
+JOURNEY_COMMAND("server put PLAYER LIST JSON", Put);
 
 void Untouched(Driver& driver, Arguments)
 {
