@@ -262,6 +262,7 @@ void MenuReinforceUnitCtrl::DrawPanel(const std::map<GameDefine::EUnitParameterT
     panel->Find<TextController>("Text_Name")->SetText(targetUnit->readMasterUnitCard->CardName());
     panel->Find<TextController>("Text_Level")->SetText(std::to_string(targetUnit->BoardLevel()));
     panel->Find<TextController>("Text_Money")->SetText(std::to_string(GameManager::GetUserData().GameMoney()));
+    panel->Find<TextController>("Text_ZelvoMoney")->SetText(std::to_string(GameManager::GetUserData().ZelvoMoney()));
     for (const ShownParameter& shown : ShownParameters) {
         const auto previewed = preview.find(shown.type);
         const int raise = previewed != preview.end() ? previewed->second : releaseRequests.CalcAddParameter(shown.type);
@@ -392,6 +393,9 @@ void MenuReinforceUnitCtrl::FindButtonSet()
     limitBreak_Rare4Only = limitBreak_Button->Find("gfx/Text_Attention");
 
     // The one control that works in every step.
+    const Ref<ButtonController> charge = Find<ButtonController>(std::string(PanelPath) + "/Button_ChargeZelvoMoney");
+    charge->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
+    charge->SetPushCallback(Bind(this, &MenuReinforceUnitCtrl::_chargeZelvoMoneyCallback));
     menuVisibleSwitch_Button = Find<ButtonController>("anchor_viewButton/anim_buttonSets/BUTTON_CMN_03_0");
     menuVisibleSwitch_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::ChangeTab);
     menuVisibleSwitch_Button->SetPushCallback(Bind(this, [](MenuReinforceUnitCtrl& screen) {
@@ -419,6 +423,22 @@ void MenuReinforceUnitCtrl::RefreshButtonSet()
     if (hasOhgi)
         ohgi_Button->SetEnable(!unit.IsOhgiLevelMax());
     allRelease_Button->SetEnable(mapData && mapData->GetNonReleaseGridNum() > 0);
+}
+
+void MenuReinforceUnitCtrl::_chargeZelvoMoneyCallback()
+{
+    if (IsInput() && ctrl && !ctrl->IsBusy())
+        Start(ChargeZelvoMoney());
+}
+
+// The purchase runs on the menu root while the board takes no taps; the selection then shows the balance it leaves.
+Task MenuReinforceUnitCtrl::ChargeZelvoMoney()
+{
+    step = EStep::Select_SetUp;
+    ctrl->RequestChargeZelvoMoneyFlow();
+    while (ctrl && ctrl->IsBusy())
+        co_await NextFrame();
+    step = EStep::Select_Ready;
 }
 
 void MenuReinforceUnitCtrl::OpenDescription(const char* textID)

@@ -120,6 +120,8 @@ private:
     void FindButtonSet();
     void RefreshButtonSet();
     void _refreshVisibleUI();
+    void _chargeZelvoMoneyCallback();
+    Task ChargeZelvoMoney();
     void _requestReleaseFreeGrid(std::shared_ptr<UnitBoardNormalGridData> grid);
     void _requestAwakeGrid(const std::shared_ptr<UnitBoardGridData>& grid);
     void _release(const std::string& gridID);
