@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace VQX {
+class NestInvMapData;
+}
+
+// The numbers the nest map draws, apart from the objects that draw them.
+namespace VQX::NestInvMapFigures {
+
+using Engine::Vector2;
+
+// The two digit pictures of a counter, which stops at 99.
+struct CounterDigits {
+    int tens = 0;
+    int ones = 0;
+};
+CounterDigits DigitsOf(int count);
+
+// The keys still to find; none once the player holds as many as the boss needs, or more.
+int MissingKeyNum(const NestInvMapData& map);
+// A unit's gauge never reads above its maximum.
+int ShownGaugeValue(int now, int max);
+
+// "Map_02_01" for column 2, row 1.
+std::string PanelObjectName(int column, int row);
+// A panel's tap button carries its place as "02:01"; a part that does not parse reads 0.
+std::string PanelLabel(int column, int row);
+struct PanelPlace {
+    int column = 0;
+    int row = 0;
+};
+PanelPlace PanelPlaceOf(std::string_view label);
+
+// The checkerboard: picture 1 where exactly one of column and row is odd.
+int PanelFacePicture(int column, int row);
+// The star picture for a star count; a panel without stars shows none.
+std::optional<int> StarPicture(int starNum);
+
+// Where a panel sits, as an anchored position: the grid centred on the template's place, row 0 at the top.
+Vector2 PanelPosition(int column, int row, int width, int height, Vector2 panelSize, Vector2 templatePosition);
+
+} // namespace VQX::NestInvMapFigures
