@@ -7,8 +7,9 @@
 namespace VQX::Battle {
 namespace {
 
-// Where the unit in the picture window stands, away from the formation.
-constexpr Vector3 WipePosition{10, 0, 0};
+// Where the unit in the picture window stands: beyond the far plane of every stage camera, so that only the
+// character camera sees her and the stage shows her place in the line empty.
+constexpr Vector3 WipePosition{0, 0, 1000};
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/avatar/AvatarLayers.h"
 #include "game/avatar/TargetCameras.h"
 #include "game/battle/stage/BattleCmdInputParam.h"
 #include "game/battle/units/BattleUnit.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char* CanvasPath = "CanvasRenderChara";
 constexpr const char* CameraName = "Chara Camera";
+// The picture window shows the warden alone over the battle: the camera draws only the avatars' layers, on nothing.
+constexpr int CharaLayers = (1 << AvatarLayers::MainLight) | (1 << AvatarLayers::FaceLight);
 
 } // namespace
 
@@ -103,8 +106,12 @@ void BattleCharaRender::_InitRender3D(const Ref<GameObject>& controller, const R
         _createRenderTexture("chrdepth", ResolutionBtlChr3DWidth, ResolutionBtlChr3DHeight, DepthBits, true);
     renderCharaDepthCtrl->targetTexture = renderCharaDepthTex;
     renderCharaDepthCtrl->replacementShader = replacementShader;
-    if (renderCharaCamera)
+    if (renderCharaCamera) {
         renderCharaCamera->SetTargetTexture(renderCharaColorTex);
+        renderCharaCamera->SetCullingMask(CharaLayers);
+        renderCharaCamera->SetClearMode(ClearMode::SolidColor);
+        renderCharaCamera->SetBackgroundColor(Color::Clear());
+    }
     if (renderCharaCanvas) {
         renderCharaCanvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
         renderCharaCanvas->SetWorldCamera(uiCamera);
