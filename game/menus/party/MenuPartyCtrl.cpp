@@ -18,6 +18,7 @@
 #include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/wire/player/PartyRecords.h"
+#include "game/menus/events/questEventBonus.h"
 #include "game/menus/party/MenuPartyTop.h"
 #include "game/network/calls/PartyCalls.h"
 #include "game/resources/sound/SoundManager.h"
@@ -40,6 +41,7 @@ VQX_COMPONENT(MenuPartyCtrl, "VQX.Menu.MenuPartyCtrl");
 namespace {
 
 using EPartyMenuHierarchy = MenuPartyCtrl::EPartyMenuHierarchy;
+constexpr const char* EventBonusSceneName = "Floating_EventBonus";
 using SHierarchyInfo = MenuPartyCtrl::SHierarchyInfo;
 
 PerRun<Ref<MenuPartyCtrl>> instance;
@@ -425,6 +427,29 @@ void MenuPartyCtrl::RequestReturnTitle()
 {
     SetStep(EStep::EndMenu);
     ctrl->RequestReturnTitle();
+}
+
+// Both run on their own once loaded; a window that cannot load sends the player to the title.
+void MenuPartyCtrl::bonusWindowOpen(const std::string& boostEffectMasterID)
+{
+    LoadChildMenu<questEventBonus>({.assetName = EventBonusSceneName,
+                                    .startUpArg = {boostEffectMasterID},
+                                    .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START},
+                                   Bind(this, [](MenuPartyCtrl& root, const ContactResult& result) {
+                                       if (!result.IsSuccess())
+                                           root.RequestReturnTitle();
+                                   }));
+}
+
+// The window plays its own closing first.
+void MenuPartyCtrl::bonusWindowClose()
+{
+    Start([](Ref<MenuPartyCtrl> root) -> Task {
+        const Ref<questEventBonus> window = root->ChildMenu<questEventBonus>();
+        co_await WaitWhile([window] { return window && !window->IsEnd(); });
+        if (root)
+            co_await root->UnLoadChildMenu(EventBonusSceneName, {});
+    }(this));
 }
 
 // --- Edits of the newest working copy ---

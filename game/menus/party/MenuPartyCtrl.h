@@ -89,10 +89,9 @@ public:
     const std::shared_ptr<UserProfileData>& FriendData() const { return friendData; }
     const std::string& BoostID() const { return boostID; }
     const MasterList<MASTERDATA_EVENT_BOOST_EFFECT>& BoostEffectMasterList() const { return boostEffectMasterList; }
-    // The event bonus window says so when its close button is pressed.
-    void bonusWindowClose() { isBonusWindowShown = false; }
-    bool IsBonusWindowShown() const { return isBonusWindowShown; }
-    void SetBonusWindowShown(bool isShown) { isBonusWindowShown = isShown; }
+    // The event boost explanation for a boost id, over the whole party menu; its close control closes it.
+    void bonusWindowOpen(const std::string& boostEffectMasterID);
+    void bonusWindowClose();
     StatusBar& PartyMenuStatusBar() { return statusBar; }
     bool IsDefenseDeck() const { return patryMenuSettings.mode == EMenuPartyMode::PvE_Defense; }
     bool IsIdle() const { return step == EStep::RequestWait; }
@@ -206,7 +205,6 @@ private:
     StatusBar statusBar;
     std::map<EPartyMenuHierarchy, Ref<MenuScene>> loadedSceneDic;
     MasterList<MASTERDATA_EVENT_BOOST_EFFECT> boostEffectMasterList;
-    bool isBonusWindowShown = false;
     std::string boostID;
     bool isSaveRequest = false;
     bool isClearHistory = false;

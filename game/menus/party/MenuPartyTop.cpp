@@ -19,10 +19,10 @@
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/menus/details/SysDetailsSupportWindow2.h"
 #include "game/menus/details/SysDetailsUnitWindow2.h"
-#include "game/menus/events/questEventBonus.h"
 #include "game/menus/party/MenuPartyAutoOrganization.h"
 #include "game/menus/party/MenuPartyCopyWindow.h"
 #include "game/menus/party/MenuPartyCtrl.h"
+#include "game/menus/party/MenuPartyEventBoostWindow.h"
 #include "game/menus/party/MenuPartySelectPartyWindow.h"
 #include "game/menus/party/SysCmnSortAutoPartyWindow.h"
 #include "game/menus/party/UIMenuPartyTopData.h"
@@ -57,7 +57,7 @@ constexpr const char* MainPath = "anchor_main/anim_main";
 constexpr const char* ButtonSetPath = "anchor_buttonSets/anim_buttonSets";
 constexpr int PresetCount = GameDefine::PARTY_MAIN_PRESET_MAX;
 constexpr const char* CopySceneName = "Formation_Copy_Window";
-constexpr const char* BonusSceneName = "Floating_EventBonus";
+constexpr const char* BonusSceneName = "Floating_PartyEventBonus";
 constexpr const char* LeagueBonusSceneName = "PvE_FloatWindow";
 
 enum class ETitleImage { Default, Battle, DefenseDeck };
@@ -676,7 +676,8 @@ Task MenuPartyTop::_procSelectPartyWindow()
     SetStep(EStep::SelectList);
 }
 
-// The event bonus window, loaded for each look with the event's boost id; without it the menu returns to the title.
+// The party's event boosts, in a window loaded on the first look and kept; the first league shows its character
+// bonus instead.
 Task MenuPartyTop::_procBoostEffectWindow()
 {
     SetStep(EStep::BoostEffectWindow_Main);
@@ -685,18 +686,15 @@ Task MenuPartyTop::_procBoostEffectWindow()
         co_await ovraBonusWindowOpen();
         co_return;
     }
-    root->SetBonusWindowShown(true);
-    co_await LoadChildMenu<questEventBonus>({.assetName = BonusSceneName,
-                                             .startUpArg = {root->BoostID()},
-                                             .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START});
-    const Ref<questEventBonus> window = ChildMenu<questEventBonus>();
-    if (!window) {
-        root->SetBonusWindowShown(false);
-        SetStep(EStep::ReturnTitle_Ready);
+    co_await LoadWindow<MenuPartyEventBoostWindow>(BonusSceneName, "Canvas_Floating_EventBonus");
+    const Ref<MenuPartyEventBoostWindow> window = ChildMenu<MenuPartyEventBoostWindow>();
+    if (!window)
         co_return;
-    }
-    co_await WaitWhile([root, window] { return root && root->IsBonusWindowShown() && window && !window->IsEnd(); });
-    co_await UnLoadChildMenu(BonusSceneName, {});
+    const std::shared_ptr<UserPartySack> working = root->NowPartySack();
+    window->Open({.partyData = working ? working->GetSelectedData(true, false) : nullptr,
+                  .friendData = root->FriendData(),
+                  .effectDatas = root->BoostEffectMasterList()});
+    co_await WaitWhile([window] { return window && window->IsOpen(); });
     SetStep(EStep::SelectList);
 }
 

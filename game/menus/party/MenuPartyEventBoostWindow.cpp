@@ -1,0 +1,299 @@
+#include "game/menus/party/MenuPartyEventBoostWindow.h"
+
+#include "game/data/master/FormattedTexts.h"
+#include "game/data/player/cards/UserSupportCardData.h"
+#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/equipment/UserWeaponData.h"
+#include "game/data/player/party/BoostEffectParamSack.h"
+#include "game/data/player/party/UserPartyData.h"
+#include "game/data/player/profile/UserProfileData.h"
+#include "game/menus/party/MenuPartyEventBoostRows.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+#include <fmt/format.h>
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(MenuPartyEventBoostWindow, "VQX.Menu.MenuPartyEventBoostWindow");
+
+namespace {
+
+using GameDefine::CampaignType;
+using GameDefine::CampaignTypeGroup;
+using GameManager::GetResidentText;
+using OwnerType = BoostEffectParam::EPartyBoostOwnerType;
+using Criteria = BoostEffectParamSack::Criteria;
+
+constexpr const char* MainPath = "anchor_Main/anim_Main/";
+constexpr const char* ContentPath = "Scroll View/Viewport/Content";
+constexpr std::array TabNames = {"Party", "MainMember", "BonusDetail"};
+
+// The battle boosts of the main member tab, in five groups; a party-wide boost counts in two of them.
+const std::array<std::vector<CampaignType>, 5> FIND_GROUP = {{
+    {CampaignType::BST_BTL_0003, CampaignType::BST_BTL_0000},
+    {CampaignType::BST_BTL_0004, CampaignType::BST_BTL_0000},
+    {CampaignType::BST_BTL_0005, CampaignType::BST_BTL_0001},
+    {CampaignType::BST_BTL_0006, CampaignType::BST_BTL_0001},
+    {CampaignType::BST_BTL_0002},
+}};
+
+int UnitID(const std::shared_ptr<UserUnitCardData>& unit)
+{
+    return unit ? int(unit->UserCardID()) : 0;
+}
+
+int PlayerID(const std::shared_ptr<UserUnitCardData>& unit)
+{
+    return unit ? int(unit->UserID()) : 0;
+}
+
+} // namespace
+
+void MenuPartyEventBoostWindow::ModeItem::Bind(const Ref<GameObject>& panel)
+{
+    top_GO = panel;
+    content = panel->Find(ContentPath);
+    for (const Ref<GameObject>& row : content->Children())
+        row->SetActive(false);
+    if (const Ref<GameObject> none = panel->Find("Text_00")) {
+        none_Text = none->GetComponent<TextController>();
+        none->SetActive(false);
+    }
+}
+
+Ref<GameObject> MenuPartyEventBoostWindow::ModeItem::AddRow(std::string_view templateName)
+{
+    const Ref<GameObject> model = content->Find(templateName);
+    const Ref<GameObject> row = model->Clone(content);
+    row->SetActive(true);
+    rows.push_back(row);
+    return row;
+}
+
+void MenuPartyEventBoostWindow::ModeItem::DestroyRows()
+{
+    for (const Ref<GameObject>& row : rows)
+        row->Destroy();
+    rows.clear();
+}
+
+void MenuPartyEventBoostWindow::OnCreate()
+{
+    MenuScene::OnCreate();
+    const std::string main = MainPath;
+    close_Button = Find<ButtonController>(main + "Asset_floatingWindowBase/Button_Close");
+    close_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::CloseWindow);
+    close_Button->SetPushCallback(Bind(this, &MenuPartyEventBoostWindow::Close));
+    tabBase_GO = Find(main + "Asset_CMNButtonTab2");
+    tabContent_Trans = tabBase_GO->Find("Content");
+    CreateTabButtons();
+    partyMode_Item.Bind(Find(main + "Asset_Party"));
+    mainMemberMode_Item.Bind(Find(main + "Asset_MainMember"));
+    bonusDetailMode_Item.Bind(Find(main + "Asset_BonusDetail"));
+    partyMode_Item.none_Text->SetText(GetResidentText("TXT_BST_ALL00"));
+    bonusDetailMode_Item.none_Text->SetText(GetResidentText("TEXT_ID TXT_BST_BNSCHK00"));
+}
+
+// The three tabs are clones of one template, each labelled with its tab's name.
+void MenuPartyEventBoostWindow::CreateTabButtons()
+{
+    const Ref<GameObject> model = tabContent_Trans->Find("BUTTON_TAB_Total");
+    model->SetActive(false);
+    for (int i = 0; i < static_cast<int>(TabNames.size()); ++i) {
+        const Ref<GameObject> tab = model->Clone(tabContent_Trans);
+        tab->SetName(fmt::format("BUTTON_TAB_{}", TabNames[i]));
+        tab->SetActive(true);
+        const Ref<ButtonController> button = tab->GetComponent<ButtonController>();
+        button->SetPushCmnSEType(SoundDefine::ESECommonUI::ChangeTab);
+        button->Set(GetResidentText(fmt::format("TXT_BST_TAB{:02}", i)), TabNames[i],
+                    Bind(this, [](MenuPartyEventBoostWindow& window, const std::string&, const std::string& label) {
+                        const auto found = std::ranges::find(TabNames, label);
+                        if (found != TabNames.end())
+                            window._changeTab(static_cast<ETabType>(found - TabNames.begin()));
+                    }));
+        tab_Buttons[i] = button;
+    }
+}
+
+MenuPartyEventBoostWindow::ModeItem& MenuPartyEventBoostWindow::ModeOf(ETabType tab)
+{
+    switch (tab) {
+    case ETabType::MainMember:
+        return mainMemberMode_Item;
+    case ETabType::BonusDetail:
+        return bonusDetailMode_Item;
+    default:
+        return partyMode_Item;
+    }
+}
+
+void MenuPartyEventBoostWindow::_changeTab(ETabType tab)
+{
+    if (tab == nowTabType)
+        return;
+    nowTabType = tab;
+    for (int i = 0; i < static_cast<int>(ETabType::Num); ++i) {
+        const auto each = static_cast<ETabType>(i);
+        tab_Buttons[i]->SetSelect(each == tab);
+        ModeOf(each).top_GO->SetActive(each == tab);
+    }
+}
+
+// Each tab gathers its own boosts from the settings.
+void MenuPartyEventBoostWindow::Open(Settings settings)
+{
+    SetMenuActive(true);
+    isOpen = true;
+    nowSetttings = std::move(settings);
+    const auto gathered = [this] {
+        BoostEffectParamSack sack;
+        sack.AddData(nowSetttings.partyData, nowSetttings.friendData, nowSetttings.effectDatas);
+        return sack;
+    };
+    SetPartyMode(gathered());
+    SetBonusDetailMode(gathered());
+    SetMainMemberMode(gathered());
+    _changeTab(ETabType::Party);
+}
+
+void MenuPartyEventBoostWindow::Close()
+{
+    SetMenuActive(false);
+    isOpen = false;
+    partyMode_Item.DestroyRows();
+    mainMemberMode_Item.DestroyRows();
+    bonusDetailMode_Item.DestroyRows();
+}
+
+// The resource boosts, then the quest boosts, each summed by kind.
+void MenuPartyEventBoostWindow::SetPartyMode(const BoostEffectParamSack& sack)
+{
+    bool isEmpty = true;
+    for (const CampaignTypeGroup group : {CampaignTypeGroup::BST_RES, CampaignTypeGroup::BST_QST}) {
+        const auto totals =
+            BoostEffectParamSack::CreateBoostEffectParamTotals(sack.FindEffectParams({.campaignGroup = group}));
+        for (const BoostEffectParamTotal& total : totals) {
+            partyMode_Item.AddRow("Prefab_BonusList")
+                ->GetOrAddComponent<UIMenuPartyEventBoostPartyBonusItem>()
+                ->SetData(total.NameText(), total.TotalValue(), total.UnitStr());
+            isEmpty = false;
+        }
+    }
+    partyMode_Item.none_Text->GetGameObject()->SetActive(isEmpty);
+}
+
+void MenuPartyEventBoostWindow::SetMainMemberMode(const BoostEffectParamSack& sack)
+{
+    const auto& party = nowSetttings.partyData;
+    if (party) {
+        for (int i = 0; i < party->UnitFrameNum(); ++i) {
+            const auto slot = party->GetUnitData(i);
+            if (slot && !slot->IsEmpty())
+                AddMainMemberRow(sack, slot->readUserUnitCardData, false);
+        }
+    }
+    if (const auto& profile = nowSetttings.friendData; !UserProfileData::IsNullOrEmpty(profile))
+        AddMainMemberRow(sack, profile->UnitCardData(), true);
+}
+
+// One line per group that has a boost for this unit; a boost for one unit alone counts only in that unit's row.
+void MenuPartyEventBoostWindow::AddMainMemberRow(const BoostEffectParamSack& sack,
+                                                 const std::shared_ptr<UserUnitCardData>& unit, bool isFriend)
+{
+    const auto row = mainMemberMode_Item.AddRow("Asset_Main")->GetOrAddComponent<UIMenuPartyEventBoostTotalUnitItem>();
+    row->SetUnitData(unit, isFriend);
+    int shown = 0;
+    for (const auto& group : FIND_GROUP) {
+        int sum = 0;
+        bool found = false;
+        for (const CampaignType type : group) {
+            for (const BoostEffectParam& boost : sack.FindEffectParams(
+                     {.campaignType = type, .targetPlayerUserID = PlayerID(unit), .targetUnitUserID = UnitID(unit)})) {
+                sum += boost.Value();
+                found = true;
+            }
+        }
+        if (!found)
+            continue;
+        const CampaignType first = group.front();
+        row->AddBonusData(shown++, GameManager::GetBoostEffectNameText(first, ""), sum,
+                          GameManager::GetBoostEffectUnitText(first));
+    }
+    if (shown == 0)
+        row->NoneBonusData();
+}
+
+// Main units, the friend's unit, supports, swords (the friend's last), auxiliary units (the friend's last).
+void MenuPartyEventBoostWindow::SetBonusDetailMode(const BoostEffectParamSack& sack)
+{
+    ModeItem& mode = bonusDetailMode_Item;
+    const auto& party = nowSetttings.partyData;
+    const auto& profile = nowSetttings.friendData;
+    const bool hasFriend = !UserProfileData::IsNullOrEmpty(profile);
+    const int playerID = party ? int(party->UserID()) : 0;
+    const auto ownedBy = [&sack](OwnerType type, int player, int owner) {
+        return sack.FindEffectParams({.ownerType = type, .playerUserID = player, .ownerUserID = owner});
+    };
+    const auto addUnit = [&mode](const std::shared_ptr<UserUnitCardData>& unit, bool isAuxiliary, bool isFriend,
+                                 const std::vector<BoostEffectParam>& effects) {
+        if (!unit || effects.empty())
+            return;
+        mode.AddRow("Asset_Main")
+            ->GetOrAddComponent<UIMenuPartyEventBoostDetailUnitItem>()
+            ->SetData(unit, isAuxiliary, isFriend, effects);
+    };
+    const auto addSword = [&mode](const std::shared_ptr<UserWeaponData>& sword,
+                                  const std::vector<BoostEffectParam>& effects) {
+        if (!sword || effects.empty())
+            return;
+        mode.AddRow("Asset_Weapon")
+            ->GetOrAddComponent<UIMenuPartyEventBoostDetailWeaponItem>()
+            ->SetData(sword, effects);
+    };
+    std::vector<std::shared_ptr<UserPartyUnitData>> slots;
+    for (int i = 0; party && i < party->UnitFrameNum(); ++i) {
+        if (const auto slot = party->GetUnitData(i); slot && !slot->IsEmpty())
+            slots.push_back(slot);
+    }
+
+    for (const auto& slot : slots)
+        addUnit(slot->readUserUnitCardData, false, false,
+                ownedBy(OwnerType::MainUnit, playerID, UnitID(slot->readUserUnitCardData)));
+    if (hasFriend)
+        addUnit(profile->UnitCardData(), false, true,
+                ownedBy(OwnerType::MainUnit, profile->UserID(), UnitID(profile->UnitCardData())));
+    for (int i = 0; party && i < party->SupportFrameNum(); ++i) {
+        const auto support = party->GetSupportData(i);
+        if (!support || support->IsEmpty() || !support->readUserSupportCardData)
+            continue;
+        const auto effects = ownedBy(OwnerType::Support, playerID, support->readUserSupportCardData->UserCardID());
+        if (!effects.empty())
+            mode.AddRow("Asset_Support")
+                ->GetOrAddComponent<UIMenuPartyEventBoostDetailSupportItem>()
+                ->SetData(support->readUserSupportCardData, effects);
+    }
+    const auto swordID = [](const std::shared_ptr<UserWeaponData>& sword) {
+        return sword ? int(sword->UserWeaponID()) : 0;
+    };
+    for (const auto& slot : slots) {
+        if (!slot->IsEmptyEquipWeapon())
+            addSword(slot->readUserWeaponData,
+                     ownedBy(OwnerType::EquipWeapon, playerID, swordID(slot->readUserWeaponData)));
+    }
+    if (hasFriend)
+        addSword(profile->WeaponData(),
+                 ownedBy(OwnerType::EquipWeapon, profile->UserID(), swordID(profile->WeaponData())));
+    for (const auto& slot : slots) {
+        if (!slot->IsEmptyEquipUnit())
+            addUnit(slot->readUserAppendUnitCardData, true, false,
+                    ownedBy(OwnerType::EquipUnit, playerID, UnitID(slot->readUserAppendUnitCardData)));
+    }
+    if (hasFriend)
+        addUnit(profile->AppendUnitCardData(), true, true,
+                ownedBy(OwnerType::EquipUnit, profile->UserID(), UnitID(profile->AppendUnitCardData())));
+    mode.none_Text->GetGameObject()->SetActive(mode.rows.empty());
+}
+
+} // namespace VQX::Menu

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/data/master/MasterFwd.h"
+#include "game/data/player/PlayerFwd.h"
+#include "game/ui/menu/MenuScene.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace VQX {
+class BoostEffectParamSack;
+class ButtonController;
+class TextController;
+} // namespace VQX
+
+namespace VQX::Menu {
+
+// Which event boosts the party being edited earns: the whole party's resource and quest boosts, the battle boosts of
+// each fighting unit in five groups, and every boost under the member, card or sword that brings it. It only shows.
+class MenuPartyEventBoostWindow : public MenuScene {
+public:
+    enum class ETabType { None = -1, Party, MainMember, BonusDetail, Num };
+
+    struct Settings {
+        std::shared_ptr<UserPartyData> partyData;
+        std::shared_ptr<UserProfileData> friendData;
+        MasterList<MASTERDATA_EVENT_BOOST_EFFECT> effectDatas;
+        void Clear() { *this = {}; }
+    };
+
+    void Open(Settings settings);
+    void Close();
+    bool IsOpen() const { return isOpen; }
+    ETabType NowTabType() const { return nowTabType; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    // One tab's panel, its list and the rows made for this opening.
+    struct ModeItem {
+        Ref<GameObject> top_GO;
+        Ref<GameObject> content;
+        Ref<TextController> none_Text;
+        std::vector<Ref<GameObject>> rows;
+
+        void Bind(const Ref<GameObject>& panel);
+        Ref<GameObject> AddRow(std::string_view templateName);
+        void DestroyRows();
+    };
+
+    void CreateTabButtons();
+    void _changeTab(ETabType tab);
+    void SetPartyMode(const BoostEffectParamSack& sack);
+    void SetMainMemberMode(const BoostEffectParamSack& sack);
+    void AddMainMemberRow(const BoostEffectParamSack& sack, const std::shared_ptr<UserUnitCardData>& unit,
+                          bool isFriend);
+    void SetBonusDetailMode(const BoostEffectParamSack& sack);
+    ModeItem& ModeOf(ETabType tab);
+
+    bool isOpen = false;
+    ETabType nowTabType = ETabType::None;
+    Settings nowSetttings;
+    std::array<Ref<ButtonController>, static_cast<int>(ETabType::Num)> tab_Buttons{};
+    Ref<GameObject> tabBase_GO;
+    Ref<GameObject> tabContent_Trans;
+    Ref<ButtonController> close_Button;
+    ModeItem partyMode_Item;
+    ModeItem mainMemberMode_Item;
+    ModeItem bonusDetailMode_Item;
+};
+
+} // namespace VQX::Menu
