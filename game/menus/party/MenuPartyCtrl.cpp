@@ -824,8 +824,11 @@ std::function<bool()> MenuPartyCtrl::TowerStepWait()
             if (view != EViewType::Param && view != EViewType::Equip)
                 return false;
             top = self->ShownTop();
-            if (top)
-                top->StartTowerUseEff();
+            if (!top)
+                return false;
+            // The animators enter their state in the next frame.
+            top->StartTowerUseEff();
+            return true;
         }
         return top && top->IsPlayTowerUseEff();
     };
