@@ -415,12 +415,16 @@ void MenuPartyCtrl::RequestReturnRaidMenu()
     ChangeToRaidMenu();
 }
 
+// At any time, even while a routine runs: the routine finds the menu over once it resumes.
 void MenuPartyCtrl::RequestReturnHome()
 {
-    if (!IsIdle())
-        return;
     SetInputEnable(false);
-    SetStep(EStep::BackMenuHome_Ready);
+    SetStep(EStep::EndMenu);
+    Start([](Ref<MenuPartyCtrl> self) -> Task {
+        co_await self->WaitForMenuRoot();
+        if (self)
+            self->ctrl->RequestChangeMenu(MenuDefine::EMenuType::Home, false);
+    }(this));
 }
 
 void MenuPartyCtrl::RequestReturnTitle()
@@ -726,11 +730,21 @@ Task MenuPartyCtrl::_procBackMenu()
     ctrl->BackMenu();
 }
 
+// Home after the save, adding history. No request of this edition leads here: the home exits use RequestReturnHome.
 Task MenuPartyCtrl::_procBackMenuHome()
 {
-    SetStep(EStep::EndMenu);
+    SetStep(EStep::BackMenuHome_Main);
+    if (std::exchange(isSaveRequest, false)) {
+        const Outcome<ContactResult> saved;
+        co_await SaveParty(saved);
+        if (saved && saved->errorAction == GameDefine::VQXErrorAction::ReturnTitle) {
+            RequestReturnTitle();
+            co_return;
+        }
+    }
     co_await WaitForMenuRoot();
-    ctrl->RequestChangeMenu(MenuDefine::EMenuType::Home, false);
+    ctrl->RequestChangeMenu(MenuDefine::EMenuType::Home, true);
+    SetStep(EStep::EndMenu);
 }
 
 Task MenuPartyCtrl::WaitForTutorial()

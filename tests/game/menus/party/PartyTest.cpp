@@ -415,6 +415,22 @@ TEST_F(PartySortieTest, ARefusedDefenceDeckLeavesTheStoredOne)
     EXPECT_EQ(StoredDeck()->UnitDataNum(), 0);
 }
 
+// Home is taken even while the upload waits for its answer; before, the request waited for an idle root.
+TEST_F(PartySortieTest, HomeIsReachedWhileADeckUploadIsUnanswered)
+{
+    OpenParty(Settings(Menu::EMenuPartyMode::PvE_Defense));
+    Organise({0, 0, 0});
+    Server().HoldReplies();
+    Party()->RequestStartDefenseDeck();
+    WaitUntil("the upload", [this] { return !Server().CallsTo(DefenceCall).empty(); });
+    ASSERT_FALSE(Party()->IsIdle());
+    Party()->RequestReturnHome();
+    WaitForMenu(EMenuType::Home);
+    Server().ReleaseReplies();
+    Sleep(0.5f);
+    EXPECT_EQ(Root().NowMenuType(), EMenuType::Home);
+}
+
 // The ranked league's start carries the target, the opponent's power and the status bar's.
 TEST_F(PartySortieTest, ARankedLeagueStartSendsItsBody)
 {
