@@ -69,6 +69,39 @@ std::optional<int> StarPicture(int starNum)
     return starNum - 1;
 }
 
+PanelLook PanelLookOf(const NestInvMapPanelData& panel, bool isAdjacentPlayer, bool isBossLocked)
+{
+    PanelLook look{.starPicture = StarPicture(panel.StarNum())};
+    if (panel.IsProcessed()) {
+        look.state = EUIPanelState::Empty;
+    } else if (panel.IsDiscover()) {
+        const ENestInvPanelType type = panel.PanelType();
+        look.treasure = type == ENestInvPanelType::Treasure || type == ENestInvPanelType::Key;
+        look.recover = type == ENestInvPanelType::Recover;
+        look.boss = type == ENestInvPanelType::Boss;
+        look.bossLocked = look.boss && isBossLocked;
+    } else if (isAdjacentPlayer) {
+        look.state = EUIPanelState::Search;
+    }
+    return look;
+}
+
+std::optional<EUIPanelState> RefreshedPanelState(const NestInvMapData& map, int index)
+{
+    const auto panel = map.GetPanelData(index);
+    if (!panel || panel->IsProcessed() || panel->IsDiscover())
+        return std::nullopt;
+    return map.IsAdjacentPlayer(index) ? EUIPanelState::Search : EUIPanelState::Normal;
+}
+
+bool AcceptsTouch(const NestInvMapData& map, int index)
+{
+    const auto panel = map.GetPanelData(index);
+    if (!panel || map.IsPlayerPlace(index))
+        return false;
+    return map.IsMoveablePanel(index, true) || panel->IsProcessed() || map.IsAdjacentProcessed(index);
+}
+
 Vector2 PanelPosition(int column, int row, int width, int height, Vector2 panelSize, Vector2 templatePosition)
 {
     const Vector2 halfGrid{panelSize.x * static_cast<float>(width) * 0.5f,

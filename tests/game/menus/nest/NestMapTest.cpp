@@ -1,4 +1,5 @@
 #include "game/data/records/nest/NestInvMapData.h"
+#include "game/data/wire/quests/NestInvasionRecords.h"
 #include "game/menus/nest/NestInvDefine.h"
 #include "game/menus/nest/NestInvMapFigures.h"
 #include "game/menus/nest/NestInvRoute.h"
@@ -73,6 +74,61 @@ TEST(NestMapFigures, PanelsAreNamedLabelledAndPlacedByColumnAndRow)
     const Vector2 size{100, 80}, base{10, 20};
     EXPECT_EQ(PanelPosition(0, 0, 3, 2, size, base), Vector2(-90, 60));
     EXPECT_EQ(PanelPosition(2, 1, 3, 2, size, base), Vector2(110, -20));
+}
+
+// 3 x 2, the player on the start at (0, 0); (1, 0) fought; a treasure seen at (1, 1); the boss at (2, 1) wants a key.
+NestInvMapData SmallNest(int keysHeld)
+{
+    ResponseNestInvasionMapData reply;
+    reply.map_width = 3;
+    reply.map_height = 2;
+    reply.arrangement_key_num = 1;
+    reply.key_num = keysHeld;
+    auto panel = [](std::string type, bool discover, bool processed, int star = 0) {
+        ResponseNestInvasionPanelData row;
+        row.type = std::move(type);
+        row.discover = discover;
+        row.processed = processed;
+        row.star = star;
+        return row;
+    };
+    reply.panel_list = {panel("empty", true, true),     panel("enemy", true, true, 1),  panel("enemy", false, false, 2),
+                        panel("enemy", false, false, 1), panel("treasure", true, false, 2), panel("boss", true, false, 3)};
+    NestInvMapData map;
+    map.SetData(reply);
+    return map;
+}
+
+TEST(NestMapFigures, PanelsTakeTouchesNextToThePlayerOrToWhatWasProcessed)
+{
+    const NestInvMapData map = SmallNest(0);
+    const std::vector<bool> accepts{false, true, true, true, true, false};
+    for (int index = 0; index < map.PanelNum(); ++index)
+        EXPECT_EQ(NestInvMapFigures::AcceptsTouch(map, index), accepts[index]) << "panel " << index;
+}
+
+TEST(NestMapFigures, APanelLooksAsFarAsItIsKnown)
+{
+    using NestInvMapFigures::EUIPanelState;
+    using NestInvMapFigures::PanelLookOf;
+    const NestInvMapData map = SmallNest(0);
+
+    EXPECT_EQ(PanelLookOf(*map.GetPanelData(1), true, true).state, EUIPanelState::Empty);
+    const auto unseenNear = PanelLookOf(*map.GetPanelData(3), true, true);
+    EXPECT_EQ(unseenNear.state, EUIPanelState::Search);
+    EXPECT_FALSE(unseenNear.treasure);
+    const auto treasure = PanelLookOf(*map.GetPanelData(4), false, true);
+    EXPECT_EQ(treasure.state, EUIPanelState::Normal);
+    EXPECT_TRUE(treasure.treasure);
+    EXPECT_EQ(treasure.starPicture, 1);
+    const auto boss = PanelLookOf(*map.GetPanelData(5), false, true);
+    EXPECT_TRUE(boss.boss && boss.bossLocked);
+    EXPECT_FALSE(PanelLookOf(*map.GetPanelData(0), false, true).starPicture);
+
+    EXPECT_EQ(NestInvMapFigures::RefreshedPanelState(map, 3), EUIPanelState::Search);
+    EXPECT_EQ(NestInvMapFigures::RefreshedPanelState(map, 2), EUIPanelState::Normal);
+    EXPECT_FALSE(NestInvMapFigures::RefreshedPanelState(map, 4));
+    EXPECT_FALSE(NestInvMapFigures::RefreshedPanelState(map, 1));
 }
 
 TEST(NestDefine, NamesTheMiniCharacterAndItsVoices)
