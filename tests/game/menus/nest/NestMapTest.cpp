@@ -92,8 +92,9 @@ NestInvMapData SmallNest(int keysHeld)
         row.star = star;
         return row;
     };
-    reply.panel_list = {panel("empty", true, true),     panel("enemy", true, true, 1),  panel("enemy", false, false, 2),
-                        panel("enemy", false, false, 1), panel("treasure", true, false, 2), panel("boss", true, false, 3)};
+    reply.panel_list = {panel("empty", true, true),        panel("enemy", true, true, 1),
+                        panel("enemy", false, false, 2),   panel("enemy", false, false, 1),
+                        panel("treasure", true, false, 2), panel("boss", true, false, 3)};
     NestInvMapData map;
     map.SetData(reply);
     return map;
