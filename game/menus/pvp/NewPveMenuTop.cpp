@@ -96,19 +96,6 @@ Ref<scoreImage> AttachCounter(const Ref<GameObject>& digits, int value)
     return counter;
 }
 
-// The league opponent's unit code: "OVRA_" and the four characters after the card id's fifth; an id too short for
-// them stands for the sample character.
-std::string CharacterNumberOf(const std::string& cardId)
-{
-    constexpr std::size_t NumberStart = 5;
-    constexpr std::size_t NumberLength = 4;
-    if (cardId.size() < NumberStart + NumberLength)
-        return {};
-    const std::string number = cardId.substr(NumberStart, NumberLength);
-    const bool isDigits = std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
-    return isDigits ? number : std::string();
-}
-
 } // namespace
 
 DateTime& NewPveMenuTop::endTime()
@@ -587,6 +574,17 @@ Task NewPveMenuTop::ChooseTeam(int index)
     league->SetNextMode(PVE_MODE::PARTY);
     league->selectPveParty = newPveData->GetEnemyTeamDataByIndex(index);
     NewPvEMenuController::selectPvePartyBack() = league->selectPveParty;
+}
+
+std::string NewPveMenuTop::CharacterNumberOf(const std::string& cardId)
+{
+    constexpr std::size_t NumberStart = 5;
+    constexpr std::size_t NumberLength = 4;
+    if (cardId.size() < NumberStart + NumberLength)
+        return {};
+    const std::string number = cardId.substr(NumberStart, NumberLength);
+    const bool isDigits = std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    return isDigits ? number : std::string();
 }
 
 std::string NewPveMenuTop::GetCostumeModelID(const std::shared_ptr<UserPartyUnitData>& unit, CostumeType type)

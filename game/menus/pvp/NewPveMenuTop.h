@@ -47,6 +47,8 @@ public:
     Task EnemyListReLoad();
 
     static std::string GetCostumeModelID(const std::shared_ptr<UserPartyUnitData>& unit, CostumeType type);
+    // The four digits after a card id's fifth character, which name the leader's character; empty when there are none.
+    static std::string CharacterNumberOf(const std::string& cardId);
 
 protected:
     void OnCreate() override;
