@@ -3,6 +3,8 @@
 #include "game/core/run/Hosting.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/league/UserNewPvEDataSack.h"
+#include "game/data/records/league/UserPvERankingSack.h"
+#include "game/menus/pve/ranking/NewPvERanking.h"
 #include "game/menus/pvp/NewPvE3DView.h"
 #include "game/menus/pvp/NewPvEMenuController.h"
 #include "game/menus/pvp/NewPveMenuTop.h"
@@ -78,6 +80,33 @@ TEST_F(LeagueSecondTopTest, ACostBelowOneRefreshesForFree)
     Play("expect Button_EnemyListReLoad/gfx/Free/Text_money 無料(4/4)\nsleep 1\ntap Button_EnemyListReLoad\n"
          "server called api/v1/pvp/battle_reset/PVP_0001\nexpect Button_EnemyListReLoad 無料(3/4)\ngone "
          "Canvas_Cmn_Dialog_000_Consumption");
+}
+
+// A list without a grade image shows no grade, in the header or in a row that an earlier player's grade was drawn in.
+TEST_F(LeagueSecondTopTest, AListWithoutAGradeImageHidesTheGradeOfTheHeaderAndOfRowsUsedBefore)
+{
+    Play("tap Button_Ranking\nwait Canvas_New_PvE_RankingData\nexpect Header_Info_Base_2/Text_Time －－－－\n"
+         "tap BUTTON_RankTAB_NOW\nexpect Header_Info_Base_2/Text_Time /");
+    const Ref<Menu::NewPvERanking> ranking =
+        Journey::FindActive("Canvas_New_PvE_RankingData").at(0)->GetComponent<Menu::NewPvERanking>();
+    ASSERT_FALSE(ranking->PartsList().empty());
+    const Ref<Menu::LeagueRankingRow> row = ranking->PartsList().front();
+    const Ref<GameObject> grade = row->GetGameObject()->Find("resize_Kaikyu/Title/Base");
+    ASSERT_TRUE(grade->IsActiveSelf()) << "the top league's grade shows on its rows";
+    EXPECT_FALSE(Journey::FindActive("Asset_UserData/Image_Grade").empty());
+
+    const auto now = Journey::FindActive("Canvas_New_PvE_Menu")
+                         .at(0)
+                         ->GetComponent<Menu::NewPvEMenuController>()
+                         ->newPvENowRankingSack();
+    // The row is filled again for another player, as scrolling does.
+    const auto player = now->topRankingData().front();
+    row->Fill(*player, "");
+    EXPECT_FALSE(grade->IsActiveSelf());
+
+    now->PvE_RankImageID = std::string();
+    Play("tap BUTTON_LEAGUE_TAB");
+    EXPECT_TRUE(Journey::FindActive("Asset_UserData/Image_Grade").empty());
 }
 
 class LeagueSecondMainBattleTest : public GameTest {};
