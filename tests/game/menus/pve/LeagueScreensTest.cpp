@@ -5,9 +5,11 @@
 #include "game/data/player/UserData.h"
 #include "game/data/player/UserStaminaData.h"
 #include "game/data/records/league/UserPartyPvESack.h"
+#include "game/data/records/league/UserPvEEventSack.h"
 #include "game/menus/party/PartySettings.h"
 #include "game/menus/pve/PvEMenuControler.h"
 #include "game/menus/pve/PvEPlayerList.h"
+#include "game/menus/pvp/NewPveMenuTop.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "tests/driver/ScreenReader.h"
@@ -82,6 +84,26 @@ TEST_F(LeagueScreensTest, TheGradePanelShowsTheWayToTheNextGradeOrTheRankingsCon
         EXPECT_EQ(Journey::FindActive("PvE_Rank/Season_Rank/NoRank").empty(), test.isPlaceShown) << test.points;
         Play("tap Button_Back\nscreen Home");
     }
+}
+
+// A league battle's time-out names when its league ends and what it is called; the second league leaves no names.
+TEST_F(LeagueScreensTest, TheTopTellsTheBattleTheEarlierEndOfSeasonAndTermAndTheirNames)
+{
+    using Menu::NewPveMenuTop;
+    EnterLeague();
+    Play("wait Canvas_PvE\nexpect PvE_Head_Term 第一節");
+    const auto event = League()->OpenEvent();
+    const DateTime termEnd = event->OpenTermData()->EndDate();
+    ASSERT_LT(termEnd, DateTime(event->EndDate())) << "the sample's term ends first";
+    EXPECT_EQ(NewPveMenuTop::endTime(), termEnd);
+    EXPECT_EQ(NewPveMenuTop::turmName(), "第一節");
+    EXPECT_EQ(NewPveMenuTop::seasonName(), event->pveEventName);
+    EXPECT_FALSE(NewPveMenuTop::seasonName().empty());
+
+    Play("tap Button_Back\nscreen Home\ntap Button_Menu_NewPvEMatchMenu\nwait Canvas_New_PvE\nexpect Text_GoalPoint まで");
+    EXPECT_NE(NewPveMenuTop::endTime(), termEnd);
+    EXPECT_TRUE(NewPveMenuTop::seasonName().empty());
+    EXPECT_TRUE(NewPveMenuTop::turmName().empty());
 }
 
 TEST_F(LeagueScreensTest, TheRenewalCountsDownGreyAndOpensAtFourInTheMorning)
