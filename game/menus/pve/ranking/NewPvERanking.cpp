@@ -1,6 +1,5 @@
 #include "game/menus/pve/ranking/NewPvERanking.h"
 
-#include "engine/base/Format.h"
 #include "engine/base/Outcome.h"
 #include "game/core/define/LeagueTypes.h"
 #include "game/data/master/MasterLookups.h"
@@ -88,11 +87,11 @@ Task NewPvERanking::StartUp(SceneArgs arguments)
     const bool isMainBattle = Controller()->newPveDataSack()->isMainBattle();
     if (title)
         title->GetGameObject()->SetActive(true);
-    // The labels are those of the first league's season, which the second league names no season for.
+    // The labels of the first league's seasons, as they stand: the second league has no season name to put in them.
     for (const auto& [tab, key] : {std::pair{"BUTTON_RankTAB_NOW", "PVE_RANKING_NOW_SEASON"},
                                    std::pair{"BUTTON_RankTAB_OLD", "PVE_RANKING_BEFORE_SEASON"}})
         ExtTextController::SetText_Safe(Find<TextController>(std::string(TabsPath) + tab + "/gfx/Text00"),
-                                        Format(GameManager::GetResidentText(key), ""));
+                                        GameManager::GetResidentText(key));
     BindButtons();
     changeTab(rankTab::topFifth, FirstTimeTab(isMainBattle, *nowRankingSack, *oldRankingSack));
     co_await OpenWhenShown();

@@ -87,6 +87,8 @@ TEST_F(LeagueSecondTopTest, AListWithoutAGradeImageHidesTheGradeOfTheHeaderAndOf
 {
     Play("tap Button_Ranking\nwait Canvas_New_PvE_RankingData\nexpect Header_Info_Base_2/Text_Time －－－－\n"
          "tap BUTTON_RankTAB_NOW\nexpect Header_Info_Base_2/Text_Time /");
+    Expect("BUTTON_RankTAB_NOW/gfx/Text00", "今シーズン");
+    Expect("BUTTON_RankTAB_OLD/gfx/Text00", "前シーズン");
     const Ref<Menu::NewPvERanking> ranking =
         Journey::FindActive("Canvas_New_PvE_RankingData").at(0)->GetComponent<Menu::NewPvERanking>();
     ASSERT_FALSE(ranking->PartsList().empty());
