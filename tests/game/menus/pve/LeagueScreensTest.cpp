@@ -100,7 +100,8 @@ TEST_F(LeagueScreensTest, TheTopTellsTheBattleTheEarlierEndOfSeasonAndTermAndThe
     EXPECT_EQ(NewPveMenuTop::seasonName(), event->pveEventName);
     EXPECT_FALSE(NewPveMenuTop::seasonName().empty());
 
-    Play("tap Button_Back\nscreen Home\ntap Button_Menu_NewPvEMatchMenu\nwait Canvas_New_PvE\nexpect Text_GoalPoint まで");
+    Play("tap Button_Back\nscreen Home\ntap Button_Menu_NewPvEMatchMenu\nwait Canvas_New_PvE\nexpect Text_GoalPoint "
+         "まで");
     EXPECT_NE(NewPveMenuTop::endTime(), termEnd);
     EXPECT_TRUE(NewPveMenuTop::seasonName().empty());
     EXPECT_TRUE(NewPveMenuTop::turmName().empty());

@@ -73,8 +73,8 @@ TEST(LeagueSecondLeader, TheCharacterNumberIsTheFourDigitsAfterTheCardIdsFifthCh
         const char* cardId;
         const char* number;
     } cases[] = {
-        {"CARD_0002_02", "0002"}, {"CARD_0013", "0013"}, {"CARD_001", ""}, {"CARD", ""},
-        {"", ""},                 {"CARD_AB12_01", ""},  {"CARD_12_3456", ""},
+        {"CARD_0002_02", "0002"}, {"CARD_0013", "0013"}, {"CARD_001", ""}, {"CARD", ""}, {"", ""},
+        {"CARD_AB12_01", ""},     {"CARD_12_3456", ""},
     };
     for (const auto& [cardId, number] : cases)
         EXPECT_EQ(Menu::NewPveMenuTop::CharacterNumberOf(cardId), number) << cardId;
