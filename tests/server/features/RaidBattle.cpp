@@ -3,6 +3,7 @@
 // dealt, adds the score, and moves a fight whose boss has fallen to the Clear list with its rewards.
 #include "engine/base/Files.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/features/BattleStartParty.h"
 #include "tests/server/features/RaidState.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/features/StaminaMeter.h"
@@ -30,6 +31,11 @@ constexpr int FightMinutes = 60;
 constexpr int BreakMinutes = 2;
 constexpr int ParticipantMax = 20;
 constexpr int KillPoints = 150;
+constexpr int LimitTurns = 5;
+// A boss's break gauge, in points, where its quest names none; the share left of it is kept in hundredths of a
+// percent, as the battle reports what it took.
+constexpr int BreakGauge = 400;
+constexpr std::int64_t WholeShare = 10000;
 constexpr int BattleExp = 30;
 constexpr int BattleMoney = 400;
 constexpr std::string_view BattleReply = "api/v1/raid/report.json";
@@ -129,24 +135,27 @@ JsonValue NoCoolDowns()
     return times;
 }
 
-// A quest nobody fights yet becomes the player's fight, with its own id, beside the quest.
+// A quest nobody fights yet becomes the player's fight, with its own id, beside the quest. An emergency's fight
+// keeps the hour that the quest shows.
 int OpenFight(const CallContext& context, RaidState& state, const RaidState::Found& found)
 {
     const int fightId = state.NewFightId();
     JsonValue fight = found.quest;
+    const JsonValue& shown = found.quest["user_raid_quest_data"];
+    const std::string start = shown["raid_session_start_date"].AsText(context.now.ToString());
+    const std::string end = shown["raid_session_end_date"].AsText(context.now.AddMinutes(FightMinutes).ToString());
     const int life = fight["enemy_aggregate_data"]["max_boss_life"].AsInt();
     fight.Set("raid_clear_status", ClearStatusKnown);
-    fight.Set("user_raid_quest_data",
-              JsonValue::Object{{"user_raid_quest_id", fightId},
-                                {"user_id", context.Caller().Id()},
-                                {"raid_level", fight["raid_level"].AsInt()},
-                                {"raid_status", BossAlive},
-                                {"raid_participant_num", 1},
-                                {"max_raid_participant_num", ParticipantMax},
-                                {"raid_session_start_date", context.now.ToString()},
-                                {"raid_session_end_date", context.now.AddMinutes(FightMinutes).ToString()},
-                                {"user_name", PlayerName(context)},
-                                {"raid_request_target_next_time_list", NoCoolDowns()}});
+    fight.Set("user_raid_quest_data", JsonValue::Object{{"user_raid_quest_id", fightId},
+                                                        {"user_id", context.Caller().Id()},
+                                                        {"raid_level", fight["raid_level"].AsInt()},
+                                                        {"raid_status", BossAlive},
+                                                        {"raid_participant_num", 1},
+                                                        {"max_raid_participant_num", ParticipantMax},
+                                                        {"raid_session_start_date", start},
+                                                        {"raid_session_end_date", end},
+                                                        {"user_name", PlayerName(context)},
+                                                        {"raid_request_target_next_time_list", NoCoolDowns()}});
     fight.Set("user_raid_relief_data", PlayerRelief(context, fightId, context.Caller().Id()));
     fight.Set("user_raid_enemy_list",
               JsonValue::Array{
@@ -187,7 +196,8 @@ JsonValue ReceivedQuest(const JsonValue& quest)
             received.Set(key, quest[key]);
     received.Set("before_battle_script_id", quest["script_id"].AsText());
     received.Set("without_battle", quest["script_id"].AsText().empty() ? 0 : 1);
-    received.Set("raid_battle_limitturn", 5);
+    received.Set("raid_boss_base_breakdmg", quest["raid_boss_base_breakdmg"].AsInt(BreakGauge));
+    received.Set("raid_battle_limitturn", LimitTurns);
     return received;
 }
 
@@ -201,18 +211,18 @@ JsonValue ReceiveRaid(CallContext& context)
     if (!found)
         throw ApiError(RaidNotFound, "その討伐はありません。");
     CheckOpen(found->quest);
-    const std::string masterId = found->quest["raid_quest_master_id"].AsText();
-    int fightId = 0;
+    RaidState::PlayStart play{.temporaryId = 0, .masterId = found->quest["raid_quest_master_id"].AsText()};
     if (found->list != RaidState::Story) {
-        StaminaMeter::Spend(
-            context, StaminaMeter::Raid,
-            StaminaCost(state, *found, context.RequiredText("raid_consumption_rate_master_id"), context.now));
-        const bool isNobodysYet = found->quest["user_raid_quest_data"]["user_id"].AsInt64() == 0 &&
-                                  found->quest["raid_quest_kind_type"].AsInt() != 90;
-        fightId = isNobodysYet ? OpenFight(context, state, *found) : JoinFight(context, state, *found);
+        play.party = SortieParty(context);
+        play.rateId = context.RequiredText("raid_consumption_rate_master_id");
+        StaminaMeter::Spend(context, StaminaMeter::Raid, StaminaCost(state, *found, play.rateId, context.now));
+        const bool isNobodysYet = found->quest["user_raid_quest_data"]["user_id"].AsInt64() == 0;
+        play.fightId = isNobodysYet ? OpenFight(context, state, *found) : JoinFight(context, state, *found);
     }
-    const int temporaryId = state.NewFightId();
-    state.SetPlay(temporaryId, masterId, fightId);
+    play.temporaryId = state.NewFightId();
+    const int fightId = play.fightId;
+    const int temporaryId = play.temporaryId;
+    state.SetPlay(std::move(play));
     state.Store();
     return JsonValue::Object{{"user_raid_quest_id", fightId},
                              {"user_raid_temporary_id", temporaryId},
@@ -244,7 +254,36 @@ void ClearChapter(const CallContext& context, RaidState& state, const RaidState:
     }
 }
 
-JsonValue BattleStart(const RaidState::Found& fight)
+// The scales of the rate chosen at the start, as the battle applies them.
+JsonValue RateData(const RaidState& state, const std::string& rateId)
+{
+    const JsonValue event = state.EventRecord();
+    for (const JsonValue& row : event["consumption_rate_list"].Items())
+        if (row["raid_consumption_rate_master_id"].AsText() == rateId)
+            return JsonValue::Object{{"raid_attack_damage_scale", row["raid_attack_damage_scale"].AsInt()},
+                                     {"raid_ohgi_damage_scale", row["raid_ohgi_damage_scale"].AsInt()},
+                                     {"raid_break_base", row["raid_break_base"].AsInt()}};
+    throw ApiError(ErrorCode::MasterDataNotFound, "その消費倍率はありません。");
+}
+
+// The kept records write flags as 1; a client may send them as true.
+bool IsSet(const JsonValue& flag)
+{
+    return flag.AsBool() || flag.AsInt() != 0;
+}
+
+const JsonValue* BossOf(const JsonValue& fight)
+{
+    for (const JsonValue& enemy : fight["user_raid_enemy_list"].Items())
+        if (IsSet(enemy["is_boss"]))
+            return &enemy;
+    return nullptr;
+}
+
+// The battle fights the fight's boss as the server keeps it (its life, the share of its break gauge left) with the
+// party and at the rate of the play's start.
+JsonValue BattleStart(const CallContext& context, const RaidState& state, const RaidState::Found& fight,
+                      const JsonValue& play)
 {
     const auto text = Engine::Files::Read(fmt::format("{}/{}", GameServer::RepliesFolder(), BattleReply));
     std::optional<JsonValue> reply = text ? JsonValue::Parse(*text) : std::nullopt;
@@ -252,12 +291,21 @@ JsonValue BattleStart(const RaidState::Found& fight)
         throw ApiError(ErrorCode::MasterDataNotFound, "この討伐の戦いはありません。");
     JsonValue battle = (*reply)["raid_battle_data"];
     JsonValue wave = battle["wave01_battle_party_master_id"];
-    const int life = fight.quest["enemy_aggregate_data"]["now_boss_life"].AsInt();
-    wave.Set("now_life02", life);
-    const std::string uuid = fight.quest["user_raid_enemy_list"][0]["uuid"].AsText();
-    if (!uuid.empty())
-        wave.Set("enemy_uuid02", uuid);
+    const JsonValue& aggregate = fight.quest["enemy_aggregate_data"];
+    JsonValue boss = wave["battle_enemy_master_id02"];
+    boss.Set("life", aggregate["max_boss_life"].AsInt());
+    wave.Set("battle_enemy_master_id02", boss);
+    wave.Set("now_life02", aggregate["now_boss_life"].AsInt());
+    const JsonValue* kept = BossOf(fight.quest);
+    if (kept && !(*kept)["uuid"].AsText().empty())
+        wave.Set("enemy_uuid02", (*kept)["uuid"]);
+    const std::int64_t taken = kept ? (*kept)["break_point"].AsInt64() : 0;
     battle.Set("wave01_battle_party_master_id", wave);
+    battle.Set("raid_break_point", std::clamp<std::int64_t>(WholeShare - taken, 0, WholeShare));
+    battle.Set("raid_boss_add_breakdmg", 0);
+    battle.Set("change_battle_limitturn", LimitTurns);
+    battle.Set("raid_event_consumption_rate_data", RateData(state, play["rate"].AsText()));
+    battle.Set("user_battle_data", BattleParty(context, play["party"]));
     JsonValue members = JsonValue::Object{};
     for (const auto& [key, member] : reply->Members())
         if (key != "return_status")
@@ -280,7 +328,7 @@ Dealt DealtBy(const JsonValue& result)
         dealt.damage += boss["damage"].AsInt64();
         dealt.score += boss["battlescoredamage"].AsInt64(boss["damage"].AsInt64());
         dealt.breakDamage += boss["break_damage"].AsInt64();
-        dealt.isBreak = dealt.isBreak || boss["is_break"].AsBool();
+        dealt.isBreak = dealt.isBreak || IsSet(boss["is_break"]);
     }
     return dealt;
 }
@@ -295,10 +343,11 @@ JsonValue Damaged(const CallContext& context, JsonValue fight, const Dealt& deal
     JsonValue::Array enemies =
         fight["user_raid_enemy_list"].IsArray() ? fight["user_raid_enemy_list"].Items() : JsonValue::Array{};
     for (JsonValue& enemy : enemies) {
-        if (!enemy["is_boss"].AsBool())
+        if (!IsSet(enemy["is_boss"]))
             continue;
         enemy.Set("life", life);
-        enemy.Set("break_point", enemy["break_point"].AsInt64() + dealt.breakDamage);
+        // A break empties the gauge, which starts full again when the break is over.
+        enemy.Set("break_point", dealt.isBreak ? 0 : enemy["break_point"].AsInt64() + dealt.breakDamage);
         if (dealt.isBreak) {
             enemy.Set("is_break", 1);
             enemy.Set("break_start_date", context.now.ToString());
@@ -369,7 +418,7 @@ JsonValue BattleEnd(const CallContext& context, RaidState& state, const RaidStat
 JsonValue ReportRaid(CallContext& context)
 {
     RaidState state(context);
-    const JsonValue& play = state.Play();
+    const JsonValue play = state.Play();
     if (!play.IsObject() || play["id"].AsInt() != context.RequiredInt("user_raid_temporary_id"))
         throw ApiError(NotThisPlay, "この討伐の挑戦ではありません。");
     const int status = static_cast<int>(context.RequiredInt("raid_status"));
@@ -384,7 +433,7 @@ JsonValue ReportRaid(CallContext& context)
             state.EndPlay();
         }
     } else if (status == StartBattle) {
-        reply = BattleStart(*found);
+        reply = BattleStart(context, state, *found, play);
     } else if (status == EndQuest || status == BossAlive) {
         reply = BattleEnd(context, state, *found);
         state.EndPlay();

@@ -21,12 +21,12 @@ constexpr std::string_view EventSource = R"json({
   "battle_score_coef_value": 100,
   "consumption_rate_list": [
     {"raid_consumption_rate_master_id": "RATE_01", "raid_stamina_scale": 100, "raid_attack_damage_scale": 0,
-     "raid_ohgi_damage_scale": 0, "raid_break_base": 100, "campaign_raid_stamina_value": 2,
+     "raid_ohgi_damage_scale": 0, "raid_break_base": 2, "campaign_raid_stamina_value": 2,
      "campaign_raid_stamina_scale": 50},
     {"raid_consumption_rate_master_id": "RATE_02", "raid_stamina_scale": 200, "raid_attack_damage_scale": 100,
-     "raid_ohgi_damage_scale": 100, "raid_break_base": 150},
+     "raid_ohgi_damage_scale": 100, "raid_break_base": 3},
     {"raid_consumption_rate_master_id": "RATE_03", "raid_stamina_scale": 300, "raid_attack_damage_scale": 300,
-     "raid_ohgi_damage_scale": 300, "raid_break_base": 200}],
+     "raid_ohgi_damage_scale": 300, "raid_break_base": 4}],
   "event_data": {"event_master_id": "EVT_RAID_0001", "event_name": "灯籠祭の大虚討伐",
                  "event_boost_effect_id": "BOOST_RAID_0001"},
   "campaign_boost_list": [
@@ -364,9 +364,13 @@ int RaidState::NewFightId()
     return id;
 }
 
-void RaidState::SetPlay(int temporaryId, const std::string& masterId, int fightId)
+void RaidState::SetPlay(PlayStart play)
 {
-    state.Set("play", Engine::JsonValue::Object{{"id", temporaryId}, {"quest", masterId}, {"fight", fightId}});
+    state.Set("play", Engine::JsonValue::Object{{"id", play.temporaryId},
+                                                {"quest", std::move(play.masterId)},
+                                                {"fight", play.fightId},
+                                                {"party", std::move(play.party)},
+                                                {"rate", std::move(play.rateId)}});
 }
 
 void RaidState::MarkStoryRead(const std::string& masterId)

@@ -53,8 +53,16 @@ public:
     void Append(std::string_view list, Engine::JsonValue quest);
 
     int NewFightId();
-    // The fight being played: its temporary id, and the quest's master id and fight id.
-    void SetPlay(int temporaryId, const std::string& masterId, int fightId);
+    // The fight being played: its temporary id, the quest's master id and fight id (0 for a chapter), and for a
+    // battle the party that fights it and the consumption rate chosen for it.
+    struct PlayStart {
+        int temporaryId = 0;
+        std::string masterId;
+        int fightId = 0;
+        Engine::JsonValue party;
+        std::string rateId;
+    };
+    void SetPlay(PlayStart play);
     const Engine::JsonValue& Play() const { return state["play"]; }
     void EndPlay() { state.Set("play", Engine::JsonValue()); }
 

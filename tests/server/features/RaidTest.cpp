@@ -38,14 +38,17 @@ protected:
         return nullptr;
     }
 
-    ServerReply Receive(const std::string& masterId, const std::string& rate, int fightId = 0, int host = 0) const
+    ServerReply Receive(const std::string& masterId, const std::string& rate, int fightId = 0, int host = 0,
+                        JsonValue party = JsonValue()) const
     {
-        return client.Call("POST", "api/v1/raid/received",
-                           JsonValue::Object{{"raid_event_master_id", EventId},
-                                             {"raid_quest_master_id", masterId},
-                                             {"raid_consumption_rate_master_id", rate},
-                                             {"relief_user_id", host},
-                                             {"relief_user_raid_quest_id", fightId}});
+        JsonValue body = JsonValue::Object{{"raid_event_master_id", EventId},
+                                           {"raid_quest_master_id", masterId},
+                                           {"raid_consumption_rate_master_id", rate},
+                                           {"relief_user_id", host},
+                                           {"relief_user_raid_quest_id", fightId}};
+        if (party.IsObject())
+            body.Set("user_party_data", std::move(party));
+        return client.Call("POST", "api/v1/raid/received", body);
     }
 
     ServerReply Report(int temporaryId, int status, JsonValue result = JsonValue::Object{}) const
@@ -56,11 +59,13 @@ protected:
                                              {"raid_client_battle_result", std::move(result)}});
     }
 
-    static JsonValue Dealt(int damage)
+    static JsonValue Dealt(int damage, int breakDamage = 0, bool isBreak = false)
     {
-        return JsonValue::Object{
-            {"boss_damage_list", JsonValue::Array{JsonValue::Object{
-                                     {"uuid", "raid-boss-31"}, {"damage", damage}, {"battlescoredamage", damage}}}}};
+        return JsonValue::Object{{"boss_damage_list", JsonValue::Array{JsonValue::Object{{"uuid", "raid-boss-31"},
+                                                                                         {"damage", damage},
+                                                                                         {"battlescoredamage", damage},
+                                                                                         {"break_damage", breakDamage},
+                                                                                         {"is_break", isBreak}}}}};
     }
 
     ServerClient client;
@@ -118,6 +123,75 @@ TEST_F(RaidTest, AHelpRequestNotYetJoinedCostsNothingAtTheFirstRate)
     const JsonValue* joined = Find(event["reliefed"], "RAID_QST_02", 41);
     ASSERT_NE(joined, nullptr);
     EXPECT_EQ((*joined)["user_raid_quest_data"]["raid_participant_num"].AsInt(), 5);
+}
+
+// The party screen's preset as the sortie sends it: the sample player's cards in another order.
+JsonValue SortieParty()
+{
+    using Array = JsonValue::Array;
+    return JsonValue::Object{{"userOrganizationPresetId", 2},
+                             {"is_leaders", Array{1, 0, 0, 0}},
+                             {"places", Array{0, 0, 1, 1}},
+                             {"user_card_ids", Array{1005, 1001, 0, 1007}},
+                             {"user_weapon_ids", Array{3001, 0, 0, 0}},
+                             {"append01_user_card_ids", Array{0, 0, 0, 0}},
+                             {"user_amulet_ids", Array{0, 0, 0, 0}},
+                             {"user_support_chara_ids", Array{2001, 0, 0, 0, 0, 0, 0, 0}},
+                             {"user_formation_id", 5002}};
+}
+
+TEST_F(RaidTest, TheBattleFightsTheKeptBossWithThePartyAndTheRateOfTheSortie)
+{
+    const ServerReply received = Receive("RAID_QST_01", "RATE_02", OwnFight, 1, SortieParty());
+    ASSERT_EQ(received.ReturnStatus(), 0);
+    EXPECT_EQ(received.json["raid_quest_data"]["raid_boss_base_breakdmg"].AsInt(), 400);
+    const int temporary = received.json["user_raid_temporary_id"].AsInt();
+    const ServerReply start = Report(temporary, 2000);
+    ASSERT_EQ(start.ReturnStatus(), 0);
+    const JsonValue& battle = start.json["raid_battle_data"];
+    const JsonValue& party = battle["user_battle_data"];
+    EXPECT_EQ(party["user_organization_preset_id"].AsInt(), 2);
+    EXPECT_EQ(party["user_card_id01"]["user_card_id"].AsInt(), 1005);
+    EXPECT_EQ(party["user_card_id02"]["user_card_id"].AsInt(), 1001);
+    EXPECT_FALSE(party.Contains("user_card_id03")) << "an empty slot";
+    EXPECT_GT(party["user_card_id04"]["card_master_id"]["card_initial_parameter_master_id"]["life"].AsInt(), 0);
+    const JsonValue& wave = battle["wave01_battle_party_master_id"];
+    EXPECT_EQ(wave["battle_enemy_master_id02"]["life"].AsInt(), 120000) << "the fight's full life";
+    EXPECT_EQ(wave["now_life02"].AsInt(), 84000);
+    EXPECT_EQ(wave["enemy_uuid02"].AsText(), "raid-boss-31");
+    EXPECT_EQ(battle["raid_break_point"].AsInt(), 10000) << "nothing broken yet";
+    EXPECT_EQ(battle["raid_event_consumption_rate_data"]["raid_attack_damage_scale"].AsInt(), 100);
+    EXPECT_EQ(battle["raid_event_consumption_rate_data"]["raid_break_base"].AsInt(), 3);
+
+    // A hit of 900 took 2.75 % of the gauge: the next battle starts with the life and the share left.
+    ASSERT_EQ(Report(temporary, 3000, Dealt(900, 275)).ReturnStatus(), 0);
+    const int again = Receive("RAID_QST_01", "RATE_01", OwnFight, 1).json["user_raid_temporary_id"].AsInt();
+    const JsonValue next = Report(again, 2000).json["raid_battle_data"];
+    EXPECT_EQ(next["wave01_battle_party_master_id"]["now_life02"].AsInt(), 84000 - 900);
+    EXPECT_EQ(next["raid_break_point"].AsInt(), 9725);
+    EXPECT_EQ(next["user_battle_data"], party) << "a start without a party fights with the last one";
+    ASSERT_EQ(Report(again, 3000, Dealt(100, 500, true)).ReturnStatus(), 0);
+    const int third = Receive("RAID_QST_01", "RATE_01", OwnFight, 1).json["user_raid_temporary_id"].AsInt();
+    EXPECT_EQ(Report(third, 2000).json["raid_battle_data"]["raid_break_point"].AsInt(), 10000) << "broken, refilled";
+
+    JsonValue stranger = SortieParty();
+    stranger.Set("user_card_ids", JsonValue::Array{999999, 0, 0, 0});
+    EXPECT_NE(Receive("RAID_QST_01", "RATE_01", OwnFight, 1, stranger).ReturnStatus(), 0)
+        << "a card that is not the player's";
+}
+
+TEST_F(RaidTest, TheEmergencyOpensAFightThatEndsWithItsHour)
+{
+    const ServerReply received = Receive("RAID_QST_90", "RATE_01");
+    ASSERT_EQ(received.ReturnStatus(), 0);
+    const JsonValue event = Event();
+    const JsonValue* fight = Find(event["normal"], "RAID_QST_90", received.json["user_raid_quest_id"].AsInt());
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ((*fight)["user_raid_quest_data"]["user_id"].AsInt64(), client.PlayerId());
+    const JsonValue* shown = Find(event["normal"], "RAID_QST_90", 0);
+    ASSERT_NE(shown, nullptr) << "the quest itself stays";
+    EXPECT_EQ((*fight)["user_raid_quest_data"]["raid_session_end_date"].AsText(),
+              (*shown)["user_raid_quest_data"]["raid_session_end_date"].AsText());
 }
 
 TEST_F(RaidTest, TheBattlesReportLowersTheBossAndAKillMovesTheFightToClear)
