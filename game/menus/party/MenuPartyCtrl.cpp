@@ -18,8 +18,11 @@
 #include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/wire/player/PartyRecords.h"
+#include "game/menus/dressup/miniCharaCreate.h"
 #include "game/menus/events/questEventBonus.h"
 #include "game/menus/party/MenuPartyTop.h"
+#include "game/menus/pve/PVEOvraBonus.h"
+#include "game/menus/pve/PvEMenuControler.h"
 #include "game/network/calls/PartyCalls.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/title/platform/TutorialManager.h"
@@ -42,6 +45,7 @@ namespace {
 
 using EPartyMenuHierarchy = MenuPartyCtrl::EPartyMenuHierarchy;
 constexpr const char* EventBonusSceneName = "Floating_EventBonus";
+constexpr const char* LeagueBonusSceneName = "PvE_FloatWindow";
 using SHierarchyInfo = MenuPartyCtrl::SHierarchyInfo;
 
 PerRun<Ref<MenuPartyCtrl>> instance;
@@ -443,6 +447,39 @@ void MenuPartyCtrl::bonusWindowOpen(const std::string& boostEffectMasterID)
                                        if (!result.IsSuccess())
                                            root.RequestReturnTitle();
                                    }));
+}
+
+void MenuPartyCtrl::ovraBonusWindowOpen(const std::vector<pveEffectOvra>& data)
+{
+    SceneArgs arguments;
+    if (!data.empty()) {
+        const std::vector<std::string> raised = miniCharaCreate::createOvraBonusData(data).upData.Keys();
+        arguments = {data, true, raised.empty() ? std::string() : raised.front()};
+    }
+    Start([](Ref<MenuPartyCtrl> self, SceneArgs start) -> Task {
+        const Outcome<bool> failed;
+        co_await self->LoadChildMenu<PVEOvraBonus>(
+            {.assetName = LeagueBonusSceneName,
+             .bundleName = PvEMenuControler::BUNDLE_NAME,
+             .startUpArg = std::move(start),
+             .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START},
+            [failed](const ContactResult& result) { failed.Set(result.IsError()); });
+        if (!self)
+            co_return;
+        const Ref<PVEOvraBonus> window = self->ChildMenu<PVEOvraBonus>();
+        if (failed.ValueOr(false) || !window) {
+            self->RequestReturnTitle();
+            co_return;
+        }
+        co_await WaitWhile([window] { return window && !window->IsEnd(); });
+        if (self)
+            self->ovraBonusWindowClose();
+    }(this, std::move(arguments)));
+}
+
+void MenuPartyCtrl::ovraBonusWindowClose()
+{
+    UnLoadChildMenu(LeagueBonusSceneName, PvEMenuControler::BUNDLE_NAME);
 }
 
 // The window plays its own closing first.

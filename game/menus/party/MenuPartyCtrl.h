@@ -92,6 +92,9 @@ public:
     // The event boost explanation for a boost id, over the whole party menu; its close control closes it.
     void bonusWindowOpen(const std::string& boostEffectMasterID);
     void bonusWindowClose();
+    // The first league's character bonus, opened on the raised values; it closes itself and is then unloaded.
+    void ovraBonusWindowOpen(const std::vector<pveEffectOvra>& data);
+    void ovraBonusWindowClose();
     StatusBar& PartyMenuStatusBar() { return statusBar; }
     bool IsDefenseDeck() const { return patryMenuSettings.mode == EMenuPartyMode::PvE_Defense; }
     bool IsIdle() const { return step == EStep::RequestWait; }

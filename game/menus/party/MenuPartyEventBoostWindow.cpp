@@ -30,15 +30,6 @@ constexpr const char* MainPath = "anchor_Main/anim_Main/";
 constexpr const char* ContentPath = "Scroll View/Viewport/Content";
 constexpr std::array TabNames = {"Party", "MainMember", "BonusDetail"};
 
-// The battle boosts of the main member tab, in five groups; a party-wide boost counts in two of them.
-const std::array<std::vector<CampaignType>, 5> FIND_GROUP = {{
-    {CampaignType::BST_BTL_0003, CampaignType::BST_BTL_0000},
-    {CampaignType::BST_BTL_0004, CampaignType::BST_BTL_0000},
-    {CampaignType::BST_BTL_0005, CampaignType::BST_BTL_0001},
-    {CampaignType::BST_BTL_0006, CampaignType::BST_BTL_0001},
-    {CampaignType::BST_BTL_0002},
-}};
-
 int UnitID(const std::shared_ptr<UserUnitCardData>& unit)
 {
     return unit ? int(unit->UserCardID()) : 0;
@@ -50,6 +41,16 @@ int PlayerID(const std::shared_ptr<UserUnitCardData>& unit)
 }
 
 } // namespace
+
+// A party-wide battle boost counts in two groups.
+const std::array<MenuPartyEventBoostWindow::CMainMemberModeItem::CFindGroup, 5>
+    MenuPartyEventBoostWindow::CMainMemberModeItem::FIND_GROUP = {{
+        {{CampaignType::BST_BTL_0003, CampaignType::BST_BTL_0000}},
+        {{CampaignType::BST_BTL_0004, CampaignType::BST_BTL_0000}},
+        {{CampaignType::BST_BTL_0005, CampaignType::BST_BTL_0001}},
+        {{CampaignType::BST_BTL_0006, CampaignType::BST_BTL_0001}},
+        {{CampaignType::BST_BTL_0002}},
+    }};
 
 void MenuPartyEventBoostWindow::ModeItem::Bind(const Ref<GameObject>& panel)
 {
@@ -152,9 +153,9 @@ void MenuPartyEventBoostWindow::Open(Settings settings)
         sack.AddData(nowSetttings.partyData, nowSetttings.friendData, nowSetttings.effectDatas);
         return sack;
     };
-    SetPartyMode(gathered());
-    SetBonusDetailMode(gathered());
-    SetMainMemberMode(gathered());
+    partyMode_Item.SetData(gathered());
+    bonusDetailMode_Item.SetData(nowSetttings, gathered());
+    mainMemberMode_Item.SetData(nowSetttings, gathered());
     _changeTab(ETabType::Party);
 }
 
@@ -167,48 +168,48 @@ void MenuPartyEventBoostWindow::Close()
     bonusDetailMode_Item.DestroyRows();
 }
 
-// The resource boosts, then the quest boosts, each summed by kind.
-void MenuPartyEventBoostWindow::SetPartyMode(const BoostEffectParamSack& sack)
+void MenuPartyEventBoostWindow::CPartyModeItem::SetData(const BoostEffectParamSack& sack)
 {
     bool isEmpty = true;
     for (const CampaignTypeGroup group : {CampaignTypeGroup::BST_RES, CampaignTypeGroup::BST_QST}) {
         const auto totals =
             BoostEffectParamSack::CreateBoostEffectParamTotals(sack.FindEffectParams({.campaignGroup = group}));
         for (const BoostEffectParamTotal& total : totals) {
-            partyMode_Item.AddRow("Prefab_BonusList")
+            AddRow("Prefab_BonusList")
                 ->GetOrAddComponent<UIMenuPartyEventBoostPartyBonusItem>()
                 ->SetData(total.NameText(), total.TotalValue(), total.UnitStr());
             isEmpty = false;
         }
     }
-    partyMode_Item.none_Text->GetGameObject()->SetActive(isEmpty);
+    none_Text->GetGameObject()->SetActive(isEmpty);
 }
 
-void MenuPartyEventBoostWindow::SetMainMemberMode(const BoostEffectParamSack& sack)
+void MenuPartyEventBoostWindow::CMainMemberModeItem::SetData(const Settings& settings, const BoostEffectParamSack& sack)
 {
-    const auto& party = nowSetttings.partyData;
+    const auto& party = settings.partyData;
     if (party) {
         for (int i = 0; i < party->UnitFrameNum(); ++i) {
             const auto slot = party->GetUnitData(i);
             if (slot && !slot->IsEmpty())
-                AddMainMemberRow(sack, slot->readUserUnitCardData, false);
+                AddUnitRow(sack, slot->readUserUnitCardData, false);
         }
     }
-    if (const auto& profile = nowSetttings.friendData; !UserProfileData::IsNullOrEmpty(profile))
-        AddMainMemberRow(sack, profile->UnitCardData(), true);
+    if (const auto& profile = settings.friendData; !UserProfileData::IsNullOrEmpty(profile))
+        AddUnitRow(sack, profile->UnitCardData(), true);
 }
 
 // One line per group that has a boost for this unit; a boost for one unit alone counts only in that unit's row.
-void MenuPartyEventBoostWindow::AddMainMemberRow(const BoostEffectParamSack& sack,
-                                                 const std::shared_ptr<UserUnitCardData>& unit, bool isFriend)
+void MenuPartyEventBoostWindow::CMainMemberModeItem::AddUnitRow(const BoostEffectParamSack& sack,
+                                                                const std::shared_ptr<UserUnitCardData>& unit,
+                                                                bool isFriend)
 {
-    const auto row = mainMemberMode_Item.AddRow("Asset_Main")->GetOrAddComponent<UIMenuPartyEventBoostTotalUnitItem>();
+    const auto row = AddRow("Asset_Main")->GetOrAddComponent<UIMenuPartyEventBoostTotalUnitItem>();
     row->SetUnitData(unit, isFriend);
     int shown = 0;
     for (const auto& group : FIND_GROUP) {
         int sum = 0;
         bool found = false;
-        for (const CampaignType type : group) {
+        for (const CampaignType type : group.types) {
             for (const BoostEffectParam& boost : sack.FindEffectParams(
                      {.campaignType = type, .targetPlayerUserID = PlayerID(unit), .targetUnitUserID = UnitID(unit)})) {
                 sum += boost.Value();
@@ -217,7 +218,7 @@ void MenuPartyEventBoostWindow::AddMainMemberRow(const BoostEffectParamSack& sac
         }
         if (!found)
             continue;
-        const CampaignType first = group.front();
+        const CampaignType first = group.types.front();
         row->AddBonusData(shown++, GameManager::GetBoostEffectNameText(first, ""), sum,
                           GameManager::GetBoostEffectUnitText(first));
     }
@@ -226,11 +227,12 @@ void MenuPartyEventBoostWindow::AddMainMemberRow(const BoostEffectParamSack& sac
 }
 
 // Main units, the friend's unit, supports, swords (the friend's last), auxiliary units (the friend's last).
-void MenuPartyEventBoostWindow::SetBonusDetailMode(const BoostEffectParamSack& sack)
+void MenuPartyEventBoostWindow::CBonusDetailModeItem::SetData(const Settings& settings,
+                                                              const BoostEffectParamSack& sack)
 {
-    ModeItem& mode = bonusDetailMode_Item;
-    const auto& party = nowSetttings.partyData;
-    const auto& profile = nowSetttings.friendData;
+    ModeItem& mode = *this;
+    const auto& party = settings.partyData;
+    const auto& profile = settings.friendData;
     const bool hasFriend = !UserProfileData::IsNullOrEmpty(profile);
     const int playerID = party ? int(party->UserID()) : 0;
     const auto ownedBy = [&sack](OwnerType type, int player, int owner) {

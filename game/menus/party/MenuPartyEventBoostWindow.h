@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/define/QuestTypes.h"
 #include "game/data/master/MasterFwd.h"
 #include "game/data/player/PlayerFwd.h"
 #include "game/ui/menu/MenuScene.h"
@@ -49,14 +50,27 @@ private:
         Ref<GameObject> AddRow(std::string_view templateName);
         void DestroyRows();
     };
+    // The resource boosts, then the quest boosts, each summed by kind.
+    struct CPartyModeItem : ModeItem {
+        void SetData(const BoostEffectParamSack& sack);
+    };
+    // The battle boosts by fighting unit, in five groups.
+    struct CMainMemberModeItem : ModeItem {
+        struct CFindGroup {
+            std::vector<GameDefine::CampaignType> types;
+        };
+        static const std::array<CFindGroup, 5> FIND_GROUP;
+
+        void SetData(const Settings& settings, const BoostEffectParamSack& sack);
+        void AddUnitRow(const BoostEffectParamSack& sack, const std::shared_ptr<UserUnitCardData>& unit, bool isFriend);
+    };
+    // Every boost under the member, card or sword that brings it.
+    struct CBonusDetailModeItem : ModeItem {
+        void SetData(const Settings& settings, const BoostEffectParamSack& sack);
+    };
 
     void CreateTabButtons();
     void _changeTab(ETabType tab);
-    void SetPartyMode(const BoostEffectParamSack& sack);
-    void SetMainMemberMode(const BoostEffectParamSack& sack);
-    void AddMainMemberRow(const BoostEffectParamSack& sack, const std::shared_ptr<UserUnitCardData>& unit,
-                          bool isFriend);
-    void SetBonusDetailMode(const BoostEffectParamSack& sack);
     ModeItem& ModeOf(ETabType tab);
 
     bool isOpen = false;
@@ -66,9 +80,9 @@ private:
     Ref<GameObject> tabBase_GO;
     Ref<GameObject> tabContent_Trans;
     Ref<ButtonController> close_Button;
-    ModeItem partyMode_Item;
-    ModeItem mainMemberMode_Item;
-    ModeItem bonusDetailMode_Item;
+    CPartyModeItem partyMode_Item;
+    CMainMemberModeItem mainMemberMode_Item;
+    CBonusDetailModeItem bonusDetailMode_Item;
 };
 
 } // namespace VQX::Menu

@@ -26,8 +26,6 @@
 #include "game/menus/party/MenuPartySelectPartyWindow.h"
 #include "game/menus/party/SysCmnSortAutoPartyWindow.h"
 #include "game/menus/party/UIMenuPartyTopData.h"
-#include "game/menus/pve/PVEOvraBonus.h"
-#include "game/menus/pve/PvEMenuControler.h"
 #include "game/menus/pve/PvEMenuDialogs.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/resources/resident/ResidentTexts.h"
@@ -58,7 +56,6 @@ constexpr const char* ButtonSetPath = "anchor_buttonSets/anim_buttonSets";
 constexpr int PresetCount = GameDefine::PARTY_MAIN_PRESET_MAX;
 constexpr const char* CopySceneName = "Formation_Copy_Window";
 constexpr const char* BonusSceneName = "Floating_PartyEventBonus";
-constexpr const char* LeagueBonusSceneName = "PvE_FloatWindow";
 
 enum class ETitleImage { Default, Battle, DefenseDeck };
 
@@ -166,7 +163,12 @@ void MenuPartyTop::SetUpModeButtons()
         mode == EMenuPartyMode::Event || mode == EMenuPartyMode::MultiRaid || mode == EMenuPartyMode::PvE;
     bonus_Button->GetGameObject()->SetActive(hasBonus);
     auto_Button->GetGameObject()->SetActive(mode != EMenuPartyMode::NewPvE);
-    if (hasBonus)
+    // The first league's bonus is the root's character bonus window.
+    if (mode == EMenuPartyMode::PvE)
+        bonus_Button->SetPushCallback(Bind(this, [](MenuPartyTop& top) {
+            top.Root()->ovraBonusWindowOpen(top.Root()->PatryMenuSettings().effectOvra);
+        }));
+    else if (hasBonus)
         bonus_Button->SetPushCallback(
             Bind(this, [](MenuPartyTop& top) { top.SetStep(EStep::BoostEffectWindow_Ready); }));
     auto_Button->SetPushCallback(Bind(this, &MenuPartyTop::OnAuto));
@@ -676,16 +678,11 @@ Task MenuPartyTop::_procSelectPartyWindow()
     SetStep(EStep::SelectList);
 }
 
-// The party's event boosts, in a window loaded on the first look and kept; the first league shows its character
-// bonus instead.
+// The party's event boosts, in a window loaded on the first look and kept.
 Task MenuPartyTop::_procBoostEffectWindow()
 {
     SetStep(EStep::BoostEffectWindow_Main);
     const Ref<MenuPartyCtrl> root = Root();
-    if (root->PatryMenuSettings().mode == EMenuPartyMode::PvE) {
-        co_await ovraBonusWindowOpen();
-        co_return;
-    }
     co_await LoadWindow<MenuPartyEventBoostWindow>(BonusSceneName, "Canvas_Floating_EventBonus");
     const Ref<MenuPartyEventBoostWindow> window = ChildMenu<MenuPartyEventBoostWindow>();
     if (!window)
@@ -695,28 +692,6 @@ Task MenuPartyTop::_procBoostEffectWindow()
                   .friendData = root->FriendData(),
                   .effectDatas = root->BoostEffectMasterList()});
     co_await WaitWhile([window] { return window && window->IsOpen(); });
-    SetStep(EStep::SelectList);
-}
-
-// The first league's character bonus, on the side that helps and its first character.
-Task MenuPartyTop::ovraBonusWindowOpen()
-{
-    const SMenuPartySettings& settings = Root()->PatryMenuSettings();
-    const std::vector<std::string> helped = settings.ovraBonusData.upData.Keys();
-    SceneArgs arguments;
-    if (!settings.effectOvra.empty())
-        arguments = {settings.effectOvra, true, helped.empty() ? std::string() : helped.front()};
-    co_await LoadChildMenu<PVEOvraBonus>({.assetName = LeagueBonusSceneName,
-                                          .bundleName = PvEMenuControler::BUNDLE_NAME,
-                                          .startUpArg = std::move(arguments),
-                                          .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START});
-    const Ref<PVEOvraBonus> window = ChildMenu<PVEOvraBonus>();
-    if (!window) {
-        SetStep(EStep::ReturnTitle_Ready);
-        co_return;
-    }
-    co_await WaitWhile([window] { return window && !window->IsEnd(); });
-    co_await UnLoadChildMenu(LeagueBonusSceneName, PvEMenuControler::BUNDLE_NAME);
     SetStep(EStep::SelectList);
 }
 

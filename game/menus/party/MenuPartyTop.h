@@ -112,7 +112,6 @@ private:
     Task ChangePreset(int index);
     Task _procCopyWindow();
     Task _procBoostEffectWindow();
-    Task ovraBonusWindowOpen();
     Task _procSelectPartyWindow();
     template <class Window>
     Task LoadWindow(std::string scene, std::string canvas);
