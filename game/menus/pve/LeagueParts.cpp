@@ -4,7 +4,10 @@
 #include "game/data/master/tables/Formation.h"
 #include "game/data/player/party/UserFormationData.h"
 #include "game/data/player/party/UserPartyData.h"
+#include "game/menus/dressup/miniCharaCreate.h"
+#include "game/menus/nest/NestInvDefine.h"
 #include "game/menus/pve/LeagueControler.h"
+#include "game/resources/bundles/AssetBundleManager.h"
 #include "game/ui/scenes/SceneNode.h"
 
 #include <fmt/format.h>
@@ -34,6 +37,15 @@ std::string FormationName(const std::shared_ptr<UserPartyData>& party)
 {
     const auto row = FormationRow(party);
     return row ? row->FormationName() : NoFormation;
+}
+
+std::vector<miniCharaCreate::dlParam> PicturesHeld(std::vector<miniCharaCreate::dlParam> requests)
+{
+    std::erase_if(requests, [](const miniCharaCreate::dlParam& request) {
+        return !AssetBundleManager::ExistsAssetBundle(
+            NestInvDefine::CreateMiniCharBundleName(request.characterMasterID));
+    });
+    return requests;
 }
 
 LeagueControler* LeagueControlerOf(const SceneMng::SceneNode& screen)

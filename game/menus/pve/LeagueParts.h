@@ -4,9 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace VQX {
 class UserPartyData;
+}
+namespace VQX::miniCharaCreate {
+struct dlParam;
 }
 namespace VQX::SceneMng {
 class SceneNode;
@@ -21,6 +25,10 @@ class LeagueControler;
 std::string FormationLabel(const std::shared_ptr<UserPartyData>& party);
 // The plain name, or "-" as above.
 std::string FormationName(const std::shared_ptr<UserPartyData>& party);
+
+// The requests whose character has a picture in the bundles: one without is left without a picture rather than failing
+// the others' load.
+std::vector<miniCharaCreate::dlParam> PicturesHeld(std::vector<miniCharaCreate::dlParam> requests);
 
 // The league controller that a sub-screen shared by both leagues was loaded by.
 LeagueControler* LeagueControlerOf(const SceneMng::SceneNode& screen);

@@ -8,6 +8,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Character.h"
 #include "game/data/master/tables/League.h"
+#include "game/menus/pve/LeagueParts.h"
 #include "game/menus/pve/PvEMenuControler.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundManager.h"
@@ -170,8 +171,9 @@ Task PVEOvraBonus::LoadPictures(std::vector<pveEffectOvra> list)
     for (const pveEffectOvra& entry : list)
         downloads.push_back(
             {entry.character_master_id, IsHelpful(entry.effect_kind, entry.value) ? Kind::Joy : Kind::Down});
-    co_await miniCharaCreate::load(
-        downloads, Bind(this, [](PVEOvraBonus& self, auto images) { self.miniCharaImage = std::move(images); }));
+    co_await miniCharaCreate::load(PicturesHeld(std::move(downloads)), Bind(this, [](PVEOvraBonus& self, auto images) {
+                                       self.miniCharaImage = std::move(images);
+                                   }));
     co_await miniCharaCreate::loadOffset(Bind(
         this, [](PVEOvraBonus& self, miniCharaCreate::miniCharaOffsetList offsets) { self.offsetBank = offsets; }));
 }

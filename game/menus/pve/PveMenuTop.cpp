@@ -14,6 +14,7 @@
 #include "game/data/records/league/UserProfilePvESack.h"
 #include "game/data/records/league/UserPvEEventSack.h"
 #include "game/data/records/league/UserPvERankingSack.h"
+#include "game/menus/pve/LeagueParts.h"
 #include "game/menus/pve/PvEMenuControler.h"
 #include "game/menus/pve/scoreImage.h"
 #include "game/menus/pvp/NewPveMenuTop.h"
@@ -411,8 +412,9 @@ PveMenuTop::BonusSides PveMenuTop::SortBonus() const
 Task PveMenuTop::LoadBonusPictures(BonusSides sides)
 {
     miniCharaImage.clear();
-    co_await miniCharaCreate::load(
-        sides.downloads, Bind(this, [](PveMenuTop& self, auto images) { self.miniCharaImage = std::move(images); }));
+    co_await miniCharaCreate::load(PicturesHeld(sides.downloads), Bind(this, [](PveMenuTop& self, auto images) {
+                                       self.miniCharaImage = std::move(images);
+                                   }));
     co_await miniCharaCreate::loadOffset(
         Bind(this, [](PveMenuTop& self, miniCharaCreate::miniCharaOffsetList offsets) { self.offsetBank = offsets; }));
 }

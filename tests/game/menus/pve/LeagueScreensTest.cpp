@@ -107,6 +107,32 @@ TEST_F(LeagueScreensTest, TheTopTellsTheBattleTheEarlierEndOfSeasonAndTermAndThe
     EXPECT_TRUE(NewPveMenuTop::turmName().empty());
 }
 
+// A bonus character whom the master data and the bundles lack fails no load: she keeps her button, its press and her
+// rows, shows no name, and no one else's picture; the others keep theirs.
+TEST_F(LeagueScreensTest, ABonusCharacterWithoutMasterRowOrPictureKeepsHerButtonAndRows)
+{
+    constexpr const char* Unknown = "OVRA_0099";
+    EnterLeague();
+    Play("wait Canvas_PvE\nexpect PvE_Head_Effect \" ～ \"");
+    League()->OpenEvent()->bonusOvraList.push_back(
+        {.character_master_id = Unknown, .effect_kind = 1, .value_mode = 2, .value = 5});
+    Play("tap \"Asset_Chara_Up/Content/Prefab_Chara_Up\"\nwait Canvas_PvE_FloatWindow\nexpect PvE_Window2 -15%");
+    EXPECT_TRUE(Journey::FindActive("Canvas_Cmn_Dialog_000_SelectVariable").empty()) << "no load failed";
+    const Ref<GameObject> window = Journey::FindActive("Canvas_PvE_FloatWindow").at(0);
+    const Ref<GameObject> picture = window->Find("anchor_main/anim_Main/PvE_Window/Asset_Chara_Up");
+    EXPECT_TRUE(picture->IsActiveSelf()) << "the first character's picture shows";
+
+    std::string button;
+    for (const Ref<GameObject>& slot : window->Find("anchor_main/anim_Main/Asset_Chara_Up/Content")->Children())
+        if (const auto press = slot->GetComponent<ButtonController>(); press && press->GetLabel() == Unknown)
+            button = "\"anim_Main/Asset_Chara_Up/Content/" + slot->Name() + "\"";
+    ASSERT_FALSE(button.empty()) << "her button is there";
+    Play("sleep 0.6\ntap " + button + "\nexpect PvE_Window2 +5%");
+    EXPECT_EQ(Journey::ShownText(*Journey::FindActive("PvE_Window/Text_Chara_Name").at(0)), "");
+    EXPECT_FALSE(picture->IsActiveSelf());
+    Shot("league-bonus-unknown.png");
+}
+
 TEST_F(LeagueScreensTest, TheRenewalCountsDownGreyAndOpensAtFourInTheMorning)
 {
     EnterLeague();
