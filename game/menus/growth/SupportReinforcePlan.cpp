@@ -1,0 +1,80 @@
+#include "game/menus/growth/SupportReinforcePlan.h"
+
+#include "game/core/define/Limits.h"
+#include "game/data/master/MaterialCosts.h"
+#include "game/data/master/tables/Skill.h"
+#include "game/data/master/tables/SupportCard.h"
+
+#include <algorithm>
+
+namespace VQX::Menu {
+
+namespace {
+
+// The material icon flags only a card of the target's own master as a base-up; a limit-only card is one too, whatever
+// the icon says, and a card flagged by the icon gives no experience.
+bool IconFlagsBaseUp(const UserSupportCardData& material, const UserSupportCardData& target)
+{
+    return material.MasterCardID() == target.MasterCardID() && !target.IsLimitMax();
+}
+
+bool IsLimitOnly(const UserSupportCardData& card)
+{
+    return card.readMasterSupCard && card.readMasterSupCard->IsLimitOnly();
+}
+
+void AddMaterial(SupportReinforcePlan& plan, float& exp, UserSupportCardData& material,
+                 const UserSupportCardData& target)
+{
+    const int materialExp = material.SetCalcMaterialExp(target);
+    const bool iconBaseUp = IconFlagsBaseUp(material, target);
+    const int rarity = target.Rarity_FromMaster();
+    if (iconBaseUp || IsLimitOnly(material)) {
+        plan.baseUps++;
+        plan.baseUpCost += GameDefine::GetSupBaseUpCost(rarity);
+    } else {
+        plan.normalCount++;
+        plan.normalCost += GameDefine::GetSupMaterialCost(rarity, target.Level());
+    }
+    exp += static_cast<float>(iconBaseUp ? 0 : materialExp);
+    plan.hasRareMaterial = plan.hasRareMaterial || material.Rarity_FromMaster() >= GameDefine::SUPPORT_WARNING_RARITY;
+}
+
+void Preview(SupportReinforcePlan& plan, const UserSupportCardData& target)
+{
+    const int reached = target.GetLevelByExp(target.Exp() + plan.exp);
+    plan.afterBaseUps = target.LimitBreakCount() + plan.baseUps;
+    plan.afterLevelMax = UserSupportCardData::CalcLevelMax(plan.afterBaseUps);
+    plan.afterLevel = std::min(reached, plan.afterLevelMax);
+    plan.afterSkillLevel = MASTER_DATA_SKILL::CalcSupportSkillLevel(plan.afterLevel);
+    plan.skillLevelUp = plan.afterSkillLevel > target.SkillLevel();
+}
+
+} // namespace
+
+SupportReinforcePlan PlanSupportReinforce(const UserSupportCardData& target,
+                                          std::vector<std::shared_ptr<UserSupportCardData>> materials)
+{
+    SupportReinforcePlan plan;
+    float exp = 0;
+    for (const auto& material : materials)
+        if (material)
+            AddMaterial(plan, exp, *material, target);
+    plan.exp = static_cast<int>(exp);
+    plan.money = plan.normalCost + plan.baseUpCost;
+    Preview(plan, target);
+    return plan;
+}
+
+int SupportReinforceGuideNumber(const UserSupportCardData& target, const SupportReinforcePlan& plan, bool hasHub)
+{
+    if (!hasHub)
+        return 1;
+    if (plan.normalCount + plan.baseUps > 0)
+        return plan.hasRareMaterial ? 2 : 1;
+    if (target.IsLvMax())
+        return target.IsLimitMax() ? 5 : 4;
+    return 3;
+}
+
+} // namespace VQX::Menu

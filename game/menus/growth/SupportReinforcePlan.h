@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/data/player/cards/UserSupportCardData.h"
+
+#include <vector>
+
+namespace VQX::Menu {
+
+// What feeding a choice of material cards to one support card costs and gives, and what the card would become: the
+// reinforcement screen and the material list both show it, and the server is sent its money and experience.
+struct SupportReinforcePlan {
+    int money = 0;       // what the player pays
+    int exp = 0;         // experience from every material, summed in floating point
+    int normalCount = 0; // materials that give experience
+    int normalCost = 0;
+    int baseUps = 0; // materials that raise the level cap instead
+    int baseUpCost = 0;
+    bool hasRareMaterial = false; // asks for a confirmation first
+
+    // The card after it: its level is held to its new cap.
+    int afterLevel = 0;
+    int afterLevelMax = 0;
+    int afterBaseUps = 0;
+    int afterSkillLevel = 0;
+    bool skillLevelUp = false;
+};
+
+// `materials` are the chosen cards still owned, in the order of choosing; each gets its material flags for `target`.
+SupportReinforcePlan PlanSupportReinforce(const UserSupportCardData& target,
+                                          std::vector<std::shared_ptr<UserSupportCardData>> materials);
+
+// The number that ends the guide text "REINFORCEMENT_STRENGTHEN_GUIDE_TEXT_n" of the reinforcement screen.
+int SupportReinforceGuideNumber(const UserSupportCardData& target, const SupportReinforcePlan& plan, bool hasHub);
+
+} // namespace VQX::Menu

@@ -1,0 +1,65 @@
+#include "game/menus/growth/SupportReinforcePlan.h"
+
+#include "tests/game/data/player/PlayerTest.h"
+
+namespace VQX::Testing {
+namespace {
+
+using Menu::PlanSupportReinforce;
+using Menu::SupportReinforceGuideNumber;
+
+class SupportReinforcePlanTest : public PlayerTest {
+protected:
+    std::vector<std::shared_ptr<UserSupportCardData>> Cards(std::initializer_list<int> ids)
+    {
+        std::vector<std::shared_ptr<UserSupportCardData>> cards;
+        for (int id : ids)
+            cards.push_back(player.GetUserData_SupportCard_ByID(id));
+        return cards;
+    }
+};
+
+// 2003 shares 2004's house and earns the bonus ((0.1 x 1148 + 50) x 1.5 -> 247); 2006 does not (51.5 -> 52).
+TEST_F(SupportReinforcePlanTest, TwoSampleMaterialsGiveTheirExperienceForMoneyByTheTargetsLevel)
+{
+    const auto target = player.GetUserData_SupportCard_ByID(2004);
+    ASSERT_TRUE(target);
+    ASSERT_EQ(target->Level(), 18);
+
+    const auto plan = PlanSupportReinforce(*target, Cards({2003, 2006}));
+    EXPECT_EQ(plan.exp, 299);
+    EXPECT_EQ(plan.money, 1440);
+    EXPECT_EQ(plan.normalCount, 2);
+    EXPECT_EQ(plan.baseUps, 0);
+    EXPECT_EQ(plan.afterLevel, 18); // 9 short of level 19
+    EXPECT_EQ(plan.afterLevelMax, 30);
+    EXPECT_FALSE(plan.hasRareMaterial);
+    EXPECT_EQ(SupportReinforceGuideNumber(*target, plan, true), 1);
+}
+
+TEST_F(SupportReinforcePlanTest, TheGuideAsksForMaterialsAndWarnsOfARareOne)
+{
+    const auto target = player.GetUserData_SupportCard_ByID(2004);
+    ASSERT_TRUE(target);
+    const auto none = PlanSupportReinforce(*target, {});
+    EXPECT_EQ(none.money, 0);
+    EXPECT_EQ(none.afterLevel, target->Level());
+    EXPECT_EQ(SupportReinforceGuideNumber(*target, none, true), 3);
+    EXPECT_EQ(SupportReinforceGuideNumber(*target, none, false), 1);
+
+    const auto rare = PlanSupportReinforce(*target, Cards({2007}));
+    EXPECT_TRUE(rare.hasRareMaterial);
+    EXPECT_EQ(SupportReinforceGuideNumber(*target, rare, true), 2);
+}
+
+TEST_F(SupportReinforcePlanTest, AMaterialNoLongerOwnedAddsNothing)
+{
+    const auto target = player.GetUserData_SupportCard_ByID(2004);
+    ASSERT_TRUE(target);
+    const auto plan = PlanSupportReinforce(*target, {nullptr, player.GetUserData_SupportCard_ByID(2006)});
+    EXPECT_EQ(plan.exp, 52);
+    EXPECT_EQ(plan.money, 720);
+}
+
+} // namespace
+} // namespace VQX::Testing
