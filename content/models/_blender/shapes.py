@@ -153,6 +153,27 @@ def ellipsoid(name, centre, radii, mat, rings=12, segments=16, squash=None):
     return new_object(name, vertices, faces, [mat])
 
 
+def torus(name, centre, radius, thickness, mat, axis="y", segments=32, sides=8):
+    """A ring of wire round `centre`, lying across `axis`: `radius` to the middle of the wire, `thickness` its radius."""
+    vertices = []
+    for s in range(segments):
+        a = 2 * math.pi * s / segments
+        for k in range(sides):
+            b = 2 * math.pi * k / sides
+            r = radius + thickness * math.cos(b)
+            across, along = r * math.cos(a), r * math.sin(a)
+            depth = thickness * math.sin(b)
+            offset = {"y": (across, depth, along), "z": (across, along, depth), "x": (depth, across, along)}[axis]
+            vertices.append(Vector(centre) + Vector(offset))
+    faces = []
+    for s in range(segments):
+        for k in range(sides):
+            a, b = s * sides + k, s * sides + (k + 1) % sides
+            c, d = ((s + 1) % segments) * sides + (k + 1) % sides, ((s + 1) % segments) * sides + k
+            faces.append((a, b, c, d))
+    return new_object(name, vertices, faces, [mat])
+
+
 def join(name, objects):
     """One object of many, keeping their materials and vertex groups."""
     bpy.ops.object.select_all(action="DESELECT")

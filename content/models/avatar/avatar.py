@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "_blender"))
 
 import bpy
-from mathutils import Vector
+from mathutils import Matrix, Vector
 
 import clips
 import export
@@ -250,32 +250,135 @@ def sword(code):
 
 
 # Accessories: where on the base skeleton they sit, and what they are.
-ACCESSORIES = {"ACS_0001": "j_head", "ACS_0002": "j_hip"}
+ACCESSORIES = {"ACS_0001": "j_head", "ACS_0002": "j_hip", "ACS_0003": "j_head", "ACS_0004": "j_head"}
+
+
+# The pin stands out of the hair over her left temple, in front of the side locks.
+PIN_ON_HEAD = (58, 1.5, 0.034)  # turn from the front (degrees), height, distance out from the skull
+
+
+def flower_pin():
+    """A flower pin over her left temple."""
+    petal = material("ACS_0001_petal", hex_colour("#ffd0e0"), hex_colour("#e890b0"), outline=0.003)
+    heart = material("ACS_0001_heart", hex_colour("#f2c75c"), hex_colour("#b88a30"), outline=0.002)
+    centre = parts.on_head(*PIN_ON_HEAD)
+    pieces = [shapes.ellipsoid(f"petal_{k}", centre + Vector((0.026 * math.cos(k * 1.2566), -0.004,
+                                                                 0.026 * math.sin(k * 1.2566))),
+                               (0.016, 0.008, 0.016), petal, rings=6, segments=8) for k in range(5)]
+    pieces.append(shapes.ellipsoid("heart", centre + Vector((0, -0.01, 0)), (0.01, 0.008, 0.01), heart, rings=6,
+                                   segments=8))
+    return pieces
+
+
+def bell_charm(at):
+    """A bell charm at her left hip, on a cord."""
+    metal = material("ACS_0002_bell", hex_colour("#f2c75c"), hex_colour("#a2702a"), outline=0.003)
+    cord = material("ACS_0002_cord", hex_colour("#c23a5a"), hex_colour("#7a2040"), outline=0.002)
+    top = at + Vector((0.12, -0.06, 0.06))
+    return [shapes.tube("cord", [top, top + Vector((0.01, -0.01, -0.1))], [(0.004, 0.004)] * 2, cord, segments=6),
+            shapes.ellipsoid("bell", top + Vector((0.01, -0.01, -0.12)), (0.022, 0.022, 0.024), metal, rings=8,
+                             segments=10)]
+
+
+# The fox mask is worn pushed aside, as at a festival: on the right of her head above the ear, facing out and a
+# little forwards and up, outside every warden's hair.
+MASK_ON_HEAD = (-72, 1.48, 0.06)  # turn from the front (degrees), height, distance out from the skull
+MASK_SIZE = 1.2  # a child's mask, made at a fox's own size and grown to about two thirds of her face
+MASK_TURN = (-14, 22, -58)  # up (about x), its top leaning back (about y), outwards (about z), in degrees
+MASK_RADII = (0.048, 0.026, 0.058)
+
+
+def mask_shell(p):
+    """Narrows the lower half of a flattened sphere towards a fox's chin."""
+    if p.z < 0:
+        p = Vector((p.x * (1 - 0.45 * (-p.z) ** 1.3), p.y, p.z))
+    return p
+
+
+def fox_mask():
+    """A white fox face made facing forwards (-y) about the origin: the shell, muzzle, ears and red markings."""
+    white = material("ACS_0003_white", hex_colour("#fbf8f2"), hex_colour("#d8d2cc"), outline=0.003)
+    red = material("ACS_0003_red", hex_colour("#d8283a"), hex_colour("#a01c2c"), outline=0.0)
+    dark = material("ACS_0003_dark", hex_colour("#2a1a1a"), hex_colour("#2a1a1a"), outline=0.0)
+    rx, ry, rz = MASK_RADII
+    pieces = [shapes.ellipsoid("shell", (0, 0, 0), MASK_RADII, white, rings=12, segments=20, squash=mask_shell),
+              shapes.ellipsoid("muzzle", (0, -ry * 0.7, -rz * 0.42), (0.018, 0.03, 0.017), white, rings=8,
+                               segments=12),
+              shapes.ellipsoid("nose", (0, -ry * 0.7 - 0.029, -rz * 0.42 + 0.002), (0.007, 0.005, 0.006), dark,
+                               rings=6, segments=8)]
+    for s in (1, -1):
+        ear_root = Vector((0.026 * s, 0.0, rz * 0.72))
+        ear_tip = ear_root + Vector((0.016 * s, 0.004, 0.052))
+        pieces.append(shapes.tube(f"ear_{s}", [ear_root, ear_tip], [(0.02, 0.012), (0.0015, 0.0015)], white,
+                                  segments=10))
+        inner_root = ear_root + Vector((0.0, -0.011, 0.008))
+        pieces.append(shapes.tube(f"ear_inner_{s}", [inner_root, inner_root + (ear_tip - ear_root) * 0.7],
+                                  [(0.011, 0.003), (0.001, 0.001)], red, segments=8))
+        # The narrow eyes, slanting up and out, with a red stroke above each.
+        eye = [Vector((0.01 * s, -ry * 0.98, 0.004)), Vector((0.03 * s, -ry * 0.82, 0.016))]
+        pieces.append(shapes.tube(f"eye_{s}", eye, [(0.003, 0.002), (0.0015, 0.0015)], dark, segments=6))
+        stroke = [Vector((0.012 * s, -ry * 0.96, 0.018)), Vector((0.034 * s, -ry * 0.74, 0.034))]
+        pieces.append(shapes.tube(f"stroke_{s}", stroke, [(0.004, 0.002), (0.001, 0.001)], red, segments=6))
+        cheek = [Vector((0.02 * s, -ry * 0.86, -0.016)), Vector((0.034 * s, -ry * 0.6, -0.026))]
+        pieces.append(shapes.tube(f"cheek_{s}", cheek, [(0.0035, 0.002), (0.001, 0.001)], red, segments=6))
+    brow = [Vector((0, -ry * 1.0, 0.022)), Vector((0, -ry * 0.9, 0.04))]
+    pieces.append(shapes.tube("brow", brow, [(0.004, 0.002), (0.002, 0.0015)], red, segments=6))
+    return pieces
+
+
+def worn_on_head(pieces, on_head, turn, size):
+    """Scales and turns pieces made about the origin and carries them to a point on her head."""
+    angle, height, out = on_head
+    place = parts.on_head(angle, height, out)
+    rotation = (Matrix.Rotation(math.radians(turn[2]), 4, "Z") @ Matrix.Rotation(math.radians(turn[1]), 4, "Y")
+                @ Matrix.Rotation(math.radians(turn[0]), 4, "X") @ Matrix.Scale(size, 4))
+    for piece in pieces:
+        piece.data.transform(Matrix.Translation(place) @ rotation)
+    return pieces
+
+
+# Round glasses over her eyes: the rims a little before the face and under the fringe, the arms back to her ears.
+GLASSES_EYE = (0.038, 1.405)  # where the face puts her left eye (x, height)
+GLASSES_FRONT = -0.128  # the rims' plane, before the tip of the nose
+GLASSES_RIM = (0.026, 0.0022)  # rim radius and wire radius
+GLASSES_EAR = Vector((0.104, 0.012, 1.41))
+
+
+def round_glasses():
+    wire = material("ACS_0004_frame", hex_colour("#6a4a2c"), hex_colour("#3a2618"), outline=0.0012)
+    glint = material("ACS_0004_glint", hex_colour("#ffffff"), hex_colour("#e8f0ff"), outline=0.0)
+    x, z = GLASSES_EYE
+    radius, thickness = GLASSES_RIM
+    pieces = []
+    for s in (1, -1):
+        centre = Vector((x * s, GLASSES_FRONT, z))
+        pieces.append(shapes.torus(f"rim_{s}", centre, radius, thickness, wire, axis="y", segments=28, sides=6))
+        # A light caught on the lens, high on the outer side, so that the glass reads without hiding her eyes.
+        pieces.append(shapes.tube(f"glint_{s}", [centre + Vector((0.009 * s, -0.001, 0.016)),
+                                                 centre + Vector((0.017 * s, -0.001, 0.006))],
+                                  [(0.0018, 0.0006), (0.0012, 0.0006)], glint, segments=6))
+        hinge = centre + Vector((radius * s, 0.002, 0.004))
+        arm = [hinge, Vector((0.098 * s, -0.085, z + 0.006)), Vector((0.106 * s, -0.03, z + 0.006)),
+               Vector((GLASSES_EAR.x * s, GLASSES_EAR.y, GLASSES_EAR.z))]
+        pieces.append(shapes.tube(f"arm_{s}", arm, [(thickness, thickness)] * 4, wire, segments=6))
+    inner = x - radius
+    bridge = [Vector((inner, GLASSES_FRONT, z + 0.004)), Vector((0, GLASSES_FRONT - 0.004, z + 0.01)),
+              Vector((-inner, GLASSES_FRONT, z + 0.004))]
+    pieces.append(shapes.tube("bridge", bridge, [(thickness, thickness)] * 3, wire, segments=6))
+    return pieces
 
 
 def accessory(code):
     joint = ACCESSORIES[code]
     armature = own_root(f"PRF_{code}", joint)
-    at = rig.positions()[joint]
     if code == "ACS_0001":
-        # A flower pin over her left temple.
-        petal = material("ACS_0001_petal", hex_colour("#ffd0e0"), hex_colour("#e890b0"), outline=0.003)
-        heart = material("ACS_0001_heart", hex_colour("#f2c75c"), hex_colour("#b88a30"), outline=0.002)
-        centre = parts.HEAD_CENTRE + Vector((0.09, -0.03, 0.07))
-        pieces = [shapes.ellipsoid(f"petal_{k}", centre + Vector((0.026 * math.cos(k * 1.2566), -0.004,
-                                                                     0.026 * math.sin(k * 1.2566))),
-                                   (0.016, 0.008, 0.016), petal, rings=6, segments=8) for k in range(5)]
-        pieces.append(shapes.ellipsoid("heart", centre + Vector((0, -0.01, 0)), (0.01, 0.008, 0.01), heart, rings=6,
-                                       segments=8))
+        pieces = flower_pin()
+    elif code == "ACS_0002":
+        pieces = bell_charm(rig.positions()[joint])
+    elif code == "ACS_0003":
+        pieces = worn_on_head(fox_mask(), MASK_ON_HEAD, MASK_TURN, MASK_SIZE)
     else:
-        # A bell charm at her left hip, on a cord.
-        metal = material("ACS_0002_bell", hex_colour("#f2c75c"), hex_colour("#a2702a"), outline=0.003)
-        cord = material("ACS_0002_cord", hex_colour("#c23a5a"), hex_colour("#7a2040"), outline=0.002)
-        top = at + Vector((0.12, -0.06, 0.06))
-        pieces = [shapes.tube("cord", [top, top + Vector((0.01, -0.01, -0.1))], [(0.004, 0.004)] * 2, cord,
-                              segments=6),
-                  shapes.ellipsoid("bell", top + Vector((0.01, -0.01, -0.12)), (0.022, 0.022, 0.024), metal, rings=8,
-                                   segments=10)]
+        pieces = round_glasses()
     shapes.bind(shapes.rigid(shapes.join(code, pieces), "root_base"), armature)
 
 
