@@ -46,6 +46,9 @@ void Preview(SupportReinforcePlan& plan, const UserSupportCardData& target)
     plan.afterBaseUps = target.LimitBreakCount() + plan.baseUps;
     plan.afterLevelMax = UserSupportCardData::CalcLevelMax(plan.afterBaseUps);
     plan.afterLevel = std::min(reached, plan.afterLevelMax);
+    plan.isLvMax = reached >= plan.afterLevelMax;
+    if (plan.isLvMax)
+        plan.expOver = std::max(0, target.Exp() + plan.exp - target.GetLevelExp(plan.afterLevel));
     plan.afterSkillLevel = MASTER_DATA_SKILL::CalcSupportSkillLevel(plan.afterLevel);
     plan.skillLevelUp = plan.afterSkillLevel > target.SkillLevel();
 }
@@ -64,6 +67,30 @@ SupportReinforcePlan PlanSupportReinforce(const UserSupportCardData& target,
     plan.money = plan.normalCost + plan.baseUpCost;
     Preview(plan, target);
     return plan;
+}
+
+RequestReinforceSupportCardData BuildReinforceRequest(const UserSupportCardData& target,
+                                                      const SupportReinforcePlan& plan,
+                                                      const std::vector<int>& materialIds)
+{
+    RequestReinforceSupportCardData request;
+    request.baseUserSupportCharaId = target.UserCardID();
+    request.pay_game_money = plan.money;
+    request.add_exp = plan.exp;
+    for (int id : materialIds)
+        request.AddMaterialSupportCard(id);
+    return request;
+}
+
+std::vector<int> KeepUsableMaterials(const std::vector<int>& materialIds, const SupportCardLookup& lookup)
+{
+    std::vector<int> usable;
+    for (int id : materialIds) {
+        const auto card = lookup(id);
+        if (card && card->isHaveCard() && !card->IsLock())
+            usable.push_back(id);
+    }
+    return usable;
 }
 
 int SupportReinforceGuideNumber(const UserSupportCardData& target, const SupportReinforcePlan& plan, bool hasHub)

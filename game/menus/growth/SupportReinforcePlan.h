@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/data/player/cards/UserSupportCardData.h"
+#include "game/data/wire/menus/GrowthRecords.h"
+
+#include <functional>
 
 #include <vector>
 
@@ -23,11 +26,23 @@ struct SupportReinforcePlan {
     int afterBaseUps = 0;
     int afterSkillLevel = 0;
     bool skillLevelUp = false;
+    bool isLvMax = false; // the experience reaches the new cap
+    int expOver = 0;      // experience beyond the cap, which the card loses
 };
 
 // `materials` are the chosen cards still owned, in the order of choosing; each gets its material flags for `target`.
 SupportReinforcePlan PlanSupportReinforce(const UserSupportCardData& target,
                                           std::vector<std::shared_ptr<UserSupportCardData>> materials);
+
+// The request that feeds `materialIds` to `target` for the plan's money and experience.
+RequestReinforceSupportCardData BuildReinforceRequest(const UserSupportCardData& target,
+                                                      const SupportReinforcePlan& plan,
+                                                      const std::vector<int>& materialIds);
+
+// The chosen materials that can still be fed after the player's cards were reloaded: a card no longer owned, or locked
+// since it was chosen, leaves the choice, so that the totals and the request name the same cards.
+using SupportCardLookup = std::function<std::shared_ptr<UserSupportCardData>(int userCardID)>;
+std::vector<int> KeepUsableMaterials(const std::vector<int>& materialIds, const SupportCardLookup& lookup);
 
 // The number that ends the guide text "REINFORCEMENT_STRENGTHEN_GUIDE_TEXT_n" of the reinforcement screen.
 int SupportReinforceGuideNumber(const UserSupportCardData& target, const SupportReinforcePlan& plan, bool hasHub);

@@ -5,6 +5,8 @@
 namespace VQX::Testing {
 namespace {
 
+using Menu::BuildReinforceRequest;
+using Menu::KeepUsableMaterials;
 using Menu::PlanSupportReinforce;
 using Menu::SupportReinforceGuideNumber;
 
@@ -33,8 +35,16 @@ TEST_F(SupportReinforcePlanTest, TwoSampleMaterialsGiveTheirExperienceForMoneyBy
     EXPECT_EQ(plan.baseUps, 0);
     EXPECT_EQ(plan.afterLevel, 18); // 9 short of level 19
     EXPECT_EQ(plan.afterLevelMax, 30);
+    EXPECT_FALSE(plan.isLvMax);
+    EXPECT_EQ(plan.expOver, 0);
     EXPECT_FALSE(plan.hasRareMaterial);
     EXPECT_EQ(SupportReinforceGuideNumber(*target, plan, true), 1);
+
+    const auto request = BuildReinforceRequest(*target, plan, {2003, 0, 2006, 2003});
+    EXPECT_EQ(request.baseUserSupportCharaId, 2004);
+    EXPECT_EQ(request.pay_game_money, 1440);
+    EXPECT_EQ(request.add_exp, 299);
+    EXPECT_THAT(request.material_user_support_chara_ids, ElementsAre(2003, 2006));
 }
 
 TEST_F(SupportReinforcePlanTest, TheGuideAsksForMaterialsAndWarnsOfARareOne)
@@ -59,6 +69,19 @@ TEST_F(SupportReinforcePlanTest, AMaterialNoLongerOwnedAddsNothing)
     const auto plan = PlanSupportReinforce(*target, {nullptr, player.GetUserData_SupportCard_ByID(2006)});
     EXPECT_EQ(plan.exp, 52);
     EXPECT_EQ(plan.money, 720);
+}
+
+// Reloaded cards decide what is fed: one sold since it was chosen and one locked since then both leave the choice.
+TEST_F(SupportReinforcePlanTest, MaterialsSoldOrLockedSinceTheyWereChosenAreNeitherCountedNorSent)
+{
+    const auto locked = std::make_shared<UserSupportCardData>(*player.GetUserData_SupportCard_ByID(2006));
+    locked->SetIsLock(true);
+    const auto lookup = [&](int id) -> std::shared_ptr<UserSupportCardData> {
+        if (id == 2006)
+            return locked;
+        return player.GetUserData_SupportCard_ByID(id);
+    };
+    EXPECT_THAT(KeepUsableMaterials({2003, 9999, 2006, 2007}, lookup), ElementsAre(2003, 2007));
 }
 
 } // namespace
