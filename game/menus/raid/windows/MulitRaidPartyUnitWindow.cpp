@@ -41,7 +41,28 @@ void MulitRaidPartyUnitWindow::OnCreate()
     name = basic->Find<TextController>("Text_Name");
     level = basic->Find<TextEx>("ValueObj_WithImage/leftValue");
     levelMax = basic->Find<TextEx>("ValueObj_WithImage/rightValue");
+    BindBaseUpMarks(basic);
     status = main->Find<UIStatusInfomationUnit>("Asset_UnitData/Contents/Status/Asset_Parameters/Contents_parameters");
+}
+
+// The first child of the marks' row is their pattern: four copies of it, each with its mark off.
+void MulitRaidPartyUnitWindow::BindBaseUpMarks(const Ref<GameObject>& basicInfo)
+{
+    const Ref<GameObject> row = basicInfo->Find("Asset_baseUp/Contents");
+    const std::vector<Ref<GameObject>> children = row ? row->Children() : std::vector<Ref<GameObject>>{};
+    if (children.empty())
+        return;
+    const Ref<GameObject> pattern = children.front();
+    pattern->SetActive(false);
+    for (std::size_t index = 1; index < children.size(); ++index)
+        children[index]->Destroy();
+    for (Ref<GameObject>& mark : baseUpMarks) {
+        const Ref<GameObject> copy = pattern->Clone(row);
+        copy->SetActive(true);
+        mark = copy->Find("Image_BU");
+        if (mark)
+            mark->SetActive(false);
+    }
 }
 
 void MulitRaidPartyUnitWindow::Open(std::shared_ptr<UserPartyData> party, int option)
@@ -82,6 +103,10 @@ void MulitRaidPartyUnitWindow::Fill(const std::shared_ptr<UserPartyData>& party,
     name->SetText(hasCard ? card->CardName_FromMaster() : NoValue);
     level->SetBodyText(hasCard ? std::to_string(card->BoardLevel()) : NoValue);
     levelMax->SetBodyText(hasCard ? std::to_string(ShownMaxLevel) : NoValue);
+    const int baseUps = hasCard ? card->BaseUpCount() : 0;
+    for (std::size_t mark = 0; mark < BaseUpMarks; ++mark)
+        if (baseUpMarks[mark])
+            baseUpMarks[mark]->SetActive(static_cast<int>(mark) < baseUps);
     status->SetData(member, party->CreateFormationCalcParamElement(index), party->GetLeaderUnitData(true));
 }
 

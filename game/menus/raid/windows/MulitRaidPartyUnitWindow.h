@@ -2,6 +2,8 @@
 
 #include "game/menus/raid/windows/MulitRaidPartyBase.h"
 
+#include <array>
+
 namespace VQX {
 class ImageAssetController;
 class TextController;
@@ -18,6 +20,7 @@ namespace VQX::Menu {
 class MulitRaidPartyUnitWindow : public MulitRaidPartyBase {
 public:
     static constexpr int ShownMaxLevel = 80;
+    static constexpr std::size_t BaseUpMarks = 4;
 
     void Open(std::shared_ptr<UserPartyData> party, int option) override;
     void Close() override;
@@ -26,6 +29,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void BindBaseUpMarks(const Ref<GameObject>& basicInfo);
     void Fill(const std::shared_ptr<UserPartyData>& party, int index);
 
     Ref<UIUnitIcon2> mainIcon;
@@ -37,6 +41,7 @@ private:
     Ref<TextController> name;
     Ref<TextEx> level;
     Ref<TextEx> levelMax;
+    std::array<Ref<GameObject>, BaseUpMarks> baseUpMarks;
     Ref<UIStatusInfomationUnit> status;
     bool isAwake = false;
 };
