@@ -4,6 +4,7 @@
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/data/wire/player/PartyRecords.h"
+#include "game/menus/pve/LeagueParts.h"
 #include "game/menus/pve/PVEOvraBonus.h"
 #include "game/menus/pve/PvEPartyTopUnitData.h"
 #include "game/menus/pve/scoreImage.h"
@@ -165,6 +166,27 @@ TEST_F(LeagueSlotsTest, AFormationSlotShowsItsUnitAndWhatThePanelGivesBothRows)
         << "the unit's own line is lit";
     EXPECT_TRUE(IsShown("Asset_Tairetsu0/Toggle_data/Asset_Tairetsu/Tairetsu_Koretsu/Base_Dark"));
     Shot("league-slots.png");
+}
+
+TEST_F(LeagueSlotsTest, TheFormationLabelNamesItsMasterRowOrShowsADash)
+{
+    const auto party = RivalParty(0);
+    const std::string label = Menu::FormationLabel(party);
+    ASSERT_NE(label.find(" ★"), std::string::npos) << label;
+    EXPECT_EQ(label.substr(0, label.find(" ★")), Menu::FormationName(party));
+
+    const auto unknown = RivalParty(0);
+    unknown->readUserFormationData->FormationMasterID = std::string("FRM_UNKNOWN");
+    const struct {
+        std::shared_ptr<UserPartyData> party;
+        const char* what;
+    } cases[] = {{unknown, "a formation that the master data lacks"},
+                 {std::make_shared<UserPartyData>(), "an unset party"},
+                 {nullptr, "no party"}};
+    for (const auto& test : cases) {
+        EXPECT_EQ(Menu::FormationLabel(test.party), "-") << test.what;
+        EXPECT_EQ(Menu::FormationName(test.party), "-") << test.what;
+    }
 }
 
 } // namespace
