@@ -10,6 +10,7 @@
 #include "game/menus/pve/PvEMenuControler.h"
 #include "game/menus/pve/PvEPlayerList.h"
 #include "game/menus/pvp/NewPveMenuTop.h"
+#include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "tests/driver/ScreenReader.h"
@@ -131,6 +132,25 @@ TEST_F(LeagueScreensTest, ABonusCharacterWithoutMasterRowOrPictureKeepsHerButton
     EXPECT_EQ(Journey::ShownText(*Journey::FindActive("PvE_Window/Text_Chara_Name").at(0)), "");
     EXPECT_FALSE(picture->IsActiveSelf());
     Shot("league-bonus-unknown.png");
+}
+
+// An offered party without a leader shows the empty icon in its row, and its detail still opens.
+TEST_F(LeagueScreensTest, AnOpponentWithoutALeaderShowsTheEmptyIconAndItsDetailOpens)
+{
+    EnterLeague();
+    Play("tap Button_Decision\nwait Content/Asset_PvEPlayer_0");
+    const Ref<Menu::PvEPlayer> row =
+        Journey::FindActive("Content/Asset_PvEPlayer_0").front()->GetComponent<Menu::PvEPlayer>();
+    const auto icon = [row] { return row->GetGameObject()->Find<UIUnitIcon2>("Asset_mainIcon2"); };
+    ASSERT_TRUE(icon()->UnitCardData()) << "the leader's card shows";
+
+    const auto party = row->Data()->PartyData();
+    for (int index = 0; index < GameDefine::PARTY_USER_UNIT_MAX; ++index)
+        if (const auto unit = party->GetUnitData(index))
+            unit->SetLeader(false);
+    row->setPlayerData(row->Data(), List());
+    EXPECT_FALSE(icon()->UnitCardData());
+    Play("sleep 1\ntap Asset_PvEPlayer_0\nwait Canvas_PvE_EnemyPlayerData\nexpect Text_formationName \" ★\"");
 }
 
 TEST_F(LeagueScreensTest, TheRenewalCountsDownGreyAndOpensAtFourInTheMorning)
