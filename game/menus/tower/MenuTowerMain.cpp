@@ -4,7 +4,6 @@
 #include "engine/animation/Tween.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
-#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/battle/calls/ReportCalls.h"
@@ -70,10 +69,8 @@ constexpr const char* TowerSoundBank = "SE_TOWER";
 constexpr const char* JumpCue = "SE_OUI_MAMONO_0001";
 constexpr const char* DefaultClimber = "OVRA_0000";
 constexpr int AttributeIconNum = 7;
-// The floor classes that have a colour of their own in the master's string properties.
-constexpr int FirstColouredClass = 1;
-constexpr int LastColouredClass = 4;
-constexpr Color ClasslessChip = Color::FromBytes(0x39, 0x43, 0x7f); // the chip's own colour
+// The class backgrounds run from type 0 (a floor without a class of its own) to the last class type.
+constexpr int ClasslessType = 0;
 
 std::string Text(std::string_view id)
 {
@@ -541,7 +538,7 @@ void MenuTowerMain::FillFloorRow(const Row& row, const UserTowerFloorData& floor
     SetTextIn(row.topGO, "Class/Text_Class", floor.TowerFloorClassName());
     ShowIn(row.topGO, "Type", !floor.TowerFloorTypeName().empty());
     SetTextIn(row.topGO, "Type/Text_Type", floor.TowerFloorTypeName());
-    ShowClassColour(row, floor.TowerFloorClassType());
+    ShowClassBackground(row, floor.TowerFloorClassType());
     ShowEnemyAttributes(row, *floor.QuestDetailData());
     ShowIn(row.topGO, "NoBattle", withoutBattle);
     ShowMissionMarks(row, floor, withoutBattle);
@@ -551,17 +548,14 @@ void MenuTowerMain::FillFloorRow(const Row& row, const UserTowerFloorData& floor
     ShowIn(row.topGO, "Mark_Complete", !onlyShow && floor.IsMissionComplete());
 }
 
-// The class chip takes the class's colour from the master's properties; other classes keep the chip's own.
-void MenuTowerMain::ShowClassColour(const Row& row, int classType)
+// The class chip shows the background of its class type; a type without one shows the classless background.
+void MenuTowerMain::ShowClassBackground(const Row& row, int classType)
 {
-    const Ref<Image> chip = row.topGO->Find<Image>("gfx/Class");
-    if (!chip)
+    const auto background = row.topGO->Find<ImageAssetController>("gfx/Class/Img_Class_Bg");
+    if (!background)
         return;
-    std::optional<Color> colour;
-    if (classType >= FirstColouredClass && classType <= LastColouredClass)
-        colour = Color::Parse(
-            "#" + GameManager::GetMasterData_StringProperty(fmt::format("TOWER_FLOOR_COLOR_{:02}", classType)));
-    chip->SetColor(colour.value_or(ClasslessChip));
+    const bool known = classType >= ClasslessType && classType < background->GetImageAssetNum();
+    background->SetImage(known ? classType : ClasslessType);
 }
 
 // The distinct attributes of the floor's enemies, in attribute order; the group shows only with one at least.

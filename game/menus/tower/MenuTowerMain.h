@@ -76,7 +76,7 @@ private:
     void FillAreaRow(const Row& row, const UserTowerAreaData& area);
     void FillFloorRow(const Row& row, const UserTowerFloorData& floor);
     void FillAreaButtons();
-    static void ShowClassColour(const Row& row, int classType);
+    static void ShowClassBackground(const Row& row, int classType);
     static void ShowEnemyAttributes(const Row& row, const UserQuestDetailData& quest);
     void ShowMissionMarks(const Row& row, const UserTowerFloorData& floor, bool withoutBattle);
     void ScrollToFloor(const RecordList<UserTowerFloorData>& floors,
