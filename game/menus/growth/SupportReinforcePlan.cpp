@@ -93,6 +93,18 @@ std::vector<int> KeepUsableMaterials(const std::vector<int>& materialIds, const 
     return usable;
 }
 
+bool IsGreyedByChoice(const UserSupportCardData& card, const UserSupportCardData& target,
+                      const SupportReinforcePlan& plan, int chosenCount, int gameMoney)
+{
+    if (chosenCount >= GameDefine::SUPPORT_STRENGTHEN_MATERIAL_NUM_MAX || plan.money > gameMoney)
+        return true;
+    if (card.IsBaseUp() && target.LimitBreakCount() + plan.baseUps >= GameDefine::BASE_UP_MAX_SUPPORT)
+        return true;
+    if (IsLimitOnly(card) && card.Rarity_FromMaster() == target.Rarity_FromMaster() && target.IsLimitMax())
+        return true;
+    return !card.IsBaseUp() && plan.isLvMax;
+}
+
 int SupportReinforceGuideNumber(const UserSupportCardData& target, const SupportReinforcePlan& plan, bool hasHub)
 {
     if (!hasHub)

@@ -44,6 +44,12 @@ RequestReinforceSupportCardData BuildReinforceRequest(const UserSupportCardData&
 using SupportCardLookup = std::function<std::shared_ptr<UserSupportCardData>(int userCardID)>;
 std::vector<int> KeepUsableMaterials(const std::vector<int>& materialIds, const SupportCardLookup& lookup);
 
+// Whether the material list greys a card that is neither chosen nor the target, once `card` has its material flags
+// for `target`: nothing more may be chosen, the card would raise no more base-ups, or it would give experience past
+// the cap.
+bool IsGreyedByChoice(const UserSupportCardData& card, const UserSupportCardData& target,
+                      const SupportReinforcePlan& plan, int chosenCount, int gameMoney);
+
 // The number that ends the guide text "REINFORCEMENT_STRENGTHEN_GUIDE_TEXT_n" of the reinforcement screen.
 int SupportReinforceGuideNumber(const UserSupportCardData& target, const SupportReinforcePlan& plan, bool hasHub);
 

@@ -6,6 +6,7 @@ namespace VQX::Testing {
 namespace {
 
 using Menu::BuildReinforceRequest;
+using Menu::IsGreyedByChoice;
 using Menu::KeepUsableMaterials;
 using Menu::PlanSupportReinforce;
 using Menu::SupportReinforceGuideNumber;
@@ -82,6 +83,30 @@ TEST_F(SupportReinforcePlanTest, MaterialsSoldOrLockedSinceTheyWereChosenAreNeit
         return player.GetUserData_SupportCard_ByID(id);
     };
     EXPECT_THAT(KeepUsableMaterials({2003, 9999, 2006, 2007}, lookup), ElementsAre(2003, 2007));
+}
+
+TEST_F(SupportReinforcePlanTest, TheListGreysWhatCouldNoLongerBeFed)
+{
+    auto target = std::make_shared<UserSupportCardData>(*player.GetUserData_SupportCard_ByID(2004));
+    const auto card = player.GetUserData_SupportCard_ByID(2006);
+    card->SetCalcMaterialExp(*target);
+    const auto plan = PlanSupportReinforce(*target, Cards({2003}));
+    constexpr int enough = 100000;
+
+    EXPECT_FALSE(IsGreyedByChoice(*card, *target, plan, 1, enough));
+    EXPECT_TRUE(IsGreyedByChoice(*card, *target, plan, 10, enough));
+    EXPECT_TRUE(IsGreyedByChoice(*card, *target, plan, 1, plan.money - 1));
+    auto capped = plan;
+    capped.isLvMax = true;
+    EXPECT_TRUE(IsGreyedByChoice(*card, *target, capped, 1, enough));
+
+    // A card that would raise the cap is greyed once the chosen base-ups fill the target's remaining ones.
+    card->IsBaseUp = true;
+    EXPECT_FALSE(IsGreyedByChoice(*card, *target, capped, 1, enough));
+    target->LimitBreakCount = 3;
+    auto twoBaseUps = plan;
+    twoBaseUps.baseUps = 2;
+    EXPECT_TRUE(IsGreyedByChoice(*card, *target, twoBaseUps, 1, enough));
 }
 
 } // namespace
