@@ -65,14 +65,20 @@ def arm_shape(side, joints, mat, radii):
     return shapes.tube(f"arm_{s}", centres, [(r, r * 0.92) for r in profile], mat, segments=12)
 
 
+THUMB_INSET = 0.016  # how far into the palm (towards +y) the thumb's root sits
+
+
 def hand_shape(side, joints, mat):
     s = side
     wrist, tip = joints[f"j_hand_{s}"], joints[f"j_middlefinger3_{s}"]
     direction = (tip - wrist).normalized()
     palm = shapes.ellipsoid(f"palm_{s}", wrist + direction * 0.045, (0.028, 0.02, 0.05), mat, rings=8, segments=10)
     orient(palm, wrist + direction * 0.045, direction)
-    thumb = shapes.tube(f"thumb_{s}", [joints[f"j_thumb1_{s}"], joints[f"j_thumb3_{s}"] + direction * 0.02],
-                        [(0.009, 0.008), (0.007, 0.006)], mat, segments=8)
+    # A short thumb rising out of the front of the palm and ending beside it: one along the whole palm stood off
+    # an open hand like a stick.
+    root = joints[f"j_thumb1_{s}"] + Vector((0, THUMB_INSET, 0))
+    tip = joints[f"j_thumb2_{s}"] + direction * 0.012 + Vector((0, THUMB_INSET * 0.4, 0))
+    thumb = shapes.tube(f"thumb_{s}", [root, tip], [(0.009, 0.008), (0.006, 0.005)], mat, segments=8)
     return [palm, thumb]
 
 
