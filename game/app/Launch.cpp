@@ -15,6 +15,7 @@
 #include "game/core/Settings.h"
 #include "game/menus/quests/QuestSettings.h"
 #include "game/ui/menu/FirstScreen.h"
+#include "game/ui/scenes/RootChange.h"
 
 namespace VQX {
 namespace {
@@ -106,7 +107,8 @@ std::optional<std::string> PrepareRun(const LaunchOptions& options)
     }
 
     if (!options.firstRoot.empty()) {
-        if (!options.firstRoot.starts_with(DebugRootPrefix))
+        // The nest run has no way in from play: developers open it on a fixture map.
+        if (!options.firstRoot.starts_with(DebugRootPrefix) && options.firstRoot != RootTag::NestInvasion)
             return fmt::format("\"{}\" is not a debug root: their tags begin with \"{}\"", options.firstRoot,
                                DebugRootPrefix);
         GameManager::SetFirstRootTag(options.firstRoot);

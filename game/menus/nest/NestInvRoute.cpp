@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-namespace VQX::NestInvSceneCtrl {
+namespace VQX::NestInvRoute {
 namespace {
 
 constexpr int Closed = -1;
@@ -106,4 +106,4 @@ Route GetAutoRoute(const RouteGrid& grid, Step target, Step player)
     return {std::move(path)};
 }
 
-} // namespace VQX::NestInvSceneCtrl
+} // namespace VQX::NestInvRoute

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-namespace VQX::NestInvSceneCtrl {
+namespace VQX::NestInvRoute {
 
 // A grid cell: column x, row y.
 struct Step {
@@ -32,4 +32,4 @@ struct RouteGrid {
 // tries that one step, as the map has always done.
 Route GetAutoRoute(const RouteGrid& grid, Step target, Step player);
 
-} // namespace VQX::NestInvSceneCtrl
+} // namespace VQX::NestInvRoute

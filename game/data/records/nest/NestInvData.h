@@ -21,6 +21,8 @@ public:
     void Clear() { *this = {}; }
     void ClearMapData() { mapData.Clear(); }
     void SetReversionData(const ResponseNestInvasionReversionData& reversion);
+    // A map on its own, as a developer's fixture gives it.
+    void SetMapData(const ResponseNestInvasionMapData& map) { mapData.SetData(map); }
 
     const NestInvReceiveData& RecieveData() const { return recieveData; }
     const NestInvMapData& MapData() const { return mapData; }

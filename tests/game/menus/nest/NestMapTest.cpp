@@ -11,12 +11,12 @@
 namespace VQX {
 namespace {
 
-using NestInvSceneCtrl::Step;
+using NestInvRoute::Step;
 
 std::vector<Step> RouteOn(int width, int height, std::set<int> processed, Step target, Step player)
 {
-    const NestInvSceneCtrl::RouteGrid grid{width, height, [&](int index) { return processed.contains(index); }};
-    return NestInvSceneCtrl::GetAutoRoute(grid, target, player).stepList;
+    const NestInvRoute::RouteGrid grid{width, height, [&](int index) { return processed.contains(index); }};
+    return NestInvRoute::GetAutoRoute(grid, target, player).stepList;
 }
 
 TEST(NestRoute, WalksOverProcessedPanelsPreferringUpRightDownLeft)
