@@ -3,7 +3,6 @@
 #include "engine/base/Fields.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
-#include "engine/graphics/filters/TemporaryTexture.h"
 
 #include <algorithm>
 
@@ -11,12 +10,17 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view BrightShader = "filter/bloom-bright";
+constexpr std::string_view GlowBlurShader = "filter/bloom-blur";
 constexpr std::string_view AddShader = "filter/bloom-add";
 constexpr int MaxRounds = 8;
 constexpr int QuarterReduction = 4;
 constexpr int HalfReduction = 2;
+// How much further each blur round reaches than the one before, so that a few of them soften widely.
+constexpr float ReachGrowthPerRound = 0.5f;
 
-// Takes four taps around each pixel of the smaller picture, so that no bright pixel is skipped in the reduction.
+// Takes four taps around each pixel of the smaller picture, so that no bright pixel is skipped in the reduction. Each
+// tap falls between four pixels of the picture, which the linear filter averages: at a quarter of the size the four
+// taps are the whole four-by-four block, the half and the quarter steps of a reduction chain in one pass.
 const ShaderRegistration BrightPass({.name = BrightShader, .properties = {"_Threshold"}, .source = R"(
 uniform float _Threshold;
 vec4 Shade()
@@ -28,13 +32,30 @@ vec4 Shade()
 }
 )"});
 
+// The nine-tap Gaussian curve in five taps: each tap to the side lies between two of the curve's, at the point where
+// the linear filter weighs them as the curve does. Written out, since a software device runs a loop over a table far
+// slower than straight lines.
+const ShaderRegistration GlowBlurPass({.name = GlowBlurShader, .properties = {"_Direction"}, .source = R"(
+uniform vec4 _Direction;
+vec4 Shade()
+{
+    vec2 near = _Direction.xy * 1.3846153846;
+    vec2 far = _Direction.xy * 3.2307692308;
+    return texture(_MainTex, uv) * 0.2270270270
+        + (texture(_MainTex, uv + near) + texture(_MainTex, uv - near)) * 0.3162162162
+        + (texture(_MainTex, uv + far) + texture(_MainTex, uv - far)) * 0.0702702703;
+}
+)"});
+
 // The glow makes transparent parts as opaque as it is bright, so that it shows on whatever the picture is laid over.
+// The picture has the destination's size, so its pixel is fetched as it is rather than filtered.
 const ShaderRegistration AddPass({.name = AddShader, .properties = {"_BloomTex", "_Intensity"}, .source = R"(
 uniform sampler2D _BloomTex;
 uniform float _Intensity;
 vec4 Shade()
 {
-    vec4 picture = texture(_MainTex, uv);
+    ivec2 size = textureSize(_MainTex, 0);
+    vec4 picture = texelFetch(_MainTex, min(ivec2(uv * vec2(size)), size - 1), 0);
     vec3 lit = picture.rgb + texture(_BloomTex, uv).rgb * _Intensity;
     float alpha = clamp(max(picture.a, max(lit.r, max(lit.g, lit.b))), 0.0, 1.0);
     return vec4(min(lit, vec3(alpha)), alpha);
@@ -55,24 +76,45 @@ EnumNames NamesOf(BloomOptimized::Resolution)
 
 void BloomBase::Render(const Camera&, const RenderTexture& source, const RenderTexture& destination)
 {
-    const int reduction = Reduction();
-    const TemporaryTexture glow(source.Width() / reduction, source.Height() / reduction);
-    const TemporaryTexture spare(glow->Width(), glow->Height());
+    KeepGlowTextures(source.Width() / Reduction(), source.Height() / Reduction());
 
     PassMaterial(BrightShader).SetFloat("_Threshold", threshold);
     Pass(source, *glow, BrightShader);
-    Blur(*glow, *spare, Spread(), Rounds());
+    BlurGlow();
 
     Material& add = PassMaterial(AddShader);
-    add.SetTexture("_BloomTex", glow.Get());
+    add.SetTexture("_BloomTex", glow);
     add.SetFloat("_Intensity", intensity);
     Pass(source, destination, AddShader);
     add.SetTexture("_BloomTex", {});
 }
 
+void BloomBase::KeepGlowTextures(int width, int height)
+{
+    const Vector2 size(std::max(width, 1), std::max(height, 1));
+    if (glow && glow->Size() == size)
+        return;
+    glow = MakeAsset<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
+    spare = MakeAsset<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void BloomBase::BlurGlow()
+{
+    Material& material = PassMaterial(GlowBlurShader);
+    const Vector2 texel = 1.0f / glow->Size();
+    const int rounds = Rounds();
+    for (int round = 0; round < rounds; ++round) {
+        const float reach = Spread() * (1 + ReachGrowthPerRound * static_cast<float>(round));
+        material.SetColor("_Direction", {reach * texel.x, 0, 0, 0});
+        Pass(*glow, *spare, GlowBlurShader);
+        material.SetColor("_Direction", {0, reach * texel.y, 0, 0});
+        Pass(*spare, *glow, GlowBlurShader);
+    }
+}
+
 std::vector<std::string_view> BloomBase::ShaderNames() const
 {
-    return {BrightShader, BlurShader, AddShader};
+    return {BrightShader, GlowBlurShader, AddShader};
 }
 
 void Bloom::ListFields(Fields& fields)

@@ -26,6 +26,15 @@ protected:
 
     float threshold;
     float intensity;
+
+private:
+    // The reduced picture is kept from frame to frame, and made again only when the view's size changes.
+    void KeepGlowTextures(int width, int height);
+    // Softens the glow in rounds of a pass across and one down, each reaching further.
+    void BlurGlow();
+
+    Asset<RenderTexture> glow;
+    Asset<RenderTexture> spare;
 };
 
 // The full bloom, made at a quarter of the picture's size.
