@@ -1,6 +1,9 @@
 #include "game/menus/nest/NestInvSceneMap.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
+#include "game/core/define/Display.h"
+#include "game/core/run/Cameras.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Character.h"
 #include "game/data/player/party/UserPartyData.h"
@@ -84,6 +87,10 @@ void UIPlayer::SetPanel(const UIPanel& panel)
 void NestInvSceneMap::OnCreate()
 {
     SceneNode::OnCreate();
+    // Drawn by the interface camera, under the system's windows, so that the retire question shows above the map.
+    const Ref<Canvas> canvas = GetGameObject()->GetOrAddComponent<Canvas>();
+    canvas->SetWorldCamera(GameManager::UICamera());
+    canvas->SetSortingOrder(GameDefine::RENDER_SORT_ORDER_NESTINV_MAP);
     panelTemplateGO = Find(PanelTemplatePath);
     panelTemplateGO->SetActive(false);
     playerGO = Find(PlayerPath);
