@@ -36,6 +36,7 @@
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageController.h"
 #include "game/ui/toolkit/text/TextController.h"
+#include "game/ui/toolkit/text/TextEx.h"
 
 namespace VQX::Battle {
 namespace {
@@ -239,8 +240,8 @@ void BattleUICtrl::FindTurnLimits(const Ref<GameObject>& resident)
         Show(resident->Find("panel/anchor_stage/anim_main"), false);
     finalTurnAnim = raidGO->GetComponent<Animator>();
     limitTurnGO = raidGO->Find("Image_Turn_base");
-    turnLeftValue = limitTurnGO->Find<TextController>("ValueObj/leftValue");
-    turnRightValue = limitTurnGO->Find<TextController>("ValueObj/rightValue");
+    turnLeftValue = limitTurnGO->Find<TextEx>("ValueObj/leftValue");
+    turnRightValue = limitTurnGO->Find<TextEx>("ValueObj/rightValue");
     turnText = limitTurnGO->Find<TextController>("Turn_text");
 
     const bool isPvE = Battle().IsPvE();
@@ -249,8 +250,8 @@ void BattleUICtrl::FindTurnLimits(const Ref<GameObject>& resident)
     pvpRoot = resident->Find("panel/anchor_pvp");
     Show(pvpRoot, isPvE);
     pvpLimitTurn = pvpRoot->Find("Image_Turn_base");
-    pvpTurnLeftValue = pvpLimitTurn->Find<TextController>("ValueObj/leftValue");
-    pvpTurnRightValue = pvpLimitTurn->Find<TextController>("ValueObj/rightValue");
+    pvpTurnLeftValue = pvpLimitTurn->Find<TextEx>("ValueObj/leftValue");
+    pvpTurnRightValue = pvpLimitTurn->Find<TextEx>("ValueObj/rightValue");
     pvpTurnText = pvpLimitTurn->Find<TextController>("Turn_text");
     pvpFinalTurnAnim = pvpRoot->GetComponent<Animator>();
 }
@@ -571,14 +572,14 @@ void BattleUICtrl::SetPvpLimitTurn()
                        ctrl->PvpStartLimitTurn(), ctrl->PvpRemainTurn());
 }
 
-void BattleUICtrl::SetLimitTurnOf(const Ref<TextController>& left, const Ref<TextController>& right,
+void BattleUICtrl::SetLimitTurnOf(const Ref<TextEx>& left, const Ref<TextEx>& right,
                                   const Ref<TextController>& label, const Ref<Animator>& animator, int turn, int limit,
                                   int remain)
 {
     if (left)
-        left->SetText(std::to_string(turn));
+        left->SetBodyText(std::to_string(turn));
     if (right)
-        right->SetText(std::to_string(limit));
+        right->SetBodyText(std::to_string(limit));
     const bool isFinal = remain < RemainTurnsOfFinal;
     if (label)
         label->SetText(isFinal ? FinalLabel : TurnLabel);

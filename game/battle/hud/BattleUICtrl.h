@@ -22,6 +22,7 @@ class Scene;
 namespace VQX {
 class ButtonController;
 class TextController;
+class TextEx;
 class UserSupportCardData;
 } // namespace VQX
 
@@ -187,7 +188,7 @@ private:
     void FindMainParts(const Ref<Scene>& scene);
     void FindTurnLimits(const Ref<GameObject>& resident);
     void ClearChain(const Ref<BattleUnit>& source);
-    static void SetLimitTurnOf(const Ref<TextController>& left, const Ref<TextController>& right,
+    static void SetLimitTurnOf(const Ref<TextEx>& left, const Ref<TextEx>& right,
                                const Ref<TextController>& label, const Ref<Animator>& animator, int turn, int limit,
                                int remain);
 
@@ -225,14 +226,14 @@ private:
 
     Ref<GameObject> raidGO;
     Ref<GameObject> limitTurnGO;
-    Ref<TextController> turnLeftValue;
-    Ref<TextController> turnRightValue;
+    Ref<TextEx> turnLeftValue;
+    Ref<TextEx> turnRightValue;
     Ref<TextController> turnText;
     Ref<Animator> finalTurnAnim;
     Ref<GameObject> pvpRoot;
     Ref<GameObject> pvpLimitTurn;
-    Ref<TextController> pvpTurnLeftValue;
-    Ref<TextController> pvpTurnRightValue;
+    Ref<TextEx> pvpTurnLeftValue;
+    Ref<TextEx> pvpTurnRightValue;
     Ref<TextController> pvpTurnText;
     Ref<Animator> pvpFinalTurnAnim;
 

@@ -129,12 +129,21 @@ void UIBattleUpperInfoCtrl::CreateItems(int inNumMax)
     if (GameManager::GetBattleData().IsMultiRaid()) {
         int bossIdx = -1;
         const std::vector<Ref<BattleUnit>> units = RaidOpponents(bossIdx);
-        if (!units.empty() && bossIdx >= 0) {
-            if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
-                battle->GetRaidLocalData().bossUnit = units[bossIdx];
-        }
+        if (!units.empty() && bossIdx >= 0)
+            ShowRaidBoss(units[bossIdx]);
     }
     _createSelectCursor(inNumMax);
+}
+
+// The boss's fixed panel learns its unit only now: the panels were made before the raid's boss was recorded.
+void UIBattleUpperInfoCtrl::ShowRaidBoss(const Ref<BattleUnit>& boss)
+{
+    if (multiRaidGO) {
+        multiRaidGO->SetActive(true);
+        multiRaidGO->GetOrAddComponent<UIBattleMultiRaid>()->SetBoss(boss);
+    }
+    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
+        battle->GetRaidLocalData().bossUnit = boss;
 }
 
 void UIBattleUpperInfoCtrl::_createUpperInfo(int inNumMax)

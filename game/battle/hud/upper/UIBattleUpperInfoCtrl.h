@@ -59,6 +59,7 @@ protected:
 
 private:
     std::vector<Ref<BattleUnit>> RaidOpponents(int& outBossIdx) const;
+    void ShowRaidBoss(const Ref<BattleUnit>& boss);
     void _createUpperInfo(int inNumMax);
     void _createSelectCursor(int inNumMax);
     void HideAllCursors();
