@@ -572,9 +572,8 @@ void BattleUICtrl::SetPvpLimitTurn()
                        ctrl->PvpStartLimitTurn(), ctrl->PvpRemainTurn());
 }
 
-void BattleUICtrl::SetLimitTurnOf(const Ref<TextEx>& left, const Ref<TextEx>& right,
-                                  const Ref<TextController>& label, const Ref<Animator>& animator, int turn, int limit,
-                                  int remain)
+void BattleUICtrl::SetLimitTurnOf(const Ref<TextEx>& left, const Ref<TextEx>& right, const Ref<TextController>& label,
+                                  const Ref<Animator>& animator, int turn, int limit, int remain)
 {
     if (left)
         left->SetBodyText(std::to_string(turn));

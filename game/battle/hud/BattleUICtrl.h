@@ -188,9 +188,8 @@ private:
     void FindMainParts(const Ref<Scene>& scene);
     void FindTurnLimits(const Ref<GameObject>& resident);
     void ClearChain(const Ref<BattleUnit>& source);
-    static void SetLimitTurnOf(const Ref<TextEx>& left, const Ref<TextEx>& right,
-                               const Ref<TextController>& label, const Ref<Animator>& animator, int turn, int limit,
-                               int remain);
+    static void SetLimitTurnOf(const Ref<TextEx>& left, const Ref<TextEx>& right, const Ref<TextController>& label,
+                               const Ref<Animator>& animator, int turn, int limit, int remain);
 
     Task RetireTask(EOpenRetire mode, int autoretry);
     Task SelectTask(ESelectWindowMode mode, int autoretry);
