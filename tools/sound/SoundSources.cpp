@@ -57,14 +57,17 @@ WaveSource ReadSoundFile(const Packer::Source& source, const Markup& cue)
     return {.file = wave};
 }
 
-// A bank goes into its bundle, among the application's own files, or both.
-std::vector<Destination> DestinationsOf(const Markup& declaration, const std::string& bundle)
+// A bank goes into its bundle, among the application's own files, or both. A bank that is `listed` joins that list of
+// a resource set with its bundle's copy of the cue table.
+std::vector<Destination> DestinationsOf(const Markup& declaration, const std::string& bundle, std::string listed = {})
 {
+    Destination inBundle = Destination::Bundle(bundle);
+    inBundle.listed = std::move(listed);
     const std::string resident = declaration.Get("resident", "false");
     if (resident == "false")
-        return {Destination::Bundle(bundle)};
+        return {inBundle};
     if (resident == "true")
-        return {Destination::Bundle(bundle), Destination::Streaming()};
+        return {inBundle, Destination::Streaming()};
     if (resident == "only")
         return {Destination::Streaming()};
     throw Engine::ContentError(declaration.place, "resident is true, false or only");
@@ -129,10 +132,13 @@ void AddSoundBank(Packer::Source& source)
     const Packer::GeneratedFile file{name + (isStreamed ? ".awb" : ".acb"), recipe,
                                      [head, waves, key] { return head + MakeArchive(waves, key); }};
 
-    for (const Destination& destination : DestinationsOf(declaration, "sound/" + Engine::Strings::ToLower(name))) {
+    const std::string bundle = "sound/" + Engine::Strings::ToLower(name);
+    for (const Destination& destination : DestinationsOf(declaration, bundle, source.DefaultDestination().listed)) {
+        Destination unlisted = destination;
+        unlisted.listed.clear();
         if (isStreamed)
             source.AddFile(name + ".acb", cueTable, destination);
-        source.AddFile(file, destination);
+        source.AddFile(file, isStreamed ? unlisted : destination);
     }
 }
 

@@ -275,6 +275,24 @@ TEST_F(PackerTest, RowsFromManyFilesAreMerged)
     EXPECT_THAT(Pack(options).errors, ElementsAre(AllOf(HasSubstr("d.xml:1: "), HasSubstr("a/rows.xml:2"))));
 }
 
+// A resource set that lists a sound bank carries its cue table, which its loader registers.
+TEST_F(PackerTest, AListedSoundBankJoinsTheListWithItsCueTable)
+{
+    Write("sound/_library.xml", R"(<library><instrument name="bell" model="pluck"/></library>)");
+    Write("menu.xml", R"(<content bundle="menu">
+      <Shelf name="shelf"/>
+      <soundbank name="SE_TEST" listed="shelf.notes"><cue name="SE_TEST_0001"><bell>c5!</bell></cue></soundbank>
+    </content>)");
+    PackCleanly();
+
+    const auto bankBundle = OpenBundle("sound/se_test"); // the set's bundle depends on it
+    const Asset<Shelf> shelf = OpenBundle("menu")->Load<Shelf>("shelf");
+    ASSERT_TRUE(shelf);
+    const auto& notes = shelf->notes;
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0]->Name(), "SE_TEST.acb");
+}
+
 TEST_F(PackerTest, OneSvgFileHoldsManyPictures)
 {
     Write("icons.svg", R"(<svg data-bundle="icons/{name}">
