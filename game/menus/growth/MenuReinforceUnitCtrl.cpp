@@ -4,6 +4,7 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/Outcome.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "game/core/define/Display.h"
 #include "game/core/util/AnimatorWaits.h"
@@ -22,6 +23,7 @@
 #include "game/network/Contact.h"
 #include "game/network/calls/GrowthCalls.h"
 #include "game/network/calls/StoreCalls.h"
+#include "game/resources/ResourceLoader.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundDefine.h"
 #include "game/resources/sound/SoundManager.h"
@@ -117,6 +119,7 @@ void MenuReinforceUnitCtrl::OnCreate()
         return;
     }
     instance = Ref<MenuReinforceUnitCtrl>(this);
+    resourceLoader = std::make_shared<ResourceLoader>();
     board = Find(BoardPath);
     descriptionCtrl = Find("anchor_description")->GetOrAddComponent<MenuReinforceUnitDescription>();
     FindButtonSet();
@@ -161,9 +164,14 @@ Task MenuReinforceUnitCtrl::StartUp(SceneArgs arguments)
         co_return;
     }
 
-    co_await SoundManager::RegisterBankAssetBundle(SoundDefine::CreateBundleName(SE_BANK_NAME), SE_BANK_NAME, false,
-                                                   false);
-    isSoundBankRegistered = true;
+    Outcome<ContactResult> loadFailure;
+    resourceLoader->RequestLoadElem(ResourceLoader::EElemType::ResourceSet, RESOURCE_SET_NAME, RESOURCE_SET_BUNDLE,
+                                    RESOURCE_SET_NAME);
+    co_await resourceLoader->PrefetchAndLoadAssetBundle(loadFailure.Setter());
+    if (loadFailure) {
+        step = EStep::ReturnTitle_Ready;
+        co_return;
+    }
 
     if (LoadBoardTables())
         BindGrids();
@@ -183,10 +191,9 @@ Task MenuReinforceUnitCtrl::StartUp(SceneArgs arguments)
 Task MenuReinforceUnitCtrl::CleanUp(SceneArgs arguments)
 {
     co_await MenuScene::CleanUp(std::move(arguments));
-    if (isSoundBankRegistered)
-        SoundManager::UnRegisterBank(SE_BANK_NAME);
     if (isVoiceBankRegistered)
         SoundManager::UnRegisterBank(voiceBankName);
+    co_await resourceLoader->UnLoadAll();
 }
 
 // The unit speaks one line at a time: a new line cuts the one before.

@@ -20,6 +20,10 @@ class UnitBoardNormalGridData;
 class UserUnitCardData;
 } // namespace VQX
 
+namespace VQX::ResourceUtil {
+class ResourceLoader;
+}
+
 namespace VQX::Menu {
 
 // The growth board of one owned unit card: its grids, what they raise, and the release of a route of them.
@@ -63,6 +67,8 @@ public:
     };
 
     static constexpr const char* SE_BANK_NAME = "SE_MAIN_REINFORCE";
+    static constexpr const char* RESOURCE_SET_NAME = "MenuReinforceUnitResource";
+    static constexpr const char* RESOURCE_SET_BUNDLE = "menu/reinforce_unit/common/resource-menu-reinforceunit";
     static constexpr const char* LEVEL_UP_CUE_ID = "SE_OUI_STRENGTHENING_0001";
     static constexpr const char* REINFORCE_UNIT_UI_BUNDLE_PATH = "menu/reinforce_unit/common/scene-ui-reinforce_unit";
     static constexpr const char* REINFORCE_UNIT_GRID_RELEASE_WINDOW_SCENE_NAME = "Reinforcement_main_window_learning";
@@ -227,7 +233,8 @@ private:
     RequestUserUnitCardBoardLimitBreak limitBreakWebApiRequest;
     Ref<GameObject> ohgiScreen;
     std::shared_ptr<UnitBoardNormalGridData> selectFreeGrid;
-    bool isSoundBankRegistered = false;
+    // The screen's sounds come in the resource set, and go with it at clean-up.
+    std::shared_ptr<ResourceUtil::ResourceLoader> resourceLoader;
     std::string voiceBankName;
     bool isVoiceBankRegistered = false;
 };
