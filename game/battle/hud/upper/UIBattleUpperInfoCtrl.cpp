@@ -92,10 +92,12 @@ Ref<UIBattleSelectCursor3> UIBattleUpperInfoCtrl::GetCursor(int idx) const
 
 void UIBattleUpperInfoCtrl::SetActive(bool flg, bool isNotify)
 {
-    if (!isNotify) {
+    // Showing the panels one by one shows them too when the whole layer was switched off before (a special move's
+    // cut-in hides it, the camera's return to the base view shows them by panel): else the layer stays hidden.
+    if (!isNotify || flg)
         topGO->SetActive(flg);
+    if (!isNotify)
         return;
-    }
     const bool isRaid = GameManager::GetBattleData().IsMultiRaid();
     for (int index = 0; index < InfoNum(); ++index) {
         if (isRaid && index == multiBossIdx)

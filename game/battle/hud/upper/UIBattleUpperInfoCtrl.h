@@ -27,7 +27,7 @@ public:
     using CursorCallback = std::function<void(Ref<BattleObject>)>;
 
     void Init();
-    // Without `isNotify` the whole part; with it each panel, but for the raid boss's.
+    // Without `isNotify` the whole part; with it each panel, but for the raid boss's, and showing them shows the part.
     void SetActive(bool flg, bool isNotify);
     void UpdateSelf();
     void LateUpdateSelf();

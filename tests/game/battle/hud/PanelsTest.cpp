@@ -165,5 +165,19 @@ TEST_F(PanelsTest, AKilledUnitsPanelShowsWhileItsGaugeDrains)
     unit->GetGameObject()->DestroyNow();
 }
 
+TEST_F(PanelsTest, ShowingThePanelsOneByOneShowsTheLayerHiddenAsAWhole)
+{
+    const Ref<UIBattleUpperInfoCtrl> upper = Upper();
+    upper->CreateItems(2);
+    upper->SetActive(false, false);
+    EXPECT_FALSE(upper->GetGameObject()->IsActiveSelf());
+    upper->SetActive(false, true);
+    EXPECT_FALSE(upper->GetGameObject()->IsActiveSelf()) << "hiding by panel leaves the layer as it was";
+
+    upper->SetActive(true, true);
+    EXPECT_TRUE(upper->GetGameObject()->IsActiveSelf()) << "the camera's return to the base view";
+    EXPECT_TRUE(upper->GetInfo(0)->GetGameObject()->IsActiveSelf());
+}
+
 } // namespace
 } // namespace VQX::Battle
