@@ -31,6 +31,13 @@ void UIBattlePopup_Base::PlaceOverTarget()
         rect->SetAnchoredPosition(rect->AnchoredPosition() + dispPosOfs2D);
 }
 
+void UIBattlePopup_Base::Hide()
+{
+    EndPlay();
+    if (topGO)
+        SetActive(false);
+}
+
 void UIBattlePopup_Base::StartPlay(Task play)
 {
     Ref<Component> host = taskHost;

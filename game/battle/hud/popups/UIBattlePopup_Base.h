@@ -22,6 +22,9 @@ protected:
     void StartPlay(Task play);
     void PlaceOverTarget();
     void EndPlay() { playTask = {}; }
+    // Ends the play and hides the pop-up, also when its task was stopped.
+    void Hide();
+    virtual void SetActive(bool isOn) = 0;
 
     Ref<GameObject> topGO;
 

@@ -1,6 +1,7 @@
 #include "game/battle/hud/popups/UIBattlePopup_Damage.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/scene/Transform.h"
 #include "game/core/util/AnimatorWaits.h"
 #include "game/core/util/FindOrAdd.h"
@@ -81,6 +82,8 @@ void UIBattlePopup_Damage::Play(int inNum, int inDamageAttrib, EDamageSz sz, boo
 
 Task UIBattlePopup_Damage::_play(float delaySeconds)
 {
+    // Hiding all pop-ups switches off the layer that runs this task: the pop-up must not stay frozen on screen.
+    const ScopeExit hide([this] { Hide(); });
     if (delaySeconds > 0)
         co_await WaitSeconds(delaySeconds);
     SetActive(true);
@@ -88,8 +91,6 @@ Task UIBattlePopup_Damage::_play(float delaySeconds)
     topAnimator->SetTrigger(BTL_POP_DAMAGE);
     co_await WaitForAnimatorPlayStart(topAnimator, BTL_POP_DAMAGE);
     co_await WaitForAnimatorPlayEnd(topAnimator, BTL_POP_DAMAGE);
-    EndPlay();
-    SetActive(false);
 }
 
 } // namespace VQX::Battle

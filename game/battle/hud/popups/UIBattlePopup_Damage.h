@@ -21,7 +21,7 @@ public:
     static const int BTL_POP_DAMAGE;
 
     void Init();
-    void SetActive(bool isOn);
+    void SetActive(bool isOn) override;
     // Ignored while the pop-up plays. `isBreak` has no effect; the attribute is `GameDefine::EAttributeType`.
     void Play(int inNum, int inDamageAttrib, EDamageSz sz, bool isCrit, bool isBreak, Ref<Transform> inTargetTr,
               Vector3 inTargetOfs, float delaySeconds);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
+#include "engine/base/ScopeExit.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/core/util/AnimatorWaits.h"
 #include "game/core/util/FindOrAdd.h"
@@ -129,6 +130,8 @@ void UIBattlePopup_Take::PlaySys(EBtlEffSysType inType, Ref<Transform> inTargetT
 
 Task UIBattlePopup_Take::_play(float delaySeconds, bool isHeal)
 {
+    // Hiding all pop-ups switches off the layer that runs this task: the pop-up must not stay frozen on screen.
+    const ScopeExit hide([this] { Hide(); });
     if (delaySeconds > 0)
         co_await WaitSeconds(delaySeconds);
     SetActive(true);
@@ -137,8 +140,6 @@ Task UIBattlePopup_Take::_play(float delaySeconds, bool isHeal)
     topAnimator->Play(state, 0, 0);
     co_await WaitForAnimatorPlayStart(topAnimator, state);
     co_await WaitForAnimatorPlayEnd(topAnimator, state);
-    EndPlay();
-    SetActive(false);
 }
 
 } // namespace VQX::Battle

@@ -25,7 +25,7 @@ public:
     static const int BTL_POP_SKILL_HEAL;
 
     virtual void Init();
-    void SetActive(bool isOn);
+    void SetActive(bool isOn) override;
 
     // A received effect: its label and icon.
     void PlayTake(EBtlEffectType effType, Ref<Transform> inTargetTr, Vector3 inTargetOfs, float delaySeconds);

@@ -65,6 +65,24 @@ TEST_F(PopupsTest, ADelayedDamageStaysHiddenForItsDelayAndIgnoresAnotherWhilePla
     EXPECT_FALSE(pop->GetGameObject()->IsActiveSelf());
 }
 
+TEST_F(PopupsTest, APopUpCutShortByHidingItsLayerIsHiddenWhenTheLayerComesBack)
+{
+    const Ref<UIBattlePopup_Damage> pop = Pop<UIBattlePopup_Damage>("Asset_Damage");
+    const Ref<UIBattlePopup_TakeNum> heal = Pop<UIBattlePopup_TakeNum>("Asset_TakeNum");
+    pop->Play(1163, 2, EDamageSz::M, false, false, nullptr, {}, 0);
+    heal->PlayHeal(120, nullptr, {}, 0);
+    Sleep(0.2f);
+    const Ref<GameObject> layer = pop->GetGameObject()->Parent();
+    layer->SetActive(false); // a special move's cut-in hides all pop-ups
+    Step();
+    layer->SetActive(true);
+    for (const Ref<GameObject>& shown : {pop->GetGameObject(), heal->GetGameObject()})
+        EXPECT_FALSE(shown->IsActiveSelf()) << shown->Name() << " frozen half-played";
+    EXPECT_FALSE(pop->IsPlaying());
+    pop->Play(5, 1, EDamageSz::S, false, false, nullptr, {}, 0);
+    EXPECT_TRUE(pop->GetGameObject()->IsActiveSelf()) << "free for the next hit";
+}
+
 TEST_F(PopupsTest, AHealShowsItsNumberInTheHealDigitsWithoutALabel)
 {
     const Ref<UIBattlePopup_TakeNum> pop = Pop<UIBattlePopup_TakeNum>("Asset_TakeNum");
