@@ -1,5 +1,7 @@
 // The viewer of another player's party: its windows, loaded hidden with the lobby, and the switch between them.
 #include "game/core/define/Display.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/records/raid/UserMultiRaidEvent.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/menus/raid/windows/MulitRaidPartyFormationWindow.h"
 #include "game/menus/raid/windows/MulitRaidPartySupportWindow.h"
@@ -33,6 +35,10 @@ std::size_t Index(Window kind)
 Task MenuMultiRaidMain::LoadPartyDataScene(DelegateContactEnd callback)
 {
     co_await NextFrame();
+    const auto& event = raidData->CurrentEventData();
+    const MulitRaidPartyBase::BoostRows boosts =
+        event ? GameManager::GetMasterData_EventBoostEffects_FramEffect(event->EventInfo().event_boost_effect_id)
+              : MulitRaidPartyBase::BoostRows{};
     const std::array<ViewerWindow, 4> windows = {{
         {Window::Party, "MultiRaid_PlayerData", "menu/multiraid/scene-ui-party-player",
          GameDefine::RENDER_SORT_ORDER_MENU_MAIN + 1, SceneNodeType::Of<MulitRaidPartyWindow>()},
@@ -52,15 +58,16 @@ Task MenuMultiRaidMain::LoadPartyDataScene(DelegateContactEnd callback)
              .addComponentType = window.type,
              .sortOrder = window.sortOrder,
              .isLoadedNonActive = true,
-             .loadedChildMenuCallback =
-                 Bind(this,
-                      [kind](MenuMultiRaidMain& lobby, const std::string&, const std::string&, Ref<MenuScene> screen) {
-                          const Ref<MulitRaidPartyBase> loaded = screen.As<MulitRaidPartyBase>();
-                          if (!loaded)
-                              return;
-                          loaded->SetParentMenu(&lobby);
-                          lobby.partyWindowList[Index(kind)] = loaded;
-                      })},
+             .loadedChildMenuCallback = Bind(this,
+                                             [kind, boosts](MenuMultiRaidMain& lobby, const std::string&,
+                                                            const std::string&, Ref<MenuScene> screen) {
+                                                 const Ref<MulitRaidPartyBase> loaded = screen.As<MulitRaidPartyBase>();
+                                                 if (!loaded)
+                                                     return;
+                                                 loaded->SetParentMenu(&lobby);
+                                                 loaded->SetEventBoostEffect(boosts);
+                                                 lobby.partyWindowList[Index(kind)] = loaded;
+                                             })},
             failure.Setter());
         if (failure && failure->IsError()) {
             if (callback)

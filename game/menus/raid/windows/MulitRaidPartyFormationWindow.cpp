@@ -1,16 +1,14 @@
 #include "game/menus/raid/windows/MulitRaidPartyFormationWindow.h"
 
-#include "engine/canvas/CanvasGroup.h"
+#include "engine/animation/Animator.h"
+#include "game/core/util/AnimatorWaits.h"
 #include "game/data/player/party/UserPartyData.h"
-#include "game/data/player/party/UserPartyUnitData.h"
 #include "game/menus/pve/LeagueParts.h"
+#include "game/menus/pve/PvEPartyTopUnitData.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
-#include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
-
-#include <fmt/format.h>
 
 namespace VQX::Menu {
 
@@ -18,7 +16,9 @@ VQX_COMPONENT(MulitRaidPartyFormationWindow, "VQX.Menu.MulitRaidPartyFormationWi
 
 namespace {
 
-constexpr std::string_view WindowPath = "anchor_main/anim_main/Window";
+constexpr std::array<const char*, MulitRaidPartyFormationWindow::MemberNum> MemberNames = {
+    "Asset_Tairetsu", "Asset_Tairetsu (1)", "Asset_Tairetsu (2)", "Asset_Tairetsu (3)"};
+constexpr const char* CloseState = "FOR_TOP_MAIN_OUT";
 
 } // namespace
 
@@ -27,39 +27,52 @@ void MulitRaidPartyFormationWindow::OnCreate()
     MulitRaidPartyBase::OnCreate();
     if (std::exchange(isAwake, true))
         return;
-    const Ref<GameObject> window = Find(WindowPath);
-    canvasGroupList = {Find("anchor_main/anim_main")->GetOrAddComponent<CanvasGroup>()};
-    title = window->Find<TextController>("Title/Text");
-    formationName = window->Find<TextController>("Asset_formation/Text_formationName");
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        const Ref<GameObject> panel = window->Find(fmt::format("Members/Member{}", i + 1));
-        members[i] = {panel->Find<UIUnitIcon2>("Icon"), panel->Find<TextController>("Text_Line")};
-    }
-    window->Find<ButtonController>("ButtonView/Button_Close")
-        ->SetPushCallback(Bind(this, [](MulitRaidPartyFormationWindow& view, const std::string&, const std::string&) {
-            if (view.parentMenu)
-                view.parentMenu->ChangePartyWindow(MenuMultiRaidMain::PartyWindowType::Party, nullptr);
-        }));
+    const Ref<GameObject> window = BindDialog();
+    const Ref<GameObject> content = window->Find("Dialog_Widget/Scroll View/Viewport/Content");
+    for (std::size_t i = 0; i < members.size(); ++i)
+        members[i] = content->Find(MemberNames[i])->GetOrAddComponent<PvEPartyFormationUnitData>();
+    formationName = window->Find<TextController>("Dialog_Widget/Asset_formation/Text_formationName");
 }
 
 void MulitRaidPartyFormationWindow::Open(std::shared_ptr<UserPartyData> party, int)
 {
     MulitRaidPartyBase::Open(nullptr, -1);
-    isOpen = true;
-    title->SetText(MenuText("MULTIRAID_PARTY_INFO_FORMATION"));
-    formationName->SetText(Menu::FormationLabel(party));
+    isOpen = isReady = true;
+    Start(Opening(std::move(party)));
+}
+
+// Each member on her line, with the panel's front-row and back-row bonuses for her place.
+Task MulitRaidPartyFormationWindow::Opening(std::shared_ptr<UserPartyData> party)
+{
+    dialogTitle->SetText(MenuText("MULTIRAID_PARTY_INFO_FORMATION"));
     for (std::size_t i = 0; i < members.size(); ++i) {
-        const auto member = party ? party->GetUnitData(static_cast<int>(i), true) : nullptr;
-        members[i].icon->SetData(member ? member->readUserUnitCardData : nullptr);
-        members[i].line->SetText(fmt::format("{}", i + 1));
+        const int index = static_cast<int>(i);
+        members[i]->SetData(index, party ? party->GetUnitData(index, true) : nullptr,
+                            party ? party->readUserFormationData : nullptr, false);
+        if (const Ref<UIUnitIcon2> icon = members[i]->UnitIcon())
+            icon->SetTokkou(boostEffectMasters);
     }
-    SetInputEnable(true);
+    formationName->SetText(Menu::FormationLabel(party));
+    co_await WaitDialogOpened();
+    isReady = false;
 }
 
 void MulitRaidPartyFormationWindow::Close()
 {
+    isReady = true;
+    // The lobby runs the closing: this window's own tasks stop as it hides.
+    if (parentMenu)
+        parentMenu->Start(Closing());
+}
+
+Task MulitRaidPartyFormationWindow::Closing()
+{
+    if (dialogAnimator && dialogAnimator->HasState(CloseState)) {
+        dialogAnimator->Play(CloseState);
+        co_await WaitForAnimatorPlayEnd(dialogAnimator, CloseState);
+    }
     MulitRaidPartyBase::Close();
-    isOpen = false;
+    isOpen = isReady = false;
 }
 
 } // namespace VQX::Menu

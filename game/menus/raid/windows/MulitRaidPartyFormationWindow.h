@@ -4,16 +4,16 @@
 
 #include <array>
 
-namespace VQX {
-class TextController;
-class UIUnitIcon2;
-} // namespace VQX
-
 namespace VQX::Menu {
 
-// Another player's formation: its name and rarity, and where each member stands in it.
+class PvEPartyFormationUnitData;
+
+// Another player's formation: its name and rarity, where each member stands in it and what its panel gives her
+// front and back rows.
 class MulitRaidPartyFormationWindow : public MulitRaidPartyBase {
 public:
+    static constexpr int MemberNum = 4;
+
     void Open(std::shared_ptr<UserPartyData> party, int option) override;
     void Close() override;
 
@@ -21,14 +21,11 @@ protected:
     void OnCreate() override;
 
 private:
-    struct Member {
-        Ref<UIUnitIcon2> icon;
-        Ref<TextController> line;
-    };
+    Task Opening(std::shared_ptr<UserPartyData> party);
+    Task Closing();
 
-    Ref<TextController> title;
     Ref<TextController> formationName;
-    std::array<Member, 4> members;
+    std::array<Ref<PvEPartyFormationUnitData>, MemberNum> members;
     bool isAwake = false;
 };
 

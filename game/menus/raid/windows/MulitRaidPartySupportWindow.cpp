@@ -1,10 +1,11 @@
 #include "game/menus/raid/windows/MulitRaidPartySupportWindow.h"
 
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartySupportData.h"
-#include "game/menus/raid/MenuMultiRaidMain.h"
+#include "game/ui/icons/parts/Parts.h"
+#include "game/ui/icons/skills/LeagueSkillPanels.h"
 #include "game/ui/icons/supports/UISupIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -17,7 +18,6 @@ VQX_COMPONENT(MulitRaidPartySupportWindow, "VQX.Menu.MulitRaidPartySupportWindow
 
 namespace {
 
-constexpr std::string_view WindowPath = "anchor_main/anim_main/Window";
 constexpr int SupportSlots = 8;
 
 } // namespace
@@ -27,45 +27,60 @@ void MulitRaidPartySupportWindow::OnCreate()
     MulitRaidPartyBase::OnCreate();
     if (std::exchange(isAwake, true))
         return;
-    const Ref<GameObject> window = Find(WindowPath);
-    canvasGroupList = {Find("anchor_main/anim_main")->GetOrAddComponent<CanvasGroup>()};
-    title = window->Find<TextController>("Title/Text");
-    scroll = window->Find<ScrollRect>("Scroll View");
-    rowBase = scroll->GetGameObject()->Find("Viewport/Content")->Child(0);
+    const Ref<GameObject> window = BindDialog();
+    scroll = window->Find<ScrollRect>("Dialog_Widget/Scroll View");
+    rowBase = scroll->GetGameObject()->Find("Viewport/Content/Asset_SupportData");
     rowBase->SetActive(false);
-    window->Find<ButtonController>("ButtonView/Button_Close")
-        ->SetPushCallback(Bind(this, [](MulitRaidPartySupportWindow& view, const std::string&, const std::string&) {
-            if (view.parentMenu)
-                view.parentMenu->ChangePartyWindow(MenuMultiRaidMain::PartyWindowType::Party, nullptr);
-        }));
 }
 
 void MulitRaidPartySupportWindow::Open(std::shared_ptr<UserPartyData> party, int)
 {
     MulitRaidPartyBase::Open(nullptr, -1);
-    isOpen = true;
-    title->SetText(MenuText("MULTIRAID_PARTY_INFO_SUPPORT"));
-    while (static_cast<int>(rows.size()) < SupportSlots) {
-        const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(scroll, rowBase);
-        rows.push_back(row->Find("Asset_supportIcon2")->GetOrAddComponent<UISupIcon2>());
-    }
-    // The set slots in their order: a gap shows no empty slot, and no set one is left out.
+    isOpen = isReady = true;
+    Fill(party);
+    Start(Opening());
+}
+
+Task MulitRaidPartySupportWindow::Opening()
+{
+    co_await WaitDialogOpened();
+    isReady = false;
+}
+
+// The set slots in their order: a gap shows no empty row, and no set card is left out. The pool only grows.
+void MulitRaidPartySupportWindow::Fill(const std::shared_ptr<UserPartyData>& party)
+{
+    dialogTitle->SetText(MenuText("MULTIRAID_PARTY_INFO_SUPPORT"));
     std::vector<std::shared_ptr<UserSupportCardData>> cards;
     for (int index = 0; party && index < SupportSlots; ++index)
         if (const auto slot = party->GetSupportData(index, true); slot && slot->readUserSupportCardData)
             cards.push_back(slot->readUserSupportCardData);
+    while (rows.size() < cards.size())
+        rows.push_back(ExtScrollRect::VQX_AddCloneContent(scroll, rowBase));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i]->GetGameObject()->Parent()->SetActive(i < cards.size());
-        if (i < cards.size())
-            rows[i]->SetData(cards[i]);
+        const Ref<GameObject>& row = rows[i];
+        row->SetActive(i < cards.size());
+        if (i >= cards.size())
+            continue;
+        const auto& card = cards[i];
+        Parts::Write(row->Find<TextController>("Asset_unitName/Text_Name"), card->CharaName_FromMaster());
+        row->GetOrAddComponent<PvESupportData>()->SetDataSupport(card);
+        const Ref<UISupIcon2> icon = row->Find("Asset_supportIcon2")->GetOrAddComponent<UISupIcon2>();
+        if (icon->Button())
+            icon->Button()->SetEnable(true);
+        icon->SetData(card);
+        icon->SetBaseUp(0);
+        icon->SetTokkou(boostEffectMasters);
+        row->SetAsLastSibling();
     }
-    SetInputEnable(true);
 }
 
+// At once: the window has no closing of its own.
 void MulitRaidPartySupportWindow::Close()
 {
+    isReady = true;
     MulitRaidPartyBase::Close();
-    isOpen = false;
+    isOpen = isReady = false;
 }
 
 } // namespace VQX::Menu

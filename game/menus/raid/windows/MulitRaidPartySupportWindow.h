@@ -7,13 +7,12 @@ class ScrollRect;
 } // namespace Engine
 
 namespace VQX {
-class TextController;
 class UISupIcon2;
 } // namespace VQX
 
 namespace VQX::Menu {
 
-// Another player's eight support slots, each with its card.
+// Another player's set support cards, one row each: her name, the card's skill, level and limit breaks, and its icon.
 class MulitRaidPartySupportWindow : public MulitRaidPartyBase {
 public:
     void Open(std::shared_ptr<UserPartyData> party, int option) override;
@@ -23,10 +22,12 @@ protected:
     void OnCreate() override;
 
 private:
-    Ref<TextController> title;
+    Task Opening();
+    void Fill(const std::shared_ptr<UserPartyData>& party);
+
     Ref<ScrollRect> scroll;
     Ref<GameObject> rowBase;
-    std::vector<Ref<UISupIcon2>> rows;
+    std::vector<Ref<GameObject>> rows;
     bool isAwake = false;
 };
 

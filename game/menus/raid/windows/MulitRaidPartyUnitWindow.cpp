@@ -1,17 +1,10 @@
 #include "game/menus/raid/windows/MulitRaidPartyUnitWindow.h"
 
-#include "engine/canvas/CanvasGroup.h"
-#include "game/data/master/tables/UnitCard.h"
-#include "game/data/player/cards/UserUnitCardData.h"
-#include "game/data/player/party/UserPartyData.h"
-#include "game/data/player/party/UserPartyUnitData.h"
-#include "game/ui/icons/UIIconLoader.h"
-#include "game/ui/icons/units/UIUnitIcon2.h"
-#include "game/ui/icons/units/UnitStatusPanels.h"
-#include "game/ui/toolkit/UIDefine.h"
-#include "game/ui/toolkit/images/ImageAssetController.h"
-#include "game/ui/toolkit/text/TextController.h"
-#include "game/ui/toolkit/text/TextEx.h"
+#include "engine/animation/Animator.h"
+#include "game/core/util/AnimatorWaits.h"
+#include "game/menus/raid/MenuMultiRaidMain.h"
+#include "game/ui/menu/MenuTitleAnimation.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Menu {
 
@@ -19,8 +12,13 @@ VQX_COMPONENT(MulitRaidPartyUnitWindow, "VQX.Menu.MulitRaidPartyUnitWindow");
 
 namespace {
 
-constexpr std::string_view MainPath = "anchor_main/anim_main";
-constexpr const char* NoValue = "-";
+constexpr const char* MainPath = "anchor_main/anim_main";
+constexpr const char* ButtonsPath = "anchor_buttonSets/anim_buttonSets";
+constexpr const char* MainIn = "FOR_TOP_MAIN_IN";
+constexpr const char* MainOut = "FOR_TOP_MAIN_OUT";
+constexpr const char* ButtonIn = "FOR_TOP_BUTTON_IN";
+constexpr const char* ButtonOut = "FOR_TOP_BUTTON_OUT";
+constexpr const char* ButtonStay = "FOR_TOP_BUTTON_STAY";
 
 } // namespace
 
@@ -29,91 +27,69 @@ void MulitRaidPartyUnitWindow::OnCreate()
     MulitRaidPartyBase::OnCreate();
     if (std::exchange(isAwake, true))
         return;
-    const Ref<GameObject> main = Find(MainPath);
-    canvasGroupList = {main->GetOrAddComponent<CanvasGroup>()};
-    mainIcon = main->Find<UIUnitIcon2>("Asset_UnitData/Contents/Status/Asset_mainIcon2");
-    portraitBase = main->Find("Asset_unit/Base_Unit");
-    portrait = portraitBase->Find<ImageAssetController>("gfx/Image");
-    appendIcon = main->Find<UIIconLoader>("Asset_unit/Base_append/gfx/Asset_mainIcon2");
-    swordIcon = main->Find<UIIconLoader>("Asset_unit/Base_okatana/gfx/Asset_Mirdal2");
-    amuletIcon = main->Find<UIIconLoader>("Asset_unit/Base_gohu/gfx/Asset_Gofu2");
-    const Ref<GameObject> basic = main->Find("Asset_UnitData/Contents/Status/Asset_unitName");
-    name = basic->Find<TextController>("Text_Name");
-    level = basic->Find<TextEx>("ValueObj_WithImage/leftValue");
-    levelMax = basic->Find<TextEx>("ValueObj_WithImage/rightValue");
-    BindBaseUpMarks(basic);
-    status = main->Find<UIStatusInfomationUnit>("Asset_UnitData/Contents/Status/Asset_Parameters/Contents_parameters");
-}
-
-// The first child of the marks' row is their pattern: four copies of it, each with its mark off.
-void MulitRaidPartyUnitWindow::BindBaseUpMarks(const Ref<GameObject>& basicInfo)
-{
-    const Ref<GameObject> row = basicInfo->Find("Asset_baseUp/Contents");
-    const std::vector<Ref<GameObject>> children = row ? row->Children() : std::vector<Ref<GameObject>>{};
-    if (children.empty())
-        return;
-    const Ref<GameObject> pattern = children.front();
-    pattern->SetActive(false);
-    for (std::size_t index = 1; index < children.size(); ++index)
-        children[index]->Destroy();
-    for (Ref<GameObject>& mark : baseUpMarks) {
-        const Ref<GameObject> copy = pattern->Clone(row);
-        copy->SetActive(true);
-        mark = copy->Find("Image_BU");
-        if (mark)
-            mark->SetActive(false);
+    mainAnimator = Find<Animator>(MainPath);
+    buttonAnimator = Find<Animator>(ButtonsPath);
+    for (const Ref<Animator>& animator : {mainAnimator, buttonAnimator})
+        if (animator)
+            animator->SetEnabled(true);
+    if (buttonAnimator && buttonAnimator->HasState(ButtonStay))
+        buttonAnimator->Play(ButtonStay);
+    // The window registers no input groups: the lobby's switch holds the input meanwhile.
+    canvasGroupList.clear();
+    if (const Ref<GameObject> decide = Find(std::string(ButtonsPath) + "/BUTTON_decision"))
+        decide->SetActive(false);
+    page.Bind(GetGameObject());
+    if (const Ref<ButtonController> pageSwitch = page.SwitchButton()) {
+        pageSwitch->SetPushCmnSEType(SoundDefine::ESECommonUI::ChangeTab);
+        pageSwitch->SetPushCallback(Bind(this, &MulitRaidPartyUnitWindow::OnSwitch));
     }
 }
 
+// The option is the member's index; anything below 0 shows the first.
 void MulitRaidPartyUnitWindow::Open(std::shared_ptr<UserPartyData> party, int option)
 {
     MulitRaidPartyBase::Open(nullptr, -1);
-    isOpen = true;
-    Fill(party, std::max(option, 0));
-    SetInputEnable(true);
+    isOpen = isReady = true;
+    page.SetSkillPage(false);
+    page.Show(party, std::max(option, 0), boostEffectMasters);
+    Start(Opening());
 }
 
-void MulitRaidPartyUnitWindow::Fill(const std::shared_ptr<UserPartyData>& party, int index)
+Task MulitRaidPartyUnitWindow::Opening()
 {
-    const auto member = party ? party->GetUnitData(index, true) : nullptr;
-    const auto card = member ? member->readUserUnitCardData : nullptr;
-    mainIcon->SetData(card);
-    const bool hasCard = card && !card->IsEmpty();
-    portraitBase->SetActive(hasCard);
-    if (hasCard && card->readMasterUnitCard) {
-        const std::string picture = card->readMasterUnitCard->CardPictureMasterID();
-        portrait->LoadImage(UIDefine::CreateUnitCutBundleName(picture), UIDefine::CreateUnitCutImageId(picture) + "_C");
-    }
-    for (const auto& icon : {appendIcon, swordIcon, amuletIcon})
-        icon->GetGameObject()->SetActive(member != nullptr);
-    if (member) {
-        if (member->readUserAppendUnitCardData)
-            appendIcon->CreateIcon_Unit(member->readUserAppendUnitCardData);
-        else
-            appendIcon->HideIcon();
-        if (member->readUserWeaponData)
-            swordIcon->CreateIcon_Weapon(member->readUserWeaponData);
-        else
-            swordIcon->HideIcon();
-        if (member->readUserAmuletData)
-            amuletIcon->CreateIcon_Amulet(member->readUserAmuletData);
-        else
-            amuletIcon->HideIcon();
-    }
-    name->SetText(hasCard ? card->CardName_FromMaster() : NoValue);
-    level->SetBodyText(hasCard ? std::to_string(card->BoardLevel()) : NoValue);
-    levelMax->SetBodyText(hasCard ? std::to_string(ShownMaxLevel) : NoValue);
-    const int baseUps = hasCard ? card->BaseUpCount() : 0;
-    for (std::size_t mark = 0; mark < BaseUpMarks; ++mark)
-        if (baseUpMarks[mark])
-            baseUpMarks[mark]->SetActive(static_cast<int>(mark) < baseUps);
-    status->SetData(member, party->CreateFormationCalcParamElement(index), party->GetLeaderUnitData(true));
+    co_await MenuTitleAnimation::inAnim(GetGameObject());
+    if (buttonAnimator)
+        buttonAnimator->Play(ButtonIn);
+    if (mainAnimator)
+        mainAnimator->Play(MainIn);
+    isReady = false;
 }
 
 void MulitRaidPartyUnitWindow::Close()
 {
+    isReady = true;
+    // The lobby runs the closing: this window's own tasks stop as it hides.
+    if (parentMenu)
+        parentMenu->Start(Closing());
+}
+
+Task MulitRaidPartyUnitWindow::Closing()
+{
+    if (mainAnimator)
+        mainAnimator->SetTrigger(MainOut);
+    co_await WaitForAnimatorPlayStart(mainAnimator, MainOut);
+    if (buttonAnimator)
+        buttonAnimator->SetTrigger(ButtonOut);
+    MenuTitleAnimation::outAnim(GetGameObject());
+    co_await WaitForAnimatorPlayEnd(mainAnimator, MainOut);
+    co_await WaitForAnimatorPlayEnd(buttonAnimator, ButtonOut);
     MulitRaidPartyBase::Close();
-    isOpen = false;
+    isOpen = isReady = false;
+}
+
+void MulitRaidPartyUnitWindow::OnSwitch()
+{
+    page.SetSkillPage(!page.IsSkillPage());
 }
 
 } // namespace VQX::Menu

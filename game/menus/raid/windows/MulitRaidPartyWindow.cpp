@@ -3,14 +3,20 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "game/core/util/AnimatorWaits.h"
+#include "game/data/player/equipment/UserAmuletData.h"
+#include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartySupportData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
+#include "game/menus/party/UIMenuPartyTopData.h"
 #include "game/menus/pve/LeagueParts.h"
 #include "game/menus/pve/PvEPartyTopUnitData.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
+#include "game/ui/icons/amulets/UIAmuletIcon.h"
 #include "game/ui/icons/skills/UISkillInfomationSimple2.h"
 #include "game/ui/icons/supports/UISupIcon2.h"
+#include "game/ui/icons/swords/UIWeaponIcon2.h"
+#include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -150,9 +156,29 @@ void MulitRaidPartyWindow::FillMembers()
 {
     for (std::size_t i = 0; i < members.size(); ++i) {
         const int index = static_cast<int>(i);
-        members[i]->SetData(partyData, partyData->GetUnitData(index, true), index);
+        const auto member = partyData->GetUnitData(index, true);
+        members[i]->SetData(partyData, member, index);
         members[i]->SetView(view_type, false);
+        MarkBoosts(*members[i], member);
     }
+}
+
+// The unit, her auxiliary unit, her sword and her amulet, each where the event boosts it.
+void MulitRaidPartyWindow::MarkBoosts(PvEPartyTopUnitData& slot, const std::shared_ptr<UserPartyUnitData>& member)
+{
+    if (const Ref<UIUnitIcon2> unit = slot.UnitIcon())
+        unit->SetTokkou(boostEffectMasters);
+    const Ref<UIMenuPartyTopUnitEquipItem> equipment = slot.EquipItem();
+    if (!equipment || !member)
+        return;
+    if (const Ref<UIUnitIcon2> append = equipment->UnitIcon())
+        append->SetTokkou(boostEffectMasters);
+    const auto& sword = member->readUserWeaponData;
+    if (const Ref<UIWeaponIcon2> icon = equipment->WeaponIcon())
+        icon->SetBoostEffect(!member->IsEmptyEquipWeapon() && sword && IsEventBoostEffect(sword->MasterWeaponID()));
+    const auto& amulet = member->readUserAmuletData;
+    if (const Ref<UIAmuletIcon> icon = equipment->AmuletIcon())
+        icon->SetTokkko(!member->IsEmptyEquipAmulet() && amulet && IsEventBoostEffect(amulet->AmuletMasterID()));
 }
 
 // Eight slots from the first child of the row; a row without one shows none.
@@ -174,6 +200,7 @@ void MulitRaidPartyWindow::FillSupports()
             icon->Button()->SetEnable(true);
         const auto slot = partyData->GetSupportData(index, true);
         icon->SetData(slot ? slot->readUserSupportCardData : nullptr);
+        icon->SetTokkou(boostEffectMasters);
     }
     pattern->SetActive(false);
 }

@@ -12,6 +12,7 @@ class Animator;
 namespace VQX {
 class ButtonController;
 class TextController;
+class UserPartyUnitData;
 } // namespace VQX
 
 namespace VQX::Menu {
@@ -36,6 +37,7 @@ private:
     Task Closing();
     void Fill();
     void FillMembers();
+    void MarkBoosts(PvEPartyTopUnitData& slot, const std::shared_ptr<UserPartyUnitData>& member);
     void FillSupports();
     void ShowViewNames();
     void OnSwitch();
