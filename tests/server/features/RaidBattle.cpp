@@ -7,6 +7,7 @@
 #include "tests/server/features/RaidState.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/features/StaminaMeter.h"
+#include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
 
 #include <algorithm>
@@ -280,6 +281,17 @@ const JsonValue* BossOf(const JsonValue& fight)
     return nullptr;
 }
 
+// The event's boosts fight with the party, as the party screen shows them.
+JsonValue EventBoosts(const CallContext& context, const RaidState& state)
+{
+    const std::string boostId = state.EventRecord()["event_data"]["event_boost_effect_id"].AsText();
+    JsonValue::Array rows;
+    for (const JsonValue& row : context.Master().Rows("MASTER_DATA_EVENT_BOOST_EFFECT"))
+        if (row["event_boost_effect_id"].AsText() == boostId)
+            rows.push_back(row);
+    return rows;
+}
+
 // The battle fights the fight's boss as the server keeps it (its life, the share of its break gauge left) with the
 // party and at the rate of the play's start.
 JsonValue BattleStart(const CallContext& context, const RaidState& state, const RaidState::Found& fight,
@@ -306,6 +318,7 @@ JsonValue BattleStart(const CallContext& context, const RaidState& state, const 
     battle.Set("change_battle_limitturn", LimitTurns);
     battle.Set("raid_event_consumption_rate_data", RateData(state, play["rate"].AsText()));
     battle.Set("user_battle_data", BattleParty(context, play["party"]));
+    battle.Set("event_boost_effect_list", EventBoosts(context, state));
     JsonValue members = JsonValue::Object{};
     for (const auto& [key, member] : reply->Members())
         if (key != "return_status")

@@ -162,6 +162,10 @@ TEST_F(RaidTest, TheBattleFightsTheKeptBossWithThePartyAndTheRateOfTheSortie)
     EXPECT_EQ(battle["raid_break_point"].AsInt(), 10000) << "nothing broken yet";
     EXPECT_EQ(battle["raid_event_consumption_rate_data"]["raid_attack_damage_scale"].AsInt(), 100);
     EXPECT_EQ(battle["raid_event_consumption_rate_data"]["raid_break_base"].AsInt(), 3);
+    const JsonValue::Array& boosts = battle["event_boost_effect_list"].Items();
+    EXPECT_FALSE(boosts.empty()) << "the event's boosts";
+    for (const JsonValue& boost : boosts)
+        EXPECT_EQ(boost["event_boost_effect_id"].AsText(), "BOOST_RAID_0001");
 
     // A hit of 900 took 2.75 % of the gauge: the next battle starts with the life and the share left.
     ASSERT_EQ(Report(temporary, 3000, Dealt(900, 275)).ReturnStatus(), 0);
