@@ -1,17 +1,15 @@
 #include "game/menus/nest/NestInvSceneMap.h"
 
-#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
-#include "game/core/define/Display.h"
-#include "game/core/run/Cameras.h"
-#include "game/data/master/MasterLookups.h"
-#include "game/data/master/tables/Character.h"
+#include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/data/records/nest/NestInvMapData.h"
+#include "game/menus/nest/NestInvDefine.h"
+#include "game/menus/nest/NestInvSceneCtrl.h"
+#include "game/resources/ResourceImage.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
-#include "game/ui/toolkit/gauges/GaugeController.h"
-#include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/images/ImageController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
 #include <fmt/format.h>
@@ -22,183 +20,229 @@ VQX_COMPONENT(NestInvSceneMap, "VQX.NestInvSceneMap");
 
 namespace {
 
-using NestInvMapFigures::EUIPanelState;
+using Battle::UIBattleOvraBtnItem;
 
-constexpr const char* PanelTemplatePath = "anchor_map/PanelTemplate";
-constexpr const char* PlayerPath = "anchor_map/Player";
-constexpr int StarPictureNum = 3;
+constexpr const char* PanelsPath = "anchor_Map/panels";
+constexpr const char* PanelTemplateName = "Assets_mapMaterials";
+constexpr const char* UnitButtonPath = "anchor_ovras/anim_main/Asset_ovra/Button_ovra_{:02}";
+constexpr const char* RareCounterPath = "anchor_High/anim_High/Asset_reward_rare";
+constexpr const char* NormalCounterPath = "anchor_High/anim_High/Asset_reward_normal";
+constexpr const char* CounterNumberPath = "Image_base/Text_number";
 
-void ShowOnly(const Ref<GameObject>& top, const char* name, bool shown)
+// The scene's pictures come from its controller's loader, which holds them until the scene is left.
+const ResourceLoader* SceneLoader()
 {
-    if (const Ref<GameObject> part = top->Find(name))
-        part->SetActive(shown);
+    const Ref<NestInvSceneCtrl> ctrl = NestInvSceneCtrl::Instance();
+    return ctrl ? &ctrl->GetResourceLoader() : nullptr;
+}
+
+Asset<ResourceUtil::ResourceImage> SceneImage(const std::string& name)
+{
+    const ResourceLoader* loader = SceneLoader();
+    return loader ? loader->GetImageAsset(name) : Asset<ResourceUtil::ResourceImage>{};
 }
 
 } // namespace
 
-namespace NestInvSceneMapParts {
-
-UIPanel::UIPanel(Ref<GameObject> panelGO)
-    : topGO(std::move(panelGO)), tapButton(topGO->Find<ButtonController>("Button_Panel"))
-{}
-
-void UIPanel::SetPositionID(int column, int row)
-{
-    tapButton->SetLabel(NestInvMapFigures::PanelLabel(column, row));
-    const int face = NestInvMapFigures::PanelFacePicture(column, row);
-    ShowOnly(topGO, "Face_0", face == 0);
-    ShowOnly(topGO, "Face_1", face == 1);
-}
-
-void UIPanel::SetPanelData(const NestInvMapPanelData& panel, bool isAdjacentPlayer, bool isBossLocked)
-{
-    const NestInvMapFigures::PanelLook look = NestInvMapFigures::PanelLookOf(panel, isAdjacentPlayer, isBossLocked);
-    SetState(look.state);
-    ShowOnly(topGO, "Icon_Treasure", look.treasure);
-    ShowOnly(topGO, "Icon_Recover", look.recover);
-    ShowOnly(topGO, "Icon_Boss", look.boss);
-    ShowOnly(topGO, "Icon_BossLock", look.boss && look.bossLocked);
-    // The star picture n shows n + 1 stars.
-    for (int k = 0; k < StarPictureNum; ++k)
-        ShowOnly(topGO, fmt::format("Stars/Star_{}", k).c_str(), look.starPicture && k <= *look.starPicture);
-}
-
-void UIPanel::SetState(EUIPanelState state)
-{
-    ShowOnly(topGO, "Search", state == EUIPanelState::Search);
-    ShowOnly(topGO, "Empty", state == EUIPanelState::Empty);
-}
-
-void UIPanel::SetTouchEnable(bool enable)
-{
-    tapButton->SetEnable(enable);
-}
-
-void UIPlayer::SetPanel(const UIPanel& panel)
-{
-    const auto place = panel.GetGameObject()->GetComponent<RectTransform>();
-    topGO->GetComponent<RectTransform>()->SetAnchoredPosition(place->AnchoredPosition());
-    topGO->SetAsLastSibling();
-    topGO->SetActive(true);
-}
-
-} // namespace NestInvSceneMapParts
-
 void NestInvSceneMap::OnCreate()
 {
-    SceneNode::OnCreate();
-    // Drawn by the interface camera, under the system's windows, so that the retire question shows above the map.
-    const Ref<Canvas> canvas = GetGameObject()->GetOrAddComponent<Canvas>();
-    canvas->SetWorldCamera(GameManager::UICamera());
-    canvas->SetSortingOrder(GameDefine::RENDER_SORT_ORDER_NESTINV_MAP);
-    panelTemplateGO = Find(PanelTemplatePath);
-    panelTemplateGO->SetActive(false);
-    playerGO = Find(PlayerPath);
-    playerGO->SetActive(false);
-    textQuestName = Find<TextController>("Title/Text_QuestName");
-    treasureCounter = {Find("anchor_counts/Treasure/Num_10"), Find("anchor_counts/Treasure/Num_01")};
-    keyCounter = {Find("anchor_counts/Key/Num_10"), Find("anchor_counts/Key/Num_01")};
-    btnRetire = Find<ButtonController>("Button_Retire");
-    btnRetire->SetPushCallback([this](const std::string&, const std::string&) {
+    MenuScene::OnCreate();
+    mapAnchor_Trans = Find("anchor_Map");
+    panelAttach_Trans = Find(PanelsPath);
+    panelBase_GO = panelAttach_Trans->Find(PanelTemplateName);
+    panelBase_GO->SetActive(false);
+    onePanelSize = panelBase_GO->GetComponent<RectTransform>()->SizeDelta();
+    bg_Image = Find<ImageController>("anchor_BG/ILT_BG_M");
+
+    player_UI.emplace(mapAnchor_Trans->Find("chara"));
+    itemPopup_UI.emplace(Find("anchor_Pop/Asset_reward"));
+    screenEff_UI.emplace(Find("anchor_Effect"));
+    infoMap_UI.emplace(Find("anchor_Reward/anim_Reward"));
+    BindUnitButtons();
+
+    option_Btn = Find<ButtonController>("anchor_High/anim_button_Menu/Button_option");
+    option_Btn->SetPushCallback([this](const std::string&, const std::string&) {
         if (pushOptionCallback)
             pushOptionCallback();
     });
+    title_Text = Find<TextController>("anchor_High/anim_High/Text_title");
+    rareItem_GO = Find(RareCounterPath);
+    rareItemNum_Text = rareItem_GO->Find<TextController>(CounterNumberPath);
+    normalItemGO = Find(NormalCounterPath);
+    normalItemNum_Text = normalItemGO->Find<TextController>(CounterNumberPath);
+}
+
+void NestInvSceneMap::BindUnitButtons()
+{
     for (int k = 0; k < UnitButtonNum; ++k) {
-        const Ref<GameObject> unit = Find(fmt::format("anchor_units/Unit_0{}", k));
-        unitInfoUI_List.push_back({unit, unit->Find<TextController>("Text_Name"), unit->Find<TextController>("Text_HP"),
-                                   unit->Find<GaugeController>("HP")});
-        unit->SetActive(false);
+        unitButtonGOs[k] = Find(fmt::format(UnitButtonPath, k));
+        unitInfoUI_List[k].Init(unitButtonGOs[k]);
+        unitInfoUI_List[k].RegisterGetResouceImageFunc(&SceneImage);
     }
 }
 
-void NestInvSceneMap::SetCallbacks(DelegatePushPanel onPanel, DelegatePushOption onOption)
+void NestInvSceneMap::CreateMap(const NestInvMapData& map)
 {
-    pushPanelCallback = std::move(onPanel);
-    pushOptionCallback = std::move(onOption);
-}
-
-void NestInvSceneMap::Setup(const NestInvMapData& map)
-{
-    textQuestName->SetText(map.QuestName());
+    title_Text->SetText(map.QuestName());
     CreatePanels(map);
-    if (IsIndexOf(panelUI_List, map.GetPlayerPlaceIndex()))
-        NestInvSceneMapParts::UIPlayer(playerGO).SetPanel(panelUI_List[map.GetPlayerPlaceIndex()]);
+    ShowBackground(map);
+    ShowPlayer(map);
+    InitPanelStateAndSiblingIndex(map);
     RefreshCounters(map);
     RefreshUnits(map);
 }
 
 void NestInvSceneMap::CreatePanels(const NestInvMapData& map)
 {
-    for (const Ref<GameObject>& made : createdPanelGOs)
-        made->Destroy();
-    createdPanelGOs.clear();
     panelUI_List.clear();
-    const auto templateRect = panelTemplateGO->GetComponent<RectTransform>();
-    const bool isBossLocked = map.NowKeyNum() < map.MapKeyNum();
+    const Vector2 templatePosition = panelBase_GO->GetComponent<RectTransform>()->AnchoredPosition();
+    const bool isBossLocked = !map.IsUnlockBoss();
     for (int index = 0; index < map.PanelNum(); ++index) {
         const int column = std::max(0, map.GetPanelPosX(index));
         const int row = std::max(0, map.GetPanelPosY(index));
-        const Ref<GameObject> clone = panelTemplateGO->Clone(panelTemplateGO->Parent());
+        const Ref<GameObject> clone = panelBase_GO->Clone(panelAttach_Trans);
         clone->SetName(NestInvMapFigures::PanelObjectName(column, row));
         clone->SetActive(true);
         clone->GetComponent<RectTransform>()->SetAnchoredPosition(NestInvMapFigures::PanelPosition(
-            column, row, map.MapWidth(), map.MapHeight(), templateRect->SizeDelta(), templateRect->AnchoredPosition()));
-        NestInvSceneMapParts::UIPanel panel(clone);
-        panel.SetPositionID(column, row);
-        panel.TapButton()->SetPushCallback(
+            column, row, map.MapWidth(), map.MapHeight(), onePanelSize, templatePosition));
+        auto panel = std::make_shared<UIPanel>(clone);
+        panel->SetPositionID(column, row);
+        panel->TrapButton()->SetPushCallback(
             [this](const std::string& text, const std::string& label) { _pushPanelButton(text, label); });
-        panel.SetPanelData(*map.GetPanelData(index), map.IsAdjacentPlayer(index), isBossLocked);
-        createdPanelGOs.push_back(clone);
+        panel->SetPanelData(*map.GetPanelData(index), map.IsAdjacentPlayer(index), isBossLocked);
         panelUI_List.push_back(std::move(panel));
     }
 }
 
-void NestInvSceneMap::SetPanelTouchActive(const NestInvMapData& map, bool enable)
+void NestInvSceneMap::ShowBackground(const NestInvMapData& map)
 {
-    for (int index = 0; index < PanelUINum(); ++index)
-        panelUI_List[index].SetTouchEnable(enable && NestInvMapFigures::AcceptsTouch(map, index));
+    const std::string id = map.BackgroundID().empty() ? std::string(NestInvDefine::DEFAULT_BG_ID) : map.BackgroundID();
+    if (const ResourceLoader* loader = SceneLoader())
+        bg_Image->SetImage(loader->GetSprite(id));
+}
+
+void NestInvSceneMap::ShowPlayer(const NestInvMapData& map)
+{
+    if (const auto& party = map.PartyData()) {
+        if (const auto leader = party->GetLeaderUnitData(true); leader && leader->readUserUnitCardData)
+            player_UI->SetCharImage(leader->readUserUnitCardData->CharacterMasterID_FromMaster());
+    }
+    if (const std::shared_ptr<UIPanel> panel = GetPanel(map.GetPlayerPlaceIndex()))
+        player_UI->AttachPanel(panel, false);
 }
 
 void NestInvSceneMap::RefreshCounters(const NestInvMapData& map)
 {
-    ShowDigits(treasureCounter, map.MapClosedTreasureBoxNum());
-    ShowDigits(keyCounter, NestInvMapFigures::MissingKeyNum(map));
-}
-
-void NestInvSceneMap::ShowDigits(const Counter& counter, int count)
-{
-    const NestInvMapFigures::CounterDigits digits = NestInvMapFigures::DigitsOf(count);
-    counter.tensGO->GetComponent<ImageAssetController>()->SetImage(digits.tens);
-    counter.onesGO->GetComponent<ImageAssetController>()->SetImage(digits.ones);
+    RefreshTreasureNum(map.MapClosedTreasureBoxNum());
+    RefreshKeyNum(NestInvMapFigures::MissingKeyNum(map));
+    RefreshRareItemNum(map.PossessionRareItemNum());
+    RefreshNormalItemNum(map.PossessionNormalItemNum());
 }
 
 void NestInvSceneMap::RefreshUnits(const NestInvMapData& map)
 {
     const auto& party = map.PartyData();
+    // One button a party slot: a longer list has no buttons for the rest.
     for (int k = 0; k < std::min(map.UnitNum(), UnitButtonNum); ++k) {
         const auto unit = map.GetUnitData(k);
         if (unit->IsEmpty()) {
-            unitInfoUI_List[k].topGO->SetActive(false);
+            unitButtonGOs[k]->SetActive(false);
             continue;
         }
         const auto partyUnit = party ? party->GetUnitData(k) : nullptr;
-        if (!partyUnit || partyUnit->IsEmpty())
+        if (!partyUnit)
             continue; // left as it is
-        unitInfoUI_List[k].topGO->SetActive(true);
-        const auto character = GameManager::GetMasterData_Character(partyUnit->CharacterMasterID());
-        unitInfoUI_List[k].textName->SetText(character ? std::string(character->CharacterName()) : std::string());
-        RefreshUnitHP(k, unit->NowHP(), party->CalcParameter(k, GameDefine::EUnitParameterType::PRM_HP));
+        unitButtonGOs[k]->SetActive(true);
+        unitInfoUI_List[k].SetData_ByNestInv(*partyUnit);
+        const auto& card = partyUnit->readUserUnitCardData;
+        const int maxHP = card ? party->CalcParameter(k, GameDefine::EUnitParameterType::PRM_HP) : 0;
+        const int ohgiCost = card ? card->GetOhgiUseGauge() : 0;
+        RefreshUnitHP(k, unit->NowHP(), maxHP);
+        RefreshUnitOhgi(k, unit->Ohgi(), ohgiCost);
     }
+}
+
+void NestInvSceneMap::SetPanelTouchNonActive_All()
+{
+    for (const std::shared_ptr<UIPanel>& panel : panelUI_List)
+        panel->SetTouchActive(false);
+}
+
+void NestInvSceneMap::SetPanelTouchActive(bool active, int panelIndex)
+{
+    if (const std::shared_ptr<UIPanel> panel = GetPanel(panelIndex))
+        panel->SetTouchActive(active);
+}
+
+std::shared_ptr<NestInvSceneMap::UIPanel> NestInvSceneMap::GetPanel(int panelIndex) const
+{
+    return IsIndexOf(panelUI_List, panelIndex) ? panelUI_List[panelIndex] : nullptr;
+}
+
+void NestInvSceneMap::InitPanelStateAndSiblingIndex(const NestInvMapData& map)
+{
+    for (const std::shared_ptr<UIPanel>& panel : panelUI_List)
+        panel->SetSiblingIndex_Default();
+    for (int index = 0; index < PanelUINum(); ++index) {
+        const std::optional<EUIPanelState> state = NestInvMapFigures::RefreshedPanelState(map, index);
+        if (!state)
+            continue;
+        if (*state == EUIPanelState::Search)
+            panelUI_List[index]->SetSiblingIndex_Last();
+        Start(panelUI_List[index]->PlayStateChange_Coroutine(*state));
+    }
+}
+
+void NestInvSceneMap::SetEnableOptionButton(bool enable)
+{
+    if (option_Btn)
+        option_Btn->SetEnable(enable);
+}
+
+void NestInvSceneMap::RefreshTreasureNum(int num)
+{
+    infoMap_UI->RefreshTreasureNum(num);
+}
+
+void NestInvSceneMap::RefreshKeyNum(int num)
+{
+    infoMap_UI->RefreshKeyNum(num);
+}
+
+void NestInvSceneMap::RefreshRareItemNum(int num)
+{
+    rareItemNum_Text->SetText(std::to_string(num));
+}
+
+void NestInvSceneMap::RefreshNormalItemNum(int num)
+{
+    normalItemNum_Text->SetText(std::to_string(num));
 }
 
 void NestInvSceneMap::RefreshUnitHP(int unitIndex, int now, int max)
 {
     if (unitIndex < 0 || unitIndex >= UnitButtonNum)
         return;
-    const UnitInfo& unit = unitInfoUI_List[unitIndex];
+    UIBattleOvraBtnItem& unit = unitInfoUI_List[unitIndex];
     const int shown = NestInvMapFigures::ShownGaugeValue(now, max);
-    unit.textHP->SetText(fmt::format("HP {}/{}", shown, max));
-    unit.gauge->SetRatio(max > 0 ? static_cast<float>(shown) / static_cast<float>(max) : 0.0f);
+    unit.SetHp(shown, max, true);
+    unit.ResetHpGauge();
+    unit.SetCharaImageState(shown == 0 ? UIBattleOvraBtnItem::EStatus::Death : UIBattleOvraBtnItem::EStatus::None);
+}
+
+void NestInvSceneMap::RefreshUnitOhgi(int unitIndex, int now, int max)
+{
+    if (unitIndex < 0 || unitIndex >= UnitButtonNum)
+        return;
+    UIBattleOvraBtnItem& unit = unitInfoUI_List[unitIndex];
+    unit.SetOhgi(NestInvMapFigures::ShownGaugeValue(now, max), max);
+    unit.ResetOhgiGauge();
+    unit.UpdateOhgiGauge();
+}
+
+Task NestInvSceneMap::EffScreen_Coroutine(EUIScreenAnimType type)
+{
+    co_await screenEff_UI->PlayAnim_Coroutine(type);
 }
 
 void NestInvSceneMap::_pushPanelButton(const std::string&, const std::string& label)

@@ -1,105 +1,96 @@
 #pragma once
 
-#include "game/menus/nest/NestInvMapFigures.h"
-#include "game/ui/scenes/SceneNode.h"
+#include "game/battle/hud/ovras/UIBattleOvraBtnItem.h"
+#include "game/menus/nest/NestInvSceneMapWidgets.h"
+#include "game/ui/menu/MenuScene.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace VQX {
 class ButtonController;
-class GaugeController;
+class ImageController;
 class NestInvMapData;
-class NestInvMapPanelData;
 class TextController;
 } // namespace VQX
 
-namespace VQX::NestInvSceneMapParts {
-
-// One square of the map: its faces, markers and stars, and the tap button that carries its place.
-class UIPanel {
-public:
-    explicit UIPanel(Ref<GameObject> panelGO);
-
-    Ref<GameObject> GetGameObject() const { return topGO; }
-    // Names the button's label "02:01" and picks the checkerboard face.
-    void SetPositionID(int column, int row);
-    void SetPanelData(const NestInvMapPanelData& panel, bool isAdjacentPlayer, bool isBossLocked);
-    void SetState(NestInvMapFigures::EUIPanelState state);
-    void SetTouchEnable(bool enable);
-    Ref<ButtonController> TapButton() const { return tapButton; }
-
-private:
-    Ref<GameObject> topGO;
-    Ref<ButtonController> tapButton;
-};
-
-// The party's figure, standing on a panel.
-class UIPlayer {
-public:
-    explicit UIPlayer(Ref<GameObject> playerGO) : topGO(std::move(playerGO)) {}
-
-    void SetPanel(const UIPanel& panel);
-
-private:
-    Ref<GameObject> topGO;
-};
-
-} // namespace VQX::NestInvSceneMapParts
-
 namespace VQX {
 
-// The map of a nest run, on "Canvas_NestMap" of the scene "Mamono_Map": the grid of panels, the figure on the player's
-// panel, the quest name, the counts of closed treasure and missing keys, and the party's members with their HP. It
-// reports panel touches and the retire button to the scene's controller and knows no flow of its own.
-class NestInvSceneMap : public SceneMng::SceneNode {
+// The map of a nest run, on "Canvas_NestMap" of the scene "Mamono_Map": the grid of panels with the party's figure on
+// the player's panel, the quest name and background, the counts of closed treasure, missing keys and items picked up,
+// and the party's four unit buttons with their HP and special gauges. It reports panel touches and the option button
+// to the scene's controller and knows no flow of its own.
+class NestInvSceneMap : public Menu::MenuScene {
 public:
-    using DelegatePushPanel = std::function<void(int column, int row)>;
+    using DelegatePushPanel = std::function<void(int x, int y)>;
     using DelegatePushOption = std::function<void()>;
+    using UIPanel = NestInvSceneMapParts::UIPanel;
+    using UIPlayer = NestInvSceneMapParts::UIPlayer;
+    using UIItemPopup = NestInvSceneMapParts::UIItemPopup;
+    using UIScreenEffect = NestInvSceneMapParts::UIScreenEffect;
+    using UIMapInfomation = NestInvSceneMapParts::UIMapInfomation;
+    using EUIPanelState = NestInvSceneMapParts::EUIPanelState;
+    using EUIScreenAnimType = UIScreenEffect::EUIScreenAnimType;
 
     static constexpr int UnitButtonNum = 4;
 
-    void SetCallbacks(DelegatePushPanel onPanel, DelegatePushOption onOption);
-    // Lays the map out afresh.
-    void Setup(const NestInvMapData& map);
-    // Only the panels that `AcceptsTouch` names take a touch; with `enable` false none does.
-    void SetPanelTouchActive(const NestInvMapData& map, bool enable);
-    void RefreshUnitHP(int unitIndex, int now, int max);
+    void SetPushPanelCallback(DelegatePushPanel callback) { pushPanelCallback = std::move(callback); }
+    void SetPushOptionCallback(DelegatePushOption callback) { pushOptionCallback = std::move(callback); }
 
+    void CreateMap(const NestInvMapData& map);
+    void SetPanelTouchNonActive_All();
+    void SetPanelTouchActive(bool active, int panelIndex);
+    // None outside the panels.
+    std::shared_ptr<UIPanel> GetPanel(int panelIndex) const;
     int PanelUINum() const { return static_cast<int>(panelUI_List.size()); }
+    // Brings the unseen panels to the look that the player's place gives them.
+    void InitPanelStateAndSiblingIndex(const NestInvMapData& map);
+    void SetEnableOptionButton(bool enable);
+
+    void RefreshTreasureNum(int num);
+    void RefreshKeyNum(int num);
+    void RefreshRareItemNum(int num);
+    void RefreshNormalItemNum(int num);
+    // A unit's gauges never read above their maximum; at 0 HP its portrait looks down.
+    void RefreshUnitHP(int unitIndex, int now, int max);
+    void RefreshUnitOhgi(int unitIndex, int now, int max);
+
+    Task EffScreen_Coroutine(EUIScreenAnimType type);
 
 protected:
     void OnCreate() override;
 
 private:
-    struct UnitInfo {
-        Ref<GameObject> topGO;
-        Ref<TextController> textName;
-        Ref<TextController> textHP;
-        Ref<GaugeController> gauge;
-    };
-    struct Counter {
-        Ref<GameObject> tensGO;
-        Ref<GameObject> onesGO;
-    };
-
+    void BindUnitButtons();
     void CreatePanels(const NestInvMapData& map);
+    void ShowBackground(const NestInvMapData& map);
+    void ShowPlayer(const NestInvMapData& map);
     void RefreshCounters(const NestInvMapData& map);
     void RefreshUnits(const NestInvMapData& map);
-    static void ShowDigits(const Counter& counter, int count);
     void _pushPanelButton(const std::string& text, const std::string& label);
 
-    Ref<GameObject> panelTemplateGO;
-    Ref<GameObject> playerGO;
-    Ref<TextController> textQuestName;
-    Counter treasureCounter;
-    Counter keyCounter;
-    Ref<ButtonController> btnRetire;
-    std::vector<UnitInfo> unitInfoUI_List;
-    std::vector<NestInvSceneMapParts::UIPanel> panelUI_List;
-    std::vector<Ref<GameObject>> createdPanelGOs;
     DelegatePushPanel pushPanelCallback;
     DelegatePushOption pushOptionCallback;
+    std::vector<std::shared_ptr<UIPanel>> panelUI_List;
+    std::optional<UIPlayer> player_UI;
+    std::optional<UIMapInfomation> infoMap_UI;
+    std::optional<UIScreenEffect> screenEff_UI;
+    std::optional<UIItemPopup> itemPopup_UI;
+    std::array<Battle::UIBattleOvraBtnItem, UnitButtonNum> unitInfoUI_List;
+    std::array<Ref<GameObject>, UnitButtonNum> unitButtonGOs;
+    Ref<GameObject> mapAnchor_Trans;
+    Ref<GameObject> panelBase_GO;
+    Ref<GameObject> panelAttach_Trans;
+    Engine::Vector2 onePanelSize{0};
+    Ref<ButtonController> option_Btn;
+    Ref<TextController> title_Text;
+    Ref<GameObject> rareItem_GO;
+    Ref<TextController> rareItemNum_Text;
+    Ref<GameObject> normalItemGO;
+    Ref<TextController> normalItemNum_Text;
+    Ref<ImageController> bg_Image;
 };
 
 } // namespace VQX
