@@ -1,12 +1,16 @@
 // The operations of `UserData` on what the player can pay with.
 
 #include "engine/base/Log.h"
+#include "game/core/define/Limits.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserSupportCardSack.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
 #include "game/data/player/rewards/UserPresentData.h"
+#include "game/data/wire/player/OwnedRecords.h"
+
+#include <algorithm>
 
 namespace VQX {
 namespace {
@@ -69,6 +73,14 @@ void UserData::SetGameMoney(int amount)
 void UserData::SetZelvoMoney(int amount)
 {
     Change(zelvoMoney, amount, EChangeValueType::ZelvoMoney);
+}
+
+void UserData::UpdateVirtualMoney(const ResponseUserVirtualMoney& balance)
+{
+    const int paid = std::clamp(balance.paid_virtual_money, 0, GameDefine::ZELVO_MONEY_PAY_LIMIT);
+    const int free = std::clamp(balance.free_virtual_money, 0, GameDefine::ZELVO_MONEY_FREE_LIMIT);
+    SetZelvoMoney(paid + free);
+    SetZelvoMoney_Pay(paid);
 }
 
 void UserData::SetZelvoMoney_Pay(int amount)

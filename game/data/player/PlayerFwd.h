@@ -72,6 +72,7 @@ struct ResponseUserSupportCardSackRootData;
 struct ResponseUserSupportCard_Deep;
 struct ResponseUserSupportCard_Shallow;
 struct ResponseUserUnitCardSack;
+struct ResponseUserVirtualMoney;
 struct ResponseUserWeaponData_Deep;
 struct ResponseUserWeaponData_Shallow;
 struct ResponseUserWeaponSackRootData;

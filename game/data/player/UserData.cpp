@@ -147,6 +147,8 @@ void UserData::Change(EncInt& stored, int value, EChangeValueType kind)
 void UserData::UpdateLoginData(const HttpDefine::ResponseLogin& reply)
 {
     userID = reply.user_id;
+    if (reply.virtual_money)
+        UpdateVirtualMoney(*reply.virtual_money);
 }
 
 std::string UserData::UserName() const

@@ -26,7 +26,8 @@ struct UserFunctionAllowData {
 };
 
 // The root of all that is known about the player. It never writes the player file: the screens that change something
-// write its working copy themselves. Currencies and notice counts are in no file, and start at 0 with every login.
+// write its working copy themselves. Currencies and notice counts are in no file, and start at 0 with every login; the
+// premium balance is then taken from the server's replies.
 class UserData {
 public:
     enum class EChangeValueType {
@@ -124,6 +125,9 @@ public:
     void SetZelvoMoney_Pay(int amount);
     void SetFriendPoint(int amount) { friendPoint = amount; }
     void SetVSPoint(int amount) { vsPoint = amount; }
+    // The premium balance that the server holds, as the login and the player-data fetch give it. Each part is taken
+    // as at least 0 and at most its limit, so that the total stays a number.
+    void UpdateVirtualMoney(const ResponseUserVirtualMoney& balance);
     // No spend is refused: the premium currency stops at 0, and game money goes below it.
     void UseZelvoMoneyLocal(int amount, bool isPaidOnly);
     void ConsumableLocal_ByPresentData(GameDefine::EPresentType type, const std::string& content, int amount);

@@ -9,6 +9,7 @@
 #include "game/core/save/PrefsData.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/PlayerFile.h"
+#include "game/data/player/UserData.h"
 #include "game/data/wire/session/SessionRecords.h"
 #include "game/network/Contact.h"
 #include "game/network/Endpoints.h"
@@ -135,6 +136,8 @@ Task ServerSession::FetchPlayer()
         co_return;
 
     GameManager::CallbackCreateNativeSession(reply->nativeSessionId);
+    if (reply->virtual_money)
+        GameManager::GetUserData().UpdateVirtualMoney(*reply->virtual_money);
     PrefsData::DATA_USER player;
     player.SetUserData(result.resultStr);
     player.SetData(*reply);

@@ -70,6 +70,7 @@ JsonValue FetchPlayer(CallContext& context)
     const JsonValue record = player.Record(context.store.NewPlayer());
     for (const auto& [key, value] : record.Members())
         reply.Set(key, value);
+    reply.Set("virtual_money", player.VirtualMoneyRecord());
     return reply;
 }
 SERVER_CALL("POST", "api/v1/local/user_data", Anyone, FetchPlayer);
@@ -93,14 +94,16 @@ JsonValue LogIn(CallContext& context)
         throw ApiError(ExpiredLogin, "この端末のセッションではありません。", ToTitle);
     const std::int64_t playerId = PlayerOf(context, session);
     const std::string token = context.store.LogIn(playerId, session.key);
-    // The game starts its money at 0 at every login and learns no balance from any reply, so the prices checked
-    // from now on are checked against what it shows.
-    Player(context.database, playerId).ClearGameMoney();
+    // The game starts its money at 0 at every login and learns no balance of it from any reply, so the prices checked
+    // from now on are checked against what it shows. The premium currency it learns here.
+    Player player(context.database, playerId);
+    player.ClearGameMoney();
     return JsonValue::Object{
         {"user_id", playerId},
         {"access_token", token},
         {"master_data_url", context.serverUrl + "/api/v1/masterdata/all?version=1"},
         {"master_data_url_time", ThumbnailLinksTime()},
+        {"virtual_money", player.VirtualMoneyRecord()},
     };
 }
 SERVER_CALL("POST", "api/v1/login2", Anyone, LogIn);

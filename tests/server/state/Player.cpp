@@ -190,6 +190,13 @@ int Player::VirtualMoney() const
     return money["free_virtual_money"].AsInt() + money["paid_virtual_money"].AsInt();
 }
 
+JsonValue Player::VirtualMoneyRecord() const
+{
+    const JsonValue money = Part(VirtualMoneyPart).value_or(JsonValue());
+    return JsonValue::Object{{"paid_virtual_money", money["paid_virtual_money"].AsInt()},
+                             {"free_virtual_money", money["free_virtual_money"].AsInt()}};
+}
+
 void Player::SpendVirtualMoney(int amount)
 {
     JsonValue money = Part(VirtualMoneyPart).value_or(JsonValue::Object{});

@@ -48,6 +48,8 @@ public:
 
     // The premium currency, free and paid; the free part is spent first.
     int VirtualMoney() const;
+    // Both parts, as the login and the player-data fetch give them.
+    JsonValue VirtualMoneyRecord() const;
     void SpendVirtualMoney(int amount);
     void AddFreeVirtualMoney(int amount);
 

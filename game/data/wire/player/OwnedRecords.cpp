@@ -113,6 +113,11 @@ void ResponseUserStaminaData::ListFields(Fields& fields)
     FIELDS(fields, user_id, stamina, now_stamina, max_stamina, modified, is_not_stamina_time_recover);
 }
 
+void ResponseUserVirtualMoney::ListFields(Fields& fields)
+{
+    FIELDS(fields, paid_virtual_money, free_virtual_money);
+}
+
 void ResponseLimitBreakItem::ListFields(Fields& fields)
 {
     ResponseRootData::ListFields(fields);

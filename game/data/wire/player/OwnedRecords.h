@@ -229,6 +229,15 @@ struct ResponseLimitBreakItem : HttpDefine::ResponseRootData {
     void ListFields(Fields& fields);
 };
 
+// The player's premium currency at the payment service: the paid part and the free part. The login and the
+// player-data fetch carry it; the game holds it in memory only.
+struct ResponseUserVirtualMoney {
+    int paid_virtual_money = 0;
+    int free_virtual_money = 0;
+
+    void ListFields(Fields& fields);
+};
+
 // Counts of unread notices by kind.
 struct ResponseUserNoticeCountData {
     int expedition = 0;

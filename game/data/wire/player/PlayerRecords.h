@@ -44,6 +44,8 @@ struct ResponseUserDataPost : ResponseRootData {
     std::vector<ResponseAdventureScriptData> adv_list;
     std::vector<ResponseUserFormationData_Shallow> formation_list;
     std::vector<ResponseUserTitlePresetData> title_preset_list;
+    // Not kept in the player file: the currencies live in memory only.
+    Nested<ResponseUserVirtualMoney> virtual_money;
 
     void ListFields(Fields& fields);
 };

@@ -61,7 +61,7 @@ void ResponseLogin::ListFields(Fields& fields)
 {
     ResponseRootData::ListFields(fields);
     FIELDS(fields, user_id, access_token, quest_temporary_data, tower_temporary_data, user_invasion_map_data,
-           master_data_url);
+           master_data_url, virtual_money);
 }
 
 void RequestInterruptionCancel::InterruptionParameter::ListFields(Fields& fields)

@@ -2,6 +2,7 @@
 
 #include "game/core/run/DeviceInfo.h"
 #include "game/data/wire/ApiBase.h"
+#include "game/data/wire/player/OwnedRecords.h"
 #include "game/data/wire/quests/ResumeRecords.h"
 
 // Opening a session and logging in.
@@ -85,6 +86,7 @@ struct ResponseLogin : ResponseRootData {
     Nested<ResponseRestartTowerQuestData> tower_temporary_data;
     Nested<ResponseNestInvasionReversionData> user_invasion_map_data;
     std::string master_data_url;
+    Nested<ResponseUserVirtualMoney> virtual_money;
 
     void ListFields(Fields& fields);
 };

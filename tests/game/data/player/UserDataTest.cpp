@@ -3,6 +3,7 @@
 #include "game/data/player/UserStaminaData.h"
 #include "game/data/player/party/UserPartySack.h"
 #include "game/data/player/rewards/UserPresentData.h"
+#include "game/data/wire/player/OwnedRecords.h"
 #include "tests/game/data/player/PlayerTest.h"
 
 namespace VQX::Testing {
@@ -101,6 +102,26 @@ TEST_F(UserDataTest, PremiumCurrencyIsSpentFreePartFirst)
         EXPECT_EQ(player.ZelvoMoney_Pay(), spend.paid) << spend.amount;
         EXPECT_EQ(changes, spend.changes) << spend.amount;
     }
+}
+
+TEST_F(UserDataTest, TheServersPremiumBalanceIsTakenWithinItsLimits)
+{
+    struct Case {
+        ResponseUserVirtualMoney balance;
+        int total;
+        int paid;
+    };
+    const Case cases[] = {
+        {{.paid_virtual_money = 120, .free_virtual_money = 3000}, 3120, 120},
+        {{.paid_virtual_money = -5, .free_virtual_money = 40}, 40, 0},
+        {{.paid_virtual_money = 2'000'000'000, .free_virtual_money = 2'000'000'000}, 2'000'000'000, 1'000'000'000},
+    };
+    for (const Case& reply : cases) {
+        player.UpdateVirtualMoney(reply.balance);
+        EXPECT_EQ(player.ZelvoMoney(), reply.total) << reply.total;
+        EXPECT_EQ(player.ZelvoMoney_Pay(), reply.paid) << reply.total;
+    }
+    EXPECT_EQ(player.ZelvoMoney_Disp(), GameDefine::ZELVO_MONEY_DRAW_LIMIT);
 }
 
 TEST_F(UserDataTest, InitKeepsTheClockAndTheListenersAndSeedsThePresets)

@@ -75,6 +75,20 @@ TEST_F(OnlineLoginTest, OnlyTheFirstAsksForConsentAndFetchesThePlayer)
     EXPECT_NE(GameManager::RestfulAPIToken(), token) << "each login has a token of its own";
 }
 
+TEST_F(OnlineLoginTest, ThePremiumBalanceIsTheServersAtEachLogin)
+{
+    BeginLoginWithTermsAccepted();
+    ASSERT_EQ(LoginResult().state, EResultState::Success);
+    EXPECT_EQ(GameManager::GetUserData().ZelvoMoney(), 0) << "a new player has none";
+
+    Play("server merge 1 virtual_money \"{\\\"paid_virtual_money\\\": 120, \\\"free_virtual_money\\\": 3000}\"\n"
+         "restart\ntitle\nwait ButtonRefund");
+    BeginLogin();
+    ASSERT_EQ(LoginResult().state, EResultState::Success);
+    EXPECT_EQ(GameManager::GetUserData().ZelvoMoney(), 3120);
+    EXPECT_EQ(GameManager::GetUserData().ZelvoMoney_Pay(), 120);
+}
+
 TEST_F(OnlineLoginTest, LeavingThePlayDataToTheOtherDeviceCancels)
 {
     Server().SetReply("api/v1/preLoginCheck", R"({"hasOtherDevicePlayData": true})");
