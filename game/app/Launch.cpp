@@ -13,6 +13,7 @@
 #include "game/app/Hub.h"
 #include "game/avatar/HighLightMaterialSet.h"
 #include "game/core/Settings.h"
+#include "game/menus/gacha/draw/GachaDrawRecording.h"
 #include "game/menus/quests/QuestSettings.h"
 #include "game/ui/menu/FirstScreen.h"
 #include "game/ui/scenes/RootChange.h"
@@ -62,6 +63,8 @@ std::optional<std::string> OverrideFirstMenu(const std::string& words)
     }
     std::optional<SceneArgs> arguments = Menu::QuestListArgumentsOf(*type, parts);
     if (!arguments)
+        arguments = Menu::GachaDrawArgumentsOf(*type, parts);
+    if (!arguments)
         return fmt::format("the menu \"{}\" does not open with \"{}\"", NameOf(*type), words);
     Menu::OverrideFirstScreen(*type, std::move(*arguments));
     return std::nullopt;
@@ -78,7 +81,8 @@ void LaunchOptions::AddTo(CommandLine& commandLine)
         "--menu", firstMenu,
         "For developers: after the login, open this menu type in place of Home; a quest list takes "
         "its kind and list too (\"QuestStoryDetailSelect KND_0001 story\"), the event screen an event and "
-        "a window over its page (\"QuestEvent EVT_0001 ranking-reward\")");
+        "a window over its page (\"QuestEvent EVT_0001 ranking-reward\"), the draw presentation a recorded draw "
+        "(\"GachaEffect ten\")");
     commandLine.Flag("--log", log, "Write the log to the standard error stream");
 #ifdef VANTRELL_DEV
     // Not in a release: the debug roots can force a login and switch the encryption off.

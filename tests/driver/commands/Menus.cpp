@@ -1,5 +1,6 @@
 #include "tests/driver/Menus.h"
 
+#include "game/menus/gacha/draw/GachaDrawRecording.h"
 #include "game/menus/quests/QuestSettings.h"
 #include "tests/driver/Script.h"
 
@@ -9,7 +10,7 @@ namespace Journey {
 namespace {
 
 // A quest list also takes its kind and list: "menu QuestStoryDetailSelect KND_0001 daily"; the growth board its unit
-// card: "menu Reinforce_Unit 1006".
+// card: "menu Reinforce_Unit 1006"; the draw presentation a recorded draw: "menu GachaEffect ten".
 void Menu(Driver& driver, Arguments arguments)
 {
     if (arguments.empty()) {
@@ -25,8 +26,10 @@ void Menu(Driver& driver, Arguments arguments)
         OpenMenu(driver, type, {std::stoi(arguments[1])});
         return;
     }
-    std::optional<VQX::SceneArgs> start =
-        VQX::Menu::QuestListArgumentsOf(type, {arguments.begin() + 1, arguments.end()});
+    const std::vector<std::string> words(arguments.begin() + 1, arguments.end());
+    std::optional<VQX::SceneArgs> start = VQX::Menu::QuestListArgumentsOf(type, words);
+    if (!start)
+        start = VQX::Menu::GachaDrawArgumentsOf(type, words);
     if (!start)
         throw Failure(fmt::format("the menu {} opens with a quest kind and a list at most", arguments[0]));
     OpenMenu(driver, type, std::move(*start));
