@@ -20,7 +20,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/rewards/UserPresentData.h"
 #include "game/data/player/rewards/UserRewardData.h"
-#include "game/menus/gacha/GachaListSettings.h"
+#include "game/menus/gacha/GachaHandOver.h"
 #include "game/menus/gacha/draw/GachaDrawRecording.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/bundles/BundleLoads.h"
@@ -59,8 +59,6 @@ using GameDefine::EPresentType;
 using Step = GachaMain::Step;
 namespace Rules = GachaDraw;
 
-constexpr const char* OverlapSceneName = "Cmn_Dialog_000_Overlapping";
-constexpr const char* OverlapBundleName = "menu/common/scene-overlapitemlist-window";
 constexpr const char* CorridorMeshPath = "Map_ostrel_merge/SM_G_Corridor01";
 constexpr const char* ShotTrack = "Director Group/Shot Track";
 constexpr const char* CardGetSoundTrack = "Se Track Group/CardGet";
@@ -422,8 +420,9 @@ Task GachaMain::StartUp(SceneArgs inArg)
             co_return;
         }
         ReadDraw(*sack);
-    } else if (const auto* sack = inArg.empty() ? nullptr : std::any_cast<UserGachaSack>(&inArg[0])) {
-        ReadDraw(*sack);
+    } else if (const auto* sack = inArg.empty() ? nullptr : std::any_cast<GachaDrawArgument>(&inArg[0])) {
+        if (*sack)
+            ReadDraw(**sack);
     }
     co_await LoadCardBundles();
     if (contactResult.IsError()) {
@@ -453,21 +452,15 @@ void GachaMain::HideForStart()
     SetActiveIf(skipRoot, false);
 }
 
+// Both are loaded as windows of this screen; a failed load of either leaves for the title.
 Task GachaMain::LoadWindows()
 {
-    const Outcome<ContactResult> failure;
-    const TaskHandle overlap = LoadChildMenu<SysCmnOverlapItemDialogWindow>(
-        {.assetName = OverlapSceneName,
-         .bundleName = OverlapBundleName,
-         .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
-         .isLoadedNonActive = true},
-        failure.Setter());
+    const auto overlap =
+        GameManager::LoadSysWindow(ESysWindowType::OverlapItem, this, GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW);
     const auto items = GameManager::LoadSysWindow(ESysWindowType::ItemList_WithComment, this, -1);
     co_await overlap;
     co_await items;
-    if (failure)
-        contactResult = *failure;
-    overlapWindow = ChildMenu<SysCmnOverlapItemDialogWindow>();
+    overlapWindow = overlap->LoadedWindow().As<SysCmnOverlapItemDialogWindow>();
     costumeListWindow = items->LoadedWindow().As<SysCmnItemListWithCommentDialogWindow>();
 }
 
@@ -898,8 +891,9 @@ void GachaMain::_OnCardResultEnd()
 Task GachaMain::OverlapRoutine()
 {
     SetStep(Step::Overlap_Main);
+    // Gone rather than only disabled, so that it does not catch the windows' touches either.
     if (resultEndButton)
-        resultEndButton->SetEnabled(false);
+        resultEndButton->GetGameObject()->SetActive(false);
     for (const Ref<GameObject>& object : {cardGetCanvas, cardEffectFront, cardEffectBack, resultOperation})
         SetActiveIf(object, false);
 
@@ -976,10 +970,8 @@ Task GachaMain::RunResultWindows(Outcome<bool> success)
 
 void GachaMain::SceneEnd()
 {
-    if (!ctrl)
-        return;
-    ctrl->RequestChangeMenu(MenuDefine::EMenuType::Gacha, false,
-                            {MenuGachaListSettings{.defultGroupMasterID = returnGachaGroupMasterID}}, false);
+    if (ctrl)
+        RequestChangeMenu_Gacha(*ctrl, returnGachaGroupMasterID);
 }
 
 // --- Sounds ----------------------------------------------------------------------------------------------------------

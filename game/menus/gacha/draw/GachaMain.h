@@ -121,6 +121,7 @@ public:
     Ref<Cutscene> CurrentScene() const;
     const GachaDraw::Field& ShownField() const { return field; }
     int ResultShowIndex() const { return resultShowIndex; }
+    bool IsSkipReady() const { return isSkipReady; }
     const RecordList<UserPresentData>& GachaList() const { return gachaList; }
     const std::vector<std::string>& CardBundleNames() const { return cardBundleNameList; }
     // Every cue that the screen has played, in order.

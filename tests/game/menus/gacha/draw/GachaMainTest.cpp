@@ -1,0 +1,237 @@
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/tables/SupportCard.h"
+#include "game/data/master/tables/UnitCard.h"
+#include "game/data/player/rewards/UserPresentData.h"
+#include "game/data/player/rewards/UserRewardData.h"
+#include "game/data/records/gacha/UserGachaSack.h"
+#include "game/menus/gacha/GachaHandOver.h"
+#include "game/menus/gacha/draw/GachaDrawRecording.h"
+#include "game/menus/gacha/draw/GachaMain.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "tests/driver/ScreenReader.h"
+#include "tests/support/game/MenuTest.h"
+
+#include <algorithm>
+
+namespace VQX::Testing {
+namespace {
+
+using GameDefine::EPresentType;
+using Menu::GachaMain;
+using DrawStep = GachaMain::Step;
+using testing::ElementsAre;
+
+constexpr const char* CardGetNext = "Canvas_Gacha_Anim_Get/ButtonNext";
+constexpr const char* ShownCard = "Canvas_Gacha_Anim_Get/anchor_main/anim_main/ReSize_CharacterCards";
+
+class GachaDrawTest : public MenuTest {
+protected:
+    void OpenDraw(const std::string& name) { OpenMenu(EMenuType::GachaEffect, {Menu::RecordedGachaDraw{name}}); }
+    void OpenSack(const UserGachaSack& sack) { OpenMenu(EMenuType::GachaEffect, {Menu::GachaDrawArgument(sack.Clone())}); }
+    // For a draw that leaves before it takes a touch.
+    void RequestSack(const UserGachaSack& sack)
+    {
+        OpenBlankMenu();
+        Menu::RequestChangeMenu_GachaEffect(Root(), sack);
+    }
+
+    static Ref<GachaMain> Screen() { return Root().NowMenuScene().As<GachaMain>(); }
+
+    void WaitForStep(DrawStep step)
+    {
+        WaitUntil("the draw's step", [step] { return Screen() && Screen()->GetStep() == step; });
+    }
+
+    // Once the corridor's fade-in is over, the skip buttons take presses.
+    void WaitForSkip()
+    {
+        WaitUntil("the skip buttons", [] { return Screen() && Screen()->IsSkipReady(); });
+    }
+
+    // Lets the card's own cutscene end, then moves on.
+    void NextCard(int index)
+    {
+        WaitUntil("the card", [index] {
+            return Screen() && Screen()->GetStep() == DrawStep::CardGet_Main && Screen()->ResultShowIndex() == index;
+        });
+        Sleep(2.2f);
+        Tap(CardGetNext);
+    }
+
+    static float AlphaOf(std::string_view path)
+    {
+        return CanvasGroup::CombinedAlpha(*Journey::FindActive(path).front());
+    }
+
+    static int ResultCuesPlayed()
+    {
+        const std::vector<std::string>& cues = Screen()->PlayedCues();
+        return static_cast<int>(std::ranges::count(cues, ResultCueOf()));
+    }
+
+    static std::string ResultCueOf()
+    {
+        return Menu::GachaDraw::CueName(Menu::GachaDraw::ResultSoundID(Screen()->GachaList()));
+    }
+};
+
+// A draw of one gacha whose presents are the given ones, by the keywords of their types.
+UserGachaSack SackOf(std::vector<std::pair<std::string, std::string>> presents)
+{
+    Menu::GachaDrawRecording draw{.gacha_group_master_id = "GCG_TEST", .gacha_master_id = "GC_TEST"};
+    for (const auto& [type, id] : presents) {
+        ResponseRewardConversionDataBase row;
+        row.mail_attachment_type = type;
+        row.mail_attachment_content = id;
+        row.mail_attachment_num = 1;
+        draw.rewards.push_back(row);
+    }
+    return draw.ToSack();
+}
+
+TEST_F(GachaDrawTest, ATenCardDrawShowsEveryCardThenAllTogetherAndPlaysTheResultSoundOnce)
+{
+    OpenDraw("ten");
+    ASSERT_EQ(Screen()->GachaList().size(), 10U);
+    for (int index = 0; index < 10; ++index)
+        NextCard(index);
+    WaitForStep(DrawStep::CardResult_Main);
+
+    // Ten cards stand in two rows of five.
+    const auto slot = [](int index) {
+        return Journey::FindActive(fmt::format("anim_main_Result/Card{}", index)).front()->GetTransform()->LocalPosition();
+    };
+    EXPECT_EQ(slot(0), Vector3(-400, 155, 0));
+    EXPECT_EQ(slot(9), Vector3(400, -115, 0));
+
+    Tap("Canvas_Gacha_Anim_Result/ButtonEnd"); // fast-forwards, with the sound
+    EXPECT_EQ(ResultCuesPlayed(), 1);
+    Sleep(0.3f);
+    EXPECT_EQ(ResultCuesPlayed(), 1) << "the cutscene's own call does not play it again";
+    Tap("Canvas_Gacha_Anim_Result/ButtonEnd");
+
+    // The one duplicate was turned into an item; without a limit break the draw ends at the title.
+    Tap("Canvas_Cmn_Dialog_000_Overlapping/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_Close");
+    Play("reach title");
+}
+
+TEST_F(GachaDrawTest, SkipShowsTheCardAtOnceAndSkipAllGoesStraightToTheResult)
+{
+    OpenDraw("seven");
+    WaitForSkip();
+    Tap("Skip/ButtonTap");
+    WaitForStep(DrawStep::CardGet_Main);
+    Sleep(0.3f);
+    EXPECT_FLOAT_EQ(AlphaOf(ShownCard), 1);
+    EXPECT_FLOAT_EQ(AlphaOf(CardGetNext), 1);
+    EXPECT_FLOAT_EQ(AlphaOf("Canvas_Gacha_Anim_Get/anchor_main/anim_main/Asset_Operation"), 1);
+    Tap(CardGetNext);
+    WaitForStep(DrawStep::Corridor_Main);
+    EXPECT_EQ(Screen()->ResultShowIndex(), 1);
+
+    WaitForSkip();
+    Tap("Skip/ButtonSkip");
+    WaitForStep(DrawStep::CardResult_Main);
+    std::vector<Vector3> places;
+    for (int index = 0; index < 7; ++index)
+        places.push_back(
+            Journey::FindActive(fmt::format("anim_main_Result/Card{}", index)).front()->GetTransform()->LocalPosition());
+    EXPECT_THAT(places, ElementsAre(Vector3(-200, 155, 0), Vector3(0, 155, 0), Vector3(200, 155, 0),
+                                    Vector3(-300, -115, 0), Vector3(-100, -115, 0), Vector3(100, -115, 0),
+                                    Vector3(300, -115, 0)));
+}
+
+TEST_F(GachaDrawTest, OneCardSkipsTheResultScreen)
+{
+    OpenDraw("single");
+    WaitForStep(DrawStep::Corridor_Main);
+    Play("gone Skip/ButtonSkip");
+    NextCard(0);
+    auto steps = std::make_shared<std::vector<DrawStep>>();
+    WaitUntil("the end of the draw", [steps] {
+        if (Screen())
+            steps->push_back(Screen()->GetStep());
+        return Screen() && Screen()->GetStep() == DrawStep::ReturnTitle_Main;
+    });
+    EXPECT_EQ(Screen()->ResultShowIndex(), 1);
+    EXPECT_THAT(*steps, testing::Not(testing::Contains(DrawStep::CardResult_Wait)));
+    EXPECT_EQ(ResultCuesPlayed(), 0);
+    Play("reach title");
+}
+
+// Mended: with nothing drawn the draw goes straight to its windows, and ends.
+TEST_F(GachaDrawTest, ADrawWithNoPresentsGoesStraightToTheWindows)
+{
+    RequestSack(SackOf({}));
+    auto steps = std::make_shared<std::vector<DrawStep>>();
+    WaitUntil("the end of the draw", [steps] {
+        if (Screen())
+            steps->push_back(Screen()->GetStep());
+        return Screen() && Screen()->GetStep() == DrawStep::ReturnTitle_Main;
+    });
+    EXPECT_THAT(*steps, testing::Not(testing::Contains(DrawStep::Corridor_Main)));
+    Play("reach title");
+}
+
+// Mended: a present that is no card counts as rarity 1 and loads no card picture; the support card still does.
+TEST_F(GachaDrawTest, APresentThatIsNoCardWalksTheCommonCorridorWithoutAPicture)
+{
+    OpenSack(SackOf({{"item", "OITEM_SB_0000"}, {"support_chara", "SUP_0002_03"}}));
+    WaitForStep(DrawStep::Corridor_Main);
+    EXPECT_EQ(Screen()->CardBundleNames().size(), 1U);
+    const Menu::GachaDraw::Field& field = Screen()->ShownField();
+    EXPECT_EQ(field.corridor, Menu::GachaMain::CorridorType::Noon);
+    EXPECT_EQ(field.cameraMove, Menu::GachaMain::CameraMoveType::Bronze);
+    EXPECT_EQ(field.floorColor, Menu::GachaMain::FloorColor::Green);
+    Play("gone Canvas_Gacha_Anim_Get/anchor_main/anim_main/ReSize_CharacterCards");
+}
+
+// Mended: a master rarity outside 1-5 is held to it, for the tables and the sounds alike.
+TEST_F(GachaDrawTest, ARarityBeyondTheTablesIsHeldToThem)
+{
+    LogIn();
+    const auto card = GameManager::GetMasterData_UnitCard("CARD_0006_03");
+    ASSERT_TRUE(card);
+    UserPresentData present;
+    present.SetData(EPresentType::UnitCard, "CARD_0006_03", "", 1);
+    for (const auto& [rarity, held] : {std::pair{9, 5}, std::pair{0, 1}, std::pair{-3, 1}}) {
+        card->Rarity = rarity;
+        EXPECT_EQ(Menu::GachaDraw::RankOf(present).rarity, held);
+        EXPECT_EQ(Menu::GachaDraw::CardGetSoundID(present), 7);
+    }
+}
+
+TEST_F(GachaDrawTest, TheResultSoundFollowsTheBestCardOfEachKind)
+{
+    LogIn();
+    const auto presents = [](std::vector<std::pair<EPresentType, std::string>> cards) {
+        RecordList<UserPresentData> list;
+        for (const auto& [type, id] : cards) {
+            list.push_back(std::make_shared<UserPresentData>());
+            list.back()->SetData(type, id, "", 1);
+        }
+        return list;
+    };
+    using enum EPresentType;
+    EXPECT_EQ(Menu::GachaDraw::ResultSoundID(presents({{UnitCard, "CARD_0001_03"}, {SupportCard, "SUP_0002_03"}})), 10);
+    EXPECT_EQ(Menu::GachaDraw::ResultSoundID(presents({{UnitCard, "CARD_0001_02"}, {SupportCard, "SUP_0002_03"}})), 11);
+    EXPECT_EQ(Menu::GachaDraw::ResultSoundID(presents({{UnitCard, "CARD_0001_02"}, {SupportCard, "SUP_0001_01"}})), 8);
+    EXPECT_EQ(Menu::GachaDraw::ResultSoundID(presents({{SupportCard, "SUP_0001_02"}})), 9);
+    EXPECT_EQ(Menu::GachaDraw::ResultSoundID(presents({{Item, "OITEM_SB_0000"}})), 7);
+}
+
+// A card picture that cannot be loaded ends the draw at the title, once the player gives up.
+TEST_F(GachaDrawTest, AFailedCardBundleEndsAtTheTitle)
+{
+    LogIn();
+    GameManager::GetMasterData_UnitCard("CARD_0001_01")->CardPictureMasterID = "CARD_9999_99";
+    RequestSack(SackOf({{"unit_card", "CARD_0001_01"}}));
+    Tap("Button_ReturnTitle");
+    Play("reach title");
+}
+
+} // namespace
+} // namespace VQX::Testing
