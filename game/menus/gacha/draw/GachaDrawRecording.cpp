@@ -48,8 +48,8 @@ void GachaDrawRecording::PanelCell::ListFields(Fields& fields)
 
 void GachaDrawRecording::ListFields(Fields& fields)
 {
-    FIELDS(fields, gacha_group_master_id, gacha_master_id, gacha_type, rewards, bonus_items, is_box_reset,
-           panel_cells, panel_sheet_reset_max, panel_sheet_reset_now, panel_sheet_change_max);
+    FIELDS(fields, gacha_group_master_id, gacha_master_id, gacha_type, rewards, bonus_items, is_box_reset, panel_cells,
+           panel_sheet_reset_max, panel_sheet_reset_now, panel_sheet_change_max);
 }
 
 UserGachaSack GachaDrawRecording::ToSack() const

@@ -37,11 +37,8 @@ Tables MakeTables()
                                           {0, 0, 40, 0, 30, 15, 15},
                                           {0, 0, 0, 0, 0, 50, 50}}}),
         .doorEffTable = BothKinds<3>({{{100, 0, 0}, {100, 0, 0}, {0, 100, 0}, {0, 0, 100}, {5, 10, 85}}}),
-        .probabilityObjTable = BothKinds<5>({{{0, 0, 0, 0, 100},
-                                              {0, 0, 0, 0, 100},
-                                              {35, 30, 35, 0, 0},
-                                              {20, 20, 20, 40, 0},
-                                              {0, 0, 0, 100, 0}}}),
+        .probabilityObjTable = BothKinds<5>(
+            {{{0, 0, 0, 0, 100}, {0, 0, 0, 0, 100}, {35, 30, 35, 0, 0}, {20, 20, 20, 40, 0}, {0, 0, 0, 100, 0}}}),
     };
     tables.doorEffTable[KindOther][RarityMax - 1] = {10, 20, 70};
     return tables;
@@ -123,8 +120,9 @@ std::string CardBundleName(const UserPresentData& present)
     const std::string pictureID = CardPictureID(present);
     if (pictureID.empty())
         return "";
-    return IsUnitCard(present) ? UIDefine::CreateUnitCardBundleName(UIDefine::EUnitCardImageType::Card, pictureID)
-                               : UIDefine::CreateSupportCardBundleName(UIDefine::ESupportCardImageType::Card, pictureID);
+    return IsUnitCard(present)
+               ? UIDefine::CreateUnitCardBundleName(UIDefine::EUnitCardImageType::Card, pictureID)
+               : UIDefine::CreateSupportCardBundleName(UIDefine::ESupportCardImageType::Card, pictureID);
 }
 
 Field ChooseField(CardRank rank)

@@ -163,10 +163,17 @@ void GachaMain::BgObject::SetMaterialColor(FloorColor color) const
         bgMaterial->SetInt(MatParamNameColorGreen, green);
     };
     switch (color) {
-    case FloorColor::Red: set(0, 0); break;
-    case FloorColor::Blue: set(1, 0); break;
-    case FloorColor::Green: set(0, 1); break;
-    default: break;
+    case FloorColor::Red:
+        set(0, 0);
+        break;
+    case FloorColor::Blue:
+        set(1, 0);
+        break;
+    case FloorColor::Green:
+        set(0, 1);
+        break;
+    default:
+        break;
     }
 }
 
@@ -395,8 +402,8 @@ Task GachaMain::StartUp(SceneArgs inArg)
     co_await MenuScene::StartUp(inArg);
     HideForStart();
     co_await LoadWindows();
-    for (const auto& [scene, bundle] :
-         {std::pair{GachaBgNoonSceneName, GachaBgNoonBundleName}, std::pair{GachaBgNightSceneName, GachaBgNightBundleName}}) {
+    for (const auto& [scene, bundle] : {std::pair{GachaBgNoonSceneName, GachaBgNoonBundleName},
+                                        std::pair{GachaBgNightSceneName, GachaBgNightBundleName}}) {
         co_await LoadCorridor(scene, bundle);
         if (contactResult.IsError()) {
             SetStep(Step::ReturnTitle_Ready);
@@ -573,7 +580,8 @@ void GachaMain::OnDestroy()
     MenuScene::OnDestroy();
 }
 
-// --- The step ---------------------------------------------------------------------------------------------------------
+// --- The step
+// ---------------------------------------------------------------------------------------------------------
 
 void GachaMain::SetStep(Step newStep)
 {
@@ -587,7 +595,9 @@ void GachaMain::OnUpdate()
         oldStep = step;
     }
     switch (step) {
-    case Step::Corridor_Ready: Start(CorridorRoutine()); break;
+    case Step::Corridor_Ready:
+        Start(CorridorRoutine());
+        break;
     case Step::Corridor_Skip:
         if (const Ref<Cutscene> scene = CurrentScene())
             scene->Skip();
@@ -598,9 +608,15 @@ void GachaMain::OnUpdate()
             scene->Stop();
         SetStep(Step::CardResult_Ready);
         break;
-    case Step::CardGet_Ready: Start(CardGetRoutine()); break;
-    case Step::CardResult_Ready: Start(CardResultRoutine()); break;
-    case Step::Overlap_Ready: Start(OverlapRoutine()); break;
+    case Step::CardGet_Ready:
+        Start(CardGetRoutine());
+        break;
+    case Step::CardResult_Ready:
+        Start(CardResultRoutine());
+        break;
+    case Step::Overlap_Ready:
+        Start(OverlapRoutine());
+        break;
     case Step::End_Ready:
         SceneEnd();
         SetStep(Step::End);
@@ -610,7 +626,8 @@ void GachaMain::OnUpdate()
             ctrl->RequestReturnTitle();
         SetStep(Step::ReturnTitle_Main);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -931,8 +948,9 @@ Task GachaMain::RunResultWindows(Outcome<bool> success)
     }
     if (gachaSack.IsExecuteExistBonusItem()) {
         const Outcome<bool> closed;
-        co_await GameManager::CreateDecideWindow(
-            {.title = "", .text = ctrl ? ctrl->GetText("GACHA_REWARD_DECIDE_WINDOW") : "", .endCallback = closed.SetterOf(true)});
+        co_await GameManager::CreateDecideWindow({.title = "",
+                                                  .text = ctrl ? ctrl->GetText("GACHA_REWARD_DECIDE_WINDOW") : "",
+                                                  .endCallback = closed.SetterOf(true)});
     }
     if (gacha && gacha->IsPanelGacha()) {
         const auto group = gacha->BelongGroup();
@@ -949,8 +967,9 @@ Task GachaMain::RunResultWindows(Outcome<bool> success)
             co_return;
     }
     if (gachaSack.IsSupportOverLimit()) {
-        co_await GameManager::CreateDecideWindow({.title = GameManager::GetResidentText("CMN_WINDOW_SUPPORT_OVER_LIMIT_TITLE"),
-                                                  .text = GameManager::GetResidentText("CMN_WINDOW_SUPPORT_OVER_LIMIT_MESSAGE")});
+        co_await GameManager::CreateDecideWindow(
+            {.title = GameManager::GetResidentText("CMN_WINDOW_SUPPORT_OVER_LIMIT_TITLE"),
+             .text = GameManager::GetResidentText("CMN_WINDOW_SUPPORT_OVER_LIMIT_MESSAGE")});
     }
     if (!costumes.empty() && costumeListWindow) {
         std::vector<SysCmnItemListWithCommentDialogWindow::ItemParam> rows;

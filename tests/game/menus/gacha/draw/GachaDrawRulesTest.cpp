@@ -1,5 +1,5 @@
-#include "engine/base/Random.h"
 #include "game/menus/gacha/draw/GachaDrawRules.h"
+#include "engine/base/Random.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -90,9 +90,9 @@ TEST(GachaDrawRules, TheResultScreenStandsUpToTenCardsInOneOrTwoRows)
 {
     EXPECT_THAT(*CardPositions(1), ElementsAre(Vector2(0, 0)));
     EXPECT_THAT(*CardPositions(3), ElementsAre(Vector2(-200, 0), Vector2(0, 0), Vector2(200, 0)));
-    EXPECT_THAT(*CardPositions(7), ElementsAre(Vector2(-200, 155), Vector2(0, 155), Vector2(200, 155),
-                                               Vector2(-300, -115), Vector2(-100, -115), Vector2(100, -115),
-                                               Vector2(300, -115)));
+    EXPECT_THAT(*CardPositions(7),
+                ElementsAre(Vector2(-200, 155), Vector2(0, 155), Vector2(200, 155), Vector2(-300, -115),
+                            Vector2(-100, -115), Vector2(100, -115), Vector2(300, -115)));
     const std::vector<Vector2> ten = *CardPositions(10);
     ASSERT_EQ(ten.size(), 10U);
     EXPECT_EQ(ten[0], Vector2(-400, 155));
@@ -103,8 +103,8 @@ TEST(GachaDrawRules, TheResultScreenStandsUpToTenCardsInOneOrTwoRows)
 TEST(GachaDrawRules, TheLightAndTheDoorsFlashFollowTheRarity)
 {
     const std::pair<int, std::pair<CardGetLightEffect, int>> cases[] = {
-        {1, {CardGetLightEffect::White, 14}}, {2, {CardGetLightEffect::White, 14}},
-        {3, {CardGetLightEffect::Gold, 13}},  {4, {CardGetLightEffect::Rainbow, 16}},
+        {1, {CardGetLightEffect::White, 14}},   {2, {CardGetLightEffect::White, 14}},
+        {3, {CardGetLightEffect::Gold, 13}},    {4, {CardGetLightEffect::Rainbow, 16}},
         {5, {CardGetLightEffect::Rainbow, 14}},
     };
     for (const auto& [rarity, expected] : cases) {

@@ -1,3 +1,4 @@
+#include "game/menus/gacha/draw/GachaMain.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -9,7 +10,6 @@
 #include "game/data/records/gacha/UserGachaSack.h"
 #include "game/menus/gacha/GachaHandOver.h"
 #include "game/menus/gacha/draw/GachaDrawRecording.h"
-#include "game/menus/gacha/draw/GachaMain.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/support/game/MenuTest.h"
@@ -30,7 +30,10 @@ constexpr const char* ShownCard = "Canvas_Gacha_Anim_Get/anchor_main/anim_main/R
 class GachaDrawTest : public MenuTest {
 protected:
     void OpenDraw(const std::string& name) { OpenMenu(EMenuType::GachaEffect, {Menu::RecordedGachaDraw{name}}); }
-    void OpenSack(const UserGachaSack& sack) { OpenMenu(EMenuType::GachaEffect, {Menu::GachaDrawArgument(sack.Clone())}); }
+    void OpenSack(const UserGachaSack& sack)
+    {
+        OpenMenu(EMenuType::GachaEffect, {Menu::GachaDrawArgument(sack.Clone())});
+    }
     // For a draw that leaves before it takes a touch.
     void RequestSack(const UserGachaSack& sack)
     {
@@ -102,7 +105,10 @@ TEST_F(GachaDrawTest, ATenCardDrawShowsEveryCardThenAllTogetherAndPlaysTheResult
 
     // Ten cards stand in two rows of five.
     const auto slot = [](int index) {
-        return Journey::FindActive(fmt::format("anim_main_Result/Card{}", index)).front()->GetTransform()->LocalPosition();
+        return Journey::FindActive(fmt::format("anim_main_Result/Card{}", index))
+            .front()
+            ->GetTransform()
+            ->LocalPosition();
     };
     EXPECT_EQ(slot(0), Vector3(-400, 155, 0));
     EXPECT_EQ(slot(9), Vector3(400, -115, 0));
@@ -137,11 +143,13 @@ TEST_F(GachaDrawTest, SkipShowsTheCardAtOnceAndSkipAllGoesStraightToTheResult)
     WaitForStep(DrawStep::CardResult_Main);
     std::vector<Vector3> places;
     for (int index = 0; index < 7; ++index)
-        places.push_back(
-            Journey::FindActive(fmt::format("anim_main_Result/Card{}", index)).front()->GetTransform()->LocalPosition());
-    EXPECT_THAT(places, ElementsAre(Vector3(-200, 155, 0), Vector3(0, 155, 0), Vector3(200, 155, 0),
-                                    Vector3(-300, -115, 0), Vector3(-100, -115, 0), Vector3(100, -115, 0),
-                                    Vector3(300, -115, 0)));
+        places.push_back(Journey::FindActive(fmt::format("anim_main_Result/Card{}", index))
+                             .front()
+                             ->GetTransform()
+                             ->LocalPosition());
+    EXPECT_THAT(places,
+                ElementsAre(Vector3(-200, 155, 0), Vector3(0, 155, 0), Vector3(200, 155, 0), Vector3(-300, -115, 0),
+                            Vector3(-100, -115, 0), Vector3(100, -115, 0), Vector3(300, -115, 0)));
 }
 
 TEST_F(GachaDrawTest, OneCardSkipsTheResultScreen)
