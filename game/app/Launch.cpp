@@ -16,7 +16,6 @@
 #include "game/menus/gacha/draw/GachaDrawRecording.h"
 #include "game/menus/quests/QuestSettings.h"
 #include "game/ui/menu/FirstScreen.h"
-#include "game/ui/scenes/RootChange.h"
 
 namespace VQX {
 namespace {
@@ -111,8 +110,7 @@ std::optional<std::string> PrepareRun(const LaunchOptions& options)
     }
 
     if (!options.firstRoot.empty()) {
-        // The nest run has no way in from play: developers open it on a fixture map.
-        if (!options.firstRoot.starts_with(DebugRootPrefix) && options.firstRoot != RootTag::NestInvasion)
+        if (!options.firstRoot.starts_with(DebugRootPrefix))
             return fmt::format("\"{}\" is not a debug root: their tags begin with \"{}\"", options.firstRoot,
                                DebugRootPrefix);
         GameManager::SetFirstRootTag(options.firstRoot);
