@@ -1,6 +1,7 @@
 #include "engine/base/Json.h"
 #include "game/data/records/nest/NestInvData.h"
 #include "game/data/wire/quests/NestInvasionRecords.h"
+#include "game/menus/nest/NestInvDefine.h"
 #include "game/menus/nest/NestInvSceneCtrl.h"
 #include "game/menus/nest/NestInvSceneMap.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -17,6 +18,7 @@ using Step = NestInvSceneCtrl::EStep;
 using OptionStep = NestInvSceneCtrl::EOptionStep;
 
 constexpr const char* Trap = "/Trap";
+constexpr const char* LeaderPicture = "LCI_OVRA_0001_000"; // the developers' map is led by card 1002
 constexpr const char* RetireNo =
     "Canvas_Cmn_Dialog_000_Expansion/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_No";
 constexpr const char* RetireYes =
@@ -84,6 +86,10 @@ TEST_F(NestMapSceneTest, AStepBesideTheFigureLeavesForTheTitleWithinThreeFrames)
     EXPECT_FALSE(Journey::FindActive("anchor_Effect/anim_Start").empty()) << "nothing processed yet: the start effect";
     EXPECT_FALSE(TakesTouch("Map_01_01")) << "the player's own square";
     EXPECT_TRUE(TakesTouch("Map_01_00"));
+    const ResourceLoader& loader = Ctrl()->GetResourceLoader();
+    EXPECT_TRUE(loader.ExistsImageAsset(LeaderPicture)) << "the leader's figure";
+    EXPECT_TRUE(ResourceLoader::ExistsSoundBank("OVRA_0001_MAMONO"));
+    EXPECT_TRUE(loader.ExistsTextBank(NestInvDefine::TEXT_BANK_NAME));
 
     Tap("Map_01_00/Trap");
     EXPECT_EQ(Ctrl()->NextPlace(), (NestInvSceneCtrl::Step{1, 0}));
@@ -98,6 +104,7 @@ TEST_F(NestMapSceneTest, AFartherSquareIsWalkedToOverTheFoughtOnes)
     EnterAndChoose(&map);
     EXPECT_TRUE(Journey::FindActive("anchor_Effect/anim_Start").empty()) << "squares fought: no start effect";
     EXPECT_TRUE(TakesTouch("Map_02_01")) << "an open boss beside what was fought";
+    EXPECT_FALSE(Ctrl()->GetResourceLoader().ExistsImageAsset(LeaderPicture)) << "a party without a leader";
 
     Tap("Map_02_01/Trap");
     EXPECT_TRUE(Ctrl()->IsAutoRun());
