@@ -152,6 +152,7 @@ void MenuSellSupportDialog::OnCreate()
     baseComment = comment->GetText();
     baseTitle = FindOrAdd<TextController>(Body(), TitlePath)->GetText();
     basePrice = FindOrAdd<TextController>(Body(), PriceLabelPath)->GetText();
+    baseDecide = FindOrAdd<TextController>(*decide_Button->GetGameObject(), ButtonTextPath)->GetText();
 }
 
 void MenuSellSupportDialog::Open(Settings inSettings)
@@ -164,6 +165,8 @@ void MenuSellSupportDialog::Open(Settings inSettings)
         ->SetTextColor(settings.textComment.empty() || IsTransparent(settings.commentColor) ? TextBaseColor
                                                                                             : settings.commentColor);
     SetPartText(PriceLabelPath, settings.textPrice.empty() ? basePrice : settings.textPrice);
+    FindOrAdd<TextController>(*decide_Button->GetGameObject(), ButtonTextPath)
+        ->SetText(settings.textDecide.empty() ? baseDecide : settings.textDecide);
     ShowTotal(settings.totalMoney);
     slots.Show(FirstOf(settings.sellSupList, SupportSlots::SlotCount));
 }

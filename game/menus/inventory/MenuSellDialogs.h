@@ -78,6 +78,7 @@ public:
         std::string textComment;
         Color commentColor{0, 0, 0, 0}; // fully transparent: the comment's own colour
         std::string textPrice;
+        std::string textDecide; // the decide button's label; empty keeps the sale's
 
         void Clear() { *this = {}; }
     };
@@ -98,6 +99,7 @@ private:
     std::string baseTitle;
     std::string baseComment;
     std::string basePrice;
+    std::string baseDecide;
 };
 
 class MenuSellSupportWarningDialog : public MenuSellDialogBase {
