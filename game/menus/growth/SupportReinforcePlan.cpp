@@ -24,19 +24,21 @@ bool IsLimitOnly(const UserSupportCardData& card)
 }
 
 void AddMaterial(SupportReinforcePlan& plan, float& exp, UserSupportCardData& material,
-                 const UserSupportCardData& target)
+                 const UserSupportCardData& target, BaseUpCounting counting)
 {
     const int materialExp = material.SetCalcMaterialExp(target);
-    const bool iconBaseUp = IconFlagsBaseUp(material, target);
+    const bool byFlag = counting == BaseUpCounting::ByMaterialFlag;
+    const bool givesNoExp = byFlag ? material.IsBaseUp() : IconFlagsBaseUp(material, target);
+    const bool isBaseUp = byFlag ? material.IsBaseUp() : givesNoExp || IsLimitOnly(material);
     const int rarity = target.Rarity_FromMaster();
-    if (iconBaseUp || IsLimitOnly(material)) {
+    if (isBaseUp) {
         plan.baseUps++;
         plan.baseUpCost += GameDefine::GetSupBaseUpCost(rarity);
     } else {
         plan.normalCount++;
         plan.normalCost += GameDefine::GetSupMaterialCost(rarity, target.Level());
     }
-    exp += static_cast<float>(iconBaseUp ? 0 : materialExp);
+    exp += static_cast<float>(givesNoExp ? 0 : materialExp);
     plan.hasRareMaterial = plan.hasRareMaterial || material.Rarity_FromMaster() >= GameDefine::SUPPORT_WARNING_RARITY;
 }
 
@@ -56,13 +58,14 @@ void Preview(SupportReinforcePlan& plan, const UserSupportCardData& target)
 } // namespace
 
 SupportReinforcePlan PlanSupportReinforce(const UserSupportCardData& target,
-                                          std::vector<std::shared_ptr<UserSupportCardData>> materials)
+                                          std::vector<std::shared_ptr<UserSupportCardData>> materials,
+                                          BaseUpCounting counting)
 {
     SupportReinforcePlan plan;
     float exp = 0;
     for (const auto& material : materials)
         if (material)
-            AddMaterial(plan, exp, *material, target);
+            AddMaterial(plan, exp, *material, target, counting);
     plan.exp = static_cast<int>(exp);
     plan.money = plan.normalCost + plan.baseUpCost;
     Preview(plan, target);

@@ -30,9 +30,14 @@ struct SupportReinforcePlan {
     int expOver = 0;      // experience beyond the cap, which the card loses
 };
 
+// Which materials raise the cap. The reinforcement screen goes by its icons, which flag only cards of the target's own
+// master, and counts every limit-only card too; the material list goes by the cards' own material flags.
+enum class BaseUpCounting { ByIconOrLimitOnly, ByMaterialFlag };
+
 // `materials` are the chosen cards still owned, in the order of choosing; each gets its material flags for `target`.
 SupportReinforcePlan PlanSupportReinforce(const UserSupportCardData& target,
-                                          std::vector<std::shared_ptr<UserSupportCardData>> materials);
+                                          std::vector<std::shared_ptr<UserSupportCardData>> materials,
+                                          BaseUpCounting counting = BaseUpCounting::ByIconOrLimitOnly);
 
 // The request that feeds `materialIds` to `target` for the plan's money and experience.
 RequestReinforceSupportCardData BuildReinforceRequest(const UserSupportCardData& target,

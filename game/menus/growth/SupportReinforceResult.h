@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/define/UnitTypes.h"
+
 #include <optional>
 #include <string>
 
@@ -8,6 +10,11 @@ class UserSupportCardData;
 }
 
 namespace VQX::Menu {
+
+// The parameters of a support card in the order that the screens show them: 心, 技, 体.
+inline constexpr GameDefine::ESupportParameterType SupportParameterOrder[] = {GameDefine::ESupportParameterType::Sin,
+                                                                              GameDefine::ESupportParameterType::Gi,
+                                                                              GameDefine::ESupportParameterType::Tai};
 
 // Which of the character's lines the result of a support reinforcement plays: 1 when the card reached its level cap,
 // else its new base-up count (2 to 5) when base-ups were added, else 0 when the level rose, and none otherwise.

@@ -1,6 +1,5 @@
 #include "game/menus/members/MenuStrengtheningCtrl.h"
 
-#include "engine/base/Fault.h"
 #include "game/menus/members/MenuMemberCardList.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 
@@ -33,12 +32,6 @@ std::vector<MenuHierarchyCtrl::SHierarchyInfo> HIERARCHY_INFO_LIST()
     };
 }
 
-// The support card's reinforcement and its material list are not written yet.
-bool IsBuilt(int hierarchy)
-{
-    return hierarchy == static_cast<int>(Hierarchy::List);
-}
-
 } // namespace
 
 void MenuStrengtheningCtrl::OnCreate()
@@ -64,17 +57,6 @@ Task MenuStrengtheningCtrl::StartUp(SceneArgs arguments)
     StartHierarchy(static_cast<int>(first));
     while (ctrl->Step() != EStep::RequestWait)
         co_await NextFrame();
-}
-
-void MenuStrengtheningCtrl::OnUpdate()
-{
-    if (ctrl && ctrl->Step() == EStep::ChangeHierarchy_Ready && !IsBuilt(requestChangeHierarchy)) {
-        NotBuilt("the support card's reinforcement");
-        requestChangeHierarchy = NoHierarchy;
-        ctrl->SetStep(EStep::RequestWait);
-        return;
-    }
-    StrengtheningHost::OnUpdate();
 }
 
 } // namespace VQX::Menu

@@ -12,7 +12,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
 };
 
 } // namespace VQX::Menu
