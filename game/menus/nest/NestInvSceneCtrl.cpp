@@ -12,6 +12,7 @@
 #include "game/data/records/nest/NestInvData.h"
 #include "game/data/wire/quests/NestInvasionRecords.h"
 #include "game/menus/nest/NestInvDefine.h"
+#include "game/menus/nest/NestInvMapFigures.h"
 #include "game/menus/nest/NestInvSceneMap.h"
 #include "game/network/calls/StoreCalls.h"
 #include "game/resources/sound/SoundDefine.h"
@@ -42,12 +43,6 @@ void ShowSideLetterBox(bool isShown)
 {
     GameManager::SetLetterBoxActiveDir(ELetterBoxDir::Left, isShown);
     GameManager::SetLetterBoxActiveDir(ELetterBoxDir::Right, isShown);
-}
-
-// The panel at the index takes a touch while the player chooses.
-bool AcceptsTouch(const NestInvMapData& map, int index)
-{
-    return NestInvMapFigures::AcceptsTouch(map, index);
 }
 
 } // namespace
@@ -91,7 +86,7 @@ Task NestInvSceneCtrl::StartUp(SceneArgs inArg)
         *result = cards->Result();
         co_return;
     }
-    co_await PlayMusic();
+    PlayMusic();
 
     Outcome<ContactResult> resources;
     co_await LoadResources(resources);
@@ -115,13 +110,12 @@ Task NestInvSceneCtrl::StartUp(SceneArgs inArg)
     co_await GameManager::FadeIn(FadeInSeconds);
 }
 
-Task NestInvSceneCtrl::PlayMusic()
+void NestInvSceneCtrl::PlayMusic()
 {
     const NestInvMapData& map = GameManager::NestInvMap();
     const std::string cue = map.BGM_ID().empty() ? std::string(NestInvDefine::DEFAULT_BGM_ID) : map.BGM_ID();
     if (!SoundManager::IsPlay(cue))
         SoundManager::PlayBGM(cue, SoundManager::CH_BGM);
-    co_return;
 }
 
 Task NestInvSceneCtrl::LoadResources(Outcome<ContactResult> result)
@@ -205,7 +199,7 @@ void NestInvSceneCtrl::_procGamePanelSelectReady()
     if (map.ProcessedPanelNum() < 1)
         mapCtrl->Start(mapCtrl->EffScreen_Coroutine(NestInvSceneMap::EUIScreenAnimType::Start));
     for (int index = 0; index < map.PanelNum(); ++index)
-        mapCtrl->SetPanelTouchActive(AcceptsTouch(map, index), index);
+        mapCtrl->SetPanelTouchActive(NestInvMapFigures::AcceptsTouch(map, index), index);
     mapCtrl->InitPanelStateAndSiblingIndex(map);
     if (!isAutoRun)
         mapCtrl->SetEnableOptionButton(true);

@@ -68,7 +68,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    Task PlayMusic();
+    void PlayMusic();
     Task LoadResources(Outcome<ContactResult> result);
     Task LoadMap(Outcome<ContactResult> result);
     Task LoadRetireWindow();
