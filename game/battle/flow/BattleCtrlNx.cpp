@@ -27,6 +27,7 @@
 #include "game/core/run/NeverSleep.h"
 #include "game/data/master/tables/Skill.h"
 #include "game/data/player/UserData.h"
+#include "game/data/records/league/UserPvETemporaryData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/records/tower/UserTowerFloorData.h"
 #include "game/resources/ResourceTextBank.h"
@@ -440,6 +441,9 @@ Destination ChooseDestination(bool isDebug, bool isReturnTitle, bool isReturnHom
     case EMode::NestInvBossMulti:
         return {.startMenu = EMenuType::NestInvationList};
     case EMode::PvE:
+        // Each league's battle goes back to that league: a first-league battle has the opponent it was offered.
+        if (user.SelectPvETemp().PvEUserOpponentID() != 0)
+            return {.startMenu = EMenuType::PvEMatchMenu};
         return {.startMenu = EMenuType::NewPvEMatchMenu};
     case EMode::Tower: {
         const auto floor = user.SelectTowerFloor();

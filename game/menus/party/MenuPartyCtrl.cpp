@@ -918,6 +918,8 @@ Task MenuPartyCtrl::_procStartPvE()
             request.pve_effect_ovra_master_id = patryMenuSettings.ovraBonusInfo->pve_effect_ovra_master_id;
         request.user_pve_opponent_id = patryMenuSettings.UserPvEOpponentID;
         request.combat_power = SortieCombatPower();
+        if (const std::shared_ptr<UserPartyData> party = SettingTargetPartyData_Clone())
+            request.user_party_data = RequestUpdateUserPartyData(*party);
         co_await GameManager::PutPveBattleReceive(std::move(request), result.Setter());
     }
     FinishStart(*result, false, true);
@@ -933,6 +935,8 @@ Task MenuPartyCtrl::_procStartNewPvE()
         request.target_no = patryMenuSettings.UserPvETargetID;
         request.my_power = SortieCombatPower();
         request.opp_power = patryMenuSettings.UserPvEOpponentPower;
+        if (const std::shared_ptr<UserPartyData> party = SettingTargetPartyData_Clone())
+            request.user_party_data = RequestUpdateUserPartyData(*party);
         co_await GameManager::PutNewPveBattleReceive(patryMenuSettings.PvEEventMasterID,
                                                      patryMenuSettings.UserPvEOpponentID, std::move(request),
                                                      result.Setter());

@@ -27,6 +27,14 @@ struct Battle {
 // Opens a battle for the caller and gives the id that its report must name.
 std::int64_t Open(CallContext& context, const Battle& battle);
 
+// The battle's random seed, fixed by its id so that a battle can be fought again the same way.
+inline int Seed(std::int64_t logId)
+{
+    constexpr std::int64_t Spread = 7919;
+    constexpr std::int64_t Offset = 12345;
+    return static_cast<int>((logId * Spread + Offset) % 2147483647);
+}
+
 // What a first-league report changes and answers; the first league's calls set it. Without it such a report is
 // refused, as it would be by a server that keeps no first league.
 using Reporter = std::function<Engine::JsonValue(CallContext& context, const Battle& battle, bool isWin)>;

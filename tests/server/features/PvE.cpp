@@ -5,10 +5,13 @@
 // season and its term (term 0: none open), and `season_end_in_minutes`, `term_end_in_minutes`, `bonus_end_in_minutes`
 // move the ends from where they usually lie. The player's own state is the part "pve".
 #include "engine/base/StableSort.h"
+#include "tests/server/features/BattleStartParty.h"
+#include "tests/server/features/LeagueBattles.h"
 #include "tests/server/features/Rivals.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
+#include "tests/server/features/StaminaMeter.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -21,6 +24,7 @@ constexpr std::string_view StatePart = "pve";
 constexpr int Stay = 8; // the error window's close button alone
 constexpr int ResetTooSoon = 110001;
 constexpr int SeasonOrTermOver = 110003;
+constexpr int OpponentNotOffered = 110004;
 
 constexpr int OfferedOpponents = 5;
 constexpr int TermNeedPoints = 100;
@@ -29,6 +33,15 @@ constexpr int NewPlayerTermPoints = 850;
 constexpr int TopListSize = 20;
 constexpr int MyListReach = 5;
 constexpr double RefreshMinutes = 15;
+// A battle costs one point of the league's stamina; a win or a loss moves the term's points.
+constexpr int BattleStamina = 1;
+constexpr int WinPoints = 25;
+constexpr int LossPoints = 10;
+constexpr int ResultWon = 1;
+constexpr int ResultLost = 2;
+constexpr int PreliminaryMode = 1;
+constexpr const char* BattleStage = "BTLBG_01";
+constexpr const char* BattleMusic = "06_sys_match";
 constexpr int DailyRefreshHour = 4;
 
 constexpr const char* SeasonNames[] = {"灯守演武 春の陣", "灯守演武 夏の陣", "灯守演武 秋の陣", "灯守演武 冬の陣"};
@@ -396,6 +409,93 @@ JsonValue Rankings(CallContext& context)
                                                {"old", Period(context, previousPoints, seasonPoints - termPoints)}}}};
 }
 SERVER_CALL("GET", "api/v1/pve/ranking/{}", Player, Rankings);
+
+// --- Battles ---
+
+// The player's place among the rivals by the term's points, as the term ranking counts it.
+int TermPlace(const CallContext& context, int points)
+{
+    const JsonValue ranking = Ranking(context, points, 9);
+    for (const JsonValue& row : ranking["my_list"].Items())
+        if (row["user_id"].AsInt64() == context.Caller().Id())
+            return row["ranking"].AsInt();
+    return 0;
+}
+
+JsonValue* OfferOf(JsonValue::Array& offers, int opponentId)
+{
+    const auto found = std::ranges::find_if(
+        offers, [opponentId](const JsonValue& offer) { return offer["opponent_id"].AsInt() == opponentId; });
+    return found == offers.end() ? nullptr : &*found;
+}
+
+// A battle against an offered opponent not yet fought: it takes its stamina, and the party that the party screen
+// sent off fights the rival's stored party.
+JsonValue StartBattle(CallContext& context)
+{
+    const League league = OpenLeague(context);
+    JsonValue state = State(context);
+    const int opponentId = static_cast<int>(context.RequiredInt("user_pve_opponent_id"));
+    JsonValue::Array offers = state["opponents"].Items();
+    const JsonValue* offer = state["event"].AsText() == league.EventId() ? OfferOf(offers, opponentId) : nullptr;
+    const Rivals::Rival* rival = offer ? Rivals::Find((*offer)["rival"].AsInt64()) : nullptr;
+    if (!rival || (*offer)["result"].AsInt() != 0)
+        throw ApiError(OpponentNotOffered, "その対戦相手とは戦えません。", Stay);
+    StaminaMeter::Spend(context, StaminaMeter::League, BattleStamina);
+    const JsonValue party = SortieParty(context);
+    LeagueBattles::Open(context, {.league = LeagueBattles::League::First,
+                                  .eventId = league.EventId(),
+                                  .opponentId = rival->userId,
+                                  .targetNo = opponentId});
+    const JsonValue series = JsonValue::Object{{"pve_series_master_id", league.TermId()},
+                                               {"win_point", WinPoints},
+                                               {"lose_point", LossPoints},
+                                               {"pve_rank_id", GradeOf(context.Master(), TermPoints(state, league.TermId()))}};
+    return JsonValue::Object{
+        {"match_pve_opponent_list",
+         JsonValue::Object{
+             {"user_battle_data", JsonValue::Object{{"user_battle_data", BattleParty(context, party)}}},
+             {"opponent_battle_data", JsonValue::Object{{"user_battle_data", Rivals::Party(context.Master(), *rival)}}},
+             {"pve_series_list", JsonValue::Array{series}},
+             {"common_bonus_ovra_list", JsonValue::Array{}},
+             {"battle_stage_master_id", BattleStage},
+             {"battle_bgm_id", BattleMusic}}}};
+}
+SERVER_CALL("PUT", "api/v1/pve/battle/{}", Player, StartBattle);
+
+// A reported battle moves the term's points, marks the opponent fought, and answers as the league page shows it.
+JsonValue ReportBattle(CallContext& context, const LeagueBattles::Battle& battle, bool isWin)
+{
+    JsonValue state = State(context);
+    const std::string termId = state["term"].AsText();
+    const int before = TermPoints(state, termId);
+    const int after = isWin ? before + WinPoints : std::max(0, before - LossPoints);
+    const int placeBefore = TermPlace(context, before);
+    JsonValue points = state["term_points"].IsObject() ? state["term_points"] : JsonValue::Object{};
+    points.Set(termId, after);
+    state.Set("term_points", points);
+    JsonValue::Array offers = state["opponents"].Items();
+    if (JsonValue* offer = OfferOf(offers, battle.targetNo))
+        offer->Set("result", isWin ? ResultWon : ResultLost);
+    state.Set("opponents", std::move(offers));
+    context.Caller().SetPart(StatePart, state);
+
+    const std::string gradeBefore = GradeOf(context.Master(), before);
+    const std::string gradeAfter = GradeOf(context.Master(), after);
+    const int change = after > before && gradeAfter != gradeBefore   ? 1
+                       : after < before && gradeAfter != gradeBefore ? -1
+                                                                     : 0;
+    return JsonValue::Object{{"pvp_battle_result", JsonValue::Object{{"mode", PreliminaryMode},
+                                                                     {"before_point", before},
+                                                                     {"after_point", after},
+                                                                     {"league_change", change},
+                                                                     {"before_league", gradeBefore},
+                                                                     {"after_league", gradeAfter},
+                                                                     {"before_rank", placeBefore},
+                                                                     {"after_rank", TermPlace(context, after)}}}};
+}
+
+[[maybe_unused]] const bool reportsFirstLeague = LeagueBattles::SetFirstLeagueReporter(ReportBattle);
 
 } // namespace
 } // namespace VQX::Testing

@@ -107,5 +107,53 @@ TEST_F(PvETest, ALeagueThatATestClosesOrMovesOnIsSeenSo)
     EXPECT_EQ(Reset().ReturnStatus(), 0) << "with no term open the list may always be renewed";
 }
 
+TEST_F(PvETest, ABattleAgainstAnOfferedOpponentFightsThePlayersPartyAndItsReportMovesTheTermsPoints)
+{
+    const JsonValue offered = Match().json["match_pve_opponent_list"];
+    Caller().SetPart("stamina", JsonValue::Object{{"2", JsonValue::Object{{"stamina", 1}, {"modified", "2026-01-15 03:47:10"}}}});
+    const auto start = [this](const JsonValue& opponent) {
+        return client.Call("PUT", "api/v1/pve/battle/" + EventId(),
+                           JsonValue::Object{{"pveEventMasterId", EventId()},
+                                             {"user_pve_opponent_id", opponent["user_pve_opponent_id"]},
+                                             {"combat_power", 9000}});
+    };
+    EXPECT_EQ(start(offered[0]).ReturnStatus(), 110004) << "an opponent already fought";
+
+    const ServerReply started = start(offered[2]);
+    ASSERT_EQ(started.ReturnStatus(), 0);
+    const JsonValue& match = started.json["match_pve_opponent_list"];
+    const JsonValue& mine = match["user_battle_data"]["user_battle_data"];
+    EXPECT_EQ(mine["user_id"].AsInt64(), client.PlayerId());
+    EXPECT_GT(mine["user_card_id01"]["board_level"].AsInt(), 0);
+    EXPECT_FALSE(mine["user_card_id01"]["card_master_id"]["character_master_id"]["character_master_id"]["character_name"]
+                     .AsText()
+                     .empty());
+    EXPECT_EQ(match["opponent_battle_data"]["user_battle_data"]["user_id"].AsInt64(),
+              offered[2]["opponent_user_data"]["user_mixed_data"]["user_id"].AsInt64());
+    EXPECT_EQ(Caller().Part("stamina").value_or(JsonValue())["2"]["stamina"].AsInt(), 0) << "its one point spent";
+    EXPECT_EQ(start(offered[3]).ReturnStatus(), 5001) << "no stamina left";
+
+    // Both leagues report to one call; a first-league report names no id.
+    const auto report = [this](bool isWin) {
+        return client.Call("PUT", "api/v1/pvp/battle_result",
+                           JsonValue::Object{{"is_win", isWin ? 1 : 0},
+                                             {"command", JsonValue::Object{{"max_damage", 300}}},
+                                             {"user_pvp_battle_log_id", 0}});
+    };
+    const ServerReply won = report(true);
+    ASSERT_EQ(won.ReturnStatus(), 0);
+    const JsonValue& result = won.json["pvp_battle_result"];
+    EXPECT_EQ(result["before_point"].AsInt(), 850);
+    EXPECT_EQ(result["after_point"].AsInt(), 875);
+    EXPECT_EQ(result["before_league"].AsText(), "Minor_2");
+    EXPECT_GE(result["before_rank"].AsInt(), result["after_rank"].AsInt());
+    EXPECT_EQ(report(false).ReturnStatus(), 160003) << "the battle is spent";
+
+    EXPECT_EQ(Match().json["match_pve_opponent_list"][2]["battle_result_status"].AsInt(), 1) << "won";
+    EXPECT_EQ(start(offered[2]).ReturnStatus(), 110004) << "now fought";
+    const JsonValue records = client.Call("GET", "api/v1/my/pve").json["user_pve_vod_list"];
+    EXPECT_EQ(records[1]["pvp_point"].AsInt(), 875);
+}
+
 } // namespace
 } // namespace VQX::Testing

@@ -1,9 +1,8 @@
 // The second league: a season of a qualifying stage and a main battle, fought against three offered invented players
 // at a time, with points that set the player's grade, a ranking among the invented players, a battle history, and
 // the one report that battles of both leagues send.
-#include "engine/base/Files.h"
 #include "engine/base/StableSort.h"
-#include "tests/server/GameServer.h"
+#include "tests/server/features/BattleStartParty.h"
 #include "tests/server/features/LeagueBattles.h"
 #include "tests/server/features/Rivals.h"
 #include "tests/server/features/ServerCall.h"
@@ -23,7 +22,9 @@ constexpr std::string_view LeaguePart = "pvp_league";
 constexpr const char* SeasonId = "PVP_0001";
 constexpr const char* RuleUrlId = "PVP_RULE";
 constexpr const char* RewardUrlId = "PVP_REWARD";
-constexpr const char* StartReply = "api/v1/pvp/battle_start/_.json";
+constexpr const char* BattleStage = "BTLBG_01";
+constexpr const char* BattleMusic = "06_sys_match";
+constexpr int TurnLimit = 8;
 
 constexpr int ModeQualifying = 1;
 constexpr int ModeMainBattle = 2;
@@ -487,7 +488,16 @@ JsonValue Rankings(CallContext& context)
 }
 SERVER_CALL("GET", "api/v1/pvp/ranking", Player, Rankings);
 
-// The player's party comes from the fixed start of a league battle; the opponent is the offer's rival.
+// The stage of a ranked battle: a bout of a few turns at the league's hall, fought with the party that the party
+// screen sent off against the offer's rival.
+JsonValue StageRecord()
+{
+    return JsonValue::Object{{"ally_bonus_ovra_list", JsonValue::Array{}},
+                             {"enemy_bonus_ovra_list", JsonValue::Array{}},
+                             {"battle_stage_master_id", BattleStage},
+                             {"battle_bgm_id", BattleMusic}};
+}
+
 JsonValue StartBattle(CallContext& context)
 {
     if (context.pathIds.empty() || context.pathIds[0] != SeasonId)
@@ -500,18 +510,21 @@ JsonValue StartBattle(CallContext& context)
     const Rivals::Rival* rival = offer == offers.end() ? nullptr : Rivals::Find((*offer)["user_id"].AsInt64());
     if (!rival)
         throw ApiError(ErrorCode::UserDataNotFound, "その対戦相手はいません。");
-    const auto text = Engine::Files::Read(fmt::format("{}/{}", GameServer::RepliesFolder(), StartReply));
-    JsonValue battle = (text ? JsonValue::Parse(*text) : std::nullopt).value_or(JsonValue())["pvp_battle"];
-    if (!battle.IsObject())
-        throw ApiError(ErrorCode::MasterDataNotFound, "対戦の用意ができません。");
+    const JsonValue party = SortieParty(context);
     const std::int64_t logId = LeagueBattles::Open(context, {.league = LeagueBattles::League::Second,
                                                              .eventId = SeasonId,
                                                              .opponentId = rival->userId,
                                                              .targetNo = targetNo});
-    battle.Set("pvp_battle_log_id", logId);
-    battle.Set("opponent_battle_data",
-               JsonValue::Object{{"user_battle_data", Rivals::Party(context.Master(), *rival)}});
-    return JsonValue::Object{{"pvp_battle", std::move(battle)}};
+    return JsonValue::Object{
+        {"pvp_battle",
+         JsonValue::Object{
+             {"seed", LeagueBattles::Seed(logId)},
+             {"turn_limit", TurnLimit},
+             {"pvp_battle_log_id", logId},
+             {"match_pvp_opponent_list", StageRecord()},
+             {"user_battle_data", JsonValue::Object{{"user_battle_data", BattleParty(context, party)}}},
+             {"opponent_battle_data",
+              JsonValue::Object{{"user_battle_data", Rivals::Party(context.Master(), *rival)}}}}}};
 }
 SERVER_CALL("PUT", "api/v1/pvp/battle_start/{}", Player, StartBattle);
 

@@ -121,6 +121,11 @@ TEST_F(PvPLeagueTest, AReportedBattleCountsOnceAndShowsInTheHistoryAndTheRanking
     ASSERT_GT(logId, 0);
     EXPECT_EQ(start.json["pvp_battle"]["opponent_battle_data"]["user_battle_data"]["user_id"].AsInt64(),
               top["opponent_user_gz_json_data1"]["user_mixed_data"]["user_id"].AsInt64());
+    // The player's side is the server's party of the player, the sortie's or the new player's, with full rows.
+    const JsonValue& mine = start.json["pvp_battle"]["user_battle_data"]["user_battle_data"];
+    EXPECT_EQ(mine["user_id"].AsInt64(), client.PlayerId());
+    EXPECT_GT(mine["user_card_id01"]["board_level"].AsInt(), 0);
+    EXPECT_GT(start.json["pvp_battle"]["turn_limit"].AsInt(), 0);
 
     EXPECT_EQ(Report(logId + 1, true).ReturnStatus(), 160003) << "an id that no start gave";
     const ServerReply won = Report(logId, true);

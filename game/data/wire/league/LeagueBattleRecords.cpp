@@ -7,7 +7,7 @@ namespace VQX::Network::HttpDefine {
 void RequestPvEBattleReceive::ListFields(Fields& fields)
 {
     RequestData::ListFields(fields);
-    FIELDS(fields, pveEventMasterId, pve_effect_ovra_master_id, user_pve_opponent_id, combat_power);
+    FIELDS(fields, pveEventMasterId, pve_effect_ovra_master_id, user_pve_opponent_id, combat_power, user_party_data);
 }
 
 void ResponsePvEBattleReceive::SeriesData::ListFields(Fields& fields)
@@ -59,7 +59,7 @@ void ResponsePvEBattleResult::ListFields(Fields& fields)
 void RequestNewPvEBattleReceive::ListFields(Fields& fields)
 {
     RequestData::ListFields(fields);
-    FIELDS(fields, target_no, my_power, opp_power);
+    FIELDS(fields, target_no, my_power, opp_power, user_party_data);
 }
 
 void ResponseNewPvEBattleReceive::Data::ListFields(Fields& fields)

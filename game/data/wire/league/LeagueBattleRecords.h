@@ -15,6 +15,8 @@ struct RequestPvEBattleReceive : RequestData {
     std::string pve_effect_ovra_master_id;
     int user_pve_opponent_id = 0;
     int combat_power = 0;
+    // The party that fights, as the party screen sent it off.
+    Nested<RequestUpdateUserPartyData> user_party_data;
 
     void ListFields(Fields& fields) override;
 };
@@ -94,6 +96,8 @@ struct RequestNewPvEBattleReceive : RequestData {
     int target_no = 0;
     int my_power = 0;
     int opp_power = 0;
+    // The party that fights, as the party screen sent it off.
+    Nested<RequestUpdateUserPartyData> user_party_data;
 
     void ListFields(Fields& fields) override;
 };
