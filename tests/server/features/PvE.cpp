@@ -9,9 +9,9 @@
 #include "tests/server/features/LeagueBattles.h"
 #include "tests/server/features/Rivals.h"
 #include "tests/server/features/ServerCall.h"
+#include "tests/server/features/StaminaMeter.h"
 #include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
-#include "tests/server/features/StaminaMeter.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -447,10 +447,11 @@ JsonValue StartBattle(CallContext& context)
                                   .eventId = league.EventId(),
                                   .opponentId = rival->userId,
                                   .targetNo = opponentId});
-    const JsonValue series = JsonValue::Object{{"pve_series_master_id", league.TermId()},
-                                               {"win_point", WinPoints},
-                                               {"lose_point", LossPoints},
-                                               {"pve_rank_id", GradeOf(context.Master(), TermPoints(state, league.TermId()))}};
+    const JsonValue series =
+        JsonValue::Object{{"pve_series_master_id", league.TermId()},
+                          {"win_point", WinPoints},
+                          {"lose_point", LossPoints},
+                          {"pve_rank_id", GradeOf(context.Master(), TermPoints(state, league.TermId()))}};
     return JsonValue::Object{
         {"match_pve_opponent_list",
          JsonValue::Object{

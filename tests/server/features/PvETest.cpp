@@ -110,7 +110,8 @@ TEST_F(PvETest, ALeagueThatATestClosesOrMovesOnIsSeenSo)
 TEST_F(PvETest, ABattleAgainstAnOfferedOpponentFightsThePlayersPartyAndItsReportMovesTheTermsPoints)
 {
     const JsonValue offered = Match().json["match_pve_opponent_list"];
-    Caller().SetPart("stamina", JsonValue::Object{{"2", JsonValue::Object{{"stamina", 1}, {"modified", "2026-01-15 03:47:10"}}}});
+    Caller().SetPart("stamina",
+                     JsonValue::Object{{"2", JsonValue::Object{{"stamina", 1}, {"modified", "2026-01-15 03:47:10"}}}});
     const auto start = [this](const JsonValue& opponent) {
         return client.Call("PUT", "api/v1/pve/battle/" + EventId(),
                            JsonValue::Object{{"pveEventMasterId", EventId()},
@@ -125,9 +126,10 @@ TEST_F(PvETest, ABattleAgainstAnOfferedOpponentFightsThePlayersPartyAndItsReport
     const JsonValue& mine = match["user_battle_data"]["user_battle_data"];
     EXPECT_EQ(mine["user_id"].AsInt64(), client.PlayerId());
     EXPECT_GT(mine["user_card_id01"]["board_level"].AsInt(), 0);
-    EXPECT_FALSE(mine["user_card_id01"]["card_master_id"]["character_master_id"]["character_master_id"]["character_name"]
-                     .AsText()
-                     .empty());
+    EXPECT_FALSE(
+        mine["user_card_id01"]["card_master_id"]["character_master_id"]["character_master_id"]["character_name"]
+            .AsText()
+            .empty());
     EXPECT_EQ(match["opponent_battle_data"]["user_battle_data"]["user_id"].AsInt64(),
               offered[2]["opponent_user_data"]["user_mixed_data"]["user_id"].AsInt64());
     EXPECT_EQ(Caller().Part("stamina").value_or(JsonValue())["2"]["stamina"].AsInt(), 0) << "its one point spent";

@@ -517,14 +517,13 @@ JsonValue StartBattle(CallContext& context)
                                                              .targetNo = targetNo});
     return JsonValue::Object{
         {"pvp_battle",
-         JsonValue::Object{
-             {"seed", LeagueBattles::Seed(logId)},
-             {"turn_limit", TurnLimit},
-             {"pvp_battle_log_id", logId},
-             {"match_pvp_opponent_list", StageRecord()},
-             {"user_battle_data", JsonValue::Object{{"user_battle_data", BattleParty(context, party)}}},
-             {"opponent_battle_data",
-              JsonValue::Object{{"user_battle_data", Rivals::Party(context.Master(), *rival)}}}}}};
+         JsonValue::Object{{"seed", LeagueBattles::Seed(logId)},
+                           {"turn_limit", TurnLimit},
+                           {"pvp_battle_log_id", logId},
+                           {"match_pvp_opponent_list", StageRecord()},
+                           {"user_battle_data", JsonValue::Object{{"user_battle_data", BattleParty(context, party)}}},
+                           {"opponent_battle_data",
+                            JsonValue::Object{{"user_battle_data", Rivals::Party(context.Master(), *rival)}}}}}};
 }
 SERVER_CALL("PUT", "api/v1/pvp/battle_start/{}", Player, StartBattle);
 
