@@ -42,7 +42,6 @@ constexpr std::array<const char*, 2> RewardTabNames = {"Contribution", "Join"};
 constexpr int SpecialAttackSlots = 6;
 constexpr int DangerPips = 5;
 constexpr int DetailButtonRanks = 3;
-constexpr float FadeSeconds = 0.3f;
 constexpr const char* NoName = "No Name";
 // The kind pictures, in the order of the kinds' numbers.
 constexpr std::array<Kind, 23> KindOrder = {
@@ -452,9 +451,7 @@ void MenuMultiRaidDetailWindow::OnCreate()
     if (std::exchange(isAwake, true))
         return;
     const Ref<GameObject> main = Find(MainPath);
-    for (const Ref<GameObject>& child : GetGameObject()->Children())
-        if (const Ref<CanvasGroup> group = child->GetOrAddComponent<CanvasGroup>())
-            topCanvasGroupList.push_back(group);
+    BindFadeGroups();
     btnClose = main->Find<ButtonController>("Btn_Close");
     btnClose->SetPushCmnSEType(ESECommonUI::CloseWindow);
     btnClose->SetPushCallback(
@@ -600,49 +597,8 @@ Task MenuMultiRaidDetailWindow::CoroutineOpenParty(std::string label)
     const auto party = std::make_shared<UserPartyData>();
     const Outcome<ContactResult> fetched;
     co_await MenuMultiRaidMain::ContactGetQuestUserPartyInfo(request, party, fetched.Setter());
-    if (const ContactResult result = fetched.ValueOr({}); result.IsError()) {
-        if (result.errorAction == GameDefine::VQXErrorAction::ReturnTitle)
-            raidMenu->RequestReturnTitle();
-        SetInputEnable(true);
-        Close();
-        co_return;
-    }
     co_await NextFrame();
-    raidMenu->partyEndCallBack = Bind(this, [](MenuMultiRaidDetailWindow& window) {
-        window.SetWindowEnable(true);
-        window.raidMenu->partyEndCallBack = nullptr;
-    });
-    raidMenu->ChangePartyWindow(MenuMultiRaidMain::PartyWindowType::Party, party);
-    SetWindowEnable(false);
-}
-
-void MenuMultiRaidDetailWindow::SetWindowEnable(bool isShown)
-{
-    GetGameObject()->SetActive(true);
-    Start(CoroutineWindowEnable(isShown));
-}
-
-Task MenuMultiRaidDetailWindow::CoroutineWindowEnable(bool isShown)
-{
-    if (!isShown)
-        SetInputEnable(false);
-    float elapsed = 0;
-    while (elapsed < FadeSeconds) {
-        co_await NextFrame();
-        elapsed += Time::Delta();
-        const float progress = std::clamp(elapsed / FadeSeconds, 0.0f, 1.0f);
-        for (const auto& group : topCanvasGroupList)
-            group->SetAlpha(isShown ? progress : 1 - progress);
-    }
-    for (const auto& group : topCanvasGroupList)
-        group->SetAlpha(isShown ? 1.0f : 0.0f);
-    SetInputEnable(isShown);
-}
-
-void MenuMultiRaidDetailWindow::SetInputEnable(bool isEnabled)
-{
-    for (const auto& group : topCanvasGroupList)
-        group->SetBlocksRaycasts(isEnabled);
+    ShowFetchedParty(*raidMenu, fetched.ValueOr({}), party);
 }
 
 } // namespace VQX::Menu

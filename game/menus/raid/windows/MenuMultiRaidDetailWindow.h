@@ -3,7 +3,7 @@
 #include "engine/base/Outcome.h"
 #include "game/data/records/raid/UserMultiRaidQuestData.h"
 #include "game/menus/raid/MultiRaidTabs.h"
-#include "game/ui/menu/MenuScene.h"
+#include "game/menus/raid/windows/MultiRaidLobbyWindow.h"
 
 #include <array>
 #include <functional>
@@ -30,7 +30,7 @@ class MenuMultiRaidMain;
 
 // One raid quest on three tabs: who has fought it and how well, the boss, and what it gives. A ranking row opens
 // the party of that player.
-class MenuMultiRaidDetailWindow : public MenuScene {
+class MenuMultiRaidDetailWindow : public MultiRaidLobbyWindow {
 public:
     enum class TabPage { None = -1, Ranking, Quest, Reward, Num };
     enum class TabReward { None = -1, Contribution, Join, Num };
@@ -53,12 +53,9 @@ public:
     ~MenuMultiRaidDetailWindow() override;
 
     void Open(Settings settings);
-    void Close();
-    bool IsOpen() const { return isOpen; }
+    void Close() override;
     void SetTabPage(TabPage tab);
     TabPage NowTabPage() const { return nowTabPage; }
-    void SetWindowEnable(bool isShown);
-    void SetInputEnable(bool isEnabled);
 
 protected:
     void OnCreate() override;
@@ -75,13 +72,11 @@ private:
     void OnWeb(const std::string& label);
     void OnUserDetail(const std::string& label);
     Task CoroutineOpenParty(std::string label);
-    Task CoroutineWindowEnable(bool isShown);
     void FillRanking();
     void FillBoss();
     void FillRewards();
     void UpdateCountDowns();
 
-    bool isOpen = false;
     Ref<ButtonController> btnClose;
     Ref<ButtonController> btnWeb;
     std::function<void(const std::string&)> callBackWeb;
@@ -94,7 +89,6 @@ private:
     std::unique_ptr<RewardPage> rewardInfo;
     MenuMultiRaidMain* raidMenu = nullptr; // the lobby, which owns this window
     std::shared_ptr<UserMultiRaidQuestDetailData> questDetailData;
-    std::vector<Ref<CanvasGroup>> topCanvasGroupList;
     bool isAwake = false;
 };
 

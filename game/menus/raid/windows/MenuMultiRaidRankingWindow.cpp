@@ -2,9 +2,6 @@
 
 #include "engine/base/Strings.h"
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/canvas/widgets/ScrollRect.h"
-#include "engine/scene/Time.h"
-#include "game/core/util/ScrollUtil.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
@@ -12,7 +9,7 @@
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
-#include "game/ui/toolkit/scroll/ExtScrollRect.h"
+#include "game/ui/toolkit/scroll/UIScrollSet.h"
 #include "game/ui/toolkit/text/TextController.h"
 
 #include <fmt/format.h>
@@ -31,7 +28,6 @@ using Step = MenuSceneCtrl::EStep;
 
 constexpr std::string_view MainPath = "anchor_main/anim_main/Window";
 constexpr std::array<const char*, 3> TabNames = {"High", "Total", "Attribute"};
-constexpr float FadeSeconds = 0.3f;
 constexpr std::string_view UpdateFormat = "yyyy/MM/dd H:mm";
 
 struct KindButton {
@@ -103,8 +99,7 @@ void MenuMultiRaidRankingWindow::OnCreate()
     if (std::exchange(isAwake, true))
         return;
     const Ref<GameObject> main = Find(MainPath);
-    for (const Ref<GameObject>& child : GetGameObject()->Children())
-        topCanvasGroupList.push_back(child->GetOrAddComponent<CanvasGroup>());
+    BindFadeGroups();
     btnClose = main->Find<ButtonController>("Btn_Close");
     btnClose->SetPushCmnSEType(ESECommonUI::CloseWindow);
     btnClose->SetPushCallback(
@@ -148,8 +143,9 @@ void MenuMultiRaidRankingWindow::OnCreate()
         }));
         cateBtnList.push_back(button);
     }
-    scroll = main->Find<ScrollRect>("Scroll View");
-    scrollBase = scroll->GetGameObject()->Find("Viewport/Content")->Child(0);
+    const Ref<GameObject> list = main->Find("Scroll View");
+    scroll = list->GetOrAddComponent<UIScrollSet>();
+    scrollBase = list->Find("Viewport/Content")->Child(0);
     scrollBase->SetActive(false);
     textBlank = main->Find<TextController>("Text_Blank");
 }
@@ -170,6 +166,20 @@ Task MenuMultiRaidRankingWindow::StartUp(SceneArgs arguments)
                 : MenuText("MULTIRAID_RANKING_CATEGORY_TAB_QUEST"));
     }
     co_await NextFrame();
+    BuildList();
+}
+
+// Only the rows in view exist; each is filled again by its index as the list scrolls.
+void MenuMultiRaidRankingWindow::BuildList()
+{
+    scroll->SetBaseObject<UIMultiRaidRankingUserDataItem>(
+        scrollBase, UIScrollSet::FillView, Bind(this, [](MenuMultiRaidRankingWindow& window, int, Ref<GameObject> row) {
+            row->GetComponent<UIMultiRaidRankingUserDataItem>()->BtnInfo()->SetPushCallback(
+                Bind(&window, [](MenuMultiRaidRankingWindow& owner, const std::string&, const std::string& label) {
+                    owner.Start(owner.CoroutineInfo(label));
+                }));
+        }));
+    scroll->callBackMoveObj = Bind(this, &MenuMultiRaidRankingWindow::FillRow);
 }
 
 // Bound again at every opening, so that the kinds and the time follow the ranking just fetched.
@@ -255,7 +265,9 @@ void MenuMultiRaidRankingWindow::SetTab(TabScore score, TabType view, EMultiRaid
             MenuText(isHigh ? "MULTIRAID_RANKING_HIGH_SCORE_SUB_STR" : "MULTIRAID_RANKING_TOTAL_SCORE_SUB_STR"));
         scoreTitle = MenuText(isHigh ? "MULTIRAID_RANKING_TAB_HIGH_SCORE" : "MULTIRAID_RANKING_TAB_TOTAL_SCORE");
     }
-    ShowRows(view, scoreTitle, InfoRankLimit(score));
+    rowScoreTitle = scoreTitle;
+    rowInfoRankLimit = InfoRankLimit(score);
+    ShowRows(view);
 }
 
 void MenuMultiRaidRankingWindow::SetKind(EMultiRaidQuestKind kind)
@@ -263,7 +275,7 @@ void MenuMultiRaidRankingWindow::SetKind(EMultiRaidQuestKind kind)
     SetTab(nowTabScore, nowTabType, kind);
 }
 
-void MenuMultiRaidRankingWindow::ShowRows(TabType view, const std::string& scoreTitle, int limit)
+void MenuMultiRaidRankingWindow::ShowRows(TabType view)
 {
     const Kind kind = nowTabScore == TabScore::Attribute ? selKind : Kind::KindAll;
     const RankingType type = nowTabScore == TabScore::Total ? RankingType::Total : RankingType::High;
@@ -271,30 +283,13 @@ void MenuMultiRaidRankingWindow::ShowRows(TabType view, const std::string& score
     const int rank = block ? block->GetMyRanking() : 0;
     ShowRank(rank);
     userDataList = rankingData->GetRankingUserDataList(kind, type, view == TabType::Top);
-    while (rows.size() < userDataList.size()) {
-        const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(scroll, scrollBase);
-        rows.push_back(row->GetComponent<UIMultiRaidRankingUserDataItem>());
-        rows.back()->BtnInfo()->SetPushCallback(
-            Bind(this, [](MenuMultiRaidRankingWindow& window, const std::string&, const std::string& label) {
-                window.Start(window.CoroutineInfo(label));
-            }));
-    }
-    int own = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const bool isShown = i < userDataList.size();
-        rows[i]->GetGameObject()->SetActive(isShown);
-        if (!isShown)
-            continue;
-        const auto& entry = userDataList[i];
-        rows[i]->SetData(&entry, false);
-        rows[i]->SetScoreTitle(scoreTitle);
-        const bool offersParty = view == TabType::Top && entry.raid_ranking <= limit;
-        rows[i]->BtnInfo()->GetGameObject()->SetActive(offersParty);
-        rows[i]->BtnInfo()->SetLabel(std::to_string(entry.user_id));
-        if (entry.user_id == GameManager::GetUserData().UserID() && own == 0)
-            own = static_cast<int>(i);
-    }
-    Util::SetScrollPosition(view == TabType::MyRank ? own : 0, scroll);
+    scroll->SetContentArea(static_cast<int>(userDataList.size()));
+    scroll->ResetObject();
+    // The top view starts at the first row, the player's view at her own.
+    const auto own = std::ranges::find(userDataList, GameManager::GetUserData().UserID(),
+                                       &UserMultiRaidRanking::MultiRaidUserRankingData::user_id);
+    const bool isOwnShown = view == TabType::MyRank && own != userDataList.end();
+    Util::SetUIScrollPosition(isOwnShown ? static_cast<int>(own - userDataList.begin()) : 0, scroll);
     textBlank->GetGameObject()->SetActive(userDataList.empty());
     if (!userDataList.empty())
         return;
@@ -303,6 +298,22 @@ void MenuMultiRaidRankingWindow::ShowRows(TabType view, const std::string& score
                            ? Strings::Replace(MenuText("MULTIRAID_NOT_MINI_SCORE"), "$1",
                                               std::to_string(event ? event->RaidEventMinimumBattlescoreValue() : 0))
                            : MenuText("MULTIRAID_NOT_RANKING"));
+}
+
+// A top row of a high enough place offers that player's party.
+void MenuMultiRaidRankingWindow::FillRow(int index, const Ref<GameObject>& row)
+{
+    const bool isShown = index >= 0 && index < static_cast<int>(userDataList.size());
+    row->SetActive(isShown);
+    if (!isShown)
+        return;
+    const auto& entry = userDataList[static_cast<std::size_t>(index)];
+    const Ref<UIMultiRaidRankingUserDataItem> item = row->GetComponent<UIMultiRaidRankingUserDataItem>();
+    item->SetData(&entry, false);
+    item->SetScoreTitle(rowScoreTitle);
+    const bool offersParty = nowTabType == TabType::Top && entry.raid_ranking <= rowInfoRankLimit;
+    item->BtnInfo()->GetGameObject()->SetActive(offersParty);
+    item->BtnInfo()->SetLabel(std::to_string(entry.user_id));
 }
 
 Task MenuMultiRaidRankingWindow::CoroutineInfo(std::string label)
@@ -321,53 +332,8 @@ Task MenuMultiRaidRankingWindow::CoroutineInfo(std::string label)
     const auto party = std::make_shared<UserPartyData>();
     const Outcome<ContactResult> fetched;
     co_await MenuMultiRaidMain::ContactGetEventUserPartyInfo(request, party, fetched.Setter());
-    const ContactResult result = fetched.ValueOr({});
     co_await NextFrame();
-    if (result.IsError()) {
-        if (result.errorAction == GameDefine::VQXErrorAction::ReturnTitle)
-            parentMenu->RequestReturnTitle();
-        else if (result.errorAction == GameDefine::VQXErrorAction::ReturnHome)
-            parentMenu->RequestReturnHome();
-        SetInputEnable(true);
-        Close();
-        co_return;
-    }
-    parentMenu->partyEndCallBack = Bind(this, [](MenuMultiRaidRankingWindow& window) {
-        window.SetWindowEnable(true);
-        window.parentMenu->partyEndCallBack = nullptr;
-        MenuSceneCtrl::Instance()->SetStep(Step::Dialog_Open);
-    });
-    parentMenu->ChangePartyWindow(MenuMultiRaidMain::PartyWindowType::Party, party);
-    SetWindowEnable(false);
-}
-
-void MenuMultiRaidRankingWindow::SetWindowEnable(bool isShown)
-{
-    GetGameObject()->SetActive(true);
-    Start(CoroutineWindowEnable(isShown));
-}
-
-Task MenuMultiRaidRankingWindow::CoroutineWindowEnable(bool isShown)
-{
-    if (!isShown)
-        SetInputEnable(false);
-    float elapsed = 0;
-    while (elapsed < FadeSeconds) {
-        co_await NextFrame();
-        elapsed += Time::Delta();
-        const float progress = std::clamp(elapsed / FadeSeconds, 0.0f, 1.0f);
-        for (const auto& group : topCanvasGroupList)
-            group->SetAlpha(isShown ? progress : 1 - progress);
-    }
-    for (const auto& group : topCanvasGroupList)
-        group->SetAlpha(isShown ? 1.0f : 0.0f);
-    SetInputEnable(isShown);
-}
-
-void MenuMultiRaidRankingWindow::SetInputEnable(bool isEnabled)
-{
-    for (const auto& group : topCanvasGroupList)
-        group->SetBlocksRaycasts(isEnabled);
+    ShowFetchedParty(*parentMenu, fetched.ValueOr({}), party);
 }
 
 } // namespace VQX::Menu

@@ -1,22 +1,17 @@
 #pragma once
 
 #include "game/data/records/raid/UserMultiRaidRanking.h"
-#include "game/ui/menu/MenuScene.h"
+#include "game/menus/raid/windows/MultiRaidLobbyWindow.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
-namespace Engine {
-class CanvasGroup;
-class ScrollRect;
-} // namespace Engine
-
 namespace VQX {
 class ButtonController;
 class ImageAssetController;
 class TextController;
-class UIMultiRaidRankingUserDataItem;
+class UIScrollSet;
 } // namespace VQX
 
 namespace VQX::Menu {
@@ -25,7 +20,7 @@ class MenuMultiRaidMain;
 
 // The event's rankings: by best score, by total, and by best score in each kind of quest; each from the top or
 // around the player. A top row opens that player's party.
-class MenuMultiRaidRankingWindow : public MenuScene {
+class MenuMultiRaidRankingWindow : public MultiRaidLobbyWindow {
 public:
     enum class TabScore { None = -1, High, Total, Attribute, Num };
     enum class TabType { None = -1, Top, MyRank, Num };
@@ -45,12 +40,9 @@ public:
 
     void SetData(Settings settings);
     void Open(TabType view);
-    void Close();
-    bool IsOpen() const { return isOpen; }
+    void Close() override;
     void SetTab(TabScore score, TabType view, EMultiRaidQuestKind kind);
     void SetKind(EMultiRaidQuestKind kind);
-    void SetWindowEnable(bool isShown);
-    void SetInputEnable(bool isEnabled);
 
     Task StartUp(SceneArgs arguments) override;
 
@@ -58,13 +50,13 @@ protected:
     void OnCreate() override;
 
 private:
-    void ShowRows(TabType view, const std::string& scoreTitle, int limit);
+    void BuildList();
+    void ShowRows(TabType view);
+    void FillRow(int index, const Ref<GameObject>& row);
     void ShowRank(int rank);
     std::string AttrStr(int kindIndex) const;
     Task CoroutineInfo(std::string label);
-    Task CoroutineWindowEnable(bool isShown);
 
-    bool isOpen = false;
     Ref<ButtonController> btnClose;
     Ref<ButtonController> btnReward;
     TabScore nowTabScore = TabScore::None;
@@ -82,14 +74,14 @@ private:
     std::vector<Ref<ButtonController>> cateBtnList;
     EMultiRaidQuestKind selKind = EMultiRaidQuestKind::QuestZan;
     int selKindIdx = -2;
-    Ref<ScrollRect> scroll;
+    Ref<UIScrollSet> scroll;
     Ref<GameObject> scrollBase;
-    std::vector<Ref<UIMultiRaidRankingUserDataItem>> rows;
+    std::string rowScoreTitle;
+    int rowInfoRankLimit = 0;
     std::vector<UserMultiRaidRanking::MultiRaidUserRankingData> userDataList;
     Ref<TextController> textBlank;
     MenuMultiRaidMain* parentMenu = nullptr; // the lobby, which owns this window
     UserMultiRaidRanking* rankingData = nullptr;
-    std::vector<Ref<CanvasGroup>> topCanvasGroupList;
     bool isAwake = false;
 };
 

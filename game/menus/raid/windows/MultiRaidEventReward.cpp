@@ -4,7 +4,6 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/core/define/Limits.h"
-#include "game/core/util/ScrollUtil.h"
 #include "game/data/records/raid/UserMultiRaidEvent.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/ui/icons/UIIconLoader.h"
@@ -12,7 +11,7 @@
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
-#include "game/ui/toolkit/scroll/ExtScrollRect.h"
+#include "game/ui/toolkit/scroll/UIScrollSet.h"
 #include "game/ui/toolkit/text/TextController.h"
 
 #include <fmt/format.h>
@@ -114,6 +113,7 @@ void MultiRaidEventReward::OnCreate()
     ruikei = main->Find<TextController>("Window/Total/Text_Value");
     ruikei->SetText("0");
     scrollRect = main->Find<ScrollRect>("Window/List/Scroll View");
+    scrollSet = scrollRect->GetGameObject()->GetOrAddComponent<UIScrollSet>();
     scrollObj = scrollRect->GetGameObject()->Find("Viewport/Content")->Child(0);
     scrollObj->SetActive(false);
 }
@@ -135,6 +135,14 @@ Task MultiRaidEventReward::StartUp(SceneArgs arguments)
     ruikei->SetText("0");
     btnRewardGet->SetRewardNum(0);
     co_await NextFrame();
+    BuildList();
+}
+
+// Only the steps in view have rows; a row is filled again by its index as the list scrolls.
+void MultiRaidEventReward::BuildList()
+{
+    scrollSet->SetBaseObject(scrollObj, UIScrollSet::FillView);
+    scrollSet->callBackMoveObj = Bind(this, &MultiRaidEventReward::FillStep);
 }
 
 // The flag rises here, as the window is shown, so that the lobby waits for it from the start.
@@ -153,6 +161,15 @@ void MultiRaidEventReward::Open(Setting setting)
     btnRewardGet->Button()->SetEnable(receivable > 0);
     btnRewardGet->SetRewardNum(receivable);
     isOpen = true;
+    Start(Opening());
+}
+
+// The window shows once its list has settled.
+Task MultiRaidEventReward::Opening()
+{
+    while (!scrollSet->IsReady())
+        co_await NextFrame();
+    co_await NextFrame();
     topAnim->SetEnabled(true);
     topAnim->Play("FOR_TOP_MAIN_IN");
 }
@@ -161,27 +178,33 @@ void MultiRaidEventReward::ShowSteps()
 {
     itemDataList =
         rewardData ? rewardData->eventRewardSetList : RecordList<UserMultiRaidEventRewardData::EventRewardSetData>{};
-    const Ref<GameObject> content = scrollRect->GetGameObject()->Find("Viewport/Content");
-    while (scrollItemList.size() < itemDataList.size()) {
-        const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(scrollRect, scrollObj);
-        scrollItemList.push_back(std::make_unique<RewardItem>(row));
-    }
-    for (std::size_t i = 0; i < scrollItemList.size(); ++i) {
-        RewardItem& row = *scrollItemList[i];
-        row.TopGO()->SetActive(i < itemDataList.size());
-        if (i < itemDataList.size()) {
-            row.SetData(*itemDataList[i], scrollRect);
-            row.TopGO()->SetAsLastSibling();
-        }
-    }
+    scrollSet->SetContentArea(static_cast<int>(itemDataList.size()));
+    scrollSet->ResetObject();
     ScrollToFirstNotReceived();
+}
+
+void MultiRaidEventReward::FillStep(int index, const Ref<GameObject>& row)
+{
+    const bool isShown = index >= 0 && index < static_cast<int>(itemDataList.size());
+    row->SetActive(isShown);
+    if (isShown)
+        ItemOf(row).SetData(*itemDataList[static_cast<std::size_t>(index)], scrollRect);
+}
+
+// Each row object keeps the parts made for it the first time it was filled.
+MultiRaidEventReward::RewardItem& MultiRaidEventReward::ItemOf(const Ref<GameObject>& row)
+{
+    const auto found = std::ranges::find_if(scrollItemList, [&](const auto& item) { return item->TopGO() == row; });
+    if (found != scrollItemList.end())
+        return **found;
+    return *scrollItemList.emplace_back(std::make_unique<RewardItem>(row));
 }
 
 void MultiRaidEventReward::ScrollToFirstNotReceived() const
 {
     const auto found = std::ranges::find_if(itemDataList, [](const auto& step) { return !step->IsAcquired(); });
-    Util::SetScrollPosition(found == itemDataList.end() ? 0 : static_cast<int>(found - itemDataList.begin()),
-                            scrollRect);
+    Util::SetUIScrollPosition(found == itemDataList.end() ? 0 : static_cast<int>(found - itemDataList.begin()),
+                              scrollSet);
 }
 
 void MultiRaidEventReward::OnClose()

@@ -19,6 +19,7 @@ class CanvasGroup;
 namespace VQX {
 class ImageAssetController;
 class TextController;
+class UIScrollSet;
 class UserMultiRaidEvent;
 } // namespace VQX
 
@@ -88,8 +89,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    void BuildList();
     void ShowSteps();
+    void FillStep(int index, const Ref<GameObject>& row);
+    RewardItem& ItemOf(const Ref<GameObject>& row);
     void ScrollToFirstNotReceived() const;
+    Task Opening();
     Task CoroutineAcquire();
 
     Ref<Animator> topAnim;
@@ -99,6 +104,7 @@ private:
     std::unique_ptr<RewardButton> btnRewardGet;
     Ref<TextController> ruikei;
     Ref<ButtonController> closeBtn;
+    Ref<UIScrollSet> scrollSet;
     Ref<ScrollRect> scrollRect;
     Ref<GameObject> scrollObj;
     std::vector<std::unique_ptr<RewardItem>> scrollItemList;
