@@ -30,6 +30,7 @@ class MulitRaidPartyBase;
 class MenuMultiRaidDetailWindow;
 class MenuMultiRaidRankingWindow;
 class MultiRaidEventReward;
+class MultiRaidLobbyWindow;
 class SysMultiRaidResultWindow;
 
 // The raid lobby: the running raid event's header, and its quests on four tabs. Every raid action starts here, and
@@ -131,6 +132,10 @@ public:
     Task CoroutineSingleResultWindow(std::shared_ptr<UserMultiRaidQuestData> quest);
     Task CoroutineTotalResultWindow(RecordList<UserMultiRaidQuestData> quests);
     Task CreateResultWindow();
+    // One fight's rewards, or (`isTotal`) those of every finished fight.
+    Task ShowRewardList(bool isTotal, RecordList<UserMultiRaidQuestData> quests);
+    Task WaitForWindowClosed(Ref<MultiRaidLobbyWindow> window);
+    void LeaveForMissingWindow();
     // The viewer of another player's party: its four windows, loaded hidden at the start.
     Task LoadPartyDataScene(DelegateContactEnd callback);
     void ChangePartyWindow(PartyWindowType type, std::shared_ptr<UserPartyData> party, int option = -1);
@@ -188,6 +193,8 @@ private:
     void ShowEventPoints(int points);
     void ShowRewardMark();
     void LeaveOnError(const ContactResult& result);
+    // True, with the lobby's input back and the error's way out taken, when the call failed.
+    bool StopOnError(const ContactResult& result);
     Task StartStory();
     void OnViewerBack();
     Task OpenRefineDialog(MenuDefine::EListSortType sort, MenuDefine::EListOrderType order, std::array<int, 2> bits);

@@ -5,6 +5,7 @@
 #include "game/menus/raid/windows/MenuMultiRaidDetailWindow.h"
 #include "game/menus/raid/windows/MenuMultiRaidRankingWindow.h"
 #include "game/menus/raid/windows/MultiRaidEventReward.h"
+#include "game/menus/raid/windows/MultiRaidLobbyWindow.h"
 #include "game/menus/raid/windows/SysMultiRaidResultWindow.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
@@ -37,10 +38,8 @@ Task MenuMultiRaidMain::CreateResultWindow()
                                                       .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
                                                       .isLoadedNonActive = true});
     resultWindow = ChildMenu<SysMultiRaidResultWindow>();
-    if (!resultWindow) {
-        SetLobbyInput(true);
-        RequestReturnTitle();
-    }
+    if (!resultWindow)
+        LeaveForMissingWindow();
 }
 
 void MenuMultiRaidMain::LeaveOnError(const ContactResult& result)
@@ -51,44 +50,55 @@ void MenuMultiRaidMain::LeaveOnError(const ContactResult& result)
         goHome = true;
 }
 
+bool MenuMultiRaidMain::StopOnError(const ContactResult& result)
+{
+    if (!result.IsError())
+        return false;
+    SetLobbyInput(true);
+    LeaveOnError(result);
+    return true;
+}
+
+// The lobby's windows are loaded once and kept; one that does not load takes the game back to the title.
+void MenuMultiRaidMain::LeaveForMissingWindow()
+{
+    SetLobbyInput(true);
+    RequestReturnTitle();
+}
+
+Task MenuMultiRaidMain::WaitForWindowClosed(Ref<MultiRaidLobbyWindow> window)
+{
+    while (window && window->IsOpen())
+        co_await NextFrame();
+    ctrl->SetStep(Step::RequestWait);
+    SetLobbyInput(true);
+}
+
 Task MenuMultiRaidMain::CoroutineSingleResultWindow(std::shared_ptr<UserMultiRaidQuestData> quest)
 {
     SetLobbyInput(false);
     ctrl->SetStep(Step::Dialog_Open);
     co_await CreateResultWindow();
-    if (!resultWindow)
-        co_return;
-    const RecordList<UserMultiRaidQuestData> quests{quest};
-    const auto list = std::make_shared<UserMultiRaidQuestRewardMyList>();
-    const Outcome<ContactResult> fetched;
-    co_await ConnectGetQuestRewardMyList(quests, list, fetched.Setter());
-    if (const ContactResult result = fetched.ValueOr({}); result.IsError()) {
-        SetLobbyInput(true);
-        ctrl->SetStep(Step::RequestWait);
-        LeaveOnError(result);
-        co_return;
-    }
-    SysMultiRaidResultWindow::Settings settings;
-    settings.Clear();
-    settings.resutlType = SysMultiRaidResultWindow::ResultType::Single;
-    settings.myListData = list;
-    settings.endCallBack = Bind(this, [quests, list](MenuMultiRaidMain& lobby, bool isCancel) {
-        lobby.OnResultAnswer(isCancel, quests, list);
-    });
-    resultWindow->Open(std::move(settings));
+    if (resultWindow)
+        co_await ShowRewardList(false, {quest});
 }
 
 Task MenuMultiRaidMain::CoroutineTotalResultWindow(RecordList<UserMultiRaidQuestData> quests)
 {
     SetLobbyInput(false);
     ctrl->SetStep(Step::Dialog_Open);
+    co_await ShowRewardList(true, std::move(quests));
+}
+
+// What the fights give the player, in the result window, which asks whether to receive it.
+Task MenuMultiRaidMain::ShowRewardList(bool isTotal, RecordList<UserMultiRaidQuestData> quests)
+{
     const auto list = std::make_shared<UserMultiRaidQuestRewardMyList>();
     const Outcome<ContactResult> fetched;
     co_await ConnectGetQuestRewardMyList(quests, list, fetched.Setter());
     if (const ContactResult result = fetched.ValueOr({}); result.IsError()) {
-        SetLobbyInput(true);
         ctrl->SetStep(Step::RequestWait);
-        LeaveOnError(result);
+        StopOnError(result);
         co_return;
     }
     co_await CreateResultWindow();
@@ -96,7 +106,8 @@ Task MenuMultiRaidMain::CoroutineTotalResultWindow(RecordList<UserMultiRaidQuest
         co_return;
     SysMultiRaidResultWindow::Settings settings;
     settings.Clear();
-    settings.resutlType = SysMultiRaidResultWindow::ResultType::Total;
+    settings.resutlType =
+        isTotal ? SysMultiRaidResultWindow::ResultType::Total : SysMultiRaidResultWindow::ResultType::Single;
     settings.myListData = list;
     settings.endCallBack = Bind(this, [quests, list](MenuMultiRaidMain& lobby, bool isCancel) {
         lobby.OnResultAnswer(isCancel, quests, list);
@@ -121,11 +132,8 @@ Task MenuMultiRaidMain::ClaimRewards(RecordList<UserMultiRaidQuestData> quests,
 {
     const Outcome<ContactResult> claimed;
     co_await ConnectRaidReward(quests, claimed.Setter());
-    if (const ContactResult result = claimed.ValueOr({}); result.IsError()) {
-        SetLobbyInput(true);
-        LeaveOnError(result);
+    if (StopOnError(claimed.ValueOr({})))
         co_return;
-    }
     eventRewardData.SetEventPoint(eventRewardData.EventPoint() + list->GetEventPoint());
     eventRewardData.Reset();
     ShowEventPoints(eventRewardData.EventPoint());
@@ -146,11 +154,8 @@ Task MenuMultiRaidMain::CoroutineEventRewardWindow()
 {
     const Outcome<ContactResult> fetched;
     co_await ContactEventRewardLIst(fetched.Setter());
-    if (const ContactResult result = fetched.ValueOr({}); result.IsError()) {
-        SetLobbyInput(true);
-        LeaveOnError(result);
+    if (StopOnError(fetched.ValueOr({})))
         co_return;
-    }
     ctrl->SetStep(Step::Dialog_Open);
     if (!eventRewardWindow) {
         co_await LoadChildMenu<MultiRaidEventReward>({.assetName = EventRewardScene,
@@ -193,11 +198,8 @@ Task MenuMultiRaidMain::CoroutineDetailWindow(std::shared_ptr<UserMultiRaidQuest
     const auto detail = std::make_shared<UserMultiRaidQuestDetailData>();
     const Outcome<ContactResult> fetched;
     co_await ConnectGetQuestDetailData(detail, request, fetched.Setter());
-    if (const ContactResult result = fetched.ValueOr({}); result.IsError()) {
-        SetLobbyInput(true);
-        LeaveOnError(result);
+    if (StopOnError(fetched.ValueOr({})))
         co_return;
-    }
     ctrl->SetStep(Step::Dialog_Open);
     if (!detailWindow) {
         co_await LoadChildMenu<MenuMultiRaidDetailWindow>({.assetName = DetailScene,
@@ -206,8 +208,7 @@ Task MenuMultiRaidMain::CoroutineDetailWindow(std::shared_ptr<UserMultiRaidQuest
                                                            .isLoadedNonActive = true});
         detailWindow = ChildMenu<MenuMultiRaidDetailWindow>();
         if (!detailWindow) {
-            SetLobbyInput(true);
-            RequestReturnTitle();
+            LeaveForMissingWindow();
             co_return;
         }
     }
@@ -219,10 +220,7 @@ Task MenuMultiRaidMain::CoroutineDetailWindow(std::shared_ptr<UserMultiRaidQuest
     settings.parentMenu = this;
     settings.questDetailData = detail;
     detailWindow->Open(std::move(settings));
-    while (detailWindow && detailWindow->IsOpen())
-        co_await NextFrame();
-    ctrl->SetStep(Step::RequestWait);
-    SetLobbyInput(true);
+    co_await WaitForWindowClosed(detailWindow);
 }
 
 Task MenuMultiRaidMain::CoroutineRankingWindow(bool isTop)
@@ -230,11 +228,8 @@ Task MenuMultiRaidMain::CoroutineRankingWindow(bool isTop)
     SetLobbyInput(false);
     const Outcome<ContactResult> fetched;
     co_await ConnectGetQuestRankingData(fetched.Setter());
-    if (const ContactResult result = fetched.ValueOr({}); result.IsError()) {
-        SetLobbyInput(true);
-        LeaveOnError(result);
+    if (StopOnError(fetched.ValueOr({})))
         co_return;
-    }
     co_await NextFrame();
     ctrl->SetStep(Step::Dialog_Open);
     if (!rankingWindow) {
@@ -244,8 +239,7 @@ Task MenuMultiRaidMain::CoroutineRankingWindow(bool isTop)
                                                             .isLoadedNonActive = true});
         rankingWindow = ChildMenu<MenuMultiRaidRankingWindow>();
         if (!rankingWindow) {
-            SetLobbyInput(true);
-            RequestReturnTitle();
+            LeaveForMissingWindow();
             co_return;
         }
     }
@@ -253,10 +247,7 @@ Task MenuMultiRaidMain::CoroutineRankingWindow(bool isTop)
                             .parentMenu = this,
                             .rankingData = &rankingData});
     rankingWindow->Open(isTop ? MenuMultiRaidRankingWindow::TabType::Top : MenuMultiRaidRankingWindow::TabType::MyRank);
-    while (rankingWindow && rankingWindow->IsOpen())
-        co_await NextFrame();
-    ctrl->SetStep(Step::RequestWait);
-    SetLobbyInput(true);
+    co_await WaitForWindowClosed(rankingWindow);
 }
 
 } // namespace VQX::Menu
