@@ -2,7 +2,6 @@
 
 #include "engine/base/Math.h"
 #include "engine/canvas/Text.h"
-#include "game/core/define/EffectType.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/rewards/UserRewardData.h"
 #include "game/data/records/quest/UserQuestClassificationSack.h"
@@ -10,9 +9,7 @@
 #include "game/data/records/tower/UserTowerFloorData.h"
 #include "game/resources/ResourceTextBank.h"
 #include "game/resources/resident/ResidentTexts.h"
-#include "game/resources/sound/SoundDefine.h"
 #include "game/ui/icons/items/UIRewardItem.h"
-#include "game/ui/icons/skills/SkillIcons.h"
 #include "game/ui/icons/units/UnitMarks.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
@@ -26,10 +23,6 @@ VQX_COMPONENT(MenuQuestDetailWindow, "VQX.Menu.MenuQuestDetailWindow");
 
 namespace {
 
-using SoundDefine::ESECommonUI;
-
-constexpr const char* BasePath = "anchor_main/anim_Main/Asset_QuestBase";
-constexpr const char* QuestPath = "anchor_main/anim_Main/Asset_QuestBase/QuestDetail";
 constexpr int QUEST_DETAIL_CLEAR_REWARD_TEXT = ResourceTextBank::StringToHash("QUEST_DETAIL_CLEAR_REWARD_TEXT");
 constexpr int QUEST_DETAIL_NO_MISSION = ResourceTextBank::StringToHash("QUEST_DETAIL_NO_MISSION");
 // The floor classes that have a colour of their own in the master's string properties.
@@ -76,30 +69,9 @@ void MenuQuestDetailWindow::MissionItem::Set(const UserQuestMissionData& mission
     unlock_text->SetText(mission.MissionName());
 }
 
-void MenuQuestDetailWindow::OnCreate()
+void MenuQuestDetailWindow::BindOwnChildren(const Ref<GameObject>& base, const Ref<GameObject>& quest)
 {
-    MenuScene::OnCreate();
-    BindChildren();
-}
-
-void MenuQuestDetailWindow::BindChildren()
-{
-    if (isAwake)
-        return;
-    isAwake = true;
-    const Ref<GameObject> base = Find(BasePath);
-    const Ref<GameObject> quest = Find(QuestPath);
-    battle_Button = base->Find<ButtonController>("Asset_InGame_Material/Button_Retire");
-    battle_Button->SetActive(false);
     caution_Text = base->Find<TextController>("Text_Caution");
-    close_Button = quest->Find<ButtonController>("Button_Close");
-    close_Button->SetPushCmnSEType(ESECommonUI::CloseWindow);
-    close_Button->SetPushCallback(Bind(this, &MenuQuestDetailWindow::Close));
-    questTitle_Text = quest->Find<TextController>("Text_QuestTitle");
-    questTitle_Text->SetText({});
-    sutaminaNumGO = quest->Find("TabInfo/Content/Stamina");
-    sutaminaNum_Text = quest->Find<TextController>("TabInfo/Content/Stamina/Text_StaminaNum");
-    sutaminaNum_Text->SetText({});
     difficult_GO = quest->Find("TabInfo/Content/Difficult");
     difficult_Text = difficult_GO->Find<TextController>("Text_Difficult");
     difficult_Text->SetText({});
@@ -124,48 +96,18 @@ void MenuQuestDetailWindow::BindChildren()
     battleMemo_Text->SetText({});
     waveNum_Text = quest->Find<TextController>("BattleNum/Text_Battle_Num");
     waveNum_Text->SetText({});
-    for (int index = 0; index < SPECIAL_ATTACK_MAX; ++index) {
-        const Ref<GameObject> icon =
-            quest->Find(fmt::format("SpecialAttack/Prefab_Icon_SkillSet/Prefab_Icon_SkillSet{:02}", index));
-        skillIconList[index] = icon->GetOrAddComponent<UISkillIconSet>();
-        icon->SetActive(false);
-    }
-    objTwrClass = quest->Find("TabInfo/Content/CLASS");
-    txtTwrClass = objTwrClass->Find<TextController>("Txt_CLASSName");
-    objTwrClass->SetActive(false);
-    objTwrType = quest->Find("TabInfo/Content/TYPE");
-    txtTwrType = objTwrType->Find<TextController>("Txt_TYPEName");
-    objTwrType->SetActive(false);
-    BindTowerChildren(base);
-}
-
-void MenuQuestDetailWindow::BindTowerChildren(const Ref<GameObject>& base)
-{
-    objTwrBtn = base->Find("Asset_Tower_Material");
-    btnTwrClose = objTwrBtn->Find<ButtonController>("Button_Close_T");
-    btnTwrClose->SetPushCmnSEType(ESECommonUI::CloseWindow);
-    btnTwrClose->SetPushCallback(Bind(this, &MenuQuestDetailWindow::Close));
-    btnTwrBattle = objTwrBtn->Find<ButtonController>("Button_Retire");
-    btnTwrBattle->SetPushCmnSEType(ESECommonUI::TapButton);
-    btnTwrBattle->SetPushCallback(Bind(this, [](MenuQuestDetailWindow& window, const std::string&,
-                                                const std::string& label) { window.OnStartFloor(label); }));
-    imgTwrBtnLock = btnTwrBattle->GetGameObject()->Find<ImageAssetController>("gfx/Img_Lock");
-    imgTwrBtnLock->SetActive(false);
-    objTwrBtn->SetActive(false);
+    BindSpecialAttacks(quest->Find("SpecialAttack"));
 }
 
 void MenuQuestDetailWindow::Open(Settings settings)
 {
-    BindChildren();
-    SetMenuActive(true);
-    isOpen = true;
+    ShowWindow(settings.callBackQuestStart);
     for (const MissionItem& item : mission_ItemList)
         item.top_GO->SetActive(false);
 
     std::shared_ptr<UserQuestDetailData> quest = settings.detailData;
     if (settings.towerFloorData && !quest)
         quest = settings.towerFloorData->QuestDetailData();
-    callBackQuestStart = settings.callBackQuestStart;
     if (!quest)
         return;
 
@@ -184,29 +126,6 @@ void MenuQuestDetailWindow::Open(Settings settings)
     Battle().ShowEnemies(*quest);
     Battle().ShowSpecialAttacks(*quest);
     ShowMissions(*quest);
-}
-
-void MenuQuestDetailWindow::Close()
-{
-    SetMenuActive(false);
-    isOpen = false;
-}
-
-void MenuQuestDetailWindow::SetActiveBattleButon(bool isActive, std::function<void()> onPush)
-{
-    BindChildren();
-    battle_Button->SetActive(isActive);
-    if (isActive && onPush)
-        battle_Button->SetPushCallback([onPush](const std::string&, const std::string&) { onPush(); });
-    else
-        battle_Button->SetPushCallback({});
-}
-
-void MenuQuestDetailWindow::OnStartFloor(const std::string& label)
-{
-    Close();
-    if (callBackQuestStart)
-        callBackQuestStart(label);
 }
 
 // A sudden quest names no difficulty; otherwise the owner's own wording, else the group's name.
@@ -249,35 +168,6 @@ void MenuQuestDetailWindow::ShowClassColour(int classType)
         GameManager::GetMasterData_StringProperty(fmt::format("TOWER_FLOOR_COLOR_{:02}", classType));
     if (const std::optional<Color> colour = Color::Parse("#" + property))
         txtTwrClass->SetTextColor(*colour);
-}
-
-MenuQuestDetailWindow::BattleInfo MenuQuestDetailWindow::Battle() const
-{
-    return {emergeAttributeList_UI, power_Text, battleMemo_Text, waveNum_Text, skillIconList};
-}
-
-void MenuQuestDetailWindow::BattleInfo::ShowEnemies(const UserQuestDetailData& quest) const
-{
-    emergeAttributeList_UI->ClearDispAll();
-    for (int index = 0; index < emergeAttributeList_UI->SupportAttributeNum(); ++index) {
-        const auto* entry = emergeAttributeList_UI->GetSupportAtrributeItem_ByIndex(index);
-        if (entry)
-            entry->SetNum(quest.battleData.GetAttibuteCount(entry->SupportAttriType()));
-    }
-    power_Text->SetText(std::to_string(quest.battleData.CombatPower()));
-    waveNum_Text->SetText(std::to_string(quest.WaveNum()));
-    battleMemo_Text->SetText(quest.SpecialMention());
-}
-
-void MenuQuestDetailWindow::BattleInfo::ShowSpecialAttacks(const UserQuestDetailData& quest) const
-{
-    constexpr int NoLevel = -1;
-    for (int index = 0; index < SPECIAL_ATTACK_MAX; ++index) {
-        const int type = quest.GetSpecialAttackType(index);
-        skillIconList[index]->SetActive(type != 0);
-        if (type != 0)
-            skillIconList[index]->SetData(static_cast<Battle::EBtlEffectType>(type), NoLevel);
-    }
 }
 
 void MenuQuestDetailWindow::ShowMissions(const UserQuestDetailData& quest)

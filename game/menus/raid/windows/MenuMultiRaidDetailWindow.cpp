@@ -452,10 +452,7 @@ void MenuMultiRaidDetailWindow::OnCreate()
         return;
     const Ref<GameObject> main = Find(MainPath);
     BindFadeGroups();
-    btnClose = main->Find<ButtonController>("Btn_Close");
-    btnClose->SetPushCmnSEType(ESECommonUI::CloseWindow);
-    btnClose->SetPushCallback(
-        Bind(this, [](MenuMultiRaidDetailWindow& window, const std::string&, const std::string&) { window.Close(); }));
+    btnClose = BindCloseButton(main);
     btnWeb = main->Find<ButtonController>("Btn_Web");
     btnWeb->SetPushCallback(Bind(this, [](MenuMultiRaidDetailWindow& window, const std::string&,
                                           const std::string& label) { window.OnWeb(label); }));

@@ -100,10 +100,7 @@ void MenuMultiRaidRankingWindow::OnCreate()
         return;
     const Ref<GameObject> main = Find(MainPath);
     BindFadeGroups();
-    btnClose = main->Find<ButtonController>("Btn_Close");
-    btnClose->SetPushCmnSEType(ESECommonUI::CloseWindow);
-    btnClose->SetPushCallback(
-        Bind(this, [](MenuMultiRaidRankingWindow& window, const std::string&, const std::string&) { window.Close(); }));
+    btnClose = BindCloseButton(main);
     btnReward = main->Find<ButtonController>("Btn_Reward");
     btnReward->SetPushCallback(
         Bind(this, [](MenuMultiRaidRankingWindow& window, const std::string&, const std::string& label) {

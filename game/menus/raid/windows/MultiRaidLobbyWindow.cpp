@@ -5,6 +5,7 @@
 #include "game/core/run/ContactResult.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
 
 #include <algorithm>
 
@@ -14,6 +15,15 @@ void MultiRaidLobbyWindow::BindFadeGroups()
 {
     for (const Ref<GameObject>& child : GetGameObject()->Children())
         topCanvasGroupList.push_back(child->GetOrAddComponent<CanvasGroup>());
+}
+
+Ref<ButtonController> MultiRaidLobbyWindow::BindCloseButton(const Ref<GameObject>& main)
+{
+    const Ref<ButtonController> button = main->Find<ButtonController>("Btn_Close");
+    button->SetPushCmnSEType(SoundDefine::ESECommonUI::CloseWindow);
+    button->SetPushCallback(
+        Bind(this, [](MultiRaidLobbyWindow& window, const std::string&, const std::string&) { window.Close(); }));
+    return button;
 }
 
 void MultiRaidLobbyWindow::ShowFetchedParty(MenuMultiRaidMain& lobby, const ContactResult& result,

@@ -10,6 +10,7 @@ class CanvasGroup;
 } // namespace Engine
 
 namespace VQX {
+class ButtonController;
 class UserPartyData;
 } // namespace VQX
 
@@ -36,6 +37,8 @@ protected:
 
     // Every direct child fades, the scrim too, so that no part of a faded window catches touches behind the viewer.
     void BindFadeGroups();
+    // The window's "Btn_Close" under `main` closes it.
+    Ref<ButtonController> BindCloseButton(const Ref<GameObject>& main);
     // After the party's fetch: the viewer shows it, or the error leads on (title, home) and the window closes with
     // its input back.
     void ShowFetchedParty(MenuMultiRaidMain& lobby, const GameManager::ContactResult& result,
