@@ -96,25 +96,32 @@ def picture():
 
 
 def pemmo():
-    """A round, pale keeper with long ears, a little crown and a bow: she bounces at the rarest doors."""
+    """A round, pale keeper with long ears, a little crown and a ribbon: she bounces at the rarest doors."""
     fur = toon("pemmo", "#fff4f6", outline=0.008, factor=0.85)
     pink = toon("pemmo_pink", "#f5a6c0", outline=0.004)
     eye = toon("pemmo_eye", "#3a2a40", outline=0.0)
     gold = toon("pemmo_crown", "#f0c850", outline=0.004)
     pieces = [shapes.ellipsoid("body", (0, 0, 0.36), (0.34, 0.3, 0.34), fur, rings=12, segments=18),
-              shapes.ellipsoid("belly", (0, -0.2, 0.3), (0.2, 0.12, 0.2), pink, rings=8, segments=12)]
+              shapes.ellipsoid("belly", (0, -0.22, 0.2), (0.17, 0.1, 0.13), pink, rings=8, segments=12),
+              shapes.ellipsoid("mouth", (0, -0.3, 0.35), (0.03, 0.01, 0.016), eye, rings=5, segments=8)]
     for s in (-1, 1):
         pieces.append(shapes.tube(f"ear{s}", [(s * 0.14, 0, 0.62), (s * 0.22, 0.02, 0.86), (s * 0.26, 0.05, 0.98)],
                                   [(0.07, 0.05), (0.06, 0.045), (0.02, 0.02)], fur, segments=10))
-        pieces.append(shapes.ellipsoid(f"eye{s}", (s * 0.11, -0.28, 0.44), (0.04, 0.02, 0.05), eye, rings=6,
+        pieces.append(shapes.ellipsoid(f"eye{s}", (s * 0.11, -0.285, 0.45), (0.035, 0.015, 0.05), eye, rings=6,
                                        segments=8))
-        pieces.append(shapes.ellipsoid(f"cheek{s}", (s * 0.19, -0.25, 0.36), (0.05, 0.02, 0.03), pink, rings=5,
+        pieces.append(shapes.ellipsoid(f"cheek{s}", (s * 0.2, -0.26, 0.37), (0.045, 0.012, 0.025), pink, rings=5,
                                        segments=8))
         pieces.append(shapes.ellipsoid(f"foot{s}", (s * 0.14, -0.08, 0.04), (0.1, 0.12, 0.05), pink, rings=6,
                                        segments=10))
-        pieces.append(shapes.ellipsoid(f"bow{s}", (s * 0.08, -0.2, 0.62), (0.07, 0.03, 0.05), pink, rings=5,
-                                       segments=8))
-    pieces.append(shapes.lathe("crown", [(0.08, 0.82), (0.1, 0.7), (0.1, 0.68)], gold, segments=10))
+        # The ribbon on her right ear: two loops.
+        pieces.append(shapes.ellipsoid(f"ribbon{s}", (0.2 + s * 0.06, -0.04, 0.74), (0.06, 0.025, 0.04), pink,
+                                       rings=5, segments=8))
+    pieces.append(shapes.tube("crown", [(0, 0, 0.66), (0, 0, 0.74)], [(0.1, 0.1), (0.1, 0.1)], gold, segments=12))
+    for k in range(5):
+        a = 2 * math.pi * k / 5
+        base = Vector((math.cos(a) * 0.08, math.sin(a) * 0.08, 0.74))
+        pieces.append(shapes.tube(f"crown_point{k}", [base, base + Vector((0, 0, 0.07))], [(0.03, 0.03), (0.004, 0.004)],
+                                  gold, segments=5))
     return pieces
 
 

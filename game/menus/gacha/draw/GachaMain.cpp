@@ -7,6 +7,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
@@ -67,6 +68,7 @@ constexpr const char* ScreenActor = "Screen";
 constexpr const char* CameraRootActor = "CameraRoot";
 constexpr const char* CardGetNextActor = "CardGetNext";
 constexpr const char* ResultActor = "Result";
+constexpr const char* PemmoActor = "Pemmo";
 constexpr const char* UnitCategoryText = "メイン";
 constexpr const char* SupportCategoryText = "サポート";
 constexpr int SoundChannel = SoundManager::CH_BGM; // every cue of the draw, on purpose
@@ -284,6 +286,9 @@ void GachaMain::FindParts()
         FindFieldParts(*field3D);
     if (root2D) {
         camera2D = root2D->Find<Camera>("Camera_Card");
+        // The cards draw over the corridor and under the screen's own layer and the windows.
+        for (const Ref<Canvas>& canvas : root2D->GetComponentsInChildren<Canvas>(Inactive::Include))
+            canvas->SetWorldCamera(camera2D);
         FindCardGetParts(*root2D);
         FindResultParts(*root2D);
     }
@@ -318,6 +323,9 @@ void GachaMain::BindActors()
         camMoveList[index].cutScene->SetActor(ScreenActor, GetGameObject());
         if (cameraRoot)
             camMoveList[index].cutScene->SetActor(CameraRootActor, cameraRoot);
+        // Pemmo's holder stands only while a camera move plays; whether she is there is the prop's choice.
+        if (pemmoHolder)
+            camMoveList[index].cutScene->SetActor(PemmoActor, pemmoHolder);
     }
 }
 
@@ -330,7 +338,8 @@ void GachaMain::FindFieldParts(GameObject& threeD)
         cameraRootAnimator = cameraRoot->GetOrAddComponent<Animator>();
     for (int index = 0; index < IndexOf(ProbabilityObject::None); ++index)
         props[index] = threeD.Find(PropPaths[index]);
-    SetActiveIf(threeD.Find("Prop/PEMMO"), false);
+    pemmoHolder = threeD.Find("Prop/PEMMO");
+    SetActiveIf(pemmoHolder, false);
     for (int index = 0; index < IndexOf(DoorEffectColor::Num); ++index)
         doorEffects[index] = threeD.Find(fmt::format("Map_ostrel_merge/Effect/{}", EffectColorNames[index]));
 }
@@ -755,7 +764,8 @@ Task GachaMain::CardGetRoutine()
     SetActiveIf(cardEffectBack, IsShown(cardGetRawBack));
     cardGetItem.SetAlpha(0);
 
-    while (cardGetItem.IsCardLoading())
+    // A white fade-out that a skip cut short would drop the fade-in below, and leave the card under white.
+    while (cardGetItem.IsCardLoading() || isFadeRunning)
         co_await NextFrame();
 
     cardGetItem.SetAlpha(0);
@@ -863,6 +873,8 @@ Task GachaMain::CardResultRoutine()
         while (card.IsCardLoading())
             co_await NextFrame();
     }
+    while (isFadeRunning)
+        co_await NextFrame();
 
     CalCardPos();
     FadeWhiteIn(CorridorFadeSeconds);

@@ -266,6 +266,7 @@ private:
     std::array<CardItem, ResultSlotCount> resultCards;
 
     std::array<Ref<GameObject>, static_cast<int>(ProbabilityObject::None)> props;
+    Ref<GameObject> pemmoHolder;
     std::array<Ref<GameObject>, static_cast<int>(DoorEffectColor::Num)> doorEffects;
 };
 
