@@ -1,4 +1,5 @@
 #include "game/data/player/UserData.h"
+#include "tests/game/menus/growth/GrowthSteps.h"
 #include "tests/support/game/GameTest.h"
 
 #include <string>
@@ -6,29 +7,8 @@
 namespace VQX::Testing {
 namespace {
 
-// Money from a sale (1680), then 2004's materials: 2003 of its house and 2006 of another, 720 each.
+// 2004's materials: 2003 of its house and 2006 of another, 720 each.
 constexpr const char* ChooseTwoMaterials = R"steps(
-server start
-login
-tap Button_Menu_SchoolInstitution
-screen SchoolInstitution
-tap Button_Sail
-screen SellItem
-tap "BUTTON_TAB (2)"
-tap "Scroll View_Gohu/Viewport/Content/4"
-tap "Scroll View_Gohu/Viewport/Content/2"
-tap "Scroll View_Gohu/Viewport/Content/1"
-tap Button_Decide
-tap Button_Yes
-tap Button_Yes
-server called api/v1/itemshop/sell
-tap Button_Close
-sleep 1
-back
-screen SchoolInstitution
-sleep 1
-back
-screen Home
 tap Button_Menu_Member
 screen Member
 tap Button_Reinforcement
@@ -49,7 +29,7 @@ expect Text_Cost_00/Text_number 1440
 // against money that is gone.
 TEST_F(GameTest, AReinforcementLowersTheMoneyByWhatItCost)
 {
-    Play(std::string(ChooseTwoMaterials) + R"steps(
+    Play(std::string("server start\nlogin\n") + GrowthSteps::EarnMoney + ChooseTwoMaterials + R"steps(
 tap BUTTON_decision/BUTTON_DECIDE
 expect Asset_saleTotalData/anim_slideIn/Text_totalCost 1440
 tap BUTTON_decision/BUTTON_DECIDE
@@ -63,7 +43,7 @@ wait SupportResult/Anchor_main/anim_main/ButtonTap
 // must then neither count nor send it.
 TEST_F(GameTest, AMaterialLockedSinceItWasChosenIsDroppedAfterTheReload)
 {
-    Play(std::string(ChooseTwoMaterials) + R"steps(
+    Play(std::string("server start\nlogin\n") + GrowthSteps::EarnMoney + ChooseTwoMaterials + R"steps(
 server put 1 support_chara_list "{\"user_support_chara_id\": 2006, \"user_id\": 1, \"support_chara_master_id\": \"SUP_0004_01\", \"level\": 1, \"exp\": 15, \"remainin_exp\": 35, \"limit_break_count\": 0, \"is_lock\": 1, \"created\": \"2020-03-11 20:00:00\"}"
 tap BUTTON_decision/BUTTON_DECIDE
 expect Asset_saleTotalData/anim_slideIn/Text_totalCost 720
