@@ -129,13 +129,13 @@ Field ChooseField(CardRank rank)
 {
     const Tables& tables = PresentationTables();
     Field field;
-    field.corridor = Pick<CorridorType>(tables.timeTable, rank);
-    field.floorColor = rank.kind == KindUnitCard ? FloorColor::Red : FloorColor::Green;
-    field.cameraMove = Pick<CameraMoveType>(tables.cameraMoveTable, rank);
-    field.doorColor = Pick<DoorEffectColor>(tables.doorEffTable, rank);
-    field.probabilityObject = Pick<ProbabilityObject>(tables.probabilityObjTable, rank);
-    if (static_cast<int>(field.probabilityObject) < 0)
-        field.probabilityObject = ProbabilityObject::None;
+    field.effCorridor = Pick<CorridorType>(tables.timeTable, rank);
+    field.effFloorColor = rank.kind == KindUnitCard ? FloorColor::Red : FloorColor::Green;
+    field.effCameraMove = Pick<CameraMoveType>(tables.cameraMoveTable, rank);
+    field.effDoorCol = Pick<DoorEffectColor>(tables.doorEffTable, rank);
+    field.effProbabilityObj = Pick<ProbabilityObject>(tables.probabilityObjTable, rank);
+    if (static_cast<int>(field.effProbabilityObj) < 0)
+        field.effProbabilityObj = ProbabilityObject::None;
     return field;
 }
 

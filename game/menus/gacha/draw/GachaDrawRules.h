@@ -51,11 +51,11 @@ int GetRandomIndex(std::span<const int> weights);
 
 // What one card shows in the corridor.
 struct Field {
-    CorridorType corridor = CorridorType::Noon;
-    FloorColor floorColor = FloorColor::Green;
-    CameraMoveType cameraMove = CameraMoveType::Bronze;
-    DoorEffectColor doorColor = DoorEffectColor::White;
-    ProbabilityObject probabilityObject = ProbabilityObject::None;
+    CorridorType effCorridor = CorridorType::Noon;
+    FloorColor effFloorColor = FloorColor::Green;
+    CameraMoveType effCameraMove = CameraMoveType::Bronze;
+    DoorEffectColor effDoorCol = DoorEffectColor::White;
+    ProbabilityObject effProbabilityObj = ProbabilityObject::None;
 };
 
 // The tables' kind and rarity of a present. Only unit and support cards have a rarity, from their master records,

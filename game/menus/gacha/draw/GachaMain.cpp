@@ -659,14 +659,14 @@ void GachaMain::SetUpField(const UserPresentData& present)
     if (hasCorridors) {
         SetActiveIf(camera3D, false);
         for (int index = 0; index < IndexOf(CorridorType::Num); ++index)
-            bgObjList[index].SetActive(index == IndexOf(field.corridor));
-        const BgObject& chosen = bgObjList[IndexOf(field.corridor)];
+            bgObjList[index].SetActive(index == IndexOf(field.effCorridor));
+        const BgObject& chosen = bgObjList[IndexOf(field.effCorridor)];
         if (chosen.scene)
             Scenes::SetActive(chosen.scene);
-        chosen.SetMaterialColor(field.floorColor);
+        chosen.SetMaterialColor(field.effFloorColor);
     }
-    ShowOnly(props, IndexOf(field.probabilityObject));
-    camMoveindex = IndexOf(field.cameraMove);
+    ShowOnly(props, IndexOf(field.effProbabilityObj));
+    camMoveindex = IndexOf(field.effCameraMove);
     const CameraMoveCtrl& move = camMoveList[camMoveindex];
     if (cameraRootAnimator && move.animCtrl)
         cameraRootAnimator->SetController(move.animCtrl);
@@ -675,8 +675,8 @@ void GachaMain::SetUpField(const UserPresentData& present)
             camMoveList[index].cutScene->GetGameObject()->SetActive(index == camMoveindex);
     }
     if (hasCorridors && move.cutScene)
-        move.cutScene->SetShotCamera(ShotTrack, bgObjList[IndexOf(field.corridor)].bgCamera);
-    ShowOnly(doorEffects, IndexOf(field.doorColor));
+        move.cutScene->SetShotCamera(ShotTrack, bgObjList[IndexOf(field.effCorridor)].bgCamera);
+    ShowOnly(doorEffects, IndexOf(field.effDoorCol));
 }
 
 Task GachaMain::CorridorRoutine()
@@ -1032,7 +1032,7 @@ void GachaMain::PlaySE_DoorFlash()
 
 void GachaMain::PlaySE_Pemmo()
 {
-    if (field.probabilityObject == ProbabilityObject::Pemmo)
+    if (field.effProbabilityObj == ProbabilityObject::Pemmo)
         PlayCue(Rules::PemmoSoundID);
 }
 

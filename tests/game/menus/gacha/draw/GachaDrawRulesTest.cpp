@@ -27,7 +27,7 @@ std::map<CameraMoveType, double> CameraMoveShares(CardRank rank, int count)
     Random::SetSeed(20260115);
     std::map<CameraMoveType, double> shares;
     for (int run = 0; run < count; ++run)
-        shares[ChooseField(rank).cameraMove] += 100.0 / count;
+        shares[ChooseField(rank).effCameraMove] += 100.0 / count;
     return shares;
 }
 
@@ -47,18 +47,18 @@ TEST(GachaDrawRules, CommonCardsAlwaysTakeTheNoonCorridorAndTheBronzeWalk)
     for (const CardRank rank : {UnitCard(1), UnitCard(2), OtherCard(1), OtherCard(2)}) {
         for (int run = 0; run < 50; ++run) {
             const Field field = ChooseField(rank);
-            EXPECT_EQ(field.corridor, CorridorType::Noon);
-            EXPECT_EQ(field.cameraMove, CameraMoveType::Bronze);
-            EXPECT_EQ(field.doorColor, DoorEffectColor::White);
-            EXPECT_EQ(field.probabilityObject, ProbabilityObject::None);
+            EXPECT_EQ(field.effCorridor, CorridorType::Noon);
+            EXPECT_EQ(field.effCameraMove, CameraMoveType::Bronze);
+            EXPECT_EQ(field.effDoorCol, DoorEffectColor::White);
+            EXPECT_EQ(field.effProbabilityObj, ProbabilityObject::None);
         }
     }
 }
 
 TEST(GachaDrawRules, TheFloorIsRedForUnitCardsAndGreenForTheRest)
 {
-    EXPECT_EQ(ChooseField(UnitCard(3)).floorColor, FloorColor::Red);
-    EXPECT_EQ(ChooseField(OtherCard(3)).floorColor, FloorColor::Green);
+    EXPECT_EQ(ChooseField(UnitCard(3)).effFloorColor, FloorColor::Red);
+    EXPECT_EQ(ChooseField(OtherCard(3)).effFloorColor, FloorColor::Green);
 }
 
 TEST(GachaDrawRules, TheRarestCardsBringPemmoAndMostlyTheRainbowDoor)
@@ -69,9 +69,9 @@ TEST(GachaDrawRules, TheRarestCardsBringPemmoAndMostlyTheRainbowDoor)
         int rainbow = 0;
         for (int run = 0; run < Runs; ++run) {
             const Field field = ChooseField(rank);
-            EXPECT_EQ(field.corridor, CorridorType::Night);
-            EXPECT_EQ(field.probabilityObject, ProbabilityObject::Pemmo);
-            rainbow += field.doorColor == DoorEffectColor::Rainbow;
+            EXPECT_EQ(field.effCorridor, CorridorType::Night);
+            EXPECT_EQ(field.effProbabilityObj, ProbabilityObject::Pemmo);
+            rainbow += field.effDoorCol == DoorEffectColor::Rainbow;
         }
         EXPECT_NEAR(100.0 * rainbow / Runs, rainbowShare, 2.5);
     }

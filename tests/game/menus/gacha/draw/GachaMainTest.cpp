@@ -191,9 +191,9 @@ TEST_F(GachaDrawTest, APresentThatIsNoCardWalksTheCommonCorridorWithoutAPicture)
     WaitForStep(DrawStep::Corridor_Main);
     EXPECT_EQ(Screen()->CardBundleNames().size(), 1U);
     const Menu::GachaDraw::Field& field = Screen()->ShownField();
-    EXPECT_EQ(field.corridor, Menu::GachaMain::CorridorType::Noon);
-    EXPECT_EQ(field.cameraMove, Menu::GachaMain::CameraMoveType::Bronze);
-    EXPECT_EQ(field.floorColor, Menu::GachaMain::FloorColor::Green);
+    EXPECT_EQ(field.effCorridor, Menu::GachaMain::CorridorType::Noon);
+    EXPECT_EQ(field.effCameraMove, Menu::GachaMain::CameraMoveType::Bronze);
+    EXPECT_EQ(field.effFloorColor, Menu::GachaMain::FloorColor::Green);
     Play("gone Canvas_Gacha_Anim_Get/anchor_main/anim_main/ReSize_CharacterCards");
 }
 
