@@ -5,6 +5,7 @@
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/loading/BattleCommonResource.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
+#include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleUnit.h"
@@ -56,10 +57,21 @@ const BattleSeqParam::SpringBoneParam* SpringBoneParamOf(int clipNameHash)
     return nullptr;
 }
 
+// From its Play step to its end the cutscene films with its own camera, while the battle camera's idle rig may still run
+// beneath it (the battle camera counts as taken only from the cutscene's end task on).
+bool IsCutscenePlaying(const BattleCtrlNx& controller)
+{
+    const BattleFCMDWork* work = controller.currentFCMDWork.get();
+    const BattleFCMDCutsceneInfo* cut = work ? work->cutsceneInfo.get() : nullptr;
+    return cut && cut->cutscene && !cut->isCutsceneEnd;
+}
+
+// What the player sees is the idle camera: not an action's camera, nor a cutscene's.
 bool IsCameraPlayBase()
 {
     const auto controller = BattleCtrlNx::Instance();
-    return controller && controller->CameraCtrl() && controller->CameraCtrl()->IsPlayBase();
+    return controller && controller->CameraCtrl() && controller->CameraCtrl()->IsPlayBase() &&
+           !IsCutscenePlaying(*controller);
 }
 
 const AvatarRenderConfig* BackgroundRenderConfig()
