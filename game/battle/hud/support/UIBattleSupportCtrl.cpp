@@ -1,6 +1,7 @@
 #include "game/battle/hud/support/UIBattleSupportCtrl.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleCtrlNx.h"
@@ -179,6 +180,8 @@ void UIBattleSupportCtrl::CreateWork(Ref<BattleSupport> data)
             return;
     }
     const Ref<GameObject> clone = itemGO->Clone(rootGO);
+    // Named after its card, so that each icon of the hand can be told from the others by name.
+    clone->SetName(fmt::format("{}_{}", itemGO->Name(), data->CardPictureMasterID()));
     clone->SetActive(true);
     const Ref<UIBattleSupportIcon> icon = clone->GetOrAddComponent<UIBattleSupportIcon>();
     icon->Init();
