@@ -57,7 +57,7 @@ const BattleSeqParam::SpringBoneParam* SpringBoneParamOf(int clipNameHash)
     return nullptr;
 }
 
-// From its Play step to its end the cutscene films with its own camera, while the battle camera's idle rig may still run
+// From its Play step to its end a cutscene films with its own camera, while the battle camera's idle rig may still run
 // beneath it (the battle camera counts as taken only from the cutscene's end task on).
 bool IsCutscenePlaying(const BattleCtrlNx& controller)
 {
