@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/features/BattleStartParty.h"
+#include "tests/server/features/PlayerRank.h"
 #include "tests/server/features/RaidState.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/features/StaminaMeter.h"
@@ -397,13 +398,6 @@ JsonValue ScoreRecord(const CallContext& context, std::int64_t total, std::int64
         {"user_id", context.Caller().Id()}, {"total_battle_score", total}, {"max_battle_score", high}};
 }
 
-JsonValue RankRecord(const CallContext& context)
-{
-    const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());
-    return JsonValue::Object{
-        {"user_id", context.Caller().Id()}, {"rank", mixed["rank"].AsInt(1)}, {"exp", mixed["exp"].AsInt(0)}};
-}
-
 JsonValue BattleEnd(const CallContext& context, RaidState& state, const RaidState::Found& found)
 {
     const Dealt dealt = DealtBy(context.body["raid_client_battle_result"]);
@@ -416,16 +410,17 @@ JsonValue BattleEnd(const CallContext& context, RaidState& state, const RaidStat
         Finish(state, found, std::move(fight));
     else
         state.Replace(found, std::move(fight));
-    return JsonValue::Object{
-        {"drop_item_list", JsonValue::Array{}},
-        {"drop_exp", BattleExp},
-        {"drop_game_money", BattleMoney},
-        {"old_user_rank", RankRecord(context)},
-        {"new_user_rank", RankRecord(context)},
-        {"old_user_raid_battle_score", ScoreRecord(context, oldTotal, oldHigh)},
-        {"new_user_raid_battle_score", ScoreRecord(context, state.TotalScore(), state.HighScore())},
-        {"user_stamina", StaminaMeter::Record(context, StaminaMeter::Raid)},
-        {"server_raid_status", isKilled ? EndQuest : BossAlive}};
+    JsonValue report =
+        JsonValue::Object{{"drop_item_list", JsonValue::Array{}},
+                          {"drop_exp", BattleExp},
+                          {"drop_game_money", BattleMoney},
+                          {"old_user_raid_battle_score", ScoreRecord(context, oldTotal, oldHigh)},
+                          {"new_user_raid_battle_score", ScoreRecord(context, state.TotalScore(), state.HighScore())},
+                          {"user_stamina", StaminaMeter::Record(context, StaminaMeter::Raid)},
+                          {"server_raid_status", isKilled ? EndQuest : BossAlive}};
+    // The battle's experience counts toward the player's rank, won or lost.
+    PlayerRank::GrantExp(context, BattleExp, report);
+    return report;
 }
 
 JsonValue ReportRaid(CallContext& context)

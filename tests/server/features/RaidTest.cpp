@@ -209,6 +209,10 @@ TEST_F(RaidTest, TheBattlesReportLowersTheBossAndAKillMovesTheFightToClear)
     ASSERT_EQ(hit.ReturnStatus(), 0);
     EXPECT_EQ(hit.json["server_raid_status"].AsInt(), 3000);
     EXPECT_EQ(hit.json["new_user_raid_battle_score"]["total_battle_score"].AsInt(), 36000 + 30000);
+    // The battle's experience is the player's: the rank page counts what it gave.
+    EXPECT_EQ(hit.json["new_user_rank"]["exp"].AsInt() - hit.json["old_user_rank"]["exp"].AsInt(),
+              hit.json["drop_exp"].AsInt());
+    EXPECT_GT(hit.json["drop_exp"].AsInt(), 0);
     const JsonValue afterHit = Event();
     const JsonValue* fight = Find(afterHit["normal"], "RAID_QST_01", OwnFight);
     ASSERT_NE(fight, nullptr);

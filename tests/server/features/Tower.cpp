@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/features/BattleStartParty.h"
+#include "tests/server/features/PlayerRank.h"
 #include "tests/server/features/RelativeDates.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/MasterData.h"
@@ -398,31 +399,11 @@ JsonValue FloorReport(const CallContext& context, const JsonValue& floor)
                              {"battle_stage_master_id", floor["battle_stage_master_id"].AsText()}};
 }
 
-// The highest rank whose threshold the experience has reached, from the one held.
-int RankOf(const CallContext& context, int rank, int exp)
-{
-    while (true) {
-        const auto next = context.Master().Row("MASTER_DATA_RANK", "rank", std::to_string(rank + 1));
-        if (!next || (*next)["exp"].AsInt() > exp)
-            return rank;
-        ++rank;
-    }
-}
-
 // A floor adds its experience to the player's: the report shows the rank before and after, and the player keeps
 // the after, which the next report starts from.
 void GrantFloorExp(CallContext& context, JsonValue& report)
 {
-    JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue::Object{});
-    const int oldRank = mixed["rank"].AsInt(1);
-    const int oldExp = mixed["exp"].AsInt(0);
-    const int newExp = oldExp + report["drop_exp"].AsInt();
-    const int newRank = RankOf(context, oldRank, newExp);
-    mixed.Set("rank", newRank);
-    mixed.Set("exp", newExp);
-    context.Caller().SetPart("user_mixed_data", mixed);
-    report.Set("old_user_rank", RankRecord(context, oldRank, oldExp));
-    report.Set("new_user_rank", RankRecord(context, newRank, newExp));
+    PlayerRank::GrantExp(context, report["drop_exp"].AsInt(), report);
 }
 
 // The tower's one stage is fought as the sample reply of its first battle holds it: its waves and the friend.

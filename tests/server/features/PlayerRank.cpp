@@ -1,0 +1,44 @@
+#include "tests/server/features/PlayerRank.h"
+
+#include "tests/server/features/ServerCall.h"
+#include "tests/server/state/MasterData.h"
+#include "tests/server/state/Player.h"
+
+#include <string>
+
+namespace VQX::Testing {
+namespace {
+
+JsonValue RankRecord(const CallContext& context, int rank, int exp)
+{
+    return JsonValue::Object{{"user_id", context.Caller().Id()}, {"rank", rank}, {"exp", exp}};
+}
+
+// The highest rank whose threshold the experience has reached, from the one held.
+int RankOf(const CallContext& context, int rank, int exp)
+{
+    while (true) {
+        const auto next = context.Master().Row("MASTER_DATA_RANK", "rank", std::to_string(rank + 1));
+        if (!next || (*next)["exp"].AsInt() > exp)
+            return rank;
+        ++rank;
+    }
+}
+
+} // namespace
+
+void PlayerRank::GrantExp(const CallContext& context, int exp, JsonValue& report)
+{
+    JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue::Object{});
+    const int oldRank = mixed["rank"].AsInt(1);
+    const int oldExp = mixed["exp"].AsInt(0);
+    const int newExp = oldExp + exp;
+    const int newRank = RankOf(context, oldRank, newExp);
+    mixed.Set("rank", newRank);
+    mixed.Set("exp", newExp);
+    context.Caller().SetPart("user_mixed_data", mixed);
+    report.Set("old_user_rank", RankRecord(context, oldRank, oldExp));
+    report.Set("new_user_rank", RankRecord(context, newRank, newExp));
+}
+
+} // namespace VQX::Testing
