@@ -122,6 +122,7 @@ public:
     const GachaDraw::Field& ShownField() const { return field; }
     int ResultShowIndex() const { return resultShowIndex; }
     bool IsSkipReady() const { return isSkipReady; }
+    const std::string& ReturnGachaGroupMasterID() const { return returnGachaGroupMasterID; }
     const RecordList<UserPresentData>& GachaList() const { return gachaList; }
     const std::vector<std::string>& CardBundleNames() const { return cardBundleNameList; }
     // Every cue that the screen has played, in order.

@@ -5,6 +5,9 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/SupportCard.h"
 #include "game/data/master/tables/UnitCard.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/cards/UserUnitCardSack.h"
 #include "game/data/player/rewards/UserPresentData.h"
 #include "game/data/player/rewards/UserRewardData.h"
 #include "game/data/records/gacha/UserGachaSack.h"
@@ -158,6 +161,7 @@ TEST_F(GachaDrawTest, OneCardSkipsTheResultScreen)
     WaitForStep(DrawStep::Corridor_Main);
     Play("gone Skip/ButtonSkip");
     NextCard(0);
+
     auto steps = std::make_shared<std::vector<DrawStep>>();
     WaitUntil("the end of the draw", [steps] {
         if (Screen())
@@ -229,6 +233,46 @@ TEST_F(GachaDrawTest, TheResultSoundFollowsTheBestCardOfEachKind)
     EXPECT_EQ(Menu::GachaDraw::ResultSoundID(presents({{UnitCard, "CARD_0001_02"}, {SupportCard, "SUP_0001_01"}})), 8);
     EXPECT_EQ(Menu::GachaDraw::ResultSoundID(presents({{SupportCard, "SUP_0001_02"}})), 9);
     EXPECT_EQ(Menu::GachaDraw::ResultSoundID(presents({{Item, "OITEM_SB_0000"}})), 7);
+}
+
+// A card that broke a unit's limit runs the limit-break flow; once it has succeeded, the draw asks for the gacha list
+// on the drawn group.
+TEST_F(GachaDrawTest, ASucceededLimitBreakReturnsToTheList)
+{
+    LogIn();
+    const auto unit = GameManager::GetUserData().UnitCardSack().DataList().front();
+    Menu::GachaDrawRecording draw{.gacha_group_master_id = "GCG_TEST", .gacha_master_id = "GC_TEST"};
+    ResponseRewardConversionDataBase row;
+    row.mail_attachment_type = "unit_card";
+    row.mail_attachment_content = unit->MasterCardID();
+    row.mail_attachment_num = 1;
+    row.limit_break = true;
+    draw.rewards.push_back(row);
+    OpenSack(draw.ToSack());
+    NextCard(0);
+
+    // The cut-in, then whichever results the limit break brings, each closed in turn, the newest first.
+    constexpr std::array Closers = {"Member_Result/Anchor_main/anim_main/Button_Close",
+                                    "Canvas_Member_Overlimit_Anim/anchor_main/anim_main/ButtonTap"};
+    for (int press = 0; press < 20 && Screen()->GetStep() < DrawStep::End_Ready; ++press) {
+        Sleep(1.5f);
+        for (const char* closer : Closers) {
+            if (!Journey::FindActive(closer).empty() && Screen()->GetStep() < DrawStep::End_Ready) {
+                Tap(closer);
+                break;
+            }
+        }
+    }
+
+    auto steps = std::make_shared<std::vector<DrawStep>>();
+    WaitUntil("the end of the draw", [steps] {
+        if (Screen())
+            steps->push_back(Screen()->GetStep());
+        return Screen() && Screen()->GetStep() >= DrawStep::End;
+    });
+    EXPECT_THAT(*steps, testing::Contains(DrawStep::End));
+    EXPECT_THAT(*steps, testing::Not(testing::Contains(DrawStep::ReturnTitle_Ready)));
+    EXPECT_EQ(Screen()->ReturnGachaGroupMasterID(), "GCG_TEST");
 }
 
 // A card picture that cannot be loaded ends the draw at the title, once the player gives up.
