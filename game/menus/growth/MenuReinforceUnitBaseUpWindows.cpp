@@ -62,13 +62,9 @@ void MenuReinforceUnitBaseUpWindow::Open(Settings settings)
     const UserUnitCardData& unit = *settings.unitData;
     const int nextCount = unit.BaseUpCount() + 1;
 
-    for (size_t index = 0; index < std::size(PARAM_LIST); ++index) {
-        const GameDefine::EUnitParameterType type = PARAM_LIST[index];
-        const int gain = unit.CalcParameter(type, nextCount) - unit.CalcParameter(type);
-        paramUI_List[index]->GetGameObject()->SetActive(gain > 0);
-        if (gain > 0)
-            paramUI_List[index]->SetData_AddValueMode(type, gain);
-    }
+    ShowParameterGains(
+        paramUI_List, PARAM_LIST,
+        [&unit, nextCount](auto type) { return unit.CalcParameter(type, nextCount) - unit.CalcParameter(type); }, true);
     for (const Ref<UIReinforceUnitMaterialItemButton>& button : itemList)
         button->SetActive(false);
     for (size_t index = 0; index < settings.itemInfo.size(); ++index) {
@@ -116,28 +112,9 @@ void MenuReinforceUnitBaseUpWindow::NotifyEnd()
         endCallback(result);
 }
 
-void MenuReinforceUnitBaseUpDialog::OnCreate()
+void MenuReinforceUnitBaseUpDialog::BindMore(GameObject& contents)
 {
-    MenuScene::OnCreate();
-    if (!isAwake)
-        SetUp();
-}
-
-void MenuReinforceUnitBaseUpDialog::SetUp()
-{
-    isAwake = true;
-    GameObject& window = *Find("anchor_window_info/anchor_main/anim_main/Img_Cmn_Window_White_000");
-    decide_Button = window.Find<ButtonController>("ButtonView/Button_Yes");
-    decide_Button->SetPushCmnSEType(ESECommonUI::TapButton);
-    decide_Button->SetPushCallback(Bind(this, &MenuReinforceUnitBaseUpDialog::Answer, false));
-    cancel_Button = window.Find<ButtonController>("ButtonView/Button_No");
-    cancel_Button->SetPushCmnSEType(ESECommonUI::CloseWindow);
-    cancel_Button->SetPushCallback(Bind(this, &MenuReinforceUnitBaseUpDialog::Answer, true));
-    // The frame names its title plate so too: the dialog's own lies among the frame's contents.
-    GameObject& base = *window.Find("Dialog_Widget/Asset_Base");
-    materialItem_UI = base.Find("ReSize_ItemIcon_Item")->GetOrAddComponent<UIReinforceUnitMaterialItem>();
-    itemName_Text = base.Find<TextController>("Text_Item_name");
-    status_UI = base.Find("Asset_parameter")->GetOrAddComponent<UIStatusInfomationUnitBasic>();
+    status_UI = contents.Find("Asset_parameter")->GetOrAddComponent<UIStatusInfomationUnitBasic>();
     // The panel is the dialog's own, so it asks no dialog that is gone.
     const Ref<MenuReinforceUnitBaseUpDialog> dialog(this);
     status_UI->DelegateCheckEmptyParam = [dialog](GameDefine::EUnitParameterType) { return !dialog->targetUnit; };
@@ -148,36 +125,11 @@ void MenuReinforceUnitBaseUpDialog::SetUp()
     status_UI->DelegateGetCompParam = [dialog](GameDefine::EUnitParameterType type) {
         return dialog->targetUnit ? dialog->targetUnit->CalcParameter(type) : 0;
     };
-    GetGameObject()->SetActive(false);
 }
 
-void MenuReinforceUnitBaseUpDialog::Open(Settings settings)
+void MenuReinforceUnitBaseUpDialog::ShowMore()
 {
-    if (!isAwake)
-        SetUp();
-    endCallback = settings.endCallback;
-    materialItem_UI->SetData(settings.itemInfo.itemMaster, settings.itemInfo.needNum, settings.itemInfo.haveNum);
-    itemName_Text->SetText(settings.itemInfo.itemMaster ? settings.itemInfo.itemMaster->ItemName() : std::string());
-    targetUnit = settings.targetUnit;
     status_UI->RefreshDisp();
-    isOpen = true;
-    GetGameObject()->SetActive(true);
-}
-
-void MenuReinforceUnitBaseUpDialog::Answer(bool isCancel)
-{
-    if (!isOpen)
-        return;
-    result.isCancel = isCancel;
-    if (endCallback)
-        endCallback(result);
-    Close();
-}
-
-void MenuReinforceUnitBaseUpDialog::Close()
-{
-    isOpen = false;
-    GetGameObject()->SetActive(false);
 }
 
 } // namespace VQX::Menu

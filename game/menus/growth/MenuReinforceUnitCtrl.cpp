@@ -104,6 +104,16 @@ int OwnedCount(const std::string& itemMasterID)
     return item ? item->Num() : 0;
 }
 
+// Every material that a cost row names, with its count and what the player holds.
+template <class Settings, class Cost>
+void AddCostItems(Settings& settings, const Cost& cost)
+{
+    for (int slot = 0; slot < GrowthCost::CostSlotCount; ++slot) {
+        if (const auto& item = cost.expCostItemMaster[slot])
+            settings.AddItem(item, cost.CostItemNum(slot), OwnedCount(item->ItemMasterID()));
+    }
+}
+
 } // namespace
 
 Ref<MenuReinforceUnitCtrl> MenuReinforceUnitCtrl::Instance()
@@ -537,25 +547,19 @@ Task MenuReinforceUnitCtrl::_procOpenWindowReleaseParamGrid()
     MenuReinforceUnitGridReleaseWindow::Result result;
     int needZelvoMoney = 0;
     if (releaseRequests.isAllCollect) {
-        if (!gridCollectReleaseWindow)
-            co_await LoadWindow(REINFORCE_UNIT_GRID_COLLECT_RELEASE_WINDOW_SCENE_NAME, &gridCollectReleaseWindow);
+        co_await EnsureWindow(REINFORCE_UNIT_GRID_COLLECT_RELEASE_WINDOW_SCENE_NAME, &gridCollectReleaseWindow);
         const Ref<MenuReinforceUnitGridCollectReleaseWindow> window = gridCollectReleaseWindow;
-        if (!window) {
-            step = EStep::ReturnTitle_Ready;
+        if (!window)
             co_return;
-        }
         auto settings = _createGridCollectReleaseWindowSettings(releaseRequests);
         needZelvoMoney = settings.needZelvoMoney;
         co_await ShowWindow(window, std::move(settings));
         result = window->GetResult();
     } else {
-        if (!gridReleaseWindow)
-            co_await LoadWindow(REINFORCE_UNIT_GRID_RELEASE_WINDOW_SCENE_NAME, &gridReleaseWindow);
+        co_await EnsureWindow(REINFORCE_UNIT_GRID_RELEASE_WINDOW_SCENE_NAME, &gridReleaseWindow);
         const Ref<MenuReinforceUnitGridReleaseWindow> window = gridReleaseWindow;
-        if (!window) {
-            step = EStep::ReturnTitle_Ready;
+        if (!window)
             co_return;
-        }
         auto settings = _createGridReleaseWindowSettings(releaseRequests);
         needZelvoMoney = settings.needZelvoMoney;
         window->callback = [](const std::string& itemMasterID) {
@@ -595,18 +599,28 @@ MenuReinforceUnitCtrl::_createGridCollectReleaseWindowSettings(const SReleaseGri
         const auto option = requests.GetRequest(index).GetSelectParameter();
         if (!option)
             continue;
-        for (int slot = 0; slot < GrowthCost::CostSlotCount; ++slot) {
-            if (const auto& item = option->expCostItemMaster[slot])
-                settings.AddItem(item, option->CostItemNum(slot), OwnedCount(item->ItemMasterID()));
-        }
+        AddCostItems(settings, *option);
         settings.AddLevel(option->ParamType(), option->ParamValue());
     }
     return settings;
 }
 
-template <class Window>
-Task MenuReinforceUnitCtrl::LoadWindow(const char* sceneName, Ref<Window>* kept)
+// The dialog shows the count held now: the window's may be old.
+Task MenuReinforceUnitCtrl::ConfirmMaterial(Ref<MenuReinforceUnitMaterialDialog> dialog, std::string itemID, int need,
+                                            MenuReinforceUnitMaterialDialog::DelegateEndCallback onEnd)
 {
+    co_await ShowWindow(dialog, {.itemInfo = {GameManager::GetMasterData_Item(itemID), need,
+                                              GameManager::GetUserData().GetItemHaveNum_ByMasterID(itemID)},
+                                 .targetUnit = targetUnit,
+                                 .endCallback = std::move(onEnd)});
+}
+
+// A window is loaded the first time it is needed and stays; one that does not load sends the board to the title.
+template <class Window>
+Task MenuReinforceUnitCtrl::EnsureWindow(const char* sceneName, Ref<Window>* kept)
+{
+    if (*kept)
+        co_return;
     const auto keep = [kept](const std::string&, const std::string&, Ref<MenuScene> loaded) {
         *kept = loaded.As<Window>();
     };
@@ -615,6 +629,8 @@ Task MenuReinforceUnitCtrl::LoadWindow(const char* sceneName, Ref<Window>* kept)
                                     .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
                                     .isLoadedNonActive = true,
                                     .loadedChildMenuCallback = keep});
+    if (!*kept)
+        step = EStep::ReturnTitle_Ready;
 }
 
 // A cancel or a purchase in the shortage flow opens the same window again, with the balances as they are then.
@@ -671,12 +687,9 @@ Task MenuReinforceUnitCtrl::_procOpenWindowSelectReleaseParamFreeGrid()
     }
     const std::shared_ptr<UnitBoardNormalGridData> grid = selectFreeGrid;
     SetIsVisibleUI(true);
+    co_await EnsureWindow(REINFORCE_UNIT_FREE_RELEASE_WINDOW_SCENE_NAME, &freeReleaseWindow);
     if (!freeReleaseWindow)
-        co_await LoadWindow(REINFORCE_UNIT_FREE_RELEASE_WINDOW_SCENE_NAME, &freeReleaseWindow);
-    if (!freeReleaseWindow) {
-        step = EStep::ReturnTitle_Ready;
         co_return;
-    }
     MenuReinforceUnitFreeReleaseWindow::Settings settings = _createFreeSelectReleaseWindowSettings(*grid);
     if (settings.selectInfoList.empty()) {
         step = EStep::Select_Ready;
@@ -746,12 +759,9 @@ Task MenuReinforceUnitCtrl::_procOpenWindowAwake()
     SetIsVisibleUI(true);
     DrawPanel();
     OpenDescription("REINFORCE_UNIT_DESC_003");
+    co_await EnsureWindow(REINFORCE_UNIT_AWAKE_WINDOW_SCENE_NAME, &awakeWindow);
     if (!awakeWindow)
-        co_await LoadWindow(REINFORCE_UNIT_AWAKE_WINDOW_SCENE_NAME, &awakeWindow);
-    if (!awakeWindow) {
-        step = EStep::ReturnTitle_Ready;
         co_return;
-    }
     const Ref<MenuReinforceUnitAwakeWindow> window = awakeWindow;
     window->Open(_createAwakeWindowSettings());
     while (window->IsOpen())
@@ -765,10 +775,7 @@ MenuReinforceUnitAwakeWindow::Settings MenuReinforceUnitCtrl::_createAwakeWindow
     const auto& cost = targetUnit->readMasterUnitCard->exp_unit_board_awakening_master_data;
     if (!cost)
         return settings;
-    for (int slot = 0; slot < GrowthCost::CostSlotCount; ++slot) {
-        if (const auto& item = cost->expCostItemMaster[slot])
-            settings.AddItem(item, cost->CostItemNum(slot), OwnedCount(item->ItemMasterID()));
-    }
+    AddCostItems(settings, *cost);
     return settings;
 }
 
@@ -806,13 +813,10 @@ Task MenuReinforceUnitCtrl::_procOpenWindowBaseUp()
     DrawPanel(gains);
     OpenDescription("REINFORCE_UNIT_DESC_001");
 
-    if (!baseUpWindow)
-        co_await LoadWindow(REINFORCE_UNIT_BASEUP_WINDOW_SCENE_NAME, &baseUpWindow);
+    co_await EnsureWindow(REINFORCE_UNIT_BASEUP_WINDOW_SCENE_NAME, &baseUpWindow);
     const Ref<MenuReinforceUnitBaseUpWindow> window = baseUpWindow;
-    if (!window) {
-        step = EStep::ReturnTitle_Ready;
+    if (!window)
         co_return;
-    }
     co_await ShowWindow(window, _createBaseUpWindowSettings());
     const MenuReinforceUnitBaseUpWindow::Result chosen = window->GetResult();
     if (chosen.isCancel) {
@@ -820,21 +824,11 @@ Task MenuReinforceUnitCtrl::_procOpenWindowBaseUp()
         co_return;
     }
 
-    if (!baseUpDialog)
-        co_await LoadWindow(REINFORCE_UNIT_BASEUP_DIALOG_SCENE_NAME, &baseUpDialog);
+    co_await EnsureWindow(REINFORCE_UNIT_BASEUP_DIALOG_SCENE_NAME, &baseUpDialog);
     const Ref<MenuReinforceUnitBaseUpDialog> dialog = baseUpDialog;
-    if (!dialog) {
-        step = EStep::ReturnTitle_Ready;
+    if (!dialog)
         co_return;
-    }
-    MenuReinforceUnitBaseUpDialog::Settings settings;
-    settings.targetUnit = targetUnit;
-    // The held count is read again: the window's may be old.
-    settings.itemInfo = {GameManager::GetMasterData_Item(chosen.selectItemMasterID), chosen.num,
-                         GameManager::GetUserData().GetItemHaveNum_ByMasterID(chosen.selectItemMasterID)};
-    dialog->Open(std::move(settings));
-    while (dialog->IsOpen())
-        co_await NextFrame();
+    co_await ConfirmMaterial(dialog, chosen.selectItemMasterID, chosen.num, {});
     if (dialog->GetResult().isCancel) {
         step = EStep::Select_Ready;
         co_return;
@@ -888,13 +882,10 @@ Task MenuReinforceUnitCtrl::_procOpenWindowLimitBreak()
     DrawPanel(gains);
     OpenDescription(LIMIT_BREAK_DESC);
 
-    if (!limitBreakWindow)
-        co_await LoadWindow(REINFORCE_UNIT_LIMIT_BREAK_WINDOW_SCENE_NAME, &limitBreakWindow);
+    co_await EnsureWindow(REINFORCE_UNIT_LIMIT_BREAK_WINDOW_SCENE_NAME, &limitBreakWindow);
     const Ref<MenuReinforceUnitLimitBreakWindow> window = limitBreakWindow;
-    if (!window) {
-        step = EStep::ReturnTitle_Ready;
+    if (!window)
         co_return;
-    }
     MenuReinforceUnitLimitBreakWindow::Settings windowSettings = _createLimitBreakWindowSettings();
     const ReinforceItemInfo material = windowSettings.itemInfo;
     const Ref<MenuReinforceUnitCtrl> self(this);
@@ -909,26 +900,15 @@ Task MenuReinforceUnitCtrl::_procOpenWindowLimitBreak()
         co_return;
     }
 
-    if (!limitBreakDialog)
-        co_await LoadWindow(REINFORCE_UNIT_LIMIT_BREAK_DIALOG_SCENE_NAME, &limitBreakDialog);
+    co_await EnsureWindow(REINFORCE_UNIT_LIMIT_BREAK_DIALOG_SCENE_NAME, &limitBreakDialog);
     const Ref<MenuReinforceUnitLimitBreakDialog> dialog = limitBreakDialog;
-    if (!dialog) {
-        step = EStep::ReturnTitle_Ready;
+    if (!dialog)
         co_return;
-    }
-    MenuReinforceUnitLimitBreakDialog::Settings settings;
-    settings.targetUnit = targetUnit;
     const std::string itemID = material.itemMaster ? material.itemMaster->ItemMasterID() : std::string();
-    // The held count is read again: the window's may be old.
-    settings.itemInfo = {GameManager::GetMasterData_Item(itemID), material.needNum,
-                         GameManager::GetUserData().GetItemHaveNum_ByMasterID(itemID)};
-    settings.endCallback = [self](const MenuReinforceUnitLimitBreakDialog::Result&) {
+    co_await ConfirmMaterial(dialog, itemID, material.needNum, [self](const MenuReinforceUnitMaterialDialog::Result&) {
         if (self)
             self->descriptionCtrl->Close();
-    };
-    dialog->Open(std::move(settings));
-    while (dialog->IsOpen())
-        co_await NextFrame();
+    });
     if (dialog->GetResult().isCancel) {
         step = EStep::Select_Ready;
         co_return;
@@ -977,13 +957,10 @@ Task MenuReinforceUnitCtrl::_procLimitBreak()
 Task MenuReinforceUnitCtrl::_procOpenDialogMaterialList()
 {
     step = EStep::OpenDialog_MaterialList_Main;
-    if (!materialListDialog)
-        co_await LoadWindow(REINFORCE_UNIT_ITEM_LIST_WINDOW_SCENE_NAME, &materialListDialog);
+    co_await EnsureWindow(REINFORCE_UNIT_ITEM_LIST_WINDOW_SCENE_NAME, &materialListDialog);
     const Ref<MenuReinforceMaterialListDialog> dialog = materialListDialog;
-    if (!dialog) {
-        step = EStep::ReturnTitle_Ready;
+    if (!dialog)
         co_return;
-    }
     dialog->Open();
     while (dialog->IsOpen())
         co_await NextFrame();
@@ -995,13 +972,10 @@ Task MenuReinforceUnitCtrl::_procOpenWindowOhgiLevelUp()
     step = EStep::OpenWindow_OhgiLevelUp_Main;
     SetIsVisibleUI(true);
     OpenDescription("REINFORCE_UNIT_DESC_000");
-    if (!ohgiLevelUpWindow)
-        co_await LoadWindow(REINFORCE_UNIT_OHGI_WINDOW_SCENE_NAME, &ohgiLevelUpWindow);
+    co_await EnsureWindow(REINFORCE_UNIT_OHGI_WINDOW_SCENE_NAME, &ohgiLevelUpWindow);
     const Ref<MenuReinforceUnitOhgiLevelUpWindow> window = ohgiLevelUpWindow;
-    if (!window) {
-        step = EStep::ReturnTitle_Ready;
+    if (!window)
         co_return;
-    }
     co_await ShowWindow(window, _createOhgiLevelUpWindowSettings());
     step = window->GetResult().isCancel ? EStep::Select_Ready : EStep::OhgiLevelUp_Ready;
 }
@@ -1015,10 +989,7 @@ MenuReinforceUnitOhgiLevelUpWindow::Settings MenuReinforceUnitCtrl::_createOhgiL
                                                                targetUnit->OhgiLevel() + 1);
     if (!cost)
         return settings;
-    for (int slot = 0; slot < GrowthCost::CostSlotCount; ++slot) {
-        if (const auto& item = cost->expCostItemMaster[slot])
-            settings.AddItem(item, cost->CostItemNum(slot), OwnedCount(item->ItemMasterID()));
-    }
+    AddCostItems(settings, *cost);
     return settings;
 }
 

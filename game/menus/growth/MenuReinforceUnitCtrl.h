@@ -163,7 +163,9 @@ private:
     void PreviewFreeSwitch(const MenuReinforceUnitFreeReleaseWindow::Settings& settings);
     // Loads a window of the board hidden on first use; it stays for every later use on this screen.
     template <class Window>
-    Task LoadWindow(const char* sceneName, Ref<Window>* kept);
+    Task EnsureWindow(const char* sceneName, Ref<Window>* kept);
+    Task ConfirmMaterial(Ref<MenuReinforceUnitMaterialDialog> dialog, std::string itemID, int need,
+                         MenuReinforceUnitMaterialDialog::DelegateEndCallback onEnd);
     Task _procOpenWindowSelectReleaseParamFreeGrid();
     Task _procOpenWindowAwake();
     Task _procAwakeGrid();

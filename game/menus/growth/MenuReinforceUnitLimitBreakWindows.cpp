@@ -159,11 +159,9 @@ void MenuReinforceUnitLimitBreakWindow::Open(Settings settings)
     const UserUnitCardData& unit = *settings.unitData;
 
     // Every row is filled, a gain of 0 too.
-    for (size_t index = 0; index < std::size(PARAM_LIST); ++index) {
-        const GameDefine::EUnitParameterType type = PARAM_LIST[index];
-        paramUI_List[index]->SetData_AddValueMode(type,
-                                                  unit.CalcParameterLimitBreak(type, 1) - unit.CalcParameter(type));
-    }
+    ShowParameterGains(
+        paramUI_List, PARAM_LIST,
+        [&unit](auto type) { return unit.CalcParameterLimitBreak(type, 1) - unit.CalcParameter(type); }, false);
     FillSkills(unit);
 
     const ReinforceItemInfo& item = settings.itemInfo;
@@ -223,58 +221,6 @@ void MenuReinforceUnitLimitBreakWindow::NotifyEnd()
 {
     if (endCallback)
         endCallback(result);
-}
-
-void MenuReinforceUnitLimitBreakDialog::OnCreate()
-{
-    MenuScene::OnCreate();
-    if (!isAwake)
-        SetUp();
-}
-
-void MenuReinforceUnitLimitBreakDialog::SetUp()
-{
-    isAwake = true;
-    GameObject& window = *Find("anchor_window_info/anchor_main/anim_main/Img_Cmn_Window_White_000");
-    decide_Button = window.Find<ButtonController>("ButtonView/Button_Yes");
-    decide_Button->SetPushCmnSEType(ESECommonUI::TapButton);
-    decide_Button->SetPushCallback(Bind(this, &MenuReinforceUnitLimitBreakDialog::Answer, false));
-    cancel_Button = window.Find<ButtonController>("ButtonView/Button_No");
-    cancel_Button->SetPushCmnSEType(ESECommonUI::CloseWindow);
-    cancel_Button->SetPushCallback(Bind(this, &MenuReinforceUnitLimitBreakDialog::Answer, true));
-    // The frame names its title plate so too: the dialog's own lies among the frame's contents.
-    GameObject& base = *window.Find("Dialog_Widget/Asset_Base");
-    materialItem_UI = base.Find("ReSize_ItemIcon_Item")->GetOrAddComponent<UIReinforceUnitMaterialItem>();
-    itemName_Text = base.Find<TextController>("Text_Item_name");
-    GetGameObject()->SetActive(false);
-}
-
-void MenuReinforceUnitLimitBreakDialog::Open(Settings settings)
-{
-    if (!isAwake)
-        SetUp();
-    endCallback = settings.endCallback;
-    materialItem_UI->SetData(settings.itemInfo.itemMaster, settings.itemInfo.needNum, settings.itemInfo.haveNum);
-    itemName_Text->SetText(settings.itemInfo.itemMaster ? settings.itemInfo.itemMaster->ItemName() : std::string());
-    targetUnit = settings.targetUnit;
-    isOpen = true;
-    GetGameObject()->SetActive(true);
-}
-
-void MenuReinforceUnitLimitBreakDialog::Answer(bool isCancel)
-{
-    if (!isOpen)
-        return;
-    result.isCancel = isCancel;
-    if (endCallback)
-        endCallback(result);
-    Close();
-}
-
-void MenuReinforceUnitLimitBreakDialog::Close()
-{
-    isOpen = false;
-    GetGameObject()->SetActive(false);
 }
 
 } // namespace VQX::Menu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/growth/MenuReinforceUnitMaterialDialog.h"
 #include "game/menus/growth/MenuReinforceUnitWindow.h"
 
 #include <array>
@@ -24,13 +25,7 @@ public:
         GameDefine::EUnitParameterType::PRM_PHY, GameDefine::EUnitParameterType::PRM_DEF,
         GameDefine::EUnitParameterType::PRM_MEN};
 
-    struct Result {
-        bool isCancel = true;
-        std::string selectItemMasterID;
-        int num = 0;
-
-        void Clear() { *this = {}; }
-    };
+    using Result = MaterialChoice;
 
     using DelegateEndCallback = std::function<void(const Result&)>;
 
@@ -113,43 +108,6 @@ private:
 };
 
 // Asks once more before a limit break, with the material it takes.
-class MenuReinforceUnitLimitBreakDialog : public MenuScene {
-public:
-    struct Result {
-        bool isCancel = true;
-    };
-
-    using DelegateEndCallback = std::function<void(const Result&)>;
-
-    struct Settings {
-        ReinforceItemInfo itemInfo;
-        std::shared_ptr<UserUnitCardData> targetUnit;
-        DelegateEndCallback endCallback;
-
-        void Clear() { *this = {}; }
-    };
-
-    void Open(Settings settings);
-    void Close();
-    bool IsOpen() const { return isOpen; }
-    const Result& GetResult() const { return result; }
-
-protected:
-    void OnCreate() override;
-
-private:
-    void SetUp();
-    void Answer(bool isCancel);
-
-    bool isOpen = false;
-    Ref<ButtonController> decide_Button;
-    Ref<ButtonController> cancel_Button;
-    Ref<UIReinforceUnitMaterialItem> materialItem_UI;
-    Ref<TextController> itemName_Text;
-    std::shared_ptr<UserUnitCardData> targetUnit;
-    DelegateEndCallback endCallback;
-    bool isAwake = false;
-    Result result;
-};
+class MenuReinforceUnitLimitBreakDialog : public MenuReinforceUnitMaterialDialog {};
 
 } // namespace VQX::Menu

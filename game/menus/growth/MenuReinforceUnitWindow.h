@@ -29,6 +29,15 @@ struct ReinforceItemInfo {
     int haveNum = 0;
 };
 
+// What a window that offers materials answers: the material chosen and its count, or a cancel.
+struct MaterialChoice {
+    bool isCancel = true;
+    std::string selectItemMasterID;
+    int num = 0;
+
+    void Clear() { *this = {}; }
+};
+
 // An item already listed needs more; what is held stays as first given. Entries keep the order of first appearance.
 void AddReinforceItem(std::vector<ReinforceItemInfo>& list, std::shared_ptr<MASTER_DATA_ITEM> item, int need, int have);
 // An empty list passes.

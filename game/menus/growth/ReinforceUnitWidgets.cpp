@@ -260,6 +260,19 @@ void UIReinforceUnitParamValueItem::SetData_AddValueMode(GameDefine::EUnitParame
     }
 }
 
+void ShowParameterGains(std::span<const Ref<UIReinforceUnitParamValueItem>> rows,
+                        std::span<const GameDefine::EUnitParameterType> types,
+                        const std::function<int(GameDefine::EUnitParameterType)>& gainOf, bool hidesNone)
+{
+    for (size_t index = 0; index < std::min(rows.size(), types.size()); ++index) {
+        const int gain = gainOf(types[index]);
+        const bool isShown = gain > 0 || !hidesNone;
+        rows[index]->GetGameObject()->SetActive(isShown);
+        if (isShown)
+            rows[index]->SetData_AddValueMode(types[index], gain);
+    }
+}
+
 } // namespace VQX::Menu
 
 namespace VQX::Menu {

@@ -5,6 +5,8 @@
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 #include <array>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -115,6 +117,11 @@ private:
     Ref<ImageAssetController> type_Image;
     bool isAwake = false;
 };
+
+// Row i shows what the step adds to parameter i; a row whose parameter gains nothing is hidden when `hidesNone`.
+void ShowParameterGains(std::span<const Ref<UIReinforceUnitParamValueItem>> rows,
+                        std::span<const GameDefine::EUnitParameterType> types,
+                        const std::function<int(GameDefine::EUnitParameterType)>& gainOf, bool hidesNone);
 
 } // namespace VQX::Menu
 
