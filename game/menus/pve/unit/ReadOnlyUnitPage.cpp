@@ -3,14 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "game/data/master/tables/Boost.h"
 #include "game/data/master/tables/UnitCard.h"
-#include "game/data/master/tables/Weapon.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/equipment/UserAmuletData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/ui/icons/amulets/UIAmuletIcon.h"
-#include "game/ui/icons/skills/UISkillInfomationSimple2.h"
 #include "game/ui/icons/swords/UIWeaponIcon2.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/icons/units/UnitStatusPanels.h"
@@ -26,15 +24,10 @@
 namespace VQX::Menu {
 namespace {
 
-using GameDefine::ESkillType;
-
 constexpr const char* MainPath = "anchor_main/anim_main";
 constexpr const char* SwitchPath = "anchor_buttonSets/anim_buttonSets/BUTTON_switch/BUTTON_SWITCH";
 constexpr const char* CutInSuffix = "_C";
-constexpr const char* SkillGroupName = "Group_Skill_Data_Leader";
 constexpr const char* Empty = "-";
-constexpr int LeaderSkillCount = 2;
-constexpr int JingiCount = 2;
 
 // Shows only: neither the button nor its icon takes a press.
 void MakePassive(const Ref<ButtonController>& button)
@@ -79,7 +72,7 @@ void ReadOnlyUnitPage::Bind(const Ref<GameObject>& screen)
     MakePassive(amuletIcon ? amuletIcon->Button() : nullptr);
     BindBasicInfo(statusPage);
     status = statusPage->Find<UIStatusInfomationUnit>("Asset_Parameters/Contents_parameters");
-    BindSkillList(skillPage);
+    skills.Bind(skillPage ? skillPage->Find("Scroll View/Viewport/Content") : nullptr);
 }
 
 // The first pip is the pattern of the four; the others in the asset go.
@@ -107,20 +100,6 @@ void ReadOnlyUnitPage::BindBasicInfo(const Ref<GameObject>& statusRoot)
     }
 }
 
-void ReadOnlyUnitPage::BindSkillList(const Ref<GameObject>& skillRoot)
-{
-    skillContent = skillRoot ? skillRoot->Find("Scroll View/Viewport/Content") : nullptr;
-    if (!skillContent)
-        return;
-    const std::vector<Ref<GameObject>> children = skillContent->Children();
-    if (children.empty())
-        return;
-    skillPattern = children.front();
-    skillPattern->SetActive(false);
-    for (std::size_t index = 1; index < children.size(); ++index)
-        children[index]->Destroy();
-}
-
 void ReadOnlyUnitPage::Show(const std::shared_ptr<UserPartyData>& party, int index, const BoostRows& boosts)
 {
     const auto slot = party ? party->GetUnitData(index, true) : nullptr;
@@ -134,7 +113,7 @@ void ReadOnlyUnitPage::Show(const std::shared_ptr<UserPartyData>& party, int ind
     ShowBasicInfo(card);
     if (status && slot && party)
         status->SetData(slot, party->CreateFormationCalcParamElement(index), party->GetLeaderUnitData(true));
-    ShowSkills(slot);
+    skills.Show(slot);
 }
 
 // An empty slot shows no picture.
@@ -194,57 +173,6 @@ void ReadOnlyUnitPage::ShowBasicInfo(const std::shared_ptr<UserUnitCardData>& ca
         if (const Ref<GameObject>& lit = baseUpPips[static_cast<std::size_t>(pip - 1)])
             lit->SetActive(pip <= baseUps);
     }
-}
-
-// Leader skills, the special move, the arts and the sword's skill, in that order, each where the unit has it.
-void ReadOnlyUnitPage::ShowSkills(const std::shared_ptr<UserPartyUnitData>& slot)
-{
-    ClearSkills();
-    const auto card = slot && !slot->IsEmpty() ? slot->readUserUnitCardData : nullptr;
-    if (!card)
-        return;
-    for (int no = 0; no < LeaderSkillCount; ++no) {
-        if (card->IsHaveLeaderSkillData(no))
-            if (const auto panel = AddSkill(ESkillType::Leader))
-                panel->SetDataLeader(card, no);
-    }
-    if (card->IsHaveOhgiData())
-        if (const auto panel = AddSkill(ESkillType::Ohgi))
-            panel->SetDataOhgi(card);
-    for (int no = 0; no <= JingiCount; ++no) {
-        if (card->IsHaveJingiData(no))
-            if (const auto panel = AddSkill(no < JingiCount ? ESkillType::Jingi : ESkillType::Jingi_Plus))
-                panel->SetDataJingi(card, no);
-    }
-    const auto sword = slot->readUserWeaponData;
-    const auto swordMaster = sword ? sword->readMasterWeapon : nullptr;
-    if (!slot->IsEmptyEquipWeapon() && swordMaster && !swordMaster->SkillMasterID().empty())
-        if (const auto panel = AddSkill(ESkillType::Sword))
-            panel->SetDataWeapon(sword);
-}
-
-Ref<UISkillInfomationSimple2> ReadOnlyUnitPage::AddSkill(ESkillType type)
-{
-    if (!skillPattern || !skillContent)
-        return {};
-    const Ref<GameObject> row = skillPattern->Clone(skillContent);
-    row->SetActive(true);
-    skillPanels.push_back(row);
-    const Ref<GameObject> group = row->Find(SkillGroupName);
-    if (!group)
-        return {};
-    const Ref<UISkillInfomationSimple2> panel = group->GetOrAddComponent<UISkillInfomationSimple2>();
-    panel->SetTitle(type);
-    return panel;
-}
-
-void ReadOnlyUnitPage::ClearSkills()
-{
-    for (const Ref<GameObject>& row : skillPanels) {
-        if (row)
-            row->Destroy();
-    }
-    skillPanels.clear();
 }
 
 void ReadOnlyUnitPage::SetSkillPage(bool isSkill)

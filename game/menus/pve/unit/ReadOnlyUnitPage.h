@@ -6,6 +6,7 @@
 #include "game/data/master/MasterFwd.h"
 #include "game/data/player/PlayerFwd.h"
 #include "game/ui/icons/IconFwd.h"
+#include "game/ui/icons/skills/UnitSkillList.h"
 
 #include <array>
 #include <memory>
@@ -15,7 +16,6 @@ namespace VQX {
 class ButtonController;
 class ImageAssetController;
 class TextController;
-class UISkillInfomationSimple2;
 class UIStatusInfomationUnit;
 } // namespace VQX
 
@@ -42,20 +42,16 @@ public:
     void SetSkillPage(bool isSkill);
 
     bool IsSkillPage() const { return isSkillPage; }
-    int SkillPanelCount() const { return static_cast<int>(skillPanels.size()); }
+    int SkillPanelCount() const { return skills.Count(); }
     Ref<ButtonController> SwitchButton() const { return switchButton; }
     Ref<UIUnitIcon2> MainIcon() const { return mainIcon; }
     Ref<ButtonController> CutInButton() const { return cutInButton; }
 
 private:
     void BindBasicInfo(const Ref<GameObject>& status);
-    void BindSkillList(const Ref<GameObject>& skillPage);
     void ShowCutIn(const std::shared_ptr<UserPartyUnitData>& slot);
     void ShowEquipment(const std::shared_ptr<UserPartyUnitData>& slot, const BoostRows& boosts);
     void ShowBasicInfo(const std::shared_ptr<UserUnitCardData>& card);
-    void ShowSkills(const std::shared_ptr<UserPartyUnitData>& slot);
-    Ref<UISkillInfomationSimple2> AddSkill(GameDefine::ESkillType type);
-    void ClearSkills();
 
     Ref<ButtonController> switchButton;
     Ref<TextController> switchLabel;
@@ -71,9 +67,7 @@ private:
     Ref<GameObject> level;
     std::array<Ref<GameObject>, BaseUpPips> baseUpPips;
     Ref<UIStatusInfomationUnit> status;
-    Ref<GameObject> skillContent;
-    Ref<GameObject> skillPattern;
-    std::vector<Ref<GameObject>> skillPanels;
+    UnitSkillList skills;
     bool isSkillPage = false;
 };
 
