@@ -1,5 +1,5 @@
 # The draw's corridor: a long gallery with a carpet down its middle, panelled walls, pillars, lamps and a great double
-# door at its far end. `part` is "noon" (daylight through tall windows) or "night" (moonlight and lit lamps).
+# door at its far end, whose leaves ("SM_G_DoorL", "SM_G_DoorR") swing on their hinges. `part` is "noon" (daylight through tall windows) or "night" (moonlight and lit lamps).
 # The gallery runs from the origin along +y here, which is the game's -z; the door stands at DOOR_Y.
 #
 # The carpet's material takes the floor shader, whose colour the draw picks per card.
@@ -114,20 +114,17 @@ def ceiling(palette):
     return pieces
 
 
-def door(palette):
-    """Two leaves in a gilt frame, with the light of what lies beyond in the gap between them."""
-    wood = toon(palette, "door", "door", outline=0.008)
+HINGE_X = 1.0
+
+
+def frame(palette):
+    """The gilt frame round the doorway, the wall it stands in, and the light of what lies beyond."""
     trim = toon(palette, "trim", "door_trim", outline=0.006)
     beyond = glow(palette, "beyond", "beyond")
     wall = toon(palette, "wall", "end_wall")
     pieces = [box("end_wall", (0, DOOR_Y + 0.15, HEIGHT / 2), (HALF_WIDTH + 0.2, 0.1, HEIGHT / 2), wall)]
-    pieces.append(box("gap", (0, DOOR_Y - 0.02, 1.3), (0.03, 0.02, 1.3), beyond))
+    pieces.append(box("beyond", (0, DOOR_Y + 0.03, 1.3), (HINGE_X, 0.02, 1.3), beyond))
     for s in (-1, 1):
-        pieces.append(box(f"leaf{s}", (s * 0.52, DOOR_Y - 0.05, 1.3), (0.48, 0.05, 1.3), wood))
-        pieces.append(box(f"leaf_panel{s}", (s * 0.52, DOOR_Y - 0.11, 1.65), (0.32, 0.01, 0.5), trim))
-        pieces.append(box(f"leaf_panel_low{s}", (s * 0.52, DOOR_Y - 0.11, 0.6), (0.32, 0.01, 0.3), trim))
-        pieces.append(shapes.ellipsoid(f"handle{s}", (s * 0.12, DOOR_Y - 0.14, 1.2), (0.04, 0.04, 0.04), trim, rings=5,
-                                       segments=8))
         pieces.append(box(f"jamb{s}", (s * 1.08, DOOR_Y - 0.08, 1.4), (0.08, 0.1, 1.4), trim))
     pieces.append(box("lintel", (0, DOOR_Y - 0.08, 2.82), (1.16, 0.1, 0.1), trim))
     arch = [Vector((math.cos(a) * 1.08, DOOR_Y - 0.1, 2.9 + math.sin(a) * 0.5)) for a in
@@ -136,13 +133,31 @@ def door(palette):
     return pieces
 
 
+def leaf(palette, side):
+    """One leaf of the door, built round its hinge so that the draw can swing it open."""
+    wood = toon(palette, "door", "door", outline=0.008)
+    trim = toon(palette, "trim", "door_trim", outline=0.006)
+    # From the hinge at x = side * HINGE_X towards the middle.
+    inward = -side
+    pieces = [box(f"leaf{side}", (inward * 0.5, -0.05, 1.3), (0.48, 0.05, 1.3), wood),
+              box(f"leaf_panel{side}", (inward * 0.5, -0.11, 1.65), (0.32, 0.01, 0.5), trim),
+              box(f"leaf_panel_low{side}", (inward * 0.5, -0.11, 0.6), (0.32, 0.01, 0.3), trim),
+              shapes.ellipsoid(f"handle{side}", (inward * 0.88, -0.14, 1.2), (0.04, 0.04, 0.04), trim, rings=5,
+                               segments=8)]
+    result = shapes.join(f"SM_G_Door{'L' if side < 0 else 'R'}", pieces)
+    result.location = Vector((side * HINGE_X, DOOR_Y, 0))
+    return result
+
+
 out, settings = export.arguments()
 time = settings.get("part", "noon")
 palette = PALETTES[time]
 export.empty_scene()
-parts = floor(palette) + walls(palette, time) + ceiling(palette) + door(palette)
+parts = floor(palette) + walls(palette, time) + ceiling(palette) + frame(palette)
 corridor = shapes.join("SM_G_Corridor01", parts)
-for polygon in corridor.data.polygons:
-    polygon.use_smooth = False
-corridor["shadowCasting"] = "off"
+leaves = [leaf(palette, side) for side in (-1, 1)]
+for piece in [corridor] + leaves:
+    for polygon in piece.data.polygons:
+        polygon.use_smooth = False
+    piece["shadowCasting"] = "off"
 export.write_glb(out)

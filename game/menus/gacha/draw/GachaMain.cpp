@@ -69,6 +69,8 @@ constexpr const char* CameraRootActor = "CameraRoot";
 constexpr const char* CardGetNextActor = "CardGetNext";
 constexpr const char* ResultActor = "Result";
 constexpr const char* PemmoActor = "Pemmo";
+constexpr const char* DoorActor = "Door";
+constexpr const char* DoorPath = "Map_ostrel_merge";
 constexpr const char* UnitCategoryText = "メイン";
 constexpr const char* SupportCategoryText = "サポート";
 constexpr int SoundChannel = SoundManager::CH_BGM; // every cue of the draw, on purpose
@@ -674,8 +676,12 @@ void GachaMain::SetUpField(const UserPresentData& present)
         if (camMoveList[index].cutScene)
             camMoveList[index].cutScene->GetGameObject()->SetActive(index == camMoveindex);
     }
-    if (hasCorridors && move.cutScene)
-        move.cutScene->SetShotCamera(ShotTrack, bgObjList[IndexOf(field.effCorridor)].bgCamera);
+    if (hasCorridors && move.cutScene) {
+        const BgObject& corridor = bgObjList[IndexOf(field.effCorridor)];
+        move.cutScene->SetShotCamera(ShotTrack, corridor.bgCamera);
+        if (corridor.bgGO)
+            move.cutScene->SetActor(DoorActor, corridor.bgGO->Find(DoorPath));
+    }
     ShowOnly(doorEffects, IndexOf(field.effDoorCol));
 }
 
