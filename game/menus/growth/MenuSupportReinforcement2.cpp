@@ -638,33 +638,9 @@ Task MenuSupportReinforcement2::ExpGaugeUp()
         isEffExpEnd = true;
         co_return;
     }
-    GaugeLevelUps levelUps(supDataClone->Level(), supDataResponse->LevelMax(), effectGauge->SetRatioEx(from));
-    SoundManager::PlaySECmnUI(ESECommonUI::ExpUpLoop, EffectChannel);
-    float time = 0;
-    while (time < GaugeSeconds) {
-        co_await NextFrame();
-        time = std::min(time + Time::Delta(), GaugeSeconds);
-        if (levelUps.Passes(effectGauge->SetRatioEx(std::lerp(from, to, time / GaugeSeconds))))
-            co_await PlayLevelUp();
-    }
-    SoundManager::StopSound(EffectChannel);
+    co_await CountUpExpGauge({effectGauge, levelUpAnimator, LEVEL_UP_STATE, EffectChannel}, from, to,
+                             supDataClone->Level(), supDataResponse->LevelMax(), GaugeSeconds);
     isEffExpEnd = true;
-}
-
-Task MenuSupportReinforcement2::PlayLevelUp()
-{
-    SoundManager::StopSound(EffectChannel);
-    SoundManager::PlaySECmnUI(ESECommonUI::LevelUp, EffectChannel);
-    const float ratio = effectGauge->GetRatio();
-    effectGauge->SetRatio(1);
-    levelUpAnimator->GetGameObject()->SetActive(true);
-    levelUpAnimator->Play(LEVEL_UP_STATE, 0, 0);
-    do
-        co_await NextFrame();
-    while (levelUpAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1);
-    levelUpAnimator->GetGameObject()->SetActive(false);
-    effectGauge->SetRatio(ratio);
-    SoundManager::PlaySECmnUI(ESECommonUI::ExpUpLoop, EffectChannel);
 }
 
 void MenuSupportReinforcement2::OnEffExpTap()

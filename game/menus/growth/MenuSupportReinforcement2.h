@@ -105,7 +105,6 @@ private:
     Task CheckResultStep();
     void StartEffectResult();
     Task ExpGaugeUp();
-    Task PlayLevelUp();
     void OnEffExpTap();
     Task EffResulEnd();
 

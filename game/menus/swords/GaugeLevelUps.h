@@ -1,5 +1,19 @@
 #pragma once
 
+#include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
+#include "game/Prelude.h"
+
+#include <string>
+
+namespace Engine {
+class Animator;
+}
+
+namespace VQX {
+class GaugeController;
+}
+
 namespace VQX::Menu {
 
 // The level-ups of an experience gauge that fills frame by frame: one each time its fraction reaches 1 or falls back
@@ -18,5 +32,17 @@ private:
     float previous;
     int levelUps = 0;
 };
+
+// The experience gauge of a strengthening effect, and the level-up that it shows over itself.
+struct ExpGaugeParts {
+    Ref<GaugeController> gauge;
+    Ref<Animator> levelUpAnimator; // its object is shown only while its state plays
+    std::string levelUpState;
+    int channel = 0; // of the count-up and level-up sounds
+};
+
+// Runs the gauge from one experience total to another over `seconds` to the looping count-up sound, and plays the
+// level-up at each threshold that it passes while the card, at `level` before, is below `maxLevel`.
+Task CountUpExpGauge(ExpGaugeParts parts, float from, float to, int level, int maxLevel, float seconds);
 
 } // namespace VQX::Menu

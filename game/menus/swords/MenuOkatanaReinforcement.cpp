@@ -476,34 +476,9 @@ void MenuOkatanaReinforcement::StartExpGaugeUp()
 // The gauge runs from the experience before to the experience after, with a level-up at each threshold it passes.
 Task MenuOkatanaReinforcement::ExpGaugeUp()
 {
-    const float from = static_cast<float>(itemDataClone->Exp());
-    const float to = static_cast<float>(itemDataResponse->Exp());
-    GaugeLevelUps levelUps(itemDataClone->Level(), MaxLevelOf(*itemDataClone), effectGauge->SetRatioEx(from));
-    float time = 0;
-    SoundManager::PlaySECmnUI(ESECommonUI::ExpUpLoop, EffectChannel);
-    while (time < GaugeSeconds) {
-        co_await NextFrame();
-        time = std::min(time + Time::Delta(), GaugeSeconds);
-        if (levelUps.Passes(effectGauge->SetRatioEx(std::lerp(from, to, time / GaugeSeconds))))
-            co_await PlayLevelUp();
-    }
-    SoundManager::StopSound(EffectChannel);
-}
-
-Task MenuOkatanaReinforcement::PlayLevelUp()
-{
-    SoundManager::StopSound(EffectChannel);
-    SoundManager::PlaySECmnUI(ESECommonUI::LevelUp, EffectChannel);
-    const float ratio = effectGauge->GetRatio();
-    effectGauge->SetRatio(1);
-    levelUpAnimator->GetGameObject()->SetActive(true);
-    levelUpAnimator->Play(LevelUpState, 0, 0);
-    do
-        co_await NextFrame();
-    while (levelUpAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1);
-    levelUpAnimator->GetGameObject()->SetActive(false);
-    effectGauge->SetRatio(ratio);
-    SoundManager::PlaySECmnUI(ESECommonUI::ExpUpLoop, EffectChannel);
+    co_await CountUpExpGauge({effectGauge, levelUpAnimator, LevelUpState, EffectChannel},
+                             static_cast<float>(itemDataClone->Exp()), static_cast<float>(itemDataResponse->Exp()),
+                             itemDataClone->Level(), MaxLevelOf(*itemDataClone), GaugeSeconds);
 }
 
 void MenuOkatanaReinforcement::EndEffect()

@@ -95,7 +95,6 @@ private:
     void OnReinforced(const ContactResult& result);
     void StartEffect();
     Task ExpGaugeUp();
-    Task PlayLevelUp();
     void EndEffect();
     void OpenResult();
     Task CloseResult(TaskHandle window);

@@ -193,35 +193,10 @@ void okatanaLimitBreakEffect::StartExpGaugeUp()
 // From the experience before to that after in one second, pausing for a level-up at each threshold passed.
 Task okatanaLimitBreakEffect::ExpGaugeUp()
 {
-    const float from = static_cast<float>(beforWeapon->Exp());
-    const float to = static_cast<float>(afterWeapon->Exp());
-    SoundManager::PlaySECmnUI(ESECommonUI::ExpUpLoop, EffectChannel);
     selectWeaponIcon->SetData(afterWeapon);
-    GaugeLevelUps levelUps(beforWeapon->Level(), MaxLevelOf(*afterWeapon), effGauge->GetRatio());
-    float time = 0;
-    while (time < GaugeSeconds) {
-        co_await NextFrame();
-        time = std::min(time + Time::Delta(), GaugeSeconds);
-        if (levelUps.Passes(effGauge->SetRatioEx(std::lerp(from, to, time / GaugeSeconds))))
-            co_await PlayLevelUp();
-    }
-    SoundManager::StopSound(EffectChannel);
-}
-
-Task okatanaLimitBreakEffect::PlayLevelUp()
-{
-    SoundManager::StopSound(EffectChannel);
-    SoundManager::PlaySECmnUI(ESECommonUI::LevelUp, EffectChannel);
-    const float ratio = effGauge->GetRatio();
-    effGauge->SetRatio(1);
-    effLvUpAnim->GetGameObject()->SetActive(true);
-    effLvUpAnim->Play(LevelUpState, 0, 0);
-    do
-        co_await NextFrame();
-    while (effLvUpAnim->GetCurrentAnimatorStateInfo(0).normalizedTime < 1);
-    effLvUpAnim->GetGameObject()->SetActive(false);
-    effGauge->SetRatio(ratio);
-    SoundManager::PlaySECmnUI(ESECommonUI::ExpUpLoop, EffectChannel);
+    co_await CountUpExpGauge({effGauge, effLvUpAnim, LevelUpState, EffectChannel},
+                             static_cast<float>(beforWeapon->Exp()), static_cast<float>(afterWeapon->Exp()),
+                             beforWeapon->Level(), MaxLevelOf(*afterWeapon), GaugeSeconds);
 }
 
 void okatanaLimitBreakEffect::OnNext()

@@ -54,7 +54,6 @@ private:
     void CollectParticles();
     void StopParticles() const;
     Task ExpGaugeUp();
-    Task PlayLevelUp();
     void OnNext();
     Task EndEffect();
     Task OpenResult();
