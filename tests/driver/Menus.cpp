@@ -82,7 +82,13 @@ void OpenMenu(Driver& driver, EMenuType type, SceneArgs arguments)
         WaitForMenu(driver, MenuSceneCtrl::Instance()->NowMenuType());
         MenuSceneCtrl::Instance()->RequestChangeMenu(type, true, std::move(arguments), true);
     }
-    WaitForMenu(driver, type);
+    // A screen that this edition has cut leaves for the title as it starts; the journey goes on from there.
+    driver.WaitUntil(fmt::format("the menu {}", NameOf(type)), [type] {
+        const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance();
+        const bool isOpen = root && root->NowMenuType() == type && !root->IsBusy() && !GameManager::IsFadeRunning();
+        return isOpen || (root && root->IsRequestReturnTitle());
+    });
+    driver.Step();
 }
 
 void WaitForMenu(Driver& driver, EMenuType type)

@@ -12,7 +12,8 @@ VQX::MenuDefine::EMenuType MenuTypeOf(const std::string& name);
 // Starts the game and loads what a login loads, but enters no root. Without a player file, the sample player is used.
 void LogIn(Driver& driver);
 
-// Enters the menus there, after a login if there has been none; within the menus, changes the screen.
+// Enters the menus there, after a login if there has been none; within the menus, changes the screen. Waits until the
+// screen has opened, or has asked for the title, as those that this edition cuts do.
 void OpenMenu(Driver& driver, VQX::MenuDefine::EMenuType type, VQX::SceneArgs arguments = {});
 
 // Until that screen is the current one and the menu root takes requests.
