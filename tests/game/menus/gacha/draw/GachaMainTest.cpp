@@ -275,6 +275,38 @@ TEST_F(GachaDrawTest, ASucceededLimitBreakReturnsToTheList)
     EXPECT_EQ(Screen()->ReturnGachaGroupMasterID(), "GCG_TEST");
 }
 
+// After the cards, the windows report the rest, in order: the bonus items, the support card sent to the mail, the
+// costumes, an accessory among them.
+TEST_F(GachaDrawTest, TheWindowsReportBonusItemsSupportCardsSentToTheMailAndCostumes)
+{
+    Menu::GachaDrawRecording draw{.gacha_group_master_id = "GCG_TEST", .gacha_master_id = "GC_TEST"};
+    ResponseRewardConversionDataBase row;
+    row.mail_attachment_type = "support_chara";
+    row.mail_attachment_content = "SUP_0001_01";
+    row.mail_attachment_num = 1;
+    row.to_mail = true;
+    row.add_costume_master_list = {"CST_0001_01", "ACS_0001_01"};
+    draw.rewards.push_back(row);
+    ResponseRewardDataBase bonus;
+    bonus.mail_attachment_type = "item";
+    bonus.mail_attachment_content = "OITEM_SB_0000";
+    bonus.mail_attachment_num = 1;
+    draw.bonus_items.push_back(bonus);
+    OpenSack(draw.ToSack());
+    NextCard(0);
+
+    constexpr const char* Decide = "Canvas_Cmn_Dialog_000_Decide";
+    Expect(Decide, "召喚のおまけを受け取りました");
+    Tap(fmt::format("{}/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_No", Decide));
+    Expect(Decide, "持ちきれなかったサポートを");
+    Tap(fmt::format("{}/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_No", Decide));
+    constexpr const char* Costumes = "Canvas_Cmn_Dialog_000_Bulk_Comment";
+    Expect(Costumes, "衣装を入手");
+    Expect(Costumes, "晴れ着");
+    Tap(fmt::format("{}/anchor_main/anim_main/Img_Cmn_Window_White_000/Button_Close", Costumes));
+    Play("reach title");
+}
+
 // A card picture that cannot be loaded ends the draw at the title, once the player gives up.
 TEST_F(GachaDrawTest, AFailedCardBundleEndsAtTheTitle)
 {
