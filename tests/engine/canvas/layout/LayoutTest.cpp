@@ -99,5 +99,27 @@ TEST_F(LayoutTest, AColumnGrowsWithItsWrappedTextInOneFrame)
     EXPECT_NEAR(group->Size().y - 10, 2 * oneLine, 1);
 }
 
+// A marker that scrolls with a list's rows but stands where it is told, over them.
+TEST_F(LayoutTest, AnIgnoredMemberKeepsItsPlaceAndTakesNoRoomInTheFittedSize)
+{
+    const auto column = object->AddComponent<VerticalLayout>();
+    column->SetSpacing(10);
+    object->AddComponent<SizeFitter>()->SetFit(Fit::None, Fit::Preferred);
+    const std::array members{AddMember(), AddMember()};
+    const auto marker = AddRect(screen, "Marker", {0, 0, 30, 30});
+    marker->GetGameObject()->AddComponent<LayoutElement>()->SetIgnored(true);
+    marker->GetGameObject()->SetParent(object);
+    marker->SetAnchoredPosition({7, 9});
+    Step();
+
+    EXPECT_EQ(group->Size().y, 90) << "two rows and one spacing";
+    EXPECT_EQ(members[1]->BoundsIn(*group).y, members[0]->BoundsIn(*group).y - 50);
+    EXPECT_EQ(marker->AnchoredPosition(), Vector2(7, 9));
+
+    marker->GetGameObject()->GetComponent<LayoutElement>()->SetIgnored(false);
+    Step();
+    EXPECT_EQ(group->Size().y, 130) << "once it counts, it is a third row";
+}
+
 } // namespace
 } // namespace Engine::Testing
