@@ -18,9 +18,11 @@
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/wire/quests/TowerRecords.h"
 #include "game/menus/exchange/ExchangeSettings.h"
-#include "game/menus/nest/NestInvDefine.h"
 #include "game/menus/party/PartySettings.h"
 #include "game/menus/quests/MenuQuestDetailWindow.h"
+#include "game/menus/tower/TowerAreaCtrl.h"
+#include "game/menus/tower/TowerFloorCtrl.h"
+#include "game/menus/tower/TowerProgressChara.h"
 #include "game/network/calls/EventCalls.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundDefine.h"
@@ -57,36 +59,16 @@ constexpr const char* PeriodFormat = "MM/dd H:mm";
 constexpr float WithoutBattleFadeTime = 0.2f;
 constexpr float PartFadeTime = 0.3f;
 constexpr float ClimbDelay = 0.1f;
-constexpr float ClimbTime = 0.3f;
-constexpr float JoyTime = 0.5f;
-constexpr float ClimberTurnTime = 0.1f;
+constexpr float JoyTime = 0.3f;
+constexpr float BattleTurnWait = 0.1f;
 constexpr float OpenFadeTime = 0.3f;
-constexpr float FloorRowSpacing = 6; // the list's own spacing
-constexpr int MissionMarkNum = 3;
-constexpr int MBossColor = 10;
-constexpr int LBossColor = 11;
 constexpr const char* TowerSoundBank = "SE_TOWER";
 constexpr const char* JumpCue = "SE_OUI_MAMONO_0001";
 constexpr const char* DefaultClimber = "OVRA_0000";
-constexpr int AttributeIconNum = 7;
-// The class backgrounds run from type 0 (a floor without a class of its own) to the last class type.
-constexpr int ClasslessType = 0;
 
 std::string Text(std::string_view id)
 {
     return GameManager::GetResidentText(id);
-}
-
-// The parts of a button stand under its "gfx".
-void SetTextIn(const Ref<GameObject>& button, std::string_view path, std::string text)
-{
-    ExtTextController::SetText_Safe(button->Find<TextController>(fmt::format("gfx/{}", path)), std::move(text));
-}
-
-void ShowIn(const Ref<GameObject>& button, std::string_view path, bool shown)
-{
-    if (const Ref<GameObject> part = button->Find(fmt::format("gfx/{}", path)))
-        part->SetActive(shown);
 }
 
 UserData& Player()
@@ -96,6 +78,9 @@ UserData& Player()
 
 } // namespace
 
+MenuTowerMain::MenuTowerMain() = default;
+MenuTowerMain::~MenuTowerMain() = default;
+
 void MenuTowerMain::OnCreate()
 {
     MenuScene::OnCreate();
@@ -103,28 +88,17 @@ void MenuTowerMain::OnCreate()
     pageAnim = main->GetComponent<Animator>();
     areaPage = main->Find("Page/Area");
     floorPage = main->Find("Page/Floor");
-    areaRowBase = areaPage->Find("List/Scroll View/Viewport/Content/Area_Row");
-    floorRowBase = floorPage->Find("List/Scroll View/Viewport/Content/Floor_Row");
-    areaScroll = areaPage->Find<ScrollRect>("List/Scroll View");
-    floorScroll = floorPage->Find<ScrollRect>("List/Scroll View");
-    areaRowBase->SetActive(false);
-    floorRowBase->SetActive(false);
-    blankText = areaPage->Find<TextController>("Blank/Text_Blank");
     periodText = main->Find<TextController>("Header/Text_Period");
     pointText = main->Find<TextController>("Header/Point/Text_Value");
-    medalText = areaPage->Find<TextController>("Button_Exchange/gfx/Text_Value");
-    floorTitleText = floorPage->Find<TextController>("Text_AreaName");
-    for (int slot = 0; slot < AreaButtonNum; ++slot) {
-        areaButtons[slot] = floorPage->Find<ButtonController>(fmt::format("AreaButtons/Button_Area_{}", slot + 1));
-        areaButtons[slot]->SetPushCallback(Bind(this, [](MenuTowerMain& screen, const std::string&,
-                                                         const std::string& label) { screen.OnMiniArea(label); }));
-    }
-    const auto onRule = Bind(
-        this, [](MenuTowerMain& screen, const std::string&, const std::string&) { screen.Start(screen.OpenRule()); });
-    main->Find<ButtonController>("Header/Button_Rule")->SetPushCallback(onRule);
-    areaPage->Find<ButtonController>("Button_Exchange")
-        ->SetPushCallback(
-            Bind(this, [](MenuTowerMain& screen, const std::string&, const std::string&) { screen.OnItemChange(); }));
+    areaCtrl = std::make_unique<AreaCtrl>(
+        areaPage, Bind(this, &MenuTowerMain::OnArea),
+        Bind(this, [](MenuTowerMain& screen, const std::string&) { screen.OnItemChange(); }));
+    floorCtrl = std::make_unique<FloorCtrl>(floorPage, Bind(this, &MenuTowerMain::OnFloor),
+                                            Bind(this, &MenuTowerMain::OnMiniArea));
+    main->Find<ButtonController>("Header/Button_Rule")
+        ->SetPushCallback(Bind(this, [](MenuTowerMain& screen, const std::string&, const std::string&) {
+            screen.Start(screen.OpenRule());
+        }));
     areaPage->SetActive(false);
     floorPage->SetActive(false);
 }
@@ -148,7 +122,8 @@ Task MenuTowerMain::StartUp(SceneArgs arguments)
         co_return;
     }
     const auto favourite = Player().UnitCardSack().GetFavoriteData();
-    climberId = favourite ? favourite->CharacterMasterID_FromMaster() : std::string(DefaultClimber);
+    floorCtrl->SetMiniChara(favourite ? favourite->CharacterMasterID_FromMaster() : std::string(DefaultClimber),
+                            floorCtrl->GetItemHeight());
     co_await ctrl->LoadMenuVoice(MenuVoice::Tower);
     co_await SoundManager::RegisterBankAssetBundle(SoundDefine::CreateBundleName(TowerSoundBank), TowerSoundBank, false,
                                                    false);
@@ -198,8 +173,12 @@ Task MenuTowerMain::CleanUp(SceneArgs arguments)
         SoundManager::UnRegisterBank(TowerSoundBank);
     co_await ctrl->UnLoadMenuVoice();
     ctrl->SetCallbackPushLeftButtonDefault();
-    areaRows.clear();
-    floorRows.clear();
+    for (const auto& list : {static_cast<BaseCtrl*>(areaCtrl.get()), static_cast<BaseCtrl*>(floorCtrl.get())}) {
+        if (list)
+            list->Dispose();
+    }
+    areaCtrl.reset();
+    floorCtrl.reset();
 }
 
 // A floor chosen before a battle or a story brings the floor page back, with the climber moved up after a win.
@@ -222,7 +201,7 @@ Task MenuTowerMain::ShowOpening()
             selected->IsLateData() && selected->Status() == GameDefine::EQuestClearStatus::New && latest->IsClear();
         const bool climbed = oldIndex >= 0 && newIndex == oldIndex + 1 && selected->IsLateData();
         if (climbed || lastWin)
-            co_await CelebrateClimb(latest->TowerFloorMasterID(), areaChanged || lastWin);
+            co_await CelebrateClimb(latest, areaChanged || lastWin);
     }
     Player().SetSelectTowerFloor(nullptr);
     Player().SetTowerTemporaryId(0);
@@ -231,57 +210,25 @@ Task MenuTowerMain::ShowOpening()
 }
 
 // After a win the climber jumps up to the floor it opened, unless that lies in another area, and cheers.
-Task MenuTowerMain::CelebrateClimb(std::string latestFloorId, bool staysPut)
+Task MenuTowerMain::CelebrateClimb(std::shared_ptr<UserTowerFloorData> latest, bool staysPut)
 {
+    using EMiniCharImageType = ProgressChara::EMiniCharImageType;
     co_await WaitSeconds(ClimbDelay);
+    ProgressChara& climber = floorCtrl->Chara();
     if (!staysPut) {
-        SoundManager::PlaySound(TowerSoundBank, JumpCue, SoundManager::CH_SE);
-        PlaceClimber(latestFloorId);
-        JumpClimberUp();
-        co_await WaitSeconds(ClimbTime);
+        PlaySE_Jump();
+        const auto area = towerSack.GetAreaDataForMasterID(latest->TowerLayerMasterID());
+        co_await climber.MovePos(area ? area->GetFloorDataIndex(latest) : -1);
     }
     ctrl->PlayMenuVoiceIndex(0);
-    co_await TurnClimber(true);
+    co_await climber.ChangeImage(EMiniCharImageType::Joy);
     co_await WaitSeconds(JoyTime);
-    co_await TurnClimber(false);
+    co_await climber.ChangeImage(EMiniCharImageType::Normal);
 }
 
-// The climber comes up from the row below onto its new floor.
-void MenuTowerMain::JumpClimberUp() const
+void MenuTowerMain::PlaySE_Jump()
 {
-    const Ref<RectTransform> climber = ShownClimber();
-    if (!climber)
-        return;
-    const float restY = climber->AnchoredPosition().y;
-    const float rowStep = floorRowBase->GetComponent<RectTransform>()->GetRect().height + FloorRowSpacing;
-    Tweens::Value(climber, restY - rowStep, restY, ClimbTime, [climber](float y) {
-        climber->SetAnchoredPosition({climber->AnchoredPosition().x, y});
-    }).SetEase(Ease::OutBack);
-}
-
-// The climber turns away, changes its picture and turns back.
-Task MenuTowerMain::TurnClimber(bool joyful)
-{
-    const Ref<RectTransform> climber = ShownClimber();
-    if (climber) {
-        Tweens::ScaleX(climber, 0, ClimberTurnTime);
-        co_await WaitSeconds(ClimberTurnTime);
-    }
-    ShowClimberJoy(joyful);
-    if (climber) {
-        Tweens::ScaleX(climber, 1, ClimberTurnTime);
-        co_await WaitSeconds(ClimberTurnTime);
-    }
-}
-
-Ref<RectTransform> MenuTowerMain::ShownClimber() const
-{
-    for (const Row& row : floorRows) {
-        const Ref<GameObject> climber = row.topGO->Find("gfx/ProgressChara");
-        if (row.topGO->IsActiveSelf() && climber && climber->IsActiveSelf())
-            return climber->GetComponent<RectTransform>();
-    }
-    return nullptr;
+    SoundManager::PlaySound(TowerSoundBank, JumpCue, SoundManager::CH_SE);
 }
 
 bool MenuTowerMain::TakesInput() const
@@ -293,8 +240,7 @@ void MenuTowerMain::FillHeader()
 {
     const auto event = towerSack.EventData();
     const bool hasAreas = event && !event->DataList().empty();
-    blankText->GetGameObject()->Parent()->SetActive(!hasAreas);
-    blankText->SetText(hasAreas ? std::string() : Text("BLANK_TOWER_SEASON"));
+    areaCtrl->SetData(event);
     if (!event) {
         periodText->SetText({});
         pointText->SetText("0");
@@ -362,9 +308,10 @@ Task MenuTowerMain::ChangeList(std::string layerId)
 {
     SetRaycastEnable(false);
     selectAreaId = std::move(layerId);
-    FillAreaButtons();
+    floorCtrl->SelectMiniArea(selectAreaId);
     co_await PlayPageAnim(PageAnimType::FloorPageOut);
-    FillFloorPage(towerSack.EventData()->GetLatestFloorData(), nullptr);
+    floorCtrl->SetData(towerSack.GetAreaDataForMasterID(selectAreaId), *towerSack.EventData(),
+                       towerSack.EventData()->GetLatestFloorData(), nullptr);
     co_await PlayPageAnim(PageAnimType::FloorPageIn);
     SetRaycastEnable(true);
 }
@@ -373,10 +320,19 @@ void MenuTowerMain::ShowPage(Page page)
 {
     areaPage->SetActive(page == Page::Area);
     floorPage->SetActive(page == Page::Floor);
-    if (page == Page::Area) {
-        FillAreaPage();
+    if (page == Page::Floor) {
+        FillFloorPage();
         return;
     }
+    const auto event = towerSack.EventData();
+    areaCtrl->SetTowerMedalNum(GetTowerMedalNum());
+    areaCtrl->RefreshList(event ? event->GetDataListReverse() : RecordList<UserTowerAreaData>{});
+}
+
+// The climber stands on the latest floor, or on the floor just played when that opened it; a cleared floor played
+// again keeps the list on it.
+void MenuTowerMain::FillFloorPage()
+{
     const auto event = towerSack.EventData();
     if (!event)
         return;
@@ -392,225 +348,7 @@ void MenuTowerMain::ShowPage(Page page)
             focus = nullptr;
         }
     }
-    FillFloorPage(progress, focus);
-}
-
-MenuTowerMain::Row& MenuTowerMain::RowAt(std::vector<Row>& rows, const Ref<GameObject>& base, std::size_t index,
-                                         void (MenuTowerMain::*handler)(const std::string&))
-{
-    while (rows.size() <= index) {
-        const Ref<GameObject> clone = base->Clone(base->Parent());
-        clone->SetName(fmt::format("{}_{:02}", base->Name(), rows.size()));
-        Row row{.topGO = clone, .button = clone->GetComponent<ButtonController>()};
-        row.button->SetPushCallback(Bind(this, [handler](MenuTowerMain& screen, const std::string&,
-                                                         const std::string& label) { (screen.*handler)(label); }));
-        rows.push_back(row);
-    }
-    return rows[index];
-}
-
-// The top area stands first.
-void MenuTowerMain::FillAreaPage()
-{
-    medalText->SetText(std::to_string(GetTowerMedalNum()));
-    const auto event = towerSack.EventData();
-    const RecordList<UserTowerAreaData> areas = event ? event->GetDataListReverse() : RecordList<UserTowerAreaData>{};
-    for (std::size_t i = 0; i < std::max(areas.size(), areaRows.size()); ++i) {
-        Row& row = RowAt(areaRows, areaRowBase, i, &MenuTowerMain::OnArea);
-        row.topGO->SetActive(i < areas.size());
-        if (i < areas.size())
-            FillAreaRow(row, *areas[i]);
-    }
-    ScrollToLastOpenArea(areas);
-}
-
-// One row above the last open area of the list, which runs top area first.
-void MenuTowerMain::ScrollToLastOpenArea(const RecordList<UserTowerAreaData>& areas) const
-{
-    int last = 0;
-    for (int i = 0; i < static_cast<int>(areas.size()); ++i) {
-        if (!areas[i]->IsLock())
-            last = i;
-    }
-    Util::SetScrollPosition(std::max(0, last - 1), areaScroll);
-}
-
-void MenuTowerMain::FillAreaRow(const Row& row, const UserTowerAreaData& area)
-{
-    const bool locked = area.IsLock();
-    row.button->SetLabel(area.TowerLayerMasterID());
-    row.button->SetEnable(!locked);
-    SetTextIn(row.topGO, "Text_Title", area.TowerLayerName());
-    SetTextIn(row.topGO, "Text_SubTitle", area.TowerLayerSubTitle());
-    SetTextIn(row.topGO, "Complete/Text_Value",
-              fmt::format("{} {}/{}", Text("TOWER_COMPLETE_NUM_STR"), area.GetCompleteNum(), area.GetCompleteNumMax()));
-    ShowIn(row.topGO, "Complete", !locked);
-    ShowIn(row.topGO, "Lock", locked);
-    SetTextIn(row.topGO, "Lock/Text_Condition", locked ? std::string(area.ConditionMessage()) : std::string());
-    ShowIn(row.topGO, "Mark_New", !locked && area.IsNew());
-    ShowIn(row.topGO, "Mark_Clear", !locked && area.IsClear() && !area.IsComplete());
-    ShowIn(row.topGO, "Mark_Complete", !locked && area.IsComplete());
-}
-
-// Rows run top floor first; the climber stands on the progress floor.
-void MenuTowerMain::FillFloorPage(const std::shared_ptr<UserTowerFloorData>& progress,
-                                  const std::shared_ptr<UserTowerFloorData>& focus)
-{
-    const auto area = towerSack.GetAreaDataForMasterID(selectAreaId);
-    FillAreaButtons();
-    if (!area)
-        return;
-    floorTitleText->SetText(fmt::format("{}  {}", area->TowerLayerName(), area->TowerLayerSubTitle()));
-    const RecordList<UserTowerFloorData>& floors = area->DataList();
-    const std::size_t count = floors.size();
-    for (std::size_t i = 0; i < std::max(count, floorRows.size()); ++i) {
-        Row& row = RowAt(floorRows, floorRowBase, i, &MenuTowerMain::OnFloor);
-        row.topGO->SetActive(i < count);
-        if (i >= count)
-            continue;
-        FillFloorRow(row, *floors[i]);
-        row.topGO->SetAsFirstSibling();
-    }
-    PlaceClimber(progress ? progress->TowerFloorMasterID() : std::string());
-    ScrollToFloor(floors, focus);
-}
-
-// The focus floor, or else the last floor that can be climbed, with the row above it; rows run top floor first.
-void MenuTowerMain::ScrollToFloor(const RecordList<UserTowerFloorData>& floors,
-                                  const std::shared_ptr<UserTowerFloorData>& focus) const
-{
-    const int count = static_cast<int>(floors.size());
-    int target = 0;
-    for (int i = 0; i < count; ++i) {
-        if (focus && floors[i]->TowerFloorMasterID() == focus->TowerFloorMasterID()) {
-            target = i;
-            break;
-        }
-        if (!focus && !floors[i]->IsOnlyShow())
-            target = i;
-    }
-    Util::SetScrollPosition(std::max(0, count - target - 2), floorScroll, count);
-}
-
-// The climber stands on one row of the shown area, or on none when the floor lies in another.
-void MenuTowerMain::PlaceClimber(const std::string& floorId)
-{
-    for (const Row& row : floorRows) {
-        const bool standsHere = row.topGO->IsActiveSelf() && row.button->Label() == floorId;
-        ShowIn(row.topGO, "ProgressChara", standsHere);
-        if (standsHere)
-            ShowClimberPicture(row, NestInvDefine::EMiniCharImageType::Normal);
-    }
-}
-
-void MenuTowerMain::ShowClimberJoy(bool joyful)
-{
-    using NestInvDefine::EMiniCharImageType;
-    for (const Row& row : floorRows) {
-        ShowIn(row.topGO, "ProgressChara/Joy", joyful);
-        if (const Ref<GameObject> climber = row.topGO->Find("gfx/ProgressChara"); climber && climber->IsActiveSelf())
-            ShowClimberPicture(row, joyful ? EMiniCharImageType::Joy : EMiniCharImageType::Normal);
-    }
-}
-
-// The favourite character's small pictures, from its own bundle.
-void MenuTowerMain::ShowClimberPicture(const Row& row, NestInvDefine::EMiniCharImageType type) const
-{
-    if (const auto picture = row.topGO->Find<ImageAssetController>("gfx/ProgressChara"))
-        picture->LoadImage(NestInvDefine::CreateMiniCharBundleName(climberId),
-                           NestInvDefine::CreateMiniCharImageName(climberId, type));
-}
-
-void MenuTowerMain::FillFloorRow(const Row& row, const UserTowerFloorData& floor)
-{
-    const bool onlyShow = floor.IsOnlyShow();
-    const bool withoutBattle = floor.QuestDetailData()->BattleStageMasterID().empty();
-    row.button->SetLabel(floor.TowerFloorMasterID());
-    row.button->SetEnable(true);
-    const int color = floor.FloorColorIdx();
-    ShowIn(row.topGO, "Boss_M", color == MBossColor);
-    ShowIn(row.topGO, "Boss_L", color == LBossColor);
-    ShowIn(row.topGO, "Lock", onlyShow);
-    SetTextIn(row.topGO, "Text_Storey", fmt::format("{}F", floor.FloorStorey()));
-    SetTextIn(row.topGO, "Text_Title", floor.TowerFloorDetailName());
-    SetTextIn(row.topGO, "Cost/Text_Cost", fmt::format("{}", floor.TrainingPoint()));
-    ShowIn(row.topGO, "Class", !floor.TowerFloorClassName().empty());
-    SetTextIn(row.topGO, "Class/Text_Class", floor.TowerFloorClassName());
-    ShowIn(row.topGO, "Type", !floor.TowerFloorTypeName().empty());
-    SetTextIn(row.topGO, "Type/Text_Type", floor.TowerFloorTypeName());
-    ShowClassBackground(row, floor.TowerFloorClassType());
-    ShowEnemyAttributes(row, *floor.QuestDetailData());
-    ShowIn(row.topGO, "NoBattle", withoutBattle);
-    ShowMissionMarks(row, floor, withoutBattle);
-    ShowIn(row.topGO, "Stairs", !towerSack.EventData()->IsLastFloorData(floor.TowerFloorMasterID()));
-    ShowIn(row.topGO, "Mark_New", !onlyShow && floor.IsNew());
-    ShowIn(row.topGO, "Mark_Clear", !onlyShow && floor.IsClear() && !floor.IsMissionComplete());
-    ShowIn(row.topGO, "Mark_Complete", !onlyShow && floor.IsMissionComplete());
-}
-
-// The class chip shows the background of its class type; a type without one shows the classless background.
-void MenuTowerMain::ShowClassBackground(const Row& row, int classType)
-{
-    const auto background = row.topGO->Find<ImageAssetController>("gfx/Class/Img_Class_Bg");
-    if (!background)
-        return;
-    const bool known = classType >= ClasslessType && classType < background->GetImageAssetNum();
-    background->SetImage(known ? classType : ClasslessType);
-}
-
-// The distinct attributes of the floor's enemies, in attribute order; the group shows only with one at least.
-void MenuTowerMain::ShowEnemyAttributes(const Row& row, const UserQuestDetailData& quest)
-{
-    const Ref<GameObject> icons = row.topGO->Find("gfx/EnemyType/Zokusei");
-    if (!icons)
-        return;
-    int shown = 0;
-    for (int attribute = static_cast<int>(EAttributeType::Zan); attribute <= static_cast<int>(EAttributeType::Chi);
-         ++attribute) {
-        if (quest.battleData.GetAttibuteCount(static_cast<EAttributeType>(attribute)) <= 0)
-            continue;
-        if (const auto icon = icons->Find<ImageAssetController>(fmt::format("Img_{}", shown))) {
-            icon->GetGameObject()->SetActive(true);
-            icon->SetImage(attribute - 1);
-            ++shown;
-        }
-    }
-    for (int slot = shown; slot < AttributeIconNum; ++slot) {
-        if (const Ref<GameObject> icon = icons->Find(fmt::format("Img_{}", slot)))
-            icon->SetActive(false);
-    }
-    icons->Parent()->SetActive(shown > 0);
-}
-
-// One mark for each mission of a battle floor, lit once it is complete.
-void MenuTowerMain::ShowMissionMarks(const Row& row, const UserTowerFloorData& floor, bool withoutBattle)
-{
-    ShowIn(row.topGO, "MissionSymbols", !withoutBattle && floor.MissionNum() > 0);
-    for (int i = 0; i < MissionMarkNum; ++i) {
-        const auto mission = floor.GetMissionData(i);
-        ShowIn(row.topGO, fmt::format("MissionSymbols/Mark_{}", i), mission != nullptr);
-        ShowIn(row.topGO, fmt::format("MissionSymbols/Mark_{}/On", i), mission && mission->IsComplete());
-    }
-}
-
-// The last area always takes the top slot; the slots between stay off.
-void MenuTowerMain::FillAreaButtons()
-{
-    const auto event = towerSack.EventData();
-    const RecordList<UserTowerAreaData> areas = event ? event->DataList() : RecordList<UserTowerAreaData>{};
-    const int n = static_cast<int>(areas.size());
-    for (int slot = 0; slot < AreaButtonNum; ++slot)
-        areaButtons[slot]->SetActive(false);
-    for (int i = 0; i < std::min(n, AreaButtonNum); ++i) {
-        const int slot = i == n - 1 ? AreaButtonNum - 1 : i;
-        const auto& area = areas[i];
-        const Ref<ButtonController>& button = areaButtons[slot];
-        button->SetActive(true);
-        button->SetLabel(area->TowerLayerMasterID());
-        button->SetEnable(!area->IsLock());
-        SetTextIn(button->GetGameObject(), "Text00", area->TowerLayerName());
-        ShowIn(button->GetGameObject(), "Selected_Mark", area->TowerLayerMasterID() == selectAreaId);
-    }
+    floorCtrl->SetData(towerSack.GetAreaDataForMasterID(selectAreaId), *event, progress, focus);
 }
 
 void MenuTowerMain::OnArea(const std::string& layerId)
@@ -695,10 +433,20 @@ Task MenuTowerMain::OpenQuest(std::string floorId)
     const auto chosen = towerSack.GetFloorDataForMasterID(floorId);
     if (!event || !chosen)
         co_return;
+    while (detailWindow && detailWindow->IsOpen())
+        co_await NextFrame();
+    co_await NextFrame();
+    ctrl->SetIsRaycaterEnable(false);
+    const auto latest = event->GetLatestFloorData();
+    const bool isLate = latest && latest->TowerFloorMasterID() == floorId;
+    // The climber readies herself for the floor she stands on.
+    if (isLate && floorCtrl->Chara().PosIndex() >= 0) {
+        floorCtrl->Chara().Start(floorCtrl->Chara().ChangeImage(ProgressChara::EMiniCharImageType::Battle));
+        co_await WaitSeconds(BattleTurnWait);
+    }
     auto floor = std::make_shared<UserTowerFloorData>();
     floor->Copy(*chosen);
-    const auto latest = event->GetLatestFloorData();
-    floor->SetIsLateData(latest && latest->TowerFloorMasterID() == floorId);
+    floor->SetIsLateData(isLate);
     Player().SetSelectTowerFloor(floor);
     if (chosen->QuestDetailData()->BattleStageMasterID().empty())
         co_await PlayWithoutBattle();
@@ -732,6 +480,7 @@ Task MenuTowerMain::PlayWithoutBattle()
         }
         Player().SetSelectTowerFloor(nullptr);
         co_await GameManager::FadeIn(WithoutBattleFadeTime);
+        ctrl->SetIsRaycaterEnable(true);
         SetRaycastEnable(true);
         ctrl->SetStep(Step::RequestWait);
         co_return;

@@ -3,16 +3,14 @@
 #include "engine/base/Outcome.h"
 #include "game/core/run/ContactResult.h"
 #include "game/data/records/tower/UserTowerSack.h"
-#include "game/menus/nest/NestInvDefine.h"
 #include "game/ui/menu/MenuScene.h"
 
-#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
 class Animator;
-class RectTransform;
 class ScrollRect;
 } // namespace Engine
 
@@ -20,6 +18,9 @@ namespace VQX {
 class ButtonController;
 class TextController;
 class UserQuestDetailData;
+class UserTowerAreaData;
+class UserTowerEventData;
+class UserTowerFloorData;
 } // namespace VQX
 
 namespace VQX::Menu {
@@ -32,10 +33,24 @@ class MenuTowerMain : public MenuScene {
 public:
     enum class Page { Area, Floor, Num, None };
     enum class PageAnimType { AreaIn, AreaOut, FloorIn, FloorOut, FloorPageIn, FloorPageOut };
+    // The order of a row's three status marks.
+    enum class MissionStatus { None = -1, New, Clear, Complete, Num };
     // The start argument of the home button; it carries nothing.
     struct Setting {};
 
-    static constexpr int AreaButtonNum = 6;
+    // The two lists and their rows (TowerAreaCtrl.h, TowerFloorCtrl.h).
+    class BaseCtrl;
+    class BaseListItem;
+    class AreaCtrl;
+    class AreaItem;
+    class FloorCtrl;
+    class FloorItem;
+    class MiniAreaItem;
+    class AttributeCtrl;
+    class ProgressChara;
+
+    MenuTowerMain();
+    ~MenuTowerMain() override;
 
     Task StartUp(SceneArgs arguments) override;
     Task CleanUp(SceneArgs arguments) override;
@@ -44,23 +59,19 @@ public:
     const UserTowerSack& TowerSack() const { return towerSack; }
     const std::string& SelectAreaId() const { return selectAreaId; }
     int GetTowerMedalNum() const;
+    FloorCtrl* Floors() const { return floorCtrl.get(); }
 
     // The handlers of the rows and buttons; each does nothing while the menu root is busy.
     void OnArea(const std::string& layerId);
     void OnMiniArea(const std::string& layerId);
     void OnFloor(const std::string& floorId);
     void OnBack();
+    void PlaySE_Jump();
 
 protected:
     void OnCreate() override;
 
 private:
-    // The parts of one row of either list.
-    struct Row {
-        Ref<GameObject> topGO;
-        Ref<ButtonController> button;
-    };
-
     Task FetchTower(Outcome<ContactResult> result);
     void LeaveAfterFailedFetch(const ContactResult& result);
     Task ShowOpening();
@@ -70,27 +81,8 @@ private:
     Task ChangeList(std::string layerId);
     void ShowPage(Page page);
     void FillHeader();
-    void FillAreaPage();
-    void FillFloorPage(const std::shared_ptr<UserTowerFloorData>& progress,
-                       const std::shared_ptr<UserTowerFloorData>& focus);
-    void FillAreaRow(const Row& row, const UserTowerAreaData& area);
-    void FillFloorRow(const Row& row, const UserTowerFloorData& floor);
-    void FillAreaButtons();
-    static void ShowClassBackground(const Row& row, int classType);
-    static void ShowEnemyAttributes(const Row& row, const UserQuestDetailData& quest);
-    void ShowMissionMarks(const Row& row, const UserTowerFloorData& floor, bool withoutBattle);
-    void ScrollToFloor(const RecordList<UserTowerFloorData>& floors,
-                       const std::shared_ptr<UserTowerFloorData>& focus) const;
-    void ScrollToLastOpenArea(const RecordList<UserTowerAreaData>& areas) const;
-    void PlaceClimber(const std::string& floorId);
-    void ShowClimberJoy(bool joyful);
-    void ShowClimberPicture(const Row& row, NestInvDefine::EMiniCharImageType type) const;
-    Task CelebrateClimb(std::string latestFloorId, bool staysPut);
-    void JumpClimberUp() const;
-    Task TurnClimber(bool joyful);
-    Ref<RectTransform> ShownClimber() const;
-    Row& RowAt(std::vector<Row>& rows, const Ref<GameObject>& base, std::size_t index,
-               void (MenuTowerMain::*handler)(const std::string&));
+    void FillFloorPage();
+    Task CelebrateClimb(std::shared_ptr<UserTowerFloorData> latest, bool staysPut);
     bool IsShortOfPoints(const UserTowerFloorData& floor) const;
     Task OpenDetail(std::shared_ptr<UserTowerFloorData> floor);
     Task OpenQuest(std::string floorId);
@@ -104,18 +96,10 @@ private:
     Ref<Animator> pageAnim;
     Ref<GameObject> areaPage;
     Ref<GameObject> floorPage;
-    Ref<GameObject> areaRowBase;
-    Ref<GameObject> floorRowBase;
-    Ref<TextController> blankText;
     Ref<TextController> periodText;
     Ref<TextController> pointText;
-    Ref<TextController> medalText;
-    Ref<TextController> floorTitleText;
-    Ref<ScrollRect> areaScroll;
-    Ref<ScrollRect> floorScroll;
-    std::array<Ref<ButtonController>, AreaButtonNum> areaButtons{};
-    std::vector<Row> areaRows;
-    std::vector<Row> floorRows;
+    std::unique_ptr<AreaCtrl> areaCtrl;
+    std::unique_ptr<FloorCtrl> floorCtrl;
     Ref<MenuQuestDetailWindow> detailWindow;
 
     Page nowPage = Page::None;
@@ -123,7 +107,6 @@ private:
     std::string selectAreaId;
     bool detailFollowUp = false; // the detail window's start button was pressed
     bool isSoundBankRegistered = false;
-    std::string climberId; // the character whose pictures climb the floors
     UserTowerSack towerSack;
 };
 

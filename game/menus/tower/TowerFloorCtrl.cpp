@@ -1,0 +1,285 @@
+#include "game/menus/tower/TowerFloorCtrl.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/layout/LineLayout.h"
+#include "game/core/util/ScrollUtil.h"
+#include "game/data/records/quest/UserQuestDetailData.h"
+#include "game/data/records/tower/UserTowerSack.h"
+#include "game/menus/tower/TowerProgressChara.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+#include <fmt/format.h>
+
+namespace VQX::Menu {
+
+namespace {
+
+constexpr const char* StatusMarks[] = {"Mark_New", "Mark_Clear", "Mark_Complete"};
+// The class backgrounds run from type 0, a floor without a class of its own, to the last class type.
+constexpr int ClasslessType = 0;
+constexpr int LockedTypeOffset = 3;
+
+} // namespace
+
+// --- One floor ---
+
+MenuTowerMain::FloorItem::FloorItem(Ref<GameObject> row) : BaseListItem(std::move(row))
+{
+    btnCtrl = topGO->GetComponent<ButtonController>();
+    btnCtrl->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
+    anim = topGO->Find<Animator>("gfx");
+    if (const Ref<GameObject> icons = Part("EnemyType/Zokusei"))
+        attributeCtrl = std::make_unique<AttributeCtrl>(icons);
+    ShowPart("Lock", false);
+    ShowPart("NoBattle", false);
+    ShowStatus(MissionStatus::None);
+}
+
+MenuTowerMain::FloorItem::FloorItemType MenuTowerMain::FloorItem::TypeOf(const UserTowerFloorData& floor)
+{
+    const int color = floor.FloorColorIdx();
+    const int type = color == MBossColor   ? static_cast<int>(FloorItemType::MBoss)
+                     : color == LBossColor ? static_cast<int>(FloorItemType::LBoss)
+                                           : static_cast<int>(FloorItemType::Normal);
+    return static_cast<FloorItemType>(floor.IsOnlyShow() ? type + LockedTypeOffset : type);
+}
+
+void MenuTowerMain::FloorItem::SetData(const std::shared_ptr<UserTowerFloorData>& floor, bool isLastFloor)
+{
+    floorData = floor;
+    if (!floor)
+        return;
+    const bool onlyShow = floor->IsOnlyShow();
+    const bool withoutBattle = floor->QuestDetailData()->BattleStageMasterID().empty();
+    anim->Play(floorItemTypeAnimHash[static_cast<int>(TypeOf(*floor))], 0, 0);
+    ShowPart("Lock", onlyShow);
+    SetPartText("Text_Storey", fmt::format("{}F", floor->FloorStorey()));
+    SetPartText("Text_Title", floor->TowerFloorDetailName());
+    SetPartText("Cost/Text_Cost", std::to_string(floor->TrainingPoint()));
+    ShowClass(*floor);
+    ShowPart("Type", !floor->TowerFloorTypeName().empty());
+    SetPartText("Type/Text_Type", floor->TowerFloorTypeName());
+    if (attributeCtrl) {
+        attributeCtrl->SetData(floor->QuestDetailData());
+        ShowPart("EnemyType", attributeCtrl->AttributeNum() > 0);
+    } else {
+        ShowPart("EnemyType", false);
+    }
+    ShowPart("NoBattle", withoutBattle);
+    ShowMissions(*floor, withoutBattle);
+    ShowPart("Stairs", !isLastFloor);
+    if (onlyShow)
+        ShowStatus(MissionStatus::None);
+    else if (floor->IsMissionComplete())
+        ShowStatus(MissionStatus::Complete);
+    else if (floor->IsClear())
+        ShowStatus(MissionStatus::Clear);
+    else
+        ShowStatus(floor->IsNew() ? MissionStatus::New : MissionStatus::None);
+    btnCtrl->SetLabel(floor->TowerFloorMasterID());
+    btnCtrl->SetEnable(true);
+}
+
+// The class chip shows the background of its class type; a type without one shows the classless background.
+void MenuTowerMain::FloorItem::ShowClass(const UserTowerFloorData& floor) const
+{
+    ShowPart("Class", !floor.TowerFloorClassName().empty());
+    SetPartText("Class/Text_Class", floor.TowerFloorClassName());
+    const Ref<GameObject> chip = Part("Class/Img_Class_Bg");
+    const auto background = chip ? chip->GetComponent<ImageAssetController>() : nullptr;
+    if (!background)
+        return;
+    const int type = floor.TowerFloorClassType();
+    background->SetImage(type >= ClasslessType && type < background->GetImageAssetNum() ? type : ClasslessType);
+}
+
+// One mark for each mission of a battle floor, lit once it is complete.
+void MenuTowerMain::FloorItem::ShowMissions(const UserTowerFloorData& floor, bool withoutBattle) const
+{
+    ShowPart("MissionSymbols", !withoutBattle && floor.MissionNum() > 0);
+    for (int i = 0; i < MissionMarkNum; ++i) {
+        const auto mission = floor.GetMissionData(i);
+        ShowPart(fmt::format("MissionSymbols/Mark_{}", i), mission != nullptr);
+        ShowPart(fmt::format("MissionSymbols/Mark_{}/On", i), mission && mission->IsComplete());
+    }
+}
+
+void MenuTowerMain::FloorItem::ShowStatus(MissionStatus status) const
+{
+    for (int mark = 0; mark < static_cast<int>(MissionStatus::Num); ++mark)
+        ShowPart(StatusMarks[mark], mark == static_cast<int>(status));
+}
+
+void MenuTowerMain::FloorItem::Dispose()
+{
+    if (attributeCtrl)
+        attributeCtrl->Dispose();
+    BaseListItem::Dispose();
+}
+
+// --- One area button ---
+
+MenuTowerMain::MiniAreaItem::MiniAreaItem(Ref<ButtonController> button)
+    : topGO(button->GetGameObject()), btnCtrl(std::move(button)), btnAnim(topGO->Find<Animator>("gfx"))
+{}
+
+void MenuTowerMain::MiniAreaItem::SetData(const std::shared_ptr<UserTowerAreaData>& area)
+{
+    areaData = area;
+    topGO->SetActive(area != nullptr);
+    if (!area)
+        return;
+    btnCtrl->SetLabel(area->TowerLayerMasterID());
+    ExtTextController::SetText_Safe(topGO->Find<TextController>("gfx/Text00"), area->TowerLayerName());
+    SetType(area->IsLock() ? MiniAreaType::Lock : MiniAreaType::Normal);
+    btnCtrl->SetEnable(!area->IsLock());
+}
+
+void MenuTowerMain::MiniAreaItem::SetType(MiniAreaType type)
+{
+    if (!areaData)
+        return;
+    areaType = type;
+    btnAnim->Play(miniAreaTypeAnimHash[static_cast<int>(type)], 0, 0);
+}
+
+// --- The floor page ---
+
+MenuTowerMain::FloorCtrl::FloorCtrl(Ref<GameObject> page, LabelCallback onFloor, LabelCallback onMiniArea)
+    : BaseCtrl(std::move(page), "List/Scroll View"), callBackOnFloor(std::move(onFloor))
+{
+    textArea = topGO->Find<TextController>("Text_AreaName");
+    progCharaGO = topGO->Find("List/Scroll View/Viewport/ProgChara");
+    progChara = progCharaGO->Find("ImgChara")->GetOrAddComponent<ProgressChara>();
+    for (int slot = 0; slot < MiniAreaNum; ++slot) {
+        miniAreaList[slot] = std::make_unique<MiniAreaItem>(
+            topGO->Find<ButtonController>(fmt::format("AreaButtons/Button_Area_{}", slot + 1)));
+        BindPress(miniAreaList[slot]->Button(), onMiniArea);
+    }
+}
+
+void MenuTowerMain::FloorCtrl::SetMiniChara(std::string characterId, float rowHeight)
+{
+    progChara->SetData(std::move(characterId), rowHeight);
+}
+
+float MenuTowerMain::FloorCtrl::GetItemHeight() const
+{
+    const auto rows = scrollRoot->GetComponent<VerticalLayout>();
+    return scrollBase->GetComponent<RectTransform>()->GetRect().height + (rows ? rows->Spacing() : 0);
+}
+
+void MenuTowerMain::FloorCtrl::SetData(const std::shared_ptr<UserTowerAreaData>& area, const UserTowerEventData& event,
+                                       const std::shared_ptr<UserTowerFloorData>& progress,
+                                       const std::shared_ptr<UserTowerFloorData>& focus)
+{
+    if (!area)
+        return;
+    areaData = area;
+    textArea->SetText(fmt::format("{}  {}", area->TowerLayerName(), area->TowerLayerSubTitle()));
+    RestoreListChara();
+    SetListData(area->DataList(), focus, event);
+    SetProgCharaPos(progress);
+    SetMiniAreas(event.DataList());
+    SelectMiniArea(area->TowerLayerMasterID());
+}
+
+// The rows stand top floor first: each filled row becomes the content's first child.
+void MenuTowerMain::FloorCtrl::SetListData(const RecordList<UserTowerFloorData>& floors,
+                                           const std::shared_ptr<UserTowerFloorData>& focus,
+                                           const UserTowerEventData& event)
+{
+    CreateList(floors.size());
+    for (std::size_t i = 0; i < itemList.size(); ++i) {
+        FloorItem& item = *itemList[i];
+        const bool shown = i < floors.size();
+        item.TopGO()->SetActive(shown);
+        if (!shown) {
+            item.Forget();
+            continue;
+        }
+        item.SetData(floors[i], event.IsLastFloorData(floors[i]->TowerFloorMasterID()));
+        item.TopGO()->SetAsFirstSibling();
+    }
+    CharaInList();
+    ScrollTo(floors, focus);
+}
+
+void MenuTowerMain::FloorCtrl::CreateList(std::size_t count)
+{
+    while (itemList.size() < count) {
+        auto item = std::make_unique<FloorItem>(CloneRow(itemList.size()));
+        BindPress(item->Button(), callBackOnFloor);
+        itemList.push_back(std::move(item));
+    }
+}
+
+// The focus floor, or else the last floor that can be climbed, with the row above it in the middle.
+void MenuTowerMain::FloorCtrl::ScrollTo(const RecordList<UserTowerFloorData>& floors,
+                                        const std::shared_ptr<UserTowerFloorData>& focus) const
+{
+    const int count = static_cast<int>(floors.size());
+    int target = 0;
+    for (int i = 0; i < count; ++i) {
+        if (focus && floors[i]->TowerFloorMasterID() == focus->TowerFloorMasterID()) {
+            target = i;
+            break;
+        }
+        if (!focus && !floors[i]->IsOnlyShow())
+            target = i;
+    }
+    Util::SetScrollPosition(std::max(0, count - target - 2), scrollRect, count);
+}
+
+void MenuTowerMain::FloorCtrl::SetProgCharaPos(const std::shared_ptr<UserTowerFloorData>& floor)
+{
+    progChara->SetPosIndex(areaData ? areaData->GetFloorDataIndex(floor) : -1);
+}
+
+// The last area always takes the top slot; with fewer than six areas the slots between stay off.
+void MenuTowerMain::FloorCtrl::SetMiniAreas(const RecordList<UserTowerAreaData>& areas)
+{
+    const int count = static_cast<int>(areas.size());
+    for (int i = 0; i < MiniAreaNum; ++i) {
+        if (i < count)
+            miniAreaList[i == count - 1 ? MiniAreaNum - 1 : i]->SetData(areas[i]);
+        else if (i > 0)
+            miniAreaList[i - 1]->SetData(nullptr);
+    }
+}
+
+void MenuTowerMain::FloorCtrl::SelectMiniArea(const std::string& layerId)
+{
+    for (const auto& item : miniAreaList) {
+        if (item->AreaData() && !item->AreaData()->IsLock())
+            item->SetType(item->AreaData()->TowerLayerMasterID() == layerId ? MiniAreaItem::MiniAreaType::Select
+                                                                            : MiniAreaItem::MiniAreaType::Normal);
+    }
+}
+
+// While the rows are rebuilt the climber stands beside the content; afterwards it is the content's last child, over
+// the rows and out of their layout.
+void MenuTowerMain::FloorCtrl::RestoreListChara()
+{
+    progCharaGO->SetParent(scrollRoot->Parent());
+}
+
+void MenuTowerMain::FloorCtrl::CharaInList()
+{
+    progCharaGO->SetParent(scrollRoot);
+    progCharaGO->SetAsLastSibling();
+}
+
+void MenuTowerMain::FloorCtrl::Dispose()
+{
+    for (const auto& item : itemList)
+        item->Dispose();
+    itemList.clear();
+    if (progChara)
+        progChara->Dispose();
+}
+
+} // namespace VQX::Menu

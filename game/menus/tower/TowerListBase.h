@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/menus/tower/MenuTowerMain.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace VQX::Menu {
+
+// One row of either list: its object, and the parts that stand under its button's picture.
+class MenuTowerMain::BaseListItem {
+public:
+    explicit BaseListItem(Ref<GameObject> row) : topGO(std::move(row)) {}
+    virtual ~BaseListItem() = default;
+    BaseListItem(const BaseListItem&) = delete;
+    BaseListItem& operator=(const BaseListItem&) = delete;
+
+    const Ref<GameObject>& TopGO() const { return topGO; }
+    // Destroys the row at once.
+    virtual void Dispose();
+
+protected:
+    Ref<GameObject> Part(std::string_view path) const;
+    void ShowPart(std::string_view path, bool shown) const;
+    void SetPartText(std::string_view path, std::string text) const;
+
+    Ref<GameObject> topGO;
+};
+
+// A page's list: the scroll view, its content and the row template, which is the content's first child.
+class MenuTowerMain::BaseCtrl {
+public:
+    using LabelCallback = std::function<void(const std::string& label)>;
+
+    BaseCtrl(Ref<GameObject> page, std::string_view scrollPath);
+    virtual ~BaseCtrl() = default;
+    BaseCtrl(const BaseCtrl&) = delete;
+    BaseCtrl& operator=(const BaseCtrl&) = delete;
+
+    const Ref<ScrollRect>& ScrollView() const { return scrollRect; }
+    virtual void Dispose() = 0;
+
+protected:
+    // A new row from the template, active, as the content's last child.
+    Ref<GameObject> CloneRow(std::size_t index) const;
+    // A button's press hands its label to the callback.
+    static void BindPress(const Ref<ButtonController>& button, LabelCallback callback);
+
+    Ref<GameObject> topGO;
+    Ref<GameObject> scrollRoot;
+    Ref<GameObject> scrollBase;
+    Ref<ScrollRect> scrollRect;
+};
+
+} // namespace VQX::Menu
