@@ -46,8 +46,9 @@ void MenuGachaPanelResultAnimation::FindParts()
     top_Animator = Find<Animator>("anchor_main/anim_main");
     const Ref<GameObject> main = top_Animator->GetGameObject();
     trap_Button = main->Find<ButtonController>("Button_Skip");
-    skipText_GO = trap_Button->Find("Text_Skip");
-    nextText_GO = trap_Button->Find("Text_Next");
+    // The button's texts lie on its picture, where the scene's button puts what it holds.
+    skipText_GO = trap_Button->Find("gfx/Text_Skip");
+    nextText_GO = trap_Button->Find("gfx/Text_Next");
     trap_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
     trap_Button->SetPushCallback(Bind(
         this, [](MenuGachaPanelResultAnimation& board, const std::string&, const std::string&) { board.OnTrap(); }));
