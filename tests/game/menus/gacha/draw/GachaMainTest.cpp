@@ -275,6 +275,30 @@ TEST_F(GachaDrawTest, ASucceededLimitBreakReturnsToTheList)
     EXPECT_EQ(Screen()->ReturnGachaGroupMasterID(), "GCG_TEST");
 }
 
+// A panel draw plays its board: the roulette, skipped, the won cell and its prize. Then the draw asks for the gacha
+// list on the drawn group.
+TEST_F(GachaDrawTest, APanelDrawRunsItsBoardThenAsksForTheListOnItsGroup)
+{
+    OpenDraw("panel");
+    NextCard(0);
+    constexpr const char* Board = "Canvas_Cmn_Dialog_000_Bulk_Comment/anchor_main/anim_main/Button_Skip";
+    Tap(Board); // ends the roulette
+    Sleep(0.5f);
+    Tap(Board); // goes on to the prize
+    Expect("Canvas_Cmn_Dialog_000_PresentSingle", "紅の勾玉");
+    Tap("Canvas_Cmn_Dialog_000_PresentSingle/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonTap");
+    auto steps = std::make_shared<std::vector<DrawStep>>();
+    WaitUntil("the end of the draw", [steps] {
+        if (Screen())
+            steps->push_back(Screen()->GetStep());
+        return Screen() && Screen()->GetStep() >= DrawStep::End;
+    });
+    EXPECT_EQ(steps->back(), DrawStep::End);
+    EXPECT_EQ(Screen()->ReturnGachaGroupMasterID(), "GCG_SAMPLE_PANEL");
+    // The list, in this edition, returns to the title as it starts.
+    Play("reach title");
+}
+
 // After the cards, the windows report the rest, in order: the bonus items, the support card sent to the mail, the
 // costumes, an accessory among them.
 TEST_F(GachaDrawTest, TheWindowsReportBonusItemsSupportCardsSentToTheMailAndCostumes)
