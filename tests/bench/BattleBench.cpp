@@ -1,5 +1,9 @@
 #include "engine/animation/EvaluationTally.h"
 #include "engine/base/JsonValue.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/turn/BattlePerformance.h"
+#include "game/battle/units/BattleUnit.h"
 #include "tests/bench/FrameTimes.h"
 #include "tests/driver/Battles.h"
 #include "tests/driver/Script.h"
@@ -8,10 +12,12 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <map>
 
 // A chain of four wardens against four voids on the tower's first floor, commanded as a player does: the frames of its
 // performance, drawn by the software driver, and how often a frame evaluates an animator more than once (the goal:
-// never, however many units, cameras and cutscenes move).
+// never, however many units, cameras and cutscenes move). It also prints where each member waits and strikes from, in
+// the target's frame, and the frame at which each leaves her place, counted from the lead's.
 namespace VQX {
 namespace {
 
@@ -56,6 +62,106 @@ sleep 0.5
 tap "Canvas_resident/panel/anchor_command/anim_command/Button_commands_Collabo01"
 )script";
 
+constexpr float LeftDistance = 0.05f;
+constexpr float Centimetres = 100;
+
+// Where one member of the chain goes: the place she keeps longest away from her own (where she waits for her turn),
+// the frame she leaves it for her strike, and her nearest approach to the target (where she strikes from).
+struct MemberTrack {
+    Vector3 home{};
+    std::vector<std::pair<int, Vector3>> offsets;  // by frame, once she has left her place
+    std::map<std::pair<int, int>, int> heldFrames; // by position in centimetres (x, z), frames held there
+    Vector3 nearest{};
+    float nearestDistance = 1e9f;
+
+    std::pair<int, int> Wait() const
+    {
+        const auto held = std::ranges::max_element(heldFrames, {}, [](const auto& entry) { return entry.second; });
+        return held == heldFrames.end() ? std::pair{0, 0} : held->first;
+    }
+
+    // The first frame after her wait at which she has moved off it.
+    int StrikeStart() const;
+};
+
+std::pair<int, int> InCentimetres(Vector3 offset)
+{
+    return {static_cast<int>(std::lround(offset.x * Centimetres)),
+            static_cast<int>(std::lround(offset.z * Centimetres))};
+}
+
+int MemberTrack::StrikeStart() const
+{
+    const std::pair<int, int> wait = Wait();
+    const Vector3 waitAt{wait.first / Centimetres, 0, wait.second / Centimetres};
+    bool isWaiting = false;
+    for (const auto& [frame, offset] : offsets) {
+        const bool isAtWait = glm::distance(Vector3{offset.x, 0, offset.z}, waitAt) < LeftDistance;
+        if (isWaiting && !isAtWait)
+            return frame;
+        isWaiting = isWaiting || isAtWait;
+    }
+    return -1;
+}
+
+class ChainPlaces {
+public:
+    void Record(int frame)
+    {
+        const Ref<Battle::BattleCtrlNx> battle = Battle::BattleCtrlNx::Instance();
+        if (!battle)
+            return;
+        if (!target && battle->curPerf && !battle->curPerf->mainTargets.empty())
+            target = battle->curPerf->mainTargets.front();
+        std::vector<Ref<Battle::BattleUnit>> members;
+        const int team = battle->ClientTeam;
+        battle->GetUnitsBy(members, [team](const Ref<Battle::BattleUnit>& unit) {
+            return unit && unit->Team() == team && !unit->IsBench();
+        });
+        for (const Ref<Battle::BattleUnit>& member : members)
+            Follow(member->Slot(), member->GetTransform()->Position(), frame);
+    }
+
+    void Print() const
+    {
+        int leadStart = -1;
+        for (const auto& [slot, track] : tracks) {
+            const int start = track.StrikeStart();
+            if (start >= 0 && (leadStart < 0 || start < leadStart))
+                leadStart = start;
+        }
+        fmt::print("chain of four, in the target's frame (x along the line, z toward the wardens):\n");
+        for (const auto& [slot, track] : tracks) {
+            const std::pair<int, int> wait = track.Wait();
+            fmt::print(
+                "  slot {}: waits at ({:.2f}, {:.2f}), strikes from ({:.2f}, {:.2f}), leaves her wait at +{} frames\n",
+                slot, wait.first / Centimetres, wait.second / Centimetres, track.nearest.x, track.nearest.z,
+                track.StrikeStart() - leadStart);
+        }
+    }
+
+private:
+    void Follow(int slot, Vector3 position, int frame)
+    {
+        MemberTrack& track = tracks.try_emplace(slot, MemberTrack{.home = position}).first->second;
+        if (glm::distance(position, track.home) < LeftDistance)
+            return;
+        if (!target)
+            return;
+        const Ref<Transform> at = target->GetTransform();
+        const Vector3 offset = glm::inverse(at->Rotation()) * (position - at->Position());
+        track.offsets.emplace_back(frame, offset);
+        ++track.heldFrames[InCentimetres(offset)];
+        if (const float distance = glm::length(offset); distance < track.nearestDistance) {
+            track.nearestDistance = distance;
+            track.nearest = offset;
+        }
+    }
+
+    Ref<Battle::BattleObject> target;
+    std::map<int, MemberTrack> tracks;
+};
+
 void ChainOfFourFrame(benchmark::State& state)
 {
     Journey::Options options;
@@ -66,7 +172,10 @@ void ChainOfFourFrame(benchmark::State& state)
     int mostAnimators = 0;
     int mostExtra = 0;
     bool isCounting = false;
+    ChainPlaces places;
+    int frame = 0;
     TimeFrames(state, driver, [&] {
+        places.Record(frame++);
         if (isCounting) {
             const EvaluationTally::Counts counts = EvaluationTally::Read();
             mostAnimators = std::max(mostAnimators, counts.animators);
@@ -76,6 +185,7 @@ void ChainOfFourFrame(benchmark::State& state)
         isCounting = true;
     });
     EvaluationTally::Stop();
+    places.Print();
     state.counters["animators"] = mostAnimators;
     state.counters["extra_evaluations"] = mostExtra;
 }
