@@ -33,7 +33,9 @@ namespace VQX::Battle {
 class UIBattleStageInfoCtrl : public Component {
 public:
     static constexpr int EffectPoolSize = 16;
-    static constexpr float EffectDepth = -400;
+    // In the interface camera's world, between the camera (z -100) and the canvases it draws (100 before it): behind
+    // the camera, where a depth of -400 would put them, the flights are never seen.
+    static constexpr float EffectDepth = -50;
 
     UIBattleStageInfoCtrl();
 
