@@ -305,12 +305,18 @@ void MenuMultiRaidMain::FillHeader()
     h.rule->SetLabel(event.RaidEventRuleExplainUrlMasterId());
     h.exchange->SetLabel(event.ItemExchangeGroupMasterId());
     h.score->SetLabel(event.RaidEventPointMasterId());
-    h.scoreValue->SetText(std::to_string(std::min(raidData->EventPoint(), EventPointViewMax)));
-    h.scoreUpdate->SetActive(eventRewardData.RewardGetNum() > 0);
-    h.totalScore->SetText(std::to_string(std::min(raidData->RaidBattleData().total_battle_score, TotalScoreViewMax)));
-    h.missionBadge->SetCount(raidData->NoticeData().mission);
+    ShowPlayerValues();
     h.eventPeriod->SetText(Period(event.RaidEventStartData(), event.RaidEventEndData()));
     h.exchangePeriod->SetText(Period(event.RewardStartData(), event.RewardEndData()));
+}
+
+// The player's points, total score and mission badge, as the last fetch of the event gave them.
+void MenuMultiRaidMain::ShowPlayerValues()
+{
+    ShowEventPoints(raidData->EventPoint());
+    header->totalScore->SetText(
+        std::to_string(std::min(raidData->RaidBattleData().total_battle_score, TotalScoreViewMax)));
+    header->missionBadge->SetCount(raidData->NoticeData().mission);
 }
 
 void MenuMultiRaidMain::ShowEventPoints(int points)
@@ -623,6 +629,7 @@ Task MenuMultiRaidMain::RunUpdate()
     co_await ConnectUpdateRaidData(result.Setter());
     const ContactResult done = result.ValueOr({});
     if (done.IsSuccess()) {
+        ShowPlayerValues();
         UpdateTabData();
         SetTab(nowTab, true);
     } else if (done.errorAction == VQXErrorAction::ReturnHome) {

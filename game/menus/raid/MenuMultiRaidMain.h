@@ -190,6 +190,7 @@ private:
     void OnResultAnswer(bool isCancel, RecordList<UserMultiRaidQuestData> quests,
                         std::shared_ptr<UserMultiRaidQuestRewardMyList> list);
     Task ClaimRewards(RecordList<UserMultiRaidQuestData> quests, std::shared_ptr<UserMultiRaidQuestRewardMyList> list);
+    void ShowPlayerValues();
     void ShowEventPoints(int points);
     void ShowRewardMark();
     void LeaveOnError(const ContactResult& result);

@@ -142,6 +142,7 @@ Task MenuMultiRaidMain::ClaimRewards(RecordList<UserMultiRaidQuestData> quests,
     const Outcome<ContactResult> updated;
     co_await ConnectUpdateRaidData(updated.Setter());
     if (const ContactResult result = updated.ValueOr({}); result.IsSuccess()) {
+        ShowPlayerValues();
         UpdateData();
         SetTab(nowTab, true);
     } else {
