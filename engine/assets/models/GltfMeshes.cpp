@@ -173,6 +173,8 @@ Asset<Texture> TextureOf(const Model& model, int index, const std::string& mater
     Asset<Texture> texture = Texture::FromEncoded(std::string(bytes.begin(), bytes.end()));
     if (!texture)
         fail(fmt::format("the texture of the material \"{}\" is no picture", materialName));
+    // The picture's name is the texture's: the game swaps textures by their names.
+    texture->SetName(model.images[image].name);
     return texture;
 }
 
