@@ -34,7 +34,7 @@ def write_glb(path):
         export_frame_step=1,
         export_def_bones=False,
         export_apply=False,
-        export_texcoords=False,
+        export_texcoords=True,
         export_colors=False,
         export_cameras=False,
         export_lights=False,

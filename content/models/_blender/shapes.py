@@ -34,6 +34,7 @@ def material(name, colour, shadow=None, outline=0.006, shader=TOON, **properties
     bsdf.inputs["Base Color"].default_value = (*srgb_to_linear(colour), 1)
     bsdf.inputs["Roughness"].default_value = 0.9
     result["shader"] = shader
+    result["base_colour"] = list(colour)
     result["_ShadowColor"] = list(shadow or shade(colour, 0.72)) + [1.0]
     result["_Outline_Width"] = outline
     for key, value in properties.items():
@@ -254,3 +255,94 @@ def bind(obj, armature):
     modifier = obj.modifiers.new("Armature", "ARMATURE")
     modifier.object = armature
     return obj
+
+
+# Texture atlases ---------------------------------------------------------------------------------------------------
+#
+# A part whose colours can be swapped (a dress, a sword, an accessory) draws them from one small picture: each of its
+# materials takes a square cell of it, filled with the material's colour, and the material's own colour is white. A
+# swap texture of the part is the same picture with other colours in the same cells ("DRESS_0002_01_D" for the
+# festival dress's set 1), so it recolours the part without touching its model. Cell k lies at column k % 4 and row
+# k // 4, counted from the picture's top left.
+
+ATLAS_CELLS = 4  # cells on each side
+ATLAS_CELL = 32  # pixels on each side of a cell
+ATLAS_SIZE = ATLAS_CELLS * ATLAS_CELL
+ATLAS_SPAN = 0.5  # the part of its cell that a material's UVs cover, round the cell's middle
+UV_METRES = 2.0  # the length that spans a material's UVs: a character's height, so one texel is never smaller than a pixel
+
+
+class Atlas:
+    """The cells of one part's picture, named as its swap textures begin ("DRESS_0001_00_D")."""
+
+    def __init__(self, name):
+        self.name = name
+        self.cells = []  # materials, in cell order
+
+    def add(self, *materials):
+        for mat in materials:
+            if mat in self.cells:
+                continue
+            if len(self.cells) == ATLAS_CELLS * ATLAS_CELLS:
+                raise ValueError(f"the atlas {self.name} has no cell left for {mat.name}")
+            self.cells.append(mat)
+            mat["atlas_cell"] = len(self.cells) - 1
+        return self
+
+    def bake(self):
+        """Makes the picture, of the materials' colours as they are now, and draws every material of it from it."""
+        image = bpy.data.images.new(self.name, ATLAS_SIZE, ATLAS_SIZE, alpha=True)
+        pixels = np.ones((ATLAS_SIZE, ATLAS_SIZE, 4), dtype=np.float32)
+        for index, mat in enumerate(self.cells):
+            left, top = cell_corner(index)
+            # Blender's rows run from the bottom of the picture.
+            bottom = ATLAS_SIZE - top - ATLAS_CELL
+            pixels[bottom : bottom + ATLAS_CELL, left : left + ATLAS_CELL, :3] = list(mat["base_colour"])
+        image.pixels.foreach_set(pixels.ravel())
+        image.pack()
+        for mat in self.cells:
+            use_picture(mat, image)
+        return image
+
+
+def cell_corner(index):
+    return (index % ATLAS_CELLS) * ATLAS_CELL, (index // ATLAS_CELLS) * ATLAS_CELL
+
+
+def use_picture(mat, image):
+    nodes = mat.node_tree.nodes
+    texture = nodes.new("ShaderNodeTexImage")
+    texture.image = image
+    bsdf = nodes["Principled BSDF"]
+    bsdf.inputs["Base Color"].default_value = (1, 1, 1, 1)
+    mat.node_tree.links.new(texture.outputs["Color"], bsdf.inputs["Base Color"])
+
+
+def cell_uv(index, x, z):
+    """Where a point (its x and height, in metres) of a material in cell `index` samples the atlas, in Blender's UVs."""
+    left, top = cell_corner(index)
+    half = ATLAS_SPAN / 2
+    u = 0.5 + max(-half, min(half, x / UV_METRES))
+    v = 0.5 + max(-half, min(half, (z - 1.0) / UV_METRES))
+    return ((left + u * ATLAS_CELL) / ATLAS_SIZE, 1 - (top + (1 - v) * ATLAS_CELL) / ATLAS_SIZE)
+
+
+def unwrap(obj):
+    """Gives a mesh its UV map: a view from the front, inside its atlas cell for a material that has one."""
+    mesh = obj.data
+    layer = mesh.uv_layers.get("UVMap") or mesh.uv_layers.new(name="UVMap")
+    for polygon in mesh.polygons:
+        mat = mesh.materials[polygon.material_index] if polygon.material_index < len(mesh.materials) else None
+        cell = mat.get("atlas_cell") if mat is not None else None
+        for loop in polygon.loop_indices:
+            co = obj.matrix_world @ mesh.vertices[mesh.loops[loop].vertex_index].co
+            if cell is None:
+                layer.data[loop].uv = (0.5 + co.x / UV_METRES, (co.z - 1.0) / UV_METRES + 0.5)
+            else:
+                layer.data[loop].uv = cell_uv(int(cell), co.x, co.z)
+
+
+def unwrap_all():
+    for obj in bpy.context.scene.objects:
+        if obj.type == "MESH":
+            unwrap(obj)

@@ -142,6 +142,9 @@ def hair(look):
                            mat, rings=16, segments=28)
     parts.cut_face_opening(cap)
     pieces = [cap] + parts.fringe_locks(parts.style_of(look, "fringe", parts.FRINGES), mat) + parts.side_locks(mat)
+    if look.get("glasses") == "yes":
+        # Her own glasses, which the characters' table gives her as it does on her card: those of the accessory.
+        pieces += round_glasses("HAIR_glasses")
     head_pieces = shapes.rigid(shapes.join("hair_head", pieces), "j_head")
     back = back_style(look.get("back") or "", mat, tie, joints)
     shapes.bind(shapes.join("HAIR", [head_pieces] + back), armature)
@@ -159,6 +162,7 @@ def recolour(name, colour):
     if found:
         found.node_tree.nodes["Principled BSDF"].inputs["Base Color"].default_value = (
             *shapes.srgb_to_linear(colour), 1)
+        found["base_colour"] = list(colour)
         found["_ShadowColor"] = list(shade(colour, 0.75)) + [1.0]
 
 
@@ -172,6 +176,20 @@ def fit_pattern(obj, pattern):
             co.x *= width
 
 
+# The model ids of the dresses, which name their pictures and swap textures.
+DRESS_IDS = {"uniform": "DRESS_0001", "festival": "DRESS_0002"}
+
+
+def picture_of(model_id):
+    """The atlas of a part's swappable colours, named as its swap textures begin: set 00 is the authored one."""
+    return shapes.Atlas(f"{model_id}_00_D")
+
+
+def own_materials(prefix):
+    """A part's materials, in the order of their names: the order of their cells in its picture."""
+    return sorted((m for m in bpy.data.materials if m.name.startswith(prefix)), key=lambda m: m.name)
+
+
 def dress(kind, pattern):
     """The skin that the dress leaves showing and the dress over it, for one body pattern."""
     armature = rig.build_armature("PRF_DRESS")
@@ -183,6 +201,7 @@ def dress(kind, pattern):
         recolour("DRESS_cord", hex_colour("#ffffff"))
     for obj in (body, clothes):
         fit_pattern(obj, pattern)
+    picture_of(DRESS_IDS[kind]).add(*own_materials("DRESS_")).bake()
 
 
 # Parts on a joint of their own ------------------------------------------------------------------------------------
@@ -217,7 +236,7 @@ SWORDS = {
     "SWD_0002": (0.92, 0.08, 0.017, "#e8eef8", "#5a2a2a", 0.042),
     "SWD_0003": (0.55, 0.03, 0.015, "#f2f4f8", "#2a3a4a", 0.035),
     "SWD_0004": (0.3, 0.01, 0.014, "#f4f4f4", "#4a3a2a", 0.028),
-    "SWD_0005": (1.1, 0.09, 0.018, "#dfe8f6", "#2a2a2a", 0.046),
+    "SWD_0005": (1.1, 0.09, 0.026, "#eef3fc", "#2a2a2a", 0.05),
     "SWD_0006": (0.7, 0.0, 0.022, "#f0e8d8", "#6a4a2a", 0.05),
     "SWD_0007": (0.82, 0.06, 0.016, "#d8f0ff", "#1a3a5a", 0.04),
     "SWD_0008": (0.74, 0.04, 0.02, "#ffe8e8", "#5a1a2a", 0.044),
@@ -225,9 +244,23 @@ SWORDS = {
 }
 
 
+# Half the thickness of a blade's back.
+BLADE_BACK = 0.0035
+BLADE_BACKS = {"SWD_0005": 0.0055}
+# Blades held with the flat upwards: the long blade, held low, otherwise shows only its back, a thin grey line.
+FLAT_BLADES = {"SWD_0005"}
+
+
+def flat_blade_profile(angle, index):
+    """The wedge of a blade lying flat: thick at the back (her right), sharp at the edge."""
+    c = math.cos(angle)
+    return 1.0 if c < 0 else 0.55 + 0.45 * (1 - c)
+
+
 def sword(code):
     """A sword in her hand; its grip is a joint of its own that the game keeps apart from her hip."""
     length, curve, width, blade_colour, grip_colour, guard_radius = SWORDS[code]
+    back = BLADE_BACKS.get(code, BLADE_BACK)
     armature = own_root(f"PRF_{code}", "j_weapon_R", ["j_hip"])
     hold = rig.positions()["j_weapon_R"]
     steel = material(f"{code}_blade", hex_colour(blade_colour), shade(hex_colour(blade_colour), 0.62), outline=0.004)
@@ -243,10 +276,13 @@ def sword(code):
         t = i / 11
         centres.append(guard_at + forward * (0.008 + length * t) + Vector((0, 0, curve * t * t)))
         w = width * (1 - 0.25 * t) if t < 0.97 else 0.002
-        radii.append((0.0035 * (1 - 0.5 * t), w))
-    blade = shapes.tube("blade", centres, radii, steel, segments=6, profile=parts.blade_profile)
+        thickness = back * (1 - 0.5 * t)
+        radii.append((w, thickness) if code in FLAT_BLADES else (thickness, w))
+    profile = flat_blade_profile if code in FLAT_BLADES else parts.blade_profile
+    blade = shapes.tube("blade", centres, radii, steel, segments=6, profile=profile)
     whole = shapes.join(code, [handle, guard, blade])
     shapes.bind(shapes.rigid(whole, "j_hip"), armature)
+    picture_of(code).add(*own_materials(code)).bake()
 
 
 # Accessories: where on the base skeleton they sit, and what they are.
@@ -344,9 +380,10 @@ GLASSES_RIM = (0.026, 0.0022)  # rim radius and wire radius
 GLASSES_EAR = Vector((0.104, 0.012, 1.41))
 
 
-def round_glasses():
-    wire = material("ACS_0004_frame", hex_colour("#6a4a2c"), hex_colour("#3a2618"), outline=0.0012)
-    glint = material("ACS_0004_glint", hex_colour("#ffffff"), hex_colour("#e8f0ff"), outline=0.0)
+def round_glasses(prefix="ACS_0004"):
+    """The glasses, in materials named from `prefix`: the accessory's own, or those of a hair that has them."""
+    wire = material(f"{prefix}_frame", hex_colour("#6a4a2c"), hex_colour("#3a2618"), outline=0.0012)
+    glint = material(f"{prefix}_glint", hex_colour("#ffffff"), hex_colour("#e8f0ff"), outline=0.0)
     x, z = GLASSES_EYE
     radius, thickness = GLASSES_RIM
     pieces = []
@@ -380,6 +417,7 @@ def accessory(code):
     else:
         pieces = round_glasses()
     shapes.bind(shapes.rigid(shapes.join(code, pieces), "root_base"), armature)
+    picture_of(code).add(*own_materials(code)).bake()
 
 
 def make(part, look):
@@ -436,6 +474,7 @@ def leave_to_character(path):
 out, settings = export.arguments()
 export.empty_scene()
 make(settings["part"], settings.get("look", {}))
+shapes.unwrap_all()
 export.write_glb(out)
 if settings["part"] == "motion":
     leave_to_character(out)

@@ -3,6 +3,8 @@
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Texture.h"
 #include "engine/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +20,9 @@
 namespace VQX::Testing {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Pair;
 using EquipParts = OstrelAvatarEquipParam::EquipParts;
 
 // Costumes that the sample lacks, found before the resident's own.
@@ -198,6 +202,42 @@ TEST_F(AvatarBuildTest, ACostumeWithoutItsAssetStopsWithoutTheCallback)
     EXPECT_EQ(unit->ChildCount(), 0);
     EXPECT_THAT(Build({.unitCode = "OVRA_0404", .cstCode = "CST_0000"}),
                 HasSubstr("no avatar unit param. id=AUP_OVRA_0404"));
+}
+
+// The name of each "_MainTex" that the renderer draws, by the name of its material.
+std::map<std::string, std::string> MainTextures(SkinnedMeshRenderer& renderer)
+{
+    std::map<std::string, std::string> names;
+    for (const Asset<Material>& material : renderer.Materials()) {
+        if (const Asset<Texture> texture = material->GetTexture(Material::MainTextureProperty)) {
+            std::string name = material->Name();
+            name = name.substr(0, name.find(" (Instance)"));
+            names[name] = texture->Name();
+        }
+    }
+    return names;
+}
+
+TEST_F(AvatarBuildTest, SwapTexturesRecolourTheDressAndTheSwordByTheirModelsNames)
+{
+    const std::string log = Build({.unitCode = "OVRA_0002", .cstCode = "CST_0101", .wepCode = "SWD_0101"});
+    ASSERT_TRUE(built) << log;
+    const std::map<std::string, std::string> drawn = MainTextures(*built->Find<SkinnedMeshRenderer>("Dress"));
+    EXPECT_THAT(drawn, Contains(Pair("DRESS_hakama", "DRESS_0002_01_D")));
+    EXPECT_THAT(drawn, Contains(Pair("DRESS_top", "DRESS_0002_01_D")));
+    EXPECT_THAT(drawn, Contains(Pair("SWD_0001_grip", "SWD_0001_01_D")));
+    EXPECT_THAT(drawn, Contains(Pair("SWD_0001_blade", "SWD_0001_01_D")));
+    EXPECT_FALSE(drawn.contains("BODY_skin")) << "the skin has no picture to swap";
+
+    // A set that the bundle lacks is no error, and the swap above wrote the renderer's own copies only: this dress
+    // shows the picture it was made with.
+    EquipParts missing = Dress("DRESS_0002");
+    missing.textureSwap = 7;
+    ExtraEquipment()["AEP_CST_9002"] = Costume({missing});
+    const std::string second = Build({.unitCode = "OVRA_0002", .cstCode = "CST_9002"});
+    ASSERT_TRUE(built) << second;
+    EXPECT_THAT(MainTextures(*built->Find<SkinnedMeshRenderer>("Dress")),
+                Contains(Pair("DRESS_hakama", "DRESS_0002_00_D")));
 }
 
 } // namespace
