@@ -174,6 +174,24 @@ TEST_F(GachaDrawTest, OneCardSkipsTheResultScreen)
     Play("reach title");
 }
 
+// Kept as it is: a present of more than one is shown once more after all the others, whatever its count.
+TEST_F(GachaDrawTest, APresentOfSeveralIsShownOnceMoreAtTheEnd)
+{
+    Menu::GachaDrawRecording draw{.gacha_group_master_id = "GCG_TEST", .gacha_master_id = "GC_TEST"};
+    for (const auto& [id, count] : {std::pair{"CARD_0001_01", 3}, std::pair{"CARD_0002_01", 1}}) {
+        ResponseRewardConversionDataBase row;
+        row.mail_attachment_type = "unit_card";
+        row.mail_attachment_content = id;
+        row.mail_attachment_num = count;
+        draw.rewards.push_back(row);
+    }
+    OpenSack(draw.ToSack());
+    const RecordList<UserPresentData>& shown = Screen()->GachaList();
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(shown[2]->PresentContent(), "CARD_0001_01");
+    EXPECT_NE(shown[2], shown[0]) << "a copy";
+}
+
 // Mended: with nothing drawn the draw goes straight to its windows, and ends.
 TEST_F(GachaDrawTest, ADrawWithNoPresentsGoesStraightToTheWindows)
 {
