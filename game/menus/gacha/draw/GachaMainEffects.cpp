@@ -1,12 +1,11 @@
 // The draw screen's sounds and fades, which its cutscenes call by name.
+#include "engine/base/ScopeExit.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/data/player/rewards/UserPresentData.h"
 #include "game/menus/gacha/draw/GachaMain.h"
 #include "game/resources/sound/SoundManager.h"
-
-#include "engine/base/ScopeExit.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,5 @@
 // The draw screen's last part: the windows that report what the draw brought, and the way back to the list.
+#include "engine/base/ScopeExit.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/player/rewards/UserRewardData.h"
 #include "game/menus/gacha/GachaHandOver.h"
@@ -12,8 +13,6 @@
 #include "game/ui/menu/dialogs/rewards/SysCmnItemListWithCommentDialogWindow.h"
 #include "game/ui/menu/dialogs/rewards/SysCmnOverlapItemDialogWindow.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
-
-#include "engine/base/ScopeExit.h"
 
 namespace VQX::Menu {
 namespace {
