@@ -1,5 +1,7 @@
 #include "game/menus/growth/MenuReinforceUnitCtrl.h"
 
+#include "game/menus/growth/MenuReinforceUnitBoardMap.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Json.h"
@@ -55,6 +57,8 @@ constexpr int MaxBaseUpCount = 4;
 constexpr int LimitBreakRarity = 4;
 // Effect cues of this screen play on the music's channel.
 constexpr int EffectCueChannel = 0;
+// The single-route release window covers the board's middle: its group is shown to the left of it.
+constexpr float SingleRouteViewOffset = -250;
 
 Ref<MenuReinforceUnitCtrl> instance;
 
@@ -131,6 +135,7 @@ void MenuReinforceUnitCtrl::OnCreate()
     instance = Ref<MenuReinforceUnitCtrl>(this);
     resourceLoader = std::make_shared<ResourceLoader>();
     board = Find(BoardPath);
+    boardMapUI = board->GetOrAddComponent<MenuReinforceUnitBoardMap>();
     descriptionCtrl = Find("anchor_description")->GetOrAddComponent<MenuReinforceUnitDescription>();
     FindButtonSet();
     awakeScreen = Find("anchor_effect/Group_main/anim_awake_screen");
@@ -234,17 +239,14 @@ void MenuReinforceUnitCtrl::BindGrids()
 {
     for (int index = 0; index < mapData->GridDataNum(); ++index) {
         const std::shared_ptr<UnitBoardGridData> grid = mapData->GetGridData_ByIndex(index);
-        const Ref<ButtonController> button = GridButton(grid->GridID());
-        if (!button)
-            continue;
-        button->SetLabel(grid->GridID());
+        boardMapUI->SetGridButtonLabel(*grid);
         const auto* normal = dynamic_cast<const UnitBoardNormalGridData*>(grid.get());
         if (grid->IsAwakeGrid())
-            button->SetPushCallback(Bind(this, &MenuReinforceUnitCtrl::_awakeGridPushCallback));
+            boardMapUI->SetGridButtonPushCallback(*grid, Bind(this, &MenuReinforceUnitCtrl::_awakeGridPushCallback));
         else if (normal && normal->IsFreeGrid())
-            button->SetPushCallback(Bind(this, &MenuReinforceUnitCtrl::_freeGridPushCallback));
+            boardMapUI->SetGridButtonPushCallback(*grid, Bind(this, &MenuReinforceUnitCtrl::_freeGridPushCallback));
         else
-            button->SetPushCallback(Bind(this, &MenuReinforceUnitCtrl::_normalGridPushCallback));
+            boardMapUI->SetGridButtonPushCallback(*grid, Bind(this, &MenuReinforceUnitCtrl::_normalGridPushCallback));
         DrawGrid(*grid);
     }
 }
@@ -269,8 +271,13 @@ void MenuReinforceUnitCtrl::DrawGrid(const UnitBoardGridData& grid)
 // Grids lie in their groups' frames, and their ids are unique on the board.
 Ref<ButtonController> MenuReinforceUnitCtrl::GridButton(const std::string& gridID) const
 {
-    const Ref<GameObject> grid = board->FindDeep(gridID);
-    return grid ? grid->GetComponent<ButtonController>() : Ref<ButtonController>();
+    return boardMapUI->GetGridUI_ByID(gridID);
+}
+
+void MenuReinforceUnitCtrl::MoveViewTo(const UnitBoardGridData* grid, float offsetX)
+{
+    if (grid)
+        Start(boardMapUI->MoveAttemtion(grid->GroupID(), offsetX, 0));
 }
 
 void MenuReinforceUnitCtrl::DrawPanel(const std::map<GameDefine::EUnitParameterType, int>& preview)
@@ -346,11 +353,13 @@ void MenuReinforceUnitCtrl::OnUpdate()
 Task MenuReinforceUnitCtrl::_procSelectSetUp()
 {
     step = EStep::Select_SetUp;
+    // The panel shows the raise of pending releases: they go first, or a cancelled window's raise stays on it.
+    releaseRequests.Clear();
+    selectFreeGrid = nullptr;
+    boardMapUI->ClearSelectAll();
     DrawPanel();
     descriptionCtrl->Close();
     RefreshButtonSet();
-    releaseRequests.Clear();
-    selectFreeGrid = nullptr;
     co_await NextFrame();
     step = EStep::Select_Main;
 }
@@ -544,6 +553,16 @@ Task MenuReinforceUnitCtrl::_procOpenWindowReleaseParamGrid()
         OpenDescription(releaseRequests.isNotUseZelvoMoney ? "REINFORCE_UNIT_DESC_004_01"
                                                            : "REINFORCE_UNIT_DESC_004_00");
 
+    for (int index = 0; index < releaseRequests.RequestNum(); ++index) {
+        if (const auto grid = releaseRequests.GetRequestGridData(index))
+            boardMapUI->SelectGrid(*grid);
+    }
+    if (releaseRequests.isAllCollect)
+        MoveViewTo(mapData ? mapData->GetAwakeGrid().get() : nullptr, 0);
+    else
+        MoveViewTo(releaseRequests.RequestNum() > 0 ? releaseRequests.GetRequestGridData(0).get() : nullptr,
+                   SingleRouteViewOffset);
+
     MenuReinforceUnitGridReleaseWindow::Result result;
     int needZelvoMoney = 0;
     if (releaseRequests.isAllCollect) {
@@ -687,6 +706,8 @@ Task MenuReinforceUnitCtrl::_procOpenWindowSelectReleaseParamFreeGrid()
     }
     const std::shared_ptr<UnitBoardNormalGridData> grid = selectFreeGrid;
     SetIsVisibleUI(true);
+    boardMapUI->SelectGrid(*grid);
+    MoveViewTo(grid.get(), 0);
     co_await EnsureWindow(REINFORCE_UNIT_FREE_RELEASE_WINDOW_SCENE_NAME, &freeReleaseWindow);
     if (!freeReleaseWindow)
         co_return;
@@ -757,6 +778,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowAwake()
 {
     step = EStep::OpenWindow_Awake_Main;
     SetIsVisibleUI(true);
+    MoveViewTo(mapData ? mapData->GetAwakeGrid().get() : nullptr, 0);
     DrawPanel();
     OpenDescription("REINFORCE_UNIT_DESC_003");
     co_await EnsureWindow(REINFORCE_UNIT_AWAKE_WINDOW_SCENE_NAME, &awakeWindow);

@@ -26,6 +26,8 @@ class ResourceLoader;
 
 namespace VQX::Menu {
 
+class MenuReinforceUnitBoardMap;
+
 // The growth board of one owned unit card: its grids, what they raise, and the release of a route of them.
 // Taps only choose a step; the next frame starts that step's routine, so one action runs at a time.
 class MenuReinforceUnitCtrl : public MenuScene {
@@ -115,6 +117,8 @@ private:
     // Beside each parameter its coming change: `preview`'s, else the pending releases' raise.
     void DrawPanel(const std::map<GameDefine::EUnitParameterType, int>& preview = {});
     Ref<ButtonController> GridButton(const std::string& gridID) const;
+    // The view moves to the grid's group beside the window that opens, without being awaited.
+    void MoveViewTo(const UnitBoardGridData* grid, float offsetX);
 
     void _normalGridPushCallback(const std::string& text, const std::string& label);
     void _freeGridPushCallback(const std::string& text, const std::string& label);
@@ -202,6 +206,7 @@ private:
     ContactResult contactResult;
 
     Ref<GameObject> board;
+    Ref<MenuReinforceUnitBoardMap> boardMapUI;
     Ref<MenuReinforceUnitDescription> descriptionCtrl;
     // Shows what the window about to open does.
     void OpenDescription(const char* textID);

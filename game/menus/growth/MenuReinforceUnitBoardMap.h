@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+
+#include <string>
+#include <vector>
+
+namespace VQX {
+class PinchTouchScaleController;
+class UnitBoardGridData;
+} // namespace VQX
+
+namespace VQX::Menu {
+
+// Marks where a group of grids sits on the board, for the view to move there. Its group is the last two digits of
+// its parent's name.
+class UIReinforceUnitBoardCameraAttention : public Component {
+public:
+    int groupID = 0;
+
+    Vector2 LocalPosition2D() const;
+    Vector2 GrobalPosition2D() const;
+
+protected:
+    void OnCreate() override;
+};
+
+// The board's view: its grid objects, found by their ids, with their selection marks; one finger pans the board, two
+// zoom it, and a window that opens moves the view to its group.
+class MenuReinforceUnitBoardMap : public Component {
+public:
+    static constexpr const char* AWAKE_GRID_ID = "LAN_00";
+    static constexpr float MAP_SCALE_MIN = 0.6f;
+    static constexpr float MAP_SCALE_MAX = 1.8f;
+    static constexpr float MAP_SCALE_DEFAULT = 1.0f;
+    static constexpr float MAP_PINCH_SCALE_POWER = 0.5f;
+    static constexpr float MAP_SIZE_X = 2560;
+    static constexpr float MAP_SIZE_Y = 1440;
+
+    Ref<ButtonController> GetGridUI_ByID(const std::string& gridID) const;
+    Ref<ButtonController> GetAwakeGridUI() const { return GetGridUI_ByID(AWAKE_GRID_ID); }
+    void SetGridButtonLabel(const UnitBoardGridData& grid) const;
+    void SetGridButtonPushCallback(const UnitBoardGridData& grid, ButtonController::PushCallback callback) const;
+    void SelectGrid(const UnitBoardGridData& grid) const;
+    void ClearSelectAll() const;
+    // Zooms back to the default and centres the group, shifted by the offset.
+    Task MoveAttemtion(int group, float offsetX, float offsetY);
+    Vector2 GetMapLocalPosition() const;
+    Vector2 GetMapGrobalPosition() const;
+    Ref<PinchTouchScaleController> BG_Button() const { return pinchController; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Ref<UIReinforceUnitBoardCameraAttention> _getCameraAttention(int group) const;
+
+    std::vector<Ref<ButtonController>> gridList;
+    std::vector<Ref<UIReinforceUnitBoardCameraAttention>> cameraAttentionList;
+    Ref<PinchTouchScaleController> pinchController;
+};
+
+} // namespace VQX::Menu
