@@ -15,6 +15,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <array>
+#include <optional>
+
 namespace Engine::Graphics {
 namespace {
 
@@ -94,36 +97,99 @@ Gl::Surface* DepthSurfaceOf(const Camera& camera, const RenderTexture& target)
     return &depth->DeviceSurface();
 }
 
-// The camera's view in a picture of its own, which starts as what the target holds there unless the camera clears it.
+void DrawUnfiltered(const Camera* camera, const RenderTexture& target)
+{
+    Collect(camera, state->list);
+    if (camera && camera->GetClearMode() == ClearMode::SolidColor)
+        Gl::Device::Get().Clear(target.DeviceSurface(), state->list.Viewport(), camera->BackgroundColor());
+    Gl::Device::Get().Submit(target.DeviceSurface(), state->list, camera ? DepthSurfaceOf(*camera, target) : nullptr);
+}
+
+// Where a filtered view's picture lies while its filters run: in the camera's area of the target as long as they
+// only add to it, else in one of two pictures of the view's size, made when first wanted, between which the filters
+// that change it take turns.
+class FilteredPicture {
+public:
+    FilteredPicture(const Camera& camera, const RenderTexture& target)
+        : camera(camera), target(target), area(ToPixels(camera.ViewportInPixels()))
+    {
+    }
+
+    void Draw(bool inPlace)
+    {
+        if (inPlace) {
+            DrawUnfiltered(&camera, target);
+            return;
+        }
+        current = &Apart(0);
+        const PixelRect whole = WholeOf(*current);
+        if (camera.GetClearMode() == ClearMode::SolidColor)
+            Gl::Device::Get().Clear(current->DeviceSurface(), whole, camera.BackgroundColor());
+        else
+            BlitArea(&target, AreaOf(target, area), *current, whole);
+        CollectInto(&camera, state->list, whole);
+        Gl::Device::Get().Submit(current->DeviceSurface(), state->list, DepthSurfaceOf(camera, *current));
+    }
+
+    // A filter that does not change the picture leaves it where it was.
+    void Filter(ImageFilter& filter, bool isLastApart)
+    {
+        if (filter.AddsInPlace())
+            return filter.AddInPlace(camera, *current, current == &target ? area : WholeOf(*current));
+        if (current == &target) {
+            BlitArea(&target, AreaOf(target, area), Apart(0), WholeOf(Apart(0)));
+            current = &Apart(0);
+        }
+        const RenderTexture& next = NextPicture(isLastApart);
+        filter.Render(camera, *current, next);
+        current = &next;
+    }
+
+    void PutBack()
+    {
+        if (current != &target)
+            BlitArea(current, WholeTexture, target, area);
+    }
+
+private:
+    // The last filter that changes the picture draws straight into a target that the view fills.
+    const RenderTexture& NextPicture(bool isLastApart)
+    {
+        if (isLastApart && area == WholeOf(target))
+            return target;
+        return Apart(current == &Apart(0) ? 1 : 0);
+    }
+
+    const RenderTexture& Apart(std::size_t index)
+    {
+        if (!apart[index])
+            apart[index].emplace(area.width, area.height);
+        return **apart[index];
+    }
+
+    const Camera& camera;
+    const RenderTexture& target;
+    const PixelRect area;
+    const RenderTexture* current = &target;
+    std::array<std::optional<TemporaryTexture>, 2> apart;
+};
+
 void DrawFiltered(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain, const RenderTexture& target)
 {
-    const PixelRect area = ToPixels(camera.ViewportInPixels());
-    const TemporaryTexture picture(area.width, area.height);
-    const PixelRect whole = WholeOf(*picture);
-    if (camera.GetClearMode() == ClearMode::SolidColor)
-        Gl::Device::Get().Clear(picture->DeviceSurface(), whole, camera.BackgroundColor());
-    else
-        BlitArea(&target, AreaOf(target, area), *picture, whole);
-
-    CollectInto(&camera, state->list, whole);
-    Gl::Device::Get().Submit(picture->DeviceSurface(), state->list, DepthSurfaceOf(camera, *picture));
-
-    // The last filter draws straight into a target that the view fills, which spares a copy of the whole picture.
-    const bool fillsTarget = area == WholeOf(target);
-    const TemporaryTexture spare(area.width, area.height);
-    const RenderTexture* source = &*picture;
-    const RenderTexture* destination = &*spare;
-    for (std::size_t index = 0; index < chain.size(); ++index) {
-        if (index + 1 == chain.size() && fillsTarget)
-            destination = &target;
-        RunGuarded("filtering", [&] {
-            chain[index]->Render(camera, *source, *destination);
-            source = destination;
-            destination = source == &*picture ? &*spare : &*picture;
-        });
+    const auto needsApart = [](const Ref<ImageFilter>& filter) { return !filter->AddsInPlace(); };
+    const auto lastApart = std::ranges::find_if(chain.rbegin(), chain.rend(), needsApart);
+    // The camera draws straight into the target while the filters only add to the picture. One that changes it then
+    // takes a copy, which costs no more than the copy of what lies behind that the camera would otherwise start from,
+    // unless the camera clears its picture.
+    const bool clears = camera.GetClearMode() == ClearMode::SolidColor;
+    const bool inPlace = !needsApart(chain.front()) && (lastApart == chain.rend() || !clears);
+    FilteredPicture picture(camera, target);
+    picture.Draw(inPlace);
+    for (auto filter = chain.begin(); filter != chain.end(); ++filter) {
+        const bool isLastApart = lastApart != chain.rend() && filter == std::prev(lastApart.base());
+        RunGuarded("filtering", [&] { picture.Filter(**filter, isLastApart); });
     }
-    if (source != &target)
-        BlitArea(source, WholeTexture, target, area);
+    picture.PutBack();
 }
 
 void TellListeners(const Camera& camera)
@@ -140,10 +206,7 @@ void DrawView(const Camera* camera, const RenderTexture& target)
         if (const auto chain = ImageFilter::ChainOf(*camera); !chain.empty())
             return DrawFiltered(*camera, chain, target);
     }
-    Collect(camera, state->list);
-    if (camera && camera->GetClearMode() == ClearMode::SolidColor)
-        Gl::Device::Get().Clear(target.DeviceSurface(), state->list.Viewport(), camera->BackgroundColor());
-    Gl::Device::Get().Submit(target.DeviceSurface(), state->list, camera ? DepthSurfaceOf(*camera, target) : nullptr);
+    DrawUnfiltered(camera, target);
 }
 
 bool ClearsWholeScreen(const Camera* camera)
@@ -198,15 +261,20 @@ void Blit(const Texture* source, const RenderTexture& target, const Material* ma
 void BlitArea(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
               const Material* material)
 {
+    // What replaces the pixels needs them cleared no more than what is drawn over an opaque picture.
+    if (material && material->Blend() != BlendMode::Replace)
+        Gl::Device::Get().Clear(target.DeviceSurface(), area, Color::Clear());
+    DrawOver(source, sourceUv, target, area, material ? *material : CopyMaterial());
+}
+
+void DrawOver(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
+              const Material& material)
+{
     VertexList quad;
     AddQuad(quad, {-1, -1, 2, 2}, sourceUv, Color32::White());
     DrawList list;
     list.Begin(Matrix4(1), area);
-    list.Add(quad, Matrix4(1), {.texture = source, .material = material ? material : &CopyMaterial()});
-
-    // What replaces the pixels needs them cleared no more than what is drawn over an opaque picture.
-    if (material && material->Blend() != BlendMode::Replace)
-        Gl::Device::Get().Clear(target.DeviceSurface(), area, Color::Clear());
+    list.Add(quad, Matrix4(1), {.texture = source, .material = &material});
     Gl::Device::Get().Submit(target.DeviceSurface(), list);
 }
 

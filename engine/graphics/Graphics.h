@@ -27,6 +27,9 @@ void Blit(const Texture* source, const RenderTexture& target, const Material* ma
 // The same for one area of the target, which takes the part of the source that `sourceUv` gives, from 0 to 1.
 void BlitArea(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
               const Material* material = nullptr);
+// Draws that part of the source over the area through the material's blending, which meets what lies there.
+void DrawOver(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
+              const Material& material);
 // The part of a texture that an area of its pixels is, from 0 to 1.
 Rect AreaOf(const Texture& texture, const PixelRect& area);
 

@@ -50,7 +50,7 @@ EnumNames NamesOf(BlendMode)
 {
     using enum BlendMode;
     static constexpr EnumName Names[] = {
-        {Alpha, "alpha"}, {Add, "add"}, {Multiply, "multiply"}, {Screen, "screen"}, {Replace, "replace"}};
+        {Alpha, "alpha"}, {Add, "add"}, {Multiply, "multiply"}, {Screen, "screen"}, {Replace, "replace"}, {Plus, "plus"}};
     return Names;
 }
 

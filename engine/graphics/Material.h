@@ -8,8 +8,9 @@ namespace Engine {
 class Fields;
 struct Shader;
 
-// Replace writes the shader's result as it is, over whatever was there: for passes that fill a whole texture.
-enum class BlendMode { Alpha, Add, Multiply, Screen, Replace };
+// Replace writes the shader's result as it is, over whatever was there: for passes that fill a whole texture. Plus adds
+// the colour and the coverage of premultiplied pixels alike, for light laid over a picture that may be transparent.
+enum class BlendMode { Alpha, Add, Multiply, Screen, Replace, Plus };
 EnumNames NamesOf(BlendMode);
 
 // The values of the properties "_StencilComp" and "_StencilOp".

@@ -1,6 +1,8 @@
 #include "engine/graphics/filters/Bloom.h"
 
 #include "engine/base/Fields.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 
@@ -12,6 +14,7 @@ namespace {
 constexpr std::string_view BrightShader = "filter/bloom-bright";
 constexpr std::string_view GlowBlurShader = "filter/bloom-blur";
 constexpr std::string_view AddShader = "filter/bloom-add";
+constexpr std::string_view GlowShader = "filter/bloom-glow";
 constexpr int MaxRounds = 8;
 constexpr int QuarterReduction = 4;
 constexpr int HalfReduction = 2;
@@ -62,6 +65,22 @@ vec4 Shade()
 }
 )"});
 
+// The glow alone, laid over the picture where it lies with colour and coverage added: the same as the pass above where
+// the picture's colours are premultiplied, which they are.
+const ShaderRegistration GlowPass({.name = GlowShader, .properties = {"_Intensity"}, .source = R"(
+uniform float _Intensity;
+vec4 Shade()
+{
+    vec3 glow = texture(_MainTex, uv).rgb * _Intensity;
+    return vec4(glow, max(glow.r, max(glow.g, glow.b)));
+}
+)"});
+
+PixelRect WholeOf(const RenderTexture& texture)
+{
+    return {0, 0, texture.Width(), texture.Height()};
+}
+
 } // namespace
 
 ENGINE_COMPONENT(Bloom, "Bloom");
@@ -76,17 +95,30 @@ EnumNames NamesOf(BloomOptimized::Resolution)
 
 void BloomBase::Render(const Camera&, const RenderTexture& source, const RenderTexture& destination)
 {
-    KeepGlowTextures(source.Width() / Reduction(), source.Height() / Reduction());
-
-    PassMaterial(BrightShader).SetFloat("_Threshold", threshold);
-    Pass(source, *glow, BrightShader);
-    BlurGlow();
-
+    MakeGlow(source, WholeOf(source));
     Material& add = PassMaterial(AddShader);
     add.SetTexture("_BloomTex", glow);
     add.SetFloat("_Intensity", intensity);
     Pass(source, destination, AddShader);
     add.SetTexture("_BloomTex", {});
+}
+
+void BloomBase::AddInPlace(const Camera&, const RenderTexture& target, const PixelRect& area)
+{
+    MakeGlow(target, area);
+    if (!glowOver)
+        glowOver = Material::Create(std::string(GlowShader), BlendMode::Plus);
+    glowOver->SetFloat("_Intensity", intensity);
+    Graphics::DrawOver(&*glow, WholeTexture, target, area, *glowOver);
+}
+
+void BloomBase::MakeGlow(const RenderTexture& picture, const PixelRect& area)
+{
+    KeepGlowTextures(area.width / Reduction(), area.height / Reduction());
+    Material& bright = PassMaterial(BrightShader);
+    bright.SetFloat("_Threshold", threshold);
+    Graphics::BlitArea(&picture, Graphics::AreaOf(picture, area), *glow, WholeOf(*glow), &bright);
+    BlurGlow();
 }
 
 void BloomBase::KeepGlowTextures(int width, int height)
@@ -114,7 +146,7 @@ void BloomBase::BlurGlow()
 
 std::vector<std::string_view> BloomBase::ShaderNames() const
 {
-    return {BrightShader, GlowBlurShader, AddShader};
+    return {BrightShader, GlowBlurShader, AddShader, GlowShader};
 }
 
 void Bloom::ListFields(Fields& fields)

@@ -14,6 +14,8 @@ public:
     void SetIntensity(float value) { intensity = value; }
 
     void Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination) override;
+    bool AddsInPlace() const override { return true; }
+    void AddInPlace(const Camera& camera, const RenderTexture& target, const PixelRect& area) override;
 
 protected:
     BloomBase(float threshold, float intensity) : threshold(threshold), intensity(intensity) {}
@@ -28,6 +30,8 @@ protected:
     float intensity;
 
 private:
+    // The glow of that area of the picture: its light above the threshold, reduced and softened.
+    void MakeGlow(const RenderTexture& picture, const PixelRect& area);
     // The reduced picture is kept from frame to frame, and made again only when the view's size changes.
     void KeepGlowTextures(int width, int height);
     // Softens the glow in rounds of a pass across and one down, each reaching further.
@@ -35,6 +39,8 @@ private:
 
     Asset<RenderTexture> glow;
     Asset<RenderTexture> spare;
+    // Lays the glow over the picture where it lies.
+    Asset<Material> glowOver;
 };
 
 // The full bloom, made at a quarter of the picture's size.

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Camera.h"
 
+#include <stdexcept>
+
 namespace Engine {
 
 std::vector<Ref<ImageFilter>> ImageFilter::ChainOf(const Camera& camera)
@@ -9,6 +11,11 @@ std::vector<Ref<ImageFilter>> ImageFilter::ChainOf(const Camera& camera)
     std::vector<Ref<ImageFilter>> chain = camera.GetComponents<ImageFilter>();
     std::erase_if(chain, [](const Ref<ImageFilter>& filter) { return !filter->IsEnabled(); });
     return chain;
+}
+
+void ImageFilter::AddInPlace(const Camera&, const RenderTexture&, const PixelRect&)
+{
+    throw std::logic_error("this filter needs a picture of its own");
 }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 namespace Engine {
 
 class Camera;
+struct PixelRect;
 class RenderTexture;
 
 // Changes the picture of the camera on its object. The enabled filters there run in their order on the object, each
@@ -16,6 +17,12 @@ public:
 
     // Replaces all of `destination` with `source` as the filter changes it. Both have the size of the camera's view.
     virtual void Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination) = 0;
+
+    // Whether the filter only adds to the picture, so that it can work where the picture lies: in the camera's area
+    // of its target, which spares the copies of the whole view that a picture of its own costs.
+    virtual bool AddsInPlace() const { return false; }
+    // Adds to the picture that lies in that area of `target`. Called instead of Render where AddsInPlace says so.
+    virtual void AddInPlace(const Camera& camera, const RenderTexture& target, const PixelRect& area);
 };
 
 } // namespace Engine

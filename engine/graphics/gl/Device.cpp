@@ -150,6 +150,9 @@ void SetMeshBlending(const Material* material, bool blends)
     case BlendMode::Multiply:
         glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         break;
+    case BlendMode::Plus:
+        glBlendFunc(GL_ONE, GL_ONE);
+        break;
     default:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         break;
@@ -250,6 +253,9 @@ void SetBlending(const DrawList::Batch& batch)
         break;
     case BlendMode::Screen:
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
+        break;
+    case BlendMode::Plus:
+        glBlendFunc(GL_ONE, GL_ONE);
         break;
     case BlendMode::Replace:
         break;
