@@ -112,8 +112,7 @@ class FilteredPicture {
 public:
     FilteredPicture(const Camera& camera, const RenderTexture& target)
         : camera(camera), target(target), area(ToPixels(camera.ViewportInPixels()))
-    {
-    }
+    {}
 
     void Draw(bool inPlace)
     {
@@ -209,6 +208,19 @@ void DrawView(const Camera* camera, const RenderTexture& target)
     DrawUnfiltered(camera, target);
 }
 
+bool HasListeners(const Camera& camera)
+{
+    return std::ranges::any_of(camera.GetGameObject()->ComponentList(), [](const auto& component) {
+        return dynamic_cast<CameraListener*>(component.get()) && component->IsEnabled();
+    });
+}
+
+// Whether anything but its picture comes of a camera's drawing: the depth that it keeps, or what hears it draw.
+bool LeavesMoreThanItsPicture(const Camera& camera)
+{
+    return camera.DepthTexture() || HasListeners(camera);
+}
+
 bool ClearsWholeScreen(const Camera* camera)
 {
     return !camera->TargetTexture() && camera->GetClearMode() == ClearMode::SolidColor &&
@@ -221,13 +233,19 @@ void RenderFrame()
 {
     const std::vector<Camera*> cameras = Camera::All();
     const RenderTexture& screen = ScreenTexture();
-    if (std::ranges::none_of(cameras, ClearsWholeScreen))
+    const auto lastWipe = std::ranges::find_if(cameras.rbegin(), cameras.rend(), ClearsWholeScreen);
+    if (lastWipe == cameras.rend())
         Gl::Device::Get().Clear(screen.DeviceSurface(), WholeOf(screen), Color::Black());
+    // What the screen's cameras draw before the last that wipes all of it never shows.
+    const auto firstShown = lastWipe == cameras.rend() ? cameras.begin() : std::prev(lastWipe.base());
+    const auto isWipedAway = [&](const Camera* camera) {
+        return std::find(cameras.begin(), firstShown, camera) != firstShown && !LeavesMoreThanItsPicture(*camera);
+    };
 
     // Textures come first, so that the screen shows them as they are in this frame.
     for (const bool toTexture : {true, false}) {
         for (const Camera* camera : cameras) {
-            if (static_cast<bool>(camera->TargetTexture()) == toTexture)
+            if (static_cast<bool>(camera->TargetTexture()) == toTexture && (toTexture || !isWipedAway(camera)))
                 RenderCamera(*camera);
         }
     }

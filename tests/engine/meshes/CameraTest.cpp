@@ -105,6 +105,43 @@ TEST_F(CameraTest, ListenersOnTheCamerasObjectPrepareItJustBeforeItDraws)
     EXPECT_TRUE(Shows(160 - 100, 90, Red));
 }
 
+// Counts the views that draw it.
+class CountedBox : public MeshRenderer {
+public:
+    void Draw(DrawList& list) override
+    {
+        ++draws;
+        MeshRenderer::Draw(list);
+    }
+
+    int draws = 0;
+};
+
+TEST_F(CameraTest, ACameraThatALaterOneWipesAwayDrawsNothingUnlessItIsHeard)
+{
+    const auto box = AddRenderer<CountedBox>(MakeBox({20, 20, 1}), Unlit(Red));
+    const Ref<Camera> wipe = GameObject::Create("Wipe")->AddComponent<Camera>();
+    wipe->SetDepth(1);
+    wipe->SetCullingMask(0);
+    wipe->SetBackgroundColor(Blue);
+    Draw();
+    EXPECT_EQ(box->draws, 0);
+    EXPECT_TRUE(Shows(160, 90, Blue));
+
+    // What hears the first camera draw may depend on it; a wipe over part of the screen leaves the rest.
+    const Ref<Prepares> listener = camera->GetGameObject()->AddComponent<Prepares>();
+    Draw();
+    EXPECT_EQ(box->draws, 1);
+    EXPECT_EQ(listener->count, 1);
+    listener->DestroyComponentNow();
+    wipe->SetViewport({0.5f, 0, 0.5f, 1});
+    Draw();
+    EXPECT_EQ(box->draws, 2);
+    EXPECT_TRUE(Shows(160 - 100, 90, Red)) << "where the listener moved the camera";
+    EXPECT_TRUE(Shows(20, 90, Color::Black()));
+    EXPECT_TRUE(Shows(240, 90, Blue));
+}
+
 TEST_F(CameraTest, APointLightLightsWhatIsNearItOnItsLayers)
 {
     light->SetEnabled(false);
