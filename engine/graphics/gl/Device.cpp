@@ -116,6 +116,13 @@ bool IsOpaqueSurface(const MeshDraw& draw)
     return (draw.pass == MeshPass::Surface || draw.pass == MeshPass::Outline) && !ShaderOf(draw).isTransparent;
 }
 
+// A renderer's parts follow one another in the list, on the same buffers and at the same place.
+bool IsSameRenderer(const MeshDraw& first, const MeshDraw& second)
+{
+    return first.buffers == second.buffers && first.localToWorld == second.localToWorld &&
+           first.firstBone == second.firstBone;
+}
+
 std::string KeywordsOf(const Material* material)
 {
     std::string keywords;
@@ -351,15 +358,35 @@ void Device::DrawBatches(Surface& target, const DrawList& list)
     const auto isOpaqueMesh = [&](const DrawList::Batch& batch) {
         return batch.mesh >= 0 && IsOpaqueSurface(meshOf(batch));
     };
-    for (const DrawList::Batch& batch : list.Batches()) {
-        if (isOpaqueMesh(batch))
-            DrawMesh(list, meshOf(batch));
-    }
+    for (const MeshPass pass : {MeshPass::Surface, MeshPass::Outline})
+        DrawNearestFirst(list, pass);
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.mesh < 0)
             Draw(target, batch, list.Viewport());
         else if (!isOpaqueMesh(batch))
             DrawMesh(list, meshOf(batch));
+    }
+}
+
+// The list runs from far to near. Drawn the other way, a surface hides what lies behind it before that is shaded,
+// which the depth test would hide in the end anyway; a renderer's own parts keep their order.
+void Device::DrawNearestFirst(const DrawList& list, MeshPass pass)
+{
+    std::vector<const MeshDraw*> draws;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.mesh < 0)
+            continue;
+        const MeshDraw& draw = list.Meshes()[static_cast<std::size_t>(batch.mesh)];
+        if (draw.pass == pass && IsOpaqueSurface(draw))
+            draws.push_back(&draw);
+    }
+    for (auto end = draws.end(); end != draws.begin();) {
+        auto begin = std::prev(end);
+        while (begin != draws.begin() && IsSameRenderer(**std::prev(begin), **begin))
+            --begin;
+        for (auto draw = begin; draw != end; ++draw)
+            DrawMesh(list, **draw);
+        end = begin;
     }
 }
 

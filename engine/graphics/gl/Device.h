@@ -32,6 +32,7 @@ private:
 
     void BindTarget(Surface& target, const DrawList& list, Surface* depth);
     void DrawBatches(Surface& target, const DrawList& list);
+    void DrawNearestFirst(const DrawList& list, MeshPass pass);
     void Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport);
     void DrawMesh(const DrawList& list, const MeshDraw& draw);
     void BindMeshVertices(const MeshDraw& draw);
