@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 // The timing of the game's frames that the benchmarks of whole screens share.
 namespace VQX::Bench {
@@ -36,8 +37,18 @@ inline void CollectEveryView(Engine::DrawList& list)
     Engine::Graphics::Collect(nullptr, list);
 }
 
+// The processor time of all the process's threads, the software device's among them: steadier than the wall clock
+// on a loaded machine, where the device's threads wait for a turn.
+inline double ProcessSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Times frames of what is on screen: the game's frame and the filling of the draw lists ("outside"), and the same
-// with the device's drawing and its wait for the pixels ("in all").
+// with the device's drawing and its wait for the pixels ("in all"); "all_threads_ms" is the processor time that a
+// frame takes on every thread.
 template <typename EachFrame>
 void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame eachFrame)
 {
@@ -48,9 +59,11 @@ void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame each
     Engine::DrawList list;
     double outside = 0;
     double inAll = 0;
+    double allThreads = 0;
     for (auto _ : state) {
         eachFrame();
         const Clock::time_point start = Clock::now();
+        const double startOnAllThreads = ProcessSeconds();
         driver.GetApplication().Step(Journey::Driver::FrameSeconds);
         CollectEveryView(list);
         const double collected = secondsSince(start);
@@ -59,11 +72,13 @@ void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame each
         const double drawn = secondsSince(start);
         outside += collected;
         inAll += drawn;
+        allThreads += ProcessSeconds() - startOnAllThreads;
         state.SetIterationTime(drawn);
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["outside_ms"] = outside / frames * 1000;
     state.counters["in_all_ms"] = inAll / frames * 1000;
+    state.counters["all_threads_ms"] = allThreads / frames * 1000;
     ReportMemory(state);
 }
 
