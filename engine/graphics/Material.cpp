@@ -49,8 +49,8 @@ ENGINE_DATA_ASSET(Material, "Material");
 EnumNames NamesOf(BlendMode)
 {
     using enum BlendMode;
-    static constexpr EnumName Names[] = {
-        {Alpha, "alpha"}, {Add, "add"}, {Multiply, "multiply"}, {Screen, "screen"}, {Replace, "replace"}, {Plus, "plus"}};
+    static constexpr EnumName Names[] = {{Alpha, "alpha"},   {Add, "add"},         {Multiply, "multiply"},
+                                         {Screen, "screen"}, {Replace, "replace"}, {Plus, "plus"}};
     return Names;
 }
 

@@ -1,5 +1,9 @@
 #include "engine/graphics/filters/Bloom.h"
 
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/RenderTexture.h"
+
 #include "tests/engine/graphics/filters/FilterTest.h"
 
 namespace Engine::Testing {
@@ -49,6 +53,35 @@ TEST_F(BloomTest, AWiderSpreadCarriesTheLightFurther)
     bloom->SetBlurSpread(4);
     Draw();
     EXPECT_GT(PixelAt(215, 90).r, narrow + 10) << narrow;
+}
+
+// A camera's chain lays the glow over the picture where the camera drew it; drawn into another picture, the glow is
+// the same, also on a transparent picture, whose parts it makes as opaque as it is bright.
+TEST_F(BloomTest, TheGlowLaidOverThePictureIsTheGlowDrawnIntoAnother)
+{
+    const auto bloom = AddFilter<Bloom>();
+    bloom->SetThreshold(0.5f);
+    bloom->SetIntensity(1.5f);
+    bloom->SetEnabled(false);
+    const auto picture = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    camera->SetTargetTexture(picture);
+    camera->SetBackgroundColor(Color::Clear());
+    AddBox(canvas, Lamp, Color::White());
+    Draw();
+
+    const auto apart = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    bloom->Render(*camera, *picture, *apart);
+    bloom->AddInPlace(*camera, *picture, {0, 0, ScreenWidth, ScreenHeight});
+    const Bitmap laidOver = picture->ReadPixels();
+    const Bitmap drawnApart = apart->ReadPixels();
+    EXPECT_GT(laidOver.At(185, 90).a, 20);
+    EXPECT_EQ(laidOver.At(40, 40), Color32::From(Color::Clear()));
+    for (const auto [x, y] : {std::pair(185, 90), std::pair(200, 90), std::pair(160, 125), std::pair(160, 90)}) {
+        const Color32 over = laidOver.At(x, y);
+        const Color32 into = drawnApart.At(x, y);
+        EXPECT_NEAR(over.r, into.r, 2) << x << "," << y;
+        EXPECT_NEAR(over.a, into.a, 2) << x << "," << y;
+    }
 }
 
 TEST_F(BloomTest, TheOptimisedBloomGlowsToo)

@@ -1,5 +1,7 @@
 #include "engine/graphics/filters/ImageFilter.h"
 
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "tests/engine/graphics/filters/FilterTest.h"
@@ -30,6 +32,22 @@ public:
     }
 
     Asset<Material> material = Material::Create();
+};
+
+// Adds a little red where the picture lies, and says how often it was asked to.
+class RedLightFilter : public ImageFilter {
+public:
+    void Render(const Camera&, const RenderTexture&, const RenderTexture&) override { ADD_FAILURE() << "not in place"; }
+    bool AddsInPlace() const override { return true; }
+    void AddInPlace(const Camera&, const RenderTexture& target, const PixelRect& area) override
+    {
+        ++added;
+        material->SetColor(Material::ColorProperty, {1, 0, 0, 0.25f});
+        Graphics::DrawOver(nullptr, WholeTexture, target, area, *material);
+    }
+
+    Asset<Material> material = Material::Create("default", BlendMode::Plus);
+    int added = 0;
 };
 
 class ThrowingFilter : public ImageFilter {
@@ -83,6 +101,31 @@ TEST_F(ImageFilterTest, ACameraIntoATextureFiltersWhatItDrawsThere)
     Draw();
     EXPECT_EQ(texture->ReadPixels().At(32, 16), Color32::From(Color::Gray(0.299f)));
     EXPECT_TRUE(Shows(160, 90, Color::Black()));
+}
+
+// Before and after a filter that needs a picture of its own, and in a viewport over what another camera drew.
+TEST_F(ImageFilterTest, AFilterThatAddsLightWorksWhereThePictureLies)
+{
+    const Ref<Camera> backdrop = GameObject::Create("Backdrop")->AddComponent<Camera>();
+    backdrop->SetDepth(-1);
+    backdrop->SetBackgroundColor(Blue);
+    camera->SetClearMode(ClearMode::Depth);
+    camera->SetViewport({0.5f, 0, 0.5f, 1});
+    AddBox(canvas, {0, 0, 320, 90}, Green);
+    const auto red = AddFilter<RedLightFilter>();
+    Draw();
+    EXPECT_TRUE(Shows(80, 40, Blue));
+    EXPECT_TRUE(Shows(240, 40, {0.25f, 1, 0}));
+    EXPECT_TRUE(Shows(240, 140, {0.25f, 0, 1}));
+
+    AddFilter<GreyFilter>();
+    const auto secondRed = AddFilter<RedLightFilter>();
+    Draw();
+    const float grey = 0.299f * 0.25f + 0.587f;
+    EXPECT_TRUE(Shows(240, 40, {grey + 0.25f, grey, grey}));
+    EXPECT_TRUE(Shows(80, 40, Blue));
+    EXPECT_EQ(red->added, 2);
+    EXPECT_EQ(secondRed->added, 1);
 }
 
 TEST_F(ImageFilterTest, AFilterThatFailsIsPassedOver)
