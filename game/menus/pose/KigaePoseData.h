@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/player/wardrobe/UserPose.h"
+#include "game/menus/dressup/KigaeBgData.h"
 
 #include <array>
 #include <memory>
@@ -39,12 +40,8 @@ public:
     std::vector<std::string> selCharIdList;
 };
 
-// One background that the pose screen offers, from a row of its background table.
-struct BgData {
-    std::string id;
-    std::string name;
-    std::string thumbnailId;
-};
+// One background that the pose screen offers, from a row of its background table: the dress-up screen's record.
+using BgData = KigaeBgData;
 
 // The four member places of the select window and the rules on them, apart from the widgets.
 class MemberPlaces {

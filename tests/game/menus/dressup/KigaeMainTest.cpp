@@ -201,13 +201,13 @@ TEST_F(KigaeMainTest, TheBackgroundWindowMarksWhatShows)
     screen->BGChangeWindowOpen();
     const auto& items = screen->BgWindow()->Items();
     ASSERT_EQ(items.size(), 4);
-    EXPECT_FALSE(items[0].IsCurrent());
-    EXPECT_TRUE(items[1].IsCurrent());
-    screen->BgWindow()->Select(items[1].data.id);
+    EXPECT_FALSE(items[0].IsInfo());
+    EXPECT_TRUE(items[1].IsInfo());
+    screen->BgWindow()->OnItem(items[1].data.id);
     EXPECT_FALSE(screen->BgWindow()->BtnDecide()->IsEnable());
-    screen->BgWindow()->Select(items[2].data.id);
+    screen->BgWindow()->OnItem(items[2].data.id);
     EXPECT_TRUE(screen->BgWindow()->BtnDecide()->IsEnable());
-    screen->BgWindow()->Cancel();
+    screen->BgWindow()->OnClose();
     EXPECT_FALSE(screen->BgWindow()->TopGO()->IsActiveSelf());
     EXPECT_EQ(screen->BgCtrl()->nowBgIndex, 1);
 }
