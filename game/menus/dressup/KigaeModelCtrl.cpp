@@ -37,19 +37,6 @@ constexpr std::string_view OpenCue = "SE_OUI_CHANGE_CLOTH_0001";
 constexpr float PlaceWait = 0.05;
 constexpr float MotionWait = 0.1;
 
-constexpr std::string_view ChestNode = "j_chest";
-constexpr float ChestRadius = 0.15f;
-constexpr float ChestHeight = 1;
-constexpr int AxisX = 0;
-constexpr std::array<std::string_view, 2> BreastNodes = {"r_breast_L", "r_breast_R"};
-constexpr Vector3 BreastAxis{-1, 0, 0};
-constexpr float BreastRadius = 0.05f;
-
-constexpr std::string_view EyeNodeName = "j_eye";
-constexpr std::string_view NeckNodeName = "j_neck";
-constexpr std::string_view HeadNodeName = "j_head";
-constexpr std::string_view ArmLNodeName = "j_arm_L";
-constexpr std::string_view ArmRNodeName = "j_arm_R";
 constexpr std::string_view LookTargetName = "OffsetPos";
 constexpr Vector3 LookTargetOffset{0.04f, 0, 0};
 // The neck looks a little below the camera.
@@ -74,12 +61,6 @@ float LerpAngle(float from, float to, float t)
     return from + delta * Clamp01(t);
 }
 
-Ref<Transform> NodeOf(const Ref<GameObject>& model, std::string_view name)
-{
-    const Ref<GameObject> node = model->FindDeep(name);
-    return node ? node->GetTransform() : Ref<Transform>{};
-}
-
 void AddToLocalAngles(const Ref<Transform>& node, Vector3 degrees)
 {
     node->SetLocalEulerAngles(node->LocalEulerAngles() + degrees);
@@ -91,7 +72,7 @@ VQX_COMPONENT(KigaeModelCtrl, "VQX.Menu.KigaeModelCtrl");
 
 void KigaeModelCtrl::ListFields(Fields& fields)
 {
-    Component::ListFields(fields);
+    KigaeModelCtrlBase::ListFields(fields);
     FIELDS(fields, objRoot, DelTempAvtarGO, isAdjust, isEye);
 }
 
@@ -170,20 +151,10 @@ Task KigaeModelCtrl::LoadModel(std::string unitCode, std::string cstCode, std::s
     if (objRoot)
         unitGO->SetParent(objRoot->GetGameObject(), Placement::World);
 
-    const Ref<KigaeModelCtrl> self(this);
-    const AvatarBuilder::LoadAssetAsync loader = [self](const std::string& bundleName, const std::string& assetName,
-                                                        AssetType type) {
-        AvatarBuilder::LoadOperation operation = AssetBundleManager::LoadAssetAsync(bundleName, assetName, type);
-        if (operation && self)
-            self->loadedAssetBundles.push_back(bundleName);
-        return operation;
-    };
-    const auto postBuild = Bind(
-        this, [](KigaeModelCtrl& owner, int /*ret*/, const PostBuildCbParam& param) { owner._PostBuildUnit(param); });
-    co_await AvatarBuilder::BuildAvatarCoroutine(
-        unitGO,
+    constexpr bool WithFootOffset = false;
+    co_await BuildUnit(
         {.unitCode = unitCode, .cstCode = cstCode, .acsCode0 = acsCode0, .acsCode1 = acsCode1, .acsCode2 = acsCode2},
-        postBuild, nullptr, loader, nullptr, renderConfig, outlineConfig, true, false);
+        WithFootOffset);
     const Ref<Transform> holder = unitGO->GetTransform();
     holder->SetLocalPosition(Vector3{0});
     holder->SetLocalRotation(NoRotation);
@@ -216,13 +187,9 @@ void KigaeModelCtrl::FreeModel()
         child->DestroyNow();
 }
 
-void KigaeModelCtrl::_PostBuildUnit(const PostBuildCbParam& param)
+void KigaeModelCtrl::SetUpModel(const PostBuildCbParam& param)
 {
     const Ref<GameObject> model = param.modelGO;
-    for (const std::string& bundle : std::exchange(loadedAssetBundles, {}))
-        AssetBundleManager::UnloadAssetBundle(bundle);
-    if (!model)
-        return;
     const Ref<Transform> root = model->GetTransform();
     root->SetLocalPosition(Vector3{0});
     root->SetLocalRotation(NoRotation);
@@ -238,50 +205,12 @@ void KigaeModelCtrl::_PostBuildUnit(const PostBuildCbParam& param)
     SetUpBreasts(model, dress.breastShakeOverwrite >= 0 ? dress.breastShakeOverwrite : unitShake);
 }
 
-// Makes the character something that a tap can hit.
-void KigaeModelCtrl::AddChestCollider(const Ref<GameObject>& model)
-{
-    const Ref<GameObject> chest = model->FindDeep(ChestNode, Inactive::Skip);
-    if (!chest)
-        return;
-    const Ref<CapsuleCollider> collider = chest->AddComponent<CapsuleCollider>();
-    collider->SetRadius(ChestRadius);
-    collider->SetHeight(ChestHeight);
-    collider->SetDirection(AxisX);
-}
-
-void KigaeModelCtrl::TakeLipsynch(const Ref<GameObject>& model)
-{
-    if (lipsynch)
-        lipsynch->DestroyComponent();
-    lipsynch = model->GetComponent<AvatarLipsynch>();
-    if (!lipsynch)
-        lipsynch = model->AddComponent<AvatarLipsynch>();
-}
-
 void KigaeModelCtrl::SetUpBreasts(const Ref<GameObject>& model, float shake)
 {
     if (!(shake > 0))
         return;
-    for (const std::string_view name : BreastNodes) {
-        const Ref<GameObject> node = model->FindDeep(name);
-        if (!node)
-            continue;
-        Ref<SpringBone> bone = node->GetComponent<SpringBone>();
-        if (!bone)
-            bone = node->AddComponent<SpringBone>();
-        const std::vector<Ref<GameObject>> children = node->Children();
-        bone->child = children.empty() ? Ref<Transform>{} : children.front()->GetTransform();
-        bone->boneAxis = BreastAxis;
-        bone->radius = BreastRadius;
-        bone->stiffnessForce = Lerp(0.1f, 0.04f, shake);
-        bone->dragForce = Lerp(0.8f, 0.2f, shake);
-        bone->springForce = Vector3{0};
-    }
-    Ref<SpringManager> manager = model->GetComponent<SpringManager>();
-    if (!manager)
-        manager = model->AddComponent<SpringManager>();
-    manager->Setup();
+    AddBreastSprings(model, shake);
+    SpringManagerOf(model)->Setup();
 }
 
 void KigaeModelCtrl::SetEyeNode(const Ref<GameObject>& model)
@@ -351,20 +280,10 @@ Task KigaeModelCtrl::ChangeModel(std::string unitCode, std::string cstCode, std:
     isChange = false;
 }
 
-void KigaeModelCtrl::SetStop(bool inFlg)
+void KigaeModelCtrl::PauseMotion(bool pause)
 {
-    isMotionStop = inFlg;
     if (motionCtrl)
-        motionCtrl->SetPause(inFlg);
-}
-
-void KigaeModelCtrl::StartSynch(int inVoiceId, float inLipScale, AvatarLipsynch::LipType inLipType)
-{
-    if (!lipsynch)
-        return;
-    lipsynch->voiceScale = inLipScale;
-    lipsynch->SetLipType(inLipType);
-    lipsynch->StartSynch(inVoiceId);
+        motionCtrl->SetPause(pause);
 }
 
 void KigaeModelCtrl::SetEyeFlg(bool isFlg)
@@ -451,10 +370,7 @@ void KigaeModelCtrl::UpdateEyeNode()
     const Quaternion wanted = LookRotation(look - eye, WorldUp);
     eyeNode->SetRotation(Normalized(Engine::Lerp(eyeNode->Rotation(), wanted, EyeFollow)));
 
-    const Vector3 a = eyeNode->LocalEulerAngles();
-    const float x = a.x < 180 ? std::clamp(a.x, 0.0f, 3.0f) : std::clamp(a.x, 357.0f, 360.0f);
-    const float y = std::clamp(a.y, 175.0f, 181.0f);
-    eyeRotTmp = LeapRot(eyeRotTmp, {x, y, 270}, eyeWaitRate);
+    eyeRotTmp = LeapRot(eyeRotTmp, EyeLimits(eyeNode->LocalEulerAngles()), eyeWaitRate);
     eyeRotTmp = LeapRot(eyeRotTmp, eyeRotBase, 1 - eyeRate);
     eyeNode->SetLocalEulerAngles(eyeRotTmp);
 }

@@ -28,18 +28,6 @@ namespace {
 
 constexpr std::string_view HolderName = "root";
 constexpr std::string_view ConfigName = "Config";
-constexpr std::string_view EyeNodeName = "j_eye";
-constexpr std::string_view NeckNodeName = "j_neck";
-constexpr std::string_view HeadNodeName = "j_head";
-constexpr std::string_view ChestNodeName = "j_chest";
-constexpr std::string_view ArmLNodeName = "j_arm_L";
-constexpr std::string_view ArmRNodeName = "j_arm_R";
-constexpr float ChestRadius = 0.15f;
-constexpr float ChestHeight = 1;
-constexpr int AxisX = 0;
-constexpr std::array<std::string_view, 2> BreastNodes = {"r_breast_L", "r_breast_R"};
-constexpr Vector3 BreastAxis{-1, 0, 0};
-constexpr float BreastRadius = 0.05f;
 // The pose's springs take less of the shake than the dress-up's, and are stiffened after set-up.
 constexpr float PoseShakeShare = 0.8f;
 constexpr float StiffnessAfterSetup = 3;
@@ -51,12 +39,6 @@ const std::string IdleSlot = "cc_idl";
 const std::string FaceIdleSlot = "cc_face_idl";
 const std::string ActionSlot = "cc_after_01";
 const std::string FaceActionSlot = "cc_face_after_01";
-
-Ref<Transform> NodeOf(const Ref<GameObject>& model, std::string_view name)
-{
-    const Ref<GameObject> node = model ? model->FindDeep(name, Inactive::Include) : Ref<GameObject>{};
-    return node ? node->GetTransform() : Ref<Transform>{};
-}
 
 Vector3 Flat(Vector3 v)
 {
@@ -213,7 +195,7 @@ void KigaePoseMotionCtrl::OnUpdate()
 
 void KigaePoseModelCtrl::ListFields(Fields& fields)
 {
-    Component::ListFields(fields);
+    KigaeModelCtrlBase::ListFields(fields);
     FIELDS(fields, CamDisMin, CamDisMax, CamFovMin, CamFovMax, armSet, targetGO, targetNodeName);
 }
 
@@ -324,38 +306,21 @@ Task KigaePoseModelCtrl::LoadModel(std::string unitCode, std::string cstCode, st
     for (const Ref<GameObject>& child : unitGO->Children())
         child->DestroyNow();
 
-    const Ref<KigaePoseModelCtrl> self(this);
-    const AvatarBuilder::LoadAssetAsync loader = [self](const std::string& bundleName, const std::string& assetName,
-                                                        AssetType type) {
-        AvatarBuilder::LoadOperation operation = AssetBundleManager::LoadAssetAsync(bundleName, assetName, type);
-        if (operation && self)
-            self->loadedAssetBundles.push_back(bundleName);
-        return operation;
-    };
-    const auto postBuild = Bind(this, [](KigaePoseModelCtrl& owner, int /*ret*/, const PostBuildCbParam& param) {
-        owner._PostBuildUnit(param);
-    });
     constexpr bool NoFootOffset = true;
-    co_await AvatarBuilder::BuildAvatarCoroutine(unitGO,
-                                                 {.unitCode = unitCode,
-                                                  .cstCode = cstCode,
-                                                  .acsCode0 = acsCode0,
-                                                  .acsCode1 = acsCode1,
-                                                  .acsCode2 = acsCode2,
-                                                  .wepCode = wpnCode},
-                                                 postBuild, nullptr, loader, nullptr, renderConfig, outlineConfig, true,
-                                                 NoFootOffset);
+    co_await BuildUnit({.unitCode = unitCode,
+                        .cstCode = cstCode,
+                        .acsCode0 = acsCode0,
+                        .acsCode1 = acsCode1,
+                        .acsCode2 = acsCode2,
+                        .wepCode = wpnCode},
+                       NoFootOffset);
     for (const Ref<SetMaterialProperty>& property : setMatPropList)
         property->SetObject(unitGO);
 }
 
-void KigaePoseModelCtrl::_PostBuildUnit(const PostBuildCbParam& param)
+void KigaePoseModelCtrl::SetUpModel(const PostBuildCbParam& param)
 {
-    for (const std::string& bundle : std::exchange(loadedAssetBundles, {}))
-        AssetBundleManager::UnloadAssetBundle(bundle);
     const Ref<GameObject> model = param.modelGO;
-    if (!model)
-        return;
     const Ref<Transform> root = model->GetTransform();
     root->SetLocalPosition({0, root->LocalPosition().y, 0});
     root->SetLocalRotation(NoRotation);
@@ -370,24 +335,9 @@ void KigaePoseModelCtrl::_PostBuildUnit(const PostBuildCbParam& param)
     const OstrelAvatarEquipParam::EquipParts dress =
         param.avatarEquipParts_Dress.value_or(OstrelAvatarEquipParam::EquipParts{});
     armRot = dress.kigaeArmRot;
-    if (lipsynch)
-        lipsynch->DestroyComponent();
-    lipsynch = model->GetComponent<AvatarLipsynch>();
-    if (!lipsynch)
-        lipsynch = model->AddComponent<AvatarLipsynch>();
+    TakeLipsynch(model);
     const float unitShake = param.avatarUnitParam ? param.avatarUnitParam->breastShake : 0;
     SetUpBreasts(model, dress.breastShakeOverwrite >= 0 ? dress.breastShakeOverwrite : unitShake);
-}
-
-void KigaePoseModelCtrl::AddChestCollider(const Ref<GameObject>& model)
-{
-    const Ref<GameObject> chest = model->FindDeep(ChestNodeName, Inactive::Skip);
-    if (!chest)
-        return;
-    const Ref<CapsuleCollider> collider = chest->AddComponent<CapsuleCollider>();
-    collider->SetRadius(ChestRadius);
-    collider->SetHeight(ChestHeight);
-    collider->SetDirection(AxisX);
 }
 
 // Only the head turns with the neck: its other children move up to the neck's parent.
@@ -418,27 +368,9 @@ void KigaePoseModelCtrl::ResetNodeRot()
 
 void KigaePoseModelCtrl::SetUpBreasts(const Ref<GameObject>& model, float shake)
 {
-    const float share = shake * PoseShakeShare;
-    if (shake > 0) {
-        for (const std::string_view name : BreastNodes) {
-            const Ref<GameObject> node = model->FindDeep(name);
-            if (!node)
-                continue;
-            Ref<SpringBone> bone = node->GetComponent<SpringBone>();
-            if (!bone)
-                bone = node->AddComponent<SpringBone>();
-            const std::vector<Ref<GameObject>> children = node->Children();
-            bone->child = children.empty() ? Ref<Transform>{} : children.front()->GetTransform();
-            bone->boneAxis = BreastAxis;
-            bone->radius = BreastRadius;
-            bone->stiffnessForce = Lerp(0.1f, 0.04f, share);
-            bone->dragForce = Lerp(0.8f, 0.2f, share);
-            bone->springForce = Vector3{0};
-        }
-    }
-    Ref<SpringManager> manager = model->GetComponent<SpringManager>();
-    if (!manager)
-        manager = model->AddComponent<SpringManager>();
+    if (shake > 0)
+        AddBreastSprings(model, shake * PoseShakeShare);
+    const Ref<SpringManager> manager = SpringManagerOf(model);
     if (shake > 0)
         manager->Setup();
     for (const Ref<SpringBone>& bone : manager->springBones) {
@@ -538,27 +470,14 @@ void KigaePoseModelCtrl::CalcEye(bool isForced)
     const Quaternion wanted = LookRotation(look - eye, WorldUp);
     eyeNode->SetRotation(Normalized(Engine::Lerp(eyeNode->Rotation(), wanted, isForced ? 1 : EyeStepFree)));
 
-    const Vector3 a = eyeNode->LocalEulerAngles();
-    const float x = a.x < 180 ? std::clamp(a.x, 0.0f, 3.0f) : std::clamp(a.x, 357.0f, 360.0f);
-    const float y = std::clamp(a.y, 175.0f, 181.0f);
-    eyeRotTmp = KigaeModelCtrl::LeapRot(eyeRotTmp, {x, y, 270}, isForced ? 1 : eyeWaitRate);
+    eyeRotTmp = KigaeModelCtrl::LeapRot(eyeRotTmp, EyeLimits(eyeNode->LocalEulerAngles()), isForced ? 1 : eyeWaitRate);
     eyeNode->SetLocalEulerAngles(eyeRotTmp);
 }
 
-void KigaePoseModelCtrl::SetStop(bool inFlg)
+void KigaePoseModelCtrl::PauseMotion(bool pause)
 {
-    isMotionStop = inFlg;
     if (motionCtrl)
-        motionCtrl->SetPause(inFlg);
-}
-
-void KigaePoseModelCtrl::StartSynch(int inVoiceId, float inLipScale, AvatarLipsynch::LipType inLipType)
-{
-    if (!lipsynch)
-        return;
-    lipsynch->voiceScale = inLipScale;
-    lipsynch->SetLipType(inLipType);
-    lipsynch->StartSynch(inVoiceId);
+        motionCtrl->SetPause(pause);
 }
 
 } // namespace VQX::Menu

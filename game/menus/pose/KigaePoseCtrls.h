@@ -8,6 +8,7 @@
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
 #include "game/avatar/AvatarLipsynch.h"
+#include "game/menus/dressup/KigaeModelCtrlBase.h"
 #include "game/menus/dressup/KigaeMotionTable.h"
 
 #include <functional>
@@ -86,12 +87,8 @@ private:
 
 // The pose slot's character: built through the avatar builder (with the slot's weapon) under the slot's "root",
 // aimed once at the slot's target, and given a material field of view by its distance from the pose camera.
-class KigaePoseModelCtrl : public Component {
+class KigaePoseModelCtrl : public KigaeModelCtrlBase {
 public:
-    static constexpr float eyeTimeScale = 1.0f;
-    static constexpr float eyeStartRate = 0.1f;
-    static constexpr float eyeWaitRate = 0.8f;
-    static constexpr float neckWaitRate = 0.3f;
     static constexpr float NeckCap = 12;
     static constexpr float HeadCap = 15;
 
@@ -110,9 +107,7 @@ public:
     void SetEyeTarget(Ref<GameObject> inObj, const std::string& inNodeName);
     void CalcNeck(bool isForced);
     void CalcEye(bool isForced);
-    void SetStop(bool inFlg);
     void SetArmFlg(bool inFlg) { armSet = inFlg; }
-    void StartSynch(int inVoiceId, float inLipScale, AvatarLipsynch::LipType inLipType);
     void ResetNodeRot();
 
     // The material field of view at a horizontal camera distance.
@@ -136,45 +131,27 @@ protected:
     void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
+    void PauseMotion(bool pause) override;
+    void SetUpModel(const PostBuildCbParam& param) override;
 
 private:
     void Wake();
     Task StartPreview();
     void FindNodes(const Ref<GameObject>& model);
-    void _PostBuildUnit(const PostBuildCbParam& param);
-    void AddChestCollider(const Ref<GameObject>& model);
     void SetEyeNode();
     void SetUpBreasts(const Ref<GameObject>& model, float shake);
     Quaternion AimedRotation(const Ref<Transform>& node, Vector3 forward, Quaternion motion, Vector3 dir,
                              float cap) const;
 
-    bool isAwake = false;
     bool isEye = true;
-    bool isMotionStop = false;
     Ref<Transform> objRoot;
-    Ref<GameObject> unitGO;
     Ref<GameObject> headGO;
     Ref<GameObject> modelGO;
     Ref<GameObject> topGO;
     Ref<KigaePoseMotionCtrl> motionCtrl;
-    Ref<AvatarRenderConfig> renderConfig;
-    Ref<AvatarOutlineConfig> outlineConfig;
-    std::vector<Ref<SetMaterialProperty>> setMatPropList;
-    std::vector<std::string> loadedAssetBundles;
-    Ref<AvatarLipsynch> lipsynch;
     float camFov = 0;
     float camDis2 = 0;
-    int armRot = 0;
-    Ref<Transform> eyeNode;
-    Ref<Transform> neckNode;
-    Ref<Transform> headNode;
     Ref<Transform> chestNode;
-    Ref<Transform> armLNode;
-    Ref<Transform> armRNode;
-    float eyeRate = 0;
-    Vector3 eyeTargetPos{0};
-    Vector3 eyeRotTmp{0};
-    Vector3 eyeRotBase{0};
     Quaternion neckRotBase = NoRotation;
     Quaternion headRotBase = NoRotation;
     Vector3 neckForward{0, 0, 1};
