@@ -59,43 +59,61 @@ Task GachaMain::StartUp(SceneArgs inArg)
     co_await MenuScene::StartUp(inArg);
     HideForStart();
     co_await LoadWindows();
-    for (const auto& [scene, bundle] : {std::pair{GachaBgNoonSceneName, GachaBgNoonBundleName},
-                                        std::pair{GachaBgNightSceneName, GachaBgNightBundleName}}) {
-        co_await LoadCorridor(scene, bundle);
-        if (contactResult.IsError()) {
-            SetStep(Step::ReturnTitle_Ready);
-            co_return;
-        }
-    }
+    co_await LoadCorridor(GachaBgNoonSceneName, GachaBgNoonBundleName);
+    if (!contactResult.IsError())
+        co_await LoadCorridor(GachaBgNightSceneName, GachaBgNightBundleName);
+    if (LeavesOnError())
+        co_return;
     co_await NextFrame();
+    PlaceCorridors();
+    co_await RegisterSound();
+
+    const Outcome<bool> isRead;
+    co_await ReadStartArgument(std::move(inArg), isRead);
+    if (!isRead.ValueOr(false)) {
+        SetStep(Step::ReturnTitle_Ready);
+        co_return;
+    }
+    co_await LoadCardBundles();
+    if (LeavesOnError())
+        co_return;
+    PrepareResultSlots();
+    // With nothing to show, the draw goes straight to the windows that report it.
+    SetStep(gachaList.empty() ? Step::Overlap_Ready : Step::Corridor_Ready);
+}
+
+bool GachaMain::LeavesOnError()
+{
+    if (!contactResult.IsError())
+        return false;
+    SetStep(Step::ReturnTitle_Ready);
+    return true;
+}
+
+void GachaMain::PlaceCorridors()
+{
     bgObjList[IndexOf(CorridorType::Noon)] = BgObject::Of(Scenes::Find(GachaBgNoonSceneName));
     bgObjList[IndexOf(CorridorType::Night)] = BgObject::Of(Scenes::Find(GachaBgNightSceneName));
     hasCorridors = true;
     for (const BgObject& corridor : bgObjList)
         if (cameraRoot)
             corridor.SetCameraParent(*cameraRoot->GetTransform());
-    co_await RegisterSound();
+}
 
+// The list's copy of its sack, or for developers a recorded draw; without either there is nothing to show.
+Task GachaMain::ReadStartArgument(SceneArgs inArg, Outcome<bool> isRead)
+{
     if (const auto* recorded = inArg.empty() ? nullptr : std::any_cast<RecordedGachaDraw>(&inArg[0])) {
         const Outcome<UserGachaSack> sack;
         co_await ReadRecordedDraw(recorded->name, sack);
-        if (!sack) {
-            SetStep(Step::ReturnTitle_Ready);
-            co_return;
-        }
-        ReadDraw(*sack);
-    } else if (const auto* sack = inArg.empty() ? nullptr : std::any_cast<GachaDrawArgument>(&inArg[0])) {
-        if (*sack)
-            ReadDraw(**sack);
-    }
-    co_await LoadCardBundles();
-    if (contactResult.IsError()) {
-        SetStep(Step::ReturnTitle_Ready);
+        if (sack)
+            ReadDraw(*sack);
+        isRead.Set(static_cast<bool>(sack));
         co_return;
     }
-    PrepareResultSlots();
-    // With nothing to show, the draw goes straight to the windows that report it.
-    SetStep(gachaList.empty() ? Step::Overlap_Ready : Step::Corridor_Ready);
+    if (const auto* sack = inArg.empty() ? nullptr : std::any_cast<GachaDrawArgument>(&inArg[0]); sack && *sack)
+        ReadDraw(**sack);
+    isRead.Set(true);
 }
 
 void GachaMain::HideForStart()

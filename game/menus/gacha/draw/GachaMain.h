@@ -156,6 +156,10 @@ private:
     void HideForStart();
     Task LoadWindows();
     Task LoadCorridor(std::string sceneName, std::string bundleName);
+    // After a failed load: the step that returns to the title.
+    bool LeavesOnError();
+    void PlaceCorridors();
+    Task ReadStartArgument(SceneArgs inArg, Outcome<bool> isRead);
     Task RegisterSound();
     void ReadDraw(const UserGachaSack& sack);
     Task LoadCardBundles();
