@@ -220,13 +220,14 @@ std::map<std::string, std::string> MainTextures(SkinnedMeshRenderer& renderer)
 
 TEST_F(AvatarBuildTest, SwapTexturesRecolourTheDressAndTheSwordByTheirModelsNames)
 {
-    const std::string log = Build({.unitCode = "OVRA_0002", .cstCode = "CST_0101", .wepCode = "SWD_0101"});
+    const std::string log = Build({.unitCode = "OVRA_0002", .cstCode = "CST_0101", .acsCode0 = "ACS_0101", .wepCode = "SWD_0101"});
     ASSERT_TRUE(built) << log;
     const std::map<std::string, std::string> drawn = MainTextures(*built->Find<SkinnedMeshRenderer>("Dress"));
     EXPECT_THAT(drawn, Contains(Pair("DRESS_hakama", "DRESS_0002_01_D")));
     EXPECT_THAT(drawn, Contains(Pair("DRESS_top", "DRESS_0002_01_D")));
     EXPECT_THAT(drawn, Contains(Pair("SWD_0001_grip", "SWD_0001_01_D")));
     EXPECT_THAT(drawn, Contains(Pair("SWD_0001_blade", "SWD_0001_01_D")));
+    EXPECT_THAT(drawn, Contains(Pair("ACS_0001_petal", "ACS_0001_01_D")));
     EXPECT_FALSE(drawn.contains("BODY_skin")) << "the skin has no picture to swap";
 
     // A set that the bundle lacks is no error, and the swap above wrote the renderer's own copies only: this dress
