@@ -220,7 +220,8 @@ std::map<std::string, std::string> MainTextures(SkinnedMeshRenderer& renderer)
 
 TEST_F(AvatarBuildTest, SwapTexturesRecolourTheDressAndTheSwordByTheirModelsNames)
 {
-    const std::string log = Build({.unitCode = "OVRA_0002", .cstCode = "CST_0101", .acsCode0 = "ACS_0101", .wepCode = "SWD_0101"});
+    const std::string log =
+        Build({.unitCode = "OVRA_0002", .cstCode = "CST_0101", .acsCode0 = "ACS_0101", .wepCode = "SWD_0101"});
     ASSERT_TRUE(built) << log;
     const std::map<std::string, std::string> drawn = MainTextures(*built->Find<SkinnedMeshRenderer>("Dress"));
     EXPECT_THAT(drawn, Contains(Pair("DRESS_hakama", "DRESS_0002_01_D")));
