@@ -729,13 +729,14 @@ void MenuMultiRaidMain::OnRelief(const std::string& label)
     const bool hasFigures = raid.raidParticipantMax != 0;
     const int entryNum = hasFigures ? raid.raidParticipantNum : ReliefParticipantsWithout;
     const int entryMax = hasFigures ? raid.raidParticipantMax : ReliefParticipantMaxWithout;
+    // A refused request can still change the row: a full fight shows full, and its help button goes off.
     const auto onEnd = Bind(this, [](MenuMultiRaidMain& lobby, const ContactResult& result) {
-        if (result.IsSuccess())
-            lobby.UpdateSort();
-        else if (result.errorAction == VQXErrorAction::ReturnHome)
+        if (result.errorAction == VQXErrorAction::ReturnHome)
             lobby.RequestReturnHome();
         else if (result.errorAction == VQXErrorAction::ReturnTitle)
             lobby.RequestReturnTitle();
+        else
+            lobby.UpdateSort();
         lobby.SetLobbyInput(true);
     });
     const auto onSelect = Bind(this, [](MenuMultiRaidMain& lobby, bool) { lobby.SetLobbyInput(true); });
