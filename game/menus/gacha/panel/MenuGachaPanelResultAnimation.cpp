@@ -75,8 +75,10 @@ void MenuGachaPanelResultAnimation::OnDestroy()
     MenuScene::OnDestroy();
 }
 
+// The board is shown first: one loaded hidden finds its parts as it is first shown.
 void MenuGachaPanelResultAnimation::StartAnimation(Settings settings)
 {
+    SetMenuActive(true);
     step = EStep::Start;
     PanelSlots::Fill(panel_ItemList, nullptr);
     nowSettings = std::move(settings);
@@ -84,7 +86,6 @@ void MenuGachaPanelResultAnimation::StartAnimation(Settings settings)
     sheetNum_Text->SetText(std::to_string(nowSettings.panelData ? nowSettings.panelData->SheetChangeNow() : 0));
     _refreshItemFlash(NoSlot);
     _refreshTrapButton(ETrapButtonType::None);
-    SetMenuActive(true);
     step = EStep::OpenAnimation_Ready;
 }
 

@@ -1,4 +1,8 @@
+#include "engine/base/Files.h"
 #include "engine/scene/Transform.h"
+#include "game/core/run/Hosting.h"
+#include "game/core/run/Session.h"
+#include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserItemSack.h"
 #include "game/menus/gacha/GachaCosts.h"
@@ -6,12 +10,17 @@
 #include "game/menus/gacha/UIGachaBoxWindow.h"
 #include "game/menus/gacha/UIGachaButtonItem.h"
 #include "game/menus/gacha/UIGachaGroupItem.h"
+#include "game/menus/gacha/panel/MenuGachaPanelResultAnimation.h"
+#include "game/resources/sound/SoundManager.h"
+#include "game/title/flows/FlowGachaPanel.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "tests/driver/Roots.h"
 #include "tests/driver/ScreenReader.h"
+#include "tests/server/GameServer.h"
 #include "tests/support/game/GachaSamples.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/ServerTest.h"
 
 #include <fmt/format.h>
 
@@ -335,6 +344,61 @@ TEST_F(GachaListTest, ASheetShowsItsOwnCellsAndNoMoreThanNine)
     EXPECT_EQ(ShownCells(), 9);
     list->Refill(Samples::PanelSack(4));
     EXPECT_EQ(ShownCells(), 4) << "the last sheet's cells are gone";
+}
+
+TEST_F(GachaListTest, APanelDrawRunsTheRouletteOverTheOpenCellsThenThePrize)
+{
+    const Ref<ProbeGachaList> screen = Open(Samples::Panel);
+    const auto sheet = screen->SelectGroupData()->PanelData();
+    const Outcome<Flow::FlowGachaPanel::Result> result;
+    const TaskHandle flow =
+        GameManager::StartTask(Flow::FlowGachaPanel::Execute({.panelData = sheet,
+                                                              .getPanelItemData = sheet->GetItemData_ByPanelIndex(0),
+                                                              .parentMenu = screen,
+                                                              .isNextSheet = true},
+                                                             result.Setter()));
+    Wait("Canvas_Cmn_Dialog_000_Bulk_Comment/anchor_main/anim_main/Asset_PanelBoard");
+    const auto board = screen->ChildMenu<MenuGachaPanelResultAnimation>();
+    WaitUntil("the roulette",
+              [&board] { return board->Step() == MenuGachaPanelResultAnimation::EStep::OpenDialog_Main; });
+    EXPECT_EQ(board->RouletteTicks(), 18) << "six steps for each of the three open cells";
+    Sleep(0.3f);
+    Shot("gacha-panel-board.png");
+    Tap("Canvas_Cmn_Dialog_000_Bulk_Comment/anchor_main/anim_main/Button_Skip");
+    Wait("Canvas_Cmn_Dialog_000_PresentSingle");
+    EXPECT_TRUE(SoundManager::IsPlay("SE_PANEL_0003"));
+    Sleep(0.5f);
+    Shot("gacha-panel-prize.png");
+    Tap("Img_Cmn_Window_White_000/ButtonTap");
+    Expect("Canvas_Cmn_Dialog_000_Decide", "次のシートへ進みます");
+    Tap("ButtonView/Button_No");
+    WaitForEnd(flow);
+    EXPECT_EQ(result->state, Flow::FlowGachaPanel::EResultState::Success);
+
+    // A second draw uses the board already there; a tap stops its roulette at once.
+    const TaskHandle again = GameManager::StartTask(Flow::FlowGachaPanel::Execute(
+        {.panelData = sheet, .getPanelItemData = sheet->GetItemData_ByPanelIndex(0), .parentMenu = screen}, {}));
+    WaitUntil("the roulette",
+              [&board] { return board->Step() == MenuGachaPanelResultAnimation::EStep::SelectAnimation_Main; });
+    Tap("Canvas_Cmn_Dialog_000_Bulk_Comment/anchor_main/anim_main/Button_Skip");
+    WaitUntil("the prize", [&board] { return board->Step() == MenuGachaPanelResultAnimation::EStep::OpenDialog_Main; });
+    EXPECT_LT(board->RouletteTicks(), 18);
+    again.Stop();
+}
+
+// The age registration asks the payment service first; a failed call leaves for the title.
+TEST_F(GachaListTest, AFailedContactOfTheAgeCheckEndsAtTheTitle)
+{
+    StartServer();
+    Open(Samples::Normal);
+    Testing::ServerTest::OpenSession();
+    GameManager::CallbackLogin(
+        Files::Read(fmt::format("{}/api/v1/login2.json", Testing::GameServer::RepliesFolder())).value());
+    GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+    Play("server spoil api/v1/zelvo/people 500");
+    Tap("Button_modulus");
+    Tap("ButtonView/Button_Yes");
+    Journey::WaitForRoot(*this, "title");
 }
 
 } // namespace
