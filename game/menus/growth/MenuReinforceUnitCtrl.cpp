@@ -1,6 +1,7 @@
 #include "game/menus/growth/MenuReinforceUnitCtrl.h"
 
 #include "game/menus/growth/MenuReinforceUnitBoardMap.h"
+#include "game/menus/growth/UIReinforceUnitUnitData.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Fault.h"
@@ -287,11 +288,13 @@ void MenuReinforceUnitCtrl::DrawPanel(const std::map<GameDefine::EUnitParameterT
     panel->Find<TextController>("Text_Level")->SetText(std::to_string(targetUnit->BoardLevel()));
     panel->Find<TextController>("Text_Money")->SetText(std::to_string(GameManager::GetUserData().GameMoney()));
     panel->Find<TextController>("Text_ZelvoMoney")->SetText(std::to_string(GameManager::GetUserData().ZelvoMoney()));
+    panel->GetOrAddComponent<UIReinforceUnitUnitData>()->SetUnitData(targetUnit);
     for (const ShownParameter& shown : ShownParameters) {
         const auto previewed = preview.find(shown.type);
         const int raise = previewed != preview.end() ? previewed->second : releaseRequests.CalcAddParameter(shown.type);
         const int value = targetUnit->CalcParameter(shown.type);
-        panel->Find<TextController>(shown.text)
+        panel->Find("Asset_parameter")
+            ->Find<TextController>(shown.text)
             ->SetText(raise != 0 ? fmt::format("{} ({:+})", value, raise) : std::to_string(value));
     }
 }

@@ -1,0 +1,194 @@
+#include "game/menus/growth/UIReinforceUnitUnitData.h"
+
+#include "engine/base/Format.h"
+#include "game/data/master/tables/Skill.h"
+#include "game/data/master/tables/UnitCard.h"
+#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/icons/skills/SkillIcons.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/text/TextController.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace VQX::Menu {
+
+VQX_COMPONENT(UIReinforceUnitUnitData, "VQX.Menu.UIReinforceUnitUnitData");
+
+namespace {
+
+using ESkillType = GameDefine::ESkillType;
+
+constexpr int ParameterView = 0;
+constexpr int FirstSkillView = 1;
+constexpr int SecondSkillView = 2;
+constexpr const char* SkillLabel = "REINFORCE_UNIT_PARAM_VIEW_SWITCH_LABEL_SKILL";
+constexpr const char* SkillPageLabel = "REINFORCE_UNIT_PARAM_VIEW_SWITCH_LABEL_SKILL_PAGE";
+constexpr const char* ParamLabel = "REINFORCE_UNIT_PARAM_VIEW_SWITCH_LABEL_PARAM";
+
+// The label names the view that the next tap shows.
+std::string SwitchLabel(int view, int views)
+{
+    if (views < 3)
+        return MenuText(view == ParameterView ? SkillLabel : ParamLabel);
+    if (view == SecondSkillView)
+        return MenuText(ParamLabel);
+    return Format(MenuText(SkillPageLabel), view + 1);
+}
+
+// A level is shown only where the skill has levels to go through.
+bool ShowsLevel(int level, int finalLevel)
+{
+    return level > 0 && finalLevel != 0 && !(finalLevel == 1 && level == 1);
+}
+
+} // namespace
+
+// --- Skill rows -----------------------------------------------------------------------------------------------------
+
+void UIReinforceUnitUnitData::UISkill::Bind(Ref<GameObject> top)
+{
+    top_GO = std::move(top);
+    name_Text = top_GO->Find<TextController>("Text_skill");
+    lv_Text = top_GO->Find<TextController>("Text_level");
+    skillTypeName_Text = top_GO->Find<TextController>("Text_name");
+    skill_Icon = top_GO->Find("ICN_04_PRM")->GetOrAddComponent<UISkillIconSimple>();
+    Dark_Lock_GO = top_GO->Find("Dark_Lock");
+    Dark_Lock_UnlockText = Dark_Lock_GO->Find<TextController>("Text_UnlockCount");
+    Dark_Lock_GO->SetActive(false);
+}
+
+void UIReinforceUnitUnitData::UISkill::SetData(ESkillType type, const std::shared_ptr<MASTER_DATA_SKILL>& skill,
+                                               int level, int finalLevel)
+{
+    skillTypeName_Text->SetText(GameManager::GetSkillTypeName(type));
+    if (!skill) {
+        name_Text->SetText("-");
+        lv_Text->GetGameObject()->SetActive(false);
+        skill_Icon->SetData(nullptr);
+        Dark_Lock_GO->SetActive(false);
+        return;
+    }
+    name_Text->SetText(skill->SkillName());
+    skill_Icon->SetData(skill);
+    lv_Text->GetGameObject()->SetActive(ShowsLevel(level, finalLevel));
+    lv_Text->SetText(fmt::format("Lv{}", level));
+}
+
+void UIReinforceUnitUnitData::UISkill::SetLockModeActive(bool isActive) const
+{
+    Dark_Lock_GO->SetActive(isActive);
+    if (isActive && Dark_Lock_UnlockText)
+        Dark_Lock_UnlockText->SetText(fmt::format("限界突破{}回で解放", PlusUnlockLevel));
+}
+
+void UIReinforceUnitUnitData::UISkill::SetActive(bool isActive) const
+{
+    top_GO->SetActive(isActive);
+}
+
+bool UIReinforceUnitUnitData::UISkill::IsActive() const
+{
+    return top_GO->IsActiveSelf();
+}
+
+void UIReinforceUnitUnitData::UISkills::Bind(Ref<GameObject> top)
+{
+    top_GO = std::move(top);
+    for (int index = 0; index < RowCount; ++index)
+        skillList[index].Bind(top_GO->Find(fmt::format("Contents/Skill_{:02}", index)));
+}
+
+void UIReinforceUnitUnitData::UISkills::ClearAll() const
+{
+    for (const UISkill& skill : skillList)
+        skill.SetActive(false);
+}
+
+void UIReinforceUnitUnitData::UISkills::AddSkill(ESkillType type, const std::shared_ptr<MASTER_DATA_SKILL>& skill,
+                                                 int level, int finalLevel, bool isLock, int plusUnlockLevel)
+{
+    const auto free = std::ranges::find_if(skillList, [](const UISkill& row) { return !row.IsActive(); });
+    if (free == skillList.end())
+        return;
+    free->SetActive(true);
+    free->SetData(type, skill, level, finalLevel);
+    free->PlusUnlockLevel = plusUnlockLevel;
+    free->SetLockModeActive(isLock);
+}
+
+void UIReinforceUnitUnitData::UISkills::SetActive(bool isActive) const
+{
+    top_GO->SetActive(isActive);
+}
+
+// --- The panel ------------------------------------------------------------------------------------------------------
+
+void UIReinforceUnitUnitData::OnCreate()
+{
+    param_GO = Find("Asset_parameter");
+    skills_UI.Bind(Find("Asset_skill"));
+    infoSwitch_Button = Find<ButtonController>("Button_switch/BUTTON_CMN_02_1");
+    infoSwitch_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::ChangeTab);
+    infoSwitch_Button->SetPushCallback(Bind(this, &UIReinforceUnitUnitData::NextInfo));
+    infoSwitchButton_Text = infoSwitch_Button->GetGameObject()->Find<TextController>("gfx/Text00");
+    SwitchInfo(ParameterView);
+}
+
+void UIReinforceUnitUnitData::SetUnitData(std::shared_ptr<UserUnitCardData> unit)
+{
+    unitData = std::move(unit);
+    SwitchInfo(nowViewIndex);
+}
+
+// Two art skills or more need a second skill page.
+int UIReinforceUnitUnitData::ViewCount() const
+{
+    return unitData && unitData->GetHaveSkillNum(ESkillType::Jingi) > 1 ? 3 : 2;
+}
+
+void UIReinforceUnitUnitData::SwitchInfo(int view)
+{
+    const int views = ViewCount();
+    nowViewIndex = view >= views ? ParameterView : view;
+    param_GO->SetActive(nowViewIndex == ParameterView);
+    skills_UI.SetActive(nowViewIndex != ParameterView);
+    ShowSwitchLabel(views);
+    if (nowViewIndex != ParameterView)
+        FillSkillPage(nowViewIndex);
+}
+
+void UIReinforceUnitUnitData::ShowSwitchLabel(int views) const
+{
+    if (infoSwitchButton_Text)
+        infoSwitchButton_Text->SetText(SwitchLabel(nowViewIndex, views));
+}
+
+// The first page: leader skill, special move and first art skill; the second: the other art skills, the third of
+// them locked until its limit break.
+void UIReinforceUnitUnitData::FillSkillPage(int page)
+{
+    skills_UI.ClearAll();
+    if (!unitData || !unitData->readMasterUnitCard)
+        return;
+    const UserUnitCardData& unit = *unitData;
+    const MASTER_DATA_UNIT_CARD& master = *unit.readMasterUnitCard;
+    if (page == FirstSkillView) {
+        skills_UI.AddSkill(ESkillType::Leader, unit.GetReadMasterSkill_leader(0), unit.LeaderSkillLevel(),
+                           master.LeaderSkillLevelFinal(), false, 0);
+        skills_UI.AddSkill(ESkillType::Ohgi, unit.readMasterSkill_ohgi(), unit.OhgiLevel(), master.OhgiLevelFinal(),
+                           false, 0);
+        skills_UI.AddSkill(ESkillType::Jingi, unit.GetReadMasterSkill_jingi(0), unit.JingiLevel(),
+                           master.JingiLevelFinal(), false, 0);
+        return;
+    }
+    if (const auto second = unit.GetReadMasterSkill_jingi(1))
+        skills_UI.AddSkill(ESkillType::Jingi, second, unit.JingiLevel(), master.JingiLevelFinal(), false, 0);
+    if (const auto extra = unit.GetReadMasterSkill_jingi(2))
+        skills_UI.AddSkill(ESkillType::Jingi_Plus, extra, unit.JingiLevel(), master.JingiLevelFinal(),
+                           unit.GetReadMasterSkill_jingi_Plus_IsLock(), master.GetJingiPlusUnLockLevel());
+}
+
+} // namespace VQX::Menu
