@@ -193,18 +193,12 @@ void MenuPartyTop::BindRows()
         swap->SetLabel(std::to_string(index));
         swap->SetPushCallback(BySlot(this, &MenuPartyTop::OnExchange));
     }
-    const auto toSupport = [](auto&&...) {
-        MenuPartyCtrl::Instance()->RequestChangeHierarchy(EPartyMenuHierarchy::Support);
-    };
-    for (int index = 0; index < GameDefine::PARTY_SUPPORT_MAX; ++index) {
-        const Ref<ButtonController> support = partyItem->SupportButton(index);
-        support->SetPushCallback(toSupport);
-        support->SetHoldStartCallback(Bind(this, [](MenuPartyTop& top, const std::string& label) {
-            if (const std::optional<int> slot = Strings::ParseInt(label))
-                top.OnSupportHold(*slot);
-        }));
-    }
-    partyItem->SupportArea()->SetPushCallback(toSupport);
+    partyItem->setSupportLongTap(Bind(this, [](MenuPartyTop& top, const std::string& label) {
+        if (const std::optional<int> slot = Strings::ParseInt(label))
+            top.OnSupportHold(*slot);
+    }));
+    partyItem->SupportArea()->SetPushCallback(
+        [](auto&&...) { MenuPartyCtrl::Instance()->RequestChangeHierarchy(EPartyMenuHierarchy::Support); });
     partyItem->Formation().ChangeButton()->SetPushCallback(
         [](auto&&...) { MenuPartyCtrl::Instance()->RequestChangeHierarchy(EPartyMenuHierarchy::FormationSelect); });
 }
@@ -327,12 +321,14 @@ std::shared_ptr<UserPartyData> MenuPartyTop::ShownParty() const
 void MenuPartyTop::_refreshParty()
 {
     const Ref<MenuPartyCtrl> root = Root();
-    partyItem->SetData(ShownParty(), root->BoostEffectMasterList(), root->BoostID());
+    partyItem->SetData(ShownParty(), root->FriendData(), root->PatryMenuSettings().ovraBonusData,
+                       root->BoostEffectMasterList(), root->BoostID());
 }
 
 void MenuPartyTop::_refreshRows()
 {
-    partyItem->SetUnitDataAll(ShownParty(), Root()->BoostEffectMasterList());
+    const Ref<MenuPartyCtrl> root = Root();
+    partyItem->SetUnitDataAll(ShownParty(), root->BoostEffectMasterList(), root->PatryMenuSettings().ovraBonusData);
     _refreshViewType();
 }
 
@@ -344,7 +340,7 @@ void MenuPartyTop::_refreshSupports()
 void MenuPartyTop::_refreshViewType()
 {
     const EViewType type = Root()->PartyTopViewType();
-    partyItem->SetViewType(type, isFormationMode);
+    partyItem->SetViewType(type, isFormationMode, Root()->PatryMenuSettings().mode, Root()->BoostEffectMasterList());
     const int next = static_cast<int>(type) + 1;
     changeViewButton_Text->SetText(
         MenuText(UIMenuPartyTopData::VIEW_NAME_ID_LIST[next >= static_cast<int>(EViewType::Num) ? 0 : next]));

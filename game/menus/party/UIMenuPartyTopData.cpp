@@ -4,10 +4,14 @@
 #include "engine/base/Format.h"
 #include "game/data/master/tables/Formation.h"
 #include "game/data/player/ParamCalculator.h"
+#include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/party/UserFormationData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartySupportData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
+#include "game/data/player/profile/UserProfileData.h"
+#include "game/menus/party/MenuPartyCtrl.h"
+#include "game/menus/party/UIMenuPartyTopFriendData.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/icons/ResidentImages.h"
 #include "game/ui/icons/amulets/UIAmuletIcon.h"
@@ -99,6 +103,14 @@ void UIMenuPartyTopUnitParamItem::SetData(const std::shared_ptr<UserPartyData>& 
     }
 }
 
+void UIMenuPartyTopUnitParamItem::SetData(const std::shared_ptr<UserProfileData>& profile)
+{
+    Bind();
+    const bool hasProfile = !UserProfileData::IsNullOrEmpty(profile);
+    for (int param = 0; param < std::ssize(texts); ++param)
+        texts[param]->SetText(hasProfile ? std::to_string(profile->CalcUnitParameter(ParamTypes[param])) : NoValue);
+}
+
 // --- Equipment ---
 
 void UIMenuPartyTopUnitEquipItem::Bind()
@@ -118,6 +130,15 @@ void UIMenuPartyTopUnitEquipItem::SetData(const std::shared_ptr<UserPartyUnitDat
         unit_Icon->SetTokkou(boosts);
     weapon_Icon->SetData(slot ? slot->readUserWeaponData : nullptr);
     amulet_Icon->SetData(slot ? slot->readUserAmuletData : nullptr);
+}
+
+void UIMenuPartyTopUnitEquipItem::SetData(const std::shared_ptr<UserProfileData>& profile)
+{
+    Bind();
+    const bool hasProfile = !UserProfileData::IsNullOrEmpty(profile);
+    unit_Icon->SetData(hasProfile ? profile->AppendUnitCardData() : nullptr);
+    weapon_Icon->SetData(hasProfile ? profile->WeaponData() : nullptr);
+    amulet_Icon->SetData(hasProfile ? profile->AmuletData() : nullptr);
 }
 
 Ref<UIUnitIcon2> UIMenuPartyTopUnitEquipItem::UnitIcon()
@@ -271,7 +292,7 @@ void UIMenuPartyTopUnitData::Label(std::string_view label) const
 
 void UIMenuPartyTopUnitData::SetData(const std::shared_ptr<UserPartyData>& party,
                                      const std::shared_ptr<UserPartyUnitData>& slot, int index,
-                                     const PartyBoostRows& boosts)
+                                     const PartyBoostRows& boosts, int ovraBonus)
 {
     Bind();
     // A line change slides only when the same unit of the same preset moved.
@@ -297,6 +318,7 @@ void UIMenuPartyTopUnitData::SetData(const std::shared_ptr<UserPartyData>& party
         unit_Icon->SetData(partyUnitData->readUserUnitCardData);
         if (!boosts.empty())
             unit_Icon->SetTokkou(boosts);
+        unit_Icon->setOvraBonus(ovraBonus);
         param_Item->SetData(partyData, partyUnitData, index);
         equip_Item->GetComponent<UIMenuPartyTopUnitEquipItem>()->SetData(partyUnitData, boosts);
         formation_Item->SetData(index, partyUnitData, partyData);
@@ -403,7 +425,9 @@ void UIMenuPartyTopData::Bind()
             top->Find<ButtonController>(Format("Asset_unit/Asset_TairestuChange/Button_TairestuChange{0:00}", index));
         unitSort_Buttons[index]->GetGameObject()->SetActive(false);
     }
-    Show(top->Find("Asset_friend"), false);
+    friendItem = top->Find("Asset_friend")->GetOrAddComponent<UIMenuPartyTopFriendData>();
+    friendItem->SetActive(false);
+    layout_Anim = top->GetComponent<Animator>();
 }
 
 UIMenuPartyTopUnitData& UIMenuPartyTopData::UnitRow(int index)
@@ -436,23 +460,52 @@ Ref<ButtonController> UIMenuPartyTopData::ExchangeButton(int index)
     return unitSort_Buttons[index];
 }
 
-void UIMenuPartyTopData::SetData(const std::shared_ptr<UserPartyData>& party, const PartyBoostRows& boosts,
-                                 const std::string& boostID)
+void UIMenuPartyTopData::SetData(const std::shared_ptr<UserPartyData>& party,
+                                 const std::shared_ptr<UserProfileData>& friendProfile, const OvraBonus& ovraBonus,
+                                 const PartyBoostRows& boosts, const std::string& boostID)
 {
-    SetUnitDataAll(party, boosts);
+    SetUnitDataAll(party, boosts, ovraBonus);
     SetSupportData(party, boostID);
+    const bool hasFriend = !UserProfileData::IsNullOrEmpty(friendProfile);
+    friendItem->SetActive(hasFriend);
+    if (hasFriend)
+        friendItem->SetData(friendProfile, boosts);
+    if (layout_Anim)
+        layout_Anim->Play(hasFriend ? LAYOUT_FRIEND_STATE : LAYOUT_MEMBERS_STATE, 0, 0);
     formation_Item->SetData(party);
 }
 
-void UIMenuPartyTopData::SetUnitDataAll(const std::shared_ptr<UserPartyData>& party, const PartyBoostRows& boosts)
+int UIMenuPartyTopData::OvraBonusOf(const std::shared_ptr<UserPartyUnitData>& slot, const OvraBonus& ovraBonus)
+{
+    if (IsEmptySlot(slot) || !slot->readUserUnitCardData)
+        return 0;
+    const std::string character = slot->readUserUnitCardData->CharacterMasterID_FromMaster();
+    for (const auto* bonuses : {ovraBonus.downData.Find(character), ovraBonus.upData.Find(character)}) {
+        if (bonuses && !bonuses->empty())
+            return bonuses->front().value;
+    }
+    return 0;
+}
+
+void UIMenuPartyTopData::SetUnitDataAll(const std::shared_ptr<UserPartyData>& party, const PartyBoostRows& boosts,
+                                        const OvraBonus& ovraBonus)
 {
     Bind();
     for (int index = 0; index < std::ssize(userUnitItems); ++index)
-        userUnitItems[index]->SetData(party, party ? party->GetUnitData(index) : nullptr, index, boosts);
+        SetUnitData(party, index, boosts, OvraBonusOf(party ? party->GetUnitData(index) : nullptr, ovraBonus));
     const auto leader = party ? party->GetLeaderUnitData() : nullptr;
     ShowPart(userLeaderSkillItem, !IsEmptySlot(leader));
     if (!IsEmptySlot(leader))
         userLeaderSkillItem->SetDataLeader(leader->readUserUnitCardData, 0);
+}
+
+void UIMenuPartyTopData::SetUnitData(const std::shared_ptr<UserPartyData>& party, int index,
+                                     const PartyBoostRows& boosts, int ovraBonus)
+{
+    Bind();
+    if (index < 0 || index >= std::ssize(userUnitItems))
+        return;
+    userUnitItems[index]->SetData(party, party ? party->GetUnitData(index) : nullptr, index, boosts, ovraBonus);
 }
 
 void UIMenuPartyTopData::SetSupportData(const std::shared_ptr<UserPartyData>& party, const std::string& boostID)
@@ -471,12 +524,26 @@ void UIMenuPartyTopData::SetSupportData(const std::shared_ptr<UserPartyData>& pa
     }
 }
 
-void UIMenuPartyTopData::SetViewType(EPartyTopViewType type, bool formationMode)
+void UIMenuPartyTopData::setSupportLongTap(ButtonController::HoldStartCallback holdStart)
+{
+    Bind();
+    for (const Ref<UISupIcon2>& icon : userSupIcons) {
+        icon->Button()->SetHoldStartCallback(holdStart);
+        icon->Button()->SetPushCallback([](auto&&...) {
+            MenuPartyCtrl::Instance()->RequestChangeHierarchy(MenuPartyCtrl::EPartyMenuHierarchy::Support);
+        });
+    }
+}
+
+void UIMenuPartyTopData::SetViewType(EPartyTopViewType type, bool formationMode, EMenuPartyMode mode,
+                                     const PartyBoostRows& boosts)
 {
     Bind();
     viewType = type;
     for (const Ref<UIMenuPartyTopUnitData>& row : userUnitItems)
         row->SetView(type, formationMode);
+    if (mode == EMenuPartyMode::Event || mode == EMenuPartyMode::Quest)
+        friendItem->SetView(type, boosts);
     viewTypeName->SetText(Parts::MenuText(formationMode ? PARTY_TOP_VIEW_MODE_FORMATION_TITLE_TEXT_ID
                                                         : VIEW_NAME_ID_LIST[static_cast<int>(type)]));
     for (const Ref<ButtonController>& swap : unitSort_Buttons)

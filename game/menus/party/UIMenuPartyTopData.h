@@ -21,9 +21,12 @@ class UIWeaponIcon2;
 class UserFormationData;
 class UserPartyData;
 class UserPartyUnitData;
+class UserProfileData;
 } // namespace VQX
 
 namespace VQX::Menu {
+
+class UIMenuPartyTopFriendData;
 
 using PartyBoostRows = MasterList<MASTERDATA_EVENT_BOOST_EFFECT>;
 
@@ -32,6 +35,8 @@ class UIMenuPartyTopUnitParamItem : public Component {
 public:
     void SetData(const std::shared_ptr<UserPartyData>& party, const std::shared_ptr<UserPartyUnitData>& slot,
                  int index);
+    // A friend's unit, as her own profile computes it.
+    void SetData(const std::shared_ptr<UserProfileData>& profile);
 
 private:
     void Bind();
@@ -42,6 +47,8 @@ private:
 class UIMenuPartyTopUnitEquipItem : public Component {
 public:
     void SetData(const std::shared_ptr<UserPartyUnitData>& slot, const PartyBoostRows& boosts);
+    // A friend's equipment, without marks.
+    void SetData(const std::shared_ptr<UserProfileData>& profile);
     Ref<UIUnitIcon2> UnitIcon();
     Ref<UIWeaponIcon2> WeaponIcon();
     Ref<UIAmuletIcon> AmuletIcon();
@@ -91,7 +98,7 @@ public:
 
     void SetHandlers(const Handlers& handlers);
     void SetData(const std::shared_ptr<UserPartyData>& party, const std::shared_ptr<UserPartyUnitData>& slot, int index,
-                 const PartyBoostRows& boosts);
+                 const PartyBoostRows& boosts, int ovraBonus = 0);
     void SetView(EPartyTopViewType type, bool formationMode);
     Ref<UIUnitIcon2> UnitIcon() const { return unit_Icon; }
     // The tower's note that a run takes a use of this unit; an empty slot shows none.
@@ -154,11 +161,26 @@ public:
         "PARTY_TOP_VIEW_SKILL_OHGI",      "PARTY_TOP_VIEW_SKILL_JINGI_00", "PARTY_TOP_VIEW_SKILL_JINGI_01",
         "PARTY_TOP_VIEW_SKILL_JINGI_PLUS"};
 
-    void SetData(const std::shared_ptr<UserPartyData>& party, const PartyBoostRows& boosts, const std::string& boostID);
-    void SetUnitDataAll(const std::shared_ptr<UserPartyData>& party, const PartyBoostRows& boosts);
+    // The scene makes room for the friend's column while it is shown.
+    static constexpr const char* LAYOUT_MEMBERS_STATE = "PARTY_TOP_LAYOUT_MEMBERS";
+    static constexpr const char* LAYOUT_FRIEND_STATE = "PARTY_TOP_LAYOUT_FRIEND";
+    using OvraBonus = miniCharaCreate::bonusData;
+
+    // The friend's row shows exactly when a friend comes along.
+    void SetData(const std::shared_ptr<UserPartyData>& party, const std::shared_ptr<UserProfileData>& friendProfile,
+                 const OvraBonus& ovraBonus, const PartyBoostRows& boosts, const std::string& boostID);
+    void SetUnitDataAll(const std::shared_ptr<UserPartyData>& party, const PartyBoostRows& boosts,
+                        const OvraBonus& ovraBonus);
+    void SetUnitData(const std::shared_ptr<UserPartyData>& party, int index, const PartyBoostRows& boosts,
+                     int ovraBonus);
     void SetSupportData(const std::shared_ptr<UserPartyData>& party, const std::string& boostID);
-    void SetViewType(EPartyTopViewType type, bool formationMode);
+    // A long press on a support opens its details; a push goes to the support deck.
+    void setSupportLongTap(ButtonController::HoldStartCallback holdStart);
+    // The friend's row follows the view only where a friend can come along: event and story quests.
+    void SetViewType(EPartyTopViewType type, bool formationMode, EMenuPartyMode mode, const PartyBoostRows& boosts);
     EPartyTopViewType ViewType() const { return viewType; }
+    // A league's bonus for the slot's character: the first hindrance, else the first help, else 0.
+    static int OvraBonusOf(const std::shared_ptr<UserPartyUnitData>& slot, const OvraBonus& ovraBonus);
 
     UIMenuPartyTopUnitData& UnitRow(int index);
     UIMenuPartyTopFormationData& Formation();
@@ -177,6 +199,8 @@ private:
     Ref<UISkillInfomationSimple2> userLeaderSkillItem;
     Ref<TextController> viewTypeName;
     std::array<Ref<ButtonController>, GameDefine::PARTY_USER_UNIT_MAX - 1> unitSort_Buttons;
+    Ref<UIMenuPartyTopFriendData> friendItem;
+    Ref<Animator> layout_Anim;
     EPartyTopViewType viewType = EPartyTopViewType::Num;
 };
 
