@@ -159,6 +159,8 @@ Task MenuGachaListCtrl::StartUp(SceneArgs arguments)
 Task MenuGachaListCtrl::CleanUp(SceneArgs arguments)
 {
     co_await MenuScene::CleanUp(std::move(arguments));
+    if (uiGachaBoxWindow && uiGachaBoxWindow->IsStartedUp())
+        co_await uiGachaBoxWindow->CleanUp({});
     if (ctrl)
         co_await ctrl->UnLoadMenuVoice();
     GameManager::SetLetterBoxActiveDir(ELetterBoxDir::Left, false);

@@ -352,6 +352,8 @@ Task MenuGachaListCtrl::BoxDrawResults()
             }
         }
         uiGachaBoxWindow->SetCtrl(ctrl);
+        if (!uiGachaBoxWindow->IsStartedUp())
+            co_await uiGachaBoxWindow->StartUp({});
         uiGachaBoxWindow->Open(presents, featured);
         uiGachaBoxWindow->SetTargetCamera(canvas->WorldCamera());
         uiGachaBoxWindow->SetSortOrder(SortOrder() + 1);

@@ -39,8 +39,10 @@ public:
         bool IsSpecial = false;
     };
 
+    // The list's scene holds this window, so the list runs these: the first time it opens it, and as it cleans up.
     Task StartUp(SceneArgs arguments) override;
     Task CleanUp(SceneArgs arguments) override;
+    bool IsStartedUp() const { return isBankRegistered; }
 
     // `resetList` holds the box's featured rewards: a present of the same content and count is shown as one.
     void Open(const RecordList<UserPresentData>& presents, const RecordList<UserRewardData>& resetList);

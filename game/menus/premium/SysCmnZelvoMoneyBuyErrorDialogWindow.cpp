@@ -26,7 +26,8 @@ void SysCmnZelvoMoneyBuyErrorDialogWindow::OnCreate()
     SysCmnDialogWindow::OnCreate();
     BindButton(CloseButton, Bind(this, [](SysCmnZelvoMoneyBuyErrorDialogWindow& window) { window.OnAnswer(false); }),
                ESECommonUI::Cancel);
-    SetButtonText(CloseButton, GameManager::GetResidentText("CMN_BUTTON_CLOSE"));
+    closeButton_Text = FindPart<TextController>(std::string(CloseButton) + "/" + std::string(ButtonTextPath));
+    closeButton_Text->SetText(GameManager::GetResidentText("CMN_BUTTON_CLOSE"));
     BindButton(ConfirmButton, Bind(this, [](SysCmnZelvoMoneyBuyErrorDialogWindow& window) { window.OnAnswer(true); }));
     for (int band = 0; band < BandNum; ++band) {
         const Ref<GameObject> row =

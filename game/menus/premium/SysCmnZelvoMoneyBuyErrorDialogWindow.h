@@ -38,6 +38,7 @@ protected:
 private:
     void OnAnswer(bool isRequestAgeConfirm);
 
+    Ref<TextController> closeButton_Text;
     Settings settings;
     std::array<CesaItem, BandNum> cesaItem;
 };

@@ -309,6 +309,7 @@ TEST_F(GachaListTest, TheBoxWindowOpensThePrizesOneAfterAnother)
     EXPECT_TRUE(window->Items()[1].IsSpecial);
     Sleep(0.2f);
     EXPECT_EQ(opened(), 2);
+    EXPECT_TRUE(SoundManager::IsPlay("SE_OUI_GACHA_0011")) << "the featured prize's own cue";
     Tap("Img_back_Window/Button_Skip");
     Sleep(0.1f);
     EXPECT_EQ(opened(), 5) << "a skip opens the rest";
@@ -384,6 +385,41 @@ TEST_F(GachaListTest, APanelDrawRunsTheRouletteOverTheOpenCellsThenThePrize)
     WaitUntil("the prize", [&board] { return board->Step() == MenuGachaPanelResultAnimation::EStep::OpenDialog_Main; });
     EXPECT_LT(board->RouletteTicks(), 18);
     again.Stop();
+}
+
+TEST_F(GachaListTest, AnItemDrawShowsItsEffectItemsAndDuplicatesThenLeavesForTheTitle)
+{
+    Open(Samples::Ticket);
+    const auto duplicate = Samples::Reward(EPresentType::UnitCard, "CARD_0001_01", 1);
+    duplicate->ConvPresentData()->SetData(EPresentType::Item, "OITEM_LB_0000", "", 1);
+    list->RecordDraw(5, {Samples::Reward(EPresentType::Item, "OITEM_WM_0001", 3), duplicate});
+    list->SetStep(EStep::GachaNormal_Ready);
+    Sleep(0.6f);
+    Shot("gacha-item-draw-effect.png");
+    Wait("Canvas_Cmn_Dialog_000_Bulk_Comment/anchor_main/anim_main/Img_Cmn_Window_White_000/Button_Close");
+    Sleep(0.5f);
+    Shot("gacha-item-draw.png");
+    Tap("Canvas_Cmn_Dialog_000_Bulk_Comment/anchor_main/anim_main/Img_Cmn_Window_White_000/Button_Close");
+    Wait("Canvas_Cmn_Dialog_000_Overlapping/anchor_main");
+    Sleep(0.5f);
+    Shot("gacha-item-draw-duplicates.png");
+    Tap("ButtonView/Button_Close");
+    Journey::WaitForRoot(*this, "title");
+}
+
+TEST_F(GachaListTest, TheBoxResetNoticeAndTheDrawHandOverLeaveTheList)
+{
+    Open(Samples::Box);
+    list->SetStep(EStep::BoxGachaUpdateWindow_Ready);
+    Expect("Canvas_Cmn_Dialog_000_Decide", "次の箱へ進みました");
+    Tap("ButtonView/Button_No");
+    Journey::WaitForRoot(*this, "title");
+
+    OpenBlankMenu();
+    Open(Samples::Normal);
+    list->RecordDraw(2, {Samples::Reward(EPresentType::UnitCard, "CARD_0005_03", 1)});
+    list->SetStep(EStep::GachaEffect_Ready);
+    WaitUntil("the draw screen", [] { return Root().NowMenuType() == EMenuType::GachaEffect; });
 }
 
 // The age registration asks the payment service first; a failed call leaves for the title.
