@@ -4,8 +4,10 @@
 #include "engine/base/Strings.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Transform.h"
+#include "game/core/define/Display.h"
 #include "game/data/player/cards/UnitBoardGridData.h"
 #include "game/ui/toolkit/gestures/PinchTouchScaleController.h"
+#include "game/ui/toolkit/layout/RectTransformResizer.h"
 #include "game/ui/toolkit/layout/Resolution.h"
 
 #include <algorithm>
@@ -14,10 +16,13 @@ namespace VQX::Menu {
 
 VQX_COMPONENT(UIReinforceUnitBoardCameraAttention, "VQX.Menu.UIReinforceUnitBoardCameraAttention");
 VQX_COMPONENT(MenuReinforceUnitBoardMap, "VQX.Menu.MenuReinforceUnitBoardMap");
+VQX_COMPONENT(MenuReinforceUnitBGCtrl, "VQX.Menu.MenuReinforceUnitBGCtrl");
 
 namespace {
 
-constexpr const char* ContentPath = "View/reSize_main";
+constexpr const char* PinchPath = "anchor_main/anim_main";
+constexpr const char* ContentPath = "anchor_main/anim_main/reSize_main";
+constexpr const char* BackgroundPath = "anchor_main/Image_base/bg_00_1";
 constexpr const char* SelectMarkPath = "SELECT";
 constexpr const char* GridPrefix = "LAN_";
 constexpr float ZoomSeconds = 0.1f;
@@ -58,6 +63,7 @@ Vector2 UIReinforceUnitBoardCameraAttention::GrobalPosition2D() const
 // The grids and attention points are those active when the board is made; a drag that starts on a grid still pans.
 void MenuReinforceUnitBoardMap::OnCreate()
 {
+    MenuScene::OnCreate();
     for (const Ref<ButtonController>& button : GetGameObject()->GetComponentsInChildren<ButtonController>()) {
         if (button->GetGameObject()->Name().starts_with(GridPrefix))
             gridList.push_back(button);
@@ -68,8 +74,8 @@ void MenuReinforceUnitBoardMap::OnCreate()
             mark->SetActive(false);
     }
 
-    pinchController = GetGameObject()->AddComponent<PinchTouchScaleController>();
-    pinchController->SetContentTrans(GetGameObject()->Find(ContentPath)->GetTransform());
+    pinchController = Find(PinchPath)->AddComponent<PinchTouchScaleController>();
+    pinchController->SetContentTrans(Find(ContentPath)->GetTransform());
     pinchController->SetMoveRectSizeMax({MAP_SIZE_X, MAP_SIZE_Y});
     pinchController->SetScalePower(MAP_PINCH_SCALE_POWER);
     pinchController->SetScaleMin(MAP_SCALE_MIN);
@@ -148,6 +154,18 @@ Vector2 MenuReinforceUnitBoardMap::GetMapGrobalPosition() const
 {
     const Ref<Transform> content = pinchController ? pinchController->ContentTrans() : nullptr;
     return content ? XY(content->Position()) : Vector2{};
+}
+
+// --- The background -------------------------------------------------------------------------------------------------
+
+void MenuReinforceUnitBGCtrl::OnCreate()
+{
+    MenuScene::OnCreate();
+    resizer = Find(BackgroundPath)->GetOrAddComponent<RectTransformResizer>();
+    resizer->AddSettings(
+        {.screenRatio = GameDefine::SCREEN_16_9_RATIO, .rectSize = {GameDefine::GAME_SCREEN_WIDTH, 1280}});
+    resizer->AddSettings({.screenRatio = GameDefine::SCREEN_2_0_RATIO, .rectSize = {1580, 1580}});
+    resizer->RefreshSize();
 }
 
 } // namespace VQX::Menu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/ui/menu/MenuScene.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 #include <string>
@@ -8,6 +9,7 @@
 
 namespace VQX {
 class PinchTouchScaleController;
+class RectTransformResizer;
 class UnitBoardGridData;
 } // namespace VQX
 
@@ -26,9 +28,9 @@ protected:
     void OnCreate() override;
 };
 
-// The board's view: its grid objects, found by their ids, with their selection marks; one finger pans the board, two
-// zoom it, and a window that opens moves the view to its group.
-class MenuReinforceUnitBoardMap : public Component {
+// The board's view, the child screen of one board layout: its grid objects, found by their ids, with their selection
+// marks; one finger pans the board, two zoom it, and a window that opens moves the view to its group.
+class MenuReinforceUnitBoardMap : public MenuScene {
 public:
     static constexpr const char* AWAKE_GRID_ID = "LAN_00";
     static constexpr float MAP_SCALE_MIN = 0.6f;
@@ -59,6 +61,15 @@ private:
     std::vector<Ref<ButtonController>> gridList;
     std::vector<Ref<UIReinforceUnitBoardCameraAttention>> cameraAttentionList;
     Ref<PinchTouchScaleController> pinchController;
+};
+
+// The board's background, a child screen sized to the screen's shape.
+class MenuReinforceUnitBGCtrl : public MenuScene {
+protected:
+    void OnCreate() override;
+
+private:
+    Ref<RectTransformResizer> resizer;
 };
 
 } // namespace VQX::Menu

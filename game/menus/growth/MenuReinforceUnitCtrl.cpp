@@ -8,6 +8,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Outcome.h"
+#include "engine/base/Strings.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "game/core/define/Display.h"
 #include "game/core/util/AnimatorWaits.h"
@@ -51,7 +52,11 @@ namespace {
 using Param = GameDefine::EUnitParameterType;
 using Status = UnitBoardGridData::EStatus;
 
-constexpr const char* BoardPath = "anchor_main/anim_main/Board";
+constexpr const char* BOADR_MAP_BUNDLE_PATH = "menu/reinforce_unit/board-scene/";
+constexpr const char* BoardBackgroundScene = "board_bg";
+// Below the screen's own canvas, which draws the panel and the buttons over the board.
+constexpr int BoardBackgroundSortOrder = GameDefine::RENDER_SORT_ORDER_MENU_BG + 30;
+constexpr int BoardSortOrder = GameDefine::RENDER_SORT_ORDER_MENU_MAIN - 20;
 constexpr const char* PanelPath = "anchor_Reinforcement_main_UI";
 constexpr int MaxBaseUpCount = 4;
 // Only units of this rarity break their limit.
@@ -135,8 +140,6 @@ void MenuReinforceUnitCtrl::OnCreate()
     }
     instance = Ref<MenuReinforceUnitCtrl>(this);
     resourceLoader = std::make_shared<ResourceLoader>();
-    board = Find(BoardPath);
-    boardMapUI = board->GetOrAddComponent<MenuReinforceUnitBoardMap>();
     descriptionCtrl = Find("anchor_description")->GetOrAddComponent<MenuReinforceUnitDescription>();
     FindButtonSet();
     awakeScreen = Find("anchor_effect/Group_main/anim_awake_screen");
@@ -189,6 +192,12 @@ Task MenuReinforceUnitCtrl::StartUp(SceneArgs arguments)
         co_return;
     }
 
+    Outcome<ContactResult> boardFailure;
+    co_await LoadBoardScreens(boardFailure);
+    if (boardFailure || !boardMapUI) {
+        step = EStep::ReturnTitle_Ready;
+        co_return;
+    }
     if (LoadBoardTables())
         BindGrids();
     DrawPanel();
@@ -221,6 +230,29 @@ void MenuReinforceUnitCtrl::_PlayVoice(int index) const
                             SoundManager::CH_VOICE);
 }
 
+// The board's background, and the board scene of the unit's layout, both below this screen.
+Task MenuReinforceUnitCtrl::LoadBoardScreens(Outcome<ContactResult> failure)
+{
+    const std::string layout = Strings::ToLower(targetUnit->readMasterUnitCard->BoardMapMasterID());
+    LoadChildMenusSettings batch;
+    batch.AddRequest({.assetName = BoardBackgroundScene,
+                      .bundleName = REINFORCE_UNIT_UI_BUNDLE_PATH,
+                      .addComponentType = SceneNodeType::Of<MenuReinforceUnitBGCtrl>(),
+                      .sortOrder = BoardBackgroundSortOrder,
+                      .loadedChildMenuCallback = Bind(
+                          this, [](MenuReinforceUnitCtrl& screen, const std::string&, const std::string&,
+                                   Ref<MenuScene> loaded) { screen.boardBG = loaded.As<MenuReinforceUnitBGCtrl>(); })});
+    batch.AddRequest({.assetName = layout,
+                      .bundleName = BOADR_MAP_BUNDLE_PATH + layout,
+                      .addComponentType = SceneNodeType::Of<MenuReinforceUnitBoardMap>(),
+                      .sortOrder = BoardSortOrder,
+                      .loadedChildMenuCallback = Bind(this, [](MenuReinforceUnitCtrl& screen, const std::string&,
+                                                               const std::string&, Ref<MenuScene> loaded) {
+                          screen.boardMapUI = loaded.As<MenuReinforceUnitBoardMap>();
+                      })});
+    co_await LoadChildMenus(std::move(batch), failure.Setter());
+}
+
 // The board model of the unit; without one the screen shows no grids and takes no taps on them.
 bool MenuReinforceUnitCtrl::LoadBoardTables()
 {
@@ -229,7 +261,7 @@ bool MenuReinforceUnitCtrl::LoadBoardTables()
     if (!mapData) {
         Log::Error("Error : MenuReinforceUnitCtrl mapData is Null mapId:{} RareId:{}", master.BoardMapMasterID(),
                    master.BoardRareMasterID());
-        board->SetActive(false);
+        boardMapUI->GetGameObject()->SetActive(false);
         return false;
     }
     mapData->UpdateGridAll(*targetUnit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Outcome.h"
 #include "game/core/run/ContactResult.h"
 #include "game/data/player/PlayerFwd.h"
 #include "game/menus/growth/MenuReinforceUnitBaseUpWindows.h"
@@ -26,6 +27,7 @@ class ResourceLoader;
 
 namespace VQX::Menu {
 
+class MenuReinforceUnitBGCtrl;
 class MenuReinforceUnitBoardMap;
 
 // The growth board of one owned unit card: its grids, what they raise, and the release of a route of them.
@@ -111,6 +113,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    Task LoadBoardScreens(Outcome<ContactResult> failure);
     bool LoadBoardTables();
     void BindGrids();
     void DrawGrid(const UnitBoardGridData& grid);
@@ -205,7 +208,7 @@ private:
     SReleaseGridRequests releaseRequests;
     ContactResult contactResult;
 
-    Ref<GameObject> board;
+    Ref<MenuReinforceUnitBGCtrl> boardBG;
     Ref<MenuReinforceUnitBoardMap> boardMapUI;
     Ref<MenuReinforceUnitDescription> descriptionCtrl;
     // Shows what the window about to open does.
