@@ -197,6 +197,15 @@ TEST_F(GachaListTest, PagingWrapsBothWaysAndAPanelHidesTheRightArrow)
     Drag("Scroll View", {-600, 0});
     Sleep(0.6f);
     EXPECT_EQ(list->NowIndex(), 0) << "on from the last to the first";
+
+    Tap("Asset_arrow/anim_arrow/Right");
+    Sleep(0.6f);
+    Tap("Asset_arrow/anim_arrow/Right");
+    Sleep(0.6f);
+    EXPECT_EQ(list->SelectGroupData()->GachaGroupMasterId(), Samples::StepUp);
+    Expect("Button_StepUP/gfx/ValueObj/leftValue", "2");
+    Expect("Button_StepUP/gfx/ValueObj/rightValue", "5");
+    Shot("gacha-list-step-up.png");
 }
 
 TEST_F(GachaListTest, ABoxShowsItsNumberCountsAndEmptiedPrizes)
@@ -244,6 +253,7 @@ TEST_F(GachaListTest, BoxButtonAndConfirmationAskTheSameForAllDraws)
     Tap("BoxGacha_base/Contents_Buttons/Asset_GachaButtons_01/Button_GachaButton");
     Expect("Canvas_Cmn_Dialog_000_Consumption", "900");
     Expect("Canvas_Cmn_Dialog_000_Consumption", "6回招集します。");
+    Sleep(0.5f);
     Shot("gacha-box-confirmation.png");
     Tap("ButtonView/Button_Yes");
     WaitUntil("the list at rest", [this] { return list->step() == EStep::SelectList; });
