@@ -208,6 +208,9 @@ Task MenuReinforceUnitCtrl::StartUp(SceneArgs arguments)
     isVoiceBankRegistered = true;
     releaseRequests.Clear();
     SetIsVisibleUI(true);
+    // The status bar's back and menu buttons are the board's own: they leave only from the selection.
+    ctrl->SetCallbackPushLeftButton(Bind(this, &MenuReinforceUnitCtrl::_returnButtonCallback));
+    ctrl->SetCallbackPushRightButton(Bind(this, &MenuReinforceUnitCtrl::_homeButtonCallback));
     step = EStep::Select_Ready;
     if (const Ref<TutorialManager> tutorial = TutorialManager::Instance())
         tutorial->CheckTrigger(SceneTrigger::MAIN_REINFORCE);
@@ -216,9 +219,23 @@ Task MenuReinforceUnitCtrl::StartUp(SceneArgs arguments)
 Task MenuReinforceUnitCtrl::CleanUp(SceneArgs arguments)
 {
     co_await MenuScene::CleanUp(std::move(arguments));
+    ctrl->SetCallbackPushLeftButtonDefault();
+    ctrl->SetCallbackPushRightButtonDefault();
     if (isVoiceBankRegistered)
         SoundManager::UnRegisterBank(voiceBankName);
     co_await resourceLoader->UnLoadAll();
+}
+
+void MenuReinforceUnitCtrl::_returnButtonCallback()
+{
+    if (IsInput())
+        ctrl->BackMenu();
+}
+
+void MenuReinforceUnitCtrl::_homeButtonCallback()
+{
+    if (IsInput())
+        ctrl->CallCallBackPushRightButtonDefault();
 }
 
 // The unit speaks one line at a time: a new line cuts the one before.

@@ -134,6 +134,8 @@ private:
     void RefreshButtonSet();
     void _refreshVisibleUI();
     void _chargeZelvoMoneyCallback();
+    void _returnButtonCallback();
+    void _homeButtonCallback();
     Task ChargeZelvoMoney();
     void _requestReleaseFreeGrid(std::shared_ptr<UnitBoardNormalGridData> grid);
     void _requestAwakeGrid(const std::shared_ptr<UnitBoardGridData>& grid);
