@@ -338,7 +338,7 @@ TEST_F(GachaDrawTest, TheWindowsReportBonusItemsSupportCardsSentToTheMailAndCost
     NextCard(0);
 
     constexpr const char* Decide = "Canvas_Cmn_Dialog_000_Decide";
-    Expect(Decide, "召喚のおまけを受け取りました");
+    Expect(Decide, "招集のおまけを受け取りました");
     Tap(fmt::format("{}/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_No", Decide));
     Expect(Decide, "持ちきれなかったサポートを");
     Tap(fmt::format("{}/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_No", Decide));
