@@ -13,6 +13,7 @@
 #include "game/ui/icons/swords/UIWeaponIcon2.h"
 #include "game/ui/icons/units/UIDetailNameUnit.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
+#include "game/ui/icons/units/UnitCutIn.h"
 #include "game/ui/icons/units/UnitStatusPanels.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
@@ -26,7 +27,6 @@ namespace VQX::Menu {
 namespace {
 
 constexpr const char* MainPath = "anchor_main/anim_main";
-constexpr const char* CutInSuffix = "_C";
 // After a sword's window the input stays off for this many frame ends, as long as its lock may still be sent.
 constexpr int LockWaitFrames = 3;
 
@@ -102,14 +102,7 @@ void PartyUnitScreen::ShowUnit(const std::shared_ptr<UserPartyUnitData>& slot)
 
 void PartyUnitScreen::ShowCutIn(const std::shared_ptr<UserPartyUnitData>& slot)
 {
-    const auto card = slot && !slot->IsEmpty() ? slot->readUserUnitCardData : nullptr;
-    const auto master = card ? card->readMasterUnitCard : nullptr;
-    unitCut_Image->GetGameObject()->SetActive(master != nullptr);
-    if (!master)
-        return;
-    const std::string pictureID = master->CardPictureMasterID();
-    unitCut_Image->LoadImage(UIDefine::CreateUnitCutBundleName(pictureID),
-                             UIDefine::CreateUnitCutImageId(pictureID) + CutInSuffix);
+    ShowUnitCutIn(unitCut_Image, slot && !slot->IsEmpty() ? slot->readUserUnitCardData : nullptr);
 }
 
 void PartyUnitScreen::ShowPartsAndSkills(const std::shared_ptr<UserPartyUnitData>& slot)

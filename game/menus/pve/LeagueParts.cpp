@@ -2,13 +2,19 @@
 
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Formation.h"
+#include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/party/UserFormationData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/menus/dressup/miniCharaCreate.h"
 #include "game/menus/nest/NestInvDefine.h"
 #include "game/menus/pve/LeagueControler.h"
 #include "game/resources/bundles/AssetBundleManager.h"
+#include "game/ui/icons/parts/Parts.h"
+#include "game/ui/icons/skills/LeagueSkillPanels.h"
+#include "game/ui/icons/supports/UISupIcon2.h"
 #include "game/ui/scenes/SceneNode.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/text/TextController.h"
 
 #include <fmt/format.h>
 
@@ -37,6 +43,17 @@ std::string FormationName(const std::shared_ptr<UserPartyData>& party)
 {
     const auto row = FormationRow(party);
     return row ? row->FormationName() : NoFormation;
+}
+
+void ShowSupportRow(const Ref<GameObject>& row, const std::shared_ptr<UserSupportCardData>& card)
+{
+    Parts::Write(row->Find<TextController>("Asset_unitName/Text_Name"), card->CharaName_FromMaster());
+    row->GetOrAddComponent<PvESupportData>()->SetDataSupport(card);
+    const Ref<UISupIcon2> icon = row->Find("Asset_supportIcon2")->GetOrAddComponent<UISupIcon2>();
+    if (icon->Button())
+        icon->Button()->SetEnable(true);
+    icon->SetData(card);
+    icon->SetBaseUp(0);
 }
 
 std::vector<miniCharaCreate::dlParam> PicturesHeld(std::vector<miniCharaCreate::dlParam> requests)

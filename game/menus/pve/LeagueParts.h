@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Ref.h"
 #include "game/Prelude.h"
 
 #include <memory>
@@ -8,7 +9,8 @@
 
 namespace VQX {
 class UserPartyData;
-}
+class UserSupportCardData;
+} // namespace VQX
 namespace VQX::miniCharaCreate {
 struct dlParam;
 }
@@ -29,6 +31,10 @@ std::string FormationName(const std::shared_ptr<UserPartyData>& party);
 // The requests whose character has a picture in the bundles: one without is left without a picture rather than failing
 // the others' load.
 std::vector<miniCharaCreate::dlParam> PicturesHeld(std::vector<miniCharaCreate::dlParam> requests);
+
+// One row of another player's support cards: her name, the card's skill, level and limit breaks, and its icon, which
+// takes presses.
+void ShowSupportRow(const Ref<GameObject>& row, const std::shared_ptr<UserSupportCardData>& card);
 
 // The league controller that a sub-screen shared by both leagues was loaded by.
 LeagueControler* LeagueControlerOf(const SceneMng::SceneNode& screen);

@@ -100,13 +100,7 @@ Task PvESupport::StartUp(SceneArgs args)
         if (!row)
             break;
         row->SetName(fmt::format("{}_{}", unitObj->Name(), slot));
-        Parts::Write(row->Find<TextController>("Asset_unitName/Text_Name"), card->CharaName_FromMaster());
-        row->GetOrAddComponent<PvESupportData>()->SetDataSupport(card);
-        const Ref<UISupIcon2> icon = row->Find("Asset_supportIcon2")->GetOrAddComponent<UISupIcon2>();
-        if (icon->Button())
-            icon->Button()->SetEnable(true);
-        icon->SetData(card);
-        icon->SetBaseUp(0);
+        ShowSupportRow(row, card);
     }
     nowStart = true;
     co_await WaitSeconds(AfterStartSeconds);

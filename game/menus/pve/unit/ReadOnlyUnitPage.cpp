@@ -11,6 +11,7 @@
 #include "game/ui/icons/amulets/UIAmuletIcon.h"
 #include "game/ui/icons/swords/UIWeaponIcon2.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
+#include "game/ui/icons/units/UnitCutIn.h"
 #include "game/ui/icons/units/UnitStatusPanels.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/UIDefine.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr const char* MainPath = "anchor_main/anim_main";
 constexpr const char* SwitchPath = "anchor_buttonSets/anim_buttonSets/BUTTON_switch/BUTTON_SWITCH";
-constexpr const char* CutInSuffix = "_C";
 constexpr const char* Empty = "-";
 
 // Shows only: neither the button nor its icon takes a press.
@@ -119,16 +119,7 @@ void ReadOnlyUnitPage::Show(const std::shared_ptr<UserPartyData>& party, int ind
 // An empty slot shows no picture.
 void ReadOnlyUnitPage::ShowCutIn(const std::shared_ptr<UserPartyUnitData>& slot)
 {
-    if (!cutIn)
-        return;
-    const auto card = slot && !slot->IsEmpty() ? slot->readUserUnitCardData : nullptr;
-    const auto master = card ? card->readMasterUnitCard : nullptr;
-    cutIn->GetGameObject()->SetActive(master != nullptr);
-    if (!master)
-        return;
-    const std::string pictureID = master->CardPictureMasterID();
-    cutIn->LoadImage(UIDefine::CreateUnitCutBundleName(pictureID),
-                     UIDefine::CreateUnitCutImageId(pictureID) + CutInSuffix);
+    ShowUnitCutIn(cutIn, slot && !slot->IsEmpty() ? slot->readUserUnitCardData : nullptr);
 }
 
 // Only a missing slot hides the icons; missing equipment shows an icon's empty look.

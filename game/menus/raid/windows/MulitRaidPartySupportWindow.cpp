@@ -4,8 +4,7 @@
 #include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartySupportData.h"
-#include "game/ui/icons/parts/Parts.h"
-#include "game/ui/icons/skills/LeagueSkillPanels.h"
+#include "game/menus/pve/LeagueParts.h"
 #include "game/ui/icons/supports/UISupIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -62,15 +61,8 @@ void MulitRaidPartySupportWindow::Fill(const std::shared_ptr<UserPartyData>& par
         row->SetActive(i < cards.size());
         if (i >= cards.size())
             continue;
-        const auto& card = cards[i];
-        Parts::Write(row->Find<TextController>("Asset_unitName/Text_Name"), card->CharaName_FromMaster());
-        row->GetOrAddComponent<PvESupportData>()->SetDataSupport(card);
-        const Ref<UISupIcon2> icon = row->Find("Asset_supportIcon2")->GetOrAddComponent<UISupIcon2>();
-        if (icon->Button())
-            icon->Button()->SetEnable(true);
-        icon->SetData(card);
-        icon->SetBaseUp(0);
-        icon->SetTokkou(boostEffectMasters);
+        ShowSupportRow(row, cards[i]);
+        row->Find("Asset_supportIcon2")->GetComponent<UISupIcon2>()->SetTokkou(boostEffectMasters);
         row->SetAsLastSibling();
     }
 }
