@@ -269,7 +269,8 @@ JsonValue OpenEvents(CallContext& context)
     JsonValue::Array events;
     if (league.isOpen)
         events.push_back(EventRecord(context, league));
-    return JsonValue::Object{{"open_pve_event_list", std::move(events)}};
+    return JsonValue::Object{{"open_pve_event_list", std::move(events)},
+                             {"user_stamina_pve", StaminaMeter::Record(context, StaminaMeter::League)}};
 }
 SERVER_CALL("GET", "api/v1/pve/open", Player, OpenEvents);
 

@@ -107,6 +107,23 @@ TEST_F(PvETest, ALeagueThatATestClosesOrMovesOnIsSeenSo)
     EXPECT_EQ(Reset().ReturnStatus(), 0) << "with no term open the list may always be renewed";
 }
 
+TEST_F(PvETest, TheOpenEventsCarryTheLeagueStaminaANewPlayersFullAndWhatABattleSpent)
+{
+    const auto meter = [this] { return client.Call("GET", "api/v1/pve/open").json["user_stamina_pve"]; };
+    const JsonValue fresh = meter();
+    EXPECT_GT(fresh["max_stamina"].AsInt(), 0);
+    EXPECT_EQ(fresh["stamina"].AsInt(), fresh["max_stamina"].AsInt()) << "a new player's meter is full";
+    EXPECT_EQ(fresh["modified"].AsText(), "2026-01-15 03:47:10");
+
+    const JsonValue offered = Match().json["match_pve_opponent_list"];
+    ASSERT_EQ(client.Call("PUT", "api/v1/pve/battle/" + EventId(),
+                          JsonValue::Object{{"pveEventMasterId", EventId()},
+                                            {"user_pve_opponent_id", offered[2]["user_pve_opponent_id"]}})
+                  .ReturnStatus(),
+              0);
+    EXPECT_EQ(meter()["stamina"].AsInt(), fresh["stamina"].AsInt() - 1);
+}
+
 TEST_F(PvETest, ABattleAgainstAnOfferedOpponentFightsThePlayersPartyAndItsReportMovesTheTermsPoints)
 {
     const JsonValue offered = Match().json["match_pve_opponent_list"];

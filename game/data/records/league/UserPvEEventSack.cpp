@@ -1,6 +1,8 @@
 #include "game/data/records/league/UserPvEEventSack.h"
 
 #include "engine/base/Strings.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/UserStaminaData.h"
 
 namespace VQX {
 namespace {
@@ -81,6 +83,9 @@ std::shared_ptr<UserPvEEventRewardData> UserPvEEventData::GetEventRewardData_ByI
 void UserPvEEventSack::SetData(const ResponseUserPvEEventList& reply)
 {
     events = CreateRecords<UserPvEEventData>(reply.open_pve_event_list);
+    UserData& player = GameManager::GetUserData();
+    if (reply.user_stamina_pve)
+        player.PvEStaminaData().RefreshFromServer(*reply.user_stamina_pve, player.LocalNowTime());
 }
 
 std::shared_ptr<UserPvEEventData> UserPvEEventSack::GetEventData_ByPvEType(UserPvEEventData::EPvEType type) const

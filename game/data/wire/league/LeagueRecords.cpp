@@ -66,7 +66,7 @@ void ResponseUserPvEEventData::ListFields(Fields& fields)
 void ResponseUserPvEEventList::ListFields(Fields& fields)
 {
     ResponseRootData::ListFields(fields);
-    FIELDS(fields, open_pve_event_list);
+    FIELDS(fields, open_pve_event_list, user_stamina_pve);
 }
 
 void ResponseUserPvEVodData::ListFields(Fields& fields)

@@ -2,6 +2,7 @@
 
 #include "game/data/wire/ApiBase.h"
 #include "game/data/wire/menus/RewardRecords.h"
+#include "game/data/wire/player/OwnedRecords.h"
 #include "game/data/wire/player/PartyRecords.h"
 #include "game/data/wire/player/ProfileRecords.h"
 
@@ -122,9 +123,10 @@ struct ResponseUserPvEEventData {
     void ListFields(Fields& fields);
 };
 
-// The league events open now.
+// The league events open now, and the player's league stamina, which only this reply and a recovery carry.
 struct ResponseUserPvEEventList : HttpDefine::ResponseRootData {
     std::vector<ResponseUserPvEEventData> open_pve_event_list;
+    Nested<ResponseUserStaminaData> user_stamina_pve;
 
     void ListFields(Fields& fields);
 };

@@ -3,7 +3,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/device/Preferences.h"
 #include "game/data/player/UserData.h"
-#include "game/data/player/UserStaminaData.h"
 #include "game/data/records/league/UserPartyPvESack.h"
 #include "game/data/records/league/UserPvEEventSack.h"
 #include "game/menus/party/PartySettings.h"
@@ -208,9 +207,11 @@ TEST_F(LeagueScreensTest, ARefusedRenewalKeepsTheListAndTheNextSubScreenStillOpe
 TEST_F(LeagueScreensTest, AChallengeAsksForThePartyScreenWithTheOpponentAndBackReopensItsDetail)
 {
     EnterLeague();
-    UserData& player = GameManager::GetUserData();
-    player.PvEStaminaData().AddLocal(1, player.LocalNowTime());
     Play("tap Button_Decision\nwait Canvas_List_PvEPlayer\ntap Asset_PvEPlayer_2\nwait Canvas_PvE_EnemyPlayerData");
+    // The top's fetch of the open events brought a new player's full meter, so the challenge needs no recovery.
+    const UserData& player = GameManager::GetUserData();
+    EXPECT_GT(player.PvEStaminaMaxValue(), 0);
+    EXPECT_EQ(player.PvEStaminaNowValue(), player.PvEStaminaMaxValue());
     const int opponent = League()->SelectPveParty()->PvE_OpponentID();
     Play("tap anim_buttonSets/Button_Challenge\nwait Canvas_Formation_top");
     const auto& settings = Menu::OpenPartySettings();
