@@ -116,9 +116,10 @@ TEST_F(PvETest, TheOpenEventsCarryTheLeagueStaminaANewPlayersFullAndWhatABattleS
     EXPECT_EQ(fresh["modified"].AsText(), "2026-01-15 03:47:10");
 
     const JsonValue offered = Match().json["match_pve_opponent_list"];
-    ASSERT_EQ(client.Call("PUT", "api/v1/pve/battle/" + EventId(),
-                          JsonValue::Object{{"pveEventMasterId", EventId()},
-                                            {"user_pve_opponent_id", offered[2]["user_pve_opponent_id"]}})
+    ASSERT_EQ(client
+                  .Call("PUT", "api/v1/pve/battle/" + EventId(),
+                        JsonValue::Object{{"pveEventMasterId", EventId()},
+                                          {"user_pve_opponent_id", offered[2]["user_pve_opponent_id"]}})
                   .ReturnStatus(),
               0);
     EXPECT_EQ(meter()["stamina"].AsInt(), fresh["stamina"].AsInt() - 1);
