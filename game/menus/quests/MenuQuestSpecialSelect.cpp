@@ -37,20 +37,6 @@ using GameDefine::EQuestProgressStatus;
 using GameDefine::VQXErrorAction;
 
 constexpr const char* WindowPath = "anchor_main/anim_main/Asset_QuestBase/Img_Window001";
-constexpr const char* DetailWindowScene = "Quest_Detail";
-constexpr int RENDER_SORT_ORDER_SYSTEM_WINDOW = 5500;
-constexpr float WithoutBattleFadeTime = 0.2f;
-constexpr float PartFadeTime = 0.3f;
-
-std::optional<int> IndexOf(const std::string& label)
-{
-    return Strings::ParseInt(label);
-}
-
-bool ReturnsToTitle(const ContactResult& result)
-{
-    return result.IsError() && result.errorAction == VQXErrorAction::ReturnTitle;
-}
 
 std::shared_ptr<UserQuestGroupData> FirstGroupOf(const UserQuestClassificationData* parent)
 {
@@ -117,12 +103,9 @@ Task MenuQuestSpecialSelect::StartUp(SceneArgs arguments)
     historyGiveArg = {nowSettings};
     classSack = std::make_shared<UserQuestClassificationSack>();
 
-    Outcome<ContactResult> loaded;
-    co_await LoadChildMenu<MenuQuestDetailWindow>(
-        {.assetName = DetailWindowScene, .sortOrder = RENDER_SORT_ORDER_SYSTEM_WINDOW, .isLoadedNonActive = true},
-        loaded.Setter());
-    detailWindow = ChildMenu<MenuQuestDetailWindow>();
-    if ((loaded && loaded->IsError()) || !detailWindow) {
+    Outcome<bool> loaded;
+    co_await LoadDetailWindow(loaded);
+    if (!loaded.ValueOr(false)) {
         SetStep(EStep::ReturnTitle_Ready);
         co_return;
     }
@@ -178,7 +161,7 @@ void MenuQuestSpecialSelect::OnUpdate()
 Task MenuQuestSpecialSelect::LoadClassList(Outcome<ContactResult> result)
 {
     Outcome<ContactResult> fetched;
-    co_await GameManager::GetQuestClassList(nowSettings.kindID, classSack, fetched.Setter());
+    co_await FetchQuestTree(nowSettings.kindID, fetched);
     if (fetched && fetched->IsSuccess())
         BuildParentData();
     result.Set(fetched.ValueOr({}));
@@ -186,14 +169,10 @@ Task MenuQuestSpecialSelect::LoadClassList(Outcome<ContactResult> result)
 
 void MenuQuestSpecialSelect::BuildParentData()
 {
-    parentDataList.clear();
-    for (const auto& parent : classSack->DataList()) {
-        if (parent->BelongKindMasterID() != nowSettings.kindID)
-            continue;
+    parentDataList = ClassesOfKind(nowSettings.kindID);
+    for (const auto& parent : parentDataList)
         parent->SetCallbackCheckConditionEvent(
             Bind(this, &MenuQuestSpecialSelect::_callbackChangeClassficationCondition));
-        parentDataList.push_back(parent);
-    }
 }
 
 void MenuQuestSpecialSelect::BuildParentList()
@@ -426,17 +405,12 @@ Task MenuQuestSpecialSelect::_procShotageStamina()
         SetStep(EStep::SelectList_Ready);
         co_return;
     }
-    Outcome<Flow::FlowShortageQuest::Result> flow;
-    co_await Flow::FlowShortageQuest::Execute({.kind = GameDefine::sutaminaKind::quest,
-                                               .needStumina = child->ConsumptionStamina(),
-                                               .recoveryStaminaCountMax = 0},
-                                              flow.Setter());
-    const bool isFatal = flow && flow->state == Flow::FlowShortageQuest::state::contact_error &&
-                         flow->contactResult.errorAction == VQXErrorAction::ReturnTitle;
-    SetStep(isFatal ? EStep::ReturnTitle_Ready : EStep::SelectList_Ready);
+    Outcome<bool> asksForTitle;
+    co_await RecoverStamina(child->ConsumptionStamina(), asksForTitle);
+    SetStep(asksForTitle.ValueOr(false) ? EStep::ReturnTitle_Ready : EStep::SelectList_Ready);
 }
 
-// Where the report leads to no story and no battle, the list fades back in and takes input again.
+// A refused report gives the list back, unless it asks for the title.
 Task MenuQuestSpecialSelect::_procRecvWithoutBattleQuest()
 {
     SetStep(EStep::RecvWithoutBattleQuest_Main);
@@ -445,26 +419,14 @@ Task MenuQuestSpecialSelect::_procRecvWithoutBattleQuest()
         co_return;
     }
     PrepareSelectedQuest();
-    co_await GameManager::FadeOut(WithoutBattleFadeTime);
-    Outcome<ContactResult> report;
-    co_await GameManager::ReportQuest(EQuestProgressStatus::StartQuest, report.Setter());
-    if (report && report->IsError()) {
+    Outcome<WithoutBattleResult> started;
+    co_await ReportWithoutBattle(started);
+    const WithoutBattleResult result = started.ValueOr({});
+    if (result.route == WithoutBattleRoute::Refused) {
         co_await GameManager::FadeIn(WithoutBattleFadeTime);
-        EndTask(*report);
-        co_return;
-    }
-    switch (GameManager::GetUserData().SelectQuestTemp().Progress()) {
-    case EQuestProgressStatus::StartAdvBeforeBtl:
-    case EQuestProgressStatus::StartAdvAfterBtl:
-        GameManager::GotoAdventurePart({}, PartFadeTime);
-        break;
-    case EQuestProgressStatus::StartBtl:
-        GameManager::GotoBattlePart(PartFadeTime);
-        break;
-    default:
-        co_await GameManager::FadeIn(WithoutBattleFadeTime);
+        EndTask(result.report);
+    } else if (result.route == WithoutBattleRoute::Back) {
         SetStep(EStep::SelectList_Ready);
-        break;
     }
 }
 
@@ -477,13 +439,7 @@ void MenuQuestSpecialSelect::_procChangeMenu()
         return;
     }
     PrepareSelectedQuest();
-    SMenuPartySettings party = SMenuPartySettings::Initial();
-    party.mode = EMenuPartyMode::Quest;
-    party.questDetailData = child;
-    if (child->IsWithoutFriendSelect())
-        ctrl->RequestChangeMenu_Party(party);
-    else
-        ctrl->RequestChangeMenu_FriendSelect({.nextPartySettings = party});
+    RequestQuestParty(child);
 }
 
 Task MenuQuestSpecialSelect::_procOpenQuestDetailWindow()

@@ -3,8 +3,8 @@
 #include "engine/base/Outcome.h"
 #include "game/core/run/ContactResult.h"
 #include "game/data/records/quest/UserQuestClassificationSack.h"
+#include "game/menus/quests/MenuQuestSelectBase.h"
 #include "game/menus/quests/QuestSettings.h"
-#include "game/ui/menu/MenuScene.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +28,7 @@ class MenuQuestDetailWindow;
 // The special quests of one kind: each line on the left with its reward and the key that keeps it open, the chosen
 // line's quests on the right. A quest is checked for the line's key and the stamina and then handed to the party
 // screen, directly or through the friend selection; a quest without battle goes to the quest report.
-class MenuQuestSpecialSelect : public MenuScene {
+class MenuQuestSpecialSelect : public MenuQuestSelectBase {
 public:
     using Settings = QuestSpecialSelectSettings;
 
@@ -98,8 +98,6 @@ private:
 
     EStep _step = EStep::None;
     Settings nowSettings;
-    std::shared_ptr<UserQuestClassificationSack> classSack;
-    Ref<MenuQuestDetailWindow> detailWindow;
     std::shared_ptr<UserPresentData> requestOpenDetailWindowClearRewardItemData;
     Ref<TextController> leftUpDesc_Text;
     Ref<TextController> rightDesc_Text;

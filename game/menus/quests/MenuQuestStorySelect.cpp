@@ -45,10 +45,6 @@ using GameDefine::EQuestProgressStatus;
 using GameDefine::VQXErrorAction;
 
 constexpr const char* WindowPath = "anchor_main/anim_main/Asset_QuestBase/Img_Window001";
-constexpr const char* DetailWindowScene = "Quest_Detail";
-constexpr int RENDER_SORT_ORDER_SYSTEM_WINDOW = 5500;
-constexpr float WithoutBattleFadeTime = 0.2f;
-constexpr float PartFadeTime = 0.3f;
 constexpr int NoSelection = -1;
 
 struct KindTexts {
@@ -70,16 +66,6 @@ KindTexts TextsOf(QuestStorySelectSettings::MenuType type)
     default:
         return {EQuestKindType::Story, "QUEST_PLEASE_TOUCH_STORY", "QUEST_BACK_STORY"};
     }
-}
-
-std::optional<int> IndexOf(const std::string& label)
-{
-    return Strings::ParseInt(label);
-}
-
-bool ReturnsToTitle(const ContactResult& result)
-{
-    return result.IsError() && result.errorAction == VQXErrorAction::ReturnTitle;
 }
 
 } // namespace
@@ -179,12 +165,9 @@ Task MenuQuestStorySelect::StartUp(SceneArgs arguments)
     historyGiveArg = {settings};
     classSack = std::make_shared<UserQuestClassificationSack>();
 
-    Outcome<ContactResult> loaded;
-    co_await LoadChildMenu<MenuQuestDetailWindow>(
-        {.assetName = DetailWindowScene, .sortOrder = RENDER_SORT_ORDER_SYSTEM_WINDOW, .isLoadedNonActive = true},
-        loaded.Setter());
-    detailWindow = ChildMenu<MenuQuestDetailWindow>();
-    if ((loaded && loaded->IsError()) || !detailWindow) {
+    Outcome<bool> loaded;
+    co_await LoadDetailWindow(loaded);
+    if (!loaded.ValueOr(false)) {
         SetStep(EStep::ReturnTitle_Ready);
         co_return;
     }
@@ -343,7 +326,7 @@ MenuQuestStorySelect::EStep MenuQuestStorySelect::NextStepOf(const UserQuestDeta
 Task MenuQuestStorySelect::LoadQuestList(Outcome<ContactResult> result)
 {
     Outcome<ContactResult> fetched;
-    co_await GameManager::GetQuestClassList(currentSetting.kindID, classSack, fetched.Setter());
+    co_await FetchQuestTree(currentSetting.kindID, fetched);
     if (fetched && fetched->IsSuccess())
         RebuildClassList();
     result.Set(fetched.ValueOr({}));
@@ -351,11 +334,7 @@ Task MenuQuestStorySelect::LoadQuestList(Outcome<ContactResult> result)
 
 void MenuQuestStorySelect::RebuildClassList()
 {
-    classDataList.clear();
-    for (const auto& chapter : classSack->DataList()) {
-        if (chapter->BelongKindMasterID() == currentSetting.kindID)
-            classDataList.push_back(chapter);
-    }
+    classDataList = ClassesOfKind(currentSetting.kindID);
 }
 
 // The first id that is given decides: the quest's, else the group's, else the chapter's.
@@ -614,46 +593,26 @@ void MenuQuestStorySelect::StartSelectedQuest()
         return;
     }
     RecordSelectedQuest();
-    SMenuPartySettings party = SMenuPartySettings::Initial();
-    party.mode = EMenuPartyMode::Quest;
-    party.questDetailData = quest;
-    if (quest->IsWithoutFriendSelect())
-        ctrl->RequestChangeMenu_Party(party);
-    else
-        ctrl->RequestChangeMenu_FriendSelect({.nextPartySettings = party});
+    RequestQuestParty(quest);
 }
 
-// The quest-start report of this edition answers nothing: then the list comes back rather than a dark screen.
+// Any refusal of the report ends at the title.
 Task MenuQuestStorySelect::_recvWithoutBattleQuest()
 {
     SetStep(EStep::RecvWithoutBattleQuest_Main);
-    co_await GameManager::FadeOut(WithoutBattleFadeTime);
     if (!SelectDetailData()) {
-        co_await GameManager::FadeIn(WithoutBattleFadeTime);
         SetStep(EStep::SelectList_Ready);
         co_return;
     }
     RecordSelectedQuest();
     contactResult = {};
-    Outcome<ContactResult> report;
-    co_await GameManager::ReportQuest(EQuestProgressStatus::StartQuest, report.Setter());
-    if (report && report->IsError()) {
+    Outcome<WithoutBattleResult> started;
+    co_await ReportWithoutBattle(started);
+    const WithoutBattleRoute route = started.ValueOr({}).route;
+    if (route == WithoutBattleRoute::Refused)
         SetStep(EStep::ReturnTitle_Ready);
-        co_return;
-    }
-    switch (GameManager::GetUserData().SelectQuestTemp().Progress()) {
-    case EQuestProgressStatus::StartAdvBeforeBtl:
-    case EQuestProgressStatus::StartAdvAfterBtl:
-        GameManager::GotoAdventurePart({}, PartFadeTime);
-        break;
-    case EQuestProgressStatus::StartBtl:
-        GameManager::GotoBattlePart(PartFadeTime);
-        break;
-    default:
-        co_await GameManager::FadeIn(WithoutBattleFadeTime);
+    else if (route == WithoutBattleRoute::Back)
         SetStep(EStep::SelectList_Ready);
-        break;
-    }
 }
 
 Task MenuQuestStorySelect::_shortageStamina()
@@ -664,14 +623,9 @@ Task MenuQuestStorySelect::_shortageStamina()
         SetStep(EStep::SelectList_Ready);
         co_return;
     }
-    Outcome<Flow::FlowShortageQuest::Result> flow;
-    co_await Flow::FlowShortageQuest::Execute({.kind = GameDefine::sutaminaKind::quest,
-                                               .needStumina = quest->ConsumptionStamina(),
-                                               .recoveryStaminaCountMax = 0},
-                                              flow.Setter());
-    const bool isFatal = flow && flow->state == Flow::FlowShortageQuest::state::contact_error &&
-                         flow->contactResult.errorAction == VQXErrorAction::ReturnTitle;
-    SetStep(isFatal ? EStep::ReturnTitle_Ready : EStep::SelectList_Ready);
+    Outcome<bool> asksForTitle;
+    co_await RecoverStamina(quest->ConsumptionStamina(), asksForTitle);
+    SetStep(asksForTitle.ValueOr(false) ? EStep::ReturnTitle_Ready : EStep::SelectList_Ready);
 }
 
 Task MenuQuestStorySelect::_unlock()

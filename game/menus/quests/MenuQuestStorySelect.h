@@ -2,8 +2,8 @@
 
 #include "engine/base/Outcome.h"
 #include "game/core/run/ContactResult.h"
+#include "game/menus/quests/MenuQuestSelectBase.h"
 #include "game/menus/quests/QuestSettings.h"
-#include "game/ui/menu/MenuScene.h"
 
 #include <array>
 #include <memory>
@@ -33,7 +33,7 @@ class MenuQuestStorySelectGroupItem;
 // The quests of the story, of a character or of the day: chapters, up to three difficulty tabs, and the chosen
 // difficulty's quests. A quest is checked for its time and stamina and then handed to the party screen, directly or
 // through the friend selection; a chapter that a lapsed key keeps shut offers the key.
-class MenuQuestStorySelect : public MenuScene {
+class MenuQuestStorySelect : public MenuQuestSelectBase {
 public:
     using Settings = QuestStorySelectSettings;
     using MenuType = Settings::MenuType;
@@ -124,7 +124,6 @@ private:
 
     EStep _step = EStep::None;
     Settings currentSetting;
-    std::shared_ptr<UserQuestClassificationSack> classSack;
     std::vector<std::shared_ptr<UserQuestClassificationData>> classDataList;
     int _classSelectIndex = -1;
     int groupSelectIndex = 0;
@@ -145,7 +144,6 @@ private:
     Ref<TextController> questInfomationText;
     Ref<Text> blankText;
     Ref<GameObject> questDifficultyTitle_GO;
-    Ref<MenuQuestDetailWindow> detailWindow;
     ContactResult contactResult;
 };
 
