@@ -86,37 +86,13 @@ void MenuReinforceUnitLimitBreakWindow::UISkill::SetLockModeActive(bool isActive
     lv_Text->GetGameObject()->SetActive(!isActive);
 }
 
-void MenuReinforceUnitLimitBreakWindow::UISkill::SetActive(bool isActive)
-{
-    top_GO->SetActive(isActive);
-}
-
-bool MenuReinforceUnitLimitBreakWindow::UISkill::IsActive() const
-{
-    return top_GO->IsActiveSelf();
-}
-
-void MenuReinforceUnitLimitBreakWindow::UISkills::Bind(Ref<GameObject> top)
-{
-    top_GO = std::move(top);
-    for (int index = 0; index < RowCount; ++index)
-        skillList[index].Bind(top_GO->Find(fmt::format("Contents/Skill_{:02}", index)));
-}
-
-void MenuReinforceUnitLimitBreakWindow::UISkills::ClearAll()
-{
-    for (UISkill& skill : skillList)
-        skill.SetActive(false);
-}
-
 void MenuReinforceUnitLimitBreakWindow::UISkills::AddSkill(ESkillType type,
                                                            const std::shared_ptr<MASTER_DATA_SKILL>& master, int level,
                                                            int nextLevel, bool isLock, bool isOpen, int plusUnlockLevel)
 {
-    const auto free = std::find_if(skillList.begin(), skillList.end(), [](const UISkill& s) { return !s.IsActive(); });
-    if (free == skillList.end())
+    UISkill* free = TakeRow();
+    if (!free)
         return;
-    free->SetActive(true);
     free->SetData(type, master, level, nextLevel, plusUnlockLevel);
     // Each mark's setting also sets the level label, so the one shown goes last.
     const bool isLockShown = isLock && !isOpen;

@@ -2,6 +2,7 @@
 
 #include "game/menus/growth/MenuReinforceUnitMaterialDialog.h"
 #include "game/menus/growth/MenuReinforceUnitWindow.h"
+#include "game/menus/growth/ReinforceUnitWidgets.h"
 
 #include <array>
 
@@ -46,18 +47,15 @@ public:
     };
 
     // One skill's row: its kind, name and icon, and what the next limit break adds or unlocks.
-    class UISkill {
+    class UISkill : public SkillRow {
     public:
         void Bind(Ref<GameObject> top);
         void SetData(GameDefine::ESkillType inSkillType, const std::shared_ptr<MASTER_DATA_SKILL>& inSkillMaster,
                      int level, int nextLevel, int PlusUnlockLevel);
         void SetLockOpenModeActive(bool isActive);
         void SetLockModeActive(bool isActive);
-        void SetActive(bool isActive);
-        bool IsActive() const;
 
     private:
-        Ref<GameObject> top_GO;
         Ref<TextController> name_Text;
         Ref<TextController> lv_Text;
         Ref<TextController> skillTypeName_Text;
@@ -67,19 +65,11 @@ public:
         Ref<GameObject> Dark_Lock_Open_GO;
     };
 
-    class UISkills {
+    class UISkills : public SkillRowList<UISkill, 6> {
     public:
-        static constexpr int RowCount = 6;
-
-        void Bind(Ref<GameObject> top);
-        void ClearAll();
         // Into the first row not in use; with all six in use, nothing.
         void AddSkill(GameDefine::ESkillType type, const std::shared_ptr<MASTER_DATA_SKILL>& master, int level,
                       int nextLevel, bool isLock, bool isOpen, int plusUnlockLevel);
-
-    private:
-        Ref<GameObject> top_GO;
-        std::array<UISkill, RowCount> skillList;
     };
 
     void Open(Settings settings);

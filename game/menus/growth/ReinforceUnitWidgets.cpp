@@ -260,6 +260,21 @@ void UIReinforceUnitParamValueItem::SetData_AddValueMode(GameDefine::EUnitParame
     }
 }
 
+void SkillRow::SetActive(bool isActive) const
+{
+    top_GO->SetActive(isActive);
+}
+
+bool SkillRow::IsActive() const
+{
+    return top_GO->IsActiveSelf();
+}
+
+Ref<GameObject> SkillRowObject(const GameObject& list, int index)
+{
+    return list.Find(fmt::format("Contents/Skill_{:02}", index));
+}
+
 void ShowParameterGains(std::span<const Ref<UIReinforceUnitParamValueItem>> rows,
                         std::span<const GameDefine::EUnitParameterType> types,
                         const std::function<int(GameDefine::EUnitParameterType)>& gainOf, bool hidesNone)

@@ -118,6 +118,55 @@ private:
     bool isAwake = false;
 };
 
+// A row of a skill list, which the list shows or hides.
+class SkillRow {
+public:
+    void SetActive(bool isActive) const;
+    bool IsActive() const;
+
+protected:
+    Ref<GameObject> top_GO;
+};
+
+// The row objects of a skill list: "Contents/Skill_00", "Contents/Skill_01" and so on below the list's object.
+Ref<GameObject> SkillRowObject(const GameObject& list, int index);
+
+// A list of skill rows, filled from the first hidden one.
+template <class Row, int Count>
+class SkillRowList {
+public:
+    void Bind(Ref<GameObject> top)
+    {
+        top_GO = std::move(top);
+        for (int index = 0; index < Count; ++index)
+            rows[index].Bind(SkillRowObject(*top_GO, index));
+    }
+
+    void ClearAll() const
+    {
+        for (const Row& row : rows)
+            row.SetActive(false);
+    }
+
+    // Shows the first hidden row and gives it; none when every row is in use.
+    Row* TakeRow()
+    {
+        for (Row& row : rows) {
+            if (!row.IsActive()) {
+                row.SetActive(true);
+                return &row;
+            }
+        }
+        return nullptr;
+    }
+
+    Ref<GameObject> Top() const { return top_GO; }
+
+private:
+    Ref<GameObject> top_GO;
+    std::array<Row, Count> rows;
+};
+
 // Row i shows what the step adds to parameter i; a row whose parameter gains nothing is hidden when `hidesNone`.
 void ShowParameterGains(std::span<const Ref<UIReinforceUnitParamValueItem>> rows,
                         std::span<const GameDefine::EUnitParameterType> types,

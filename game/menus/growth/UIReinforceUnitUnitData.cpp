@@ -84,36 +84,12 @@ void UIReinforceUnitUnitData::UISkill::SetLockModeActive(bool isActive) const
         Dark_Lock_UnlockText->SetText(fmt::format("限界突破{}回で解放", PlusUnlockLevel));
 }
 
-void UIReinforceUnitUnitData::UISkill::SetActive(bool isActive) const
-{
-    top_GO->SetActive(isActive);
-}
-
-bool UIReinforceUnitUnitData::UISkill::IsActive() const
-{
-    return top_GO->IsActiveSelf();
-}
-
-void UIReinforceUnitUnitData::UISkills::Bind(Ref<GameObject> top)
-{
-    top_GO = std::move(top);
-    for (int index = 0; index < RowCount; ++index)
-        skillList[index].Bind(top_GO->Find(fmt::format("Contents/Skill_{:02}", index)));
-}
-
-void UIReinforceUnitUnitData::UISkills::ClearAll() const
-{
-    for (const UISkill& skill : skillList)
-        skill.SetActive(false);
-}
-
 void UIReinforceUnitUnitData::UISkills::AddSkill(ESkillType type, const std::shared_ptr<MASTER_DATA_SKILL>& skill,
                                                  int level, int finalLevel, bool isLock, int plusUnlockLevel)
 {
-    const auto free = std::ranges::find_if(skillList, [](const UISkill& row) { return !row.IsActive(); });
-    if (free == skillList.end())
+    UISkill* free = TakeRow();
+    if (!free)
         return;
-    free->SetActive(true);
     free->SetData(type, skill, level, finalLevel);
     free->PlusUnlockLevel = plusUnlockLevel;
     free->SetLockModeActive(isLock);
@@ -121,7 +97,7 @@ void UIReinforceUnitUnitData::UISkills::AddSkill(ESkillType type, const std::sha
 
 void UIReinforceUnitUnitData::UISkills::SetActive(bool isActive) const
 {
-    top_GO->SetActive(isActive);
+    Top()->SetActive(isActive);
 }
 
 // --- The panel ------------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/define/UnitTypes.h"
 #include "game/data/master/MasterFwd.h"
+#include "game/menus/growth/ReinforceUnitWidgets.h"
 
 #include <array>
 #include <memory>
@@ -20,19 +21,16 @@ namespace VQX::Menu {
 class UIReinforceUnitUnitData : public Component {
 public:
     // One skill of the skill view.
-    class UISkill {
+    class UISkill : public SkillRow {
     public:
         void Bind(Ref<GameObject> top);
         void SetData(GameDefine::ESkillType type, const std::shared_ptr<MASTER_DATA_SKILL>& skill, int level,
                      int finalLevel);
         void SetLockModeActive(bool isActive) const;
-        void SetActive(bool isActive) const;
-        bool IsActive() const;
 
         int PlusUnlockLevel = 0;
 
     private:
-        Ref<GameObject> top_GO;
         Ref<TextController> name_Text;
         Ref<TextController> lv_Text;
         Ref<TextController> skillTypeName_Text;
@@ -42,19 +40,11 @@ public:
     };
 
     // Three rows, filled from the first hidden one; a fourth skill on a page is dropped.
-    class UISkills {
+    class UISkills : public SkillRowList<UISkill, 3> {
     public:
-        static constexpr int RowCount = 3;
-
-        void Bind(Ref<GameObject> top);
-        void ClearAll() const;
         void AddSkill(GameDefine::ESkillType type, const std::shared_ptr<MASTER_DATA_SKILL>& skill, int level,
                       int finalLevel, bool isLock, int plusUnlockLevel);
         void SetActive(bool isActive) const;
-
-    private:
-        Ref<GameObject> top_GO;
-        std::array<UISkill, RowCount> skillList;
     };
 
     void SetUnitData(std::shared_ptr<UserUnitCardData> unit);
