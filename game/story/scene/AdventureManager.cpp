@@ -139,6 +139,8 @@ void AdventureManager::SetUpScene()
     Stage().mTouchButton->SetHoldEndCallback(Bind(this, &AdventureManager::SetFastForward, false));
     Stage().mMsgWindow->LogButton()->SetPushCallback(Bind(this, &AdventureManager::OnPushLog));
     Stage().mSkipButton->SetPushCallback(Bind(this, &AdventureManager::OnPushSkip));
+    // A skip is taken only once the script runs: until then the button shows that it waits.
+    Stage().mSkipButton->SetEnable(false);
     Stage().mAutoButton->SetPushCallback(Bind(this, &AdventureManager::OnPushAuto));
     Stage().mAutoButton->SetBlockButtonAnim(true);
 }
@@ -199,6 +201,7 @@ void AdventureManager::OnPushAuto()
 Task AdventureManager::_procRun()
 {
     mStep = Step::RunAdv;
+    Stage().mSkipButton->SetEnable(true);
     for (mInterpreter->Update(); !mInterpreter->IsEnd(); mInterpreter->Update())
         co_await NextFrame();
     mStep = Step::EndAdvPre;

@@ -65,6 +65,14 @@ TEST_F(StoryRootTest, AnOrdinaryQuestsStoryEndsInTheMenusRatherThanBeginningAgai
     Journey::WaitForRoot(*this, RootTag::Menu);
 }
 
+TEST_F(StoryRootTest, ASkipPressedWhileTheStoryIsStillOpeningIsTaken)
+{
+    GameManager::GotoAdventurePart({std::string(Prologue), std::string(RootTag::Menu)}, 0);
+    Tap("SkipButton");
+    Tap("Button_Yes");
+    Journey::WaitForRoot(*this, RootTag::Menu);
+}
+
 TEST_F(StoryRootTest, AScriptThatCannotBeLoadedEndsAtTheTitle)
 {
     Journey::ListScene("FirstRoot", RootTag::Title);
