@@ -56,17 +56,24 @@ constexpr std::string_view EventsSource = R"json([
    {"quest_group_master_id": "QG_EVT_0001_01", "quest_group_name": "初級", "quest_detail_list": [
     {"quest_detail_master_id": "QD_EVT_0001_01", "quest_detail_name": "提灯通りの見回り", "consumption_stamina": 12,
      "battle_stage_master_id": "STAGE_TWR_01", "wave_num": 2, "status": 2000,
+     "enemy_aggregate_data": {"combat_power": 1500, "character_attribute_list": [{"character_attribute": "ATTRI_KAI", "count": 2}]},
+     "special_mention": "提灯の灯りに誘われて、小さな虚が通りをうろついている。",
      "quest_reward": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_EV_0000", "mail_attachment_num": 3},
      "quest_star_list": [{"comp_num": 1, "now_num": 1, "mission_name": "勝利する"},
                          {"comp_num": 1, "now_num": 1, "mission_name": "5ターン以内に勝利する"},
                          {"comp_num": 1, "now_num": 1, "mission_name": "誰も倒れずに勝利する"}]},
     {"quest_detail_master_id": "QD_EVT_0001_02", "quest_detail_name": "露店裏の小競り合い", "consumption_stamina": 12,
      "battle_stage_master_id": "STAGE_TWR_01", "wave_num": 2, "status": 2000,
+     "enemy_aggregate_data": {"combat_power": 1800, "character_attribute_list": [{"character_attribute": "ATTRI_KAI", "count": 2}, {"character_attribute": "ATTRI_ZAN", "count": 1}]},
+     "special_attack_type01": "SED_200", "special_mention": "露店の裏手で、虚が荷を荒らしている。",
      "quest_reward": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_EV_0000", "mail_attachment_num": 3},
      "quest_star_list": [{"comp_num": 1, "now_num": 1, "mission_name": "勝利する"},
                          {"comp_num": 1, "now_num": 0, "mission_name": "5ターン以内に勝利する"}]},
     {"quest_detail_master_id": "QD_EVT_0001_03", "quest_detail_name": "祭の灯を守れ", "consumption_stamina": 15,
      "battle_stage_master_id": "STAGE_TWR_01", "wave_num": 3, "status": 0,
+     "enemy_aggregate_data": {"combat_power": 2600, "character_attribute_list": [{"character_attribute": "ATTRI_ZAN", "count": 2}, {"character_attribute": "ATTRI_TEN", "count": 2}]},
+     "special_attack_type01": "SED_200", "special_attack_type02": "SED_204",
+     "special_mention": "祭の大灯籠を狙って、虚が群れで押し寄せる。",
      "quest_reward": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_EV_0001", "mail_attachment_num": 1},
      "quest_star_list": [{"comp_num": 1, "now_num": 0, "mission_name": "勝利する"},
                          {"comp_num": 1, "now_num": 0, "mission_name": "5ターン以内に勝利する"},
@@ -78,12 +85,16 @@ constexpr std::string_view EventsSource = R"json([
    {"quest_group_master_id": "QG_EVT_0001_02", "quest_group_name": "上級", "quest_detail_list": [
     {"quest_detail_master_id": "QD_EVT_0001_11", "quest_detail_name": "紛れ込んだ虚", "consumption_stamina": 18,
      "battle_stage_master_id": "STAGE_TWR_01", "wave_num": 1, "status": 0,
+     "enemy_aggregate_data": {"combat_power": 3000, "character_attribute_list": [{"character_attribute": "ATTRI_TEN", "count": 1}]},
+     "special_mention": "人混みに紛れた虚を、逃がす前に討つ。",
      "quest_reward": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_EV_0001", "mail_attachment_num": 2},
      "quest_sudden_detail_data": {"quest_sudden_detail_master_id": "QSD_0001", "quest_sudden_detail_type": 0},
      "user_quest_sudden_data": {"quest_detail_master_id": "QD_EVT_0001_11", "close_datetime_in_minutes": 185},
      "quest_star_list": [{"comp_num": 1, "now_num": 0, "mission_name": "勝利する"}]},
     {"quest_detail_master_id": "QD_EVT_0001_12", "quest_detail_name": "鍵の間の番人", "consumption_stamina": 20,
      "battle_stage_master_id": "STAGE_TWR_01", "wave_num": 3, "status": 1000,
+     "enemy_aggregate_data": {"combat_power": 3600, "character_attribute_list": [{"character_attribute": "ATTRI_ZAN", "count": 3}]},
+     "special_mention": "鍵の間を守る番人は、重い一太刀を振るう。",
      "quest_useitem_id": "OITEM_EV_0001", "quest_useitem_num": 2,
      "quest_reward": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_WM_0001", "mail_attachment_num": 1},
      "quest_star_list": [{"comp_num": 1, "now_num": 0, "mission_name": "勝利する"},
@@ -103,7 +114,9 @@ constexpr std::string_view EventsSource = R"json([
   "quest_group_list": [
    {"quest_group_master_id": "QG_EVT_0002_01", "quest_group_name": "腕くらべ", "quest_detail_list": [
     {"quest_detail_master_id": "QD_EVT_0002_01", "quest_detail_name": "一番勝負", "consumption_stamina": 10,
-     "battle_stage_master_id": "STAGE_TWR_01", "wave_num": 1, "status": 2000}]}]}
+     "battle_stage_master_id": "STAGE_TWR_01", "wave_num": 1, "status": 2000,
+     "enemy_aggregate_data": {"combat_power": 1200, "character_attribute_list": [{"character_attribute": "ATTRI_KAI", "count": 1}]},
+     "special_mention": "腕くらべの一番手。"}]}]}
 ])json";
 
 const JsonValue& Events()
