@@ -3,7 +3,6 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/SupportCard.h"
 #include "game/data/master/tables/UnitCard.h"
-#include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserSupportCardSack.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
@@ -11,6 +10,8 @@
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/layout/RectTransformGroup.h"
+
+#include <algorithm>
 
 namespace VQX::Menu {
 namespace {
@@ -21,6 +22,13 @@ void Fill(Icon& icon, const std::shared_ptr<Card>& card, const RowHandlers& hand
     icon.SetIconNotUnloadImage(true);
     icon.SetData(card);
     BindRowButton(icon.Button(), card->UserCardID(), card->isHaveCard() ? handlers : RowHandlers{});
+}
+
+// A sack holds a placeholder for every card the player does not own.
+template <class Card>
+int HeldCount(const RecordList<Card>& cards)
+{
+    return static_cast<int>(std::ranges::count_if(cards, [](const auto& card) { return card->isHaveCard(); }));
 }
 
 } // namespace
@@ -63,18 +71,20 @@ void FillCardIcon(UISupIcon2& icon, const std::shared_ptr<UserSupportCardData>& 
     Fill(icon, card, handlers);
 }
 
+// The cards held now, not those of the player file: replies change the sacks at once (a card spent as a material is
+// gone), while the file follows only at the title's fetch.
 void ShowUnitCardCounts(RectTransformGroup& counts)
 {
-    const auto file = PlayerFiles::LoadUserData();
-    counts.SetText("leftValue", file ? std::to_string(file->card_list.size()) : "");
-    counts.SetText("rightValue", std::to_string(GameManager::GetUserData().UnitCardSack().Num()));
+    const UserUnitCardSack& cards = GameManager::GetUserData().UnitCardSack();
+    counts.SetText("leftValue", std::to_string(HeldCount(cards.DataList())));
+    counts.SetText("rightValue", std::to_string(cards.Num()));
 }
 
 void ShowSupportCardCounts(RectTransformGroup& counts)
 {
-    const auto file = PlayerFiles::LoadUserData();
-    counts.SetText("leftValue", file ? std::to_string(file->support_chara_list->support_chara_list.size()) : "");
-    counts.SetText("rightValue", std::to_string(GameManager::GetUserData().SupCardSack().Num()));
+    const UserSupportCardSack& cards = GameManager::GetUserData().SupCardSack();
+    counts.SetText("leftValue", std::to_string(HeldCount(cards.DataList())));
+    counts.SetText("rightValue", std::to_string(cards.Num()));
 }
 
 } // namespace VQX::Menu

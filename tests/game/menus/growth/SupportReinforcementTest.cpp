@@ -39,6 +39,23 @@ wait SupportResult/Anchor_main/anim_main/ButtonTap
     EXPECT_EQ(GameManager::GetUserData().GameMoney(), 240);
 }
 
+// The member list counts the cards held: the two materials are gone at once, not at the next title fetch.
+TEST_F(GameTest, TheMemberListCountsTheMaterialsSpentAsGone)
+{
+    Play(std::string("server start\nlogin\n") + GrowthSteps::EarnMoney + ChooseTwoMaterials + R"steps(
+tap BUTTON_decision/BUTTON_DECIDE
+tap BUTTON_decision/BUTTON_DECIDE
+server called api/v1/support_chara_reinforce/2004 1
+wait SupportResult/Anchor_main/anim_main/ButtonTap
+tap SupportResult/Anchor_main/anim_main/ButtonTap
+server called api/v1/my/support_chara 3
+expect Asset_listAll/Text_label 素材を選んでください
+menu CardList
+tap "BUTTON_TAB (1)"
+expect ValueObj_WithImage_Owned/leftValue 11
+)steps");
+}
+
 // 2006 is locked elsewhere after it was chosen: the reinforcement screen learns of it only from its own reload, and
 // must then neither count nor send it.
 TEST_F(GameTest, AMaterialLockedSinceItWasChosenIsDroppedAfterTheReload)
