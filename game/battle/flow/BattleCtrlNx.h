@@ -405,6 +405,7 @@ public:
     ResultOutcome DecideResultOutcome() const;
     Task ProcStartResult();
     Task StageBattleEnd(ResultOutcome outcome);
+    void HideHudForResult();
     Task ReportRaidResult(bool isWin);
     Task ReportQuestResult(bool isWin);
     Task ReportLeagueResult(bool isWin);

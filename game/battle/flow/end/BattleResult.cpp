@@ -99,10 +99,7 @@ BattleCtrlNx::ResultOutcome BattleCtrlNx::DecideResultOutcome() const
 // Hides the HUD, lets a speaking voice finish (three seconds at most) and plays the end sequence.
 Task BattleCtrlNx::StageBattleEnd(ResultOutcome outcome)
 {
-    if (BattleUICtrl* hud = Hud()) {
-        hud->SetDispOffAllPop(true, false, false);
-        hud->SetDispOffResident(true, false);
-    }
+    HideHudForResult();
     float timer = 0;
     while (SoundManager::IsPlayCh(SoundManager::CH_VOICE) && timer < VoiceDrainSeconds) {
         co_await NextFrame();
@@ -120,6 +117,17 @@ Task BattleCtrlNx::StageBattleEnd(ResultOutcome outcome)
             co_await NextFrame();
         if (Hud() && Hud()->Production())
             Hud()->Production()->DispOffVictory(mode);
+    }
+    // A cutscene in the end sequence gives the HUD back to the next camera, as after a special move; the result
+    // screen opens over the stage alone.
+    HideHudForResult();
+}
+
+void BattleCtrlNx::HideHudForResult()
+{
+    if (BattleUICtrl* hud = Hud()) {
+        hud->SetDispOffAllPop(true, false, false);
+        hud->SetDispOffResident(true, false);
     }
 }
 
