@@ -6,6 +6,8 @@
 #include "engine/scene/Transform.h"
 #include "game/core/define/Display.h"
 #include "game/data/player/cards/UnitBoardGridData.h"
+#include "game/menus/growth/UIReinforceUnitBoardGrid.h"
+#include "game/resources/sound/SoundDefine.h"
 #include "game/ui/toolkit/gestures/PinchTouchScaleController.h"
 #include "game/ui/toolkit/layout/RectTransformResizer.h"
 #include "game/ui/toolkit/layout/Resolution.h"
@@ -23,8 +25,6 @@ namespace {
 constexpr const char* PinchPath = "anchor_main/anim_main";
 constexpr const char* ContentPath = "anchor_main/anim_main/reSize_main";
 constexpr const char* BackgroundPath = "anchor_main/Image_base/bg_00_1";
-constexpr const char* SelectMarkPath = "SELECT";
-constexpr const char* GridPrefix = "LAN_";
 constexpr float ZoomSeconds = 0.1f;
 constexpr float PanSeconds = 0.2f;
 
@@ -64,15 +64,8 @@ Vector2 UIReinforceUnitBoardCameraAttention::GrobalPosition2D() const
 void MenuReinforceUnitBoardMap::OnCreate()
 {
     MenuScene::OnCreate();
-    for (const Ref<ButtonController>& button : GetGameObject()->GetComponentsInChildren<ButtonController>()) {
-        if (button->GetGameObject()->Name().starts_with(GridPrefix))
-            gridList.push_back(button);
-    }
+    gridList = GetGameObject()->GetComponentsInChildren<UIReinforceUnitBoardGridBase>();
     cameraAttentionList = GetGameObject()->GetComponentsInChildren<UIReinforceUnitBoardCameraAttention>();
-    for (const Ref<ButtonController>& grid : gridList) {
-        if (const Ref<GameObject> mark = grid->GetGameObject()->FindDeep(SelectMarkPath))
-            mark->SetActive(false);
-    }
 
     pinchController = Find(PinchPath)->AddComponent<PinchTouchScaleController>();
     pinchController->SetContentTrans(Find(ContentPath)->GetTransform());
@@ -85,43 +78,83 @@ void MenuReinforceUnitBoardMap::OnCreate()
         {static_cast<float>(GameManager::SetupScreenWidth()), static_cast<float>(GameManager::SetupScreenHeight())});
     pinchController->SetRaycastTarget(true);
     pinchController->IsSmooth = true;
-    for (const Ref<ButtonController>& grid : gridList)
-        pinchController->RegistChildButton(grid);
+    for (const Ref<UIReinforceUnitBoardGridBase>& grid : gridList) {
+        if (grid->Button())
+            pinchController->RegistChildButton(grid->Button());
+    }
 }
 
-Ref<ButtonController> MenuReinforceUnitBoardMap::GetGridUI_ByID(const std::string& gridID) const
+Ref<UIReinforceUnitBoardGridBase> MenuReinforceUnitBoardMap::GetGridUI_ByID(const std::string& gridID) const
 {
-    const auto found = std::ranges::find_if(gridList, [&gridID](const Ref<ButtonController>& grid) {
-        return grid && grid->GetGameObject()->Name() == gridID;
-    });
-    return found != gridList.end() ? *found : Ref<ButtonController>();
+    const auto found = std::ranges::find_if(
+        gridList, [&gridID](const Ref<UIReinforceUnitBoardGridBase>& grid) { return grid && grid->GridID() == gridID; });
+    return found != gridList.end() ? *found : Ref<UIReinforceUnitBoardGridBase>();
 }
 
 void MenuReinforceUnitBoardMap::SetGridButtonLabel(const UnitBoardGridData& grid) const
 {
-    if (const Ref<ButtonController> button = GetGridUI_ByID(grid.GridID()))
-        button->SetLabel(grid.GridID());
+    if (const Ref<UIReinforceUnitBoardGridBase> ui = GetGridUI_ByID(grid.GridID()))
+        ui->Button()->SetLabel(grid.GridID());
 }
 
 void MenuReinforceUnitBoardMap::SetGridButtonPushCallback(const UnitBoardGridData& grid,
                                                           ButtonController::PushCallback callback) const
 {
-    if (const Ref<ButtonController> button = GetGridUI_ByID(grid.GridID()))
-        button->SetPushCallback(std::move(callback));
+    if (const Ref<UIReinforceUnitBoardGridBase> ui = GetGridUI_ByID(grid.GridID()))
+        ui->Button()->SetPushCallback(std::move(callback));
+}
+
+void MenuReinforceUnitBoardMap::SetGridButtonPushSE(const UnitBoardGridData& grid, std::string bankName,
+                                                    std::string cueID) const
+{
+    const Ref<UIReinforceUnitBoardGridBase> ui = GetGridUI_ByID(grid.GridID());
+    if (!ui)
+        return;
+    ui->Button()->SetPushCmnSEType(SoundDefine::ESECommonUI::None);
+    ui->Button()->SetPushSEBankName(std::move(bankName));
+    ui->Button()->SetPushSECueID_Str(std::move(cueID));
 }
 
 void MenuReinforceUnitBoardMap::SelectGrid(const UnitBoardGridData& grid) const
 {
-    const Ref<ButtonController> button = GetGridUI_ByID(grid.GridID());
-    if (const Ref<GameObject> mark = button ? button->GetGameObject()->FindDeep(SelectMarkPath) : nullptr)
-        mark->SetActive(true);
+    if (const Ref<UIReinforceUnitBoardGridBase> ui = GetGridUI_ByID(grid.GridID()))
+        ui->SetSelect(true);
 }
 
 void MenuReinforceUnitBoardMap::ClearSelectAll() const
 {
-    for (const Ref<ButtonController>& grid : gridList) {
-        if (const Ref<GameObject> mark = grid ? grid->GetGameObject()->FindDeep(SelectMarkPath) : nullptr)
-            mark->SetActive(false);
+    for (const Ref<UIReinforceUnitBoardGridBase>& grid : gridList) {
+        if (grid)
+            grid->SetSelect(false);
+    }
+}
+
+void MenuReinforceUnitBoardMap::UpdateGrid(const UnitBoardGridData& grid, bool inbWithConnectGrid) const
+{
+    DrawGrid(grid);
+    if (!inbWithConnectGrid)
+        return;
+    for (int index = 0; index < grid.ChainGridNum(); ++index) {
+        if (const auto neighbour = grid.GetChainGrid_ByIndex(index))
+            DrawGrid(*neighbour);
+    }
+}
+
+// The board scene gives each grid object the script of its model grid's kind.
+void MenuReinforceUnitBoardMap::DrawGrid(const UnitBoardGridData& grid) const
+{
+    const Ref<UIReinforceUnitBoardGridBase> ui = GetGridUI_ByID(grid.GridID());
+    if (!ui)
+        return;
+    const auto* normal = dynamic_cast<const UnitBoardNormalGridData*>(&grid);
+    if (grid.IsAwakeGrid()) {
+        if (const Ref<UIReinforceUnitBoardGridAwake> awake = ui.As<UIReinforceUnitBoardGridAwake>())
+            awake->SetGridData(dynamic_cast<const UnitBoardAwakeGridData*>(&grid));
+    } else if (normal && normal->IsFreeGrid()) {
+        if (const Ref<UIReinforceUnitBoardGridFree> free = ui.As<UIReinforceUnitBoardGridFree>())
+            free->SetGridData(normal);
+    } else if (const Ref<UIReinforceUnitBoardGridNormal> parameter = ui.As<UIReinforceUnitBoardGridNormal>()) {
+        parameter->SetGridData(normal);
     }
 }
 

@@ -15,6 +15,8 @@ class UnitBoardGridData;
 
 namespace VQX::Menu {
 
+class UIReinforceUnitBoardGridBase;
+
 // Marks where a group of grids sits on the board, for the view to move there. Its group is the last two digits of
 // its parent's name.
 class UIReinforceUnitBoardCameraAttention : public Component {
@@ -40,12 +42,16 @@ public:
     static constexpr float MAP_SIZE_X = 2560;
     static constexpr float MAP_SIZE_Y = 1440;
 
-    Ref<ButtonController> GetGridUI_ByID(const std::string& gridID) const;
-    Ref<ButtonController> GetAwakeGridUI() const { return GetGridUI_ByID(AWAKE_GRID_ID); }
+    Ref<UIReinforceUnitBoardGridBase> GetGridUI_ByID(const std::string& gridID) const;
+    Ref<UIReinforceUnitBoardGridBase> GetAwakeGridUI() const { return GetGridUI_ByID(AWAKE_GRID_ID); }
     void SetGridButtonLabel(const UnitBoardGridData& grid) const;
     void SetGridButtonPushCallback(const UnitBoardGridData& grid, ButtonController::PushCallback callback) const;
+    // The grid's tap plays this cue instead of the common tap sound.
+    void SetGridButtonPushSE(const UnitBoardGridData& grid, std::string bankName, std::string cueID) const;
     void SelectGrid(const UnitBoardGridData& grid) const;
     void ClearSelectAll() const;
+    // Draws the grid on its object by its kind, and with `inbWithConnectGrid` its linked neighbours too.
+    void UpdateGrid(const UnitBoardGridData& grid, bool inbWithConnectGrid) const;
     // Zooms back to the default and centres the group, shifted by the offset.
     Task MoveAttemtion(int group, float offsetX, float offsetY);
     Vector2 GetMapLocalPosition() const;
@@ -58,7 +64,9 @@ protected:
 private:
     Ref<UIReinforceUnitBoardCameraAttention> _getCameraAttention(int group) const;
 
-    std::vector<Ref<ButtonController>> gridList;
+    void DrawGrid(const UnitBoardGridData& grid) const;
+
+    std::vector<Ref<UIReinforceUnitBoardGridBase>> gridList;
     std::vector<Ref<UIReinforceUnitBoardCameraAttention>> cameraAttentionList;
     Ref<PinchTouchScaleController> pinchController;
 };

@@ -78,17 +78,6 @@ constexpr ShownParameter ShownParameters[] = {
     {Param::PRM_PHY, "Text_PHY"}, {Param::PRM_MEN, "Text_MEN"},
 };
 
-// A grid shows what it raises; the awakening grid its name.
-std::string GridCaption(const UnitBoardGridData& grid)
-{
-    const auto* normal = dynamic_cast<const UnitBoardNormalGridData*>(&grid);
-    if (!normal)
-        return MenuText("REINFORCE_UNIT_AWAKE_GRID");
-    if (normal->IsFreeGrid() && !normal->IsReleased())
-        return MenuText("REINFORCE_UNIT_FREE_GRID");
-    return fmt::format("+{}", normal->GridViewParamVelue());
-}
-
 // The two parameters a free grid offers, by its group.
 std::optional<std::pair<Param, Param>> FreeGridPairOf(int groupID)
 {
@@ -297,31 +286,8 @@ void MenuReinforceUnitCtrl::BindGrids()
             boardMapUI->SetGridButtonPushCallback(*grid, Bind(this, &MenuReinforceUnitCtrl::_freeGridPushCallback));
         else
             boardMapUI->SetGridButtonPushCallback(*grid, Bind(this, &MenuReinforceUnitCtrl::_normalGridPushCallback));
-        DrawGrid(*grid);
+        boardMapUI->UpdateGrid(*grid, false);
     }
-}
-
-// Released grids glow; the reachable ones are lit; the rest are dim, and a locked one takes no tap.
-void MenuReinforceUnitCtrl::DrawGrid(const UnitBoardGridData& grid)
-{
-    const Ref<ButtonController> button = GridButton(grid.GridID());
-    if (!button)
-        return;
-    button->SetText(GridCaption(grid));
-    button->SetSelect(grid.Status() == Status::Released);
-    button->SetSurfaceDisable(grid.Status() == Status::Impossible);
-    // A free grid can be tapped again once released, to change what it raises.
-    const auto* normal = dynamic_cast<const UnitBoardNormalGridData*>(&grid);
-    if (normal && normal->IsFreeGrid())
-        button->SetEnable(grid.Status() == Status::Possible || grid.Status() == Status::Released);
-    else
-        button->SetEnable(grid.Status() != Status::Lock);
-}
-
-// Grids lie in their groups' frames, and their ids are unique on the board.
-Ref<ButtonController> MenuReinforceUnitCtrl::GridButton(const std::string& gridID) const
-{
-    return boardMapUI->GetGridUI_ByID(gridID);
 }
 
 void MenuReinforceUnitCtrl::MoveViewTo(const UnitBoardGridData* grid, float offsetX)
@@ -1226,14 +1192,8 @@ void MenuReinforceUnitCtrl::_release(const std::string& gridID)
 
 void MenuReinforceUnitCtrl::RedrawWithNeighbours(const std::string& gridID)
 {
-    const std::shared_ptr<UnitBoardGridData> grid = mapData->GetGridData_ByID(gridID);
-    if (!grid)
-        return;
-    DrawGrid(*grid);
-    for (int index = 0; index < grid->ChainGridNum(); ++index) {
-        if (const auto neighbour = grid->GetChainGrid_ByIndex(index))
-            DrawGrid(*neighbour);
-    }
+    if (const std::shared_ptr<UnitBoardGridData> grid = mapData->GetGridData_ByID(gridID))
+        boardMapUI->UpdateGrid(*grid, true);
 }
 
 void MenuReinforceUnitCtrl::RouteByContactError(const ContactResult& result)

@@ -116,10 +116,8 @@ private:
     Task LoadBoardScreens(Outcome<ContactResult> failure);
     bool LoadBoardTables();
     void BindGrids();
-    void DrawGrid(const UnitBoardGridData& grid);
     // Beside each parameter its coming change: `preview`'s, else the pending releases' raise.
     void DrawPanel(const std::map<GameDefine::EUnitParameterType, int>& preview = {});
-    Ref<ButtonController> GridButton(const std::string& gridID) const;
     // The view moves to the grid's group beside the window that opens, without being awaited.
     void MoveViewTo(const UnitBoardGridData* grid, float offsetX);
 

@@ -1,6 +1,7 @@
 #include "game/menus/growth/MenuReinforceUnitCtrl.h"
 #include "game/menus/growth/MenuReinforceUnitWindow.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
 #include "tests/game/menus/growth/GrowthSteps.h"
 #include "tests/support/game/GameTest.h"
 
@@ -59,10 +60,11 @@ gone Canvas_Cmn_Dialog_000_Select
 expect anchor_Reinforcement_main_UI/Text_Level 13
 sleep 1
 )steps");
-    for (const char* cell : {"LAN_02_03", "LAN_02_06"}) {
-        const Ref<ButtonController> button = Wait(cell)->GetComponent<ButtonController>();
-        ASSERT_TRUE(button);
-        EXPECT_TRUE(button->IsSelect()) << cell << " is drawn as still to open";
+    for (const std::string cell : {"LAN_02_03", "LAN_02_06"}) {
+        const Ref<ImageAssetController> icon = Wait(cell + "/MAIN/ICN_SPH")->GetComponent<ImageAssetController>();
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->UseImageAssetIndex(), 1) << cell << " is drawn as still to open";
+        EXPECT_FALSE(Wait(cell)->GetComponent<ButtonController>()->IsEnable()) << cell << " is still on offer";
     }
     Play(R"steps(
 tap BUTTON_all/BUTTON_CMN_03_0
