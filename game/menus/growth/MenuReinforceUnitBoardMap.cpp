@@ -86,8 +86,9 @@ void MenuReinforceUnitBoardMap::OnCreate()
 
 Ref<UIReinforceUnitBoardGridBase> MenuReinforceUnitBoardMap::GetGridUI_ByID(const std::string& gridID) const
 {
-    const auto found = std::ranges::find_if(
-        gridList, [&gridID](const Ref<UIReinforceUnitBoardGridBase>& grid) { return grid && grid->GridID() == gridID; });
+    const auto found = std::ranges::find_if(gridList, [&gridID](const Ref<UIReinforceUnitBoardGridBase>& grid) {
+        return grid && grid->GridID() == gridID;
+    });
     return found != gridList.end() ? *found : Ref<UIReinforceUnitBoardGridBase>();
 }
 

@@ -86,8 +86,7 @@ void UIReinforceUnitBoardGridBase::OnCreate()
         return;
     }
     groupID = static_cast<int>(*group);
-    gridID = groupID == 0 ? std::string(AwakeGridID)
-                          : fmt::format("LAN_{:02}_{}", groupID, LastTwo(top_GO->Name()));
+    gridID = groupID == 0 ? std::string(AwakeGridID) : fmt::format("LAN_{:02}_{}", groupID, LastTwo(top_GO->Name()));
 }
 
 // --- Parameter grids ------------------------------------------------------------------------------------------------
