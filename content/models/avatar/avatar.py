@@ -53,13 +53,19 @@ def motion():
 
 
 def shadow():
-    """The body alone, in one dark material: it only casts the character's shadow."""
+    """Her figure in one dark material: it only casts the character's shadow, so besides the body it has a head and
+    a hakama, or the shadow on the ground would be a thin one of bare limbs."""
     armature = rig.build_armature("PRF_SHADOW_0000")
-    body = parts.body(armature)
+    joints = rig.positions()
     dark = material("SHADOW", hex_colour("#202020"), hex_colour("#202020"), outline=0.0)
+    head = shapes.rigid(shapes.ellipsoid("head", parts.HEAD_CENTRE, tuple(r + 0.02 for r in parts.HEAD_RADII), dark,
+                                         rings=8, segments=12), "j_head")
+    skirt = parts.hakama_shape(dark, joints)
+    body = shapes.join("SHADOW", [parts.body(armature), head, skirt])
     body.data.materials.clear()
     body.data.materials.append(dark)
-    body.name = "SHADOW"
+    for polygon in body.data.polygons:
+        polygon.material_index = 0
 
 
 # Hair and face --------------------------------------------------------------------------------------------------
@@ -115,6 +121,13 @@ def bob(mat, length):
             for a in range(70, 291, 22)]
 
 
+def flicked(mat):
+    """Hair to the shoulders all round the head, its ends flicking outwards: the short cut of her pictures."""
+    bottom = parts.HEAD_CENTRE.z - 0.24
+    return [shapes.rigid(parts.lock(f"flick_{a}", a, 1.5, bottom, 0.065, mat, out=0.02, curl=0.035), "j_head")
+            for a in range(56, 305, 16)]
+
+
 def back_style(style, mat, tie, joints):
     if style == "ponytail":
         return parts.ponytail(mat, tie, joints)
@@ -126,8 +139,10 @@ def back_style(style, mat, tie, joints):
         return side_tails(mat, tie, joints)
     if style == "buns":
         return buns(mat, tie)
-    if style in ("bob", "short"):
-        return bob(mat, 0.12 if style == "bob" else 0.07)
+    if style == "bob":
+        return bob(mat, 0.12)
+    if style == "short":
+        return flicked(mat)
     raise ValueError(f"the back style \"{style}\" is not made yet")
 
 
