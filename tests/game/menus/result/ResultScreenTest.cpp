@@ -371,7 +371,7 @@ TEST_F(ResultScreenTest, AutoRetryTurnsThePagesAndRetriesWithEnoughStamina)
     setting.isDispRetry = true;
     setting.retryStamina = 0;
     Open(std::move(setting));
-    EXPECT_EQ(screen->AutoRetryWaitTime(), 1.0f) << "the sample's property is 100 hundredths";
+    EXPECT_FLOAT_EQ(screen->AutoRetryWaitTime(), 1.8f) << "the sample's property is 180 hundredths";
     EXPECT_TRUE(Wait("AutoRetry")->IsActiveSelf());
     WaitUntil("the retry", [this] { return screen->IsEnd(); });
     EXPECT_TRUE(screen->IsRetryQuest());
@@ -390,16 +390,17 @@ TEST_F(ResultScreenTest, AutoRetrySpendsNoIntervalOnTheUnopenedItemListAndCloses
     WaitForStep(Step::Reward_Update);
     EXPECT_FALSE(screen->IsOpenLimitOverItemList());
     const double firstTurn = SecondsUntil("the second page", [this] { return screen->RewardIdx() == 1; });
-    EXPECT_LT(firstTurn, 1.6) << "its first interval turned the page";
+    EXPECT_LT(firstTurn, 2.4) << "its first interval turned the page";
 
     WaitUntil("the rank-up dialog", [this] { return screen->IsOpenRankupWindow(); });
     Sleep(0.5f);
     Shot("result-rank-up.png");
     const double closing = SecondsUntil("its close", [this] { return !screen->IsOpenRankupWindow(); });
-    EXPECT_LT(closing, 0.6);
+    EXPECT_LT(closing, 1.8) << "within the interval";
     EXPECT_EQ(screen->RewardIdx(), 1) << "the interval that closed the dialog did nothing more";
     const double turning = SecondsUntil("the third page", [this] { return screen->RewardIdx() == 2; });
-    EXPECT_GT(turning, 0.9) << "the page turns one interval later";
+    EXPECT_GT(turning, 1.7) << "the page turns one interval, 1.8 s, later";
+    EXPECT_LT(turning, 2.4);
 }
 
 TEST_F(ResultScreenTest, ATapWhileAutoRetryingMakesTheBattleAuto)
