@@ -102,7 +102,7 @@ TEST_F(HandOverTest, TheResultsAreTalliedByUnitAndReported)
 
     EXPECT_FALSE(battle.GetDropBoxNumTotal().IsAny());
     battle.AddUnitResult_Dead(enemy);
-    EXPECT_THAT(battle.GetDropBoxNumTotal(), testing::FieldsAre(1, 1));
+    EXPECT_THAT(battle.GetDropBoxNumTotal(), testing::FieldsAre(2, 1));
     for (const int hit : {500, 300}) {
         battle.AddUnitResult_Damage(enemy, hit);
         battle.AddUnitResult_MaxDamage(enemy, hit);

@@ -370,13 +370,15 @@ TEST_F(TowerFloorEndTest, AWonFloorGivesTheFallenEnemiesDropsItsMissionsAndItsMo
     const JsonValue& report = reply.json["tower_event_report"];
 
     const JsonValue& drops = report["drop_item_list"];
-    ASSERT_EQ(drops.Items().size(), 2U) << "the first enemy's lottery, once however often it is named";
+    ASSERT_EQ(drops.Items().size(), 3U) << "the first enemy's lottery, once however often it is named";
     EXPECT_EQ(drops[0]["item_master_id"].AsText(), "OITEM_EV_0001");
     EXPECT_EQ(drops[0]["num"].AsInt(), 2) << "the floor's own item comes with one more";
     EXPECT_EQ(drops[0]["bonus_num"].AsInt(), 1);
     EXPECT_EQ(drops[1]["item_master_id"].AsText(), "OITEM_SB_2000");
     EXPECT_EQ(drops[1]["num"].AsInt(), 2);
     EXPECT_EQ(drops[1]["over_num"].AsInt(), 0);
+    EXPECT_EQ(drops[2]["item_master_id"].AsText(), "OITEM_SB_0000");
+    EXPECT_EQ(drops[2]["num"].AsInt(), 1);
     EXPECT_EQ(Held("OITEM_EV_0001"), proofs + 2);
 
     ASSERT_EQ(report["old_quest_star_list"].Items().size(), 3U);

@@ -336,7 +336,7 @@ TEST_F(SupportHandTest, AFallenEnemysBoxesCountOnceOnTheStagePanel)
     ASSERT_GE(index, 0);
     battle.GetUnitResult(index)->DeadCount = 1;
     const DropBoxes boxes = battle.GetDropBoxNum(index);
-    ASSERT_TRUE(boxes.IsAny()) << "the sample's first enemy leaves a normal and a rare box";
+    ASSERT_TRUE(boxes.IsAny()) << "the sample's first enemy leaves two normal boxes and a rare one";
 
     const Ref<UIBattleStageInfoCtrl> stage =
         Wait("Canvas_Gallery/panel/anchor_stage")->GetComponent<UIBattleStageInfoCtrl>();
