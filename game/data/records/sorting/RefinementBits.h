@@ -6,82 +6,68 @@
 // alternatives, whatever their category: a record is shown when it matches any of them, or when the word is 0.
 namespace VQX {
 
-struct UnitCardRefinementBits {
+// The blocks that several words share, each at the position its word gives it.
+struct FavoriteRefinementBits {
     static constexpr int REFINEMENT_BIT_FAVORITE = 1 << 0;
     static constexpr int REFINEMENT_BIT_NON_FAVORITE = 1 << 1;
-    static constexpr int REFINEMENT_BIT_RARITY_1 = 1 << 2;
-    static constexpr int REFINEMENT_BIT_RARITY_2 = 1 << 3;
-    static constexpr int REFINEMENT_BIT_RARITY_3 = 1 << 4;
-    static constexpr int REFINEMENT_BIT_RARITY_4 = 1 << 5;
-    static constexpr int REFINEMENT_BIT_RARITY_5 = 1 << 6;
-    static constexpr int REFINEMENT_BIT_ATTRIBUTE_ZAN = 1 << 7;
-    static constexpr int REFINEMENT_BIT_ATTRIBUTE_TOTU = 1 << 8;
-    static constexpr int REFINEMENT_BIT_ATTRIBUTE_KAI = 1 << 9;
-    static constexpr int REFINEMENT_BIT_ATTRIBUTE_TEN = 1 << 10;
-    static constexpr int REFINEMENT_BIT_ATTRIBUTE_JIN = 1 << 11;
-    static constexpr int REFINEMENT_BIT_ATTRIBUTE_CHI = 1 << 12;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_ETC = 1 << 19;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_KMF = 1 << 20;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_MNO = 1 << 21;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_AKB = 1 << 22;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_HIJ = 1 << 23;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_OSF = 1 << 24;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_ORG = 1 << 25;
 };
 
-struct SupportCardRefinementBits {
-    static constexpr int REFINEMENT_BIT_FAVORITE = 1 << 0;
-    static constexpr int REFINEMENT_BIT_NON_FAVORITE = 1 << 1;
-    static constexpr int REFINEMENT_BIT_RARITY_1 = 1 << 2;
-    static constexpr int REFINEMENT_BIT_RARITY_2 = 1 << 3;
-    static constexpr int REFINEMENT_BIT_RARITY_3 = 1 << 4;
-    static constexpr int REFINEMENT_BIT_RARITY_4 = 1 << 5;
-    static constexpr int REFINEMENT_BIT_RARITY_5 = 1 << 6;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_ETC = 1 << 7;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_KMF = 1 << 8;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_MNO = 1 << 9;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_AKB = 1 << 10;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_HIJ = 1 << 11;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_OSF = 1 << 12;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_ORG = 1 << 13;
+template <int First>
+struct RarityRefinementBits {
+    static constexpr int REFINEMENT_BIT_RARITY_1 = 1 << First;
+    static constexpr int REFINEMENT_BIT_RARITY_2 = 1 << (First + 1);
+    static constexpr int REFINEMENT_BIT_RARITY_3 = 1 << (First + 2);
+    static constexpr int REFINEMENT_BIT_RARITY_4 = 1 << (First + 3);
+    static constexpr int REFINEMENT_BIT_RARITY_5 = 1 << (First + 4);
 };
 
-struct WeaponRefinementBits {
-    static constexpr int REFINEMENT_BIT_FAVORITE = 1 << 0;
-    static constexpr int REFINEMENT_BIT_NON_FAVORITE = 1 << 1;
-    static constexpr int REFINEMENT_BIT_RARITY_1 = 1 << 2;
-    static constexpr int REFINEMENT_BIT_RARITY_2 = 1 << 3;
-    static constexpr int REFINEMENT_BIT_RARITY_3 = 1 << 4;
-    static constexpr int REFINEMENT_BIT_RARITY_4 = 1 << 5;
-    static constexpr int REFINEMENT_BIT_RARITY_5 = 1 << 6;
+template <int First>
+struct AttributeRefinementBits {
+    static constexpr int REFINEMENT_BIT_ATTRIBUTE_ZAN = 1 << First;
+    static constexpr int REFINEMENT_BIT_ATTRIBUTE_TOTU = 1 << (First + 1);
+    static constexpr int REFINEMENT_BIT_ATTRIBUTE_KAI = 1 << (First + 2);
+    static constexpr int REFINEMENT_BIT_ATTRIBUTE_TEN = 1 << (First + 3);
+    static constexpr int REFINEMENT_BIT_ATTRIBUTE_JIN = 1 << (First + 4);
+    static constexpr int REFINEMENT_BIT_ATTRIBUTE_CHI = 1 << (First + 5);
+};
 
-    // The character with this number may equip the sword.
+template <int First>
+struct AffiliationRefinementBits {
+    static constexpr int REFINEMENT_BIT_AFFILIATION_ETC = 1 << First;
+    static constexpr int REFINEMENT_BIT_AFFILIATION_KMF = 1 << (First + 1);
+    static constexpr int REFINEMENT_BIT_AFFILIATION_MNO = 1 << (First + 2);
+    static constexpr int REFINEMENT_BIT_AFFILIATION_AKB = 1 << (First + 3);
+    static constexpr int REFINEMENT_BIT_AFFILIATION_HIJ = 1 << (First + 4);
+    static constexpr int REFINEMENT_BIT_AFFILIATION_OSF = 1 << (First + 5);
+    static constexpr int REFINEMENT_BIT_AFFILIATION_ORG = 1 << (First + 6);
+};
+
+// The character with this number may equip the sword; the 24 flags start at First.
+template <int First>
+struct EquipCharacterRefinementBits {
     static constexpr int REFINEMENT_BIT_OVRA(int characterNumber) { return REFINEMENT_BIT_OVRA_00 << characterNumber; }
-    static constexpr int REFINEMENT_BIT_OVRA_00 = 1 << 7;
-    static constexpr int REFINEMENT_BIT_OVRA_23 = 1 << 30;
+    static constexpr int REFINEMENT_BIT_OVRA_00 = 1 << First;
+    static constexpr int REFINEMENT_BIT_OVRA_23 = 1 << (First + 23);
 };
 
-struct WeaponRefineRefinementBits {
-    static constexpr int REFINEMENT_BIT_RARITY_1 = 1 << 0;
-    static constexpr int REFINEMENT_BIT_RARITY_2 = 1 << 1;
-    static constexpr int REFINEMENT_BIT_RARITY_3 = 1 << 2;
-    static constexpr int REFINEMENT_BIT_RARITY_4 = 1 << 3;
-    static constexpr int REFINEMENT_BIT_RARITY_5 = 1 << 4;
+struct UnitCardRefinementBits : FavoriteRefinementBits,
+                                RarityRefinementBits<2>,
+                                AttributeRefinementBits<7>,
+                                AffiliationRefinementBits<19> {};
 
-    // The character with this number may equip the sword.
-    static constexpr int REFINEMENT_BIT_OVRA(int characterNumber) { return REFINEMENT_BIT_OVRA_00 << characterNumber; }
-    static constexpr int REFINEMENT_BIT_OVRA_00 = 1 << 5;
-    static constexpr int REFINEMENT_BIT_OVRA_23 = 1 << 28;
-};
+struct SupportCardRefinementBits : FavoriteRefinementBits, RarityRefinementBits<2>, AffiliationRefinementBits<7> {};
+
+struct WeaponRefinementBits : FavoriteRefinementBits, RarityRefinementBits<2>, EquipCharacterRefinementBits<7> {};
+
+struct WeaponRefineRefinementBits : RarityRefinementBits<0>, EquipCharacterRefinementBits<5> {};
 
 struct WeaponRecipeRefinementBits : WeaponRefineRefinementBits {
     // The player has the materials and the money.
     static constexpr int REFINEMENT_BIT_WEAPON_FORM_OK = 1 << 29;
 };
 
-struct AmuletRefinementBits {
-    static constexpr int REFINEMENT_BIT_FAVORITE = 1 << 0;
-    static constexpr int REFINEMENT_BIT_NON_FAVORITE = 1 << 1;
+// Amulets have four rarities.
+struct AmuletRefinementBits : FavoriteRefinementBits {
     static constexpr int REFINEMENT_BIT_RARITY_1 = 1 << 2;
     static constexpr int REFINEMENT_BIT_RARITY_2 = 1 << 3;
     static constexpr int REFINEMENT_BIT_RARITY_3 = 1 << 4;
@@ -109,28 +95,10 @@ struct FormationRefinementBits {
 };
 
 // These describe the unit that the friend shows.
-struct FriendRefinementBits {
-    static constexpr int REFINEMENT_BIT_RARITY_1 = 1 << 2;
-    static constexpr int REFINEMENT_BIT_RARITY_2 = 1 << 3;
-    static constexpr int REFINEMENT_BIT_RARITY_3 = 1 << 4;
-    static constexpr int REFINEMENT_BIT_RARITY_4 = 1 << 5;
-    static constexpr int REFINEMENT_BIT_RARITY_5 = 1 << 6;
-    static constexpr int REFINEMENT_BIT_ATTRIBUTE_ZAN = 1 << 7;
-    static constexpr int REFINEMENT_BIT_ATTRIBUTE_TOTU = 1 << 8;
-    static constexpr int REFINEMENT_BIT_ATTRIBUTE_KAI = 1 << 9;
-    static constexpr int REFINEMENT_BIT_ATTRIBUTE_TEN = 1 << 10;
-    static constexpr int REFINEMENT_BIT_ATTRIBUTE_JIN = 1 << 11;
-    static constexpr int REFINEMENT_BIT_ATTRIBUTE_CHI = 1 << 12;
+struct FriendRefinementBits : RarityRefinementBits<2>, AttributeRefinementBits<7>, AffiliationRefinementBits<23> {
     static constexpr int REFINEMENT_BIT_SPECIAL_TYPE_POW = 1 << 20;
     static constexpr int REFINEMENT_BIT_SPECIAL_TYPE_DEF = 1 << 21;
     static constexpr int REFINEMENT_BIT_SPECIAL_TYPE_SUP = 1 << 22;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_ETC = 1 << 23;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_KMF = 1 << 24;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_MNO = 1 << 25;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_AKB = 1 << 26;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_HIJ = 1 << 27;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_OSF = 1 << 28;
-    static constexpr int REFINEMENT_BIT_AFFILIATION_ORG = 1 << 29;
 };
 
 struct RaidQuestRefinementBits {
