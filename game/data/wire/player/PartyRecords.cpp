@@ -35,7 +35,8 @@ void ResponseUserCardBoardData_Deep::ListFields(Fields& fields)
            card_board_parameter_master_id);
 }
 
-void ResponseUserCardData_Deep::ListFields(Fields& fields)
+template <class MasterCard>
+void UserCardData_Deep<MasterCard>::ListFields(Fields& fields)
 {
     FIELDS(fields, user_card_id, user_id, card_master_id, is_lock, board_level, ohgi_level, base_up_count, is_favorite,
            is_awakening, limit_break_count, board_list, created);
@@ -63,11 +64,8 @@ void ResponseUserFormationData_Deep::ListFields(Fields& fields)
     FIELDS(fields, user_formation_id, user_id, formation_master_id, rarity, level, exp, remainin_exp, is_lock, created);
 }
 
-void PVEResponseUserCardData_Deep::ListFields(Fields& fields)
-{
-    FIELDS(fields, user_card_id, user_id, card_master_id, is_lock, board_level, ohgi_level, base_up_count, is_favorite,
-           is_awakening, limit_break_count, board_list, created);
-}
+template struct UserCardData_Deep<ResponseMasterDataUnitCard_Deep>;
+template struct UserCardData_Deep<PVEResponseMasterDataUnitCard_Deep>;
 
 template <class AppendCard>
 void PartyData_Deep<AppendCard>::ListFields(Fields& fields)

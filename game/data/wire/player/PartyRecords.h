@@ -48,11 +48,12 @@ struct ResponseUserCardBoardData_Deep {
     void ListFields(Fields& fields);
 };
 
-// An owned unit card with its master rows nested.
-struct ResponseUserCardData_Deep {
+// An owned unit card with its master rows nested; the leagues nest the card's row in a form of their own.
+template <class MasterCard>
+struct UserCardData_Deep {
     int user_card_id = 0;
     int user_id = 0;
-    Nested<ResponseMasterDataUnitCard_Deep> card_master_id;
+    Nested<MasterCard> card_master_id;
     int is_lock = 0;
     int board_level = 0;
     int ohgi_level = 0;
@@ -65,6 +66,8 @@ struct ResponseUserCardData_Deep {
 
     void ListFields(Fields& fields);
 };
+
+struct ResponseUserCardData_Deep : UserCardData_Deep<ResponseMasterDataUnitCard_Deep> {};
 
 // An owned support card with its master row nested.
 struct ResponseUserSupportCard_Deep {
@@ -127,22 +130,7 @@ struct ResponseUserFormationData_Deep {
 };
 
 // An owned unit card whose master row is in the league form.
-struct PVEResponseUserCardData_Deep {
-    int user_card_id = 0;
-    int user_id = 0;
-    Nested<PVEResponseMasterDataUnitCard_Deep> card_master_id;
-    int is_lock = 0;
-    int board_level = 0;
-    int ohgi_level = 0;
-    int base_up_count = 0;
-    int is_favorite = 0;
-    int is_awakening = 0;
-    int limit_break_count = 0;
-    std::vector<ResponseUserCardBoardData_Deep> board_list;
-    std::string created;
-
-    void ListFields(Fields& fields);
-};
+struct PVEResponseUserCardData_Deep : UserCardData_Deep<PVEResponseMasterDataUnitCard_Deep> {};
 
 // A party preset with every member nested. The leagues' parties differ in the form of their append cards.
 template <class AppendCard>
