@@ -29,8 +29,8 @@ void ResponseQuestBattleResult::MasterRankData::ListFields(Fields& fields)
 
 void ResponseQuestBattleResult::RewardData::ListFields(Fields& fields)
 {
-    FIELDS(fields, mission_reward_master_id, mail_attachment_type, mail_attachment_content, mail_attachment_option,
-           mail_attachment_num);
+    FIELDS(fields, mission_reward_master_id);
+    ResponseRewardDataBase::ListFields(fields); // the attachment comes last in this reply
 }
 
 void ResponseQuestBattleResult::QuestStarData::ListFields(Fields& fields)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/wire/ApiBase.h"
+#include "game/data/wire/menus/RewardRecords.h"
 #include "game/data/wire/player/OwnedRecords.h"
 #include "game/data/wire/player/ProfileRecords.h"
 #include "game/data/wire/quests/EventRecords.h"
@@ -57,12 +58,8 @@ struct ResponseQuestBattleResult : ResponseRootData {
     };
 
     // The reward of a quest's mission.
-    struct RewardData {
+    struct RewardData : ResponseRewardDataBase {
         std::string mission_reward_master_id;
-        std::string mail_attachment_type;
-        std::string mail_attachment_content;
-        std::string mail_attachment_option;
-        int mail_attachment_num = 0;
 
         RewardData Clone() const { return *this; }
         void ListFields(Fields& fields);

@@ -48,8 +48,8 @@ void ResponseUserHomeAdventureGroupData::ListFields(Fields& fields)
 
 void ResponseUserHomeAdventureRewardData::ListFields(Fields& fields)
 {
-    FIELDS(fields, home_adventure_reward_master_id, mail_attachment_type, mail_attachment_content,
-           mail_attachment_option, mail_attachment_num);
+    FIELDS(fields, home_adventure_reward_master_id);
+    ResponseRewardDataBase::ListFields(fields); // the attachment comes last in this reply
 }
 
 void ResponseUserHomeAdventure::ListFields(Fields& fields)

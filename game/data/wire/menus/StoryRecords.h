@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/wire/ApiBase.h"
+#include "game/data/wire/menus/RewardRecords.h"
 
 // The story library and the stories that play on the home screen.
 namespace VQX {
@@ -84,12 +85,8 @@ struct ResponseUserHomeAdventureGroupData {
 };
 
 // One reward of a home story.
-struct ResponseUserHomeAdventureRewardData {
+struct ResponseUserHomeAdventureRewardData : ResponseRewardDataBase {
     std::string home_adventure_reward_master_id;
-    std::string mail_attachment_type;
-    std::string mail_attachment_content;
-    std::string mail_attachment_option;
-    int mail_attachment_num = 0;
 
     void ListFields(Fields& fields);
 };

@@ -39,8 +39,8 @@ void eventPointRankingData::ListFields(Fields& fields)
 void itemExchangeList::ListFields(Fields& fields)
 {
     FIELDS(fields, item_exchange_master_id, item_exchange_group_master_id, update_type, limit_num, start_date, end_date,
-           low_order_item_master_id, low_order_item_num, mail_attachment_type, mail_attachment_content,
-           mail_attachment_option, mail_attachment_num);
+           low_order_item_master_id, low_order_item_num);
+    ResponseRewardDataBase::ListFields(fields); // the attachment comes last in this reply
 }
 
 void gachaList::ListFields(Fields& fields)

@@ -74,7 +74,7 @@ struct eventPointRankingData {
 };
 
 // One offer of an event's exchange: the item paid and the thing given.
-struct itemExchangeList {
+struct itemExchangeList : ResponseRewardDataBase {
     std::string item_exchange_master_id;
     std::string item_exchange_group_master_id;
     std::string update_type;
@@ -83,10 +83,6 @@ struct itemExchangeList {
     std::string end_date;
     std::string low_order_item_master_id;
     int low_order_item_num = 0;
-    std::string mail_attachment_type;
-    std::string mail_attachment_content;
-    std::string mail_attachment_option;
-    int mail_attachment_num = 0;
 
     void ListFields(Fields& fields);
 };

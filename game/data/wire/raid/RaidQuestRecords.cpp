@@ -25,26 +25,26 @@ void RequestRaidRelief::ListFields(Fields& fields)
 
 void ResponseRaidQuestRewardData::ListFields(Fields& fields)
 {
-    FIELDS(fields, raid_quest_first_reward_master_id, mail_attachment_type, mail_attachment_content,
-           mail_attachment_option, mail_attachment_num);
+    FIELDS(fields, raid_quest_first_reward_master_id);
+    ResponseRewardDataBase::ListFields(fields); // the attachment comes last in this reply
 }
 
 void ResponseMultiRaidRankingRewardData::ListFields(Fields& fields)
 {
-    FIELDS(fields, raid_ranking_reward_quest_master_id, start_ranking, end_ranking, mail_attachment_type,
-           mail_attachment_content, mail_attachment_option, mail_attachment_num);
+    FIELDS(fields, raid_ranking_reward_quest_master_id, start_ranking, end_ranking);
+    ResponseRewardDataBase::ListFields(fields); // the attachment comes last in this reply
 }
 
 void ResponseMultiRaidGuestRewardData::ListFields(Fields& fields)
 {
-    FIELDS(fields, raid_level_reward_quest_guest_master_id, start_level, end_level, mail_attachment_type,
-           mail_attachment_content, mail_attachment_option, mail_attachment_num);
+    FIELDS(fields, raid_level_reward_quest_guest_master_id, start_level, end_level);
+    ResponseRewardDataBase::ListFields(fields); // the attachment comes last in this reply
 }
 
 void ResponseMultiRaidHostRewardData::ListFields(Fields& fields)
 {
-    FIELDS(fields, raid_level_reward_quest_host_master_id, start_level, end_level, mail_attachment_type,
-           mail_attachment_content, mail_attachment_option, mail_attachment_num);
+    FIELDS(fields, raid_level_reward_quest_host_master_id, start_level, end_level);
+    ResponseRewardDataBase::ListFields(fields); // the attachment comes last in this reply
 }
 
 void RaidQuestDefinition::ListFields(Fields& fields)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/wire/ApiBase.h"
+#include "game/data/wire/menus/RewardRecords.h"
 #include "game/data/wire/quests/QuestRecords.h"
 
 // Raid quests. A run is one player's play of a quest; others join it to give relief.
@@ -35,51 +36,35 @@ struct RequestRaidRelief : HttpDefine::RequestData {
 };
 
 // The first-clear reward of a raid quest.
-struct ResponseRaidQuestRewardData {
+struct ResponseRaidQuestRewardData : ResponseRewardDataBase {
     std::string raid_quest_first_reward_master_id;
-    std::string mail_attachment_type;
-    std::string mail_attachment_content;
-    std::string mail_attachment_option;
-    int mail_attachment_num = 0;
 
     void ListFields(Fields& fields);
 };
 
 // One ranking reward of a raid quest.
-struct ResponseMultiRaidRankingRewardData {
+struct ResponseMultiRaidRankingRewardData : ResponseRewardDataBase {
     std::string raid_ranking_reward_quest_master_id;
     int start_ranking = 0;
     int end_ranking = 0;
-    std::string mail_attachment_type;
-    std::string mail_attachment_content;
-    std::string mail_attachment_option;
-    int mail_attachment_num = 0;
 
     void ListFields(Fields& fields);
 };
 
 // One reward for relief players by raid level range.
-struct ResponseMultiRaidGuestRewardData {
+struct ResponseMultiRaidGuestRewardData : ResponseRewardDataBase {
     std::string raid_level_reward_quest_guest_master_id;
     int start_level = 0;
     int end_level = 0;
-    std::string mail_attachment_type;
-    std::string mail_attachment_content;
-    std::string mail_attachment_option;
-    int mail_attachment_num = 0;
 
     void ListFields(Fields& fields);
 };
 
 // One reward for the owner of the raid run by raid level range.
-struct ResponseMultiRaidHostRewardData {
+struct ResponseMultiRaidHostRewardData : ResponseRewardDataBase {
     std::string raid_level_reward_quest_host_master_id;
     int start_level = 0;
     int end_level = 0;
-    std::string mail_attachment_type;
-    std::string mail_attachment_content;
-    std::string mail_attachment_option;
-    int mail_attachment_num = 0;
 
     void ListFields(Fields& fields);
 };

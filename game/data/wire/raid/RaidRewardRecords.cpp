@@ -49,8 +49,8 @@ void ResponseMultiRaidQuestRewardMyList::ListFields(Fields& fields)
 
 void ResponseMultiRaidEventAccumRewardData::ListFields(Fields& fields)
 {
-    FIELDS(fields, raid_event_accum_reward_master_id, raid_event_accum_reward_value, mail_attachment_type,
-           mail_attachment_content, mail_attachment_option, mail_attachment_num);
+    FIELDS(fields, raid_event_accum_reward_master_id, raid_event_accum_reward_value);
+    ResponseRewardDataBase::ListFields(fields); // the attachment comes last in this reply
 }
 
 void ResponseMultiRaidEventReward::ListFields(Fields& fields)

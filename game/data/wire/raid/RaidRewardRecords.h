@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/wire/ApiBase.h"
+#include "game/data/wire/menus/RewardRecords.h"
 #include "game/data/wire/raid/RaidEventRecords.h"
 #include "game/data/wire/raid/RaidQuestRecords.h"
 
@@ -92,13 +93,9 @@ struct ResponseMultiRaidQuestRewardMyList {
 };
 
 // One reward for reaching a point total.
-struct ResponseMultiRaidEventAccumRewardData {
+struct ResponseMultiRaidEventAccumRewardData : ResponseRewardDataBase {
     std::string raid_event_accum_reward_master_id;
     int raid_event_accum_reward_value = 0;
-    std::string mail_attachment_type;
-    std::string mail_attachment_content;
-    std::string mail_attachment_option;
-    int mail_attachment_num = 0;
 
     void ListFields(Fields& fields);
 };
