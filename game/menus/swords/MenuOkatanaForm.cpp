@@ -169,13 +169,9 @@ void MenuOkatanaForm::CreateKatanaItem()
 void MenuOkatanaForm::_UpdateSort()
 {
     const ListRules rules = Rules();
-    const auto sorted = recipeSack->GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits());
-    Page::Records shown;
-    for (const std::string& id : sorted.DisplayIds()) {
-        if (auto recipe = recipeSack->GetRecipe_ByRecipeMasterID(id))
-            shown.push_back(std::move(recipe));
-    }
-    ShowRecords(std::move(shown), sorted.DisplayNum(), rules, "BLANK_RECOVER_OKATANA");
+    const auto recipeOf = [this](const std::string& id) { return recipeSack->GetRecipe_ByRecipeMasterID(id); };
+    ShowSorted(recipeSack->GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits()), recipeOf, rules,
+               "BLANK_RECOVER_OKATANA");
 }
 
 void MenuOkatanaForm::FillRow(UIWeaponListItem2& row, std::shared_ptr<UserWeaponRecipeData> recipe)

@@ -57,6 +57,17 @@ protected:
     // without a refinement, and a refinement that leaves nothing shows that text.
     void ShowRecords(typename Page::Records shown, int displayNum, const ListRules& rules,
                      std::string_view narrowedTextId);
+    // Shows the records of a sort's shown ids, in its order; an id whose record is gone is passed over.
+    template <class Sorted, class RecordOf>
+    void ShowSorted(const Sorted& sorted, RecordOf recordOf, const ListRules& rules, std::string_view narrowedTextId)
+    {
+        typename Page::Records shown;
+        for (const auto& id : sorted.DisplayIds()) {
+            if (auto record = recordOf(id))
+                shown.push_back(std::move(record));
+        }
+        ShowRecords(std::move(shown), sorted.DisplayNum(), rules, narrowedTextId);
+    }
     void EndEffect();
     Task WaitLocked(TaskHandle window, AfterWindow followUp);
     // The refresh once the result window has closed.

@@ -163,13 +163,9 @@ void MenuOkatanaRefine::_UpdateSort()
     if (!refineSack)
         return;
     const ListRules rules = Rules();
-    const auto sorted = refineSack->GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits());
-    Page::Records shown;
-    for (const int id : sorted.DisplayIds()) {
-        if (auto refine = refineSack->GetRefine_ByUserId(id))
-            shown.push_back(std::move(refine));
-    }
-    ShowRecords(std::move(shown), sorted.DisplayNum(), rules, "BLANK_REFINE_OKATANA");
+    const auto refineOf = [this](int id) { return refineSack->GetRefine_ByUserId(id); };
+    ShowSorted(refineSack->GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits()), refineOf, rules,
+               "BLANK_REFINE_OKATANA");
 }
 
 void MenuOkatanaRefine::FillRow(UIWeaponRefineItem& row, std::shared_ptr<UserWeaponRefineData> refine)
