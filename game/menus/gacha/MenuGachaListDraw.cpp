@@ -29,6 +29,8 @@
 #include "game/ui/menu/windows/WindowLoader.h"
 #include "game/ui/scenes/SceneNodeType.h"
 
+#include <array>
+
 namespace VQX::Menu {
 namespace {
 
@@ -44,6 +46,25 @@ constexpr const char* ItemDrawEffectState = "GACHA_EFF_ITEM";
 constexpr const char* PanelDetailScene = "Gacha_PanelDetails";
 constexpr const char* PanelDetailBundle = "menu/gacha/scene-ui-gacha";
 constexpr int PanelDetailSortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW - 10;
+
+// A store that a draw can overfill, and the notice that says so.
+struct OverLimitNotice {
+    bool (UserGachaSack::*isOver)() const;
+    const char* titleId;
+    const char* messageId;
+};
+
+constexpr OverLimitNotice ItemOverLimit{&UserGachaSack::IsItemOverLimit, "CMN_WINDOW_ITEM_OVER_LIMIT_TITLE",
+                                        "CMN_WINDOW_ITEM_OVER_LIMIT_MESSAGE"};
+constexpr OverLimitNotice WeaponOverLimit{&UserGachaSack::IsWeaponOverLimit, "CMN_WINDOW_ITEM_OVER_LIMIT_TITLE",
+                                          "CMN_WINDOW_WEAPON_OVER_LIMIT_MESSAGE"};
+constexpr OverLimitNotice AmuletOverLimit{&UserGachaSack::IsAmuletOverLimit, "CMN_WINDOW_ITEM_OVER_LIMIT_TITLE",
+                                          "CMN_WINDOW_AMULET_OVER_LIMIT_MESSAGE"};
+constexpr OverLimitNotice SupportOverLimit{&UserGachaSack::IsSupportOverLimit, "CMN_WINDOW_SUPPORT_OVER_LIMIT_TITLE",
+                                           "CMN_WINDOW_SUPPORT_OVER_LIMIT_MESSAGE"};
+// An item draw warns of the stores in this order; a box draw names the support cards first.
+constexpr std::array ItemDrawOverLimits{ItemOverLimit, WeaponOverLimit, AmuletOverLimit, SupportOverLimit};
+constexpr std::array BoxDrawOverLimits{SupportOverLimit, ItemOverLimit, WeaponOverLimit, AmuletOverLimit};
 
 std::string ActionText(int draws)
 {
@@ -322,14 +343,8 @@ Task MenuGachaListCtrl::ItemDrawResults()
     if (!gachaSack.GetUnitLimitBreakInfoList().empty() && !success.ValueOr(false))
         co_return;
     co_await ShowRewardNotice();
-    co_await ShowOverLimit(gachaSack.IsItemOverLimit(), "CMN_WINDOW_ITEM_OVER_LIMIT_TITLE",
-                           "CMN_WINDOW_ITEM_OVER_LIMIT_MESSAGE");
-    co_await ShowOverLimit(gachaSack.IsWeaponOverLimit(), "CMN_WINDOW_ITEM_OVER_LIMIT_TITLE",
-                           "CMN_WINDOW_WEAPON_OVER_LIMIT_MESSAGE");
-    co_await ShowOverLimit(gachaSack.IsAmuletOverLimit(), "CMN_WINDOW_ITEM_OVER_LIMIT_TITLE",
-                           "CMN_WINDOW_AMULET_OVER_LIMIT_MESSAGE");
-    co_await ShowOverLimit(gachaSack.IsSupportOverLimit(), "CMN_WINDOW_SUPPORT_OVER_LIMIT_TITLE",
-                           "CMN_WINDOW_SUPPORT_OVER_LIMIT_MESSAGE");
+    for (const OverLimitNotice& notice : ItemDrawOverLimits)
+        co_await ShowOverLimit((gachaSack.*notice.isOver)(), notice.titleId, notice.messageId);
     co_await ShowCostumes();
 }
 
@@ -364,14 +379,8 @@ Task MenuGachaListCtrl::BoxDrawResults()
     if (!gachaSack.GetUnitLimitBreakInfoList().empty() && !success.ValueOr(false))
         co_return;
     co_await ShowRewardNotice();
-    co_await ShowOverLimit(gachaSack.IsSupportOverLimit(), "CMN_WINDOW_SUPPORT_OVER_LIMIT_TITLE",
-                           "CMN_WINDOW_SUPPORT_OVER_LIMIT_MESSAGE");
-    co_await ShowOverLimit(gachaSack.IsItemOverLimit(), "CMN_WINDOW_ITEM_OVER_LIMIT_TITLE",
-                           "CMN_WINDOW_ITEM_OVER_LIMIT_MESSAGE");
-    co_await ShowOverLimit(gachaSack.IsWeaponOverLimit(), "CMN_WINDOW_ITEM_OVER_LIMIT_TITLE",
-                           "CMN_WINDOW_WEAPON_OVER_LIMIT_MESSAGE");
-    co_await ShowOverLimit(gachaSack.IsAmuletOverLimit(), "CMN_WINDOW_ITEM_OVER_LIMIT_TITLE",
-                           "CMN_WINDOW_AMULET_OVER_LIMIT_MESSAGE");
+    for (const OverLimitNotice& notice : BoxDrawOverLimits)
+        co_await ShowOverLimit((gachaSack.*notice.isOver)(), notice.titleId, notice.messageId);
     co_await ShowBoxEmptied();
     co_await ShowCostumes();
 }
