@@ -1,7 +1,7 @@
 #include "game/menus/growth/MenuReinforceUnitCtrl.h"
 
 #include "game/menus/growth/MenuReinforceUnitBoardMap.h"
-#include "game/menus/growth/UIReinforceUnitUnitData.h"
+#include "game/menus/growth/MenuReinforceUnitMainUI.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Fault.h"
@@ -68,16 +68,6 @@ constexpr float SingleRouteViewOffset = -250;
 
 Ref<MenuReinforceUnitCtrl> instance;
 
-struct ShownParameter {
-    Param type;
-    const char* text;
-};
-
-constexpr ShownParameter ShownParameters[] = {
-    {Param::PRM_HP, "Text_HP"},   {Param::PRM_OFF, "Text_OFF"}, {Param::PRM_DEF, "Text_DEF"},
-    {Param::PRM_PHY, "Text_PHY"}, {Param::PRM_MEN, "Text_MEN"},
-};
-
 // The two parameters a free grid offers, by its group.
 std::optional<std::pair<Param, Param>> FreeGridPairOf(int groupID)
 {
@@ -129,6 +119,7 @@ void MenuReinforceUnitCtrl::OnCreate()
     }
     instance = Ref<MenuReinforceUnitCtrl>(this);
     resourceLoader = std::make_shared<ResourceLoader>();
+    mainUI = Find(PanelPath)->GetOrAddComponent<MenuReinforceUnitMainUI>();
     descriptionCtrl = Find("anchor_description")->GetOrAddComponent<MenuReinforceUnitDescription>();
     FindButtonSet();
     awakeScreen = Find("anchor_effect/Group_main/anim_awake_screen");
@@ -189,7 +180,8 @@ Task MenuReinforceUnitCtrl::StartUp(SceneArgs arguments)
     }
     if (LoadBoardTables())
         BindGrids();
-    DrawPanel();
+    mainUI->SetData_UnitData(targetUnit);
+    mainUI->SetPushCallback_ChargeZelvoMoney(Bind(this, &MenuReinforceUnitCtrl::_chargeZelvoMoneyCallback));
     materialList_Button->GetGameObject()->SetActive(!targetUnit->readMasterUnitCard->IsNoUseVirtualCoin());
     voiceBankName = targetUnit->CharacterMasterID_FromMaster() + "_REINFORCE";
     co_await SoundManager::RegisterBankAssetBundle(SoundDefine::CreateBundleName(voiceBankName), voiceBankName, false,
@@ -296,24 +288,6 @@ void MenuReinforceUnitCtrl::MoveViewTo(const UnitBoardGridData* grid, float offs
         Start(boardMapUI->MoveAttemtion(grid->GroupID(), offsetX, 0));
 }
 
-void MenuReinforceUnitCtrl::DrawPanel(const std::map<GameDefine::EUnitParameterType, int>& preview)
-{
-    const Ref<GameObject> panel = Find(PanelPath);
-    panel->Find<TextController>("Text_Name")->SetText(targetUnit->readMasterUnitCard->CardName());
-    panel->Find<TextController>("Text_Level")->SetText(std::to_string(targetUnit->BoardLevel()));
-    panel->Find<TextController>("Text_Money")->SetText(std::to_string(GameManager::GetUserData().GameMoney()));
-    panel->Find<TextController>("Text_ZelvoMoney")->SetText(std::to_string(GameManager::GetUserData().ZelvoMoney()));
-    panel->GetOrAddComponent<UIReinforceUnitUnitData>()->SetUnitData(targetUnit);
-    for (const ShownParameter& shown : ShownParameters) {
-        const auto previewed = preview.find(shown.type);
-        const int raise = previewed != preview.end() ? previewed->second : releaseRequests.CalcAddParameter(shown.type);
-        const int value = targetUnit->CalcParameter(shown.type);
-        panel->Find("Asset_parameter")
-            ->Find<TextController>(shown.text)
-            ->SetText(raise != 0 ? fmt::format("{} ({:+})", value, raise) : std::to_string(value));
-    }
-}
-
 void MenuReinforceUnitCtrl::OnUpdate()
 {
     switch (step) {
@@ -375,7 +349,8 @@ Task MenuReinforceUnitCtrl::_procSelectSetUp()
     releaseRequests.Clear();
     selectFreeGrid = nullptr;
     boardMapUI->ClearSelectAll();
-    DrawPanel();
+    mainUI->ClearUnitUpParameter();
+    mainUI->SetData_UnitData(targetUnit);
     descriptionCtrl->Close();
     RefreshButtonSet();
     co_await NextFrame();
@@ -437,9 +412,6 @@ void MenuReinforceUnitCtrl::FindButtonSet()
     limitBreak_Rare4Only = limitBreak_Button->Find("gfx/Text_Attention");
 
     // The one control that works in every step.
-    const Ref<ButtonController> charge = Find<ButtonController>(std::string(PanelPath) + "/Button_ChargeZelvoMoney");
-    charge->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
-    charge->SetPushCallback(Bind(this, &MenuReinforceUnitCtrl::_chargeZelvoMoneyCallback));
     menuVisibleSwitch_Button = Find<ButtonController>("anchor_viewButton/anim_buttonSets/BUTTON_CMN_03_0");
     menuVisibleSwitch_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::ChangeTab);
     menuVisibleSwitch_Button->SetPushCallback(Bind(this, [](MenuReinforceUnitCtrl& screen) {
@@ -507,7 +479,10 @@ void MenuReinforceUnitCtrl::_refreshVisibleUI()
     menuVisibleSwitch_Button->Find<TextController>("gfx/Text01")
         ->SetText(MenuText(_isVisibleUI ? "REINFORCE_UNIT_UI_INVISIBLE_SWITCH_ON"
                                         : "REINFORCE_UNIT_UI_INVISIBLE_SWITCH_OFF"));
-    Find(PanelPath)->SetActive(_isVisibleUI);
+    if (_isVisibleUI)
+        mainUI->Open();
+    else
+        mainUI->Close();
 }
 
 void MenuReinforceUnitCtrl::_freeGridPushCallback(const std::string&, const std::string& label)
@@ -562,7 +537,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowReleaseParamGrid()
 {
     step = EStep::OpenWindow_ReleaseParamGrid_Main;
     SetIsVisibleUI(true);
-    DrawPanel();
+    mainUI->SetUnitUpParameter_ByGridReleaseReqs(releaseRequests);
 
     if (releaseRequests.isAllCollect)
         OpenDescription(releaseRequests.isNotUseZelvoMoney ? "REINFORCE_UNIT_DESC_002_01"
@@ -735,7 +710,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowSelectReleaseParamFreeGrid()
         co_return;
     }
     if (grid->IsReleased())
-        PreviewFreeSwitch(settings);
+        mainUI->SetUnitUpParameter_ByFreeReleaseReqs(settings);
     OpenDescription(grid->IsReleased() ? "REINFORCE_UNIT_DESC_006" : "REINFORCE_UNIT_DESC_005");
     const Ref<MenuReinforceUnitFreeReleaseWindow> window = freeReleaseWindow;
     window->Open(std::move(settings));
@@ -750,18 +725,6 @@ Task MenuReinforceUnitCtrl::_procOpenWindowSelectReleaseParamFreeGrid()
     releaseRequests.AddRequest(grid, result.selectIndex);
     releaseRequests.isFreeGrid = true;
     step = EStep::ReleaseParamGrid_GameMoney_Ready;
-}
-
-// A released free grid previews the switch: the held option's raise goes, the other's comes.
-void MenuReinforceUnitCtrl::PreviewFreeSwitch(const MenuReinforceUnitFreeReleaseWindow::Settings& settings)
-{
-    std::map<Param, int> change;
-    for (const auto& option : settings.selectInfoList) {
-        if (option.paramMaster)
-            change[option.paramMaster->ParamType()] +=
-                option.isLearning ? -option.paramMaster->ParamValue() : option.paramMaster->ParamValue();
-    }
-    DrawPanel(change);
 }
 
 MenuReinforceUnitFreeReleaseWindow::Settings
@@ -797,7 +760,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowAwake()
     step = EStep::OpenWindow_Awake_Main;
     SetIsVisibleUI(true);
     MoveViewTo(mapData ? mapData->GetAwakeGrid().get() : nullptr, 0);
-    DrawPanel();
+    mainUI->ClearUnitUpParameter();
     OpenDescription("REINFORCE_UNIT_DESC_003");
     co_await EnsureWindow(REINFORCE_UNIT_AWAKE_WINDOW_SCENE_NAME, &awakeWindow);
     if (!awakeWindow)
@@ -846,11 +809,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowBaseUp()
 {
     step = EStep::OpenWindow_BaseUp_Main;
     SetIsVisibleUI(true);
-    std::map<Param, int> gains;
-    for (const ShownParameter& shown : ShownParameters)
-        gains[shown.type] = targetUnit->CalcParameter(shown.type, targetUnit->BaseUpCount() + 1) -
-                            targetUnit->CalcParameter(shown.type);
-    DrawPanel(gains);
+    mainUI->SetUnitUpParameter_ByBaseUpReqs(*targetUnit);
     OpenDescription("REINFORCE_UNIT_DESC_001");
 
     co_await EnsureWindow(REINFORCE_UNIT_BASEUP_WINDOW_SCENE_NAME, &baseUpWindow);
@@ -916,10 +875,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowLimitBreak()
 {
     step = EStep::OpenWindow_LimitBreak_Main;
     SetIsVisibleUI(true);
-    std::map<Param, int> gains;
-    for (const ShownParameter& shown : ShownParameters)
-        gains[shown.type] = targetUnit->CalcParameterLimitBreak(shown.type, 1) - targetUnit->CalcParameter(shown.type);
-    DrawPanel(gains);
+    mainUI->SetUnitUpParameter_ByLimitBreakReqs(*targetUnit);
     OpenDescription(LIMIT_BREAK_DESC);
 
     co_await EnsureWindow(REINFORCE_UNIT_LIMIT_BREAK_WINDOW_SCENE_NAME, &limitBreakWindow);

@@ -29,6 +29,7 @@ namespace VQX::Menu {
 
 class MenuReinforceUnitBGCtrl;
 class MenuReinforceUnitBoardMap;
+class MenuReinforceUnitMainUI;
 
 // The growth board of one owned unit card: its grids, what they raise, and the release of a route of them.
 // Taps only choose a step; the next frame starts that step's routine, so one action runs at a time.
@@ -116,8 +117,6 @@ private:
     Task LoadBoardScreens(Outcome<ContactResult> failure);
     bool LoadBoardTables();
     void BindGrids();
-    // Beside each parameter its coming change: `preview`'s, else the pending releases' raise.
-    void DrawPanel(const std::map<GameDefine::EUnitParameterType, int>& preview = {});
     // The view moves to the grid's group beside the window that opens, without being awaited.
     void MoveViewTo(const UnitBoardGridData* grid, float offsetX);
 
@@ -167,7 +166,6 @@ private:
     Task ReleasePresentation();
     Task PlayScreenEffect(Ref<GameObject> overlay, const char* state);
     void RedrawWithNeighbours(const std::string& gridID);
-    void PreviewFreeSwitch(const MenuReinforceUnitFreeReleaseWindow::Settings& settings);
     // Loads a window of the board hidden on first use; it stays for every later use on this screen.
     template <class Window>
     Task EnsureWindow(const char* sceneName, Ref<Window>* kept);
@@ -210,6 +208,7 @@ private:
 
     Ref<MenuReinforceUnitBGCtrl> boardBG;
     Ref<MenuReinforceUnitBoardMap> boardMapUI;
+    Ref<MenuReinforceUnitMainUI> mainUI;
     Ref<MenuReinforceUnitDescription> descriptionCtrl;
     // Shows what the window about to open does.
     void OpenDescription(const char* textID);

@@ -1,9 +1,11 @@
 #include "game/menus/growth/UIReinforceUnitUnitData.h"
 
 #include "engine/base/Format.h"
+#include "game/data/master/tables/GrowthBoard.h"
 #include "game/data/master/tables/Skill.h"
 #include "game/data/master/tables/UnitCard.h"
 #include "game/data/player/cards/UserUnitCardData.h"
+#include "game/menus/growth/ReleaseGridRequests.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/icons/skills/SkillIcons.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -20,6 +22,13 @@ VQX_COMPONENT(UIReinforceUnitUnitData, "VQX.Menu.UIReinforceUnitUnitData");
 namespace {
 
 using ESkillType = GameDefine::ESkillType;
+using Param = GameDefine::EUnitParameterType;
+
+// The text of each parameter in the parameter view.
+constexpr std::pair<Param, const char*> ParameterTexts[] = {
+    {Param::PRM_HP, "Text_HP"},   {Param::PRM_OFF, "Text_OFF"}, {Param::PRM_DEF, "Text_DEF"},
+    {Param::PRM_MEN, "Text_MEN"}, {Param::PRM_PHY, "Text_PHY"},
+};
 
 constexpr int ParameterView = 0;
 constexpr int FirstSkillView = 1;
@@ -104,6 +113,12 @@ void UIReinforceUnitUnitData::UISkills::SetActive(bool isActive) const
 
 void UIReinforceUnitUnitData::OnCreate()
 {
+    name_Text = Find<TextController>("Text_Name");
+    lv_Text = Find<TextController>("Text_Level");
+    gameMoney_Text = Find<TextController>("Text_Money");
+    zelvoMoney_Text = Find<TextController>("Text_ZelvoMoney");
+    chargeZelvoMoney_Button = Find<ButtonController>("Button_ChargeZelvoMoney");
+    chargeZelvoMoney_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
     param_GO = Find("Asset_parameter");
     skills_UI.Bind(Find("Asset_skill"));
     infoSwitch_Button = Find<ButtonController>("Button_switch/BUTTON_CMN_02_1");
@@ -116,7 +131,103 @@ void UIReinforceUnitUnitData::OnCreate()
 void UIReinforceUnitUnitData::SetUnitData(std::shared_ptr<UserUnitCardData> unit)
 {
     unitData = std::move(unit);
+    if (unitData) {
+        name_Text->SetText(unitData->CardName_FromMaster());
+        lv_Text->SetText(std::to_string(unitData->BoardLevel()));
+    }
+    RefreshParameters();
     SwitchInfo(nowViewIndex);
+}
+
+// --- Previews -------------------------------------------------------------------------------------------------------
+
+void UIReinforceUnitUnitData::ClearUpValues()
+{
+    for (CParamUpValue& entry : paramUpValueList)
+        entry.upValue = 0;
+}
+
+// A kind the panel does not show is left out.
+void UIReinforceUnitUnitData::AddUpValue(Param type, int value)
+{
+    const auto entry = std::ranges::find(paramUpValueList, type, &CParamUpValue::paramType);
+    if (entry != paramUpValueList.end())
+        entry->upValue += value;
+}
+
+void UIReinforceUnitUnitData::SetUnitUpParameter_ByGridReleaseReqs(const SReleaseGridRequests& requests)
+{
+    ClearUpValues();
+    for (CParamUpValue& entry : paramUpValueList)
+        entry.upValue = requests.CalcAddParameter(entry.paramType);
+    RefreshParameters();
+}
+
+// The option in force goes, the other comes.
+void UIReinforceUnitUnitData::SetUnitUpParameter_ByFreeReleaseReqs(
+    const MenuReinforceUnitFreeReleaseWindow::Settings& settings)
+{
+    ClearUpValues();
+    for (const auto& option : settings.selectInfoList) {
+        if (option.paramMaster)
+            AddUpValue(option.paramMaster->ParamType(),
+                       option.isLearning ? -option.paramMaster->ParamValue() : option.paramMaster->ParamValue());
+    }
+    RefreshParameters();
+}
+
+void UIReinforceUnitUnitData::SetUnitUpParameter_ByBaseUpReqs(const UserUnitCardData& unit)
+{
+    ClearUpValues();
+    for (CParamUpValue& entry : paramUpValueList)
+        entry.upValue =
+            unit.CalcParameter(entry.paramType, unit.BaseUpCount() + 1) - unit.CalcParameter(entry.paramType);
+    RefreshParameters();
+}
+
+void UIReinforceUnitUnitData::SetUnitUpParameter_ByLimitBreakReqs(const UserUnitCardData& unit)
+{
+    ClearUpValues();
+    for (CParamUpValue& entry : paramUpValueList)
+        entry.upValue = unit.CalcParameterLimitBreak(entry.paramType, 1) - unit.CalcParameter(entry.paramType);
+    RefreshParameters();
+}
+
+void UIReinforceUnitUnitData::CleatUnitUpParameter()
+{
+    ClearUpValues();
+    RefreshParameters();
+}
+
+void UIReinforceUnitUnitData::RefreshParameters() const
+{
+    for (const auto& [type, path] : ParameterTexts) {
+        const Ref<TextController> text = param_GO->Find<TextController>(path);
+        if (!unitData) {
+            text->SetText("");
+            continue;
+        }
+        const auto entry = std::ranges::find(paramUpValueList, type, &CParamUpValue::paramType);
+        const int value = unitData->CalcParameter(type);
+        text->SetText(entry->upValue != 0 ? fmt::format("{} ({:+})", value, entry->upValue) : std::to_string(value));
+    }
+}
+
+// --- Money ----------------------------------------------------------------------------------------------------------
+
+void UIReinforceUnitUnitData::SetGameMoney(int value) const
+{
+    gameMoney_Text->SetText(std::to_string(value));
+}
+
+void UIReinforceUnitUnitData::SetZelvoMoney(int value) const
+{
+    zelvoMoney_Text->SetText(std::to_string(value));
+}
+
+void UIReinforceUnitUnitData::SetZelvoMoneyButtonCallback(ButtonController::PushCallback callback) const
+{
+    chargeZelvoMoney_Button->SetPushCallback(std::move(callback));
 }
 
 // Two art skills or more need a second skill page.

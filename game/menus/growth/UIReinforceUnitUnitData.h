@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/define/UnitTypes.h"
 #include "game/data/master/MasterFwd.h"
+#include "game/menus/growth/MenuReinforceUnitChoiceWindows.h"
 #include "game/menus/growth/ReinforceUnitWidgets.h"
 
 #include <array>
@@ -17,9 +18,18 @@ class UserUnitCardData;
 
 namespace VQX::Menu {
 
-// The growth board's unit panel, as far as it switches: its parameters, or its skills on one page or two.
+struct SReleaseGridRequests;
+
+// The growth board's unit panel: its name and board level, the player's money, and by the switch its parameters
+// (beside each the change that the action in view would bring) or its skills on one page or two.
 class UIReinforceUnitUnitData : public Component {
 public:
+    // What the action in view would add to one parameter.
+    struct CParamUpValue {
+        GameDefine::EUnitParameterType paramType;
+        int upValue = 0;
+    };
+
     // One skill of the skill view.
     class UISkill : public SkillRow {
     public:
@@ -49,6 +59,15 @@ public:
 
     void SetUnitData(std::shared_ptr<UserUnitCardData> unit);
     void SwitchInfo(int view);
+    // Each preview first clears the one before.
+    void SetUnitUpParameter_ByGridReleaseReqs(const SReleaseGridRequests& requests);
+    void SetUnitUpParameter_ByFreeReleaseReqs(const MenuReinforceUnitFreeReleaseWindow::Settings& settings);
+    void SetUnitUpParameter_ByBaseUpReqs(const UserUnitCardData& unit);
+    void SetUnitUpParameter_ByLimitBreakReqs(const UserUnitCardData& unit);
+    void CleatUnitUpParameter();
+    void SetGameMoney(int value) const;
+    void SetZelvoMoney(int value) const;
+    void SetZelvoMoneyButtonCallback(ButtonController::PushCallback callback) const;
     void NextInfo() { SwitchInfo(nowViewIndex + 1); }
     int NowViewIndex() const { return nowViewIndex; }
 
@@ -59,7 +78,21 @@ private:
     int ViewCount() const;
     void ShowSwitchLabel(int views) const;
     void FillSkillPage(int page);
+    void ClearUpValues();
+    void AddUpValue(GameDefine::EUnitParameterType type, int value);
+    // Each parameter with its previewed change beside it.
+    void RefreshParameters() const;
 
+    Ref<TextController> name_Text;
+    Ref<TextController> lv_Text;
+    Ref<TextController> gameMoney_Text;
+    Ref<TextController> zelvoMoney_Text;
+    Ref<ButtonController> chargeZelvoMoney_Button;
+    std::array<CParamUpValue, 5> paramUpValueList{{{GameDefine::EUnitParameterType::PRM_HP},
+                                                   {GameDefine::EUnitParameterType::PRM_OFF},
+                                                   {GameDefine::EUnitParameterType::PRM_DEF},
+                                                   {GameDefine::EUnitParameterType::PRM_MEN},
+                                                   {GameDefine::EUnitParameterType::PRM_PHY}}};
     Ref<GameObject> param_GO;
     UISkills skills_UI;
     Ref<ButtonController> infoSwitch_Button;

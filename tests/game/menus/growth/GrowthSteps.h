@@ -36,7 +36,7 @@ drag "Scroll View_Main" 0 300
 sleep 0.5
 tap "Scroll View_Main/Viewport/Content/22"
 screen Reinforce_Unit
-expect anchor_Reinforcement_main_UI/Text_Level 11
+expect Asset_unitData/Text_Level 11
 sleep 1
 )steps";
 
