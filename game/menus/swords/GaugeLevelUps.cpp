@@ -1,5 +1,6 @@
 #include "game/menus/swords/GaugeLevelUps.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
 #include "game/resources/sound/SoundManager.h"
@@ -54,6 +55,18 @@ Task CountUpExpGauge(ExpGaugeParts parts, float from, float to, int level, int m
             co_await PlayLevelUp(parts);
     }
     SoundManager::StopSound(parts.channel);
+}
+
+bool AnswerGaugeCutsceneEvent(const AnimationEvent& event, const std::function<void()>& startExpGaugeUp,
+                              const std::function<void(const std::string&)>& playSe)
+{
+    if (event.call == "StartExpGaugeUp")
+        startExpGaugeUp();
+    else if (event.call == "PlaySe")
+        playSe(event.text);
+    else
+        return false;
+    return true;
 }
 
 } // namespace VQX::Menu

@@ -4,11 +4,13 @@
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
 
+#include <functional>
 #include <string>
 
 namespace Engine {
 class Animator;
-}
+struct AnimationEvent;
+} // namespace Engine
 
 namespace VQX {
 class GaugeController;
@@ -44,5 +46,10 @@ struct ExpGaugeParts {
 // Runs the gauge from one experience total to another over `seconds` to the looping count-up sound, and plays the
 // level-up at each threshold that it passes while the card, at `level` before, is below `maxLevel`.
 Task CountUpExpGauge(ExpGaugeParts parts, float from, float to, int level, int maxLevel, float seconds);
+
+// Answers the two events of a strengthening cutscene, "StartExpGaugeUp" and "PlaySe" (its text names the cue); false
+// for any other event.
+bool AnswerGaugeCutsceneEvent(const AnimationEvent& event, const std::function<void()>& startExpGaugeUp,
+                              const std::function<void(const std::string&)>& playSe);
 
 } // namespace VQX::Menu

@@ -453,13 +453,8 @@ void MenuOkatanaReinforcement::StartEffect()
 
 bool MenuOkatanaReinforcement::OnAnimationEvent(const AnimationEvent& event)
 {
-    if (event.call == "StartExpGaugeUp")
-        StartExpGaugeUp();
-    else if (event.call == "PlaySe")
-        PlaySe(event.text);
-    else
-        return false;
-    return true;
+    return AnswerGaugeCutsceneEvent(
+        event, [this] { StartExpGaugeUp(); }, [this](const std::string& cueName) { PlaySe(cueName); });
 }
 
 void MenuOkatanaReinforcement::PlaySe(const std::string& cueName) const

@@ -170,13 +170,8 @@ void okatanaLimitBreakEffect::StartEffect(std::shared_ptr<UserWeaponData> before
 
 bool okatanaLimitBreakEffect::OnAnimationEvent(const AnimationEvent& event)
 {
-    if (event.call == "StartExpGaugeUp")
-        StartExpGaugeUp();
-    else if (event.call == "PlaySe")
-        PlaySe(event.text);
-    else
-        return false;
-    return true;
+    return AnswerGaugeCutsceneEvent(
+        event, [this] { StartExpGaugeUp(); }, [this](const std::string& cueName) { PlaySe(cueName); });
 }
 
 void okatanaLimitBreakEffect::PlaySe(const std::string& cueName) const
