@@ -126,6 +126,11 @@ void UISupIcon2::SetInfoSettei(bool isChosen)
     SetGrayOut(isChosen);
 }
 
+void UISupIcon2::SetChosenMark(bool isChosen)
+{
+    SetBadge(InfoImgIdx::Settei, isChosen);
+}
+
 void UISupIcon2::SetTokkou(const std::string& boostID)
 {
     SetTokkou(GameManager::GetMasterData_EventBoostEffects_FramEffect(boostID));

@@ -47,6 +47,8 @@ public:
     // Marks and greys the chosen base card.
     void SetInfoSettei(bool isChosen);
     bool IsInfoSettei() const { return isInfoSettei; }
+    // Marks the chosen card and leaves its grey-out alone, for lists where tapping it again lets it go.
+    void SetChosenMark(bool isChosen);
     // Marks a card that an event boosts.
     void SetTokkou(const std::string& boostID);
     void SetTokkou(const MasterList<MASTERDATA_EVENT_BOOST_EFFECT>& boosts);
