@@ -173,10 +173,12 @@ void MenuPartySupport::FillIcon(UISupIcon2& icon, std::shared_ptr<UserSupportCar
     FillCardIcon(icon, card,
                  {.onTap = Bind(this, &MenuPartySupport::PushListCard),
                   .onHold = Bind(this, &MenuPartySupport::OpenCardDetails)});
+    // A card the player does not own is only a picture in the collection, and one the deck refuses cannot go in: both
+    // are greyed, and a greyed icon takes no tap, so no row looks choosable and then does nothing.
     const EIconCondition condition = CheckCondition(card);
-    icon.SetCondition(condition, false);
+    icon.SetCondition(condition, !card->isHaveCard() || condition != EIconCondition::None);
     icon.SetTokkou(Root()->BoostEffectMasterList());
-    icon.SetInfoSettei(card->UserCardID() == selectListSupUserID);
+    icon.SetChosenMark(card->UserCardID() == selectListSupUserID);
 }
 
 void MenuPartySupport::_refreshEquipSlots()
@@ -222,7 +224,7 @@ void MenuPartySupport::_refreshSelectInfo()
         if (!icon || !icon->GetGameObject()->IsActiveSelf())
             continue;
         const std::optional<int> id = Strings::ParseInt(icon->Button()->Label());
-        icon->SetInfoSettei(id && *id == selectListSupUserID);
+        icon->SetChosenMark(id && *id == selectListSupUserID);
     }
     const auto card = selectListSupUserID != 0 ? Supports().GetDataByID(selectListSupUserID) : nullptr;
     listSkill_Item->GetGameObject()->SetActive(card != nullptr);

@@ -14,6 +14,7 @@
 #include "game/menus/party/MenuPartyFormationSelect.h"
 #include "game/menus/party/MenuPartySupport.h"
 #include "game/menus/party/PartySettings.h"
+#include "game/ui/icons/supports/UISupIcon2.h"
 #include "game/ui/icons/swords/UIWeaponListItem2.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -314,6 +315,50 @@ TEST_F(PartySupportTest, SlotsFilledApartEndAtTheFrontInTheirOrderAndASameMaster
     const std::vector<int> expected = {
         cards[0]->UserCardID(), cards[1]->UserCardID(), cards[2]->UserCardID(), 0, 0, 0, 0, 0};
     EXPECT_EQ(DeckIDs(), expected);
+}
+
+// Only a row whose card can go into the deck takes a tap; the others are greyed, the player's unowned placeholders
+// among them, and a card placed in the deck turns grey at once. Choosing a card greys nothing.
+TEST_F(PartySupportTest, OnlyRowsTheDeckTakesAreChoosableAndTheOthersAreGreyed)
+{
+    const auto screen = OpenSupports();
+    screen->PushReset();
+    screen->PushSlot(0);
+    const auto rowsBound = [&] {
+        std::map<int, bool> bound;
+        for (const Ref<UISupIcon2>& icon : screen->Page().Rows()) {
+            if (icon && icon->GetGameObject()->IsActiveSelf()) {
+                const Ref<ButtonController> button = icon->Button();
+                EXPECT_EQ(button->IsPushEnable(), !button->IsSurfaceDisable());
+                bound[std::stoi(button->Label())] = button->IsPushEnable();
+            }
+        }
+        return bound;
+    };
+    int unowned = 0;
+    int choosable = 0;
+    for (const auto& [id, isChoosable] : rowsBound()) {
+        const auto card = GameManager::GetUserData().SupCardSack().GetDataByID(id);
+        ASSERT_TRUE(card);
+        const bool fits = card->isHaveCard() &&
+                          Preset()->CheckOrganizeResultSupport(card) == UserPartyData::ESuppportOrganizeResult::Success;
+        EXPECT_EQ(isChoosable, fits) << id;
+        unowned += card->isHaveCard() ? 0 : 1;
+        choosable += isChoosable ? 1 : 0;
+    }
+    ASSERT_GT(unowned, 0);
+    ASSERT_GT(choosable, 1);
+
+    const auto card = FreeCards(1).front();
+    screen->PushListCard(card->UserCardID());
+    // The chosen card stays tappable, to be let go again.
+    if (const auto chosen = rowsBound(); chosen.contains(card->UserCardID()))
+        EXPECT_TRUE(chosen.at(card->UserCardID()));
+    screen->PushReplace();
+    ASSERT_EQ(Preset()->GetSupportData(0)->UserCardID(), card->UserCardID());
+    const auto after = rowsBound();
+    if (after.contains(card->UserCardID()))
+        EXPECT_FALSE(after.at(card->UserCardID()));
 }
 
 TEST_F(PartySupportTest, BackAfterAChangeAsksAndYesDropsIt)
