@@ -31,6 +31,8 @@ constexpr unsigned ShadowStencilBit = 0x80;
 constexpr GLsizeiptr BoneBlockBytes = MeshSource::MaxBones * sizeof(Matrix4);
 // Keeps a projector's picture off the depths of the surface it lies on.
 constexpr float ProjectionDepthOffset = -1;
+constexpr std::string_view RampTextureProperty = "_RampTex";
+constexpr std::string_view RimColorProperty = "_RimColor";
 
 // In the order of StencilCompare and StencilOperation.
 constexpr std::array<GLenum, 9> StencilFunctions = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
@@ -228,6 +230,25 @@ Color ColorOf(const Material* material, const std::string& name)
         return material->GetColor(name);
     const Vector4 vector = material->GetVector(name);
     return {vector.x, vector.y, vector.z, vector.w};
+}
+
+bool HasRamp(const Material& material)
+{
+    const Asset<Texture> ramp = material.GetTexture(RampTextureProperty);
+    return ramp && ramp->DeviceSurface().Width() > 1;
+}
+
+// The material's keywords, and the parts of the toon shading that this draw needs (see MeshSource).
+std::string MeshKeywordsOf(const MeshDraw& draw, const MeshLights& lights)
+{
+    std::string keywords = KeywordsOf(draw.material);
+    if (lights.pointCount > 0)
+        keywords += "ENGINE_POINT_LIGHTS ";
+    if (draw.material && HasRamp(*draw.material))
+        keywords += "ENGINE_RAMP ";
+    if (draw.material && ColorOf(draw.material, std::string(RimColorProperty)).a > 0)
+        keywords += "ENGINE_RIM ";
+    return keywords;
 }
 
 bool IsOpaque(const DrawList::Batch& batch)
@@ -442,8 +463,9 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
     if (range.count == 0)
         return;
     const Shader& shader = ShaderOf(draw);
-    const Program& program =
-        ProgramFor(shader, {.meshPass = static_cast<std::uint8_t>(draw.pass), .keywords = KeywordsOf(draw.material)});
+    const MeshLights& lights = list.Lights()[static_cast<std::size_t>(draw.lights)];
+    const Program& program = ProgramFor(
+        shader, {.meshPass = static_cast<std::uint8_t>(draw.pass), .keywords = MeshKeywordsOf(draw, lights)});
     program.Use();
     SetUniforms(program, {.material = draw.material});
     SetMeshUniforms(program, list, draw);

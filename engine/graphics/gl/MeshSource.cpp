@@ -109,17 +109,28 @@ vec3 PointLights(vec3 normal)
 }
 
 // Two tones, lit and shadowed, split where the ramp says (or halfway round without one), with a rim and emission.
+// The device defines ENGINE_RAMP, ENGINE_POINT_LIGHTS and ENGINE_RIM only where a draw has them: a software device
+// would otherwise work through the ramp's lookup, the lights' loop and the rim's power at every pixel, for nothing.
 vec4 ToonShade(vec4 base)
 {
     vec3 normal = normalize(worldNormal);
     float facing = dot(normal, engineLightDirection) * 0.5 + 0.5;
-    float lit = textureSize(_RampTex, 0).x > 1 ? texture(_RampTex, vec2(facing, 0.5)).r
-                                               : smoothstep(0.47, 0.53, facing);
+#ifdef ENGINE_RAMP
+    float lit = texture(_RampTex, vec2(facing, 0.5)).r;
+#else
+    float lit = smoothstep(0.47, 0.53, facing);
+#endif
     if (dot(engineLightDirection, engineLightDirection) == 0.0)
         lit = 0.0;
-    vec3 tint = mix(_ShadowColor.rgb, _LightColor.rgb * engineLightColor, lit) + PointLights(normal);
-    float rim = pow(1.0 - max(dot(normal, viewDirection), 0.0), max(_RimPower, 0.01)) * _RimColor.a;
-    return vec4(base.rgb * tint + (_RimColor.rgb * rim + _EmissionColor.rgb) * base.a, base.a);
+    vec3 tint = mix(_ShadowColor.rgb, _LightColor.rgb * engineLightColor, lit);
+#ifdef ENGINE_POINT_LIGHTS
+    tint += PointLights(normal);
+#endif
+    vec3 glow = _EmissionColor.rgb;
+#ifdef ENGINE_RIM
+    glow += _RimColor.rgb * pow(1.0 - max(dot(normal, viewDirection), 0.0), max(_RimPower, 0.01)) * _RimColor.a;
+#endif
+    return vec4(base.rgb * tint + glow * base.a, base.a);
 }
 
 // From 1 at the near plane's distance to 0 at the far one's.
