@@ -46,9 +46,17 @@ inline double ProcessSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The processor time of the calling thread alone: the game's and the device's work on the main thread.
+inline double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Times frames of what is on screen: the game's frame and the filling of the draw lists ("outside"), and the same
 // with the device's drawing and its wait for the pixels ("in all"); "all_threads_ms" is the processor time that a
-// frame takes on every thread.
+// frame takes on every thread, "main_thread_ms" on the main thread.
 template <typename EachFrame>
 void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame eachFrame)
 {
@@ -60,10 +68,12 @@ void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame each
     double outside = 0;
     double inAll = 0;
     double allThreads = 0;
+    double mainThread = 0;
     for (auto _ : state) {
         eachFrame();
         const Clock::time_point start = Clock::now();
         const double startOnAllThreads = ProcessSeconds();
+        const double startOnMainThread = ThreadSeconds();
         driver.GetApplication().Step(Journey::Driver::FrameSeconds);
         CollectEveryView(list);
         const double collected = secondsSince(start);
@@ -73,12 +83,14 @@ void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame each
         outside += collected;
         inAll += drawn;
         allThreads += ProcessSeconds() - startOnAllThreads;
+        mainThread += ThreadSeconds() - startOnMainThread;
         state.SetIterationTime(drawn);
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["outside_ms"] = outside / frames * 1000;
     state.counters["in_all_ms"] = inAll / frames * 1000;
     state.counters["all_threads_ms"] = allThreads / frames * 1000;
+    state.counters["main_thread_ms"] = mainThread / frames * 1000;
     ReportMemory(state);
 }
 
