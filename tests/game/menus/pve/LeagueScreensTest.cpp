@@ -150,6 +150,12 @@ TEST_F(LeagueScreensTest, AnOpponentWithoutALeaderShowsTheEmptyIconAndItsDetailO
     row->setPlayerData(row->Data(), List());
     EXPECT_FALSE(icon()->UnitCardData());
     Play("sleep 1\ntap Asset_PvEPlayer_0\nwait Canvas_PvE_EnemyPlayerData\nexpect Text_formationName \" ★\"");
+    // With no leader's card the leader skill panel is cleared and says so, with no skill's name, text or level.
+    const auto panel = Journey::FindActive("Asset_leaderSkill/Group_Skill_Data_Leader");
+    ASSERT_FALSE(panel.empty());
+    EXPECT_EQ(Journey::ShownText(*panel.front()), "スキルなし\n");
+    Play("sleep 1");
+    Shot("league-detail-leaderless.png");
 }
 
 TEST_F(LeagueScreensTest, TheRenewalCountsDownGreyAndOpensAtFourInTheMorning)
