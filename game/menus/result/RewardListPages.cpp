@@ -346,7 +346,7 @@ void RewardGetItemUI::Comp()
 // --- a nest boss
 
 RewardNestBossDamageUI::RewardNestBossDamageUI(Ref<GameObject> top, Ref<BattleResultQuest> parent)
-    : RewardBaseUI(top, std::move(parent))
+    : RewardBossHpCountUI(top, std::move(parent))
 {
     gaugeDamage = top->Find<GaugeController>("BossHP/HPGage");
     textDamage = top->Find<TextController>("BossHP/Text_Num_AddDamage");
@@ -377,7 +377,9 @@ void RewardNestBossDamageUI::SetData(const RewardBaseData& record)
     step = Step::Wait;
 }
 
-bool RewardNestBossDamageUI::UpdateStep()
+// --- a boss's life, counted down
+
+bool RewardBossHpCountUI::UpdateStep()
 {
     switch (step) {
     case Step::Wait:
@@ -386,9 +388,7 @@ bool RewardNestBossDamageUI::UpdateStep()
         return false;
     case Step::Count: {
         time = std::min(time + Time::Delta(), CountSeconds);
-        const float ratio = Ratio(static_cast<float>(nowHp) - time * static_cast<float>(nowHp - tarHp));
-        gaugeDamage->SetRatio(ratio);
-        if (ratio == 0) {
+        if (ShowCount(time)) {
             step = Step::Comp;
             return false;
         }
@@ -408,14 +408,26 @@ bool RewardNestBossDamageUI::UpdateStep()
     }
 }
 
+void RewardBossHpCountUI::StopCountSound()
+{
+    if (loopSeId != -1)
+        SoundManager::Stop(loopSeId);
+    loopSeId = -1;
+}
+
+bool RewardNestBossDamageUI::ShowCount(float seconds)
+{
+    const float ratio = Ratio(static_cast<float>(nowHp) - seconds * static_cast<float>(nowHp - tarHp));
+    gaugeDamage->SetRatio(ratio);
+    return ratio == 0;
+}
+
 void RewardNestBossDamageUI::Comp()
 {
     if (isComp)
         return;
     RewardBaseUI::Comp();
-    if (loopSeId != -1)
-        SoundManager::Stop(loopSeId);
-    loopSeId = -1;
+    StopCountSound();
     gaugeDamage->SetRatio(Ratio(static_cast<float>(tarHp)));
     if (tarHp < 1) {
         toubatuAnimGO->SetActive(true);
@@ -429,7 +441,7 @@ void RewardNestBossDamageUI::Comp()
 // --- a raid boss
 
 RewardRaidBossDamageUI::RewardRaidBossDamageUI(Ref<GameObject> top, Ref<BattleResultQuest> parent)
-    : RewardBaseUI(top, std::move(parent))
+    : RewardBossHpCountUI(top, std::move(parent))
 {
     gaugeHp = top->Find<MultiGaugeController>("BossHP/MultiGauge");
     textHp = top->Find<TextController>("BossHP/Text_HP");
@@ -504,38 +516,17 @@ void RewardRaidBossDamageUI::ShowMark()
     }
 }
 
+// The count waits while the emergency effect plays.
 bool RewardRaidBossDamageUI::UpdateStep()
 {
-    if (parentMenu->IsOpenRaidEmergencyEffect())
-        return false;
-    switch (step) {
-    case Step::Wait:
-        time = 0;
-        step = tarHp == nowHp ? Step::Comp : Step::Count;
-        return false;
-    case Step::Count: {
-        time = std::min(time + Time::Delta(), CountSeconds);
-        const int lost = nowHp - tarHp;
-        ShowHp(nowHp - static_cast<int>(time * static_cast<float>(lost)));
-        const bool isEmpty = maxHp <= 0 || (static_cast<float>(nowHp) - time * static_cast<float>(lost)) == 0;
-        if (isEmpty) {
-            step = Step::Comp;
-            return false;
-        }
-        if (tarHp < nowHp && loopSeId == -1)
-            loopSeId = SoundManager::PlaySECmnUI(SoundDefine::ESECommonUI::ExpUpLoop, SE_CHANNEL);
-        if (time >= CountSeconds)
-            step = Step::Comp;
-        return false;
-    }
-    case Step::Comp:
-        Comp();
-        return false;
-    case Step::End:
-        return true;
-    default:
-        return false;
-    }
+    return !parentMenu->IsOpenRaidEmergencyEffect() && RewardBossHpCountUI::UpdateStep();
+}
+
+bool RewardRaidBossDamageUI::ShowCount(float seconds)
+{
+    const int lost = nowHp - tarHp;
+    ShowHp(nowHp - static_cast<int>(seconds * static_cast<float>(lost)));
+    return maxHp <= 0 || (static_cast<float>(nowHp) - seconds * static_cast<float>(lost)) == 0;
 }
 
 void RewardRaidBossDamageUI::Comp()
@@ -543,9 +534,7 @@ void RewardRaidBossDamageUI::Comp()
     if (isComp)
         return;
     RewardBaseUI::Comp();
-    if (loopSeId != -1)
-        SoundManager::Stop(loopSeId);
-    loopSeId = -1;
+    StopCountSound();
     ShowHp(tarHp);
     if (tarHp < 1) {
         toubatuAnimGO->SetActive(true);

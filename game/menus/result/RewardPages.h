@@ -333,41 +333,51 @@ private:
     std::vector<std::shared_ptr<UserPresentData>> itemOverList;
 };
 
-class RewardNestBossDamageUI : public RewardBaseUI {
-public:
+// A boss's life counted down over the page from before the battle to after it, with the count's looping sound.
+class RewardBossHpCountUI : public RewardBaseUI {
+protected:
     enum class Step { None, Wait, Count, Comp, End };
 
+    using RewardBaseUI::RewardBaseUI;
+    bool UpdateStep() override;
+    bool IsEnd() const override { return step == Step::End; }
+    // Shows the life so many seconds into the count; true once nothing is left.
+    virtual bool ShowCount(float seconds) = 0;
+    void StopCountSound();
+
+    int tarHp = 0, nowHp = 0, maxHp = 0;
+    int loopSeId = -1;
+    Step step = Step::None;
+};
+
+class RewardNestBossDamageUI : public RewardBossHpCountUI {
+public:
     RewardNestBossDamageUI(Ref<GameObject> top, Ref<BattleResultQuest> parent);
     void SetData(const RewardBaseData& data) override;
-    bool UpdateStep() override;
     void Comp() override;
-    bool IsEnd() const override { return step == Step::End; }
 
 private:
+    bool ShowCount(float seconds) override;
     float Ratio(float hp) const;
 
     Ref<GaugeController> gaugeDamage;
     Ref<TextController> textDamage, textTotalDamage, textComment;
     Ref<GameObject> toubatuAnimGO;
-    int tarHp = 0, nowHp = 0, maxHp = 0, damage = 0;
-    int loopSeId = -1;
-    Step step = Step::None;
+    int damage = 0;
 };
 
-class RewardRaidBossDamageUI : public RewardBaseUI {
+class RewardRaidBossDamageUI : public RewardBossHpCountUI {
 public:
-    enum class Step { None, Wait, Count, Comp, Eff, End };
-
     RewardRaidBossDamageUI(Ref<GameObject> top, Ref<BattleResultQuest> parent);
     void SetData(const RewardBaseData& data) override;
     bool UpdateStep() override;
     void Comp() override;
-    bool IsEnd() const override { return step == Step::End; }
 
     // The bars of the boss's gauge, at least one.
     static int BarCount(int maxHp, int barHp);
 
 private:
+    bool ShowCount(float seconds) override;
     void ShowHp(int hp);
     void ShowMark();
 
@@ -378,10 +388,8 @@ private:
     std::vector<Ref<GameObject>> toubatuGO;
     int emergencyLv = -1;
     std::string emergencyQuestName;
-    int tarHp = 0, nowHp = 0, maxHp = 0, getScore = 0, highScore = 0;
+    int getScore = 0, highScore = 0;
     bool isBreak = false, isPinch = false, isEmergency = false;
-    int loopSeId = -1;
-    Step step = Step::None;
 };
 
 class RewardEventPointUI : public RewardBaseUI {
