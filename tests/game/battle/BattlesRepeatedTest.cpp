@@ -1,0 +1,147 @@
+#include "engine/assets/AssetStore.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/game/GameTest.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ranges>
+#include <string>
+#include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define VANTRELL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef VANTRELL_ADDRESS_SANITIZER
+// By default the sanitizer keeps a quarter of a gigabyte of freed memory in quarantine, filled over the first ten
+// battles or so: a growth that is not the game's. A small one still catches most uses after free.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+#endif
+
+namespace VQX::Battle {
+namespace {
+
+constexpr int Battles = 30;
+// The first battles load what stays for the rest of the run (the battle's shared resources, the party screen's
+// pictures): from the third on each battle must leave as many objects and bundles as it found.
+constexpr int ObjectsSettledAfter = 2;
+// The allocator's pools grow over the first few battles by some megabytes each, then by a fraction of one; a battle's
+// objects, textures or sounds left behind would cost tens of megabytes each time.
+constexpr int MemorySettledAfter = 5;
+constexpr double ResidentNoiseMegabytes = 16;
+constexpr double BytesPerMegabyte = 1024 * 1024;
+
+// From the home screen to the tower's floor list, through the first floor's story.
+constexpr std::string_view ToTheTower = R"(
+server start
+login
+screen Home
+tap Button_Menu_Tower
+expect Text_Period 開催期間
+tap "Page/Area/List/Scroll View/Viewport/Content/Area_Row_03"
+expect Text_AreaName 物見の塔
+sleep 0.6
+tap "Page/Floor/List/Scroll View/Viewport/Content/Floor_Row_00"
+reach adventure
+tap SkipButton
+wait Button_Yes
+tap Button_Yes
+reach menu
+expect Text_AreaName 物見の塔
+)";
+
+// The second floor's battle as a player starts it: the floor, its sortie, the party screen's 自動編成 and supports,
+// 出撃. The training points are filled first, since each sortie spends two of the day's ten.
+constexpr std::string_view IntoTheBattle = R"(
+server merge 1 tower "{\"points\": 10}"
+sleep 1.2
+tap "Page/Floor/List/Scroll View/Viewport/Content/Floor_Row_01"
+wait Asset_Tower_Material/Button_Retire
+sleep 0.6
+tap Asset_Tower_Material/Button_Retire
+wait BUTTON_Auto
+sleep 1.5
+tap BUTTON_Auto
+expect Canvas_Cmn_Dialog_000_Decide 戦える回数
+tap Button_No
+wait Check_2_262144
+tap Check_2_262144
+tap Button_Decision
+gone Check_2_262144
+sleep 1
+tap BUTTON_DECIDE
+reach battle
+wait "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack"
+sleep 1
+)";
+
+// Given up through the option button's retire question, back on the tower's floors.
+constexpr std::string_view OutOfTheBattle = R"(
+tap Button_option
+wait Asset_InGame_Material/Button_Retire
+sleep 0.6
+tap Asset_InGame_Material/Button_Retire
+wait Button_Yes
+sleep 0.5
+tap Button_Yes
+reach menu
+expect Text_AreaName 物見の塔
+)";
+
+struct Level {
+    int objects = 0;
+    std::size_t bundles = 0;
+    double residentMegabytes = 0;
+};
+
+// The resident size is read with the sanitizer's memory given back: freed blocks in its quarantine and emptied pages.
+Level Measure()
+{
+#ifdef VANTRELL_ADDRESS_SANITIZER
+    __sanitizer_purge_allocator();
+#endif
+    return {.objects = Engine::Scenes::ObjectCount(),
+            .bundles = Engine::AssetStore::OpenBundles().size(),
+            .residentMegabytes = static_cast<double>(Engine::SystemInfo::UsedMemory()) / BytesPerMegabyte};
+}
+
+class BattlesRepeatedTest : public Testing::GameTest {};
+
+TEST_F(BattlesRepeatedTest, ThirtyBattlesEnteredAndLeftKeepObjectsBundlesAndMemoryLevel)
+{
+    Play(ToTheTower);
+    std::vector<Level> inBattle;
+    std::vector<Level> left;
+    for (int battle = 1; battle <= Battles; ++battle) {
+        Play(IntoTheBattle);
+        inBattle.push_back(Measure());
+        Play(OutOfTheBattle);
+        left.push_back(Measure());
+        fmt::print("battle {:2}: in battle {} objects, left {} objects, {} bundles, {:.1f} MB\n", battle,
+                   inBattle.back().objects, left.back().objects, left.back().bundles, left.back().residentMegabytes);
+    }
+
+    const Level& settledIn = inBattle[ObjectsSettledAfter];
+    const Level& settled = left[ObjectsSettledAfter];
+    for (int index = ObjectsSettledAfter; index < Battles; ++index) {
+        const int battle = index + 1;
+        EXPECT_EQ(inBattle[index].objects, settledIn.objects) << "in battle " << battle;
+        EXPECT_EQ(left[index].objects, settled.objects) << "after battle " << battle;
+        EXPECT_EQ(left[index].bundles, settled.bundles) << "after battle " << battle;
+    }
+    const double settledMegabytes = left[MemorySettledAfter].residentMegabytes;
+    const double highest =
+        std::ranges::max(left | std::views::drop(MemorySettledAfter), {}, &Level::residentMegabytes).residentMegabytes;
+    EXPECT_LT(highest - settledMegabytes, ResidentNoiseMegabytes) << "from " << settledMegabytes << " MB";
+}
+
+} // namespace
+} // namespace VQX::Battle
