@@ -11,6 +11,7 @@
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
+#include "game/ui/toolkit/text/TextExGroup.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -23,6 +24,9 @@ namespace {
 
 using ESkillType = GameDefine::ESkillType;
 using Param = GameDefine::EUnitParameterType;
+
+// The board level's cap that the panel shows beside it.
+constexpr int ShownBoardLevelCap = 80;
 
 // The text of each parameter in the parameter view.
 constexpr std::pair<Param, const char*> ParameterTexts[] = {
@@ -114,7 +118,7 @@ void UIReinforceUnitUnitData::UISkills::SetActive(bool isActive) const
 void UIReinforceUnitUnitData::OnCreate()
 {
     name_Text = Find<TextController>("Text_Name");
-    lv_Text = Find<TextController>("Text_Level");
+    lv_TextGroup = Find<TextExGroup>("ValueObj_level");
     gameMoney_Text = Find<TextController>("Text_Money");
     zelvoMoney_Text = Find<TextController>("Text_ZelvoMoney");
     chargeZelvoMoney_Button = Find<ButtonController>("Button_ChargeZelvoMoney");
@@ -133,7 +137,8 @@ void UIReinforceUnitUnitData::SetUnitData(std::shared_ptr<UserUnitCardData> unit
     unitData = std::move(unit);
     if (unitData) {
         name_Text->SetText(unitData->CardName_FromMaster());
-        lv_Text->SetText(std::to_string(unitData->BoardLevel()));
+        lv_TextGroup->SetText("leftValue", std::to_string(unitData->BoardLevel()));
+        lv_TextGroup->SetText("rightValue", std::to_string(ShownBoardLevelCap));
     }
     RefreshParameters();
     SwitchInfo(nowViewIndex);

@@ -12,6 +12,7 @@
 namespace VQX {
 class ButtonController;
 class TextController;
+class TextExGroup;
 class UISkillIconSimple;
 class UserUnitCardData;
 } // namespace VQX
@@ -84,7 +85,7 @@ private:
     void RefreshParameters() const;
 
     Ref<TextController> name_Text;
-    Ref<TextController> lv_Text;
+    Ref<TextExGroup> lv_TextGroup;
     Ref<TextController> gameMoney_Text;
     Ref<TextController> zelvoMoney_Text;
     Ref<ButtonController> chargeZelvoMoney_Button;

@@ -57,7 +57,7 @@ server called api/v1/card_board/open/1006 1
 expect Canvas_Cmn_Dialog_000_Select 通信エラー
 tap ButtonView/Button_No
 gone Canvas_Cmn_Dialog_000_Select
-expect Asset_unitData/Text_Level 13
+expect ValueObj_level/leftValue 13
 sleep 1
 )steps");
     for (const std::string cell : {"LAN_02_03", "LAN_02_06"}) {

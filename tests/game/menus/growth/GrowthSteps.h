@@ -36,7 +36,7 @@ drag "Scroll View_Main" 0 300
 sleep 0.5
 tap "Scroll View_Main/Viewport/Content/22"
 screen Reinforce_Unit
-expect Asset_unitData/Text_Level 11
+expect ValueObj_level/leftValue 11
 sleep 1
 )steps";
 
