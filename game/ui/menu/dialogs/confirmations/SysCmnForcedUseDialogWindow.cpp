@@ -1,6 +1,5 @@
 #include "game/ui/menu/dialogs/confirmations/SysCmnForcedUseDialogWindow.h"
 
-#include "engine/base/Fault.h"
 #include "game/ui/icons/skills/UISkillInfomationSimple2.h"
 
 namespace VQX::Menu {
@@ -12,12 +11,6 @@ constexpr std::string_view RightPath = "Button_YES";
 } // namespace
 
 VQX_COMPONENT(SysCmnForcedUseDialogWindow, "VQX.Menu.SysCmnForcedUseDialogWindow");
-
-std::string SysCmnForcedUseDialogWindow::BattleText(std::string_view id)
-{
-    NotBuilt("BattleCtrlNx::GetText, for " + std::string(id));
-    return {};
-}
 
 Ref<GameObject> SysCmnForcedUseDialogWindow::Body() const
 {

@@ -11,9 +11,10 @@ public:
     using PUSH_BUTTON = Menu::PUSH_BUTTON;
     using EndCallback = std::function<void(PUSH_BUTTON)>;
 
+    // The battle, which opens it, words the title and the text from its own text bank.
     struct Settings {
-        std::string title = BattleText("BATTLE_FORCEDUSE_TITLE");
-        std::string text = BattleText("BATTLE_FORCEDUSE_MESSAGE");
+        std::string title;
+        std::string text;
         std::string leftButtonText = NoText();
         std::string rightButtonText = YesText();
         EndCallback endCallback;
@@ -29,8 +30,6 @@ protected:
     void OnCreate() override;
 
 private:
-    static std::string BattleText(std::string_view id);
-
     EndCallback endCallback;
 };
 
