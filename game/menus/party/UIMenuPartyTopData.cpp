@@ -2,9 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
+#include "game/data/master/tables/Boost.h"
 #include "game/data/master/tables/Formation.h"
 #include "game/data/player/ParamCalculator.h"
 #include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/equipment/UserAmuletData.h"
+#include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/party/UserFormationData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartySupportData.h"
@@ -22,6 +25,8 @@
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/text/TextController.h"
+
+#include <algorithm>
 
 namespace VQX::Menu {
 
@@ -64,6 +69,15 @@ void ShowPart(const Ref<Part>& part, bool isShown)
 std::string SignedValue(int value)
 {
     return value >= 0 ? "+" + std::to_string(value) : "-" + std::to_string(-value);
+}
+
+// An amulet row counts in the event's boosts like a sword's, so its icon is marked as the sword's is.
+bool IsBoostedAmulet(const UserAmuletData& amulet, const PartyBoostRows& boosts)
+{
+    return std::ranges::any_of(boosts, [&](const auto& row) {
+        return row && row->EventCampaignTarget() == GameDefine::CampaignTarget::amulet &&
+               row->VariousMasterID() == amulet.AmuletMasterID();
+    });
 }
 
 bool IsSkillView(EPartyTopViewType type)
@@ -128,8 +142,12 @@ void UIMenuPartyTopUnitEquipItem::SetData(const std::shared_ptr<UserPartyUnitDat
     unit_Icon->SetData(slot ? slot->readUserAppendUnitCardData : nullptr);
     if (slot && slot->readUserAppendUnitCardData && !boosts.empty())
         unit_Icon->SetTokkou(boosts);
-    weapon_Icon->SetData(slot ? slot->readUserWeaponData : nullptr);
-    amulet_Icon->SetData(slot ? slot->readUserAmuletData : nullptr);
+    const auto& sword = slot ? slot->readUserWeaponData : nullptr;
+    weapon_Icon->SetData(sword);
+    weapon_Icon->SetBoostEffect(sword && sword->CheckBoostEffectTarget(boosts));
+    const auto& amulet = slot && !slot->IsEmptyEquipAmulet() ? slot->readUserAmuletData : nullptr;
+    amulet_Icon->SetData(amulet);
+    amulet_Icon->SetTokkko(amulet && IsBoostedAmulet(*amulet, boosts));
 }
 
 void UIMenuPartyTopUnitEquipItem::SetData(const std::shared_ptr<UserProfileData>& profile)
@@ -138,7 +156,9 @@ void UIMenuPartyTopUnitEquipItem::SetData(const std::shared_ptr<UserProfileData>
     const bool hasProfile = !UserProfileData::IsNullOrEmpty(profile);
     unit_Icon->SetData(hasProfile ? profile->AppendUnitCardData() : nullptr);
     weapon_Icon->SetData(hasProfile ? profile->WeaponData() : nullptr);
+    weapon_Icon->SetBoostEffect(false);
     amulet_Icon->SetData(hasProfile ? profile->AmuletData() : nullptr);
+    amulet_Icon->SetTokkko(false);
 }
 
 Ref<UIUnitIcon2> UIMenuPartyTopUnitEquipItem::UnitIcon()

@@ -3,12 +3,21 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/equipment/UserAmuletData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/party/UserPartyData.h"
+#include "game/data/player/party/UserPartyUnitData.h"
 #include "game/data/player/profile/UserProfileData.h"
 #include "game/data/wire/player/ProfileRecords.h"
+#include "game/menus/party/MenuPartyCtrl.h"
 #include "game/menus/party/MenuPartyEventBoostWindow.h"
+#include "game/menus/party/PartySettings.h"
+#include "game/menus/party/UIMenuPartyTopData.h"
+#include "game/ui/icons/amulets/UIAmuletIcon.h"
+#include "game/ui/icons/swords/UIWeaponIcon2.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/text/TextController.h"
+#include "tests/driver/ScreenReader.h"
 #include "tests/support/game/MenuTest.h"
 
 namespace VQX::Menu {
@@ -183,6 +192,48 @@ TEST_F(PartyBoostTest, WithoutBoostsEveryTabSaysSo)
     Tap("BUTTON_TAB_BonusDetail");
     EXPECT_TRUE(RowsOf("Asset_BonusDetail").empty());
     EXPECT_TRUE(Wait("Asset_BonusDetail/Text_00")->IsActiveSelf());
+}
+
+// The raid's rows boost the sword SWD_0013 and the amulet AMU_0005: the top's equipment marks both, and neither once
+// the slot wears others.
+TEST_F(PartyBoostTest, ThePartyTopMarksABoostedSwordAndAmulet)
+{
+    OpenMenu(EMenuType::Member);
+    SMenuPartySettings settings = SMenuPartySettings::Initial();
+    settings.boostEffectMasterID = "BOOST_RAID_0001";
+    OpenMenu(EMenuType::Party, {settings});
+    WaitUntil("the party top", [] { return MenuPartyCtrl::Instance() && MenuPartyCtrl::Instance()->IsIdle(); });
+    const auto& boosts = MenuPartyCtrl::Instance()->BoostEffectMasterList();
+    ASSERT_FALSE(boosts.empty());
+    const Ref<UIMenuPartyTopUnitEquipItem> equipment =
+        Journey::FindActive("Asset_unitData1")
+            .at(0)
+            ->Find<UIMenuPartyTopUnitEquipItem>("Asset_unit/Toggle_data/Asset_equip");
+    ASSERT_TRUE(equipment);
+    const auto marked = [&](const char* icon) {
+        const Ref<GameObject> slot = equipment->GetGameObject()->Find(icon)->FindDeep("Announce_Lower3");
+        const auto badge = slot ? slot->Find<ImageAssetController>("Image") : nullptr;
+        return badge && badge->IsImgAssetSwitch();
+    };
+    const auto wearing = [](const char* swordMaster, const char* amuletMaster) {
+        auto slot = std::make_shared<UserPartyUnitData>();
+        slot->UserWeaponID = 201;
+        slot->readUserWeaponData = std::make_shared<UserWeaponData>();
+        slot->readUserWeaponData->UserWeaponID = 201;
+        slot->readUserWeaponData->MasterWeaponID = swordMaster;
+        slot->readUserWeaponData->SetMasterData(GameManager::GetMasterData_Weapon(swordMaster));
+        slot->UserAmuletID = 301;
+        slot->readUserAmuletData = std::make_shared<UserAmuletData>();
+        slot->readUserAmuletData->UserAmuletID = 301;
+        slot->readUserAmuletData->AmuletMasterID = amuletMaster;
+        return slot;
+    };
+    equipment->SetData(wearing("SWD_0013", "AMU_0005"), boosts);
+    EXPECT_TRUE(marked("Asset_Katana2"));
+    EXPECT_TRUE(marked("Asset_Gofu2"));
+    equipment->SetData(wearing("SWD_0007", "AMU_0001"), boosts);
+    EXPECT_FALSE(marked("Asset_Katana2"));
+    EXPECT_FALSE(marked("Asset_Gofu2"));
 }
 
 } // namespace
