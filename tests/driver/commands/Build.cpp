@@ -1,0 +1,40 @@
+#include "tests/driver/Driver.h"
+#include "tests/driver/Script.h"
+
+#include <string>
+
+namespace Journey {
+namespace {
+
+// The developer build's own content (the debug views, the debug fixtures) is left out of a release.
+#ifdef VANTRELL_DEV
+constexpr bool IsDeveloperBuild = true;
+#else
+constexpr bool IsDeveloperBuild = false;
+#endif
+
+std::string Quoted(const std::string& word)
+{
+    std::string quoted = "\"";
+    for (const char character : word) {
+        if (character == '"' || character == '\\')
+            quoted += '\\';
+        quoted += character;
+    }
+    return quoted + '"';
+}
+
+// Runs the rest of the line as a command in the developer build only.
+void DeveloperOnly(Driver& driver, Arguments arguments)
+{
+    if (!IsDeveloperBuild)
+        return;
+    std::string line;
+    for (const std::string& word : arguments)
+        line += Quoted(word) + ' ';
+    RunCommand(driver, line);
+}
+JOURNEY_COMMAND("dev COMMAND...", DeveloperOnly);
+
+} // namespace
+} // namespace Journey
