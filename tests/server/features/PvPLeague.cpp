@@ -45,6 +45,9 @@ constexpr int OwnRows = 5;
 constexpr double SeasonStartDays = -7;
 constexpr double QualifyingEndDays = 3;
 constexpr double SeasonEndDays = 10;
+// The season before ended a day before this one began; the sample player finished it mid-table.
+constexpr double PreviousEndDays = -1;
+constexpr int SamplePreviousPoints = 4200;
 
 // The server's codes for the league's refusals.
 constexpr int OutOfSeason = 160001;
@@ -137,6 +140,15 @@ int RivalPoints(const Rivals::Rival& rival)
     return rival.strength * 9 / 10;
 }
 
+// In the season before, neighbours finished a little apart from where they stand now, some ahead of the one above.
+int PreviousRivalPoints(const Rivals::Rival& rival)
+{
+    constexpr int Wobble = 150;
+    return RivalPoints(rival) + (rival.place * 7 % 5 - 2) * Wobble;
+}
+
+using RivalScore = int (*)(const Rivals::Rival&);
+
 struct Entry {
     std::int64_t userId = 0;
     const Rivals::Rival* rival = nullptr; // none for the player
@@ -145,11 +157,11 @@ struct Entry {
 
 // The rivals and the player, the most points first; a tie puts the player last. The player stands in it once the
 // first battle has been fought.
-std::vector<Entry> Table(int playerPoints, std::int64_t playerId, bool withPlayer)
+std::vector<Entry> Table(int playerPoints, std::int64_t playerId, bool withPlayer, RivalScore score = RivalPoints)
 {
     std::vector<Entry> entries;
     for (const Rivals::Rival& rival : Rivals::All())
-        entries.push_back({rival.userId, &rival, RivalPoints(rival)});
+        entries.push_back({rival.userId, &rival, score(rival)});
     if (withPlayer)
         entries.push_back({playerId, nullptr, playerPoints});
     StableSort(entries, [](const Entry& left, const Entry& right) { return left.points > right.points; });
@@ -438,11 +450,12 @@ JsonValue RankingRow(const CallContext& context, const std::vector<Entry>& table
 }
 
 // A ranking of one period: the leaders, the player's grade, and the places around the player.
-JsonValue Ranking(const CallContext& context, int points, bool isRanked, const std::string& updated)
+JsonValue Ranking(const CallContext& context, int points, bool isRanked, const std::string& updated,
+                  RivalScore score = RivalPoints)
 {
     const JsonValue display = LoadStanding(context).record["display"];
     const std::int64_t me = context.Caller().Id();
-    const auto table = Table(points, me, isRanked);
+    const auto table = Table(points, me, isRanked, score);
     const int place = isRanked ? PlaceOf(table, me) : 0;
     const std::string myGrade = GradeRow(context.Master(), points, place)["pve_rank_id"].AsText("Bigginer_3");
     const std::string topGrade = context.Master().Rows("MASTER_DATA_PVE_RANK").empty()
@@ -471,20 +484,27 @@ JsonValue Ranking(const CallContext& context, int points, bool isRanked, const s
                              {"my_list", std::move(own)}};
 }
 
-// `is_now` 1 is the season being played; 0 the one before, which a test gives as "previous" {"point", "date"}.
+// The season before this one. The sample has always had one, which the player finished with a few thousand points; a
+// test gives its own as "previous" {"point", "date"}, or false for none.
+JsonValue PreviousRanking(CallContext& context, const Standing& standing)
+{
+    const JsonValue& previous = standing.record["previous"];
+    if (previous.IsBool() && !previous.AsBool())
+        return JsonValue::Object{{"status", StatusNoData}};
+    const DateTime sampleEnd = SeasonOf(context, standing).start.AddDays(PreviousEndDays);
+    return Ranking(context, previous["point"].AsInt(SamplePreviousPoints), true,
+                   previous["date"].AsText(sampleEnd.ToString("yyyy-MM-dd HH:00:00")), PreviousRivalPoints);
+}
+
+// `is_now` 1 is the season being played; 0 the one before.
 JsonValue Rankings(CallContext& context)
 {
     const bool isNow = context.QueryValue("is_now").value_or("1") != "0";
     const Standing standing = LoadStanding(context);
-    if (isNow) {
-        const std::string updated = context.now.ToString("yyyy-MM-dd HH:00:00");
-        return JsonValue::Object{{"pvp_ranking", Ranking(context, standing.Points(), standing.Battles() > 0, updated)}};
-    }
-    const JsonValue& previous = standing.record["previous"];
-    if (!previous.IsObject())
-        return JsonValue::Object{{"pvp_ranking", JsonValue::Object{{"status", StatusNoData}}}};
-    return JsonValue::Object{
-        {"pvp_ranking", Ranking(context, previous["point"].AsInt(), true, previous["date"].AsText())}};
+    if (!isNow)
+        return JsonValue::Object{{"pvp_ranking", PreviousRanking(context, standing)}};
+    const std::string updated = context.now.ToString("yyyy-MM-dd HH:00:00");
+    return JsonValue::Object{{"pvp_ranking", Ranking(context, standing.Points(), standing.Battles() > 0, updated)}};
 }
 SERVER_CALL("GET", "api/v1/pvp/ranking", Player, Rankings);
 

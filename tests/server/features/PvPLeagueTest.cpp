@@ -1,4 +1,5 @@
 #include "tests/server/GameServer.h"
+#include "tests/server/features/Rivals.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
 #include "tests/support/game/ServerClient.h"
@@ -159,15 +160,26 @@ TEST_F(PvPLeagueTest, AReportedBattleCountsOnceAndShowsInTheHistoryAndTheRanking
     EXPECT_EQ(ranking["top_list"][0]["ranking"].AsInt(), 1);
 }
 
-TEST_F(PvPLeagueTest, ThePreviousRankingIsEmptyUntilASeasonHasPassed)
+TEST_F(PvPLeagueTest, ThePreviousSeasonRanksTheRivalsAndThePlayerUnlessThereWasNone)
 {
-    EXPECT_EQ(client.Call("GET", "api/v1/pvp/ranking?is_now=0").json["pvp_ranking"]["status"].AsInt(), 2);
+    const DateTime start = DateTime::ParseOrMin(Top()["start_date"].AsText());
+    const JsonValue sample = client.Call("GET", "api/v1/pvp/ranking?is_now=0").json["pvp_ranking"];
+    EXPECT_EQ(sample["status"].AsInt(), 1);
+    EXPECT_EQ(sample["update_date"].AsText(), start.AddDays(-1).ToString("yyyy-MM-dd HH:00:00"));
+    ASSERT_FALSE(sample["top_list"].Items().empty());
+    EXPECT_GT(sample["my_rank"].AsInt(), 1) << "the sample player finished mid-table";
+    EXPECT_FALSE(sample["my_list"].Items().empty());
+    EXPECT_NE(sample["top_list"][0]["user_id"].AsInt64(), Rivals::FirstUserId) << "not this season's order";
+
     SetLeague({{"previous", JsonValue::Object{{"point", 8500}, {"date", "2026-01-01 04:00:00"}}}});
     const JsonValue previous = client.Call("GET", "api/v1/pvp/ranking?is_now=0").json["pvp_ranking"];
     EXPECT_EQ(previous["status"].AsInt(), 1);
     EXPECT_EQ(previous["my_rank"].AsInt(), 1);
     EXPECT_EQ(previous["league"].AsText(), "Champion");
     EXPECT_EQ(previous["update_date"].AsText(), "2026-01-01 04:00:00");
+
+    SetLeague({{"previous", false}});
+    EXPECT_EQ(client.Call("GET", "api/v1/pvp/ranking?is_now=0").json["pvp_ranking"]["status"].AsInt(), 2);
 }
 
 TEST_F(PvPLeagueTest, TheStageFollowsTheSeasonAndNothingIsPlayedOutsideIt)

@@ -85,6 +85,8 @@ TEST_F(LeagueSecondTopTest, ACostBelowOneRefreshesForFree)
 // A list without a grade image shows no grade, in the header or in a row that an earlier player's grade was drawn in.
 TEST_F(LeagueSecondTopTest, AListWithoutAGradeImageHidesTheGradeOfTheHeaderAndOfRowsUsedBefore)
 {
+    // Without a season before, the ranking opens on the empty previous tab, and its rows are the current ones.
+    Play("server merge 1 pvp_league \"{\\\"previous\\\": false}\"");
     Play("tap Button_Ranking\nwait Canvas_New_PvE_RankingData\nexpect Header_Info_Base_2/Text_Time －－－－\n"
          "tap BUTTON_RankTAB_NOW\nexpect Header_Info_Base_2/Text_Time /");
     Expect("BUTTON_RankTAB_NOW/gfx/Text00", "今シーズン");
