@@ -31,6 +31,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
@@ -582,6 +584,69 @@ TEST_F(BattleFlowTest, APerformedAttackHurtsItsTargetAndIsDoneWithoutAStage)
     EXPECT_EQ(ctrl->curPerf->GetMainTarget(attacker), Ref<BattleObject>(target));
     EXPECT_TRUE(ctrl->WaitOrders().empty());
     EXPECT_EQ(ctrl->waveLastOrderUnits[0], attacker);
+}
+
+// The sample floor's first card (汐見 静流, 斬: Off 403, Phy 286, Men 312, Cri 0 in the reply) against its first void
+// (小虚, 突, level 1: Def 140, Phy 160, Men 180, Dge 5), worked by hand with the tuning's defaults for a tower:
+//
+// Normal attack. O' = 403 / 2 = 201 (below the knee at 1200). P = 201 + 286 / 8 - 140 / 4 - 160 / 8 = 201 + 35 - 35
+// - 20 = 181; rate 100 (no dealt, resisted or boosted damage), base 181. 斬 beats 突: advantage 80 % of 181 = 144.
+// Sum 325, above the minimum of 5, so no redraw; no cut. The dodge chance is Clamp(5 + 0, 0, 80) = 5 %, one roll that
+// the reply's seed lets land; a critical chance of 0 draws nothing.
+//
+// Special move (雫穿ち, one enemy: effect 300 at strength 6 for rarity 2, raised 3 steps by its level 2 to 9, a power
+// of 200 + 8 x 8 = 264 %). Aimed at the void behind, it reaches the front line's, as its selection prefers.
+// M' = 312 / 2 = 156, bottom 50. P = 50 + 286 / 8 + 156 - 180 / 8 - 140 / 8 - 160 / 8 = 50 + 35 + 156 - 22 - 17 - 20
+// = 182; base 182; power 182 x 264 / 100 = 480. Advantage 80 % of 182 + 480 = 662: 529. Sum 1191, dealt whole (the
+// event keeps it; the void had 195 left). No critical is rolled for a special move, so no draw at all.
+TEST_F(BattleFlowTest, AnAttackAndASpecialMoveDealWhatTheFormulaGivesForTheRepliesParameters)
+{
+    StartFirstWave();
+    const Ref<BattleUnit> card = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const Ref<BattleUnit> voidUnit = ctrl->EnemyParty()->GetUnitFromIndex(0);
+    ASSERT_EQ(std::tuple(card->Off(), card->Phy(), card->Men(), card->Cri()), std::tuple(403, 286, 312, 0));
+    ASSERT_EQ(std::tuple(voidUnit->Def(), voidUnit->Phy(), voidUnit->Men(), voidUnit->Dge(), voidUnit->NowHp()),
+              std::tuple(140, 160, 180, 5, 520));
+    card->Status().ClearFlagAll();
+    ctrl->WaitOrders().clear();
+
+    // The hit the battle dealt to the void in the performance it made of the order.
+    const auto hitOf = [&]() -> std::shared_ptr<BtlEventArgs_Skill> {
+        Run(ctrl->GeneratePerform(false));
+        for (const auto& event : ctrl->curPerf->GetEvents_Units(card, voidUnit, true)) {
+            if (event->eventType == BtlEventType::UnitPostDamage)
+                return std::dynamic_pointer_cast<BtlEventArgs_Skill>(event);
+        }
+        return nullptr;
+    };
+    struct Expected {
+        int damage;
+        int hpBefore;
+        int hpAfter;
+    };
+    const auto expectHit = [&](const std::shared_ptr<BtlEventArgs_Skill>& hit, Expected expected) {
+        ASSERT_TRUE(hit);
+        EXPECT_FALSE(hit->IsMiss());
+        EXPECT_FALSE(hit->IsCrit());
+        EXPECT_TRUE(hit->IsAttribWin());
+        EXPECT_EQ(hit->DamageCut(), 0);
+        EXPECT_EQ(hit->Damage(), expected.damage);
+        EXPECT_EQ(hit->PrevHp(), expected.hpBefore);
+        EXPECT_EQ(hit->NextHp(), expected.hpAfter);
+    };
+
+    SystemAttack(ctrl->NewAttackOrder(card, voidUnit));
+    const auto attack = hitOf();
+    expectHit(attack, {.damage = 325, .hpBefore = 520, .hpAfter = 195});
+    EXPECT_TRUE(attack->IsAtkDmg());
+
+    ctrl->curEvt = BtlEvt::None;
+    card->Status().SetNowGauge(card->Status().MaxGauge());
+    ASSERT_TRUE(ctrl->NewOhgiOrder(card, 0, ctrl->EnemyParty()->GetUnitFromIndex(1), -1));
+    const auto special = hitOf();
+    expectHit(special, {.damage = 1191, .hpBefore = 195, .hpAfter = 0});
+    EXPECT_TRUE(special->IsOhgDmg());
+    EXPECT_TRUE(voidUnit->IsDead());
 }
 
 TEST_F(BattleFlowTest, AParalysedAttackerLosesItsOrder)
