@@ -10,7 +10,9 @@
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAI.h"
+#include "game/battle/units/BattleUtil.h"
 #include "game/core/save/Config.h"
+#include "game/core/util/Random_MT.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/battle/BattleAI.h"
 #include "game/data/master/rows/BattleRows.h"
@@ -591,14 +593,15 @@ TEST_F(BattleFlowTest, APerformedAttackHurtsItsTargetAndIsDoneWithoutAStage)
 //
 // Normal attack. O' = 403 / 2 = 201 (below the knee at 1200). P = 201 + 286 / 8 - 140 / 4 - 160 / 8 = 201 + 35 - 35
 // - 20 = 181; rate 100 (no dealt, resisted or boosted damage), base 181. 斬 beats 突: advantage 80 % of 181 = 144.
-// Sum 325, above the minimum of 5, so no redraw; no cut. The dodge chance is Clamp(5 + 0, 0, 80) = 5 %, one roll that
-// the reply's seed lets land; a critical chance of 0 draws nothing.
+// Sum 325, above the minimum of 5, so no redraw; no cut. The dodge chance is Clamp(5 + 0, 0, 80) = 5 %, one roll (it
+// lands under the test's seed); a critical chance of 0 draws nothing.
 //
 // Special move (雫穿ち, one enemy: effect 300 at strength 6 for rarity 2, raised 3 steps by its level 2 to 9, a power
 // of 200 + 8 x 8 = 264 %). Aimed at the void behind, it reaches the front line's, as its selection prefers.
 // M' = 312 / 2 = 156, bottom 50. P = 50 + 286 / 8 + 156 - 180 / 8 - 140 / 8 - 160 / 8 = 50 + 35 + 156 - 22 - 17 - 20
 // = 182; base 182; power 182 x 264 / 100 = 480. Advantage 80 % of 182 + 480 = 662: 529. Sum 1191, dealt whole (the
-// event keeps it; the void had 195 left). No critical is rolled for a special move, so no draw at all.
+// event keeps it; the void had 195 left). Its effect is checked for sure hits and dodges only, never rolled for a
+// dodge, and a special move rolls no critical: no draw at all.
 TEST_F(BattleFlowTest, AnAttackAndASpecialMoveDealWhatTheFormulaGivesForTheRepliesParameters)
 {
     StartFirstWave();
@@ -610,8 +613,10 @@ TEST_F(BattleFlowTest, AnAttackAndASpecialMoveDealWhatTheFormulaGivesForTheRepli
     card->Status().ClearFlagAll();
     ctrl->WaitOrders().clear();
 
-    // The hit the battle dealt to the void in the performance it made of the order.
+    // The hit the battle dealt to the void in the performance it made of the order, from a known seed.
+    constexpr int Seed = 20260;
     const auto hitOf = [&]() -> std::shared_ptr<BtlEventArgs_Skill> {
+        BattleUtil::InitRandomSeed(Seed);
         Run(ctrl->GeneratePerform(false));
         for (const auto& event : ctrl->curPerf->GetEvents_Units(card, voidUnit, true)) {
             if (event->eventType == BtlEventType::UnitPostDamage)
@@ -623,6 +628,16 @@ TEST_F(BattleFlowTest, AnAttackAndASpecialMoveDealWhatTheFormulaGivesForTheRepli
         int damage;
         int hpBefore;
         int hpAfter;
+    };
+    // How many numbers the battle's generator gave since the hit's performance seeded it.
+    const auto drawsSinceSeed = [&] {
+        const int next = BattleUtil::GetRandomInt(0, 1 << 30);
+        Random_MT replay(Seed);
+        for (int draws = 0; draws < 32; ++draws) {
+            if (replay.GetInt(0, 1 << 30) == next)
+                return draws;
+        }
+        return -1;
     };
     const auto expectHit = [&](const std::shared_ptr<BtlEventArgs_Skill>& hit, Expected expected) {
         ASSERT_TRUE(hit);
@@ -639,6 +654,7 @@ TEST_F(BattleFlowTest, AnAttackAndASpecialMoveDealWhatTheFormulaGivesForTheRepli
     const auto attack = hitOf();
     expectHit(attack, {.damage = 325, .hpBefore = 520, .hpAfter = 195});
     EXPECT_TRUE(attack->IsAtkDmg());
+    EXPECT_EQ(drawsSinceSeed(), 1) << "the dodge roll alone";
 
     ctrl->curEvt = BtlEvt::None;
     card->Status().SetNowGauge(card->Status().MaxGauge());
@@ -646,6 +662,7 @@ TEST_F(BattleFlowTest, AnAttackAndASpecialMoveDealWhatTheFormulaGivesForTheRepli
     const auto special = hitOf();
     expectHit(special, {.damage = 1191, .hpBefore = 195, .hpAfter = 0});
     EXPECT_TRUE(special->IsOhgDmg());
+    EXPECT_EQ(drawsSinceSeed(), 0);
     EXPECT_TRUE(voidUnit->IsDead());
 }
 
