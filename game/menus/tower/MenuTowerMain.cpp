@@ -20,6 +20,7 @@
 #include "game/menus/exchange/ExchangeSettings.h"
 #include "game/menus/party/PartySettings.h"
 #include "game/menus/quests/MenuQuestDetailWindow.h"
+#include "game/menus/tower/MenuTowerCtrl.h"
 #include "game/menus/tower/TowerAreaCtrl.h"
 #include "game/menus/tower/TowerFloorCtrl.h"
 #include "game/menus/tower/TowerProgressChara.h"
@@ -106,6 +107,7 @@ void MenuTowerMain::OnCreate()
 Task MenuTowerMain::StartUp(SceneArgs arguments)
 {
     co_await MenuScene::StartUp(std::move(arguments));
+    twrCtrl = ParentMenu().As<MenuTowerCtrl>();
     SetRaycastEnable(false);
     SetIsStartUpEndFadeIn(false);
     nowPage = oldPage = Page::None;
@@ -118,7 +120,7 @@ Task MenuTowerMain::StartUp(SceneArgs arguments)
                                                   loaded.Setter());
     detailWindow = ChildMenu<MenuQuestDetailWindow>();
     if ((loaded && loaded->IsError()) || !detailWindow) {
-        ctrl->RequestReturnTitle();
+        RequestReturnTitle();
         co_return;
     }
     const auto favourite = Player().UnitCardSack().GetFavoriteData();
@@ -144,6 +146,16 @@ Task MenuTowerMain::StartUp(SceneArgs arguments)
     co_await ShowOpening();
 }
 
+// The host takes the way to the title to the menu root; requests wait until it is gone.
+void MenuTowerMain::RequestReturnTitle()
+{
+    ctrl->SetStep(MenuSceneCtrl::EStep::RequestWait);
+    if (twrCtrl)
+        twrCtrl->RequestReturnTitle();
+    else
+        ctrl->RequestReturnTitle();
+}
+
 Task MenuTowerMain::FetchTower(Outcome<ContactResult> result)
 {
     Outcome<ContactResult> fetched;
@@ -161,7 +173,7 @@ void MenuTowerMain::LeaveAfterFailedFetch(const ContactResult& result)
 {
     SetRaycastEnable(true);
     if (result.errorAction == GameDefine::VQXErrorAction::ReturnTitle)
-        ctrl->RequestReturnTitle();
+        RequestReturnTitle();
     else
         ctrl->RequestChangeMenu(EMenuType::Home, false);
 }
@@ -253,7 +265,7 @@ void MenuTowerMain::FillHeader()
     }
     const DateTime start = hasAreas ? event->TowerEventStartDate() : event->ItemExchangeStartDate();
     const DateTime end = hasAreas ? event->TowerEventEndDate() : event->ItemExchangeEndDate();
-    periodText->SetText(fmt::format("{} {} - {}", Text(hasAreas ? "TOWER_EVENT_PERIOD" : "TOWER_EXCHANGE_PERIOD"),
+    periodText->SetText(fmt::format("{} {} - {}", Text(hasAreas ? TOWER_EVENT_PERIOD_ID : TOWER_EXCHANGE_PERIOD_ID),
                                     start.ToString(PeriodFormat), end.ToString(PeriodFormat)));
     const int points = event->UserTrainingPoint();
     pointText->SetText(fmt::format("{}/{}", points, event->TowerEventMaxTrainingPoint()));
@@ -422,7 +434,7 @@ Task MenuTowerMain::ShowTrainingLack()
     ctrl->SetStep(Step::Dialog_Open);
     ctrl->SetIsRaycaterEnable(true);
     co_await GameManager::CreateDecideWindow(
-        {.title = Text("TOWER_DLG_TRAINING_LACK_TITLE"), .text = Text("TOWER_DLG_TRAINING_LACK_STR")});
+        {.title = Text(TOWER_DLG_TRAINING_LACK_TITLE_ID), .text = Text(TOWER_DLG_TRAINING_LACK_STR_ID)});
     ctrl->SetIsRaycaterEnable(true);
     ctrl->SetStep(Step::RequestWait);
 }
@@ -475,7 +487,7 @@ Task MenuTowerMain::PlayWithoutBattle()
     if (report && report->IsError()) {
         if (report->errorAction == GameDefine::VQXErrorAction::ReturnTitle) {
             ctrl->SetStep(Step::RequestWait);
-            ctrl->RequestReturnTitle();
+            RequestReturnTitle();
             co_return;
         }
         Player().SetSelectTowerFloor(nullptr);

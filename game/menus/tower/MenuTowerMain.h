@@ -26,6 +26,7 @@ class UserTowerFloorData;
 namespace VQX::Menu {
 
 class MenuQuestDetailWindow;
+class MenuTowerCtrl;
 
 // The tower: the areas of the running tower event on one page, the floors of one area on the other. A floor is
 // played with training points; one without a battle is reported at once and goes on to its story.
@@ -37,6 +38,14 @@ public:
     enum class MissionStatus { None = -1, New, Clear, Complete, Num };
     // The start argument of the home button; it carries nothing.
     struct Setting {};
+
+    // Text-bank ids of the texts that the code writes; the scene holds the fixed labels.
+    static constexpr const char* TOWER_EVENT_PERIOD_ID = "TOWER_EVENT_PERIOD";
+    static constexpr const char* TOWER_EXCHANGE_PERIOD_ID = "TOWER_EXCHANGE_PERIOD";
+    static constexpr const char* TOWER_COMPLETE_NUM_STR_ID = "TOWER_COMPLETE_NUM_STR";
+    static constexpr const char* TOWER_DLG_TRAINING_LACK_TITLE_ID = "TOWER_DLG_TRAINING_LACK_TITLE";
+    static constexpr const char* TOWER_DLG_TRAINING_LACK_STR_ID = "TOWER_DLG_TRAINING_LACK_STR";
+    static constexpr const char* TOWER_BLANK_STR_ID = "BLANK_TOWER_SEASON";
 
     // The two lists and their rows (TowerAreaCtrl.h, TowerFloorCtrl.h).
     class BaseCtrl;
@@ -72,6 +81,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void RequestReturnTitle();
     Task FetchTower(Outcome<ContactResult> result);
     void LeaveAfterFailedFetch(const ContactResult& result);
     Task ShowOpening();
@@ -100,6 +110,7 @@ private:
     Ref<TextController> pointText;
     std::unique_ptr<AreaCtrl> areaCtrl;
     std::unique_ptr<FloorCtrl> floorCtrl;
+    Ref<MenuTowerCtrl> twrCtrl; // the host that loaded this screen
     Ref<MenuQuestDetailWindow> detailWindow;
 
     Page nowPage = Page::None;

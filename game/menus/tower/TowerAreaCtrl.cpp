@@ -36,8 +36,8 @@ void MenuTowerMain::AreaItem::SetData(const std::shared_ptr<UserTowerAreaData>& 
     const bool locked = area->IsLock();
     SetPartText("Text_Title", area->TowerLayerName());
     SetPartText("Text_SubTitle", area->TowerLayerSubTitle());
-    SetPartText("Complete/Text_Value", fmt::format("{} {}/{}", Text("TOWER_COMPLETE_NUM_STR"), area->GetCompleteNum(),
-                                                   area->GetCompleteNumMax()));
+    SetPartText("Complete/Text_Value", fmt::format("{} {}/{}", Text(MenuTowerMain::TOWER_COMPLETE_NUM_STR_ID),
+                                                   area->GetCompleteNum(), area->GetCompleteNumMax()));
     SetPartText("Lock/Text_Condition", area->ConditionMessage());
     anim->Play(areaItemTypeAnimHash[static_cast<int>(locked ? AreaItemType::NormalLock : AreaItemType::Normal)], 0, 0);
     if (locked)
@@ -76,7 +76,7 @@ void MenuTowerMain::AreaCtrl::SetData(const std::shared_ptr<UserTowerEventData>&
     const bool hasAreas = event && !event->DataList().empty();
     titleGO->SetActive(hasAreas);
     blankGO->SetActive(!hasAreas);
-    textBlank->SetText(hasAreas ? std::string() : Text("BLANK_TOWER_SEASON"));
+    textBlank->SetText(hasAreas ? std::string() : Text(MenuTowerMain::TOWER_BLANK_STR_ID));
     btnExcItem->SetLabel(event ? std::string(event->ItemExchangeGroupMasterID()) : std::string());
     if (hasAreas)
         CreateList(event->GetDataListReverse());

@@ -7,6 +7,7 @@
 #include "game/data/player/DataStore.h"
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/data/wire/quests/TowerRecords.h"
+#include "game/menus/tower/MenuTowerCtrl.h"
 #include "game/menus/tower/MenuTowerMain.h"
 #include "game/menus/tower/TowerFloorCtrl.h"
 #include "game/menus/tower/TowerProgressChara.h"
@@ -51,7 +52,10 @@ protected:
         GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
         Root().RequestChangeMenu(EMenuType::Tower, true);
         WaitForMenu(EMenuType::Tower);
-        screen = Root().NowMenuScene().As<MenuTowerMain>();
+        const Ref<MenuTowerCtrl> host = Root().NowMenuScene().As<MenuTowerCtrl>();
+        ASSERT_TRUE(host);
+        screen = host->NowMenuScene();
+        ASSERT_TRUE(screen);
         WaitForIdle();
     }
 
