@@ -120,6 +120,7 @@ void MenuReinforceUnitCtrl::OnCreate()
     instance = Ref<MenuReinforceUnitCtrl>(this);
     resourceLoader = std::make_shared<ResourceLoader>();
     mainUI = Find(PanelPath)->GetOrAddComponent<MenuReinforceUnitMainUI>();
+    mainUI->ReinforceCtrl(Ref<MenuReinforceUnitCtrl>(this));
     descriptionCtrl = Find("anchor_description")->GetOrAddComponent<MenuReinforceUnitDescription>();
     FindButtonSet();
     awakeScreen = Find("anchor_effect/Group_main/anim_awake_screen");
@@ -181,6 +182,8 @@ Task MenuReinforceUnitCtrl::StartUp(SceneArgs arguments)
     if (LoadBoardTables())
         BindGrids();
     mainUI->SetData_UnitData(targetUnit);
+    mainUI->SetPushCallback_HomeButton(Bind(this, &MenuReinforceUnitCtrl::_homeButtonCallback));
+    mainUI->SetPushCallback_ReturnButton(Bind(this, &MenuReinforceUnitCtrl::_returnButtonCallback));
     mainUI->SetPushCallback_ChargeZelvoMoney(Bind(this, &MenuReinforceUnitCtrl::_chargeZelvoMoneyCallback));
     materialList_Button->GetGameObject()->SetActive(!targetUnit->readMasterUnitCard->IsNoUseVirtualCoin());
     voiceBankName = targetUnit->CharacterMasterID_FromMaster() + "_REINFORCE";
@@ -189,9 +192,6 @@ Task MenuReinforceUnitCtrl::StartUp(SceneArgs arguments)
     isVoiceBankRegistered = true;
     releaseRequests.Clear();
     SetIsVisibleUI(true);
-    // The status bar's back and menu buttons are the board's own: they leave only from the selection.
-    ctrl->SetCallbackPushLeftButton(Bind(this, &MenuReinforceUnitCtrl::_returnButtonCallback));
-    ctrl->SetCallbackPushRightButton(Bind(this, &MenuReinforceUnitCtrl::_homeButtonCallback));
     step = EStep::Select_Ready;
     if (const Ref<TutorialManager> tutorial = TutorialManager::Instance())
         tutorial->CheckTrigger(SceneTrigger::MAIN_REINFORCE);
@@ -200,8 +200,6 @@ Task MenuReinforceUnitCtrl::StartUp(SceneArgs arguments)
 Task MenuReinforceUnitCtrl::CleanUp(SceneArgs arguments)
 {
     co_await MenuScene::CleanUp(std::move(arguments));
-    ctrl->SetCallbackPushLeftButtonDefault();
-    ctrl->SetCallbackPushRightButtonDefault();
     if (isVoiceBankRegistered)
         SoundManager::UnRegisterBank(voiceBankName);
     co_await resourceLoader->UnLoadAll();

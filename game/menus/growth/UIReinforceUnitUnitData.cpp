@@ -8,6 +8,8 @@
 #include "game/menus/growth/ReleaseGridRequests.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/icons/skills/SkillIcons.h"
+#include "game/ui/icons/units/UIUnitIcon2.h"
+#include "game/ui/icons/units/UnitMarks.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
@@ -117,8 +119,11 @@ void UIReinforceUnitUnitData::UISkills::SetActive(bool isActive) const
 
 void UIReinforceUnitUnitData::OnCreate()
 {
-    name_Text = Find<TextController>("Text_Name");
+    unit_Icon = Find<UIUnitIcon2>("Asset_mainIcon2");
+    name_Text = Find<TextController>("Asset_name/Text_Name");
     lv_TextGroup = Find<TextExGroup>("ValueObj_level");
+    baseUp_UI = Find("Asset_baseUp/Contents")->GetOrAddComponent<UIReinforceUnitBaseUpIconGroup>();
+    limitBreak_UI = Find<UIUnitLimitBreakItem>("Asset_Overlimit");
     gameMoney_Text = Find<TextController>("Text_Money");
     zelvoMoney_Text = Find<TextController>("Text_ZelvoMoney");
     chargeZelvoMoney_Button = Find<ButtonController>("Button_ChargeZelvoMoney");
@@ -137,8 +142,12 @@ void UIReinforceUnitUnitData::SetUnitData(std::shared_ptr<UserUnitCardData> unit
     unitData = std::move(unit);
     if (unitData) {
         name_Text->SetText(unitData->CardName_FromMaster());
+        unit_Icon->SetData(unitData);
+        unit_Icon->Button()->SetLabel(std::to_string(unitData->UserCardID()));
         lv_TextGroup->SetText("leftValue", std::to_string(unitData->BoardLevel()));
         lv_TextGroup->SetText("rightValue", std::to_string(ShownBoardLevelCap));
+        baseUp_UI->SetBaseUpCount(unitData->BaseUpCount());
+        limitBreak_UI->SetData(unitData);
     }
     RefreshParameters();
     SwitchInfo(nowViewIndex);

@@ -14,6 +14,8 @@ class ButtonController;
 class TextController;
 class TextExGroup;
 class UISkillIconSimple;
+class UIUnitIcon2;
+class UIUnitLimitBreakItem;
 class UserUnitCardData;
 } // namespace VQX
 
@@ -71,6 +73,8 @@ public:
     void SetZelvoMoneyButtonCallback(ButtonController::PushCallback callback) const;
     void NextInfo() { SwitchInfo(nowViewIndex + 1); }
     int NowViewIndex() const { return nowViewIndex; }
+    // The icon's button carries the shown card's user id as its label.
+    Ref<UIUnitIcon2> UnitIcon() const { return unit_Icon; }
 
 protected:
     void OnCreate() override;
@@ -84,8 +88,11 @@ private:
     // Each parameter with its previewed change beside it.
     void RefreshParameters() const;
 
+    Ref<UIUnitIcon2> unit_Icon;
     Ref<TextController> name_Text;
     Ref<TextExGroup> lv_TextGroup;
+    Ref<UIReinforceUnitBaseUpIconGroup> baseUp_UI;
+    Ref<UIUnitLimitBreakItem> limitBreak_UI;
     Ref<TextController> gameMoney_Text;
     Ref<TextController> zelvoMoney_Text;
     Ref<ButtonController> chargeZelvoMoney_Button;
