@@ -91,11 +91,13 @@ void MenuTowerMain::OnCreate()
     floorPage = main->Find("Page/Floor");
     periodText = main->Find<TextController>("Header/Text_Period");
     pointText = main->Find<TextController>("Header/Point/Text_Value");
+    ShowFixedTexts(main);
     areaCtrl = std::make_unique<AreaCtrl>(
         areaPage, Bind(this, &MenuTowerMain::OnArea),
         Bind(this, [](MenuTowerMain& screen, const std::string&) { screen.OnItemChange(); }));
-    floorCtrl = std::make_unique<FloorCtrl>(floorPage, Bind(this, &MenuTowerMain::OnFloor),
-                                            Bind(this, &MenuTowerMain::OnMiniArea));
+    floorCtrl =
+        std::make_unique<FloorCtrl>(floorPage, Bind(this, &MenuTowerMain::OnFloor),
+                                    Bind(this, &MenuTowerMain::OnDetail), Bind(this, &MenuTowerMain::OnMiniArea));
     main->Find<ButtonController>("Header/Button_Rule")
         ->SetPushCallback(Bind(this, [](MenuTowerMain& screen, const std::string&, const std::string&) {
             screen.Start(screen.OpenRule());
@@ -384,6 +386,15 @@ bool MenuTowerMain::IsShortOfPoints(const UserTowerFloorData& floor) const
     return !event || event->UserTrainingPoint() < floor.TrainingPoint();
 }
 
+// The labels that never change take their words from the text bank.
+void MenuTowerMain::ShowFixedTexts(const Ref<GameObject>& main)
+{
+    main->Find<ButtonController>("Header/Button_Rule")->SetText(Text(TOWER_BTN_RULE_ID));
+    main->Find<TextController>("Header/Point/Text_Label")->SetText(Text(TOWER_HAS_TRAINING_PT_STR_ID));
+    main->Find<TextController>("Page/Area/Text_Title")->SetText(Text(TOWER_AREA_LIST_TITLE_ID));
+    main->Find<TextController>("Page/Area/Button_Exchange/gfx/Text_Label")->SetText(Text(TOWER_TO_EXCHANGE_STR_ID));
+}
+
 // A floor that is only shown does nothing, and one without a battle that the points do not cover gives the lack dialog.
 void MenuTowerMain::OnFloor(const std::string& floorId)
 {
@@ -393,13 +404,20 @@ void MenuTowerMain::OnFloor(const std::string& floorId)
     if (!floor || floor->IsOnlyShow())
         return;
     if (!floor->QuestDetailData()->BattleStageMasterID().empty()) {
-        Start(OpenDetail(floor));
+        OnDetail(floorId);
         return;
     }
     if (IsShortOfPoints(*floor))
         Start(ShowTrainingLack());
     else
         Start(OpenQuest(floorId));
+}
+
+// A floor's quest detail: the battle floors' press, and the rows' (always hidden) detail buttons.
+void MenuTowerMain::OnDetail(const std::string& floorId)
+{
+    if (const auto floor = towerSack.GetFloorDataForMasterID(floorId))
+        Start(OpenDetail(floor));
 }
 
 Task MenuTowerMain::OpenDetail(std::shared_ptr<UserTowerFloorData> floor)

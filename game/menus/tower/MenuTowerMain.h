@@ -46,6 +46,10 @@ public:
     static constexpr const char* TOWER_DLG_TRAINING_LACK_TITLE_ID = "TOWER_DLG_TRAINING_LACK_TITLE";
     static constexpr const char* TOWER_DLG_TRAINING_LACK_STR_ID = "TOWER_DLG_TRAINING_LACK_STR";
     static constexpr const char* TOWER_BLANK_STR_ID = "BLANK_TOWER_SEASON";
+    static constexpr const char* TOWER_BTN_RULE_ID = "TOWER_BTN_RULE";
+    static constexpr const char* TOWER_AREA_LIST_TITLE_ID = "TOWER_AREA_LIST_TITLE";
+    static constexpr const char* TOWER_HAS_TRAINING_PT_STR_ID = "TOWER_HAS_TRAINING_PT_STR";
+    static constexpr const char* TOWER_TO_EXCHANGE_STR_ID = "TOWER_TO_EXCHANGE_STR";
 
     // The two lists and their rows (TowerAreaCtrl.h, TowerFloorCtrl.h).
     class BaseCtrl;
@@ -74,6 +78,8 @@ public:
     void OnArea(const std::string& layerId);
     void OnMiniArea(const std::string& layerId);
     void OnFloor(const std::string& floorId);
+    void OnDetail(const std::string& floorId);
+    void ShowFixedTexts(const Ref<GameObject>& main);
     void OnBack();
     void PlaySE_Jump();
 

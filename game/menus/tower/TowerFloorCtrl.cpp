@@ -30,6 +30,10 @@ MenuTowerMain::FloorItem::FloorItem(Ref<GameObject> row) : BaseListItem(std::mov
 {
     btnCtrl = topGO->GetComponent<ButtonController>();
     btnCtrl->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
+    if (const Ref<GameObject> detail = Part("Button_Detail")) {
+        btnDetail = detail->GetComponent<ButtonController>();
+        btnDetail->SetPushCmnSEType(SoundDefine::ESECommonUI::OpenWindow);
+    }
     anim = topGO->Find<Animator>("gfx");
     if (const Ref<GameObject> icons = Part("EnemyType/Zokusei"))
         attributeCtrl = std::make_unique<AttributeCtrl>(icons);
@@ -81,6 +85,9 @@ void MenuTowerMain::FloorItem::SetData(const std::shared_ptr<UserTowerFloorData>
         ShowStatus(floor->IsNew() ? MissionStatus::New : MissionStatus::None);
     btnCtrl->SetLabel(floor->TowerFloorMasterID());
     btnCtrl->SetEnable(true);
+    if (btnDetail)
+        btnDetail->SetLabel(floor->TowerFloorMasterID());
+    ShowPart("Button_Detail", false);
 }
 
 // The class chip shows the background of its class type; a type without one shows the classless background.
@@ -148,8 +155,10 @@ void MenuTowerMain::MiniAreaItem::SetType(MiniAreaType type)
 
 // --- The floor page ---
 
-MenuTowerMain::FloorCtrl::FloorCtrl(Ref<GameObject> page, LabelCallback onFloor, LabelCallback onMiniArea)
-    : BaseCtrl(std::move(page), "List/Scroll View"), callBackOnFloor(std::move(onFloor))
+MenuTowerMain::FloorCtrl::FloorCtrl(Ref<GameObject> page, LabelCallback onFloor, LabelCallback onDetail,
+                                    LabelCallback onMiniArea)
+    : BaseCtrl(std::move(page), "List/Scroll View"), callBackOnFloor(std::move(onFloor)),
+      callBackOnDetail(std::move(onDetail))
 {
     textArea = topGO->Find<TextController>("Text_AreaName");
     progCharaGO = topGO->Find("List/Scroll View/Viewport/ProgChara");
@@ -213,6 +222,8 @@ void MenuTowerMain::FloorCtrl::CreateList(std::size_t count)
     while (itemList.size() < count) {
         auto item = std::make_unique<FloorItem>(CloneRow(itemList.size()));
         BindPress(item->Button(), callBackOnFloor);
+        if (item->DetailButton())
+            BindPress(item->DetailButton(), callBackOnDetail);
         itemList.push_back(std::move(item));
     }
 }

@@ -35,6 +35,8 @@ public:
     void Forget() { floorData.reset(); }
     const std::shared_ptr<UserTowerFloorData>& FloorData() const { return floorData; }
     const Ref<ButtonController>& Button() const { return btnCtrl; }
+    // The row's detail button: made and labelled with its floor, but always hidden.
+    const Ref<ButtonController>& DetailButton() const { return btnDetail; }
     static FloorItemType TypeOf(const UserTowerFloorData& floor);
     void Dispose() override;
 
@@ -44,6 +46,7 @@ private:
     void ShowStatus(MissionStatus status) const;
 
     Ref<ButtonController> btnCtrl;
+    Ref<ButtonController> btnDetail;
     Ref<Animator> anim;
     std::unique_ptr<AttributeCtrl> attributeCtrl;
     std::shared_ptr<UserTowerFloorData> floorData;
@@ -78,7 +81,7 @@ class MenuTowerMain::FloorCtrl : public BaseCtrl {
 public:
     static constexpr int MiniAreaNum = 6;
 
-    FloorCtrl(Ref<GameObject> page, LabelCallback onFloor, LabelCallback onMiniArea);
+    FloorCtrl(Ref<GameObject> page, LabelCallback onFloor, LabelCallback onDetail, LabelCallback onMiniArea);
 
     void SetMiniChara(std::string characterId, float rowHeight);
     // One row and the spacing below it: how far the climber goes up a floor.
@@ -103,6 +106,7 @@ private:
     void CharaInList();
 
     LabelCallback callBackOnFloor;
+    LabelCallback callBackOnDetail;
     Ref<TextController> textArea;
     Ref<GameObject> progCharaGO;
     Ref<ProgressChara> progChara;

@@ -112,6 +112,12 @@ TEST_F(TowerListsTest, RowsPlayTheirLookAndTheClimberStandsOverTheProgressFloorO
     MenuTowerMain::FloorCtrl& floors = *screen->Floors();
     const auto& rows = floors.Items();
     ASSERT_EQ(rows.size(), 3u);
+    for (const auto& row : rows) {
+        const Ref<ButtonController>& detail = row->DetailButton();
+        ASSERT_TRUE(detail) << "every row makes its detail button";
+        EXPECT_FALSE(detail->GetGameObject()->IsActiveSelf()) << "and never shows it";
+        EXPECT_EQ(detail->Label(), row->FloorData()->TowerFloorMasterID());
+    }
     EXPECT_TRUE(Plays(rows[0]->TopGO(), "Area_Floor_Normal"));
     EXPECT_TRUE(Plays(rows[2]->TopGO(), "Area_Floor_M_Boss_Lock")) << "a boss floor that is only shown";
     EXPECT_EQ(floors.MiniArea(0).AreaType(), MiniAreaType::Select);
