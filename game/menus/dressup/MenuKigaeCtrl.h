@@ -1,24 +1,16 @@
 #pragma once
 
-#include "game/ui/menu/MenuScene.h"
+#include "game/ui/menu/MenuHostScene.h"
 
 namespace VQX::Menu {
 
 class MenuKigaeMain;
 
 // The dress-up screen's host: it loads the screen "KigaeMain" with its stage as its child, with its own arguments.
-class MenuKigaeCtrl : public MenuScene {
+class MenuKigaeCtrl : public MenuHostScene<MenuKigaeMain> {
 public:
     Task StartUp(SceneArgs arguments) override;
     Task CleanUp(SceneArgs arguments) override;
-
-    Ref<MenuKigaeMain> NowMenuScene() const { return nowMenuScene; }
-
-protected:
-    void OnCreate() override;
-
-private:
-    Ref<MenuKigaeMain> nowMenuScene;
 };
 
 } // namespace VQX::Menu

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/menu/MenuScene.h"
+#include "game/ui/menu/MenuHostScene.h"
 
 namespace VQX::Menu {
 
@@ -8,17 +8,16 @@ class MenuTowerMain;
 
 // The tower's host: the menu root loads it, and it loads the tower screen "TowerMain" as its child, with its own
 // start arguments.
-class MenuTowerCtrl : public MenuScene {
+class MenuTowerCtrl : public MenuHostScene<MenuTowerMain> {
 public:
     Task StartUp(SceneArgs arguments) override;
     Task CleanUp(SceneArgs arguments) override;
 
-    Ref<MenuTowerMain> NowMenuScene() const { return nowMenuScene; }
     // The tower screen's way back to the title goes through the menu root.
     void RequestReturnTitle();
 
 private:
-    Ref<MenuTowerMain> nowMenuScene;
+    void PrepareHosted(const Ref<MenuTowerMain>& screen) override;
 };
 
 } // namespace VQX::Menu
