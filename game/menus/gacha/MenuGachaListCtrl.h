@@ -7,6 +7,7 @@
 #include "game/data/player/UserData.h"
 #include "game/data/records/gacha/UserGachaSack.h"
 #include "game/ui/menu/MenuScene.h"
+#include "game/ui/menu/dialogs/rewards/SysCmnItemListWithCommentDialogWindow.h"
 
 #include <array>
 #include <memory>
@@ -26,7 +27,6 @@ class PageScrollRect;
 namespace VQX::Menu {
 
 class MenuGachaPanelDetailWindow;
-class SysCmnItemListWithCommentDialogWindow;
 class SysCmnOverlapItemDialogWindow;
 class SysWindow;
 class UIGachaBoxWindow;
@@ -184,6 +184,9 @@ private:
     Task ShowOverLimit(bool isOver, std::string titleId, std::string messageId);
     Task ShowBoxEmptied();
     Task ShowCostumes();
+    Task ShowItemList(std::vector<SysCmnItemListWithCommentDialogWindow::ItemParam> items,
+                      SysCmnItemListWithCommentDialogWindow::EDialogType type, std::string titleId,
+                      std::string commentId);
     Task ShowDecide(std::string title, std::string text);
     Task WaitForWindowEnd(Ref<SysWindow> window);
 

@@ -256,11 +256,18 @@ Task MenuGachaListCtrl::ShowReceivedItems()
     std::vector<ItemParam> items;
     for (const auto& present : gachaSack.GetExecuteRewardExpectBulkList())
         items.push_back({present->PresentType(), present->PresentNum(), present->PresentContent()});
+    co_await ShowItemList(std::move(items), EDialogType::PresentItem, "DIALOG_TITLE_GET_ITEMLIST",
+                          "DIALOG_COMMENT_GET_ITEMLIST");
+}
+
+// The received items and the costumes share one list window; nothing to list opens nothing.
+Task MenuGachaListCtrl::ShowItemList(std::vector<ItemParam> items, EDialogType type, std::string titleId,
+                                     std::string commentId)
+{
     if (items.empty() || !costumeListWindow)
         co_return;
-    costumeListWindow->Open(std::move(items), {.dialogType = EDialogType::PresentItem,
-                                               .dialogTitle = MenuText("DIALOG_TITLE_GET_ITEMLIST"),
-                                               .dialogComment = MenuText("DIALOG_COMMENT_GET_ITEMLIST")});
+    costumeListWindow->Open(
+        std::move(items), {.dialogType = type, .dialogTitle = MenuText(titleId), .dialogComment = MenuText(commentId)});
     co_await WaitForWindowEnd(costumeListWindow);
 }
 
@@ -306,12 +313,8 @@ Task MenuGachaListCtrl::ShowCostumes()
     std::vector<ItemParam> items;
     for (const std::string& id : gachaSack.GetExecuteCosutumeList())
         items.push_back({WardrobeKindOf(id), 1, id});
-    if (items.empty() || !costumeListWindow)
-        co_return;
-    costumeListWindow->Open(std::move(items), {.dialogType = EDialogType::Costume,
-                                               .dialogTitle = MenuText("DIALOG_TITLE_GETCOSTUME"),
-                                               .dialogComment = MenuText("DIALOG_COMMENT_GETCOSTUME")});
-    co_await WaitForWindowEnd(costumeListWindow);
+    co_await ShowItemList(std::move(items), EDialogType::Costume, "DIALOG_TITLE_GETCOSTUME",
+                          "DIALOG_COMMENT_GETCOSTUME");
 }
 
 Task MenuGachaListCtrl::ShowBoxEmptied()
