@@ -10,6 +10,7 @@
 #include "game/ui/icons/skills/SkillIcons.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/icons/units/UnitMarks.h"
+#include "game/ui/icons/units/UnitStatusPanels.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
@@ -29,12 +30,6 @@ using Param = GameDefine::EUnitParameterType;
 
 // The board level's cap that the panel shows beside it.
 constexpr int ShownBoardLevelCap = 80;
-
-// The text of each parameter in the parameter view.
-constexpr std::pair<Param, const char*> ParameterTexts[] = {
-    {Param::PRM_HP, "Text_HP"},   {Param::PRM_OFF, "Text_OFF"}, {Param::PRM_DEF, "Text_DEF"},
-    {Param::PRM_MEN, "Text_MEN"}, {Param::PRM_PHY, "Text_PHY"},
-};
 
 constexpr int ParameterView = 0;
 constexpr int FirstSkillView = 1;
@@ -115,6 +110,83 @@ void UIReinforceUnitUnitData::UISkills::SetActive(bool isActive) const
     Top()->SetActive(isActive);
 }
 
+// --- The parameter view ---------------------------------------------------------------------------------------------
+
+void UIReinforceUnitUnitData::UIParameter::Bind(Ref<GameObject> top, Ref<UIReinforceUnitUnitData> panel)
+{
+    top_GO = std::move(top);
+    status_UI = top_GO->Find("Asset_parameter")->GetOrAddComponent<UIStatusInfomationUnitBasic>();
+    // The table belongs to the panel's scene, so it asks no panel that is gone.
+    status_UI->DelegateCheckEmptyParam = [panel](Param) { return !panel || panel->param_UI.IsEmpty(); };
+    status_UI->DelegateGetNowParam = [panel](Param type) { return panel ? panel->param_UI.NowParam(type) : 0; };
+    status_UI->DelegateGetCompParam = [panel](Param type) { return panel ? panel->param_UI.CompParam(type) : 0; };
+    gameMoney_Text = top_GO->Find<TextController>("Text_Money");
+    zelvoMoney_Text = top_GO->Find<TextController>("Text_ZelvoMoney");
+    chargeZelvoMoney_Button = top_GO->Find<ButtonController>("Button_ChargeZelvoMoney");
+    chargeZelvoMoney_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
+    RefreshDisp();
+}
+
+void UIReinforceUnitUnitData::UIParameter::SetUnitData(std::shared_ptr<UserUnitCardData> unit)
+{
+    unitData = std::move(unit);
+    RefreshDisp();
+}
+
+void UIReinforceUnitUnitData::UIParameter::SetActive(bool isActive) const
+{
+    top_GO->SetActive(isActive);
+}
+
+void UIReinforceUnitUnitData::UIParameter::RefreshDisp() const
+{
+    status_UI->RefreshDisp();
+}
+
+void UIReinforceUnitUnitData::UIParameter::ClearUpValues()
+{
+    for (CParamUpValue& entry : paramUpValueList)
+        entry.upValue = 0;
+}
+
+void UIReinforceUnitUnitData::UIParameter::AddUpValue(Param type, int value)
+{
+    const auto entry = std::ranges::find(paramUpValueList, type, &CParamUpValue::paramType);
+    if (entry != paramUpValueList.end())
+        entry->upValue += value;
+}
+
+bool UIReinforceUnitUnitData::UIParameter::IsEmpty() const
+{
+    return UserUnitCardData::IsNullOrEmpty(unitData);
+}
+
+int UIReinforceUnitUnitData::UIParameter::NowParam(Param type) const
+{
+    const auto entry = std::ranges::find(paramUpValueList, type, &CParamUpValue::paramType);
+    return CompParam(type) + (entry != paramUpValueList.end() ? entry->upValue : 0);
+}
+
+int UIReinforceUnitUnitData::UIParameter::CompParam(Param type) const
+{
+    return unitData ? unitData->CalcParameter(type) : 0;
+}
+
+void UIReinforceUnitUnitData::UIParameter::SetGameMoney(int value) const
+{
+    gameMoney_Text->SetText(std::to_string(value));
+}
+
+void UIReinforceUnitUnitData::UIParameter::SetZelvoMoney(int value) const
+{
+    zelvoMoney_Text->SetText(std::to_string(value));
+}
+
+void UIReinforceUnitUnitData::UIParameter::SetZelvoMoneyButtonCallback(ButtonController::PushCallback callback) const
+{
+    chargeZelvoMoney_Button->SetPushCallback(std::move(callback));
+}
+
 // --- The panel ------------------------------------------------------------------------------------------------------
 
 void UIReinforceUnitUnitData::OnCreate()
@@ -124,11 +196,7 @@ void UIReinforceUnitUnitData::OnCreate()
     lv_TextGroup = Find<TextExGroup>("ValueObj_level");
     baseUp_UI = Find("Asset_baseUp/Contents")->GetOrAddComponent<UIReinforceUnitBaseUpIconGroup>();
     limitBreak_UI = Find<UIUnitLimitBreakItem>("Asset_Overlimit");
-    gameMoney_Text = Find<TextController>("Text_Money");
-    zelvoMoney_Text = Find<TextController>("Text_ZelvoMoney");
-    chargeZelvoMoney_Button = Find<ButtonController>("Button_ChargeZelvoMoney");
-    chargeZelvoMoney_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
-    param_GO = Find("Asset_parameter");
+    param_UI.Bind(Find("Asset_parameter"), Ref<UIReinforceUnitUnitData>(this));
     skills_UI.Bind(Find("Asset_skill"));
     infoSwitch_Button = Find<ButtonController>("Button_switch/BUTTON_CMN_02_1");
     infoSwitch_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::ChangeTab);
@@ -149,99 +217,49 @@ void UIReinforceUnitUnitData::SetUnitData(std::shared_ptr<UserUnitCardData> unit
         baseUp_UI->SetBaseUpCount(unitData->BaseUpCount());
         limitBreak_UI->SetData(unitData);
     }
-    RefreshParameters();
+    param_UI.SetUnitData(unitData);
     SwitchInfo(nowViewIndex);
 }
 
 // --- Previews -------------------------------------------------------------------------------------------------------
 
-void UIReinforceUnitUnitData::ClearUpValues()
-{
-    for (CParamUpValue& entry : paramUpValueList)
-        entry.upValue = 0;
-}
-
-// A kind the panel does not show is left out.
-void UIReinforceUnitUnitData::AddUpValue(Param type, int value)
-{
-    const auto entry = std::ranges::find(paramUpValueList, type, &CParamUpValue::paramType);
-    if (entry != paramUpValueList.end())
-        entry->upValue += value;
-}
-
 void UIReinforceUnitUnitData::SetUnitUpParameter_ByGridReleaseReqs(const SReleaseGridRequests& requests)
 {
-    ClearUpValues();
-    for (CParamUpValue& entry : paramUpValueList)
-        entry.upValue = requests.CalcAddParameter(entry.paramType);
-    RefreshParameters();
+    param_UI.SetUpValues([&requests](Param type) { return requests.CalcAddParameter(type); });
+    param_UI.RefreshDisp();
 }
 
 // The option in force goes, the other comes.
 void UIReinforceUnitUnitData::SetUnitUpParameter_ByFreeReleaseReqs(
     const MenuReinforceUnitFreeReleaseWindow::Settings& settings)
 {
-    ClearUpValues();
+    param_UI.ClearUpValues();
     for (const auto& option : settings.selectInfoList) {
         if (option.paramMaster)
-            AddUpValue(option.paramMaster->ParamType(),
-                       option.isLearning ? -option.paramMaster->ParamValue() : option.paramMaster->ParamValue());
+            param_UI.AddUpValue(option.paramMaster->ParamType(), option.isLearning ? -option.paramMaster->ParamValue()
+                                                                                   : option.paramMaster->ParamValue());
     }
-    RefreshParameters();
+    param_UI.RefreshDisp();
 }
 
 void UIReinforceUnitUnitData::SetUnitUpParameter_ByBaseUpReqs(const UserUnitCardData& unit)
 {
-    ClearUpValues();
-    for (CParamUpValue& entry : paramUpValueList)
-        entry.upValue =
-            unit.CalcParameter(entry.paramType, unit.BaseUpCount() + 1) - unit.CalcParameter(entry.paramType);
-    RefreshParameters();
+    param_UI.SetUpValues(
+        [&unit](Param type) { return unit.CalcParameter(type, unit.BaseUpCount() + 1) - unit.CalcParameter(type); });
+    param_UI.RefreshDisp();
 }
 
 void UIReinforceUnitUnitData::SetUnitUpParameter_ByLimitBreakReqs(const UserUnitCardData& unit)
 {
-    ClearUpValues();
-    for (CParamUpValue& entry : paramUpValueList)
-        entry.upValue = unit.CalcParameterLimitBreak(entry.paramType, 1) - unit.CalcParameter(entry.paramType);
-    RefreshParameters();
+    param_UI.SetUpValues(
+        [&unit](Param type) { return unit.CalcParameterLimitBreak(type, 1) - unit.CalcParameter(type); });
+    param_UI.RefreshDisp();
 }
 
 void UIReinforceUnitUnitData::CleatUnitUpParameter()
 {
-    ClearUpValues();
-    RefreshParameters();
-}
-
-void UIReinforceUnitUnitData::RefreshParameters() const
-{
-    for (const auto& [type, path] : ParameterTexts) {
-        const Ref<TextController> text = param_GO->Find<TextController>(path);
-        if (!unitData) {
-            text->SetText("");
-            continue;
-        }
-        const auto entry = std::ranges::find(paramUpValueList, type, &CParamUpValue::paramType);
-        const int value = unitData->CalcParameter(type);
-        text->SetText(entry->upValue != 0 ? fmt::format("{} ({:+})", value, entry->upValue) : std::to_string(value));
-    }
-}
-
-// --- Money ----------------------------------------------------------------------------------------------------------
-
-void UIReinforceUnitUnitData::SetGameMoney(int value) const
-{
-    gameMoney_Text->SetText(std::to_string(value));
-}
-
-void UIReinforceUnitUnitData::SetZelvoMoney(int value) const
-{
-    zelvoMoney_Text->SetText(std::to_string(value));
-}
-
-void UIReinforceUnitUnitData::SetZelvoMoneyButtonCallback(ButtonController::PushCallback callback) const
-{
-    chargeZelvoMoney_Button->SetPushCallback(std::move(callback));
+    param_UI.ClearUpValues();
+    param_UI.RefreshDisp();
 }
 
 // Two art skills or more need a second skill page.
@@ -254,7 +272,7 @@ void UIReinforceUnitUnitData::SwitchInfo(int view)
 {
     const int views = ViewCount();
     nowViewIndex = view >= views ? ParameterView : view;
-    param_GO->SetActive(nowViewIndex == ParameterView);
+    param_UI.SetActive(nowViewIndex == ParameterView);
     skills_UI.SetActive(nowViewIndex != ParameterView);
     ShowSwitchLabel(views);
     if (nowViewIndex != ParameterView)

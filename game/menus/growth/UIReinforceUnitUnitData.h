@@ -14,6 +14,7 @@ class ButtonController;
 class TextController;
 class TextExGroup;
 class UISkillIconSimple;
+class UIStatusInfomationUnitBasic;
 class UIUnitIcon2;
 class UIUnitLimitBreakItem;
 class UserUnitCardData;
@@ -31,6 +32,49 @@ public:
     struct CParamUpValue {
         GameDefine::EUnitParameterType paramType;
         int upValue = 0;
+    };
+
+    // The parameter view: the table of the five parameters, each as the action in view would leave it against what it
+    // is now, and the player's money and 灯石 with the charge button.
+    class UIParameter {
+    public:
+        // The table asks `panel`, which owns this view, for its values.
+        void Bind(Ref<GameObject> top, Ref<UIReinforceUnitUnitData> panel);
+        void SetUnitData(std::shared_ptr<UserUnitCardData> unit);
+        void SetActive(bool isActive) const;
+        void RefreshDisp() const;
+
+        void ClearUpValues();
+        // A kind the view does not show is left out.
+        void AddUpValue(GameDefine::EUnitParameterType type, int value);
+        template <class GainOf>
+        void SetUpValues(GainOf gainOf)
+        {
+            for (CParamUpValue& entry : paramUpValueList)
+                entry.upValue = gainOf(entry.paramType);
+        }
+
+        void SetGameMoney(int value) const;
+        void SetZelvoMoney(int value) const;
+        void SetZelvoMoneyButtonCallback(ButtonController::PushCallback callback) const;
+
+        bool IsEmpty() const;
+        // The value after the action in view, and the present one.
+        int NowParam(GameDefine::EUnitParameterType type) const;
+        int CompParam(GameDefine::EUnitParameterType type) const;
+
+    private:
+        Ref<GameObject> top_GO;
+        Ref<UIStatusInfomationUnitBasic> status_UI;
+        Ref<TextController> zelvoMoney_Text;
+        Ref<TextController> gameMoney_Text;
+        Ref<ButtonController> chargeZelvoMoney_Button;
+        std::shared_ptr<UserUnitCardData> unitData;
+        std::array<CParamUpValue, 5> paramUpValueList{{{GameDefine::EUnitParameterType::PRM_HP},
+                                                       {GameDefine::EUnitParameterType::PRM_OFF},
+                                                       {GameDefine::EUnitParameterType::PRM_DEF},
+                                                       {GameDefine::EUnitParameterType::PRM_MEN},
+                                                       {GameDefine::EUnitParameterType::PRM_PHY}}};
     };
 
     // One skill of the skill view.
@@ -68,9 +112,12 @@ public:
     void SetUnitUpParameter_ByBaseUpReqs(const UserUnitCardData& unit);
     void SetUnitUpParameter_ByLimitBreakReqs(const UserUnitCardData& unit);
     void CleatUnitUpParameter();
-    void SetGameMoney(int value) const;
-    void SetZelvoMoney(int value) const;
-    void SetZelvoMoneyButtonCallback(ButtonController::PushCallback callback) const;
+    void SetGameMoney(int value) const { param_UI.SetGameMoney(value); }
+    void SetZelvoMoney(int value) const { param_UI.SetZelvoMoney(value); }
+    void SetZelvoMoneyButtonCallback(ButtonController::PushCallback callback) const
+    {
+        param_UI.SetZelvoMoneyButtonCallback(std::move(callback));
+    }
     void NextInfo() { SwitchInfo(nowViewIndex + 1); }
     int NowViewIndex() const { return nowViewIndex; }
     // The icon's button carries the shown card's user id as its label.
@@ -83,25 +130,13 @@ private:
     int ViewCount() const;
     void ShowSwitchLabel(int views) const;
     void FillSkillPage(int page);
-    void ClearUpValues();
-    void AddUpValue(GameDefine::EUnitParameterType type, int value);
-    // Each parameter with its previewed change beside it.
-    void RefreshParameters() const;
 
     Ref<UIUnitIcon2> unit_Icon;
     Ref<TextController> name_Text;
     Ref<TextExGroup> lv_TextGroup;
     Ref<UIReinforceUnitBaseUpIconGroup> baseUp_UI;
     Ref<UIUnitLimitBreakItem> limitBreak_UI;
-    Ref<TextController> gameMoney_Text;
-    Ref<TextController> zelvoMoney_Text;
-    Ref<ButtonController> chargeZelvoMoney_Button;
-    std::array<CParamUpValue, 5> paramUpValueList{{{GameDefine::EUnitParameterType::PRM_HP},
-                                                   {GameDefine::EUnitParameterType::PRM_OFF},
-                                                   {GameDefine::EUnitParameterType::PRM_DEF},
-                                                   {GameDefine::EUnitParameterType::PRM_MEN},
-                                                   {GameDefine::EUnitParameterType::PRM_PHY}}};
-    Ref<GameObject> param_GO;
+    UIParameter param_UI;
     UISkills skills_UI;
     Ref<ButtonController> infoSwitch_Button;
     Ref<TextController> infoSwitchButton_Text;
