@@ -14,6 +14,7 @@
 #include "game/resources/sound/SoundManager.h"
 
 #include <algorithm>
+#include <set>
 
 namespace VQX::ResourceUtil {
 namespace {
@@ -111,8 +112,34 @@ Task ResourceLoader::LoadStartAssetBundle(std::string bundleName, std::function<
         callback(bundle);
 }
 
+// The bundles that this loader does not hold yet, each once. The loads by name below take them over.
+std::vector<std::shared_ptr<AssetBundleLoadOperation>> ResourceLoader::StartBundleLoads() const
+{
+    std::vector<std::shared_ptr<AssetBundleLoadOperation>> started;
+    std::set<std::string_view> names;
+    for (const auto& element : requestLoadElemList) {
+        const std::string& name = element->assetBundleName;
+        if (name.empty() || assetBundleList.contains(name) || !names.insert(name).second)
+            continue;
+        if (auto bundle = AssetBundleManager::LoadAssetBundle(name, true))
+            started.push_back(std::move(bundle));
+    }
+    return started;
+}
+
+// All bundles are waited for before the first is taken up, so that a failure that ends the others' downloads too is
+// met once, at its own bundle: the others are then loaded afresh, one after another, with their dialogs.
 Task ResourceLoader::PrefetchLoadAssetBundle(DelegateContactEnd callback)
 {
+    const std::vector<std::shared_ptr<AssetBundleLoadOperation>> started = StartBundleLoads();
+    const ScopeExit letGo([started] {
+        for (const auto& bundle : started)
+            AssetBundleManager::UnloadAssetBundle(bundle);
+    });
+    co_await WaitUntil([&started] { return std::ranges::all_of(started, &AssetBundleLoadOperation::IsFinished); });
+    if (std::ranges::any_of(started, &AssetBundleLoadOperation::IsError))
+        co_await WaitWhile(&AssetBundleManager::IsProcessError);
+
     for (std::size_t index = 0; index < requestLoadElemList.size(); ++index) {
         const Outcome<BundleHandle> bundle;
         co_await LoadStartAssetBundle(requestLoadElemList[index]->assetBundleName, bundle.Setter());
@@ -134,20 +161,39 @@ Task ResourceLoader::PrefetchAndLoadAssetBundle(DelegateContactEnd callback)
         co_await LoadResource(EElemType::Invalid, callback);
 }
 
+// The wanted assets of bundles that this loader holds already; the others are loaded as their turn comes.
+ResourceLoader::AssetLoads ResourceLoader::StartAssetLoads(EElemType inElemType) const
+{
+    AssetLoads started;
+    for (const auto& element : requestLoadElemList) {
+        const bool isWanted = inElemType == EElemType::Invalid || inElemType == element->elemType;
+        const auto held = assetBundleList.find(element->assetBundleName);
+        if (!isWanted || element->opAssetBundleLoad || held == assetBundleList.end())
+            continue;
+        started[element.get()] =
+            AssetBundleManager::LoadAssetAsync(held->second->Result().resultLoadBundleOperation, element->assetName,
+                                               element->assetType, element->assetExtension);
+    }
+    return started;
+}
+
 Task ResourceLoader::LoadResource(EElemType inElemType, DelegateContactEnd inCallBack)
 {
     Application::SetTargetFrameRate(LoadingFrameRate);
     const ScopeExit restoreFrameRate([] { Application::SetTargetFrameRate(GameManager::targetFrameRate); });
 
-    // By index, since elements can be queued meanwhile.
+    const AssetLoads started = StartAssetLoads(inElemType);
     const Outcome<ContactResult> failure;
+    // By index, since elements can be queued meanwhile.
     for (std::size_t index = 0; index < requestLoadElemList.size() && !failure; ++index) {
         const std::shared_ptr<ResourceLoadElem> element = requestLoadElemList[index];
         const bool isWanted = inElemType == EElemType::Invalid || inElemType == element->elemType;
-        if (!element->IsLoadFromAssetBundle())
+        if (!element->IsLoadFromAssetBundle()) {
             co_await LoadBuiltIn(element);
-        else if (isWanted && !element->opAssetBundleLoad)
-            co_await LoadFromBundle(element, failure.Setter());
+        } else if (isWanted && !element->opAssetBundleLoad) {
+            const auto early = started.find(element.get());
+            co_await LoadFromBundle(element, early != started.end() ? early->second : nullptr, failure.Setter());
+        }
     }
     if (failure && inCallBack)
         inCallBack(*failure);
@@ -161,8 +207,10 @@ Task ResourceLoader::LoadBuiltIn(std::shared_ptr<ResourceLoadElem> element)
     _registerBank(*element, opLocalLoad->Get());
 }
 
-// A failed load is not remembered, so the next pass tries again.
-Task ResourceLoader::LoadFromBundle(std::shared_ptr<ResourceLoadElem> element, DelegateContactEnd onError)
+// A failed load is not remembered, so the next pass tries again. An asset load started already is asked about the
+// same way as one started here.
+Task ResourceLoader::LoadFromBundle(std::shared_ptr<ResourceLoadElem> element, AssetLoad started,
+                                    DelegateContactEnd onError)
 {
     if (!assetBundleList.contains(element->assetBundleName)) {
         Log::Warning("ResourceLoadElem.LoadResource: load bundle. bundle={}, asset={}", element->assetBundleName,
@@ -175,8 +223,11 @@ Task ResourceLoader::LoadFromBundle(std::shared_ptr<ResourceLoadElem> element, D
         co_return;
     }
 
-    const auto asset = GameManager::LoadAssetBundleAssetWithUI(
-        (*bundle)->Result().resultLoadBundleOperation, element->assetName, element->assetType, element->assetExtension);
+    const auto asset = started ? GameManager::LoadAssetBundleAssetWithUI(started, element->assetName,
+                                                                         element->assetType, element->assetExtension)
+                               : GameManager::LoadAssetBundleAssetWithUI((*bundle)->Result().resultLoadBundleOperation,
+                                                                         element->assetName, element->assetType,
+                                                                         element->assetExtension);
     co_await asset;
     if (asset->IsError()) {
         onError(asset->Result());

@@ -35,13 +35,15 @@ struct ResourceLoadElem {
     std::shared_ptr<IAssetBundleLoad> opAssetBundleLoad; // once it has succeeded
 };
 
-// Loads named resources one after another, keeps them by code, and releases them all in one step:
+// Loads named resources, keeps them by code, and releases them all in one step:
 //
 //     loader.RequestLoadElem(ResourceLoader::EElemType::ResourceSet, "Menu", "menu/common", "MenuCmnResource");
 //     co_await loader.PrefetchAndLoadAssetBundle(failure.Setter());
 //     title = loader.GetTextBank("MENU_TEXT_BANK")->GetText("HOME_TITLE");
 //
-// A loader runs one task at a time and must outlive it. The tasks' callbacks hear of errors only.
+// The bundles of a queue, and then its assets, are requested side by side; they are taken up in queue order, so that
+// what is registered, what fails first and the one dialog that asks the player are those of loading them one after
+// another. A loader runs one task at a time and must outlive it. The tasks' callbacks hear of errors only.
 class ResourceLoader {
 public:
     using EElemType = ResourceLoadElem::EElemType;
@@ -91,7 +93,12 @@ public:
 
 private:
     Task LoadBuiltIn(std::shared_ptr<ResourceLoadElem> element);
-    Task LoadFromBundle(std::shared_ptr<ResourceLoadElem> element, DelegateContactEnd onError);
+    using AssetLoad = std::shared_ptr<AssetBundleLoadAssetOperation>;
+    using AssetLoads = std::map<const ResourceLoadElem*, AssetLoad>;
+
+    std::vector<std::shared_ptr<AssetBundleLoadOperation>> StartBundleLoads() const;
+    AssetLoads StartAssetLoads(EElemType inElemType) const;
+    Task LoadFromBundle(std::shared_ptr<ResourceLoadElem> element, AssetLoad started, DelegateContactEnd onError);
     void _registerBank(const ResourceLoadElem& element, const Asset<Resource>& object);
     void RegisterResourceSet(const std::string& code, const Asset<ResourceSet>& set);
     void UnRegisterResourceSet(const std::string& code);

@@ -111,6 +111,13 @@ Handle LoadAssetBundleAssetWithUI(std::shared_ptr<AssetBundleLoadOperation> bund
                       AssetRequestFor(NameOfBundle(bundle), assetName, type, extension));
 }
 
+Handle LoadAssetBundleAssetWithUI(std::shared_ptr<AssetBundleLoadAssetOperation> started, std::string assetName,
+                                  AssetType type, std::string extension)
+{
+    const std::string bundleName = started ? started->AssetBundleName() : std::string();
+    return LoadWithUI(std::move(started), AssetRequestFor(bundleName, assetName, type, extension));
+}
+
 Handle LoadAssetBundleLevelWithUI(std::shared_ptr<AssetBundleLoadOperation> bundle, std::string sceneName,
                                   bool isAdditive)
 {

@@ -42,6 +42,10 @@ std::shared_ptr<ContactLoadAseetBudleAssetOperation> LoadAssetBundleAssetWithUI(
 std::shared_ptr<ContactLoadAseetBudleAssetOperation>
 LoadAssetBundleAssetWithUI(std::shared_ptr<AssetBundleLoadOperation> bundle, std::string assetName, AssetType type,
                            std::string extension = {});
+// The same for an asset load that the caller has started already, among others that it waits for side by side.
+std::shared_ptr<ContactLoadAseetBudleAssetOperation>
+LoadAssetBundleAssetWithUI(std::shared_ptr<AssetBundleLoadAssetOperation> started, std::string assetName,
+                           AssetType type, std::string extension = {});
 std::shared_ptr<ContactLoadAseetBudleLevelOperation>
 LoadAssetBundleLevelWithUI(std::shared_ptr<AssetBundleLoadOperation> bundle, std::string sceneName, bool isAdditive);
 std::shared_ptr<ContactLoadAseetBudleManifestOperation> LoadAssetBundleManifestWithUI();

@@ -10,6 +10,7 @@
 #include "game/title/flows/FlowCacheDownloads.h"
 #include "game/ui/overlays/ProgressOverlays.h"
 #include "game/ui/scenes/SceneLoading.h"
+#include "tests/driver/ScreenReader.h"
 #include "tests/support/game/HubTest.h"
 
 namespace VQX::GameManager {
@@ -122,6 +123,28 @@ TEST_F(LoadFailuresTest, ASecondPassLoadsTheElementThatFailed)
     MendSource();
     Journey::Run(*this, "the second pass", loader.LoadResource());
     EXPECT_TRUE(loader.GetImageAsset("exp"));
+}
+
+// A queue's bundles are all requested at once, yet only the first that fails is asked about, and those after it
+// are not kept.
+TEST_F(LoadFailuresTest, AQueuesBundlesAreRequestedAtOnceAndOnlyTheFirstFailureIsAskedAbout)
+{
+    MendSource();
+    ResourceLoader loader;
+    loader.RequestLoadElem(ResourceLoader::EElemType::ImageAsset, "exp", "cmn_icon", "ICN_04_EXP");
+    loader.RequestLoadElem(ResourceLoader::EElemType::ImageAsset, "lost", "absent", "ICN_04_EXP");
+    loader.RequestLoadElem(ResourceLoader::EElemType::ImageAsset, "joy", "mini_char/ovra_0001", "LCI_OVRA_0001_001");
+    StartTask(loader.PrefetchAndLoadAssetBundle(result.Setter()));
+    EXPECT_TRUE(AssetBundleManager::GetAssetBundleOperation("mini_char/ovra_0001")) << "asked for with the first";
+
+    Expect("Text_Dialog_Title", "データエラー");
+    Tap("Button_ApplicationQuit");
+    ExpectEnd(VQXErrorCode::Error_AssetBundle_Bundle, VQXErrorAction::ApplicationQuit);
+    Sleep(0.5f);
+    EXPECT_TRUE(Journey::FindActive("Button_ApplicationQuit").empty()) << "one dialog";
+    EXPECT_EQ(AssetBundleManager::GetLoadedAssetBundleOperation("cmn_icon")->ResourceRefCount(), 1);
+    EXPECT_FALSE(AssetBundleManager::GetAssetBundleOperation("mini_char/ovra_0001")) << "the bundle after is let go";
+    EXPECT_FALSE(loader.ExistsImageAsset("exp"));
 }
 
 TEST_F(LoadFailuresTest, AFailedDownloadIsReportedAndCanBeStartedAgain)
