@@ -1,16 +1,13 @@
-#include "engine/assets/ContentFolder.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "engine/device/Folders.h"
 #include "game/core/define/Paths.h"
 #include "game/data/player/PlayerFile.h"
 #include "game/data/player/UserData.h"
 #include "game/resources/resident/ResidentResources.h"
+#include "tests/support/game/ContentWithout.h"
 #include "tests/support/game/TitleTest.h"
-
-#include <filesystem>
 
 namespace VQX::Testing {
 namespace {
@@ -110,18 +107,7 @@ TEST_F(TitleTest, WithoutMasterDataTheLoginSaysSoAndIsCancelled)
 // The parameter is a bundle that the installation lacks.
 class LoginWithoutBundleTest : public TitleTest, public testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override
-    {
-        namespace fs = std::filesystem;
-        const std::string content = Folders::Cache() + "/content";
-        for (const std::string& file : Files::List(ContentFolder::Path())) {
-            const fs::path link = fs::path(content) / file;
-            fs::create_directories(link.parent_path());
-            fs::create_symlink(fs::path(ContentFolder::Path()) / file, link);
-        }
-        ASSERT_TRUE(fs::remove(content + "/StreamingAssets/AssetBundles/Linux/" + GetParam()));
-        GetOptions().launch.contentFolder = content;
-    }
+    void SetUp() override { GetOptions().launch.contentFolder = ContentWithoutBundles({GetParam()}); }
 };
 
 TEST_P(LoginWithoutBundleTest, QuittingInTheErrorDialogEndsTheLogin)
