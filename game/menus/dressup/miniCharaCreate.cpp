@@ -8,6 +8,7 @@
 #include "game/core/run/ContactResult.h"
 #include "game/data/master/tables/League.h"
 #include "game/resources/ResourceLoader.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
 
 #include <algorithm>
 
@@ -41,9 +42,17 @@ bool IsReceivedDamage(int effectKind)
     return parameter == PRM_RCV_ATKDMG || parameter == PRM_RCV_OHGDMG;
 }
 
+// The callers hear nothing of a failure; but a player who gave up in the bundle dialog is taken to the title, as its
+// button says.
 bool IsFailure(const Outcome<ContactResult>& result)
 {
-    return result && result->IsError();
+    if (!result || !result->IsError())
+        return false;
+    if (result->errorAction == GameDefine::VQXErrorAction::ReturnTitle) {
+        if (const Ref<Menu::MenuSceneCtrl> root = Menu::MenuSceneCtrl::Instance())
+            root->RequestReturnTitle();
+    }
+    return true;
 }
 
 } // namespace
@@ -108,8 +117,11 @@ Task loadOffset(OffsetCallback callback)
 {
     ResourceLoader loader;
     loader.RequestLoadElem(ResourceLoader::EElemType::Text, OffsetAsset, OffsetBundle, OffsetAsset);
-    co_await loader.PrefetchLoadAssetBundle();
+    // A bundle that fails here would fail again in the load below, asking the player twice.
     Outcome<ContactResult> result;
+    co_await loader.PrefetchLoadAssetBundle(result.Setter());
+    if (IsFailure(result))
+        co_return;
     co_await loader.LoadResource(ResourceLoader::EElemType::Invalid, result.Setter());
     if (IsFailure(result))
         co_return;

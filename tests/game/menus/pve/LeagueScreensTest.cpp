@@ -2,6 +2,7 @@
 #include "engine/base/WallClock.h"
 #include "engine/canvas/Image.h"
 #include "engine/device/Preferences.h"
+#include "engine/scene/Transform.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/league/UserPartyPvESack.h"
 #include "game/data/records/league/UserPvEEventSack.h"
@@ -12,10 +13,12 @@
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
+#include "tests/support/game/ContentWithout.h"
 #include "tests/support/game/GameTest.h"
 
 namespace VQX::Testing {
@@ -131,6 +134,26 @@ TEST_F(LeagueScreensTest, ABonusCharacterWithoutMasterRowOrPictureKeepsHerButton
     EXPECT_EQ(Journey::ShownText(*Journey::FindActive("PvE_Window/Text_Chara_Name").at(0)), "");
     EXPECT_FALSE(picture->IsActiveSelf());
     Shot("league-bonus-unknown.png");
+}
+
+// Without the offset table the bonus pictures stand at their slots' origin, still shown, with their labels and presses;
+// giving up in the dialog leads to the title.
+TEST_F(LeagueScreensTest, AFailedOffsetLoadLeavesThePicturesUnmovedAndGivingUpLeadsToTheTitle)
+{
+    GetOptions().launch.contentFolder = ContentWithoutBundles({"other_param"});
+    EnterLeague();
+    Play("wait Canvas_Cmn_Dialog_000_SelectVariable\nsleep 0.5");
+    Shot("league-offsets-failed.png");
+    Play("tap Button_Retry\nwait Button_Retry\ntap Button_ReturnTitle");
+    const auto slot = [] {
+        const auto found = Journey::FindActive("PvE_Effect/Asset_Chara_Up/Content/Prefab_Chara_Up");
+        return found.empty() ? Ref<ButtonController>() : found.front()->GetComponent<ButtonController>();
+    };
+    WaitUntil("the bonus slots", [&slot] { return slot() && !slot()->GetLabel().empty(); });
+    const Ref<GameObject> picture = slot()->GetGameObject()->Find("gfx/Mask/Image_Chara");
+    EXPECT_EQ(picture->GetTransform()->LocalPosition(), Vector3(0, 0, 0)) << slot()->GetLabel();
+    EXPECT_EQ(picture->GetComponent<ImageAssetController>()->UseImageAssetIndex(), 0) << "the picture shows";
+    Play("reach title");
 }
 
 // An offered party without a leader shows the empty icon in its row, and its detail still opens.
