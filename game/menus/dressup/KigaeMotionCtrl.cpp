@@ -12,10 +12,6 @@
 namespace VQX::Menu {
 namespace {
 
-constexpr std::string_view IdleSlot = "cc_idl";
-constexpr std::string_view FaceIdleSlot = "cc_face_idl";
-constexpr std::string_view ActionSlot = "cc_after_01";
-constexpr std::string_view FaceActionSlot = "cc_face_after_01";
 constexpr std::string_view ActionState = "after";
 constexpr std::string_view ActionTrigger = "after";
 constexpr std::string_view LoopParameter = "after_loop";
@@ -30,21 +26,6 @@ constexpr int SpecialIdle = 1;
 std::string IdleSuffix(std::size_t index)
 {
     return index == 0 ? std::string() : fmt::format("_{:02}", index);
-}
-
-int StateValueOf(const AnimatorStateInfo& state)
-{
-    for (std::size_t value = 0; value < StateNames.size(); ++value) {
-        if (state.IsName(StateNames[value]))
-            return static_cast<int>(value);
-    }
-    return static_cast<int>(KigaeMotionCtrl::MotionState::idl);
-}
-
-void Notify(const std::function<void()>& callback)
-{
-    if (callback)
-        callback();
 }
 
 } // namespace
@@ -84,17 +65,17 @@ void KigaeMotionCtrl::SetMotionClip(Ref<Animator> inAnim, const std::string& inO
 
 void KigaeMotionCtrl::FillIdleSlots()
 {
-    for (std::size_t index = 0; index < useMotionInfo->idlList.size(); ++index) {
-        const KigaeMotionDetail& idle = useMotionInfo->idlList[index];
-        overrideController->SetOverride(std::string(IdleSlot) + IdleSuffix(index), idle.bodyAnimClip);
-        overrideController->SetOverride(std::string(FaceIdleSlot) + IdleSuffix(index), idle.faceAnimClip);
-    }
+    for (std::size_t index = 0; index < useMotionInfo->idlList.size(); ++index)
+        FillIdleSlot(useMotionInfo->idlList[index], IdleSuffix(index));
 }
 
-void KigaeMotionCtrl::FillActionSlot(const KigaeMotionDetail& detail)
+int KigaeMotionCtrl::StateValueOf(const AnimatorStateInfo& state) const
 {
-    overrideController->SetOverride(std::string(ActionSlot), detail.bodyAnimClip);
-    overrideController->SetOverride(std::string(FaceActionSlot), detail.faceAnimClip);
+    for (std::size_t value = 0; value < StateNames.size(); ++value) {
+        if (state.IsName(StateNames[value]))
+            return static_cast<int>(value);
+    }
+    return static_cast<int>(MotionState::idl);
 }
 
 void KigaeMotionCtrl::StartMotion(Type inType, int inIdx, const MotionEndCallBack& endCallBack)
@@ -114,51 +95,11 @@ void KigaeMotionCtrl::StartMotion(Type inType, int inIdx, const MotionEndCallBac
     if (inType == Type::Idl)
         baseAnim->SetTrigger(TriggerNames[static_cast<std::size_t>(inIdx) % TriggerNames.size()]);
     else
-        StartAction(inType, detail);
-    const MotionResponse response = Respond(detail);
+        StartAction(detail, inType == Type::Touch ? Resume::EvaluateThenByPath : Resume::ByNameThenEvaluate,
+                    ActionTrigger, ActionState);
+    const MotionResponse response = TakeMixPoints(detail, DefMotionStartTime, DefMotionEndTime);
     if (endCallBack)
         endCallBack(response);
-}
-
-// The action slot takes the new clips without disturbing what the layers are playing.
-void KigaeMotionCtrl::StartAction(Type type, const KigaeMotionDetail& detail)
-{
-    const std::vector<LayerState> layers = RecordLayers();
-    FillActionSlot(detail);
-    if (type == Type::Touch)
-        baseAnim->Update(0);
-    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
-        const LayerState& state = layers[layer];
-        const int hash = type == Type::Touch ? state.fullPathHash : state.shortNameHash;
-        if (hash != 0)
-            baseAnim->Play(hash, static_cast<int>(layer), state.normalizedTime);
-    }
-    if (type == Type::After)
-        baseAnim->Update(0);
-    baseAnim->SetTrigger(ActionTrigger);
-    Start(CheckMotion(std::string(ActionState)));
-}
-
-std::vector<KigaeMotionCtrl::LayerState> KigaeMotionCtrl::RecordLayers()
-{
-    std::vector<LayerState> layers;
-    for (int layer = 0; layer < baseAnim->LayerCount(); ++layer) {
-        const AnimatorStateInfo state = baseAnim->GetCurrentAnimatorStateInfo(layer);
-        layers.push_back({state.fullPathHash, state.shortNameHash, state.normalizedTime});
-    }
-    return layers;
-}
-
-KigaeMotionCtrl::MotionResponse KigaeMotionCtrl::Respond(const KigaeMotionDetail& detail)
-{
-    MotionResponse response{
-        .voiceName = detail.motionVoice,
-        .mixStartPar = detail.startMixPar >= 0 ? detail.startMixPar : DefMotionStartTime,
-        .mixEndPar = detail.endMixPar >= 0 ? detail.endMixPar : DefMotionEndTime,
-    };
-    motionStartTime = response.mixStartPar;
-    motionEndTime = response.mixEndPar;
-    return response;
 }
 
 void KigaeMotionCtrl::StartMotionIdl(int inIdx, const MotionEndCallBack& endCallBack)
@@ -183,12 +124,6 @@ void KigaeMotionCtrl::SetLoopAfterAnimation(bool inLoop)
 {
     if (baseAnim)
         baseAnim->SetBool(LoopParameter, inLoop);
-}
-
-void KigaeMotionCtrl::SetPause(bool isFlg)
-{
-    if (baseAnim)
-        baseAnim->SetSpeed(isFlg ? 0 : 1);
 }
 
 void KigaeMotionCtrl::SetAnimator(Ref<Animator> anm)
@@ -265,7 +200,7 @@ void KigaeMotionCtrl::OnUpdate()
     if (!baseAnim)
         return;
     DrawSpecialIdle();
-    WatchState();
+    WatchState(baseAnim->GetCurrentAnimatorStateInfo(0));
 }
 
 // The countdown runs only while the plain idle plays.
@@ -279,43 +214,6 @@ void KigaeMotionCtrl::DrawSpecialIdle()
     if (RandIndex(SpecialIdleWeights) == SpecialIdle)
         StartMotionIdl(SpecialIdle, {});
     idlWait = IdlChangeTime;
-}
-
-void KigaeMotionCtrl::WatchState()
-{
-    const AnimatorStateInfo state = baseAnim->GetCurrentAnimatorStateInfo(0);
-    if (state.fullPathHash != anmPlayHash) {
-        anmMotionStartAfter = false;
-        anmMotionEndVerge = false;
-        anmPlayHash = state.fullPathHash;
-        if (callBackStartMotion)
-            callBackStartMotion(StateValueOf(state));
-    }
-    const bool isIdle = state.IsName(idlStateName);
-    if (!anmMotionStartAfter && state.normalizedTime >= motionStartTime) {
-        anmMotionStartAfter = true;
-        if (!isIdle)
-            Notify(callBackStartIdleStartAfter);
-    }
-    if (!anmMotionEndVerge && state.normalizedTime >= motionEndTime) {
-        anmMotionEndVerge = true;
-        if (!isIdle)
-            Notify(callBackStartIdleVerge);
-    }
-}
-
-Task KigaeMotionCtrl::CheckMotion(std::string stateName)
-{
-    isMotionPlay = true;
-    const AnimatorName state(stateName);
-    co_await WaitUntil([this, state] { return !baseAnim || baseAnim->GetCurrentAnimatorStateInfo(0).IsName(state); });
-    co_await WaitUntil([this, state] {
-        if (!baseAnim)
-            return true;
-        const AnimatorStateInfo current = baseAnim->GetCurrentAnimatorStateInfo(0);
-        return !current.IsName(state) || current.normalizedTime >= 1;
-    });
-    isMotionPlay = false;
 }
 
 } // namespace VQX::Menu

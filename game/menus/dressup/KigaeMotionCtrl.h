@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Task.h"
 #include "game/Prelude.h"
+#include "game/menus/dressup/KigaeMotionCtrlBase.h"
 #include "game/menus/dressup/KigaeMotionTable.h"
 
 #include <functional>
@@ -21,7 +20,7 @@ namespace VQX::Menu {
 // Plays the dress-up character's motions: her clips go into an override of one shared controller, the one action
 // slot takes each action's clips before it starts, and the controller's triggers start them. Once a frame it watches
 // layer 0, draws the rare special idle, and tells the model controller when a state begins and passes its mix points.
-class KigaeMotionCtrl : public Component {
+class KigaeMotionCtrl : public KigaeMotionCtrlBase {
 public:
     enum class Type { Idl, After, Touch };
     // The layer-0 states that it knows.
@@ -29,17 +28,7 @@ public:
     // An idle of index i starts with the trigger named like value i.
     enum class MotionTrigger { idl, idl_01, after_01, after_02, after_03, after_04, Num };
 
-    // What a start reports: the voice to say and the mix points in force.
-    struct MotionResponse {
-        std::string voiceName;
-        float mixStartPar = -1;
-        float mixEndPar = -1;
-
-        void Clear() { *this = {}; }
-    };
     using MotionEndCallBack = std::function<void(const MotionResponse&)>;
-
-    static constexpr std::string_view idlStateName = "idl";
 
     void ListFields(Fields& fields) override;
 
@@ -52,10 +41,8 @@ public:
     void StartMotionAfter(int inIdx, const MotionEndCallBack& endCallBack);
     void StartMotionTouch(int inIdx, const MotionEndCallBack& endCallBack);
     void SetLoopAfterAnimation(bool inLoop);
-    void SetPause(bool isFlg);
     void SetAnimator(Ref<Animator> anm);
 
-    bool IsMotionPlay() const { return isMotionPlay; }
     // 0 without a character.
     int AfterMotionNum() const;
     int TouchMotionNum() const;
@@ -74,41 +61,18 @@ public:
     float DefMotionStartTime = 0.3f;
     float DefMotionEndTime = 0.8f;
 
-    std::function<void(int)> callBackStartMotion;
-    std::function<void()> callBackStartIdleStartAfter;
-    std::function<void()> callBackStartIdleVerge;
-
 protected:
     void OnStart() override;
     void OnUpdate() override;
+    int StateValueOf(const AnimatorStateInfo& state) const override;
 
 private:
-    struct LayerState {
-        int fullPathHash;
-        int shortNameHash;
-        float normalizedTime;
-    };
-
     static const std::vector<KigaeMotionDetail>* ListOf(const KigaeMotionInfo* info, Type type);
     void FillIdleSlots();
-    void FillActionSlot(const KigaeMotionDetail& detail);
-    std::vector<LayerState> RecordLayers();
-    void StartAction(Type type, const KigaeMotionDetail& detail);
-    MotionResponse Respond(const KigaeMotionDetail& detail);
     void DrawSpecialIdle();
-    void WatchState();
-    Task CheckMotion(std::string stateName);
 
-    float motionStartTime = 0.3f;
-    float motionEndTime = 0.8f;
     float idlWait = 0;
-    int anmPlayHash = 0;
-    bool anmMotionStartAfter = false;
-    bool anmMotionEndVerge = false;
-    bool isMotionPlay = false;
-    Ref<Animator> baseAnim;
     const KigaeMotionInfo* useMotionInfo = nullptr;
-    Asset<AnimatorController> overrideController;
     Type nowPlayType = Type::Idl;
     int nowPlayIndex = 0;
 };

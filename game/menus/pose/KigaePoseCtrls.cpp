@@ -34,11 +34,7 @@ constexpr float StiffnessAfterSetup = 3;
 constexpr float EyeStepFree = 0.4f;
 constexpr Vector3 WorldUp{0, 1, 0};
 
-const AnimatorName ActionTrigger("action");
-const std::string IdleSlot = "cc_idl";
-const std::string FaceIdleSlot = "cc_face_idl";
-const std::string ActionSlot = "cc_after_01";
-const std::string FaceActionSlot = "cc_face_after_01";
+constexpr std::string_view ActionTrigger = "action";
 
 Vector3 Flat(Vector3 v)
 {
@@ -61,10 +57,8 @@ void KigaePoseMotionCtrl::SetMotionClip(Asset<AnimatorController> inAnimCtrl, Re
     baseAnim = std::move(inAnim);
     if (inAnimCtrl) {
         overrideController = AnimatorController::MakeOverride(inAnimCtrl);
-        overrideController->SetOverride(IdleSlot, inMotionIdle.bodyAnimClip);
-        overrideController->SetOverride(ActionSlot, inMotionIdle.bodyAnimClip);
-        overrideController->SetOverride(FaceIdleSlot, inMotionIdle.faceAnimClip);
-        overrideController->SetOverride(FaceActionSlot, inMotionIdle.faceAnimClip);
+        FillIdleSlot(inMotionIdle);
+        FillActionSlot(inMotionIdle);
         baseAnim->SetController(overrideController);
     }
     baseAnim->Update(0);
@@ -74,49 +68,14 @@ void KigaePoseMotionCtrl::StartMotion(const KigaeMotionDetail& inMotion)
 {
     if (!baseAnim || !overrideController)
         return;
-    struct LayerState {
-        int hash;
-        float time;
-    };
-    std::vector<LayerState> states;
-    for (int layer = 0; layer < baseAnim->LayerCount(); ++layer) {
-        const AnimatorStateInfo info = baseAnim->GetCurrentAnimatorStateInfo(layer);
-        states.push_back({info.shortNameHash, info.normalizedTime});
-    }
-    overrideController->SetOverride(ActionSlot, inMotion.bodyAnimClip);
-    overrideController->SetOverride(FaceActionSlot, inMotion.faceAnimClip);
-    for (int layer = 0; layer < static_cast<int>(states.size()); ++layer) {
-        if (states[layer].hash != 0)
-            baseAnim->Play(states[layer].hash, layer, states[layer].time);
-    }
-    baseAnim->Update(0);
-    baseAnim->SetTrigger(ActionTrigger);
-    Start(CheckMotion());
-    motionStartTime = inMotion.startMixPar >= 0 ? inMotion.startMixPar : DefMotionStartTime;
-    motionEndTime = inMotion.endMixPar >= 0 ? inMotion.endMixPar : DefMotionEndTime;
+    StartAction(inMotion, Resume::ByNameThenEvaluate, ActionTrigger, actionStateName);
+    TakeMixPoints(inMotion, DefMotionStartTime, DefMotionEndTime);
 }
 
-Task KigaePoseMotionCtrl::CheckMotion()
+void KigaePoseMotionCtrl::OnMotionEnd()
 {
-    isMotionPlay = true;
-    const AnimatorName state(actionStateName);
-    co_await WaitUntil([this, state] { return !baseAnim || baseAnim->GetCurrentAnimatorStateInfo(0).IsName(state); });
-    co_await WaitUntil([this, state] {
-        if (!baseAnim)
-            return true;
-        const AnimatorStateInfo current = baseAnim->GetCurrentAnimatorStateInfo(0);
-        return !current.IsName(state) || current.normalizedTime >= 1;
-    });
-    isMotionPlay = false;
     if (callBackMotionEnd)
         callBackMotionEnd();
-}
-
-void KigaePoseMotionCtrl::SetPause(bool isFlg)
-{
-    isPause = isFlg;
-    if (baseAnim)
-        baseAnim->SetSpeed(isFlg ? 0 : 1);
 }
 
 float KigaePoseMotionCtrl::PlayingClipLength()
@@ -155,9 +114,7 @@ void KigaePoseMotionCtrl::PlayAction(float normalizedTime)
 
 std::string KigaePoseMotionCtrl::MotionName() const
 {
-    if (!overrideController)
-        return {};
-    const Asset<AnimationClip> clip = overrideController->FindOverride(ActionSlot);
+    const Asset<AnimationClip> clip = ActionClip();
     return clip ? clip->Name() : std::string{};
 }
 
@@ -167,28 +124,12 @@ void KigaePoseMotionCtrl::OnUpdate()
     if (!baseAnim)
         return;
     anmStateInfo = baseAnim->GetCurrentAnimatorStateInfo(0);
-    const AnimatorStateInfo& state = anmStateInfo;
-    if (state.fullPathHash != anmPlayHash) {
-        anmPlayHash = state.fullPathHash;
-        anmMotionStartAfter = false;
-        anmMotionEndVerge = false;
-        const int value =
-            state.IsName(actionStateName) ? static_cast<int>(MotionState::action) : static_cast<int>(MotionState::idl);
-        if (callBackStartMotion)
-            callBackStartMotion(value);
-    }
-    if (state.IsName(idlStateName))
-        return;
-    if (!anmMotionStartAfter && state.normalizedTime >= motionStartTime) {
-        anmMotionStartAfter = true;
-        if (callBackStartIdleStartAfter)
-            callBackStartIdleStartAfter();
-    }
-    if (!anmMotionEndVerge && state.normalizedTime >= motionEndTime) {
-        anmMotionEndVerge = true;
-        if (callBackStartIdleVerge)
-            callBackStartIdleVerge();
-    }
+    WatchState(anmStateInfo);
+}
+
+int KigaePoseMotionCtrl::StateValueOf(const AnimatorStateInfo& state) const
+{
+    return static_cast<int>(state.IsName(actionStateName) ? MotionState::action : MotionState::idl);
 }
 
 // Model twin

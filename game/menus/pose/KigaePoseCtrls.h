@@ -9,6 +9,7 @@
 #include "game/Prelude.h"
 #include "game/avatar/AvatarLipsynch.h"
 #include "game/menus/dressup/KigaeModelCtrlBase.h"
+#include "game/menus/dressup/KigaeMotionCtrlBase.h"
 #include "game/menus/dressup/KigaeMotionTable.h"
 
 #include <functional>
@@ -28,18 +29,10 @@ class SetMaterialProperty;
 
 // The pose slot's animation: one pose in both the idle and the action slot of an override of the slot's controller.
 // It watches "idl" and "action", and can be stopped and scrubbed frame by frame.
-class KigaePoseMotionCtrl : public Component {
+class KigaePoseMotionCtrl : public KigaeMotionCtrlBase {
 public:
     enum class MotionState { idl, action, Num };
-    struct MotionResponse {
-        std::string voiceName;
-        float mixStartPar = -1;
-        float mixEndPar = -1;
 
-        void Clear() { *this = {}; }
-    };
-
-    static constexpr std::string_view idlStateName = "idl";
     static constexpr std::string_view actionStateName = "action";
     static constexpr float DefMotionStartTime = 0.3f;
     static constexpr float DefMotionEndTime = 0.8f;
@@ -49,9 +42,6 @@ public:
     void SetMotionClip(Asset<AnimatorController> inAnimCtrl, Ref<Animator> inAnim,
                        const KigaeMotionDetail& inMotionIdle);
     void StartMotion(const KigaeMotionDetail& inMotion);
-    void SetPause(bool isFlg);
-    bool IsPause() const { return isPause; }
-    bool IsMotionPlay() const { return isMotionPlay; }
     float NormalizedTime() const { return anmStateInfo.normalizedTime; }
     // Jumps to the first frame boundary at or after the value.
     void NormalizedTime(float value);
@@ -60,29 +50,18 @@ public:
     // The first frame boundary at or after `value`, for a clip of that many seconds.
     static float FrameBoundary(float value, float clipLength);
 
-    std::function<void(int)> callBackStartMotion;
-    std::function<void()> callBackStartIdleStartAfter;
-    std::function<void()> callBackStartIdleVerge;
     std::function<void()> callBackMotionEnd;
 
 protected:
     void OnUpdate() override;
+    int StateValueOf(const AnimatorStateInfo& state) const override;
+    void OnMotionEnd() override;
 
 private:
     float PlayingClipLength();
     void PlayAction(float normalizedTime);
-    Task CheckMotion();
 
-    float motionStartTime = DefMotionStartTime;
-    float motionEndTime = DefMotionEndTime;
-    int anmPlayHash = 0;
-    bool anmMotionStartAfter = false;
-    bool anmMotionEndVerge = false;
-    bool isMotionPlay = false;
-    bool isPause = false;
     AnimatorStateInfo anmStateInfo;
-    Ref<Animator> baseAnim;
-    Asset<AnimatorController> overrideController;
 };
 
 // The pose slot's character: built through the avatar builder (with the slot's weapon) under the slot's "root",
