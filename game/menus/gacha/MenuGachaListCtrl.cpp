@@ -196,7 +196,7 @@ void MenuGachaListCtrl::OnUpdate()
         SetStep(EStep::ReturnTitle_Ready);
         break;
     case EStep::GachaBox_Ready:
-        Start(BoxDrawResults());
+        Start(DrawResults(DrawKind::Box));
         break;
     case EStep::RefreshBox_Ready:
     case EStep::ResetGacha_Ready:
@@ -217,7 +217,7 @@ void MenuGachaListCtrl::OnUpdate()
         SetStep(EStep::GachaEffect_Main);
         break;
     case EStep::GachaNormal_Ready:
-        Start(ItemDrawResults());
+        Start(DrawResults(DrawKind::Item));
         break;
     case EStep::Age_Ready:
         Start(RegisterAge());

@@ -78,6 +78,8 @@ public:
         BoxGachaUpdateWindow_Main,
         EndMenu,
     };
+    // A draw whose results this screen shows: items straight into the sacks, or out of a box.
+    enum class DrawKind { Item, Box };
 
     // The cost of the draw whose confirmation succeeded.
     struct UseUserData {
@@ -168,8 +170,7 @@ private:
     Task ConfirmConsumption(std::shared_ptr<UserGachaData> gacha);
     void _procTicket();
     Task RegisterAge();
-    Task ItemDrawResults();
-    Task BoxDrawResults();
+    Task DrawResults(DrawKind kind);
     Task PanelDetailWindow();
     Task BoxResetNotice();
     void OnBoxResetAnswer(int button, std::string groupMasterID);
@@ -178,6 +179,7 @@ private:
     Task LoadResultWindows();
     Task ShowItemDrawEffect();
     Task ShowReceivedItems();
+    Task ShowBoxPresents();
     Task ShowConverted();
     Task PresentLimitBreaks(Outcome<bool> success);
     Task ShowRewardNotice();

@@ -62,9 +62,23 @@ constexpr OverLimitNotice AmuletOverLimit{&UserGachaSack::IsAmuletOverLimit, "CM
                                           "CMN_WINDOW_AMULET_OVER_LIMIT_MESSAGE"};
 constexpr OverLimitNotice SupportOverLimit{&UserGachaSack::IsSupportOverLimit, "CMN_WINDOW_SUPPORT_OVER_LIMIT_TITLE",
                                            "CMN_WINDOW_SUPPORT_OVER_LIMIT_MESSAGE"};
+
+// What sets one kind of draw's results apart: the step they run in, and the order of the full stores' notices.
+struct DrawResultChain {
+    EStep step;
+    std::array<OverLimitNotice, 4> overLimits;
+};
+
 // An item draw warns of the stores in this order; a box draw names the support cards first.
-constexpr std::array ItemDrawOverLimits{ItemOverLimit, WeaponOverLimit, AmuletOverLimit, SupportOverLimit};
-constexpr std::array BoxDrawOverLimits{SupportOverLimit, ItemOverLimit, WeaponOverLimit, AmuletOverLimit};
+constexpr DrawResultChain ItemDrawChain{EStep::GachaNormal_Main,
+                                        {ItemOverLimit, WeaponOverLimit, AmuletOverLimit, SupportOverLimit}};
+constexpr DrawResultChain BoxDrawChain{EStep::GachaBox_Main,
+                                       {SupportOverLimit, ItemOverLimit, WeaponOverLimit, AmuletOverLimit}};
+
+const DrawResultChain& ChainOf(MenuGachaListCtrl::DrawKind kind)
+{
+    return kind == MenuGachaListCtrl::DrawKind::Box ? BoxDrawChain : ItemDrawChain;
+}
 
 std::string ActionText(int draws)
 {
@@ -330,62 +344,57 @@ Task MenuGachaListCtrl::ShowBoxEmptied()
         co_await ShowDecide(MenuText("GACHA_BOX_END_TITLE"), MenuText("GACHA_BOX_END_MESSAGE"));
 }
 
-Task MenuGachaListCtrl::ItemDrawResults()
+// An item draw and a box draw end alike: the result windows, the draw's own showing of what it gave, the conversions
+// and limit breaks, the reward notice, the full stores in the draw's order, and the costumes. A box draw also says
+// when its box is empty.
+Task MenuGachaListCtrl::DrawResults(DrawKind kind)
 {
-    SetStep(EStep::GachaNormal_Main);
+    const DrawResultChain& chain = ChainOf(kind);
+    SetStep(chain.step);
     const Outcome<bool> success;
     const ScopeExit settle(
         [this, success] { SetStep(success.ValueOr(false) ? EStep::RefreshSack_Ready : EStep::ReturnTitle_Ready); });
     if (!gachaSack.GetExecuteGachaData())
         co_return;
     co_await LoadResultWindows();
-    co_await ShowItemDrawEffect();
-    co_await ShowReceivedItems();
-    co_await ShowConverted();
-    co_await PresentLimitBreaks(success);
-    if (!gachaSack.GetUnitLimitBreakInfoList().empty() && !success.ValueOr(false))
-        co_return;
-    co_await ShowRewardNotice();
-    for (const OverLimitNotice& notice : ItemDrawOverLimits)
-        co_await ShowOverLimit((gachaSack.*notice.isOver)(), notice.titleId, notice.messageId);
-    co_await ShowCostumes();
-}
-
-Task MenuGachaListCtrl::BoxDrawResults()
-{
-    SetStep(EStep::GachaBox_Main);
-    const Outcome<bool> success;
-    const ScopeExit settle(
-        [this, success] { SetStep(success.ValueOr(false) ? EStep::RefreshSack_Ready : EStep::ReturnTitle_Ready); });
-    if (!gachaSack.GetExecuteGachaData())
-        co_return;
-    co_await LoadResultWindows();
-    const RecordList<UserPresentData> presents = gachaSack.GetExecuteRewardExpectBulkList();
-    if (!presents.empty() && uiGachaBoxWindow) {
-        RecordList<UserRewardData> featured;
-        if (const auto group = SelectGroupData(); group && group->BoxData()) {
-            for (const auto& entry : group->BoxData()->itemData) {
-                if (entry->IsResetTarget())
-                    featured.push_back(entry->RewardData());
-            }
-        }
-        uiGachaBoxWindow->SetCtrl(ctrl);
-        if (!uiGachaBoxWindow->IsStartedUp())
-            co_await uiGachaBoxWindow->StartUp({});
-        uiGachaBoxWindow->Open(presents, featured);
-        uiGachaBoxWindow->SetTargetCamera(canvas->WorldCamera());
-        uiGachaBoxWindow->SetSortOrder(SortOrder() + 1);
-        co_await WaitForWindowEnd(uiGachaBoxWindow);
+    if (kind == DrawKind::Box) {
+        co_await ShowBoxPresents();
+    } else {
+        co_await ShowItemDrawEffect();
+        co_await ShowReceivedItems();
     }
     co_await ShowConverted();
     co_await PresentLimitBreaks(success);
     if (!gachaSack.GetUnitLimitBreakInfoList().empty() && !success.ValueOr(false))
         co_return;
     co_await ShowRewardNotice();
-    for (const OverLimitNotice& notice : BoxDrawOverLimits)
+    for (const OverLimitNotice& notice : chain.overLimits)
         co_await ShowOverLimit((gachaSack.*notice.isOver)(), notice.titleId, notice.messageId);
-    co_await ShowBoxEmptied();
+    if (kind == DrawKind::Box)
+        co_await ShowBoxEmptied();
     co_await ShowCostumes();
+}
+
+// The box window lists what the draw took out of the box, beside the box's featured rewards.
+Task MenuGachaListCtrl::ShowBoxPresents()
+{
+    const RecordList<UserPresentData> presents = gachaSack.GetExecuteRewardExpectBulkList();
+    if (presents.empty() || !uiGachaBoxWindow)
+        co_return;
+    RecordList<UserRewardData> featured;
+    if (const auto group = SelectGroupData(); group && group->BoxData()) {
+        for (const auto& entry : group->BoxData()->itemData) {
+            if (entry->IsResetTarget())
+                featured.push_back(entry->RewardData());
+        }
+    }
+    uiGachaBoxWindow->SetCtrl(ctrl);
+    if (!uiGachaBoxWindow->IsStartedUp())
+        co_await uiGachaBoxWindow->StartUp({});
+    uiGachaBoxWindow->Open(presents, featured);
+    uiGachaBoxWindow->SetTargetCamera(canvas->WorldCamera());
+    uiGachaBoxWindow->SetSortOrder(SortOrder() + 1);
+    co_await WaitForWindowEnd(uiGachaBoxWindow);
 }
 
 // --- The panel's detail ---------------------------------------------------------------------------------------------
