@@ -47,14 +47,9 @@ ButtonController::PushCallback ByLabel(MenuPartyFormationSelect* screen, Handler
 
 VQX_COMPONENT(MenuPartyFormationSelect, "VQX.Menu.MenuPartyFormationSelect");
 
-Ref<MenuPartyCtrl> MenuPartyFormationSelect::Root()
-{
-    return MenuPartyCtrl::Instance();
-}
-
 void MenuPartyFormationSelect::OnCreate()
 {
-    MenuListAll2::OnCreate();
+    PartyListLevel::OnCreate();
     page.Attach(ListGroup()->Find("Scroll View"));
     SetSortButton(ListGroup());
     if (const auto decide = Find<ButtonController>(std::string(ButtonsPath) + "/BUTTON_decision/BUTTON_DECIDE")) {
@@ -86,16 +81,14 @@ void MenuPartyFormationSelect::OnCreate()
 
 void MenuPartyFormationSelect::OnDestroy()
 {
-    MenuListAll2::OnDestroy();
+    PartyListLevel::OnDestroy();
     GameManager::RemoveNewItem(Formations().GetUserFormationIdList());
     GameManager::SaveNewItem();
 }
 
 Task MenuPartyFormationSelect::OnPreOpen()
 {
-    co_await MenuListAll2::OnPreOpen();
-    Root()->PartyMenuStatusBar().SetBackButtonCallback(
-        Bind(this, [](MenuPartyFormationSelect& screen, auto&&...) { screen.BackWithCheck(); }));
+    co_await PartyListLevel::OnPreOpen();
     _createItems();
     _refreshItems_Sort();
     _refreshEquip();
@@ -103,46 +96,8 @@ Task MenuPartyFormationSelect::OnPreOpen()
 
 Task MenuPartyFormationSelect::OnPostClose()
 {
-    co_await MenuListAll2::OnPostClose();
+    co_await PartyListLevel::OnPostClose();
     _deleteItems();
-}
-
-// The back press asks while this level has changes; a return it starts hands the button back to the menu root.
-Task MenuPartyFormationSelect::OpenAnimation()
-{
-    ctrl->SetCallbackPushLeftButton([self = Ref<MenuPartyFormationSelect>(this)] {
-        if (self)
-            self->BackWithCheck();
-    });
-    co_await MenuListAll2::OpenAnimation();
-}
-
-Task MenuPartyFormationSelect::CloseAnimation()
-{
-    ctrl->SetCallbackPushLeftButton([root = ctrl] { root->BackMenu(); });
-    co_await MenuListAll2::CloseAnimation();
-}
-
-void MenuPartyFormationSelect::GoBack()
-{
-    ctrl->SetCallbackPushLeftButton([root = ctrl] { root->BackMenu(); });
-    Root()->RequestBackHierarchy(false, true);
-}
-
-void MenuPartyFormationSelect::BackWithCheck()
-{
-    const Ref<MenuPartyCtrl> root = Root();
-    if (!root || !root->IsIdle())
-        return;
-    if (root->CompareWithPrevious()) {
-        GoBack();
-        return;
-    }
-    GameManager::CreateSelectWindow({.text = MenuText(NOT_SAVE_RETURN_QUESTION_TEXT_ID),
-                                     .endCallback = [self = Ref<MenuPartyFormationSelect>(this)](auto result) {
-                                         if (self && result.pushButton == PUSH_BUTTON::RIGHT)
-                                             self->GoBack();
-                                     }});
 }
 
 void MenuPartyFormationSelect::_createItems()

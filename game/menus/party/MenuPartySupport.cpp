@@ -44,11 +44,6 @@ bool Has(ESupportResult result, ESupportResult bit)
 
 VQX_COMPONENT(MenuPartySupport, "VQX.Menu.MenuPartySupport");
 
-Ref<MenuPartyCtrl> MenuPartySupport::Root()
-{
-    return MenuPartyCtrl::Instance();
-}
-
 std::shared_ptr<UserPartyData> MenuPartySupport::TargetParty() const
 {
     const Ref<MenuPartyCtrl> root = Root();
@@ -57,7 +52,7 @@ std::shared_ptr<UserPartyData> MenuPartySupport::TargetParty() const
 
 void MenuPartySupport::OnCreate()
 {
-    MenuListAll2::OnCreate();
+    PartyListLevel::OnCreate();
     page.Attach(ListGroup()->Find("Scroll View"));
     page.UnwrapPattern();
     SetSortButton(ListGroup());
@@ -94,16 +89,14 @@ void MenuPartySupport::OnCreate()
 
 void MenuPartySupport::OnDestroy()
 {
-    MenuListAll2::OnDestroy();
+    PartyListLevel::OnDestroy();
     GameManager::RemoveNewItem(Supports().GetUserCardIdList());
     GameManager::SaveNewItem();
 }
 
 Task MenuPartySupport::OnPreOpen()
 {
-    co_await MenuListAll2::OnPreOpen();
-    Root()->PartyMenuStatusBar().SetBackButtonCallback(
-        Bind(this, [](MenuPartySupport& screen, auto&&...) { screen.BackWithCheck(); }));
+    co_await PartyListLevel::OnPreOpen();
     selectListSupUserID = 0;
     selectEquipIndex = -1;
     isItemListViewLock = false;
@@ -117,7 +110,7 @@ Task MenuPartySupport::OnPreOpen()
 
 Task MenuPartySupport::OnPostClose()
 {
-    co_await MenuListAll2::OnPostClose();
+    co_await PartyListLevel::OnPostClose();
     CleanUpList();
     GameManager::RemoveNewItem(Supports().GetUserCardIdList());
     GameManager::SaveNewItem();
@@ -125,7 +118,7 @@ Task MenuPartySupport::OnPostClose()
 
 Task MenuPartySupport::CleanUp(SceneArgs arguments)
 {
-    co_await MenuListAll2::CleanUp(std::move(arguments));
+    co_await PartyListLevel::CleanUp(std::move(arguments));
     CleanUpList();
 }
 
@@ -133,21 +126,6 @@ void MenuPartySupport::CleanUpList()
 {
     page.Clear();
     bundleList.Release();
-}
-
-Task MenuPartySupport::OpenAnimation()
-{
-    ctrl->SetCallbackPushLeftButton([self = Ref<MenuPartySupport>(this)] {
-        if (self)
-            self->BackWithCheck();
-    });
-    co_await MenuListAll2::OpenAnimation();
-}
-
-Task MenuPartySupport::CloseAnimation()
-{
-    ctrl->SetCallbackPushLeftButton([root = ctrl] { root->BackMenu(); });
-    co_await MenuListAll2::CloseAnimation();
 }
 
 // The first reason the deck refuses the card names its badge.
@@ -342,31 +320,9 @@ void MenuPartySupport::PushDecide()
     root->RequestBackHierarchy(false, false);
 }
 
-void MenuPartySupport::GoBack()
-{
-    ctrl->SetCallbackPushLeftButton([root = ctrl] { root->BackMenu(); });
-    Root()->RequestBackHierarchy(false, true);
-}
-
-void MenuPartySupport::BackWithCheck()
-{
-    const Ref<MenuPartyCtrl> root = Root();
-    if (!root || !root->IsIdle())
-        return;
-    if (root->CompareWithPrevious()) {
-        GoBack();
-        return;
-    }
-    GameManager::CreateSelectWindow({.text = MenuText(NOT_SAVE_RETURN_QUESTION_TEXT_ID),
-                                     .endCallback = [self = Ref<MenuPartySupport>(this)](auto result) {
-                                         if (self && result.pushButton == PUSH_BUTTON::RIGHT)
-                                             self->GoBack();
-                                     }});
-}
-
 void MenuPartySupport::OnLifting()
 {
-    MenuListAll2::OnLifting();
+    PartyListLevel::OnLifting();
     Start(LockLiftingWhileLoading(page.List()));
 }
 

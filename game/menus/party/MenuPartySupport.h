@@ -3,7 +3,7 @@
 #include "game/core/define/IconTypes.h"
 #include "game/core/define/Limits.h"
 #include "game/menus/lists/CardPages.h"
-#include "game/menus/lists/MenuListAll2.h"
+#include "game/menus/party/PartyListLevel.h"
 
 #include <array>
 
@@ -19,14 +19,12 @@ class MenuPartyCtrl;
 // The party menu's editor of a preset's eight support cards. A slot is chosen first, then a card of the list, and the
 // replace button puts it there. Every change goes into the working copy at once: decide packs the filled slots to the
 // front and keeps them, back drops them after a question.
-class MenuPartySupport : public MenuListAll2 {
+class MenuPartySupport : public PartyListLevel {
 public:
     static constexpr const char* NOT_SAVE_RETURN_QUESTION_TEXT_ID = "PARTY_SUPPORT_SELECT_NOT_SAVE_RETURN_QUESTION";
 
     Task OnPreOpen() override;
     Task OnPostClose() override;
-    Task OpenAnimation() override;
-    Task CloseAnimation() override;
     Task CleanUp(SceneArgs arguments) override;
 
     // The taps, as the buttons make them.
@@ -35,13 +33,13 @@ public:
     void PushReplace();
     void PushReset();
     void PushDecide();
-    void BackWithCheck();
 
     int SelectEquipIndex() const { return selectEquipIndex; }
     int SelectListSupUserID() const { return selectListSupUserID; }
     const SupportCardPage& Page() const { return page; }
 
 protected:
+    const char* NotSavedQuestionId() const override { return NOT_SAVE_RETURN_QUESTION_TEXT_ID; }
     void OnCreate() override;
     void OnDestroy() override;
     ListRules Rules() const override { return ListRules::SupportCards(sortIndex); }
@@ -56,7 +54,6 @@ private:
         Ref<ButtonController> slot_Button;
     };
 
-    static Ref<MenuPartyCtrl> Root();
     std::shared_ptr<UserPartyData> TargetParty() const;
     GameDefine::EIconCondition CheckCondition(const std::shared_ptr<UserSupportCardData>& card) const;
     void FillIcon(UISupIcon2& icon, std::shared_ptr<UserSupportCardData> card);
@@ -67,7 +64,6 @@ private:
     void _refreshListRecords();
     void OpenSlotDetails(int slot);
     void OpenCardDetails(int userCardID);
-    void GoBack();
     void CleanUpList();
 
     ListRules::Slot sortIndex = ListRules::Slot::PartySupport;
