@@ -56,7 +56,6 @@ using Step = MenuSceneCtrl::EStep;
 
 constexpr const char* DetailWindowScene = "Quest_Detail";
 constexpr const char* MainPath = "anchor_main/anim_main/Asset_Tower";
-constexpr const char* PeriodFormat = "MM/dd H:mm";
 constexpr float WithoutBattleFadeTime = 0.2f;
 constexpr float PartFadeTime = 0.3f;
 constexpr float ClimbDelay = 0.1f;
@@ -89,19 +88,11 @@ void MenuTowerMain::OnCreate()
     pageAnim = main->GetComponent<Animator>();
     areaPage = main->Find("Page/Area");
     floorPage = main->Find("Page/Floor");
-    periodText = main->Find<TextController>("Header/Text_Period");
-    pointText = main->Find<TextController>("Header/Point/Text_Value");
-    ShowFixedTexts(main);
-    areaCtrl = std::make_unique<AreaCtrl>(
-        areaPage, Bind(this, &MenuTowerMain::OnArea),
-        Bind(this, [](MenuTowerMain& screen, const std::string&) { screen.OnItemChange(); }));
-    floorCtrl =
-        std::make_unique<FloorCtrl>(floorPage, Bind(this, &MenuTowerMain::OnFloor),
-                                    Bind(this, &MenuTowerMain::OnDetail), Bind(this, &MenuTowerMain::OnMiniArea));
-    main->Find<ButtonController>("Header/Button_Rule")
-        ->SetPushCallback(Bind(this, [](MenuTowerMain& screen, const std::string&, const std::string&) {
-            screen.Start(screen.OpenRule());
-        }));
+    areaCtrl = std::make_unique<AreaCtrl>(areaPage, Bind(this, &MenuTowerMain::OnArea),
+                                          Bind(this, &MenuTowerMain::OnItemChange), Bind(this, &MenuTowerMain::OnRule));
+    floorCtrl = std::make_unique<FloorCtrl>(floorPage, Bind(this, &MenuTowerMain::OnFloor),
+                                            Bind(this, &MenuTowerMain::OnDetail),
+                                            Bind(this, &MenuTowerMain::OnMiniArea), Bind(this, &MenuTowerMain::OnRule));
     areaPage->SetActive(false);
     floorPage->SetActive(false);
 }
@@ -198,7 +189,7 @@ Task MenuTowerMain::CleanUp(SceneArgs arguments)
 // A floor chosen before a battle or a story brings the floor page back, with the climber moved up after a win.
 Task MenuTowerMain::ShowOpening()
 {
-    FillHeader();
+    FillAreaPage();
     const auto event = towerSack.EventData();
     const auto selected = Player().SelectTowerFloor();
     if (!event || event->DataList().empty() || !selected) {
@@ -250,31 +241,15 @@ bool MenuTowerMain::TakesInput() const
     return ctrl && ctrl->Step() == Step::RequestWait;
 }
 
-void MenuTowerMain::FillHeader()
+// An event without areas, or a reply without any, forgets the floor chosen before.
+void MenuTowerMain::FillAreaPage()
 {
     const auto event = towerSack.EventData();
-    const bool hasAreas = event && !event->DataList().empty();
-    areaCtrl->SetData(event);
-    if (!event) {
-        periodText->SetText({});
-        pointText->SetText("0");
-        pointText->SetTextColor(UIDefine::SHORTAGE_FONT_COLOR);
-        return;
-    }
-    if (!hasAreas) {
+    if (!event || event->DataList().empty()) {
         Player().SetSelectTowerFloor(nullptr);
         Player().SetTowerTemporaryId(0);
     }
-    const DateTime start = hasAreas ? event->TowerEventStartDate() : event->ItemExchangeStartDate();
-    const DateTime end = hasAreas ? event->TowerEventEndDate() : event->ItemExchangeEndDate();
-    periodText->SetText(fmt::format("{} {} - {}", Text(hasAreas ? TOWER_EVENT_PERIOD_ID : TOWER_EXCHANGE_PERIOD_ID),
-                                    start.ToString(PeriodFormat), end.ToString(PeriodFormat)));
-    const int points = event->UserTrainingPoint();
-    pointText->SetText(fmt::format("{}/{}", points, event->TowerEventMaxTrainingPoint()));
-    if (points == 0)
-        pointText->SetTextColor(UIDefine::SHORTAGE_FONT_COLOR);
-    else
-        pointText->SetTextColorDefault();
+    areaCtrl->SetData(event);
 }
 
 int MenuTowerMain::GetTowerMedalNum() const
@@ -384,15 +359,6 @@ bool MenuTowerMain::IsShortOfPoints(const UserTowerFloorData& floor) const
 {
     const auto event = towerSack.EventData();
     return !event || event->UserTrainingPoint() < floor.TrainingPoint();
-}
-
-// The labels that never change take their words from the text bank.
-void MenuTowerMain::ShowFixedTexts(const Ref<GameObject>& main)
-{
-    main->Find<ButtonController>("Header/Button_Rule")->SetText(Text(TOWER_BTN_RULE_ID));
-    main->Find<TextController>("Header/Point/Text_Label")->SetText(Text(TOWER_HAS_TRAINING_PT_STR_ID));
-    main->Find<TextController>("Page/Area/Text_Title")->SetText(Text(TOWER_AREA_LIST_TITLE_ID));
-    main->Find<TextController>("Page/Area/Button_Exchange/gfx/Text_Label")->SetText(Text(TOWER_TO_EXCHANGE_STR_ID));
 }
 
 // A floor that is only shown does nothing, and one without a battle that the points do not cover gives the lack dialog.
@@ -524,25 +490,28 @@ Task MenuTowerMain::PlayWithoutBattle()
     ctrl->RequestChangeMenu(EMenuType::Tower, false, {}, true);
 }
 
-Task MenuTowerMain::OpenRule()
+void MenuTowerMain::OnRule(const std::string& url)
 {
-    const auto event = towerSack.EventData();
-    const std::string url = event ? GameManager::GetMasterStr_Url(event->URLMasterID()) : std::string();
-    if (!TakesInput() || url.empty())
-        co_return;
+    if (TakesInput() && !url.empty())
+        Start(OpenRule(url));
+}
+
+// The rule page is the game server's own: it is given the player's token.
+Task MenuTowerMain::OpenRule(std::string url)
+{
     SetRaycastEnable(false, false, true);
-    co_await GameManager::CreateWebViewWindow({.url = url, .isAPIURL = true});
+    co_await GameManager::CreateWebViewWindow({.url = std::move(url), .isAPIURL = true});
     ctrl->SetIsRaycaterEnable(true);
     SetRaycastEnable(true, false, true);
 }
 
-void MenuTowerMain::OnItemChange()
+// Without an event there is no exchange to open.
+void MenuTowerMain::OnItemChange(const std::string& groupId)
 {
-    const auto event = towerSack.EventData();
-    if (!TakesInput() || !event)
+    if (!TakesInput() || groupId.empty())
         return;
-    ctrl->RequestChangeMenu_Exchange({.startHierarchy = ExchangeSettings::EHierarchy::List,
-                                      .exchangeGroupMasterID = event->ItemExchangeGroupMasterID()});
+    ctrl->RequestChangeMenu_Exchange(
+        {.startHierarchy = ExchangeSettings::EHierarchy::List, .exchangeGroupMasterID = groupId});
 }
 
 void MenuTowerMain::OnBack()

@@ -39,7 +39,7 @@ public:
     // The start argument of the home button; it carries nothing.
     struct Setting {};
 
-    // Text-bank ids of the texts that the code writes; the scene holds the fixed labels.
+    // Text-bank ids of the screen's texts.
     static constexpr const char* TOWER_EVENT_PERIOD_ID = "TOWER_EVENT_PERIOD";
     static constexpr const char* TOWER_EXCHANGE_PERIOD_ID = "TOWER_EXCHANGE_PERIOD";
     static constexpr const char* TOWER_COMPLETE_NUM_STR_ID = "TOWER_COMPLETE_NUM_STR";
@@ -48,6 +48,7 @@ public:
     static constexpr const char* TOWER_BLANK_STR_ID = "BLANK_TOWER_SEASON";
     static constexpr const char* TOWER_BTN_RULE_ID = "TOWER_BTN_RULE";
     static constexpr const char* TOWER_AREA_LIST_TITLE_ID = "TOWER_AREA_LIST_TITLE";
+    static constexpr const char* TOWER_FLOOR_LIST_TITLE_ID = "TOWER_FLOOR_LIST_TITLE";
     static constexpr const char* TOWER_HAS_TRAINING_PT_STR_ID = "TOWER_HAS_TRAINING_PT_STR";
     static constexpr const char* TOWER_TO_EXCHANGE_STR_ID = "TOWER_TO_EXCHANGE_STR";
 
@@ -79,7 +80,8 @@ public:
     void OnMiniArea(const std::string& layerId);
     void OnFloor(const std::string& floorId);
     void OnDetail(const std::string& floorId);
-    void ShowFixedTexts(const Ref<GameObject>& main);
+    void OnRule(const std::string& url);
+    void OnItemChange(const std::string& groupId);
     void OnBack();
     void PlaySE_Jump();
 
@@ -96,7 +98,7 @@ private:
     Task PlayPageAnim(PageAnimType type);
     Task ChangeList(std::string layerId);
     void ShowPage(Page page);
-    void FillHeader();
+    void FillAreaPage();
     void FillFloorPage();
     Task CelebrateClimb(std::shared_ptr<UserTowerFloorData> latest, bool staysPut);
     bool IsShortOfPoints(const UserTowerFloorData& floor) const;
@@ -105,15 +107,12 @@ private:
     Task PlayWithoutBattle();
     void RequestParty(const std::shared_ptr<UserTowerFloorData>& floor);
     Task ShowTrainingLack();
-    Task OpenRule();
-    void OnItemChange();
+    Task OpenRule(std::string url);
     bool TakesInput() const;
 
     Ref<Animator> pageAnim;
     Ref<GameObject> areaPage;
     Ref<GameObject> floorPage;
-    Ref<TextController> periodText;
-    Ref<TextController> pointText;
     std::unique_ptr<AreaCtrl> areaCtrl;
     std::unique_ptr<FloorCtrl> floorCtrl;
     Ref<MenuTowerCtrl> twrCtrl; // the host that loaded this screen

@@ -1,10 +1,13 @@
 #include "game/menus/tower/TowerAreaCtrl.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Strings.h"
 #include "game/core/util/ScrollUtil.h"
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
 #include <fmt/format.h>
@@ -13,7 +16,8 @@ namespace VQX::Menu {
 
 namespace {
 
-constexpr const char* StatusMarks[] = {"Mark_New", "Mark_Clear", "Mark_Complete"};
+constexpr const char* PeriodFormat = "MM/dd H:mm";
+constexpr const char* MedalIconPrefix = "ICN_04_";
 
 std::string Text(std::string_view id)
 {
@@ -27,7 +31,7 @@ MenuTowerMain::AreaItem::AreaItem(Ref<GameObject> row) : BaseListItem(std::move(
     btnCtrl = topGO->GetComponent<ButtonController>();
     anim = topGO->Find<Animator>("gfx");
     btnCtrl->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
-    ShowStatus(MissionStatus::None);
+    ShowStatus(true, false, false, false);
 }
 
 // A locked area shows its condition and no marks, and takes no press.
@@ -40,46 +44,80 @@ void MenuTowerMain::AreaItem::SetData(const std::shared_ptr<UserTowerAreaData>& 
                                                    area->GetCompleteNum(), area->GetCompleteNumMax()));
     SetPartText("Lock/Text_Condition", area->ConditionMessage());
     anim->Play(areaItemTypeAnimHash[static_cast<int>(locked ? AreaItemType::NormalLock : AreaItemType::Normal)], 0, 0);
-    if (locked)
-        ShowStatus(MissionStatus::None);
-    else if (area->IsComplete())
-        ShowStatus(MissionStatus::Complete);
-    else if (area->IsClear())
-        ShowStatus(MissionStatus::Clear);
-    else
-        ShowStatus(area->IsNew() ? MissionStatus::New : MissionStatus::None);
+    ShowStatus(locked, area->IsComplete(), area->IsClear(), area->IsNew());
     btnCtrl->SetLabel(area->TowerLayerMasterID());
     btnCtrl->SetEnable(!locked);
 }
 
-void MenuTowerMain::AreaItem::ShowStatus(MissionStatus status) const
-{
-    for (int mark = 0; mark < static_cast<int>(MissionStatus::Num); ++mark)
-        ShowPart(StatusMarks[mark], mark == static_cast<int>(status));
-}
-
-MenuTowerMain::AreaCtrl::AreaCtrl(Ref<GameObject> page, LabelCallback onArea, LabelCallback onExcItem)
-    : BaseCtrl(std::move(page), "List/Scroll View"), callBackOnArea(std::move(onArea)),
+MenuTowerMain::AreaCtrl::AreaCtrl(Ref<GameObject> page, LabelCallback onArea, LabelCallback onExcItem,
+                                  LabelCallback onRule)
+    : BaseCtrl(std::move(page), "AreaList/Scroll View", std::move(onRule)), callBackOnArea(std::move(onArea)),
       callBackOnExcItem(std::move(onExcItem))
 {
-    titleGO = topGO->Find("Text_Title");
-    blankGO = topGO->Find("Blank");
-    textBlank = topGO->Find<TextController>("Blank/Text_Blank");
-    blankGO->SetActive(false);
-    btnExcItem = topGO->Find<ButtonController>("Button_Exchange");
-    textExcItemNum = topGO->Find<TextController>("Button_Exchange/gfx/Text_Value");
-    BindPress(btnExcItem, callBackOnExcItem);
+    titleGO = topGO->Find("AreaList/Title");
+    textTitle = titleGO->Find<TextController>("TextTitle");
+    textTimePeriod = topGO->Find<TextController>("EventTime/Text");
+    blankBgGO = topGO->Find("AreaList/Img_Blank");
+    textBlank = topGO->Find<TextController>("AreaList/Text_Blank");
+    textBlank->SetActive(false);
+    if (const Ref<GameObject> exchange = topGO->Find("BtnExcItem")) {
+        btnExcItem = exchange->GetComponent<ButtonController>();
+        textExcItemStr = exchange->Find<TextController>("gfx/text01");
+        textExcItemNum = exchange->Find<TextController>("gfx/text00");
+        imgExcItemIcon = exchange->Find<ImageAssetController>("gfx/Image02");
+        BindPress(btnExcItem, callBackOnExcItem);
+    }
 }
 
+// A reply without any event shows the blank note alone: no period, no rule page and no exchange.
 void MenuTowerMain::AreaCtrl::SetData(const std::shared_ptr<UserTowerEventData>& event)
 {
     const bool hasAreas = event && !event->DataList().empty();
+    textTitle->SetText(Text(MenuTowerMain::TOWER_AREA_LIST_TITLE_ID));
     titleGO->SetActive(hasAreas);
-    blankGO->SetActive(!hasAreas);
-    textBlank->SetText(hasAreas ? std::string() : Text(MenuTowerMain::TOWER_BLANK_STR_ID));
-    btnExcItem->SetLabel(event ? std::string(event->ItemExchangeGroupMasterID()) : std::string());
+    textBlank->SetActive(!hasAreas);
+    if (blankBgGO)
+        blankBgGO->SetActive(!hasAreas);
+    if (!hasAreas)
+        textBlank->SetText(Text(MenuTowerMain::TOWER_BLANK_STR_ID));
+    btnRule->SetActive(event != nullptr);
+    if (btnExcItem)
+        btnExcItem->SetActive(event != nullptr);
+    if (!event) {
+        textTimePeriod->SetText({});
+        return;
+    }
+    SetRule(*event);
+    SetExchange(*event);
+    SetPeriod(*event, hasAreas);
     if (hasAreas)
         CreateList(event->GetDataListReverse());
+}
+
+// The medal's icon shows only when the event names its medal.
+void MenuTowerMain::AreaCtrl::SetExchange(const UserTowerEventData& event) const
+{
+    if (!btnExcItem)
+        return;
+    btnExcItem->SetLabel(event.ItemExchangeGroupMasterID());
+    textExcItemStr->SetText(Text(MenuTowerMain::TOWER_TO_EXCHANGE_STR_ID));
+    const std::string& medal = event.ExchangeItemMasterID();
+    imgExcItemIcon->SetActive(!medal.empty());
+    if (medal.empty())
+        return;
+    const std::string image = MedalIconPrefix + medal;
+    imgExcItemIcon->LoadImage(UIDefine::CreateItemIconBundleName(image), image);
+}
+
+// The event's own period while it has areas; once they are gone, the period of its exchange.
+void MenuTowerMain::AreaCtrl::SetPeriod(const UserTowerEventData& event, bool hasAreas) const
+{
+    const DateTime start = hasAreas ? event.TowerEventStartDate() : event.ItemExchangeStartDate();
+    const DateTime end = hasAreas ? event.TowerEventEndDate() : event.ItemExchangeEndDate();
+    const std::string period =
+        Text(hasAreas ? MenuTowerMain::TOWER_EVENT_PERIOD_ID : MenuTowerMain::TOWER_EXCHANGE_PERIOD_ID);
+    textTimePeriod->SetText(Strings::Replace(Strings::Replace(period, "$1", start.ToString(PeriodFormat)), "$2",
+                                             end.ToString(PeriodFormat)));
 }
 
 void MenuTowerMain::AreaCtrl::CreateList(const RecordList<UserTowerAreaData>& areas)
@@ -109,7 +147,8 @@ void MenuTowerMain::AreaCtrl::RefreshList(const RecordList<UserTowerAreaData>& a
 
 void MenuTowerMain::AreaCtrl::SetTowerMedalNum(int num)
 {
-    textExcItemNum->SetText(std::to_string(num));
+    if (textExcItemNum)
+        textExcItemNum->SetText(std::to_string(num));
 }
 
 void MenuTowerMain::AreaCtrl::Dispose()
@@ -117,6 +156,8 @@ void MenuTowerMain::AreaCtrl::Dispose()
     for (const auto& item : itemList)
         item->Dispose();
     itemList.clear();
+    if (imgExcItemIcon)
+        imgExcItemIcon->UnLoadImage();
 }
 
 } // namespace VQX::Menu

@@ -12,6 +12,7 @@ class Animator;
 
 namespace VQX {
 class ButtonController;
+class ImageAssetController;
 class TextController;
 } // namespace VQX
 
@@ -28,18 +29,18 @@ public:
     const Ref<ButtonController>& Button() const { return btnCtrl; }
 
 private:
-    void ShowStatus(MissionStatus status) const;
-
     Ref<ButtonController> btnCtrl;
     Ref<Animator> anim;
 };
 
-// The area page: the areas top first, the blank note when the event has none, and the medal exchange.
+// The area page: the event's period, the areas top first, the blank note when the event has none, and the medal
+// exchange.
 class MenuTowerMain::AreaCtrl : public BaseCtrl {
 public:
-    AreaCtrl(Ref<GameObject> page, LabelCallback onArea, LabelCallback onExcItem);
+    AreaCtrl(Ref<GameObject> page, LabelCallback onArea, LabelCallback onExcItem, LabelCallback onRule);
 
-    // The rows are made once, from the event's areas top first; without areas only the blank note shows.
+    // The rows are made once, from the event's areas top first; without areas only the blank note and the exchange
+    // period show.
     void SetData(const std::shared_ptr<UserTowerEventData>& event);
     void CreateList(const RecordList<UserTowerAreaData>& areas);
     // Fills the rows again and scrolls to just above the last open area.
@@ -50,11 +51,18 @@ public:
 private:
     LabelCallback callBackOnArea;
     LabelCallback callBackOnExcItem;
+    void SetExchange(const UserTowerEventData& event) const;
+    void SetPeriod(const UserTowerEventData& event, bool hasAreas) const;
+
     Ref<GameObject> titleGO;
-    Ref<GameObject> blankGO;
+    Ref<TextController> textTitle;
+    Ref<TextController> textTimePeriod;
+    Ref<GameObject> blankBgGO;
     Ref<TextController> textBlank;
-    Ref<ButtonController> btnExcItem;
+    Ref<ButtonController> btnExcItem; // only where the page has one
+    Ref<TextController> textExcItemStr;
     Ref<TextController> textExcItemNum;
+    Ref<ImageAssetController> imgExcItemIcon;
     std::vector<std::unique_ptr<AreaItem>> itemList;
 };
 

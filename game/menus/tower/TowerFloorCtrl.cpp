@@ -7,8 +7,11 @@
 #include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/menus/tower/TowerProgressChara.h"
+#include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/layout/RectTransformGroup.h"
 #include "game/ui/toolkit/text/TextController.h"
 
 #include <fmt/format.h>
@@ -17,7 +20,6 @@ namespace VQX::Menu {
 
 namespace {
 
-constexpr const char* StatusMarks[] = {"Mark_New", "Mark_Clear", "Mark_Complete"};
 // The class backgrounds run from type 0, a floor without a class of its own, to the last class type.
 constexpr int ClasslessType = 0;
 constexpr int LockedTypeOffset = 3;
@@ -39,7 +41,7 @@ MenuTowerMain::FloorItem::FloorItem(Ref<GameObject> row) : BaseListItem(std::mov
         attributeCtrl = std::make_unique<AttributeCtrl>(icons);
     ShowPart("Lock", false);
     ShowPart("NoBattle", false);
-    ShowStatus(MissionStatus::None);
+    ShowStatus(true, false, false, false);
 }
 
 MenuTowerMain::FloorItem::FloorItemType MenuTowerMain::FloorItem::TypeOf(const UserTowerFloorData& floor)
@@ -75,14 +77,7 @@ void MenuTowerMain::FloorItem::SetData(const std::shared_ptr<UserTowerFloorData>
     ShowPart("NoBattle", withoutBattle);
     ShowMissions(*floor, withoutBattle);
     ShowPart("Stairs", !isLastFloor);
-    if (onlyShow)
-        ShowStatus(MissionStatus::None);
-    else if (floor->IsMissionComplete())
-        ShowStatus(MissionStatus::Complete);
-    else if (floor->IsClear())
-        ShowStatus(MissionStatus::Clear);
-    else
-        ShowStatus(floor->IsNew() ? MissionStatus::New : MissionStatus::None);
+    ShowStatus(onlyShow, floor->IsMissionComplete(), floor->IsClear(), floor->IsNew());
     btnCtrl->SetLabel(floor->TowerFloorMasterID());
     btnCtrl->SetEnable(true);
     if (btnDetail)
@@ -112,12 +107,6 @@ void MenuTowerMain::FloorItem::ShowMissions(const UserTowerFloorData& floor, boo
         ShowPart(fmt::format("MissionSymbols/Mark_{}", i), mission != nullptr);
         ShowPart(fmt::format("MissionSymbols/Mark_{}/On", i), mission && mission->IsComplete());
     }
-}
-
-void MenuTowerMain::FloorItem::ShowStatus(MissionStatus status) const
-{
-    for (int mark = 0; mark < static_cast<int>(MissionStatus::Num); ++mark)
-        ShowPart(StatusMarks[mark], mark == static_cast<int>(status));
 }
 
 void MenuTowerMain::FloorItem::Dispose()
@@ -156,16 +145,22 @@ void MenuTowerMain::MiniAreaItem::SetType(MiniAreaType type)
 // --- The floor page ---
 
 MenuTowerMain::FloorCtrl::FloorCtrl(Ref<GameObject> page, LabelCallback onFloor, LabelCallback onDetail,
-                                    LabelCallback onMiniArea)
-    : BaseCtrl(std::move(page), "List/Scroll View"), callBackOnFloor(std::move(onFloor)),
+                                    LabelCallback onMiniArea, LabelCallback onRule)
+    : BaseCtrl(std::move(page), "FloorList/Scroll View", std::move(onRule)), callBackOnFloor(std::move(onFloor)),
       callBackOnDetail(std::move(onDetail))
 {
-    textArea = topGO->Find<TextController>("Text_AreaName");
-    progCharaGO = topGO->Find("List/Scroll View/Viewport/ProgChara");
+    const Ref<GameObject> list = topGO->Find("FloorList");
+    textArea = list->Find<TextController>("Img_Symbol/TextArea");
+    textTitle = list->Find<TextController>("Img_Header/Text");
+    textComplete = list->Find<TextController>("Img_Point_Bg/Text_Complete");
+    textClearVal = list->Find<RectTransformGroup>("Img_Point_Bg/ValueObj_Complete");
+    textTraining = list->Find<TextController>("Img_Point_Bg/Text_Training");
+    textTrainingVal = list->Find<RectTransformGroup>("Img_Point_Bg/ValueObj_Training");
+    progCharaGO = list->Find("Scroll View/Viewport/ProgChara");
     progChara = progCharaGO->Find("ImgChara")->GetOrAddComponent<ProgressChara>();
     for (int slot = 0; slot < MiniAreaNum; ++slot) {
         miniAreaList[slot] = std::make_unique<MiniAreaItem>(
-            topGO->Find<ButtonController>(fmt::format("AreaButtons/Button_Area_{}", slot + 1)));
+            topGO->Find<ButtonController>(fmt::format("Button_Floor/Button_{:03}", slot + 1)));
         BindPress(miniAreaList[slot]->Button(), onMiniArea);
     }
 }
@@ -188,12 +183,29 @@ void MenuTowerMain::FloorCtrl::SetData(const std::shared_ptr<UserTowerAreaData>&
     if (!area)
         return;
     areaData = area;
-    textArea->SetText(fmt::format("{}  {}", area->TowerLayerName(), area->TowerLayerSubTitle()));
+    SetRule(event);
+    textArea->SetText(area->TowerLayerName());
+    textTitle->SetText(GameManager::GetResidentText(MenuTowerMain::TOWER_FLOOR_LIST_TITLE_ID));
+    SetCounters(*area, event);
     RestoreListChara();
     SetListData(area->DataList(), focus, event);
     SetProgCharaPos(progress);
     SetMiniAreas(event.DataList());
     SelectMiniArea(area->TowerLayerMasterID());
+}
+
+// The area's completed floors, and the training points left, red once none are.
+void MenuTowerMain::FloorCtrl::SetCounters(const UserTowerAreaData& area, const UserTowerEventData& event) const
+{
+    textComplete->SetText(GameManager::GetResidentText(MenuTowerMain::TOWER_COMPLETE_NUM_STR_ID));
+    textClearVal->SetText("leftValue", std::to_string(area.GetCompleteNum()));
+    textClearVal->SetText("rightValue", std::to_string(area.GetCompleteNumMax()));
+    textTraining->SetText(GameManager::GetResidentText(MenuTowerMain::TOWER_HAS_TRAINING_PT_STR_ID));
+    const int points = event.UserTrainingPoint();
+    textTrainingVal->SetText("leftValue", std::to_string(points));
+    textTrainingVal->SetText("rightValue", std::to_string(event.TowerEventMaxTrainingPoint()));
+    textTrainingVal->SetTextColor("leftValue",
+                                  points == 0 ? UIDefine::SHORTAGE_FONT_COLOR : UIDefine::DEFAULT_FONT_COLOR);
 }
 
 // The rows stand top floor first: each filled row becomes the content's first child.

@@ -13,6 +13,7 @@ class Animator;
 
 namespace VQX {
 class ButtonController;
+class RectTransformGroup;
 class TextController;
 } // namespace VQX
 
@@ -43,7 +44,6 @@ public:
 private:
     void ShowClass(const UserTowerFloorData& floor) const;
     void ShowMissions(const UserTowerFloorData& floor, bool withoutBattle) const;
-    void ShowStatus(MissionStatus status) const;
 
     Ref<ButtonController> btnCtrl;
     Ref<ButtonController> btnDetail;
@@ -76,12 +76,14 @@ private:
     std::shared_ptr<UserTowerAreaData> areaData;
 };
 
-// The floor page: the floors of one area top first, the climber on the progress floor, and the area buttons.
+// The floor page: the floors of one area top first with its counters, the climber on the progress floor, and the
+// area buttons.
 class MenuTowerMain::FloorCtrl : public BaseCtrl {
 public:
     static constexpr int MiniAreaNum = 6;
 
-    FloorCtrl(Ref<GameObject> page, LabelCallback onFloor, LabelCallback onDetail, LabelCallback onMiniArea);
+    FloorCtrl(Ref<GameObject> page, LabelCallback onFloor, LabelCallback onDetail, LabelCallback onMiniArea,
+              LabelCallback onRule);
 
     void SetMiniChara(std::string characterId, float rowHeight);
     // One row and the spacing below it: how far the climber goes up a floor.
@@ -97,6 +99,7 @@ public:
     void Dispose() override;
 
 private:
+    void SetCounters(const UserTowerAreaData& area, const UserTowerEventData& event) const;
     void SetListData(const RecordList<UserTowerFloorData>& floors, const std::shared_ptr<UserTowerFloorData>& focus,
                      const UserTowerEventData& event);
     void CreateList(std::size_t count);
@@ -108,6 +111,11 @@ private:
     LabelCallback callBackOnFloor;
     LabelCallback callBackOnDetail;
     Ref<TextController> textArea;
+    Ref<TextController> textTitle;
+    Ref<TextController> textComplete;
+    Ref<RectTransformGroup> textClearVal;
+    Ref<TextController> textTraining;
+    Ref<RectTransformGroup> textTrainingVal;
     Ref<GameObject> progCharaGO;
     Ref<ProgressChara> progChara;
     std::array<std::unique_ptr<MiniAreaItem>, MiniAreaNum> miniAreaList;

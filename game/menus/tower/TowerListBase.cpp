@@ -1,12 +1,33 @@
 #include "game/menus/tower/TowerListBase.h"
 
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/records/tower/UserTowerSack.h"
+#include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
 #include <fmt/format.h>
 
 namespace VQX::Menu {
+
+namespace {
+
+constexpr const char* StatusMarks[] = {"Mark_New", "Mark_Clear", "Mark_Complete"};
+
+MenuTowerMain::MissionStatus StatusOf(bool locked, bool complete, bool clear, bool isNew)
+{
+    using enum MenuTowerMain::MissionStatus;
+    if (locked)
+        return None;
+    if (complete)
+        return Complete;
+    if (clear)
+        return Clear;
+    return isNew ? New : None;
+}
+
+} // namespace
 
 void MenuTowerMain::BaseListItem::Dispose()
 {
@@ -33,8 +54,19 @@ void MenuTowerMain::BaseListItem::SetPartText(std::string_view path, std::string
         ExtTextController::SetText_Safe(part->GetComponent<TextController>(), std::move(text));
 }
 
-MenuTowerMain::BaseCtrl::BaseCtrl(Ref<GameObject> page, std::string_view scrollPath) : topGO(std::move(page))
+void MenuTowerMain::BaseListItem::ShowStatus(bool locked, bool complete, bool clear, bool isNew) const
 {
+    const int shown = static_cast<int>(StatusOf(locked, complete, clear, isNew));
+    for (int mark = 0; mark < static_cast<int>(MissionStatus::Num); ++mark)
+        ShowPart(StatusMarks[mark], mark == shown);
+}
+
+MenuTowerMain::BaseCtrl::BaseCtrl(Ref<GameObject> page, std::string_view scrollPath, LabelCallback onRule)
+    : topGO(std::move(page)), callBackOnRule(std::move(onRule))
+{
+    btnRule = topGO->Find<ButtonController>("BtnRule");
+    btnRule->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
+    BindPress(btnRule, callBackOnRule);
     scrollRect = topGO->Find<ScrollRect>(scrollPath);
     scrollRoot = topGO->Find(fmt::format("{}/Viewport/Content", scrollPath));
     scrollBase = scrollRoot->Child(0);
@@ -55,6 +87,12 @@ void MenuTowerMain::BaseCtrl::BindPress(const Ref<ButtonController>& button, Lab
         if (callback)
             callback(label);
     });
+}
+
+void MenuTowerMain::BaseCtrl::SetRule(const UserTowerEventData& event) const
+{
+    btnRule->SetText(GameManager::GetResidentText(MenuTowerMain::TOWER_BTN_RULE_ID));
+    btnRule->SetLabel(GameManager::GetMasterStr_Url(event.URLMasterID()));
 }
 
 } // namespace VQX::Menu

@@ -24,16 +24,20 @@ protected:
     Ref<GameObject> Part(std::string_view path) const;
     void ShowPart(std::string_view path, bool shown) const;
     void SetPartText(std::string_view path, std::string text) const;
+    // At most one of the three marks, in `MissionStatus` order: none while the row is locked, else the highest it
+    // has reached.
+    void ShowStatus(bool locked, bool complete, bool clear, bool isNew) const;
 
     Ref<GameObject> topGO;
 };
 
-// A page's list: the scroll view, its content and the row template, which is the content's first child.
+// A page's list: the scroll view, its content and the row template, which is the content's first child; and the
+// page's rule button, which hands the rule page's address to its callback.
 class MenuTowerMain::BaseCtrl {
 public:
     using LabelCallback = std::function<void(const std::string& label)>;
 
-    BaseCtrl(Ref<GameObject> page, std::string_view scrollPath);
+    BaseCtrl(Ref<GameObject> page, std::string_view scrollPath, LabelCallback onRule);
     virtual ~BaseCtrl() = default;
     BaseCtrl(const BaseCtrl&) = delete;
     BaseCtrl& operator=(const BaseCtrl&) = delete;
@@ -46,11 +50,15 @@ protected:
     Ref<GameObject> CloneRow(std::size_t index) const;
     // A button's press hands its label to the callback.
     static void BindPress(const Ref<ButtonController>& button, LabelCallback callback);
+    // The rule button's words, and the address of the event's rule page as its label.
+    void SetRule(const UserTowerEventData& event) const;
 
     Ref<GameObject> topGO;
     Ref<GameObject> scrollRoot;
     Ref<GameObject> scrollBase;
     Ref<ScrollRect> scrollRect;
+    Ref<ButtonController> btnRule;
+    LabelCallback callBackOnRule;
 };
 
 } // namespace VQX::Menu

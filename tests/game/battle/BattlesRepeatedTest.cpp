@@ -45,17 +45,17 @@ server start
 login
 screen Home
 tap Button_Menu_Tower
-expect Text_Period 開催期間
-tap "Page/Area/List/Scroll View/Viewport/Content/Area_Row_03"
-expect Text_AreaName 物見の塔
+expect EventTime/Text 開催期間
+tap "Page/Area/AreaList/Scroll View/Viewport/Content/Area_Row_03"
+expect Img_Symbol/TextArea 物見の塔
 sleep 0.6
-tap "Page/Floor/List/Scroll View/Viewport/Content/Floor_Row_00"
+tap "Page/Floor/FloorList/Scroll View/Viewport/Content/Floor_Row_00"
 reach adventure
 tap SkipButton
 wait Button_Yes
 tap Button_Yes
 reach menu
-expect Text_AreaName 物見の塔
+expect Img_Symbol/TextArea 物見の塔
 )";
 
 // The second floor's battle as a player starts it: the floor, its sortie, the party screen's 自動編成 and supports,
@@ -63,7 +63,7 @@ expect Text_AreaName 物見の塔
 constexpr std::string_view IntoTheBattle = R"(
 server merge 1 tower "{\"points\": 10}"
 sleep 1.2
-tap "Page/Floor/List/Scroll View/Viewport/Content/Floor_Row_01"
+tap "Page/Floor/FloorList/Scroll View/Viewport/Content/Floor_Row_01"
 wait Asset_Tower_Material/Button_Retire
 sleep 0.6
 tap Asset_Tower_Material/Button_Retire
@@ -93,7 +93,7 @@ wait Button_Yes
 sleep 0.5
 tap Button_Yes
 reach menu
-expect Text_AreaName 物見の塔
+expect Img_Symbol/TextArea 物見の塔
 )";
 
 struct Level {

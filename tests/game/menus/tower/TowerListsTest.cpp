@@ -23,7 +23,7 @@ namespace {
 
 using MiniAreaType = MenuTowerMain::MiniAreaItem::MiniAreaType;
 
-constexpr const char* AreaRows = "anchor_main/anim_main/Asset_Tower/Page/Area/List/Scroll View/Viewport/Content/";
+constexpr const char* AreaRows = "anchor_main/anim_main/Asset_Tower/Page/Area/AreaList/Scroll View/Viewport/Content/";
 
 // An event of areas with one floor each, bottom first: "A0", "A1", ...
 std::shared_ptr<UserTowerEventData> EventOfAreas(int count)
