@@ -278,11 +278,13 @@ bool BattleSeq_Base::GetAnimInfoForPlay(int& hash, Asset<AnimatorController>& co
                (variant != EUnitAnimType::__Attack00 &&
                 GetAnimInfoForPlay(hash, controller, target, EUnitAnimType::__Attack00));
     }
+    // A motion set names its clips by the hashes of the states that play them.
     const AnimChoice choice = ChooseAnim(*unit, animType);
+    const int stateHash = BattleDefine::StringToHash(choice.state);
     if (choice.state.empty() || !choice.store ||
-        !choice.store->IsValidAnimClip(choice.state, BattleUnitAnimStore::ECtrlType::Unit))
+        !choice.store->IsValidAnimClip(stateHash, BattleUnitAnimStore::ECtrlType::Unit))
         return false;
-    hash = BattleDefine::StringToHash(choice.state);
+    hash = stateHash;
     controller = choice.store->UnitAnimCtrl();
     return true;
 }

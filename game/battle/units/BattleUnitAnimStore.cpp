@@ -68,6 +68,11 @@ bool BattleUnitAnimStore::IsValidAnimClip(std::string_view originalClipName, ECt
     return animRes && animRes->IsValidAnimClip(originalClipName, IndexOf(ct));
 }
 
+bool BattleUnitAnimStore::IsValidAnimClip(int originalClipNameHash, ECtrlType ct) const
+{
+    return animRes && animRes->IsValidAnimClip(originalClipNameHash, IndexOf(ct));
+}
+
 int BattleUnitAnimStore::GetFlag(ECtrlType ct) const
 {
     return animRes ? animRes->GetFlag(IndexOf(ct)) : 0;

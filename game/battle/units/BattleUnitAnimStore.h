@@ -37,6 +37,7 @@ public:
     int GetOverrideClipNameHash(int originalClipNameHash, ECtrlType ct) const;
     float GetOverrideClipLen(std::string_view originalClipName, ECtrlType ct) const;
     bool IsValidAnimClip(std::string_view originalClipName, ECtrlType ct) const;
+    bool IsValidAnimClip(int originalClipNameHash, ECtrlType ct) const;
     int GetFlag(ECtrlType ct) const;
     float GetFParam(ECtrlType ct, int no) const;
 
