@@ -22,6 +22,9 @@ using Result = BattleSeq_Base::EUpdateResult;
 
 // While a cutscene's clock has not started, the battle's time stands this long once it has.
 constexpr float CutsceneSettleSeconds = 0.1f;
+// A hit stop lasts whole frames, which counting down in single precision can leave a hair above 0 after its last one:
+// below this it is over.
+constexpr float PauseEndTolerance = 1e-4f;
 
 // The victory sequences leave their units in the victory controller.
 bool KeepsAnimControllers(const BattleFCMDWork& work)
@@ -99,7 +102,7 @@ void Playing::Setup()
 float Playing::FrameDelta(BattleFCMDWork& work)
 {
     float delta = 0;
-    if (work.pauseDuration <= 0) {
+    if (work.pauseDuration <= PauseEndTolerance) {
         work.pauseDuration = 0;
         delta = Time::Delta();
     }
