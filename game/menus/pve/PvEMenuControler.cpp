@@ -131,12 +131,10 @@ Task PvEMenuControler::StartUp(SceneArgs args)
         PveMenuTop::resetOldValue();
 
     co_await getEventListContact();
+    if (!err)
+        co_await LeaveUnlessOpen();
     if (err)
         co_return;
-    if (!OpenEvent()) {
-        co_await LeaveWithoutLeague();
-        co_return;
-    }
     co_await getContact();
     if (err)
         co_return;
@@ -161,11 +159,28 @@ Task PvEMenuControler::StartUp(SceneArgs args)
     Start(sceneOpen(first));
 }
 
+Task PvEMenuControler::LeaveUnlessOpen()
+{
+    const auto event = OpenEvent();
+    const auto term = event ? event->OpenTermData() : nullptr;
+    if (!event)
+        co_await LeaveWithoutLeague();
+    else if (!term || std::string(term->PveTurmMasterID()).empty() || term->NowTermCount() == 0)
+        co_await LeaveWithoutTerm();
+}
+
 // With no standing event, nothing more is asked: the season has ended.
 Task PvEMenuControler::LeaveWithoutLeague()
 {
     err = true;
     co_await PvEMenuDialogs::dialogSeason({});
+}
+
+// Likewise between terms, naming the season that runs.
+Task PvEMenuControler::LeaveWithoutTerm()
+{
+    err = true;
+    co_await PvEMenuDialogs::dialogTurmOf(OpenEvent()->pveEventName, {}, {});
 }
 
 Task PvEMenuControler::CleanUp(SceneArgs args)

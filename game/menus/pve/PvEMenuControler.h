@@ -122,6 +122,9 @@ private:
     Task _kousin(std::function<void()> callback);
     Task errContact(ContactResult result);
     Task LeaveWithoutLeague();
+    Task LeaveWithoutTerm();
+    // Fetches nothing more and leaves with its notice when the league or its term is not open.
+    Task LeaveUnlessOpen();
     void ReadOwnRecords();
 
     Ref<MenuScene> nowScene;

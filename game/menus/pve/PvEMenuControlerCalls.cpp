@@ -146,10 +146,8 @@ void PvEMenuControler::kousin(std::function<void()> callback)
 Task PvEMenuControler::_kousin(std::function<void()> callback)
 {
     co_await getEventListContact();
-    if (!err && !OpenEvent()) {
-        co_await LeaveWithoutLeague();
-        co_return;
-    }
+    if (!err)
+        co_await LeaveUnlessOpen();
     if (!err)
         co_await getContact();
     if (!err)

@@ -18,7 +18,17 @@ constexpr const char* BonusEndedTextID = "PVE_OVRAEFFECT_TIMEOUT_TXT";
 constexpr const char* ToLeagueButtonText = "演武大会へ";
 constexpr const char* StartBattleButtonText = "戦闘開始";
 
+constexpr const char* NowSeasonID = "PVE_RANKING_NOW_SEASON";
+constexpr const char* NowTurmID = "PVE_NOW_TURM";
+
+// Before the top has shown a period, its notice names it as the current one.
+std::string NameOr(const std::string& name, const char* currentID)
+{
+    return name.empty() ? GameManager::GetResidentText(currentID) : name;
+}
+
 // The league cannot be fought any more: after the notice, home.
+
 Task EndedNotice(std::string text, std::function<void()> callback)
 {
     co_await GameManager::CreateDecideWindow(
@@ -49,15 +59,20 @@ Task returnHome()
 
 Task dialogTurm(std::function<void()> callback)
 {
+    co_await dialogTurmOf(PveMenuTop::seasonName(), PveMenuTop::turmName(), std::move(callback));
+}
+
+Task dialogTurmOf(std::string seasonName, std::string turmName, std::function<void()> callback)
+{
     const std::string text = Engine::Format(GameManager::GetResidentText("PVE_TURM_TIMEOUT_TXT"),
-                                            PveMenuTop::seasonName(), PveMenuTop::turmName());
+                                            NameOr(seasonName, NowSeasonID), NameOr(turmName, NowTurmID));
     co_await EndedNotice(text, std::move(callback));
 }
 
 Task dialogSeason(std::function<void()> callback)
 {
-    const std::string text =
-        Engine::Format(GameManager::GetResidentText("PVE_SEASON_TIMEOUT_TXT"), PveMenuTop::seasonName());
+    const std::string text = Engine::Format(GameManager::GetResidentText("PVE_SEASON_TIMEOUT_TXT"),
+                                            NameOr(PveMenuTop::seasonName(), NowSeasonID));
     co_await EndedNotice(text, std::move(callback));
 }
 

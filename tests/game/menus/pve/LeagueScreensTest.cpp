@@ -273,18 +273,38 @@ TEST_F(LeagueScreensTest, AStartUpCallRefusedWithStayLeavesTheLeagueWithAWayBack
     Play("tap Button_Back\nscreen Home");
 }
 
-TEST_F(LeagueScreensTest, WithNoStandingEventTheSeasonsEndIsShownAndTheLeagueLeavesForHome)
+// With no standing event the season's end is told, with no open term the term's; either way nothing more is asked and
+// the league leaves for home. The league has shown neither yet, so they are named as the current ones.
+TEST_F(LeagueScreensTest, WithoutAStandingEventOrTermItsEndIsShownAndTheLeagueLeavesForHome)
 {
     GetOptions().now = "2026-01-15 12:00:00";
-    Play("server start\nlogin\nscreen Home");
-    Server().Change(
-        [](GameStore& store) { Player(store.GetDatabase(), 1).SetPart("pve_league", JsonValue::Object{{"open", 0}}); });
-    Play("tap Button_Menu_PvEMatchMenu\nwait Canvas_Cmn_Dialog_000_Decide\nexpect Canvas_Cmn_Dialog_000_Decide "
-         "終了しました");
-    Play("tap Button_No\nscreen Home");
-    for (const ServerCall& call : Server().Calls())
-        EXPECT_FALSE(call.endpoint.starts_with("api/v1/pve/match") || call.endpoint.starts_with("api/v1/my/pve"))
-            << "nothing more is asked: " << call.endpoint;
+    Play("server start\nlogin");
+    const struct {
+        const char* league;
+        const char* notice;
+    } cases[] = {
+        {"open", "今シーズンは終了しました。"},
+        {"term", "灯守演武 春の陣の今節は終了しました。"},
+    };
+    for (const auto& test : cases) {
+        Server().Change([&test](GameStore& store) {
+            Player(store.GetDatabase(), 1).SetPart("pve_league", JsonValue::Object{{test.league, 0}});
+        });
+        const std::size_t before = Server().Calls().size();
+        Play("screen Home\ntap Button_Menu_PvEMatchMenu\nwait Canvas_Cmn_Dialog_000_Decide");
+        Expect("Canvas_Cmn_Dialog_000_Decide", test.notice);
+        Play("tap Button_No\nscreen Home");
+        const std::vector<ServerCall> calls = Server().Calls();
+        for (std::size_t index = before; index < calls.size(); ++index) {
+            const std::string& endpoint = calls[index].endpoint;
+            EXPECT_FALSE(endpoint.starts_with("api/v1/pve/match") || endpoint.starts_with("api/v1/my/pve") ||
+                         endpoint.starts_with("api/v1/pve/ranking"))
+                << test.league << ": nothing more is asked: " << endpoint;
+        }
+        Server().Change([](GameStore& store) {
+            Player(store.GetDatabase(), 1).SetPart("pve_league", JsonValue::Object{{"open", 1}, {"term", 1}});
+        });
+    }
 }
 
 } // namespace
