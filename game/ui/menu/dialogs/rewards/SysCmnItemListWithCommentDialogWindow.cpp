@@ -145,6 +145,9 @@ void SysCmnItemListWithCommentDialogWindow::ShowPage(int page)
     rows.PassDragsOn();
     rows.ScrollToTop();
     FindPart<TextEx>("Asset_Page/ValueObj_WithImage/leftValue")->SetBodyText(std::to_string(page));
+    // An arrow that has no page to turn to is greyed, so that it does not look like it might.
+    FindPart<ButtonController>("Asset_Page/Button_Arrow_L")->SetEnable(page > 1);
+    FindPart<ButtonController>("Asset_Page/Button_Arrow_R")->SetEnable(page < PageLimit());
 }
 
 void SysCmnItemListWithCommentDialogWindow::OnChangePage(EChangePage direction)

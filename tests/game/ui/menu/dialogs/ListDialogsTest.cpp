@@ -34,6 +34,8 @@ protected:
         Sleep(0.2f);
         return Rows().size();
     }
+
+    Ref<ButtonController> Arrow(std::string_view button) { return Wait(button)->GetComponent<ButtonController>(); }
 };
 
 TEST_F(ListDialogs, ItemsAreShownFiveToAPage)
@@ -47,14 +49,19 @@ TEST_F(ListDialogs, ItemsAreShownFiveToAPage)
     Picture("window-items.png");
     Gone("Button_Kigae");
     EXPECT_FALSE(Rows()[0]->Find("Text_Name/Text_Batsu")->IsActiveSelf());
-    EXPECT_EQ(RowsAfter("Button_Arrow_L"), 5u);
+    EXPECT_EQ(Rows().size(), 5u);
+    EXPECT_FALSE(Arrow("Button_Arrow_L")->IsEnable()) << "no page before the first";
     EXPECT_EQ(RowsAfter("Button_Arrow_R"), 5u);
+    EXPECT_TRUE(Arrow("Button_Arrow_L")->IsEnable());
     EXPECT_EQ(RowsAfter("Button_Arrow_R"), 2u);
-    EXPECT_EQ(RowsAfter("Button_Arrow_R"), 2u);
+    EXPECT_FALSE(Arrow("Button_Arrow_R")->IsEnable()) << "no page after the last";
+    EXPECT_EQ(RowsAfter("Button_Arrow_L"), 5u);
     Dismiss(dialog, "Button_Close");
 
     dialog->Open({}, {});
-    EXPECT_EQ(RowsAfter("Button_Arrow_R"), 0u);
+    EXPECT_EQ(Rows().size(), 0u);
+    EXPECT_FALSE(Arrow("Button_Arrow_L")->IsEnable());
+    EXPECT_FALSE(Arrow("Button_Arrow_R")->IsEnable()) << "one empty page";
 }
 
 TEST_F(ListDialogs, CostumesComeWithAButtonThatLeavesTheScreen)
