@@ -1,3 +1,6 @@
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/Transform.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
@@ -154,6 +157,42 @@ server called api/v1/my/item 1
     EXPECT_EQ(sent.front().json["num"], JsonValue(0));
     WaitUntil("the item reload",
               [] { return GameManager::GetUserData().GetItemHaveNum_ByMasterID("OITEM_LB_0000") == 2; });
+}
+
+// Two real fingers on the board, below its groups: spreading them by 100 pixels zooms by the pinch factor 0.5; far
+// apart they stop at the largest zoom. The wheel of a desktop stands in for this same path.
+TEST_F(GrowthBoardSteps, TwoFingersPinchTheBoardWithinItsLimits)
+{
+    using Engine::Input::Inject::Move;
+    using Engine::Input::Inject::Press;
+    using Engine::Input::Inject::Release;
+    Play(std::string("server start\nlogin\n") + GrowthSteps::OpenBoardOf1006);
+    const Ref<Transform> board = Wait("Canvas_Board/anchor_main/anim_main/reSize_main")->GetTransform();
+    ASSERT_FLOAT_EQ(board->LocalScale().x, 1.0f);
+
+    // Screen pixels, y up: beneath the groups, left of the panel.
+    const auto at = [](float x) { return Vector2(x, 0.06f) * Screen::Size(); };
+    const float pixel = 1.0f / Screen::Size().x;
+    constexpr Engine::Input::Inject::Source Left = 1;
+    constexpr Engine::Input::Inject::Source Right = 2;
+    Press(at(0.40f), Left);
+    Press(at(0.40f + 100 * pixel), Right);
+    Step();
+    Step();
+    Move(at(0.40f - 50 * pixel), Left);
+    Move(at(0.40f + 150 * pixel), Right);
+    Step();
+    Step();
+    EXPECT_NEAR(board->LocalScale().x, 1.5f, 0.01f);
+
+    Move(at(0.40f - 300 * pixel), Left);
+    Move(at(0.40f + 400 * pixel), Right);
+    Step();
+    Step();
+    EXPECT_FLOAT_EQ(board->LocalScale().x, 1.8f);
+    Release(at(0.40f - 300 * pixel), Left);
+    Release(at(0.40f + 400 * pixel), Right);
+    Play("sleep 0.5\ngone Asset_learning\n");
 }
 
 // The board's tables come from the server at the first board of a run; when they fail to come, the player is sent
