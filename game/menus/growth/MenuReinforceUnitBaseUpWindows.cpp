@@ -17,7 +17,6 @@ VQX_COMPONENT(MenuReinforceUnitBaseUpDialog, "VQX.Menu.MenuReinforceUnitBaseUpDi
 
 namespace {
 
-using ESECommonUI = SoundDefine::ESECommonUI;
 // A material button's label ends in its need, in this many digits, so a need stays below 1000.
 constexpr size_t NeedDigits = 3;
 
@@ -25,12 +24,8 @@ constexpr size_t NeedDigits = 3;
 
 void MenuReinforceUnitBaseUpWindow::SetUp()
 {
-    SetUpWindow("anchor_window_baseUp/anim_windows");
-    GameObject& baseUp = *Find("anchor_window_baseUp/anim_windows/Asset_baseUp");
-    back_Button =
-        FindButton(baseUp, "back_Button", ESECommonUI::CloseWindow, Bind(this, &MenuReinforceUnitBaseUpWindow::Cancel));
-    close_Button = FindButton(baseUp, "Button_close", ESECommonUI::CloseWindow,
-                              Bind(this, &MenuReinforceUnitBaseUpWindow::Cancel));
+    GameObject& baseUp =
+        SetUpMaterialWindow("anchor_window_baseUp/anim_windows", "anchor_window_baseUp/anim_windows/Asset_baseUp");
     for (int index = 0; index < MaterialButtonCount; ++index) {
         const Ref<GameObject> slot = baseUp.Find(fmt::format("Asset_material/Contents/Asset_Items_{:02}", index));
         itemList[index] = slot->GetOrAddComponent<UIReinforceUnitMaterialItemButton>();
@@ -47,18 +42,13 @@ void MenuReinforceUnitBaseUpWindow::SetUp()
         const Ref<GameObject> row = paramValueBase_GO->Clone(paramValueContent_GO);
         paramUI_List.push_back(row->GetOrAddComponent<UIReinforceUnitParamValueItem>());
     }
-    materialGroupName_Text = baseUp.Find<TextController>("Asset_material/Text_labelTitle");
     baseUpIcon_UI = baseUp.Find("Contents")->GetOrAddComponent<UIReinforceUnitBaseUpIconGroup>();
     baseUp_TextGroup = baseUp.FindDeep("ValueObj_baseup")->GetComponent<TextExGroup>();
-    result.Clear();
 }
 
 void MenuReinforceUnitBaseUpWindow::Open(Settings settings)
 {
-    if (!isAwake)
-        SetUp();
-    step = EStep::OpenAnim_Ready;
-    endCallback = settings.endCallback;
+    OpenFor(std::move(settings.endCallback));
     const UserUnitCardData& unit = *settings.unitData;
     const int nextCount = unit.BaseUpCount() + 1;
 
@@ -77,39 +67,23 @@ void MenuReinforceUnitBaseUpWindow::Open(Settings settings)
         itemList[index]->SetData(item.itemMaster, item.needNum, item.haveNum);
         itemList[index]->TopButton()->SetLabel(fmt::format("{}{:03}", item.itemMaster->ItemMasterID(), item.needNum));
     }
-    result.Clear();
     BeginOpen();
-    materialGroupName_Text->SetText(settings.itemInfo.empty() || !settings.itemInfo.front().itemMaster
-                                        ? std::string()
-                                        : settings.itemInfo.front().itemMaster->CategoryName());
+    ShowGroupName(settings.itemInfo.empty() || !settings.itemInfo.front().itemMaster
+                      ? std::string()
+                      : settings.itemInfo.front().itemMaster->CategoryName());
     baseUpIcon_UI->SetBaseUpCount_Expect(nextCount);
     baseUp_TextGroup->SetText("rightValue", std::to_string(BaseUpMax));
     baseUp_TextGroup->SetText("leftValue", std::to_string(nextCount));
 }
 
-void MenuReinforceUnitBaseUpWindow::Cancel()
-{
-    if (!IsOpen() || step >= EStep::CloseAnim_Ready)
-        return;
-    result.Clear();
-    EndWindow();
-}
-
 // The label is the item's id followed by its need.
 void MenuReinforceUnitBaseUpWindow::Choose(const std::string& label)
 {
-    if (!IsOpen() || step >= EStep::CloseAnim_Ready || label.size() < NeedDigits)
+    if (label.size() < NeedDigits)
         return;
-    result.isCancel = false;
-    result.selectItemMasterID = label.substr(0, label.size() - NeedDigits);
-    result.num = std::stoi(label.substr(label.size() - NeedDigits));
-    EndWindow();
-}
-
-void MenuReinforceUnitBaseUpWindow::NotifyEnd()
-{
-    if (endCallback)
-        endCallback(result);
+    Answer({.isCancel = false,
+            .selectItemMasterID = label.substr(0, label.size() - NeedDigits),
+            .num = std::stoi(label.substr(label.size() - NeedDigits))});
 }
 
 void MenuReinforceUnitBaseUpDialog::BindMore(GameObject& contents)

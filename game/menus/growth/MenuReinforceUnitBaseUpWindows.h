@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/menus/growth/MenuReinforceUnitMaterialDialog.h"
-#include "game/menus/growth/MenuReinforceUnitWindow.h"
+#include "game/menus/growth/MenuReinforceUnitMaterialWindow.h"
 
 #include <array>
 
@@ -18,7 +18,7 @@ class UIReinforceUnitMaterialItem;
 class UIReinforceUnitMaterialItemButton;
 
 // The materials that can pay for a unit's next base-up, each an alternative, and what the step adds.
-class MenuReinforceUnitBaseUpWindow : public MenuReinforceUnitWindow {
+class MenuReinforceUnitBaseUpWindow : public MenuReinforceUnitMaterialWindow {
 public:
     static constexpr int MaterialButtonCount = 3;
     static constexpr int BaseUpMax = 4;
@@ -27,18 +27,7 @@ public:
         GameDefine::EUnitParameterType::PRM_DEF, GameDefine::EUnitParameterType::PRM_PHY,
         GameDefine::EUnitParameterType::PRM_MEN};
 
-    using Result = MaterialChoice;
-
-    using DelegateEndCallback = std::function<void(const Result&)>;
-
-    struct Settings {
-        using ItemInfo = ReinforceItemInfo;
-
-        std::vector<ItemInfo> itemInfo;
-        std::shared_ptr<UserUnitCardData> unitData;
-        DelegateEndCallback endCallback;
-
-        void Clear() { *this = {}; }
+    struct Settings : MaterialSettings<std::vector<ReinforceItemInfo>> {
         // Each entry is an alternative; a need of 0 is none.
         void AddItem(std::shared_ptr<MASTER_DATA_ITEM> item, int need, int have)
         {
@@ -48,27 +37,19 @@ public:
     };
 
     void Open(Settings settings);
-    const Result& GetResult() const { return result; }
 
 protected:
     void SetUp() override;
-    void NotifyEnd() override;
 
 private:
-    void Cancel();
     void Choose(const std::string& label);
 
-    Ref<ButtonController> back_Button;
-    Ref<ButtonController> close_Button;
     std::array<Ref<UIReinforceUnitMaterialItemButton>, MaterialButtonCount> itemList;
-    Ref<TextController> materialGroupName_Text;
     Ref<GameObject> paramValueBase_GO;
     Ref<GameObject> paramValueContent_GO;
     std::vector<Ref<UIReinforceUnitParamValueItem>> paramUI_List;
     Ref<UIReinforceUnitBaseUpIconGroup> baseUpIcon_UI;
     Ref<TextExGroup> baseUp_TextGroup;
-    Result result;
-    DelegateEndCallback endCallback;
 };
 
 // Asks once more before a base-up, with the material and the unit's parameters after it.

@@ -104,34 +104,25 @@ void MenuReinforceUnitLimitBreakWindow::UISkills::AddSkill(ESkillType type,
 
 void MenuReinforceUnitLimitBreakWindow::SetUp()
 {
-    SetUpWindow("anchor_window_limitBreak/anim_windows");
-    GameObject& top = *Find("anchor_window_limitBreak/anim_windows/Asset_limitBreak");
-    back_Button = FindButton(top, "back_Button", ESECommonUI::CloseWindow,
-                             Bind(this, &MenuReinforceUnitLimitBreakWindow::Cancel));
-    close_Button = FindButton(top, "Button_close", ESECommonUI::CloseWindow,
-                              Bind(this, &MenuReinforceUnitLimitBreakWindow::Cancel));
+    GameObject& top = SetUpMaterialWindow("anchor_window_limitBreak/anim_windows",
+                                          "anchor_window_limitBreak/anim_windows/Asset_limitBreak");
     itemList =
         top.Find("Asset_material/Contents/Asset_Items_00")->GetOrAddComponent<UIReinforceUnitMaterialItemButton>();
     itemList->SetActive(false);
     // The material's cell is the limit-break button itself.
     limitBreak_Button = FindButton(*itemList->GetGameObject(), "BUTTON_CMN_01_0", ESECommonUI::TapButton,
                                    Bind(this, &MenuReinforceUnitLimitBreakWindow::Decide));
-    paramValueContent_GO = top.Find("Asset_learningData");
+    const Ref<GameObject> paramValueContent = top.Find("Asset_learningData");
     for (size_t index = 0; index < std::size(PARAM_LIST); ++index)
-        paramUI_List[index] = paramValueContent_GO->Find(fmt::format("Asset_PARAM_{:02}", index))
+        paramUI_List[index] = paramValueContent->Find(fmt::format("Asset_PARAM_{:02}", index))
                                   ->GetOrAddComponent<UIReinforceUnitParamValueItem>();
-    materialGroupName_Text = top.Find<TextController>("Asset_material/Text_labelTitle");
     limitBreak_TextGroup = top.Find<TextExGroup>("Asset_Overlimit/ValueObj");
     skills_UI.Bind(top.Find("Asset_Skill"));
-    result.Clear();
 }
 
 void MenuReinforceUnitLimitBreakWindow::Open(Settings settings)
 {
-    if (!isAwake)
-        SetUp();
-    step = EStep::OpenAnim_Ready;
-    endCallback = settings.endCallback;
+    OpenFor(std::move(settings.endCallback));
     const UserUnitCardData& unit = *settings.unitData;
 
     // Every row is filled, a gain of 0 too.
@@ -146,9 +137,8 @@ void MenuReinforceUnitLimitBreakWindow::Open(Settings settings)
     // Without a material there is nothing to spend: the button stays off.
     limitBreak_Button->SetEnable(item.itemMaster && item.haveNum >= item.needNum);
 
-    result.Clear();
     BeginOpen();
-    materialGroupName_Text->SetText(item.itemMaster ? item.itemMaster->ItemName() : std::string());
+    ShowGroupName(item.itemMaster ? item.itemMaster->ItemName() : std::string());
     limitBreak_TextGroup->SetText("rightValue", std::to_string(unit.LimitBreakMax_FromMaster()));
     limitBreak_TextGroup->SetText("leftValue", std::to_string(unit.LimitBreakCount()));
 }
@@ -175,28 +165,10 @@ void MenuReinforceUnitLimitBreakWindow::FillSkills(const UserUnitCardData& unit)
     }
 }
 
-void MenuReinforceUnitLimitBreakWindow::Cancel()
-{
-    if (!IsOpen() || step >= EStep::CloseAnim_Ready)
-        return;
-    result.Clear();
-    EndWindow();
-}
-
-// The result names no material: the server spends the one limit-break material itself.
+// The answer names no material: the server spends the one limit-break material itself.
 void MenuReinforceUnitLimitBreakWindow::Decide()
 {
-    if (!IsOpen() || step >= EStep::CloseAnim_Ready)
-        return;
-    result.Clear();
-    result.isCancel = false;
-    EndWindow();
-}
-
-void MenuReinforceUnitLimitBreakWindow::NotifyEnd()
-{
-    if (endCallback)
-        endCallback(result);
+    Answer({.isCancel = false});
 }
 
 } // namespace VQX::Menu

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/menus/growth/MenuReinforceUnitMaterialDialog.h"
-#include "game/menus/growth/MenuReinforceUnitWindow.h"
+#include "game/menus/growth/MenuReinforceUnitMaterialWindow.h"
 #include "game/menus/growth/ReinforceUnitWidgets.h"
 
 #include <array>
@@ -19,25 +19,14 @@ class UIReinforceUnitMaterialItemButton;
 
 // What one more limit break brings a unit of the top rarity: its parameters, its skills' levels, the extra skill's
 // lock, and the one material that pays for it, whose cell is the window's limit-break button.
-class MenuReinforceUnitLimitBreakWindow : public MenuReinforceUnitWindow {
+class MenuReinforceUnitLimitBreakWindow : public MenuReinforceUnitMaterialWindow {
 public:
     static constexpr GameDefine::EUnitParameterType PARAM_LIST[] = {
         GameDefine::EUnitParameterType::PRM_HP, GameDefine::EUnitParameterType::PRM_OFF,
         GameDefine::EUnitParameterType::PRM_PHY, GameDefine::EUnitParameterType::PRM_DEF,
         GameDefine::EUnitParameterType::PRM_MEN};
 
-    using Result = MaterialChoice;
-
-    using DelegateEndCallback = std::function<void(const Result&)>;
-
-    struct Settings {
-        using ItemInfo = ReinforceItemInfo;
-
-        ItemInfo itemInfo;
-        std::shared_ptr<UserUnitCardData> unitData;
-        DelegateEndCallback endCallback;
-
-        void Clear() { *this = {}; }
+    struct Settings : MaterialSettings<ReinforceItemInfo> {
         // A need of 0 is no material.
         void AddItem(std::shared_ptr<MASTER_DATA_ITEM> item, int need, int have)
         {
@@ -73,28 +62,19 @@ public:
     };
 
     void Open(Settings settings);
-    const Result& GetResult() const { return result; }
 
 protected:
     void SetUp() override;
-    void NotifyEnd() override;
 
 private:
-    void Cancel();
     void Decide();
     void FillSkills(const UserUnitCardData& unit);
 
-    Ref<ButtonController> back_Button;
-    Ref<ButtonController> close_Button;
     Ref<ButtonController> limitBreak_Button;
-    Ref<TextController> materialGroupName_Text;
     Ref<UIReinforceUnitMaterialItemButton> itemList;
     Ref<TextExGroup> limitBreak_TextGroup;
     UISkills skills_UI;
-    Ref<GameObject> paramValueContent_GO;
     std::array<Ref<UIReinforceUnitParamValueItem>, std::size(PARAM_LIST)> paramUI_List;
-    Result result;
-    DelegateEndCallback endCallback;
 };
 
 // Asks once more before a limit break, with the material it takes.
