@@ -6,7 +6,6 @@
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/menus/growth/ReinforceUnitWidgets.h"
 #include "game/resources/resident/ResidentTexts.h"
-#include "game/ui/icons/skills/SkillIcons.h"
 #include "game/ui/toolkit/text/TextController.h"
 #include "game/ui/toolkit/text/TextExGroup.h"
 
@@ -37,16 +36,7 @@ std::string LevelGainText(ESkillType type, int gain)
 
 void MenuReinforceUnitLimitBreakWindow::UISkill::Bind(Ref<GameObject> top)
 {
-    top_GO = std::move(top);
-    name_Text = top_GO->Find<TextController>("Text_skill");
-    lv_Text = top_GO->Find<TextController>("Text_level");
-    skillTypeName_Text = top_GO->Find<TextController>("Text_name");
-    skill_Icon = top_GO->Find("ICN_04_PRM")->GetOrAddComponent<UISkillIconSimple>();
-    Dark_Lock_GO = top_GO->Find("Dark_Lock");
-    if (Dark_Lock_GO) {
-        Dark_Lock_GO->SetActive(false);
-        Dark_Lock_UnlockText = Dark_Lock_GO->Find<TextController>("Text_UnlockCount");
-    }
+    LockableSkillRow::Bind(std::move(top));
     Dark_Lock_Open_GO = top_GO->Find("Dark_LockOpen");
     if (Dark_Lock_Open_GO)
         Dark_Lock_Open_GO->SetActive(false);
@@ -56,20 +46,11 @@ void MenuReinforceUnitLimitBreakWindow::UISkill::SetData(ESkillType inSkillType,
                                                          const std::shared_ptr<MASTER_DATA_SKILL>& inSkillMaster,
                                                          int level, int nextLevel, int PlusUnlockLevel)
 {
-    skillTypeName_Text->SetText(GameManager::GetSkillTypeName(inSkillType));
-    if (!inSkillMaster) {
-        name_Text->SetText("-");
-        skill_Icon->SetData(nullptr);
-        lv_Text->GetGameObject()->SetActive(false);
-        if (Dark_Lock_GO)
-            Dark_Lock_GO->SetActive(false);
+    if (!ShowSkill(inSkillType, inSkillMaster))
         return;
-    }
-    name_Text->SetText(inSkillMaster->SkillName());
-    skill_Icon->SetData(inSkillMaster);
     lv_Text->SetText(LevelGainText(inSkillType, nextLevel - level));
-    if (inSkillType == ESkillType::Jingi_Plus && Dark_Lock_UnlockText)
-        Dark_Lock_UnlockText->SetText(fmt::format("限界突破{}回で解放", PlusUnlockLevel));
+    if (inSkillType == ESkillType::Jingi_Plus)
+        SetUnlockCount(PlusUnlockLevel);
 }
 
 void MenuReinforceUnitLimitBreakWindow::UISkill::SetLockOpenModeActive(bool isActive)
@@ -81,8 +62,7 @@ void MenuReinforceUnitLimitBreakWindow::UISkill::SetLockOpenModeActive(bool isAc
 
 void MenuReinforceUnitLimitBreakWindow::UISkill::SetLockModeActive(bool isActive)
 {
-    if (Dark_Lock_GO)
-        Dark_Lock_GO->SetActive(isActive);
+    ShowLock(isActive);
     lv_Text->GetGameObject()->SetActive(!isActive);
 }
 

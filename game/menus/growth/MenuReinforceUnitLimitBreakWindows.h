@@ -8,7 +8,6 @@
 
 namespace VQX {
 class TextExGroup;
-class UISkillIconSimple;
 class UserUnitCardData;
 } // namespace VQX
 
@@ -36,7 +35,7 @@ public:
     };
 
     // One skill's row: its kind, name and icon, and what the next limit break adds or unlocks.
-    class UISkill : public SkillRow {
+    class UISkill : public LockableSkillRow {
     public:
         void Bind(Ref<GameObject> top);
         void SetData(GameDefine::ESkillType inSkillType, const std::shared_ptr<MASTER_DATA_SKILL>& inSkillMaster,
@@ -45,12 +44,6 @@ public:
         void SetLockModeActive(bool isActive);
 
     private:
-        Ref<TextController> name_Text;
-        Ref<TextController> lv_Text;
-        Ref<TextController> skillTypeName_Text;
-        Ref<UISkillIconSimple> skill_Icon;
-        Ref<GameObject> Dark_Lock_GO;
-        Ref<TextController> Dark_Lock_UnlockText;
         Ref<GameObject> Dark_Lock_Open_GO;
     };
 

@@ -3,8 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "game/data/master/tables/Item.h"
+#include "game/data/master/tables/Skill.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/icons/items/UIItemIcon2.h"
+#include "game/ui/icons/skills/SkillIcons.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/text/TextController.h"
@@ -268,6 +270,45 @@ void SkillRow::SetActive(bool isActive) const
 bool SkillRow::IsActive() const
 {
     return top_GO->IsActiveSelf();
+}
+
+void LockableSkillRow::Bind(Ref<GameObject> top)
+{
+    top_GO = std::move(top);
+    name_Text = top_GO->Find<TextController>("Text_skill");
+    lv_Text = top_GO->Find<TextController>("Text_level");
+    skillTypeName_Text = top_GO->Find<TextController>("Text_name");
+    skill_Icon = top_GO->Find("ICN_04_PRM")->GetOrAddComponent<UISkillIconSimple>();
+    Dark_Lock_GO = top_GO->Find("Dark_Lock");
+    if (Dark_Lock_GO)
+        Dark_Lock_UnlockText = Dark_Lock_GO->Find<TextController>("Text_UnlockCount");
+    ShowLock(false);
+}
+
+bool LockableSkillRow::ShowSkill(GameDefine::ESkillType type, const std::shared_ptr<MASTER_DATA_SKILL>& skill) const
+{
+    skillTypeName_Text->SetText(GameManager::GetSkillTypeName(type));
+    skill_Icon->SetData(skill);
+    if (skill) {
+        name_Text->SetText(skill->SkillName());
+        return true;
+    }
+    name_Text->SetText("-");
+    lv_Text->GetGameObject()->SetActive(false);
+    ShowLock(false);
+    return false;
+}
+
+void LockableSkillRow::ShowLock(bool isShown) const
+{
+    if (Dark_Lock_GO)
+        Dark_Lock_GO->SetActive(isShown);
+}
+
+void LockableSkillRow::SetUnlockCount(int limitBreaks) const
+{
+    if (Dark_Lock_UnlockText)
+        Dark_Lock_UnlockText->SetText(fmt::format("限界突破{}回で解放", limitBreaks));
 }
 
 Ref<GameObject> SkillRowObject(const GameObject& list, int index)

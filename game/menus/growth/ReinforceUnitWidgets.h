@@ -17,6 +17,7 @@ class CanvasGroup;
 namespace VQX {
 class TextController;
 class UIItemIcon2;
+class UISkillIconSimple;
 class ImageAssetController;
 } // namespace VQX
 
@@ -126,6 +127,26 @@ public:
 
 protected:
     Ref<GameObject> top_GO;
+};
+
+// A skill's row: its kind, name, level and icon, and a lock that names the limit breaks that free the skill.
+class LockableSkillRow : public SkillRow {
+public:
+    // Finds the row's parts under `top`; the lock, where the row has one, starts hidden.
+    void Bind(Ref<GameObject> top);
+
+protected:
+    // The kind's name, and the skill's name and icon. Without a skill: "-", no icon, no level and no lock; false.
+    bool ShowSkill(GameDefine::ESkillType type, const std::shared_ptr<MASTER_DATA_SKILL>& skill) const;
+    void ShowLock(bool isShown) const;
+    void SetUnlockCount(int limitBreaks) const;
+
+    Ref<TextController> name_Text;
+    Ref<TextController> lv_Text;
+    Ref<TextController> skillTypeName_Text;
+    Ref<UISkillIconSimple> skill_Icon;
+    Ref<GameObject> Dark_Lock_GO;
+    Ref<TextController> Dark_Lock_UnlockText;
 };
 
 // The row objects of a skill list: "Contents/Skill_00", "Contents/Skill_01" and so on below the list's object.

@@ -7,7 +7,6 @@
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/menus/growth/ReleaseGridRequests.h"
 #include "game/resources/resident/ResidentTexts.h"
-#include "game/ui/icons/skills/SkillIcons.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/icons/units/UnitMarks.h"
 #include "game/ui/icons/units/UnitStatusPanels.h"
@@ -58,40 +57,20 @@ bool ShowsLevel(int level, int finalLevel)
 
 // --- Skill rows -----------------------------------------------------------------------------------------------------
 
-void UIReinforceUnitUnitData::UISkill::Bind(Ref<GameObject> top)
-{
-    top_GO = std::move(top);
-    name_Text = top_GO->Find<TextController>("Text_skill");
-    lv_Text = top_GO->Find<TextController>("Text_level");
-    skillTypeName_Text = top_GO->Find<TextController>("Text_name");
-    skill_Icon = top_GO->Find("ICN_04_PRM")->GetOrAddComponent<UISkillIconSimple>();
-    Dark_Lock_GO = top_GO->Find("Dark_Lock");
-    Dark_Lock_UnlockText = Dark_Lock_GO->Find<TextController>("Text_UnlockCount");
-    Dark_Lock_GO->SetActive(false);
-}
-
 void UIReinforceUnitUnitData::UISkill::SetData(ESkillType type, const std::shared_ptr<MASTER_DATA_SKILL>& skill,
                                                int level, int finalLevel)
 {
-    skillTypeName_Text->SetText(GameManager::GetSkillTypeName(type));
-    if (!skill) {
-        name_Text->SetText("-");
-        lv_Text->GetGameObject()->SetActive(false);
-        skill_Icon->SetData(nullptr);
-        Dark_Lock_GO->SetActive(false);
+    if (!ShowSkill(type, skill))
         return;
-    }
-    name_Text->SetText(skill->SkillName());
-    skill_Icon->SetData(skill);
     lv_Text->GetGameObject()->SetActive(ShowsLevel(level, finalLevel));
     lv_Text->SetText(fmt::format("Lv{}", level));
 }
 
 void UIReinforceUnitUnitData::UISkill::SetLockModeActive(bool isActive) const
 {
-    Dark_Lock_GO->SetActive(isActive);
-    if (isActive && Dark_Lock_UnlockText)
-        Dark_Lock_UnlockText->SetText(fmt::format("限界突破{}回で解放", PlusUnlockLevel));
+    ShowLock(isActive);
+    if (isActive)
+        SetUnlockCount(PlusUnlockLevel);
 }
 
 void UIReinforceUnitUnitData::UISkills::AddSkill(ESkillType type, const std::shared_ptr<MASTER_DATA_SKILL>& skill,

@@ -13,7 +13,6 @@ namespace VQX {
 class ButtonController;
 class TextController;
 class TextExGroup;
-class UISkillIconSimple;
 class UIStatusInfomationUnitBasic;
 class UIUnitIcon2;
 class UIUnitLimitBreakItem;
@@ -78,22 +77,13 @@ public:
     };
 
     // One skill of the skill view.
-    class UISkill : public SkillRow {
+    class UISkill : public LockableSkillRow {
     public:
-        void Bind(Ref<GameObject> top);
         void SetData(GameDefine::ESkillType type, const std::shared_ptr<MASTER_DATA_SKILL>& skill, int level,
                      int finalLevel);
         void SetLockModeActive(bool isActive) const;
 
         int PlusUnlockLevel = 0;
-
-    private:
-        Ref<TextController> name_Text;
-        Ref<TextController> lv_Text;
-        Ref<TextController> skillTypeName_Text;
-        Ref<UISkillIconSimple> skill_Icon;
-        Ref<GameObject> Dark_Lock_GO;
-        Ref<TextController> Dark_Lock_UnlockText;
     };
 
     // Three rows, filled from the first hidden one; a fourth skill on a page is dropped.
