@@ -352,7 +352,6 @@ RewardNestBossDamageUI::RewardNestBossDamageUI(Ref<GameObject> top, Ref<BattleRe
     textDamage = top->Find<TextController>("BossHP/Text_Num_AddDamage");
     textTotalDamage = top->Find<TextController>("Image_TotalDamage/Text_Num_TotalDamage");
     textComment = top->Find<TextController>("Text_Info_000");
-    toubatuAnimGO = top->Find("Null_Toubatu");
     toubatuAnimGO->SetActive(false);
 }
 
@@ -365,19 +364,40 @@ float RewardNestBossDamageUI::Ratio(float hp) const
 void RewardNestBossDamageUI::SetData(const RewardBaseData& record)
 {
     const auto& data = static_cast<const RewardNestBossDamageData&>(record);
-    tarHp = data.bossHPTar;
-    nowHp = data.bossHPNow;
-    maxHp = data.bossHPMax;
+    SetLife(data.bossHPTar, data.bossHPNow, data.bossHPMax);
     damage = data.bossRecvDamage;
-    gaugeDamage->SetRatio(Ratio(static_cast<float>(nowHp)));
+    ShowLife(nowHp);
     textDamage->SetText(Number(damage));
     textTotalDamage->SetText(Number(data.myTotalPoint));
     textComment->SetText(GameManager::GetResidentText("CMN_BTL_RESULT_NEST_INV_NOT_CLEAR"));
-    loopSeId = -1;
-    step = Step::Wait;
+    StartCount();
+}
+
+void RewardNestBossDamageUI::ShowLife(int hp)
+{
+    gaugeDamage->SetRatio(Ratio(static_cast<float>(hp)));
 }
 
 // --- a boss's life, counted down
+
+RewardBossHpCountUI::RewardBossHpCountUI(Ref<GameObject> top, Ref<BattleResultQuest> parent)
+    : RewardBaseUI(top, std::move(parent))
+{
+    toubatuAnimGO = top->Find("Null_Toubatu");
+}
+
+void RewardBossHpCountUI::SetLife(int target, int now, int maximum)
+{
+    tarHp = target;
+    nowHp = now;
+    maxHp = maximum;
+}
+
+void RewardBossHpCountUI::StartCount()
+{
+    loopSeId = -1;
+    step = Step::Wait;
+}
 
 bool RewardBossHpCountUI::UpdateStep()
 {
@@ -422,20 +442,26 @@ bool RewardNestBossDamageUI::ShowCount(float seconds)
     return ratio == 0;
 }
 
-void RewardNestBossDamageUI::Comp()
+void RewardBossHpCountUI::Comp()
 {
     if (isComp)
         return;
     RewardBaseUI::Comp();
     StopCountSound();
-    gaugeDamage->SetRatio(Ratio(static_cast<float>(tarHp)));
+    ShowLife(tarHp);
     if (tarHp < 1) {
         toubatuAnimGO->SetActive(true);
-        textComment->SetText(GameManager::GetResidentText("CMN_BTL_RESULT_NEST_INV_CLEAR"));
+        OnDefeated();
         SoundManager::PlaySound(BattleResultQuest::SE_BANK, "SE_OUI_RESULT_0002", SE_CHANNEL);
     }
+    OnCompleted();
     time = 0;
     step = Step::End;
+}
+
+void RewardNestBossDamageUI::OnDefeated()
+{
+    textComment->SetText(GameManager::GetResidentText("CMN_BTL_RESULT_NEST_INV_CLEAR"));
 }
 
 // --- a raid boss
@@ -447,7 +473,6 @@ RewardRaidBossDamageUI::RewardRaidBossDamageUI(Ref<GameObject> top, Ref<BattleRe
     textHp = top->Find<TextController>("BossHP/Text_HP");
     textTotalScore = top->Find<TextController>("Image_TotalScore/Text_Value");
     textHighScore = top->Find<TextController>("Image_HighScore/Text_Value");
-    toubatuAnimGO = top->Find("Null_Toubatu");
     toubatuAnim = toubatuAnimGO->GetComponent<Animator>();
     breakGO = toubatuAnimGO->Find("Break");
     breakGO->SetActive(false);
@@ -466,9 +491,7 @@ int RewardRaidBossDamageUI::BarCount(int maximum, int barHp)
 void RewardRaidBossDamageUI::SetData(const RewardBaseData& record)
 {
     const auto& data = static_cast<const RewardRaidBossDamageData&>(record);
-    tarHp = data.bossHPTar;
-    nowHp = data.bossHPNow;
-    maxHp = data.bossHPMax;
+    SetLife(data.bossHPTar, data.bossHPNow, data.bossHPMax);
     getScore = data.getScore;
     highScore = data.highScore;
     isBreak = data.isBreak;
@@ -476,18 +499,17 @@ void RewardRaidBossDamageUI::SetData(const RewardBaseData& record)
     emergencyLv = data.emergencyLv;
     emergencyQuestName = data.emergencyQuestName;
     gaugeHp->Init(std::max(maxHp, 0), BarCount(maxHp, data.bossHPColor));
-    ShowHp(nowHp);
+    ShowLife(nowHp);
     float rate = 0;
     isPinch = maxHp > 0 && Battle::BattleUtil::CheckNearDeath_Boss(rate, tarHp, maxHp, true);
     textTotalScore->SetText(Number(getScore));
     textHighScore->SetText(Number(highScore));
     breakGO->SetActive(isBreak);
     ShowMark();
-    loopSeId = -1;
-    step = Step::Wait;
+    StartCount();
 }
 
-void RewardRaidBossDamageUI::ShowHp(int hp)
+void RewardRaidBossDamageUI::ShowLife(int hp)
 {
     gaugeHp->SetValue(maxHp > 0 ? hp : 0);
     textHp->SetText(Number(hp));
@@ -525,27 +547,17 @@ bool RewardRaidBossDamageUI::UpdateStep()
 bool RewardRaidBossDamageUI::ShowCount(float seconds)
 {
     const int lost = nowHp - tarHp;
-    ShowHp(nowHp - static_cast<int>(seconds * static_cast<float>(lost)));
+    ShowLife(nowHp - static_cast<int>(seconds * static_cast<float>(lost)));
     return maxHp <= 0 || (static_cast<float>(nowHp) - seconds * static_cast<float>(lost)) == 0;
 }
 
-void RewardRaidBossDamageUI::Comp()
+// The emergency opens once the boss's life has been shown.
+void RewardRaidBossDamageUI::OnCompleted()
 {
-    if (isComp)
-        return;
-    RewardBaseUI::Comp();
-    StopCountSound();
-    ShowHp(tarHp);
-    if (tarHp < 1) {
-        toubatuAnimGO->SetActive(true);
-        SoundManager::PlaySound(BattleResultQuest::SE_BANK, "SE_OUI_RESULT_0002", SE_CHANNEL);
-    }
     if (isEmergency) {
         parentMenu->RaidEmergency().SetData(emergencyLv, emergencyQuestName);
         parentMenu->OpenRaidEmergencyEffect();
     }
-    time = 0;
-    step = Step::End;
 }
 
 // --- event points

@@ -207,8 +207,55 @@ void ShowRankLeft(TextController& text, float exp)
 
 } // namespace
 
+void RewardUserRankUI::StartRankCount(Gain gain)
+{
+    rank = std::move(gain);
+    if (rank.nextExp.empty())
+        rank.nextExp = DefaultNextExp;
+    isLvMax = rank.nowExp >= rank.nextExp.back();
+    expBonus.SetData(rank.boostExpPer);
+    textGetExp->SetText(Number(rank.newExp - rank.nowExp));
+    textRank->SetText(Number(rank.nowLv));
+    StartCount(rank.nowExp, rank.newExp - rank.nowExp, GameManager::GetMasterSack().GetRankLevelExpList());
+}
+
+void RewardUserRankUI::ShowLeft(float exp)
+{
+    ShowRankLeft(*textLastExp, exp);
+}
+
+void RewardUserRankUI::OnLevelUp()
+{
+    counter.StopLoop();
+    counter.PlayLvUp();
+    isLvMax = rank.nowLv + lvUp >= RankLevelMax();
+}
+
+void RewardUserRankUI::ShowCounted()
+{
+    textRank->SetText(Number(rank.nowLv + lvUp));
+}
+
+void RewardUserRankUI::Comp()
+{
+    if (isComp)
+        return;
+    RewardBaseUI::Comp();
+    counter.StopLoop();
+    textRank->SetText(Number(rank.newLv));
+    counter.gaugeExp->SetRatioEx(static_cast<float>(rank.newExp));
+    ShowLeft(static_cast<float>(rank.newExp));
+    ShowFinal();
+    if (rank.nowLv == rank.newLv) {
+        AfterRank();
+        return;
+    }
+    step = Step::Dialog;
+    parentMenu->OpenRankUpWindow(rank.nowLv, rank.newLv, Later<RewardUserRankUI>(&RewardUserRankUI::AfterRank));
+}
+
 RewardRankPointUI::RewardRankPointUI(Ref<GameObject> top, Ref<BattleResultQuest> parent)
-    : RewardExpCountUI(top, std::move(parent))
+    : RewardUserRankUI(top, std::move(parent))
 {
     const Ref<GameObject> exp = top->Find("Image_Exp");
     const Ref<GameObject> coin = top->Find("Image_Coin");
@@ -222,63 +269,37 @@ RewardRankPointUI::RewardRankPointUI(Ref<GameObject> top, Ref<BattleResultQuest>
     coinBonus = BonusInfo(coin->Find("Asset_Bonus"));
 }
 
-void RewardRankPointUI::ShowLeft(float exp)
-{
-    ShowRankLeft(*textLastExp, exp);
-}
-
 void RewardRankPointUI::SetData(const RewardBaseData& record)
 {
-    data = static_cast<const RewardRankPointData&>(record);
-    if (data.nextExp.empty())
-        data.nextExp = DefaultNextExp;
+    const auto& data = static_cast<const RewardRankPointData&>(record);
     overCoin = data.overCoin;
     getCoin = static_cast<float>(data.newCoin - data.nowCoin);
-    isLvMax = data.nowExp >= data.nextExp.back();
-    expBonus.SetData(data.boostExpPer);
     coinBonus.SetData(data.boostCoinPer);
-    data.newCoin = std::min(data.newCoin, GAME_MONEY_DRAW_LIMIT);
-    data.nowCoin = std::min(data.nowCoin, GAME_MONEY_DRAW_LIMIT);
-    textGetExp->SetText(Number(data.newExp - data.nowExp));
-    textRank->SetText(Number(data.nowLv));
+    newCoin = std::min(data.newCoin, GAME_MONEY_DRAW_LIMIT);
+    nowCoin = std::min(data.nowCoin, GAME_MONEY_DRAW_LIMIT);
     textGetCoin->SetText(Number(static_cast<int>(getCoin)));
-    textHasCoin->SetText(Number(data.nowCoin));
-    StartCount(data.nowExp, data.newExp - data.nowExp, GameManager::GetMasterSack().GetRankLevelExpList());
-}
-
-void RewardRankPointUI::OnLevelUp()
-{
-    counter.StopLoop();
-    counter.PlayLvUp();
-    isLvMax = data.nowLv + lvUp >= RankLevelMax();
+    textHasCoin->SetText(Number(nowCoin));
+    StartRankCount({.nowLv = data.nowLv,
+                    .newLv = data.newLv,
+                    .nowExp = data.nowExp,
+                    .newExp = data.newExp,
+                    .nextExp = data.nextExp,
+                    .boostExpPer = data.boostExpPer});
 }
 
 void RewardRankPointUI::ShowCounted()
 {
-    textRank->SetText(Number(data.nowLv + lvUp));
+    RewardUserRankUI::ShowCounted();
     textGetCoin->SetText(Number(static_cast<int>(getCoin)));
-    textHasCoin->SetText(Number(std::min(data.nowCoin + static_cast<int>(time * getCoin), GAME_MONEY_DRAW_LIMIT)));
+    textHasCoin->SetText(Number(std::min(nowCoin + static_cast<int>(time * getCoin), GAME_MONEY_DRAW_LIMIT)));
 }
 
-void RewardRankPointUI::Comp()
+void RewardRankPointUI::ShowFinal()
 {
-    if (isComp)
-        return;
-    RewardBaseUI::Comp();
-    counter.StopLoop();
-    textRank->SetText(Number(data.newLv));
-    counter.gaugeExp->SetRatioEx(static_cast<float>(data.newExp));
-    ShowLeft(static_cast<float>(data.newExp));
-    textHasCoin->SetText(Number(data.newCoin));
-    if (data.nowLv == data.newLv) {
-        OverCheck();
-        return;
-    }
-    step = Step::Dialog;
-    parentMenu->OpenRankUpWindow(data.nowLv, data.newLv, Later<RewardRankPointUI>(&RewardRankPointUI::OverCheck));
+    textHasCoin->SetText(Number(newCoin));
 }
 
-void RewardRankPointUI::OverCheck()
+void RewardRankPointUI::AfterRank()
 {
     if (overCoin > 0) {
         step = Step::OverCheck_Main;
@@ -291,7 +312,7 @@ void RewardRankPointUI::OverCheck()
 // --- the rank alone
 
 RewardRankUI::RewardRankUI(Ref<GameObject> top, Ref<BattleResultQuest> parent)
-    : RewardExpCountUI(top, std::move(parent))
+    : RewardUserRankUI(top, std::move(parent))
 {
     const Ref<GameObject> exp = top->Find("Image_Exp");
     counter.Bind(top, "Null_Gage_RankUP");
@@ -302,50 +323,15 @@ RewardRankUI::RewardRankUI(Ref<GameObject> top, Ref<BattleResultQuest> parent)
     expBonus = BonusInfo(exp->Find("Asset_Bonus"));
 }
 
-void RewardRankUI::ShowLeft(float exp)
-{
-    ShowRankLeft(*textLastExp, exp);
-}
-
 void RewardRankUI::SetData(const RewardBaseData& record)
 {
-    data = static_cast<const RewardRankData&>(record);
-    if (data.nextExp.empty())
-        data.nextExp = DefaultNextExp;
-    isLvMax = data.nowExp >= data.nextExp.back();
-    expBonus.SetData(data.boostExpPer);
-    textGetExp->SetText(Number(data.newExp - data.nowExp));
-    textRank->SetText(Number(data.nowLv));
-    StartCount(data.nowExp, data.newExp - data.nowExp, GameManager::GetMasterSack().GetRankLevelExpList());
-}
-
-void RewardRankUI::OnLevelUp()
-{
-    counter.StopLoop();
-    counter.PlayLvUp();
-    isLvMax = data.nowLv + lvUp >= RankLevelMax();
-}
-
-void RewardRankUI::ShowCounted()
-{
-    textRank->SetText(Number(data.nowLv + lvUp));
-}
-
-void RewardRankUI::Comp()
-{
-    if (isComp)
-        return;
-    RewardBaseUI::Comp();
-    counter.StopLoop();
-    textRank->SetText(Number(data.newLv));
-    counter.gaugeExp->SetRatioEx(static_cast<float>(data.newExp));
-    ShowLeft(static_cast<float>(data.newExp));
-    if (data.nowLv == data.newLv) {
-        step = Step::End;
-        return;
-    }
-    step = Step::Dialog;
-    parentMenu->OpenRankUpWindow(data.nowLv, data.newLv, Later<RewardRankUI>(&RewardRankUI::SetEnd));
+    const auto& data = static_cast<const RewardRankData&>(record);
+    StartRankCount({.nowLv = data.nowLv,
+                    .newLv = data.newLv,
+                    .nowExp = data.nowExp,
+                    .newExp = data.newExp,
+                    .nextExp = data.nextExp,
+                    .boostExpPer = data.boostExpPer});
 }
 
 // --- the formation

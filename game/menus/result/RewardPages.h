@@ -135,41 +135,56 @@ private:
     void Count();
 };
 
-class RewardRankPointUI : public RewardExpCountUI {
+// What the two pages of the player's rank share: the experience counted over the rank thresholds, the rank shown as
+// it rises, the rank-up dialog when it has, and then the page's own last step.
+class RewardUserRankUI : public RewardExpCountUI {
+protected:
+    // The rank and experience before and after the battle; `nextExp` holds every rank's threshold.
+    struct Gain {
+        int nowLv = 0, newLv = 0, nowExp = 0, newExp = 0;
+        std::vector<int> nextExp;
+        int boostExpPer = 0;
+    };
+
+    using RewardExpCountUI::RewardExpCountUI;
+    // Shows the gain and starts its count; the page binds its texts and bonus plate first.
+    void StartRankCount(Gain gain);
+    void Comp() override;
+    void ShowLeft(float exp) override;
+    void ShowCounted() override;
+    void OnLevelUp() override;
+    // What the page shows at its end beside the rank, and what it does once the rank is shown.
+    virtual void ShowFinal() {}
+    virtual void AfterRank() { SetEnd(); }
+
+    Ref<TextController> textGetExp, textRank;
+    BonusInfo expBonus;
+    Gain rank;
+};
+
+class RewardRankPointUI : public RewardUserRankUI {
 public:
     RewardRankPointUI(Ref<GameObject> top, Ref<BattleResultQuest> parent);
     void SetData(const RewardBaseData& data) override;
-    void Comp() override;
 
 private:
     bool HasCount() const override { return getExp != 0 || getCoin != 0; }
     bool IsGaining() const override { return getExp > 0 || getCoin > 0; }
-    void ShowLeft(float exp) override;
     void ShowCounted() override;
-    void OnLevelUp() override;
-    void OverCheck();
+    void ShowFinal() override;
+    // The coin-overflow dialog, when the money went over the limit.
+    void AfterRank() override;
 
-    Ref<TextController> textGetExp, textRank, textGetCoin, textHasCoin;
-    BonusInfo expBonus, coinBonus;
+    Ref<TextController> textGetCoin, textHasCoin;
+    BonusInfo coinBonus;
     float getCoin = 0;
-    int overCoin = 0;
-    RewardRankPointData data;
+    int nowCoin = 0, newCoin = 0, overCoin = 0;
 };
 
-class RewardRankUI : public RewardExpCountUI {
+class RewardRankUI : public RewardUserRankUI {
 public:
     RewardRankUI(Ref<GameObject> top, Ref<BattleResultQuest> parent);
     void SetData(const RewardBaseData& data) override;
-    void Comp() override;
-
-private:
-    void ShowLeft(float exp) override;
-    void ShowCounted() override;
-    void OnLevelUp() override;
-
-    Ref<TextController> textGetExp, textRank;
-    BonusInfo expBonus;
-    RewardRankData data;
 };
 
 class RewardFormationUI : public RewardExpCountUI {
@@ -338,31 +353,44 @@ class RewardBossHpCountUI : public RewardBaseUI {
 protected:
     enum class Step { None, Wait, Count, Comp, End };
 
-    using RewardBaseUI::RewardBaseUI;
+    // Binds the defeat mark, shown when the boss falls.
+    RewardBossHpCountUI(Ref<GameObject> top, Ref<BattleResultQuest> parent);
     bool UpdateStep() override;
     bool IsEnd() const override { return step == Step::End; }
+    // Shows the final life, the defeat mark and its sound when nothing is left, and ends the page.
+    void Comp() override;
+    // Takes the life that the count ends at (after the battle), the one it starts from, and the maximum.
+    void SetLife(int target, int now, int maximum);
+    // The count begins after the page's next step.
+    void StartCount();
     // Shows the life so many seconds into the count; true once nothing is left.
     virtual bool ShowCount(float seconds) = 0;
-    void StopCountSound();
+    virtual void ShowLife(int hp) = 0;
+    virtual void OnDefeated() {}
+    virtual void OnCompleted() {}
 
+    Ref<GameObject> toubatuAnimGO;
     int tarHp = 0, nowHp = 0, maxHp = 0;
     int loopSeId = -1;
     Step step = Step::None;
+
+private:
+    void StopCountSound();
 };
 
 class RewardNestBossDamageUI : public RewardBossHpCountUI {
 public:
     RewardNestBossDamageUI(Ref<GameObject> top, Ref<BattleResultQuest> parent);
     void SetData(const RewardBaseData& data) override;
-    void Comp() override;
 
 private:
     bool ShowCount(float seconds) override;
+    void ShowLife(int hp) override;
+    void OnDefeated() override;
     float Ratio(float hp) const;
 
     Ref<GaugeController> gaugeDamage;
     Ref<TextController> textDamage, textTotalDamage, textComment;
-    Ref<GameObject> toubatuAnimGO;
     int damage = 0;
 };
 
@@ -371,19 +399,19 @@ public:
     RewardRaidBossDamageUI(Ref<GameObject> top, Ref<BattleResultQuest> parent);
     void SetData(const RewardBaseData& data) override;
     bool UpdateStep() override;
-    void Comp() override;
 
     // The bars of the boss's gauge, at least one.
     static int BarCount(int maxHp, int barHp);
 
 private:
     bool ShowCount(float seconds) override;
-    void ShowHp(int hp);
+    void ShowLife(int hp) override;
+    void OnCompleted() override;
     void ShowMark();
 
     Ref<MultiGaugeController> gaugeHp;
     Ref<TextController> textHp, textTotalScore, textHighScore;
-    Ref<GameObject> toubatuAnimGO, breakGO;
+    Ref<GameObject> breakGO;
     Ref<Animator> toubatuAnim;
     std::vector<Ref<GameObject>> toubatuGO;
     int emergencyLv = -1;
