@@ -5,6 +5,7 @@
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/data/RaidParamData.h"
 #include "game/battle/flow/turn/RaidLocalData.h"
+#include "game/battle/units/BattleUnit.h"
 #include "tests/support/EngineTest.h"
 
 #include <limits>
@@ -120,15 +121,20 @@ TEST(BattleTextIDTest, AWavesBannerIsTheKeyWithItsNumber)
     EXPECT_EQ(BattleTextID::BATTLE_RETIRE_TITLE, ResourceTextBank::StringToHash("BATTLE_RETIRE_TITLE"));
 }
 
-RaidLocalData RaidGauge(int breakMax, int breakHPPercent)
+RaidParamData RaidParams(int breakMax, int breakHPPercent)
 {
     ReportRaidData report;
     report.breakMax = breakMax;
     report.breakHPPercent = breakHPPercent;
     RaidParamData raid;
     raid.SetData(report);
+    return raid;
+}
+
+RaidLocalData RaidGauge(int breakMax, int breakHPPercent)
+{
     RaidLocalData gauge;
-    gauge.SetUp(raid);
+    gauge.SetUp(RaidParams(breakMax, breakHPPercent));
     return gauge;
 }
 
@@ -158,6 +164,21 @@ TEST(RaidLocalDataTest, TheGaugeBreaksByHundredthsAndShowsWhatIsLeft)
         EXPECT_FLOAT_EQ(gauge.breakPercent, c.shown) << c.amount;
         EXPECT_EQ(gauge.isChangeBreak, c.pending) << c.amount;
     }
+}
+
+// Gauge 400, break base 2, nothing broken before: a hit that takes 900 HP.
+TEST(RaidLocalDataTest, AHitsBreakIsShownAsWhatIsLeftAndReportedAsItsShare)
+{
+    const RaidParamData raid = RaidParams(400, 10000);
+    RaidLocalData gauge;
+    gauge.SetUp(raid);
+    gauge.AddBreak(BattleUnit::BreakOfHit(900, 2, 0));
+    gauge.BreakShow();
+    EXPECT_EQ(gauge.breakValue, 1100);
+    EXPECT_EQ(gauge.breakMax, 40000);
+    EXPECT_FLOAT_EQ(gauge.breakPercent, 97.25f);
+    EXPECT_EQ(gauge.UpdateBreakDamage(raid), 275);
+    EXPECT_FALSE(gauge.userBreak);
 }
 
 TEST(RaidLocalDataTest, ARunOutGaugeOrOneOfNoSizeChangesNoMore)

@@ -14,17 +14,22 @@
 #include "game/core/save/Config.h"
 #include "game/core/util/Random_MT.h"
 #include "game/data/master/MasterLookups.h"
+#include "game/data/master/MasterSack.h"
 #include "game/data/master/battle/BattleAI.h"
 #include "game/data/master/rows/BattleRows.h"
 #include "game/data/master/tables/Boost.h"
 #include "game/data/master/tables/Skill.h"
 #include "game/data/master/tables/SkillEffect.h"
+#include "game/data/master/tables/SupportCard.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/party/UserPartySupportData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/wire/battle/BattleStartRecords.h"
+#include "game/data/wire/league/LeagueBattleRecords.h"
 #include "game/data/wire/session/SessionRecords.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/EngineTest.h"
@@ -928,6 +933,77 @@ TEST_F(BattleFlowTest, AnOpponentsParalysisCardIsOnlyWorthItOnAUnitStillFreeAndA
     EXPECT_FALSE(BattleCtrlNx::IsValidUseCondition(*card, Type::ToEnemyParalysis, {stopped}));
     EXPECT_FALSE(BattleCtrlNx::IsValidUseCondition(*card, Type::None, both));
     EXPECT_TRUE(BattleCtrlNx::IsValidUseCondition(*card, Type::ToEnemyFixDamage, both));
+}
+
+// A second-league battle, whose opponent plays its cards by itself: the sample's 応急手当 (a heal of one ally, cost
+// 20), 目くらまし (blind on every enemy, 30) and 瓦落とし (fixed damage, 25) in its hand, nobody hurt.
+class LeagueCardsTest : public BattleFlowTest {
+protected:
+    void SetUp() override
+    {
+        battle.SetMode(BattleData::EMode::PvE);
+        battle.SetupBattleOrganizationNewPvE(Served<ResponseNewPvEBattleReceive>("pvp/battle_start/_"));
+        Run(ctrl->ProcInitParty());
+        Run(ctrl->ProcStartWave());
+        ctrl->WaitOrders().clear();
+        for (const char* id : {"SUP_0006_02", "SUP_0014_02", "SUP_0002_01"})
+            hand.push_back(EnemyCard(id));
+    }
+
+    Ref<BattleSupport> EnemyCard(const std::string& masterId)
+    {
+        auto user = std::make_shared<UserSupportCardData>();
+        user->readMasterSupCard = GameManager::GetMasterSack().GetSupport(masterId);
+        user->readMasterSupCard->Expansion_FromSack(GameManager::GetMasterSack());
+        auto desc = std::make_shared<BtlPartySupportDesc>();
+        desc->supportData = std::make_shared<UserPartySupportData>();
+        desc->supportData->readUserSupportCardData = user;
+        const auto enemy = ctrl->EnemyParty();
+        const Ref<BattleSupport> card = GameObject::Create("Card", objects)->AddComponent<BattleSupport>();
+        card->SetParty(enemy);
+        card->Init(desc, enemy->Team(), static_cast<int>(hand.size()));
+        enemy->AddSupport(card);
+        EXPECT_TRUE(enemy->MoveSupportBelong(card, BattleParty::EBelong::Hand));
+        return card;
+    }
+
+    std::vector<Ref<BattleSupport>> hand;
+};
+
+// The heal comes first and is worth nothing with nobody hurt; the blind is ordered and leaves 5, too little for the
+// damage. With a gauge of 1 nothing can be paid, not even the cheapest card, which stays in the hand.
+TEST_F(LeagueCardsTest, TheOpponentOrdersItsCardsByKindAndCostAndOnlyWhatIsWorthIt)
+{
+    using Type = BattleCtrlNx::SupportEffectType;
+    const Ref<BattleSupport> damage = hand[0], blind = hand[1], heal = hand[2];
+    ASSERT_EQ(std::tuple(heal->GetUseGauge(), blind->GetUseGauge(), damage->GetUseGauge()), std::tuple(20, 30, 25));
+    EXPECT_EQ(BattleCtrlNx::GetSupportEffectType(*heal), Type::ToAllyHeal);
+    EXPECT_EQ(BattleCtrlNx::GetSupportEffectType(*blind), Type::ToEnemyBlind);
+    EXPECT_EQ(BattleCtrlNx::GetSupportEffectType(*damage), Type::ToEnemyFixDamage);
+    const auto enemy = ctrl->EnemyParty();
+
+    enemy->SetSupportGauge(35);
+    ctrl->OrderEnemySupportSkillAuto();
+    ASSERT_EQ(ctrl->WaitOrders().size(), 1);
+    EXPECT_EQ(ctrl->WaitOrders()[0]->kind, BattleOrder::Kind::Support);
+    EXPECT_EQ(ctrl->WaitOrders()[0]->source, Ref<BattleObject>(blind));
+    EXPECT_EQ(enemy->SupportGauge(), 35); // paid when it is performed
+    EXPECT_EQ(enemy->GetSupportNum(BattleParty::EBelong::Hand), 3);
+
+    ctrl->WaitOrders().clear();
+    enemy->SetSupportGauge(1);
+    ctrl->OrderEnemySupportSkillAuto();
+    EXPECT_TRUE(ctrl->WaitOrders().empty());
+    EXPECT_EQ(enemy->GetSupportNum(BattleParty::EBelong::Hand), 3);
+    EXPECT_EQ(enemy->GetSupportNum(BattleParty::EBelong::Discard), 0);
+
+    // Once one of its own is hurt the heal is worth it and comes first, leaving too little for the rest.
+    const Ref<BattleUnit> hurt = enemy->GetUnitFromIndex(0);
+    hurt->Status().SetNowHp(hurt->Life() / 2);
+    enemy->SetSupportGauge(35);
+    ctrl->OrderEnemySupportSkillAuto();
+    ASSERT_EQ(ctrl->WaitOrders().size(), 1);
+    EXPECT_EQ(ctrl->WaitOrders()[0]->source, Ref<BattleObject>(heal));
 }
 
 // An enemy unit that holds one special move, as an enemy row would give it.
