@@ -24,6 +24,7 @@ constexpr const char* RuleUrlId = "PVP_RULE";
 constexpr const char* RewardUrlId = "PVP_REWARD";
 constexpr const char* BattleStage = "BTLBG_01";
 constexpr const char* BattleMusic = "06_sys_match";
+// A test may give the battles another limit as the player's `turn_limit`.
 constexpr int TurnLimit = 8;
 
 constexpr int ModeQualifying = 1;
@@ -538,7 +539,7 @@ JsonValue StartBattle(CallContext& context)
     return JsonValue::Object{
         {"pvp_battle",
          JsonValue::Object{{"seed", LeagueBattles::Seed(logId)},
-                           {"turn_limit", TurnLimit},
+                           {"turn_limit", standing.record["turn_limit"].AsInt(TurnLimit)},
                            {"pvp_battle_log_id", logId},
                            {"match_pvp_opponent_list", StageRecord()},
                            {"user_battle_data", JsonValue::Object{{"user_battle_data", BattleParty(context, party)}}},
