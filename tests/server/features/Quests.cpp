@@ -26,8 +26,13 @@ constexpr std::string_view QuestTrees = R"json([
    "quest_achievement_condition_value_01": 3, "quest_remuneration_master_id_01": "OITEM_GC_0000",
    "quest_group_list": [
     {"quest_group_master_id": "GRP_0101", "quest_group_name": "ふつう", "start_date_in_minutes": -1440,
-     "campaign_boost_group_list": [{"campaign_boost_group_master_id": "CAMPAIGN_GROUP_0001",
-       "boost_effect_master_id": "BST_RES_0002", "boost_effect_amount": 50, "end_date_in_minutes": 1500}],
+     "campaign_boost_group_list": [
+      {"campaign_boost_group_master_id": "CAMPAIGN_GROUP_0002", "boost_effect_master_id": "BST_RES_0002",
+       "boost_effect_amount": 50},
+      {"campaign_boost_group_master_id": "CAMPAIGN_GROUP_0003", "boost_effect_master_id": "BST_RES_0003",
+       "boost_effect_amount": 30},
+      {"campaign_boost_group_master_id": "CAMPAIGN_GROUP_0004", "boost_effect_master_id": "BST_QST_0000",
+       "boost_effect_amount": 50}],
      "quest_detail_list": [
       {"quest_detail_master_id": "QST_0101", "quest_detail_name": "消えた灯", "consumption_stamina": 0,
        "get_player_exp": 20, "wave_num": 2, "quest_mission_set_master_id": "MSET_0101",

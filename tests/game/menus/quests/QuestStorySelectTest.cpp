@@ -7,13 +7,17 @@
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/menus/quests/MenuQuestDetailWindow.h"
 #include "game/menus/quests/MenuQuestStorySelect.h"
+#include "game/menus/quests/MenuQuestStorySelectDetailItem.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/overlays/FadeCtrl.h"
+#include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
+#include "game/ui/toolkit/text/TextEx.h"
+#include "game/ui/toolkit/text/TextExGroup.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
 
@@ -79,6 +83,82 @@ TEST_F(QuestStorySelectTest, AChapterShowsItsTabsAndQuests)
     EXPECT_EQ(screen->ClassSelectIndex(), 0);
     EXPECT_EQ(screen->SelectGroupData()->GroupName(), "ふつう");
     EXPECT_EQ(screen->SelectGroupData()->DetailDataNum(), 6);
+}
+
+// A quest's row as the list shows it: its time rows' labels, which of its three mission marks stand and are lit (the
+// leftmost first), and its key count.
+struct ShownQuest {
+    std::vector<std::string> timeRows;
+    std::string marks; // per mark: '-' not there, 'o' there, '*' lit
+    std::string keyCount;
+    bool keyShort = false;
+};
+
+ShownQuest ShownRow(const Ref<GameObject>& row)
+{
+    ShownQuest shown;
+    const Ref<GameObject> widget = row->Find("gfx/Img_Chapter_Widget");
+    for (const auto& child : widget->Children()) {
+        if (child->Name() == "Asset_Held" && child->IsActiveSelf())
+            shown.timeRows.push_back(child->Find<TextController>("Text_Label")->GetText());
+    }
+    for (int i = 0; i < MenuQuestStorySelectDetailItem::MISSION_ICON_MAX; ++i) {
+        const Ref<GameObject> mark = widget->Find(fmt::format("Image_MissionSymbol/Image_MissionSymbolBG_{:03}", i));
+        shown.marks += !mark->IsActiveSelf() ? '-' : mark->Find("Image_MissionSymbol")->IsActiveSelf() ? '*' : 'o';
+    }
+    const Ref<GameObject> key = widget->Find("Image_StaminaBG2");
+    if (key->IsActiveSelf()) {
+        const auto values = key->Find<TextExGroup>("ValueObj");
+        shown.keyCount = values->GetTextEx("leftValue")->BodyText() + "/" + values->GetTextEx("rightValue")->BodyText();
+        shown.keyShort = values->GetTextEx("rightValue")->BodyTextColor() == UIDefine::SHORTAGE_FONT_COLOR;
+    }
+    return shown;
+}
+
+// The first chapter's first group runs three campaigns; the player holds three keys.
+TEST_F(QuestStorySelectTest, AQuestShowsAtMostThreeTimeRowsItsMissionsFromTheRightAndItsKeysShortInRed)
+{
+    Open("KND_0001", QuestStorySelectSettings::MenuType::MainStory);
+    TapChapter(0);
+    const std::string coins = MenuQuestStorySelectDetailItem::mongon("BST_RES_0002", "", 50);
+    const std::string rank = MenuQuestStorySelectDetailItem::mongon("BST_RES_0003", "", 30);
+    const std::string stamina = MenuQuestStorySelectDetailItem::mongon("BST_QST_0000", "", 50);
+    const std::string period = "クエスト開催期間";
+    struct Case {
+        int index;
+        std::vector<std::string> timeRows;
+        const char* marks;
+        const char* keyCount;
+        bool keyShort;
+    };
+    const Case cases[] = {
+        {0, {coins, rank, stamina}, "oo*", "", false},   // three missions, the first complete: the rightmost mark lit
+        {1, {}, "---", "", false},                       // no battle: no time rows, no marks
+        {2, {period, coins, rank}, "---", "1/3", false}, // its own period first; the third campaign has no row left
+        {3, {period, coins, rank}, "---", "5/3", true},
+    };
+    const Ref<GameObject> list = screen->Find(std::string(Window).substr(std::string(Window).find('/') + 1) + Quests);
+    for (const Case& test : cases) {
+        Ref<GameObject> row;
+        for (const auto& child : list->Children()) {
+            const auto button = child->GetComponent<ButtonController>();
+            if (child->IsActiveSelf() && button && button->Label() == std::to_string(test.index))
+                row = child;
+        }
+        ASSERT_TRUE(row) << test.index;
+        const ShownQuest shown = ShownRow(row);
+        EXPECT_EQ(shown.timeRows, test.timeRows) << "quest " << test.index;
+        EXPECT_EQ(shown.marks, test.marks) << "quest " << test.index;
+        EXPECT_EQ(shown.keyCount, test.keyCount) << "quest " << test.index;
+        EXPECT_EQ(shown.keyShort, test.keyShort) << "quest " << test.index;
+    }
+    int tabs = 0;
+    for (const auto& tab :
+         screen->Find(std::string(Window).substr(std::string(Window).find('/') + 1) + "Quest_BG/Difficulty_Content")
+             ->Children())
+        tabs += tab->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(screen->SelectClassData()->GroupDataNum(), 4);
+    EXPECT_EQ(tabs, MenuQuestStorySelect::GROUP_BUTTON_MAX) << "a fourth group has no tab";
 }
 
 TEST_F(QuestStorySelectTest, AQuestWithoutBattleFadesOutAndTheListComesBack)
