@@ -162,7 +162,7 @@ TEST_F(QuestsAndTowerTest, AFloorWithAStoryIsClearedByItsEndAndOpensTheNext)
     EXPECT_GT(Receive("TWR_FLOOR_02"), run);
     EXPECT_EQ(
         client.Call("GET", Tower).json["active_tower_event_list"][0]["user_training_point"]["training_point"].AsInt(),
-        8);
+        7);
 }
 
 TEST_F(QuestsAndTowerTest, AFloorsEndAddsItsExperienceAndTheNextReportStartsFromIt)

@@ -32,7 +32,8 @@ constexpr int NotThisRun = 150008;
 constexpr int RefreshHour = 4;
 
 // The tower's event, areas bottom first and floors from the lowest, with dates in minutes from now. A floor with no
-// mission set has no battle; "is_only_show" marks a floor that is only shown however far the player has climbed.
+// mission set has no battle (a battle floor names its stage too), and "四の間" has neither battle nor story;
+// "is_only_show" marks a floor that is only shown however far the player has climbed.
 constexpr std::string_view TowerEvent = R"json({
   "tower_event_master_id": "TWR_0001", "low_order_item_master_id": "OITEM_EV_0001",
   "tower_event_max_use_times": 3, "tower_event_max_training_point": 10, "tower_event_refresh_time": "04:00:00",
@@ -46,7 +47,7 @@ constexpr std::string_view TowerEvent = R"json({
                                         "mail_attachment_num": 1},
     "tower_floor_detail_list": [
      {"tower_floor_detail_master_id": "TWR_FLOOR_01", "tower_floor_detail_name": "一の間", "tower_floor_storey": 1,
-      "tower_floor_detail_color": 1, "use_training_point": 0, "get_player_exp": 10, "game_money": 100,
+      "tower_floor_detail_color": 1, "use_training_point": 1, "get_player_exp": 10, "game_money": 100,
       "after_battle_script_id": "ADV_MAIN_01_03", "tower_floor_class_name": "序", "tower_floor_class_type": 1,
       "tower_floor_type_name": "語り"},
      {"tower_floor_detail_master_id": "TWR_FLOOR_02", "tower_floor_detail_name": "二の間", "tower_floor_storey": 2,
@@ -68,23 +69,26 @@ constexpr std::string_view TowerEvent = R"json({
     "tower_layer_start_date_in_minutes": -4320,
     "tower_floor_detail_list": [
      {"tower_floor_detail_master_id": "TWR_FLOOR_04", "tower_floor_detail_name": "四の間", "tower_floor_storey": 4,
-      "tower_floor_detail_color": 3, "use_training_point": 3, "use_times": 1, "wave_num": 2,
-      "quest_mission_set_master_id": "MSET_TWR_04", "tower_floor_class_name": "速", "tower_floor_class_type": 4},
+      "tower_floor_detail_color": 3, "use_training_point": 3, "tower_floor_class_name": "速",
+      "tower_floor_class_type": 4, "tower_floor_type_name": "休息"},
      {"tower_floor_detail_master_id": "TWR_FLOOR_05", "tower_floor_detail_name": "鐘の主", "tower_floor_storey": 5,
       "tower_floor_detail_color": 11, "use_training_point": 4, "use_times": 1, "wave_num": 3,
-      "quest_mission_set_master_id": "MSET_TWR_05", "tower_floor_class_name": "力", "tower_floor_class_type": 2}]},
+      "quest_mission_set_master_id": "MSET_TWR_05",
+      "battle_stage_master_id": "STAGE_TWR_01", "tower_floor_class_name": "力", "tower_floor_class_type": 2}]},
    {"tower_layer_master_id": "TWR_LAYER_03", "tower_layer_name": "星見の塔", "tower_layer_subtitle": "上層",
     "tower_layer_start_date_in_minutes": -4320,
     "tower_floor_detail_list": [
      {"tower_floor_detail_master_id": "TWR_FLOOR_06", "tower_floor_detail_name": "六の間", "tower_floor_storey": 6,
       "tower_floor_detail_color": 4, "use_training_point": 4, "use_times": 1, "is_only_show": true,
-      "quest_mission_set_master_id": "MSET_TWR_06", "tower_floor_class_name": "技", "tower_floor_class_type": 3}]},
+      "quest_mission_set_master_id": "MSET_TWR_06",
+      "battle_stage_master_id": "STAGE_TWR_01", "tower_floor_class_name": "技", "tower_floor_class_type": 3}]},
    {"tower_layer_master_id": "TWR_LAYER_04", "tower_layer_name": "天の塔", "tower_layer_subtitle": "頂",
     "tower_layer_start_date_in_minutes": 1440, "condition_message": "明日から登れます",
     "tower_floor_detail_list": [
      {"tower_floor_detail_master_id": "TWR_FLOOR_07", "tower_floor_detail_name": "天の間", "tower_floor_storey": 7,
       "tower_floor_detail_color": 10, "use_training_point": 12, "use_times": 1,
-      "quest_mission_set_master_id": "MSET_TWR_07", "tower_floor_class_name": "速", "tower_floor_class_type": 4}]}]
+      "quest_mission_set_master_id": "MSET_TWR_07",
+      "battle_stage_master_id": "STAGE_TWR_01", "tower_floor_class_name": "速", "tower_floor_class_type": 4}]}]
 })json";
 
 const JsonValue& Event()
