@@ -161,14 +161,24 @@ Task MenuTowerMain::FetchTower(Outcome<ContactResult> result)
     result.Set(fetched.ValueOr({}));
 }
 
-// Only a fetch that the contact layer ends at the title goes there; any other failure goes home.
+// Only a fetch that the contact layer ends at the title goes there; any other failure goes home, once the change to
+// this screen has ended.
 void MenuTowerMain::LeaveAfterFailedFetch(const ContactResult& result)
 {
     SetRaycastEnable(true);
     if (result.errorAction == GameDefine::VQXErrorAction::ReturnTitle)
         RequestReturnTitle();
     else
+        goHome = true;
+}
+
+void MenuTowerMain::OnUpdate()
+{
+    MenuScene::OnUpdate();
+    if (goHome && TakesInput()) {
+        goHome = false;
         ctrl->RequestChangeMenu(EMenuType::Home, false);
+    }
 }
 
 Task MenuTowerMain::CleanUp(SceneArgs arguments)

@@ -87,6 +87,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnUpdate() override;
 
 private:
     void RequestReturnTitle();
@@ -123,6 +124,7 @@ private:
     std::string selectAreaId;
     bool detailFollowUp = false; // the detail window's start button was pressed
     bool isSoundBankRegistered = false;
+    bool goHome = false; // a failed fetch leaves once the menu root is idle
     UserTowerSack towerSack;
 };
 

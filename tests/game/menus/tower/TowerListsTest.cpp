@@ -4,7 +4,10 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "game/core/run/Session.h"
+#include "game/data/master/MasterLookups.h"
 #include "game/data/player/DataStore.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/equipment/UserItemSack.h"
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/data/wire/quests/TowerRecords.h"
 #include "game/menus/tower/MenuTowerCtrl.h"
@@ -12,7 +15,14 @@
 #include "game/menus/tower/TowerFloorCtrl.h"
 #include "game/menus/tower/TowerProgressChara.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/overlays/Fade.h"
+#include "game/ui/overlays/FadeCtrl.h"
+#include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/layout/RectTransformGroup.h"
+#include "game/ui/toolkit/text/TextController.h"
+#include "game/ui/toolkit/text/TextEx.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
 
@@ -23,7 +33,11 @@ namespace {
 
 using MiniAreaType = MenuTowerMain::MiniAreaItem::MiniAreaType;
 
+constexpr const char* AreaPage = "anchor_main/anim_main/Asset_Tower/Page/Area/";
+constexpr const char* FloorPage = "anchor_main/anim_main/Asset_Tower/Page/Floor/";
 constexpr const char* AreaRows = "anchor_main/anim_main/Asset_Tower/Page/Area/AreaList/Scroll View/Viewport/Content/";
+constexpr const char* FloorRows =
+    "anchor_main/anim_main/Asset_Tower/Page/Floor/FloorList/Scroll View/Viewport/Content/";
 
 // An event of areas with one floor each, bottom first: "A0", "A1", ...
 std::shared_ptr<UserTowerEventData> EventOfAreas(int count)
@@ -40,6 +54,27 @@ std::shared_ptr<UserTowerEventData> EventOfAreas(int count)
     return event;
 }
 
+// One area "A0" of the given floors, lowest first, and above it an area "A1" of one plain floor "TOP".
+std::shared_ptr<UserTowerEventData> EventOfFloors(const std::string& floors, int points)
+{
+    ResponseUserTowerEventData row;
+    Json::Read(fmt::format(R"({{"tower_event_master_id": "T", "tower_event_max_training_point": 10,
+                               "user_training_point": {{"training_point": {}}},
+                               "tower_layer_list": [
+                                {{"tower_layer_master_id": "A0", "tower_layer_start_date": "2000-01-01 00:00:00",
+                                  "tower_floor_detail_list": [{}]}},
+                                {{"tower_layer_master_id": "A1", "tower_layer_start_date": "2000-01-01 00:00:00",
+                                  "tower_floor_detail_list": [{{"tower_floor_detail_master_id": "TOP"}}]}}]}})",
+                           points, floors),
+               row);
+    auto event = std::make_shared<UserTowerEventData>();
+    event->SetData(row);
+    return event;
+}
+
+constexpr const char* ServerError =
+    R"({{"return_status": 422, "error_data": {{"title": "エラー", "body": "少し待ってください。", "buttonBitFlag": {}}}}})";
+
 // The tower against the test server's event: four areas, the bottom one open with three floors.
 class TowerListsTest : public Testing::MenuTest {
 protected:
@@ -50,13 +85,23 @@ protected:
         GameManager::CallbackLogin(
             Files::Read(fmt::format("{}/api/v1/login2.json", Testing::GameServer::RepliesFolder())).value());
         GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+    }
+
+    void OpenTower()
+    {
         Root().RequestChangeMenu(EMenuType::Tower, true);
         WaitForMenu(EMenuType::Tower);
-        const Ref<MenuTowerCtrl> host = Root().NowMenuScene().As<MenuTowerCtrl>();
-        ASSERT_TRUE(host);
-        screen = host->NowMenuScene();
-        ASSERT_TRUE(screen);
+        WaitForScreen();
         WaitForIdle();
+    }
+
+    void WaitForScreen()
+    {
+        WaitUntil("the tower screen", [this] {
+            const Ref<MenuTowerCtrl> host = Root().NowMenuScene().As<MenuTowerCtrl>();
+            screen = host ? host->NowMenuScene() : nullptr;
+            return screen != nullptr;
+        });
     }
 
     void WaitForIdle()
@@ -75,6 +120,7 @@ protected:
 
 TEST_F(TowerListsTest, TheLastAreaAlwaysTakesTheTopButtonAndTheButtonsBetweenStayOff)
 {
+    OpenTower();
     struct Case {
         int areas;
         std::array<const char*, 6> slots; // bottom button first; "" when off
@@ -102,6 +148,7 @@ TEST_F(TowerListsTest, TheLastAreaAlwaysTakesTheTopButtonAndTheButtonsBetweenSta
 
 TEST_F(TowerListsTest, RowsPlayTheirLookAndTheClimberStandsOverTheProgressFloorOutOfTheRows)
 {
+    OpenTower();
     EXPECT_TRUE(Plays(screen->Find(std::string(AreaRows) + "Area_Row_00"), "Area_List_Lock")) << "the top area";
     EXPECT_FALSE(screen->Find<ButtonController>(std::string(AreaRows) + "Area_Row_00")->IsEnable());
     EXPECT_TRUE(Plays(screen->Find(std::string(AreaRows) + "Area_Row_03"), "Area_List"));
@@ -138,6 +185,146 @@ TEST_F(TowerListsTest, RowsPlayTheirLookAndTheClimberStandsOverTheProgressFloorO
     Sleep(MenuTowerMain::ProgressChara::MoveTime + 0.1f);
     EXPECT_FLOAT_EQ(climber->GetComponent<RectTransform>()->AnchoredPosition().y, 2 * rowHeight);
     EXPECT_EQ(floors.Chara().PosIndex(), 0) << "the move keeps the floor it stands on";
+}
+
+TEST_F(TowerListsTest, TheAreaPageShowsThePeriodTheMedalsHeldAndBothPagesOpenTheRulePage)
+{
+    OpenTower();
+    const auto event = screen->TowerSack().EventData();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(screen->Find<TextController>(std::string(AreaPage) + "EventTime/Text")->GetText(),
+              fmt::format("開催期間 {} - {}", event->TowerEventStartDate().ToString("MM/dd H:mm"),
+                          event->TowerEventEndDate().ToString("MM/dd H:mm")));
+
+    GameManager::GetUserData().ItemSack().AddNumByMasterID(event->ExchangeItemMasterID(), 12);
+    Tap(std::string(AreaRows) + "Area_Row_03");
+    WaitForIdle();
+    Expect(std::string(FloorPage) + "FloorList/Img_Header/Text", "フロア選択");
+    const std::string rule = GameManager::GetMasterStr_Url("URL_TOWER_RULE");
+    ASSERT_FALSE(rule.empty());
+    EXPECT_EQ(screen->Find<ButtonController>(std::string(FloorPage) + "BtnRule")->Label(), rule);
+    screen->OnBack();
+    WaitForIdle();
+    EXPECT_EQ(screen->GetTowerMedalNum(), 12);
+    Expect(std::string(AreaPage) + "BtnExcItem/gfx/text00", "12");
+
+    Tap(std::string(AreaPage) + "BtnRule");
+    Wait("WebView/Page");
+    Tap("Button_close");
+    Gone("Canvas_webview");
+    WaitForIdle();
+}
+
+TEST_F(TowerListsTest, AFloorRowTakesItsLookFromItsColourClassAndPlaceAndThePointsReadRedAtNone)
+{
+    OpenTower();
+    struct Case {
+        const char* floor;
+        const char* state;
+        bool locked;
+        int classImage; // -1: no class shown
+    };
+    const Case cases[] = {
+        {R"({"tower_floor_detail_master_id": "F0", "tower_floor_detail_color": 10, "tower_floor_class_name": "序",
+             "tower_floor_class_type": 1})",
+         "Area_Floor_M_Boss_Normal", false, 1},
+        {R"({"tower_floor_detail_master_id": "F1", "tower_floor_detail_color": 11, "is_only_show": true,
+             "tower_floor_class_name": "力", "tower_floor_class_type": 2})",
+         "Area_Floor_L_Boss_Lock", true, 2},
+        {R"({"tower_floor_detail_master_id": "F2", "tower_floor_detail_color": 3, "tower_floor_class_name": "速",
+             "tower_floor_class_type": 9})",
+         "Area_Floor_Normal", false, 0}, // a class type without a picture of its own takes the classless one
+        {R"({"tower_floor_detail_master_id": "F3", "is_only_show": true})", "Area_Floor_Lock", true, -1},
+    };
+    std::string floors;
+    for (const Case& test : cases)
+        floors += (floors.empty() ? "" : ", ") + std::string(test.floor);
+    MenuTowerMain::FloorCtrl& list = *screen->Floors();
+    for (const int points : {0, 4}) {
+        const auto event = EventOfFloors(floors, points);
+        list.SetData(event->DataList()[0], *event, nullptr, nullptr);
+        const auto training =
+            screen->Find<RectTransformGroup>(std::string(FloorPage) + "FloorList/Img_Point_Bg/ValueObj_Training");
+        EXPECT_EQ(training->GetTextEx("leftValue")->BodyText(), std::to_string(points));
+        EXPECT_EQ(training->GetTextEx("leftValue")->BodyTextColor() == UIDefine::SHORTAGE_FONT_COLOR, points == 0);
+    }
+    ASSERT_EQ(list.Items().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& test = cases[i];
+        const Ref<GameObject>& row = list.Items()[i]->TopGO();
+        SCOPED_TRACE(row->Name());
+        EXPECT_TRUE(Plays(row, test.state));
+        EXPECT_EQ(row->Find("gfx/Lock")->IsActiveSelf(), test.locked);
+        EXPECT_EQ(row->Find("gfx/Class")->IsActiveSelf(), test.classImage >= 0);
+        if (test.classImage >= 0)
+            EXPECT_EQ(row->Find<ImageAssetController>("gfx/Class/Img_Class_Bg")->UseImageAssetIndex(), test.classImage);
+        EXPECT_TRUE(row->Find("gfx/Stairs")->IsActiveSelf()) << "the area above has the event's last floor";
+    }
+
+    const auto event = EventOfFloors(floors, 4);
+    list.SetData(event->DataList()[1], *event, nullptr, nullptr);
+    EXPECT_FALSE(list.Items()[0]->TopGO()->Find("gfx/Stairs")->IsActiveSelf()) << "no stairs above the last floor";
+}
+
+// 鐘の塔's first floor, 四の間, has neither a battle nor a story: its start is its end, and the tower opens again.
+TEST_F(TowerListsTest, AFloorWithNeitherBattleNorStoryIsClearedAtItsStartAndTheTowerOpensAgain)
+{
+    OpenTower();
+    Play(
+        R"(server merge 1 tower "{\"cleared\": {\"TWR_FLOOR_01\": true, \"TWR_FLOOR_02\": true, \"TWR_FLOOR_03\": true}}")");
+    Root().RequestChangeMenu(EMenuType::Home, false);
+    WaitForMenu(EMenuType::Home);
+    OpenTower();
+    const int historyBefore = Root().HistoryNum();
+    const Ref<MenuTowerMain> before = screen;
+    Tap(std::string(AreaRows) + "Area_Row_02");
+    WaitForIdle();
+    Tap(std::string(FloorRows) + "Floor_Row_00");
+
+    WaitUntil("the tower opened again", [this, before] {
+        WaitForScreen();
+        return screen != before;
+    });
+    WaitForIdle();
+    EXPECT_EQ(Server().CallsTo("api/v1/tower/received/TWR_FLOOR_04").size(), 1u);
+    EXPECT_TRUE(screen->TowerSack().GetFloorDataForMasterID("TWR_FLOOR_04")->IsClear());
+    EXPECT_EQ(screen->TowerSack().EventData()->UserTrainingPoint(), 7) << "the floor's three points are spent";
+    EXPECT_EQ(Root().HistoryNum(), historyBefore) << "opened again without history";
+    EXPECT_EQ(GameManager::Fade()->FadeColor().a, 0.0f) << "not left dark";
+}
+
+// The first floor's start is refused with a window that keeps the player on the screen.
+TEST_F(TowerListsTest, AFloorWhoseStartIsRefusedGivesTheScreenBackLitAndTakingInput)
+{
+    OpenTower();
+    Server().SetReply("api/v1/tower/received/TWR_FLOOR_01", fmt::format(ServerError, 8));
+    const Ref<MenuTowerMain> before = screen;
+    Tap(std::string(AreaRows) + "Area_Row_03");
+    WaitForIdle();
+    Tap(std::string(FloorRows) + "Floor_Row_00");
+    Tap("ButtonView/Button_Close");
+
+    WaitForIdle();
+    WaitUntil("the fade's end", [] { return !GameManager::IsFadeRunning(); });
+    EXPECT_EQ(GameManager::Fade()->FadeColor().a, 0.0f) << "not left dark";
+    EXPECT_EQ(screen, before);
+    EXPECT_EQ(screen->NowPage(), MenuTowerMain::Page::Floor);
+    EXPECT_FALSE(GameManager::GetUserData().SelectTowerFloor());
+    Tap(std::string(FloorRows) + "Floor_Row_00");
+    Wait("ButtonView/Button_Close");
+}
+
+TEST_F(TowerListsTest, AFetchThatFailsGoesHomeUnlessThePlayerAsksForTheTitle)
+{
+    Server().SetReply("api/v1/tower", fmt::format(ServerError, 32));
+    Root().RequestChangeMenu(EMenuType::Tower, true);
+    Tap("ButtonView/Button_ReturnHome");
+    WaitForMenu(EMenuType::Home);
+
+    Server().SetReply("api/v1/tower", fmt::format(ServerError, 1));
+    Root().RequestChangeMenu(EMenuType::Tower, true);
+    Tap("ButtonView/Button_ReturnTitle");
+    Play("reach title");
 }
 
 } // namespace
