@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/JsonValue.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/turn/BattlePerformance.h"
@@ -13,6 +14,7 @@
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/overlays/FadeCtrl.h"
 #include "tests/driver/Battles.h"
+#include "tests/driver/ScreenReader.h"
 #include "tests/support/game/GameTest.h"
 
 #include <algorithm>
@@ -313,6 +315,48 @@ TEST_F(SeededActionsTest, ASpecialMoveWithoutItsCutsceneStillHitsAndFadesBackFro
     EXPECT_GT(fadedBack, SpecialEnd) << "the screen comes back from white after the cutscene's end";
     EXPECT_LT(fadedBack, SpecialEnd + 30);
     Shot("special-no-bundle-back.png");
+}
+
+bool HasCutscene()
+{
+    const Ref<BattleObject> source = BattleCtrlNx::Instance()->cuurentFCMDSource;
+    const BattleFCMDWork* work = source ? source->FCMDWork() : nullptr;
+    return work && work->cutsceneInfo && work->cutsceneInfo->cutscene;
+}
+
+// Fast forward skips the performances: a special move shows no cutscene, only its name for a second, and the screen
+// comes back from the cut-in's white in 0.2 s. Both run on the battle's quickened time.
+TEST_F(SeededActionsTest, ASkippedSpecialMoveShowsItsNameForASecondAndComesBackFromWhite)
+{
+    constexpr const char* SkillName = "anchor_skillName/anim_skillName/Text_skillName";
+    Journey::EnterTowerBattle(*this, "TWR_FLOOR_01");
+    Wait(AttackButton);
+    Tap("Button_FF");
+    Expect("Button_FF", "×1.5");
+    Tap("Button_auto");
+    WaitUntil("the white of a special move", [] { return IsSpecialMovePlaying() && FadeAlpha() >= 1; });
+    const float timeScale = Time::Scale();
+
+    int whiteFrames = 0;
+    int nameFrames = 0;
+    bool hadCutscene = false;
+    for (int frame = 0; frame < 90 && (FadeAlpha() > 0 || nameFrames == 0 || !Journey::FindActive(SkillName).empty());
+         ++frame) {
+        if (frame == 3)
+            Shot("special-skipped-from-white.png");
+        else if (frame == 15)
+            Shot("special-skipped-name.png");
+        else
+            Step();
+        whiteFrames += FadeAlpha() > 0 ? 1 : 0;
+        nameFrames += Journey::FindActive(SkillName).empty() ? 0 : 1;
+        hadCutscene = hadCutscene || HasCutscene();
+    }
+    EXPECT_FALSE(hadCutscene);
+    EXPECT_NEAR(whiteFrames * timeScale / 30, 0.2f, 1.5f / 30) << "back from white, at x" << timeScale;
+    const float nameSeconds = nameFrames * timeScale / 30;
+    EXPECT_GE(nameSeconds, 1.0f) << "the name shown, at x" << timeScale;
+    EXPECT_LT(nameSeconds, 1.2f) << "a second and the name's closing clip, at x" << timeScale;
 }
 
 } // namespace
