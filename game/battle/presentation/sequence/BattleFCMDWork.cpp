@@ -36,7 +36,7 @@ void BattleFCMDAnimInfo::SetStateNameHash(int hash)
     _nowStateNameHash = hash;
 }
 
-int BattleFCMDAnimInfo::UpdateInFixedTime(float t)
+int BattleFCMDAnimInfo::UpdateInFixedTime(float t, bool isDeferred)
 {
     if (isNoUpdate)
         return 0;
@@ -51,7 +51,7 @@ int BattleFCMDAnimInfo::UpdateInFixedTime(float t)
         }
         // Stopped before its evaluation, so that the frame does not evaluate it a second time.
         animator->SetSpeed(0);
-        if (animator->IsActiveAndEnabled())
+        if (!isDeferred && animator->IsActiveAndEnabled())
             animator->Update(0);
     }
     _prevStateNameHash = _nowStateNameHash;

@@ -36,8 +36,10 @@ public:
     // The old state becomes the previous one, for change detection.
     void SetStateNameHash(int hash);
 
-    // Samples at `t` seconds of the sequence clock, on whole sequence frames; returns that frame.
-    int UpdateInFixedTime(float t);
+    // Samples at `t` seconds of the sequence clock, on whole sequence frames; returns that frame. The animator is
+    // stopped there; it is evaluated at once, or with `isDeferred` by the frame's own pass, once the frame's steps
+    // (which may start another motion on it) have run.
+    int UpdateInFixedTime(float t, bool isDeferred = false);
     // Plays a state that a cutscene event names, from `inStartTime`, sampled at `runningTime`.
     void PlayAnimOuter(int hash, float inStartTime, float runningTime);
     void AdjustZero() { startTime = -curTime; }

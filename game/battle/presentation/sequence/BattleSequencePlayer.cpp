@@ -149,6 +149,8 @@ bool Playing::FollowReferenceAnimator(BattleFCMDWork& work, float delta)
     return true;
 }
 
+// The frame's steps come after: a motion that one of them starts is evaluated then, and the rest by the frame's pass,
+// so that each animator is evaluated once a frame.
 void Playing::SampleTracks(BattleFCMDWork& work)
 {
     std::erase_if(work.moveInfo, [this](const std::shared_ptr<BattleFCMDMoveInfo>& track) {
@@ -157,7 +159,7 @@ void Playing::SampleTracks(BattleFCMDWork& work)
     });
     for (std::size_t i = 0; i < work.animatorInfo.size(); ++i) {
         const std::shared_ptr<BattleFCMDAnimInfo> track = work.animatorInfo[i];
-        track->UpdateInFixedTime(curTime);
+        track->UpdateInFixedTime(curTime, true);
     }
 }
 
