@@ -5,6 +5,7 @@
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
 #include "tests/game/menus/growth/GrowthSteps.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/GameTest.h"
@@ -155,6 +156,11 @@ server called api/v1/my/item 1
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent.front().json["item_master_id"], JsonValue(""));
     EXPECT_EQ(sent.front().json["num"], JsonValue(0));
+    // 0 before: the new count's digit, and no badge of the count before.
+    const Ref<ImageAssetController> digit = Wait("Icon_Overlimit/Image_Number")->GetComponent<ImageAssetController>();
+    ASSERT_TRUE(digit);
+    EXPECT_EQ(digit->UseImageAssetIndex(), 1);
+    Gone("Icon_Overlimit_Before");
     WaitUntil("the item reload",
               [] { return GameManager::GetUserData().GetItemHaveNum_ByMasterID("OITEM_LB_0000") == 2; });
 }

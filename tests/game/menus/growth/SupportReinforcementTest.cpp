@@ -6,6 +6,7 @@
 #include "game/ui/icons/supports/UISupIcon2.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "tests/game/menus/growth/GrowthSteps.h"
+#include "tests/server/GameServer.h"
 #include "tests/support/game/GameTest.h"
 
 #include <fmt/format.h>
@@ -44,6 +45,11 @@ server called api/v1/support_chara_reinforce/2004 1
 wait SupportResult/Anchor_main/anim_main/ButtonTap
 )steps");
     EXPECT_EQ(GameManager::GetUserData().GameMoney(), 240);
+    const auto sent = Server().CallsTo("api/v1/support_chara_reinforce/2004");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent.front().json["material_user_support_chara_ids"], JsonValue(JsonValue::Array{2003, 2006}));
+    EXPECT_EQ(sent.front().json["pay_game_money"], JsonValue(1440));
+    EXPECT_EQ(sent.front().json["add_exp"], JsonValue(299));
 }
 
 // The member list counts the cards held: the two materials are gone at once, not at the next title fetch.
