@@ -258,6 +258,20 @@ TEST_F(LeagueScreensTest, AChallengeAsksForThePartyScreenWithTheOpponentAndBackR
     EXPECT_EQ(League()->SelectPveParty()->PvE_OpponentID(), opponent);
 }
 
+// The ranking's own fetch refused with Stay: the ranking closes, and the top takes touches again.
+TEST_F(LeagueScreensTest, ARankingWhoseFetchIsRefusedClosesAndTheTopTakesTouches)
+{
+    EnterLeague();
+    Play("wait Canvas_PvE\nexpect PvE_Head_Effect \" ～ \"");
+    Server().SetReply(
+        "api/v1/pve/ranking/PVE_0001",
+        R"({"return_status": 430, "error_data": {"title": "混雑中", "body": "しばらくしてからお試しください。",
+                          "buttonBitFlag": 40}})");
+    Play("tap Button_Term_Ranking\nexpect Canvas_Cmn_Dialog_000_SelectVariable 混雑中\ntap ButtonView/Button_Close");
+    Play("gone Canvas_PvE_RankingData\ntap Button_Decision\nwait Canvas_List_PvEPlayer");
+    EXPECT_FALSE(Menu::MenuSceneCtrl::Instance()->IsRequestReturnTitle());
+}
+
 TEST_F(LeagueScreensTest, AStartUpCallRefusedWithStayLeavesTheLeagueWithAWayBack)
 {
     GetOptions().now = "2026-01-15 12:00:00";
