@@ -332,11 +332,15 @@ Task PvEMenuControler::sceneOpen(PVE_MODE mod)
         co_return;
     }
 
+    // A sub-screen whose start-up has sent the player to the title goes with the league: nothing is left to open.
+    if (ctrl->IsRequestReturnTitle())
+        co_return;
     if (!returnHomeFlg) {
         if (const Ref<MenuScene> shown = nowScene; shown && !IsDialogMode(mod)) {
             historyGiveArg = {shown->GetGameObject()->Name()};
             co_await NextFrame();
-            co_await shown->OpenAnimation();
+            if (shown)
+                co_await shown->OpenAnimation();
         }
         co_await WaitSeconds(AfterOpenSeconds);
     }

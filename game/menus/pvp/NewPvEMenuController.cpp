@@ -282,10 +282,14 @@ Task NewPvEMenuController::sceneOpen(PVE_MODE mode, openDele callback)
         ctrl->RequestReturnTitle();
         co_return;
     }
+    // A sub-screen whose start-up has sent the player to the title goes with the league: nothing is left to open.
+    if (ctrl->IsRequestReturnTitle())
+        co_return;
     if (const Ref<MenuScene> shown = nowScene; shown && OpensWithHistory(mode)) {
         historyGiveArg = {std::string(shown->GetGameObject()->Name())};
         co_await NextFrame();
-        co_await shown->OpenAnimation();
+        if (shown)
+            co_await shown->OpenAnimation();
     }
     co_await WaitSeconds(HoldSeconds);
     rayCast(name, true);
