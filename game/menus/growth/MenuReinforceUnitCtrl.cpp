@@ -788,17 +788,13 @@ Task MenuReinforceUnitCtrl::_procAwakeGrid()
     request.userCardId = targetUnit->UserCardID();
     co_await SendStep(&GameManager::UnitCardBoardAwakening, request, &ResponseUserUnitBoardAwakening::awakening,
                       "card board awakening");
-    if (contactResult.IsError()) {
-        RouteByContactError(contactResult);
+    if (RoutedByError())
         co_return;
-    }
     // The card is awakened whether the items come or not.
     co_await ReloadItems();
     co_await _awake();
-    if (contactResult.IsError()) {
-        RouteByContactError(contactResult);
+    if (RoutedByError())
         co_return;
-    }
     step = EStep::Select_Ready;
 }
 
@@ -858,10 +854,8 @@ Task MenuReinforceUnitCtrl::_procBaseUp()
     step = EStep::BaseUp_Main;
     co_await SendStepAndReloadItems(&GameManager::UnitCardBoardBaseUp, baseUpWebApiRequest,
                                     &ResponseUserUnitBoardBaseUp::baseup, "base-up");
-    if (contactResult.IsError()) {
-        RouteByContactError(contactResult);
+    if (RoutedByError())
         co_return;
-    }
     SoundManager::PlaySound(SE_BANK_NAME, BASE_UP_CUE_ID, EffectCueChannel);
     co_await PlayScreenEffect(baseUpScreen, SCREEN_BASEUP_ANIM_HASH);
     _PlayVoiceBaseUp(targetUnit->BaseUpCount());
@@ -934,10 +928,8 @@ Task MenuReinforceUnitCtrl::_procLimitBreak()
     step = EStep::LimitBreak_Main;
     co_await SendStepAndReloadItems(&GameManager::UnitCardBoardLimitBreak, limitBreakWebApiRequest,
                                     &ResponseUserUnitBoardLimitBreak::limitbreak, "limit break");
-    if (contactResult.IsError()) {
-        RouteByContactError(contactResult);
+    if (RoutedByError())
         co_return;
-    }
     using namespace Flow::FlowLimitBreakUnit;
     co_await Execute({.unitLimitBreakInfoList = {{.unitMasterID = targetUnit->MasterCardID(), .limitBreakAddCount = 1}},
                       .parentMenu = Ref<MenuScene>(this),
@@ -994,10 +986,8 @@ Task MenuReinforceUnitCtrl::_procOhgiLevelUp()
     request.userCardId = targetUnit->UserCardID();
     co_await SendStepAndReloadItems(&GameManager::UnitCardOhgiLevelUp, request, &ResponseUserUnitOhgiLevelUp::ohgiup,
                                     "special move level-up");
-    if (contactResult.IsError()) {
-        RouteByContactError(contactResult);
+    if (RoutedByError())
         co_return;
-    }
     SoundManager::PlaySound(SE_BANK_NAME, OHGI_UP_CUE_ID, EffectCueChannel);
     co_await PlayScreenEffect(ohgiScreen, SCREEN_OHGI_ANIM_HASH);
     _PlayVoiceOhgi(targetUnit->OhgiLevel());
@@ -1033,20 +1023,16 @@ Task MenuReinforceUnitCtrl::_procReleaseParamGrid_GameMoney()
 
     co_await SendStep(&GameManager::UnitCardBoardOpenNormal, request, &ResponseUserUnitBoardGridOpen::open_landmas,
                       "card board open");
-    if (contactResult.IsError()) {
-        RouteByContactError(contactResult);
+    if (RoutedByError())
         co_return;
-    }
 
     UserData& player = GameManager::GetUserData();
     player.SetGameMoney(player.GameMoney() - request.pay_money);
     // The paid grids are redrawn even when the item list fails to come, so they are not offered again.
     ReleaseOpened(request.open_landmas_list);
     co_await ReloadItems();
-    if (contactResult.IsError()) {
-        RouteByContactError(contactResult);
+    if (RoutedByError())
         co_return;
-    }
     co_await ReleasePresentation();
     step = EStep::Select_Ready;
 }
@@ -1059,10 +1045,8 @@ Task MenuReinforceUnitCtrl::_procReleaseParamGrid_ZelvoMoney()
 
     co_await SendStep(&GameManager::UnitCardBoardOpenZelvoMoney, request, &ResponseUserUnitBoardGridOpen::open_landmas,
                       "card board open (premium)");
-    if (contactResult.IsError()) {
-        RouteByContactError(contactResult);
+    if (RoutedByError())
         co_return;
-    }
     ReleaseOpened(request.open_landmas_list);
     co_await ReleasePresentation();
     step = EStep::Select_Ready;
@@ -1148,6 +1132,14 @@ void MenuReinforceUnitCtrl::RedrawWithNeighbours(const std::string& gridID)
 {
     if (const std::shared_ptr<UnitBoardGridData> grid = mapData->GetGridData_ByID(gridID))
         boardMapUI->UpdateGrid(*grid, true);
+}
+
+bool MenuReinforceUnitCtrl::RoutedByError()
+{
+    if (!contactResult.IsError())
+        return false;
+    RouteByContactError(contactResult);
+    return true;
 }
 
 void MenuReinforceUnitCtrl::RouteByContactError(const ContactResult& result)

@@ -199,6 +199,8 @@ private:
     MenuReinforceUnitAwakeWindow::Settings _createAwakeWindowSettings() const;
     // Back to the selection, or to the title when the contact layer says so.
     void RouteByContactError(const ContactResult& result);
+    // Routes the board so after a failed call, and says whether the call failed.
+    bool RoutedByError();
 
     std::shared_ptr<UnitBoardMapData> mapData;
     std::shared_ptr<UserUnitCardData> targetUnit;
