@@ -60,18 +60,7 @@ void MenuFormationList::OnDestroy()
 void MenuFormationList::BuildRows()
 {
     const auto openDetails = Bind(this, &MenuFormationList::OpenDetails);
-    const RowHandlers handlers{.onTap = openDetails, .onHold = openDetails};
-
-    int index = 0;
-    for (const auto& item : CreateItem<UIFormationListItem2>(page.View(), page.Pattern(), Formations().DataNum())) {
-        const auto formation = Formations().GetData_ByIndex(index++);
-        const int id = formation->UserFormationID();
-        item->GetGameObject()->SetName("Formation_" + std::to_string(id));
-        item->Icon()->SetParentScrollRect(page.View());
-        item->SetData(formation);
-        BindRowButtons(*item, id, handlers);
-        itemList.push_back({id, item});
-    }
+    itemList.Build(page, {.onTap = openDetails, .onHold = openDetails});
 }
 
 void MenuFormationList::_UpdateSort()
@@ -81,21 +70,14 @@ void MenuFormationList::_UpdateSort()
     CountGroup()->SetText("leftValue", std::to_string(sorted.DisplayNum()));
     ShowSortBtn(rules);
 
-    for (int position = 0; position < sorted.ItemInfoNum(); ++position) {
-        const auto entry = sorted.GetItemInfo(position);
-        const auto row = std::ranges::find(itemList, entry.id, &Row::userFormationID);
-        if (row == itemList.end())
-            continue;
-        row->item->GetGameObject()->SetActive(entry.isDisplay);
-        row->item->GetGameObject()->SetSiblingIndex(position);
-    }
+    itemList.Place(sorted);
     page.ShowBlank(sorted.DisplayNum() == 0, "BLANK_LIST_FORMATION");
     UpdateIconData();
 }
 
 void MenuFormationList::UpdateIconData()
 {
-    for (const Row& row : itemList) {
+    for (const FormationRows::Row& row : itemList.Rows()) {
         row.item->SetData(Formations().GetData_ByUserFormationID(row.userFormationID));
         row.item->SettingCondition(GameDefine::EIconConditionScene::List);
     }

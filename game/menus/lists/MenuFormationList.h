@@ -1,11 +1,8 @@
 #pragma once
 
+#include "game/menus/lists/FormationRows.h"
 #include "game/menus/lists/ListPage.h"
 #include "game/menus/lists/MenuListAll2.h"
-
-namespace VQX {
-class UIFormationListItem2;
-}
 
 namespace VQX::Menu {
 
@@ -22,17 +19,12 @@ protected:
     void _UpdateSort() override;
 
 private:
-    struct Row {
-        int userFormationID = 0;
-        Ref<UIFormationListItem2> item;
-    };
-
     void BuildRows();
     void UpdateIconData();
     void OpenDetails(int userFormationID);
 
     ListPage page;
-    std::vector<Row> itemList;
+    FormationRows itemList;
 };
 
 } // namespace VQX::Menu

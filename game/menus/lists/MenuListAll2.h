@@ -34,6 +34,18 @@ public:
     // Whether the header last showed a refinement.
     bool isRefine() const { return doRefine; }
 
+    // Active copies of the pattern in the view's content, for a list that is not recycled.
+    static std::vector<Ref<GameObject>> CreateItem(Ref<ScrollRect> view, Ref<GameObject> pattern, int count);
+
+    template <class T>
+    static std::vector<Ref<T>> CreateItem(Ref<ScrollRect> view, Ref<GameObject> pattern, int count)
+    {
+        std::vector<Ref<T>> items;
+        for (const Ref<GameObject>& item : CreateItem(view, pattern, count))
+            items.push_back(item->GetOrAddComponent<T>());
+        return items;
+    }
+
 protected:
     void OnCreate() override;
 
@@ -65,18 +77,6 @@ protected:
     void AddTabPage(Ref<ButtonController> inBtnCtrl, std::string inLabel, Ref<GameObject> inPageGO);
     // The same for the next button of the group's tab bar, "BUTTON_TAB", "BUTTON_TAB (1)" and so on, with its text.
     void AddTabPage(std::string text, std::string inLabel, Ref<GameObject> inPageGO);
-
-    // Active copies of the pattern in the view's content, for a list that is not recycled.
-    static std::vector<Ref<GameObject>> CreateItem(Ref<ScrollRect> view, Ref<GameObject> pattern, int count);
-
-    template <class T>
-    static std::vector<Ref<T>> CreateItem(Ref<ScrollRect> view, Ref<GameObject> pattern, int count)
-    {
-        std::vector<Ref<T>> items;
-        for (const Ref<GameObject>& item : CreateItem(view, pattern, count))
-            items.push_back(item->GetOrAddComponent<T>());
-        return items;
-    }
 
     std::function<void(const std::string& label)> callbackChangeTab;
     Ref<Animator> top_Animator;

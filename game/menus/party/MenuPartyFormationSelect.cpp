@@ -9,6 +9,7 @@
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/menus/details/SysDetailsFormationWindow2.h"
+#include "game/menus/lists/FormationRows.h"
 #include "game/menus/party/MenuPartyCtrl.h"
 #include "game/menus/party/UIMenuPartyTopData.h"
 #include "game/ui/icons/UIIconLoader.h"
@@ -102,31 +103,17 @@ Task MenuPartyFormationSelect::OnPostClose()
 
 void MenuPartyFormationSelect::_createItems()
 {
-    _deleteItems();
     const auto choose = Bind(this, &MenuPartyFormationSelect::_pushItem);
     const RowHandlers handlers{.onTap = choose, .onHold = Bind(this, [](MenuPartyFormationSelect&, int id) {
                                                     GameManager::CreateDetailsFormationWindow(
                                                         {.data = Formations().GetData_ByUserFormationID(id)});
                                                 })};
-    int index = 0;
-    for (const auto& item : CreateItem<UIFormationListItem2>(page.View(), page.Pattern(), Formations().DataNum())) {
-        const auto formation = Formations().GetData_ByIndex(index++);
-        const int id = formation->UserFormationID();
-        item->GetGameObject()->SetName("Formation_" + std::to_string(id));
-        item->Icon()->SetParentScrollRect(page.View());
-        item->SetData(formation);
-        BindRowButtons(*item, id, handlers);
-        item_List.push_back({id, item});
-    }
+    item_List.Build(page, handlers);
 }
 
 void MenuPartyFormationSelect::_deleteItems()
 {
-    for (const Row& row : item_List) {
-        if (row.item)
-            row.item->GetGameObject()->Destroy();
-    }
-    item_List.clear();
+    item_List.Clear();
 }
 
 void MenuPartyFormationSelect::_refreshItems_Sort()
@@ -135,14 +122,7 @@ void MenuPartyFormationSelect::_refreshItems_Sort()
     const auto sorted = Formations().GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits(0));
     ShowCounts(sorted.DisplayNum(), Formations().DataNum());
     ShowSortBtn(rules.Order(), rules.Key(), rules.Bits(0));
-    for (int position = 0; position < sorted.ItemInfoNum(); ++position) {
-        const auto entry = sorted.GetItemInfo(position);
-        const auto row = std::ranges::find(item_List, entry.id, &Row::userFormationID);
-        if (row == item_List.end())
-            continue;
-        row->item->GetGameObject()->SetActive(entry.isDisplay);
-        row->item->GetGameObject()->SetSiblingIndex(position);
-    }
+    item_List.Place(sorted);
     page.ShowBlank(sorted.DisplayNum() == 0, "BLANK_FORMATION_FORMATION");
 }
 
@@ -150,7 +130,7 @@ void MenuPartyFormationSelect::_refreshEquip()
 {
     const auto party = Root()->SettingTargetPartyData_Actual();
     const int chosen = party ? party->UserFormationID() : 0;
-    for (const Row& row : item_List) {
+    for (const FormationRows::Row& row : item_List.Rows()) {
         row.item->SettingCondition(GameDefine::EIconConditionScene::PartyList);
         row.item->SetSelect(row.userFormationID == chosen);
     }

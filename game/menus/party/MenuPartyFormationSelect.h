@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/lists/FormationRows.h"
 #include "game/menus/lists/ListPage.h"
 #include "game/menus/party/PartyListLevel.h"
 
@@ -38,11 +39,6 @@ protected:
     void _UpdateSort() override { _refreshItems_Sort(); }
 
 private:
-    struct Row {
-        int userFormationID = 0;
-        Ref<UIFormationListItem2> item;
-    };
-
     void _createItems();
     void _deleteItems();
     void _refreshItems_Sort();
@@ -51,7 +47,7 @@ private:
 
     ListRules::Slot sortIndex = ListRules::Slot::PartyFormation;
     ListPage page;
-    std::vector<Row> item_List;
+    FormationRows item_List;
     std::array<Ref<UIMenuPartyTopUnitData>, 4> unit_ItemList;
     Ref<TextController> name_Text;
     Ref<TextController> level_Text;
