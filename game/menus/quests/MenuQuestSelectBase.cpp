@@ -27,6 +27,12 @@ constexpr const char* DetailWindowScene = "Quest_Detail";
 
 } // namespace
 
+void MenuQuestSelectBase::ForgetSelection()
+{
+    GameManager::GetUserData().SetBattleFriendUserID(0);
+    classSack = std::make_shared<UserQuestClassificationSack>();
+}
+
 Task MenuQuestSelectBase::FetchQuestTree(std::string kindID, Outcome<ContactResult> result)
 {
     if (!classSack)
@@ -105,6 +111,16 @@ Task MenuQuestSelectBase::RecoverStamina(int needed, Outcome<bool> asksForTitle)
         {.kind = GameDefine::sutaminaKind::quest, .needStumina = needed, .recoveryStaminaCountMax = 0}, flow.Setter());
     asksForTitle.Set(flow && flow->state == Flow::FlowShortageQuest::state::contact_error &&
                      flow->contactResult.errorAction == VQXErrorAction::ReturnTitle);
+}
+
+void MenuQuestSelectBase::RequestTitle() const
+{
+    ctrl->RequestReturnTitle();
+}
+
+int MenuQuestSelectBase::QuestStaminaOf(const UserQuestDetailData& quest)
+{
+    return quest.ConsumptionStamina();
 }
 
 bool MenuQuestSelectBase::ReturnsToTitle(const ContactResult& result)

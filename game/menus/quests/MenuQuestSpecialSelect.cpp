@@ -86,35 +86,17 @@ void MenuQuestSpecialSelect::OnCreate()
     childItemBase_GO->SetActive(false);
 }
 
-void MenuQuestSpecialSelect::SetStep(EStep step)
-{
-    if (step == _step)
-        return;
-    _step = step;
-    SetRaycastEnable(step == EStep::SelectList_Main, false, true);
-}
-
 Task MenuQuestSpecialSelect::StartUp(SceneArgs arguments)
 {
-    SetStep(EStep::StartUp);
-    co_await MenuScene::StartUp(arguments);
     nowSettings = ArgOr<Settings>(arguments, 0);
-    GameManager::GetUserData().SetBattleFriendUserID(0);
-    historyGiveArg = {nowSettings};
-    classSack = std::make_shared<UserQuestClassificationSack>();
-
-    Outcome<bool> loaded;
-    co_await LoadDetailWindow(loaded);
-    if (!loaded.ValueOr(false)) {
-        SetStep(EStep::ReturnTitle_Ready);
+    Outcome<bool> ready;
+    co_await BeginStartUp(std::move(arguments), {nowSettings}, ready);
+    if (!ready.ValueOr(false))
         co_return;
-    }
     Outcome<ContactResult> tree;
     co_await LoadClassList(tree);
-    if (!tree || tree->IsError()) {
-        SetStep(EStep::ReturnTitle_Ready);
+    if (LeavesAfter(tree))
         co_return;
-    }
     BuildParentList();
     BuildChildList();
     RefreshRightDesc();
@@ -124,22 +106,9 @@ Task MenuQuestSpecialSelect::StartUp(SceneArgs arguments)
 
 void MenuQuestSpecialSelect::OnUpdate()
 {
-    switch (_step) {
-    case EStep::SelectList_Ready:
-        SetStep(EStep::SelectList_Main);
-        break;
-    case EStep::ReturnTitle_Ready:
-        ctrl->RequestReturnTitle();
-        SetStep(EStep::ReturnTitle_Main);
-        break;
+    switch (UpdateSharedStep() ? EStep::None : _step) {
     case EStep::Unlock_Ready:
         Start(_procUnlock());
-        break;
-    case EStep::ShotageStamina_Ready:
-        Start(_procShotageStamina());
-        break;
-    case EStep::RecvWithoutBattleQuest_Ready:
-        Start(_procRecvWithoutBattleQuest());
         break;
     case EStep::ChangeMenu_Ready:
         _procChangeMenu();
@@ -199,8 +168,8 @@ void MenuQuestSpecialSelect::FillParent(int index, Ref<GameObject> row)
     item->SetData(parent);
     item->SetSelect(index == selectParentIndex);
     const std::string label = std::to_string(index);
-    item->Button()->SetLabel(label);
-    item->Button()->SetPushCallback(LabelHandler(this, &MenuQuestSpecialSelect::_pushParentItemButton));
+    item->TopButton()->SetLabel(label);
+    item->TopButton()->SetPushCallback(LabelHandler(this, &MenuQuestSpecialSelect::_pushParentItemButton));
     const Ref<ButtonController> rewardButton = item->RewardIcon()->Button();
     if (!rewardButton)
         return;
@@ -294,7 +263,7 @@ void MenuQuestSpecialSelect::_pushParentItemButton(const std::string& label)
         const auto item = row->GetGameObject()->GetComponent<MenuQuestSpecalSelectParentItem>();
         if (!item || !row->GetGameObject()->IsActiveSelf())
             continue;
-        if (const std::optional<int> position = IndexOf(item->Button()->Label()))
+        if (const std::optional<int> position = IndexOf(item->TopButton()->Label()))
             item->SetSelect(*position == selectParentIndex);
     }
     BuildChildList();
@@ -360,10 +329,20 @@ std::shared_ptr<UserQuestDetailData> MenuQuestSpecialSelect::ChildAt(int index) 
     return childDataList[index];
 }
 
-void MenuQuestSpecialSelect::PrepareSelectedQuest() const
+std::shared_ptr<UserQuestDetailData> MenuQuestSpecialSelect::SelectedQuest() const
+{
+    return ChildAt(selectChildIndex);
+}
+
+void MenuQuestSpecialSelect::RecordSelectedQuest() const
 {
     GameManager::GetUserData().SetPrepareReceiveQuestData(nowSettings.kindID, EQuestKindType::SpecialQuest,
                                                           ChildAt(selectChildIndex)->DetailMasterID(), {}, {}, 0);
+}
+
+bool MenuQuestSpecialSelect::RefusalEndsAtTitle(const ContactResult& report) const
+{
+    return ReturnsToTitle(report);
 }
 
 // An error that asks for the title goes there; any other gives the list back.
@@ -396,40 +375,6 @@ Task MenuQuestSpecialSelect::_procUnlock()
     EndTask(tree.ValueOr({}));
 }
 
-// After a recovery the player presses the quest again.
-Task MenuQuestSpecialSelect::_procShotageStamina()
-{
-    SetStep(EStep::ShotageStamina_Main);
-    const auto child = ChildAt(selectChildIndex);
-    if (!child) {
-        SetStep(EStep::SelectList_Ready);
-        co_return;
-    }
-    Outcome<bool> asksForTitle;
-    co_await RecoverStamina(child->ConsumptionStamina(), asksForTitle);
-    SetStep(asksForTitle.ValueOr(false) ? EStep::ReturnTitle_Ready : EStep::SelectList_Ready);
-}
-
-// A refused report gives the list back, unless it asks for the title.
-Task MenuQuestSpecialSelect::_procRecvWithoutBattleQuest()
-{
-    SetStep(EStep::RecvWithoutBattleQuest_Main);
-    if (!ChildAt(selectChildIndex)) {
-        SetStep(EStep::SelectList_Ready);
-        co_return;
-    }
-    PrepareSelectedQuest();
-    Outcome<WithoutBattleResult> started;
-    co_await ReportWithoutBattle(started);
-    const WithoutBattleResult result = started.ValueOr({});
-    if (result.route == WithoutBattleRoute::Refused) {
-        co_await GameManager::FadeIn(WithoutBattleFadeTime);
-        EndTask(result.report);
-    } else if (result.route == WithoutBattleRoute::Back) {
-        SetStep(EStep::SelectList_Ready);
-    }
-}
-
 void MenuQuestSpecialSelect::_procChangeMenu()
 {
     SetStep(EStep::ChangeMenu_Main);
@@ -438,7 +383,7 @@ void MenuQuestSpecialSelect::_procChangeMenu()
         SetStep(EStep::SelectList_Ready);
         return;
     }
-    PrepareSelectedQuest();
+    RecordSelectedQuest();
     RequestQuestParty(child);
 }
 

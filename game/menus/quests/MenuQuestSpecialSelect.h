@@ -25,38 +25,39 @@ namespace VQX::Menu {
 
 class MenuQuestDetailWindow;
 
+// The special quest list's steps.
+enum class QuestSpecialSelectStep {
+    None = -1,
+    StartUp,
+    SelectList_Ready,
+    SelectList_Main,
+    ReturnTitle_Ready,
+    ReturnTitle_Main,
+    RecvWithoutBattleQuest_Ready,
+    RecvWithoutBattleQuest_Main,
+    ShotageStamina_Ready,
+    ShotageStamina_Main,
+    Unlock_Ready,
+    Unlock_Main,
+    ChangeMenu_Ready,
+    ChangeMenu_Main,
+    OpenQuestDetailWindow_Ready,
+    OpenQuestDetailWindow_Main,
+    OpenClearRewardItemDetailWindow_Ready,
+    OpenClearRewardItemDetailWindow_Main,
+};
+
 // The special quests of one kind: each line on the left with its reward and the key that keeps it open, the chosen
 // line's quests on the right. A quest is checked for the line's key and the stamina and then handed to the party
 // screen, directly or through the friend selection; a quest without battle goes to the quest report.
-class MenuQuestSpecialSelect : public MenuQuestSelectBase {
+class MenuQuestSpecialSelect : public QuestSelectSteps<QuestSpecialSelectStep> {
 public:
     using Settings = QuestSpecialSelectSettings;
 
-    enum class EStep {
-        None = -1,
-        StartUp,
-        SelectList_Ready,
-        SelectList_Main,
-        ReturnTitle_Ready,
-        ReturnTitle_Main,
-        RecvWithoutBattleQuest_Ready,
-        RecvWithoutBattleQuest_Main,
-        ShotageStamina_Ready,
-        ShotageStamina_Main,
-        Unlock_Ready,
-        Unlock_Main,
-        ChangeMenu_Ready,
-        ChangeMenu_Main,
-        OpenQuestDetailWindow_Ready,
-        OpenQuestDetailWindow_Main,
-        OpenClearRewardItemDetailWindow_Ready,
-        OpenClearRewardItemDetailWindow_Main,
-    };
+    using EStep = QuestSpecialSelectStep;
 
     Task StartUp(SceneArgs arguments) override;
 
-    EStep Step() const { return _step; }
-    void SetStep(EStep step);
     int SelectParentIndex() const { return selectParentIndex; }
     const std::vector<std::shared_ptr<UserQuestClassificationData>>& ParentDataList() const { return parentDataList; }
 
@@ -86,17 +87,16 @@ private:
 
     std::shared_ptr<UserQuestClassificationData> SelectParent() const;
     std::shared_ptr<UserQuestDetailData> ChildAt(int index) const;
-    void PrepareSelectedQuest() const;
+    std::shared_ptr<UserQuestDetailData> SelectedQuest() const override;
+    void RecordSelectedQuest() const override;
+    bool RefusalEndsAtTitle(const ContactResult& report) const override;
     void EndTask(const ContactResult& result);
 
     Task _procUnlock();
-    Task _procShotageStamina();
-    Task _procRecvWithoutBattleQuest();
     void _procChangeMenu();
     Task _procOpenQuestDetailWindow();
     Task _procOpenClearRewardItemDetailWindow();
 
-    EStep _step = EStep::None;
     Settings nowSettings;
     std::shared_ptr<UserPresentData> requestOpenDetailWindowClearRewardItemData;
     Ref<TextController> leftUpDesc_Text;

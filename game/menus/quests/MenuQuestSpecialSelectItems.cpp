@@ -99,16 +99,8 @@ void MenuQuestSpecalSelectParentItem::ChallengeDrawer::UpdateTime(DateTime end, 
     beforeTimeSpan = span;
 }
 
-void MenuQuestSpecalSelectParentItem::OnCreate()
+void MenuQuestSpecalSelectParentItem::FindParts()
 {
-    Awake();
-}
-
-void MenuQuestSpecalSelectParentItem::Awake()
-{
-    if (std::exchange(isAwake, true))
-        return;
-    button = GetGameObject()->GetComponent<ButtonController>();
     const Ref<GameObject> widget = Find(WidgetPath);
     title_Text = widget->Find<TextController>("Txt_ChapterTitle");
     clearReward_Item = widget->Find<UIRewardItem>("Img_RewardBG");
@@ -177,12 +169,6 @@ void MenuQuestSpecalSelectParentItem::SetSelect(bool isSelected)
     selectFrame_GO->SetActive(isSelected);
 }
 
-Ref<ButtonController> MenuQuestSpecalSelectParentItem::Button()
-{
-    Awake();
-    return button;
-}
-
 Ref<UIIconLoader> MenuQuestSpecalSelectParentItem::RewardIcon()
 {
     Awake();
@@ -191,16 +177,8 @@ Ref<UIIconLoader> MenuQuestSpecalSelectParentItem::RewardIcon()
 
 // Child rows
 
-void MenuQuestSpecialSelectChildItem::OnCreate()
+void MenuQuestSpecialSelectChildItem::FindParts()
 {
-    Awake();
-}
-
-void MenuQuestSpecialSelectChildItem::Awake()
-{
-    if (std::exchange(isAwake, true))
-        return;
-    top_Button = GetGameObject()->GetComponent<ButtonController>();
     const Ref<GameObject> widget = Find(WidgetPath);
     detail_Button = widget->Find<ButtonController>("Button_Detail");
     detail_Button->SetPushCmnSEType(SoundDefine::ESECommonUI::OpenWindow);
@@ -213,12 +191,7 @@ void MenuQuestSpecialSelectChildItem::Awake()
     lockIcon_GO = widget->Find("Img_Lock");
     blackBoard_GO = widget->Find("Img_Chapter_Widget_black");
     blackBoard_GO->SetActive(false);
-    for (int slot = 0; slot < MISSION_ICON_MAX; ++slot) {
-        ClearMissionIconItem& icon = clearMission_IconList[slot];
-        icon.top_GO = widget->Find(fmt::format("Image_MissionSymbol/Image_MissionSymbolBG_{:03}", slot));
-        icon.on_GO = icon.top_GO->Find("Image_MissionSymbol");
-        icon.top_GO->SetActive(false);
-    }
+    clearMission_IconList.Bind(widget);
 }
 
 void MenuQuestSpecialSelectChildItem::Clear()
@@ -228,8 +201,7 @@ void MenuQuestSpecialSelectChildItem::Clear()
     staminaNum_Text->SetText({});
     for (const Ref<GameObject>& mark : {withoutBattle_GO, clearIcon_GO, completeIcon_GO, newIcon_GO, lockIcon_GO})
         mark->SetActive(false);
-    for (const ClearMissionIconItem& icon : clearMission_IconList)
-        icon.top_GO->SetActive(false);
+    clearMission_IconList.Clear();
     shownQuestId.clear();
 }
 
@@ -252,24 +224,7 @@ void MenuQuestSpecialSelectChildItem::SetData(const std::shared_ptr<UserQuestCla
     title_Text->SetText(child->DetailName());
     staminaNum_Text->SetText(std::to_string(child->ConsumptionStamina()));
     withoutBattle_GO->SetActive(child->IsWithoutBattle());
-    ShowMissions(*child);
-}
-
-// Mission i takes slot 2 - i: the marks fill from the right.
-void MenuQuestSpecialSelectChildItem::ShowMissions(const UserQuestDetailData& child) const
-{
-    const int count = std::min(child.MissionNum(), MISSION_ICON_MAX);
-    for (int index = 0; index < count; ++index) {
-        const ClearMissionIconItem& icon = clearMission_IconList[MISSION_ICON_MAX - 1 - index];
-        icon.top_GO->SetActive(true);
-        icon.on_GO->SetActive(child.GetMissionData_ByIndex(index)->IsComplete());
-    }
-}
-
-Ref<ButtonController> MenuQuestSpecialSelectChildItem::TopButton()
-{
-    Awake();
-    return top_Button;
+    clearMission_IconList.Show(*child);
 }
 
 Ref<ButtonController> MenuQuestSpecialSelectChildItem::DetailButton()

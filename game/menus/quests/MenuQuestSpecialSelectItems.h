@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
-#include "engine/scene/Component.h"
-#include "game/Prelude.h"
+#include "game/menus/quests/QuestListRow.h"
 
 #include <array>
 #include <memory>
@@ -22,7 +21,7 @@ namespace VQX::Menu {
 
 // A special quest line in the left list: its first quest's reward and marks, the key it takes, and how long the key
 // keeps it open, which the row counts down itself.
-class MenuQuestSpecalSelectParentItem : public Component {
+class MenuQuestSpecalSelectParentItem : public QuestListRow {
 public:
     // The key item with the count needed and the count held, in the shortage colour when too few are held.
     struct NeedItemDrawer {
@@ -53,19 +52,16 @@ public:
 
     void SetData(const std::shared_ptr<UserQuestClassificationData>& parent);
     void SetSelect(bool isSelected);
-    Ref<ButtonController> Button();
     Ref<UIIconLoader> RewardIcon();
     const std::shared_ptr<UserQuestClassificationData>& ViewQuestClassData() const { return viewQuestClassData; }
 
 protected:
-    void OnCreate() override;
     void OnUpdate() override;
 
 private:
-    void Awake();
+    void FindParts() override;
     void Clear();
 
-    Ref<ButtonController> button;
     Ref<TextController> title_Text;
     Ref<UIRewardItem> clearReward_Item;
     NeedItemDrawer needItem_Drawer;
@@ -78,35 +74,23 @@ private:
     Ref<GameObject> selectFrame_GO;
     Ref<GameObject> battleNone_GO;
     std::shared_ptr<UserQuestClassificationData> viewQuestClassData;
-    bool isAwake = false;
 };
 
 // A quest of the chosen line in the right list: its cost and marks, its missions from the right, and a detail button
 // for a quest with a battle.
-class MenuQuestSpecialSelectChildItem : public Component {
+class MenuQuestSpecialSelectChildItem : public QuestListRow {
 public:
-    static constexpr int MISSION_ICON_MAX = 3;
-
-    struct ClearMissionIconItem {
-        Ref<GameObject> top_GO;
-        Ref<GameObject> on_GO;
-    };
+    static constexpr int MISSION_ICON_MAX = QuestMissionMarks::Count;
 
     void SetData(const std::shared_ptr<UserQuestClassificationData>& parent,
                  const std::shared_ptr<UserQuestDetailData>& child);
-    Ref<ButtonController> TopButton();
     Ref<ButtonController> DetailButton();
     const std::string& ShownQuestId() const { return shownQuestId; }
 
-protected:
-    void OnCreate() override;
-
 private:
-    void Awake();
+    void FindParts() override;
     void Clear();
-    void ShowMissions(const UserQuestDetailData& child) const;
 
-    Ref<ButtonController> top_Button;
     Ref<ButtonController> detail_Button;
     Ref<TextController> title_Text;
     Ref<GameObject> withoutBattle_GO;
@@ -116,9 +100,8 @@ private:
     Ref<GameObject> newIcon_GO;
     Ref<GameObject> lockIcon_GO;
     Ref<GameObject> blackBoard_GO;
-    std::array<ClearMissionIconItem, MISSION_ICON_MAX> clearMission_IconList;
+    QuestMissionMarks clearMission_IconList;
     std::string shownQuestId;
-    bool isAwake = false;
 };
 
 } // namespace VQX::Menu

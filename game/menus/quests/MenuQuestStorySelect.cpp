@@ -106,14 +106,6 @@ void MenuQuestStorySelect::OnCreate()
     }
 }
 
-void MenuQuestStorySelect::SetStep(EStep step)
-{
-    if (step == _step)
-        return;
-    _step = step;
-    SetRaycastEnable(step == EStep::SelectList_Main, false, true);
-}
-
 void MenuQuestStorySelect::SetClassSelectIndex(int index)
 {
     _classSelectIndex = index;
@@ -155,39 +147,26 @@ std::shared_ptr<UserQuestDetailData> MenuQuestStorySelect::SelectDetailData() co
 
 Task MenuQuestStorySelect::StartUp(SceneArgs arguments)
 {
-    SetStep(EStep::StartUp);
-    co_await MenuScene::StartUp(arguments);
-
+    const Settings settings = ArgOr<Settings>(arguments, 0);
+    Outcome<bool> ready;
+    co_await BeginStartUp(std::move(arguments), {settings}, ready);
     contactResult = {};
     ctrl->SetCallbackPushLeftButton(Bind(this, &MenuQuestStorySelect::OnBack));
-    const Settings settings = ArgOr<Settings>(arguments, 0);
-    GameManager::GetUserData().SetBattleFriendUserID(0);
-    historyGiveArg = {settings};
-    classSack = std::make_shared<UserQuestClassificationSack>();
-
-    Outcome<bool> loaded;
-    co_await LoadDetailWindow(loaded);
-    if (!loaded.ValueOr(false)) {
-        SetStep(EStep::ReturnTitle_Ready);
+    if (!ready.ValueOr(false))
         co_return;
-    }
     currentSetting = settings;
 
     if (currentSetting.menuType == MenuType::Character) {
         const auto units = GameManager::UpdateUnitCardSack_Contact();
         co_await units;
-        if (units->IsError()) {
-            SetStep(EStep::ReturnTitle_Ready);
+        if (LeavesUnless(!units->IsError()))
             co_return;
-        }
     }
 
     Outcome<ContactResult> tree;
     co_await LoadQuestList(tree);
-    if (!tree || tree->IsError()) {
-        SetStep(EStep::ReturnTitle_Ready);
+    if (LeavesAfter(tree))
         co_return;
-    }
     RefreshTitle();
     RefreshInformation();
     BuildClassList();
@@ -210,23 +189,10 @@ Task MenuQuestStorySelect::CleanUp(SceneArgs arguments)
 
 void MenuQuestStorySelect::OnUpdate()
 {
-    switch (_step) {
-    case EStep::SelectList_Ready:
-        SetStep(EStep::SelectList_Main);
-        break;
-    case EStep::ReturnTitle_Ready:
-        ctrl->RequestReturnTitle();
-        SetStep(EStep::ReturnTitle_Main);
-        break;
+    switch (UpdateSharedStep() ? EStep::None : _step) {
     case EStep::ChangeMenu_Ready:
         SetStep(EStep::ChangeMenu_Main);
         StartSelectedQuest();
-        break;
-    case EStep::RecvWithoutBattleQuest_Ready:
-        Start(_recvWithoutBattleQuest());
-        break;
-    case EStep::ShotageStamina_Ready:
-        Start(_shortageStamina());
         break;
     case EStep::Unlock_Ready:
         Start(_unlock());
@@ -594,38 +560,6 @@ void MenuQuestStorySelect::StartSelectedQuest()
     }
     RecordSelectedQuest();
     RequestQuestParty(quest);
-}
-
-// Any refusal of the report ends at the title.
-Task MenuQuestStorySelect::_recvWithoutBattleQuest()
-{
-    SetStep(EStep::RecvWithoutBattleQuest_Main);
-    if (!SelectDetailData()) {
-        SetStep(EStep::SelectList_Ready);
-        co_return;
-    }
-    RecordSelectedQuest();
-    contactResult = {};
-    Outcome<WithoutBattleResult> started;
-    co_await ReportWithoutBattle(started);
-    const WithoutBattleRoute route = started.ValueOr({}).route;
-    if (route == WithoutBattleRoute::Refused)
-        SetStep(EStep::ReturnTitle_Ready);
-    else if (route == WithoutBattleRoute::Back)
-        SetStep(EStep::SelectList_Ready);
-}
-
-Task MenuQuestStorySelect::_shortageStamina()
-{
-    SetStep(EStep::ShotageStamina_Main);
-    const auto quest = SelectDetailData();
-    if (!quest) {
-        SetStep(EStep::SelectList_Ready);
-        co_return;
-    }
-    Outcome<bool> asksForTitle;
-    co_await RecoverStamina(quest->ConsumptionStamina(), asksForTitle);
-    SetStep(asksForTitle.ValueOr(false) ? EStep::ReturnTitle_Ready : EStep::SelectList_Ready);
 }
 
 Task MenuQuestStorySelect::_unlock()

@@ -30,42 +30,43 @@ namespace VQX::Menu {
 class MenuQuestDetailWindow;
 class MenuQuestStorySelectGroupItem;
 
+// The story list's steps.
+enum class QuestStorySelectStep {
+    None = -1,
+    StartUp,
+    SelectList_Ready,
+    SelectList_Main,
+    ReturnTitle_Ready,
+    ReturnTitle_Main,
+    ChangeMenu_Ready,
+    ChangeMenu_Main,
+    RecvWithoutBattleQuest_Ready,
+    RecvWithoutBattleQuest_Main,
+    ShotageStamina_Ready,
+    ShotageStamina_Main,
+    Unlock_Ready,
+    Unlock_Main,
+    TimeOutQuest_Ready,
+    TimeOutQuest_Main,
+    UpdateSack_Ready,
+    UpdateSack_Main,
+};
+
 // The quests of the story, of a character or of the day: chapters, up to three difficulty tabs, and the chosen
 // difficulty's quests. A quest is checked for its time and stamina and then handed to the party screen, directly or
 // through the friend selection; a chapter that a lapsed key keeps shut offers the key.
-class MenuQuestStorySelect : public MenuQuestSelectBase {
+class MenuQuestStorySelect : public QuestSelectSteps<QuestStorySelectStep> {
 public:
     using Settings = QuestStorySelectSettings;
     using MenuType = Settings::MenuType;
 
-    enum class EStep {
-        None = -1,
-        StartUp,
-        SelectList_Ready,
-        SelectList_Main,
-        ReturnTitle_Ready,
-        ReturnTitle_Main,
-        ChangeMenu_Ready,
-        ChangeMenu_Main,
-        RecvWithoutBattleQuest_Ready,
-        RecvWithoutBattleQuest_Main,
-        ShotageStamina_Ready,
-        ShotageStamina_Main,
-        Unlock_Ready,
-        Unlock_Main,
-        TimeOutQuest_Ready,
-        TimeOutQuest_Main,
-        UpdateSack_Ready,
-        UpdateSack_Main,
-    };
+    using EStep = QuestStorySelectStep;
 
     static constexpr int GROUP_BUTTON_MAX = 3;
 
     Task StartUp(SceneArgs arguments) override;
     Task CleanUp(SceneArgs arguments) override;
 
-    EStep Step() const { return _step; }
-    void SetStep(EStep step);
     int ClassSelectIndex() const { return _classSelectIndex; }
     int GroupSelectIndex() const { return groupSelectIndex; }
     int DetailSelectIndex() const { return detailSelectIndex; }
@@ -115,14 +116,14 @@ private:
     void SetVerticalScroll(bool scrolls);
 
     void StartSelectedQuest();
-    void RecordSelectedQuest() const;
-    Task _recvWithoutBattleQuest();
-    Task _shortageStamina();
+    std::shared_ptr<UserQuestDetailData> SelectedQuest() const override { return SelectDetailData(); }
+    void RecordSelectedQuest() const override;
+    // Any refusal of the report ends at the title.
+    bool RefusalEndsAtTitle(const ContactResult&) const override { return true; }
     Task _unlock();
     Task _timeOutQuest();
     Task _updateSack();
 
-    EStep _step = EStep::None;
     Settings currentSetting;
     std::vector<std::shared_ptr<UserQuestClassificationData>> classDataList;
     int _classSelectIndex = -1;

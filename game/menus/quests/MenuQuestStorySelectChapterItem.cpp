@@ -24,18 +24,8 @@ constexpr const char* NoCount = "-";
 
 } // namespace
 
-void MenuQuestStorySelectChapterItem::OnCreate()
+void MenuQuestStorySelectChapterItem::FindParts()
 {
-    Awake();
-}
-
-void MenuQuestStorySelectChapterItem::Awake()
-{
-    if (isAwake)
-        return;
-    isAwake = true;
-    top_GO = GetGameObject();
-    top_Button = top_GO->GetComponent<ButtonController>();
     const Ref<GameObject> widget = top_GO->Find(WidgetPath);
     title_Text = widget->Find<TextController>("Txt_ChapterTitle");
     missionClearTitle_GO = widget->Find("Img_MissionClearBG");
@@ -60,12 +50,6 @@ Ref<UIIconLoader> MenuQuestStorySelectChapterItem::RewardIcon()
 {
     Awake();
     return clearReward_Item->IconLoader();
-}
-
-Ref<ButtonController> MenuQuestStorySelectChapterItem::TopButton()
-{
-    Awake();
-    return top_Button;
 }
 
 void MenuQuestStorySelectChapterItem::ClearData()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "game/Prelude.h"
+#include "game/menus/quests/QuestListRow.h"
 
 #include <memory>
 
@@ -21,7 +20,7 @@ namespace VQX::Menu {
 
 // A chapter in the quest selection's list, filled for the story, a daily quest or a character's episodes. The chapter
 // list shows every chapter with the group of the selected tab.
-class MenuQuestStorySelectChapterItem : public Component {
+class MenuQuestStorySelectChapterItem : public QuestListRow {
 public:
     void ClearData();
     void SetData_Story(const std::shared_ptr<UserQuestClassificationData>& chapter,
@@ -34,18 +33,12 @@ public:
     void SetGrayOut(bool isGray);
     void SetLock(bool isLocked);
     Ref<UIIconLoader> RewardIcon();
-    Ref<ButtonController> TopButton();
-
-protected:
-    void OnCreate() override;
 
 private:
-    void Awake();
+    void FindParts() override;
     void ShowTitle(const UserQuestClassificationData& chapter);
     void ShowGroup(const UserQuestGroupData* group);
 
-    Ref<GameObject> top_GO;
-    Ref<ButtonController> top_Button;
     Ref<TextController> title_Text;
     Ref<GameObject> missionClearTitle_GO;
     Ref<RectTransformGroup> missionClearCount_RectGroup;
@@ -64,7 +57,6 @@ private:
     Ref<AdventureButtonReceiver> advBtnReceiver;
     bool isLock = false;
     bool isGlayOut = false;
-    bool isAwake = false;
 };
 
 } // namespace VQX::Menu

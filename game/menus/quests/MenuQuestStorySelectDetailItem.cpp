@@ -83,18 +83,8 @@ void MenuQuestStorySelectDetailItem::TimeInfomationUI::SetActive(std::string lab
     right_Text->SetText(GameManager::GetRemainingTimeStrByLocalNowTime(end, true));
 }
 
-void MenuQuestStorySelectDetailItem::OnCreate()
+void MenuQuestStorySelectDetailItem::FindParts()
 {
-    Awake();
-}
-
-void MenuQuestStorySelectDetailItem::Awake()
-{
-    if (isAwake)
-        return;
-    isAwake = true;
-    top_GO = GetGameObject();
-    top_Button = top_GO->GetComponent<ButtonController>();
     const Ref<GameObject> widget = top_GO->Find(WidgetPath);
     title_Text = widget->Find<TextController>("Txt_ChapterTitle");
     stamina_Text = widget->Find<TextController>("Image_StaminaBG/Text_ItemNo");
@@ -119,12 +109,7 @@ void MenuQuestStorySelectDetailItem::Awake()
         row.top_GO->SetActive(false);
     }
     timeInfoTopBase_GO->SetActive(false);
-    for (int index = 0; index < MISSION_ICON_MAX; ++index) {
-        const Ref<GameObject> mark =
-            widget->Find(fmt::format("Image_MissionSymbol/Image_MissionSymbolBG_{:03}", index));
-        clearMission_IconList[index] = {mark, mark->Find("Image_MissionSymbol")};
-        mark->SetActive(false);
-    }
+    clearMission_IconList.Bind(widget);
     advBtnReceiver = top_GO->GetComponent<AdventureButtonReceiver>();
     if (const Ref<GameObject> banner = widget->Find("Asset_Notrelease")) {
         notRelease = NotRelease{banner, banner->Find<TextController>("Text")};
@@ -133,12 +118,6 @@ void MenuQuestStorySelectDetailItem::Awake()
     useItem_GO = widget->Find("Image_StaminaBG2");
     useItem_TextGroup = useItem_GO->Find<TextExGroup>("ValueObj");
     useItemIcon_Image = useItem_GO->Find<ImageAssetController>("Icon");
-}
-
-Ref<ButtonController> MenuQuestStorySelectDetailItem::TopButton()
-{
-    Awake();
-    return top_Button;
 }
 
 Ref<ButtonController> MenuQuestStorySelectDetailItem::DetailButton()
@@ -167,8 +146,7 @@ void MenuQuestStorySelectDetailItem::ClearData()
          {nonBattleIcon_GO, blackFilter_GO, lockIcon_GO, newIcon_GO, clearIcon_GO, completeIcon_GO, useItem_GO})
         part->SetActive(false);
     top_Button->SetPushEnable(true);
-    for (const ClearMissionIconItem& mark : clearMission_IconList)
-        mark.top_GO->SetActive(false);
+    clearMission_IconList.Clear();
     for (const TimeInfomationUI& row : timeInfoUIList)
         row.SetInactive();
     if (advBtnReceiver)
@@ -216,7 +194,7 @@ void MenuQuestStorySelectDetailItem::SetData(const std::shared_ptr<UserQuestDeta
     stamina_Text->SetText(std::to_string(quest->ConsumptionStamina()));
     nonBattleIcon_GO->SetActive(quest->IsWithoutBattle());
     reward_Item->SetData(quest->ClearRewardData(), quest->IsClear());
-    ShowMissionMarks(*quest);
+    clearMission_IconList.Show(*quest);
 }
 
 // The key that the quest takes: the count needed against the count held, red while short, and then locked.
@@ -287,17 +265,6 @@ const MenuQuestStorySelectDetailItem::TimeInfomationUI* MenuQuestStorySelectDeta
             return &row;
     }
     return nullptr;
-}
-
-// The first mission takes the last mark, so that the marks fill from the right.
-void MenuQuestStorySelectDetailItem::ShowMissionMarks(const UserQuestDetailData& quest)
-{
-    const int count = std::min(quest.MissionNum(), MISSION_ICON_MAX);
-    for (int mission = 0; mission < count; ++mission) {
-        const ClearMissionIconItem& mark = clearMission_IconList[MISSION_ICON_MAX - 1 - mission];
-        mark.top_GO->SetActive(true);
-        mark.on_GO->SetActive(quest.GetMissionData_ByIndex(mission)->IsComplete());
-    }
 }
 
 void MenuQuestStorySelectDetailItem::SetTopButtonLabel(std::string label)

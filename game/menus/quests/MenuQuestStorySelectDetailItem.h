@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
-#include "game/Prelude.h"
+#include "game/menus/quests/QuestListRow.h"
 #include "game/ui/toolkit/fades/FadeSwitchCanvasGroupController.h"
 
 #include <optional>
@@ -29,10 +29,10 @@ struct QuestStorySelectSettings;
 
 // A quest in the quest selection's list: its cost, reward and marks, up to three rows of time (the quest's period and
 // the running campaigns), its missions' marks, the key it takes, and a banner while it is only shown.
-class MenuQuestStorySelectDetailItem : public Component {
+class MenuQuestStorySelectDetailItem : public QuestListRow {
 public:
     static constexpr int TIME_INFO_MAX = 3;
-    static constexpr int MISSION_ICON_MAX = 3;
+    static constexpr int MISSION_ICON_MAX = QuestMissionMarks::Count;
 
     // One row of time; the rows take turns through the item's fade switcher.
     struct TimeInfomationUI {
@@ -45,11 +45,6 @@ public:
         void SetInactive() const;
         void SetActive(std::string label, DateTime end) const;
         bool IsFree() const { return !top_GO->IsActiveSelf(); }
-    };
-
-    struct ClearMissionIconItem {
-        Ref<GameObject> top_GO;
-        Ref<GameObject> on_GO;
     };
 
     struct NotRelease {
@@ -66,25 +61,18 @@ public:
                  const std::shared_ptr<UserQuestGroupData>& group, const QuestStorySelectSettings& settings);
     void SetTopButtonLabel(std::string label);
     void SetDetailButtonLabel(std::string label);
-    Ref<ButtonController> TopButton();
     Ref<ButtonController> DetailButton();
     Ref<UIIconLoader> RewardIcon();
 
-protected:
-    void OnCreate() override;
-
 private:
-    void Awake();
+    void FindParts() override;
     void SetNotRelease(const std::string& text) const;
     void ShowKey(const UserQuestDetailData& quest);
     void ShowPeriod(const UserQuestDetailData& quest, const UserQuestClassificationData* chapter,
                     const QuestStorySelectSettings& settings);
     void ShowCampaigns(const UserQuestGroupData& group);
     const TimeInfomationUI* FreeTimeRow() const;
-    void ShowMissionMarks(const UserQuestDetailData& quest);
 
-    Ref<GameObject> top_GO;
-    Ref<ButtonController> top_Button;
     Ref<TextController> title_Text;
     Ref<TextController> stamina_Text;
     Ref<UIRewardItem> reward_Item;
@@ -98,13 +86,12 @@ private:
     Ref<GameObject> timeInfoTopBase_GO;
     Ref<FadeSwitchCanvasGroupController> fadeSwitchCtrl;
     std::array<TimeInfomationUI, TIME_INFO_MAX> timeInfoUIList;
-    std::array<ClearMissionIconItem, MISSION_ICON_MAX> clearMission_IconList;
+    QuestMissionMarks clearMission_IconList;
     Ref<AdventureButtonReceiver> advBtnReceiver;
     std::optional<NotRelease> notRelease;
     Ref<GameObject> useItem_GO;
     Ref<TextExGroup> useItem_TextGroup;
     Ref<ImageAssetController> useItemIcon_Image;
-    bool isAwake = false;
 };
 
 } // namespace VQX::Menu

@@ -8,29 +8,13 @@ namespace VQX::Menu {
 
 VQX_COMPONENT(MenuQuestStorySelectGroupItem, "VQX.Menu.MenuQuestStorySelectGroupItem");
 
-void MenuQuestStorySelectGroupItem::OnCreate()
+void MenuQuestStorySelectGroupItem::FindParts()
 {
-    Awake();
-}
-
-void MenuQuestStorySelectGroupItem::Awake()
-{
-    if (isAwake)
-        return;
-    isAwake = true;
-    top_GO = GetGameObject();
-    top_Button = top_GO->GetComponent<ButtonController>();
     text = top_GO->Find<TextController>("gfx/Text00");
     grayOut = top_GO->Find("gfx/Image_Dark");
     lockMark = top_GO->Find("gfx/Image_Lock");
     lockMark->SetActive(false);
     newObj = top_GO->Find("gfx/Anim_NEWIcon");
-}
-
-Ref<ButtonController> MenuQuestStorySelectGroupItem::TopButton()
-{
-    Awake();
-    return top_Button;
 }
 
 void MenuQuestStorySelectGroupItem::SetData(const UserQuestGroupData* group, int index, bool isCharacterList)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "game/Prelude.h"
+#include "game/menus/quests/QuestListRow.h"
 
 #include <string>
 
@@ -14,27 +13,20 @@ class UserQuestGroupData;
 namespace VQX::Menu {
 
 // One difficulty tab of the quest selection. A locked tab looks disabled but still takes presses.
-class MenuQuestStorySelectGroupItem : public Component {
+class MenuQuestStorySelectGroupItem : public QuestListRow {
 public:
     // Without a group the tab is hidden. A group without quests is locked unless the screen lists characters.
     void SetData(const UserQuestGroupData* group, int index, bool isCharacterList);
     void SetLock(bool isLocked);
     void SetSelect(bool isSelected);
-    Ref<ButtonController> TopButton();
-
-protected:
-    void OnCreate() override;
 
 private:
-    void Awake();
+    void FindParts() override;
 
-    Ref<GameObject> top_GO;
-    Ref<ButtonController> top_Button;
     Ref<TextController> text;
     Ref<GameObject> grayOut;
     Ref<GameObject> lockMark;
     Ref<GameObject> newObj;
-    bool isAwake = false;
 };
 
 } // namespace VQX::Menu

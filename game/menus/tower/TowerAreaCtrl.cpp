@@ -153,9 +153,7 @@ void MenuTowerMain::AreaCtrl::SetTowerMedalNum(int num)
 
 void MenuTowerMain::AreaCtrl::Dispose()
 {
-    for (const auto& item : itemList)
-        item->Dispose();
-    itemList.clear();
+    DisposeRows(itemList);
     if (imgExcItemIcon)
         imgExcItemIcon->UnLoadImage();
 }

@@ -298,9 +298,7 @@ void MenuTowerMain::FloorCtrl::CharaInList()
 
 void MenuTowerMain::FloorCtrl::Dispose()
 {
-    for (const auto& item : itemList)
-        item->Dispose();
-    itemList.clear();
+    DisposeRows(itemList);
     if (progChara)
         progChara->Dispose();
 }

@@ -3,8 +3,10 @@
 #include "game/menus/tower/MenuTowerMain.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace VQX::Menu {
 
@@ -50,6 +52,14 @@ protected:
     Ref<GameObject> CloneRow(std::size_t index) const;
     // A button's press hands its label to the callback.
     static void BindPress(const Ref<ButtonController>& button, LabelCallback callback);
+    // Disposes every row and empties the list.
+    template <class Item>
+    static void DisposeRows(std::vector<std::unique_ptr<Item>>& rows)
+    {
+        for (const auto& row : rows)
+            row->Dispose();
+        rows.clear();
+    }
     // The rule button's words, and the address of the event's rule page as its label.
     void SetRule(const UserTowerEventData& event) const;
 
