@@ -110,6 +110,7 @@ protected:
     void Advance(int nextClock)
     {
         static const std::map<int, std::string> pictures = {
+            {ArrivedFrame + 1, "seeded-attack-stopping.png"},
             {ArrivedFrame + 2, "seeded-attack-arrived.png"},
             {StrikeFrame, "seeded-attack-strike.png"},
         };
