@@ -37,6 +37,9 @@ constexpr int ObjectsSettledAfter = 2;
 // objects, textures or sounds left behind would cost tens of megabytes each time.
 constexpr int MemorySettledAfter = 5;
 constexpr double ResidentNoiseMegabytes = 16;
+// What the heap holds is exact. Of the game's nothing grows; the test's own records do, by some 20 KB a battle: the
+// test server's log of the calls it answered, and the driver's frame times.
+constexpr double LiveGrowthMegabytes = 1;
 constexpr double BytesPerMegabyte = 1024 * 1024;
 
 // From the home screen to the tower's floor list, through the first floor's story.
@@ -100,6 +103,7 @@ struct Level {
     int objects = 0;
     std::size_t bundles = 0;
     double residentMegabytes = 0;
+    double liveMegabytes = 0; // what the heap holds, without the allocator's free pages and pools
 };
 
 // The resident size is read with the sanitizer's memory given back: freed blocks in its quarantine and emptied pages.
@@ -108,9 +112,13 @@ Level Measure()
 #ifdef VANTRELL_ADDRESS_SANITIZER
     __sanitizer_purge_allocator();
 #endif
-    return {.objects = Engine::Scenes::ObjectCount(),
-            .bundles = Engine::AssetStore::OpenBundles().size(),
-            .residentMegabytes = static_cast<double>(Engine::SystemInfo::UsedMemory()) / BytesPerMegabyte};
+    Level level{.objects = Engine::Scenes::ObjectCount(),
+                .bundles = Engine::AssetStore::OpenBundles().size(),
+                .residentMegabytes = static_cast<double>(Engine::SystemInfo::UsedMemory()) / BytesPerMegabyte};
+#ifdef VANTRELL_ADDRESS_SANITIZER
+    level.liveMegabytes = static_cast<double>(__sanitizer_get_current_allocated_bytes()) / BytesPerMegabyte;
+#endif
+    return level;
 }
 
 class BattlesRepeatedTest : public Testing::GameTest {};
@@ -125,8 +133,9 @@ TEST_F(BattlesRepeatedTest, ThirtyBattlesEnteredAndLeftKeepObjectsBundlesAndMemo
         inBattle.push_back(Measure());
         Play(OutOfTheBattle);
         left.push_back(Measure());
-        fmt::print("battle {:2}: in battle {} objects, left {} objects, {} bundles, {:.1f} MB\n", battle,
-                   inBattle.back().objects, left.back().objects, left.back().bundles, left.back().residentMegabytes);
+        fmt::print("battle {:2}: in battle {} objects, left {} objects, {} bundles, {:.1f} MB, live {:.3f} MB\n",
+                   battle, inBattle.back().objects, left.back().objects, left.back().bundles,
+                   left.back().residentMegabytes, left.back().liveMegabytes);
     }
 
     const Level& settledIn = inBattle[ObjectsSettledAfter];
@@ -141,6 +150,10 @@ TEST_F(BattlesRepeatedTest, ThirtyBattlesEnteredAndLeftKeepObjectsBundlesAndMemo
     const double highest =
         std::ranges::max(left | std::views::drop(MemorySettledAfter), {}, &Level::residentMegabytes).residentMegabytes;
     EXPECT_LT(highest - settledMegabytes, ResidentNoiseMegabytes) << "from " << settledMegabytes << " MB";
+    const double settledLive = left[MemorySettledAfter].liveMegabytes;
+    const double highestLive =
+        std::ranges::max(left | std::views::drop(MemorySettledAfter), {}, &Level::liveMegabytes).liveMegabytes;
+    EXPECT_LT(highestLive - settledLive, LiveGrowthMegabytes) << "the heap from " << settledLive << " MB";
 }
 
 } // namespace
