@@ -124,7 +124,14 @@ TEST_F(LeagueSecondMainBattleTest, ShowsThePlaceAndEndsWithTheLeague)
     Play("server merge 1 pvp_league \"{\\\"schedule_from\\\": \\\"" + from.ToString("yyyy-MM-dd HH:mm:ss") + "\\\"}\"");
     Play("tap Button_Menu_NewPvEMatchMenu\nwait Canvas_New_PvE\nwait PvE_Grade/PvE_Rank\ngone PvE_Grade/PvE_GoalPoint");
     EXPECT_EQ(NewPveMenuTop::endTime().ToString("yyyy-MM-dd HH:mm"), from.AddDays(10).ToString("yyyy-MM-dd HH:mm"));
-    Play("expect PvE_Head_Season/text01 \"～" + NewPveMenuTop::endTime().ToString("MM/dd HH:mm") + "\"");
+    Play("expect PvE_Head_Season/text01 \"～" + NewPveMenuTop::endTime().ToString("MM/dd HH:mm") + "\"\nsleep 1");
+    Shot("league-second-top-main.png");
+
+    // Once fought, the place and the points show with their units, and the notices that there are none go.
+    Play("server merge 1 pvp_league \"{\\\"point\\\": 4200, \\\"battle_num\\\": 3}\"");
+    Play("tap Button_Back\nscreen Home\ntap Button_Menu_NewPvEMatchMenu\nwait Canvas_New_PvE");
+    Play("wait PvE_Rank/Season_Rank/Contents/Text_Unit\ngone PvE_Rank/Season_Rank/Text_0ptMsg\nsleep 1");
+    Shot("league-second-top-main-placed.png");
 }
 
 } // namespace
