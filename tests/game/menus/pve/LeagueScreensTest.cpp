@@ -307,6 +307,8 @@ TEST_F(LeagueScreensTest, WithoutAStandingEventOrTermItsEndIsShownAndTheLeagueLe
         const std::size_t before = Server().Calls().size();
         Play("screen Home\ntap Button_Menu_PvEMatchMenu\nwait Canvas_Cmn_Dialog_000_Decide");
         Expect("Canvas_Cmn_Dialog_000_Decide", test.notice);
+        Play("sleep 0.5");
+        Shot(std::string("league-ended-") + test.league + ".png");
         Play("tap Button_No\nscreen Home");
         const std::vector<ServerCall> calls = Server().Calls();
         for (std::size_t index = before; index < calls.size(); ++index) {
