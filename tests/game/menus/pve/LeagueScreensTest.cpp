@@ -198,7 +198,7 @@ TEST_F(LeagueScreensTest, TheRenewalCountsDownGreyAndOpensAtFourInTheMorning)
     Gone("GroupSet_list/ValueObj");
 }
 
-TEST_F(LeagueScreensTest, ARenewalDrawsOtherOpponentsWhichLeavingTheLeagueKeeps)
+TEST_F(LeagueScreensTest, ARenewalDrawsOtherOpponentsWhichLeavingTheLeagueAndARestartKeep)
 {
     EnterLeague();
     Play("tap Button_Decision\nwait Canvas_List_PvEPlayer");
@@ -217,6 +217,15 @@ TEST_F(LeagueScreensTest, ARenewalDrawsOtherOpponentsWhichLeavingTheLeagueKeeps)
     Play("tap Button_Menu_PvEMatchMenu\nwait Canvas_PvE\ntap Button_Decision\nwait Content/Asset_PvEPlayer_0");
     EXPECT_EQ(FirstRow(), renewed);
     EXPECT_FALSE(List()->IsReloadAllowed());
+
+    // And so does a restart a minute later: the same opponents, still counting down from the renewal.
+    const std::string renewedAt = Preferences::GetString("pveReloadTime");
+    Play("clock \"" + Engine::WallClock::Now().AddMinutes(1).ToString() + "\"\nrestart\nlogin\nscreen Home");
+    Play("tap Button_Menu_PvEMatchMenu\nwait Canvas_PvE\ntap Button_Decision\nwait Content/Asset_PvEPlayer_0");
+    EXPECT_EQ(FirstRow(), renewed);
+    EXPECT_EQ(Preferences::GetString("pveReloadTime"), renewedAt);
+    EXPECT_FALSE(List()->IsReloadAllowed());
+    Expect("ValueObj", "で更新できます");
 }
 
 TEST_F(LeagueScreensTest, ARefusedRenewalKeepsTheListAndTheNextSubScreenStillOpens)
