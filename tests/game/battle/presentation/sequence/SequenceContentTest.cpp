@@ -1,6 +1,8 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/Markup.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/audio/SoundFiles.h"
 #include "engine/base/Files.h"
 #include "engine/base/Regex.h"
 #include "engine/base/Strings.h"
@@ -9,6 +11,7 @@
 #include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/BattleSeq_Base.h"
+#include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/units/BattleObject.h"
@@ -255,6 +258,30 @@ std::shared_ptr<Bundle> OpenBundle(const std::string& name)
 }
 
 class SequenceContentTest : public Engine::Testing::EngineTest {};
+
+// A hit sound that its bank lacks is silence, on every hit of its kind.
+TEST_F(SequenceContentTest, EveryHitsSoundIsInItsBank)
+{
+    const std::shared_ptr<Bundle> common = OpenBundle(SystemBundle);
+    ASSERT_TRUE(common);
+    const Asset<BattleSeqParam::Data> params = common->Load<BattleSeqParam::Data>("btl_seq_param");
+    ASSERT_TRUE(params);
+    std::map<std::string, std::optional<SoundBank>> banks;
+    for (const BattleSeqParam::HitParam& hit : params->hits) {
+        if (hit.se_cue.empty())
+            continue;
+        auto [bank, isNew] = banks.try_emplace(hit.se_bank);
+        if (isNew) {
+            const std::shared_ptr<Bundle> packed = OpenBundle("sound/" + Strings::ToLower(hit.se_bank));
+            const Asset<TextAsset> file = packed ? packed->Load<TextAsset>(hit.se_bank + ".acb") : nullptr;
+            bank->second = file ? SoundBank::Read(file->Text()) : std::nullopt;
+        }
+        ASSERT_TRUE(bank->second) << hit.se_bank << " of " << hit.code;
+        EXPECT_EQ(std::ranges::count(bank->second->cues, hit.se_cue, &Cue::name), 1)
+            << hit.code << ": " << hit.se_bank << " has no cue " << hit.se_cue;
+    }
+    EXPECT_FALSE(banks.empty());
+}
 
 TEST_F(SequenceContentTest, EveryNamedSequenceIsPackedWhereTheGameLooksForIt)
 {
