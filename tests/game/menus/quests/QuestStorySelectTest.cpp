@@ -175,6 +175,7 @@ TEST_F(QuestStorySelectTest, AQuestWithoutBattleFadesOutAndTheListComesBack)
     WaitUntil("the friend selection's request",
               [this] { return screen->Step() == MenuQuestStorySelect::EStep::ChangeMenu_Main; });
     EXPECT_EQ(GameManager::GetUserData().ReturnMenuQuestKindID(), "KND_0001");
+    EXPECT_EQ(GameManager::GetUserData().ReturnMenuQuestKindType(), GameDefine::EQuestKindType::Story);
     EXPECT_EQ(GameManager::GetUserData().SelectQuestTemp().QuestDetailID(), "QST_0101");
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/player/equipment/UserItemSack.h"
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/data/wire/quests/TowerRecords.h"
+#include "game/menus/party/PartySettings.h"
 #include "game/menus/tower/MenuTowerCtrl.h"
 #include "game/menus/tower/MenuTowerMain.h"
 #include "game/menus/tower/TowerFloorCtrl.h"
@@ -291,6 +292,63 @@ TEST_F(TowerListsTest, AFloorWithNeitherBattleNorStoryIsClearedAtItsStartAndTheT
     EXPECT_EQ(screen->TowerSack().EventData()->UserTrainingPoint(), 7) << "the floor's three points are spent";
     EXPECT_EQ(Root().HistoryNum(), historyBefore) << "opened again without history";
     EXPECT_EQ(GameManager::Fade()->FadeColor().a, 0.0f) << "not left dark";
+}
+
+// Back from the latest floor, 一の間, which the run cleared: the climber jumps up to 二の間 and cheers with her joyful
+// picture.
+TEST_F(TowerListsTest, AClearOfTheLatestFloorJumpsTheClimberUpAFloorAndSheCheers)
+{
+    using EMiniCharImageType = MenuTowerMain::ProgressChara::EMiniCharImageType;
+    OpenTower();
+    auto played = std::make_shared<UserTowerFloorData>();
+    played->Copy(*screen->TowerSack().GetFloorDataForMasterID("TWR_FLOOR_01"));
+    played->SetIsLateData(true);
+    Play(R"(server merge 1 tower "{\"cleared\": {\"TWR_FLOOR_01\": true}}")");
+    Root().RequestChangeMenu(EMenuType::Home, false);
+    WaitForMenu(EMenuType::Home);
+
+    GameManager::GetUserData().SetSelectTowerFloor(played);
+    Root().RequestChangeMenu(EMenuType::Tower, true);
+    WaitForScreen(); // the change to the tower ends with the opening, and so with the cheer
+    const auto climber = [this]() -> MenuTowerMain::ProgressChara& { return screen->Floors()->Chara(); };
+    const auto height = [&climber] {
+        return climber().GetGameObject()->GetComponent<RectTransform>()->AnchoredPosition().y;
+    };
+    const float rowHeight = screen->Floors()->GetItemHeight();
+    WaitUntil("the cheer", [&climber] { return climber().ImageType() == EMiniCharImageType::Joy; });
+    EXPECT_EQ(screen->NowPage(), MenuTowerMain::Page::Floor);
+    EXPECT_FLOAT_EQ(height(), rowHeight) << "she has jumped before she cheers";
+    WaitForIdle();
+    EXPECT_EQ(climber().ImageType(), EMiniCharImageType::Normal);
+    EXPECT_FLOAT_EQ(height(), rowHeight) << "one floor up";
+    EXPECT_FALSE(GameManager::GetUserData().SelectTowerFloor()) << "forgotten once shown";
+}
+
+// 二の間 has a battle: the detail window's start hands the floor to the party screen in tower mode, which starts it.
+TEST_F(TowerListsTest, ABattleFloorIsHandedToThePartyScreenInTowerModeWithItsEventAndFloor)
+{
+    OpenTower();
+    Play(R"(server merge 1 tower "{\"cleared\": {\"TWR_FLOOR_01\": true}}")");
+    Root().RequestChangeMenu(EMenuType::Home, false);
+    WaitForMenu(EMenuType::Home);
+    OpenTower();
+    Tap(std::string(AreaRows) + "Area_Row_03");
+    WaitForIdle();
+    Tap(std::string(FloorRows) + "Floor_Row_01");
+    Tap("Asset_Tower_Material/Button_Retire");
+    WaitForMenu(EMenuType::Party);
+
+    const auto& party = OpenPartySettings();
+    ASSERT_TRUE(party);
+    EXPECT_EQ(party->mode, EMenuPartyMode::Tower);
+    ASSERT_TRUE(party->towerEventData);
+    EXPECT_EQ(party->towerEventData->TowerEventMasterID(), "TWR_0001");
+    EXPECT_EQ(party->towerFloorMasterID, "TWR_FLOOR_02");
+    const auto chosen = GameManager::GetUserData().SelectTowerFloor();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->TowerFloorMasterID(), "TWR_FLOOR_02");
+    EXPECT_TRUE(chosen->IsLateData()) << "the latest floor";
+    EXPECT_TRUE(Server().CallsTo("api/v1/tower/received/TWR_FLOOR_02").empty()) << "the party screen starts it";
 }
 
 // The first floor's start is refused with a window that keeps the player on the screen.
