@@ -112,7 +112,7 @@ void UIBattleMultiHPGauge::Init()
         blink = {multi->GetComponent<Animator>(), multi->GetComponent<CanvasGroup>()};
         gauge = multi->GetComponent<MultiGaugeController>();
     }
-    currentBar = Find<ImageAssetController>("MultiGauge/Slider_hp_dying");
+    currentBar = Find<Image>("MultiGauge/Slider_hp_dying");
     attackType = Find<ImageAssetController>("Img_AttackType");
     hpText = Find<TextController>("Img_HP/Num_HP");
     SetActive(false);
@@ -170,8 +170,7 @@ void UIBattleMultiHPGauge::Refresh()
 {
     isDead = m_MaxHp <= 0 || m_RawHp <= 0;
     if (currentBar)
-        if (const Ref<Image> image = currentBar->ImageSystem())
-            image->SetFillAmount(BossHpBars::CurrentBarFill(m_RawHp, m_MaxHp, m_BarNum));
+        currentBar->SetFillAmount(BossHpBars::CurrentBarFill(m_RawHp, m_MaxHp, m_BarNum));
     gauge->SetValue(BossHpBars::HeldValue(m_NowHp, m_RawHp, m_MaxHp, m_BarNum));
     SetText(std::to_string(m_RawHp));
     float rate = 0;

@@ -8,6 +8,7 @@
 namespace Engine {
 class Animator;
 class CanvasGroup;
+class Image;
 } // namespace Engine
 
 namespace VQX {
@@ -63,7 +64,7 @@ private:
     Ref<GameObject> top;
     GaugeBlink blink;
     Ref<MultiGaugeController> gauge;
-    Ref<ImageAssetController> currentBar;
+    Ref<Image> currentBar; // the trail: where the shown value stands in its bar
     Ref<ImageAssetController> attackType;
     Ref<TextController> hpText;
     bool isDead = true;

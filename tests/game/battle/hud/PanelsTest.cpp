@@ -1,5 +1,8 @@
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "game/battle/flow/data/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/gauges/UIBattleBossGauges.h"
 #include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
 #include "game/battle/hud/upper/UIBattleUpperInfo.h"
 #include "game/battle/hud/upper/UIBattleUpperInfoCtrl.h"
@@ -177,6 +180,44 @@ TEST_F(PanelsTest, ShowingThePanelsOneByOneShowsTheLayerHiddenAsAWhole)
     upper->SetActive(true, true);
     EXPECT_TRUE(upper->GetGameObject()->IsActiveSelf()) << "the camera's return to the base view";
     EXPECT_TRUE(upper->GetInfo(0)->GetGameObject()->IsActiveSelf());
+}
+
+// A raid boss of 50,000 HP at 10,000 a bar falls to 23,000: the shown HP runs down 900 a frame (a thirtieth of the
+// fall), the trail with it, while the stacked bars stand at the bottom of the shown value's bar plus one HP, until the
+// shown value reaches the bar of 23,000.
+TEST_F(PanelsTest, ARaidBossOfFiveBarsFallsNineHundredAFrameHeldAtItsBarsBottom)
+{
+    constexpr int Max = 50000;
+    constexpr int PerBar = 10000;
+    constexpr int Target = 23000;
+    GameManager::GetBattleData().raidParamData.HPColor = PerBar;
+    const Ref<GameObject> status = Wait("Canvas_Gallery/Upper")->Find("panel/anchor_hpGauge/BossStatus");
+    const Ref<UIBattleMultiHPGauge> gauge = status->AddComponent<UIBattleMultiHPGauge>();
+    gauge->Init();
+    gauge->SetActive(true);
+    gauge->SetHp(Max, Max, true);
+    EXPECT_EQ(gauge->BarNum(), 5);
+
+    const auto fill = [&status](std::string_view bar) { return status->Find<Image>(bar)->FillAmount(); };
+    const auto hpText = [&status] { return status->Find<TextController>("Img_HP/Num_HP")->GetText(); };
+    constexpr float OneHpOfTheWhole = 5.0f / Max; // the front bar's fill at a bar's bottom + 1
+    gauge->SetHp(Target, Max, false);
+    int shown = Max;
+    for (int frame = 1; shown > Target; ++frame) {
+        SCOPED_TRACE(frame);
+        gauge->UpdateSelf();
+        ASSERT_EQ(gauge->ShownHp(), shown - 900) << "nine hundred a frame";
+        shown = gauge->ShownHp();
+        EXPECT_EQ(hpText(), std::to_string(shown));
+        EXPECT_FLOAT_EQ(fill("MultiGauge/Slider_hp_dying"), static_cast<float>(shown % PerBar) / PerBar);
+        if (shown / PerBar > Target / PerBar)
+            EXPECT_NEAR(fill("MultiGauge/sliderFront"), OneHpOfTheWhole, 1e-6f) << "held at the bar's bottom + 1";
+        else
+            EXPECT_FLOAT_EQ(fill("MultiGauge/sliderFront"), 0.3f) << "23,000 is three tenths into the third bar";
+        EXPECT_EQ(frame == 30, shown == Target) << "thirty frames";
+    }
+    gauge->UpdateSelf();
+    EXPECT_EQ(gauge->ShownHp(), Target) << "and there it stays";
 }
 
 } // namespace
