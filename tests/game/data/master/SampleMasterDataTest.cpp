@@ -146,11 +146,26 @@ TEST_F(SampleMasterDataTest, EveryEffectHasAStrengthAndACaption)
         EXPECT_NE(skill->SkillIconText(), "");
         for (int slot = 0; skill->_getSkillEffect(slot); ++slot) {
             const auto type = skill->_getSkillEffect(slot)->GetEffectType(0);
+            if (type == Battle::EBtlEffectType::SupLeverage)
+                continue; // only a mark: what the card spends is the gauge left
             EXPECT_GT(MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(type, skill->GetForceValueByEffect(1, slot, type)),
                       0);
         }
     }
     EXPECT_EQ(sack.GetSkill("SKL_ACT02_0001_0001")->GetDescription(2, {}), "味方全体の攻撃を46上げる（3ターン）");
+
+    // The cost reduction and the leverage card of the sample's support cards.
+    const auto reduction = sack.GetSkill("SKL_ACT02_0004_0004");
+    EXPECT_EQ(reduction->GetDescription(1, {}), "次のターン最初に使う支援の消費ゲージを5減らす");
+    EXPECT_EQ(MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(
+                  Battle::EBtlEffectType::SupCostDown,
+                  reduction->GetForceValueByEffect(40, 0, Battle::EBtlEffectType::SupCostDown)),
+              5)
+        << "at every level";
+    const auto leverage = sack.GetSkill("SKL_ACT02_0003_0004");
+    EXPECT_TRUE(leverage->IsLeverage());
+    EXPECT_EQ(leverage->GetUseGauge(1), 20);
+    EXPECT_FALSE(sack.GetSkill("SKL_ACT02_0003_0001")->IsLeverage());
 }
 
 } // namespace
