@@ -710,6 +710,10 @@ void UIBattleSupportCtrl::StepConfirmCancel()
     if (isQuestionShown && facade && static_cast<int>(facade->GetSelectWindowRet()) == RightButton)
         CancelSupportAll();
     isQuestionShown = false;
+    // The question came with a unit's command selection up. The way back clears the target cursors, and gives a unit
+    // its selection again only when it has none, so let it go here, as a card's use does, or its cursors stay hidden.
+    if (facade)
+        facade->ResetCmdOvra(nullptr, false);
     Finish();
 }
 
