@@ -29,10 +29,10 @@ struct Card {
 
 // The hand: 奉納, the leverage card (20), 静かな処方 (25, a regeneration of the whole party) and 魂の一振り (35, a
 // critical boost of the whole party); お得意様, whose cost reduction is in force, is the deck's top card.
-constexpr Card Cards[] = {{"SUP_0003_04", "SCHR_0003", 3},
+constexpr Card Cards[] = {{"SUP_0003_04", "SCHR_0003", 1},
                           {"SUP_0002_02", "SCHR_0002", 2},
                           {"SUP_0001_03", "SCHR_0001", 4},
-                          {"SUP_0004_04", "SCHR_0004", 2}};
+                          {"SUP_0004_04", "SCHR_0004", 1}};
 
 // The party of the sample tower floor's report with those four cards as its supports.
 void WithTheThreeCards(JsonValue& report)
