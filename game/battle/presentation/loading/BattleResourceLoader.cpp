@@ -267,8 +267,12 @@ Task BattleResourceLoader::WaitPrefetchAssetBundleCoroutine()
         Outcome<GameDefine::VQXErrorAction> action;
         co_await GameManager::AssetBundleErrorWindow(action.Setter(), errorState);
         co_await WaitUntil([action] { return action.IsDone(); });
-        if (*action == GameDefine::VQXErrorAction::Retry)
+        if (*action == GameDefine::VQXErrorAction::Retry) {
+            // Loads of the failed pass may still be running; until they end, every new load fails as blocked by
+            // their failure, and the retry would fail at once however readable the bundles are now.
+            co_await WaitWhile([] { return AssetBundleManager::IsProcessError(); });
             continue;
+        }
         if (*action == GameDefine::VQXErrorAction::ApplicationQuit)
             GameManager::ApplicationQuit();
         isErrorPrefetch = true;
