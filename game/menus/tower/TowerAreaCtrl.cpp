@@ -5,9 +5,11 @@
 #include "game/core/util/ScrollUtil.h"
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/icons/items/UIRewardItem.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/layout/RectTransformGroup.h"
 #include "game/ui/toolkit/text/TextController.h"
 
 #include <fmt/format.h>
@@ -38,11 +40,17 @@ MenuTowerMain::AreaItem::AreaItem(Ref<GameObject> row) : BaseListItem(std::move(
 void MenuTowerMain::AreaItem::SetData(const std::shared_ptr<UserTowerAreaData>& area)
 {
     const bool locked = area->IsLock();
-    SetPartText("Text_Title", area->TowerLayerName());
-    SetPartText("Text_SubTitle", area->TowerLayerSubTitle());
-    SetPartText("Complete/Text_Value", fmt::format("{} {}/{}", Text(MenuTowerMain::TOWER_COMPLETE_NUM_STR_ID),
-                                                   area->GetCompleteNum(), area->GetCompleteNumMax()));
-    SetPartText("Lock/Text_Condition", area->ConditionMessage());
+    SetPartText("Img_Symbol/TextArea", area->TowerLayerName());
+    SetPartText("Txt_ChapterTitle", area->TowerLayerSubTitle());
+    SetPartText("Img_MissionClearBG/Text_MissionClearTitle", Text(MenuTowerMain::TOWER_COMPLETE_NUM_STR_ID));
+    if (const Ref<GameObject> counter = Part("Img_MissionClearBG/ValueObj_WithImage")) {
+        const auto values = counter->GetComponent<RectTransformGroup>();
+        values->SetText("leftValue", std::to_string(area->GetCompleteNum()));
+        values->SetText("rightValue", std::to_string(area->GetCompleteNumMax()));
+    }
+    if (rewardItem)
+        rewardItem->SetData(area->RewardData(), area->GetCompleteNum() == area->GetCompleteNumMax());
+    SetPartText("Asset_Lock/Text", area->ConditionMessage());
     anim->Play(areaItemTypeAnimHash[static_cast<int>(locked ? AreaItemType::NormalLock : AreaItemType::Normal)], 0, 0);
     ShowStatus(locked, area->IsComplete(), area->IsClear(), area->IsNew());
     btnCtrl->SetLabel(area->TowerLayerMasterID());
@@ -124,6 +132,7 @@ void MenuTowerMain::AreaCtrl::CreateList(const RecordList<UserTowerAreaData>& ar
 {
     for (const auto& area : areas) {
         auto item = std::make_unique<AreaItem>(CloneRow(itemList.size()));
+        ScrollsReward(*item);
         item->SetData(area);
         BindPress(item->Button(), callBackOnArea);
         itemList.push_back(std::move(item));

@@ -8,6 +8,7 @@
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/menus/tower/TowerProgressChara.h"
 #include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/icons/items/UIRewardItem.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
@@ -39,8 +40,9 @@ MenuTowerMain::FloorItem::FloorItem(Ref<GameObject> row) : BaseListItem(std::mov
     anim = topGO->Find<Animator>("gfx");
     if (const Ref<GameObject> icons = Part("EnemyType/Zokusei"))
         attributeCtrl = std::make_unique<AttributeCtrl>(icons);
-    ShowPart("Lock", false);
-    ShowPart("NoBattle", false);
+    ShowPart("Img_Lock", false);
+    ShowPart("Image_BattleNoneBG", false);
+    ShowPart("Image_MissionSymbol", true);
     ShowStatus(true, false, false, false);
 }
 
@@ -61,22 +63,24 @@ void MenuTowerMain::FloorItem::SetData(const std::shared_ptr<UserTowerFloorData>
     const bool onlyShow = floor->IsOnlyShow();
     const bool withoutBattle = floor->QuestDetailData()->BattleStageMasterID().empty();
     anim->Play(floorItemTypeAnimHash[static_cast<int>(TypeOf(*floor))], 0, 0);
-    ShowPart("Lock", onlyShow);
+    ShowPart("Img_Lock", onlyShow);
     SetPartText("Text_Storey", fmt::format("{}F", floor->FloorStorey()));
-    SetPartText("Text_Title", floor->TowerFloorDetailName());
+    SetPartText("Txt_ChapterTitle", floor->TowerFloorDetailName());
+    if (rewardItem)
+        rewardItem->SetData(floor->QuestDetailData()->ClearRewardData(), floor->IsClear());
     SetPartText("Cost/Text_Cost", std::to_string(floor->TrainingPoint()));
     ShowClass(*floor);
     ShowPart("Type", !floor->TowerFloorTypeName().empty());
-    SetPartText("Type/Text_Type", floor->TowerFloorTypeName());
+    SetPartText("Type/Txt_TypeName", floor->TowerFloorTypeName());
     if (attributeCtrl) {
         attributeCtrl->SetData(floor->QuestDetailData());
         ShowPart("EnemyType", attributeCtrl->AttributeNum() > 0);
     } else {
         ShowPart("EnemyType", false);
     }
-    ShowPart("NoBattle", withoutBattle);
+    ShowPart("Image_BattleNoneBG", withoutBattle);
     ShowMissions(*floor, withoutBattle);
-    ShowPart("Stairs", !isLastFloor);
+    ShowPart("Image_Floor/Image_004", !isLastFloor);
     ShowStatus(onlyShow, floor->IsMissionComplete(), floor->IsClear(), floor->IsNew());
     btnCtrl->SetLabel(floor->TowerFloorMasterID());
     btnCtrl->SetEnable(true);
@@ -85,27 +89,31 @@ void MenuTowerMain::FloorItem::SetData(const std::shared_ptr<UserTowerFloorData>
     ShowPart("Button_Detail", false);
 }
 
-// The class chip shows the background of its class type; a type without one shows the classless background.
+// The class chip shows the background of its class type, a type without one the classless background; a floor
+// without a class shows that background with its empty mark.
 void MenuTowerMain::FloorItem::ShowClass(const UserTowerFloorData& floor) const
 {
-    ShowPart("Class", !floor.TowerFloorClassName().empty());
-    SetPartText("Class/Text_Class", floor.TowerFloorClassName());
+    const bool hasClass = !floor.TowerFloorClassName().empty();
+    ShowPart("Class/ClassBase", hasClass);
+    SetPartText("Class/ClassBase/TextClass", floor.TowerFloorClassName());
+    ShowPart("Class/Img_NoClass", !hasClass);
     const Ref<GameObject> chip = Part("Class/Img_Class_Bg");
     const auto background = chip ? chip->GetComponent<ImageAssetController>() : nullptr;
     if (!background)
         return;
-    const int type = floor.TowerFloorClassType();
+    const int type = hasClass ? floor.TowerFloorClassType() : ClasslessType;
     background->SetImage(type >= ClasslessType && type < background->GetImageAssetNum() ? type : ClasslessType);
 }
 
 // One mark for each mission of a battle floor, lit once it is complete.
 void MenuTowerMain::FloorItem::ShowMissions(const UserTowerFloorData& floor, bool withoutBattle) const
 {
-    ShowPart("MissionSymbols", !withoutBattle && floor.MissionNum() > 0);
+    ShowPart("Image_MissionSymbol", !withoutBattle && floor.MissionNum() > 0);
     for (int i = 0; i < MissionMarkNum; ++i) {
         const auto mission = floor.GetMissionData(i);
-        ShowPart(fmt::format("MissionSymbols/Mark_{}", i), mission != nullptr);
-        ShowPart(fmt::format("MissionSymbols/Mark_{}/On", i), mission && mission->IsComplete());
+        const std::string mark = fmt::format("Image_MissionSymbol/Image_MissionSymbolBG_{:03}", i);
+        ShowPart(mark, mission != nullptr);
+        ShowPart(mark + "/Image_MissionSymbol", mission && mission->IsComplete());
     }
 }
 
@@ -233,6 +241,7 @@ void MenuTowerMain::FloorCtrl::CreateList(std::size_t count)
 {
     while (itemList.size() < count) {
         auto item = std::make_unique<FloorItem>(CloneRow(itemList.size()));
+        ScrollsReward(*item);
         BindPress(item->Button(), callBackOnFloor);
         if (item->DetailButton())
             BindPress(item->DetailButton(), callBackOnDetail);

@@ -4,6 +4,8 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/icons/UIIconLoader.h"
+#include "game/ui/icons/items/UIRewardItem.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
@@ -13,7 +15,7 @@ namespace VQX::Menu {
 
 namespace {
 
-constexpr const char* StatusMarks[] = {"Mark_New", "Mark_Clear", "Mark_Complete"};
+constexpr const char* StatusMarks[] = {"Anim_NEWIcon", "Img_Clear", "Img_Complete"};
 
 MenuTowerMain::MissionStatus StatusOf(bool locked, bool complete, bool clear, bool isNew)
 {
@@ -28,6 +30,12 @@ MenuTowerMain::MissionStatus StatusOf(bool locked, bool complete, bool clear, bo
 }
 
 } // namespace
+
+MenuTowerMain::BaseListItem::BaseListItem(Ref<GameObject> row) : topGO(std::move(row))
+{
+    if (const Ref<GameObject> reward = Part("Img_RewardBG"))
+        rewardItem = reward->GetComponent<UIRewardItem>();
+}
 
 void MenuTowerMain::BaseListItem::Dispose()
 {
@@ -71,6 +79,12 @@ MenuTowerMain::BaseCtrl::BaseCtrl(Ref<GameObject> page, std::string_view scrollP
     scrollRoot = topGO->Find(fmt::format("{}/Viewport/Content", scrollPath));
     scrollBase = scrollRoot->Child(0);
     scrollBase->SetActive(false);
+}
+
+void MenuTowerMain::BaseCtrl::ScrollsReward(const BaseListItem& row) const
+{
+    if (row.RewardItem())
+        row.RewardItem()->IconLoader()->SetParentScrollRect(scrollRect);
 }
 
 Ref<GameObject> MenuTowerMain::BaseCtrl::CloneRow(std::size_t index) const

@@ -8,17 +8,23 @@
 #include <string_view>
 #include <vector>
 
+namespace VQX {
+class UIRewardItem;
+}
+
 namespace VQX::Menu {
 
 // One row of either list: its object, and the parts that stand under its button's picture.
 class MenuTowerMain::BaseListItem {
 public:
-    explicit BaseListItem(Ref<GameObject> row) : topGO(std::move(row)) {}
+    explicit BaseListItem(Ref<GameObject> row);
     virtual ~BaseListItem() = default;
     BaseListItem(const BaseListItem&) = delete;
     BaseListItem& operator=(const BaseListItem&) = delete;
 
     const Ref<GameObject>& TopGO() const { return topGO; }
+    // The row's reward, whose icon loader is told the list's scroll view.
+    const Ref<UIRewardItem>& RewardItem() const { return rewardItem; }
     // Destroys the row at once.
     virtual void Dispose();
 
@@ -31,6 +37,7 @@ protected:
     void ShowStatus(bool locked, bool complete, bool clear, bool isNew) const;
 
     Ref<GameObject> topGO;
+    Ref<UIRewardItem> rewardItem;
 };
 
 // A page's list: the scroll view, its content and the row template, which is the content's first child; and the
@@ -48,6 +55,8 @@ public:
     virtual void Dispose() = 0;
 
 protected:
+    // Tells the row's reward icon the list's scroll view.
+    void ScrollsReward(const BaseListItem& row) const;
     // A new row from the template, active, as the content's last child.
     Ref<GameObject> CloneRow(std::size_t index) const;
     // A button's press hands its label to the callback.

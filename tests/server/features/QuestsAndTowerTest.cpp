@@ -379,7 +379,7 @@ TEST_F(TowerFloorEndTest, AWonFloorGivesTheFallenEnemiesDropsItsMissionsAndItsMo
     EXPECT_EQ(drops[1]["over_num"].AsInt(), 0);
     EXPECT_EQ(drops[2]["item_master_id"].AsText(), "OITEM_SB_0000");
     EXPECT_EQ(drops[2]["num"].AsInt(), 1);
-    EXPECT_EQ(Held("OITEM_EV_0001"), proofs + 2);
+    EXPECT_EQ(Held("OITEM_EV_0001"), proofs + 2 + 2) << "the drops, and the floor's reward for its first clear";
 
     ASSERT_EQ(report["old_quest_star_list"].Items().size(), 3U);
     for (std::size_t index = 0; index < 3; ++index) {

@@ -53,6 +53,8 @@ constexpr std::string_view TowerEvent = R"json({
      {"tower_floor_detail_master_id": "TWR_FLOOR_02", "tower_floor_detail_name": "二の間", "tower_floor_storey": 2,
       "tower_floor_detail_color": 2, "use_training_point": 2, "use_times": 1, "get_player_exp": 30, "game_money": 400,
       "wave_num": 2, "quest_mission_set_master_id": "MSET_TWR_02", "battle_stage_master_id": "STAGE_TWR_01",
+      "quest_reward_data": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_EV_0001",
+                            "mail_attachment_num": 2},
       "tower_floor_class_name": "力", "tower_floor_class_type": 2, "tower_floor_type_name": "斬撃",
       "special_attack_type01": "SED_201", "enemy_item_drop_list": ["OITEM_EV_0001"],
       "enemy_aggregate_data": {"combat_power": 1500,
@@ -61,6 +63,8 @@ constexpr std::string_view TowerEvent = R"json({
      {"tower_floor_detail_master_id": "TWR_FLOOR_03", "tower_floor_detail_name": "物見の主", "tower_floor_storey": 3,
       "tower_floor_detail_color": 10, "use_training_point": 3, "use_times": 1, "get_player_exp": 60, "game_money": 800,
       "wave_num": 3, "quest_mission_set_master_id": "MSET_TWR_03", "battle_stage_master_id": "STAGE_TWR_01",
+      "quest_reward_data": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_EV_0001",
+                            "mail_attachment_num": 5},
       "tower_floor_class_name": "技", "tower_floor_class_type": 3, "tower_floor_type_name": "首領",
       "enemy_aggregate_data": {"combat_power": 2600,
                                "character_attribute_list": [{"character_attribute": "ATTRI_CHI", "count": 1},
@@ -577,6 +581,14 @@ void GrantFloor(CallContext& context, const Floor& floor, const std::optional<Ba
     GrantMissions(context, floor, *outcome, state, report);
 }
 
+// A floor's own reward, an item, is given at its first clear.
+void GrantFirstClear(CallContext& context, const JsonValue& floor)
+{
+    const JsonValue& reward = floor["quest_reward_data"];
+    if (reward["mail_attachment_type"].AsText() == "item")
+        GiveWhatFits(context, reward["mail_attachment_content"].AsText(), reward["mail_attachment_num"].AsInt());
+}
+
 // Moves the run on. The end of the run (4000, or the start itself for a floor with neither battle nor story) clears
 // the floor, which opens the next one. Everything is read and checked before anything changes.
 JsonValue ReportFloor(CallContext& context)
@@ -601,6 +613,8 @@ JsonValue ReportFloor(CallContext& context)
     if (outcome || (isEnd && !run["granted"].AsBool()))
         GrantFloor(context, floor, outcome, state, report);
     if (isEnd) {
+        if (!state.IsCleared(FloorId(*floor.record)))
+            GrantFirstClear(context, *floor.record);
         state.Clear(FloorId(*floor.record));
         state.EndRun();
     } else {

@@ -223,7 +223,7 @@ TEST_F(TowerListsTest, AFloorRowTakesItsLookFromItsColourClassAndPlaceAndThePoin
         const char* floor;
         const char* state;
         bool locked;
-        int classImage; // -1: no class shown
+        int classImage; // -1: no class, the classless background with its empty mark
     };
     const Case cases[] = {
         {R"({"tower_floor_detail_master_id": "F0", "tower_floor_detail_color": 10, "tower_floor_class_name": "序",
@@ -255,16 +255,18 @@ TEST_F(TowerListsTest, AFloorRowTakesItsLookFromItsColourClassAndPlaceAndThePoin
         const Ref<GameObject>& row = list.Items()[i]->TopGO();
         SCOPED_TRACE(row->Name());
         EXPECT_TRUE(Plays(row, test.state));
-        EXPECT_EQ(row->Find("gfx/Lock")->IsActiveSelf(), test.locked);
-        EXPECT_EQ(row->Find("gfx/Class")->IsActiveSelf(), test.classImage >= 0);
-        if (test.classImage >= 0)
-            EXPECT_EQ(row->Find<ImageAssetController>("gfx/Class/Img_Class_Bg")->UseImageAssetIndex(), test.classImage);
-        EXPECT_TRUE(row->Find("gfx/Stairs")->IsActiveSelf()) << "the area above has the event's last floor";
+        EXPECT_EQ(row->Find("gfx/Img_Lock")->IsActiveSelf(), test.locked);
+        EXPECT_EQ(row->Find("gfx/Class/ClassBase")->IsActiveSelf(), test.classImage >= 0);
+        EXPECT_EQ(row->Find("gfx/Class/Img_NoClass")->IsActiveSelf(), test.classImage < 0);
+        EXPECT_EQ(row->Find<ImageAssetController>("gfx/Class/Img_Class_Bg")->UseImageAssetIndex(),
+                  std::max(test.classImage, 0));
+        EXPECT_TRUE(row->Find("gfx/Image_Floor/Image_004")->IsActiveSelf()) << "the area above has the last floor";
     }
 
     const auto event = EventOfFloors(floors, 4);
     list.SetData(event->DataList()[1], *event, nullptr, nullptr);
-    EXPECT_FALSE(list.Items()[0]->TopGO()->Find("gfx/Stairs")->IsActiveSelf()) << "no stairs above the last floor";
+    EXPECT_FALSE(list.Items()[0]->TopGO()->Find("gfx/Image_Floor/Image_004")->IsActiveSelf())
+        << "no stairs above the last floor";
 }
 
 // 鐘の塔's first floor, 四の間, has neither a battle nor a story: its start is its end, and the tower opens again.
