@@ -23,9 +23,10 @@ void ShowRemaining(RectTransformGroup& counter, const UserItemExchangeData& entr
     counter.SetText("rightValue", unlimited ? "-" : std::to_string(entry.LimitNum()));
 }
 
+// The minute keeps two digits: "18:0" would read as a misprint, and "9:5" as 9:50.
 std::string ShortDate(DateTime date)
 {
-    return fmt::format("{}/{} {}:{}", date.Month(), date.Day(), date.Hour(), date.Minute());
+    return fmt::format("{}/{} {}:{:02}", date.Month(), date.Day(), date.Hour(), date.Minute());
 }
 
 bool IsOver(TimeSpan left)

@@ -18,7 +18,7 @@ namespace VQX::Menu::ExchangeTexts {
 std::string RewardName(const UserPresentData& present);
 // "-" and "-" for an offer without a limit; else what is left of it and the limit.
 void ShowRemaining(RectTransformGroup& counter, const UserItemExchangeData& entry);
-// "M/d H:m", without leading zeros.
+// "M/d H:mm": no leading zeros but in the minute.
 std::string ShortDate(DateTime date);
 // "残り2日", "残り6時間", "残り25分", or "終了" once the time has passed.
 std::string CountDown(TimeSpan left);

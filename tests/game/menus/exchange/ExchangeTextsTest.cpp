@@ -27,10 +27,11 @@ TEST(ExchangeTextsTest, CountDownNamesTheLargestWholeUnit)
         EXPECT_EQ(ExchangeTexts::CountDown(each.left), each.shown) << each.shown;
 }
 
-TEST(ExchangeTextsTest, ShortDateHasNoLeadingZeros)
+TEST(ExchangeTextsTest, ShortDateHasNoLeadingZerosButInTheMinute)
 {
-    EXPECT_EQ(ExchangeTexts::ShortDate(DateTime(2027, 3, 5, 9, 5)), "3/5 9:5");
-    EXPECT_EQ(ExchangeTexts::ShortDate(DateTime(2027, 3, 11, 7, 4)), "3/11 7:4");
+    EXPECT_EQ(ExchangeTexts::ShortDate(DateTime(2027, 3, 5, 9, 5)), "3/5 9:05");
+    EXPECT_EQ(ExchangeTexts::ShortDate(DateTime(2027, 3, 11, 7, 40)), "3/11 7:40");
+    EXPECT_EQ(ExchangeTexts::ShortDate(DateTime(2027, 1, 15, 18, 0)), "1/15 18:00");
     EXPECT_EQ(ExchangeTexts::ShortDate(DateTime(2027, 12, 31, 23, 59)), "12/31 23:59");
 }
 
