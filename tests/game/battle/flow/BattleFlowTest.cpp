@@ -671,6 +671,39 @@ TEST_F(BattleFlowTest, AnAttackAndASpecialMoveDealWhatTheFormulaGivesForTheRepli
     EXPECT_TRUE(voidUnit->IsDead());
 }
 
+// A turn of automatic play from the floor's reply twice: its seed gives every hit, dodge and critical alike, so both
+// sides end the turn with the same lives.
+TEST_F(BattleFlowTest, TheSameReplyRepeatsEveryNumberOfATurn)
+{
+    const auto lives = [this] {
+        std::vector<int> all;
+        for (const auto& party : {ctrl->ClientParty(), ctrl->EnemyParty()})
+            party->FuncUnitsBy([&all](BattleUnit& unit) { all.push_back(unit.NowHp()); });
+        return all;
+    };
+    std::vector<int> before;
+    const auto livesAfterATurn = [&] {
+        StartFirstWave();
+        before = lives();
+        ctrl->WaitOrders().clear();
+        for (int index = 0; const Ref<BattleUnit> unit = ctrl->ClientParty()->GetUnitFromIndex(index); ++index) {
+            unit->Status().ClearFlagAll();
+            ctrl->_decideAutoCommand(unit);
+        }
+        ctrl->GenerateOrder();
+        for (const auto& order : ctrl->WaitOrders())
+            if (order->kind == BattleOrder::Kind::Attack && !order->skill)
+                SystemAttack(order);
+        Run(ctrl->RunPerformances());
+        const std::vector<int> after = lives();
+        ctrl->RemovePartyAll();
+        return after;
+    };
+    const std::vector<int> first = livesAfterATurn();
+    EXPECT_NE(first, before) << "the turn dealt something";
+    EXPECT_EQ(livesAfterATurn(), first);
+}
+
 TEST_F(BattleFlowTest, AParalysedAttackerLosesItsOrder)
 {
     StartFirstWave();
