@@ -176,9 +176,10 @@ void PvEPlayerList::OnCreate()
 {
     nowClick = true;
     MenuScene::OnCreate();
-    if (ctrl) {
-        ctrl->statusBarModeChange(StatusType::normal);
-        ctrl->SetStatusBarType({.activStatusBar = true,
+    // The league adopts its sub-screens only once they are made, so the root is asked for by itself.
+    if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance()) {
+        root->statusBarModeChange(StatusType::normal);
+        root->SetStatusBarType({.activStatusBar = true,
                                 .buttonType = StatusBarParam::EButtonType::Home,
                                 .activReturnButton = true,
                                 .activUserName = false});

@@ -24,6 +24,7 @@
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
+#include "game/ui/menu/StatusBarTypes.h"
 #include "game/ui/menu/web/SysWebViewWindow.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -148,11 +149,15 @@ void PveMenuTop::OnCreate()
     top_Animator = top_GO->Find<Animator>("anchor_main/anim_main");
     if (top_Animator)
         top_Animator->SetEnabled(true);
-    if (ctrl)
-        ctrl->SetStatusBarType({.activStatusBar = true,
+    // The league adopts its sub-screens only once they are made, so the root is asked for by itself. Back from an
+    // opponent, the bar shows the player again.
+    if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance()) {
+        root->statusBarModeChange(StatusType::normal);
+        root->SetStatusBarType({.activStatusBar = true,
                                 .buttonType = StatusBarParam::EButtonType::Home,
                                 .activReturnButton = true,
                                 .activUserName = true});
+    }
     kaikyu = W2("/PvE_Grade/Image_Grade")->GetComponent<ImageAssetController>();
     kaikyu->SetAlpha(0);
     const Ref<GameObject> decision = top_GO->Find(std::string(ButtonsPath) + "/Button_Decision");

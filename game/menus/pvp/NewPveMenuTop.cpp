@@ -24,6 +24,7 @@
 #include "game/title/platform/TutorialManager.h"
 #include "game/ui/icons/players/UITitlePlate.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/StatusBarTypes.h"
 #include "game/ui/menu/web/SysWebViewWindow.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -135,11 +136,15 @@ void NewPveMenuTop::OnCreate()
     top_Animator = Find<Animator>("anchor_main/anim_main");
     if (top_Animator)
         top_Animator->SetEnabled(true);
-    if (ctrl)
-        ctrl->SetStatusBarType({.activStatusBar = true,
+    // The league adopts its sub-screens only once they are made, so the root is asked for by itself. Back from an
+    // opponent, the bar shows the player again.
+    if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance()) {
+        root->statusBarModeChange(StatusType::normal);
+        root->SetStatusBarType({.activStatusBar = true,
                                 .buttonType = StatusBarParam::EButtonType::Home,
                                 .activReturnButton = true,
                                 .activUserName = true});
+    }
     kaikyu = FindIn<ImageAssetController>(Window(), "PvE_Grade/Image_Grade");
     if (kaikyu)
         kaikyu->SetAlpha(0);
