@@ -215,11 +215,14 @@ void NewPvEMenuController::MoveDefensePartyMenu()
     ctrl->RequestChangeMenu_Party(settings);
 }
 
-// False while the interval holds this frame.
+// False while the interval holds this frame. Touches wait for its end, or a press in it would be lost.
 bool NewPvEMenuController::StepModeChange()
 {
     if (modeChangeInterbal > 0) {
-        return --modeChangeInterbal <= 0;
+        if (--modeChangeInterbal > 0)
+            return false;
+        rayCast(GetGameObject()->Name(), true);
+        return true;
     }
     if (nextMod == PVE_MODE::NON || nextMod == nowMode)
         return true;
@@ -292,7 +295,8 @@ Task NewPvEMenuController::sceneOpen(PVE_MODE mode, openDele callback)
             co_await shown->OpenAnimation();
     }
     co_await WaitSeconds(HoldSeconds);
-    rayCast(name, true);
+    if (modeChangeInterbal <= 0)
+        rayCast(name, true);
     change = false;
     statusBtnRayCast(true);
     ctrl->SetStep(IsDialogWindow(nowMode) && nowMode == mode ? EStep::Dialog_Open : rememberedStep);
