@@ -11,6 +11,7 @@
 #include "game/menus/details/SysDetailsWeaponWindow2.h"
 #include "game/menus/lists/ShownRecords.h"
 #include "game/menus/swords/MenuOkatanaLimitBreak.h"
+#include "game/menus/swords/SwordScreens.h"
 #include "game/network/Contact.h"
 #include "game/network/calls/StoreCalls.h"
 #include "game/title/platform/TutorialManager.h"
@@ -221,12 +222,7 @@ void MenuOkatanaList::OpenDetails(int userWeaponID)
 
 Task MenuOkatanaList::RefreshAfterDetails(TaskHandle window)
 {
-    SetRaycastEnable(false);
-    ctrl->SetIsRaycaterEnable(false);
-    const ScopeExit restoreInput([this] {
-        SetRaycastEnable(true);
-        ctrl->SetIsRaycaterEnable(true);
-    });
+    const SwordScreens::TouchesOff touchesOff(this);
     co_await Wait(window);
     Refresh();
 }

@@ -3,6 +3,7 @@
 #include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/equipment/UserWeaponRecipeData.h"
 #include "game/data/player/equipment/UserWeaponRefineSack.h"
+#include "game/menus/swords/SwordScreens.h"
 #include "game/network/calls/StoreCalls.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/ui/icons/swords/UIWeaponListItem2.h"
@@ -93,12 +94,7 @@ void MenuOkatanaRecipeList<Record, Row>::EndEffect()
 template <class Record, class Row>
 Task MenuOkatanaRecipeList<Record, Row>::WaitLocked(TaskHandle window, AfterWindow followUp)
 {
-    SetRaycastEnable(false);
-    ctrl->SetIsRaycaterEnable(false);
-    const ScopeExit restoreInput([this] {
-        SetRaycastEnable(true);
-        ctrl->SetIsRaycaterEnable(true);
-    });
+    const SwordScreens::TouchesOff touchesOff(this);
     co_await Wait(window);
     if (followUp == AfterWindow::CloseResult)
         co_await _CloseDetailsWindow();

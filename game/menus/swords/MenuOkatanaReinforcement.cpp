@@ -507,13 +507,8 @@ void MenuOkatanaReinforcement::OpenResult()
 
 Task MenuOkatanaReinforcement::CloseResult(TaskHandle window)
 {
-    SetRaycastEnable(false);
-    ctrl->SetIsRaycaterEnable(false);
     {
-        const ScopeExit restoreInput([this] {
-            SetRaycastEnable(true);
-            ctrl->SetIsRaycaterEnable(true);
-        });
+        const SwordScreens::TouchesOff touchesOff(this);
         co_await Wait(window);
     }
     bool isFetched = false;

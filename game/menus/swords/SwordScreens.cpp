@@ -9,6 +9,8 @@
 #include "game/data/player/equipment/UserWeaponRefineSack.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
 #include "game/resources/sound/SoundManager.h"
+#include "game/ui/menu/MenuScene.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/CanvasOrder.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
@@ -21,6 +23,26 @@ Ref<GameObject> SceneRootNamed(const GameObject& screen, std::string_view name)
             return root;
     }
     return {};
+}
+
+TouchesOff::TouchesOff(Ref<MenuScene> screen) : screen(std::move(screen))
+{
+    Set(false);
+}
+
+TouchesOff::~TouchesOff()
+{
+    Set(true);
+}
+
+// The screen or the menu root may be gone by the time the touches come back.
+void TouchesOff::Set(bool isEnabled) const
+{
+    if (!screen)
+        return;
+    screen->SetRaycastEnable(isEnabled);
+    if (const Ref<MenuSceneCtrl> root = screen->Ctrl())
+        root->SetIsRaycaterEnable(isEnabled);
 }
 
 bool IsMoneyShort(const UserWeaponRecipeData& recipe)

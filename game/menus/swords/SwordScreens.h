@@ -19,6 +19,10 @@ class UserWeaponRefineSack;
 class UserWeaponSack;
 } // namespace VQX
 
+namespace VQX::Menu {
+class MenuScene;
+} // namespace VQX::Menu
+
 // What the workshop's screens share.
 namespace VQX::Menu::SwordScreens {
 
@@ -31,6 +35,21 @@ bool IsMoneyShort(const UserWeaponRecipeData& recipe);
 // Gives each refine the player's own copy of its sword, as it now is (a lock changed in a window shows at once). A
 // refine whose sword the collection lacks keeps the one that it came with.
 void AdoptOwnedSwords(const UserWeaponRefineSack& refines, const UserWeaponSack& swords);
+
+// Keeps the screen and the menu root from taking touches for as long as it lives, as while a window that the screen
+// opened is up and what follows its closing is fetched.
+class TouchesOff {
+public:
+    explicit TouchesOff(Ref<MenuScene> screen);
+    ~TouchesOff();
+    TouchesOff(const TouchesOff&) = delete;
+    TouchesOff& operator=(const TouchesOff&) = delete;
+
+private:
+    void Set(bool isEnabled) const;
+
+    Ref<MenuScene> screen;
+};
 
 // Plays a cue of a screen's bank on the effects' channel; an empty name plays nothing.
 void PlayEffectCue(const std::string& bankName, const std::string& cueName);
