@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 namespace VQX::Battle {
 namespace {
 
@@ -34,8 +36,14 @@ constexpr Card Cards[] = {{"SUP_0003_04", "SCHR_0003", 1},
                           {"SUP_0001_03", "SCHR_0001", 4},
                           {"SUP_0004_04", "SCHR_0004", 1}};
 
-// The party of the sample tower floor's report with those four cards as its supports.
-void WithTheThreeCards(JsonValue& report)
+// 千年の記録 (45) needs 藤ノ井紫乃, who is not in the tower party: it can only be discarded for its cost.
+constexpr Card CardsWithAnUnusableOne[] = {{"SUP_0005_03", "SCHR_0005", 4},
+                                           {"SUP_0002_02", "SCHR_0002", 2},
+                                           {"SUP_0001_03", "SCHR_0001", 4},
+                                           {"SUP_0004_04", "SCHR_0004", 1}};
+
+// The party of the sample tower floor's report with those cards as its supports.
+void WithCards(JsonValue& report, std::span<const Card> cards)
 {
     JsonValue tower = report["tower_event_report"];
     JsonValue party = tower["user_battle_data"];
@@ -43,7 +51,7 @@ void WithTheThreeCards(JsonValue& report)
     for (int slot = 0; slot < 8; ++slot)
         party.Set(fmt::format("user_support_chara_id{:02}", slot + 1), JsonValue());
     int slot = 1;
-    for (const Card& card : Cards) {
+    for (const Card& card : cards) {
         JsonValue owned = model;
         JsonValue row = model["support_chara_master_id"];
         const std::string number = std::string(card.id).substr(4); // "0002_02"
@@ -65,23 +73,27 @@ class SupportReservationsTest : public Testing::GameTest {
 protected:
     void SetUp() override
     {
-        Journey::EnterTowerBattle(*this, "TWR_FLOOR_01", WithTheThreeCards);
+        Journey::EnterTowerBattle(*this, "TWR_FLOOR_01",
+                                  [deck = Deck()](JsonValue& report) { WithCards(report, deck); });
         Wait("Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack");
         hand = BattleUICtrl::Instance()->SupportCtrl();
         party = BattleCtrlNx::Instance()->ClientParty();
         DealInOrder();
     }
 
-    // Deals the cards again in the order above, the first at the hand's far end and the last on the deck's top.
+    virtual std::span<const Card> Deck() const { return Cards; }
+
+    // Deals the cards again in the order of the deck, the first at the hand's far end and the last on the deck's top.
     void DealInOrder()
     {
         std::vector<Ref<BattleSupport>> dealt;
-        for (const Card& card : Cards)
+        for (const Card& card : Deck())
             dealt.push_back(Icon(card.id)->AssignedSupport());
         for (const Ref<BattleSupport>& card : dealt)
             hand->RemoveIcon(card, false);
         for (const Ref<BattleSupport>& card : dealt)
             ASSERT_TRUE(hand->AddSupport(card, true));
+        Play("sleep 0.2"); // the icons land on their new places
     }
 
     Ref<UIBattleSupportIcon> Icon(const char* card) const
@@ -198,6 +210,42 @@ TEST_F(SupportReservationsTest, TheReductionServesTheFirstReservationAndTheLever
     ExpectCost(*regen, 20, true);
     ExpectCost(*critical, 30, true);
     ExpectCost(*leverage, 15, true);
+}
+
+class ForcedUseTest : public SupportReservationsTest {
+protected:
+    std::span<const Card> Deck() const override { return CardsWithAnUnusableOne; }
+};
+
+// A card that cannot take effect asks whether to discard it for its cost: no keeps card and gauge; yes spends the cost,
+// and the card leaves for the discard pile with its animation.
+TEST_F(ForcedUseTest, AnUnusableCardIsDiscardedForItsCostOnlyWhenThePlayerSaysYes)
+{
+    const Ref<UIBattleSupportIcon> record = Icon("SUP_0005_03");
+    const Ref<BattleSupport> card = record->AssignedSupport();
+    party->SetSupportGauge(80);
+    hand->UpdateSupportGaugeDispValue();
+    ASSERT_FALSE(record->isSklUseCond);
+    constexpr const char* Window = "Canvas_Battle_Win_Forceduse/panel/anchor_main/anim_main/Image_base";
+
+    Tap("SUP_0005_03");
+    Play(fmt::format("wait {0}/Button_NO\nexpect Canvas_Battle_Win_Forceduse 45\ntap {0}/Button_NO\n"
+                     "gone Canvas_Battle_Win_Forceduse",
+                     Window));
+    WaitUntil("the way back", [this] { return hand->CurrentStep() == Step::Invalid; });
+    EXPECT_EQ(party->SupportGauge(), 80);
+    EXPECT_EQ(Icon("SUP_0005_03"), record);
+
+    Tap("SUP_0005_03");
+    Play(fmt::format("wait {0}/Button_YES\ntap {0}/Button_YES\ngone Canvas_Battle_Win_Forceduse", Window));
+    WaitUntil("the answer", [this] { return hand->CurrentStep() == Step::WaitDiscard; });
+    EXPECT_EQ(party->SupportGauge(), 35);
+    EXPECT_EQ(card->Belong(), BattleParty::EBelong::Discard);
+    EXPECT_TRUE(record->GetGameObject()->IsActiveSelf()) << "while its animation plays";
+    WaitUntil("the card's exit", [this] { return hand->CurrentStep() == Step::Invalid; });
+    EXPECT_FALSE(record->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(hand->SupIconNum(), 3);
+    EXPECT_EQ(ShownFree(), "35");
 }
 
 } // namespace
