@@ -118,7 +118,7 @@ protected:
             SetStep(EStep::ReturnTitle_Main);
             return true;
         case EStep::ShotageStamina_Ready:
-            Start(ShortageStaminaStep());
+            Start(_procShotageStamina());
             return true;
         case EStep::RecvWithoutBattleQuest_Ready:
             Start(WithoutBattleStep());
@@ -132,7 +132,7 @@ protected:
 
 private:
     // After a recovery the player presses the quest again.
-    Task ShortageStaminaStep()
+    Task _procShotageStamina()
     {
         SetStep(EStep::ShotageStamina_Main);
         const auto quest = SelectedQuest();

@@ -30,7 +30,7 @@ Ref<ButtonController> QuestListRow::TopButton()
 void QuestMissionMarks::Bind(const Ref<GameObject>& widget)
 {
     for (int slot = 0; slot < Count; ++slot) {
-        Mark& mark = marks[slot];
+        ClearMissionIconItem& mark = marks[slot];
         mark.top_GO = widget->Find(fmt::format("Image_MissionSymbol/Image_MissionSymbolBG_{:03}", slot));
         mark.on_GO = mark.top_GO->Find("Image_MissionSymbol");
     }
@@ -39,7 +39,7 @@ void QuestMissionMarks::Bind(const Ref<GameObject>& widget)
 
 void QuestMissionMarks::Clear() const
 {
-    for (const Mark& mark : marks)
+    for (const ClearMissionIconItem& mark : marks)
         mark.top_GO->SetActive(false);
 }
 
@@ -47,7 +47,7 @@ void QuestMissionMarks::Show(const UserQuestDetailData& quest) const
 {
     const int count = std::min(quest.MissionNum(), Count);
     for (int mission = 0; mission < count; ++mission) {
-        const Mark& mark = marks[Count - 1 - mission];
+        const ClearMissionIconItem& mark = marks[Count - 1 - mission];
         mark.top_GO->SetActive(true);
         mark.on_GO->SetActive(quest.GetMissionData_ByIndex(mission)->IsComplete());
     }

@@ -41,12 +41,13 @@ public:
     void Clear() const;
     void Show(const UserQuestDetailData& quest) const;
 
-private:
-    struct Mark {
+    struct ClearMissionIconItem {
         Ref<GameObject> top_GO;
         Ref<GameObject> on_GO;
     };
-    std::array<Mark, Count> marks;
+
+private:
+    std::array<ClearMissionIconItem, Count> marks;
 };
 
 } // namespace VQX::Menu

@@ -292,11 +292,9 @@ Task MenuTowerMain::ChangePage(Page page, bool isFast)
 
 Task MenuTowerMain::PlayPageAnim(PageAnimType type)
 {
-    static constexpr const char* States[] = {"TOWER_AREA_IN",   "TOWER_AREA_OUT",      "TOWER_FLOOR_IN",
-                                             "TOWER_FLOOR_OUT", "TOWER_FLOOR_PAGE_IN", "TOWER_FLOOR_PAGE_OUT"};
     if (!pageAnim)
         co_return;
-    const char* state = States[static_cast<int>(type)];
+    const char* state = pageAnimTypeAnimHash[static_cast<int>(type)];
     pageAnim->Play(state, 0, 0);
     co_await NextFrame();
     co_await WaitForAnimatorPlayEnd(pageAnim, state);

@@ -5,6 +5,7 @@
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/ui/menu/MenuScene.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ class MenuTowerMain : public MenuScene {
 public:
     enum class Page { Area, Floor, Num, None };
     enum class PageAnimType { AreaIn, AreaOut, FloorIn, FloorOut, FloorPageIn, FloorPageOut };
+    // The page animator's states, in `PageAnimType` order.
+    static constexpr std::array<const char*, 6> pageAnimTypeAnimHash = {"TOWER_AREA_IN",       "TOWER_AREA_OUT",
+                                                                        "TOWER_FLOOR_IN",      "TOWER_FLOOR_OUT",
+                                                                        "TOWER_FLOOR_PAGE_IN", "TOWER_FLOOR_PAGE_OUT"};
     // The order of a row's three status marks.
     enum class MissionStatus { None = -1, New, Clear, Complete, Num };
     // The start argument of the home button; it carries nothing.

@@ -33,6 +33,13 @@ MenuTowerMain::AreaItem::AreaItem(Ref<GameObject> row) : BaseListItem(std::move(
     btnCtrl = topGO->GetComponent<ButtonController>();
     anim = topGO->Find<Animator>("gfx");
     btnCtrl->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
+    textTitle = PartOf<TextController>("Txt_ChapterTitle");
+    textSymbol = PartOf<TextController>("Img_Symbol/TextArea");
+    textMissionClearTitle = PartOf<TextController>("Img_MissionClearBG/Text_MissionClearTitle");
+    textMissionClearNum = PartOf<RectTransformGroup>("Img_MissionClearBG/ValueObj_WithImage");
+    lockGO = Part("Asset_Lock");
+    lockGO->SetActive(false);
+    textLock = lockGO->Find<TextController>("Text");
     ShowStatus(true, false, false, false);
 }
 
@@ -40,17 +47,14 @@ MenuTowerMain::AreaItem::AreaItem(Ref<GameObject> row) : BaseListItem(std::move(
 void MenuTowerMain::AreaItem::SetData(const std::shared_ptr<UserTowerAreaData>& area)
 {
     const bool locked = area->IsLock();
-    SetPartText("Img_Symbol/TextArea", area->TowerLayerName());
-    SetPartText("Txt_ChapterTitle", area->TowerLayerSubTitle());
-    SetPartText("Img_MissionClearBG/Text_MissionClearTitle", Text(MenuTowerMain::TOWER_COMPLETE_NUM_STR_ID));
-    if (const Ref<GameObject> counter = Part("Img_MissionClearBG/ValueObj_WithImage")) {
-        const auto values = counter->GetComponent<RectTransformGroup>();
-        values->SetText("leftValue", std::to_string(area->GetCompleteNum()));
-        values->SetText("rightValue", std::to_string(area->GetCompleteNumMax()));
-    }
+    textSymbol->SetText(area->TowerLayerName());
+    textTitle->SetText(area->TowerLayerSubTitle());
+    textMissionClearTitle->SetText(Text(MenuTowerMain::TOWER_COMPLETE_NUM_STR_ID));
+    textMissionClearNum->SetText("leftValue", std::to_string(area->GetCompleteNum()));
+    textMissionClearNum->SetText("rightValue", std::to_string(area->GetCompleteNumMax()));
     if (rewardItem)
         rewardItem->SetData(area->RewardData(), area->GetCompleteNum() == area->GetCompleteNumMax());
-    SetPartText("Asset_Lock/Text", area->ConditionMessage());
+    textLock->SetText(area->ConditionMessage());
     anim->Play(areaItemTypeAnimHash[static_cast<int>(locked ? AreaItemType::NormalLock : AreaItemType::Normal)], 0, 0);
     ShowStatus(locked, area->IsComplete(), area->IsClear(), area->IsNew());
     btnCtrl->SetLabel(area->TowerLayerMasterID());

@@ -13,6 +13,7 @@ class Animator;
 namespace VQX {
 class ButtonController;
 class ImageAssetController;
+class RectTransformGroup;
 class TextController;
 } // namespace VQX
 
@@ -31,6 +32,12 @@ public:
 private:
     Ref<ButtonController> btnCtrl;
     Ref<Animator> anim;
+    Ref<TextController> textTitle;
+    Ref<TextController> textSymbol;
+    Ref<TextController> textMissionClearTitle;
+    Ref<RectTransformGroup> textMissionClearNum;
+    Ref<GameObject> lockGO;
+    Ref<TextController> textLock;
 };
 
 // The area page: the event's period, the areas top first, the blank note when the event has none, and the medal

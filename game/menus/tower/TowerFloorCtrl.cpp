@@ -38,11 +38,32 @@ MenuTowerMain::FloorItem::FloorItem(Ref<GameObject> row) : BaseListItem(std::mov
         btnDetail->SetPushCmnSEType(SoundDefine::ESECommonUI::OpenWindow);
     }
     anim = topGO->Find<Animator>("gfx");
-    if (const Ref<GameObject> icons = Part("EnemyType/Zokusei"))
-        attributeCtrl = std::make_unique<AttributeCtrl>(icons);
-    ShowPart("Img_Lock", false);
-    ShowPart("Image_BattleNoneBG", false);
-    ShowPart("Image_MissionSymbol", true);
+    textTitle = PartOf<TextController>("Txt_ChapterTitle");
+    textStorey = PartOf<TextController>("Text_Storey");
+    textCost = PartOf<TextController>("Cost/Text_Cost");
+    lockGO = Part("Img_Lock");
+    lockGO->SetActive(false);
+    missionSymbolGO = Part("Image_MissionSymbol");
+    missionSymbolGO->SetActive(true);
+    for (int i = 0; i < MissionMarkNum; ++i)
+        missionSymbolList[i] = missionSymbolGO->Find(fmt::format("Image_MissionSymbolBG_{:03}/Image_MissionSymbol", i));
+    noBattleGO = Part("Image_BattleNoneBG");
+    noBattleGO->SetActive(false);
+    imgStairs = Part("Image_Floor/Image_004");
+    imgBoss = Part("Img_Boss_Icon");
+    if (const Ref<GameObject> group = Part("Class")) {
+        classGO = group->Find("ClassBase");
+        imgClassBG = group->Find<ImageAssetController>("Img_Class_Bg");
+        textClass = classGO->Find<TextController>("TextClass");
+        classEmptyGO = group->Find("Img_NoClass");
+        classEmptyGO->SetActive(false);
+    }
+    if ((typeGO = Part("Type")))
+        textType = typeGO->Find<TextController>("Txt_TypeName");
+    if ((enemyAttriGO = Part("EnemyType"))) {
+        if (const Ref<GameObject> icons = enemyAttriGO->Find("Zokusei"))
+            attributeCtrl = std::make_unique<AttributeCtrl>(icons);
+    }
     ShowStatus(true, false, false, false);
 }
 
@@ -63,57 +84,69 @@ void MenuTowerMain::FloorItem::SetData(const std::shared_ptr<UserTowerFloorData>
     const bool onlyShow = floor->IsOnlyShow();
     const bool withoutBattle = floor->QuestDetailData()->BattleStageMasterID().empty();
     anim->Play(floorItemTypeAnimHash[static_cast<int>(TypeOf(*floor))], 0, 0);
-    ShowPart("Img_Lock", onlyShow);
-    SetPartText("Text_Storey", fmt::format("{}F", floor->FloorStorey()));
-    SetPartText("Txt_ChapterTitle", floor->TowerFloorDetailName());
+    lockGO->SetActive(onlyShow);
+    textStorey->SetText(fmt::format("{}F", floor->FloorStorey()));
+    textTitle->SetText(floor->TowerFloorDetailName());
     if (rewardItem)
         rewardItem->SetData(floor->QuestDetailData()->ClearRewardData(), floor->IsClear());
-    SetPartText("Cost/Text_Cost", std::to_string(floor->TrainingPoint()));
+    textCost->SetText(std::to_string(floor->TrainingPoint()));
     ShowClass(*floor);
-    ShowPart("Type", !floor->TowerFloorTypeName().empty());
-    SetPartText("Type/Txt_TypeName", floor->TowerFloorTypeName());
-    if (attributeCtrl) {
-        attributeCtrl->SetData(floor->QuestDetailData());
-        ShowPart("EnemyType", attributeCtrl->AttributeNum() > 0);
-    } else {
-        ShowPart("EnemyType", false);
-    }
-    ShowPart("Image_BattleNoneBG", withoutBattle);
+    ShowType(*floor);
+    ShowEnemies(*floor);
+    noBattleGO->SetActive(withoutBattle);
     ShowMissions(*floor, withoutBattle);
-    ShowPart("Image_Floor/Image_004", !isLastFloor);
+    imgStairs->SetActive(!isLastFloor);
     ShowStatus(onlyShow, floor->IsMissionComplete(), floor->IsClear(), floor->IsNew());
     btnCtrl->SetLabel(floor->TowerFloorMasterID());
     btnCtrl->SetEnable(true);
-    if (btnDetail)
+    if (btnDetail) {
         btnDetail->SetLabel(floor->TowerFloorMasterID());
-    ShowPart("Button_Detail", false);
+        btnDetail->GetGameObject()->SetActive(false);
+    }
 }
 
 // The class chip shows the background of its class type, a type without one the classless background; a floor
-// without a class shows that background with its empty mark.
+// without a class shows its empty mark.
 void MenuTowerMain::FloorItem::ShowClass(const UserTowerFloorData& floor) const
 {
+    if (!classGO)
+        return;
     const bool hasClass = !floor.TowerFloorClassName().empty();
-    ShowPart("Class/ClassBase", hasClass);
-    SetPartText("Class/ClassBase/TextClass", floor.TowerFloorClassName());
-    ShowPart("Class/Img_NoClass", !hasClass);
-    const Ref<GameObject> chip = Part("Class/Img_Class_Bg");
-    const auto background = chip ? chip->GetComponent<ImageAssetController>() : nullptr;
-    if (!background)
+    classGO->SetActive(hasClass);
+    textClass->SetText(floor.TowerFloorClassName());
+    classEmptyGO->SetActive(!hasClass);
+    if (!imgClassBG)
         return;
     const int type = hasClass ? floor.TowerFloorClassType() : ClasslessType;
-    background->SetImage(type >= ClasslessType && type < background->GetImageAssetNum() ? type : ClasslessType);
+    imgClassBG->SetImage(type >= ClasslessType && type < imgClassBG->GetImageAssetNum() ? type : ClasslessType);
+}
+
+void MenuTowerMain::FloorItem::ShowType(const UserTowerFloorData& floor) const
+{
+    if (!typeGO)
+        return;
+    typeGO->SetActive(!floor.TowerFloorTypeName().empty());
+    ExtTextController::SetText_Safe(textType, floor.TowerFloorTypeName());
+}
+
+// The enemies' attributes; the group shows only when one of them does.
+void MenuTowerMain::FloorItem::ShowEnemies(const UserTowerFloorData& floor) const
+{
+    if (!enemyAttriGO)
+        return;
+    if (attributeCtrl)
+        attributeCtrl->SetData(floor.QuestDetailData());
+    enemyAttriGO->SetActive(attributeCtrl && attributeCtrl->AttributeNum() > 0);
 }
 
 // One mark for each mission of a battle floor, lit once it is complete.
 void MenuTowerMain::FloorItem::ShowMissions(const UserTowerFloorData& floor, bool withoutBattle) const
 {
-    ShowPart("Image_MissionSymbol", !withoutBattle && floor.MissionNum() > 0);
+    missionSymbolGO->SetActive(!withoutBattle && floor.MissionNum() > 0);
     for (int i = 0; i < MissionMarkNum; ++i) {
         const auto mission = floor.GetMissionData(i);
-        const std::string mark = fmt::format("Image_MissionSymbol/Image_MissionSymbolBG_{:03}", i);
-        ShowPart(mark, mission != nullptr);
-        ShowPart(mark + "/Image_MissionSymbol", mission && mission->IsComplete());
+        missionSymbolList[i]->Parent()->SetActive(mission != nullptr);
+        missionSymbolList[i]->SetActive(mission && mission->IsComplete());
     }
 }
 
@@ -126,8 +159,9 @@ void MenuTowerMain::FloorItem::Dispose()
 
 // --- One area button ---
 
-MenuTowerMain::MiniAreaItem::MiniAreaItem(Ref<ButtonController> button)
-    : topGO(button->GetGameObject()), btnCtrl(std::move(button)), btnAnim(topGO->Find<Animator>("gfx"))
+MenuTowerMain::MiniAreaItem::MiniAreaItem(Ref<GameObject> slot)
+    : topGO(std::move(slot)), btnCtrl(topGO->Find<ButtonController>("anim_Button")),
+      btnAnim(topGO->Find<Animator>("anim_Button/gfx"))
 {}
 
 void MenuTowerMain::MiniAreaItem::SetData(const std::shared_ptr<UserTowerAreaData>& area)
@@ -137,7 +171,7 @@ void MenuTowerMain::MiniAreaItem::SetData(const std::shared_ptr<UserTowerAreaDat
     if (!area)
         return;
     btnCtrl->SetLabel(area->TowerLayerMasterID());
-    ExtTextController::SetText_Safe(topGO->Find<TextController>("gfx/Text00"), area->TowerLayerName());
+    btnCtrl->SetText(area->TowerLayerName());
     SetType(area->IsLock() ? MiniAreaType::Lock : MiniAreaType::Normal);
     btnCtrl->SetEnable(!area->IsLock());
 }
@@ -155,7 +189,7 @@ void MenuTowerMain::MiniAreaItem::SetType(MiniAreaType type)
 MenuTowerMain::FloorCtrl::FloorCtrl(Ref<GameObject> page, LabelCallback onFloor, LabelCallback onDetail,
                                     LabelCallback onMiniArea, LabelCallback onRule)
     : BaseCtrl(std::move(page), "FloorList/Scroll View", std::move(onRule)), callBackOnFloor(std::move(onFloor)),
-      callBackOnDetail(std::move(onDetail))
+      callBackOnDetail(std::move(onDetail)), callBackOnMiniArea(std::move(onMiniArea))
 {
     const Ref<GameObject> list = topGO->Find("FloorList");
     textArea = list->Find<TextController>("Img_Symbol/TextArea");
@@ -167,9 +201,9 @@ MenuTowerMain::FloorCtrl::FloorCtrl(Ref<GameObject> page, LabelCallback onFloor,
     progCharaGO = list->Find("Scroll View/Viewport/ProgChara");
     progChara = progCharaGO->Find("ImgChara")->GetOrAddComponent<ProgressChara>();
     for (int slot = 0; slot < MiniAreaNum; ++slot) {
-        miniAreaList[slot] = std::make_unique<MiniAreaItem>(
-            topGO->Find<ButtonController>(fmt::format("Button_Floor/Button_{:03}", slot + 1)));
-        BindPress(miniAreaList[slot]->Button(), onMiniArea);
+        miniAreaList[slot] =
+            std::make_unique<MiniAreaItem>(topGO->Find(fmt::format("Button_Floor/Button_{:03}", slot + 1)));
+        BindPress(miniAreaList[slot]->Button(), callBackOnMiniArea);
     }
 }
 

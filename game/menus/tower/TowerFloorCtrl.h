@@ -13,6 +13,7 @@ class Animator;
 
 namespace VQX {
 class ButtonController;
+class ImageAssetController;
 class RectTransformGroup;
 class TextController;
 } // namespace VQX
@@ -43,11 +44,30 @@ public:
 
 private:
     void ShowClass(const UserTowerFloorData& floor) const;
+    void ShowType(const UserTowerFloorData& floor) const;
+    void ShowEnemies(const UserTowerFloorData& floor) const;
     void ShowMissions(const UserTowerFloorData& floor, bool withoutBattle) const;
 
     Ref<ButtonController> btnCtrl;
     Ref<ButtonController> btnDetail;
     Ref<Animator> anim;
+    Ref<TextController> textTitle;
+    Ref<TextController> textStorey;
+    Ref<TextController> textCost;
+    Ref<GameObject> lockGO;
+    Ref<GameObject> missionSymbolGO;
+    std::array<Ref<GameObject>, MissionMarkNum> missionSymbolList; // each lit once its mission is complete
+    Ref<GameObject> noBattleGO;
+    Ref<GameObject> imgStairs;
+    Ref<GameObject> imgBoss;
+    // The optional groups, each used only where the row has it.
+    Ref<GameObject> classGO;
+    Ref<ImageAssetController> imgClassBG;
+    Ref<TextController> textClass;
+    Ref<GameObject> classEmptyGO;
+    Ref<GameObject> typeGO;
+    Ref<TextController> textType;
+    Ref<GameObject> enemyAttriGO;
     std::unique_ptr<AttributeCtrl> attributeCtrl;
     std::shared_ptr<UserTowerFloorData> floorData;
 };
@@ -60,13 +80,15 @@ public:
     static constexpr std::array<const char*, 3> miniAreaTypeAnimHash = {"Floor_Button_Shadow", "Floor_Button_Normal",
                                                                         "Floor_Button_Lock"};
 
-    explicit MiniAreaItem(Ref<ButtonController> button);
+    // On the slot object, whose child "anim_Button" is the button.
+    explicit MiniAreaItem(Ref<GameObject> slot);
     // Without an area the button is off.
     void SetData(const std::shared_ptr<UserTowerAreaData>& area);
     void SetType(MiniAreaType type);
     MiniAreaType AreaType() const { return areaType; }
     const std::shared_ptr<UserTowerAreaData>& AreaData() const { return areaData; }
     const Ref<ButtonController>& Button() const { return btnCtrl; }
+    const Ref<GameObject>& TopGO() const { return topGO; }
 
 private:
     Ref<GameObject> topGO;
@@ -110,6 +132,7 @@ private:
 
     LabelCallback callBackOnFloor;
     LabelCallback callBackOnDetail;
+    LabelCallback callBackOnMiniArea;
     Ref<TextController> textArea;
     Ref<TextController> textTitle;
     Ref<TextController> textComplete;

@@ -33,8 +33,9 @@ MenuTowerMain::MissionStatus StatusOf(bool locked, bool complete, bool clear, bo
 
 MenuTowerMain::BaseListItem::BaseListItem(Ref<GameObject> row) : topGO(std::move(row))
 {
-    if (const Ref<GameObject> reward = Part("Img_RewardBG"))
-        rewardItem = reward->GetComponent<UIRewardItem>();
+    rewardItem = PartOf<UIRewardItem>("Img_RewardBG");
+    for (int mark = 0; mark < static_cast<int>(MissionStatus::Num); ++mark)
+        statusGO[mark] = Part(StatusMarks[mark]);
 }
 
 void MenuTowerMain::BaseListItem::Dispose()
@@ -50,23 +51,11 @@ Ref<GameObject> MenuTowerMain::BaseListItem::Part(std::string_view path) const
     return topGO->Find(fmt::format("gfx/{}", path));
 }
 
-void MenuTowerMain::BaseListItem::ShowPart(std::string_view path, bool shown) const
-{
-    if (const Ref<GameObject> part = Part(path))
-        part->SetActive(shown);
-}
-
-void MenuTowerMain::BaseListItem::SetPartText(std::string_view path, std::string text) const
-{
-    if (const Ref<GameObject> part = Part(path))
-        ExtTextController::SetText_Safe(part->GetComponent<TextController>(), std::move(text));
-}
-
 void MenuTowerMain::BaseListItem::ShowStatus(bool locked, bool complete, bool clear, bool isNew) const
 {
     const int shown = static_cast<int>(StatusOf(locked, complete, clear, isNew));
     for (int mark = 0; mark < static_cast<int>(MissionStatus::Num); ++mark)
-        ShowPart(StatusMarks[mark], mark == shown);
+        statusGO[mark]->SetActive(mark == shown);
 }
 
 MenuTowerMain::BaseCtrl::BaseCtrl(Ref<GameObject> page, std::string_view scrollPath, LabelCallback onRule)

@@ -2,6 +2,7 @@
 
 #include "game/menus/tower/MenuTowerMain.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,14 +31,19 @@ public:
 
 protected:
     Ref<GameObject> Part(std::string_view path) const;
-    void ShowPart(std::string_view path, bool shown) const;
-    void SetPartText(std::string_view path, std::string text) const;
+    template <class T>
+    Ref<T> PartOf(std::string_view path) const
+    {
+        const Ref<GameObject> part = Part(path);
+        return part ? part->GetComponent<T>() : nullptr;
+    }
     // At most one of the three marks, in `MissionStatus` order: none while the row is locked, else the highest it
     // has reached.
     void ShowStatus(bool locked, bool complete, bool clear, bool isNew) const;
 
     Ref<GameObject> topGO;
     Ref<UIRewardItem> rewardItem;
+    std::array<Ref<GameObject>, static_cast<int>(MissionStatus::Num)> statusGO; // in `MissionStatus` order
 };
 
 // A page's list: the scroll view, its content and the row template, which is the content's first child; and the

@@ -138,7 +138,7 @@ TEST_F(TowerListsTest, TheLastAreaAlwaysTakesTheTopButtonAndTheButtonsBetweenSta
         floors.SetData(event->DataList()[0], *event, nullptr, nullptr);
         for (int slot = 0; slot < MenuTowerMain::FloorCtrl::MiniAreaNum; ++slot) {
             const auto& button = floors.MiniArea(slot);
-            const bool shown = button.Button()->GetGameObject()->IsActiveSelf();
+            const bool shown = button.TopGO()->IsActiveSelf();
             EXPECT_EQ(shown ? std::string(button.AreaData()->TowerLayerMasterID()) : std::string(), test.slots[slot])
                 << test.areas << " areas, button " << slot;
         }
