@@ -29,7 +29,7 @@ sleep 1
 drag "Scroll View" 0 300
 sleep 1
 tap "Scroll View/Viewport/Content/19"
-tap "Scroll View/Viewport/Content/21"
+tap "Scroll View/Viewport/Content/22"
 expect Text_Cost_00/Text_number 1440
 )steps";
 
