@@ -103,6 +103,7 @@ void PvEPartyTopUnitData::Awake()
     freeSlotBase_GO = slot->Find("Asset_freeSlot");
     freeSlotTrap_Button = slot->Find<ButtonController>("Asset_freeSlot/Button");
     memberNumNormal_Image = slot->Find<ImageAssetController>("Image_OrnamentText");
+    divider_GO = slot->Find("Image_Line");
 
     if (unit_Icon)
         MakePassive(unit_Icon);
@@ -217,6 +218,7 @@ void PvEPartyTopUnitData::RefreshView()
     Show(param_Item, viewType == EPartyTopViewType::Param && !isFormationMode);
     Show(equip_Item, viewType == EPartyTopViewType::Equip && !isFormationMode);
     Show(skill_Item, IsSkillView(viewType) && !isFormationMode);
+    Show(divider_GO, !IsSkillView(viewType) || isFormationMode);
     if (!isFormationMode)
         ShowSkill();
     Show(unit_Icon, iconView || isFormationMode);

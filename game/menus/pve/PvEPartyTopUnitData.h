@@ -72,6 +72,7 @@ private:
     Ref<GameObject> freeSlotBase_GO;
     Ref<ButtonController> freeSlotTrap_Button;
     Ref<ImageAssetController> memberNumNormal_Image;
+    Ref<GameObject> divider_GO; // under the icon, where the skill views' longer texts run
 
     EPartyTopViewType viewType = EPartyTopViewType::Param;
     bool isFormationMode = false;
