@@ -414,9 +414,11 @@ PveMenuTop::BonusSides PveMenuTop::SortBonus() const
     return sides;
 }
 
+// A load that fails leaves its map empty: no picture, or no offset, of a start-up before.
 Task PveMenuTop::LoadBonusPictures(BonusSides sides)
 {
     miniCharaImage.clear();
+    offsetBank = {};
     co_await miniCharaCreate::load(PicturesHeld(sides.downloads), Bind(this, [](PveMenuTop& self, auto images) {
                                        self.miniCharaImage = std::move(images);
                                    }));
