@@ -112,6 +112,23 @@ void PartyEquip::AskMove(const char* titleID, const char* messageID, const std::
          }});
 }
 
+void PartyEquip::Decide(const Choice& choice, const char* titleID, const char* messageID,
+                        std::function<bool(int id)> write)
+{
+    if (choice.selected != 0 && choice.selected == choice.equipped) {
+        write(0);
+    } else if (choice.isHeldElsewhere) {
+        AskMove(titleID, messageID, choice.holder, [write, selected = choice.selected] {
+            if (write(selected))
+                RequestBack(true);
+        });
+        return;
+    } else if (choice.selected != 0) {
+        write(choice.selected);
+    }
+    RequestBack(true);
+}
+
 // --- The sword ---
 
 VQX_COMPONENT(MenuPartyEquipWeaponSelect, "VQX.Menu.MenuPartyEquipWeaponSelect");
@@ -153,27 +170,21 @@ void MenuPartyEquipWeaponSelect::_pushDecideButton()
 {
     if (!IsHostIdle())
         return;
-    const int selected = SelectedID();
-    if (selected != 0 && selected == EquipedID()) {
-        WriteChoice(0);
-    } else if (selected != 0) {
-        const auto party = PartyEquip::Root()->SettingTargetPartyData_Clone();
-        const auto sword = Player().GetUserData_Weapon_ByID(selected);
-        const int result = party ? static_cast<int>(party->CheckOrganizeResultEquipWeapon(TargetIndex(), sword)) : 0;
-        if ((result & Bit(EWeaponResult::Error_EquipWeapon_AlreadyEquippedInParty)) != 0) {
-            PartyEquip::AskMove(ALREADY_EQUIP_ERROR_TITLE_TEXT_ID, ALREADY_EQUIP_ERROR_MSG_TEXT_ID,
-                                party->GetUnitData_ByEquipUserWeaponID(selected, true),
-                                [self = Ref<MenuPartyEquipWeaponSelect>(this), selected] {
-                                    if (!self)
-                                        return;
-                                    self->WriteChoice(selected);
-                                    self->RequestBack(true);
-                                });
-            return;
-        }
-        WriteChoice(selected);
+    PartyEquip::Choice choice{.selected = SelectedID(), .equipped = EquipedID()};
+    if (const auto party = PartyEquip::Root()->SettingTargetPartyData_Clone();
+        party && choice.selected != 0 && choice.selected != choice.equipped) {
+        const auto sword = Player().GetUserData_Weapon_ByID(choice.selected);
+        const int result = static_cast<int>(party->CheckOrganizeResultEquipWeapon(TargetIndex(), sword));
+        choice.isHeldElsewhere = (result & Bit(EWeaponResult::Error_EquipWeapon_AlreadyEquippedInParty)) != 0;
+        if (choice.isHeldElsewhere)
+            choice.holder = party->GetUnitData_ByEquipUserWeaponID(choice.selected, true);
     }
-    RequestBack(true);
+    PartyEquip::Decide(choice, ALREADY_EQUIP_ERROR_TITLE_TEXT_ID, ALREADY_EQUIP_ERROR_MSG_TEXT_ID,
+                       [self = Ref<MenuPartyEquipWeaponSelect>(this)](int id) {
+                           if (self)
+                               self->WriteChoice(id);
+                           return static_cast<bool>(self);
+                       });
 }
 
 // --- The amulet ---
@@ -202,28 +213,21 @@ void MenuPartyEquipAmuletSelect::_pushDecideButton()
 {
     if (!IsHostIdle())
         return;
-    const int selected = SelectedID();
-    if (selected != 0 && selected == EquipedID()) {
-        WriteChoice(0);
-    } else if (selected != 0) {
-        const auto party = PartyEquip::Root()->SettingTargetPartyData_Clone();
-        const auto amulet = Player().GetUserData_Amulet_ByID(selected);
-        const bool isHeldElsewhere = party && party->CheckOrganizeResultEquipAmulet(TargetIndex(), amulet) ==
-                                                  EAmuletResult::Error_EquipAmulet_AlreadyEquippedInParty;
-        if (isHeldElsewhere) {
-            PartyEquip::AskMove(ALREADY_EQUIP_ERROR_TITLE_TEXT_ID, ALREADY_EQUIP_ERROR_MSG_TEXT_ID,
-                                party->GetUnitData_ByEquipUserAmuletID(selected, true),
-                                [self = Ref<MenuPartyEquipAmuletSelect>(this), selected] {
-                                    if (!self)
-                                        return;
-                                    self->WriteChoice(selected);
-                                    self->RequestBack(true);
-                                });
-            return;
-        }
-        WriteChoice(selected);
+    PartyEquip::Choice choice{.selected = SelectedID(), .equipped = EquipedID()};
+    if (const auto party = PartyEquip::Root()->SettingTargetPartyData_Clone();
+        party && choice.selected != 0 && choice.selected != choice.equipped) {
+        const auto amulet = Player().GetUserData_Amulet_ByID(choice.selected);
+        choice.isHeldElsewhere = party->CheckOrganizeResultEquipAmulet(TargetIndex(), amulet) ==
+                                 EAmuletResult::Error_EquipAmulet_AlreadyEquippedInParty;
+        if (choice.isHeldElsewhere)
+            choice.holder = party->GetUnitData_ByEquipUserAmuletID(choice.selected, true);
     }
-    RequestBack(true);
+    PartyEquip::Decide(choice, ALREADY_EQUIP_ERROR_TITLE_TEXT_ID, ALREADY_EQUIP_ERROR_MSG_TEXT_ID,
+                       [self = Ref<MenuPartyEquipAmuletSelect>(this)](int id) {
+                           if (self)
+                               self->WriteChoice(id);
+                           return static_cast<bool>(self);
+                       });
 }
 
 // --- The auxiliary unit ---

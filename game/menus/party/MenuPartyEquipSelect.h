@@ -18,6 +18,18 @@ void RequestBack(bool keepsChoice);
 // The question before a piece is taken from the slot that holds it; `moved` runs on yes.
 void AskMove(const char* titleID, const char* messageID, const std::shared_ptr<UserPartyUnitData>& holder,
              std::function<void()> moved);
+
+// What the decide button does with the chosen piece, and where another slot of the preset holds it.
+struct Choice {
+    int selected = 0;
+    int equipped = 0;
+    bool isHeldElsewhere = false;
+    std::shared_ptr<UserPartyUnitData> holder;
+};
+// The piece that the slot holds comes off; one that another slot holds moves here once the player agrees; any other
+// goes on. Each then goes back with the choice kept. `write` puts an id (0 for none) in the slot and says whether its
+// picker is still there to do so.
+void Decide(const Choice& choice, const char* titleID, const char* messageID, std::function<bool(int id)> write);
 } // namespace PartyEquip
 
 class MenuPartyEquipWeaponSelect : public MenuReliefEquipWeaponSelect {
