@@ -18,6 +18,7 @@
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/wire/quests/TowerRecords.h"
 #include "game/menus/exchange/ExchangeSettings.h"
+#include "game/menus/nest/NestInvDefine.h"
 #include "game/menus/party/PartySettings.h"
 #include "game/menus/quests/MenuQuestDetailWindow.h"
 #include "game/menus/tower/MenuTowerCtrl.h"
@@ -25,6 +26,7 @@
 #include "game/menus/tower/TowerFloorCtrl.h"
 #include "game/menus/tower/TowerProgressChara.h"
 #include "game/network/calls/EventCalls.h"
+#include "game/resources/ResourceLoader.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundDefine.h"
 #include "game/resources/sound/SoundManager.h"
@@ -116,9 +118,12 @@ Task MenuTowerMain::StartUp(SceneArgs arguments)
         RequestReturnTitle();
         co_return;
     }
-    const auto favourite = Player().UnitCardSack().GetFavoriteData();
-    floorCtrl->SetMiniChara(favourite ? favourite->CharacterMasterID_FromMaster() : std::string(DefaultClimber),
-                            floorCtrl->GetItemHeight());
+    Outcome<ContactResult> climber;
+    co_await LoadClimber(climber);
+    if (climber && climber->IsError()) {
+        LeaveAfterFailure(*climber);
+        co_return;
+    }
     co_await ctrl->LoadMenuVoice(MenuVoice::Tower);
     co_await SoundManager::RegisterBankAssetBundle(SoundDefine::CreateBundleName(TowerSoundBank), TowerSoundBank, false,
                                                    false);
@@ -127,7 +132,7 @@ Task MenuTowerMain::StartUp(SceneArgs arguments)
     Outcome<ContactResult> fetched;
     co_await FetchTower(fetched);
     if (!fetched || fetched->IsError()) {
-        LeaveAfterFailedFetch(fetched.ValueOr({}));
+        LeaveAfterFailure(fetched.ValueOr({}));
         co_return;
     }
     // The opening fades in by itself, so that the pages and the climber are seen as they move.
@@ -161,9 +166,33 @@ Task MenuTowerMain::FetchTower(Outcome<ContactResult> result)
     result.Set(fetched.ValueOr({}));
 }
 
-// Only a fetch that the contact layer ends at the title goes there; any other failure goes home, once the change to
-// this screen has ended.
-void MenuTowerMain::LeaveAfterFailedFetch(const ContactResult& result)
+// The favourite's four small pictures, preloaded for the climber; the default character's without a favourite.
+Task MenuTowerMain::LoadClimber(Outcome<ContactResult> result)
+{
+    using EMiniCharImageType = ProgressChara::EMiniCharImageType;
+    const auto favourite = Player().UnitCardSack().GetFavoriteData();
+    const std::string climber = favourite ? favourite->CharacterMasterID_FromMaster() : std::string(DefaultClimber);
+    resLoader = std::make_unique<ResourceLoader>();
+    for (int type = 0; type < static_cast<int>(EMiniCharImageType::Num); ++type) {
+        const std::string image =
+            NestInvDefine::CreateMiniCharImageName(climber, static_cast<EMiniCharImageType>(type));
+        resLoader->RequestLoadElem(ResourceLoader::EElemType::ImageAsset, image,
+                                   NestInvDefine::CreateMiniCharBundleName(climber), image);
+    }
+    Outcome<ContactResult> loaded;
+    co_await resLoader->PrefetchLoadAssetBundle(loaded.Setter());
+    if (!loaded)
+        co_await resLoader->LoadResource(ResourceLoader::EElemType::Invalid, loaded.Setter());
+    if (loaded) {
+        result.Set(*loaded);
+        co_return;
+    }
+    floorCtrl->SetMiniChara(climber, *resLoader, floorCtrl->GetItemHeight());
+}
+
+// Only a failure that the contact layer ends at the title goes there; any other goes home, once the change to this
+// screen has ended.
+void MenuTowerMain::LeaveAfterFailure(const ContactResult& result)
 {
     SetRaycastEnable(true);
     if (result.errorAction == GameDefine::VQXErrorAction::ReturnTitle)
@@ -194,6 +223,10 @@ Task MenuTowerMain::CleanUp(SceneArgs arguments)
     }
     areaCtrl.reset();
     floorCtrl.reset();
+    if (resLoader) {
+        co_await resLoader->UnLoadAll();
+        resLoader.reset();
+    }
 }
 
 // A floor chosen before a battle or a story brings the floor page back, with the climber moved up after a win.

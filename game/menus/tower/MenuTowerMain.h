@@ -24,6 +24,10 @@ class UserTowerEventData;
 class UserTowerFloorData;
 } // namespace VQX
 
+namespace VQX::ResourceUtil {
+class ResourceLoader;
+}
+
 namespace VQX::Menu {
 
 class MenuQuestDetailWindow;
@@ -97,7 +101,8 @@ protected:
 private:
     void RequestReturnTitle();
     Task FetchTower(Outcome<ContactResult> result);
-    void LeaveAfterFailedFetch(const ContactResult& result);
+    Task LoadClimber(Outcome<ContactResult> result);
+    void LeaveAfterFailure(const ContactResult& result);
     Task ShowOpening();
     void SetPage(Page page);
     Task ChangePage(Page page, bool isFast = false);
@@ -123,6 +128,7 @@ private:
     std::unique_ptr<FloorCtrl> floorCtrl;
     Ref<MenuTowerCtrl> twrCtrl; // the host that loaded this screen
     Ref<MenuQuestDetailWindow> detailWindow;
+    std::unique_ptr<ResourceUtil::ResourceLoader> resLoader; // the climber's pictures
 
     Page nowPage = Page::None;
     Page oldPage = Page::None;

@@ -207,9 +207,10 @@ MenuTowerMain::FloorCtrl::FloorCtrl(Ref<GameObject> page, LabelCallback onFloor,
     }
 }
 
-void MenuTowerMain::FloorCtrl::SetMiniChara(std::string characterId, float rowHeight)
+void MenuTowerMain::FloorCtrl::SetMiniChara(std::string characterId, const ResourceUtil::ResourceLoader& loader,
+                                            float rowHeight)
 {
-    progChara->SetData(std::move(characterId), rowHeight);
+    progChara->SetData(std::move(characterId), loader, rowHeight);
 }
 
 float MenuTowerMain::FloorCtrl::GetItemHeight() const

@@ -107,7 +107,7 @@ public:
     FloorCtrl(Ref<GameObject> page, LabelCallback onFloor, LabelCallback onDetail, LabelCallback onMiniArea,
               LabelCallback onRule);
 
-    void SetMiniChara(std::string characterId, float rowHeight);
+    void SetMiniChara(std::string characterId, const ResourceUtil::ResourceLoader& loader, float rowHeight);
     // One row and the spacing below it: how far the climber goes up a floor.
     float GetItemHeight() const;
     void SetData(const std::shared_ptr<UserTowerAreaData>& area, const UserTowerEventData& event,

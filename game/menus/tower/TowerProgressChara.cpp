@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/canvas/RectTransform.h"
+#include "game/resources/ResourceLoader.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 
 namespace VQX::Menu {
@@ -15,12 +16,21 @@ void MenuTowerMain::ProgressChara::OnCreate()
     joyGO = GetGameObject()->Find("Joy");
 }
 
-void MenuTowerMain::ProgressChara::SetData(std::string characterId, float rowHeight)
+void MenuTowerMain::ProgressChara::SetData(std::string characterId, const ResourceUtil::ResourceLoader& loader,
+                                           float rowHeight)
 {
     charaId = std::move(characterId);
     itemHeight = rowHeight;
-    loadedType = EMiniCharImageType::Num;
-    imgType = EMiniCharImageType::Normal;
+    // The character is hidden until placed, so this may come before its creation.
+    if (!imgChara)
+        imgChara = GetComponent<ImageAssetController>();
+    if (!imgChara)
+        return;
+    imgChara->ClearImageAssetBank();
+    for (int type = 0; type < static_cast<int>(EMiniCharImageType::Num); ++type)
+        imgChara->AddImageAsset(loader.GetImageAsset(
+            NestInvDefine::CreateMiniCharImageName(charaId, static_cast<EMiniCharImageType>(type))));
+    ShowImage(EMiniCharImageType::Normal);
 }
 
 void MenuTowerMain::ProgressChara::SetPosIndex(int index)
@@ -29,6 +39,7 @@ void MenuTowerMain::ProgressChara::SetPosIndex(int index)
     GetGameObject()->SetActive(index >= 0);
     if (index < 0)
         return;
+    // The picture is shown again once the character is: a widget first shown now takes its picture only then.
     ShowImage(imgType);
     const Ref<RectTransform> rect = GetComponent<RectTransform>();
     rect->SetAnchoredPosition({rect->AnchoredPosition().x, HeightOf(index)});
@@ -57,25 +68,20 @@ Task MenuTowerMain::ProgressChara::ChangeImage(EMiniCharImageType type)
     co_await WaitSeconds(TurnTime);
 }
 
-// A picture loads only while the character is shown; a hidden one takes it when it is shown again.
 void MenuTowerMain::ProgressChara::ShowImage(EMiniCharImageType type)
 {
     imgType = type;
     if (joyGO)
         joyGO->SetActive(type == EMiniCharImageType::Joy);
-    if (!imgChara || charaId.empty() || loadedType == type || !GetGameObject()->IsActiveInHierarchy())
-        return;
-    loadedType = type;
-    imgChara->LoadImage(NestInvDefine::CreateMiniCharBundleName(charaId),
-                        NestInvDefine::CreateMiniCharImageName(charaId, type));
+    if (imgChara && static_cast<int>(type) < imgChara->GetImageAssetNum())
+        imgChara->SetImage(static_cast<int>(type));
 }
 
 void MenuTowerMain::ProgressChara::Dispose()
 {
     if (imgChara)
-        imgChara->UnLoadImage();
+        imgChara->ClearImageAssetBank();
     imgChara = nullptr;
-    loadedType = EMiniCharImageType::Num;
 }
 
 } // namespace VQX::Menu

@@ -7,6 +7,10 @@
 
 namespace VQX {
 class ImageAssetController;
+} // namespace VQX
+
+namespace VQX::ResourceUtil {
+class ResourceLoader;
 }
 
 namespace VQX::Menu {
@@ -19,7 +23,8 @@ public:
     static constexpr float MoveTime = 0.3f;
     static constexpr float TurnTime = 0.1f;
 
-    void SetData(std::string characterId, float rowHeight);
+    // Takes the character's four pictures, in `EMiniCharImageType` order, from the loader that preloaded them.
+    void SetData(std::string characterId, const ResourceUtil::ResourceLoader& loader, float rowHeight);
     // Below 0 the character is hidden.
     void SetPosIndex(int index);
     int PosIndex() const { return posIndex; }
@@ -41,8 +46,7 @@ private:
     Ref<GameObject> joyGO;
     std::string charaId;
     float itemHeight = 0;
-    EMiniCharImageType imgType = EMiniCharImageType::Normal;
-    EMiniCharImageType loadedType = EMiniCharImageType::Num; // none yet
+    EMiniCharImageType imgType = EMiniCharImageType::Num; // none yet
     int posIndex = -1;
 };
 

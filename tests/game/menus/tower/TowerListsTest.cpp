@@ -179,6 +179,7 @@ TEST_F(TowerListsTest, RowsPlayTheirLookAndTheClimberStandsOverTheProgressFloorO
     EXPECT_TRUE(climber->Parent()->GetComponent<LayoutElement>()->IsIgnored());
     const float rowHeight = floors.GetItemHeight();
     EXPECT_TRUE(climber->IsActiveSelf());
+    EXPECT_TRUE(climber->GetComponent<ImageAssetController>()->ImageAsset()) << "she shows her preloaded picture";
     EXPECT_EQ(floors.Chara().PosIndex(), 0);
     EXPECT_EQ(climber->GetComponent<RectTransform>()->AnchoredPosition().y, 0);
 
