@@ -299,7 +299,7 @@ void RewardRankPointUI::ShowFinal()
     textHasCoin->SetText(Number(newCoin));
 }
 
-void RewardRankPointUI::AfterRank()
+void RewardRankPointUI::OverCheck()
 {
     if (overCoin > 0) {
         step = Step::OverCheck_Main;

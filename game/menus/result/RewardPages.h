@@ -172,8 +172,9 @@ private:
     bool IsGaining() const override { return getExp > 0 || getCoin > 0; }
     void ShowCounted() override;
     void ShowFinal() override;
+    void AfterRank() override { OverCheck(); }
     // The coin-overflow dialog, when the money went over the limit.
-    void AfterRank() override;
+    void OverCheck();
 
     Ref<TextController> textGetCoin, textHasCoin;
     BonusInfo coinBonus;
