@@ -406,6 +406,8 @@ public:
     Task ProcStartResult();
     Task StageBattleEnd(ResultOutcome outcome);
     void HideHudForResult();
+    // The unit that will speak of the player's rank rising keeps its mouth still on the result.
+    void StopLevelUpUnitLipsynch();
     Task ReportRaidResult(bool isWin);
     Task ReportQuestResult(bool isWin);
     Task ReportLeagueResult(bool isWin);

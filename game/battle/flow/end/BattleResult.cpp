@@ -1,7 +1,9 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "game/avatar/AvatarLipsynch.h"
 #include "game/battle/calls/RankedLeagueCalls.h"
 #include "game/battle/calls/ReportCalls.h"
 #include "game/battle/flow/BattleCtrlNx.h"
@@ -10,6 +12,7 @@
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/production/UIBattleProduction.h"
+#include "game/battle/units/BattleObject.h"
 #include "game/core/define/LeagueTypes.h"
 #include "game/core/run/Analytics.h"
 #include "game/core/run/NeverSleep.h"
@@ -131,11 +134,21 @@ void BattleCtrlNx::HideHudForResult()
     }
 }
 
+void BattleCtrlNx::StopLevelUpUnitLipsynch()
+{
+    if (!levelUpVoiceUnit || levelUpVoiceUnit->GetGameObject()->ChildCount() == 0)
+        return;
+    const Ref<GameObject> model = levelUpVoiceUnit->GetGameObject()->Child(0);
+    if (const Ref<AvatarLipsynch> lipsynch = model->GetComponent<AvatarLipsynch>())
+        lipsynch->SetEnabled(false);
+}
+
 Task BattleCtrlNx::ProcStartResult()
 {
     step = Step::StartResultWait;
     const ResultOutcome outcome = DecideResultOutcome();
     co_await StageBattleEnd(outcome);
+    StopLevelUpUnitLipsynch();
     BtlResultInfo& result = HandOver().ResultInfo();
     result.raid_result_status = outcome.isWin || outcome.isTurnOver ? 1 : 0;
     if (outcome.isWin)

@@ -1,4 +1,5 @@
 #include "engine/scene/GameObject.h"
+#include "game/avatar/AvatarLipsynch.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyDesc.h"
@@ -759,6 +760,20 @@ TEST_F(BattleFlowTest, AReportThatFailsLeavesForTheTitleWithoutAResult)
     EXPECT_EQ(ctrl->GetStep(), BattleCtrlNx::Step::StartReturnTitle);
     EXPECT_EQ(battle.ResultInfo().raid_result_status, 1);
     EXPECT_EQ(battle.ResultInfo().turn, 1);
+}
+
+// The unit chosen to speak of the rank rising keeps its mouth still once the battle has ended.
+TEST_F(BattleFlowTest, TheLevelUpVoicesUnitStopsItsLipsynchAtTheResult)
+{
+    StartFirstWave();
+    const Ref<BattleUnit> unit = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const Ref<GameObject> model = GameObject::Create("model", unit->GetGameObject());
+    model->SetAsFirstSibling();
+    const Ref<AvatarLipsynch> lipsynch = model->AddComponent<AvatarLipsynch>();
+    ctrl->levelUpVoiceUnit = unit;
+    ctrl->ExitBattle(BattleCtrlNx::EExitCode::ForceWin);
+    Run(ctrl->ProcStartResult());
+    EXPECT_FALSE(lipsynch->IsEnabled());
 }
 
 // A won floor's reply as the result screen gets it: the pages in their order, money counted from before the reply.
