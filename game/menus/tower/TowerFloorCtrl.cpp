@@ -24,6 +24,8 @@ namespace {
 // The class backgrounds run from type 0, a floor without a class of its own, to the last class type.
 constexpr int ClasslessType = 0;
 constexpr int LockedTypeOffset = 3;
+// The stairs turn left and right by turns, floor by floor.
+constexpr int StairsTurns = 2;
 
 } // namespace
 
@@ -96,6 +98,8 @@ void MenuTowerMain::FloorItem::SetData(const std::shared_ptr<UserTowerFloorData>
     noBattleGO->SetActive(withoutBattle);
     ShowMissions(*floor, withoutBattle);
     imgStairs->SetActive(!isLastFloor);
+    if (const auto stairs = imgStairs->GetComponent<ImageAssetController>(); stairs && !isLastFloor)
+        stairs->SetImage((floor->FloorStorey() + 1) % StairsTurns);
     ShowStatus(onlyShow, floor->IsMissionComplete(), floor->IsClear(), floor->IsNew());
     btnCtrl->SetLabel(floor->TowerFloorMasterID());
     btnCtrl->SetEnable(true);
