@@ -184,8 +184,6 @@ void MenuOkatanaReinforcement::OnCreate()
     levelUpMark->SetActive(false);
     moneyText = main->Find<TextController>("Asset_saleTotalData/anim_slideIn/Text_totalSold");
     explanationText = main->Find<TextController>("Text_label");
-    if (ctrl)
-        explanationText->SetText(MenuText("LB_WEAPON_SELECT_MATERIAL"));
 
     const Ref<GameObject> content = main->Find("Asset_titleShort/Scroll View/Viewport/Content");
     itemList.resize(content->ChildCount());
