@@ -67,7 +67,8 @@ public:
     void SetRenderMode(RenderMode mode);
     void SetMenuActive(bool isActive);
 
-    // None for a screen outside the menu root and for the windows that the runner shows.
+    // None for a screen outside the menu root, for the windows that the runner shows, and in any screen's OnCreate:
+    // the root or parent hands it over once the screen is made, before its start-up.
     Ref<MenuSceneCtrl> Ctrl() const { return ctrl; }
     void SetCtrl(Ref<MenuSceneCtrl> root) { ctrl = std::move(root); }
     Ref<MenuScene> ParentMenu() const { return parentMenu; }
