@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "game/core/run/Session.h"
+#include "game/data/master/FormattedTexts.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/quest/UserQuestClassificationSack.h"
@@ -217,6 +218,17 @@ TEST_F(QuestStorySelectTest, ALapsedKeyChapterIsOpenedWithAKeyAndStaysOpen)
     Shot("quest-story-unlocked.png");
     EXPECT_EQ(screen->SelectClassData()->ClassMasterID(), "CLS_0002");
     EXPECT_FALSE(screen->SelectGroupData()->GetDetailData_ByIndex(0)->IsOnlyShow());
+    // The quest has no end of its own: its period row counts to the key's end.
+    const Ref<GameObject> widget = screen->Find(std::string(Window).substr(std::string(Window).find('/') + 1) + Quests +
+                                                "0/gfx/Img_Chapter_Widget");
+    ASSERT_TRUE(widget);
+    std::vector<std::string> periods;
+    for (const auto& row : widget->Children()) {
+        if (row->Name() == "Asset_Held" && row->IsActiveSelf())
+            periods.push_back(row->Find<TextController>("Text_Text")->GetText());
+    }
+    EXPECT_EQ(periods, std::vector<std::string>{GameManager::GetRemainingTimeStrByLocalNowTime(
+                           screen->SelectClassData()->keyDateEnd(), true)});
 
     Root().BackMenu();
     WaitForMenu(EMenuType::Home);
@@ -224,6 +236,18 @@ TEST_F(QuestStorySelectTest, ALapsedKeyChapterIsOpenedWithAKeyAndStaysOpen)
     TapChapter(1);
     EXPECT_FALSE(screen->SelectGroupData()->GetDetailData_ByIndex(0)->IsOnlyShow()) << "still open";
     EXPECT_FALSE(GameManager::IsOpenWindow());
+}
+
+// Whatever the player answers the failure's window with, the list cannot be shown without its tree.
+TEST_F(QuestStorySelectTest, AFailedTreeFetchEndsAtTheTitle)
+{
+    Server().SetReply("api/v1/quest/kind/KND_0001",
+                      R"({"return_status": 422, "error_data": {"title": "エラー", "body": "少し待ってください。",
+                          "buttonBitFlag": 8}})");
+    Root().RequestChangeMenu_QuestStoryDetailSelect(
+        {.kindID = "KND_0001", .menuType = QuestStorySelectSettings::MenuType::MainStory});
+    Tap("ButtonView/Button_Close");
+    Play("reach title");
 }
 
 } // namespace
