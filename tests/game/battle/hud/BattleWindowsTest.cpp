@@ -1,6 +1,9 @@
+#include "engine/assets/Resources.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/menu/windows/WindowRunner.h"
+#include "game/core/run/Hosting.h"
+#include "game/ui/menu/windows/WindowTable.h"
 #include "tests/support/game/MenuTest.h"
 
 namespace VQX::Battle {
@@ -44,6 +47,32 @@ TEST_F(BattleWindowsTest, TheBlockerIsHandedBackAndWithoutOneNothingIsBlocked)
     EXPECT_EQ(BattleUICtrl::Instance(), &hud);
     hud.Term();
     EXPECT_EQ(BattleUICtrl::Instance(), nullptr);
+}
+
+// Mended: a window whose scene could not be used was used unchecked, and whoever waited for it to close waited for
+// ever. Here the scenes load but hold no window: the question is a no, the buttons come back and the closer ends.
+TEST_F(BattleWindowsTest, AWindowThatCannotBeUsedAnswersNoGivesTheButtonsBackAndLetsItsCloserEnd)
+{
+    const Asset<GameManager::SysWindowTableAsset> rows =
+        Resources::Load<GameManager::SysWindowTableAsset>("SysWindowTable");
+    ASSERT_TRUE(rows);
+    const std::vector<GameManager::SSysWindowInfo> kept = rows->infoList;
+    for (GameManager::SSysWindowInfo& row : rows->infoList) {
+        if (row.windowType == Menu::ESysWindowType::BtlForcedUse || row.windowType == Menu::ESysWindowType::CmnRetire)
+            row.rootObjectName = "Canvas_NotThere";
+    }
+
+    hud.OpenForcedUse(nullptr, 20);
+    WaitUntil("the forced use to give up", [this] { return !hud.IsOpenForcedUseWindow(); });
+    EXPECT_EQ(hud.GetForcedUsedWindowRet(), PUSH_BUTTON::LEFT);
+    EXPECT_FALSE(hud.SetBlockButton(false)) << "the buttons were given back";
+
+    hud.OpenRetireConfirm(BattleUICtrl::EOpenRetire::Option, 0);
+    const TaskHandle closing = GameManager::StartTask(hud.CloseRetireWindowCoroutine());
+    WaitUntil("the closer to end", [&closing] { return !closing; });
+    EXPECT_FALSE(hud.IsOpenRetireWindow());
+    EXPECT_EQ(hud.GetRetireWindowRet(), PUSH_BUTTON::LEFT);
+    rows->infoList = kept;
 }
 
 } // namespace
