@@ -1,9 +1,12 @@
 #include "engine/assets/Resources.h"
+#include "engine/scene/Time.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/core/run/Hosting.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/menu/windows/WindowRunner.h"
-#include "game/core/run/Hosting.h"
 #include "game/ui/menu/windows/WindowTable.h"
+#include "tests/driver/Battles.h"
+#include "tests/support/game/GameTest.h"
 #include "tests/support/game/MenuTest.h"
 
 namespace VQX::Battle {
@@ -73,6 +76,40 @@ TEST_F(BattleWindowsTest, AWindowThatCannotBeUsedAnswersNoGivesTheButtonsBackAnd
     EXPECT_FALSE(hud.IsOpenRetireWindow());
     EXPECT_EQ(hud.GetRetireWindowRet(), PUSH_BUTTON::LEFT);
     rows->infoList = kept;
+}
+
+// The windows of a tower floor's first command phase, with the battle's texts.
+class BattleWindowsInBattleTest : public Testing::GameTest {
+protected:
+    void SetUp() override
+    {
+        Journey::EnterTowerBattle(*this, "TWR_FLOOR_01");
+        Wait("Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack");
+    }
+
+    static BattleUICtrl& Hud() { return *BattleUICtrl::Instance(); }
+};
+
+// The continue question of a lost battle names the price of the master data (the sample's 10; without one it is 100,
+// see TuningTest). Under automatic retries it declines at once, and the give-up question that follows accepts after
+// two seconds.
+TEST_F(BattleWindowsInBattleTest, TheContinueQuestionNamesItsPriceAndAutomaticPlayDeclinesItAndGivesUp)
+{
+    constexpr int PressesNo = 2;
+    Hud().OpenSelectWindow(Mode::ContinueConfirm, 0);
+    Play("expect Dialog_Widget 灯石10個\nsleep 0.5\nshot battle-continue-question.png\ntap Button_No");
+    WaitUntil("the answer", [] { return !Hud().IsOpenSelectWindow(); });
+    EXPECT_EQ(Hud().GetSelectWindowRet(), PUSH_BUTTON::LEFT);
+
+    Hud().OpenSelectWindow(Mode::ContinueConfirm, PressesNo);
+    WaitUntil("the automatic no", [] { return !Hud().IsOpenSelectWindow(); });
+    EXPECT_EQ(Hud().GetSelectWindowRet(), PUSH_BUTTON::LEFT);
+
+    const double asked = Time::Elapsed();
+    Hud().OpenRetireConfirm(BattleUICtrl::EOpenRetire::Lose, PressesYes);
+    WaitUntil("the automatic yes", [] { return !Hud().IsOpenRetireWindow(); });
+    EXPECT_EQ(Hud().GetRetireWindowRet(), PUSH_BUTTON::RIGHT);
+    EXPECT_NEAR(Time::Elapsed() - asked, 2, 0.5);
 }
 
 } // namespace
