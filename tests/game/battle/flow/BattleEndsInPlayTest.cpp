@@ -115,7 +115,7 @@ gone Canvas_result
 expect Img_Symbol/TextArea 物見の塔
 sleep 1.2
 shot battle-lost-tower.png
-gone "Content/Floor_Row_01/gfx/Mark_Complete"
+gone "Content/Floor_Row_01/gfx/Img_Complete"
 tap "Page/Floor/FloorList/Scroll View/Viewport/Content/Floor_Row_01"
 wait Asset_Tower_Material/Button_Retire
 )");
