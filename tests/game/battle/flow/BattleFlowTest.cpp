@@ -722,10 +722,15 @@ TEST_F(BattleFlowTest, AParalysedAttackerLosesItsOrder)
     EXPECT_EQ(target->NowHp(), before);
 }
 
-TEST_F(BattleFlowTest, ALaterTurnGainsTheBaseAndTheShareOfTheTotalCon)
+TEST_F(BattleFlowTest, ALaterTurnGainsTheBaseAndTheShareOfTheTotalConAndOneCard)
 {
-    StartFirstWave();
+    SetUpTower(FiveCards());
+    Run(ctrl->ProcInitParty());
+    Run(ctrl->ProcStartWave());
     const auto client = ctrl->ClientParty();
+    // One card of the first hand has been played.
+    ASSERT_TRUE(
+        client->MoveSupportBelong(client->GetSupport(BattleParty::EBelong::Hand, 0), BattleParty::EBelong::Discard));
     const int cons[] = {20, 40, 100};
     for (int i = 0; i < 3; ++i) {
         client->GetUnitFromIndex(i)->Param().values.SetValue(EBtlParamName::Con, cons[i]);
@@ -735,6 +740,8 @@ TEST_F(BattleFlowTest, ALaterTurnGainsTheBaseAndTheShareOfTheTotalCon)
     const int gauge = client->SupportGauge();
     Run(ctrl->_cmdSelectStartCoroutine(false));
     EXPECT_EQ(client->SupportGauge(), gauge + 18); // 10 + 5 x 160 / 100
+    EXPECT_EQ(client->GetSupportNum(BattleParty::EBelong::Hand), 3);
+    EXPECT_EQ(client->GetSupportNum(BattleParty::EBelong::Deck), 1);
 }
 
 TEST_F(BattleFlowTest, AutomaticCommandsTakeTheSpecialMoveOnlyWhenTheGaugePaysForIt)
