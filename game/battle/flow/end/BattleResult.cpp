@@ -195,13 +195,13 @@ Task BattleCtrlNx::SetPvpResult(bool isWon, std::function<void(const GameManager
 {
     UserData& user = GameManager::GetUserData();
     battleActionLog->Complete(user.LocalNowTime(), HandOver().IsEnableAuto());
-    Network::HttpDefine::RequestNewPvPBattleResult request;
-    request.is_win = isWon ? 1 : 0;
-    request.command = battleActionLog->ConvertRequestDataBattleActionLog();
-    request.user_pvp_battle_log_id = user.SelectPvETemp().PvPBattleLogId();
+    Network::HttpDefine::RequestNewPvPBattleResult resultRequest;
+    resultRequest.is_win = isWon ? 1 : 0;
+    resultRequest.command = battleActionLog->ConvertRequestDataBattleActionLog();
+    resultRequest.user_pvp_battle_log_id = user.SelectPvETemp().PvPBattleLogId();
     auto contact = std::make_shared<GameManager::ContactResult>();
     co_await GameManager::PutNewPvPBattleResult(
-        std::move(request), [contact](const GameManager::ContactResult& reply) { *contact = reply; });
+        std::move(resultRequest), [contact](const GameManager::ContactResult& reply) { *contact = reply; });
     if (contact->IsError()) {
         if (onFinished)
             onFinished(*contact);
@@ -216,8 +216,8 @@ Task BattleCtrlNx::SetPvpResult(bool isWon, std::function<void(const GameManager
     Menu::BattleResultSetting setting = NewResultSetting();
     if (!isWon)
         setting.titleType = Menu::ResultTitleType::Lose;
-    setting.rewardList.push_back(
-        LeaguePage(isWon, reply && reply->pvp_battle_result ? &*reply->pvp_battle_result : nullptr));
+    auto leagueData = LeaguePage(isWon, reply && reply->pvp_battle_result ? &*reply->pvp_battle_result : nullptr);
+    setting.rewardList.push_back(std::move(leagueData));
     auto end = std::make_shared<ResultScreenEnd>();
     co_await LoadResultScreen(std::move(setting), end);
     if (end->contact.IsError()) {

@@ -280,19 +280,19 @@ Task BattleCtrlNx::LoadResultScreen(BattleResultSetting setting, std::shared_ptr
     const TaskHandle load = LoadChildScene(std::move(request), false,
                                            [end](const GameManager::ContactResult& reply) { end->contact = reply; });
     co_await WaitWhile([&load] { return bool(load); });
-    BattleResultScreen* screen = *loaded ? BattleResultScreen::Of(*(*loaded)->GetGameObject()) : nullptr;
-    if (end->contact.IsError() || !screen)
+    BattleResultScreen* resultUI = *loaded ? BattleResultScreen::Of(*(*loaded)->GetGameObject()) : nullptr;
+    if (end->contact.IsError() || !resultUI)
         co_return;
     end->isLoaded = true;
-    screen->SetData(std::move(setting));
+    resultUI->SetData(std::move(setting));
     const Ref<SceneNode> node = *loaded;
-    co_await WaitUntil([&node, screen] { return !node || screen->IsEnd(); });
+    co_await WaitUntil([&node, resultUI] { return !node || resultUI->IsEnd(); });
     if (!node)
         co_return;
-    end->isReturnTitle = screen->IsError_ReturnTitle();
-    end->isReturnHome = screen->IsError_ReturnHome();
-    end->isReturnRaidMenu = screen->IsError_ReturnRaidMenu();
-    end->isRetryQuest = screen->IsRetryQuest();
+    end->isReturnTitle = resultUI->IsError_ReturnTitle();
+    end->isReturnHome = resultUI->IsError_ReturnHome();
+    end->isReturnRaidMenu = resultUI->IsError_ReturnRaidMenu();
+    end->isRetryQuest = resultUI->IsRetryQuest();
 }
 
 // The exits after the screen, by the table of the mode's path.
