@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Time.h"
+#include "game/battle/flow/data/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/core/run/Hosting.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
@@ -110,6 +111,24 @@ TEST_F(BattleWindowsInBattleTest, TheContinueQuestionNamesItsPriceAndAutomaticPl
     WaitUntil("the automatic yes", [] { return !Hud().IsOpenRetireWindow(); });
     EXPECT_EQ(Hud().GetRetireWindowRet(), PUSH_BUTTON::RIGHT);
     EXPECT_NEAR(Time::Elapsed() - asked, 2, 0.5);
+}
+
+// A tower battle allows no automatic re-battle, so the auto button cycles between two states; the speed cycles through
+// its three.
+TEST_F(BattleWindowsInBattleTest, AutoCyclesTwoStatesInATowerAndTheSpeedThree)
+{
+    using Speed = BattleData::ESpeedType;
+    const BattleData& battle = GameManager::GetBattleData();
+    Play("expect Button_auto オートOFF\ntap Button_auto\nexpect Button_auto オート\ntap Button_auto\n"
+         "expect Button_auto オートOFF");
+    EXPECT_EQ(battle.AutoType, BattleData::EAutoType::None);
+
+    Play("tap Button_FF");
+    EXPECT_EQ(battle.SpeedType, Speed::High);
+    Play("tap Button_FF");
+    EXPECT_EQ(battle.SpeedType, Speed::VeryHigh);
+    Play("tap Button_FF");
+    EXPECT_EQ(battle.SpeedType, Speed::Normal);
 }
 
 } // namespace
