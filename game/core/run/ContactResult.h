@@ -46,8 +46,6 @@ struct ContactResult {
     bool IsError() const { return !IsSuccess(); }
     // The server has answered, with an error of its own.
     bool IsWebApiError() const { return errorCode == GameDefine::VQXErrorCode::Error_WebApi && uniqueErrorCode != 0; }
-    // No usable answer has come: a time-out, a broken connection, an HTTP error, or a reply that is no JSON object.
-    bool IsTransportFailure() const;
 
     // A server error that is on the ignore list counts as success; the caller then finds it in `resultStr`.
     void

@@ -124,16 +124,6 @@ void UIExchangeSetItemListItem::SetData(std::shared_ptr<UserPresentData> member)
         text->SetTextColor(color);
 }
 
-bool UIExchangeSetItemListItem::IsOwnedShown() const
-{
-    return have_GO && have_GO->IsActiveSelf();
-}
-
-bool UIExchangeSetItemListItem::IsDarkShown() const
-{
-    return dark_Image && dark_Image->IsActiveSelf();
-}
-
 // --- What both dialogs share ---
 
 void MenuExchangeSetItemDialogBase::OnCreate()

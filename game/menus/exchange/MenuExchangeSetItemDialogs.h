@@ -29,8 +29,6 @@ public:
 
     void SetData(std::shared_ptr<UserPresentData> member);
     void SetCallbackPush(DelagetePush callback) { callbackPush = std::move(callback); }
-    bool IsOwnedShown() const;
-    bool IsDarkShown() const;
 
 private:
     void BindParts();

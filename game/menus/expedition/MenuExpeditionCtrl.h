@@ -49,7 +49,6 @@ public:
     Task LoadVoice(std::string bankName);
     void UnloadVoice(const std::string& bankName);
     void UnloadVoiceAll();
-    const std::vector<std::string>& VoiceBankNames() const { return voiceBankNameList; }
 
     std::shared_ptr<ExpeditionPoint> expeditionPoint; // the areas open now; none before the first fetch
 

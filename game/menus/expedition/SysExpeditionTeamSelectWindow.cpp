@@ -174,11 +174,6 @@ void SysExpeditionTeamSelectWindow::Open()
     GetGameObject()->SetActive(true);
 }
 
-bool SysExpeditionTeamSelectWindow::IsDepartureEnabled() const
-{
-    return btnDeparture->IsEnable();
-}
-
 void SysExpeditionTeamSelectWindow::DepartureCheck()
 {
     const auto team = expeditionSack ? expeditionSack->GetDataOfIndex(showIndex) : nullptr;

@@ -46,7 +46,6 @@ public:
     void Open();
     int ShowIndex() const { return showIndex; }
     bool IsStart() const { return isStart; }
-    bool IsDepartureEnabled() const;
 
     // The recommended stat's place among a team row's sums: 0 心, 1 技, 2 体.
     static int HighlightOf(const std::string& recommendStatus);

@@ -32,7 +32,6 @@ public:
     Task CleanUp(SceneArgs arguments) override;
 
     int SelectedID() const { return selectedID; }
-    void SetSelectedID(int id) { selectedID = id; }
     int EquipedID() const { return equipedID; }
     // A press on a row, as its button does it.
     void _pushItem(int id);
@@ -79,7 +78,6 @@ public:
     static int CheckOrganizeResultEquipWeapon(int inTargetUnitIndex, const std::shared_ptr<UserWeaponData>& weapon);
     static bool _isPossibleSelect(int inResult);
     const RecycledPage<UserWeaponData, UIWeaponListItem2>& Page() const { return page; }
-    bool IsSkillPreview() const { return infomationSwitch; }
 
 protected:
     void OnCreate() override;

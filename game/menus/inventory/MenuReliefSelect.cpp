@@ -178,16 +178,6 @@ void MenuReliefEquipUnitFrame::SetSelect(bool inbSwitch, bool inbRemove)
         cursor_Image->SetImage(inbRemove ? CursorRemoveImage : CursorSelectImage);
 }
 
-bool MenuReliefEquipUnitFrame::IsCursorShown() const
-{
-    return cursor_Image && cursor_Image->GetGameObject()->IsActiveSelf();
-}
-
-int MenuReliefEquipUnitFrame::CursorImageIndex() const
-{
-    return cursor_Image ? cursor_Image->UseImageAssetIndex() : -1;
-}
-
 void MenuReliefEquipUnitFrame::Destroy()
 {
     if (top_GO)

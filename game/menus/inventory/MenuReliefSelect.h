@@ -48,8 +48,6 @@ public:
     void Destroy();
 
     Ref<UIUnitIcon2> UnitIcon() const { return unit_Icon; }
-    bool IsCursorShown() const;
-    int CursorImageIndex() const;
 
 private:
     Ref<GameObject> top_GO;

@@ -135,11 +135,6 @@ Task MenuBonusCtrl::_ShowDialog(std::string title, UserBonusDetail detail, std::
     getPresentWindow->DialogOpen();
 }
 
-bool MenuBonusCtrl::IsShowing(BonusType type) const
-{
-    return typeIndex == static_cast<int>(type) && !isEnded;
-}
-
 // The campaigns
 
 std::optional<int> MenuBonusCtrl::NextShowable(int index) const

@@ -46,7 +46,6 @@ public:
     WebSprite& Banners() { return webSprite; }
     BonusTypeBase* LayoutOf(BonusType type) const { return bonusList[static_cast<int>(type)].get(); }
     int ShowIndex() const { return showIndex; }
-    bool IsShowing(BonusType type) const;
     const std::string& VoiceBankName() const { return voiceBankName; }
 
 protected:

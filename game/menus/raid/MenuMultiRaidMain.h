@@ -73,7 +73,6 @@ public:
     UserMultiRaidRanking& RankingData() { return rankingData; }
     UserMultiRaidEventRewardData& EventRewardData() { return eventRewardData; }
     TAB NowTab() const { return nowTab; }
-    const MultiRaidTabCtrl& TabCtrlOf(TAB tab) const { return *tabCtrlList.at(static_cast<std::size_t>(tab)); }
 
     void SetTab(TAB tab, bool refresh);
     void UpdateSort();

@@ -60,7 +60,6 @@ public:
     void Set(Settings settings);
     void SetPage(Page page);
     Page NowPage() const { return nowPage; }
-    const TimeButton& TargetButton(Target target) const { return timeButtons.at(static_cast<std::size_t>(target)); }
 
 protected:
     Ref<GameObject> Body() const override;
