@@ -296,16 +296,12 @@ Task MenuExchangeList::ExchangeExecFlow()
         co_return;
     }
 
-    Outcome<MenuExchangeDialog::Result> chosen;
-    exchangeDialog->Open(
-        {.groupType = group->ItemExchangeGroupType(), .exchangeItemData = entry, .endCallback = chosen.Setter()});
-    while (exchangeDialog->IsOpen())
-        co_await NextFrame();
-    if (!chosen || chosen->isCancel) {
+    Outcome<int> count;
+    co_await AskExchangeCount(group, entry, count);
+    if (!count) {
         SetStep(EStep::SelectItem_Ready);
         co_return;
     }
-    const int count = chosen->exchangeNum;
 
     CollectWarnings(*entry->ExchangeItemData());
     Outcome<bool> accepted;
@@ -317,40 +313,58 @@ Task MenuExchangeList::ExchangeExecFlow()
 
     contactResult = {};
     const auto cost = entry->LowOrderPresentData();
-    const std::int64_t need = static_cast<std::int64_t>(cost->PresentNum()) * count;
+    const std::int64_t need = static_cast<std::int64_t>(cost->PresentNum()) * *count;
     if (IsPremium(cost->PresentType()) && entry->LowOrderItemHaveNum() < need) {
-        co_await RunShortageFlow(cost, count);
+        co_await RunShortageFlow(cost, *count);
         FinishExchangeFlow();
         co_return;
     }
 
-    RequestExchangeItemData request;
-    request.AddExchangeItem(entry->UserItemExchangeID(), count);
-    Outcome<ContactResult> sent;
-    co_await GameManager::PutExecuteItemExchange(std::move(request), sent.Setter());
-    if (sent)
-        contactResult = *sent;
+    co_await SendExchange(entry, cost, *count);
     if (contactResult.IsError()) {
         FinishExchangeFlow();
         co_return;
     }
-    TakeCost(*cost, count);
-
-    Outcome<ContactResult> refreshed;
-    co_await MenuExchangeSceneCtrl::Instance()->UpdateSack(refreshed.Setter());
-    if (refreshed)
-        contactResult = *refreshed;
-    if (contactResult.IsError()) {
-        FinishExchangeFlow();
-        co_return;
-    }
-
     GameManager::GetUserData().ExchangeSack().UpdateExpansion();
     scrollSet->ResetObject();
     co_await GameManager::CreateDecideWindow(
         {.text = MenuText(IsExchangeMenu(*group) ? "EXCHANGE_EXCHANGE_ITEM_EXEC_DECIDE_WINDOW"
                                                  : "EXCHANGE_BUY_ITEM_EXEC_DECIDE_WINDOW")});
     SetStep(EStep::SelectItem_Ready);
+}
+
+// Sets how many the player chose; nothing when they cancelled.
+Task MenuExchangeList::AskExchangeCount(std::shared_ptr<UserItemExchangeGroupData> group,
+                                        std::shared_ptr<UserItemExchangeData> entry, Outcome<int> count)
+{
+    Outcome<MenuExchangeDialog::Result> chosen;
+    exchangeDialog->Open(
+        {.groupType = group->ItemExchangeGroupType(), .exchangeItemData = entry, .endCallback = chosen.Setter()});
+    while (exchangeDialog->IsOpen())
+        co_await NextFrame();
+    if (chosen && !chosen->isCancel)
+        count.Set(chosen->exchangeNum);
+}
+
+// Sends the exchange, takes its cost once the server has taken it, and fetches the fresh offers. The first failure
+// stays in contactResult.
+Task MenuExchangeList::SendExchange(std::shared_ptr<UserItemExchangeData> entry, std::shared_ptr<UserPresentData> cost,
+                                    int count)
+{
+    RequestExchangeItemData request;
+    request.AddExchangeItem(entry->UserItemExchangeID(), count);
+    Outcome<ContactResult> sent;
+    co_await GameManager::PutExecuteItemExchange(std::move(request), sent.Setter());
+    if (sent)
+        contactResult = *sent;
+    if (contactResult.IsError())
+        co_return;
+    TakeCost(*cost, count);
+
+    Outcome<ContactResult> refreshed;
+    co_await MenuExchangeSceneCtrl::Instance()->UpdateSack(refreshed.Setter());
+    if (refreshed)
+        contactResult = *refreshed;
 }
 
 void MenuExchangeList::CollectWarnings(const UserPresentData& reward)

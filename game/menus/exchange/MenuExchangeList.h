@@ -87,6 +87,9 @@ private:
     void FillRow(int index, Ref<GameObject> row);
 
     Task ExchangeExecFlow();
+    Task AskExchangeCount(std::shared_ptr<UserItemExchangeGroupData> group, std::shared_ptr<UserItemExchangeData> entry,
+                          Outcome<int> count);
+    Task SendExchange(std::shared_ptr<UserItemExchangeData> entry, std::shared_ptr<UserPresentData> cost, int count);
     void CollectWarnings(const UserPresentData& reward);
     void AddWarning(const UserPresentData& present);
     Task ConfirmWarnings(Outcome<bool> accepted);
