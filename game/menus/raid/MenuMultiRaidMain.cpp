@@ -132,6 +132,13 @@ void MenuMultiRaidMain::OnCreate()
 
 void MenuMultiRaidMain::BindHeader()
 {
+    FindHeaderWidgets();
+    HideHeaderMarks();
+    BindHeaderButtons();
+}
+
+void MenuMultiRaidMain::FindHeaderWidgets()
+{
     const Ref<GameObject> root = Find(RootPath);
     const Ref<GameObject> info = root->Find("Info");
     const Ref<GameObject> head = root->Find("Quest/Head");
@@ -166,16 +173,26 @@ void MenuMultiRaidMain::BindHeader()
     h.sort = head->Find<ButtonController>("Tab2/Sort");
     h.getAll = head->Find<ButtonController>("Tab2/Receive");
     h.blank = root->Find<TextController>("Quest/Page/Text_Blank");
+}
 
-    h.topRanking->SetLabel(TopLabel);
-    h.myRanking->SetLabel(MyLabel);
+// The marks, the campaign and the blank text stay hidden until there is data that shows them.
+void MenuMultiRaidMain::HideHeaderMarks()
+{
+    const Header& h = *header;
     h.enemy->SetActive(false);
     h.topRankingLock->SetActive(false);
     h.myRankingLock->SetActive(false);
     h.scoreUpdate->SetActive(false);
     h.campaign->SetActive(false);
     h.blank->GetGameObject()->SetActive(false);
+}
 
+// The two ranking buttons share a handler, which tells them apart by their labels.
+void MenuMultiRaidMain::BindHeaderButtons()
+{
+    const Header& h = *header;
+    h.topRanking->SetLabel(TopLabel);
+    h.myRanking->SetLabel(MyLabel);
     const auto bind = [this](const Ref<ButtonController>& button,
                              void (MenuMultiRaidMain::*handler)(const std::string&)) {
         button->SetPushCallback(Bind(this, [handler](MenuMultiRaidMain& lobby, const std::string&,

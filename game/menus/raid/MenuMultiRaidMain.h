@@ -170,6 +170,9 @@ private:
     struct Header;
 
     void BindHeader();
+    void FindHeaderWidgets();
+    void HideHeaderMarks();
+    void BindHeaderButtons();
     void BindTabs();
     void SetFixedTexts();
     void ClearShownValues();

@@ -106,16 +106,7 @@ void MenuMultiRaidRankingWindow::OnCreate()
         Bind(this, [](MenuMultiRaidRankingWindow& window, const std::string&, const std::string& label) {
             window.parentMenu->Start(window.parentMenu->OpenWebView(label));
         }));
-    for (std::size_t i = 0; i < TabNames.size(); ++i) {
-        btnTabScore[i] = main->Find<ButtonController>(fmt::format("Tabs/{}", TabNames[i]));
-        btnTabScore[i]->SetLabel(TabNames[i]);
-        btnTabScore[i]->SetPushCallback(
-            Bind(this, [](MenuMultiRaidRankingWindow& window, const std::string&, const std::string& label) {
-                for (std::size_t tab = 0; tab < TabNames.size(); ++tab)
-                    if (label == TabNames[tab])
-                        window.SetTab(static_cast<TabScore>(tab), window.nowTabType, window.selKind);
-            }));
-    }
+    BindScoreTabs(main);
     btnTabScore[static_cast<std::size_t>(TabScore::Total)]->GetGameObject()->SetActive(false);
     imtTabTitle = main->Find<ImageAssetController>("Head/Img_Title");
     textInfoDateStr = main->Find<TextController>("Head/Update/Text_Label");
@@ -126,6 +117,31 @@ void MenuMultiRaidRankingWindow::OnCreate()
     textTitle = objTitleScore->Find<TextController>("Text");
     textTitleSub = main->Find<TextController>("Text_Sub");
     objTitleAttr = main->Find("Kinds");
+    BindKindButtons();
+    const Ref<GameObject> list = main->Find("Scroll View");
+    scroll = list->GetOrAddComponent<UIScrollSet>();
+    scrollBase = list->Find("Viewport/Content")->Child(0);
+    scrollBase->SetActive(false);
+    textBlank = main->Find<TextController>("Text_Blank");
+}
+
+void MenuMultiRaidRankingWindow::BindScoreTabs(const Ref<GameObject>& main)
+{
+    for (std::size_t i = 0; i < TabNames.size(); ++i) {
+        btnTabScore[i] = main->Find<ButtonController>(fmt::format("Tabs/{}", TabNames[i]));
+        btnTabScore[i]->SetLabel(TabNames[i]);
+        btnTabScore[i]->SetPushCallback(
+            Bind(this, [](MenuMultiRaidRankingWindow& window, const std::string&, const std::string& label) {
+                for (std::size_t tab = 0; tab < TabNames.size(); ++tab)
+                    if (label == TabNames[tab])
+                        window.SetTab(static_cast<TabScore>(tab), window.nowTabType, window.selKind);
+            }));
+    }
+}
+
+// The kinds' children that are buttons take the known kinds in order; any further ones stay unbound.
+void MenuMultiRaidRankingWindow::BindKindButtons()
+{
     for (const Ref<GameObject>& child : objTitleAttr->Children()) {
         const Ref<ButtonController> button = child->GetComponent<ButtonController>();
         const std::size_t index = cateBtnList.size();
@@ -140,11 +156,6 @@ void MenuMultiRaidRankingWindow::OnCreate()
         }));
         cateBtnList.push_back(button);
     }
-    const Ref<GameObject> list = main->Find("Scroll View");
-    scroll = list->GetOrAddComponent<UIScrollSet>();
-    scrollBase = list->Find("Viewport/Content")->Child(0);
-    scrollBase->SetActive(false);
-    textBlank = main->Find<TextController>("Text_Blank");
 }
 
 Task MenuMultiRaidRankingWindow::StartUp(SceneArgs arguments)

@@ -50,6 +50,8 @@ protected:
     void OnCreate() override;
 
 private:
+    void BindScoreTabs(const Ref<GameObject>& main);
+    void BindKindButtons();
     void BuildList();
     void ShowRows(TabType view);
     void FillRow(int index, const Ref<GameObject>& row);
