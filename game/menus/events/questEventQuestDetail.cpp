@@ -27,6 +27,10 @@ VQX_COMPONENT(questEventQuestDetail, "VQX.Menu.questEventQuestDetail");
 
 namespace {
 
+// A quest's status before its first play, and the sudden type of one that keeps coming back.
+constexpr int UnplayedStatus = 0;
+constexpr int ContinuousType = 1;
+
 bool HasQuests(const ResponseQuestGroupData& group)
 {
     return !group.quest_detail_list.empty();
@@ -41,6 +45,45 @@ void ShowPart(const GameObject& tab, std::string_view path, bool shown)
 {
     if (const Ref<GameObject> part = tab.Find(path))
         part->SetActive(shown);
+}
+
+// An open group's tab is marked new when one of its quests is unplayed and playable, and sudden when one of them is.
+void ShowOpenGroup(const GameObject& tab, ButtonController& button, const ResponseQuestGroupData& group)
+{
+    bool isNew = false;
+    bool isSudden = false;
+    bool isContinuous = false;
+    button.SetEnable(true);
+    ShowPart(tab, "gfx/Image_Dark", false);
+    ShowPart(tab, "gfx/Image_Lock", false);
+    for (const ResponseQuestDetailData& quest : group.quest_detail_list) {
+        isNew = isNew || (quest.status == UnplayedStatus && !quest.is_only_show);
+        isSudden = isSudden || IsSudden(quest);
+        isContinuous = isContinuous ||
+                       (IsSudden(quest) && quest.quest_sudden_detail_data->quest_sudden_detail_type == ContinuousType);
+    }
+    ShowPart(tab, "gfx/Anim_NEWIcon", isNew);
+    ShowPart(tab, "gfx/Anim_Toppatsu", isSudden);
+    if (isSudden) {
+        // The mark's two looks: a sudden quest once, or one that keeps coming back.
+        ShowPart(tab, "gfx/Anim_Toppatsu/Img_00/Once", !isContinuous);
+        ShowPart(tab, "gfx/Anim_Toppatsu/Img_00/Continuous", isContinuous);
+    }
+}
+
+// A group with no quests is dark, locked and still, and takes no press.
+void ShowLockedGroup(const GameObject& tab, ButtonController& button)
+{
+    button.SetSelect(false);
+    if (const Ref<Animator> animator = tab.GetComponent<Animator>())
+        animator->SetEnabled(false);
+    ShowPart(tab, "gfx/Image_Dark", true);
+    ShowPart(tab, "gfx/Image_Lock", true);
+    if (const Ref<Image> lock = tab.Find<Image>("gfx/Image_Lock"))
+        lock->SetColor(Color::White());
+    button.SetEnable(false);
+    ShowPart(tab, "gfx/Anim_NEWIcon", false);
+    ShowPart(tab, "gfx/Anim_Toppatsu", false);
 }
 
 } // namespace
@@ -144,50 +187,26 @@ void questEventQuestDetail::createQuestGroup(const std::vector<ResponseQuestGrou
     blankText = GetGameObject()->Parent()->Find<TextController>("Text_Blank");
     blankText->GetGameObject()->SetActive(false);
     blankText->TextSystem()->SetRaycastTarget(false);
-    for (int i = 0; i < std::min<int>(maxGroup, static_cast<int>(groups.size())); ++i) {
-        const ResponseQuestGroupData& group = groups[i];
-        const Ref<GameObject> tab = groupButtonBase->Clone(groupButtonContent);
-        tab->SetActive(true);
-        const Ref<ButtonController> button = tab->GetComponent<ButtonController>();
-        button->SetSelect(i == firstSelectGroupIdx);
-        button->SetLabel(std::to_string(i));
-        button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
-        button->SetPushCallback(Bind(this, [](questEventQuestDetail& list, const std::string&,
-                                              const std::string& label) { list.OnTab(label); }));
+    for (int i = 0; i < std::min<int>(maxGroup, static_cast<int>(groups.size())); ++i)
+        groupBtn.push_back(AddGroupTab(groups[i], i));
+}
 
-        bool isNew = false;
-        bool isSudden = false;
-        bool isContinuous = false;
-        if (HasQuests(group)) {
-            button->SetEnable(true);
-            ShowPart(*tab, "gfx/Image_Dark", false);
-            ShowPart(*tab, "gfx/Image_Lock", false);
-            for (const ResponseQuestDetailData& quest : group.quest_detail_list) {
-                isNew = isNew || (quest.status == 0 && !quest.is_only_show);
-                isSudden = isSudden || IsSudden(quest);
-                isContinuous =
-                    isContinuous || (IsSudden(quest) && quest.quest_sudden_detail_data->quest_sudden_detail_type == 1);
-            }
-        } else {
-            button->SetSelect(false);
-            if (const Ref<Animator> animator = tab->GetComponent<Animator>())
-                animator->SetEnabled(false);
-            ShowPart(*tab, "gfx/Image_Dark", true);
-            ShowPart(*tab, "gfx/Image_Lock", true);
-            if (const Ref<Image> lock = tab->Find<Image>("gfx/Image_Lock"))
-                lock->SetColor(Color::White());
-            button->SetEnable(false);
-        }
-        ShowPart(*tab, "gfx/Anim_NEWIcon", isNew);
-        ShowPart(*tab, "gfx/Anim_Toppatsu", isSudden);
-        if (isSudden) {
-            // The mark's two looks: a sudden quest once, or one that keeps coming back.
-            ShowPart(*tab, "gfx/Anim_Toppatsu/Img_00/Once", !isContinuous);
-            ShowPart(*tab, "gfx/Anim_Toppatsu/Img_00/Continuous", isContinuous);
-        }
-        ExtTextController::SetText_Safe(tab->Find<TextController>("gfx/Text00"), group.quest_group_name);
-        groupBtn.push_back(button);
-    }
+Ref<ButtonController> questEventQuestDetail::AddGroupTab(const ResponseQuestGroupData& group, int index)
+{
+    const Ref<GameObject> tab = groupButtonBase->Clone(groupButtonContent);
+    tab->SetActive(true);
+    const Ref<ButtonController> button = tab->GetComponent<ButtonController>();
+    button->SetSelect(index == firstSelectGroupIdx);
+    button->SetLabel(std::to_string(index));
+    button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
+    button->SetPushCallback(Bind(
+        this, [](questEventQuestDetail& list, const std::string&, const std::string& label) { list.OnTab(label); }));
+    if (HasQuests(group))
+        ShowOpenGroup(*tab, *button, group);
+    else
+        ShowLockedGroup(*tab, *button);
+    ExtTextController::SetText_Safe(tab->Find<TextController>("gfx/Text00"), group.quest_group_name);
+    return button;
 }
 
 void questEventQuestDetail::createQuestDetail(const std::vector<ResponseQuestDetailData>& quests)

@@ -45,6 +45,7 @@ private:
     void setUIAct();
     void setQuest();
     void createQuestGroup(const std::vector<ResponseQuestGroupData>& groups);
+    Ref<ButtonController> AddGroupTab(const ResponseQuestGroupData& group, int index);
     void createQuestDetail(const std::vector<ResponseQuestDetailData>& quests);
     void contactListClear();
     void ShowBlank(const std::string& text) const;
