@@ -6,6 +6,7 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/core/define/MenuType.h"
 #include "game/data/player/UserData.h"
+#include "game/menus/movie/MovieCallEnd.h"
 #include "game/network/calls/HomeCalls.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
@@ -122,16 +123,7 @@ Task MenuMovieList::StartUp(SceneArgs arguments)
     SetRaycastEnable(false, false, true);
 
     Outcome<ContactResult> result;
-    co_await GameManager::GetMovieTitleList(
-        [self = Bind(this, &MenuMovieList::CreateResponseData), setter = result.Setter()](ContactResult contact) {
-            if (contact.IsSuccess())
-                self(contact.resultStr);
-            else if (contact.errorAction == GameDefine::VQXErrorAction::ReturnTitle) {
-                MenuSceneCtrl::Instance()->SetStep(MenuSceneCtrl::EStep::RequestWait);
-                MenuSceneCtrl::Instance()->RequestReturnTitle();
-            }
-            setter(std::move(contact));
-        });
+    co_await GameManager::GetMovieTitleList(MovieCallEnd(Bind(this, &MenuMovieList::CreateResponseData), result));
     if (!result || result->IsError()) {
         // Nothing to show: only the way back works.
         ctrl->SetIsStatusBarRaycaster(true);

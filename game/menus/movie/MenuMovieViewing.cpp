@@ -18,6 +18,7 @@
 #include "game/core/run/NeverSleep.h"
 #include "game/core/util/AnimatorWaits.h"
 #include "game/data/master/MasterLookups.h"
+#include "game/menus/movie/MovieCallEnd.h"
 #include "game/network/calls/HomeCalls.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -197,16 +198,7 @@ Task MenuMovieViewing::StartUp(SceneArgs inArg)
 
 Task MenuMovieViewing::FetchCookie(Outcome<ContactResult> result)
 {
-    co_await GameManager::GetMovieCookie(
-        [self = Bind(this, &MenuMovieViewing::CreateResponseCookie), setter = result.Setter()](ContactResult contact) {
-            if (contact.IsSuccess())
-                self(contact.resultStr);
-            else if (contact.errorAction == GameDefine::VQXErrorAction::ReturnTitle) {
-                MenuSceneCtrl::Instance()->SetStep(MenuSceneCtrl::EStep::RequestWait);
-                MenuSceneCtrl::Instance()->RequestReturnTitle();
-            }
-            setter(std::move(contact));
-        });
+    co_await GameManager::GetMovieCookie(MovieCallEnd(Bind(this, &MenuMovieViewing::CreateResponseCookie), result));
 }
 
 Task MenuMovieViewing::CleanUp(SceneArgs arguments)
@@ -473,12 +465,7 @@ Task MenuMovieViewing::RequestMovieStart()
 {
     Network::HttpDefine::RequestMovieStart request;
     request.movie_id = movieData.movie_id;
-    co_await GameManager::PutMovieStart(request, [](ContactResult contact) {
-        if (contact.IsError() && contact.errorAction == GameDefine::VQXErrorAction::ReturnTitle) {
-            MenuSceneCtrl::Instance()->SetStep(MenuSceneCtrl::EStep::RequestWait);
-            MenuSceneCtrl::Instance()->RequestReturnTitle();
-        }
-    });
+    co_await GameManager::PutMovieStart(request, MovieCallEnd());
 }
 
 void MenuMovieViewing::OnClickMovieButton(const std::string&, const std::string&)
