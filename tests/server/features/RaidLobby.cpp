@@ -26,6 +26,8 @@ constexpr int TargetFriend = 1;
 constexpr int AllCoolDownMinutes = 5;
 constexpr int FriendCoolDownMinutes = 2;
 constexpr int RankingTopSize = 10;
+// Every leader on the rankings is shown at this level.
+constexpr int RankedCardLevel = 30;
 constexpr int KindAll = 1000;
 constexpr std::int64_t FriendId = 91002;
 
@@ -305,21 +307,49 @@ JsonValue AskForHelp(CallContext& context)
 }
 SERVER_CALL("POST", "api/v1/raid/relief", Player, AskForHelp);
 
-// One row of a fight's contribution ranking.
-JsonValue ContributionRow(std::int64_t userId, const std::string& name, int rank, const char* card, int power,
-                          std::int64_t score, int place, int fightId)
+// A player on one of the raid's rankings.
+struct RankedPlayer {
+    std::int64_t userId;
+    std::string name;
+    int rank;
+    const char* card;
+    int power;
+    std::int64_t score;
+};
+
+// The player as the rankings show them: the sample player's rank, leader and combat power.
+RankedPlayer PlayerEntry(const CallContext& context, std::int64_t score)
 {
-    return JsonValue::Object{{"user_id", userId},
-                             {"reliefed_user_id", userId},
+    constexpr int PlayerRank = 20;
+    constexpr int PlayerPower = 9000;
+    return {context.Caller().Id(), PlayerName(context), PlayerRank, "CARD_0002_01", PlayerPower, score};
+}
+
+RankedPlayer HelperEntry(const Rivals::Rival& helper, std::int64_t score)
+{
+    return {helper.userId, helper.name, helper.rank, helper.leaderCard.c_str(), Rivals::CombatPower(helper), score};
+}
+
+// The highest score first; ties keep their order.
+void SortByScore(std::vector<RankedPlayer>& entries)
+{
+    StableSort(entries, [](const RankedPlayer& left, const RankedPlayer& right) { return left.score > right.score; });
+}
+
+// One row of a fight's contribution ranking.
+JsonValue ContributionRow(const RankedPlayer& entry, int place, int fightId)
+{
+    return JsonValue::Object{{"user_id", entry.userId},
+                             {"reliefed_user_id", entry.userId},
                              {"user_raid_quest_id", fightId},
-                             {"user_name", name},
-                             {"user_rank", rank},
-                             {"card_master_id", card},
-                             {"card_level", 30},
-                             {"combat_power", power},
-                             {"total_battle_score", score},
-                             {"max_battle_score", score},
-                             {"total_boss_damage", score},
+                             {"user_name", entry.name},
+                             {"user_rank", entry.rank},
+                             {"card_master_id", entry.card},
+                             {"card_level", RankedCardLevel},
+                             {"combat_power", entry.power},
+                             {"total_battle_score", entry.score},
+                             {"max_battle_score", entry.score},
+                             {"total_boss_damage", entry.score},
                              {"ranking", place},
                              {"count", 1}};
 }
@@ -329,34 +359,23 @@ JsonValue RankingRowsOf(const CallContext& context, const JsonValue& fight)
 {
     const JsonValue& run = fight["user_raid_quest_data"];
     const int fightId = run["user_raid_quest_id"].AsInt();
-    struct Entry {
-        std::int64_t userId;
-        std::string name;
-        int rank;
-        const char* card;
-        int power;
-        std::int64_t score;
-    };
-    std::vector<Entry> entries;
+    std::vector<RankedPlayer> entries;
     const auto addHelper = [&](std::int64_t userId, std::int64_t score) {
         if (const Rivals::Rival* helper = Rivals::Find(userId))
-            entries.push_back({helper->userId, helper->name, helper->rank, helper->leaderCard.c_str(),
-                               Rivals::CombatPower(*helper), score});
+            entries.push_back(HelperEntry(*helper, score));
     };
     addHelper(run["user_id"].AsInt64(), 52000);
     const JsonValue& mine = fight["user_raid_relief_data"];
     if (mine["total_battle_score"].AsInt64() > 0 || fight["player_ranking"].AsInt() > 0)
-        entries.push_back({context.Caller().Id(), PlayerName(context), 20, "CARD_0002_01", 9000,
-                           std::max<std::int64_t>(mine["total_battle_score"].AsInt64(), 30000)});
+        entries.push_back(PlayerEntry(context, std::max<std::int64_t>(mine["total_battle_score"].AsInt64(), 30000)));
     std::int64_t joinerScore = 20000;
     if (fight["joiners"].IsArray())
         for (const JsonValue& joiner : fight["joiners"].Items())
             addHelper(joiner.AsInt64(), joinerScore -= 1500);
-    StableSort(entries, [](const Entry& left, const Entry& right) { return left.score > right.score; });
+    SortByScore(entries);
     JsonValue::Array rows;
-    for (const Entry& entry : entries)
-        rows.push_back(ContributionRow(entry.userId, entry.name, entry.rank, entry.card, entry.power, entry.score,
-                                       static_cast<int>(rows.size()) + 1, fightId));
+    for (const RankedPlayer& entry : entries)
+        rows.push_back(ContributionRow(entry, static_cast<int>(rows.size()) + 1, fightId));
     return rows;
 }
 
@@ -402,13 +421,13 @@ JsonValue QuestDetail(CallContext& context)
 }
 SERVER_CALL("POST", "api/v1/raid/detail", Player, QuestDetail);
 
-JsonValue RankingRow(std::int64_t userId, const std::string& name, int rank, const char* card, int power,
-                     std::int64_t score, int place, int kind, int type, const DateTime& now)
+JsonValue RankingRow(const RankedPlayer& entry, int place, int kind, int type, const DateTime& now)
 {
-    return JsonValue::Object{{"user_id", userId},         {"user_name", name},         {"user_rank", rank},
-                             {"card_master_id", card},    {"card_level", 30},          {"combat_power", power},
-                             {"battle_score", score},     {"raid_ranking", place},     {"raid_quest_kind_type", kind},
-                             {"raid_ranking_type", type}, {"modified", now.ToString()}};
+    return JsonValue::Object{
+        {"user_id", entry.userId},      {"user_name", entry.name},       {"user_rank", entry.rank},
+        {"card_master_id", entry.card}, {"card_level", RankedCardLevel}, {"combat_power", entry.power},
+        {"battle_score", entry.score},  {"raid_ranking", place},         {"raid_quest_kind_type", kind},
+        {"raid_ranking_type", type},    {"modified", now.ToString()}};
 }
 
 // The event's ranking, by total and by best score, of all kinds together: the invented players and the player.
@@ -419,31 +438,20 @@ JsonValue Ranking(CallContext& context)
     JsonValue::Array blocks;
     for (const int type : {1, 2}) {
         const std::int64_t playerScore = type == 1 ? state.TotalScore() : state.HighScore();
-        struct Entry {
-            std::int64_t userId;
-            std::string name;
-            int rank;
-            const char* card;
-            int power;
-            std::int64_t score;
-        };
-        std::vector<Entry> entries;
+        std::vector<RankedPlayer> entries;
         for (std::size_t i = 0; i < Helpers().size(); ++i) {
             const Rivals::Rival& helper = Helpers()[i];
             // Best scores fall off more gently than totals, and stay above the event's minimum.
             const std::int64_t step = type == 1 ? 30000 : 8000;
             const std::int64_t score = (type == 1 ? 400000 : 90000) - static_cast<std::int64_t>(i) * step;
-            entries.push_back({helper.userId, helper.name, helper.rank, helper.leaderCard.c_str(),
-                               Rivals::CombatPower(helper), score});
+            entries.push_back(HelperEntry(helper, score));
         }
-        entries.push_back({context.Caller().Id(), PlayerName(context), 20, "CARD_0002_01", 9000, playerScore});
-        StableSort(entries, [](const Entry& left, const Entry& right) { return left.score > right.score; });
+        entries.push_back(PlayerEntry(context, playerScore));
+        SortByScore(entries);
         JsonValue::Array top;
         JsonValue::Array mine;
         for (std::size_t place = 0; place < entries.size(); ++place) {
-            const Entry& entry = entries[place];
-            const JsonValue row = RankingRow(entry.userId, entry.name, entry.rank, entry.card, entry.power, entry.score,
-                                             static_cast<int>(place) + 1, KindAll, type, context.now);
+            const JsonValue row = RankingRow(entries[place], static_cast<int>(place) + 1, KindAll, type, context.now);
             if (place < RankingTopSize)
                 top.push_back(row);
             mine.push_back(row);
