@@ -127,17 +127,7 @@ Task questEventScene::sceneChange(Ref<questEventMenuController> parent, Row row,
 {
     sceneChangeComp = false;
     parent->SetRaycastEnable(false, true, true);
-    if (const Ref<MenuScene> shown = nowScene) {
-        if (row.isWindow) {
-            // A window over a window keeps the page that lies under both.
-            if (!nowWindow)
-                oldScene = shown;
-        } else {
-            co_await shown->CloseAnimation();
-            co_await parent->UnLoadChildMenu(shown->SceneName(), shown->BundleName());
-        }
-        co_await GameManager::UnloadUnusedAssets();
-    }
+    co_await LeaveShown(parent, row.isWindow);
     if (row.isWindow)
         PlayWindowSound(ESECommonUI::OpenWindow);
 
@@ -147,32 +137,62 @@ Task questEventScene::sceneChange(Ref<questEventMenuController> parent, Row row,
         if (closeSound)
             PlayWindowSound(ESECommonUI::CloseWindow);
     } else {
-        Outcome<ContactResult> failure;
-        // The new sub-screen takes no touches before the switch has ended.
-        const auto adopt = [](questEventMenuController& controller, const std::string&, const std::string&,
-                              Ref<MenuScene> screen) {
-            controller.Scene().nowScene = screen;
-            controller.SetRaycastEnable(false, true, true);
-        };
-        nowScene = nullptr;
-        co_await parent->LoadChildMenu({.assetName = row.sceneName,
-                                        .bundleName = row.bundleName,
-                                        .addComponentType = row.screenClass,
-                                        .sortOrder = row.sortOrder,
-                                        .loadedChildMenuCallback = Bind(parent.Get(), adopt)},
-                                       failure.Setter());
-        if ((failure && failure->IsError()) || !nowScene) {
+        Outcome<bool> shown;
+        co_await LoadAndOpen(parent, row, shown);
+        if (!shown || !*shown) {
             parent->Ctrl()->RequestReturnTitle();
             co_return;
         }
-        co_await NextFrame();
-        if (const Ref<MenuScene> shown = nowScene)
-            co_await shown->OpenAnimation();
-        co_await WaitUntil([this] { return sceneChangeComp; });
     }
     nowWindow = row.isWindow;
     parent->SetRaycastEnable(true, true, true);
     nowSceneChange = false;
+}
+
+// A window goes over what is shown; anything else takes its place.
+Task questEventScene::LeaveShown(Ref<questEventMenuController> parent, bool forWindow)
+{
+    const Ref<MenuScene> shown = nowScene;
+    if (!shown)
+        co_return;
+    if (forWindow) {
+        // A window over a window keeps the page that lies under both.
+        if (!nowWindow)
+            oldScene = shown;
+    } else {
+        co_await shown->CloseAnimation();
+        co_await parent->UnLoadChildMenu(shown->SceneName(), shown->BundleName());
+    }
+    co_await GameManager::UnloadUnusedAssets();
+}
+
+// Loads the row's sub-screen and plays it in, until it reports the end of its start-up. Sets false when it did not
+// load.
+Task questEventScene::LoadAndOpen(Ref<questEventMenuController> parent, Row row, Outcome<bool> shown)
+{
+    Outcome<ContactResult> failure;
+    // The new sub-screen takes no touches before the switch has ended.
+    const auto adopt = [](questEventMenuController& controller, const std::string&, const std::string&,
+                          Ref<MenuScene> screen) {
+        controller.Scene().nowScene = screen;
+        controller.SetRaycastEnable(false, true, true);
+    };
+    nowScene = nullptr;
+    co_await parent->LoadChildMenu({.assetName = row.sceneName,
+                                    .bundleName = row.bundleName,
+                                    .addComponentType = row.screenClass,
+                                    .sortOrder = row.sortOrder,
+                                    .loadedChildMenuCallback = Bind(parent.Get(), adopt)},
+                                   failure.Setter());
+    if ((failure && failure->IsError()) || !nowScene) {
+        shown.Set(false);
+        co_return;
+    }
+    co_await NextFrame();
+    if (const Ref<MenuScene> scene = nowScene)
+        co_await scene->OpenAnimation();
+    co_await WaitUntil([this] { return sceneChangeComp; });
+    shown.Set(true);
 }
 
 // The window stays loaded, hidden, until it closes; meanwhile every other switch is dropped.

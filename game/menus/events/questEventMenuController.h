@@ -36,6 +36,8 @@ private:
     struct Row;
 
     Task sceneChange(Ref<questEventMenuController> parent, Row row, bool closeSound);
+    Task LeaveShown(Ref<questEventMenuController> parent, bool forWindow);
+    Task LoadAndOpen(Ref<questEventMenuController> parent, Row row, Outcome<bool> shown);
     Task openQuestDetail(Ref<questEventMenuController> parent, Row row);
     static void SetBackButton(const Ref<questEventMenuController>& parent, name kind);
 };
