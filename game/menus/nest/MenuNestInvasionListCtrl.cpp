@@ -76,29 +76,45 @@ void MenuNestInvasionListCtrl::Badge::SetNum(int count) const
 void MenuNestInvasionListCtrl::OnCreate()
 {
     MenuScene::OnCreate();
-    const std::string main = MainPath;
-    const auto badgeOf = [](const Ref<GameObject>& button) {
-        const Ref<GameObject> base = button->Find("gfx/Asset_Updata/Image_Base");
-        return Badge{.numImageBase_GO = base, .itemNum_Text = base->Find<TextController>("Text")};
-    };
+    BindMenuButtons();
+    BindTabs();
+    FindQuestList();
+    menuTitle_Text = Find<TextController>(std::string(MainPath) + "Asset_LabelTitle/Asset_LabelTitle/Text_label");
+    menuTitle_Text->SetText({});
+}
+
+// A button's count badge.
+MenuNestInvasionListCtrl::Badge MenuNestInvasionListCtrl::BadgeOf(const Ref<GameObject>& button)
+{
+    const Ref<GameObject> base = button->Find("gfx/Asset_Updata/Image_Base");
+    return Badge{.numImageBase_GO = base, .itemNum_Text = base->Find<TextController>("Text")};
+}
+
+void MenuNestInvasionListCtrl::BindMenuButtons()
+{
     for (int index = 0; index < std::ssize(menuButtonList); ++index) {
-        const Ref<GameObject> object = Find(main + "Asset_MenuButton/Content/" + MENU_BUTTON_ITEM_NAME[index]);
+        const Ref<GameObject> object =
+            Find(std::string(MainPath) + "Asset_MenuButton/Content/" + MENU_BUTTON_ITEM_NAME[index]);
         UIMenuButtonItem& item = menuButtonList[index];
         item.button = object->GetComponent<ButtonController>();
-        item.badge = badgeOf(object);
+        item.badge = BadgeOf(object);
         item.button->SetLabel(std::to_string(index));
         item.button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
         item.button->SetPushCallback(Bind(this, [](MenuNestInvasionListCtrl& screen, const std::string&,
                                                    const std::string& label) { screen._pushMenuButton(label); }));
         item.badge.SetNum(0);
     }
+}
+
+void MenuNestInvasionListCtrl::BindTabs()
+{
     for (int index = 0; index < std::ssize(menuTabList); ++index) {
-        const Ref<GameObject> object = Find(main + MENU_TAB_ITEM_NAME[index]);
+        const Ref<GameObject> object = Find(std::string(MainPath) + MENU_TAB_ITEM_NAME[index]);
         UIMenuTabItem& tab = menuTabList[index];
         tab.top_GO = object;
         tab.button = object->GetComponent<ButtonController>();
         tab.name_Text = object->Find<TextController>("gfx/text00");
-        tab.badge = badgeOf(object);
+        tab.badge = BadgeOf(object);
         tab.lockIcon_GO = object->Find("gfx/LockIcon_00");
         tab.button->SetLabel(std::to_string(index));
         tab.button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);
@@ -108,7 +124,12 @@ void MenuNestInvasionListCtrl::OnCreate()
             tab.name_Text->SetText(MenuText(TAB_NAME_TEXT_IDS[index]));
         tab.badge.SetNum(0);
     }
-    const Ref<GameObject> list = Find(main + "Asset_QuestList");
+}
+
+// The list's three row patterns stay hidden: the rows are made from them.
+void MenuNestInvasionListCtrl::FindQuestList()
+{
+    const Ref<GameObject> list = Find(std::string(MainPath) + "Asset_QuestList");
     list_RectTransform = list->GetComponent<RectTransform>();
     const Ref<GameObject> content = list->Find("Scroll View/Viewport/Content");
     questListItemBase_GO = content->Find("Btn_Quest_Widget");
@@ -118,8 +139,6 @@ void MenuNestInvasionListCtrl::OnCreate()
         pattern->SetActive(false);
     noQuestText = list->Find<TextController>("Text00");
     noQuestText->SetText(GameManager::GetResidentText("QUEST_RAIDO_NO_QUEST"));
-    menuTitle_Text = Find<TextController>(main + "Asset_LabelTitle/Asset_LabelTitle/Text_label");
-    menuTitle_Text->SetText({});
 }
 
 // Start-up

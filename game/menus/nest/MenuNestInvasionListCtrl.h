@@ -97,6 +97,10 @@ private:
         Ref<GameObject> lockIcon_GO;
     };
 
+    static Badge BadgeOf(const Ref<GameObject>& button);
+    void BindMenuButtons();
+    void BindTabs();
+    void FindQuestList();
     void SetStep(EStep step);
     void _safeCheckSelectTab();
     void _refreshTabs();
