@@ -152,13 +152,26 @@ void MenuExpeditionTeamFormation::OnCreate()
     notSelectGO->SetActive(false);
 
     const Ref<GameObject> member = Find(MemberPath);
+    FindTeamInfo(member);
+    BindTeamSlots(member);
+    teamItem.UpdateInfo();
+    BindButtons(member);
+}
+
+void MenuExpeditionTeamFormation::FindTeamInfo(const Ref<GameObject>& member)
+{
     teamItem.textHead = member->Find<TextController>("Text_Name");
     teamItem.bonusInfo = MenuExpeditionCtrl::BonusInfo(member->Find("Asset_Bonus"));
     teamItem.bonusInfo.SetBonus(false);
     constexpr std::array<const char*, 3> parameterNames{"PRA_A", "PRA_B", "PRA_C"};
-    for (int i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < parameterNames.size(); ++i)
         teamItem.textParamList[i] =
             member->Find<TextController>(fmt::format("Asset_Parameters/{}/Text_number", parameterNames[i]));
+}
+
+// A tap on a slot or its icon selects it, a hold on the icon shows its card, and the remove button empties it.
+void MenuExpeditionTeamFormation::BindTeamSlots(const Ref<GameObject>& member)
+{
     for (int slot = 0; slot < SlotNum; ++slot) {
         const Ref<GameObject> place = member->Find("Asset_Slots/" + SlotName(slot));
         TeamItem::SupportSlot& item = teamItem.iconList[slot];
@@ -178,8 +191,10 @@ void MenuExpeditionTeamFormation::OnCreate()
         BindRowButton(item.btnCtrlRemove, slot, {.onTap = Bind(this, &MenuExpeditionTeamFormation::_OnRemove)});
         item.Set(nullptr);
     }
-    teamItem.UpdateInfo();
+}
 
+void MenuExpeditionTeamFormation::BindButtons(const Ref<GameObject>& member)
+{
     btnReplace = member->Find<ButtonController>("Button_Replace");
     btnReplace->SetPushCmnSEType(SoundDefine::ESECommonUI::ChangeTab);
     btnReplace->SetPushCallback(Bind(this, [](MenuExpeditionTeamFormation& s, auto&&...) { s._OnReplace(); }));

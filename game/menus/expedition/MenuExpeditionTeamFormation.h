@@ -91,6 +91,9 @@ protected:
     void OnLifting() override;
 
 private:
+    void FindTeamInfo(const Ref<GameObject>& member);
+    void BindTeamSlots(const Ref<GameObject>& member);
+    void BindButtons(const Ref<GameObject>& member);
     std::array<int, SlotNum> SlotIds() const;
     void FillIcon(UISupIcon2& icon, std::shared_ptr<UserSupportCardData> card);
     void CheckListSheet();

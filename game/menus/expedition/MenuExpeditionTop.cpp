@@ -325,6 +325,12 @@ Task MenuExpeditionTop::LoadChildren(Outcome<bool> loaded)
         loaded.Set(false);
         co_return;
     }
+    FindChildren();
+    co_await LoadWindows(loaded);
+}
+
+void MenuExpeditionTop::FindChildren()
+{
     menuMap = ChildMenu<MenuExpeditionMap>();
     menuTeamList = ChildMenu<MenuExpeditionTeamList>();
     menuTeamFormation = ChildMenu<MenuExpeditionTeamFormation>();
@@ -334,7 +340,11 @@ Task MenuExpeditionTop::LoadChildren(Outcome<bool> loaded)
         Log::Error("menuTeamList is null");
     if (!menuTeamFormation)
         Log::Error("menuTeamFormation is null");
+}
 
+// The team-select window, and over the system windows the list of items past the possession limit.
+Task MenuExpeditionTop::LoadWindows(Outcome<bool> loaded)
+{
     const auto select = GameManager::LoadSysWindow(ESysWindowType::ExpeditionTeamSelect, this,
                                                    GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START);
     const auto items = GameManager::LoadSysWindow(ESysWindowType::ItemList_WithComment, this,

@@ -151,6 +151,8 @@ private:
     void BindNormalPanel();
     void BindSortiePanel();
     Task LoadChildren(Outcome<bool> loaded);
+    void FindChildren();
+    Task LoadWindows(Outcome<bool> loaded);
     void BuildAreaRows();
     void WriteCounts();
     bool IsIdle() const;
