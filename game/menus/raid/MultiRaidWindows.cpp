@@ -29,6 +29,21 @@ std::size_t Index(Window kind)
     return static_cast<std::size_t>(kind);
 }
 
+// The party and the unit are screens over the lobby; the formation and the supports open over them.
+std::array<ViewerWindow, 4> ViewerWindows()
+{
+    return {{
+        {Window::Party, "MultiRaid_PlayerData", "menu/multiraid/scene-ui-party-player",
+         GameDefine::RENDER_SORT_ORDER_MENU_MAIN + 1, SceneNodeType::Of<MulitRaidPartyWindow>()},
+        {Window::Unit, "MultiRaid_BattleUnit", "menu/multiraid/scene-ui-party-unit",
+         GameDefine::RENDER_SORT_ORDER_MENU_MAIN + 1, SceneNodeType::Of<MulitRaidPartyUnitWindow>()},
+        {Window::Formation, "MultiRaid_TairetsuData", "menu/multiraid/scene-ui-party-formation",
+         GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START, SceneNodeType::Of<MulitRaidPartyFormationWindow>()},
+        {Window::Support, "MultiRaid_SupportMemberData", "menu/multiraid/scene-ui-party-support",
+         GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START, SceneNodeType::Of<MulitRaidPartySupportWindow>()},
+    }};
+}
+
 } // namespace
 
 // The callback hears only of a failed load.
@@ -39,17 +54,7 @@ Task MenuMultiRaidMain::LoadPartyDataScene(DelegateContactEnd callback)
     const MulitRaidPartyBase::BoostRows boosts =
         event ? GameManager::GetMasterData_EventBoostEffects_FramEffect(event->EventInfo().event_boost_effect_id)
               : MulitRaidPartyBase::BoostRows{};
-    const std::array<ViewerWindow, 4> windows = {{
-        {Window::Party, "MultiRaid_PlayerData", "menu/multiraid/scene-ui-party-player",
-         GameDefine::RENDER_SORT_ORDER_MENU_MAIN + 1, SceneNodeType::Of<MulitRaidPartyWindow>()},
-        {Window::Unit, "MultiRaid_BattleUnit", "menu/multiraid/scene-ui-party-unit",
-         GameDefine::RENDER_SORT_ORDER_MENU_MAIN + 1, SceneNodeType::Of<MulitRaidPartyUnitWindow>()},
-        {Window::Formation, "MultiRaid_TairetsuData", "menu/multiraid/scene-ui-party-formation",
-         GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START, SceneNodeType::Of<MulitRaidPartyFormationWindow>()},
-        {Window::Support, "MultiRaid_SupportMemberData", "menu/multiraid/scene-ui-party-support",
-         GameDefine::RENDER_SORT_ORDER_MENU_SUB_WINDOW_START, SceneNodeType::Of<MulitRaidPartySupportWindow>()},
-    }};
-    for (const ViewerWindow& window : windows) {
+    for (const ViewerWindow& window : ViewerWindows()) {
         const Outcome<ContactResult> failure;
         const Window kind = window.kind;
         co_await LoadChildMenu(
