@@ -27,20 +27,21 @@ struct Card {
     const char* id;
     const char* chara;
     int rarity;
+    const char* name;
 };
 
 // The hand: 奉納, the leverage card (20), 静かな処方 (25, a regeneration of the whole party) and 魂の一振り (35, a
 // critical boost of the whole party); お得意様, whose cost reduction is in force, is the deck's top card.
-constexpr Card Cards[] = {{"SUP_0003_04", "SCHR_0003", 1},
-                          {"SUP_0002_02", "SCHR_0002", 2},
-                          {"SUP_0001_03", "SCHR_0001", 4},
-                          {"SUP_0004_04", "SCHR_0004", 1}};
+constexpr Card Cards[] = {{"SUP_0003_04", "SCHR_0003", 1, "奉納"},
+                          {"SUP_0002_02", "SCHR_0002", 2, "静かな処方"},
+                          {"SUP_0001_03", "SCHR_0001", 4, "魂の一振り"},
+                          {"SUP_0004_04", "SCHR_0004", 1, "お得意様"}};
 
 // 千年の記録 (45) needs 藤ノ井紫乃, who is not in the tower party: it can only be discarded for its cost.
-constexpr Card CardsWithAnUnusableOne[] = {{"SUP_0005_03", "SCHR_0005", 4},
-                                           {"SUP_0002_02", "SCHR_0002", 2},
-                                           {"SUP_0001_03", "SCHR_0001", 4},
-                                           {"SUP_0004_04", "SCHR_0004", 1}};
+constexpr Card CardsWithAnUnusableOne[] = {{"SUP_0005_03", "SCHR_0005", 4, "千年の記録"},
+                                           {"SUP_0002_02", "SCHR_0002", 2, "静かな処方"},
+                                           {"SUP_0001_03", "SCHR_0001", 4, "魂の一振り"},
+                                           {"SUP_0004_04", "SCHR_0004", 1, "お得意様"}};
 
 // The party of the sample tower floor's report with those cards as its supports.
 void WithCards(JsonValue& report, std::span<const Card> cards)
@@ -57,6 +58,7 @@ void WithCards(JsonValue& report, std::span<const Card> cards)
         const std::string number = std::string(card.id).substr(4); // "0002_02"
         row.Set("support_chara_master_id", card.id);
         row.Set("sub_character_master_id", card.chara);
+        row.Set("support_chara_name", card.name);
         row.Set("rarity", card.rarity);
         row.Set("skill_master_id", fmt::format("SKL_ACT02_{}_00{}", number.substr(0, 4), number.substr(5)));
         row.Set("card_picture_master_id", card.id);
@@ -210,6 +212,26 @@ TEST_F(SupportReservationsTest, TheReductionServesTheFirstReservationAndTheLever
     ExpectCost(*regen, 20, true);
     ExpectCost(*critical, 30, true);
     ExpectCost(*leverage, 15, true);
+}
+
+// The detail window is loaded at the first hold of the battle, which blocks the HUD's buttons until it opens; it is
+// kept, so a later hold opens it at once. The deck's top card shows its detail like any other.
+TEST_F(SupportReservationsTest, TheFirstHoldBlocksTheButtonsUntilTheDetailOpensAndALaterOneOpensItAtOnce)
+{
+    BattleUICtrl& hud = *BattleUICtrl::Instance();
+    const Ref<UIBattleSupportIcon> top = hand->GetSupportIcon(Pos::Ahead);
+    hand->_onHoldIcon(top);
+    EXPECT_FALSE(hud.SupportDetail_IsDispWindow());
+    EXPECT_TRUE(hud.SetBlockButton(true)) << "blocked while the window loads";
+    WaitUntil("the detail", [&hud] { return hud.SupportDetail_IsDispWindow(); });
+    EXPECT_FALSE(hud.SetBlockButton(false)) << "and given back once it is open";
+    Play("expect Canvas_Battle_Win_SupportDatail お得意様\nsleep 0.5\nshot support-detail-reduction.png\n"
+         "tap Canvas_Battle_Win_SupportDatail/panel/anchor_main/anim_main/Image_base/Button_Close");
+    EXPECT_FALSE(hud.SupportDetail_IsDispWindow());
+
+    hand->_onHoldIcon(Icon("SUP_0003_04"));
+    EXPECT_TRUE(hud.SupportDetail_IsDispWindow()) << "at once";
+    Expect("Canvas_Battle_Win_SupportDatail", "奉納");
 }
 
 class ForcedUseTest : public SupportReservationsTest {
