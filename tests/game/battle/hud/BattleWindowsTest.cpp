@@ -2,10 +2,15 @@
 #include "engine/scene/Time.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/buttons/UIBattleHudButtons.h"
+#include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
+#include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitStatus.h"
 #include "game/core/run/Hosting.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/menu/windows/WindowTable.h"
+#include "game/ui/toolkit/buttons/ButtonController.h"
 #include "tests/driver/Battles.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/MenuTest.h"
@@ -89,6 +94,12 @@ protected:
     }
 
     static BattleUICtrl& Hud() { return *BattleUICtrl::Instance(); }
+
+    // Until the command panel has moved on to a unit still without a command.
+    void WaitForTheNextUnit(const Ref<UIBattleCommandButtonCtrl>& panel, const Ref<BattleUnit>& done)
+    {
+        WaitUntil("the next unit", [&panel, &done] { return panel->AssignedUnit() && panel->AssignedUnit() != done; });
+    }
 };
 
 // The continue question of a lost battle names the price of the master data (the sample's 10; without one it is 100,
@@ -129,6 +140,28 @@ TEST_F(BattleWindowsInBattleTest, AutoCyclesTwoStatesInATowerAndTheSpeedThree)
     EXPECT_EQ(battle.SpeedType, Speed::VeryHigh);
     Play("tap Button_FF");
     EXPECT_EQ(battle.SpeedType, Speed::Normal);
+}
+
+// The speed is locked while a special move plays, and a push of its button then changes nothing.
+TEST_F(BattleWindowsInBattleTest, ASpecialMoveLocksTheSpeedWhileItPlays)
+{
+    const BattleData& battle = GameManager::GetBattleData();
+    const Ref<BattleUnit> first = Hud().GetOvraButtonAssingedUnit(GameDefine::ESlot::Slot0);
+    first->Status().SetNowGauge(first->Status().MaxGauge());
+    Hud().ResetCmdOvra(first, true);
+    const Ref<UIBattleCommandButtonCtrl> panel = Hud().CmdCtrl();
+    ASSERT_TRUE(panel->IsDispCmd(UIBattleCommandButtonCtrl::CommandButton::Ohgi));
+    EXPECT_FALSE(Hud().FFButton()->IsLock()) << "not while commands are chosen";
+    panel->OnPushButtonOK("", UIBattleCommandButtonCtrl::LabelOhgi);
+    Ref<BattleUnit> done = first;
+    for (int other = 0; other < 2; ++other) {
+        WaitForTheNextUnit(panel, done);
+        done = panel->AssignedUnit();
+        panel->OnPushButtonOK("", UIBattleCommandButtonCtrl::LabelAttack);
+    }
+    WaitUntil("the special move", [] { return Hud().FFButton()->IsLock(); });
+    Hud().FFButton()->GetComponent<ButtonController>()->CallPushClick();
+    EXPECT_EQ(battle.SpeedType, BattleData::ESpeedType::Normal) << "locked";
 }
 
 } // namespace
