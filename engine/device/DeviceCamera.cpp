@@ -7,9 +7,11 @@
 #include "engine/graphics/gl/Surface.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fmt/format.h>
+#include <map>
 
 namespace Engine::DeviceCamera {
 namespace {
@@ -36,6 +38,8 @@ constexpr std::array<Color32, 7> BarColours = {{
     {192, 0, 0, 255},
     {0, 0, 192, 255},
 }};
+// Under the bars.
+constexpr Color32 StripColour = {32, 32, 48, 255};
 constexpr float BarSpeed = 0.1f; // of the width each second
 constexpr const char* TextFamily = "Noto Sans CJK JP";
 // The size of a texture whose camera delivers nothing, which the first-frame wait tells from a picture.
@@ -68,13 +72,32 @@ const Pattern* PatternOf(const std::string& name)
     return nullptr;
 }
 
+} // namespace
+
+// A pattern's letters: each glyph is rasterized when first written and kept, since the clock changes every frame.
+struct Lettering {
+    Typeface face{TextFamily, true};
+    std::map<std::pair<char32_t, int>, GlyphImage> glyphs;
+
+    const GlyphImage& Glyph(char32_t character, int pixelSize)
+    {
+        const auto key = std::make_pair(character, pixelSize);
+        auto found = glyphs.find(key);
+        if (found == glyphs.end())
+            found = glyphs.emplace(key, face.Rasterize(character, pixelSize, false, 0)).first;
+        return found->second;
+    }
+};
+
+namespace {
+
 // Writes white text with a dark edge into bottom-up pixels, its baseline at (x, baseline) from the top.
-void DrawText(Typeface& face, std::vector<Color32>& pixels, int width, int height, std::string_view text, int x,
+void DrawText(Lettering& lettering, std::vector<Color32>& pixels, int width, int height, std::string_view text, int x,
               int baseline, int pixelSize)
 {
     int pen = x;
     for (const char32_t character : Strings::ToUtf32(text)) {
-        const GlyphImage glyph = face.Rasterize(character, pixelSize, false, 0);
+        const GlyphImage& glyph = lettering.Glyph(character, pixelSize);
         for (int row = 0; row < glyph.height; ++row) {
             const int y = baseline - glyph.top + row;
             if (y < 0 || y >= height)
@@ -91,8 +114,14 @@ void DrawText(Typeface& face, std::vector<Color32>& pixels, int width, int heigh
                 target = {blend(target.r), blend(target.g), blend(target.b), 255};
             }
         }
-        pen += static_cast<int>(std::lround(face.Advance(character).value_or(0.5f) * pixelSize));
+        pen += static_cast<int>(std::lround(lettering.face.Advance(character).value_or(0.5f) * pixelSize));
     }
+}
+
+Color32 Lightened(Color32 colour)
+{
+    return {static_cast<std::uint8_t>(colour.r / 2 + 100), static_cast<std::uint8_t>(colour.g / 2 + 100),
+            static_cast<std::uint8_t>(colour.b / 2 + 100), 255};
 }
 
 } // namespace
@@ -168,29 +197,41 @@ void LiveTexture::DrawFrame() const
 // Bars that move sideways, a band that runs down, the camera's name and the frame clock's time.
 void LiveTexture::DrawPattern() const
 {
-    pixels.assign(static_cast<std::size_t>(width) * height, Color32{16, 16, 24, 255});
     const double seconds = Time::UnscaledElapsed();
-    const int shift = static_cast<int>(std::fmod(seconds * BarSpeed, 1.0) * width);
-    const int band = static_cast<int>(std::fmod(seconds * 0.25, 1.0) * height);
-    for (int y = 0; y < height; ++y) {
-        const bool inBand = std::abs(y - band) < height / 40;
-        for (int x = 0; x < width; ++x) {
-            const int bar = ((x + shift) % width) * static_cast<int>(BarColours.size()) / width;
-            Color32 colour = y < height * 2 / 3 ? BarColours[static_cast<std::size_t>(bar)] : Color32{32, 32, 48, 255};
-            if (inBand)
-                colour = {static_cast<std::uint8_t>(colour.r / 2 + 100), static_cast<std::uint8_t>(colour.g / 2 + 100),
-                          static_cast<std::uint8_t>(colour.b / 2 + 100), 255};
-            pixels[static_cast<std::size_t>((height - 1 - y) * width + x)] = colour;
-        }
-    }
-    if (!face)
-        face = std::make_unique<Typeface>(TextFamily, true);
+    DrawBars(static_cast<int>(std::fmod(seconds * BarSpeed, 1.0) * width),
+             static_cast<int>(std::fmod(seconds * 0.25, 1.0) * height));
+    if (!lettering)
+        lettering = std::make_unique<Lettering>();
     const int size = height / 12;
-    DrawText(*face, pixels, width, height, deviceName, size / 2, height * 2 / 3 + size * 3 / 2, size);
+    DrawText(*lettering, pixels, width, height, deviceName, size / 2, height * 2 / 3 + size * 3 / 2, size);
     const auto total = static_cast<std::int64_t>(seconds * 100);
-    DrawText(*face, pixels, width, height,
+    DrawText(*lettering, pixels, width, height,
              fmt::format("{:02}:{:02}:{:02}.{:02}", total / 360000, total / 6000 % 60, total / 100 % 60, total % 100),
              size / 2, height * 2 / 3 + size * 3, size);
+}
+
+// The bars fill the top two thirds, shifted sideways, over a dark strip; the band lightens the rows it crosses. Every
+// row of a kind is the same, so each kind is made once and copied.
+void LiveTexture::DrawBars(int shift, int band) const
+{
+    const auto count = static_cast<std::size_t>(width);
+    std::vector<Color32> bars(count);
+    for (int x = 0; x < width; ++x) {
+        const int bar = ((x + shift) % width) * static_cast<int>(BarColours.size()) / width;
+        bars[static_cast<std::size_t>(x)] = BarColours[static_cast<std::size_t>(bar)];
+    }
+    std::vector<Color32> lightBars(count);
+    std::ranges::transform(bars, lightBars.begin(), Lightened);
+    const std::vector<Color32> strip(count, StripColour);
+    const std::vector<Color32> lightStrip(count, Lightened(StripColour));
+
+    pixels.resize(count * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const bool inBand = std::abs(y - band) < height / 40;
+        const std::vector<Color32>& row =
+            y < height * 2 / 3 ? (inBand ? lightBars : bars) : (inBand ? lightStrip : strip);
+        std::ranges::copy(row, pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * count));
+    }
 }
 
 Bitmap LiveTexture::ReadPixels() const

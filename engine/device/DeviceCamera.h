@@ -9,9 +9,6 @@
 // The device's cameras. A desktop has two labelled test patterns, always there: a back-facing one, 1280x720, and a
 // front-facing one, 640x480, with moving bars, the name and a running clock. A webcam, when one is switched on, is
 // listed after them as front-facing.
-namespace Engine {
-class Typeface;
-}
 
 namespace Engine::DeviceCamera {
 
@@ -28,6 +25,7 @@ std::vector<Device> Devices();
 void SetUseWebcam(bool use);
 
 class Webcam;
+struct Lettering;
 
 // A camera's live picture. It delivers the camera's own size, whatever is asked; a new frame comes each frame
 // while it plays, drawn from the frame clock.
@@ -50,12 +48,14 @@ private:
     LiveTexture(std::string deviceName, std::unique_ptr<Webcam> camera);
     void DrawFrame() const;
     void DrawPattern() const;
+    void DrawBars(int shift, int band) const;
 
     std::string deviceName;
     bool isPlaying = false;
     mutable std::vector<Color32> pixels;
     mutable std::int64_t drawnFrame = -1;
-    mutable std::unique_ptr<Typeface> face;
+    // The name's and the clock's letters, rasterized once.
+    mutable std::unique_ptr<Lettering> lettering;
     std::unique_ptr<Webcam> webcam;
     mutable bool isWebcamFrame = false;
 };
