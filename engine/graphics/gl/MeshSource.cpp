@@ -27,17 +27,17 @@ out vec3 worldNormal;
 out vec4 worldTangent;
 out vec4 projectorPosition;
 
+// The four bones in straight lines, with no branch: a software device works through both sides of a branch for a
+// group of vertices anyway, and its loop over a table is slow. A bone beyond the renderer's weighs nothing and reads
+// the first, so that no matrix beyond the bound ones is read; a weight of 0 adds nothing, as a skipped bone did.
 mat4 Skin()
 {
-    mat4 skin = mat4(0.0);
-    float total = 0.0;
-    for (int slot = 0; slot < 4; ++slot) {
-        int bone = int(inBoneIndex[slot]);
-        if (inBoneWeight[slot] != 0.0 && bone < engineBoneCount) {
-            skin += engineBones[bone] * inBoneWeight[slot];
-            total += inBoneWeight[slot];
-        }
-    }
+    bvec4 known = lessThan(inBoneIndex, uvec4(engineBoneCount));
+    vec4 weight = mix(vec4(0.0), inBoneWeight, known);
+    ivec4 bone = ivec4(inBoneIndex) * ivec4(known);
+    float total = weight.x + weight.y + weight.z + weight.w;
+    mat4 skin = engineBones[bone.x] * weight.x + engineBones[bone.y] * weight.y + engineBones[bone.z] * weight.z
+        + engineBones[bone.w] * weight.w;
     return total == 0.0 ? mat4(1.0) : skin;
 }
 
