@@ -315,6 +315,8 @@ struct RankedPlayer {
     const char* card;
     int power;
     std::int64_t score;
+    std::string firstTitle; // the equipped titles' ids; empty for none
+    std::string secondTitle;
 };
 
 // The player as the rankings show them: the sample player's rank, leader and combat power.
@@ -322,12 +324,35 @@ RankedPlayer PlayerEntry(const CallContext& context, std::int64_t score)
 {
     constexpr int PlayerRank = 20;
     constexpr int PlayerPower = 9000;
-    return {context.Caller().Id(), PlayerName(context), PlayerRank, "CARD_0002_01", PlayerPower, score};
+    const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());
+    return {.userId = context.Caller().Id(),
+            .name = PlayerName(context),
+            .rank = PlayerRank,
+            .card = "CARD_0002_01",
+            .power = PlayerPower,
+            .score = score,
+            .firstTitle = mixed["title_master_id01"].AsText(),
+            .secondTitle = mixed["title_master_id02"].AsText()};
+}
+
+// An invented player wears a front title ("FT_0003"). A ranking row's plate shows only a whole phrase, so the back half
+// of the same number ("BT_0003") goes with it.
+std::string BackTitleOf(const std::string& frontTitle)
+{
+    constexpr std::string_view FrontPrefix = "FT_";
+    return frontTitle.starts_with(FrontPrefix) ? "BT_" + frontTitle.substr(FrontPrefix.size()) : std::string();
 }
 
 RankedPlayer HelperEntry(const Rivals::Rival& helper, std::int64_t score)
 {
-    return {helper.userId, helper.name, helper.rank, helper.leaderCard.c_str(), Rivals::CombatPower(helper), score};
+    return {.userId = helper.userId,
+            .name = helper.name,
+            .rank = helper.rank,
+            .card = helper.leaderCard.c_str(),
+            .power = Rivals::CombatPower(helper),
+            .score = score,
+            .firstTitle = helper.title,
+            .secondTitle = BackTitleOf(helper.title)};
 }
 
 // The highest score first; ties keep their order.
@@ -423,11 +448,19 @@ SERVER_CALL("POST", "api/v1/raid/detail", Player, QuestDetail);
 
 JsonValue RankingRow(const RankedPlayer& entry, int place, int kind, int type, const DateTime& now)
 {
-    return JsonValue::Object{
-        {"user_id", entry.userId},      {"user_name", entry.name},       {"user_rank", entry.rank},
-        {"card_master_id", entry.card}, {"card_level", RankedCardLevel}, {"combat_power", entry.power},
-        {"battle_score", entry.score},  {"raid_ranking", place},         {"raid_quest_kind_type", kind},
-        {"raid_ranking_type", type},    {"modified", now.ToString()}};
+    return JsonValue::Object{{"user_id", entry.userId},
+                             {"user_name", entry.name},
+                             {"user_rank", entry.rank},
+                             {"card_master_id", entry.card},
+                             {"card_level", RankedCardLevel},
+                             {"combat_power", entry.power},
+                             {"battle_score", entry.score},
+                             {"raid_ranking", place},
+                             {"raid_quest_kind_type", kind},
+                             {"raid_ranking_type", type},
+                             {"title_master_id01", entry.firstTitle},
+                             {"title_master_id02", entry.secondTitle},
+                             {"modified", now.ToString()}};
 }
 
 // The event's ranking, by total and by best score, of all kinds together: the invented players and the player.
