@@ -404,10 +404,9 @@ JsonValue RankingRowsOf(const CallContext& context, const JsonValue& fight)
     return rows;
 }
 
-JsonValue QuestDetail(CallContext& context)
+// The fight that the player helps in, else the quest's own, else any fight of that quest.
+RaidState::Found FindDetailed(const CallContext& context, const RaidState& state)
 {
-    CheckEvent(context.RequiredText("raid_event_master_id"));
-    const RaidState state(context);
     const std::string masterId = context.RequiredText("raid_quest_master_id");
     const int fightId = static_cast<int>(context.body["relief_user_raid_quest_id"].AsInt());
     auto found = fightId != 0 ? state.FindFight(fightId) : std::nullopt;
@@ -417,31 +416,50 @@ JsonValue QuestDetail(CallContext& context)
         found = state.FindQuest(masterId);
     if (!found)
         throw ApiError(RaidNotFound, "その討伐はありません。");
-    JsonValue quest = Shown(found->quest);
-    const JsonValue rewards = RewardsOf(JsonValue::Object{{"reward_points", 150}, {"player_ranking", 1}});
+    return *found;
+}
+
+// Event points by the place in a fight's contribution ranking: each of the first three its own, then one band.
+JsonValue::Array RankRewards()
+{
+    constexpr int MedalPlaces = 3;
+    constexpr int LastRewardedPlace = 20;
+    const auto band = [](int first, int last, int points) {
+        return JsonValue::Object{{"raid_ranking_reward_quest_master_id", fmt::format("RAID_RANK_{}", first)},
+                                 {"start_ranking", first},
+                                 {"end_ranking", last},
+                                 {"mail_attachment_type", "event_point"},
+                                 {"mail_attachment_num", points}};
+    };
     JsonValue::Array ranking;
-    for (int place = 1; place <= 3; ++place)
-        ranking.push_back(JsonValue::Object{{"raid_ranking_reward_quest_master_id", fmt::format("RAID_RANK_{}", place)},
-                                            {"start_ranking", place},
-                                            {"end_ranking", place},
-                                            {"mail_attachment_type", "event_point"},
-                                            {"mail_attachment_num", 200 - place * 25}});
-    ranking.push_back(JsonValue::Object{{"raid_ranking_reward_quest_master_id", "RAID_RANK_4"},
-                                        {"start_ranking", 4},
-                                        {"end_ranking", 20},
-                                        {"mail_attachment_type", "event_point"},
-                                        {"mail_attachment_num", 80}});
-    quest.Set("raid_ranking_reward_quest_list", ranking);
+    for (int place = 1; place <= MedalPlaces; ++place)
+        ranking.push_back(band(place, place, 200 - place * 25));
+    ranking.push_back(band(MedalPlaces + 1, LastRewardedPlace, 80));
+    return ranking;
+}
+
+JsonValue::Array HostRewards()
+{
+    return JsonValue::Array{JsonValue::Object{{"raid_level_reward_quest_host_master_id", "RAID_HOST_01"},
+                                              {"start_level", 1},
+                                              {"end_level", 99},
+                                              {"mail_attachment_type", "zelvo_money"},
+                                              {"mail_attachment_num", 10}}};
+}
+
+JsonValue QuestDetail(CallContext& context)
+{
+    CheckEvent(context.RequiredText("raid_event_master_id"));
+    const RaidState state(context);
+    const RaidState::Found found = FindDetailed(context, state);
+    JsonValue quest = Shown(found.quest);
+    const JsonValue rewards = RewardsOf(JsonValue::Object{{"reward_points", 150}, {"player_ranking", 1}});
+    quest.Set("raid_ranking_reward_quest_list", RankRewards());
     quest.Set("raid_level_reward_quest_guest_list", rewards["raid_level_reward_quest_guest_list"]);
-    quest.Set("raid_level_reward_quest_host_list",
-              JsonValue::Array{JsonValue::Object{{"raid_level_reward_quest_host_master_id", "RAID_HOST_01"},
-                                                 {"start_level", 1},
-                                                 {"end_level", 99},
-                                                 {"mail_attachment_type", "zelvo_money"},
-                                                 {"mail_attachment_num", 10}}});
-    const bool hasFight = found->quest["user_raid_quest_data"]["user_id"].AsInt64() != 0;
+    quest.Set("raid_level_reward_quest_host_list", HostRewards());
+    const bool hasFight = found.quest["user_raid_quest_data"]["user_id"].AsInt64() != 0;
     return JsonValue::Object{
-        {"raid_user_quest_ranking", hasFight ? RankingRowsOf(context, found->quest) : JsonValue(JsonValue::Array{})},
+        {"raid_user_quest_ranking", hasFight ? RankingRowsOf(context, found.quest) : JsonValue(JsonValue::Array{})},
         {"raid_quest_data", JsonValue::Array{quest}}};
 }
 SERVER_CALL("POST", "api/v1/raid/detail", Player, QuestDetail);
