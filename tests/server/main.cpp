@@ -30,16 +30,41 @@ std::string DataFolder(const Options& options)
     return Engine::Folders::Data();
 }
 
-// Serves until it is interrupted or terminated.
-void Serve(const Options& options)
+// Blocked before the server's threads exist, so that the signals come to this one.
+sigset_t BlockEndSignals()
 {
-    // Blocked before the server's threads exist, so that the signals come to this one.
     sigset_t endSignals;
     sigemptyset(&endSignals);
     sigaddset(&endSignals, SIGINT);
     sigaddset(&endSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+    return endSignals;
+}
 
+// With the journal and the shared memory that lie beside the database.
+void RemoveGame(const std::string& dataFolder)
+{
+    const std::string database = dataFolder + "/" + std::string(VQX::Testing::GameServer::DatabaseName);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (!Engine::Files::Remove(database + suffix))
+            throw std::runtime_error("Cannot remove the game in " + dataFolder);
+    }
+}
+
+void TellWhere(const VQX::Testing::GameServer& server, const Options& options, const std::string& dataFolder)
+{
+    fmt::print(stderr, "The test server keeps its game in {}\n", dataFolder);
+    fmt::print(stderr, "The test server listens at {}\n", server.Url());
+    if (options.clientSettingsFile.empty())
+        fmt::print(stderr, "Give the game these settings: {}\n", server.ClientSettings());
+    else if (!Engine::Files::Write(options.clientSettingsFile, server.ClientSettings()))
+        throw std::runtime_error("Cannot write " + options.clientSettingsFile);
+}
+
+// Serves until it is interrupted or terminated.
+void Serve(const Options& options)
+{
+    const sigset_t endSignals = BlockEndSignals();
     Engine::Log::SetEnabled(options.logs);
     if (!options.settingsFile.empty()) {
         if (const std::optional<std::string> problem = VQX::OverrideSettingsFromFile(options.settingsFile))
@@ -47,24 +72,13 @@ void Serve(const Options& options)
     }
 
     const std::string dataFolder = DataFolder(options);
-    if (options.reset) {
-        // With the journal and the shared memory that lie beside the database.
-        const std::string database = dataFolder + "/" + std::string(VQX::Testing::GameServer::DatabaseName);
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            if (!Engine::Files::Remove(database + suffix))
-                throw std::runtime_error("Cannot remove the game in " + dataFolder);
-        }
-    }
+    if (options.reset)
+        RemoveGame(dataFolder);
     const VQX::Testing::GameServer server({.port = options.port,
                                            .dataFolder = dataFolder,
                                            .contentFolder = options.contentFolder,
                                            .hasFixedAccount = false});
-    fmt::print(stderr, "The test server keeps its game in {}\n", dataFolder);
-    fmt::print(stderr, "The test server listens at {}\n", server.Url());
-    if (options.clientSettingsFile.empty())
-        fmt::print(stderr, "Give the game these settings: {}\n", server.ClientSettings());
-    else if (!Engine::Files::Write(options.clientSettingsFile, server.ClientSettings()))
-        throw std::runtime_error("Cannot write " + options.clientSettingsFile);
+    TellWhere(server, options, dataFolder);
 
     int signal = 0;
     sigwait(&endSignals, &signal);
