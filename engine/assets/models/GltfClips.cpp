@@ -65,6 +65,38 @@ Vector4 TrackValue(const std::string& path, Vector4 value, const Failure& fail, 
     return {value.x, value.y, value.z, 0};
 }
 
+// One track for each blend shape of the channel's mesh. A cubic spline's key holds an in-tangent, the value and an
+// out-tangent, each with a weight for every shape; the other interpolations hold the weights alone.
+void AddWeightTracks(const Model& model, const tinygltf::Animation& animation,
+                     const tinygltf::AnimationChannel& channel, const std::vector<float>& times,
+                     const std::string& nodePath, ClipData& clip, const Failure& fail)
+{
+    const tinygltf::AnimationSampler& sampler = animation.samplers[channel.sampler];
+    const tinygltf::Node& node = model.nodes[channel.target_node];
+    if (node.mesh < 0 || node.mesh >= std::ssize(model.meshes) || model.meshes[node.mesh].primitives.empty())
+        fail(fmt::format("the animation \"{}\" weighs the shapes of \"{}\", which has no mesh", animation.name,
+                         node.name));
+    const tinygltf::Mesh& mesh = model.meshes[node.mesh];
+    const std::vector<std::string> names = TargetNames(mesh, mesh.primitives.front().targets.size());
+    const std::vector<float> values = Numbers(model, sampler.output, 1, fail);
+    const bool isCubic = sampler.interpolation == "CUBICSPLINE";
+    const std::size_t stride = isCubic ? 3 : 1;
+    const std::size_t valueOffset = isCubic ? 1 : 0;
+    for (std::size_t shape = 0; shape < names.size(); ++shape) {
+        AnimationTrack track{.path = nodePath,
+                             .component = std::string(BlendShapeComponent),
+                             .field = std::string(BlendShapeField) + names[shape]};
+        for (std::size_t k = 0; k < times.size(); ++k) {
+            const std::size_t at = (k * stride + valueOffset) * names.size() + shape;
+            if (at >= values.size())
+                fail(fmt::format("the animation \"{}\" has fewer shape weights than times", animation.name));
+            track.keys.push_back({.time = times[k], .value = Vector4(values[at] * GltfToShapeWeight)});
+        }
+        ReduceKeys(track.keys);
+        clip.tracks.push_back(std::move(track));
+    }
+}
+
 void AddNodeTrack(const Model& model, const tinygltf::Animation& animation, const tinygltf::AnimationChannel& channel,
                   const Hierarchy& hierarchy, ClipData& clip, const Failure& fail)
 {
@@ -72,37 +104,16 @@ void AddNodeTrack(const Model& model, const tinygltf::Animation& animation, cons
         {"translation", {"localPosition", 3}}, {"rotation", {"localRotation", 4}}, {"scale", {"localScale", 3}}};
     const tinygltf::AnimationSampler& sampler = animation.samplers[channel.sampler];
     const std::vector<float> times = Numbers(model, sampler.input, 1, fail);
-    const std::string where =
-        fmt::format("a key of \"{}\" in the animation \"{}\"", model.nodes[channel.target_node].name, animation.name);
     const std::string& nodePath = hierarchy.paths[channel.target_node];
-
     if (channel.target_path == "weights") {
-        const tinygltf::Node& node = model.nodes[channel.target_node];
-        if (node.mesh < 0 || node.mesh >= std::ssize(model.meshes) || model.meshes[node.mesh].primitives.empty())
-            fail(fmt::format("the animation \"{}\" weighs the shapes of \"{}\", which has no mesh", animation.name,
-                             node.name));
-        const tinygltf::Mesh& mesh = model.meshes[node.mesh];
-        const std::vector<std::string> names = TargetNames(mesh, mesh.primitives.front().targets.size());
-        const std::vector<float> values = Numbers(model, sampler.output, 1, fail);
-        const std::size_t stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
-        for (std::size_t shape = 0; shape < names.size(); ++shape) {
-            AnimationTrack track{.path = nodePath,
-                                 .component = std::string(BlendShapeComponent),
-                                 .field = std::string(BlendShapeField) + names[shape]};
-            for (std::size_t k = 0; k < times.size(); ++k) {
-                const std::size_t at = (k * stride + (stride == 3 ? 1 : 0)) * names.size() + shape;
-                if (at >= values.size())
-                    fail(fmt::format("the animation \"{}\" has fewer shape weights than times", animation.name));
-                track.keys.push_back({.time = times[k], .value = Vector4(values[at] * GltfToShapeWeight)});
-            }
-            ReduceKeys(track.keys);
-            clip.tracks.push_back(std::move(track));
-        }
+        AddWeightTracks(model, animation, channel, times, nodePath, clip, fail);
         return;
     }
     const auto field = fields.find(channel.target_path);
     if (field == fields.end())
         return;
+    const std::string where =
+        fmt::format("a key of \"{}\" in the animation \"{}\"", model.nodes[channel.target_node].name, animation.name);
     AnimationTrack track{.path = nodePath, .field = field->second.first};
     const std::vector<Vector4> values = OutputsOf(model, sampler, field->second.second, times.size(), fail);
     for (std::size_t k = 0; k < times.size(); ++k)
