@@ -178,29 +178,31 @@ Asset<Texture> TextureOf(const Model& model, int index, const std::string& mater
     return texture;
 }
 
-} // namespace
-
-Asset<Mesh> ReadMesh(const Model& model, const tinygltf::Mesh& mesh, const Failure& fail)
+// Each part's vertices follow those of the parts before it, and each part is a sub-mesh of its own.
+void AppendPrimitive(MeshStreams& streams, const Model& model, const tinygltf::Mesh& mesh,
+                     const tinygltf::Primitive& primitive, const Failure& fail)
 {
-    MeshStreams streams;
-    for (const tinygltf::Primitive& primitive : mesh.primitives) {
-        const int position = Attribute(primitive, "POSITION");
-        if (position < 0)
-            fail(fmt::format("the mesh \"{}\" has a part without positions", mesh.name));
-        const std::size_t first = streams.positions.size();
-        const std::size_t vertices = CountOf(model, position, fail);
-        Append<Vector3, 3>(streams.positions, model, position, vertices, first, fail, Point);
-        Append<Vector3, 3>(streams.normals, model, Attribute(primitive, "NORMAL"), vertices, first, fail, Point);
-        Append<Vector4, 4>(streams.tangents, model, Attribute(primitive, "TANGENT"), vertices, first, fail,
-                           [](const float* t) { return Vector4(-t[0], t[1], t[2], -t[3]); });
-        const auto uv = [](const float* t) { return Vector2(t[0], 1 - t[1]); };
-        Append<Vector2, 2>(streams.uv, model, Attribute(primitive, "TEXCOORD_0"), vertices, first, fail, uv);
-        Append<Vector2, 2>(streams.uv2, model, Attribute(primitive, "TEXCOORD_1"), vertices, first, fail, uv);
-        AppendWeights(streams, model, primitive, mesh.name, vertices, fail);
-        AppendTriangles(streams, model, primitive, mesh.name, first, vertices, fail);
-        AppendTargets(streams, model, mesh, primitive, first, vertices, fail);
-    }
-    Asset<Mesh> result = Mesh::Create(mesh.name);
+    const int position = Attribute(primitive, "POSITION");
+    if (position < 0)
+        fail(fmt::format("the mesh \"{}\" has a part without positions", mesh.name));
+    const std::size_t first = streams.positions.size();
+    const std::size_t vertices = CountOf(model, position, fail);
+    Append<Vector3, 3>(streams.positions, model, position, vertices, first, fail, Point);
+    Append<Vector3, 3>(streams.normals, model, Attribute(primitive, "NORMAL"), vertices, first, fail, Point);
+    Append<Vector4, 4>(streams.tangents, model, Attribute(primitive, "TANGENT"), vertices, first, fail,
+                       [](const float* t) { return Vector4(-t[0], t[1], t[2], -t[3]); });
+    const auto uv = [](const float* t) { return Vector2(t[0], 1 - t[1]); };
+    Append<Vector2, 2>(streams.uv, model, Attribute(primitive, "TEXCOORD_0"), vertices, first, fail, uv);
+    Append<Vector2, 2>(streams.uv2, model, Attribute(primitive, "TEXCOORD_1"), vertices, first, fail, uv);
+    AppendWeights(streams, model, primitive, mesh.name, vertices, fail);
+    AppendTriangles(streams, model, primitive, mesh.name, first, vertices, fail);
+    AppendTargets(streams, model, mesh, primitive, first, vertices, fail);
+}
+
+// Weights and shapes that only some parts have are filled up to the last vertex.
+Asset<Mesh> MeshOf(const std::string& name, MeshStreams streams)
+{
+    Asset<Mesh> result = Mesh::Create(name);
     const std::size_t count = streams.positions.size();
     result->SetVertices(std::move(streams.positions));
     result->SetNormals(std::move(streams.normals));
@@ -213,15 +215,25 @@ Asset<Mesh> ReadMesh(const Model& model, const tinygltf::Mesh& mesh, const Failu
     result->SetSubMeshCount(static_cast<int>(streams.triangles.size()));
     for (std::size_t i = 0; i < streams.triangles.size(); ++i)
         result->SetTriangles(std::move(streams.triangles[i]), static_cast<int>(i));
-    for (const std::string& name : streams.shapeOrder) {
-        BlendShapeFrame& frame = streams.shapes[name];
+    for (const std::string& shape : streams.shapeOrder) {
+        BlendShapeFrame& frame = streams.shapes[shape];
         frame.vertices.resize(count);
         if (!frame.normals.empty())
             frame.normals.resize(count);
-        result->AddBlendShapeFrame(name, std::move(frame));
+        result->AddBlendShapeFrame(shape, std::move(frame));
     }
     result->RecalculateBounds();
     return result;
+}
+
+} // namespace
+
+Asset<Mesh> ReadMesh(const Model& model, const tinygltf::Mesh& mesh, const Failure& fail)
+{
+    MeshStreams streams;
+    for (const tinygltf::Primitive& primitive : mesh.primitives)
+        AppendPrimitive(streams, model, mesh, primitive, fail);
+    return MeshOf(mesh.name, std::move(streams));
 }
 
 Asset<Material> ReadMaterial(const Model& model, const tinygltf::Material& source, const Failure& fail)
