@@ -326,12 +326,14 @@ bool IsBonusTeam(const CallContext& context, const std::vector<std::int64_t>& me
            std::ranges::all_of(members, [&](std::int64_t card) { return SupportHouse(context, card) == house; });
 }
 
-// The same expedition always draws the same: the seed is the player, the team and its departure.
+// The same expedition always draws the same: the seed is the player, the team and the hour of its departure. The hour,
+// not the second, so that a journey's draws do not change when the screens before the departure load faster or slower.
 std::mt19937 DrawFor(const CallContext& context, const JsonValue& team)
 {
     const auto departed = static_cast<std::uint64_t>(DateTime::ParseOrMin(team["departure_date"].AsText()).Ticks());
     std::seed_seq seed{static_cast<std::uint64_t>(context.Caller().Id()),
-                       static_cast<std::uint64_t>(team["user_expedition_id"].AsInt64()), departed};
+                       static_cast<std::uint64_t>(team["user_expedition_id"].AsInt64()),
+                       departed / TimeSpan::TicksPerHour};
     return std::mt19937(seed);
 }
 
