@@ -5,6 +5,7 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/core/util/AnimatorWaits.h"
 #include "game/data/player/UserData.h"
+#include "game/menus/missions/MissionListSettings.h"
 #include "game/menus/missions/UIItem.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
@@ -77,10 +78,19 @@ void MenuMissionList::SetUpButtons()
     recvMulti_Btn->SetPushCallback(Bind(this, &MenuMissionList::OnClaimAll));
 }
 
-// This edition fetches no missions, so the list stays as the scene has it until a tab is chosen.
+// Opens on the tab the opener asks for, else the first, so that a tab is chosen, the blank message shows and the
+// claim-all button is off while nothing can be claimed.
 Task MenuMissionList::StartUp(SceneArgs arguments)
 {
+    ETabType firstTab = ETabType::Daily;
+    if (!arguments.empty())
+        if (const auto* settings = std::any_cast<MissionListSettings>(&arguments.front()))
+            if (IsTab(settings->defaultTabType))
+                firstTab = settings->defaultTabType;
     co_await MenuScene::StartUp(std::move(arguments));
+    nowTabType = firstTab;
+    RebuildList();
+    UpdateUI();
 }
 
 Task MenuMissionList::CleanUp(SceneArgs arguments)

@@ -2,6 +2,7 @@
 #include "game/data/player/UserData.h"
 #include "game/data/wire/menus/RewardRecords.h"
 #include "game/menus/missions/MenuMissionList.h"
+#include "game/menus/missions/MissionListSettings.h"
 #include "game/menus/missions/UIItem.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/scroll/UIScrollSet.h"
@@ -73,6 +74,12 @@ protected:
     static void Fill(const std::vector<Mission>& missions) { Screen().MissionSack().SetData(Reply(missions)); }
 
     void ShowTab(int tab) { Tap(fmt::format("{}BUTTON_TAB_{}", Tabs, tab)); }
+    // The screen opens on the first tab before the test fills its missions: another tab and back rebuilds it.
+    void ShowFilled(int tab)
+    {
+        ShowTab(tab == 0 ? 1 : 0);
+        ShowTab(tab);
+    }
     Ref<ButtonController> TabButton(int tab)
     {
         return Wait(fmt::format("{}BUTTON_TAB_{}", Tabs, tab))->GetComponent<ButtonController>();
@@ -88,17 +95,19 @@ protected:
     Ref<ButtonController> ClaimAll() { return Wait("BUTTON_decision/BUTTON_DECIDE")->GetComponent<ButtonController>(); }
 };
 
-TEST_F(MissionListTest, AnEmptyListShowsNothingUntilATabIsChosen)
+TEST_F(MissionListTest, AnEmptyListOpensOnTheFirstTabWithTheBlankMessage)
 {
-    Gone("GroupSet_list/Scroll View/Text_Blank");
-    for (int tab = 0; tab < MenuMissionList::TabNum; ++tab)
+    Expect("GroupSet_list/Scroll View/Text_Blank", "挑めるミッションはありません");
+    Expect("ValueObj_WithImage_Owned/leftValue", "0");
+    EXPECT_TRUE(TabButton(0)->IsSelect());
+    for (int tab = 1; tab < MenuMissionList::TabNum; ++tab)
         EXPECT_FALSE(TabButton(tab)->IsSelect());
+    EXPECT_FALSE(ClaimAll()->IsEnable());
 
     ShowTab(1);
     Expect("GroupSet_list/Scroll View/Text_Blank", "挑めるミッションはありません");
-    Expect("ValueObj_WithImage_Owned/leftValue", "0");
     EXPECT_TRUE(TabButton(1)->IsSelect());
-    EXPECT_FALSE(ClaimAll()->IsEnable());
+    EXPECT_FALSE(TabButton(0)->IsSelect());
     EXPECT_EQ(Badge(1), "");
 
     ShowTab(1);
@@ -114,7 +123,7 @@ TEST_F(MissionListTest, RowsShowProgressRewardAndTimeLeft)
           {.now = 3, .taken = true},
           {.tab = "Trophy", .now = 3, .taken = true},
           {.tab = "Trophy", .now = 1, .name = "勲章をひとつ"}});
-    ShowTab(0);
+    ShowFilled(0);
     Expect("ValueObj_WithImage_Owned/leftValue", "3");
 
     // Past its goal, a mission shows the goal on both sides.
@@ -173,7 +182,7 @@ TEST_F(MissionListTest, AClaimLowersTheNoticeCountAndEndsAtTheTitle)
 {
     GameManager::GetUserData().SetNoticeCount_Mission(5);
     Fill({{.now = 3}, {.now = 3}, {.tab = "Weekly", .now = 3}});
-    ShowTab(0);
+    ShowFilled(0);
     Tap("BUTTON_decision/BUTTON_DECIDE");
     EXPECT_EQ(Screen().PendingClaim().size(), 3u);
     EXPECT_EQ(GameManager::GetUserData().NoticeCount_Mission(), 2);
@@ -183,11 +192,23 @@ TEST_F(MissionListTest, AClaimLowersTheNoticeCountAndEndsAtTheTitle)
 TEST_F(MissionListTest, TheClaimOfOneRowTakesThatMission)
 {
     Fill({{.now = 1}, {.now = 3}});
-    ShowTab(0);
+    ShowFilled(0);
     Tap("Content/1/Button_Clear");
     ASSERT_EQ(Screen().PendingClaim().size(), 1u);
     EXPECT_EQ(Screen().PendingClaim().front()->UserMissionID(), 2);
     Play("reach title");
+}
+
+// The raid and event screens open the list on their limited missions.
+class MissionListOpenedOnATabTest : public Testing::MenuTest {};
+
+TEST_F(MissionListOpenedOnATabTest, TheOpenersTabIsTheFirstShown)
+{
+    OpenMenu(EMenuType::Mission, {MissionListSettings{.defaultTabType = ETabType::Limited}});
+    const Ref<GameObject> tabs = Wait("GroupSet_list/Asset_CMNButtonTab/Content");
+    Expect("GroupSet_list/Scroll View/Text_Blank", "挑めるミッションはありません");
+    EXPECT_TRUE(tabs->Find<ButtonController>("BUTTON_TAB_3")->IsSelect());
+    EXPECT_FALSE(tabs->Find<ButtonController>("BUTTON_TAB_0")->IsSelect());
 }
 
 } // namespace
