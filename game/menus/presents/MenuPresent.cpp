@@ -121,7 +121,8 @@ Task MenuPresent::StartUp(SceneArgs arguments)
     co_await GameManager::UpdateItemSack(refresh.Setter());
     const ContactResult result = refresh.ValueOr({});
     if (result.IsSuccess()) {
-        UpdateUI();
+        // The first tab's list at once, with the blank message when it is empty, not only after a change of tab.
+        _refreshListUI();
         co_await OpenAnimation();
     }
     co_await EndStartUp(result);

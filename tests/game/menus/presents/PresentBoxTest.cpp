@@ -78,11 +78,11 @@ protected:
     bool BulkEnabled() { return Wait("BUTTON_Bulk/BUTTON_Bulk")->GetComponent<ButtonController>()->IsEnable(); }
 };
 
-TEST_F(PresentBoxTest, AnEmptyBoxOpensWithNothingInItsListAndTheBlankMessageComesWithAnotherTab)
+TEST_F(PresentBoxTest, AnEmptyBoxOpensWithTheBlankMessageOnEveryTab)
 {
     EXPECT_FALSE(Server().Calls().empty());
     EXPECT_EQ(Server().Calls().back().target, "/api/v1/my/item");
-    Gone("Scroll View/Text_Blank");
+    Expect("Scroll View/Text_Blank", "届いているプレゼントはありません");
     Expect("ValueObj_WithImage_Owned/leftValue", "0");
     Expect("ValueObj_WithImage_Owned/rightValue", "200");
     EXPECT_FALSE(BulkEnabled());
