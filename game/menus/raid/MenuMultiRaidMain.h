@@ -131,6 +131,9 @@ public:
     Task CoroutineSingleResultWindow(std::shared_ptr<UserMultiRaidQuestData> quest);
     Task CoroutineTotalResultWindow(RecordList<UserMultiRaidQuestData> quests);
     Task CreateResultWindow();
+    // A window of the lobby's, loaded hidden over the system windows.
+    template <std::derived_from<MenuScene> Window>
+    TaskHandle LoadLobbyWindow(const char* scene, const char* bundle);
     // One fight's rewards, or (`isTotal`) those of every finished fight.
     Task ShowRewardList(bool isTotal, RecordList<UserMultiRaidQuestData> quests);
     Task WaitForWindowClosed(Ref<MultiRaidLobbyWindow> window);

@@ -28,15 +28,21 @@ constexpr const char* DetailBundle = "menu/multiraid/scene-ui-raid-detail";
 
 } // namespace
 
+template <std::derived_from<MenuScene> Window>
+TaskHandle MenuMultiRaidMain::LoadLobbyWindow(const char* scene, const char* bundle)
+{
+    return LoadChildMenu<Window>({.assetName = scene,
+                                  .bundleName = bundle,
+                                  .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
+                                  .isLoadedNonActive = true});
+}
+
 Task MenuMultiRaidMain::CreateResultWindow()
 {
     co_await NextFrame();
     if (resultWindow)
         co_return;
-    co_await LoadChildMenu<SysMultiRaidResultWindow>({.assetName = ResultScene,
-                                                      .bundleName = ResultBundle,
-                                                      .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
-                                                      .isLoadedNonActive = true});
+    co_await LoadLobbyWindow<SysMultiRaidResultWindow>(ResultScene, ResultBundle);
     resultWindow = ChildMenu<SysMultiRaidResultWindow>();
     if (!resultWindow)
         LeaveForMissingWindow();
@@ -159,10 +165,7 @@ Task MenuMultiRaidMain::CoroutineEventRewardWindow()
         co_return;
     ctrl->SetStep(Step::Dialog_Open);
     if (!eventRewardWindow) {
-        co_await LoadChildMenu<MultiRaidEventReward>({.assetName = EventRewardScene,
-                                                      .bundleName = EventRewardBundle,
-                                                      .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
-                                                      .isLoadedNonActive = true});
+        co_await LoadLobbyWindow<MultiRaidEventReward>(EventRewardScene, EventRewardBundle);
         eventRewardWindow = ChildMenu<MultiRaidEventReward>();
         if (!eventRewardWindow) {
             ctrl->SetStep(Step::RequestWait);
@@ -203,10 +206,7 @@ Task MenuMultiRaidMain::CoroutineDetailWindow(std::shared_ptr<UserMultiRaidQuest
         co_return;
     ctrl->SetStep(Step::Dialog_Open);
     if (!detailWindow) {
-        co_await LoadChildMenu<MenuMultiRaidDetailWindow>({.assetName = DetailScene,
-                                                           .bundleName = DetailBundle,
-                                                           .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
-                                                           .isLoadedNonActive = true});
+        co_await LoadLobbyWindow<MenuMultiRaidDetailWindow>(DetailScene, DetailBundle);
         detailWindow = ChildMenu<MenuMultiRaidDetailWindow>();
         if (!detailWindow) {
             LeaveForMissingWindow();
@@ -234,10 +234,7 @@ Task MenuMultiRaidMain::CoroutineRankingWindow(bool isTop)
     co_await NextFrame();
     ctrl->SetStep(Step::Dialog_Open);
     if (!rankingWindow) {
-        co_await LoadChildMenu<MenuMultiRaidRankingWindow>({.assetName = RankingScene,
-                                                            .bundleName = RankingBundle,
-                                                            .sortOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW,
-                                                            .isLoadedNonActive = true});
+        co_await LoadLobbyWindow<MenuMultiRaidRankingWindow>(RankingScene, RankingBundle);
         rankingWindow = ChildMenu<MenuMultiRaidRankingWindow>();
         if (!rankingWindow) {
             LeaveForMissingWindow();
