@@ -18,6 +18,7 @@
 #include "game/data/player/rewards/UserPresentData.h"
 #include "game/data/records/expedition/ExpeditionPoint.h"
 #include "game/data/records/expedition/UserExpeditionSack.h"
+#include "game/menus/expedition/ExpeditionDeparture.h"
 #include "game/menus/expedition/ExpeditionSounds.h"
 #include "game/menus/expedition/MenuExpeditionCtrl.h"
 #include "game/menus/expedition/MenuExpeditionTop.h"
@@ -48,7 +49,6 @@ constexpr const char* HeadIn = "Expedition_Result_Head_In";
 constexpr const char* DataIn = "Expedition_Result_Data_In";
 constexpr const char* HeadChange = "Expedition_Result_Head_Change";
 constexpr const char* DataChange = "Expedition_Result_Data_Change";
-constexpr const char* EffectState = "Expedition_EFF_START";
 constexpr int SENormal = 2;
 constexpr int SEGreat = 3;
 
@@ -485,11 +485,7 @@ Task MenuExpeditionResultWindow::CoroutineStart()
     if (!speaker.empty() && settings.expCtrl)
         co_await settings.expCtrl->LoadVoice(voiceBankName);
     ExpeditionSounds::PlayLine(speaker, ExpeditionSounds::LINE_DEPARTURE);
-    effectGO->SetActive(true);
-    co_await WaitForAnimatorPlay(effectAnim, EffectState);
-    for (float waited = 0; waited < VoiceWaitSeconds && SoundManager::IsPlayCh(ExpeditionSounds::CH_VOICE);
-         waited += Time::Delta())
-        co_await NextFrame();
+    co_await ExpeditionDeparture::PlayEffect(effectGO, effectAnim);
 
     SendExpeditionRecv request;
     request.SetData(settings.team->userExpeditionId, settings.selectAreaInfo ? settings.selectAreaInfo->masterId : "");

@@ -59,7 +59,6 @@ public:
     static constexpr float GaugeSeconds = 2.0f;
     static constexpr float LevelUpPauseSeconds = 0.7f;
     static constexpr float LevelUpSEGuardSeconds = 0.1f;
-    static constexpr float VoiceWaitSeconds = 5.0f;
 
     using SupportCards = std::array<std::shared_ptr<UserSupportCardData>, SupportNum>;
 

@@ -4,16 +4,14 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Outcome.h"
-#include "engine/scene/Time.h"
 #include "game/core/define/Errors.h"
-#include "game/core/util/AnimatorWaits.h"
 #include "game/data/records/expedition/ExpeditionPoint.h"
 #include "game/data/records/expedition/UserExpeditionSack.h"
+#include "game/menus/expedition/ExpeditionDeparture.h"
 #include "game/menus/expedition/ExpeditionSounds.h"
 #include "game/menus/expedition/MenuExpeditionCtrl.h"
 #include "game/menus/expedition/MenuExpeditionTop.h"
 #include "game/network/calls/ExpeditionCalls.h"
-#include "game/resources/sound/SoundManager.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/windows/WindowRunner.h"
@@ -237,11 +235,7 @@ Task SysExpeditionTeamSelectWindow::CoroutineStart()
         co_await expCtrl->LoadVoice(voiceBankName);
     ExpeditionSounds::PlayLine(speaker, ExpeditionSounds::LINE_DEPARTURE);
 
-    effectGO->SetActive(true);
-    co_await WaitForAnimatorPlay(effectAnim, EffectState);
-    for (float waited = 0; waited < VoiceWaitSeconds && SoundManager::IsPlayCh(ExpeditionSounds::CH_VOICE);
-         waited += Time::Delta())
-        co_await NextFrame();
+    co_await ExpeditionDeparture::PlayEffect(effectGO, effectAnim);
 
     SendExpeditionRecv request;
     request.SetData(team->userExpeditionId, selectArea ? selectArea->masterId : std::string());

@@ -29,8 +29,6 @@ class MenuSceneCtrl;
 class SysExpeditionTeamSelectWindow : public SysWindow {
 public:
     static constexpr int DATA_VIEW_NUM = 3;
-    static constexpr float VoiceWaitSeconds = 5;
-    static constexpr const char* EffectState = "Expedition_EFF_START";
 
     using EndCallback = std::function<void(int teamIndex)>;
 
