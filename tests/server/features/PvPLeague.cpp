@@ -347,7 +347,7 @@ JsonValue Refresh(CallContext& context)
         throw ApiError(RefreshesSpent, "本日はこれ以上対戦相手を更新できません。");
     if (const int cost = RefreshCost(standing); cost > 0) {
         if (context.Caller().VirtualMoney() < cost)
-            throw ApiError(ErrorCode::ShortageVirtual, "ジェムが足りません。");
+            throw ApiError(ErrorCode::ShortageVirtual, "灯石が足りません。");
         context.Caller().SpendVirtualMoney(cost);
     }
     standing.record.Set("play_num", standing.Refreshes() + 1);
