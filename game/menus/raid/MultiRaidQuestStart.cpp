@@ -55,6 +55,24 @@ struct Preparation {
     ContactResult contentResult;
 };
 
+// The chosen rate's stamina and bonuses, remembered as the player's choice. Without a rate the start is called off.
+void TakeRate(const UserMultiRaidEventData& event, const UserMultiRaidQuestData& quest, int index,
+              bool isDefaultStamina, Preparation& run)
+{
+    const auto& rates = event.ConsumptionRateList();
+    if (index < 0 || index >= static_cast<int>(rates.size())) {
+        run.needStamina = -1;
+        Player().SetSelMultiRaidConsumptionRateMasterId({});
+        return;
+    }
+    const auto& rate = rates[static_cast<std::size_t>(index)];
+    const auto button = RaidRateButton(rate, quest, index, isDefaultStamina);
+    run.needStamina = run.useStamina = button.useStamina;
+    run.atkBonus = button.atkBonus;
+    run.ohgBonus = button.ohgiBonus;
+    Player().SetSelMultiRaidConsumptionRateMasterId(rate.consumptionRateMasterId);
+}
+
 // True once the player has agreed to start although the event ends within half an hour.
 Task ConfirmEndSoon(std::shared_ptr<UserMultiRaidEventData> event, Outcome<bool> goesOn)
 {
@@ -277,18 +295,7 @@ Task MenuMultiRaidMain::CoroutineFunc(std::shared_ptr<UserMultiRaidEventData> ev
     }
     const Outcome<int> chosen;
     co_await ChooseRate(eventData, quest, isDefaultStamina, chosen);
-    const int index = chosen.ValueOr(-1);
-    const auto& rates = eventData->ConsumptionRateList();
-    if (index < 0 || index >= static_cast<int>(rates.size())) {
-        run->needStamina = -1;
-        Player().SetSelMultiRaidConsumptionRateMasterId({});
-    } else {
-        const auto button = RaidRateButton(rates[static_cast<std::size_t>(index)], *quest, index, isDefaultStamina);
-        run->needStamina = run->useStamina = button.useStamina;
-        run->atkBonus = button.atkBonus;
-        run->ohgBonus = button.ohgiBonus;
-        Player().SetSelMultiRaidConsumptionRateMasterId(rates[static_cast<std::size_t>(index)].consumptionRateMasterId);
-    }
+    TakeRate(*eventData, *quest, chosen.ValueOr(-1), isDefaultStamina, *run);
     co_await CoverShortage(run);
     if (run->needStamina >= 0)
         co_await ConfirmStart(run);
