@@ -83,6 +83,14 @@ void SysExpeditionTeamSelectWindow::Awake()
     effectAnim = Find<Animator>("anchor_Effect/anim_Start");
     effectGO->SetActive(false);
     const Ref<GameObject> main = Find(MainPath);
+    BindTeamPages(main);
+    FindAreaInfo(main);
+    BindButtons(main);
+}
+
+// The team pages turn endlessly; their team rows take no press.
+void SysExpeditionTeamSelectWindow::BindTeamPages(const Ref<GameObject>& main)
+{
     userData_ScrollRect = main->Find<PageScrollRect>("Scroll View");
     const Ref<GameObject> content = userData_ScrollRect->Content()->GetGameObject();
     for (int index = 0; index < DATA_VIEW_NUM; ++index) {
@@ -96,16 +104,23 @@ void SysExpeditionTeamSelectWindow::Awake()
     userData_ScrollRect->SetPageChangeCmnSE(SoundDefine::ESECommonUI::Swipe);
     userData_ScrollRect->SetOnMovePage(Bind(this, &SysExpeditionTeamSelectWindow::OnMovePage));
     userData_ScrollRect->SetOnMoveStart(Bind(this, &SysExpeditionTeamSelectWindow::OnMoveStart));
+    pager.topGO = main->Find("Asset_pager");
+    for (const Ref<GameObject>& dot : pager.topGO->Find("Pagers")->Children())
+        pager.highlights.push_back(dot->Find("onBase"));
+}
 
+void SysExpeditionTeamSelectWindow::FindAreaInfo(const Ref<GameObject>& main)
+{
     const Ref<GameObject> data = main->Find("Asset_Data");
     textDataHead = data->Find<TextController>("Text_Expedition");
     textPrm = data->Find<TextController>("ICN_04_PRM/Text_Prm");
     textDataTime = data->Find<TextController>("Well/Text_Time");
     matItemItemGO = main->Find("Asset_Reward/Contents_Icon/Item");
     matItemItemGO->SetActive(false);
-    pager.topGO = main->Find("Asset_pager");
-    for (const Ref<GameObject>& dot : pager.topGO->Find("Pagers")->Children())
-        pager.highlights.push_back(dot->Find("onBase"));
+}
+
+void SysExpeditionTeamSelectWindow::BindButtons(const Ref<GameObject>& main)
+{
     arrowGO = main->Find("Asset_arrow");
     arrowGO->Find<ButtonController>("anim_arrow/Right")
         ->SetPushCallback(Bind(this, [](SysExpeditionTeamSelectWindow& w, auto&&...) { w.SlidePage(true); }));

@@ -76,6 +76,9 @@ private:
     };
 
     void Awake();
+    void BindTeamPages(const Ref<GameObject>& main);
+    void FindAreaInfo(const Ref<GameObject>& main);
+    void BindButtons(const Ref<GameObject>& main);
     void ShowPageAt(int siblingIndex, int team);
     void DepartureCheck();
     void OnMovePage(PageScrollRect::EMoveDir direction);
