@@ -93,20 +93,32 @@ void MenuExpeditionTeamList::TeamItem::SetData(int slotNumber, std::shared_ptr<E
     // A locked row is named by its slot, so that it does not read as a name with a gap.
     textHead->SetText(Strings::Replace(MenuText("EXPEDITION_TEAM_NAME"), "$1",
                                        std::to_string(teamData ? teamData->index + 1 : frameNum)));
-    if (!teamData) {
-        for (const Ref<UISupIcon2>& icon : iconList) {
-            icon->SetData(nullptr);
-            icon->GetGameObject()->SetActive(false);
-        }
-        for (const Ref<TextController>& text : textParamList) {
-            text->SetText(NoValue);
-            text->SetTextColor(paramBaseTextColor);
-        }
-        bonusInfo.SetBonus(false);
-        SetFrame(false);
-        SetLock(true);
-        return;
+    if (teamData)
+        ShowTeam(highlight);
+    else
+        ShowLocked();
+}
+
+// A slot without a team: no members, no values, locked.
+void MenuExpeditionTeamList::TeamItem::ShowLocked()
+{
+    for (const Ref<UISupIcon2>& icon : iconList) {
+        icon->SetData(nullptr);
+        icon->GetGameObject()->SetActive(false);
     }
+    for (const Ref<TextController>& text : textParamList) {
+        text->SetText(NoValue);
+        text->SetTextColor(paramBaseTextColor);
+    }
+    bonusInfo.SetBonus(false);
+    SetFrame(false);
+    SetLock(true);
+}
+
+// The members, the team's totals with the `highlight` parameter marked, and where the team is, if it is away. Only a
+// team at home takes a press.
+void MenuExpeditionTeamList::TeamItem::ShowTeam(int highlight)
+{
     for (int slot = 0; slot < std::ssize(iconList); ++slot) {
         iconList[slot]->GetGameObject()->SetActive(true);
         iconList[slot]->SetData(teamData->readUserSupList[slot]);

@@ -42,6 +42,8 @@ public:
         // `highlight` colours one parameter's sum: 0 心, 1 技, 2 体, or NoHighlight.
         void SetData(int slotNumber, std::shared_ptr<ExpeditionTeam> team, Ref<MenuSceneCtrl> root,
                      Ref<MenuExpeditionCtrl> controller, int highlight);
+        void ShowLocked();
+        void ShowTeam(int highlight);
         void SetLock(bool isLocked);
         void SetFrame(bool isShown) const;
         const std::shared_ptr<ExpeditionTeam>& TeamData() const { return teamData; }
