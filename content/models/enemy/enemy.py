@@ -1,5 +1,10 @@
-# A void (虚): the night's shapeless enemy, standing on the base skeleton so that the battle's motions play on it. A
-# dark, ragged body under a hooded shroud, with a pale mask and two glowing eyes.
+# A void (虚): the night's shapeless enemy, standing on the base skeleton so that the battle's motions play on it.
+# Every kind wears a ragged shroud under a pointed hood, with a pale mask whose eyes glow in its attribute's colour;
+# a core of the same light burns on its chest, a sigil on its back, a torn line along its hem and a ring at its feet,
+# so that a player tells the kinds apart at battle distance, from the front or from behind, by their shapes and their
+# light. The small void is slim, with long thrusting claws; the gatekeeper is broad, horned and chained, with heavy
+# fists; the great void of the raids wears a crown, a halo and a high collar of blades, has three eyes and a shroud
+# that trails behind it, and the battle shows it larger.
 
 import math
 import os
@@ -13,77 +18,287 @@ import export
 import parts
 import rig
 import shapes
-from shapes import hex_colour, material
+from shapes import hex_colour, material, shade
 
+UNLIT = "unlit"
+
+# bulk widens the shroud and the shoulders; hood_tip is how far the hood's point rises and leans back.
 LOOKS = {
-    "small": {"body": "#2b2340", "shroud": "#3b2d57", "trim": "#7a4fb8", "eyes": "#ffb347"},
-    "gate": {"body": "#2a1c22", "shroud": "#4a2230", "trim": "#c2404e", "eyes": "#ffe066"},
+    # 小虚, of the thrust (突): blue light.
+    "small": {"body": "#15142a", "shroud": "#2b2f5e", "shadow": "#16173a", "glow": "#5fb0ff", "mask": "#e9ecf5",
+              "bulk": 1.0, "hood_tip": (0.0, 0.13, 0.16), "eyes": 2, "claw": 0.2, "horns": 0},
+    # 門番の虚, of the break (壊): green light.
+    "gate": {"body": "#161a14", "shroud": "#33402f", "shadow": "#1a2218", "glow": "#5ff09a", "mask": "#efe6d2",
+             "bulk": 1.3, "hood_tip": (0.0, 0.08, 0.06), "eyes": 2, "claw": 0.08, "horns": 2},
+    # 運河の大虚, of no attribute: the canal's pale moonlight.
+    "boss": {"body": "#0c1620", "shroud": "#173a52", "shadow": "#0a1c2a", "glow": "#b8f4ff", "mask": "#f2f4f8",
+             "bulk": 1.15, "hood_tip": (0.0, 0.1, 0.1), "eyes": 3, "claw": 0.24, "horns": 0},
 }
 
+HEAD = Vector((0, 0.0, 1.43))
+SHROUD_SEGMENTS = 20
 
-def shroud(joints, look):
-    """A hooded cloak from the head to below the knees, torn at its hem, swinging with the spine and legs."""
-    mat = material("EN_shroud", hex_colour(look["shroud"]), hex_colour(look["body"]), outline=0.008)
-    rings = [1.52, 1.44, 1.36, 1.3, 1.22, 1.08, 0.9, 0.7, 0.5, 0.36]
-    radii = [(0.08, 0.08), (0.12, 0.12), (0.115, 0.11), (0.1, 0.09), (0.2, 0.15), (0.24, 0.17), (0.27, 0.19),
-             (0.31, 0.22), (0.35, 0.25), (0.39, 0.28)]
-    cloak = shapes.tube("shroud", [(0, 0.01, z) for z in rings], radii, mat, segments=20, closed=(True, False))
-    # A ragged hem: every other column hangs lower.
-    for vertex in cloak.data.vertices:
-        if vertex.co.z < 0.4:
-            angle = math.atan2(vertex.co.y, vertex.co.x)
-            vertex.co.z -= 0.06 * (0.5 + 0.5 * math.sin(angle * 7))
-    bones = [("j_head", joints["j_head"], joints["j_head"] + Vector((0, 0, 0.2))),
-             ("j_neck", joints["j_neck"], joints["j_head"]),
+
+def glow_material(look):
+    return material("EN_glow", hex_colour(look["glow"]), hex_colour(look["glow"]), outline=0.0, shader=UNLIT)
+
+
+def shroud_bones(joints):
+    bones = [("j_neck", joints["j_neck"], joints["j_head"]),
              ("j_chest", joints["j_chest"], joints["j_neck"]),
              ("j_spine", joints["j_spine"], joints["j_chest"]),
              ("j_hip", joints["j_hip"], joints["j_spine"])]
     for side in "LR":
         bones.append((f"j_upleg_{side}", joints[f"j_upleg_{side}"], joints[f"j_leg_{side}"]))
         bones.append((f"j_leg_{side}", joints[f"j_leg_{side}"], joints[f"j_foot_{side}"]))
-    return shapes.weigh(cloak, bones, sharpness=4.0)
+    return bones
 
 
-def mask(joints, look):
-    """A pale oval mask under the hood, with two glowing eyes and a trim across the brow."""
-    head = joints["j_head"] + Vector((0, 0, 0.09))
-    pale = material("EN_mask", hex_colour("#e8e2d6"), hex_colour("#a89f94"), outline=0.005)
-    glow = material("EN_eyes", hex_colour(look["eyes"]), hex_colour(look["eyes"]), outline=0.0, shader="unlit")
-    trim = material("EN_trim", hex_colour(look["trim"]), hex_colour(look["body"]), outline=0.0)
-    pieces = [shapes.ellipsoid("mask", head + Vector((0, -0.075, 0)), (0.075, 0.03, 0.095), pale)]
+def shroud(joints, look, boss=False):
+    """A cloak from the shoulders to below the knees, torn at its hem, whose last band glows; the great void's trails
+    on the ground behind it."""
+    bulk = look["bulk"]
+    mat = material("EN_shroud", hex_colour(look["shroud"]), hex_colour(look["shadow"]), outline=0.008)
+    rings = [1.3, 1.22, 1.08, 0.9, 0.7, 0.5, 0.36, 0.31]
+    radii = [(0.13, 0.1), (0.22, 0.15), (0.25, 0.17), (0.28, 0.19), (0.32, 0.22), (0.36, 0.25), (0.4, 0.28),
+             (0.41, 0.29)]
+    if boss:
+        rings[-2:] = [0.2, 0.08, 0.04]
+        radii[-2:] = [(0.45, 0.34), (0.49, 0.4), (0.5, 0.42)]
+    radii = [(x * bulk, y * bulk) for x, y in radii]
+    cloak = shapes.tube("shroud", [(0, 0.01, z) for z in rings], radii, mat, segments=SHROUD_SEGMENTS,
+                        closed=(True, False))
+    tear_hem(cloak, rings[-3], boss)
+    light_last_band(cloak, len(rings), glow_material(look))
+    return shapes.weigh(cloak, shroud_bones(joints), sharpness=4.0)
+
+
+def tear_hem(cloak, above, boss):
+    """A ragged hem: every other column hangs lower; the great void's trails longest behind it."""
+    for vertex in cloak.data.vertices:
+        if vertex.co.z < above:
+            angle = math.atan2(vertex.co.y, vertex.co.x)
+            drop = 0.07 * (0.5 + 0.5 * math.sin(angle * 7))
+            if boss:
+                vertex.co.y += 0.12 * max(0.0, math.sin(angle))
+            vertex.co.z = max(0.005, vertex.co.z - drop)
+
+
+def light_last_band(cloak, rings, glow):
+    """The faces between the last two rings take the glow, which draws the hem as a torn line of light."""
+    cloak.data.materials.append(glow)
+    index = len(cloak.data.materials) - 1
+    first = (rings - 2) * SHROUD_SEGMENTS
+    for polygon in cloak.data.polygons:
+        if all(first <= v < rings * SHROUD_SEGMENTS for v in polygon.vertices):
+            polygon.material_index = index
+
+
+def hood(look):
+    """A hood round the head, open enough for the mask to stand out of it, rising to a point that leans back."""
+    mat = material("EN_shroud", hex_colour(look["shroud"]), hex_colour(look["shadow"]), outline=0.008)
+    bulk = min(look["bulk"], 1.15)
+    cowl = shapes.ellipsoid("hood", HEAD + Vector((0, 0.04, 0.02)), (0.135 * bulk, 0.13, 0.15), mat, rings=8,
+                            segments=12)
+    top = HEAD + Vector((0, 0.05, 0.13))
+    tip = top + Vector(look["hood_tip"])
+    point = shapes.tube("hood_point", [top, (top + tip) / 2 + Vector((0, 0, 0.03)), tip],
+                        [(0.09 * bulk, 0.08), (0.05, 0.045), (0.006, 0.006)], mat, segments=10)
+    return [shapes.rigid(cowl, "j_head"), shapes.rigid(point, "j_head")]
+
+
+def mask(look):
+    """The pale mask: an oval standing out of the hood, its eyes slits of light slanting up to its sides."""
+    pale = material("EN_mask", hex_colour(look["mask"]), shade(hex_colour(look["mask"]), 0.7), outline=0.005)
+    glow = glow_material(look)
+    face = HEAD + Vector((0, -0.085, -0.005))
+    pieces = [shapes.ellipsoid("mask", face, (0.088, 0.044, 0.108), pale, rings=8, segments=12)]
     for s in (-1, 1):
-        pieces.append(shapes.ellipsoid(f"eye{s}", head + Vector((0.03 * s, -0.104, 0.015)), (0.016, 0.008, 0.01), glow))
-    pieces.append(shapes.tube("brow", [head + Vector((-0.07, -0.09, 0.05)), head + Vector((0.07, -0.09, 0.05))],
-                              [(0.008, 0.008), (0.008, 0.008)], trim, segments=8))
+        eye = shapes.ellipsoid(f"eye{s}", face + Vector((0.036 * s, -0.04, 0.02)), (0.03, 0.012, 0.013), glow,
+                               rings=4, segments=8)
+        slant(eye, face + Vector((0.036 * s, -0.04, 0.02)), 18 * s)
+        pieces.append(eye)
+    if look["eyes"] == 3:
+        pieces.append(shapes.ellipsoid("eye_brow", face + Vector((0, -0.036, 0.066)), (0.01, 0.012, 0.024), glow,
+                                       rings=4, segments=8))
+    # A mouth of light below the eyes, narrow and wide.
+    pieces.append(shapes.ellipsoid("mouth", face + Vector((0, -0.034, -0.05)), (0.03, 0.01, 0.004), glow, rings=3,
+                                   segments=8))
+    for k in range(look["horns"]):
+        s = 1 if k % 2 == 0 else -1
+        root = face + Vector((0.05 * s, -0.01, 0.07))
+        horn = [root, root + Vector((0.04 * s, 0.0, 0.07)), root + Vector((0.09 * s, 0.03, 0.12))]
+        pieces.append(shapes.tube(f"horn{k}", horn, [(0.024, 0.024), (0.014, 0.014), (0.002, 0.002)], pale,
+                                  segments=8))
     return [shapes.rigid(piece, "j_head") for piece in pieces]
 
 
+def slant(obj, centre, degrees):
+    """Turns an eye about the axis out of the mask, so that its outer end rises."""
+    a = math.radians(degrees)
+    c, s = math.cos(a), math.sin(a)
+    for vertex in obj.data.vertices:
+        d = vertex.co - centre
+        vertex.co = centre + Vector((d.x * c - d.z * s, d.y, d.x * s + d.z * c))
+
+
+def core(joints, look):
+    """A diamond of light on the chest, in front of the shroud."""
+    bulk = look["bulk"]
+    at = Vector((0, -0.175 * bulk - 0.01, 1.1))
+    gem = shapes.ellipsoid("core", at, (0.045 * bulk, 0.02, 0.07 * bulk), glow_material(look), rings=4, segments=4)
+    return [shapes.rigid(gem, "j_chest")]
+
+
+def sigil(look):
+    """A ring of light with a diamond in it on the shroud's back, which the battle's cameras see behind the voids."""
+    bulk = look["bulk"]
+    glow = glow_material(look)
+    at = Vector((0, 0.175 * bulk + 0.012, 1.07))
+    ring = shapes.torus("sigil_ring", at, 0.075 * bulk, 0.008, glow, axis="y", segments=16, sides=3)
+    gem = shapes.ellipsoid("sigil_gem", at + Vector((0, 0.004, 0)), (0.025 * bulk, 0.01, 0.05 * bulk), glow, rings=4,
+                           segments=4)
+    return [shapes.rigid(ring, "j_chest"), shapes.rigid(gem, "j_chest")]
+
+
+def collar(look):
+    """The great void's high collar: dark blades fanning up behind its head, each with a tip of light."""
+    mat = material("EN_shroud", hex_colour(look["shroud"]), hex_colour(look["shadow"]), outline=0.008)
+    glow = glow_material(look)
+    pieces = []
+    for k in range(5):
+        a = math.radians(-56 + 28 * k)
+        root = Vector((math.sin(a) * 0.14, 0.1, 1.26))
+        tip = root + Vector((math.sin(a) * 0.32, 0.1, math.cos(a) * 0.42))
+        pieces.append(shapes.rigid(shapes.tube(f"collar{k}", [root, tip], [(0.05, 0.02), (0.004, 0.004)], mat,
+                                               segments=6), "j_chest"))
+        pieces.append(shapes.rigid(shapes.ellipsoid(f"collar_tip{k}", tip, (0.012, 0.012, 0.024), glow, rings=3,
+                                                    segments=4), "j_chest"))
+    return pieces
+
+
+def sleeves(joints, look):
+    """Wide, torn sleeves from the shoulder to past the wrist, which make the arms read against the body."""
+    mat = material("EN_shroud", hex_colour(look["shroud"]), hex_colour(look["shadow"]), outline=0.008)
+    bulk = look["bulk"]
+    pieces = []
+    for side in "LR":
+        shoulder, elbow, hand = joints[f"j_arm_{side}"], joints[f"j_forearm_{side}"], joints[f"j_hand_{side}"]
+        end = hand + (hand - elbow).normalized() * 0.02
+        sleeve = shapes.tube(f"sleeve_{side}", [shoulder, elbow, end],
+                             [(0.06 * bulk, 0.06 * bulk), (0.07 * bulk, 0.07 * bulk), (0.1 * bulk, 0.09 * bulk)], mat,
+                             segments=10, closed=(True, False))
+        bones = [(f"j_arm_{side}", shoulder, elbow), (f"j_forearm_{side}", elbow, hand)]
+        pieces.append(shapes.weigh(sleeve, bones))
+    return pieces
+
+
 def claws(joints, look):
-    """Long dark fingers: the void holds no sword."""
-    mat = material("EN_claw", hex_colour(look["trim"]), hex_colour(look["body"]), outline=0.004)
+    """Long fingers of the body's dark with tips of light: the void holds no sword."""
+    mat = material("EN_claw", shade(hex_colour(look["body"]), 1.6), hex_colour(look["body"]), outline=0.004)
+    glow = glow_material(look)
+    length = look["claw"]
     pieces = []
     for side in "LR":
         hand = joints[f"j_hand_{side}"]
         for k in range(3):
-            spread = (k - 1) * 0.02
-            tip = hand + Vector((spread, -0.02, -0.14))
-            claw = shapes.tube(f"claw{side}{k}", [hand, tip], [(0.009, 0.009), (0.002, 0.002)], mat, segments=6)
-            pieces.append(shapes.rigid(claw, f"j_hand_{side}"))
+            spread = (k - 1) * 0.025
+            tip = hand + Vector((spread, -0.03, -length))
+            claw = shapes.tube(f"claw{side}{k}", [hand, tip], [(0.012, 0.012), (0.003, 0.003)], mat, segments=5)
+            spark = shapes.ellipsoid(f"claw_tip{side}{k}", tip, (0.008, 0.008, 0.016), glow, rings=3, segments=4)
+            pieces += [shapes.rigid(claw, f"j_hand_{side}"), shapes.rigid(spark, f"j_hand_{side}")]
     return pieces
 
 
-def void(name, look):
+def fists(joints, look):
+    """The gatekeeper's heavy gauntlets, bound in bands of light."""
+    iron = material("EN_iron", hex_colour("#4a4a52"), hex_colour("#26262c"), outline=0.006)
+    glow = glow_material(look)
+    pieces = []
+    for side in "LR":
+        hand = joints[f"j_hand_{side}"] + Vector((0, 0, -0.05))
+        pieces.append(shapes.rigid(shapes.ellipsoid(f"fist_{side}", hand, (0.075, 0.07, 0.085), iron, rings=6,
+                                                    segments=8), f"j_hand_{side}"))
+        band = shapes.torus(f"fist_band_{side}", hand + Vector((0, 0, 0.045)), 0.072, 0.01, glow, axis="z",
+                            segments=12, sides=4)
+        pieces.append(shapes.rigid(band, f"j_hand_{side}"))
+    return pieces
+
+
+def pauldrons(joints, look):
+    """Broad shoulder plates with a spike each, which square the gatekeeper's outline."""
+    iron = material("EN_iron", hex_colour("#4a4a52"), hex_colour("#26262c"), outline=0.006)
+    pieces = []
+    for side in "LR":
+        s = 1 if side == "L" else -1
+        at = joints[f"j_arm_{side}"] + Vector((0.03 * s, 0.0, 0.05))
+        plate = shapes.ellipsoid(f"pauldron_{side}", at, (0.13, 0.13, 0.08), iron, rings=6, segments=10)
+        spike = shapes.tube(f"spike_{side}", [at + Vector((0.02 * s, 0, 0.05)), at + Vector((0.08 * s, 0, 0.16))],
+                            [(0.03, 0.03), (0.003, 0.003)], iron, segments=6)
+        pieces += [shapes.rigid(plate, f"j_collar_{side}"), shapes.rigid(spike, f"j_collar_{side}")]
+    return pieces
+
+
+def chain(look):
+    """A chain of links across the gatekeeper's chest, from its left shoulder to its right hip."""
+    iron = material("EN_iron", hex_colour("#4a4a52"), hex_colour("#26262c"), outline=0.006)
+    start, end = Vector((0.2, -0.245, 1.22)), Vector((-0.24, -0.3, 0.86))
+    pieces = []
+    count = 7
+    for k in range(count):
+        at = start.lerp(end, k / (count - 1))
+        link = shapes.torus(f"link{k}", at, 0.035, 0.009, iron, axis="y" if k % 2 == 0 else "x", segments=10,
+                            sides=4)
+        pieces.append(shapes.rigid(link, "j_chest"))
+    return pieces
+
+
+def crown(look):
+    """The great void's crown of long spikes round its hood and a halo of light behind its head."""
+    bone = material("EN_mask", hex_colour(look["mask"]), shade(hex_colour(look["mask"]), 0.7), outline=0.005)
+    glow = glow_material(look)
+    centre = HEAD + Vector((0, 0.02, 0.1))
+    pieces = []
+    for k in range(7):
+        a = math.radians(-75 + 25 * k)
+        out = Vector((math.sin(a), 0.25, math.cos(a)))
+        root = centre + Vector((math.sin(a) * 0.1, 0.0, math.cos(a) * 0.06))
+        length = 0.14 + 0.08 * math.cos(a)
+        pieces.append(shapes.tube(f"crown{k}", [root, root + out * length], [(0.018, 0.018), (0.002, 0.002)], bone,
+                                  segments=6))
+    halo = shapes.torus("halo", HEAD + Vector((0, 0.16, 0.06)), 0.27, 0.012, glow, axis="y", segments=28, sides=4)
+    pieces.append(halo)
+    return [shapes.rigid(piece, "j_head") for piece in pieces]
+
+
+def foot_ring(look):
+    """A ring of the attribute's light on the ground round the feet."""
+    bulk = look["bulk"]
+    ring = shapes.torus("foot_ring", (0, 0.01, 0.012), 0.48 * bulk, 0.014, glow_material(look), axis="z",
+                        segments=24, sides=3)
+    return [shapes.rigid(ring, "root_base")]
+
+
+def void(name, kind, look):
     armature = rig.build_armature(name)
     joints = rig.positions()
     body = parts.body(armature)
-    dark = material("EN_body", hex_colour(look["body"]), hex_colour("#120d1a"), outline=0.006)
+    dark = material("EN_body", hex_colour(look["body"]), hex_colour("#08060c"), outline=0.006)
     body.data.materials.clear()
     body.data.materials.append(dark)
-    pieces = [shroud(joints, look)] + mask(joints, look) + claws(joints, look)
+    pieces = [shroud(joints, look, boss=kind == "boss")] + hood(look) + mask(look) + core(joints, look)
+    pieces += sigil(look) + sleeves(joints, look) + foot_ring(look)
+    if kind == "gate":
+        pieces += fists(joints, look) + pauldrons(joints, look) + chain(look)
+    else:
+        pieces += claws(joints, look)
+    if kind == "boss":
+        pieces += crown(look) + collar(look)
     shapes.bind(shapes.join("EN_SHROUD", pieces), armature)
 
 
 out, settings = export.arguments()
 export.empty_scene()
-void(settings["name"], LOOKS[settings.get("part", "small")])
+kind = settings.get("part", "small")
+void(settings["name"], kind, LOOKS[kind])
 export.write_glb(out)
