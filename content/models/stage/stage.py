@@ -1,9 +1,12 @@
-# A shrine's courtyard in the evening, for galleries and battles to stand in: paving, a gate, lanterns, trees, hills
-# and a sky. Nothing moves; every mesh is drawn as it stands.
+# A shrine's courtyard in the evening, for galleries and battles to stand in: paving, a gate with the hall beyond it,
+# lanterns round the court, a low fence, trees and bushes on every side (the battle's cameras look across the court
+# from all round it), hills, a low sun and a few clouds in a sky. Nothing moves; every mesh is drawn as it stands.
 
 import math
 import os
 import sys
+
+import bmesh
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "_blender"))
 
@@ -18,7 +21,7 @@ UNLIT = "unlit"
 def paving():
     """Rings of flagstones round the middle, darker towards the edge."""
     pieces = []
-    colours = ["#c9bfae", "#b8ad9b", "#a79d8c", "#8f8a76"]
+    colours = ["#cfc4b0", "#c4b8a3", "#b6aa95", "#9d9480"]
     radius = 0.0
     for ring, colour in enumerate(colours):
         outer = 1.6 + ring * 1.8
@@ -56,7 +59,14 @@ def box(name, centre, half, mat):
     x, y, z = half
     corners = [Vector((sx * x, sy * y, sz * z)) + centre for sz in (-1, 1) for sy in (-1, 1) for sx in (-1, 1)]
     faces = [(0, 1, 3, 2), (4, 6, 7, 5), (0, 4, 5, 1), (2, 3, 7, 6), (0, 2, 6, 4), (1, 5, 7, 3)]
-    return shapes.new_object(name, corners, faces, [mat])
+    obj = shapes.new_object(name, corners, faces, [mat])
+    # The corners' order turns some faces inwards, which the toon shading would draw in shadow: turn them all out.
+    mesh = bmesh.new()
+    mesh.from_mesh(obj.data)
+    bmesh.ops.recalc_face_normals(mesh, faces=mesh.faces)
+    mesh.to_mesh(obj.data)
+    mesh.free()
+    return obj
 
 
 def lantern(name, at):
@@ -75,7 +85,7 @@ def lantern(name, at):
     ]
 
 
-def tree(name, at, height, colour):
+def tree(name, at, height, colour, rings=6, segments=9):
     bark = material("STAGE_bark", hex_colour("#5a4030"), hex_colour("#3a281c"), outline=0.01)
     leaves = material(f"STAGE_leaves_{colour}", hex_colour(colour), shade(hex_colour(colour), 0.7), outline=0.012)
     pieces = [shapes.tube(f"{name}_trunk", [at, at + Vector((0, 0, height * 0.5))], [(0.14, 0.14), (0.1, 0.1)], bark,
@@ -83,8 +93,11 @@ def tree(name, at, height, colour):
     for k, (lift, size) in enumerate(((0.45, 1.0), (0.68, 0.78), (0.86, 0.52))):
         pieces.append(shapes.ellipsoid(f"{name}_crown{k}", at + Vector((0, 0, height * lift)),
                                        (size * height * 0.28, size * height * 0.28, size * height * 0.2), leaves,
-                                       rings=7, segments=10))
+                                       rings=rings, segments=segments))
     return pieces
+
+
+HILL_POINTS = 48  # along each ridge
 
 
 def hills():
@@ -93,16 +106,16 @@ def hills():
         mat = material(f"STAGE_hills{k}", hex_colour(colour), hex_colour(colour), outline=0.0, shader=UNLIT)
         radius = 34 + k * 6
         ridge = []
-        for i in range(64):
-            a = 2 * math.pi * i / 64
+        for i in range(HILL_POINTS):
+            a = 2 * math.pi * i / HILL_POINTS
             h = 3 + 2.2 * math.sin(a * 3 + k) + 1.3 * math.sin(a * 7 + 2 * k)
             ridge.append((a, h + k * 2))
         vertices, faces = [], []
         for i, (a, h) in enumerate(ridge):
             d = Vector((math.sin(a), math.cos(a), 0))
             vertices += [d * radius, d * radius + Vector((0, 0, h))]
-        for i in range(64):
-            j = (i + 1) % 64
+        for i in range(HILL_POINTS):
+            j = (i + 1) % HILL_POINTS
             faces.append((2 * i, 2 * i + 1, 2 * j + 1, 2 * j))
         pieces.append(shapes.both_sides(shapes.new_object(f"hills{k}", vertices, faces, [mat])))
     return pieces
@@ -116,18 +129,109 @@ def sky():
         mat = material(f"STAGE_sky{k}", hex_colour(colour), hex_colour(colour), outline=0.0, shader=UNLIT)
         low, high = k / len(bands) * math.pi / 2, (k + 1) / len(bands) * math.pi / 2
         outline = [(60 * math.cos(high), 60 * math.sin(high)), (60 * math.cos(low), 60 * math.sin(low))]
-        pieces.append(shapes.both_sides(shapes.lathe(f"sky{k}", outline, mat, segments=32)))
+        pieces.append(shapes.both_sides(shapes.lathe(f"sky{k}", outline, mat, segments=24)))
     return pieces
+
+
+def hall(at):
+    """The shrine's hall beyond the gate: a raised floor, vermilion posts, walls of dark wood and a broad roof."""
+    red = material("STAGE_gate", hex_colour("#d8442e"), hex_colour("#8e2a24"), outline=0.012)
+    black = material("STAGE_gate_top", hex_colour("#2e2628"), hex_colour("#1a1416"), outline=0.012)
+    wall = material("STAGE_wall", hex_colour("#8a5c3e"), hex_colour("#5e3c28"), outline=0.0)
+    stone = material("STAGE_lantern", hex_colour("#a8a294"), hex_colour("#726c62"), outline=0.01)
+    pieces = [box("hall_floor", at + Vector((0, 0, 0.3)), (3.4, 2.2, 0.3), stone),
+              box("hall_walls", at + Vector((0, 0, 1.6)), (2.8, 1.8, 1.0), wall)]
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            base = at + Vector((2.9 * sx, 1.9 * sy, 0.6))
+            pieces.append(shapes.tube(f"hall_post{sx}{sy}", [base, base + Vector((0, 0, 2.1))],
+                                      [(0.14, 0.14), (0.14, 0.14)], red, segments=6))
+    pieces.append(box("hall_beam", at + Vector((0, -1.9, 2.55)), (3.0, 0.12, 0.14), red))
+    pieces.append(shapes.lathe("hall_roof", [(0.3, 1.9), (2.6, 0.9), (4.6, 0.0), (4.9, 0.12)], black,
+                               centre=tuple(at + Vector((0, 0, 2.7))), segments=4, scale=(1.0, 0.75, 1.0),
+                               start=math.pi / 4))
+    return pieces
+
+
+def fence(radius, gap):
+    """A low wooden fence round the court, open towards the gate: posts and two rails."""
+    wood = material("STAGE_fence", hex_colour("#8a5a3a"), hex_colour("#5a3a26"), outline=0.0)
+    pieces = []
+    steps = 24
+    rails = [[], []]
+    for i in range(steps + 1):
+        a = gap + (2 * math.pi - 2 * gap) * i / steps
+        d = Vector((math.sin(a), math.cos(a), 0))
+        if i % 2 == 0:
+            pieces.append(box(f"fence_post{i}", d * radius + Vector((0, 0, 0.45)), (0.07, 0.07, 0.45), wood))
+        for k, h in enumerate((0.45, 0.8)):
+            rails[k].append(d * radius + Vector((0, 0, h)))
+    for k, rail in enumerate(rails):
+        pieces.append(shapes.tube(f"fence_rail{k}", rail, [(0.04, 0.04)] * len(rail), wood, segments=3))
+    return pieces
+
+
+def bush(name, at, size, colour):
+    """Two round clumps of leaves on the ground."""
+    leaves = material(f"STAGE_leaves_{colour}", hex_colour(colour), shade(hex_colour(colour), 0.7), outline=0.012)
+    pieces = []
+    for k, (dx, dy, s) in enumerate(((0, 0, 1.0), (0.55, 0.2, 0.75))):
+        pieces.append(shapes.ellipsoid(f"{name}{k}", at + Vector((dx * size, dy * size, 0.35 * size * s)),
+                                       (0.55 * size * s, 0.5 * size * s, 0.42 * size * s), leaves, rings=4,
+                                       segments=7))
+    return pieces
+
+
+def sun():
+    """A low evening sun over the hills."""
+    disc = material("STAGE_sun", hex_colour("#fff2cc"), hex_colour("#fff2cc"), outline=0.0, shader=UNLIT)
+    return [shapes.ellipsoid("sun", Vector((-30, 44, 7.5)), (3.2, 0.2, 3.2), disc, rings=4, segments=14)]
+
+
+def clouds():
+    """A few long, flat clouds lit from below by the evening."""
+    mat = material("STAGE_cloud", hex_colour("#fde7dc"), hex_colour("#fde7dc"), outline=0.0, shader=UNLIT)
+    pieces = []
+    for k, (a, h, length) in enumerate(((-40, 16, 9), (-5, 21, 12), (28, 15, 8), (200, 18, 11))):
+        d = Vector((math.sin(math.radians(a)), math.cos(math.radians(a)), 0))
+        side = Vector((d.y, -d.x, 0))
+        centre = d * 50 + Vector((0, 0, h))
+        for j, (off, size) in enumerate(((0, 1.0),)):
+            pieces.append(shapes.ellipsoid(f"cloud{k}_{j}", centre + side * off * length + Vector((0, 0, size * 0.6)),
+                                           (length * 0.5 * size, 1.5, 1.4 * size), mat, rings=4, segments=8))
+    for piece in pieces:
+        orient_to_centre(piece)
+    return pieces
+
+
+def orient_to_centre(obj):
+    """Turns a piece made along the axes so that its long side runs across the view from the middle."""
+    centre = sum((v.co for v in obj.data.vertices), Vector()) / len(obj.data.vertices)
+    a = math.atan2(centre.x, centre.y)
+    c, s = math.cos(-a), math.sin(-a)
+    for vertex in obj.data.vertices:
+        d = vertex.co - centre
+        vertex.co = centre + Vector((d.x * c - d.y * s, d.x * s + d.y * c, d.z))
 
 
 out, settings = export.arguments()
 export.empty_scene()
-parts = paving() + gate(Vector((0, 5.0, 0))) + hills() + sky()
+parts = paving() + gate(Vector((0, 5.0, 0))) + hall(Vector((0, 13.5, 0))) + fence(10.5, math.radians(16))
+parts += hills() + sky() + sun() + clouds()
 for s in (-1, 1):
     parts += lantern(f"lantern{s}", Vector((2.2 * s, 2.2, 0)))
     parts += tree(f"tree{s}", Vector((5.2 * s, 6.5, 0)), 4.2, "#4f8a4a")
     parts += tree(f"tree_far{s}", Vector((8.5 * s, 9.5, 0)), 5.0, "#3f7448")
     parts += tree(f"maple{s}", Vector((3.8 * s, 9.0, 0)), 3.4, "#d9643a")
+    # The sides of the court, which the battle's cameras see across it, seen from further off and made of fewer
+    # faces.
+    parts += tree(f"tree_side{s}", Vector((12.5 * s, 1.0, 0)), 4.8, "#4f8a4a", rings=5, segments=8)
+    parts += tree(f"maple_side{s}", Vector((11.5 * s, -4.5, 0)), 3.8, "#d9643a", rings=5, segments=8)
+    for k, angle in enumerate((60, 115)):
+        a = math.radians(angle * s)
+        parts += lantern(f"lantern_ring{s}{k}", Vector((math.sin(a) * 7.6, math.cos(a) * 7.6, 0)))
+    for k, (x, y, size) in enumerate(((9.2, 5.5, 1.0), (9.4, -2.6, 0.9))):
+        parts += bush(f"bush{s}{k}", Vector((x * s, y, 0)), size, "#4f8a4a" if k % 2 else "#3f7448")
 stage = shapes.join(settings["name"], parts)
 for polygon in stage.data.polygons:
     polygon.use_smooth = False
