@@ -407,35 +407,14 @@ void MenuNestInvasionListCtrl::_refreshItems()
         row.Clear();
     int shown = 0;
     switch (selectListType) {
-    case EListType::Start: {
-        bool anyAffordable = false;
-        for (const auto& record : nestInvasionSack.GetDataList(Filter::SearchNest, _selectTabType)) {
-            FreeRow(questItemList, questListItemBase_GO, &MenuNestInvasionListCtrl::_pushItem_QuestAndBoss,
-                    SoundDefine::ESECommonUI::OpenWindow)
-                .SetData(record);
-            anyAffordable = anyAffordable || CanAfford(*record);
-            ++shown;
-        }
-        menuTitle_Text->SetText(
-            MenuText(anyAffordable ? LIST_SELECT_TITLE_TEXT_IDS[0] : LIST_SELECT_NOQUEST_TEXT_IDS[0]));
+    case EListType::Start:
+        shown = ShowSearchRows();
         break;
-    }
     case EListType::Boss:
-        for (const auto& record : nestInvasionSack.GetDataList(Filter::Boss)) {
-            FreeRow(bossItemList, bossListItemBase_GO, &MenuNestInvasionListCtrl::_pushItem_QuestAndBoss,
-                    SoundDefine::ESECommonUI::TapButton)
-                .SetData(record);
-            ++shown;
-        }
+        shown = ShowBossRows();
         break;
     case EListType::Report:
-        for (const auto& record :
-             nestInvasionSack.GetDataList(Filter::ReceiveReward | Filter::WaitRankingAggregation)) {
-            FreeRow(rewardItemList, rewardListItemBase_GO, &MenuNestInvasionListCtrl::_pushItem_Report,
-                    SoundDefine::ESECommonUI::TapButton)
-                .SetData(record);
-            ++shown;
-        }
+        shown = ShowReportRows();
         break;
     default:
         break;
@@ -443,6 +422,47 @@ void MenuNestInvasionListCtrl::_refreshItems()
     noQuestText->GetGameObject()->SetActive(shown == 0);
     for (int index = 0; index < std::ssize(menuButtonList); ++index)
         menuButtonList[index].badge.SetNum(nestInvasionSack.GetDataListNum(MENU_BUTTON_NUM_FILTER[index]));
+}
+
+// The nests of the selected tab that can be searched. The headline says when none of them can be afforded.
+int MenuNestInvasionListCtrl::ShowSearchRows()
+{
+    int shown = 0;
+    bool anyAffordable = false;
+    for (const auto& record : nestInvasionSack.GetDataList(Filter::SearchNest, _selectTabType)) {
+        FreeRow(questItemList, questListItemBase_GO, &MenuNestInvasionListCtrl::_pushItem_QuestAndBoss,
+                SoundDefine::ESECommonUI::OpenWindow)
+            .SetData(record);
+        anyAffordable = anyAffordable || CanAfford(*record);
+        ++shown;
+    }
+    menuTitle_Text->SetText(MenuText(anyAffordable ? LIST_SELECT_TITLE_TEXT_IDS[0] : LIST_SELECT_NOQUEST_TEXT_IDS[0]));
+    return shown;
+}
+
+int MenuNestInvasionListCtrl::ShowBossRows()
+{
+    int shown = 0;
+    for (const auto& record : nestInvasionSack.GetDataList(Filter::Boss)) {
+        FreeRow(bossItemList, bossListItemBase_GO, &MenuNestInvasionListCtrl::_pushItem_QuestAndBoss,
+                SoundDefine::ESECommonUI::TapButton)
+            .SetData(record);
+        ++shown;
+    }
+    return shown;
+}
+
+// The fights whose rewards wait, and those whose ranking is still being counted.
+int MenuNestInvasionListCtrl::ShowReportRows()
+{
+    int shown = 0;
+    for (const auto& record : nestInvasionSack.GetDataList(Filter::ReceiveReward | Filter::WaitRankingAggregation)) {
+        FreeRow(rewardItemList, rewardListItemBase_GO, &MenuNestInvasionListCtrl::_pushItem_Report,
+                SoundDefine::ESECommonUI::TapButton)
+            .SetData(record);
+        ++shown;
+    }
+    return shown;
 }
 
 void MenuNestInvasionListCtrl::_refreshSelectList()

@@ -105,6 +105,9 @@ private:
     void _safeCheckSelectTab();
     void _refreshTabs();
     void _refreshItems();
+    int ShowSearchRows();
+    int ShowBossRows();
+    int ShowReportRows();
     void _refreshSelectList();
     template <class Row>
     Row& FreeRow(std::vector<Row>& pool, const Ref<GameObject>& pattern,
