@@ -69,7 +69,7 @@ constexpr Entry StoneShopEntries[] = {
     {22, "SHOP_0001_02", 0, {"game_money", "", 1000}, {"item", "OITEM_SB_0040", 1}},
 };
 constexpr Entry NightShopEntries[] = {
-    {31, "SHOP_0002_01", 3, {"item", "OITEM_EV_0000", 2}, {"item", "OITEM_SB_1000", 1}, 25},
+    {31, "SHOP_0002_01", 3, {"zelvo_money", "", 20}, {"item", "OITEM_SB_1000", 1}, 25},
 };
 
 constexpr Group Groups[] = {
