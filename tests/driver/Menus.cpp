@@ -11,6 +11,7 @@
 #include "game/resources/resident/ResidentResources.h"
 #include "game/resources/sound/SoundSets.h"
 #include "game/ui/overlays/Fade.h"
+#include "game/ui/overlays/ProgressOverlays.h"
 #include "game/ui/scenes/RootSwitches.h"
 #include "tests/driver/Roots.h"
 
@@ -68,6 +69,8 @@ void LogIn(Driver& driver)
     GameManager::UserDataSet(LoadOrCreatePlayer());
     OpenBundles(driver);
     Run(driver, "the sound set", GameManager::ChangeSoundReference(false));
+    // The login reads the tips that the loading before a battle shows.
+    Run(driver, "the tips", GameManager::InitTips());
 }
 
 void OpenMenu(Driver& driver, EMenuType type, SceneArgs arguments)
