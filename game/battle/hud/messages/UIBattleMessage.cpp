@@ -54,7 +54,7 @@ void UIBattleMessage::Init()
 void UIBattleMessage::SetActive(bool isOn)
 {
     if (top)
-        top->SetActive(isOn);
+        top->SetActive(isOn && text && !text->GetText().empty());
 }
 
 void UIBattleMessage::SetDisp(bool isOn)

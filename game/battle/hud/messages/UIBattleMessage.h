@@ -21,6 +21,7 @@ public:
     static constexpr float MESSAGE_CHANGE_SECONDS = 4;
 
     void Init();
+    // Shows the line only once it holds advice: an empty plate is no advice.
     void SetActive(bool isOn);
     void SetDisp(bool isOn);
     void UpdateSelf();
