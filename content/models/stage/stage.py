@@ -18,18 +18,34 @@ from mathutils import Vector
 UNLIT = "unlit"
 
 
+COURT_RADIUS = 8.2  # the raked gravel, on which the lanterns round the court stand
+
+
 def paving():
-    """Rings of flagstones round the middle, darker towards the edge."""
-    pieces = []
-    colours = ["#cfc4b0", "#c4b8a3", "#b6aa95", "#9d9480"]
-    radius = 0.0
-    for ring, colour in enumerate(colours):
-        outer = 1.6 + ring * 1.8
-        mat = material(f"STAGE_stone{ring}", hex_colour(colour), shade(hex_colour(colour), 0.8), outline=0.0)
-        pieces.append(shapes.lathe(f"paving{ring}", [(radius, 0), (outer, 0)], mat, segments=48))
-        radius = outer
+    """The court of raked gravel with a kerb round it, a path of flagstones from the gate across it, and grass."""
+    gravel = material("STAGE_stone0", hex_colour("#cdc1ab"), hex_colour("#a99d87"), outline=0.0)
+    kerb = material("STAGE_stone2", hex_colour("#a49a86"), hex_colour("#7f7664"), outline=0.0)
     grass = material("STAGE_grass", hex_colour("#6f8f4e"), hex_colour("#4c6a38"), outline=0.0)
-    pieces.append(shapes.lathe("grass", [(radius, 0), (40, -0.02)], grass, segments=48))
+    pieces = [shapes.lathe("gravel", [(0, 0), (COURT_RADIUS, 0)], gravel, segments=40),
+              shapes.lathe("kerb", [(COURT_RADIUS, 0), (COURT_RADIUS + 0.4, 0)], kerb, segments=40),
+              shapes.lathe("grass", [(COURT_RADIUS + 0.4, 0), (40, -0.02)], grass, segments=40)]
+    return pieces + path(5.4, -COURT_RADIUS)
+
+
+def path(start, end):
+    """Flagstones in a line from the gate across the court, laid just under the ground's shadows."""
+    stone = material("STAGE_stone1", hex_colour("#b9b09e"), hex_colour("#8f8778"), outline=0.0)
+    pieces = []
+    length, gap = 0.9, 0.12
+    y = start
+    k = 0
+    while y - length > end:
+        width = 0.8 if k % 2 == 0 else 0.74
+        corners = [Vector((-width, y, 0.002)), Vector((width, y, 0.002)), Vector((width, y - length, 0.002)),
+                   Vector((-width, y - length, 0.002))]
+        pieces.append(shapes.new_object(f"flagstone{k}", corners, [(0, 3, 2, 1)], [stone]))
+        y -= length + gap
+        k += 1
     return pieces
 
 
