@@ -351,9 +351,6 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth)
     SetColorWriting(true);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    // A software device otherwise draws nothing until the pixels are wanted, and then all of them while the caller
-    // waits: handed over now, the background is drawn while the characters' triangles are still being set up.
-    glFlush();
 }
 
 // With a depth and stencil buffer, cleared, only where the list needs one.
