@@ -37,6 +37,7 @@ namespace {
 
 constexpr const char* WindowPath = "panel/anchor_main/anim_main";
 constexpr const char* EffectTemplatePath = "Asset_SustainedEffects/Scroll View/Viewport/Content/Group_SustainedEffect";
+constexpr const char* EffectsBlankPath = "Asset_SustainedEffects/Scroll View/Viewport/Text_Blank";
 constexpr int AttributeCount = 7;
 
 void SetText(const Ref<TextController>& text, const std::string& value)
@@ -196,6 +197,7 @@ void UIBattleUnitDetail::Init()
         }
         rowTemplate->SetActive(false);
     }
+    effectsBlank = Find(EffectsBlankPath);
     top->SetActive(false);
     if (black)
         black->SetActive(false);
@@ -245,6 +247,14 @@ void UIBattleUnitDetail::ShowEffects(const BattleUnit& unit)
     const auto& tokens = unit.Status().EffectTokens();
     for (std::size_t i = 0; i < effectIcons.size(); ++i)
         effectIcons[i].SetData(i < tokens.size() ? tokens[i].get() : nullptr);
+    hasEffects = !tokens.empty();
+    ShowEffectsBlank(true);
+}
+
+void UIBattleUnitDetail::ShowEffectsBlank(bool isEffectsPage)
+{
+    if (effectsBlank)
+        effectsBlank->SetActive(isEffectsPage && !hasEffects);
 }
 
 // Enemy
@@ -377,6 +387,7 @@ void UIBattlePlayerDetail::ShowPage(bool isEffects)
         effectsPage->SetActive(isEffects);
     if (bonusPage)
         bonusPage->SetActive(!isEffects);
+    ShowEffectsBlank(isEffects);
     if (effectsTab) {
         effectsTab->SetSelect(isEffects, true);
         effectsTab->SetSurfaceDisable(!isEffects);

@@ -74,12 +74,16 @@ protected:
 
     void SetFixedText(std::string_view path, std::string_view id, std::string_view fallback = {});
     void ShowEffects(const BattleUnit& unit);
+    // The line that says the unit is under no effect, shown while the effects page is.
+    void ShowEffectsBlank(bool isEffectsPage);
 
     Ref<GameObject> top;
     Ref<UISimpleBlack> black;
     Ref<ButtonController> closeButton;
     UIAssetName nameAsset;
     std::vector<UIBattleBDDetailIcon> effectIcons;
+    Ref<GameObject> effectsBlank;
+    bool hasEffects = false;
     bool isInitialized = false;
 };
 
