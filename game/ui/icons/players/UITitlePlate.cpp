@@ -76,6 +76,8 @@ void UITitlePlate::ShowTitle(const std::string& text, const std::string& imageId
 {
     Awake();
     Write(titleText, text);
+    // No title, no plate: an empty plate would look like a title that failed to load.
+    Show(background, !text.empty());
     if (!imageId.empty())
         ShowLoadedImage(background, UIDefine::CreateTitleBgBundleName(imageId), imageId);
 }

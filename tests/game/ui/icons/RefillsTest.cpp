@@ -144,13 +144,17 @@ TEST_F(RefillsTest, ATitlePlateKeepsNothingOfAnotherPlayersTitle)
     plate->SetData("FT_0002", "FT_0003");
     EXPECT_EQ(plate->Find<Text>("text_Title")->GetText(), "");
     EXPECT_TRUE(showsTemplatePicture());
+    // No title draws no empty plate.
+    EXPECT_FALSE(ground->IsActiveSelf());
 
     plate->SetData("FT_0002", "BT_0003");
     ASSERT_NE(plate->Find<Text>("text_Title")->GetText(), "");
+    EXPECT_TRUE(ground->IsActiveSelf());
     // A summary without a title, and so without a picture.
     plate->SetData(UserPlayerMixedData::Create(ResponseUserMixedData{.user_name = "ほしなぎ"}));
     EXPECT_EQ(plate->Find<Text>("text_Title")->GetText(), "");
     EXPECT_TRUE(showsTemplatePicture());
+    EXPECT_FALSE(ground->IsActiveSelf());
 }
 
 TEST_F(RefillsTest, ACardWithoutASkillShowsItsOwnValues)
