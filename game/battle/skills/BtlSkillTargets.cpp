@@ -14,6 +14,8 @@
 #include "game/data/player/party/LeaderSkill.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace VQX::Battle {
 namespace {
@@ -103,83 +105,51 @@ bool Holds(const BattleUnit& unit, E type)
     return unit.Status().ExistsToken(type);
 }
 
-// The token a token range keeps, where its name differs from the range's.
+// The tokens that token ranges ask for, one each.
+constexpr std::pair<Range, E> TokenRanges[] = {
+    {Range::Berserk, E::BerserkBuff},
+    {Range::DmgCut, E::DmgCut},
+    {Range::GiveAtkDmgUp, E::GiveAtkDmgUp},
+    {Range::GiveOhgDmgUp, E::GiveOhgDmgUp},
+    {Range::AddOhgCharge1, E::AddOhgCharge1},
+    {Range::AddOhgCharge2, E::AddOhgCharge2},
+    {Range::SureDge, E::SureDge},
+    {Range::SureHit, E::SureHit},
+    {Range::Lure, E::Lure},
+    {Range::Guts, E::Guts},
+    {Range::Invincible, E::Invincible},
+    {Range::DISUSE_258_Counter, E::DISUSE_258_Counter},
+    {Range::ZanDmgUpMine, E::ZanDmgUpMine},
+    {Range::TotuDmgUpMine, E::TotuDmgUpMine},
+    {Range::KaiDmgUpMine, E::KaiDmgUpMine},
+    {Range::TenDmgUpMine, E::TenDmgUpMine},
+    {Range::JinDmgUpMine, E::JinDmgUpMine},
+    {Range::ChiDmgUpMine, E::ChiDmgUpMine},
+    {Range::Elevation, E::Elevation},
+    {Range::Awakening, E::Awakening},
+    {Range::RinRin, E::RinRin},
+    {Range::RegenValueDwn, E::RegenValueDwn},
+    {Range::Collapse, E::Collapse},
+    {Range::OffDown_Ex, E::OffDown_Ex},
+    {Range::DefDown_Ex, E::DefDown_Ex},
+    {Range::PhyDown_Ex, E::PhyDown_Ex},
+    {Range::MenDown_Ex, E::MenDown_Ex},
+    {Range::ConDown_Ex, E::ConDown_Ex},
+    {Range::OffUp_Ex, E::OffUp_Ex},
+    {Range::DefUp_Ex, E::DefUp_Ex},
+    {Range::PhyUp_Ex, E::PhyUp_Ex},
+    {Range::MenUp_Ex, E::MenUp_Ex},
+    {Range::ConUp_Ex, E::ConUp_Ex},
+    {Range::FullPower, E::FullPower},
+    {Range::Toughness, E::Toughness},
+};
+
+// The token a token range keeps; Invalid when the range asks for no token.
 E TokenOfRange(Range range)
 {
-    switch (range) {
-    case Range::Berserk:
-        return E::BerserkBuff;
-    case Range::DmgCut:
-        return E::DmgCut;
-    case Range::GiveAtkDmgUp:
-        return E::GiveAtkDmgUp;
-    case Range::GiveOhgDmgUp:
-        return E::GiveOhgDmgUp;
-    case Range::AddOhgCharge1:
-        return E::AddOhgCharge1;
-    case Range::AddOhgCharge2:
-        return E::AddOhgCharge2;
-    case Range::SureDge:
-        return E::SureDge;
-    case Range::SureHit:
-        return E::SureHit;
-    case Range::Lure:
-        return E::Lure;
-    case Range::Guts:
-        return E::Guts;
-    case Range::Invincible:
-        return E::Invincible;
-    case Range::DISUSE_258_Counter:
-        return E::DISUSE_258_Counter;
-    case Range::ZanDmgUpMine:
-        return E::ZanDmgUpMine;
-    case Range::TotuDmgUpMine:
-        return E::TotuDmgUpMine;
-    case Range::KaiDmgUpMine:
-        return E::KaiDmgUpMine;
-    case Range::TenDmgUpMine:
-        return E::TenDmgUpMine;
-    case Range::JinDmgUpMine:
-        return E::JinDmgUpMine;
-    case Range::ChiDmgUpMine:
-        return E::ChiDmgUpMine;
-    case Range::Elevation:
-        return E::Elevation;
-    case Range::Awakening:
-        return E::Awakening;
-    case Range::RinRin:
-        return E::RinRin;
-    case Range::RegenValueDwn:
-        return E::RegenValueDwn;
-    case Range::Collapse:
-        return E::Collapse;
-    case Range::OffDown_Ex:
-        return E::OffDown_Ex;
-    case Range::DefDown_Ex:
-        return E::DefDown_Ex;
-    case Range::PhyDown_Ex:
-        return E::PhyDown_Ex;
-    case Range::MenDown_Ex:
-        return E::MenDown_Ex;
-    case Range::ConDown_Ex:
-        return E::ConDown_Ex;
-    case Range::OffUp_Ex:
-        return E::OffUp_Ex;
-    case Range::DefUp_Ex:
-        return E::DefUp_Ex;
-    case Range::PhyUp_Ex:
-        return E::PhyUp_Ex;
-    case Range::MenUp_Ex:
-        return E::MenUp_Ex;
-    case Range::ConUp_Ex:
-        return E::ConUp_Ex;
-    case Range::FullPower:
-        return E::FullPower;
-    case Range::Toughness:
-        return E::Toughness;
-    default:
-        break;
-    }
+    const auto* found = std::ranges::find(TokenRanges, range, &std::pair<Range, E>::first);
+    if (found != std::end(TokenRanges))
+        return found->second;
     const int value = static_cast<int>(range);
     if (IsIn(value, static_cast<int>(Range::OffDwn), static_cast<int>(Range::ResOhgDmgDwn)))
         return static_cast<E>(static_cast<int>(E::OffDwn) + value - static_cast<int>(Range::OffDwn));
