@@ -151,6 +151,16 @@ std::vector<Ref<BattleUnit>> NotifyWork::NotifiedUnits() const
     return units;
 }
 
+// The pop-ups of one event all show on the same unit, at the same place.
+struct NotifyWork::HitPop {
+    NotifyStage& stage;
+    BattleObject& target;
+    const BtlEventArgs_Skill& skill;
+    BtlDamageFlag tags;
+    int place = 0;
+    int amount = 0;
+};
+
 bool NotifyWork::_damagePop(const BtlEventArgs_Units& ev, float& delay)
 {
     NotifyStage& stage = GetNotifyStage();
@@ -158,76 +168,108 @@ bool NotifyWork::_damagePop(const BtlEventArgs_Units& ev, float& delay)
     BattleObject* target = ev.target.Get();
     if (!skill || !target)
         return true;
-    const BtlDamageFlag tags = TagsOf(ev);
-    const int place = stage.HitPopPlace(_getHitHash(*skill));
-    const bool hasAnchor = stage.HasPopAnchor(*target, place);
-    const int amount = ev.values[0];
-    if (tags.IsRessurec())
+    const HitPop pop{.stage = stage,
+                     .target = *target,
+                     .skill = *skill,
+                     .tags = TagsOf(ev),
+                     .place = stage.HitPopPlace(_getHitHash(*skill)),
+                     .amount = ev.values[0]};
+    const bool hasAnchor = stage.HasPopAnchor(*target, pop.place);
+    if (pop.tags.IsRessurec())
         return true;
-    if (tags.IsHeal()) {
-        if (!hasAnchor) {
+    if (pop.tags.IsHeal()) {
+        if (hasAnchor)
+            PopHeal(pop, delay);
+        else
             Log::Warning("_DamagePop:heal:no param");
-            return true;
-        }
-        const bool isLifeSteal = tags.IsLifeSteal() || tags.IsLifeSteal_Psv();
-        if (!isLifeSteal) {
-            if (tags.IsRegen())
-                stage.PlayActivateSkillEffect(*target, place, skill->effType, amount, delay, -1);
-            else
-                stage.PlayHeal(*target, place, amount, delay);
-            delay += damagePopInterval;
-        }
-        if (!tags.IsRegen() && !isLifeSteal)
-            stage.PlayVoice(EVoiceType::Positive_Heal, *target);
         return true;
     }
-    if (tags.IsMiss()) {
-        if (!hasAnchor) {
+    if (pop.tags.IsMiss()) {
+        if (hasAnchor)
+            PopMiss(pop, delay);
+        else
             Log::Warning("_DamagePop:miss:no param");
-            return true;
-        }
-        if (tags.IsSureDge()) {
-            stage.PlayActivateSkillEffect(*target, place, E::SureDge, amount, delay, -1);
-            delay += damagePopInterval;
-        }
-        stage.PlaySys(*target, place, EBtlEffSysType::Miss, delay, NoOffset);
-        delay += damagePopInterval;
         return true;
     }
     if (!hasAnchor)
         return true;
-    if (tags.IsInvincible() && !tags.IsInvinciblePierce()) {
-        stage.PlayActivateSkillEffect(*target, place, E::Invincible, amount, delay, -1);
-        delay += damagePopInterval;
-    }
-    if (!tags.IsInvincible()) {
-        if (tags.IsDmgCut() && !tags.IsDmgCutPierce()) {
-            stage.PlayActivateSkillEffect(*target, place, E::DmgCut, skill->DamageCut(), delay, -1);
-            delay += damagePopInterval;
-        }
-        if (tags.IsGuts()) {
-            stage.PlayActivateSkillEffect(*target, place, E::Guts, -1, delay, -1);
-            delay += damagePopInterval;
-        }
-    }
-    if (tags.IsDot()) {
-        stage.PlayActivateSkillEffect(*target, place, skill->effType, amount, delay, -1);
-    } else {
-        EAttributeType attribute{};
-        EDamageSz size{};
-        _getUIDamageBG(*skill, attribute, size);
-        stage.PlayDamage(*target, place, amount, size, attribute, tags.IsCrit(), tags.IsBreak(), delay);
-    }
-    const auto* follow = ev.lifeStealEvent.get();
-    BattleObject* attacker = ev.source.Get();
-    if (follow && attacker && stage.HasPopAnchor(*attacker, place)) {
-        const BtlDamageFlag healTags = TagsOf(*follow);
-        const bool isPassive = AsSkill(*follow) && !healTags.IsLifeSteal() && healTags.IsLifeSteal_Psv();
-        stage.PlayTakeSkillEffectWithHeal(*attacker, place, isPassive ? E::LsUp_Psv : E::LsUp, follow->values[0], delay,
-                                          -1);
-    }
+    PopGuards(pop, delay);
+    PopDamage(pop, delay);
+    PopLifeStealHeal(ev, pop, delay);
     delay += damagePopInterval;
     return true;
+}
+
+// A life steal's heal shows on the attacker, beside the damage; it has no voice.
+void NotifyWork::PopHeal(const HitPop& pop, float& delay) const
+{
+    const bool isLifeSteal = pop.tags.IsLifeSteal() || pop.tags.IsLifeSteal_Psv();
+    if (isLifeSteal)
+        return;
+    if (pop.tags.IsRegen()) {
+        pop.stage.PlayActivateSkillEffect(pop.target, pop.place, pop.skill.effType, pop.amount, delay, -1);
+    } else {
+        pop.stage.PlayHeal(pop.target, pop.place, pop.amount, delay);
+        pop.stage.PlayVoice(EVoiceType::Positive_Heal, pop.target);
+    }
+    delay += damagePopInterval;
+}
+
+void NotifyWork::PopMiss(const HitPop& pop, float& delay) const
+{
+    if (pop.tags.IsSureDge()) {
+        pop.stage.PlayActivateSkillEffect(pop.target, pop.place, E::SureDge, pop.amount, delay, -1);
+        delay += damagePopInterval;
+    }
+    pop.stage.PlaySys(pop.target, pop.place, EBtlEffSysType::Miss, delay, NoOffset);
+    delay += damagePopInterval;
+}
+
+// What took the blow before the number: invincibility, or else a damage cut and guts.
+void NotifyWork::PopGuards(const HitPop& pop, float& delay) const
+{
+    if (pop.tags.IsInvincible()) {
+        if (!pop.tags.IsInvinciblePierce()) {
+            pop.stage.PlayActivateSkillEffect(pop.target, pop.place, E::Invincible, pop.amount, delay, -1);
+            delay += damagePopInterval;
+        }
+        return;
+    }
+    if (pop.tags.IsDmgCut() && !pop.tags.IsDmgCutPierce()) {
+        pop.stage.PlayActivateSkillEffect(pop.target, pop.place, E::DmgCut, pop.skill.DamageCut(), delay, -1);
+        delay += damagePopInterval;
+    }
+    if (pop.tags.IsGuts()) {
+        pop.stage.PlayActivateSkillEffect(pop.target, pop.place, E::Guts, -1, delay, -1);
+        delay += damagePopInterval;
+    }
+}
+
+// A damage over time shows as its effect; any other damage as a number.
+void NotifyWork::PopDamage(const HitPop& pop, float delay) const
+{
+    if (pop.tags.IsDot()) {
+        pop.stage.PlayActivateSkillEffect(pop.target, pop.place, pop.skill.effType, pop.amount, delay, -1);
+        return;
+    }
+    EAttributeType attribute{};
+    EDamageSz size{};
+    _getUIDamageBG(pop.skill, attribute, size);
+    pop.stage.PlayDamage(pop.target, pop.place, pop.amount, size, attribute, pop.tags.IsCrit(), pop.tags.IsBreak(),
+                         delay);
+}
+
+// The attacker's heal from the life the blow stole, at the same time as the damage.
+void NotifyWork::PopLifeStealHeal(const BtlEventArgs_Units& ev, const HitPop& pop, float delay) const
+{
+    const auto* follow = ev.lifeStealEvent.get();
+    BattleObject* attacker = ev.source.Get();
+    if (!follow || !attacker || !pop.stage.HasPopAnchor(*attacker, pop.place))
+        return;
+    const BtlDamageFlag healTags = TagsOf(*follow);
+    const bool isPassive = AsSkill(*follow) && !healTags.IsLifeSteal() && healTags.IsLifeSteal_Psv();
+    pop.stage.PlayTakeSkillEffectWithHeal(*attacker, pop.place, isPassive ? E::LsUp_Psv : E::LsUp, follow->values[0],
+                                          delay, -1);
 }
 
 bool NotifyWork::_damageAny(const Group& events, bool isWithoutReaction)

@@ -58,6 +58,13 @@ public:
     std::vector<Ref<BattleUnit>> deadUnits;
 
 private:
+    struct HitPop;
+    void PopHeal(const HitPop& pop, float& delay) const;
+    void PopMiss(const HitPop& pop, float& delay) const;
+    void PopGuards(const HitPop& pop, float& delay) const;
+    void PopDamage(const HitPop& pop, float delay) const;
+    void PopLifeStealHeal(const BtlEventArgs_Units& ev, const HitPop& pop, float delay) const;
+
     std::vector<Ref<BattleObject>> notified;
 };
 
