@@ -23,6 +23,10 @@
 #include "engine/base/Random.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <span>
+#include <utility>
 
 namespace VQX::Battle {
 namespace {
@@ -513,79 +517,76 @@ int BtlSkillNx::CalcParamDownPercentValue(BattleObject* source, BattleObject* ta
     return PercentChange(source, target, inType, forceValue, kind, BtlConst::ParamDownRatePer, -1);
 }
 
+namespace {
+
+// The parameter that each kind of a type changes, by kind number; a kind past the list changes none.
+struct ParamsByKind {
+    E type;
+    std::array<P, 5> names;
+};
+
+constexpr P None = P::Invalid;
+constexpr ParamsByKind KindedParams[] = {
+    {E::BerserkBuff, {None, P::Off, P::Men, P::Def, None}},
+    {E::BerserkDebuff, {None, P::Off, P::Men, P::Def, None}},
+    {E::AllPerUp, {P::Life, P::Off, P::Def, P::Phy, P::Men}},
+    {E::AllPerDown, {P::Life, P::Off, P::Def, P::Phy, P::Men}},
+    {E::Elevation, {P::Men, P::Def, None, None, None}},
+    {E::Awakening, {P::Off, P::Men, None, None, None}},
+    {E::Collapse, {P::Off, P::Men, None, None, None}},
+    {E::RinRin, {P::Off, P::Cri, None, None, None}},
+    {E::FullPower, {P::Off, P::Phy, None, None, None}},
+    {E::Toughness, {P::Def, P::Phy, None, None, None}},
+    {E::CompoPas_Weakness, {P::Def, P::Phy, None, None, None}},
+    {E::CompoPas_Closeout, {P::Men, P::Dge, None, None, None}},
+    {E::CompoPas_Angry, {P::GiveAtkDmg, P::GiveOhgDmg, None, None, None}},
+    {E::CompoPas_Robust, {P::ResAtkDmg, P::ResOhgDmg, None, None, None}},
+    {E::CompoPas_MentalUnification, {P::Phy, P::Men, None, None, None}},
+    {E::CompoPas_SuckingSoul, {P::Off, P::Ls, None, None, None}},
+    {E::CompoPas_ImperialWrath, {P::Off, P::Cri, P::Def, P::Phy, None}},
+};
+
+// Types that change one parameter whatever their kind.
+constexpr std::pair<E, P> OneParam[] = {
+    {E::AgiUp, P::Agi},     {E::AgiDwn, P::Agi},   {E::AgiDown_Ex, P::Agi}, {E::AgiUp_Psv, P::Agi},
+    {E::AgiUp_Ex, P::Agi},  {E::ConUp, P::Con},    {E::ConDwn, P::Con},     {E::ConDown_Ex, P::Con},
+    {E::ConUp_Psv, P::Con}, {E::ConUp_Ex, P::Con}, {E::LifeUp, P::Life},
+};
+
+// Runs of types, in the order of the parameters they change.
+struct ParamRun {
+    E first;
+    E last;
+    std::span<const P> names;
+};
+
+constexpr P OffDefPhyMen[] = {P::Off, P::Def, P::Phy, P::Men};
+constexpr P LifeOffDefPhyMen[] = {P::Life, P::Off, P::Def, P::Phy, P::Men};
+constexpr ParamRun ParamRuns[] = {
+    {E::OffUp, E::MenUp, OffDefPhyMen},
+    {E::OffDwn, E::MenDwn, OffDefPhyMen},
+    {E::OffUp_Psv, E::MenUp_Psv, OffDefPhyMen},
+    {E::OffDown_Ex, E::MenDown_Ex, OffDefPhyMen},
+    {E::OffUp_Ex, E::MenUp_Ex, OffDefPhyMen},
+    {E::LifePerUp, E::MenPerUp, LifeOffDefPhyMen},
+    {E::LifePerDown, E::MenPerDown, LifeOffDefPhyMen},
+};
+
+} // namespace
+
 EBtlParamName BtlSkillNx::GetBtlParamNameforBtlEffectType(EBtlEffectType inType, int kind)
 {
     const int value = static_cast<int>(inType);
-    auto inRange = [value](E first, E last) {
-        return value >= static_cast<int>(first) && value <= static_cast<int>(last);
-    };
-    auto pick = [kind](std::initializer_list<P> byKind) {
-        return kind >= 0 && kind < static_cast<int>(byKind.size()) ? byKind.begin()[kind] : P::Invalid;
-    };
-    static constexpr P OffDefPhyMen[] = {P::Off, P::Def, P::Phy, P::Men};
-    static constexpr P LifeOffDefPhyMen[] = {P::Life, P::Off, P::Def, P::Phy, P::Men};
-    if (inRange(E::OffUp, E::MenUp))
-        return OffDefPhyMen[value - static_cast<int>(E::OffUp)];
-    if (inRange(E::OffDwn, E::MenDwn))
-        return OffDefPhyMen[value - static_cast<int>(E::OffDwn)];
-    if (inRange(E::OffUp_Psv, E::MenUp_Psv))
-        return OffDefPhyMen[value - static_cast<int>(E::OffUp_Psv)];
-    if (inRange(E::OffDown_Ex, E::MenDown_Ex))
-        return OffDefPhyMen[value - static_cast<int>(E::OffDown_Ex)];
-    if (inRange(E::OffUp_Ex, E::MenUp_Ex))
-        return OffDefPhyMen[value - static_cast<int>(E::OffUp_Ex)];
-    if (inRange(E::LifePerUp, E::MenPerUp))
-        return LifeOffDefPhyMen[value - static_cast<int>(E::LifePerUp)];
-    if (inRange(E::LifePerDown, E::MenPerDown))
-        return LifeOffDefPhyMen[value - static_cast<int>(E::LifePerDown)];
-    switch (inType) {
-    case E::AgiUp:
-    case E::AgiDwn:
-    case E::AgiDown_Ex:
-    case E::AgiUp_Psv:
-    case E::AgiUp_Ex:
-        return P::Agi;
-    case E::ConUp:
-    case E::ConDwn:
-    case E::ConDown_Ex:
-    case E::ConUp_Psv:
-    case E::ConUp_Ex:
-        return P::Con;
-    case E::LifeUp:
-        return P::Life;
-    case E::BerserkBuff:
-    case E::BerserkDebuff:
-        return pick({P::Invalid, P::Off, P::Men, P::Def});
-    case E::AllPerUp:
-    case E::AllPerDown:
-        return pick({P::Life, P::Off, P::Def, P::Phy, P::Men});
-    case E::Elevation:
-        return pick({P::Men, P::Def});
-    case E::Awakening:
-    case E::Collapse:
-        return pick({P::Off, P::Men});
-    case E::RinRin:
-        return pick({P::Off, P::Cri});
-    case E::FullPower:
-        return pick({P::Off, P::Phy});
-    case E::Toughness:
-    case E::CompoPas_Weakness:
-        return pick({P::Def, P::Phy});
-    case E::CompoPas_Closeout:
-        return pick({P::Men, P::Dge});
-    case E::CompoPas_Angry:
-        return pick({P::GiveAtkDmg, P::GiveOhgDmg});
-    case E::CompoPas_Robust:
-        return pick({P::ResAtkDmg, P::ResOhgDmg});
-    case E::CompoPas_MentalUnification:
-        return pick({P::Phy, P::Men});
-    case E::CompoPas_SuckingSoul:
-        return pick({P::Off, P::Ls});
-    case E::CompoPas_ImperialWrath:
-        return pick({P::Off, P::Cri, P::Def, P::Phy});
-    default:
-        return P::Invalid;
+    for (const ParamRun& run : ParamRuns) {
+        if (value >= static_cast<int>(run.first) && value <= static_cast<int>(run.last))
+            return run.names[value - static_cast<int>(run.first)];
     }
+    if (const auto* one = std::ranges::find(OneParam, inType, &std::pair<E, P>::first); one != std::end(OneParam))
+        return one->second;
+    const auto* kinded = std::ranges::find(KindedParams, inType, &ParamsByKind::type);
+    if (kinded == std::end(KindedParams) || kind < 0 || kind >= std::ssize(kinded->names))
+        return P::Invalid;
+    return kinded->names[kind];
 }
 
 } // namespace VQX::Battle
