@@ -199,6 +199,8 @@ private:
     bool CheckPassiveCondition(BtlEventArgs* inEventArgs, BattleUnit* owner, const SkillExecParam& param);
     bool IsReactiveTrigger(BtlEventArgs* inEventArgs, BattleObject* inSource, const SkillExecParam& param);
     void CountExecution();
+    void ApplyHealEffect(EBtlEffectType effType, BattleObject* source, BattleUnit& unit, int force, bool counter);
+    void ApplyDamageEffect(EBtlEffectType effType, BattleObject* source, BattleUnit& unit, int force, bool counter);
 
     void ResolveSystemAttack(BtlEventArgs* inEventArgs, BattleObject* inSource, bool counter,
                              const MASTER_DATA_SKILL_EFFECT* extraSkillEffect, int extraForceValue);

@@ -326,6 +326,16 @@ bool IsUnitToken(E type)
            type == E::CompoPas_ImperialWrath;
 }
 
+bool IsHealEffect(E type)
+{
+    return IsOneOf(type, {E::HealValue, E::HealRate, E::Resurrec});
+}
+
+bool IsDamageEffect(E type)
+{
+    return IsOneOf(type, {E::DmgOhg_Single, E::DmgOhg_Range, E::DmgFix, E::DmgNormal, E::DmgNowHPPer, E::DmgMaxHPPer});
+}
+
 bool IsLifeRise(E type)
 {
     return IsOneOf(type, {E::LifeUp, E::DISUSE_260_LifeUp_Rate, E::LifePerUp, E::AllPerUp});
@@ -349,27 +359,11 @@ void BtlSkillNx::_applyEffect(int index, EBtlEffectType effType, BattleObject* s
         return;
 
     BattleUnit* unit = AsUnit(target);
-    auto counterTag = [counter](BtlDamageInfo& record) -> BtlDamageInfo& {
-        record.SetIsCounter(counter);
-        return record;
-    };
     if (IsPlainToken(effType)) {
         ApplyToken(source, target, effType, force, durationType, durationValue);
-    } else if (effType == E::HealValue) {
-        if (unit) {
-            BtlDamageInfo record(Self(), E::HealValue);
-            TakeHeal(*unit, CalcHealValue(source, unit, force), source, counterTag(record));
-        }
-    } else if (effType == E::HealRate) {
-        if (unit) {
-            BtlDamageInfo record(Self(), E::HealRate);
-            TakeHeal(*unit, CalcHealRate(source, unit, force), source, record);
-        }
-    } else if (effType == E::Resurrec) {
-        if (unit) {
-            const int percent = MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(E::Resurrec, force, 1);
-            ApplyRessurec(source, unit, percent, percent, 0);
-        }
+    } else if (IsHealEffect(effType)) {
+        if (unit)
+            ApplyHealEffect(effType, source, *unit, force, counter);
     } else if (IsRemoval(effType)) {
         _removeToken(source, target, effType, force);
     } else if (IsUnitToken(effType)) {
@@ -393,28 +387,9 @@ void BtlSkillNx::_applyEffect(int index, EBtlEffectType effType, BattleObject* s
         _prolongToken(source, target, effType, force);
     } else if (IsOneOf(effType, {E::RndBuff, E::RndStAli, E::RndDebuff})) {
         _applyRndEffect(source, target, effType, force, durationType, durationValue);
-    } else if (IsOneOf(effType, {E::DmgOhg_Single, E::DmgOhg_Range})) {
-        if (AsUnit(source) && unit) {
-            BtlDamageInfo record(Self(), effType);
-            ApplyDamage(source, unit, force, Self(), counterTag(record), -1);
-        }
-    } else if (effType == E::DmgFix) {
-        if (unit) {
-            BtlDamageInfo record(Self(), effType);
-            ApplyDamage(source, unit, force, Self(), counterTag(record), CalcFixDamage(force));
-        }
-    } else if (effType == E::DmgNormal) {
-        if (AsUnit(source) && unit) {
-            BtlDamageInfo record(Self(), effType);
-            ApplyDamage(source, unit, -1, Self(), counterTag(record), -1);
-        }
-    } else if (IsOneOf(effType, {E::DmgNowHPPer, E::DmgMaxHPPer})) {
-        if (unit) {
-            BtlDamageInfo record(Self(), effType);
-            const int amount =
-                effType == E::DmgNowHPPer ? CalcFixDamage_ofNowHP(force, unit) : CalcFixDamage_ofMaxHP(force, unit);
-            ApplyDamage(source, unit, force, Self(), counterTag(record), amount);
-        }
+    } else if (IsDamageEffect(effType)) {
+        if (unit)
+            ApplyDamageEffect(effType, source, *unit, force, counter);
     } else if (IsIn(effType, {{400, 405}}) || IsOneOf(effType, {E::BlkCounter, E::Freeze, E::BadPoison})) {
         ApplyStAli(source, unit, effType, force, durationType, durationValue);
     } else if (effType == E::OhgGaugeChargeStop) {
@@ -438,6 +413,63 @@ void BtlSkillNx::_applyEffect(int index, EBtlEffectType effType, BattleObject* s
             unit->extraAddForceValue =
                 MASTER_DATA_SKILL::GetIncForceValueByLevel(SkillType(), categoryLevel, limitBreaks);
         }
+    }
+}
+
+// A heal of a fixed amount, or of a share of her life, or a revival.
+void BtlSkillNx::ApplyHealEffect(EBtlEffectType effType, BattleObject* source, BattleUnit& unit, int force,
+                                 bool counter)
+{
+    switch (effType) {
+    case E::HealValue: {
+        BtlDamageInfo record(Self(), E::HealValue);
+        record.SetIsCounter(counter);
+        TakeHeal(unit, CalcHealValue(source, &unit, force), source, record);
+        break;
+    }
+    case E::HealRate: {
+        BtlDamageInfo record(Self(), E::HealRate);
+        TakeHeal(unit, CalcHealRate(source, &unit, force), source, record);
+        break;
+    }
+    case E::Resurrec: {
+        const int percent = MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(E::Resurrec, force, 1);
+        ApplyRessurec(source, &unit, percent, percent, 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The blows a skill deals itself; the attack and special-art damages need a unit to strike.
+void BtlSkillNx::ApplyDamageEffect(EBtlEffectType effType, BattleObject* source, BattleUnit& unit, int force,
+                                   bool counter)
+{
+    const bool isStruck = IsOneOf(effType, {E::DmgOhg_Single, E::DmgOhg_Range, E::DmgNormal});
+    if (isStruck && !AsUnit(source))
+        return;
+    BtlDamageInfo record(Self(), effType);
+    record.SetIsCounter(counter);
+    switch (effType) {
+    case E::DmgOhg_Single:
+    case E::DmgOhg_Range:
+        ApplyDamage(source, &unit, force, Self(), record, -1);
+        break;
+    case E::DmgFix:
+        ApplyDamage(source, &unit, force, Self(), record, CalcFixDamage(force));
+        break;
+    case E::DmgNormal:
+        ApplyDamage(source, &unit, -1, Self(), record, -1);
+        break;
+    case E::DmgNowHPPer:
+        ApplyDamage(source, &unit, force, Self(), record, CalcFixDamage_ofNowHP(force, &unit));
+        break;
+    case E::DmgMaxHPPer:
+        ApplyDamage(source, &unit, force, Self(), record, CalcFixDamage_ofMaxHP(force, &unit));
+        break;
+    default:
+        break;
     }
 }
 
