@@ -66,13 +66,23 @@ void MenuScene::SetRaycastEnable(bool isEnabled, bool withChildren, bool withSta
 void MenuScene::RefreshRaycaster(bool withChildren)
 {
     if (raycaster)
-        raycaster->SetEnabled(bRaycastEnable && (!ctrl || ctrl->IsRaycaterEnable()));
+        raycaster->SetEnabled(bRaycastEnable && IsLetThroughByRoot());
     if (!withChildren)
         return;
     for (const Ref<MenuScene>& child : childMenuSceneList) {
         if (child)
             child->RefreshRaycaster(true);
     }
+}
+
+// The root's switch is the screens': screens and their Parts turn it off to keep the screen under a window deaf.
+// While the root holds a system window, that window alone takes touches.
+bool MenuScene::IsLetThroughByRoot() const
+{
+    if (!ctrl)
+        return true;
+    const bool isSystemWindowUp = !ctrl->IsBusyButtonPushDiableMode();
+    return isWindowOverScreen ? !isSystemWindowUp : ctrl->IsRaycaterEnable();
 }
 
 bool MenuScene::IsRaycasterEnabled() const

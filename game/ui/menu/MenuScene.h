@@ -56,7 +56,8 @@ public:
     // While the current screen says so, the jump menu does not open.
     virtual bool IsOpenProcess() const { return false; }
 
-    // A screen takes touches while both its own switch and the menu root's are on.
+    // A screen takes touches while both its own switch and the menu root's are on. A window over a screen needs only
+    // its own: the root's switch keeps the screens under it deaf, and only a system window over it makes it deaf too.
     void SetRaycastEnable(bool isEnabled, bool withChildren = true, bool withStatusBar = true);
     void RefreshRaycaster(bool withChildren);
     bool IsRaycasterEnabled() const;
@@ -120,14 +121,19 @@ protected:
     SceneArgs historyGiveArg; // with which "back" reopens this screen
     Ref<MenuScene> parentMenu;
 
+    // For windows, which float over the screen that shows them and take touches while the root's switch is off.
+    void SetIsWindowOverScreen(bool isWindow) { isWindowOverScreen = isWindow; }
+
 private:
     void AdoptChild(const LoadChildMenuRequest& request, const std::string& childScene, const std::string& childBundle,
                     Ref<SceneNode> node);
     void ForgetUnloadedChildren();
+    bool IsLetThroughByRoot() const;
 
     bool bRaycastEnable = true;
     bool isUIDestroyManage = false;
     bool isStartUpEndFadeIn = true;
+    bool isWindowOverScreen = false;
 };
 
 } // namespace VQX::Menu

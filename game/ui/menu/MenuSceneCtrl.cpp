@@ -35,6 +35,15 @@ Task ReleasePooledImages()
         pool->UnRegisterResourceImageAll();
 }
 
+// The raycasters of the screen tree and of the status bar's, after a change of the root's switch or mode.
+void RefreshTouches(const Ref<MenuScene>& screen, const Ref<MenuStatusBar>& statusBar)
+{
+    if (screen)
+        screen->RefreshRaycaster(true);
+    if (statusBar)
+        statusBar->RefreshRaycaster(true);
+}
+
 } // namespace
 
 VQX_COMPONENT(MenuSceneCtrl, "VQX.Menu.MenuSceneCtrl");
@@ -187,11 +196,7 @@ void MenuSceneCtrl::SetIsRaycaterEnable(bool isEnabled)
         bRaycasterEnable = isEnabled;
     else
         isOpenSystemWindowRaycastMemory = isEnabled;
-
-    if (nowMenuScene)
-        nowMenuScene->RefreshRaycaster(true);
-    if (statusBar)
-        statusBar->RefreshRaycaster(true);
+    RefreshTouches(nowMenuScene, statusBar);
 }
 
 void MenuSceneCtrl::SetIsStatusBarRaycaster(bool isEnabled)
@@ -203,9 +208,11 @@ void MenuSceneCtrl::SetIsStatusBarRaycaster(bool isEnabled)
 
 void MenuSceneCtrl::OnSystemWindowOpen()
 {
+    // The windows over the screens go deaf with them: the mode changes before the switch refreshes them.
     isOpenSystemWindowRaycastMemory = bRaycasterEnable;
-    SetIsRaycaterEnable(false);
+    bRaycasterEnable = false;
     isBusyButtonPushDisableMode = false;
+    RefreshTouches(nowMenuScene, statusBar);
 }
 
 void MenuSceneCtrl::OnSystemWindowClose()

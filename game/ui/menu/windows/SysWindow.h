@@ -10,6 +10,9 @@ class SysWindow : public MenuScene {
 public:
     using ESysWindowType = Menu::ESysWindowType;
 
+    // A window that a screen loads as its child takes touches while the root keeps that screen deaf.
+    SysWindow() { SetIsWindowOverScreen(true); }
+
     // A window clears this when it opens, since a cached one still carries it from its last run.
     void SetEnd(bool hasEnded) { isEnd = hasEnded; }
     bool IsEnd() const { return isEnd; }

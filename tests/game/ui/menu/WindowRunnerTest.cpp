@@ -1,5 +1,6 @@
 #include "game/ui/menu/windows/WindowRunner.h"
 
+#include "engine/base/Outcome.h"
 #include "engine/scene/Scene.h"
 #include "game/core/run/InputLock.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
@@ -127,6 +128,41 @@ TEST_F(WindowRunner, AWindowThatFailsToLoadEndsItsRunAndReturnsToTheTitle)
     Journey::WaitForRoot(*this, RootTag::Title);
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(IsOpenWindow());
+}
+
+// A screen shows a dialog of its own and keeps itself deaf under it through the root's switch. A system window over
+// both is the only one to take touches while it is up.
+TEST_F(WindowRunner, AWindowOverAScreenTakesTouchesWhileTheRootKeepsTheScreenDeaf)
+{
+    OpenBlankMenu();
+    const Ref<MenuScene> screen = Root().NowMenuScene();
+    WaitForEnd(screen->LoadChildMenu<SysCmnSelectDialogWindow>(
+        {.assetName = "Cmn_Dialog_000_Select", .sortOrder = 4000, .isLoadedNonActive = true}));
+    const Ref<SysCmnSelectDialogWindow> dialog = screen->ChildMenu<SysCmnSelectDialogWindow>();
+    ASSERT_TRUE(dialog);
+    const Outcome<SysCmnSelectDialogWindow::Result> answer;
+    dialog->SetMenuActive(true);
+    dialog->Set({.text = "画面の窓", .endCallback = answer.Setter()});
+    Root().SetIsRaycaterEnable(false);
+    EXPECT_FALSE(screen->IsRaycasterEnabled());
+    EXPECT_TRUE(dialog->IsRaycasterEnabled());
+
+    const TaskHandle over = CreateDecideWindow({.text = "上の窓"});
+    Expect("Dialog_Widget", "上の窓");
+    EXPECT_FALSE(dialog->IsRaycasterEnabled()) << "under a system window";
+    EXPECT_FALSE(screen->IsRaycasterEnabled());
+    Answer(over, "Button_No"); // the screen's dialog has one too, deaf for now
+
+    EXPECT_FALSE(Root().IsRaycaterEnable()) << "the screen's wish holds after the system window";
+    EXPECT_FALSE(screen->IsRaycasterEnabled());
+    EXPECT_TRUE(dialog->IsRaycasterEnabled());
+    Tap("Button_Yes");
+    WaitUntil("the answer", [&answer] { return static_cast<bool>(answer); });
+    EXPECT_TRUE(IsYes(answer));
+
+    // The screen's own switch still reaches its window.
+    screen->SetRaycastEnable(false);
+    EXPECT_FALSE(dialog->IsRaycasterEnabled());
 }
 
 TEST(WindowTable, TheKindsThatNothingOpensStillHaveTheirClasses)
