@@ -25,6 +25,9 @@ class QuestDetailWindowBase : public MenuScene {
 public:
     static constexpr int SPECIAL_ATTACK_MAX = 6;
 
+    // Its owner turns the root's input off while it is open: the screen under it stays deaf, the window does not.
+    QuestDetailWindowBase() { SetIsWindowOverScreen(true); }
+
     // The battle's side of a quest: the attributes of the enemies, their power, the waves and the memo; the special
     // attacks, hidden where none.
     struct BattleInfo {

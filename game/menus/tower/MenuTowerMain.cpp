@@ -429,7 +429,8 @@ void MenuTowerMain::OnDetail(const std::string& floorId)
 
 Task MenuTowerMain::OpenDetail(std::shared_ptr<UserTowerFloorData> floor)
 {
-    // The window is a child of this screen: the root's touches stay on for it.
+    // The floors stay deaf under the window; the window itself takes touches.
+    ctrl->SetIsRaycaterEnable(false);
     ctrl->SetStep(Step::Dialog_Open);
     const bool isShort = IsShortOfPoints(*floor);
     MenuQuestDetailWindow::Settings settings;

@@ -16,6 +16,7 @@
 #include "game/menus/tower/TowerFloorCtrl.h"
 #include "game/menus/tower/TowerProgressChara.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/MenuStatusBar.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/overlays/FadeCtrl.h"
 #include "game/ui/toolkit/UIDefine.h"
@@ -352,6 +353,31 @@ TEST_F(TowerListsTest, ABattleFloorIsHandedToThePartyScreenInTowerModeWithItsEve
     EXPECT_EQ(chosen->TowerFloorMasterID(), "TWR_FLOOR_02");
     EXPECT_TRUE(chosen->IsLateData()) << "the latest floor";
     EXPECT_TRUE(Server().CallsTo("api/v1/tower/received/TWR_FLOOR_02").empty()) << "the party screen starts it";
+}
+
+// The root keeps the floors deaf while a floor's detail is up; the window takes its own touches and closes onto them.
+TEST_F(TowerListsTest, AFloorsDetailTakesTouchesWhileTheFloorsUnderItStayDeaf)
+{
+    OpenTower();
+    Play(R"(server merge 1 tower "{\"cleared\": {\"TWR_FLOOR_01\": true}}")");
+    Root().RequestChangeMenu(EMenuType::Home, false);
+    WaitForMenu(EMenuType::Home);
+    OpenTower();
+    Tap(std::string(AreaRows) + "Area_Row_03");
+    WaitForIdle();
+    const std::string secondFloor = std::string(FloorRows) + "Floor_Row_01";
+    Tap(secondFloor);
+    Wait("Asset_Tower_Material/Button_Close_T");
+    EXPECT_FALSE(Root().IsRaycaterEnable());
+    EXPECT_EQ(Root().Step(), MenuSceneCtrl::EStep::Dialog_Open);
+    EXPECT_FALSE(screen->IsRaycasterEnabled());
+    EXPECT_FALSE(Root().StatusBar()->IsRaycasterEnabled());
+
+    Tap("Asset_Tower_Material/Button_Close_T");
+    WaitForIdle();
+    EXPECT_TRUE(screen->IsRaycasterEnabled());
+    Tap(secondFloor);
+    Wait("Asset_Tower_Material/Button_Close_T");
 }
 
 // The first floor's start is refused with a window that keeps the player on the screen.
