@@ -51,6 +51,28 @@ constexpr int EffectChannel = 1;
 constexpr int WarnedRarity = 3;
 constexpr int WarnedLevel = 2;
 
+using SwordList = std::vector<std::shared_ptr<UserWeaponData>>;
+
+// What the player is told of before her materials are spent.
+struct MaterialWarnings {
+    bool isLocked = false;
+    SwordList rare;
+    SwordList reinforced;
+};
+
+MaterialWarnings WarningsOf(const SwordList& materials)
+{
+    MaterialWarnings warnings;
+    for (const auto& material : materials) {
+        warnings.isLocked = warnings.isLocked || material->IsLock();
+        if (material->Rarity_FromMaster() >= WarnedRarity)
+            warnings.rare.push_back(material);
+        if (material->Level() >= WarnedLevel)
+            warnings.reinforced.push_back(material);
+    }
+    return warnings;
+}
+
 UserData& Player()
 {
     return GameManager::GetUserData();
@@ -331,17 +353,8 @@ Task okatanaLimitBreakSelectMaterial::OnDesideBtn()
     }
 
     const auto materials = SelectedSwords();
-    std::vector<std::shared_ptr<UserWeaponData>> rare;
-    std::vector<std::shared_ptr<UserWeaponData>> reinforced;
-    bool isLocked = false;
-    for (const auto& material : materials) {
-        isLocked = isLocked || material->IsLock();
-        if (material->Rarity_FromMaster() >= WarnedRarity)
-            rare.push_back(material);
-        if (material->Level() >= WarnedLevel)
-            reinforced.push_back(material);
-    }
-    if (isLocked) {
+    const MaterialWarnings warnings = WarningsOf(materials);
+    if (warnings.isLocked) {
         co_await GameManager::CreateDecideWindow(
             {.title = MenuText(DialogTitle),
              .text = MenuText("LB_WEAPON_LMITBREAK_TEXT_DIALOG_LOCK"),
@@ -349,10 +362,10 @@ Task okatanaLimitBreakSelectMaterial::OnDesideBtn()
         co_return;
     }
     bool isYes = true;
-    if (!rare.empty())
-        co_await AskAbout(rare, "LB_WEAPON_LMITBREAK_DIALOG_RARITY", &isYes);
-    if (isYes && !reinforced.empty())
-        co_await AskAbout(reinforced, "LB_WEAPON_LMITBREAK_DIALOG_PLUS", &isYes);
+    if (!warnings.rare.empty())
+        co_await AskAbout(warnings.rare, "LB_WEAPON_LMITBREAK_DIALOG_RARITY", &isYes);
+    if (isYes && !warnings.reinforced.empty())
+        co_await AskAbout(warnings.reinforced, "LB_WEAPON_LMITBREAK_DIALOG_PLUS", &isYes);
     if (!isYes) {
         EndDecide();
         co_return;
