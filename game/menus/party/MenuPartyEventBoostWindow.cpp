@@ -230,29 +230,12 @@ void MenuPartyEventBoostWindow::CMainMemberModeItem::AddUnitRow(const BoostEffec
 void MenuPartyEventBoostWindow::CBonusDetailModeItem::SetData(const Settings& settings,
                                                               const BoostEffectParamSack& sack)
 {
-    ModeItem& mode = *this;
     const auto& party = settings.partyData;
     const auto& profile = settings.friendData;
     const bool hasFriend = !UserProfileData::IsNullOrEmpty(profile);
     const int playerID = party ? int(party->UserID()) : 0;
     const auto ownedBy = [&sack](OwnerType type, int player, int owner) {
         return sack.FindEffectParams({.ownerType = type, .playerUserID = player, .ownerUserID = owner});
-    };
-    const auto addUnit = [&mode](const std::shared_ptr<UserUnitCardData>& unit, bool isAuxiliary, bool isFriend,
-                                 const std::vector<BoostEffectParam>& effects) {
-        if (!unit || effects.empty())
-            return;
-        mode.AddRow("Asset_Main")
-            ->GetOrAddComponent<UIMenuPartyEventBoostDetailUnitItem>()
-            ->SetData(unit, isAuxiliary, isFriend, effects);
-    };
-    const auto addSword = [&mode](const std::shared_ptr<UserWeaponData>& sword,
-                                  const std::vector<BoostEffectParam>& effects) {
-        if (!sword || effects.empty())
-            return;
-        mode.AddRow("Asset_Weapon")
-            ->GetOrAddComponent<UIMenuPartyEventBoostDetailWeaponItem>()
-            ->SetData(sword, effects);
     };
     std::vector<std::shared_ptr<UserPartyUnitData>> slots;
     for (int i = 0; party && i < party->UnitFrameNum(); ++i) {
@@ -261,41 +244,70 @@ void MenuPartyEventBoostWindow::CBonusDetailModeItem::SetData(const Settings& se
     }
 
     for (const auto& slot : slots)
-        addUnit(slot->readUserUnitCardData, false, false,
-                ownedBy(OwnerType::MainUnit, playerID, UnitID(slot->readUserUnitCardData)));
+        AddUnitRow(slot->readUserUnitCardData, false, false,
+                   ownedBy(OwnerType::MainUnit, playerID, UnitID(slot->readUserUnitCardData)));
     if (hasFriend)
-        addUnit(profile->UnitCardData(), false, true,
-                ownedBy(OwnerType::MainUnit, profile->UserID(), UnitID(profile->UnitCardData())));
-    for (int i = 0; party && i < party->SupportFrameNum(); ++i) {
-        const auto support = party->GetSupportData(i);
-        if (!support || support->IsEmpty() || !support->readUserSupportCardData)
-            continue;
-        const auto effects = ownedBy(OwnerType::Support, playerID, support->readUserSupportCardData->UserCardID());
-        if (!effects.empty())
-            mode.AddRow("Asset_Support")
-                ->GetOrAddComponent<UIMenuPartyEventBoostDetailSupportItem>()
-                ->SetData(support->readUserSupportCardData, effects);
-    }
+        AddUnitRow(profile->UnitCardData(), false, true,
+                   ownedBy(OwnerType::MainUnit, profile->UserID(), UnitID(profile->UnitCardData())));
+    AddSupportRows(party, sack);
     const auto swordID = [](const std::shared_ptr<UserWeaponData>& sword) {
         return sword ? int(sword->UserWeaponID()) : 0;
     };
     for (const auto& slot : slots) {
         if (!slot->IsEmptyEquipWeapon())
-            addSword(slot->readUserWeaponData,
-                     ownedBy(OwnerType::EquipWeapon, playerID, swordID(slot->readUserWeaponData)));
+            AddSwordRow(slot->readUserWeaponData,
+                        ownedBy(OwnerType::EquipWeapon, playerID, swordID(slot->readUserWeaponData)));
     }
     if (hasFriend)
-        addSword(profile->WeaponData(),
-                 ownedBy(OwnerType::EquipWeapon, profile->UserID(), swordID(profile->WeaponData())));
+        AddSwordRow(profile->WeaponData(),
+                    ownedBy(OwnerType::EquipWeapon, profile->UserID(), swordID(profile->WeaponData())));
     for (const auto& slot : slots) {
         if (!slot->IsEmptyEquipUnit())
-            addUnit(slot->readUserAppendUnitCardData, true, false,
-                    ownedBy(OwnerType::EquipUnit, playerID, UnitID(slot->readUserAppendUnitCardData)));
+            AddUnitRow(slot->readUserAppendUnitCardData, true, false,
+                       ownedBy(OwnerType::EquipUnit, playerID, UnitID(slot->readUserAppendUnitCardData)));
     }
     if (hasFriend)
-        addUnit(profile->AppendUnitCardData(), true, true,
-                ownedBy(OwnerType::EquipUnit, profile->UserID(), UnitID(profile->AppendUnitCardData())));
-    mode.none_Text->GetGameObject()->SetActive(mode.rows.empty());
+        AddUnitRow(profile->AppendUnitCardData(), true, true,
+                   ownedBy(OwnerType::EquipUnit, profile->UserID(), UnitID(profile->AppendUnitCardData())));
+    none_Text->GetGameObject()->SetActive(rows.empty());
+}
+
+void MenuPartyEventBoostWindow::CBonusDetailModeItem::AddUnitRow(const std::shared_ptr<UserUnitCardData>& unit,
+                                                                 bool isAuxiliary, bool isFriend,
+                                                                 const std::vector<BoostEffectParam>& effects)
+{
+    if (!unit || effects.empty())
+        return;
+    AddRow("Asset_Main")
+        ->GetOrAddComponent<UIMenuPartyEventBoostDetailUnitItem>()
+        ->SetData(unit, isAuxiliary, isFriend, effects);
+}
+
+void MenuPartyEventBoostWindow::CBonusDetailModeItem::AddSwordRow(const std::shared_ptr<UserWeaponData>& sword,
+                                                                  const std::vector<BoostEffectParam>& effects)
+{
+    if (!sword || effects.empty())
+        return;
+    AddRow("Asset_Weapon")->GetOrAddComponent<UIMenuPartyEventBoostDetailWeaponItem>()->SetData(sword, effects);
+}
+
+// The party's own supports.
+void MenuPartyEventBoostWindow::CBonusDetailModeItem::AddSupportRows(const std::shared_ptr<UserPartyData>& party,
+                                                                     const BoostEffectParamSack& sack)
+{
+    const int playerID = party ? int(party->UserID()) : 0;
+    for (int i = 0; party && i < party->SupportFrameNum(); ++i) {
+        const auto support = party->GetSupportData(i);
+        if (!support || support->IsEmpty() || !support->readUserSupportCardData)
+            continue;
+        const auto effects = sack.FindEffectParams({.ownerType = OwnerType::Support,
+                                                    .playerUserID = playerID,
+                                                    .ownerUserID = support->readUserSupportCardData->UserCardID()});
+        if (!effects.empty())
+            AddRow("Asset_Support")
+                ->GetOrAddComponent<UIMenuPartyEventBoostDetailSupportItem>()
+                ->SetData(support->readUserSupportCardData, effects);
+    }
 }
 
 } // namespace VQX::Menu

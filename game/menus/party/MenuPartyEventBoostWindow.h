@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace VQX {
+class BoostEffectParam;
 class BoostEffectParamSack;
 class ButtonController;
 class TextController;
@@ -67,6 +68,10 @@ private:
     // Every boost under the member, card or sword that brings it.
     struct CBonusDetailModeItem : ModeItem {
         void SetData(const Settings& settings, const BoostEffectParamSack& sack);
+        void AddUnitRow(const std::shared_ptr<UserUnitCardData>& unit, bool isAuxiliary, bool isFriend,
+                        const std::vector<BoostEffectParam>& effects);
+        void AddSwordRow(const std::shared_ptr<UserWeaponData>& sword, const std::vector<BoostEffectParam>& effects);
+        void AddSupportRows(const std::shared_ptr<UserPartyData>& party, const BoostEffectParamSack& sack);
     };
 
     void CreateTabButtons();
