@@ -377,38 +377,39 @@ Task NewPveMenuTop::RaycastTrueLater()
     Controller()->rayCast(SenderName(), true);
 }
 
-// Without a defence deck, or a leader in it, the power is 0 and no picture shows.
+// Without a defence deck, or a leader in it, the power is 0 and no picture shows: the panel says so instead.
 void NewPveMenuTop::ShowDefenseDeck()
 {
     const auto deck = GameManager::GetUserData().PartySack().GetSelectedData(false, true);
     defensePower =
         AttachCounter(FindObject(Window(), "PvE_Grade/PvE_DefensePower/Contents"), deck ? deck->CalcCombatPower() : 0);
     const Ref<GameObject> base = FindObject(Window(), "PvE_Grade/Image_Base_for03");
-    const Ref<ImageAssetController> shadow = FindIn<ImageAssetController>(base, "Image_leader_for03_shadow");
-    const Ref<ImageAssetController> picture = FindIn<ImageAssetController>(base, "Image_leader_for03");
-    for (const Ref<ImageAssetController>& image : {shadow, picture}) {
-        if (image)
-            image->SetEnable(false);
+    const std::string pictureId = deck ? DefenseLeaderPictureId(*deck) : std::string();
+    for (const char* name : {"Image_leader_for03_shadow", "Image_leader_for03"}) {
+        const Ref<ImageAssetController> image = FindIn<ImageAssetController>(base, name);
+        if (!image)
+            continue;
+        image->SetEnable(!pictureId.empty());
+        if (!pictureId.empty())
+            image->LoadImage(UIDefine::CreateUnitCutBundleName(pictureId),
+                             UIDefine::CreateUnitCutImageId(pictureId) + "_C");
     }
-    if (!deck)
-        return;
-    for (int slot = 0; slot < std::min(GameDefine::PARTY_USER_UNIT_MAX, deck->UnitFrameNum()); ++slot) {
-        const auto unit = deck->GetUnitData(slot);
+    ShowObject(FindObject(base, "NoDeck"), pictureId.empty());
+}
+
+// The card picture of the deck's first leader; none when that leader has no card.
+std::string NewPveMenuTop::DefenseLeaderPictureId(const UserPartyData& deck)
+{
+    for (int slot = 0; slot < std::min(GameDefine::PARTY_USER_UNIT_MAX, deck.UnitFrameNum()); ++slot) {
+        const auto unit = deck.GetUnitData(slot);
         if (!unit || !unit->IsLeader())
             continue;
         const auto& card = unit->readUserUnitCardData;
         if (!card || card->MasterCardID().empty() || !card->readMasterUnitCard)
-            return;
-        const std::string pictureId = card->readMasterUnitCard->CardPictureMasterID();
-        for (const Ref<ImageAssetController>& image : {shadow, picture}) {
-            if (!image)
-                continue;
-            image->SetEnable(true);
-            image->LoadImage(UIDefine::CreateUnitCutBundleName(pictureId),
-                             UIDefine::CreateUnitCutImageId(pictureId) + "_C");
-        }
-        return;
+            return {};
+        return card->readMasterUnitCard->CardPictureMasterID();
     }
+    return {};
 }
 
 void NewPveMenuTop::UpdateRankUI()

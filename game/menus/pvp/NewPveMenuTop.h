@@ -17,6 +17,7 @@ class ButtonController;
 class ImageAssetController;
 class TextController;
 class UserNewPvEDataSack;
+class UserPartyData;
 class UserPartyPvEData;
 class UserPartyUnitData;
 } // namespace VQX
@@ -66,6 +67,7 @@ private:
     void ShowPeriods();
     void FindReloadButton();
     void ShowDefenseDeck();
+    static std::string DefenseLeaderPictureId(const UserPartyData& deck);
     void ShowTeam(int index);
     void ShowMembers(const Ref<GameObject>& window, const std::shared_ptr<UserPartyPvEData>& team, int index);
     void BuildLeader(int index, const std::shared_ptr<UserPartyUnitData>& leader);

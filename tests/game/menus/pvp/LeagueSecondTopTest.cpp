@@ -37,7 +37,7 @@ TEST_F(LeagueSecondTopTest, WritesTheEndOfQualifyingAndEmptiesTheStageNames)
     EXPECT_TRUE(NewPveMenuTop::turmName().empty());
 }
 
-// A new player without a defence deck tells the rankings of no leader and no power, once.
+// A new player without a defence deck is told so, and tells the rankings of no leader and no power, once.
 TEST_F(LeagueSecondTopTest, ANewPlayerWithoutADefenceDeckSendsAnEmptyLeaderOnce)
 {
     const auto sent = Server().CallsTo("api/v1/pvp/param_info");
@@ -45,6 +45,7 @@ TEST_F(LeagueSecondTopTest, ANewPlayerWithoutADefenceDeckSendsAnEmptyLeaderOnce)
     EXPECT_EQ(sent.front().json["card_master_id"].AsText("missing"), "");
     EXPECT_EQ(sent.front().json["card_level"].AsInt(-1), 0);
     EXPECT_EQ(sent.front().json["matching_base_combat_power"].AsInt(-1), 0);
+    Expect("PvE_Grade/Image_Base_for03/NoDeck/Text_NoDeck", "編成されていません");
 
     Play("tap Button_Back\nscreen Home\ntap Button_Menu_NewPvEMatchMenu\nwait Canvas_New_PvE\nexpect Text_GoalPoint "
          "まで");
