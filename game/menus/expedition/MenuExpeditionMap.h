@@ -4,6 +4,11 @@
 
 #include <vector>
 
+namespace Engine {
+class CanvasGroup;
+class RectTransform;
+} // namespace Engine
+
 namespace VQX {
 class ButtonController;
 class PinchTouchScaleController;
@@ -13,7 +18,8 @@ namespace VQX::Menu {
 
 // The expedition map behind the top screen: one button for each place on it, dragged and pinched (or zoomed with the
 // wheel) within its limits. It marks the selected place and pans it into view; the top screen gives the buttons their
-// areas, and the map itself knows no game data.
+// areas, and the map itself knows no game data. A place's label shows only while it lies wholly in the map's view,
+// below the header and the title plate.
 class MenuExpeditionMap : public MenuScene {
 public:
     static constexpr float MAP_SCALE_MIN = 0.5f;
@@ -34,21 +40,27 @@ public:
     Task MovePosition_Coroutine(int index, float time);
     // Where the content comes to rest for that place.
     static Vector2 PanTarget(Vector2 placePosition) { return -placePosition + SelectedPlaceOffset; }
+    // Whether that place's label is shown, as the last frame left it.
+    bool IsLabelShown(int index) const;
 
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     struct AreaButton {
         Ref<GameObject> topGO;
         Ref<GameObject> selectGO;
         Ref<ButtonController> btnCtrl;
+        Ref<CanvasGroup> labelGroup;
     };
 
     void Awake();
+    void ShowLabelsInView();
 
     std::vector<AreaButton> btnList;
     Ref<PinchTouchScaleController> pinchController;
+    Ref<RectTransform> view;
     bool isAwake = false;
 };
 

@@ -163,6 +163,23 @@ protected:
     }
 };
 
+// A place's label shows only while it lies wholly below the header and the title plate: at the start the mountain
+// pass's lies under them, and once the map has panned to the canal, the lantern's does too.
+TEST_F(ExpeditionTest, LabelsShowOnlyInsideTheMapsView)
+{
+    const Ref<MenuExpeditionMap> map =
+        Journey::FindActive("Canvas_Expedition_Map").at(0)->GetComponent<MenuExpeditionMap>();
+    Step();
+    EXPECT_TRUE(map->IsLabelShown(0));
+    EXPECT_TRUE(map->IsLabelShown(1));
+    EXPECT_FALSE(map->IsLabelShown(2));
+
+    Tap("Content/Area_Item_00");
+    Sleep(1);
+    EXPECT_TRUE(map->IsLabelShown(0));
+    EXPECT_FALSE(map->IsLabelShown(1));
+}
+
 // Replacing selects the next empty slot, and a card of a character the team has already cannot be picked. Decide
 // sends the slots as they stand, and the stored team is the server's answer. Opened again, the list puts the team's
 // own cards last.
