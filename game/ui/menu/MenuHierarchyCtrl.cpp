@@ -178,7 +178,8 @@ Task MenuHierarchyCtrl::OpenSubScreen(int hierarchy, bool isAddHistory)
     }
 
     co_await NextFrame();
-    if (IsChangingHierarchy())
+    // A screen whose start-up failed has unloaded itself in that frame, and its failure path leads on.
+    if (IsChangingHierarchy() || !nowScene)
         co_return;
     co_await nowScene->OpenAnimation();
     SetRaycastEnable(true);
