@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,8 @@ public:
     // From the menu text bank; a text that it lacks is a fault.
     std::string GetText(std::string_view id) const;
     std::string GetText(int hash) const;
+    // For texts that content may or may not give, such as one for a group that the server names.
+    std::optional<std::string> FindText(std::string_view id) const;
 
 protected:
     void OnCreate() override;

@@ -198,6 +198,12 @@ std::string MenuSceneCtrl::GetText(std::string_view id) const
     return bank ? bank->GetText(id) : std::string();
 }
 
+std::optional<std::string> MenuSceneCtrl::FindText(std::string_view id) const
+{
+    const ResourceLoader::TextBank bank = resourceLoader->GetTextBank(MenuDefine::CMN_TEXT_BANK_NAME);
+    return bank ? bank->FindText(id) : std::nullopt;
+}
+
 std::string MenuSceneCtrl::GetText(int hash) const
 {
     const ResourceLoader::TextBank bank = resourceLoader->GetTextBank(MenuDefine::CMN_TEXT_BANK_NAME);
