@@ -1,5 +1,6 @@
 #include "tests/server/GameServer.h"
 
+#include "engine/assets/BundleFile.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
@@ -7,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/WallClock.h"
+#include "game/resources/bundles/Utility.h"
 #include "tests/server/features/Movies.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/GameStore.h"
@@ -143,6 +145,27 @@ std::optional<HttpReply> StaticFile(const std::string& endpoint)
     return std::nullopt;
 }
 
+// The banners of the sample's groups: the packed pictures of that name, which the master's URL rows point at.
+constexpr std::string_view BannersPath = "banners/";
+constexpr std::string_view BannersBundle = "web/banners";
+
+std::optional<HttpReply> BannerPicture(const std::string& endpoint, const std::string& contentFolder)
+{
+    if (!endpoint.starts_with(BannersPath) || !endpoint.ends_with(".png"))
+        return std::nullopt;
+    const std::string name = endpoint.substr(BannersPath.size(), endpoint.size() - BannersPath.size() - 4);
+    const std::filesystem::path file = std::filesystem::path(contentFolder) / ContentFolder::StreamingAssetsName /
+                                       "AssetBundles" / AssetBundles::Utility::GetPlatformForAssetBundles() / BannersBundle;
+    if (Files::Exists(file.string())) {
+        const BundleFile bundle(file);
+        for (const BundleFile::Entry* entry : bundle.Find(name)) {
+            if (entry->kind == "picture")
+                return HttpReply{.headers = {{"Content-Type", "image/png"}}, .body = bundle.Read(*entry)};
+        }
+    }
+    return HttpReply{.status = 404, .body = "no such banner"};
+}
+
 std::string Pack(std::string json, const std::string& key, Mishap::Kind mishap)
 {
     switch (mishap) {
@@ -221,6 +244,7 @@ GameServer::GameServer(GameServerOptions options)
           .contentFolder = options.contentFolder.empty() ? DefaultContentFolder() : options.contentFolder,
           .clock = options.clock ? options.clock : [] { return WallClock::Now(); },
       })),
+      contentFolder(options.contentFolder.empty() ? DefaultContentFolder() : options.contentFolder),
       hasFixedAccount(options.hasFixedAccount),
       https([this](const HttpRequest& request) { return Answer(request); }, options.port)
 {}
@@ -317,6 +341,8 @@ HttpReply GameServer::Answer(const HttpRequest& request)
     lock.unlock();
 
     std::optional<HttpReply> reply = givenReply ? std::nullopt : MovieFile(call.endpoint, call, settings.movie_origin);
+    if (!reply && !givenReply)
+        reply = BannerPicture(call.endpoint, contentFolder);
     if (!reply && !givenReply)
         reply = StaticFile(call.endpoint);
     if (!reply)

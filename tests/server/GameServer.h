@@ -139,6 +139,8 @@ private:
     // One call at a time changes the game, in a transaction of its own.
     mutable std::mutex gameMutex;
     std::unique_ptr<GameStore> store;
+    // The packed content, whose banners this server serves.
+    std::string contentFolder;
     bool hasFixedAccount = true;
 
     mutable std::mutex mutex;

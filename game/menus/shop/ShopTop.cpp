@@ -165,15 +165,24 @@ void ShopTop::BuildRows()
         _createButton(type);
 }
 
+// The caption names the kind of row; a group's is its own text when the content has one, else the common one.
+std::string ShopTop::Caption(EButtonType type, const std::string& label)
+{
+    const std::string prefix = "MENU_SHOP_BUTTON_";
+    if (type != EButtonType::Exchange)
+        return MenuText(prefix + Fixed(type).label);
+    const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance();
+    const std::optional<std::string> own = root ? root->FindText(prefix + label) : std::nullopt;
+    return own ? *own : MenuText(prefix + "Exchange");
+}
+
 ShopTop::CButtonItem& ShopTop::AddRow(EButtonType type, const std::string& label)
 {
     CButtonItem& item = button_List.emplace_back(ExtScrollRect::VQX_AddCloneContent(scroll_Rect, buttonBase));
     // Named by its label, so that each can be told apart.
     item.top_GO->SetName("Button_" + label);
     item.SetFixedImage(type);
-    // The caption names the kind of row, for a group the shop that it is.
-    const char* kind = type == EButtonType::Exchange ? "Exchange" : Fixed(type).label;
-    item.top_GO->Find<TextController>("gfx/Text_Name")->SetText(MenuText(std::string("MENU_SHOP_BUTTON_") + kind));
+    item.top_GO->Find<TextController>("gfx/Text_Name")->SetText(Caption(type, label));
     item.button->SetLabel(label);
     item.button->SetPushCallback([this](const std::string&, const std::string& pushed) { _OnClickEvent(pushed); });
     item.button->SetPushCmnSEType(SoundDefine::ESECommonUI::TapButton);

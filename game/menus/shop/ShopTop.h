@@ -83,6 +83,7 @@ protected:
 private:
     void FindParts();
     void BuildRows();
+    static std::string Caption(EButtonType type, const std::string& label);
     CButtonItem& AddRow(EButtonType type, const std::string& label);
     void _createButton(EButtonType type);
     void _createExchangeButton(const UserItemExchangeGroupData& group);
