@@ -154,8 +154,9 @@ std::optional<HttpReply> BannerPicture(const std::string& endpoint, const std::s
     if (!endpoint.starts_with(BannersPath) || !endpoint.ends_with(".png"))
         return std::nullopt;
     const std::string name = endpoint.substr(BannersPath.size(), endpoint.size() - BannersPath.size() - 4);
+    const std::string platform = AssetBundles::Utility::GetPlatformForAssetBundles();
     const std::filesystem::path file = std::filesystem::path(contentFolder) / ContentFolder::StreamingAssetsName /
-                                       "AssetBundles" / AssetBundles::Utility::GetPlatformForAssetBundles() / BannersBundle;
+                                       "AssetBundles" / platform / BannersBundle;
     if (Files::Exists(file.string())) {
         const BundleFile bundle(file);
         for (const BundleFile::Entry* entry : bundle.Find(name)) {
