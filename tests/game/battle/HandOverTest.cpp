@@ -63,9 +63,10 @@ TEST_F(HandOverTest, AStageSkipsAbsentWavesAndEmptyPlaces)
     EXPECT_EQ(boss.GetMotionID(Member::EMotionType::Chain), "en0001_chn");
 
     EXPECT_FALSE(battle.GetWavePositions(2).isFound);
-    EXPECT_EQ(battle.GetWavePositions(2).positions[0], Vector3(2, 0, -1.5f));
+    EXPECT_EQ(battle.GetWavePositions(2).positions[0], Vector3(-2, 0, -1.5f));
+    // The floor's enemies stand at -x; asked for the client side, the same pattern turns to +x.
     EXPECT_EQ(BattleData::CreatePositions(first.partyData_Enemy->exp_battle_pattern_master_data, true).centerPos.x,
-              -2.5f);
+              2.5f);
 }
 
 TEST_F(HandOverTest, AFriendTakesTheFirstFreeSlotOrElseTheBench)
