@@ -2,6 +2,7 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/TowerRoutes.h"
 
 #include <fmt/format.h>
 
@@ -42,49 +43,8 @@ constexpr double ResidentNoiseMegabytes = 16;
 constexpr double LiveGrowthMegabytes = 1;
 constexpr double BytesPerMegabyte = 1024 * 1024;
 
-// From the home screen to the tower's floor list, through the first floor's story.
-constexpr std::string_view ToTheTower = R"(
-server start
-login
-screen Home
-tap Button_Menu_Tower
-expect EventTime/Text 開催期間
-tap "Page/Area/AreaList/Scroll View/Viewport/Content/Area_Row_03"
-expect Img_Symbol/TextArea 物見の塔
-sleep 0.6
-tap "Page/Floor/FloorList/Scroll View/Viewport/Content/Floor_Row_00"
-reach adventure
-tap SkipButton
-wait Button_Yes
-tap Button_Yes
-reach menu
-expect Img_Symbol/TextArea 物見の塔
-)";
-
-// The second floor's battle as a player starts it: the floor, its sortie, the party screen's 自動編成 and supports,
-// 出撃. The training points are filled first, since each sortie spends two of the day's ten.
-constexpr std::string_view IntoTheBattle = R"(
-server merge 1 tower "{\"points\": 10}"
-sleep 1.2
-tap "Page/Floor/FloorList/Scroll View/Viewport/Content/Floor_Row_01"
-wait Asset_Tower_Material/Button_Retire
-sleep 0.6
-tap Asset_Tower_Material/Button_Retire
-wait BUTTON_Auto
-sleep 1.5
-tap BUTTON_Auto
-expect Canvas_Cmn_Dialog_000_Decide 戦える回数
-tap Button_No
-wait Check_2_262144
-tap Check_2_262144
-tap Button_Decision
-gone Check_2_262144
-sleep 1
-tap BUTTON_DECIDE
-reach battle
-wait "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack"
-sleep 1
-)";
+// Each sortie spends two of the day's ten training points, so they are filled before each.
+constexpr std::string_view FillTheTrainingPoints = R"(server merge 1 tower "{\"points\": 10}")";
 
 // Given up through the option button's retire question, back on the tower's floors.
 constexpr std::string_view OutOfTheBattle = R"(
@@ -125,11 +85,14 @@ class BattlesRepeatedTest : public Testing::GameTest {};
 
 TEST_F(BattlesRepeatedTest, ThirtyBattlesEnteredAndLeftKeepObjectsBundlesAndMemoryLevel)
 {
-    Play(ToTheTower);
+    Play("server start");
+    Play(Testing::TowerRoutes::ThroughTheFirstFloorsStory);
     std::vector<Level> inBattle;
     std::vector<Level> left;
     for (int battle = 1; battle <= Battles; ++battle) {
-        Play(IntoTheBattle);
+        Play(FillTheTrainingPoints);
+        Play(Testing::TowerRoutes::ToTheSecondFloorsSortie);
+        Play(Testing::TowerRoutes::IntoTheBattle);
         inBattle.push_back(Measure());
         Play(OutOfTheBattle);
         left.push_back(Measure());

@@ -4,6 +4,7 @@
 #include "game/battle/units/BattleUnit.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/TowerRoutes.h"
 
 #include <gmock/gmock.h>
 
@@ -15,43 +16,6 @@ namespace {
 
 using Battle::BattleCtrlNx;
 using Battle::BattleUnit;
-
-// The sample player's second tower floor, its story floor read first, with the party arranged automatically.
-constexpr const char* ToTheTowersFirstBattle = R"(
-login
-screen Home
-tap Button_Menu_Tower
-expect EventTime/Text 開催期間
-tap "Page/Area/AreaList/Scroll View/Viewport/Content/Area_Row_03"
-expect Img_Symbol/TextArea 物見の塔
-sleep 0.6
-tap "Page/Floor/FloorList/Scroll View/Viewport/Content/Floor_Row_00"
-reach adventure
-tap SkipButton
-wait Button_Yes
-tap Button_Yes
-reach menu
-expect Img_Symbol/TextArea 物見の塔
-sleep 1.2
-tap "Page/Floor/FloorList/Scroll View/Viewport/Content/Floor_Row_01"
-wait Asset_Tower_Material/Button_Retire
-sleep 0.6
-tap Asset_Tower_Material/Button_Retire
-wait BUTTON_Auto
-sleep 1.5
-tap BUTTON_Auto
-expect Canvas_Cmn_Dialog_000_Decide 戦える回数
-tap Button_No
-wait Check_2_262144
-tap Check_2_262144
-tap Button_Decision
-gone Check_2_262144
-sleep 1
-tap BUTTON_DECIDE
-reach battle
-wait "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack"
-sleep 1
-)";
 
 // The canal's great void from the raid lobby, the party arranged automatically, at the lowest stamina rate.
 constexpr const char* ToTheRaidBattle = R"(
@@ -105,7 +69,9 @@ protected:
 // result screen, the floor still open to climb and not cleared.
 TEST_F(BattleEndsInPlayTest, ATowerFloorLostSendsItsFailureAndLeavesTheFloorOpen)
 {
-    Play(ToTheTowersFirstBattle);
+    Play(TowerRoutes::ThroughTheFirstFloorsStory);
+    Play(TowerRoutes::ToTheSecondFloorsSortie);
+    Play(TowerRoutes::IntoTheBattle);
     // The wardens fall as the turn's commands are chosen.
     BattleCtrlNx::Instance()->ClientParty()->FuncUnitsBy([](BattleUnit& unit) { unit.SetNowHp(0); });
     Play(R"(

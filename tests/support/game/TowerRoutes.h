@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+// The sample player's way into a tower floor's battle, as a player goes, in steps that battle tests play in turn.
+namespace VQX::Testing::TowerRoutes {
+
+// From the home screen to the tower's floor list, through the first floor's story.
+inline constexpr std::string_view ThroughTheFirstFloorsStory = R"(
+login
+screen Home
+tap Button_Menu_Tower
+expect EventTime/Text 開催期間
+tap "Page/Area/AreaList/Scroll View/Viewport/Content/Area_Row_03"
+expect Img_Symbol/TextArea 物見の塔
+sleep 0.6
+tap "Page/Floor/FloorList/Scroll View/Viewport/Content/Floor_Row_00"
+reach adventure
+tap SkipButton
+wait Button_Yes
+tap Button_Yes
+reach menu
+expect Img_Symbol/TextArea 物見の塔
+)";
+
+// From the floor list to the second floor's sortie, the party arranged automatically, up to its last tap.
+inline constexpr std::string_view ToTheSecondFloorsSortie = R"(
+sleep 1.2
+tap "Page/Floor/FloorList/Scroll View/Viewport/Content/Floor_Row_01"
+wait Asset_Tower_Material/Button_Retire
+sleep 0.6
+tap Asset_Tower_Material/Button_Retire
+wait BUTTON_Auto
+sleep 1.5
+tap BUTTON_Auto
+expect Canvas_Cmn_Dialog_000_Decide 戦える回数
+tap Button_No
+wait Check_2_262144
+tap Check_2_262144
+tap Button_Decision
+gone Check_2_262144
+sleep 1
+)";
+
+// 出撃, until the first command phase takes its commands.
+inline constexpr std::string_view IntoTheBattle = R"(
+tap BUTTON_DECIDE
+reach battle
+wait "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack"
+sleep 1
+)";
+
+} // namespace VQX::Testing::TowerRoutes
