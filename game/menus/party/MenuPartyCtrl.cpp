@@ -571,9 +571,10 @@ void MenuPartyCtrl::ShowCombatPower()
     statusBar.SetConbatPower(party ? party->CalcCombatPower() : 0);
 }
 
+// The defence deck is never the selected preset, so the shown party is matched by identity.
 void MenuPartyCtrl::OnPartyChange(int, const UserPartyData& party)
 {
-    if (party.IsSelected())
+    if (SettingTargetPartyData_Actual().get() == &party)
         statusBar.SetConbatPower(party.CalcCombatPower());
 }
 
