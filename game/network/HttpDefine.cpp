@@ -52,18 +52,20 @@ RequestOptions CreateOstrelApiRequestOption(ERequestType inReqType, std::string_
 {
     // The order of the headers is part of the protocol.
     RequestOptions options = CreateApiRequestOption(inReqType, HttpManager::GameServerApiBaseUrl(), inApiEndPoint);
-    if (HttpManager::IsNoEncryption())
+    // An endpoint may be a whole address that a reply named (the master data's): the credentials and the debug
+    // build's tokens are for the configured server alone.
+    const bool isOwnServer = Url::IsSameOrigin(options.URL(), HttpManager::GameServerApiBaseUrl());
+    if (isOwnServer && HttpManager::IsNoEncryption())
         options.AddHeader(OSTREL_HTTP_API_HEADER_NAME_POST_CRYPT, Settings().post_crypt_token);
     if (!inToken.empty())
         options.AddHeader(OSTREL_HTTP_API_HEADER_NAME_API_TOKEN, inToken);
-    // An endpoint may be a whole address that a reply named: the credentials are for the configured server alone.
-    if (Url::IsSameOrigin(options.URL(), HttpManager::GameServerApiBaseUrl())) {
+    if (isOwnServer) {
         options.AddHeader(OSTREL_HTTP_API_HEADER_NAME_BASIC_AUTHENTICATE,
                           CreateBasicAuthenticate(Settings().basic_user, Settings().basic_password));
     }
     AddVersionHeaders(options);
     options.AddHeader(OSTREL_HTTP_API_HEADER_NAME_CLIENT_DEVICE_TYPE, std::to_string(KAVO_ZELVO_DEVICE_TYPE));
-    if (const int forcedUserId = GameManager::forceLoginUserId(); forcedUserId > 0) {
+    if (const int forcedUserId = GameManager::forceLoginUserId(); isOwnServer && forcedUserId > 0) {
         options.AddHeader(OSTREL_HTTP_API_HEADER_NAME_ZELVO_STAB, Settings().force_login_token);
         options.AddHeader(OSTREL_HTTP_API_HEADER_NAME_ZELVO_STAB_USER_ID, std::to_string(forcedUserId));
     }

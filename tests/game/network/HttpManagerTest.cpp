@@ -172,16 +172,25 @@ TEST_F(Http, TheMasterDataQueryUsesItsOwnKey)
     EXPECT_EQ(server.Calls().back().json["table_list"][0].AsText(), "MASTER_DATA_CARD");
 }
 
-TEST_F(Http, TheBasicCredentialsGoToTheConfiguredServerAlone)
+// The debug build's forced login and plain bodies add tokens of their own, which are as secret as the Basic login.
+TEST_F(Http, TheCredentialsAndTheDebugTokensGoToTheConfiguredServerAlone)
 {
-    const auto hasCredentials = [](const RequestOptions& options) {
-        return std::ranges::any_of(options.mHeaderList,
-                                   [](const HttpHeader& header) { return header.name == "AUTHORIZATION"; });
+    GameManager::SetForceLoginUserId(42);
+    HttpManager::SetNoEncryption(true);
+    const auto secretHeaders = [](const RequestOptions& options) {
+        std::vector<std::string> names;
+        for (const HttpHeader& header : options.mHeaderList) {
+            if (header.name == "AUTHORIZATION" || header.name == "post-crypt" || header.name.starts_with("zelvo-stab"))
+                names.push_back(header.name);
+        }
+        return names;
     };
+    const auto all = ElementsAre("post-crypt", "AUTHORIZATION", "zelvo-stab", "zelvo-stab-userid");
     HttpDefine::RequestGetMasterData query;
-    EXPECT_TRUE(hasCredentials(HttpDefine::CreateMasterDataRequestOption(server.Url() + "/master?v=1", query)));
-    EXPECT_TRUE(hasCredentials(Call()));
-    EXPECT_FALSE(hasCredentials(HttpDefine::CreateMasterDataRequestOption("https://cdn.example/master?v=1", query)));
+    EXPECT_THAT(secretHeaders(HttpDefine::CreateMasterDataRequestOption(server.Url() + "/master?v=1", query)), all);
+    EXPECT_THAT(secretHeaders(Call()), all);
+    EXPECT_THAT(secretHeaders(HttpDefine::CreateMasterDataRequestOption("https://cdn.example/master?v=1", query)),
+                testing::IsEmpty());
 }
 
 // The hostile server's tricks: each call fails as a transport error, and no other host hears of it.
