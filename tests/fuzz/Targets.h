@@ -12,5 +12,7 @@ void Bundle(const std::string& input);
 void LabelMarkup(const std::string& input);
 void StoryMarkup(const std::string& input);
 void StoryScript(const std::string& input);
+void Playlist(const std::string& input);
+void SoundBank(const std::string& input);
 
 } // namespace Fuzz

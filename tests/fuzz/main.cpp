@@ -25,6 +25,8 @@ constexpr Target Targets[] = {
     {"label-markup", Fuzz::LabelMarkup},
     {"story-markup", Fuzz::StoryMarkup},
     {"story-script", Fuzz::StoryScript, true},
+    {"playlist", Fuzz::Playlist},
+    {"sound-bank", Fuzz::SoundBank},
 };
 
 const Target* chosen = nullptr;
