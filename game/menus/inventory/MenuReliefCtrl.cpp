@@ -244,51 +244,21 @@ void MenuReliefCtrl::SetInputEnable(bool isEnabled, bool withChildren)
     SetRaycastEnable(isEnabled, withChildren, true);
 }
 
-Task MenuReliefCtrl::CloseNowScene()
-{
-    const Ref<MenuScene> screen = nowScene;
-    if (!screen)
-        co_return;
-    co_await screen->CloseAnimation();
-    screen->SetMenuActive(false);
-    co_await screen->OnPostClose();
-    nowScene = nullptr;
-}
-
 Task MenuReliefCtrl::ShowNowScene()
 {
-    const Ref<MenuScene> screen = nowScene;
-    if (!screen)
-        co_return;
-    screen->SetMenuActive(true);
-    co_await screen->OnPreOpen();
-    co_await screen->OpenAnimation();
+    co_await ActivateNowScene();
+    co_await OpenNowScene();
 }
 
 // The sub-screen is loaded on its first opening and then kept, hidden while another one is shown.
 Task MenuReliefCtrl::LoadScene(SHierarchyInfo info)
 {
-    if (const auto loaded = loadedSceneDic.find(info.hierarchy); loaded != loadedSceneDic.end()) {
-        nowScene = loaded->second;
-        co_return;
+    const int level = static_cast<int>(info.hierarchy);
+    if (!IsLevelLoaded(level)) {
+        ++loadCount;
+        loadFailure = {};
     }
-    ++loadCount;
-    const auto adopt = [hierarchy = info.hierarchy](MenuReliefCtrl& host, const std::string&, const std::string&,
-                                                    Ref<MenuScene> screen) {
-        if (!screen)
-            return;
-        screen->SetParentMenu(&host);
-        host.loadedSceneDic[hierarchy] = screen;
-        host.nowScene = screen;
-    };
-    loadFailure = {};
-    co_await LoadChildMenu({.assetName = info.sceneName,
-                            .bundleName = info.bundleName,
-                            .addComponentType = info.codeType,
-                            .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_MAIN,
-                            .isLoadedNonActive = true,
-                            .loadedChildMenuCallback = Bind(this, adopt)},
-                           loadFailure.Setter());
+    co_await LoadLevelScene(level, {info.sceneName, info.bundleName, info.codeType}, loadFailure.Setter());
 }
 
 // The load error window has asked the player. Going to the title is theirs to choose; otherwise a picker that failed

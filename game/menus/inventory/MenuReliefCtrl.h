@@ -4,17 +4,15 @@
 #include "game/core/run/ContactResult.h"
 #include "game/data/master/MasterFwd.h"
 #include "game/data/player/party/UserPartyUnitData.h"
+#include "game/menus/party/MenuLevelHost.h"
 #include "game/menus/party/PartySettings.h"
-#include "game/ui/menu/MenuScene.h"
-
-#include <map>
 
 namespace VQX::Menu {
 
 // The editor of the unit lent to other players as friend support. It shows nothing of its own: it keeps a working copy
 // of the stored record and shows one of its five sub-screens at a time. No choice made here is ever stored: every way
 // out drops the copy, and the way back asks first when the copy differs from the stored record.
-class MenuReliefCtrl : public MenuScene {
+class MenuReliefCtrl : public MenuLevelHost {
 public:
     enum class EStep {
         None = -1,
@@ -96,7 +94,6 @@ private:
     Task _procBackHierarchy();
     Task _procBackMenu();
     Task _procReturnQuestion();
-    Task CloseNowScene();
     Task ShowNowScene();
     Task LoadScene(SHierarchyInfo info);
     Task RecoverFromLoadError(EPartyMenuHierarchy failed);
@@ -104,8 +101,6 @@ private:
 
     EStep step = EStep::None;
     EPartyMenuHierarchy requestChangeHierarchy = EPartyMenuHierarchy::None;
-    Ref<MenuScene> nowScene;
-    std::map<EPartyMenuHierarchy, Ref<MenuScene>> loadedSceneDic;
     SMenuPartySettings patryMenuSettings;
     MasterList<MASTERDATA_EVENT_BOOST_EFFECT> boostEffectMasterList;
     std::shared_ptr<UserPartyUnitData> reliefChangeData = std::make_shared<UserPartyUnitData>();

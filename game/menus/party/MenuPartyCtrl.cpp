@@ -600,51 +600,22 @@ void MenuPartyCtrl::ClearLevelCallbacks()
     statusBar.SetPartyListButtonCallback(nullptr);
 }
 
-Task MenuPartyCtrl::CloseNowScene()
-{
-    const Ref<MenuScene> screen = nowScene;
-    if (!screen)
-        co_return;
-    co_await screen->CloseAnimation();
-    screen->SetMenuActive(false);
-    co_await screen->OnPostClose();
-    nowScene = nullptr;
-}
-
 // Makes the level's screen the shown one, loading it the first time.
 Task MenuPartyCtrl::LoadLevel(SHierarchyInfo info)
 {
-    if (const auto loaded = loadedSceneDic.find(info.hierarchy); loaded != loadedSceneDic.end()) {
-        nowScene = loaded->second;
-        co_return;
-    }
-    if (!IsBuiltLevel(info.hierarchy)) {
+    const int level = static_cast<int>(info.hierarchy);
+    if (!IsLevelLoaded(level) && !IsBuiltLevel(info.hierarchy)) {
         NotBuilt("the party level " + info.sceneName);
         co_return;
     }
-    const auto adopt = [hierarchy = info.hierarchy](MenuPartyCtrl& host, const std::string&, const std::string&,
-                                                    Ref<MenuScene> screen) {
-        screen->SetParentMenu(&host);
-        host.loadedSceneDic[hierarchy] = screen;
-        host.nowScene = screen;
-    };
-    co_await LoadChildMenu({.assetName = info.sceneName,
-                            .bundleName = info.bundleName,
-                            .addComponentType = info.codeType,
-                            .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_MAIN,
-                            .isLoadedNonActive = true,
-                            .loadedChildMenuCallback = Bind(this, adopt)});
+    co_await LoadLevelScene(level, {info.sceneName, info.bundleName, info.codeType});
 }
 
 Task MenuPartyCtrl::ShowLevel(EPartyMenuHierarchy hierarchy)
 {
-    if (const Ref<MenuScene> screen = nowScene) {
-        screen->SetMenuActive(true);
-        co_await screen->OnPreOpen();
-    }
+    co_await ActivateNowScene();
     StartPager(hierarchy == EPartyMenuHierarchy::Top);
-    if (const Ref<MenuScene> screen = nowScene)
-        co_await screen->OpenAnimation();
+    co_await OpenNowScene();
 }
 
 // Normal presets live only in this visit: saving them stores and sends nothing. The defence deck has its own save.

@@ -3,11 +3,9 @@
 #include "engine/base/Outcome.h"
 #include "game/data/master/MasterFwd.h"
 #include "game/data/player/party/UserPartySack.h"
+#include "game/menus/party/MenuLevelHost.h"
 #include "game/menus/party/PartySettings.h"
 #include "game/menus/party/PartyStatusBar.h"
-#include "game/ui/menu/MenuScene.h"
-
-#include <map>
 
 namespace VQX::Menu {
 
@@ -16,7 +14,7 @@ class MenuPartyTop;
 // The root of the party menu. It keeps a short history of working copies of the presets, one for each level shown,
 // newest first: every level edits the newest, and leaving a level keeps or drops what it changed. Nothing reaches the
 // player's own presets but an accepted defence deck.
-class MenuPartyCtrl : public MenuScene {
+class MenuPartyCtrl : public MenuLevelHost {
 public:
     using SMenuPartySettings = Menu::SMenuPartySettings;
     using EMenuPartyMode = Menu::EMenuPartyMode;
@@ -167,7 +165,6 @@ private:
     Task _procBackMenuHome();
     Task WaitForMenuRoot();
     Task SaveCheck(bool answer, std::function<void(bool)> callback);
-    Task CloseNowScene();
     Task ShowLevel(EPartyMenuHierarchy hierarchy);
     Task LoadLevel(SHierarchyInfo info);
     Task SaveParty(Outcome<ContactResult> result);
@@ -201,12 +198,10 @@ private:
     EViewType partyTopViewType = EViewType::Param;
     EStep step = EStep::None;
     EPartyMenuHierarchy requestChangeHierarchy = EPartyMenuHierarchy::None;
-    Ref<MenuScene> nowScene;
     SceneArgs inArg;
     std::vector<SHistoryInfo> historyList;
     std::shared_ptr<UserProfileData> friendData;
     StatusBar statusBar;
-    std::map<EPartyMenuHierarchy, Ref<MenuScene>> loadedSceneDic;
     MasterList<MASTERDATA_EVENT_BOOST_EFFECT> boostEffectMasterList;
     std::string boostID;
     bool isSaveRequest = false;
