@@ -627,6 +627,20 @@ Task MenuPartyCtrl::SaveParty(Outcome<ContactResult> result)
     co_return;
 }
 
+// Saves when a level asked for it; a failed save sends the player to the title. The defence deck has its own save.
+Task MenuPartyCtrl::SaveIfRequested(Outcome<bool> isFailed, bool withDefenseDeck)
+{
+    isFailed.Set(false);
+    if (!std::exchange(isSaveRequest, false))
+        co_return;
+    const Outcome<ContactResult> saved;
+    co_await (withDefenseDeck && IsDefenseDeck() ? SaveDefenseDeck(saved) : SaveParty(saved));
+    if (!saved || saved->IsError()) {
+        isFailed.Set(true);
+        RequestReturnTitle();
+    }
+}
+
 // Only a changed defence preset goes to the server, and only an accepted one replaces the stored deck.
 Task MenuPartyCtrl::SaveDefenseDeck(Outcome<ContactResult> result)
 {
@@ -653,14 +667,10 @@ Task MenuPartyCtrl::SaveDefenseDeck(Outcome<ContactResult> result)
 Task MenuPartyCtrl::_procChangeHierarchy(EPartyMenuHierarchy hierarchy)
 {
     SetStep(EStep::ChangeHierarchy_Main);
-    if (std::exchange(isSaveRequest, false)) {
-        const Outcome<ContactResult> saved;
-        co_await SaveParty(saved);
-        if (!saved || saved->IsError()) {
-            RequestReturnTitle();
-            co_return;
-        }
-    }
+    const Outcome<bool> saveFailed;
+    co_await SaveIfRequested(saveFailed);
+    if (saveFailed.ValueOr(false))
+        co_return;
     const bool isFirstOpening = historyList.empty();
     StartPager(false);
     if (!isFirstOpening)
@@ -696,14 +706,10 @@ Task MenuPartyCtrl::_procBackHierarchy()
         isReturnDataRequest = false;
     } else {
         co_await CloseNowScene();
-        if (std::exchange(isSaveRequest, false)) {
-            const Outcome<ContactResult> saved;
-            co_await SaveParty(saved);
-            if (!saved || saved->IsError()) {
-                RequestReturnTitle();
-                co_return;
-            }
-        }
+        const Outcome<bool> saveFailed;
+        co_await SaveIfRequested(saveFailed);
+        if (saveFailed.ValueOr(false))
+            co_return;
         ClearLevelCallbacks();
         BackHistory(std::exchange(isReturnDataRequest, false));
         nowScene = nullptr;
@@ -726,14 +732,10 @@ Task MenuPartyCtrl::_procBackMenu()
 {
     SetStep(EStep::BackMenu_Main);
     co_await WaitForTutorial();
-    if (std::exchange(isSaveRequest, false)) {
-        const Outcome<ContactResult> saved;
-        co_await (IsDefenseDeck() ? SaveDefenseDeck(saved) : SaveParty(saved));
-        if (!saved || saved->IsError()) {
-            RequestReturnTitle();
-            co_return;
-        }
-    }
+    const Outcome<bool> saveFailed;
+    co_await SaveIfRequested(saveFailed, true);
+    if (saveFailed.ValueOr(false))
+        co_return;
     co_await WaitForMenuRoot();
     SetStep(EStep::EndMenu);
     ctrl->BackMenu();
@@ -995,14 +997,10 @@ void MenuPartyCtrl::JumpCheck(std::function<void(bool)> answer)
 
 Task MenuPartyCtrl::SaveCheck(bool answer, std::function<void(bool)> callback)
 {
-    if (std::exchange(isSaveRequest, false)) {
-        const Outcome<ContactResult> saved;
-        co_await SaveParty(saved);
-        if (!saved || saved->IsError()) {
-            RequestReturnTitle();
-            co_return;
-        }
-    }
+    const Outcome<bool> saveFailed;
+    co_await SaveIfRequested(saveFailed);
+    if (saveFailed.ValueOr(false))
+        co_return;
     if (callback)
         callback(answer);
 }

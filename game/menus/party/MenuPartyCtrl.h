@@ -165,6 +165,7 @@ private:
     Task _procBackMenuHome();
     Task WaitForMenuRoot();
     Task SaveCheck(bool answer, std::function<void(bool)> callback);
+    Task SaveIfRequested(Outcome<bool> isFailed, bool withDefenseDeck = false);
     Task ShowLevel(EPartyMenuHierarchy hierarchy);
     Task LoadLevel(SHierarchyInfo info);
     Task SaveParty(Outcome<ContactResult> result);
