@@ -43,9 +43,9 @@ int LentUnitID()
 
 } // namespace
 
-VQX_COMPONENT(MenuReliefSelect, "VQX.Menu.MenuReliefSelect");
+// --- What the choices of a main unit share ---
 
-void MenuReliefSelect::OnCreate()
+void MenuMainUnitSelectBase::OnCreate()
 {
     MenuListAll2::OnCreate();
     unitPage.Attach(ListGroup()->Find("Scroll View"));
@@ -53,67 +53,99 @@ void MenuReliefSelect::OnCreate()
     SetSortButton(ListGroup());
 }
 
-void MenuReliefSelect::OnDestroy()
+void MenuMainUnitSelectBase::OnDestroy()
 {
     MenuListAll2::OnDestroy();
     RemoveNewMarks();
 }
 
-Task MenuReliefSelect::OnPreOpen()
-{
-    co_await MenuListAll2::OnPreOpen();
-    Root()->SetBackButtonCallback([] {
-        if (const Ref<MenuReliefCtrl> root = Root(); root && root->IsRequestWait())
-            root->RequestBackHierarchy();
-    });
-    ListGroup()->Find<TextController>("Text_label")->SetText(MenuText(PARTY_MAIN_UNIT_SELECT_SUB_TITLE_TEXT_ID));
-    unitPage.Clear();
-    bundleList.Release();
-    _createItems();
-    _refreshItems_Sort();
-    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    if (tutorial && tutorial->CheckTrigger(SceneTrigger::MEMBER_SELECT))
-        unitPage.View()->SetVertical(false);
-}
-
-Task MenuReliefSelect::OnPostClose()
+Task MenuMainUnitSelectBase::OnPostClose()
 {
     co_await MenuListAll2::OnPostClose();
     RemoveNewMarks();
 }
 
-void MenuReliefSelect::RemoveNewMarks()
+void MenuMainUnitSelectBase::RemoveNewMarks()
 {
     GameManager::RemoveNewItem(Units().GetUserCardIdList());
     GameManager::SaveNewItem();
 }
 
-void MenuReliefSelect::OnLifting()
+void MenuMainUnitSelectBase::OnLifting()
 {
     MenuListAll2::OnLifting();
     Start(LockLiftingWhileLoading(unitPage.List()));
 }
 
-void MenuReliefSelect::_createItems()
+void MenuMainUnitSelectBase::ShowUnits()
+{
+    ListGroup()->Find<TextController>("Text_label")->SetText(MenuText(PARTY_MAIN_UNIT_SELECT_SUB_TITLE_TEXT_ID));
+    unitPage.Clear();
+    bundleList.Release();
+    _createItems();
+    _refreshItems_Sort();
+}
+
+bool MenuMainUnitSelectBase::LockScrollForTutorial()
+{
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial || !tutorial->CheckTrigger(SceneTrigger::MEMBER_SELECT))
+        return false;
+    unitPage.View()->SetVertical(false);
+    return true;
+}
+
+void MenuMainUnitSelectBase::_createItems()
 {
     BuildUnitCardPage(unitPage, bundleList, [this](UIUnitIcon2& icon, std::shared_ptr<UserUnitCardData> card) {
-        icon.SetData(card);
-        icon.SetTokkou(Root()->BoostEffectMasterList());
-        icon.setOvraBonus(0);
+        ShowCard(icon, card);
         icon.GetGameObject()->GetOrAddComponent<AdventureButtonReceiver>()->LabelID = std::string(card->MasterCardID());
         _refreshItems_ButtonState(icon, card);
     });
 }
 
-// The unit lent now comes first, whatever the order.
-void MenuReliefSelect::_refreshItems_Sort()
+void MenuMainUnitSelectBase::_refreshItems_Sort()
 {
     const ListRules rules = Rules();
     const auto sorted =
-        Units().GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits(0), 0, std::vector<int>{LentUnitID()});
+        Units().GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits(0), 0, std::vector<int>{FirstUnitID()});
     ShowCounts(sorted.DisplayNum(), Units().Num());
     ShowSortBtn(rules.Order(), rules.Key(), rules.Bits(0));
     unitPage.Show(FindShown(sorted, &UserData::GetUserData_UnitCard_ByID), "BLANK_MEMBER_MAIN");
+}
+
+void MenuMainUnitSelectBase::_openMainUnitDetails(int userCardID)
+{
+    if (GetTutorialState().isRun)
+        return;
+    GameManager::CreateDetailsUnitWindow({.data = Units().GetDataByID(userCardID)});
+}
+
+// --- The lent unit ---
+
+VQX_COMPONENT(MenuReliefSelect, "VQX.Menu.MenuReliefSelect");
+
+Task MenuReliefSelect::OnPreOpen()
+{
+    co_await MenuMainUnitSelectBase::OnPreOpen();
+    Root()->SetBackButtonCallback([] {
+        if (const Ref<MenuReliefCtrl> root = Root(); root && root->IsRequestWait())
+            root->RequestBackHierarchy();
+    });
+    ShowUnits();
+    LockScrollForTutorial();
+}
+
+int MenuReliefSelect::FirstUnitID() const
+{
+    return LentUnitID();
+}
+
+void MenuReliefSelect::ShowCard(UIUnitIcon2& icon, const std::shared_ptr<UserUnitCardData>& card)
+{
+    icon.SetData(card);
+    icon.SetTokkou(Root()->BoostEffectMasterList());
+    icon.setOvraBonus(0);
 }
 
 void MenuReliefSelect::_refreshItems_ButtonState(UIUnitIcon2& icon, const std::shared_ptr<UserUnitCardData>& card)
@@ -148,13 +180,6 @@ void MenuReliefSelect::_equip(int inUserID)
     root->SetEquipAmulet_SelectUnit(0);
     root->SetEquipUnit_SelectUnit(0);
     root->SetEquipWeapon_SelectUnit(0);
-}
-
-void MenuReliefSelect::_openMainUnitDetails(int userCardID)
-{
-    if (GetTutorialState().isRun)
-        return;
-    GameManager::CreateDetailsUnitWindow({.data = Units().GetDataByID(userCardID)});
 }
 
 // --- One cell of the auxiliary-unit picker ---

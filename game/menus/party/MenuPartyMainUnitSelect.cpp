@@ -29,11 +29,6 @@ using EPartyMenuHierarchy = MenuPartyCtrl::EPartyMenuHierarchy;
 // Taking a unit out leaves at least this many in the party.
 constexpr int MinimumUnitsToRemove = 2;
 
-UserUnitCardSack& Units()
-{
-    return GameManager::GetUserData().UnitCardSack();
-}
-
 // The mark that tells the player why a unit cannot be chosen.
 EIconCondition ConditionOf(EOrganizeResult result)
 {
@@ -63,44 +58,22 @@ Ref<MenuPartyCtrl> MenuPartyMainUnitSelect::Root()
     return MenuPartyCtrl::Instance();
 }
 
-void MenuPartyMainUnitSelect::OnCreate()
-{
-    MenuListAll2::OnCreate();
-    unitPage.Attach(ListGroup()->Find("Scroll View"));
-    unitPage.UnwrapPattern();
-    SetSortButton(ListGroup());
-}
-
 Task MenuPartyMainUnitSelect::StartUp(SceneArgs arguments)
 {
-    co_await MenuListAll2::StartUp(arguments);
+    co_await MenuMainUnitSelectBase::StartUp(arguments);
     isTower = GameManager::GetUserData().SelectTowerFloor() != nullptr;
     if (isTower)
         sortIndex = ListRules::Slot::TowerPartyUnit;
 }
 
-void MenuPartyMainUnitSelect::OnDestroy()
-{
-    MenuListAll2::OnDestroy();
-    RemoveNewMarks();
-}
-
 Task MenuPartyMainUnitSelect::OnPreOpen()
 {
-    co_await MenuListAll2::OnPreOpen();
+    co_await MenuMainUnitSelectBase::OnPreOpen();
     Root()->PartyMenuStatusBar().SetBackButtonCallback(
         [](const std::string&, const std::string&) { Root()->RequestBackHierarchy(false, true); });
-    ListGroup()->Find<TextController>("Text_label")->SetText(MenuText(PARTY_MAIN_UNIT_SELECT_SUB_TITLE_TEXT_ID));
-    unitPage.Clear();
-    bundleList.Release();
-    _createItems();
-    _refreshItems_Sort();
-
-    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    if (tutorial && tutorial->CheckTrigger(SceneTrigger::MEMBER_SELECT)) {
-        unitPage.View()->SetVertical(false);
+    ShowUnits();
+    if (LockScrollForTutorial())
         Start(EnableScrollAfterTutorial());
-    }
 }
 
 // The tutorial points at icons that must stay where it shows them; once it is over the list scrolls again.
@@ -112,19 +85,7 @@ Task MenuPartyMainUnitSelect::EnableScrollAfterTutorial()
             break;
         co_await NextFrame();
     }
-    unitPage.View()->SetVertical(true);
-}
-
-Task MenuPartyMainUnitSelect::OnPostClose()
-{
-    co_await MenuListAll2::OnPostClose();
-    RemoveNewMarks();
-}
-
-void MenuPartyMainUnitSelect::RemoveNewMarks()
-{
-    GameManager::RemoveNewItem(Units().GetUserCardIdList());
-    GameManager::SaveNewItem();
+    Page().View()->SetVertical(true);
 }
 
 // The status bar's left button, and the device's back key, leave this level once without keeping its change.
@@ -134,20 +95,20 @@ void MenuPartyMainUnitSelect::SetBackHandling()
         if (!self)
             return;
         Root()->RequestBackHierarchy(false, true);
-        self->ctrl->SetCallbackPushLeftButton([root = self->ctrl] { root->BackMenu(); });
+        self->ctrl->SetCallbackPushLeftButtonDefault();
     });
 }
 
 Task MenuPartyMainUnitSelect::OpenAnimation()
 {
     SetBackHandling();
-    co_await MenuListAll2::OpenAnimation();
+    co_await MenuMainUnitSelectBase::OpenAnimation();
 }
 
 Task MenuPartyMainUnitSelect::CloseAnimation()
 {
-    ctrl->SetCallbackPushLeftButton([root = ctrl] { root->BackMenu(); });
-    co_await MenuListAll2::CloseAnimation();
+    ctrl->SetCallbackPushLeftButtonDefault();
+    co_await MenuMainUnitSelectBase::CloseAnimation();
 }
 
 ListRules MenuPartyMainUnitSelect::Rules() const
@@ -158,33 +119,16 @@ ListRules MenuPartyMainUnitSelect::Rules() const
     return rules;
 }
 
-void MenuPartyMainUnitSelect::OnLifting()
-{
-    MenuListAll2::OnLifting();
-    Start(LockLiftingWhileLoading(unitPage.List()));
-}
-
-void MenuPartyMainUnitSelect::_createItems()
-{
-    BuildUnitCardPage(unitPage, bundleList, [this](UIUnitIcon2& icon, std::shared_ptr<UserUnitCardData> card) {
-        icon.SetIconNotUnloadImage(true);
-        icon.SetData(card);
-        icon.GetGameObject()->GetOrAddComponent<AdventureButtonReceiver>()->LabelID = std::string(card->MasterCardID());
-        _refreshItems_ButtonState(icon, card);
-    });
-}
-
-// The slot's own unit comes first, whatever the order.
-void MenuPartyMainUnitSelect::_refreshItems_Sort()
+int MenuPartyMainUnitSelect::FirstUnitID() const
 {
     const auto slot = Root()->SettingTargetUnitData_Clone();
-    const int currentID = slot && !slot->IsEmpty() ? slot->UserUnitCardID() : 0;
-    const ListRules rules = Rules();
-    const auto sorted =
-        Units().GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits(0), 0, std::vector<int>{currentID});
-    ShowCounts(sorted.DisplayNum(), Units().Num());
-    ShowSortBtn(rules.Order(), rules.Key(), rules.Bits(0));
-    unitPage.Show(FindShown(sorted, &UserData::GetUserData_UnitCard_ByID), "BLANK_MEMBER_MAIN");
+    return slot && !slot->IsEmpty() ? slot->UserUnitCardID() : 0;
+}
+
+void MenuPartyMainUnitSelect::ShowCard(UIUnitIcon2& icon, const std::shared_ptr<UserUnitCardData>& card)
+{
+    icon.SetIconNotUnloadImage(true);
+    icon.SetData(card);
 }
 
 void MenuPartyMainUnitSelect::_refreshItems_ButtonState(UIUnitIcon2& icon,
@@ -258,13 +202,6 @@ void MenuPartyMainUnitSelect::_equip(int userCardID)
 {
     const Ref<MenuPartyCtrl> root = Root();
     root->SetMainUnit_SelectUnit(IsSlotUnit(root->SettingTargetUnitData_Actual(), userCardID) ? 0 : userCardID);
-}
-
-void MenuPartyMainUnitSelect::_openMainUnitDetails(int userCardID)
-{
-    if (GetTutorialState().isRun)
-        return;
-    GameManager::CreateDetailsUnitWindow({.data = Units().GetDataByID(userCardID)});
 }
 
 } // namespace VQX::Menu
