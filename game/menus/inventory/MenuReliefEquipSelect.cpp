@@ -152,14 +152,14 @@ Task MenuReliefEquipSelectBase::OpenAnimation()
         if (!self)
             return;
         self->RequestBack(false);
-        self->ctrl->SetCallbackPushLeftButton([root = self->ctrl] { root->BackMenu(); });
+        self->ctrl->SetCallbackPushLeftButtonDefault();
     });
     co_await MenuListAll2::OpenAnimation();
 }
 
 Task MenuReliefEquipSelectBase::CloseAnimation()
 {
-    ctrl->SetCallbackPushLeftButton([root = ctrl] { root->BackMenu(); });
+    ctrl->SetCallbackPushLeftButtonDefault();
     co_await MenuListAll2::CloseAnimation();
 }
 

@@ -170,14 +170,14 @@ Task MenuPartyBattleUnit::OpenAnimation()
 {
     ctrl->SetCallbackPushLeftButton([self = Ref<MenuPartyBattleUnit>(this)] {
         if (self)
-            self->OnBack([root = self->ctrl] { root->SetCallbackPushLeftButton([root] { root->BackMenu(); }); });
+            self->OnBack([root = self->ctrl] { root->SetCallbackPushLeftButtonDefault(); });
     });
     co_await PartyUnitScreen::OpenAnimation();
 }
 
 Task MenuPartyBattleUnit::CloseAnimation()
 {
-    ctrl->SetCallbackPushLeftButton([root = ctrl] { root->BackMenu(); });
+    ctrl->SetCallbackPushLeftButtonDefault();
     co_await PartyUnitScreen::CloseAnimation();
 }
 

@@ -29,13 +29,13 @@ Task PartyListLevel::OpenAnimation()
 
 Task PartyListLevel::CloseAnimation()
 {
-    ctrl->SetCallbackPushLeftButton([root = ctrl] { root->BackMenu(); });
+    ctrl->SetCallbackPushLeftButtonDefault();
     co_await MenuListAll2::CloseAnimation();
 }
 
 void PartyListLevel::GoBack()
 {
-    ctrl->SetCallbackPushLeftButton([root = ctrl] { root->BackMenu(); });
+    ctrl->SetCallbackPushLeftButtonDefault();
     Root()->RequestBackHierarchy(false, true);
 }
 
