@@ -239,15 +239,8 @@ Task MenuOkatanaForm::_CreateWeapon()
     Outcome<ContactResult> result;
     co_await GameManager::CreateWeapon(recipeSack->GetRecipe_ByRecipeMasterID(selRecipeId), result.Setter());
     selRecipeId.clear();
-    if (!result || result->IsError()) {
-        RequestReturnTitle();
-        ctrl->SetStep(EStep::RequestWait);
-        co_return;
-    }
-    ResponseCreateWeaponData reply;
-    Json::Read(result->resultStr, reply);
-    itemDataCreate->SetData_Shallow(*reply.created_weapon, true);
-    StartEffect();
+    if (TakeCreatedSword(result))
+        StartEffect();
 }
 
 // The collection is full: selling, closing or the shop, and no request.
@@ -283,18 +276,8 @@ void MenuOkatanaForm::StartEffect()
 
 void MenuOkatanaForm::OpenResult()
 {
-    Swords().AddData(itemDataCreate->Clone());
-    ctrl->SetStep(EStep::RequestWait);
-    GameManager::CreateDetailsWeaponWindow({
-        .data = itemDataCreate,
-        .endCallback = Bind(this,
-                            [](MenuOkatanaForm& screen, TaskHandle window) {
-                                screen.Start(screen.WaitLocked(std::move(window), AfterWindow::CloseResult));
-                            }),
-        .windowTitle = MenuText("LB_WEAPON_LMITBREAK_RECIEP_RESULT"),
-        .detailType = SysDetailsWeaponWindow2::WeaponDetailType::SaiseiResult,
-        .bgDisable = true,
-    });
+    ShowCreatedSword(MenuText("LB_WEAPON_LMITBREAK_RECIEP_RESULT"),
+                     SysDetailsWeaponWindow2::WeaponDetailType::SaiseiResult);
 }
 
 void MenuOkatanaForm::OpenRecipeSword(const std::string& recipeId)
@@ -302,13 +285,7 @@ void MenuOkatanaForm::OpenRecipeSword(const std::string& recipeId)
     const auto recipe = recipeSack->GetRecipe_ByRecipeMasterID(recipeId);
     if (!recipe)
         return;
-    GameManager::CreateDetailsWeaponWindow({
-        .endCallback = Bind(this,
-                            [](MenuOkatanaForm& screen, TaskHandle window) {
-                                screen.Start(screen.WaitLocked(std::move(window), AfterWindow::Refresh));
-                            }),
-        .masterWeaponIdToSimple = recipe->WeaponMasterID(),
-    });
+    OpenRecipeResultSword(recipe->WeaponMasterID());
     GameManager::RemoveNewItem(HashOf(recipeId));
 }
 

@@ -1,6 +1,10 @@
 #include "game/menus/swords/MenuOkatanaRecipeList.h"
 
+#include "engine/base/Json.h"
+#include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
+#include "game/data/player/equipment/UserWeaponSack.h"
+#include "game/data/wire/menus/WeaponRecords.h"
 #include "game/data/player/equipment/UserWeaponRecipeData.h"
 #include "game/data/player/equipment/UserWeaponRefineSack.h"
 #include "game/menus/swords/SwordScreens.h"
@@ -100,6 +104,50 @@ Task MenuOkatanaRecipeList<Record, Row>::WaitLocked(TaskHandle window, AfterWind
         co_await _CloseDetailsWindow();
     else
         AfterWindowClosed(followUp);
+}
+
+template <class Record, class Row>
+bool MenuOkatanaRecipeList<Record, Row>::TakeCreatedSword(const Outcome<ContactResult>& result)
+{
+    if (!result || result->IsError()) {
+        RequestReturnTitle();
+        ctrl->SetStep(MenuSceneCtrl::EStep::RequestWait);
+        return false;
+    }
+    ResponseCreateWeaponData reply;
+    Json::Read(result->resultStr, reply);
+    itemDataCreate->SetData_Shallow(*reply.created_weapon, true);
+    return true;
+}
+
+template <class Record, class Row>
+void MenuOkatanaRecipeList<Record, Row>::ShowCreatedSword(std::string windowTitle,
+                                                          SysDetailsWeaponWindow2::WeaponDetailType detailType)
+{
+    GameManager::GetUserData().WeaponSack().AddData(itemDataCreate->Clone());
+    ctrl->SetStep(MenuSceneCtrl::EStep::RequestWait);
+    GameManager::CreateDetailsWeaponWindow({
+        .data = itemDataCreate,
+        .endCallback = Bind(this,
+                            [](MenuOkatanaRecipeList& screen, TaskHandle window) {
+                                screen.Start(screen.WaitLocked(std::move(window), AfterWindow::CloseResult));
+                            }),
+        .windowTitle = std::move(windowTitle),
+        .detailType = detailType,
+        .bgDisable = true,
+    });
+}
+
+template <class Record, class Row>
+void MenuOkatanaRecipeList<Record, Row>::OpenRecipeResultSword(std::string masterWeaponId)
+{
+    GameManager::CreateDetailsWeaponWindow({
+        .endCallback = Bind(this,
+                            [](MenuOkatanaRecipeList& screen, TaskHandle window) {
+                                screen.Start(screen.WaitLocked(std::move(window), AfterWindow::Refresh));
+                            }),
+        .masterWeaponIdToSimple = std::move(masterWeaponId),
+    });
 }
 
 template <class Record, class Row>

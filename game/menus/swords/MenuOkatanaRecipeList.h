@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Outcome.h"
+#include "game/core/run/ContactResult.h"
 #include "game/data/player/PlayerFwd.h"
+#include "game/menus/details/SysDetailsWeaponWindow2.h"
 #include "game/menus/lists/ListPage.h"
 #include "game/menus/lists/MenuListAll2.h"
 #include "game/menus/swords/SwordScreens.h"
@@ -70,6 +73,13 @@ protected:
     }
     void EndEffect();
     Task WaitLocked(TaskHandle window, AfterWindow followUp);
+    // Takes the sword that the forge or refine call made into `itemDataCreate`; a failed call sends the player to the
+    // title instead. Says whether the sword came.
+    bool TakeCreatedSword(const Outcome<ContactResult>& result);
+    // The new sword joins the player's and is shown; the list is fetched again once its window has closed.
+    void ShowCreatedSword(std::string windowTitle, SysDetailsWeaponWindow2::WeaponDetailType detailType);
+    // The sword that a recipe makes, as nobody owns it yet.
+    void OpenRecipeResultSword(std::string masterWeaponId);
     // The refresh once the result window has closed.
     Task _CloseDetailsWindow();
     Ref<GameObject> EmptyObject() const { return emptyObject; }

@@ -199,13 +199,7 @@ void MenuOkatanaRefine::_OpenRefineWeaponWindow(int userWeaponID)
     const auto refine = refineSack->GetRefine_ByUserId(userWeaponID);
     if (!refine || !refine->recipeData)
         return;
-    GameManager::CreateDetailsWeaponWindow({
-        .endCallback = Bind(this,
-                            [](MenuOkatanaRefine& screen, TaskHandle window) {
-                                screen.Start(screen.WaitLocked(std::move(window), AfterWindow::Refresh));
-                            }),
-        .masterWeaponIdToSimple = refine->recipeData->WeaponMasterID(),
-    });
+    OpenRecipeResultSword(refine->recipeData->WeaponMasterID());
 }
 
 void MenuOkatanaRefine::_OpenRecipeWindow(int userWeaponID, CheckMode mode)
@@ -270,14 +264,8 @@ Task MenuOkatanaRefine::_RefineWeapon()
     ctrl->SetStep(EStep::Dialog_Open);
     Outcome<ContactResult> result;
     co_await GameManager::RefineWeapon(refine, result.Setter());
-    if (!result || result->IsError()) {
-        RequestReturnTitle();
-        ctrl->SetStep(EStep::RequestWait);
+    if (!TakeCreatedSword(result))
         co_return;
-    }
-    ResponseCreateWeaponData reply;
-    Json::Read(result->resultStr, reply);
-    itemDataCreate->SetData_Shallow(*reply.created_weapon, true);
     StartEffect();
     co_await NextFrame();
 }
@@ -291,18 +279,8 @@ void MenuOkatanaRefine::StartEffect()
 
 void MenuOkatanaRefine::OpenResult()
 {
-    Swords().AddData(itemDataCreate->Clone());
-    ctrl->SetStep(EStep::RequestWait);
-    GameManager::CreateDetailsWeaponWindow({
-        .data = itemDataCreate,
-        .endCallback = Bind(this,
-                            [](MenuOkatanaRefine& screen, TaskHandle window) {
-                                screen.Start(screen.WaitLocked(std::move(window), AfterWindow::CloseResult));
-                            }),
-        .windowTitle = GameManager::GetResidentText("LB_WEAPON_LMITBREAK_REFINE_RESULT"),
-        .detailType = SysDetailsWeaponWindow2::WeaponDetailType::RefineResult,
-        .bgDisable = true,
-    });
+    ShowCreatedSword(GameManager::GetResidentText("LB_WEAPON_LMITBREAK_REFINE_RESULT"),
+                     SysDetailsWeaponWindow2::WeaponDetailType::RefineResult);
 }
 
 } // namespace VQX::Menu
