@@ -1,5 +1,6 @@
 // The exchange shops and the shop's groups: what each entry costs and gives, how many times it may still be taken, and
 // the purchase, which takes the cost, lowers that count and leaves the reward in the present box.
+#include "engine/base/Strings.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/Player.h"
 
@@ -171,10 +172,12 @@ JsonValue ListReply(JsonValue::Array groups)
 // The groups of one kind, the ended ones too: the client tells them apart by their dates.
 JsonValue GroupsOfType(CallContext& context)
 {
-    const int type = std::stoi(context.QueryValue("item_exchange_group_type").value_or("0"));
+    const std::optional<int> type = Strings::ParseInt(context.QueryValue("item_exchange_group_type").value_or("0"));
+    if (!type)
+        throw ApiError(ErrorCode::ValidationCheckError, "The kind of exchange groups is no number");
     JsonValue::Array groups;
     for (const Group& group : Groups) {
-        if (group.type == type)
+        if (group.type == *type)
             groups.push_back(GroupRecord(context, group));
     }
     return ListReply(std::move(groups));

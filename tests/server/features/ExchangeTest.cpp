@@ -57,6 +57,16 @@ TEST_F(ExchangeTest, EachKindListsItsOwnGroupsWithTheEndedOnesAmongThem)
     EXPECT_EQ(Entry("EXC_0001", 2)["item_exchange_data"]["limit_num"].AsInt(), 0) << "unlimited";
 }
 
+TEST_F(ExchangeTest, AKindThatIsNoNumberIsRefusedAsInvalid)
+{
+    for (const char* kind : {"shop", "2x", "99999999999"}) {
+        SCOPED_TRACE(kind);
+        const ServerReply reply = client.Call("GET", fmt::format("api/v1/exchange?item_exchange_group_type={}", kind));
+        EXPECT_EQ(reply.ReturnStatus(), 422);
+    }
+    EXPECT_EQ(client.Call("GET", "api/v1/exchange?item_exchange_group_type=2").ReturnStatus(), 0);
+}
+
 TEST_F(ExchangeTest, ABuyTakesTheCostLowersWhatIsLeftAndLeavesTheRewardInThePresentBox)
 {
     HoldLanterns(47);
