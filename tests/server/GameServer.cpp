@@ -399,6 +399,10 @@ HttpReply GameServer::AnswerCall(const CallRoute& route, std::vector<std::string
         return Packed(ApiErrorReply(error, now).ToString(), replyKey, mishap);
     } catch (const DatabaseError& error) {
         return Failure(500, error.what());
+    } catch (const std::exception& error) {
+        // A handler's own fault: the call is rolled back and answered, and the server goes on with the next.
+        Log::Error("{} {} failed: {}", call.method, call.endpoint, error.what());
+        return Failure(500, error.what());
     }
 }
 

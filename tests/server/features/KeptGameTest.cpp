@@ -40,6 +40,14 @@ JsonValue Echo(CallContext& context)
 }
 SERVER_CALL("GET", "api/v1/echo/{}/{}", Anyone, Echo);
 
+// A handler that slips after it has changed the game, as one that indexes past what a request gave would.
+JsonValue SlipAfterAChange(CallContext& context)
+{
+    context.Caller().AddItems(RecoveryItem, -1);
+    throw std::out_of_range("a slip in the handler");
+}
+SERVER_CALL("PUT", "api/v1/slip", Player, SlipAfterAChange);
+
 class KeptGameTest : public ServerTest {
 protected:
     ServerClient LoggedIn(std::string deviceId)
@@ -155,6 +163,16 @@ TEST_F(KeptGameTest, ABadRequestIsAnApiErrorAndChangesNothing)
         EXPECT_FALSE(reply.json["error_data"]["body"].AsText().empty());
         EXPECT_EQ(WholePlayer(client.PlayerId()), before);
     }
+}
+
+TEST_F(KeptGameTest, AHandlersSlipIsAServerErrorThatChangesNothingAndTheServerGoesOn)
+{
+    const ServerClient client = LoggedIn("device-a");
+    const JsonValue before = WholePlayer(client.PlayerId());
+
+    EXPECT_EQ(client.Call("PUT", "api/v1/slip", JsonValue::Object{}).status, 500);
+    EXPECT_EQ(WholePlayer(client.PlayerId()), before);
+    EXPECT_EQ(ItemCountIn(client.Call("GET", "api/v1/my/item"), RecoveryItem), NewPlayersRecoveryItems);
 }
 
 TEST_F(KeptGameTest, TheLastItemCanBeUsedAndThenNoMore)
