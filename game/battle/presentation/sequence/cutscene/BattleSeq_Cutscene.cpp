@@ -450,6 +450,224 @@ static void PlaceTargets(Cutscene& cutscene, const std::vector<Ref<BattleCutscen
     }
 }
 
+namespace {
+
+// The targets the cutscene shows: the performance's main targets, the source taken out of that list itself.
+std::vector<Ref<BattleUnit>> TakeTargets(const Ref<BattleObject>& source)
+{
+    std::vector<Ref<BattleUnit>> targets;
+    if (const std::shared_ptr<BattlePerformance>& perf = source->PerfReq()) {
+        std::erase(perf->mainTargets, source);
+        for (const Ref<BattleObject>& target : perf->mainTargets) {
+            if (const Ref<BattleUnit> targetUnit = target.As<BattleUnit>())
+                targets.push_back(targetUnit);
+        }
+    }
+    return targets;
+}
+
+// Each character's world pose, the source's first, for the restore after the cutscene.
+void KeepCharacters(BattleFCMDCutsceneInfo& cut, const Ref<BattleUnit>& unit,
+                    const std::vector<Ref<BattleUnit>>& targets)
+{
+    const auto keep = [&cut](const Ref<BattleUnit>& who) {
+        const Ref<Transform> transform = who->GetTransform();
+        cut.charaList.push_back({who, nullptr, transform->Position(), transform->Rotation()});
+    };
+    keep(unit);
+    for (const Ref<BattleUnit>& target : targets)
+        keep(target);
+}
+
+// The motion, its sound effects and its voice, each awaited in turn.
+Task LoadMotionAndSounds(BattleSeq_Cutscene::CutNames names)
+{
+    co_await Load(names.motionAsset, LoadKind::Motion);
+    if (!names.motionAsset.empty())
+        co_await Load("SE_" + names.motionAsset, LoadKind::Sound);
+    if (!names.soundAsset.empty())
+        co_await Load(names.soundAsset, LoadKind::Sound);
+}
+
+Task UnloadMotionAndSounds(BattleSeq_Cutscene::CutNames names)
+{
+    co_await Unload(names.motionAsset, LoadKind::Motion);
+    if (!names.motionAsset.empty())
+        co_await Unload("SE_" + names.motionAsset, LoadKind::Sound);
+    if (!names.soundAsset.empty())
+        co_await Unload(names.soundAsset, LoadKind::Sound);
+}
+
+void SetUpAnimStore(BattleUnit& unit, BattleFCMDWork& work, BattleFCMDCutsceneInfo& cut, const std::string& motion)
+{
+    cut.ohgiAnimStore = unit.SetupAnimCtrl(motion, true);
+    if (cut.ohgiAnimStore)
+        work.loadedAnimStore.push_back(cut.ohgiAnimStore);
+}
+
+// A special move plays in its own scene, with the stage and the resident HUD out of the way.
+void SwitchToCutsceneScene(BattleCtrlNx& ctrl, const Ref<Scene>& scene)
+{
+    if (ctrl.BGCtrl())
+        ctrl.BGCtrl()->SetRootActive(false);
+    Scenes::SetActive(scene);
+    if (ctrl.Hud())
+        ctrl.Hud()->SetDispOffResident(true, false);
+}
+
+// The editor's preview goes; a cutscene other than a special move plays where its source stood.
+void PrepareSceneRoots(const Scene& scene, ECutsceneType type, const BattleFCMDCutsceneCharaInfo& source)
+{
+    if (const Ref<GameObject> preview = FindInScene(scene, "Preview"))
+        preview->SetActive(false);
+    if (type == ECutsceneType::Ohgi)
+        return;
+    if (const Ref<GameObject> root = FindInScene(scene, "root")) {
+        root->GetTransform()->SetPosition(source.bakPosition);
+        root->GetTransform()->SetRotation(source.bakRotation);
+    }
+}
+
+// The scene's own models at the bases make way for the battle's units.
+void ClearModelBases(const std::vector<Ref<BattleCutsceneMarker>>& markers)
+{
+    for (const Ref<BattleCutsceneMarker>& marker : markers) {
+        if (marker->markerType == MarkerType::SourceModelBase || marker->markerType == MarkerType::TargetModelBase)
+            DestroyChildren(marker);
+    }
+}
+
+Ref<Animator> CameraAnimatorOf(const Ref<Transform>& cameraAnim)
+{
+    return cameraAnim ? cameraAnim->GetGameObject()->GetComponent<Animator>() : nullptr;
+}
+
+// The filming camera sits at the camera animation's origin, turned round, and is the camera track group's actor.
+void SetUpFilming(Cutscene& cutscene, const Ref<Camera>& filming, const Ref<Transform>& cameraAnim)
+{
+    if (!filming)
+        return;
+    filming->GetGameObject()->GetTransform()->SetLocalPosition(Vector3(0));
+    filming->GetGameObject()->GetTransform()->SetLocalEulerAngles(CameraFlip);
+    GameManager::ApplyAspectRatio(filming);
+    if (cameraAnim) {
+        if (const Ref<ScaleFovCamera> converter = cameraAnim->GetGameObject()->GetComponent<ScaleFovCamera>())
+            converter->ResetCamera(filming);
+    }
+    cutscene.SetActor(CameraTrackGroup, filming->GetGameObject());
+}
+
+// The animators that run on the sequence clock: the scene's active ones, the source's and the camera's; the source and
+// the camera get their sequence tracks.
+void CollectAnimators(const Scene& scene, BattleFCMDWork& work, BattleFCMDCutsceneInfo& cut,
+                      const Ref<BattleUnit>& unit, const Ref<Animator>& cameraAnimator)
+{
+    cut.cutsceneAnimatorList = SceneComponents<Animator>(scene);
+    std::erase_if(cut.cutsceneAnimatorList, [](const Ref<Animator>& a) { return !a->IsActiveAndEnabled(); });
+    for (const Ref<Animator>& animator : {unit->Animator(), cameraAnimator}) {
+        if (animator && std::ranges::find(cut.cutsceneAnimatorList, animator) == cut.cutsceneAnimatorList.end())
+            cut.cutsceneAnimatorList.push_back(animator);
+    }
+    if (BattleFCMDAnimInfo* track = work.NewFCMDAnimInfo(unit->Animator()))
+        track->unit = unit;
+    if (BattleFCMDAnimInfo* track = work.NewFCMDAnimInfo(cameraAnimator))
+        track->camera = cut.cutsceneCamera;
+}
+
+void BindCutsceneEvents(const Ref<Cutscene>& cutscene, const Ref<BattleObject>& source, const Ref<Camera>& filming)
+{
+    cutscene->SetVoiceHandler([source](const TimelineItem& item, GameObject&) {
+        if (const Ref<BattleCtrlNx> battle = Controller(); battle && source)
+            battle->PlayVoice(VoiceOfEvent(item.text), source);
+        return true;
+    });
+    cutscene->SetTriggerHandler(&OnCutsceneAnimatorEvent);
+    cutscene->ShotEnded().Subscribe([cutscene, filming](int) { OnShotEnds(cutscene, filming); });
+}
+
+// Every shot films with the cutscene's camera and lasts to the cutscene's end; the cutscene plays once, by hand.
+void FilmEveryShot(Cutscene& cutscene, const std::vector<Ref<BattleCutsceneMarker>>& markers,
+                   const Ref<Camera>& filming)
+{
+    for (const Ref<BattleCutsceneMarker>& shots : MarkersOf(markers, MarkerType::ShotTrack)) {
+        if (shots->track.empty())
+            continue;
+        cutscene.SetShotCamera(shots->track, filming);
+        for (int i = 0; i < cutscene.ItemCount(shots->track); ++i) {
+            TimelineItem* shot = cutscene.EditItem(shots->track, i);
+            if (shot->End() < cutscene.Duration())
+                shot->duration = cutscene.Duration() - shot->start;
+            shot->revert = false;
+        }
+    }
+    cutscene.SetLooping(false);
+    cutscene.SetManualUpdate(true);
+    cutscene.Stop();
+}
+
+// The source stands at the source base, plays the motion's unit controller and acts in every source track group.
+void PlaceSource(Cutscene& cutscene, const std::vector<Ref<BattleCutsceneMarker>>& markers, BattleUnit& unit,
+                 const Ref<Transform>& sourceBase, const std::shared_ptr<BattleUnitAnimStore>& animStore)
+{
+    bool isFirstSource = true;
+    for (const Ref<BattleCutsceneMarker>& group : MarkersOf(markers, MarkerType::SourceTrackGroup)) {
+        if (group->track.empty())
+            continue;
+        if (isFirstSource && sourceBase) {
+            unit.GetGameObject()->SetParent(sourceBase->GetGameObject(), Engine::Placement::Local);
+            if (animStore)
+                unit.Animator()->SetController(animStore->UnitAnimCtrl());
+            isFirstSource = false;
+        }
+        cutscene.SetActor(group->track, unit.Animator()->GetGameObject());
+    }
+    unit.GetTransform()->SetLocalPosition(Vector3(0));
+    unit.GetTransform()->SetLocalRotation(NoRotation);
+    unit.SetDispChara(true);
+}
+
+// The scene's render configuration, when it has one, on every character shown.
+void ApplySceneRenderConfig(const Scene& scene, const std::vector<BattleFCMDCutsceneCharaInfo>& charaList)
+{
+    const std::vector<Ref<AvatarRenderConfig>> configs = SceneComponents<AvatarRenderConfig>(scene);
+    if (configs.empty())
+        return;
+    for (const BattleFCMDCutsceneCharaInfo& chara : charaList) {
+        if (chara.unit && chara.unit->IsDisp()) {
+            chara.unit->CloneRenderMaterial();
+            chara.unit->ApplyRenderConfig(configs.front().Get());
+        }
+    }
+}
+
+// The cutscene stands at its first frame, and says when it has finished.
+void CueAtStart(Cutscene& cutscene)
+{
+    cutscene.Finished().Subscribe([] { BattleSeq_Cutscene::OnCutsceneEnds(); });
+    cutscene.SetRunningTime(0);
+    cutscene.Evaluate();
+}
+
+// A special move and an entry come in from a fade and go out to white, each over its own frames.
+void StartFades(BattleCtrlNx& ctrl, BattleObject& source, const BattleFCMDWork& work, ECutsceneType type)
+{
+    const std::shared_ptr<BattleFCMDWork> shared = ctrl.currentFCMDWork;
+    const auto& param = ctrl.timeParam().cutscene;
+    const bool isOhgi = type == ECutsceneType::Ohgi;
+    const int startFrames = isOhgi ? param.OhgiStartFadeInFrame : param.EntStartFadeInFrame;
+    const int endFrames = isOhgi ? param.OhgiEndFadeOutFrame : param.EntEndFadeOutFrame;
+    const bool isFaded = isOhgi || type == ECutsceneType::Entry;
+    if (shared && isFaded && startFrames > 0) {
+        const std::shared_ptr<BtlSkillNx> skill = source.PerfReq() ? source.PerfReq()->Skill : nullptr;
+        const bool showName = !skill || skill->SkillType() != EBtlSkillType::OhgiEn;
+        ctrl.Start(ProcStartFadeIn(shared, type, work.SkillName(), showName));
+    }
+    if (shared && isFaded && endFrames > 0)
+        ctrl.Start(ProcEndFadeOut(shared, type));
+}
+
+} // namespace
+
 Task BattleSeq_Cutscene::ProcPlay(Ref<BattleObject> source)
 {
     CutNames names;
@@ -464,21 +682,8 @@ Task BattleSeq_Cutscene::ProcPlay(Ref<BattleObject> source)
     if (!ctrl || !unit || !cut)
         co_return;
 
-    std::vector<Ref<BattleUnit>> targets;
-    if (const std::shared_ptr<BattlePerformance>& perf = source->PerfReq()) {
-        std::erase(perf->mainTargets, source);
-        for (const Ref<BattleObject>& target : perf->mainTargets) {
-            if (const Ref<BattleUnit> targetUnit = target.As<BattleUnit>())
-                targets.push_back(targetUnit);
-        }
-    }
-    const auto keep = [cut](const Ref<BattleUnit>& who) {
-        const Ref<Transform> transform = who->GetTransform();
-        cut->charaList.push_back({who, nullptr, transform->Position(), transform->Rotation()});
-    };
-    keep(unit);
-    for (const Ref<BattleUnit>& target : targets)
-        keep(target);
+    const std::vector<Ref<BattleUnit>> targets = TakeTargets(source);
+    KeepCharacters(*cut, unit, targets);
     cut->cutName = names.motionAsset;
     cut->cutsceneScene = Scenes::Find(names.sceneAsset);
     cut->cutscene = nullptr;
@@ -486,16 +691,10 @@ Task BattleSeq_Cutscene::ProcPlay(Ref<BattleObject> source)
     co_await GameManager::UnloadUnusedAssets();
 
     // The motion set is built even when the scene is still loaded from before.
-    co_await Load(names.motionAsset, LoadKind::Motion);
-    if (!names.motionAsset.empty())
-        co_await Load("SE_" + names.motionAsset, LoadKind::Sound);
-    if (!names.soundAsset.empty())
-        co_await Load(names.soundAsset, LoadKind::Sound);
+    co_await LoadMotionAndSounds(names);
     if (!unit)
         co_return;
-    cut->ohgiAnimStore = unit->SetupAnimCtrl(names.motionAsset, true);
-    if (cut->ohgiAnimStore)
-        work->loadedAnimStore.push_back(cut->ohgiAnimStore);
+    SetUpAnimStore(*unit, *work, *cut, names.motionAsset);
     if (!cut->cutsceneScene) {
         co_await Load(names.sceneAsset, LoadKind::SceneFromBundle);
         cut->cutsceneScene = Scenes::Find(names.sceneAsset);
@@ -505,146 +704,60 @@ Task BattleSeq_Cutscene::ProcPlay(Ref<BattleObject> source)
         cut->isCutsceneEnd = true;
         co_return;
     }
-    Scene& scene = *cut->cutsceneScene;
-    if (cutType == ECutsceneType::Ohgi) {
-        if (ctrl->BGCtrl())
-            ctrl->BGCtrl()->SetRootActive(false);
-        Scenes::SetActive(cut->cutsceneScene);
-        if (ctrl->Hud())
-            ctrl->Hud()->SetDispOffResident(true, false);
-    }
-    ctrl->SetDispUnitAll(false, -1);
+    SetUpCutscene(source, *ctrl, unit, *work, *cut, targets, names.sceneAsset);
+}
+
+// Everything from the loaded scene to its first frame, in one frame.
+void BattleSeq_Cutscene::SetUpCutscene(const Ref<BattleObject>& source, BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit,
+                                       BattleFCMDWork& work, BattleFCMDCutsceneInfo& cut,
+                                       const std::vector<Ref<BattleUnit>>& targets, const std::string& sceneAsset)
+{
+    Scene& scene = *cut.cutsceneScene;
+    if (cutType == ECutsceneType::Ohgi)
+        SwitchToCutsceneScene(ctrl, cut.cutsceneScene);
+    ctrl.SetDispUnitAll(false, -1);
 
     const std::vector<Ref<BattleCutsceneMarker>> markers = SceneComponents<BattleCutsceneMarker>(scene);
     const std::vector<Ref<BattleCutsceneCtrl>> controls = SceneComponents<BattleCutsceneCtrl>(scene);
     const Ref<BattleCutsceneCtrl> control = controls.empty() ? nullptr : controls.front();
-    if (const Ref<GameObject> preview = FindInScene(scene, "Preview"))
-        preview->SetActive(false);
-    if (cutType != ECutsceneType::Ohgi) {
-        if (const Ref<GameObject> root = FindInScene(scene, "root")) {
-            root->GetTransform()->SetPosition(cut->charaList.front().bakPosition);
-            root->GetTransform()->SetRotation(cut->charaList.front().bakRotation);
-        }
-    }
+    PrepareSceneRoots(scene, cutType, cut.charaList.front());
     const std::vector<Ref<Cutscene>> cutscenes = SceneComponents<Cutscene>(scene);
     if (cutscenes.empty()) {
-        Log::Info("invalid cutscene. name={0}", names.sceneAsset);
-        co_return;
+        Log::Info("invalid cutscene. name={0}", sceneAsset);
+        return;
     }
     const Ref<Cutscene> cutscene = cutscenes.front();
-    cut->cutscene = cutscene;
+    cut.cutscene = cutscene;
 
-    for (const Ref<BattleCutsceneMarker>& marker : markers) {
-        if (marker->markerType == MarkerType::SourceModelBase || marker->markerType == MarkerType::TargetModelBase)
-            DestroyChildren(marker);
-    }
+    ClearModelBases(markers);
     const Ref<Transform> sourceBase = FirstTransform(markers, MarkerType::SourceModelBase);
     const Ref<Transform> cameraBase = FirstTransform(markers, MarkerType::CameraInstanceBase);
     const Ref<Transform> cameraAnim = FirstTransform(markers, MarkerType::CameraInstanceAnim);
     const Ref<Transform> cameraInstance = FirstTransform(markers, MarkerType::Camera);
+    const Ref<Animator> cameraAnimator = CameraAnimatorOf(cameraAnim);
+    if (cameraAnimator && cut.ohgiAnimStore)
+        cameraAnimator->SetController(cut.ohgiAnimStore->CameraAnimCtrl());
+    BattleCameraCtrl* camera = ctrl.CameraCtrl().get();
+    cut.cutsceneCamera = _ReplaceCamera(cutType, cameraAnim, cameraInstance);
+    SetUpFilming(*cutscene, cut.cutsceneCamera, cameraAnim);
+    CollectAnimators(scene, work, cut, unit, cameraAnimator);
+    BindCutsceneEvents(cutscene, source, cut.cutsceneCamera);
+    FilmEveryShot(*cutscene, markers, cut.cutsceneCamera);
 
-    const Ref<Animator> cameraAnimator = cameraAnim ? cameraAnim->GetGameObject()->GetComponent<Animator>() : nullptr;
-    if (cameraAnimator && cut->ohgiAnimStore)
-        cameraAnimator->SetController(cut->ohgiAnimStore->CameraAnimCtrl());
-
-    BattleCameraCtrl* camera = ctrl->CameraCtrl().get();
-    cut->cutsceneCamera = _ReplaceCamera(cutType, cameraAnim, cameraInstance);
-    if (const Ref<Camera> filming = cut->cutsceneCamera) {
-        filming->GetGameObject()->GetTransform()->SetLocalPosition(Vector3(0));
-        filming->GetGameObject()->GetTransform()->SetLocalEulerAngles(CameraFlip);
-        GameManager::ApplyAspectRatio(filming);
-        if (cameraAnim) {
-            if (const Ref<ScaleFovCamera> converter = cameraAnim->GetGameObject()->GetComponent<ScaleFovCamera>())
-                converter->ResetCamera(filming);
-        }
-        cutscene->SetActor(CameraTrackGroup, filming->GetGameObject());
-    }
-
-    cut->cutsceneAnimatorList = SceneComponents<Animator>(scene);
-    std::erase_if(cut->cutsceneAnimatorList, [](const Ref<Animator>& a) { return !a->IsActiveAndEnabled(); });
-    for (const Ref<Animator>& animator : {unit->Animator(), cameraAnimator}) {
-        if (animator && std::ranges::find(cut->cutsceneAnimatorList, animator) == cut->cutsceneAnimatorList.end())
-            cut->cutsceneAnimatorList.push_back(animator);
-    }
-    if (BattleFCMDAnimInfo* track = work->NewFCMDAnimInfo(unit->Animator()))
-        track->unit = unit;
-    if (BattleFCMDAnimInfo* track = work->NewFCMDAnimInfo(cameraAnimator))
-        track->camera = cut->cutsceneCamera;
-
-    cutscene->SetVoiceHandler([source](const TimelineItem& item, GameObject&) {
-        if (const Ref<BattleCtrlNx> battle = Controller(); battle && source)
-            battle->PlayVoice(VoiceOfEvent(item.text), source);
-        return true;
-    });
-    cutscene->SetTriggerHandler(&OnCutsceneAnimatorEvent);
-    cutscene->ShotEnded().Subscribe([cutscene, filming = cut->cutsceneCamera](int) { OnShotEnds(cutscene, filming); });
-    for (const Ref<BattleCutsceneMarker>& shots : MarkersOf(markers, MarkerType::ShotTrack)) {
-        if (shots->track.empty())
-            continue;
-        cutscene->SetShotCamera(shots->track, cut->cutsceneCamera);
-        for (int i = 0; i < cutscene->ItemCount(shots->track); ++i) {
-            TimelineItem* shot = cutscene->EditItem(shots->track, i);
-            if (shot->End() < cutscene->Duration())
-                shot->duration = cutscene->Duration() - shot->start;
-            shot->revert = false;
-        }
-    }
-    cutscene->SetLooping(false);
-    cutscene->SetManualUpdate(true);
-    cutscene->Stop();
-
-    bool isFirstSource = true;
-    for (const Ref<BattleCutsceneMarker>& group : MarkersOf(markers, MarkerType::SourceTrackGroup)) {
-        if (group->track.empty())
-            continue;
-        if (isFirstSource && sourceBase) {
-            unit->GetGameObject()->SetParent(sourceBase->GetGameObject(), Engine::Placement::Local);
-            if (cut->ohgiAnimStore)
-                unit->Animator()->SetController(cut->ohgiAnimStore->UnitAnimCtrl());
-            isFirstSource = false;
-        }
-        cutscene->SetActor(group->track, unit->Animator()->GetGameObject());
-    }
-    unit->GetTransform()->SetLocalPosition(Vector3(0));
-    unit->GetTransform()->SetLocalRotation(NoRotation);
-    unit->SetDispChara(true);
+    PlaceSource(*cutscene, markers, *unit, sourceBase, cut.ohgiAnimStore);
     PlaceTargets(*cutscene, markers, targets, control && control->isDisablePartyTargetCut);
-
-    const std::vector<Ref<AvatarRenderConfig>> configs = SceneComponents<AvatarRenderConfig>(scene);
-    if (!configs.empty()) {
-        for (const BattleFCMDCutsceneCharaInfo& chara : cut->charaList) {
-            if (chara.unit && chara.unit->IsDisp()) {
-                chara.unit->CloneRenderMaterial();
-                chara.unit->ApplyRenderConfig(configs.front().Get());
-            }
-        }
-    }
-    const int flag = cut->ohgiAnimStore ? cut->ohgiAnimStore->GetFlag(BattleUnitAnimStore::ECtrlType::Unit) : 0;
+    ApplySceneRenderConfig(scene, cut.charaList);
+    const int flag = cut.ohgiAnimStore ? cut.ohgiAnimStore->GetFlag(BattleUnitAnimStore::ECtrlType::Unit) : 0;
     unit->AdjustAvatarTransform(flag == 0);
     if (control)
         control->OnPrePlayInGame(unit->ModelTransform(), cameraBase);
     if (camera)
         camera->PauseIfSysBseAnim();
 
-    cutscene->Finished().Subscribe([] { OnCutsceneEnds(); });
-    cutscene->SetRunningTime(0);
-    cutscene->Evaluate();
-    if (ctrl->Hud())
-        ctrl->Hud()->SetDispOffAllPop(true, false, false);
-
-    const std::shared_ptr<BattleFCMDWork> shared = ctrl->currentFCMDWork;
-    const auto& param = ctrl->timeParam().cutscene;
-    const bool isOhgi = cutType == ECutsceneType::Ohgi;
-    const int startFrames = isOhgi ? param.OhgiStartFadeInFrame : param.EntStartFadeInFrame;
-    const int endFrames = isOhgi ? param.OhgiEndFadeOutFrame : param.EntEndFadeOutFrame;
-    const bool isFaded = isOhgi || cutType == ECutsceneType::Entry;
-    if (shared && isFaded && startFrames > 0) {
-        const std::shared_ptr<BtlSkillNx> skill = source->PerfReq() ? source->PerfReq()->Skill : nullptr;
-        const bool showName = !skill || skill->SkillType() != EBtlSkillType::OhgiEn;
-        ctrl->Start(ProcStartFadeIn(shared, cutType, work->SkillName(), showName));
-    }
-    if (shared && isFaded && endFrames > 0)
-        ctrl->Start(ProcEndFadeOut(shared, cutType));
+    CueAtStart(*cutscene);
+    if (ctrl.Hud())
+        ctrl.Hud()->SetDispOffAllPop(true, false, false);
+    StartFades(ctrl, *source, work, cutType);
 }
 
 Task BattleSeq_Cutscene::ProcEnd(Ref<BattleObject> source)
@@ -688,11 +801,7 @@ Task BattleSeq_Cutscene::ProcEnd(Ref<BattleObject> source)
         }
     }
     const bool isSceneValid = cut && cut->cutsceneScene;
-    co_await Unload(names.motionAsset, LoadKind::Motion);
-    if (!names.motionAsset.empty())
-        co_await Unload("SE_" + names.motionAsset, LoadKind::Sound);
-    if (!names.soundAsset.empty())
-        co_await Unload(names.soundAsset, LoadKind::Sound);
+    co_await UnloadMotionAndSounds(names);
     if (isSceneValid)
         co_await Unload(names.sceneAsset, LoadKind::SceneFromBundle);
     co_await GameManager::UnloadUnusedAssets();

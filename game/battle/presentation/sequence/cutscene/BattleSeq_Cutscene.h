@@ -3,10 +3,14 @@
 #include "game/battle/presentation/BattleSeq_Base.h"
 
 #include <string>
+#include <vector>
 
 namespace VQX::Battle {
 
+class BattleCtrlNx;
+class BattleFCMDCutsceneInfo;
 class BattleFCMDWork;
+class BattleUnit;
 class CameraAnimSet;
 
 // Starts and ends a cutscene inside an action's sequence: a scene of its own whose running time is the sequence clock
@@ -42,6 +46,9 @@ public:
 private:
     Task ProcPlay(Ref<BattleObject> source);
     Task ProcEnd(Ref<BattleObject> source);
+    void SetUpCutscene(const Ref<BattleObject>& source, BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit,
+                       BattleFCMDWork& work, BattleFCMDCutsceneInfo& cut, const std::vector<Ref<BattleUnit>>& targets,
+                       const std::string& sceneAsset);
 };
 
 Engine::EnumNames NamesOf(BattleSeq_Cutscene::EOperation);
