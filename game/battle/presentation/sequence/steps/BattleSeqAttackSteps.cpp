@@ -383,66 +383,98 @@ BattleSeq_Hits::HitInfo BattleSeq_Hits::CheckInfo(const Ref<BattleObject>& sourc
     return info;
 }
 
+// What one hit on one target is shown with: the timing, the target's and the hit's parameters, the ailment's display
+// entry when the hit began one, and the frame its list counts from.
+struct BattleSeq_Hits::HitLook {
+    const BattleSeqParam::TimingParam& t;
+    const BattleSeqParam::UnitParam* u;
+    const HitParam* h;
+    const BattleSkillParam::SEDResParam* d;
+    int s;
+};
+
 void BattleSeq_Hits::Process(const Ref<BattleObject>& source, const Ref<BattleObject>& target, Steps& cmds,
                              int startFrame) const
 {
     const HitInfo info = CheckInfo(source, target);
     if (info.hash == 0)
         return;
-    const BattleSeqParam::TimingParam& t = BattleSeqLookups::GetSeqParam_Timing();
-    const BattleSeqParam::UnitParam* u = BattleSeqLookups::GetSeqParam_Unit(*target);
-    const HitParam* h = BattleSeqLookups::GetSeqParam_Hit(info.hash);
-    const BattleSkillParam::SEDResParam* d =
-        info.ailment != EBtlEffectType{} ? BattleSeqLookups::GetSkillParam_Sed(info.ailment) : nullptr;
-    const int s = startFrame;
+    const HitLook look{
+        .t = BattleSeqLookups::GetSeqParam_Timing(),
+        .u = BattleSeqLookups::GetSeqParam_Unit(*target),
+        .h = BattleSeqLookups::GetSeqParam_Hit(info.hash),
+        .d = info.ailment != EBtlEffectType{} ? BattleSeqLookups::GetSkillParam_Sed(info.ailment) : nullptr,
+        .s = startFrame,
+    };
     const bool isMiss = info.hash == HitParam::HashMiss;
     const bool isSelf = target == source;
 
-    if (!isIgnoreSE && h && !h->se_cue.empty()) {
-        const auto se = Add<BattleSeq_SE>(cmds, s + t.hit_se_frame_ofs);
-        se->bankName = d ? d->se0_bank : h->se_bank;
-        se->cueName = d ? d->se0_cue : h->se_cue;
-    }
+    _DamageSE(look, cmds);
     if (isMiss) {
-        if (!isSelf && !isIgnoreAnim) {
-            const auto dodge = Add<BattleSeqImpl_Anim>(cmds, s + t.dmg_anim_frame_ofs);
-            dodge->target = target;
-            dodge->animType = EUnitAnimType::Dodge;
-        }
-        if (!isIgnoreVoiceSource)
-            AddVoice(cmds, s + t.dmg_voice_frame_ofs, source, VoiceKind::Attack_Dodge);
-        if (!isIgnoreVoiceTarget)
-            AddVoice(cmds, s + t.dmg_voice_frame_ofs, target, VoiceKind::Damage_Dodge);
+        if (!isSelf)
+            _DamageAnim(look, cmds, target, true);
+        _DodgeVoices(look, cmds, source, target);
         return;
     }
-    const Asset<Template> effect = d ? d->res_eff0 : h ? h->eff_prefab : nullptr;
-    if (!isIgnoreEffect && effect) {
-        const auto step = Add<BattleSeqImpl_Effect>(cmds, s + t.hit_eff_frame_ofs);
-        step->prefab = effect;
-        step->target = target;
-        if (u)
-            u->GetEffTr(d ? d->eff0_place : h->eff_place, target, step->boneTr, step->position, step->rotation,
-                        step->scale);
-        else
-            step->boneTr = target->GetTransform();
-        const Ref<BattleUnit> unit = target.As<BattleUnit>();
-        if (!isIgnoreVoiceTarget && unit) {
-            if (BattleUICtrl* hud = BattleSequencePlayer::Hud()) {
-                if (h && h->IsDamage() && hud->OvraButtonCtrl())
-                    hud->OvraButtonCtrl()->PlayAnim(unit, BattleDefine::StringToHash(IconShakeState));
-                hud->OnChangeHp(unit, false);
-            }
-        }
-    }
+    _DamageEffect(look, cmds, target);
     if (isSelf)
         return;
-    if (!isIgnoreAnim && (!h || h->codeHash != HitParam::HashHeal)) {
-        const auto hurt = Add<BattleSeqImpl_Anim>(cmds, s + t.dmg_anim_frame_ofs);
-        hurt->target = target;
-        hurt->animType = EUnitAnimType::Damage;
+    _DamageAnim(look, cmds, target, false);
+    _DamageOther(look, cmds);
+    _DamageVoices(look, cmds, info, source, target);
+}
+
+void BattleSeq_Hits::_DamageSE(const HitLook& look, Steps& cmds) const
+{
+    if (isIgnoreSE || !look.h || look.h->se_cue.empty())
+        return;
+    const auto se = Add<BattleSeq_SE>(cmds, look.s + look.t.hit_se_frame_ofs);
+    se->bankName = look.d ? look.d->se0_bank : look.h->se_bank;
+    se->cueName = look.d ? look.d->se0_cue : look.h->se_cue;
+}
+
+// A dodge for a miss; for a hit the hurt reaction, which a heal does without.
+void BattleSeq_Hits::_DamageAnim(const HitLook& look, Steps& cmds, const Ref<BattleObject>& target, bool isMiss) const
+{
+    if (isIgnoreAnim || (!isMiss && look.h && look.h->codeHash == HitParam::HashHeal))
+        return;
+    const auto reaction = Add<BattleSeqImpl_Anim>(cmds, look.s + look.t.dmg_anim_frame_ofs);
+    reaction->target = target;
+    reaction->animType = isMiss ? EUnitAnimType::Dodge : EUnitAnimType::Damage;
+}
+
+// The hit's effect on the target; the target's HP on the HUD follows it, and its unit buttons shake at damage.
+void BattleSeq_Hits::_DamageEffect(const HitLook& look, Steps& cmds, const Ref<BattleObject>& target) const
+{
+    const HitParam* h = look.h;
+    const Asset<Template> effect = look.d ? look.d->res_eff0 : h ? h->eff_prefab : nullptr;
+    if (isIgnoreEffect || !effect)
+        return;
+    const auto step = Add<BattleSeqImpl_Effect>(cmds, look.s + look.t.hit_eff_frame_ofs);
+    step->prefab = effect;
+    step->target = target;
+    if (look.u)
+        look.u->GetEffTr(look.d ? look.d->eff0_place : h->eff_place, target, step->boneTr, step->position,
+                         step->rotation, step->scale);
+    else
+        step->boneTr = target->GetTransform();
+    const Ref<BattleUnit> unit = target.As<BattleUnit>();
+    if (isIgnoreVoiceTarget || !unit)
+        return;
+    if (BattleUICtrl* hud = BattleSequencePlayer::Hud()) {
+        if (h && h->IsDamage() && hud->OvraButtonCtrl())
+            hud->OvraButtonCtrl()->PlayAnim(unit, BattleDefine::StringToHash(IconShakeState));
+        hud->OnChangeHp(unit, false);
     }
+}
+
+// Camera shake, hit stop and blur.
+void BattleSeq_Hits::_DamageOther(const HitLook& look, Steps& cmds) const
+{
+    const BattleSeqParam::TimingParam& t = look.t;
+    const HitParam* h = look.h;
     if (!isIgnoreShake && h && h->cam_shake_duration > 0) {
-        const auto shake = Add<BattleSeq_CameraShake>(cmds, s + t.cam_shake_frame_ofs);
+        const auto shake = Add<BattleSeq_CameraShake>(cmds, look.s + t.cam_shake_frame_ofs);
         shake->duration = h->cam_shake_duration;
         shake->strength_xz = h->cam_shake_strength_xz;
         shake->strength_y = h->cam_shake_strength_y;
@@ -450,22 +482,38 @@ void BattleSeq_Hits::Process(const Ref<BattleObject>& source, const Ref<BattleOb
         shake->randomness = h->cam_shake_randomness;
     }
     if (!isIgnoreHitStop && t.hit_stop_duration > 0)
-        Add<BattleSeq_Pause>(cmds, s + t.hit_stop_frame_ofs)->duration = t.hit_stop_duration;
+        Add<BattleSeq_Pause>(cmds, look.s + t.hit_stop_frame_ofs)->duration = t.hit_stop_duration;
     if (!isIgnoreBlur && t.hit_blur_duration > 0) {
-        Add<BattleSeq_Blur>(cmds, s + t.hit_blur_on_frame_ofs)->isOn = true;
-        Add<BattleSeq_Blur>(cmds, s + t.hit_blur_on_frame_ofs + t.hit_blur_duration)->isOn = false;
+        Add<BattleSeq_Blur>(cmds, look.s + t.hit_blur_on_frame_ofs)->isOn = true;
+        Add<BattleSeq_Blur>(cmds, look.s + t.hit_blur_on_frame_ofs + t.hit_blur_duration)->isOn = false;
     }
+}
+
+void BattleSeq_Hits::_DodgeVoices(const HitLook& look, Steps& cmds, const Ref<BattleObject>& source,
+                                  const Ref<BattleObject>& target) const
+{
+    const int frame = look.s + look.t.dmg_voice_frame_ofs;
+    if (!isIgnoreVoiceSource)
+        AddVoice(cmds, frame, source, VoiceKind::Attack_Dodge);
+    if (!isIgnoreVoiceTarget)
+        AddVoice(cmds, frame, target, VoiceKind::Damage_Dodge);
+}
+
+// The attacker's cry (a counter's, a critical's, the pair's talk or the plain one) and the target's.
+void BattleSeq_Hits::_DamageVoices(const HitLook& look, Steps& cmds, const HitInfo& info,
+                                   const Ref<BattleObject>& source, const Ref<BattleObject>& target) const
+{
+    const int frame = look.s + look.t.dmg_voice_frame_ofs;
     if (!isIgnoreVoiceSource) {
         const BattleSoundParam::TalkParam* talk = info.isCounter || info.isCrit ? nullptr : TalkOf(source, target);
         const VoiceKind kind = info.isCounter ? VoiceKind::Counter
                                : info.isCrit  ? VoiceKind::Attack_Critical
                                : talk         ? VoiceKind::Attack_Kakeai
                                               : VoiceKind::Attack_Default;
-        AddVoice(cmds, s + t.dmg_voice_frame_ofs, source, kind, talk ? talk->voice_id0 : std::string());
+        AddVoice(cmds, frame, source, kind, talk ? talk->voice_id0 : std::string());
     }
     if (!isIgnoreVoiceTarget)
-        AddVoice(cmds, s + t.dmg_voice_frame_ofs, target,
-                 info.isBig ? VoiceKind::Damage_Big : VoiceKind::Damage_Default);
+        AddVoice(cmds, frame, target, info.isBig ? VoiceKind::Damage_Big : VoiceKind::Damage_Default);
 }
 
 Result BattleSeq_Hits::UpdateFCMD(Ref<BattleObject> source, float)

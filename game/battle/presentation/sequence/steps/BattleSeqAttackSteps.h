@@ -80,6 +80,19 @@ public:
     bool isIgnoreShake = false;
     bool isIgnoreBlur = false;
     std::string hitName; // empty: by attribute
+
+private:
+    struct HitLook;
+    using Steps = BattleSeqAsset::Steps;
+
+    void _DamageSE(const HitLook& look, Steps& cmds) const;
+    void _DamageAnim(const HitLook& look, Steps& cmds, const Ref<BattleObject>& target, bool isMiss) const;
+    void _DamageEffect(const HitLook& look, Steps& cmds, const Ref<BattleObject>& target) const;
+    void _DamageOther(const HitLook& look, Steps& cmds) const;
+    void _DodgeVoices(const HitLook& look, Steps& cmds, const Ref<BattleObject>& source,
+                      const Ref<BattleObject>& target) const;
+    void _DamageVoices(const HitLook& look, Steps& cmds, const HitInfo& info, const Ref<BattleObject>& source,
+                       const Ref<BattleObject>& target) const;
 };
 
 // A chain attack of up to four units around the enemy they hit together.
