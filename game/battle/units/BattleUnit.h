@@ -280,6 +280,10 @@ private:
 
     // Motion steps, in BattleUnitMotion.cpp.
     Task NotifyAnimTask(EUnitAnimType toAnimType, std::shared_ptr<BtlEventArgs> inTriggerEvent);
+    int NotifyAnimState(EUnitAnimType toAnimType);
+    bool IsNotifyAnimPlayable(int state);
+    Task NotifyMove(EUnitAnimType toAnimType, GameDefine::ELine fromLine, std::shared_ptr<BtlEventArgs> inTriggerEvent);
+    Task FinishNotifyAnim(EUnitAnimType toAnimType, int state);
     void RequestLineVoice(GameDefine::ELine fromLine, const std::shared_ptr<BtlEventArgs>& trigger);
     OstrelEffectInstance* SpawnDeathEffect(const BattleSeqParam::UnitParam& unitParam);
     Task GlideTo(Vector3 target, float delay);

@@ -213,39 +213,44 @@ bool BattleUnit::PlayNotifyAnim(EUnitAnimType toAnimType, bool isCheck, std::sha
     return true;
 }
 
+// The state a reaction plays, 0 for none: a step leaves the shown line for the status line, if they differ.
+int BattleUnit::NotifyAnimState(EUnitAnimType toAnimType)
+{
+    switch (toAnimType) {
+    case EUnitAnimType::Step:
+        if (DispLine == Line())
+            return 0;
+        return DispLine == ELine::Front ? BattleDefine::HashStepBack : BattleDefine::HashStepFoward;
+    case EUnitAnimType::Damage:
+    case EUnitAnimType::Break:
+        return BattleDefine::HashDamage;
+    case EUnitAnimType::Death:
+        return BattleDefine::HashDeath;
+    case EUnitAnimType::Dodge:
+        return BattleDefine::HashDodge;
+    case EUnitAnimType::Reinforce:
+        return BattleDefine::HashStepFoward;
+    case EUnitAnimType::IdleOrBad:
+        return IsBad() || isBreak ? BattleDefine::HashBad : BattleDefine::HashIdle;
+    default:
+        return 0;
+    }
+}
+
+// The motion set plays nothing of its own for this state: there is nothing to show. Nor is there when the controller
+// lacks the state, which would be waited for in vain.
+bool BattleUnit::IsNotifyAnimPlayable(int state)
+{
+    const auto battleSet = GetAnimStore(AnimStoreType::Battle);
+    return state != 0 && battleSet && animator && animator->HasState(state, 0) &&
+           battleSet->GetOverrideClipNameHash(state, Ctrl::Unit) != state;
+}
+
 Task BattleUnit::NotifyAnimTask(EUnitAnimType toAnimType, std::shared_ptr<BtlEventArgs> inTriggerEvent)
 {
     const ELine fromLine = DispLine;
-    int state = 0;
-    switch (toAnimType) {
-    case EUnitAnimType::Step:
-        if (DispLine != Line())
-            state = DispLine == ELine::Front ? BattleDefine::HashStepBack : BattleDefine::HashStepFoward;
-        break;
-    case EUnitAnimType::Damage:
-    case EUnitAnimType::Break:
-        state = BattleDefine::HashDamage;
-        break;
-    case EUnitAnimType::Death:
-        state = BattleDefine::HashDeath;
-        break;
-    case EUnitAnimType::Dodge:
-        state = BattleDefine::HashDodge;
-        break;
-    case EUnitAnimType::Reinforce:
-        state = BattleDefine::HashStepFoward;
-        break;
-    case EUnitAnimType::IdleOrBad:
-        state = IsBad() || isBreak ? BattleDefine::HashBad : BattleDefine::HashIdle;
-        break;
-    }
-
-    const auto battleSet = GetAnimStore(AnimStoreType::Battle);
-    // The motion set plays nothing of its own for this state: there is nothing to show. Nor is there when the
-    // controller lacks the state, which would be waited for in vain.
-    const bool isPlayable = state != 0 && battleSet && animator && animator->HasState(state, 0) &&
-                            battleSet->GetOverrideClipNameHash(state, Ctrl::Unit) != state;
-    if (isPlayable) {
+    const int state = NotifyAnimState(toAnimType);
+    if (IsNotifyAnimPlayable(state)) {
         OnPrePlayAnim(state, nullptr, 0);
         if (toAnimType == EUnitAnimType::Death)
             animator->CrossFadeInFixedTime(state, DeathCrossFade, 0);
@@ -253,36 +258,47 @@ Task BattleUnit::NotifyAnimTask(EUnitAnimType toAnimType, std::shared_ptr<BtlEve
             animator->Play(state, 0, 0.0f);
         // The animator shows a state in its next evaluation.
         co_await WaitUntil([this, state] { return !animator || !isDisp || GetAnimStateHashValue() == state; });
-        if (toAnimType == EUnitAnimType::Step && fromLine != Line()) {
-            const auto* unitParam = SeqUnitParam();
-            const float delay = !unitParam                ? 0.0f
-                                : fromLine == ELine::Back ? unitParam->step_delay_f
-                                                          : unitParam->step_delay_b;
-            co_await GlideTo(GetPlacementPos(Team(), Slot(), Line(), true), delay);
-            RequestLineVoice(fromLine, inTriggerEvent);
-        } else if (toAnimType == EUnitAnimType::Reinforce) {
-            const Vector3 place = GetPlacementPos(Team(), Slot(), Line(), true);
-            GetTransform()->SetPosition(place + GetBaseRotYQuaternion(Team()) * Vector3{0, 0, -1});
-            const auto* unitParam = SeqUnitParam();
-            co_await GlideTo(place, unitParam ? unitParam->step_delay_f : 0.0f);
-            SetDispChara(true);
-        }
-        if (toAnimType != EUnitAnimType::IdleOrBad) {
-            co_await WaitUntil([this, state] {
-                if (!animator || !isDisp)
-                    return true;
-                const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
-                return info.shortNameHash != state || info.normalizedTime >= 1;
-            });
-            if (toAnimType != EUnitAnimType::Death && animator) {
-                OnPrePlayAnim(BattleDefine::HashIdle, nullptr, 0);
-                animator->Play(BattleDefine::HashIdle, 0, 0.0f);
-            }
-        }
+        co_await NotifyMove(toAnimType, fromLine, inTriggerEvent);
+        if (toAnimType != EUnitAnimType::IdleOrBad)
+            co_await FinishNotifyAnim(toAnimType, state);
     }
     if (toAnimType == EUnitAnimType::Step)
         DispLine = Line();
     notifyAnimCoroutine = {};
+}
+
+// A step glides to the new line's place; a reinforcement comes in from one unit behind its place.
+Task BattleUnit::NotifyMove(EUnitAnimType toAnimType, ELine fromLine, std::shared_ptr<BtlEventArgs> inTriggerEvent)
+{
+    if (toAnimType == EUnitAnimType::Step && fromLine != Line()) {
+        const auto* unitParam = SeqUnitParam();
+        const float delay = !unitParam                ? 0.0f
+                            : fromLine == ELine::Back ? unitParam->step_delay_f
+                                                      : unitParam->step_delay_b;
+        co_await GlideTo(GetPlacementPos(Team(), Slot(), Line(), true), delay);
+        RequestLineVoice(fromLine, inTriggerEvent);
+    } else if (toAnimType == EUnitAnimType::Reinforce) {
+        const Vector3 place = GetPlacementPos(Team(), Slot(), Line(), true);
+        GetTransform()->SetPosition(place + GetBaseRotYQuaternion(Team()) * Vector3{0, 0, -1});
+        const auto* unitParam = SeqUnitParam();
+        co_await GlideTo(place, unitParam ? unitParam->step_delay_f : 0.0f);
+        SetDispChara(true);
+    }
+}
+
+// The reaction plays to its end; the unit then stands idle again, except in death.
+Task BattleUnit::FinishNotifyAnim(EUnitAnimType toAnimType, int state)
+{
+    co_await WaitUntil([this, state] {
+        if (!animator || !isDisp)
+            return true;
+        const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+        return info.shortNameHash != state || info.normalizedTime >= 1;
+    });
+    if (toAnimType != EUnitAnimType::Death && animator) {
+        OnPrePlayAnim(BattleDefine::HashIdle, nullptr, 0);
+        animator->Play(BattleDefine::HashIdle, 0, 0.0f);
+    }
 }
 
 Task BattleUnit::GlideTo(Vector3 target, float delay)
