@@ -175,6 +175,12 @@ private:
     Task CardResultRoutine();
     Task OverlapRoutine();
     Task RunResultWindows(Outcome<bool> success);
+    Task ShowConvertedRewards(RecordList<UserRewardData> converted);
+    Task RunLimitBreaks(std::vector<UserRewardData::UnitLimitBreakInfo> limitBreaks, Outcome<bool> success);
+    Task ConfirmBonusItems();
+    Task RunPanelSheet(std::shared_ptr<UserGachaData> gacha, Outcome<bool> success);
+    Task WarnSupportOverLimit();
+    Task ShowCostumes(std::vector<std::string> costumes);
     void SceneEnd();
 
     void CutSceneFinish();

@@ -50,69 +50,97 @@ Task GachaMain::OverlapRoutine()
     co_await RunResultWindows(success);
 }
 
+// Each window waits for the one before; a limit break or a panel that did not go through ends the chain.
 Task GachaMain::RunResultWindows(Outcome<bool> success)
 {
-    using Flow::FlowGachaPanel::EResultState;
     success.Set(false);
     const RecordList<UserRewardData> converted = gachaSack.GetExecuteRewardConvertDataList();
     const std::vector<std::string> costumes = gachaSack.GetExecuteCosutumeList();
     const auto limitBreaks = gachaSack.GetUnitLimitBreakInfoList();
     const auto gacha = gachaSack.GetExecuteGachaData();
 
-    if (!converted.empty() && overlapWindow) {
-        overlapWindow->DialogOpen(converted);
-        co_await WaitForWindowEnd(overlapWindow);
-    }
+    if (!converted.empty() && overlapWindow)
+        co_await ShowConvertedRewards(converted);
     if (!limitBreaks.empty()) {
-        const Outcome<bool> broke;
-        co_await Flow::FlowLimitBreakUnit::Execute(
-            {.unitLimitBreakInfoList = limitBreaks, .parentMenu = Ref<MenuScene>(this), .isGachaMode = true},
-            [broke](const Flow::FlowLimitBreakUnit::Result& result) {
-                broke.Set(result.state == Flow::FlowLimitBreakUnit::EResultState::Success);
-            });
-        success.Set(broke.ValueOr(false));
+        co_await RunLimitBreaks(limitBreaks, success);
         if (!*success)
             co_return;
     }
-    if (gachaSack.IsExecuteExistBonusItem()) {
-        const Outcome<bool> closed;
-        co_await GameManager::CreateDecideWindow({.title = "",
-                                                  .text = ctrl ? ctrl->GetText("GACHA_REWARD_DECIDE_WINDOW") : "",
-                                                  .endCallback = closed.SetterOf(true)});
-    }
+    if (gachaSack.IsExecuteExistBonusItem())
+        co_await ConfirmBonusItems();
     if (gacha && gacha->IsPanelGacha()) {
-        const auto group = gacha->BelongGroup();
-        const Outcome<bool> shown;
-        co_await Flow::FlowGachaPanel::Execute(
-            {.panelData = group ? group->PanelData() : nullptr,
-             .getPanelItemData = gachaSack.GetExecutePanelGachaGetPanelItemData(),
-             .parentMenu = Ref<MenuScene>(this),
-             .isNextSheet = gachaSack.IsGachaExecBoxReset(),
-             .isAllComplete = gachaSack.IsExecteEndAllPanelSheet()},
-            [shown](const Flow::FlowGachaPanel::Result& result) { shown.Set(result.state == EResultState::Success); });
-        success.Set(shown.ValueOr(false));
+        co_await RunPanelSheet(gacha, success);
         if (!*success)
             co_return;
     }
-    if (gachaSack.IsSupportOverLimit()) {
-        co_await GameManager::CreateDecideWindow(
-            {.title = GameManager::GetResidentText("CMN_WINDOW_SUPPORT_OVER_LIMIT_TITLE"),
-             .text = GameManager::GetResidentText("CMN_WINDOW_SUPPORT_OVER_LIMIT_MESSAGE")});
+    if (gachaSack.IsSupportOverLimit())
+        co_await WarnSupportOverLimit();
+    if (!costumes.empty() && costumeListWindow)
+        co_await ShowCostumes(costumes);
+}
+
+// Cards the player had already, as what they turned into.
+Task GachaMain::ShowConvertedRewards(RecordList<UserRewardData> converted)
+{
+    overlapWindow->DialogOpen(converted);
+    co_await WaitForWindowEnd(overlapWindow);
+}
+
+Task GachaMain::RunLimitBreaks(std::vector<UserRewardData::UnitLimitBreakInfo> limitBreaks, Outcome<bool> success)
+{
+    const Outcome<bool> broke;
+    co_await Flow::FlowLimitBreakUnit::Execute(
+        {.unitLimitBreakInfoList = limitBreaks, .parentMenu = Ref<MenuScene>(this), .isGachaMode = true},
+        [broke](const Flow::FlowLimitBreakUnit::Result& result) {
+            broke.Set(result.state == Flow::FlowLimitBreakUnit::EResultState::Success);
+        });
+    success.Set(broke.ValueOr(false));
+}
+
+Task GachaMain::ConfirmBonusItems()
+{
+    const Outcome<bool> closed;
+    co_await GameManager::CreateDecideWindow({.title = "",
+                                              .text = ctrl ? ctrl->GetText("GACHA_REWARD_DECIDE_WINDOW") : "",
+                                              .endCallback = closed.SetterOf(true)});
+}
+
+// The panel item this draw took, on its sheet; the next sheet when the box was reset.
+Task GachaMain::RunPanelSheet(std::shared_ptr<UserGachaData> gacha, Outcome<bool> success)
+{
+    using Flow::FlowGachaPanel::EResultState;
+    const auto group = gacha->BelongGroup();
+    const Outcome<bool> shown;
+    co_await Flow::FlowGachaPanel::Execute(
+        {.panelData = group ? group->PanelData() : nullptr,
+         .getPanelItemData = gachaSack.GetExecutePanelGachaGetPanelItemData(),
+         .parentMenu = Ref<MenuScene>(this),
+         .isNextSheet = gachaSack.IsGachaExecBoxReset(),
+         .isAllComplete = gachaSack.IsExecteEndAllPanelSheet()},
+        [shown](const Flow::FlowGachaPanel::Result& result) { shown.Set(result.state == EResultState::Success); });
+    success.Set(shown.ValueOr(false));
+}
+
+// A support card went to the mail for lack of room.
+Task GachaMain::WarnSupportOverLimit()
+{
+    co_await GameManager::CreateDecideWindow(
+        {.title = GameManager::GetResidentText("CMN_WINDOW_SUPPORT_OVER_LIMIT_TITLE"),
+         .text = GameManager::GetResidentText("CMN_WINDOW_SUPPORT_OVER_LIMIT_MESSAGE")});
+}
+
+Task GachaMain::ShowCostumes(std::vector<std::string> costumes)
+{
+    std::vector<SysCmnItemListWithCommentDialogWindow::ItemParam> rows;
+    for (const std::string& id : costumes) {
+        const bool isAccessory = id.find("ACS_") != std::string::npos;
+        rows.push_back(
+            {.presentType = isAccessory ? EPresentType::Accessory : EPresentType::Costume, .num = 1, .masterID = id});
     }
-    if (!costumes.empty() && costumeListWindow) {
-        std::vector<SysCmnItemListWithCommentDialogWindow::ItemParam> rows;
-        for (const std::string& id : costumes) {
-            const bool isAccessory = id.find("ACS_") != std::string::npos;
-            rows.push_back({.presentType = isAccessory ? EPresentType::Accessory : EPresentType::Costume,
-                            .num = 1,
-                            .masterID = id});
-        }
-        costumeListWindow->Open(std::move(rows),
-                                {.dialogType = SysCmnItemListWithCommentDialogWindow::EDialogType::Costume,
-                                 .dialogTitle = ctrl ? ctrl->GetText("DIALOG_TITLE_GETCOSTUME") : "",
-                                 .dialogComment = ctrl ? ctrl->GetText("DIALOG_COMMENT_GETCOSTUME") : ""});
-        co_await WaitForWindowEnd(costumeListWindow);
-    }
+    costumeListWindow->Open(std::move(rows), {.dialogType = SysCmnItemListWithCommentDialogWindow::EDialogType::Costume,
+                                              .dialogTitle = ctrl ? ctrl->GetText("DIALOG_TITLE_GETCOSTUME") : "",
+                                              .dialogComment = ctrl ? ctrl->GetText("DIALOG_COMMENT_GETCOSTUME") : ""});
+    co_await WaitForWindowEnd(costumeListWindow);
 }
 
 void GachaMain::SceneEnd()
