@@ -339,11 +339,7 @@ Task okatanaLimitBreakSelectMaterial::OnDesideBtn()
     SetInput(false);
 
     if (Player().GameMoney() < needCost) {
-        co_await menu->gameMoneyDialogOpen({.title_text = MenuText(DialogTitle),
-                                            .description_text = MenuText("LB_WEAPON_LMITBREAK_DIALOG_SHORTAGE_MONEY"),
-                                            .nowMoney = Player().GameMoney(),
-                                            .needMoney = needCost});
-        EndDecide();
+        co_await ShowMoneyShortage();
         co_return;
     }
     // Without the tuning every material would be worth nothing, and still be spent.
@@ -351,8 +347,25 @@ Task okatanaLimitBreakSelectMaterial::OnDesideBtn()
         co_await ShowNoTuning();
         co_return;
     }
-
     const auto materials = SelectedSwords();
+    const Outcome<bool> isAgreed;
+    co_await ConfirmMaterials(materials, isAgreed);
+    if (isAgreed.ValueOr(false))
+        co_await SendLimitBreak(materials);
+}
+
+Task okatanaLimitBreakSelectMaterial::ShowMoneyShortage()
+{
+    co_await menu->gameMoneyDialogOpen({.title_text = MenuText(DialogTitle),
+                                        .description_text = MenuText("LB_WEAPON_LMITBREAK_DIALOG_SHORTAGE_MONEY"),
+                                        .nowMoney = Player().GameMoney(),
+                                        .needMoney = needCost});
+    EndDecide();
+}
+
+// A locked material stops the limit break; rare and reinforced ones are asked about, and a no stops it too.
+Task okatanaLimitBreakSelectMaterial::ConfirmMaterials(SwordList materials, Outcome<bool> isAgreed)
+{
     const MaterialWarnings warnings = WarningsOf(materials);
     if (warnings.isLocked) {
         co_await GameManager::CreateDecideWindow(
@@ -370,7 +383,12 @@ Task okatanaLimitBreakSelectMaterial::OnDesideBtn()
         EndDecide();
         co_return;
     }
+    isAgreed.Set(true);
+}
 
+// The call, the refreshed collection, then the effect; input stays off for the host until the effect has ended.
+Task okatanaLimitBreakSelectMaterial::SendLimitBreak(SwordList materials)
+{
     const auto before = BaseSword()->Clone();
     before->SetMasterData(BaseSword()->readMasterWeapon);
     const auto done = std::make_shared<std::pair<bool, std::shared_ptr<UserWeaponData>>>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Outcome.h"
 #include "game/data/master/Coefficient.h"
 #include "game/ui/menu/MenuScene.h"
 
@@ -79,6 +80,9 @@ private:
     void EndDecide();
     Task AskAbout(std::vector<std::shared_ptr<UserWeaponData>> swords, const char* descriptionId, bool* isYes);
     Task ShowNoTuning();
+    Task ShowMoneyShortage();
+    Task ConfirmMaterials(std::vector<std::shared_ptr<UserWeaponData>> materials, Outcome<bool> isAgreed);
+    Task SendLimitBreak(std::vector<std::shared_ptr<UserWeaponData>> materials);
     // The collection as the server now has it, when it could not be fetched.
     static void AdoptLimitBreak(const std::vector<std::shared_ptr<UserWeaponData>>& spent, const UserWeaponData& after);
     // The base sword becomes the one returned, and the selection is emptied.
