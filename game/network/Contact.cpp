@@ -43,6 +43,8 @@ Task Attempt(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOp
     }
 
     result.SetResultFromWebApiOperation(*request, contact->ignoreErrorCodeList);
+    if (result.IsSuccess() && contact->readReply && !contact->readReply(result.resultStr))
+        result.errorCode = GameDefine::VQXErrorCode::Error_WebRequest_SystemError;
     if (result.IsSuccess())
         co_return;
 
@@ -88,11 +90,12 @@ void InstallContactScreens(ContactScreens installed)
 std::shared_ptr<ContactWebApiOperation> ContactWebApiWithUI(Network::RequestOptions inOption,
                                                             DelegateContactEnd inEndCallback,
                                                             IgnoreErrorCodeList ignoreErrorCodeList,
-                                                            int inForceErrorCount)
+                                                            int inForceErrorCount, ReplyReader readReply)
 {
     auto contact = std::make_shared<ContactWebApiOperation>();
     contact->SetIgnoreErrorCodeList(std::move(ignoreErrorCodeList));
     contact->debugForceErrorCount = inForceErrorCount;
+    contact->readReply = std::move(readReply);
     StartTask(_contactWebApi(contact, std::move(inOption), std::move(inEndCallback)));
     return contact;
 }

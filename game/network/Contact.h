@@ -6,6 +6,7 @@
 #include "game/network/RequestOptions.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,8 @@
 namespace VQX::GameManager {
 
 using IgnoreErrorCodeList = std::vector<Network::OstrelWebApiError::ErrorCode>;
+// Takes a successful reply's text into the game; false when its records cannot be read from it.
+using ReplyReader = std::function<bool(const std::string& replyText)>;
 
 // The caller's handle to one call. A task can await it.
 struct ContactWebApiOperation {
@@ -22,6 +25,7 @@ struct ContactWebApiOperation {
     IgnoreErrorCodeList ignoreErrorCodeList;
     // So many attempts time out at once.
     int debugForceErrorCount = 0;
+    ReplyReader readReply;
 
     bool IsDone() const { return isDone; }
     const ContactResult& Result() const { return result; }
@@ -31,11 +35,12 @@ struct ContactWebApiOperation {
 };
 
 // The first attempt has begun when this returns. The callback comes once, however the call ends. A server error that
-// is on the ignore list counts as success.
+// is on the ignore list counts as success. A successful reply is read before the callback; one that cannot be read is a
+// failure, as an answer that is no reply is.
 std::shared_ptr<ContactWebApiOperation> ContactWebApiWithUI(Network::RequestOptions inOption,
                                                             DelegateContactEnd inEndCallback = {},
                                                             IgnoreErrorCodeList ignoreErrorCodeList = {},
-                                                            int inForceErrorCount = 0);
+                                                            int inForceErrorCount = 0, ReplyReader readReply = {});
 
 // What a call shows of itself. The overlay and the dialogs lie on the ui's floor, above the network, so the ui installs
 // these as the library loads. Without them a call shows nothing, and a failure gives up at once.
