@@ -4,6 +4,8 @@
 #include "game/network/Contact.h"
 #include "game/network/HttpDefine.h"
 
+#include <algorithm>
+
 namespace VQX::Network {
 
 ApiCall::ApiCall(ERequestType method, std::string endpoint)
@@ -26,7 +28,10 @@ ApiCall& ApiCall::Param(std::string_view name, int value)
 
 ApiCall& ApiCall::OnText(std::function<void(const std::string&)> apply)
 {
-    replySteps.push_back(std::move(apply));
+    replySteps.push_back([apply = std::move(apply)](const std::string& replyText) {
+        apply(replyText);
+        return true;
+    });
     return *this;
 }
 
@@ -83,15 +88,10 @@ std::shared_ptr<GameManager::ContactWebApiOperation> ApiCall::Start(DelegateCont
 {
     if (!isWanted)
         return nullptr;
-    const auto onEnd = [steps = replySteps, callback = std::move(callback)](const ContactResult& result) {
-        if (result.IsSuccess()) {
-            for (const auto& apply : steps)
-                apply(result.resultStr);
-        }
-        if (callback)
-            callback(result);
+    const auto readReply = [steps = replySteps](const std::string& replyText) {
+        return std::ranges::all_of(steps, [&replyText](const auto& read) { return read(replyText); });
     };
-    return GameManager::ContactWebApiWithUI(Options(), onEnd);
+    return GameManager::ContactWebApiWithUI(Options(), std::move(callback), {}, 0, readReply);
 }
 
 } // namespace VQX::Network

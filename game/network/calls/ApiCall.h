@@ -40,13 +40,17 @@ public:
     // Adds a step that applies the reply. The steps run in the order in which they were added.
     ApiCall& OnText(std::function<void(const std::string& replyText)> apply);
 
+    // A reply that cannot be read as the record fails the call, and the steps after this one do not run.
     template <class Reply>
     ApiCall& OnReply(std::function<void(const Reply&)> apply)
     {
-        return OnText([apply = std::move(apply)](const std::string& replyText) {
-            if (const std::optional<Reply> reply = Json::Parse<Reply>(replyText))
+        replySteps.push_back([apply = std::move(apply)](const std::string& replyText) {
+            const std::optional<Reply> reply = Json::Parse<Reply>(replyText);
+            if (reply)
                 apply(*reply);
+            return reply.has_value();
         });
+        return *this;
     }
 
     // Fills a store with its `SetData`. Without a store the call is not made, and never calls back.
@@ -80,7 +84,8 @@ private:
     RequestOptions Options() const;
 
     RequestOptions request; // without the address and the headers, which are those of the moment of sending
-    std::vector<std::function<void(const std::string&)>> replySteps;
+    // Each is false when it cannot read the reply.
+    std::vector<std::function<bool(const std::string&)>> replySteps;
     bool isWanted = true;
     bool isWithoutToken = false;
     std::string baseUrl;     // empty for the game server

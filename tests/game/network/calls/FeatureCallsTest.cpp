@@ -173,6 +173,21 @@ TEST_F(FeatureCallsTest, GarbageTruncatedAndEmptyRepliesEndWithAnErrorAndChangeN
     }
 }
 
+// Its root says success, but a number in the record does not fit the integer that it is for: the record cannot be read,
+// which is as much a failure as a reply that is no JSON.
+TEST_F(FeatureCallsTest, AReplyWhoseRecordCannotBeReadFailsAndChangesNoStore)
+{
+    Server().SetReply("api/v1/my/stamina/use",
+                      R"({"stamina": 1e30, "max_stamina": 77, "modified": "2021-06-01 12:00:00"})");
+    const int before = Player().PvEStaminaNowValue();
+    const TaskHandle running = StartTask(UseStaminaRecoverItem("ITEM_1", sutaminaKind::pv, Done()));
+    Tap("Button_Yes");
+    WaitUntil("the call to end", [&running] { return !running; });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->errorCode, GameDefine::VQXErrorCode::Error_WebRequest_SystemError);
+    EXPECT_EQ(Player().PvEStaminaNowValue(), before);
+}
+
 TEST_F(FeatureCallsTest, ARecoveryItemRefreshesOnlyTheMeterOfItsKind)
 {
     Server().SetReply("api/v1/my/stamina/use",
