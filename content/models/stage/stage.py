@@ -16,6 +16,7 @@ from shapes import hex_colour, material, shade
 from mathutils import Vector
 
 UNLIT = "unlit"
+LEAVES = "STAGE_leaves_"
 
 
 COURT_RADIUS = 8.2  # the raked gravel, on which the lanterns round the court stand
@@ -103,7 +104,7 @@ def lantern(name, at):
 
 def tree(name, at, height, colour, rings=6, segments=9):
     bark = material("STAGE_bark", hex_colour("#5a4030"), hex_colour("#3a281c"), outline=0.01)
-    leaves = material(f"STAGE_leaves_{colour}", hex_colour(colour), shade(hex_colour(colour), 0.7), outline=0.012)
+    leaves = material(f"{LEAVES}{colour}", hex_colour(colour), shade(hex_colour(colour), 0.7), outline=0.012)
     pieces = [shapes.tube(f"{name}_trunk", [at, at + Vector((0, 0, height * 0.5))], [(0.14, 0.14), (0.1, 0.1)], bark,
                           segments=8)]
     for k, (lift, size) in enumerate(((0.45, 1.0), (0.68, 0.78), (0.86, 0.52))):
@@ -189,7 +190,7 @@ def fence(radius, gap):
 
 def bush(name, at, size, colour):
     """Two round clumps of leaves on the ground."""
-    leaves = material(f"STAGE_leaves_{colour}", hex_colour(colour), shade(hex_colour(colour), 0.7), outline=0.012)
+    leaves = material(f"{LEAVES}{colour}", hex_colour(colour), shade(hex_colour(colour), 0.7), outline=0.012)
     pieces = []
     for k, (dx, dy, s) in enumerate(((0, 0, 1.0), (0.55, 0.2, 0.75))):
         pieces.append(shapes.ellipsoid(f"{name}{k}", at + Vector((dx * size, dy * size, 0.35 * size * s)),
@@ -249,8 +250,10 @@ for s in (-1, 1):
     for k, (x, y, size) in enumerate(((9.2, 5.5, 1.0), (9.4, -2.6, 0.9))):
         parts += bush(f"bush{s}{k}", Vector((x * s, y, 0)), size, "#4f8a4a" if k % 2 else "#3f7448")
 stage = shapes.join(settings["name"], parts)
+# Stone, wood and ground keep their flat faces; leaves are shaded smooth, so that the crowns and bushes read as soft
+# rounded masses in the toon light rather than as cut stones.
 for polygon in stage.data.polygons:
-    polygon.use_smooth = False
+    polygon.use_smooth = stage.data.materials[polygon.material_index].name.startswith(LEAVES)
 # The ground takes the characters' shadows; the courtyard throws none of its own, which would darken it all.
 stage["shadowCasting"] = "off"
 export.write_glb(out)
