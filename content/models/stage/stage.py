@@ -248,6 +248,19 @@ def orient_to_centre(obj):
         vertex.co = centre + Vector((d.x * c - d.y * s, d.x * s + d.y * c, d.z))
 
 
+def open_side():
+    """A grove beyond the fence on the side away from the gate, which the special moves' cameras look out at from
+    the court: trees and maples of fewer faces, and bushes along the fence."""
+    pieces = []
+    for k, (x, y, height, colour) in enumerate(((-6.4, -12.6, 5.0, "#3f7448"), (-2.6, -13.6, 3.6, "#d9643a"),
+                                                  (0.8, -14.8, 5.4, "#4f8a4a"), (4.2, -13.2, 3.8, "#d9643a"),
+                                                  (7.4, -11.8, 4.6, "#3f7448"))):
+        pieces += tree(f"tree_open{k}", Vector((x, y, 0)), height, colour, rings=5, segments=8)
+    for k, (x, y, size) in enumerate(((-3.6, -9.6, 0.9), (2.2, -9.8, 1.0), (5.6, -8.7, 0.8))):
+        pieces += bush(f"bush_open{k}", Vector((x, y, 0)), size, "#4f8a4a" if k % 2 else "#3f7448")
+    return pieces
+
+
 out, settings = export.arguments()
 export.empty_scene()
 parts = paving() + gate(Vector((0, 5.0, 0))) + hall(Vector((0, 13.5, 0))) + fence(10.5, math.radians(16))
@@ -266,6 +279,7 @@ for s in (-1, 1):
         parts += lantern(f"lantern_ring{s}{k}", Vector((math.sin(a) * 7.6, math.cos(a) * 7.6, 0)))
     for k, (x, y, size) in enumerate(((9.2, 5.5, 1.0), (9.4, -2.6, 0.9))):
         parts += bush(f"bush{s}{k}", Vector((x * s, y, 0)), size, "#4f8a4a" if k % 2 else "#3f7448")
+parts += open_side()
 stage = shapes.join(settings["name"], parts)
 # Stone, wood and ground keep their flat faces; leaves are shaded smooth, so that the crowns and bushes read as soft
 # rounded masses in the toon light rather than as cut stones.
