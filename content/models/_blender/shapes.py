@@ -82,15 +82,20 @@ def ring_faces(rings, segments, closed_start=True, closed_end=True):
     return faces, extra
 
 
-def tube(name, centres, radii, mat, segments=14, closed=(True, True), twist=0.0, profile=None):
+def tube(name, centres, radii, mat, segments=14, closed=(True, True), twist=0.0, profile=None, across=None):
     """A tube along a path of centres; radii gives (across, front-to-back) at each centre.
 
-    `profile(angle)` may reshape the cross-section (returns a factor), for pleats and flat faces."""
+    `profile(angle)` may reshape the cross-section (returns a factor), for pleats and flat faces. A path that turns
+    through the x axis (an arch, a ring) gives `across`, a direction that crosses it everywhere, such as the normal of
+    its plane: else its rings' start turns where the path passes the x axis, and the tube twists there."""
     centres = [Vector(c) for c in centres]
     vertices = []
     for i, centre in enumerate(centres):
         forward = (centres[min(i + 1, len(centres) - 1)] - centres[max(i - 1, 0)]).normalized()
-        side = Vector((1, 0, 0)) if abs(forward.x) < 0.9 else Vector((0, 0, 1))
+        if across is not None:
+            side = Vector(across)
+        else:
+            side = Vector((1, 0, 0)) if abs(forward.x) < 0.9 else Vector((0, 0, 1))
         u = (side - forward * side.dot(forward)).normalized()
         v = forward.cross(u).normalized()
         rx, ry = radii[i]
