@@ -129,7 +129,7 @@ def frame(palette):
     pieces.append(box("lintel", (0, DOOR_Y - 0.08, 2.82), (1.16, 0.1, 0.1), trim))
     arch = [Vector((math.cos(a) * 1.08, DOOR_Y - 0.1, 2.9 + math.sin(a) * 0.5)) for a in
             [math.pi * i / 12 for i in range(13)]]
-    pieces.append(shapes.tube("arch", arch, [(0.07, 0.07)] * len(arch), trim, segments=8))
+    pieces.append(shapes.tube("arch", arch, [(0.07, 0.07)] * len(arch), trim, segments=8, across=(0, 1, 0)))
     return pieces
 
 

@@ -201,7 +201,8 @@ def fence(radius, gap):
         for k, h in enumerate((0.45, 0.8)):
             rails[k].append(d * radius + Vector((0, 0, h)))
     for k, rail in enumerate(rails):
-        pieces.append(shapes.tube(f"fence_rail{k}", rail, [(0.04, 0.04)] * len(rail), wood, segments=3))
+        pieces.append(shapes.tube(f"fence_rail{k}", rail, [(0.04, 0.04)] * len(rail), wood, segments=3,
+                                  across=(0, 0, 1)))
     return pieces
 
 
