@@ -99,19 +99,35 @@ def walls(palette, time):
     return pieces
 
 
+LAMP_DROP = 0.45  # from the ceiling to a hanging lamp's middle
+LAMP_RADII = (0.16, 0.16, 0.12)
+
+
 def ceiling(palette):
-    """A flat ceiling with beams across it above every pair of pillars, and a hanging lamp between them."""
+    """A flat ceiling with beams across it above every pair of pillars, and a hanging lamp between them on a rod."""
     ceil = toon(palette, "ceiling", "ceiling")
     beam = toon(palette, "panel", "beam", outline=0.004)
     lamp = glow(palette, "lamp", "chandelier")
+    trim = toon(palette, "trim", "trim", outline=0.004)
     pieces = [box("ceiling", (0, LENGTH / 2 - 1, HEIGHT + 0.05), (HALF_WIDTH + 0.2, LENGTH / 2 + 1, 0.05), ceil)]
     for k in range(int(DOOR_Y / PILLAR_STEP)):
         y = 1.0 + k * PILLAR_STEP
         pieces.append(box(f"beam{k}", (0, y, HEIGHT - 0.08), (HALF_WIDTH, 0.1, 0.08), beam))
         if y + 1 < DOOR_Y:
-            pieces.append(shapes.ellipsoid(f"hanging{k}", (0, y + 1, HEIGHT - 0.45), (0.16, 0.16, 0.12), lamp, rings=6,
-                                           segments=10))
+            pieces += hanging_lamp(k, Vector((0, y + 1, HEIGHT - LAMP_DROP)), lamp, trim)
     return pieces
+
+
+def hanging_lamp(k, centre, lamp, trim):
+    """A round lamp on a gilt rod from a small rose on the ceiling, with a cap where the rod meets the glass."""
+    top = centre.z + LAMP_RADII[2]
+    return [shapes.ellipsoid(f"hanging{k}", centre, LAMP_RADII, lamp, rings=6, segments=10),
+            shapes.tube(f"hanging_rod{k}", [(centre.x, centre.y, top - 0.02), (centre.x, centre.y, HEIGHT)],
+                        [(0.012, 0.012)] * 2, trim, segments=6),
+            shapes.lathe(f"hanging_cap{k}", [(0.0, top + 0.03), (0.06, top - 0.01)], trim,
+                         centre=(centre.x, centre.y, 0), segments=10),
+            shapes.lathe(f"hanging_rose{k}", [(0.08, HEIGHT), (0.0, HEIGHT - 0.03)], trim,
+                         centre=(centre.x, centre.y, 0), segments=10)]
 
 
 HINGE_X = 1.0
