@@ -105,7 +105,8 @@ LAMP_RADII = (0.16, 0.16, 0.12)
 
 def ceiling(palette):
     """A flat ceiling with beams across it above every pair of pillars, and a hanging lamp between them on a rod."""
-    ceil = toon(palette, "ceiling", "ceiling")
+    # The ceiling faces away from the light: its shadow stays near its own colour, as a lit room's ceiling does.
+    ceil = toon(palette, "ceiling", "ceiling", factor=0.92)
     beam = toon(palette, "panel", "beam", outline=0.004)
     lamp = glow(palette, "lamp", "chandelier")
     trim = toon(palette, "trim", "trim", outline=0.004)
