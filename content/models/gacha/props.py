@@ -68,10 +68,13 @@ def drawer():
     flower = toon("flower", "#f06a8a", outline=0.0)
     pieces.append(shapes.lathe("vase", [(0.0, 1.25), (0.04, 1.24), (0.07, 1.12), (0.05, 1.0), (0.0, 1.0)], vase,
                                segments=14))
+    stem = toon("stem", "#4f8a4a", outline=0.0)
     for k in range(3):
         a = 2 * math.pi * k / 3
-        pieces.append(shapes.ellipsoid(f"flower{k}", (math.cos(a) * 0.05, math.sin(a) * 0.05, 1.3),
-                                       (0.04, 0.04, 0.03), flower, rings=5, segments=8))
+        head = Vector((math.cos(a) * 0.05, math.sin(a) * 0.05, 1.3))
+        pieces.append(shapes.ellipsoid(f"flower{k}", head, (0.04, 0.04, 0.03), flower, rings=5, segments=8))
+        # Each flower on its stem, out of the vase's mouth.
+        pieces.append(shapes.tube(f"stem{k}", [(0, 0, 1.2), head], [(0.005, 0.005)] * 2, stem, segments=5))
     return pieces
 
 
