@@ -156,6 +156,7 @@ def door_light(colours):
 
 
 ADDITIVE = "effect-additive"
+ROUND = {f"PROP_{name}" for name in ("pemmo", "pemmo_pink", "pemmo_eye", "bird", "beak", "vase", "flower", "knob")}
 BUILDERS = {"birdcage": birdcage, "drawer": drawer, "picture": picture, "pemmo": pemmo}
 for name, colours in DOOR_LIGHTS.items():
     BUILDERS[f"doorlight_{name}"] = lambda colours=colours: door_light(colours)
@@ -163,6 +164,8 @@ for name, colours in DOOR_LIGHTS.items():
 out, settings = export.arguments()
 export.empty_scene()
 prop = shapes.join(settings["name"], BUILDERS[settings["part"]]())
+# Wood, metal and frames keep their flat faces; the round things (Pemmo, the bird, the vase and its flowers, the
+# knobs) are shaded smooth, so that they read as round rather than cut.
 for polygon in prop.data.polygons:
-    polygon.use_smooth = False
+    polygon.use_smooth = prop.data.materials[polygon.material_index].name in ROUND
 export.write_glb(out)
