@@ -20,34 +20,35 @@ LEAVES = "STAGE_leaves_"
 
 
 COURT_RADIUS = 8.2  # the raked gravel, on which the lanterns round the court stand
-COURT_SEGMENTS = 56  # enough that the furrows near a camera read as circles
+COURT_SEGMENTS = 40
 # The rake's furrows: rings round the court's middle, from RAKE_FROM out to the kerb, every RAKE_STEP, each RAKE_WIDTH
-# wide. They lie in the gravel's own plane, as rings between its rings, so that nothing overlaps to flicker.
+# wide, of RAKE_SEGMENTS sides so that those near a camera read as circles. They lie a millimetre over the gravel,
+# under the flagstones and the characters' shadows.
 RAKE_FROM, RAKE_STEP, RAKE_WIDTH = 2.4, 0.62, 0.08
+RAKE_SEGMENTS, RAKE_HEIGHT = 56, 0.001
 
 
 def paving():
     """The court of raked gravel with a kerb round it, a path of flagstones from the gate across it, and grass."""
     gravel = material("STAGE_stone0", hex_colour("#cdc1ab"), hex_colour("#a99d87"), outline=0.0)
-    furrow = material("STAGE_stone3", hex_colour("#bfb39c"), hex_colour("#9d917c"), outline=0.0)
     kerb = material("STAGE_stone2", hex_colour("#a49a86"), hex_colour("#7f7664"), outline=0.0)
     grass = material("STAGE_grass", hex_colour("#6f8f4e"), hex_colour("#4c6a38"), outline=0.0)
-    pieces = raked_court(gravel, furrow)
-    pieces += [shapes.lathe("kerb", [(COURT_RADIUS, 0), (COURT_RADIUS + 0.4, 0)], kerb, segments=COURT_SEGMENTS),
-               shapes.lathe("grass", [(COURT_RADIUS + 0.4, 0), (40, -0.02)], grass, segments=COURT_SEGMENTS)]
-    return pieces + path(5.4, -COURT_RADIUS)
+    pieces = [shapes.lathe("gravel", [(0, 0), (COURT_RADIUS, 0)], gravel, segments=COURT_SEGMENTS),
+              shapes.lathe("kerb", [(COURT_RADIUS, 0), (COURT_RADIUS + 0.4, 0)], kerb, segments=COURT_SEGMENTS),
+              shapes.lathe("grass", [(COURT_RADIUS + 0.4, 0), (40, -0.02)], grass, segments=COURT_SEGMENTS)]
+    return pieces + furrows() + path(5.4, -COURT_RADIUS)
 
 
-def raked_court(gravel, furrow):
-    """The gravel in rings, every other one a furrow of the rake, smooth in the middle where the battle stands."""
-    edges = [0.0]
+def furrows():
+    """The rake's rings in the gravel, smooth in the middle where the battle stands."""
+    furrow = material("STAGE_stone3", hex_colour("#bfb39c"), hex_colour("#9d917c"), outline=0.0)
+    pieces = []
     radius = RAKE_FROM
     while radius + RAKE_WIDTH < COURT_RADIUS - 0.15:
-        edges += [radius, radius + RAKE_WIDTH]
+        pieces.append(shapes.lathe(f"furrow{len(pieces)}", [(radius, RAKE_HEIGHT), (radius + RAKE_WIDTH, RAKE_HEIGHT)],
+                                   furrow, segments=RAKE_SEGMENTS))
         radius += RAKE_STEP
-    edges.append(COURT_RADIUS)
-    return [shapes.lathe(f"gravel{k}", [(inner, 0), (outer, 0)], furrow if k % 2 else gravel, segments=COURT_SEGMENTS)
-            for k, (inner, outer) in enumerate(zip(edges, edges[1:]))]
+    return pieces
 
 
 def path(start, end):
