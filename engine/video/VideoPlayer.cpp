@@ -121,6 +121,7 @@ bool VideoPlayer::Open(const std::string& url)
         return false;
     }
     stage = Stage::Playlist;
+    openedUrl = url;
     playlistRequest = Request(url);
     return true;
 }
@@ -237,10 +238,14 @@ void VideoPlayer::Fail(std::string reason)
     error = kept;
 }
 
+// A playlist may name any server, and the headers may sign the requests: they are for the stream's own.
 std::unique_ptr<WebRequest> VideoPlayer::Request(const std::string& url) const
 {
+    const bool isOwnOrigin = Url::IsSameOrigin(url, openedUrl);
     return std::make_unique<WebRequest>(
-        WebRequest::Message{.url = url, .headers = requestHeaders, .redirects = WebRequest::Redirects::WithinOrigin});
+        WebRequest::Message{.url = url,
+                            .headers = isOwnOrigin ? requestHeaders : std::vector<HttpHeader>(),
+                            .redirects = WebRequest::Redirects::WithinOrigin});
 }
 
 // A reply that came from elsewhere than a web address, or with a failure, stops the stream.

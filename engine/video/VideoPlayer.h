@@ -17,16 +17,17 @@ class VideoSound;
 class VideoTexture;
 
 // Plays an HLS stream of MPEG-TS segments into the RawImage on its object (or at the path `target` below it), with its
-// sound through the mixer. Every request, the playlists' and the segments', goes through the engine's HTTP client with
-// the given headers, and only to http and https addresses. The position moves with the frame clock while the pictures
-// for it are there, so a run repeats; decoding has a thread of its own. It stops with its object.
+// sound through the mixer. Every request, the playlists' and the segments', goes through the engine's HTTP client, and
+// only to http and https addresses; those to the opened address's origin carry the given headers. The position moves
+// with the frame clock while the pictures for it are there, so a run repeats; decoding has a thread of its own. It
+// stops with its object.
 class VideoPlayer : public Component {
 public:
     VideoPlayer();
     ~VideoPlayer() override;
     void ListFields(Fields& fields) override;
 
-    // Sent with every request, in this order. Set them before `Open`.
+    // Sent with every request to the origin of the opened address, in this order. Set them before `Open`.
     std::vector<HttpHeader> requestHeaders;
 
     // Starts to fetch the stream without playing it. False at once for an address that is not http or https, or a
@@ -75,6 +76,7 @@ private:
 
     Stage stage = Stage::Closed;
     std::string error;
+    std::string openedUrl;
     std::unique_ptr<WebRequest> playlistRequest;
     std::optional<HlsPlaylist> playlist;
     std::vector<std::optional<std::string>> segmentBytes;

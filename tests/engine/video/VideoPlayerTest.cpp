@@ -76,13 +76,26 @@ public:
     }
 
     void Refuse() { isRefusing = true; }
+    std::string CaFile() const { return server.CaFile(); }
+
+    // Served at "/given.m3u8" in place of a file.
+    std::string GivenUrl(std::string text)
+    {
+        const std::scoped_lock lock(mutex);
+        given = std::move(text);
+        return server.Url() + std::string(GivenTarget);
+    }
 
 private:
+    static constexpr std::string_view GivenTarget = "/given.m3u8";
+
     HttpReply Answer(const HttpRequest& request)
     {
         {
             const std::scoped_lock lock(mutex);
             headers.push_back(request.headers);
+            if (request.target == GivenTarget)
+                return {.body = given};
         }
         if (isRefusing)
             return {.status = 403, .body = "no"};
@@ -92,6 +105,7 @@ private:
 
     mutable std::mutex mutex;
     std::vector<std::vector<HttpHeader>> headers;
+    std::string given;
     std::atomic<bool> isRefusing = false;
     HttpsServer server{[this](const HttpRequest& request) { return Answer(request); }};
 };
@@ -222,6 +236,24 @@ TEST_F(VideoPlayerTest, OpensOnlyWebAddressesWithHeadersThatCanBeSent)
     EXPECT_FALSE(player->Open(stream.Url("low")));
     Step(3);
     EXPECT_TRUE(stream.Headers().empty()) << "nothing was asked for";
+}
+
+// The headers sign the requests for the stream's own server: a playlist that names another keeps them from it.
+TEST_F(VideoPlayerTest, TheHeadersGoOnlyToTheOriginOfTheOpenedAddress)
+{
+    SampleStream elsewhere;
+    TrustAll({stream.CaFile(), elsewhere.CaFile()});
+    const std::string master =
+        stream.GivenUrl("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\n" + elsewhere.Url("low") + "\n");
+    ASSERT_TRUE(player->Open(master));
+    ASSERT_TRUE(StepWithTransfersUntil([this] { return player->CanPlay() || !player->Error().empty(); }));
+    EXPECT_EQ(player->Error(), "");
+
+    ASSERT_EQ(stream.Headers().size(), 1U);
+    EXPECT_EQ(Signed(stream.Headers().front()), SignedHeaders);
+    ASSERT_GE(elsewhere.Headers().size(), 2U) << "the variant's playlist and a segment";
+    for (const auto& request : elsewhere.Headers())
+        EXPECT_THAT(Signed(request), testing::IsEmpty());
 }
 
 TEST_F(VideoPlayerTest, AStreamThatIsRefusedFails)
