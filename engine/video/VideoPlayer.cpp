@@ -216,6 +216,7 @@ void VideoPlayer::Close()
     sound.reset();
     decoder.reset();
     playlistRequest.reset();
+    isVariantPlaylist = false;
     downloads.clear();
     segmentBytes.clear();
     playlist.reset();
@@ -273,8 +274,13 @@ void VideoPlayer::TakePlaylist()
         return;
     }
     if (read->segments.empty()) {
+        if (isVariantPlaylist) {
+            Fail("a variant's playlist lists variants again");
+            return;
+        }
         // A list of variants: the first is the one to play.
         playlistRequest = Request(read->variantUrls.front());
+        isVariantPlaylist = true;
         return;
     }
     playlistRequest.reset();

@@ -78,6 +78,8 @@ private:
     std::string error;
     std::string openedUrl;
     std::unique_ptr<WebRequest> playlistRequest;
+    // The playlist asked for is a variant that a master playlist named, which must list segments.
+    bool isVariantPlaylist = false;
     std::optional<HlsPlaylist> playlist;
     std::vector<std::optional<std::string>> segmentBytes;
     std::map<std::size_t, std::unique_ptr<WebRequest>> downloads;

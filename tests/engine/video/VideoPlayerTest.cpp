@@ -256,6 +256,16 @@ TEST_F(VideoPlayerTest, TheHeadersGoOnlyToTheOriginOfTheOpenedAddress)
         EXPECT_THAT(Signed(request), testing::IsEmpty());
 }
 
+// A master playlist names media playlists; one that names itself again would be asked for without end.
+TEST_F(VideoPlayerTest, AVariantThatListsVariantsAgainFails)
+{
+    const std::string master = stream.GivenUrl("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\ngiven.m3u8\n");
+    ASSERT_TRUE(player->Open(master));
+    ASSERT_TRUE(StepWithTransfersUntil([this] { return !player->Error().empty(); }));
+    EXPECT_FALSE(player->CanPlay());
+    EXPECT_EQ(stream.Headers().size(), 2U) << "the master and its variant";
+}
+
 TEST_F(VideoPlayerTest, AStreamThatIsRefusedFails)
 {
     stream.Refuse();
