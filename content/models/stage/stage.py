@@ -221,7 +221,8 @@ def bush(name, at, size, colour):
 def sun():
     """A low evening sun over the hills."""
     disc = material("STAGE_sun", hex_colour("#fff2cc"), hex_colour("#fff2cc"), outline=0.0, shader=UNLIT)
-    return [shapes.ellipsoid("sun", Vector((-30, 44, 7.5)), (3.2, 0.2, 3.2), disc, rings=4, segments=14)]
+    # A thin disc that faces the court: its rings make its outline, so they are many and its segments few.
+    return [shapes.ellipsoid("sun", Vector((-30, 44, 7.5)), (3.2, 0.2, 3.2), disc, rings=14, segments=8)]
 
 
 def clouds():
