@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/menus/pve/LeagueControler.h"
 #include "game/menus/pve/LeagueParts.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
 
 namespace VQX::Menu {
 
@@ -50,6 +51,20 @@ Task LeagueDialog::OpenWhenShown()
     nowStart = true;
     co_await WaitSeconds(SettleSeconds);
     Block(false);
+}
+
+Task LeagueDialog::GiveUp()
+{
+    Block(false);
+    co_await WaitWhile([self = Ref<LeagueDialog>(this)] {
+        const LeagueControler* league = self ? LeagueControlerOf(*self) : nullptr;
+        return league && league->NowSceneChange();
+    });
+    if (ctrl && ctrl->IsRequestReturnTitle())
+        co_return;
+    if (LeagueControler* league = LeagueControlerOf(*this))
+        league->SetNextMode(static_cast<int>(LeagueMode::MAIN));
+    Close(false);
 }
 
 } // namespace VQX::Menu

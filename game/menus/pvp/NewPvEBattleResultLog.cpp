@@ -176,19 +176,6 @@ Task NewPvEBattleResultLog::StartUp(SceneArgs arguments)
     co_await OpenWhenShown();
 }
 
-// With nothing fetched there is nothing to show: once the league takes requests again it goes back to its top, and the
-// menu root to idle, so that no screen is left without touch.
-Task NewPvEBattleResultLog::GiveUp()
-{
-    Block(false);
-    const Ref<NewPvEMenuController> league = Controller();
-    co_await WaitWhile([league] { return league && league->nowSceneChange(); });
-    if (ctrl && ctrl->IsRequestReturnTitle())
-        co_return;
-    league->SetNextMode(PVE_MODE::MAIN);
-    Close(false);
-}
-
 void NewPvEBattleResultLog::changeTab(logTypeTab nextTab)
 {
     if (nextTab == tTab)

@@ -73,7 +73,6 @@ private:
     void FillRow(int index, const Ref<GameObject>& item);
     void PushClose();
     void PushDetail(std::shared_ptr<UserNewPvEBattleResultLogData> data);
-    Task GiveUp();
 
     Ref<ScrollRect> scrollRect;
     Ref<UIScrollSet> scrollSet;

@@ -97,19 +97,6 @@ Task NewPvERanking::StartUp(SceneArgs arguments)
     co_await OpenWhenShown();
 }
 
-// With nothing fetched there is nothing to show: once the league takes requests again it goes back to its top, and the
-// menu root to idle, so that no screen is left without touch.
-Task NewPvERanking::GiveUp()
-{
-    Block(false);
-    const Ref<NewPvEMenuController> league = Controller();
-    co_await WaitWhile([league] { return league && league->nowSceneChange(); });
-    if (ctrl && ctrl->IsRequestReturnTitle())
-        co_return;
-    league->SetNextMode(PVE_MODE::MAIN);
-    Close(false);
-}
-
 void NewPvERanking::BindButtons()
 {
     BindButton("Asset_QuestBase/Button_Close", Bind(this, &NewPvERanking::PushClose), SoundDefine::ESECommonUI::Cancel);

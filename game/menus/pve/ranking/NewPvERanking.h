@@ -45,7 +45,6 @@ private:
     Ref<NewPvEMenuController> Controller() const;
     Task loadNewPveRankingContact(bool isNow, std::function<void(bool)> callback);
     Task raycastTrue();
-    Task GiveUp();
     void BindButtons();
     void PushClose();
     void PushRankTab(rankTab tab);

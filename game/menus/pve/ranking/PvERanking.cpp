@@ -123,19 +123,6 @@ bool PvERanking::HasPeriod()
     return true;
 }
 
-// With nothing fetched there is nothing to show: once the league takes requests again it goes back to its top, and the
-// menu root to idle, so that no screen is left without touch.
-Task PvERanking::GiveUp()
-{
-    Block(false);
-    const Ref<PvEMenuControler> league = Controller();
-    co_await WaitWhile([league] { return league && league->NowSceneChange(); });
-    if (ctrl && ctrl->IsRequestReturnTitle())
-        co_return;
-    league->SetNextMode(PVE_MODE::MAIN);
-    Close(false);
-}
-
 void PvERanking::ShowTabLabels()
 {
     const std::string name = turmFseasonT ? eventData->pveEventName : eventData->OpenTermData()->PveTurmName();

@@ -48,7 +48,6 @@ protected:
 private:
     Ref<PvEMenuControler> Controller() const;
     bool HasPeriod();
-    Task GiveUp();
     void BindButtons();
     void ShowTabLabels();
     const UserPvERanking& Period(timeTab time) const;
