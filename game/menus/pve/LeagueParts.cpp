@@ -1,5 +1,6 @@
 #include "game/menus/pve/LeagueParts.h"
 
+#include "engine/scene/Time.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Formation.h"
 #include "game/data/player/cards/UserSupportCardData.h"
@@ -63,6 +64,19 @@ std::vector<miniCharaCreate::dlParam> PicturesHeld(std::vector<miniCharaCreate::
             NestInvDefine::CreateMiniCharBundleName(request.characterMasterID));
     });
     return requests;
+}
+
+bool RunTouchLock(bool& nowClick, float& timer, float holdSeconds)
+{
+    if (!nowClick)
+        return false;
+    if (timer > holdSeconds) {
+        nowClick = false;
+        timer = 0;
+        return true;
+    }
+    timer += Time::Delta();
+    return false;
 }
 
 LeagueControler* LeagueControlerOf(const SceneMng::SceneNode& screen)

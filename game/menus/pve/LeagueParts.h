@@ -36,6 +36,11 @@ std::vector<miniCharaCreate::dlParam> PicturesHeld(std::vector<miniCharaCreate::
 // takes presses.
 void ShowSupportRow(const Ref<GameObject>& row, const std::shared_ptr<UserSupportCardData>& card);
 
+// One frame of the touch lock that the league's screens and controllers hold as `nowClick` and `timer`: a held lock is
+// released once its timer has passed the screen's hold time, and its timer runs until then. Says whether it was
+// released in this frame.
+bool RunTouchLock(bool& nowClick, float& timer, float holdSeconds);
+
 // The league controller that a sub-screen shared by both leagues was loaded by.
 LeagueControler* LeagueControlerOf(const SceneMng::SceneNode& screen);
 

@@ -356,14 +356,8 @@ void PVEOvraBonus::OnClose()
 
 void PVEOvraBonus::OnUpdate()
 {
-    if (!nowStart || !nowClick)
-        return;
-    if (timer > TouchLockSeconds) {
-        nowClick = false;
-        timer = 0;
-    } else {
-        timer += Time::Delta();
-    }
+    if (nowStart)
+        RunTouchLock(nowClick, timer, TouchLockSeconds);
 }
 
 } // namespace VQX::Menu

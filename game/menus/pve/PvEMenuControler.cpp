@@ -13,6 +13,7 @@
 #include "game/data/records/league/UserPvERankingSack.h"
 #include "game/menus/dressup/miniCharaCreate.h"
 #include "game/menus/party/PartySettings.h"
+#include "game/menus/pve/LeagueParts.h"
 #include "game/menus/pve/PvEMenuDialogs.h"
 #include "game/menus/pve/PveMenuTop.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -267,14 +268,7 @@ void PvEMenuControler::TouchLock()
 {
     if (!nowClick || change)
         return;
-    if (timer > TouchLockSeconds) {
-        timer = 0;
-        nowClick = false;
-        rayCast(GetGameObject()->Name(), true);
-    } else {
-        rayCast(GetGameObject()->Name(), false);
-        timer += Time::Delta();
-    }
+    rayCast(GetGameObject()->Name(), RunTouchLock(nowClick, timer, TouchLockSeconds));
 }
 
 SceneArgs PvEMenuControler::StartArgumentsOf(PVE_MODE mode) const

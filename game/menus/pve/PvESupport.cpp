@@ -63,14 +63,8 @@ void LeagueOpponentView::RequestDetail()
 
 void LeagueOpponentView::OnUpdate()
 {
-    if (!nowStart || !nowClick)
-        return;
-    if (timer > TouchLockSeconds) {
-        nowClick = false;
-        timer = 0;
-    } else {
-        timer += Time::Delta();
-    }
+    if (nowStart)
+        RunTouchLock(nowClick, timer, TouchLockSeconds);
 }
 
 // --- The support cards ---

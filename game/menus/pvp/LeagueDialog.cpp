@@ -18,14 +18,8 @@ void LeagueDialog::OnCreate()
 void LeagueDialog::OnUpdate()
 {
     SysCmnDialogWindow::OnUpdate();
-    if (!nowStart || !nowClick)
-        return;
-    if (timer > HoldSeconds) {
-        nowClick = false;
-        timer = 0;
-        return;
-    }
-    timer += Time::Delta();
+    if (nowStart)
+        RunTouchLock(nowClick, timer, HoldSeconds);
 }
 
 void LeagueDialog::Block(bool isBlocked)

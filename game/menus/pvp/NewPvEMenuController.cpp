@@ -16,6 +16,7 @@
 #include "game/data/records/league/UserNewPvEDataSack.h"
 #include "game/data/records/league/UserPvERankingSack.h"
 #include "game/menus/party/PartySettings.h"
+#include "game/menus/pve/LeagueParts.h"
 #include "game/menus/pvp/NewPveMenuTop.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"
@@ -240,14 +241,7 @@ void NewPvEMenuController::StepTouchLock()
 {
     if (!nowClick || change)
         return;
-    if (timer > HoldSeconds) {
-        timer = 0;
-        nowClick = false;
-        rayCast(GetGameObject()->Name(), true);
-        return;
-    }
-    rayCast(GetGameObject()->Name(), false);
-    timer += Time::Delta();
+    rayCast(GetGameObject()->Name(), RunTouchLock(nowClick, timer, HoldSeconds));
 }
 
 Task NewPvEMenuController::sceneOpen(PVE_MODE mode, openDele callback)

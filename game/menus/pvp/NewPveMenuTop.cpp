@@ -17,6 +17,7 @@
 #include "game/data/player/profile/UserPlayerMixedData.h"
 #include "game/data/player/wardrobe/UserCharacterData.h"
 #include "game/data/records/league/UserNewPvEDataSack.h"
+#include "game/menus/pve/LeagueParts.h"
 #include "game/menus/pve/scoreImage.h"
 #include "game/menus/pvp/NewPvE3DView.h"
 #include "game/menus/pvp/NewPvEMenuController.h"
@@ -651,14 +652,8 @@ Task NewPveMenuTop::OpenAnimation()
 void NewPveMenuTop::OnUpdate()
 {
     MenuScene::OnUpdate();
-    if (!nowStart || !nowClick)
-        return;
-    if (timer > HoldSeconds) {
-        nowClick = false;
-        timer = 0;
-        return;
-    }
-    timer += Time::Delta();
+    if (nowStart)
+        RunTouchLock(nowClick, timer, HoldSeconds);
 }
 
 } // namespace VQX::Menu

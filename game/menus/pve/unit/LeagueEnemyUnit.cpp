@@ -119,14 +119,8 @@ void LeagueEnemyUnit::PushSwitch()
 
 void LeagueEnemyUnit::OnUpdate()
 {
-    if (!nowStart || !nowClick)
-        return;
-    if (timer > HoldSeconds) {
-        nowClick = false;
-        timer = 0;
-        return;
-    }
-    timer += Time::Delta();
+    if (nowStart)
+        RunTouchLock(nowClick, timer, HoldSeconds);
 }
 
 Task LeagueEnemyUnit::OpenAnimation()
