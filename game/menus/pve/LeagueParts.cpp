@@ -13,6 +13,7 @@
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/icons/skills/LeagueSkillPanels.h"
 #include "game/ui/icons/supports/UISupIcon2.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/scenes/SceneNode.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
@@ -77,6 +78,17 @@ bool RunTouchLock(bool& nowClick, float& timer, float holdSeconds)
     }
     timer += Time::Delta();
     return false;
+}
+
+void ShowLeagueStatusBar(bool showsUserName)
+{
+    if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance()) {
+        root->statusBarModeChange(StatusType::normal);
+        root->SetStatusBarType({.activStatusBar = true,
+                                .buttonType = StatusBarParam::EButtonType::Home,
+                                .activReturnButton = true,
+                                .activUserName = showsUserName});
+    }
 }
 
 LeagueControler* LeagueControlerOf(const SceneMng::SceneNode& screen)

@@ -41,6 +41,10 @@ void ShowSupportRow(const Ref<GameObject>& row, const std::shared_ptr<UserSuppor
 // released in this frame.
 bool RunTouchLock(bool& nowClick, float& timer, float holdSeconds);
 
+// The status bar over a league's own screen: normal, with the home and back buttons, and the player's name where
+// `showsUserName`. The league adopts its sub-screens only once they are made, so the menu root is asked for by itself.
+void ShowLeagueStatusBar(bool showsUserName);
+
 // The league controller that a sub-screen shared by both leagues was loaded by.
 LeagueControler* LeagueControlerOf(const SceneMng::SceneNode& screen);
 

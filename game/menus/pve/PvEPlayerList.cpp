@@ -13,6 +13,7 @@
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/data/records/league/UserPartyPvESack.h"
 #include "game/data/records/league/UserPvEEventSack.h"
+#include "game/menus/pve/LeagueParts.h"
 #include "game/menus/pve/PvEMenuControler.h"
 #include "game/menus/pve/PvEStamina.h"
 #include "game/resources/resident/ResidentTexts.h"
@@ -176,14 +177,7 @@ void PvEPlayerList::OnCreate()
 {
     nowClick = true;
     MenuScene::OnCreate();
-    // The league adopts its sub-screens only once they are made, so the root is asked for by itself.
-    if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance()) {
-        root->statusBarModeChange(StatusType::normal);
-        root->SetStatusBarType({.activStatusBar = true,
-                                .buttonType = StatusBarParam::EButtonType::Home,
-                                .activReturnButton = true,
-                                .activUserName = false});
-    }
+    ShowLeagueStatusBar(false);
     top_Animator = top_GO->Find<Animator>("anchor_main/anim_main");
     if (top_Animator)
         top_Animator->SetEnabled(true);

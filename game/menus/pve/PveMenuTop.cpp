@@ -149,15 +149,8 @@ void PveMenuTop::OnCreate()
     top_Animator = top_GO->Find<Animator>("anchor_main/anim_main");
     if (top_Animator)
         top_Animator->SetEnabled(true);
-    // The league adopts its sub-screens only once they are made, so the root is asked for by itself. Back from an
-    // opponent, the bar shows the player again.
-    if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance()) {
-        root->statusBarModeChange(StatusType::normal);
-        root->SetStatusBarType({.activStatusBar = true,
-                                .buttonType = StatusBarParam::EButtonType::Home,
-                                .activReturnButton = true,
-                                .activUserName = true});
-    }
+    // Back from an opponent, the bar shows the player again.
+    ShowLeagueStatusBar(true);
     kaikyu = W2("/PvE_Grade/Image_Grade")->GetComponent<ImageAssetController>();
     kaikyu->SetAlpha(0);
     const Ref<GameObject> decision = top_GO->Find(std::string(ButtonsPath) + "/Button_Decision");

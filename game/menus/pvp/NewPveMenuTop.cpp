@@ -137,15 +137,8 @@ void NewPveMenuTop::OnCreate()
     top_Animator = Find<Animator>("anchor_main/anim_main");
     if (top_Animator)
         top_Animator->SetEnabled(true);
-    // The league adopts its sub-screens only once they are made, so the root is asked for by itself. Back from an
-    // opponent, the bar shows the player again.
-    if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance()) {
-        root->statusBarModeChange(StatusType::normal);
-        root->SetStatusBarType({.activStatusBar = true,
-                                .buttonType = StatusBarParam::EButtonType::Home,
-                                .activReturnButton = true,
-                                .activUserName = true});
-    }
+    // Back from an opponent, the bar shows the player again.
+    ShowLeagueStatusBar(true);
     kaikyu = FindIn<ImageAssetController>(Window(), "PvE_Grade/Image_Grade");
     if (kaikyu)
         kaikyu->SetAlpha(0);
