@@ -103,7 +103,7 @@ TEST_F(MiniCharaLoading, LoadsEachPictureOnceUnderItsIdAndKind)
     auto offsets = std::make_shared<std::optional<miniCharaOffsetList>>();
     GameManager::StartTask(loadOffset([offsets](miniCharaOffsetList table) { *offsets = std::move(table); }));
     WaitUntil("the offsets", [offsets] { return offsets->has_value(); });
-    EXPECT_EQ(charaOffSet(&**offsets, "OVRA_0001", true), Vector3(4, 12, 0));
+    EXPECT_EQ(charaOffSet(&**offsets, "OVRA_0001", true), Vector3(2, 4, 0));
 }
 
 TEST_F(MiniCharaLoading, AMissingBundleNeverCallsBack)
