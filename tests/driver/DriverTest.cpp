@@ -96,6 +96,10 @@ TEST_F(DriverTest, AMonkeyFailsOnAScreenThatNothingLeaves)
     const std::string failure = FailureOf("monkey 400");
     EXPECT_THAT(failure, HasSubstr("no way on: 300 actions"));
     EXPECT_THAT(failure, HasSubstr("Can be touched:"));
+    // And why the rest cannot be.
+    EXPECT_THAT(failure, HasSubstr("Held back:"));
+    EXPECT_THAT(failure, HasSubstr("the pointer would hit"));
+    EXPECT_THAT(failure, HasSubstr("Game: "));
 }
 
 TEST_F(DriverTest, ARestartKeepsTheDataAndTheClockAndRepeatsTheSeed)

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 namespace Journey {
 
 using namespace Engine;
@@ -117,6 +119,28 @@ std::vector<Ref<GameObject>> TouchableControls()
             controls.emplace_back(&object);
     });
     return controls;
+}
+
+std::string SummariseHeldBack()
+{
+    struct Reason {
+        int count = 0;
+        std::string example;
+    };
+    std::map<std::string, Reason> reasons;
+    VisitAllActive([&reasons](GameObject& object, int) {
+        if (!object.GetInterface<PressHandler>() && !object.GetInterface<DragHandler>())
+            return;
+        if (std::string why = WhyNotTouchable(object); !why.empty()) {
+            Reason& reason = reasons[std::move(why)];
+            if (reason.count++ == 0)
+                reason.example = object.Path();
+        }
+    });
+    std::string summary;
+    for (const auto& [why, reason] : reasons)
+        summary += fmt::format("\n  {} control(s): {} (as {})", reason.count, why, reason.example);
+    return summary;
 }
 
 std::string DescribeObjects()

@@ -25,6 +25,8 @@ std::string ShownText(Engine::GameObject& object);
 std::string WhyNotTouchable(Engine::GameObject& object);
 // The objects that take presses or drags, and can be reached now.
 std::vector<Engine::Ref<Engine::GameObject>> TouchableControls();
+// Why the others cannot: each reason a line, with how many controls it holds back and one of them.
+std::string SummariseHeldBack();
 
 // Active objects with their rectangles and texts, indented by depth.
 std::string DescribeObjects();
