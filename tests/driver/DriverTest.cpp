@@ -100,6 +100,7 @@ TEST_F(DriverTest, AMonkeyFailsOnAScreenThatNothingLeaves)
     EXPECT_THAT(failure, HasSubstr("Held back:"));
     EXPECT_THAT(failure, HasSubstr("the pointer would hit"));
     EXPECT_THAT(failure, HasSubstr("Game: "));
+    EXPECT_THAT(failure, HasSubstr("The actions that led here:"));
 }
 
 TEST_F(DriverTest, ARestartKeepsTheDataAndTheClockAndRepeatsTheSeed)

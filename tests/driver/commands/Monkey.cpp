@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <deque>
 #include <set>
 
 namespace Journey {
@@ -31,6 +32,8 @@ constexpr int LongestDrag = 300;
 constexpr int LongestPauseFrames = 15;
 // Long enough for several backs and a few taps on every control of a screen.
 constexpr int StuckAfterActions = 300;
+// Of the actions that led to a screen with no way on, the last ones are shown.
+constexpr std::size_t ActionsShownBeforeStuck = 12;
 
 // Presses whatever can be pressed, to find the faults that no journey thought of.
 class Monkey {
@@ -61,6 +64,14 @@ public:
 
     const std::string& LastAction() const { return lastAction; }
 
+    // After Act.
+    void Remember(int action)
+    {
+        recentActions.push_back(fmt::format("{}: {}", action, lastAction));
+        if (recentActions.size() > ActionsShownBeforeStuck)
+            recentActions.pop_front();
+    }
+
     // A screen that nothing changes, neither a tap nor a back, is one without a way on.
     void CheckWayOn()
     {
@@ -68,9 +79,12 @@ public:
         if (screen != lastScreen) {
             lastScreen = std::move(screen);
             actionsOnScreen = 0;
+            actionsToScreen = recentActions;
         } else if (++actionsOnScreen >= StuckAfterActions) {
-            throw Failure(fmt::format("no way on: {} actions have changed nothing\n{}\nHeld back:{}\nGame: {}",
-                                      StuckAfterActions, SummariseScreen(), SummariseHeldBack(), GameHolds()));
+            throw Failure(fmt::format("no way on: {} actions have changed nothing\n{}\nHeld back:{}\nGame: {}\nThe "
+                                      "actions that led here:\n  {}",
+                                      StuckAfterActions, SummariseScreen(), SummariseHeldBack(), GameHolds(),
+                                      fmt::join(actionsToScreen, "\n  ")));
         }
         for (const Ref<Scene>& scene : Scenes::All())
             seenScenes.insert(scene->Name());
@@ -136,6 +150,8 @@ private:
     std::string lastAction;
     std::string lastScreen;
     int actionsOnScreen = 0;
+    std::deque<std::string> recentActions;
+    std::deque<std::string> actionsToScreen; // the last of those that led to lastScreen
     std::set<std::string> seenScenes;
 };
 
@@ -149,6 +165,7 @@ void RunMonkey(Driver& driver, Arguments arguments)
     for (int action = 1; action <= count; ++action) {
         try {
             monkey.Act();
+            monkey.Remember(action);
             monkey.CheckWayOn();
         } catch (const Failure& failure) {
             throw Failure(fmt::format("at action {} ({}): {}", action, monkey.LastAction(), failure.what()));
