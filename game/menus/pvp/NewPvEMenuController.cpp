@@ -239,8 +239,15 @@ bool NewPvEMenuController::StepModeChange()
 
 void NewPvEMenuController::StepTouchLock()
 {
-    if (!nowClick || change)
+    if (change)
         return;
+    // A step that lets go of the click while the lock holds the touches (the top's refresh after the rankings does)
+    // ends the lock too: its block would otherwise stay, and the league with the status bar take no touch again.
+    if (!nowClick) {
+        if (std::exchange(timer, 0) > 0)
+            rayCast(GetGameObject()->Name(), true);
+        return;
+    }
     rayCast(GetGameObject()->Name(), RunTouchLock(nowClick, timer, HoldSeconds));
 }
 
