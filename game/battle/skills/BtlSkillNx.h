@@ -201,6 +201,14 @@ private:
     void CountExecution();
     void ApplyHealEffect(EBtlEffectType effType, BattleObject* source, BattleUnit& unit, int force, bool counter);
     void ApplyDamageEffect(EBtlEffectType effType, BattleObject* source, BattleUnit& unit, int force, bool counter);
+    int _effectForce(int index, EBtlEffectType effType, BattleObject* source, BattleObject* target,
+                     const MASTER_DATA_SKILL_EFFECT* extraSkillEffect, int extraForceValue);
+    void ApplyUnitToken(BattleObject* source, BattleUnit& unit, EBtlEffectType effType, int force,
+                        EBtlSklTokenDuration durationType, int durationValue);
+    void ApplyOhgGaugeStop(BattleObject* source, BattleUnit& unit, EBtlEffectType effType, int force,
+                           EBtlSklTokenDuration durationType, int durationValue);
+    void ApplyCounterToken(BattleObject* source, BattleUnit& unit, EBtlEffectType effType, int force,
+                           EBtlSklTokenDuration durationType, int durationValue);
 
     void ResolveSystemAttack(BtlEventArgs* inEventArgs, BattleObject* inSource, bool counter,
                              const MASTER_DATA_SKILL_EFFECT* extraSkillEffect, int extraForceValue);

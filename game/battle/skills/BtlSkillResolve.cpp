@@ -343,18 +343,27 @@ bool IsLifeRise(E type)
 
 } // namespace
 
+// The strength of one effect type on one target, 0 when it does not apply: an extra row without the type, or a
+// condition the target fails.
+int BtlSkillNx::_effectForce(int index, EBtlEffectType effType, BattleObject* source, BattleObject* target,
+                             const MASTER_DATA_SKILL_EFFECT* extraSkillEffect, int extraForceValue)
+{
+    if (extraSkillEffect && extraSkillEffect->GetEffectIndex(effType) < 0)
+        return 0;
+    const EBtlEffCond condition =
+        extraSkillEffect ? extraSkillEffect->GetCond(effType) : data->GetForceCondl(index, effType);
+    if (!_checkUseCond(condition, source, target))
+        return 0;
+    return extraSkillEffect ? extraSkillEffect->GetForceValueByEffect(effType) + extraForceValue
+                            : _getForceValue(source, index, effType);
+}
+
+// The handler by effect type, as the effect families group them.
 void BtlSkillNx::_applyEffect(int index, EBtlEffectType effType, BattleObject* source, BattleObject* target,
                               EBtlSklTokenDuration durationType, int durationValue, bool counter,
                               const MASTER_DATA_SKILL_EFFECT* extraSkillEffect, int extraForceValue)
 {
-    if (extraSkillEffect && extraSkillEffect->GetEffectIndex(effType) < 0)
-        return;
-    const EBtlEffCond condition =
-        extraSkillEffect ? extraSkillEffect->GetCond(effType) : data->GetForceCondl(index, effType);
-    if (!_checkUseCond(condition, source, target))
-        return;
-    const int force = extraSkillEffect ? extraSkillEffect->GetForceValueByEffect(effType) + extraForceValue
-                                       : _getForceValue(source, index, effType);
+    const int force = _effectForce(index, effType, source, target, extraSkillEffect, extraForceValue);
     if (force == 0)
         return;
 
@@ -367,16 +376,8 @@ void BtlSkillNx::_applyEffect(int index, EBtlEffectType effType, BattleObject* s
     } else if (IsRemoval(effType)) {
         _removeToken(source, target, effType, force);
     } else if (IsUnitToken(effType)) {
-        if (!unit)
-            return;
-        const int lifeBefore = unit->Life();
-        const auto event = ApplyToken(source, target, effType, force, durationType, durationValue);
-        if (const int rise = unit->Life() - lifeBefore; event && IsLifeRise(effType) && rise > 0) {
-            BtlDamageInfo record(Self(), E::HealValue);
-            record.SetIsLifeUp(true);
-            if (const auto heal = TakeHeal(*unit, rise, source, record))
-                event->values[HealedAmountValue] = heal->values[0];
-        }
+        if (unit)
+            ApplyUnitToken(source, *unit, effType, force, durationType, durationValue);
     } else if (effType == E::LineChange) {
         if (unit)
             ApplyLineChange(source, unit, effType, force);
@@ -393,26 +394,51 @@ void BtlSkillNx::_applyEffect(int index, EBtlEffectType effType, BattleObject* s
     } else if (IsIn(effType, {{400, 405}}) || IsOneOf(effType, {E::BlkCounter, E::Freeze, E::BadPoison})) {
         ApplyStAli(source, unit, effType, force, durationType, durationValue);
     } else if (effType == E::OhgGaugeChargeStop) {
-        if (!unit)
-            return;
-        const int resistance = unit->ResOhgStop();
-        if (resistance >= 0 && !BattleUtil::CheckExec(resistance))
-            ApplyToken(source, target, effType, force, durationType, durationValue);
-        else if (BattleCtrlNx* ctrl = Ctrl())
-            ctrl->DispatchEvent_BlkStopOhgGauge(source, target, true, 0);
+        if (unit)
+            ApplyOhgGaugeStop(source, *unit, effType, force, durationType, durationValue);
     } else if (effType == E::SupportUse) {
         if (unit)
             ApplySupportUse(source, target);
     } else if (IsOneOf(effType, {E::Counter2, E::Counter})) {
-        if (!unit)
-            return;
-        const auto event = ApplyToken(source, target, effType, force, durationType, durationValue);
-        const auto extra = data->_getSkillEffect(2);
-        if (event && extra && extra->GetEffectType(0) != E::Invalid) {
-            unit->extraSkillEffect = extra;
-            unit->extraAddForceValue =
-                MASTER_DATA_SKILL::GetIncForceValueByLevel(SkillType(), categoryLevel, limitBreaks);
-        }
+        if (unit)
+            ApplyCounterToken(source, *unit, effType, force, durationType, durationValue);
+    }
+}
+
+// A unit's token; one that raises her life heals her by the rise, and its event tells how much was healed.
+void BtlSkillNx::ApplyUnitToken(BattleObject* source, BattleUnit& unit, EBtlEffectType effType, int force,
+                                EBtlSklTokenDuration durationType, int durationValue)
+{
+    const int lifeBefore = unit.Life();
+    const auto event = ApplyToken(source, &unit, effType, force, durationType, durationValue);
+    if (const int rise = unit.Life() - lifeBefore; event && IsLifeRise(effType) && rise > 0) {
+        BtlDamageInfo record(Self(), E::HealValue);
+        record.SetIsLifeUp(true);
+        if (const auto heal = TakeHeal(unit, rise, source, record))
+            event->values[HealedAmountValue] = heal->values[0];
+    }
+}
+
+// The charge stop takes hold only when the unit's resistance roll fails; else the blocked charge is told.
+void BtlSkillNx::ApplyOhgGaugeStop(BattleObject* source, BattleUnit& unit, EBtlEffectType effType, int force,
+                                   EBtlSklTokenDuration durationType, int durationValue)
+{
+    const int resistance = unit.ResOhgStop();
+    if (resistance >= 0 && !BattleUtil::CheckExec(resistance))
+        ApplyToken(source, &unit, effType, force, durationType, durationValue);
+    else if (BattleCtrlNx* ctrl = Ctrl())
+        ctrl->DispatchEvent_BlkStopOhgGauge(source, &unit, true, 0);
+}
+
+// A counter token; the skill's third effect row, when it has one, is what the counter then strikes with.
+void BtlSkillNx::ApplyCounterToken(BattleObject* source, BattleUnit& unit, EBtlEffectType effType, int force,
+                                   EBtlSklTokenDuration durationType, int durationValue)
+{
+    const auto event = ApplyToken(source, &unit, effType, force, durationType, durationValue);
+    const auto extra = data->_getSkillEffect(2);
+    if (event && extra && extra->GetEffectType(0) != E::Invalid) {
+        unit.extraSkillEffect = extra;
+        unit.extraAddForceValue = MASTER_DATA_SKILL::GetIncForceValueByLevel(SkillType(), categoryLevel, limitBreaks);
     }
 }
 
