@@ -17,6 +17,7 @@
 #include "game/data/player/party/UserPartyUnitData.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace VQX::Battle {
 namespace {
@@ -305,21 +306,35 @@ bool BtlSkillNx::_checkExec(BtlEventArgs* inEventArgs, BattleObject* inSource)
         return type == Event::Activate;
 
     const SkillExecParam param = GetExecParam();
-    if (owner && owner->IsDead() && param.condition != Cond::Deading)
+    if (IsBarred(owner, param))
         return false;
+    if (const std::optional<bool> decided = CheckStepTrigger(inEventArgs, inSource, owner, param))
+        return *decided;
+    const bool needsUnit = param.condition >= Cond::RecieveDamageAndNearDeath;
+    if (needsUnit && !owner)
+        return false;
+    return PassStandbyOrActivate(inEventArgs, IsReactiveTrigger(inEventArgs, inSource, param), param);
+}
+
+// A dead owner's skill waits for nothing but her death; the fourth innate skill gives way to its limit-broken form.
+bool BtlSkillNx::IsBarred(BattleUnit* owner, const SkillExecParam& param)
+{
+    if (owner && owner->IsDead() && param.condition != Cond::Deading)
+        return true;
     if (SkillType() == EBtlSkillType::Jingi && owner && owner->DataPtr() && owner->Data().UserData() &&
         owner->GetSkillIndex(this) == LockedJingiSkillIndex) {
         const auto& card = owner->Data().UserData()->readUserUnitCardData;
         if (card && card->LimitBreakJingiPlusOpend())
-            return false;
+            return true;
     }
+    return false;
+}
 
-    auto immediate = [&](bool r) {
-        if (!_checkExecPassive(r, param))
-            return false;
-        CountExecution();
-        return true;
-    };
+// The conditions that a step event decides at once; none for those left to the reactive trigger.
+std::optional<bool> BtlSkillNx::CheckStepTrigger(BtlEventArgs* inEventArgs, BattleObject* inSource, BattleUnit* owner,
+                                                 const SkillExecParam& param)
+{
+    const Event type = inEventArgs ? inEventArgs->eventType : Event::Unknown;
     switch (param.condition) {
     case Cond::Default: {
         const EBtlSkillType skillType = SkillType();
@@ -328,18 +343,19 @@ bool BtlSkillNx::_checkExec(BtlEventArgs* inEventArgs, BattleObject* inSource)
         return isAct && type == Event::Activate;
     }
     case Cond::Wave1StartupStep:
-        return immediate(type == Event::StartWaveStep);
+        return PassImmediate(type == Event::StartWaveStep, param);
     case Cond::PerWaveTurn01FirstPassiveStep: {
         const BattleCtrlNx* ctrl = Ctrl();
-        return ctrl && ctrl->WaveTurnCount() == 1 && immediate(type == Event::FirstPassiveStep);
+        return ctrl && ctrl->WaveTurnCount() == 1 && PassImmediate(type == Event::FirstPassiveStep, param);
     }
     case Cond::SecondPassiveStep:
-        return immediate(type == Event::SecondPassiveStep);
+        return PassImmediate(type == Event::SecondPassiveStep, param);
     case Cond::PassiveCondition:
         return owner && CheckPassiveCondition(inEventArgs, owner, param);
     case Cond::ExecutedOhgi: {
         const auto* units = dynamic_cast<const BtlEventArgs_Units*>(inEventArgs);
-        return owner && type == Event::PostExecuteOhgi && units && IsAbout(*units, inSource, false) && immediate(true);
+        return owner && type == Event::PostExecuteOhgi && units && IsAbout(*units, inSource, false) &&
+               PassImmediate(true, param);
     }
     case Cond::OhgAdd:
         if (owner && type == Event::FirstPassiveStep) {
@@ -348,18 +364,23 @@ bool BtlSkillNx::_checkExec(BtlEventArgs* inEventArgs, BattleObject* inSource)
             CountExecution();
             return true;
         }
-        break;
+        return std::nullopt;
     case Cond::Deading:
         if (owner && IsReactiveTrigger(inEventArgs, inSource, param))
             owner->isAddToken = true;
-        break;
+        return std::nullopt;
     default:
-        break;
+        return std::nullopt;
     }
-    const bool needsUnit = param.condition >= Cond::RecieveDamageAndNearDeath;
-    if (needsUnit && !owner)
+}
+
+// A step trigger passes when its event matches and the chance test lets it, and then counts.
+bool BtlSkillNx::PassImmediate(bool r, const SkillExecParam& param)
+{
+    if (!_checkExecPassive(r, param))
         return false;
-    return PassStandbyOrActivate(inEventArgs, IsReactiveTrigger(inEventArgs, inSource, param), param);
+    CountExecution();
+    return true;
 }
 
 bool BtlSkillNx::_checkExecPassive(bool r, const SkillExecParam& param)

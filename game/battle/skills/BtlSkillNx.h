@@ -9,6 +9,7 @@
 #include "game/data/master/MasterFwd.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace VQX {
@@ -194,6 +195,10 @@ private:
     bool _isUseSystemParam() const;
     SkillExecParam GetExecParam() const;
     bool _checkExec(BtlEventArgs* inEventArgs, BattleObject* inSource);
+    bool IsBarred(BattleUnit* owner, const SkillExecParam& param);
+    std::optional<bool> CheckStepTrigger(BtlEventArgs* inEventArgs, BattleObject* inSource, BattleUnit* owner,
+                                         const SkillExecParam& param);
+    bool PassImmediate(bool r, const SkillExecParam& param);
     bool _checkExecPassive(bool r, const SkillExecParam& param);
     bool PassStandbyOrActivate(BtlEventArgs* inEventArgs, bool isStandbyTrigger, const SkillExecParam& param);
     bool CheckPassiveCondition(BtlEventArgs* inEventArgs, BattleUnit* owner, const SkillExecParam& param);
