@@ -18,6 +18,7 @@
 #include "game/battle/units/BattleUnitAnimStore.h"
 #include "game/core/util/Util.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace VQX::Battle {
@@ -60,6 +61,64 @@ int DrawCandidate(const std::vector<int>& candidates)
 ReqType Offset(ReqType first, int by)
 {
     return static_cast<ReqType>(static_cast<int>(first) + by);
+}
+
+// Where a camera kind's animator controller comes from: the system camera set, one of the source unit's motion sets,
+// or nowhere (a fixed camera).
+enum class CameraSource { None, System, Battle, Enter, Victory, Chain };
+
+// The camera kinds that map to one request and one controller whatever the sequence.
+struct FixedCamera {
+    ECamAnimType type;
+    ReqType kind;
+    CameraSource source;
+};
+constexpr FixedCamera FixedCameras[] = {
+    {ECamAnimType::Default, ReqType::__BaseSEL, CameraSource::System},
+    {ECamAnimType::Enter, ReqType::Enter, CameraSource::Enter},
+    {ECamAnimType::Victory, ReqType::Vic, CameraSource::Victory},
+    {ECamAnimType::Lose, ReqType::Lose00, CameraSource::System},
+    {ECamAnimType::CommandSelect, ReqType::Fix, CameraSource::None},
+    {ECamAnimType::Chain, ReqType::Chain, CameraSource::Chain},
+    {ECamAnimType::__Attack00SEL, ReqType::__Attack00SEL, CameraSource::Battle},
+    {ECamAnimType::__Attack01SEL, ReqType::__Attack01SEL, CameraSource::Battle},
+};
+
+const FixedCamera* FixedCameraOf(ECamAnimType type)
+{
+    const auto found = std::ranges::find(FixedCameras, type, &FixedCamera::type);
+    return found == std::end(FixedCameras) ? nullptr : &*found;
+}
+
+Asset<AnimatorController> ControllerOf(CameraSource source, BattleUnit* unit, const Asset<AnimatorController>& sys)
+{
+    const auto unitCamera = [unit](AnimStoreType type) { return unit ? unit->GetAnimCtrl(type, true) : nullptr; };
+    switch (source) {
+    case CameraSource::System:
+        return sys;
+    case CameraSource::Battle:
+        return unitCamera(AnimStoreType::Battle);
+    case CameraSource::Enter:
+        return unitCamera(AnimStoreType::Enter);
+    case CameraSource::Victory:
+        return unitCamera(AnimStoreType::Victory);
+    case CameraSource::Chain:
+        return unitCamera(AnimStoreType::Chain);
+    case CameraSource::None:
+        break;
+    }
+    return nullptr;
+}
+
+// The numbered attack cameras and the system attack cameras map in order onto their requests.
+bool IsInRange(ECamAnimType type, ECamAnimType first, ECamAnimType last)
+{
+    return static_cast<int>(type) >= static_cast<int>(first) && static_cast<int>(type) <= static_cast<int>(last);
+}
+
+int IndexIn(ECamAnimType type, ECamAnimType first)
+{
+    return static_cast<int>(type) - static_cast<int>(first);
 }
 
 // The state the source's animator plays in this sequence.
@@ -183,19 +242,18 @@ void BattleSeq_Camera::GetCameraAnimInfo(BattleObject& source, ReqType& kind,
     BattleCameraCtrl* camera = CameraCtrl();
     const Asset<AnimatorController> sys = camera ? camera->GetSysAnimatorController() : nullptr;
     auto* unit = dynamic_cast<BattleUnit*>(&source);
-    const auto unitCamera = [unit](AnimStoreType type) { return unit ? unit->GetAnimCtrl(type, true) : nullptr; };
-    const int value = static_cast<int>(animType);
     kind = ReqType::Invalid;
     controller = nullptr;
-    switch (animType) {
-    case ECamAnimType::Default:
-        kind = ReqType::__BaseSEL;
-        controller = sys;
+    if (const FixedCamera* fixed = FixedCameraOf(animType)) {
+        kind = fixed->kind;
+        controller = ControllerOf(fixed->source, unit, sys);
         return;
+    }
+    switch (animType) {
     case ECamAnimType::Attack:
         kind =
             unit && SourceStateHash(*unit) == BattleDefine::HashAtk01 ? ReqType::__Attack01SEL : ReqType::__Attack00SEL;
-        controller = unitCamera(AnimStoreType::Battle);
+        controller = ControllerOf(CameraSource::Battle, unit, sys);
         return;
     case ECamAnimType::Skill: {
         const BattleFCMDWork* work = source.FCMDWork();
@@ -203,46 +261,20 @@ void BattleSeq_Camera::GetCameraAnimInfo(BattleObject& source, ReqType& kind,
         controller = unit && work ? unit->GetAnimCtrlFromMotionId(work->skillMotionMasterId, true) : nullptr;
         return;
     }
-    case ECamAnimType::Enter:
-        kind = ReqType::Enter;
-        controller = unitCamera(AnimStoreType::Enter);
-        return;
-    case ECamAnimType::Victory:
-        kind = ReqType::Vic;
-        controller = unitCamera(AnimStoreType::Victory);
-        return;
-    case ECamAnimType::Lose:
-        kind = ReqType::Lose00;
-        controller = sys;
-        return;
-    case ECamAnimType::CommandSelect:
-        kind = ReqType::Fix;
-        return;
-    case ECamAnimType::Chain:
-        kind = ReqType::Chain;
-        controller = unitCamera(AnimStoreType::Chain);
-        return;
     case ECamAnimType::SysChain: {
         const std::shared_ptr<Objects> targets = GetPerfTargets(Ref<BattleObject>(&source), ETargetBase::Target);
         kind = LotterySysChnCamera(targets->empty() ? nullptr : targets->front());
         controller = sys;
         return;
     }
-    case ECamAnimType::__Attack00SEL:
-    case ECamAnimType::__Attack01SEL:
-        kind = animType == ECamAnimType::__Attack00SEL ? ReqType::__Attack00SEL : ReqType::__Attack01SEL;
-        controller = unitCamera(AnimStoreType::Battle);
-        return;
     default:
         break;
     }
-    if (value >= static_cast<int>(ECamAnimType::__Attack00_00) &&
-        value <= static_cast<int>(ECamAnimType::__Attack01_01)) {
-        kind = Offset(ReqType::Attack00_00, value - static_cast<int>(ECamAnimType::__Attack00_00));
-        controller = unitCamera(AnimStoreType::Battle);
-    } else if (value >= static_cast<int>(ECamAnimType::__SysAttack01) &&
-               value <= static_cast<int>(ECamAnimType::__SysAttack15)) {
-        kind = Offset(ReqType::SysAttack01, value - static_cast<int>(ECamAnimType::__SysAttack01));
+    if (IsInRange(animType, ECamAnimType::__Attack00_00, ECamAnimType::__Attack01_01)) {
+        kind = Offset(ReqType::Attack00_00, IndexIn(animType, ECamAnimType::__Attack00_00));
+        controller = ControllerOf(CameraSource::Battle, unit, sys);
+    } else if (IsInRange(animType, ECamAnimType::__SysAttack01, ECamAnimType::__SysAttack15)) {
+        kind = Offset(ReqType::SysAttack01, IndexIn(animType, ECamAnimType::__SysAttack01));
         controller = sys;
     }
 }
