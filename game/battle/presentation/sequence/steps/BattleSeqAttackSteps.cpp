@@ -231,28 +231,41 @@ void BattleSeq_Attack::Process(const Ref<BattleObject>& source, const Ref<Battle
     const EUnitAnimType attack = ChooseUnitAnim(*store, clipName);
     const BattleSeqParam::AtkParam* param = BattleSeqLookups::GetSeqParam_Atk(clipName);
     const BattleSeqParam::AtkParam& p = AtkParamOr(param);
-    const int s = startFrame;
 
-    const auto motion = Add<BattleSeqImpl_Anim>(cmds, s);
+    const auto motion = Add<BattleSeqImpl_Anim>(cmds, startFrame);
     motion->target = sourceUnit;
     motion->animType = attack;
-    if (!isIgnoreMove) {
-        const auto there = Add<BattleSeq_Move>(cmds, s + p.atk_00);
-        there->locationType = moveLocation1;
-        there->duration = p.atk_01 - p.atk_00;
-        there->chainUnitIndex = chainUnitIndex;
-        there->chainUnitMax = chainUnitMax;
-        there->ofsy = sourceUnit->GetModelOfs(false).y + (p.adj_flg != 0 ? p.adj_uofsy : 0);
-        const auto back = Add<BattleSeq_Move>(cmds, s + p.atk_10);
-        back->locationType = moveLocation0;
-        back->duration = p.atk_11 - p.atk_10;
-        back->chainUnitIndex = chainUnitIndex;
-        back->chainUnitMax = chainUnitMax;
-    }
+    if (!isIgnoreMove)
+        AddMoves(*sourceUnit, p, cmds, startFrame);
     if (!isIgnoreCamera)
-        AddCamera(source, *sourceUnit, *store, attack, param, cmds, s);
+        AddCamera(source, *sourceUnit, *store, attack, param, cmds, startFrame);
+    AddHits(p, cmds, startFrame);
+    const auto idle = Add<BattleSeqImpl_Anim>(cmds, startFrame + p.total);
+    idle->target = sourceUnit;
+    idle->animType = EUnitAnimType::Idle;
+}
 
-    const auto voice = Add<BattleSeq_Hits>(cmds, s + p.hitv_00);
+// Out to where the unit attacks from, lifted by its model's height, and back.
+void BattleSeq_Attack::AddMoves(BattleUnit& unit, const BattleSeqParam::AtkParam& p, Steps& cmds, int startFrame) const
+{
+    const auto there = Add<BattleSeq_Move>(cmds, startFrame + p.atk_00);
+    there->locationType = moveLocation1;
+    there->duration = p.atk_01 - p.atk_00;
+    there->chainUnitIndex = chainUnitIndex;
+    there->chainUnitMax = chainUnitMax;
+    there->ofsy = unit.GetModelOfs(false).y + (p.adj_flg != 0 ? p.adj_uofsy : 0);
+    const auto back = Add<BattleSeq_Move>(cmds, startFrame + p.atk_10);
+    back->locationType = moveLocation0;
+    back->duration = p.atk_11 - p.atk_10;
+    back->chainUnitIndex = chainUnitIndex;
+    back->chainUnitMax = chainUnitMax;
+}
+
+// The attacker's voice on its own, then up to three hits, each with its own switches; only the first hit makes the
+// targets cry out.
+void BattleSeq_Attack::AddHits(const BattleSeqParam::AtkParam& p, Steps& cmds, int startFrame) const
+{
+    const auto voice = Add<BattleSeq_Hits>(cmds, startFrame + p.hitv_00);
     voice->targetType = BattleSeq_Hits::ETarget::All;
     voice->IgnoreAll();
     voice->isIgnoreVoiceSource = false;
@@ -269,7 +282,7 @@ void BattleSeq_Attack::Process(const Ref<BattleObject>& source, const Ref<Battle
         const Hit& hit = hits[index];
         if (index > 0 && hit.frame < 0)
             continue;
-        const auto step = Add<BattleSeq_Hits>(cmds, s + hit.frame);
+        const auto step = Add<BattleSeq_Hits>(cmds, startFrame + hit.frame);
         step->targetType = BattleSeq_Hits::ETarget::All;
         if (isIgnoreHitStop) {
             step->isIgnoreHitStop = true;
@@ -282,9 +295,6 @@ void BattleSeq_Attack::Process(const Ref<BattleObject>& source, const Ref<Battle
         step->isIgnoreVoiceSource = true;
         step->isIgnoreVoiceTarget = index > 0;
     }
-    const auto idle = Add<BattleSeqImpl_Anim>(cmds, s + p.total);
-    idle->target = sourceUnit;
-    idle->animType = EUnitAnimType::Idle;
 }
 
 Result BattleSeq_Attack::UpdateFCMD(Ref<BattleObject> source, float)

@@ -45,6 +45,8 @@ public:
 private:
     void AddCamera(const Ref<BattleObject>& source, BattleUnit& unit, const BattleUnitAnimStore& store,
                    EUnitAnimType attack, const BattleSeqParam::AtkParam* param, Steps& cmds, int startFrame) const;
+    void AddMoves(BattleUnit& unit, const BattleSeqParam::AtkParam& p, Steps& cmds, int startFrame) const;
+    void AddHits(const BattleSeqParam::AtkParam& p, Steps& cmds, int startFrame) const;
 };
 
 // What the performance did to each hit unit: sound, effect, reaction, shake, hit stop, blur and voices.
