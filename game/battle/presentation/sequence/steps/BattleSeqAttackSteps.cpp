@@ -611,6 +611,45 @@ void AddSubCommand(BattleFCMDWork& work, Steps cmds, Ref<BattleObject> source, s
     work.subCmdList.push_back(std::move(sub));
 }
 
+// The order's chain units, up to its first empty place.
+std::vector<Ref<BattleUnit>> ChainPartners(const BattlePerformance& perf)
+{
+    std::vector<Ref<BattleUnit>> partners;
+    if (perf.Order) {
+        for (const Ref<BattleUnit>& unit : perf.Order->chainUnits) {
+            if (!unit)
+                break;
+            partners.push_back(unit);
+        }
+    }
+    return partners;
+}
+
+// The lead and its partners by slot: a member's chain index is its place here.
+std::vector<Ref<BattleUnit>> MembersBySlot(const Ref<BattleUnit>& lead, const std::vector<Ref<BattleUnit>>& partners)
+{
+    std::vector<Ref<BattleUnit>> members{lead};
+    members.insert(members.end(), partners.begin(), partners.end());
+    StableSort(members, [](const Ref<BattleUnit>& a, const Ref<BattleUnit>& b) { return a->Slot() - b->Slot(); });
+    return members;
+}
+
+int ChainIndexOf(const std::vector<Ref<BattleUnit>>& members, const Ref<BattleUnit>& unit)
+{
+    return static_cast<int>(std::ranges::find(members, unit) - members.begin());
+}
+
+// The performance a partner's attack plays with: its own child of the chain's, the last one when there are several.
+std::shared_ptr<BattlePerformance> ChildPerfOf(const BattlePerformance& perf, const Ref<BattleUnit>& unit)
+{
+    std::shared_ptr<BattlePerformance> childPerf;
+    for (const auto& child : perf.ChildPerfs) {
+        if (child && child->Source == Ref<BattleObject>(unit))
+            childPerf = child;
+    }
+    return childPerf;
+}
+
 } // namespace
 
 Result BattleSeq_Chain::UpdateFCMD(Ref<BattleObject> source, float)
@@ -622,26 +661,24 @@ Result BattleSeq_Chain::UpdateFCMD(Ref<BattleObject> source, float)
     BattleFCMDWork* work = source->FCMDWork();
     if (!lead || !perf || !work)
         return Result::Ok;
-    std::vector<Ref<BattleUnit>> partners;
-    if (perf->Order) {
-        for (const Ref<BattleUnit>& unit : perf->Order->chainUnits) {
-            if (!unit)
-                break;
-            partners.push_back(unit);
-        }
-    }
-    std::vector<Ref<BattleUnit>> members{lead};
-    members.insert(members.end(), partners.begin(), partners.end());
-    StableSort(members, [](const Ref<BattleUnit>& a, const Ref<BattleUnit>& b) { return a->Slot() - b->Slot(); });
-    const int count = static_cast<int>(members.size());
-    const auto indexOf = [&members](const Ref<BattleUnit>& unit) {
-        return static_cast<int>(std::ranges::find(members, unit) - members.begin());
-    };
+    const std::vector<Ref<BattleUnit>> partners = ChainPartners(*perf);
+    const std::vector<Ref<BattleUnit>> members = MembersBySlot(lead, partners);
     const Ref<BattleUnit> target = MainTargetUnit(source);
+    AddLeadSteps(*work, source, perf, members, target);
+    AddPartnerSteps(*work, *perf, partners, members, target);
+    return Result::Ok;
+}
+
+// The chain's camera opens ahead of the lead's attack by as much as the lead's voice comes before its first hit; all
+// the members and the target are shown.
+void BattleSeq_Chain::AddLeadSteps(BattleFCMDWork& work, const Ref<BattleObject>& source,
+                                   const std::shared_ptr<BattlePerformance>& perf,
+                                   const std::vector<Ref<BattleUnit>>& members, const Ref<BattleUnit>& target) const
+{
+    const Ref<BattleUnit> lead = source.As<BattleUnit>();
     Objects shown(members.begin(), members.end());
     if (target)
         shown.push_back(target);
-
     const int f = frame;
     const BattleSeqParam::AtkParam* leadParam = GetAtkParam(lead, -1);
     const int lead_d = hitFrame0 - (leadParam ? leadParam->hitv_00 : 0);
@@ -656,24 +693,28 @@ Result BattleSeq_Chain::UpdateFCMD(Ref<BattleObject> source, float)
     disp->isDisp = true;
     disp->isForce = true;
     disp->directUnits = shown;
-    AddMemberSteps(leadSteps, lead, target, indexOf(lead), count, f, lead_d < 0 ? f + lead_d : f, true);
+    const int count = static_cast<int>(members.size());
+    AddMemberSteps(leadSteps, lead, target, ChainIndexOf(members, lead), count, f, lead_d < 0 ? f + lead_d : f, true);
     // The lead's own place and attack come after the camera, as built.
-    AddSubCommand(*work, std::move(leadSteps), source, perf);
+    AddSubCommand(work, std::move(leadSteps), source, perf);
+}
 
+// Each partner hits at its own hit frame of the chain; only the last one tells the HUD.
+void BattleSeq_Chain::AddPartnerSteps(BattleFCMDWork& work, const BattlePerformance& perf,
+                                      const std::vector<Ref<BattleUnit>>& partners,
+                                      const std::vector<Ref<BattleUnit>>& members, const Ref<BattleUnit>& target) const
+{
+    const int f = frame;
+    const int count = static_cast<int>(members.size());
     for (std::size_t i = 0; i < partners.size(); ++i) {
         const Ref<BattleUnit>& unit = partners[i];
         const BattleSeqParam::AtkParam* param = GetAtkParam(unit, -1);
         const int attackFrame = f + GetHitFrame(static_cast<int>(i) + 1) - (param ? param->hit_00 : 0);
         Steps steps;
-        AddMemberSteps(steps, unit, target, indexOf(unit), count, f, attackFrame, i + 1 != partners.size());
-        std::shared_ptr<BattlePerformance> childPerf;
-        for (const auto& child : perf->ChildPerfs) {
-            if (child && child->Source == Ref<BattleObject>(unit))
-                childPerf = child;
-        }
-        AddSubCommand(*work, std::move(steps), unit, childPerf);
+        AddMemberSteps(steps, unit, target, ChainIndexOf(members, unit), count, f, attackFrame,
+                       i + 1 != partners.size());
+        AddSubCommand(work, std::move(steps), unit, ChildPerfOf(perf, unit));
     }
-    return Result::Ok;
 }
 
 void BattleSeq_Chain::ListFields(Fields& fields)

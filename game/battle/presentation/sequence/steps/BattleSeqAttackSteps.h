@@ -3,7 +3,9 @@
 #include "game/battle/presentation/BattleSeq_Base.h"
 #include "game/core/define/EffectType.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 // The steps that turn a resolved skill into a timed presentation: they build step lists at run time and hand them to
 // the player as sub-commands.
@@ -113,6 +115,14 @@ public:
     int hitFrame1 = 33;
     int hitFrame2 = 44;
     int hitFrame3 = 55;
+
+private:
+    void AddLeadSteps(BattleFCMDWork& work, const Ref<BattleObject>& source,
+                      const std::shared_ptr<BattlePerformance>& perf, const std::vector<Ref<BattleUnit>>& members,
+                      const Ref<BattleUnit>& target) const;
+    void AddPartnerSteps(BattleFCMDWork& work, const BattlePerformance& perf,
+                         const std::vector<Ref<BattleUnit>>& partners, const std::vector<Ref<BattleUnit>>& members,
+                         const Ref<BattleUnit>& target) const;
 };
 
 // Built lists run in frame order; equal frames keep the order they were built in.
