@@ -182,9 +182,10 @@ def hall(at):
             pieces.append(shapes.tube(f"hall_post{sx}{sy}", [base, base + Vector((0, 0, 2.1))],
                                       [(0.14, 0.14), (0.14, 0.14)], red, segments=6))
     pieces.append(box("hall_beam", at + Vector((0, -1.9, 2.55)), (3.0, 0.12, 0.14), red))
-    pieces.append(shapes.lathe("hall_roof", [(0.3, 1.9), (2.6, 0.9), (4.6, 0.0), (4.9, 0.12)], black,
-                               centre=tuple(at + Vector((0, 0, 2.7))), segments=4, scale=(1.0, 0.75, 1.0),
-                               start=math.pi / 4))
+    # Closed at its peak, and with an underside of its own, which the cameras below its eaves see.
+    roof = shapes.lathe("hall_roof", [(0.0, 2.0), (0.3, 1.9), (2.6, 0.9), (4.6, 0.0), (4.9, 0.12)], black,
+                        centre=tuple(at + Vector((0, 0, 2.7))), segments=4, scale=(1.0, 0.75, 1.0), start=math.pi / 4)
+    pieces.append(shapes.both_sides(roof))
     return pieces
 
 
