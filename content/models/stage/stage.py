@@ -186,6 +186,47 @@ def hall(at):
     roof = shapes.lathe("hall_roof", [(0.0, 2.0), (0.3, 1.9), (2.6, 0.9), (4.6, 0.0), (4.9, 0.12)], black,
                         centre=tuple(at + Vector((0, 0, 2.7))), segments=4, scale=(1.0, 0.75, 1.0), start=math.pi / 4)
     pieces.append(shapes.both_sides(roof))
+    return pieces + hall_front(at, red, stone)
+
+
+HALL_FRONT = -1.8  # the front wall's face, from the hall's middle
+HALL_BAYS = (-1.93, 0.0, 1.93)  # the middles of the three bays between the front posts
+DOOR_HALF_WIDTH, DOOR_BOTTOM, DOOR_TOP = 0.8, 0.66, 2.38
+
+
+def hall_front(at, red, stone):
+    """The hall's face to the court: two more posts, a lattice door of paper and dark wood in each of the three bays,
+    and stone steps up to the middle one."""
+    paper = material("STAGE_paper", hex_colour("#f1e8d4"), hex_colour("#c9bca2"), outline=0.0)
+    lattice = material("STAGE_lattice", hex_colour("#5a3a28"), hex_colour("#3c261a"), outline=0.0)
+    front = at.y + HALL_FRONT
+    pieces = []
+    for k, x in enumerate((-0.965, 0.965)):
+        base = Vector((at.x + x, front - 0.02, 0.6))
+        pieces.append(shapes.tube(f"hall_mid_post{k}", [base, base + Vector((0, 0, 1.95))], [(0.1, 0.1)] * 2, red,
+                                  segments=6))
+    middle = (DOOR_BOTTOM + DOOR_TOP) / 2
+    half_height = (DOOR_TOP - DOOR_BOTTOM) / 2
+    for k, x in enumerate(HALL_BAYS):
+        centre = Vector((at.x + x, front - 0.012, middle))
+        pieces.append(box(f"hall_door{k}", centre, (DOOR_HALF_WIDTH, 0.01, half_height), paper))
+        bar = centre + Vector((0, -0.02, 0))
+        # The door's frame, then its lattice: two uprights and three rails.
+        for side in (-1, 1):
+            pieces.append(box(f"hall_stile{k}{side}", bar + Vector((side * (DOOR_HALF_WIDTH - 0.04), 0, 0)),
+                              (0.04, 0.015, half_height), lattice))
+            pieces.append(box(f"hall_frame{k}{side}", bar + Vector((0, 0, side * (half_height - 0.04))),
+                              (DOOR_HALF_WIDTH, 0.015, 0.04), lattice))
+            pieces.append(box(f"hall_upright{k}{side}", bar + Vector((side * DOOR_HALF_WIDTH / 3, 0, 0)),
+                              (0.018, 0.012, half_height), lattice))
+        for rail in (-1, 0, 1):
+            pieces.append(box(f"hall_rail{k}{rail}", bar + Vector((0, 0, rail * half_height / 2)),
+                              (DOOR_HALF_WIDTH, 0.012, 0.018), lattice))
+    floor_front = at.y - 2.2
+    for k in range(3):
+        top, depth = 0.2 * (k + 1), 0.3 * (3 - k)
+        pieces.append(box(f"hall_step{k}", Vector((at.x, floor_front - depth / 2, top / 2)), (1.0, depth / 2, top / 2),
+                          stone))
     return pieces
 
 
