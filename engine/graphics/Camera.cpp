@@ -49,7 +49,14 @@ void Camera::ListFields(Fields& fields)
     Component::ListFields(fields);
     fields("clear", clearMode);
     FIELDS(fields, background, cullingMask, depth, orthographic, orthographicSize, fieldOfView, nearClip, farClip,
-           viewport, targetTexture, depthTexture);
+           viewport, targetTexture, depthTexture, keepsPicture);
+}
+
+void Camera::SetKeepsPicture(bool keeps)
+{
+    keepsPicture = keeps;
+    if (!keeps)
+        kept = {};
 }
 
 void Camera::SetTargetBuffers(Asset<RenderTexture> color, Asset<RenderTexture> newDepth)
@@ -86,6 +93,7 @@ void Camera::CopyFrom(const Camera& other)
     cullingMatrix = other.cullingMatrix;
     replacementShader = other.replacementShader;
     replacementTag = other.replacementTag;
+    keepsPicture = other.keepsPicture;
 }
 
 bool Camera::SeesLayer(int layer) const

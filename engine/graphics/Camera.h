@@ -61,6 +61,22 @@ public:
     const Asset<RenderTexture>& DepthTexture() const { return depthTexture; }
     void SetTargetBuffers(Asset<RenderTexture> color, Asset<RenderTexture> depth);
 
+    // Whether it keeps its picture, to lay it down again, copied, for as long as what it sees stays the same: for a
+    // background that stands still behind what moves. It draws afresh when anything it would draw changes (a
+    // picture, a colour, its place or its view). This holds for a camera that clears to a solid colour, draws
+    // flat triangles only, with no image filter, and neither keeps depth nor is heard; any other draws every frame.
+    bool KeepsPicture() const { return keepsPicture; }
+    void SetKeepsPicture(bool keeps);
+
+    // What a camera that keeps its picture has kept.
+    struct KeptPicture {
+        Asset<RenderTexture> picture;
+        // What the kept picture shows, and what the camera drew the last time.
+        std::uint64_t shows = 0;
+        std::uint64_t lastDrawn = 0;
+    };
+    KeptPicture& Kept() const { return kept; }
+
     // From the world to the clip space by which it leaves out what lies outside its view; normally WorldToClip().
     Matrix4 CullingMatrix() const;
     void SetCullingMatrix(const Matrix4& matrix) { cullingMatrix = matrix; }
@@ -116,6 +132,8 @@ private:
     std::optional<Matrix4> cullingMatrix;
     const Shader* replacementShader = nullptr;
     std::string replacementTag;
+    bool keepsPicture = false;
+    mutable KeptPicture kept;
 };
 
 // A component on a camera's object that this implements hears before the camera draws, wherever it draws from.

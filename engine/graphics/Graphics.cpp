@@ -7,6 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/PictureSignature.h"
 #include "engine/graphics/filters/ImageFilter.h"
 #include "engine/graphics/filters/TemporaryTexture.h"
 #include "engine/graphics/gl/Device.h"
@@ -97,12 +98,18 @@ Gl::Surface* DepthSurfaceOf(const Camera& camera, const RenderTexture& target)
     return &depth->DeviceSurface();
 }
 
-void DrawUnfiltered(const Camera* camera, const RenderTexture& target)
+// Draws the list that was last collected.
+void DrawCollected(const Camera* camera, const RenderTexture& target)
 {
-    Collect(camera, state->list);
     if (camera && camera->GetClearMode() == ClearMode::SolidColor)
         Gl::Device::Get().Clear(target.DeviceSurface(), state->list.Viewport(), camera->BackgroundColor());
     Gl::Device::Get().Submit(target.DeviceSurface(), state->list, camera ? DepthSurfaceOf(*camera, target) : nullptr);
+}
+
+void DrawUnfiltered(const Camera* camera, const RenderTexture& target)
+{
+    Collect(camera, state->list);
+    DrawCollected(camera, target);
 }
 
 // Where a filtered view's picture lies while its filters run: in the camera's area of the target as long as they
@@ -199,15 +206,6 @@ void TellListeners(const Camera& camera)
     }
 }
 
-void DrawView(const Camera* camera, const RenderTexture& target)
-{
-    if (camera) {
-        if (const auto chain = ImageFilter::ChainOf(*camera); !chain.empty())
-            return DrawFiltered(*camera, chain, target);
-    }
-    DrawUnfiltered(camera, target);
-}
-
 bool HasListeners(const Camera& camera)
 {
     return std::ranges::any_of(camera.GetGameObject()->ComponentList(), [](const auto& component) {
@@ -219,6 +217,81 @@ bool HasListeners(const Camera& camera)
 bool LeavesMoreThanItsPicture(const Camera& camera)
 {
     return camera.DepthTexture() || HasListeners(camera);
+}
+
+void AddTo(PictureSignature& signature, const DrawState& drawState)
+{
+    signature.Add(drawState.texture ? drawState.texture->DeviceSurface().ChangeStamp() : 0);
+    if (drawState.material)
+        drawState.material->AddTo(signature);
+    signature.Add(drawState.mipLevel.value_or(0xff));
+    signature.Add(drawState.repeats);
+    signature.Add(drawState.clip.value_or(PixelRect{}));
+    signature.Add(drawState.maskDepth);
+    signature.Add(drawState.maskRole);
+    signature.Add(drawState.testsDepth);
+}
+
+// All that the camera's picture in the target depends on, if it draws flat triangles only.
+std::optional<std::uint64_t> SignatureOf(const Camera& camera, const DrawList& list, const RenderTexture& target)
+{
+    if (!list.Meshes().empty())
+        return std::nullopt;
+    PictureSignature signature;
+    signature.Add(target.Size());
+    signature.Add(list.Viewport());
+    signature.Add(camera.BackgroundColor());
+    signature.AddAll(list.Vertices());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        AddTo(signature, batch.state);
+        signature.Add(batch.first);
+        signature.Add(batch.count);
+        signature.Add(batch.hasOpaqueColors);
+    }
+    return signature.Value();
+}
+
+void KeepPicture(Camera::KeptPicture& kept, const RenderTexture& target, const PixelRect& area)
+{
+    if (!kept.picture || kept.picture->Size() != Vector2(area.width, area.height))
+        kept.picture = MakeAsset<RenderTexture>(area.width, area.height);
+    Gl::Device::Get().Copy(target.DeviceSurface(), area, kept.picture->DeviceSurface(), WholeOf(*kept.picture));
+}
+
+// Lays the kept picture down while the camera would draw what it shows. What the camera draws is kept once two
+// frames running drew the same, so that a picture that changes every frame costs no copy.
+void DrawKept(const Camera& camera, const RenderTexture& target)
+{
+    Collect(&camera, state->list);
+    const PixelRect area = state->list.Viewport();
+    Camera::KeptPicture& kept = camera.Kept();
+    const std::optional<std::uint64_t> signature = SignatureOf(camera, state->list, target);
+    if (signature && kept.picture && *signature == kept.shows) {
+        Gl::Device::Get().Copy(kept.picture->DeviceSurface(), WholeOf(*kept.picture), target.DeviceSurface(), area);
+        return;
+    }
+    DrawCollected(&camera, target);
+    if (signature && *signature == kept.lastDrawn) {
+        KeepPicture(kept, target, area);
+        kept.shows = *signature;
+    }
+    kept.lastDrawn = signature.value_or(0);
+}
+
+bool CanKeepPicture(const Camera& camera)
+{
+    return camera.KeepsPicture() && camera.GetClearMode() == ClearMode::SolidColor && !LeavesMoreThanItsPicture(camera);
+}
+
+void DrawView(const Camera* camera, const RenderTexture& target)
+{
+    if (camera) {
+        if (const auto chain = ImageFilter::ChainOf(*camera); !chain.empty())
+            return DrawFiltered(*camera, chain, target);
+        if (CanKeepPicture(*camera))
+            return DrawKept(*camera, target);
+    }
+    DrawUnfiltered(camera, target);
 }
 
 bool ClearsWholeScreen(const Camera* camera)

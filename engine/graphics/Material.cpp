@@ -3,7 +3,9 @@
 #include "engine/assets/AssetDecoder.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Fields.h"
+#include "engine/graphics/PictureSignature.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/gl/Surface.h"
 
 #include <fmt/format.h>
 
@@ -192,6 +194,30 @@ void Material::EnableKeyword(std::string_view keyword)
 void Material::DisableKeyword(std::string_view keyword)
 {
     std::erase(keywords, keyword);
+}
+
+void Material::AddTo(PictureSignature& signature) const
+{
+    signature.Add(shader);
+    signature.Add(blend);
+    for (const auto& [name, value] : floats) {
+        signature.Add(name);
+        signature.Add(value);
+    }
+    for (const auto& [name, value] : colors) {
+        signature.Add(name);
+        signature.Add(value);
+    }
+    for (const auto& [name, value] : vectors) {
+        signature.Add(name);
+        signature.Add(value);
+    }
+    for (const auto& [name, texture] : textures) {
+        signature.Add(name);
+        signature.Add(texture ? texture->DeviceSurface().ChangeStamp() : 0);
+    }
+    for (const std::string& keyword : keywords)
+        signature.Add(std::string_view(keyword));
 }
 
 } // namespace Engine

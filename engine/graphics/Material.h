@@ -27,6 +27,8 @@ struct StencilRule {
 };
 
 // A shader with values for its properties. Everything that holds a material sees a change to it: see Copy.
+class PictureSignature;
+
 class Material : public Resource {
 public:
     static constexpr std::string_view ColorProperty = "_Color";
@@ -71,6 +73,9 @@ public:
     void DisableKeyword(std::string_view keyword);
     // In the order they were enabled.
     const std::vector<std::string>& Keywords() const { return keywords; }
+
+    // Adds all that the material's drawing depends on, its textures' pixels among it.
+    void AddTo(PictureSignature& signature) const;
 
     template <class T>
     struct Property {

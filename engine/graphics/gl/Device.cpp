@@ -425,6 +425,17 @@ void Device::DrawNearestFirst(const DrawList& list, MeshPass pass)
     }
 }
 
+// Without scissor, scaling or blending, a software device copies the rows as they are rather than drawing them.
+void Device::Copy(Surface& source, const PixelRect& from, Surface& target, const PixelRect& to)
+{
+    target.BindForDrawing(false);
+    source.BindForReading();
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y, to.x + to.width,
+                      to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    target.BindForDrawing(false);
+}
+
 void Device::Present(Surface& picture, const PixelRect& area)
 {
     picture.BindForDrawing(false);

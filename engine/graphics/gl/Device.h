@@ -20,6 +20,8 @@ public:
     // With meshes in the list, depth is tested: in `depth` if given (which is then not cleared), else in a buffer of
     // the target's own, cleared first.
     void Submit(Surface& target, const DrawList& list, Surface* depth = nullptr);
+    // Copies an area of one surface pixel for pixel into an area of the same size of another of the same format.
+    void Copy(Surface& source, const PixelRect& from, Surface& target, const PixelRect& to);
     // Copies `picture` to that area of the window, whose rest turns black.
     void Present(Surface& picture, const PixelRect& area);
     // Waits until all that was submitted has been drawn.

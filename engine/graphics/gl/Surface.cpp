@@ -49,6 +49,8 @@ void MakeOpaque(Bitmap& bitmap)
         pixel.a = 255;
 }
 
+std::uint64_t lastChangeStamp = 0;
+
 } // namespace
 
 Surface::Surface(int width, int height, Format format) : width(width), height(height)
@@ -73,6 +75,7 @@ Surface::~Surface()
 void Surface::Allocate(Format newFormat, const void* pixels)
 {
     RequireContext();
+    MarkChanged();
     format = newFormat;
     glGenTextures(1, &texture);
     BindForEditing(texture);
@@ -91,12 +94,14 @@ void Surface::Allocate(Format newFormat, const void* pixels)
 
 void Surface::WriteCoverageRows(int firstRow, int rowCount, const std::uint8_t* rows)
 {
+    MarkChanged();
     BindForEditing(texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rowCount, GL_RED, GL_UNSIGNED_BYTE, rows);
 }
 
 void Surface::WriteOpaqueRows(int firstRow, int rowCount, const Color32* rows)
 {
+    MarkChanged();
     BindForEditing(texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows);
     isOpaque = true;
@@ -106,6 +111,7 @@ void Surface::WriteOpaqueRows(int firstRow, int rowCount, const Color32* rows)
 
 void Surface::CopyFramebuffer()
 {
+    MarkChanged();
     BindForEditing(texture);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -158,14 +164,30 @@ void Surface::ApplySampling(const Sampling& wanted)
         glTexParameteri(GL_TEXTURE_2D, axis, wanted.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+void Surface::MarkChanged()
+{
+    changeStamp = ++lastChangeStamp;
+}
+
 void Surface::BindFramebuffer()
 {
+    MarkChanged();
     const bool isNew = framebuffer == 0;
     if (isNew)
         glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (isNew)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
+void Surface::BindForReading()
+{
+    const bool isNew = framebuffer == 0;
+    if (isNew)
+        glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    if (isNew)
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
 void Surface::BindForDrawing(Surface& depth)

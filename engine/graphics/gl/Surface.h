@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Bitmap.h"
 
+#include <cstdint>
+
 namespace Engine::Gl {
 
 // The device's side of a texture: bottom row first, colours multiplied by alpha so that filtering leaves no dark rim.
@@ -26,6 +28,9 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     bool IsOpaque() const { return isOpaque; }
+    // Changes, to a number that no surface had before, whenever its pixels may change: when it is written, copied
+    // into or bound for drawing.
+    std::uint64_t ChangeStamp() const { return changeStamp; }
 
     void WriteCoverageRows(int firstRow, int rowCount, const std::uint8_t* rows);
     // Opaque pixels of a colour surface, bottom row first, as the device keeps them.
@@ -41,6 +46,8 @@ public:
     // With the depth and stencil of `depth`, a surface of the same size in the format Depth.
     void BindForDrawing(Surface& depth);
     bool IsDepth() const { return format == Format::Depth; }
+    // As the source of a copy, with the target bound for drawing.
+    void BindForReading();
 
 private:
     struct Sampling {
@@ -54,6 +61,7 @@ private:
     void ApplySampling(const Sampling& wanted);
 
     void BindFramebuffer();
+    void MarkChanged();
 
     int width;
     int height;
@@ -67,6 +75,7 @@ private:
     bool canBeReduced = false;
     bool hasReductions = false;
     std::optional<Sampling> sampling;
+    std::uint64_t changeStamp = 0;
 };
 
 } // namespace Engine::Gl

@@ -1,0 +1,116 @@
+#include "engine/canvas/RawImage.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Shader.h"
+#include "engine/meshes/MeshRenderer.h"
+#include "engine/scene/Transform.h"
+#include "tests/support/CanvasTest.h"
+#include "tests/support/MeshShapes.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace Engine::Testing {
+namespace {
+
+// A background camera that keeps its picture: a canvas before it with a box and a picture, over its clear colour.
+class KeptPictureTest : public CanvasTest {
+protected:
+    KeptPictureTest()
+    {
+        background->SetKeepsPicture(true);
+        background->SetBackgroundColor(Blue);
+        background->SetCullingMask(1 << BackgroundLayer);
+        const Ref<Canvas> stage = AddCanvas(0);
+        stage->GetGameObject()->SetLayer(BackgroundLayer);
+        stage->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        stage->SetWorldCamera(background);
+        box = AddBox(stage, {20, 20, 60, 60}, Red);
+        box->GetGameObject()->SetLayer(BackgroundLayer);
+        Blit(nullptr, *picture);
+        shown = Add<RawImage>(stage, {200, 20, 60, 60});
+        shown->GetGameObject()->SetLayer(BackgroundLayer);
+        shown->SetTexture(picture);
+    }
+
+    // Draws until the camera has kept what it draws.
+    void DrawUntilKept()
+    {
+        Draw();
+        Draw();
+        ASSERT_TRUE(background->Kept().picture);
+        ASSERT_EQ(background->Kept().shows, background->Kept().lastDrawn);
+    }
+
+    static void Blit(const Texture* source, const RenderTexture& target) { Graphics::Blit(source, target); }
+
+    static constexpr int BackgroundLayer = 10;
+    Ref<Camera> background = GameObject::Create("BgCamera")->AddComponent<Camera>();
+    Ref<Image> box;
+    Ref<RawImage> shown;
+    Asset<RenderTexture> picture = MakeAsset<RenderTexture>(8, 8);
+};
+
+TEST_F(KeptPictureTest, ThePictureIsKeptOnceTwoFramesDrewTheSameAndShowsAsDrawn)
+{
+    Draw();
+    EXPECT_FALSE(background->Kept().picture) << "one frame is no proof that it stands still";
+    DrawUntilKept();
+    Draw();
+    EXPECT_TRUE(Shows(40, 40, Red));
+    EXPECT_TRUE(Shows(230, 50, Color::White()));
+    EXPECT_TRUE(Shows(140, 100, Blue));
+}
+
+// Each change to what it would draw shows in the very next frame.
+TEST_F(KeptPictureTest, ACameraThatKeepsItsPictureDrawsAfreshWhenWhatItSeesChanges)
+{
+    const Asset<Texture> green = Texture::FromPixels(Bitmap(4, 4, Color32::From(Green)));
+    const Asset<Material> tinted = Material::Create();
+    constexpr Color Darker{1, 0.5f, 1};
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        int x, y;
+        Color expected;
+    };
+    const std::vector<Change> changes = {
+        {"a colour", [&] { box->SetColor(Green); }, 40, 40, Green},
+        {"a place", [&] { box->GetComponent<RectTransform>()->SetOffsets({100, 20}, {160, 80}); }, 130, 50, Green},
+        {"the clear colour", [&] { background->SetBackgroundColor(Red); }, 40, 40, Red},
+        {"a picture drawn into", [&] { Blit(&*green, *picture); }, 230, 50, Green},
+        {"a material", [&] { box->SetMaterial(tinted); }, 130, 50, Green},
+        {"a material's colour", [&] { tinted->SetColor(Material::ColorProperty, Darker); }, 130, 50, {0, 0.5f, 0}},
+        {"the screen's size", [&] { Screen::SetResolution(ScreenWidth / 2, ScreenHeight / 2, false); }, 20, 20, Red},
+    };
+    for (const Change& change : changes) {
+        DrawUntilKept();
+        change.make();
+        Draw();
+        EXPECT_TRUE(Shows(change.x, change.y, change.expected)) << change.what;
+    }
+}
+
+TEST_F(KeptPictureTest, ACameraThatDrawsMeshesOrLeavesPartOfThePictureUnclearedKeepsNothing)
+{
+    background->SetClearMode(ClearMode::Depth);
+    Draw();
+    Draw();
+    EXPECT_FALSE(background->Kept().picture);
+
+    background->SetClearMode(ClearMode::SolidColor);
+    const Ref<GameObject> object = GameObject::Create("Mesh");
+    object->SetLayer(BackgroundLayer);
+    object->GetTransform()->SetPosition({0, 0, 500});
+    const Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
+    renderer->SetSharedMesh(MakeBox({20, 20, 1}));
+    renderer->SetMaterial(Material::Create(std::string(ShaderNames::Unlit)));
+    Draw();
+    Draw();
+    EXPECT_FALSE(background->Kept().picture) << "meshes may move in ways that their lists do not show";
+}
+
+} // namespace
+} // namespace Engine::Testing
