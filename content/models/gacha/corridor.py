@@ -92,6 +92,7 @@ def walls(palette, time):
             if time == "noon":
                 pieces.append(box(f"window{s}_{k}", (x - s * 0.11, middle, 2.0), (0.02, 0.55, 0.95), window))
                 pieces.append(box(f"window_arch{s}_{k}", (x - s * 0.12, middle, 3.0), (0.02, 0.6, 0.05), trim))
+                pieces += window_bars(f"{s}_{k}", x - s * 0.135, middle, trim)
             else:
                 pieces.append(box(f"sconce{s}_{k}", (x - s * 0.16, middle, 1.95), (0.05, 0.08, 0.05), trim))
                 pieces.append(shapes.ellipsoid(f"lamp{s}_{k}", (x - s * 0.22, middle, 2.1), (0.07, 0.07, 0.1), lamp,
@@ -101,6 +102,13 @@ def walls(palette, time):
 
 LAMP_DROP = 0.45  # from the ceiling to a hanging lamp's middle
 LAMP_RADII = (0.16, 0.16, 0.12)
+
+
+def window_bars(name, x, y, trim):
+    """A tall window's upright and cross bar and its sill, so that it reads as a window and not as a panel of light."""
+    return [box(f"window_upright{name}", (x, y, 2.0), (0.012, 0.022, 0.95), trim),
+            box(f"window_bar{name}", (x, y, 2.3), (0.012, 0.55, 0.022), trim),
+            box(f"window_sill{name}", (x, y, 1.04), (0.03, 0.6, 0.02), trim)]
 
 
 def ceiling(palette):
