@@ -260,7 +260,6 @@ void UIBattleOhgiAndSupportCutin::ShowSupportCategory(const BattleObject& card)
 
 Task UIBattleOhgiAndSupportCutin::EffectTask(Ref<BattleObject> object)
 {
-    const TypeLayout& layout = LayoutOf(type);
     const std::string name = PictureNameOf(type, *object);
     const BattleLoadKind kind = type == EType::Ohgi ? BattleLoadKind::UIOvraCut : BattleLoadKind::UISupCut;
     if (BattleResourceLoader* loader = BattleResourceLoader::Instance(); loader && !name.empty())
@@ -270,7 +269,26 @@ Task UIBattleOhgiAndSupportCutin::EffectTask(Ref<BattleObject> object)
         voice = SupportVoiceOf(KindOf(CardSkill(*object)));
         ShowSupportCategory(*object);
     }
+    ShowPicture(name);
 
+    const int team = object->Team();
+    ShowParticles(team, true);
+    SetActive(true);
+    co_await PlayCutin(object, voice);
+    if (type == EType::Ohgi)
+        co_await GameManager::FadeStart(0, White);
+    ShowParticles(team, false);
+    SetActive(false);
+    co_await ResetResourceImagesCoroutine(true);
+
+    const auto ctrl = BattleCtrlNx::Instance();
+    if (type == EType::Ohgi && ctrl && ctrl->IsPerfSkip())
+        co_await ShowSkippedOhgi(object);
+}
+
+// Every picture slot takes the loaded cut-in picture; without one the slots keep theirs.
+void UIBattleOhgiAndSupportCutin::ShowPicture(const std::string& name)
+{
     const BattleResourceLoader* loader = BattleResourceLoader::Instance();
     const Asset<ResourceImage> picture =
         loader && !name.empty() && loader->ExistsResourceImage(name) ? loader->GetResourceImagePrefab(name) : nullptr;
@@ -280,10 +298,13 @@ Task UIBattleOhgiAndSupportCutin::EffectTask(Ref<BattleObject> object)
         for (const auto& slot : imageAssetCtrls)
             slot->SetImage(picture);
     loadedPicture = picture ? name : std::string();
+}
 
-    const int team = object->Team();
-    ShowParticles(team, true);
-    SetActive(true);
+// The cut-in's state from its first frame to its end: the sound and a player's card's voice as it begins, and a
+// special move's pop-ups off.
+Task UIBattleOhgiAndSupportCutin::PlayCutin(Ref<BattleObject> object, std::optional<Voice> voice)
+{
+    const TypeLayout& layout = LayoutOf(type);
     const Ref<Animator> cutAnimator = animator;
     const int stateHash = Animator::StringToHash(layout.trigger);
     if (cutAnimator)
@@ -304,22 +325,18 @@ Task UIBattleOhgiAndSupportCutin::EffectTask(Ref<BattleObject> object)
         const AnimatorStateInfo state = cutAnimator->GetCurrentAnimatorStateInfo(0);
         return state.shortNameHash != stateHash || state.normalizedTime >= 1;
     });
-    if (type == EType::Ohgi)
-        co_await GameManager::FadeStart(0, White);
+}
 
-    ShowParticles(team, false);
-    SetActive(false);
-    co_await ResetResourceImagesCoroutine(true);
-
-    if (type == EType::Ohgi && ctrl && ctrl->IsPerfSkip()) {
-        const auto unit = object.As<BattleUnit>();
-        const BattleFCMDWork* work = unit ? unit->FCMDWork() : nullptr;
-        const bool isEnemyOhgi = work && work->skillDesc && work->skillDesc->SkillType() == EBtlSkillType::OhgiEn;
-        if (work && !isEnemyOhgi)
-            if (BattleUICtrl* hud = BattleUICtrl::Instance(); hud && hud->Production())
-                hud->Production()->DispOnSkillName(work->SkillName(), SkillNameSeconds);
-        co_await GameManager::FadeStart(WhiteBackSeconds, Clear);
-    }
+// With the performance skipped no cutscene follows: the skill's name shows here, a player's own, and the white fades.
+Task UIBattleOhgiAndSupportCutin::ShowSkippedOhgi(Ref<BattleObject> object)
+{
+    const auto unit = object.As<BattleUnit>();
+    const BattleFCMDWork* work = unit ? unit->FCMDWork() : nullptr;
+    const bool isEnemyOhgi = work && work->skillDesc && work->skillDesc->SkillType() == EBtlSkillType::OhgiEn;
+    if (work && !isEnemyOhgi)
+        if (BattleUICtrl* hud = BattleUICtrl::Instance(); hud && hud->Production())
+            hud->Production()->DispOnSkillName(work->SkillName(), SkillNameSeconds);
+    co_await GameManager::FadeStart(WhiteBackSeconds, Clear);
 }
 
 Task UIBattleOhgiAndSupportCutin::ResetResourceImagesCoroutine(bool isUnload)

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -25,6 +27,9 @@ class TextController;
 namespace VQX::Battle {
 
 class BattleObject;
+namespace BattleDefine {
+enum class EVoiceType;
+}
 
 // The cut-in of a special move or a support card: the unit's or the card's picture in an animation, particles of the
 // acting side, a sound and, for a card, its category and voice. One plays at a time; callers poll `IsPlaying`.
@@ -44,6 +49,9 @@ public:
 
 private:
     Task EffectTask(Ref<BattleObject> object);
+    void ShowPicture(const std::string& name);
+    Task PlayCutin(Ref<BattleObject> object, std::optional<BattleDefine::EVoiceType> voice);
+    Task ShowSkippedOhgi(Ref<BattleObject> object);
     Task ResetResourceImagesCoroutine(bool isUnload);
     void ShowSupportCategory(const BattleObject& card);
     void ShowParticles(int team, bool isOn);
