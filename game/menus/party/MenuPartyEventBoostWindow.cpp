@@ -40,6 +40,27 @@ int PlayerID(const std::shared_ptr<UserUnitCardData>& unit)
     return unit ? int(unit->UserID()) : 0;
 }
 
+int SwordID(const std::shared_ptr<UserWeaponData>& sword)
+{
+    return sword ? int(sword->UserWeaponID()) : 0;
+}
+
+std::vector<BoostEffectParam> OwnedBy(const BoostEffectParamSack& sack, OwnerType type, int player, int owner)
+{
+    return sack.FindEffectParams({.ownerType = type, .playerUserID = player, .ownerUserID = owner});
+}
+
+// The party's places that hold a unit, in order.
+std::vector<std::shared_ptr<UserPartyUnitData>> FilledSlots(const std::shared_ptr<UserPartyData>& party)
+{
+    std::vector<std::shared_ptr<UserPartyUnitData>> slots;
+    for (int i = 0; party && i < party->UnitFrameNum(); ++i) {
+        if (const auto slot = party->GetUnitData(i); slot && !slot->IsEmpty())
+            slots.push_back(slot);
+    }
+    return slots;
+}
+
 } // namespace
 
 // A party-wide battle boost counts in two groups.
@@ -231,45 +252,53 @@ void MenuPartyEventBoostWindow::CBonusDetailModeItem::SetData(const Settings& se
                                                               const BoostEffectParamSack& sack)
 {
     const auto& party = settings.partyData;
-    const auto& profile = settings.friendData;
-    const bool hasFriend = !UserProfileData::IsNullOrEmpty(profile);
-    const int playerID = party ? int(party->UserID()) : 0;
-    const auto ownedBy = [&sack](OwnerType type, int player, int owner) {
-        return sack.FindEffectParams({.ownerType = type, .playerUserID = player, .ownerUserID = owner});
+    const Members members{
+        .slots = FilledSlots(party),
+        .playerID = party ? int(party->UserID()) : 0,
+        .guest = UserProfileData::IsNullOrEmpty(settings.friendData) ? nullptr : settings.friendData,
     };
-    std::vector<std::shared_ptr<UserPartyUnitData>> slots;
-    for (int i = 0; party && i < party->UnitFrameNum(); ++i) {
-        if (const auto slot = party->GetUnitData(i); slot && !slot->IsEmpty())
-            slots.push_back(slot);
-    }
-
-    for (const auto& slot : slots)
-        AddUnitRow(slot->readUserUnitCardData, false, false,
-                   ownedBy(OwnerType::MainUnit, playerID, UnitID(slot->readUserUnitCardData)));
-    if (hasFriend)
-        AddUnitRow(profile->UnitCardData(), false, true,
-                   ownedBy(OwnerType::MainUnit, profile->UserID(), UnitID(profile->UnitCardData())));
+    AddMainUnitRows(members, sack);
     AddSupportRows(party, sack);
-    const auto swordID = [](const std::shared_ptr<UserWeaponData>& sword) {
-        return sword ? int(sword->UserWeaponID()) : 0;
-    };
-    for (const auto& slot : slots) {
+    AddSwordRows(members, sack);
+    AddAuxiliaryRows(members, sack);
+    none_Text->GetGameObject()->SetActive(rows.empty());
+}
+
+void MenuPartyEventBoostWindow::CBonusDetailModeItem::AddMainUnitRows(const Members& members,
+                                                                      const BoostEffectParamSack& sack)
+{
+    for (const auto& slot : members.slots)
+        AddUnitRow(slot->readUserUnitCardData, false, false,
+                   OwnedBy(sack, OwnerType::MainUnit, members.playerID, UnitID(slot->readUserUnitCardData)));
+    if (const auto& guest = members.guest)
+        AddUnitRow(guest->UnitCardData(), false, true,
+                   OwnedBy(sack, OwnerType::MainUnit, guest->UserID(), UnitID(guest->UnitCardData())));
+}
+
+void MenuPartyEventBoostWindow::CBonusDetailModeItem::AddSwordRows(const Members& members,
+                                                                   const BoostEffectParamSack& sack)
+{
+    for (const auto& slot : members.slots) {
         if (!slot->IsEmptyEquipWeapon())
             AddSwordRow(slot->readUserWeaponData,
-                        ownedBy(OwnerType::EquipWeapon, playerID, swordID(slot->readUserWeaponData)));
+                        OwnedBy(sack, OwnerType::EquipWeapon, members.playerID, SwordID(slot->readUserWeaponData)));
     }
-    if (hasFriend)
-        AddSwordRow(profile->WeaponData(),
-                    ownedBy(OwnerType::EquipWeapon, profile->UserID(), swordID(profile->WeaponData())));
-    for (const auto& slot : slots) {
+    if (const auto& guest = members.guest)
+        AddSwordRow(guest->WeaponData(),
+                    OwnedBy(sack, OwnerType::EquipWeapon, guest->UserID(), SwordID(guest->WeaponData())));
+}
+
+void MenuPartyEventBoostWindow::CBonusDetailModeItem::AddAuxiliaryRows(const Members& members,
+                                                                       const BoostEffectParamSack& sack)
+{
+    for (const auto& slot : members.slots) {
         if (!slot->IsEmptyEquipUnit())
             AddUnitRow(slot->readUserAppendUnitCardData, true, false,
-                       ownedBy(OwnerType::EquipUnit, playerID, UnitID(slot->readUserAppendUnitCardData)));
+                       OwnedBy(sack, OwnerType::EquipUnit, members.playerID, UnitID(slot->readUserAppendUnitCardData)));
     }
-    if (hasFriend)
-        AddUnitRow(profile->AppendUnitCardData(), true, true,
-                   ownedBy(OwnerType::EquipUnit, profile->UserID(), UnitID(profile->AppendUnitCardData())));
-    none_Text->GetGameObject()->SetActive(rows.empty());
+    if (const auto& guest = members.guest)
+        AddUnitRow(guest->AppendUnitCardData(), true, true,
+                   OwnedBy(sack, OwnerType::EquipUnit, guest->UserID(), UnitID(guest->AppendUnitCardData())));
 }
 
 void MenuPartyEventBoostWindow::CBonusDetailModeItem::AddUnitRow(const std::shared_ptr<UserUnitCardData>& unit,

@@ -67,7 +67,17 @@ private:
     };
     // Every boost under the member, card or sword that brings it.
     struct CBonusDetailModeItem : ModeItem {
+        // The party's filled places, its player, and the friend who joins it (none without one).
+        struct Members {
+            std::vector<std::shared_ptr<UserPartyUnitData>> slots;
+            int playerID = 0;
+            std::shared_ptr<UserProfileData> guest;
+        };
+
         void SetData(const Settings& settings, const BoostEffectParamSack& sack);
+        void AddMainUnitRows(const Members& members, const BoostEffectParamSack& sack);
+        void AddSwordRows(const Members& members, const BoostEffectParamSack& sack);
+        void AddAuxiliaryRows(const Members& members, const BoostEffectParamSack& sack);
         void AddUnitRow(const std::shared_ptr<UserUnitCardData>& unit, bool isAuxiliary, bool isFriend,
                         const std::vector<BoostEffectParam>& effects);
         void AddSwordRow(const std::shared_ptr<UserWeaponData>& sword, const std::vector<BoostEffectParam>& effects);
