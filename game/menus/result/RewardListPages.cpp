@@ -395,7 +395,7 @@ void RewardBossHpCountUI::SetLife(int target, int now, int maximum)
 
 void RewardBossHpCountUI::StartCount()
 {
-    loopSeId = -1;
+    loopSe.Forget();
     step = Step::Wait;
 }
 
@@ -412,8 +412,8 @@ bool RewardBossHpCountUI::UpdateStep()
             step = Step::Comp;
             return false;
         }
-        if (tarHp < nowHp && loopSeId == -1)
-            loopSeId = SoundManager::PlaySECmnUI(SoundDefine::ESECommonUI::ExpUpLoop, SE_CHANNEL);
+        if (tarHp < nowHp)
+            loopSe.Start();
         if (time >= CountSeconds)
             step = Step::Comp;
         return false;
@@ -428,13 +428,6 @@ bool RewardBossHpCountUI::UpdateStep()
     }
 }
 
-void RewardBossHpCountUI::StopCountSound()
-{
-    if (loopSeId != -1)
-        SoundManager::Stop(loopSeId);
-    loopSeId = -1;
-}
-
 bool RewardNestBossDamageUI::ShowCount(float seconds)
 {
     const float ratio = Ratio(static_cast<float>(nowHp) - seconds * static_cast<float>(nowHp - tarHp));
@@ -447,7 +440,7 @@ void RewardBossHpCountUI::Comp()
     if (isComp)
         return;
     RewardBaseUI::Comp();
-    StopCountSound();
+    loopSe.Stop();
     ShowLife(tarHp);
     if (tarHp < 1) {
         toubatuAnimGO->SetActive(true);

@@ -103,17 +103,27 @@ void ExpCounter::PlayLvUp()
         lvUpAnimator->Play("Anim_GageLvUP_001_in", 0, 0);
 }
 
+void CountLoopSound::Start()
+{
+    if (seId == -1)
+        seId = SoundManager::PlaySECmnUI(SoundDefine::ESECommonUI::ExpUpLoop, SE_CHANNEL);
+}
+
+void CountLoopSound::Stop()
+{
+    if (seId != -1)
+        SoundManager::Stop(seId);
+    seId = -1;
+}
+
 void ExpCounter::StartLoop()
 {
-    if (loopSeId == -1)
-        loopSeId = SoundManager::PlaySECmnUI(SoundDefine::ESECommonUI::ExpUpLoop, SE_CHANNEL);
+    loopSe.Start();
 }
 
 void ExpCounter::StopLoop()
 {
-    if (loopSeId != -1)
-        SoundManager::Stop(loopSeId);
-    loopSeId = -1;
+    loopSe.Stop();
 }
 
 // --- the experience count
@@ -126,7 +136,7 @@ void RewardExpCountUI::StartCount(int exp, int gained, const std::vector<int>& l
     counter.gaugeExp->SetRangeList(levels);
     counter.gaugeRange = counter.gaugeExp->SetRatioEx(static_cast<float>(exp));
     ShowLeft(static_cast<float>(exp));
-    counter.loopSeId = -1;
+    counter.loopSe.Forget();
     time = 0;
     step = Step::Wait;
 }

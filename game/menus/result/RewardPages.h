@@ -77,6 +77,18 @@ private:
     Ref<TextController> textNum;
 };
 
+// The looping sound of a page's count: started once while the count runs, stopped at its end.
+class CountLoopSound {
+public:
+    void Start();
+    void Stop();
+    // A new count starts with no loop of its own.
+    void Forget() { seId = -1; }
+
+private:
+    int seId = -1;
+};
+
 // What the three experience pages share: a gauge over level thresholds counted up in one second, with a flash at
 // each level crossed.
 class ExpCounter {
@@ -91,7 +103,7 @@ public:
     Ref<GaugeController> gaugeExp;
     Ref<GameObject> lvUpGO;
     Ref<Animator> lvUpAnimator;
-    int loopSeId = -1;
+    CountLoopSound loopSe;
     float gaugeRange = 0;
 };
 
@@ -372,11 +384,8 @@ protected:
 
     Ref<GameObject> toubatuAnimGO;
     int tarHp = 0, nowHp = 0, maxHp = 0;
-    int loopSeId = -1;
+    CountLoopSound loopSe;
     Step step = Step::None;
-
-private:
-    void StopCountSound();
 };
 
 class RewardNestBossDamageUI : public RewardBossHpCountUI {
