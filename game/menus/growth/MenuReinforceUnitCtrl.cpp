@@ -595,6 +595,27 @@ Task MenuReinforceUnitCtrl::ShowWindow(Ref<Window> window, typename Window::Sett
         co_await NextFrame();
 }
 
+template <class Window>
+Task MenuReinforceUnitCtrl::OfferStep(const char* sceneName, Ref<Window>* kept, typename Window::Settings settings,
+                                      EStep next)
+{
+    co_await EnsureWindow(sceneName, kept);
+    const Ref<Window> window = *kept;
+    if (!window)
+        co_return;
+    co_await ShowWindow(window, std::move(settings));
+    step = window->GetResult().isCancel ? EStep::Select_Ready : next;
+}
+
+void MenuReinforceUnitCtrl::FillMaterialRequest(RequestCardBoardMaterial& request, const std::string& itemID,
+                                                int num) const
+{
+    request.Clear();
+    request.userCardId = targetUnit->UserCardID();
+    request.item_master_id = itemID;
+    request.num = num;
+}
+
 MenuReinforceUnitGridCollectReleaseWindow::Settings
 MenuReinforceUnitCtrl::_createGridCollectReleaseWindowSettings(const SReleaseGridRequests& requests) const
 {
@@ -711,9 +732,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowSelectReleaseParamFreeGrid()
         mainUI->SetUnitUpParameter_ByFreeReleaseReqs(settings);
     OpenDescription(grid->IsReleased() ? "REINFORCE_UNIT_DESC_006" : "REINFORCE_UNIT_DESC_005");
     const Ref<MenuReinforceUnitFreeReleaseWindow> window = freeReleaseWindow;
-    window->Open(std::move(settings));
-    while (window->IsOpen())
-        co_await NextFrame();
+    co_await ShowWindow(window, std::move(settings));
 
     const MenuReinforceUnitFreeReleaseWindow::Result result = window->GetResult();
     if (result.isCancel) {
@@ -760,14 +779,8 @@ Task MenuReinforceUnitCtrl::_procOpenWindowAwake()
     MoveViewTo(mapData ? mapData->GetAwakeGrid().get() : nullptr, 0);
     mainUI->ClearUnitUpParameter();
     OpenDescription("REINFORCE_UNIT_DESC_003");
-    co_await EnsureWindow(REINFORCE_UNIT_AWAKE_WINDOW_SCENE_NAME, &awakeWindow);
-    if (!awakeWindow)
-        co_return;
-    const Ref<MenuReinforceUnitAwakeWindow> window = awakeWindow;
-    window->Open(_createAwakeWindowSettings());
-    while (window->IsOpen())
-        co_await NextFrame();
-    step = window->GetResult().isCancel ? EStep::Select_Ready : EStep::AwakeGrid_Ready;
+    co_await OfferStep(REINFORCE_UNIT_AWAKE_WINDOW_SCENE_NAME, &awakeWindow, _createAwakeWindowSettings(),
+                       EStep::AwakeGrid_Ready);
 }
 
 MenuReinforceUnitAwakeWindow::Settings MenuReinforceUnitCtrl::_createAwakeWindowSettings() const
@@ -826,10 +839,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowBaseUp()
         step = EStep::Select_Ready;
         co_return;
     }
-    baseUpWebApiRequest.Clear();
-    baseUpWebApiRequest.userCardId = targetUnit->UserCardID();
-    baseUpWebApiRequest.item_master_id = chosen.selectItemMasterID;
-    baseUpWebApiRequest.num = chosen.num;
+    FillMaterialRequest(baseUpWebApiRequest, chosen.selectItemMasterID, chosen.num);
     step = EStep::BaseUp_Ready;
 }
 
@@ -902,10 +912,7 @@ Task MenuReinforceUnitCtrl::_procOpenWindowLimitBreak()
         co_return;
     }
     // The window's result names no material: the request names the unit alone.
-    limitBreakWebApiRequest.Clear();
-    limitBreakWebApiRequest.userCardId = targetUnit->UserCardID();
-    limitBreakWebApiRequest.item_master_id = chosen.selectItemMasterID;
-    limitBreakWebApiRequest.num = chosen.num;
+    FillMaterialRequest(limitBreakWebApiRequest, chosen.selectItemMasterID, chosen.num);
     step = EStep::LimitBreak_Ready;
 }
 
@@ -958,12 +965,8 @@ Task MenuReinforceUnitCtrl::_procOpenWindowOhgiLevelUp()
     step = EStep::OpenWindow_OhgiLevelUp_Main;
     SetIsVisibleUI(true);
     OpenDescription("REINFORCE_UNIT_DESC_000");
-    co_await EnsureWindow(REINFORCE_UNIT_OHGI_WINDOW_SCENE_NAME, &ohgiLevelUpWindow);
-    const Ref<MenuReinforceUnitOhgiLevelUpWindow> window = ohgiLevelUpWindow;
-    if (!window)
-        co_return;
-    co_await ShowWindow(window, _createOhgiLevelUpWindowSettings());
-    step = window->GetResult().isCancel ? EStep::Select_Ready : EStep::OhgiLevelUp_Ready;
+    co_await OfferStep(REINFORCE_UNIT_OHGI_WINDOW_SCENE_NAME, &ohgiLevelUpWindow, _createOhgiLevelUpWindowSettings(),
+                       EStep::OhgiLevelUp_Ready);
 }
 
 // The costs of the level the special move reaches next.

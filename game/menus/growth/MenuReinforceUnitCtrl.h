@@ -194,6 +194,12 @@ private:
     // Opens a window and waits until it has closed.
     template <class Window>
     static Task ShowWindow(Ref<Window> window, typename Window::Settings settings);
+    // Opens the window of one step over the board, loading it on first use, and goes on to `next` unless the player
+    // cancels it; to the selection then.
+    template <class Window>
+    Task OfferStep(const char* sceneName, Ref<Window>* kept, typename Window::Settings settings, EStep next);
+    // The request of a step paid with a material, for the unit shown.
+    void FillMaterialRequest(RequestCardBoardMaterial& request, const std::string& itemID, int num) const;
     MenuReinforceUnitFreeReleaseWindow::Settings
     _createFreeSelectReleaseWindowSettings(const UnitBoardNormalGridData& grid) const;
     MenuReinforceUnitAwakeWindow::Settings _createAwakeWindowSettings() const;
