@@ -117,14 +117,14 @@ void MenuKigaeItemList::SelectShowCostume::Dispose()
     ReleaseIcon(imgIcon);
 }
 
-MenuKigaeItemList::CostumeItem::CostumeItem(const Ref<GameObject>& root)
+MenuKigaeItemList::ItemRow::ItemRow(const Ref<GameObject>& root)
     : topGO(root), btnCtrl(root->GetComponent<ButtonController>()),
       textName(root->Find<TextController>("gfx/Text_Name")),
       imgIcon(root->Find<ImageAssetController>("gfx/Image_Icon")),
       imgIconInfo(root->Find<ImageAssetController>("gfx/Anim_Icon/Image_Base"))
 {}
 
-void MenuKigaeItemList::CostumeItem::Dispose()
+void MenuKigaeItemList::ItemRow::Dispose()
 {
     ReleaseIcon(imgIcon);
 }
@@ -158,17 +158,9 @@ void MenuKigaeItemList::AccessoryItemSet::Show(const std::shared_ptr<UserAccesso
 }
 
 MenuKigaeItemList::AccessoryItem::AccessoryItem(const Ref<GameObject>& root)
-    : topGO(root), textName(root->Find<TextController>("gfx/Text_Name")),
-      imgIcon(root->Find<ImageAssetController>("gfx/Image_Icon")),
-      imgIconInfo(root->Find<ImageAssetController>("gfx/Anim_Icon/Image_Base")),
-      objNoEquip(root->Find("gfx/Image_NoEquip")), btnCtrl(root->GetComponent<ButtonController>())
+    : ItemRow(root), objNoEquip(root->Find("gfx/Image_NoEquip"))
 {
     SetShown(objNoEquip, false);
-}
-
-void MenuKigaeItemList::AccessoryItem::Dispose()
-{
-    ReleaseIcon(imgIcon);
 }
 
 // Wake

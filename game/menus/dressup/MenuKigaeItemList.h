@@ -45,8 +45,9 @@ public:
         std::shared_ptr<UserCostumeData> cosData;
     };
 
-    struct CostumeItem {
-        explicit CostumeItem(const Ref<GameObject>& root);
+    // What a row of either page shows: its button, the item's name and icon, and the icon of its marks.
+    struct ItemRow {
+        explicit ItemRow(const Ref<GameObject>& root);
         void Dispose();
 
         Ref<GameObject> topGO;
@@ -54,6 +55,11 @@ public:
         Ref<TextController> textName;
         Ref<ImageAssetController> imgIcon;
         Ref<ImageAssetController> imgIconInfo;
+    };
+
+    struct CostumeItem : ItemRow {
+        using ItemRow::ItemRow;
+
         std::shared_ptr<UserCostumeData> costumeData;
     };
 
@@ -72,16 +78,11 @@ public:
         std::shared_ptr<UserAccessoryData> accessoryData;
     };
 
-    struct AccessoryItem {
+    // Its "not wearable" mark starts hidden.
+    struct AccessoryItem : ItemRow {
         explicit AccessoryItem(const Ref<GameObject>& root);
-        void Dispose();
 
-        Ref<GameObject> topGO;
-        Ref<TextController> textName;
-        Ref<ImageAssetController> imgIcon;
-        Ref<ImageAssetController> imgIconInfo;
         Ref<GameObject> objNoEquip;
-        Ref<ButtonController> btnCtrl;
         std::shared_ptr<UserAccessoryData> accessoryData;
     };
 
