@@ -71,6 +71,16 @@ bool _getNotifyPopTr(int place, BattleObject& object, Ref<Transform>& boneTr, Ve
     return true;
 }
 
+// Plays a popup at the part of the target that `place` names, when the HUD has its popups and the target that part.
+template <class Play>
+void PlayPopAt(BattleObject& target, int place, Play play)
+{
+    Ref<Transform> bone;
+    Vector3 offset{};
+    if (UIBattlePopupCtrl* pops = Pops(); pops && _getNotifyPopTr(place, target, bone, offset))
+        play(*pops, bone, offset);
+}
+
 struct EffectAnchor {
     Ref<Transform> boneTr;
     Vector3 offset{};
@@ -115,47 +125,41 @@ public:
     void PlayDamage(BattleObject& target, int place, int value, EDamageSz size, GameDefine::EAttributeType attribute,
                     bool isCrit, bool isBreak, float delay) override
     {
-        Ref<Transform> bone;
-        Vector3 offset{};
-        if (UIBattlePopupCtrl* pops = Pops(); pops && _getNotifyPopTr(place, target, bone, offset))
-            pops->PlayDamage(value, size, static_cast<int>(attribute), isCrit, isBreak, bone, offset, delay);
+        PlayPopAt(target, place, [&](UIBattlePopupCtrl& pops, const Ref<Transform>& bone, Vector3 offset) {
+            pops.PlayDamage(value, size, static_cast<int>(attribute), isCrit, isBreak, bone, offset, delay);
+        });
     }
     void PlayHeal(BattleObject& target, int place, int value, float delay) override
     {
-        Ref<Transform> bone;
-        Vector3 offset{};
-        if (UIBattlePopupCtrl* pops = Pops(); pops && _getNotifyPopTr(place, target, bone, offset))
-            pops->PlayHeal(value, bone, offset, delay);
+        PlayPopAt(target, place, [&](UIBattlePopupCtrl& pops, const Ref<Transform>& bone, Vector3 offset) {
+            pops.PlayHeal(value, bone, offset, delay);
+        });
     }
     void PlayActivateSkillEffect(BattleObject& target, int place, EBtlEffectType type, int value, float delay,
                                  int arg) override
     {
-        Ref<Transform> bone;
-        Vector3 offset{};
-        if (UIBattlePopupCtrl* pops = Pops(); pops && _getNotifyPopTr(place, target, bone, offset))
-            pops->PlayActivateSkillEffect(type, value, bone, offset, delay, arg);
+        PlayPopAt(target, place, [&](UIBattlePopupCtrl& pops, const Ref<Transform>& bone, Vector3 offset) {
+            pops.PlayActivateSkillEffect(type, value, bone, offset, delay, arg);
+        });
     }
     void PlayTakeSkillEffect(BattleObject& target, int place, EBtlEffectType type, float delay) override
     {
-        Ref<Transform> bone;
-        Vector3 offset{};
-        if (UIBattlePopupCtrl* pops = Pops(); pops && _getNotifyPopTr(place, target, bone, offset))
-            pops->PlayTakeSkillEffect(type, bone, offset, delay);
+        PlayPopAt(target, place, [&](UIBattlePopupCtrl& pops, const Ref<Transform>& bone, Vector3 offset) {
+            pops.PlayTakeSkillEffect(type, bone, offset, delay);
+        });
     }
     void PlayTakeSkillEffectWithHeal(BattleObject& target, int place, EBtlEffectType type, int value, float delay,
                                      int arg) override
     {
-        Ref<Transform> bone;
-        Vector3 offset{};
-        if (UIBattlePopupCtrl* pops = Pops(); pops && _getNotifyPopTr(place, target, bone, offset))
-            pops->PlayTakeSkillEffectWithHeal(type, value, bone, offset, delay, arg);
+        PlayPopAt(target, place, [&](UIBattlePopupCtrl& pops, const Ref<Transform>& bone, Vector3 offset) {
+            pops.PlayTakeSkillEffectWithHeal(type, value, bone, offset, delay, arg);
+        });
     }
     void PlaySys(BattleObject& target, int place, EBtlEffSysType kind, float delay, Vector2 offset2D) override
     {
-        Ref<Transform> bone;
-        Vector3 offset{};
-        if (UIBattlePopupCtrl* pops = Pops(); pops && _getNotifyPopTr(place, target, bone, offset))
-            pops->PlaySys(kind, bone, offset, delay, offset2D);
+        PlayPopAt(target, place, [&](UIBattlePopupCtrl& pops, const Ref<Transform>& bone, Vector3 offset) {
+            pops.PlaySys(kind, bone, offset, delay, offset2D);
+        });
     }
     bool IsPopDisp() override
     {
