@@ -14,6 +14,8 @@ struct State {
     Ref<Component> inputBtnCtrl;
     double freeAt = 0; // in scaled time
     Ref<EventSystem> eventSystem;
+    bool isWanted = true; // the switch
+    int windowHolds = 0;
 };
 
 PerRun<State> state;
@@ -55,15 +57,31 @@ void ReleaseInputBtn(Ref<Component> inBtnCtrl)
     state->inputBtnCtrl = nullptr;
 }
 
+namespace {
+
+void ApplyEventSystemSwitch()
+{
+    if (state->eventSystem)
+        state->eventSystem->SetEnabled(state->isWanted || state->windowHolds > 0);
+}
+
+} // namespace
+
 bool IsEnableEventSystem()
 {
-    return state->eventSystem && state->eventSystem->IsEnabled();
+    return state->eventSystem && state->isWanted;
 }
 
 void SetEnableEventSystem(bool inbEnable)
 {
-    if (state->eventSystem)
-        state->eventSystem->SetEnabled(inbEnable);
+    state->isWanted = inbEnable;
+    ApplyEventSystemSwitch();
+}
+
+void HoldEventSystemOn(bool isHeld)
+{
+    state->windowHolds += isHeld ? 1 : -1;
+    ApplyEventSystemSwitch();
 }
 
 void InitEventSystem()

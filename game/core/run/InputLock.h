@@ -22,9 +22,12 @@ bool IsUseInputBtn(Ref<Component> inBtnCtrl);
 // The holder lets go; any other button changes nothing. With no button the lock is free at once.
 void ReleaseInputBtn(Ref<Component> inBtnCtrl = {});
 
-// The switch for all pointer events of all canvases.
+// The switch for all pointer events of all canvases, as the game last set it.
 bool IsEnableEventSystem();
 void SetEnableEventSystem(bool inbEnable);
+// A system window keeps pointer events on while it is up. The switch is still set meanwhile, and holds once the last
+// window has gone: input that a screen turned off and on again under a window is not put back to off.
+void HoldEventSystemOn(bool isHeld);
 
 // For the hub's start: finds the object "EventSystem".
 void InitEventSystem();

@@ -29,21 +29,18 @@ struct Windows {
 
 PerRun<Windows> windows;
 
-// Returns whether the event system was on.
-bool TakeSlot()
+void TakeSlot()
 {
     windows->mbSysWindowOpenRequest = true;
     windows->systemWindowOpenEvent.Raise();
-    const bool wasEnabled = IsEnableEventSystem();
-    SetEnableEventSystem(true);
-    return wasEnabled;
+    HoldEventSystemOn(true);
 }
 
-void FreeSlot(bool enablesEventSystem)
+void FreeSlot()
 {
     windows->mSysWindowInstance = nullptr;
     windows->mbSysWindowOpenRequest = false;
-    SetEnableEventSystem(enablesEventSystem);
+    HoldEventSystemOn(false);
     windows->systemWindowCloseEvent.Raise();
 }
 
@@ -158,7 +155,8 @@ Task _execWindow(ESysWindowType type, bool isCached, WindowHandOver handOver)
     const ScopeExit endRun([] { windows->runCount--; });
 
     co_await WaitWhile(IsSystemWindowOpenReqest);
-    const ScopeExit freeSlot([wasEnabled = TakeSlot()] { FreeSlot(wasEnabled); });
+    TakeSlot();
+    const ScopeExit freeSlot([] { FreeSlot(); });
 
     const Outcome<Ref<SysWindow>> window;
     co_await FetchWindow(type, window);

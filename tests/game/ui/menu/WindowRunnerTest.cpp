@@ -1,6 +1,7 @@
 #include "game/ui/menu/windows/WindowRunner.h"
 
 #include "engine/base/Outcome.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/core/run/InputLock.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
@@ -60,6 +61,28 @@ TEST_F(WindowRunner, AWindowNeedsNeitherARootNorALiveEventSystem)
     Answer(CreateDecideWindow({.text = "起動中"}), "Button_No");
     EXPECT_FALSE(IsEnableEventSystem());
     EXPECT_FALSE(Scenes::Find("Cmn_Dialog_000_Decide_NoTitle"));
+}
+
+// A screen that switched input off for an animation and on again while a window was up (a party preset's turn under
+// the back key's question): the window's close leaves it on, where putting back what it found left no touch at all.
+TEST_F(WindowRunner, InputSwitchedUnderAWindowStaysAsLastSetOnceItCloses)
+{
+    Journey::StartHub(*this);
+    SetEnableEventSystem(false);
+    const TaskHandle run = CreateDecideWindow({.text = "戻りますか"});
+    Wait("Button_No");
+    EXPECT_TRUE(Engine::EventSystem::Current()) << "a window takes touches whatever the switch";
+    SetEnableEventSystem(true);
+    Answer(run, "Button_No");
+    EXPECT_TRUE(IsEnableEventSystem());
+    EXPECT_TRUE(Engine::EventSystem::Current());
+
+    const TaskHandle second = CreateDecideWindow({.text = "二つ目"});
+    Wait("Button_No");
+    SetEnableEventSystem(false);
+    EXPECT_TRUE(Engine::EventSystem::Current());
+    Answer(second, "Button_No");
+    EXPECT_FALSE(Engine::EventSystem::Current());
 }
 
 TEST_F(WindowRunner, AWindowThatGoesWithItsRootEndsUnanswered)
