@@ -4,6 +4,7 @@
 #include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
 
+#include <algorithm>
 #include <string>
 
 namespace VQX::Testing {
@@ -25,6 +26,13 @@ int RankOf(const CallContext& context, int rank, int exp)
     }
 }
 
+// What is left to the next rank's threshold, 0 at the highest rank: the status bar shows it as it stands.
+int ExpLeft(const CallContext& context, int rank, int exp)
+{
+    const auto next = context.Master().Row("MASTER_DATA_RANK", "rank", std::to_string(rank + 1));
+    return next ? std::max((*next)["exp"].AsInt() - exp, 0) : 0;
+}
+
 } // namespace
 
 void PlayerRank::GrantExp(const CallContext& context, int exp, JsonValue& report)
@@ -36,6 +44,7 @@ void PlayerRank::GrantExp(const CallContext& context, int exp, JsonValue& report
     const int newRank = RankOf(context, oldRank, newExp);
     mixed.Set("rank", newRank);
     mixed.Set("exp", newExp);
+    mixed.Set("remainin_exp", ExpLeft(context, newRank, newExp));
     context.Caller().SetPart("user_mixed_data", mixed);
     report.Set("old_user_rank", RankRecord(context, oldRank, oldExp));
     report.Set("new_user_rank", RankRecord(context, newRank, newExp));

@@ -181,6 +181,12 @@ TEST_F(QuestsAndTowerTest, AFloorsEndAddsItsExperienceAndTheNextReportStartsFrom
     const JsonValue second = end("TWR_FLOOR_02");
     EXPECT_EQ(second["old_user_rank"]["exp"].AsInt(), first["new_user_rank"]["exp"].AsInt());
     EXPECT_EQ(second["old_user_rank"]["rank"].AsInt(), first["new_user_rank"]["rank"].AsInt());
+
+    // The status bar's "next" is what is left to the next rank's threshold (rank r at (r - 1)(r + 3) 20).
+    const JsonValue mixed = *Stored().Part("user_mixed_data");
+    const int rank = mixed["rank"].AsInt();
+    EXPECT_EQ(mixed["exp"].AsInt(), second["new_user_rank"]["exp"].AsInt());
+    EXPECT_EQ(mixed["remainin_exp"].AsInt(), rank * (rank + 4) * 20 - mixed["exp"].AsInt());
 }
 
 TEST_F(QuestsAndTowerTest, AFloorThatCannotBeClimbedIsRefusedAndChargesNothing)
