@@ -33,6 +33,15 @@ int ExpLeft(const CallContext& context, int rank, int exp)
     return next ? std::max((*next)["exp"].AsInt() - exp, 0) : 0;
 }
 
+// Every rank's threshold, which the result pages count the gain along.
+JsonValue RankThresholds(const CallContext& context)
+{
+    JsonValue::Array thresholds;
+    for (const JsonValue& row : context.Master().Rows("MASTER_DATA_RANK"))
+        thresholds.push_back(JsonValue::Object{{"rank", row["rank"].AsInt()}, {"exp", row["exp"].AsInt()}});
+    return thresholds;
+}
+
 } // namespace
 
 void PlayerRank::GrantExp(const CallContext& context, int exp, JsonValue& report)
@@ -48,6 +57,7 @@ void PlayerRank::GrantExp(const CallContext& context, int exp, JsonValue& report
     context.Caller().SetPart("user_mixed_data", mixed);
     report.Set("old_user_rank", RankRecord(context, oldRank, oldExp));
     report.Set("new_user_rank", RankRecord(context, newRank, newExp));
+    report.Set("rank_master_list", RankThresholds(context));
 }
 
 } // namespace VQX::Testing

@@ -187,6 +187,11 @@ TEST_F(QuestsAndTowerTest, AFloorsEndAddsItsExperienceAndTheNextReportStartsFrom
     const int rank = mixed["rank"].AsInt();
     EXPECT_EQ(mixed["exp"].AsInt(), second["new_user_rank"]["exp"].AsInt());
     EXPECT_EQ(mixed["remainin_exp"].AsInt(), rank * (rank + 4) * 20 - mixed["exp"].AsInt());
+    // The result page counts along every rank's threshold, which the report carries.
+    const JsonValue::Array& thresholds = second["rank_master_list"].Items();
+    ASSERT_GT(thresholds.size(), static_cast<std::size_t>(rank));
+    EXPECT_EQ(thresholds[rank]["rank"].AsInt(), rank + 1);
+    EXPECT_EQ(thresholds[rank]["exp"].AsInt(), rank * (rank + 4) * 20);
 }
 
 TEST_F(QuestsAndTowerTest, AFloorThatCannotBeClimbedIsRefusedAndChargesNothing)
