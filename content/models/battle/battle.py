@@ -53,7 +53,8 @@ def make_attack(armature):
 
 def make_special_single(armature):
     """One enemy: she gathers low with the blade behind her, steps in with it raised, cuts down (frame 54), draws it
-    up again and cuts through (frame 78), and holds the finish."""
+    up again with half a step back and cuts across (frame 78), and holds the finish. She steps no further in after
+    the first cut: her target stands within her step, and a second step would carry her into its body."""
     low = merge(idle_pose(0), crouch(0.7), sword_back())
     key_clip(armature, "special_single", [
         (0, attack_pose(0.0), (0, 0, 0)),
@@ -62,10 +63,10 @@ def make_special_single(armature):
         (42, merge(attack_pose(0.5), crouch(0.2)), (0, -0.35, -0.03)),
         (48, attack_pose(0.5), (0, -0.45, 0.0)),
         (54, merge(attack_pose(1.0), crouch(0.45)), (0, -0.7, -0.12)),
-        (64, merge(attack_pose(0.5), crouch(0.1)), (0, -0.72, -0.02)),
-        (72, attack_pose(0.55), (0, -0.75, 0.0)),
-        (78, merge(attack_pose(1.0), crouch(0.6), skirt_sway(-10)), (0, -0.95, -0.15)),
-        (90, merge(attack_pose(1.0), crouch(0.6), skirt_sway(-4)), (0, -0.95, -0.15)),
+        (64, merge(attack_pose(0.5), crouch(0.1)), (0, -0.62, -0.02)),
+        (72, attack_pose(0.55), (0, -0.58, 0.0)),
+        (78, merge(attack_pose(1.0), crouch(0.6), skirt_sway(-10)), (0, -0.62, -0.15)),
+        (90, merge(attack_pose(1.0), crouch(0.6), skirt_sway(-4)), (0, -0.62, -0.15)),
     ])
 
 
