@@ -87,7 +87,7 @@ JsonValue Sell(CallContext& context)
     if (price != claimed)
         Refuse(ErrorCode::ValidationCheckError, "売却額が違います。");
     if (!context.Caller().AddGameMoney(price))
-        Refuse(ErrorCode::ValidationCheckError, "所持金が上限を超えます。");
+        Refuse(ErrorCode::ValidationCheckError, "所持銭が上限を超えます。");
     return JsonValue::Object{{"user_sell_item_list", JsonValue::Array(context.Caller().Possessions("item_list"))}};
 }
 SERVER_CALL("PUT", "api/v1/itemshop/sell", Player, Sell);

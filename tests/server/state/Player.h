@@ -56,7 +56,7 @@ public:
     // The game money of this login, kept in the mixed data; spending refuses with 2000 when there is too little,
     // in the words of the feature that spends it.
     int GameMoney() const;
-    void SpendGameMoney(int amount, std::string_view shortage = "所持金が足りません。");
+    void SpendGameMoney(int amount, std::string_view shortage = "銭が足りません。");
     // Adds nothing and answers false when the money would pass its cap; the feature says how it refuses.
     [[nodiscard]] bool AddGameMoney(std::int64_t amount);
     // The game holds its money in memory only, from 0 at every login; the login starts this one's money there too.

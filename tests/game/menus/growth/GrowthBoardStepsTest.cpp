@@ -64,7 +64,7 @@ TEST_F(GrowthBoardSteps, ARefusedOrSpoiledStepChangesNoCardMoneyOrItem)
 
     Play(std::string("server merge 1 user_mixed_data \"{\\\"game_money\\\": 100}\"\n") + PayForCell6 + R"steps(
 server called api/v1/card_board/open/1006 1
-expect Canvas_Cmn_Dialog_000_SelectVariable 所持金が足りません。
+expect Canvas_Cmn_Dialog_000_SelectVariable 銭が足りません。
 tap ButtonView/Button_Close
 gone Canvas_Cmn_Dialog_000_SelectVariable
 sleep 0.5
