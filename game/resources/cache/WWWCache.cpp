@@ -1,5 +1,6 @@
 #include "game/resources/cache/WWWCache.h"
 
+#include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -39,7 +40,8 @@ Task WWWCache::SendRequest(std::string url)
         co_return;
     }
 
-    const std::string cachePath = fmt::format("{}/{}", CacheDirectory(), Strings::Hash(url));
+    // A short hash would let two addresses share one file, and show one's picture for the other.
+    const std::string cachePath = fmt::format("{}/{}", CacheDirectory(), Strings::ToHex(Crypto::Sha256(url)));
     if (Files::Exists(cachePath))
         texture = DecodePicture(Files::Read(cachePath).value_or(""));
     if (!texture)

@@ -1,9 +1,12 @@
+#include "engine/base/Strings.h"
 #include "engine/graphics/Texture.h"
 #include "game/resources/bundles/AssetBundleManifestEx.h"
 #include "game/resources/cache/CacheManager.h"
 #include "game/resources/cache/WWWCache.h"
 #include "game/title/flows/FlowCacheDownloads.h"
 #include "tests/game/resources/bundles/BundleFixture.h"
+
+#include <unordered_map>
 
 namespace VQX {
 namespace {
@@ -107,6 +110,34 @@ TEST_F(CachesTest, OnlyPicturesFromTheWebAreFetchedAndKept)
     Cache::WWWCache::ClearCache();
     EXPECT_TRUE(fetch(url));
     EXPECT_EQ(requestCount, 4);
+}
+
+// Two addresses whose 32-bit FNV-1a hashes are the same, found by trying numbered names.
+std::pair<std::string, std::string> CollidingAddresses(const std::string& prefix)
+{
+    std::unordered_map<int, std::string> seen;
+    for (int number = 0;; ++number) {
+        std::string url = fmt::format("{}/p{}.png", prefix, number);
+        const auto [found, isNew] = seen.try_emplace(Strings::Hash(url), url);
+        if (!isNew)
+            return {found->second, url};
+    }
+}
+
+TEST_F(CachesTest, EachAddressKeepsItsOwnPictureEvenWhereTheirShortHashesMeet)
+{
+    UseServer();
+    const auto [first, second] = CollidingAddresses(server->Url());
+    const auto fileOf = [this](const std::string& url) { return options.out + url.substr(url.rfind('/')); };
+    ASSERT_TRUE(Files::Write(fileOf(first), Bitmap(3, 2).EncodePng()));
+    ASSERT_TRUE(Files::Write(fileOf(second), Bitmap(5, 4).EncodePng()));
+
+    for (const auto& [url, width] : {std::pair(first, 3), std::pair(second, 5)}) {
+        Cache::WWWCache picture;
+        Finish(picture.SendRequest(url));
+        ASSERT_TRUE(picture.GetTexture()) << url;
+        EXPECT_EQ(picture.GetTexture()->Width(), width) << url;
+    }
 }
 
 } // namespace
