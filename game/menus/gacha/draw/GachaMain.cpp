@@ -423,6 +423,28 @@ Task GachaMain::CardGetRoutine()
 {
     SetStep(Step::CardGet_Main);
     const std::shared_ptr<UserPresentData> present = gachaList.empty() ? nullptr : gachaList[resultShowIndex];
+    ShowCardGetCanvas();
+
+    // A white fade-out that a skip cut short would drop the fade-in below, and leave the card under white.
+    while (cardGetItem.IsCardLoading() || isFadeRunning)
+        co_await NextFrame();
+
+    StartCardGetAnimation();
+    SetCardGetSoundAndLight(present);
+    FadeWhiteIn(CorridorFadeSeconds);
+    PlayCardGetCutscene();
+
+    co_await NextFrame();
+    if (effSkip) {
+        effSkip = false;
+        co_await WaitSeconds(SkipSettleSeconds);
+        _OnCardGetNext();
+    }
+}
+
+// The card-get canvas alone over the 2D layer, its light effects where its pictures show, the card not yet seen.
+void GachaMain::ShowCardGetCanvas()
+{
     for (const Ref<GameObject>& holder : {cardEffectFront, cardEffectBack, resultEffectFront, resultEffectBack})
         SetActiveIf(holder, false);
     SetActiveIf(field3D, false);
@@ -433,11 +455,11 @@ Task GachaMain::CardGetRoutine()
     SetActiveIf(cardEffectFront, IsShown(cardGetRawFront));
     SetActiveIf(cardEffectBack, IsShown(cardGetRawBack));
     cardGetItem.SetAlpha(0);
+}
 
-    // A white fade-out that a skip cut short would drop the fade-in below, and leave the card under white.
-    while (cardGetItem.IsCardLoading() || isFadeRunning)
-        co_await NextFrame();
-
+// Everything the animation fades in starts transparent.
+void GachaMain::StartCardGetAnimation()
+{
     cardGetItem.SetAlpha(0);
     SetAlphaIf(cardGetNextGroup, 0);
     SetAlphaIf(cardGetOperation, 0);
@@ -447,6 +469,11 @@ Task GachaMain::CardGetRoutine()
         cardGetAnimator->SetEnabled(true);
         cardGetAnimator->SetTrigger(CardGetTrigger);
     }
+}
+
+// The card's sound in the cutscene, and the light of its rarity in both light sets.
+void GachaMain::SetCardGetSoundAndLight(const std::shared_ptr<UserPresentData>& present)
+{
     const int rarity = present ? Rules::RankOf(*present).rarity : Rules::RarityMin;
     const int soundID = present ? Rules::CardGetSoundID(*present) : Rules::CardGetSoundID(UserPresentData{});
     if (cutSceneCardGet)
@@ -454,8 +481,11 @@ Task GachaMain::CardGetRoutine()
     const int light = IndexOf(Rules::LightEffectOf(rarity));
     ShowOnly(lightFront, light);
     ShowOnly(lightBack, light);
+}
 
-    FadeWhiteIn(CorridorFadeSeconds);
+// Only the card-get cutscene shows, from its start; Next now acts.
+void GachaMain::PlayCardGetCutscene()
+{
     for (const CameraMoveCtrl& move : camMoveList)
         if (move.cutScene)
             move.cutScene->GetGameObject()->SetActive(false);
@@ -468,13 +498,6 @@ Task GachaMain::CardGetRoutine()
     isCardGetRun = cutSceneCardGet != nullptr;
     if (cardGetNextButton)
         cardGetNextButton->SetEnabled(true);
-
-    co_await NextFrame();
-    if (effSkip) {
-        effSkip = false;
-        co_await WaitSeconds(SkipSettleSeconds);
-        _OnCardGetNext();
-    }
 }
 
 void GachaMain::_OnCardGetNext()

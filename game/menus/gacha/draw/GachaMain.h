@@ -172,6 +172,10 @@ private:
 
     Task CorridorRoutine();
     Task CardGetRoutine();
+    void ShowCardGetCanvas();
+    void StartCardGetAnimation();
+    void SetCardGetSoundAndLight(const std::shared_ptr<UserPresentData>& present);
+    void PlayCardGetCutscene();
     Task CardResultRoutine();
     Task OverlapRoutine();
     Task RunResultWindows(Outcome<bool> success);
