@@ -179,6 +179,44 @@ Ref<BattleObject> PickForAilment(const Objects& targets, std::initializer_list<E
     return PickUniform(nearest);
 }
 
+// The first of the allies with the lowest HP.
+Ref<BattleObject> PickLowestHp(const std::vector<Ref<BattleUnit>>& units)
+{
+    const Objects lowest = KeepBest(units, [](BattleUnit& unit) { return unit.NowHp(); });
+    return lowest.empty() ? nullptr : lowest.front();
+}
+
+// An ailing ally, one with damage over time or paralysis before the others.
+Ref<BattleObject> PickAilingAlly(const std::vector<Ref<BattleUnit>>& units)
+{
+    Objects first;
+    Objects second;
+    for (const Ref<BattleUnit>& unit : units) {
+        if (!unit->IsBad())
+            continue;
+        (HasTokenOf(*unit, {E::Poison, E::Bleed, E::Paralysis, E::BadPoison}) ? first : second).emplace_back(unit);
+    }
+    return PickUniform(first.empty() ? second : first);
+}
+
+// An ally drawn with a chance by the number of tokens the card would remove from her.
+Ref<BattleObject> PickByRemovableTokens(const std::vector<Ref<BattleUnit>>& units, const std::vector<E>& removals)
+{
+    Objects weighted;
+    for (const Ref<BattleUnit>& unit : units)
+        weighted.insert(weighted.end(), RemovableCount(*unit, removals), Ref<BattleObject>(unit));
+    return PickUniform(weighted);
+}
+
+// Of the enemies, one of those with the most buffs.
+Ref<BattleObject> PickMostBuffed(const std::vector<Ref<BattleUnit>>& units)
+{
+    return PickUniform(KeepBest(units, [](BattleUnit& unit) {
+        return -static_cast<int>(std::ranges::count_if(
+            unit.Status().EffectTokens(), [](const auto& token) { return token && IsBuffType(token->EffectType()); }));
+    }));
+}
+
 } // namespace
 
 const std::map<EBtlEffectType, std::vector<EBtlEffectType>>& BattleCtrlNx::RemoveStatusAbnormalityTable()
@@ -344,6 +382,7 @@ bool BattleCtrlNx::IsLeverageSupport(const BattleSupport& card)
     return skill && skill->IsLeverage();
 }
 
+// The rule of each kind of card; a kind without one, or a rule that finds nobody, takes any target.
 Ref<BattleObject> BattleCtrlNx::SelectTarget(const BattleSupport& card, SupportEffectType type, const Objects& targets)
 {
     if (targets.size() == 1)
@@ -351,32 +390,17 @@ Ref<BattleObject> BattleCtrlNx::SelectTarget(const BattleSupport& card, SupportE
     const std::vector<Ref<BattleUnit>> units = UnitsOf(targets);
     Ref<BattleObject> chosen;
     switch (type) {
-    case Type::ToAllyHeal: {
-        const Objects lowest = KeepBest(units, [](BattleUnit& unit) { return unit.NowHp(); });
-        chosen = lowest.empty() ? nullptr : lowest.front();
+    case Type::ToAllyHeal:
+        chosen = PickLowestHp(units);
         break;
-    }
-    case Type::ToAllyRemoveAllStatusAbnormality: {
-        Objects first;
-        Objects second;
-        for (const Ref<BattleUnit>& unit : units) {
-            if (!unit->IsBad())
-                continue;
-            (HasTokenOf(*unit, {E::Poison, E::Bleed, E::Paralysis, E::BadPoison}) ? first : second).emplace_back(unit);
-        }
-        chosen = PickUniform(first.empty() ? second : first);
+    case Type::ToAllyRemoveAllStatusAbnormality:
+        chosen = PickAilingAlly(units);
         break;
-    }
     case Type::ToAllyRemoveDot:
     case Type::ToAllyRemoveParalysis:
-    case Type::ToAllyRemoveStatusAbnormality: {
-        const std::vector<E> removals = RemovalTypesOf(card);
-        Objects weighted;
-        for (const Ref<BattleUnit>& unit : units)
-            weighted.insert(weighted.end(), RemovableCount(*unit, removals), Ref<BattleObject>(unit));
-        chosen = PickUniform(weighted);
+    case Type::ToAllyRemoveStatusAbnormality:
+        chosen = PickByRemovableTokens(units, RemovalTypesOf(card));
         break;
-    }
     case Type::ToEnemyParalysis:
         chosen = PickForAilment(targets, {E::Paralysis, E::Freeze});
         break;
@@ -387,11 +411,7 @@ Ref<BattleObject> BattleCtrlNx::SelectTarget(const BattleSupport& card, SupportE
         chosen = PickUniform(KeepBest(units, [](BattleUnit& unit) { return GaugeGap(unit); }));
         break;
     case Type::ToEnemyRemoveBuff:
-        chosen = PickUniform(KeepBest(units, [](BattleUnit& unit) {
-            return -static_cast<int>(std::ranges::count_if(unit.Status().EffectTokens(), [](const auto& token) {
-                return token && IsBuffType(token->EffectType());
-            }));
-        }));
+        chosen = PickMostBuffed(units);
         break;
     case Type::ToEnemyStatusAbnormalityOrDebuff:
     case Type::ToEnemyFixDamage:
