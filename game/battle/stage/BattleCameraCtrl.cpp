@@ -208,6 +208,30 @@ void BattleCameraCtrl::RequestAnimByHash(int hash, Vector3 baseTranslation, Quat
     for (const FuncPrePlayCamera fn : std::vector(fnPrePlayCameraList))
         fn(&rig);
 
+    PlaceRig(rig, hash, baseTranslation, baseRotation, mainCameraRotation);
+    const Asset<AnimatorController> controller = ControllerFor(hash, animCtrl);
+    if (hash == 0)
+        return;
+
+    curAnimSetType = rigType;
+    if (hash == animHashTable()[Kind(ReqType::Fix)])
+        HoldFixedCamera(rig, hash);
+    else
+        rig.Play(cameraMain, controller, hash, startTime);
+    ApplyClipPlanes(nearClip, farClip);
+    if (rigType != AnimSetType::Indiv) {
+        if (const Ref<Animator>& indiv = cameraAnimSets[Rig(AnimSetType::Indiv)].cameraAnimator)
+            indiv->SetController(nullptr);
+    }
+    if (rigType != AnimSetType::SysBse)
+        PauseIfSysBseAnim();
+}
+
+// The rig's base at the request's place; the main camera at its origin, turned round and by the request's rotation. A
+// base animation's rig keeps its own angles.
+void BattleCameraCtrl::PlaceRig(CameraAnimSet& rig, int hash, Vector3 baseTranslation, Quaternion baseRotation,
+                                const Vector3* mainCameraRotation)
+{
     rig.cameraBaseTr->SetLocalPosition(baseTranslation);
     rig.cameraBaseTr->SetLocalRotation(baseRotation);
     rig.basePos = baseTranslation;
@@ -217,46 +241,44 @@ void BattleCameraCtrl::RequestAnimByHash(int hash, Vector3 baseTranslation, Quat
         cameraTr->SetLocalScale(Vector3(1));
         cameraTr->SetLocalEulerAngles(eulerAnglesFlipYAxis + (mainCameraRotation ? *mainCameraRotation : Vector3(0)));
     }
-    const bool isBase = IsBaseAnimHash(hash);
-    if (isBase)
+    if (IsBaseAnimHash(hash))
         rig.cameraBaseTr->SetLocalEulerAngles(BaseRigEulerAngles);
-    Asset<AnimatorController> controller = animCtrl;
+}
+
+// The base animations and the defeat cameras play from the system camera set, when there is one.
+Asset<AnimatorController> BattleCameraCtrl::ControllerFor(int hash, const Asset<AnimatorController>& animCtrl) const
+{
     const auto& table = animHashTable();
-    if ((isBase || hash == table[Kind(ReqType::Lose00)] || hash == table[Kind(ReqType::Lose01)]) &&
-        camSysAnimatorController)
-        controller = camSysAnimatorController;
-    if (hash == 0)
-        return;
+    const bool isSystem =
+        IsBaseAnimHash(hash) || hash == table[Kind(ReqType::Lose00)] || hash == table[Kind(ReqType::Lose01)];
+    return isSystem && camSysAnimatorController ? camSysAnimatorController : animCtrl;
+}
 
-    curAnimSetType = rigType;
-    if (hash == table[Kind(ReqType::Fix)]) {
-        const Ref<Transform> animTr = AnimatorTransform(rig);
-        ParentUnder(cameraMain, animTr);
-        if (cameraMain) {
-            const Ref<Transform> cameraTr = cameraMain->GetGameObject()->GetTransform();
-            cameraTr->SetLocalPosition(Vector3(0));
-            cameraTr->SetLocalRotation(NoRotation);
-            cameraTr->SetLocalScale(Vector3(1));
-        }
-        if (animTr)
-            animTr->SetLocalScale({animTr->LocalScale().x, animTr->LocalScale().y, FixFieldOfView});
-        rig.currentAnimHash = hash;
-    } else {
-        rig.Play(cameraMain, controller, hash, startTime);
-    }
-
+// The fixed camera plays nothing: the main camera sits at the rig's animated object, with the fixed field of view.
+void BattleCameraCtrl::HoldFixedCamera(CameraAnimSet& rig, int hash)
+{
+    const Ref<Transform> animTr = AnimatorTransform(rig);
+    ParentUnder(cameraMain, animTr);
     if (cameraMain) {
-        const float nearPlane = nearClip > 0 ? nearClip : defaultNearClipPlane;
-        const float farPlane = farClip > 0 ? farClip : defaultFarClipPlane;
-        cameraMain->SetClipPlanes(nearPlane > 0 ? nearPlane : cameraMain->NearClip(),
-                                  farPlane > 0 ? farPlane : cameraMain->FarClip());
+        const Ref<Transform> cameraTr = cameraMain->GetGameObject()->GetTransform();
+        cameraTr->SetLocalPosition(Vector3(0));
+        cameraTr->SetLocalRotation(NoRotation);
+        cameraTr->SetLocalScale(Vector3(1));
     }
-    if (rigType != AnimSetType::Indiv) {
-        if (const Ref<Animator>& indiv = cameraAnimSets[Rig(AnimSetType::Indiv)].cameraAnimator)
-            indiv->SetController(nullptr);
-    }
-    if (rigType != AnimSetType::SysBse)
-        PauseIfSysBseAnim();
+    if (animTr)
+        animTr->SetLocalScale({animTr->LocalScale().x, animTr->LocalScale().y, FixFieldOfView});
+    rig.currentAnimHash = hash;
+}
+
+// A request's clip planes, else the battle's defaults, else the camera's own.
+void BattleCameraCtrl::ApplyClipPlanes(float nearClip, float farClip)
+{
+    if (!cameraMain)
+        return;
+    const float nearPlane = nearClip > 0 ? nearClip : defaultNearClipPlane;
+    const float farPlane = farClip > 0 ? farClip : defaultFarClipPlane;
+    cameraMain->SetClipPlanes(nearPlane > 0 ? nearPlane : cameraMain->NearClip(),
+                              farPlane > 0 ? farPlane : cameraMain->FarClip());
 }
 
 CameraAnimSet* BattleCameraCtrl::CurrentAnimSet()

@@ -142,6 +142,11 @@ public:
 private:
     int GetRandomBaseAnimHashValue() const;
     void NewCameraSet(CameraAnimSet& set, const char* suffix, const Ref<Transform>& parent);
+    void PlaceRig(CameraAnimSet& rig, int hash, Vector3 baseTranslation, Quaternion baseRotation,
+                  const Vector3* mainCameraRotation);
+    Asset<AnimatorController> ControllerFor(int hash, const Asset<AnimatorController>& animCtrl) const;
+    void HoldFixedCamera(CameraAnimSet& rig, int hash);
+    void ApplyClipPlanes(float nearClip, float farClip);
 
     AnimSetType curAnimSetType = AnimSetType::Invalid;
     std::array<CameraAnimSet, AnimSetCount> cameraAnimSets;
