@@ -1,6 +1,6 @@
 // Makes the sample's streamed movie at build time: one film of exactly 32 seconds in three qualities, each an HLS
 // playlist of 4-second MPEG-TS segments, whose every frame shows its quality, size and time over a tone that beeps
-// each second; and one thumbnail picture for each title and episode of the sample.
+// each second. The titles' and episodes' thumbnails are pictures of the packed content.
 //
 //     movie-maker OUT_FOLDER
 
@@ -49,11 +49,6 @@ constexpr std::array<Quality, 3> Qualities = {{
     {"middle", "MIDDLE", 640, 360, {40, 130, 90, 255}},
     {"high", "HIGH", 1280, 720, {150, 70, 110, 255}},
 }};
-
-// The pictures that the sample's URL master names: the titles' and the episodes'.
-constexpr std::array<std::string_view, 9> Thumbnails = {"MOVIE_TITLE_0001", "MOVIE_TITLE_0002", "MOVIE_TITLE_0003",
-                                                        "MOVIE_TITLE_0004", "MOV_0001",         "MOV_0002",
-                                                        "MOV_0003",         "MOV_0004",         "MOV_0005"};
 
 // ---- a 5x7 pixel font for the few characters that the frames show
 
@@ -344,32 +339,6 @@ private:
     SwsContext* scaler = nullptr;
 };
 
-// The size at which the list shows them, since it sizes a picture to its pixels; the viewer's cover is larger.
-constexpr glm::ivec2 TitleThumbnailSize{224, 126};
-constexpr glm::ivec2 EpisodeThumbnailSize{176, 99};
-constexpr glm::ivec2 CoverSize{640, 360};
-constexpr std::string_view CoverSuffix = "_COVER";
-
-void WriteThumbnail(const std::filesystem::path& folder, std::string_view name, int index)
-{
-    const bool isTitle = name.starts_with("MOVIE_TITLE");
-    const bool isCover = name.ends_with(CoverSuffix);
-    const glm::ivec2 size = isTitle ? TitleThumbnailSize : isCover ? CoverSize : EpisodeThumbnailSize;
-    const std::string_view number = name.substr(name.find_first_of("0123456789"), 4);
-    Bitmap picture(size.x, size.y);
-    const Quality& look = Qualities[index % Qualities.size()];
-    FillBackground(picture, look.tint);
-    const int scale = size.y / 40;
-    // The cover leaves its middle to the viewer's play mark.
-    const int labelTop = isCover ? size.y / 10 : size.y / 5;
-    const int numberTop = isCover ? size.y * 5 / 8 : size.y / 2;
-    DrawCentredText(picture, isTitle ? "TITLE" : "EPISODE", labelTop, scale, {255, 255, 255, 255});
-    DrawCentredText(picture, number, numberTop, isCover ? scale * 3 / 2 : scale * 2, {255, 240, 200, 255});
-    std::filesystem::create_directories(folder);
-    if (!picture.SavePng(folder / (std::string(name) + ".png")))
-        throw Failure("thumbnail " + std::string(name));
-}
-
 } // namespace
 
 int main(int argumentCount, char** arguments)
@@ -383,12 +352,6 @@ int main(int argumentCount, char** arguments)
     try {
         for (const Quality& quality : Qualities)
             HlsWriter(out / "MOVIE_SAMPLE" / quality.folder, quality).WriteAll();
-        for (std::size_t index = 0; index < Thumbnails.size(); ++index) {
-            WriteThumbnail(out / "thumbnails", Thumbnails[index], static_cast<int>(index));
-            if (!Thumbnails[index].starts_with("MOVIE_TITLE"))
-                WriteThumbnail(out / "thumbnails", std::string(Thumbnails[index]) + std::string(CoverSuffix),
-                               static_cast<int>(index));
-        }
     } catch (const Failure& failure) {
         std::fprintf(stderr, "movie-maker: %s\n", failure.what());
         return 1;

@@ -137,6 +137,9 @@ JsonValue::Array PagesMovedHere(const CallContext& context, int& id)
     return rows;
 }
 
+// The thumbnails are packed pictures (content/art/_banners.xml), which this server hands out as it does the banners.
+constexpr std::string_view ThumbnailsPath = "banners/";
+
 // The links of the thumbnails and the pages point at this server, wherever it listens.
 JsonValue ThumbnailLinks(CallContext& context)
 {
@@ -146,7 +149,7 @@ JsonValue ThumbnailLinks(CallContext& context)
         rows.push_back(
             JsonValue::Object{{"id", ++id},
                               {"url_master_id", name},
-                              {"url", fmt::format("{}/{}thumbnails/{}.png", context.serverUrl, MovieFilesPath, name)},
+                              {"url", fmt::format("{}/{}{}.png", context.serverUrl, ThumbnailsPath, name)},
                               {"start_date", "2020-01-01 00:00:00"},
                               {"end_date", "2099-12-31 00:00:00"},
                               {"update_date", std::string(ThumbnailRowsDate)},
@@ -194,8 +197,7 @@ std::optional<HttpReply> MovieFile(const std::string& endpoint, const HttpReques
     const std::string path = MOVIES_FOLDER "/" + name;
     if (!Files::IsContainedPath(name) || !Files::Exists(path))
         return HttpReply{.status = 404, .body = "no such file"};
-    const bool isStream = !name.starts_with("thumbnails/");
-    if (isStream && (request.Header("Cookie") != MovieCookie::Header() || request.Header("Origin") != origin))
+    if (request.Header("Cookie") != MovieCookie::Header() || request.Header("Origin") != origin)
         return HttpReply{.status = 403, .body = "the stream wants its signed cookie and origin"};
     return HttpReply{.headers = {{"Content-Type", ContentType(name)}}, .body = Files::Read(path).value_or("")};
 }

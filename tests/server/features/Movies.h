@@ -10,7 +10,7 @@ namespace VQX::Testing {
 using Engine::Testing::HttpReply;
 using Engine::Testing::HttpRequest;
 
-// Where the streamed movie's files are asked for: "movies/MOVIE_SAMPLE/high/index.m3u8", "movies/thumbnails/…".
+// Where the streamed movie's files are asked for: "movies/MOVIE_SAMPLE/high/index.m3u8".
 inline constexpr std::string_view MovieFilesPath = "movies/";
 
 // The signed cookie that `movie/cookie` gives, and the "Cookie" header that the streams want made from it.
@@ -25,7 +25,8 @@ struct MovieCookie {
 std::int64_t ThumbnailLinksTime();
 
 // A file of the movie for an endpoint below `MovieFilesPath`, or nothing for any other. Playlists and segments are
-// refused (403) unless the request carries exactly the cookie header and the build's origin; thumbnails go to anyone.
+// refused (403) unless the request carries exactly the cookie header and the build's origin. The thumbnails are
+// pictures of the packed content, served with the banners.
 std::optional<HttpReply> MovieFile(const std::string& endpoint, const HttpRequest& request, const std::string& origin);
 
 } // namespace VQX::Testing

@@ -36,12 +36,8 @@ TEST(MovieFiles, AStreamGoesOnlyWithTheExactCookieAndTheOrigin)
     EXPECT_TRUE(reply->body.starts_with("#EXTM3U"));
 }
 
-TEST(MovieFiles, ThumbnailsGoToAnyoneAndNothingOutsideTheFolderGoes)
+TEST(MovieFiles, NothingOutsideTheFolderGoes)
 {
-    const auto thumbnail = MovieFile("movies/thumbnails/MOV_0001.png", Request({}), Origin);
-    ASSERT_TRUE(thumbnail);
-    EXPECT_EQ(thumbnail->status, 200);
-    EXPECT_EQ(thumbnail->headers.at(0).value, "image/png");
     EXPECT_EQ(MovieFile("movies/../CMakeCache.txt", Request({}), Origin)->status, 404);
     EXPECT_FALSE(MovieFile("api/v1/movie/list", Request({}), Origin));
 }
