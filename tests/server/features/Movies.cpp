@@ -75,9 +75,13 @@ JsonValue EpisodeRecord(const Episode& episode, const std::string& serverUrl)
     JsonValue::Array urls;
     for (std::string_view quality : QualityFolders)
         urls.push_back(fmt::format("{}/{}{}/{}/index.m3u8", serverUrl, MovieFilesPath, SampleMovie, quality));
-    return JsonValue::Object{{"movie_id", episode.id},           {"name", episode.name},
-                             {"movie_url", std::move(urls)},     {"thumbnail_img", episode.id},
-                             {"list_thumbnail_img", episode.id}, {"information", episode.information}};
+    // The viewer shows the cover, at its own size; the list the small still.
+    return JsonValue::Object{{"movie_id", episode.id},
+                             {"name", episode.name},
+                             {"movie_url", std::move(urls)},
+                             {"thumbnail_img", episode.id + std::string(CoverSuffix)},
+                             {"list_thumbnail_img", episode.id},
+                             {"information", episode.information}};
 }
 
 // Each episode sits in a list of its own, as the real server sends it.
