@@ -91,7 +91,7 @@ TEST_F(LibraryTest, WithoutAPartTheMainStoryListsEveryChapterAndBackShowsTheTop)
     OpenMenu(EMenuType::Episode);
     Tap("Asset_Button_mainEpisode");
     EXPECT_THAT(ShownChapters(), ElementsAreArray({"序章", "第１部　第一章　消えゆく灯", "第２部　第一章　雨の早鐘"}));
-    Expect("Asset_titleLong", "メインストーリー　暁番の記録");
+    Expect("Asset_titleLong", "メインストーリー　暁番の歩み");
 
     Tap("Item_Chapter_001");
     EXPECT_EQ(ShownEpisodes().size(), 3);
