@@ -163,8 +163,9 @@ def sky():
     for k, colour in enumerate(bands):
         mat = material(f"STAGE_sky{k}", hex_colour(colour), hex_colour(colour), outline=0.0, shader=UNLIT)
         low, high = k / len(bands) * math.pi / 2, (k + 1) / len(bands) * math.pi / 2
-        outline = [(60 * math.cos(high), 60 * math.sin(high)), (60 * math.cos(low), 60 * math.sin(low))]
-        pieces.append(shapes.both_sides(shapes.lathe(f"sky{k}", outline, mat, segments=24)))
+        # From the horizon up, so that the bands face in, towards the court: nothing sees them from outside.
+        outline = [(60 * math.cos(low), 60 * math.sin(low)), (60 * math.cos(high), 60 * math.sin(high))]
+        pieces.append(shapes.lathe(f"sky{k}", outline, mat, segments=24))
     return pieces
 
 
