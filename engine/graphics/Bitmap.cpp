@@ -29,11 +29,35 @@ int ReadBigEndian(std::string_view bytes, std::size_t offset)
     return static_cast<int>(SDL_SwapBE32(value));
 }
 
+int ReadBigEndian16(std::string_view bytes, std::size_t offset)
+{
+    return static_cast<std::uint8_t>(bytes[offset]) << 8 | static_cast<std::uint8_t>(bytes[offset + 1]);
+}
+
+// The JPEG markers that have no length after them: the restarts, the start of the image, and TEM.
+bool IsStandaloneMarker(std::uint8_t marker)
+{
+    return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8);
+}
+
+// The starts of a frame: every 0xCn marker but the tables' (C4, CC) and the reserved C8.
+bool IsFrameMarker(std::uint8_t marker)
+{
+    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+constexpr std::uint8_t JpegMarkerStart = 0xff;
+constexpr std::uint8_t StartOfScan = 0xda;
+// From a frame marker: its length, the sample precision, then the height and the width.
+constexpr std::size_t JpegFrameHeightOffset = 5;
+constexpr std::size_t JpegFrameWidthOffset = 7;
+
 // Pictures come from the web too, so the library's decoders for other formats are never given a chance.
 Surface LoadSurface(std::string_view encoded)
 {
+    // The decoders make the whole picture that a header claims, however few bytes follow: a size is refused first.
     const bool isPng = Bitmap::PeekPngSize(encoded).has_value();
-    if (!isPng && !encoded.starts_with(JpegSignature))
+    if (!isPng && !Bitmap::PeekJpegSize(encoded))
         return {nullptr, SDL_FreeSurface};
 
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
@@ -86,6 +110,31 @@ std::optional<glm::ivec2> Bitmap::PeekPngSize(std::string_view encoded)
         return std::nullopt;
     const glm::ivec2 size(ReadBigEndian(encoded, PngWidthOffset), ReadBigEndian(encoded, PngHeightOffset));
     return IsUsableSize(size.x, size.y) ? std::optional(size) : std::nullopt;
+}
+
+std::optional<glm::ivec2> Bitmap::PeekJpegSize(std::string_view encoded)
+{
+    if (!encoded.starts_with(JpegSignature))
+        return std::nullopt;
+    const auto byteAt = [encoded](std::size_t offset) { return static_cast<std::uint8_t>(encoded[offset]); };
+    std::size_t at = JpegSignature.size();
+    while (at + JpegFrameWidthOffset + 2 <= encoded.size() && byteAt(at) == JpegMarkerStart) {
+        const std::uint8_t marker = byteAt(at + 1);
+        if (marker == JpegMarkerStart || IsStandaloneMarker(marker)) {
+            at += marker == JpegMarkerStart ? 1 : 2;
+            continue;
+        }
+        if (IsFrameMarker(marker)) {
+            const glm::ivec2 size(ReadBigEndian16(encoded, at + JpegFrameWidthOffset),
+                                  ReadBigEndian16(encoded, at + JpegFrameHeightOffset));
+            return IsUsableSize(size.x, size.y) ? std::optional(size) : std::nullopt;
+        }
+        const int length = ReadBigEndian16(encoded, at + 2);
+        if (marker == StartOfScan || length < 2)
+            return std::nullopt;
+        at += 2 + static_cast<std::size_t>(length);
+    }
+    return std::nullopt;
 }
 
 void Bitmap::FlipVertically()

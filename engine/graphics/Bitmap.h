@@ -24,6 +24,8 @@ struct Bitmap {
     static std::optional<Bitmap> Decode(std::string_view encoded);
     // The size in a PNG file's header, without decoding it.
     static std::optional<glm::ivec2> PeekPngSize(std::string_view encoded);
+    // The size in a JPEG file's frame header, without decoding it.
+    static std::optional<glm::ivec2> PeekJpegSize(std::string_view encoded);
 
     Color32& At(int x, int y) { return pixels[y * width + x]; }
     Color32 At(int x, int y) const { return pixels[y * width + x]; }
