@@ -222,6 +222,10 @@ private:
     void ResolveGroups(BtlEventArgs* inEventArgs, BattleObject* inSource, bool counter,
                        const MASTER_DATA_SKILL_EFFECT* extraSkillEffect, int extraForceValue);
     void LogTargets(const Objects& targets, bool isBefore);
+    // A league battle logs each resolved skill: a new entry that names the skill and its source, and its record in
+    // the battle's log once the targets are in it.
+    void StartActionLog(BattleObject* inSource);
+    void RecordActionLog() const;
     std::shared_ptr<BtlSkillNx> Self() { return shared_from_this(); }
 
     std::shared_ptr<MASTER_DATA_SKILL> data;

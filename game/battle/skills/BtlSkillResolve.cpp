@@ -133,6 +133,21 @@ void BtlSkillNx::LogTargets(const Objects& targets, bool isBefore)
         actionLog->after_targets = std::move(logs);
 }
 
+void BtlSkillNx::StartActionLog(BattleObject* inSource)
+{
+    actionLog = std::make_shared<ActionLog>();
+    actionLog->skill_type = static_cast<int>(SkillType());
+    actionLog->skill_id = SkillMasterID();
+    actionLog->level = categoryLevel;
+    AddSourceCharacterInfoLog(inSource);
+}
+
+void BtlSkillNx::RecordActionLog() const
+{
+    if (BattleCtrlNx* ctrl = Ctrl(); ctrl && ctrl->GetActionLog())
+        ctrl->GetActionLog()->AddActionLog(*actionLog, ctrl->WaveTurnCount());
+}
+
 void BtlSkillNx::AddSourceCharacterInfoLog(BattleObject* inSource)
 {
     actionLog->source_character = CharacterLog(inSource);
@@ -177,13 +192,8 @@ void BtlSkillNx::ResolveSystemAttack(BtlEventArgs* inEventArgs, BattleObject* in
                                      const MASTER_DATA_SKILL_EFFECT* extraSkillEffect, int extraForceValue)
 {
     const bool isLogged = IsPvE();
-    if (isLogged) {
-        actionLog = std::make_shared<ActionLog>();
-        actionLog->skill_type = static_cast<int>(SkillType());
-        actionLog->skill_id = SkillMasterID();
-        actionLog->level = categoryLevel;
-        AddSourceCharacterInfoLog(inSource);
-    }
+    if (isLogged)
+        StartActionLog(inSource);
     const Objects group0 = SelectedTargets(inEventArgs, 0);
     const Objects group1 = SelectedTargets(inEventArgs, 1);
     if (isLogged && !group0.empty())
@@ -208,21 +218,15 @@ void BtlSkillNx::ResolveSystemAttack(BtlEventArgs* inEventArgs, BattleObject* in
     if (isLogged && !group0.empty())
         LogTargets(group0, false);
     if (isLogged)
-        if (BattleCtrlNx* ctrl = Ctrl(); ctrl && ctrl->GetActionLog())
-            ctrl->GetActionLog()->AddActionLog(*actionLog, ctrl->WaveTurnCount());
+        RecordActionLog();
 }
 
 void BtlSkillNx::ResolveGroups(BtlEventArgs* inEventArgs, BattleObject* inSource, bool counter,
                                const MASTER_DATA_SKILL_EFFECT* extraSkillEffect, int extraForceValue)
 {
     const bool isLogged = IsPvE();
-    if (isLogged) {
-        actionLog = std::make_shared<ActionLog>();
-        actionLog->skill_type = static_cast<int>(SkillType());
-        actionLog->skill_id = SkillMasterID();
-        actionLog->level = categoryLevel;
-        AddSourceCharacterInfoLog(inSource);
-    }
+    if (isLogged)
+        StartActionLog(inSource);
     const int hitCount = std::max<int>(data->HitNum(), 1);
     bool isAnyHit = false;
     for (int group = 0; group < MASTER_DATA_SKILL::SKILL_EFFECT_NORMAL_NUM; ++group) {
@@ -260,8 +264,7 @@ void BtlSkillNx::ResolveGroups(BtlEventArgs* inEventArgs, BattleObject* inSource
             LogTargets(Distinct(hits), false);
     }
     if (isLogged)
-        if (BattleCtrlNx* ctrl = Ctrl(); ctrl && ctrl->GetActionLog())
-            ctrl->GetActionLog()->AddActionLog(*actionLog, ctrl->WaveTurnCount());
+        RecordActionLog();
 }
 
 void BtlSkillNx::_applyEffects(int indexEff, BattleObject* source, BattleObject* target,
