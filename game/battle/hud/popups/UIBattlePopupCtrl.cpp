@@ -105,17 +105,8 @@ bool UIBattlePopupCtrl::PlayHeal(int value, Ref<Transform> target, Vector3 offse
 bool UIBattlePopupCtrl::PlayActivateSkillEffect(EBtlEffectType effectType, int value, Ref<Transform> target,
                                                 Vector3 offset, float delay, int arg)
 {
-    if (value < 1) {
-        if (const auto popup = FirstIdle(takes)) {
-            popup->PlayActivate(effectType, target, offset, delay, arg);
-            return true;
-        }
-    } else if (const auto popup = FirstIdle(takeNums)) {
-        popup->PlayActivateNum(effectType, value, target, offset, delay);
-        return true;
-    }
-    Log::Warning("PlayActivateSkillEffect: no work");
-    return false;
+    return PlayEffectOrNumber(effectType, value, std::move(target), offset, delay, arg,
+                              &UIBattlePopup_TakeNum::PlayActivateNum, "PlayActivateSkillEffect");
 }
 
 bool UIBattlePopupCtrl::PlayTakeSkillEffect(EBtlEffectType effectType, Ref<Transform> target, Vector3 offset,
@@ -134,16 +125,23 @@ bool UIBattlePopupCtrl::PlayTakeSkillEffect(EBtlEffectType effectType, Ref<Trans
 bool UIBattlePopupCtrl::PlayTakeSkillEffectWithHeal(EBtlEffectType effectType, int value, Ref<Transform> target,
                                                     Vector3 offset, float delay, int arg)
 {
+    return PlayEffectOrNumber(effectType, value, std::move(target), offset, delay, arg,
+                              &UIBattlePopup_TakeNum::PlayActivateNumWithHeal, "PlayTakeSkillEffectWithHeal");
+}
+
+bool UIBattlePopupCtrl::PlayEffectOrNumber(EBtlEffectType effectType, int value, Ref<Transform> target, Vector3 offset,
+                                           float delay, int arg, PlayNumber playNumber, const char* caller)
+{
     if (value < 1) {
         if (const auto popup = FirstIdle(takes)) {
             popup->PlayActivate(effectType, target, offset, delay, arg);
             return true;
         }
     } else if (const auto popup = FirstIdle(takeNums)) {
-        popup->PlayActivateNumWithHeal(effectType, value, target, offset, delay);
+        (popup.Get()->*playNumber)(effectType, value, target, offset, delay);
         return true;
     }
-    Log::Warning("PlayTakeSkillEffectWithHeal: no work");
+    Log::Warning("{}: no work", caller);
     return false;
 }
 

@@ -52,6 +52,11 @@ private:
     static void Grow(std::vector<Ref<Popup>>& pool, const Ref<GameObject>& templateObject, int count, int cap);
     template <class Popup>
     static Ref<Popup> FirstIdle(const std::vector<Ref<Popup>>& pool);
+    // A value below 1 shows the effect alone; any other its number too, as `playNumber` shows it. `caller` names the
+    // request in the warning when no pop-up is free.
+    using PlayNumber = void (UIBattlePopup_TakeNum::*)(EBtlEffectType, int, Ref<Transform>, Vector3, float);
+    bool PlayEffectOrNumber(EBtlEffectType effectType, int value, Ref<Transform> target, Vector3 offset, float delay,
+                            int arg, PlayNumber playNumber, const char* caller);
 
     Ref<GameObject> top;
     Ref<Canvas> canvas;
