@@ -37,7 +37,6 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace VQX::Menu {
 namespace {
@@ -51,16 +50,6 @@ constexpr const char* ButtonsPath = "anchor_buttonSets/anim_buttonSets";
 UserData& Player()
 {
     return GameManager::GetUserData();
-}
-
-int LabelID(const Ref<ButtonController>& button)
-{
-    int id = 0;
-    if (!button)
-        return id;
-    const std::string& label = button->Label();
-    std::from_chars(label.data(), label.data() + label.size(), id);
-    return id;
 }
 
 // The equipped piece comes first, also when the filter hides it; the count row does not include it then.
@@ -297,7 +286,7 @@ void MenuReliefEquipWeaponSelect::FillRow(UIWeaponListItem2& row, std::shared_pt
 
 void MenuReliefEquipWeaponSelect::_refreshItem_ButtonStatus_ByItem(UIWeaponListItem2& row)
 {
-    const int id = LabelID(row.Button());
+    const int id = RowButtonID(row.Button());
     const int result = WeaponCheck(Player().GetUserData_Weapon_ByID(id));
     const bool isGrey = !_isPossibleSelect(result);
     row.SetSelect(IsSelected(id));
@@ -312,7 +301,7 @@ void MenuReliefEquipWeaponSelect::_refreshItem_ButtonStatus_ByItem(UIWeaponListI
 void MenuReliefEquipWeaponSelect::RefreshRowOf(int id)
 {
     for (const Ref<UIWeaponListItem2>& row : page.Rows()) {
-        if (row && row->GetGameObject()->IsActiveSelf() && LabelID(row->Button()) == id)
+        if (row && row->GetGameObject()->IsActiveSelf() && RowButtonID(row->Button()) == id)
             _refreshItem_ButtonStatus_ByItem(*row);
     }
 }
@@ -442,7 +431,7 @@ void MenuReliefEquipAmuletSelect::FillRow(UIAmuletListItem2& row, std::shared_pt
 
 void MenuReliefEquipAmuletSelect::_refreshItem_ButtonStatus_ByItem(UIAmuletListItem2& row)
 {
-    const int id = LabelID(row.Button());
+    const int id = RowButtonID(row.Button());
     row.SetSelect(IsSelected(id));
     row.SetRemoveButtonVisible(IsRemoval(id));
     row.SetEquipButtonVisible(IsSelected(id) && id != equipedID);
@@ -453,7 +442,7 @@ void MenuReliefEquipAmuletSelect::_refreshItem_ButtonStatus_ByItem(UIAmuletListI
 void MenuReliefEquipAmuletSelect::RefreshRowOf(int id)
 {
     for (const Ref<UIAmuletListItem2>& row : page.Rows()) {
-        if (row && row->GetGameObject()->IsActiveSelf() && LabelID(row->Button()) == id)
+        if (row && row->GetGameObject()->IsActiveSelf() && RowButtonID(row->Button()) == id)
             _refreshItem_ButtonStatus_ByItem(*row);
     }
 }
@@ -557,7 +546,7 @@ void MenuReliefEquipUnitSelect::OnIconHold(int id)
 void MenuReliefEquipUnitSelect::_refreshItemInformation(MenuReliefEquipUnitFrame& frame)
 {
     const Ref<UIUnitIcon2> icon = frame.UnitIcon();
-    const int id = LabelID(icon->Button());
+    const int id = RowButtonID(icon->Button());
     if (id == 0)
         return;
     const UserPartyUnitData& slot = EditedSlot();
@@ -577,7 +566,7 @@ void MenuReliefEquipUnitSelect::_refreshItemInformation(MenuReliefEquipUnitFrame
 void MenuReliefEquipUnitSelect::RefreshRowOf(int id)
 {
     for (MenuReliefEquipUnitFrame& frame : Frames()) {
-        if (LabelID(frame.UnitIcon()->Button()) == id)
+        if (RowButtonID(frame.UnitIcon()->Button()) == id)
             _refreshItemInformation(frame);
     }
 }

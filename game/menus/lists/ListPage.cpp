@@ -9,6 +9,8 @@
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
+#include <charconv>
+
 namespace VQX::Menu {
 
 void ListPage::Attach(Ref<GameObject> scrollView)
@@ -57,6 +59,16 @@ void BindRowButton(Ref<ButtonController> button, int id, const RowHandlers& hand
         button->SetPushCallback([id, onTap = handlers.onTap](const std::string&, const std::string&) { onTap(id); });
     if (handlers.onHold)
         button->SetHoldStartCallback([id, onHold = handlers.onHold](const std::string&) { onHold(id); });
+}
+
+int RowButtonID(const Ref<ButtonController>& button)
+{
+    int id = 0;
+    if (!button)
+        return id;
+    const std::string& label = button->Label();
+    std::from_chars(label.data(), label.data() + label.size(), id);
+    return id;
 }
 
 void BindRowButtons(IconRow& row, int id, const RowHandlers& handlers)

@@ -116,6 +116,8 @@ struct RowHandlers {
 
 // Labels the button with the id, and replaces whatever it did for the record that it showed before.
 void BindRowButton(Ref<ButtonController> button, int id, const RowHandlers& handlers);
+// The id that BindRowButton labelled the button with; 0 for no button or a label that is not a number.
+int RowButtonID(const Ref<ButtonController>& button);
 // The same for both buttons of a filled row: its own and its icon's.
 void BindRowButtons(IconRow& row, int id, const RowHandlers& handlers);
 

@@ -15,8 +15,6 @@
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
 
-#include <charconv>
-
 namespace VQX::Menu {
 namespace {
 
@@ -33,16 +31,6 @@ constexpr int Bit(EWeaponResult result)
 UserData& Player()
 {
     return GameManager::GetUserData();
-}
-
-int LabelID(const Ref<ButtonController>& button)
-{
-    int id = 0;
-    if (!button)
-        return id;
-    const std::string& label = button->Label();
-    std::from_chars(label.data(), label.data() + label.size(), id);
-    return id;
 }
 
 std::shared_ptr<UserPartyData> EditedParty()
@@ -242,7 +230,7 @@ void MenuPartyEquipUnitSelect::WriteChoice(int id)
 void MenuPartyEquipUnitSelect::_refreshItemInformation(MenuReliefEquipUnitFrame& frame)
 {
     const Ref<UIUnitIcon2> icon = frame.UnitIcon();
-    const int id = LabelID(icon->Button());
+    const int id = RowButtonID(icon->Button());
     if (id == 0)
         return;
     const auto card = Player().GetUserData_UnitCard_ByID(id);
