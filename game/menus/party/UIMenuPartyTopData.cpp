@@ -80,17 +80,32 @@ bool IsBoostedAmulet(const UserAmuletData& amulet, const PartyBoostRows& boosts)
     });
 }
 
-bool IsSkillView(EPartyTopViewType type)
-{
-    return type >= EPartyTopViewType::Skill_Leader && type <= EPartyTopViewType::Skill_Jingi_Plus;
-}
-
 bool IsIconView(EPartyTopViewType type)
 {
     return type == EPartyTopViewType::Param || type == EPartyTopViewType::Equip;
 }
 
 } // namespace
+
+bool IsSkillView(EPartyTopViewType type)
+{
+    return type >= EPartyTopViewType::Skill_Leader && type <= EPartyTopViewType::Skill_Jingi_Plus;
+}
+
+void ShowViewSkill(UISkillInfomationSimple2& panel, const std::shared_ptr<UserUnitCardData>& unit,
+                   EPartyTopViewType type)
+{
+    switch (type) {
+    case EPartyTopViewType::Skill_Leader:
+        panel.SetDataLeader(unit, 0);
+        break;
+    case EPartyTopViewType::Skill_Ohgi:
+        panel.SetDataOhgi(unit);
+        break;
+    default:
+        panel.SetDataJingi(unit, static_cast<int>(type) - static_cast<int>(EPartyTopViewType::Skill_Jingi_1));
+    }
+}
 
 // --- Parameters ---
 
@@ -381,16 +396,7 @@ void UIMenuPartyTopUnitData::SetView(EPartyTopViewType type, bool formationMode)
     if (isEmpty || !IsSkillView(type) || formationMode)
         return;
     const auto& unit = partyUnitData->readUserUnitCardData;
-    switch (type) {
-    case EPartyTopViewType::Skill_Leader:
-        skill_Item->SetDataLeader(unit, 0);
-        break;
-    case EPartyTopViewType::Skill_Ohgi:
-        skill_Item->SetDataOhgi(unit);
-        break;
-    default:
-        skill_Item->SetDataJingi(unit, static_cast<int>(type) - static_cast<int>(EPartyTopViewType::Skill_Jingi_1));
-    }
+    ShowViewSkill(*skill_Item, unit, type);
 }
 
 // --- Formation ---

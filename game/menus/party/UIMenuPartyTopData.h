@@ -22,6 +22,7 @@ class UserFormationData;
 class UserPartyData;
 class UserPartyUnitData;
 class UserProfileData;
+class UserUnitCardData;
 } // namespace VQX
 
 namespace VQX::Menu {
@@ -29,6 +30,11 @@ namespace VQX::Menu {
 class UIMenuPartyTopFriendData;
 
 using PartyBoostRows = MasterList<MASTERDATA_EVENT_BOOST_EFFECT>;
+
+// Whether the top's view shows a skill, and the unit's skill of that view on a skill panel.
+bool IsSkillView(EPartyTopViewType type);
+void ShowViewSkill(UISkillInfomationSimple2& panel, const std::shared_ptr<UserUnitCardData>& unit,
+                   EPartyTopViewType type);
 
 // The five main parameters of a slot.
 class UIMenuPartyTopUnitParamItem : public Component {

@@ -62,7 +62,7 @@ void UIMenuPartyTopFriendData::SetView(EPartyTopViewType type, const PartyBoostR
     Bind();
     viewType = type;
     const bool hasFriend = HasFriend();
-    const bool isSkillView = type >= EPartyTopViewType::Skill_Leader && type <= EPartyTopViewType::Skill_Jingi_Plus;
+    const bool isSkillView = IsSkillView(type);
     ShowPart(unit_Icon, hasFriend && (type == EPartyTopViewType::Param || type == EPartyTopViewType::Equip));
     ShowPart(param_Item, hasFriend && type == EPartyTopViewType::Param);
     ShowPart(equip_Item, hasFriend && type == EPartyTopViewType::Equip);
@@ -70,16 +70,7 @@ void UIMenuPartyTopFriendData::SetView(EPartyTopViewType type, const PartyBoostR
     if (!hasFriend || !isSkillView)
         return;
     const auto& unit = friendData->UnitCardData();
-    switch (type) {
-    case EPartyTopViewType::Skill_Leader:
-        skill_Item->SetDataLeader(unit, 0);
-        break;
-    case EPartyTopViewType::Skill_Ohgi:
-        skill_Item->SetDataOhgi(unit);
-        break;
-    default:
-        skill_Item->SetDataJingi(unit, static_cast<int>(type) - static_cast<int>(EPartyTopViewType::Skill_Jingi_1));
-    }
+    ShowViewSkill(*skill_Item, unit, type);
     skill_Item->SetTextColorType(UISkillInfomationSimple2::ETextColorType::Friend);
 }
 

@@ -33,11 +33,6 @@ bool IsIconView(EPartyTopViewType type)
     return type == EPartyTopViewType::Param || type == EPartyTopViewType::Equip;
 }
 
-bool IsSkillView(EPartyTopViewType type)
-{
-    return type >= EPartyTopViewType::Skill_Leader && type <= EPartyTopViewType::Skill_Jingi_Plus;
-}
-
 // The front line slides or stands on the left, the back line on the right.
 void PlaceOnLine(const Ref<Animator>& animator, const UserPartyUnitData& slot, bool isSlide)
 {
@@ -236,18 +231,7 @@ void PvEPartyTopUnitData::ShowSkill()
 {
     if (!skill_Item || !IsSkillView(viewType))
         return;
-    const auto& card = partyUnitData->readUserUnitCardData;
-    switch (viewType) {
-    case EPartyTopViewType::Skill_Leader:
-        skill_Item->SetDataLeader(card, 0);
-        break;
-    case EPartyTopViewType::Skill_Ohgi:
-        skill_Item->SetDataOhgi(card);
-        break;
-    default:
-        skill_Item->SetDataJingi(card, static_cast<int>(viewType) - static_cast<int>(EPartyTopViewType::Skill_Jingi_1));
-        break;
-    }
+    ShowViewSkill(*skill_Item, partyUnitData->readUserUnitCardData, viewType);
 }
 
 // --- A member of a formation ---
