@@ -1,5 +1,7 @@
 #include "game/menus/pve/LeagueParts.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/Time.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Formation.h"
@@ -13,6 +15,7 @@
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/icons/skills/LeagueSkillPanels.h"
 #include "game/ui/icons/supports/UISupIcon2.h"
+#include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/scenes/SceneNode.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -78,6 +81,18 @@ bool RunTouchLock(bool& nowClick, float& timer, float holdSeconds)
     }
     timer += Time::Delta();
     return false;
+}
+
+void MakeIconPassive(const Ref<UIUnitIcon2>& icon)
+{
+    const Ref<ButtonController> button = icon->Button();
+    if (!button)
+        return;
+    if (const Ref<Animator> animator = button->GetAnimator())
+        animator->SetEnabled(false);
+    button->SetEnabled(false);
+    button->SetEnable(false);
+    icon->GetGameObject()->GetOrAddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
 }
 
 void ShowLeagueStatusBar(bool showsUserName)

@@ -9,6 +9,7 @@
 
 namespace VQX {
 class UserPartyData;
+class UIUnitIcon2;
 class UserSupportCardData;
 } // namespace VQX
 namespace VQX::miniCharaCreate {
@@ -40,6 +41,9 @@ void ShowSupportRow(const Ref<GameObject>& row, const std::shared_ptr<UserSuppor
 // released once its timer has passed the screen's hold time, and its timer runs until then. Says whether it was
 // released in this frame.
 bool RunTouchLock(bool& nowClick, float& timer, float holdSeconds);
+
+// A unit's picture that only shows: it neither presses nor takes the pointer.
+void MakeIconPassive(const Ref<UIUnitIcon2>& icon);
 
 // The status bar over a league's own screen: normal, with the home and back buttons, and the player's name where
 // `showsUserName`. The league adopts its sub-screens only once they are made, so the menu root is asked for by itself.

@@ -6,6 +6,7 @@
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/menus/party/UIMenuPartyTopData.h"
+#include "game/menus/pve/LeagueParts.h"
 #include "game/ui/icons/amulets/UIAmuletIcon.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/icons/skills/UISkillInfomationSimple2.h"
@@ -41,19 +42,6 @@ void PlaceOnLine(const Ref<Animator>& animator, const UserPartyUnitData& slot, b
     const bool isBack = slot.Line() == GameDefine::ELine::Back;
     animator->SetTrigger(isBack ? (isSlide ? FORMATION_POSITION_MOVE_R : FORMATION_POSITION_STAY_R)
                                 : (isSlide ? FORMATION_POSITION_MOVE_L : FORMATION_POSITION_STAY_L));
-}
-
-// The unit's picture only shows here: it neither presses nor takes the pointer.
-void MakePassive(const Ref<UIUnitIcon2>& icon)
-{
-    const Ref<ButtonController> button = icon->Button();
-    if (!button)
-        return;
-    if (const Ref<Animator> animator = button->GetAnimator())
-        animator->SetEnabled(false);
-    button->SetEnabled(false);
-    button->SetEnable(false);
-    icon->GetGameObject()->GetOrAddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
 }
 
 void SetLabel(const Ref<ButtonController>& button, const std::string& label)
@@ -101,7 +89,7 @@ void PvEPartyTopUnitData::Awake()
     divider_GO = slot->Find("Image_Line");
 
     if (unit_Icon)
-        MakePassive(unit_Icon);
+        MakeIconPassive(unit_Icon);
     if (equip_Item) {
         BindButton(equip_Item->UnitIcon() ? equip_Item->UnitIcon()->Button() : nullptr);
         BindButton(equip_Item->WeaponIcon() ? equip_Item->WeaponIcon()->Button() : nullptr);

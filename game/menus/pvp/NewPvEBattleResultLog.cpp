@@ -10,6 +10,7 @@
 #include "game/data/player/profile/UserPlayerMixedData.h"
 #include "game/data/player/profile/UserProfileData.h"
 #include "game/data/records/league/UserNewPvEBattleResultLogSack.h"
+#include "game/menus/pve/LeagueParts.h"
 #include "game/menus/pvp/NewPvEMenuController.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/icons/players/UITitlePlate.h"
@@ -58,19 +59,6 @@ void ShowPlayer(const Ref<GameObject>& place, const UserNewPvEBattleResultLogTea
                                         std::to_string(team.MatchingBaseCombatPower()));
     if (const Ref<UITitlePlate> plate = FindIn<UITitlePlate>(place, "resize_Title/Title"); plate && player)
         plate->SetData(player);
-}
-
-// A unit's picture that only shows: it neither presses nor takes the pointer.
-void MakePassive(const Ref<UIUnitIcon2>& icon)
-{
-    const Ref<ButtonController> button = icon->Button();
-    if (!button)
-        return;
-    if (const Ref<Animator> animator = button->GetAnimator())
-        animator->SetEnabled(false);
-    button->SetEnabled(false);
-    button->SetEnable(false);
-    icon->GetGameObject()->GetOrAddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
 }
 
 } // namespace
@@ -292,7 +280,7 @@ void NewPvEBattleResultDetail::ShowSide(int side, const std::shared_ptr<UserNewP
         if (slot >= static_cast<int>(cards.size()))
             continue;
         icon->SetData(cards[static_cast<std::size_t>(slot)]);
-        MakePassive(icon);
+        MakeIconPassive(icon);
         icon->GetGameObject()->SetActive(true);
     }
 }
