@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/Outcome.h"
 #include "engine/scene/Task.h"
 #include "game/battle/flow/end/BattleResultSetting.h"
 #include "game/battle/flow/turn/BattleOrder.h"
@@ -380,6 +381,9 @@ public:
 
     // The performance of orders (BattlePerform.cpp).
     Task GeneratePerform(bool isOnlySystemOrder);
+    void DropSpentOrders();
+    void TakeUpSystemOrder(const std::shared_ptr<BattleOrder>& order, std::size_t position);
+    Task TryPerform(std::shared_ptr<BattleOrder> order, Outcome<bool> performed);
     std::shared_ptr<BattlePerformance> _GeneratePerfAct(const std::shared_ptr<BattleOrder>& order,
                                                         const Ref<BattleObject>& source,
                                                         const std::shared_ptr<BtlSkillNx>& skill,

@@ -113,18 +113,13 @@ Task BattleCtrlNx::WaitPopups()
         co_await NextFrame();
 }
 
+// The first order that can act is performed; one that cannot is told and dropped, and the next is tried. The end of a
+// wave and a reinforcement are taken up as the battle's own event; with only those asked for, the others wait.
 Task BattleCtrlNx::GeneratePerform(bool isOnlySystemOrder)
 {
     if (curEvt != BtlEvt::None)
         co_return;
-    if (!waitOrders.empty())
-        SortOrders();
-    std::erase_if(waitOrders, [](const std::shared_ptr<BattleOrder>& order) {
-        if (!order->source)
-            return true;
-        const Ref<BattleUnit> unit = order->source.As<BattleUnit>();
-        return order->kind != Kind::EndWave && unit && unit->IsDead();
-    });
+    DropSpentOrders();
     std::size_t position = 0;
     while (position < waitOrders.size()) {
         const std::shared_ptr<BattleOrder> order = waitOrders[position];
@@ -135,39 +130,68 @@ Task BattleCtrlNx::GeneratePerform(bool isOnlySystemOrder)
         workSelectedTargets0.clear();
         workSelectedTargets1.clear();
         if (order->kind == Kind::EndWave || order->kind == Kind::Reinforce) {
-            eventsList.clear();
-            waitOrders.erase(waitOrders.begin() + static_cast<std::ptrdiff_t>(position));
-            curEvt = order->kind == Kind::EndWave ? BtlEvt::EndWave : BtlEvt::Reinforce;
-            curOrder = order;
+            TakeUpSystemOrder(order, position);
             co_return;
         }
         if (isOnlySystemOrder) {
             ++position;
             continue;
         }
-        eventsList.clear();
-        const Ref<BattleObject> source = order->source;
-        Task notice;
-        if (!CheckAbleToAct(*order, source.As<BattleUnit>().Get(), notice) || !SettleTargets(order, source, notice)) {
-            co_await std::move(notice);
-            co_await WaitPopups();
-            CancelOrder(order);
-            continue;
-        }
+        const Outcome<bool> performed;
+        co_await TryPerform(order, performed);
+        if (performed.ValueOr(false))
+            co_return;
+    }
+}
+
+// The queue in order again, without orders whose source is gone or, but for the end of a wave, dead.
+void BattleCtrlNx::DropSpentOrders()
+{
+    if (!waitOrders.empty())
+        SortOrders();
+    std::erase_if(waitOrders, [](const std::shared_ptr<BattleOrder>& order) {
+        if (!order->source)
+            return true;
+        const Ref<BattleUnit> unit = order->source.As<BattleUnit>();
+        return order->kind != Kind::EndWave && unit && unit->IsDead();
+    });
+}
+
+void BattleCtrlNx::TakeUpSystemOrder(const std::shared_ptr<BattleOrder>& order, std::size_t position)
+{
+    eventsList.clear();
+    waitOrders.erase(waitOrders.begin() + static_cast<std::ptrdiff_t>(position));
+    curEvt = order->kind == Kind::EndWave ? BtlEvt::EndWave : BtlEvt::Reinforce;
+    curOrder = order;
+}
+
+// An order whose unit cannot act, or whose counter cannot reach, is told, waited for and cancelled; else its
+// notices play, the chain members who cannot join are told, and it is performed.
+Task BattleCtrlNx::TryPerform(std::shared_ptr<BattleOrder> order, Outcome<bool> performed)
+{
+    eventsList.clear();
+    const Ref<BattleObject> source = order->source;
+    Task notice;
+    if (!CheckAbleToAct(*order, source.As<BattleUnit>().Get(), notice) || !SettleTargets(order, source, notice)) {
         co_await std::move(notice);
-        if (!order->chainUnits.empty()) {
-            const std::vector<Ref<BattleUnit>> removed = DropUnableChainMembers(*order);
-            if (!removed.empty()) {
-                BattleNotifyHooks::NotifyDontAct(*this, removed, true, false, true);
-                co_await WaitPopups();
-            }
-        }
-        if (!order->chainUnits.empty())
-            co_await ExecuteChain(order);
-        else
-            co_await ExecuteSingle(order, source);
+        co_await WaitPopups();
+        CancelOrder(order);
+        performed.Set(false);
         co_return;
     }
+    co_await std::move(notice);
+    if (!order->chainUnits.empty()) {
+        const std::vector<Ref<BattleUnit>> removed = DropUnableChainMembers(*order);
+        if (!removed.empty()) {
+            BattleNotifyHooks::NotifyDontAct(*this, removed, true, false, true);
+            co_await WaitPopups();
+        }
+    }
+    performed.Set(true);
+    if (!order->chainUnits.empty())
+        co_await ExecuteChain(order);
+    else
+        co_await ExecuteSingle(order, source);
 }
 
 // Whether the order's unit can still act; a notice for one that cannot.
