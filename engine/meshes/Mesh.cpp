@@ -43,8 +43,14 @@ Asset<Mesh> Mesh::Copy() const
     copy->bindPoses = bindPoses;
     copy->subMeshes = subMeshes;
     copy->blendShapes = blendShapes;
+    copy->outlineHull = outlineHull;
     copy->bounds = bounds;
     return copy;
+}
+
+const Mesh& Mesh::OutlineMeshFor(int subMesh) const
+{
+    return outlineHull && !outlineHull->Triangles(subMesh).empty() ? *outlineHull : *this;
 }
 
 void Mesh::SetVertices(std::vector<Vector3> positions)

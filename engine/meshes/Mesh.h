@@ -96,6 +96,14 @@ public:
     void AddBlendShapeFrame(std::string_view name, BlendShapeFrame frame);
     void ClearBlendShapes();
 
+    // The outline hull: a coarser mesh on the same bones (its weights index this mesh's bind poses) whose sub-mesh i
+    // the outline and the ground shadow of sub-mesh i draw in place of its own triangles; an empty one of its
+    // sub-meshes leaves those passes to the full sub-mesh. It takes no blend shapes. None: every pass draws this mesh.
+    const Asset<Mesh>& OutlineHull() const { return outlineHull; }
+    void SetOutlineHull(Asset<Mesh> hull) { outlineHull = std::move(hull); }
+    // The mesh that the outline and the ground shadow of a sub-mesh draw: the hull where it has that sub-mesh.
+    const Mesh& OutlineMeshFor(int subMesh) const;
+
     // Of the positions; kept until the next RecalculateBounds or SetBounds.
     const Bounds& GetBounds() const { return bounds; }
     void SetBounds(const Bounds& box) { bounds = box; }
@@ -127,6 +135,7 @@ private:
     std::vector<Matrix4> bindPoses;
     std::vector<SubMesh> subMeshes;
     std::vector<BlendShape> blendShapes;
+    Asset<Mesh> outlineHull;
     Bounds bounds;
     std::uint32_t version = 0;
     mutable std::unique_ptr<Gl::MeshBuffers> buffers;

@@ -126,7 +126,7 @@ public:
                 continue;
             Add(subMesh, material, shader, MeshPass::Surface);
             if (shader == &material->GetShader() && HasOutline(*shader, *material))
-                Add(subMesh, material, shader, MeshPass::Outline);
+                AddOutlined(subMesh, material, shader, MeshPass::Outline);
         }
     }
 
@@ -158,7 +158,7 @@ private:
         for (int subMesh = 0; subMesh < submission.mesh.SubMeshCount(); ++subMesh) {
             const Material* material = MaterialOf(submission.renderer, subMesh);
             MeshDraw& draw =
-                Add(subMesh, material, material ? &material->GetShader() : nullptr, MeshPass::GroundShadow);
+                AddOutlined(subMesh, material, material ? &material->GetShader() : nullptr, MeshPass::GroundShadow);
             draw.projection = *flatten;
             draw.shadowColor = light.GroundShadowColor();
         }
@@ -183,6 +183,19 @@ private:
         draw.shader = shader;
         draw.pass = pass;
         return list.AddMesh(draw);
+    }
+
+    // A pass that draws the outline hull's triangles where the mesh has a hull for the sub-mesh.
+    MeshDraw& AddOutlined(int subMesh, const Material* material, const Shader* shader, MeshPass pass)
+    {
+        MeshDraw& draw = Add(subMesh, material, shader, pass);
+        const Mesh& drawn = submission.mesh.OutlineMeshFor(subMesh);
+        if (&drawn != &submission.mesh) {
+            draw.buffers = &drawn.DeviceBuffers();
+            // The hull takes no blend shapes.
+            draw.shapeBuffer = 0;
+        }
+        return draw;
     }
 
     DrawList& list;

@@ -131,19 +131,32 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& into) const
         into.SetSubMeshCount(0);
         return;
     }
-    ShapedVertices shaped = ApplyBlendShapes(*mesh, blendShapeWeights);
+    Bake(*mesh, blendShapeWeights, into);
+}
+
+bool SkinnedMeshRenderer::BakeOutlineHull(Mesh& into) const
+{
+    if (!mesh || !mesh->OutlineHull())
+        return false;
+    Bake(*mesh->OutlineHull(), {}, into);
+    return true;
+}
+
+void SkinnedMeshRenderer::Bake(const Mesh& source, std::span<const float> shapeWeights, Mesh& into) const
+{
+    ShapedVertices shaped = ApplyBlendShapes(source, shapeWeights);
     if (!bones.empty())
-        ApplySkin(*mesh, SkinMatrices(), shaped);
+        ApplySkin(source, SkinMatrices(), shaped);
 
     into.SetVertices(std::move(shaped.positions));
     into.SetNormals(std::move(shaped.normals));
     into.SetTangents(std::move(shaped.tangents));
-    into.SetUv(mesh->Uv());
-    into.SetUv2(mesh->Uv2());
-    into.SetColors(mesh->Colors());
-    into.SetSubMeshCount(mesh->SubMeshCount());
-    for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh)
-        into.SetTriangles(mesh->Triangles(subMesh), subMesh);
+    into.SetUv(source.Uv());
+    into.SetUv2(source.Uv2());
+    into.SetColors(source.Colors());
+    into.SetSubMeshCount(source.SubMeshCount());
+    for (int subMesh = 0; subMesh < source.SubMeshCount(); ++subMesh)
+        into.SetTriangles(source.Triangles(subMesh), subMesh);
     into.RecalculateBounds();
 }
 

@@ -56,6 +56,8 @@ public:
     // Writes the mesh as it is drawn now, bent and shaped, in the space of the renderer's object, into `into`, which
     // gets the positions, normals, tangents, texture coordinates, colours and triangles; no weights or shapes.
     void BakeMesh(Mesh& into) const;
+    // The same for the mesh's outline hull, which takes no blend shapes; false, leaving `into` alone, without one.
+    bool BakeOutlineHull(Mesh& into) const;
 
     // In the root bone's space; follows it. RecalculateBounds takes them from the mesh as it is bent now. Until they
     // are set, the mesh's own bounds serve, in the renderer's space.
@@ -80,6 +82,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void Bake(const Mesh& source, std::span<const float> shapeWeights, Mesh& into) const;
     void BindBoneNames();
     void CheckBoneCount() const;
     // The device's copy of the shaped positions and normals, renewed when the weights or the mesh change; 0 when no

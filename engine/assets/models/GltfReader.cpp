@@ -65,6 +65,13 @@ std::vector<Matrix4> BindPoses(const Model& model, const tinygltf::Skin& skin, c
     return poses;
 }
 
+// A node whose extras name another node ("outlineOf") holds that node's outline hull and is no object of its own.
+std::string HullOwner(const tinygltf::Node& node)
+{
+    const tinygltf::Value& owner = Extra(node.extras, "outlineOf");
+    return owner.IsString() ? owner.Get<std::string>() : std::string();
+}
+
 bool IsAtOrBelow(const Transform& node, const Transform& root)
 {
     for (Ref<Transform> at = node.GetGameObject()->GetTransform(); at; at = at->Parent()) {
@@ -95,12 +102,18 @@ public:
             if (objects[node] && model.nodes[node].mesh >= 0)
                 AddRenderer(node);
         }
+        for (const tinygltf::Node& node : model.nodes) {
+            if (!HullOwner(node).empty())
+                AttachHull(node);
+        }
     }
 
 private:
     void MakeObject(int node, const Ref<GameObject>& parent)
     {
         const tinygltf::Node& source = model.nodes[node];
+        if (!HullOwner(source).empty())
+            return;
         Ref<GameObject> object = GameObject::Create(source.name, parent);
         const NodePlacement placement = PlacementOf(source, fail);
         Transform& transform = *object->GetTransform();
@@ -170,14 +183,59 @@ private:
                 fail(fmt::format("the skin \"{}\" has a bone that is no node of the model's scene", skin.name));
             bones.push_back(objects[joint]->GetTransform());
         }
+        CheckWeights(skin, mesh);
+        return bones;
+    }
+
+    void CheckWeights(const tinygltf::Skin& skin, const Mesh& mesh) const
+    {
         for (const BoneWeight& weight : mesh.BoneWeights()) {
             for (int k = 0; k < BoneWeight::Count; ++k) {
-                if (weight.weight[k] > 0 && (weight.index[k] < 0 || weight.index[k] >= std::ssize(bones)))
+                if (weight.weight[k] > 0 && (weight.index[k] < 0 || weight.index[k] >= std::ssize(skin.joints)))
                     fail(fmt::format("the mesh \"{}\" is bent by bone {}, but its skin \"{}\" has {} bones",
-                                     mesh.Name(), weight.index[k], skin.name, bones.size()));
+                                     mesh.Name(), weight.index[k], skin.name, skin.joints.size()));
             }
         }
-        return bones;
+    }
+
+    // Gives the owner's mesh the hull, its triangles sorted into the owner's sub-meshes by their materials.
+    void AttachHull(const tinygltf::Node& source)
+    {
+        const std::string owner = HullOwner(source);
+        const auto found = std::ranges::find_if(model.nodes, [&](const tinygltf::Node& node) {
+            return node.name == owner && node.mesh >= 0 && HullOwner(node).empty();
+        });
+        if (found == model.nodes.end())
+            fail(fmt::format("the outline hull \"{}\" is of \"{}\", which is no node with a mesh", source.name, owner));
+        if (source.mesh < 0 || source.mesh >= std::ssize(content.meshes))
+            fail(fmt::format("the outline hull \"{}\" has no mesh of the file", source.name));
+        if (source.skin != found->skin)
+            fail(fmt::format("the outline hull \"{}\" is not on the skin of \"{}\"", source.name, owner));
+        const Asset<Mesh>& ownerMesh = content.meshes[found->mesh];
+        const Asset<Mesh> hull = content.meshes[source.mesh]->Copy();
+        if (source.skin >= 0)
+            CheckWeights(model.skins[source.skin], *hull);
+        SortHullTriangles(model.meshes[source.mesh], model.meshes[found->mesh], *hull, source.name);
+        hull->SetBindPoses(ownerMesh->BindPoses());
+        ownerMesh->SetOutlineHull(hull);
+    }
+
+    void SortHullTriangles(const tinygltf::Mesh& hullSource, const tinygltf::Mesh& ownerSource, Mesh& hull,
+                           const std::string& hullName) const
+    {
+        std::vector<std::vector<std::uint32_t>> sorted(ownerSource.primitives.size());
+        for (std::size_t primitive = 0; primitive < hullSource.primitives.size(); ++primitive) {
+            const int material = hullSource.primitives[primitive].material;
+            const auto same = std::ranges::find(ownerSource.primitives, material, &tinygltf::Primitive::material);
+            if (same == ownerSource.primitives.end())
+                fail(fmt::format("the outline hull \"{}\" draws a material that its owner does not", hullName));
+            const std::vector<std::uint32_t>& triangles = hull.Triangles(static_cast<int>(primitive));
+            auto& into = sorted[static_cast<std::size_t>(same - ownerSource.primitives.begin())];
+            into.insert(into.end(), triangles.begin(), triangles.end());
+        }
+        hull.SetSubMeshCount(static_cast<int>(sorted.size()));
+        for (std::size_t subMesh = 0; subMesh < sorted.size(); ++subMesh)
+            hull.SetTriangles(std::move(sorted[subMesh]), static_cast<int>(subMesh));
     }
 
     // The skin's own skeleton, else the object above all its bones that is nearest them.

@@ -35,7 +35,9 @@ inline constexpr std::string_view BlendShapeField = "blendShape.";
 // and logged. Material names come through as they are; a material's extras pick its shader ("shader") and set its
 // properties (keys that begin with "_"); without a shader there, a material named after a shader takes that one,
 // and any other is toon-shaded. A node's extras may say
-// how its renderer throws shadows ("shadowCasting": "on", "off", "shadowsOnly").
+// how its renderer throws shadows ("shadowCasting": "on", "off", "shadowsOnly"), or that the node is the outline hull
+// of another node of the same skin ("outlineOf": its name): its mesh becomes that node's mesh's `OutlineHull()`,
+// with a sub-mesh for each of the owner's, of the triangles of the same material, and it makes no object.
 ModelContent Read(std::string_view bytes, const std::string& assetName);
 
 // The clips alone, which need no objects: the packer stores them as clip assets.

@@ -76,6 +76,25 @@ TEST_F(MeshRendererTest, AnOutlineIsAsWideAsItsMaterialSays)
     EXPECT_FALSE(Shows(160 - 47, 90, Blue));
 }
 
+// The hull here is a wider tube than the mesh, so that its outline shows where it is drawn from.
+TEST_F(MeshRendererTest, TheOutlineIsDrawnFromTheOutlineHullWhereTheHullHasTheSubMesh)
+{
+    const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
+    toon->SetColor("_Outline_Color", Blue);
+    toon->SetFloat("_Outline_Width", 4);
+    const Asset<Mesh> limb = MakeLimb(50, 120, 2, 64, 1);
+    const Asset<Mesh> hull = MakeLimb(60, 120, 2, 64, 1);
+    limb->SetOutlineHull(hull);
+    AddRenderer<MeshRenderer>(limb, toon, {0, -60, 0});
+    Draw();
+    EXPECT_NEAR(CoveredInRow(90), 128, 1);
+    EXPECT_TRUE(Shows(160 + 62, 90, Blue));
+
+    hull->SetTriangles({}, 0);
+    Draw();
+    EXPECT_NEAR(CoveredInRow(90), 108, 1);
+}
+
 TEST_F(MeshRendererTest, ToonLightsTheSideThatFacesTheLightAndShadesTheOther)
 {
     const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
@@ -132,6 +151,11 @@ TEST_F(MeshRendererTest, ShadowOnlyRenderersAreNotSeenButThrowAGroundShadow)
     Draw();
     EXPECT_TRUE(Shows(160, 90, Color::Gray(0.5f)));
     EXPECT_TRUE(Shows(160 + 30, 90, Color::White()));
+
+    // A caster's outline hull throws its shadow.
+    caster->SharedMesh()->SetOutlineHull(MakeBox({80, 40, 80}));
+    Draw();
+    EXPECT_TRUE(Shows(160 + 30, 90, Color::Gray(0.5f)));
 }
 
 TEST_F(MeshRendererTest, AProjectorDarkensWhatReceivesShadowsUnderIt)

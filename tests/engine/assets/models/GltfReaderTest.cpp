@@ -30,8 +30,13 @@ struct Fixture {
     std::string rotation = "0, 0, 0, 1";
     float keyRotationY = 0.7071068f; // of the clip's last key
     float keyRotationW = 0.7071068f;
+    // An outline hull node of the same triangle, of the node named here (none when empty), on that skin and material.
+    std::string hullOf;
+    std::string hullSkin = "0";
+    int hullMaterial = 0;
 
     std::string Json() const;
+    std::string HullNode() const;
     std::string Binary() const;
     std::string Glb() const;
 };
@@ -74,15 +79,18 @@ std::string Fixture::Json() const
     const std::string material = texture.empty() ? "" : fmt::format(",\"baseColorTexture\":{{\"index\":{}}}", texture);
     return fmt::format(R"({{
   "asset": {{"version": "2.0"}},
-  "scene": 0, "scenes": [{{"nodes": [0, 2]}}],
+  "scene": 0, "scenes": [{{"nodes": [0, 2{hullRoot}]}}],
   "nodes": [
     {{"name": "root_base", "children": [1], "rotation": [{rotation}]}},
     {{"name": "j_bone", "translation": [1, 0, 0]}},
-    {{"name": "Body", "mesh": 0, "skin": 0}}],
+    {{"name": "Body", "mesh": 0, "skin": 0}}{hullNode}],
   "skins": [{{"name": "skin", "joints": [{firstBone}, 1], "inverseBindMatrices": 5}}],
   "meshes": [{{"name": "Body", "extras": {{"targetNames": ["mouth_a"]}},
     "primitives": [{{"attributes": {{"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}}, "indices": 3, "material": 0,
-                    "targets": [{{"POSITION": 4}}]}}]}}],
+                    "targets": [{{"POSITION": 4}}]}}]}},
+    {{"name": "Body_hull",
+    "primitives": [{{"attributes": {{"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}}, "indices": 3,
+                    "material": {hullMaterial}}}]}}],
   "materials": [{{"name": "{materialName}", "extras": {{{shader}"_Outline_Width": 0.01}},
                   "pbrMetallicRoughness": {{"baseColorFactor": [1, 0.5, 0.25, 1]{material}}}}}],
   "animations": [{{"name": "idle",
@@ -105,7 +113,17 @@ std::string Fixture::Json() const
                        fmt::arg("materialName", materialName),
                        fmt::arg("shader", shader.empty() ? "" : fmt::format("\"shader\": \"{}\", ", shader)),
                        fmt::arg("rotation", rotation), fmt::arg("firstBone", firstBone), fmt::arg("material", material),
-                       fmt::arg("weights", weightCount), fmt::arg("views", views));
+                       fmt::arg("weights", weightCount), fmt::arg("views", views),
+                       fmt::arg("hullRoot", hullOf.empty() ? "" : ", 3"), fmt::arg("hullNode", HullNode()),
+                       fmt::arg("hullMaterial", hullMaterial));
+}
+
+std::string Fixture::HullNode() const
+{
+    if (hullOf.empty())
+        return {};
+    const std::string skin = hullSkin.empty() ? "" : ", \"skin\": " + hullSkin;
+    return fmt::format(R"(, {{"name": "Body_hull", "mesh": 1{}, "extras": {{"outlineOf": "{}"}}}})", skin, hullOf);
 }
 
 std::string Chunk(std::string bytes, char pad, std::uint32_t type)
@@ -149,6 +167,7 @@ TEST_F(GltfReader, BringsTheHierarchySkinShapeMaterialAndClipIntoTheEnginesSpace
     ASSERT_EQ(mesh.BlendShapeCount(), 1);
     EXPECT_EQ(mesh.BlendShapes()[0].name, "mouth_a");
     EXPECT_EQ(mesh.BlendShapes()[0].frames[0].vertices[0], Vector3(-0.5f, 0, 0));
+    EXPECT_FALSE(mesh.OutlineHull()); // a model without a hull draws its outline from the mesh itself
 
     const Material& material = *renderer->SharedMaterials().at(0);
     EXPECT_EQ(material.Name(), "BODY_skin");
@@ -188,6 +207,21 @@ TEST_F(GltfReader, AMaterialWithoutAShaderInItsExtrasTakesTheOneItIsNamedAfterEl
     }
 }
 
+TEST_F(GltfReader, AnOutlineHullNodeBecomesTheHullOfItsOwnersMeshAndNoObject)
+{
+    const ModelContent model = Gltf::Read(Fixture{.hullOf = "Body"}.Glb(), "MDL_HULL");
+    EXPECT_FALSE(model.root->Find("Body_hull"));
+    const Mesh& mesh = *model.root->Find<SkinnedMeshRenderer>("Body")->SharedMesh();
+    ASSERT_TRUE(mesh.OutlineHull());
+    const Mesh& hull = *mesh.OutlineHull();
+    ASSERT_EQ(hull.SubMeshCount(), mesh.SubMeshCount());
+    EXPECT_THAT(hull.Triangles(0), testing::ElementsAre(0, 2, 1));
+    EXPECT_EQ(hull.BindPoses(), mesh.BindPoses());
+    EXPECT_EQ(hull.BlendShapeCount(), 0);
+    EXPECT_EQ(&mesh.OutlineMeshFor(0), &hull);
+    model.root->DestroyNow();
+}
+
 struct Spoiled {
     const char* what;
     Fixture fixture;
@@ -214,7 +248,13 @@ INSTANTIATE_TEST_SUITE_P(
                             {.secondJointOfFirstVertex = 9},
                             "is bent by bone 9, but its skin \"skin\" has 2 bones"},
                     Spoiled{"fewer weights than vertices", {.weightCount = 2}, "2 bone weights for 3 vertices"},
-                    Spoiled{"a texture that is not there", {.texture = "0"}, "texture"}),
+                    Spoiled{"a texture that is not there", {.texture = "0"}, "texture"},
+                    Spoiled{
+                        "a hull of no node", {.hullOf = "Nobody"}, "is of \"Nobody\", which is no node with a mesh"},
+                    Spoiled{"a hull on another skin", {.hullOf = "Body", .hullSkin = ""}, "is not on the skin of"},
+                    Spoiled{"a hull of another material",
+                            {.hullOf = "Body", .hullMaterial = 1},
+                            "draws a material that its owner does not"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(GltfReader, RefusesWhatIsNoGltfFileAndNeverOpensOtherFiles)
