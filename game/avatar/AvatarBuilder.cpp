@@ -38,6 +38,17 @@ struct Counters {
 };
 PerRun<Counters> counters;
 
+// A mesh's weights for the combined mesh. Every later mesh's weights would slide against its vertices if some were
+// missing: the missing ones are pinned to the root.
+std::vector<BoneWeight> PaddedWeights(std::vector<BoneWeight> weights, int vertexCount, int rootBoneIndex)
+{
+    BoneWeight onRoot;
+    onRoot.index[0] = rootBoneIndex;
+    onRoot.weight[0] = 1;
+    weights.resize(static_cast<std::size_t>(vertexCount), onRoot);
+    return weights;
+}
+
 constexpr int KindBit(PartsKind kind)
 {
     return 1 << static_cast<int>(kind);
@@ -280,9 +291,9 @@ void AvatarBuilder::CollectBones()
     }
 }
 
-std::vector<BoneWeight> AvatarBuilder::WeightsByName(const ModelParts& part, const SkinnedMeshRenderer& renderer) const
+std::vector<BoneWeight> AvatarBuilder::WeightsByName(const ModelParts& part, const SkinnedMeshRenderer& renderer,
+                                                     std::vector<BoneWeight> weights) const
 {
-    std::vector<BoneWeight> weights = renderer.SharedMesh()->BoneWeights();
     const std::vector<std::string> names = CurrentBoneNames(part, renderer);
     for (BoneWeight& weight : weights) {
         for (int& index : weight.index) {
@@ -307,7 +318,7 @@ void AvatarBuilder::BakeRenderer(const ModelParts& part, SkinnedMeshRenderer& re
     const Asset<Mesh>& shared = renderer.SharedMesh();
     if (!shared)
         return;
-    std::vector<BoneWeight> weights = WeightsByName(part, renderer);
+    std::vector<BoneWeight> weights = WeightsByName(part, renderer, shared->BoneWeights());
 
     Transform& node = *renderer.GetTransform();
     const Vector3 position = node.Position();
@@ -318,11 +329,16 @@ void AvatarBuilder::BakeRenderer(const ModelParts& part, SkinnedMeshRenderer& re
     node.SetLocalScale(Vector3(1));
     Asset<Mesh> baked = Mesh::Create(shared->Name());
     renderer.BakeMesh(*baked);
+    Asset<Mesh> bakedHull = Mesh::Create(shared->Name());
+    if (!renderer.BakeOutlineHull(*bakedHull))
+        bakedHull = nullptr;
     node.SetPosition(position);
     node.SetRotation(rotation);
     node.SetLocalScale(scale);
 
-    bakedMeshArrays.push_back({baked, shared, std::move(weights)});
+    std::vector<BoneWeight> hullWeights =
+        bakedHull ? WeightsByName(part, renderer, shared->OutlineHull()->BoneWeights()) : std::vector<BoneWeight>();
+    bakedMeshArrays.push_back({baked, shared, std::move(weights), bakedHull, std::move(hullWeights)});
     for (int subMesh = 0; subMesh < shared->SubMeshCount(); ++subMesh) {
         const auto& materials = renderer.SharedMaterials();
         Asset<Material> material = subMesh < std::ssize(materials) ? materials[subMesh] : nullptr;
@@ -434,15 +450,10 @@ void AvatarBuilder::CombineMesh(PartsKind kind, int kindMask, const Ref<GameObje
             const auto baked = std::ranges::find(bakedMeshArrays, instance.mesh, &BakedMeshArray::bakedMesh);
             const Mesh& mesh = *instance.mesh;
             if (!combiner.HasVertices(mesh)) {
-                std::vector<BoneWeight> weights = baked->boneWeights;
-                if (std::ssize(weights) != mesh.VertexCount()) {
-                    Log::Error("vertex num={}, boneWeightNum={}", mesh.VertexCount(), weights.size());
-                    // Every later mesh's weights would slide against its vertices: pin the missing ones to the root.
-                    BoneWeight onRoot;
-                    onRoot.index[0] = hierarchy.rootBoneIndex;
-                    onRoot.weight[0] = 1;
-                    weights.resize(static_cast<std::size_t>(mesh.VertexCount()), onRoot);
-                }
+                if (std::ssize(baked->boneWeights) != mesh.VertexCount())
+                    Log::Error("vertex num={}, boneWeightNum={}", mesh.VertexCount(), baked->boneWeights.size());
+                const std::vector<BoneWeight> weights =
+                    PaddedWeights(baked->boneWeights, mesh.VertexCount(), hierarchy.rootBoneIndex);
                 // The shapes come from the part's own mesh, whose vertices the baked one keeps in order.
                 Mesh& shaped = *instance.mesh;
                 if (shaped.BlendShapeCount() == 0) {
@@ -468,7 +479,9 @@ void AvatarBuilder::CombineMesh(PartsKind kind, int kindMask, const Ref<GameObje
     object->SetLayer(KindLayer(kind));
     const Ref<SkinnedMeshRenderer> renderer = object->AddComponent<SkinnedMeshRenderer>();
     renderer->SetEnabled(isCombinedRendererEnabled);
-    renderer->SetSharedMesh(combiner.Build(std::string(KindName(kind)), hierarchy.bindPoses));
+    const Asset<Mesh> combined = combiner.Build(std::string(KindName(kind)), hierarchy.bindPoses);
+    combined->SetOutlineHull(CombineHull(kindMask, hierarchy, combined->Name()));
+    renderer->SetSharedMesh(combined);
     renderer->SetBones(hierarchy.bones);
     renderer->SetRootBone(hierarchy.rootBone);
     renderer->RecalculateBounds();
@@ -477,6 +490,39 @@ void AvatarBuilder::CombineMesh(PartsKind kind, int kindMask, const Ref<GameObje
     renderer->SetShadowCasting(kind == PartsKind::Shadow ? ShadowCasting::ShadowsOnly : ShadowCasting::Off);
     renderer->SetReceivesShadows(false);
     ConfigureRenderer(*renderer);
+}
+
+// The outline hull of a combined mesh, with a sub-mesh for each of the mesh's: the hulls of the parts that have one,
+// and the full triangles of those that have none. None where no part has a hull.
+Asset<Mesh> AvatarBuilder::CombineHull(int kindMask, const Hierarchy& hierarchy, const std::string& name) const
+{
+    const auto isOfKind = [&](const CombineInstanceArray& element) { return (KindBit(element.kind) & kindMask) != 0; };
+    const auto bakedOf = [&](const CombineInstance& instance) -> const BakedMeshArray& {
+        return *std::ranges::find(bakedMeshArrays, instance.mesh, &BakedMeshArray::bakedMesh);
+    };
+    const bool anyHull = std::ranges::any_of(combineInstanceArrays, [&](const CombineInstanceArray& element) {
+        return isOfKind(element) && std::ranges::any_of(element.instances, [&](const CombineInstance& instance) {
+                   return bakedOf(instance).bakedHull != nullptr;
+               });
+    });
+    if (!anyHull)
+        return nullptr;
+    MeshCombiner combiner;
+    for (const CombineInstanceArray& element : combineInstanceArrays) {
+        if (!isOfKind(element))
+            continue;
+        combiner.BeginSubMesh();
+        for (const CombineInstance& instance : element.instances) {
+            const BakedMeshArray& baked = bakedOf(instance);
+            const Mesh& drawn = baked.bakedHull ? *baked.bakedHull : *baked.bakedMesh;
+            if (!combiner.HasVertices(drawn)) {
+                combiner.AddVertices(drawn, PaddedWeights(baked.bakedHull ? baked.hullWeights : baked.boneWeights,
+                                                          drawn.VertexCount(), hierarchy.rootBoneIndex));
+            }
+            combiner.AddTriangles(drawn, instance.subMeshIndex);
+        }
+    }
+    return combiner.Build(name + "_hull", hierarchy.bindPoses);
 }
 
 void AvatarBuilder::ConfigureRenderer(SkinnedMeshRenderer& renderer) const

@@ -180,6 +180,9 @@ private:
         Asset<Mesh> bakedMesh;
         Asset<Mesh> originalMesh;
         std::vector<BoneWeight> boneWeights;
+        // The part's outline hull, baked as the mesh is; none for a part without one.
+        Asset<Mesh> bakedHull;
+        std::vector<BoneWeight> hullWeights;
     };
     struct CombineInstance {
         Asset<Mesh> mesh;
@@ -202,7 +205,9 @@ private:
     void CollectBones();
     void BakeParts();
     void BakeRenderer(const ModelParts& part, SkinnedMeshRenderer& renderer);
-    std::vector<BoneWeight> WeightsByName(const ModelParts& part, const SkinnedMeshRenderer& renderer) const;
+    std::vector<BoneWeight> WeightsByName(const ModelParts& part, const SkinnedMeshRenderer& renderer,
+                                          std::vector<BoneWeight> weights) const;
+    Asset<Mesh> CombineHull(int kindMask, const Hierarchy& hierarchy, const std::string& name) const;
     Hierarchy BuildBoneHierarchy();
     Ref<Transform> PlaceBone(const std::string& name, std::map<std::string, Ref<Transform>, std::less<>>& placed);
     void CombineMesh(PartsKind kind, int kindMask, const Ref<GameObject>& parent, const Hierarchy& hierarchy,

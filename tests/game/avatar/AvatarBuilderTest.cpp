@@ -131,6 +131,41 @@ TEST_F(AvatarBuilderTest, TheAvatarHoldsTheMergedMeshesAndTheSkeletonAndNothingO
     EXPECT_EQ(Merged(avatar, "Shadow")->SharedMesh()->VertexCount(), 0);
 }
 
+// A part's outline hull joins the merged mesh's hull; a part without one lends it its own triangles there, and a kind
+// whose parts have none has none.
+TEST_F(AvatarBuilderTest, TheMergedMeshCarriesTheHullsOfThePartsThatHaveOne)
+{
+    const TestPart top = MakePart("TOP", BaseJoints, "DRESS_TOP", cloth);
+    const TestPart skirt = MakePart("SKIRT", BaseJoints, "DRESS_SKIRT", cloth);
+    const TestPart face = MakePart("FACE", BaseJoints, "FACE", skin);
+    const Asset<Mesh> hull = Engine::Testing::MakeGrid({0.2f, 0.2f});
+    std::vector<BoneWeight> onHip(hull->VertexCount());
+    for (BoneWeight& weight : onHip) {
+        weight.index[0] = 1;
+        weight.weight[0] = 1;
+    }
+    hull->SetBoneWeights(std::move(onHip));
+    top.renderer->SharedMesh()->SetOutlineHull(hull);
+    ASSERT_TRUE(builder.RegisterParts(PartsKind::Dress, top.root, nullptr, nullptr, 0));
+    ASSERT_TRUE(builder.RegisterParts(PartsKind::Dress, skirt.root, nullptr, nullptr, 0));
+    ASSERT_TRUE(builder.RegisterParts(PartsKind::Face, face.root, nullptr, nullptr, 0));
+    const int boxTriangles = skirt.renderer->SharedMesh()->TriangleCount();
+    const int boxVertices = skirt.renderer->SharedMesh()->VertexCount();
+
+    const Ref<GameObject> avatar = builder.Build();
+    ASSERT_TRUE(avatar);
+    const Mesh& dress = *Merged(avatar, "Dress")->SharedMesh();
+    ASSERT_TRUE(dress.OutlineHull());
+    const Mesh& merged = *dress.OutlineHull();
+    ASSERT_EQ(merged.SubMeshCount(), dress.SubMeshCount());
+    EXPECT_EQ(merged.TriangleCount(), hull->TriangleCount() + boxTriangles);
+    EXPECT_EQ(merged.VertexCount(), hull->VertexCount() + boxVertices);
+    // Its weights go by the bones' names: the hull's first bone slot of its own is her hips.
+    EXPECT_EQ(Merged(avatar, "Dress")->Bones()[merged.BoneWeights()[0].index[0]]->GetGameObject()->Name(), "j_hip");
+    EXPECT_EQ(merged.BindPoses(), dress.BindPoses());
+    EXPECT_FALSE(Merged(avatar, "Face")->SharedMesh()->OutlineHull());
+}
+
 TEST_F(AvatarBuilderTest, AnAttachedPartKeepsItsBonesApartAndGetsTheirNamesBack)
 {
     const TestPart sword = MakePart("SWORD", {"root_base", "j_hip"}, "SWD_0001", cloth);
@@ -201,6 +236,8 @@ TEST_F(AvatarBuilderTest, ResetNormalKeepsFrameZeroOfEachShapeAtFullWeight)
     const std::vector<Vector3> second(mesh->VertexCount(), Vector3(0, 2, 0));
     mesh->AddBlendShapeFrame("mouth_a", {.weight = 50, .vertices = first, .normals = first});
     mesh->AddBlendShapeFrame("mouth_a", {.weight = 100, .vertices = second});
+    const Asset<Mesh> hull = Engine::Testing::MakeBox(Vector3(0.2f));
+    mesh->SetOutlineHull(hull);
     ResetBlendShapeNormal::resetNormal(*base.renderer);
 
     const Mesh& copy = *base.renderer->SharedMesh();
@@ -211,6 +248,7 @@ TEST_F(AvatarBuilderTest, ResetNormalKeepsFrameZeroOfEachShapeAtFullWeight)
     EXPECT_EQ(copy.BlendShapes()[0].frames[0].weight, 100);
     EXPECT_EQ(copy.BlendShapes()[0].frames[0].vertices, first);
     EXPECT_TRUE(copy.BlendShapes()[0].frames[0].normals.empty());
+    EXPECT_EQ(copy.OutlineHull(), hull);
 }
 
 // The skeleton of the proportions: the spine to an eye of the head, and the left arm.
