@@ -21,6 +21,9 @@ SPINE = [
     ("j_ponytail3", "j_ponytail2", (0, 0.19, 1.20)),
 ]
 
+# Words in the names of the helper joints, which only shape the skin and move with their parent.
+HELPER_WORDS = ("aux", "volume", "elbow", "cuff", "wrist", "breast")
+
 FINGERS = ["thumb", "indexfinger", "middlefinger", "ringfinger", "littlefinger"]
 SKIRT_COLUMNS = {"FC": 0, "FL": 38, "FR": -38, "L": 90, "R": -90, "BL": 140, "BR": -140}
 
@@ -109,7 +112,7 @@ TIP_OFFSETS = {"j_head": (0, 0, 0.2), "e_toe": (0, -0.05, 0), "root_base": (0, 0
 
 def bone_direction(name, position, children):
     """The direction of local x: towards the chain's next joint, or the way the limb goes on."""
-    chain = [c for c in children if not any(k in c[0] for k in ("aux", "volume", "elbow", "cuff", "wrist", "breast"))]
+    chain = [c for c in children if not any(k in c[0] for k in HELPER_WORDS)]
     if name.startswith("j_hip"):
         chain = [c for c in children if c[0] == "e_spine"]
     if name.startswith("j_chest"):

@@ -18,6 +18,7 @@ from mathutils import Matrix, Vector
 
 import clips
 import export
+import hull
 import parts
 import rig
 import shapes
@@ -52,6 +53,10 @@ def motion():
     clips.rest(armature)
 
 
+# The share of its triangles that the shadow body keeps.
+SHADOW_RATIO = 0.3
+
+
 def shadow():
     """Her figure in one dark material: it only casts the character's shadow, so besides the body it has a head and
     a hakama, or the shadow on the ground would be a thin one of bare limbs."""
@@ -66,6 +71,8 @@ def shadow():
     body.data.materials.append(dark)
     for polygon in body.data.polygons:
         polygon.material_index = 0
+    # Flattened on the ground, a coarser figure throws the same shadow.
+    hull.coarsen(body, SHADOW_RATIO)
 
 
 # Hair and face --------------------------------------------------------------------------------------------------
@@ -486,9 +493,14 @@ def leave_to_character(path):
         f.write(header[:8] + struct.pack("<I", 12 + len(body)) + body)
 
 
+# The parts that are seen, and so draw an outline.
+OUTLINED_PARTS = ("hair", "face", "dress", "accessory", "sword")
+
 out, settings = export.arguments()
 export.empty_scene()
 make(settings["part"], settings.get("look", {}))
+if settings["part"].split()[0] in OUTLINED_PARTS:
+    hull.add_hulls()
 shapes.unwrap_all()
 export.write_glb(out)
 if settings["part"] == "motion":

@@ -8,6 +8,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import clips
 import export
+import hull
 import parts
 import rig
 
@@ -20,5 +21,6 @@ face = parts.face(armature, look)
 parts.hair(armature, look)
 parts.dress(armature, look)
 parts.sword(armature, settings.get("sword", "SWD_0001"))
+hull.add_hulls()
 clips.make_all(armature, face)
 export.write_glb(out)

@@ -1,0 +1,313 @@
+# The outline hull: a coarser copy of a part's outlined surfaces, on the same joints with the same weights, that the
+# game draws the outline from in place of the part itself. The outline is the back of the surface pushed out along
+# its normals; a coarser copy that keeps within a share of the line's width of the part draws the same line.
+#
+# The copy loses vertices one at a time, the cheapest first, as long as every point of the part that it stands for
+# stays within that share of the line's width (so a ring round a thin limb keeps its corners, and a straight run
+# loses its middles), in the rest pose and in test poses that bend every joint: where the part bends between joints, a
+# coarser copy would bend otherwise and pierce the part or the cloth over it. Open rims and the borders between
+# materials stay as they are. Between its corners the copy lies a little inside the part: it is
+# pushed out by half of that, so that the line keeps its width on the whole.
+#
+# The hull is a mesh object of its own beside the part, named after it with "_hull", whose extras say which object it
+# belongs to ("outlineOf"). Its faces keep their materials, which tell the game which sub-mesh's outline each draws.
+
+import heapq
+
+import bmesh
+import bpy
+from mathutils import Matrix, Vector, geometry
+from mathutils.bvhtree import BVHTree
+
+import rig
+
+HULL_SUFFIX = "_hull"
+OUTLINE_OF = "outlineOf"
+# Parts with fewer outlined triangles than this keep their own outline: a hull would save little.
+SMALLEST_HULLED = 400
+# How far from the part the coarser copy may lie, as a share of the line's width; how far a face may turn when a
+# vertex of it goes (the cosine).
+TOLERANCE_SHARE = 0.6
+SAME_FACING = 0.8
+# How far the test poses bend every joint, about each axis (in radians).
+TEST_BEND = 0.6
+# How far round a point of the part the hull's surface is looked for; the share of the depth inside the part that the
+# hull is pushed out by.
+NEAR = 0.01
+PUSH_SHARE = 0.5
+# A hull face takes a point of the part only when they face the same way, so that no point is measured against the
+# far side of a thin piece or the other layer of a sheet.
+SAME_WAY = 0.3
+
+
+def outline_widths(obj):
+    """The line's width of each material slot, 0 for those without an outline."""
+    return [float(mat.get("_Outline_Width", 0.0)) if mat is not None else 0.0 for mat in obj.data.materials]
+
+
+def only_outlined(mesh, widths):
+    """Keeps only the faces that draw an outline, as triangles."""
+    bm = bmesh.new()
+    bm.from_mesh(mesh)
+    dropped = [face for face in bm.faces if face.material_index >= len(widths) or widths[face.material_index] <= 0]
+    bmesh.ops.delete(bm, geom=dropped, context="FACES")
+    bmesh.ops.triangulate(bm, faces=bm.faces)
+    bm.to_mesh(mesh)
+    bm.free()
+
+
+def pose_matrices(rotation):
+    """Each joint's placement with every joint that moves of itself turned by `rotation` about its own place, as
+    bending tests it: from the rest pose to that pose. Helper joints move with their parents."""
+    result = {}
+    for name, parent, position in rig.all_joints():
+        base = result.get(parent, Matrix.Identity(4))
+        if any(word in name for word in rig.HELPER_WORDS):
+            result[name] = base
+            continue
+        place = Vector(position)
+        result[name] = base @ Matrix.Translation(place) @ rotation @ Matrix.Translation(-place)
+    return result
+
+
+def test_poses():
+    """The rest pose, and a bend of every joint one way and the other about each axis."""
+    rotations = [Matrix.Identity(4)]
+    rotations += [Matrix.Rotation(sign * TEST_BEND, 4, axis) for axis in "XYZ" for sign in (1, -1)]
+    return [pose_matrices(rotation) for rotation in rotations]
+
+
+def posed_vertices(obj):
+    """Where each vertex of the part stands in each test pose, as the skin moves it."""
+    names = {group.index: group.name for group in obj.vertex_groups}
+    result = []
+    for joints in test_poses():
+        placed = []
+        for vertex in obj.data.vertices:
+            weights = [(joints.get(names[element.group]), element.weight) for element in vertex.groups]
+            total = sum(weight for matrix, weight in weights if matrix is not None)
+            if total <= 0:
+                placed.append(vertex.co.copy())
+                continue
+            point = Vector((0, 0, 0))
+            for matrix, weight in weights:
+                if matrix is not None:
+                    point += (matrix @ vertex.co) * (weight / total)
+            placed.append(point)
+        result.append(placed)
+    return result
+
+
+class Decimation:
+    """Half-edge collapses, the cheapest first, each keeping the vertices of the part that the copy stands for within
+    the tolerance of their material, in the rest pose and in every test pose."""
+
+    def __init__(self, mesh, poses, tolerances):
+        self.poses = poses
+        self.co = poses[0]
+        self.tolerances = tolerances
+        self.faces = {}  # index -> [a, b, c, material]
+        self.stands_for = {}  # index -> the removed vertices of the part that the face stands for
+        self.around = [set() for _ in self.co]
+        for polygon in mesh.polygons:
+            index = len(self.faces)
+            self.faces[index] = [*polygon.vertices, polygon.material_index]
+            self.stands_for[index] = []
+            for corner in polygon.vertices:
+                self.around[corner].add(index)
+        self.alive = [bool(faces) for faces in self.around]
+        self.fixed = [self.is_fixed(vertex) for vertex in range(len(self.co))]
+
+    def ring(self, vertex):
+        return {corner for face in self.around[vertex] for corner in self.faces[face][:3]} - {vertex}
+
+    def is_fixed(self, vertex):
+        """A vertex on an open rim or on the border between two materials."""
+        if not self.alive[vertex] or len({self.faces[face][3] for face in self.around[vertex]}) > 1:
+            return True
+        return any(sum(1 for face in self.around[vertex] if other in self.faces[face][:3]) != 2
+                   for other in self.ring(vertex))
+
+    def removed_with(self, vertex):
+        return [vertex] + [point for face in self.around[vertex] for point in self.stands_for[face]]
+
+    @staticmethod
+    def distance(co, point, corners):
+        return (co[point] - geometry.closest_point_on_tri(co[point], *(co[c] for c in corners))).length
+
+    def collapse_cost(self, vertex, onto):
+        """The error of moving `vertex` onto its neighbour `onto`, or None where that would spoil the mesh."""
+        shared = [face for face in self.around[vertex] if onto in self.faces[face][:3]]
+        if len(shared) != 2 or len(self.ring(vertex) & self.ring(onto)) != 2:
+            return None
+        moved = []
+        for face in self.around[vertex]:
+            if face in shared:
+                continue
+            corners = [onto if corner == vertex else corner for corner in self.faces[face][:3]]
+            for co in self.poses:
+                before = (co[self.faces[face][1]] - co[self.faces[face][0]]).cross(
+                    co[self.faces[face][2]] - co[self.faces[face][0]])
+                after = (co[corners[1]] - co[corners[0]]).cross(co[corners[2]] - co[corners[0]])
+                if after.length < 1e-12 or before.normalized().dot(after.normalized()) < SAME_FACING:
+                    return None
+            moved.append(corners)
+        tolerance = self.tolerances[self.faces[next(iter(self.around[vertex]))][3]]
+        worst = 0.0
+        for point in self.removed_with(vertex):
+            for co in self.poses:
+                worst = max(worst, min(self.distance(co, point, corners) for corners in moved))
+                if worst > tolerance:
+                    return None
+        return worst
+
+    def best_collapse(self, vertex):
+        if self.fixed[vertex] or not self.alive[vertex]:
+            return None
+        options = [(cost, onto) for onto in self.ring(vertex)
+                   if (cost := self.collapse_cost(vertex, onto)) is not None]
+        return min(options, default=None)
+
+    def collapse(self, vertex, onto):
+        removed = self.removed_with(vertex)
+        for face in list(self.around[vertex]):
+            corners = self.faces[face]
+            if onto in corners[:3]:
+                for corner in corners[:3]:
+                    self.around[corner].discard(face)
+                del self.faces[face]
+                del self.stands_for[face]
+                continue
+            corners[corners.index(vertex)] = onto
+            self.around[onto].add(face)
+        self.around[vertex] = set()
+        self.alive[vertex] = False
+        for point in removed:
+            nearest = min(self.around[onto], key=lambda face: self.distance(self.co, point, self.faces[face][:3]))
+            self.stands_for[nearest].append(point)
+
+    def run(self):
+        queue = []
+        for vertex in range(len(self.co)):
+            found = self.best_collapse(vertex)
+            if found:
+                heapq.heappush(queue, (found[0], vertex, found[1]))
+        while queue:
+            cost, vertex, onto = heapq.heappop(queue)
+            found = self.best_collapse(vertex)
+            if not found:
+                continue
+            if found != (cost, onto):
+                heapq.heappush(queue, (found[0], vertex, found[1]))
+                continue
+            neighbours = self.ring(vertex)
+            self.collapse(vertex, onto)
+            for other in neighbours:
+                again = self.best_collapse(other)
+                if again:
+                    heapq.heappush(queue, (again[0], other, again[1]))
+
+    def write(self, mesh):
+        """Leaves only the remaining faces in the mesh, whose vertices keep their places and weights."""
+        bm = bmesh.new()
+        bm.from_mesh(mesh)
+        bm.verts.ensure_lookup_table()
+        bmesh.ops.delete(bm, geom=list(bm.faces), context="FACES_ONLY")
+        for a, b, c, material in self.faces.values():
+            face = bm.faces.new((bm.verts[a], bm.verts[b], bm.verts[c]))
+            face.material_index = material
+            face.smooth = True
+        bmesh.ops.delete(bm, geom=[vertex for vertex in bm.verts if not vertex.link_faces], context="VERTS")
+        bm.to_mesh(mesh)
+        bm.free()
+
+
+def samples(mesh):
+    """Points of the part's surface with its normal there: its vertices and the middles of its faces."""
+    bm = bmesh.new()
+    bm.from_mesh(mesh)
+    bm.normal_update()
+    points = [(vertex.co.copy(), vertex.normal.copy()) for vertex in bm.verts]
+    points += [(face.calc_center_median(), face.normal.copy()) for face in bm.faces]
+    bm.free()
+    return points
+
+
+def push_out(hull_mesh, part_points):
+    """Moves each hull vertex out along its normal by its share of how far the part stands beyond the faces around
+    it."""
+    bm = bmesh.new()
+    bm.from_mesh(hull_mesh)
+    bm.normal_update()
+    bm.faces.ensure_lookup_table()
+    tree = BVHTree.FromBMesh(bm)
+    push = [0.0] * len(bm.verts)
+    for point, normal in part_points:
+        near = [found for found in tree.find_nearest_range(point, NEAR)
+                if found[1].dot(normal) > SAME_WAY]
+        if not near:
+            continue
+        location, face_normal, index, _ = min(near, key=lambda found: found[3])
+        beyond = (point - location).dot(face_normal) * PUSH_SHARE
+        if beyond <= 0:
+            continue
+        for vertex in bm.faces[index].verts:
+            push[vertex.index] = max(push[vertex.index], beyond)
+    for vertex in bm.verts:
+        vertex.co += vertex.normal * push[vertex.index]
+    bm.to_mesh(hull_mesh)
+    bm.free()
+
+
+def decimate(obj, widths):
+    decimation = Decimation(obj.data, posed_vertices(obj), [width * TOLERANCE_SHARE for width in widths])
+    decimation.run()
+    decimation.write(obj.data)
+
+
+def add_hull(obj):
+    """The hull of one bound part, or None for a part with too few outlined triangles to be worth one."""
+    widths = outline_widths(obj)
+    outlined = sum(len(polygon.vertices) - 2 for polygon in obj.data.polygons
+                   if polygon.material_index < len(widths) and widths[polygon.material_index] > 0)
+    if outlined < SMALLEST_HULLED:
+        return None
+    hull = obj.copy()
+    hull.data = obj.data.copy()
+    hull.name = hull.data.name = obj.name + HULL_SUFFIX
+    for collection in obj.users_collection:
+        collection.objects.link(hull)
+    hull.shape_key_clear()
+    hull.modifiers.clear()
+    only_outlined(hull.data, widths)
+    part_points = samples(hull.data)
+    decimate(hull, widths)
+    push_out(hull.data, part_points)
+    hull[OUTLINE_OF] = obj.name
+    if obj.parent is not None and obj.parent.type == "ARMATURE":
+        hull.modifiers.new("Armature", "ARMATURE").object = obj.parent
+    return hull
+
+
+def add_hulls():
+    """A hull for every bound part of the scene that has outlined faces enough."""
+    parts = [obj for obj in bpy.context.scene.objects
+             if obj.type == "MESH" and not obj.name.endswith(HULL_SUFFIX)
+             and any(modifier.type == "ARMATURE" for modifier in obj.modifiers)]
+    return [hull for hull in (add_hull(obj) for obj in parts) if hull is not None]
+
+
+def coarsen(obj, ratio):
+    """Decimates a part in place to a share of its triangles: for one that is only ever seen as its shadow on the
+    ground."""
+    if obj.data.shape_keys:
+        obj.shape_key_clear()
+    armatures = [(modifier.name, modifier.object) for modifier in obj.modifiers if modifier.type == "ARMATURE"]
+    obj.modifiers.clear()
+    bpy.context.view_layer.objects.active = obj
+    modifier = obj.modifiers.new("Decimate", "DECIMATE")
+    modifier.ratio = ratio
+    modifier.use_collapse_triangulate = True
+    bpy.ops.object.modifier_apply(modifier=modifier.name)
+    for name, target in armatures:
+        obj.modifiers.new(name, "ARMATURE").object = target
