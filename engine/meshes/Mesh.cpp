@@ -44,6 +44,7 @@ Asset<Mesh> Mesh::Copy() const
     copy->subMeshes = subMeshes;
     copy->blendShapes = blendShapes;
     copy->outlineHull = outlineHull;
+    copy->outlineHullError = outlineHullError;
     copy->bounds = bounds;
     return copy;
 }

@@ -97,11 +97,18 @@ public:
     void ClearBlendShapes();
 
     // The outline hull: a coarser mesh on the same bones (its weights index this mesh's bind poses) whose sub-mesh i
-    // the outline and the ground shadow of sub-mesh i draw in place of its own triangles; an empty one of its
+    // the outline and the ground shadow of sub-mesh i draw in place of its own triangles, where the hull's error (how
+    // far it lies from this mesh at most, in the mesh's units) looks no larger than two pixels; an empty one of its
     // sub-meshes leaves those passes to the full sub-mesh. It takes no blend shapes. None: every pass draws this mesh.
     const Asset<Mesh>& OutlineHull() const { return outlineHull; }
-    void SetOutlineHull(Asset<Mesh> hull) { outlineHull = std::move(hull); }
-    // The mesh that the outline and the ground shadow of a sub-mesh draw: the hull where it has that sub-mesh.
+    float OutlineHullError() const { return outlineHullError; }
+    void SetOutlineHull(Asset<Mesh> hull, float error = 0)
+    {
+        outlineHull = std::move(hull);
+        outlineHullError = error;
+    }
+    // The mesh that the outline and the ground shadow of a sub-mesh draw when the hull serves: the hull where it has
+    // that sub-mesh.
     const Mesh& OutlineMeshFor(int subMesh) const;
 
     // Of the positions; kept until the next RecalculateBounds or SetBounds.
@@ -136,6 +143,7 @@ private:
     std::vector<SubMesh> subMeshes;
     std::vector<BlendShape> blendShapes;
     Asset<Mesh> outlineHull;
+    float outlineHullError = 0;
     Bounds bounds;
     std::uint32_t version = 0;
     mutable std::unique_ptr<Gl::MeshBuffers> buffers;

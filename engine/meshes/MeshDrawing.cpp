@@ -20,6 +20,8 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view OutlineWidthProperty = "_Outline_Width";
+// The largest error of an outline hull, in pixels of the view, at which it is drawn in place of the mesh.
+constexpr float MaxHullErrorPixels = 2;
 
 Color Scaled(Color color, float intensity)
 {
@@ -69,6 +71,39 @@ bool HasOutline(const Shader& shader, const Material& material)
     return shader.hasOutline && material.GetFloat(OutlineWidthProperty) > 0;
 }
 
+// How many pixels of the view a distance at the bounds' centre spans at most, along any axis of the world.
+float PixelsSpanned(const DrawList& list, const Bounds& bounds, float distance)
+{
+    const Matrix4& toClip = list.WorldToClip();
+    const Vector4 centre = toClip * Vector4(bounds.center, 1);
+    if (centre.w <= 0)
+        return 0;
+    const Vector2 halfViewport(list.Viewport().width * 0.5f, list.Viewport().height * 0.5f);
+    float most = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        Vector3 step(0);
+        step[axis] = distance;
+        // For a point of the same depth, the step divides by the centre's w alone.
+        const Vector4 moved = toClip * Vector4(step, 0);
+        most = std::max(
+            {most, std::abs(moved.x / centre.w) * halfViewport.x, std::abs(moved.y / centre.w) * halfViewport.y});
+    }
+    return most;
+}
+
+// Whether the outline and the shadow draw the mesh's hull: one whose error shows as a pixel or less.
+bool HullServes(const DrawList& list, const MeshSubmission& submission)
+{
+    const Mesh& mesh = submission.mesh;
+    if (!mesh.OutlineHull())
+        return false;
+    const Vector3 scale(glm::length(Vector3(submission.localToWorld[0])),
+                        glm::length(Vector3(submission.localToWorld[1])),
+                        glm::length(Vector3(submission.localToWorld[2])));
+    const float error = mesh.OutlineHullError() * std::max({scale.x, scale.y, scale.z});
+    return PixelsSpanned(list, submission.worldBounds, error) <= MaxHullErrorPixels;
+}
+
 bool CastsShadows(const Renderer& renderer)
 {
     return renderer.GetShadowCasting() != ShadowCasting::Off;
@@ -104,6 +139,7 @@ public:
         : list(list), submission(submission), layer(submission.renderer.GetGameObject()->Layer())
     {
         base.buffers = &submission.mesh.DeviceBuffers();
+        hullServes = HullServes(list, submission);
         base.shapeBuffer = submission.shapeBuffer;
         base.localToWorld = submission.localToWorld;
         base.lights = list.AddLights(LightsFor(layer, submission.worldBounds));
@@ -185,11 +221,11 @@ private:
         return list.AddMesh(draw);
     }
 
-    // A pass that draws the outline hull's triangles where the mesh has a hull for the sub-mesh.
+    // A pass that draws the outline hull's triangles where the hull serves and has the sub-mesh.
     MeshDraw& AddOutlined(int subMesh, const Material* material, const Shader* shader, MeshPass pass)
     {
         MeshDraw& draw = Add(subMesh, material, shader, pass);
-        const Mesh& drawn = submission.mesh.OutlineMeshFor(subMesh);
+        const Mesh& drawn = hullServes ? submission.mesh.OutlineMeshFor(subMesh) : submission.mesh;
         if (&drawn != &submission.mesh) {
             draw.buffers = &drawn.DeviceBuffers();
             // The hull takes no blend shapes.
@@ -201,6 +237,7 @@ private:
     DrawList& list;
     const MeshSubmission& submission;
     int layer;
+    bool hullServes = false;
     MeshDraw base;
 };
 

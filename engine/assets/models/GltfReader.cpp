@@ -217,7 +217,8 @@ private:
             CheckWeights(model.skins[source.skin], *hull);
         SortHullTriangles(model.meshes[source.mesh], model.meshes[found->mesh], *hull, source.name);
         hull->SetBindPoses(ownerMesh->BindPoses());
-        ownerMesh->SetOutlineHull(hull);
+        const tinygltf::Value& error = Extra(source.extras, "outlineError");
+        ownerMesh->SetOutlineHull(hull, error.IsNumber() ? static_cast<float>(error.GetNumberAsDouble()) : 0.0f);
     }
 
     void SortHullTriangles(const tinygltf::Mesh& hullSource, const tinygltf::Mesh& ownerSource, Mesh& hull,

@@ -36,8 +36,9 @@ inline constexpr std::string_view BlendShapeField = "blendShape.";
 // properties (keys that begin with "_"); without a shader there, a material named after a shader takes that one,
 // and any other is toon-shaded. A node's extras may say
 // how its renderer throws shadows ("shadowCasting": "on", "off", "shadowsOnly"), or that the node is the outline hull
-// of another node of the same skin ("outlineOf": its name): its mesh becomes that node's mesh's `OutlineHull()`,
-// with a sub-mesh for each of the owner's, of the triangles of the same material, and it makes no object.
+// of another node of the same skin ("outlineOf": its name, and "outlineError": how far it lies from it at most): its
+// mesh becomes that node's mesh's `OutlineHull()`, with a sub-mesh for each of the owner's, of the triangles of the
+// same material, and it makes no object.
 ModelContent Read(std::string_view bytes, const std::string& assetName);
 
 // The clips alone, which need no objects: the packer stores them as clip assets.

@@ -77,18 +77,25 @@ TEST_F(MeshRendererTest, AnOutlineIsAsWideAsItsMaterialSays)
 }
 
 // The hull here is a wider tube than the mesh, so that its outline shows where it is drawn from.
-TEST_F(MeshRendererTest, TheOutlineIsDrawnFromTheOutlineHullWhereTheHullHasTheSubMesh)
+TEST_F(MeshRendererTest, TheOutlineIsDrawnFromTheOutlineHullWhereItsErrorDoesNotShowAndItHasTheSubMesh)
 {
     const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
     toon->SetColor("_Outline_Color", Blue);
     toon->SetFloat("_Outline_Width", 4);
     const Asset<Mesh> limb = MakeLimb(50, 120, 2, 64, 1);
     const Asset<Mesh> hull = MakeLimb(60, 120, 2, 64, 1);
-    limb->SetOutlineHull(hull);
+    // A unit is a pixel here: an error of two units would hardly show, one of three would.
+    limb->SetOutlineHull(hull, 2);
     AddRenderer<MeshRenderer>(limb, toon, {0, -60, 0});
     Draw();
     EXPECT_NEAR(CoveredInRow(90), 128, 1);
     EXPECT_TRUE(Shows(160 + 62, 90, Blue));
+
+    limb->SetOutlineHull(hull, 3);
+    Draw();
+    EXPECT_NEAR(CoveredInRow(90), 108, 1);
+
+    limb->SetOutlineHull(hull);
 
     hull->SetTriangles({}, 0);
     Draw();

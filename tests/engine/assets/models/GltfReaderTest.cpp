@@ -123,7 +123,9 @@ std::string Fixture::HullNode() const
     if (hullOf.empty())
         return {};
     const std::string skin = hullSkin.empty() ? "" : ", \"skin\": " + hullSkin;
-    return fmt::format(R"(, {{"name": "Body_hull", "mesh": 1{}, "extras": {{"outlineOf": "{}"}}}})", skin, hullOf);
+    return fmt::format(
+        R"(, {{"name": "Body_hull", "mesh": 1{}, "extras": {{"outlineOf": "{}", "outlineError": 0.002}}}})", skin,
+        hullOf);
 }
 
 std::string Chunk(std::string bytes, char pad, std::uint32_t type)
@@ -218,6 +220,7 @@ TEST_F(GltfReader, AnOutlineHullNodeBecomesTheHullOfItsOwnersMeshAndNoObject)
     EXPECT_THAT(hull.Triangles(0), testing::ElementsAre(0, 2, 1));
     EXPECT_EQ(hull.BindPoses(), mesh.BindPoses());
     EXPECT_EQ(hull.BlendShapeCount(), 0);
+    EXPECT_FLOAT_EQ(mesh.OutlineHullError(), 0.002f);
     EXPECT_EQ(&mesh.OutlineMeshFor(0), &hull);
     model.root->DestroyNow();
 }
