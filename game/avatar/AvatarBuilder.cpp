@@ -338,7 +338,8 @@ void AvatarBuilder::BakeRenderer(const ModelParts& part, SkinnedMeshRenderer& re
 
     std::vector<BoneWeight> hullWeights =
         bakedHull ? WeightsByName(part, renderer, shared->OutlineHull()->BoneWeights()) : std::vector<BoneWeight>();
-    bakedMeshArrays.push_back({baked, shared, std::move(weights), bakedHull, std::move(hullWeights)});
+    bakedMeshArrays.push_back(
+        {baked, shared, std::move(weights), bakedHull, std::move(hullWeights), shared->OutlineHullError()});
     for (int subMesh = 0; subMesh < shared->SubMeshCount(); ++subMesh) {
         const auto& materials = renderer.SharedMaterials();
         Asset<Material> material = subMesh < std::ssize(materials) ? materials[subMesh] : nullptr;
@@ -480,7 +481,7 @@ void AvatarBuilder::CombineMesh(PartsKind kind, int kindMask, const Ref<GameObje
     const Ref<SkinnedMeshRenderer> renderer = object->AddComponent<SkinnedMeshRenderer>();
     renderer->SetEnabled(isCombinedRendererEnabled);
     const Asset<Mesh> combined = combiner.Build(std::string(KindName(kind)), hierarchy.bindPoses);
-    combined->SetOutlineHull(CombineHull(kindMask, hierarchy, combined->Name()));
+    CombineHull(kindMask, hierarchy, *combined);
     renderer->SetSharedMesh(combined);
     renderer->SetBones(hierarchy.bones);
     renderer->SetRootBone(hierarchy.rootBone);
@@ -493,8 +494,8 @@ void AvatarBuilder::CombineMesh(PartsKind kind, int kindMask, const Ref<GameObje
 }
 
 // The outline hull of a combined mesh, with a sub-mesh for each of the mesh's: the hulls of the parts that have one,
-// and the full triangles of those that have none. None where no part has a hull.
-Asset<Mesh> AvatarBuilder::CombineHull(int kindMask, const Hierarchy& hierarchy, const std::string& name) const
+// and the full triangles of those that have none; its error is the largest of theirs. None where no part has a hull.
+void AvatarBuilder::CombineHull(int kindMask, const Hierarchy& hierarchy, Mesh& combined) const
 {
     const auto isOfKind = [&](const CombineInstanceArray& element) { return (KindBit(element.kind) & kindMask) != 0; };
     const auto bakedOf = [&](const CombineInstance& instance) -> const BakedMeshArray& {
@@ -506,14 +507,16 @@ Asset<Mesh> AvatarBuilder::CombineHull(int kindMask, const Hierarchy& hierarchy,
                });
     });
     if (!anyHull)
-        return nullptr;
+        return;
     MeshCombiner combiner;
+    float error = 0;
     for (const CombineInstanceArray& element : combineInstanceArrays) {
         if (!isOfKind(element))
             continue;
         combiner.BeginSubMesh();
         for (const CombineInstance& instance : element.instances) {
             const BakedMeshArray& baked = bakedOf(instance);
+            error = std::max(error, baked.hullError);
             const Mesh& drawn = baked.bakedHull ? *baked.bakedHull : *baked.bakedMesh;
             if (!combiner.HasVertices(drawn)) {
                 combiner.AddVertices(drawn, PaddedWeights(baked.bakedHull ? baked.hullWeights : baked.boneWeights,
@@ -522,7 +525,7 @@ Asset<Mesh> AvatarBuilder::CombineHull(int kindMask, const Hierarchy& hierarchy,
             combiner.AddTriangles(drawn, instance.subMeshIndex);
         }
     }
-    return combiner.Build(name + "_hull", hierarchy.bindPoses);
+    combined.SetOutlineHull(combiner.Build(combined.Name() + "_hull", hierarchy.bindPoses), error);
 }
 
 void AvatarBuilder::ConfigureRenderer(SkinnedMeshRenderer& renderer) const

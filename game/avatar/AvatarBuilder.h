@@ -180,9 +180,10 @@ private:
         Asset<Mesh> bakedMesh;
         Asset<Mesh> originalMesh;
         std::vector<BoneWeight> boneWeights;
-        // The part's outline hull, baked as the mesh is; none for a part without one.
+        // The part's outline hull, baked as the mesh is, and its error; none for a part without one.
         Asset<Mesh> bakedHull;
         std::vector<BoneWeight> hullWeights;
+        float hullError = 0;
     };
     struct CombineInstance {
         Asset<Mesh> mesh;
@@ -207,7 +208,7 @@ private:
     void BakeRenderer(const ModelParts& part, SkinnedMeshRenderer& renderer);
     std::vector<BoneWeight> WeightsByName(const ModelParts& part, const SkinnedMeshRenderer& renderer,
                                           std::vector<BoneWeight> weights) const;
-    Asset<Mesh> CombineHull(int kindMask, const Hierarchy& hierarchy, const std::string& name) const;
+    void CombineHull(int kindMask, const Hierarchy& hierarchy, Mesh& combined) const;
     Hierarchy BuildBoneHierarchy();
     Ref<Transform> PlaceBone(const std::string& name, std::map<std::string, Ref<Transform>, std::less<>>& placed);
     void CombineMesh(PartsKind kind, int kindMask, const Ref<GameObject>& parent, const Hierarchy& hierarchy,

@@ -145,7 +145,7 @@ TEST_F(AvatarBuilderTest, TheMergedMeshCarriesTheHullsOfThePartsThatHaveOne)
         weight.weight[0] = 1;
     }
     hull->SetBoneWeights(std::move(onHip));
-    top.renderer->SharedMesh()->SetOutlineHull(hull);
+    top.renderer->SharedMesh()->SetOutlineHull(hull, 0.002f);
     ASSERT_TRUE(builder.RegisterParts(PartsKind::Dress, top.root, nullptr, nullptr, 0));
     ASSERT_TRUE(builder.RegisterParts(PartsKind::Dress, skirt.root, nullptr, nullptr, 0));
     ASSERT_TRUE(builder.RegisterParts(PartsKind::Face, face.root, nullptr, nullptr, 0));
@@ -163,6 +163,7 @@ TEST_F(AvatarBuilderTest, TheMergedMeshCarriesTheHullsOfThePartsThatHaveOne)
     // Its weights go by the bones' names: the hull's first bone slot of its own is her hips.
     EXPECT_EQ(Merged(avatar, "Dress")->Bones()[merged.BoneWeights()[0].index[0]]->GetGameObject()->Name(), "j_hip");
     EXPECT_EQ(merged.BindPoses(), dress.BindPoses());
+    EXPECT_FLOAT_EQ(dress.OutlineHullError(), 0.002f);
     EXPECT_FALSE(Merged(avatar, "Face")->SharedMesh()->OutlineHull());
 }
 
