@@ -3,11 +3,16 @@
 # its normals; a coarser copy that keeps within a share of the line's width of the part draws the same line.
 #
 # The copy loses vertices one at a time, the cheapest first, as long as every point of the part that it stands for
-# stays within that share of the line's width (so a ring round a thin limb keeps its corners, and a straight run
-# loses its middles), in the rest pose and in test poses that bend every joint: where the part bends between joints, a
+# stays within a share of the line's width (so a ring round a thin limb keeps its corners, and a straight run loses
+# its middles), in the rest pose and in test poses that bend every joint: where the part bends between joints, a
 # coarser copy would bend otherwise and pierce the part or the cloth over it. Open rims and the borders between
-# materials stay as they are. Between its corners the copy lies a little inside the part: it is
-# pushed out by half of that, so that the line keeps its width on the whole.
+# materials stay as they are, and so do sheets seen from both sides (a sleeve, a skirt: each face there twice, facing
+# apart), whose layers must stay on each other, or the line of one would show through the other. Between its corners
+# the copy lies a little inside the part: it is pushed out by half of that, so that the line keeps its width on the
+# whole.
+#
+# Its extras say how far at most it lies from the part ("outlineError"): the game draws the line from it only where
+# that looks no larger than two pixels, and from the part itself in a close view.
 #
 # The hull is a mesh object of its own beside the part, named after it with "_hull", whose extras say which object it
 # belongs to ("outlineOf"). Its faces keep their materials, which tell the game which sub-mesh's outline each draws.
@@ -17,12 +22,12 @@ import heapq
 import bmesh
 import bpy
 from mathutils import Matrix, Vector, geometry
-from mathutils.bvhtree import BVHTree
 
 import rig
 
 HULL_SUFFIX = "_hull"
 OUTLINE_OF = "outlineOf"
+OUTLINE_ERROR = "outlineError"
 # Parts with fewer outlined triangles than this keep their own outline: a hull would save little.
 SMALLEST_HULLED = 400
 # How far from the part the coarser copy may lie, as a share of the line's width; how far a face may turn when a
@@ -31,13 +36,8 @@ TOLERANCE_SHARE = 0.6
 SAME_FACING = 0.8
 # How far the test poses bend every joint, about each axis (in radians).
 TEST_BEND = 0.6
-# How far round a point of the part the hull's surface is looked for; the share of the depth inside the part that the
-# hull is pushed out by.
-NEAR = 0.01
+# The share of the depth inside the part by which the hull is pushed out.
 PUSH_SHARE = 0.5
-# A hull face takes a point of the part only when they face the same way, so that no point is measured against the
-# far side of a thin piece or the other layer of a sheet.
-SAME_WAY = 0.3
 
 
 def outline_widths(obj):
@@ -45,15 +45,26 @@ def outline_widths(obj):
     return [float(mat.get("_Outline_Width", 0.0)) if mat is not None else 0.0 for mat in obj.data.materials]
 
 
+def place_key(co):
+    return tuple(round(c, 5) for c in co)
+
+
 def only_outlined(mesh, widths):
-    """Keeps only the faces that draw an outline, as triangles."""
+    """Keeps only the faces that draw an outline, as triangles. Returns the places of the vertices of sheets: faces
+    that are there twice, facing apart."""
     bm = bmesh.new()
     bm.from_mesh(mesh)
     dropped = [face for face in bm.faces if face.material_index >= len(widths) or widths[face.material_index] <= 0]
     bmesh.ops.delete(bm, geom=dropped, context="FACES")
+    keys = [frozenset(place_key(vertex.co) for vertex in face.verts) for face in bm.faces]
+    counts = {}
+    for key in keys:
+        counts[key] = counts.get(key, 0) + 1
+    sheets = {place for key in keys if counts[key] > 1 for place in key}
     bmesh.ops.triangulate(bm, faces=bm.faces)
     bm.to_mesh(mesh)
     bm.free()
+    return sheets
 
 
 def pose_matrices(rotation):
@@ -102,8 +113,9 @@ class Decimation:
     """Half-edge collapses, the cheapest first, each keeping the vertices of the part that the copy stands for within
     the tolerance of their material, in the rest pose and in every test pose."""
 
-    def __init__(self, mesh, poses, tolerances):
+    def __init__(self, mesh, poses, tolerances, sheets):
         self.poses = poses
+        self.sheets = sheets
         self.co = poses[0]
         self.tolerances = tolerances
         self.faces = {}  # index -> [a, b, c, material]
@@ -122,8 +134,10 @@ class Decimation:
         return {corner for face in self.around[vertex] for corner in self.faces[face][:3]} - {vertex}
 
     def is_fixed(self, vertex):
-        """A vertex on an open rim or on the border between two materials."""
+        """A vertex of a sheet, on an open rim or on the border between two materials."""
         if not self.alive[vertex] or len({self.faces[face][3] for face in self.around[vertex]}) > 1:
+            return True
+        if place_key(self.co[vertex]) in self.sheets:
             return True
         return any(sum(1 for face in self.around[vertex] if other in self.faces[face][:3]) != 2
                    for other in self.ring(vertex))
@@ -179,6 +193,7 @@ class Decimation:
                 del self.stands_for[face]
                 continue
             corners[corners.index(vertex)] = onto
+            self.stands_for[face] = []
             self.around[onto].add(face)
         self.around[vertex] = set()
         self.alive[vertex] = False
@@ -207,12 +222,46 @@ class Decimation:
                 if again:
                     heapq.heappush(queue, (again[0], other, again[1]))
 
-    def write(self, mesh):
-        """Leaves only the remaining faces in the mesh, whose vertices keep their places and weights."""
+    def face_normal(self, face, co):
+        a, b, c = self.faces[face][:3]
+        return (co[b] - co[a]).cross(co[c] - co[a])
+
+    def push_out(self):
+        """Moves each vertex out along its normal by its share of how far the points that its faces stand for lie
+        beyond them. Returns the places, and how far the part then lies from the copy at most."""
+        rest = self.co
+        normals = {}
+        for face in self.faces:
+            for corner in self.faces[face][:3]:
+                normals[corner] = normals.get(corner, Vector()) + self.face_normal(face, rest)
+        push = {}
+        for face, points in self.stands_for.items():
+            normal = self.face_normal(face, rest).normalized()
+            for point in points:
+                corners = self.faces[face][:3]
+                depth = (rest[point] - geometry.closest_point_on_tri(rest[point], *(rest[c] for c in corners))).dot(
+                    normal)
+                for corner in corners:
+                    push[corner] = max(push.get(corner, 0.0), depth * PUSH_SHARE)
+        placed = list(rest)
+        for vertex, amount in push.items():
+            placed[vertex] = rest[vertex] + normals[vertex].normalized() * amount
+        gap = max(push.values(), default=0.0)
+        for face, points in self.stands_for.items():
+            corners = self.faces[face][:3]
+            for point in points:
+                gap = max(gap, (rest[point] - geometry.closest_point_on_tri(
+                    rest[point], *(placed[c] for c in corners))).length)
+        return placed, gap
+
+    def write(self, mesh, placed):
+        """Leaves only the remaining faces in the mesh, whose vertices keep their weights at their new places."""
         bm = bmesh.new()
         bm.from_mesh(mesh)
         bm.verts.ensure_lookup_table()
         bmesh.ops.delete(bm, geom=list(bm.faces), context="FACES_ONLY")
+        for vertex in bm.verts:
+            vertex.co = placed[vertex.index]
         for a, b, c, material in self.faces.values():
             face = bm.faces.new((bm.verts[a], bm.verts[b], bm.verts[c]))
             face.material_index = material
@@ -222,47 +271,14 @@ class Decimation:
         bm.free()
 
 
-def samples(mesh):
-    """Points of the part's surface with its normal there: its vertices and the middles of its faces."""
-    bm = bmesh.new()
-    bm.from_mesh(mesh)
-    bm.normal_update()
-    points = [(vertex.co.copy(), vertex.normal.copy()) for vertex in bm.verts]
-    points += [(face.calc_center_median(), face.normal.copy()) for face in bm.faces]
-    bm.free()
-    return points
-
-
-def push_out(hull_mesh, part_points):
-    """Moves each hull vertex out along its normal by its share of how far the part stands beyond the faces around
-    it."""
-    bm = bmesh.new()
-    bm.from_mesh(hull_mesh)
-    bm.normal_update()
-    bm.faces.ensure_lookup_table()
-    tree = BVHTree.FromBMesh(bm)
-    push = [0.0] * len(bm.verts)
-    for point, normal in part_points:
-        near = [found for found in tree.find_nearest_range(point, NEAR)
-                if found[1].dot(normal) > SAME_WAY]
-        if not near:
-            continue
-        location, face_normal, index, _ = min(near, key=lambda found: found[3])
-        beyond = (point - location).dot(face_normal) * PUSH_SHARE
-        if beyond <= 0:
-            continue
-        for vertex in bm.faces[index].verts:
-            push[vertex.index] = max(push[vertex.index], beyond)
-    for vertex in bm.verts:
-        vertex.co += vertex.normal * push[vertex.index]
-    bm.to_mesh(hull_mesh)
-    bm.free()
-
-
-def decimate(obj, widths):
-    decimation = Decimation(obj.data, posed_vertices(obj), [width * TOLERANCE_SHARE for width in widths])
+def decimate(obj, widths, sheets):
+    """Makes the object its own coarser copy; returns how far the part lies from it at most."""
+    tolerances = [width * TOLERANCE_SHARE for width in widths]
+    decimation = Decimation(obj.data, posed_vertices(obj), tolerances, sheets)
     decimation.run()
-    decimation.write(obj.data)
+    placed, gap = decimation.push_out()
+    decimation.write(obj.data, placed)
+    return gap
 
 
 def add_hull(obj):
@@ -279,10 +295,8 @@ def add_hull(obj):
         collection.objects.link(hull)
     hull.shape_key_clear()
     hull.modifiers.clear()
-    only_outlined(hull.data, widths)
-    part_points = samples(hull.data)
-    decimate(hull, widths)
-    push_out(hull.data, part_points)
+    sheets = only_outlined(hull.data, widths)
+    hull[OUTLINE_ERROR] = decimate(hull, widths, sheets)
     hull[OUTLINE_OF] = obj.name
     if obj.parent is not None and obj.parent.type == "ARMATURE":
         hull.modifiers.new("Armature", "ARMATURE").object = obj.parent
