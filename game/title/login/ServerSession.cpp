@@ -73,7 +73,8 @@ std::optional<Reply> ServerSession::ReadReply()
 {
     std::optional<Reply> reply = Json::Parse<Reply>(result.resultStr);
     if (!reply) {
-        Log::Error("The reply to a login step does not read: {}", Strings::ForLog(result.resultStr, 200));
+        // Its text is not logged: the login's steps answer with the session's key and the player's token.
+        Log::Error("The reply to a login step does not read ({} bytes)", result.resultStr.size());
         result = {.errorCode = GameDefine::VQXErrorCode::Error_WebRequest_SystemError};
     }
     return reply;

@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "game/core/Settings.h"
 #include "game/core/define/Paths.h"
 #include "game/core/run/Session.h"
@@ -167,6 +168,23 @@ TEST_F(OnlineLoginTest, AFetchedPlayerWithANumberOutOfRangeIsNotSaved)
     EXPECT_EQ(LoginResult().contactResult.errorCode, GameDefine::VQXErrorCode::Error_WebRequest_SystemError);
     EXPECT_EQ(TakeCalls().back(), "api/v1/local/user_data");
     EXPECT_EQ(Files::PresenceOf(GameDefine::USER_DATA_PATH()), Files::Presence::Absent);
+}
+
+// The login's reply holds the player's access token, which the log must not show even when the reply does not read.
+TEST_F(OnlineLoginTest, AnUnreadableLoginReplyFailsWithoutLoggingItsToken)
+{
+    Server().SetReply("api/v1/login2",
+                      R"({"return_status": 0, "access_token": "TOKEN-OF-THE-PLAYER", "user_id": 4294967296})");
+    Log::SetEnabled(true);
+    testing::internal::CaptureStderr();
+    BeginLoginWithTermsAccepted();
+    const ContactResult result = LoginResult().contactResult;
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetEnabled(false);
+
+    EXPECT_EQ(result.errorCode, GameDefine::VQXErrorCode::Error_WebRequest_SystemError);
+    EXPECT_THAT(log, testing::HasSubstr("does not read"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("TOKEN-OF-THE-PLAYER")));
 }
 
 TEST_F(OnlineLoginTest, AForcedLoginNeedsNoSession)
