@@ -101,10 +101,12 @@ JsonValue RaidEvent(CallContext& context)
         entry.Set(list, ShownList(state, list));
     state.Store();
     const int waiting = static_cast<int>(state.List(RaidState::Complete).Items().size());
+    // No mission waits for its reward: the game keeps no missions from this server, and its mission list, which the
+    // lobby's badge leads to, is empty.
     return JsonValue::Object{{"raid_event_list", JsonValue::Array{entry}},
                              {"user_stamina_raid", StaminaMeter::Record(context, StaminaMeter::Raid)},
                              {"user_friend_id_list", JsonValue::Array{FriendId}},
-                             {"user_notice_count", JsonValue::Object{{"mission", 1}, {"raid", waiting}}}};
+                             {"user_notice_count", JsonValue::Object{{"mission", 0}, {"raid", waiting}}}};
 }
 SERVER_CALL("GET", "api/v1/raid", Player, RaidEvent);
 
