@@ -35,11 +35,18 @@ def material(name, colour, shadow=None, outline=0.006, shader=TOON, **properties
     bsdf.inputs["Roughness"].default_value = 0.9
     result["shader"] = shader
     result["base_colour"] = list(colour)
-    result["_ShadowColor"] = list(shadow or shade(colour, 0.72)) + [1.0]
+    result["_ShadowColor"] = list(shadow_tint(colour, shadow or shade(colour, 0.72))) + [1.0]
     result["_Outline_Width"] = outline
     for key, value in properties.items():
         result[key] = value
     return result
+
+
+def shadow_tint(colour, shadow):
+    """What the toon shader multiplies a material's colour by on its shadowed side, for that side to show `shadow`:
+    the shader tints the colour rather than replacing it, so a shadow given as a colour of its own would come out
+    as the two multiplied, far darker than meant."""
+    return tuple(min(1.0, s / c) if c > 0 else 0.0 for c, s in zip(colour, shadow))
 
 
 def srgb_to_linear(colour):
