@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/Bitmap.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,6 +17,9 @@ namespace Engine {
 namespace {
 
 constexpr int IoBufferSize = 64 * 1024;
+// A movie's pictures are held to the size of any other picture: the decoder makes each at the size that the stream
+// claims, with several ahead, however few bytes the stream has.
+constexpr int MaxPictureSide = Bitmap::MaxSide;
 
 // A segment's bytes, read by the demuxer as if they were a file.
 struct MemoryInput {
@@ -84,12 +88,19 @@ struct Demuxer {
     }
 };
 
+bool IsUsableSize(const AVCodecParameters& video)
+{
+    return video.width <= MaxPictureSide && video.height <= MaxPictureSide;
+}
+
 AVCodecContext* OpenDecoder(const AVStream& stream)
 {
     const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
     if (!codec)
         return nullptr;
     AVCodecContext* context = avcodec_alloc_context3(codec);
+    // Also for a size that changes within the stream.
+    context->max_pixels = static_cast<std::int64_t>(MaxPictureSide) * MaxPictureSide;
     if (avcodec_parameters_to_context(context, stream.codecpar) < 0 || avcodec_open2(context, codec, nullptr) < 0)
         avcodec_free_context(&context);
     return context;
@@ -134,7 +145,7 @@ struct VideoDecoder::Codecs {
     {
         videoStream = av_find_best_stream(&format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         audioStream = av_find_best_stream(&format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-        if (videoStream < 0)
+        if (videoStream < 0 || !IsUsableSize(*format.streams[videoStream]->codecpar))
             return false;
         videoTimeBase = format.streams[videoStream]->time_base;
         if (audioStream >= 0)

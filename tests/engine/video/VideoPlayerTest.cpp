@@ -14,10 +14,13 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <mutex>
 
 namespace Engine::Testing {
 namespace {
+
+using namespace std::literals;
 
 using testing::ElementsAre;
 using testing::Field;
@@ -79,23 +82,24 @@ public:
     std::string CaFile() const { return server.CaFile(); }
 
     // Served at "/given.m3u8" in place of a file.
-    std::string GivenUrl(std::string text)
+    std::string GivenUrl(std::string text) { return Give("/given.m3u8", std::move(text)); }
+
+    // Serves these bytes at the target, in place of a file.
+    std::string Give(const std::string& target, std::string bytes)
     {
         const std::scoped_lock lock(mutex);
-        given = std::move(text);
-        return server.Url() + std::string(GivenTarget);
+        given[target] = std::move(bytes);
+        return server.Url() + target;
     }
 
 private:
-    static constexpr std::string_view GivenTarget = "/given.m3u8";
-
     HttpReply Answer(const HttpRequest& request)
     {
         {
             const std::scoped_lock lock(mutex);
             headers.push_back(request.headers);
-            if (request.target == GivenTarget)
-                return {.body = given};
+            if (const auto found = given.find(request.target); found != given.end())
+                return {.body = found->second};
         }
         if (isRefusing)
             return {.status = 403, .body = "no"};
@@ -105,7 +109,7 @@ private:
 
     mutable std::mutex mutex;
     std::vector<std::vector<HttpHeader>> headers;
-    std::string given;
+    std::map<std::string, std::string> given;
     std::atomic<bool> isRefusing = false;
     HttpsServer server{[this](const HttpRequest& request) { return Answer(request); }};
 };
@@ -264,6 +268,30 @@ TEST_F(VideoPlayerTest, AVariantThatListsVariantsAgainFails)
     ASSERT_TRUE(StepWithTransfersUntil([this] { return !player->Error().empty(); }));
     EXPECT_FALSE(player->CanPlay());
     EXPECT_EQ(stream.Headers().size(), 2U) << "the master and its variant";
+}
+
+// The sample's first segment, its sequence header changed to claim pictures 8200 wide and 16 high.
+std::string TooWideSegment()
+{
+    std::string bytes = Files::Read(MOVIES_FOLDER "/MOVIE_SAMPLE/low/segment0.ts").value();
+    const std::size_t header = bytes.find("\x00\x00\x01\xb3"sv);
+    const std::size_t extension = bytes.find("\x00\x00\x01\xb5"sv, header);
+    // The low twelve bits of each size, then the two more of the width in the extension.
+    bytes.replace(header + 4, 3, "\x00\x80\x10"sv);
+    bytes[extension + 5] = static_cast<char>(bytes[extension + 5] | 1);
+    bytes[extension + 6] = static_cast<char>(bytes[extension + 6] & 0x7f);
+    return bytes;
+}
+
+// The decoder makes every picture at the size that the stream claims, with room for several ahead.
+TEST_F(VideoPlayerTest, AStreamWhosePicturesAreLargerThanAnyPictureFails)
+{
+    stream.Give("/wide.ts", TooWideSegment());
+    ASSERT_TRUE(player->Open(stream.GivenUrl("#EXTM3U\n#EXTINF:4.0,\nwide.ts\n#EXT-X-ENDLIST\n")));
+    player->Play();
+    ASSERT_TRUE(StepWithTransfersUntil([this] { return player->Position() >= 1000 || !player->Error().empty(); }));
+    EXPECT_FALSE(player->Error().empty());
+    EXPECT_FALSE(image->GetTexture()) << "no picture was shown";
 }
 
 TEST_F(VideoPlayerTest, AStreamThatIsRefusedFails)
