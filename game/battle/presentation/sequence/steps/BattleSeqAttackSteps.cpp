@@ -134,9 +134,14 @@ ENGINE_KIND(BattleSeq_Base, BattleSeq_Chain, "Chain");
 
 ENUM_NAMES(BattleSeq_Hits::ETarget, Source, Target, All)
 
+int SortFunc(const std::shared_ptr<BattleSeq_Base>& left, const std::shared_ptr<BattleSeq_Base>& right)
+{
+    return left->frame - right->frame;
+}
+
 void SortByFrame(Steps& cmds)
 {
-    StableSort(cmds, [](const auto& left, const auto& right) { return left->frame - right->frame; });
+    StableSort(cmds, &SortFunc);
 }
 
 EUnitAnimType BattleSeq_Attack::ChooseUnitAnim(const BattleUnitAnimStore& animStore, std::string& overrideClipName)
@@ -562,6 +567,11 @@ int BattleSeq_Chain::GetHitFrame(int index) const
     return index >= 0 && index < MaxMembers ? frames[index] : -1;
 }
 
+int BattleSeq_Chain::SortFuncBySlot(const Ref<BattleUnit>& a, const Ref<BattleUnit>& b)
+{
+    return a->Slot() - b->Slot();
+}
+
 const BattleSeqParam::AtkParam* BattleSeq_Chain::GetAtkParam(const Ref<BattleUnit>& unit, int unitAnimNo)
 {
     if (!unit)
@@ -630,7 +640,7 @@ std::vector<Ref<BattleUnit>> MembersBySlot(const Ref<BattleUnit>& lead, const st
 {
     std::vector<Ref<BattleUnit>> members{lead};
     members.insert(members.end(), partners.begin(), partners.end());
-    StableSort(members, [](const Ref<BattleUnit>& a, const Ref<BattleUnit>& b) { return a->Slot() - b->Slot(); });
+    StableSort(members, &BattleSeq_Chain::SortFuncBySlot);
     return members;
 }
 

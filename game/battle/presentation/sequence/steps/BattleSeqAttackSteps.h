@@ -110,6 +110,7 @@ public:
     // -1 outside 0-3.
     int GetHitFrame(int index) const;
     static const BattleSeqParam::AtkParam* GetAtkParam(const Ref<BattleUnit>& unit, int unitAnimNo);
+    static int SortFuncBySlot(const Ref<BattleUnit>& a, const Ref<BattleUnit>& b);
 
     int hitFrame0 = 22;
     int hitFrame1 = 33;
@@ -126,6 +127,7 @@ private:
 };
 
 // Built lists run in frame order; equal frames keep the order they were built in.
+int SortFunc(const std::shared_ptr<BattleSeq_Base>& left, const std::shared_ptr<BattleSeq_Base>& right);
 void SortByFrame(BattleSeqAsset::Steps& cmds);
 
 Engine::EnumNames NamesOf(BattleSeq_Hits::ETarget);
