@@ -82,4 +82,14 @@ Task PlayTopIn(Ref<Animator> mainPanel, Ref<Animator> buttonSet)
     co_await WaitForAnimatorPlayEnd(buttonSet, "FOR_TOP_BUTTON_STAY");
 }
 
+Task PlayTopOut(Ref<Animator> mainPanel, Ref<Animator> buttonSet)
+{
+    if (mainPanel)
+        mainPanel->SetTrigger("FOR_TOP_MAIN_OUT");
+    if (buttonSet)
+        buttonSet->SetTrigger("FOR_TOP_BUTTON_OUT");
+    co_await WaitForAnimatorPlay(mainPanel, "FOR_TOP_MAIN_OUT");
+    co_await WaitForAnimatorPlay(buttonSet, "FOR_TOP_BUTTON_OUT");
+}
+
 } // namespace VQX

@@ -60,5 +60,7 @@ Task TriggerAndWait(Ref<Animator> animator, AnimatorName state);
 
 // Brings a menu screen's main panel and its button set in, and waits until the buttons have come to rest.
 Task PlayTopIn(Ref<Animator> mainPanel, Ref<Animator> buttonSet);
+// Sends them out again, and waits until both have played their way out.
+Task PlayTopOut(Ref<Animator> mainPanel, Ref<Animator> buttonSet);
 
 } // namespace VQX

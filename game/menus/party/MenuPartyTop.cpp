@@ -265,11 +265,8 @@ Task MenuPartyTop::OpenAnimation()
 
 Task MenuPartyTop::CloseAnimation()
 {
-    top_Animator->SetTrigger(TOP_ANIM_HASH[1]);
-    topBtn_Animator->SetTrigger(BUTTON_ANIM_HASH[1]);
     MenuTitleAnimation::outAnim(top_GO);
-    co_await WaitForAnimatorPlay(top_Animator, TOP_ANIM_HASH[1]);
-    co_await WaitForAnimatorPlay(topBtn_Animator, BUTTON_ANIM_HASH[1]);
+    co_await PlayTopOut(top_Animator, topBtn_Animator);
 }
 
 void MenuPartyTop::OnUpdate()

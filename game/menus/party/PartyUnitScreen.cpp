@@ -156,11 +156,8 @@ Task PartyUnitScreen::OpenAnimation()
 
 Task PartyUnitScreen::CloseAnimation()
 {
-    top_Animator->SetTrigger(TOP_ANIM_HASH[1]);
-    topBtn_Animator->SetTrigger(BUTTON_ANIM_HASH[1]);
     MenuTitleAnimation::outAnim(top_GO);
-    co_await WaitForAnimatorPlay(top_Animator, TOP_ANIM_HASH[1]);
-    co_await WaitForAnimatorPlay(topBtn_Animator, BUTTON_ANIM_HASH[1]);
+    co_await PlayTopOut(top_Animator, topBtn_Animator);
 }
 
 Task PartyUnitScreen::waitOkatanaLockConnection(TaskHandle routine, std::function<void()> callback)
