@@ -48,16 +48,12 @@ void MenuExpeditionMap::Awake()
         view = viewObject->GetComponent<RectTransform>();
     const Ref<GameObject> main = Find(MainPath);
     pinchController = main->AddComponent<PinchTouchScaleController>();
-    pinchController->SetContentTrans(main->GetTransform());
-    pinchController->SetMoveRectSizeMax({MAP_SIZE_X, MAP_SIZE_Y});
-    pinchController->SetScalePower(MAP_PINCH_SCALE_POWER);
-    pinchController->SetScaleMin(MAP_SCALE_MIN);
-    pinchController->SetScaleMax(MAP_SCALE_MAX);
-    pinchController->SetDefaultScale(MAP_SCALE_DEFAULT);
-    pinchController->GetRectTransform()->SetSizeDelta(
-        {static_cast<float>(GameManager::SetupScreenWidth()), static_cast<float>(GameManager::SetupScreenHeight())});
-    pinchController->SetRaycastTarget(true);
-    pinchController->IsSmooth = true;
+    pinchController->SetUpMap({.content = main->GetTransform(),
+                               .moveRectSizeMax = {MAP_SIZE_X, MAP_SIZE_Y},
+                               .scalePower = MAP_PINCH_SCALE_POWER,
+                               .scaleMin = MAP_SCALE_MIN,
+                               .scaleMax = MAP_SCALE_MAX,
+                               .defaultScale = MAP_SCALE_DEFAULT});
     pinchController->IsWheelZoom = true;
     for (const AreaButton& button : btnList)
         pinchController->RegistChildButton(button.btnCtrl);

@@ -68,16 +68,12 @@ void MenuReinforceUnitBoardMap::OnCreate()
     cameraAttentionList = GetGameObject()->GetComponentsInChildren<UIReinforceUnitBoardCameraAttention>();
 
     pinchController = Find(PinchPath)->AddComponent<PinchTouchScaleController>();
-    pinchController->SetContentTrans(Find(ContentPath)->GetTransform());
-    pinchController->SetMoveRectSizeMax({MAP_SIZE_X, MAP_SIZE_Y});
-    pinchController->SetScalePower(MAP_PINCH_SCALE_POWER);
-    pinchController->SetScaleMin(MAP_SCALE_MIN);
-    pinchController->SetScaleMax(MAP_SCALE_MAX);
-    pinchController->SetDefaultScale(MAP_SCALE_DEFAULT);
-    pinchController->GetRectTransform()->SetSizeDelta(
-        {static_cast<float>(GameManager::SetupScreenWidth()), static_cast<float>(GameManager::SetupScreenHeight())});
-    pinchController->SetRaycastTarget(true);
-    pinchController->IsSmooth = true;
+    pinchController->SetUpMap({.content = Find(ContentPath)->GetTransform(),
+                               .moveRectSizeMax = {MAP_SIZE_X, MAP_SIZE_Y},
+                               .scalePower = MAP_PINCH_SCALE_POWER,
+                               .scaleMin = MAP_SCALE_MIN,
+                               .scaleMax = MAP_SCALE_MAX,
+                               .defaultScale = MAP_SCALE_DEFAULT});
     for (const Ref<UIReinforceUnitBoardGridBase>& grid : gridList) {
         if (grid->Button())
             pinchController->RegistChildButton(grid->Button());

@@ -1,5 +1,6 @@
 #include "game/ui/toolkit/gestures/PinchTouchScaleController.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/device/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -20,6 +21,20 @@ constexpr float SmallestGlideStep = 0.1f;
 constexpr float GlideDecay = 0.8f;
 
 } // namespace
+
+void PinchTouchScaleController::SetUpMap(MapSettings settings)
+{
+    SetContentTrans(std::move(settings.content));
+    SetMoveRectSizeMax(settings.moveRectSizeMax);
+    SetScalePower(settings.scalePower);
+    SetScaleMin(settings.scaleMin);
+    SetScaleMax(settings.scaleMax);
+    SetDefaultScale(settings.defaultScale);
+    GetRectTransform()->SetSizeDelta(
+        {static_cast<float>(GameManager::SetupScreenWidth()), static_cast<float>(GameManager::SetupScreenHeight())});
+    SetRaycastTarget(true);
+    IsSmooth = true;
+}
 
 void PinchTouchScaleController::SetScaleMin(float scale)
 {

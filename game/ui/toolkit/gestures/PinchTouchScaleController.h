@@ -19,6 +19,18 @@ public:
     bool IsWheelZoom = false;
     static constexpr float WheelScaleStep = 0.1f;
 
+    // What a pinched map sets up at once: the content it moves, the content's area at scale 1, and its scales.
+    struct MapSettings {
+        Ref<Transform> content;
+        Vector2 moveRectSizeMax;
+        float scalePower = 0;
+        float scaleMin = 0;
+        float scaleMax = 0;
+        float defaultScale = 0;
+    };
+    // Sets the map up, the controller over the whole screen and taking the pointer, the content gliding after a drag.
+    void SetUpMap(MapSettings settings);
+
     Ref<Transform> ContentTrans() const { return contentTrans; }
     void SetContentTrans(Ref<Transform> content) { contentTrans = std::move(content); }
 
