@@ -32,11 +32,28 @@ def paving():
     """The court of raked gravel with a kerb round it, a path of flagstones from the gate across it, and grass."""
     gravel = material("STAGE_stone0", hex_colour("#cdc1ab"), hex_colour("#a99d87"), outline=0.0)
     kerb = material("STAGE_stone2", hex_colour("#a49a86"), hex_colour("#7f7664"), outline=0.0)
-    grass = material("STAGE_grass", hex_colour("#6f8f4e"), hex_colour("#4c6a38"), outline=0.0)
     pieces = [shapes.lathe("gravel", [(0, 0), (COURT_RADIUS, 0)], gravel, segments=COURT_SEGMENTS),
               shapes.lathe("kerb", [(COURT_RADIUS, 0), (COURT_RADIUS + 0.4, 0)], kerb, segments=COURT_SEGMENTS),
-              shapes.lathe("grass", [(COURT_RADIUS + 0.4, 0), (40, -0.02)], grass, segments=COURT_SEGMENTS)]
+              ] + grass()
     return pieces + furrows() + path(5.4, -COURT_RADIUS)
+
+
+# The grass from the kerb out to the hills, in bands that take on the hills' blue with distance, as the evening air
+# does: (outer radius, colour).
+GRASS_BANDS = ((17, "#6f8f4e"), (26, "#77926a"), (40, "#819a80"))
+
+
+def grass():
+    pieces = []
+    inner = COURT_RADIUS + 0.4
+    for k, (outer, colour) in enumerate(GRASS_BANDS):
+        mat = material(f"STAGE_grass{k}", hex_colour(colour), shade(hex_colour(colour), 0.7), outline=0.0)
+        # Falling away a little, as the grass always did, from the kerb to the foot of the hills.
+        pieces.append(shapes.lathe(f"grass{k}", [(inner, -0.02 * (inner - COURT_RADIUS) / 32),
+                                                 (outer, -0.02 * (outer - COURT_RADIUS) / 32)], mat,
+                                   segments=COURT_SEGMENTS))
+        inner = outer
+    return pieces
 
 
 def furrows():
