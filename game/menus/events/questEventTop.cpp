@@ -56,6 +56,9 @@ Task questEventTop::StartUp(SceneArgs arguments)
     Outcome<bool> refreshed;
     qCon->kousinRewardAll(refreshed.Setter());
     co_await WaitUntil([refreshed] { return refreshed.IsDone(); });
+    // The menu root may leave for another screen while the steps are asked for, and unload this list first.
+    if (!IsAlive())
+        co_return;
     err = !*refreshed;
     if (err) {
         // With the player's choice to stay, the list reports ready and leaves as the back button does.
@@ -182,6 +185,8 @@ Task questEventTop_FromHome::StartUp(SceneArgs arguments)
 {
     qCon = ParentNode().As<questEventMenuController>();
     co_await questEventTop::StartUp(std::move(arguments));
+    if (!IsAlive())
+        co_return;
     for (const responceEvent& event : qCon->getEventList()) {
         if (atoIkutu(event.reward_end_date) == Ended)
             continue;
