@@ -90,20 +90,6 @@ UserWeaponSack& Swords()
     return GameManager::GetUserData().WeaponSack();
 }
 
-void BindRowButton(Ref<ButtonController> button, int id, std::function<void(int)> onTap,
-                   std::function<void(int)> onHold)
-{
-    if (!button)
-        return;
-    button->SetLabel(std::to_string(id));
-    button->SetPushCallback(nullptr);
-    button->SetHoldStartCallback(nullptr);
-    if (onTap)
-        button->SetPushCallback([id, onTap](auto&&...) { onTap(id); });
-    if (onHold)
-        button->SetHoldStartCallback([id, onHold](auto&&...) { onHold(id); });
-}
-
 } // namespace
 
 ListRules MenuOkatanaRefine::Rules() const
@@ -172,16 +158,14 @@ void MenuOkatanaRefine::FillRow(UIWeaponRefineItem& row, std::shared_ptr<UserWea
 {
     row.SetData(refine, ctrl);
     const int id = refine->UserWeaponID();
-    BindRowButton(row.WeaponItemBtn(), id, nullptr, Bind(this, &MenuOkatanaRefine::_OpenUserWeaponWindow));
-    BindRowButton(row.RefineItemBtn(), id, nullptr, Bind(this, &MenuOkatanaRefine::_OpenRefineWeaponWindow));
-    BindRowButton(
-        row.RecipeBtn(), id,
-        Bind(this, [](MenuOkatanaRefine& screen, int sword) { screen._OpenRecipeWindow(sword, CheckMode::Recipe); }),
-        nullptr);
-    BindRowButton(
-        row.RefineBtn(), id,
-        Bind(this, [](MenuOkatanaRefine& screen, int sword) { screen._OpenRecipeWindow(sword, CheckMode::Confirm); }),
-        nullptr);
+    BindRowButton(row.WeaponItemBtn(), id, {.onHold = Bind(this, &MenuOkatanaRefine::_OpenUserWeaponWindow)});
+    BindRowButton(row.RefineItemBtn(), id, {.onHold = Bind(this, &MenuOkatanaRefine::_OpenRefineWeaponWindow)});
+    BindRowButton(row.RecipeBtn(), id, {.onTap = Bind(this, [](MenuOkatanaRefine& screen, int sword) {
+                                            screen._OpenRecipeWindow(sword, CheckMode::Recipe);
+                                        })});
+    BindRowButton(row.RefineBtn(), id, {.onTap = Bind(this, [](MenuOkatanaRefine& screen, int sword) {
+                                            screen._OpenRecipeWindow(sword, CheckMode::Confirm);
+                                        })});
 }
 
 // --- Windows over a row ---------------------------------------------------------------------------------------------
