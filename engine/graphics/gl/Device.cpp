@@ -33,9 +33,6 @@ constexpr GLsizeiptr BoneBlockBytes = MeshSource::MaxBones * sizeof(Matrix4);
 constexpr float ProjectionDepthOffset = -1;
 constexpr std::string_view RampTextureProperty = "_RampTex";
 constexpr std::string_view RimColorProperty = "_RimColor";
-// A device that draws on the processor shades a list's triangles only once it is handed them, so a long list of
-// meshes goes in pieces of about this many triangles: the drawing threads shade one while the next is prepared.
-constexpr int TrianglesPerHandOver = 10000;
 
 // In the order of StencilCompare and StencilOperation.
 constexpr std::array<GLenum, 9> StencilFunctions = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
@@ -387,19 +384,9 @@ void Device::DrawBatches(Surface& target, const DrawList& list)
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.mesh < 0)
             Draw(target, batch, list.Viewport());
-        else if (!isOpaqueMesh(batch)) {
+        else if (!isOpaqueMesh(batch))
             DrawMesh(list, meshOf(batch));
-            HandOverIfDue();
-        }
     }
-}
-
-void Device::HandOverIfDue()
-{
-    if (trianglesSinceHandOver < TrianglesPerHandOver)
-        return;
-    glFlush();
-    trianglesSinceHandOver = 0;
 }
 
 // The list runs from far to near. Drawn the other way, a surface hides what lies behind it before that is shaded,
@@ -420,7 +407,6 @@ void Device::DrawNearestFirst(const DrawList& list, MeshPass pass)
             --begin;
         for (auto draw = begin; draw != end; ++draw)
             DrawMesh(list, **draw);
-        HandOverIfDue();
         end = begin;
     }
 }
@@ -501,7 +487,6 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
     BindMeshVertices(draw);
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
-    trianglesSinceHandOver += range.count / 3;
     RestoreFlatVertices();
 }
 

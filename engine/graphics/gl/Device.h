@@ -37,8 +37,6 @@ private:
     void DrawNearestFirst(const DrawList& list, MeshPass pass);
     void Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport);
     void DrawMesh(const DrawList& list, const MeshDraw& draw);
-    // Starts the drawing of what was submitted, without waiting for it, once enough triangles have gathered.
-    void HandOverIfDue();
     void BindMeshVertices(const MeshDraw& draw);
     void SetMeshUniforms(const Program& program, const DrawList& list, const MeshDraw& draw);
     void UploadBones(std::span<const Matrix4> bones);
@@ -56,7 +54,6 @@ private:
     unsigned flatBuffer = 0;
     unsigned meshArray = 0;
     unsigned boneBuffer = 0;
-    int trianglesSinceHandOver = 0;
 };
 
 } // namespace Engine::Gl
