@@ -216,7 +216,7 @@ void Window::Present()
     Graphics::RenderFrame();
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-    Gl::Device::Get().Present(Graphics::ScreenTexture().DeviceSurface(), FitPicture(pixels));
+    Gl::Device::Get().Present(Graphics::ScreenTexture().DeviceSurface(), FitPicture(pixels), pixels);
     SDL_GL_SwapWindow(window);
 }
 

@@ -422,13 +422,17 @@ void Device::Copy(Surface& source, const PixelRect& from, Surface& target, const
     target.BindForDrawing(false);
 }
 
-void Device::Present(Surface& picture, const PixelRect& area)
+void Device::Present(Surface& picture, const PixelRect& area, glm::ivec2 windowSize)
 {
     picture.BindForDrawing(false);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Black is wanted only beside a picture that leaves part of the window: a software device would otherwise
+    // clear every pixel of the window before the picture covers it.
+    if (area != PixelRect{0, 0, windowSize.x, windowSize.y}) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     const bool isScaled = area.width != picture.Width() || area.height != picture.Height();
     glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), area.x, area.y, area.x + area.width,

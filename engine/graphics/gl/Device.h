@@ -22,8 +22,8 @@ public:
     void Submit(Surface& target, const DrawList& list, Surface* depth = nullptr);
     // Copies an area of one surface pixel for pixel into an area of the same size of another of the same format.
     void Copy(Surface& source, const PixelRect& from, Surface& target, const PixelRect& to);
-    // Copies `picture` to that area of the window, whose rest turns black.
-    void Present(Surface& picture, const PixelRect& area);
+    // Copies `picture` to that area of a window of that size, whose rest turns black.
+    void Present(Surface& picture, const PixelRect& area, glm::ivec2 windowSize);
     // Waits until all that was submitted has been drawn.
     void Finish();
     // Whether the shader compiles for this device.
