@@ -97,6 +97,10 @@ def gate(at):
         pieces.append(shapes.tube(f"foot{s}", [base, base + Vector((0, 0, 0.35))], [(0.2, 0.2), (0.2, 0.2)], black,
                                   segments=12))
     pieces.append(box("tie", at + Vector((0, 0, 2.75)), (2.0, 0.12, 0.12), red))
+    # The name plaque between the tie and the top beam: dark wood with a gilt face on both sides.
+    gilt = material("STAGE_gilt", hex_colour("#e0b04a"), hex_colour("#a87a2a"), outline=0.0)
+    pieces.append(box("plaque", at + Vector((0, 0, 3.12)), (0.24, 0.07, 0.25), black))
+    pieces.append(box("plaque_face", at + Vector((0, 0, 3.12)), (0.16, 0.08, 0.17), gilt))
     top = []
     for i in range(9):
         t = i / 8 * 2 - 1
