@@ -105,15 +105,15 @@ void ExpCounter::PlayLvUp()
 
 void CountLoopSound::Start()
 {
-    if (seId == -1)
-        seId = SoundManager::PlaySECmnUI(SoundDefine::ESECommonUI::ExpUpLoop, SE_CHANNEL);
+    if (loopSeId == -1)
+        loopSeId = SoundManager::PlaySECmnUI(SoundDefine::ESECommonUI::ExpUpLoop, SE_CHANNEL);
 }
 
 void CountLoopSound::Stop()
 {
-    if (seId != -1)
-        SoundManager::Stop(seId);
-    seId = -1;
+    if (loopSeId != -1)
+        SoundManager::Stop(loopSeId);
+    loopSeId = -1;
 }
 
 void ExpCounter::StartLoop()

@@ -83,10 +83,10 @@ public:
     void Start();
     void Stop();
     // A new count starts with no loop of its own.
-    void Forget() { seId = -1; }
+    void Forget() { loopSeId = -1; }
 
 private:
-    int seId = -1;
+    int loopSeId = -1;
 };
 
 // What the three experience pages share: a gauge over level thresholds counted up in one second, with a flash at
