@@ -18,6 +18,8 @@
 #include "game/data/player/DataStore.h"
 #include "game/data/player/PlayerFile.h"
 #include "game/network/Payload.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/bundles/AssetBundleManifestEx.h"
 #include "tests/driver/Driver.h"
 #include "tools/packer/Zip.h"
 
@@ -86,6 +88,20 @@ std::string AsSaveFile(const std::string& input)
     return file;
 }
 
+// Every entry's name is asked for, as the downloads of all bundles do, each with its variant and dependencies.
+void WalkManifest(AssetBundles::AssetBundleManifestEx& manifest)
+{
+    manifest.UpdateDependancies();
+    manifest.GetTotalBytes(true);
+    std::vector<std::string> names;
+    for (const std::string& name : manifest.GetAllAssetBundles()) {
+        names.push_back(AssetBundles::AssetBundleManifestEx::RemapVariantName(name, manifest));
+        manifest.GetAssetBundleHash(name);
+    }
+    for (const AssetBundles::AssetBundleManifestExInfo* entry : manifest.GetManifestInfoWithDep(names))
+        entry->GetCachedAssetBundle();
+}
+
 void UseAsset(const Engine::Bundle& bundle, const std::string& name)
 {
     if (SceneLoader::CanLoad(name))
@@ -142,6 +158,23 @@ void Bundle(const std::string& input)
         // The proper answer to a damaged bundle.
     }
     application.Step(Journey::Driver::FrameSeconds);
+}
+
+// The text is the catalogue's, as the catalogue bundle holds it.
+void Manifest(const std::string& input)
+{
+    Application application;
+    AssetBundles::AssetBundleManager::SetActiveVariants({"hd", "sd"});
+    const std::string index =
+        R"(<bundle name="linuxex"><asset name="catalogue" kind="AssetBundleManifestEx"/></bundle>)";
+    try {
+        const auto bundle = Engine::Bundle::Open(AsBundleFile(index + '\f' + input), "fuzz");
+        if (const auto manifest =
+                Asset<Resource>(bundle->Load("catalogue", {})).As<AssetBundles::AssetBundleManifestEx>())
+            WalkManifest(*manifest);
+    } catch (const ContentError&) {
+        // The proper answer to a damaged catalogue.
+    }
 }
 
 } // namespace Fuzz

@@ -9,6 +9,7 @@ void SaveFile(const std::string& input);
 void Reply(const std::string& input);
 void Records(const std::string& input);
 void Bundle(const std::string& input);
+void Manifest(const std::string& input);
 void LabelMarkup(const std::string& input);
 void StoryMarkup(const std::string& input);
 void StoryScript(const std::string& input);

@@ -22,6 +22,7 @@ constexpr Target Targets[] = {
     {"reply", Fuzz::Reply},
     {"records", Fuzz::Records},
     {"bundle", Fuzz::Bundle, true},
+    {"manifest", Fuzz::Manifest, true},
     {"label-markup", Fuzz::LabelMarkup},
     {"story-markup", Fuzz::StoryMarkup},
     {"story-script", Fuzz::StoryScript, true},
