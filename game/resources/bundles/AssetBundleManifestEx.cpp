@@ -17,15 +17,17 @@ using Info = AssetBundleManifestExInfo;
 // Changing these orphans everything in the players' caches.
 constexpr std::uint32_t CacheKeyMasks[] = {0x6b1d, 0xa7c3, 0x39f5};
 
+// In the order of their discovery. The catalogue is downloaded, so its chains may be long: each is looked for once.
 std::vector<Info*> AllDependenciesOf(Info& entry)
 {
     std::vector<Info*> found;
+    std::unordered_set<const Info*> seen;
     std::vector<Info*> pending{&entry};
     while (!pending.empty()) {
         const Info* next = pending.back();
         pending.pop_back();
         for (Info* dependency : next->originalDep) {
-            if (std::ranges::count(found, dependency) == 0) {
+            if (seen.insert(dependency).second) {
                 found.push_back(dependency);
                 pending.push_back(dependency);
             }
