@@ -98,7 +98,14 @@ void UIBattleOvraBtnItem::Init(const Ref<GameObject>& object)
     const Ref<GameObject> gfx = object->Find("gfx");
     imgCharaIcon = gfx->Find<ImageAssetController>("Contents_charaImage/Asset_normal/ICN_02_CARD");
     imgAttackTypeIcon = gfx->Find<ImageAssetController>("Asset_attackTypeIcon");
+    FindGauges(gfx);
+    FindCommandIcons(gfx);
+    FindMarks(gfx);
+}
 
+// The HP gauge (green over red) and its number, the special-move gauge and its count.
+void UIBattleOvraBtnItem::FindGauges(const Ref<GameObject>& gfx)
+{
     hpGauge.top = gfx->Find("Asset_BTL_HpGauge");
     const Ref<GameObject> blink = hpGauge.top->Find("Anim_BTL_HpGauge");
     hpGauge.animator = blink->GetComponent<Animator>();
@@ -115,7 +122,11 @@ void UIBattleOvraBtnItem::Init(const Ref<GameObject>& object)
     ohgiNumberAssetGO = gfx->Find("Asset_Ougi");
     ohgiNumberCur = ohgiNumberAssetGO->Find<UINumberTexture>("Contents_OugiCur");
     ohgiNumberMax = ohgiNumberAssetGO->Find<UINumberTexture>("Contents_OugiMax");
+}
 
+// The chosen command's icon: attack, special move or chain, whose button joins the chain.
+void UIBattleOvraBtnItem::FindCommandIcons(const Ref<GameObject>& gfx)
+{
     cmdIcon.top = gfx->Find("Assets_selectCommandoIcons");
     cmdIcon.iconGOList = {cmdIcon.top->Find("Asset_attack"), cmdIcon.top->Find("Asset_ohgi"),
                           cmdIcon.top->Find("Asset_chain")};
@@ -123,7 +134,12 @@ void UIBattleOvraBtnItem::Init(const Ref<GameObject>& object)
         cmdIcon.cmdChain = chain->GetOrAddComponent<UIBattleCommandButton_Chain>();
         cmdIcon.cmdChain->Init();
     }
+}
 
+// The line, the friend's mark, the buff and debuff icons, the target cursor, the status texts, the selection marks and
+// the limit break's icon; those that show only at times start hidden.
+void UIBattleOvraBtnItem::FindMarks(const Ref<GameObject>& gfx)
+{
     positionTexts = {gfx->Find<TextController>("Image_position/Text_Front"),
                      gfx->Find<TextController>("Image_position/Text_Rear")};
     imgFriend = gfx->Find("Image_friend");

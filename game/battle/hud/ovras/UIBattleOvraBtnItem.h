@@ -111,6 +111,9 @@ public:
     const Ref<UIBattleSelectCursor3>& SelCursor() const { return selCursor; }
 
 private:
+    void FindGauges(const Ref<GameObject>& gfx);
+    void FindCommandIcons(const Ref<GameObject>& gfx);
+    void FindMarks(const Ref<GameObject>& gfx);
     void _setDataImpl(const std::string& cardPicture, int attribute, bool isLimitBreakMark, GameDefine::ELine line,
                       bool isFriend);
 
