@@ -344,19 +344,20 @@ Ref<Transform> BattleSeq_Hits::GetTransform(const Ref<BattleObject>& obj, const 
     return obj->GetTransform();
 }
 
-BattleSeq_Hits::HitInfo BattleSeq_Hits::CheckInfo(const Ref<BattleObject>& source,
-                                                  const Ref<BattleObject>& target) const
+namespace {
+
+using Events = std::vector<std::shared_ptr<BtlEventArgs_Units>>;
+
+// The damage pass, over this skill's hits: the hash is a miss when all missed, else the fixed hit kind or the first
+// attribute's. False when the skill dealt no damage here.
+bool ReadDamage(const Events& events, const BattlePerformance& perf, const std::string& hitName,
+                BattleSeq_Hits::HitInfo& info)
 {
-    HitInfo info;
-    const std::shared_ptr<BattlePerformance>& perf = source->PerfReq();
-    if (!perf)
-        return info;
-    const auto events = EventsOn(*perf, target);
     int hits = 0, misses = 0;
     GameDefine::EAttributeType attribute{};
     for (const auto& event : events) {
         const auto skillEvent = std::dynamic_pointer_cast<BtlEventArgs_Skill>(event);
-        if (!skillEvent || event->eventType != BtlEventType::UnitPostDamage || skillEvent->skill != perf->Skill)
+        if (!skillEvent || event->eventType != BtlEventType::UnitPostDamage || skillEvent->skill != perf.Skill)
             continue;
         ++hits;
         misses += skillEvent->IsMiss() ? 1 : 0;
@@ -366,13 +367,19 @@ BattleSeq_Hits::HitInfo BattleSeq_Hits::CheckInfo(const Ref<BattleObject>& sourc
         if (attribute == GameDefine::EAttributeType{} && skillEvent->attrib != GameDefine::EAttributeType{})
             attribute = skillEvent->attrib;
     }
-    if (hits > 0) {
-        if (misses == hits)
-            info.hash = HitParam::HashMiss;
-        else
-            info.hash = hitName.empty() ? HashOfAttribute(attribute) : BattleDefine::StringToHash(hitName);
-        return info;
-    }
+    if (hits == 0)
+        return false;
+    if (misses == hits)
+        info.hash = HitParam::HashMiss;
+    else
+        info.hash = hitName.empty() ? HashOfAttribute(attribute) : BattleDefine::StringToHash(hitName);
+    return true;
+}
+
+// The token pass, over the tokens that are no plus effects: a miss when all were resisted, else a hit with the first
+// begun token's ailment; no hash without such tokens.
+void ReadTokens(const Events& events, BattleSeq_Hits::HitInfo& info)
+{
     int tokens = 0, failed = 0;
     bool hasAilment = false;
     for (const auto& event : events) {
@@ -395,6 +402,20 @@ BattleSeq_Hits::HitInfo BattleSeq_Hits::CheckInfo(const Ref<BattleObject>& sourc
     }
     if (tokens > 0)
         info.hash = failed == tokens ? HitParam::HashMiss : HitParam::HashHit;
+}
+
+} // namespace
+
+BattleSeq_Hits::HitInfo BattleSeq_Hits::CheckInfo(const Ref<BattleObject>& source,
+                                                  const Ref<BattleObject>& target) const
+{
+    HitInfo info;
+    const std::shared_ptr<BattlePerformance>& perf = source->PerfReq();
+    if (!perf)
+        return info;
+    const Events events = EventsOn(*perf, target);
+    if (!ReadDamage(events, *perf, hitName, info))
+        ReadTokens(events, info);
     return info;
 }
 
