@@ -76,12 +76,10 @@ JsonValue EpisodeRecord(const Episode& episode, const std::string& serverUrl)
     for (std::string_view quality : QualityFolders)
         urls.push_back(fmt::format("{}/{}{}/{}/index.m3u8", serverUrl, MovieFilesPath, SampleMovie, quality));
     // The viewer shows the cover, at its own size; the list the small still.
-    return JsonValue::Object{{"movie_id", episode.id},
-                             {"name", episode.name},
-                             {"movie_url", std::move(urls)},
-                             {"thumbnail_img", episode.id + std::string(CoverSuffix)},
-                             {"list_thumbnail_img", episode.id},
-                             {"information", episode.information}};
+    return JsonValue::Object{
+        {"movie_id", episode.id},           {"name", episode.name},
+        {"movie_url", std::move(urls)},     {"thumbnail_img", episode.id + std::string(CoverSuffix)},
+        {"list_thumbnail_img", episode.id}, {"information", episode.information}};
 }
 
 // Each episode sits in a list of its own, as the real server sends it.
@@ -150,14 +148,13 @@ JsonValue ThumbnailLinks(CallContext& context)
     JsonValue::Array rows;
     int id = 9000;
     const auto add = [&](const std::string& name) {
-        rows.push_back(
-            JsonValue::Object{{"id", ++id},
-                              {"url_master_id", name},
-                              {"url", fmt::format("{}/{}{}.png", context.serverUrl, ThumbnailsPath, name)},
-                              {"start_date", "2020-01-01 00:00:00"},
-                              {"end_date", "2099-12-31 00:00:00"},
-                              {"update_date", std::string(ThumbnailRowsDate)},
-                              {"deleted", 0}});
+        rows.push_back(JsonValue::Object{{"id", ++id},
+                                         {"url_master_id", name},
+                                         {"url", fmt::format("{}/{}{}.png", context.serverUrl, ThumbnailsPath, name)},
+                                         {"start_date", "2020-01-01 00:00:00"},
+                                         {"end_date", "2099-12-31 00:00:00"},
+                                         {"update_date", std::string(ThumbnailRowsDate)},
+                                         {"deleted", 0}});
     };
     for (const Title& title : Titles()) {
         add(title.thumbnail);
