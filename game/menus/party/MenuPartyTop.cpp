@@ -664,7 +664,7 @@ Task MenuPartyTop::_procSelectPartyWindow()
                       if (!result.isCancel)
                           chosen.Set(working->GetIndex_ByPresetID(result.selectPartyID));
                   }});
-    while (window->IsOpen())
+    while (window && window->IsOpen())
         co_await NextFrame();
     if (const int index = chosen.ValueOr(-1); index >= 0)
         co_await ChangePreset(index);
@@ -704,7 +704,8 @@ Task MenuPartyTop::_procCopyWindow()
                           answer.Set(result);
                           CopySelectedInto(*working, result);
                       }});
-    while (copyWindow->IsOpen())
+    // Leaving the screen with the window up unloads the window first.
+    while (copyWindow && copyWindow->IsOpen())
         co_await NextFrame();
 
     const MenuPartyCopyWindow::Result result = answer.ValueOr({.isCancel = true});

@@ -213,6 +213,20 @@ TEST_F(PartyFormationTest, BackWithoutAChangeReturnsAtOnceAndWithOneAsks)
     EXPECT_EQ(Slot(0)->Line(), line);
 }
 
+// The menu root leaves while the preset copy or list window is up (a back pressed as it opened): the window goes
+// first, with the screen that waits for its answer.
+TEST_F(PartyFormationTest, LeavingWithAPresetWindowUpTakesItAlong)
+{
+    for (const char* button : {"Button_Copy", "Button_List"}) {
+        OpenMenu(EMenuType::Party, {Menu::SMenuPartySettings::Initial()});
+        WaitForLevel(EPartyMenuHierarchy::Top);
+        Tap(button);
+        Wait("Item_4");
+        Root().RequestChangeMenu(EMenuType::Member, false);
+        WaitForMenu(EMenuType::Member);
+    }
+}
+
 // A swap moves whole slots; a formation the player does not have clears the preset's; decide keeps it all.
 TEST_F(PartyFormationTest, SwapsAndFormationsAreKeptOnDecide)
 {
