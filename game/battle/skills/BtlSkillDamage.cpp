@@ -227,52 +227,79 @@ int PercentOf(int percent, int whole)
     return static_cast<int>(static_cast<float>(product) / 100.0f);
 }
 
+// The terms a computed hit starts from: its base, a special move's power and a chain's share, and the category that
+// decides which of them count.
+struct BaseTerms {
+    int base = 0;
+    int power = 0;
+    int chain = 0;
+    Category category = Category::Attack;
+};
+
+// Steps 7a and 7b: an attack's or a special move's base; a chain takes the base as its share.
+BaseTerms BaseTermsOf(BattleObject* source, BattleObject* target, int ohgDmgLv, BtlDamageInfo& dmg)
+{
+    BaseTerms terms;
+    if (ohgDmgLv < 1) {
+        terms.base = BtlSkillNx::_calcBaseDamage_atk(source, target, dmg);
+        terms.category = dmg.chainSource ? Category::Chain : Category::Attack;
+    } else {
+        terms.base = BtlSkillNx::_calcBaseDamage_ohg(source, target, dmg);
+        terms.power = BtlSkillNx::CalcSkillDamage(terms.base, ohgDmgLv, dmg.effType);
+        terms.category = Category::Skill;
+    }
+    if (dmg.chainSource) {
+        terms.chain = BtlSkillNx::CalcChainDamage(terms.base, source, &dmg);
+        terms.base = 0;
+    }
+    return terms;
+}
+
+// Step 7c: the critical share, raised or lowered by the source's tokens.
+int CriticalTerm(const BaseTerms& terms, BattleObject* source)
+{
+    const int c = BtlSkillNx::CalcCritDamage(terms.category, terms.base, terms.power, terms.chain);
+    const int rate = 100 + TokenParam(source, E::CriDmgUp, 0) - TokenParam(source, E::CriDmgDwn, 0);
+    return static_cast<int>(static_cast<float>(std::max(rate, 0)) / 100.0f * static_cast<float>(c));
+}
+
+// Step 7e: a frozen target takes a share of the base, or of the chain's.
+int FreezeTerm(const BaseTerms& terms, BattleObject* target)
+{
+    const auto token = TokenOf(target, E::Freeze);
+    if (!token)
+        return 0;
+    const int y = terms.base != 0 ? terms.base : terms.chain;
+    return static_cast<int>(static_cast<float>(token->GetForceParam(1) * y) / 100.0f);
+}
+
+// Step 7g's own term of each category.
+int CategoryTerm(const BaseTerms& terms)
+{
+    switch (terms.category) {
+    case Category::Chain:
+        return terms.chain;
+    case Category::Skill:
+        return terms.base + terms.power;
+    default:
+        return terms.base;
+    }
+}
+
 // The terms of a computed hit that did not miss (steps 7a-7i).
 int ComputedDamage(BattleObject* source, BattleObject* target, int ohgDmgLv, BtlDamageInfo& dmg)
 {
-    int base = 0;
-    int power = 0;
-    Category category = Category::Attack;
-    if (ohgDmgLv < 1) {
-        base = BtlSkillNx::_calcBaseDamage_atk(source, target, dmg);
-        category = dmg.chainSource ? Category::Chain : Category::Attack;
-    } else {
-        base = BtlSkillNx::_calcBaseDamage_ohg(source, target, dmg);
-        power = BtlSkillNx::CalcSkillDamage(base, ohgDmgLv, dmg.effType);
-        category = Category::Skill;
-    }
-    int chain = 0;
-    if (dmg.chainSource) {
-        chain = BtlSkillNx::CalcChainDamage(base, source, &dmg);
-        base = 0;
-    }
-    int critical = 0;
-    if (dmg.IsCrit()) {
-        const int c = BtlSkillNx::CalcCritDamage(category, base, power, chain);
-        const int rate = 100 + TokenParam(source, E::CriDmgUp, 0) - TokenParam(source, E::CriDmgDwn, 0);
-        critical = static_cast<int>(static_cast<float>(std::max(rate, 0)) / 100.0f * static_cast<float>(c));
-    }
-    const int advantage =
-        dmg.IsAttribWin() ? BtlSkillNx::CalcAttribWinDamage(category, base, power, chain, source, &dmg) : 0;
-    const int disadvantage = dmg.IsAttribLose() ? BtlSkillNx::CalcAttribLoseDamage(category, base, power, chain) : 0;
-    int freeze = 0;
-    if (const auto token = TokenOf(target, E::Freeze)) {
-        const int y = base != 0 ? base : chain;
-        freeze = static_cast<int>(static_cast<float>(token->GetForceParam(1) * y) / 100.0f);
-    }
+    const BaseTerms terms = BaseTermsOf(source, target, ohgDmgLv, dmg);
+    const int critical = dmg.IsCrit() ? CriticalTerm(terms, source) : 0;
+    const int advantage = dmg.IsAttribWin() ? BtlSkillNx::CalcAttribWinDamage(terms.category, terms.base, terms.power,
+                                                                              terms.chain, source, &dmg)
+                                            : 0;
+    const int disadvantage =
+        dmg.IsAttribLose() ? BtlSkillNx::CalcAttribLoseDamage(terms.category, terms.base, terms.power, terms.chain) : 0;
+    const int freeze = FreezeTerm(terms, target);
     const int cut = BtlSkillNx::CalcDmgCut(source, target, dmg);
     int sum = advantage + disadvantage + freeze + critical;
-    switch (category) {
-    case Category::Chain:
-        sum += chain;
-        break;
-    case Category::Skill:
-        sum += base + power;
-        break;
-    default:
-        sum += base;
-        break;
-    }
+    sum += CategoryTerm(terms);
     if (sum <= BtlConst::MinDmg())
         sum = BattleUtil::GetRandomInt(1, BtlConst::MinDmg() + 1);
     const int damage = std::clamp(sum - cut, BtlConst::FinalDamageMin, BtlConst::FinalDamageMax);
