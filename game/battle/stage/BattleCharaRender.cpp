@@ -78,26 +78,46 @@ void BattleCharaRender::_InitRender3D(const Ref<GameObject>& controller, const R
     if (isInitializedRender3D || !controller || !mainCamera)
         return;
     isInitializedRender3D = true;
+    const Ref<GameObject> clone = CloneCamera(controller, mainCamera);
+    FindCanvas(controller);
+    clone->GetTransform()->SetLocalPosition(CameraLocalPosition);
+    clone->GetTransform()->SetLocalEulerAngles(CameraLocalEulerAngles);
+    renderCharaDepthCtrl = clone->AddComponent<DepthRenderer>();
+    CreateTextures();
+    ConnectTextures(uiCamera);
+    SetShown(false);
+    GameManager::ApplyAspectRatio(mainCamera);
+}
+
+// A copy of the main camera in the controller's scene, with the controller of the character view on it.
+Ref<GameObject> BattleCharaRender::CloneCamera(const Ref<GameObject>& controller, const Ref<Camera>& mainCamera)
+{
     const Ref<Scene> previous = Scenes::Active();
     Scenes::SetActive(controller->GetScene());
     const Ref<GameObject> clone = mainCamera->GetGameObject()->Clone();
     Scenes::SetActive(previous);
     clone->SetActive(true);
     clone->SetName(CameraName);
-
     renderCharaCameraCtrl = clone->AddComponent<BattleCharaRenderCameraCtrl>();
     renderCharaCamera = clone->GetComponent<Camera>();
     renderCharaCameraCtrl->renderCharaCamera = renderCharaCamera;
-    if (const Ref<GameObject> canvasObject = controller->Find(CanvasPath)) {
-        renderCharaCanvas = canvasObject->GetComponent<Canvas>();
-        const std::vector<Ref<RawImage>> images = canvasObject->GetComponentsInChildren<RawImage>(Inactive::Include);
-        if (!images.empty())
-            renderCharaRawImage = images.front();
-    }
-    clone->GetTransform()->SetLocalPosition(CameraLocalPosition);
-    clone->GetTransform()->SetLocalEulerAngles(CameraLocalEulerAngles);
-    renderCharaDepthCtrl = clone->AddComponent<DepthRenderer>();
+    return clone;
+}
 
+// The HUD canvas that shows the view, and its first picture.
+void BattleCharaRender::FindCanvas(const Ref<GameObject>& controller)
+{
+    const Ref<GameObject> canvasObject = controller->Find(CanvasPath);
+    if (!canvasObject)
+        return;
+    renderCharaCanvas = canvasObject->GetComponent<Canvas>();
+    const std::vector<Ref<RawImage>> images = canvasObject->GetComponentsInChildren<RawImage>(Inactive::Include);
+    if (!images.empty())
+        renderCharaRawImage = images.front();
+}
+
+void BattleCharaRender::CreateTextures()
+{
     using GameManager::ResolutionBtlChr3DHeight;
     using GameManager::ResolutionBtlChr3DWidth;
     renderCharaColorTex =
@@ -106,6 +126,11 @@ void BattleCharaRender::_InitRender3D(const Ref<GameObject>& controller, const R
         _createRenderTexture("chrdepth", ResolutionBtlChr3DWidth, ResolutionBtlChr3DHeight, DepthBits, true);
     renderCharaDepthCtrl->targetTexture = renderCharaDepthTex;
     renderCharaDepthCtrl->replacementShader = replacementShader;
+}
+
+// The camera draws the characters alone on clear into the colour texture; the picture shows it with the depth.
+void BattleCharaRender::ConnectTextures(const Ref<Camera>& uiCamera)
+{
     if (renderCharaCamera) {
         renderCharaCamera->SetTargetTexture(renderCharaColorTex);
         renderCharaCamera->SetCullingMask(CharaLayers);
@@ -122,8 +147,6 @@ void BattleCharaRender::_InitRender3D(const Ref<GameObject>& controller, const R
         renderCharaRawImage->SetMaterial(material);
         renderCharaRawImage->SetTexture(renderCharaColorTex);
     }
-    SetShown(false);
-    GameManager::ApplyAspectRatio(mainCamera);
 }
 
 void BattleCharaRender::SetShown(bool isOn)

@@ -66,6 +66,11 @@ public:
     const Shader* replacementShader = nullptr;
 
 private:
+    Ref<GameObject> CloneCamera(const Ref<GameObject>& controller, const Ref<Camera>& mainCamera);
+    void FindCanvas(const Ref<GameObject>& controller);
+    void CreateTextures();
+    void ConnectTextures(const Ref<Camera>& uiCamera);
+
     bool isShown = false;
 };
 
