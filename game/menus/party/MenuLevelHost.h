@@ -18,7 +18,8 @@ protected:
     };
 
     bool IsLevelLoaded(int level) const { return loadedSceneDic.contains(level); }
-    // Makes the level's screen the shown one, loading it the first time. After a failed load none is shown.
+    // Makes the level's screen the shown one, loading it the first time. A failed load leaves the shown one as it
+    // was, so a host closes it first (CloseNowScene) to have none shown after a failure.
     Task LoadLevelScene(int level, LevelScene scene, DelegateContactEnd errorCallback = {});
     // Plays the shown screen's closing and hides it; then none is shown.
     Task CloseNowScene();
