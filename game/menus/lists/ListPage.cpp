@@ -1,5 +1,6 @@
 #include "game/menus/lists/ListPage.h"
 
+#include "engine/base/Strings.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/resources/bundles/AssetBundleManager.h"
@@ -8,8 +9,6 @@
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
-
-#include <charconv>
 
 namespace VQX::Menu {
 
@@ -63,12 +62,7 @@ void BindRowButton(Ref<ButtonController> button, int id, const RowHandlers& hand
 
 int RowButtonID(const Ref<ButtonController>& button)
 {
-    int id = 0;
-    if (!button)
-        return id;
-    const std::string& label = button->Label();
-    std::from_chars(label.data(), label.data() + label.size(), id);
-    return id;
+    return button ? Strings::ParseInt(button->Label()).value_or(0) : 0;
 }
 
 void BindRowButtons(IconRow& row, int id, const RowHandlers& handlers)
