@@ -117,6 +117,7 @@ void MenuMovieViewing::FindParts()
     informationButton = main->Find<ButtonController>(topRight + "InformationPanel/InformationButton");
     moviePlayerRectTransform = main->Find<RectTransform>("MoviePlayer");
     balckBgImage = main->Find("MoviePlayer/BlackBG");
+    sceneTitle = Find("anchor_main/Asset_SceneTitle");
 }
 
 void MenuMovieViewing::SetInitialStates()
@@ -582,6 +583,8 @@ void MenuMovieViewing::OnClickMaximumButton(const std::string&, const std::strin
     defaultButton->GetGameObject()->SetActive(true);
     informationButton->GetGameObject()->SetActive(true);
     balckBgImage->SetActive(true);
+    if (sceneTitle)
+        sceneTitle->SetActive(false);
     DisableVolumeSlider();
     ResetDisplayingControllerCount();
 }
@@ -595,6 +598,8 @@ void MenuMovieViewing::OnClickDefaultButton(const std::string&, const std::strin
     defaultButton->GetGameObject()->SetActive(false);
     informationButton->GetGameObject()->SetActive(true);
     balckBgImage->SetActive(false);
+    if (sceneTitle)
+        sceneTitle->SetActive(true);
     DisableVolumeSlider();
     ResetDisplayingControllerCount();
 }

@@ -136,6 +136,8 @@ private:
     Ref<ButtonController> informationButton;
     Ref<RectTransform> moviePlayerRectTransform;
     Ref<GameObject> balckBgImage;
+    // The screen's title plate lies over its whole layer, so the maximised player hides it itself.
+    Ref<GameObject> sceneTitle;
 
     float prevSecconds = -1;
     float durationMinutes = 0;
