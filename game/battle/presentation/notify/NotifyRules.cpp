@@ -411,6 +411,65 @@ void NotifyWork::_buffAny(const Group& events, EPopOrd popOrd)
     stage.LiftIdleBlock(*unit);
 }
 
+namespace {
+
+// What one target's pop-ups of taken effects showed: the first effect's kind, whether a freeze thawed, and whether
+// its tokens or its special-move gauge changed.
+struct TakenEffects {
+    E kind = E::Invalid;
+    bool isThaw = false;
+    bool isTokens = false;
+    bool isGauge = false;
+
+    void Meet(E type)
+    {
+        if (kind == E::Invalid)
+            kind = type;
+    }
+};
+
+// One pop-up for each token, gauge change, blocked gauge and thaw, each the interval after the one before.
+TakenEffects PlayTakenEffects(NotifyStage& stage, BattleUnit& unit, const Group& group, float interval)
+{
+    TakenEffects taken;
+    float delay = 0;
+    for (const auto& args : group) {
+        if (const auto* token = dynamic_cast<const BtlEventArgs_Token*>(args.get())) {
+            const E trigger = token->TrigerEffectType();
+            stage.PlayTakeSkillEffect(unit, 0, trigger, delay);
+            stage.LiftIdleBlock(unit);
+            if (trigger == E::RmFreeze && token->eventType == Event::TokenEndByEffect) {
+                stage.PlaySE(ThawBank, ThawCue);
+                taken.isThaw = true;
+            }
+            taken.Meet(trigger);
+            taken.isTokens = true;
+            delay += interval;
+        } else if (const auto* gauge = dynamic_cast<const BtlEventArgs_AddOhgGauge*>(args.get())) {
+            stage.PlayTakeSkillEffect(unit, 0, gauge->TriggerEffectType(), delay);
+            taken.Meet(gauge->TriggerEffectType());
+            taken.isGauge = true;
+            delay += interval;
+        } else if (dynamic_cast<const BtlEventArgs_BlkOhgGauge*>(args.get()) ||
+                   dynamic_cast<const BtlEventArgs_BlkStopOhgGauge*>(args.get())) {
+            stage.PlaySys(unit, 0, EBtlEffSysType::NoResponse, delay, NoOffset);
+            delay += interval;
+        } else if (dynamic_cast<const BtlEventArgs_FreezeUnthaw*>(args.get())) {
+            stage.PlayTakeSkillEffect(unit, 0, E::RmFreeze, delay);
+            stage.LiftIdleBlock(unit);
+            stage.PlaySE(ThawBank, ThawCue);
+            taken.isThaw = true;
+            taken.Meet(E::Freeze);
+            taken.isTokens = true;
+            delay += interval;
+        }
+    }
+    return taken;
+}
+
+} // namespace
+
+// Each target's taken effects pop up in turn; then the first one's effect plays, and the gauge and tokens are shown.
 void NotifyWork::_takeSkillEffectPop(const std::vector<Group>& groups)
 {
     NotifyStage& stage = GetNotifyStage();
@@ -418,51 +477,12 @@ void NotifyWork::_takeSkillEffectPop(const std::vector<Group>& groups)
         auto* unit = AsUnit(group.front()->target.Get());
         if (!unit || !stage.HasPopAnchor(*unit, 0))
             continue;
-        float delay = 0;
-        E kind = E::Invalid;
-        bool isThaw = false;
-        bool isTokens = false;
-        bool isGauge = false;
-        auto meet = [&kind](E type) {
-            if (kind == E::Invalid)
-                kind = type;
-        };
-        for (const auto& args : group) {
-            if (const auto* token = dynamic_cast<const BtlEventArgs_Token*>(args.get())) {
-                const E trigger = token->TrigerEffectType();
-                stage.PlayTakeSkillEffect(*unit, 0, trigger, delay);
-                stage.LiftIdleBlock(*unit);
-                if (trigger == E::RmFreeze && token->eventType == Event::TokenEndByEffect) {
-                    stage.PlaySE(ThawBank, ThawCue);
-                    isThaw = true;
-                }
-                meet(trigger);
-                isTokens = true;
-                delay += buffPopInterval;
-            } else if (const auto* gauge = dynamic_cast<const BtlEventArgs_AddOhgGauge*>(args.get())) {
-                stage.PlayTakeSkillEffect(*unit, 0, gauge->TriggerEffectType(), delay);
-                meet(gauge->TriggerEffectType());
-                isGauge = true;
-                delay += buffPopInterval;
-            } else if (dynamic_cast<const BtlEventArgs_BlkOhgGauge*>(args.get()) ||
-                       dynamic_cast<const BtlEventArgs_BlkStopOhgGauge*>(args.get())) {
-                stage.PlaySys(*unit, 0, EBtlEffSysType::NoResponse, delay, NoOffset);
-                delay += buffPopInterval;
-            } else if (dynamic_cast<const BtlEventArgs_FreezeUnthaw*>(args.get())) {
-                stage.PlayTakeSkillEffect(*unit, 0, E::RmFreeze, delay);
-                stage.LiftIdleBlock(*unit);
-                stage.PlaySE(ThawBank, ThawCue);
-                isThaw = true;
-                meet(E::Freeze);
-                isTokens = true;
-                delay += buffPopInterval;
-            }
-        }
-        if (kind != E::Invalid)
-            stage.PlayKindEffect(kind, isThaw ? 1 : 0, *unit, !isThaw);
-        if (isGauge)
+        const TakenEffects taken = PlayTakenEffects(stage, *unit, group, buffPopInterval);
+        if (taken.kind != E::Invalid)
+            stage.PlayKindEffect(taken.kind, taken.isThaw ? 1 : 0, *unit, !taken.isThaw);
+        if (taken.isGauge)
             stage.OnChangeOhgi(*unit);
-        if (isTokens)
+        if (taken.isTokens)
             stage.OnUpdateTokens(*unit);
     }
 }
