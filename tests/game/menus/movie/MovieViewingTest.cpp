@@ -7,6 +7,8 @@
 #include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
 
+#include <fmt/format.h>
+
 namespace VQX::Menu {
 namespace {
 
@@ -42,6 +44,23 @@ TEST_F(MovieViewingTest, AStreamThatDoesNotComeIsGivenUpAfterFifteenSeconds)
     EXPECT_GE(Engine::Time::UnscaledElapsed() - asked, 15.0);
     Tap("ButtonView/Button_No");
     WaitForMenu(EMenuType::MovieList);
+}
+
+// A cookie value that would end its cookie early or start a header of its own is not sent: the stream is not asked for.
+TEST_F(MovieViewingTest, ACookieValueThatCannotBeSentOpensNoStream)
+{
+    for (const char* policy : {"p; Cdn-Signature=forged", "p\\r\\nHost: elsewhere", "p\\u0001"}) {
+        Server().SetReply("api/v1/movie/cookie",
+                          fmt::format(R"({{"return_status": 0, "Cookie": {{"Cdn-Policy": "{}", "Cdn-Signature": "s", )"
+                                      R"("Cdn-Key-Pair-Id": "k"}}}})",
+                                      policy));
+        OpenEpisode();
+        Expect("Canvas_Cmn_Dialog_000_Decide", CannotPlay);
+        for (const auto& call : Server().Calls())
+            EXPECT_FALSE(call.endpoint.starts_with("movies/")) << policy << ": " << call.endpoint;
+        Tap("ButtonView/Button_No");
+        WaitForMenu(EMenuType::MovieList);
+    }
 }
 
 TEST_F(MovieViewingTest, TheStartIsReportedOnceWithTheMovieId)
