@@ -78,5 +78,18 @@ TEST_F(ShopTopTest, AnEndedGroupGoesHome)
     WaitForMenu(EMenuType::Home);
 }
 
+// A start-up refused with a way home: the root is still opening the shop, so the shop waits until it may leave.
+TEST_F(ShopTopTest, AStartUpRefusedWithAWayHomeLeavesOnceTheRootTakesIt)
+{
+    Server().SetReply("api/v1/exchange", R"({"return_status": 430, "error_data": {"title": "エラー",
+        "body": "ショップを開けません。", "buttonBitFlag": 32}})");
+    OpenMenu(EMenuType::Home);
+    Root().RequestChangeMenu(EMenuType::Shop, true, {}, true);
+    Expect("Canvas_Cmn_Dialog_000_SelectVariable", "ショップを開けません。");
+    Tap("ButtonView/Button_ReturnHome");
+    WaitForMenu(EMenuType::Home);
+    WaitUntil("input back on", [] { return Root().IsRaycaterEnable(); });
+}
+
 } // namespace
 } // namespace VQX::Menu
