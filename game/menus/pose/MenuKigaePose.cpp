@@ -473,6 +473,9 @@ void MenuKigaePose::SetHideUI(bool flg)
     hideUIFlg = flg;
     if (canvasUI)
         canvasUI->SetActive(!flg);
+    // The status bar's menu button lies outside the interface root; a clear view leaves it out too.
+    if (ctrl)
+        ctrl->SetStatusBarRightButtonType(flg ? ERightButtonType::None : ERightButtonType::Home);
 }
 
 bool MenuKigaePose::IsUGUIHit(Vector3 position)
