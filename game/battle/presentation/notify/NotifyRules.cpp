@@ -272,9 +272,12 @@ void NotifyWork::PopLifeStealHeal(const BtlEventArgs_Units& ev, const HitPop& po
                                           delay, -1);
 }
 
-bool NotifyWork::_damageAny(const Group& events, bool isWithoutReaction)
+namespace {
+
+// The event a hit's presentation follows: the last critical damage, else the last damage, else the last heal that is
+// no revival, else the last miss.
+std::shared_ptr<BtlEventArgs_Units> ShownEventOf(const Group& events)
 {
-    NotifyStage& stage = GetNotifyStage();
     auto lastOf = [&events](const std::function<bool(const BtlEventArgs_Units&)>& test) {
         const auto found = std::ranges::find_if(events.rbegin(), events.rend(),
                                                 [&test](const auto& args) { return args && test(*args); });
@@ -288,6 +291,15 @@ bool NotifyWork::_damageAny(const Group& events, bool isWithoutReaction)
         chosen = lastOf(IsHealNotRevival);
     if (!chosen)
         chosen = lastOf(IsMiss);
+    return chosen;
+}
+
+} // namespace
+
+bool NotifyWork::_damageAny(const Group& events, bool isWithoutReaction)
+{
+    NotifyStage& stage = GetNotifyStage();
+    const std::shared_ptr<BtlEventArgs_Units> chosen = ShownEventOf(events);
     const auto* skill = chosen ? AsSkill(*chosen) : nullptr;
     auto* unit = skill ? AsUnit(chosen->target.Get()) : nullptr;
     if (!unit)
@@ -299,22 +311,7 @@ bool NotifyWork::_damageAny(const Group& events, bool isWithoutReaction)
     if (!isWithoutReaction)
         stage.PlayHitEffect(hash, *unit);
     if (unit->IsDead()) {
-        unit->Status().RemoveEffectTokenByDead();
-        stage.OnChangeHp(*unit, true);
-        stage.OnKilledUnit(*unit);
-        stage.OnUpdateTokens(*unit);
-        if (std::ranges::find(deadUnits, Ref<BattleUnit>(unit)) == deadUnits.end())
-            deadUnits.emplace_back(unit);
-        stage.PlayReaction(*unit, ENotifyAnim::Death, false, chosen);
-        const bool isNeedDeath = context.ctrl ? context.ctrl->_isNeedDeadCoroutine() : context.isNeedDeadCoroutine;
-        if (isNeedDeath) {
-            stage.StartDeath(*unit);
-            BattleObject* source = chosen->source.Get();
-            if (!AsUnit(source) || unit->IsClientTeam())
-                stage.PlayVoice(EVoiceType::Death_Default, *unit);
-            else
-                stage.PlayVoice(EVoiceType::Defeat_Enemy, *source);
-        }
+        ShowDeath(*unit, chosen);
         return false;
     }
     stage.OnChangeHp(*unit, true);
@@ -325,6 +322,28 @@ bool NotifyWork::_damageAny(const Group& events, bool isWithoutReaction)
             stage.PlayReaction(*unit, ENotifyAnim::Dodge, false, chosen);
     }
     return false;
+}
+
+// A unit the hit killed: its tokens go, the HUD learns of it, it falls, and the killer or the fallen says so.
+void NotifyWork::ShowDeath(BattleUnit& unit, const std::shared_ptr<BtlEventArgs_Units>& chosen)
+{
+    NotifyStage& stage = GetNotifyStage();
+    unit.Status().RemoveEffectTokenByDead();
+    stage.OnChangeHp(unit, true);
+    stage.OnKilledUnit(unit);
+    stage.OnUpdateTokens(unit);
+    if (std::ranges::find(deadUnits, Ref<BattleUnit>(&unit)) == deadUnits.end())
+        deadUnits.emplace_back(&unit);
+    stage.PlayReaction(unit, ENotifyAnim::Death, false, chosen);
+    const bool isNeedDeath = context.ctrl ? context.ctrl->_isNeedDeadCoroutine() : context.isNeedDeadCoroutine;
+    if (!isNeedDeath)
+        return;
+    stage.StartDeath(unit);
+    BattleObject* source = chosen->source.Get();
+    if (!AsUnit(source) || unit.IsClientTeam())
+        stage.PlayVoice(EVoiceType::Death_Default, unit);
+    else
+        stage.PlayVoice(EVoiceType::Defeat_Enemy, *source);
 }
 
 EPopOrd NotifyWork::_getPopOrd(EBtlEffectType effectType) const

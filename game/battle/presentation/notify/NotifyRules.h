@@ -59,6 +59,7 @@ public:
 
 private:
     struct HitPop;
+    void ShowDeath(BattleUnit& unit, const std::shared_ptr<BtlEventArgs_Units>& chosen);
     void PopHeal(const HitPop& pop, float& delay) const;
     void PopMiss(const HitPop& pop, float& delay) const;
     void PopGuards(const HitPop& pop, float& delay) const;
