@@ -70,17 +70,29 @@ bool IsAfterBattle(Progress status)
     return status == Progress::StartAdvAfterBtl || status == Progress::EndQuest;
 }
 
-// Acts on a report that the server has taken.
+// Acts on a report that the server has taken. The result of a battle has been kept as the report's reply was read.
 Task EnterStep(Progress status, std::function<void(const ContactResult&)> setUpBattle, Outcome<ContactResult> result)
 {
     if (status == Progress::StartBtl) {
         setUpBattle(*result);
         co_await PrepareBattle(result);
-    } else if (IsAfterBattle(status)) {
-        GetBattleData().SetBattleResult(ReplyOf<ResponseQuestBattleResult>(*result));
     }
     if (result->IsSuccess())
         GetUserData().SelectQuestTemp().SetProgress(status);
+}
+
+void KeepBattleResult(const ResponseQuestBattleResult& reply)
+{
+    GetBattleData().SetBattleResult(reply);
+}
+
+// The server has applied a battle's result by the time it replies, so a reply that cannot be read fails the report,
+// as an answer that is no reply does, and never shows as a result with nothing earned.
+ApiCall& ReadingTheResult(ApiCall& report, Progress status)
+{
+    if (IsAfterBattle(status))
+        report.OnReply<ResponseQuestBattleResult>(KeepBattleResult);
+    return report;
 }
 
 bool HasFailed(const Outcome<ContactResult>& result, std::string_view step)
@@ -141,7 +153,8 @@ ApiCall ReportFloor(const UserTowerFloorData& floor, Progress status)
     request.with_battle_result = IsAfterBattle(status) && !quest.IsWithoutBattle() && !wasSentWithStory;
     if (request.with_battle_result)
         request.RequestTowerQuestBattleEnemyResultData();
-    return ApiCall::Put(OSTREL_API_CMD_PUT_TOWER_REPORT).Id(floor.TowerFloorMasterID()).Body(request);
+    ApiCall report = ApiCall::Put(OSTREL_API_CMD_PUT_TOWER_REPORT).Id(floor.TowerFloorMasterID()).Body(request);
+    return ReadingTheResult(report, status);
 }
 
 void SetUpTowerBattle(const Floor& floor, const ContactResult& report)
@@ -245,7 +258,11 @@ ApiCall ReportRaidStep(const UserMultiRaidQuestData& quest, Progress status)
         if (IsLastWaveAlive(GetBattleData()))
             request.raid_status = static_cast<int>(Progress::RaidBossAlive);
     }
-    return ApiCall::Put(OSTREL_API_CMD_PUT_RAID_REPORT).Body(request);
+    ApiCall report = ApiCall::Put(OSTREL_API_CMD_PUT_RAID_REPORT).Body(request);
+    // The battle's end reads the raid's own result from the same reply.
+    if (IsAfterBattle(status))
+        report.OnReply<ResponseMultiRaidBattleBossResultData>([](const auto&) {});
+    return ReadingTheResult(report, status);
 }
 
 void SetUpRaidBattle(const std::shared_ptr<ReportRaidData>& boss, const ContactResult& report)

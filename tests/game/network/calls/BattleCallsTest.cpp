@@ -144,6 +144,28 @@ TEST_F(BattleCallsTest, AFailedContactLeavesTheRunAndTheHandOverAlone)
     EXPECT_EQ(Player().SelectPvETemp().PvEEventMasterID(), "");
 }
 
+// The server has applied the battle's result when it replies: a reply whose record cannot be read (a number too large
+// for its field) fails the report with the retry dialog, where the result page showed nothing earned.
+TEST_F(BattleCallsTest, AResultThatCannotBeReadFailsTheReport)
+{
+    const auto giveUp = [this](Task call) {
+        const TaskHandle running = GameManager::StartTask(std::move(call));
+        Tap("Button_Yes");
+        WaitUntil("the report to end", [&running] { return !running; });
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->errorCode, GameDefine::VQXErrorCode::Error_WebRequest_SystemError);
+        EXPECT_FALSE(GetBattleData().BattleResultData());
+    };
+    SelectFloor();
+    SetUpStage();
+    Server().SetReply(TowerReport, R"({"tower_event_report": {"drop_exp": 30, "drop_game_money": 1e30}})");
+    giveUp(ReportTowerQuest(Progress::EndQuest, Done()));
+
+    SelectRaid();
+    Server().SetReply("api/v1/raid/report", R"({"drop_exp": 30, "server_raid_status": 1e30})");
+    giveUp(ReportRaid(Progress::EndQuest, Done()));
+}
+
 TEST_F(BattleCallsTest, ARaidsParametersComeFromBothReplies)
 {
     ResponseMultiRaidQuestData helped;
