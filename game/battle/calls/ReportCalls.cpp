@@ -4,6 +4,9 @@
 #include "engine/base/PerRun.h"
 #include "game/battle/calls/BattleStart.h"
 #include "game/battle/flow/RunningBattle.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/MasterSack.h"
+#include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartySack.h"
@@ -81,9 +84,21 @@ Task EnterStep(Progress status, std::function<void(const ContactResult&)> setUpB
         GetUserData().SelectQuestTemp().SetProgress(status);
 }
 
+// The reply tells the player's rank as the server now keeps it. The player file's summary takes it, so that the status
+// bar and the profile agree with the result page.
+template <class Reply>
+void KeepPlayerRank(const Reply& reply)
+{
+    if (!reply.new_user_rank)
+        return;
+    const auto& rank = *reply.new_user_rank;
+    PlayerFiles::SaveRank(rank.rank, rank.exp, GetMasterSack().GetRankLeftExp(rank.exp));
+}
+
 void KeepBattleResult(const ResponseQuestBattleResult& reply)
 {
     GetBattleData().SetBattleResult(reply);
+    KeepPlayerRank(*reply.ReportData());
 }
 
 // The server has applied a battle's result by the time it replies, so a reply that cannot be read fails the report,
@@ -261,7 +276,7 @@ ApiCall ReportRaidStep(const UserMultiRaidQuestData& quest, Progress status)
     ApiCall report = ApiCall::Put(OSTREL_API_CMD_PUT_RAID_REPORT).Body(request);
     // The battle's end reads the raid's own result from the same reply.
     if (IsAfterBattle(status))
-        report.OnReply<ResponseMultiRaidBattleBossResultData>([](const auto&) {});
+        report.OnReply<ResponseMultiRaidBattleBossResultData>(KeepPlayerRank<ResponseMultiRaidBattleBossResultData>);
     return ReadingTheResult(report, status);
 }
 

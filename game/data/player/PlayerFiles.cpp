@@ -28,4 +28,20 @@ std::optional<PrefsData::DATA_USER> LoadTempUserData()
     return Load(PrefsData::LoadTempUserData);
 }
 
+bool SaveRank(int rank, int exp, int remainingExp)
+{
+    std::optional<PrefsData::DATA_USER> player = LoadTempUserData();
+    if (!player)
+        return false;
+    ResponseUserMixedData& summary = player->user_mixed_data.MakePresent();
+    summary.rank = rank;
+    summary.exp = exp;
+    summary.remainin_exp = remainingExp;
+    if (PrefsData::SaveTempUserData(*player) != PrefsData::EResult::Success) {
+        Log::Error("The player's new rank could not be saved");
+        return false;
+    }
+    return true;
+}
+
 } // namespace VQX::PlayerFiles

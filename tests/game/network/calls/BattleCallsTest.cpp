@@ -3,6 +3,7 @@
 #include "game/battle/calls/ReportCalls.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/presentation/BattleSoundParam.h"
+#include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserStaminaData.h"
 #include "game/data/records/league/UserPvETemporaryData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
@@ -164,6 +165,27 @@ TEST_F(BattleCallsTest, AResultThatCannotBeReadFailsTheReport)
     SelectRaid();
     Server().SetReply("api/v1/raid/report", R"({"drop_exp": 30, "server_raid_status": 1e30})");
     giveUp(ReportRaid(Progress::EndQuest, Done()));
+}
+
+// The result page counts the rank up from the reply; the status bar and the profile read the player file's summary,
+// which takes the new rank, its experience and what is left to the next rank from that reply. The sample player is
+// at rank 12 with 3560 (280 to rank 13 at 3840; rank 14 is at 4420).
+TEST_F(BattleCallsTest, TheRankThatAResultTellsOfIsKeptInThePlayersSummary)
+{
+    const auto summary = [] {
+        const ResponseUserMixedData player = *PlayerFiles::LoadTempUserData().value().user_mixed_data;
+        return std::tuple(player.rank, player.exp, player.remainin_exp);
+    };
+    SelectFloor();
+    SetUpStage();
+    Server().SetReply(TowerReport, R"({"tower_event_report": {"new_user_rank": {"rank": 12, "exp": 3600}}})");
+    Finish(ReportTowerQuest(Progress::EndQuest, Done()));
+    EXPECT_EQ(summary(), std::tuple(12, 3600, 240));
+
+    SelectRaid();
+    Server().SetReply("api/v1/raid/report", R"({"new_user_rank": {"rank": 13, "exp": 3900}})");
+    Finish(ReportRaid(Progress::EndQuest, Done()));
+    EXPECT_EQ(summary(), std::tuple(13, 3900, 520));
 }
 
 TEST_F(BattleCallsTest, ARaidsParametersComeFromBothReplies)
