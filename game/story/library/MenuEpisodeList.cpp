@@ -3,6 +3,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/core/run/HubValues.h"
+#include "game/core/util/ScrollUtil.h"
 #include "game/data/records/story/AdvScriptOptimization.h"
 #include "game/menus/lists/SysCmnSortRefineDialogWindow.h"
 #include "game/story/library/MenuEpisodeCtrl.h"
@@ -111,12 +112,16 @@ void MenuEpisodeList::_CreateChapter(std::shared_ptr<AdvScriptKindData> inData)
     for (const ChapterItem& item : std::exchange(chapterItemList, {}))
         item.topGO->Destroy();
 
+    // Coming back from a chapter's episodes, the list shows that chapter again instead of its top.
+    int shownChapterRow = -1;
     if (inData && itemGOChapter) {
         PrepareChapters(*inData);
         for (int c = 0; c < inData->ClassNum(); ++c) {
             const auto chapter = inData->GetDataByIndex(c);
             if (!IsChapterListed(*chapter))
                 continue;
+            if (chapter->classificationId == selChapterId)
+                shownChapterRow = static_cast<int>(chapterItemList.size());
             const Ref<GameObject> row = ExtScrollRect::VQX_AddCloneContent(scrollRectChapter, itemGOChapter);
             row->SetName(RowName(itemGOChapter, c));
             ChapterItem& item = chapterItemList.emplace_back(row, row->GetComponent<ButtonController>(),
@@ -127,6 +132,8 @@ void MenuEpisodeList::_CreateChapter(std::shared_ptr<AdvScriptKindData> inData)
             FillChapterRow(item, *chapter);
         }
     }
+    if (shownChapterRow >= 0)
+        Util::SetScrollPosition(shownChapterRow, scrollRectChapter);
     if (sortRefineGO)
         sortRefineGO->SetActive(false);
     ctrl->SetCallbackPushLeftButton(Bind(this, [](MenuEpisodeList& page) {
