@@ -85,6 +85,15 @@ void DestroyTransparentPlaceholders(const GameObject& root)
             image->DestroyComponent();
 }
 
+// The part on that object, added when missing, set up.
+template <class T>
+Ref<T> InitPart(const Ref<GameObject>& object)
+{
+    const Ref<T> part = object->GetOrAddComponent<T>();
+    part->Init();
+    return part;
+}
+
 Ref<GameObject> RootNamed(const Scene& scene, std::string_view name)
 {
     for (const Ref<GameObject>& root : scene.Roots())
@@ -182,53 +191,51 @@ void BattleUICtrl::ConfigureMainRoots(const Ref<Scene>& scene)
 void BattleUICtrl::FindMainParts(const Ref<Scene>& scene)
 {
     const Ref<GameObject> resident = RootNamed(*scene, "Canvas_resident");
-    const Ref<GameObject> upperPop = RootNamed(*scene, "Canvas_upperPop");
     const Ref<GameObject> proUpper = RootNamed(*scene, "Canvas_pro_upper");
     const Ref<GameObject> underPop = RootNamed(*scene, "Canvas_underPop");
-
-    stageInfo = resident->Find("panel/anchor_stage")->GetOrAddComponent<UIBattleStageInfoCtrl>();
-    stageInfo->Init();
-    stageInfo->SetActive(false);
-    message = resident->Find("panel/anchor_message")->GetOrAddComponent<UIBattleMessage>();
-    message->Init();
-    message->SetActive(false);
-    stageInfo->Reset();
-    ovraButtonCtrl = resident->Find("panel/anchor_ovras")->GetOrAddComponent<UIBattleOvraButtonCtrl>();
-    ovraButtonCtrl->Init();
-    ovraButtonCtrl->SetActive(false);
-    supportCtrl = resident->Find("panel/anchor_supports")->GetOrAddComponent<UIBattleSupportCtrl>();
-    supportCtrl->Init();
-    supportCtrl->SetActive(false);
-    upperCtrl = upperPop->Find("panel")->GetOrAddComponent<UIBattleUpperInfoCtrl>();
-    upperCtrl->Init();
-    upperCtrl->SetActive(false, false);
-    if (const Ref<GameObject> blocker = proUpper->Find("blockButton_Block")) {
-        blockButton_Block = blocker->GetComponent<ButtonController>();
-        blocker->SetActive(false);
-    }
-    autoButton = resident->Find("panel/anchor_buttonSystems/Center/Buttons/Button_auto")
-                     ->GetOrAddComponent<UIBattleAutoButton>();
-    autoButton->Init();
-    autoButton->SetActive(false);
-    ffButton =
-        resident->Find("panel/anchor_buttonSystems/Center/Buttons/Button_FF")->GetOrAddComponent<UIBattleFFButton>();
-    ffButton->Init();
-    optionButton =
-        resident->Find("panel/anchor_buttonSystems/Button_option")->GetOrAddComponent<UIBattleOptionButton>();
-    optionButton->Init();
-    optionButton->SetActive(false, true);
-    optionButtonRaid = resident->Find("panel/anchor_raid/Button_option")->GetOrAddComponent<UIBattleOptionButton>();
-    optionButtonRaid->Init();
-    optionButtonRaid->SetActive(false, true);
-    production = proUpper->GetOrAddComponent<UIBattleProduction>();
-    production->Init();
-    btlCmdBtn = resident->Find("panel/anchor_command")->GetOrAddComponent<UIBattleCommandButtonCtrl>();
-    btlCmdBtn->Init();
+    FindPanels(resident, RootNamed(*scene, "Canvas_upperPop"), proUpper);
+    FindSystemButtons(resident);
+    production = InitPart<UIBattleProduction>(proUpper);
+    btlCmdBtn = InitPart<UIBattleCommandButtonCtrl>(resident->Find("panel/anchor_command"));
     btlCmdBtn->SetActive(false);
     blackLetterGOs = {underPop->Find("panel/UpperLetter"), underPop->Find("panel/LowerLetter")};
     for (const auto& letter : blackLetterGOs)
         Show(letter, false);
     FindTurnLimits(resident);
+}
+
+// The stage's and the guide's panels, the unit buttons, the support cards, the upper information and the blocker
+// over the productions, all hidden until the battle shows them.
+void BattleUICtrl::FindPanels(const Ref<GameObject>& resident, const Ref<GameObject>& upperPop,
+                              const Ref<GameObject>& proUpper)
+{
+    stageInfo = InitPart<UIBattleStageInfoCtrl>(resident->Find("panel/anchor_stage"));
+    stageInfo->SetActive(false);
+    message = InitPart<UIBattleMessage>(resident->Find("panel/anchor_message"));
+    message->SetActive(false);
+    stageInfo->Reset();
+    ovraButtonCtrl = InitPart<UIBattleOvraButtonCtrl>(resident->Find("panel/anchor_ovras"));
+    ovraButtonCtrl->SetActive(false);
+    supportCtrl = InitPart<UIBattleSupportCtrl>(resident->Find("panel/anchor_supports"));
+    supportCtrl->SetActive(false);
+    upperCtrl = InitPart<UIBattleUpperInfoCtrl>(upperPop->Find("panel"));
+    upperCtrl->SetActive(false, false);
+    if (const Ref<GameObject> blocker = proUpper->Find("blockButton_Block")) {
+        blockButton_Block = blocker->GetComponent<ButtonController>();
+        blocker->SetActive(false);
+    }
+}
+
+// Auto, fast forward and the two option buttons (the raid's has a place of its own).
+void BattleUICtrl::FindSystemButtons(const Ref<GameObject>& resident)
+{
+    autoButton = InitPart<UIBattleAutoButton>(resident->Find("panel/anchor_buttonSystems/Center/Buttons/Button_auto"));
+    autoButton->SetActive(false);
+    ffButton = InitPart<UIBattleFFButton>(resident->Find("panel/anchor_buttonSystems/Center/Buttons/Button_FF"));
+    optionButton = InitPart<UIBattleOptionButton>(resident->Find("panel/anchor_buttonSystems/Button_option"));
+    optionButton->SetActive(false, true);
+    optionButtonRaid = InitPart<UIBattleOptionButton>(resident->Find("panel/anchor_raid/Button_option"));
+    optionButtonRaid->SetActive(false, true);
 }
 
 void BattleUICtrl::FindTurnLimits(const Ref<GameObject>& resident)

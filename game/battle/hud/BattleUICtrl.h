@@ -186,6 +186,8 @@ private:
     void InitMain();
     void ConfigureMainRoots(const Ref<Scene>& scene);
     void FindMainParts(const Ref<Scene>& scene);
+    void FindPanels(const Ref<GameObject>& resident, const Ref<GameObject>& upperPop, const Ref<GameObject>& proUpper);
+    void FindSystemButtons(const Ref<GameObject>& resident);
     void FindTurnLimits(const Ref<GameObject>& resident);
     void ClearChain(const Ref<BattleUnit>& source);
     static void SetLimitTurnOf(const Ref<TextEx>& left, const Ref<TextEx>& right, const Ref<TextController>& label,
