@@ -284,6 +284,23 @@ TEST_F(ExpeditionTest, APaidReturnSpendsThePriceAndReportsAtOnce)
     EXPECT_EQ(Top()->SelectedArea()->masterId, "EXP_0003");
 }
 
+// A price that is no number offers no early return: nothing is asked, spent or sent, and the screen takes taps again.
+TEST_F(ExpeditionTest, APriceThatIsNoNumberGivesNoEarlyReturn)
+{
+    GiveStones(100);
+    SaveTeam({{0, Smith}});
+    SendOut("2");
+    Tap("Content/Area_Item_02");
+    for (const char* price : {"1O", "", "-5"}) {
+        Top()->SelectedArea()->immediateFeedbackValue = price;
+        Tap("Button_Money");
+        WaitUntil("the screen at rest", [] { return Top()->NowStep() == Step::Top; });
+        EXPECT_TRUE(Journey::FindActive("Button_Yes").empty()) << price;
+    }
+    EXPECT_TRUE(Server().CallsTo(TimeSavingCall).empty());
+    EXPECT_EQ(GameManager::GetUserData().ZelvoMoney(), 100);
+}
+
 // The gauges follow the shown total: each level it passes pauses 0.7 s, so the row ends 2 s plus the pauses after it
 // starts, with the level of the card after the report. Of four items with one over the limit, four are added and the
 // one over is listed.
