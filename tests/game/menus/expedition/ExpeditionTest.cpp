@@ -301,6 +301,26 @@ TEST_F(ExpeditionTest, APriceThatIsNoNumberGivesNoEarlyReturn)
     EXPECT_EQ(GameManager::GetUserData().ZelvoMoney(), 100);
 }
 
+// Each opening of the panel starts from its team's own state: a team home under an earlier opening does not keep a
+// later one from switching to the collect button when its own time runs out.
+TEST_F(ExpeditionTest, ThePanelSwitchesToCollectOnEveryOpeningWhoseTeamComesHome)
+{
+    SaveTeam({{0, Smith}});
+    SendOut("2");
+    const auto team = Teams().GetDataOfIndex(0);
+    const std::string away = team->returnDate;
+    for (const char* opening : {"first", "second"}) {
+        team->returnDate = away;
+        Tap("Content/Area_Item_02");
+        Wait("Button_Money");
+        team->returnDate = "2000-01-01 00:00:00";
+        WaitUntil("the collect button", [] { return !Journey::FindActive("Button_Confirmation").empty(); });
+        EXPECT_TRUE(Journey::FindActive("Button_Money").empty()) << opening;
+        Tap("Button_Close");
+        WaitUntil("the top", [] { return Top()->NowStep() == Step::Top; });
+    }
+}
+
 // The gauges follow the shown total: each level it passes pauses 0.7 s, so the row ends 2 s plus the pauses after it
 // starts, with the level of the card after the report. Of four items with one over the limit, four are added and the
 // one over is listed.
