@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/core/run/Session.h"
 #include "game/data/player/DataStore.h"
@@ -11,6 +12,7 @@
 #include "game/menus/events/questEventRankingData.h"
 #include "game/menus/events/questEventRankingReward.h"
 #include "game/menus/events/questEventRewardWindow.h"
+#include "game/menus/events/questEventScrollParts.h"
 #include "game/menus/events/questEventTop.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -381,6 +383,29 @@ TEST_F(EventScreensTest, AQuestShortOfStaminaOffersTheRecoveryAndOneWithEnoughGo
     WaitUntil("the friend selection", [] { return Root().IsBusy(); });
     const UserData& player = GameManager::GetUserData();
     EXPECT_EQ(player.ReturnMenuQuestEventID(), Festival);
+}
+
+// A row has three mission slots: a quest with a fourth mission shows the first three, and they alone make it complete.
+TEST_F(EventScreensTest, AQuestWithMoreThanThreeMissionsShowsTheFirstThree)
+{
+    OpenFestival();
+    const Ref<GameObject> content = Wait("Quest_BG/Scroll View/Viewport/Content");
+    const Ref<questEventScrollParts> row = content->GetComponentInChildren<questEventScrollParts>();
+    ASSERT_TRUE(row);
+    const ResponseQuestDetailData quest = Json::Parse<ResponseQuestDetailData>(R"({
+        "quest_detail_master_id": "QD_EVT_0001_01", "quest_detail_name": "提灯通りの見回り", "status": 2000,
+        "consumption_stamina": 12, "battle_stage_master_id": "STAGE_TWR_01", "wave_num": 2,
+        "quest_reward": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_EV_0000",
+                         "mail_attachment_num": 3},
+        "quest_star_list": [{"comp_num": 1, "now_num": 1}, {"comp_num": 1, "now_num": 1},
+                            {"comp_num": 1, "now_num": 1}, {"comp_num": 1, "now_num": 0}]})")
+                                              .value();
+    row->setData(quest, 0);
+    const Ref<GameObject> widget = row->GetGameObject()->Find("gfx/Img_Chapter_Widget");
+    for (int slot = 0; slot < questEventScrollParts::missionNum; ++slot)
+        EXPECT_TRUE(widget->Find(fmt::format("Image_MissionSymbol/Image_MissionSymbolBG_00{}", slot))->IsActiveSelf());
+    EXPECT_TRUE(widget->Find("Img_Complete")->IsActiveSelf());
+    EXPECT_FALSE(widget->Find("Img_Clear")->IsActiveSelf());
 }
 
 TEST_F(EventScreensTest, ADetailFailingWithAnyOtherChoiceStopsAndGoesToTheTitle)
