@@ -57,6 +57,8 @@ constexpr float BtnFadeStart = 6.5f;
 constexpr float BtnFadeSpeed = 2;
 constexpr const char* StopText = "停止";
 constexpr const char* PlayText = "再生";
+constexpr const char* PauseGlyphPath = "gfx/Icon";
+constexpr const char* PlayGlyphPath = "gfx/Icon_Play";
 constexpr const char* MenuHideText = "メニュー\n非表示";
 constexpr const char* MenuShowText = "メニュー\n表示";
 
@@ -601,6 +603,21 @@ void MenuKigaeMain::OnLight()
 
 // Pause: one routine for every Stop button, landscape, show and AR alike.
 
+namespace {
+
+// A paused button offers to play: its text and its glyph both say so.
+void ShowPauseGlyph(ButtonController& button, bool paused)
+{
+    button.SetText(paused ? PlayText : StopText);
+    const Ref<GameObject> top = button.GetGameObject();
+    if (const Ref<GameObject> pauseGlyph = top->Find(PauseGlyphPath))
+        pauseGlyph->SetActive(!paused);
+    if (const Ref<GameObject> playGlyph = top->Find(PlayGlyphPath))
+        playGlyph->SetActive(paused);
+}
+
+} // namespace
+
 void MenuKigaeMain::OnStop()
 {
     SetPause(!isStop);
@@ -613,7 +630,7 @@ void MenuKigaeMain::SetPause(bool pause)
         modelCtrl->SetStop(isStop);
     for (const BtnGroup slot : {BtnGroup::Stop, BtnGroup::StopH, BtnGroup::ArStopAnimation}) {
         if (const Ref<ButtonController> button = Button(slot))
-            button->SetText(isStop ? PlayText : StopText);
+            ShowPauseGlyph(*button, isStop);
     }
     const bool usable = !isStop && !IsBusy();
     for (const BtnGroup slot : {BtnGroup::View, BtnGroup::Pose, BtnGroup::PoseH}) {

@@ -72,6 +72,11 @@ protected:
     static std::string WorkingCopy() { return Json::Write(PlayerFiles::LoadTempUserData().value()); }
 
     std::string ButtonText(BtnGroup slot) const { return screen->Button(slot)->GetText(); }
+    bool ShowsGlyph(BtnGroup slot, const std::string& glyph) const
+    {
+        const Ref<GameObject> icon = screen->Button(slot)->GetGameObject()->Find("gfx/" + glyph);
+        return icon && icon->IsActiveSelf();
+    }
 
     Ref<MenuKigaeMain> screen;
 };
@@ -177,18 +182,25 @@ TEST_F(KigaeMainTest, ACostumeChangedWhilePausedStandsStill)
     EXPECT_FLOAT_EQ(animators.front()->Speed(), 1);
 }
 
-// The AR layout's pause is the screen's: every Stop button says so, and the buttons that start motions wait.
+// The AR layout's pause is the screen's: every Stop button says so in its text and its glyph, and the buttons that
+// start motions wait.
 TEST_F(KigaeMainTest, EveryStopButtonFollowsThePause)
 {
     OpenDressUp();
     screen->OnClickArStopAnimation();
-    for (const BtnGroup slot : {BtnGroup::Stop, BtnGroup::StopH, BtnGroup::ArStopAnimation})
+    for (const BtnGroup slot : {BtnGroup::Stop, BtnGroup::StopH, BtnGroup::ArStopAnimation}) {
         EXPECT_EQ(ButtonText(slot), "再生") << static_cast<int>(slot);
+        EXPECT_TRUE(ShowsGlyph(slot, "Icon_Play")) << static_cast<int>(slot);
+        EXPECT_FALSE(ShowsGlyph(slot, "Icon")) << static_cast<int>(slot);
+    }
     for (const BtnGroup slot : {BtnGroup::View, BtnGroup::Pose, BtnGroup::PoseH})
         EXPECT_FALSE(screen->Button(slot)->IsEnable()) << static_cast<int>(slot);
     screen->OnStop();
-    for (const BtnGroup slot : {BtnGroup::Stop, BtnGroup::StopH, BtnGroup::ArStopAnimation})
+    for (const BtnGroup slot : {BtnGroup::Stop, BtnGroup::StopH, BtnGroup::ArStopAnimation}) {
         EXPECT_EQ(ButtonText(slot), "停止") << static_cast<int>(slot);
+        EXPECT_TRUE(ShowsGlyph(slot, "Icon")) << static_cast<int>(slot);
+        EXPECT_FALSE(ShowsGlyph(slot, "Icon_Play")) << static_cast<int>(slot);
+    }
     EXPECT_TRUE(screen->Button(BtnGroup::View)->IsEnable());
 }
 
