@@ -11,12 +11,14 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "engine/device/CommandLine.h"
 #include "engine/graphics/Bitmap.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -343,11 +345,12 @@ private:
 
 int main(int argumentCount, char** arguments)
 {
-    if (argumentCount != 2) {
-        std::fprintf(stderr, "usage: movie-maker OUT_FOLDER\n");
-        return 2;
-    }
-    const std::filesystem::path out = arguments[1];
+    std::string outFolder;
+    Engine::CommandLine commandLine("Makes the sample's streamed movie, which the test server serves.");
+    commandLine.Required("OUT_FOLDER", outFolder, "Where its playlists and segments go");
+    if (const std::optional<int> status = commandLine.Parse(argumentCount, arguments))
+        return *status;
+    const std::filesystem::path out = outFolder;
     av_log_set_level(AV_LOG_ERROR);
     try {
         for (const Quality& quality : Qualities)
