@@ -33,6 +33,11 @@ constexpr GLsizeiptr BoneBlockBytes = MeshSource::MaxBones * sizeof(Matrix4);
 constexpr float ProjectionDepthOffset = -1;
 constexpr std::string_view RampTextureProperty = "_RampTex";
 constexpr std::string_view RimColorProperty = "_RimColor";
+// A device that draws on the processor starts shading a list only once it has all of it, unless it is handed a part
+// first: so a camera with this many solid triangles or more hands over the first half of them as soon as they are in,
+// and its drawing threads shade that half while the second is prepared. Each part is a pass of all the threads, so
+// one more pays only for a long list; smaller pieces cost more than they overlap.
+constexpr int TrianglesWorthHandingOverHalf = 20000;
 
 // In the order of StencilCompare and StencilOperation.
 constexpr std::array<GLenum, 9> StencilFunctions = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
@@ -111,6 +116,11 @@ const Shader& ShaderOf(const MeshDraw& draw)
     if (draw.shader)
         return *draw.shader;
     return draw.material ? draw.material->GetShader() : Shader::Default();
+}
+
+int TrianglesOf(const MeshDraw& draw)
+{
+    return draw.buffers->SubMesh(draw.subMesh).count / 3;
 }
 
 bool IsOpaqueSurface(const MeshDraw& draw)
@@ -379,6 +389,11 @@ void Device::DrawBatches(Surface& target, const DrawList& list)
     const auto isOpaqueMesh = [&](const DrawList::Batch& batch) {
         return batch.mesh >= 0 && IsOpaqueSurface(meshOf(batch));
     };
+    solid = {};
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (isOpaqueMesh(batch))
+            solid.triangles += TrianglesOf(meshOf(batch));
+    }
     for (const MeshPass pass : {MeshPass::Surface, MeshPass::Outline})
         DrawNearestFirst(list, pass);
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -405,8 +420,11 @@ void Device::DrawNearestFirst(const DrawList& list, MeshPass pass)
         auto begin = std::prev(end);
         while (begin != draws.begin() && IsSameRenderer(**std::prev(begin), **begin))
             --begin;
-        for (auto draw = begin; draw != end; ++draw)
+        for (auto draw = begin; draw != end; ++draw) {
             DrawMesh(list, **draw);
+            solid.drawn += TrianglesOf(**draw);
+        }
+        HandOverFirstHalf();
         end = begin;
     }
 }
@@ -420,6 +438,14 @@ void Device::Copy(Surface& source, const PixelRect& from, Surface& target, const
     glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y, to.x + to.width,
                       to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     target.BindForDrawing(false);
+}
+
+void Device::HandOverFirstHalf()
+{
+    if (solid.isHandedOver || solid.triangles < TrianglesWorthHandingOverHalf || solid.drawn * 2 < solid.triangles)
+        return;
+    glFlush();
+    solid.isHandedOver = true;
 }
 
 void Device::Present(Surface& picture, const PixelRect& area, glm::ivec2 windowSize)

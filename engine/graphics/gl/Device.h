@@ -37,6 +37,8 @@ private:
     void DrawNearestFirst(const DrawList& list, MeshPass pass);
     void Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport);
     void DrawMesh(const DrawList& list, const MeshDraw& draw);
+    // Starts the drawing of the first half of a long list's solid meshes, without waiting for it.
+    void HandOverFirstHalf();
     void BindMeshVertices(const MeshDraw& draw);
     void SetMeshUniforms(const Program& program, const DrawList& list, const MeshDraw& draw);
     void UploadBones(std::span<const Matrix4> bones);
@@ -54,6 +56,12 @@ private:
     unsigned flatBuffer = 0;
     unsigned meshArray = 0;
     unsigned boneBuffer = 0;
+    // The solid meshes' triangles of the list being drawn, and how many of them have been submitted.
+    struct SolidTriangles {
+        int triangles = 0;
+        int drawn = 0;
+        bool isHandedOver = false;
+    } solid;
 };
 
 } // namespace Engine::Gl
