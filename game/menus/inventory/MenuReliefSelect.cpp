@@ -86,13 +86,24 @@ void MenuMainUnitSelectBase::ShowUnits()
     _refreshItems_Sort();
 }
 
-bool MenuMainUnitSelectBase::LockScrollForTutorial()
+void MenuMainUnitSelectBase::LockScrollForTutorial()
 {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->CheckTrigger(SceneTrigger::MEMBER_SELECT))
-        return false;
+        return;
     unitPage.View()->SetVertical(false);
-    return true;
+    Start(EnableScrollAfterTutorial());
+}
+
+Task MenuMainUnitSelectBase::EnableScrollAfterTutorial()
+{
+    co_await NextFrame();
+    while (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
+        if (!tutorial->IsRun())
+            break;
+        co_await NextFrame();
+    }
+    unitPage.View()->SetVertical(true);
 }
 
 void MenuMainUnitSelectBase::_createItems()

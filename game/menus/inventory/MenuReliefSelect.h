@@ -31,13 +31,15 @@ protected:
     // Fills the list afresh under its caption.
     void ShowUnits();
     void _refreshItems_Sort();
-    // The tutorial points at icons that must stay where it shows them; says whether the list stopped scrolling.
-    bool LockScrollForTutorial();
+    // The tutorial points at icons that must stay where it shows them: the list stops scrolling until it is over.
+    void LockScrollForTutorial();
     void _openMainUnitDetails(int userCardID);
 
 private:
     void _createItems();
     static void RemoveNewMarks();
+    // The screen stays loaded between openings, so the lock must not outlive the tutorial.
+    Task EnableScrollAfterTutorial();
 
     UnitCardPage unitPage;
     KeptBundles bundleList;

@@ -8,7 +8,6 @@
 #include "game/menus/details/SysDetailsUnitWindow2.h"
 #include "game/menus/lists/ShownRecords.h"
 #include "game/menus/party/MenuPartyCtrl.h"
-#include "game/title/platform/TutorialManager.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
@@ -72,20 +71,7 @@ Task MenuPartyMainUnitSelect::OnPreOpen()
     Root()->PartyMenuStatusBar().SetBackButtonCallback(
         [](const std::string&, const std::string&) { Root()->RequestBackHierarchy(false, true); });
     ShowUnits();
-    if (LockScrollForTutorial())
-        Start(EnableScrollAfterTutorial());
-}
-
-// The tutorial points at icons that must stay where it shows them; once it is over the list scrolls again.
-Task MenuPartyMainUnitSelect::EnableScrollAfterTutorial()
-{
-    co_await NextFrame();
-    while (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
-        if (!tutorial->IsRun())
-            break;
-        co_await NextFrame();
-    }
-    Page().View()->SetVertical(true);
+    LockScrollForTutorial();
 }
 
 // The status bar's left button, and the device's back key, leave this level once without keeping its change.

@@ -30,7 +30,6 @@ private:
     void _equip(int userCardID);
     void AskRemoval(int userCardID);
     void SetBackHandling();
-    Task EnableScrollAfterTutorial();
 
     bool isTower = false;
     ListRules::Slot sortIndex = ListRules::Slot::PartyUnit;

@@ -1,3 +1,4 @@
+#include "engine/canvas/widgets/ScrollRect.h"
 #include "game/core/save/NewItemMarks.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
@@ -9,7 +10,10 @@
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/menus/inventory/MenuReliefCtrl.h"
 #include "game/menus/inventory/MenuReliefEquipSelect.h"
+#include "game/menus/inventory/MenuReliefSelect.h"
 #include "game/menus/inventory/MenuReliefTop.h"
+#include "game/title/platform/TutorialManager.h"
+#include "game/title/platform/TutorialTable.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "tests/support/game/MenuTest.h"
@@ -124,6 +128,21 @@ TEST_F(ReliefTest, APickerIsLoadedOnceAVisitAndRequestsOutsideTheWaitingStepAreI
     Editor()->RequestChangeHierarchy(EPartyMenuHierarchy::None);
     WaitForRequests();
     EXPECT_TRUE(Editor()->NowScene().As<MenuReliefTop>());
+}
+
+// The tutorial over the unit choice holds the list still; the screen stays loaded, so once the tutorial is over the
+// list must scroll again.
+TEST_F(ReliefTest, TheUnitListScrollsAgainOnceItsTutorialEnds)
+{
+    TutorialTable table;
+    table.singleList = {{.sceneTrigger = SceneTrigger::MEMBER_SELECT, .scriptName = "ADV_MAIN_00_01", .notEnd = true}};
+    TutorialManager::Instance()->UseTable(table);
+    Open(EPartyMenuHierarchy::ReliefSelect);
+    const Ref<MenuReliefSelect> select = Editor()->NowScene().As<MenuReliefSelect>();
+    ASSERT_TRUE(select);
+    EXPECT_FALSE(select->Page().View()->IsVertical());
+    TutorialManager::Instance()->CloseScene();
+    WaitUntil("the list to scroll again", [&select] { return select->Page().View()->IsVertical(); });
 }
 
 // A sub-screen that cannot be loaded asks the player, and going to the title from there leaves the editor.
