@@ -18,8 +18,11 @@ void FillRow(const GameObject& row, const UserRewardData& reward)
     const bool isItem = received.PresentType() == EPresentType::Item;
     const Ref<UIItemIcon2> itemIcon = row.Find<UIItemIcon2>("anim_Overlap/ItemIcon_Item2");
     itemIcon->SetActive(isItem);
-    if (isItem)
+    if (isItem) {
         itemIcon->SetMasterData(GameManager::GetMasterData_Item(received.PresentContent()));
+        // The row tells what the card became, and how many.
+        itemIcon->SetNum(received.PresentNum());
+    }
 
     const bool wasUnit = reward.ExpectPresentType() == EPresentType::UnitCard;
     const Ref<UIUnitIcon2> unitIcon = row.Find<UIUnitIcon2>("anim_Overlap/Asset_mainIcon2");

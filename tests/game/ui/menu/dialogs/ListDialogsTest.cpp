@@ -119,6 +119,9 @@ TEST_F(ListDialogs, DuplicatesShowWhatTheyBecame)
     ASSERT_EQ(Rows().size(), 2u);
     EXPECT_TRUE(Rows()[0]->FindDeep("Asset_mainIcon2")->IsActiveSelf());
     EXPECT_FALSE(Rows()[1]->FindDeep("Asset_mainIcon2")->IsActiveSelf());
+    // Each item that a duplicate became shows its count.
+    for (RectTransform* row : Rows())
+        EXPECT_TRUE(row->FindDeep("ItemIcon_Item2")->FindDeep("TextImage")->IsActiveSelf());
     Dismiss(dialog, "Button_Close");
 }
 
