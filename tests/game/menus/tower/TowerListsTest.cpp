@@ -300,6 +300,26 @@ TEST_F(TowerListsTest, AFloorWithNeitherBattleNorStoryIsClearedAtItsStartAndTheT
 
 // Back from the latest floor, 一の間, which the run cleared: the climber jumps up to 二の間 and cheers with her joyful
 // picture.
+// 四の間 takes three points: with two left its tap gives the lack dialog, starts nothing and leaves the tower as it
+// was.
+TEST_F(TowerListsTest, AFloorWithoutBattleThatThePointsDoNotCoverGivesTheLackDialog)
+{
+    OpenTower();
+    Play(R"(server merge 1 tower "{\"points\": 2, \"cleared\": {\"TWR_FLOOR_01\": true, \"TWR_FLOOR_02\": true, )"
+         R"(\"TWR_FLOOR_03\": true}}")");
+    Root().RequestChangeMenu(EMenuType::Home, false);
+    WaitForMenu(EMenuType::Home);
+    OpenTower();
+    Tap(std::string(AreaRows) + "Area_Row_02");
+    WaitForIdle();
+    Tap(std::string(FloorRows) + "Floor_Row_00");
+    Expect("Canvas_Cmn_Dialog_000_Decide", "育成ポイントが足りません");
+    Tap("Canvas_Cmn_Dialog_000_Decide/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_No");
+    WaitForIdle();
+    EXPECT_TRUE(Server().CallsTo("api/v1/tower/received/TWR_FLOOR_04").empty());
+    EXPECT_EQ(screen->TowerSack().EventData()->UserTrainingPoint(), 2);
+}
+
 TEST_F(TowerListsTest, AClearOfTheLatestFloorJumpsTheClimberUpAFloorAndSheCheers)
 {
     using EMiniCharImageType = MenuTowerMain::ProgressChara::EMiniCharImageType;
