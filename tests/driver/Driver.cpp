@@ -23,6 +23,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -177,10 +178,14 @@ void Driver::Step()
     EnsureStarted();
     if (HasQuit())
         return;
+    const Clock::time_point holdStart = Clock::now();
     HoldForRequests();
     const Clock::time_point start = Clock::now();
     application->Step(FrameSeconds);
-    frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    const Clock::time_point end = Clock::now();
+    frameTimes.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    feltSeconds += std::chrono::duration<double>(start - holdStart).count() +
+                   std::max(std::chrono::duration<double>(end - start).count(), FrameSeconds);
     ++frames;
     CheckFaults();
 }

@@ -98,6 +98,9 @@ public:
     void SetNotBuiltTolerated(bool isTolerated) { isNotBuiltTolerated = isTolerated; }
     // How long each frame since the last call took, in milliseconds.
     std::vector<double> TakeFrameTimes() { return std::exchange(frameTimes, {}); }
+    // How long a player would have waited since the last call, in seconds: each frame takes at least its step, and a
+    // frame held for running requests takes the time it was held as well.
+    double TakeFeltSeconds() { return std::exchange(feltSeconds, 0.0); }
     // Seeded like the game's generator, but apart from it.
     std::mt19937& Random() { return random; }
 
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<Engine::Application> application;
     std::int64_t frames = 0;
     std::vector<double> frameTimes;
+    double feltSeconds = 0;
     std::optional<std::chrono::steady_clock::time_point> holdEnd; // for the requests that are running now
     std::mt19937 random;
 };

@@ -22,9 +22,11 @@ void Stats(Driver& driver, Arguments)
     driver.Step();
     std::vector<double> times = driver.TakeFrameTimes();
     std::ranges::sort(times);
-    fmt::print(R"({{"frames":{},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"objects":{},"rss_mb":{:.1f}}})"
+    fmt::print(R"({{"frames":{},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"frame_ms_max":{:.3f},"felt_s":{:.3f},)"
+               R"("objects":{},"rss_mb":{:.1f}}})"
                "\n",
-               times.size(), Percentile(times, 50), Percentile(times, 99), Engine::Scenes::ObjectCount(),
+               times.size(), Percentile(times, 50), Percentile(times, 99), times.empty() ? 0 : times.back(),
+               driver.TakeFeltSeconds(), Engine::Scenes::ObjectCount(),
                static_cast<double>(Engine::SystemInfo::UsedMemory()) / BytesPerMegabyte);
 }
 JOURNEY_COMMAND("stats", Stats);
