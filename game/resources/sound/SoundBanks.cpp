@@ -100,6 +100,20 @@ Task Install(BankRequest request, std::string fileName, std::string hash)
     }
 }
 
+std::string BankOfInstall(const DataInstall::DataInstallInfo& info)
+{
+    return std::filesystem::path(info.fileName).stem().string();
+}
+
+// A switch of sets releases every bank before the clean-up, so the clean-up would otherwise take every extracted
+// stream with it, and each start would extract them all again. What the loaded content still has in that version
+// stays for the next registration of its bank.
+bool IsCurrentInstall(const DataInstall::DataInstallInfo& info)
+{
+    const std::optional<std::string> hash = SoundBundles::HashOf(SoundDefine::CreateBundleName(BankOfInstall(info)));
+    return hash && *hash == info.hash;
+}
+
 bool IsInstalled(const std::string& fileName, const std::string& hash)
 {
     const auto info = DataInstall::ReadInfo(InstallFolder, fileName);
@@ -351,7 +365,7 @@ void SoundManager::CleanCache()
 {
     for (const std::string& folder : DataInstall::GetFileDirList(InstallFolder).value_or(std::vector<std::string>())) {
         const auto info = DataInstall::ReadInfoDirectPath(fmt::format("{}/{}", folder, DataInstall::InfoFile));
-        if (!info || !IsRegisteredBank(std::filesystem::path(info->fileName).stem().string()))
+        if (!info || !(IsRegisteredBank(BankOfInstall(*info)) || IsCurrentInstall(*info)))
             Files::Remove(folder);
     }
 }

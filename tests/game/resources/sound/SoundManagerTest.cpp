@@ -7,6 +7,8 @@
 #include "engine/device/Folders.h"
 #include "game/core/platform/DataInstall.h"
 #include "game/core/save/Config.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/bundles/AssetBundleManifestEx.h"
 #include "game/resources/sound/SoundSets.h"
 #include "tests/support/EngineTest.h"
 
@@ -141,6 +143,23 @@ TEST_F(SoundManagerTest, CleanCacheKeepsOnlyTheFilesOfRegisteredBanks)
     SoundManager::CleanCache();
     EXPECT_THAT(DataInstall::GetFileDirList("Sound").value(),
                 ElementsAre(DataInstall::GetAbsolutePath("Sound", "SE.awb", "")));
+}
+
+// A switch of sets releases every bank first; what the content still has in that version is not extracted again.
+TEST_F(SoundManagerTest, CleanCacheKeepsTheStreamsThatTheContentStillHas)
+{
+    constexpr const char* Current = "0123456789abcdef0123456789abcdef";
+    const auto manifest = MakeAsset<AssetBundles::AssetBundleManifestEx>();
+    for (const char* bundle : {"sound/bgm_001", "sound/bgm_002"})
+        manifest->infoList.push_back({.assetBundleName = bundle, .hashString = Current});
+    AssetBundleManager::CreateAssetBundleNodeList(manifest);
+    for (const auto& [file, hash] : {std::pair{"BGM_001.awb", Current},
+                                     {"BGM_002.awb", "fedcba98765432100123456789abcdef"},
+                                     {"BGM_003.awb", Current}})
+        ASSERT_TRUE(DataInstall::InstallData("Sound", file, "bytes", hash));
+    SoundManager::CleanCache();
+    EXPECT_THAT(DataInstall::GetFileDirList("Sound").value(),
+                ElementsAre(DataInstall::GetAbsolutePath("Sound", "BGM_001.awb", "")));
 }
 
 TEST_F(SoundManagerTest, TheLocalSetPlaysTheTitleAndEveryCommonSound)
