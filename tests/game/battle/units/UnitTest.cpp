@@ -17,6 +17,7 @@
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
+#include "game/data/master/battle/BattleEnemy.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/wire/battle/BattleReportRecords.h"
 #include "game/data/wire/session/SessionRecords.h"
@@ -132,6 +133,21 @@ TEST_F(UnitTest, VoicesComeFromTheBanksOfTheSide)
     EXPECT_FALSE(friendUnit->GetVoiceCue(cue, Voice::Kakeai_Base));
     EXPECT_FALSE(friendUnit->GetVoiceCue(cue, Voice::Ohgi_Default));
     EXPECT_FALSE(friendUnit->GetVoiceCue(cue, Voice::Max));
+}
+
+// The leader's line ends in the last two characters of its bank's name; a bank named shorter than that has no line.
+TEST_F(UnitTest, ALeaderLineEndsInTheBanksLastTwoCharactersAndAShorterBankHasNone)
+{
+    const auto chara = battle.QuestDesc()->parties[0]->charas[0];
+    const std::string prefix = "IGV_" + chara->SoundMasterID();
+    for (const auto& [bank, line] : std::vector<std::pair<std::string, std::string>>{
+             {"VO_BTL_LEAD_07", prefix + "_JINGI_07"}, {"07", prefix + "_JINGI_07"}, {"7", ""}}) {
+        chara->EnemyData()->GetSkillSoundId.Set(2, bank);
+        const auto foe = Unit(chara, enemy);
+        VoiceCue cue;
+        EXPECT_EQ(foe->GetVoiceCue(cue, Voice::Leader_Default), !line.empty()) << bank;
+        EXPECT_EQ(cue.cue, line) << bank;
+    }
 }
 
 TEST_F(UnitTest, AnEnemySpeaksOnlyFromItsCommonBank)
