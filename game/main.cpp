@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     using namespace VQX;
 
     LaunchOptions options;
-    CommandLine commandLine("Vantrell");
+    CommandLine commandLine("Vantrell, the game; see README.md for its controls and saves.");
     options.AddTo(commandLine);
     if (const std::optional<int> status = commandLine.Parse(argc, argv))
         return *status;
