@@ -7,6 +7,7 @@
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/core/define/Display.h"
+#include "game/core/define/RewardTypes.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/UserStaminaData.h"
 #include "game/data/player/profile/UserProfileData.h"
@@ -100,6 +101,22 @@ void AddEventPointPages(RewardList& pages, const Reply& reply)
     }
 }
 
+// A mission whose reward is given with this result: not given before it, given after. An item reward goes to the
+// player's items, as the clear page shows it received.
+void ApplyMissionRewardItems(const QuestData& data)
+{
+    UserData& user = GameManager::GetUserData();
+    const std::size_t count = std::min(data.old_quest_star_list.size(), data.new_quest_star_list.size());
+    for (std::size_t index = 0; index < count; ++index) {
+        const auto& before = data.old_quest_star_list[index];
+        const auto& after = data.new_quest_star_list[index];
+        const auto& reward = *after.mission_reward_data;
+        if (before.is_reward_end == 0 && after.is_reward_end != 0 &&
+            GameDefine::ConvPresentTypeFromString(reward.mail_attachment_type) == GameDefine::EPresentType::Item)
+            user.AddNum_Item_ByMasterID(reward.mail_attachment_content, reward.mail_attachment_num);
+    }
+}
+
 // The stamina, the money and the items that the reply gives, before any result is shown.
 void ApplyQuestReward(const QuestData& data)
 {
@@ -110,6 +127,7 @@ void ApplyQuestReward(const QuestData& data)
         user.SetGameMoney(user.GameMoney() + data.drop_game_money);
     for (const auto& drop : data.drop_item_list)
         user.AddNum_Item_ByMasterID(drop.item_master_id, drop.num - drop.over_num);
+    ApplyMissionRewardItems(data);
 }
 
 bool IsLinkTutorialEnded()

@@ -821,6 +821,31 @@ TEST_F(BattleFlowTest, AWonFloorsReplyBecomesTheResultPagesAndUpdatesMoneyAndIte
     EXPECT_EQ(setting.suddinQuestName, "急襲");
 }
 
+// The server gives a mission's reward with the result that achieves it; the clear page shows it received, and the
+// player's items take it then, once: a mission rewarded before, or not yet, gives nothing.
+TEST_F(BattleFlowTest, AMissionsItemRewardGoesToThePlayersItemsWithTheResultThatGivesIt)
+{
+    StartFirstWave();
+    const auto star = [](int isRewardEnd, std::string type) {
+        ResponseQuestBattleResult::QuestStarData mission{.is_reward_end = isRewardEnd};
+        auto& reward = mission.mission_reward_data.MakePresent();
+        reward.mail_attachment_type = std::move(type);
+        reward.mail_attachment_content = "OITEM_SB_0040";
+        reward.mail_attachment_num = 2;
+        return mission;
+    };
+    ResponseQuestBattleResult::Data data;
+    data.old_quest_star_list = {star(0, "item"), star(1, "item"), star(0, "item"), star(0, "game_money")};
+    data.new_quest_star_list = {star(1, "item"), star(1, "item"), star(0, "item"), star(1, "game_money")};
+    UserData& user = GameManager::GetUserData();
+    user.SetGameMoney(1000);
+    const int itemsBefore = user.GetItemHaveNum_ByMasterID("OITEM_SB_0040");
+
+    (void)ctrl->QuestResultSetting(data);
+    EXPECT_EQ(user.GetItemHaveNum_ByMasterID("OITEM_SB_0040"), itemsBefore + 2);
+    EXPECT_EQ(user.GameMoney(), 1000);
+}
+
 TEST_F(BattleFlowTest, ALostRaidOffersRetryOnlyWhileItRunsAndAnEmergencyOnlyByItsFirstEntry)
 {
     StartFirstWave();
