@@ -1,0 +1,39 @@
+#include "tests/driver/Driver.h"
+#include "tests/driver/Script.h"
+#include "tests/driver/Title.h"
+
+#include <benchmark/benchmark.h>
+
+#include <numeric>
+
+// The way from the touch on the title to the home screen that takes touches, against the test server, at a start after
+// the first: the game's sounds are set up from the bundles there, and the streams extracted at the first start serve
+// again. The goal: under 5 s of game time, of which 1.3 s are the fades.
+namespace VQX {
+namespace {
+
+double SecondsOf(const std::vector<double>& frameMilliseconds)
+{
+    return std::accumulate(frameMilliseconds.begin(), frameMilliseconds.end(), 0.0) / 1000;
+}
+
+void OnlineTitleTouchToHome(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Journey::Driver driver({});
+        Journey::RunScript(driver, "server start\nlogin\nrestart", "an earlier start");
+        Journey::ReachTitleMenu(driver);
+        driver.TakeFrameTimes();
+        driver.TakeFeltSeconds();
+        Journey::LogInFromTitle(driver);
+        const std::vector<double> frames = driver.TakeFrameTimes();
+        state.SetIterationTime(SecondsOf(frames));
+        state.counters["game_s"] = static_cast<double>(frames.size()) * Journey::Driver::FrameSeconds;
+        state.counters["felt_s"] = driver.TakeFeltSeconds();
+    }
+}
+
+BENCHMARK(OnlineTitleTouchToHome)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+} // namespace
+} // namespace VQX
