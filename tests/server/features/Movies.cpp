@@ -18,9 +18,11 @@ constexpr std::string_view SampleMovie = "MOVIE_SAMPLE";
 // The viewer's larger picture of an episode, beside the list's.
 constexpr std::string_view CoverSuffix = "_COVER";
 constexpr std::array<std::string_view, 3> QualityFolders = {"low", "middle", "high"};
-// When the URL master rows of the thumbnails were written: a client whose links are older fetches them.
+// When the URL master rows of the thumbnails were written: a client whose links are older fetches them. The rows'
+// dates are the service's local time (+9:00), as the client reads them, so the time that the replies give is that same
+// moment; a moment nine hours later made every home screen fetch the links again.
 constexpr std::string_view ThumbnailRowsDate = "2026-01-01 00:00:00";
-constexpr std::int64_t ThumbnailRowsUnixTime = 1767225600;
+constexpr std::int64_t ThumbnailRowsUnixTime = 1767193200;
 // Where the settings of a build put the server, and so the packed links.
 constexpr std::string_view DefaultOrigin = "https://localhost:8443";
 
