@@ -152,6 +152,9 @@ void MenuScene::AdoptChild(const LoadChildMenuRequest& request, const std::strin
     child->SetSortOrder(request.sortOrder >= 1 ? request.sortOrder : SortOrder());
     child->SetTargetCamera(canvas->WorldCamera());
     AddChildMenuScene(child);
+    // A child comes with its raycaster on; it obeys the root's input switch at once, or one loaded during a change of
+    // screen would take touches before the change has ended.
+    child->RefreshRaycaster(true);
     child->SetMenuActive(!request.isLoadedNonActive);
     if (request.loadedChildMenuCallback)
         request.loadedChildMenuCallback(childScene, childBundle, child);
