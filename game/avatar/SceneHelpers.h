@@ -174,7 +174,8 @@ public:
 
     void ListFields(Fields& fields) override;
 
-    // Finds the joint, the target and the chain; removes the component when either cannot be found.
+    // Finds the joint, the target and the chain; removes the component when either cannot be found. Its owner calls
+    // it once the joint's model is built, so starting does not: the node may not exist yet.
     void SetJoint();
 
     Ref<GameObject> ikJointObj;
@@ -184,7 +185,6 @@ public:
     std::string ikTargetNodeName;
 
 protected:
-    void OnStart() override { SetJoint(); }
     void OnLateUpdate() override;
 
 private:

@@ -65,13 +65,13 @@ TEST_F(SceneHelpersTest, AShakeMovesOnlyWhatItsTypeSaysAndTheFieldOfViewWantsASc
     EXPECT_EQ(camera->FieldOfView(), 42);
 }
 
-TEST_F(SceneHelpersTest, TheIkBendsTheJointsParentsTowardsTheTargetFromTheRememberedPose)
+// The pose screen sets the joint once the characters are built: before that, the joint's node does not exist yet
+// and the component must wait for it rather than give up at its start.
+TEST_F(SceneHelpersTest, TheIkWaitsToBeSetAndThenBendsTheJointsParentsTowardsTheTargetFromTheRememberedPose)
 {
     const Ref<GameObject> shoulder = GameObject::Create("shoulder");
     const Ref<GameObject> elbow = GameObject::Create("elbow", shoulder);
     elbow->GetTransform()->SetLocalPosition({1, 0, 0});
-    const Ref<GameObject> hand = GameObject::Create("hand", elbow);
-    hand->GetTransform()->SetLocalPosition({1, 0, 0});
     const Ref<GameObject> target = GameObject::Create("target");
     target->GetTransform()->SetPosition({0.5f, 1.5f, 0});
 
@@ -79,6 +79,11 @@ TEST_F(SceneHelpersTest, TheIkBendsTheJointsParentsTowardsTheTargetFromTheRememb
     ik->ikJointObj = shoulder;
     ik->ikJointNodeName = "hand";
     ik->ikTargetObj = target;
+    Step();
+    ASSERT_TRUE(ik);
+    const Ref<GameObject> hand = GameObject::Create("hand", elbow);
+    hand->GetTransform()->SetLocalPosition({1, 0, 0});
+    ik->SetJoint();
     Step(2);
     // Four passes of turning each parent onto the target bring the hand most of the way from over 2 off.
     EXPECT_LT(glm::length(hand->GetTransform()->Position() - target->GetTransform()->Position()), 0.1f);
@@ -88,6 +93,7 @@ TEST_F(SceneHelpersTest, TheIkBendsTheJointsParentsTowardsTheTargetFromTheRememb
     lost->ikJointObj = shoulder;
     lost->ikJointNodeName = "no_such_joint";
     lost->ikTargetObj = target;
+    lost->SetJoint();
     Step();
     EXPECT_FALSE(lost);
 }
