@@ -487,9 +487,25 @@ def ponytail(mat, tie, joints):
 # The dress: a shrine-school uniform ------------------------------------------------------------------------------
 
 
-def dress(armature, look):
-    """A white kimono top with her colour at the collar and the sleeves, an obi, a pleated hakama and boots."""
+# How each dress is cut. The uniform: a haori of her colour (its body and sleeves) open over a white kimono, whose
+# crossed collar shows in front, a gold sash and a pleated hakama. The festival dress: a long kimono of one cloth,
+# printed with flowers of her colour, with wide hanging sleeves and a broad dark obi. Either keeps the same segments,
+# so that both cost the same triangles.
+DRESS_CUTS = {
+    "uniform": {"sleeve_reach": 0.62, "sleeve_flare": 1.0, "sleeve_sag": 0.012, "obi": (0.9, 0.97),
+                "skirt_length": 0.52, "skirt_flare": 0.15, "pleats": True},
+    "festival": {"sleeve_reach": 0.7, "sleeve_flare": 1.3, "sleeve_sag": 0.024, "obi": (0.875, 0.995),
+                 "skirt_length": 0.8, "skirt_flare": 0.07, "pleats": False},
+}
+# How far either side of the middle the kimono shows in front between the haori's fronts (metres).
+HAORI_OPENING = 0.045
+
+
+def dress(armature, look, kind="uniform"):
+    """The dress of `kind` (DRESS_CUTS) in her colours, over the body on the armature."""
     joints = rig.positions()
+    cut = DRESS_CUTS[kind]
+    festival = kind == "festival"
     own = hex_colour(look["color"])
     skirt_colour = hex_colour(look.get("skirt") or "#33284a")
     white = material("DRESS_top", hex_colour("#fbf8f2"), hex_colour("#c9c6de"), outline=0.0065)
@@ -503,31 +519,57 @@ def dress(armature, look):
         [(0, 0.004, 0.935), (0, 0.005, 1.0), (0, -0.004, 1.1), (0, 0.004, 1.17), (0, 0.01, 1.222), (0, 0.013, 1.252)],
         [(0.098, 0.075), (0.094, 0.072), (0.112, 0.088), (0.11, 0.078), (0.076, 0.058), (0.046, 0.042)],
         white, segments=20, closed=(True, False))
+    if not festival:
+        haori_over(top, trim)
     shapes.weigh(top, torso_bones(joints))
     pieces = [top]
     collar = collar_bands(trim, joints)
     pieces += collar
+    # The haori's sleeves are of her colour, edged like its fronts; the festival kimono's are of its cloth, edged
+    # with her colour.
+    sleeve_cloth, cuff_cloth = (white, trim) if festival else (trim, hakama)
     for s in "LR":
-        sleeve = shapes.both_sides(sleeve_shape(s, joints, white))
-        cuff = shapes.both_sides(sleeve_cuff(s, joints, trim))
-        for piece in (sleeve, cuff):
-            shapes.weigh(piece, limb(s, joints, "arm"))
+        sleeve = shapes.both_sides(sleeve_shape(s, joints, sleeve_cloth, cut))
+        cuff = shapes.both_sides(sleeve_cuff(s, joints, cuff_cloth, cut))
         pieces += [sleeve, cuff]
-    obi = shapes.tube("obi", [(0, 0.006, 0.9), (0, 0.006, 0.97)], [(0.118, 0.094), (0.112, 0.09)], trim, segments=20)
+        if festival:
+            pieces.append(sleeve_flowers(s, joints, trim, cut))
+        for piece in pieces[-3 if festival else -2:]:
+            shapes.weigh(piece, limb(s, joints, "arm"))
+    # The uniform's sash is gold with a cord of her colour; the festival obi is dark, with a pale cord.
+    sash, cord_cloth = (hakama, gold) if festival else (gold, trim)
+    obi_bottom, obi_top = cut["obi"]
+    obi = shapes.tube("obi", [(0, 0.006, obi_bottom), (0, 0.006, obi_top)], [(0.118, 0.094), (0.112, 0.09)], sash,
+                      segments=20)
     shapes.weigh(obi, torso_bones(joints))
-    knot = shapes.ellipsoid("obi_knot", (0, 0.1, 0.935), (0.06, 0.022, 0.04), trim, rings=6, segments=10)
-    cord = shapes.tube("obi_cord", [(0, 0.006, 0.93), (0, 0.006, 0.937)], [(0.121, 0.096), (0.121, 0.096)], gold,
-                       segments=20)
+    knot = shapes.ellipsoid("obi_knot", (0, 0.1, 0.935), (0.06, 0.022, 0.04) if not festival else (0.075, 0.026, 0.055),
+                            sash, rings=6, segments=10)
+    cord = shapes.tube("obi_cord", [(0, 0.006, 0.93), (0, 0.006, 0.937)], [(0.121, 0.096), (0.121, 0.096)],
+                       cord_cloth, segments=20)
     for piece in (knot, cord):
         shapes.rigid(piece, "j_hip")
     pieces += [obi, knot, cord]
-    skirt = shapes.both_sides(hakama_shape(hakama, joints))
+    skirt_cloth = white if festival else hakama
+    skirt = shapes.both_sides(hakama_shape(skirt_cloth, joints, cut["skirt_length"], cut["skirt_flare"],
+                                           cut["pleats"]))
     pieces.append(skirt)
+    if festival:
+        pieces.append(skirt_flowers(trim, joints, cut))
     for s in "LR":
         boot = boot_shape(s, joints, boots)
         shapes.weigh(boot, limb(s, joints, "leg")[-4:])
         pieces.append(boot)
     return shapes.bind(shapes.join("DRESS", pieces), armature)
+
+
+def haori_over(top, trim):
+    """Gives the top's faces outside the opening in front the haori's cloth: the white kimono shows only there."""
+    mesh = top.data
+    mesh.materials.append(trim)
+    for polygon in mesh.polygons:
+        centre = polygon.center
+        if centre.y > 0 or abs(centre.x) > HAORI_OPENING:
+            polygon.material_index = len(mesh.materials) - 1
 
 
 def collar_bands(trim, joints):
@@ -543,50 +585,145 @@ def collar_bands(trim, joints):
     return bands
 
 
-def sleeve_shape(side, joints, mat):
-    """A wide kimono sleeve, open at the end, hanging a little below the forearm."""
+SLEEVE_RADII = [0.03, 0.042, 0.05, 0.058, 0.066, 0.074]
+
+
+def sleeve_path(side, joints, cut):
+    """The sleeve's centres from the shoulder to its open end, sagging more towards the end, and their radii."""
     s = side
     shoulder, elbow, wrist = joints[f"j_arm_{s}"], joints[f"j_forearm_{s}"], joints[f"j_hand_{s}"]
-    end = elbow + (wrist - elbow) * 0.62
+    end = elbow + (wrist - elbow) * cut["sleeve_reach"]
     centres = along(shoulder + Vector((-0.03 if s == "L" else 0.03, 0, -0.022)), elbow, 4)[:-1] + along(elbow, end, 3)
-    radii = [0.03, 0.042, 0.05, 0.058, 0.066, 0.074]
-    sag = [Vector((0, 0, -0.012 * i)) for i in range(len(centres))]
-    centres = [c + d for c, d in zip(centres, sag)]
-    return shapes.tube(f"sleeve_{s}", centres, [(r, r * 1.05) for r in radii], mat, segments=14,
+    centres = [c + Vector((0, 0, -cut["sleeve_sag"] * i)) for i, c in enumerate(centres)]
+    # A wide sleeve widens from the elbow on: at the shoulder it still fits the arm.
+    radii = [r * (1 + (cut["sleeve_flare"] - 1) * max(0.0, i - 2) / 3) for i, r in enumerate(SLEEVE_RADII)]
+    return centres, radii
+
+
+def sleeve_shape(side, joints, mat, cut):
+    """A wide kimono sleeve, open at the end, hanging below the forearm."""
+    centres, radii = sleeve_path(side, joints, cut)
+    return shapes.tube(f"sleeve_{side}", centres, [(r, r * 1.05) for r in radii], mat, segments=14,
                        closed=(True, False))
 
 
-def sleeve_cuff(side, joints, mat):
-    s = side
-    elbow, wrist = joints[f"j_forearm_{s}"], joints[f"j_hand_{s}"]
-    a = elbow + (wrist - elbow) * 0.56
-    b = elbow + (wrist - elbow) * 0.64
-    sag = Vector((0, 0, -0.06))
-    return shapes.tube(f"cuff_{s}", [a + sag, b + sag], [(0.075, 0.079), (0.077, 0.081)], mat, segments=14,
-                       closed=(False, False))
+def sleeve_cuff(side, joints, mat, cut):
+    """A band round the sleeve's open end."""
+    centres, radii = sleeve_path(side, joints, cut)
+    end, before = centres[-1], centres[-2]
+    direction = (end - before).normalized()
+    a, b = end - direction * 0.012, end + direction * 0.004
+    r = radii[-1]
+    return shapes.tube(f"cuff_{side}", [a, b], [(r + 0.001, r * 1.05 + 0.005), (r + 0.003, r * 1.05 + 0.007)], mat,
+                       segments=14, closed=(False, False))
 
 
-def hakama_shape(mat, joints):
-    """A pleated skirt from the obi to below the knees, weighted to the skirt's seven columns."""
-    outline = []
-    for i in range(9):
-        t = i / 8
-        radius = 0.114 + 0.15 * (t ** 0.7)
-        outline.append((radius, -0.52 * t))
-    skirt = shapes.lathe("hakama", outline, mat, centre=(0, 0.01, 0.96), segments=56, scale=(1, 0.84, 1))
-    for vertex in skirt.data.vertices:
-        p = vertex.co
-        a = math.atan2(p.x, -(p.y - 0.01))
-        depth = 0.9 + 0.1 * abs(math.cos(a * 8))
-        r = Vector((p.x, p.y - 0.01, 0))
-        vertex.co = Vector((r.x * depth, r.y * depth + 0.01, p.z))
+# The festival kimono's print: small five-petalled flowers on the skirt and the sleeves.
+FLOWER_RADIUS = 0.028
+FLOWER_PETALS = 5
+# A petal's rim: its two round shoulders, then the notch before the next (turn from the petal's middle, share of the
+# radius).
+PETAL_RIM = [(-0.3, 1.0), (0.3, 1.0), (math.pi / FLOWER_PETALS, 0.45)]
+# Where the flowers lie on the skirt: (angle round it from the front, in turns; how far down it, as a share).
+SKIRT_FLOWERS = [(0.1, 0.45), (-0.14, 0.6), (0.2, 0.82), (-0.04, 0.9), (0.33, 0.55), (-0.3, 0.75), (0.42, 0.88),
+                 (-0.45, 0.5), (0.5, 0.7), (0.05, 0.7), (-0.22, 0.92)]
+# Where they lie on each sleeve: (which of its rings, angle round it from the front in turns).
+SLEEVE_FLOWERS = [(3, 0.05), (4, -0.15), (5, 0.2)]
+
+
+def flower(name, centre, normal, up, mat, radius=FLOWER_RADIUS):
+    """A flat flower facing `normal`: a fan of petal tips and the notches between them."""
+    normal = Vector(normal).normalized()
+    u = (Vector(up) - normal * Vector(up).dot(normal)).normalized()
+    v = normal.cross(u)
+    points = [Vector(centre)]
+    for petal in range(FLOWER_PETALS):
+        middle = 2 * math.pi * petal / FLOWER_PETALS
+        for turn, share in PETAL_RIM:
+            a = middle + turn
+            points.append(Vector(centre) + (u * math.cos(a) + v * math.sin(a)) * radius * share)
+    rim = FLOWER_PETALS * len(PETAL_RIM)
+    faces = [(0, 1 + k, 1 + (k + 1) % rim) for k in range(rim)]
+    # Facing outwards, seen from where `normal` points.
+    first = (points[1] - points[0]).cross(points[2] - points[0])
+    if first.dot(normal) < 0:
+        faces = [tuple(reversed(f)) for f in faces]
+    return shapes.new_object(name, points, faces, [mat])
+
+
+def skirt_flowers(mat, joints, cut):
+    """The print on the kimono's skirt, a little off its cloth, weighted as the skirt."""
+    pieces = []
+    for i, (turn, down) in enumerate(SKIRT_FLOWERS):
+        a = 2 * math.pi * turn
+        radius, height = skirt_outline_point(down, cut["skirt_length"], cut["skirt_flare"])
+        radius += 0.004
+        centre = Vector((math.sin(a) * radius, HAKAMA_CENTRE[1] - math.cos(a) * radius * HAKAMA_DEPTH,
+                         HAKAMA_CENTRE[2] + height))
+        normal = Vector((math.sin(a), -math.cos(a) / HAKAMA_DEPTH, 0))
+        pieces.append(flower(f"skirt_flower_{i}", centre, normal, (0, 0, 1), mat))
+    whole = shapes.join("skirt_flowers", pieces)
+    return shapes.weigh(whole, skirt_bones(joints), sharpness=4.0)
+
+
+def sleeve_flowers(side, joints, mat, cut):
+    """The print on a sleeve, on its front and its hanging underside."""
+    centres, radii = sleeve_path(side, joints, cut)
+    pieces = []
+    for ring, turn in SLEEVE_FLOWERS:
+        along_sleeve = (centres[min(ring + 1, len(centres) - 1)] - centres[ring - 1]).normalized()
+        a = 2 * math.pi * turn
+        front = Vector((0, -1, 0))
+        down = along_sleeve.cross(front).normalized()
+        if down.z > 0:
+            down = -down
+        normal = front * math.cos(a) + down * math.sin(a)
+        r = radii[ring] * 1.05 + 0.003
+        pieces.append(flower(f"sleeve_flower_{side}_{ring}", centres[ring] + normal * r, normal, along_sleeve, mat,
+                             radius=FLOWER_RADIUS * 0.8))
+    return shapes.join(f"sleeve_flowers_{side}", pieces)
+
+
+# The skirt hangs from the obi, round a centre a little behind the body's middle, less deep than broad.
+HAKAMA_CENTRE = (0, 0.01, 0.96)
+HAKAMA_DEPTH = 0.84
+HAKAMA_RINGS = 9
+# How far below its top the hakama's pleats are fully open (metres).
+PLEATS_OPEN = 0.07
+
+
+def skirt_outline_point(t, length, flare):
+    """The skirt's radius and height (below its top) at the share `t` of the way down."""
+    return 0.114 + flare * (t ** 0.7), -length * t
+
+
+def skirt_bones(joints):
+    """The hip and the skirt's seven columns of joints, for weighing what hangs as the skirt."""
     bones = [("j_hip", Vector((0, 0, 0.96)), Vector((0, 0, 0.86)))]
     for column in rig.SKIRT_COLUMNS:
         names = [f"j_skirt{k}_{column}" for k in range(1, 5)]
         points = [joints[n] for n in names]
         bones += [(names[k], points[k], points[k + 1] if k < 3 else points[3] + (points[3] - points[2]) * 0.6)
                   for k in range(4)]
-    shapes.weigh(skirt, bones, sharpness=4.0)
+    return bones
+
+
+def hakama_shape(mat, joints, length=0.52, flare=0.15, pleats=True):
+    """A skirt from the obi down: pleated to below the knees for a hakama, or straight and long for a kimono;
+    weighted to the skirt's seven columns."""
+    outline = [skirt_outline_point(i / (HAKAMA_RINGS - 1), length, flare) for i in range(HAKAMA_RINGS)]
+    skirt = shapes.lathe("hakama", outline, mat, centre=HAKAMA_CENTRE, segments=56, scale=(1, HAKAMA_DEPTH, 1))
+    if pleats:
+        centre_y = HAKAMA_CENTRE[1]
+        for vertex in skirt.data.vertices:
+            p = vertex.co
+            a = math.atan2(p.x, -(p.y - centre_y))
+            # The pleats open below the waistband, whose edge over the sash stays a smooth line.
+            strength = min(1.0, (HAKAMA_CENTRE[2] - p.z) / PLEATS_OPEN)
+            depth = 1.0 - 0.1 * strength * (1 - abs(math.cos(a * 8)))
+            r = Vector((p.x, p.y - centre_y, 0))
+            vertex.co = Vector((r.x * depth, r.y * depth + centre_y, p.z))
+    shapes.weigh(skirt, skirt_bones(joints), sharpness=4.0)
     return skirt
 
 

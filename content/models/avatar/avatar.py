@@ -30,10 +30,14 @@ PATTERN_WIDTH = [1.0, 0.94, 1.02, 1.1]
 TORSO_HALF_WIDTH = 0.125
 TORSO_BOTTOM, TORSO_TOP = 0.8, 1.27
 
-# The uniform's colours, the same for every warden; the festival dress takes its own.
-UNIFORM_LOOK = {"color": "#3d5a9e", "skirt": "#33284a"}
-FESTIVAL_LOOK = {"color": "#c23a5a", "skirt": "#5a2040"}
-FESTIVAL_TOP = "#f6d8e4"
+# The dresses' authored colours, as the first warden wears them on her cards and in the icons: the uniform's haori
+# of her red over a dark hakama; the festival kimono of cream silk printed in her red, with a wine-dark obi ("skirt"
+# colours the obi there). The other wardens wear them in their own colours through swap textures
+# (content/avatar/swaps.svg).
+UNIFORM_LOOK = {"color": "#d2382f", "skirt": "#33284a"}
+FESTIVAL_LOOK = {"color": "#d2382f", "skirt": "#742a3a"}
+FESTIVAL_CLOTH = "#fbf1e2"
+FESTIVAL_CORD = "#fff6ea"
 
 
 # The skeleton parts ---------------------------------------------------------------------------------------------
@@ -217,10 +221,10 @@ def dress(kind, pattern):
     armature = rig.build_armature("PRF_DRESS")
     look = dict(FESTIVAL_LOOK if kind == "festival" else UNIFORM_LOOK)
     body = parts.body(armature)
-    clothes = parts.dress(armature, look)
+    clothes = parts.dress(armature, look, kind)
     if kind == "festival":
-        recolour("DRESS_top", hex_colour(FESTIVAL_TOP))
-        recolour("DRESS_cord", hex_colour("#ffffff"))
+        recolour("DRESS_top", hex_colour(FESTIVAL_CLOTH))
+        recolour("DRESS_cord", hex_colour(FESTIVAL_CORD))
     for obj in (body, clothes):
         fit_pattern(obj, pattern)
     picture_of(DRESS_IDS[kind]).add(*own_materials("DRESS_")).bake()
