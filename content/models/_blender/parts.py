@@ -13,6 +13,8 @@ from shapes import hex_colour, material, shade
 
 SKIN = hex_colour("#ffe6d8")
 SKIN_SHADOW = hex_colour("#f2b2a4")
+# The face's own shade is fainter: the body's, across a cheek turned from the light, read as a large blush.
+FACE_SHADOW = hex_colour("#f8d4c6")
 HEAD_CENTRE = Vector((0, -0.004, 1.425))
 HEAD_RADII = (0.102, 0.112, 0.122)
 
@@ -292,7 +294,7 @@ MOUTH_CENTRE = (0.0, 1.337)
 
 def face(armature, look):
     """The head with its eyes, brows, nose and mouth, and the shape keys of the mouth and of a blink."""
-    skin = material("FACE_skin", SKIN, SKIN_SHADOW, outline=0.005)
+    skin = material("FACE_skin", SKIN, FACE_SHADOW, outline=0.005)
     head = shapes.ellipsoid("head", HEAD_CENTRE, HEAD_RADII, skin, rings=20, segments=28, squash=head_squash)
     ears = []
     for s in (1, -1):
