@@ -85,13 +85,19 @@ parts.FRINGES["swept"] = [(-44, 1.39, 0.04), (-30, 1.41, 0.04), (-16, 1.43, 0.04
                           (12, 1.47, 0.036), (26, 1.49, 0.034), (40, 1.50, 0.03)]
 
 
+# How far below the tail's last joint long hair reaches: to her waist, as in her pictures.
+WAIST_LENGTH = 0.2
+
+
 def back_sheet(mat, joints, width, length, wave=0.0):
     """Long hair down the back, on the tail's joints so that it swings."""
     start = parts.HEAD_CENTRE + Vector((0, 0.09, 0.02))
-    end = joints["j_ponytail3"] + Vector((0, 0.0, -length))
+    # Hair that reaches her waist falls along her back there, not out behind her like a cape.
+    end = joints["j_ponytail3"] + Vector((0, -min(length, WAIST_LENGTH) * 0.4, -length))
     mid = joints["j_ponytail2"] + Vector((0, -0.04, 0.0))
     centres = [start, (start + mid) / 2 + Vector((0, 0.02, 0)), mid, (mid + end) / 2, end]
-    radii = [(width, 0.05), (width * 1.05, 0.045), (width, 0.04), (width * 0.85, 0.03), (width * 0.4, 0.01)]
+    # As in her pictures, the hair falls wider than the head, so that from the front it shows at both sides.
+    radii = [(width, 0.05), (width * 1.12, 0.045), (width * 1.18, 0.04), (width * 1.08, 0.03), (width * 0.55, 0.01)]
     sheet = shapes.tube("back", centres, radii, mat, segments=16,
                         profile=lambda a, i: 1 + wave * abs(math.sin(4 * a)) * min(1, i / 2))
     shapes.weigh(sheet, parts.chain(joints, ["j_head", "j_ponytail1", "j_ponytail2", "j_ponytail3"], start=start,
@@ -100,13 +106,15 @@ def back_sheet(mat, joints, width, length, wave=0.0):
 
 
 def side_tails(mat, tie, joints):
-    """Two tails from high at the sides of the head, each with a tie of her colour."""
+    """Two long tails from high at the sides of the head, down past her shoulders to the waist as in her pictures,
+    each with a tie."""
     pieces = []
     for s in (1, -1):
         root = parts.HEAD_CENTRE + Vector((0.1 * s, 0.03, 0.06))
-        centres = [root, root + Vector((0.04 * s, 0.03, -0.06)), root + Vector((0.06 * s, 0.05, -0.2)),
-                   root + Vector((0.05 * s, 0.06, -0.36))]
-        tail = shapes.tube(f"tail_{s}", centres, [(0.028, 0.024), (0.04, 0.034), (0.034, 0.03), (0.004, 0.004)], mat,
+        centres = [root, root + Vector((0.045 * s, 0.03, -0.06)), root + Vector((0.075 * s, 0.05, -0.22)),
+                   root + Vector((0.08 * s, 0.06, -0.4)), root + Vector((0.065 * s, 0.06, -0.56))]
+        tail = shapes.tube(f"tail_{s}", centres,
+                           [(0.03, 0.026), (0.048, 0.04), (0.046, 0.038), (0.036, 0.03), (0.004, 0.004)], mat,
                            segments=12)
         knot = shapes.ellipsoid(f"tie_{s}", root, (0.02, 0.022, 0.022), tie, rings=6, segments=10)
         pieces += [shapes.rigid(tail, "j_head"), shapes.rigid(knot, "j_head")]
@@ -143,7 +151,8 @@ def back_style(style, mat, tie, joints):
     if style == "ponytail":
         return parts.ponytail(mat, tie, joints)
     if style in ("long", "wavy", "braid"):
-        width, length, wave = {"long": (0.085, 0.05, 0.0), "wavy": (0.095, 0.02, 0.2), "braid": (0.04, 0.12, 0.35)}[
+        width, length, wave = {"long": (0.105, WAIST_LENGTH, 0.0), "wavy": (0.11, WAIST_LENGTH * 0.9, 0.2),
+                               "braid": (0.04, 0.12, 0.35)}[
             style]
         return back_sheet(mat, joints, width, length, wave)
     if style == "twintails":
@@ -157,11 +166,16 @@ def back_style(style, mat, tie, joints):
     raise ValueError(f"the back style \"{style}\" is not made yet")
 
 
+# The colour that her pictures give the ribbons her hair is tied with; other ornaments leave the ties in her own colour.
+ORNAMENT_TIES = {"ribbon": "#fff6ea", "bows": "#d8402f"}
+
+
 def hair(look):
     armature = rig.build_armature("PRF_HAIR")
     colour = hex_colour(look["hair"])
     mat = material("HAIR_main", colour, shade(colour, 0.68), outline=0.0065)
-    tie = material("HAIR_ribbon", hex_colour(look["color"]), shade(hex_colour(look["color"]), 0.65), outline=0.005)
+    tie_colour = hex_colour(ORNAMENT_TIES.get(look.get("ornament") or "", look["color"]))
+    tie = material("HAIR_ribbon", tie_colour, shade(tie_colour, 0.65), outline=0.005)
     joints = rig.positions()
     cap = shapes.ellipsoid("cap", parts.HEAD_CENTRE + Vector((0, 0.006, 0.012)),
                            (parts.HEAD_RADII[0] + 0.014, parts.HEAD_RADII[1] + 0.016, parts.HEAD_RADII[2] + 0.012),
