@@ -33,7 +33,9 @@ def chain(joints, names, start=None, end=None):
 def limb(side, joints, kind):
     s = side
     if kind == "arm":
-        names = [f"j_collar_{s}"] + [f"j_armaux{i}_{s}" for i in range(1, 5)]
+        # The collar bone reaches only to the shoulder: the arm's own joint carries the top of the upper arm, which
+        # otherwise stays behind with the collar as the arm is raised or lowered.
+        names = [f"j_collar_{s}", f"j_arm_{s}"] + [f"j_armaux{i}_{s}" for i in range(1, 5)]
         names += [f"j_forearmaux1_{s}", f"j_forearmaux2_{s}", f"j_wrist_{s}"]
         return chain(joints, names, end=joints[f"j_hand_{s}"])
     names = [f"j_uplegvolume_{s}"] + [f"j_uplegaux{i}_{s}" for i in range(1, 4)]
@@ -56,12 +58,19 @@ def torso_bones(joints):
     return spine + extra
 
 
+# Where the arm's first ring lies from the shoulder joint: a little inward and up (+x is the left side).
+ARM_TOP = Vector((-0.015, 0, 0.01))
+
+
+def arm_top_offset(side):
+    return ARM_TOP if side == "L" else Vector((-ARM_TOP.x, ARM_TOP.y, ARM_TOP.z))
+
+
 def arm_shape(side, joints, mat, radii):
     """A tube from shoulder to wrist; radii at shoulder, elbow and wrist."""
     s = side
     shoulder, elbow, wrist = joints[f"j_arm_{s}"], joints[f"j_forearm_{s}"], joints[f"j_hand_{s}"]
-    inward = Vector((-0.015 if s == "L" else 0.015, 0, 0.01))
-    centres = along(shoulder + inward, elbow, 6)[:-1] + along(elbow, wrist, 6)
+    centres = along(shoulder + arm_top_offset(s), elbow, 6)[:-1] + along(elbow, wrist, 6)
     profile = [radii[0], radii[0] * 0.95, radii[0] * 0.9, radii[1] * 1.1, radii[1] * 1.02]
     profile += [radii[1], radii[1] * 1.05, radii[1] * 0.95, radii[2] * 1.15, radii[2] * 1.05, radii[2]]
     return shapes.tube(f"arm_{s}", centres, [(r, r * 0.92) for r in profile], mat, segments=12)
@@ -587,7 +596,8 @@ def collar_bands(trim, joints):
     return bands
 
 
-SLEEVE_RADII = [0.03, 0.042, 0.05, 0.058, 0.066, 0.074]
+SLEEVE_OVERLAP = 0.012  # how far before the arm's first ring the sleeve begins
+SLEEVE_RADII = [0.045, 0.048, 0.05, 0.058, 0.066, 0.074]
 
 
 def sleeve_path(side, joints, cut):
@@ -595,7 +605,10 @@ def sleeve_path(side, joints, cut):
     s = side
     shoulder, elbow, wrist = joints[f"j_arm_{s}"], joints[f"j_forearm_{s}"], joints[f"j_hand_{s}"]
     end = elbow + (wrist - elbow) * cut["sleeve_reach"]
-    centres = along(shoulder + Vector((-0.03 if s == "L" else 0.03, 0, -0.022)), elbow, 4)[:-1] + along(elbow, end, 3)
+    # The sleeve begins round the top of the arm, a little before it and wider than it, or the arm's skin shows
+    # between the haori's shoulder and its sleeve.
+    start = shoulder + arm_top_offset(s) + (shoulder - elbow).normalized() * SLEEVE_OVERLAP
+    centres = along(start, elbow, 4)[:-1] + along(elbow, end, 3)
     centres = [c + Vector((0, 0, -cut["sleeve_sag"] * i)) for i, c in enumerate(centres)]
     # A wide sleeve widens from the elbow on: at the shoulder it still fits the arm.
     radii = [r * (1 + (cut["sleeve_flare"] - 1) * max(0.0, i - 2) / 3) for i, r in enumerate(SLEEVE_RADII)]
