@@ -97,6 +97,16 @@ protected:
         WaitForIdle();
     }
 
+    // The tower as the server holds it after `progress` (a journey's `server merge` JSON), opened anew from home.
+    void OpenTowerAfter(const std::string& progress)
+    {
+        OpenTower();
+        Play(fmt::format(R"(server merge 1 tower "{}")", progress));
+        Root().RequestChangeMenu(EMenuType::Home, false);
+        WaitForMenu(EMenuType::Home);
+        OpenTower();
+    }
+
     void WaitForScreen()
     {
         WaitUntil("the tower screen", [this] {
@@ -274,12 +284,7 @@ TEST_F(TowerListsTest, AFloorRowTakesItsLookFromItsColourClassAndPlaceAndThePoin
 // 鐘の塔's first floor, 四の間, has neither a battle nor a story: its start is its end, and the tower opens again.
 TEST_F(TowerListsTest, AFloorWithNeitherBattleNorStoryIsClearedAtItsStartAndTheTowerOpensAgain)
 {
-    OpenTower();
-    Play(
-        R"(server merge 1 tower "{\"cleared\": {\"TWR_FLOOR_01\": true, \"TWR_FLOOR_02\": true, \"TWR_FLOOR_03\": true}}")");
-    Root().RequestChangeMenu(EMenuType::Home, false);
-    WaitForMenu(EMenuType::Home);
-    OpenTower();
+    OpenTowerAfter(R"({\"cleared\": {\"TWR_FLOOR_01\": true, \"TWR_FLOOR_02\": true, \"TWR_FLOOR_03\": true}})");
     const int historyBefore = Root().HistoryNum();
     const Ref<MenuTowerMain> before = screen;
     Tap(std::string(AreaRows) + "Area_Row_02");
@@ -298,18 +303,12 @@ TEST_F(TowerListsTest, AFloorWithNeitherBattleNorStoryIsClearedAtItsStartAndTheT
     EXPECT_EQ(GameManager::Fade()->FadeColor().a, 0.0f) << "not left dark";
 }
 
-// Back from the latest floor, 一の間, which the run cleared: the climber jumps up to 二の間 and cheers with her joyful
-// picture.
 // 四の間 takes three points: with two left its tap gives the lack dialog, starts nothing and leaves the tower as it
 // was.
 TEST_F(TowerListsTest, AFloorWithoutBattleThatThePointsDoNotCoverGivesTheLackDialog)
 {
-    OpenTower();
-    Play(R"(server merge 1 tower "{\"points\": 2, \"cleared\": {\"TWR_FLOOR_01\": true, \"TWR_FLOOR_02\": true, )"
-         R"(\"TWR_FLOOR_03\": true}}")");
-    Root().RequestChangeMenu(EMenuType::Home, false);
-    WaitForMenu(EMenuType::Home);
-    OpenTower();
+    OpenTowerAfter(R"({\"points\": 2, \"cleared\": {\"TWR_FLOOR_01\": true, \"TWR_FLOOR_02\": true, )"
+                   R"(\"TWR_FLOOR_03\": true}})");
     Tap(std::string(AreaRows) + "Area_Row_02");
     WaitForIdle();
     Tap(std::string(FloorRows) + "Floor_Row_00");
@@ -320,6 +319,8 @@ TEST_F(TowerListsTest, AFloorWithoutBattleThatThePointsDoNotCoverGivesTheLackDia
     EXPECT_EQ(screen->TowerSack().EventData()->UserTrainingPoint(), 2);
 }
 
+// Back from the latest floor, 一の間, which the run cleared: the climber jumps up to 二の間 and cheers with her joyful
+// picture.
 TEST_F(TowerListsTest, AClearOfTheLatestFloorJumpsTheClimberUpAFloorAndSheCheers)
 {
     using EMiniCharImageType = MenuTowerMain::ProgressChara::EMiniCharImageType;
@@ -351,11 +352,7 @@ TEST_F(TowerListsTest, AClearOfTheLatestFloorJumpsTheClimberUpAFloorAndSheCheers
 // 二の間 has a battle: the detail window's start hands the floor to the party screen in tower mode, which starts it.
 TEST_F(TowerListsTest, ABattleFloorIsHandedToThePartyScreenInTowerModeWithItsEventAndFloor)
 {
-    OpenTower();
-    Play(R"(server merge 1 tower "{\"cleared\": {\"TWR_FLOOR_01\": true}}")");
-    Root().RequestChangeMenu(EMenuType::Home, false);
-    WaitForMenu(EMenuType::Home);
-    OpenTower();
+    OpenTowerAfter(R"({\"cleared\": {\"TWR_FLOOR_01\": true}})");
     Tap(std::string(AreaRows) + "Area_Row_03");
     WaitForIdle();
     Tap(std::string(FloorRows) + "Floor_Row_01");
@@ -378,11 +375,7 @@ TEST_F(TowerListsTest, ABattleFloorIsHandedToThePartyScreenInTowerModeWithItsEve
 // The root keeps the floors deaf while a floor's detail is up; the window takes its own touches and closes onto them.
 TEST_F(TowerListsTest, AFloorsDetailTakesTouchesWhileTheFloorsUnderItStayDeaf)
 {
-    OpenTower();
-    Play(R"(server merge 1 tower "{\"cleared\": {\"TWR_FLOOR_01\": true}}")");
-    Root().RequestChangeMenu(EMenuType::Home, false);
-    WaitForMenu(EMenuType::Home);
-    OpenTower();
+    OpenTowerAfter(R"({\"cleared\": {\"TWR_FLOOR_01\": true}})");
     Tap(std::string(AreaRows) + "Area_Row_03");
     WaitForIdle();
     const std::string secondFloor = std::string(FloorRows) + "Floor_Row_01";
