@@ -46,9 +46,9 @@ constexpr float IndicatorTurnSeconds = 3.0f;
 constexpr Vector2 MaximumSize{1280, 720};
 constexpr const char* CannotPlayText = "動画を再生できませんでした";
 
-constexpr std::string_view PolicyKey = "Cdn-Policy";
-constexpr std::string_view SignatureKey = "Cdn-Signature";
-constexpr std::string_view KeyPairIdKey = "Cdn-Key-Pair-Id";
+constexpr std::string_view PolicyKey = "CloudFront-Policy";
+constexpr std::string_view SignatureKey = "CloudFront-Signature";
+constexpr std::string_view KeyPairIdKey = "CloudFront-Key-Pair-Id";
 
 // A cookie value with a control character or a ";" would end its cookie early or add another.
 bool IsSafeCookieValue(std::string_view value)
@@ -225,19 +225,20 @@ void MenuMovieViewing::CreateResponseCookie(const std::string& jsonString)
     cookie = Json::Parse<ResponseMovieCookie>(jsonString).value_or(ResponseMovieCookie());
     const JsonValue reply = JsonValue::Parse(jsonString).value_or(JsonValue());
     const JsonValue& values = reply["Cookie"];
-    cookie.Cdn_Policy = values[PolicyKey].AsText();
-    cookie.Cdn_Signature = values[SignatureKey].AsText();
-    cookie.Cdn_Key_Pair_Id = values[KeyPairIdKey].AsText();
+    cookie.CloudFront_Policy = values[PolicyKey].AsText();
+    cookie.CloudFront_Signature = values[SignatureKey].AsText();
+    cookie.CloudFront_Key_Pair_Id = values[KeyPairIdKey].AsText();
 }
 
 std::optional<std::string> MenuMovieViewing::CookieHeader()
 {
-    for (const std::string* value : {&cookie.Cdn_Policy, &cookie.Cdn_Signature, &cookie.Cdn_Key_Pair_Id}) {
+    for (const std::string* value :
+         {&cookie.CloudFront_Policy, &cookie.CloudFront_Signature, &cookie.CloudFront_Key_Pair_Id}) {
         if (!IsSafeCookieValue(*value))
             return std::nullopt;
     }
-    return fmt::format("{}={}; {}={}; {}={};", PolicyKey, cookie.Cdn_Policy, KeyPairIdKey, cookie.Cdn_Key_Pair_Id,
-                       SignatureKey, cookie.Cdn_Signature);
+    return fmt::format("{}={}; {}={}; {}={};", PolicyKey, cookie.CloudFront_Policy, KeyPairIdKey,
+                       cookie.CloudFront_Key_Pair_Id, SignatureKey, cookie.CloudFront_Signature);
 }
 
 Task MenuMovieViewing::InitMovieData(SceneArgs inArgs)

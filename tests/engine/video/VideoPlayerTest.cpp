@@ -26,8 +26,9 @@ using testing::ElementsAre;
 using testing::Field;
 
 constexpr std::int64_t SampleLengthMsec = 32000;
-const std::vector<HttpHeader> SignedHeaders = {{"Cookie", "Cdn-Policy=p; Cdn-Key-Pair-Id=k; Cdn-Signature=s;"},
-                                               {"Origin", "https://origin.example"}};
+const std::vector<HttpHeader> SignedHeaders = {
+    {"Cookie", "CloudFront-Policy=p; CloudFront-Key-Pair-Id=k; CloudFront-Signature=s;"},
+    {"Origin", "https://origin.example"}};
 
 TEST(HlsPlaylist, ListsSegmentsWithTheirTimesAtAbsoluteAddresses)
 {

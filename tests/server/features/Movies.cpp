@@ -110,9 +110,10 @@ SERVER_CALL("GET", "api/v1/movie/list", Player, MovieList);
 
 JsonValue Cookie(CallContext&)
 {
-    return JsonValue::Object{{"Cookie", JsonValue::Object{{"Cdn-Policy", std::string(MovieCookie::Policy)},
-                                                          {"Cdn-Signature", std::string(MovieCookie::Signature)},
-                                                          {"Cdn-Key-Pair-Id", std::string(MovieCookie::KeyPairId)}}}};
+    return JsonValue::Object{
+        {"Cookie", JsonValue::Object{{"CloudFront-Policy", std::string(MovieCookie::Policy)},
+                                     {"CloudFront-Signature", std::string(MovieCookie::Signature)},
+                                     {"CloudFront-Key-Pair-Id", std::string(MovieCookie::KeyPairId)}}}};
 }
 SERVER_CALL("GET", "api/v1/movie/cookie", Player, Cookie);
 
@@ -184,7 +185,8 @@ const char* ContentType(std::string_view path)
 
 std::string MovieCookie::Header()
 {
-    return fmt::format("Cdn-Policy={}; Cdn-Key-Pair-Id={}; Cdn-Signature={};", Policy, KeyPairId, Signature);
+    return fmt::format("CloudFront-Policy={}; CloudFront-Key-Pair-Id={}; CloudFront-Signature={};", Policy, KeyPairId,
+                       Signature);
 }
 
 std::int64_t ThumbnailLinksTime()

@@ -65,7 +65,7 @@ void ResponseMovieList::ListFields(Fields& fields)
 void ResponseMovieCookie::ListFields(Fields& fields)
 {
     ResponseRootData::ListFields(fields);
-    FIELDS(fields, Cdn_Policy, Cdn_Signature, Cdn_Key_Pair_Id);
+    FIELDS(fields, CloudFront_Policy, CloudFront_Signature, CloudFront_Key_Pair_Id);
 }
 
 } // namespace VQX::Network::HttpDefine

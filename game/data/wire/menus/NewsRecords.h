@@ -112,9 +112,9 @@ struct ResponseMovieList : ResponseRootData {
 
 // The three signed-cookie values that the video stream's content network expects.
 struct ResponseMovieCookie : ResponseRootData {
-    std::string Cdn_Policy;
-    std::string Cdn_Signature;
-    std::string Cdn_Key_Pair_Id;
+    std::string CloudFront_Policy;
+    std::string CloudFront_Signature;
+    std::string CloudFront_Key_Pair_Id;
 
     void ListFields(Fields& fields);
 };

@@ -49,11 +49,12 @@ TEST_F(MovieViewingTest, AStreamThatDoesNotComeIsGivenUpAfterFifteenSeconds)
 // A cookie value that would end its cookie early or start a header of its own is not sent: the stream is not asked for.
 TEST_F(MovieViewingTest, ACookieValueThatCannotBeSentOpensNoStream)
 {
-    for (const char* policy : {"p; Cdn-Signature=forged", "p\\r\\nHost: elsewhere", "p\\u0001"}) {
-        Server().SetReply("api/v1/movie/cookie",
-                          fmt::format(R"({{"return_status": 0, "Cookie": {{"Cdn-Policy": "{}", "Cdn-Signature": "s", )"
-                                      R"("Cdn-Key-Pair-Id": "k"}}}})",
-                                      policy));
+    for (const char* policy : {"p; CloudFront-Signature=forged", "p\\r\\nHost: elsewhere", "p\\u0001"}) {
+        Server().SetReply(
+            "api/v1/movie/cookie",
+            fmt::format(R"({{"return_status": 0, "Cookie": {{"CloudFront-Policy": "{}", "CloudFront-Signature": "s", )"
+                        R"("CloudFront-Key-Pair-Id": "k"}}}})",
+                        policy));
         OpenEpisode();
         Expect("Canvas_Cmn_Dialog_000_Decide", CannotPlay);
         for (const auto& call : Server().Calls())
