@@ -164,9 +164,7 @@ private:
 
 void ChainOfFourFrame(benchmark::State& state)
 {
-    Journey::Options options;
-    options.drawsEveryFrame = true;
-    Journey::Driver driver(options);
+    Journey::Driver driver;
     Journey::EnterTowerBattle(driver, "TWR_FLOOR_01", FourAgainstFour);
     Journey::RunScript(driver, ChainOfFour, "a chain of four");
     int mostAnimators = 0;

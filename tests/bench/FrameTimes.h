@@ -54,12 +54,29 @@ inline double ThreadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Times frames of what is on screen: the game's frame and the filling of the draw lists ("outside"), and the same
-// with the device's drawing and its wait for the pixels ("in all"); "all_threads_ms" is the processor time that a
-// frame takes on every thread, "main_thread_ms" on the main thread.
+// What TimeFrames says of a driver that draws inside its steps, whose frames it would draw twice.
+inline constexpr const char* DrawsTwice = "the driver draws every frame itself: time it with drawsEveryFrame off";
+
+// Draws what is on screen once, untimed, so that compiling its programs and uploading its pictures and meshes fall
+// outside the first timed frame.
+inline void DrawOnce()
+{
+    Engine::Graphics::RenderFrame();
+    Engine::Gl::Device::Get().Finish();
+}
+
+// Times frames of what is on screen, each drawn once: the game's frame and the filling of the draw lists
+// ("outside"), and the same with the device's drawing and its wait for the pixels ("in all"); "all_threads_ms" is the
+// processor time that a frame takes on every thread, "main_thread_ms" on the main thread. It refuses a driver that
+// draws inside its steps, since the frame would then be drawn twice.
 template <typename EachFrame>
 void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame eachFrame)
 {
+    if (driver.DrawsInStep()) {
+        state.SkipWithError(DrawsTwice);
+        return;
+    }
+    DrawOnce();
     using Clock = std::chrono::steady_clock;
     const auto secondsSince = [](Clock::time_point start) {
         return std::chrono::duration<double>(Clock::now() - start).count();

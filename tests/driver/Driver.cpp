@@ -97,7 +97,8 @@ void Driver::StartEngine()
     WallClock::Fix(DateTime::ParseOrMin(options.now).AddSeconds(static_cast<double>(frames) * FrameSeconds));
     Engine::Random::PinSeed(options.seed);
     Font::GlyphMissing().Subscribe(std::bind_front(&Driver::OnGlyphMissing, this));
-    if (options.drawsEveryFrame)
+    isDrawingInStep = options.drawsEveryFrame;
+    if (isDrawingInStep)
         Frame::Join(Frame::Phase::Draw, Graphics::RenderFrame);
 }
 

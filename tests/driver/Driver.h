@@ -66,6 +66,8 @@ public:
     void AddScene(const std::string& name);
     bool HasQuit() const;
     Engine::Application& GetApplication() { return *application; }
+    // Whether the running game draws inside each step, as the window does (the option as it was at the start).
+    bool DrawsInStep() const { return application && isDrawingInStep; }
 
     // From its next start on, the game talks to a test server in this process.
     void StartServer();
@@ -121,6 +123,7 @@ private:
     std::vector<std::string> faults;
     std::string typedText;
     bool isNotBuiltTolerated = false;
+    bool isDrawingInStep = false;
     Engine::FaultWatcher faultWatcher;
     std::unique_ptr<VQX::Testing::GameServer> server;
     std::string serverFolder;
