@@ -1,8 +1,15 @@
 #include "tests/fuzz/Targets.h"
 
+#include "engine/assets/Markup.h"
+#include "engine/assets/models/GltfReader.h"
 #include "engine/audio/SoundFiles.h"
 #include "engine/audio/WaveCodec.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
 #include "engine/video/HlsPlaylist.h"
+#include "engine/video/VideoDecoder.h"
+
+#include <array>
 
 namespace Fuzz {
 namespace {
@@ -13,6 +20,12 @@ using namespace Engine;
 constexpr int FramesPerWave = 4096;
 
 constexpr std::int64_t PlaylistTimes[] = {-1, 0, 999, 1000, INT64_MAX};
+
+// A segment is played as the viewer plays one, a picture at a time with its sound, for longer than any segment lasts.
+constexpr std::int64_t SegmentPlayMsec = 8000;
+constexpr std::int64_t PlayStepMsec = 100;
+constexpr std::chrono::milliseconds PictureWait(1000);
+constexpr std::size_t SoundFramesAStep = 4410;
 
 void PlayAWhile(const Wave& wave)
 {
@@ -47,6 +60,28 @@ void SoundBank(const std::string& input)
     }
     if (const std::optional<Engine::SoundBank> bank = Engine::SoundBank::Read(input))
         WaveArchive::FromBytes(bank->waveArchive);
+}
+
+void Model(const std::string& input)
+{
+    const Application application;
+    try {
+        Gltf::Read(input, "fuzz").root->DestroyNow();
+    } catch (const ContentError&) {
+        // The proper answer to a damaged model.
+    }
+}
+
+void MovieSegment(const std::string& input)
+{
+    VideoDecoder decoder;
+    decoder.Feed(input, 0, true);
+    std::array<StereoFrame, SoundFramesAStep> sound;
+    for (std::int64_t msec = 0; msec <= SegmentPlayMsec && !decoder.IsDrained() && decoder.Error().empty();
+         msec += PlayStepMsec) {
+        decoder.TakePictureAt(msec, PictureWait);
+        decoder.PullSound(sound, 1);
+    }
 }
 
 } // namespace Fuzz

@@ -15,5 +15,7 @@ void StoryMarkup(const std::string& input);
 void StoryScript(const std::string& input);
 void Playlist(const std::string& input);
 void SoundBank(const std::string& input);
+void Model(const std::string& input);
+void MovieSegment(const std::string& input);
 
 } // namespace Fuzz

@@ -18,11 +18,18 @@ struct Target {
 };
 
 constexpr Target Targets[] = {
-    {"save-file", Fuzz::SaveFile},       {"reply", Fuzz::Reply},
-    {"records", Fuzz::Records},          {"bundle", Fuzz::Bundle, true},
-    {"manifest", Fuzz::Manifest, true},  {"label-markup", Fuzz::LabelMarkup},
-    {"story-markup", Fuzz::StoryMarkup}, {"story-script", Fuzz::StoryScript, true},
-    {"playlist", Fuzz::Playlist},        {"sound-bank", Fuzz::SoundBank},
+    {"save-file", Fuzz::SaveFile},
+    {"reply", Fuzz::Reply},
+    {"records", Fuzz::Records},
+    {"bundle", Fuzz::Bundle, true},
+    {"manifest", Fuzz::Manifest, true},
+    {"label-markup", Fuzz::LabelMarkup},
+    {"story-markup", Fuzz::StoryMarkup},
+    {"story-script", Fuzz::StoryScript, true},
+    {"playlist", Fuzz::Playlist},
+    {"sound-bank", Fuzz::SoundBank},
+    {"model", Fuzz::Model},
+    {"movie-segment", Fuzz::MovieSegment},
 };
 
 const Target* chosen = nullptr;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace Engine::Gltf::Parts {
 namespace {
@@ -14,6 +15,59 @@ namespace {
 using tinygltf::Accessor;
 
 constexpr float RotationOfNoLength = 1e-8f;
+
+// A model is outside input. Its description's nesting and its hierarchy's depth are bounded before either is walked,
+// since both are walked by recursion; no model made here comes near either bound.
+constexpr int MaxJsonDepth = 64;
+constexpr int MaxNodeDepth = 128;
+// An accessor without a buffer view is all zeros of the count it claims, which no bytes of the file bound.
+constexpr std::size_t MaxElementsWithoutView = 1 << 20;
+
+constexpr std::uint32_t GlbMagic = 0x46546C67;      // "glTF"
+constexpr std::uint32_t JsonChunkType = 0x4E4F534A; // "JSON"
+constexpr std::size_t GlbHeaderSize = 12;
+constexpr std::size_t ChunkHeaderSize = 8;
+
+std::uint32_t WordAt(std::string_view bytes, std::size_t offset)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes.data() + offset, sizeof word);
+    return word;
+}
+
+// The description of a binary file, or the whole of anything else.
+std::string_view DescriptionOf(std::string_view bytes)
+{
+    if (bytes.size() < GlbHeaderSize + ChunkHeaderSize || WordAt(bytes, 0) != GlbMagic ||
+        WordAt(bytes, GlbHeaderSize + 4) != JsonChunkType)
+        return bytes;
+    const std::string_view chunks = bytes.substr(GlbHeaderSize + ChunkHeaderSize);
+    return chunks.substr(0, std::min<std::size_t>(WordAt(bytes, GlbHeaderSize), chunks.size()));
+}
+
+// How deeply the JSON text's arrays and objects nest, counting no brackets inside its strings.
+int NestingDepth(std::string_view json)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inText = false;
+    for (std::size_t at = 0; at < json.size(); ++at) {
+        const char c = json[at];
+        if (inText) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 // A model file is read from memory alone: it may name other files, but they are never opened.
 bool RefuseFile(std::vector<unsigned char>*, std::string* error, const std::string& path, void*)
@@ -77,23 +131,55 @@ float Normalised(const unsigned char* at, int componentType, bool normalized)
     }
 }
 
-void Walk(const Model& model, int node, int parent, const std::string& above, Hierarchy& hierarchy, const Failure& fail)
+// The bytes from an accessor's first element to the end of its last, once they are known to lie in its buffer view
+// and buffer; checked before anything of the count's size is made, since the count is the file's say-so.
+std::span<const unsigned char> ElementBytes(const Model& model, int index, int components, const Failure& fail)
+{
+    const Accessor& accessor = model.accessors[index];
+    if (accessor.bufferView >= std::ssize(model.bufferViews))
+        fail(fmt::format("accessor {} refers to a buffer view that it does not have", index));
+    const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
+    if (view.buffer < 0 || view.buffer >= std::ssize(model.buffers))
+        fail(fmt::format("buffer view {} refers to a buffer that it does not have", accessor.bufferView));
+    const std::vector<unsigned char>& buffer = model.buffers[view.buffer].data;
+    const int componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+    const int stride = accessor.ByteStride(view);
+    if (componentSize <= 0 || stride <= 0 || view.byteOffset > buffer.size())
+        fail(fmt::format("accessor {} reaches beyond its buffer", index));
+    if (accessor.count == 0)
+        return {};
+    const std::size_t end = view.byteOffset + std::min(view.byteLength, buffer.size() - view.byteOffset);
+    const std::size_t start = view.byteOffset + accessor.byteOffset;
+    const std::size_t elementSize = static_cast<std::size_t>(componentSize) * components;
+    // Whether the last element ends within the view, asked so that no sum or product can overflow.
+    if (accessor.byteOffset > end - view.byteOffset || end - start < elementSize ||
+        (accessor.count - 1) > (end - start - elementSize) / static_cast<std::size_t>(stride))
+        fail(fmt::format("accessor {} reaches beyond its buffer", index));
+    return {buffer.data() + start, end - start};
+}
+
+void Walk(const Model& model, int node, int parent, int depth, const std::string& above, Hierarchy& hierarchy,
+          const Failure& fail)
 {
     if (node < 0 || node >= std::ssize(model.nodes))
         fail(fmt::format("refers to the node {}, which it does not have", node));
+    if (depth > MaxNodeDepth)
+        fail(fmt::format("has nodes nested more than {} deep", MaxNodeDepth));
     if (!hierarchy.paths[node].empty() || hierarchy.parents[node] != -1)
         fail(fmt::format("the node \"{}\" has two places in the hierarchy", model.nodes[node].name));
     const std::string& name = model.nodes[node].name;
     hierarchy.paths[node] = above.empty() ? name : above + "/" + name;
     hierarchy.parents[node] = parent < 0 ? -2 : parent;
     for (const int child : model.nodes[node].children)
-        Walk(model, child, node, hierarchy.paths[node], hierarchy, fail);
+        Walk(model, child, node, depth + 1, hierarchy.paths[node], hierarchy, fail);
 }
 
 } // namespace
 
 Model Load(std::string_view bytes, const Failure& fail)
 {
+    if (NestingDepth(DescriptionOf(bytes)) > MaxJsonDepth)
+        fail(fmt::format("has a description nested more than {} deep", MaxJsonDepth));
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks({&NoFileExists, &SamePath, &RefuseFile, &RefuseWrite, nullptr});
     loader.SetImageLoader(&KeepEncodedImage, nullptr);
@@ -120,25 +206,17 @@ std::vector<float> Numbers(const Model& model, int index, int components, const 
     if (tinygltf::GetNumComponentsInType(accessor.type) != components)
         fail(fmt::format("accessor {} has {} numbers an element where {} are wanted", index,
                          tinygltf::GetNumComponentsInType(accessor.type), components));
-    std::vector<float> numbers(accessor.count * components);
-    if (accessor.bufferView < 0)
-        return numbers; // all zeros, as glTF says
-    if (accessor.bufferView >= std::ssize(model.bufferViews))
-        fail(fmt::format("accessor {} refers to a buffer view that it does not have", index));
-    const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
-    if (view.buffer < 0 || view.buffer >= std::ssize(model.buffers))
-        fail(fmt::format("buffer view {} refers to a buffer that it does not have", accessor.bufferView));
-    const std::vector<unsigned char>& buffer = model.buffers[view.buffer].data;
+    if (accessor.bufferView < 0) {
+        if (accessor.count > MaxElementsWithoutView)
+            fail(fmt::format("accessor {} claims {} elements without any data", index, accessor.count));
+        return std::vector<float>(accessor.count * components); // all zeros, as glTF says
+    }
+    const std::span<const unsigned char> elements = ElementBytes(model, index, components, fail);
     const int componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-    const int stride = accessor.ByteStride(view);
-    const std::size_t start = view.byteOffset + accessor.byteOffset;
-    const std::size_t elementSize = static_cast<std::size_t>(componentSize) * components;
-    if (componentSize <= 0 || stride <= 0 ||
-        (accessor.count > 0 && start + stride * (accessor.count - 1) + elementSize >
-                                   std::min(buffer.size(), view.byteOffset + view.byteLength)))
-        fail(fmt::format("accessor {} reaches beyond its buffer", index));
+    const std::size_t stride = static_cast<std::size_t>(accessor.ByteStride(model.bufferViews[accessor.bufferView]));
+    std::vector<float> numbers(accessor.count * components);
     for (std::size_t element = 0; element < accessor.count; ++element) {
-        const unsigned char* at = buffer.data() + start + element * stride;
+        const unsigned char* at = elements.data() + element * stride;
         for (int component = 0; component < components; ++component)
             numbers[element * components + component] =
                 Normalised(at + component * componentSize, accessor.componentType, accessor.normalized);
@@ -227,7 +305,7 @@ Hierarchy HierarchyOf(const Model& model, const Failure& fail)
 {
     Hierarchy hierarchy{std::vector<std::string>(model.nodes.size()), std::vector<int>(model.nodes.size(), -1)};
     for (const int root : SceneRoots(model))
-        Walk(model, root, -1, "", hierarchy, fail);
+        Walk(model, root, -1, 1, "", hierarchy, fail);
     return hierarchy;
 }
 

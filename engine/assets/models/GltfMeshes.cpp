@@ -26,6 +26,13 @@ struct MeshStreams {
     std::vector<std::string> shapeOrder;
 };
 
+// A bone index as the file gives it; one that no skin can have is -1, which the skin's check refuses where it weighs.
+int BoneIndex(float number)
+{
+    constexpr float MostBones = 65536;
+    return number >= 0 && number < MostBones ? static_cast<int>(number) : -1;
+}
+
 template <class T, int N, class Convert>
 void Append(std::vector<T>& stream, const Model& model, int accessor, std::size_t vertices, std::size_t before,
             const Failure& fail, Convert convert)
@@ -61,7 +68,7 @@ void AppendWeights(MeshStreams& streams, const Model& model, const tinygltf::Pri
         BoneWeight weight;
         float sum = 0;
         for (int k = 0; k < BoneWeight::Count; ++k) {
-            weight.index[k] = static_cast<int>(indices[v * 4 + k]);
+            weight.index[k] = BoneIndex(indices[v * 4 + k]);
             weight.weight[k] = std::max(amounts[v * 4 + k], 0.0f);
             sum += weight.weight[k];
         }
@@ -84,7 +91,8 @@ void AppendTriangles(MeshStreams& streams, const Model& model, const tinygltf::P
             triangles.push_back(static_cast<std::uint32_t>(first + i));
     } else {
         for (const float index : Numbers(model, primitive.indices, 1, fail)) {
-            if (index >= vertices)
+            // Asked this way round, a negative index and one that is no number are refused as well.
+            if (!(index >= 0 && index < static_cast<float>(vertices)))
                 fail(fmt::format("the mesh \"{}\" has a triangle with a vertex that it does not have", meshName));
             triangles.push_back(static_cast<std::uint32_t>(first + index));
         }
@@ -153,11 +161,15 @@ void SetProperty(Material& material, const std::string& key, const tinygltf::Val
 }
 
 // The extras' "shader", else a shader that the material is named after, else toon.
-std::string ShaderOf(const tinygltf::Material& material)
+std::string ShaderOf(const tinygltf::Material& material, const Failure& fail)
 {
     const tinygltf::Value& shader = Extra(material.extras, "shader");
-    if (shader.IsString())
+    if (shader.IsString()) {
+        if (!Shader::Find(shader.Get<std::string>()))
+            fail(fmt::format("the material \"{}\" asks for the shader \"{}\", which there is not", material.name,
+                             shader.Get<std::string>()));
         return shader.Get<std::string>();
+    }
     if (Shader::Find(material.name))
         return material.name;
     return std::string(ShaderNames::Toon);
@@ -238,7 +250,7 @@ Asset<Mesh> ReadMesh(const Model& model, const tinygltf::Mesh& mesh, const Failu
 
 Asset<Material> ReadMaterial(const Model& model, const tinygltf::Material& source, const Failure& fail)
 {
-    Asset<Material> material = Material::Create(ShaderOf(source));
+    Asset<Material> material = Material::Create(ShaderOf(source, fail));
     material->SetName(source.name);
     const std::vector<double>& factor = source.pbrMetallicRoughness.baseColorFactor;
     if (factor.size() == 4)

@@ -24,6 +24,9 @@ struct Fixture {
     std::string firstBone = "0";
     std::uint8_t secondJointOfFirstVertex = 1;
     int weightCount = 3;
+    std::int64_t positionCount = 3;
+    int indexType = 5123; // unsigned 16 bits
+    std::uint16_t thirdIndex = 2;
     std::string texture; // the material's "baseColorTexture", when set
     std::string materialName = "BODY_skin";
     std::string shader = "toon"; // in the material's extras, unless empty
@@ -60,7 +63,7 @@ std::string Fixture::Binary() const
     Put<float>(bytes, {1, 0, 0, 0, 1, 0, 0, 0, 1});                                        // positions
     Put<std::uint8_t>(bytes, {0, secondJointOfFirstVertex, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}); // joints
     Put<float>(bytes, {0.5f, 0.5f, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});                         // weights
-    Put<std::uint16_t>(bytes, {0, 1, 2, 0});                                               // indices, padded
+    Put<std::uint16_t>(bytes, {0, 1, thirdIndex, 0});                                      // indices, padded
     Put<float>(bytes, {0.5f, 0, 0, 0, 0, 0, 0, 0, 0});                                     // the shape's deltas
     for (const float x : {0.0f, -1.0f})                                                    // bind poses
         Put<float>(bytes, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, 0, 0, 1});
@@ -98,10 +101,10 @@ std::string Fixture::Json() const
                  {{"sampler": 1, "target": {{"node": 2, "path": "weights"}}}}],
     "samplers": [{{"input": 6, "output": 7}}, {{"input": 6, "output": 8}}]}}],
   "accessors": [
-    {{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}},
+    {{"bufferView": 0, "componentType": 5126, "count": {positionCount}, "type": "VEC3"}},
     {{"bufferView": 1, "componentType": 5121, "count": 3, "type": "VEC4"}},
     {{"bufferView": 2, "componentType": 5126, "count": {weights}, "type": "VEC4"}},
-    {{"bufferView": 3, "componentType": 5123, "count": 3, "type": "SCALAR"}},
+    {{"bufferView": 3, "componentType": {indexType}, "count": 3, "type": "SCALAR"}},
     {{"bufferView": 4, "componentType": 5126, "count": 3, "type": "VEC3"}},
     {{"bufferView": 5, "componentType": 5126, "count": 2, "type": "MAT4"}},
     {{"bufferView": 6, "componentType": 5126, "count": 2, "type": "SCALAR"}},
@@ -115,7 +118,8 @@ std::string Fixture::Json() const
                        fmt::arg("rotation", rotation), fmt::arg("firstBone", firstBone), fmt::arg("material", material),
                        fmt::arg("weights", weightCount), fmt::arg("views", views),
                        fmt::arg("hullRoot", hullOf.empty() ? "" : ", 3"), fmt::arg("hullNode", HullNode()),
-                       fmt::arg("hullMaterial", hullMaterial));
+                       fmt::arg("hullMaterial", hullMaterial), fmt::arg("positionCount", positionCount),
+                       fmt::arg("indexType", indexType));
 }
 
 std::string Fixture::HullNode() const
@@ -137,12 +141,16 @@ std::string Chunk(std::string bytes, char pad, std::uint32_t type)
     return chunk + bytes;
 }
 
-std::string Fixture::Glb() const
+std::string GlbOf(const std::string& chunks)
 {
-    const std::string chunks = Chunk(Json(), ' ', 0x4E4F534A) + Chunk(Binary(), '\0', 0x004E4942);
     std::string file;
     Put<std::uint32_t>(file, {0x46546C67, 2, static_cast<std::uint32_t>(12 + chunks.size())});
     return file + chunks;
+}
+
+std::string Fixture::Glb() const
+{
+    return GlbOf(Chunk(Json(), ' ', 0x4E4F534A) + Chunk(Binary(), '\0', 0x004E4942));
 }
 
 class GltfReader : public EngineTest {};
@@ -257,8 +265,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Spoiled{"a hull on another skin", {.hullOf = "Body", .hullSkin = ""}, "is not on the skin of"},
                     Spoiled{"a hull of another material",
                             {.hullOf = "Body", .hullMaterial = 1},
-                            "draws a material that its owner does not"}),
+                            "draws a material that its owner does not"},
+                    Spoiled{"more vertices than any memory holds, in a buffer of three",
+                            {.positionCount = 1000000000000000000},
+                            "beyond its buffer"},
+                    Spoiled{"a negative triangle corner",
+                            {.indexType = 5122, .thirdIndex = 0xFFFF},
+                            "a triangle with a vertex that it does not have"},
+                    Spoiled{"a shader that there is not", {.shader = "glow"}, "asks for the shader \"glow\""}),
     [](const auto& info) { return std::to_string(info.index); });
+
+std::string NestedNodes(int depth)
+{
+    std::string nodes;
+    for (int node = 0; node + 1 < depth; ++node)
+        nodes += fmt::format(R"({{"name": "n", "children": [{}]}},)", node + 1);
+    return R"({"asset": {"version": "2.0"}, "nodes": [)" + nodes + R"({"name": "n"}]})";
+}
+
+std::string NestedExtras(int depth)
+{
+    return R"({"asset": {"version": "2.0"}, "extras": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
+// Descriptions that are walked by recursion, too deep for any stack.
+TEST_F(GltfReader, RefusesDescriptionsAndHierarchiesNestedBeyondItsBounds)
+{
+    for (const std::string& json : {NestedNodes(30000), NestedExtras(100000)}) {
+        try {
+            (void)Gltf::Read(GlbOf(Chunk(json, ' ', 0x4E4F534A)), "MDL_DEEP");
+            FAIL() << "read";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("MDL_DEEP"));
+            EXPECT_THAT(error.what(), HasSubstr("nested more than"));
+        }
+    }
+    Gltf::Read(GlbOf(Chunk(NestedNodes(100), ' ', 0x4E4F534A)), "MDL_DEEP").root->DestroyNow();
+}
 
 TEST_F(GltfReader, RefusesWhatIsNoGltfFileAndNeverOpensOtherFiles)
 {
