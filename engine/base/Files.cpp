@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,19 @@ namespace Engine::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A write goes first to the path with this beside it, which mkostemp fills with as many letters or digits.
+constexpr std::string_view UnfinishedSuffix = ".XXXXXX";
+
+// Whether the name is the path's own with an unfinished write's ending.
+bool IsUnfinishedWriteOf(std::string_view name, std::string_view fileName)
+{
+    if (name.size() != fileName.size() + UnfinishedSuffix.size() || !name.starts_with(fileName) ||
+        name[fileName.size()] != '.')
+        return false;
+    return std::ranges::all_of(name.substr(fileName.size() + 1),
+                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
 
 // An open file that closes itself.
 class Descriptor {
@@ -121,7 +135,7 @@ bool Write(const std::string& path, std::string_view bytes, Access access)
     if (!CreateFolder(folder, access))
         return false;
 
-    std::string temporaryPath = path + ".XXXXXX";
+    std::string temporaryPath = path + std::string(UnfinishedSuffix);
     const Descriptor file(mkostemp(temporaryPath.data(), O_CLOEXEC));
     const bool isWritten = file.IsOpen() && file.SetMode(access == Access::OwnerOnly ? 0600 : 0644) &&
                            file.WriteAll(bytes) && file.Flush() && rename(temporaryPath.c_str(), path.c_str()) == 0;
@@ -175,6 +189,19 @@ bool Remove(const std::string& path)
     if (error)
         Log::Warning("Cannot remove {}: {}", path, error.message());
     return !error;
+}
+
+void RemoveUnfinishedWrites(const std::string& path)
+{
+    const fs::path file(path);
+    const std::string fileName = file.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(path), error), end; entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error) && IsUnfinishedWriteOf(entry->path().filename().string(), fileName)) {
+            Log::Info("Removing {}, which a write cut off before its end left behind", entry->path().string());
+            Remove(entry->path().string());
+        }
+    }
 }
 
 std::vector<std::string> List(const std::string& folder)

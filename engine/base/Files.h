@@ -29,6 +29,8 @@ std::optional<std::string> Read(const std::string& path);
 // Writes a temporary file beside the path, flushes it to the disk and renames it, so that a crash or a full disk
 // leaves the old content whole. Missing folders are created.
 [[nodiscard]] bool Write(const std::string& path, std::string_view bytes, Access access = Access::OwnerOnly);
+// Removes the temporary files that writes of the path left beside it when they were cut off before their rename.
+void RemoveUnfinishedWrites(const std::string& path);
 
 // Creates the folder and its missing parents; true when it is there afterwards.
 bool CreateFolder(const std::string& path, Access access = Access::OwnerOnly);

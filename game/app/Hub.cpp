@@ -15,6 +15,7 @@
 #include "game/core/run/Touches.h"
 #include "game/core/save/Config.h"
 #include "game/core/save/NewItemMarks.h"
+#include "game/core/save/SaveFile.h"
 #include "game/core/save/UserTempSave.h"
 #include "game/data/player/DataStore.h"
 #include "game/network/AutoSignIn.h"
@@ -88,6 +89,7 @@ void Hub::OnCreate()
     }
     state->instance = this;
     SetHubObject(GetGameObject());
+    PrefsData::RemoveUnfinishedSaves();
     LoadConfig();
     LoadUserTempData();
     _applyQuality();

@@ -60,6 +60,13 @@ std::string TEMP_USER_DATA_PATH()
     return PersistentDataPath().append(TEMP_USER_DATA_NAME);
 }
 
+std::vector<std::string> SaveFilePaths()
+{
+    return {UUID_DATA_PATH(),    USER_TEMP_DATA_PATH(),    CONFIG_DATA_PATH(),
+            NEWITEM_DATA_PATH(), ACCESS_TOKEN_DATA_PATH(), ZELVO_TRANS_ID_DATA_PATH(),
+            POSE_DATA_PATH(),    USER_DATA_PATH(),         TEMP_USER_DATA_PATH()};
+}
+
 std::string OFFICIAL_URL()
 {
     return Settings().official_url;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Where the save files lie, and the addresses outside the game that it links to.
 namespace VQX::GameDefine {
@@ -30,6 +31,8 @@ std::string ZELVO_TRANS_ID_DATA_PATH();
 std::string POSE_DATA_PATH();
 std::string USER_DATA_PATH();
 std::string TEMP_USER_DATA_PATH();
+// Every save file above.
+std::vector<std::string> SaveFilePaths();
 
 // From the settings.
 std::string OFFICIAL_URL();

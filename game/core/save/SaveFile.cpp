@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "game/core/Settings.h"
+#include "game/core/define/Paths.h"
 #include "game/core/save/SysEncryption.h"
 #include "game/core/util/Util.h"
 
@@ -174,6 +175,12 @@ EResult SaveImpl(const SaveFile& file, const DATAROOT& record)
     if (!payload || !Files::Write(file.path, Pack(*payload, file.storage), Files::Access::OwnerOnly))
         return Reject(file, EResult::Error_WriteFile, "cannot be written");
     return EResult::Success;
+}
+
+void RemoveUnfinishedSaves()
+{
+    for (const std::string& path : GameDefine::SaveFilePaths())
+        Files::RemoveUnfinishedWrites(path);
 }
 
 EResult LoadImpl(const SaveFile& file, DATAROOT& record)

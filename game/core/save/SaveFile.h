@@ -41,6 +41,10 @@ struct SaveFile {
 // Replaces the file whole, or leaves it as it was.
 EResult SaveImpl(const SaveFile& file, const DATAROOT& record);
 
+// Removes what saves cut off before their end left beside the save files (see `Files::Write`); the files themselves
+// are whole, with what they held before.
+void RemoveUnfinishedSaves();
+
 // Overwrites the fields that the file has, and brings a file of version 0 up to date.
 EResult LoadImpl(const SaveFile& file, DATAROOT& record);
 

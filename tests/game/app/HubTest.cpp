@@ -2,6 +2,7 @@
 
 #include "engine/assets/ContentFolder.h"
 #include "engine/base/Files.h"
+#include "engine/device/Folders.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -53,6 +54,23 @@ TEST_F(HubTest, AChosenQualityTakesOverAtTheNextStart)
     EXPECT_EQ(ConfigData().nextQuality, EBattleQuality::Invalid);
     EXPECT_THAT(AssetBundleManager::ActiveVariants(), testing::ElementsAre("low"));
     EXPECT_EQ(Screen::Size(), Vector2(960, 540));
+}
+
+// Files that a write beside a save file was making when the game was killed, and a file of another name.
+TEST_F(HubTest, AStartRemovesTheTemporaryFilesOfSavesCutOffBeforeTheirEnd)
+{
+    const std::string leftovers[] = {GameDefine::USER_DATA_PATH() + ".Ab12Cd",
+                                     GameDefine::CONFIG_DATA_PATH() + ".q9W8e7"};
+    const std::string others[] = {GameDefine::USER_DATA_PATH() + ".1st", Folders::Data() + "/notes.Ab12Cd"};
+    for (const std::string& path : {leftovers[0], leftovers[1], others[0], others[1]})
+        ASSERT_TRUE(Files::Write(path, "half a save"));
+
+    StartGame();
+    for (const std::string& path : leftovers)
+        EXPECT_FALSE(Files::Exists(path)) << path;
+    for (const std::string& path : others)
+        EXPECT_TRUE(Files::Exists(path)) << path;
+    EXPECT_TRUE(Files::Exists(GameDefine::CONFIG_DATA_PATH()));
 }
 
 TEST_F(HubTest, TheResolutionIsLoweredToTheQualitysTarget)
