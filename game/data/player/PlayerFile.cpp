@@ -93,18 +93,20 @@ std::optional<HttpDefine::ResponseUserDataPost> ReadNewPlayerTemplate()
 
 } // namespace
 
-void InitLocalUserDataByJsonText()
+bool InitLocalUserDataByJsonText()
 {
     flags->beginCheck = true;
     const auto reply = ReadNewPlayerTemplate();
     if (!reply)
-        return;
+        return true;
 
     PrefsData::DATA_USER player;
     player.SetData(*reply);
-    if (PrefsData::SaveUserData(player) == PrefsData::EResult::Success)
+    const bool isSaved = PrefsData::SaveUserData(player) == PrefsData::EResult::Success;
+    if (isSaved)
         Log::Info("サーバーがないため新規ユーザーを作成");
     PrefsData::SaveTempUserData(player);
+    return isSaved;
 }
 
 bool& beginCheck()

@@ -45,8 +45,9 @@ EResult LoadTempUserData(DATA_USER& record);
 
 namespace VQX::GameDefine {
 
-// Writes both files for a new player, from the built-in template. For when there is no server to ask.
-void InitLocalUserDataByJsonText();
+// Writes both files for a new player, from the built-in template. For when there is no server to ask. False when the
+// player file could not be written (a full disk), which leaves whatever was there as it was.
+bool InitLocalUserDataByJsonText();
 
 // Set by the above: the login has yet to ask this player to accept the terms.
 bool& beginCheck();

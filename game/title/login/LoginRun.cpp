@@ -18,6 +18,7 @@
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundSets.h"
 #include "game/title/flows/FlowCacheDownloads.h"
+#include "game/ui/menu/dialogs/SaveReport.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/SysToSWindow.h"
 
@@ -154,13 +155,17 @@ Task LoginRun::LoadMasterData()
     co_await CancelWithMessage("TITLE_LOGIN_ERROR_MASTER_DATA");
 }
 
-// A file that is there but damaged is left alone: it may be the only copy of a player.
+// A file that is there but damaged is left alone: it may be the only copy of a player. A new player that cannot be
+// written (a full disk) is told so, rather than that a player file cannot be read, and the title waits for another
+// touch, which tries again.
 Task LoginRun::CreatePlayerIfMissing()
 {
     PrefsData::DATA_USER player;
-    if (PrefsData::LoadUserData(player) == PrefsData::EResult::Error_FileNotFound)
-        GameDefine::InitLocalUserDataByJsonText();
-    co_return;
+    if (PrefsData::LoadUserData(player) != PrefsData::EResult::Error_FileNotFound ||
+        GameDefine::InitLocalUserDataByJsonText())
+        co_return;
+    Cancel();
+    co_await Menu::ReportFailedSave();
 }
 
 Task LoginRun::LoadPlayer()
