@@ -103,6 +103,13 @@ void AvatarLipsynch::SetFaceMotionWeight(float inWeight)
     baseAnim->SetLayerWeight(layerIndex, weight);
 }
 
+// The model's object is the avatar; the character it belongs to names the object above it.
+std::string AvatarLipsynch::SpeakerName() const
+{
+    const Ref<GameObject> parent = GetGameObject()->Parent();
+    return parent ? parent->Name() : GetGameObject()->Name();
+}
+
 void AvatarLipsynch::FollowVoice(const LipsynchVoice& voice)
 {
     const bool isPaused = nowPlayVoiceId != ForcedPlayId && voice.IsPaused(nowPlayVoiceId);
@@ -110,10 +117,14 @@ void AvatarLipsynch::FollowVoice(const LipsynchVoice& voice)
         isPlay = true;
         if (!isPaused)
             outputAnalyzer = voice.Level();
+        if (!hasMovedMouth && outputAnalyzer > 0)
+            Log::Info("Lip sync: {0} moves her mouth to the voice", SpeakerName());
+        hasMovedMouth = hasMovedMouth || outputAnalyzer > 0;
         SetFaceMotionWeight(std::sqrt(outputAnalyzer));
         clearLnfluencePar = 1;
     } else if (isPlay) {
         isPlay = false;
+        hasMovedMouth = false;
         SetFaceMotionWeight(0);
         if (nowPlayVoiceId != ForcedPlayId)
             nowPlayVoiceId = -1;

@@ -65,8 +65,10 @@ protected:
 private:
     const LipsynchVoice& Voice() const;
     void FollowVoice(const LipsynchVoice& voice);
+    std::string SpeakerName() const;
 
     std::shared_ptr<LipsynchVoice> stand_in;
+    bool hasMovedMouth = false; // during the voice that plays, so that the log tells of each voice once
 };
 
 } // namespace VQX

@@ -222,6 +222,17 @@ void UIBattleOhgiAndSupportCutin::StartEffect(Ref<BattleObject> object, std::fun
     task = Start(EffectTask(std::move(object)));
 }
 
+void UIBattleOhgiAndSupportCutin::Hide()
+{
+    SetActive(false);
+    if (!task)
+        return;
+    std::exchange(task, {}).Stop();
+    for (int team = 0; team < static_cast<int>(effectRootGOs.size()); ++team)
+        ShowParticles(team, false);
+    release = Start(ResetResourceImagesCoroutine(true));
+}
+
 void UIBattleOhgiAndSupportCutin::SetActive(bool isOn)
 {
     if (top)

@@ -44,6 +44,8 @@ public:
     // Ignored while one plays. The callback is not called.
     void StartEffect(Ref<BattleObject> object, std::function<void()> endCallback = {});
     bool IsPlaying() const { return static_cast<bool>(task); }
+    // Ends a playing cut-in where it stands: hidden at once, its particles off and its picture let go.
+    void Hide();
     void SetActive(bool isOn);
     void Term();
 
@@ -67,6 +69,7 @@ private:
     Ref<TextController> supportTextCategory;
     Ref<GameObject> supportDefenceImage;
     TaskHandle task;
+    TaskHandle release; // of the picture of a cut-in that was hidden midway
     BattleDefine::ESECue seCue = BattleDefine::ESECue::Invalid;
     std::string loadedPicture;
 };

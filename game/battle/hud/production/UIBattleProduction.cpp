@@ -405,8 +405,11 @@ void UIBattleProduction::DispOnOhgi(Ref<BattleUnit> unit)
     ShowCutin(ECutin::Ohgi, unit);
 }
 
-// The cut-in ends by itself; hiding it midway would leave its pictures loaded.
-void UIBattleProduction::DispOffOhgi() {}
+// A sequence may end a cut-in before it has played out: it goes at once, and a show still loading its scene is dropped.
+void UIBattleProduction::DispOffOhgi()
+{
+    HideCutin(ECutin::Ohgi);
+}
 
 bool UIBattleProduction::IsDispOhgi() const
 {
@@ -419,7 +422,10 @@ void UIBattleProduction::DispOnSupport(Ref<BattleSupport> support)
         ShowCutin(ECutin::Support, support);
 }
 
-void UIBattleProduction::DispOffSupport() {}
+void UIBattleProduction::DispOffSupport()
+{
+    HideCutin(ECutin::Support);
+}
 
 bool UIBattleProduction::IsDispSupport() const
 {
@@ -430,10 +436,19 @@ void UIBattleProduction::ShowCutin(ECutin kind, Ref<BattleObject> source)
 {
     const Ref<UIBattleOhgiAndSupportCutin>& holder = kind == ECutin::Ohgi ? ohgiCutinObj : supCutinObj;
     TaskHandle& load = kind == ECutin::Ohgi ? ohgiCutinLoad : supCutinLoad;
+    isCutinHidden[static_cast<std::size_t>(kind)] = false;
     if (holder)
         holder->StartEffect(source);
     else if (!load)
         load = Start(_loadCutin(kind, source));
+}
+
+// A load under way finishes, since the scene is wanted for the next show, but shows nothing.
+void UIBattleProduction::HideCutin(ECutin kind)
+{
+    isCutinHidden[static_cast<std::size_t>(kind)] = true;
+    if (const Ref<UIBattleOhgiAndSupportCutin>& holder = kind == ECutin::Ohgi ? ohgiCutinObj : supCutinObj)
+        holder->Hide();
 }
 
 Task UIBattleProduction::_loadCutin(ECutin kind, Ref<BattleObject> source)
@@ -443,8 +458,9 @@ Task UIBattleProduction::_loadCutin(ECutin kind, Ref<BattleObject> source)
     if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
         co_await loader->LoadResourceCoroutineSingle(scene, BattleLoadKind::SceneFromBuiltIn,
                                                      HudLinks::SceneLoadedCallback());
-    // A load that made no holder drops the request.
-    if (const Ref<UIBattleOhgiAndSupportCutin>& holder = kind == ECutin::Ohgi ? ohgiCutinObj : supCutinObj)
+    // A load that made no holder drops the request, as a hide meanwhile does.
+    const Ref<UIBattleOhgiAndSupportCutin>& holder = kind == ECutin::Ohgi ? ohgiCutinObj : supCutinObj;
+    if (holder && !isCutinHidden[static_cast<std::size_t>(kind)])
         holder->StartEffect(source);
 }
 

@@ -5,6 +5,7 @@
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/hud/production/UIBattleProSimple.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,7 @@ private:
     enum class ECutin { Ohgi, Support };
 
     void ShowCutin(ECutin kind, Ref<BattleObject> source);
+    void HideCutin(ECutin kind);
     Task _loadCutin(ECutin kind, Ref<BattleObject> source);
     void ShowChain(const std::vector<Ref<BattleUnit>>& units);
     Task _loadChainCutin(std::vector<Ref<BattleUnit>> units);
@@ -130,6 +132,7 @@ private:
     Ref<UIBattleOhgiAndSupportCutin> supCutinObj;
     TaskHandle ohgiCutinLoad;
     TaskHandle supCutinLoad;
+    std::array<bool, 2> isCutinHidden{}; // since the show whose scene is loading, by `ECutin`
     TaskHandle chainCutinLoad;
 
     Ref<UIBattleProSimple> victoryObj;

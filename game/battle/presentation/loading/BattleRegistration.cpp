@@ -113,6 +113,15 @@ void BattleResourceLoader::RegisterSound(const std::string& code, int waveBits)
                  waveBits, false);
 }
 
+// A unit's, a support card's or the navigator's voice bank that is named but not shipped leaves that voice silent for
+// the whole battle, so it is said; the effect banks of units and motions are optional and stay unsaid.
+void BattleResourceLoader::RegisterVoice(const std::string& code, int waveBits)
+{
+    if (!code.empty() && !AssetBundleManager::ExistsAssetBundle("sound/" + Strings::ToLower(code)))
+        Log::Warning("not exists voice bank. name={0}", code);
+    RegisterSound(code, waveBits);
+}
+
 void BattleResourceLoader::RegisterUnitCardSprite(const std::string& code, int waveBits)
 {
     if (code.empty() || !Strings::Contains(code, CardPrefix))
@@ -235,7 +244,7 @@ void BattleResourceLoader::RegisterSkills(const BtlPartyCharaDesc& chara)
         if (motion.empty())
             continue;
         RegisterCutScene(motion, OnDemand);
-        RegisterSound(chara.GetSoundID(SkillSound(k)), OnDemand);
+        RegisterVoice(chara.GetSoundID(SkillSound(k)), OnDemand);
         RegisterSound("SE_" + motion, OnDemand);
     }
 }
@@ -246,13 +255,13 @@ void BattleResourceLoader::RegisterEntry(const BtlPartyCharaDesc& chara)
     if (!chara.IsEnterDemoUnit || entry.empty())
         return;
     RegisterMotion(entry, OnDemand);
-    RegisterSound(chara.GetSoundID(Sound::Entry), OnDemand);
+    RegisterVoice(chara.GetSoundID(Sound::Entry), OnDemand);
     RegisterCutScene(entry, OnDemand);
 }
 
 void BattleResourceLoader::RegisterVictory(const BtlPartyCharaDesc& chara)
 {
-    RegisterSound(chara.GetSoundID(Sound::Victory), OnDemand);
+    RegisterVoice(chara.GetSoundID(Sound::Victory), OnDemand);
     RegisterCutScene(chara.GetMotionID(Motion::Victory), OnDemand);
 }
 
@@ -264,8 +273,8 @@ void BattleResourceLoader::RegisterPlayerChara(const BtlPartyCharaDesc& chara, i
         RegisterAvatarEquip(chara.CharacterMasterID(), chara.GetCostumeModelID(costume), EveryWave);
     RegisterMotion(chara.GetMotionID(Motion::Common), EveryWave);
     RegisterMotion(chara.GetMotionID(Motion::Chain), OnDemand);
-    RegisterSound(chara.GetSoundID(Sound::Common), EveryWave);
-    RegisterSound(chara.GetSoundID(Sound::Player), EveryWave);
+    RegisterVoice(chara.GetSoundID(Sound::Common), EveryWave);
+    RegisterVoice(chara.GetSoundID(Sound::Player), EveryWave);
     if (!chara.SoundMasterID().empty())
         RegisterSound("SE_" + chara.SoundMasterID(), EveryWave);
     if (partyIndex == 0)
@@ -290,7 +299,7 @@ void BattleResourceLoader::RegisterSupport(const BtlPartySupportDesc& support, c
                    support.CardPictureMasterID());
     else
         RegisterSupportSprite(support.CardPictureMasterID(), EveryWave);
-    RegisterSound(BattleDefine::CreateVoiceBank(BattleDefine::EVoiceBankType::Support, support.SkillSoundID(), 0,
+    RegisterVoice(BattleDefine::CreateVoiceBank(BattleDefine::EVoiceBankType::Support, support.SkillSoundID(), 0,
                                                 seasonEventCode),
                   EveryWave);
 }
@@ -302,7 +311,7 @@ void BattleResourceLoader::RegisterEnemy(const BtlPartyCharaDesc& chara, int wav
         RegisterAvatarUnit(chara.CharacterMasterID(), chara.GetCostumeModelID(costume), waveBit);
     RegisterMotion(chara.GetMotionID(Motion::Common), waveBit);
     RegisterMotion(chara.GetMotionID(Motion::Chain), OnDemand);
-    RegisterSound(chara.GetSoundID(Sound::Common), waveBit);
+    RegisterVoice(chara.GetSoundID(Sound::Common), waveBit);
     if (!chara.SoundMasterID().empty())
         RegisterSound("SE_" + chara.SoundMasterID(), waveBit);
     RegisterEntry(chara);
@@ -333,7 +342,7 @@ void BattleResourceLoader::RegisterFromBattleData(const BattleData& battleData)
     }
 
     if (battleData.IsMultiRaid())
-        RegisterSound(BattleDefine::CreateVoiceBank(BattleDefine::EVoiceBankType::Navi, RaidNavigator, 0, season),
+        RegisterVoice(BattleDefine::CreateVoiceBank(BattleDefine::EVoiceBankType::Navi, RaidNavigator, 0, season),
                       EveryWave);
 
     if (!battleData.IsPvE() && battleData.QuestDesc()) {

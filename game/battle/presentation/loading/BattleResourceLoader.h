@@ -63,6 +63,7 @@ public:
     void RegisterAvatarEquip(const std::string& unitId, const std::string& equipId, int waveBits);
     void RegisterMotion(const std::string& code, int waveBits);
     void RegisterSound(const std::string& code, int waveBits);
+    void RegisterVoice(const std::string& code, int waveBits);
     void RegisterCutScene(const std::string& code, int waveBits);
     void RegisterUnitCardSprite(const std::string& code, int waveBits);
     void RegisterUnitCutSprite(const std::string& code, int waveBits);

@@ -1,5 +1,6 @@
 #include "game/battle/presentation/voices/BattleVoicePool.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/StableSort.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/data/BattleData.h"
@@ -39,6 +40,14 @@ int VoiceChannelOf(BattleDefine::EVoiceGroup group)
     default:
         return SoundManager::CH_VOICE;
     }
+}
+
+int PlayVoiceCue(const std::string& bank, const std::string& cue, int channel)
+{
+    const int playback = BattleCtrlNx::PlaySound(bank, cue, channel);
+    if (playback != 0)
+        Log::Info("Battle voice: {0} of {1} on channel {2}", cue, bank, channel);
+    return playback;
 }
 
 // One slot
@@ -84,7 +93,7 @@ void VoiceInstance::PlayStart()
         Reset();
         return;
     }
-    playbackNo = BattleCtrlNx::PlaySound(cue.bank, cue.cue, VoiceChannelOf(VoiceGroup()));
+    playbackNo = PlayVoiceCue(cue.bank, cue.cue, VoiceChannelOf(VoiceGroup()));
     isRequest = false;
 }
 

@@ -16,6 +16,9 @@ namespace VQX::Battle {
 class BattleObject;
 class BattleUnit;
 
+// Plays a line of a voice bank on a voice channel, and logs it; 0 when nothing plays.
+int PlayVoiceCue(const std::string& bank, const std::string& cue, int channel);
+
 // One of the pool's slots: a voice that is queued or playing.
 class VoiceInstance {
 public:

@@ -29,6 +29,30 @@ TEST_F(CutinsTest, ACutInPlaysItsStateOnceAndASecondStartChangesNothing)
     cutin->Term();
 }
 
+// A sequence that hides a cut-in midway: it goes at once with its canvas, and the next one plays whole.
+TEST_F(CutinsTest, ACutInHiddenMidwayGoesAtOnceAndTheNextPlaysWhole)
+{
+    const Ref<Scene> scene = SceneLoader::Load(BattleDefine::SCENENAME_UI_OHGI, SceneLoader::Mode::Additive);
+    const Ref<UIBattleOhgiAndSupportCutin> cutin = UIBattleOhgiAndSupportCutin::Create(EType::Ohgi, scene);
+    ASSERT_TRUE(cutin);
+    const Ref<BattleObject> actor = GameObject::Create("Actor")->AddComponent<BattleObject>();
+    cutin->StartEffect(actor);
+    Step(10);
+    ASSERT_TRUE(cutin->IsPlaying());
+    const Ref<GameObject> shown = Scenes::FindObject("panel/anchor_ohgi/anim_main");
+    ASSERT_TRUE(shown && shown->IsActiveInHierarchy());
+    cutin->Hide();
+    EXPECT_FALSE(cutin->IsPlaying());
+    EXPECT_FALSE(shown->IsActiveInHierarchy());
+
+    cutin->StartEffect(actor);
+    EXPECT_TRUE(cutin->IsPlaying());
+    EXPECT_TRUE(StepUntil([&cutin] { return !cutin->IsPlaying(); }));
+    cutin->Hide(); // after its end: nothing left to end
+    EXPECT_FALSE(cutin->IsPlaying());
+    cutin->Term();
+}
+
 TEST_F(CutinsTest, ASceneWithoutTheCutInsCanvasGivesNone)
 {
     const Ref<Scene> scene = SceneLoader::Load(BattleDefine::SCENENAME_UI_SUPPORT, SceneLoader::Mode::Additive);

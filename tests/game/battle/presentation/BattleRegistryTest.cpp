@@ -1,6 +1,8 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/base/Outcome.h"
+#include "engine/base/Strings.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyDesc.h"
 #include "game/battle/presentation/BattleNames.h"
@@ -141,6 +143,27 @@ TEST_F(BattleRegistryTest, ATowerFloorEntersEachAssetOnceWithTheWavesThatNeedIt)
     EXPECT_EQ(Rows(Kind::SceneFromBuiltIn)[0].code, BattleDefine::SCENENAME_UI_MAIN);
     EXPECT_EQ(Loader().Find(BattleDefine::SCENENAME_UI_POP, Kind::SceneFromBuiltIn)->isNoUnloadWave, true);
     EXPECT_EQ(Rows(Kind::SceneFromBundle).back().code, "bg0001");
+}
+
+// Each warden's voice: what she says in any battle and in the player's party every wave; her entry, victory and special
+// move on demand. A bank that is named but not shipped registers nothing and is said in the log.
+TEST_F(BattleRegistryTest, AWardensVoiceBanksAreRegisteredAndAMissingOneIsSaid)
+{
+    SetUpTower();
+    const std::string stem = "VO_BTL_OVRA_0002_00_";
+    for (const auto& [bank, mask] : {std::pair{"CMN", -1}, {"PL", -1}, {"ENT", 0}, {"VIC", 0}, {"OHG", 0}})
+        EXPECT_THAT(RowsOf(stem + bank),
+                    ElementsAre(Row{Kind::Sound, stem + bank, "sound/" + Strings::ToLower(stem + bank),
+                                    stem + bank + ".acb", mask}))
+            << bank;
+
+    Log::SetEnabled(true);
+    testing::internal::CaptureStderr();
+    Loader().RegisterVoice("VO_BTL_OVRA_9999_00_CMN", -1);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    Log::SetEnabled(false);
+    EXPECT_THAT(logged, HasSubstr("not exists voice bank. name=VO_BTL_OVRA_9999_00_CMN"));
+    EXPECT_THAT(RowsOf("VO_BTL_OVRA_9999_00_CMN"), IsEmpty());
 }
 
 TEST_F(BattleRegistryTest, ALeaguesOpponentIsRegisteredAsAPlayersPartyAndARaidAsItsOwnParty)

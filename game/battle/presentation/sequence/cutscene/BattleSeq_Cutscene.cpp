@@ -25,6 +25,7 @@
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/presentation/sequence/cutscene/BattleCutsceneMarker.h"
 #include "game/battle/presentation/sequence/steps/BattleSeqFlowSteps.h"
+#include "game/battle/presentation/voices/BattleVoicePool.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
@@ -35,6 +36,7 @@
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/bundles/AssetBundleManifestEx.h"
 #include "game/resources/sound/SoundDefine.h"
+#include "game/resources/sound/SoundManager.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/overlays/FadeCtrl.h"
 
@@ -576,8 +578,12 @@ void CollectAnimators(const Scene& scene, BattleFCMDWork& work, BattleFCMDCutsce
 
 void BindCutsceneEvents(const Ref<Cutscene>& cutscene, const Ref<BattleObject>& source, const Ref<Camera>& filming)
 {
+    // An item that names its cue is the scene's own line, such as a warden's cry in her special move, which no voice
+    // kind of the pool stands for; one that names only a kind asks the pool for the source's line of that kind.
     cutscene->SetVoiceHandler([source](const TimelineItem& item, GameObject&) {
-        if (const Ref<BattleCtrlNx> battle = Controller(); battle && source)
+        if (!item.name.empty())
+            PlayVoiceCue(item.text, item.name, SoundManager::CH_VOICE);
+        else if (const Ref<BattleCtrlNx> battle = Controller(); battle && source)
             battle->PlayVoice(VoiceOfEvent(item.text), source);
         return true;
     });
