@@ -494,7 +494,7 @@ void RewardRaidBossDamageUI::SetData(const RewardBaseData& record)
     gaugeHp->Init(std::max(maxHp, 0), BarCount(maxHp, data.bossHPColor));
     ShowLife(nowHp);
     float rate = 0;
-    isPinch = maxHp > 0 && Battle::BattleUtil::CheckNearDeath_Boss(rate, tarHp, maxHp, true);
+    isPinch = maxHp > 0 && Battle::BattleUtil::CheckNearDeath_Boss(rate, tarHp, maxHp, false);
     textTotalScore->SetText(Number(getScore));
     textHighScore->SetText(Number(highScore));
     breakGO->SetActive(isBreak);
@@ -515,6 +515,7 @@ void RewardRaidBossDamageUI::ShowMark()
             part->SetActive(isShown);
     };
     toubatuAnim->SetEnabled(true);
+    toubatuAnimGO->Find("Dying")->SetActive(tarHp != 0 && !isBreak && isPinch);
     if (tarHp == 0) {
         showAll(true);
         toubatuAnim->Play("Result_Toubatu_in", 0, 0);
@@ -523,7 +524,6 @@ void RewardRaidBossDamageUI::ShowMark()
         toubatuAnim->Play("Result_Break_Loop", 0, 0);
     } else if (isPinch) {
         showAll(false);
-        toubatuAnimGO->Find("Dying")->SetActive(true);
         toubatuAnim->Play("Result_Dying_Loop", 0, 0);
     } else {
         toubatuAnim->SetEnabled(false);

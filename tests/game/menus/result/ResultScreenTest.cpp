@@ -501,6 +501,31 @@ TEST_F(ResultScreenTest, ARaidEmergencyOpensAtThePagesEndAndThePageWaitsWhileItI
     Shot("result-raid-defeated.png");
 }
 
+// A boss of one bar (no raid's bar size in the battle data) is near death at 30% of its life or less.
+struct NearDeathCase {
+    int hpLeft;
+    bool isStamped;
+};
+
+class RaidBossMarkTest : public ResultScreenTest, public ::testing::WithParamInterface<NearDeathCase> {};
+
+TEST_P(RaidBossMarkTest, StampsTheBossNearDeathOnlyBelowItsThreshold)
+{
+    auto raid = std::make_shared<RewardRaidBossDamageData>();
+    raid->bossHPNow = raid->bossHPMax = 1000000;
+    raid->bossHPTar = GetParam().hpLeft;
+    BattleResultQuest::Setting setting;
+    setting.Clear();
+    setting.rewardList = {raid};
+    Open(std::move(setting));
+    WaitForStep(Step::Reward_Wait);
+    EXPECT_EQ(Wait("RaidBoss/Null_Toubatu")->Find("Dying")->IsActiveSelf(), GetParam().isStamped);
+}
+
+INSTANTIATE_TEST_SUITE_P(LifeLeft, RaidBossMarkTest,
+                         ::testing::Values(NearDeathCase{950000, false}, NearDeathCase{310000, false},
+                                           NearDeathCase{300000, true}, NearDeathCase{100000, true}));
+
 TEST_F(ResultScreenTest, ARaidRetryThatCannotGoAheadLeavesTheButtonsWorking)
 {
     // No raid is selected: the battle's preparation answers that there is no battle.
