@@ -293,6 +293,13 @@ JsonValue EventBoosts(const CallContext& context, const RaidState& state)
     return rows;
 }
 
+// The boss fights in the attribute that the lobby shows for it.
+JsonValue BossAttribute(const JsonValue& aggregate)
+{
+    const JsonValue::Array& attributes = aggregate["character_attribute_list"].Items();
+    return attributes.empty() ? JsonValue("ATTRI_MU") : attributes.front()["character_attribute"];
+}
+
 // The battle fights the fight's boss as the server keeps it (its life, the share of its break gauge left) with the
 // party and at the rate of the play's start.
 JsonValue BattleStart(const CallContext& context, const RaidState& state, const RaidState::Found& fight,
@@ -307,6 +314,8 @@ JsonValue BattleStart(const CallContext& context, const RaidState& state, const 
     const JsonValue& aggregate = fight.quest["enemy_aggregate_data"];
     JsonValue boss = wave["battle_enemy_master_id02"];
     boss.Set("life", aggregate["max_boss_life"].AsInt());
+    boss.Set("battle_enemy_name", fight.quest["raid_quest_name"]);
+    boss.Set("character_attribute", BossAttribute(aggregate));
     wave.Set("battle_enemy_master_id02", boss);
     wave.Set("now_life02", aggregate["now_boss_life"].AsInt());
     const JsonValue* kept = BossOf(fight.quest);

@@ -39,10 +39,10 @@ constexpr std::string_view EventSource = R"json({
      "boost_effect_amount_org": 50}]
 })json";
 
-// What a new visitor finds. Quests: the player's own fight against the canal's void, which ends 50 minutes in, the
-// emergency, the key's quest, one only shown, and two new ones. Help: three fights of others, one a friend's, one in
-// a break. Clear: four finished fights with their rewards. Story: three chapters, the second opened by the first
-// and the third by a key.
+// What a new visitor finds. Quests: the player's own fight against the canal's void (of no attribute), which ends 50
+// minutes in, the emergency, the key's quest, one only shown, and two new ones. Help: three fights of others, one a
+// friend's, one in a break. Clear: four finished fights with their rewards. Story: three chapters, the second opened by
+// the first and the third by a key.
 constexpr std::string_view ListsSource = R"json({
   "normal": [
     {"raid_quest_master_id": "RAID_QST_01", "raid_quest_kind_type": 1, "raid_quest_name": "運河の大虚",
@@ -61,7 +61,7 @@ constexpr std::string_view ListsSource = R"json({
                                "total_boss_damage": 36000, "max_boss_damage": 36000},
      "user_raid_enemy_list": [{"uuid": "raid-boss-31", "is_boss": 1, "life": 84000}],
      "enemy_aggregate_data": {"combat_power": 9000, "max_boss_life": 120000, "now_boss_life": 84000,
-                              "character_attribute_list": [{"character_attribute": "ATTRI_ZAN", "count": 1}]}},
+                              "character_attribute_list": [{"character_attribute": "ATTRI_MU", "count": 1}]}},
     {"raid_quest_master_id": "RAID_QST_02", "raid_quest_kind_type": 51, "raid_quest_name": "斬の大虚",
      "raid_quest_danger_rate": 3, "raid_quest_consume_standard_stamina_value": 8, "raid_boss_hp_color": 50000,
      "raid_level": 20, "raid_quest_special_mention": "鋭い爪で斬りかかる。", "condition_raid_quest_end_date_in_minutes": 10080,
@@ -114,7 +114,7 @@ constexpr std::string_view ListsSource = R"json({
      "user_raid_relief_data": {"user_id": 91002, "user_raid_quest_id": 42},
      "user_raid_enemy_list": [{"uuid": "raid-boss-42", "is_boss": 1, "life": 30000}],
      "enemy_aggregate_data": {"combat_power": 9500, "max_boss_life": 120000, "now_boss_life": 30000,
-                              "character_attribute_list": [{"character_attribute": "ATTRI_ZAN", "count": 1}]}},
+                              "character_attribute_list": [{"character_attribute": "ATTRI_MU", "count": 1}]}},
     {"raid_quest_master_id": "RAID_QST_05", "raid_quest_kind_type": 51, "raid_quest_name": "小さな大虚",
      "raid_quest_danger_rate": 1, "raid_quest_consume_standard_stamina_value": 4, "raid_boss_hp_color": 20000,
      "raid_level": 6, "raid_clear_status": 1000,
@@ -136,7 +136,7 @@ constexpr std::string_view ListsSource = R"json({
                               "user_name": "からくり屋"},
      "user_raid_relief_data": {"user_id": 91002, "user_raid_quest_id": 21},
      "enemy_aggregate_data": {"combat_power": 8000, "max_boss_life": 100000, "now_boss_life": 0,
-                              "character_attribute_list": [{"character_attribute": "ATTRI_ZAN", "count": 1}]}},
+                              "character_attribute_list": [{"character_attribute": "ATTRI_MU", "count": 1}]}},
     {"raid_quest_master_id": "RAID_QST_05", "raid_quest_kind_type": 51, "raid_quest_name": "小さな大虚",
      "raid_quest_consume_standard_stamina_value": 4, "raid_boss_hp_color": 12000, "raid_level": 5,
      "raid_clear_status": 2000, "reward_points": 170, "player_ranking": 1,

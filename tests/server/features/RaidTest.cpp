@@ -157,6 +157,8 @@ TEST_F(RaidTest, TheBattleFightsTheKeptBossWithThePartyAndTheRateOfTheSortie)
     EXPECT_GT(party["user_card_id04"]["card_master_id"]["card_initial_parameter_master_id"]["life"].AsInt(), 0);
     const JsonValue& wave = battle["wave01_battle_party_master_id"];
     EXPECT_EQ(wave["battle_enemy_master_id02"]["life"].AsInt(), 120000) << "the fight's full life";
+    EXPECT_EQ(wave["battle_enemy_master_id02"]["character_attribute"].AsText(), "ATTRI_MU") << "as the lobby shows it";
+    EXPECT_EQ(wave["battle_enemy_master_id02"]["battle_enemy_name"].AsText(), "運河の大虚");
     EXPECT_EQ(wave["now_life02"].AsInt(), 84000);
     EXPECT_EQ(wave["enemy_uuid02"].AsText(), "raid-boss-31");
     EXPECT_EQ(battle["raid_break_point"].AsInt(), 10000) << "nothing broken yet";
