@@ -2,6 +2,7 @@
 
 #include "game/core/save/NewItemMarks.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
 #include "game/data/player/party/UserPartyUnitData.h"
 #include "game/menus/details/SysDetailsUnitWindow2.h"
@@ -9,10 +10,12 @@
 #include "game/menus/lists/ShownRecords.h"
 #include "game/title/platform/TutorialManager.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
+
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/AdventureButtonReceiver.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/text/TextController.h"
+#include <algorithm>
 
 #include "engine/canvas/widgets/ScrollRect.h"
 
@@ -120,9 +123,13 @@ void MenuMainUnitSelectBase::_refreshItems_Sort()
     const ListRules rules = Rules();
     const auto sorted =
         Units().GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits(0), 0, std::vector<int>{FirstUnitID()});
-    ShowCounts(sorted.DisplayNum(), Units().Num());
+    auto shown = FindShown(sorted, &UserData::GetUserData_UnitCard_ByID);
+    std::erase_if(shown, [this](const auto& card) { return !IsListed(*card); });
+    const auto& all = Units().DataList();
+    const auto listed = std::count_if(all.begin(), all.end(), [this](const auto& card) { return IsListed(*card); });
+    ShowCounts(static_cast<int>(shown.size()), static_cast<int>(listed));
     ShowSortBtn(rules.Order(), rules.Key(), rules.Bits(0));
-    unitPage.Show(FindShown(sorted, &UserData::GetUserData_UnitCard_ByID), "BLANK_MEMBER_MAIN");
+    unitPage.Show(std::move(shown), "BLANK_MEMBER_MAIN");
 }
 
 void MenuMainUnitSelectBase::_openMainUnitDetails(int userCardID)
@@ -157,6 +164,11 @@ void MenuReliefSelect::ShowCard(UIUnitIcon2& icon, const std::shared_ptr<UserUni
     icon.SetData(card);
     icon.SetTokkou(Root()->BoostEffectMasterList());
     icon.setOvraBonus(0);
+}
+
+bool MenuReliefSelect::IsListed(const UserUnitCardData& card) const
+{
+    return card.isHaveCard();
 }
 
 void MenuReliefSelect::_refreshItems_ButtonState(UIUnitIcon2& icon, const std::shared_ptr<UserUnitCardData>& card)

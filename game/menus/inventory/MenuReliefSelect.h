@@ -27,6 +27,8 @@ protected:
     // Shows the card on its icon, before the icon is labelled with it and its button is bound.
     virtual void ShowCard(UIUnitIcon2& icon, const std::shared_ptr<UserUnitCardData>& card) = 0;
     virtual void _refreshItems_ButtonState(UIUnitIcon2& icon, const std::shared_ptr<UserUnitCardData>& card) = 0;
+    // Whether the card belongs in the list at all; the counts above it count only those that do.
+    virtual bool IsListed(const UserUnitCardData& /*card*/) const { return true; }
 
     // Fills the list afresh under its caption.
     void ShowUnits();
@@ -56,6 +58,8 @@ protected:
     int FirstUnitID() const override;
     void ShowCard(UIUnitIcon2& icon, const std::shared_ptr<UserUnitCardData>& card) override;
     void _refreshItems_ButtonState(UIUnitIcon2& icon, const std::shared_ptr<UserUnitCardData>& card) override;
+    // The collection holds a record for every card, owned or not; only an owned one can be lent.
+    bool IsListed(const UserUnitCardData& card) const override;
 
 private:
     void _pushIcon_Success(int userCardID);

@@ -145,6 +145,23 @@ TEST_F(ReliefTest, TheUnitListScrollsAgainOnceItsTutorialEnds)
     WaitUntil("the list to scroll again", [&select] { return select->Page().View()->IsVertical(); });
 }
 
+// The collection keeps a record of every card, owned or not: only the owned ones can be lent, and the count says how
+// many the player has.
+TEST_F(ReliefTest, TheUnitListHoldsOnlyTheOwnedCards)
+{
+    const auto& all = Player().UnitCardSack().DataList();
+    const auto owned = std::ranges::count_if(all, [](const auto& card) { return card->isHaveCard(); });
+    ASSERT_LT(owned, static_cast<long>(all.size())) << "the sample player lacks some cards";
+    Open(EPartyMenuHierarchy::ReliefSelect);
+    const Ref<MenuReliefSelect> select = Editor()->NowScene().As<MenuReliefSelect>();
+    ASSERT_TRUE(select);
+    const auto& shown = select->Page().Shown();
+    EXPECT_EQ(static_cast<long>(shown.size()), owned);
+    EXPECT_TRUE(std::ranges::all_of(shown, [](const auto& card) { return card->isHaveCard(); }));
+    Expect("ValueObj_WithImage_Owned/leftValue", std::to_string(owned));
+    Expect("ValueObj_WithImage_Owned/rightValue", std::to_string(owned));
+}
+
 // A sub-screen that cannot be loaded asks the player, and going to the title from there leaves the editor.
 TEST_F(ReliefTest, APickerThatFailsToLoadAsksAndGoesToTheTitle)
 {
