@@ -12,6 +12,7 @@
 #include "game/data/player/DataStore.h"
 #include "game/data/player/wardrobe/UserCostumeData.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/toolkit/TimeOfDay.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
@@ -86,15 +87,31 @@ std::shared_ptr<MASTER_DATA_ACCESSORY> AccessoryMaster(const std::shared_ptr<Use
 }
 
 // Hidden without marks; otherwise the picture of the first mark present. The two marks take turns each second.
-void ShowMarks(const Ref<ImageAssetController>& info, int marks)
+// A worn item that is also new shows both marks in turn, in step with the other alternating pictures, so that the
+// new mark is not hidden until the item is taken off.
+int MarkPicture(int marks)
 {
-    if (!info)
-        return;
     const bool worn = (marks & MenuKigaeItemList::Equip) != 0;
     const bool isNew = (marks & MenuKigaeItemList::New) != 0;
-    info->GetGameObject()->SetActive(worn || isNew);
-    if (worn || isNew)
-        info->SetImage(worn ? WornPicture : NewPicture);
+    if (worn && isNew)
+        return TimeOfDayMsec() / UIDefine::TOGGLE_CHANGE_SPEED_MSEC % 2 == 0 ? WornPicture : NewPicture;
+    return worn ? WornPicture : NewPicture;
+}
+
+void ShowMarks(MenuKigaeItemList::ItemRow& row, int marks)
+{
+    row.marks = marks & MenuKigaeItemList::IconFlg;
+    if (!row.imgIconInfo)
+        return;
+    row.imgIconInfo->GetGameObject()->SetActive(row.marks != MenuKigaeItemList::None);
+    if (row.marks != MenuKigaeItemList::None)
+        row.imgIconInfo->SetImage(MarkPicture(row.marks));
+}
+
+void TurnMarks(MenuKigaeItemList::ItemRow& row)
+{
+    if (row.marks == MenuKigaeItemList::IconFlg && row.imgIconInfo)
+        row.imgIconInfo->SetImage(MarkPicture(row.marks));
 }
 
 void ResetScale(const Ref<GameObject>& item)
@@ -425,6 +442,14 @@ void MenuKigaeItemList::RefreshTab(Tab tab)
         RefreshAccessoryPage();
 }
 
+void MenuKigaeItemList::OnUpdate()
+{
+    for (CostumeItem& item : costumeItemList)
+        TurnMarks(item);
+    for (AccessoryItem& item : accessoryItemList)
+        TurnMarks(item);
+}
+
 void MenuKigaeItemList::OnEnable()
 {
     if (isAwake && selTab != Tab::None)
@@ -437,7 +462,7 @@ void MenuKigaeItemList::RefreshCostumePage()
     for (CostumeItem& item : costumeItemList) {
         const bool isWorn = worn && item.costumeData && worn->UserCostumeID() == item.costumeData->UserCostumeID();
         const bool isNew = item.costumeData && GameManager::IsNewItem(item.costumeData->UserCostumeID());
-        ShowMarks(item.imgIconInfo, (isWorn ? Equip : None) | (isNew ? New : None));
+        ShowMarks(item, (isWorn ? Equip : None) | (isNew ? New : None));
         if (item.btnCtrl)
             item.btnCtrl->SetEnable(btnEnable && !isWorn);
         ResetScale(item.topGO);
@@ -457,7 +482,7 @@ void MenuKigaeItemList::RefreshAccessoryPage()
         const bool noFit = !costumeId.empty() && row &&
                            GameManager::GetMasterSack().IsAccessoryNoFitKind(costumeId, row->AccessoryKindID());
         const bool isNew = GameManager::IsNewItem(item.accessoryData->UserAccessoryID());
-        ShowMarks(item.imgIconInfo, (isWorn ? Equip : None) | (isNew ? New : None));
+        ShowMarks(item, (isWorn ? Equip : None) | (isNew ? New : None));
         SetShown(item.objNoEquip, noFit);
         if (item.btnCtrl)
             item.btnCtrl->SetEnable(btnEnable && !isWorn && !noFit);

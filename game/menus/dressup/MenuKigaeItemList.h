@@ -55,6 +55,8 @@ public:
         Ref<TextController> textName;
         Ref<ImageAssetController> imgIcon;
         Ref<ImageAssetController> imgIconInfo;
+        // The `Equip` and `New` marks shown now.
+        int marks = None;
     };
 
     struct CostumeItem : ItemRow {
@@ -116,6 +118,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
