@@ -70,6 +70,7 @@ void QuestDetailWindowBase::BindSpecialAttacks(const Ref<GameObject>& root)
         skillIconList[index] = icon->GetOrAddComponent<UISkillIconSet>();
         icon->SetActive(false);
     }
+    noSpecialAttack_GO = root->Find("Text_NoSpecialAttack");
 }
 
 void QuestDetailWindowBase::ShowWindow(std::function<void(const std::string&)> onQuestStart)
@@ -105,7 +106,7 @@ void QuestDetailWindowBase::OnStartFloor(const std::string& label)
 
 QuestDetailWindowBase::BattleInfo QuestDetailWindowBase::Battle() const
 {
-    return {emergeAttributeList_UI, power_Text, battleMemo_Text, waveNum_Text, skillIconList};
+    return {emergeAttributeList_UI, power_Text, battleMemo_Text, waveNum_Text, skillIconList, noSpecialAttack_GO};
 }
 
 void QuestDetailWindowBase::BattleInfo::ShowEnemies(const UserQuestDetailData& quest) const
@@ -119,17 +120,24 @@ void QuestDetailWindowBase::BattleInfo::ShowEnemies(const UserQuestDetailData& q
     power_Text->SetText(std::to_string(quest.battleData.CombatPower()));
     waveNum_Text->SetText(std::to_string(quest.WaveNum()));
     battleMemo_Text->SetText(quest.SpecialMention());
+    // A quest with nothing to say shows no empty box under its special attacks.
+    if (const Ref<GameObject> well = battleMemo_Text->GetGameObject()->Parent())
+        well->SetActive(!quest.SpecialMention().empty());
 }
 
 void QuestDetailWindowBase::BattleInfo::ShowSpecialAttacks(const UserQuestDetailData& quest) const
 {
     constexpr int NoLevel = -1;
+    bool isAny = false;
     for (int index = 0; index < SPECIAL_ATTACK_MAX; ++index) {
         const int type = quest.GetSpecialAttackType(index);
         skillIconList[index]->SetActive(type != 0);
         if (type != 0)
             skillIconList[index]->SetData(static_cast<Battle::EBtlEffectType>(type), NoLevel);
+        isAny = isAny || type != 0;
     }
+    if (noSpecialAttack_GO)
+        noSpecialAttack_GO->SetActive(!isAny);
 }
 
 } // namespace VQX::Menu

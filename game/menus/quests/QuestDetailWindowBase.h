@@ -36,6 +36,8 @@ public:
         Ref<TextController> battleMemo_Text;
         Ref<TextController> waveNum_Text;
         std::span<const Ref<UISkillIconSet>, SPECIAL_ATTACK_MAX> skillIconList;
+        // Says so where the enemies have none, so that the caption does not stand over an empty space.
+        Ref<GameObject> noSpecialAttack_GO;
 
         void ShowEnemies(const UserQuestDetailData& quest) const;
         void ShowSpecialAttacks(const UserQuestDetailData& quest) const;
@@ -70,6 +72,7 @@ protected:
     Ref<TextController> battleMemo_Text;
     Ref<TextController> waveNum_Text;
     std::array<Ref<UISkillIconSet>, SPECIAL_ATTACK_MAX> skillIconList;
+    Ref<GameObject> noSpecialAttack_GO;
     Ref<GameObject> objTwrClass;
     Ref<TextController> txtTwrClass;
     Ref<GameObject> objTwrType;

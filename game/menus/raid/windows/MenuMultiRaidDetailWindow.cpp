@@ -258,6 +258,7 @@ struct MenuMultiRaidDetailWindow::BossPage {
             specialAttacks[static_cast<std::size_t>(i)] = slot->GetOrAddComponent<UISkillIconSet>();
             slot->SetActive(false);
         }
+        noSpecialAttack = page->Find("Text_NoSpecialAttack");
         memo = page->Find<TextController>("Memo/Text_Memo");
     }
 
@@ -293,13 +294,17 @@ struct MenuMultiRaidDetailWindow::BossPage {
         bonusBalloon->SetActive(shownStamina == 0);
         bonusBg->SetActive(shownStamina == 0);
         ShowParticipants();
+        bool isAnyAttack = false;
         for (int i = 0; i < SpecialAttackSlots; ++i) {
             const int effect = quest->GetSpecialAttackType(i);
             const auto& slot = specialAttacks[static_cast<std::size_t>(i)];
             slot->GetGameObject()->SetActive(effect != 0);
             if (effect != 0)
                 slot->SetData(static_cast<Battle::EBtlEffectType>(effect), -1);
+            isAnyAttack = isAnyAttack || effect != 0;
         }
+        // The caption says there are none rather than standing over an empty space.
+        noSpecialAttack->SetActive(!isAnyAttack);
         memo->SetText(quest->RaidQuestSpecialMention());
     }
 
@@ -358,6 +363,7 @@ struct MenuMultiRaidDetailWindow::BossPage {
     Ref<TextController> dangerLabel;
     std::unique_ptr<MultiRaidDengerRate> danger;
     std::array<Ref<UISkillIconSet>, SpecialAttackSlots> specialAttacks;
+    Ref<GameObject> noSpecialAttack;
     Ref<TextController> memo;
 };
 
