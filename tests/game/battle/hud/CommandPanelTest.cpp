@@ -1,9 +1,6 @@
 #include "engine/assets/SceneLoader.h"
-#include "engine/base/Files.h"
-#include "engine/base/Json.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/data/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/commands/UIBattleCommandButton.h"
 #include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
@@ -15,58 +12,27 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Skill.h"
 #include "game/data/master/tables/SkillEffect.h"
-#include "game/data/player/DataStore.h"
-#include "game/data/player/UserData.h"
-#include "game/data/wire/battle/BattleReportRecords.h"
-#include "game/data/wire/session/SessionRecords.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
-#include "tests/server/GameServer.h"
-#include "tests/support/ExpectedFaults.h"
-#include "tests/support/game/ResidentTest.h"
-#include "tests/support/game/SampleMasterData.h"
+#include "tests/support/game/TowerFloorBattle.h"
 
 #include <gmock/gmock.h>
 
 namespace VQX::Battle {
 namespace {
 
-using namespace HttpDefine;
 using CmdSelType = BattleUnit::CmdSelType;
 using Button = UIBattleCommandButtonCtrl::CommandButton;
 
-template <class Reply>
-Reply Served(std::string_view endpoint)
-{
-    const std::string path = fmt::format("{}/api/v1/{}.json", Testing::GameServer::RepliesFolder(), endpoint);
-    return Json::Parse<Reply>(Files::Read(path).value()).value();
-}
-
 // The sample's tower floor at its first command phase, with the main HUD over it.
-class CommandPanelTest : public Testing::ResidentTest {
+class CommandPanelTest : public Testing::TowerFloorBattle {
 protected:
     CommandPanelTest()
     {
-        GameManager::InitDataStore();
-        Testing::LoadSampleMasterData();
-        GameManager::GetUserData().UpdateLoginData(Served<ResponseLogin>("login2"));
-        const auto reply = Served<ResponseTowerFloorDetailBattle>("tower/report/TWR_FLOOR_01");
-        ResponseBattleOrganization organization;
-        organization.battle_organization_data->user_battle_data = reply.tower_event_report->user_battle_data;
-        organization.battle_organization_data->friend_leader_data = reply.tower_event_report->friend_leader_data;
-        battle.SetMode(BattleData::EMode::Tower);
-        battle.SetupQuestDetail(Served<ResponseTowerFloorDetail>("tower/report/TWR_FLOOR_01"));
-        battle.SetupBattleOrganization(organization);
         SceneLoader::Load(BattleDefine::SCENENAME_UI_MAIN, SceneLoader::Mode::Additive);
         hud.Init(BattleDefine::SCENENAME_UI_MAIN);
         Run(ctrl->ProcInitParty());
         Run(ctrl->ProcStartWave());
         hud.ResetOvras(ctrl->ClientTeam);
-    }
-
-    void Run(Task task)
-    {
-        const TaskHandle handle = ctrl->Start(std::move(task));
-        ASSERT_TRUE(StepUntil([&handle] { return !handle; }));
     }
 
     // The facade steps its parts each frame.
@@ -81,12 +47,6 @@ protected:
     Ref<BattleUnit> Unit(int slot) const { return hud.GetOvraButtonAssingedUnit(static_cast<GameDefine::ESlot>(slot)); }
     const BattleUnit::CmdSelWork& Work(int slot) const { return *Unit(slot)->CmdSel(); }
 
-    Testing::ExpectedFaults notBuilt; // the enemy's cards and the presentation
-    BattleData& battle = GameManager::GetBattleData();
-    Ref<GameObject> root = GameObject::Create("BattleCtrl");
-    Ref<GameObject> units = GameObject::Create("units", root);
-    Ref<GameObject> objects = GameObject::Create("objects", root);
-    Ref<BattleCtrlNx> ctrl = root->AddComponent<BattleCtrlNx>();
     BattleUICtrl hud;
 };
 
