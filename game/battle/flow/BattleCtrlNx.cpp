@@ -58,26 +58,6 @@ constexpr const char* DebugBattleRoot = "debug_BattleSetting";
 PerRun<Ref<BattleCtrlNx>> instance;
 PerRun<std::set<std::pair<std::string, std::string>>> soundPlayOneFrame;
 
-// Where the battle has been built: x and z of the sixteen places, y is 0.
-constexpr std::array<Vector3, BattleCtrlNx::PlacementCount> BuiltInPlacement = {{
-    {2.05f, 0, -1.5f},
-    {1.565f, 0, -1.5f},
-    {2.12f, 0, -0.5f},
-    {1.605f, 0, -0.5f},
-    {2.05f, 0, 0.5f},
-    {1.55f, 0, 0.5f},
-    {2.115f, 0, 1.5f},
-    {1.637f, 0, 1.5f},
-    {-3.209f, 0, -1.5f},
-    {-2.16f, 0, -1.92f},
-    {-2.676f, 0, -0.676f},
-    {-1.965f, 0, -0.5f},
-    {-2.638f, 0, 0.1400001f},
-    {-1.677f, 0, 0.5f},
-    {-2.742f, 0, 1.587f},
-    {-2.248f, 0, 2.02f},
-}};
-
 bool IsBetween(Step step, Step first, Step last)
 {
     return step >= first && step <= last;
@@ -123,17 +103,20 @@ void BattleCtrlNx::ListFields(Fields& fields)
     FIELDS(fields, param, shadowPrefab);
 }
 
-BattleCtrlNx::BattleCtrlNx() = default;
+BattleCtrlNx::BattleCtrlNx()
+{
+    battleState->SetCourse(this);
+}
+
 BattleCtrlNx::~BattleCtrlNx() = default;
 
 void BattleCtrlNx::OnCreate()
 {
     SceneNode::OnCreate();
-    CharacterPlacementPositions = BuiltInPlacement;
     cameraCtrl = std::make_shared<BattleCameraCtrl>();
     bgCtrl = std::make_shared<BattleBackground>();
     charaRender = std::make_shared<BattleCharaRender>();
-    battleActionLog = std::make_shared<BattleActionLog>();
+    battleState->actionLog = std::make_shared<BattleActionLog>();
     FindRoots();
     // The battle's objects ask for their controller from their creation on, which a battle run headless skips to.
     *instance = this;
@@ -205,12 +188,6 @@ void BattleCtrlNx::ApplyBattleSpeed()
     const float scale = BattleTimeScale();
     if (scale >= 0 && scale != Time::Scale())
         Time::SetScale(scale);
-}
-
-int BattleCtrlNx::NewCtrlNo()
-{
-    ctrlNoGen = ctrlNoGen == std::numeric_limits<int>::max() ? 1 : ctrlNoGen + 1;
-    return ctrlNoGen;
 }
 
 // An unchanged cue keeps playing across waves.
@@ -329,7 +306,7 @@ Task BattleCtrlNx::StartUp(SceneArgs inArg)
     *instance = this;
     InitPresentation();
     step = Step::LoadPre;
-    battleActionLog = std::make_shared<BattleActionLog>();
+    battleState->actionLog = std::make_shared<BattleActionLog>();
     co_await _waitBattleStart();
     BackUpTutorialQuality();
 }
@@ -618,9 +595,9 @@ void BattleCtrlNx::createDefaultAttack()
         std::shared_ptr<BtlSkillNx>& skill;
         EBtlSkillType type;
     } builtIn[] = {
-        {defaultNormalAttack, EBtlSkillType::SysAttack},
-        {defaultChainAttack, EBtlSkillType::SysChain},
-        {defaultContinueRessurec, EBtlSkillType::SysContinueRessurec},
+        {battleState->defaultNormalAttack, EBtlSkillType::SysAttack},
+        {battleState->defaultChainAttack, EBtlSkillType::SysChain},
+        {battleState->defaultContinueRessurec, EBtlSkillType::SysContinueRessurec},
     };
     for (const auto& [skill, type] : builtIn) {
         if (skill)

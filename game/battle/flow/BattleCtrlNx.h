@@ -9,6 +9,7 @@
 #include "game/battle/flow/turn/RaidLocalData.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/BattleVoices.h"
+#include "game/battle/units/BattleState.h"
 #include "game/core/Obscured.h"
 #include "game/core/define/Errors.h"
 #include "game/core/save/Config.h"
@@ -62,9 +63,10 @@ class BattleVoicePool;
 struct tContinueInfo;
 
 // The controller of the battle's root scene "battlenx", on its object "BattleCtrl". It alone knows how far the battle
-// has come: a step machine that its frame step moves on, the parties, the waiting orders, the events, the time scale
-// and why the battle ends. Everything else in a battle reaches it through `Instance()`.
-class BattleCtrlNx : public SceneNode {
+// has come: a step machine that its frame step moves on, the events, the time scale and why the battle ends. It owns
+// the battle that the rules are handed (`Battle()`: the parties, the waiting orders, the wave and the turn) and takes
+// up what they raise (`BattleCourse`). The stage, the presentation and the HUD reach it through `Instance()`.
+class BattleCtrlNx : public SceneNode, public BattleCourse {
 public:
     BattleCtrlNx();
     ~BattleCtrlNx() override;
@@ -144,10 +146,10 @@ public:
     using UnitTest = std::function<bool(const Ref<BattleUnit>&)>;
     using ObjectTest = std::function<bool(const Ref<BattleObject>&)>;
 
-    static constexpr int ClientTeamDefault = 0;
-    static constexpr int EnemyTeamDefault = 1;
+    static constexpr int ClientTeamDefault = BattleState::ClientTeam;
+    static constexpr int EnemyTeamDefault = BattleState::EnemyTeam;
     static constexpr int VOICEINST_MAX = 32;
-    static constexpr int PlacementCount = 16;
+    static constexpr int PlacementCount = BattleState::PlacementCount;
 
     // The running controller, or none.
     static Ref<BattleCtrlNx> Instance();
@@ -182,7 +184,7 @@ public:
     // The step's time scale, or the forced one; negative for one that leaves the engine's as it is.
     float BattleTimeScale() const;
     // A positive number for every battle object and skill.
-    int NewCtrlNo();
+    int NewCtrlNo() { return battleState->NewCtrlNo(); }
     void ResetBtlConst();
     void _playBGM();
     std::string GetText(int inHash) const;
@@ -207,8 +209,10 @@ public:
     static int PlaySE(BattleDefine::ESECue inSECue);
 
     // Accessors.
-    int ClientTeam = ClientTeamDefault;
-    int EnemyTeam = EnemyTeamDefault;
+    static constexpr int ClientTeam = ClientTeamDefault;
+    static constexpr int EnemyTeam = EnemyTeamDefault;
+    // The battle that the rules are handed; it lives as long as the controller.
+    BattleState& Battle() const { return *battleState; }
     const Ref<OstrelEffectManager>& EffMan() const { return effMan; }
     const std::shared_ptr<BattleBackground>& BGCtrl() const { return bgCtrl; }
     const std::shared_ptr<BattleCameraCtrl>& CameraCtrl() const { return cameraCtrl; }
@@ -223,11 +227,11 @@ public:
     const BattleSkillParam* skillParam() const;
     const BattleSeqParam::Data* seqParam() const;
     const Resource* cmdCamParam() const;
-    const std::shared_ptr<BtlSkillNx>& DefaultNormalAttack() const { return defaultNormalAttack; }
-    const std::shared_ptr<BtlSkillNx>& DefaultChainAttack() const { return defaultChainAttack; }
-    const std::shared_ptr<BtlSkillNx>& DefaultContinueRessurec() const { return defaultContinueRessurec; }
-    BattleActionLog* GetActionLog() const { return battleActionLog.get(); }
-    RaidLocalData& GetRaidLocalData() { return raidLocalData; }
+    const std::shared_ptr<BtlSkillNx>& DefaultNormalAttack() const { return battleState->defaultNormalAttack; }
+    const std::shared_ptr<BtlSkillNx>& DefaultChainAttack() const { return battleState->defaultChainAttack; }
+    const std::shared_ptr<BtlSkillNx>& DefaultContinueRessurec() const { return battleState->defaultContinueRessurec; }
+    BattleActionLog* GetActionLog() const { return battleState->actionLog.get(); }
+    RaidLocalData& GetRaidLocalData() { return battleState->raidLocalData; }
     // None before the start-up and after the clean-up, and in a battle run without its screens.
     BattleUICtrl* Hud() const { return battleUICtrl.get(); }
     bool IsFullSkip() const;
@@ -241,8 +245,8 @@ public:
     bool IsDispDebug() const { return false; }
     bool IsDebug_DisableSupportIcon() const { return false; }
     bool IsDebugNoDeath() const { return false; }
-    bool IsDebugForceCrit() const { return false; }
-    bool IsDebugForceDodge() const { return false; }
+    bool IsDebugForceCrit() const { return battleState->IsDebugForceCrit(); }
+    bool IsDebugForceDodge() const { return battleState->IsDebugForceDodge(); }
 
     // The command phase (BattleCommandPhase.cpp).
     Task _cmdSelectStartCoroutine(bool isAfterContinue);
@@ -264,14 +268,23 @@ public:
     bool CreateNavi(const std::shared_ptr<BtlPartyDesc>& partyDesc, int team);
     bool RemoveParty(int team);
     void RemovePartyAll();
-    PartyPtr GetPartyFromTeam(int team) const;
+    PartyPtr GetPartyFromTeam(int team) const { return battleState->GetPartyFromTeam(team); }
     PartyPtr ClientParty() const { return GetPartyFromTeam(ClientTeam); }
     PartyPtr EnemyParty() const { return GetPartyFromTeam(EnemyTeam); }
-    int GetPartyCount() const { return static_cast<int>(partyHolder.size()); }
+    int GetPartyCount() const { return static_cast<int>(battleState->parties.size()); }
     PartyPtr GetPartyFromIndex(int index) const;
-    void GetUnitsBy(std::vector<Ref<BattleUnit>>& units, const UnitTest& condition) const;
-    void GetObjsBy(std::vector<Ref<BattleObject>>& objs, const ObjectTest& condition) const;
-    void FuncUnitsBy(const std::function<void(const Ref<BattleUnit>&)>& action) const;
+    void GetUnitsBy(std::vector<Ref<BattleUnit>>& units, const UnitTest& condition) const
+    {
+        battleState->GetUnitsBy(units, condition);
+    }
+    void GetObjsBy(std::vector<Ref<BattleObject>>& objs, const ObjectTest& condition) const
+    {
+        battleState->GetObjsBy(objs, condition);
+    }
+    void FuncUnitsBy(const std::function<void(const Ref<BattleUnit>&)>& action) const
+    {
+        battleState->FuncUnitsBy(action);
+    }
     void GetAllUnits(std::vector<Ref<BattleUnit>>& units) const;
     void GetAllUnits(std::vector<Ref<BattleObject>>& objs) const;
     // A negative team is any. With `isPreferdFront`, back-line units are left out when any stands in front.
@@ -286,13 +299,21 @@ public:
     // Placement (BattlePlacement.cpp). Indices 0-7 are the client's side, 8-15 the enemy's.
     static int GetCharacterPlacementIndex(int team, int slot, int line);
     static bool GetCharacterPlacementSlotLine(int inIndex, int& team, int& slot, int& line);
-    Vector3 GetCharacterPlacement(int inTeam, int inSlot, int line) const;
-    Vector3 GetCharacterPlacementOfs(int inTeam, int inSlot, int line) const;
-    Vector3 _GetCharacterPlacement(int inTeam, int inSlot, int line, bool isOfs) const;
-    float GetBaseRotY(int team) const;
-    Vector3 GetCenterPlacement(int team) const;
-    void SetCenterPlacement(Vector3 inPos, bool isClientSide);
-    void SetCharacterPlacement(const std::array<Vector3, 8>& patternPositions, bool isClientSide);
+    Vector3 GetCharacterPlacement(int inTeam, int inSlot, int line) const
+    {
+        return battleState->GetCharacterPlacement(inTeam, inSlot, line);
+    }
+    Vector3 GetCharacterPlacementOfs(int inTeam, int inSlot, int line) const
+    {
+        return battleState->GetCharacterPlacementOfs(inTeam, inSlot, line);
+    }
+    float GetBaseRotY(int team) const { return battleState->GetBaseRotY(team); }
+    Vector3 GetCenterPlacement(int team) const { return battleState->GetCenterPlacement(team); }
+    void SetCenterPlacement(Vector3 inPos, bool isClientSide) { battleState->SetCenterPlacement(inPos, isClientSide); }
+    void SetCharacterPlacement(const std::array<Vector3, 8>& patternPositions, bool isClientSide)
+    {
+        battleState->SetCharacterPlacement(patternPositions, isClientSide);
+    }
 
     // Events (BattleEvents.cpp). Each raising operation also hands its record to `DispatchEvent`.
     std::shared_ptr<BtlEventArgs_Skill> DispatchEvent_Skill(BtlEventType eventType, Ref<BattleObject> source,
@@ -303,35 +324,38 @@ public:
     std::shared_ptr<BtlEventArgs_Token>
     DispatchEvent_Token(std::shared_ptr<BtlEffectToken> effectToken, Ref<BattleObject> source, Ref<BattleUnit> target,
                         BtlEventType eventType, bool isDispatch, EBtlEffectType inTriggerEffType,
-                        std::shared_ptr<BtlSkillNx> skill, EBtlEffectType srcEffType);
+                        std::shared_ptr<BtlSkillNx> skill, EBtlEffectType srcEffType) override;
     std::shared_ptr<BtlEventArgs_AddOhgGauge>
-    DispatchEvent_AddOhgGauge(Ref<BattleObject> source, Ref<BattleObject> target, bool isDispatch, int value0);
-    std::shared_ptr<BtlEventArgs_BlkOhgGauge>
-    DispatchEvent_BlkAddOhgGauge(Ref<BattleObject> source, Ref<BattleObject> target, bool isDispatch, int value0);
-    std::shared_ptr<BtlEventArgs_BlkOhgGauge>
-    DispatchEvent_BlkSubOhgGauge(Ref<BattleObject> source, Ref<BattleObject> target, bool isDispatch, int value0);
-    std::shared_ptr<BtlEventArgs_BlkStopOhgGauge>
-    DispatchEvent_BlkStopOhgGauge(Ref<BattleObject> source, Ref<BattleObject> target, bool isDispatch, int value0);
+    DispatchEvent_AddOhgGauge(Ref<BattleObject> source, Ref<BattleObject> target, bool isDispatch, int value0) override;
+    std::shared_ptr<BtlEventArgs_BlkOhgGauge> DispatchEvent_BlkAddOhgGauge(Ref<BattleObject> source,
+                                                                           Ref<BattleObject> target, bool isDispatch,
+                                                                           int value0) override;
+    std::shared_ptr<BtlEventArgs_BlkOhgGauge> DispatchEvent_BlkSubOhgGauge(Ref<BattleObject> source,
+                                                                           Ref<BattleObject> target, bool isDispatch,
+                                                                           int value0) override;
+    std::shared_ptr<BtlEventArgs_BlkStopOhgGauge> DispatchEvent_BlkStopOhgGauge(Ref<BattleObject> source,
+                                                                                Ref<BattleObject> target,
+                                                                                bool isDispatch, int value0) override;
     // None for no target.
     std::shared_ptr<BtlEventArgs_Skill> DispatchEvent_UnitDamage(Ref<BattleObject> source, Ref<BattleObject> target,
                                                                  int damage, int prevHp, int nextHp,
                                                                  const BtlDamageInfo* damageInfo,
-                                                                 BtlEventType eventType, bool isDispatch);
+                                                                 BtlEventType eventType, bool isDispatch) override;
     std::shared_ptr<BtlEventArgs_Skill> DispatchEvent_PartyEffect(Ref<BattleObject> source,
                                                                   std::shared_ptr<BattleParty> target,
-                                                                  BtlEventType eventType, bool isDispatch);
+                                                                  BtlEventType eventType, bool isDispatch) override;
     std::shared_ptr<BtlEventArgs_SupportUse> DispatchEvent_SupportUse(BtlEventType eventType, Ref<BattleObject> source,
                                                                       Ref<BattleObject> target);
     std::shared_ptr<BtlEventArgs_Skill> DispatchEvent_UnitKill(Ref<BattleObject> killer, Ref<BattleObject> killed,
                                                                int damage, const BtlDamageInfo* damageInfo,
-                                                               bool isDispatch);
+                                                               bool isDispatch) override;
     std::shared_ptr<BtlEventArgs_FreezeUnthaw> DispatchEvent_FreezeUnthaw(Ref<BattleObject> source,
-                                                                          Ref<BattleObject> target);
-    void DispatchEvent(const std::shared_ptr<BtlEventArgs>& eventArgs, bool isDispatchSkill);
+                                                                          Ref<BattleObject> target) override;
+    void DispatchEvent(const std::shared_ptr<BtlEventArgs>& eventArgs, bool isDispatchSkill) override;
     void _DoSkill(const std::function<void(const std::shared_ptr<BtlSkillNx>&, const Ref<BattleUnit>&)>& action);
     void _clearPassiveFlag();
     void _clearExecCountSkill();
-    bool _existsEventOnCurPerf(const std::function<bool(const BtlEventArgs&)>& condition) const;
+    bool _existsEventOnCurPerf(const std::function<bool(const BtlEventArgs&)>& condition) const override;
     std::vector<std::shared_ptr<BtlEventArgs>>& EventsList() { return eventsList; }
 
     // Passive steps (BattlePassives.cpp).
@@ -352,7 +376,7 @@ public:
 
     // Kills, lure and tallies (BattleKills.cpp).
     void OnKilledUnit(const std::shared_ptr<BtlEventArgs>& inEventArg);
-    bool IsLastAliveUnit() const;
+    bool IsLastAliveUnit() const { return battleState->IsLastAliveUnit(); }
     void _applyInitialDeadState();
     Ref<BattleUnit> _getLuredUnit(const Ref<BattleUnit>& sourceUnit);
     void _AddResultInfoFromOrder(const BattleOrder& order);
@@ -366,13 +390,14 @@ public:
     std::shared_ptr<BattleOrder> NewSupportOrder(const Ref<BattleSupport>& source, Ref<BattleObject> mainTarget);
     bool CancelOrder(const std::shared_ptr<BattleOrder>& order);
     // The orders of a turn (BattleOrders.cpp). Each queues what it makes; none where the source lacks the skill.
-    std::shared_ptr<BattleOrder> NewAttackOrder(const Ref<BattleUnit>& sourceUnit, Ref<BattleObject> mainTarget);
+    std::shared_ptr<BattleOrder> NewAttackOrder(const Ref<BattleUnit>& sourceUnit,
+                                                Ref<BattleObject> mainTarget) override;
     std::shared_ptr<BattleOrder> NewOhgiOrder(const Ref<BattleObject>& source, int index, Ref<BattleObject> mainTarget,
                                               int indexCMD);
     std::shared_ptr<BattleOrder> NewCounterOrder(const Ref<BattleObject>& source, Ref<BattleObject> mainTarget,
-                                                 bool isCounter);
+                                                 bool isCounter) override;
     // Removes the unit's orders made by that AI command; how many.
-    int CancelOrder(const Ref<BattleUnit>& inUnit, int indexCMD);
+    int CancelOrder(const Ref<BattleUnit>& inUnit, int indexCMD) override;
     bool _isExistSupportOrder(const std::shared_ptr<BattleParty>& inParty) const;
     void GenerateOrder();
     void ClearOrder(bool isClearSupport);
@@ -440,7 +465,7 @@ public:
     // What the team's waiting support orders cost, in queue order: the first at the party's reduced cost with
     // `inIsCostBuff`, and the whole gauge as soon as one of them is a leverage card.
     int GetSupportOrderCostByTeam(int team, bool inIsCostBuff) const;
-    std::vector<std::shared_ptr<BattleOrder>>& WaitOrders() { return waitOrders; }
+    std::vector<std::shared_ptr<BattleOrder>>& WaitOrders() { return battleState->waitOrders; }
 
     // System sequences and waits (BattleSequences.cpp).
     Task StartSystemSequenceCoroutine(EBattleActionType actionType);
@@ -463,12 +488,12 @@ public:
     // A turn's performances and end-of-turn phases, after its command phase: until the turn or the wave has ended.
     Task RunPerformances();
     void _incTurn();
-    int WaveIndex() const { return waveIndex; }
-    int WaveTurnCount() const { return waveTurnCount; }
-    void SetWaveTurnCount(int value) { waveTurnCount = value; }
-    int GlobalTurnCount() const { return globalTurnCount; }
-    void SetGlobalTurnCount(int value) { globalTurnCount = value; }
-    int StartLimitTurn() const { return raidLocalData.startLimitTurn; }
+    int WaveIndex() const { return battleState->waveIndex; }
+    int WaveTurnCount() const { return battleState->waveTurnCount; }
+    void SetWaveTurnCount(int value) { battleState->waveTurnCount = value; }
+    int GlobalTurnCount() const { return battleState->globalTurnCount; }
+    void SetGlobalTurnCount(int value) { battleState->globalTurnCount = value; }
+    int StartLimitTurn() const { return battleState->raidLocalData.startLimitTurn; }
     int RemainTurn() const { return StartLimitTurn() - WaveTurnCount() + 1; }
     int PvpStartLimitTurn() const { return pvpStartLimitTurn; }
     void SetPvpStartLimitTurn(int value) { pvpStartLimitTurn = value; }
@@ -515,14 +540,6 @@ public:
     std::shared_ptr<BattleFCMDWork> LastPlayCutsceneFCMD;
     Ref<BattleObject> cuurentFCMDSource;
     std::shared_ptr<BattleFCMDWork> currentFCMDWork;
-    int chainCur = 0;
-    bool chainLast = false;
-    Ref<BattleUnit> chainSource;
-    std::vector<Ref<BattleUnit>> chainList;
-    std::vector<Ref<BattleObject>> workSelectedTargets0;
-    std::vector<Ref<BattleObject>> workSelectedTargets1;
-    EncInt mixDamage;
-    std::map<const BattleUnit*, bool> turnCounter;
     std::vector<Ref<BattleObject>> supportSkillTargets;
     bool _isWaitNotifyEffect = false;
     bool isInitializedRender3D = false;
@@ -682,11 +699,7 @@ private:
     std::unique_ptr<BattleUICtrl> battleUICtrl;
     std::shared_ptr<BattleVoicePool> voicePool;
     Ref<OstrelEffectManager> effMan;
-    std::shared_ptr<BattleActionLog> battleActionLog;
-    std::array<Vector3, 2> CenterPlacementPositions{};
-    std::array<Vector3, PlacementCount> CharacterPlacementPositions;
-    std::array<Vector3, PlacementCount> CharacterPlacementPositionOfs{};
-    std::vector<PartyPtr> partyHolder;
+    std::shared_ptr<BattleState> battleState = std::make_shared<BattleState>();
     std::shared_ptr<BattleBackground> bgCtrl;
     PARAM param;
     Asset<Template> shadowPrefab;
@@ -698,25 +711,16 @@ private:
     bool isReturnTitle = false;
     bool isReturnHome = false;
     bool isReturnRaidMenu = false;
-    int waveIndex = 0;
     int pvpStartLimitTurn = 0;
-    RaidLocalData raidLocalData;
     EBattleQuality bakupNextQuality = EBattleQuality::Invalid;
     bool hasQualityBackup = false;
     Step step = Step::Idle;
     std::shared_ptr<BattleCameraCtrl> cameraCtrl;
     bool isStartAsDebugBattle = false;
-    int ctrlNoGen = 0;
     EExitCode exitCode = EExitCode::FromResult;
     float battleTimeScaleForce = -1;
-    EncInt globalTurnCount = 1;
-    EncInt waveTurnCount = 1;
     EncInt waveWinTeam = -1;
-    std::vector<std::shared_ptr<BattleOrder>> waitOrders;
     int orderNoGen = 0;
-    std::shared_ptr<BtlSkillNx> defaultNormalAttack;
-    std::shared_ptr<BtlSkillNx> defaultChainAttack;
-    std::shared_ptr<BtlSkillNx> defaultContinueRessurec;
     std::vector<std::shared_ptr<BtlEventArgs>> eventsList;
     // The turn loop's state.
     bool isCmdInputDone = false;

@@ -1,5 +1,6 @@
 // What the battle's units ask of the presentation, answered from the running controller: their sequence parameters,
 // sounds and voices, the camera's idle, and the background's render configuration.
+#include "engine/assets/Template.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
@@ -86,6 +87,18 @@ void PlayVoice(BattleDefine::EVoiceType voiceType, BattleObject& speaker)
         controller->PlayVoice(voiceType, Ref<BattleObject>(&speaker));
 }
 
+OstrelEffectManager* EffectPool()
+{
+    const auto controller = BattleCtrlNx::Instance();
+    return controller ? controller->EffMan().Get() : nullptr;
+}
+
+Ref<GameObject> InstantiateShadow(const Ref<GameObject>& parent)
+{
+    const auto controller = BattleCtrlNx::Instance();
+    return controller && controller->ShadowPrefab() ? controller->ShadowPrefab()->Instantiate(parent) : nullptr;
+}
+
 [[maybe_unused]] const bool isInstalled = [] {
     InstallBattleObjectPresentation({
         .unitParam = &UnitParamOf,
@@ -97,6 +110,8 @@ void PlayVoice(BattleDefine::EVoiceType voiceType, BattleObject& speaker)
         .playVoice = &PlayVoice,
         .isCameraPlayBase = &IsCameraPlayBase,
         .renderConfig = &BackgroundRenderConfig,
+        .effects = &EffectPool,
+        .instantiateShadow = &InstantiateShadow,
     });
     return true;
 }();

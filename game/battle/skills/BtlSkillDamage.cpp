@@ -2,7 +2,6 @@
 // generator in the order of the steps below, so that a battle replays from its seed.
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/flow/turn/BtlEventArgs.h"
@@ -13,6 +12,7 @@
 #include "game/battle/skills/EffectClasses.h"
 #include "game/battle/skills/SkillObjects.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitStatus.h"
 #include "game/battle/units/BattleUtil.h"
@@ -33,11 +33,6 @@ using Category = BtlSkillNx::EDamageValueCategory;
 // Past this, a normal attack's Off and a special move's Men count for less.
 constexpr int SoftCapKnee = 1200;
 constexpr int SoftCapBonus = 600;
-
-BattleCtrlNx* Ctrl()
-{
-    return BattleCtrlNx::Instance().Get();
-}
 
 std::shared_ptr<BtlEffectToken> TokenOf(const BattleObject* object, E type)
 {
@@ -136,8 +131,8 @@ int ChainSourceBonus(const BattleUnit& attacker, const BattleUnit* chainSource, 
         dmg.SetTag(memberTag, token->Source() == &attacker);
         return token->GetForceParam(1);
     }
-    const BattleCtrlNx* ctrl = Ctrl();
-    const bool isSet = ctrl && ctrl->_existsEventOnCurPerf([&](const BtlEventArgs& args) {
+    const BattleCourse* course = CourseOf(&attacker);
+    const bool isSet = course && course->_existsEventOnCurPerf([&](const BtlEventArgs& args) {
         return IsChainSourceEvent(args, chainSource, memberTag, attribute);
     });
     return isSet ? token->GetForceParam(1) : 0;
@@ -210,8 +205,8 @@ void SetKindAndBreakTags(BattleObject* source, BattleObject* target, BtlDamageIn
     default:
         break;
     }
-    BattleCtrlNx* ctrl = Ctrl();
-    const RaidLocalData* raid = ctrl ? &ctrl->GetRaidLocalData() : nullptr;
+    const BattleState* battle = BattleOf(source, target);
+    const RaidLocalData* raid = battle ? &battle->raidLocalData : nullptr;
     if (raid && raid->breaking) {
         if (raid->bossUnit.Get() == target)
             dmg.SetIsBreak(true);
@@ -365,12 +360,12 @@ bool BtlSkillNx::CalcDge(BattleObject* source, BattleObject* targetUnit, BtlDama
 {
     if (source && targetUnit && source->Party() && source->Party() == targetUnit->Party())
         checkDgeFlag = None;
-    const BattleCtrlNx* ctrl = Ctrl();
+    const BattleState* battle = BattleOf(source, targetUnit);
     if ((checkDgeFlag & SureHit) != 0 && TokenOf(source, E::SureHit)) {
         dmgflg.SetIsSureHit(true);
         return false;
     }
-    if ((checkDgeFlag & SureDge) != 0 && (TokenOf(targetUnit, E::SureDge) || (ctrl && ctrl->IsDebugForceDodge()))) {
+    if ((checkDgeFlag & SureDge) != 0 && (TokenOf(targetUnit, E::SureDge) || (battle && battle->IsDebugForceDodge()))) {
         dmgflg.SetIsSureDge(true);
         dmgflg.SetIsMiss(true);
         return true;
@@ -390,8 +385,8 @@ bool BtlSkillNx::CalcExecCri(BattleObject* source)
     auto* unit = AsUnit(source);
     if (!unit)
         return false;
-    const BattleCtrlNx* ctrl = Ctrl();
-    if (ctrl && ctrl->IsDebugForceCrit())
+    const BattleState* battle = unit->Battle();
+    if (battle && battle->IsDebugForceCrit())
         return true;
     return BattleUtil::CheckExec(std::clamp(unit->Cri(), BtlConst::CritExecMin(), BtlConst::CritExecMax()));
 }
@@ -425,10 +420,10 @@ std::shared_ptr<BtlEventArgs_Units> BtlSkillNx::ApplyDamage(BattleObject* source
         return nullptr;
     const int damage = CalcDamage(source, targetUnit, ohgDmgLv, skill.get(), dmg, fixedValue);
     auto* target = AsUnit(targetUnit);
-    if (BattleCtrlNx* ctrl = Ctrl()) {
-        ctrl->mixDamage = ctrl->mixDamage + damage;
+    if (BattleState* battle = BattleOf(source, targetUnit)) {
+        battle->mixDamage = battle->mixDamage + damage;
         if (target && target->DataPtr())
-            GameManager::GetBattleData().AddUnitResult_MaxDamage(target->Data(), ctrl->mixDamage);
+            GameManager::GetBattleData().AddUnitResult_MaxDamage(target->Data(), battle->mixDamage);
     }
     std::shared_ptr<BtlEventArgs_Units> event = target ? TakeDamage(*target, damage, source, dmg) : nullptr;
     int logged = damage;

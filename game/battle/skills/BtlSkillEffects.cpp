@@ -2,7 +2,6 @@
 // line changes, support-use notices and special-move gauges; and what the turn end and the units ask of them.
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/RunningBattle.h"
 #include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/presentation/BattleSkillParam.h"
@@ -13,6 +12,7 @@
 #include "game/battle/skills/SkillObjects.h"
 #include "game/battle/units/BattleFormation.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAI.h"
 #include "game/battle/units/BattleUnitStatus.h"
@@ -39,11 +39,6 @@ using Event = BtlEventType;
 constexpr int ContinueRevivalFlag = 1;
 constexpr int ContinueRevivalGauge = 99;
 
-BattleCtrlNx* Ctrl()
-{
-    return BattleCtrlNx::Instance().Get();
-}
-
 int ForceParam(E type, int force, int kind)
 {
     return MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(type, force, kind);
@@ -65,10 +60,11 @@ std::shared_ptr<BtlEventArgs_Token> DispatchToken(std::shared_ptr<BtlEffectToken
                                                   BattleUnit* target, Event type, E trigger,
                                                   std::shared_ptr<BtlSkillNx> skill, E srcType = E::Invalid)
 {
-    BattleCtrlNx* ctrl = Ctrl();
-    if (!ctrl)
+    BattleCourse* course = CourseOf(source, target);
+    if (!course)
         return nullptr;
-    return ctrl->DispatchEvent_Token(std::move(token), source, target, type, true, trigger, std::move(skill), srcType);
+    return course->DispatchEvent_Token(std::move(token), source, target, type, true, trigger, std::move(skill),
+                                       srcType);
 }
 
 bool IsDeadUnit(const BattleObject* object)
@@ -333,8 +329,8 @@ void BtlSkillNx::ApplyLineChange(BattleObject* source, BattleUnit* target, EBtlE
     event->target = target;
     event->values = {target->Slot(), static_cast<int>(previous), target->Slot(), static_cast<int>(next)};
     target->SetLine(next);
-    if (BattleCtrlNx* ctrl = Ctrl())
-        ctrl->DispatchEvent(event, true);
+    if (BattleCourse* course = CourseOf(source, target))
+        course->DispatchEvent(event, true);
     const Ref<BattleFormation> formation = target->Formation();
     if (next != previous && formation && formation->ParamName() == P::Life) {
         BtlDamageInfo record(Self(), E::HealValue);
@@ -349,22 +345,22 @@ void BtlSkillNx::ApplySupportUse(BattleObject* source, BattleObject* target)
     auto event = std::make_shared<BtlEventArgs_SupportUse>(Event::SupportUse);
     event->source = source;
     event->target = target;
-    if (BattleCtrlNx* ctrl = Ctrl())
-        ctrl->DispatchEvent(event, true);
+    if (BattleCourse* course = CourseOf(source, target))
+        course->DispatchEvent(event, true);
 }
 
 void BtlSkillNx::AddOhgGauge(BattleObject* source, BattleUnit* target, EBtlEffectType effType, int inAddValueForce)
 {
     if (!target)
         return;
-    BattleCtrlNx* ctrl = Ctrl();
+    BattleCourse* course = CourseOf(source, target);
     const bool isRise = effType == E::AddOhgGauge1 || effType == E::AddOhgGauge2;
     const bool isFall = effType == E::DecOhgGauge1 || effType == E::DecOhgGauge2;
     if (isRise) {
         if (const auto block = target->Status().GetTokenFromType(E::BlkAddOhgGauge);
             block && BattleUtil::CheckExec(block->GetForceParam(0))) {
-            if (ctrl)
-                ctrl->DispatchEvent_BlkAddOhgGauge(source, target, true, 0);
+            if (course)
+                course->DispatchEvent_BlkAddOhgGauge(source, target, true, 0);
             return;
         }
     }
@@ -374,8 +370,8 @@ void BtlSkillNx::AddOhgGauge(BattleObject* source, BattleUnit* target, EBtlEffec
             resistance < 0 ||
             BattleUtil::CheckExec(std::min(resistance + TokenParam(*target, E::BlkDecOhgGauge, 0), 100));
         if (isBlocked) {
-            if (ctrl)
-                ctrl->DispatchEvent_BlkSubOhgGauge(source, target, true, 0);
+            if (course)
+                course->DispatchEvent_BlkSubOhgGauge(source, target, true, 0);
             return;
         }
     }
@@ -391,8 +387,8 @@ void BtlSkillNx::AddOhgGauge(BattleObject* source, BattleUnit* target, EBtlEffec
     target->AddOhgGauge(amount);
     if (BattleUnitAI* ai = target->AICtrl())
         ai->AddWaitCounter(-amount, false); // a gauge gain brings the enemy's acts nearer
-    if (ctrl)
-        ctrl->DispatchEvent_AddOhgGauge(source, target, true, amount);
+    if (course)
+        course->DispatchEvent_AddOhgGauge(source, target, true, amount);
 }
 
 std::shared_ptr<BtlEventArgs_Units> BtlSkillNx::ApplyDamagePoison(BattleUnit* unit)

@@ -2,13 +2,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/data/BattleActionLog.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/EffectClasses.h"
 #include "game/battle/skills/SkillObjects.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/battle/units/BtlConst.h"
@@ -96,11 +96,6 @@ bool IsTokenCondition(Cond condition)
 bool IsOnSameSide(const BattleObject* a, const BattleObject* b)
 {
     return a && b && a->IsClientTeam() == b->IsClientTeam();
-}
-
-BattleCtrlNx* Ctrl()
-{
-    return BattleCtrlNx::Instance().Get();
 }
 
 } // namespace
@@ -345,8 +340,8 @@ std::optional<bool> BtlSkillNx::CheckStepTrigger(BtlEventArgs* inEventArgs, Batt
     case Cond::Wave1StartupStep:
         return PassImmediate(type == Event::StartWaveStep, param);
     case Cond::PerWaveTurn01FirstPassiveStep: {
-        const BattleCtrlNx* ctrl = Ctrl();
-        return ctrl && ctrl->WaveTurnCount() == 1 && PassImmediate(type == Event::FirstPassiveStep, param);
+        const BattleState* battle = BattleOf(owner, inSource);
+        return battle && battle->waveTurnCount == 1 && PassImmediate(type == Event::FirstPassiveStep, param);
     }
     case Cond::SecondPassiveStep:
         return PassImmediate(type == Event::SecondPassiveStep, param);

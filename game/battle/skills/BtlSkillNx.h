@@ -225,7 +225,7 @@ private:
     // A league battle logs each resolved skill: a new entry that names the skill and its source, and its record in
     // the battle's log once the targets are in it.
     void StartActionLog(BattleObject* inSource);
-    void RecordActionLog() const;
+    void RecordActionLog(const BattleObject* inSource) const;
     std::shared_ptr<BtlSkillNx> Self() { return shared_from_this(); }
 
     std::shared_ptr<MASTER_DATA_SKILL> data;

@@ -2,7 +2,6 @@
 // the order of their ranges, the party-wide effects, a counter's extra row, and the league's action log.
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/data/BattleActionLog.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
@@ -13,6 +12,7 @@
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/skills/SkillObjects.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitStatus.h"
@@ -55,11 +55,6 @@ constexpr int CostReductionAll = 65535;
 constexpr int ForceMax = 50;
 // Where a life token's event keeps the heal that its rise of Life gave (values 0 and 1 are its effect types).
 constexpr int HealedAmountValue = 2;
-
-BattleCtrlNx* Ctrl()
-{
-    return BattleCtrlNx::Instance().Get();
-}
 
 bool IsPvE()
 {
@@ -142,10 +137,10 @@ void BtlSkillNx::StartActionLog(BattleObject* inSource)
     AddSourceCharacterInfoLog(inSource);
 }
 
-void BtlSkillNx::RecordActionLog() const
+void BtlSkillNx::RecordActionLog(const BattleObject* inSource) const
 {
-    if (BattleCtrlNx* ctrl = Ctrl(); ctrl && ctrl->GetActionLog())
-        ctrl->GetActionLog()->AddActionLog(*actionLog, ctrl->WaveTurnCount());
+    if (const BattleState* battle = BattleOf(inSource); battle && battle->actionLog)
+        battle->actionLog->AddActionLog(*actionLog, battle->waveTurnCount);
 }
 
 void BtlSkillNx::AddSourceCharacterInfoLog(BattleObject* inSource)
@@ -175,11 +170,11 @@ bool BtlSkillNx::SystemAttackOnce(BattleObject* inSource, BattleObject* target, 
     CalcDge(inSource, target, record.tagBits, All);
     record.SetIsCounter(counter);
     if (SkillType() == EBtlSkillType::SysChain) {
-        if (const BattleCtrlNx* ctrl = Ctrl()) {
-            record.chainList = ctrl->chainList;
-            record.chainSource = ctrl->chainSource;
-            record.chainNum = ctrl->chainCur;
-            record.SetIsChainLast(ctrl->chainLast);
+        if (const BattleState* battle = BattleOf(inSource, target)) {
+            record.chainList = battle->chainList;
+            record.chainSource = battle->chainSource;
+            record.chainNum = battle->chainCur;
+            record.SetIsChainLast(battle->chainLast);
         }
     }
     const bool isHit = !record.IsMiss();
@@ -218,7 +213,7 @@ void BtlSkillNx::ResolveSystemAttack(BtlEventArgs* inEventArgs, BattleObject* in
     if (isLogged && !group0.empty())
         LogTargets(group0, false);
     if (isLogged)
-        RecordActionLog();
+        RecordActionLog(inSource);
 }
 
 void BtlSkillNx::ResolveGroups(BtlEventArgs* inEventArgs, BattleObject* inSource, bool counter,
@@ -264,7 +259,7 @@ void BtlSkillNx::ResolveGroups(BtlEventArgs* inEventArgs, BattleObject* inSource
             LogTargets(Distinct(hits), false);
     }
     if (isLogged)
-        RecordActionLog();
+        RecordActionLog(inSource);
 }
 
 void BtlSkillNx::_applyEffects(int indexEff, BattleObject* source, BattleObject* target,
@@ -429,8 +424,8 @@ void BtlSkillNx::ApplyOhgGaugeStop(BattleObject* source, BattleUnit& unit, EBtlE
     const int resistance = unit.ResOhgStop();
     if (resistance >= 0 && !BattleUtil::CheckExec(resistance))
         ApplyToken(source, &unit, effType, force, durationType, durationValue);
-    else if (BattleCtrlNx* ctrl = Ctrl())
-        ctrl->DispatchEvent_BlkStopOhgGauge(source, &unit, true, 0);
+    else if (BattleCourse* course = CourseOf(source, &unit))
+        course->DispatchEvent_BlkStopOhgGauge(source, &unit, true, 0);
 }
 
 // A counter token; the skill's third effect row, when it has one, is what the counter then strikes with.
@@ -526,11 +521,13 @@ void BtlSkillNx::_applyEffect_Party(int /*index*/, EBtlEffectType effType, Battl
 {
     if (!targetParty)
         return;
-    BattleCtrlNx* ctrl = Ctrl();
+    BattleState* battle = targetParty->Battle();
+    BattleCourse* course = battle ? battle->Course() : CourseOf(source);
     auto partyEvent = [&](int value) {
-        if (!ctrl)
+        if (!course)
             return;
-        if (const auto event = ctrl->DispatchEvent_PartyEffect(source, targetParty, BtlEventType::PartyEffect, true)) {
+        if (const auto event =
+                course->DispatchEvent_PartyEffect(source, targetParty, BtlEventType::PartyEffect, true)) {
             event->effType = effType;
             event->values[0] = value;
         }

@@ -1,11 +1,11 @@
 // Whom a skill reaches: selectable targets, range targets, hit lists, and the party conditions of skills.
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/skills/EffectClasses.h"
 #include "game/battle/skills/SkillObjects.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitStatus.h"
@@ -31,28 +31,23 @@ using GameDefine::ELine;
 constexpr int OvraFirst = static_cast<int>(Range::OVRA_0000);
 constexpr int OvraLast = static_cast<int>(Range::OVRA_0023);
 
-BattleCtrlNx* Ctrl()
-{
-    return BattleCtrlNx::Instance().Get();
-}
-
 bool IsIn(int value, int first, int last)
 {
     return value >= first && value <= last;
 }
 
 // The party a team of targets is drawn from, seen from the source's side.
-std::shared_ptr<BattleParty> TargetParty(const BattleCtrlNx& ctrl, const BattleObject* source, Team team)
+std::shared_ptr<BattleParty> TargetParty(const BattleState& battle, const BattleObject* source, Team team)
 {
     const auto own = source ? source->Party() : nullptr;
-    const bool isClient = own && own == ctrl.ClientParty();
+    const bool isClient = own && own == battle.ClientParty();
     switch (team) {
     case Team::Enemy:
-        return isClient ? ctrl.EnemyParty() : ctrl.ClientParty();
+        return isClient ? battle.EnemyParty() : battle.ClientParty();
     case Team::Ally:
     case Team::AllySupport_Hand:
     case Team::AllySupport_Deck:
-        return isClient ? ctrl.ClientParty() : ctrl.EnemyParty();
+        return isClient ? battle.ClientParty() : battle.EnemyParty();
     default:
         return nullptr;
     }
@@ -303,13 +298,13 @@ bool BtlSkillNx::GetSelectableTargets(Team t0, Select t1, Range /*t2*/, BattleOb
             retObjs.emplace_back(source);
         return !retObjs.empty();
     }
-    BattleCtrlNx* ctrl = Ctrl();
-    const auto party = ctrl ? TargetParty(*ctrl, source, t0) : nullptr;
+    const BattleState* battle = BattleOf(source);
+    const auto party = battle ? TargetParty(*battle, source, t0) : nullptr;
     retObjs.clear();
     if (!party)
         return false;
     auto collect = [&](bool isAnyLine) {
-        ctrl->GetObjsBy(retObjs, [&](const Ref<BattleObject>& object) {
+        battle->GetObjsBy(retObjs, [&](const Ref<BattleObject>& object) {
             return object && IsCandidate(*object, t0, t1, party.get(), source, isAnyLine);
         });
     };

@@ -1,7 +1,6 @@
 #include "game/battle/units/BattleNavi.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/BattleVoices.h"
@@ -41,8 +40,6 @@ void BattleNavi::Init(std::string id, int inTeam, int /*index*/)
     NewFCMDWork(false);
     masterId = std::move(id);
     team = inTeam;
-    if (const auto controller = BattleCtrlNx::Instance())
-        SetParty(controller->GetPartyFromTeam(inTeam));
 }
 
 bool BattleNavi::RequestAct(EBattleActionType actionType, std::shared_ptr<BattlePerformance> req, float startTime)

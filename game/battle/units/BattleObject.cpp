@@ -1,12 +1,12 @@
 #include "game/battle/units/BattleObject.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleState.h"
 #include "game/data/master/tables/Skill.h"
 
 namespace VQX::Battle {
@@ -58,6 +58,24 @@ void InstallBattleObjectPresentation(BattleObjectPresentation presentation)
     Presentation() = std::move(presentation);
 }
 
+BattleState* BattleOf(const BattleObject* object, const BattleObject* other)
+{
+    BattleState* battle = object ? object->Battle() : nullptr;
+    return battle || !other ? battle : other->Battle();
+}
+
+BattleCourse* CourseOf(const BattleObject* object, const BattleObject* other)
+{
+    const BattleState* battle = BattleOf(object, other);
+    return battle ? battle->Course() : nullptr;
+}
+
+OstrelEffectManager* BattleEffectPool()
+{
+    const auto& effects = GetBattleObjectPresentation().effects;
+    return effects ? effects() : nullptr;
+}
+
 bool BattleObject::ConsumeGauge(int /*value*/, bool /*isApplyValue*/)
 {
     return true;
@@ -87,6 +105,18 @@ bool BattleObject::GetVoiceCue(VoiceCue& out, BattleDefine::EVoiceType /*voiceTy
     return false;
 }
 
+BattleState* BattleObject::Battle() const
+{
+    const auto owner = Party();
+    return owner ? owner->Battle() : nullptr;
+}
+
+BattleCourse* BattleObject::Course() const
+{
+    const BattleState* battle = Battle();
+    return battle ? battle->Course() : nullptr;
+}
+
 int BattleObject::Team() const
 {
     const auto owner = Party();
@@ -104,8 +134,8 @@ const std::shared_ptr<BtlSkillNx>& BattleObject::NewSkill(std::shared_ptr<MASTER
 {
     if (skills.empty())
         skills.reserve(SkillCapacity);
-    const auto controller = BattleCtrlNx::Instance();
-    const int no = controller ? controller->NewCtrlNo() : -1;
+    BattleState* battle = Battle();
+    const int no = battle ? battle->NewCtrlNo() : -1;
     skills.push_back(BtlSkillNx::NewInstance(no, std::move(row), level, limitBreaks));
     return skills.back();
 }

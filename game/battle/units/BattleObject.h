@@ -21,8 +21,11 @@ class AvatarRenderConfig;
 namespace VQX::Battle {
 
 class BattleFCMDWork;
+class OstrelEffectManager;
 class BattleParty;
 class BattlePerformance;
+class BattleCourse;
+class BattleState;
 struct BtlEventArgs;
 class BtlSkillNx;
 class BattleFormation;
@@ -63,9 +66,13 @@ public:
     virtual bool GetVoiceCue(VoiceCue& out, BattleDefine::EVoiceType voiceType);
     virtual bool IsMob() const { return false; }
 
-    // The controller owns the parties; an object only points back.
+    // The battle owns the parties; an object only points back.
     std::shared_ptr<BattleParty> Party() const { return party.lock(); }
     void SetParty(const std::shared_ptr<BattleParty>& inParty) { party = inParty; }
+    // The battle the object fights in, through its party; none for an object made on its own.
+    BattleState* Battle() const;
+    // What takes up the events and orders that the object raises: its battle's course, or none.
+    BattleCourse* Course() const;
     // -1 without a party.
     int Team() const;
     bool IsClientTeam() const;
@@ -136,9 +143,18 @@ struct BattleObjectPresentation {
     // The battle camera plays its idle animation (a unit's foot effect shows only then).
     std::function<bool()> isCameraPlayBase;
     std::function<const AvatarRenderConfig*()> renderConfig;
+    // The battle's effect pool; none before it is made.
+    std::function<OstrelEffectManager*()> effects;
+    // The unit's simple shadow under that parent; none without the battle's shadow.
+    std::function<Ref<GameObject>(const Ref<GameObject>& parent)> instantiateShadow;
 };
 // The installed presentation, for the battle objects' own files.
 const BattleObjectPresentation& GetBattleObjectPresentation();
 void InstallBattleObjectPresentation(BattleObjectPresentation presentation);
+// The battle that the first of the objects fights in, and that battle's course; none when neither fights in one.
+BattleState* BattleOf(const BattleObject* object, const BattleObject* other = nullptr);
+BattleCourse* CourseOf(const BattleObject* object, const BattleObject* other = nullptr);
+// The installed presentation's effect pool; none without one.
+OstrelEffectManager* BattleEffectPool();
 
 } // namespace VQX::Battle

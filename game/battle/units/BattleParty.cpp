@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StableSort.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/turn/BattleOrder.h"
 #include "game/battle/units/BattleFormation.h"
 #include "game/battle/units/BattleNavi.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUtil.h"
@@ -20,14 +20,6 @@ namespace {
 // Of a player's party this big, the fastest and the slowest are left out of the average.
 constexpr int TrimmedAverageAbove = 2;
 
-// The card has a support order waiting this turn.
-bool IsSupportQueued(BattleCtrlNx& controller, const Ref<BattleSupport>& card)
-{
-    return std::ranges::any_of(controller.WaitOrders(), [&card](const std::shared_ptr<BattleOrder>& order) {
-        return order && order->kind == BattleOrder::Kind::Support && order->source == Ref<BattleObject>(card);
-    });
-}
-
 } // namespace
 
 BattleParty::BattleParty()
@@ -37,9 +29,7 @@ BattleParty::BattleParty()
 
 bool BattleParty::IsClientTeam() const
 {
-    // Without a controller (a battle's rules on their own) the default team is the client's.
-    const auto controller = BattleCtrlNx::Instance();
-    return team == (controller ? controller->ClientTeam : BattleCtrlNx::ClientTeamDefault);
+    return team == BattleState::ClientTeam;
 }
 
 void BattleParty::AddUnit(Ref<BattleUnit> unit)
@@ -349,12 +339,12 @@ void BattleParty::ShuffleReturnSupport(const BattleObject* source)
 {
     if (!IsOwnCard(source))
         return;
-    const auto controller = BattleCtrlNx::Instance();
+    const BattleState* battle = Battle();
     for (int i = static_cast<int>(supportsHand.size()) - 1; i >= 0; --i) {
         const Ref<BattleSupport> card = supportsHand[i];
         if (card.Get() == source)
             MoveSupportBelong(card, EBelong::Discard);
-        else if (!controller || !IsSupportQueued(*controller, card))
+        else if (!battle || !battle->IsSupportQueued(Ref<BattleObject>(card)))
             MoveSupportBelong(card, EBelong::Deck);
     }
     _shuffleSupport(EBelong::Deck);

@@ -14,12 +14,13 @@ namespace VQX::Battle {
 class BattleFormation;
 class BattleNavi;
 class BattleObject;
+class BattleState;
 class BattleSupport;
 class BattleUnit;
 class BtlPartyDesc;
 
 // One side of a battle: its units, formation places and navigator, its support gauge and its support cards in
-// three piles. The controller owns it; every card starts in the discard pile.
+// three piles. The battle owns it, and it points back; every card starts in the discard pile.
 class BattleParty {
 public:
     enum class EBelong { None = -1, Hand, Deck, Discard, Count };
@@ -31,6 +32,9 @@ public:
 
     int Team() const { return team; }
     void SetTeam(int value) { team = value; }
+    // The battle the party fights in; none for a party made on its own.
+    BattleState* Battle() const { return battle.lock().get(); }
+    void SetBattle(const std::shared_ptr<BattleState>& inBattle) { battle = inBattle; }
     bool IsClientTeam() const;
 
     void AddUnit(Ref<BattleUnit> unit);
@@ -96,6 +100,7 @@ private:
     bool IsOwnCard(const BattleObject* source) const;
 
     int team = -1;
+    std::weak_ptr<BattleState> battle;
     EncInt supportGauge;
     std::vector<Ref<BattleUnit>> members;
     std::vector<Ref<BattleFormation>> formations;

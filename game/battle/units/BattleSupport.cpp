@@ -1,7 +1,6 @@
 #include "game/battle/units/BattleSupport.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyDesc.h"
 #include "game/battle/flow/turn/BattlePerformance.h"
@@ -32,8 +31,6 @@ void BattleSupport::Init(std::shared_ptr<BtlPartySupportDesc> supDesc, int inTea
     NewFCMDWork(false);
     data = std::move(supDesc);
     team = inTeam;
-    if (const auto controller = BattleCtrlNx::Instance())
-        SetParty(controller->GetPartyFromTeam(inTeam));
     NewSkill(data->skill(0), data->SkillLevel(), {});
     if (data->skill(SecondSkillRow))
         NewSkill(data->skill(SecondSkillRow), data->SkillLevel(), {});

@@ -1,6 +1,5 @@
 #include "game/battle/units/BattleUnit.h"
 
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/flow/turn/BattleOrder.h"
@@ -11,6 +10,7 @@
 #include "game/battle/skills/EffectClasses.h"
 #include "game/battle/units/BattleFormation.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnitAI.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
 #include "game/data/master/tables/Skill.h"
@@ -259,9 +259,9 @@ bool BattleUnit::IsAttackableTarget(const BattleObject* target) const
 std::vector<Ref<BattleObject>> BattleUnit::GetAttackableTargets() const
 {
     std::vector<Ref<BattleObject>> targets;
-    if (const auto controller = BattleCtrlNx::Instance()) {
+    if (const BattleState* battle = Battle()) {
         const Ref<BattleUnit> self(const_cast<BattleUnit*>(this));
-        controller->GetObjsBy(targets, [self](const Ref<BattleObject>& object) {
+        battle->GetObjsBy(targets, [self](const Ref<BattleObject>& object) {
             return self && self->IsAttackableTarget(object.Get());
         });
     }
@@ -278,16 +278,16 @@ std::shared_ptr<BtlSkillNx> BattleUnit::GetAttackSkill() const
 {
     if (auto skill = data ? GetSkill(data->GetAttackSkillIndex()) : nullptr)
         return skill;
-    const auto controller = BattleCtrlNx::Instance();
-    return controller ? controller->DefaultNormalAttack() : nullptr;
+    const BattleState* battle = Battle();
+    return battle ? battle->defaultNormalAttack : nullptr;
 }
 
 std::shared_ptr<BtlSkillNx> BattleUnit::GetCounterSkill() const
 {
     if (auto skill = data ? GetSkill(data->GetCounterSkillIndex()) : nullptr)
         return skill;
-    const auto controller = BattleCtrlNx::Instance();
-    return controller ? controller->DefaultNormalAttack() : nullptr;
+    const BattleState* battle = Battle();
+    return battle ? battle->defaultNormalAttack : nullptr;
 }
 
 std::string BattleUnit::GetAttackSequence() const

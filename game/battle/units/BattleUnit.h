@@ -199,8 +199,9 @@ public:
     bool IsDisp() const { return isDisp; }
     Vector3 GetPlacementPos(int team, int inSlot, GameDefine::ELine line, bool isApplyModelOfs);
     Vector3 GetModelOfs(bool isBaseRot);
-    static float GetBaseRotY(int team);
-    static Quaternion GetBaseRotYQuaternion(int team);
+    // Which way the team faces in the unit's battle; 0 outside one.
+    float GetBaseRotY(int team) const;
+    Quaternion GetBaseRotYQuaternion(int team) const;
     void ResetPosition();
     void _setPosition(Vector3 nextPos);
     void ApplyRenderConfig(const AvatarRenderConfig* config);

@@ -2,9 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StableSort.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/data/BattleData.h"
+#include "game/battle/flow/turn/BattleOrder.h"
 #include "game/battle/skills/BtlSkillNx.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/battle/units/BtlConst.h"
@@ -381,9 +382,9 @@ void BattleUnitAI::AddWaitCounter(int value, bool isTurnEnd)
     });
     if (!isCancelled || hasAttack || !_setAttackCMD())
         return;
-    if (BattleCtrlNx* ctrl = BattleCtrlNx::Instance().Get()) {
+    if (BattleCourse* course = unit ? unit->Course() : nullptr) {
         const auto attack = std::ranges::find_if(cmds, [](const tCMD& cmd) { return cmd._kind == Kind::Attack; });
-        ctrl->NewAttackOrder(unit, attack->_target);
+        course->NewAttackOrder(unit, attack->_target);
     }
 }
 
@@ -392,9 +393,9 @@ void BattleUnitAI::AddWaitCounter(int value, bool isTurnEnd)
 void BattleUnitAI::CancelFiredAct(int slot, int value, bool& isCancelled)
 {
     tACT& act = acts[slot];
-    BattleCtrlNx* ctrl = BattleCtrlNx::Instance().Get();
+    BattleCourse* course = unit ? unit->Course() : nullptr;
     const int cmdIndex = firedCmdIndex[slot];
-    const int removed = ctrl && cmdIndex >= 0 ? ctrl->CancelOrder(unit, cmdIndex) : 0;
+    const int removed = course && cmdIndex >= 0 ? course->CancelOrder(unit, cmdIndex) : 0;
     if (removed < 1) {
         addWait[slot] += value;
         return;

@@ -1,5 +1,4 @@
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
@@ -8,6 +7,7 @@
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/battle/units/BtlConst.h"
@@ -26,11 +26,6 @@ using E = EBtlEffectType;
 
 constexpr int PercentBase = 100;
 constexpr int HundredthsPerPoint = 100;
-
-BattleCtrlNx* Ctrl()
-{
-    return BattleCtrlNx::Instance().Get();
-}
 
 int ClampToInt(std::int64_t value)
 {
@@ -59,9 +54,9 @@ bool IsRevival(E effType)
 std::shared_ptr<BtlEventArgs_Skill> RaiseHpEvent(BattleObject* source, BattleUnit& target, int amount, int prevHp,
                                                  const BtlDamageInfo& info, BtlEventType type, bool isDispatch)
 {
-    if (BattleCtrlNx* ctrl = Ctrl())
-        return ctrl->DispatchEvent_UnitDamage(Ref<BattleObject>(source), Ref<BattleObject>(&target), amount, prevHp,
-                                              target.NowHp(), &info, type, isDispatch);
+    if (BattleCourse* course = target.Course())
+        return course->DispatchEvent_UnitDamage(Ref<BattleObject>(source), Ref<BattleObject>(&target), amount, prevHp,
+                                                target.NowHp(), &info, type, isDispatch);
     auto record = std::make_shared<BtlEventArgs_Skill>(type);
     record->source = Ref<BattleObject>(source);
     record->target = Ref<BattleObject>(&target);
@@ -78,10 +73,10 @@ std::shared_ptr<BtlEventArgs_Skill> BattleUnit::ApplyTakeDamage(int damage, Batt
                                                                 BtlDamageInfo& damageInfo)
 {
     BattleUnit* sourceUnit = dynamic_cast<BattleUnit*>(source);
-    BattleCtrlNx* ctrl = Ctrl();
+    const BattleState* battle = Battle();
     damage = ApplyInvincibility(damage, sourceUnit, damageInfo);
 
-    const bool lastStand = ctrl && ctrl->IsLastAliveUnit() && !IsDead();
+    const bool lastStand = battle && battle->IsLastAliveUnit() && !IsDead();
     const int gutsHp = BtlSkillNx::CalcGutsHp(this, &damageInfo);
     const int prevHp = NowHp();
     SetNowHp(std::max(prevHp - damage, std::min(prevHp, gutsHp)));
@@ -104,8 +99,8 @@ std::shared_ptr<BtlEventArgs_Skill> BattleUnit::ApplyTakeDamage(int damage, Batt
 
     if (!IsDead())
         AnswerSurvivedHit(source, sourceUnit, damageInfo);
-    else if (prevHp > 0 && ctrl)
-        ctrl->DispatchEvent_UnitKill(Ref<BattleObject>(source), Ref<BattleObject>(this), damage, &damageInfo, true);
+    else if (BattleCourse* course = Course(); prevHp > 0 && course)
+        course->DispatchEvent_UnitKill(Ref<BattleObject>(source), Ref<BattleObject>(this), damage, &damageInfo, true);
 
     if (!isDot) {
         isTokenLost = status->ProgressToken(1, EBtlSklTokenDuration::RecvDmg) || isTokenLost;
@@ -134,9 +129,9 @@ void BattleUnit::CountDamage(int damage, int prevHp, const BattleUnit* sourceUni
 {
     const int counted = NowHp() == 0 && prevHp >= 0 ? prevHp : damage;
     BattleData& battle = GameManager::GetBattleData();
-    BattleCtrlNx* ctrl = Ctrl();
-    if (battle.IsMultiRaid() && ctrl && !damageInfo.IsFix() && !damageInfo.IsDot()) {
-        RaidLocalData& raid = ctrl->GetRaidLocalData();
+    BattleState* state = Battle();
+    if (battle.IsMultiRaid() && state && !damageInfo.IsFix() && !damageInfo.IsDot()) {
+        RaidLocalData& raid = state->raidLocalData;
         if (raid.bossUnit.Get() == this && !raid.breaking)
             raid.AddBreak(
                 BreakOfHit(counted, battle.raidParamData.staminaBreakBase, sourceUnit ? sourceUnit->boostBreak : 0));
@@ -160,21 +155,23 @@ int BattleUnit::BreakOfHit(int counted, int breakBase, int boostBreak)
 // A unit that lives through a hit may thaw, and may strike back once per skill execution.
 void BattleUnit::AnswerSurvivedHit(BattleObject* source, BattleUnit* sourceUnit, const BtlDamageInfo& damageInfo)
 {
-    BattleCtrlNx* ctrl = Ctrl();
+    BattleState* battle = Battle();
+    BattleCourse* course = battle ? battle->Course() : nullptr;
     if (!damageInfo.IsDot()) {
         if (const auto freeze = status->GetTokenFromType(E::Freeze)) {
-            if (BattleUtil::CheckExec(freeze->GetForceParam(2)) && status->RemoveEffectToken(E::Freeze, false) && ctrl)
-                ctrl->DispatchEvent_FreezeUnthaw(Ref<BattleObject>(sourceUnit), Ref<BattleObject>(this));
+            if (BattleUtil::CheckExec(freeze->GetForceParam(2)) && status->RemoveEffectToken(E::Freeze, false) &&
+                course)
+                course->DispatchEvent_FreezeUnthaw(Ref<BattleObject>(sourceUnit), Ref<BattleObject>(this));
         }
     }
-    if (!ctrl || ctrl->turnCounter.contains(this))
+    if (!course || battle->turnCounter.contains(this))
         return;
     if (!BtlSkillNx::CalcExecCounter(this, source, &damageInfo))
         return;
-    ctrl->turnCounter[this] = true;
+    battle->turnCounter[this] = true;
     Ref<BattleObject> against =
         damageInfo.chainSource ? Ref<BattleObject>(damageInfo.chainSource) : Ref<BattleObject>(sourceUnit);
-    ctrl->NewCounterOrder(Ref<BattleObject>(this), std::move(against), damageInfo.IsCounter() || !sourceUnit);
+    course->NewCounterOrder(Ref<BattleObject>(this), std::move(against), damageInfo.IsCounter() || !sourceUnit);
 }
 
 std::shared_ptr<BtlEventArgs_Skill> BattleUnit::ApplyTakeHeal(int healValue, BattleObject* healer,

@@ -17,12 +17,12 @@
 #include "game/avatar/OstrelAvatarParam.h"
 #include "game/avatar/SceneHelpers.h"
 #include "game/avatar/SpringBone.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/units/BattleAnimEvent.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
 #include "game/battle/units/BattleUnitAssets.h"
@@ -241,10 +241,10 @@ void BattleUnit::_PostBuildAvatar(Ref<GameObject> model, Asset<OstrelAvatarUnitP
 
 void BattleUnit::SpawnFootEffect(bool hasCostumeBody, const std::string& modelId)
 {
-    const auto controller = BattleCtrlNx::Instance();
-    if (!controller || !controller->EffMan())
+    OstrelEffectManager* found = BattleEffectPool();
+    if (!found)
         return;
-    OstrelEffectManager& pool = *controller->EffMan();
+    OstrelEffectManager& pool = *found;
     if (hasCostumeBody) {
         OstrelEffectInstance* foot = pool.AddEffect(LoadedTemplate(FootEffect), Ref<BattleObject>(this), true, nullptr,
                                                     Vector3{0}, Vector3{0}, 1);
@@ -399,9 +399,8 @@ void BattleUnit::RunAvatarAdjustRequests()
 
 Vector3 BattleUnit::GetPlacementPos(int team, int inSlot, GameDefine::ELine line, bool isApplyModelOfs)
 {
-    const auto controller = BattleCtrlNx::Instance();
-    Vector3 position =
-        controller ? controller->GetCharacterPlacement(team, inSlot, static_cast<int>(line)) : Vector3{0};
+    const BattleState* battle = Battle();
+    Vector3 position = battle ? battle->GetCharacterPlacement(team, inSlot, static_cast<int>(line)) : Vector3{0};
     if (isApplyModelOfs)
         position += GetModelOfs(true);
     return position;
@@ -416,13 +415,13 @@ Vector3 BattleUnit::GetModelOfs(bool isBaseRot)
     return isBaseRot ? GetBaseRotYQuaternion(Team()) * offset : offset;
 }
 
-float BattleUnit::GetBaseRotY(int team)
+float BattleUnit::GetBaseRotY(int team) const
 {
-    const auto controller = BattleCtrlNx::Instance();
-    return controller ? controller->GetBaseRotY(team) : 0.0f;
+    const BattleState* battle = Battle();
+    return battle ? battle->GetBaseRotY(team) : 0.0f;
 }
 
-Quaternion BattleUnit::GetBaseRotYQuaternion(int team)
+Quaternion BattleUnit::GetBaseRotYQuaternion(int team) const
 {
     return FromEulerAngles(Vector3{0, GetBaseRotY(team), 0});
 }
@@ -509,10 +508,10 @@ void BattleUnit::InitSimpleShadow()
 void BattleUnit::CreateSimpleShadow()
 {
     const Ref<GameObject> rootBase = GetGameObject()->FindDeep(ShadowParentBone);
-    const auto controller = BattleCtrlNx::Instance();
-    if (!rootBase || !controller || !controller->ShadowPrefab() || rootBase->ChildCount() < 1)
+    const auto& instantiateShadow = GetBattleObjectPresentation().instantiateShadow;
+    if (!rootBase || !instantiateShadow || rootBase->ChildCount() < 1)
         return;
-    const Ref<GameObject> shadow = controller->ShadowPrefab()->Instantiate(rootBase);
+    const Ref<GameObject> shadow = instantiateShadow(rootBase);
     if (!shadow)
         return;
     if (const auto follower = shadow->GetComponentInChildren<BattleSimpleShadow>(Inactive::Include))

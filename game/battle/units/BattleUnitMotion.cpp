@@ -10,7 +10,6 @@
 #include "engine/scene/Transform.h"
 #include "game/avatar/AvatarLipsynch.h"
 #include "game/avatar/SpringBone.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/presentation/BattleNames.h"
@@ -354,8 +353,8 @@ Task BattleUnit::DeadMainTask()
         co_await WaitWhile([this, deathEffect] { return deathEffect && !deathEffect->IsEnd() && isDisp; });
     co_await WaitWhile([this] { return static_cast<bool>(deadDisolveCoroutine); });
 
-    if (const auto controller = BattleCtrlNx::Instance(); controller && controller->EffMan())
-        controller->EffMan()->StopEffect(this, false);
+    if (OstrelEffectManager* pool = BattleEffectPool())
+        pool->StopEffect(this, false);
     isDeadNotifed = true;
     SetDispChara(false);
     LoadRenderMaterial();
@@ -364,16 +363,16 @@ Task BattleUnit::DeadMainTask()
 
 OstrelEffectInstance* BattleUnit::SpawnDeathEffect(const BattleSeqParam::UnitParam& unitParam)
 {
-    const auto controller = BattleCtrlNx::Instance();
-    if (!unitParam.dead_eff_prefab || !controller || !controller->EffMan())
+    OstrelEffectManager* pool = BattleEffectPool();
+    if (!unitParam.dead_eff_prefab || !pool)
         return nullptr;
     Ref<Transform> bone;
     Vector3 position{0};
     Vector3 rotation{0};
     float scale = 1;
     unitParam.GetEffTr(DeathEffectPlace, Ref<BattleObject>(this), bone, position, rotation, scale);
-    OstrelEffectInstance* effect = controller->EffMan()->AddEffect(unitParam.dead_eff_prefab, Ref<BattleObject>(this),
-                                                                   false, bone, position, rotation, scale);
+    OstrelEffectInstance* effect =
+        pool->AddEffect(unitParam.dead_eff_prefab, Ref<BattleObject>(this), false, bone, position, rotation, scale);
     if (effect) {
         effect->isRestrictDuration = false;
         effect->isNoPause = true;

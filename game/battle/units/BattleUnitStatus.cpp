@@ -1,11 +1,12 @@
 #include "game/battle/units/BattleUnitStatus.h"
 
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/skills/EffectClasses.h"
 #include "game/battle/units/BattleFormation.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BtlConst.h"
 
@@ -229,9 +230,9 @@ int BattleUnitStatus::RemoveEffectTokenBySkillEffect(EBtlEffectType removalType,
         count = RemoveTypes(removalType, found->second, source);
 
     if (count == 0) {
-        if (const auto controller = BattleCtrlNx::Instance())
-            controller->DispatchEvent_Token(nullptr, Ref<BattleObject>(source), Ref<BattleUnit>(unit),
-                                            BtlEventType::TokenEnd_Failed, false, removalType, nullptr, Invalid);
+        if (BattleCourse* course = unit->Course())
+            course->DispatchEvent_Token(nullptr, Ref<BattleObject>(source), Ref<BattleUnit>(unit),
+                                        BtlEventType::TokenEnd_Failed, false, removalType, nullptr, Invalid);
     }
     return count;
 }
@@ -269,9 +270,9 @@ int BattleUnitStatus::RemoveTypes(EBtlEffectType removalType, const std::vector<
 void BattleUnitStatus::AnnounceRemoval(const std::shared_ptr<BtlEffectToken>& token, EBtlEffectType removalType,
                                        BattleObject* source)
 {
-    if (const auto controller = BattleCtrlNx::Instance())
-        controller->DispatchEvent_Token(token, Ref<BattleObject>(source), Ref<BattleUnit>(unit),
-                                        BtlEventType::TokenEndByEffect, true, removalType, nullptr, Invalid);
+    if (BattleCourse* course = unit->Course())
+        course->DispatchEvent_Token(token, Ref<BattleObject>(source), Ref<BattleUnit>(unit),
+                                    BtlEventType::TokenEndByEffect, true, removalType, nullptr, Invalid);
 }
 
 int BattleUnitStatus::GetStatusValue(EBtlParamName name)

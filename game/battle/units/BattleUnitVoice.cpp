@@ -1,9 +1,9 @@
 // What a unit says on each occasion: its voice banks and the cue of every situation.
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/core/util/Util.h"
 
@@ -111,9 +111,9 @@ void BattleUnit::CacheVoiceBanks()
 {
     FillOnce(cacheSoundBank_CMN, data->GetSoundID(Sound::Common));
     FillOnce(cacheSoundIGVStr, fmt::format("IGV_{}", data->SoundMasterID()));
-    const auto controller = BattleCtrlNx::Instance();
+    const BattleState* battle = Battle();
     if (IsClientTeam()) {
-        if (controller && controller->ClientParty() == Party())
+        if (battle && battle->ClientParty() == Party())
             FillOnce(cacheSoundBank_PL, data->GetSoundID(Sound::Player));
         FillOnce(cacheSoundBank_ENT, data->GetSoundID(Sound::Entry));
         FillOnce(cacheSoundBank_WIN, data->GetSoundID(Sound::Victory));

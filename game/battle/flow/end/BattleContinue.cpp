@@ -252,9 +252,9 @@ bool BattleCtrlNx::_continueApplyFunc(tContinueInfo& continueInfo)
 
 void BattleCtrlNx::SetWaveState(int wave, int turn, int gturn)
 {
-    waveIndex = wave;
-    waveTurnCount = turn;
-    globalTurnCount = gturn;
+    battleState->waveIndex = wave;
+    battleState->waveTurnCount = turn;
+    battleState->globalTurnCount = gturn;
 }
 
 std::string BattleCtrlNx::_getContinueID(const Ref<BattleObject>& object)
@@ -330,13 +330,13 @@ Task BattleCtrlNx::_continueDoCoroutine()
 {
     _incTurn();
     std::vector<Ref<BattleUnit>> units;
-    GetUnitsBy(units, [this](const Ref<BattleUnit>& unit) { return unit->Team() == ClientTeam; });
+    GetUnitsBy(units, [](const Ref<BattleUnit>& unit) { return unit->Team() == ClientTeam; });
     eventsList.clear();
     for (const Ref<BattleUnit>& unit : units) {
         unit->ResetPosition();
-        if (defaultContinueRessurec)
-            defaultContinueRessurec->ApplyRessurec(nullptr, unit.Get(), SelfResurrectPercent, SelfResurrectPercent,
-                                                   ResurrectGaugeFlag);
+        if (battleState->defaultContinueRessurec)
+            battleState->defaultContinueRessurec->ApplyRessurec(nullptr, unit.Get(), SelfResurrectPercent,
+                                                                SelfResurrectPercent, ResurrectGaugeFlag);
     }
     BattleHud::UpdateSupportGaugeDispValue();
     if (BattleHud::Exists())

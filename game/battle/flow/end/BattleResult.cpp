@@ -194,10 +194,10 @@ Task BattleCtrlNx::SetPvpResult(bool isWon, std::function<void(const GameManager
                                 std::function<void(bool)> onUiError)
 {
     UserData& user = GameManager::GetUserData();
-    battleActionLog->Complete(user.LocalNowTime(), HandOver().IsEnableAuto());
+    battleState->actionLog->Complete(user.LocalNowTime(), HandOver().IsEnableAuto());
     Network::HttpDefine::RequestNewPvPBattleResult resultRequest;
     resultRequest.is_win = isWon ? 1 : 0;
-    resultRequest.command = battleActionLog->ConvertRequestDataBattleActionLog();
+    resultRequest.command = battleState->actionLog->ConvertRequestDataBattleActionLog();
     resultRequest.user_pvp_battle_log_id = user.SelectPvETemp().PvPBattleLogId();
     auto contact = std::make_shared<GameManager::ContactResult>();
     co_await GameManager::PutNewPvPBattleResult(

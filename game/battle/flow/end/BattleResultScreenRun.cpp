@@ -266,7 +266,7 @@ BattleResultSetting BattleCtrlNx::RaidResultSetting(const ResponseMultiRaidBattl
     if (!reply.quest_friendly_rate_result_list.empty())
         pages.push_back(FriendlyRatePage());
     AddEventPointPages(pages, reply);
-    pages.push_back(RaidBossPage(reply, raidLocalData.breaking));
+    pages.push_back(RaidBossPage(reply, battleState->raidLocalData.breaking));
     if (isWin) {
         setting.isMultiHelp = false;
         setting.isReliefFull = false;

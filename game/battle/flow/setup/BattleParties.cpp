@@ -68,10 +68,10 @@ void BattleCtrlNx::InitTurnLimits()
 {
     BattleData& battle = HandOver();
     if (battle.IsMultiRaid())
-        raidLocalData.SetUp(battle.raidParamData);
+        battleState->raidLocalData.SetUp(battle.raidParamData);
     if (battle.IsPvE()) {
         SetPvpStartLimitTurn(battle.pvpLimitTurn);
-        raidLocalData.startLimitTurn = battle.pvpLimitTurn;
+        battleState->raidLocalData.startLimitTurn = battle.pvpLimitTurn;
     }
 }
 
@@ -119,7 +119,8 @@ Task BattleCtrlNx::CreatePartyCoroutine(int team, int waveIndex)
     const auto party = std::make_shared<BattleParty>();
     party->Desc = desc;
     party->SetTeam(team);
-    partyHolder.push_back(party);
+    party->SetBattle(battleState);
+    battleState->parties.push_back(party);
 
     for (int index = 0; index < FormationPlaces; ++index)
         CreatePartyFormation(desc, team, index);
@@ -223,52 +224,24 @@ void BattleCtrlNx::_tryApplyAgiConvert(int index)
 bool BattleCtrlNx::RemoveParty(int team)
 {
     const auto found =
-        std::ranges::find_if(partyHolder, [team](const PartyPtr& party) { return party->Team() == team; });
-    if (found == partyHolder.end())
+        std::ranges::find_if(battleState->parties, [team](const PartyPtr& party) { return party->Team() == team; });
+    if (found == battleState->parties.end())
         return false;
     const PartyPtr party = *found;
-    partyHolder.erase(found);
+    battleState->parties.erase(found);
     party->Dispose();
     return true;
 }
 
 void BattleCtrlNx::RemovePartyAll()
 {
-    while (!partyHolder.empty())
-        RemoveParty(partyHolder.front()->Team());
-}
-
-BattleCtrlNx::PartyPtr BattleCtrlNx::GetPartyFromTeam(int team) const
-{
-    const auto found =
-        std::ranges::find_if(partyHolder, [team](const PartyPtr& party) { return party->Team() == team; });
-    return found == partyHolder.end() ? nullptr : *found;
+    while (!battleState->parties.empty())
+        RemoveParty(battleState->parties.front()->Team());
 }
 
 BattleCtrlNx::PartyPtr BattleCtrlNx::GetPartyFromIndex(int index) const
 {
-    return index >= 0 && index < GetPartyCount() ? partyHolder[index] : nullptr;
-}
-
-void BattleCtrlNx::GetUnitsBy(std::vector<Ref<BattleUnit>>& units, const UnitTest& condition) const
-{
-    units.clear();
-    for (const PartyPtr& party : partyHolder)
-        party->GetUnitsBy(units, [&condition](BattleUnit& unit) { return condition(Ref<BattleUnit>(&unit)); });
-}
-
-void BattleCtrlNx::GetObjsBy(std::vector<Ref<BattleObject>>& objs, const ObjectTest& condition) const
-{
-    objs.clear();
-    for (const PartyPtr& party : partyHolder)
-        party->GetObjsBy(objs, [&condition](BattleObject& object) { return condition(Ref<BattleObject>(&object)); });
-}
-
-void BattleCtrlNx::FuncUnitsBy(const std::function<void(const Ref<BattleUnit>&)>& action) const
-{
-    const std::vector<PartyPtr> parties = partyHolder;
-    for (const PartyPtr& party : parties)
-        party->FuncUnitsBy([&action](BattleUnit& unit) { action(Ref<BattleUnit>(&unit)); });
+    return index >= 0 && index < GetPartyCount() ? battleState->parties[index] : nullptr;
 }
 
 void BattleCtrlNx::GetAllUnits(std::vector<Ref<BattleUnit>>& units) const

@@ -25,7 +25,7 @@ void BattleCtrlNx::DispatchEvent(const std::shared_ptr<BtlEventArgs>& eventArgs,
     eventsList.push_back(eventArgs);
     if (isDispatchSkill) {
         // A handler may raise events of its own: they are dispatched at once, inside this offering.
-        const std::vector<PartyPtr> parties = partyHolder;
+        const std::vector<PartyPtr> parties = battleState->parties;
         for (const PartyPtr& party : parties) {
             std::vector<Ref<BattleUnit>> members;
             party->GetUnitsBy(members, [](BattleUnit&) { return true; });
@@ -216,8 +216,9 @@ std::shared_ptr<BattleOrder> BattleCtrlNx::NewOrder(BattleOrder::Kind kind, Ref<
 
 std::shared_ptr<BattleOrder> BattleCtrlNx::FindOrderBy(BattleOrder::Kind kind) const
 {
-    const auto found = std::ranges::find_if(waitOrders, [kind](const auto& order) { return order->kind == kind; });
-    return found == waitOrders.end() ? nullptr : *found;
+    const auto found =
+        std::ranges::find_if(battleState->waitOrders, [kind](const auto& order) { return order->kind == kind; });
+    return found == battleState->waitOrders.end() ? nullptr : *found;
 }
 
 } // namespace VQX::Battle

@@ -13,8 +13,6 @@
 namespace VQX::Battle {
 namespace {
 
-constexpr int MinAliveForDeath = 2;
-
 bool IsOpen(const BattleUnit& unit)
 {
     return !unit.IsBlessing();
@@ -37,24 +35,13 @@ void BattleCtrlNx::OnKilledUnit(const std::shared_ptr<BtlEventArgs>& inEventArg)
         for (const Ref<BattleUnit>& member : bench) {
             auto order = NewOrder(BattleOrder::Kind::Reinforce, member);
             order->target = killed;
-            waitOrders.push_back(std::move(order));
+            battleState->waitOrders.push_back(std::move(order));
         }
     }
-    const bool isBossDown = GameManager::GetBattleData().IsMultiRaid() && raidLocalData.bossUnit == killed;
+    const bool isBossDown = GameManager::GetBattleData().IsMultiRaid() && battleState->raidLocalData.bossUnit == killed;
     const bool isPartyDown = party && party->IsAllDead() && !party->IsAnyBlessing();
     if ((isBossDown || isPartyDown) && !_isExistEndWaveOrder())
-        waitOrders.push_back(NewOrder(BattleOrder::Kind::EndWave, record->source));
-}
-
-bool BattleCtrlNx::IsLastAliveUnit() const
-{
-    int alive = 0;
-    for (const PartyPtr& party : partyHolder) {
-        if (party->IsAnyBlessing())
-            return false;
-        alive += party->GetAliveUnitNum();
-    }
-    return alive < MinAliveForDeath;
+        battleState->waitOrders.push_back(NewOrder(BattleOrder::Kind::EndWave, record->source));
 }
 
 void BattleCtrlNx::_applyInitialDeadState()

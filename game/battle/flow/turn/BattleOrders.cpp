@@ -70,7 +70,7 @@ std::shared_ptr<BattleOrder> BattleCtrlNx::NewAttackOrder(const Ref<BattleUnit>&
     auto order = NewOrder(Kind::Attack, sourceUnit);
     order->skill = sourceUnit->GetAttackSkill();
     order->target = std::move(mainTarget);
-    waitOrders.push_back(order);
+    battleState->waitOrders.push_back(order);
     return order;
 }
 
@@ -84,7 +84,7 @@ std::shared_ptr<BattleOrder> BattleCtrlNx::NewOhgiOrder(const Ref<BattleObject>&
     order->skill = std::move(skill);
     order->target = std::move(mainTarget);
     order->indexCMD = indexCMD;
-    waitOrders.push_back(order);
+    battleState->waitOrders.push_back(order);
     return order;
 }
 
@@ -99,17 +99,17 @@ std::shared_ptr<BattleOrder> BattleCtrlNx::NewCounterOrder(const Ref<BattleObjec
     order->notSkill = isCounter;
     order->extraSkillEffect = unit->extraSkillEffect;
     order->extraAddForceValue = unit->extraAddForceValue;
-    waitOrders.push_back(order);
+    battleState->waitOrders.push_back(order);
     return order;
 }
 
 int BattleCtrlNx::CancelOrder(const Ref<BattleUnit>& inUnit, int indexCMD)
 {
     int removed = 0;
-    for (auto it = waitOrders.end(); it != waitOrders.begin();) {
+    for (auto it = battleState->waitOrders.end(); it != battleState->waitOrders.begin();) {
         --it;
         if ((*it)->source == Ref<BattleObject>(inUnit) && (*it)->indexCMD == indexCMD) {
-            it = waitOrders.erase(it);
+            it = battleState->waitOrders.erase(it);
             ++removed;
         }
     }
@@ -118,7 +118,7 @@ int BattleCtrlNx::CancelOrder(const Ref<BattleUnit>& inUnit, int indexCMD)
 
 bool BattleCtrlNx::_isExistSupportOrder(const std::shared_ptr<BattleParty>& inParty) const
 {
-    return std::ranges::any_of(waitOrders, [&inParty](const auto& order) {
+    return std::ranges::any_of(battleState->waitOrders, [&inParty](const auto& order) {
         const Ref<BattleSupport> card =
             order->kind == Kind::Support ? order->source.template As<BattleSupport>() : nullptr;
         return card && card->Party() == inParty;
@@ -127,7 +127,7 @@ bool BattleCtrlNx::_isExistSupportOrder(const std::shared_ptr<BattleParty>& inPa
 
 void BattleCtrlNx::ClearOrder(bool isClearSupport)
 {
-    std::erase_if(waitOrders, [this, isClearSupport](const std::shared_ptr<BattleOrder>& order) {
+    std::erase_if(battleState->waitOrders, [this, isClearSupport](const std::shared_ptr<BattleOrder>& order) {
         if (order->kind == Kind::EndWave)
             return false;
         if (order->kind != Kind::Support)
@@ -226,9 +226,10 @@ int BattleCtrlNx::_sortOrderFunc(const BattleOrder& lhs, const BattleOrder& rhs)
 
 void BattleCtrlNx::SortOrders()
 {
-    Util::StableSort(waitOrders, [](const std::shared_ptr<BattleOrder>& lhs, const std::shared_ptr<BattleOrder>& rhs) {
-        return _sortOrderFunc(*lhs, *rhs);
-    });
+    Util::StableSort(battleState->waitOrders,
+                     [](const std::shared_ptr<BattleOrder>& lhs, const std::shared_ptr<BattleOrder>& rhs) {
+                         return _sortOrderFunc(*lhs, *rhs);
+                     });
 }
 
 } // namespace VQX::Battle

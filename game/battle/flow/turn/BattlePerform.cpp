@@ -121,14 +121,14 @@ Task BattleCtrlNx::GeneratePerform(bool isOnlySystemOrder)
         co_return;
     DropSpentOrders();
     std::size_t position = 0;
-    while (position < waitOrders.size()) {
-        const std::shared_ptr<BattleOrder> order = waitOrders[position];
+    while (position < battleState->waitOrders.size()) {
+        const std::shared_ptr<BattleOrder> order = battleState->waitOrders[position];
         if (!order->source) {
-            waitOrders.erase(waitOrders.begin() + static_cast<std::ptrdiff_t>(position));
+            battleState->waitOrders.erase(battleState->waitOrders.begin() + static_cast<std::ptrdiff_t>(position));
             continue;
         }
-        workSelectedTargets0.clear();
-        workSelectedTargets1.clear();
+        battleState->workSelectedTargets0.clear();
+        battleState->workSelectedTargets1.clear();
         if (order->kind == Kind::EndWave || order->kind == Kind::Reinforce) {
             TakeUpSystemOrder(order, position);
             co_return;
@@ -147,9 +147,9 @@ Task BattleCtrlNx::GeneratePerform(bool isOnlySystemOrder)
 // The queue in order again, without orders whose source is gone or, but for the end of a wave, dead.
 void BattleCtrlNx::DropSpentOrders()
 {
-    if (!waitOrders.empty())
+    if (!battleState->waitOrders.empty())
         SortOrders();
-    std::erase_if(waitOrders, [](const std::shared_ptr<BattleOrder>& order) {
+    std::erase_if(battleState->waitOrders, [](const std::shared_ptr<BattleOrder>& order) {
         if (!order->source)
             return true;
         const Ref<BattleUnit> unit = order->source.As<BattleUnit>();
@@ -160,7 +160,7 @@ void BattleCtrlNx::DropSpentOrders()
 void BattleCtrlNx::TakeUpSystemOrder(const std::shared_ptr<BattleOrder>& order, std::size_t position)
 {
     eventsList.clear();
-    waitOrders.erase(waitOrders.begin() + static_cast<std::ptrdiff_t>(position));
+    battleState->waitOrders.erase(battleState->waitOrders.begin() + static_cast<std::ptrdiff_t>(position));
     curEvt = order->kind == Kind::EndWave ? BtlEvt::EndWave : BtlEvt::Reinforce;
     curOrder = order;
 }
@@ -228,8 +228,8 @@ bool BattleCtrlNx::SettleTargets(const std::shared_ptr<BattleOrder>& order, cons
     if (!skill)
         return true;
     if (order->kind == Kind::Ohgi || order->kind == Kind::Support) {
-        skill->GetRangeTargets(0, source.Get(), order->target.Get(), workSelectedTargets0);
-        skill->GetRangeTargets(1, source.Get(), order->target.Get(), workSelectedTargets1);
+        skill->GetRangeTargets(0, source.Get(), order->target.Get(), battleState->workSelectedTargets0);
+        skill->GetRangeTargets(1, source.Get(), order->target.Get(), battleState->workSelectedTargets1);
         return true;
     }
     const Ref<BattleUnit> unit = source.As<BattleUnit>();
@@ -242,19 +242,19 @@ bool BattleCtrlNx::SettleTargets(const std::shared_ptr<BattleOrder>& order, cons
             mainTarget = lured;
         }
     }
-    skill->GetRangeTargets(0, source.Get(), mainTarget.Get(), workSelectedTargets0);
+    skill->GetRangeTargets(0, source.Get(), mainTarget.Get(), battleState->workSelectedTargets0);
     const MASTER_DATA_SKILL_EFFECT* extra = order->extraSkillEffect.get();
     if (skill->IsUseSystemParam() && extra) {
         const SkillTarget target = extra->GetTargetParam();
         BtlSkillNx::GetRangeTargets(target.team, target.select, target.range, source.Get(), order->target.Get(),
-                                    workSelectedTargets1);
+                                    battleState->workSelectedTargets1);
     } else {
-        skill->GetRangeTargets(1, source.Get(), order->target.Get(), workSelectedTargets1);
+        skill->GetRangeTargets(1, source.Get(), order->target.Get(), battleState->workSelectedTargets1);
     }
     if (!order->counter)
         return true;
-    if (!Contains(workSelectedTargets0, order->target) || !unit || !unit->IsAttackableTarget(order->target.Get()) ||
-        order->notSkill) {
+    if (!Contains(battleState->workSelectedTargets0, order->target) || !unit ||
+        !unit->IsAttackableTarget(order->target.Get()) || order->notSkill) {
         BattleNotifyHooks::NotifyDontCounter(*this, unit, false, false);
         return false;
     }
@@ -267,7 +267,8 @@ bool BattleCtrlNx::SettleTargets(const std::shared_ptr<BattleOrder>& order, cons
 // target keeps none of them.
 std::vector<Ref<BattleUnit>> BattleCtrlNx::DropUnableChainMembers(BattleOrder& order)
 {
-    const Ref<BattleObject> first = workSelectedTargets0.empty() ? nullptr : workSelectedTargets0.front();
+    const Ref<BattleObject> first =
+        battleState->workSelectedTargets0.empty() ? nullptr : battleState->workSelectedTargets0.front();
     std::vector<Ref<BattleUnit>> removed;
     std::erase_if(order.chainUnits, [&](const Ref<BattleUnit>& member) {
         const bool isUnable = !member || member->IsDead() || member->IsBlkChn() || member->IsParalysis() ||
@@ -285,18 +286,20 @@ Task BattleCtrlNx::ExecuteChain(std::shared_ptr<BattleOrder> order)
     const std::vector<Ref<BattleUnit>> members = order->chainUnits;
     std::vector<std::shared_ptr<BattlePerformance>> children;
     for (std::size_t k = 0; k <= members.size(); ++k) {
-        mixDamage = 0;
-        turnCounter.clear();
-        chainCur = static_cast<int>(k) + 1;
-        chainLast = k == members.size();
-        chainList = members;
+        battleState->mixDamage = 0;
+        battleState->turnCounter.clear();
+        battleState->chainCur = static_cast<int>(k) + 1;
+        battleState->chainLast = k == members.size();
+        battleState->chainList = members;
         if (k == 0) {
-            order->skill = defaultChainAttack;
-            chainSource = leader;
-            curPerf = _GeneratePerfAct(order, order->source, order->skill, workSelectedTargets0, workSelectedTargets1);
+            order->skill = battleState->defaultChainAttack;
+            battleState->chainSource = leader;
+            curPerf = _GeneratePerfAct(order, order->source, order->skill, battleState->workSelectedTargets0,
+                                       battleState->workSelectedTargets1);
             continue;
         }
-        auto child = _GeneratePerfAct(order, members[k - 1], order->skill, workSelectedTargets0, workSelectedTargets1);
+        auto child = _GeneratePerfAct(order, members[k - 1], order->skill, battleState->workSelectedTargets0,
+                                      battleState->workSelectedTargets1);
         child->ParentPerf = curPerf;
         children.push_back(std::move(child));
     }
@@ -311,9 +314,10 @@ Task BattleCtrlNx::ExecuteChain(std::shared_ptr<BattleOrder> order)
 
 Task BattleCtrlNx::ExecuteSingle(std::shared_ptr<BattleOrder> order, Ref<BattleObject> source)
 {
-    mixDamage = 0;
-    turnCounter.clear();
-    curPerf = _GeneratePerfAct(order, source, order->skill, workSelectedTargets0, workSelectedTargets1);
+    battleState->mixDamage = 0;
+    battleState->turnCounter.clear();
+    curPerf = _GeneratePerfAct(order, source, order->skill, battleState->workSelectedTargets0,
+                               battleState->workSelectedTargets1);
     co_await BattleNotifyHooks::NotifyActiveTarget_Coroutine(this);
     const bool isFailed = order->result != BattleOrder::Result::Success;
     if (IsPerfSkip() && source->IsMob()) {
@@ -330,10 +334,10 @@ Task BattleCtrlNx::ExecuteSingle(std::shared_ptr<BattleOrder> order, Ref<BattleO
 void BattleCtrlNx::FinishOrder(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source,
                                bool isFailed)
 {
-    chainList.clear();
-    chainSource = nullptr;
-    chainCur = 0;
-    chainLast = false;
+    battleState->chainList.clear();
+    battleState->chainSource = nullptr;
+    battleState->chainCur = 0;
+    battleState->chainLast = false;
     CancelOrder(order);
     if (!isFailed) {
         if (order->kind == Kind::Support)

@@ -178,7 +178,7 @@ Task BattleCtrlNx::CheckTutorial()
     const std::string questId = GameManager::GetUserData().SelectQuestTemp().QuestDetailID();
     if (questId.empty())
         co_return;
-    const int waveNo = waveIndex + 1;
+    const int waveNo = battleState->waveIndex + 1;
     const int turnNo = WaveTurnCount();
     if (tutorialTrigger)
         tutorialTrigger(questId, waveNo, turnNo);

@@ -27,9 +27,10 @@ bool BattleCtrlNx::IsPerfSkip() const
 
 std::shared_ptr<BattleOrder> BattleCtrlNx::FindOrderBy(BattleOrder::Kind kind, const Ref<BattleObject>& source) const
 {
-    const auto found = std::ranges::find_if(
-        waitOrders, [kind, &source](const auto& order) { return order->kind == kind && order->source == source; });
-    return found == waitOrders.end() ? nullptr : *found;
+    const auto found = std::ranges::find_if(battleState->waitOrders, [kind, &source](const auto& order) {
+        return order->kind == kind && order->source == source;
+    });
+    return found == battleState->waitOrders.end() ? nullptr : *found;
 }
 
 std::shared_ptr<BattleOrder> BattleCtrlNx::NewSupportOrder(const Ref<BattleSupport>& source,
@@ -40,13 +41,13 @@ std::shared_ptr<BattleOrder> BattleCtrlNx::NewSupportOrder(const Ref<BattleSuppo
     std::shared_ptr<BattleOrder> order = NewOrder(BattleOrder::Kind::Support, source);
     order->skill = source->GetSkill(0);
     order->target = std::move(mainTarget);
-    waitOrders.push_back(order);
+    battleState->waitOrders.push_back(order);
     return order;
 }
 
 bool BattleCtrlNx::CancelOrder(const std::shared_ptr<BattleOrder>& order)
 {
-    std::erase(waitOrders, order);
+    std::erase(battleState->waitOrders, order);
     return true;
 }
 
@@ -54,7 +55,7 @@ int BattleCtrlNx::GetSupportOrderCostByTeam(int team, bool inIsCostBuff) const
 {
     int cost = 0;
     bool isFirst = true;
-    for (const std::shared_ptr<BattleOrder>& order : waitOrders) {
+    for (const std::shared_ptr<BattleOrder>& order : battleState->waitOrders) {
         const Ref<BattleSupport> card =
             order->kind == BattleOrder::Kind::Support ? order->source.As<BattleSupport>() : nullptr;
         if (!card || card->Team() != team)

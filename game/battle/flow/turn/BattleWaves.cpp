@@ -64,7 +64,7 @@ int BattleCtrlNx::TurnCharge(const BattleUnit& unit)
 bool BattleCtrlNx::_isLastWave() const
 {
     const auto& quest = HandOver().QuestDesc();
-    return !quest || waveIndex + 1 >= static_cast<int>(quest->parties.size());
+    return !quest || battleState->waveIndex + 1 >= static_cast<int>(quest->parties.size());
 }
 
 bool BattleCtrlNx::_isRemainTurnZero() const
@@ -94,7 +94,7 @@ bool BattleCtrlNx::_isNeedDeadCoroutine() const
     if (!_isLastWave() || HandOver().IsPvE() || !_isExistEndWaveOrder())
         return true;
     std::vector<Ref<BattleUnit>> winners;
-    GetUnitsBy(winners, [this](const Ref<BattleUnit>& unit) {
+    GetUnitsBy(winners, [](const Ref<BattleUnit>& unit) {
         return unit->Team() == EnemyTeam && !unit->Data().GetMotionID(BtlPartyCharaDesc::EMotionType::Victory).empty();
     });
     return winners.empty();
@@ -102,18 +102,18 @@ bool BattleCtrlNx::_isNeedDeadCoroutine() const
 
 void BattleCtrlNx::_incTurn()
 {
-    waveTurnCount = waveTurnCount + 1;
-    globalTurnCount = globalTurnCount + 1;
+    battleState->waveTurnCount = battleState->waveTurnCount + 1;
+    battleState->globalTurnCount = battleState->globalTurnCount + 1;
     BattleHud::OnUpdateTurn();
 }
 
 Task BattleCtrlNx::ProcStartWave()
 {
     step = Step::StartWaveWait;
-    int constructWaveIndex = waveIndex;
-    const bool isNeedInitialize = waveIndex == 0;
+    int constructWaveIndex = battleState->waveIndex;
+    const bool isNeedInitialize = battleState->waveIndex == 0;
     std::shared_ptr<tContinueInfo> continueInfo;
-    if (waveIndex == 0) {
+    if (battleState->waveIndex == 0) {
         continueInfo = _continueLoadFunc();
         if (continueInfo)
             constructWaveIndex = continueInfo->wave;
@@ -128,7 +128,7 @@ Task BattleCtrlNx::ProcStartWave()
     _clearExecCountSkill();
     if (continueInfo)
         _continueApplyFunc(*continueInfo);
-    else if (waveIndex == 0)
+    else if (battleState->waveIndex == 0)
         _applyInitialDeadState();
     ShowMainCamera(true);
     BattleHud::ResetOvras(ClientTeam);
@@ -139,8 +139,8 @@ Task BattleCtrlNx::ProcStartWave()
         co_await ResumeFromContinue();
         co_return;
     }
-    battleActionLog->StartWave(GameManager::GetUserData().LocalNowTime());
-    waveTurnCount = 1;
+    battleState->actionLog->StartWave(GameManager::GetUserData().LocalNowTime());
+    battleState->waveTurnCount = 1;
     BattleHud::OnUpdateTurn();
     if (constructWaveIndex == 0)
         co_await PlayFirstWaveEntry();
@@ -188,9 +188,9 @@ void BattleCtrlNx::PrepareFirstWaveHud()
         for (int i = 0; i < client->GetSupportNum(BattleParty::EBelong::Discard); ++i)
             BattleHud::CreateSupportWork(client->GetSupport(BattleParty::EBelong::Discard, i));
     if (HandOver().IsMultiRaid()) {
-        raidLocalData.AddBreak(0);
-        raidLocalData.BreakShow();
-        raidLocalData.PlayBreak(true);
+        battleState->raidLocalData.AddBreak(0);
+        battleState->raidLocalData.BreakShow();
+        battleState->raidLocalData.PlayBreak(true);
     }
 }
 
@@ -228,7 +228,7 @@ Task BattleCtrlNx::ResumeFromContinue()
 
 Task BattleCtrlNx::ProcRunWave(bool isAfterContinue)
 {
-    battleActionLog->StartTurn(WaveTurnCount());
+    battleState->actionLog->StartTurn(WaveTurnCount());
     step = Step::WaveMain_CmdSel;
     while (true) {
         co_await RunCommandPhase(isAfterContinue);
@@ -242,7 +242,7 @@ Task BattleCtrlNx::ProcRunWave(bool isAfterContinue)
         if (_isRemainTurnZero() || IsPvpRemainTurnZero())
             exitCode = EExitCode::TurnOver;
         step = Step::WaveMain_CmdSel;
-        battleActionLog->StartTurn(WaveTurnCount());
+        battleState->actionLog->StartTurn(WaveTurnCount());
         SetBlockSwitchWaitAnimAll(false);
     }
 }
@@ -402,7 +402,7 @@ Task BattleCtrlNx::_EndTurnCoroutine(bool isGoResult)
     for (const Ref<BattleUnit>& unit : units)
         if (unit && !unit->IsDead() && !unit->IsBench())
             EndTurnOfUnit(unit, isGoResult);
-    for (const PartyPtr& party : partyHolder)
+    for (const PartyPtr& party : battleState->parties)
         party->ProgressSupReduceCost();
     if (!isGoResult)
         _incTurn();
@@ -455,9 +455,9 @@ Task BattleCtrlNx::ProcEndWave()
         co_await NextFrame();
     waveWinTeam = -1;
     RemoveParty(EnemyTeam);
-    ++waveIndex;
-    BattleHud::SetStageNum(waveIndex + 1);
-    battleActionLog->AdvanceWave();
+    ++battleState->waveIndex;
+    BattleHud::SetStageNum(battleState->waveIndex + 1);
+    battleState->actionLog->AdvanceWave();
     step = Step::StartWavePre;
 }
 

@@ -35,7 +35,7 @@ Vector3 PlacementOf(BattleUnit& unit, bool isApplyModelOfs)
 
 Quaternion BaseRotationOf(const BattleUnit& unit)
 {
-    return FromEulerAngles({0, BattleUnit::GetBaseRotY(unit.Team()), 0});
+    return FromEulerAngles({0, unit.GetBaseRotY(unit.Team()), 0});
 }
 
 Ref<BattleUnit> MainTargetUnit(const BattleObject& source)

@@ -911,7 +911,7 @@ TEST_F(BattleFlowTest, TheLastLivingUnitKeepsOneHpAndCountersOncePerSkill)
     counter->Setup(target.Get(), target.Get(), nullptr, EBtlEffectType::Counter, 1, EBtlSklTokenDuration::Turn, 3);
     target->Status().AddEffectToken(counter); // the sample's counter stance always strikes back
     ctrl->WaitOrders().clear();
-    ctrl->turnCounter.clear();
+    ctrl->Battle().turnCounter.clear();
     for (int hits = 0; hits < 2; ++hits) {
         BtlDamageInfo blow;
         target->ApplyTakeDamage(10, last.Get(), blow);
@@ -919,7 +919,7 @@ TEST_F(BattleFlowTest, TheLastLivingUnitKeepsOneHpAndCountersOncePerSkill)
     ASSERT_EQ(ctrl->WaitOrders().size(), 1);
     EXPECT_TRUE(ctrl->WaitOrders()[0]->counter);
     EXPECT_EQ(ctrl->WaitOrders()[0]->target, Ref<BattleObject>(last));
-    ctrl->turnCounter.clear(); // the next skill execution may draw a counter again
+    ctrl->Battle().turnCounter.clear(); // the next skill execution may draw a counter again
     BtlDamageInfo later;
     target->ApplyTakeDamage(10, last.Get(), later);
     EXPECT_EQ(ctrl->WaitOrders().size(), 2);

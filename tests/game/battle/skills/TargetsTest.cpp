@@ -1,9 +1,12 @@
+#include "game/battle/units/BattleState.h"
 #include "tests/game/battle/skills/SkillRulesTest.h"
 
 namespace VQX::Battle::Testing {
 namespace {
 
 using Range = EBtlNxTargetRange;
+using Select = EBtlNxTargetSelect;
+using Team = EBtlNxTargetTeam;
 using Objects = BtlSkillNx::Objects;
 
 class TargetsTest : public SkillRulesTest {
@@ -60,6 +63,26 @@ TEST_F(TargetsTest, HitRulesRepeatDrawOrSpreadTheTargets)
     EXPECT_EQ(BtlSkillNx::_getHitTargets(&hits, nullptr, 0, Of({a, b}), EBtlNxHitPrm::MultRndSpread, 3), 2);
     EXPECT_EQ(BtlSkillNx::_getHitTargets(&hits, nullptr, 0, Of({a, b}), EBtlNxHitPrm::MultRndDef, 3), 3);
     EXPECT_EQ(DrawsSinceSeed(), 5);
+}
+
+// The rules find the other side through the battle they are handed, which a test makes of its two parties alone;
+// a unit fighting in no battle has nobody to aim at.
+TEST_F(TargetsTest, ASkillFindsItsTargetsInTheBattleItsSourceFightsIn)
+{
+    const auto attacker = MakeUnit(client, EAttributeType::Mu, {});
+    const auto front = MakeUnit(enemy, EAttributeType::Mu, {});
+    Objects targets;
+    EXPECT_FALSE(BtlSkillNx::GetSelectableTargets(Team::Enemy, Select::All, Range::Invalid, attacker.Get(), targets));
+
+    const auto battle = std::make_shared<BattleState>();
+    for (const auto& party : {client, enemy}) {
+        party->SetBattle(battle);
+        battle->parties.push_back(party);
+    }
+    EXPECT_TRUE(BtlSkillNx::GetSelectableTargets(Team::Enemy, Select::All, Range::Invalid, attacker.Get(), targets));
+    EXPECT_EQ(targets, Of({front}));
+    EXPECT_TRUE(BtlSkillNx::GetSelectableTargets(Team::Ally, Select::All, Range::Invalid, front.Get(), targets));
+    EXPECT_EQ(targets, Of({front}));
 }
 
 } // namespace

@@ -431,7 +431,7 @@ static void PlaceTargets(Cutscene& cutscene, const std::vector<Ref<BattleCutscen
             BattleUnit& unit = *targets[i];
             const int team = unit.Team();
             const Vector3 offset =
-                glm::inverse(BattleUnit::GetBaseRotYQuaternion(team)) *
+                glm::inverse(unit.GetBaseRotYQuaternion(team)) *
                 (unit.GetPlacementPos(team, unit.Slot(), unit.Line(), true) - ctrl->GetCenterPlacement(team));
             PlaceUnder(unit, base);
             unit.GetTransform()->SetLocalPosition(unit.GetTransform()->LocalPosition() + offset);
