@@ -34,6 +34,8 @@
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/layout/Resolution.h"
 
+#include <array>
+
 namespace VQX::GameManager {
 namespace {
 
@@ -54,11 +56,15 @@ void UpdateNeverSleep()
     SetNeverSleep(ENeverSleep::Download, AssetBundleManager::IsAnyLoading());
 }
 
-// From white: the title fades itself in.
+// From white: the title fades itself in. Nothing has been let go before the first root for it to unload, and the
+// frame of looking would only keep the first logo waiting.
 Task EnterFirstRoot(std::string rootTag)
 {
-    co_await SceneRootBridge::Instance()->ChangeRoot(
-        {.rootTag = rootTag, .fadeOutTime = 0, .fadeOutColor = Color::White(), .fadeInColor = Color::White()});
+    co_await SceneRootBridge::Instance()->ChangeRoot({.rootTag = rootTag,
+                                                      .fadeOutTime = 0,
+                                                      .fadeOutColor = Color::White(),
+                                                      .fadeInColor = Color::White(),
+                                                      .isIgnoreUnloadUnuseAssets = true});
 }
 
 } // namespace
@@ -120,14 +126,21 @@ void Hub::_init()
     mbInit = true;
 }
 
+// The overlays, the resident resources and the sound files need nothing of one another, and each waits for a frame
+// or more of loading: together they are ready in the frames of the longest, where one after another they kept the
+// first logo waiting for the sum.
+Task Hub::PrepareResidents()
+{
+    const std::array preparations = {Start(Init_LoadingUI()),   Start(Init_ContactLoadingUI()),
+                                     Start(Init_LetterBoxUI()), Start(LoadLocalResidentResource()),
+                                     Start(Init_DashBoard()),   Start(ExtractObbDatasets())};
+    for (const TaskHandle& preparation : preparations)
+        co_await Wait(preparation);
+}
+
 Task Hub::_startUp()
 {
-    co_await Init_LoadingUI();
-    co_await Init_ContactLoadingUI();
-    co_await Init_LetterBoxUI();
-    co_await LoadLocalResidentResource();
-    co_await Init_DashBoard();
-    co_await ExtractObbDatasets();
+    co_await PrepareResidents();
     HttpManager::SetBaseUrlsFromSettings();
     SetNeverSleep(ENeverSleep::Boot, false);
     isStartedUp = true;

@@ -33,6 +33,7 @@ protected:
 
 private:
     void _init();
+    Task PrepareResidents();
     Task _startUp();
     void UpdateDataStore();
     void Pause();
