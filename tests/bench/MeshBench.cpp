@@ -1,3 +1,4 @@
+#include "engine/base/StableSort.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
@@ -24,14 +25,16 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
 
 // Eight characters of 110 joints and about 10,000 triangles each, bent every frame, toon-shaded with outlines and
-// ground shadows, among 200 sparks, drawn by the software driver at 1280x720. (The bare draw leaves the sparks out.)
-// The goals: under 2 ms a frame outside the GL driver, under 16 ms in all, at most 1.3 times the same draw through bare
-// GL calls; and a character merged from its parts in under 20 ms.
+// ground shadows, among 200 sparks, drawn by the software driver at 1280x720, and the same passes through bare GL
+// calls; both count the processor time of all threads, the device's drawing threads among them. The goals: under 2 ms
+// a frame outside the GL driver, under 16 ms in all, within 1.05 times the processor time of the bare draw; and a
+// character merged from its parts in under 20 ms.
 namespace Engine {
 namespace {
 
@@ -232,7 +235,7 @@ void Sway(const CharacterParts& parts, float time, int character)
     }
 }
 
-void AddSparks(const Ref<GameObject>& character)
+Ref<ParticleSystem> AddSparks(const Ref<GameObject>& character)
 {
     const Ref<GameObject> object = GameObject::Create("Sparks", character);
     object->GetTransform()->SetLocalPosition({0, 0.3f, 0});
@@ -248,6 +251,7 @@ void AddSparks(const Ref<GameObject>& character)
     settings.colors = {{1, 0.85f, 0.4f, 1}, {1, 0.6f, 0.3f, 1}};
     settings.alphaOverLife = {1, 0};
     sparks->Play();
+    return sparks;
 }
 
 // The stage: the eight characters in a row before a camera, over a ground that takes their shadows, with sparks.
@@ -265,7 +269,7 @@ public:
             const float x = (static_cast<float>(index) - (CharacterCount - 1) / 2.0f) * 0.55f;
             characters.push_back(MakeParts(meshes, material, {x, 0, 0}));
             merged.push_back(MergeParts(characters.back()));
-            AddSparks(characters.back().root);
+            sparks.push_back(AddSparks(characters.back().root));
         }
 
         const Ref<GameObject> cameraObject = GameObject::Create("Camera");
@@ -301,6 +305,7 @@ public:
     const Asset<Mesh>& GroundMesh() const { return groundMesh; }
     const std::vector<MergedCharacter>& Merged() const { return merged; }
     const std::vector<CharacterParts>& Characters() const { return characters; }
+    const std::vector<Ref<ParticleSystem>>& Sparks() const { return sparks; }
     const Material& ToonMaterial() const { return *material; }
 
 private:
@@ -308,6 +313,7 @@ private:
     Asset<Material> material = Material::Create(std::string(ShaderNames::Toon));
     std::vector<CharacterParts> characters;
     std::vector<MergedCharacter> merged;
+    std::vector<Ref<ParticleSystem>> sparks;
     Ref<Camera> camera;
     Ref<Light> light;
     Asset<Mesh> groundMesh = MakeBox({8, 0.02f, 4}, {0, -0.01f, 1});
@@ -377,6 +383,35 @@ void main()
 }
 )";
 
+// The sparks: quads already in clip space, a soft dot times the spark's colour, premultiplied.
+constexpr std::string_view BareSparkVertex = R"(#version 300 es
+layout(location = 0) in vec4 inPosition;
+layout(location = 1) in vec4 inColor;
+layout(location = 2) in vec2 inUv;
+out vec4 color;
+out vec2 uv;
+void main()
+{
+    color = vec4(inColor.rgb * inColor.a, inColor.a);
+    uv = inUv;
+    gl_Position = inPosition;
+}
+)";
+
+constexpr std::string_view BareSparkFragment = R"(#version 300 es
+precision highp float;
+in vec4 color;
+in vec2 uv;
+uniform sampler2D picture;
+out vec4 result;
+void main()
+{
+    result = texture(picture, uv) * color;
+}
+)";
+
+constexpr int SparkDotSize = 64;
+
 GLuint Compile(GLenum kind, std::string_view source)
 {
     const GLuint stage = glCreateShader(kind);
@@ -387,16 +422,23 @@ GLuint Compile(GLenum kind, std::string_view source)
     return stage;
 }
 
-// The same characters drawn by hand: three passes each of one draw call, with what the engine would upload.
+GLuint Link(std::string_view vertex, std::string_view fragment)
+{
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, Compile(GL_VERTEX_SHADER, vertex));
+    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, fragment));
+    glLinkProgram(program);
+    return program;
+}
+
+// The same characters drawn by hand: three passes each of one draw call, with what the engine would upload; then each
+// character's sparks, farthest first, in one draw call.
 class BareDraw {
 public:
     explicit BareDraw(const CharacterStage& stage) : stage(stage)
     {
         Gl::Device::Get(); // which makes the context
-        program = glCreateProgram();
-        glAttachShader(program, Compile(GL_VERTEX_SHADER, BareVertex));
-        glAttachShader(program, Compile(GL_FRAGMENT_SHADER, BareFragment));
-        glLinkProgram(program);
+        program = Link(BareVertex, BareFragment);
         glUniformBlockBinding(program, glGetUniformBlockIndex(program, "Bones"), 0);
         for (const char* name : {"objectToWorld", "worldToClip", "flatten", "push", "towardsLight", "tint",
                                  "shadowTint", "mode", "skinned"})
@@ -408,6 +450,7 @@ public:
             vertexArrays.push_back({Upload(*character.dress->SharedMesh()), Upload(*character.shadow->SharedMesh())});
         ground = Upload(*stage.GroundMesh());
         depth = std::make_unique<Gl::Surface>(ScreenWidth, ScreenHeight, Gl::Surface::Format::Depth);
+        PrepareSparks();
     }
 
     void Draw()
@@ -440,10 +483,102 @@ public:
         DrawGround();
         for (std::size_t index = 0; index < vertexArrays.size(); ++index)
             DrawCharacter(*stage.Merged()[index].dress, vertexArrays[index], index);
+        DrawSparks(worldToClip);
         glBindVertexArray(0);
     }
 
 private:
+    struct SparkVertex {
+        Vector4 position;
+        std::array<std::uint8_t, 4> color;
+        Vector2 uv;
+    };
+
+    void PrepareSparks()
+    {
+        sparkProgram = Link(BareSparkVertex, BareSparkFragment);
+        std::vector<std::uint8_t> dot(4 * SparkDotSize * SparkDotSize);
+        for (int y = 0; y < SparkDotSize; ++y) {
+            for (int x = 0; x < SparkDotSize; ++x) {
+                const Vector2 at = (Vector2(x, y) + 0.5f) * 2.0f / float{SparkDotSize} - 1.0f;
+                const float nearness = std::clamp(1 - glm::length(at), 0.0f, 1.0f);
+                const auto alpha = static_cast<std::uint8_t>(std::lround(255 * glm::smoothstep(0.0f, 1.0f, nearness)));
+                std::fill_n(dot.begin() + 4 * (y * SparkDotSize + x), 4, alpha); // white, premultiplied
+            }
+        }
+        glGenTextures(1, &sparkTexture);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sparkTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SparkDotSize, SparkDotSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, dot.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glGenVertexArrays(1, &sparkArray);
+        glBindVertexArray(sparkArray);
+        glGenBuffers(1, &sparkBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, sparkBuffer);
+        for (GLuint attribute : {0u, 1u, 2u})
+            glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(SparkVertex),
+                              reinterpret_cast<void*>(offsetof(SparkVertex, position)));
+        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SparkVertex),
+                              reinterpret_cast<void*>(offsetof(SparkVertex, color)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(SparkVertex),
+                              reinterpret_cast<void*>(offsetof(SparkVertex, uv)));
+    }
+
+    // Two triangles facing the camera round each spark, the farthest first.
+    void AddSparksOf(ParticleSystem& sparks, const Matrix4& worldToClip)
+    {
+        const Transform& transform = *sparks.GetTransform();
+        const Matrix4 toClip =
+            worldToClip * glm::translate(Matrix4(1), transform.Position()) * glm::mat4_cast(transform.Rotation());
+        std::vector<std::pair<float, const Particle*>> order;
+        for (const Particle& particle : sparks.Particles()) {
+            const Vector4 clip = toClip * Vector4(particle.position, 1);
+            order.emplace_back(clip.z / clip.w, &particle);
+        }
+        StableSort(order, [](const auto& first, const auto& second) { return first.first > second.first; });
+        const auto axis = [&](int row) {
+            return glm::normalize(Vector3(worldToClip[0][row], worldToClip[1][row], worldToClip[2][row]));
+        };
+        const Vector3 right = axis(0);
+        const Vector3 up = axis(1);
+        const EmitterSettings& settings = sparks.Settings();
+        for (const auto& [depthAt, particle] : order) {
+            const Vector4 centre = toClip * Vector4(particle->position, 1);
+            const float half = settings.SizeOf(*particle) / 2;
+            const Color32 tint = Color32::From(settings.ColorOf(*particle));
+            const std::array<std::uint8_t, 4> color = {tint.r, tint.g, tint.b, tint.a};
+            const auto corner = [&](float x, float y) {
+                const Vector4 offset = worldToClip * Vector4((right * x + up * y) * half, 0);
+                sparkVertices.push_back({centre + offset, color, {(x + 1) / 2, (y + 1) / 2}});
+            };
+            for (const auto& [x, y] :
+                 {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}})
+                corner(x, y);
+        }
+    }
+
+    void DrawSparks(const Matrix4& worldToClip)
+    {
+        sparkVertices.clear();
+        for (const Ref<ParticleSystem>& sparks : stage.Sparks())
+            AddSparksOf(*sparks, worldToClip);
+        glUseProgram(sparkProgram);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sparkTexture);
+        glBindVertexArray(sparkArray);
+        glBindBuffer(GL_ARRAY_BUFFER, sparkBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sparkVertices.size() * sizeof(SparkVertex)),
+                     sparkVertices.data(), GL_STREAM_DRAW);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sparkVertices.size()));
+        glDepthMask(GL_TRUE);
+    }
+
     struct Uploaded {
         GLuint vertexArray = 0;
         GLsizei indexCount = 0;
@@ -560,6 +695,11 @@ private:
 
     const CharacterStage& stage;
     GLuint program = 0;
+    GLuint sparkProgram = 0;
+    GLuint sparkTexture = 0;
+    GLuint sparkArray = 0;
+    GLuint sparkBuffer = 0;
+    std::vector<SparkVertex> sparkVertices;
     GLuint boneBuffer = 0;
     std::map<std::string, GLint, std::less<>> locations;
     std::vector<UploadedCharacter> vertexArrays;
@@ -608,11 +748,24 @@ void CharacterStagePicture(benchmark::State& state)
     Graphics::Capture().SavePng("mesh-bench.png");
 }
 
+// The same through the bare calls, into "mesh-bench-bare.png", to see that both draw the same passes.
+void BareStagePicture(benchmark::State& state)
+{
+    CharacterStage stage;
+    BareDraw bare(stage);
+    for (auto _ : state) {
+        stage.Animate();
+        bare.Draw();
+    }
+    Graphics::ScreenTexture().DeviceSurface().Read(Gl::Surface::Alpha::Dropped).SavePng("mesh-bench-bare.png");
+}
+
 BENCHMARK(CharactersOutsideTheDriver)->Unit(benchmark::kMillisecond);
-BENCHMARK(CharactersDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(CharactersThroughBareCalls)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CharactersDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(CharactersThroughBareCalls)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(MergeOneCharacterFromParts)->Unit(benchmark::kMillisecond);
 BENCHMARK(CharacterStagePicture)->Iterations(1);
+BENCHMARK(BareStagePicture)->Iterations(1);
 
 } // namespace
 } // namespace Engine
