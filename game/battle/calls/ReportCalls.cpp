@@ -155,6 +155,24 @@ Progress FirstStepOf(const UserQuestDetailData& quest)
     return quest.IsExistAfterBattleAdventure() ? Progress::StartAdvAfterBtl : Progress::StartQuest;
 }
 
+// A floor without a battle has no result screen to hand over what its end gives: the money and the items of the reply
+// go to the player at once.
+void TakeFloorsGifts(const ResponseQuestBattleResult& reply)
+{
+    const auto& given = *reply.ReportData();
+    UserData& player = GetUserData();
+    if (given.drop_game_money > 0)
+        player.SetGameMoney(player.GameMoney() + given.drop_game_money);
+    for (const auto& drop : given.drop_item_list)
+        player.AddNum_Item_ByMasterID(drop.item_master_id, drop.num - drop.over_num);
+}
+
+bool EndsFloorWithoutBattle(const UserQuestDetailData& quest, Progress status)
+{
+    const bool isPlainStart = status == Progress::StartQuest && FirstStepOf(quest) == Progress::StartQuest;
+    return quest.IsWithoutBattle() && (status == Progress::EndQuest || isPlainStart);
+}
+
 ApiCall ReportFloor(const UserTowerFloorData& floor, Progress status)
 {
     const UserQuestDetailData& quest = *floor.QuestDetailData();
@@ -169,6 +187,8 @@ ApiCall ReportFloor(const UserTowerFloorData& floor, Progress status)
     if (request.with_battle_result)
         request.RequestTowerQuestBattleEnemyResultData();
     ApiCall report = ApiCall::Put(OSTREL_API_CMD_PUT_TOWER_REPORT).Id(floor.TowerFloorMasterID()).Body(request);
+    if (EndsFloorWithoutBattle(quest, status))
+        report.OnReply<ResponseQuestBattleResult>(TakeFloorsGifts);
     return ReadingTheResult(report, status);
 }
 

@@ -354,10 +354,10 @@ protected:
         };
     }
 
-    ServerReply End(const JsonValue& result) const
+    ServerReply End(const JsonValue& result, int status = 4000) const
     {
         const JsonValue body{JsonValue::Object{{"user_tower_temporary_id", run},
-                                               {"status", 4000},
+                                               {"status", status},
                                                {"with_battle_result", true},
                                                {"client_battle_result_data", result}}};
         return client.Call("PUT", std::string(Report) + Floor2, body);
@@ -381,7 +381,7 @@ TEST_F(TowerFloorEndTest, AWonFloorGivesTheFallenEnemiesDropsItsMissionsAndItsMo
     const JsonValue& report = reply.json["tower_event_report"];
 
     const JsonValue& drops = report["drop_item_list"];
-    ASSERT_EQ(drops.Items().size(), 3U) << "the first enemy's lottery, once however often it is named";
+    ASSERT_EQ(drops.Items().size(), 4U) << "the first enemy's lottery, once however often it is named, and the clear's";
     EXPECT_EQ(drops[0]["item_master_id"].AsText(), "OITEM_EV_0001");
     EXPECT_EQ(drops[0]["num"].AsInt(), 2) << "the floor's own item comes with one more";
     EXPECT_EQ(drops[0]["bonus_num"].AsInt(), 1);
@@ -390,7 +390,9 @@ TEST_F(TowerFloorEndTest, AWonFloorGivesTheFallenEnemiesDropsItsMissionsAndItsMo
     EXPECT_EQ(drops[1]["over_num"].AsInt(), 0);
     EXPECT_EQ(drops[2]["item_master_id"].AsText(), "OITEM_SB_0000");
     EXPECT_EQ(drops[2]["num"].AsInt(), 1);
-    EXPECT_EQ(Held("OITEM_EV_0001"), proofs + 2 + 2) << "the drops, and the floor's reward for its first clear";
+    EXPECT_EQ(drops[3]["item_master_id"].AsText(), "OITEM_EV_0001") << "the floor's reward for its first clear";
+    EXPECT_EQ(drops[3]["num"].AsInt(), 2);
+    EXPECT_EQ(Held("OITEM_EV_0001"), proofs + 2 + 2) << "as listed";
 
     ASSERT_EQ(report["old_quest_star_list"].Items().size(), 3U);
     for (std::size_t index = 0; index < 3; ++index) {
@@ -404,6 +406,26 @@ TEST_F(TowerFloorEndTest, AWonFloorGivesTheFallenEnemiesDropsItsMissionsAndItsMo
     EXPECT_EQ(Money(), money + 400);
     EXPECT_EQ(Floor(client.Call("GET", Tower), Floor2)["quest_star_list"][2]["now_num"].AsInt(), 1);
     EXPECT_EQ(End(Won(4, 0)).ReturnStatus(), 150008) << "the run is spent";
+}
+
+// A modified client sent its result again and again before the run's end; each was paid.
+TEST_F(TowerFloorEndTest, ABattlesResultIsPaidOnceAndSentAgainIsRefused)
+{
+    const int StoryAfter = 3000;
+    ASSERT_EQ(End(Won(4, 0), StoryAfter).ReturnStatus(), 0);
+    const JsonValue paid = Stored().Record(server.Store().NewPlayer());
+    for (const int status : {StoryAfter, 4000}) {
+        SCOPED_TRACE(status);
+        EXPECT_EQ(End(Won(2, 0), status).ReturnStatus(), 80009);
+        EXPECT_EQ(Stored().Record(server.Store().NewPlayer()), paid);
+    }
+    const std::int64_t money = Money();
+    const int proofs = Held("OITEM_EV_0001");
+    const JsonValue end{JsonValue::Object{{"user_tower_temporary_id", run}, {"status", 4000}}};
+    const JsonValue report = client.Call("PUT", std::string(Report) + Floor2, end).json["tower_event_report"];
+    EXPECT_TRUE(report["drop_item_list"].Items().empty()) << "the end brings nothing more";
+    EXPECT_EQ(Money(), money);
+    EXPECT_EQ(Held("OITEM_EV_0001"), proofs);
 }
 
 TEST_F(TowerFloorEndTest, AMissionIsAchievedOnceAndDropsOverTheLimitAreCounted)

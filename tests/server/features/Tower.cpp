@@ -29,6 +29,7 @@ constexpr int EventOutOfTerm = 150003;
 constexpr int PointsShort = 150005;
 constexpr int FloorNotOpen = 150006;
 constexpr int NotThisRun = 150008;
+constexpr int ResultReported = 80009;
 constexpr int RefreshHour = 4;
 
 // The tower's event, areas bottom first and floors from the lowest, with dates in minutes from now. A floor with no
@@ -567,30 +568,41 @@ void GrantFloorMoney(CallContext& context, const JsonValue& report)
     context.Caller().SetPart("user_mixed_data", mixed);
 }
 
+// A floor's own reward, an item, is given at its first clear, and listed with the drops, which the client adds to the
+// player's items as they are listed.
+void GrantFirstClear(CallContext& context, const JsonValue& floor, JsonValue& report)
+{
+    const JsonValue& reward = floor["quest_reward_data"];
+    if (reward["mail_attachment_type"].AsText() != "item")
+        return;
+    const std::string item = reward["mail_attachment_content"].AsText();
+    const int num = reward["mail_attachment_num"].AsInt();
+    const int kept = GiveWhatFits(context, item, num);
+    JsonValue::Array drops = report["drop_item_list"].Items();
+    drops.push_back(
+        JsonValue::Object{{"item_master_id", item}, {"num", num}, {"over_num", num - kept}, {"bonus_num", 0}});
+    report.Set("drop_item_list", std::move(drops));
+}
+
 // What the floor gives once a run: at the report that brings the battle's result, or at the end of one that has
-// none (a floor of stories only).
+// none (a floor of stories only). The mission's rewards are told by the star lists, from which the client takes them.
 void GrantFloor(CallContext& context, const Floor& floor, const std::optional<BattleOutcome>& outcome,
                 TowerState& state, JsonValue& report)
 {
     GrantFloorExp(context, report);
     GrantFloorMoney(context, report);
-    if (!outcome)
-        return;
-    report.Set("drop_item_list",
-               GrantDrops(context, *floor.record, FallenEnemiesDrops(StageBattleReport(), outcome->kills)));
-    GrantMissions(context, floor, *outcome, state, report);
-}
-
-// A floor's own reward, an item, is given at its first clear.
-void GrantFirstClear(CallContext& context, const JsonValue& floor)
-{
-    const JsonValue& reward = floor["quest_reward_data"];
-    if (reward["mail_attachment_type"].AsText() == "item")
-        GiveWhatFits(context, reward["mail_attachment_content"].AsText(), reward["mail_attachment_num"].AsInt());
+    if (outcome) {
+        report.Set("drop_item_list",
+                   GrantDrops(context, *floor.record, FallenEnemiesDrops(StageBattleReport(), outcome->kills)));
+        GrantMissions(context, floor, *outcome, state, report);
+    }
+    if (!state.IsCleared(FloorId(*floor.record)))
+        GrantFirstClear(context, *floor.record, report);
 }
 
 // Moves the run on. The end of the run (4000, or the start itself for a floor with neither battle nor story) clears
-// the floor, which opens the next one. Everything is read and checked before anything changes.
+// the floor, which opens the next one. Everything is read and checked before anything changes; a second result of
+// the run's battle is refused, as a replayed report would be paid again.
 JsonValue ReportFloor(CallContext& context)
 {
     const Floor floor = FindFloor(Event(), context.pathIds.at(0));
@@ -607,14 +619,15 @@ JsonValue ReportFloor(CallContext& context)
     std::optional<BattleOutcome> outcome;
     if (IsSet(context.body["with_battle_result"]) && HasBattle(*floor.record))
         outcome = ReadOutcome(context);
+    // A battle is paid once, however often its result is sent.
+    if (outcome && run["granted"].AsBool())
+        throw ApiError(ResultReported, "この戦いの結果はもう受け取っています。");
     const bool isEnd = status == EndQuest || (status == StartQuest && isPlain);
 
     JsonValue report = FloorReport(context, *floor.record);
     if (outcome || (isEnd && !run["granted"].AsBool()))
         GrantFloor(context, floor, outcome, state, report);
     if (isEnd) {
-        if (!state.IsCleared(FloorId(*floor.record)))
-            GrantFirstClear(context, *floor.record);
         state.Clear(FloorId(*floor.record));
         state.EndRun();
     } else {

@@ -37,13 +37,13 @@ protected:
         Server().SetReply("api/v1/pve/battle/PVE_0001", ReplyText("pve/battle/_"));
     }
 
-    static void SelectFloor(std::string storyBefore = {}, std::string storyAfter = {})
+    static void SelectFloor(std::string storyBefore = {}, std::string storyAfter = {}, bool hasBattle = true)
     {
         Player().SetSelectTowerFloor(UserTowerFloorData::Create(ResponseUserTowerFloorData{
             .tower_floor_detail_master_id = "TWR_FLOOR_01",
             .before_battle_script_id = std::move(storyBefore),
             .after_battle_script_id = std::move(storyAfter),
-            .quest_mission_set_master_id = "MISSIONS_01", // a floor without missions has no battle
+            .quest_mission_set_master_id = hasBattle ? "MISSIONS_01" : "", // a floor without missions has no battle
         }));
     }
 
@@ -106,6 +106,35 @@ TEST_F(BattleCallsTest, AFloorOpensWithItsStoryAndSendsItsBattlesResultOnce)
     Finish(ReportTowerQuest(Progress::EndQuest, Done()));
     EXPECT_FALSE(LastCall().json["with_battle_result"].AsBool());
     EXPECT_EQ(Reached(), Progress::EndQuest);
+}
+
+// No result screen follows a floor without a battle: what its end gives goes to the player with the report.
+TEST_F(BattleCallsTest, AFloorWithoutABattleGivesItsMoneyAndItemsAtItsEnd)
+{
+    constexpr const char* Proof = "OITEM_EV_0001";
+    Server().SetReply(TowerReport, R"({"tower_event_report": {"drop_game_money": 100,
+        "drop_item_list": [{"item_master_id": "OITEM_EV_0001", "num": 3, "over_num": 1}]}})");
+    struct Case {
+        const char* what;
+        std::string storyAfter;
+        Progress end;
+    };
+    const Case cases[] = {{"neither battle nor story", "", Progress::StartQuest},
+                          {"a story", "ADV_AFTER", Progress::EndQuest}};
+    for (const Case& floor : cases) {
+        SCOPED_TRACE(floor.what);
+        SelectFloor("", floor.storyAfter, false);
+        const int money = Player().GameMoney();
+        const int proofs = Player().GetItemHaveNum_ByMasterID(Proof);
+        if (floor.end != Progress::StartQuest) {
+            Finish(ReportTowerQuest(Progress::StartQuest, Done()));
+            EXPECT_EQ(Player().GameMoney(), money) << "the story is still on";
+        }
+        Finish(ReportTowerQuest(floor.end, Done()));
+        EXPECT_TRUE(result->IsSuccess());
+        EXPECT_EQ(Player().GameMoney(), money + 100);
+        EXPECT_EQ(Player().GetItemHaveNum_ByMasterID(Proof), proofs + 2) << "the one over the limit is not given";
+    }
 }
 
 TEST_F(BattleCallsTest, AFloorWithoutAStoryGoesStraightToItsBattle)
