@@ -3,8 +3,14 @@
 #include "engine/net/WebRequest.h"
 #include "tests/server/Certificate.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <functional>
-#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace Engine::Testing {
@@ -35,33 +41,77 @@ struct HttpReply {
     Delivery delivery = Delivery::Whole;
 };
 
+// What one client may hold of the server, so that no client, slow or hostile, can take it from the others.
+struct HttpsServerLimits {
+    // The threads that shake hands, read requests and run the handler.
+    int workers = 16;
+    // Connections beyond these are closed as they come.
+    int connections = 256;
+    // A kept connection that sends no request for this long is closed.
+    std::chrono::milliseconds idleTimeout{30'000};
+    // A request's head and body must have come whole within this long of its first byte (of the handshake, for
+    // a new connection).
+    std::chrono::milliseconds requestTimeout{10'000};
+    // A head or a body beyond these is refused before more of it is read.
+    std::size_t headBytes = 64 * 1024;
+    std::size_t bodyBytes = 4 * 1024 * 1024;
+};
+
 // Just enough HTTPS, on the loopback, to test a client: unlike a library's server it keeps the order of the headers
-// and can break a reply off. Each connection carries one request and has a thread of its own, on which the handler
-// runs.
+// and can break a reply off. Connections are kept between requests; one thread waits on those that are idle and
+// accepts new ones, and a pool of workers serves each request, running the handler.
 class HttpsServer {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
 
     // Port 0 takes any free one. Throws when it cannot listen.
-    explicit HttpsServer(Handler handler, int port = 0, const CertificateOptions& certificateOptions = {});
+    explicit HttpsServer(Handler handler, int port = 0, const CertificateOptions& certificateOptions = {},
+                         const HttpsServerLimits& limits = {});
     // Waits for the handlers that are running.
     ~HttpsServer();
+    HttpsServer(const HttpsServer&) = delete;
+    HttpsServer& operator=(const HttpsServer&) = delete;
 
     // "https://localhost:port"
     const std::string& Url() const { return url; }
     const std::string& CaFile() const { return certificate.PemFile(); }
 
+    // Those open now, idle or being served.
+    int ConnectionCount() const;
+
 private:
     class Connection;
+    struct Reading;
+    using Clock = std::chrono::steady_clock;
 
-    void AcceptConnections();
+    void WatchConnections();
+    void AcceptAll();
+    void Hand(Connection* connection, std::uint32_t events);
+    void CloseIdleOnes(std::chrono::steady_clock::time_point now);
+    void Work();
+    void Serve(Connection& connection);
+    Reading ReadRequest(Connection& connection, Clock::time_point deadline);
+    bool ReadMore(Connection& connection, Clock::time_point deadline);
+    // After a request: back to waiting for the next, or closed.
+    void PutBack(Connection& connection, bool isKept);
+    void Close(Connection& connection);
 
     Handler handler;
+    HttpsServerLimits limits;
     Certificate certificate;
     int listener;
+    int poller;
+    int waker;
     std::string url;
-    std::list<Connection> connections;
-    std::thread acceptor;
+
+    mutable std::mutex mutex;
+    std::condition_variable workAdded;
+    std::map<const Connection*, std::unique_ptr<Connection>> connections;
+    std::deque<Connection*> ready;
+    std::atomic<bool> isStopping = false;
+
+    std::vector<std::thread> workers;
+    std::thread watcher;
 };
 
 // Has the client trust the certificates in all these files, beside the system's, for the rest of the run.

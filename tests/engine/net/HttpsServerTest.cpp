@@ -1,0 +1,150 @@
+#include "tests/server/HttpsServer.h"
+#include "engine/net/WebRequest.h"
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+using Testing::HttpReply;
+using Testing::HttpRequest;
+using Testing::HttpsServer;
+
+std::unique_ptr<WebRequest> Fetch(WebRequest::Message message)
+{
+    auto request = std::make_unique<WebRequest>(std::move(message));
+    for (Net::Poll(); Net::IsBusy(); Net::Poll())
+        Net::WaitForActivity(std::chrono::milliseconds(10));
+    return request;
+}
+
+int PortOf(const HttpsServer& server)
+{
+    return std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+}
+
+// A client that connects and then says nothing, holding its socket; -1 when it cannot.
+int Connect(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return -1;
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+void CloseAll(std::vector<int>& sockets)
+{
+    for (const int socket : sockets)
+        close(socket);
+    sockets.clear();
+}
+
+class HttpsServerTest : public testing::Test {
+protected:
+    HttpReply Count(const HttpRequest&)
+    {
+        ++handled;
+        return {.body = "counted"};
+    }
+
+    HttpsServer::Handler Counting()
+    {
+        return [this](const HttpRequest& request) { return Count(request); };
+    }
+
+    std::atomic<int> handled = 0;
+};
+
+// Out of descriptors, the accept loop used to end, and the server stayed up without hearing anyone again.
+TEST_F(HttpsServerTest, AcceptingGoesOnOnceDescriptorsAreBackAfterTheProcessRanOut)
+{
+    const HttpsServer server(Counting());
+    Net::SetExtraRoots(server.CaFile());
+    std::vector<int> fillers;
+    for (int filler = dup(STDERR_FILENO); filler >= 0; filler = dup(STDERR_FILENO))
+        fillers.push_back(filler);
+    ASSERT_EQ(errno, EMFILE);
+    close(fillers.back());
+    fillers.pop_back();
+    std::vector<int> waiting = {Connect(PortOf(server))};
+    // The server meets the connection with no descriptor to take it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    CloseAll(waiting);
+    CloseAll(fillers);
+
+    EXPECT_EQ(Fetch({.url = server.Url()})->Body(), "counted");
+}
+
+// Both were read whole before any check, whatever their size.
+TEST_F(HttpsServerTest, AHeadOrABodyPastItsCapIsRefusedUnheard)
+{
+    const HttpsServer server(Counting(), 0, {}, {.headBytes = 4096, .bodyBytes = 64 * 1024});
+    Net::SetExtraRoots(server.CaFile());
+    const std::string longHeader(8192, 'h');
+    const auto tooLongHead = Fetch({.url = server.Url(), .headers = {{"x-long", longHeader}}});
+    const auto tooLongBody = Fetch({.method = "PUT", .url = server.Url(), .body = std::string(65 * 1024, 'b')});
+
+    EXPECT_NE(tooLongHead->StatusCode(), 200);
+    EXPECT_NE(tooLongBody->StatusCode(), 200);
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(Fetch({.method = "PUT", .url = server.Url(), .body = std::string(64 * 1024, 'b')})->Body(), "counted");
+}
+
+// A thousand idle connections, one thread each, used to take the server down.
+TEST_F(HttpsServerTest, ConnectionsPastTheCapAreRefusedAndIdleOnesClosed)
+{
+    constexpr int Cap = 8;
+    const HttpsServer server(Counting(), 0, {},
+                             {.connections = Cap,
+                              .idleTimeout = std::chrono::milliseconds(400),
+                              .requestTimeout = std::chrono::milliseconds(400)});
+    Net::SetExtraRoots(server.CaFile());
+    std::vector<int> idle;
+    for (int number = 0; number < 3 * Cap; ++number)
+        idle.push_back(Connect(PortOf(server)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_LE(server.ConnectionCount(), Cap);
+
+    // Those that never speak are let go, and the place is free for a client that does.
+    for (int tries = 0; tries < 50 && server.ConnectionCount() > 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(server.ConnectionCount(), 0);
+    EXPECT_EQ(Fetch({.url = server.Url()})->Body(), "counted");
+    CloseAll(idle);
+}
+
+// One connection carries a client's requests one after another, and is let go when the client goes.
+TEST_F(HttpsServerTest, AConnectionIsKeptForTheNextRequestAndReclaimedWhenTheClientCloses)
+{
+    const HttpsServer server(Counting());
+    Net::SetExtraRoots(server.CaFile());
+    for (int call = 0; call < 3; ++call)
+        ASSERT_EQ(Fetch({.url = server.Url()})->Body(), "counted");
+    EXPECT_EQ(server.ConnectionCount(), 1);
+
+    std::vector<int> clients;
+    for (int number = 0; number < 5; ++number)
+        clients.push_back(Connect(PortOf(server)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    CloseAll(clients);
+    for (int tries = 0; tries < 50 && server.ConnectionCount() > 1; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(server.ConnectionCount(), 1) << "no accept needed to reclaim them";
+}
+
+} // namespace
+} // namespace Engine
