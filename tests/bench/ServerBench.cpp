@@ -1,3 +1,4 @@
+#include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
 #include "engine/net/WebRequest.h"
 #include "tests/server/GameServer.h"
@@ -5,12 +6,16 @@
 #include "tests/server/state/Player.h"
 #include "tests/server/store/Database.h"
 #include "tests/support/game/ServerClient.h"
+#include "tests/support/game/ServerProcess.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fmt/format.h>
+#include <random>
+#include <unistd.h>
 
 namespace VQX::Testing {
 namespace {
@@ -111,6 +116,157 @@ void ManyPlayersAtOnce(benchmark::State& state)
 }
 // The second is a quick look.
 BENCHMARK(ManyPlayersAtOnce)->Args({50, 2000})->Args({50, 40})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// ---- The server killed at random moments under the crowd
+
+constexpr int ItemsToSpend = 5000;
+
+// A player that recovers stamina with an item, reading its items between; a recovery whose reply does not come is sent
+// again, as the same call, until one does.
+struct PlayerUnderKills {
+    ServerClient client;
+    std::unique_ptr<WebRequest> running;
+    // The recovery on its way: its body keeps its stamp across the servers.
+    std::optional<JsonValue> unanswered;
+    std::int64_t nextStamp = 0;
+    bool isReading = false;
+    int answered = 0;
+    int sentAgain = 0;
+
+    void SendNext()
+    {
+        isReading = !unanswered && !isReading;
+        if (isReading) {
+            running = client.Send("GET", "api/v1/my/item");
+            return;
+        }
+        if (!unanswered) {
+            unanswered =
+                JsonValue::Object{{"send_timestamp", ++nextStamp}, {"sutamina_recover_item_master_id", "RECOVER_01"}};
+        }
+        running = client.Send("PUT", "api/v1/my/stamina/use", *unanswered);
+    }
+
+    // Takes the reply; a recovery that has none is sent again.
+    void TakeReply()
+    {
+        const ServerReply reply = client.Read(*running);
+        if (reply.ReturnStatus() != 0 && !isReading)
+            ++sentAgain;
+        if (reply.ReturnStatus() == 0 && !isReading) {
+            ++answered;
+            unanswered.reset();
+        }
+        SendNext();
+    }
+
+    // To the next server: a recovery cut off by the kill goes again.
+    void MoveTo(const std::string& settings)
+    {
+        client.MoveTo(settings);
+        sentAgain += unanswered ? 1 : 0;
+        SendNext();
+    }
+};
+
+struct KillTally {
+    int actedTwice = 0;
+    int lost = 0;
+    int broken = 0;
+};
+
+// Every recovery that was answered is in the file, and none is there twice: it holds at most the one on its way.
+void CheckAfterKill(const std::string& databaseFile, const std::vector<PlayerUnderKills>& players, bool isLast,
+                    KillTally& tally)
+{
+    Database database(databaseFile);
+    tally.broken += database.IntegrityCheck() != "ok";
+    for (const PlayerUnderKills& player : players) {
+        const int done = ItemsToSpend - Player(database, player.client.PlayerId()).ItemCount(RecoveryItem);
+        const int mayHaveDone = player.answered + (player.unanswered && !isLast ? 1 : 0);
+        tally.lost += std::max(0, player.answered - done);
+        tally.actedTwice += std::max(0, done - mayHaveDone);
+    }
+}
+
+void GiveItemsToSpend(const std::string& databaseFile, const std::vector<PlayerUnderKills>& players)
+{
+    Database database(databaseFile);
+    Transaction transaction(database);
+    for (const PlayerUnderKills& each : players) {
+        Player player(database, each.client.PlayerId());
+        player.AddItems(RecoveryItem, ItemsToSpend - player.ItemCount(RecoveryItem));
+    }
+    transaction.Commit();
+}
+
+// 50 players against a server in a process of its own, which is killed 20 times at a random moment, on the loopback.
+// After each kill the file is whole and holds every answered call once; the calls cut off are sent again to the next
+// server, and at the end every one of them has been answered and carried out exactly once.
+void KilledUnderManyPlayers(benchmark::State& state)
+{
+    const int Players = static_cast<int>(state.range(0));
+    const int Kills = static_cast<int>(state.range(1));
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / fmt::format("server-kills-{}", getpid())).string();
+    const std::string databaseFile = folder + "/" + std::string(GameServer::DatabaseName);
+    ServerProcess process(TEST_SERVER_PROGRAM, folder);
+    std::vector<PlayerUnderKills> players;
+    const std::string firstSettings = process.Start();
+    for (int number = 0; number < Players; ++number) {
+        players.push_back({.client = ServerClient(firstSettings, fmt::format("killed-device-{}", number))});
+        players.back().client.LogIn();
+    }
+    process.Kill();
+    GiveItemsToSpend(databaseFile, players);
+
+    std::mt19937 random(53);
+    KillTally tally;
+    for (auto _ : state) {
+        for (int round = 0; round <= Kills; ++round) {
+            const bool isLast = round == Kills;
+            const std::string settings = process.Start();
+            for (PlayerUnderKills& player : players)
+                player.MoveTo(settings);
+            const auto end = Clock::now() + std::chrono::milliseconds(std::uniform_int_distribution(200, 800)(random));
+            const auto isOver = [&] {
+                return isLast
+                           ? std::ranges::none_of(players, [](const auto& each) { return each.unanswered.has_value(); })
+                           : Clock::now() >= end;
+            };
+            while (!isOver()) {
+                Net::Poll();
+                Net::WaitForActivity(std::chrono::milliseconds(1));
+                for (PlayerUnderKills& player : players) {
+                    if (player.running && player.running->IsDone())
+                        player.TakeReply();
+                }
+            }
+            process.Kill();
+            for (PlayerUnderKills& player : players)
+                player.running.reset();
+            CheckAfterKill(databaseFile, players, isLast, tally);
+        }
+    }
+
+    int answered = 0;
+    int sentAgain = 0;
+    for (const PlayerUnderKills& player : players) {
+        answered += player.answered;
+        sentAgain += player.sentAgain;
+    }
+    state.counters["recoveries"] = answered;
+    state.counters["sent_again"] = sentAgain;
+    state.counters["acted_twice"] = tally.actedTwice;
+    state.counters["lost"] = tally.lost;
+    state.counters["broken_files"] = tally.broken;
+    if (tally.actedTwice > 0 || tally.lost > 0 || tally.broken > 0)
+        state.SkipWithError("a kill lost an answered call, carried one out twice or broke the file");
+    players.clear();
+    Files::Remove(folder);
+    RunState::Clear();
+}
+BENCHMARK(KilledUnderManyPlayers)->Args({50, 20})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 } // namespace VQX::Testing

@@ -5,13 +5,11 @@
 #include "tests/server/store/Database.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/game/ServerClient.h"
+#include "tests/support/game/ServerProcess.h"
 
-#include <csignal>
+#include <chrono>
 #include <filesystem>
 #include <random>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
 
 namespace VQX::Testing {
 namespace {
@@ -22,44 +20,6 @@ constexpr const char* RecoveryItem = "OITEM_ST_0000";
 constexpr int ItemsAtStart = 5000;
 // The longest that a server lives after its first call has been answered, in milliseconds.
 constexpr int LongestLife = 60;
-
-// The server in a process of its own, which can be killed at any moment.
-class ServerProcess {
-public:
-    explicit ServerProcess(std::string dataFolder) : dataFolder(std::move(dataFolder)) {}
-    ~ServerProcess() { Kill(); }
-
-    // Gives the settings that the server wrote once it listened.
-    std::string Start()
-    {
-        const std::string settingsFile = dataFolder + "/client-settings.json";
-        Files::Remove(settingsFile);
-        std::vector<std::string> arguments = {TEST_SERVER_PROGRAM, "--port",           "0",         "--data",
-                                              dataFolder,          "--write-settings", settingsFile};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid, TEST_SERVER_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0)
-            throw std::runtime_error("Cannot start the server");
-        while (!Files::Exists(settingsFile))
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return Files::Read(settingsFile).value_or("");
-    }
-
-    void Kill()
-    {
-        if (pid == 0)
-            return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        pid = 0;
-    }
-
-private:
-    std::string dataFolder;
-    pid_t pid = 0;
-};
 
 struct PlayerState {
     int items = 0;
@@ -109,7 +69,7 @@ protected:
 // half a meter more.
 TEST_F(KillTest, AServerKilledDuringWritesLeavesItsGameWhole)
 {
-    ServerProcess process(folder);
+    ServerProcess process(TEST_SERVER_PROGRAM, folder);
     ServerClient client(process.Start(), Device);
     client.LogIn();
     const JsonValue recovery = JsonValue::Object{{"sutamina_recover_item_master_id", "RECOVER_01"}};
