@@ -67,6 +67,9 @@ Task _contactWebApi(std::shared_ptr<ContactWebApiOperation> contact, Network::Re
             endCallback(contact->result);
     });
 
+    // Every attempt is the same call to the server, which answers a retry of a call that it has carried out with
+    // the reply that was lost, rather than carrying it out again.
+    options.mSendTimestamp = HttpManager::NextSendTimestamp();
     for (int attempt = 0;; ++attempt) {
         Network::RequestOptions attemptOptions = options;
         attemptOptions.isDebugForceErrorMode |= attempt < contact->debugForceErrorCount;

@@ -11,6 +11,8 @@
 #include "game/core/Settings.h"
 #include "game/network/HttpDefine.h"
 
+#include <algorithm>
+
 namespace VQX::Network {
 namespace {
 
@@ -20,6 +22,7 @@ struct State {
     EncString zelvoServerApiBaseUrl;
     bool isNoEncryption = false;
     std::string debugKey;
+    std::int64_t lastSendTimestamp = 0;
 };
 
 PerRun<State> state;
@@ -28,7 +31,7 @@ std::string StampedBody(const RequestOptions& options)
 {
     HttpDefine::RequestData empty;
     HttpDefine::RequestData& record = options.mRequestData ? *options.mRequestData : empty;
-    record.send_timestamp = WallClock::Now().Ticks();
+    record.send_timestamp = options.mSendTimestamp != 0 ? options.mSendTimestamp : HttpManager::NextSendTimestamp();
     return record.ToEncByte(options.SecurityKey());
 }
 
@@ -147,6 +150,12 @@ void HttpManager::SetBaseUrlsFromSettings()
 {
     SetGameServerApiBaseUrl(Strings::TrimEnd(Settings().game_server_url, "/"));
     SetZelvoServerApiBaseUrl(Strings::TrimEnd(Settings().payment_server_url, "/"));
+}
+
+std::int64_t HttpManager::NextSendTimestamp()
+{
+    state->lastSendTimestamp = std::max(WallClock::Now().Ticks(), state->lastSendTimestamp + 1);
+    return state->lastSendTimestamp;
 }
 
 bool HttpManager::IsNoEncryption()

@@ -41,6 +41,9 @@ struct RequestOptions {
     std::string mOverrideSecurityKey;
     // Makes the request time out at once.
     bool isDebugForceErrorMode = false;
+    // The body's `send_timestamp` when it is not 0: the moment the call was first sent, which its retries keep, so
+    // that the server knows a retry for the same call. 0 stamps each sending anew.
+    std::int64_t mSendTimestamp = 0;
 
     void Clear() { *this = {}; }
     void AddHeader(std::string_view inName, std::string_view inValue);

@@ -11,6 +11,7 @@
 #include "game/resources/bundles/Utility.h"
 #include "tests/server/features/Movies.h"
 #include "tests/server/features/ServerCall.h"
+#include "tests/server/state/AnsweredCalls.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
 #include "tests/server/store/Database.h"
@@ -246,7 +247,7 @@ GameServer::GameServer(GameServerOptions options)
           .clock = options.clock ? options.clock : [] { return WallClock::Now(); },
       })),
       contentFolder(options.contentFolder.empty() ? DefaultContentFolder() : options.contentFolder),
-      hasFixedAccount(options.hasFixedAccount),
+      hasFixedAccount(options.hasFixedAccount), takesPlainBodies(options.takesPlainBodies),
       https([this](const HttpRequest& request) { return Answer(request); }, options.port)
 {}
 
@@ -310,7 +311,7 @@ void GameServer::ReleaseReplies()
 std::vector<ServerCall> GameServer::Calls() const
 {
     const std::scoped_lock lock(mutex);
-    return calls;
+    return {calls.begin(), calls.end()};
 }
 
 std::vector<ServerCall> GameServer::CallsTo(std::string_view endpoint) const
@@ -325,6 +326,8 @@ HttpReply GameServer::Answer(const HttpRequest& request)
     const ServerCall call = Understand(request, RequestKey(request));
     std::unique_lock lock(mutex);
     calls.push_back(call);
+    if (calls.size() > RecordedCalls)
+        calls.pop_front();
     Log::Info("{} {}", call.method, call.endpoint);
     const Mishap mishap = TakeMishap(call.endpoint);
 
@@ -352,34 +355,40 @@ HttpReply GameServer::Answer(const HttpRequest& request)
     return *reply;
 }
 
-// A reply that a test gave comes first, then the game's handlers, then the fixed reply files.
+// A reply that a test gave comes first, then the game's handlers, then the fixed reply files. Replies are packed once
+// the game's lock is let go, so that the calls of other players need not wait for it.
 HttpReply GameServer::AnswerApi(const ServerCall& call, Mishap mishap, std::optional<std::string> givenReply)
 {
     if (const std::optional<HttpReply> refusal = RefusalOfHeaders(call))
         return *refusal;
     std::vector<std::string> pathIds;
     const CallRoute* route = givenReply ? nullptr : FindRoute(call.method, call.endpoint, pathIds);
-    const std::scoped_lock lock(gameMutex);
+    std::unique_lock lock(gameMutex);
     if (route && route->access == CallAccess::Player) {
         if (const std::optional<HttpReply> refusal = RefusalOfPlayer(call))
             return *refusal;
     }
     if (const std::optional<HttpReply> refusal = RefusalOfBody(call))
         return *refusal;
-    if (route)
-        return AnswerCall(*route, std::move(pathIds), call, mishap);
+    if (route) {
+        const Unpacked answer = AnswerCall(*route, std::move(pathIds), call);
+        lock.unlock();
+        return answer.failure ? *answer.failure : Packed(answer.json, answer.key, mishap);
+    }
 
     const std::optional<std::string> json = givenReply ? givenReply : FindReplyFile(call);
     if (!json)
         return Failure(404, "no reply for " + call.method + " " + call.endpoint);
+    const std::string key = ReplyKey(call);
+    lock.unlock();
     const std::string filled = Strings::Replace(Strings::Replace(*json, "{{server}}", Url()), "{{nativeSessionId}}",
                                                 call.json["nativeSessionId"].AsText());
-    return Packed(filled, ReplyKey(call), mishap);
+    return Packed(filled, key, mishap);
 }
 
 // Runs while the game's lock is held.
-HttpReply GameServer::AnswerCall(const CallRoute& route, std::vector<std::string> pathIds, const ServerCall& call,
-                                 Mishap mishap)
+GameServer::Unpacked GameServer::AnswerCall(const CallRoute& route, std::vector<std::string> pathIds,
+                                            const ServerCall& call)
 {
     const std::string replyKey = ReplyKey(call);
     const DateTime now = store->Now();
@@ -389,20 +398,28 @@ HttpReply GameServer::AnswerCall(const CallRoute& route, std::vector<std::string
 
     CallContext context{call,  std::move(pathIds),         call.json, *store, store->GetDatabase(), now,
                         Url(), player ? &*player : nullptr};
+    const std::optional<std::string> repeatKey = player ? AnsweredCalls::KeyOf(call) : std::nullopt;
     try {
+        if (repeatKey) {
+            if (std::optional<std::string> given = AnsweredCalls::Find(store->GetDatabase(), player->Id(), *repeatKey))
+                return {.json = std::move(*given), .key = replyKey};
+        }
         Transaction transaction(store->GetDatabase());
         const JsonValue members = route.handler(context);
+        std::string reply = SuccessReply(members, now).ToString();
+        if (repeatKey)
+            AnsweredCalls::Keep(store->GetDatabase(), player->Id(), *repeatKey, reply);
         transaction.Commit();
-        return Packed(SuccessReply(members, now).ToString(), replyKey, mishap);
+        return {.json = std::move(reply), .key = replyKey};
     } catch (const ApiError& error) {
         Log::Warning("{} {} refused with {}: {}", call.method, call.endpoint, error.code, error.what());
-        return Packed(ApiErrorReply(error, now).ToString(), replyKey, mishap);
+        return {.json = ApiErrorReply(error, now).ToString(), .key = replyKey};
     } catch (const DatabaseError& error) {
-        return Failure(500, error.what());
+        return {.failure = Failure(500, error.what())};
     } catch (const std::exception& error) {
         // A handler's own fault: the call is rolled back and answered, and the server goes on with the next.
         Log::Error("{} {} failed: {}", call.method, call.endpoint, error.what());
-        return Failure(500, error.what());
+        return {.failure = Failure(500, error.what())};
     }
 }
 
@@ -422,11 +439,25 @@ std::optional<HttpReply> GameServer::RefusalOfHeaders(const ServerCall& call) co
         return Failure(401, "wrong Basic login");
     if (call.Header("post-crypt").value_or(settings.post_crypt_token) != settings.post_crypt_token)
         return Failure(401, "wrong post-crypt token");
-    if (call.Header("zelvo-stab-userid") && call.Header("zelvo-stab") != settings.force_login_token)
+    if (call.Header("zelvo-stab-userid") && !IsForcedLoginAllowed(call))
         return Failure(401, "wrong forced-login token");
     if (!HasHeadersInOrder(call))
         return Failure(400, "headers are missing or out of order");
     return std::nullopt;
+}
+
+// A forced login names any player, so it takes a token that is set and matches; a build without one (a release) has
+// none to give.
+bool GameServer::IsForcedLoginAllowed(const HttpRequest& request) const
+{
+    return !settings.force_login_token.empty() && request.Header("zelvo-stab") == settings.force_login_token;
+}
+
+// Plain bodies and replies only where the server is told to take them: the "post-crypt" header's value is in every
+// build of the client, so it proves nothing.
+bool GameServer::IsPlain(const HttpRequest& request) const
+{
+    return takesPlainBodies && request.Header("post-crypt").has_value();
 }
 
 // A player's call needs the token of a login, and a body sealed with that login's key: the token alone, taken from
@@ -435,7 +466,7 @@ std::optional<HttpReply> GameServer::RefusalOfPlayer(const ServerCall& call) con
 {
     if (!CallerOf(call))
         return Failure(401, "no player has this access token");
-    if (!call.body.empty() && !call.wasEncrypted && !JsonValue::Parse(call.body) && !call.Header("post-crypt"))
+    if (!call.body.empty() && !call.wasEncrypted && !IsPlain(call))
         return Failure(401, "the body is not sealed with this player's key");
     return std::nullopt;
 }
@@ -444,8 +475,8 @@ std::optional<HttpReply> GameServer::RefusalOfBody(const ServerCall& call) const
 {
     if ((call.method == "POST" || call.method == "PUT") && !call.json.Contains("send_timestamp"))
         return Failure(400, "the body is not a request record");
-    if (IsGameApi(call) && call.Header("X-APIToken") && !call.Header("post-crypt") && !call.body.empty() &&
-        !call.wasEncrypted && !call.endpoint.starts_with("api/v1/login"))
+    if (IsGameApi(call) && call.Header("X-APIToken") && !IsPlain(call) && !call.body.empty() && !call.wasEncrypted &&
+        !call.endpoint.starts_with("api/v1/login"))
         return Failure(400, "a logged-in player's body must be encrypted");
     return std::nullopt;
 }
@@ -453,6 +484,8 @@ std::optional<HttpReply> GameServer::RefusalOfBody(const ServerCall& call) const
 std::optional<std::int64_t> GameServer::CallerOf(const ServerCall& call) const
 {
     if (const std::optional<std::string> forcedUser = call.Header("zelvo-stab-userid")) {
+        if (!IsForcedLoginAllowed(call))
+            return std::nullopt;
         const std::optional<int> id = Strings::ParseInt(*forcedUser);
         return id && store->PlayerExists(*id) ? std::optional<std::int64_t>(*id) : std::nullopt;
     }
@@ -464,7 +497,8 @@ std::string GameServer::RequestKey(const HttpRequest& request)
 {
     if (MasterDataQuery(request))
         return settings.master_data_key;
-    if (const std::optional<std::string> forcedUser = request.Header("zelvo-stab-userid"))
+    if (const std::optional<std::string> forcedUser = request.Header("zelvo-stab-userid");
+        forcedUser && IsForcedLoginAllowed(request))
         return Strings::ToHex(Crypto::Md5(*forcedUser));
     const std::scoped_lock lock(gameMutex);
     const std::optional<Account> account = AccountOf(request.Header("X-APIToken").value_or(""));
@@ -475,10 +509,11 @@ std::string GameServer::RequestKey(const HttpRequest& request)
 // a client holds the key from the login on. Gives the key for this reply: empty for a plain one.
 std::string GameServer::ReplyKey(const ServerCall& call)
 {
-    if (call.Header("post-crypt") || BeginsLogin(call))
+    if (IsPlain(call) || BeginsLogin(call))
         return "";
     // A forced login gives the client its key before the first call.
-    if (const std::optional<std::string> forcedUser = call.Header("zelvo-stab-userid"))
+    if (const std::optional<std::string> forcedUser = call.Header("zelvo-stab-userid");
+        forcedUser && IsForcedLoginAllowed(call))
         return Strings::ToHex(Crypto::Md5(*forcedUser));
     if (IsBeforeKey(call))
         return "";

@@ -63,6 +63,8 @@ struct GameServerOptions {
     std::function<Engine::DateTime()> clock;
     // Whether `AccessToken` with `SessionKey` is player `FixedPlayerId`'s without a login, for tests that skip it.
     bool hasFixedAccount = true;
+    // Whether a call with the "post-crypt" header may come and go plain, as the debug build's switch sends it.
+    bool takesPlainBodies = false;
 };
 
 class GameStore;
@@ -107,19 +109,26 @@ public:
     void HoldReplies();
     void ReleaseReplies();
 
-    // Oldest first.
+    // Oldest first, of the latest `RecordedCalls`.
     std::vector<ServerCall> Calls() const;
     std::vector<ServerCall> CallsTo(std::string_view endpoint) const;
 
 private:
     HttpReply Answer(const HttpRequest& request);
     HttpReply AnswerApi(const ServerCall& call, Mishap mishap, std::optional<std::string> givenReply);
-    HttpReply AnswerCall(const CallRoute& route, std::vector<std::string> pathIds, const ServerCall& call,
-                         Mishap mishap);
+    // A reply before it is packed with its key, or a failure.
+    struct Unpacked {
+        std::string json;
+        std::string key;
+        std::optional<HttpReply> failure;
+    };
+    Unpacked AnswerCall(const CallRoute& route, std::vector<std::string> pathIds, const ServerCall& call);
     HttpReply Packed(std::string json, const std::string& key, Mishap mishap) const;
     std::optional<HttpReply> RefusalOfHeaders(const ServerCall& call) const;
     std::optional<HttpReply> RefusalOfPlayer(const ServerCall& call) const;
     std::optional<HttpReply> RefusalOfBody(const ServerCall& call) const;
+    bool IsForcedLoginAllowed(const HttpRequest& request) const;
+    bool IsPlain(const HttpRequest& request) const;
     std::optional<std::int64_t> CallerOf(const ServerCall& call) const;
     std::optional<Account> AccountOf(std::string_view accessToken) const;
     std::string RequestKey(const HttpRequest& request);
@@ -142,10 +151,13 @@ private:
     // The packed content, whose banners this server serves.
     std::string contentFolder;
     bool hasFixedAccount = true;
+    bool takesPlainBodies = false;
 
     mutable std::mutex mutex;
     std::condition_variable stateChanged;
-    std::vector<ServerCall> calls;
+    // The latest, for tests: a server that runs for long keeps no more.
+    static constexpr std::size_t RecordedCalls = 4096;
+    std::deque<ServerCall> calls;
     std::map<std::string, std::string> replies;
     std::map<std::string, std::deque<Mishap>> mishaps;
     bool isHolding = false;

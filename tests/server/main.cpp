@@ -19,6 +19,7 @@ struct Options {
     std::string contentFolder;
     bool reset = false;
     bool logs = false;
+    bool takesPlainBodies = false;
 };
 
 // The game stays between runs in the user's data folder, unless another is given.
@@ -77,7 +78,8 @@ void Serve(const Options& options)
     const VQX::Testing::GameServer server({.port = options.port,
                                            .dataFolder = dataFolder,
                                            .contentFolder = options.contentFolder,
-                                           .hasFixedAccount = false});
+                                           .hasFixedAccount = false,
+                                           .takesPlainBodies = options.takesPlainBodies});
     TellWhere(server, options, dataFolder);
 
     int signal = 0;
@@ -97,6 +99,8 @@ int main(int argc, char** argv)
     command.add_option("--content", options.contentFolder, "The packed content whose rules it follows");
     command.add_flag("--reset", options.reset, "Starts a new game, forgetting every player");
     command.add_flag("--log", options.logs, "Prints each call");
+    command.add_flag("--plain-bodies", options.takesPlainBodies,
+                     "Takes the plain calls of a game whose encryption the debug menu has switched off");
 
     try {
         command.parse(argc, argv);

@@ -127,9 +127,11 @@ TEST_F(Http, AfterLoginEncryptsBothWaysWithAFreshIv)
     EXPECT_EQ(calls[0].json["firebaseToken"].AsText(), "秘密");
     EXPECT_NE(calls[0].body.substr(0, 20), calls[1].body.substr(0, 20));
 
+    // Which only a server told to take plain bodies answers.
     HttpManager::SetNoEncryption(true);
-    EXPECT_EQ(Send(Call(ERequestType::Post)).resultStr(), Reply);
+    Send(Call(ERequestType::Post));
     EXPECT_FALSE(server.Calls().back().wasEncrypted);
+    EXPECT_TRUE(JsonValue::Parse(server.Calls().back().body).has_value());
 }
 
 TEST_F(Http, ALoginGoesThroughWithTheKeyOfItsSession)

@@ -199,7 +199,8 @@ struct Found {
     const Entry* entry = nullptr;
 };
 
-Found FindEntry(int id)
+// The client's id, of any size, is compared whole: one beyond an `int` is no entry's.
+Found FindEntry(std::int64_t id)
 {
     for (const Group& group : Groups) {
         for (const Entry& entry : group.entries) {
@@ -260,7 +261,7 @@ JsonValue Buy(CallContext& context)
 {
     JsonValue::Array delivered;
     for (const JsonValue& line : context.RequiredArray("user_item_exchange_list")) {
-        const Found found = FindEntry(static_cast<int>(line["user_item_exchange_id"].AsInt64()));
+        const Found found = FindEntry(line["user_item_exchange_id"].AsInt64());
         const std::int64_t times = line["num"].AsInt64();
         if (!found.entry)
             throw ApiError(ErrorCode::MasterDataNotFound, "その交換はありません。");

@@ -31,7 +31,7 @@ protected:
         return {};
     }
 
-    ServerReply Buy(int entryId, int count)
+    ServerReply Buy(std::int64_t entryId, int count)
     {
         return client.Call(
             "PUT", "api/v1/exchange/buy",
@@ -88,13 +88,16 @@ TEST_F(ExchangeTest, ABuyBeyondWhatIsLeftOrHeldOrOutsideItsPeriodChangesNothing)
     ASSERT_EQ(Buy(LanternEntry, 8).ReturnStatus(), 0);
     struct Case {
         const char* what;
-        int entry;
+        std::int64_t entry;
         int count;
     };
     const Case cases[] = {
-        {"more than are left", LanternEntry, 3}, {"no count", LanternEntry, 0},
-        {"an ended group", EndedEntry, 1},       {"premium stones that the player lacks", PremiumEntry, 1},
+        {"more than are left", LanternEntry, 3},
+        {"no count", LanternEntry, 0},
+        {"an ended group", EndedEntry, 1},
+        {"premium stones that the player lacks", PremiumEntry, 1},
         {"an entry that is not there", 9999, 1},
+        {"an id that an int would cut down to a real one", (std::int64_t{1} << 32) + LanternEntry, 1},
     };
     for (const Case& refused : cases) {
         const JsonValue before = WholePlayer();

@@ -1,7 +1,12 @@
 #include "tests/server/store/Database.h"
 
+#include "engine/base/Files.h"
+
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <utility>
@@ -17,21 +22,43 @@ constexpr int BusyTimeoutMs = 5000;
     throw DatabaseError(fmt::format("{}: {}", what, sqlite3_errmsg(database)));
 }
 
-} // namespace
+constexpr mode_t OwnerReadWrite = 0600;
 
-Statement::Statement(sqlite3* database, std::string_view sql) : database(database)
+// The file holds the players' tokens and keys in clear, so it and its folder are kept to their owner. SQLite gives the
+// journal and the shared memory that it makes the mode of the file; those of an older run are mended too.
+void KeepPrivate(const std::string& file)
 {
-    if (sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
-        Fail(database, fmt::format("Cannot prepare \"{}\"", sql));
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    if (!folder.empty() && !(Engine::Files::CreateFolder(folder) && Engine::Files::KeepToOwner(folder)))
+        throw DatabaseError(fmt::format("Cannot keep the folder of {} to its owner", file));
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OwnerReadWrite);
+    const bool isKept = descriptor >= 0 && fchmod(descriptor, OwnerReadWrite) == 0;
+    if (descriptor >= 0)
+        close(descriptor);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string beside = file + suffix;
+        if (Engine::Files::Exists(beside) && chmod(beside.c_str(), OwnerReadWrite) != 0)
+            throw DatabaseError(fmt::format("Cannot keep {} to its owner", beside));
+    }
+    if (!isKept)
+        throw DatabaseError(fmt::format("Cannot keep {} to its owner", file));
 }
 
+} // namespace
+
+Statement::Statement(const Database& owner, std::string_view sql)
+    : owner(&owner), database(owner.connection), sql(sql), statement(owner.Borrow(this->sql))
+{}
+
 Statement::Statement(Statement&& other) noexcept
-    : database(other.database), statement(std::exchange(other.statement, nullptr))
+    : owner(other.owner), database(other.database), sql(std::move(other.sql)),
+      statement(std::exchange(other.statement, nullptr))
 {}
 
 Statement::~Statement()
 {
-    sqlite3_finalize(statement);
+    if (statement)
+        owner->GiveBack(sql, statement);
 }
 
 Statement& Statement::Bind(int index, const SqlValue& value)
@@ -108,7 +135,7 @@ void Transaction::Commit()
 
 Database::Database(const std::string& file)
 {
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    KeepPrivate(file);
     constexpr int Flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(file.c_str(), &connection, Flags, nullptr) != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(connection);
@@ -126,7 +153,35 @@ Database::Database(const std::string& file)
 
 Database::~Database()
 {
+    for (const auto& [sql, statement] : idleStatements)
+        sqlite3_finalize(statement);
     sqlite3_close(connection);
+}
+
+sqlite3_stmt* Database::Borrow(const std::string& sql) const
+{
+    {
+        const std::scoped_lock lock(idleMutex);
+        if (const auto idle = idleStatements.find(sql); idle != idleStatements.end()) {
+            sqlite3_stmt* statement = idle->second;
+            idleStatements.erase(idle);
+            return statement;
+        }
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(connection, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                           nullptr) != SQLITE_OK)
+        Fail(connection, fmt::format("Cannot prepare \"{}\"", sql));
+    return statement;
+}
+
+// Its error, if it had one, has been reported where it stepped.
+void Database::GiveBack(const std::string& sql, sqlite3_stmt* statement) const
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    const std::scoped_lock lock(idleMutex);
+    idleStatements.emplace(sql, statement);
 }
 
 void Database::Execute(std::string_view sql)

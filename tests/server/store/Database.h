@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -23,10 +25,13 @@ public:
 // One value of a column or a parameter.
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 
-// A prepared statement: bind, then step through the rows.
+class Database;
+
+// A prepared statement: bind, then step through the rows. Its database prepares each text once and hands the
+// statement out again, reset, once this one is done with it.
 class Statement {
 public:
-    Statement(sqlite3* database, std::string_view sql);
+    Statement(const Database& owner, std::string_view sql);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement(const Statement&) = delete;
@@ -52,11 +57,11 @@ public:
     bool IsNull(int column) const;
 
 private:
+    const Database* owner;
     sqlite3* database;
+    std::string sql;
     sqlite3_stmt* statement = nullptr;
 };
-
-class Database;
 
 // A write lock on the database from its start, so two writers never meet half-way. Rolled back unless committed.
 class Transaction {
@@ -83,7 +88,7 @@ public:
     Database& operator=(const Database&) = delete;
 
     void Execute(std::string_view sql);
-    Statement Prepare(std::string_view sql) const { return Statement(connection, sql); }
+    Statement Prepare(std::string_view sql) const { return Statement(*this, sql); }
     // The first column of the first row, for a query that has one.
     std::optional<std::int64_t> QueryInt(std::string_view sql, const std::vector<SqlValue>& parameters = {}) const;
     std::optional<std::string> QueryText(std::string_view sql, const std::vector<SqlValue>& parameters = {}) const;
@@ -100,9 +105,16 @@ public:
     std::int64_t LastInsertId() const;
 
 private:
+    friend class Statement;
+
     Statement Bound(std::string_view sql, const std::vector<SqlValue>& parameters) const;
+    // A statement of this text that no one uses, or a new one.
+    sqlite3_stmt* Borrow(const std::string& sql) const;
+    void GiveBack(const std::string& sql, sqlite3_stmt* statement) const;
 
     sqlite3* connection = nullptr;
+    mutable std::mutex idleMutex;
+    mutable std::unordered_multimap<std::string, sqlite3_stmt*> idleStatements;
 };
 
 } // namespace VQX::Testing

@@ -6,6 +6,7 @@
 #include "engine/net/WebRequest.h"
 #include "game/core/Settings.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace VQX::Testing {
@@ -68,13 +69,22 @@ std::unique_ptr<WebRequest> ServerClient::Send(const std::string& method, const 
     for (const char* name : {"application-version", "asset-version", "database-version", "tos-version"})
         message.headers.push_back({name, "1.0.0"});
     message.headers.push_back({"client-device-type", "2"});
+    for (const auto& [name, value] : extraHeaders)
+        message.headers.push_back({name, value});
     if (method != "GET") {
-        JsonValue record = JsonValue::Object{{"send_timestamp", WallClock::Now().Ticks()}};
+        JsonValue record = JsonValue::Object{{"send_timestamp", NextStamp()}};
         for (const auto& [name, value] : body.Members())
             record.Set(name, value);
-        message.body = token.empty() ? record.ToString() : Seal(record.ToString(), key);
+        message.body = token.empty() || isPlain ? record.ToString() : Seal(record.ToString(), key);
     }
     return std::make_unique<WebRequest>(std::move(message));
+}
+
+// The clock of a test stands still, but each call is sent at a moment of its own, as the game's are.
+std::int64_t ServerClient::NextStamp() const
+{
+    lastStamp = std::max(WallClock::Now().Ticks(), lastStamp + 1);
+    return lastStamp;
 }
 
 ServerReply ServerClient::Read(const WebRequest& request) const

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class WebRequest;
@@ -36,7 +38,8 @@ public:
     // Logs in as the device's player, as the game does: a native session, then the login with its key.
     void LogIn();
 
-    // Sends at once. The body is a request record: `send_timestamp` is added, and it is sealed once logged in.
+    // Sends at once. The body is a request record: `send_timestamp` is added unless it is there (a retry keeps the
+    // first's), and it is sealed once logged in.
     std::unique_ptr<WebRequest> Send(const std::string& method, const std::string& endpoint, JsonValue body = {}) const;
     ServerReply Read(const WebRequest& request) const;
     // Sends, waits and reads.
@@ -48,14 +51,23 @@ public:
     const std::string& Token() const { return token; }
     // Sends another's token from now on, as a client that has got hold of it would.
     void UseToken(std::string otherToken) { token = std::move(otherToken); }
+    // Sends this header too from now on, after the usual ones, as a modified client would.
+    void AddHeader(std::string name, std::string value) { extraHeaders.push_back({std::move(name), std::move(value)}); }
+    // Sends its bodies plain from now on, as the debug build's switch does.
+    void SendPlain() { isPlain = true; }
 
 private:
+    std::int64_t NextStamp() const;
+
     std::string basicLogin;
     std::string url;
     std::string deviceId;
     std::string token;
     std::string key;
     std::int64_t playerId = 0;
+    std::vector<std::pair<std::string, std::string>> extraHeaders;
+    bool isPlain = false;
+    mutable std::int64_t lastStamp = 0;
 };
 
 } // namespace VQX::Testing

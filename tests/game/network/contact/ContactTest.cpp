@@ -14,6 +14,7 @@
 #include "tests/driver/ScreenReader.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/state/GameStore.h"
+#include "tests/server/state/Player.h"
 #include "tests/server/store/Database.h"
 #include "tests/support/game/HubTest.h"
 
@@ -85,6 +86,37 @@ TEST_F(ContactTest, EachRetrySendsTheRequestAgainAfterASecond)
     EXPECT_TRUE(Result().IsSuccess());
     EXPECT_EQ(result->errorAction, VQXErrorAction::None);
     EXPECT_FALSE(result->resultStr.empty());
+}
+
+// A purchase whose reply was lost was charged again at the retry: the server could not tell the retry from a new call.
+TEST_F(ContactTest, ARetryIsTheSameCallSoThatTheServerActsOnce)
+{
+    EnterPlainRoot("menu");
+    SetRestfulAPIToken(Testing::GameServer::AccessToken);
+    CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+    SetSessionUserIDSource([] { return 1; });
+    constexpr const char* StaminaUse = "api/v1/my/stamina/use";
+    const auto recoveryItems = [this] {
+        return Testing::Player(Server().Store().GetDatabase(), Testing::GameServer::FixedPlayerId)
+            .ItemCount("OITEM_ST_0000");
+    };
+    Server().Change([](Testing::GameStore& store) { store.EnsurePlayer(Testing::GameServer::FixedPlayerId); });
+    const int atFirst = recoveryItems();
+    // Carried out, but its reply never comes.
+    Server().SpoilNext(StaminaUse, {.kind = Mishap::Kind::Disconnect});
+    StartTask(UseStaminaRecoverItem("RECOVER_01", GameDefine::sutaminaKind::quest, result.Setter()));
+    Answer("Button_No", "CMN_BUTTON_RETRY");
+    EXPECT_TRUE(Result().IsSuccess());
+    EXPECT_EQ(recoveryItems(), atFirst - 1);
+
+    result.Reset();
+    StartTask(UseStaminaRecoverItem("RECOVER_01", GameDefine::sutaminaKind::quest, result.Setter()));
+    EXPECT_TRUE(Result().IsSuccess());
+    EXPECT_EQ(recoveryItems(), atFirst - 2) << "another call, though the clock stands still";
+    const std::vector<Testing::ServerCall> calls = Server().CallsTo(StaminaUse);
+    ASSERT_EQ(calls.size(), 3U);
+    EXPECT_EQ(calls[1].json["send_timestamp"], calls[0].json["send_timestamp"]);
+    EXPECT_NE(calls[2].json["send_timestamp"], calls[0].json["send_timestamp"]);
 }
 
 TEST_F(ContactTest, GivingUpQuitsAtTheTitleAndReturnsToItInTheGame)

@@ -1,0 +1,126 @@
+#include "game/core/Settings.h"
+#include "tests/server/GameServer.h"
+#include "tests/server/state/GameStore.h"
+#include "tests/server/state/Player.h"
+#include "tests/support/game/ServerClient.h"
+#include "tests/support/game/ServerTest.h"
+
+#include <sys/stat.h>
+
+namespace VQX::Testing {
+namespace {
+
+constexpr const char* StaminaUse = "api/v1/my/stamina/use";
+constexpr const char* RecoveryItem = "OITEM_ST_0000";
+
+JsonValue Recovery()
+{
+    return JsonValue::Object{{"sutamina_recover_item_master_id", "RECOVER_01"}};
+}
+
+class AccessTest : public ServerTest {
+protected:
+    ServerClient LoggedIn(std::string deviceId)
+    {
+        ServerClient client(server.ClientSettings(), std::move(deviceId));
+        client.LogIn();
+        return client;
+    }
+
+    JsonValue WholePlayer(std::int64_t playerId)
+    {
+        return Player(server.Store().GetDatabase(), playerId).Record(server.Store().NewPlayer());
+    }
+};
+
+// A forced login names its player: without the token of a build that has one, it is nobody's, and makes no player.
+TEST_F(AccessTest, AForcedLoginNeedsTheTokenThatTheServerIsGivenAndAReleaseHasNone)
+{
+    const std::string token = Settings().force_login_token;
+    for (const std::string& setting : {std::string(), token}) {
+        ASSERT_FALSE(OverrideSettings(fmt::format(R"({{"force_login_token": "{}"}})", setting)));
+        GameServer strict(GameServerOptions{.hasFixedAccount = false});
+        for (const std::optional<std::string>& sent :
+             {std::optional<std::string>(""), std::optional<std::string>(), std::optional<std::string>("not it")}) {
+            SCOPED_TRACE(fmt::format("setting \"{}\", sent {}", setting, sent.value_or("nothing")));
+            ServerClient client(strict.ClientSettings(), "device-forced");
+            client.AddHeader("zelvo-stab-userid", "4242");
+            if (sent)
+                client.AddHeader("zelvo-stab", *sent);
+            EXPECT_EQ(client.Call("POST", "api/v1/login2", JsonValue::Object{{"uuid", "device-forced"}}).status, 401);
+            EXPECT_EQ(client.Call("GET", "api/v1/my/item").status, 401);
+            EXPECT_FALSE(strict.Store().PlayerExists(4242));
+        }
+    }
+}
+
+// The "post-crypt" header's value is in every client: with a stolen token it neither sends a plain body through nor
+// brings a plain reply back.
+TEST_F(AccessTest, AStolenTokenWithThePlainBodyHeaderNeitherChangesNorReadsAnothersGame)
+{
+    ServerClient thief = LoggedIn("device-thief");
+    const ServerClient owner = LoggedIn("device-owner");
+    const JsonValue before = WholePlayer(owner.PlayerId());
+    thief.UseToken(owner.Token());
+    thief.AddHeader("post-crypt", Settings().post_crypt_token);
+    thief.SendPlain();
+
+    EXPECT_EQ(thief.Call("PUT", StaminaUse, Recovery()).status, 401);
+    const ServerReply items = thief.Call("GET", "api/v1/my/item");
+    EXPECT_TRUE(items.json.IsNull()) << "sealed with the owner's key";
+    EXPECT_EQ(WholePlayer(owner.PlayerId()), before);
+}
+
+TEST_F(AccessTest, PlainBodiesComeAndGoOnlyWhereTheServerIsToldToTakeThem)
+{
+    GameServer debugging(GameServerOptions{.hasFixedAccount = false, .takesPlainBodies = true});
+    ServerClient client(debugging.ClientSettings(), "device-debug");
+    client.LogIn();
+    client.AddHeader("post-crypt", Settings().post_crypt_token);
+    client.SendPlain();
+    EXPECT_EQ(client.Call("PUT", StaminaUse, Recovery()).ReturnStatus(), 0);
+}
+
+// The file holds every player's token and key.
+TEST_F(AccessTest, TheDatabaseAndItsFolderAreTheOwnersAlone)
+{
+    const std::string folder = server.DataFolder();
+    for (const std::string& path : {folder + "/" + std::string(GameServer::DatabaseName), folder}) {
+        struct stat status{};
+        ASSERT_EQ(stat(path.c_str(), &status), 0) << path;
+        EXPECT_EQ(status.st_mode & 077, 0U) << path;
+    }
+}
+
+// A call sent again with its first stamp, as the client's retry after a lost reply is, gets the reply it had and
+// does not act again; a call of its own acts.
+TEST_F(AccessTest, ACallSentAgainIsAnsweredAsBeforeAndActsOnce)
+{
+    const ServerClient client = LoggedIn("device-retry");
+    Player(server.Store().GetDatabase(), client.PlayerId()).AddItems("OITEM_EV_0000", 600);
+    struct Case {
+        const char* endpoint;
+        JsonValue body;
+    };
+    const JsonValue exchange = JsonValue::Object{
+        {"user_item_exchange_list", JsonValue::Array{JsonValue::Object{{"user_item_exchange_id", 1}, {"num", 1}}}}};
+    const Case cases[] = {{StaminaUse, Recovery()}, {"api/v1/exchange/buy", exchange}};
+    std::int64_t stamp = 638'000'000'000'000'000;
+    for (const Case& call : cases) {
+        SCOPED_TRACE(call.endpoint);
+        JsonValue body = call.body;
+        body.Set("send_timestamp", ++stamp);
+        const ServerReply first = client.Call("PUT", call.endpoint, body);
+        ASSERT_EQ(first.ReturnStatus(), 0);
+        const JsonValue after = WholePlayer(client.PlayerId());
+
+        EXPECT_EQ(client.Call("PUT", call.endpoint, body).json, first.json);
+        EXPECT_EQ(WholePlayer(client.PlayerId()), after);
+        EXPECT_EQ(client.Call("PUT", call.endpoint, call.body).ReturnStatus(), 0);
+        EXPECT_NE(WholePlayer(client.PlayerId()), after) << "a new call";
+    }
+    EXPECT_EQ(Player(server.Store().GetDatabase(), client.PlayerId()).ItemCount(RecoveryItem), 15 - 2);
+}
+
+} // namespace
+} // namespace VQX::Testing
