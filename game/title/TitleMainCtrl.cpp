@@ -2,7 +2,6 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Outcome.h"
-#include "engine/device/Desktop.h"
 #include "game/core/define/Display.h"
 #include "game/core/define/Paths.h"
 #include "game/core/run/DeviceInfo.h"
@@ -14,6 +13,7 @@
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/title/login/FlowLogin.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/web/ExternalBrowser.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/scenes/RootSwitches.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -201,7 +201,7 @@ void TitleMainCtrl::_pushStartButton()
 
 void TitleMainCtrl::_pushRecommendedButton()
 {
-    Desktop::OpenUrl(GameManager::GetResidentText("TITLE_RECOMMENDED_URL"));
+    Menu::OpenInBrowser(GameManager::GetResidentText("TITLE_RECOMMENDED_URL"));
 }
 
 void TitleMainCtrl::_pushRefund()

@@ -3,13 +3,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "engine/device/Desktop.h"
 #include "game/core/define/Display.h"
 #include "game/core/save/PrefsData.h"
 #include "game/core/util/AnimatorWaits.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/network/HttpDefine.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/web/ExternalBrowser.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Menu {
@@ -168,7 +168,7 @@ void MenuCmnButtonGroupBar::OpenWebBrowser(const std::string& url)
     if (!TakeLock("ブラウザ開く"))
         return;
     if (!url.empty())
-        Desktop::OpenUrl(url);
+        OpenInBrowser(url);
     SetIsButtonLock(false);
 }
 

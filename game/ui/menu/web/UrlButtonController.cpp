@@ -2,8 +2,8 @@
 
 #include "engine/base/Fields.h"
 #include "engine/canvas/widgets/Button.h"
-#include "engine/device/Desktop.h"
 #include "engine/net/Url.h"
+#include "game/ui/menu/web/ExternalBrowser.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Menu {
@@ -28,7 +28,7 @@ void UrlButtonController::OpenLink()
 {
     // Resolving an address against itself gives its canonical form.
     if (const std::optional<std::string> link = Url::Resolve(url, url))
-        Desktop::OpenUrl(*link);
+        OpenInBrowser(*link);
 }
 
 } // namespace VQX::Menu

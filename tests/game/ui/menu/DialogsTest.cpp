@@ -6,6 +6,7 @@
 #include "game/ui/menu/dialogs/SysCmnInformationDialogWindow.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/menu/dialogs/SysCmnSelectVariableDialogWindow.h"
+#include "game/ui/menu/web/ExternalBrowser.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "tests/support/game/MenuTest.h"
 
@@ -98,6 +99,19 @@ TEST_F(Dialogs, TheStoreOpensOnlyForAPlayerWhoAgreesToReview)
     EXPECT_TRUE(Desktop::OpenedUrls().empty());
     Answer(GameManager::StartTask(GameManager::CreateAppReview()), "Button_Yes");
     EXPECT_THAT(Desktop::OpenedUrls(), testing::ElementsAre(GameDefine::APP_STORE_URL()));
+}
+
+// An address that no browser opens (here one that is refused, as no display lets this run fail otherwise) is said,
+// with the address, rather than dropped.
+TEST_F(Dialogs, AnAddressThatNoBrowserOpensIsToldWithTheAddress)
+{
+    OpenInBrowser("ftp://support.example/vantrell");
+    Expect("Text_Dialog_Title", "ブラウザを開けません");
+    Expect("Text_Dialog_Text_000", "ftp://support.example/vantrell");
+    Shot("dialog-browser-failed.png");
+    Tap("Button_No");
+    Gone("Canvas_Cmn_Dialog_000_Decide");
+    EXPECT_TRUE(Desktop::OpenedUrls().empty());
 }
 
 } // namespace
