@@ -20,6 +20,10 @@ constexpr std::string_view InstanceSuffix = "(Instance)";
 // The attributes Zan to Chi, 1 to 7, are the colours 0 to 6; any other is the fourth.
 constexpr int LastAttribute = 7;
 constexpr int OtherAttributeColor = 3;
+// The wardens' pictures light a face flat, with a blush: a face turned from the light falls only this far towards
+// the body's shadow, so that her eyes stay clear in it.
+constexpr std::string_view FaceMaterialName = "FACE";
+constexpr float FaceShadowShare = 0.4f;
 
 std::string PlainName(std::string name)
 {
@@ -93,6 +97,20 @@ AvatarRenderConfig::AvatarMaterialType AvatarRenderConfig::MaterialTypeOf(std::s
     return AvatarMaterialType::Invalid;
 }
 
+Color AvatarRenderConfig::ShadowColorOf(std::string_view materialName) const
+{
+    switch (MaterialTypeOf(materialName)) {
+    case AvatarMaterialType::Hair:
+        return hairShadowColor;
+    case AvatarMaterialType::Body:
+        if (materialName.find(FaceMaterialName) != std::string_view::npos)
+            return Lerp(lightColor, bodyShadowColor, FaceShadowShare);
+        return bodyShadowColor;
+    default:
+        return dressShadowColor;
+    }
+}
+
 void AvatarRenderConfig::ApplyConfig(Renderer& renderer, int attribute, bool isWriteShared) const
 {
     if (renderer.SharedMaterials().empty())
@@ -101,12 +119,8 @@ void AvatarRenderConfig::ApplyConfig(Renderer& renderer, int attribute, bool isW
     for (const Asset<Material>& material : materials) {
         if (!material)
             continue;
-        if (material->HasProperty(ShadowColorProperty)) {
-            const AvatarMaterialType type = MaterialTypeOf(material->Name());
-            material->SetColor(ShadowColorProperty, type == AvatarMaterialType::Hair   ? hairShadowColor
-                                                    : type == AvatarMaterialType::Body ? bodyShadowColor
-                                                                                       : dressShadowColor);
-        }
+        if (material->HasProperty(ShadowColorProperty))
+            material->SetColor(ShadowColorProperty, ShadowColorOf(material->Name()));
         if (material->HasProperty(LightColorProperty))
             material->SetColor(LightColorProperty, lightColor);
         if (attribute != NoAttribute && material->HasProperty(ColorIdProperty))

@@ -41,6 +41,8 @@ public:
 
     static AvatarMaterialType MaterialTypeOf(std::string_view materialName);
     void ApplyConfig(Renderer& renderer, int attribute, bool isWriteShared) const;
+    // The shadow colour that a material of that name takes: a face's is softer than the body's.
+    Color ShadowColorOf(std::string_view materialName) const;
 
     Color hairShadowColor{0, 0, 0, 0};
     Color bodyShadowColor{0, 0, 0, 0};

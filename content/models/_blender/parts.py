@@ -227,10 +227,32 @@ class Decals:
             for sign in (1, -1):
                 self.vertices.append(self.surface.at(x + nx * width * w * sign / 2, z + nz * width * w * sign / 2, lift))
                 members.append(len(self.vertices) - 1)
+        # Wound to face forwards whichever way the path runs: the other way round, the lashes, brows and nose were
+        # culled as back faces and never drawn.
         for i in range(len(path) - 1):
             a = start + 2 * i
-            self.faces.append((a, a + 2, a + 3, a + 1))
+            self.faces.append((a, a + 1, a + 3, a + 2))
             self.face_materials.append(index)
+
+
+# The eyes as her pictures draw them: wide, most of the opening filled by the iris, with two large lights, so that
+# they read at a battle's distance. Measures in metres on the front of the head (x to her left, z up).
+EYE_CENTRE = (0.045, 1.398)
+EYE_SIZE = (0.054, 0.05)  # the white's width and height
+IRIS_SIZE = (0.037, 0.047)
+PUPIL_SIZE = (0.016, 0.022)
+LIGHT_SIZE = (0.013, 0.012)
+LASH_WIDTH = 0.009
+# How far above the eye the fringe may come down, so that it does not cover her eyes.
+FRINGE_CLEARANCE = 0.008
+
+
+def mix(a, b, share):
+    return tuple(x + (y - x) * share for x, y in zip(a, b))
+
+
+def eye_top():
+    return EYE_CENTRE[1] + EYE_SIZE[1] / 2
 
 
 def eye(decals, side, look, mats):
@@ -238,38 +260,43 @@ def eye(decals, side, look, mats):
     s = 1 if side == "L" else -1
     slant = float(look.get("slant", 0) or 0)
     lids = float(look.get("lids", 1) or 1)
-    cx, cz = 0.038 * s, 1.405
+    cx, cz = EYE_CENTRE[0] * s, EYE_CENTRE[1]
     angle = -slant * 1.5 * s
-    width, height = 0.04, 0.046 * lids
+    width, height = EYE_SIZE[0], EYE_SIZE[1] * lids
+    iris_w, iris_h = IRIS_SIZE[0], IRIS_SIZE[1] * lids
     mirror = s < 0
     group = f"eye_{side}"
-    decals.fan(group, (cx, cz), outline_points(width, height, 20, top=0.9, bottom=0.85, point=0.3), 0.0012,
+    iris_at = (cx - 0.002 * s, cz - 0.003)
+    decals.fan(group, (cx, cz), outline_points(width, height, 22, top=0.92, bottom=0.8, point=0.3), 0.0012,
                mats["white"], angle, mirror)
-    decals.fan(group, (cx - 0.002 * s, cz - 0.002), outline_points(0.029, 0.04 * lids, 18), 0.0018, mats["iris"],
-               angle, mirror)
-    decals.fan(group, (cx - 0.002 * s, cz + 0.009 * lids), outline_points(0.028, 0.02 * lids, 14, bottom=0.6), 0.0022,
+    decals.fan(group, iris_at, outline_points(iris_w, iris_h, 20), 0.0018, mats["iris"], angle, mirror)
+    decals.fan(group, (iris_at[0], iris_at[1] + iris_h * 0.22), outline_points(iris_w * 0.96, iris_h * 0.5, 16,
+                                                                             bottom=0.55), 0.0022,
                mats["iris_dark"], angle, mirror)
-    decals.fan(group, (cx - 0.002 * s, cz - 0.001), outline_points(0.012, 0.018 * lids, 12), 0.0026, mats["pupil"],
+    decals.fan(group, (iris_at[0], iris_at[1] - iris_h * 0.3), outline_points(iris_w * 0.62, iris_h * 0.24, 12),
+               0.0022, mats["iris_light"], angle, mirror)
+    decals.fan(group, (iris_at[0], iris_at[1] + 0.001), outline_points(PUPIL_SIZE[0], PUPIL_SIZE[1] * lids, 12),
+               0.0026, mats["pupil"], angle, mirror)
+    decals.fan(group, (cx + 0.008 * s, cz + 0.009 * lids), outline_points(*LIGHT_SIZE, 12), 0.0032, mats["light"],
                angle, mirror)
-    decals.fan(group, (cx + 0.006 * s, cz + 0.008 * lids), outline_points(0.009, 0.011, 10), 0.0032, mats["light"],
+    decals.fan(group, (cx - 0.009 * s, cz - 0.012 * lids), outline_points(0.006, 0.006, 8), 0.0032, mats["light"],
                angle, mirror)
-    decals.fan(group, (cx - 0.007 * s, cz - 0.011 * lids), outline_points(0.005, 0.005, 8), 0.0032, mats["light"],
-               angle, mirror)
+    half = width / 2 + 0.004
     lash = []
-    for i in range(13):
-        t = i / 12
-        x = (-0.024 + 0.05 * t)
-        z = 0.021 * lids * (1 - ((t - 0.45) / 0.6) ** 2) + 0.002
-        w = 0.55 + 0.7 * math.sin(math.pi * min(1.0, t * 1.2))
+    for i in range(15):
+        t = i / 14
+        x = -half + 2 * half * t
+        z = height * 0.5 * (1 - ((t - 0.45) / 0.62) ** 2) + 0.002
+        w = 0.5 + 0.75 * math.sin(math.pi * min(1.0, t * 1.15))
         c, sn = math.cos(math.radians(angle)), math.sin(math.radians(angle))
         rx, rz = x * c - z * sn, x * sn + z * c
         lash.append((cx + rx * s, cz + rz, w))
-    decals.strip(f"lash_{side}", lash, 0.0075, 0.0036, mats["lash"])
+    decals.strip(f"lash_{side}", lash, LASH_WIDTH, 0.0036, mats["lash"])
     brow = []
     for i in range(9):
         t = i / 8
-        x = -0.02 + 0.046 * t
-        z = 0.046 + 0.008 * math.sin(math.pi * t) - 0.004 * t
+        x = -0.022 + 0.05 * t
+        z = EYE_SIZE[1] * 0.5 + 0.024 + 0.008 * math.sin(math.pi * t) - 0.004 * t
         brow.append((cx + x * s, cz + z, 1 - 0.5 * abs(t - 0.4)))
     decals.strip(f"brow_{side}", brow, 0.0035, 0.003, mats["brow"])
 
@@ -287,6 +314,10 @@ def mouth_outline(width, open_top, open_bottom, smile=0.0):
         points.append((x, z))
     return points
 
+
+# The blush under each eye, as on every card.
+BLUSH_CENTRE = (0.049, 1.36)
+BLUSH_SIZE = (0.032, 0.013)
 
 # Shape keys of the mouth: width, how far the upper and lower lips part, and how far the corners rise.
 MOUTH_SHAPES = {
@@ -315,6 +346,7 @@ def face(armature, look):
     mats = {
         "white": material("FACE_eyewhite", (1, 1, 1), hex_colour("#dfe4f2"), **flat),
         "iris": material("FACE_iris", shade(iris, 1.1), shade(iris, 0.8), **flat),
+        "iris_light": material("FACE_irislight", mix(iris, (1, 1, 1), 0.55), mix(iris, (1, 1, 1), 0.45), **flat),
         "iris_dark": material("FACE_irisdark", shade(iris, 0.45), shade(iris, 0.35), **flat),
         "pupil": material("FACE_pupil", hex_colour("#2a1620"), hex_colour("#2a1620"), **flat),
         "light": material("FACE_eyelight", (1, 1, 1), (1, 1, 1), **flat),
@@ -322,13 +354,14 @@ def face(armature, look):
         "brow": material("FACE_brow", shade(hex_colour(look["hair"]), 0.55), shade(hex_colour(look["hair"]), 0.45),
                          **flat),
         "mouth": material("FACE_mouth", hex_colour("#9a3a44"), hex_colour("#7a2a34"), **flat),
-        "blush": material("FACE_blush", hex_colour("#ffc4c0"), hex_colour("#ffc4c0"), **flat),
+        "blush": material("FACE_blush", hex_colour("#ffa4aa"), hex_colour("#ffa4aa"), **flat),
     }
     decals = Decals(surface)
     for side in "LR":
         eye(decals, side, look, mats)
         s = 1 if side == "L" else -1
-        decals.fan("blush", (0.052 * s, 1.372), outline_points(0.026, 0.009, 10), 0.0009, mats["blush"], 0, s < 0)
+        decals.fan("blush", (BLUSH_CENTRE[0] * s, BLUSH_CENTRE[1]), outline_points(*BLUSH_SIZE, 14), 0.0009,
+                   mats["blush"], 0, s < 0)
     decals.strip("nose", [(0.0, 1.372, 0.6), (0.0015, 1.364, 1.0)], 0.0025, 0.0012, mats["lash"])
     decals.fan("mouth", MOUTH_CENTRE, mouth_outline(*MOUTH_SHAPES["closed"]), 0.0014, mats["mouth"])
 
@@ -338,7 +371,22 @@ def face(armature, look):
         polygon.use_smooth = False
     add_face_shapes(features, decals, look)
     whole = shapes.join("FACE", [head] + ears + [features])
+    light_evenly(whole)
     return shapes.bind(shapes.rigid(whole, "j_head"), armature)
+
+
+# How much of its own roundness a face's shading keeps: her pictures light a face flat, so the toon light's line
+# never crosses it, and it falls into shade only as a whole, as the head turns from the light.
+FACE_ROUNDNESS = 0.25
+
+
+def light_evenly(face):
+    """Turns the face's normals nearly all to the front, so that it is shaded as one flat surface."""
+    mesh = face.data
+    front = Vector((0, -1, 0))
+    normals = [(front + v.normal * FACE_ROUNDNESS).normalized() for v in mesh.vertices]
+    mesh.use_auto_smooth = True
+    mesh.normals_split_custom_set_from_vertices(normals)
 
 
 def add_face_shapes(features, decals, look):
@@ -353,16 +401,17 @@ def add_face_shapes(features, decals, look):
             key.data[index].co = decals.surface.at(MOUTH_CENTRE[0] + x, MOUTH_CENTRE[1] + z, 0.0014)
     key = features.shape_key_add(name="eye_close")
     lids = float(look.get("lids", 1) or 1)
+    cx, cz = EYE_CENTRE
+    half = EYE_SIZE[0] / 2 + 0.004
     for side in "LR":
         s = 1 if side == "L" else -1
-        line = 1.405 - 0.004
+        line = cz - 0.006
         for index in decals.groups[f"eye_{side}"] + decals.groups[f"lash_{side}"]:
             co = features.data.vertices[index].co
-            x = co.x
-            t = (x * s - 0.038 + 0.025) / 0.05
-            curve = -0.006 * math.sin(math.pi * max(0.0, min(1.0, t)))
+            t = (co.x * s - cx + half) / (2 * half)
+            curve = -0.007 * math.sin(math.pi * max(0.0, min(1.0, t)))
             squeeze = 0.12 if index in decals.groups[f"lash_{side}"] else 0.02
-            z = line + curve + (co.z - 1.405) * squeeze * lids
+            z = line + curve + (co.z - cz) * squeeze * lids
             key.data[index].co = Vector((co.x, co.y, z))
 
 
@@ -391,7 +440,14 @@ def lock(name, angle, top, bottom, width, mat, out=0.014, curl=0.0, segments=6):
         centres.append(p)
         w = width * (1 - t ** 1.4) + 0.0015
         radii.append((w, max(0.004, w * 0.35)))
-    return shapes.tube(name, centres, radii, mat, segments=segments, closed=(True, True))
+    return shapes.tube(name, centres, radii, mat, segments=segments, closed=(True, True), across=round_the_head(angle))
+
+
+def round_the_head(angle):
+    """The direction round the head at a turn `angle` from the front: a lock lies flat along it, its breadth on the
+    skull, where a lock made broad along x stood out from the side of the head like a plank."""
+    a = math.radians(angle)
+    return Vector((math.cos(a), math.sin(a), 0))
 
 
 def hair(armature, look):
@@ -451,8 +507,15 @@ def style_of(look, column, known):
     return style
 
 
+# The locks within this turn from the front hang over the eyes.
+OVER_THE_EYES = 46
+
+
 def fringe_locks(style, mat):
-    return [lock(f"fringe_{i}", angle, 1.56, bottom, width, mat, out=0.016, curl=0.008)
+    """Her fringe's locks; those over her eyes end just above them, as in her pictures, where the eyes show whole."""
+    lowest = eye_top() + FRINGE_CLEARANCE
+    return [lock(f"fringe_{i}", angle, 1.56, max(bottom, lowest) if abs(angle) < OVER_THE_EYES else bottom, width,
+                 mat, out=0.016, curl=0.008)
             for i, (angle, bottom, width) in enumerate(FRINGES[style])]
 
 
@@ -534,6 +597,8 @@ def dress(armature, look, kind="uniform"):
         haori_over(top, trim)
     shapes.weigh(top, torso_bones(joints))
     pieces = [top]
+    if not festival:
+        pieces += haori_lapels(hakama, joints)
     collar = collar_bands(trim, joints)
     pieces += collar
     # The haori's sleeves are of her colour, edged like its fronts; the festival kimono's are of its cloth, edged
@@ -581,6 +646,28 @@ def haori_over(top, trim):
         centre = polygon.center
         if centre.y > 0 or abs(centre.x) > HAORI_OPENING:
             polygon.material_index = len(mesh.materials) - 1
+
+
+# The top's rings (height, centre's depth, half width, half depth), for laying bands on its front.
+TOP_RINGS = [(0.935, 0.004, 0.098, 0.075), (1.0, 0.005, 0.094, 0.072), (1.1, -0.004, 0.112, 0.088),
+             (1.17, 0.004, 0.11, 0.078), (1.222, 0.01, 0.076, 0.058)]
+LAPEL_HALF_WIDTH = 0.007
+
+
+def haori_lapels(cloth, joints):
+    """The haori's fronts edged with a band of the hakama's colour, as her cards draw them, from the collar down."""
+    bands = []
+    x = HAORI_OPENING + LAPEL_HALF_WIDTH
+    for s in (1, -1):
+        centres = []
+        for z, y, rx, ry in TOP_RINGS:
+            across = math.sqrt(max(0.0, 1 - (x / rx) ** 2))
+            centres.append(Vector((x * s, y - ry * across - 0.004, z)))
+        band = shapes.tube(f"lapel_{s}", list(reversed(centres)), [(LAPEL_HALF_WIDTH, 0.003)] * len(centres), cloth,
+                           segments=6)
+        shapes.weigh(band, torso_bones(joints))
+        bands.append(band)
+    return bands
 
 
 def collar_bands(trim, joints):

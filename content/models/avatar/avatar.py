@@ -105,19 +105,58 @@ def back_sheet(mat, joints, width, length, wave=0.0):
     return [sheet]
 
 
+def bow(name, centre, size, mat, lean=0.0):
+    """A ribbon tied in a bow facing forwards: a knot, two loops and two hanging ends; `lean` turns it (degrees,
+    about the line of sight) as her pictures tilt it."""
+    centre = Vector(centre)
+    at = lambda offset: centre + Vector(offset) * size
+    pieces = [shapes.ellipsoid(f"{name}_knot", centre, (0.014 * size, 0.012 * size, 0.014 * size), mat, rings=6,
+                               segments=10)]
+    for s in (1, -1):
+        pieces.append(shapes.ellipsoid(f"{name}_loop_{s}", at((0.032 * s, 0.004, 0.008)),
+                                       (0.03 * size, 0.012 * size, 0.02 * size), mat, rings=6, segments=12))
+        pieces.append(shapes.tube(f"{name}_end_{s}", [at((0.006 * s, 0.002, -0.008)), at((0.022 * s, 0.006, -0.05))],
+                                  [(0.009 * size, 0.003 * size), (0.012 * size, 0.0025 * size)], mat, segments=6))
+    turn = Matrix.Translation(centre) @ Matrix.Rotation(math.radians(lean), 4, "Y") @ Matrix.Translation(-centre)
+    for piece in pieces:
+        piece.data.transform(turn)
+    return pieces
+
+
+# A high ponytail over her left temple, as on her cards: the tie at the side of the crown, the tail rising out and
+# falling behind her left shoulder down to the waist, so that it shows beside her face from the front.
+PONYTAIL_PATH = [(0.07, 0.03, 1.525), (0.115, 0.05, 1.575), (0.165, 0.085, 1.5), (0.175, 0.11, 1.33),
+                 (0.165, 0.125, 1.16), (0.15, 0.13, 1.02), (0.125, 0.13, 0.92)]
+PONYTAIL_RADII = [(0.03, 0.028), (0.05, 0.042), (0.062, 0.05), (0.066, 0.052), (0.058, 0.046), (0.04, 0.032),
+                  (0.006, 0.005)]
+PONYTAIL_BOW = 1.6  # her large white bow, against the size of the twin tails' small ones
+
+
+def side_ponytail(mat, tie, joints):
+    centres = [Vector(p) for p in PONYTAIL_PATH]
+    tail = shapes.tube("ponytail", centres, PONYTAIL_RADII, mat, segments=14,
+                       profile=lambda a, i: 1 + 0.16 * abs(math.sin(3.5 * a)) * min(1, i / 2))
+    # Its top stays with the head; from the shoulder down it swings on the tail's joints.
+    shapes.weigh(tail, [("j_head", centres[0], centres[2]), ("j_ponytail1", centres[2], centres[3]),
+                        ("j_ponytail2", centres[3], centres[5]), ("j_ponytail3", centres[5], centres[6])])
+    ribbon = shapes.rigid(shapes.join("ribbon", bow("bow", centres[0] + Vector((0.0, -0.022, 0.012)), PONYTAIL_BOW,
+                                                    tie, lean=-30)), "j_head")
+    return [tail, ribbon]
+
+
 def side_tails(mat, tie, joints):
     """Two long tails from high at the sides of the head, down past her shoulders to the waist as in her pictures,
-    each with a tie."""
+    each tied with a bow."""
     pieces = []
     for s in (1, -1):
-        root = parts.HEAD_CENTRE + Vector((0.1 * s, 0.03, 0.06))
-        centres = [root, root + Vector((0.045 * s, 0.03, -0.06)), root + Vector((0.075 * s, 0.05, -0.22)),
-                   root + Vector((0.08 * s, 0.06, -0.4)), root + Vector((0.065 * s, 0.06, -0.56))]
+        root = parts.HEAD_CENTRE + Vector((0.092 * s, 0.035, 0.085))
+        centres = [root, root + Vector((0.05 * s, 0.035, -0.03)), root + Vector((0.085 * s, 0.055, -0.2)),
+                   root + Vector((0.09 * s, 0.065, -0.4)), root + Vector((0.07 * s, 0.065, -0.58))]
         tail = shapes.tube(f"tail_{s}", centres,
-                           [(0.03, 0.026), (0.048, 0.04), (0.046, 0.038), (0.036, 0.03), (0.004, 0.004)], mat,
+                           [(0.03, 0.026), (0.05, 0.042), (0.05, 0.04), (0.038, 0.032), (0.004, 0.004)], mat,
                            segments=12)
-        knot = shapes.ellipsoid(f"tie_{s}", root, (0.02, 0.022, 0.022), tie, rings=6, segments=10)
-        pieces += [shapes.rigid(tail, "j_head"), shapes.rigid(knot, "j_head")]
+        knot = bow(f"tie_{s}", root + Vector((0.004 * s, -0.018, 0.006)), 1.0, tie, lean=-40 * s)
+        pieces += [shapes.rigid(tail, "j_head")] + [shapes.rigid(piece, "j_head") for piece in knot]
     return pieces
 
 
@@ -133,41 +172,233 @@ def buns(mat, tie):
     return pieces
 
 
-def bob(mat, length):
-    """Locks all round the back of the head, down to `length` below its centre."""
+def rounded_lock(name, angle, length, width, mat, out, swell, end):
+    """A lock from the crown round the skull and on down to `length` below the head's centre, standing out from the
+    head by `out`, fuller by `swell` halfway down its hanging part, and its end turned out (`end` above 0) or in."""
+    top, steps = 1.52, 9
+    hang_from = parts.HEAD_CENTRE.z - 0.02
     bottom = parts.HEAD_CENTRE.z - length
-    return [shapes.rigid(parts.lock(f"bob_{a}", a, 1.5, bottom, 0.055, mat, out=0.02, curl=0.02), "j_head")
-            for a in range(70, 291, 22)]
+    a = math.radians(angle)
+    outward = Vector((math.sin(a), -math.cos(a) * parts.HEAD_RADII[1] / parts.HEAD_RADII[0], 0))
+    centres, radii = [], []
+    for i in range(steps):
+        t = i / (steps - 1)
+        z = top + (bottom - top) * t
+        if z >= hang_from:
+            p = parts.on_head(angle, z, out)
+        else:
+            u = (hang_from - z) / (hang_from - bottom)
+            p = parts.on_head(angle, hang_from, out) + outward * (swell * math.sin(math.pi * u) + end * u ** 3)
+            p.z = z
+        centres.append(p)
+        w = width * (1 - t ** 2.2) + 0.002
+        radii.append((w, max(0.006, w * 0.42)))
+    return shapes.tube(name, centres, radii, mat, segments=6, closed=(True, True), across=parts.round_the_head(angle))
 
 
-def flicked(mat):
-    """Hair to the shoulders all round the head, its ends flicking outwards: the short cut of her pictures."""
-    bottom = parts.HEAD_CENTRE.z - 0.24
-    return [shapes.rigid(parts.lock(f"flick_{a}", a, 1.5, bottom, 0.065, mat, out=0.02, curl=0.035), "j_head")
-            for a in range(56, 305, 16)]
+def rounded_cut(name, mat, length, width, out, swell, end, angles):
+    """Locks all round the head: the rounded short cuts of her pictures, whose volume shows beside her face from
+    the front. The locks at the back hang a little longer than those beside her face."""
+    return [shapes.rigid(rounded_lock(f"{name}_{a}", a, length + 0.015 * max(0.0, -math.cos(math.radians(a))),
+                                      width, mat, out, swell, end), "j_head")
+            for a in angles]
 
 
-def back_style(style, mat, tie, joints):
+def bob(mat):
+    """A round bob to below the chin, full at the sides and turned in at its ends."""
+    return rounded_cut("bob", mat, 0.16, 0.075, 0.026, 0.022, -0.02, range(50, 311, 13))
+
+
+def short_cut(mat):
+    """A short bob to the chin, full at the sides, its ends flicking outwards."""
+    return rounded_cut("short", mat, 0.135, 0.07, 0.02, 0.012, 0.035, range(50, 311, 13))
+
+
+# Her braid hangs from behind her right ear over the front of her shoulder, as her pictures show it.
+BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, 0.03, 1.28), (-0.125, -0.02, 1.18), (-0.12, -0.05, 1.06),
+              (-0.11, -0.06, 0.96), (-0.105, -0.06, 0.9)]
+BRAID_RINGS = 16
+
+
+def braid(mat, tie_colour, joints):
+    path = [Vector(p) for p in BRAID_PATH]
+    centres = []
+    for i in range(BRAID_RINGS):
+        t = i / (BRAID_RINGS - 1) * (len(path) - 1)
+        k = min(int(t), len(path) - 2)
+        centres.append(path[k].lerp(path[k + 1], t - k))
+    radii = [(0.034 * (1 - 0.5 * (i / BRAID_RINGS) ** 2), 0.028 * (1 - 0.5 * (i / BRAID_RINGS) ** 2))
+             for i in range(BRAID_RINGS - 1)] + [(0.004, 0.004)]
+    # Each plait swells and narrows, turning from one side to the other.
+    plait = shapes.tube("braid", centres, radii, mat, segments=10,
+                        profile=lambda a, i: 0.8 + 0.3 * abs(math.sin(a + i * math.pi / 2)))
+    shapes.weigh(plait, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])])
+    band_at = centres[-3]
+    band = shapes.rigid(shapes.ellipsoid("braid_tie", band_at, (0.028, 0.024, 0.012), tie_colour, rings=6,
+                                         segments=10), "j_chest")
+    return [plait, band]
+
+
+def back_style(style, mat, tie, joints, trim):
     if style == "ponytail":
-        return parts.ponytail(mat, tie, joints)
-    if style in ("long", "wavy", "braid"):
-        width, length, wave = {"long": (0.105, WAIST_LENGTH, 0.0), "wavy": (0.11, WAIST_LENGTH * 0.9, 0.2),
-                               "braid": (0.04, 0.12, 0.35)}[
-            style]
+        return side_ponytail(mat, tie, joints)
+    if style in ("long", "wavy"):
+        width, length, wave = {"long": (0.105, WAIST_LENGTH, 0.0), "wavy": (0.11, WAIST_LENGTH * 0.9, 0.2)}[style]
         return back_sheet(mat, joints, width, length, wave)
+    if style == "braid":
+        return braid(mat, trim, joints)
     if style == "twintails":
         return side_tails(mat, tie, joints)
     if style == "buns":
         return buns(mat, tie)
     if style == "bob":
-        return bob(mat, 0.12)
+        return bob(mat)
     if style == "short":
-        return flicked(mat)
+        return short_cut(mat)
     raise ValueError(f"the back style \"{style}\" is not made yet")
 
 
 # The colour that her pictures give the ribbons her hair is tied with; other ornaments leave the ties in her own colour.
 ORNAMENT_TIES = {"ribbon": "#fff6ea", "bows": "#d8402f"}
+
+GOLD = "#f2c75c"
+GOLD_SHADE = "#b88a30"
+
+
+def placed_on_head(angle, height, out):
+    """A point out from her skull and the direction straight out from it there."""
+    centre = parts.on_head(angle, height, out)
+    return centre, (centre - parts.HEAD_CENTRE).normalized()
+
+
+def head_flower(name, angle, height, petals, heart, radius=0.024, out=0.04):
+    """A flower facing out from her head, with a round heart."""
+    centre, normal = placed_on_head(angle, height, out)
+    return [parts.flower(name, centre, normal, (0, 0, 1), petals, radius=radius),
+            shapes.ellipsoid(f"{name}_heart", centre + normal * 0.003, (radius * 0.3,) * 3, heart, rings=6,
+                             segments=8)]
+
+
+def star(name, centre, normal, radius, mat):
+    """A flat five-pointed star facing `normal`."""
+    normal = Vector(normal).normalized()
+    u = (Vector((0, 0, 1)) - normal * normal.z).normalized()
+    v = normal.cross(u)
+    points = [Vector(centre)]
+    for k in range(10):
+        a = math.pi * k / 5
+        r = radius if k % 2 == 0 else radius * 0.45
+        points.append(Vector(centre) + (u * math.cos(a) + v * math.sin(a)) * r)
+    faces = [(0, 1 + k, 1 + (k + 1) % 10) for k in range(10)]
+    if (points[1] - points[0]).cross(points[2] - points[0]).dot(normal) < 0:
+        faces = [tuple(reversed(f)) for f in faces]
+    return shapes.new_object(name, points, faces, [mat])
+
+
+def gold_material():
+    return material("HAIR_gold", hex_colour(GOLD), hex_colour(GOLD_SHADE), outline=0.002)
+
+
+def hair_clips():
+    """Two gold clips in the fringe over her right eye."""
+    gold = gold_material()
+    pieces = []
+    for k, height in enumerate((1.478, 1.458)):
+        a, _ = placed_on_head(-50, height + 0.008, 0.03)
+        b, _ = placed_on_head(-28, height - 0.004, 0.03)
+        pieces.append(shapes.tube(f"clip_{k}", [a, b], [(0.0045, 0.003)] * 2, gold, segments=6))
+    return pieces
+
+
+def tassel(colour):
+    """A white flower over her left temple with two cords that end in gold beads and tassels of her colour."""
+    petals = material("HAIR_flower", hex_colour("#f8f8ff"), hex_colour("#d8d8ec"), outline=0.002)
+    gold = gold_material()
+    cloth = material("HAIR_tassel", shade(colour, 1.35), shade(colour, 0.8), outline=0.002)
+    pieces = head_flower("tassel_flower", 56, 1.5, petals, gold)
+    for k, (angle, drop) in enumerate(((60, 0.07), (68, 0.05))):
+        top, normal = placed_on_head(angle, 1.48, 0.035)
+        bead = top + Vector((0, 0, -drop))
+        pieces.append(shapes.tube(f"cord_{k}", [top, bead], [(0.0018, 0.0018)] * 2, gold, segments=5))
+        pieces.append(shapes.ellipsoid(f"bead_{k}", bead, (0.006,) * 3, gold, rings=6, segments=8))
+        pieces.append(shapes.tube(f"tassel_{k}", [bead - Vector((0, 0, 0.004)), bead - Vector((0, 0, 0.04))],
+                                  [(0.006, 0.006), (0.009, 0.009)], cloth, segments=8))
+    return pieces
+
+
+def leaf_clip():
+    """A golden leaf clip over her right temple with a red berry."""
+    gold = gold_material()
+    berry = material("HAIR_berry", hex_colour("#e0483c"), hex_colour("#8a2a2a"), outline=0.002)
+    centre, normal = placed_on_head(-56, 1.49, 0.036)
+    up = Vector((0.4, 0, 1)).normalized()
+    leaf = shapes.tube("leaf", [centre - up * 0.028, centre, centre + up * 0.028],
+                       [(0.002, 0.002), (0.016, 0.004), (0.001, 0.001)], gold, segments=8)
+    return [leaf, shapes.ellipsoid("berry", centre + up * 0.03 + normal * 0.004, (0.008,) * 3, berry, rings=6,
+                                   segments=8)]
+
+
+def wisteria():
+    """A purple flower over her right temple and a spray of wisteria hanging from it."""
+    purple = material("HAIR_wisteria", hex_colour("#8a52d0"), hex_colour("#5a3a90"), outline=0.002)
+    pale = material("HAIR_wisteria_pale", hex_colour("#f4eaff"), hex_colour("#c8b4e4"), outline=0.002)
+    gold = gold_material()
+    pieces = head_flower("wisteria_flower", -56, 1.5, purple, gold)
+    pieces += head_flower("wisteria_small", -40, 1.54, pale, gold, radius=0.016)
+    top, normal = placed_on_head(-62, 1.48, 0.04)
+    for k in range(7):
+        size = 0.012 - 0.001 * k
+        at = top + Vector((0, 0, -0.02 * k)) + normal * 0.004
+        pieces.append(shapes.ellipsoid(f"petal_{k}", at, (size, size * 0.7, size * 0.8), pale if k % 2 else purple,
+                                       rings=5, segments=8))
+    return pieces
+
+
+def stars():
+    """Two golden stars over her left temple."""
+    gold = material("HAIR_star", hex_colour("#f8d870"), hex_colour(GOLD_SHADE), outline=0.002)
+    pieces = []
+    for k, (angle, height, radius) in enumerate(((48, 1.5, 0.034), (64, 1.455, 0.022))):
+        centre, normal = placed_on_head(angle, height, 0.068)
+        # Turned halfway to the front, so that from before her they show as stars rather than edge-on.
+        pieces.append(star(f"star_{k}", centre, (normal + Vector((0, -1, 0))).normalized(), radius, gold))
+    return pieces
+
+
+def blossoms():
+    """Cherry blossoms over her ears: a white and a pink one on her left, a white one on her right."""
+    white = material("HAIR_blossom", hex_colour("#fff8f4"), hex_colour("#f0d0d8"), outline=0.002)
+    pink = material("HAIR_blossom_pink", hex_colour("#e8507f"), hex_colour("#b03060"), outline=0.002)
+    gold = gold_material()
+    return (head_flower("blossom_0", 58, 1.51, white, gold, radius=0.022)
+            + head_flower("blossom_1", 74, 1.46, pink, gold, radius=0.015)
+            + head_flower("blossom_2", -60, 1.51, white, gold, radius=0.019))
+
+
+# Her own fox mask sits on the left of her head, where the accessory's sits on the right.
+HAIR_MASK_ON_HEAD = (72, 1.48, 0.06)
+HAIR_MASK_TURN = (-14, -22, 58)
+
+
+def hair_ornament(look):
+    ornament = look.get("ornament") or ""
+    if ornament == "ribbon":
+        return hair_clips()
+    if ornament == "tassel":
+        return tassel(hex_colour(look["color"]))
+    if ornament == "leaf":
+        return leaf_clip()
+    if ornament == "wisteria":
+        return wisteria()
+    if ornament == "star":
+        return stars()
+    if ornament == "blossom":
+        return blossoms()
+    if ornament == "mask":
+        return worn_on_head(fox_mask("HAIR_mask"), HAIR_MASK_ON_HEAD, HAIR_MASK_TURN, MASK_SIZE)
+    if ornament in ("", "bows"):
+        return []  # the twin tails' bows are their ties
+    raise ValueError(f"the ornament \"{ornament}\" is not made yet")
 
 
 def hair(look):
@@ -185,8 +416,11 @@ def hair(look):
     if look.get("glasses") == "yes":
         # Her own glasses, which the characters' table gives her as it does on her card: those of the accessory.
         pieces += round_glasses("HAIR_glasses")
+    pieces += hair_ornament(look)
     head_pieces = shapes.rigid(shapes.join("hair_head", pieces), "j_head")
-    back = back_style(look.get("back") or "", mat, tie, joints)
+    skirt = hex_colour(look.get("skirt") or look["color"])
+    trim = material("HAIR_tie", skirt, shade(skirt, 0.65), outline=0.004)
+    back = back_style(look.get("back") or "", mat, tie, joints, trim)
     shapes.bind(shapes.join("HAIR", [head_pieces] + back), armature)
 
 
@@ -371,11 +605,12 @@ def mask_shell(p):
     return p
 
 
-def fox_mask():
-    """A white fox face made facing forwards (-y) about the origin: the shell, muzzle, ears and red markings."""
-    white = material("ACS_0003_white", hex_colour("#fbf8f2"), hex_colour("#d8d2cc"), outline=0.003)
-    red = material("ACS_0003_red", hex_colour("#d8283a"), hex_colour("#a01c2c"), outline=0.0)
-    dark = material("ACS_0003_dark", hex_colour("#2a1a1a"), hex_colour("#2a1a1a"), outline=0.0)
+def fox_mask(prefix="ACS_0003"):
+    """A white fox face made facing forwards (-y) about the origin: the shell, muzzle, ears and red markings, in
+    materials named from `prefix`: the accessory's own, or those of a hair that has one."""
+    white = material(f"{prefix}_white", hex_colour("#fbf8f2"), hex_colour("#d8d2cc"), outline=0.003)
+    red = material(f"{prefix}_red", hex_colour("#d8283a"), hex_colour("#a01c2c"), outline=0.0)
+    dark = material(f"{prefix}_dark", hex_colour("#2a1a1a"), hex_colour("#2a1a1a"), outline=0.0)
     rx, ry, rz = MASK_RADII
     pieces = [shapes.ellipsoid("shell", (0, 0, 0), MASK_RADII, white, rings=12, segments=20, squash=mask_shell),
               shapes.ellipsoid("muzzle", (0, -ry * 0.7, -rz * 0.42), (0.018, 0.03, 0.017), white, rings=8,

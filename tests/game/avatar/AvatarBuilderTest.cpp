@@ -391,6 +391,18 @@ TEST_F(AvatarConfigTest, ShadowColoursGoByTheMaterialsKindTheDressFirst)
     EXPECT_EQ(AvatarRenderConfig::MaterialTypeOf("SWD_blade"), AvatarRenderConfig::AvatarMaterialType::Invalid);
 }
 
+TEST_F(AvatarConfigTest, AFaceFallsOnlyPartWayTowardsTheBodysShadow)
+{
+    const Ref<AvatarRenderConfig> config = GameObject::Create("config")->AddComponent<AvatarRenderConfig>();
+    config->bodyShadowColor = {0.6f, 0.4f, 0.4f, 1};
+    config->lightColor = {1, 1, 1, 1};
+    EXPECT_EQ(config->ShadowColorOf("BODY_skin"), config->bodyShadowColor);
+    const Color face = config->ShadowColorOf("FACE_skin");
+    EXPECT_GT(face.g, config->bodyShadowColor.g);
+    EXPECT_LT(face.g, config->lightColor.g);
+    EXPECT_EQ(config->ShadowColorOf("FACE_iris"), face);
+}
+
 TEST_F(AvatarConfigTest, TheAttributeGivesTheColourNumberAndNoAttributeLeavesIt)
 {
     constexpr int Untouched = 9;

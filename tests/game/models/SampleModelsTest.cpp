@@ -6,6 +6,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/meshes/Mesh.h"
 #include "engine/meshes/MeshRenderer.h"
+#include "engine/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/EngineTest.h"
@@ -90,6 +91,44 @@ TEST_F(SampleModels, TheTestCharacterStandsOnTheBaseSkeletonWithHerFacesShapesAn
                 testing::IsSupersetOf({"BODY_skin", "FACE_skin", "HAIR_main", "DRESS_hakama", "SWD_0001_blade"}));
     for (const char* clip : {"idle", "attack", "look"})
         EXPECT_TRUE(model->FindClip(clip)) << clip;
+}
+
+// Along z, where the face looks, the summed winding of a material's triangles on the face.
+float FacingOf(const Mesh& mesh, const std::vector<Asset<Material>>& materials, std::string_view name)
+{
+    float sum = 0;
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount() && subMesh < std::ssize(materials); ++subMesh) {
+        if (!materials[subMesh] || materials[subMesh]->Name() != name)
+            continue;
+        const std::vector<std::uint32_t>& triangles = mesh.Triangles(subMesh);
+        for (std::size_t at = 0; at + 2 < triangles.size(); at += 3) {
+            const Vector3 a = mesh.Vertices()[triangles[at]];
+            const Vector3 b = mesh.Vertices()[triangles[at + 1]];
+            const Vector3 c = mesh.Vertices()[triangles[at + 2]];
+            sum += glm::cross(b - a, c - a).z;
+        }
+    }
+    return sum;
+}
+
+// The face's strokes are wound as the whites of her eyes are, towards the front: wound the other way round, the lashes,
+// brows and nose were culled as back faces and never drawn.
+TEST_F(SampleModels, TheFacesStrokesFaceForwardsAsHerEyesDo)
+{
+    const Asset<Model> model = Load("MDL_OVRA_0001");
+    ASSERT_TRUE(model);
+    int faces = 0;
+    for (const Ref<SkinnedMeshRenderer>& renderer :
+         model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        const Asset<Mesh>& mesh = renderer->SharedMesh();
+        const float eyes = mesh ? FacingOf(*mesh, renderer->SharedMaterials(), "FACE_eyewhite") : 0;
+        if (eyes == 0)
+            continue;
+        ++faces;
+        for (const char* stroke : {"FACE_lash", "FACE_brow"})
+            EXPECT_GT(FacingOf(*mesh, renderer->SharedMaterials(), stroke) * eyes, 0) << stroke;
+    }
+    EXPECT_EQ(faces, 1);
 }
 
 TEST_F(SampleModels, TheStageThrowsNoShadowOfItsOwn)
