@@ -239,12 +239,29 @@ def braid(mat, tie_colour, joints):
     return [plait, band]
 
 
+# Long hair falls in front of her shoulders too, as her pictures draw it, so that it shows from the front: a tress on
+# each side from behind the ear down over the chest.
+FRONT_TRESS_PATH = [(0.095, 0.015, 1.40), (0.125, -0.01, 1.28), (0.14, -0.055, 1.15), (0.135, -0.08, 1.02),
+                    (0.125, -0.085, 0.93)]
+FRONT_TRESS_RADII = [(0.034, 0.013), (0.048, 0.015), (0.052, 0.015), (0.045, 0.013), (0.008, 0.004)]
+
+
+def front_tresses(mat, wave):
+    pieces = []
+    for s in (1, -1):
+        path = [Vector((x * s, y, z)) for x, y, z in FRONT_TRESS_PATH]
+        tress = shapes.tube(f"front_tress_{s}", path, FRONT_TRESS_RADII, mat, segments=8, across=(0, 1, 0),
+                            profile=lambda a, i: 1 + wave * abs(math.sin(3 * a)) * min(1, i / 2))
+        pieces.append(shapes.weigh(tress, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])]))
+    return pieces
+
+
 def back_style(style, mat, tie, joints, trim):
     if style == "ponytail":
         return side_ponytail(mat, tie, joints)
     if style in ("long", "wavy"):
         width, length, wave = {"long": (0.105, WAIST_LENGTH, 0.0), "wavy": (0.11, WAIST_LENGTH * 0.9, 0.2)}[style]
-        return back_sheet(mat, joints, width, length, wave)
+        return back_sheet(mat, joints, width, length, wave) + front_tresses(mat, wave)
     if style == "braid":
         return braid(mat, trim, joints)
     if style == "twintails":
