@@ -516,10 +516,13 @@ void MenuReliefEquipUnitSelect::_refreshItems_Sort()
     const ListRules rules = Rules();
     const UserUnitCardSack& units = Player().UnitCardSack();
     const auto sorted = units.GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits(0), 0);
-    ShowCounts(sorted.DisplayNum(), units.Num());
+    // The collection keeps a record of every card; only an owned one can be attached.
+    auto records = FindShown(sorted, &UserData::GetUserData_UnitCard_ByID);
+    std::erase_if(records, [](const auto& card) { return !card->isHaveCard(); });
+    const auto owned = std::ranges::count_if(units.DataList(), [](const auto& card) { return card->isHaveCard(); });
+    ShowCounts(static_cast<int>(records.size()), static_cast<int>(owned));
     CountGroup()->SetText("rightValue", "");
     ShowSortBtn(rules.Order(), rules.Key(), rules.Bits(0));
-    auto records = FindShown(sorted, &UserData::GetUserData_UnitCard_ByID);
     PutEquippedFirst(
         records, equipedID, [](const UserUnitCardData& card) { return card.UserCardID(); },
         [](int id) { return Player().GetUserData_UnitCard_ByID(id); });

@@ -147,19 +147,28 @@ TEST_F(ReliefTest, TheUnitListScrollsAgainOnceItsTutorialEnds)
 
 // The collection keeps a record of every card, owned or not: only the owned ones can be lent, and the count says how
 // many the player has.
-TEST_F(ReliefTest, TheUnitListHoldsOnlyTheOwnedCards)
+TEST_F(ReliefTest, TheUnitListsHoldOnlyTheOwnedCards)
 {
     const auto& all = Player().UnitCardSack().DataList();
     const auto owned = std::ranges::count_if(all, [](const auto& card) { return card->isHaveCard(); });
     ASSERT_LT(owned, static_cast<long>(all.size())) << "the sample player lacks some cards";
+    const auto expectOwnedOnly = [owned](const UnitCardPage& page) {
+        EXPECT_EQ(static_cast<long>(page.Shown().size()), owned);
+        EXPECT_TRUE(std::ranges::all_of(page.Shown(), [](const auto& card) { return card->isHaveCard(); }));
+    };
     Open(EPartyMenuHierarchy::ReliefSelect);
     const Ref<MenuReliefSelect> select = Editor()->NowScene().As<MenuReliefSelect>();
     ASSERT_TRUE(select);
-    const auto& shown = select->Page().Shown();
-    EXPECT_EQ(static_cast<long>(shown.size()), owned);
-    EXPECT_TRUE(std::ranges::all_of(shown, [](const auto& card) { return card->isHaveCard(); }));
+    expectOwnedOnly(select->Page());
     Expect("ValueObj_WithImage_Owned/leftValue", std::to_string(owned));
     Expect("ValueObj_WithImage_Owned/rightValue", std::to_string(owned));
+
+    Editor()->RequestBackHierarchy();
+    WaitForRequests();
+    Open(EPartyMenuHierarchy::EquipUnitSelect);
+    const Ref<MenuReliefEquipUnitSelect> auxiliary = Editor()->NowScene().As<MenuReliefEquipUnitSelect>();
+    ASSERT_TRUE(auxiliary);
+    expectOwnedOnly(auxiliary->Page());
 }
 
 // A sub-screen that cannot be loaded asks the player, and going to the title from there leaves the editor.
