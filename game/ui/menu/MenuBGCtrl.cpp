@@ -1,7 +1,9 @@
 #include "game/ui/menu/MenuBGCtrl.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
 #include "game/core/define/Display.h"
 #include "game/core/util/FindOrAdd.h"
 #include "game/ui/toolkit/UIDefine.h"
@@ -19,20 +21,52 @@ MenuBGCtrl::MenuBGCtrl(GameObject& root)
     resizer->AddSettings({.screenRatio = GameDefine::SCREEN_2_0_RATIO, .rectSize = {1580, 1580}});
 }
 
+MenuBGCtrl::~MenuBGCtrl()
+{
+    Keep({});
+}
+
+// The picture shown until now is kept once the new one's load holds its bundle, so that a kept bundle shown again
+// is never let go in between.
 void MenuBGCtrl::LoadBG(const std::string& id)
 {
+    const std::string bundle = UIDefine::GetCommonBGBundleName(id);
+    Kept previous = bundle != shownBundle ? HoldShown() : Kept{};
     bg_Image->SetErrCheck(true);
-    bg_Image->LoadImage(UIDefine::GetCommonBGBundleName(id), id);
+    bg_Image->LoadImage(bundle, id);
+    shownBundle = bundle;
+    Keep(std::move(previous));
 }
 
 void MenuBGCtrl::LoadBG_WWW(std::string url)
 {
+    Kept previous = HoldShown();
+    shownBundle.clear();
     bg_Image->LoadImage_WWW(std::move(url), true, false, false);
+    Keep(std::move(previous));
 }
 
 void MenuBGCtrl::UnLoadBG()
 {
+    Keep({});
+    shownBundle.clear();
     bg_Image->UnLoadImage();
+}
+
+MenuBGCtrl::Kept MenuBGCtrl::HoldShown()
+{
+    if (shownBundle.empty() || bg_Image->IsLoading() || !AssetBundleManager::GetLoadedAssetBundleOperation(shownBundle))
+        return {};
+    const Ref<Image> image = bg_Image->ImageSystem();
+    return {.bundle = AssetBundleManager::LoadAssetBundle(shownBundle),
+            .picture = image ? image->GetSprite() : nullptr};
+}
+
+void MenuBGCtrl::Keep(Kept next)
+{
+    const Kept released = std::exchange(kept, std::move(next));
+    if (released.bundle)
+        AssetBundleManager::UnloadAssetBundle(released.bundle);
 }
 
 bool MenuBGCtrl::IsLoadingBG() const

@@ -98,6 +98,9 @@ protected:
     }
 
     static const SceneArgs& Arguments() { return Root().NowMenuScene()->HistoryGiveArg(); }
+
+    // The picture behind the screens, as decoded.
+    static std::weak_ptr<Resource> ShownBackground() { return Root().Find<Image>("Image")->GetSprite().Shared(); }
 };
 
 TEST_F(MenuRoot, BackRetracesTheWayWithItsArguments)
@@ -187,6 +190,21 @@ TEST_F(MenuRoot, ARowSetsMusicBackgroundAndStatusBar)
     EXPECT_TRUE(SoundManager::IsPlay("02_sys_home"));
     Wait("Button_home");
     Wait("Asset_player");
+}
+
+TEST_F(MenuRoot, TheScreenJustLeftShowsTheBackgroundItHadWithoutDecodingItAgain)
+{
+    List({.menuType = Shop, .bg = "ILT_BG_M_0000_00"});
+    List({.menuType = Mail, .bg = "ILT_BG_M_0001_00"});
+    List({.menuType = Gacha, .bg = "ILT_BG_M_0002_00"});
+    OpenMenu(Shop);
+    const std::weak_ptr<Resource> shop = ShownBackground();
+    Visit({Mail, Shop});
+    EXPECT_EQ(ShownBackground().lock(), shop.lock());
+
+    // Only the one before is kept.
+    Visit({Mail, Gacha});
+    EXPECT_TRUE(shop.expired());
 }
 
 TEST_F(MenuRoot, ARowThatForbidsTheBackButtonHidesItWhateverItsDisplaySet)
