@@ -261,6 +261,8 @@ Task MenuHome::CleanUp(SceneArgs arguments)
 {
     // The status bar outlives this screen.
     ShowInterface(1, true);
+    if (unitHomeGfx)
+        unitHomeGfx->KeepArt();
     co_await MenuScene::CleanUp(std::move(arguments));
     co_await resourceLoader.UnLoadAll();
 }

@@ -1,9 +1,7 @@
 #include "game/ui/menu/MenuBGCtrl.h"
 
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/Image.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/Sprite.h"
 #include "game/core/define/Display.h"
 #include "game/core/util/FindOrAdd.h"
 #include "game/ui/toolkit/UIDefine.h"
@@ -21,52 +19,32 @@ MenuBGCtrl::MenuBGCtrl(GameObject& root)
     resizer->AddSettings({.screenRatio = GameDefine::SCREEN_2_0_RATIO, .rectSize = {1580, 1580}});
 }
 
-MenuBGCtrl::~MenuBGCtrl()
-{
-    Keep({});
-}
+MenuBGCtrl::~MenuBGCtrl() = default;
 
 // The picture shown until now is kept once the new one's load holds its bundle, so that a kept bundle shown again
-// is never let go in between.
+// is never let go in between. A change to the same picture keeps the one kept before.
 void MenuBGCtrl::LoadBG(const std::string& id)
 {
     const std::string bundle = UIDefine::GetCommonBGBundleName(id);
-    Kept previous = bundle != shownBundle ? HoldShown() : Kept{};
+    KeptPicture previous = bundle != bg_Image->BundleName() ? KeptPicture(*bg_Image) : KeptPicture();
     bg_Image->SetErrCheck(true);
     bg_Image->LoadImage(bundle, id);
-    shownBundle = bundle;
-    Keep(std::move(previous));
+    if (previous)
+        kept = std::move(previous);
 }
 
 void MenuBGCtrl::LoadBG_WWW(std::string url)
 {
-    Kept previous = HoldShown();
-    shownBundle.clear();
+    KeptPicture previous(*bg_Image);
     bg_Image->LoadImage_WWW(std::move(url), true, false, false);
-    Keep(std::move(previous));
+    if (previous)
+        kept = std::move(previous);
 }
 
 void MenuBGCtrl::UnLoadBG()
 {
-    Keep({});
-    shownBundle.clear();
+    kept = {};
     bg_Image->UnLoadImage();
-}
-
-MenuBGCtrl::Kept MenuBGCtrl::HoldShown()
-{
-    if (shownBundle.empty() || bg_Image->IsLoading() || !AssetBundleManager::GetLoadedAssetBundleOperation(shownBundle))
-        return {};
-    const Ref<Image> image = bg_Image->ImageSystem();
-    return {.bundle = AssetBundleManager::LoadAssetBundle(shownBundle),
-            .picture = image ? image->GetSprite() : nullptr};
-}
-
-void MenuBGCtrl::Keep(Kept next)
-{
-    const Kept released = std::exchange(kept, std::move(next));
-    if (released.bundle)
-        AssetBundleManager::UnloadAssetBundle(released.bundle);
 }
 
 bool MenuBGCtrl::IsLoadingBG() const

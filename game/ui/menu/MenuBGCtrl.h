@@ -1,16 +1,14 @@
 #pragma once
 
-#include "engine/assets/Asset.h"
 #include "engine/scene/Ref.h"
 #include "game/Prelude.h"
-#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/ui/toolkit/images/KeptPicture.h"
 
 #include <string>
 
 namespace Engine {
 class Camera;
 class Canvas;
-class Sprite;
 } // namespace Engine
 
 namespace VQX {
@@ -43,23 +41,10 @@ public:
     void SetSortOrder(int order);
 
 private:
-    // What keeps a picture: the hold on its bundle, without which the bundle closes, and the picture itself, which
-    // would otherwise be let go as unused at the next change of screen.
-    struct Kept {
-        AssetBundleManager::BundleLoad bundle;
-        Asset<Sprite> picture;
-    };
-
-    // A hold of the picture shown now; none while it loads.
-    Kept HoldShown();
-    // In place of the picture kept so far, whose hold it lets go.
-    void Keep(Kept next);
-
     Ref<Canvas> canvas;
     Ref<ImageController> bg_Image;
     Ref<RectTransformResizer> resizer;
-    std::string shownBundle; // empty when the picture shown came from the web or there is none
-    Kept kept;
+    KeptPicture kept;
 };
 
 } // namespace VQX::Menu

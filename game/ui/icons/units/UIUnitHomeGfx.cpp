@@ -1,5 +1,6 @@
 #include "game/ui/icons/units/UIUnitHomeGfx.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/scene/Transform.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/rows/MasterDataRoot.h"
@@ -8,6 +9,10 @@
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/toolkit/UIDefine.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/images/KeptPicture.h"
+
+#include <array>
 
 namespace VQX {
 
@@ -16,6 +21,9 @@ using namespace Parts;
 VQX_COMPONENT(UIUnitHomeGfx, "VQX.UIUnitHomeGfx");
 
 namespace {
+
+// The favourite's art and its full-screen background: the screen is left and seen again more than any other.
+PerRun<std::array<KeptPicture, 2>> keptArt;
 
 // The row of the saved player's favourite card, or the table's first where it lacks that card. Null when there is no
 // favourite or no table.
@@ -59,6 +67,16 @@ void UIUnitHomeGfx::SetData(const std::shared_ptr<UserUnitCardData>& card)
 bool UIUnitHomeGfx::IsLoading() const
 {
     return (art && art->IsLoading()) || (background && background->IsLoading());
+}
+
+void UIUnitHomeGfx::KeepArt()
+{
+    std::array<KeptPicture, 2> shown;
+    if (art)
+        shown[0] = KeptPicture(*art);
+    if (background)
+        shown[1] = KeptPicture(*background);
+    *keptArt = std::move(shown);
 }
 
 Ref<ButtonController> UIUnitHomeGfx::Button()

@@ -16,6 +16,8 @@ public:
     void SetData(const std::shared_ptr<UserUnitCardData>& card);
     bool IsLoading() const;
     Ref<ButtonController> Button();
+    // Keeps the art shown now decoded for home's next visit, in place of what an earlier visit kept.
+    void KeepArt();
 
 protected:
     void BindParts() override;

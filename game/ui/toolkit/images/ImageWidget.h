@@ -22,6 +22,8 @@ public:
 
     bool IsLoading() const { return isLoading; }
     void SetLoading(bool loading);
+    // The bundle of the picture that is shown or being loaded; empty for one from elsewhere.
+    const std::string& BundleName() const { return assetBundleName; }
     // Whether the owner wants the picture seen.
     bool IsEnable() const { return isEnable; }
     void SetEnable(bool enable);

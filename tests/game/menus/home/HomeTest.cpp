@@ -100,6 +100,17 @@ TEST_F(HomeTest, TheChosenBackgroundShowsBehindAnOrdinaryFavourite)
     Shot("home-background.png");
 }
 
+TEST_F(HomeTest, TheFavouritesFullScreenArtIsKeptDecodedForTheReturn)
+{
+    const auto shownArt = [this] { return Wait("ICN_03_CARD_BG")->GetComponent<Image>()->GetSprite().Shared(); };
+    ArriveHome();
+    const std::weak_ptr<Resource> art = shownArt();
+    OpenMenu(EMenuType::Other);
+    EXPECT_FALSE(art.expired());
+    ArriveHome();
+    EXPECT_EQ(shownArt(), art.lock());
+}
+
 TEST_F(HomeTest, PlayedStoriesAreReportedAndForgotten)
 {
     LogInOnline();
