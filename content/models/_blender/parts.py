@@ -11,10 +11,12 @@ import rig
 import shapes
 from shapes import hex_colour, material, shade
 
-SKIN = hex_colour("#ffe6d8")
+# A shade under the skin of her cards: the scenes light her at a little more than full strength, and a face lit flat as
+# the cards light it came out white.
+SKIN = hex_colour("#f6dccc")
 SKIN_SHADOW = hex_colour("#f2b2a4")
 # The face's own shade is fainter: the body's, across a cheek turned from the light, read as a large blush.
-FACE_SHADOW = hex_colour("#f8d4c6")
+FACE_SHADOW = hex_colour("#f0cabc")
 HEAD_CENTRE = Vector((0, -0.004, 1.425))
 HEAD_RADII = (0.102, 0.112, 0.122)
 
