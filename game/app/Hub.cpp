@@ -5,6 +5,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
 #include "game/core/run/Cameras.h"
@@ -25,6 +26,7 @@
 #include "game/resources/resident/ResidentResources.h"
 #include "game/title/platform/Notifications.h"
 #include "game/title/platform/Pelko.h"
+#include "game/ui/menu/InputHolds.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/overlays/LetterBox.h"
 #include "game/ui/overlays/ProgressOverlays.h"
@@ -121,6 +123,7 @@ void Hub::_init()
     InitPelko();
     InitCameras();
     InitEventSystem();
+    EventSystem::SetUntakenPressWatcher(LogUntakenPress);
     InitFade();
     RegisterAssetBundleManagerFunc();
     mbInit = true;

@@ -23,6 +23,7 @@ struct State {
 
     std::vector<Ref<EventSystem>> enabled;
     std::map<int, Pointer> pointers;
+    std::function<void(const UntakenPress&)> untakenPressWatcher;
 };
 
 PerRun<State> state;
@@ -33,11 +34,24 @@ void CancelPointer(int id)
         pointer.mapped().Cancel();
 }
 
+void ReportUntaken(const UntakenPress& press)
+{
+    if (state->untakenPressWatcher)
+        state->untakenPressWatcher(press);
+}
+
+void PressPointer(const Touch& touch)
+{
+    CancelPointer(touch.fingerId);
+    Pointer& pointer = state->pointers.try_emplace(touch.fingerId, touch.fingerId, touch.position).first->second;
+    if (!pointer.Press())
+        ReportUntaken({.position = touch.position, .hit = pointer.Event().hit, .target = pointer.Event().pressTarget});
+}
+
 void FollowTouch(const Touch& touch, float dragThreshold)
 {
     if (touch.phase == TouchPhase::Began) {
-        CancelPointer(touch.fingerId);
-        state->pointers.try_emplace(touch.fingerId, touch.fingerId, touch.position).first->second.Press();
+        PressPointer(touch);
         return;
     }
     if (touch.phase == TouchPhase::Canceled) {
@@ -65,8 +79,12 @@ void ProcessPointers()
 {
     // Any handler may switch the events off, so each step asks again.
     for (const Touch& touch : Input::Touches()) {
-        if (EventSystem::Current() && !touch.isGesture)
+        if (touch.isGesture)
+            continue;
+        if (EventSystem::Current())
             FollowTouch(touch, EventSystem::Current()->DragThreshold());
+        else if (touch.phase == TouchPhase::Began)
+            ReportUntaken({.position = touch.position});
     }
     if (EventSystem::Current() && Input::WheelDelta() != 0)
         TurnWheel(Input::WheelDelta());
@@ -102,6 +120,11 @@ bool EventSystem::WouldTakePress(GameObject& hit)
         return false;
     const Ref<GameObject> target = PressTargetOf(hit);
     return !target || std::ranges::all_of(EnabledComponents<PressHandler>(*target), &PressHandler::TakesPress);
+}
+
+void EventSystem::SetUntakenPressWatcher(std::function<void(const UntakenPress&)> watcher)
+{
+    state->untakenPressWatcher = std::move(watcher);
 }
 
 void EventSystem::ListFields(Fields& fields)

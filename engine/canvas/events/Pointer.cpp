@@ -12,7 +12,7 @@ using Dispatch::Send;
 
 Pointer::Pointer(int id, Vector2 position) : event{.pointerId = id, .position = position, .pressPosition = position} {}
 
-void Pointer::Press()
+bool Pointer::Press()
 {
     const RaycastHit hit = GraphicRaycaster::Foremost(event.position);
     event.camera = hit.camera;
@@ -20,8 +20,11 @@ void Pointer::Press()
 
     event.pressTarget = FindTarget<PressHandler>(hit.object);
     event.dragTarget = FindTarget<DragHandler>(hit.object);
+    // Asked before the press, since a control that takes it may stop taking presses at once.
+    const bool isTaken = event.pressTarget ? EventSystem::WouldTakePress(*event.pressTarget) : bool(event.dragTarget);
     Send(event.pressTarget, &PressHandler::OnPointerDown, event);
     Send(event.dragTarget, &DragHandler::OnInitializePotentialDrag, event);
+    return isTaken;
 }
 
 void Pointer::Move(Vector2 position, float dragThreshold)

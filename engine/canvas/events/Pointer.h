@@ -12,11 +12,14 @@ class Pointer {
 public:
     Pointer(int id, Vector2 position);
 
-    void Press();
+    // Whether a control takes the press: the one pressed, unless it ignores it, or else one that can be dragged.
+    bool Press();
     void Move(Vector2 position, float dragThreshold);
     void Release();
     // Ends the press without a click.
     void Cancel();
+
+    const PointerEvent& Event() const { return event; }
 
 private:
     void Hover(Ref<GameObject> hit);

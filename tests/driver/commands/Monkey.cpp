@@ -2,11 +2,7 @@
 #include "engine/device/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/core/run/Hosting.h"
-#include "game/core/run/InputLock.h"
-#include "game/ui/menu/MenuSceneCtrl.h"
-#include "game/ui/menu/windows/WindowRunner.h"
-#include "game/ui/overlays/WaitOverlays.h"
+#include "game/ui/menu/InputHolds.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/driver/Script.h"
@@ -83,8 +79,8 @@ public:
         } else if (++actionsOnScreen >= StuckAfterActions) {
             throw Failure(fmt::format("no way on: {} actions have changed nothing\n{}\nHeld back:{}\nGame: {}\nThe "
                                       "actions that led here:\n  {}",
-                                      StuckAfterActions, SummariseScreen(), SummariseHeldBack(), GameHolds(),
-                                      fmt::join(actionsToScreen, "\n  ")));
+                                      StuckAfterActions, SummariseScreen(), SummariseHeldBack(),
+                                      VQX::GameManager::DescribeInputHolds(), fmt::join(actionsToScreen, "\n  ")));
         }
         for (const Ref<Scene>& scene : Scenes::All())
             seenScenes.insert(scene->Name());
@@ -93,31 +89,6 @@ public:
     const std::set<std::string>& SeenScenes() const { return seenScenes; }
 
 private:
-    // The game's own switches that keep touches out, so that a screen with no way on says which one is stuck.
-    static std::string GameHolds()
-    {
-        using namespace VQX;
-        std::vector<std::string> holds;
-        if (!GameManager::IsEnableEventSystem())
-            holds.emplace_back("the event system is off");
-        if (GameManager::IsLoadingScene())
-            holds.emplace_back("a scene is loading");
-        if (GameManager::IsOpenWindow())
-            holds.emplace_back("a window is open");
-        if (const int waits = GameManager::ContactLoadingUIRequestCount(); waits > 0)
-            holds.emplace_back(fmt::format("{} wait overlay request(s)", waits));
-        if (const Ref<Component> holder = GameManager::InputBtnCtrl())
-            holds.emplace_back(fmt::format("the button lock is held by {}", holder->GetGameObject()->Path()));
-        if (const Ref<Menu::MenuSceneCtrl> menu = Menu::MenuSceneCtrl::Instance()) {
-            holds.emplace_back(fmt::format("menu step {}", static_cast<int>(menu->Step())));
-            if (!menu->IsRaycaterEnable())
-                holds.emplace_back("the menu's touches are off");
-            if (menu->BlocksButtons())
-                holds.emplace_back("the menu blocks buttons");
-        }
-        return holds.empty() ? "nothing holds" : fmt::format("{}", fmt::join(holds, "; "));
-    }
-
     // The standard distributions differ between libraries; the generator's raw numbers do not.
     int Below(int limit) { return static_cast<int>(driver.Random()() % static_cast<unsigned>(limit)); }
 

@@ -6,6 +6,8 @@
 #include "engine/device/Input.h"
 #include "tests/support/PointerTest.h"
 
+#include <fmt/format.h>
+
 namespace Engine::Testing {
 namespace {
 
@@ -87,6 +89,27 @@ TEST_F(EventSystemTest, TheWheelsStandInFingersPressNothing)
     Input::Inject::Wheel(1);
     Step(10);
     EXPECT_EQ(heard, "");
+}
+
+// What nothing takes is told, with what was hit and which control let it go; what a control takes is not.
+TEST_F(EventSystemTest, APressThatNoControlTakesIsReported)
+{
+    std::vector<std::string> told;
+    EventSystem::SetUntakenPressWatcher([&told](const UntakenPress& press) {
+        told.push_back(
+            fmt::format("{} {}", press.hit ? press.hit->Name() : "-", press.target ? press.target->Name() : "-"));
+    });
+    const Ref<Button> button = AddImage(screen, "Shut", {300, 100, 100, 100})->GetGameObject()->AddComponent<Button>();
+    button->SetInteractable(false);
+
+    Tap(Inside);
+    Tap(Outside + Vector2(200, 0));
+    Tap(Outside - Vector2(50, 0));
+    eventSystem->SetEnabled(false);
+    Tap(Inside);
+    EventSystem::SetUntakenPressWatcher(nullptr);
+
+    EXPECT_EQ(told, (std::vector<std::string>{"- -", "Shut Shut", "- -"}));
 }
 
 } // namespace
