@@ -126,8 +126,13 @@ float Canvas::ScaleFactor() const
     const Canvas& root = Root();
     if (root.mode == RenderMode::WorldSpace)
         return 1;
-    const Ref<CanvasScaler> scaler = root.GetComponent<CanvasScaler>();
-    return (scaler ? scaler->Rule() : ScaleRule{}).FactorFor(root.ViewSize());
+    return root.Rule().FactorFor(root.ViewSize());
+}
+
+ScaleRule Canvas::Rule() const
+{
+    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    return scaler ? scaler->Rule() : ScaleRule{};
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const
@@ -202,7 +207,7 @@ void Canvas::Fit()
         return;
 
     const Vector2 middle(0.5f);
-    const Vector2 size = ViewSize() / ScaleFactor();
+    const Vector2 size = Rule().SizeFor(ViewSize());
     if (rect->Size() != size || rect->Pivot() != middle) {
         rect->SetAnchors(middle, middle);
         rect->SetPivot(middle);
@@ -211,7 +216,8 @@ void Canvas::Fit()
 
     if (const Ref<Camera> viewer = EventCamera()) {
         const Vector3 centre = viewer->ScreenToWorldPoint({viewer->ViewportInPixels().Center(), planeDistance});
-        Place(*rect, centre, viewer->GetTransform()->Rotation(), viewer->ViewHeightAt(planeDistance) / size.y);
+        const float unitsHigh = ViewSize().y / ScaleFactor();
+        Place(*rect, centre, viewer->GetTransform()->Rotation(), viewer->ViewHeightAt(planeDistance) / unitsHigh);
     } else {
         Place(*rect, {Screen::Size() * middle, 0}, NoRotation, ScaleFactor());
     }

@@ -5,6 +5,7 @@
 namespace Engine {
 
 class Graphic;
+struct ScaleRule;
 
 enum class RenderMode {
     // Over the pictures of all cameras; one world unit is one pixel.
@@ -63,6 +64,8 @@ private:
 
     Canvas* Outer() const;
     Vector2 ViewSize() const;
+    // The rule of this canvas's scaler, or the default one.
+    ScaleRule Rule() const;
     // Gives the outermost canvas the size and place of its view.
     void Fit();
 

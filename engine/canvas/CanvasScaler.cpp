@@ -1,10 +1,21 @@
 #include "engine/canvas/CanvasScaler.h"
 
 #include "engine/base/Fields.h"
+#include "engine/base/PerRun.h"
 
 namespace Engine {
 
 ENGINE_COMPONENT(CanvasScaler, "CanvasScaler");
+
+namespace {
+
+struct Frame {
+    Vector2 largest{0, 0};
+};
+
+PerRun<Frame> screenFrame;
+
+} // namespace
 
 EnumNames NamesOf(ScaleMode)
 {
@@ -30,6 +41,25 @@ float ScaleRule::FactorFor(Vector2 viewSize) const
     }
 }
 
+Vector2 ScaleRule::SizeFor(Vector2 viewSize) const
+{
+    const Vector2 size = viewSize / FactorFor(viewSize);
+    if (!framed)
+        return size;
+    const Vector2 frame = CanvasScaler::ScreenFrame();
+    return {frame.x > 0 ? std::min(size.x, frame.x) : size.x, frame.y > 0 ? std::min(size.y, frame.y) : size.y};
+}
+
+Vector2 CanvasScaler::ScreenFrame()
+{
+    return screenFrame->largest;
+}
+
+void CanvasScaler::SetScreenFrame(Vector2 largest)
+{
+    screenFrame->largest = largest;
+}
+
 void CanvasScaler::ListFields(Fields& fields)
 {
     Component::ListFields(fields);
@@ -37,6 +67,7 @@ void CanvasScaler::ListFields(Fields& fields)
     fields("reference", rule.reference);
     fields("match", rule.match);
     fields("factor", rule.factor);
+    fields("framed", rule.framed);
 }
 
 } // namespace Engine

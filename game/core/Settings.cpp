@@ -8,6 +8,7 @@
 #include "engine/base/Strings.h"
 #include "engine/device/DeviceCamera.h"
 #include "engine/device/Permissions.h"
+#include "engine/device/Screen.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
 
@@ -37,6 +38,19 @@ bool IsHexOfSize(std::string_view digits, std::size_t byteCount)
     return digits.size() == 2 * byteCount && Strings::FromHex(digits);
 }
 
+// "WIDTHxHEIGHT", both positive.
+std::optional<glm::ivec2> ParseScreenSize(std::string_view text)
+{
+    const std::vector<std::string> sides = Strings::Split(text, 'x');
+    if (sides.size() != 2)
+        return std::nullopt;
+    const std::optional<int> width = Strings::ParseInt(sides[0]);
+    const std::optional<int> height = Strings::ParseInt(sides[1]);
+    if (!width || !height || *width <= 0 || *height <= 0)
+        return std::nullopt;
+    return glm::ivec2(*width, *height);
+}
+
 // What a text setting must be, when it is not that.
 std::optional<std::string_view> UnmetDemand(std::string_view key, const std::string& text)
 {
@@ -54,6 +68,8 @@ std::optional<std::string_view> UnmetDemand(std::string_view key, const std::str
         return "64 hexadecimal digits";
     if (key == "audio_key" && !IsHexOfSize(text, 8))
         return "16 hexadecimal digits";
+    if (key == "screen_size" && !text.empty() && !ParseScreenSize(text))
+        return "a size such as \"1024x768\"";
     return std::nullopt;
 }
 
@@ -74,6 +90,8 @@ void ApplyDeviceSettings(const BuildSettings& settings)
             refused.push_back(std::move(trimmed));
     }
     Permissions::SetRefused(std::move(refused));
+    if (const std::optional<glm::ivec2> screen = ParseScreenSize(settings.screen_size))
+        Screen::SetResolution(screen->x, screen->y, false);
 }
 
 } // namespace
@@ -84,7 +102,7 @@ void BuildSettings::ListFields(Fields& fields)
     FIELDS(fields, basic_user, basic_password, post_crypt_token, force_login_token, master_data_key, master_data_iv);
     FIELDS(fields, save_password, save_salt, save_checksum_mask, save_legacy_seed, audio_key);
     FIELDS(fields, official_url, official_twitter_url, app_store_url, inquiry_url, movie_origin, purchase_public_key);
-    FIELDS(fields, use_webcam, refused_permissions);
+    FIELDS(fields, use_webcam, refused_permissions, screen_size);
 }
 
 const BuildSettings& Settings()

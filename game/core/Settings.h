@@ -48,6 +48,8 @@ struct BuildSettings {
     std::int64_t use_webcam = 0;
     // For tests: the device permissions, by name with commas between, that the system refuses.
     std::string refused_permissions;
+    // For tests: the shape of the device's screen, such as "1024x768"; empty for the desktop's 1280x720.
+    std::string screen_size;
 
     DateTime ServiceEnd() const { return DateTime::ParseOrMin(service_end); }
     void ListFields(Fields& fields);

@@ -92,6 +92,11 @@ void Driver::StartEngine()
         launch.settingsJson = server->ClientSettings();
     if (const std::optional<std::string> problem = VQX::PrepareRun(launch))
         throw Failure(*problem);
+    if (!options.screenSize.empty()) {
+        const std::string shape = fmt::format(R"({{"screen_size": "{}"}})", options.screenSize);
+        if (const std::optional<std::string> problem = VQX::OverrideSettings(shape))
+            throw Failure(*problem);
+    }
     Resources::AddFolder(ContentFolder::ProgramFolder() + "/test-content");
 
     WallClock::Fix(DateTime::ParseOrMin(options.now).AddSeconds(static_cast<double>(frames) * FrameSeconds));

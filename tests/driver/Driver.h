@@ -36,6 +36,7 @@ struct Options {
     int seed = 1;
     bool drawsEveryFrame = false;
     std::string shotFolder; // "shots" beside the program unless given
+    std::string screenSize; // as the setting screen_size takes it; empty for the desktop's
 };
 
 // Says in one line what is wrong with the options, if anything is.

@@ -1,22 +1,50 @@
 #include "game/ui/overlays/LetterBox.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/canvas/CanvasScaler.h"
 #include "game/core/define/Display.h"
 #include "game/ui/overlays/MenuDashBoard.h"
 #include "game/ui/overlays/OverlayScene.h"
 #include "game/ui/overlays/SysLetterBox.h"
+
+#include <array>
 
 namespace VQX::GameManager {
 namespace {
 
 using Menu::ELetterBoxDir;
 
+// The screens' own size, which the bars frame.
+constexpr Vector2 ScreenSize{1280, 720};
+// The wide side bars stand this far out on either side.
+constexpr float WideHalfWidth = 720;
+
 struct State {
     Ref<Menu::SysLetterBox> letterBoxUISystem;
     Ref<Menu::MenuDashBoard> dashBoard;
+    bool isActive = false;
+    std::array<bool, static_cast<std::size_t>(ELetterBoxDir::Num)> shown{};
 };
 
 PerRun<State> state;
+
+bool IsShown(ELetterBoxDir dir)
+{
+    return state->isActive && state->shown[static_cast<std::size_t>(dir)];
+}
+
+// The screens stay between the bars that are shown, so that nothing that takes a touch lies under one.
+void FrameScreens()
+{
+    using enum ELetterBoxDir;
+    float width = 0;
+    if (IsShown(Left) && IsShown(Right))
+        width = ScreenSize.x;
+    else if (IsShown(LeftWide) && IsShown(RightWide))
+        width = 2 * WideHalfWidth;
+    const float height = IsShown(Top) && IsShown(Bottom) ? ScreenSize.y : 0;
+    CanvasScaler::SetScreenFrame({width, height});
+}
 
 } // namespace
 
@@ -35,14 +63,21 @@ Task Init_LetterBoxUI()
 
 void SetLetterBoxActive(bool inbActive)
 {
-    if (state->letterBoxUISystem)
-        state->letterBoxUISystem->SetMenuActive(inbActive);
+    if (!state->letterBoxUISystem)
+        return;
+    state->letterBoxUISystem->SetMenuActive(inbActive);
+    state->isActive = inbActive;
+    FrameScreens();
 }
 
 void SetLetterBoxActiveDir(ELetterBoxDir inDir, bool inbActive)
 {
-    if (state->letterBoxUISystem)
-        state->letterBoxUISystem->SetActiveDir(inDir, inbActive);
+    if (!state->letterBoxUISystem)
+        return;
+    state->letterBoxUISystem->SetActiveDir(inDir, inbActive);
+    if (const auto index = static_cast<std::size_t>(inDir); index < state->shown.size())
+        state->shown[index] = inbActive;
+    FrameScreens();
 }
 
 Task Init_DashBoard()

@@ -95,5 +95,12 @@ void Restart(Driver& driver, Arguments)
 }
 JOURNEY_COMMAND("restart", Restart);
 
+// From the next start on, the game draws a screen of that shape, as a device of that shape would have it.
+void Shape(Driver& driver, Arguments arguments)
+{
+    driver.GetOptions().screenSize = arguments[0];
+}
+JOURNEY_COMMAND("shape WIDTHxHEIGHT", Shape);
+
 } // namespace
 } // namespace Journey
