@@ -151,7 +151,7 @@ void KigaeArCameraControl::Resize()
     rect->SetSizeDelta({size.x, PictureHeight(cameraDeviceTexture->Width(), cameraDeviceTexture->Height())});
 }
 
-// Each change of facing reverses the turn about the view axis and flips the picture upside down.
+// Each change of facing mirrors the picture, as a front camera's picture is shown, left for right.
 void KigaeArCameraControl::SetOrientation(int index)
 {
     const std::optional<Device> device = GetCameraDevice(index);
@@ -159,10 +159,8 @@ void KigaeArCameraControl::SetOrientation(int index)
     if (state == prevCameraState || !cameraDeviceBg)
         return;
     const Ref<Transform> picture = cameraDeviceBg->GetTransform();
-    const Quaternion turn = picture->LocalRotation();
-    picture->SetLocalRotation(Quaternion(turn.w, turn.x, -turn.y, -turn.z));
     Vector3 scale = picture->LocalScale();
-    scale.y = -scale.y;
+    scale.x = -scale.x;
     picture->SetLocalScale(scale);
     prevCameraState = state;
 }

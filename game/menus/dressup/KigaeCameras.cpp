@@ -29,8 +29,15 @@ constexpr float WideRatio = 16.0f / 9.0f;
 constexpr float NarrowPullBack = 1.2f;
 
 constexpr Vector3 WorldUp{0, 1, 0};
-// The picture is turned for the upright layouts.
-constexpr Vector3 WorldLeft{-1, 0, 0};
+// The upright layout's height over its width.
+constexpr float UprightShape = 1280.0f / 720.0f;
+
+// The upright layout's field of view spans its width, as the landscape layout's spans its height: the camera's,
+// which spans the column's height, is that much wider.
+float UprightFieldOfView(float degrees)
+{
+    return glm::degrees(2 * std::atan(std::tan(glm::radians(degrees) / 2) * UprightShape));
+}
 
 Vector3 PointerPosition()
 {
@@ -158,9 +165,10 @@ void KigaeCameraOrbit::CalCamera()
 
     const Ref<Transform> camera = cam->GetTransform();
     camera->SetPosition(centre + orbit + look);
-    camera->LookAt(centre + look, isScreenChange ? WorldLeft : WorldUp);
+    camera->LookAt(centre + look, WorldUp);
     camera->SetPosition(camera->Position() - camera->Forward() * offsetScreenRatioScale);
-    cam->SetFieldOfView(fieldView * fieldViewScale);
+    const float wanted = fieldView * fieldViewScale;
+    cam->SetFieldOfView(isScreenChange ? UprightFieldOfView(wanted) : wanted);
 }
 
 void KigaeCameraOrbit::PlaceCamera()
@@ -238,20 +246,19 @@ void KigaeCameraCtrl::EndPress()
     mousePos = Vector3{0};
 }
 
+// The upright layout stands upright on the screen, so its gestures run along the same axes as the landscape one's.
 void KigaeCameraCtrl::ReadGestures()
 {
-    const bool upright = IsScreenChange();
     if (isInputSimple) {
-        const Vector3 d = multiTap->GetSwipe();
-        TargetRot(upright ? d.y : d.x);
+        TargetRot(multiTap->GetSwipe().x);
         return;
     }
     if (const Vector3 both = multiTap->GetSwipe2(); both != Vector3{0}) {
-        CameraMove(upright ? Vector3{both.y, -both.x, 0} : both);
+        CameraMove(both);
     } else {
         const Vector3 d = multiTap->GetSwipe();
-        TargetRot(upright ? d.y : d.x);
-        CameraRot(upright ? -d.x : d.y);
+        TargetRot(d.x);
+        CameraRot(d.y);
     }
     CameraZoom(multiTap->GetPinch());
 }

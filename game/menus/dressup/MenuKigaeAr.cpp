@@ -36,7 +36,6 @@ constexpr int ShotMaxHeight = 720;
 constexpr const char* ShotTimePattern = "yyyyMMddHHmmss";
 // A permission request that has no answer by then counts as refused.
 constexpr float PermissionWaitLimit = 10;
-constexpr float MiniImageTurn = -90;
 constexpr int DefaultMiniImageSize = 6;
 
 void SetShown(const Ref<GameObject>& object, bool shown)
@@ -400,7 +399,6 @@ void MenuKigaeMain::miniImageCreate(const Bitmap& image)
     const Ref<GameObject> mini = miniImageTemplate->Clone(miniImageGroup);
     const Ref<Transform> place = mini->GetTransform();
     place->SetPosition(Vector3{0});
-    place->SetLocalEulerAngles({0, 0, MiniImageTurn});
     const Ref<AR_MiniImageMove> mover = mini->GetComponent<AR_MiniImageMove>();
     const int divisor = mover && mover->ImageSize > 0 ? mover->ImageSize : DefaultMiniImageSize;
     if (const Ref<RectTransform> rect = mini->GetComponent<RectTransform>())

@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/device/Input.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -50,8 +51,6 @@ constexpr const char* BgCameraPath = "BgCamera";
 constexpr const char* TitleRoot = "title";
 constexpr int VoiceChannel = SoundManager::CH_VOICE;
 constexpr int BackgroundSortOrder = -1;
-constexpr float PortraitTurn = 90;
-constexpr float PortraitBgScale = 1.8f;
 // The buttons of the viewing layout stay for this long without touch, then fade out until btnHideWaitTime.
 constexpr float BtnFadeStart = 6.5f;
 constexpr float BtnFadeSpeed = 2;
@@ -89,10 +88,16 @@ Ref<GameObject> FindOrLog(const Ref<GameObject>& root, std::string_view path)
     return found;
 }
 
-void TurnAboutView(const Ref<GameObject>& object, float degrees)
+// The scale at which the upright root stands whole and upright in the canvas that holds it: on a landscape screen
+// the upright layout is a column in the middle, between its own bars, since a desktop window cannot be turned.
+float UprightFit(const GameObject& uprightRoot, const GameObject& canvas)
 {
-    if (object)
-        object->GetTransform()->SetLocalEulerAngles({0, 0, degrees});
+    const Ref<RectTransform> own = uprightRoot.GetComponent<RectTransform>();
+    const Ref<RectTransform> room = canvas.GetComponent<RectTransform>();
+    if (!own || !room || own->Size().x <= 0 || own->Size().y <= 0)
+        return 1;
+    const Vector2 ratio = room->Size() / own->Size();
+    return std::min({ratio.x, ratio.y, 1.0f});
 }
 
 } // namespace
@@ -504,10 +509,8 @@ void MenuKigaeMain::SwitchScreenOrientation(ScreenOrientation orientation)
     btnHideTime = 0;
     if (portraitGroup)
         portraitGroup->SetAlpha(1);
-    TurnAboutView(rotRootMain, landscape ? 0 : PortraitTurn);
-    TurnAboutView(bgImageRoot, landscape ? 0 : PortraitTurn);
-    if (bgImageRoot)
-        bgImageRoot->GetTransform()->SetLocalScale(Vector3{landscape ? 1 : PortraitBgScale});
+    if (anchorPortrait && !landscape)
+        anchorPortrait->GetTransform()->SetLocalScale(Vector3{UprightFit(*anchorPortrait, *top_GO)});
     if (!landscape)
         return;
     Start(MenuTitleAnimation::inAnim(rotRootMain));

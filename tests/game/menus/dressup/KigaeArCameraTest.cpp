@@ -26,7 +26,7 @@ protected:
     }
 
     float PictureHeight() const { return rect->SizeDelta().y; }
-    bool IsFlipped() const { return picture->GetTransform()->LocalScale().y < 0; }
+    bool IsMirrored() const { return picture->GetTransform()->LocalScale().x < 0; }
 
     Ref<RawImage> picture;
     Ref<RectTransform> rect;
@@ -61,24 +61,24 @@ TEST_F(KigaeArCameraTest, TheListIsReadAtTheFirstShowing)
     EXPECT_FALSE(control->CameraTexture()->IsPlaying());
 }
 
-// Each change of facing reverses the turn and flips the picture; the picture keeps its width.
-TEST_F(KigaeArCameraTest, TheFrontCameraFlipsThePictureAndTakesItsShape)
+// Each change of facing mirrors the picture; the picture keeps its width.
+TEST_F(KigaeArCameraTest, TheFrontCameraMirrorsThePictureAndTakesItsShape)
 {
     control->DisplayDeviceCameraBG();
     Step();
     EXPECT_FLOAT_EQ(PictureHeight(), 1152);
-    EXPECT_FALSE(IsFlipped());
+    EXPECT_FALSE(IsMirrored());
     control->ChangeDeviceCamera(1);
     Step();
     EXPECT_FLOAT_EQ(PictureHeight(), 1536);
     EXPECT_FLOAT_EQ(rect->SizeDelta().x, 2048);
-    EXPECT_TRUE(IsFlipped());
+    EXPECT_TRUE(IsMirrored());
     control->ChangeDeviceCamera(1);
     Step();
-    EXPECT_TRUE(IsFlipped());
+    EXPECT_TRUE(IsMirrored());
     control->ChangeDeviceCamera(0);
     Step();
-    EXPECT_FALSE(IsFlipped());
+    EXPECT_FALSE(IsMirrored());
     EXPECT_FLOAT_EQ(PictureHeight(), 1152);
 }
 
