@@ -249,19 +249,22 @@ void BattleResourceLoader::RegisterSkills(const BtlPartyCharaDesc& chara)
     }
 }
 
-void BattleResourceLoader::RegisterEntry(const BtlPartyCharaDesc& chara)
+// Only the player's side says its entry and victory lines, so an enemy's banks of them may well not be there.
+void BattleResourceLoader::RegisterEntry(const BtlPartyCharaDesc& chara, bool isSpoken)
 {
     const std::string entry = chara.GetMotionID(Motion::Entry);
     if (!chara.IsEnterDemoUnit || entry.empty())
         return;
     RegisterMotion(entry, OnDemand);
-    RegisterVoice(chara.GetSoundID(Sound::Entry), OnDemand);
+    isSpoken ? RegisterVoice(chara.GetSoundID(Sound::Entry), OnDemand)
+             : RegisterSound(chara.GetSoundID(Sound::Entry), OnDemand);
     RegisterCutScene(entry, OnDemand);
 }
 
-void BattleResourceLoader::RegisterVictory(const BtlPartyCharaDesc& chara)
+void BattleResourceLoader::RegisterVictory(const BtlPartyCharaDesc& chara, bool isSpoken)
 {
-    RegisterVoice(chara.GetSoundID(Sound::Victory), OnDemand);
+    isSpoken ? RegisterVoice(chara.GetSoundID(Sound::Victory), OnDemand)
+             : RegisterSound(chara.GetSoundID(Sound::Victory), OnDemand);
     RegisterCutScene(chara.GetMotionID(Motion::Victory), OnDemand);
 }
 
@@ -278,9 +281,9 @@ void BattleResourceLoader::RegisterPlayerChara(const BtlPartyCharaDesc& chara, i
     if (!chara.SoundMasterID().empty())
         RegisterSound("SE_" + chara.SoundMasterID(), EveryWave);
     if (partyIndex == 0)
-        RegisterEntry(chara);
+        RegisterEntry(chara, true);
     if (charaIndex == 0 || GetTutorialState().isLinkEnd)
-        RegisterVictory(chara);
+        RegisterVictory(chara, true);
     RegisterSkills(chara);
     RegisterUnitCardSprite(chara.CardPictureMasterID(), EveryWave);
     RegisterUnitCutSprite(chara.CardPictureMasterID(), OnDemand);
@@ -314,8 +317,8 @@ void BattleResourceLoader::RegisterEnemy(const BtlPartyCharaDesc& chara, int wav
     RegisterVoice(chara.GetSoundID(Sound::Common), waveBit);
     if (!chara.SoundMasterID().empty())
         RegisterSound("SE_" + chara.SoundMasterID(), waveBit);
-    RegisterEntry(chara);
-    RegisterVictory(chara);
+    RegisterEntry(chara, false);
+    RegisterVictory(chara, false);
     RegisterSkills(chara);
     RegisterUnitCutSprite(chara.CardPictureMasterID(), OnDemand);
     for (int k = 0; k < chara.SkillDataCount(); ++k)

@@ -127,8 +127,8 @@ private:
     void RegisterEquipParts(const OstrelAvatarUnitParam* unitParam, const OstrelAvatarEquipParam& equipParam,
                             const std::string& unitId, int waveBits);
     void RegisterSkills(const BtlPartyCharaDesc& chara);
-    void RegisterEntry(const BtlPartyCharaDesc& chara);
-    void RegisterVictory(const BtlPartyCharaDesc& chara);
+    void RegisterEntry(const BtlPartyCharaDesc& chara, bool isSpoken);
+    void RegisterVictory(const BtlPartyCharaDesc& chara, bool isSpoken);
     void RegisterPlayerChara(const BtlPartyCharaDesc& chara, int partyIndex, int charaIndex);
     void RegisterSupport(const BtlPartySupportDesc& support, const std::string& seasonEventCode);
     void RegisterEnemy(const BtlPartyCharaDesc& chara, int waveBit);

@@ -546,6 +546,79 @@ TEST_F(BattleFlowTest, ATurnsOrdersRunCardFirstThenBySpeedClassAndAgility)
     EXPECT_TRUE(ctrl->WaitOrders()[card ? 1 : 0]->counter);
 }
 
+// The small void's table: its slash weighs 3 and its black mist 2, and a void of level 3 or more weighs the mist 2
+// more. With the slot's history cleared before each draw, the draws of the battle's seeded generator fall in those
+// shares.
+TEST_F(BattleFlowTest, TheSampleVoidsDrawTheirSkillsInTheSharesOfTheirTable)
+{
+    StartFirstWave();
+    constexpr int Draws = 600;
+    const auto mistShare = [](BattleUnit& enemy) {
+        BattleUnitAI& ai = *enemy.AICtrl();
+        int mists = 0;
+        for (int draw = 0; draw < Draws; ++draw) {
+            BattleUnitAI::tACT& slot = ai.GetACT(0);
+            slot.now.act = BattleUnitAI::EActKind::Invalid;
+            slot.prevActs.clear();
+            ai.LotteryAct();
+            mists += slot.now.act == BattleUnitAI::EActKind{2} ? 1 : 0;
+        }
+        return static_cast<double>(mists) / Draws;
+    };
+    const auto enemies = ctrl->EnemyParty();
+    const Ref<BattleUnit> first = enemies->GetUnitFromIndex(0);
+    const Ref<BattleUnit> sharper = enemies->GetUnitFromIndex(1);
+    ASSERT_TRUE(first && first->AICtrl() && sharper && sharper->AICtrl());
+    EXPECT_EQ(first->AICtrl()->CTLID(), "AI_ENEMY_0001");
+    EXPECT_NEAR(mistShare(*first), 2.0 / 5, 0.05);   // level 1: 3 to 2
+    EXPECT_NEAR(mistShare(*sharper), 4.0 / 7, 0.05); // level 3: 3 to 4
+}
+
+// The gatekeeper's call weighs nothing until its life falls below half (at exactly half it still weighs nothing); it is
+// then drawn at once, fires in the same turn as its third skill, and never again.
+TEST_F(BattleFlowTest, TheGatekeepersCallComesOnceItsLifeIsBelowHalf)
+{
+    SetUpTower({{R"("battle_ai_ctl_master_id01": "AI_ENEMY_0001")", R"("battle_ai_ctl_master_id01": "AI_ENEMY_0002")"},
+                {R"("skill_motion_id02": "en0001_jin"
+      },
+      "enemy_uuid01")",
+                 R"("skill_motion_id02": "en0001_jin",
+        "skill_master_id03": "SKL_ACT10_0004", "skill_sequence_id03": "SEQ_ENE_LED"
+      },
+      "enemy_uuid01")"}});
+    Run(ctrl->ProcInitParty());
+    Run(ctrl->ProcStartWave());
+    const Ref<BattleUnit> gatekeeper = ctrl->EnemyParty()->GetUnitFromIndex(0);
+    ASSERT_TRUE(gatekeeper && gatekeeper->AICtrl());
+    BattleUnitAI& ai = *gatekeeper->AICtrl();
+    ASSERT_EQ(ai.CTLID(), "AI_ENEMY_0002");
+    const auto callIsPending = [&ai] { return ai.GetACT(1).now.act == BattleUnitAI::EActKind{3}; };
+
+    ai.LotteryAct();
+    EXPECT_FALSE(callIsPending());
+    gatekeeper->SetNowHp(gatekeeper->Life() / 2);
+    ai.LotteryAct();
+    EXPECT_FALSE(callIsPending());
+    gatekeeper->SetNowHp(gatekeeper->Life() / 2 - 1);
+    ai.LotteryAct();
+    ASSERT_TRUE(callIsPending());
+    EXPECT_EQ(ai.GetACT(1).now.wait, 0);
+
+    ai.UpdateCMD();
+    std::vector<int> skills;
+    for (int index = 0; index < BattleUnitAI::CMD_MAX; ++index) {
+        BattleOrder::Kind kind;
+        int skill = -1;
+        Ref<BattleObject> target;
+        if (ai.GetCMD(index, kind, skill, target) && kind == BattleOrder::Kind::Ohgi)
+            skills.push_back(skill);
+    }
+    EXPECT_THAT(skills, testing::Contains(2));
+    ai.LotteryAct();
+    EXPECT_FALSE(callIsPending());
+    EXPECT_LT(ai.GetACT(1).now.next, 0);
+}
+
 TEST_F(BattleFlowTest, TheCommandsBecomeOrdersAndAChainOnlyJoinsAnAttack)
 {
     StartFirstWave();
@@ -929,7 +1002,9 @@ TEST_F(BattleFlowTest, TheLastLivingUnitKeepsOneHpAndCountersOncePerSkill)
 // until then.
 TEST_F(BattleFlowTest, AnEnemyWithoutAnAITableAttacksUntilItsSkillIsDueAndItsWaitsMoveOnlyWhileItCanAct)
 {
-    StartFirstWave();
+    SetUpTower({{R"("battle_ai_ctl_master_id01": "AI_ENEMY_0001",)", ""}});
+    Run(ctrl->ProcInitParty());
+    Run(ctrl->ProcStartWave());
     const Ref<BattleUnit> enemy = ctrl->EnemyParty()->GetUnitFromIndex(0);
     BattleUnitAI* ai = enemy->AICtrl();
     ASSERT_TRUE(ai);

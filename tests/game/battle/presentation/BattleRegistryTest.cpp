@@ -145,17 +145,22 @@ TEST_F(BattleRegistryTest, ATowerFloorEntersEachAssetOnceWithTheWavesThatNeedIt)
     EXPECT_EQ(Rows(Kind::SceneFromBundle).back().code, "bg0001");
 }
 
-// Each warden's voice: what she says in any battle and in the player's party every wave; her entry, victory and special
-// move on demand. A bank that is named but not shipped registers nothing and is said in the log.
+// Each warden's voice: what she says in any battle and in the player's party every wave; her victory and special move
+// on demand, and the entry's of the one who enters. A bank that is named but not shipped registers nothing and is said
+// in the log.
 TEST_F(BattleRegistryTest, AWardensVoiceBanksAreRegisteredAndAMissingOneIsSaid)
 {
     SetUpTower();
     const std::string stem = "VO_BTL_OVRA_0002_00_";
-    for (const auto& [bank, mask] : {std::pair{"CMN", -1}, {"PL", -1}, {"ENT", 0}, {"VIC", 0}, {"OHG", 0}})
+    for (const auto& [bank, mask] : {std::pair{"CMN", -1}, {"PL", -1}, {"VIC", 0}, {"OHG", 0}})
         EXPECT_THAT(RowsOf(stem + bank),
                     ElementsAre(Row{Kind::Sound, stem + bank, "sound/" + Strings::ToLower(stem + bank),
                                     stem + bank + ".acb", mask}))
             << bank;
+    const auto entries = std::ranges::count_if(Rows(Kind::Sound), [](const Row& row) {
+        return row.code.starts_with("VO_BTL_OVRA_") && row.code.ends_with("_00_ENT") && row.mask == 0;
+    });
+    EXPECT_EQ(entries, 1);
 
     Log::SetEnabled(true);
     testing::internal::CaptureStderr();
