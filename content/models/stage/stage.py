@@ -333,7 +333,9 @@ export.empty_scene()
 parts = paving() + gate(Vector((0, 5.0, 0))) + hall(Vector((0, 13.5, 0))) + fence(10.5, math.radians(16))
 parts += hills() + sky() + sun() + clouds()
 for s in (-1, 1):
-    parts += lantern(f"lantern{s}", Vector((2.2 * s, 2.2, 0)))
+    # The two lanterns before the gate stand beyond the end places of both lines, so that none comes between a
+    # warden at the end of the line and the camera of her entry, which films her from in front.
+    parts += lantern(f"lantern{s}", Vector((2.2 * s, 3.4, 0)))
     parts += tree(f"tree{s}", Vector((5.2 * s, 6.5, 0)), 4.2, "#4f8a4a")
     parts += tree(f"tree_far{s}", Vector((8.5 * s, 9.5, 0)), 5.0, "#3f7448")
     parts += tree(f"maple{s}", Vector((3.8 * s, 9.0, 0)), 3.4, "#d9643a")
