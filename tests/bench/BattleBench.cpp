@@ -111,8 +111,8 @@ public:
         const Ref<Battle::BattleCtrlNx> battle = Battle::BattleCtrlNx::Instance();
         if (!battle)
             return;
-        if (!target && battle->curPerf && !battle->curPerf->mainTargets.empty())
-            target = battle->curPerf->mainTargets.front();
+        if (!target && battle->CurPerf() && !battle->CurPerf()->mainTargets.empty())
+            target = battle->CurPerf()->mainTargets.front();
         std::vector<Ref<Battle::BattleUnit>> members;
         const int team = battle->ClientTeam;
         battle->GetUnitsBy(members, [team](const Ref<Battle::BattleUnit>& unit) {

@@ -356,7 +356,7 @@ public:
     void _clearPassiveFlag();
     void _clearExecCountSkill();
     bool _existsEventOnCurPerf(const std::function<bool(const BtlEventArgs&)>& condition) const override;
-    std::vector<std::shared_ptr<BtlEventArgs>>& EventsList() { return eventsList; }
+    std::vector<std::shared_ptr<BtlEventArgs>>& EventsList() { return battleState->eventsList; }
 
     // Passive steps (BattlePassives.cpp).
     static ENotifyPassiveMode NotifyPassiveModeOf(BtlEventType trigger);
@@ -527,10 +527,10 @@ public:
     // Where a snapshot puts the battle.
     void SetWaveState(int wave, int turn, int gturn);
 
-    // What the performance of the next issue fills in.
+    // What the last order's performance produced; only the performance sets them.
     BtlEvt curEvt = BtlEvt::None;
     std::shared_ptr<BattleOrder> curOrder;
-    std::shared_ptr<BattlePerformance> curPerf;
+    const std::shared_ptr<BattlePerformance>& CurPerf() const { return curPerf; }
     std::array<Ref<BattleUnit>, 2> waveLastOrderUnits; // client side, enemy side
     Ref<BattleObject> levelUpVoiceUnit;
     Ref<BattleObject> connectVoiceUnit;
@@ -721,7 +721,7 @@ private:
     float battleTimeScaleForce = -1;
     EncInt waveWinTeam = -1;
     int orderNoGen = 0;
-    std::vector<std::shared_ptr<BtlEventArgs>> eventsList;
+    std::shared_ptr<BattlePerformance> curPerf;
     // The turn loop's state.
     bool isCmdInputDone = false;
     bool isTurnLoopWaveEnded = false;

@@ -171,6 +171,15 @@ bool BtlSkillNx::PullStandyByPassive()
     return std::exchange(isStandbyPassive, false);
 }
 
+SkillOutcome BtlSkillNx::Resolve(BtlEventArgs* activation, BattleObject* source, bool counter,
+                                 const MASTER_DATA_SKILL_EFFECT* extraSkillEffect, int extraForceValue)
+{
+    SkillOutcome outcome{.result = HandleEvent(activation, source, counter, extraSkillEffect, extraForceValue)};
+    if (BattleState* battle = BattleOf(source))
+        outcome.events = battle->TakeEvents();
+    return outcome;
+}
+
 EBtlRetHandleEvent BtlSkillNx::HandleEvent(BtlEventArgs* inEventArgs, BattleObject* inSource, bool counter,
                                            const MASTER_DATA_SKILL_EFFECT* extraSkillEffect, int extraForceValue)
 {

@@ -33,6 +33,14 @@ struct CharacterInfoLog;
 // What HandleEvent did.
 enum class EBtlRetHandleEvent { Ok, NoExec };
 
+// What the resolution of an order's skill did: whether it acted, and the events that its battle collected up to its
+// end, in the order raised: the order's own, the skill's hits with their damage records and tokens, and the reactions
+// of every skill that heard them. The performance is made of it.
+struct SkillOutcome {
+    EBtlRetHandleEvent result = EBtlRetHandleEvent::NoExec;
+    std::vector<std::shared_ptr<BtlEventArgs>> events;
+};
+
 // One skill of one battle participant (a unit, a support card, or one of the battle's own attacks): its master row,
 // level and limit breaks, and the counters and flags that decide when it runs. Every battle event reaches it through
 // HandleEvent; when its trigger passes, it resolves its effects on its targets there and then.
@@ -79,6 +87,10 @@ public:
     // The entry of every event. `counter` marks a counter attack, whose extra effect row and strength follow.
     EBtlRetHandleEvent HandleEvent(BtlEventArgs* inEventArgs, BattleObject* inSource, bool counter = false,
                                    const MASTER_DATA_SKILL_EFFECT* extraSkillEffect = nullptr, int extraForceValue = 0);
+
+    // Resolves the skill for its source's order, its effects taking place at once, and returns what happened.
+    SkillOutcome Resolve(BtlEventArgs* activation, BattleObject* source, bool counter,
+                         const MASTER_DATA_SKILL_EFFECT* extraSkillEffect, int extraForceValue);
 
     // Targets.
     bool GetSelectableTargets(int index, BattleObject* source, Objects& retUnits) const;

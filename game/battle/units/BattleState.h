@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace VQX {
@@ -123,11 +124,17 @@ public:
     bool IsDebugForceCrit() const { return false; }
     bool IsDebugForceDodge() const { return false; }
 
+    // Hands over the events collected since the last hand-over, in the order raised, and starts collecting anew.
+    std::vector<std::shared_ptr<BtlEventArgs>> TakeEvents() { return std::exchange(eventsList, {}); }
+
     // The waiting support orders include that card's.
     bool IsSupportQueued(const Ref<BattleObject>& card) const;
 
     std::vector<PartyPtr> parties;
     std::vector<std::shared_ptr<BattleOrder>> waitOrders;
+    // The events raised since they were last taken or cleared: the course adds each one it dispatches, and the
+    // skill being resolved hands them to its caller (`BtlSkillNx::Resolve`).
+    std::vector<std::shared_ptr<BtlEventArgs>> eventsList;
     int waveIndex = 0;
     EncInt globalTurnCount = 1;
     EncInt waveTurnCount = 1;

@@ -331,7 +331,7 @@ Task BattleCtrlNx::_continueDoCoroutine()
     _incTurn();
     std::vector<Ref<BattleUnit>> units;
     GetUnitsBy(units, [](const Ref<BattleUnit>& unit) { return unit->Team() == ClientTeam; });
-    eventsList.clear();
+    battleState->eventsList.clear();
     for (const Ref<BattleUnit>& unit : units) {
         unit->ResetPosition();
         if (battleState->defaultContinueRessurec)
@@ -340,8 +340,8 @@ Task BattleCtrlNx::_continueDoCoroutine()
     }
     BattleHud::UpdateSupportGaugeDispValue();
     if (BattleHud::Exists())
-        co_await BattleNotifyHooks::NotifyCore_Coroutine(this, eventsList, false);
-    eventsList.clear();
+        co_await BattleNotifyHooks::NotifyCore_Coroutine(this, battleState->eventsList, false);
+    battleState->eventsList.clear();
     StartStepTask(ProcRunWave(true));
     co_return;
 }

@@ -127,7 +127,7 @@ void BattleCtrlNx::_clearRetry()
     battleState->waitOrders.clear();
     battleState->workSelectedTargets0.clear();
     battleState->workSelectedTargets1.clear();
-    eventsList.clear();
+    battleState->eventsList.clear();
     resetAllVoice();
 }
 

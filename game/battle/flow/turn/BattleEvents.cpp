@@ -22,7 +22,7 @@ std::shared_ptr<Record> NewUnitsEvent(BtlEventType type, Ref<BattleObject> sourc
 
 void BattleCtrlNx::DispatchEvent(const std::shared_ptr<BtlEventArgs>& eventArgs, bool isDispatchSkill)
 {
-    eventsList.push_back(eventArgs);
+    battleState->eventsList.push_back(eventArgs);
     if (isDispatchSkill) {
         // A handler may raise events of its own: they are dispatched at once, inside this offering.
         const std::vector<PartyPtr> parties = battleState->parties;

@@ -58,11 +58,11 @@ Task BattleCtrlNx::RunPassivesOfParty(ENotifyPassiveMode mode, std::vector<Ref<B
                                       std::shared_ptr<BtlEventArgs> trigger)
 {
     if (mode == ENotifyPassiveMode::Hidden) {
-        eventsList.clear();
+        battleState->eventsList.clear();
         _notifyGeneratePassiveEvents(sources, EBtlSkillType::Jingi, trigger);
-        eventsList.clear();
+        battleState->eventsList.clear();
         _notifyGeneratePassiveEvents(sources, EBtlSkillType::Sword, trigger);
-        eventsList.clear();
+        battleState->eventsList.clear();
         for (const Ref<BattleUnit>& unit : sources)
             BattleHud::OnUpdateTokens(unit);
         co_return;
@@ -82,13 +82,13 @@ Task BattleCtrlNx::RunPassivesOfParty(ENotifyPassiveMode mode, std::vector<Ref<B
 Task BattleCtrlNx::RunPassivePass(std::vector<Ref<BattleUnit>> sources, EBtlSkillType skillType,
                                   std::shared_ptr<BtlEventArgs> trigger)
 {
-    eventsList.clear();
+    battleState->eventsList.clear();
     _notifyGeneratePassiveEvents(sources, skillType, trigger);
-    _stripOverwriteToken(eventsList);
-    Events events = std::exchange(eventsList, {});
+    _stripOverwriteToken(battleState->eventsList);
+    Events events = battleState->TakeEvents();
     if (!events.empty())
         co_await _notifyDisplayPassiveEvents_Coroutine(sources, skillType, trigger, events, false);
-    eventsList.clear();
+    battleState->eventsList.clear();
 }
 
 void BattleCtrlNx::_notifyGeneratePassiveEvents(const std::vector<Ref<BattleUnit>>& sources, EBtlSkillType inSkillType,

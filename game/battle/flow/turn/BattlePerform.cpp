@@ -159,7 +159,7 @@ void BattleCtrlNx::DropSpentOrders()
 
 void BattleCtrlNx::TakeUpSystemOrder(const std::shared_ptr<BattleOrder>& order, std::size_t position)
 {
-    eventsList.clear();
+    battleState->eventsList.clear();
     battleState->waitOrders.erase(battleState->waitOrders.begin() + static_cast<std::ptrdiff_t>(position));
     curEvt = order->kind == Kind::EndWave ? BtlEvt::EndWave : BtlEvt::Reinforce;
     curOrder = order;
@@ -169,7 +169,7 @@ void BattleCtrlNx::TakeUpSystemOrder(const std::shared_ptr<BattleOrder>& order, 
 // notices play, the chain members who cannot join are told, and it is performed.
 Task BattleCtrlNx::TryPerform(std::shared_ptr<BattleOrder> order, Outcome<bool> performed)
 {
-    eventsList.clear();
+    battleState->eventsList.clear();
     const Ref<BattleObject> source = order->source;
     Task notice;
     if (!CheckAbleToAct(*order, source.As<BattleUnit>().Get(), notice) || !SettleTargets(order, source, notice)) {
@@ -378,12 +378,14 @@ std::shared_ptr<BattlePerformance> BattleCtrlNx::_GeneratePerfAct(const std::sha
         skill->SetLeverageAlpha(gauge);
         source->ConsumeGauge(gauge, true);
     }
-    if (skill && skill->HandleEvent(activation.get(), source.Get(), order->counter, order->extraSkillEffect.get(),
-                                    order->extraAddForceValue) == EBtlRetHandleEvent::Ok)
+    SkillOutcome outcome = skill ? skill->Resolve(activation.get(), source.Get(), order->counter,
+                                                  order->extraSkillEffect.get(), order->extraAddForceValue)
+                                 : SkillOutcome{.events = battleState->TakeEvents()};
+    if (outcome.result == EBtlRetHandleEvent::Ok)
         order->result = BattleOrder::Result::Success;
     if (skill)
         skill->SetLeverageAlpha(0);
-    perf->eventList = eventsList;
+    perf->eventList = std::move(outcome.events);
     perf->mainTargets = selectedTargets0;
     const auto second = skill && skill->Data() ? skill->Data()->_getSkillEffect(1) : nullptr;
     if (second && std::ranges::any_of(std::array{0, 1, 2},
@@ -391,7 +393,6 @@ std::shared_ptr<BattlePerformance> BattleCtrlNx::_GeneratePerfAct(const std::sha
         for (const Ref<BattleObject>& target : selectedTargets1)
             if (!Contains(perf->mainTargets, target))
                 perf->mainTargets.push_back(target);
-    eventsList.clear();
     return perf;
 }
 

@@ -302,7 +302,7 @@ Task BattleCtrlNx::RunTurnEndPhases()
         while (BattleHud::IsPopDisp())
             co_await NextFrame();
         if (phase.bit == EndActivation) {
-            eventsList.clear();
+            battleState->eventsList.clear();
             _clearPassiveFlag();
         }
         co_await GeneratePerform(true);
@@ -334,7 +334,7 @@ Task BattleCtrlNx::AfterAction()
     co_await ExecNotifyPassive_Coroutine(BtlEventType::Activate, nullptr);
     if (curPerf && curPerf->Skill && curPerf->Skill->SkillType() == EBtlSkillType::OhgiAl)
         co_await ExecNotifyPassive_Coroutine(BtlEventType::PostExecuteOhgi, curPerf->Source);
-    eventsList.clear();
+    battleState->eventsList.clear();
     _clearPassiveFlag();
     ClearPerformance();
     SetBlockSwitchWaitAnimAll(false);

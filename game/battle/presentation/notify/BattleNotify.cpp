@@ -409,7 +409,7 @@ bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isI
         stage.ShowAllPops();
     }
     const bool isWithout = isWithoutDmgReact && (isIgnorePerfSkip || !IsPerfSkip());
-    ctrl.notifyCoroutine = ctrl.Start(NotifyCore_Coroutine(NotifyContext::Of(ctrl), ctrl.curPerf, {}, isWithout));
+    ctrl.notifyCoroutine = ctrl.Start(NotifyCore_Coroutine(NotifyContext::Of(ctrl), ctrl.CurPerf(), {}, isWithout));
     stage.UnlockFastForward();
     return true;
 }
@@ -539,7 +539,7 @@ Task NotifyDotOf(Ref<BattleCtrlNx> ctrl)
 Task NotifyActiveTargetOf(Ref<BattleCtrlNx> ctrl)
 {
     if (ctrl)
-        co_await NotifyActiveTarget_Coroutine(NotifyContext::Of(*ctrl), ctrl->curPerf);
+        co_await NotifyActiveTarget_Coroutine(NotifyContext::Of(*ctrl), ctrl->CurPerf());
 }
 
 [[maybe_unused]] const bool installedHooks =

@@ -39,6 +39,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/base/Files.h"
@@ -658,13 +659,21 @@ TEST_F(BattleFlowTest, APerformedAttackHurtsItsTargetAndIsDoneWithoutAStage)
     const int before = target->NowHp();
     Run(ctrl->GeneratePerform(false));
     EXPECT_EQ(ctrl->curEvt, BtlEvt::Action);
-    ASSERT_TRUE(ctrl->curPerf);
-    EXPECT_TRUE(ctrl->curPerf->IsRequest());
-    EXPECT_TRUE(ctrl->curPerf->IsDone()); // the actor that cannot present it leaves nothing to wait for
+    ASSERT_TRUE(ctrl->CurPerf());
+    EXPECT_TRUE(ctrl->CurPerf()->IsRequest());
+    EXPECT_TRUE(ctrl->CurPerf()->IsDone()); // the actor that cannot present it leaves nothing to wait for
     EXPECT_LT(target->NowHp(), before);
-    EXPECT_EQ(ctrl->curPerf->GetMainTarget(attacker), Ref<BattleObject>(target));
+    EXPECT_EQ(ctrl->CurPerf()->GetMainTarget(attacker), Ref<BattleObject>(target));
     EXPECT_TRUE(ctrl->WaitOrders().empty());
     EXPECT_EQ(ctrl->waveLastOrderUnits[0], attacker);
+    // The performance is made of what the resolution returned: the hit, down to the HP the target was left with.
+    const auto isTheHit = [&target](const std::shared_ptr<BtlEventArgs>& event) {
+        const auto* hit = dynamic_cast<const BtlEventArgs_Skill*>(event.get());
+        return hit && hit->eventType == BtlEventType::UnitPostDamage && hit->target == Ref<BattleObject>(target) &&
+               hit->values[2] == target->NowHp();
+    };
+    EXPECT_EQ(std::ranges::count_if(ctrl->CurPerf()->eventList, isTheHit), 1);
+    EXPECT_TRUE(ctrl->EventsList().empty());
 }
 
 // The sample floor's first card (汐見 静流, 斬: Off 403, Phy 286, Men 312, Cri 0 in the reply) against its first void
@@ -697,7 +706,7 @@ TEST_F(BattleFlowTest, AnAttackAndASpecialMoveDealWhatTheFormulaGivesForTheRepli
     const auto hitOf = [&]() -> std::shared_ptr<BtlEventArgs_Skill> {
         BattleUtil::InitRandomSeed(Seed);
         Run(ctrl->GeneratePerform(false));
-        for (const auto& event : ctrl->curPerf->GetEvents_Units(card, voidUnit, true)) {
+        for (const auto& event : ctrl->CurPerf()->GetEvents_Units(card, voidUnit, true)) {
             if (event->eventType == BtlEventType::UnitPostDamage)
                 return std::dynamic_pointer_cast<BtlEventArgs_Skill>(event);
         }
