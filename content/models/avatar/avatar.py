@@ -282,15 +282,26 @@ GOLD = "#f2c75c"
 GOLD_SHADE = "#b88a30"
 
 
+# How far out from the skull an ornament sits: over the locks of the fullest cuts, which hid those nearer in.
+ORNAMENT_OUT = 0.064
+
+
 def placed_on_head(angle, height, out):
     """A point out from her skull and the direction straight out from it there."""
     centre = parts.on_head(angle, height, out)
     return centre, (centre - parts.HEAD_CENTRE).normalized()
 
 
-def head_flower(name, angle, height, petals, heart, radius=0.024, out=0.04):
-    """A flower facing out from her head, with a round heart."""
+def facing_forwards(normal):
+    """Halfway between straight out from her head and the front, so that an ornament at her temple shows from before
+    her rather than edge-on."""
+    return (normal + Vector((0, -1, 0))).normalized()
+
+
+def head_flower(name, angle, height, petals, heart, radius=0.026, out=ORNAMENT_OUT):
+    """A flower facing out from her head and a little forwards, with a round heart."""
     centre, normal = placed_on_head(angle, height, out)
+    normal = facing_forwards(normal)
     return [parts.flower(name, centre, normal, (0, 0, 1), petals, radius=radius),
             shapes.ellipsoid(f"{name}_heart", centre + normal * 0.003, (radius * 0.3,) * 3, heart, rings=6,
                              segments=8)]
@@ -334,7 +345,7 @@ def tassel(colour):
     cloth = material("HAIR_tassel", shade(colour, 1.35), shade(colour, 0.8), outline=0.002)
     pieces = head_flower("tassel_flower", 56, 1.5, petals, gold)
     for k, (angle, drop) in enumerate(((60, 0.07), (68, 0.05))):
-        top, normal = placed_on_head(angle, 1.48, 0.035)
+        top, normal = placed_on_head(angle, 1.48, ORNAMENT_OUT - 0.01)
         bead = top + Vector((0, 0, -drop))
         pieces.append(shapes.tube(f"cord_{k}", [top, bead], [(0.0018, 0.0018)] * 2, gold, segments=5))
         pieces.append(shapes.ellipsoid(f"bead_{k}", bead, (0.006,) * 3, gold, rings=6, segments=8))
@@ -347,10 +358,10 @@ def leaf_clip():
     """A golden leaf clip over her right temple with a red berry."""
     gold = gold_material()
     berry = material("HAIR_berry", hex_colour("#e0483c"), hex_colour("#8a2a2a"), outline=0.002)
-    centre, normal = placed_on_head(-56, 1.49, 0.036)
+    centre, normal = placed_on_head(-56, 1.49, ORNAMENT_OUT)
     up = Vector((0.4, 0, 1)).normalized()
-    leaf = shapes.tube("leaf", [centre - up * 0.028, centre, centre + up * 0.028],
-                       [(0.002, 0.002), (0.016, 0.004), (0.001, 0.001)], gold, segments=8)
+    leaf = shapes.tube("leaf", [centre - up * 0.034, centre, centre + up * 0.034],
+                       [(0.002, 0.002), (0.02, 0.005), (0.001, 0.001)], gold, segments=8, across=facing_forwards(normal).cross(up))
     return [leaf, shapes.ellipsoid("berry", centre + up * 0.03 + normal * 0.004, (0.008,) * 3, berry, rings=6,
                                    segments=8)]
 
@@ -362,7 +373,7 @@ def wisteria():
     gold = gold_material()
     pieces = head_flower("wisteria_flower", -56, 1.5, purple, gold)
     pieces += head_flower("wisteria_small", -40, 1.54, pale, gold, radius=0.016)
-    top, normal = placed_on_head(-62, 1.48, 0.04)
+    top, normal = placed_on_head(-62, 1.48, ORNAMENT_OUT)
     for k in range(7):
         size = 0.012 - 0.001 * k
         at = top + Vector((0, 0, -0.02 * k)) + normal * 0.004
@@ -376,9 +387,8 @@ def stars():
     gold = material("HAIR_star", hex_colour("#f8d870"), hex_colour(GOLD_SHADE), outline=0.002)
     pieces = []
     for k, (angle, height, radius) in enumerate(((48, 1.5, 0.034), (64, 1.455, 0.022))):
-        centre, normal = placed_on_head(angle, height, 0.068)
-        # Turned halfway to the front, so that from before her they show as stars rather than edge-on.
-        pieces.append(star(f"star_{k}", centre, (normal + Vector((0, -1, 0))).normalized(), radius, gold))
+        centre, normal = placed_on_head(angle, height, ORNAMENT_OUT + 0.004)
+        pieces.append(star(f"star_{k}", centre, facing_forwards(normal), radius, gold))
     return pieces
 
 
@@ -387,9 +397,11 @@ def blossoms():
     white = material("HAIR_blossom", hex_colour("#fff8f4"), hex_colour("#f0d0d8"), outline=0.002)
     pink = material("HAIR_blossom_pink", hex_colour("#e8507f"), hex_colour("#b03060"), outline=0.002)
     gold = gold_material()
-    return (head_flower("blossom_0", 58, 1.51, white, gold, radius=0.022)
-            + head_flower("blossom_1", 74, 1.46, pink, gold, radius=0.015)
-            + head_flower("blossom_2", -60, 1.51, white, gold, radius=0.019))
+    # Nearer the skull than other ornaments: buns leave the sides of her head close-cut.
+    out = ORNAMENT_OUT - 0.022
+    return (head_flower("blossom_0", 58, 1.51, white, gold, radius=0.028, out=out)
+            + head_flower("blossom_1", 74, 1.46, pink, gold, radius=0.02, out=out)
+            + head_flower("blossom_2", -60, 1.51, white, gold, radius=0.024, out=out))
 
 
 # Her own fox mask sits on the left of her head, where the accessory's sits on the right.
