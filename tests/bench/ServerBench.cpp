@@ -130,11 +130,17 @@ struct PlayerUnderKills {
     std::optional<JsonValue> unanswered;
     std::int64_t nextStamp = 0;
     bool isReading = false;
+    // At the end only the recovery on its way is sent again.
+    bool isWindingUp = false;
     int answered = 0;
     int sentAgain = 0;
 
     void SendNext()
     {
+        if (isWindingUp && !unanswered) {
+            running.reset();
+            return;
+        }
         isReading = !unanswered && !isReading;
         if (isReading) {
             running = client.Send("GET", "api/v1/my/item");
@@ -226,8 +232,10 @@ void KilledUnderManyPlayers(benchmark::State& state)
         for (int round = 0; round <= Kills; ++round) {
             const bool isLast = round == Kills;
             const std::string settings = process.Start();
-            for (PlayerUnderKills& player : players)
+            for (PlayerUnderKills& player : players) {
+                player.isWindingUp = isLast;
                 player.MoveTo(settings);
+            }
             const auto end = Clock::now() + std::chrono::milliseconds(std::uniform_int_distribution(200, 800)(random));
             const auto isOver = [&] {
                 return isLast
