@@ -271,7 +271,7 @@ public:
     PartyPtr GetPartyFromTeam(int team) const { return battleState->GetPartyFromTeam(team); }
     PartyPtr ClientParty() const { return GetPartyFromTeam(ClientTeam); }
     PartyPtr EnemyParty() const { return GetPartyFromTeam(EnemyTeam); }
-    int GetPartyCount() const { return static_cast<int>(battleState->parties.size()); }
+    int GetPartyCount() const { return static_cast<int>(battleState->partyHolder.size()); }
     PartyPtr GetPartyFromIndex(int index) const;
     void GetUnitsBy(std::vector<Ref<BattleUnit>>& units, const UnitTest& condition) const
     {

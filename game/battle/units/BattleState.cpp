@@ -50,27 +50,28 @@ BattleState::BattleState() : characterPlacementPositions(BuiltInPlacement) {}
 
 BattleState::PartyPtr BattleState::GetPartyFromTeam(int team) const
 {
-    const auto found = std::ranges::find_if(parties, [team](const PartyPtr& party) { return party->Team() == team; });
-    return found == parties.end() ? nullptr : *found;
+    const auto found =
+        std::ranges::find_if(partyHolder, [team](const PartyPtr& party) { return party->Team() == team; });
+    return found == partyHolder.end() ? nullptr : *found;
 }
 
 void BattleState::GetUnitsBy(std::vector<Ref<BattleUnit>>& units, const UnitTest& condition) const
 {
     units.clear();
-    for (const PartyPtr& party : parties)
+    for (const PartyPtr& party : partyHolder)
         party->GetUnitsBy(units, [&condition](BattleUnit& unit) { return condition(Ref<BattleUnit>(&unit)); });
 }
 
 void BattleState::GetObjsBy(std::vector<Ref<BattleObject>>& objs, const ObjectTest& condition) const
 {
     objs.clear();
-    for (const PartyPtr& party : parties)
+    for (const PartyPtr& party : partyHolder)
         party->GetObjsBy(objs, [&condition](BattleObject& object) { return condition(Ref<BattleObject>(&object)); });
 }
 
 void BattleState::FuncUnitsBy(const std::function<void(const Ref<BattleUnit>&)>& action) const
 {
-    const std::vector<PartyPtr> walked = parties; // the action may remove a party
+    const std::vector<PartyPtr> walked = partyHolder; // the action may remove a party
     for (const PartyPtr& party : walked)
         party->FuncUnitsBy([&action](BattleUnit& unit) { action(Ref<BattleUnit>(&unit)); });
 }
@@ -78,7 +79,7 @@ void BattleState::FuncUnitsBy(const std::function<void(const Ref<BattleUnit>&)>&
 bool BattleState::IsLastAliveUnit() const
 {
     int alive = 0;
-    for (const PartyPtr& party : parties) {
+    for (const PartyPtr& party : partyHolder) {
         if (party->IsAnyBlessing())
             return false;
         alive += party->GetAliveUnitNum();

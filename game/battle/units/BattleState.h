@@ -130,7 +130,7 @@ public:
     // The waiting support orders include that card's.
     bool IsSupportQueued(const Ref<BattleObject>& card) const;
 
-    std::vector<PartyPtr> parties;
+    std::vector<PartyPtr> partyHolder;
     std::vector<std::shared_ptr<BattleOrder>> waitOrders;
     // The events raised since they were last taken or cleared: the course adds each one it dispatches, and the
     // skill being resolved hands them to its caller (`BtlSkillNx::Resolve`).

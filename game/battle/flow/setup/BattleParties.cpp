@@ -120,7 +120,7 @@ Task BattleCtrlNx::CreatePartyCoroutine(int team, int waveIndex)
     party->Desc = desc;
     party->SetTeam(team);
     party->SetBattle(battleState);
-    battleState->parties.push_back(party);
+    battleState->partyHolder.push_back(party);
 
     for (int index = 0; index < FormationPlaces; ++index)
         CreatePartyFormation(desc, team, index);
@@ -224,24 +224,24 @@ void BattleCtrlNx::_tryApplyAgiConvert(int index)
 bool BattleCtrlNx::RemoveParty(int team)
 {
     const auto found =
-        std::ranges::find_if(battleState->parties, [team](const PartyPtr& party) { return party->Team() == team; });
-    if (found == battleState->parties.end())
+        std::ranges::find_if(battleState->partyHolder, [team](const PartyPtr& party) { return party->Team() == team; });
+    if (found == battleState->partyHolder.end())
         return false;
     const PartyPtr party = *found;
-    battleState->parties.erase(found);
+    battleState->partyHolder.erase(found);
     party->Dispose();
     return true;
 }
 
 void BattleCtrlNx::RemovePartyAll()
 {
-    while (!battleState->parties.empty())
-        RemoveParty(battleState->parties.front()->Team());
+    while (!battleState->partyHolder.empty())
+        RemoveParty(battleState->partyHolder.front()->Team());
 }
 
 BattleCtrlNx::PartyPtr BattleCtrlNx::GetPartyFromIndex(int index) const
 {
-    return index >= 0 && index < GetPartyCount() ? battleState->parties[index] : nullptr;
+    return index >= 0 && index < GetPartyCount() ? battleState->partyHolder[index] : nullptr;
 }
 
 void BattleCtrlNx::GetAllUnits(std::vector<Ref<BattleUnit>>& units) const

@@ -25,7 +25,7 @@ void BattleCtrlNx::DispatchEvent(const std::shared_ptr<BtlEventArgs>& eventArgs,
     battleState->eventsList.push_back(eventArgs);
     if (isDispatchSkill) {
         // A handler may raise events of its own: they are dispatched at once, inside this offering.
-        const std::vector<PartyPtr> parties = battleState->parties;
+        const std::vector<PartyPtr> parties = battleState->partyHolder;
         for (const PartyPtr& party : parties) {
             std::vector<Ref<BattleUnit>> members;
             party->GetUnitsBy(members, [](BattleUnit&) { return true; });

@@ -402,7 +402,7 @@ Task BattleCtrlNx::_EndTurnCoroutine(bool isGoResult)
     for (const Ref<BattleUnit>& unit : units)
         if (unit && !unit->IsDead() && !unit->IsBench())
             EndTurnOfUnit(unit, isGoResult);
-    for (const PartyPtr& party : battleState->parties)
+    for (const PartyPtr& party : battleState->partyHolder)
         party->ProgressSupReduceCost();
     if (!isGoResult)
         _incTurn();

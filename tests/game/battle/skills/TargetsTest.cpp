@@ -77,7 +77,7 @@ TEST_F(TargetsTest, ASkillFindsItsTargetsInTheBattleItsSourceFightsIn)
     const auto battle = std::make_shared<BattleState>();
     for (const auto& party : {client, enemy}) {
         party->SetBattle(battle);
-        battle->parties.push_back(party);
+        battle->partyHolder.push_back(party);
     }
     EXPECT_TRUE(BtlSkillNx::GetSelectableTargets(Team::Enemy, Select::All, Range::Invalid, attacker.Get(), targets));
     EXPECT_EQ(targets, Of({front}));
