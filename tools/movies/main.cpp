@@ -1,361 +1,224 @@
-// Makes the sample's streamed movie at build time: one film of exactly 32 seconds in three qualities, each an HLS
-// playlist of 4-second MPEG-TS segments, whose every frame shows its quality, size and time over a tone that beeps
-// each second. The titles' and episodes' thumbnails are pictures of the packed content.
+// Makes the sample's streamed movies at build time, which the test server serves; nothing of them is committed.
 //
-//     movie-maker OUT_FOLDER
+// Each episode is a short film of the game itself: a script in the journeys' language (docs/journeys.md) plays the
+// real game, and its `record` commands film what the screen shows and the mixer plays, in every quality at once. The
+// player's tests and benchmark play a test card beside them (TestCard.h).
+//
+//     movie-maker OUT_FOLDER FILMS_FOLDER
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
+#include "engine/base/Files.h"
+#include "engine/device/CommandLine.h"
+#include "engine/device/Input.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/particles/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "game/app/Hub.h"
+#include "game/resources/sound/SoundDefine.h"
+#include "game/resources/sound/SoundManager.h"
+#include "tests/driver/Driver.h"
+#include "tests/driver/Roots.h"
+#include "tests/driver/Script.h"
+#include "tools/movies/HlsWriter.h"
+#include "tools/movies/TestCard.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
+#include <libavutil/log.h>
 }
 
-#include "engine/device/CommandLine.h"
-#include "engine/graphics/Bitmap.h"
+#include <fmt/format.h>
 
-#include <array>
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
-using Engine::Bitmap;
-using Engine::Color32;
+namespace fs = std::filesystem;
+using Engine::StereoFrame;
 
-constexpr int FramesPerSecond = 30;
-constexpr int Seconds = 32;
-constexpr int FrameCount = FramesPerSecond * Seconds;
-constexpr int SegmentSeconds = 4;
-constexpr int SampleRate = 44100;
-constexpr double BeepSeconds = 0.12;
-constexpr double BeepHertz = 880;
-constexpr double BeepLoudness = 0.25;
+constexpr std::string_view TestCardName = "MOVIE_SAMPLE";
+constexpr std::string_view FilmExtension = ".journey";
+constexpr Engine::Vector2 ScreenMiddle{640, 360};
 
-struct Quality {
-    const char* folder;
-    const char* label;
-    int width;
-    int height;
-    Color32 tint;
-};
-
-constexpr std::array<Quality, 3> Qualities = {{
-    {"low", "LOW", 426, 240, {40, 90, 150, 255}},
-    {"middle", "MIDDLE", 640, 360, {40, 130, 90, 255}},
-    {"high", "HIGH", 1280, 720, {150, 70, 110, 255}},
-}};
-
-// ---- a 5x7 pixel font for the few characters that the frames show
-
-struct Glyph {
-    char character;
-    std::array<std::uint8_t, 7> rows; // the high five bits of each, left first
-};
-
-constexpr std::array<Glyph, 31> Font = {{
-    {'0', {0x70, 0x88, 0x98, 0xA8, 0xC8, 0x88, 0x70}}, {'1', {0x20, 0x60, 0x20, 0x20, 0x20, 0x20, 0x70}},
-    {'2', {0x70, 0x88, 0x08, 0x10, 0x20, 0x40, 0xF8}}, {'3', {0xF8, 0x10, 0x20, 0x10, 0x08, 0x88, 0x70}},
-    {'4', {0x10, 0x30, 0x50, 0x90, 0xF8, 0x10, 0x10}}, {'5', {0xF8, 0x80, 0xF0, 0x08, 0x08, 0x88, 0x70}},
-    {'6', {0x30, 0x40, 0x80, 0xF0, 0x88, 0x88, 0x70}}, {'7', {0xF8, 0x08, 0x10, 0x20, 0x40, 0x40, 0x40}},
-    {'8', {0x70, 0x88, 0x88, 0x70, 0x88, 0x88, 0x70}}, {'9', {0x70, 0x88, 0x88, 0x78, 0x08, 0x10, 0x60}},
-    {':', {0x00, 0x60, 0x60, 0x00, 0x60, 0x60, 0x00}}, {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x60, 0x60}},
-    {'x', {0x00, 0x00, 0x88, 0x50, 0x20, 0x50, 0x88}}, {'_', {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8}},
-    {'L', {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0xF8}}, {'O', {0x70, 0x88, 0x88, 0x88, 0x88, 0x88, 0x70}},
-    {'W', {0x88, 0x88, 0x88, 0xA8, 0xA8, 0xA8, 0x50}}, {'M', {0x88, 0xD8, 0xA8, 0xA8, 0x88, 0x88, 0x88}},
-    {'I', {0x70, 0x20, 0x20, 0x20, 0x20, 0x20, 0x70}}, {'D', {0xF0, 0x88, 0x88, 0x88, 0x88, 0x88, 0xF0}},
-    {'E', {0xF8, 0x80, 0x80, 0xF0, 0x80, 0x80, 0xF8}}, {'H', {0x88, 0x88, 0x88, 0xF8, 0x88, 0x88, 0x88}},
-    {'G', {0x70, 0x88, 0x80, 0xB8, 0x88, 0x88, 0x78}}, {'V', {0x88, 0x88, 0x88, 0x88, 0x88, 0x50, 0x20}},
-    {'T', {0xF8, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20}}, {'R', {0xF0, 0x88, 0x88, 0xF0, 0xA0, 0x90, 0x88}},
-    {'S', {0x78, 0x80, 0x80, 0x70, 0x08, 0x08, 0xF0}}, {'A', {0x70, 0x88, 0x88, 0xF8, 0x88, 0x88, 0x88}},
-    {'N', {0x88, 0xC8, 0xA8, 0x98, 0x88, 0x88, 0x88}}, {' ', {0, 0, 0, 0, 0, 0, 0}},
-    {'P', {0xF0, 0x88, 0x88, 0xF0, 0x80, 0x80, 0x80}},
-}};
-
-const Glyph* FindGlyph(char character)
+void WriteTestCard(const fs::path& folder)
 {
-    for (const Glyph& glyph : Font) {
-        if (glyph.character == character)
-            return &glyph;
-    }
-    return nullptr;
-}
-
-void FillRect(Bitmap& picture, int left, int top, int width, int height, Color32 colour)
-{
-    for (int y = std::max(top, 0); y < std::min(top + height, picture.height); ++y) {
-        for (int x = std::max(left, 0); x < std::min(left + width, picture.width); ++x)
-            picture.At(x, y) = colour;
+    for (const Movies::Quality& quality : Movies::Qualities) {
+        Movies::HlsWriter writer(folder / quality.folder, quality, Movies::TestCardBitsAPixel);
+        std::int64_t samples = 0;
+        for (int frame = 0; frame < Movies::TestCard::FrameCount; ++frame) {
+            writer.AddPicture(Movies::TestCard::DrawFrame(quality, frame));
+            const std::int64_t due =
+                static_cast<std::int64_t>(frame + 1) * Movies::SampleRate / Movies::FramesPerSecond;
+            writer.AddSound(Movies::TestCard::Sound(samples, static_cast<int>(due - samples)));
+            samples = due;
+        }
+        writer.Finish();
     }
 }
 
-constexpr int GlyphAdvance = 6;
-constexpr int GlyphHeight = 7;
+// ---- the films' own commands
 
-void DrawText(Bitmap& picture, std::string_view text, int left, int top, int scale, Color32 colour)
+// The film that the running script records into.
+Movies::MovieWriter* film = nullptr;
+
+// From a film's music on, the mixer is held between its shots, so that the music runs on unbroken over the cuts; what
+// the taps between them sounded is dropped.
+bool isSoundHeld = false;
+
+void HoldSound(bool isHeld)
 {
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        const Glyph* glyph = FindGlyph(text[index]);
-        if (!glyph)
-            continue;
-        const int glyphLeft = left + static_cast<int>(index) * GlyphAdvance * scale;
-        for (int row = 0; row < GlyphHeight; ++row) {
-            for (int column = 0; column < 5; ++column) {
-                if (glyph->rows[row] & (0x80 >> column))
-                    FillRect(picture, glyphLeft + column * scale, top + row * scale, scale, scale, colour);
+    Engine::Audio::SetSuspended(isHeld);
+}
+
+void DropTapSounds()
+{
+    VQX::SoundManager::StopSound(VQX::SoundManager::CH_SE);
+}
+
+// The sparks that follow a finger hang below the hub. The finger that turns a shot's group is the film's, not a
+// player's, so its sparks are kept out of the picture while it films.
+class SparksHidden {
+public:
+    SparksHidden()
+    {
+        for (const Engine::Ref<Engine::GameObject>& spark : VQX::GameManager::Instance()->GetGameObject()->Children()) {
+            if (spark->GetComponent<Engine::ParticleSystem>() && spark->IsActiveSelf()) {
+                spark->SetActive(false);
+                sparks.push_back(spark);
             }
         }
     }
-}
-
-int TextWidth(std::string_view text, int scale)
-{
-    return static_cast<int>(text.size()) * GlyphAdvance * scale - scale;
-}
-
-void DrawCentredText(Bitmap& picture, std::string_view text, int top, int scale, Color32 colour)
-{
-    DrawText(picture, text, (picture.width - TextWidth(text, scale)) / 2, top, scale, colour);
-}
-
-// ---- the frames
-
-void FillBackground(Bitmap& picture, Color32 tint)
-{
-    for (int y = 0; y < picture.height; ++y) {
-        const float shade = 0.45f + 0.55f * static_cast<float>(picture.height - y) / static_cast<float>(picture.height);
-        const Color32 colour{static_cast<std::uint8_t>(tint.r * shade), static_cast<std::uint8_t>(tint.g * shade),
-                             static_cast<std::uint8_t>(tint.b * shade), 255};
-        for (int x = 0; x < picture.width; ++x)
-            picture.At(x, y) = colour;
-    }
-}
-
-std::string TimeText(int frame)
-{
-    const int millis = frame * 1000 / FramesPerSecond;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d.%03d", millis / 60000, millis / 1000 % 60, millis % 1000);
-    return text;
-}
-
-Bitmap DrawFrame(const Quality& quality, int frame)
-{
-    Bitmap picture(quality.width, quality.height);
-    FillBackground(picture, quality.tint);
-    const Color32 white{255, 255, 255, 255};
-    const int scale = std::max(quality.height / 60, 1);
-    const std::string title =
-        std::string(quality.label) + " " + std::to_string(quality.width) + "x" + std::to_string(quality.height);
-    DrawCentredText(picture, title, quality.height / 4, scale, white);
-    DrawCentredText(picture, TimeText(frame), quality.height / 2, scale * 3 / 2, white);
-
-    // A block that crosses the picture once a second, so that motion shows.
-    const int block = quality.height / 12;
-    const int travel = quality.width - block;
-    const int x = travel * (frame % FramesPerSecond) / (FramesPerSecond - 1);
-    FillRect(picture, x, quality.height - block * 2, block, block, {250, 220, 90, 255});
-    return picture;
-}
-
-// ---- encoding
-
-struct Failure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-void Check(int result, const char* what)
-{
-    if (result < 0) {
-        char reason[AV_ERROR_MAX_STRING_SIZE];
-        av_strerror(result, reason, sizeof reason);
-        throw Failure(std::string(what) + ": " + reason);
-    }
-}
-
-class HlsWriter {
-public:
-    HlsWriter(const std::filesystem::path& folder, const Quality& quality) : folder(folder), quality(quality)
+    ~SparksHidden()
     {
-        std::filesystem::create_directories(folder);
-        const std::string playlist = (folder / "index.m3u8").string();
-        Check(avformat_alloc_output_context2(&output, nullptr, "hls", playlist.c_str()), "hls output");
-        av_opt_set_int(output->priv_data, "hls_time", SegmentSeconds, 0);
-        av_opt_set_int(output->priv_data, "hls_list_size", 0, 0);
-        av_opt_set(output->priv_data, "hls_playlist_type", "vod", 0);
-        av_opt_set(output->priv_data, "hls_segment_filename", (folder / "segment%d.ts").string().c_str(), 0);
-        OpenVideo();
-        OpenAudio();
-        Check(avformat_write_header(output, nullptr), "header");
-        scaler = sws_getContext(quality.width, quality.height, AV_PIX_FMT_RGBA, quality.width, quality.height,
-                                AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        for (const Engine::Ref<Engine::GameObject>& spark : sparks)
+            spark->SetActive(true);
     }
-
-    ~HlsWriter()
-    {
-        sws_freeContext(scaler);
-        avcodec_free_context(&video);
-        avcodec_free_context(&audio);
-        avformat_free_context(output);
-    }
-
-    void WriteAll()
-    {
-        AVFrame* picture = av_frame_alloc();
-        AVFrame* sound = av_frame_alloc();
-        std::int64_t samplesWritten = 0;
-        for (int frame = 0; frame < FrameCount; ++frame) {
-            WritePicture(picture, frame);
-            const std::int64_t samplesDue = static_cast<std::int64_t>(frame + 1) * SampleRate / FramesPerSecond;
-            while (samplesWritten + audio->frame_size <= samplesDue)
-                samplesWritten += WriteSound(sound, samplesWritten);
-        }
-        const std::int64_t totalSamples = static_cast<std::int64_t>(Seconds) * SampleRate;
-        while (samplesWritten < totalSamples)
-            samplesWritten += WriteSound(sound, samplesWritten);
-        Encode(video, videoStream, nullptr);
-        Encode(audio, audioStream, nullptr);
-        Check(av_write_trailer(output), "trailer");
-        av_frame_free(&picture);
-        av_frame_free(&sound);
-        WritePlaylist();
-    }
+    SparksHidden(const SparksHidden&) = delete;
+    SparksHidden& operator=(const SparksHidden&) = delete;
 
 private:
-    // The muxer measures the last segment without its last picture's time; every segment holds exactly four seconds.
-    void WritePlaylist() const
-    {
-        std::string text = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:4\n#EXT-X-MEDIA-SEQUENCE:0\n"
-                           "#EXT-X-PLAYLIST-TYPE:VOD\n";
-        for (int segment = 0; segment < Seconds / SegmentSeconds; ++segment)
-            text += "#EXTINF:4.000000,\nsegment" + std::to_string(segment) + ".ts\n";
-        text += "#EXT-X-ENDLIST\n";
-        std::FILE* file = std::fopen((folder / "index.m3u8").string().c_str(), "wb");
-        if (!file || std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fclose(file) != 0)
-            throw Failure("playlist");
-    }
-
-    void OpenVideo()
-    {
-        const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG2VIDEO);
-        video = avcodec_alloc_context3(codec);
-        video->width = quality.width;
-        video->height = quality.height;
-        video->time_base = {1, FramesPerSecond};
-        video->framerate = {FramesPerSecond, 1};
-        video->pix_fmt = AV_PIX_FMT_YUV420P;
-        video->gop_size = FramesPerSecond * SegmentSeconds;
-        video->max_b_frames = 0;
-        video->bit_rate = static_cast<std::int64_t>(quality.width) * quality.height * 3;
-        video->flags |= AV_CODEC_FLAG_CLOSED_GOP;
-        // Closed groups of pictures only start where they are asked to, never at a change of scene.
-        av_opt_set_int(video, "sc_threshold", 1000000000, AV_OPT_SEARCH_CHILDREN);
-        Check(avcodec_open2(video, codec, nullptr), "video encoder");
-        videoStream = avformat_new_stream(output, nullptr);
-        videoStream->time_base = video->time_base;
-        Check(avcodec_parameters_from_context(videoStream->codecpar, video), "video parameters");
-    }
-
-    void OpenAudio()
-    {
-        const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MP2);
-        audio = avcodec_alloc_context3(codec);
-        audio->sample_rate = SampleRate;
-        audio->sample_fmt = AV_SAMPLE_FMT_S16;
-        audio->bit_rate = 128000;
-        av_channel_layout_default(&audio->ch_layout, 2);
-        audio->time_base = {1, SampleRate};
-        Check(avcodec_open2(audio, codec, nullptr), "audio encoder");
-        audioStream = avformat_new_stream(output, nullptr);
-        audioStream->time_base = audio->time_base;
-        Check(avcodec_parameters_from_context(audioStream->codecpar, audio), "audio parameters");
-    }
-
-    void WritePicture(AVFrame* picture, int frame)
-    {
-        av_frame_unref(picture);
-        picture->format = AV_PIX_FMT_YUV420P;
-        picture->width = quality.width;
-        picture->height = quality.height;
-        Check(av_frame_get_buffer(picture, 0), "picture buffer");
-        const Bitmap drawn = DrawFrame(quality, frame);
-        const auto* source = reinterpret_cast<const std::uint8_t*>(drawn.pixels.data());
-        const int sourceStride = quality.width * 4;
-        sws_scale(scaler, &source, &sourceStride, 0, quality.height, picture->data, picture->linesize);
-        picture->pts = frame;
-        // Each segment starts with a picture that needs no other.
-        const bool startsSegment = frame % (FramesPerSecond * SegmentSeconds) == 0;
-        picture->pict_type = startsSegment ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
-        Encode(video, videoStream, picture);
-    }
-
-    // Returns the samples written.
-    int WriteSound(AVFrame* sound, std::int64_t firstSample)
-    {
-        av_frame_unref(sound);
-        sound->format = audio->sample_fmt;
-        sound->nb_samples = audio->frame_size;
-        sound->sample_rate = SampleRate;
-        av_channel_layout_copy(&sound->ch_layout, &audio->ch_layout);
-        Check(av_frame_get_buffer(sound, 0), "sound buffer");
-        auto* samples = reinterpret_cast<std::int16_t*>(sound->data[0]);
-        for (int index = 0; index < sound->nb_samples; ++index) {
-            const double seconds = static_cast<double>(firstSample + index) / SampleRate;
-            const double intoSecond = seconds - std::floor(seconds);
-            const double level =
-                intoSecond < BeepSeconds ? BeepLoudness * std::sin(2 * M_PI * BeepHertz * seconds) : 0.0;
-            const auto value = static_cast<std::int16_t>(level * 32767);
-            samples[index * 2] = value;
-            samples[index * 2 + 1] = value;
-        }
-        sound->pts = firstSample;
-        Encode(audio, audioStream, sound);
-        return sound->nb_samples;
-    }
-
-    void Encode(AVCodecContext* codec, AVStream* stream, AVFrame* frame)
-    {
-        Check(avcodec_send_frame(codec, frame), "encode");
-        AVPacket* packet = av_packet_alloc();
-        while (avcodec_receive_packet(codec, packet) == 0) {
-            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
-            packet->stream_index = stream->index;
-            Check(av_interleaved_write_frame(output, packet), "write");
-        }
-        av_packet_free(&packet);
-    }
-
-    std::filesystem::path folder;
-    const Quality& quality;
-    AVFormatContext* output = nullptr;
-    AVCodecContext* video = nullptr;
-    AVCodecContext* audio = nullptr;
-    AVStream* videoStream = nullptr;
-    AVStream* audioStream = nullptr;
-    SwsContext* scaler = nullptr;
+    std::vector<Engine::Ref<Engine::GameObject>> sparks;
 };
+
+// Films the next frames, the sound taken from the mixer frame by frame instead of thrown away. With TURN, a finger
+// drags that many pixels across the middle of the screen meanwhile, as slowly as the shot lasts: the photo mode turns
+// its group with it, and a hidden interface stays hidden.
+void Record(Journey::Driver& driver, Journey::Arguments arguments)
+{
+    const int frames = static_cast<int>(Journey::NumberOf(arguments[0]) * Movies::FramesPerSecond);
+    const float turn = arguments.size() > 1 ? Journey::NumberOf(arguments[1]) : 0.0f;
+    const Engine::Vector2 middle = ScreenMiddle;
+    const SparksHidden hidden;
+    if (turn != 0)
+        Engine::Input::Inject::Press(middle);
+    HoldSound(true);
+    DropTapSounds();
+    std::vector<StereoFrame> sound;
+    for (int frame = 1; frame <= frames; ++frame) {
+        if (turn != 0)
+            Engine::Input::Inject::Move(middle + Engine::Vector2{turn * static_cast<float>(frame) / frames, 0});
+        driver.Step();
+        film->AddPicture(Engine::Graphics::Capture());
+        const int pictures = film->PictureCount();
+        const auto due = static_cast<std::int64_t>(pictures) * Movies::SampleRate / Movies::FramesPerSecond -
+                         static_cast<std::int64_t>(pictures - 1) * Movies::SampleRate / Movies::FramesPerSecond;
+        sound.assign(static_cast<std::size_t>(due), StereoFrame{});
+        Engine::Audio::GetMixer().Mix(sound);
+        film->AddSound(sound);
+    }
+    HoldSound(isSoundHeld);
+    if (turn != 0)
+        Engine::Input::Inject::Release(middle + Engine::Vector2{turn, 0});
+    driver.CheckFaults();
+}
+JOURNEY_COMMAND("record SECONDS [TURN]", Record);
+
+// A cue of a loaded music bank, as a screen would start it; from here on the sound runs only while a shot is filmed.
+void Music(Journey::Driver&, Journey::Arguments arguments)
+{
+    if (VQX::SoundManager::PlayBGM(arguments[0]) == 0)
+        throw Journey::Failure(fmt::format("no loaded music has the cue \"{}\"", arguments[0]));
+    isSoundHeld = true;
+    HoldSound(true);
+}
+JOURNEY_COMMAND("music CUE", Music);
+
+// A line of a warden's, from one of her banks, which is loaded from its bundle first where no screen has loaded it.
+void Voice(Journey::Driver& driver, Journey::Arguments arguments)
+{
+    const std::string& bank = arguments[0];
+    if (!VQX::SoundManager::IsRegisteredBank(bank))
+        Journey::Run(
+            driver, "the voice bank",
+            VQX::SoundManager::RegisterBankAssetBundle(VQX::SoundDefine::CreateBundleName(bank), bank, false, false));
+    DropTapSounds(); // they would hold the tracked sounds' slots until the shot
+    if (VQX::SoundManager::PlaySound(bank, arguments[1], VQX::SoundManager::CH_VOICE) == 0)
+        throw Journey::Failure(fmt::format("the bank \"{}\" plays no cue \"{}\"", arguments[0], arguments[1]));
+}
+JOURNEY_COMMAND("voice BANK CUE", Voice);
+
+// A tap at the middle of the screen on whatever is there: the photo mode shows its hidden interface again.
+void Touch(Journey::Driver& driver, Journey::Arguments)
+{
+    Engine::Input::Inject::Press(ScreenMiddle);
+    driver.Step();
+    Engine::Input::Inject::Release(ScreenMiddle);
+    driver.Step();
+    driver.CheckFaults();
+}
+JOURNEY_COMMAND("touch", Touch);
+
+void MakeFilm(const fs::path& script, const fs::path& folder)
+{
+    const std::optional<std::string> text = Engine::Files::Read(script.string());
+    if (!text)
+        throw Movies::Failure(script.string() + " cannot be read");
+    Movies::MovieWriter writer(folder);
+    film = &writer;
+    Journey::Driver driver;
+    Journey::RunScript(driver, *text, script.string());
+    isSoundHeld = false;
+    HoldSound(false);
+    driver.Stop();
+    film = nullptr;
+    writer.Finish();
+}
+
+std::vector<fs::path> FilmScripts(const fs::path& folder)
+{
+    std::vector<fs::path> scripts;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == FilmExtension)
+            scripts.push_back(entry.path());
+    }
+    std::ranges::sort(scripts);
+    return scripts;
+}
 
 } // namespace
 
 int main(int argumentCount, char** arguments)
 {
     std::string outFolder;
-    Engine::CommandLine commandLine("Makes the sample's streamed movie, which the test server serves.");
-    commandLine.Required("OUT_FOLDER", outFolder, "Where its playlists and segments go");
+    std::string filmsFolder;
+    Engine::CommandLine commandLine("Makes the sample's streamed movies, which the test server serves.");
+    commandLine.Required("OUT_FOLDER", outFolder, "Where their playlists and segments go");
+    commandLine.Required("FILMS_FOLDER", filmsFolder, "The scripts of the films, one an episode, named after it");
     if (const std::optional<int> status = commandLine.Parse(argumentCount, arguments))
         return *status;
-    const std::filesystem::path out = outFolder;
+    const fs::path out = outFolder;
     av_log_set_level(AV_LOG_ERROR);
     try {
-        for (const Quality& quality : Qualities)
-            HlsWriter(out / "MOVIE_SAMPLE" / quality.folder, quality).WriteAll();
-    } catch (const Failure& failure) {
+        WriteTestCard(out / TestCardName);
+        for (const fs::path& script : FilmScripts(filmsFolder))
+            MakeFilm(script, out / script.stem());
+    } catch (const std::exception& failure) {
+        std::fflush(stdout);
         std::fprintf(stderr, "movie-maker: %s\n", failure.what());
         return 1;
     }

@@ -14,7 +14,6 @@
 namespace VQX::Testing {
 namespace {
 
-constexpr std::string_view SampleMovie = "MOVIE_SAMPLE";
 // The viewer's larger picture of an episode, beside the list's.
 constexpr std::string_view CoverSuffix = "_COVER";
 constexpr std::array<std::string_view, 3> QualityFolders = {"low", "middle", "high"};
@@ -75,8 +74,9 @@ const std::vector<Title>& Titles()
 JsonValue EpisodeRecord(const Episode& episode, const std::string& serverUrl)
 {
     JsonValue::Array urls;
+    // Each episode is a film of its own, which the build made in a folder named after it.
     for (std::string_view quality : QualityFolders)
-        urls.push_back(fmt::format("{}/{}{}/{}/index.m3u8", serverUrl, MovieFilesPath, SampleMovie, quality));
+        urls.push_back(fmt::format("{}/{}{}/{}/index.m3u8", serverUrl, MovieFilesPath, episode.id, quality));
     // The viewer shows the cover, at its own size; the list the small still.
     return JsonValue::Object{
         {"movie_id", episode.id},           {"name", episode.name},

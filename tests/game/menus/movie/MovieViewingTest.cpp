@@ -35,10 +35,10 @@ protected:
 // The stream is held back for longer than the viewer waits: it gives up, says so, and the way back works again.
 TEST_F(MovieViewingTest, AStreamThatDoesNotComeIsGivenUpAfterFifteenSeconds)
 {
-    Server().SpoilNext("movies/MOVIE_SAMPLE/middle/index.m3u8", {.delay = std::chrono::seconds(25)});
+    Server().SpoilNext("movies/MOV_0003/middle/index.m3u8", {.delay = std::chrono::seconds(25)});
     OpenEpisode();
     WaitUntil("the playlist's request",
-              [this] { return !Server().CallsTo("movies/MOVIE_SAMPLE/middle/index.m3u8").empty(); });
+              [this] { return !Server().CallsTo("movies/MOV_0003/middle/index.m3u8").empty(); });
     const double asked = Engine::Time::UnscaledElapsed();
     Expect("Canvas_Cmn_Dialog_000_Decide", CannotPlay);
     EXPECT_GE(Engine::Time::UnscaledElapsed() - asked, 15.0);
