@@ -595,7 +595,14 @@ TEST_F(BattleFlowTest, TheGatekeepersCallComesOnceItsLifeIsBelowHalf)
     ASSERT_EQ(ai.CTLID(), "AI_ENEMY_0002");
     const auto callIsPending = [&ai] { return ai.GetACT(1).now.act == BattleUnitAI::EActKind{3}; };
 
+    // With slot 0 waiting, only the call's group is drawn from, and its weights of 0 draw no number.
+    ai.GetACT(0).now.act = BattleUnitAI::EActKind{1};
+    constexpr int Seed = 7;
+    BattleUtil::InitRandomSeed(Seed);
     ai.LotteryAct();
+    const int next = BattleUtil::GetRandomInt(0, 1000);
+    BattleUtil::InitRandomSeed(Seed);
+    EXPECT_EQ(next, BattleUtil::GetRandomInt(0, 1000));
     EXPECT_FALSE(callIsPending());
     gatekeeper->SetNowHp(gatekeeper->Life() / 2);
     ai.LotteryAct();
