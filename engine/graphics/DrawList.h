@@ -94,6 +94,10 @@ struct MeshDraw {
     // GroundShadow: the flattening in world space. Projection: from the world to the projector's clip space.
     Matrix4 projection{1.0f};
     Color shadowColor = Color::Clear();
+    // The corners of the box around it in the world, before a GroundShadow flattens it: what tells the area of the
+    // picture that it may cover.
+    Vector3 worldLow{0};
+    Vector3 worldHigh{0};
 };
 
 // The triangles that one camera sees, back to front, ready for the device. It keeps no texture or material alive.

@@ -6,6 +6,7 @@
 #include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/graphics/DrawnAreas.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PictureSignature.h"
 #include "engine/graphics/filters/ImageFilter.h"
@@ -25,6 +26,9 @@ namespace {
 // Enough for a glyph atlas to grow from its smallest size to its largest.
 constexpr int MaxCollectAttempts = 4;
 constexpr float OverlayDepthRange = 10000;
+// The parts of a view that a filter runs over alone are copied into pictures of a multiple of this size, so that
+// the same pictures serve while what was drawn there moves a little.
+constexpr int PartSizeStep = 64;
 
 struct State {
     Asset<RenderTexture> screen;
@@ -180,8 +184,58 @@ private:
     std::array<std::optional<TemporaryTexture>, 2> apart;
 };
 
+// The furthest that the chain's filters that change the picture look, if each of them has a reach.
+std::optional<int> ReachOf(const std::vector<Ref<ImageFilter>>& chain)
+{
+    std::optional<int> furthest;
+    for (const Ref<ImageFilter>& filter : chain) {
+        if (filter->AddsInPlace())
+            continue;
+        const std::optional<int> reach = filter->Reach();
+        if (!reach)
+            return std::nullopt;
+        furthest = std::max(furthest.value_or(0), *reach);
+    }
+    return furthest;
+}
+
+// Runs a filter with a reach over one part of the picture in the target, from a copy of that part and its reach
+// around it, which stands in for the pixels that the filter reads beyond the part.
+void FilterPart(ImageFilter& filter, const Camera& camera, const RenderTexture& target, const PixelRect& part,
+                const PixelRect& view, int reach)
+{
+    const PixelRect around = RoundedWithin(
+        PixelRect{part.x - reach, part.y - reach, part.width + 2 * reach, part.height + 2 * reach}.Intersection(view),
+        view, PartSizeStep);
+    const TemporaryTexture copy(around.width, around.height);
+    Gl::Device::Get().Copy(target.DeviceSurface(), around, copy->DeviceSurface(), WholeOf(*copy));
+    const PixelRect inCopy{part.x - around.x, part.y - around.y, part.width, part.height};
+    filter.RenderPart(camera, *copy, AreaOf(*copy, inCopy), target, part);
+}
+
+// A camera that draws over what lies behind it draws straight into its target, and the filters with a reach run
+// over the parts that it drew into alone: a character over a background costs no copy of the whole view, nor a pass
+// over the background, which has filters of its own where it wants them.
+void DrawFilteredWhereDrawn(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain,
+                            const RenderTexture& target, int reach)
+{
+    DrawUnfiltered(&camera, target);
+    const PixelRect view = state->list.Viewport();
+    const std::vector<PixelRect> parts = DrawnAreas(state->list, reach);
+    for (const Ref<ImageFilter>& filter : chain) {
+        RunGuarded("filtering", [&] {
+            if (filter->AddsInPlace())
+                return filter->AddInPlace(camera, target, view);
+            for (const PixelRect& part : parts)
+                FilterPart(*filter, camera, target, part, view, reach);
+        });
+    }
+}
+
 void DrawFiltered(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain, const RenderTexture& target)
 {
+    if (const std::optional<int> reach = ReachOf(chain); reach && camera.GetClearMode() != ClearMode::SolidColor)
+        return DrawFilteredWhereDrawn(camera, chain, target, *reach);
     const auto needsApart = [](const Ref<ImageFilter>& filter) { return !filter->AddsInPlace(); };
     const auto lastApart = std::ranges::find_if(chain.rbegin(), chain.rend(), needsApart);
     // The camera draws straight into the target while the filters only add to the picture. One that changes it then

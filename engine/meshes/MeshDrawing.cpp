@@ -142,6 +142,8 @@ public:
         hullServes = HullServes(list, submission);
         base.shapeBuffer = submission.shapeBuffer;
         base.localToWorld = submission.localToWorld;
+        base.worldLow = submission.worldBounds.Min();
+        base.worldHigh = submission.worldBounds.Max();
         base.lights = list.AddLights(LightsFor(layer, submission.worldBounds));
         if (!submission.skin.empty()) {
             base.firstBone = list.AddBones(submission.skin);

@@ -1,6 +1,7 @@
 #include "engine/graphics/filters/Antialiasing.h"
 
 #include "engine/base/Fields.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 
@@ -33,19 +34,25 @@ constexpr std::array<EdgeTuning, 4> EdgeTunings = {{
 }};
 
 // Finds the edge's direction from the corners' brightness and blends along it, unless that reaches past the
-// neighbourhood's range, which means that it crossed another edge.
+// neighbourhood's range, which means that it crossed another edge. The middle and the corners lie on whole pixels,
+// which are read as they are: on a software device a filtered read costs several times as much, and every pixel
+// takes them, where only those on an edge take the four blended ones.
 const ShaderRegistration Edge({.name = EdgeShader, .properties = {"_Tuning"}, .source = R"(
 uniform vec4 _Tuning;
-float LumaAt(vec2 place) { return Luminance(texture(_MainTex, place).rgb); }
+vec4 PixelAt(ivec2 place, ivec2 last) { return texelFetch(_MainTex, clamp(place, ivec2(0), last), 0); }
+float LumaAt(ivec2 place, ivec2 last) { return Luminance(PixelAt(place, last).rgb); }
 vec4 Shade()
 {
-    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
-    vec4 middle = texture(_MainTex, uv);
+    ivec2 size = textureSize(_MainTex, 0);
+    ivec2 last = size - 1;
+    ivec2 here = ivec2(uv * vec2(size));
+    vec2 texel = 1.0 / vec2(size);
+    vec4 middle = PixelAt(here, last);
     float lumaM = Luminance(middle.rgb);
-    float lumaNW = LumaAt(uv + texel * vec2(-1.0, 1.0));
-    float lumaNE = LumaAt(uv + texel * vec2(1.0, 1.0));
-    float lumaSW = LumaAt(uv + texel * vec2(-1.0, -1.0));
-    float lumaSE = LumaAt(uv + texel * vec2(1.0, -1.0));
+    float lumaNW = LumaAt(here + ivec2(-1, 1), last);
+    float lumaNE = LumaAt(here + ivec2(1, 1), last);
+    float lumaSW = LumaAt(here + ivec2(-1, -1), last);
+    float lumaSE = LumaAt(here + ivec2(1, -1), last);
     float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
     float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
     if (lumaMax - lumaMin < max(_Tuning.y, lumaMax * _Tuning.x))
@@ -102,6 +109,11 @@ vec4 Shade()
 }
 )"});
 
+std::size_t EdgeRow(Antialiasing::Mode mode)
+{
+    return std::min(static_cast<std::size_t>(mode), EdgeTunings.size() - 1);
+}
+
 } // namespace
 
 ENGINE_COMPONENT(Antialiasing, "Antialiasing");
@@ -116,15 +128,36 @@ void Antialiasing::ListFields(Fields& fields)
 
 void Antialiasing::Render(const Camera&, const RenderTexture& source, const RenderTexture& destination)
 {
-    if (mode == Mode::NormalFilter)
-        return Pass(source, destination, NormalShader);
-    if (mode == Mode::SuperSample)
-        return Pass(source, destination, SuperSampleShader);
+    Graphics::Blit(&source, destination, &ModePass());
+}
 
-    const std::size_t row = std::min(static_cast<std::size_t>(mode), EdgeTunings.size() - 1);
-    const EdgeTuning& tuning = EdgeTunings[row];
-    PassMaterial(EdgeShader).SetColor("_Tuning", {tuning.threshold, tuning.thresholdMin, tuning.span, tuning.reduce});
-    Pass(source, destination, EdgeShader);
+void Antialiasing::RenderPart(const Camera&, const RenderTexture& source, const Rect& from, const RenderTexture& target,
+                              const PixelRect& area)
+{
+    Graphics::BlitArea(&source, from, target, area, &ModePass());
+}
+
+Material& Antialiasing::ModePass()
+{
+    if (mode == Mode::NormalFilter)
+        return PassMaterial(NormalShader);
+    if (mode == Mode::SuperSample)
+        return PassMaterial(SuperSampleShader);
+    const EdgeTuning& tuning = EdgeTunings[EdgeRow(mode)];
+    Material& material = PassMaterial(EdgeShader);
+    material.SetColor("_Tuning", {tuning.threshold, tuning.thresholdMin, tuning.span, tuning.reduce});
+    return material;
+}
+
+std::optional<int> Antialiasing::Reach() const
+{
+    // The furthest tap and the pixel beyond it that its blend between pixels takes in.
+    constexpr int BlendedNeighbour = 1;
+    constexpr int NearTaps = 1 + BlendedNeighbour;
+    if (mode == Mode::NormalFilter || mode == Mode::SuperSample)
+        return NearTaps;
+    // The edge is followed half its span each way.
+    return CeilToInt(EdgeTunings[EdgeRow(mode)].span * 0.5f) + BlendedNeighbour;
 }
 
 std::vector<std::string_view> Antialiasing::ShaderNames() const

@@ -24,11 +24,17 @@ public:
 
     void ListFields(Fields& fields) override;
     void Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination) override;
+    std::optional<int> Reach() const override;
+    void RenderPart(const Camera& camera, const RenderTexture& source, const Rect& from, const RenderTexture& target,
+                    const PixelRect& area) override;
 
 protected:
     std::vector<std::string_view> ShaderNames() const override;
 
 private:
+    // The material of the mode's pass, its tuning set.
+    Material& ModePass();
+
     Mode mode = Mode::FastPresetB;
 };
 

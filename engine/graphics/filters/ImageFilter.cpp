@@ -18,4 +18,9 @@ void ImageFilter::AddInPlace(const Camera&, const RenderTexture&, const PixelRec
     throw std::logic_error("this filter needs a picture of its own");
 }
 
+void ImageFilter::RenderPart(const Camera&, const RenderTexture&, const Rect&, const RenderTexture&, const PixelRect&)
+{
+    throw std::logic_error("this filter takes in the whole picture");
+}
+
 } // namespace Engine

@@ -2,10 +2,13 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace Engine {
 
 class Camera;
 struct PixelRect;
+struct Rect;
 class RenderTexture;
 
 // Changes the picture of the camera on its object. The enabled filters there run in their order on the object, each
@@ -15,8 +18,18 @@ public:
     // The enabled ones on the camera's object, in order.
     static std::vector<Ref<ImageFilter>> ChainOf(const Camera& camera);
 
-    // Replaces all of `destination` with `source` as the filter changes it. Both have the size of the camera's view.
+    // Replaces all of `destination` with `source` as the filter changes it. Both have one size: that of the camera's
+    // view, or of a part of it for a filter with a reach.
     virtual void Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination) = 0;
+
+    // For a filter that changes a pixel by those around it alone: how many pixels away it looks. A camera that draws
+    // over what lies behind it runs such filters only over the parts of its view that it drew into, and their reach
+    // around them. None: the filter takes in the whole picture.
+    virtual std::optional<int> Reach() const { return std::nullopt; }
+    // For a filter with a reach: draws the part `from` of `source`, as the filter changes it, into `area` of
+    // `target`, which has as many pixels. The rest of `source` stands for what lies around that part.
+    virtual void RenderPart(const Camera& camera, const RenderTexture& source, const Rect& from,
+                            const RenderTexture& target, const PixelRect& area);
 
     // Whether the filter only adds to the picture, so that it can work where the picture lies: in the camera's area
     // of its target, which spares the copies of the whole view that a picture of its own costs.

@@ -50,6 +50,20 @@ public:
     int added = 0;
 };
 
+// Greys the picture, pixel by pixel, but says that it looks two pixels around, so that it runs near what was drawn.
+class NearGreyFilter : public GreyFilter {
+public:
+    std::optional<int> Reach() const override { return 2; }
+    void RenderPart(const Camera&, const RenderTexture& source, const Rect& from, const RenderTexture& target,
+                    const PixelRect& area) override
+    {
+        ++parts;
+        Graphics::BlitArea(&source, from, target, area, material.Get());
+    }
+
+    int parts = 0;
+};
+
 class ThrowingFilter : public ImageFilter {
 public:
     void Render(const Camera&, const RenderTexture&, const RenderTexture&) override
@@ -126,6 +140,35 @@ TEST_F(ImageFilterTest, AFilterThatAddsLightWorksWhereThePictureLies)
     EXPECT_TRUE(Shows(80, 40, Blue));
     EXPECT_EQ(red->added, 2);
     EXPECT_EQ(secondRed->added, 1);
+}
+
+TEST_F(ImageFilterTest, OverWhatLiesBehindAFilterWithAReachRunsOnlyNearWhatTheCameraDrew)
+{
+    const Ref<Camera> backdrop = GameObject::Create("Backdrop")->AddComponent<Camera>();
+    backdrop->SetDepth(-1);
+    backdrop->SetBackgroundColor(Blue);
+    camera->SetClearMode(ClearMode::Depth);
+    AddBox(canvas, {40, 40, 40, 40}, Red);
+    AddBox(canvas, {200, 100, 40, 40}, Red);
+    const auto grey = AddFilter<NearGreyFilter>();
+    const auto red = AddFilter<RedLightFilter>();
+    Draw();
+    const Color greyRed{0.299f + 0.25f, 0.299f, 0.299f};
+    const Color greyBlue{0.114f + 0.25f, 0.114f, 0.114f};
+    EXPECT_EQ(grey->parts, 1) << "the canvas draws both boxes at once";
+    EXPECT_EQ(red->added, 1);
+    EXPECT_TRUE(Shows(60, 60, greyRed));
+    EXPECT_TRUE(Shows(220, 120, greyRed));
+    EXPECT_TRUE(Shows(38, 60, greyBlue)) << "within its reach of the box";
+    EXPECT_TRUE(Shows(60, 81, greyBlue));
+    EXPECT_TRUE(Shows(34, 60, {0.25f, 0, 1})) << "beyond it, what lies behind keeps its colour; the light adds to all";
+    EXPECT_TRUE(Shows(150, 20, {0.25f, 0, 1}));
+    EXPECT_TRUE(Shows(150, 90, greyBlue)) << "between the two, where they are drawn together";
+
+    camera->SetClearMode(ClearMode::SolidColor);
+    camera->SetBackgroundColor(Blue);
+    Draw();
+    EXPECT_TRUE(Shows(150, 20, greyBlue)) << "the picture of a camera that clears is all its own";
 }
 
 TEST_F(ImageFilterTest, AFilterThatFailsIsPassedOver)

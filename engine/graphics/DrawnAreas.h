@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/graphics/DrawList.h"
+
+#include <vector>
+
+namespace Engine {
+
+// The rectangles of the list's view that its triangles and meshes may cover, each grown by `margin` pixels and kept
+// within the view; those that overlap or touch are joined into one. A mesh counts by the box around it in the world,
+// a ground shadow by that box laid flat; one that reaches behind the eye covers the whole view.
+std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin);
+
+// The rectangle grown, to the right and up where the view leaves room and else to the left and down, to a size that
+// is a multiple of `step` or the view's own, so that pictures of its size can be lent again in later frames.
+PixelRect RoundedWithin(const PixelRect& rect, const PixelRect& view, int step);
+
+} // namespace Engine
