@@ -531,12 +531,15 @@ public:
     BtlEvt curEvt = BtlEvt::None;
     std::shared_ptr<BattleOrder> curOrder;
     const std::shared_ptr<BattlePerformance>& CurPerf() const { return curPerf; }
+    // The notice of the performance being played, one at a time: the notifications start it and tell when it has
+    // shown everything, which may come before its task has ended.
+    bool IsNoticeRunning() const { return static_cast<bool>(notifyCoroutine); }
+    void StartNotice(Task notice);
+    void EndNotice() { isEndNotifyCoroutine = true; }
     std::array<Ref<BattleUnit>, 2> waveLastOrderUnits; // client side, enemy side
     Ref<BattleObject> levelUpVoiceUnit;
     Ref<BattleObject> connectVoiceUnit;
     bool isRetryQuest = false;
-    bool isEndNotifyCoroutine = false;
-    TaskHandle notifyCoroutine;
     std::shared_ptr<BattleFCMDWork> LastPlayCutsceneFCMD;
     Ref<BattleObject> cuurentFCMDSource;
     std::shared_ptr<BattleFCMDWork> currentFCMDWork;
@@ -676,7 +679,7 @@ private:
     void MoveNextCardToHand(BattleParty& party);
     void DrawNextCard(BattleParty& party, bool isIntoHand, bool isSkip);
     void _updateWaveResultData();
-    // What the stage, the presentation and the next issue's rules bring (BattleStageCalls.cpp).
+    // What the course asks of the stage and the presentation, and two rules it applies itself (BattleStageCalls.cpp).
     void ShowMainCamera(bool isOn);
     void RequestBaseSelectCamera();
     void PlayWaveVoice();
@@ -722,6 +725,8 @@ private:
     EncInt waveWinTeam = -1;
     int orderNoGen = 0;
     std::shared_ptr<BattlePerformance> curPerf;
+    bool isEndNotifyCoroutine = false;
+    TaskHandle notifyCoroutine;
     // The turn loop's state.
     bool isCmdInputDone = false;
     bool isTurnLoopWaveEnded = false;

@@ -17,8 +17,9 @@
 #include "game/battle/units/BattleUnitAI.h"
 #include "game/core/util/Util.h"
 
-// What the battle's course asks of the stage, the presentation, and of the rules that the next issue builds. A battle
-// without its HUD (headless) shows nothing.
+// What the battle's course asks of the stage and the presentation (the cameras, the voices, the reinforcement's entry,
+// the notices of a performance and of the damage over time), and the two rules it applies itself: an enemy's added
+// wait and a heal. A battle without its HUD (headless) shows nothing.
 namespace VQX::Battle {
 void BattleCtrlNx::ShowMainCamera(bool isOn)
 {
@@ -80,6 +81,12 @@ Task BattleCtrlNx::PresentReinforcement(Ref<BattleUnit> joining, Ref<BattleUnit>
         co_await NextFrame();
     if (joining)
         PlayVoice(BattleDefine::EVoiceType::Reinforce_Resp, joining);
+}
+
+void BattleCtrlNx::StartNotice(Task notice)
+{
+    isEndNotifyCoroutine = false;
+    notifyCoroutine = Start(std::move(notice));
 }
 
 // The units' damage reactions are left out of the pops, except with the performance skip on for other orders than an

@@ -132,7 +132,7 @@ std::optional<Inputs> ReadInputs(const NotifyContext& context, const std::shared
 void EndTask(const NotifyContext& context)
 {
     if (context.ctrl)
-        context.ctrl->isEndNotifyCoroutine = true;
+        context.ctrl->EndNotice();
 }
 
 // The damage and heal lists of step 7.
@@ -400,16 +400,15 @@ bool IsPerfSkip()
 
 bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isIgnorePerfSkip)
 {
-    if (ctrl.notifyCoroutine)
+    if (ctrl.IsNoticeRunning())
         return false;
-    ctrl.isEndNotifyCoroutine = false;
     NotifyStage& stage = GetNotifyStage();
     if (stage.IsDispOffAllPop()) {
         Log::Warning("error: play bse cam, before notify");
         stage.ShowAllPops();
     }
     const bool isWithout = isWithoutDmgReact && (isIgnorePerfSkip || !IsPerfSkip());
-    ctrl.notifyCoroutine = ctrl.Start(NotifyCore_Coroutine(NotifyContext::Of(ctrl), ctrl.CurPerf(), {}, isWithout));
+    ctrl.StartNotice(NotifyCore_Coroutine(NotifyContext::Of(ctrl), ctrl.CurPerf(), {}, isWithout));
     stage.UnlockFastForward();
     return true;
 }
