@@ -4,7 +4,10 @@
 // real game, and its `record` commands film what the screen shows and the mixer plays, in every quality at once. The
 // player's tests and benchmark play a test card beside them (TestCard.h).
 //
-//     movie-maker OUT_FOLDER FILMS_FOLDER
+//     movie-maker OUT_FOLDER                the test card, into OUT_FOLDER/MOVIE_SAMPLE
+//     movie-maker OUT_FOLDER FILM_SCRIPT    a film, into the folder of OUT_FOLDER named after its script
+//
+// The build makes each movie with a run of its own, so that they are made side by side.
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
@@ -42,7 +45,6 @@ namespace fs = std::filesystem;
 using Engine::StereoFrame;
 
 constexpr std::string_view TestCardName = "MOVIE_SAMPLE";
-constexpr std::string_view FilmExtension = ".journey";
 constexpr Engine::Vector2 ScreenMiddle{640, 360};
 
 void WriteTestCard(const fs::path& folder)
@@ -189,34 +191,25 @@ void MakeFilm(const fs::path& script, const fs::path& folder)
     writer.Finish();
 }
 
-std::vector<fs::path> FilmScripts(const fs::path& folder)
-{
-    std::vector<fs::path> scripts;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() == FilmExtension)
-            scripts.push_back(entry.path());
-    }
-    std::ranges::sort(scripts);
-    return scripts;
-}
-
 } // namespace
 
 int main(int argumentCount, char** arguments)
 {
     std::string outFolder;
-    std::string filmsFolder;
+    std::string filmScript;
     Engine::CommandLine commandLine("Makes the sample's streamed movies, which the test server serves.");
     commandLine.Required("OUT_FOLDER", outFolder, "Where their playlists and segments go");
-    commandLine.Required("FILMS_FOLDER", filmsFolder, "The scripts of the films, one an episode, named after it");
+    commandLine.Option("FILM_SCRIPT", filmScript,
+                       "The script of a film, named after its episode; without one, the test card is made");
     if (const std::optional<int> status = commandLine.Parse(argumentCount, arguments))
         return *status;
     const fs::path out = outFolder;
     av_log_set_level(AV_LOG_ERROR);
     try {
-        WriteTestCard(out / TestCardName);
-        for (const fs::path& script : FilmScripts(filmsFolder))
-            MakeFilm(script, out / script.stem());
+        if (filmScript.empty())
+            WriteTestCard(out / TestCardName);
+        else
+            MakeFilm(filmScript, out / fs::path(filmScript).stem());
     } catch (const std::exception& failure) {
         std::fflush(stdout);
         std::fprintf(stderr, "movie-maker: %s\n", failure.what());
