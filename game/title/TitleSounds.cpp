@@ -34,8 +34,10 @@ Task TitleSounds::RegisterBanks()
 {
     callerId = fmt::format("OVRA_{:04}", Util::GetRandomInt(0, CallerCount));
     titleCallBankName = "TITLE_CALL_" + callerId;
-    co_await SoundManager::RegisterBankInStreamingAsset(titleCallBankName);
-    co_await SoundManager::RegisterBankInStreamingAsset(SE_BANK);
+    // Side by side: neither needs the other.
+    const auto call = SoundManager::RegisterBankInStreamingAsset(titleCallBankName);
+    const auto effects = SoundManager::RegisterBankInStreamingAsset(SE_BANK);
+    co_await WaitUntil([&] { return call.IsDone() && effects.IsDone(); });
 }
 
 void TitleSounds::ReleaseBanks() const

@@ -2,12 +2,17 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Outcome.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/ScopeExit.h"
 #include "game/core/run/Hosting.h"
 #include "game/core/save/UserTempSave.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/bundles/Utility.h"
 #include "game/resources/bundles/WrappedBundles.h"
 #include "game/resources/cache/CacheManager.h"
+
+#include <deque>
+#include <optional>
 
 namespace VQX::GameManager {
 namespace {
@@ -38,13 +43,41 @@ void Describe(ContactResult& result, const std::shared_ptr<AssetBundleLoadManife
     result.SetResultFromAssetBundleLoadManifestOperation(load);
 }
 
+// Loads that run side by side can fail together. Their dialogs come one at a time, in the order of the failures, and
+// once the player has given up on one, those that were waiting for it take that answer without asking again.
+struct Asking {
+    std::deque<int> queue; // the first is asking
+    int nextTurn = 0;
+    std::optional<VQXErrorAction> givenUp;
+};
+
+PerRun<Asking> asking;
+
+bool IsGivenUp(VQXErrorAction action)
+{
+    return action != VQXErrorAction::Retry;
+}
+
 // Buttons take no press while a scene is loading, so that flag is lifted for the dialog.
 Task AskPlayer(EAssetBundleState failedState, Outcome<VQXErrorAction> answer)
 {
+    const int turn = asking->nextTurn++;
+    const bool waitsForAnother = !asking->queue.empty();
+    asking->queue.push_back(turn);
+    const ScopeExit leave([turn] { std::erase(asking->queue, turn); });
+    co_await WaitUntil([turn] { return asking->queue.front() == turn; });
+    if (waitsForAnother && asking->givenUp) {
+        answer.Set(*asking->givenUp);
+        co_return;
+    }
+
+    asking->givenUp.reset();
     const bool wasLoadingScene = IsLoadingScene();
     SetIsLoadingScene(false);
     co_await AssetBundleErrorWindow(answer.Setter(), failedState);
     SetIsLoadingScene(wasLoadingScene);
+    if (const VQXErrorAction action = answer.ValueOr(VQXErrorAction::None); IsGivenUp(action))
+        asking->givenUp = action;
 }
 
 // The dialog and a failed result always tell of the first attempt.

@@ -103,6 +103,28 @@ TEST_F(LoadFailuresTest, EachStepOfTheLoginHandsOnThePlayersAnswer)
     EXPECT_TRUE(IsLoadResidentResourceAssetBandle());
 }
 
+// Loads side by side that fail together ask one at a time; giving up on one answers those that waited for it.
+TEST_F(LoadFailuresTest, LoadsThatFailSideBySideAskOneAtATime)
+{
+    const auto first = LoadAssetBundleWithUI("absent");
+    const auto second = LoadAssetBundleWithUI("absent_too");
+    Wait("Button_Retry");
+    Sleep(0.5f);
+    EXPECT_EQ(Journey::FindActive("Button_Retry").size(), 1u) << "one dialog";
+
+    // The retried load fails again and waits behind the other, whose dialog comes next.
+    Tap("Button_Retry");
+    Gone("Button_Retry");
+    Wait("Button_Retry");
+    Tap("Button_ApplicationQuit");
+    Await(*first);
+    Await(*second);
+    EXPECT_EQ(first->Result().errorAction, VQXErrorAction::ApplicationQuit);
+    EXPECT_EQ(second->Result().errorAction, VQXErrorAction::ApplicationQuit);
+    Sleep(0.5f);
+    EXPECT_TRUE(Journey::FindActive("Button_Retry").empty()) << "no dialog asks again";
+}
+
 TEST_F(LoadFailuresTest, ARequestForNothingEndsWithTheErrorOfItsKind)
 {
     MendSource();
