@@ -31,10 +31,11 @@ void HideUITimer::Advance(float seconds, bool isTouched)
         break;
     case HideUIStep::FadeOut:
         hideWaitTime += seconds;
-        if (Alpha() <= 0)
-            Enter(HideUIStep::Hide);
-        else if (isTouched)
+        // The touch comes first: one that lands in the frame where the fade ends must not leave the interface away.
+        if (isTouched)
             Enter(HideUIStep::FadeIn, Alpha() * HideUIFadeInTime);
+        else if (Alpha() <= 0)
+            Enter(HideUIStep::Hide);
         break;
     case HideUIStep::Hide:
         if (isTouched)

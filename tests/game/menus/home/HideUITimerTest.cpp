@@ -38,5 +38,17 @@ TEST(HideUITimerTest, ATouchTurnsAFadeRoundWhereItStands)
     EXPECT_TRUE(timer.IsShown());
 }
 
+// A long frame can carry the fade to its end in the very step that the player touches the screen.
+TEST(HideUITimerTest, ATouchInTheStepThatEndsTheFadeBringsTheInterfaceBack)
+{
+    HideUITimer timer;
+    timer.Advance(11, false);
+    timer.Advance(HideUITimer::HideUIFadeOutTime, true);
+    EXPECT_EQ(timer.Step(), HideUIStep::FadeIn);
+
+    timer.Advance(HideUITimer::HideUIFadeInTime, false);
+    EXPECT_TRUE(timer.IsShown());
+}
+
 } // namespace
 } // namespace VQX::Menu
