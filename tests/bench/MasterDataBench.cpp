@@ -62,7 +62,7 @@ void MasterDataOnlyParsed(benchmark::State& state)
     RunState::Clear();
 }
 
-// The goal: at most 10 times MasterDataOnlyParsed, and the same rate at every size.
+// The goal: within 1.3 times MasterDataOnlyParsed of the same text, and the same rate at every size.
 void MasterDataLoadedAndLinked(benchmark::State& state)
 {
     const std::string text = GenerateMasterData(state.range(0) * Megabyte);

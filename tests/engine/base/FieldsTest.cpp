@@ -1,5 +1,6 @@
 #include "engine/base/Fields.h"
 #include "engine/base/Event.h"
+#include "engine/base/NumberedFields.h"
 #include "engine/base/Outcome.h"
 
 namespace Engine {
@@ -45,6 +46,30 @@ TEST(Fields, ReachMembersByKeyAndRefuseWhatDoesNotFit)
     EXPECT_FALSE(tree.top.IsPresent());
     root.Member("top")->BeginRead();
     EXPECT_TRUE(tree.top.IsPresent());
+}
+
+TEST(Fields, NumberedKeysPadTheirNumberToTheFiguresGiven)
+{
+    struct Case {
+        std::string_view stem;
+        std::size_t number;
+        int digits;
+        std::string_view key;
+    };
+    for (const Case& given :
+         {Case{"place", 3, 2, "place03"}, Case{"slot", 0, 2, "slot00"}, Case{"rate", 7, 3, "rate007"},
+          Case{"wave", 12, 1, "wave12"}, Case{"id", 123, 2, "id123"}})
+        EXPECT_EQ(NumberedKey(given.stem, given.number, given.digits), given.key);
+
+    struct Run {
+        std::array<int, 3> values{};
+
+        void ListFields(Fields& fields) { ListNumbered(fields, "value", values, 9); }
+    } run;
+    std::vector<std::string> keys;
+    for (const auto& [key, field] : Field::Of(run).Members())
+        keys.push_back(key);
+    EXPECT_THAT(keys, testing::ElementsAre("value09", "value10", "value11"));
 }
 
 TEST(Event, SurvivesChangesWhileItIsRaised)
