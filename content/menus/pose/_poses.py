@@ -1,16 +1,15 @@
 # The poses of the photo mode, on the base skeleton: each a held stance with a slow breath. The neck and the head are
 # never keyed, since the pose slots aim them once at their targets and the aim must stay.
 
-import json
 import math
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "models", "_blender"))
 
 import clips
 import export
+import glb
 import rig
 
 FRAMES = 90
@@ -67,24 +66,7 @@ LEFT_TO_SLOT = ("j_weapon_L", "j_weapon_R", "j_neck", "j_head", "j_eye")
 
 
 def leave_to_slot(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    header, chunks, at = data[:12], [], 12
-    while at < len(data):
-        length, kind = struct.unpack_from("<II", data, at)
-        chunks.append([kind, data[at + 8:at + 8 + length]])
-        at += 8 + length
-    gltf = json.loads(chunks[0][1])
-    names = [node.get("name", "") for node in gltf.get("nodes", [])]
-    for animation in gltf.get("animations", []):
-        animation["channels"] = [
-            channel for channel in animation["channels"]
-            if channel["target"]["path"] != "scale" and names[channel["target"]["node"]] not in LEFT_TO_SLOT]
-    text = json.dumps(gltf, separators=(",", ":")).encode()
-    chunks[0][1] = text + b" " * (-len(text) % 4)
-    body = b"".join(struct.pack("<II", len(chunk), kind) + chunk for kind, chunk in chunks)
-    with open(path, "wb") as f:
-        f.write(header[:8] + struct.pack("<I", 12 + len(body)) + body)
+    glb.keep_channels(path, lambda name, what: what != "scale" and name not in LEFT_TO_SLOT)
 
 
 out, settings = export.arguments()

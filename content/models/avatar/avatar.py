@@ -5,10 +5,8 @@
 # The declaration's `part` says which: "base", "motion" (the base with its clips), "shadow", "hair", "face", "dress KIND PATTERN", "accessory CODE",
 # "sword CODE".
 
-import json
 import math
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "_blender"))
@@ -18,6 +16,7 @@ from mathutils import Matrix, Vector
 
 import clips
 import export
+import glb
 import hull
 import parts
 import rig
@@ -755,24 +754,7 @@ PROPORTION_PATH = "scale"
 
 def leave_to_character(path):
     """Drops from the written clips the channels that would undo the weapons' fitting and her proportions."""
-    with open(path, "rb") as f:
-        data = f.read()
-    header, chunks, at = data[:12], [], 12
-    while at < len(data):
-        length, kind = struct.unpack_from("<II", data, at)
-        chunks.append([kind, data[at + 8:at + 8 + length]])
-        at += 8 + length
-    gltf = json.loads(chunks[0][1])
-    names = [node.get("name", "") for node in gltf.get("nodes", [])]
-    for animation in gltf.get("animations", []):
-        animation["channels"] = [
-            channel for channel in animation["channels"]
-            if channel["target"]["path"] != PROPORTION_PATH and names[channel["target"]["node"]] not in FITTED_JOINTS]
-    text = json.dumps(gltf, separators=(",", ":")).encode()
-    chunks[0][1] = text + b" " * (-len(text) % 4)
-    body = b"".join(struct.pack("<II", len(chunk), kind) + chunk for kind, chunk in chunks)
-    with open(path, "wb") as f:
-        f.write(header[:8] + struct.pack("<I", 12 + len(body)) + body)
+    glb.keep_channels(path, lambda name, what: what != PROPORTION_PATH and name not in FITTED_JOINTS)
 
 
 # The parts that are seen, and so draw an outline.

@@ -5,15 +5,14 @@
 #
 # Blender's space as rig.py has it: z up, the character faces -y, her left is +x.
 
-import json
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "_blender"))
 
 import clips
 import export
+import glb
 import rig
 from clips import attack_pose, idle_pose, key_pose, merge, skirt_sway
 
@@ -143,27 +142,11 @@ def keyed_channels(path, armature):
     are the character's own."""
     posed = {curve.data_path.split('"')[1] for action in armature.animation_data.nla_tracks for strip in action.strips
              for curve in strip.action.fcurves if curve.data_path.startswith("pose.bones")}
-    with open(path, "rb") as f:
-        data = f.read()
-    header, chunks, at = data[:12], [], 12
-    while at < len(data):
-        length, kind = struct.unpack_from("<II", data, at)
-        chunks.append([kind, data[at + 8:at + 8 + length]])
-        at += 8 + length
-    gltf = json.loads(chunks[0][1])
-    names = [node.get("name", "") for node in gltf.get("nodes", [])]
 
-    def kept(channel):
-        name, what = names[channel["target"]["node"]], channel["target"]["path"]
+    def kept(name, what):
         return name in posed and (what == "rotation" or (what == "translation" and name == "j_hip"))
 
-    for animation in gltf.get("animations", []):
-        animation["channels"] = [channel for channel in animation["channels"] if kept(channel)]
-    text = json.dumps(gltf, separators=(",", ":")).encode()
-    chunks[0][1] = text + b" " * (-len(text) % 4)
-    body = b"".join(struct.pack("<II", len(chunk), kind) + chunk for kind, chunk in chunks)
-    with open(path, "wb") as f:
-        f.write(header[:8] + struct.pack("<I", 12 + len(body)) + body)
+    glb.keep_channels(path, kept)
 
 
 out, settings = export.arguments()
