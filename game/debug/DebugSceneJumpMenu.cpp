@@ -37,7 +37,7 @@
 #include "game/title/login/FlowLogin.h"
 #include "game/title/platform/Notifications.h"
 #include "game/title/platform/PushNotification.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/web/SysWebViewWindow.h"

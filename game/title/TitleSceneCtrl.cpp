@@ -7,7 +7,7 @@
 #include "game/core/run/Hosting.h"
 #include "game/title/TitleLogoCtrl.h"
 #include "game/title/TitleMainCtrl.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/scenes/RootSwitches.h"
 

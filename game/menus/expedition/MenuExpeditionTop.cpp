@@ -16,7 +16,7 @@
 #include "game/menus/expedition/MenuExpeditionTeamFormation.h"
 #include "game/menus/expedition/MenuExpeditionTeamList.h"
 #include "game/menus/expedition/SysExpeditionTeamSelectWindow.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/icons/supports/UISupIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"

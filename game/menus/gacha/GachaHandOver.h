@@ -22,7 +22,7 @@ class MenuSceneCtrl;
 // `GetExecuteGachaData()->BelongGroup()`.
 //
 // The draw screen hands back: a panel draw plays its board through `Flow::FlowGachaPanel::Execute`
-// (game/title/flows/FlowGachaPanel.h); then it opens menu type `Gacha` (11) with one start argument, the
+// (game/flows/FlowGachaPanel.h); then it opens menu type `Gacha` (11) with one start argument, the
 // `MenuGachaListSettings` that names the drawn group, or returns to the title where the draw ends so.
 namespace VQX::Menu {
 

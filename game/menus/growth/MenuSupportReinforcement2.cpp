@@ -30,7 +30,7 @@
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundDefine.h"
 #include "game/resources/sound/SoundManager.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/skills/UISkillInfomationSimple2.h"
 #include "game/ui/icons/supports/UIDetailNameSupport.h"
 #include "game/ui/icons/supports/UISupIcon2.h"

@@ -24,7 +24,7 @@
 #include "game/network/HttpDefine.h"
 #include "game/network/calls/StoreCalls.h"
 #include "game/resources/sound/SoundManager.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/units/UIUnitHomeGfx.h"
 #include "game/ui/menu/JumpMenuCtrl.h"
 #include "game/ui/menu/MenuSceneCtrl.h"

@@ -8,7 +8,7 @@
 #include "game/menus/details/SysDetailsUnitWindow2.h"
 #include "game/menus/inventory/MenuReliefCtrl.h"
 #include "game/menus/lists/ShownRecords.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 
 #include "game/ui/menu/MenuSceneCtrl.h"

@@ -11,7 +11,7 @@
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartySack.h"
 #include "game/data/player/party/UserPartyUnitData.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuDefine.h"
 #include "game/ui/menu/MenuSceneCtrl.h"

@@ -25,7 +25,7 @@
 #include "game/menus/pve/PvEMenuControler.h"
 #include "game/network/calls/PartyCalls.h"
 #include "game/resources/sound/SoundManager.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/menu/JumpMenuCtrl.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"

@@ -29,7 +29,7 @@
 #include "game/menus/pve/PvEMenuDialogs.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/resources/resident/ResidentTexts.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"

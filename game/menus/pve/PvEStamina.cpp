@@ -2,7 +2,7 @@
 
 #include "engine/base/Outcome.h"
 #include "game/data/master/MasterLookups.h"
-#include "game/title/flows/FlowShortageQuest.h"
+#include "game/flows/FlowShortageQuest.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/scenes/RootSwitches.h"
 

@@ -20,7 +20,7 @@
 #include "game/menus/pvp/NewPveMenuTop.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundManager.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"

@@ -10,12 +10,12 @@
 #include "game/menus/details/SysDetailsItemWindow2.h"
 #include "game/menus/result/BattleResultQuest.h"
 
+#include "game/flows/FlowShortageQuest.h"
 #include "game/menus/pvp/NewPveMenuTop.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/menus/result/ResultOverlays.h"
 #include "game/menus/result/RewardPages.h"
 #include "game/resources/resident/ResidentTexts.h"
-#include "game/title/flows/FlowShortageQuest.h"
 #include "game/ui/menu/dialogs/costs/Holding.h"
 #include "game/ui/menu/dialogs/quests/SysCmnQuestConsumptionWindow.h"
 #include "game/ui/menu/dialogs/rewards/SysCmnItemListWithCommentDialogWindow.h"

@@ -2,7 +2,7 @@
 
 #include "game/core/save/TutorialState.h"
 #include "game/data/master/MasterLookups.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/menu/MenuDefine.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"

@@ -27,7 +27,7 @@
 #include "game/resources/ResourceTextBank.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundManager.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/icons/swords/UIWeaponIcon2.h"
 #include "game/ui/icons/swords/UIWeaponListItem2.h"

@@ -14,7 +14,7 @@
 #include "game/menus/swords/SwordScreens.h"
 #include "game/network/Contact.h"
 #include "game/network/calls/StoreCalls.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/icons/swords/UIWeaponIcon2.h"
 #include "game/ui/icons/swords/UIWeaponListItem2.h"

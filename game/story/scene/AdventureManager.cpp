@@ -8,7 +8,7 @@
 #include "game/story/scene/StoryLayers.h"
 #include "game/story/scene/StoryRoute.h"
 #include "game/story/script/CScriptAnalizerInterpreter.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/overlays/Fade.h"

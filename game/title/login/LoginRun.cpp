@@ -17,7 +17,7 @@
 #include "game/resources/resident/ResidentResources.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundSets.h"
-#include "game/title/flows/FlowCacheDownloads.h"
+#include "game/title/FlowCacheDownloads.h"
 #include "game/ui/menu/dialogs/SaveReport.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/SysToSWindow.h"

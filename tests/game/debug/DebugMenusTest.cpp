@@ -9,7 +9,7 @@
 #include "game/debug/DebugAdventureJumpMenu.h"
 #include "game/debug/DebugSceneJumpMenu.h"
 #include "game/network/HttpManager.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/scenes/SceneRootBridge.h"
 #include "game/ui/scenes/SceneTable.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"

@@ -8,7 +8,7 @@
 #include "game/data/wire/menus/StoryRecords.h"
 #include "game/menus/home/HomeReports.h"
 #include "game/resources/sound/SoundManager.h"
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/menu/MenuStatusBar.h"
 #include "game/ui/scenes/RootSwitches.h"
 #include "tests/server/GameServer.h"

@@ -3,7 +3,7 @@
 #include "game/resources/bundles/AssetBundleManifestEx.h"
 #include "game/resources/cache/CacheManager.h"
 #include "game/resources/cache/WWWCache.h"
-#include "game/title/flows/FlowCacheDownloads.h"
+#include "game/title/FlowCacheDownloads.h"
 #include "tests/game/resources/bundles/BundleFixture.h"
 
 #include <unordered_map>

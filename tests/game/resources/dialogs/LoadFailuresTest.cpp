@@ -7,7 +7,7 @@
 #include "game/resources/cache/CacheManager.h"
 #include "game/resources/resident/ResidentResources.h"
 #include "game/resources/sound/SoundSets.h"
-#include "game/title/flows/FlowCacheDownloads.h"
+#include "game/title/FlowCacheDownloads.h"
 #include "game/ui/overlays/ProgressOverlays.h"
 #include "game/ui/scenes/SceneLoading.h"
 #include "tests/driver/ScreenReader.h"

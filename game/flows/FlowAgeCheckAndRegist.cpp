@@ -1,13 +1,13 @@
-#include "game/title/flows/FlowAgeCheckAndRegist.h"
+#include "game/flows/FlowAgeCheckAndRegist.h"
 
 #include "engine/base/Format.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/profile/UserZelvoPeopleData.h"
+#include "game/flows/FlowEnd.h"
 #include "game/menus/premium/SysCmnAgeConfirmDialogWindow.h"
 #include "game/menus/premium/SysCmnAgeRegistDialogWindow.h"
 #include "game/network/calls/PaymentCalls.h"
 #include "game/resources/resident/ResidentTexts.h"
-#include "game/title/flows/FlowEnd.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 

@@ -1,8 +1,8 @@
-#include "game/title/flows/FlowShortageZelvoMoney.h"
+#include "game/flows/FlowShortageZelvoMoney.h"
 
 #include "engine/base/Outcome.h"
+#include "game/flows/FlowEnd.h"
 #include "game/resources/resident/ResidentTexts.h"
-#include "game/title/flows/FlowEnd.h"
 #include "game/ui/menu/dialogs/costs/SysCmnShortageDialogWindow.h"
 
 namespace VQX::Flow::FlowShortageZelvoMoney {

@@ -1,9 +1,9 @@
-#include "game/title/flows/FlowUseZelvoMoneyBasic.h"
+#include "game/flows/FlowUseZelvoMoneyBasic.h"
 
 #include "game/core/save/SpendingState.h"
 #include "game/data/player/UserData.h"
-#include "game/title/flows/Consumption.h"
-#include "game/title/flows/FlowEnd.h"
+#include "game/flows/Consumption.h"
+#include "game/flows/FlowEnd.h"
 
 namespace VQX::Flow::FlowUseZelvoMoneyBasic {
 namespace {

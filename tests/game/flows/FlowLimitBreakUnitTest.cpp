@@ -1,4 +1,4 @@
-#include "game/title/flows/FlowLimitBreakUnit.h"
+#include "game/flows/FlowLimitBreakUnit.h"
 
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "tests/support/game/SamplePlayer.h"

@@ -1,4 +1,4 @@
-#include "game/title/platform/TutorialTable.h"
+#include "game/tutorial/TutorialTable.h"
 
 #include "engine/assets/AssetDecoder.h"
 

@@ -1,4 +1,4 @@
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 #include "engine/base/PerRun.h"
 #include "game/battle/flow/BattleCtrlNx.h"

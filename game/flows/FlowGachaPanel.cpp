@@ -1,8 +1,8 @@
-#include "game/title/flows/FlowGachaPanel.h"
+#include "game/flows/FlowGachaPanel.h"
 
 #include "game/core/define/Display.h"
+#include "game/flows/FlowEnd.h"
 #include "game/menus/gacha/panel/MenuGachaPanelResultAnimation.h"
-#include "game/title/flows/FlowEnd.h"
 #include "game/ui/scenes/SceneNodeType.h"
 
 namespace VQX::Flow::FlowGachaPanel {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/wire/quests/KeyShopRecords.h"
-#include "game/title/flows/FlowUseZelvoMoneyBasic.h"
+#include "game/flows/FlowUseZelvoMoneyBasic.h"
 
 #include <optional>
 

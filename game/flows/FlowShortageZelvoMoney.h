@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/title/flows/FlowBuyZelvoMoney.h"
+#include "game/flows/FlowBuyZelvoMoney.h"
 
 // Tells the player that the premium currency falls short, and offers to buy more.
 namespace VQX::Flow::FlowShortageZelvoMoney {

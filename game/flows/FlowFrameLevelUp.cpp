@@ -1,4 +1,4 @@
-#include "game/title/flows/FlowFrameLevelUp.h"
+#include "game/flows/FlowFrameLevelUp.h"
 
 #include "engine/base/Format.h"
 #include "game/data/master/MasterLookups.h"
@@ -7,9 +7,9 @@
 #include "game/data/player/cards/UserSupportCardSack.h"
 #include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
+#include "game/flows/Consumption.h"
+#include "game/flows/FlowEnd.h"
 #include "game/resources/resident/ResidentTexts.h"
-#include "game/title/flows/Consumption.h"
-#include "game/title/flows/FlowEnd.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 
 namespace VQX::Flow::FlowFrameLevelUp {

@@ -1,4 +1,4 @@
-#include "game/title/flows/Consumption.h"
+#include "game/flows/Consumption.h"
 
 namespace VQX::Flow {
 

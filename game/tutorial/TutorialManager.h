@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/save/TutorialState.h"
-#include "game/title/platform/TutorialTable.h"
+#include "game/tutorial/TutorialTable.h"
 #include "game/ui/scenes/SceneNode.h"
 
 #include <optional>

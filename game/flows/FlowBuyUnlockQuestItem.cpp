@@ -1,4 +1,4 @@
-#include "game/title/flows/FlowBuyUnlockQuestItem.h"
+#include "game/flows/FlowBuyUnlockQuestItem.h"
 
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
@@ -6,9 +6,9 @@
 #include "game/core/define/Limits.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/UserData.h"
+#include "game/flows/FlowEnd.h"
 #include "game/network/calls/QuestCalls.h"
 #include "game/resources/resident/ResidentTexts.h"
-#include "game/title/flows/FlowEnd.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/quests/SysCmnQuestKeyProductWindow.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/title/flows/FlowShortageZelvoMoney.h"
+#include "game/flows/FlowShortageZelvoMoney.h"
 
 // Has the player confirm a price in premium currency, and checks the balance. It spends nothing: on `Success` the
 // caller sends its own request. `IsSpendingZelvoMoney` is set while it runs.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/flows/FlowBuyZelvoMoney.h"
 #include "game/network/calls/QuestCalls.h"
-#include "game/title/flows/FlowBuyZelvoMoney.h"
 
 // Shows that an action needs more stamina, or more of an item, than the player has, and offers to recover the stamina.
 namespace VQX::Flow::FlowShortageQuest {

@@ -1,9 +1,9 @@
-#include "game/title/flows/FlowBuyZelvoMoney.h"
+#include "game/flows/FlowBuyZelvoMoney.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Outcome.h"
 #include "game/core/save/PrefsData.h"
-#include "game/title/flows/FlowEnd.h"
+#include "game/flows/FlowEnd.h"
 #include "game/title/platform/Purchase.h"
 #include "game/ui/menu/MenuHooks.h"
 

@@ -1,4 +1,4 @@
-#include "game/title/platform/TutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 #include "engine/scene/Scene.h"
 #include "game/core/run/InputLock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/title/flows/FlowShortageZelvoMoney.h"
+#include "game/flows/FlowShortageZelvoMoney.h"
 
 // Offers the next size of one of the player's storages. In this edition `Success` only says that the player agreed and
 // could pay: nothing is sent, spent or enlarged.

@@ -1,4 +1,4 @@
-#include "game/title/flows/FlowCacheDownloads.h"
+#include "game/title/FlowCacheDownloads.h"
 
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/bundles/AssetBundleManifestEx.h"

@@ -1,12 +1,12 @@
-#include "game/title/flows/FlowLimitBreakUnit.h"
+#include "game/flows/FlowLimitBreakUnit.h"
 
 #include "game/core/define/Display.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
+#include "game/flows/FlowEnd.h"
 #include "game/menus/growth/MenuLimitBreakUnitScreens.h"
-#include "game/title/flows/FlowEnd.h"
 #include "game/ui/scenes/SceneNodeType.h"
 
 namespace VQX::Flow::FlowLimitBreakUnit {
