@@ -5,7 +5,6 @@
 #include "game/core/save/PrefsData.h"
 #include "game/flows/FlowEnd.h"
 #include "game/title/platform/Purchase.h"
-#include "game/ui/menu/MenuHooks.h"
 
 namespace VQX::Flow {
 
@@ -30,19 +29,12 @@ Task FlowBuyZelvoMoneyReversionCheck::Execute(EndCallback callback)
     co_return;
 }
 
-namespace {
-
-// The status bar's purchase, for the menus, which know nothing of the flow.
-Task ChargeFromMenus(GameManager::DelegateContactEnd onContactError)
+Task FlowBuyZelvoMoney::ChargeFromMenus(GameManager::DelegateContactEnd onContactError)
 {
     Outcome<FlowBuyZelvoMoney::Result> purchase;
     co_await FlowBuyZelvoMoney::Execute(purchase.Setter());
     if (purchase->state == FlowBuyZelvoMoney::EResultState::Contact_Error && onContactError)
         onContactError(purchase->contactResult);
 }
-
-[[maybe_unused]] const bool chargesFromMenus = (Menu::InstalledMenuHooks().chargeZelvoMoney = ChargeFromMenus, true);
-
-} // namespace
 
 } // namespace VQX::Flow

@@ -24,6 +24,10 @@ using EndCallback = std::function<void(const Result&)>;
 
 Task Execute(EndCallback callback);
 
+// The status bar's purchase, for the menus, which know nothing of the flow (`MenuHooks::chargeZelvoMoney`). The
+// callback gives the failed contact, if there was one.
+Task ChargeFromMenus(GameManager::DelegateContactEnd onContactError);
+
 } // namespace VQX::Flow::FlowBuyZelvoMoney
 
 // The login's look for a purchase that was paid and never credited. The store of this edition never has one.

@@ -1,7 +1,6 @@
 #include "game/story/AdventureDefine.h"
 
 #include "engine/base/Strings.h"
-#include "game/resources/bundles/WrappedBundles.h"
 
 namespace VQX::Adv::AdventureDefine {
 
@@ -41,13 +40,5 @@ std::string EffectBundle(std::string_view effectID)
 {
     return ASSET_BUNDLE_PATH_EFFECT + ToLower(effectID);
 }
-
-namespace {
-
-// The episodes' pictures and scripts are wrapped.
-[[maybe_unused]] const bool picturesWrapped = WrappedBundles::AddWrappedTest(IsAssetBundlePath_Buc);
-[[maybe_unused]] const bool scriptsWrapped = WrappedBundles::AddWrappedTest(IsAssetBundlePath_AdventureScript);
-
-} // namespace
 
 } // namespace VQX::Adv::AdventureDefine

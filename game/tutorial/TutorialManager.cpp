@@ -1,7 +1,6 @@
 #include "game/tutorial/TutorialManager.h"
 
 #include "engine/base/PerRun.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/core/run/Analytics.h"
 #include "game/core/run/InputLock.h"
 #include "game/core/save/UserTempSave.h"
@@ -20,14 +19,6 @@ constexpr int StepThatHomeSkips = 10;
 constexpr int StepThatAnyScreenPlays = 16;
 
 PerRun<Ref<TutorialManager>> instance;
-
-// A battle asks at each command phase whether its quest, wave and turn have a tutorial.
-[[maybe_unused]] const bool battleTrigger =
-    (Battle::BattleCtrlNx::InstallTutorialTrigger([](std::string_view questId, int wave, int turn) {
-         const Ref<TutorialManager> manager = TutorialManager::Instance();
-         return manager && manager->CheckBattleTrigger(questId, wave, turn);
-     }),
-     true);
 
 bool IsBattleTrigger(SceneTrigger trigger)
 {
@@ -67,6 +58,18 @@ VQX_COMPONENT(TutorialManager, "VQX.TutorialManager");
 Ref<TutorialManager> TutorialManager::Instance()
 {
     return *instance;
+}
+
+bool TutorialManager::IsLinkTutorialEnded()
+{
+    const Ref<TutorialManager> tutorial = Instance();
+    return !tutorial || tutorial->IsLinkEnd();
+}
+
+bool TutorialManager::IsBattleTriggerDue(std::string_view questId, int wave, int turn)
+{
+    const Ref<TutorialManager> manager = Instance();
+    return manager && manager->CheckBattleTrigger(questId, wave, turn);
 }
 
 void TutorialManager::ListFields(Fields& fields)

@@ -20,6 +20,10 @@ public:
     static constexpr const char* AdvSceneName = "AdventureMain";
 
     static Ref<TutorialManager> Instance();
+    // What the battle asks of the tutorial above it: whether the link tutorial has ended (with no manager it has), and
+    // whether this quest, wave and turn have a lesson.
+    static bool IsLinkTutorialEnded();
+    static bool IsBattleTriggerDue(std::string_view questId, int wave, int turn);
 
     void ListFields(Fields& fields) override;
     // Takes the lessons from this table in place of the scene's.

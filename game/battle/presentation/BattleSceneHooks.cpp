@@ -1,9 +1,10 @@
 // What the scene loading asks of the battle about a merged scene: its cutscene cameras and its effect-quality marks.
+#include "game/battle/presentation/BattleSceneHooks.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/sequence/cutscene/BattleCutsceneMarker.h"
-#include "game/ui/scenes/SceneLoading.h"
 
 namespace VQX::Battle {
 namespace {
@@ -22,10 +23,10 @@ void UpdateEffectQuality(Scene& scene)
     }
 }
 
-[[maybe_unused]] const bool isInstalled =
-    (GameManager::InstallLoadedSceneHooks(
-         {.isCutsceneCamera = &IsCutsceneCamera, .updateEffectQuality = &UpdateEffectQuality}),
-     true);
-
 } // namespace
+
+GameManager::LoadedSceneHooks LoadedSceneHooks()
+{
+    return {.isCutsceneCamera = &IsCutsceneCamera, .updateEffectQuality = &UpdateEffectQuality};
+}
 } // namespace VQX::Battle

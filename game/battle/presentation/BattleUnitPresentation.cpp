@@ -1,5 +1,7 @@
 // What the battle's units ask of the presentation, answered from the running controller: their sequence parameters,
 // sounds and voices, the camera's idle, and the background's render configuration.
+#include "game/battle/presentation/BattleUnitPresentation.h"
+
 #include "engine/assets/Template.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
@@ -99,8 +101,11 @@ Ref<GameObject> InstantiateShadow(const Ref<GameObject>& parent)
     return controller && controller->ShadowPrefab() ? controller->ShadowPrefab()->Instantiate(parent) : nullptr;
 }
 
-[[maybe_unused]] const bool isInstalled = [] {
-    InstallBattleObjectPresentation({
+} // namespace
+
+BattleObjectPresentation UnitPresentation()
+{
+    return {
         .unitParam = &UnitParamOf,
         .springBoneParam = &SpringBoneParamOf,
         .playSE = [](const std::string& bank, const std::string& cue) { BattleCtrlNx::PlaySE(bank, cue); },
@@ -112,9 +117,6 @@ Ref<GameObject> InstantiateShadow(const Ref<GameObject>& parent)
         .renderConfig = &BackgroundRenderConfig,
         .effects = &EffectPool,
         .instantiateShadow = &InstantiateShadow,
-    });
-    return true;
-}();
-
-} // namespace
+    };
+}
 } // namespace VQX::Battle

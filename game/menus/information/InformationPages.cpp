@@ -4,7 +4,6 @@
 #include "game/menus/information/InformationDialogs.h"
 #include "game/menus/information/SysCopyrightAndroid_Dialog.h"
 #include "game/network/HttpDefine.h"
-#include "game/ui/menu/MenuHooks.h"
 #include "game/ui/menu/web/SysWebViewWindow.h"
 
 #include <array>
@@ -45,12 +44,9 @@ TaskHandle ShowInformationPage(InformationPage page)
     return GameManager::CreateWebViewWindow({.url = Settings().info_pages_url + path});
 }
 
-namespace {
-
-// The jump menu opens the notices.
-[[maybe_unused]] const bool showsNotices =
-    (InstalledMenuHooks().showNotices = [] { ShowInformationPage(InformationPage::Notice); }, true);
-
-} // namespace
+void ShowNotices()
+{
+    ShowInformationPage(InformationPage::Notice);
+}
 
 } // namespace VQX::Menu

@@ -2,7 +2,6 @@
 
 #include "engine/base/Strings.h"
 #include "game/data/master/MasterLookups.h"
-#include "game/resources/bundles/WrappedBundles.h"
 #include "game/resources/sound/SoundDefine.h"
 
 #include <fmt/format.h>
@@ -40,12 +39,5 @@ float GetPanelAnimSpeed()
     const std::optional<int> percent = GameManager::GetMasterData_IntProperty("NestInvMap_PanelAnimSpeed");
     return percent ? static_cast<float>(*percent) / PercentPerSpeed : 1.0f;
 }
-
-namespace {
-
-// The invasion's small characters are wrapped.
-[[maybe_unused]] const bool miniCharsWrapped = WrappedBundles::AddWrappedTest(IsAssetBundlePath_MiniChar);
-
-} // namespace
 
 } // namespace VQX::NestInvDefine

@@ -2,21 +2,15 @@
 
 #include "engine/base/PerRun.h"
 #include "game/data/records/tower/UserTowerSack.h"
-#include "game/ui/menu/MenuHooks.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 
 namespace VQX::Menu {
-namespace {
 
 bool IsPreparingSortie()
 {
     const std::optional<SMenuPartySettings>& party = OpenPartySettings();
     return party && party->mode != EMenuPartyMode::Default;
 }
-
-[[maybe_unused]] const bool answersJumpMenu = (InstalledMenuHooks().isPreparingSortie = IsPreparingSortie, true);
-
-} // namespace
 
 SMenuPartySettings SMenuPartySettings::Initial()
 {

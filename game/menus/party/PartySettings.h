@@ -87,5 +87,7 @@ struct SMenuPartySettings {
 
 // The settings of the party screen, which keeps them here for as long as it is open.
 std::optional<SMenuPartySettings>& OpenPartySettings();
+// Whether the party screen is open to choose who goes out (`MenuHooks::isPreparingSortie`).
+bool IsPreparingSortie();
 
 } // namespace VQX::Menu

@@ -1,5 +1,7 @@
 // The quest detail window over a running battle: the battle's HUD opens it from its option button, and its battle
 // button asks whether to retire.
+#include "game/menus/quests/BattleQuestDetail.h"
+
 #include "engine/base/Outcome.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/ScopeExit.h"
@@ -95,8 +97,11 @@ Task OpenOverBattle(QuestDetailRequest request)
     co_await WaitWhile([window] { return window && window->IsOpen(); });
 }
 
-[[maybe_unused]] const bool installed = [] {
-    Battle::InstalledQuestDetailHooks() = {
+} // namespace
+
+Battle::QuestDetailHooks QuestDetailOverBattle()
+{
+    return {
         .applies = Applies,
         .isOpen = [] { return held->window && held->window->IsOpen(); },
         .open = [](QuestDetailRequest request) { GameManager::StartTask(OpenOverBattle(std::move(request))); },
@@ -106,8 +111,5 @@ Task OpenOverBattle(QuestDetailRequest request)
                     held->window->Close();
             },
     };
-    return true;
-}();
-
-} // namespace
+}
 } // namespace VQX::Menu

@@ -1,8 +1,9 @@
+#include "game/menus/quests/ReturnFromQuest.h"
+
 #include "game/data/player/UserData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/menus/quests/QuestSettings.h"
 #include "game/ui/menu/FirstScreen.h"
-#include "game/ui/menu/MenuHooks.h"
 
 // After a quest the menus open on the list from which it was started.
 namespace VQX::Menu {
@@ -31,6 +32,8 @@ MenuQuestEventCtrlSettings EventSettings(const UserData& player)
                 isFromHome ? QuestEventSceneName::TransitionFromHome_QuestEvent : QuestEventSceneName::Quest_Event_Top};
 }
 
+} // namespace
+
 FirstScreen AfterQuest(const UserData& player)
 {
     using enum QuestStorySelectSettings::MenuType;
@@ -54,8 +57,4 @@ FirstScreen AfterQuest(const UserData& player)
         return {EMenuType::NestInvationList, {}, viaQuestKinds};
     }
 }
-
-[[maybe_unused]] const bool returnsFromQuests = (InstalledMenuHooks().afterQuest = AfterQuest, true);
-
-} // namespace
 } // namespace VQX::Menu

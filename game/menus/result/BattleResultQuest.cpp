@@ -26,7 +26,6 @@
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundDefine.h"
 #include "game/resources/sound/SoundManager.h"
-#include "game/tutorial/TutorialManager.h"
 #include "game/ui/menu/MenuDefine.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/rewards/SysCmnItemListWithCommentDialogWindow.h"
@@ -69,15 +68,6 @@ std::string HighScoreTextID(int questKind)
     const int index = questKind - AttrZan;
     return index >= 0 && index < static_cast<int>(AttrIDs.size()) ? AttrIDs[index] : "RESULT_HIGH_SCORE";
 }
-
-// The battle decides on the bond page before it loads this screen, by the tutorial that lies above it.
-[[maybe_unused]] const bool linkTutorialHooked = [] {
-    LinkTutorialEndedHook() = [] {
-        const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-        return !tutorial || tutorial->IsLinkEnd();
-    };
-    return true;
-}();
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "game/resources/sound/SoundManager.h"
+#include "game/resources/sound/ConfigVolumes.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -18,17 +19,14 @@ constexpr const char* BankNotFound = "SoundManager:_playSound:not find bank!![{0
 
 PerRun<Ref<SoundManager>> instance;
 
+} // namespace
+
 void ApplyConfigVolumes(const PrefsData::DATA_CONFIG& config)
 {
     SoundManager::SetVolume(SoundManager::CH_BGM, config.BgmVolume);
     SoundManager::SetVolume(SoundManager::CH_SE, config.SeVolume);
     SoundManager::SetVolume(SoundManager::CH_VOICE, config.VoiceVolume);
 }
-
-// Set once as the library loads, like the components' registrations, so that every run hears the volumes.
-[[maybe_unused]] const bool volumesHeard = (PrefsData::SetVolumeListener(ApplyConfigVolumes), true);
-
-} // namespace
 
 VQX_COMPONENT(SoundManager, "VQX.Sound.SoundManager");
 ENUM_NAMES(SoundManager::ESoundCh, BGM, SE, VOICE, VOICE2, SE_ADV)

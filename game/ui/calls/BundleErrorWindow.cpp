@@ -54,11 +54,4 @@ Task ShowBundleErrorDialog(DelegateGetErrorWindowAction callback, EAssetBundleSt
         callback(ActionOf(answer.ValueOr({}).label));
 }
 
-namespace {
-
-// Set once as the library loads, so that every run's loads can ask the player.
-[[maybe_unused]] const bool installed = (InstallBundleErrorScreen(ShowBundleErrorDialog), true);
-
-} // namespace
-
 } // namespace VQX::GameManager

@@ -1,3 +1,4 @@
+#include "game/ui/calls/ContactDialogs.h"
 #include "engine/base/Outcome.h"
 #include "game/network/Contact.h"
 #include "game/network/HttpDefine.h"
@@ -66,13 +67,10 @@ Task ShowServerError(ContactResult result, DelegateGetErrorWindowAction callback
                                      result.uniqueErrorButtonBitFlag, IsLoginGameScene(), std::move(callback));
 }
 
-// Set once as the library loads, so that every run's calls show themselves.
-[[maybe_unused]] const bool installed = (InstallContactScreens({
-                                             .holdOverlay = HoldContactOverlay,
-                                             .askToRetry = AskToRetry,
-                                             .showServerError = ShowServerError,
-                                         }),
-                                         true);
-
 } // namespace
+
+ContactScreens ContactDialogScreens()
+{
+    return {.holdOverlay = HoldContactOverlay, .askToRetry = AskToRetry, .showServerError = ShowServerError};
+}
 } // namespace VQX::GameManager

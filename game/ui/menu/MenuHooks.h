@@ -11,8 +11,8 @@ namespace VQX::Menu {
 
 struct FirstScreen;
 
-// What the menu framework asks of the screens above it. Each screen installs its own answer as the library loads; an
-// answer that nobody installed counts as "no".
+// What the menu framework asks of the screens above it. The screens' answers are installed with the other seams
+// (game/app/Seams.cpp); an answer that nobody installed counts as "no".
 struct MenuHooks {
     // Whether the party screen is open to choose who goes out, which the jump menu must not leave.
     bool (*isPreparingSortie)() = nullptr;

@@ -1,10 +1,10 @@
 #include "game/ui/toolkit/UIDefine.h"
+#include "game/ui/toolkit/WrappedPictures.h"
 
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "game/core/define/Limits.h"
-#include "game/resources/bundles/WrappedBundles.h"
 
 #include <fmt/format.h>
 
@@ -418,9 +418,6 @@ int GetRandomIndex(std::span<const int> weights)
     return -1;
 }
 
-namespace {
-
-// Cards, icons, cut-ins and episode pictures are wrapped.
 bool IsWrappedPicture(std::string_view bundleName)
 {
     for (int kind = 0; kind <= static_cast<int>(EPictureBundle::PoseImageIcon); ++kind) {
@@ -429,9 +426,5 @@ bool IsWrappedPicture(std::string_view bundleName)
     }
     return false;
 }
-
-[[maybe_unused]] const bool picturesWrapped = WrappedBundles::AddWrappedTest(IsWrappedPicture);
-
-} // namespace
 
 } // namespace VQX::UIDefine

@@ -2,6 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
+#include "game/battle/flow/data/HandOverSeams.h"
 #include "game/battle/presentation/BattleResidentResource.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/core/run/HubValues.h"
@@ -221,22 +222,23 @@ BattleData& GetBattleData()
     return *Battle::handOver;
 }
 
-namespace {
+void ClearBattleData()
+{
+    GetBattleData().Reset(false);
+}
 
-// Set once as the library loads, so that every run's stores clear the hand-over with them.
-[[maybe_unused]] const bool clearedWithStores = (SetBattleDataClearer([] { GetBattleData().Reset(false); }), true);
+namespace {
 
 Task LoadBattleResident()
 {
     return GetBattleData().LoadResidentResource(false);
 }
 
-[[maybe_unused]] const bool residentWithBundle = (InstallBattleResidentSteps({
-                                                      .load = LoadBattleResident,
-                                                      .cleanup = [] { GetBattleData().CleanupResidentResource(); },
-                                                  }),
-                                                  true);
-
 } // namespace
+
+BattleResidentSteps BattleResidentOfHandOver()
+{
+    return {.load = LoadBattleResident, .cleanup = [] { GetBattleData().CleanupResidentResource(); }};
+}
 
 } // namespace VQX::GameManager

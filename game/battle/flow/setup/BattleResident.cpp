@@ -1,3 +1,5 @@
+#include "game/battle/flow/setup/BattleResident.h"
+
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "game/avatar/AvatarResident.h"
@@ -19,9 +21,11 @@ Asset<T> FindByName(const std::vector<Asset<T>>& assets, std::string_view name)
     return found == assets.end() ? nullptr : *found;
 }
 
-// The avatar builder finds the characters' parameters and models here.
-const bool avatarResidentInstalled = [] {
-    InstalledAvatarResident() = {
+} // namespace
+
+AvatarResidentHooks AvatarResidentOfBattle()
+{
+    return {
         .isLoaded = [] { return GameManager::GetBattleData().IsLoadedResidentResource(); },
         .load = [] { return GameManager::GetBattleData().LoadResidentResource(false); },
         .baseModel = [] { return GameManager::GetBattleData().GetAvatarBaseModel(); },
@@ -29,10 +33,7 @@ const bool avatarResidentInstalled = [] {
         .unitParam = [](std::string_view id) { return GameManager::GetBattleData().GetAvatarUnitParam(id); },
         .equipParam = [](std::string_view id) { return GameManager::GetBattleData().GetAvatarEquipParam(id); },
     };
-    return true;
-}();
-
-} // namespace
+}
 
 // It holds one reference to the bundle, however often it is called.
 Task BattleData::LoadResidentResource(bool isReload)

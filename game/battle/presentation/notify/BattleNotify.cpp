@@ -541,26 +541,28 @@ Task NotifyActiveTargetOf(Ref<BattleCtrlNx> ctrl)
         co_await NotifyActiveTarget_Coroutine(NotifyContext::Of(*ctrl), ctrl->CurPerf());
 }
 
-[[maybe_unused]] const bool installedHooks =
-    (BattleNotifyHooks::Install({
-         .request = &RequestNotifyCoroutine,
-         .notifyEvents = &NotifyEventsOf,
-         .notifyDot = &NotifyDotOf,
-         .activeTarget = &NotifyActiveTargetOf,
-         .dontAct =
-             [](BattleCtrlNx& ctrl, const std::vector<Ref<BattleUnit>>& units, bool isParalysis, bool isBlkOhg,
-                bool isBlkChn) {
-                 NotifyDontAct_Coroutine(NotifyContext::Of(ctrl), units, isParalysis, isBlkOhg, isBlkChn);
-             },
-         .dontCounter =
-             [](BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit, bool isParalysis, bool isBlkCounter) {
-                 NotifyDontCounter_Coroutine(NotifyContext::Of(ctrl), unit, isParalysis, isBlkCounter);
-             },
-         .lured = &NotifyLured_Coroutine,
-         .counter = &NotifyCounter_Coroutine,
-     }),
-     true);
-
 } // namespace
+
+BattleNotifyHooks::Hooks CourseHooks()
+{
+    return {
+        .request = &RequestNotifyCoroutine,
+        .notifyEvents = &NotifyEventsOf,
+        .notifyDot = &NotifyDotOf,
+        .activeTarget = &NotifyActiveTargetOf,
+        .dontAct =
+            [](BattleCtrlNx& ctrl, const std::vector<Ref<BattleUnit>>& units, bool isParalysis, bool isBlkOhg,
+               bool isBlkChn) {
+                NotifyDontAct_Coroutine(NotifyContext::Of(ctrl), units, isParalysis, isBlkOhg, isBlkChn);
+            },
+        .dontCounter =
+            [](BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit, bool isParalysis, bool isBlkCounter) {
+                NotifyDontCounter_Coroutine(NotifyContext::Of(ctrl), unit, isParalysis, isBlkCounter);
+            },
+        .lured = &NotifyLured_Coroutine,
+        .counter = &NotifyCounter_Coroutine,
+    };
+}
+
 } // namespace BattleNotify
 } // namespace VQX::Battle

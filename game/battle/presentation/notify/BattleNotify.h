@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
+#include "game/battle/flow/BattleNotifyHooks.h"
 #include "game/core/define/EffectType.h"
 
 #include <memory>
@@ -68,6 +69,9 @@ void NotifyLured_Coroutine(const Ref<BattleUnit>& inLuredUnit);
 void NotifyCounter_Coroutine(const Ref<BattleUnit>& inCounterUnit);
 void NotifyDontCounter_Coroutine(const NotifyContext& context, const Ref<BattleUnit>& inCounterUnit,
                                  bool isEnableParalysis, bool isEnableBlkCounter);
+
+// What the battle's course asks of the notifications (`BattleNotifyHooks::Install`).
+BattleNotifyHooks::Hooks CourseHooks();
 
 } // namespace BattleNotify
 
