@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "game/core/Obscured.h"
 #include "game/core/Settings.h"
+#include "game/data/wire/Encryption.h"
 #include "game/network/HttpDefine.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@ struct State {
     Ref<HttpManager> sInstance;
     EncString gameServerApiBaseUrl;
     EncString zelvoServerApiBaseUrl;
-    bool isNoEncryption = false;
     std::string debugKey;
     std::int64_t lastSendTimestamp = 0;
 };
@@ -160,12 +160,12 @@ std::int64_t HttpManager::NextSendTimestamp()
 
 bool HttpManager::IsNoEncryption()
 {
-    return state->isNoEncryption;
+    return HttpDefine::IsNoEncryption();
 }
 
 void HttpManager::SetNoEncryption(bool isOn)
 {
-    state->isNoEncryption = isOn;
+    HttpDefine::SetNoEncryption(isOn);
 }
 
 std::string HttpManager::DebugKey()

@@ -38,24 +38,6 @@ std::optional<std::string> Decrypt(std::string_view text, std::string_view key)
 
 } // namespace
 
-std::string RequestData::ToEncString(std::string_view inEncKey, std::string_view inIV)
-{
-    std::string json = Json::Write(*this);
-    if (inEncKey.empty() || GameManager::SessionUserID() < 1 || HttpManager::IsNoEncryption())
-        return json;
-
-    const std::string iv = inIV.empty() ? Crypto::RandomBytes(Crypto::AesBlockSize) : std::string(inIV);
-    const std::optional<std::string> cipher = Crypto::AesEncrypt(json, inEncKey, iv);
-    if (!cipher)
-        throw std::invalid_argument("The session key or the IV has the wrong length");
-    return Crypto::ToBase64(iv + *cipher);
-}
-
-std::string RequestData::ToEncByte(std::string_view inEncKey)
-{
-    return ToEncString(inEncKey);
-}
-
 void _ostrelWebApiOverrideSetResult(const WebRequest& inRequest, RequestOperation& inOperation)
 {
     std::string text = BodyText(inRequest);

@@ -1,9 +1,15 @@
 #include "game/core/run/DeviceInfo.h"
 
+#include "engine/base/Fields.h"
 #include "engine/device/SystemInfo.h"
 #include "game/Prelude.h"
 
 namespace VQX::GameManager {
+
+void OstrelDeviceInfo::ListFields(Fields& fields)
+{
+    FIELDS(fields, operatingSystem, deviceModel);
+}
 
 OstrelDeviceInfo GetDeviceInfo()
 {

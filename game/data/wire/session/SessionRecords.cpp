@@ -2,15 +2,6 @@
 
 #include "engine/base/Fields.h"
 
-namespace VQX::GameManager {
-
-void OstrelDeviceInfo::ListFields(Fields& fields)
-{
-    FIELDS(fields, operatingSystem, deviceModel);
-}
-
-} // namespace VQX::GameManager
-
 namespace VQX::Network::HttpDefine {
 
 void ResponseNativeToken::ListFields(Fields& fields)
