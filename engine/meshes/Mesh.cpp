@@ -214,6 +214,27 @@ void Mesh::OnUnload()
     buffers.reset();
 }
 
+const std::vector<std::optional<Bounds>>& Mesh::BoneBoxes() const
+{
+    if (boneBoxesVersion == version)
+        return boneBoxes;
+    boneBoxes.assign(bindPoses.size(), std::nullopt);
+    for (std::size_t vertex = 0; vertex < std::min(vertices.size(), boneWeights.size()); ++vertex) {
+        const BoneWeight& weights = boneWeights[vertex];
+        for (int slot = 0; slot < BoneWeight::Count; ++slot) {
+            const auto bone = static_cast<std::size_t>(weights.index[slot]);
+            if (weights.weight[slot] <= 0 || bone >= boneBoxes.size())
+                continue;
+            if (std::optional<Bounds>& box = boneBoxes[bone])
+                box->Encapsulate(vertices[vertex]);
+            else
+                box = Bounds{vertices[vertex], Vector3(0)};
+        }
+    }
+    boneBoxesVersion = version;
+    return boneBoxes;
+}
+
 void Mesh::Changed()
 {
     ++version;

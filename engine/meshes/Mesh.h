@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -115,6 +116,9 @@ public:
     const Bounds& GetBounds() const { return bounds; }
     void SetBounds(const Bounds& box) { bounds = box; }
     void RecalculateBounds();
+    // For each bone of the bind poses, the box around the vertices that it moves, in the mesh's space as it is bound;
+    // none for a bone that moves none. Made when first asked for after a change.
+    const std::vector<std::optional<Bounds>>& BoneBoxes() const;
 
     // Changes with every edit, so that what is derived from the mesh (the device's copy) knows when to renew itself.
     std::uint32_t Version() const { return version; }
@@ -146,6 +150,8 @@ private:
     float outlineHullError = 0;
     Bounds bounds;
     std::uint32_t version = 0;
+    mutable std::vector<std::optional<Bounds>> boneBoxes;
+    mutable std::optional<std::uint32_t> boneBoxesVersion;
     mutable std::unique_ptr<Gl::MeshBuffers> buffers;
 };
 

@@ -142,8 +142,9 @@ public:
         hullServes = HullServes(list, submission);
         base.shapeBuffer = submission.shapeBuffer;
         base.localToWorld = submission.localToWorld;
-        base.worldLow = submission.worldBounds.Min();
-        base.worldHigh = submission.worldBounds.Max();
+        const Bounds& covered = submission.bentBounds ? *submission.bentBounds : submission.worldBounds;
+        base.worldLow = covered.Min();
+        base.worldHigh = covered.Max();
         base.lights = list.AddLights(LightsFor(layer, submission.worldBounds));
         if (!submission.skin.empty()) {
             base.firstBone = list.AddBones(submission.skin);

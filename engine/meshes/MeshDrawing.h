@@ -22,6 +22,9 @@ struct MeshSubmission {
     std::span<const Matrix4> skin;
     // Positions and normals that blend shapes changed; 0 for the mesh's own.
     unsigned shapeBuffer = 0;
+    // Where the mesh lies as it is bent now, in the world, where that is known more closely than worldBounds: it
+    // tells the area of the picture that the mesh covers.
+    const Bounds* bentBounds = nullptr;
 };
 
 // Adds each sub-mesh, in each pass that its material, the lights and the projectors ask for, to the list.

@@ -25,6 +25,27 @@ void MapByName(const GameObject& object, std::map<std::string_view, Transform*, 
         MapByName(*child, byName);
 }
 
+// The box around the mesh as the skin bends it, in the world: each bone's box carried where the bone is now. A
+// vertex that several bones move lies between the places where each of them would put it, so the boxes hold it.
+// None where the skin leaves bones out.
+std::optional<Bounds> BentBounds(const Mesh& mesh, std::span<const Matrix4> skin, const Matrix4& localToWorld)
+{
+    const std::vector<std::optional<Bounds>>& boxes = mesh.BoneBoxes();
+    if (skin.empty() || boxes.size() > skin.size())
+        return std::nullopt;
+    std::optional<Bounds> bent;
+    for (std::size_t bone = 0; bone < boxes.size(); ++bone) {
+        if (!boxes[bone])
+            continue;
+        const Bounds moved = boxes[bone]->Transformed(localToWorld * skin[bone]);
+        if (bent)
+            bent->Encapsulate(moved);
+        else
+            bent = moved;
+    }
+    return bent;
+}
+
 } // namespace
 
 ENGINE_COMPONENT(SkinnedMeshRenderer, "SkinnedMeshRenderer");
@@ -188,13 +209,18 @@ bool SkinnedMeshRenderer::IsSeenBy(const Camera* camera) const
 void SkinnedMeshRenderer::Draw(DrawList& list)
 {
     const Bounds bounds = WorldBounds();
+    const Matrix4 localToWorld = GetTransform()->LocalToWorld();
+    const std::span<const Matrix4> skin = bones.empty()
+                                              ? std::span<const Matrix4>()
+                                              : SkinMatrices().first(std::min<std::size_t>(bones.size(), MaxBones));
+    const std::optional<Bounds> bent = BentBounds(*mesh, skin, localToWorld);
     SubmitMesh(list, {.renderer = *this,
                       .mesh = *mesh,
-                      .localToWorld = GetTransform()->LocalToWorld(),
+                      .localToWorld = localToWorld,
                       .worldBounds = bounds,
-                      .skin = bones.empty() ? std::span<const Matrix4>()
-                                            : SkinMatrices().first(std::min<std::size_t>(bones.size(), MaxBones)),
-                      .shapeBuffer = ShapeBufferForDrawing()});
+                      .skin = skin,
+                      .shapeBuffer = ShapeBufferForDrawing(),
+                      .bentBounds = bent ? &*bent : nullptr});
 }
 
 unsigned SkinnedMeshRenderer::ShapeBufferForDrawing()

@@ -1,3 +1,4 @@
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
@@ -64,6 +65,24 @@ TEST_F(SkinnedMeshRendererTest, TheDeviceBendsTheMeshAsTheBakedPoseHasIt)
     const Bitmap bent = picture;
     EXPECT_GT(DifferingPixels(straight, bent), 2000) << "the bones bend the tube";
     EXPECT_LT(DifferingPixels(bent, DrawBaked()), 40);
+}
+
+TEST_F(SkinnedMeshRendererTest, TheBoxOfWhereItIsDrawnFollowsTheBentBones)
+{
+    Bend();
+    const Asset<Mesh> baked = Mesh::Create("baked");
+    renderer->BakeMesh(*baked);
+    const Bounds bent = baked->GetBounds().Transformed(renderer->GetTransform()->LocalToWorld());
+    DrawList list;
+    list.Begin(Matrix4(1), {0, 0, 1, 1});
+    renderer->Draw(list);
+    ASSERT_FALSE(list.Meshes().empty());
+    const MeshDraw& draw = list.Meshes()[0];
+    constexpr Vector3 Rounding(0.01f);
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(draw.worldLow, bent.Min() + Rounding)));
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(draw.worldHigh, bent.Max() - Rounding)));
+    const Vector3 size = draw.worldHigh - draw.worldLow;
+    EXPECT_LT(size.x * size.y, bent.Size().x * bent.Size().y * 1.6f) << "close around it";
 }
 
 TEST_F(SkinnedMeshRendererTest, BonesKeepBendingAfterTheyAreMovedElsewhereInTheTree)
