@@ -322,13 +322,15 @@ BLUSH_CENTRE = (0.049, 1.36)
 BLUSH_SIZE = (0.032, 0.013)
 
 # Shape keys of the mouth: width, how far the upper and lower lips part, and how far the corners rise.
+# The lip sync opens "mouth_a" by the root of the voice's loudness, which a spoken line keeps between a tenth and a
+# half; so the full "a" is a wide-open cry, and a line's middle still shows a mouth open at the battle's distance.
 MOUTH_SHAPES = {
     "closed": (0.02, 0.0008, 0.0012, 0.0025),
-    "mouth_a": (0.024, 0.004, 0.017, 0.002),
+    "mouth_a": (0.032, 0.012, 0.036, 0.002),
     "mouth_i": (0.03, 0.0025, 0.005, 0.003),
     "mouth_u": (0.012, 0.004, 0.008, 0.0),
     "mouth_e": (0.026, 0.003, 0.01, 0.001),
-    "mouth_o": (0.017, 0.005, 0.014, 0.0),
+    "mouth_o": (0.02, 0.01, 0.024, 0.0),
     "mouth_smile": (0.028, 0.001, 0.007, 0.006),
 }
 MOUTH_CENTRE = (0.0, 1.337)
