@@ -16,6 +16,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "game/core/Settings.h"
 #include "tests/driver/SceneBundles.h"
 #include "tests/driver/ScreenReader.h"
@@ -64,7 +65,7 @@ std::optional<std::string> CheckOptions(const Options& options)
 
 Driver::Driver(Options given)
     : options(std::move(given)), faultWatcher(std::bind_front(&Driver::OnFault, this)),
-      random(static_cast<unsigned>(options.seed))
+      random(static_cast<unsigned>(options.seed)), frameRandom(static_cast<unsigned>(options.seed))
 {}
 
 Driver::~Driver()
@@ -187,13 +188,20 @@ void Driver::Step()
     const Clock::time_point holdStart = Clock::now();
     HoldForRequests();
     const Clock::time_point start = Clock::now();
-    application->Step(FrameSeconds);
+    application->Step(NextFrameSeconds());
     const Clock::time_point end = Clock::now();
     frameTimes.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     feltSeconds += std::chrono::duration<double>(start - holdStart).count() +
                    std::max(std::chrono::duration<double>(end - start).count(), FrameSeconds);
     ++frames;
     CheckFaults();
+}
+
+double Driver::NextFrameSeconds()
+{
+    if (options.frameJitter <= FrameSeconds)
+        return FrameSeconds;
+    return std::uniform_real_distribution<double>(FrameSeconds, options.frameJitter)(frameRandom);
 }
 
 // Every reply then arrives in the frame after its request, however fast the machine is.
@@ -213,7 +221,10 @@ void Driver::HoldForRequests()
 
 void Driver::Sleep(float seconds)
 {
-    for (int frame = FramesIn(seconds); frame > 0; --frame)
+    EnsureStarted();
+    // Uneven frames take the same game time as even ones would.
+    const double end = Time::UnscaledElapsed() + FramesIn(seconds) * FrameSeconds - FrameSeconds / 2;
+    while (Time::UnscaledElapsed() < end && !HasQuit())
         Step();
 }
 

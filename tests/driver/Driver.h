@@ -37,6 +37,9 @@ struct Options {
     bool drawsEveryFrame = false;
     std::string shotFolder; // "shots" beside the program unless given
     std::string screenSize; // as the setting screen_size takes it; empty for the desktop's
+    // The longest frame, in seconds: each step then lasts a seeded time between FrameSeconds and this, as a loaded
+    // machine's frames do. 0 for even steps.
+    double frameJitter = 0;
 };
 
 // Says in one line what is wrong with the options, if anything is.
@@ -77,6 +80,8 @@ public:
     VQX::Testing::GameServer& Server();
 
     void Step();
+    // The length of the next step.
+    double NextFrameSeconds();
     void Sleep(float seconds);
     // `what` completes the sentence "gave up waiting for ...".
     void WaitUntil(std::string_view what, const std::function<bool()>& isReached);
@@ -134,6 +139,7 @@ private:
     double feltSeconds = 0;
     std::optional<std::chrono::steady_clock::time_point> holdEnd; // for the requests that are running now
     std::mt19937 random;
+    std::mt19937 frameRandom; // apart from the others, so that uneven frames change no other draw
 };
 
 } // namespace Journey

@@ -38,6 +38,13 @@ void Tap(Driver& driver, Arguments arguments)
 }
 JOURNEY_COMMAND("tap PATH", Tap);
 
+// Whatever lies there, and at once: a player's tap does not wait until a control would take it.
+void TapAt(Driver& driver, Arguments arguments)
+{
+    driver.PressAt({NumberOf(arguments[0]), NumberOf(arguments[1])}, arguments.size() > 2 ? NumberOf(arguments[2]) : 0);
+}
+JOURNEY_COMMAND("tap-at X Y [SECONDS]", TapAt);
+
 void Hold(Driver& driver, Arguments arguments)
 {
     driver.Hold(arguments[0], NumberOf(arguments[1]));
