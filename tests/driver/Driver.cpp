@@ -39,6 +39,7 @@ namespace {
 // How long frames are held for a request before they go on in real time.
 constexpr std::chrono::seconds LongestHold{2};
 constexpr int DragFrames = 8;
+constexpr int DriverServerWorkers = 2;
 
 std::string MakeTemporaryFolder()
 {
@@ -156,7 +157,10 @@ void Driver::StartServer()
     }
     if (serverFolder.empty())
         serverFolder = MakeTemporaryFolder();
-    server = std::make_unique<VQX::Testing::GameServer>(VQX::Testing::GameServerOptions{.dataFolder = serverFolder});
+    // One game is served, so two workers are plenty; a worker that lives for the whole run keeps, under the
+    // sanitizers, a cache of the blocks it freed, which long runs would count as the game's resident memory.
+    server = std::make_unique<VQX::Testing::GameServer>(
+        VQX::Testing::GameServerOptions{.dataFolder = serverFolder, .workers = DriverServerWorkers});
 }
 
 void Driver::RestartServer()

@@ -248,7 +248,8 @@ GameServer::GameServer(GameServerOptions options)
       })),
       contentFolder(options.contentFolder.empty() ? DefaultContentFolder() : options.contentFolder),
       hasFixedAccount(options.hasFixedAccount), takesPlainBodies(options.takesPlainBodies),
-      https([this](const HttpRequest& request) { return Answer(request); }, options.port)
+      https([this](const HttpRequest& request) { return Answer(request); }, options.port, {},
+            {.workers = options.workers})
 {}
 
 GameServer::~GameServer()

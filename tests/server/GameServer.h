@@ -65,6 +65,8 @@ struct GameServerOptions {
     bool hasFixedAccount = true;
     // Whether a call with the "post-crypt" header may come and go plain, as the debug build's switch sends it.
     bool takesPlainBodies = false;
+    // The threads that serve the calls: many for a crowd of players, few for one game.
+    int workers = HttpsServerLimits{}.workers;
 };
 
 class GameStore;
