@@ -61,9 +61,9 @@ def shot(folder, name):
     return shots[name]
 
 
-def cut(folder, spec):
-    """The spec's part of its shot, scaled to the row's height (nearest pixel: the sheet is for looking at)."""
-    name, left, top, width, height = spec
+def cut(folder, where):
+    """The part of its shot that the cut names, scaled to the row's height (nearest pixel: the sheet is for looking at)."""
+    name, left, top, width, height = where
     part = shot(folder, name)[top:top + height, left:left + width]
     scale = ROW_HEIGHT / height
     rows = (np.arange(ROW_HEIGHT) / scale).astype(int)

@@ -1,5 +1,6 @@
 #include "game/core/Settings.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/features/PlayersTest.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
 #include "tests/support/game/ServerClient.h"
@@ -18,20 +19,7 @@ JsonValue Recovery()
     return JsonValue::Object{{"sutamina_recover_item_master_id", "RECOVER_01"}};
 }
 
-class AccessTest : public ServerTest {
-protected:
-    ServerClient LoggedIn(std::string deviceId)
-    {
-        ServerClient client(server.ClientSettings(), std::move(deviceId));
-        client.LogIn();
-        return client;
-    }
-
-    JsonValue WholePlayer(std::int64_t playerId)
-    {
-        return Player(server.Store().GetDatabase(), playerId).Record(server.Store().NewPlayer());
-    }
-};
+class AccessTest : public PlayersTest {};
 
 // A forced login names its player: without the token of a build that has one, it is nobody's, and makes no player.
 TEST_F(AccessTest, AForcedLoginNeedsTheTokenThatTheServerIsGivenAndAReleaseHasNone)

@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/ScopeExit.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/features/PlayersTest.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
@@ -48,20 +49,7 @@ JsonValue SlipAfterAChange(CallContext& context)
 }
 SERVER_CALL("PUT", "api/v1/slip", Player, SlipAfterAChange);
 
-class KeptGameTest : public ServerTest {
-protected:
-    ServerClient LoggedIn(std::string deviceId)
-    {
-        ServerClient client(server.ClientSettings(), std::move(deviceId));
-        client.LogIn();
-        return client;
-    }
-
-    JsonValue WholePlayer(std::int64_t playerId)
-    {
-        return Player(server.Store().GetDatabase(), playerId).Record(server.Store().NewPlayer());
-    }
-};
+class KeptGameTest : public PlayersTest {};
 
 TEST_F(KeptGameTest, ADeviceKeepsItsPlayerAndAPlayerStartsAsTheClientsNewPlayer)
 {
