@@ -14,10 +14,19 @@ namespace Synth {
 namespace {
 
 // Raise this with every change to the synthesiser that can be heard, or cached recordings stay in use.
-constexpr int SynthesiserVersion = 1;
+constexpr int SynthesiserVersion = 2;
 
 constexpr std::string_view OptionNames[] = {"tempo", "beats", "loop", "level", "hall", "transpose"};
 constexpr float PeakLimit = 0.89f;
+
+// How loud the loudest stretch of each kind of sound is (root mean square). Speech is what the mix is built round: a
+// line's loudest tenth of a second sits at -12 dBFS, which puts its peaks near -5 and lets the mouths open as a voice
+// speaks. Effects are judged the same way 5 dB below it, and music over a few seconds 2 dB below them, under both.
+constexpr float SpeechLoudness = 0.25f;
+constexpr float EffectLoudness = 0.14f;
+constexpr float MusicLoudness = 0.11f;
+constexpr double MomentSeconds = 0.1;
+constexpr double MusicSeconds = 3;
 constexpr float Silence = 0.0008f;
 
 // The options of a score.
@@ -197,11 +206,10 @@ Recording Score::Record() const
         mix.Add(Speaker(*speaker).Say(speech), 0, 1, 0, 0.12f);
 
     Recording recording{.sound = mix.Finish(setup.hall), .isStereo = !speaker};
-    // Music is judged over a few seconds and sits under the effects, which are judged by their loudest moment.
     if (setup.loops)
-        SetLoudness(recording.sound, 0.11f * setup.level, 3);
+        SetLoudness(recording.sound, MusicLoudness * setup.level, MusicSeconds);
     else
-        SetLoudness(recording.sound, 0.14f * setup.level, 0.1);
+        SetLoudness(recording.sound, (speaker ? SpeechLoudness : EffectLoudness) * setup.level, MomentSeconds);
     TrimSilence(recording.sound);
     if (setup.loops && length > 0)
         CloseLoop(recording, ToSamples(length * setup.secondsPerBeat));
