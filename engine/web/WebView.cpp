@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/events/GraphicRaycaster.h"
 #include "engine/canvas/widgets/ScrollRect.h"
@@ -187,6 +188,8 @@ void WebView::BuildSheet()
     overlay = GameObject::CreateIn(*GetGameObject()->GetScene(), "WebView");
     overlay->SetActive(false);
     overlay->AddComponent<RectTransform>();
+    // The margins are those of a screen's canvas, which stands within the screen frame on a screen of another shape.
+    overlay->AddComponent<CanvasScaler>()->SetRule({.framed = true});
     const Ref<Canvas> canvas = overlay->AddComponent<Canvas>();
     canvas->SetSortingLayer(SortingLayer::UI);
     canvas->SetSortingOrder(OverlayOrder);
