@@ -7,6 +7,31 @@ function(find_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Every .glsl file below `folder` becomes a string literal that the sources beside it include, as
+# "<path of the file>.inc": the shaders live in files of their own, and the programs carry them. Only those sources
+# see the folder of the literals, so that the others' commands, and so their cached objects, stay as they were.
+function(embed_shaders target folder)
+    file(GLOB_RECURSE shaders CONFIGURE_DEPENDS ${folder}/*.glsl)
+    set(embedded ${CMAKE_BINARY_DIR}/embedded)
+    foreach(shader IN LISTS shaders)
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${shader})
+        set(output ${embedded}/${relative}.inc)
+        add_custom_command(OUTPUT ${output}
+                           COMMAND ${CMAKE_COMMAND} -DSOURCE=${shader} -DOUTPUT=${output}
+                                   -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+                           DEPENDS ${shader} ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+                           COMMENT "Embedding ${relative}")
+        target_sources(${target} PRIVATE ${output})
+        get_filename_component(shader_folder ${shader} DIRECTORY)
+        list(APPEND shader_folders ${shader_folder})
+    endforeach()
+    list(REMOVE_DUPLICATES shader_folders)
+    foreach(shader_folder IN LISTS shader_folders)
+        file(GLOB beside ${shader_folder}/*.cpp)
+        set_source_files_properties(${beside} PROPERTIES INCLUDE_DIRECTORIES ${embedded})
+    endforeach()
+endfunction()
+
 # A library of the sources below `folder`. It is shared, so that components register themselves without being named
 # anywhere and a change relinks one file, not every program.
 function(add_folder_library name folder kind)
@@ -15,4 +40,5 @@ function(add_folder_library name folder kind)
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
     target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
     compile_as(${name} ${kind})
+    embed_shaders(${name} ${folder})
 endfunction()

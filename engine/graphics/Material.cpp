@@ -5,6 +5,7 @@
 #include "engine/base/Fields.h"
 #include "engine/graphics/PictureSignature.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/gl/Device.h"
 #include "engine/graphics/gl/Surface.h"
 
 #include <fmt/format.h>
@@ -119,7 +120,8 @@ StencilRule Material::Stencil() const
 
 bool Material::HasProperty(std::string_view name) const
 {
-    return std::ranges::count(CommonProperties, name) > 0 || std::ranges::count(shader->properties, name) > 0;
+    return std::ranges::count(CommonProperties, name) > 0 || std::ranges::count(shader->unreadProperties, name) > 0 ||
+           Gl::Device::Get().Reads(*shader, name);
 }
 
 float Material::GetFloat(std::string_view name) const

@@ -16,9 +16,10 @@ int UsableSide(int side)
 }
 
 // Shows a depth texture as grey, white near and black far.
-const ShaderRegistration DepthView({.name = "depth-view", .source = R"(
-vec4 Shade() { return vec4(vec3(1.0 - texture(_MainTex, uv).r), 1.0); }
-)"});
+constexpr std::string_view DepthViewSource =
+#include "engine/graphics/depth-view.glsl.inc"
+    ;
+const ShaderRegistration DepthView({.name = "depth-view", .source = DepthViewSource});
 
 } // namespace
 

@@ -41,16 +41,20 @@ enum class CullFaces { Back, Front, None };
 
 // A way to colour pixels. Shaders are part of the program, never of the content: a material picks one by name.
 //
-// `source` is GLSL ES 3.00 that defines `vec4 Shade()`, whose result is multiplied by its alpha, as all textures are.
-// It can read `uv`, `uv2`, `color` (the vertex colour times `_Color`), `_Color` and `_MainTex`, and declares a uniform
-// of type float, vec4 or sampler2D for each further property. A shader for meshes can read besides `worldPosition`,
-// `worldNormal` and `viewDirection` (towards the camera), and call `DirectLight(normal)` and `PointLights(normal)`,
-// which sum the lights of the renderer's layer; `#ifdef` tests the material's keywords.
+// `source` is GLSL ES 3.00 that defines `vec4 Shade()`, whose result is multiplied by its alpha, as all textures are;
+// it lives in a .glsl file beside the shader's registration, which the build makes a string literal of. It can read
+// `uv`, `uv2`, `color` (the vertex colour times `_Color`), `_Color` and `_MainTex`, and declares a uniform of type
+// float, vec4 or sampler2D for each further property: the uniforms that its programs read are its properties. A
+// shader for meshes can read besides `worldPosition`, `worldNormal` and `viewDirection` (towards the camera), and call
+// `DirectLight(normal)` and `PointLights(normal)`, which sum the lights of the renderer's layer; `#ifdef` tests the
+// material's keywords.
 struct Shader {
     std::string_view name;
-    // Those beyond `_Color` and `_MainTex`. Until a material sets them, numbers are 0, colours and textures white, and
-    // vectors 0, unless `defaults` says otherwise.
-    std::vector<std::string_view> properties;
+    // Properties that a material has although no program of the shader reads them: the game writes them to read
+    // them back, or they are kept for a shader that stands in for one that reads them.
+    std::vector<std::string_view> unreadProperties;
+    // Until a material sets its properties, numbers are 0, colours and textures white, and vectors 0, unless
+    // `defaults` says otherwise.
     std::vector<ShaderDefault> defaults;
     // Gives the shader `_Backdrop`, all that was drawn before it, and `BackdropUv()`. This costs a copy of the screen.
     bool readsBackdrop = false;

@@ -27,29 +27,19 @@ const std::map<std::string, std::string_view, std::less<>>& Table()
     return table;
 }
 
+constexpr std::string_view ToonLowSource =
+#include "game/avatar/toon-low.glsl.inc"
+    ;
 const ShaderRegistration ToonLow({.name = ToonLowName,
-                                  // The toon's own, so that a material keeps what it set.
-                                  .properties = {"_RampTex", "_ShadowColor", "_LightColor", "_RimColor", "_RimPower",
-                                                 "_EmissionColor", "_Outline_Width", "_Outline_Color", "_Color_ID"},
+                                  // The toon's that this one does not read, so that a material keeps
+                                  // the toon's properties.
+                                  .unreadProperties = {"_RampTex", "_RimColor", "_RimPower", "_Color_ID"},
                                   .defaults = {{"_ShadowColor", 0.62f, 0.56f, 0.66f, 1},
                                                {"_RimColor", 1, 1, 1, 0},
                                                {"_RimPower", 3},
                                                {"_EmissionColor", 0, 0, 0, 0},
                                                {"_Outline_Color", 0.16f, 0.11f, 0.13f, 1}},
-                                  .source = R"(
-vec4 Shade()
-{
-    vec4 base = texture(_MainTex, uv) * color;
-#ifdef ALPHA_CUTOUT
-    if (base.a < 0.5)
-        discard;
-#endif
-    float facing = dot(normalize(worldNormal), engineLightDirection) * 0.5 + 0.5;
-    float lit = dot(engineLightDirection, engineLightDirection) == 0.0 ? 0.0 : step(0.5, facing);
-    vec3 tint = mix(_ShadowColor.rgb, _LightColor.rgb * engineLightColor, lit);
-    return vec4(base.rgb * tint + _EmissionColor.rgb * base.a, base.a);
-}
-)",
+                                  .source = ToonLowSource,
                                   .drawsMeshes = true,
                                   .hasOutline = true,
                                   .tags = {{"RenderType", "Opaque"}}});

@@ -37,77 +37,23 @@ constexpr std::array<EdgeTuning, 4> EdgeTunings = {{
 // neighbourhood's range, which means that it crossed another edge. The middle and the corners lie on whole pixels,
 // which are read as they are: on a software device a filtered read costs several times as much, and every pixel
 // takes them, where only those on an edge take the four blended ones.
-const ShaderRegistration Edge({.name = EdgeShader, .properties = {"_Tuning"}, .source = R"(
-uniform vec4 _Tuning;
-vec4 PixelAt(ivec2 place, ivec2 last) { return texelFetch(_MainTex, clamp(place, ivec2(0), last), 0); }
-float LumaAt(ivec2 place, ivec2 last) { return Luminance(PixelAt(place, last).rgb); }
-vec4 Shade()
-{
-    ivec2 size = textureSize(_MainTex, 0);
-    ivec2 last = size - 1;
-    ivec2 here = ivec2(uv * vec2(size));
-    vec2 texel = 1.0 / vec2(size);
-    vec4 middle = PixelAt(here, last);
-    float lumaM = Luminance(middle.rgb);
-    float lumaNW = LumaAt(here + ivec2(-1, 1), last);
-    float lumaNE = LumaAt(here + ivec2(1, 1), last);
-    float lumaSW = LumaAt(here + ivec2(-1, -1), last);
-    float lumaSE = LumaAt(here + ivec2(1, -1), last);
-    float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
-    float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
-    if (lumaMax - lumaMin < max(_Tuning.y, lumaMax * _Tuning.x))
-        return middle;
-
-    vec2 along = vec2(-((lumaNW + lumaNE) - (lumaSW + lumaSE)), (lumaNW + lumaSW) - (lumaNE + lumaSE));
-    float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.25 * _Tuning.w, 1.0 / 128.0);
-    float scale = 1.0 / (min(abs(along.x), abs(along.y)) + reduce);
-    along = clamp(along * scale, vec2(-_Tuning.z), vec2(_Tuning.z)) * texel;
-
-    vec4 inner = 0.5 * (texture(_MainTex, uv - along / 6.0) + texture(_MainTex, uv + along / 6.0));
-    vec4 outer = 0.5 * inner + 0.25 * (texture(_MainTex, uv - along * 0.5) + texture(_MainTex, uv + along * 0.5));
-    float lumaOuter = Luminance(outer.rgb);
-    return lumaOuter < lumaMin || lumaOuter > lumaMax ? inner : outer;
-}
-)"});
+constexpr std::string_view EdgeSource =
+#include "engine/graphics/filters/aa-edge.glsl.inc"
+    ;
+const ShaderRegistration Edge({.name = EdgeShader, .source = EdgeSource});
 
 // Takes the edge's normal from the brightness around the pixel and blurs along the edge, across that normal.
-const ShaderRegistration Normal({.name = NormalShader, .source = R"(
-float LumaAt(vec2 place) { return Luminance(texture(_MainTex, place).rgb); }
-vec4 Shade()
-{
-    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
-    float up = LumaAt(uv + vec2(0.0, texel.y));
-    float down = LumaAt(uv - vec2(0.0, texel.y));
-    float left = LumaAt(uv - vec2(texel.x, 0.0));
-    float right = LumaAt(uv + vec2(texel.x, 0.0));
-    vec2 normal = vec2(up - down, right - left);
-    if (length(normal) < 1.0 / 16.0)
-        return texture(_MainTex, uv);
-    vec2 along = normalize(normal) * texel;
-    return (texture(_MainTex, uv) * 2.0 + texture(_MainTex, uv + along) + texture(_MainTex, uv - along)
-        + texture(_MainTex, uv + along * 0.5) + texture(_MainTex, uv - along * 0.5)) / 6.0;
-}
-)"});
+constexpr std::string_view NormalSource =
+#include "engine/graphics/filters/aa-normal.glsl.inc"
+    ;
+const ShaderRegistration Normal({.name = NormalShader, .source = NormalSource});
 
 // Four samples half a pixel away on the diagonals, each the blend of four pixels, stand for a picture drawn twice as
 // finely where an edge is.
-const ShaderRegistration SuperSample({.name = SuperSampleShader, .source = R"(
-vec4 Shade()
-{
-    vec2 half_ = 0.5 / vec2(textureSize(_MainTex, 0));
-    vec4 middle = texture(_MainTex, uv);
-    vec4 a = texture(_MainTex, uv + half_ * vec2(-1.0, 1.0));
-    vec4 b = texture(_MainTex, uv + half_ * vec2(1.0, 1.0));
-    vec4 c = texture(_MainTex, uv + half_ * vec2(-1.0, -1.0));
-    vec4 d = texture(_MainTex, uv + half_ * vec2(1.0, -1.0));
-    float lumas[4] = float[](Luminance(a.rgb), Luminance(b.rgb), Luminance(c.rgb), Luminance(d.rgb));
-    float contrast = max(max(lumas[0], lumas[1]), max(lumas[2], lumas[3]))
-        - min(min(lumas[0], lumas[1]), min(lumas[2], lumas[3]));
-    if (contrast < 1.0 / 32.0)
-        return middle;
-    return (middle + a + b + c + d) / 5.0;
-}
-)"});
+constexpr std::string_view SuperSampleSource =
+#include "engine/graphics/filters/aa-supersample.glsl.inc"
+    ;
+const ShaderRegistration SuperSample({.name = SuperSampleShader, .source = SuperSampleSource});
 
 std::size_t EdgeRow(Antialiasing::Mode mode)
 {

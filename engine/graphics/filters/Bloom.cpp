@@ -24,57 +24,32 @@ constexpr float ReachGrowthPerRound = 0.5f;
 // Takes four taps around each pixel of the smaller picture, so that no bright pixel is skipped in the reduction. Each
 // tap falls between four pixels of the picture, which the linear filter averages: at a quarter of the size the four
 // taps are the whole four-by-four block, the half and the quarter steps of a reduction chain in one pass.
-const ShaderRegistration BrightPass({.name = BrightShader, .properties = {"_Threshold"}, .source = R"(
-uniform float _Threshold;
-vec4 Shade()
-{
-    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
-    vec3 sum = texture(_MainTex, uv + texel * vec2(-1.0, -1.0)).rgb + texture(_MainTex, uv + texel * vec2(1.0, -1.0)).rgb
-        + texture(_MainTex, uv + texel * vec2(-1.0, 1.0)).rgb + texture(_MainTex, uv + texel * vec2(1.0, 1.0)).rgb;
-    return vec4(max(sum * 0.25 - _Threshold, 0.0), 1.0);
-}
-)"});
+constexpr std::string_view BrightPassSource =
+#include "engine/graphics/filters/bloom-bright.glsl.inc"
+    ;
+const ShaderRegistration BrightPass({.name = BrightShader, .source = BrightPassSource});
 
 // The nine-tap Gaussian curve in five taps: each tap to the side lies between two of the curve's, at the point where
 // the linear filter weighs them as the curve does. Written out, since a software device runs a loop over a table far
 // slower than straight lines.
-const ShaderRegistration GlowBlurPass({.name = GlowBlurShader, .properties = {"_Direction"}, .source = R"(
-uniform vec4 _Direction;
-vec4 Shade()
-{
-    vec2 near = _Direction.xy * 1.3846153846;
-    vec2 far = _Direction.xy * 3.2307692308;
-    return texture(_MainTex, uv) * 0.2270270270
-        + (texture(_MainTex, uv + near) + texture(_MainTex, uv - near)) * 0.3162162162
-        + (texture(_MainTex, uv + far) + texture(_MainTex, uv - far)) * 0.0702702703;
-}
-)"});
+constexpr std::string_view GlowBlurPassSource =
+#include "engine/graphics/filters/bloom-blur.glsl.inc"
+    ;
+const ShaderRegistration GlowBlurPass({.name = GlowBlurShader, .source = GlowBlurPassSource});
 
 // The glow makes transparent parts as opaque as it is bright, so that it shows on whatever the picture is laid over.
 // The picture has the destination's size, so its pixel is fetched as it is rather than filtered.
-const ShaderRegistration AddPass({.name = AddShader, .properties = {"_BloomTex", "_Intensity"}, .source = R"(
-uniform sampler2D _BloomTex;
-uniform float _Intensity;
-vec4 Shade()
-{
-    ivec2 size = textureSize(_MainTex, 0);
-    vec4 picture = texelFetch(_MainTex, min(ivec2(uv * vec2(size)), size - 1), 0);
-    vec3 lit = picture.rgb + texture(_BloomTex, uv).rgb * _Intensity;
-    float alpha = clamp(max(picture.a, max(lit.r, max(lit.g, lit.b))), 0.0, 1.0);
-    return vec4(min(lit, vec3(alpha)), alpha);
-}
-)"});
+constexpr std::string_view AddPassSource =
+#include "engine/graphics/filters/bloom-add.glsl.inc"
+    ;
+const ShaderRegistration AddPass({.name = AddShader, .source = AddPassSource});
 
 // The glow alone, laid over the picture where it lies with colour and coverage added: the same as the pass above where
 // the picture's colours are premultiplied, which they are.
-const ShaderRegistration GlowPass({.name = GlowShader, .properties = {"_Intensity"}, .source = R"(
-uniform float _Intensity;
-vec4 Shade()
-{
-    vec3 glow = texture(_MainTex, uv).rgb * _Intensity;
-    return vec4(glow, max(glow.r, max(glow.g, glow.b)));
-}
-)"});
+constexpr std::string_view GlowPassSource =
+#include "engine/graphics/filters/bloom-glow.glsl.inc"
+    ;
+const ShaderRegistration GlowPass({.name = GlowShader, .source = GlowPassSource});
 
 PixelRect WholeOf(const RenderTexture& texture)
 {

@@ -12,24 +12,10 @@ namespace {
 constexpr std::string_view CurvesShader = "filter/curves";
 constexpr int RampWidth = 256;
 
-const ShaderRegistration Curves({.name = CurvesShader, .properties = {"_RampTex", "_Saturation"}, .source = R"(
-uniform sampler2D _RampTex;
-uniform float _Saturation;
-float Bend(float value, int channel)
-{
-    return texelFetch(_RampTex, ivec2(int(round(clamp(value, 0.0, 1.0) * 255.0)), 0), 0)[channel];
-}
-vec4 Shade()
-{
-    vec4 picture = texture(_MainTex, uv);
-    if (picture.a <= 0.0)
-        return vec4(0.0);
-    vec3 straight = picture.rgb / picture.a;
-    straight = mix(vec3(Luminance(straight)), straight, _Saturation);
-    vec3 bent = vec3(Bend(straight.r, 0), Bend(straight.g, 1), Bend(straight.b, 2));
-    return vec4(bent * picture.a, picture.a);
-}
-)"});
+constexpr std::string_view CurvesSource =
+#include "engine/graphics/filters/curves.glsl.inc"
+    ;
+const ShaderRegistration Curves({.name = CurvesShader, .source = CurvesSource});
 
 } // namespace
 

@@ -13,19 +13,10 @@ constexpr std::string_view SharpenShader = "filter/unsharp";
 constexpr int Reduction = 4;
 constexpr int BlurRounds = 1;
 
-const ShaderRegistration
-    Sharpen({.name = SharpenShader, .properties = {"_BlurTex", "_Intensity", "_Threshold"}, .source = R"(
-uniform sampler2D _BlurTex;
-uniform float _Intensity;
-uniform float _Threshold;
-vec4 Shade()
-{
-    vec4 picture = texture(_MainTex, uv);
-    vec3 difference = picture.rgb - texture(_BlurTex, uv).rgb;
-    vec3 kept = step(vec3(_Threshold), abs(difference));
-    return vec4(clamp(picture.rgb + difference * kept * _Intensity, 0.0, picture.a), picture.a);
-}
-)"});
+constexpr std::string_view SharpenSource =
+#include "engine/graphics/filters/unsharp.glsl.inc"
+    ;
+const ShaderRegistration Sharpen({.name = SharpenShader, .source = SharpenSource});
 
 } // namespace
 

@@ -16,23 +16,10 @@ constexpr std::string_view FogShader = "filter/gradient-fog";
 constexpr int RampWidth = 256;
 
 // The fog is laid over the picture as one picture over another: the ramp's colours come multiplied by their alpha.
-const ShaderRegistration
-    Fog({.name = FogShader, .properties = {"_RampTex", "_DepthTex", "_Planes", "_Range"}, .source = R"(
-uniform sampler2D _RampTex;
-uniform sampler2D _DepthTex;
-uniform vec4 _Planes;
-uniform vec4 _Range;
-vec4 Shade()
-{
-    vec4 picture = texture(_MainTex, uv);
-    float distance_ = mix(_Range.x, _Range.y, uv.y);
-    if (_Planes.z > 0.5)
-        distance_ = mix(_Planes.y, _Planes.x, texture(_DepthTex, uv).r);
-    float place = clamp((distance_ - _Range.x) / max(_Range.y - _Range.x, 0.0001), 0.0, 1.0);
-    vec4 fog = texelFetch(_RampTex, ivec2(int(round(place * 255.0)), 0), 0);
-    return picture * (1.0 - fog.a) + fog;
-}
-)"});
+constexpr std::string_view FogSource =
+#include "engine/graphics/filters/gradient-fog.glsl.inc"
+    ;
+const ShaderRegistration Fog({.name = FogShader, .source = FogSource});
 
 } // namespace
 

@@ -12,19 +12,10 @@ namespace Engine {
 namespace {
 
 // Nine taps of a Gaussian curve, the middle one and four to each side.
-const ShaderRegistration BlurPass({.name = BlurShader, .properties = {"_Direction"}, .source = R"(
-uniform vec4 _Direction;
-const float Weights[5] = float[](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);
-vec4 Shade()
-{
-    vec4 sum = texture(_MainTex, uv) * Weights[0];
-    for (int tap = 1; tap < 5; ++tap) {
-        vec2 offset = _Direction.xy * float(tap);
-        sum += (texture(_MainTex, uv + offset) + texture(_MainTex, uv - offset)) * Weights[tap];
-    }
-    return sum;
-}
-)"});
+constexpr std::string_view BlurPassSource =
+#include "engine/graphics/filters/blur.glsl.inc"
+    ;
+const ShaderRegistration BlurPass({.name = BlurShader, .source = BlurPassSource});
 
 } // namespace
 

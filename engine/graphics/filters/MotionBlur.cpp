@@ -15,11 +15,10 @@ constexpr std::string_view TraceShader = "filter/motion-trace";
 constexpr float MaxBlurAmount = 0.92f;
 constexpr float ExtraBlurSpread = 1;
 
-const ShaderRegistration Trace({.name = TraceShader, .properties = {"_TraceTex", "_Amount"}, .source = R"(
-uniform sampler2D _TraceTex;
-uniform float _Amount;
-vec4 Shade() { return mix(texture(_MainTex, uv), texture(_TraceTex, uv), _Amount); }
-)"});
+constexpr std::string_view TraceSource =
+#include "engine/graphics/filters/motion-trace.glsl.inc"
+    ;
+const ShaderRegistration Trace({.name = TraceShader, .source = TraceSource});
 
 } // namespace
 

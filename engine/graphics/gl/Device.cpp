@@ -7,6 +7,7 @@
 #include "engine/graphics/gl/MeshLayout.h"
 #include "engine/graphics/gl/MeshSource.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <GLES3/gl3.h>
@@ -33,6 +34,11 @@ constexpr GLsizeiptr BoneBlockBytes = MeshSource::MaxBones * sizeof(Matrix4);
 constexpr float ProjectionDepthOffset = -1;
 constexpr std::string_view RampTextureProperty = "_RampTex";
 constexpr std::string_view RimColorProperty = "_RimColor";
+constexpr std::string_view BackdropProperty = "_Backdrop";
+// The parts of the toon shading that a draw turns on (see MeshSource), each followed by the blank between keywords.
+constexpr std::string_view PointLightsKeyword = "ENGINE_POINT_LIGHTS ";
+constexpr std::string_view RampKeyword = "ENGINE_RAMP ";
+constexpr std::string_view RimKeyword = "ENGINE_RIM ";
 // A device that draws on the processor starts shading a list only once it has all of it, unless it is handed a part
 // first: so a camera with this many solid triangles or more hands over the first half of them as soon as they are in,
 // and its drawing threads shade that half while the second is prepared. Each part is a pass of all the threads, so
@@ -253,12 +259,26 @@ std::string MeshKeywordsOf(const MeshDraw& draw, const MeshLights& lights)
 {
     std::string keywords = KeywordsOf(draw.material);
     if (lights.pointCount > 0)
-        keywords += "ENGINE_POINT_LIGHTS ";
+        keywords += PointLightsKeyword;
     if (draw.material && HasRamp(*draw.material))
-        keywords += "ENGINE_RAMP ";
+        keywords += RampKeyword;
     if (draw.material && ColorOf(draw.material, std::string(RimColorProperty)).a > 0)
-        keywords += "ENGINE_RIM ";
+        keywords += RimKeyword;
     return keywords;
+}
+
+// The programs that together read every property of the shader: a mesh shader's with all the toon shading's parts
+// on, and its outline, which reads the outline's own.
+std::vector<ProgramVariant> VariantsReadingAll(const Shader& shader)
+{
+    if (!shader.drawsMeshes)
+        return {{}};
+    const std::string everyPart = fmt::format("{}{}{}", PointLightsKeyword, RampKeyword, RimKeyword);
+    std::vector<ProgramVariant> variants = {
+        {.meshPass = static_cast<std::uint8_t>(MeshPass::Surface), .keywords = everyPart}};
+    if (shader.hasOutline)
+        variants.push_back({.meshPass = static_cast<std::uint8_t>(MeshPass::Outline), .keywords = everyPart});
+    return variants;
 }
 
 bool IsOpaque(const DrawList::Batch& batch)
@@ -480,6 +500,30 @@ bool Device::Compiles(const Shader& shader)
     }
 }
 
+bool Device::Reads(const Shader& shader, std::string_view property)
+{
+    auto found = readProperties.find(&shader);
+    if (found == readProperties.end())
+        found = readProperties.emplace(&shader, PropertiesRead(shader)).first;
+    return std::ranges::count(found->second, property) > 0;
+}
+
+std::vector<std::string> Device::PropertiesRead(const Shader& shader)
+{
+    std::vector<std::string> properties;
+    try {
+        for (const ProgramVariant& variant : VariantsReadingAll(shader)) {
+            for (const Program::Uniform& uniform : ProgramFor(shader, variant).Uniforms()) {
+                if (uniform.name != BackdropProperty && std::ranges::count(properties, uniform.name) == 0)
+                    properties.push_back(uniform.name);
+            }
+        }
+    } catch (const std::runtime_error&) {
+        // A shader that does not compile reads nothing; its draws report it.
+    }
+    return properties;
+}
+
 void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport)
 {
     const DrawState& state = batch.state;
@@ -594,7 +638,7 @@ void Device::SetUniforms(const Program& program, const DrawState& state)
             glUniform1f(uniform.location, material ? material->GetFloat(uniform.name) : 0);
         } else if (uniform.type == Program::Type::Color) {
             SetColorUniform(uniform.location, ColorOf(material, uniform.name));
-        } else if (uniform.name == "_Backdrop" && backdrop) {
+        } else if (uniform.name == BackdropProperty && backdrop) {
             backdrop->BindForSampling(uniform.unit, std::nullopt, false);
         } else if (uniform.name == Material::MainTextureProperty && state.texture) {
             BindTexture(uniform.unit, state.texture, state.mipLevel, state.repeats);

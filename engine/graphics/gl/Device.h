@@ -28,6 +28,8 @@ public:
     void Finish();
     // Whether the shader compiles for this device.
     bool Compiles(const Shader& shader);
+    // Whether the shader's programs read that property of a material: their active uniforms, the engine's aside.
+    bool Reads(const Shader& shader, std::string_view property);
 
 private:
     Device();
@@ -45,6 +47,7 @@ private:
     void BindBones(int firstBone);
     void RestoreFlatVertices();
     const Program& ProgramFor(const Shader& shader, const ProgramVariant& variant);
+    std::vector<std::string> PropertiesRead(const Shader& shader);
     void SetUniforms(const Program& program, const DrawState& state);
     void BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats);
     void CopyBackdrop(const Surface& target);
@@ -52,6 +55,7 @@ private:
     Surface white;
     std::unique_ptr<Surface> backdrop;
     std::map<std::pair<const Shader*, ProgramVariant>, Program> programs;
+    std::map<const Shader*, std::vector<std::string>> readProperties;
     unsigned flatArray = 0;
     unsigned flatBuffer = 0;
     unsigned meshArray = 0;

@@ -12,47 +12,24 @@
 namespace Engine::Gl {
 namespace {
 
-constexpr std::string_view VertexSource = R"(#version 300 es
-layout(location = 0) in vec4 inPosition;
-layout(location = 1) in vec4 inColor;
-layout(location = 2) in vec2 inUv;
-layout(location = 3) in vec2 inUv2;
-uniform vec4 _Color;
-out vec4 color;
-out vec2 uv;
-out vec2 uv2;
-void main()
-{
-    vec4 straight = inColor * _Color;
-    color = vec4(straight.rgb * straight.a, straight.a);
-    uv = inUv;
-    uv2 = inUv2;
-    gl_Position = inPosition;
-}
-)";
-
-constexpr std::string_view FragmentPreamble = R"(#version 300 es
-precision highp float;
-precision highp sampler2D;
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
-uniform sampler2D _Backdrop;
-in vec4 color;
-in vec2 uv;
-in vec2 uv2;
-out vec4 result;
-float Luminance(vec3 rgb) { return dot(rgb, vec3(0.299, 0.587, 0.114)); }
-vec2 BackdropUv() { return gl_FragCoord.xy / vec2(textureSize(_Backdrop, 0)); }
-#line 0
-)";
-
 constexpr std::string_view Version = "#version 300 es\n";
+// The shader's own text follows the preambles; its errors are counted in its own lines.
+constexpr std::string_view BodyLines = "#line 0\n";
+
+constexpr std::string_view FlatVertex =
+#include "engine/graphics/gl/flat-vertex.glsl.inc"
+    ;
+constexpr std::string_view FlatPreamble =
+#include "engine/graphics/gl/flat-preamble.glsl.inc"
+    ;
+constexpr std::string_view FlatMain =
+#include "engine/graphics/gl/flat-main.glsl.inc"
+    ;
+
 // In the order of MeshPass.
 constexpr std::array<std::string_view, 4> PassDefines = {"", "#define OUTLINE_PASS\n", "#define GROUND_SHADOW_PASS\n",
                                                          "#define PROJECTION_PASS\n"};
-
-constexpr std::string_view PlainMain = "void main() { result = Shade(); }";
-constexpr std::string_view CutOutMain = "void main() { result = Shade(); if (result.a < 0.5 * color.a) discard; }";
+constexpr std::string_view CutsOutShapeDefine = "#define CUTS_OUT_SHAPE\n";
 
 using LogBuffer = std::array<char, 2048>;
 
@@ -80,7 +57,7 @@ std::string Defines(const ProgramVariant& variant)
 {
     std::string defines(PassDefines.at(variant.meshPass));
     if (variant.cutsOutShape)
-        defines += "#define CUTS_OUT_SHAPE\n";
+        defines += CutsOutShapeDefine;
     for (std::size_t start = 0; start < variant.keywords.size();) {
         const std::size_t end = std::min(variant.keywords.find(' ', start), variant.keywords.size());
         if (end > start)
@@ -93,21 +70,20 @@ std::string Defines(const ProgramVariant& variant)
 void AttachMeshStages(GLuint program, const Shader& shader, const ProgramVariant& variant)
 {
     const std::string defines = Defines(variant);
-    // The flat preamble ends with its `#line`, so the mesh preamble follows it first.
-    const std::string_view flatPreamble = FragmentPreamble.substr(FragmentPreamble.find('\n') + 1);
     AttachStage(program, GL_VERTEX_SHADER, fmt::format("{}{}{}", Version, defines, MeshSource::Vertex), shader.name);
     AttachStage(program, GL_FRAGMENT_SHADER,
-                fmt::format("{}{}{}{}{}{}", Version, defines, flatPreamble.substr(0, flatPreamble.rfind("#line")),
-                            MeshSource::FragmentPreamble, shader.source, MeshSource::FragmentMain),
+                fmt::format("{}{}{}{}{}{}{}", Version, defines, FlatPreamble, MeshSource::FragmentPreamble, BodyLines,
+                            shader.source, MeshSource::FragmentMain),
                 shader.name);
 }
 
 void AttachFlatStages(GLuint program, const Shader& shader, const ProgramVariant& variant)
 {
-    const std::string fragmentSource =
-        fmt::format("{}{}{}", FragmentPreamble, shader.source, variant.cutsOutShape ? CutOutMain : PlainMain);
-    AttachStage(program, GL_VERTEX_SHADER, VertexSource, shader.name);
-    AttachStage(program, GL_FRAGMENT_SHADER, fragmentSource, shader.name);
+    const std::string_view defines = variant.cutsOutShape ? CutsOutShapeDefine : std::string_view();
+    AttachStage(program, GL_VERTEX_SHADER, fmt::format("{}{}", Version, FlatVertex), shader.name);
+    AttachStage(program, GL_FRAGMENT_SHADER,
+                fmt::format("{}{}{}{}{}{}", Version, defines, FlatPreamble, BodyLines, shader.source, FlatMain),
+                shader.name);
 }
 
 bool IsInBlock(GLuint program, GLuint index)

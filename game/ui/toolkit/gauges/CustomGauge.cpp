@@ -12,13 +12,12 @@ namespace {
 
 constexpr std::string_view ValueProperty = "_Value";
 
+constexpr std::string_view GaugeShaderSource =
+#include "game/ui/toolkit/gauges/custom-gauge.glsl.inc"
+    ;
 const ShaderRegistration GaugeShader({
     .name = CustomGauge::ShaderName,
-    .properties = {ValueProperty},
-    .source = R"(
-        uniform float _Value;
-        vec4 Shade() { return texture(_MainTex, uv) * color * step(uv.x, _Value); }
-    )",
+    .source = GaugeShaderSource,
 });
 
 bool DrawsGauge(const Ref<Image>& image)

@@ -1,0 +1,23 @@
+uniform float _Curve;
+uniform float _Exposure;
+uniform float _WhitePoint;
+vec3 Filmic(vec3 x)
+{
+    const float A = 0.22, B = 0.30, C = 0.10, D = 0.20, E = 0.01, F = 0.30;
+    return ((x * (A * x + C * B) + D * E) / (x * (A * x + B) + D * F)) - E / F;
+}
+vec4 Shade()
+{
+    vec4 picture = texture(_MainTex, uv);
+    if (picture.a <= 0.0)
+        return vec4(0.0);
+    vec3 light = picture.rgb / picture.a * _Exposure;
+    vec3 mapped;
+    if (_Curve < 0.5)
+        mapped = 1.0 - exp(-light);
+    else if (_Curve < 1.5)
+        mapped = light / (1.0 + light);
+    else
+        mapped = Filmic(light) / Filmic(vec3(max(_WhitePoint, 0.001)));
+    return vec4(clamp(mapped, 0.0, 1.0) * picture.a, picture.a);
+}

@@ -1,0 +1,17 @@
+// Pictures and texts come in screen space already, their colours straight.
+layout(location = 0) in vec4 inPosition;
+layout(location = 1) in vec4 inColor;
+layout(location = 2) in vec2 inUv;
+layout(location = 3) in vec2 inUv2;
+uniform vec4 _Color;
+out vec4 color;
+out vec2 uv;
+out vec2 uv2;
+void main()
+{
+    vec4 straight = inColor * _Color;
+    color = vec4(straight.rgb * straight.a, straight.a);
+    uv = inUv;
+    uv2 = inUv2;
+    gl_Position = inPosition;
+}

@@ -1,0 +1,18 @@
+void main()
+{
+    viewDirection = normalize(engineEye - worldPosition);
+    // The outline and the shadow call Shade only for what it discards; the rest of its work is left out.
+#if defined(OUTLINE_PASS)
+    Shade();
+    result = vec4(_Outline_Color.rgb * _Outline_Color.a, _Outline_Color.a);
+#elif defined(GROUND_SHADOW_PASS)
+    Shade();
+    result = engineShadowColor;
+#else
+    result = Shade();
+#endif
+#ifdef CUTS_OUT_SHAPE
+    if (result.a < 0.5 * color.a)
+        discard;
+#endif
+}
