@@ -156,15 +156,35 @@ def head_squash(p):
 
 
 class Surface:
-    """Places flat shapes on the front of the head, a little above its skin."""
+    """Places flat shapes on the front of the head, a little above its skin, or on the frontmost of several meshes
+    (the fringe before the forehead)."""
 
-    def __init__(self, head):
-        self.tree = BVHTree.FromObject(head, bpy.context.evaluated_depsgraph_get())
+    def __init__(self, *objects):
+        depsgraph = bpy.context.evaluated_depsgraph_get()
+        self.trees = [BVHTree.FromObject(obj, depsgraph) for obj in objects]
+
+    def first_hit(self, origin, direction):
+        hits = [hit for hit in (tree.ray_cast(origin, direction) for tree in self.trees) if hit[0] is not None]
+        return min(hits, key=lambda hit: hit[3]) if hits else None
 
     def at(self, x, z, lift):
-        hit = self.tree.ray_cast(Vector((x, -1.0, z)), Vector((0, 1, 0)))
-        if hit[0] is None:
+        hit = self.first_hit(Vector((x, -1.0, z)), Vector((0, 1, 0)))
+        if hit is None:
             return Vector((x, HEAD_CENTRE.y - HEAD_RADII[1], z))
+        return hit[0] + hit[1] * lift
+
+
+class RoundSurface(Surface):
+    """Places flat shapes round the head: x is the turn from the front in degrees (+ towards her left), as on_head
+    takes it, so that a band can run from one side of the hair to the other."""
+
+    def at(self, x, z, lift):
+        a = math.radians(x)
+        outward = Vector((math.sin(a), -math.cos(a), 0))
+        axis = Vector((HEAD_CENTRE.x, HEAD_CENTRE.y, z))
+        hit = self.first_hit(axis + outward, -outward)
+        if hit is None:
+            return on_head(x, z, lift)
         return hit[0] + hit[1] * lift
 
 
@@ -294,13 +314,28 @@ def eye(decals, side, look, mats):
         rx, rz = x * c - z * sn, x * sn + z * c
         lash.append((cx + rx * s, cz + rz, w))
     decals.strip(f"lash_{side}", lash, LASH_WIDTH, 0.0036, mats["lash"])
-    brow = []
+    decals.strip(f"brow_{side}", brow_path(side), BROW_WIDTH, 0.003, mats["brow"])
+
+
+BROW_WIDTH = 0.0035
+
+
+def brow_path(side):
+    """A brow's stroke over her eye, as (x, z, width factor): thickest a little inside its middle."""
+    s = 1 if side == "L" else -1
+    cx, cz = EYE_CENTRE[0] * s, EYE_CENTRE[1]
+    path = []
     for i in range(9):
         t = i / 8
         x = -0.022 + 0.05 * t
         z = EYE_SIZE[1] * 0.5 + 0.024 + 0.008 * math.sin(math.pi * t) - 0.004 * t
-        brow.append((cx + x * s, cz + z, 1 - 0.5 * abs(t - 0.4)))
-    decals.strip(f"brow_{side}", brow, 0.0035, 0.003, mats["brow"])
+        path.append((cx + x * s, cz + z, 1 - 0.5 * abs(t - 0.4)))
+    return path
+
+
+def brow_material(look, name="FACE_brow"):
+    return material(name, shade(hex_colour(look["hair"]), 0.55), shade(hex_colour(look["hair"]), 0.45),
+                    outline=0.0, shader=shapes.TOON)
 
 
 MOUTH_POINTS = 16
@@ -321,11 +356,19 @@ def mouth_outline(width, open_top, open_bottom, smile=0.0):
 BLUSH_CENTRE = (0.049, 1.36)
 BLUSH_SIZE = (0.032, 0.013)
 
-# Shape keys of the mouth: width, how far the upper and lower lips part, and how far the corners rise.
+# How her mouth rests, as her cards draw it (the table's "mouth"): a closed smile, its corners turned up, or a smile
+# open below a nearly straight upper lip. Either is wide and deep enough to read as a smile at the battle's distance,
+# where a closed line of a few millimetres showed as a row of dots. Width, how far the upper and lower lips part, and
+# how far the corners rise.
+RESTING_MOUTHS = {
+    "closed": (0.03, 0.0015, 0.0045, 0.007),
+    "open": (0.034, 0.002, 0.016, 0.006),
+}
+
+# Shape keys of the mouth, measured as the resting mouths are.
 # The lip sync opens "mouth_a" by the root of the voice's loudness, which a spoken line keeps between a tenth and a
 # half; so the full "a" is a wide-open cry, and a line's middle still shows a mouth open at the battle's distance.
 MOUTH_SHAPES = {
-    "closed": (0.02, 0.0008, 0.0012, 0.0025),
     "mouth_a": (0.032, 0.012, 0.036, 0.002),
     "mouth_i": (0.03, 0.0025, 0.005, 0.003),
     "mouth_u": (0.012, 0.004, 0.008, 0.0),
@@ -355,8 +398,7 @@ def face(armature, look):
         "pupil": material("FACE_pupil", hex_colour("#2a1620"), hex_colour("#2a1620"), **flat),
         "light": material("FACE_eyelight", (1, 1, 1), (1, 1, 1), **flat),
         "lash": material("FACE_lash", hex_colour("#3a2028"), hex_colour("#3a2028"), **flat),
-        "brow": material("FACE_brow", shade(hex_colour(look["hair"]), 0.55), shade(hex_colour(look["hair"]), 0.45),
-                         **flat),
+        "brow": brow_material(look),
         "mouth": material("FACE_mouth", hex_colour("#9a3a44"), hex_colour("#7a2a34"), **flat),
         "blush": material("FACE_blush", hex_colour("#ffa4aa"), hex_colour("#ffa4aa"), **flat),
     }
@@ -367,7 +409,8 @@ def face(armature, look):
         decals.fan("blush", (BLUSH_CENTRE[0] * s, BLUSH_CENTRE[1]), outline_points(*BLUSH_SIZE, 14), 0.0009,
                    mats["blush"], 0, s < 0)
     decals.strip("nose", [(0.0, 1.372, 0.6), (0.0015, 1.364, 1.0)], 0.0025, 0.0012, mats["lash"])
-    decals.fan("mouth", MOUTH_CENTRE, mouth_outline(*MOUTH_SHAPES["closed"]), 0.0014, mats["mouth"])
+    resting = RESTING_MOUTHS[style_of(look, "mouth", RESTING_MOUTHS)]
+    decals.fan("mouth", MOUTH_CENTRE, mouth_outline(*resting), 0.0014, mats["mouth"])
 
     features = shapes.new_object("face_features", decals.vertices, decals.faces, decals.materials,
                                  decals.face_materials)
@@ -398,8 +441,6 @@ def add_face_shapes(features, decals, look):
     features.shape_key_add(name="Basis")
     mouth = decals.groups["mouth"]
     for name, shape in MOUTH_SHAPES.items():
-        if name == "closed":
-            continue
         key = features.shape_key_add(name=name)
         for index, (x, z) in zip(mouth[1:], mouth_outline(*shape)):
             key.data[index].co = decals.surface.at(MOUTH_CENTRE[0] + x, MOUTH_CENTRE[1] + z, 0.0014)

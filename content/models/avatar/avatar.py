@@ -122,11 +122,12 @@ def bow(name, centre, size, mat, lean=0.0):
     return pieces
 
 
-# A high ponytail over her left temple, as on her cards: the tie at the side of the crown, the tail rising out and
-# falling behind her left shoulder down to the waist, so that it shows beside her face from the front.
-PONYTAIL_PATH = [(0.07, 0.03, 1.525), (0.115, 0.05, 1.575), (0.165, 0.085, 1.5), (0.175, 0.11, 1.33),
-                 (0.165, 0.125, 1.16), (0.15, 0.13, 1.02), (0.125, 0.13, 0.92)]
-PONYTAIL_RADII = [(0.03, 0.028), (0.05, 0.042), (0.062, 0.05), (0.066, 0.052), (0.058, 0.046), (0.04, 0.032),
+# A high ponytail tied at the left of her crown, as on her cards: from the tie it falls behind her head and her left
+# shoulder down to the waist, far enough out that it shows beside her face from the front. Tied further out, at her
+# temple, it stood up beside her head like a raised arm.
+PONYTAIL_PATH = [(0.06, 0.06, 1.535), (0.1, 0.1, 1.52), (0.14, 0.13, 1.43), (0.16, 0.14, 1.3), (0.165, 0.14, 1.15),
+                 (0.15, 0.135, 1.02), (0.125, 0.13, 0.92)]
+PONYTAIL_RADII = [(0.03, 0.026), (0.045, 0.04), (0.06, 0.05), (0.07, 0.055), (0.064, 0.05), (0.045, 0.036),
                   (0.006, 0.005)]
 PONYTAIL_BOW = 1.6  # her large white bow, against the size of the twin tails' small ones
 
@@ -152,15 +153,30 @@ def side_tails(mat, tie, joints):
         centres = [root, root + Vector((0.05 * s, 0.035, -0.03)), root + Vector((0.085 * s, 0.055, -0.2)),
                    root + Vector((0.09 * s, 0.065, -0.4)), root + Vector((0.07 * s, 0.065, -0.58))]
         tail = shapes.tube(f"tail_{s}", centres,
-                           [(0.03, 0.026), (0.05, 0.042), (0.05, 0.04), (0.038, 0.032), (0.004, 0.004)], mat,
-                           segments=12)
+                           [(0.034, 0.03), (0.062, 0.05), (0.064, 0.05), (0.048, 0.038), (0.004, 0.004)], mat,
+                           segments=12, profile=lambda a, i: 1 + 0.14 * abs(math.sin(3 * a)) * min(1, i / 2))
         knot = bow(f"tie_{s}", root + Vector((0.004 * s, -0.018, 0.006)), 1.0, tie, lean=-40 * s)
         pieces += [shapes.rigid(tail, "j_head")] + [shapes.rigid(piece, "j_head") for piece in knot]
     return pieces
 
 
-def buns(mat, tie):
+# Below each bun a loose lock falls from behind her ear to her shoulder, as on her cards.
+BUN_LOCK_PATH = [(0.085, 0.045, 1.47), (0.115, 0.04, 1.39), (0.13, 0.035, 1.31), (0.135, 0.04, 1.25)]
+BUN_LOCK_RADII = [(0.026, 0.016), (0.034, 0.018), (0.028, 0.015), (0.004, 0.003)]
+
+
+def bun_locks(mat):
     pieces = []
+    for s in (1, -1):
+        path = [Vector((x * s, y, z)) for x, y, z in BUN_LOCK_PATH]
+        lock = shapes.tube(f"bun_lock_{s}", path, BUN_LOCK_RADII, mat, segments=8,
+                           across=parts.round_the_head(90 * s))
+        pieces.append(shapes.weigh(lock, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])]))
+    return pieces
+
+
+def buns(mat, tie):
+    pieces = bun_locks(mat)
     for s in (1, -1):
         centre = parts.HEAD_CENTRE + Vector((0.07 * s, 0.04, 0.11))
         pieces.append(shapes.rigid(shapes.ellipsoid(f"bun_{s}", centre, (0.045, 0.045, 0.04), mat, rings=8,
@@ -195,22 +211,23 @@ def rounded_lock(name, angle, length, width, mat, out, swell, end):
     return shapes.tube(name, centres, radii, mat, segments=6, closed=(True, True), across=parts.round_the_head(angle))
 
 
-def rounded_cut(name, mat, length, width, out, swell, end, angles):
+def rounded_cut(name, mat, length, width, out, swell, end, angles, jag=0.0):
     """Locks all round the head: the rounded short cuts of her pictures, whose volume shows beside her face from
-    the front. The locks at the back hang a little longer than those beside her face."""
-    return [shapes.rigid(rounded_lock(f"{name}_{a}", a, length + 0.015 * max(0.0, -math.cos(math.radians(a))),
-                                      width, mat, out, swell, end), "j_head")
-            for a in angles]
+    the front. The locks at the back hang a little longer than those beside her face; `jag` makes every other lock
+    that much shorter, for a layered cut's uneven ends."""
+    return [shapes.rigid(rounded_lock(f"{name}_{a}", a, length + 0.015 * max(0.0, -math.cos(math.radians(a)))
+                                      - jag * (k % 2), width, mat, out, swell, end), "j_head")
+            for k, a in enumerate(angles)]
 
 
 def bob(mat):
-    """A round bob to below the chin, full at the sides and turned in at its ends."""
-    return rounded_cut("bob", mat, 0.16, 0.075, 0.026, 0.022, -0.02, range(50, 311, 13))
+    """A round bob to below the chin, swelling out at the sides like a bell and turned in at its ends."""
+    return rounded_cut("bob", mat, 0.16, 0.075, 0.026, 0.03, -0.032, range(50, 311, 13))
 
 
 def short_cut(mat):
-    """A short bob to the chin, full at the sides, its ends flicking outwards."""
-    return rounded_cut("short", mat, 0.135, 0.07, 0.02, 0.012, 0.035, range(50, 311, 13))
+    """A short layered bob to the chin, full at the sides, its uneven ends flicking outwards."""
+    return rounded_cut("short", mat, 0.135, 0.07, 0.022, 0.024, 0.04, range(50, 311, 13), jag=0.01)
 
 
 # Her braid hangs from behind her right ear over the front of her shoulder, as her pictures show it.
@@ -429,9 +446,52 @@ def hair_ornament(look):
     raise ValueError(f"the ornament \"{ornament}\" is not made yet")
 
 
+# Her hair a shade under its colour on the cards, as her skin is: the scenes light her at a little more than full
+# strength, and light hair came out as flat white.
+HAIR_LIT = 0.92
+
+
+# The band of light that her pictures paint across the crown: broken into strands where the locks part, a little
+# lower at the sides, from one temple to the other. Each strand: its turn from the front (degrees), length (degrees)
+# and height.
+SHINE_STRANDS = [(-66, 12, 1.488), (-47, 14, 1.503), (-27, 13, 1.512), (-9, 12, 1.516), (9, 12, 1.516),
+                 (27, 13, 1.512), (47, 14, 1.503), (66, 12, 1.488)]
+SHINE_WIDTH = 0.013
+SHINE_LIGHTER = 1.4  # how far towards white the band is from her hair
+# How far before the fringe her brows are drawn: her pictures draw them over the hair, where the face's own lie
+# under it.
+BROW_LIFT = 0.004
+
+
+def shine_band(decals, colour):
+    band = material("HAIR_shine", shade(colour, SHINE_LIGHTER), shade(colour, 1.2), outline=0.0)
+    for k, (angle, length, height) in enumerate(SHINE_STRANDS):
+        path = [(angle - length / 2, height, 0.25), (angle - length / 6, height - 0.002, 1.0),
+                (angle + length / 6, height - 0.002, 1.0), (angle + length / 2, height, 0.25)]
+        decals.strip(f"shine_{k}", path, SHINE_WIDTH, 0.0015, band)
+
+
+def hair_strokes(pieces, mat, look):
+    """What her pictures paint on the hair itself: the shine band, and her brows over the fringe, laid on the
+    frontmost of the locks (or of her forehead, where no lock falls before a brow)."""
+    colour = shade(hex_colour(look["hair"]), HAIR_LIT)
+    shine = parts.Decals(parts.RoundSurface(*pieces))
+    shine_band(shine, colour)
+    forehead = shapes.ellipsoid("forehead", parts.HEAD_CENTRE, parts.HEAD_RADII, mat, rings=20, segments=28,
+                                squash=parts.head_squash)
+    brows = parts.Decals(parts.Surface(forehead, *pieces))
+    brow = parts.brow_material(look, "HAIR_brow")
+    for side in "LR":
+        brows.strip(f"brow_{side}", parts.brow_path(side), parts.BROW_WIDTH, BROW_LIFT, brow)
+    bpy.data.objects.remove(forehead)
+    strokes = [shapes.new_object(f"hair_{name}", d.vertices, d.faces, d.materials, d.face_materials)
+               for name, d in (("shine", shine), ("brows", brows))]
+    return shapes.join("hair_strokes", strokes)
+
+
 def hair(look):
     armature = rig.build_armature("PRF_HAIR")
-    colour = hex_colour(look["hair"])
+    colour = shade(hex_colour(look["hair"]), HAIR_LIT)
     mat = material("HAIR_main", colour, shade(colour, 0.68), outline=0.0065)
     tie_colour = hex_colour(ORNAMENT_TIES.get(look.get("ornament") or "", look["color"]))
     tie = material("HAIR_ribbon", tie_colour, shade(tie_colour, 0.65), outline=0.005)
@@ -441,6 +501,7 @@ def hair(look):
                            mat, rings=16, segments=28)
     parts.cut_face_opening(cap)
     pieces = [cap] + parts.fringe_locks(parts.style_of(look, "fringe", parts.FRINGES), mat) + parts.side_locks(mat)
+    pieces.append(hair_strokes(pieces, mat, look))
     if look.get("glasses") == "yes":
         # Her own glasses, which the characters' table gives her as it does on her card: those of the accessory.
         pieces += round_glasses("HAIR_glasses")
