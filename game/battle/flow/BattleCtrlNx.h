@@ -40,6 +40,7 @@ class Data;
 }
 
 class BattleActionLog;
+struct BattleCommands;
 class BattleBackground;
 class BattleCameraCtrl;
 class BattleCharaRender;
@@ -399,7 +400,8 @@ public:
     // Removes the unit's orders made by that AI command; how many.
     int CancelOrder(const Ref<BattleUnit>& inUnit, int indexCMD) override;
     bool _isExistSupportOrder(const std::shared_ptr<BattleParty>& inParty) const;
-    void GenerateOrder();
+    // Turns the turn's commands and the enemies' AI commands into orders.
+    void GenerateOrder(const BattleCommands& commands);
     void ClearOrder(bool isClearSupport);
     static int _sortOrderFunc(const BattleOrder& lhs, const BattleOrder& rhs);
     void SortOrders();
@@ -661,8 +663,9 @@ private:
     Task SupplyTurnSupport(bool isAfterContinue);
     void OpenCommandInput();
     Task CloseCommandWindows();
-    void DecideAutoCommands(bool isOnlyBerserk);
-    Task WaitCommandInput(std::shared_ptr<bool> isDone);
+    std::vector<Ref<BattleUnit>> DecideAutoCommands(bool isOnlyBerserk);
+    void EndWaveDuringCommandInput();
+    Task WaitCommandInput(Outcome<BattleCommands> commands);
     Ref<BattleUnit> CommandPanelUnit() const;
     static void SetVoiceAnalyzer(bool isOn);
     void GenerateEnemyOrders();

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/data/BattleData.h"
+#include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/flow/turn/BattleOrder.h"
 #include "game/battle/hud/buttons/UIBattleHudButtons.h"
 #include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
@@ -478,6 +479,25 @@ void BattleUICtrl::GetCmdOvrasBy(std::vector<Ref<BattleUnit>>& units,
         if (fnCheck(unit))
             units.push_back(unit);
     }
+}
+
+void BattleUICtrl::BeginCommandInput(Outcome<BattleCommands> commands)
+{
+    commandInput = std::make_unique<Outcome<BattleCommands>>(std::move(commands));
+}
+
+void BattleUICtrl::FinishCommandInput(EDoneCmdSel how)
+{
+    if (!commandInput || commandInput->IsDone())
+        return;
+    std::vector<Ref<BattleUnit>> units;
+    GetCmdOvrasBy(units, [](const Ref<BattleUnit>& unit) { return static_cast<bool>(unit); });
+    commandInput->Set(BattleCommands::Of(how, units));
+}
+
+BattleUICtrl::EDoneCmdSel BattleUICtrl::DoneCmdSel() const
+{
+    return commandInput && commandInput->IsDone() ? (*commandInput)->done : EDoneCmdSel::None;
 }
 
 Ref<BattleUnit> BattleUICtrl::GetOvraButtonAssingedUnit(GameDefine::ESlot slot) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Outcome.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
@@ -34,8 +35,10 @@ enum class PUSH_BUTTON;
 
 namespace VQX::Battle {
 
+struct BattleCommands;
 struct BattleOrder;
 class BattleUnit;
+enum class EDoneCmdSel;
 class UIBattleAutoButton;
 class UIBattleBossDetail;
 class UIBattleCommandButtonCtrl;
@@ -56,8 +59,8 @@ class UIBattleUpperInfoCtrl;
 
 // The one object through which the battle reaches its HUD. The HUD lives in several scenes that load one after the
 // other; the facade sets up each part when its scene has loaded, steps the parts every frame, passes on what the
-// battle changes, switches groups of the HUD, blocks input and opens the battle's windows. Input comes back through
-// `DoneCmdSel`, the units' command selections and the orders the support hand queues.
+// battle changes, switches groups of the HUD, blocks input and opens the battle's windows. Input comes back as the
+// turn's commands, handed to the command phase that waits for them, and as the orders the support hand queues.
 //
 // The battle controller makes one in its constructor; each new facade replaces the last as `Instance`, and `Term`
 // clears it.
@@ -72,8 +75,8 @@ public:
     static constexpr int BufDebufPopupMax = 24;
     static constexpr int DamagePoupuMax = 8;
 
-    // The command phase's handshake: anything but `None` ends it.
-    enum class EDoneCmdSel { None, Normal, Force };
+    // How the command input ended: anything but `None` ends the command phase.
+    using EDoneCmdSel = Battle::EDoneCmdSel;
     enum class EOpenRetire { Option, Lose };
     enum class ESelectWindowMode { ContinueConfirm, PvERetireConfirm, CancelSupConfrim };
     // Of all three dialogs: the left button refuses, the right agrees.
@@ -114,8 +117,11 @@ public:
     const Ref<Canvas>& CanvasProUpper2() const { return canvasProUpper2; }
     bool IsInitialized() const { return isInitialized; }
 
-    EDoneCmdSel DoneCmdSel() const { return doneCmdSel; }
-    void SetDoneCmdSel(EDoneCmdSel value) { doneCmdSel = value; }
+    // The command phase hands the HUD the cell for the turn's commands; when the input ends the HUD fills it with the
+    // commands of the units on the unit buttons, once. `DoneCmdSel` says how the last input ended, `None` while it runs.
+    void BeginCommandInput(Outcome<BattleCommands> commands);
+    void FinishCommandInput(EDoneCmdSel how);
+    EDoneCmdSel DoneCmdSel() const;
 
     // What the battle changes.
     void OnChangeHp(const Ref<BattleUnit>& unit, bool isNotify);
@@ -206,7 +212,7 @@ private:
     bool isDispOffAllPop = false;
     bool isDispOffResident = false;
     bool isInitialized = false;
-    EDoneCmdSel doneCmdSel = EDoneCmdSel::None;
+    std::unique_ptr<Outcome<BattleCommands>> commandInput; // the cell of the open input, or of the last one
 
     Ref<UIBattleStageInfoCtrl> stageInfo;
     Ref<UIBattleMessage> message;

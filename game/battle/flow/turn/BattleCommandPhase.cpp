@@ -4,6 +4,7 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/data/BattleData.h"
+#include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/buttons/UIBattleHudButtons.h"
 #include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
@@ -30,7 +31,6 @@ namespace VQX::Battle {
 namespace {
 
 using CmdSelType = BattleUnit::CmdSelType;
-using EDoneCmdSel = BattleUICtrl::EDoneCmdSel;
 
 constexpr int TurnNumShownMax = 99;
 constexpr float CommandFadeSeconds = 0.26666668f;
@@ -206,7 +206,7 @@ void BattleCtrlNx::OpenCommandInput()
     const Ref<BattleUnit> first = _getFirstCommandUnit();
     if (!first) {
         if (hud)
-            hud->SetDoneCmdSel(EDoneCmdSel::Normal); // nobody can take a command: the turn goes on at once
+            hud->FinishCommandInput(EDoneCmdSel::Normal); // nobody can take a command: the turn goes on at once
         return;
     }
     hud->ResetCmdOvra(first, false);
@@ -261,12 +261,12 @@ Task BattleCtrlNx::CloseCommandWindows()
         hud->BossDetail_Close();
 }
 
-// Gives an automatic command to every unit on the unit buttons that has none and passes the test.
-void BattleCtrlNx::DecideAutoCommands(bool isOnlyBerserk)
+// Gives an automatic command to every unit on the unit buttons that has none and passes the test; returns them.
+std::vector<Ref<BattleUnit>> BattleCtrlNx::DecideAutoCommands(bool isOnlyBerserk)
 {
     BattleUICtrl* hud = Hud();
     if (!hud)
-        return;
+        return {};
     std::vector<Ref<BattleUnit>> units;
     hud->GetCmdOvrasBy(units, [isOnlyBerserk](const Ref<BattleUnit>& unit) {
         const BattleUnit::CmdSelWork* command = unit ? unit->CmdSel() : nullptr;
@@ -276,32 +276,35 @@ void BattleCtrlNx::DecideAutoCommands(bool isOnlyBerserk)
     for (const Ref<BattleUnit>& unit : units)
         _decideAutoCommand(unit);
     hud->ResetCmdOvra(nullptr, false);
+    return units;
 }
 
-// Waits for the end of input; false when the wave ends instead (an exit code) or the HUD has gone.
-Task BattleCtrlNx::WaitCommandInput(std::shared_ptr<bool> isDone)
+// The wave ends at once on an exit code set while the commands were awaited, without the end-of-turn processing.
+void BattleCtrlNx::EndWaveDuringCommandInput()
+{
+    waveWinTeam = exitCode == EExitCode::ForceWin || exitCode == EExitCode::ForceDefeat ? ClientTeam : EnemyTeam;
+    curEvt = BtlEvt::None;
+    curOrder = nullptr;
+    curPerf = nullptr;
+    step = Step::EndWavePre;
+}
+
+// Waits until the HUD hands over the turn's commands. Meanwhile, once a frame: automatic battle gives the commands
+// itself, an exit code ends the wave instead, and an idle player hears the command voice. It also ends when the HUD
+// has gone; `commands` is then left empty.
+Task BattleCtrlNx::WaitCommandInput(Outcome<BattleCommands> commands)
 {
     float idleSeconds = param.cmdIdleSec;
-    while (true) {
-        BattleUICtrl* hud = Hud();
-        if (!hud)
+    while (BattleUICtrl* hud = Hud()) {
+        if (commands)
             co_return;
-        if (hud->DoneCmdSel() != EDoneCmdSel::None) {
-            *isDone = true;
-            co_return;
-        }
         if (IsEndingExit(exitCode)) {
-            waveWinTeam =
-                exitCode == EExitCode::ForceWin || exitCode == EExitCode::ForceDefeat ? ClientTeam : EnemyTeam;
-            curEvt = BtlEvt::None;
-            curOrder = nullptr;
-            curPerf = nullptr;
-            step = Step::EndWavePre;
+            EndWaveDuringCommandInput();
             co_return;
         }
         if (HandOver().IsEnableAuto() && !hud->SupportDetail_IsDispWindow()) {
             DecideAutoCommands(false);
-            hud->SetDoneCmdSel(EDoneCmdSel::Normal);
+            hud->FinishCommandInput(EDoneCmdSel::Normal);
             continue;
         }
         idleSeconds = Input::TouchCount() > 0 ? param.cmdIdleSec : idleSeconds - Time::Delta();
@@ -311,6 +314,7 @@ Task BattleCtrlNx::WaitCommandInput(std::shared_ptr<bool> isDone)
         }
         co_await NextFrame();
     }
+    commands.Reset();
 }
 
 void BattleCtrlNx::SetVoiceAnalyzer(bool isOn)
@@ -325,20 +329,23 @@ Ref<BattleUnit> BattleCtrlNx::CommandPanelUnit() const
     return hud && hud->CmdCtrl() ? hud->CmdCtrl()->AssignedUnit() : nullptr;
 }
 
-// The turn loop's command phase: open it, wait for the input, turn the commands into orders and close it. Without
-// input the loop ends: the wave ends there, or there is no HUD left to ask.
+// The turn loop's command phase: open it, wait for the commands, turn them into orders and close it. Without
+// commands the loop ends: the wave ends there, or there is no HUD left to ask.
 Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue)
 {
     isCmdInputDone = false;
+    Outcome<BattleCommands> commands;
+    if (BattleUICtrl* hud = Hud())
+        hud->BeginCommandInput(commands);
     co_await _cmdSelectStartCoroutine(isAfterContinue);
     SetVoiceAnalyzer(true); // the units' mouths follow the command voices
-    auto isDone = std::make_shared<bool>(false);
-    co_await WaitCommandInput(isDone);
-    if (!*isDone)
+    co_await WaitCommandInput(commands);
+    if (!commands)
         co_return;
-    if (Hud()->DoneCmdSel() == EDoneCmdSel::Normal)
-        DecideAutoCommands(true);
-    GenerateOrder();
+    if (commands->done == EDoneCmdSel::Normal)
+        for (const Ref<BattleUnit>& unit : DecideAutoCommands(true))
+            commands->Put(unit, *unit->CmdSel());
+    GenerateOrder(*commands);
     SetVoiceAnalyzer(false);
     step = Step::WaveMain_Perform;
     co_await _cmdSelectEndCoroutine();

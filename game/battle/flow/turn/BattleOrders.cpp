@@ -1,5 +1,6 @@
 #include "engine/base/StableSort.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/support/UIBattleSupportCtrl.h"
 #include "game/battle/skills/BtlSkillNx.h"
@@ -140,16 +141,14 @@ void BattleCtrlNx::ClearOrder(bool isClearSupport)
     });
 }
 
-void BattleCtrlNx::GenerateOrder()
+void BattleCtrlNx::GenerateOrder(const BattleCommands& commands)
 {
-    if (BattleUICtrl* hud = Hud())
-        hud->SetDoneCmdSel(BattleUICtrl::EDoneCmdSel::None);
     ClearOrder(false);
 
     std::vector<Ref<BattleUnit>> players;
     GetUnitsBy_OLD(players, ClientTeam, false, false, false);
     for (const Ref<BattleUnit>& unit : players) {
-        const BattleUnit::CmdSelWork* command = unit->CmdSel();
+        const BattleUnit::CmdSelWork* command = commands.Find(*unit);
         if (!command)
             continue;
         if (command->type == CmdSelType::Ohg)
@@ -158,7 +157,7 @@ void BattleCtrlNx::GenerateOrder()
             NewAttackOrder(unit, command->MainTarget);
     }
     for (const Ref<BattleUnit>& unit : players) {
-        const BattleUnit::CmdSelWork* command = unit->CmdSel();
+        const BattleUnit::CmdSelWork* command = commands.Find(*unit);
         if (!command || !IsChain(command->type))
             continue;
         if (const auto attack = FindOrderBy(Kind::Attack, command->MainTarget)) {
@@ -171,8 +170,9 @@ void BattleCtrlNx::GenerateOrder()
         const auto attack = FindOrderBy(Kind::Attack, unit);
         if (!attack || attack->chainUnits.empty())
             continue;
-        Engine::StableSortBy(attack->chainUnits, [](const Ref<BattleUnit>& member) {
-            return member->CmdSel() ? member->CmdSel()->ChainCounter : 0;
+        Engine::StableSortBy(attack->chainUnits, [&commands](const Ref<BattleUnit>& member) {
+            const BattleUnit::CmdSelWork* command = commands.Find(*member);
+            return command ? command->ChainCounter : 0;
         });
     }
     GenerateEnemyOrders();

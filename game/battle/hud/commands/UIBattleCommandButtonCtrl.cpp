@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/buttons/UIBattleHudButtons.h"
 #include "game/battle/hud/commands/UIBattleCommandButton.h"
@@ -424,7 +425,7 @@ void UIBattleCommandButtonCtrl::CompleteCommand()
         return;
     facade->ResetCmdOvra(facade->GetCmdOvraNext(assignedUnit), false);
     if (CountUnitsWithoutCommand() == 0)
-        facade->SetDoneCmdSel(BattleUICtrl::EDoneCmdSel::Normal);
+        facade->FinishCommandInput(BattleUICtrl::EDoneCmdSel::Normal);
     if (facade->AutoButton())
         facade->AutoButton()->SetActive(true);
     step = Step::SelectCommand;
@@ -466,7 +467,7 @@ void UIBattleCommandButtonCtrl::DebugForceStart()
     if (step != Step::SelectCommand)
         return;
     if (BattleUICtrl* facade = Facade()) {
-        facade->SetDoneCmdSel(BattleUICtrl::EDoneCmdSel::Force);
+        facade->FinishCommandInput(BattleUICtrl::EDoneCmdSel::Force);
         facade->ResetCmdOvra(nullptr);
     }
 }

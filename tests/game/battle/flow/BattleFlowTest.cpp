@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/avatar/AvatarLipsynch.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyDesc.h"
 #include "game/battle/flow/turn/BattlePerformance.h"
@@ -635,10 +636,11 @@ TEST_F(BattleFlowTest, TheCommandsBecomeOrdersAndAChainOnlyJoinsAnAttack)
     const Ref<BattleUnit> special = client->GetUnitFromIndex(1);
     const Ref<BattleUnit> member = client->GetUnitFromIndex(2);
     const Ref<BattleUnit> target = ctrl->EnemyParty()->GetUnitFromIndex(0);
-    *leader->CmdSel() = {.type = BattleUnit::CmdSelType::Atk, .MainTarget = target};
-    *special->CmdSel() = {.type = BattleUnit::CmdSelType::Ohg, .MainTarget = target};
-    *member->CmdSel() = {.type = BattleUnit::CmdSelType::Chain0, .MainTarget = leader, .ChainCounter = 1};
-    ctrl->GenerateOrder();
+    BattleCommands commands{.done = EDoneCmdSel::Normal};
+    commands.Put(leader, {.type = BattleUnit::CmdSelType::Atk, .MainTarget = target});
+    commands.Put(special, {.type = BattleUnit::CmdSelType::Ohg, .MainTarget = target});
+    commands.Put(member, {.type = BattleUnit::CmdSelType::Chain0, .MainTarget = leader, .ChainCounter = 1});
+    ctrl->GenerateOrder(commands);
     const auto attack = ctrl->FindOrderBy(BattleOrder::Kind::Attack, leader);
     ASSERT_TRUE(attack);
     EXPECT_EQ(attack->chainUnits, std::vector<Ref<BattleUnit>>{member});
@@ -649,8 +651,8 @@ TEST_F(BattleFlowTest, TheCommandsBecomeOrdersAndAChainOnlyJoinsAnAttack)
         enemyOrders += order->source->Team() == ctrl->EnemyTeam ? 1 : 0;
     EXPECT_EQ(enemyOrders, 2);
 
-    *member->CmdSel() = {.type = BattleUnit::CmdSelType::Chain1, .MainTarget = special, .ChainCounter = 1};
-    ctrl->GenerateOrder();
+    commands.Put(member, {.type = BattleUnit::CmdSelType::Chain1, .MainTarget = special, .ChainCounter = 1});
+    ctrl->GenerateOrder(commands);
     EXPECT_TRUE(ctrl->FindOrderBy(BattleOrder::Kind::Attack, leader)->chainUnits.empty()); // no chain onto a special
 }
 
@@ -776,11 +778,13 @@ TEST_F(BattleFlowTest, TheSameReplyRepeatsEveryNumberOfATurn)
         StartFirstWave();
         before = lives();
         ctrl->WaitOrders().clear();
+        std::vector<Ref<BattleUnit>> units;
         for (int index = 0; const Ref<BattleUnit> unit = ctrl->ClientParty()->GetUnitFromIndex(index); ++index) {
             unit->Status().ClearFlagAll();
             ctrl->_decideAutoCommand(unit);
+            units.push_back(unit);
         }
-        ctrl->GenerateOrder();
+        ctrl->GenerateOrder(BattleCommands::Of(EDoneCmdSel::Normal, units));
         for (const auto& order : ctrl->WaitOrders())
             if (order->kind == BattleOrder::Kind::Attack && !order->skill)
                 SystemAttack(order);

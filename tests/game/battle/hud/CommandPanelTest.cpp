@@ -1,6 +1,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/commands/UIBattleCommandButton.h"
 #include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
@@ -50,11 +51,12 @@ protected:
     BattleUICtrl hud;
 };
 
-TEST_F(CommandPanelTest, AnAttackThenAChainOnItThenTheLastAttackEndTheCommandPhase)
+TEST_F(CommandPanelTest, AnAttackThenAChainOnItThenTheLastAttackHandTheTurnsCommandsBack)
 {
     ASSERT_TRUE(Unit(0) && Unit(1) && Unit(2));
     const Ref<UIBattleCommandButtonCtrl> panel = hud.CmdCtrl();
-    hud.SetDoneCmdSel(BattleUICtrl::EDoneCmdSel::None);
+    Outcome<BattleCommands> commands;
+    hud.BeginCommandInput(commands);
 
     hud.ResetCmdOvra(Unit(1));
     EXPECT_EQ(panel->AssignedUnit(), Unit(1));
@@ -72,12 +74,26 @@ TEST_F(CommandPanelTest, AnAttackThenAChainOnItThenTheLastAttackEndTheCommandPha
     EXPECT_EQ(static_cast<int>(Work(0).type), static_cast<int>(CmdSelType::Chain0) + Unit(1)->Slot());
     EXPECT_EQ(Work(0).MainTarget, Unit(1));
     EXPECT_EQ(Work(0).ChainCounter, 2);
+    EXPECT_FALSE(commands.IsDone());
     EXPECT_EQ(hud.DoneCmdSel(), BattleUICtrl::EDoneCmdSel::None);
 
     panel->OnPushButtonOK("", UIBattleCommandButtonCtrl::LabelAttack);
-    ASSERT_TRUE(StepHudUntil([&] { return hud.DoneCmdSel() == BattleUICtrl::EDoneCmdSel::Normal; }));
-    EXPECT_EQ(Work(2).ChainCounter, 3);
+    ASSERT_TRUE(StepHudUntil([&] { return commands.IsDone(); }));
+    EXPECT_EQ(commands->done, BattleUICtrl::EDoneCmdSel::Normal);
+    EXPECT_EQ(hud.DoneCmdSel(), BattleUICtrl::EDoneCmdSel::Normal);
     EXPECT_FALSE(panel->AssignedUnit());
+    // The value handed back holds each unit's command as it was decided, and stays so when the records change.
+    for (int slot : {0, 1, 2}) {
+        ASSERT_TRUE(commands->Find(*Unit(slot))) << slot;
+        EXPECT_EQ(commands->Find(*Unit(slot))->type, Work(slot).type) << slot;
+        EXPECT_EQ(commands->Find(*Unit(slot))->ChainCounter, slot == 2 ? 3 : 2 - slot) << slot;
+    }
+    EXPECT_EQ(commands->Find(*Unit(0))->MainTarget, Unit(1));
+    Unit(1)->CmdSel()->Reset();
+    EXPECT_EQ(commands->Find(*Unit(1))->type, CmdSelType::Atk);
+    // Input ends once: a later finish leaves the commands as they were handed back.
+    hud.FinishCommandInput(BattleUICtrl::EDoneCmdSel::Force);
+    EXPECT_EQ(commands->done, BattleUICtrl::EDoneCmdSel::Normal);
 }
 
 TEST_F(CommandPanelTest, APushOutsideTheCommandStepOrAnUnknownLabelChangesNothing)
