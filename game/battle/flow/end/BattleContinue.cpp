@@ -340,7 +340,7 @@ Task BattleCtrlNx::_continueDoCoroutine()
     }
     BattleHud::UpdateSupportGaugeDispValue();
     if (BattleHud::Exists())
-        co_await BattleNotifyHooks::NotifyCore_Coroutine(this, battleState->eventsList, false);
+        co_await BattleNotifyHooks::NotifyCore_Coroutine(this, battleState->TakeEvents(), false);
     battleState->eventsList.clear();
     StartStepTask(ProcRunWave(true));
     co_return;

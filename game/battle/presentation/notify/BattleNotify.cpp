@@ -39,9 +39,9 @@ NotifyContext NotifyContext::Of(BattleCtrlNx& ctrl)
     return context;
 }
 
-std::vector<std::shared_ptr<BtlEventArgs>>& NotifyContext::Events() const
+std::vector<std::shared_ptr<BtlEventArgs>> NotifyContext::TakeEvents() const
 {
-    return ctrl ? ctrl->EventsList() : *ownEvents;
+    return ctrl ? ctrl->Battle().TakeEvents() : std::vector<std::shared_ptr<BtlEventArgs>>{};
 }
 
 namespace BattleNotify {
@@ -101,11 +101,9 @@ std::vector<Ref<BattleUnit>> UnitsOf(const NotifyContext& context)
 struct Inputs {
     Events work;
     Events party;
-    bool isControllerList = false;
 };
 
-std::optional<Inputs> ReadInputs(const NotifyContext& context, const std::shared_ptr<BattlePerformance>& perf,
-                                 const std::optional<Events>& given)
+std::optional<Inputs> ReadInputs(const std::shared_ptr<BattlePerformance>& perf, const std::optional<Events>& given)
 {
     Inputs inputs;
     if (perf) {
@@ -124,8 +122,6 @@ std::optional<Inputs> ReadInputs(const NotifyContext& context, const std::shared
     }
     inputs.work = *given;
     inputs.party = *given;
-    // A caller that hands over the controller's own list has it cleared at the end.
-    inputs.isControllerList = *given == context.Events();
     return inputs;
 }
 
@@ -310,7 +306,7 @@ Task ReviveByBlessing(std::shared_ptr<NotifyWork> work, NotifyContext context, s
         const int heal = BtlSkillNx::CalcHealRateWithValue(token->Source(), unit.Get(), rate);
         const BtlDamageInfo record(token->Skill(), token->EffectType());
         if (const auto event = TakeHeal(*unit, heal, token->Source(), record)) {
-            std::erase(context.Events(), std::static_pointer_cast<BtlEventArgs>(event));
+            context.TakeEvents(); // this notice shows the revival's heal itself, so nothing is left for a later one
             partyEvents->push_back(event);
         }
     }
@@ -384,11 +380,11 @@ Task ShowSupport(Events events)
         stage.SupplyEnemySupportPoints(value);
 }
 
-// The task body over the controller's list, when the pass produced anything.
-Task ShowEvents(NotifyContext context)
+// The task body over what one pass of the turn end raised, when it raised anything.
+Task ShowEvents(NotifyContext context, Events raised)
 {
-    if (!context.Events().empty())
-        co_await NotifyCore_Coroutine(context, nullptr, context.Events(), false);
+    if (!raised.empty())
+        co_await NotifyCore_Coroutine(context, nullptr, std::move(raised), false);
 }
 
 } // namespace
@@ -416,7 +412,7 @@ bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isI
 Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerformance> inPerf,
                           std::optional<Events> inWorkEventList, bool isWithoutDmaReact)
 {
-    const std::optional<Inputs> inputs = ReadInputs(context, inPerf, inWorkEventList);
+    const std::optional<Inputs> inputs = ReadInputs(inPerf, inWorkEventList);
     if (!inputs) {
         EndTask(context);
         co_return;
@@ -453,9 +449,6 @@ Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerforman
     co_await ShowSupport(*partyEvents);
     stage.PlayRaidBreak();
     co_await WaitWhileBusy(work->NotifiedUnits());
-
-    if (inputs->isControllerList)
-        context.Events().clear();
     EndTask(context);
 }
 
@@ -491,15 +484,16 @@ Task NotifyDot_Coroutine(NotifyContext context)
     // Enemies (the higher team) first.
     StableSort(units, [](const Ref<BattleUnit>& a, const Ref<BattleUnit>& b) { return a->Team() > b->Team(); });
 
-    context.Events().clear();
+    // Each pass shows what it raised alone: what came before it, or while the one before was shown, is dropped.
+    context.TakeEvents();
     if (_applyTakeRegen(units, {E::RegenValue, E::RegenValue_Psv}))
-        co_await ShowEvents(context);
+        co_await ShowEvents(context, context.TakeEvents());
     for (const E kind : {E::BadPoison, E::Poison, E::Bleed}) {
-        context.Events().clear();
+        context.TakeEvents();
         if (_applyTakeDot(units, kind))
-            co_await ShowEvents(context);
+            co_await ShowEvents(context, context.TakeEvents());
     }
-    context.Events().clear();
+    context.TakeEvents();
 }
 
 std::shared_ptr<BtlEffectToken> _getBlessingToken_Notiy(const BattleUnit* targetUnit)

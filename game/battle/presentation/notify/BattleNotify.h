@@ -22,8 +22,8 @@ class NotifyStage;
 struct BtlEventArgs;
 struct BtlEventArgs_Units;
 
-// What one notification task shows of: the battle's parties, intervals and event list. The battle's controller gives
-// them in play; without one (a test), the task keeps an event list of its own.
+// What one notification task shows of: the battle's parties and intervals. The battle's controller gives them in play;
+// without one (a test) the task shows the parties it is given.
 struct NotifyContext {
     static NotifyContext Of(BattleCtrlNx& ctrl);
 
@@ -33,10 +33,9 @@ struct NotifyContext {
     float buffPopInterval = 0.2f;
     // Whether deaths play their animation; the controller's answer when there is one.
     bool isNeedDeadCoroutine = true;
-    std::shared_ptr<std::vector<std::shared_ptr<BtlEventArgs>>> ownEvents =
-        std::make_shared<std::vector<std::shared_ptr<BtlEventArgs>>>();
 
-    std::vector<std::shared_ptr<BtlEventArgs>>& Events() const;
+    // What the rules raised in the battle since it was last taken; nothing without a controller.
+    std::vector<std::shared_ptr<BtlEventArgs>> TakeEvents() const;
 };
 
 // The presentation of the events an action, a turn end or a passive step produced: pop-ups over the units, hit
