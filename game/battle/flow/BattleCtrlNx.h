@@ -419,6 +419,9 @@ public:
     bool RequestActPerform(const std::shared_ptr<BattlePerformance>& inPerf, const Ref<BattleObject>& inSource);
     Task _procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder> order);
     bool StartSkipEffect(const Ref<BattleObject>& source);
+    bool IsSkipEffectPlaying() const;
+    // The model size of a unit's sequence parameters (0 without them), by which system sequences choose a unit.
+    static int SequenceModelSize(BattleUnit& unit);
     Task WaitPopups();
     bool CheckAbleToAct(const BattleOrder& order, BattleUnit* unit, Task& notice);
     bool SettleTargets(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source, Task& notice);
@@ -662,11 +665,9 @@ private:
     void ShowCommandTurn(bool isTurnOver);
     Task SupplyTurnSupport(bool isAfterContinue);
     void OpenCommandInput();
-    Task CloseCommandWindows();
     std::vector<Ref<BattleUnit>> DecideAutoCommands(bool isOnlyBerserk);
     void EndWaveDuringCommandInput();
     Task WaitCommandInput(Outcome<BattleCommands> commands);
-    Ref<BattleUnit> CommandPanelUnit() const;
     static void SetVoiceAnalyzer(bool isOn);
     void GenerateEnemyOrders();
     Task RunTurnEndPhases();
@@ -685,6 +686,8 @@ private:
     // What the course asks of the stage and the presentation, and two rules it applies itself (BattleStageCalls.cpp).
     void ShowMainCamera(bool isOn);
     void RequestBaseSelectCamera();
+    // The fixed camera at a place, as the command phase has it.
+    void RequestFixCamera(Vector3 position, Quaternion rotation);
     void PlayWaveVoice();
     void PlaySupportVoice(const Ref<BattleObject>& source);
     Task PresentReinforcement(Ref<BattleUnit> joining, Ref<BattleUnit> fallen);

@@ -1,7 +1,12 @@
 #include "game/battle/flow/BattleHud.h"
 
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/buttons/UIBattleHudButtons.h"
+#include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
+#include "game/battle/hud/messages/UIBattleMessage.h"
+#include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
 #include "game/battle/hud/popups/UIBattlePopupCtrl.h"
 #include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
@@ -27,6 +32,8 @@ Ref<UIBattleProduction> Production()
     BattleUICtrl* hud = Hud();
     return hud ? hud->Production() : nullptr;
 }
+
+constexpr int TurnNumShownMax = 99;
 
 } // namespace
 
@@ -98,6 +105,12 @@ void OnUpdateTurn()
         hud->OnUpdateTurn();
 }
 
+void OnExecOrder(const std::shared_ptr<BattleOrder>& order)
+{
+    if (BattleUICtrl* hud = Hud())
+        hud->OnExecOrder(order);
+}
+
 void OnUpdateTokens(const Ref<BattleUnit>& unit)
 {
     if (BattleUICtrl* hud = Hud())
@@ -150,6 +163,11 @@ bool SetBlockButton(bool isOn)
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->SetBlockButton(isOn);
+}
+
+void SetLockFF(bool isLock)
+{
+    BattleUICtrl::SetLockFF(isLock);
 }
 
 void SetActionEnd(const Ref<BattleUnit>& unit, bool isOn)
@@ -208,6 +226,150 @@ void DispOnSupCostCharge(int num, bool isUser, std::function<void()> callback)
 void DispOnSupCostSub(int num, bool isUser, std::function<void()> callback)
 {
     DispOnSupCostCharge(num, isUser, std::move(callback));
+}
+
+void ShowCommandTurn(int turn)
+{
+    BattleUICtrl* hud = Hud();
+    if (!hud)
+        return;
+    if (const auto& stage = hud->StageInfo()) {
+        stage->SetTurnNum(std::min(turn, TurnNumShownMax));
+        stage->SetActiveSansukumi(true);
+    }
+    hud->SetActionEnd(nullptr, false);
+    hud->SetBlackLettersEnable(true);
+}
+
+void SetCommandInputOpen(bool isOpen)
+{
+    BattleUICtrl* hud = Hud();
+    if (!hud)
+        return;
+    if (const auto& buttons = hud->OvraButtonCtrl())
+        buttons->SetEnableBtnCbAll(isOpen);
+    if (const auto& panels = hud->UpperCtrl()) {
+        panels->SetEnableBtnCbAll(isOpen);
+        panels->SetDispNoticeNumberAll(isOpen);
+    }
+    if (const auto& hand = hud->SupportCtrl())
+        hand->SetIsEnableButton(isOpen);
+    if (const auto& button = hud->AutoButton())
+        button->SetActive(true);
+    if (const auto& button = hud->FFButton())
+        button->SetActive(true);
+    if (const auto& button = hud->OptionButton())
+        button->SetActive(isOpen, false);
+}
+
+void OnChangeOhgiAll()
+{
+    if (BattleUICtrl* hud = Hud(); hud && hud->OvraButtonCtrl())
+        hud->OvraButtonCtrl()->OnChangeOhgiAll();
+}
+
+bool IsDispWave()
+{
+    const Ref<UIBattleProduction> production = Production();
+    return production && production->IsDispWave();
+}
+
+void InitDrop()
+{
+    if (BattleUICtrl* hud = Hud(); hud && hud->StageInfo())
+        hud->StageInfo()->_initDrop();
+}
+
+std::vector<Ref<BattleUnit>> CommandUnits(const std::function<bool(const Ref<BattleUnit>&)>& test)
+{
+    std::vector<Ref<BattleUnit>> units;
+    if (BattleUICtrl* hud = Hud())
+        hud->GetCmdOvrasBy(units, test);
+    return units;
+}
+
+Ref<BattleUnit> CommandPanelUnit()
+{
+    BattleUICtrl* hud = Hud();
+    return hud && hud->CmdCtrl() ? hud->CmdCtrl()->AssignedUnit() : nullptr;
+}
+
+void BeginCommandInput(Outcome<BattleCommands> commands)
+{
+    if (BattleUICtrl* hud = Hud())
+        hud->BeginCommandInput(std::move(commands));
+}
+
+void FinishCommandInput(bool isForced)
+{
+    if (BattleUICtrl* hud = Hud())
+        hud->FinishCommandInput(isForced ? EDoneCmdSel::Force : EDoneCmdSel::Normal);
+}
+
+bool IsSupportDetailOpen()
+{
+    BattleUICtrl* hud = Hud();
+    return hud && hud->SupportDetail_IsDispWindow();
+}
+
+void SwitchAutoOff()
+{
+    if (BattleUICtrl* hud = Hud(); hud && hud->AutoButton())
+        hud->AutoButton()->SetNo(0);
+}
+
+void CloseCommandInput()
+{
+    BattleUICtrl* hud = Hud();
+    if (!hud)
+        return;
+    if (const auto& stage = hud->StageInfo())
+        stage->SetActiveSansukumi(false);
+    SetCommandInputOpen(false);
+    if (const auto& commands = hud->CmdCtrl())
+        commands->EndTurn();
+    if (const auto& message = hud->Message())
+        message->SetDisp(false);
+}
+
+Task CloseCommandWindows()
+{
+    if (Hud() && Hud()->IsOpenRetireWindow())
+        co_await Hud()->CloseRetireWindowCoroutine();
+    if (Hud() && Hud()->IsOpenQuestDetail())
+        co_await Hud()->CloseQuestDetailCoroutine();
+    while (Hud() && Hud()->IsOpenSelectWindow())
+        co_await NextFrame();
+    BattleUICtrl* hud = Hud();
+    if (!hud)
+        co_return;
+    if (hud->EnemyDetail_IsDispWindow())
+        hud->EnemyDetail_Close();
+    if (hud->PlayerDetail_IsDispWindow())
+        hud->PlayerDetail_Close();
+    if (hud->BossDetail_IsDispWindow())
+        hud->BossDetail_Close();
+}
+
+Task PlayStartAct()
+{
+    if (!Production())
+        co_return;
+    Production()->DispOnStartAct();
+    while (Production() && Production()->IsDispStartAct())
+        co_await NextFrame();
+}
+
+void SetBlackLettersEnable(bool isEnable)
+{
+    if (BattleUICtrl* hud = Hud())
+        hud->SetBlackLettersEnable(isEnable);
+}
+
+void RemoveSupportIcon(const Ref<BattleSupport>& card)
+{
+    if (const Ref<UIBattleSupportCtrl> hand = Hand())
+        hand->RemoveIcon(card, true);
 }
 
 } // namespace VQX::Battle::BattleHud

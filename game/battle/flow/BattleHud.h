@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Outcome.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace VQX::Battle {
+struct BattleCommands;
+struct BattleOrder;
 class BattleParty;
 class BattleUICtrl;
 class BattleSupport;
@@ -35,6 +38,7 @@ void CancelSupportAll();
 void AddIconPostShuffle(const std::shared_ptr<BattleParty>& party);
 
 void OnUpdateTurn();
+void OnExecOrder(const std::shared_ptr<BattleOrder>& order);
 void OnUpdateTokens(const Ref<BattleUnit>& unit);
 void OnChangeHp(const Ref<BattleUnit>& unit, bool isAnim);
 void SetStageNum(int number);
@@ -44,6 +48,8 @@ void ResetCmdOvra(const Ref<BattleUnit>& unit, bool isForce);
 void SetDispOffResident(bool isOff, bool isForce);
 void SetDispOffAllPop(bool isOff, bool isForce, bool isNotify);
 bool SetBlockButton(bool isOn);
+// Fast-forward locked (or not) for the performance that starts, HUD or none.
+void SetLockFF(bool isLock);
 void SetActionEnd(const Ref<BattleUnit>& unit, bool isOn);
 
 // Banners and pops; a pop's callback runs at once when there is none to show.
@@ -54,5 +60,31 @@ void DispOnZemetsu();
 bool IsPopDisp();
 void DispOnSupCostCharge(int num, bool isUser, std::function<void()> callback);
 void DispOnSupCostSub(int num, bool isUser, std::function<void()> callback);
+
+// The command phase. The turn's number (shown up to 99), the affinity icons, the acted marks and the letterbox as it
+// opens; the unit buttons, the over-head panels, the support hand and the buttons take input while it is open.
+void ShowCommandTurn(int turn);
+void SetCommandInputOpen(bool isOpen);
+// The unit buttons' gauges, the wave banner, and where the drops fly to.
+void OnChangeOhgiAll();
+bool IsDispWave();
+void InitDrop();
+// The units on the unit buttons, in button order, that pass the test; the unit the command panel is for.
+std::vector<Ref<BattleUnit>> CommandUnits(const std::function<bool(const Ref<BattleUnit>&)>& test);
+Ref<BattleUnit> CommandPanelUnit();
+// The HUD fills `commands` once when the input ends (`FinishCommandInput` ends it from the battle's side).
+void BeginCommandInput(Outcome<BattleCommands> commands);
+void FinishCommandInput(bool isForced);
+bool IsSupportDetailOpen();
+// A touch while a wave is prepared turns the automatic battle button off.
+void SwitchAutoOff();
+// Closing the phase: input and the panel's turn ended, the message line hidden; then its windows closed, the retire
+// and quest detail windows waited for; then the start-of-action banner played to its end; then the letterbox off.
+void CloseCommandInput();
+Task CloseCommandWindows();
+Task PlayStartAct();
+void SetBlackLettersEnable(bool isEnable);
+// Takes a queued support card's icon off the hand.
+void RemoveSupportIcon(const Ref<BattleSupport>& card);
 
 } // namespace VQX::Battle::BattleHud

@@ -1,6 +1,8 @@
+#include "engine/assets/Template.h"
 #include "engine/base/Fault.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
@@ -9,18 +11,34 @@
 #include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
 #include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/battle/presentation/BattleVoices.h"
+#include "game/battle/presentation/effects/OstrelEffectManager.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
+#include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAI.h"
+#include "game/battle/units/BattleUnitAssets.h"
+#include "game/core/run/Hosting.h"
 #include "game/core/util/Util.h"
 
 // What the battle's course asks of the stage and the presentation (the cameras, the voices, the reinforcement's entry,
-// the notices of a performance and of the damage over time), and the two rules it applies itself: an enemy's added
-// wait and a heal. A battle without its HUD (headless) shows nothing.
+// the notices of a performance, of the damage over time and of passives, the skipped skill's effect, the waves'
+// assets), and the two rules it applies itself: an enemy's added wait and a heal. A battle without its HUD (headless)
+// shows nothing.
 namespace VQX::Battle {
+namespace {
+
+constexpr std::string_view SkipEffectCode = "PS_BUFF_OFF";
+constexpr int SkipEffectCtrlNo = 0xFFFF;
+constexpr int NoticePlace = -1; // the object itself
+
+using Events = std::vector<std::shared_ptr<BtlEventArgs>>;
+
+} // namespace
+
 void BattleCtrlNx::ShowMainCamera(bool isOn)
 {
     if (!cameraCtrl)
@@ -33,6 +51,12 @@ void BattleCtrlNx::RequestBaseSelectCamera()
 {
     if (BattleHud::Exists())
         GetNotifyStage().RequestBaseSelectCamera();
+}
+
+void BattleCtrlNx::RequestFixCamera(Vector3 position, Quaternion rotation)
+{
+    if (cameraCtrl)
+        cameraCtrl->RequestAnim(BattleCameraCtrl::ReqType::Fix, position, rotation, -1, {}, -1, -1);
 }
 
 void BattleCtrlNx::PlayWaveVoice()
@@ -116,6 +140,89 @@ void BattleCtrlNx::ApplyTakeHeal(const Ref<BattleUnit>& unit, int amount, const 
 {
     BtlDamageInfo record = info;
     unit->ApplyTakeHeal(amount, unit.Get(), &record, false);
+}
+
+// The skipped enemy skill's effect (its sequence left out) on its source.
+bool BattleCtrlNx::StartSkipEffect(const Ref<BattleObject>& source)
+{
+    const Asset<Template> prefab = BattleUnitAssets::LoadedTemplate(SkipEffectCode);
+    if (!prefab || !source || !effMan)
+        return false;
+    Ref<Transform> bone = source->GetTransform();
+    Vector3 offset{0};
+    Vector3 rotation{0};
+    float scale = 1;
+    if (const BattleSeqParam::UnitParam* param = source->SeqUnitParam())
+        param->GetEffTr(NoticePlace, source, bone, offset, rotation, scale);
+    OstrelEffectInstance* effect = effMan->AddEffect(prefab, source, true, bone, offset, rotation, scale);
+    if (!effect)
+        return false;
+    effect->ctrlNo = SkipEffectCtrlNo;
+    return true;
+}
+
+bool BattleCtrlNx::IsSkipEffectPlaying() const
+{
+    return effMan && effMan->IsPlayingByCtrlNo(SkipEffectCtrlNo);
+}
+
+// A time-out of 0 or less does not wait even for running effects.
+Task BattleCtrlNx::WaitForEffectsFunc(std::vector<OstrelEffectInstance*> effects, float inTimeout)
+{
+    if (effects.empty())
+        co_return;
+    float remaining = inTimeout;
+    while (true) {
+        if (remaining > 0)
+            remaining -= Time::Delta();
+        if (remaining <= 0)
+            co_return;
+        const bool isRunning =
+            std::ranges::any_of(effects, [](const OstrelEffectInstance* effect) { return effect && !effect->IsEnd(); });
+        if (!isRunning)
+            co_return;
+        co_await NextFrame();
+    }
+}
+
+int BattleCtrlNx::SequenceModelSize(BattleUnit& unit)
+{
+    const BattleSeqParam::UnitParam* seq = unit.SeqUnitParam();
+    return seq ? static_cast<int>(seq->model_size) : 0;
+}
+
+// A system pop over each unit whose own passive acted, then the notifications of what the passives did.
+Task BattleCtrlNx::_notifyDisplayPassiveEvents_Coroutine(std::vector<Ref<BattleUnit>> sources,
+                                                         EBtlSkillType inSkillType, std::shared_ptr<BtlEventArgs>,
+                                                         Events inEvents, bool isInOnlyPop)
+{
+    if (inEvents.empty() || !BattleHud::Exists())
+        co_return;
+    constexpr int PopPlace = 0;
+    constexpr Vector2 PopOffset{0, 10};
+    NotifyStage& stage = GetNotifyStage();
+    const EBtlEffSysType kind = inSkillType == EBtlSkillType::Sword ? EBtlEffSysType::Sword : EBtlEffSysType::Jingi;
+    bool isPopped = false;
+    for (const Ref<BattleUnit>& unit : sources) {
+        if (!unit || !_existsSourceUnitEventToken(inEvents, unit) || !stage.HasPopAnchor(*unit, PopPlace))
+            continue;
+        stage.PlaySys(*unit, PopPlace, kind, 0, PopOffset);
+        isPopped = true;
+    }
+    while (isPopped && BattleHud::Exists() && stage.IsPopDisp())
+        co_await NextFrame();
+    co_await BattleNotifyHooks::NotifyCore_Coroutine(this, std::move(inEvents), isInOnlyPop);
+}
+
+// The wave's assets: the last wave's unloaded, then this one's loaded.
+Task BattleCtrlNx::LoadWaveResources(int waveBits)
+{
+    BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    if (loader)
+        co_await loader->UnloadResourceCoroutine(waveBits);
+    co_await GameManager::UnloadUnusedAssets();
+    if (loader)
+        co_await loader->LoadResourceCoroutine(LoadCallback(), BattleLoadKind::Invalid, waveBits);
 }
 
 } // namespace VQX::Battle

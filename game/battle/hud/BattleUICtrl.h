@@ -118,7 +118,8 @@ public:
     bool IsInitialized() const { return isInitialized; }
 
     // The command phase hands the HUD the cell for the turn's commands; when the input ends the HUD fills it with the
-    // commands of the units on the unit buttons, once. `DoneCmdSel` says how the last input ended, `None` while it runs.
+    // commands of the units on the unit buttons, once. `DoneCmdSel` says how the last input ended, `None` while it
+    // runs.
     void BeginCommandInput(Outcome<BattleCommands> commands);
     void FinishCommandInput(EDoneCmdSel how);
     EDoneCmdSel DoneCmdSel() const;

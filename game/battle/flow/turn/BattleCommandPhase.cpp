@@ -5,17 +5,7 @@
 #include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/turn/BattleCommands.h"
-#include "game/battle/hud/BattleUICtrl.h"
-#include "game/battle/hud/buttons/UIBattleHudButtons.h"
-#include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
-#include "game/battle/hud/messages/UIBattleMessage.h"
-#include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
-#include "game/battle/hud/production/UIBattleProduction.h"
-#include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
-#include "game/battle/hud/support/UIBattleSupportCtrl.h"
-#include "game/battle/hud/upper/UIBattleUpperInfoCtrl.h"
 #include "game/battle/skills/BtlSkillNx.h"
-#include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAI.h"
@@ -32,7 +22,6 @@ namespace {
 
 using CmdSelType = BattleUnit::CmdSelType;
 
-constexpr int TurnNumShownMax = 99;
 constexpr float CommandFadeSeconds = 0.26666668f;
 constexpr float FullSkipFadeSeconds = 1.0f;
 constexpr int ContinueSupportPoints = 999;
@@ -49,25 +38,6 @@ bool IsEndingExit(BattleCtrlNx::EExitCode code)
            code == Code::TurnOver;
 }
 
-// Opens or closes the player's input on the HUD's parts.
-void SetInputOpen(BattleUICtrl& hud, bool isOpen)
-{
-    if (const auto& buttons = hud.OvraButtonCtrl())
-        buttons->SetEnableBtnCbAll(isOpen);
-    if (const auto& panels = hud.UpperCtrl()) {
-        panels->SetEnableBtnCbAll(isOpen);
-        panels->SetDispNoticeNumberAll(isOpen);
-    }
-    if (const auto& hand = hud.SupportCtrl())
-        hand->SetIsEnableButton(isOpen);
-    if (const auto& button = hud.AutoButton())
-        button->SetActive(true);
-    if (const auto& button = hud.FFButton())
-        button->SetActive(true);
-    if (const auto& button = hud.OptionButton())
-        button->SetActive(isOpen, false);
-}
-
 } // namespace
 
 void BattleCtrlNx::_resetCommand()
@@ -81,19 +51,15 @@ void BattleCtrlNx::_resetCommand()
 
 Ref<BattleUnit> BattleCtrlNx::_getFirstCommandUnit()
 {
-    BattleUICtrl* hud = Hud();
-    if (!hud)
-        return nullptr;
-    std::vector<Ref<BattleUnit>> units;
-    hud->GetCmdOvrasBy(units, [](const Ref<BattleUnit>& unit) { return unit && unit->IsCommandInputable(false); });
+    const std::vector<Ref<BattleUnit>> units =
+        BattleHud::CommandUnits([](const Ref<BattleUnit>& unit) { return unit && unit->IsCommandInputable(false); });
     return units.empty() ? nullptr : units.front();
 }
 
 void BattleCtrlNx::_requestCmdInputCamera()
 {
-    if (cameraCtrl && BattleHud::Exists())
-        cameraCtrl->RequestAnim(BattleCameraCtrl::ReqType::Fix, cmdInputCameraPos, FromEulerAngles(cmdInputCameraRot),
-                                -1, {}, -1, -1);
+    if (BattleHud::Exists())
+        RequestFixCamera(cmdInputCameraPos, FromEulerAngles(cmdInputCameraRot));
 }
 
 void BattleCtrlNx::_lotteryAIACT()
@@ -126,8 +92,7 @@ void BattleCtrlNx::updateAutoFlagBeforeEnter()
 {
     if (step < Step::InitPartyPre || step > Step::StartWavePost || Input::TouchCount() < 1)
         return;
-    if (BattleUICtrl* hud = Hud(); hud && hud->AutoButton())
-        hud->AutoButton()->SetNo(0);
+    BattleHud::SwitchAutoOff();
     HandOver().AutoType = BattleData::EAutoType::None;
 }
 
@@ -148,13 +113,11 @@ Task BattleCtrlNx::_cmdSelectStartCoroutine(bool isAfterContinue)
         while (GameManager::IsFadeRunning())
             co_await NextFrame();
     }
-    BattleUICtrl* hud = Hud();
-    if (!isTurnOver && hud && hud->OvraButtonCtrl())
-        hud->OvraButtonCtrl()->OnChangeOhgiAll();
-    while (!IsFullSkip() && Hud() && Hud()->Production() && Hud()->Production()->IsDispWave())
+    if (!isTurnOver)
+        BattleHud::OnChangeOhgiAll();
+    while (!IsFullSkip() && BattleHud::IsDispWave())
         co_await NextFrame();
-    if (Hud() && Hud()->StageInfo())
-        Hud()->StageInfo()->_initDrop();
+    BattleHud::InitDrop();
     if (!isTurnOver)
         co_await SupplyTurnSupport(isAfterContinue);
     _resetCommand();
@@ -166,18 +129,12 @@ Task BattleCtrlNx::_cmdSelectStartCoroutine(bool isAfterContinue)
 // The turn number, the affinity icons, the acted marks and the letterbox; at the turn limit the HUD goes quiet.
 void BattleCtrlNx::ShowCommandTurn(bool isTurnOver)
 {
-    BattleUICtrl* hud = Hud();
-    if (!hud)
+    if (!BattleHud::Exists())
         return;
-    if (const auto& stage = hud->StageInfo()) {
-        stage->SetTurnNum(std::min<int>(WaveTurnCount(), TurnNumShownMax));
-        stage->SetActiveSansukumi(true);
-    }
-    hud->SetActionEnd(nullptr, false);
-    hud->SetBlackLettersEnable(true);
+    BattleHud::ShowCommandTurn(WaveTurnCount());
     if (isTurnOver) {
-        hud->SetDispOffAllPop(true, false, false);
-        hud->SetDispOffResident(true, false);
+        BattleHud::SetDispOffAllPop(true, false, false);
+        BattleHud::SetDispOffResident(true, false);
     }
 }
 
@@ -202,38 +159,24 @@ Task BattleCtrlNx::SupplyTurnSupport(bool isAfterContinue)
 
 void BattleCtrlNx::OpenCommandInput()
 {
-    BattleUICtrl* hud = Hud();
     const Ref<BattleUnit> first = _getFirstCommandUnit();
     if (!first) {
-        if (hud)
-            hud->FinishCommandInput(EDoneCmdSel::Normal); // nobody can take a command: the turn goes on at once
+        BattleHud::FinishCommandInput(false); // nobody can take a command: the turn goes on at once
         return;
     }
-    hud->ResetCmdOvra(first, false);
-    hud->SetDispOffAllPop(false, false, false);
-    SetInputOpen(*hud, true);
+    BattleHud::ResetCmdOvra(first, false);
+    BattleHud::SetDispOffAllPop(false, false, false);
+    BattleHud::SetCommandInputOpen(true);
 }
 
 Task BattleCtrlNx::_cmdSelectEndCoroutine()
 {
-    if (BattleUICtrl* hud = Hud()) {
-        if (const auto& stage = hud->StageInfo())
-            stage->SetActiveSansukumi(false);
-        SetInputOpen(*hud, false);
-        if (const auto& commands = hud->CmdCtrl())
-            commands->EndTurn();
-        if (const auto& message = hud->Message())
-            message->SetDisp(false);
-    }
-    co_await CloseCommandWindows();
-    if (!IsFullSkip() && Hud() && Hud()->Production()) {
-        Hud()->Production()->DispOnStartAct();
-        while (Hud() && Hud()->Production() && Hud()->Production()->IsDispStartAct())
-            co_await NextFrame();
-    }
+    BattleHud::CloseCommandInput();
+    co_await BattleHud::CloseCommandWindows();
+    if (!IsFullSkip())
+        co_await BattleHud::PlayStartAct();
     RequestBaseSelectCamera();
-    if (BattleUICtrl* hud = Hud())
-        hud->SetBlackLettersEnable(false);
+    BattleHud::SetBlackLettersEnable(false);
     SetDispUnitAll(true, -1);
     const PartyPtr party = ClientParty();
     if (party && party->CostDownNow() > 0 && !_isExistSupportOrder(party)) {
@@ -242,40 +185,19 @@ Task BattleCtrlNx::_cmdSelectEndCoroutine()
     }
 }
 
-Task BattleCtrlNx::CloseCommandWindows()
-{
-    if (Hud() && Hud()->IsOpenRetireWindow())
-        co_await Hud()->CloseRetireWindowCoroutine();
-    if (Hud() && Hud()->IsOpenQuestDetail())
-        co_await Hud()->CloseQuestDetailCoroutine();
-    while (Hud() && Hud()->IsOpenSelectWindow())
-        co_await NextFrame();
-    BattleUICtrl* hud = Hud();
-    if (!hud)
-        co_return;
-    if (hud->EnemyDetail_IsDispWindow())
-        hud->EnemyDetail_Close();
-    if (hud->PlayerDetail_IsDispWindow())
-        hud->PlayerDetail_Close();
-    if (hud->BossDetail_IsDispWindow())
-        hud->BossDetail_Close();
-}
-
 // Gives an automatic command to every unit on the unit buttons that has none and passes the test; returns them.
 std::vector<Ref<BattleUnit>> BattleCtrlNx::DecideAutoCommands(bool isOnlyBerserk)
 {
-    BattleUICtrl* hud = Hud();
-    if (!hud)
+    if (!BattleHud::Exists())
         return {};
-    std::vector<Ref<BattleUnit>> units;
-    hud->GetCmdOvrasBy(units, [isOnlyBerserk](const Ref<BattleUnit>& unit) {
+    const std::vector<Ref<BattleUnit>> units = BattleHud::CommandUnits([isOnlyBerserk](const Ref<BattleUnit>& unit) {
         const BattleUnit::CmdSelWork* command = unit ? unit->CmdSel() : nullptr;
         return command && command->type == CmdSelType::None && unit->IsCommandInputable(true) &&
                (!isOnlyBerserk || unit->IsBerserk());
     });
     for (const Ref<BattleUnit>& unit : units)
         _decideAutoCommand(unit);
-    hud->ResetCmdOvra(nullptr, false);
+    BattleHud::ResetCmdOvra(nullptr, false);
     return units;
 }
 
@@ -295,21 +217,21 @@ void BattleCtrlNx::EndWaveDuringCommandInput()
 Task BattleCtrlNx::WaitCommandInput(Outcome<BattleCommands> commands)
 {
     float idleSeconds = param.cmdIdleSec;
-    while (BattleUICtrl* hud = Hud()) {
+    while (BattleHud::Exists()) {
         if (commands)
             co_return;
         if (IsEndingExit(exitCode)) {
             EndWaveDuringCommandInput();
             co_return;
         }
-        if (HandOver().IsEnableAuto() && !hud->SupportDetail_IsDispWindow()) {
+        if (HandOver().IsEnableAuto() && !BattleHud::IsSupportDetailOpen()) {
             DecideAutoCommands(false);
-            hud->FinishCommandInput(EDoneCmdSel::Normal);
+            BattleHud::FinishCommandInput(false);
             continue;
         }
         idleSeconds = Input::TouchCount() > 0 ? param.cmdIdleSec : idleSeconds - Time::Delta();
         if (idleSeconds < 0) {
-            PlayVoice(BattleDefine::EVoiceType::CmdInput_Idle, CommandPanelUnit());
+            PlayVoice(BattleDefine::EVoiceType::CmdInput_Idle, BattleHud::CommandPanelUnit());
             idleSeconds = param.cmdIdleSec;
         }
         co_await NextFrame();
@@ -323,20 +245,13 @@ void BattleCtrlNx::SetVoiceAnalyzer(bool isOn)
         sound->SetAnalyzer(SoundManager::CH_VOICE, isOn);
 }
 
-Ref<BattleUnit> BattleCtrlNx::CommandPanelUnit() const
-{
-    BattleUICtrl* hud = Hud();
-    return hud && hud->CmdCtrl() ? hud->CmdCtrl()->AssignedUnit() : nullptr;
-}
-
 // The turn loop's command phase: open it, wait for the commands, turn them into orders and close it. Without
 // commands the loop ends: the wave ends there, or there is no HUD left to ask.
 Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue)
 {
     isCmdInputDone = false;
     Outcome<BattleCommands> commands;
-    if (BattleUICtrl* hud = Hud())
-        hud->BeginCommandInput(commands);
+    BattleHud::BeginCommandInput(commands);
     co_await _cmdSelectStartCoroutine(isAfterContinue);
     SetVoiceAnalyzer(true); // the units' mouths follow the command voices
     co_await WaitCommandInput(commands);

@@ -22,8 +22,7 @@ const BattleUnit::CmdSelWork* BattleCommands::Find(const BattleUnit& unit) const
 
 void BattleCommands::Put(const Ref<BattleUnit>& unit, const BattleUnit::CmdSelWork& work)
 {
-    const auto found =
-        std::ranges::find_if(commands, [&unit](const Command& command) { return command.unit == unit; });
+    const auto found = std::ranges::find_if(commands, [&unit](const Command& command) { return command.unit == unit; });
     if (found == commands.end())
         commands.push_back({unit, work});
     else

@@ -1,8 +1,7 @@
 #include "engine/base/StableSort.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/turn/BattleCommands.h"
-#include "game/battle/hud/BattleUICtrl.h"
-#include "game/battle/hud/support/UIBattleSupportCtrl.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleSupport.h"
@@ -128,15 +127,14 @@ bool BattleCtrlNx::_isExistSupportOrder(const std::shared_ptr<BattleParty>& inPa
 
 void BattleCtrlNx::ClearOrder(bool isClearSupport)
 {
-    std::erase_if(battleState->waitOrders, [this, isClearSupport](const std::shared_ptr<BattleOrder>& order) {
+    std::erase_if(battleState->waitOrders, [isClearSupport](const std::shared_ptr<BattleOrder>& order) {
         if (order->kind == Kind::EndWave)
             return false;
         if (order->kind != Kind::Support)
             return true;
         if (!isClearSupport)
             return false;
-        if (BattleUICtrl* hud = Hud(); hud && hud->SupportCtrl())
-            hud->SupportCtrl()->RemoveIcon(order->source.As<BattleSupport>(), true);
+        BattleHud::RemoveSupportIcon(order->source.As<BattleSupport>());
         return true;
     });
 }

@@ -1,7 +1,6 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
-#include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
@@ -124,29 +123,6 @@ bool BattleCtrlNx::_existsSourceUnitEventToken(const std::vector<std::shared_ptr
         const auto units = std::dynamic_pointer_cast<BtlEventArgs_Units>(event);
         return units && sourceUnit && units->source.Get() == sourceUnit.Get();
     });
-}
-
-// A system pop over each unit whose own passive acted, then the notifications of what the passives did.
-Task BattleCtrlNx::_notifyDisplayPassiveEvents_Coroutine(std::vector<Ref<BattleUnit>> sources,
-                                                         EBtlSkillType inSkillType, std::shared_ptr<BtlEventArgs>,
-                                                         Events inEvents, bool isInOnlyPop)
-{
-    if (inEvents.empty() || !BattleHud::Exists())
-        co_return;
-    constexpr int PopPlace = 0;
-    constexpr Vector2 PopOffset{0, 10};
-    NotifyStage& stage = GetNotifyStage();
-    const EBtlEffSysType kind = inSkillType == EBtlSkillType::Sword ? EBtlEffSysType::Sword : EBtlEffSysType::Jingi;
-    bool isPopped = false;
-    for (const Ref<BattleUnit>& unit : sources) {
-        if (!unit || !_existsSourceUnitEventToken(inEvents, unit) || !stage.HasPopAnchor(*unit, PopPlace))
-            continue;
-        stage.PlaySys(*unit, PopPlace, kind, 0, PopOffset);
-        isPopped = true;
-    }
-    while (isPopped && BattleHud::Exists() && stage.IsPopDisp())
-        co_await NextFrame();
-    co_await BattleNotifyHooks::NotifyCore_Coroutine(this, std::move(inEvents), isInOnlyPop);
 }
 
 void BattleCtrlNx::_collectUnitsEventTargetList(

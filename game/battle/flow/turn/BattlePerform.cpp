@@ -4,14 +4,10 @@
 #include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
 #include "game/battle/flow/turn/BattlePerformance.h"
-#include "game/battle/hud/BattleUICtrl.h"
-#include "game/battle/presentation/effects/OstrelEffectManager.h"
-#include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
-#include "game/battle/units/BattleUnitAssets.h"
 #include "game/data/master/tables/Skill.h"
 #include "game/data/master/tables/SkillEffect.h"
 
@@ -25,10 +21,6 @@ namespace {
 using Kind = BattleOrder::Kind;
 using Objects = std::vector<Ref<BattleObject>>;
 using E = EBtlEffectType;
-
-constexpr std::string_view SkipEffectCode = "PS_BUFF_OFF";
-constexpr int SkipEffectCtrlNo = 0xFFFF;
-constexpr int NoticePlace = -1; // the object itself
 
 bool IsDamageEffect(E type)
 {
@@ -305,7 +297,7 @@ Task BattleCtrlNx::ExecuteChain(std::shared_ptr<BattleOrder> order)
     }
     curPerf->ChildPerfs = std::move(children);
     co_await BattleNotifyHooks::NotifyActiveTarget_Coroutine(this);
-    BattleUICtrl::SetLockFF(true);
+    BattleHud::SetLockFF(true);
     if (!order->source->RequestRenkei(curPerf, 0))
         curPerf->SetIsDone(true); // an actor that cannot present it leaves nothing to wait for
     curPerf->SetIsRequest(true);
@@ -321,11 +313,11 @@ Task BattleCtrlNx::ExecuteSingle(std::shared_ptr<BattleOrder> order, Ref<BattleO
     co_await BattleNotifyHooks::NotifyActiveTarget_Coroutine(this);
     const bool isFailed = order->result != BattleOrder::Result::Success;
     if (IsPerfSkip() && source->IsMob()) {
-        BattleUICtrl::SetLockFF(true);
+        BattleHud::SetLockFF(true);
         co_await _procEnemySkillSkipCoroutine(order);
     } else {
         if (order->kind == Kind::Ohgi)
-            BattleUICtrl::SetLockFF(true);
+            BattleHud::SetLockFF(true);
         RequestActPerform(curPerf, source);
     }
     FinishOrder(order, source, isFailed);
@@ -344,8 +336,7 @@ void BattleCtrlNx::FinishOrder(const std::shared_ptr<BattleOrder>& order, const 
             DispatchEvent_SupportUse(BtlEventType::SupportUse, source, source);
         _AddResultInfoFromOrder(*order);
     }
-    if (BattleUICtrl* hud = Hud())
-        hud->OnExecOrder(order);
+    BattleHud::OnExecOrder(order);
     curEvt = curPerf ? curPerf->Event : BtlEvt::None;
     curOrder = order;
     if (const Ref<BattleUnit> unit = source.As<BattleUnit>())
@@ -422,28 +413,10 @@ Task BattleCtrlNx::_procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder> ord
 {
     curPerf->SetIsDone(true);
     if (StartSkipEffect(order->source))
-        while (effMan && effMan->IsPlayingByCtrlNo(SkipEffectCtrlNo))
+        while (IsSkipEffectPlaying())
             co_await NextFrame();
     if (BattleHud::Exists())
         BattleNotifyHooks::RequestNotifyCoroutine(*this, false, false);
-}
-
-bool BattleCtrlNx::StartSkipEffect(const Ref<BattleObject>& source)
-{
-    const Asset<Template> prefab = BattleUnitAssets::LoadedTemplate(SkipEffectCode);
-    if (!prefab || !source || !effMan)
-        return false;
-    Ref<Transform> bone = source->GetTransform();
-    Vector3 offset{0};
-    Vector3 rotation{0};
-    float scale = 1;
-    if (const BattleSeqParam::UnitParam* param = source->SeqUnitParam())
-        param->GetEffTr(NoticePlace, source, bone, offset, rotation, scale);
-    OstrelEffectInstance* effect = effMan->AddEffect(prefab, source, true, bone, offset, rotation, scale);
-    if (!effect)
-        return false;
-    effect->ctrlNo = SkipEffectCtrlNo;
-    return true;
 }
 
 } // namespace VQX::Battle

@@ -4,8 +4,6 @@
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/flow/turn/BattlePerformance.h"
-#include "game/battle/presentation/effects/OstrelEffectManager.h"
-#include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/core/save/TutorialState.h"
@@ -26,12 +24,6 @@ BattleCtrlNx::TutorialTrigger tutorialTrigger = nullptr;
 bool HasMotion(const BattleUnit& unit, EMotionType type)
 {
     return !unit.Data().GetMotionID(type).empty();
-}
-
-int ModelSize(BattleUnit& unit)
-{
-    const BattleSeqParam::UnitParam* seq = unit.SeqUnitParam();
-    return seq ? static_cast<int>(seq->model_size) : 0;
 }
 
 Units MembersOf(const BattleCtrlNx::PartyPtr& party, const std::function<bool(BattleUnit&)>& test)
@@ -104,7 +96,7 @@ Ref<BattleUnit> BattleCtrlNx::ChooseSystemSequenceUnit(EBattleActionType actionT
     case EBattleActionType::Pullout: {
         Units units = MembersOf(EnemyParty(), [](BattleUnit& unit) { return !unit.IsDead() && !unit.IsBench(); });
         std::vector<std::function<int(BattleUnit&)>> keys = {[](BattleUnit& unit) { return unit.IsMob() ? 1 : 0; },
-                                                             ModelSize};
+                                                             SequenceModelSize};
         if (actionType == EBattleActionType::Pullout)
             keys.insert(keys.begin(), [](BattleUnit& unit) { return unit.Data().IsBoss() ? 0 : 1; });
         SortForSequence(units, waveLastOrderUnits[1], keys);
@@ -150,25 +142,6 @@ Task BattleCtrlNx::WaitForNotifyAnimFunc(std::vector<Ref<BattleUnit>> units)
     };
     while (isPlaying())
         co_await NextFrame();
-}
-
-// A time-out of 0 or less does not wait even for running effects.
-Task BattleCtrlNx::WaitForEffectsFunc(std::vector<OstrelEffectInstance*> effects, float inTimeout)
-{
-    if (effects.empty())
-        co_return;
-    float remaining = inTimeout;
-    while (true) {
-        if (remaining > 0)
-            remaining -= Time::Delta();
-        if (remaining <= 0)
-            co_return;
-        const bool isRunning =
-            std::ranges::any_of(effects, [](const OstrelEffectInstance* effect) { return effect && !effect->IsEnd(); });
-        if (!isRunning)
-            co_return;
-        co_await NextFrame();
-    }
 }
 
 Task BattleCtrlNx::CheckTutorial()

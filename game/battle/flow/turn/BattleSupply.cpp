@@ -1,7 +1,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleHud.h"
-#include "game/battle/presentation/BattleNames.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BtlConst.h"

@@ -8,7 +8,6 @@
 #include "game/battle/flow/setup/BtlPartyDesc.h"
 #include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/flow/turn/RaidLocalData.h"
-#include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
@@ -168,16 +167,6 @@ Task BattleCtrlNx::BuildWaveEnemies(int constructWaveIndex)
     co_await NextFrame();
     co_await LoadWaveResources(WaveBits(constructWaveIndex));
     co_await CreatePartyCoroutine(EnemyTeam, constructWaveIndex);
-}
-
-Task BattleCtrlNx::LoadWaveResources(int waveBits)
-{
-    BattleResourceLoader* loader = BattleResourceLoader::Instance();
-    if (loader)
-        co_await loader->UnloadResourceCoroutine(waveBits);
-    co_await GameManager::UnloadUnusedAssets();
-    if (loader)
-        co_await loader->LoadResourceCoroutine(LoadCallback(), BattleLoadKind::Invalid, waveBits);
 }
 
 // The whole deck lies in the discard pile before the first draw: each card gets its hidden icon.
