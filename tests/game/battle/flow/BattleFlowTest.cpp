@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/avatar/AvatarLipsynch.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleNotifyHooks.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyDesc.h"
 #include "game/battle/flow/turn/BattleCommands.h"
@@ -36,6 +37,7 @@
 #include "tests/server/GameServer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ExpectedFaults.h"
+#include "tests/support/game/RecordingNotifyStage.h"
 #include "tests/support/game/SampleMasterData.h"
 
 #include <gmock/gmock.h>
@@ -350,6 +352,40 @@ TEST_F(BattleFlowTest, ALapsedLoweredLifeHealsBackAtTheTurnsEnd)
 
     Run(ctrl->_EndTurnCoroutine(false));
     EXPECT_EQ(unit->NowHp(), 1 + healed);
+}
+
+// The turn end heals and deals damage over time pass by pass and shows what each pass did: the numbers shown are the
+// lives gained and lost, the regeneration's before the poison's, and nothing is left collected afterwards.
+TEST_F(BattleFlowTest, TheTurnEndShowsEachPassOfItsHealsAndDamageAsItDealsThem)
+{
+    StartFirstWave();
+    const auto afflict = [](const Ref<BattleUnit>& unit, EBtlEffectType type) {
+        const int force = MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(type, 1);
+        auto token = std::make_shared<BtlEffectToken>();
+        token->Setup(unit.Get(), unit.Get(), nullptr, type, force, EBtlSklTokenDuration::Turn, 2);
+        unit->Status().AddEffectToken(token);
+        return unit->NowHp();
+    };
+    const Ref<BattleUnit> regenerating = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const Ref<BattleUnit> poisoned = ctrl->EnemyParty()->GetUnitFromIndex(0);
+    regenerating->SetNowHp(1);
+    const int regeneratingHp = afflict(regenerating, EBtlEffectType::RegenValue);
+    const int poisonedHp = afflict(poisoned, EBtlEffectType::Poison);
+    const auto stage = std::make_shared<Testing::RecordingStage>();
+    SetNotifyStage(stage);
+
+    Run(BattleNotifyHooks::NotifyDot_Coroutine(ctrl));
+    SetNotifyStage(nullptr);
+    ASSERT_GT(regenerating->NowHp(), regeneratingHp);
+    ASSERT_LT(poisoned->NowHp(), poisonedHp);
+    std::vector<std::string> numbers;
+    std::ranges::copy_if(stage->log, std::back_inserter(numbers),
+                         [](const std::string& line) { return line.starts_with("activate "); });
+    EXPECT_THAT(numbers, testing::ElementsAre(fmt::format("activate RegenValue {} {} @0.0",
+                                                          regenerating->NowHp() - regeneratingHp, regenerating->Name()),
+                                              fmt::format("activate Poison {} {} @0.0", poisonedHp - poisoned->NowHp(),
+                                                          poisoned->Name())));
+    EXPECT_TRUE(ctrl->EventsList().empty());
 }
 
 // A token that a later one of the same pass replaced is not shown; events are grouped by the unit they hit.

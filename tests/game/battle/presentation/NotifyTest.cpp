@@ -11,6 +11,7 @@
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitStatus.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/game/RecordingNotifyStage.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -18,103 +19,11 @@
 namespace VQX::Battle {
 namespace {
 
+using Testing::RecordingStage;
+
 using E = EBtlEffectType;
 using Event = BtlEventType;
 using Tag = EBtlDamageTagBit;
-
-// Writes down what the notifications show, with each pop-up's delay; every unit has anchors.
-class RecordingStage : public NotifyStage {
-public:
-    std::vector<std::string> log;
-    // A unit named here plays its death until this much game time has passed.
-    std::map<std::string, double> dyingUntil;
-    std::optional<double> firstHealAt; // game time of the first heal shown
-
-    void Write(const BattleObject& object, std::string what, float delay = -1)
-    {
-        log.push_back(delay < 0 ? fmt::format("{} {}", what, object.Name())
-                                : fmt::format("{} {} @{:.1f}", what, object.Name(), delay));
-    }
-
-    bool HasPopAnchor(BattleObject&, int) override { return true; }
-    void PlayDamage(BattleObject& target, int, int value, EDamageSz, GameDefine::EAttributeType, bool, bool,
-                    float delay) override
-    {
-        Write(target, fmt::format("damage {}", value), delay);
-    }
-    void PlayHeal(BattleObject& target, int, int value, float delay) override
-    {
-        if (!firstHealAt)
-            firstHealAt = Time::Elapsed();
-        Write(target, fmt::format("heal {}", value), delay);
-    }
-    void PlayActivateSkillEffect(BattleObject& target, int, E type, int value, float delay, int arg) override
-    {
-        Write(target, fmt::format("activate {} {}{}", NameOf(type), value, arg > 0 ? " single" : ""), delay);
-    }
-    void PlayTakeSkillEffect(BattleObject& target, int, E type, float delay) override
-    {
-        Write(target, fmt::format("take {}", NameOf(type)), delay);
-    }
-    void PlayTakeSkillEffectWithHeal(BattleObject& target, int, E type, int value, float delay, int) override
-    {
-        Write(target, fmt::format("take {} {}", NameOf(type), value), delay);
-    }
-    void PlaySys(BattleObject& target, int, EBtlEffSysType kind, float delay, Vector2) override
-    {
-        static constexpr const char* Names[] = {"DontAct", "Miss",      "Jingi",    "Sword",       "JingiEffect",
-                                                "Seal",    "Formation", "Ressurec", "DontCounter", "NoResponse"};
-        Write(target, fmt::format("sys {}", Names[static_cast<int>(kind)]), delay);
-    }
-    bool IsPopDisp() override { return false; }
-    bool IsDispOffAllPop() override { return false; }
-    void ShowAllPops() override {}
-    void UnlockFastForward() override {}
-    int HitPopPlace(int) override { return 0; }
-    void PlayHitEffect(int, BattleObject&) override {}
-    int PopOrder(E type) override
-    {
-        if (type == E::OffUp)
-            return 1;
-        return type == E::DefDwn ? 2 : 0;
-    }
-    bool PlayKindEffect(E, int, BattleObject&, bool) override { return true; }
-    void PlaySE(const std::string&, const std::string&) override {}
-    void PlayVoice(BattleDefine::EVoiceType, BattleObject&) override {}
-    void PlayEffectVoice(E, BattleObject*, BattleObject&) override {}
-    bool IsVoicePlaying() override { return false; }
-    void OnChangeHp(BattleUnit&, bool) override {}
-    void OnChangeOhgi(BattleUnit& unit) override { Write(unit, "gauge"); }
-    void OnChangeLine(BattleUnit& unit) override { Write(unit, "line"); }
-    void OnKilledUnit(BattleUnit& unit) override { Write(unit, "killed"); }
-    void OnUpdateTokens(BattleUnit&) override {}
-    void SetShown(BattleUnit&, bool) override {}
-    void PlayReaction(BattleUnit& unit, ENotifyAnim kind, bool, const std::shared_ptr<BtlEventArgs>&) override
-    {
-        Write(unit, fmt::format("react {}", static_cast<int>(kind)));
-    }
-    bool IsReacting(BattleUnit&) override { return false; }
-    void StartDeath(BattleUnit& unit) override { Write(unit, "death"); }
-    bool IsDying(BattleUnit& unit) override
-    {
-        const auto until = dyingUntil.find(unit.Name());
-        return until != dyingUntil.end() && Time::Elapsed() < until->second;
-    }
-    void LiftIdleBlock(BattleUnit&) override {}
-    bool IsCameraAtBase() override { return true; }
-    void RequestBaseSelectCamera() override {}
-    bool IsFadeRunning() override { return false; }
-    Task ShuffleReturn() override { co_return; }
-    Task Reshuffle() override { co_return; }
-    Task AddSupportPoints(int value) override
-    {
-        log.push_back(fmt::format("support points {}", value));
-        co_return;
-    }
-    void SupplyEnemySupportPoints(int) override {}
-    void PlayRaidBreak() override {}
-    bool IsFastForward() override { return false; }
-};
 
 class NotifyTest : public Engine::Testing::EngineTest {
 protected:
