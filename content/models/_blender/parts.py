@@ -175,16 +175,18 @@ class Surface:
 
 
 class RoundSurface(Surface):
-    """Places flat shapes round the head: x is the turn from the front in degrees (+ towards her left), as on_head
-    takes it, so that a band can run from one side of the hair to the other."""
+    """Places flat shapes round the head, so that a band can run from one side of the hair to the other: x is the
+    way round from the front (+ towards her left), in metres along a circle a little outside the skull."""
+
+    RADIUS = HEAD_RADII[0] + 0.03
 
     def at(self, x, z, lift):
-        a = math.radians(x)
+        a = x / self.RADIUS
         outward = Vector((math.sin(a), -math.cos(a), 0))
         axis = Vector((HEAD_CENTRE.x, HEAD_CENTRE.y, z))
         hit = self.first_hit(axis + outward, -outward)
         if hit is None:
-            return on_head(x, z, lift)
+            return on_head(math.degrees(a), z, lift)
         return hit[0] + hit[1] * lift
 
 
@@ -472,8 +474,9 @@ def on_head(angle, z, out):
                    HEAD_CENTRE.y - math.cos(a) * (HEAD_RADII[1] + out) * k, z))
 
 
-def lock(name, angle, top, bottom, width, mat, out=0.014, curl=0.0, segments=6):
-    """A pointed lock of hair lying on the head from `top` down to `bottom`, curling outwards by `curl`."""
+def lock(name, angle, top, bottom, width, mat, out=0.014, curl=0.0, segments=6, taper=1.0):
+    """A lock of hair lying on the head from `top` down to `bottom`, curling outwards by `curl`, narrowing towards its
+    end by the share `taper`: to a point at 1."""
     centres, radii = [], []
     steps = 7
     for i in range(steps):
@@ -483,7 +486,7 @@ def lock(name, angle, top, bottom, width, mat, out=0.014, curl=0.0, segments=6):
         if z < HEAD_CENTRE.z - 0.04:
             p = on_head(angle, HEAD_CENTRE.z - 0.04, out + curl * t * t) + Vector((0, 0, z - HEAD_CENTRE.z + 0.04))
         centres.append(p)
-        w = width * (1 - t ** 1.4) + 0.0015
+        w = width * (1 - taper * t ** 1.4) + 0.0015
         radii.append((w, max(0.004, w * 0.35)))
     return shapes.tube(name, centres, radii, mat, segments=segments, closed=(True, True), across=round_the_head(angle))
 
@@ -556,11 +559,15 @@ def style_of(look, column, known):
 OVER_THE_EYES = 46
 
 
+# How far each fringe's locks narrow to their ends: a blunt fringe is cut straight across, not to points.
+FRINGE_TAPERS = {"blunt": 0.45}
+
+
 def fringe_locks(style, mat):
     """Her fringe's locks; those over her eyes end just above them, as in her pictures, where the eyes show whole."""
     lowest = eye_top() + FRINGE_CLEARANCE
     return [lock(f"fringe_{i}", angle, 1.56, max(bottom, lowest) if abs(angle) < OVER_THE_EYES else bottom, width,
-                 mat, out=0.016, curl=0.008)
+                 mat, out=0.016, curl=0.008, taper=FRINGE_TAPERS.get(style, 1.0))
             for i, (angle, bottom, width) in enumerate(FRINGES[style])]
 
 

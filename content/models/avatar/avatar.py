@@ -187,6 +187,10 @@ def buns(mat, tie):
     return pieces
 
 
+# How close to the skull, and how narrow, a rounded cut's lock starts at the crown, against its fullness lower down.
+CROWN_CLOSENESS = 0.45
+
+
 def rounded_lock(name, angle, length, width, mat, out, swell, end):
     """A lock from the crown round the skull and on down to `length` below the head's centre, standing out from the
     head by `out`, fuller by `swell` halfway down its hanging part, and its end turned out (`end` above 0) or in."""
@@ -199,15 +203,18 @@ def rounded_lock(name, angle, length, width, mat, out, swell, end):
     for i in range(steps):
         t = i / (steps - 1)
         z = top + (bottom - top) * t
+        # Over the crown the lock lies close and narrow, so that the cut's tops do not stand out round the cap in a
+        # ridge; it fills out as it comes down the side of the head.
+        crown = min(1.0, (top - z) / (top - hang_from))
         if z >= hang_from:
-            p = parts.on_head(angle, z, out)
+            p = parts.on_head(angle, z, out * (CROWN_CLOSENESS + (1 - CROWN_CLOSENESS) * crown))
         else:
             u = (hang_from - z) / (hang_from - bottom)
             p = parts.on_head(angle, hang_from, out) + outward * (swell * math.sin(math.pi * u) + end * u ** 3)
             p.z = z
         centres.append(p)
-        w = width * (1 - t ** 2.2) + 0.002
-        radii.append((w, max(0.006, w * 0.42)))
+        w = width * (CROWN_CLOSENESS + (1 - CROWN_CLOSENESS) * crown) * (1 - t ** 2.2) + 0.002
+        radii.append((w, max(0.006, w * 0.42 * (0.5 + 0.5 * crown))))
     return shapes.tube(name, centres, radii, mat, segments=6, closed=(True, True), across=parts.round_the_head(angle))
 
 
@@ -222,7 +229,7 @@ def rounded_cut(name, mat, length, width, out, swell, end, angles, jag=0.0):
 
 def bob(mat):
     """A round bob to below the chin, swelling out at the sides like a bell and turned in at its ends."""
-    return rounded_cut("bob", mat, 0.16, 0.075, 0.026, 0.03, -0.032, range(50, 311, 13))
+    return rounded_cut("bob", mat, 0.16, 0.075, 0.026, 0.026, -0.032, range(50, 311, 13))
 
 
 def short_cut(mat):
@@ -451,13 +458,14 @@ def hair_ornament(look):
 HAIR_LIT = 0.92
 
 
-# The band of light that her pictures paint across the crown: broken into strands where the locks part, a little
-# lower at the sides, from one temple to the other. Each strand: its turn from the front (degrees), length (degrees)
-# and height.
-SHINE_STRANDS = [(-66, 12, 1.488), (-47, 14, 1.503), (-27, 13, 1.512), (-9, 12, 1.516), (9, 12, 1.516),
-                 (27, 13, 1.512), (47, 14, 1.503), (66, 12, 1.488)]
-SHINE_WIDTH = 0.013
-SHINE_LIGHTER = 1.4  # how far towards white the band is from her hair
+# The band of light that her pictures paint across the crown: short strokes down the locks, side by side from one
+# temple to the other, a little lower at the sides. Each: its turn from the front (degrees) and the height of its
+# middle; the strokes lean outwards with the locks.
+SHINE_STROKES = [(a, 1.516 - 0.00045 * abs(a)) for a in range(-60, 61, 10)]
+SHINE_LENGTH = 0.032
+SHINE_WIDTH = 0.012
+SHINE_LEAN = 0.35  # how far a stroke at the side leans out, against its length
+SHINE_LIGHTER = 1.55  # how far towards white the band is from her hair
 # How far before the fringe her brows are drawn: her pictures draw them over the hair, where the face's own lie
 # under it.
 BROW_LIFT = 0.004
@@ -465,9 +473,12 @@ BROW_LIFT = 0.004
 
 def shine_band(decals, colour):
     band = material("HAIR_shine", shade(colour, SHINE_LIGHTER), shade(colour, 1.2), outline=0.0)
-    for k, (angle, length, height) in enumerate(SHINE_STRANDS):
-        path = [(angle - length / 2, height, 0.25), (angle - length / 6, height - 0.002, 1.0),
-                (angle + length / 6, height - 0.002, 1.0), (angle + length / 2, height, 0.25)]
+    for k, (angle, height) in enumerate(SHINE_STROKES):
+        x = math.radians(angle) * parts.RoundSurface.RADIUS
+        lean = SHINE_LEAN * SHINE_LENGTH * angle / 60
+        top, bottom = height + SHINE_LENGTH / 2, height - SHINE_LENGTH / 2
+        # Drawn from the bottom up, so that the strip faces outwards as the face's strokes do.
+        path = [(x + lean / 2, bottom, 0.2), (x, height, 1.0), (x - lean / 2, top, 0.35)]
         decals.strip(f"shine_{k}", path, SHINE_WIDTH, 0.0015, band)
 
 
