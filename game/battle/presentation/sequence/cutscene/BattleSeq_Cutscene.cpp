@@ -13,7 +13,6 @@
 #include "game/avatar/AvatarRenderConfig.h"
 #include "game/avatar/SceneHelpers.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/hud/BattleUICtrl.h"
@@ -24,6 +23,7 @@
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/presentation/sequence/cutscene/BattleCutsceneMarker.h"
+#include "game/battle/presentation/sequence/cutscene/BattlePlayOneShotVoiceEvent.h"
 #include "game/battle/presentation/sequence/steps/BattleSeqFlowSteps.h"
 #include "game/battle/presentation/voices/BattleVoicePool.h"
 #include "game/battle/skills/BtlSkillNx.h"
@@ -244,40 +244,6 @@ void OnShotEnds(const Ref<Cutscene>& cutscene, const Ref<Camera>& shotCamera)
     if (cutscene->RunningTime() + std::numeric_limits<float>::denorm_min() >= cutscene->Duration() &&
         !shotCamera->GetGameObject()->IsActiveInHierarchy())
         shotCamera->GetGameObject()->SetActive(true);
-}
-
-// The voice a cutscene's voice event asks for, by its kind ("Enter", "Win", "Leader") and the battle's mode.
-BattleDefine::EVoiceType VoiceOfEvent(std::string_view kind)
-{
-    using EMode = BattleData::EMode;
-    using Voice = BattleDefine::EVoiceType;
-    const EMode mode = GameManager::GetBattleData().Mode();
-    if (kind == "Leader")
-        return Voice::Leader_Default;
-    if (kind == "Win") {
-        switch (mode) {
-        case EMode::PvE:
-            return Voice::Win_vP;
-        case EMode::NestInvBossSingle:
-        case EMode::NestInvBossMulti:
-            return Voice::Win_Nest;
-        case EMode::MultiRaid:
-            return Voice::Win_Raid;
-        default:
-            return Voice::Win_Default;
-        }
-    }
-    switch (mode) {
-    case EMode::PvE:
-        return Voice::Enter_PvE;
-    case EMode::NestInvBossSingle:
-    case EMode::NestInvBossMulti:
-        return Voice::Enter_Nest;
-    case EMode::MultiRaid:
-        return Voice::Enter_Raid;
-    default:
-        return Voice::Enter_Default;
-    }
 }
 
 // A cutscene's animator trigger plays its state on the sequence clock, through a track of the playing source.
@@ -576,17 +542,17 @@ void CollectAnimators(const Scene& scene, BattleFCMDWork& work, BattleFCMDCutsce
         track->camera = cut.cutsceneCamera;
 }
 
-void BindCutsceneEvents(const Ref<Cutscene>& cutscene, const Ref<BattleObject>& source, const Ref<Camera>& filming)
+void BindCutsceneEvents(const Scene& scene, const Ref<Cutscene>& cutscene, const Ref<BattleObject>& source,
+                        const Ref<Camera>& filming)
 {
-    // An item that names its cue is the scene's own line, such as a warden's cry in her special move, which no voice
-    // kind of the pool stands for; one that names only a kind asks the pool for the source's line of that kind.
-    cutscene->SetVoiceHandler([source](const TimelineItem& item, GameObject&) {
-        if (!item.name.empty())
-            PlayVoiceCue(item.text, item.name, SoundManager::CH_VOICE);
-        else if (const Ref<BattleCtrlNx> battle = Controller(); battle && source)
-            battle->PlayVoice(VoiceOfEvent(item.text), source);
+    // A voice item is the scene's own line, such as a warden's cry in her special move, which no voice kind of the
+    // pool stands for; the lines that the pool chooses are the scene's voice events.
+    cutscene->SetVoiceHandler([](const TimelineItem& item, GameObject&) {
+        PlayVoiceCue(item.text, item.name, SoundManager::CH_VOICE);
         return true;
     });
+    for (const Ref<BattlePlayOneShotVoiceEvent>& voice : SceneComponents<BattlePlayOneShotVoiceEvent>(scene))
+        voice->source = source;
     cutscene->SetTriggerHandler(&OnCutsceneAnimatorEvent);
     cutscene->ShotEnded().Subscribe([cutscene, filming](int) { OnShotEnds(cutscene, filming); });
 }
@@ -747,7 +713,7 @@ void BattleSeq_Cutscene::SetUpCutscene(const Ref<BattleObject>& source, BattleCt
     cut.cutsceneCamera = _ReplaceCamera(cutType, cameraAnim, cameraInstance);
     SetUpFilming(*cutscene, cut.cutsceneCamera, cameraAnim);
     CollectAnimators(scene, work, cut, unit, cameraAnimator);
-    BindCutsceneEvents(cutscene, source, cut.cutsceneCamera);
+    BindCutsceneEvents(scene, cutscene, source, cut.cutsceneCamera);
     FilmEveryShot(*cutscene, markers, cut.cutsceneCamera);
 
     PlaceSource(*cutscene, markers, *unit, sourceBase, cut.ohgiAnimStore);
