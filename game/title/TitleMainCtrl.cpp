@@ -9,10 +9,12 @@
 #include "game/core/save/UserTempSave.h"
 #include "game/core/util/FindOrAdd.h"
 #include "game/data/player/PlayerFile.h"
+#include "game/menus/home/MenuHome.h"
 #include "game/network/HttpDefine.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/title/login/FlowLogin.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/ScreenPrefetch.h"
 #include "game/ui/menu/web/ExternalBrowser.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/scenes/RootSwitches.h"
@@ -221,6 +223,8 @@ Task TitleMainCtrl::_procLogin()
     co_await Flow::FlowLogin::Execute(login.Setter());
 
     if (login->state == Flow::FlowLogin::EResultState::Success) {
+        // Home's loads need the second of the fade no more than the player does.
+        Menu::PrefetchScreen(MenuDefine::EMenuType::Home, Menu::MenuHome::AssetsToPrefetch());
         co_await GameManager::FadeOut(LoginFadeOutSeconds);
         SetStep(EStep::Login_HomeStart_Ready);
     } else if (login->contactResult.errorAction == VQXErrorAction::ApplicationQuit) {

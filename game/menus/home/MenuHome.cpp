@@ -23,6 +23,7 @@
 #include "game/menus/information/InformationPages.h"
 #include "game/network/HttpDefine.h"
 #include "game/network/calls/StoreCalls.h"
+#include "game/resources/ResourceImage.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/units/UIUnitHomeGfx.h"
@@ -36,6 +37,7 @@
 #include "game/ui/scenes/SceneLoading.h"
 #include "game/ui/toolkit/buttons/AdventureButtonReceiver.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
+#include "game/ui/toolkit/images/ImageAssetController.h"
 #include "game/ui/toolkit/images/ImageController.h"
 
 namespace VQX::Menu {
@@ -78,6 +80,22 @@ std::string CommonBank(const std::string& characterID)
 std::string MonthBank(const std::string& characterID, int month)
 {
     return fmt::format("{}_HOME_COMMENT_MONTH_{:02}", characterID, month);
+}
+
+// The favourite's greetings: those of every day, of the month and of the next, since the month may turn while the
+// screen is up. None before the link tutorial has ended.
+std::vector<std::string> VoiceBanks(int month)
+{
+    const std::shared_ptr<UserUnitCardData> favourite = Favourite();
+    if (!favourite || !TutorialManager::Instance()->IsLinkEnd())
+        return {};
+    const std::string who = favourite->CharacterMasterID_FromMaster();
+    return {CommonBank(who), MonthBank(who, month), MonthBank(who, month % MonthsInYear + 1)};
+}
+
+std::string VoiceBankBundle(const std::string& bank)
+{
+    return "sound/" + Strings::ToLower(bank);
 }
 
 bool IsTutorialSkipped()
@@ -205,17 +223,25 @@ Task MenuHome::ContactServer(Result result)
 
 Task MenuHome::LoadVoiceBanks(Result result)
 {
-    const std::shared_ptr<UserUnitCardData> favourite = Favourite();
-    if (favourite && TutorialManager::Instance()->IsLinkEnd()) {
-        const std::string who = favourite->CharacterMasterID_FromMaster();
-        // The month may turn while the screen is up.
-        const int nextMonth = ThisMonth() % MonthsInYear + 1;
-        for (const std::string& bank : {CommonBank(who), MonthBank(who, ThisMonth()), MonthBank(who, nextMonth)}) {
-            resourceLoader.RequestLoadElem(ResourceLoader::EElemType::SoundBank, bank + ".acb",
-                                           "sound/" + Strings::ToLower(bank), bank + ".acb");
-        }
-    }
+    for (const std::string& bank : VoiceBanks(ThisMonth()))
+        resourceLoader.RequestLoadElem(ResourceLoader::EElemType::SoundBank, bank + ".acb", VoiceBankBundle(bank),
+                                       bank + ".acb");
     co_await resourceLoader.PrefetchAndLoadAssetBundle(result.Setter());
+}
+
+std::vector<Menu::PrefetchedAsset> MenuHome::AssetsToPrefetch()
+{
+    std::vector<Menu::PrefetchedAsset> assets;
+    // The player's clock is set to the wall clock's as the screen is made.
+    for (const std::string& bank : VoiceBanks(WallClock::Now().Month()))
+        assets.push_back({.bundleName = VoiceBankBundle(bank)});
+    for (const UIUnitHomeGfx::Picture& picture : UIUnitHomeGfx::PicturesOf(Favourite())) {
+        assets.push_back({.bundleName = picture.bundleName,
+                          .assetName = picture.imageName,
+                          .type = AssetType::Of<ResourceImage>(),
+                          .extension = std::string(ImageAssetController::AssetExtension)});
+    }
+    return assets;
 }
 
 Task MenuHome::LoadCharacter()

@@ -7,6 +7,7 @@
 #include "game/menus/home/MessageWindowItem.h"
 #include "game/resources/ResourceLoader.h"
 #include "game/ui/menu/MenuScene.h"
+#include "game/ui/menu/ScreenPrefetch.h"
 
 #include <optional>
 
@@ -28,6 +29,9 @@ public:
     Task StartUp(SceneArgs arguments) override;
     Task CleanUp(SceneArgs arguments) override;
     Task OpenAnimation() override;
+
+    // What the screen loads as it starts, for the title to load while it fades away.
+    static std::vector<Menu::PrefetchedAsset> AssetsToPrefetch();
 
     // From the start-up until the arrival is over, which is never when a tutorial or a story takes the screen.
     bool IsOpenProcess() const override { return isOpenProcess; }

@@ -10,6 +10,7 @@ namespace VQX::MenuDefine {
 inline constexpr const char* CMN_RESOURCE_NAME = "MenuCmnResource";
 inline constexpr const char* CMN_RESOURCE_BUNDLE = "menu/common/resource-menu-common";
 inline constexpr const char* CMN_TEXT_BANK_NAME = "MENU_TEXT_BANK";
+inline constexpr const char* CMN_MENU_TABLE_NAME = "MenuSceneRootTable";
 
 // The seconds that a screen takes to fade in or out.
 inline constexpr float SCREEN_FADE_TIME = 0.3f;

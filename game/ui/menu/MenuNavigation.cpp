@@ -25,17 +25,6 @@ using MenuDefine::EMenuType;
 
 constexpr const char* FallbackMusic = "02_sys_home";
 
-// Empty for a screen without a background.
-std::string BackgroundOf(const MenuSceneInfo& info)
-{
-    if (!info.isVisibleBG)
-        return {};
-    if (info.bg.empty())
-        return MenuSceneCtrl::MENU_BG_EMPTY_ID;
-    const std::string& chosen = GameManager::ConfigData().homeBgFileName;
-    return info.menuType == EMenuType::Home && !chosen.empty() ? chosen : info.bg;
-}
-
 // Empty where the music goes on as it is.
 std::string MusicOf(const MenuSceneInfo& info)
 {
@@ -65,6 +54,16 @@ bool IsHierarchyStep(MenuSceneCtrl::EStep step)
 }
 
 } // namespace
+
+std::string BackgroundOf(const MenuSceneInfo& info)
+{
+    if (!info.isVisibleBG)
+        return {};
+    if (info.bg.empty())
+        return MenuSceneCtrl::MENU_BG_EMPTY_ID;
+    const std::string& chosen = GameManager::ConfigData().homeBgFileName;
+    return info.menuType == EMenuType::Home && !chosen.empty() ? chosen : info.bg;
+}
 
 const MenuSceneInfo* MenuSceneCtrl::GetMenuSceneInfo(EMenuType type) const
 {

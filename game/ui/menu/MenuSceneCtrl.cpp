@@ -12,6 +12,7 @@
 #include "game/ui/menu/MenuBGCtrl.h"
 #include "game/ui/menu/MenuCommonEffect.h"
 #include "game/ui/menu/MenuStatusBar.h"
+#include "game/ui/menu/ScreenPrefetch.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/scenes/RootSwitches.h"
@@ -23,8 +24,6 @@
 namespace VQX::Menu {
 namespace {
 
-constexpr const char* MenuTableName = "MenuSceneRootTable";
-
 PerRun<Ref<MenuSceneCtrl>> instance;
 
 Task ReleasePooledImages()
@@ -33,6 +32,14 @@ Task ReleasePooledImages()
     co_await WaitWhile([&pool] { return pool && pool->NowDownloadRequestCount() > 0; });
     if (pool)
         pool->UnRegisterResourceImageAll();
+}
+
+// What the title loaded ahead for the first screen is let go once that screen is open and holds its own, or has
+// failed to open.
+Task HandingOverPrefetch(Task opening)
+{
+    const ScopeExit handOver(EndPrefetch);
+    co_await std::move(opening);
 }
 
 // The raycasters of the screen tree and of the status bar's, after a change of the root's switch or mode.
@@ -115,7 +122,7 @@ Task MenuSceneCtrl::LoadCommonResource(Outcome<ContactResult> failure)
                                     MenuDefine::CMN_RESOURCE_BUNDLE, MenuDefine::CMN_RESOURCE_NAME);
     co_await resourceLoader->PrefetchAndLoadAssetBundle(failure.Setter());
     if (!failure)
-        infoTable = resourceLoader->GetDataAsset<MenuSceneRootTableAsset>(MenuTableName);
+        infoTable = resourceLoader->GetDataAsset<MenuSceneRootTableAsset>(MenuDefine::CMN_MENU_TABLE_NAME);
 }
 
 Task MenuSceneCtrl::LoadSharedLayers(Outcome<ContactResult> failure)
@@ -162,14 +169,15 @@ void MenuSceneCtrl::OpenFirstScreen(EMenuType startMenuType)
     FirstScreen first = ChooseFirstScreen(startMenuType);
     for (const EMenuType type : first.history)
         AddHistory({.menuType = type});
-    changeTask = Start(
-        _procChangeMenu({.menuType = first.menuType, .isAddHistory = true, .inArg = std::move(first.startUpArg)}));
+    changeTask = Start(HandingOverPrefetch(
+        _procChangeMenu({.menuType = first.menuType, .isAddHistory = true, .inArg = std::move(first.startUpArg)})));
 }
 
 Task MenuSceneCtrl::CleanUp(SceneArgs arguments)
 {
     // A screen can leave the menus in its start-up, or in the midst of a change.
     changeTask.Stop();
+    EndPrefetch();
     step = EStep::EndCtrl;
 
     co_await SceneNode::CleanUp(std::move(arguments));

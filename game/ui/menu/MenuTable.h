@@ -39,4 +39,8 @@ public:
     std::vector<MenuSceneInfo> infoList;
 };
 
+// The background that the row's screen shows: the player's choice on the home screen, an empty one for a row that
+// names none, and nothing for a screen without a background.
+std::string BackgroundOf(const MenuSceneInfo& info);
+
 } // namespace VQX::Menu

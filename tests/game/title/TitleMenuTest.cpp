@@ -10,9 +10,15 @@
 #include "game/core/save/PrefsData.h"
 #include "game/core/save/UserTempSave.h"
 #include "game/network/HttpDefine.h"
+#include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/title/LogoViewer.h"
+#include "game/ui/menu/MenuDefine.h"
+#include "game/ui/menu/MenuScene.h"
+#include "game/ui/overlays/Fade.h"
+#include "game/ui/scenes/RootChange.h"
 #include "game/ui/scenes/RootSwitches.h"
+#include "game/ui/scenes/SceneRootBridge.h"
 #include "game/ui/toolkit/images/ImageController.h"
 #include "tests/driver/Roots.h"
 #include "tests/server/GameServer.h"
@@ -105,6 +111,30 @@ TEST_F(TitleTest, AReturnSkipsTheLogosAndUsesWhatTheTempSaveHolds)
               [] { return !TitleCallBank().empty() && SoundManager::IsPlay(TitleCallCue("0001")); });
     EXPECT_TRUE(SoundManager::IsPlay("38_sys_title_song"));
     Wait("Image_Copyright");
+}
+
+// Home's loads run while the title fades away after the login; once home is open, only home holds what they loaded.
+TEST_F(TitleTest, HomeLoadsWhileTheLoginFadesAwayAndThenHoldsItsOwn)
+{
+    const auto holds = [](std::string_view bundle) {
+        const auto loaded = AssetBundleManager::GetLoadedAssetBundleOperation(bundle);
+        return loaded ? loaded->ResourceRefCount() : 0;
+    };
+    constexpr std::string_view HomeScene = "menu/home/scene-home";
+    constexpr std::string_view FavouriteGreetings = "sound/ovra_0001_home_comment_common";
+    Play("login\nrestart");
+    ReachTitleMenu();
+
+    Tap("ButtonTTS");
+    WaitUntil("home's bundles", [&] { return holds(HomeScene) > 0 && holds(FavouriteGreetings) > 0; });
+    EXPECT_TRUE(GameManager::IsFadeRunning());
+    EXPECT_EQ(SceneMng::SceneRootBridge::Instance()->NowRootTag(), RootTag::Title);
+
+    WaitForMenu(EMenuType::Home);
+    WaitUntil("the arrival", [] { return !Root().NowMenuScene()->IsOpenProcess(); });
+    EXPECT_EQ(holds(HomeScene), 1);
+    EXPECT_EQ(holds(FavouriteGreetings), 1);
+    EXPECT_EQ(holds(MenuDefine::CMN_RESOURCE_BUNDLE), 1);
 }
 
 TEST_F(TitleTest, ADownloadedBackgroundReplacesTheBuiltInOne)

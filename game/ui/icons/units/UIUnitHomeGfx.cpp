@@ -44,24 +44,60 @@ const UnitCardRow* FindFavoriteRow(const ResponseMasterDataRoot& root)
     return row != rows.end() ? &*row : &rows.front();
 }
 
+UIUnitHomeGfx::Picture HomePicture(const std::string& pictureId)
+{
+    constexpr auto Home = UIDefine::EUnitCardImageType::Home;
+    return {.bundleName = UIDefine::CreateUnitCardBundleName(Home, pictureId),
+            .imageName = UIDefine::CreateUnitCardImageID(Home, pictureId)};
+}
+
 } // namespace
+
+bool UIUnitHomeGfx::Art::IsTopRarity() const
+{
+    return rarity >= GameDefine::UNIT_RARITY_MAX;
+}
+
+UIUnitHomeGfx::Picture UIUnitHomeGfx::Art::Background() const
+{
+    return {.bundleName = art.bundleName, .imageName = art.imageName + "_BG"};
+}
+
+// None for an empty card, or without master data.
+std::optional<UIUnitHomeGfx::Art> UIUnitHomeGfx::ArtOf(const std::shared_ptr<UserUnitCardData>& card)
+{
+    if (UserUnitCardData::IsNullOrEmpty(card))
+        return std::nullopt;
+    const ResponseMasterDataRoot* root = GameManager::GetMasterDataRoot();
+    if (!root) {
+        Log::Error("MasterDataがないよ");
+        return std::nullopt;
+    }
+    if (const UnitCardRow* row = FindFavoriteRow(*root))
+        return Art{.art = HomePicture(row->card_picture_master_id), .rarity = row->rarity};
+    if (const auto& master = card->readMasterUnitCard)
+        return Art{.art = HomePicture(master->CardPictureMasterID()), .rarity = master->Rarity()};
+    return std::nullopt;
+}
 
 void UIUnitHomeGfx::SetData(const std::shared_ptr<UserUnitCardData>& card)
 {
     Awake();
-    if (UserUnitCardData::IsNullOrEmpty(card)) {
-        HideArt();
-        return;
-    }
-    const ResponseMasterDataRoot* root = GameManager::GetMasterDataRoot();
-    if (!root)
-        Log::Error("MasterDataがないよ");
-    else if (const UnitCardRow* row = FindFavoriteRow(*root))
-        ShowArt(row->card_picture_master_id, row->rarity);
-    else if (const auto& master = card->readMasterUnitCard)
-        ShowArt(master->CardPictureMasterID(), master->Rarity());
+    if (const std::optional<Art> shown = ArtOf(card))
+        ShowArt(*shown);
     else
         HideArt();
+}
+
+std::vector<UIUnitHomeGfx::Picture> UIUnitHomeGfx::PicturesOf(const std::shared_ptr<UserUnitCardData>& card)
+{
+    const std::optional<Art> shown = ArtOf(card);
+    if (!shown)
+        return {};
+    std::vector<Picture> pictures = {shown->art};
+    if (shown->IsTopRarity())
+        pictures.push_back(shown->Background());
+    return pictures;
 }
 
 bool UIUnitHomeGfx::IsLoading() const
@@ -92,24 +128,22 @@ void UIUnitHomeGfx::BindParts()
     background = FindOrAdd<ImageAssetController>(*this, "Image_cardBg2048/ICN_03_CARD_BG");
 }
 
-void UIUnitHomeGfx::ShowArt(const std::string& pictureId, int rarity) const
+void UIUnitHomeGfx::ShowArt(const Art& shown) const
 {
     if (!art)
         return;
-    constexpr auto Home = UIDefine::EUnitCardImageType::Home;
-    const std::string bundleName = UIDefine::CreateUnitCardBundleName(Home, pictureId);
-    const std::string imageName = UIDefine::CreateUnitCardImageID(Home, pictureId);
-    const bool isTopRarity = rarity >= GameDefine::UNIT_RARITY_MAX;
-
+    const bool isTopRarity = shown.IsTopRarity();
     button->SetEnable(true);
     button->GetTransform()->SetLocalPosition(isTopRarity ? RARE_CARD_BUTTON_POS : NORMAL_CARD_BUTTON_POS);
     art->SetEnable(!isTopRarity);
     art->SetLoadedManualEnable(isTopRarity);
-    art->LoadImage(bundleName, imageName);
-    if (isTopRarity)
-        ShowLoadedImage(background, bundleName, imageName + "_BG");
-    else
+    art->LoadImage(shown.art.bundleName, shown.art.imageName);
+    if (isTopRarity) {
+        const Picture full = shown.Background();
+        ShowLoadedImage(background, full.bundleName, full.imageName);
+    } else {
         ReleaseImage(background);
+    }
 }
 
 void UIUnitHomeGfx::HideArt() const

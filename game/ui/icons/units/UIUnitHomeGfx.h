@@ -3,6 +3,10 @@
 #include "engine/base/Math.h"
 #include "game/ui/icons/parts/BoundView.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace VQX {
 
 // The favourite unit on the home screen, on a button. One of the top rarity comes as a full-screen picture.
@@ -11,6 +15,14 @@ public:
     // Where the button's top left corner lies, from the middle of the screen.
     static constexpr Vector3 RARE_CARD_BUTTON_POS{-500, 360, 0};
     static constexpr Vector3 NORMAL_CARD_BUTTON_POS{-640, 360, 0};
+
+    struct Picture {
+        std::string bundleName;
+        std::string imageName;
+    };
+
+    // The pictures that `SetData` shows for the card: the art, and the full-screen one of the top rarity.
+    static std::vector<Picture> PicturesOf(const std::shared_ptr<UserUnitCardData>& card);
 
     // An empty card clears the art. Any other shows the favourite of the saved player, and stands in for a missing one.
     void SetData(const std::shared_ptr<UserUnitCardData>& card);
@@ -23,7 +35,16 @@ protected:
     void BindParts() override;
 
 private:
-    void ShowArt(const std::string& pictureId, int rarity) const;
+    struct Art {
+        Picture art;
+        int rarity = 0;
+
+        bool IsTopRarity() const;
+        Picture Background() const;
+    };
+
+    static std::optional<Art> ArtOf(const std::shared_ptr<UserUnitCardData>& card);
+    void ShowArt(const Art& shown) const;
     void HideArt() const;
 
     Ref<ButtonController> button;

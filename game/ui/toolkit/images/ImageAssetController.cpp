@@ -320,7 +320,8 @@ Task ImageAssetController::_loadImageFromAssetBundle(std::string bundleName, std
     };
     recordSource();
 
-    const auto load = AssetBundleManager::LoadAssetAsync<ResourceImage>(bundleName, imageName, "asset");
+    const auto load =
+        AssetBundleManager::LoadAssetAsync<ResourceImage>(bundleName, imageName, std::string(AssetExtension));
     if (load) {
         co_await load;
         recordSource();

@@ -18,6 +18,9 @@ class ImageAssetController : public ImageWidget, public MaterialModifier {
 public:
     enum class ELoadType { None = -1, AssetBundle, Reference, AssetList, Resorces };
 
+    // The pictures' extension in their bundles.
+    static constexpr std::string_view AssetExtension = "asset";
+
     // Asking for the picture that is shown or being loaded does nothing.
     void LoadImage(std::string bundleName, std::string imageName);
     void ResorcesLoadImage(std::string path);

@@ -1,0 +1,114 @@
+#include "game/ui/menu/ScreenPrefetch.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/graphics/Sprite.h"
+#include "game/core/run/Hosting.h"
+#include "game/resources/ResourceSet.h"
+#include "game/resources/bundles/AssetBundleManager.h"
+#include "game/ui/menu/MenuDefine.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/MenuTable.h"
+#include "game/ui/toolkit/UIDefine.h"
+
+#include <algorithm>
+
+namespace VQX::Menu {
+namespace {
+
+using BundleLoad = AssetBundleManager::BundleLoad;
+using AssetLoad = AssetBundleManager::AssetLoad;
+
+struct Prefetch {
+    std::vector<BundleLoad> bundles;
+    std::vector<Asset<Resource>> assets;
+    TaskHandle loading;
+};
+
+PerRun<Prefetch> prefetch;
+
+// One hold for each bundle, however many of its assets are asked for.
+BundleLoad Hold(const std::string& bundleName)
+{
+    const auto held = std::ranges::find(prefetch->bundles, bundleName, &AssetBundleLoadOperation::AssetBundleName);
+    if (held != prefetch->bundles.end())
+        return *held;
+    BundleLoad bundle = AssetBundleManager::LoadAssetBundle(bundleName);
+    if (bundle)
+        prefetch->bundles.push_back(bundle);
+    return bundle;
+}
+
+// Starts every load at once; their bundles load side by side.
+std::vector<AssetLoad> StartLoads(const std::vector<PrefetchedAsset>& wanted)
+{
+    std::vector<AssetLoad> loads;
+    for (const PrefetchedAsset& item : wanted) {
+        const BundleLoad bundle = Hold(item.bundleName);
+        if (bundle && !item.assetName.empty())
+            loads.push_back(AssetBundleManager::LoadAssetAsync(bundle, item.assetName, item.type, item.extension));
+    }
+    return loads;
+}
+
+Task KeepLoaded(std::vector<AssetLoad> loads)
+{
+    for (const AssetLoad& load : loads) {
+        co_await load;
+        if (const Asset<Resource> asset = load->GetAsset())
+            prefetch->assets.push_back(asset);
+    }
+}
+
+// The scene's bundle, and the background with its picture, as the menu root will load them.
+std::vector<PrefetchedAsset> RowAssets(const MenuSceneInfo& row)
+{
+    std::vector<PrefetchedAsset> assets;
+    if (!row.bundleName.empty())
+        assets.push_back({.bundleName = row.bundleName});
+    if (const std::string background = BackgroundOf(row); !background.empty()) {
+        assets.push_back({.bundleName = UIDefine::GetCommonBGBundleName(background),
+                          .assetName = background,
+                          .type = AssetType::Of<Sprite>()});
+    }
+    return assets;
+}
+
+// The screen's row is in the table of the common bundle, so its loads can only start once that has come.
+Task Load(MenuDefine::EMenuType menuType, std::vector<PrefetchedAsset> screenAssets)
+{
+    std::vector<AssetLoad> common = StartLoads({{.bundleName = MenuDefine::CMN_RESOURCE_BUNDLE,
+                                                 .assetName = MenuDefine::CMN_RESOURCE_NAME,
+                                                 .type = AssetType::Of<ResourceSet>()},
+                                                {.bundleName = MenuDefine::CMN_RESOURCE_BUNDLE,
+                                                 .assetName = MenuDefine::CMN_MENU_TABLE_NAME,
+                                                 .type = AssetType::Of<MenuSceneRootTableAsset>()}});
+    std::vector<AssetLoad> screen = StartLoads(screenAssets);
+
+    const AssetLoad table = common.back();
+    co_await table;
+    if (const Asset<MenuSceneRootTableAsset> rows = table->GetAsset<MenuSceneRootTableAsset>()) {
+        if (const MenuSceneInfo* row = rows->Find(menuType))
+            std::ranges::move(StartLoads(RowAssets(*row)), std::back_inserter(screen));
+    }
+    co_await KeepLoaded(std::move(common));
+    co_await KeepLoaded(std::move(screen));
+}
+
+} // namespace
+
+void PrefetchScreen(MenuDefine::EMenuType menuType, std::vector<PrefetchedAsset> screenAssets)
+{
+    EndPrefetch();
+    prefetch->loading = GameManager::StartTask(Load(menuType, std::move(screenAssets)));
+}
+
+void EndPrefetch()
+{
+    Prefetch ended = std::exchange(*prefetch, {});
+    ended.loading.Stop();
+    ended.assets.clear();
+    for (const BundleLoad& bundle : ended.bundles)
+        AssetBundleManager::UnloadAssetBundle(bundle);
+}
+
+} // namespace VQX::Menu
