@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <future>
 
 int main(int argc, char** argv)
 {
@@ -30,8 +31,14 @@ int main(int argc, char** argv)
         if (options.dataFolder.empty())
             Folders::UseUserFolders("vantrell");
 
+        // Reading the resources through takes about as long as opening the window, and needs nothing of it.
+        std::future<std::optional<std::string>> damage = std::async(std::launch::async, FindContentDamage);
         window.emplace("Vantrell");
         Audio::OpenDevice();
+        if (const std::optional<std::string> problem = damage.get()) {
+            ReportLaunchProblem(*problem);
+            return CommandLine::Refuse(*problem);
+        }
         StartGame();
         window->Run(application);
     } catch (const std::exception& error) {

@@ -23,16 +23,17 @@ namespace {
 constexpr std::string_view FirstScene = "Startup";
 constexpr std::string_view DebugRootPrefix = "debug_";
 
+std::string ResourcesPath(const std::string& folder)
+{
+    return fmt::format("{}/{}", folder, ContentFolder::ResourcesName);
+}
+
 std::optional<std::string> ContentProblem(const std::string& folder)
 {
     if (!Files::FolderExists(folder))
         return fmt::format("the content folder {} does not exist", folder);
-    const std::string resources = fmt::format("{}/{}", folder, ContentFolder::ResourcesName);
-    if (!Files::Exists(resources))
+    if (!Files::Exists(ResourcesPath(folder)))
         return fmt::format("the folder {} holds no packed content: the packer writes it", folder);
-    // Without its built-in resources the game can show nothing, not even the dialog that says why.
-    if (const std::optional<std::string> damage = BundleFile::FindDamage(resources))
-        return fmt::format("the packed content is damaged, install it again: {}", *damage);
     return std::nullopt;
 }
 
@@ -123,6 +124,13 @@ std::optional<std::string> PrepareRun(const LaunchOptions& options)
 
     if (!options.dataFolder.empty() && !Folders::UseRoot(options.dataFolder))
         return DataFolderProblem(options.dataFolder);
+    return std::nullopt;
+}
+
+std::optional<std::string> FindContentDamage()
+{
+    if (const std::optional<std::string> damage = BundleFile::FindDamage(ResourcesPath(ContentFolder::Path())))
+        return fmt::format("the packed content is damaged, install it again: {}", *damage);
     return std::nullopt;
 }
 

@@ -28,7 +28,13 @@ struct LaunchOptions {
 // Sets up the folders and the settings of a run. Says in one line what is wrong, if anything is.
 [[nodiscard]] std::optional<std::string> PrepareRun(const LaunchOptions& options);
 
-// Shows what PrepareRun found wrong in a window of the desktop's, where one can open; the caller prints it.
+// Reads the whole of the prepared run's built-in resources, without which the game can show nothing, not even the
+// dialog that says why. Says what is damaged, if anything is. It touches nothing of the run, so that the program can
+// read while the window and the sound device open.
+[[nodiscard]] std::optional<std::string> FindContentDamage();
+
+// Shows what PrepareRun or FindContentDamage found wrong in a window of the desktop's, where one can open; the caller
+// prints it.
 void ReportLaunchProblem(const std::string& problem);
 
 // Loads the first scene into the running application.

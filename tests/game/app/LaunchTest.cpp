@@ -46,7 +46,8 @@ TEST_F(LaunchTest, DamagedBuiltInResourcesAreRefused)
     for (const auto& [copy, isWhole] : copies) {
         const std::string folder = Folders::Cache() + "/content";
         ASSERT_TRUE(Files::Write(folder + "/" + std::string(ContentFolder::ResourcesName), copy));
-        const std::optional<std::string> refusal = PrepareRun({.contentFolder = folder});
+        ASSERT_EQ(PrepareRun({.contentFolder = folder}), std::nullopt);
+        const std::optional<std::string> refusal = FindContentDamage();
         if (isWhole)
             EXPECT_EQ(refusal, std::nullopt);
         else
