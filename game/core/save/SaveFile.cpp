@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
 #include "game/core/Settings.h"
 #include "game/core/define/Paths.h"
@@ -93,11 +94,29 @@ SysEncryption LegacyCipher(std::string_view randomBlock, std::string_view seedNa
     return {password, salt, mIterCount};
 }
 
-SysEncryption CurrentCipher()
+// Deriving the key takes milliseconds, and the start alone loads and saves half a dozen files; it is derived again
+// only when the settings give another password or salt.
+struct DerivedCipher {
+    std::string password;
+    std::string salt;
+    std::optional<SysEncryption> cipher;
+};
+
+PerRun<DerivedCipher> derivedCipher;
+
+const SysEncryption& CurrentCipher()
 {
-    // The settings refuse anything but hexadecimal digits for these two.
-    return {Strings::FromHex(Settings().save_password).value_or(""),
-            Strings::FromHex(Settings().save_salt).value_or(""), mIterCount};
+    const std::string& password = Settings().save_password;
+    const std::string& salt = Settings().save_salt;
+    DerivedCipher& derived = *derivedCipher;
+    if (!derived.cipher || derived.password != password || derived.salt != salt) {
+        // The settings refuse anything but hexadecimal digits for these two.
+        derived = {.password = password,
+                   .salt = salt,
+                   .cipher = SysEncryption(Strings::FromHex(password).value_or(""), Strings::FromHex(salt).value_or(""),
+                                           mIterCount)};
+    }
+    return *derived.cipher;
 }
 
 std::uint32_t CurrentMask()
