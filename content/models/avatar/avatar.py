@@ -241,6 +241,7 @@ def short_cut(mat):
 BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, 0.03, 1.28), (-0.125, -0.02, 1.18), (-0.12, -0.05, 1.06),
               (-0.11, -0.06, 0.96), (-0.105, -0.06, 0.9)]
 BRAID_RINGS = 16
+BRAID_RADII = (0.042, 0.034)  # at its top, across and front to back: as thick as her cards draw it
 
 
 def braid(mat, tie_colour, joints):
@@ -250,7 +251,7 @@ def braid(mat, tie_colour, joints):
         t = i / (BRAID_RINGS - 1) * (len(path) - 1)
         k = min(int(t), len(path) - 2)
         centres.append(path[k].lerp(path[k + 1], t - k))
-    radii = [(0.034 * (1 - 0.5 * (i / BRAID_RINGS) ** 2), 0.028 * (1 - 0.5 * (i / BRAID_RINGS) ** 2))
+    radii = [(BRAID_RADII[0] * (1 - 0.5 * (i / BRAID_RINGS) ** 2), BRAID_RADII[1] * (1 - 0.5 * (i / BRAID_RINGS) ** 2))
              for i in range(BRAID_RINGS - 1)] + [(0.004, 0.004)]
     # Each plait swells and narrows, turning from one side to the other.
     plait = shapes.tube("braid", centres, radii, mat, segments=10,
@@ -266,7 +267,7 @@ def braid(mat, tie_colour, joints):
 # each side from behind the ear down over the chest.
 FRONT_TRESS_PATH = [(0.095, 0.015, 1.40), (0.125, -0.01, 1.28), (0.14, -0.055, 1.15), (0.135, -0.08, 1.02),
                     (0.125, -0.085, 0.93)]
-FRONT_TRESS_RADII = [(0.034, 0.013), (0.048, 0.015), (0.052, 0.015), (0.045, 0.013), (0.008, 0.004)]
+FRONT_TRESS_RADII = [(0.036, 0.014), (0.056, 0.017), (0.062, 0.017), (0.054, 0.015), (0.01, 0.005)]
 
 
 def front_tresses(mat, wave):
@@ -283,7 +284,7 @@ def back_style(style, mat, tie, joints, trim):
     if style == "ponytail":
         return side_ponytail(mat, tie, joints)
     if style in ("long", "wavy"):
-        width, length, wave = {"long": (0.105, WAIST_LENGTH, 0.0), "wavy": (0.11, WAIST_LENGTH * 0.9, 0.2)}[style]
+        width, length, wave = {"long": (0.115, WAIST_LENGTH, 0.0), "wavy": (0.122, WAIST_LENGTH * 0.9, 0.2)}[style]
         return back_sheet(mat, joints, width, length, wave) + front_tresses(mat, wave)
     if style == "braid":
         return braid(mat, trim, joints)
