@@ -378,16 +378,41 @@ def tassel(colour):
     return pieces
 
 
+# Her clip's three golden leaves fan out below its berry: (turn in the clip's plane from straight up, in degrees;
+# length).
+CLIP_LEAVES = [(-125, 0.05), (180, 0.056), (125, 0.05)]
+LEAF_WIDTH = 0.022
+
+
+def flat_leaf(name, base, direction, normal, length, mat):
+    """A flat pointed leaf from `base` along `direction`, facing `normal`: widest a third of the way out."""
+    side = normal.cross(direction).normalized()
+    points = [Vector(base)]
+    outline = [(t, math.sin(math.pi * t ** 0.7) * LEAF_WIDTH / 2) for t in (0.15, 0.35, 0.55, 0.75, 0.9)]
+    points += [base + direction * length * t + side * w for t, w in outline]
+    points.append(base + direction * length)
+    points += [base + direction * length * t - side * w for t, w in reversed(outline)]
+    faces = [(0, k, k + 1) for k in range(1, len(points) - 1)]
+    if (points[1] - points[0]).cross(points[2] - points[0]).dot(normal) < 0:
+        faces = [tuple(reversed(f)) for f in faces]
+    return shapes.new_object(name, points, faces, [mat])
+
+
 def leaf_clip():
-    """A golden leaf clip over her right temple with a red berry."""
+    """A golden leaf clip over her right temple: three leaves fanning out below a red berry."""
     gold = gold_material()
     berry = material("HAIR_berry", hex_colour("#e0483c"), hex_colour("#8a2a2a"), outline=0.002)
-    centre, normal = placed_on_head(-56, 1.49, ORNAMENT_OUT)
-    up = Vector((0.4, 0, 1)).normalized()
-    leaf = shapes.tube("leaf", [centre - up * 0.034, centre, centre + up * 0.034],
-                       [(0.002, 0.002), (0.02, 0.005), (0.001, 0.001)], gold, segments=8, across=facing_forwards(normal).cross(up))
-    return [leaf, shapes.ellipsoid("berry", centre + up * 0.03 + normal * 0.004, (0.008,) * 3, berry, rings=6,
-                                   segments=8)]
+    centre, normal = placed_on_head(-56, 1.5, ORNAMENT_OUT)
+    facing = facing_forwards(normal)
+    up = (Vector((0, 0, 1)) - facing * facing.z).normalized()
+    across = facing.cross(up)
+    pieces = []
+    for k, (turn, length) in enumerate(CLIP_LEAVES):
+        a = math.radians(turn)
+        direction = (up * math.cos(a) + across * math.sin(a)).normalized()
+        pieces.append(flat_leaf(f"leaf_{k}", centre + facing * 0.001 * k, direction, facing, length, gold))
+    pieces.append(shapes.ellipsoid("berry", centre + facing * 0.006, (0.008,) * 3, berry, rings=6, segments=8))
+    return pieces
 
 
 def wisteria():
