@@ -19,6 +19,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 // The first chapter's first battle with its two lessons, which the tutorial plays over the battle at its first and
 // second turn. This edition never reports a quest's start, so nothing hands a quest battle over: the tower's first
 // floor stands in for that quest's battle, its voids tough enough to live through the first turn and strike back.
@@ -33,12 +35,13 @@ constexpr const char* AttackButton = "Canvas_resident/panel/anchor_command/anim_
 constexpr const char* FirstUnitsFullGauge = "Asset_ovra/Button_ovra/gfx/Anchor_BTL_OugiGauge";
 constexpr const char* SupportGaugeFull = "anim_supports/Asset_supportCost/Asset_PossessionCost/ImageText_max";
 constexpr int ToughLife = 90000;
+constexpr int EnemySlots = 6; // of a wave in the reply
 
 void WithToughVoids(JsonValue& report)
 {
     JsonValue tower = report["tower_event_report"];
     JsonValue wave = tower["wave01_battle_party_master_id"];
-    for (int slot = 1; slot <= 6; ++slot) {
+    for (int slot = 1; slot <= EnemySlots; ++slot) {
         const std::string key = fmt::format("battle_enemy_master_id{:02}", slot);
         JsonValue enemy = wave[key];
         if (enemy.IsObject()) {
@@ -51,14 +54,10 @@ void WithToughVoids(JsonValue& report)
     report.Set("tower_event_report", tower);
 }
 
-std::vector<Ref<BattleUnit>> Wardens()
+// The player's side, the bench too, which a story's unit choice takes like any other.
+void ForEachWarden(const std::function<void(BattleUnit&)>& action)
 {
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    std::vector<Ref<BattleUnit>> wardens;
-    battle->GetUnitsBy(wardens, [team = battle->ClientTeam](const Ref<BattleUnit>& unit) {
-        return unit && unit->Team() == team && !unit->IsBench();
-    });
-    return wardens;
+    BattleCtrlNx::Instance()->ClientParty()->FuncUnitsBy(action);
 }
 
 int DamageTaken(const BattleUnit& unit)
@@ -98,8 +97,7 @@ protected:
 TEST_F(BattleLessonsTest, TheLessonsShieldTheWardensForOneTurnAndFillTheirGauges)
 {
     ReadOn("灯の加護");
-    for (const Ref<BattleUnit>& warden : Wardens())
-        EXPECT_TRUE(warden->IsImmortal()) << warden->Data().UnitDataNo();
+    ForEachWarden([](BattleUnit& warden) { EXPECT_TRUE(warden.IsImmortal()) << warden.Data().UnitDataNo(); });
     EXPECT_FALSE(BattleCtrlNx::Instance()->EnemyParty()->GetUnitFromIndex(0)->IsImmortal());
 
     const Ref<BattleUnit> first = BattleCtrlNx::Instance()->ClientParty()->GetUnitFromIndex(0);
@@ -126,29 +124,26 @@ TEST_F(BattleLessonsTest, TheLessonsShieldTheWardensForOneTurnAndFillTheirGauges
     EXPECT_TRUE(hud.CmdCtrl()->IsDispCmd(UIBattleCommandButtonCtrl::CommandButton::Ohgi));
     Tap("Button_commands_ohgi");
     EXPECT_EQ(first->CmdSel()->type, BattleUnit::CmdSelType::Ohg);
-    for (const Ref<BattleUnit>& warden : Wardens())
-        warden->SetNowHp(1);
+    ForEachWarden([](BattleUnit& warden) { warden.SetNowHp(1); });
     Tap("Button_auto");
     bool hasFallen = false;
     WaitUntil("the second lesson", [&hasFallen] {
-        for (const Ref<BattleUnit>& warden : Wardens())
-            hasFallen = hasFallen || warden->IsDead();
+        ForEachWarden([&hasFallen](BattleUnit& warden) { hasFallen = hasFallen || warden.IsDead(); });
         return !Journey::FindActive("SystemLayer/MsgWindow").empty();
     });
     EXPECT_FALSE(hasFallen);
     int taken = 0;
-    for (const Ref<BattleUnit>& warden : Wardens()) {
-        EXPECT_EQ(warden->NowHp(), 1) << warden->Data().UnitDataNo();
-        taken += DamageTaken(*warden);
-    }
+    ForEachWarden([&taken](BattleUnit& warden) {
+        EXPECT_EQ(warden.NowHp(), 1) << warden.Data().UnitDataNo();
+        taken += DamageTaken(warden);
+    });
     EXPECT_GT(taken, 0) << "the voids struck nobody";
 
     Expect("SystemLayer/MsgWindow", "加護はここまで");
     Shot("lesson-shield-ends.png");
     Tap("TouchButton");
     Gone("SystemLayer/MsgWindow");
-    for (const Ref<BattleUnit>& warden : Wardens())
-        EXPECT_FALSE(warden->IsImmortal()) << warden->Data().UnitDataNo();
+    ForEachWarden([](BattleUnit& warden) { EXPECT_FALSE(warden.IsImmortal()) << warden.Data().UnitDataNo(); });
 
     const std::string log = TakeLog();
     EXPECT_THAT(log, HasSubstr("AdvImmortalityOn team:0 Idx:-1"));
