@@ -20,7 +20,7 @@ struct EdgeTuning {
     float threshold;
     // The least contrast in the dark.
     float thresholdMin;
-    // The furthest, in pixels, that the edge is followed.
+    // How far, in pixels, the edge may be followed: a quarter of it each way.
     float span;
     // How much the blur along a faint edge is held back.
     float reduce;
@@ -33,10 +33,13 @@ constexpr std::array<EdgeTuning, 4> EdgeTunings = {{
     {.threshold = 0.125f, .thresholdMin = 1 / 24.0f, .span = 16, .reduce = 1 / 4.0f},
 }};
 
-// Finds the edge's direction from the corners' brightness and blends along it, unless that reaches past the
-// neighbourhood's range, which means that it crossed another edge. The middle and the corners lie on whole pixels,
-// which are read as they are: on a software device a filtered read costs several times as much, and every pixel
-// takes them, where only those on an edge take the four blended ones.
+// Finds the edge's direction from the corners' brightness and blends two pixels' worth along it, unless that reaches
+// past the neighbourhood's range, which means that it crossed another edge. The middle and the corners lie on whole
+// pixels and are read as they are; only the two taps along the edge are blended between pixels, which a thin line
+// needs. A software device works through every read at every pixel, edge or not, and a blended read at a place worked
+// out per pixel costs several times a plain one. Brightness counts what is missing of a pixel's cover as light, so
+// that the edge of a picture over a clear ground is found and blended, its cover with it, as on an opaque one; an
+// opaque pixel's is its luminance alone.
 constexpr std::string_view EdgeSource =
 #include "engine/graphics/filters/aa-edge.glsl.inc"
     ;
@@ -102,8 +105,8 @@ std::optional<int> Antialiasing::Reach() const
     constexpr int NearTaps = 1 + BlendedNeighbour;
     if (mode == Mode::NormalFilter || mode == Mode::SuperSample)
         return NearTaps;
-    // The edge is followed half its span each way.
-    return CeilToInt(EdgeTunings[EdgeRow(mode)].span * 0.5f) + BlendedNeighbour;
+    // The edge is followed a quarter of its span each way.
+    return CeilToInt(EdgeTunings[EdgeRow(mode)].span * 0.25f) + BlendedNeighbour;
 }
 
 std::vector<std::string_view> Antialiasing::ShaderNames() const

@@ -1,3 +1,4 @@
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/filters/Antialiasing.h"
 #include "engine/graphics/filters/ColorCorrectionCurves.h"
 #include "engine/graphics/filters/ContrastEnhance.h"
@@ -95,6 +96,44 @@ TEST_F(ColorFiltersTest, EveryAntialiasingModeSoftensTheStairsOfASlantedEdge)
         EXPECT_GT(softPixels(), hard + 100) << NameOf(mode);
     }
     EXPECT_TRUE(antialiasing->CheckResources());
+}
+
+// Drawn into a picture over a clear ground, as a character's own view is, the edge of a dark shape is found by its
+// cover, and softened with its cover: the blended pixels are partly clear and keep the shape's colour, with no rim of
+// the ground's black.
+TEST_F(ColorFiltersTest, AntialiasingOverAClearGroundSoftensTheCoverAndKeepsTheColour)
+{
+    constexpr Color Outline{0.05f, 0.04f, 0.08f};
+    constexpr int PartlyClear = 64;
+    constexpr int FullyCovered = 224;
+    constexpr int ColourTolerance = 8;
+    const auto picture = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    camera->SetTargetTexture(picture);
+    camera->SetBackgroundColor(Color::Clear());
+    const auto box = AddBox(canvas, {60, -60, 200, 300}, Outline);
+    box->GetTransform()->SetLocalRotation(glm::angleAxis(glm::radians(20.0f), Vector3(0, 0, 1)));
+    const auto partlyCovered = [&] {
+        Draw();
+        const Bitmap seen = picture->ReadPixels();
+        std::vector<Color32> pixels;
+        for (int y = 20; y < 160; ++y) {
+            for (int x = 0; x < ScreenWidth; ++x) {
+                if (const Color32 pixel = seen.At(x, y); pixel.a > PartlyClear && pixel.a < FullyCovered)
+                    pixels.push_back(pixel);
+            }
+        }
+        return pixels;
+    };
+    const std::size_t hard = partlyCovered().size();
+    AddFilter<Antialiasing>()->SetMode(Antialiasing::Mode::FastLight);
+    const std::vector<Color32> soft = partlyCovered();
+    EXPECT_GT(soft.size(), hard + 100);
+    const Color32 outline = Color32::From(Outline);
+    for (const Color32& pixel : soft) {
+        ASSERT_LE(
+            std::max({std::abs(pixel.r - outline.r), std::abs(pixel.g - outline.g), std::abs(pixel.b - outline.b)}),
+            ColourTolerance);
+    }
 }
 
 } // namespace
