@@ -32,10 +32,13 @@ function(embed_shaders target folder)
     endforeach()
 endfunction()
 
-# A library of the sources below `folder`. It is shared, so that components register themselves without being named
-# anywhere and a change relinks one file, not every program.
+# A library of the sources below `folder`, but for those below the subfolders listed after `kind`. It is shared, so
+# that components register themselves without being named anywhere and a change relinks one file, not every program.
 function(add_folder_library name folder kind)
     find_sources(sources ${folder})
+    foreach(left_out IN LISTS ARGN)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/${left_out}/")
+    endforeach()
     add_library(${name} SHARED ${sources})
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
     target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)

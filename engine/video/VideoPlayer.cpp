@@ -283,10 +283,14 @@ void VideoPlayer::TakePlaylist()
         isVariantPlaylist = true;
         return;
     }
+    decoder = VideoDecoder::Open();
+    if (!decoder) {
+        Fail("the movies' codecs are missing");
+        return;
+    }
     playlistRequest.reset();
     playlist = std::move(read);
     segmentBytes.assign(playlist->segments.size(), std::nullopt);
-    decoder = std::make_shared<VideoDecoder>();
     sound = std::make_shared<VideoSound>(decoder);
     sound->volume = volume;
     Audio::GetMixer().AddStream(sound, category);

@@ -74,13 +74,13 @@ void Model(const std::string& input)
 
 void MovieSegment(const std::string& input)
 {
-    VideoDecoder decoder;
-    decoder.Feed(input, 0, true);
+    const std::shared_ptr<VideoDecoder> decoder = VideoDecoder::Open();
+    decoder->Feed(input, 0, true);
     std::array<StereoFrame, SoundFramesAStep> sound;
-    for (std::int64_t msec = 0; msec <= SegmentPlayMsec && !decoder.IsDrained() && decoder.Error().empty();
+    for (std::int64_t msec = 0; msec <= SegmentPlayMsec && !decoder->IsDrained() && decoder->Error().empty();
          msec += PlayStepMsec) {
-        decoder.TakePictureAt(msec, PictureWait);
-        decoder.PullSound(sound, 1);
+        decoder->TakePictureAt(msec, PictureWait);
+        decoder->PullSound(sound, 1);
     }
 }
 
