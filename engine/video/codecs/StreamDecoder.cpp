@@ -7,11 +7,14 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -108,11 +111,51 @@ AVCodecContext* OpenDecoder(const AVStream& stream)
 
 } // namespace
 
+// The scaler writes whole blocks of pixels, past the end of a row whose width is no multiple of its block, which ran
+// over the end of a picture of 426x240: it writes into rows of the width that FFmpeg pads them to, and the picture is
+// copied out of them, bottom row first for the device.
+struct RgbaRows {
+    static constexpr int RowAlignment = 64;
+
+    std::array<std::uint8_t*, 4> planes{};
+    std::array<int, 4> linesizes{};
+    int width = 0;
+    int height = 0;
+
+    RgbaRows() = default;
+    RgbaRows(const RgbaRows&) = delete;
+    RgbaRows& operator=(const RgbaRows&) = delete;
+    ~RgbaRows() { av_freep(&planes[0]); }
+
+    // Whether there are rows for a picture of that size; they are kept from one picture to the next.
+    bool Fit(int pictureWidth, int pictureHeight)
+    {
+        if (planes[0] && width == pictureWidth && height == pictureHeight)
+            return true;
+        av_freep(&planes[0]);
+        width = pictureWidth;
+        height = pictureHeight;
+        return av_image_alloc(planes.data(), linesizes.data(), width, height, AV_PIX_FMT_RGBA, RowAlignment) >= 0;
+    }
+
+    void CopyBottomUp(std::vector<Color32>& pixels) const
+    {
+        const auto rowPixels = static_cast<std::size_t>(width);
+        pixels.resize(rowPixels * static_cast<std::size_t>(height));
+        for (int row = 0; row < height; ++row) {
+            const std::uint8_t* source = planes[0] + static_cast<std::ptrdiff_t>(row) * linesizes[0];
+            std::memcpy(pixels.data() + static_cast<std::size_t>(height - 1 - row) * rowPixels, source,
+                        rowPixels * sizeof(Color32));
+        }
+    }
+};
+
 struct StreamDecoder::Codecs {
     AVCodecContext* video = nullptr;
     AVCodecContext* audio = nullptr;
     SwsContext* scaler = nullptr;
     SwrContext* resampler = nullptr;
+    RgbaRows converted;
     AVFrame* frame = av_frame_alloc();
     AVPacket* packet = av_packet_alloc();
     int videoStream = -1;
@@ -168,17 +211,14 @@ struct StreamDecoder::Codecs {
         picture->width = frame->width;
         picture->height = frame->height;
         picture->msec = Msec(frame->best_effort_timestamp, videoTimeBase);
-        picture->pixels.resize(static_cast<std::size_t>(frame->width) * frame->height);
         scaler =
             sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                                  frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
-        if (!scaler)
+        if (!scaler || !converted.Fit(frame->width, frame->height))
             return nullptr;
-        // Written upwards from the last row, so that the device gets the bottom row first.
-        auto* lastRow = reinterpret_cast<std::uint8_t*>(picture->pixels.data() +
-                                                        static_cast<std::size_t>(frame->height - 1) * frame->width);
-        const int stride = -frame->width * 4;
-        sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, &lastRow, &stride);
+        sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, converted.planes.data(),
+                  converted.linesizes.data());
+        converted.CopyBottomUp(picture->pixels);
         for (Color32& pixel : picture->pixels)
             pixel.a = 255;
         return picture;
