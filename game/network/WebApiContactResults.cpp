@@ -1,39 +1,36 @@
+#include "game/network/WebApiContactResults.h"
+
 #include "engine/base/Json.h"
-#include "game/core/run/ContactResult.h"
 #include "game/network/OstrelWebApiError.h"
 #include "game/network/RequestOperation.h"
 
 #include <algorithm>
 
-// A server call's half of the result that loads and calls share: the result lies below the network, which fills it.
-namespace VQX::GameManager {
+namespace VQX::Network {
 
 using GameDefine::VQXErrorCode;
-using Network::OstrelWebApiError::ErrorCode;
+using OstrelWebApiError::ErrorCode;
 
-void ContactResult::SetResultFromWebApiOperation(const Network::RequestOperation& inHttpOp,
-                                                 std::span<const ErrorCode> inIgnoreErrorCodeList)
+ContactResult WebApiContactResult(const RequestOperation& call, std::span<const ErrorCode> ignored)
 {
-    Clear();
-    errorCode = GameDefine::ConvVQXErrorCodeFromWebRequest(inHttpOp);
-    resultStr = inHttpOp.resultStr();
-    if (IsError())
-        return;
+    ContactResult result{.resultStr = call.resultStr(), .errorCode = GameDefine::ConvVQXErrorCodeFromWebRequest(call)};
+    if (result.IsError())
+        return result;
 
-    const auto reply = Json::Parse<HttpDefine::ResponseRootData>(resultStr);
+    const auto reply = Json::Parse<HttpDefine::ResponseRootData>(result.resultStr);
     if (!reply) {
-        errorCode = VQXErrorCode::Error_WebRequest_SystemError;
-        return;
+        result.errorCode = VQXErrorCode::Error_WebRequest_SystemError;
+        return result;
     }
-    if (reply->IsSuccess() ||
-        std::ranges::count(inIgnoreErrorCodeList, static_cast<ErrorCode>(reply->return_status)) > 0)
-        return;
+    if (reply->IsSuccess() || std::ranges::count(ignored, static_cast<ErrorCode>(reply->return_status)) > 0)
+        return result;
 
-    errorCode = VQXErrorCode::Error_WebApi;
-    uniqueErrorCode = reply->return_status;
-    uniqueErrorMessage = reply->error_data->body;
-    uniqueErrorTitle = reply->error_data->title;
-    uniqueErrorButtonBitFlag = reply->error_data->buttonBitFlag;
+    result.errorCode = VQXErrorCode::Error_WebApi;
+    result.uniqueErrorCode = reply->return_status;
+    result.uniqueErrorMessage = reply->error_data->body;
+    result.uniqueErrorTitle = reply->error_data->title;
+    result.uniqueErrorButtonBitFlag = reply->error_data->buttonBitFlag;
+    return result;
 }
 
-} // namespace VQX::GameManager
+} // namespace VQX::Network

@@ -1,14 +1,13 @@
-#include "game/data/wire/battle/BattleReportRecords.h"
+#include "game/battle/calls/BattleReportData.h"
 
 #include "game/battle/flow/RunningBattle.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/turn/RaidLocalData.h"
 
-// The report is a wire record; what fills it is the battle that has just ended.
-namespace VQX {
+namespace VQX::Battle {
 namespace {
 
-ClientBattleResultData::BossDamageData BossDamageOf(const Battle::BtlUnitResult& enemy)
+ClientBattleResultData::BossDamageData BossDamageOf(const BtlUnitResult& enemy)
 {
     ClientBattleResultData::BossDamageData taken = {
         .uuid = enemy.UUID,
@@ -26,10 +25,10 @@ ClientBattleResultData::BossDamageData BossDamageOf(const Battle::BtlUnitResult&
 
 } // namespace
 
-void ClientBattleResultData::SetData(bool isBossDamage)
+ClientBattleResultData AccountOfFinishedBattle(bool isBossDamage)
 {
-    const Battle::BtlResultInfo& result = GameManager::GetBattleData().ResultInfo();
-    *this = {
+    const BtlResultInfo& result = GameManager::GetBattleData().ResultInfo();
+    ClientBattleResultData account = {
         .turn = result.turn,
         .continue_num = result.continueNum,
         .use_ohgi_ids = result.useOhgiIds,
@@ -37,17 +36,18 @@ void ClientBattleResultData::SetData(bool isBossDamage)
     };
     for (const auto& unit : result.units) {
         if (unit->IsClientTeam()) {
-            party_life_list.push_back({.user_card_id = unit->UserCardId,
-                                       .life = unit->NowHp,
-                                       .dead_count = unit->DeadCount,
-                                       .ohgi = unit->NowOhgi});
+            account.party_life_list.push_back({.user_card_id = unit->UserCardId,
+                                               .life = unit->NowHp,
+                                               .dead_count = unit->DeadCount,
+                                               .ohgi = unit->NowOhgi});
             continue;
         }
         if (unit->DeadCount > 0)
-            kill_enemy_uuid_list.push_back(unit->UUID);
+            account.kill_enemy_uuid_list.push_back(unit->UUID);
         if (isBossDamage)
-            boss_damage_list.push_back(BossDamageOf(*unit));
+            account.boss_damage_list.push_back(BossDamageOf(*unit));
     }
+    return account;
 }
 
-} // namespace VQX
+} // namespace VQX::Battle

@@ -1,20 +1,17 @@
-#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/menus/party/PartyUnitIcons.h"
+
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/menus/party/PartySettings.h"
-#include "game/ui/icons/units/UIUnitIcon2.h"
 
-// The unit icon's tower counts come from the party screen's settings; this half of the icon lies beside them.
-namespace VQX {
+namespace VQX::Menu {
 
-bool UIUnitIcon2::SetTowerUseCount(const Menu::SMenuPartySettings& settings)
+IconTowerUses TowerUsesOnPartyFloor(const SMenuPartySettings& settings, const std::string& cardMasterID)
 {
-    Awake();
     const auto& event = settings.towerEventData;
-    const auto floor = unitData && event ? event->GetFloorDataForMasterID(settings.towerFloorMasterID) : nullptr;
-    towerUseCount = floor ? floor->UseUnitCount() : -1;
-    towerCountLeft = floor ? settings.GetTowerUseCount(unitData->MasterCardID()) : -1;
-    ShowUseCount(towerCountLeft);
-    return IsTowerView() && IsTowerNotUse();
+    const auto floor = event ? event->GetFloorDataForMasterID(settings.towerFloorMasterID) : nullptr;
+    if (!floor)
+        return {};
+    return {.useCount = floor->UseUnitCount(), .countLeft = settings.GetTowerUseCount(cardMasterID)};
 }
 
-} // namespace VQX
+} // namespace VQX::Menu

@@ -1,47 +1,45 @@
-#include "game/core/run/ContactResult.h"
+#include "game/resources/bundles/BundleContactResults.h"
+
 #include "game/resources/bundles/LoadOperations.h"
 
-// A load shown with the contact overlay ends in the same result as a server call. Its half lies here, beside the
-// loads, so that the network knows nothing of bundles.
-namespace VQX::GameManager {
+namespace VQX::AssetBundles {
 namespace {
 
-int StateNumberOf(const AssetBundles::LoadOperation* load)
+int StateNumberOf(const LoadOperation* load)
 {
     return load ? static_cast<int>(load->State()) : 0;
 }
 
 } // namespace
 
-void ContactResult::SetResultFromAssetBundleLoadOperation(std::shared_ptr<AssetBundleLoadOperation> inOp)
+ContactResult BundleLoadContactResult(std::shared_ptr<AssetBundleLoadOperation> load)
 {
-    *this = {.resultLoadBundleOperation = inOp,
-             .errorCode = GameDefine::ConvVQXErrorCodeFromAssetBundleLoadOperation(inOp),
-             .uniqueErrorCode = StateNumberOf(inOp.get())};
+    return {.resultLoadBundleOperation = load,
+            .errorCode = GameDefine::ConvVQXErrorCodeFromAssetBundleLoadOperation(load),
+            .uniqueErrorCode = StateNumberOf(load.get())};
 }
 
-void ContactResult::SetResultFromAssetBundleLoadManifestOperation(
-    std::shared_ptr<AssetBundleLoadManifestOperation> inOp)
+ContactResult ManifestLoadContactResult(std::shared_ptr<AssetBundleLoadManifestOperation> load)
 {
-    *this = {.resultLoadManifestOperation = inOp,
-             .errorCode = GameDefine::ConvVQXErrorCodeFromAssetBundleLoadManifestOperation(inOp),
-             .uniqueErrorCode = StateNumberOf(inOp.get())};
+    return {.resultLoadManifestOperation = load,
+            .errorCode = GameDefine::ConvVQXErrorCodeFromAssetBundleLoadManifestOperation(load),
+            .uniqueErrorCode = StateNumberOf(load.get())};
 }
 
-void ContactResult::SetResultFromAssetBundleLoadAssetOperation(std::shared_ptr<AssetBundleLoadAssetOperation> inOp)
+ContactResult AssetLoadContactResult(std::shared_ptr<AssetBundleLoadAssetOperation> load)
 {
-    *this = {.resultLoadAssetOperation = inOp,
-             .errorCode = GameDefine::ConvVQXErrorCodeFromAssetBundleLoadAssetOperation(inOp),
-             .uniqueErrorCode = StateNumberOf(inOp.get())};
+    return {.resultLoadAssetOperation = load,
+            .errorCode = GameDefine::ConvVQXErrorCodeFromAssetBundleLoadAssetOperation(load),
+            .uniqueErrorCode = StateNumberOf(load.get())};
 }
 
-void ContactResult::SetResultFromAssetBundleLoadLevelOperation(std::shared_ptr<AssetBundleLoadLevelOperation> inOp,
-                                                               GameDefine::VQXErrorAction inErrorAction)
+ContactResult LevelLoadContactResult(std::shared_ptr<AssetBundleLoadLevelOperation> load,
+                                     GameDefine::VQXErrorAction action)
 {
-    *this = {.resultLoadLevelOperation = inOp,
-             .errorCode = GameDefine::ConvVQXErrorCodeFromAssetBundleLoadLevelOperation(inOp),
-             .errorAction = inErrorAction,
-             .uniqueErrorCode = StateNumberOf(inOp.get())};
+    return {.resultLoadLevelOperation = load,
+            .errorCode = GameDefine::ConvVQXErrorCodeFromAssetBundleLoadLevelOperation(load),
+            .errorAction = action,
+            .uniqueErrorCode = StateNumberOf(load.get())};
 }
 
-} // namespace VQX::GameManager
+} // namespace VQX::AssetBundles

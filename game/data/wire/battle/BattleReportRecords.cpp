@@ -1,8 +1,32 @@
 #include "game/data/wire/battle/BattleReportRecords.h"
 
+#include "engine/base/Fault.h"
 #include "engine/base/Fields.h"
+#include "game/data/wire/battle/FinishedBattleAccount.h"
 
 namespace VQX {
+namespace {
+
+// Set once as the library loads, never changed after: no state of a run.
+FinishedBattleAccount installedAccount = nullptr;
+
+} // namespace
+
+void InstallFinishedBattleAccount(FinishedBattleAccount account)
+{
+    installedAccount = account;
+}
+
+// Without the battle's account the record stays empty, as it is made, and the missing seam is a fault.
+void ClientBattleResultData::SetData(bool isBossDamage)
+{
+    if (!installedAccount) {
+        Engine::ReportFault("The finished battle's account is not installed");
+        *this = {};
+        return;
+    }
+    *this = installedAccount(isBossDamage);
+}
 
 void ClientBattleResultData::PartyLifeData::ListFields(Fields& fields)
 {

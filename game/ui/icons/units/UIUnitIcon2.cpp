@@ -1,5 +1,6 @@
 #include "game/ui/icons/units/UIUnitIcon2.h"
 
+#include "engine/base/Fault.h"
 #include "game/core/save/NewItemMarks.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/rows/UnitRows.h"
@@ -7,6 +8,7 @@
 #include "game/data/records/tower/UserTowerSack.h"
 #include "game/data/wire/player/OwnedRecords.h"
 #include "game/ui/icons/parts/Parts.h"
+#include "game/ui/icons/units/IconTowerUses.h"
 #include "game/ui/toolkit/TimeOfDay.h"
 #include "game/ui/toolkit/images/UINumberTexture.h"
 
@@ -20,6 +22,9 @@ using namespace Parts;
 VQX_COMPONENT(UIUnitIcon2, "VQX.UIUnitIcon2");
 
 namespace {
+
+// Set once as the library loads, never changed after: no state of a run.
+IconTowerUsesOf installedTowerUses = nullptr;
 
 // In the order of InfoImgIdx, from `New` on.
 constexpr Badge Badges[] = {
@@ -264,6 +269,25 @@ void UIUnitIcon2::SetBadge(InfoImgIdx badge, bool isShown)
 {
     Awake();
     badges.Set(Badges[static_cast<int>(badge) - static_cast<int>(InfoImgIdx::New)], isShown);
+}
+
+void InstallIconTowerUses(IconTowerUsesOf reader)
+{
+    installedTowerUses = reader;
+}
+
+bool UIUnitIcon2::SetTowerUseCount(const Menu::SMenuPartySettings& settings)
+{
+    Awake();
+    IconTowerUses uses;
+    if (unitData && installedTowerUses)
+        uses = installedTowerUses(settings, unitData->MasterCardID());
+    else if (!installedTowerUses)
+        Engine::ReportFault("The unit icons' tower counts are not installed");
+    towerUseCount = uses.useCount;
+    towerCountLeft = uses.countLeft;
+    ShowUseCount(towerCountLeft);
+    return IsTowerView() && IsTowerNotUse();
 }
 
 } // namespace VQX
