@@ -41,6 +41,11 @@ bool IsGameApi(const ServerCall& call)
     return call.endpoint.starts_with("api/");
 }
 
+bool IsReading(const ServerCall& call)
+{
+    return call.method == "GET";
+}
+
 // The master-data request travels in the query, under a key of its own.
 std::optional<std::string> MasterDataQuery(const HttpRequest& request)
 {
@@ -267,7 +272,6 @@ GameServer::DataFolderHolder::~DataFolderHolder()
 
 void GameServer::Change(const std::function<void(GameStore&)>& change)
 {
-    const std::scoped_lock lock(gameMutex);
     Transaction transaction(store->GetDatabase());
     change(*store);
     transaction.Commit();
@@ -356,15 +360,14 @@ HttpReply GameServer::Answer(const HttpRequest& request)
     return *reply;
 }
 
-// A reply that a test gave comes first, then the game's handlers, then the fixed reply files. Replies are packed once
-// the game's lock is let go, so that the calls of other players need not wait for it.
+// A reply that a test gave comes first, then the game's handlers, then the fixed reply files. Only a call that changes
+// the game waits for the others; replies are built and packed beside them.
 HttpReply GameServer::AnswerApi(const ServerCall& call, Mishap mishap, std::optional<std::string> givenReply)
 {
     if (const std::optional<HttpReply> refusal = RefusalOfHeaders(call))
         return *refusal;
     std::vector<std::string> pathIds;
     const CallRoute* route = givenReply ? nullptr : FindRoute(call.method, call.endpoint, pathIds);
-    std::unique_lock lock(gameMutex);
     if (route && route->access == CallAccess::Player) {
         if (const std::optional<HttpReply> refusal = RefusalOfPlayer(call))
             return *refusal;
@@ -373,45 +376,37 @@ HttpReply GameServer::AnswerApi(const ServerCall& call, Mishap mishap, std::opti
         return *refusal;
     if (route) {
         const Unpacked answer = AnswerCall(*route, std::move(pathIds), call);
-        lock.unlock();
         return answer.failure ? *answer.failure : Packed(answer.json, answer.key, mishap);
     }
 
     const std::optional<std::string> json = givenReply ? givenReply : FindReplyFile(call);
     if (!json)
         return Failure(404, "no reply for " + call.method + " " + call.endpoint);
-    const std::string key = ReplyKey(call);
-    lock.unlock();
     const std::string filled = Strings::Replace(Strings::Replace(*json, "{{server}}", Url()), "{{nativeSessionId}}",
                                                 call.json["nativeSessionId"].AsText());
-    return Packed(filled, key, mishap);
+    return Packed(filled, ReplyKey(call), mishap);
 }
 
-// Runs while the game's lock is held.
 GameServer::Unpacked GameServer::AnswerCall(const CallRoute& route, std::vector<std::string> pathIds,
                                             const ServerCall& call)
 {
     const std::string replyKey = ReplyKey(call);
     const DateTime now = store->Now();
     std::optional<Player> player;
-    if (route.access == CallAccess::Player)
-        player.emplace(store->GetDatabase(), *CallerOf(call));
+    if (route.access == CallAccess::Player) {
+        // Looked up again: a new login of the player's device may have ended the token since it was checked.
+        const std::optional<std::int64_t> caller = CallerOf(call);
+        if (!caller)
+            return {.failure = Failure(401, "no player has this access token")};
+        player.emplace(store->GetDatabase(), *caller);
+    }
 
     CallContext context{call,  std::move(pathIds),         call.json, *store, store->GetDatabase(), now,
                         Url(), player ? &*player : nullptr};
-    const std::optional<std::string> repeatKey = player ? AnsweredCalls::KeyOf(call) : std::nullopt;
     try {
-        if (repeatKey) {
-            if (std::optional<std::string> given = AnsweredCalls::Find(store->GetDatabase(), player->Id(), *repeatKey))
-                return {.json = std::move(*given), .key = replyKey};
-        }
-        Transaction transaction(store->GetDatabase());
-        const JsonValue members = route.handler(context);
-        std::string reply = SuccessReply(members, now).ToString();
-        if (repeatKey)
-            AnsweredCalls::Keep(store->GetDatabase(), player->Id(), *repeatKey, reply);
-        transaction.Commit();
-        return {.json = std::move(reply), .key = replyKey};
+        if (std::optional<std::string> reply = IsReading(call) ? AnswerReading(route, context) : std::nullopt)
+            return {.json = std::move(*reply), .key = replyKey};
+        return {.json = AnswerChanging(route, context), .key = replyKey};
     } catch (const ApiError& error) {
         Log::Warning("{} {} refused with {}: {}", call.method, call.endpoint, error.code, error.what());
         return {.json = ApiErrorReply(error, now).ToString(), .key = replyKey};
@@ -424,9 +419,41 @@ GameServer::Unpacked GameServer::AnswerCall(const CallRoute& route, std::vector<
     }
 }
 
+// A fetch runs on a snapshot of its own, beside every other call. The few that keep something as they answer (a
+// new day's state, say) are refused their first write, and run again as a change.
+std::optional<std::string> GameServer::AnswerReading(const CallRoute& route, CallContext& context)
+{
+    try {
+        const Snapshot snapshot(store->GetDatabase());
+        return SuccessReply(route.handler(context), context.now).ToString();
+    } catch (const WriteInSnapshot&) {
+        return std::nullopt;
+    }
+}
+
+// One call at a time changes the game, each in a transaction of its own that keeps the reply with what the call did.
+std::string GameServer::AnswerChanging(const CallRoute& route, CallContext& context)
+{
+    const std::optional<std::string> repeatKey = context.player ? AnsweredCalls::KeyOf(context.call) : std::nullopt;
+    Transaction transaction(context.database);
+    if (repeatKey) {
+        if (std::optional<std::string> given = AnsweredCalls::Find(context.database, context.player->Id(), *repeatKey))
+            return std::move(*given);
+    }
+    std::string reply = SuccessReply(route.handler(context), context.now).ToString();
+    if (repeatKey)
+        AnsweredCalls::Keep(context.database, context.player->Id(), *repeatKey, reply);
+    transaction.Commit();
+    return reply;
+}
+
+// An encrypted body is gzipped inside its encryption, so it goes as it is; any other is gzipped for the way.
 HttpReply GameServer::Packed(std::string json, const std::string& key, Mishap mishap) const
 {
-    const std::string body = Pack(std::move(json), key, mishap.kind);
+    const bool isEncrypted = !key.empty() && mishap.kind != Mishap::Kind::Garbage && mishap.kind != Mishap::Kind::Empty;
+    std::string body = Pack(std::move(json), key, mishap.kind);
+    if (isEncrypted)
+        return {.headers = {{"Content-Type", "application/json"}}, .body = std::move(body)};
     return {.headers = {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}},
             .body = Gzip::Compress(body)};
 }
@@ -501,7 +528,6 @@ std::string GameServer::RequestKey(const HttpRequest& request)
     if (const std::optional<std::string> forcedUser = request.Header("zelvo-stab-userid");
         forcedUser && IsForcedLoginAllowed(request))
         return Strings::ToHex(Crypto::Md5(*forcedUser));
-    const std::scoped_lock lock(gameMutex);
     const std::optional<Account> account = AccountOf(request.Header("X-APIToken").value_or(""));
     return account ? account->key : std::string(SessionKey);
 }

@@ -71,6 +71,7 @@ struct GameServerOptions {
 
 class GameStore;
 struct Account;
+struct CallContext;
 struct CallRoute;
 
 // Stands in for the game server, the payment service and the information pages, and keeps a game in a database;
@@ -125,6 +126,9 @@ private:
         std::optional<HttpReply> failure;
     };
     Unpacked AnswerCall(const CallRoute& route, std::vector<std::string> pathIds, const ServerCall& call);
+    // The reply's text; none for a fetch that turns out to change the game.
+    std::optional<std::string> AnswerReading(const CallRoute& route, CallContext& context);
+    std::string AnswerChanging(const CallRoute& route, CallContext& context);
     HttpReply Packed(std::string json, const std::string& key, Mishap mishap) const;
     std::optional<HttpReply> RefusalOfHeaders(const ServerCall& call) const;
     std::optional<HttpReply> RefusalOfPlayer(const ServerCall& call) const;
@@ -147,8 +151,7 @@ private:
     };
     DataFolderHolder dataFolder;
 
-    // One call at a time changes the game, in a transaction of its own.
-    mutable std::mutex gameMutex;
+    // One call at a time changes the game, in a transaction of its own; fetches read beside it.
     std::unique_ptr<GameStore> store;
     // The packed content, whose banners this server serves.
     std::string contentFolder;

@@ -108,16 +108,15 @@ TEST_F(Http, AfterLoginEncryptsBothWaysWithAFreshIv)
     EXPECT_EQ(Send(options).resultStr(), Reply);
     std::string wire;
     options.mOverrideSetResultCallback = [&wire](const WebRequest& request, RequestOperation& operation) {
-        EXPECT_EQ(request.ResponseHeader("Content-Encoding"), "gzip");
+        EXPECT_EQ(request.ResponseHeader("Content-Encoding"), std::nullopt);
         wire = request.Body();
         HttpDefine::_ostrelWebApiOverrideSetResult(request, operation);
     };
     EXPECT_EQ(Send(options).resultStr(), Reply);
 
-    // On the wire: gzip around Base64 of an IV and the cipher text, which holds gzip again around the JSON.
-    const std::string sealed = Gzip::Decompress(wire).value_or("");
-    const std::string packed = Crypto::FromBase64(sealed).value_or("");
-    ASSERT_GT(packed.size(), Crypto::AesBlockSize) << sealed;
+    // On the wire: Base64 of an IV and the cipher text, which holds gzip around the JSON.
+    const std::string packed = Crypto::FromBase64(wire).value_or("");
+    ASSERT_GT(packed.size(), Crypto::AesBlockSize) << wire;
     const std::string iv = packed.substr(0, Crypto::AesBlockSize);
     const auto inner = Crypto::AesDecrypt(packed.substr(Crypto::AesBlockSize), GameManager::SharedSecurityKey(), iv);
     EXPECT_EQ(Gzip::Decompress(inner.value_or("")), Reply);

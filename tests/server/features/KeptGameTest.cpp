@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/net/WebRequest.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/features/PlayersTest.h"
 #include "tests/server/features/ServerCall.h"
@@ -9,6 +10,7 @@
 #include "tests/support/game/ServerClient.h"
 #include "tests/support/game/ServerTest.h"
 
+#include <chrono>
 #include <set>
 
 namespace VQX::Testing {
@@ -191,6 +193,28 @@ TEST_F(KeptGameTest, StaminaFillsWithTimeUpToTheMaximumAndARecoveryGoesBeyondIt)
     player.SetPart("stamina",
                    JsonValue::Object{{"1", JsonValue::Object{{"stamina", 0}, {"modified", "2021-05-01 00:00:00"}}}});
     EXPECT_EQ(client.Call("PUT", StaminaUse, Recovery(ItemRecovery)).json["stamina"].AsInt(), maximum + maximum / 2);
+}
+
+// A fetch is answered while a change of the game is under way, and sees none of it before its commit.
+TEST_F(KeptGameTest, AFetchIsAnsweredBesideAChangeAndSeesItOnlyOnceCommitted)
+{
+    const ServerClient client = LoggedIn("device-a");
+    constexpr int Given = 5;
+    std::optional<int> seenMeanwhile;
+    server.Change([&](GameStore& store) {
+        Player(store.GetDatabase(), client.PlayerId()).AddItems(RecoveryItem, Given);
+        const std::unique_ptr<WebRequest> fetch = client.Send("GET", "api/v1/my/item");
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!fetch->IsDone() && std::chrono::steady_clock::now() < end) {
+            Net::Poll();
+            Net::WaitForActivity(std::chrono::milliseconds(20));
+        }
+        if (fetch->IsDone())
+            seenMeanwhile = ItemCountIn(client.Read(*fetch), RecoveryItem);
+    });
+
+    EXPECT_EQ(seenMeanwhile, NewPlayersRecoveryItems) << "answered at once, from the game before the change";
+    EXPECT_EQ(ItemCountIn(client.Call("GET", "api/v1/my/item"), RecoveryItem), NewPlayersRecoveryItems + Given);
 }
 
 TEST_F(KeptGameTest, TheGameOutlivesTheServer)

@@ -35,6 +35,8 @@ const SchemaPart CoreSchema{
         "CREATE TABLE possessions (player_id INTEGER NOT NULL REFERENCES players (player_id) ON DELETE CASCADE,"
         "  list TEXT NOT NULL, owned_id TEXT NOT NULL, place INTEGER NOT NULL, record TEXT NOT NULL,"
         "  PRIMARY KEY (player_id, list, owned_id));",
+        // An item's count and its stack are found without reading every item the player has.
+        "CREATE INDEX possessions_by_item ON possessions (player_id, list, json_extract(record, '$.item_master_id'));",
     },
 };
 

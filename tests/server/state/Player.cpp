@@ -172,14 +172,15 @@ void Player::AddItems(std::string_view itemMasterId, int count, int limit)
     if (total > limit)
         throw ApiError(ErrorCode::ItemLimitOver, fmt::format("No room for more of {}", itemMasterId));
 
-    const auto stacks = Possessions(ItemList);
-    const auto stack = std::ranges::find_if(
-        stacks, [&](const JsonValue& item) { return item["item_master_id"].AsText() == itemMasterId; });
+    // The first stack of the item, without reading every other.
+    const std::optional<std::string> stack =
+        database.QueryText("SELECT record FROM possessions WHERE player_id = ? AND list = ? AND "
+                           "json_extract(record, '$.item_master_id') = ? ORDER BY place LIMIT 1",
+                           {id, std::string(ItemList), std::string(itemMasterId)});
     JsonValue item =
-        stack != stacks.end()
-            ? *stack
-            : JsonValue(JsonValue::Object{
-                  {"user_item_id", NewOwnedId()}, {"user_id", id}, {"item_master_id", std::string(itemMasterId)}});
+        stack ? ParseStored(*stack)
+              : JsonValue(JsonValue::Object{
+                    {"user_item_id", NewOwnedId()}, {"user_id", id}, {"item_master_id", std::string(itemMasterId)}});
     item.Set("num", total);
     PutPossession(ItemList, item);
 }

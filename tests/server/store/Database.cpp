@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <unordered_map>
 #include <utility>
 
 namespace VQX::Testing {
@@ -16,6 +18,8 @@ namespace {
 
 // How long a call waits for another process's lock on the file before it fails.
 constexpr int BusyTimeoutMs = 5000;
+// Pages of the write-ahead log beyond which it is copied into the file: SQLite's own default.
+constexpr int CheckpointPages = 1000;
 
 [[noreturn]] void Fail(sqlite3* database, std::string_view what)
 {
@@ -44,21 +48,107 @@ void KeepPrivate(const std::string& file)
         throw DatabaseError(fmt::format("Cannot keep {} to its owner", file));
 }
 
+std::atomic<std::uint64_t> lastSerial = 0;
+
 } // namespace
 
+// One thread's connection and the statements that it has prepared; only that thread uses them.
+struct DatabaseConnection {
+    sqlite3* handle = nullptr;
+    std::unordered_multimap<std::string, sqlite3_stmt*> idleStatements;
+    // Within a `Snapshot`, which refuses every statement that would write.
+    bool isSnapshot = false;
+
+    explicit DatabaseConnection(const std::string& file);
+    ~DatabaseConnection();
+    DatabaseConnection(const DatabaseConnection&) = delete;
+    DatabaseConnection& operator=(const DatabaseConnection&) = delete;
+
+    void Execute(std::string_view sql);
+    // One statement, prepared once: for those that every call runs, such as a transaction's start and end.
+    void Run(const std::string& sql);
+    // A statement of this text that no one uses, or a new one.
+    sqlite3_stmt* Borrow(const std::string& sql);
+    void GiveBack(const std::string& sql, sqlite3_stmt* statement);
+};
+
+DatabaseConnection::DatabaseConnection(const std::string& file)
+{
+    // No mutex of SQLite's: the connection is one thread's alone.
+    constexpr int Flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file.c_str(), &handle, Flags, nullptr) != SQLITE_OK) {
+        const std::string reason = sqlite3_errmsg(handle);
+        sqlite3_close(handle);
+        throw DatabaseError(fmt::format("Cannot open {}: {}", file, reason));
+    }
+    sqlite3_busy_timeout(handle, BusyTimeoutMs);
+    sqlite3_extended_result_codes(handle, 1);
+    // A commit is whole once it returns, even if the process dies a moment later.
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = NORMAL");
+    Execute("PRAGMA foreign_keys = ON");
+}
+
+DatabaseConnection::~DatabaseConnection()
+{
+    for (const auto& [sql, statement] : idleStatements)
+        sqlite3_finalize(statement);
+    sqlite3_close(handle);
+}
+
+void DatabaseConnection::Execute(std::string_view sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(handle, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string reason = error ? error : sqlite3_errmsg(handle);
+        sqlite3_free(error);
+        throw DatabaseError(fmt::format("\"{}\" failed: {}", sql.substr(0, 80), reason));
+    }
+}
+
+void DatabaseConnection::Run(const std::string& sql)
+{
+    sqlite3_stmt* statement = Borrow(sql);
+    const int status = sqlite3_step(statement);
+    GiveBack(sql, statement);
+    if (status != SQLITE_DONE && status != SQLITE_ROW)
+        Fail(handle, fmt::format("\"{}\" failed", sql));
+}
+
+sqlite3_stmt* DatabaseConnection::Borrow(const std::string& sql)
+{
+    if (const auto idle = idleStatements.find(sql); idle != idleStatements.end()) {
+        sqlite3_stmt* statement = idle->second;
+        idleStatements.erase(idle);
+        return statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(handle, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                           nullptr) != SQLITE_OK)
+        Fail(handle, fmt::format("Cannot prepare \"{}\"", sql));
+    return statement;
+}
+
+// Its error, if it had one, has been reported where it stepped.
+void DatabaseConnection::GiveBack(const std::string& sql, sqlite3_stmt* statement)
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    idleStatements.emplace(sql, statement);
+}
+
 Statement::Statement(const Database& owner, std::string_view sql)
-    : owner(&owner), database(owner.connection), sql(sql), statement(owner.Borrow(this->sql))
+    : connection(&owner.Mine()), sql(sql), statement(connection->Borrow(this->sql))
 {}
 
 Statement::Statement(Statement&& other) noexcept
-    : owner(other.owner), database(other.database), sql(std::move(other.sql)),
-      statement(std::exchange(other.statement, nullptr))
+    : connection(other.connection), sql(std::move(other.sql)), statement(std::exchange(other.statement, nullptr))
 {}
 
 Statement::~Statement()
 {
     if (statement)
-        owner->GiveBack(sql, statement);
+        connection->GiveBack(sql, statement);
 }
 
 Statement& Statement::Bind(int index, const SqlValue& value)
@@ -75,17 +165,19 @@ Statement& Statement::Bind(int index, const SqlValue& value)
         status = sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
     if (status != SQLITE_OK)
-        Fail(database, fmt::format("Cannot bind parameter {}", index));
+        Fail(connection->handle, fmt::format("Cannot bind parameter {}", index));
     return *this;
 }
 
 bool Statement::Step()
 {
+    if (connection->isSnapshot && !sqlite3_stmt_readonly(statement))
+        throw WriteInSnapshot(fmt::format("A snapshot only reads: \"{}\"", sql));
     const int status = sqlite3_step(statement);
     if (status == SQLITE_ROW)
         return true;
     if (status != SQLITE_DONE)
-        Fail(database, "A statement failed");
+        Fail(connection->handle, "A statement failed");
     return false;
 }
 
@@ -111,17 +203,23 @@ bool Statement::IsNull(int column) const
     return sqlite3_column_type(statement, column) == SQLITE_NULL;
 }
 
-Transaction::Transaction(Database& database) : database(database)
+Transaction::Transaction(Database& database) : database(database), turn(database.writerTurn)
 {
-    database.Execute("BEGIN IMMEDIATE");
+    database.writing = std::this_thread::get_id();
+    try {
+        database.writer->Run("BEGIN IMMEDIATE");
+    } catch (...) {
+        database.writing = std::thread::id();
+        throw;
+    }
 }
 
 Transaction::~Transaction()
 {
-    if (!isOpen)
+    if (!turn.owns_lock())
         return;
     try {
-        database.Execute("ROLLBACK");
+        End("ROLLBACK");
     } catch (const DatabaseError&) {
         // SQLite has already rolled back what failed.
     }
@@ -129,69 +227,89 @@ Transaction::~Transaction()
 
 void Transaction::Commit()
 {
-    database.Execute("COMMIT");
-    isOpen = false;
+    End("COMMIT");
 }
 
-Database::Database(const std::string& file)
+// The turn passes on once the transaction has ended; a commit that fails leaves it to be rolled back.
+void Transaction::End(const std::string& sql)
+{
+    database.writer->Run(sql);
+    database.writing = std::thread::id();
+    turn.unlock();
+    database.CheckpointIfDue();
+}
+
+Snapshot::Snapshot(Database& database) : connection(database.Mine())
+{
+    connection.Run("BEGIN DEFERRED");
+    connection.isSnapshot = true;
+}
+
+Snapshot::~Snapshot()
+{
+    connection.isSnapshot = false;
+    try {
+        connection.Run("ROLLBACK");
+    } catch (const DatabaseError&) {
+        // A failed statement has ended it already.
+    }
+}
+
+Database::Database(const std::string& file) : file(file), serial(++lastSerial)
 {
     KeepPrivate(file);
-    constexpr int Flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &connection, Flags, nullptr) != SQLITE_OK) {
-        const std::string reason = sqlite3_errmsg(connection);
-        sqlite3_close(connection);
-        throw DatabaseError(fmt::format("Cannot open {}: {}", file, reason));
-    }
-    sqlite3_busy_timeout(connection, BusyTimeoutMs);
-    sqlite3_extended_result_codes(connection, 1);
-    // A commit is whole once it returns, even if the process dies a moment later.
-    Execute("PRAGMA journal_mode = WAL");
-    Execute("PRAGMA synchronous = NORMAL");
-    Execute("PRAGMA foreign_keys = ON");
-    Execute("CREATE TABLE IF NOT EXISTS schema_versions (part TEXT PRIMARY KEY, version INTEGER NOT NULL)");
+    writer = std::make_unique<DatabaseConnection>(file);
+    // In place of SQLite's own checkpoints, which the commit that fills the log would run, syncing the file twice
+    // while every other writer waits.
+    sqlite3_wal_hook(
+        writer->handle,
+        [](void* self, sqlite3*, const char*, int pages) {
+            static_cast<Database*>(self)->pagesInLog = pages;
+            return SQLITE_OK;
+        },
+        this);
+    writer->Execute("CREATE TABLE IF NOT EXISTS schema_versions (part TEXT PRIMARY KEY, version INTEGER NOT NULL)");
 }
 
-Database::~Database()
+Database::~Database() = default;
+
+// Copies the log into the file once it has grown, beside the writers: a passive checkpoint neither waits for them nor
+// holds them up, and needs no turn of its own.
+void Database::CheckpointIfDue()
 {
-    for (const auto& [sql, statement] : idleStatements)
-        sqlite3_finalize(statement);
-    sqlite3_close(connection);
+    if (pagesInLog < CheckpointPages || isCheckpointing.exchange(true))
+        return;
+    const int status = sqlite3_wal_checkpoint_v2(Mine().handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // The log may be in use by a reader, which leaves it for the next commit to try again.
+    if (status == SQLITE_OK)
+        pagesInLog = 0;
+    isCheckpointing = false;
 }
 
-sqlite3_stmt* Database::Borrow(const std::string& sql) const
+DatabaseConnection& Database::Mine() const
 {
-    {
-        const std::scoped_lock lock(idleMutex);
-        if (const auto idle = idleStatements.find(sql); idle != idleStatements.end()) {
-            sqlite3_stmt* statement = idle->second;
-            idleStatements.erase(idle);
-            return statement;
-        }
-    }
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(connection, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
-                           nullptr) != SQLITE_OK)
-        Fail(connection, fmt::format("Cannot prepare \"{}\"", sql));
-    return statement;
+    if (writing.load(std::memory_order_relaxed) == std::this_thread::get_id())
+        return *writer;
+    // By serial, never reused, so that an entry left by a database that has closed is never taken for this one's.
+    thread_local std::unordered_map<std::uint64_t, DatabaseConnection*> threadsOwn;
+    DatabaseConnection*& mine = threadsOwn[serial];
+    if (!mine)
+        mine = &Open();
+    return *mine;
 }
 
-// Its error, if it had one, has been reported where it stepped.
-void Database::GiveBack(const std::string& sql, sqlite3_stmt* statement) const
+DatabaseConnection& Database::Open() const
 {
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    const std::scoped_lock lock(idleMutex);
-    idleStatements.emplace(sql, statement);
+    auto connection = std::make_unique<DatabaseConnection>(file);
+    const std::scoped_lock lock(connectionsMutex);
+    return *connections.emplace_back(std::move(connection));
 }
 
 void Database::Execute(std::string_view sql)
 {
-    char* error = nullptr;
-    if (sqlite3_exec(connection, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string reason = error ? error : sqlite3_errmsg(connection);
-        sqlite3_free(error);
-        throw DatabaseError(fmt::format("\"{}\" failed: {}", sql.substr(0, 80), reason));
-    }
+    if (Mine().isSnapshot)
+        throw WriteInSnapshot(fmt::format("A snapshot runs no scripts: \"{}\"", sql.substr(0, 80)));
+    Mine().Execute(sql);
 }
 
 Statement Database::Bound(std::string_view sql, const std::vector<SqlValue>& parameters) const
@@ -221,7 +339,7 @@ std::optional<std::string> Database::QueryText(std::string_view sql, const std::
 int Database::Change(std::string_view sql, const std::vector<SqlValue>& parameters)
 {
     Bound(sql, parameters).Run();
-    return sqlite3_changes(connection);
+    return sqlite3_changes(Mine().handle);
 }
 
 int Database::SchemaVersion(std::string_view part) const
@@ -241,7 +359,7 @@ std::string Database::IntegrityCheck() const
 
 std::int64_t Database::LastInsertId() const
 {
-    return sqlite3_last_insert_rowid(connection);
+    return sqlite3_last_insert_rowid(Mine().handle);
 }
 
 void Database::Migrate(std::string_view part, const std::vector<std::string>& steps)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -7,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -22,13 +23,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A write in a `Snapshot`, which only reads: nothing was written.
+class WriteInSnapshot : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // One value of a column or a parameter.
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 
 class Database;
+struct DatabaseConnection;
 
-// A prepared statement: bind, then step through the rows. Its database prepares each text once and hands the
-// statement out again, reset, once this one is done with it.
+// A prepared statement, on the calling thread's connection: bind, then step through the rows. Each connection
+// prepares a text once and hands the statement out again, reset, once this one is done with it.
 class Statement {
 public:
     Statement(const Database& owner, std::string_view sql);
@@ -57,13 +65,14 @@ public:
     bool IsNull(int column) const;
 
 private:
-    const Database* owner;
-    sqlite3* database;
+    DatabaseConnection* connection;
     std::string sql;
     sqlite3_stmt* statement = nullptr;
 };
 
-// A write lock on the database from its start, so two writers never meet half-way. Rolled back unless committed.
+// A write lock on the database from its start, so two writers never meet half-way: the process's transactions take
+// their turns on the one connection that writes, and the others wait for theirs. Rolled back unless committed. Other
+// threads see none of it before its commit.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -74,11 +83,29 @@ public:
     void Commit();
 
 private:
+    void End(const std::string& sql);
+
     Database& database;
-    bool isOpen = true;
+    std::unique_lock<std::mutex> turn;
 };
 
-// One SQLite file, shared by the server's threads: SQLite serialises them, and waits out the other's lock.
+// The file as it stands at the first read, for the calling thread, while others write beside it. Any write in it is
+// refused with `WriteInSnapshot`.
+class Snapshot {
+public:
+    explicit Snapshot(Database& database);
+    ~Snapshot();
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+private:
+    DatabaseConnection& connection;
+};
+
+// One SQLite file, shared by the server's threads, in write-ahead-log mode so that reads go on while one writes. The
+// writes of the process go through one connection, in turns (`Transaction`), so that its cache of pages stays good
+// from one to the next. Every thread reads on a connection of its own, opened at its first statement and kept until
+// the database closes (the server's threads are a fixed pool). Another process's writer is waited out.
 class Database {
 public:
     // Creates the file when it is missing.
@@ -106,15 +133,26 @@ public:
 
 private:
     friend class Statement;
+    friend class Transaction;
+    friend class Snapshot;
 
     Statement Bound(std::string_view sql, const std::vector<SqlValue>& parameters) const;
-    // A statement of this text that no one uses, or a new one.
-    sqlite3_stmt* Borrow(const std::string& sql) const;
-    void GiveBack(const std::string& sql, sqlite3_stmt* statement) const;
+    // The writer's, in the calling thread's transaction; else the thread's own.
+    DatabaseConnection& Mine() const;
+    DatabaseConnection& Open() const;
+    void CheckpointIfDue();
 
-    sqlite3* connection = nullptr;
-    mutable std::mutex idleMutex;
-    mutable std::unordered_multimap<std::string, sqlite3_stmt*> idleStatements;
+    std::string file;
+    // Tells this database from any that lay at its address before, in the threads' lists of their connections.
+    std::uint64_t serial;
+    std::unique_ptr<DatabaseConnection> writer;
+    std::mutex writerTurn;
+    // The thread whose transaction it is.
+    std::atomic<std::thread::id> writing;
+    std::atomic<int> pagesInLog = 0;
+    std::atomic<bool> isCheckpointing = false;
+    mutable std::mutex connectionsMutex;
+    mutable std::vector<std::unique_ptr<DatabaseConnection>> connections;
 };
 
 } // namespace VQX::Testing

@@ -1,0 +1,72 @@
+#include "tests/server/store/Database.h"
+#include "engine/base/Crypto.h"
+#include "engine/base/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+namespace VQX::Testing {
+namespace {
+
+using namespace Engine;
+
+// Removed once the database in it has closed.
+struct Folder {
+    std::string path;
+    ~Folder() { Files::Remove(path); }
+};
+
+class DatabaseTest : public testing::Test {
+protected:
+    DatabaseTest() { database.Execute("CREATE TABLE coins (owner TEXT NOT NULL)"); }
+
+    std::int64_t Coins() const { return database.QueryInt("SELECT COUNT(*) FROM coins").value_or(-1); }
+
+    // On a thread of its own, so on a connection of its own, as a worker of the server would.
+    void OnAnotherThread(const std::function<void()>& work) { std::thread(work).join(); }
+
+    void AddCoin(const std::string& owner) { database.Change("INSERT INTO coins (owner) VALUES (?)", {owner}); }
+
+    const Folder folder{(std::filesystem::temp_directory_path() / ("database-test-" + Crypto::NewGuid())).string()};
+    Database database{folder.path + "/coins.sqlite3"};
+};
+
+TEST_F(DatabaseTest, AThreadSeesNothingOfAnothersTransactionBeforeItsCommit)
+{
+    Transaction transaction(database);
+    AddCoin("writer");
+    std::int64_t seen = -1;
+    OnAnotherThread([&] { seen = Coins(); });
+    EXPECT_EQ(seen, 0);
+
+    transaction.Commit();
+    OnAnotherThread([&] { seen = Coins(); });
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_F(DatabaseTest, ASnapshotKeepsWhatItFirstReadAndRefusesEveryWrite)
+{
+    AddCoin("before");
+    {
+        const Snapshot snapshot(database);
+        EXPECT_EQ(Coins(), 1);
+        OnAnotherThread([&] {
+            Transaction transaction(database);
+            AddCoin("meanwhile");
+            transaction.Commit();
+        });
+        EXPECT_EQ(Coins(), 1) << "a commit after its first read";
+        EXPECT_THROW(AddCoin("in the snapshot"), WriteInSnapshot);
+        EXPECT_THROW(database.Execute("DELETE FROM coins"), WriteInSnapshot);
+        EXPECT_EQ(Coins(), 1);
+    }
+    EXPECT_EQ(Coins(), 2);
+    AddCoin("after");
+    EXPECT_EQ(Coins(), 3) << "writes go on once the snapshot has ended";
+}
+
+} // namespace
+} // namespace VQX::Testing
