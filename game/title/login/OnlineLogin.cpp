@@ -14,6 +14,7 @@
 #include "game/title/login/LoginRun.h"
 #include "game/title/platform/Achievement.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/menu/dialogs/SaveReport.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/overlays/ProgressOverlays.h"
 
@@ -81,12 +82,16 @@ Task LoginRun::LogInOnServer()
     if (const int forcedUserId = GameManager::forceLoginUserId(); forcedUserId > 0) {
         session.OpenForced(forcedUserId);
         co_await SecurePlayerFile();
+        if (outcome)
+            co_return;
     } else {
         co_await session.Open();
         // The call that failed was none of the server's, so no contact dialog has told the player.
         if (session.Result().errorCode == GameDefine::VQXErrorCode::Error_UUID)
             co_await ShowLoadError("TITLE_LOGIN_ERROR_PLAYER_DATA");
         co_await SecurePlayerFile();
+        if (outcome)
+            co_return;
         co_await session.PreLoginCheck();
         if (session.HasOtherDevicePlayData())
             co_await AskToTakeOver();
@@ -97,15 +102,24 @@ Task LoginRun::LogInOnServer()
     Check(session.Result());
 }
 
+// A player fetched for a device without a player file, which cannot be written (a full disk), is told so, as a new
+// player is offline, and the title waits for another touch, which fetches it again. What was written stays.
 Task LoginRun::SecurePlayerFile()
 {
     if (session.HasFailed())
         co_return;
     PrefsData::DATA_USER player;
-    if (GameDefine::beginCheck())
+    if (GameDefine::beginCheck()) {
         InitLocalUserDataByJsonText(player);
-    else if (PrefsData::LoadUserData(player) == PrefsData::EResult::Error_FileNotFound)
-        co_await session.FetchPlayer();
+        co_return;
+    }
+    if (PrefsData::LoadUserData(player) != PrefsData::EResult::Error_FileNotFound)
+        co_return;
+    co_await session.FetchPlayer();
+    if (session.HasFailed() || session.IsPlayerSaved())
+        co_return;
+    Cancel();
+    co_await Menu::ReportFailedSave();
 }
 
 Task LoginRun::AskToTakeOver()
