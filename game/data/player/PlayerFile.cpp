@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "game/core/define/Paths.h"
+#include "game/data/player/PlayerFiles.h"
 
 namespace VQX::PrefsData {
 namespace {
@@ -105,7 +106,7 @@ bool InitLocalUserDataByJsonText()
     const bool isSaved = PrefsData::SaveUserData(player) == PrefsData::EResult::Success;
     if (isSaved)
         Log::Info("サーバーがないため新規ユーザーを作成");
-    PrefsData::SaveTempUserData(player);
+    PlayerFiles::ReplaceWorkingCopy(player);
     return isSaved;
 }
 

@@ -28,20 +28,33 @@ std::optional<PrefsData::DATA_USER> LoadTempUserData()
     return Load(PrefsData::LoadTempUserData);
 }
 
-bool SaveRank(int rank, int exp, int remainingExp)
+SaveFailure UpdateWorkingCopy(const std::function<void(PrefsData::DATA_USER&)>& patch)
 {
     std::optional<PrefsData::DATA_USER> player = LoadTempUserData();
-    if (!player)
-        return false;
-    ResponseUserMixedData& summary = player->user_mixed_data.MakePresent();
-    summary.rank = rank;
-    summary.exp = exp;
-    summary.remainin_exp = remainingExp;
-    if (PrefsData::SaveTempUserData(*player) != PrefsData::EResult::Success) {
-        Log::Error("The player's new rank could not be saved");
-        return false;
+    if (!player) {
+        Log::Error("The working copy of the player file cannot be read; the change is not saved");
+        return SaveFailure::NotRead;
     }
-    return true;
+    patch(*player);
+    return ReplaceWorkingCopy(*player);
+}
+
+SaveFailure ReplaceWorkingCopy(const PrefsData::DATA_USER& player)
+{
+    if (PrefsData::SaveTempUserData(player) == PrefsData::EResult::Success)
+        return SaveFailure::None;
+    Log::Error("The working copy of the player file cannot be written; it keeps what it held");
+    return SaveFailure::NotWritten;
+}
+
+bool SaveRank(int rank, int exp, int remainingExp)
+{
+    return UpdateWorkingCopy([rank, exp, remainingExp](PrefsData::DATA_USER& player) {
+               ResponseUserMixedData& summary = player.user_mixed_data.MakePresent();
+               summary.rank = rank;
+               summary.exp = exp;
+               summary.remainin_exp = remainingExp;
+           }) == SaveFailure::None;
 }
 
 } // namespace VQX::PlayerFiles

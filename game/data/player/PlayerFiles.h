@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/core/save/SaveFailure.h"
 #include "game/data/player/PlayerFile.h"
 
+#include <functional>
 #include <optional>
 
 // How the collections read the two player files. A file that cannot be read is logged and gives nothing.
@@ -9,6 +11,14 @@ namespace VQX::PlayerFiles {
 
 std::optional<PrefsData::DATA_USER> LoadUserData();
 std::optional<PrefsData::DATA_USER> LoadTempUserData();
+
+// The working copy has one owner: every change to it is one update, which reads the copy, patches the record and
+// writes it back whole. A copy that cannot be read takes no change and is not written; one that cannot be written
+// keeps what it held, since a write replaces the file only once the new one is whole on the disk. The screens report
+// a failure with Menu::ReportFailedSave.
+SaveFailure UpdateWorkingCopy(const std::function<void(PrefsData::DATA_USER&)>& patch);
+// Writes the player whole as the working copy: the server's player at a login, or the player file's again.
+SaveFailure ReplaceWorkingCopy(const PrefsData::DATA_USER& player);
 
 // Puts the player's rank, experience and experience still needed for the next rank into the working copy's summary,
 // which the status bar and the profile show. False when the file cannot be read or written.

@@ -10,7 +10,7 @@
 #include "game/data/master/tables/Costume.h"
 #include "game/data/master/tables/Voice.h"
 #include "game/data/player/DataStore.h"
-#include "game/data/player/PlayerFile.h"
+#include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/home/HomeVoice.h"
 #include "game/data/player/wardrobe/UserCostumeSack.h"
@@ -203,29 +203,22 @@ Task MenuKigaeMain::LoadNowModel()
 // Only the shown character's entries of the working copy change; a failure leaves the file as it was.
 SaveFailure MenuKigaeMain::SaveOutfit() const
 {
-    PrefsData::DATA_USER player;
-    if (PrefsData::LoadTempUserData(player) != PrefsData::EResult::Success) {
-        Log::Error("MenuKigaeMain: the working copy of the player file cannot be read; the outfit is not saved");
-        return SaveFailure::NotRead;
-    }
     const auto idText = [](const auto& record, auto idOf) { return record ? std::to_string(idOf(*record)) : "0"; };
     const std::string costumeId = idText(useCostumeData, [](const UserCostumeData& c) { return c.UserCostumeID(); });
     std::array<std::string, ACCESSORY_MAX> accessoryIds;
     for (std::size_t slot = 0; slot < accessoryIds.size(); ++slot)
         accessoryIds[slot] = idText(useAccessory[slot], [](const UserAccessoryData& a) { return a.UserAccessoryID(); });
-    for (ResponseUserCharacterEquipData& entry : player.character_list) {
-        if (entry.character_master_id != useCharId.value())
-            continue;
-        entry.equip_user_costume_id = costumeId;
-        entry.equip_user_accessory_id01 = accessoryIds[0];
-        entry.equip_user_accessory_id02 = accessoryIds[1];
-        entry.equip_user_accessory_id03 = accessoryIds[2];
-    }
-    if (PrefsData::SaveTempUserData(player) != PrefsData::EResult::Success) {
-        Log::Error("MenuKigaeMain: the working copy of the player file cannot be written; the outfit is not saved");
-        return SaveFailure::NotWritten;
-    }
-    return SaveFailure::None;
+    const std::string characterId = useCharId.value();
+    return PlayerFiles::UpdateWorkingCopy([characterId, costumeId, accessoryIds](PrefsData::DATA_USER& player) {
+        for (ResponseUserCharacterEquipData& entry : player.character_list) {
+            if (entry.character_master_id != characterId)
+                continue;
+            entry.equip_user_costume_id = costumeId;
+            entry.equip_user_accessory_id01 = accessoryIds[0];
+            entry.equip_user_accessory_id02 = accessoryIds[1];
+            entry.equip_user_accessory_id03 = accessoryIds[2];
+        }
+    });
 }
 
 void MenuKigaeMain::RestoreSnapshot()

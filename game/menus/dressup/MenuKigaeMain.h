@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "game/core/Obscured.h"
+#include "game/core/save/SaveFailure.h"
 #include "game/data/master/MasterFwd.h"
 #include "game/data/player/PlayerFwd.h"
 #include "game/menus/dressup/SelBgWindow_KigaeMain.h"
@@ -36,7 +37,6 @@ class KigaeModelCtrl;
 class KigaeMotionCtrl;
 class MenuKigaeItemList;
 class MenuKigaeProfile;
-enum class SaveFailure;
 
 // The dress-up screen: one of the player's characters on the studio stage. She changes costume and up to three
 // accessories (saved to the working copy of the player file only), plays her motions with voices, and is seen in a

@@ -8,6 +8,7 @@
 #include "game/menus/lists/ShownRecords.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/dialogs/SaveReport.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/toolkit/layout/RectTransformGroup.h"
 #include "game/ui/toolkit/text/TextController.h"
@@ -20,15 +21,14 @@ UserUnitCardSack& Cards()
     return GameManager::GetUserData().UnitCardSack();
 }
 
-// Marks every row of that card's kind in the working copy, and no other. False when the copy cannot be updated.
-bool SaveFavorite(const std::shared_ptr<UserUnitCardData>& card)
+// Marks every row of that card's kind in the working copy, and no other; none for no card.
+SaveFailure SaveFavorite(const std::shared_ptr<UserUnitCardData>& card)
 {
-    auto file = PlayerFiles::LoadTempUserData();
-    if (!file)
-        return false;
-    for (ResponseUserCardData_Shallow& row : file->card_list)
-        row.is_favorite = card && row.card_master_id == card->MasterCardID() ? 1 : 0;
-    return PrefsData::SaveTempUserData(*file) == PrefsData::EResult::Success;
+    const std::string masterId = card ? card->MasterCardID() : std::string();
+    return PlayerFiles::UpdateWorkingCopy([masterId](PrefsData::DATA_USER& player) {
+        for (ResponseUserCardData_Shallow& row : player.card_list)
+            row.is_favorite = !masterId.empty() && row.card_master_id == masterId ? 1 : 0;
+    });
 }
 
 } // namespace
@@ -122,8 +122,8 @@ void MenuFavoriteList::_OnUnit(int userCardID)
 Task MenuFavoriteList::SaveAndLeave()
 {
     SetRaycastEnable(false);
-    if (!SaveFavorite(Cards().GetDataByID(selectUserID)))
-        co_await GameManager::CreateDecideWindow({.text = MenuText("FAVORITE_SAVE_FAILED")});
+    if (const SaveFailure failure = SaveFavorite(Cards().GetDataByID(selectUserID)); failure != SaveFailure::None)
+        co_await ReportFailedSave(failure);
     ApplyStoredFavorite();
 
     co_await NextFrame();

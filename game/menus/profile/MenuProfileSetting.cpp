@@ -56,14 +56,11 @@ ResponseUserMixedData StoredProfile()
 
 SaveFailure StoreName(const std::string& name)
 {
-    std::optional<DATA_USER> player = PlayerFiles::LoadTempUserData();
-    if (!player)
-        return SaveFailure::NotRead;
-    player->user_mixed_data.MakePresent().user_name = name;
-    if (PrefsData::SaveTempUserData(*player) != PrefsData::EResult::Success)
-        return SaveFailure::NotWritten;
-    GameDefine::isNameChange() = true;
-    return SaveFailure::None;
+    const SaveFailure failure = PlayerFiles::UpdateWorkingCopy(
+        [name](DATA_USER& player) { player.user_mixed_data.MakePresent().user_name = name; });
+    if (failure == SaveFailure::None)
+        GameDefine::isNameChange() = true;
+    return failure;
 }
 
 // An input window's end callback. It sets the outcome only for a text that was changed and confirmed.

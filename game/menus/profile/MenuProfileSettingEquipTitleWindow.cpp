@@ -217,11 +217,10 @@ void TitleWindow::OnCancel()
 Task TitleWindow::Save()
 {
     step = EStep::Save_Main;
-    if (std::optional<PrefsData::DATA_USER> player = PlayerFiles::LoadTempUserData()) {
-        StoreTitleChoice(titleSack, tempTitleSack, *player);
-        if (PrefsData::SaveTempUserData(*player) != PrefsData::EResult::Success)
-            co_await ReportFailedSave();
-    }
+    const SaveFailure failure = PlayerFiles::UpdateWorkingCopy(
+        [this](PrefsData::DATA_USER& player) { StoreTitleChoice(titleSack, tempTitleSack, player); });
+    if (failure != SaveFailure::None)
+        co_await ReportFailedSave(failure);
     Close();
 }
 

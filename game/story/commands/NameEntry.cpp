@@ -2,7 +2,7 @@
 
 #include "engine/base/Outcome.h"
 #include "game/core/util/Util.h"
-#include "game/data/player/PlayerFile.h"
+#include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserData.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/story/script/CScriptAnalizerInterpreter.h"
@@ -27,19 +27,15 @@ TaskHandle OpenNameWindow(Outcome<std::string> name)
 }
 
 // The player hears that the name was taken only once it is on the disk.
-bool SaveName(const std::string& name)
+SaveFailure SaveName(const std::string& name)
 {
-    PrefsData::DATA_USER saved;
-    if (PrefsData::LoadTempUserData(saved) != PrefsData::EResult::Success)
-        return false;
-    saved.user_mixed_data.MakePresent();
-    saved.user_mixed_data->user_name = name;
-    if (PrefsData::SaveTempUserData(saved) != PrefsData::EResult::Success)
-        return false;
-
+    const SaveFailure failure = PlayerFiles::UpdateWorkingCopy(
+        [name](PrefsData::DATA_USER& player) { player.user_mixed_data.MakePresent().user_name = name; });
+    if (failure != SaveFailure::None)
+        return failure;
     GameManager::GetUserData().SetUserName(name);
     GameDefine::isNameChange() = true;
-    return true;
+    return SaveFailure::None;
 }
 
 Task AskUntilSafe()
@@ -51,10 +47,10 @@ Task AskUntilSafe()
             co_return;
         if (!Util::isSafeChar(*name))
             co_await GameManager::CreateDecideWindow({.text = "使用できない文字が含まれています"});
-        else if (SaveName(*name))
+        else if (const SaveFailure failure = SaveName(*name); failure == SaveFailure::None)
             co_return;
         else
-            co_await Menu::ReportFailedSave();
+            co_await Menu::ReportFailedSave(failure);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/PlayerFile.h"
+#include "game/data/player/PlayerFiles.h"
 #include "game/menus/information/InformationPages.h"
 #include "game/network/HttpDefine.h"
 #include "game/resources/bundles/BundleLoads.h"
@@ -38,12 +39,9 @@ void RebuildWorkingCopyIfUnreadable(const PrefsData::DATA_USER& player)
     const PrefsData::EResult read = PrefsData::LoadTempUserData(copy);
     if (read == PrefsData::EResult::Success)
         return;
-    const std::string path = GameDefine::TEMP_USER_DATA_PATH();
-    if (PrefsData::SaveTempUserData(player) == PrefsData::EResult::Success)
-        Log::Warning("The working copy {} could not be read (result {}): it is made again from the player file", path,
-                     static_cast<int>(read));
-    else
-        Log::Error("The working copy {} could not be read, nor made again from the player file", path);
+    if (PlayerFiles::ReplaceWorkingCopy(player) == SaveFailure::None)
+        Log::Warning("The working copy {} could not be read (result {}): it is made again from the player file",
+                     GameDefine::TEMP_USER_DATA_PATH(), static_cast<int>(read));
 }
 
 Task LearnAdvertisingIdentifier()

@@ -7,6 +7,7 @@
 #include "game/core/save/UserTempSave.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/PlayerFile.h"
+#include "game/data/player/PlayerFiles.h"
 #include "game/data/wire/session/VersionRecords.h"
 #include "game/flows/FlowBuyZelvoMoney.h"
 #include "game/network/calls/StoreCalls.h"
@@ -32,7 +33,7 @@ void InitLocalUserDataByJsonText(PrefsData::DATA_USER& record)
         return;
     record.SetData(*player);
     PrefsData::SaveUserData(record);
-    PrefsData::SaveTempUserData(record);
+    PlayerFiles::ReplaceWorkingCopy(record);
 }
 
 Task SignInToAchievementsIfWanted()

@@ -9,6 +9,7 @@
 #include "game/core/save/PrefsData.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/PlayerFile.h"
+#include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserData.h"
 #include "game/data/wire/session/SessionRecords.h"
 #include "game/network/Contact.h"
@@ -39,7 +40,7 @@ ApiCall NativeSessionRequest(const std::string& deviceId, const std::string& nat
 bool SavePlayer(const PrefsData::DATA_USER& player)
 {
     const bool isSaved = PrefsData::SaveUserData(player) == PrefsData::EResult::Success &&
-                         PrefsData::SaveTempUserData(player) == PrefsData::EResult::Success;
+                         PlayerFiles::ReplaceWorkingCopy(player) == SaveFailure::None;
     if (!isSaved)
         Log::Error("Error:SaveUserData");
     return isSaved;

@@ -1,30 +1,13 @@
 #include "engine/base/PerRun.h"
 #include "tests/driver/Script.h"
+#include "tests/support/FullDisk.h"
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 namespace Journey {
 namespace {
 
-// While one lives, every write to a file fails, as on a full disk.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &usualLimit);
-        const rlimit noRoom{.rlim_cur = 0, .rlim_max = usualLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &noRoom);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usualLimit); }
-
-private:
-    rlimit usualLimit{};
-};
+using Engine::Testing::FullDisk;
 
 Engine::PerRun<std::optional<FullDisk>> fullDisk;
 

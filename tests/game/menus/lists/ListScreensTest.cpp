@@ -219,6 +219,24 @@ TEST_F(ListScreens, AFavouriteThatCannotBeSavedIsReportedBeforeTheScreenLeaves)
     WaitForMenu(EMenuType::Home);
 }
 
+// On a full disk the working copy keeps the favourite it had, and home shows that one.
+TEST_F(ListScreens, AFavouriteThatCannotBeWrittenLeavesTheOldOne)
+{
+    OpenMenu(EMenuType::Favorite);
+    const int before = FavoriteId();
+    Play("disk full");
+    Tap(RowOf(1007));
+    Expect("Dialog_Widget", "保存に失敗しました");
+    Play("disk free");
+    Tap("ButtonView/Button_No");
+    WaitForMenu(EMenuType::Home);
+
+    EXPECT_NE(before, 1007);
+    EXPECT_EQ(FavoriteId(), before);
+    const std::vector<ResponseUserCardData_Shallow> cards = PlayerFiles::LoadTempUserData().value().card_list;
+    EXPECT_EQ(std::ranges::find(cards, 1007, &ResponseUserCardData_Shallow::user_card_id)->is_favorite, 0);
+}
+
 TEST_F(ListScreens, FormationsAreMovedAndHiddenInPlace)
 {
     OpenMenu(EMenuType::FormationList);

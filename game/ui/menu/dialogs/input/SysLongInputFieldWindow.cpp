@@ -14,14 +14,11 @@ namespace {
 constexpr std::string_view DecidePath = "ButtonView/Button_Decision";
 constexpr std::string_view CancelPath = "ButtonView/Button_Cancel";
 
+// The profile reads the copy back to tell the player whether it took the comment.
 void SaveComment(const std::string& comment)
 {
-    std::optional<PrefsData::DATA_USER> saved = PlayerFiles::LoadTempUserData();
-    if (!saved)
-        return;
-    saved->user_mixed_data.MakePresent();
-    saved->user_mixed_data->user_comment = comment;
-    PrefsData::SaveTempUserData(*saved);
+    PlayerFiles::UpdateWorkingCopy(
+        [comment](PrefsData::DATA_USER& player) { player.user_mixed_data.MakePresent().user_comment = comment; });
 }
 
 } // namespace
