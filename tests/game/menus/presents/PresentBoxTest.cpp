@@ -169,7 +169,7 @@ TEST_F(PresentBoxTest, ASwordWithoutRoomOffersTheSellScreenOrTheShop)
     Expect("ButtonView/Button_Shop", "ショップ");
     Expect("ButtonView/Button_Close", "閉じる");
     Tap("ButtonView/Button_SellWeapon");
-    // The sell screen comes with this edition's next part; for now the root returns to the title.
+    // The box asks for the sell screen; a menu type without a row of this edition's content returns to the title.
     WaitUntil("the sell screen's request", [] {
         return !Root().NowMenuScene().As<MenuPresent>() || Box().MainState() == EMainState::ChengeSellMenu_Main;
     });

@@ -174,7 +174,7 @@ TEST_F(WindowRunner, AWindowOverAScreenTakesTouchesWhileTheRootKeepsTheScreenDea
     Expect("Dialog_Widget", "上の窓");
     EXPECT_FALSE(dialog->IsRaycasterEnabled()) << "under a system window";
     EXPECT_FALSE(screen->IsRaycasterEnabled());
-    Answer(over, "Button_No"); // the screen's dialog has one too, deaf for now
+    Answer(over, "Button_No"); // the screen's dialog has one too, deaf while the system window is over it
 
     EXPECT_FALSE(Root().IsRaycaterEnable()) << "the screen's wish holds after the system window";
     EXPECT_FALSE(screen->IsRaycasterEnabled());
