@@ -39,6 +39,9 @@ constexpr std::string_view BackdropProperty = "_Backdrop";
 constexpr std::string_view PointLightsKeyword = "ENGINE_POINT_LIGHTS ";
 constexpr std::string_view RampKeyword = "ENGINE_RAMP ";
 constexpr std::string_view RimKeyword = "ENGINE_RIM ";
+// A material with no picture of its own is drawn in its colour, where a software device would read the white
+// picture that stands in for one at every pixel.
+constexpr std::string_view PlainKeyword = "ENGINE_PLAIN ";
 // A device that draws on the processor starts shading a list only once it has all of it, unless it is handed a part
 // first: so a camera with this many solid triangles or more hands over the first half of them as soon as they are in,
 // and its drawing threads shade that half while the second is prepared. Each part is a pass of all the threads, so
@@ -264,6 +267,8 @@ std::string MeshKeywordsOf(const MeshDraw& draw, const MeshLights& lights)
         keywords += RampKeyword;
     if (draw.material && ColorOf(draw.material, std::string(RimColorProperty)).a > 0)
         keywords += RimKeyword;
+    if (!draw.material || !draw.material->GetTexture(Material::MainTextureProperty))
+        keywords += PlainKeyword;
     return keywords;
 }
 

@@ -41,6 +41,7 @@ vec3 PointLights(vec3 normal)
 // Two tones, lit and shadowed, split where the ramp says (or halfway round without one), with a rim and emission.
 // The device defines ENGINE_RAMP, ENGINE_POINT_LIGHTS and ENGINE_RIM only where a draw has them: a software device
 // would otherwise work through the ramp's lookup, the lights' loop and the rim's power at every pixel, for nothing.
+// For the same reason it defines ENGINE_PLAIN where the material has no main texture, whose read a shader then skips.
 vec4 ToonShade(vec4 base)
 {
     vec3 normal = normalize(worldNormal);

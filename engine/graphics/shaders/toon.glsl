@@ -1,6 +1,10 @@
 vec4 Shade()
 {
+#ifdef ENGINE_PLAIN
+    vec4 base = color;
+#else
     vec4 base = texture(_MainTex, uv) * color;
+#endif
 #ifdef ALPHA_CUTOUT
     if (base.a < 0.5)
         discard;

@@ -1,1 +1,8 @@
-vec4 Shade() { return texture(_MainTex, uv) * color; }
+vec4 Shade()
+{
+#ifdef ENGINE_PLAIN
+    return color;
+#else
+    return texture(_MainTex, uv) * color;
+#endif
+}

@@ -35,6 +35,33 @@ TEST_F(MeshRendererTest, UnlitBoxCoversItsSizeInItsColour)
     EXPECT_EQ(CoveredInRow(90), 100);
 }
 
+// A material without a picture of its own is drawn in its colour, one with a picture in the picture times the colour,
+// and a picture given later, or taken away, shows at the next draw.
+TEST_F(MeshRendererTest, TheMainPictureTintedByTheColourOrTheColourAloneWithoutOne)
+{
+    Bitmap halves(2, 1, Color32::From(Red));
+    halves.At(1, 0) = Color32::From(Green);
+    const Asset<Texture> picture = Texture::FromPixels(std::move(halves));
+    for (const std::string_view shader : {ShaderNames::Unlit, ShaderNames::Toon}) {
+        const Asset<Material> material = MaterialOf(shader, Blue);
+        material->SetColor("_ShadowColor", Color::White());
+        const auto renderer = AddRenderer<MeshRenderer>(MakeGrid({200, 100}), material);
+        Draw();
+        EXPECT_TRUE(Shows(160, 90, Blue)) << shader;
+
+        material->SetColor(Material::ColorProperty, Color::White());
+        material->SetTexture(Material::MainTextureProperty, picture);
+        Draw();
+        EXPECT_TRUE(Shows(160 - 50, 90, Red)) << shader;
+        EXPECT_TRUE(Shows(160 + 50, 90, Green)) << shader;
+
+        material->SetTexture(Material::MainTextureProperty, nullptr);
+        Draw();
+        EXPECT_TRUE(Shows(160 + 50, 90, Color::White())) << shader;
+        renderer->GetGameObject()->DestroyNow();
+    }
+}
+
 TEST_F(MeshRendererTest, SubMeshesTakeTheMaterialOfTheirIndexAndTheLastServesTheRest)
 {
     const Asset<Mesh> mesh = MakeGrid({120, 40}, 3, 1);
