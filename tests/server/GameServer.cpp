@@ -94,7 +94,7 @@ std::string Encrypt(std::string_view json, std::string_view key)
 
 ServerCall Understand(const HttpRequest& request, std::string_view key)
 {
-    ServerCall call{request, EndpointOf(request.target), false, {}};
+    ServerCall call{request, EndpointOf(request.target), false, {}, std::nullopt, {}};
     const std::string payload = MasterDataQuery(request).value_or(request.body);
     if (payload.empty())
         return call;
@@ -328,7 +328,7 @@ std::vector<ServerCall> GameServer::CallsTo(std::string_view endpoint) const
 
 HttpReply GameServer::Answer(const HttpRequest& request)
 {
-    const ServerCall call = Understand(request, RequestKey(request));
+    const ServerCall call = Understood(request);
     std::unique_lock lock(mutex);
     calls.push_back(call);
     if (calls.size() > RecordedCalls)
@@ -393,13 +393,8 @@ GameServer::Unpacked GameServer::AnswerCall(const CallRoute& route, std::vector<
     const std::string replyKey = ReplyKey(call);
     const DateTime now = store->Now();
     std::optional<Player> player;
-    if (route.access == CallAccess::Player) {
-        // Looked up again: a new login of the player's device may have ended the token since it was checked.
-        const std::optional<std::int64_t> caller = CallerOf(call);
-        if (!caller)
-            return {.failure = Failure(401, "no player has this access token")};
-        player.emplace(store->GetDatabase(), *caller);
-    }
+    if (route.access == CallAccess::Player)
+        player.emplace(store->GetDatabase(), *CallerOf(call));
 
     CallContext context{call,  std::move(pathIds),         call.json, *store, store->GetDatabase(), now,
                         Url(), player ? &*player : nullptr};
@@ -509,6 +504,18 @@ std::optional<HttpReply> GameServer::RefusalOfBody(const ServerCall& call) const
     return std::nullopt;
 }
 
+// The access token is looked up once, for the key of the body, the caller and the key of the reply.
+ServerCall GameServer::Understood(const HttpRequest& request) const
+{
+    const std::optional<Account> account = AccountOf(request.Header("X-APIToken").value_or(""));
+    ServerCall call = Understand(request, RequestKey(request, account ? std::optional(account->key) : std::nullopt));
+    if (account) {
+        call.tokensPlayer = account->playerId;
+        call.tokensKey = account->key;
+    }
+    return call;
+}
+
 std::optional<std::int64_t> GameServer::CallerOf(const ServerCall& call) const
 {
     if (const std::optional<std::string> forcedUser = call.Header("zelvo-stab-userid")) {
@@ -517,19 +524,17 @@ std::optional<std::int64_t> GameServer::CallerOf(const ServerCall& call) const
         const std::optional<int> id = Strings::ParseInt(*forcedUser);
         return id && store->PlayerExists(*id) ? std::optional<std::int64_t>(*id) : std::nullopt;
     }
-    const std::optional<Account> account = AccountOf(call.Header("X-APIToken").value_or(""));
-    return account ? std::optional(account->playerId) : std::nullopt;
+    return call.tokensPlayer;
 }
 
-std::string GameServer::RequestKey(const HttpRequest& request)
+std::string GameServer::RequestKey(const HttpRequest& request, const std::optional<std::string>& loginKey) const
 {
     if (MasterDataQuery(request))
         return settings.master_data_key;
     if (const std::optional<std::string> forcedUser = request.Header("zelvo-stab-userid");
         forcedUser && IsForcedLoginAllowed(request))
         return Strings::ToHex(Crypto::Md5(*forcedUser));
-    const std::optional<Account> account = AccountOf(request.Header("X-APIToken").value_or(""));
-    return account ? account->key : std::string(SessionKey);
+    return loginKey.value_or(std::string(SessionKey));
 }
 
 // Nothing in a request says whether its sender will decrypt the reply, so the server follows the steps of the login:
@@ -550,9 +555,8 @@ std::string GameServer::ReplyKey(const ServerCall& call)
         const std::optional<LoginSession> session = store->FindSession(call.json["nativeSessionId"].AsText());
         return session ? session->key : std::string(SessionKey);
     }
-    const std::optional<Account> account = AccountOf(call.Header("X-APIToken").value_or(""));
-    if (account)
-        return account->key;
+    if (call.tokensPlayer)
+        return call.tokensKey;
     return call.wasEncrypted ? std::string(SessionKey) : "";
 }
 

@@ -23,6 +23,9 @@ struct ServerCall : HttpRequest {
     bool wasEncrypted = false;
     // The body, or the master-data query, once decrypted.
     JsonValue json;
+    // The player whose login issued the call's access token, and that login's key; none without such a token.
+    std::optional<std::int64_t> tokensPlayer;
+    std::string tokensKey;
 };
 
 // What can go wrong with one reply.
@@ -118,6 +121,7 @@ public:
 
 private:
     HttpReply Answer(const HttpRequest& request);
+    ServerCall Understood(const HttpRequest& request) const;
     HttpReply AnswerApi(const ServerCall& call, Mishap mishap, std::optional<std::string> givenReply);
     // A reply before it is packed with its key, or a failure.
     struct Unpacked {
@@ -137,7 +141,7 @@ private:
     bool IsPlain(const HttpRequest& request) const;
     std::optional<std::int64_t> CallerOf(const ServerCall& call) const;
     std::optional<Account> AccountOf(std::string_view accessToken) const;
-    std::string RequestKey(const HttpRequest& request);
+    std::string RequestKey(const HttpRequest& request, const std::optional<std::string>& loginKey) const;
     std::string ReplyKey(const ServerCall& call);
     Mishap TakeMishap(const std::string& endpoint);
     std::optional<std::string> FindReplyFile(const ServerCall& call) const;

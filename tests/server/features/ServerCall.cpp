@@ -23,10 +23,9 @@ std::vector<SchemaPart>& Schemas()
     return schemas;
 }
 
-bool Matches(std::string_view pattern, std::string_view endpoint, std::vector<std::string>& ids)
+bool Matches(std::string_view pattern, const std::vector<std::string>& given, std::vector<std::string>& ids)
 {
     const std::vector<std::string> wanted = Strings::Split(pattern, '/');
-    const std::vector<std::string> given = Strings::Split(endpoint, '/');
     if (wanted.size() != given.size())
         return false;
     std::vector<std::string> found;
@@ -122,9 +121,10 @@ const CallRoute* FindRoute(std::string_view method, std::string_view endpoint, s
 {
     // A path without wildcards is preferred to one that would take the same segments as ids.
     const CallRoute* found = nullptr;
+    const std::vector<std::string> given = Strings::Split(endpoint, '/');
     for (const CallRoute& route : Routes()) {
         std::vector<std::string> ids;
-        if (route.method != method || !Matches(route.path, endpoint, ids))
+        if (route.method != method || !Matches(route.path, given, ids))
             continue;
         if (!found || ids.size() < pathIds.size()) {
             found = &route;
