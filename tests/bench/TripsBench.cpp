@@ -3,6 +3,7 @@
 #include "tests/bench/FrameTimes.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
+#include "tests/support/game/TowerRoutes.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -35,39 +36,22 @@ std::string TripTo(const char* button, const char* menu, const char* wayBack)
     return fmt::format("tap {}\nscreen {}\nsleep 1\n{}\nscreen Home\nsleep 1\n", button, menu, wayBack);
 }
 
-constexpr const char* WayHome = "tap Button_home\nwait Button_Jump_Home\ntap Button_Jump_Home\nscreen Home\nsleep 1\n";
-constexpr const char* TowerFloors = "tap Button_Menu_Tower\n"
-                                    "expect EventTime/Text 開催期間\n"
-                                    "tap \"Page/Area/AreaList/Scroll View/Viewport/Content/Area_Row_03\"\n"
-                                    "expect Img_Symbol/TextArea 物見の塔\n"
-                                    "sleep 1.2\n";
-
 // The tower's first floor plays its story once, before the second floor's battle opens.
 std::string TowerStory()
 {
-    return fmt::format("server start\nlogin\n{}"
-                       "tap \"Page/Floor/FloorList/Scroll View/Viewport/Content/Floor_Row_00\"\n"
-                       "reach adventure\ntap SkipButton\nwait Button_Yes\ntap Button_Yes\nreach menu\n"
-                       "expect Img_Symbol/TextArea 物見の塔\nsleep 1.2\n{}",
-                       TowerFloors, WayHome);
+    return fmt::format("server start\n{}{}", Testing::TowerRoutes::ThroughTheFirstFloorsStory,
+                       Testing::TowerRoutes::FromTheFloorsToHome);
 }
 
 // To the second floor's battle through the tower's screens, the party's automatic choice and the sortie; back by
-// retiring, which the test server is told of, to the tower and from there home.
+// retiring, which the test server is told of, to the tower and from there home. Each sortie spends training points, so
+// they are filled first, as a day's rest would.
 std::string TripToATowerBattle()
 {
-    return fmt::format("{}"
-                       "tap \"Page/Floor/FloorList/Scroll View/Viewport/Content/Floor_Row_01\"\n"
-                       "wait Asset_Tower_Material/Button_Retire\nsleep 0.6\ntap Asset_Tower_Material/Button_Retire\n"
-                       "wait BUTTON_Auto\nsleep 1.5\ntap BUTTON_Auto\n"
-                       "expect Canvas_Cmn_Dialog_000_Decide 戦える回数\ntap Button_No\n"
-                       "wait Check_2_262144\ntap Check_2_262144\ntap Button_Decision\ngone Check_2_262144\n"
-                       "sleep 1\ntap BUTTON_DECIDE\nreach battle\n"
-                       "wait \"Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack\"\nsleep 1\n"
-                       "tap Button_option\nwait Asset_InGame_Material/Button_Retire\nsleep 0.6\n"
-                       "tap Asset_InGame_Material/Button_Retire\nwait Button_Yes\nsleep 0.5\ntap Button_Yes\n"
-                       "reach menu\nexpect Img_Symbol/TextArea 物見の塔\nsleep 1.2\n{}",
-                       TowerFloors, WayHome);
+    namespace Tower = Testing::TowerRoutes;
+    return fmt::format("{}\n{}{}{}{}{}", Tower::FillTheTrainingPoints, Tower::ToTheFloors,
+                       Tower::ToTheSecondFloorsSortie, Tower::IntoTheBattle, Tower::OutOfTheBattle,
+                       Tower::FromTheFloorsToHome);
 }
 
 const std::vector<LargeScreen>& LargeScreens()
@@ -76,8 +60,7 @@ const std::vector<LargeScreen>& LargeScreens()
         {"CardList", TripTo("Button_CardList", "CardList", "back")},
         {"Kigae_Select", TripTo("Button_Kigae_Select", "Kigae_Select", "back")},
         {"KigaePose", TripTo("Button_KigaePose", "KigaePose", "tap BtnBack")},
-        // The sample player's training points pay for four sorties a day: the first trip and three more.
-        {"battle", TripToATowerBattle(), TowerStory(), 3},
+        {"battle", TripToATowerBattle(), TowerStory()},
     };
     return screens;
 }

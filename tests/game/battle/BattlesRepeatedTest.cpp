@@ -43,22 +43,6 @@ constexpr double ResidentNoiseMegabytes = 16;
 constexpr double LiveGrowthMegabytes = 1;
 constexpr double BytesPerMegabyte = 1024 * 1024;
 
-// Each sortie spends two of the day's ten training points, so they are filled before each.
-constexpr std::string_view FillTheTrainingPoints = R"(server merge 1 tower "{\"points\": 10}")";
-
-// Given up through the option button's retire question, back on the tower's floors.
-constexpr std::string_view OutOfTheBattle = R"(
-tap Button_option
-wait Asset_InGame_Material/Button_Retire
-sleep 0.6
-tap Asset_InGame_Material/Button_Retire
-wait Button_Yes
-sleep 0.5
-tap Button_Yes
-reach menu
-expect Img_Symbol/TextArea 物見の塔
-)";
-
 struct Level {
     int objects = 0;
     std::size_t bundles = 0;
@@ -90,11 +74,11 @@ TEST_F(BattlesRepeatedTest, ThirtyBattlesEnteredAndLeftKeepObjectsBundlesAndMemo
     std::vector<Level> inBattle;
     std::vector<Level> left;
     for (int battle = 1; battle <= Battles; ++battle) {
-        Play(FillTheTrainingPoints);
+        Play(Testing::TowerRoutes::FillTheTrainingPoints);
         Play(Testing::TowerRoutes::ToTheSecondFloorsSortie);
         Play(Testing::TowerRoutes::IntoTheBattle);
         inBattle.push_back(Measure());
-        Play(OutOfTheBattle);
+        Play(Testing::TowerRoutes::OutOfTheBattle);
         left.push_back(Measure());
         fmt::print("battle {:2}: in battle {} objects, left {} objects, {} bundles, {:.1f} MB, live {:.3f} MB\n",
                    battle, inBattle.back().objects, left.back().objects, left.back().bundles,

@@ -23,6 +23,17 @@ reach menu
 expect Img_Symbol/TextArea 物見の塔
 )";
 
+// Each sortie spends two of the day's ten training points: a test that sorties again and again fills them before each.
+inline constexpr std::string_view FillTheTrainingPoints = R"(server merge 1 tower "{\"points\": 10}")";
+
+// From the home screen to the floor list of the tower whose first floor's story has been seen.
+inline constexpr std::string_view ToTheFloors = R"(
+tap Button_Menu_Tower
+expect EventTime/Text 開催期間
+tap "Page/Area/AreaList/Scroll View/Viewport/Content/Area_Row_03"
+expect Img_Symbol/TextArea 物見の塔
+)";
+
 // From the floor list to the second floor's sortie, the party arranged automatically, up to its last tap.
 inline constexpr std::string_view ToTheSecondFloorsSortie = R"(
 sleep 1.2
@@ -48,6 +59,29 @@ tap BUTTON_DECIDE
 reach battle
 wait "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack"
 sleep 1
+)";
+
+// Given up through the option button's retire question, back on the tower's floors.
+inline constexpr std::string_view OutOfTheBattle = R"(
+tap Button_option
+wait Asset_InGame_Material/Button_Retire
+sleep 0.6
+tap Asset_InGame_Material/Button_Retire
+wait Button_Yes
+sleep 0.5
+tap Button_Yes
+reach menu
+expect Img_Symbol/TextArea 物見の塔
+)";
+
+// From the floor list back to the home screen, through the list of areas.
+inline constexpr std::string_view FromTheFloorsToHome = R"(
+sleep 0.6
+tap Button_Back
+wait Area_Row_03
+sleep 0.3
+tap Button_Back
+screen Home
 )";
 
 } // namespace VQX::Testing::TowerRoutes
