@@ -29,15 +29,31 @@ inline std::string NumberedKey(std::string_view stem, std::size_t number, int di
     return key;
 }
 
-// Lists an array whose elements each have a key of their own: "place01", "place02" and so on.
+// Adds one to the number that ends the key, past `stemLength`, keeping its zeros: "place09" becomes "place10", and
+// "place99" "place100".
+inline void CountKeyUp(std::string& key, std::size_t stemLength)
+{
+    for (std::size_t at = key.size(); at > stemLength; --at) {
+        char& figure = key[at - 1];
+        if (figure != '9') {
+            ++figure;
+            return;
+        }
+        figure = '0';
+    }
+    key.insert(stemLength, 1, '1');
+}
+
+// Lists an array whose elements each have a key of their own: "place01", "place02" and so on. Rows list theirs for
+// every row that is read, so each key is counted up from the one before rather than written anew.
 template <class T, std::size_t Length>
 void ListNumbered(Fields& fields, std::string_view stem, std::array<T, Length>& values, std::size_t first = 1,
                   int digits = 2)
 {
-    std::string key;
+    std::string key = NumberedKey(stem, first, digits);
     for (std::size_t index = 0; index < Length; ++index) {
-        key.assign(stem);
-        AppendPaddedNumber(key, first + index, digits);
+        if (index > 0)
+            CountKeyUp(key, stem.size());
         fields(key, values[index]);
     }
 }

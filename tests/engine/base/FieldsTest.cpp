@@ -63,13 +63,18 @@ TEST(Fields, NumberedKeysPadTheirNumberToTheFiguresGiven)
 
     struct Run {
         std::array<int, 3> values{};
+        std::array<int, 3> rates{};
 
-        void ListFields(Fields& fields) { ListNumbered(fields, "value", values, 9); }
+        void ListFields(Fields& fields)
+        {
+            ListNumbered(fields, "value", values, 9);
+            ListNumbered(fields, "rate", rates, 98);
+        }
     } run;
     std::vector<std::string> keys;
     for (const auto& [key, field] : Field::Of(run).Members())
         keys.push_back(key);
-    EXPECT_THAT(keys, testing::ElementsAre("value09", "value10", "value11"));
+    EXPECT_THAT(keys, testing::ElementsAre("value09", "value10", "value11", "rate98", "rate99", "rate100"));
 }
 
 TEST(Event, SurvivesChangesWhileItIsRaised)
