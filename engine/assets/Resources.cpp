@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/base/Log.h"
+#include "engine/device/SystemInfo.h"
 
 namespace Engine::Resources {
 
@@ -28,7 +29,11 @@ void Unload(const Asset<Resource>& asset)
 
 std::shared_ptr<Operation> ReleaseUnused()
 {
-    return Operation::Start(AssetStore::ReleaseUnusedEverywhere);
+    return Operation::Start([] {
+        AssetStore::ReleaseUnusedEverywhere();
+        // A change of screen is where most memory is freed at once, and the resident size should show it.
+        SystemInfo::ReturnFreedMemory();
+    });
 }
 
 bool AddFolder(const std::string& packedFolder)

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -53,6 +54,11 @@ std::int64_t UsedMemory()
     // The second number is the resident size in pages.
     const std::vector<std::string> sizes = Strings::Split(Files::Read("/proc/self/statm").value_or(""), ' ');
     return sizes.size() < 2 ? 0 : Strings::ParseInt64(sizes[1]).value_or(0) * sysconf(_SC_PAGESIZE);
+}
+
+void ReturnFreedMemory()
+{
+    malloc_trim(0);
 }
 
 std::int64_t FreeSpace(const std::string& folder)
