@@ -83,14 +83,15 @@ Task Load(MenuDefine::EMenuType menuType, std::vector<PrefetchedAsset> screenAss
                                                  .assetName = MenuDefine::CMN_MENU_TABLE_NAME,
                                                  .type = AssetType::Of<MenuSceneRootTableAsset>()}});
     std::vector<AssetLoad> screen = StartLoads(screenAssets);
+    co_await KeepLoaded(std::move(common));
 
-    const AssetLoad table = common.back();
-    co_await table;
-    if (const Asset<MenuSceneRootTableAsset> rows = table->GetAsset<MenuSceneRootTableAsset>()) {
-        if (const MenuSceneInfo* row = rows->Find(menuType))
+    const auto table = std::ranges::find_if(prefetch->assets, [](const Asset<Resource>& asset) {
+        return static_cast<bool>(asset.As<MenuSceneRootTableAsset>());
+    });
+    if (table != prefetch->assets.end()) {
+        if (const MenuSceneInfo* row = table->As<MenuSceneRootTableAsset>()->Find(menuType))
             std::ranges::move(StartLoads(RowAssets(*row)), std::back_inserter(screen));
     }
-    co_await KeepLoaded(std::move(common));
     co_await KeepLoaded(std::move(screen));
 }
 
