@@ -8,12 +8,14 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <string>
 #include <vector>
 
 // Home and one of its large screens, or a battle, a hundred times there and back as a player goes, drawn by the
 // software driver: what the trips leave behind. The goal: as many objects as after the first trip, and resident memory
-// flat.
+// flat, which rss_mb_more_held shows apart from what the allocator keeps.
 namespace VQX {
 namespace {
 
@@ -65,6 +67,15 @@ const std::vector<LargeScreen>& LargeScreens()
     return screens;
 }
 
+// The allocator keeps much of what was freed, more or less by how the threads happened to share the heap: over the
+// same three battles the process grew by 10 MB in one run and by 220 in the next. Once it has given that back, what
+// is left is held.
+std::int64_t ResidentAfterReturningFreed()
+{
+    malloc_trim(0);
+    return SystemInfo::UsedMemory();
+}
+
 void TripsBetweenHomeAndALargeScreen(benchmark::State& state)
 {
     const LargeScreen& screen = LargeScreens().at(static_cast<std::size_t>(state.range(0)));
@@ -76,11 +87,12 @@ void TripsBetweenHomeAndALargeScreen(benchmark::State& state)
         Journey::RunScript(driver, screen.setUp, "home");
         Journey::RunScript(driver, screen.trip, "the first trip");
         const int objectsBefore = Scenes::ObjectCount();
-        const std::int64_t memoryBefore = SystemInfo::UsedMemory();
+        const std::int64_t memoryBefore = ResidentAfterReturningFreed();
         for (int count = 0; count < screen.trips; ++count)
             Journey::RunScript(driver, screen.trip, "a trip");
         state.counters["objects_more"] = static_cast<double>(Scenes::ObjectCount() - objectsBefore);
         state.counters["rss_mb_more"] = Megabytes(SystemInfo::UsedMemory() - memoryBefore);
+        state.counters["rss_mb_more_held"] = Megabytes(ResidentAfterReturningFreed() - memoryBefore);
         ReportMemory(state);
     }
 }
