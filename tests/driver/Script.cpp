@@ -109,6 +109,8 @@ void RunScript(Driver& driver, std::string_view script, std::string_view name)
         ++lineNumber;
         try {
             RunCommand(driver, line);
+        } catch (const JourneyEnded&) {
+            return;
         } catch (const std::exception& error) {
             throw Failure(fmt::format("{}:{}: {}\n{}", name, lineNumber, Strings::Trim(line), error.what()));
         }

@@ -16,6 +16,9 @@ using Command = void (*)(Driver& driver, Arguments arguments);
 // left out; "X..." stands for any number of arguments.
 bool RegisterCommand(std::string_view usage, Command command);
 
+// Thrown by a command to end the journey there, as passed.
+struct JourneyEnded {};
+
 // These throw Failure.
 float NumberOf(const std::string& argument);
 std::vector<std::string> SplitCommand(std::string_view line);

@@ -36,5 +36,13 @@ void DeveloperOnly(Driver& driver, Arguments arguments)
 }
 JOURNEY_COMMAND("dev COMMAND...", DeveloperOnly);
 
+// What follows needs the developer build's own content: a release ends the journey here, as passed.
+void RestForDevelopers(Driver&, Arguments)
+{
+    if (!IsDeveloperBuild)
+        throw JourneyEnded{};
+}
+JOURNEY_COMMAND("dev-only", RestForDevelopers);
+
 } // namespace
 } // namespace Journey

@@ -1,5 +1,6 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
@@ -125,6 +126,17 @@ void Untouched(Driver& driver, Arguments)
         throw Failure(fmt::format("the server was called on {}", calls.front().endpoint));
 }
 JOURNEY_COMMAND("server untouched", Untouched);
+
+// The journey program does not wait for the films, which the build makes apart from the content: without them the
+// viewer only says that the movie cannot be played, so a journey that plays them says at once what is missing.
+void Films(Driver&, Arguments arguments)
+{
+    for (const std::string& movie : arguments) {
+        if (!Files::Exists(fmt::format("{}/{}.stamp", MOVIES_FOLDER, movie)))
+            throw Failure(fmt::format("the movie {} has not been filmed: build the target movies first", movie));
+    }
+}
+JOURNEY_COMMAND("server films MOVIE...", Films);
 
 } // namespace
 } // namespace Journey
