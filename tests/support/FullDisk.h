@@ -6,21 +6,26 @@
 
 namespace Engine::Testing {
 
-// While one lives, every write to a file fails, as on a full disk.
+// While one lives, a write to a file fails once the file would grow past `room` bytes, as on a full disk; with no room,
+// every write fails. The process is not stopped by the signal that such a write raises.
 class FullDisk {
 public:
-    FullDisk()
+    explicit FullDisk(rlim_t room = 0) : usualHandler(std::signal(SIGXFSZ, SIG_IGN))
     {
-        std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &usualLimit);
-        const rlimit noRoom{.rlim_cur = 0, .rlim_max = usualLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &noRoom);
+        const rlimit full{.rlim_cur = room, .rlim_max = usualLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usualLimit); }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &usualLimit);
+        std::signal(SIGXFSZ, usualHandler);
+    }
 
 private:
+    void (*usualHandler)(int);
     rlimit usualLimit{};
 };
 

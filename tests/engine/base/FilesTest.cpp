@@ -1,11 +1,10 @@
 #include "engine/base/Files.h"
 #include "engine/device/Folders.h"
+#include "tests/support/FullDisk.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 
 namespace Engine {
@@ -31,14 +30,11 @@ TEST(Files, AFailedWriteLeavesTheOldContent)
     const std::string path = Folders::Data() + "/save";
     ASSERT_TRUE(Files::Write(path, "old"));
 
-    // A limit on the size of files stands in for a full disk.
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{8, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool isWritten = Files::Write(path, "new, and too long");
-    setrlimit(RLIMIT_FSIZE, &usual);
+    bool isWritten = true;
+    {
+        const Testing::FullDisk full(8);
+        isWritten = Files::Write(path, "new, and too long");
+    }
 
     EXPECT_FALSE(isWritten);
     EXPECT_EQ(Files::Read(path), "old");

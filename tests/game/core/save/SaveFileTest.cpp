@@ -7,15 +7,14 @@
 #include "game/core/define/Paths.h"
 #include "game/core/save/PoseSave.h"
 #include "game/core/save/PrefsData.h"
+#include "tests/support/FullDisk.h"
 
 #include <gmock/gmock.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace VQX::PrefsData {
@@ -117,14 +116,11 @@ TEST(SaveFile, AWriteThatFailsHalfwayLeavesTheOldFile)
 {
     SaveToken("old");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{1000, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    const EResult result = SaveToken(std::string(5000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
+    EResult result{};
+    {
+        const Engine::Testing::FullDisk full(1000);
+        result = SaveToken(std::string(5000, 'x'));
+    }
 
     EXPECT_EQ(result, EResult::Error_WriteFile);
     EXPECT_EQ(LoadToken(), "old");
