@@ -224,6 +224,7 @@ TEST_F(ListScreens, AFavouriteThatCannotBeWrittenLeavesTheOldOne)
 {
     OpenMenu(EMenuType::Favorite);
     const int before = FavoriteId();
+    ASSERT_NE(before, 1007);
     Play("disk full");
     Tap(RowOf(1007));
     Expect("Dialog_Widget", "保存に失敗しました");
@@ -231,10 +232,11 @@ TEST_F(ListScreens, AFavouriteThatCannotBeWrittenLeavesTheOldOne)
     Tap("ButtonView/Button_No");
     WaitForMenu(EMenuType::Home);
 
-    EXPECT_NE(before, 1007);
     EXPECT_EQ(FavoriteId(), before);
     const std::vector<ResponseUserCardData_Shallow> cards = PlayerFiles::LoadTempUserData().value().card_list;
-    EXPECT_EQ(std::ranges::find(cards, 1007, &ResponseUserCardData_Shallow::user_card_id)->is_favorite, 0);
+    const auto chosen = std::ranges::find(cards, 1007, &ResponseUserCardData_Shallow::user_card_id);
+    ASSERT_NE(chosen, cards.end());
+    EXPECT_EQ(chosen->is_favorite, 0);
 }
 
 TEST_F(ListScreens, FormationsAreMovedAndHiddenInPlace)
