@@ -686,6 +686,8 @@ private:
     // What the course asks of the stage and the presentation, and two rules it applies itself (BattleStageCalls.cpp).
     void ShowMainCamera(bool isOn);
     void RequestBaseSelectCamera();
+    // The base camera's selection, with or without the HUD (a retry's).
+    void RequestBaseSelectCameraAnim();
     // The fixed camera at a place, as the command phase has it.
     void RequestFixCamera(Vector3 position, Quaternion rotation);
     void PlayWaveVoice();

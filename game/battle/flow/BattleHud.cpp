@@ -12,6 +12,7 @@
 #include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
 #include "game/battle/hud/support/UIBattleSupportCtrl.h"
 #include "game/battle/hud/upper/UIBattleUpperInfoCtrl.h"
+#include "game/ui/menu/windows/SysCmnDialogWindow.h"
 
 namespace VQX::Battle::BattleHud {
 namespace {
@@ -370,6 +371,72 @@ void RemoveSupportIcon(const Ref<BattleSupport>& card)
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
         hand->RemoveIcon(card, true);
+}
+
+bool IsDispVictory(BattleData::EMode mode)
+{
+    const Ref<UIBattleProduction> production = Production();
+    return production && production->IsDispVictory(mode);
+}
+
+void DispOffVictory(BattleData::EMode mode)
+{
+    if (const Ref<UIBattleProduction> production = Production())
+        production->DispOffVictory(mode);
+}
+
+void OpenContinueConfirm(int autoSeconds)
+{
+    if (BattleUICtrl* hud = Hud())
+        hud->OpenSelectWindow(BattleUICtrl::ESelectWindowMode::ContinueConfirm, autoSeconds);
+}
+
+bool IsSelectWindowOpen()
+{
+    BattleUICtrl* hud = Hud();
+    return hud && hud->IsOpenSelectWindow();
+}
+
+bool IsContinueChosen()
+{
+    BattleUICtrl* hud = Hud();
+    return hud && hud->GetSelectWindowRet() == Menu::PUSH_BUTTON::RIGHT;
+}
+
+void OpenRetireConfirmOnLose(int autoSeconds)
+{
+    if (BattleUICtrl* hud = Hud())
+        hud->OpenRetireConfirm(BattleUICtrl::EOpenRetire::Lose, autoSeconds);
+}
+
+bool IsRetireWindowOpen()
+{
+    BattleUICtrl* hud = Hud();
+    return hud && hud->IsOpenRetireWindow();
+}
+
+bool IsRetireChosen()
+{
+    BattleUICtrl* hud = Hud();
+    return hud && hud->GetRetireWindowRet() == Menu::PUSH_BUTTON::RIGHT;
+}
+
+void ClearForRetry()
+{
+    BattleUICtrl* hud = Hud();
+    if (!hud)
+        return;
+    if (const auto& buttons = hud->OvraButtonCtrl())
+        for (int slot = 0; slot < UIBattleOvraButtonCtrl::ButtonCount; ++slot)
+            buttons->ResetOvra(slot, nullptr);
+    if (const auto& hand = hud->SupportCtrl())
+        hand->DestoryAllWork();
+    if (const auto& commands = hud->CmdCtrl())
+        commands->ResetOvra(nullptr, false);
+    if (const auto& panels = hud->UpperCtrl())
+        panels->Reset();
+    if (const auto& stage = hud->StageInfo())
+        stage->Reset();
 }
 
 } // namespace VQX::Battle::BattleHud

@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
+#include "game/battle/flow/data/BattleData.h"
 #include "game/core/define/UnitTypes.h"
 
 #include <functional>
@@ -86,5 +87,18 @@ Task PlayStartAct();
 void SetBlackLettersEnable(bool isEnable);
 // Takes a queued support card's icon off the hand.
 void RemoveSupportIcon(const Ref<BattleSupport>& card);
+
+// The end of a battle. The victory banner of the mode, and taking it down; the continue's question and the retire's
+// after a loss (each answered by its right button; an automatic retry answers after that many seconds); the unit
+// buttons, the hand, the command panel, the over-head panels and the stage info emptied for a retry.
+bool IsDispVictory(BattleData::EMode mode);
+void DispOffVictory(BattleData::EMode mode);
+void OpenContinueConfirm(int autoSeconds);
+bool IsSelectWindowOpen();
+bool IsContinueChosen();
+void OpenRetireConfirmOnLose(int autoSeconds);
+bool IsRetireWindowOpen();
+bool IsRetireChosen();
+void ClearForRetry();
 
 } // namespace VQX::Battle::BattleHud

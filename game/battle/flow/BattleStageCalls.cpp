@@ -53,6 +53,12 @@ void BattleCtrlNx::RequestBaseSelectCamera()
         GetNotifyStage().RequestBaseSelectCamera();
 }
 
+void BattleCtrlNx::RequestBaseSelectCameraAnim()
+{
+    if (cameraCtrl)
+        cameraCtrl->RequestAnim(BattleCameraCtrl::ReqType::__BaseSEL, {}, Quaternion(1, 0, 0, 0), -1, {}, -1, -1);
+}
+
 void BattleCtrlNx::RequestFixCamera(Vector3 position, Quaternion rotation)
 {
     if (cameraCtrl)

@@ -7,7 +7,6 @@
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/end/ContinueInfo.h"
 #include "game/battle/flow/setup/BtlPartyDesc.h"
-#include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
@@ -18,7 +17,6 @@
 #include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/records/nest/NestInvData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
-#include "game/ui/menu/windows/SysCmnDialogWindow.h"
 
 // The continue: the offer after a lost quest, and the snapshot that an interrupted quest brings back.
 namespace VQX::Battle {
@@ -279,8 +277,7 @@ Ref<BattleObject> BattleCtrlNx::_getBattleObjFromContinueID(const std::string& i
 
 Task BattleCtrlNx::_continueConfirmCoroutine()
 {
-    BattleUICtrl* hud = BattleHud::Facade();
-    if (!hud) {
+    if (!BattleHud::Exists()) {
         continueStep = ContinueStep::Decide_Lose;
         co_return;
     }
@@ -288,19 +285,16 @@ Task BattleCtrlNx::_continueConfirmCoroutine()
     continueStep = ContinueStep::ConfirmContinue;
     while (true) {
         Log::Info("{}", NameOf(continueStep));
-        hud = BattleHud::Facade();
-        if (!hud) {
+        if (!BattleHud::Exists()) {
             continueStep = ContinueStep::Decide_Lose;
             co_return;
         }
         switch (continueStep) {
         case ContinueStep::ConfirmContinue:
-            hud->OpenSelectWindow(BattleUICtrl::ESelectWindowMode::ContinueConfirm, isAutoRetry ? AutoRetryLeft : 0);
-            while (BattleHud::Facade() && BattleHud::Facade()->IsOpenSelectWindow())
+            BattleHud::OpenContinueConfirm(isAutoRetry ? AutoRetryLeft : 0);
+            while (BattleHud::IsSelectWindowOpen())
                 co_await NextFrame();
-            continueStep = BattleHud::Facade() && BattleHud::Facade()->GetSelectWindowRet() == Menu::PUSH_BUTTON::RIGHT
-                               ? ContinueStep::Consumption
-                               : ContinueStep::ConfirmRetire;
+            continueStep = BattleHud::IsContinueChosen() ? ContinueStep::Consumption : ContinueStep::ConfirmRetire;
             break;
         case ContinueStep::Consumption:
             // This edition grants no continue: choosing one leads back to the title.
@@ -308,12 +302,10 @@ Task BattleCtrlNx::_continueConfirmCoroutine()
             co_await NextFrame();
             break;
         case ContinueStep::ConfirmRetire:
-            hud->OpenRetireConfirm(BattleUICtrl::EOpenRetire::Lose, isAutoRetry ? AutoRetryRight : 0);
-            while (BattleHud::Facade() && BattleHud::Facade()->IsOpenRetireWindow())
+            BattleHud::OpenRetireConfirmOnLose(isAutoRetry ? AutoRetryRight : 0);
+            while (BattleHud::IsRetireWindowOpen())
                 co_await NextFrame();
-            continueStep = BattleHud::Facade() && BattleHud::Facade()->GetRetireWindowRet() == Menu::PUSH_BUTTON::RIGHT
-                               ? ContinueStep::Decide_Lose
-                               : ContinueStep::ConfirmContinue;
+            continueStep = BattleHud::IsRetireChosen() ? ContinueStep::Decide_Lose : ContinueStep::ConfirmContinue;
             break;
         case ContinueStep::Decide_Continue:
         case ContinueStep::Decide_Lose:

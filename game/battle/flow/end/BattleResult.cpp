@@ -7,11 +7,10 @@
 #include "game/battle/calls/RankedLeagueCalls.h"
 #include "game/battle/calls/ReportCalls.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/BtlLog.h"
 #include "game/battle/flow/data/BattleActionLog.h"
 #include "game/battle/flow/data/BattleData.h"
-#include "game/battle/hud/BattleUICtrl.h"
-#include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/battle/units/BattleObject.h"
 #include "game/core/define/LeagueTypes.h"
 #include "game/core/run/Analytics.h"
@@ -116,10 +115,9 @@ Task BattleCtrlNx::StageBattleEnd(ResultOutcome outcome)
     } else {
         co_await StartSystemSequenceCoroutine(EBattleActionType::Win);
         const EMode mode = HandOver().Mode();
-        while (Hud() && Hud()->Production() && Hud()->Production()->IsDispVictory(mode))
+        while (BattleHud::IsDispVictory(mode))
             co_await NextFrame();
-        if (Hud() && Hud()->Production())
-            Hud()->Production()->DispOffVictory(mode);
+        BattleHud::DispOffVictory(mode);
     }
     // A cutscene in the end sequence gives the HUD back to the next camera, as after a special move; the result
     // screen opens over the stage alone.
@@ -128,9 +126,9 @@ Task BattleCtrlNx::StageBattleEnd(ResultOutcome outcome)
 
 void BattleCtrlNx::HideHudForResult()
 {
-    if (BattleUICtrl* hud = Hud()) {
-        hud->SetDispOffAllPop(true, false, false);
-        hud->SetDispOffResident(true, false);
+    if (BattleHud::Exists()) {
+        BattleHud::SetDispOffAllPop(true, false, false);
+        BattleHud::SetDispOffResident(true, false);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "game/battle/flow/BtlLog.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyDesc.h"
-#include "game/battle/presentation/BattleNames.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/core/define/Display.h"
 #include "game/core/define/RewardTypes.h"

@@ -1,12 +1,6 @@
 #include "game/battle/calls/ReportCalls.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/hud/BattleUICtrl.h"
-#include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
-#include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
-#include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
-#include "game/battle/hud/support/UIBattleSupportCtrl.h"
-#include "game/battle/hud/upper/UIBattleUpperInfoCtrl.h"
-#include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/flow/BattleHud.h"
 #include "game/core/run/Hosting.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
@@ -27,8 +21,7 @@ constexpr const char* DefaultBgmID = "07_bt_usually";
 
 Task BattleCtrlNx::RetryQuest_Coroutine()
 {
-    if (cameraCtrl)
-        cameraCtrl->RequestAnim(BattleCameraCtrl::ReqType::__BaseSEL, {}, Quaternion(1, 0, 0, 0), -1, {}, -1, -1);
+    RequestBaseSelectCameraAnim();
     co_await UnloadChildScenes();
     auto contact = std::make_shared<GameManager::ContactResult>();
     auto keep = [contact](const GameManager::ContactResult& reply) { *contact = reply; };
@@ -82,19 +75,7 @@ void BattleCtrlNx::LeaveRetryByError(GameDefine::VQXErrorAction action)
 
 void BattleCtrlNx::_clearRetry()
 {
-    if (BattleUICtrl* hud = Hud()) {
-        if (const auto& buttons = hud->OvraButtonCtrl())
-            for (int slot = 0; slot < UIBattleOvraButtonCtrl::ButtonCount; ++slot)
-                buttons->ResetOvra(slot, nullptr);
-        if (const auto& hand = hud->SupportCtrl())
-            hand->DestoryAllWork();
-        if (const auto& commands = hud->CmdCtrl())
-            commands->ResetOvra(nullptr, false);
-        if (const auto& panels = hud->UpperCtrl())
-            panels->Reset();
-        if (const auto& stage = hud->StageInfo())
-            stage->Reset();
-    }
+    BattleHud::ClearForRetry();
     LastPlayCutsceneFCMD = nullptr;
     notifyCoroutine = {};
     curBgmID.clear();
