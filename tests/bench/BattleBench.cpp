@@ -2,7 +2,7 @@
 #include "engine/base/JsonValue.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/turn/BattlePerformance.h"
+#include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 #include "tests/bench/FrameTimes.h"
 #include "tests/driver/Battles.h"

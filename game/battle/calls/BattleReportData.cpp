@@ -2,7 +2,7 @@
 
 #include "game/battle/flow/RunningBattle.h"
 #include "game/battle/flow/data/BattleData.h"
-#include "game/battle/flow/turn/RaidLocalData.h"
+#include "game/battle/units/RaidLocalData.h"
 
 namespace VQX::Battle {
 namespace {

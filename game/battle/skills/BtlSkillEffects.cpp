@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "game/battle/flow/RunningBattle.h"
-#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/presentation/BattleSkillParam.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
@@ -18,6 +17,7 @@
 #include "game/battle/units/BattleUnitStatus.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/battle/units/BtlConst.h"
+#include "game/battle/units/BtlEventArgs.h"
 #include "game/data/master/tables/SkillEffect.h"
 
 #include "engine/base/Random.h"

@@ -4,7 +4,6 @@
 
 #include "game/battle/flow/data/BattleActionLog.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
-#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/EffectClasses.h"
 #include "game/battle/skills/SkillObjects.h"
@@ -12,6 +11,7 @@
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/battle/units/BtlConst.h"
+#include "game/battle/units/BtlEventArgs.h"
 #include "game/data/master/tables/Skill.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/party/UserPartyUnitData.h"

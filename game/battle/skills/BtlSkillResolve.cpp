@@ -6,7 +6,6 @@
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/flow/setup/BtlPartyDesc.h"
-#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
@@ -18,6 +17,7 @@
 #include "game/battle/units/BattleUnitStatus.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/battle/units/BtlConst.h"
+#include "game/battle/units/BtlEventArgs.h"
 #include "game/data/master/tables/Skill.h"
 #include "game/data/master/tables/SkillEffect.h"
 

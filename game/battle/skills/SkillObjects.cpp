@@ -1,8 +1,8 @@
 #include "game/battle/skills/SkillObjects.h"
 
-#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BtlEventArgs.h"
 
 namespace VQX::Battle {
 

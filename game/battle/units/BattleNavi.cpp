@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/flow/data/BattleData.h"
-#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattlePerformance.h"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,11 @@
 #include "game/battle/units/BattleObject.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleState.h"
 #include "game/data/master/tables/Skill.h"
 

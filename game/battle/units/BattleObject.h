@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
-#include "game/battle/flow/BattleFlowTypes.h"
+#include "game/battle/units/BattleFlowTypes.h"
 #include "game/core/define/SkillTypes.h"
 #include "game/core/define/UnitTypes.h"
 #include "game/data/master/MasterFwd.h"

@@ -2,9 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StableSort.h"
-#include "game/battle/flow/turn/BattleOrder.h"
 #include "game/battle/units/BattleFormation.h"
 #include "game/battle/units/BattleNavi.h"
+#include "game/battle/units/BattleOrder.h"
 #include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"

@@ -1,6 +1,6 @@
 #include "game/battle/units/BattleState.h"
 
-#include "game/battle/flow/turn/BattleOrder.h"
+#include "game/battle/units/BattleOrder.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
 

@@ -3,7 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 #include "game/Prelude.h"
-#include "game/battle/flow/turn/RaidLocalData.h"
+#include "game/battle/units/RaidLocalData.h"
 #include "game/core/Obscured.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "game/battle/flow/turn/BattleOrder.h"
+#include "game/battle/units/BattleOrder.h"
 
 #include <array>
 #include <memory>

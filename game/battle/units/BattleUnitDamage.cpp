@@ -2,7 +2,6 @@
 #include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
-#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
@@ -11,6 +10,7 @@
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/battle/units/BtlConst.h"
+#include "game/battle/units/BtlEventArgs.h"
 
 #include <algorithm>
 #include <cmath>

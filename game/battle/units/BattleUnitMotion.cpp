@@ -11,7 +11,6 @@
 #include "game/avatar/AvatarLipsynch.h"
 #include "game/avatar/SpringBone.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
-#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
@@ -19,6 +18,7 @@
 #include "game/battle/units/BattleAnimEvent.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
+#include "game/battle/units/BtlEventArgs.h"
 
 #include <algorithm>
 

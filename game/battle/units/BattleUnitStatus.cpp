@@ -1,7 +1,6 @@
 #include "game/battle/units/BattleUnitStatus.h"
 
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
-#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/skills/EffectClasses.h"
@@ -9,6 +8,7 @@
 #include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BtlConst.h"
+#include "game/battle/units/BtlEventArgs.h"
 
 #include <algorithm>
 

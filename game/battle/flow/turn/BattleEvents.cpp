@@ -1,8 +1,8 @@
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 
 // Raising events, offering them to the skills on the field, and the kill bookkeeping that follows a kill.

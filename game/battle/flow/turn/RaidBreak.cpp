@@ -1,6 +1,6 @@
 #include "game/battle/flow/BattleHud.h"
-#include "game/battle/flow/turn/RaidLocalData.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/RaidLocalData.h"
 
 namespace VQX::Battle {
 

@@ -4,11 +4,11 @@
 #include "engine/base/Log.h"
 #include "game/avatar/OstrelAvatarParam.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
-#include "game/battle/flow/turn/BattleOrder.h"
-#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
+#include "game/battle/units/BattleOrder.h"
+#include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/ui/toolkit/UIDefine.h"
 

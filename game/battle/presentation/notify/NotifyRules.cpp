@@ -4,8 +4,6 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/turn/BattlePerformance.h"
-#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
@@ -14,8 +12,10 @@
 #include "game/battle/skills/SkillObjects.h"
 #include "game/battle/units/BattleFormation.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitStatus.h"
+#include "game/battle/units/BtlEventArgs.h"
 
 #include <algorithm>
 

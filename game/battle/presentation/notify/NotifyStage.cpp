@@ -3,8 +3,6 @@
 #include "engine/base/PerRun.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/data/BattleData.h"
-#include "game/battle/flow/turn/BtlEventArgs.h"
-#include "game/battle/flow/turn/RaidLocalData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/popups/UIBattlePopupCtrl.h"
 #include "game/battle/hud/support/UIBattleSupportCtrl.h"
@@ -16,6 +14,8 @@
 #include "game/battle/units/BattleFormation.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BtlEventArgs.h"
+#include "game/battle/units/RaidLocalData.h"
 #include "game/resources/resident/SkillEffectDetail.h"
 #include "game/ui/overlays/Fade.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
+#include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 
 #include <array>

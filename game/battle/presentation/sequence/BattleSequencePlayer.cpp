@@ -6,12 +6,12 @@
 #include "engine/scene/Time.h"
 #include "engine/sequencer/Cutscene.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/BattleResidentResource.h"
 #include "game/battle/presentation/BattleSeq_Base.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/units/BattleObject.h"
+#include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/data/master/tables/Skill.h"
 

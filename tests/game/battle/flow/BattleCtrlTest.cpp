@@ -4,8 +4,8 @@
 #include "game/battle/flow/BattleTextID.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/data/RaidParamData.h"
-#include "game/battle/flow/turn/RaidLocalData.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/RaidLocalData.h"
 #include "tests/support/EngineTest.h"
 
 #include <limits>

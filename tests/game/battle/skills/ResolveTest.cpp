@@ -1,5 +1,5 @@
 #include "engine/base/Fault.h"
-#include "game/battle/flow/turn/BtlEventArgs.h"
+#include "game/battle/units/BtlEventArgs.h"
 #include "tests/game/battle/skills/SkillRulesTest.h"
 
 namespace VQX::Battle::Testing {

@@ -1,4 +1,4 @@
-#include "game/battle/flow/turn/BtlEventArgs.h"
+#include "game/battle/units/BtlEventArgs.h"
 #include "tests/game/battle/skills/SkillRulesTest.h"
 
 #include <limits>

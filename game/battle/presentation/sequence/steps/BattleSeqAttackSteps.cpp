@@ -5,9 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/turn/BattleOrder.h"
-#include "game/battle/flow/turn/BattlePerformance.h"
-#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
 #include "game/battle/presentation/BattleNames.h"
@@ -23,8 +20,11 @@
 #include "game/battle/presentation/voices/BattleVoicePool.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/EffectClasses.h"
+#include "game/battle/units/BattleOrder.h"
+#include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
+#include "game/battle/units/BtlEventArgs.h"
 #include "game/core/util/Util.h"
 
 #include <fmt/format.h>

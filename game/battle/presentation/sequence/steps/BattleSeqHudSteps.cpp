@@ -1,13 +1,13 @@
 #include "game/battle/presentation/sequence/steps/BattleSeqHudSteps.h"
 
 #include "game/battle/flow/data/BattleData.h"
-#include "game/battle/flow/turn/BattleOrder.h"
-#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/popups/UIBattlePopupCtrl.h"
 #include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
+#include "game/battle/units/BattleOrder.h"
+#include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
 

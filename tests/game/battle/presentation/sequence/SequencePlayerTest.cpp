@@ -3,12 +3,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/sequencer/Cutscene.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/turn/BattlePerformance.h"
 #include "game/battle/presentation/BattleSeq_Base.h"
 #include "game/battle/presentation/sequence/BattleFCMDPos.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/units/BattleObject.h"
+#include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,7 +1,5 @@
 #include "engine/assets/Template.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/flow/turn/BattlePerformance.h"
-#include "game/battle/flow/turn/BtlEventArgs.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSeqLookups.h"
@@ -13,6 +11,8 @@
 #include "game/battle/presentation/sequence/steps/BattleSeqMotionSteps.h"
 #include "game/battle/presentation/sequence/steps/BattleSeqSoundSteps.h"
 #include "game/battle/units/BattleObject.h"
+#include "game/battle/units/BattlePerformance.h"
+#include "game/battle/units/BtlEventArgs.h"
 #include "tests/support/EngineTest.h"
 
 namespace VQX::Battle {

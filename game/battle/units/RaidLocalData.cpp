@@ -1,4 +1,4 @@
-#include "game/battle/flow/turn/RaidLocalData.h"
+#include "game/battle/units/RaidLocalData.h"
 
 #include "game/battle/flow/data/RaidParamData.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/Prelude.h"
-#include "game/battle/flow/BattleFlowTypes.h"
+#include "game/battle/units/BattleFlowTypes.h"
 
 #include <memory>
 #include <vector>
