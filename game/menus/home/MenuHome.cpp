@@ -1,7 +1,6 @@
 #include "game/menus/home/MenuHome.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 #include "engine/base/WallClock.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/device/Input.h"
@@ -24,6 +23,7 @@
 #include "game/network/HttpDefine.h"
 #include "game/network/calls/StoreCalls.h"
 #include "game/resources/ResourceImage.h"
+#include "game/resources/sound/SoundDefine.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/units/UIUnitHomeGfx.h"
@@ -91,11 +91,6 @@ std::vector<std::string> VoiceBanks(int month)
         return {};
     const std::string who = favourite->CharacterMasterID_FromMaster();
     return {CommonBank(who), MonthBank(who, month), MonthBank(who, month % MonthsInYear + 1)};
-}
-
-std::string VoiceBankBundle(const std::string& bank)
-{
-    return "sound/" + Strings::ToLower(bank);
 }
 
 bool IsTutorialSkipped()
@@ -224,8 +219,8 @@ Task MenuHome::ContactServer(Result result)
 Task MenuHome::LoadVoiceBanks(Result result)
 {
     for (const std::string& bank : VoiceBanks(ThisMonth()))
-        resourceLoader.RequestLoadElem(ResourceLoader::EElemType::SoundBank, bank + ".acb", VoiceBankBundle(bank),
-                                       bank + ".acb");
+        resourceLoader.RequestLoadElem(ResourceLoader::EElemType::SoundBank, bank + ".acb",
+                                       SoundDefine::CreateBundleName(bank), bank + ".acb");
     co_await resourceLoader.PrefetchAndLoadAssetBundle(result.Setter());
 }
 
@@ -234,7 +229,7 @@ std::vector<Menu::PrefetchedAsset> MenuHome::AssetsToPrefetch()
     std::vector<Menu::PrefetchedAsset> assets;
     // The player's clock is set to the wall clock's as the screen is made.
     for (const std::string& bank : VoiceBanks(WallClock::Now().Month()))
-        assets.push_back({.bundleName = VoiceBankBundle(bank)});
+        assets.push_back({.bundleName = SoundDefine::CreateBundleName(bank)});
     for (const UIUnitHomeGfx::Picture& picture : UIUnitHomeGfx::PicturesOf(Favourite())) {
         assets.push_back({.bundleName = picture.bundleName,
                           .assetName = picture.imageName,
