@@ -16,8 +16,8 @@ namespace Engine {
 // milliseconds to decode and convert. The game's thread hands it the segments' bytes in order and takes the pictures;
 // the mixer's thread takes the sound.
 //
-// The codecs live in a module of their own, loaded with the first movie: their libraries are some hundred files, whose
-// loading took a tenth of a second from every start of the game, though most runs play no movie.
+// The codecs live in a module of their own, loaded with the first movie: their libraries are some eighty files beyond
+// the engine's, whose loading took half of every start before the window (some 50 ms), though most runs play no movie.
 class VideoDecoder {
 public:
     struct Picture {
