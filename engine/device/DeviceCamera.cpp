@@ -42,6 +42,10 @@ constexpr std::array<Color32, 7> BarColours = {{
 constexpr Color32 StripColour = {32, 32, 48, 255};
 constexpr float BarSpeed = 0.1f; // of the width each second
 constexpr const char* TextFamily = "Noto Sans CJK JP";
+// The upright layouts show only the middle of a landscape picture, about a fifth of its width in the dress-up's AR
+// column, so the lettering stands in the middle and fits within that, less a margin.
+constexpr float LetteringWidthShare = 0.18f;
+constexpr std::string_view ClockSizing = "00:00:00.00"; // the clock's letters, which are all as wide as these
 // The size of a texture whose camera delivers nothing, which the first-frame wait tells from a picture.
 constexpr int UnknownSize = 16;
 
@@ -116,6 +120,15 @@ void DrawText(Lettering& lettering, std::vector<Color32>& pixels, int width, int
         }
         pen += static_cast<int>(std::lround(lettering.face.Advance(character).value_or(0.5f) * pixelSize));
     }
+}
+
+// The text's width at one pixel of size.
+float UnitWidth(Lettering& lettering, std::string_view text)
+{
+    float width = 0;
+    for (const char32_t character : Strings::ToUtf32(text))
+        width += lettering.face.Advance(character).value_or(0.5f);
+    return width;
 }
 
 Color32 Lightened(Color32 colour)
@@ -202,12 +215,16 @@ void LiveTexture::DrawPattern() const
              static_cast<int>(std::fmod(seconds * 0.25, 1.0) * height));
     if (!lettering)
         lettering = std::make_unique<Lettering>();
-    const int size = height / 12;
-    DrawText(*lettering, pixels, width, height, deviceName, size / 2, height * 2 / 3 + size * 3 / 2, size);
     const auto total = static_cast<std::int64_t>(seconds * 100);
-    DrawText(*lettering, pixels, width, height,
-             fmt::format("{:02}:{:02}:{:02}.{:02}", total / 360000, total / 6000 % 60, total / 100 % 60, total % 100),
-             size / 2, height * 2 / 3 + size * 3, size);
+    const std::string clock =
+        fmt::format("{:02}:{:02}:{:02}.{:02}", total / 360000, total / 6000 % 60, total / 100 % 60, total % 100);
+    const float widest = std::max(UnitWidth(*lettering, deviceName), UnitWidth(*lettering, ClockSizing));
+    const int size = std::min(height / 12, static_cast<int>(width * LetteringWidthShare / widest));
+    const auto centred = [&](std::string_view text) {
+        return (width - static_cast<int>(std::lround(UnitWidth(*lettering, text) * size))) / 2;
+    };
+    DrawText(*lettering, pixels, width, height, deviceName, centred(deviceName), height * 2 / 3 + size * 3 / 2, size);
+    DrawText(*lettering, pixels, width, height, clock, centred(clock), height * 2 / 3 + size * 3, size);
 }
 
 // The bars fill the top two thirds, shifted sideways, over a dark strip; the band lightens the rows it crosses. Every
