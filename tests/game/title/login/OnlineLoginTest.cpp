@@ -187,7 +187,18 @@ TEST_F(OnlineLoginTest, AnUnreadableLoginReplyFailsWithoutLoggingItsToken)
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("TOKEN-OF-THE-PLAYER")));
 }
 
-TEST_F(OnlineLoginTest, AForcedLoginNeedsNoSession)
+// A forced login takes a token that only the developers' builds carry: the game and its server are given one here, so
+// that a release build's empty setting, which refuses every forced login, does not decide the test.
+class ForcedLoginTest : public OnlineLoginTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(OverrideSettings(R"({"force_login_token": "the test's own token"})"), std::nullopt);
+        OnlineLoginTest::SetUp();
+    }
+};
+
+TEST_F(ForcedLoginTest, AForcedLoginNeedsNoSession)
 {
     GameManager::SetForceLoginUserId(5);
     BeginLoginWithTermsAccepted();
