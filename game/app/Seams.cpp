@@ -17,6 +17,7 @@
 #include "game/data/player/DataStore.h"
 #include "game/data/wire/battle/FinishedBattleAccount.h"
 #include "game/flows/FlowBuyZelvoMoney.h"
+#include "game/menus/home/MenuHome.h"
 #include "game/menus/information/InformationPages.h"
 #include "game/menus/nest/NestInvDefine.h"
 #include "game/menus/party/PartySettings.h"
@@ -37,6 +38,7 @@
 #include "game/ui/calls/ContactDialogs.h"
 #include "game/ui/menu/FirstScreen.h"
 #include "game/ui/menu/MenuHooks.h"
+#include "game/ui/menu/ScreenPrefetch.h"
 #include "game/ui/scenes/SceneLoading.h"
 #include "game/ui/toolkit/WrappedPictures.h"
 
@@ -72,6 +74,7 @@ void InstallLoadAndContactSeams()
 void InstallMenuSeams()
 {
     InstallIconTowerUses(Menu::TowerUsesOnPartyFloor);
+    Menu::InstallScreenAssets(MenuDefine::EMenuType::Home, Menu::MenuHome::AssetsToPrefetch);
     Menu::InstalledMenuHooks() = {
         .isPreparingSortie = Menu::IsPreparingSortie,
         .showNotices = Menu::ShowNotices,

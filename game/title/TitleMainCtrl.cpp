@@ -9,7 +9,6 @@
 #include "game/core/save/UserTempSave.h"
 #include "game/core/util/FindOrAdd.h"
 #include "game/data/player/PlayerFile.h"
-#include "game/menus/home/MenuHome.h"
 #include "game/network/HttpDefine.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/title/login/FlowLogin.h"
@@ -224,7 +223,7 @@ Task TitleMainCtrl::_procLogin()
 
     if (login->state == Flow::FlowLogin::EResultState::Success) {
         // Home's loads need the second of the fade no more than the player does.
-        Menu::PrefetchScreen(MenuDefine::EMenuType::Home, Menu::MenuHome::AssetsToPrefetch());
+        Menu::PrefetchScreen(MenuDefine::EMenuType::Home);
         co_await GameManager::FadeOut(LoginFadeOutSeconds);
         SetStep(EStep::Login_HomeStart_Ready);
     } else if (login->contactResult.errorAction == VQXErrorAction::ApplicationQuit) {

@@ -11,6 +11,7 @@
 #include "game/ui/toolkit/UIDefine.h"
 
 #include <algorithm>
+#include <map>
 
 namespace VQX::Menu {
 namespace {
@@ -25,6 +26,13 @@ struct Prefetch {
 };
 
 PerRun<Prefetch> prefetch;
+
+// Set as the library loads and never changed after: no state of a run.
+std::map<MenuDefine::EMenuType, ScreenAssetsSource>& ScreenAssetsSources()
+{
+    static std::map<MenuDefine::EMenuType, ScreenAssetsSource> sources;
+    return sources;
+}
 
 // One hold for each bundle, however many of its assets are asked for.
 BundleLoad Hold(const std::string& bundleName)
@@ -97,9 +105,17 @@ Task Load(MenuDefine::EMenuType menuType, std::vector<PrefetchedAsset> screenAss
 
 } // namespace
 
-void PrefetchScreen(MenuDefine::EMenuType menuType, std::vector<PrefetchedAsset> screenAssets)
+void InstallScreenAssets(MenuDefine::EMenuType menuType, ScreenAssetsSource source)
+{
+    ScreenAssetsSources()[menuType] = source;
+}
+
+void PrefetchScreen(MenuDefine::EMenuType menuType)
 {
     EndPrefetch();
+    const auto source = ScreenAssetsSources().find(menuType);
+    std::vector<PrefetchedAsset> screenAssets =
+        source != ScreenAssetsSources().end() ? source->second() : std::vector<PrefetchedAsset>{};
     prefetch->loading = GameManager::StartTask(Load(menuType, std::move(screenAssets)));
 }
 
