@@ -83,9 +83,11 @@ Event<Vector2, Vector2>& InputEventSwipe()
     return state->swipe;
 }
 
+// The two fingers that stand in for the wheel or a right drag move views and press nothing: they are no touch of the
+// player's, so that turning the wheel skips no logo.
 int InputTouchCount()
 {
-    return Input::TouchCount();
+    return static_cast<int>(std::ranges::count(Input::Touches(), false, &Touch::isGesture));
 }
 
 void InitInput(Ref<GameObject> poolParent, const Asset<Template>& touchEffect, const Asset<Template>& swipeEffect)

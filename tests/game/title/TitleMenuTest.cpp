@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/device/Desktop.h"
+#include "engine/device/Input.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Time.h"
@@ -60,6 +61,16 @@ TEST_F(TitleTest, ALogoTakesSevenSecondsUnlessItIsTouched)
     EXPECT_NEAR(second->Alpha(), 0.25f, 0.1f);
     Sleep(0.7f);
     EXPECT_FALSE(second);
+}
+
+TEST_F(TitleTest, AWheelTurnedOverALogoDoesNotSkipIt)
+{
+    const Ref<CanvasGroup> logo = Wait("Logo_Publisher")->GetComponent<CanvasGroup>();
+    Sleep(1.0f);
+    Input::Inject::Wheel(3);
+    Sleep(1.0f);
+    ASSERT_TRUE(logo);
+    EXPECT_NEAR(logo->Alpha(), 1.0f, 0.05f);
 }
 
 TEST_F(TitleTest, ADamagedSoundBankLeavesTheTitleWithoutItsSounds)
