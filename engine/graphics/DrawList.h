@@ -82,6 +82,8 @@ struct MeshDraw {
     // Positions and normals of the renderer's own, where blend shapes change them; 0: the mesh's.
     unsigned shapeBuffer = 0;
     int subMesh = 0;
+    // Draws the sub-mesh's reduced triangles, for a mesh that stands small on screen.
+    bool reduced = false;
     const Material* material = nullptr;
     // The shader to draw with in place of the material's (in a replacement pass).
     const Shader* shader = nullptr;

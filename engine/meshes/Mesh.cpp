@@ -1,6 +1,7 @@
 #include "engine/meshes/Mesh.h"
 
 #include "engine/graphics/gl/MeshBuffers.h"
+#include "engine/meshes/MeshSimplifier.h"
 
 #include <fmt/format.h>
 
@@ -199,6 +200,16 @@ void Mesh::RecalculateBounds()
         high = glm::max(high, position);
     }
     bounds = Bounds::FromCorners(low, high);
+}
+
+const std::vector<std::uint32_t>& Mesh::ReducedTriangles(int subMesh) const
+{
+    if (reducedVersion != version) {
+        reduced = SimplifiedTriangles(*this, ReducedShare);
+        reducedVersion = version;
+    }
+    return subMesh >= 0 && subMesh < static_cast<int>(reduced.size()) ? reduced[static_cast<std::size_t>(subMesh)]
+                                                                      : NoTriangles;
 }
 
 Gl::MeshBuffers& Mesh::DeviceBuffers() const

@@ -112,6 +112,13 @@ public:
     // that sub-mesh.
     const Mesh& OutlineMeshFor(int subMesh) const;
 
+    // The triangles of a sub-mesh over the same vertices, down to `ReducedShare` as many where that keeps the shape,
+    // for drawing the mesh where it stands small on screen: made once for each version of the mesh, when first asked
+    // for. An unknown sub-mesh has none.
+    static constexpr float ReducedShare = 0.5f;
+    const std::vector<std::uint32_t>& ReducedTriangles(int subMesh) const;
+    bool HasReducedTriangles() const { return reducedVersion == version; }
+
     // Of the positions; kept until the next RecalculateBounds or SetBounds.
     const Bounds& GetBounds() const { return bounds; }
     void SetBounds(const Bounds& box) { bounds = box; }
@@ -152,6 +159,8 @@ private:
     std::uint32_t version = 0;
     mutable std::vector<std::optional<Bounds>> boneBoxes;
     mutable std::optional<std::uint32_t> boneBoxesVersion;
+    mutable std::vector<std::vector<std::uint32_t>> reduced;
+    mutable std::optional<std::uint32_t> reducedVersion;
     mutable std::unique_ptr<Gl::MeshBuffers> buffers;
 };
 

@@ -22,6 +22,10 @@ namespace {
 constexpr std::string_view OutlineWidthProperty = "_Outline_Width";
 // The largest error of an outline hull, in pixels of the view, at which it is drawn in place of the mesh.
 constexpr float MaxHullErrorPixels = 2;
+// A skinned mesh at whose place a unit of the world spans less than this share of the view's height draws its reduced
+// triangles in every pass: a character at the battle's distance, where the wide shots show a unit as a tenth to a
+// fifth of the view. Close shots, the dress-up and the photo mode show it as 0.3 to 0.45 and keep every triangle.
+constexpr float SmallOnScreenShare = 0.25f;
 
 Color Scaled(Color color, float intensity)
 {
@@ -104,6 +108,24 @@ bool HullServes(const DrawList& list, const MeshSubmission& submission)
     return PixelsSpanned(list, submission.worldBounds, error) <= MaxHullErrorPixels;
 }
 
+// Measured by the scale at the mesh's place rather than by its own size, so that every part of one character (a face
+// beside a dress) makes the same choice.
+bool StandsSmall(const DrawList& list, const MeshSubmission& submission)
+{
+    if (submission.skin.empty())
+        return false;
+    const float unitPixels = PixelsSpanned(list, submission.worldBounds, 1);
+    return unitPixels < SmallOnScreenShare * static_cast<float>(list.Viewport().height);
+}
+
+// The device's copy of a mesh, with its reduced triangles made first where they are to be drawn.
+const Gl::MeshBuffers* BuffersFor(const Mesh& mesh, bool reduced)
+{
+    if (reduced)
+        mesh.ReducedTriangles(0);
+    return &mesh.DeviceBuffers();
+}
+
 bool CastsShadows(const Renderer& renderer)
 {
     return renderer.GetShadowCasting() != ShadowCasting::Off;
@@ -138,7 +160,8 @@ public:
     Submitter(DrawList& list, const MeshSubmission& submission)
         : list(list), submission(submission), layer(submission.renderer.GetGameObject()->Layer())
     {
-        base.buffers = &submission.mesh.DeviceBuffers();
+        base.reduced = StandsSmall(list, submission);
+        base.buffers = BuffersFor(submission.mesh, base.reduced);
         hullServes = HullServes(list, submission);
         base.shapeBuffer = submission.shapeBuffer;
         base.localToWorld = submission.localToWorld;
@@ -230,7 +253,7 @@ private:
         MeshDraw& draw = Add(subMesh, material, shader, pass);
         const Mesh& drawn = hullServes ? submission.mesh.OutlineMeshFor(subMesh) : submission.mesh;
         if (&drawn != &submission.mesh) {
-            draw.buffers = &drawn.DeviceBuffers();
+            draw.buffers = BuffersFor(drawn, draw.reduced);
             // The hull takes no blend shapes.
             draw.shapeBuffer = 0;
         }

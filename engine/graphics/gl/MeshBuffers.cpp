@@ -36,28 +36,40 @@ MeshBuffers::~MeshBuffers()
 
 void MeshBuffers::Update(const Mesh& mesh)
 {
-    if (isUploaded && uploadedVersion == mesh.Version())
+    const bool versionUploaded = isUploaded && uploadedVersion == mesh.Version();
+    if (versionUploaded && hasReduced == mesh.HasReducedTriangles())
         return;
+    if (!versionUploaded) {
+        Upload(GL_ARRAY_BUFFER, shapeBuffer, ShapeVerticesOf(mesh.Vertices(), mesh.Normals()));
+        Upload(GL_ARRAY_BUFFER, streamBuffer, StreamVerticesOf(mesh));
+    }
     isUploaded = true;
     uploadedVersion = mesh.Version();
+    UploadIndices(mesh);
+}
 
-    Upload(GL_ARRAY_BUFFER, shapeBuffer, ShapeVerticesOf(mesh.Vertices(), mesh.Normals()));
-    Upload(GL_ARRAY_BUFFER, streamBuffer, StreamVerticesOf(mesh));
-
+// The reduced triangles follow all the sub-meshes' own in the same buffer.
+void MeshBuffers::UploadIndices(const Mesh& mesh)
+{
+    hasReduced = mesh.HasReducedTriangles();
     std::vector<std::uint32_t> indices;
-    subMeshes.clear();
-    for (int index = 0; index < mesh.SubMeshCount(); ++index) {
-        const std::vector<std::uint32_t>& triangles = mesh.Triangles(index);
-        subMeshes.push_back({static_cast<int>(indices.size()), static_cast<int>(triangles.size())});
+    const auto append = [&](std::vector<Range>& ranges, const std::vector<std::uint32_t>& triangles) {
+        ranges.push_back({static_cast<int>(indices.size()), static_cast<int>(triangles.size())});
         indices.insert(indices.end(), triangles.begin(), triangles.end());
-    }
+    };
+    subMeshes.clear();
+    reducedSubMeshes.clear();
+    for (int index = 0; index < mesh.SubMeshCount(); ++index)
+        append(subMeshes, mesh.Triangles(index));
+    for (int index = 0; hasReduced && index < mesh.SubMeshCount(); ++index)
+        append(reducedSubMeshes, mesh.ReducedTriangles(index));
     Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
 }
 
-MeshBuffers::Range MeshBuffers::SubMesh(int index) const
+MeshBuffers::Range MeshBuffers::SubMesh(int index, bool reduced) const
 {
-    return index >= 0 && index < static_cast<int>(subMeshes.size()) ? subMeshes[static_cast<std::size_t>(index)]
-                                                                    : Range{};
+    const std::vector<Range>& ranges = reduced ? reducedSubMeshes : subMeshes;
+    return index >= 0 && index < static_cast<int>(ranges.size()) ? ranges[static_cast<std::size_t>(index)] : Range{};
 }
 
 ShapeBuffer::ShapeBuffer()

@@ -31,15 +31,19 @@ public:
     unsigned ShapeBuffer() const { return shapeBuffer; }
     unsigned StreamBuffer() const { return streamBuffer; }
     unsigned IndexBuffer() const { return indexBuffer; }
-    // In indices.
-    Range SubMesh(int index) const;
+    // In indices: the sub-mesh's own triangles, or its reduced ones (uploaded once the mesh has made them).
+    Range SubMesh(int index, bool reduced = false) const;
 
 private:
+    void UploadIndices(const Mesh& mesh);
+
     unsigned shapeBuffer = 0;
     unsigned streamBuffer = 0;
     unsigned indexBuffer = 0;
     std::vector<Range> subMeshes;
+    std::vector<Range> reducedSubMeshes;
     std::uint32_t uploadedVersion = 0;
+    bool hasReduced = false;
     bool isUploaded = false;
 };
 

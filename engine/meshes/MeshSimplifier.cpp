@@ -1,0 +1,403 @@
+#include "engine/meshes/MeshSimplifier.h"
+
+#include "engine/meshes/Mesh.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <queue>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+// How much more a plane along an open border, a sub-mesh's border or a seam weighs than one of a triangle: enough that
+// the outline and the seams move only once the inside has nothing cheaper left.
+constexpr double BorderWeight = 100;
+// A fold is refused where a triangle around it would turn by more than this (the cosine between its old and new
+// facing), or shrink below this share of its old area.
+constexpr double MinFacingCosine = 0.3;
+constexpr double MinAreaShare = 1e-4;
+// Folds stop once the cheapest would move the surface by more than this share of the mesh's diagonal, however many
+// triangles are left: a small part keeps its shape rather than its budget. Past about twice this, a warden's long hair
+// tears in the battle's wide shots.
+constexpr double MaxFoldErrorShare = 0.012;
+// A fold between points that the bones move apart costs as if the edge were this far out of its plane for each whole
+// unit of weight that differs: at a joint bent by a right angle the two ends part by about the edge's length.
+constexpr double BoneWeightCost = 1;
+
+using Corner = std::array<int, 3>;
+
+// The squared distance to a set of planes, as a symmetric 4x4 form.
+struct Quadric {
+    std::array<double, 10> terms{};
+
+    static Quadric OfPlane(const glm::dvec3& normal, double offset, double weight)
+    {
+        const double a = normal.x, b = normal.y, c = normal.z, d = offset;
+        Quadric q;
+        q.terms = {a * a, a * b, a * c, a * d, b * b, b * c, b * d, c * c, c * d, d * d};
+        for (double& term : q.terms)
+            term *= weight;
+        return q;
+    }
+
+    Quadric& operator+=(const Quadric& other)
+    {
+        for (std::size_t term = 0; term < terms.size(); ++term)
+            terms[term] += other.terms[term];
+        return *this;
+    }
+
+    double At(const glm::dvec3& p) const
+    {
+        const auto& t = terms;
+        const double value = t[0] * p.x * p.x + 2 * t[1] * p.x * p.y + 2 * t[2] * p.x * p.z + 2 * t[3] * p.x +
+                             t[4] * p.y * p.y + 2 * t[5] * p.y * p.z + 2 * t[6] * p.y + t[7] * p.z * p.z +
+                             2 * t[8] * p.z + t[9];
+        return std::max(value, 0.0);
+    }
+};
+
+struct Triangle {
+    std::array<std::uint32_t, 3> vertices{}; // the mesh's own
+    Corner points{};                         // welded positions, as folds move them
+    int subMesh = 0;
+    bool alive = true;
+};
+
+struct Fold {
+    double cost = 0;
+    int from = 0;
+    int to = 0;
+    std::uint32_t fromStamp = 0;
+    std::uint32_t toStamp = 0;
+
+    bool operator>(const Fold& other) const { return cost > other.cost; }
+};
+
+class Simplifier {
+public:
+    explicit Simplifier(const Mesh& mesh) : mesh(mesh)
+    {
+        WeldPositions();
+        GatherTriangles();
+        AddSurfaceQuadrics();
+        AddBorderQuadrics();
+    }
+
+    std::vector<std::vector<std::uint32_t>> Run(float keptShare)
+    {
+        const auto target = static_cast<int>(std::ceil(static_cast<double>(aliveCount) * keptShare));
+        const double maxError = MaxFoldErrorShare * Diagonal();
+        const double maxCost = maxError * maxError;
+        QueueAllFolds();
+        while (aliveCount > target && !folds.empty()) {
+            const Fold fold = folds.top();
+            folds.pop();
+            if (fold.cost > maxCost)
+                break;
+            if (IsCurrent(fold) && CanFold(fold.from, fold.to))
+                Apply(fold.from, fold.to);
+        }
+        return Lists();
+    }
+
+private:
+    double Diagonal() const
+    {
+        if (points.empty())
+            return 0;
+        glm::dvec3 low = points.front(), high = points.front();
+        for (const glm::dvec3& point : points) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        return glm::length(high - low);
+    }
+
+    void WeldPositions()
+    {
+        std::unordered_map<std::uint64_t, std::vector<int>> byHash;
+        const auto& positions = mesh.Vertices();
+        welded.resize(positions.size());
+        for (std::size_t vertex = 0; vertex < positions.size(); ++vertex) {
+            const Vector3& p = positions[vertex];
+            const auto bits = [](float value) {
+                return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value));
+            };
+            const std::uint64_t hash = bits(p.x) * 73856093u ^ bits(p.y) * 19349663u ^ bits(p.z) * 83492791u;
+            std::vector<int>& bucket = byHash[hash];
+            const auto same = std::ranges::find_if(bucket, [&](int point) { return points[point] == glm::dvec3(p); });
+            if (same != bucket.end()) {
+                welded[vertex] = *same;
+            } else {
+                welded[vertex] = static_cast<int>(points.size());
+                bucket.push_back(welded[vertex]);
+                points.emplace_back(p);
+            }
+        }
+        quadrics.resize(points.size());
+        stamps.resize(points.size());
+        around.resize(points.size());
+        pointVertices.resize(points.size());
+        for (std::size_t vertex = 0; vertex < welded.size(); ++vertex)
+            pointVertices[static_cast<std::size_t>(welded[vertex])].push_back(static_cast<std::uint32_t>(vertex));
+    }
+
+    void GatherTriangles()
+    {
+        for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+            const auto& indices = mesh.Triangles(subMesh);
+            for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+                Triangle triangle{.vertices = {indices[first], indices[first + 1], indices[first + 2]},
+                                  .subMesh = subMesh};
+                for (std::size_t corner = 0; corner < 3; ++corner)
+                    triangle.points[corner] = welded[triangle.vertices[corner]];
+                // Welded to a line or a point already, it draws nothing and stays out of the folds.
+                const Corner& p = triangle.points;
+                triangle.alive = p[0] != p[1] && p[1] != p[2] && p[0] != p[2];
+                const int index = static_cast<int>(triangles.size());
+                triangles.push_back(triangle);
+                if (!triangle.alive)
+                    continue;
+                ++aliveCount;
+                for (const int point : p)
+                    around[static_cast<std::size_t>(point)].push_back(index);
+            }
+        }
+    }
+
+    glm::dvec3 Point(int point) const { return points[static_cast<std::size_t>(point)]; }
+
+    glm::dvec3 FacingOf(const Corner& p) const
+    {
+        return glm::cross(Point(p[1]) - Point(p[0]), Point(p[2]) - Point(p[0]));
+    }
+
+    void AddSurfaceQuadrics()
+    {
+        for (const Triangle& triangle : triangles) {
+            if (!triangle.alive)
+                continue;
+            const glm::dvec3 facing = FacingOf(triangle.points);
+            const double length = glm::length(facing);
+            if (length <= 0)
+                continue;
+            const glm::dvec3 normal = facing / length;
+            const Quadric plane = Quadric::OfPlane(normal, -glm::dot(normal, Point(triangle.points[0])), 1);
+            for (const int point : triangle.points)
+                quadrics[static_cast<std::size_t>(point)] += plane;
+        }
+    }
+
+    // An edge that one triangle alone has, whose two triangles lie in different sub-meshes, or whose ends are other
+    // vertices on each side (a seam of texture coordinates or normals) gets a plane through it, upright on its
+    // triangle, so that folds keep to its line.
+    void AddBorderQuadrics()
+    {
+        struct Side {
+            int triangle;
+            std::uint32_t lowVertex, highVertex;
+        };
+        std::map<std::pair<int, int>, std::vector<Side>> edges;
+        for (std::size_t index = 0; index < triangles.size(); ++index) {
+            const Triangle& triangle = triangles[index];
+            if (!triangle.alive)
+                continue;
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                const std::size_t next = (corner + 1) % 3;
+                const bool ordered = triangle.points[corner] < triangle.points[next];
+                const std::size_t low = ordered ? corner : next, high = ordered ? next : corner;
+                edges[{triangle.points[low], triangle.points[high]}].push_back(
+                    {static_cast<int>(index), triangle.vertices[low], triangle.vertices[high]});
+            }
+        }
+        for (const auto& [ends, sides] : edges) {
+            const bool sharp = sides.size() != 2 ||
+                               triangles[sides[0].triangle].subMesh != triangles[sides[1].triangle].subMesh ||
+                               sides[0].lowVertex != sides[1].lowVertex || sides[0].highVertex != sides[1].highVertex;
+            if (!sharp)
+                continue;
+            for (const Side& side : sides)
+                AddBorderPlane(ends.first, ends.second, triangles[static_cast<std::size_t>(side.triangle)]);
+        }
+    }
+
+    void AddBorderPlane(int low, int high, const Triangle& triangle)
+    {
+        const glm::dvec3 along = Point(high) - Point(low);
+        const glm::dvec3 upright = glm::cross(along, FacingOf(triangle.points));
+        const double length = glm::length(upright);
+        if (length <= 0)
+            return;
+        const glm::dvec3 normal = upright / length;
+        const Quadric plane = Quadric::OfPlane(normal, -glm::dot(normal, Point(low)), BorderWeight);
+        quadrics[static_cast<std::size_t>(low)] += plane;
+        quadrics[static_cast<std::size_t>(high)] += plane;
+    }
+
+    std::vector<int> Neighbours(int point) const
+    {
+        std::vector<int> found;
+        for (const int index : around[static_cast<std::size_t>(point)]) {
+            const Triangle& triangle = triangles[static_cast<std::size_t>(index)];
+            if (!triangle.alive)
+                continue;
+            for (const int other : triangle.points) {
+                if (other != point && std::ranges::find(found, other) == found.end())
+                    found.push_back(other);
+            }
+        }
+        return found;
+    }
+
+    // How differently the bones move two points, from 0 (alike) to 2 (wholly other bones).
+    double WeightDifference(int from, int to) const
+    {
+        const auto& weights = mesh.BoneWeights();
+        if (weights.empty())
+            return 0;
+        std::map<int, double> share;
+        const auto add = [&](int point, double sign) {
+            const BoneWeight& weight = weights[pointVertices[static_cast<std::size_t>(point)].front()];
+            for (int slot = 0; slot < BoneWeight::Count; ++slot)
+                share[weight.index[slot]] += sign * weight.weight[slot];
+        };
+        add(from, 1);
+        add(to, -1);
+        double difference = 0;
+        for (const auto& [bone, amount] : share)
+            difference += std::abs(amount);
+        return difference;
+    }
+
+    void Queue(int from, int to)
+    {
+        Quadric both = quadrics[static_cast<std::size_t>(from)];
+        both += quadrics[static_cast<std::size_t>(to)];
+        const double length = glm::length(Point(to) - Point(from));
+        const double bending = BoneWeightCost * WeightDifference(from, to) * length;
+        folds.push({both.At(Point(to)) + bending * bending, from, to, stamps[static_cast<std::size_t>(from)],
+                    stamps[static_cast<std::size_t>(to)]});
+    }
+
+    void QueueAllFolds()
+    {
+        for (int point = 0; point < static_cast<int>(points.size()); ++point) {
+            for (const int other : Neighbours(point))
+                Queue(point, other);
+        }
+    }
+
+    bool IsCurrent(const Fold& fold) const
+    {
+        return stamps[static_cast<std::size_t>(fold.from)] == fold.fromStamp &&
+               stamps[static_cast<std::size_t>(fold.to)] == fold.toStamp;
+    }
+
+    // Refuses a fold that would pinch the surface (the two ends share more than the two points beside their edge) or
+    // turn over or flatten a triangle that stays.
+    bool CanFold(int from, int to) const
+    {
+        const std::vector<int> fromNeighbours = Neighbours(from);
+        if (std::ranges::find(fromNeighbours, to) == fromNeighbours.end())
+            return false;
+        const std::vector<int> toNeighbours = Neighbours(to);
+        const auto shared = std::ranges::count_if(
+            fromNeighbours, [&](int point) { return std::ranges::find(toNeighbours, point) != toNeighbours.end(); });
+        if (shared > 2)
+            return false;
+        for (const int index : around[static_cast<std::size_t>(from)]) {
+            const Triangle& triangle = triangles[static_cast<std::size_t>(index)];
+            if (!triangle.alive || std::ranges::find(triangle.points, to) != triangle.points.end())
+                continue;
+            Corner moved = triangle.points;
+            std::ranges::replace(moved, from, to);
+            const glm::dvec3 before = FacingOf(triangle.points);
+            const glm::dvec3 after = FacingOf(moved);
+            const double beforeLength = glm::length(before), afterLength = glm::length(after);
+            if (afterLength <= beforeLength * MinAreaShare)
+                return false;
+            if (glm::dot(before, after) < MinFacingCosine * beforeLength * afterLength)
+                return false;
+        }
+        return true;
+    }
+
+    void Apply(int from, int to)
+    {
+        for (const int index : around[static_cast<std::size_t>(from)]) {
+            Triangle& triangle = triangles[static_cast<std::size_t>(index)];
+            if (!triangle.alive)
+                continue;
+            if (std::ranges::find(triangle.points, to) != triangle.points.end()) {
+                triangle.alive = false;
+                --aliveCount;
+                continue;
+            }
+            std::ranges::replace(triangle.points, from, to);
+            around[static_cast<std::size_t>(to)].push_back(index);
+        }
+        around[static_cast<std::size_t>(from)].clear();
+        quadrics[static_cast<std::size_t>(to)] += quadrics[static_cast<std::size_t>(from)];
+        ++stamps[static_cast<std::size_t>(from)];
+        ++stamps[static_cast<std::size_t>(to)];
+        for (const int other : Neighbours(to)) {
+            Queue(to, other);
+            Queue(other, to);
+        }
+    }
+
+    // Of the mesh's vertices at a point, the one whose texture coordinates lie nearest a folded corner's own, so that
+    // the corner keeps its picture as closely as the fold allows.
+    std::uint32_t VertexAt(int point, std::uint32_t original) const
+    {
+        if (welded[original] == point)
+            return original;
+        const auto& candidates = pointVertices[static_cast<std::size_t>(point)];
+        const auto& uv = mesh.Uv();
+        if (uv.empty())
+            return candidates.front();
+        return *std::ranges::min_element(candidates, {}, [&](std::uint32_t vertex) {
+            const Vector2 offset = uv[vertex] - uv[original];
+            return glm::dot(offset, offset);
+        });
+    }
+
+    std::vector<std::vector<std::uint32_t>> Lists() const
+    {
+        std::vector<std::vector<std::uint32_t>> lists(static_cast<std::size_t>(mesh.SubMeshCount()));
+        for (const Triangle& triangle : triangles) {
+            if (!triangle.alive)
+                continue;
+            auto& list = lists[static_cast<std::size_t>(triangle.subMesh)];
+            for (std::size_t corner = 0; corner < 3; ++corner)
+                list.push_back(VertexAt(triangle.points[corner], triangle.vertices[corner]));
+        }
+        return lists;
+    }
+
+    const Mesh& mesh;
+    std::vector<int> welded; // by vertex, its point
+    std::vector<glm::dvec3> points;
+    std::vector<std::vector<std::uint32_t>> pointVertices;
+    std::vector<Quadric> quadrics;
+    std::vector<std::uint32_t> stamps;
+    std::vector<std::vector<int>> around; // by point, the triangles that have it (some since folded away)
+    std::vector<Triangle> triangles;
+    int aliveCount = 0;
+    std::priority_queue<Fold, std::vector<Fold>, std::greater<>> folds;
+};
+
+} // namespace
+
+std::vector<std::vector<std::uint32_t>> SimplifiedTriangles(const Mesh& mesh, float keptShare)
+{
+    return Simplifier(mesh).Run(keptShare);
+}
+
+} // namespace Engine

@@ -1,0 +1,100 @@
+#include "engine/meshes/MeshSimplifier.h"
+
+#include "engine/meshes/Mesh.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/MeshShapes.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace Engine::Testing {
+namespace {
+
+using MeshSimplifierTest = EngineTest;
+
+constexpr float Half = 0.5f;
+
+Vector3 FacingOf(const Mesh& mesh, const std::vector<std::uint32_t>& list, std::size_t first)
+{
+    const auto& p = mesh.Vertices();
+    return glm::cross(p[list[first + 1]] - p[list[first]], p[list[first + 2]] - p[list[first]]);
+}
+
+Bounds BoundsOf(const Mesh& mesh, const std::vector<std::uint32_t>& list)
+{
+    Bounds box{mesh.Vertices()[list.front()], Vector3(0)};
+    for (const std::uint32_t vertex : list)
+        box.Encapsulate(mesh.Vertices()[vertex]);
+    return box;
+}
+
+TEST_F(MeshSimplifierTest, AFlatGridKeepsItsCornersAndItsFacingWithFewerTriangles)
+{
+    const Asset<Mesh> grid = MakeGrid({4, 2}, 8, 8);
+    const auto lists = SimplifiedTriangles(*grid, Half);
+    ASSERT_EQ(lists.size(), 1u);
+    const auto& list = lists[0];
+    EXPECT_LE(list.size(), grid->Triangles(0).size() / 2 + 3);
+    EXPECT_GE(list.size(), 6u);
+
+    const Bounds whole = grid->GetBounds();
+    const Bounds kept = BoundsOf(*grid, list);
+    EXPECT_EQ(kept.Min(), whole.Min()) << "the outline's corners stay";
+    EXPECT_EQ(kept.Max(), whole.Max());
+    for (std::size_t first = 0; first < list.size(); first += 3) {
+        const Vector3 facing = FacingOf(*grid, list, first);
+        EXPECT_GT(glm::length(facing), 1e-4f) << "no triangle flattened to a line";
+        EXPECT_GT(facing.z * FacingOf(*grid, grid->Triangles(0), 0).z, 0) << "none turned over";
+    }
+}
+
+// A tube on one bone: folds merge its rings, but every corner drawn is one of the tube's own vertices, with its
+// weights, and each triangle still faces the way the tube's own do. On a chain of bones, which bend it along its
+// length, it keeps more of its rings.
+TEST_F(MeshSimplifierTest, ATubeKeepsItsOwnVerticesItsFacingAndTheRingsThatBonesBend)
+{
+    const Asset<Mesh> limb = MakeLimb(0.5f, 4, 16, 12, 1);
+    const auto lists = SimplifiedTriangles(*limb, Half);
+    const Asset<Mesh> bentLimb = MakeLimb(0.5f, 4, 16, 12, 3);
+    EXPECT_GT(SimplifiedTriangles(*bentLimb, Half)[0].size(), lists[0].size());
+    ASSERT_EQ(lists.size(), 1u);
+    const auto& list = lists[0];
+    EXPECT_LT(list.size(), limb->Triangles(0).size());
+    ASSERT_FALSE(list.empty());
+
+    const std::set<std::uint32_t> own(limb->Triangles(0).begin(), limb->Triangles(0).end());
+    for (const std::uint32_t vertex : list)
+        EXPECT_TRUE(own.contains(vertex)) << vertex;
+    const auto& p = limb->Vertices();
+    const auto outwardness = [&](const std::vector<std::uint32_t>& triangles, std::size_t first) {
+        const Vector3 middle = (p[triangles[first]] + p[triangles[first + 1]] + p[triangles[first + 2]]) / 3.0f;
+        return glm::dot(glm::normalize(FacingOf(*limb, triangles, first)),
+                        glm::normalize(Vector3(middle.x, 0, middle.z)));
+    };
+    const float side = outwardness(limb->Triangles(0), 0) > 0 ? 1.0f : -1.0f;
+    for (std::size_t first = 0; first < list.size(); first += 3) {
+        EXPECT_GT(side * outwardness(list, first), 0.3f) << "none turned over";
+        const Vector3 &a = p[list[first]], &b = p[list[first + 1]], &c = p[list[first + 2]];
+        EXPECT_TRUE(a != b && b != c && a != c) << "no degenerate triangle";
+    }
+    const Bounds whole = limb->GetBounds();
+    const Bounds kept = BoundsOf(*limb, list);
+    EXPECT_NEAR(kept.Min().y, whole.Min().y, 1e-5f) << "the ends of the tube stay";
+    EXPECT_NEAR(kept.Max().y, whole.Max().y, 1e-5f);
+}
+
+TEST_F(MeshSimplifierTest, TheMeshMakesItsReducedTrianglesOnceForEachVersion)
+{
+    const Asset<Mesh> grid = MakeGrid({4, 2}, 8, 8);
+    EXPECT_FALSE(grid->HasReducedTriangles());
+    const auto first = grid->ReducedTriangles(0);
+    EXPECT_TRUE(grid->HasReducedTriangles());
+    EXPECT_TRUE(grid->ReducedTriangles(1).empty());
+    grid->SetTriangles({0, 1, 2}, 0);
+    EXPECT_FALSE(grid->HasReducedTriangles()) << "an edit makes them anew";
+    EXPECT_EQ(grid->ReducedTriangles(0).size(), 3u);
+}
+
+} // namespace
+} // namespace Engine::Testing
