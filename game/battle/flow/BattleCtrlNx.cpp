@@ -7,7 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
-#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/data/BattleActionLog.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
@@ -477,14 +477,14 @@ void BattleCtrlNx::TermPresentation()
 
 void BattleCtrlNx::SetupCmdInputCamera(const BtlPartyDesc& desc)
 {
-    if (BattleHud::Exists())
+    if (Presenter().Exists())
         Battle::SetupCmdInputCamera(*this, desc.DefaultCameraID(), desc.InputCameraID());
 }
 
 void BattleCtrlNx::UpdatePerFrame()
 {
     cameraCtrl->Update();
-    if (BattleUICtrl* hud = BattleHud::Facade())
+    if (BattleUICtrl* hud = Hud())
         hud->UpdateSelf();
     ApplyBattleSpeed();
     updateVoice();
@@ -493,13 +493,13 @@ void BattleCtrlNx::UpdatePerFrame()
 void BattleCtrlNx::LateUpdatePerFrame()
 {
     cameraCtrl->LateUpdate();
-    if (BattleUICtrl* hud = BattleHud::Facade())
+    if (BattleUICtrl* hud = Hud())
         hud->LateUpdateSelf();
 }
 
 void BattleCtrlNx::ClearCommandSelection()
 {
-    BattleHud::ResetCmdOvra(nullptr, false);
+    Presenter().ResetCmdOvra(nullptr, false);
 }
 
 Task BattleCtrlNx::ProcLoad()
@@ -517,7 +517,7 @@ Task BattleCtrlNx::ProcLoad()
         if (const Ref<Camera> camera = Find<Camera>("DefCam"))
             cameraCtrl->SetupCameraInstance(camera);
     createCamSysAnimatorCotroller(*this, LoadingSystemCameraID());
-    if (BattleHud::Exists()) {
+    if (Presenter().Exists()) {
         charaRender->_InitRender3D(GetGameObject(), cameraCtrl->CameraMain(), GameManager::UICamera());
         isInitializedRender3D = charaRender->IsInitialized();
     }

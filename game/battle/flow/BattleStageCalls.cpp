@@ -4,8 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/ovras/UIBattleOvraButton.h"
 #include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
@@ -49,8 +49,8 @@ void BattleCtrlNx::ShowMainCamera(bool isOn)
 
 void BattleCtrlNx::RequestBaseSelectCamera()
 {
-    if (BattleHud::Exists())
-        GetNotifyStage().RequestBaseSelectCamera();
+    if (Presenter().Exists())
+        Presenter().RequestBaseSelectCamera();
 }
 
 void BattleCtrlNx::RequestBaseSelectCameraAnim()
@@ -86,7 +86,7 @@ void BattleCtrlNx::PlaySupportVoice(const Ref<BattleObject>& source)
 // The fallen unit's button leaves, the joining unit takes its place with its reaction, its voice and its button.
 Task BattleCtrlNx::PresentReinforcement(Ref<BattleUnit> joining, Ref<BattleUnit> fallen)
 {
-    BattleUICtrl* hud = BattleHud::Facade();
+    BattleUICtrl* hud = Hud();
     const Ref<UIBattleProduction> banners = hud ? hud->Production() : nullptr;
     const Ref<UIBattleOvraButtonCtrl> buttons = hud ? hud->OvraButtonCtrl() : nullptr;
     if (banners)
@@ -104,7 +104,7 @@ Task BattleCtrlNx::PresentReinforcement(Ref<BattleUnit> joining, Ref<BattleUnit>
         hud->OnReinforceUnit(joining, static_cast<GameDefine::ESlot>(joining->Slot()));
     if (buttons)
         buttons->PlayAnim(joining, UIBattleOvraButton::BTL_MainIcon_IN);
-    BattleHud::SetActionEnd(joining, true);
+    Presenter().SetActionEnd(joining, true);
     while (joining && buttons && buttons->IsPlayAnim(joining))
         co_await NextFrame();
     while (banners && banners->IsDispFriendInc())
@@ -202,11 +202,11 @@ Task BattleCtrlNx::_notifyDisplayPassiveEvents_Coroutine(std::vector<Ref<BattleU
                                                          EBtlSkillType inSkillType, std::shared_ptr<BtlEventArgs>,
                                                          Events inEvents, bool isInOnlyPop)
 {
-    if (inEvents.empty() || !BattleHud::Exists())
+    if (inEvents.empty() || !Presenter().Exists())
         co_return;
     constexpr int PopPlace = 0;
     constexpr Vector2 PopOffset{0, 10};
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     const EBtlEffSysType kind = inSkillType == EBtlSkillType::Sword ? EBtlEffSysType::Sword : EBtlEffSysType::Jingi;
     bool isPopped = false;
     for (const Ref<BattleUnit>& unit : sources) {
@@ -215,7 +215,7 @@ Task BattleCtrlNx::_notifyDisplayPassiveEvents_Coroutine(std::vector<Ref<BattleU
         stage.PlaySys(*unit, PopPlace, kind, 0, PopOffset);
         isPopped = true;
     }
-    while (isPopped && BattleHud::Exists() && stage.IsPopDisp())
+    while (isPopped && Presenter().Exists() && stage.IsPopDisp())
         co_await NextFrame();
     co_await BattleNotifyHooks::NotifyCore_Coroutine(this, std::move(inEvents), isInOnlyPop);
 }

@@ -1,6 +1,6 @@
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
@@ -72,7 +72,7 @@ void BattleCtrlNx::AdvSupportPointAdd(int inValue)
     Log::Info("AdvSupportPointAdd val:{}", inValue);
     if (const PartyPtr party = ClientParty())
         party->SetSupportGauge(party->SupportGauge() + inValue);
-    BattleHud::UpdateSupportGaugeDispValue();
+    Presenter().UpdateSupportGaugeDispValue();
 }
 
 } // namespace VQX::Battle

@@ -1,5 +1,5 @@
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyCharaDesc.h"
 #include "game/battle/skills/BtlDamageInfo.h"
@@ -105,10 +105,10 @@ std::shared_ptr<BtlEventArgs_Skill> BattleUnit::ApplyTakeDamage(int damage, Batt
     if (!isDot) {
         isTokenLost = status->ProgressToken(1, EBtlSklTokenDuration::RecvDmg) || isTokenLost;
         if (sourceUnit && sourceUnit->Status().ProgressToken(1, EBtlSklTokenDuration::GiveDmg))
-            BattleHud::OnUpdateTokens(Ref<BattleUnit>(sourceUnit));
+            Presenter().OnUpdateTokens(Ref<BattleUnit>(sourceUnit));
     }
     if (isTokenLost)
-        BattleHud::OnUpdateTokens(Ref<BattleUnit>(this));
+        Presenter().OnUpdateTokens(Ref<BattleUnit>(this));
     return event;
 }
 

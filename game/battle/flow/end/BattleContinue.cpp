@@ -2,8 +2,8 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/end/ContinueInfo.h"
 #include "game/battle/flow/setup/BtlPartyDesc.h"
@@ -185,8 +185,8 @@ void tContinueResult::Apply(bool isMinimum) const
 void tContinueInfo::Apply(BattleCtrlNx& ctrl) const
 {
     ctrl.SetWaveState(wave, turn, gturn);
-    BattleHud::SetStageNum(wave + 1);
-    BattleHud::ResetDropNum(drop_n, drop_r);
+    Presenter().SetStageNum(wave + 1);
+    Presenter().ResetDropNum(drop_n, drop_r);
     result.Apply(false);
     for (const tContinueUnit& unit : units)
         ApplyUnit(ctrl, unit);
@@ -277,7 +277,7 @@ Ref<BattleObject> BattleCtrlNx::_getBattleObjFromContinueID(const std::string& i
 
 Task BattleCtrlNx::_continueConfirmCoroutine()
 {
-    if (!BattleHud::Exists()) {
+    if (!Presenter().Exists()) {
         continueStep = ContinueStep::Decide_Lose;
         co_return;
     }
@@ -285,16 +285,16 @@ Task BattleCtrlNx::_continueConfirmCoroutine()
     continueStep = ContinueStep::ConfirmContinue;
     while (true) {
         Log::Info("{}", NameOf(continueStep));
-        if (!BattleHud::Exists()) {
+        if (!Presenter().Exists()) {
             continueStep = ContinueStep::Decide_Lose;
             co_return;
         }
         switch (continueStep) {
         case ContinueStep::ConfirmContinue:
-            BattleHud::OpenContinueConfirm(isAutoRetry ? AutoRetryLeft : 0);
-            while (BattleHud::IsSelectWindowOpen())
+            Presenter().OpenContinueConfirm(isAutoRetry ? AutoRetryLeft : 0);
+            while (Presenter().IsSelectWindowOpen())
                 co_await NextFrame();
-            continueStep = BattleHud::IsContinueChosen() ? ContinueStep::Consumption : ContinueStep::ConfirmRetire;
+            continueStep = Presenter().IsContinueChosen() ? ContinueStep::Consumption : ContinueStep::ConfirmRetire;
             break;
         case ContinueStep::Consumption:
             // This edition grants no continue: choosing one leads back to the title.
@@ -302,10 +302,10 @@ Task BattleCtrlNx::_continueConfirmCoroutine()
             co_await NextFrame();
             break;
         case ContinueStep::ConfirmRetire:
-            BattleHud::OpenRetireConfirmOnLose(isAutoRetry ? AutoRetryRight : 0);
-            while (BattleHud::IsRetireWindowOpen())
+            Presenter().OpenRetireConfirmOnLose(isAutoRetry ? AutoRetryRight : 0);
+            while (Presenter().IsRetireWindowOpen())
                 co_await NextFrame();
-            continueStep = BattleHud::IsRetireChosen() ? ContinueStep::Decide_Lose : ContinueStep::ConfirmContinue;
+            continueStep = Presenter().IsRetireChosen() ? ContinueStep::Decide_Lose : ContinueStep::ConfirmContinue;
             break;
         case ContinueStep::Decide_Continue:
         case ContinueStep::Decide_Lose:
@@ -330,8 +330,8 @@ Task BattleCtrlNx::_continueDoCoroutine()
             battleState->defaultContinueRessurec->ApplyRessurec(nullptr, unit.Get(), SelfResurrectPercent,
                                                                 SelfResurrectPercent, ResurrectGaugeFlag);
     }
-    BattleHud::UpdateSupportGaugeDispValue();
-    if (BattleHud::Exists())
+    Presenter().UpdateSupportGaugeDispValue();
+    if (Presenter().Exists())
         co_await BattleNotifyHooks::NotifyCore_Coroutine(this, battleState->TakeEvents(), false);
     battleState->eventsList.clear();
     StartStepTask(ProcRunWave(true));

@@ -7,7 +7,7 @@
 #include "game/battle/calls/RankedLeagueCalls.h"
 #include "game/battle/calls/ReportCalls.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/BtlLog.h"
 #include "game/battle/flow/data/BattleActionLog.h"
 #include "game/battle/flow/data/BattleData.h"
@@ -115,9 +115,9 @@ Task BattleCtrlNx::StageBattleEnd(ResultOutcome outcome)
     } else {
         co_await StartSystemSequenceCoroutine(EBattleActionType::Win);
         const EMode mode = HandOver().Mode();
-        while (BattleHud::IsDispVictory(mode))
+        while (Presenter().IsDispVictory(mode))
             co_await NextFrame();
-        BattleHud::DispOffVictory(mode);
+        Presenter().DispOffVictory(mode);
     }
     // A cutscene in the end sequence gives the HUD back to the next camera, as after a special move; the result
     // screen opens over the stage alone.
@@ -126,9 +126,9 @@ Task BattleCtrlNx::StageBattleEnd(ResultOutcome outcome)
 
 void BattleCtrlNx::HideHudForResult()
 {
-    if (BattleHud::Exists()) {
-        BattleHud::SetDispOffAllPop(true, false, false);
-        BattleHud::SetDispOffResident(true, false);
+    if (Presenter().Exists()) {
+        Presenter().SetDispOffAllPop(true, false, false);
+        Presenter().SetDispOffResident(true, false);
     }
 }
 

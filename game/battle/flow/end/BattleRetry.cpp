@@ -1,6 +1,6 @@
 #include "game/battle/calls/ReportCalls.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/core/run/Hosting.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
@@ -75,7 +75,7 @@ void BattleCtrlNx::LeaveRetryByError(GameDefine::VQXErrorAction action)
 
 void BattleCtrlNx::_clearRetry()
 {
-    BattleHud::ClearForRetry();
+    Presenter().ClearForRetry();
     LastPlayCutsceneFCMD = nullptr;
     notifyCoroutine = {};
     curBgmID.clear();

@@ -1,7 +1,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/setup/BtlPartyDesc.h"
 #include "game/battle/units/BattleFormation.h"
@@ -132,14 +132,14 @@ Task BattleCtrlNx::CreatePartyCoroutine(int team, int waveIndex)
         CreateNavi(desc, team);
 
     if (team != 0)
-        BattleHud::CreatePartyItems(static_cast<int>(desc->charas.size()), MinPopItems);
+        Presenter().CreatePartyItems(static_cast<int>(desc->charas.size()), MinPopItems);
     party->FuncUnitsBy([](BattleUnit& unit) {
         unit.SetNowHp(unit.Data().initHp);
         HandOver().SetUnitResult_MaxHp(unit.Data(), unit.Life());
     });
     party->SetSupportGauge(HandOver().IsMultiRaid() ? RaidSupportGauge : BtlConst::SupGaugeInit());
     if (team == ClientTeam)
-        BattleHud::UpdateSupportGaugeDispValue();
+        Presenter().UpdateSupportGaugeDispValue();
     if (isWaveParty) {
         _tryApplyAgiConvert(waveIndex);
         SetupCmdInputCamera(*desc);

@@ -2,7 +2,7 @@
 #include "engine/device/Input.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/skills/BtlSkillNx.h"
@@ -52,13 +52,13 @@ void BattleCtrlNx::_resetCommand()
 Ref<BattleUnit> BattleCtrlNx::_getFirstCommandUnit()
 {
     const std::vector<Ref<BattleUnit>> units =
-        BattleHud::CommandUnits([](const Ref<BattleUnit>& unit) { return unit && unit->IsCommandInputable(false); });
+        Presenter().CommandUnits([](const Ref<BattleUnit>& unit) { return unit && unit->IsCommandInputable(false); });
     return units.empty() ? nullptr : units.front();
 }
 
 void BattleCtrlNx::_requestCmdInputCamera()
 {
-    if (BattleHud::Exists())
+    if (Presenter().Exists())
         RequestFixCamera(cmdInputCameraPos, FromEulerAngles(cmdInputCameraRot));
 }
 
@@ -92,7 +92,7 @@ void BattleCtrlNx::updateAutoFlagBeforeEnter()
 {
     if (step < Step::InitPartyPre || step > Step::StartWavePost || Input::TouchCount() < 1)
         return;
-    BattleHud::SwitchAutoOff();
+    Presenter().SwitchAutoOff();
     HandOver().AutoType = BattleData::EAutoType::None;
 }
 
@@ -114,10 +114,10 @@ Task BattleCtrlNx::_cmdSelectStartCoroutine(bool isAfterContinue)
             co_await NextFrame();
     }
     if (!isTurnOver)
-        BattleHud::OnChangeOhgiAll();
-    while (!IsFullSkip() && BattleHud::IsDispWave())
+        Presenter().OnChangeOhgiAll();
+    while (!IsFullSkip() && Presenter().IsDispWave())
         co_await NextFrame();
-    BattleHud::InitDrop();
+    Presenter().InitDrop();
     if (!isTurnOver)
         co_await SupplyTurnSupport(isAfterContinue);
     _resetCommand();
@@ -129,12 +129,12 @@ Task BattleCtrlNx::_cmdSelectStartCoroutine(bool isAfterContinue)
 // The turn number, the affinity icons, the acted marks and the letterbox; at the turn limit the HUD goes quiet.
 void BattleCtrlNx::ShowCommandTurn(bool isTurnOver)
 {
-    if (!BattleHud::Exists())
+    if (!Presenter().Exists())
         return;
-    BattleHud::ShowCommandTurn(WaveTurnCount());
+    Presenter().ShowCommandTurn(WaveTurnCount());
     if (isTurnOver) {
-        BattleHud::SetDispOffAllPop(true, false, false);
-        BattleHud::SetDispOffResident(true, false);
+        Presenter().SetDispOffAllPop(true, false, false);
+        Presenter().SetDispOffResident(true, false);
     }
 }
 
@@ -161,43 +161,43 @@ void BattleCtrlNx::OpenCommandInput()
 {
     const Ref<BattleUnit> first = _getFirstCommandUnit();
     if (!first) {
-        BattleHud::FinishCommandInput(false); // nobody can take a command: the turn goes on at once
+        Presenter().FinishCommandInput(false); // nobody can take a command: the turn goes on at once
         return;
     }
-    BattleHud::ResetCmdOvra(first, false);
-    BattleHud::SetDispOffAllPop(false, false, false);
-    BattleHud::SetCommandInputOpen(true);
+    Presenter().ResetCmdOvra(first, false);
+    Presenter().SetDispOffAllPop(false, false, false);
+    Presenter().SetCommandInputOpen(true);
 }
 
 Task BattleCtrlNx::_cmdSelectEndCoroutine()
 {
-    BattleHud::CloseCommandInput();
-    co_await BattleHud::CloseCommandWindows();
+    Presenter().CloseCommandInput();
+    co_await Presenter().CloseCommandWindows();
     if (!IsFullSkip())
-        co_await BattleHud::PlayStartAct();
+        co_await Presenter().PlayStartAct();
     RequestBaseSelectCamera();
-    BattleHud::SetBlackLettersEnable(false);
+    Presenter().SetBlackLettersEnable(false);
     SetDispUnitAll(true, -1);
     const PartyPtr party = ClientParty();
     if (party && party->CostDownNow() > 0 && !_isExistSupportOrder(party)) {
         party->ProgressSupReduceCost();
-        BattleHud::UpdateSupportGaugeDispValue();
+        Presenter().UpdateSupportGaugeDispValue();
     }
 }
 
 // Gives an automatic command to every unit on the unit buttons that has none and passes the test; returns them.
 std::vector<Ref<BattleUnit>> BattleCtrlNx::DecideAutoCommands(bool isOnlyBerserk)
 {
-    if (!BattleHud::Exists())
+    if (!Presenter().Exists())
         return {};
-    const std::vector<Ref<BattleUnit>> units = BattleHud::CommandUnits([isOnlyBerserk](const Ref<BattleUnit>& unit) {
+    const std::vector<Ref<BattleUnit>> units = Presenter().CommandUnits([isOnlyBerserk](const Ref<BattleUnit>& unit) {
         const BattleUnit::CmdSelWork* command = unit ? unit->CmdSel() : nullptr;
         return command && command->type == CmdSelType::None && unit->IsCommandInputable(true) &&
                (!isOnlyBerserk || unit->IsBerserk());
     });
     for (const Ref<BattleUnit>& unit : units)
         _decideAutoCommand(unit);
-    BattleHud::ResetCmdOvra(nullptr, false);
+    Presenter().ResetCmdOvra(nullptr, false);
     return units;
 }
 
@@ -217,21 +217,21 @@ void BattleCtrlNx::EndWaveDuringCommandInput()
 Task BattleCtrlNx::WaitCommandInput(Outcome<BattleCommands> commands)
 {
     float idleSeconds = param.cmdIdleSec;
-    while (BattleHud::Exists()) {
+    while (Presenter().Exists()) {
         if (commands)
             co_return;
         if (IsEndingExit(exitCode)) {
             EndWaveDuringCommandInput();
             co_return;
         }
-        if (HandOver().IsEnableAuto() && !BattleHud::IsSupportDetailOpen()) {
+        if (HandOver().IsEnableAuto() && !Presenter().IsSupportDetailOpen()) {
             DecideAutoCommands(false);
-            BattleHud::FinishCommandInput(false);
+            Presenter().FinishCommandInput(false);
             continue;
         }
         idleSeconds = Input::TouchCount() > 0 ? param.cmdIdleSec : idleSeconds - Time::Delta();
         if (idleSeconds < 0) {
-            PlayVoice(BattleDefine::EVoiceType::CmdInput_Idle, BattleHud::CommandPanelUnit());
+            PlayVoice(BattleDefine::EVoiceType::CmdInput_Idle, Presenter().CommandPanelUnit());
             idleSeconds = param.cmdIdleSec;
         }
         co_await NextFrame();
@@ -251,7 +251,7 @@ Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue)
 {
     isCmdInputDone = false;
     Outcome<BattleCommands> commands;
-    BattleHud::BeginCommandInput(commands);
+    Presenter().BeginCommandInput(commands);
     co_await _cmdSelectStartCoroutine(isAfterContinue);
     SetVoiceAnalyzer(true); // the units' mouths follow the command voices
     co_await WaitCommandInput(commands);

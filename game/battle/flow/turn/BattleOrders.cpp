@@ -1,6 +1,6 @@
 #include "engine/base/StableSort.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
@@ -134,7 +134,7 @@ void BattleCtrlNx::ClearOrder(bool isClearSupport)
             return true;
         if (!isClearSupport)
             return false;
-        BattleHud::RemoveSupportIcon(order->source.As<BattleSupport>());
+        Presenter().RemoveSupportIcon(order->source.As<BattleSupport>());
         return true;
     });
 }

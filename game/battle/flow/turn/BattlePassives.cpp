@@ -1,6 +1,6 @@
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
@@ -63,7 +63,7 @@ Task BattleCtrlNx::RunPassivesOfParty(ENotifyPassiveMode mode, std::vector<Ref<B
         _notifyGeneratePassiveEvents(sources, EBtlSkillType::Sword, trigger);
         battleState->eventsList.clear();
         for (const Ref<BattleUnit>& unit : sources)
-            BattleHud::OnUpdateTokens(unit);
+            Presenter().OnUpdateTokens(unit);
         co_return;
     }
     if (mode == ENotifyPassiveMode::PerDisp) {

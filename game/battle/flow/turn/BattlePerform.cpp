@@ -1,8 +1,8 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleHud.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattlePerformance.h"
@@ -101,7 +101,7 @@ std::vector<std::shared_ptr<BtlEventArgs>> BattlePerformance::GetEvents_Units(co
 
 Task BattleCtrlNx::WaitPopups()
 {
-    while (BattleHud::IsPopDisp())
+    while (Presenter().IsPopDisp())
         co_await NextFrame();
 }
 
@@ -297,7 +297,7 @@ Task BattleCtrlNx::ExecuteChain(std::shared_ptr<BattleOrder> order)
     }
     curPerf->ChildPerfs = std::move(children);
     co_await BattleNotifyHooks::NotifyActiveTarget_Coroutine(this);
-    BattleHud::SetLockFF(true);
+    Presenter().SetLockFF(true);
     if (!order->source->RequestRenkei(curPerf, 0))
         curPerf->SetIsDone(true); // an actor that cannot present it leaves nothing to wait for
     curPerf->SetIsRequest(true);
@@ -313,11 +313,11 @@ Task BattleCtrlNx::ExecuteSingle(std::shared_ptr<BattleOrder> order, Ref<BattleO
     co_await BattleNotifyHooks::NotifyActiveTarget_Coroutine(this);
     const bool isFailed = order->result != BattleOrder::Result::Success;
     if (IsPerfSkip() && source->IsMob()) {
-        BattleHud::SetLockFF(true);
+        Presenter().SetLockFF(true);
         co_await _procEnemySkillSkipCoroutine(order);
     } else {
         if (order->kind == Kind::Ohgi)
-            BattleHud::SetLockFF(true);
+            Presenter().SetLockFF(true);
         RequestActPerform(curPerf, source);
     }
     FinishOrder(order, source, isFailed);
@@ -336,7 +336,7 @@ void BattleCtrlNx::FinishOrder(const std::shared_ptr<BattleOrder>& order, const 
             DispatchEvent_SupportUse(BtlEventType::SupportUse, source, source);
         _AddResultInfoFromOrder(*order);
     }
-    BattleHud::OnExecOrder(order);
+    Presenter().OnExecOrder(order);
     curEvt = curPerf ? curPerf->Event : BtlEvt::None;
     curOrder = order;
     if (const Ref<BattleUnit> unit = source.As<BattleUnit>())
@@ -415,7 +415,7 @@ Task BattleCtrlNx::_procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder> ord
     if (StartSkipEffect(order->source))
         while (IsSkipEffectPlaying())
             co_await NextFrame();
-    if (BattleHud::Exists())
+    if (Presenter().Exists())
         BattleNotifyHooks::RequestNotifyCoroutine(*this, false, false);
 }
 

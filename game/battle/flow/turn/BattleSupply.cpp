@@ -1,6 +1,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BtlConst.h"
@@ -25,7 +25,7 @@ Task BattleCtrlNx::supplySupportCoroutine(int addSupportValue, int inAddSupNum, 
     const TaskHandle cards = Start(supplySupportCoroutine_AddCard(inAddSupNum, false));
     co_await points;
     co_await cards;
-    BattleHud::UpdateSupportGaugeDispValue();
+    Presenter().UpdateSupportGaugeDispValue();
 }
 
 // The pop shows what was asked for, though the gauge grows only to its maximum.
@@ -40,22 +40,22 @@ Task BattleCtrlNx::supplySupportCoroutine_AddValue(int addSupportValue, bool isU
     const auto onPopEnd = [popEnded] { *popEnded = true; };
     bool isWaiting = false;
     if (addSupportValue < 0) {
-        BattleHud::DispOnSupCostSub(addSupportValue, isUser, onPopEnd);
+        Presenter().DispOnSupCostSub(addSupportValue, isUser, onPopEnd);
         isWaiting = isUser;
     } else if (!IsFullSkip()) {
-        BattleHud::DispOnSupCostCharge(addSupportValue, isUser, onPopEnd);
+        Presenter().DispOnSupCostCharge(addSupportValue, isUser, onPopEnd);
         isWaiting = isUser;
     }
     while (isWaiting && !*popEnded)
         co_await NextFrame();
     if (const PartyPtr client = ClientParty())
         client->SetSupportGauge(client->SupportGauge() + added);
-    BattleHud::UpdateSupportGaugeDispValue();
+    Presenter().UpdateSupportGaugeDispValue();
 }
 
 Task BattleCtrlNx::supplySupportCoroutine_AddCard(int inAddSupNum, bool isSkip)
 {
-    const int drawableMaxSupNum = BattleDefine::SUPNUM_MAX - BattleHud::SupIconNum();
+    const int drawableMaxSupNum = BattleDefine::SUPNUM_MAX - Presenter().SupIconNum();
     const int drawSupNum = std::clamp(inAddSupNum, 0, std::max(drawableMaxSupNum, 0));
     if (drawSupNum >= 1) {
         if (const PartyPtr party = ClientParty()) {
@@ -92,7 +92,7 @@ void BattleCtrlNx::DrawNextCard(BattleParty& party, bool isIntoHand, bool isSkip
         return;
     if (isIntoHand)
         party.MoveSupportBelong(card, EBelong::Hand);
-    BattleHud::AddSupport(card, isSkip);
+    Presenter().AddSupport(card, isSkip);
 }
 
 Task BattleCtrlNx::SPAddSubCoroutine(int addSupportValue)

@@ -1,7 +1,7 @@
 #include "engine/base/Fault.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/data/BattleActionLog.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/flow/end/ContinueInfo.h"
@@ -103,7 +103,7 @@ void BattleCtrlNx::_incTurn()
 {
     battleState->waveTurnCount = battleState->waveTurnCount + 1;
     battleState->globalTurnCount = battleState->globalTurnCount + 1;
-    BattleHud::OnUpdateTurn();
+    Presenter().OnUpdateTurn();
 }
 
 Task BattleCtrlNx::ProcStartWave()
@@ -116,8 +116,8 @@ Task BattleCtrlNx::ProcStartWave()
         continueInfo = _continueLoadFunc();
         if (continueInfo)
             constructWaveIndex = continueInfo->wave;
-        BattleHud::SetDispOffResident(false, true);
-        BattleHud::SetDispOffAllPop(false, true, false);
+        Presenter().SetDispOffResident(false, true);
+        Presenter().SetDispOffAllPop(false, true, false);
         SetDispUnitAll(true, -1);
     }
     if (constructWaveIndex >= 0)
@@ -130,8 +130,8 @@ Task BattleCtrlNx::ProcStartWave()
     else if (battleState->waveIndex == 0)
         _applyInitialDeadState();
     ShowMainCamera(true);
-    BattleHud::ResetOvras(ClientTeam);
-    BattleHud::UpdateSupportGaugeDispValue();
+    Presenter().ResetOvras(ClientTeam);
+    Presenter().UpdateSupportGaugeDispValue();
     _playBGM();
     ApplyCampaignBoosts();
     if (continueInfo) {
@@ -140,7 +140,7 @@ Task BattleCtrlNx::ProcStartWave()
     }
     battleState->actionLog->StartWave(GameManager::GetUserData().LocalNowTime());
     battleState->waveTurnCount = 1;
-    BattleHud::OnUpdateTurn();
+    Presenter().OnUpdateTurn();
     if (constructWaveIndex == 0)
         co_await PlayFirstWaveEntry();
     co_await ExecNotifyPassive_Coroutine(BtlEventType::StartWaveStep, nullptr);
@@ -149,7 +149,7 @@ Task BattleCtrlNx::ProcStartWave()
         PlayWaveVoice();
         co_await GameManager::FadeStart(WaveFadeSeconds, Color::Black(), BlackFadePattern);
     }
-    BattleHud::DispOnWave(HandOver().IsPvE());
+    Presenter().DispOnWave(HandOver().IsPvE());
     step = Step::StartWavePost;
     FrameStep();
 }
@@ -172,10 +172,10 @@ Task BattleCtrlNx::BuildWaveEnemies(int constructWaveIndex)
 // The whole deck lies in the discard pile before the first draw: each card gets its hidden icon.
 void BattleCtrlNx::PrepareFirstWaveHud()
 {
-    BattleHud::ShowSupportPanel(true);
+    Presenter().ShowSupportPanel(true);
     if (const PartyPtr client = ClientParty())
         for (int i = 0; i < client->GetSupportNum(BattleParty::EBelong::Discard); ++i)
-            BattleHud::CreateSupportWork(client->GetSupport(BattleParty::EBelong::Discard, i));
+            Presenter().CreateSupportWork(client->GetSupport(BattleParty::EBelong::Discard, i));
     if (HandOver().IsMultiRaid()) {
         battleState->raidLocalData.AddBreak(0);
         battleState->raidLocalData.BreakShow();
@@ -188,8 +188,8 @@ Task BattleCtrlNx::PlayFirstWaveEntry()
     co_await supplySupportCoroutine_AddCard(GameDefine::PARTY_SUPPORT_HAND_MAX + 1, true);
     SupplyEnemySupportCard(GameDefine::PARTY_SUPPORT_HAND_MAX + 1);
     co_await NextFrame();
-    BattleHud::UpdateSupportGaugeDispValue();
-    BattleHud::SetDispOffResident(true, true);
+    Presenter().UpdateSupportGaugeDispValue();
+    Presenter().SetDispOffResident(true, true);
     // The entry sequence shows the units, fades the stage in and hands it to the idle camera; without a unit to play
     // it, the stage would stay as the sortie left it, under the loading's fixed camera, with the new enemies hidden.
     if (ChooseSystemSequenceUnit(EBattleActionType::Enter)) {
@@ -199,19 +199,19 @@ Task BattleCtrlNx::PlayFirstWaveEntry()
         RequestBaseSelectCamera();
         co_await GameManager::FadeIn(WaveFadeSeconds);
     }
-    BattleHud::SetDispOffResident(false, false);
+    Presenter().SetDispOffResident(false, false);
     if (param.afterEnterDemo > 0)
         co_await WaitForSecondsFunc(param.afterEnterDemo);
 }
 
 Task BattleCtrlNx::ResumeFromContinue()
 {
-    BattleHud::AddIconPostShuffle(ClientParty());
+    Presenter().AddIconPostShuffle(ClientParty());
     co_await NextFrame();
-    BattleHud::UpdateSupportGaugeDispValue();
+    Presenter().UpdateSupportGaugeDispValue();
     RequestBaseSelectCamera();
     co_await GameManager::FadeIn(WaveFadeSeconds);
-    BattleHud::DispOnWave(HandOver().IsPvE());
+    Presenter().DispOnWave(HandOver().IsPvE());
     co_await _continueDoCoroutine();
 }
 
@@ -288,7 +288,7 @@ Task BattleCtrlNx::RunTurnEndPhases()
             co_await NotifyDot_Coroutine();
         else
             co_await ExecNotifyPassive_Coroutine(phase.passive, nullptr);
-        while (BattleHud::IsPopDisp())
+        while (Presenter().IsPopDisp())
             co_await NextFrame();
         if (phase.bit == EndActivation) {
             battleState->eventsList.clear();
@@ -334,10 +334,10 @@ void BattleCtrlNx::MarkActed(const std::shared_ptr<BattlePerformance>& performan
     if (!performance)
         return;
     if (const Ref<BattleUnit> unit = performance->Source.As<BattleUnit>())
-        BattleHud::SetActionEnd(unit, true);
+        Presenter().SetActionEnd(unit, true);
     for (const auto& child : performance->ChildPerfs)
         if (const Ref<BattleUnit> member = child ? child->Source.As<BattleUnit>() : nullptr)
-            BattleHud::SetActionEnd(member, true);
+            Presenter().SetActionEnd(member, true);
 }
 
 Task BattleCtrlNx::ShowReinforcement()
@@ -362,8 +362,8 @@ Task BattleCtrlNx::EndWaveByOrder()
     const PartyPtr client = ClientParty();
     waveWinTeam = client && client->IsAllDead() ? EnemyTeam : ClientTeam;
     if (waveWinTeam == EnemyTeam) {
-        BattleHud::DispOnZemetsu();
-        while (BattleHud::IsDispZenmetsu())
+        Presenter().DispOnZemetsu();
+        while (Presenter().IsDispZenmetsu())
             co_await NextFrame();
     }
     co_await _EndTurnCoroutine(IsGoResult());
@@ -385,7 +385,7 @@ Task BattleCtrlNx::_EndTurnCoroutine(bool isGoResult)
         co_await GameManager::FadeStart(WaveFadeSeconds, Color::Black(), BlackFadePattern);
         co_await GameManager::UnloadUnusedAssets();
     }
-    BattleHud::CancelSupportAll();
+    Presenter().CancelSupportAll();
     std::vector<Ref<BattleUnit>> units;
     GetAllUnits(units);
     for (const Ref<BattleUnit>& unit : units)
@@ -408,13 +408,13 @@ void BattleCtrlNx::EndTurnOfUnit(const Ref<BattleUnit>& unit, bool isGoResult)
     unit->PlayNotifyAnim(BattleUnit::EUnitAnimType::IdleOrBad, true, nullptr);
     BattleUnitStatus& status = unit->Status();
     if (status.ProgressToken(1, EBtlSklTokenDuration::Turn))
-        BattleHud::OnUpdateTokens(unit);
+        Presenter().OnUpdateTokens(unit);
     for (const auto& token : status.RemoveTokens()) {
         if (!token || !BtlSkillNx::IsOnChangeHP(token->EffectType()))
             continue;
         if (token->EffectType() == EBtlEffectType::LifePerDown || token->EffectType() == EBtlEffectType::AllPerDown)
             HealLoweredLife(unit, *token);
-        BattleHud::OnChangeHp(unit, true);
+        Presenter().OnChangeHp(unit, true);
     }
     status.ClearRemoveTokens();
 }
@@ -445,7 +445,7 @@ Task BattleCtrlNx::ProcEndWave()
     waveWinTeam = -1;
     RemoveParty(EnemyTeam);
     ++battleState->waveIndex;
-    BattleHud::SetStageNum(battleState->waveIndex + 1);
+    Presenter().SetStageNum(battleState->waveIndex + 1);
     battleState->actionLog->AdvanceWave();
     step = Step::StartWavePre;
 }
@@ -460,9 +460,9 @@ Task BattleCtrlNx::GoToResult()
         step = Step::StartResultPre;
         co_return;
     }
-    const bool wasBlocked = BattleHud::SetBlockButton(true);
+    const bool wasBlocked = Presenter().SetBlockButton(true);
     co_await _continueConfirmCoroutine();
-    BattleHud::SetBlockButton(wasBlocked);
+    Presenter().SetBlockButton(wasBlocked);
     if (continueStep == ContinueStep::Decide_Continue) {
         exitCode = EExitCode::FromResult;
         co_await _continueDoCoroutine();

@@ -1,4 +1,4 @@
-#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/RaidLocalData.h"
 
@@ -11,7 +11,7 @@ void RaidLocalData::PlayBreak(bool init)
     isChangeBreak = false;
     // A gauge that others used up before this battle breaks the boss without a banner, and is not this battle's.
     if (!init) {
-        BattleHud::DispOnBreak();
+        Presenter().DispOnBreak();
         userBreak = true;
     }
     breaking = true;

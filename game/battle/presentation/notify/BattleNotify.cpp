@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/presentation/notify/NotifyRules.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
@@ -54,7 +55,7 @@ constexpr float SupportPointPause = 0.5f;
 
 Task WaitForPops()
 {
-    while (GetNotifyStage().IsPopDisp())
+    while (Presenter().IsPopDisp())
         co_await NextFrame();
 }
 
@@ -68,7 +69,7 @@ Task WaitScaledSeconds(float seconds)
 Task WaitWhileBusy(std::vector<Ref<BattleUnit>> units)
 {
     auto isBusy = [&units] {
-        NotifyStage& stage = GetNotifyStage();
+        NotifyStage& stage = Presenter();
         return std::ranges::any_of(units, [&stage](const Ref<BattleUnit>& unit) {
             return unit && (stage.IsDying(*unit) || stage.IsReacting(*unit));
         });
@@ -167,13 +168,13 @@ Task ShowRevivals(std::shared_ptr<NotifyWork> work, Events events)
         co_return;
     co_await WaitForPops();
     if (isContinue)
-        while (GetNotifyStage().IsVoicePlaying())
+        while (Presenter().IsVoicePlaying())
             co_await NextFrame();
 }
 
 Task ShowLineChanges(std::shared_ptr<NotifyWork> work, Events events)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     const auto groups = GroupByTarget(events, [](const BtlEventArgs& args) {
         const auto* unit = args.eventType == Event::UnitChangeLine && Is<BtlEventArgs_ChangeLine>(args)
                                ? AsUnit(static_cast<const BtlEventArgs_Units&>(args).target.Get())
@@ -205,7 +206,7 @@ Task ShowLineChanges(std::shared_ptr<NotifyWork> work, Events events)
 
 Task ShowDamage(std::shared_ptr<NotifyWork> work, std::shared_ptr<BattlePerformance> perf, Events events)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     const std::vector<Group> lists = DamageLists(perf, events);
     if (lists.empty())
         co_return;
@@ -251,7 +252,7 @@ Task ShowDamage(std::shared_ptr<NotifyWork> work, std::shared_ptr<BattlePerforma
 
 Task ShowTokenPops(std::shared_ptr<NotifyWork> work, Events events)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     const auto groups = GroupByTarget(events, [](const BtlEventArgs& args) {
         return Is<BtlEventArgs_Token>(args) && IsOfKinds(args, {Event::TokenBegin, Event::TokenProlong,
                                                                 Event::TokenBegin_Failed, Event::TokenProlong_Failed});
@@ -289,7 +290,7 @@ Task ShowTokenPops(std::shared_ptr<NotifyWork> work, Events events)
 
 Task ReviveByBlessing(std::shared_ptr<NotifyWork> work, NotifyContext context, std::shared_ptr<Events> partyEvents)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     std::vector<Ref<BattleUnit>> blessed;
     for (const auto& unit : work->deadUnits)
         if (unit && unit->IsBlessing())
@@ -340,7 +341,7 @@ Task ReviveByBlessing(std::shared_ptr<NotifyWork> work, NotifyContext context, s
 
 Task ShowSupport(Events events)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     co_await WaitForPops();
     std::vector<int> clientValues;
     std::vector<int> enemyValues;
@@ -398,7 +399,7 @@ bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isI
 {
     if (ctrl.IsNoticeRunning())
         return false;
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     if (stage.IsDispOffAllPop()) {
         Log::Warning("error: play bse cam, before notify");
         stage.ShowAllPops();
@@ -417,7 +418,7 @@ Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerforman
         EndTask(context);
         co_return;
     }
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     if (!stage.IsCameraAtBase()) {
         stage.RequestBaseSelectCamera();
         co_await NextFrame();

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
@@ -163,7 +164,7 @@ struct NotifyWork::HitPop {
 
 bool NotifyWork::_damagePop(const BtlEventArgs_Units& ev, float& delay)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     const auto* skill = AsSkill(ev);
     BattleObject* target = ev.target.Get();
     if (!skill || !target)
@@ -298,7 +299,7 @@ std::shared_ptr<BtlEventArgs_Units> ShownEventOf(const Group& events)
 
 bool NotifyWork::_damageAny(const Group& events, bool isWithoutReaction)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     const std::shared_ptr<BtlEventArgs_Units> chosen = ShownEventOf(events);
     const auto* skill = chosen ? AsSkill(*chosen) : nullptr;
     auto* unit = skill ? AsUnit(chosen->target.Get()) : nullptr;
@@ -327,7 +328,7 @@ bool NotifyWork::_damageAny(const Group& events, bool isWithoutReaction)
 // A unit the hit killed: its tokens go, the HUD learns of it, it falls, and the killer or the fallen says so.
 void NotifyWork::ShowDeath(BattleUnit& unit, const std::shared_ptr<BtlEventArgs_Units>& chosen)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     unit.Status().RemoveEffectTokenByDead();
     stage.OnChangeHp(unit, true);
     stage.OnKilledUnit(unit);
@@ -348,7 +349,7 @@ void NotifyWork::ShowDeath(BattleUnit& unit, const std::shared_ptr<BtlEventArgs_
 
 EPopOrd NotifyWork::_getPopOrd(EBtlEffectType effectType) const
 {
-    return static_cast<EPopOrd>(GetNotifyStage().PopOrder(effectType));
+    return static_cast<EPopOrd>(Presenter().PopOrder(effectType));
 }
 
 namespace {
@@ -365,7 +366,7 @@ bool IsLifeRiseKind(E kind)
 
 bool NotifyWork::_buffPop(const BtlEventArgs_Token& ev, float& delay, EPopOrd popOrd)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     auto* unit = AsUnit(ev.target.Get());
     if (!ev.token || !unit || !unit->Status().ExistsToken(ev.token.get()))
         return false;
@@ -404,7 +405,7 @@ bool NotifyWork::_buffPop(const BtlEventArgs_Token& ev, float& delay, EPopOrd po
 
 void NotifyWork::_buffAny(const Group& events, EPopOrd popOrd)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     const BtlEventArgs_Token* chosen = nullptr;
     E chosenKind = E::Invalid;
     for (const auto& args : events) {
@@ -491,7 +492,7 @@ TakenEffects PlayTakenEffects(NotifyStage& stage, BattleUnit& unit, const Group&
 // Each target's taken effects pop up in turn; then the first one's effect plays, and the gauge and tokens are shown.
 void NotifyWork::_takeSkillEffectPop(const std::vector<Group>& groups)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     for (const auto& group : groups) {
         auto* unit = AsUnit(group.front()->target.Get());
         if (!unit || !stage.HasPopAnchor(*unit, 0))
@@ -508,7 +509,7 @@ void NotifyWork::_takeSkillEffectPop(const std::vector<Group>& groups)
 
 bool NotifyWork::_takeRessurectSequence(const std::vector<Group>& groups, std::vector<Ref<BattleUnit>>& retTargetUnits)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     bool isContinue = false;
     for (const auto& group : groups) {
         const auto first =
@@ -544,7 +545,7 @@ bool NotifyWork::_takeRessurectSequence(const std::vector<Group>& groups, std::v
 
 void NotifyWork::_takeFormationNotify(const BtlEventArgs_Units& ev)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     auto* unit = AsUnit(ev.target.Get());
     const Ref<BattleFormation> formation = unit ? unit->Formation() : nullptr;
     if (!formation || formation->EffectType() == E::Invalid)
@@ -605,7 +606,7 @@ ChainBonuses BonusesOf(const BattlePerformance& perf, const BattleObject* source
 
 void ShowChainBonuses(const NotifyContext& context, BattleObject& source, const ChainBonuses& bonuses)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     const float interval = context.buffPopInterval;
     const bool hasAnchor = stage.HasPopAnchor(source, 0);
     if (hasAnchor)
@@ -630,7 +631,7 @@ void ShowChainBonuses(const NotifyContext& context, BattleObject& source, const 
 // An activation pop-up and then the system pop-up of a refusal, at a unit's anchor.
 void ShowRefusal(const NotifyContext& context, BattleUnit& unit, E reason, EBtlEffSysType refusal)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     if (!stage.HasPopAnchor(unit, 0))
         return;
     const bool hasReason = reason != E::Invalid;
@@ -641,7 +642,7 @@ void ShowRefusal(const NotifyContext& context, BattleUnit& unit, E reason, EBtlE
 
 void ShowActivation(const Ref<BattleUnit>& unit, E kind)
 {
-    NotifyStage& stage = GetNotifyStage();
+    NotifyStage& stage = Presenter();
     if (unit && stage.HasPopAnchor(*unit, 0))
         stage.PlayActivateSkillEffect(*unit, 0, kind, -1, 0, -1);
 }
@@ -662,7 +663,7 @@ Task NotifyActiveTarget_Coroutine(NotifyContext context, std::shared_ptr<BattleP
         if (bonuses.Any())
             ShowChainBonuses(context, *source, bonuses);
     }
-    while (GetNotifyStage().IsPopDisp())
+    while (Presenter().IsPopDisp())
         co_await NextFrame();
 }
 

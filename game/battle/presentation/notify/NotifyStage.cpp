@@ -2,6 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/data/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/popups/UIBattlePopupCtrl.h"
@@ -119,8 +120,13 @@ void SpawnEffect(const Asset<Template>& effect, BattleObject& object, const Effe
 }
 
 // The battle's own stage: its HUD, units, camera and controller.
-class LiveNotifyStage final : public NotifyStage {
+// The battle's own presenter: the HUD's part is the presenter's own; the notifications' part is here.
+class LivePresenter final : public BattlePresenter {
 public:
+    // The HUD's own calls of these names stay the presenter's.
+    using BattlePresenter::OnChangeHp;
+    using BattlePresenter::OnUpdateTokens;
+
     bool HasPopAnchor(BattleObject& object, int /*place*/) override { return object.SeqUnitParam() != nullptr; }
     void PlayDamage(BattleObject& target, int place, int value, EDamageSz size, GameDefine::EAttributeType attribute,
                     bool isCrit, bool isBreak, float delay) override
@@ -306,20 +312,20 @@ public:
     bool IsFastForward() override { return GameManager::GetBattleData().IsEnableFF(); }
 };
 
-PerRun<std::shared_ptr<NotifyStage>> installed;
+PerRun<std::shared_ptr<BattlePresenter>> installed;
 
 } // namespace
 
-NotifyStage& GetNotifyStage()
+BattlePresenter& Presenter()
 {
     if (!*installed)
-        *installed = std::make_shared<LiveNotifyStage>();
+        *installed = std::make_shared<LivePresenter>();
     return **installed;
 }
 
-void SetNotifyStage(std::shared_ptr<NotifyStage> stage)
+void SetPresenter(std::shared_ptr<BattlePresenter> presenter)
 {
-    *installed = std::move(stage);
+    *installed = std::move(presenter);
 }
 
 } // namespace VQX::Battle

@@ -39,8 +39,8 @@ using EDamageSz = UIBattlePopup_Damage::EDamageSz;
 enum class ENotifyAnim { Step = 8, Damage = 9, Death = 10, Dodge = 11, IdleOrBad = 1101 };
 
 // Everything the notifications show goes through here: the HUD's pop-ups and gauges, the hit and token effects with
-// their sounds, voices, the units' reactions and deaths, the camera and the support hand. The battle's own stage
-// answers in play; a test puts a recorder in its place.
+// their sounds, voices, the units' reactions and deaths, the camera and the support hand. It is the notifications'
+// part of the battle's presenter (flow/BattlePresenter.h).
 class NotifyStage {
 public:
     virtual ~NotifyStage() = default;
@@ -105,10 +105,5 @@ public:
     virtual void PlayRaidBreak() = 0;
     virtual bool IsFastForward() = 0;
 };
-
-// The stage the notifications use: the battle's own unless one was put in its place.
-NotifyStage& GetNotifyStage();
-// None gives the battle's own back.
-void SetNotifyStage(std::shared_ptr<NotifyStage> stage);
 
 } // namespace VQX::Battle

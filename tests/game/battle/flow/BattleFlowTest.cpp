@@ -37,7 +37,7 @@
 #include "tests/server/GameServer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ExpectedFaults.h"
-#include "tests/support/game/RecordingNotifyStage.h"
+#include "tests/support/game/RecordingPresenter.h"
 #include "tests/support/game/SampleMasterData.h"
 
 #include <gmock/gmock.h>
@@ -371,11 +371,11 @@ TEST_F(BattleFlowTest, TheTurnEndShowsEachPassOfItsHealsAndDamageAsItDealsThem)
     regenerating->SetNowHp(1);
     const int regeneratingHp = afflict(regenerating, EBtlEffectType::RegenValue);
     const int poisonedHp = afflict(poisoned, EBtlEffectType::Poison);
-    const auto stage = std::make_shared<Testing::RecordingStage>();
-    SetNotifyStage(stage);
+    const auto stage = std::make_shared<Testing::RecordingPresenter>();
+    SetPresenter(stage);
 
     Run(BattleNotifyHooks::NotifyDot_Coroutine(ctrl));
-    SetNotifyStage(nullptr);
+    SetPresenter(nullptr);
     ASSERT_GT(regenerating->NowHp(), regeneratingHp);
     ASSERT_LT(poisoned->NowHp(), poisonedHp);
     std::vector<std::string> numbers;

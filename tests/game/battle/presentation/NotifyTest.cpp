@@ -11,7 +11,7 @@
 #include "game/battle/units/BattleUnitStatus.h"
 #include "game/battle/units/BtlEventArgs.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/game/RecordingNotifyStage.h"
+#include "tests/support/game/RecordingPresenter.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -19,7 +19,7 @@
 namespace VQX::Battle {
 namespace {
 
-using Testing::RecordingStage;
+using Testing::RecordingPresenter;
 
 using E = EBtlEffectType;
 using Event = BtlEventType;
@@ -31,11 +31,11 @@ protected:
     {
         client->SetTeam(0);
         enemy->SetTeam(1);
-        SetNotifyStage(stage);
+        SetPresenter(stage);
         context.parties = {client, enemy};
     }
 
-    void TearDown() override { SetNotifyStage(nullptr); }
+    void TearDown() override { SetPresenter(nullptr); }
 
     Ref<BattleUnit> MakeUnit(const std::string& name, const std::shared_ptr<BattleParty>& party, int hp = 1000)
     {
@@ -78,7 +78,7 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return !done; }));
     }
 
-    std::shared_ptr<RecordingStage> stage = std::make_shared<RecordingStage>();
+    std::shared_ptr<RecordingPresenter> stage = std::make_shared<RecordingPresenter>();
     std::shared_ptr<BattleParty> client = std::make_shared<BattleParty>();
     std::shared_ptr<BattleParty> enemy = std::make_shared<BattleParty>();
     NotifyContext context;

@@ -3,7 +3,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Time.h"
-#include "game/battle/presentation/notify/NotifyStage.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/units/BattleUnit.h"
 
 #include <fmt/format.h>
@@ -23,10 +23,15 @@ using Battle::EBtlEffSysType;
 using Battle::EDamageSz;
 using Battle::ENotifyAnim;
 
-// Writes down what the notifications show, with each pop-up's delay; every unit has anchors. A test puts it in the
-// battle's stage's place (`SetNotifyStage`).
-class RecordingStage : public Battle::NotifyStage {
+// A presenter that writes down what the notifications show, with each pop-up's delay; every unit has anchors. Its HUD
+// part asks the running battle's HUD as the battle's own does (a test has none). A test installs it (`SetPresenter`)
+// in the battle's own place.
+class RecordingPresenter : public Battle::BattlePresenter {
 public:
+    // The HUD's own calls of these names stay the presenter's.
+    using BattlePresenter::OnChangeHp;
+    using BattlePresenter::OnUpdateTokens;
+
     std::vector<std::string> log;
     // A unit named here plays its death until this much game time has passed.
     std::map<std::string, double> dyingUntil;

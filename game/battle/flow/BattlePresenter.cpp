@@ -1,4 +1,4 @@
-#include "game/battle/flow/BattleHud.h"
+#include "game/battle/flow/BattlePresenter.h"
 
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/turn/BattleCommands.h"
@@ -14,12 +14,14 @@
 #include "game/battle/hud/upper/UIBattleUpperInfoCtrl.h"
 #include "game/ui/menu/windows/SysCmnDialogWindow.h"
 
-namespace VQX::Battle::BattleHud {
+namespace VQX::Battle {
 namespace {
 
+// The running battle's own: a battle without one (headless) shows nothing.
 BattleUICtrl* Hud()
 {
-    return Facade();
+    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
+    return ctrl ? ctrl->Hud() : nullptr;
 }
 
 Ref<UIBattleSupportCtrl> Hand()
@@ -38,19 +40,12 @@ constexpr int TurnNumShownMax = 99;
 
 } // namespace
 
-// The running battle's own: a battle without one (headless) shows nothing.
-BattleUICtrl* Facade()
-{
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    return ctrl ? ctrl->Hud() : nullptr;
-}
-
-bool Exists()
+bool BattlePresenter::Exists()
 {
     return Hud() != nullptr;
 }
 
-void CreatePartyItems(int count, int minPops)
+void BattlePresenter::CreatePartyItems(int count, int minPops)
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->UpperCtrl())
         hud->UpperCtrl()->CreateItems(count);
@@ -58,126 +53,126 @@ void CreatePartyItems(int count, int minPops)
         hud->PopCtrl()->CreateItems(std::max(minPops, count));
 }
 
-void UpdateSupportGaugeDispValue()
+void BattlePresenter::UpdateSupportGaugeDispValue()
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
         hand->UpdateSupportGaugeDispValue();
 }
 
-void ShowSupportPanel(bool isOn)
+void BattlePresenter::ShowSupportPanel(bool isOn)
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
         hand->SetActive(isOn);
 }
 
-void CreateSupportWork(const Ref<BattleSupport>& card)
+void BattlePresenter::CreateSupportWork(const Ref<BattleSupport>& card)
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
         hand->CreateWork(card);
 }
 
-bool AddSupport(const Ref<BattleSupport>& card, bool isSkip)
+bool BattlePresenter::AddSupport(const Ref<BattleSupport>& card, bool isSkip)
 {
     const Ref<UIBattleSupportCtrl> hand = Hand();
     return hand && hand->AddSupport(card, isSkip);
 }
 
-int SupIconNum()
+int BattlePresenter::SupIconNum()
 {
     const Ref<UIBattleSupportCtrl> hand = Hand();
     return hand ? hand->SupIconNum() : 0;
 }
 
-void CancelSupportAll()
+void BattlePresenter::CancelSupportAll()
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
         hand->CancelSupportAll();
 }
 
-void AddIconPostShuffle(const std::shared_ptr<BattleParty>& party)
+void BattlePresenter::AddIconPostShuffle(const std::shared_ptr<BattleParty>& party)
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
         hand->_addIconPostShuffle(party, true);
 }
 
-void OnUpdateTurn()
+void BattlePresenter::OnUpdateTurn()
 {
     if (BattleUICtrl* hud = Hud())
         hud->OnUpdateTurn();
 }
 
-void OnExecOrder(const std::shared_ptr<BattleOrder>& order)
+void BattlePresenter::OnExecOrder(const std::shared_ptr<BattleOrder>& order)
 {
     if (BattleUICtrl* hud = Hud())
         hud->OnExecOrder(order);
 }
 
-void OnUpdateTokens(const Ref<BattleUnit>& unit)
+void BattlePresenter::OnUpdateTokens(const Ref<BattleUnit>& unit)
 {
     if (BattleUICtrl* hud = Hud())
         hud->OnUpdateTokens(unit);
 }
 
-void OnChangeHp(const Ref<BattleUnit>& unit, bool isAnim)
+void BattlePresenter::OnChangeHp(const Ref<BattleUnit>& unit, bool isAnim)
 {
     if (BattleUICtrl* hud = Hud())
         hud->OnChangeHp(unit, isAnim);
 }
 
-void SetStageNum(int number)
+void BattlePresenter::SetStageNum(int number)
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->StageInfo())
         hud->StageInfo()->SetStageNum(number);
 }
 
-void ResetDropNum(int normal, int rare)
+void BattlePresenter::ResetDropNum(int normal, int rare)
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->StageInfo())
         hud->StageInfo()->ResetDropNum(normal, rare);
 }
 
-void ResetOvras(int clientTeam)
+void BattlePresenter::ResetOvras(int clientTeam)
 {
     if (BattleUICtrl* hud = Hud())
         hud->ResetOvras(clientTeam);
 }
 
-void ResetCmdOvra(const Ref<BattleUnit>& unit, bool isForce)
+void BattlePresenter::ResetCmdOvra(const Ref<BattleUnit>& unit, bool isForce)
 {
     if (BattleUICtrl* hud = Hud())
         hud->ResetCmdOvra(unit, isForce);
 }
 
-void SetDispOffResident(bool isOff, bool isForce)
+void BattlePresenter::SetDispOffResident(bool isOff, bool isForce)
 {
     if (BattleUICtrl* hud = Hud())
         hud->SetDispOffResident(isOff, isForce);
 }
 
-void SetDispOffAllPop(bool isOff, bool isForce, bool isNotify)
+void BattlePresenter::SetDispOffAllPop(bool isOff, bool isForce, bool isNotify)
 {
     if (BattleUICtrl* hud = Hud())
         hud->SetDispOffAllPop(isOff, isForce, isNotify);
 }
 
-bool SetBlockButton(bool isOn)
+bool BattlePresenter::SetBlockButton(bool isOn)
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->SetBlockButton(isOn);
 }
 
-void SetLockFF(bool isLock)
+void BattlePresenter::SetLockFF(bool isLock)
 {
     BattleUICtrl::SetLockFF(isLock);
 }
 
-void SetActionEnd(const Ref<BattleUnit>& unit, bool isOn)
+void BattlePresenter::SetActionEnd(const Ref<BattleUnit>& unit, bool isOn)
 {
     if (BattleUICtrl* hud = Hud())
         hud->SetActionEnd(unit, isOn);
 }
 
-void DispOnWave(bool isLeague)
+void BattlePresenter::DispOnWave(bool isLeague)
 {
     const Ref<UIBattleProduction> production = Production();
     if (production && isLeague)
@@ -186,31 +181,25 @@ void DispOnWave(bool isLeague)
         production->DispOnWave();
 }
 
-void DispOnBreak()
+void BattlePresenter::DispOnBreak()
 {
     if (const Ref<UIBattleProduction> production = Production())
         production->DispOnBreak();
 }
 
-bool IsDispZenmetsu()
+bool BattlePresenter::IsDispZenmetsu()
 {
     const Ref<UIBattleProduction> production = Production();
     return production && production->IsDispZenmetsu();
 }
 
-void DispOnZemetsu()
+void BattlePresenter::DispOnZemetsu()
 {
     if (const Ref<UIBattleProduction> production = Production())
         production->DispOnZemetsu();
 }
 
-bool IsPopDisp()
-{
-    BattleUICtrl* hud = Hud();
-    return hud && hud->PopCtrl() && hud->PopCtrl()->IsDisp();
-}
-
-void DispOnSupCostCharge(int num, bool isUser, std::function<void()> callback)
+void BattlePresenter::DispOnSupCostCharge(int num, bool isUser, std::function<void()> callback)
 {
     const Ref<UIBattleProduction> production = Production();
     if (!production) {
@@ -224,12 +213,12 @@ void DispOnSupCostCharge(int num, bool isUser, std::function<void()> callback)
     });
 }
 
-void DispOnSupCostSub(int num, bool isUser, std::function<void()> callback)
+void BattlePresenter::DispOnSupCostSub(int num, bool isUser, std::function<void()> callback)
 {
     DispOnSupCostCharge(num, isUser, std::move(callback));
 }
 
-void ShowCommandTurn(int turn)
+void BattlePresenter::ShowCommandTurn(int turn)
 {
     BattleUICtrl* hud = Hud();
     if (!hud)
@@ -242,7 +231,7 @@ void ShowCommandTurn(int turn)
     hud->SetBlackLettersEnable(true);
 }
 
-void SetCommandInputOpen(bool isOpen)
+void BattlePresenter::SetCommandInputOpen(bool isOpen)
 {
     BattleUICtrl* hud = Hud();
     if (!hud)
@@ -263,25 +252,25 @@ void SetCommandInputOpen(bool isOpen)
         button->SetActive(isOpen, false);
 }
 
-void OnChangeOhgiAll()
+void BattlePresenter::OnChangeOhgiAll()
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->OvraButtonCtrl())
         hud->OvraButtonCtrl()->OnChangeOhgiAll();
 }
 
-bool IsDispWave()
+bool BattlePresenter::IsDispWave()
 {
     const Ref<UIBattleProduction> production = Production();
     return production && production->IsDispWave();
 }
 
-void InitDrop()
+void BattlePresenter::InitDrop()
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->StageInfo())
         hud->StageInfo()->_initDrop();
 }
 
-std::vector<Ref<BattleUnit>> CommandUnits(const std::function<bool(const Ref<BattleUnit>&)>& test)
+std::vector<Ref<BattleUnit>> BattlePresenter::CommandUnits(const std::function<bool(const Ref<BattleUnit>&)>& test)
 {
     std::vector<Ref<BattleUnit>> units;
     if (BattleUICtrl* hud = Hud())
@@ -289,37 +278,37 @@ std::vector<Ref<BattleUnit>> CommandUnits(const std::function<bool(const Ref<Bat
     return units;
 }
 
-Ref<BattleUnit> CommandPanelUnit()
+Ref<BattleUnit> BattlePresenter::CommandPanelUnit()
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->CmdCtrl() ? hud->CmdCtrl()->AssignedUnit() : nullptr;
 }
 
-void BeginCommandInput(Outcome<BattleCommands> commands)
+void BattlePresenter::BeginCommandInput(Outcome<BattleCommands> commands)
 {
     if (BattleUICtrl* hud = Hud())
         hud->BeginCommandInput(std::move(commands));
 }
 
-void FinishCommandInput(bool isForced)
+void BattlePresenter::FinishCommandInput(bool isForced)
 {
     if (BattleUICtrl* hud = Hud())
         hud->FinishCommandInput(isForced ? EDoneCmdSel::Force : EDoneCmdSel::Normal);
 }
 
-bool IsSupportDetailOpen()
+bool BattlePresenter::IsSupportDetailOpen()
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->SupportDetail_IsDispWindow();
 }
 
-void SwitchAutoOff()
+void BattlePresenter::SwitchAutoOff()
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->AutoButton())
         hud->AutoButton()->SetNo(0);
 }
 
-void CloseCommandInput()
+void BattlePresenter::CloseCommandInput()
 {
     BattleUICtrl* hud = Hud();
     if (!hud)
@@ -333,7 +322,7 @@ void CloseCommandInput()
         message->SetDisp(false);
 }
 
-Task CloseCommandWindows()
+Task BattlePresenter::CloseCommandWindows()
 {
     if (Hud() && Hud()->IsOpenRetireWindow())
         co_await Hud()->CloseRetireWindowCoroutine();
@@ -352,7 +341,7 @@ Task CloseCommandWindows()
         hud->BossDetail_Close();
 }
 
-Task PlayStartAct()
+Task BattlePresenter::PlayStartAct()
 {
     if (!Production())
         co_return;
@@ -361,67 +350,67 @@ Task PlayStartAct()
         co_await NextFrame();
 }
 
-void SetBlackLettersEnable(bool isEnable)
+void BattlePresenter::SetBlackLettersEnable(bool isEnable)
 {
     if (BattleUICtrl* hud = Hud())
         hud->SetBlackLettersEnable(isEnable);
 }
 
-void RemoveSupportIcon(const Ref<BattleSupport>& card)
+void BattlePresenter::RemoveSupportIcon(const Ref<BattleSupport>& card)
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
         hand->RemoveIcon(card, true);
 }
 
-bool IsDispVictory(BattleData::EMode mode)
+bool BattlePresenter::IsDispVictory(BattleData::EMode mode)
 {
     const Ref<UIBattleProduction> production = Production();
     return production && production->IsDispVictory(mode);
 }
 
-void DispOffVictory(BattleData::EMode mode)
+void BattlePresenter::DispOffVictory(BattleData::EMode mode)
 {
     if (const Ref<UIBattleProduction> production = Production())
         production->DispOffVictory(mode);
 }
 
-void OpenContinueConfirm(int autoSeconds)
+void BattlePresenter::OpenContinueConfirm(int autoSeconds)
 {
     if (BattleUICtrl* hud = Hud())
         hud->OpenSelectWindow(BattleUICtrl::ESelectWindowMode::ContinueConfirm, autoSeconds);
 }
 
-bool IsSelectWindowOpen()
+bool BattlePresenter::IsSelectWindowOpen()
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->IsOpenSelectWindow();
 }
 
-bool IsContinueChosen()
+bool BattlePresenter::IsContinueChosen()
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->GetSelectWindowRet() == Menu::PUSH_BUTTON::RIGHT;
 }
 
-void OpenRetireConfirmOnLose(int autoSeconds)
+void BattlePresenter::OpenRetireConfirmOnLose(int autoSeconds)
 {
     if (BattleUICtrl* hud = Hud())
         hud->OpenRetireConfirm(BattleUICtrl::EOpenRetire::Lose, autoSeconds);
 }
 
-bool IsRetireWindowOpen()
+bool BattlePresenter::IsRetireWindowOpen()
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->IsOpenRetireWindow();
 }
 
-bool IsRetireChosen()
+bool BattlePresenter::IsRetireChosen()
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->GetRetireWindowRet() == Menu::PUSH_BUTTON::RIGHT;
 }
 
-void ClearForRetry()
+void BattlePresenter::ClearForRetry()
 {
     BattleUICtrl* hud = Hud();
     if (!hud)
@@ -439,4 +428,4 @@ void ClearForRetry()
         stage->Reset();
 }
 
-} // namespace VQX::Battle::BattleHud
+} // namespace VQX::Battle
