@@ -6,7 +6,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <stdexcept>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -210,6 +213,34 @@ const std::vector<std::uint32_t>& Mesh::ReducedTriangles(int subMesh) const
     }
     return subMesh >= 0 && subMesh < static_cast<int>(reduced.size()) ? reduced[static_cast<std::size_t>(subMesh)]
                                                                       : NoTriangles;
+}
+
+void Mesh::PrepareReducedTriangles(std::span<const Mesh* const> meshes)
+{
+    std::vector<const Mesh*> pending;
+    for (const Mesh* mesh : meshes) {
+        if (mesh && !mesh->HasReducedTriangles() && std::ranges::find(pending, mesh) == pending.end())
+            pending.push_back(mesh);
+    }
+    // Simplifying reads the mesh alone, so the meshes share out among the workers; each worker takes the next one
+    // left, and the lists are installed here, on the calling thread, once all are made.
+    std::vector<std::vector<std::vector<std::uint32_t>>> made(pending.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t taken = next++; taken < pending.size(); taken = next++)
+            made[taken] = SimplifiedTriangles(*pending[taken], ReducedShare);
+    };
+    const std::size_t workerCount =
+        std::min<std::size_t>(pending.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::future<void>> workers;
+    for (std::size_t worker = 0; worker < workerCount; ++worker)
+        workers.push_back(std::async(std::launch::async, work));
+    for (std::future<void>& worker : workers)
+        worker.get();
+    for (std::size_t index = 0; index < pending.size(); ++index) {
+        pending[index]->reduced = std::move(made[index]);
+        pending[index]->reducedVersion = pending[index]->version;
+    }
 }
 
 Gl::MeshBuffers& Mesh::DeviceBuffers() const

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -118,6 +119,10 @@ public:
     static constexpr float ReducedShare = 0.5f;
     const std::vector<std::uint32_t>& ReducedTriangles(int subMesh) const;
     bool HasReducedTriangles() const { return reducedVersion == version; }
+    // Makes the reduced triangles of those meshes that have none for their version yet, each on a thread of its own
+    // (as many at once as the processor runs), so that a scene's loading makes them rather than its first frames. A
+    // mesh named twice is made once; the meshes must not change meanwhile.
+    static void PrepareReducedTriangles(std::span<const Mesh* const> meshes);
 
     // Of the positions; kept until the next RecalculateBounds or SetBounds.
     const Bounds& GetBounds() const { return bounds; }

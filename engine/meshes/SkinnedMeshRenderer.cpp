@@ -264,4 +264,19 @@ void SkinnedMeshRenderer::BindBoneNames()
     BindBones(rootBone ? *rootBone : *GetTransform(), names);
 }
 
+void PrepareReducedTriangles(const GameObject& root)
+{
+    std::vector<const Mesh*> meshes;
+    for (const Ref<SkinnedMeshRenderer>& renderer :
+         root.GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        const Asset<Mesh>& mesh = renderer->SharedMesh();
+        if (!mesh)
+            continue;
+        meshes.push_back(mesh.Get());
+        if (mesh->OutlineHull())
+            meshes.push_back(mesh->OutlineHull().Get());
+    }
+    Mesh::PrepareReducedTriangles(meshes);
+}
+
 } // namespace Engine

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class GameObject;
 class Mesh;
 class Transform;
 
@@ -102,5 +103,10 @@ private:
     std::uint32_t shapedVersion = 0;
     const Mesh* shapedMesh = nullptr;
 };
+
+// Makes the reduced triangles that the skinned meshes under `root`, active or not, and their outline hulls draw where
+// they stand small on screen (see Mesh::PrepareReducedTriangles), for a scene that shows them small to call while it
+// loads.
+void PrepareReducedTriangles(const GameObject& root);
 
 } // namespace Engine

@@ -188,7 +188,42 @@ void ChainOfFourFrame(benchmark::State& state)
     state.counters["extra_evaluations"] = mostExtra;
 }
 
+constexpr int OpeningFrames = 300; // the first ten seconds after the loading, at 30 a second
+
+// The battle's first frames after its loading (the wardens' entry, the wave's banner, the first command), each drawn
+// once: the first compiles the programs that its draws need, and no later one should stand out. In milliseconds, in
+// all (the wall clock) and on the main thread.
+void BattleOpeningFrames(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Journey::Driver driver;
+        Journey::EnterTowerBattle(driver, "TWR_FLOOR_01", FourAgainstFour);
+        if (driver.DrawsInStep()) {
+            state.SkipWithError(Bench::DrawsTwice);
+            return;
+        }
+        DrawList list;
+        const Bench::FrameCost first = Bench::DrawnFrame(driver, list);
+        Bench::FrameCost later;
+        Bench::FrameCost worst;
+        for (int frame = 1; frame < OpeningFrames; ++frame) {
+            const Bench::FrameCost cost = Bench::DrawnFrame(driver, list);
+            later += cost;
+            worst.inAll = std::max(worst.inAll, cost.inAll);
+            worst.mainThread = std::max(worst.mainThread, cost.mainThread);
+        }
+        state.SetIterationTime(first.inAll + later.inAll);
+        constexpr double Milliseconds = 1000;
+        state.counters["first_ms"] = first.inAll * Milliseconds;
+        state.counters["first_main_thread_ms"] = first.mainThread * Milliseconds;
+        state.counters["worst_later_ms"] = worst.inAll * Milliseconds;
+        state.counters["worst_later_main_thread_ms"] = worst.mainThread * Milliseconds;
+        state.counters["mean_later_ms"] = later.inAll / (OpeningFrames - 1) * Milliseconds;
+    }
+}
+
 } // namespace
 } // namespace VQX
 
+BENCHMARK(VQX::BattleOpeningFrames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(VQX::ChainOfFourFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(VQX::ChainFrames);

@@ -65,10 +65,49 @@ inline void DrawOnce()
     Engine::Gl::Device::Get().Finish();
 }
 
-// Times frames of what is on screen, each drawn once: the game's frame and the filling of the draw lists
-// ("outside"), and the same with the device's drawing and its wait for the pixels ("in all"); "all_threads_ms" is the
-// processor time that a frame takes on every thread, "main_thread_ms" on the main thread. It refuses a driver that
-// draws inside its steps, since the frame would then be drawn twice.
+// What one frame drawn once takes, in seconds: the game's frame and the filling of the draw lists ("outside"), the
+// same with the device's drawing and its wait for the pixels ("in all"), and the processor time on every thread and
+// on the main thread.
+struct FrameCost {
+    double outside = 0;
+    double inAll = 0;
+    double allThreads = 0;
+    double mainThread = 0;
+
+    FrameCost& operator+=(const FrameCost& other)
+    {
+        outside += other.outside;
+        inAll += other.inAll;
+        allThreads += other.allThreads;
+        mainThread += other.mainThread;
+        return *this;
+    }
+};
+
+// Steps the game one frame and draws it once.
+inline FrameCost DrawnFrame(Journey::Driver& driver, Engine::DrawList& list)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto secondsSince = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    const Clock::time_point start = Clock::now();
+    const double startOnAllThreads = ProcessSeconds();
+    const double startOnMainThread = ThreadSeconds();
+    driver.GetApplication().Step(Journey::Driver::FrameSeconds);
+    CollectEveryView(list);
+    FrameCost cost;
+    cost.outside = secondsSince(start);
+    Engine::Graphics::RenderFrame();
+    Engine::Gl::Device::Get().Finish();
+    cost.inAll = secondsSince(start);
+    cost.allThreads = ProcessSeconds() - startOnAllThreads;
+    cost.mainThread = ThreadSeconds() - startOnMainThread;
+    return cost;
+}
+
+// Times frames of what is on screen, each drawn once (see FrameCost), in milliseconds a frame. It refuses a driver
+// that draws inside its steps, since the frame would then be drawn twice.
 template <typename EachFrame>
 void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame eachFrame)
 {
@@ -77,37 +116,19 @@ void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame each
         return;
     }
     DrawOnce();
-    using Clock = std::chrono::steady_clock;
-    const auto secondsSince = [](Clock::time_point start) {
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
     Engine::DrawList list;
-    double outside = 0;
-    double inAll = 0;
-    double allThreads = 0;
-    double mainThread = 0;
+    FrameCost total;
     for (auto _ : state) {
         eachFrame();
-        const Clock::time_point start = Clock::now();
-        const double startOnAllThreads = ProcessSeconds();
-        const double startOnMainThread = ThreadSeconds();
-        driver.GetApplication().Step(Journey::Driver::FrameSeconds);
-        CollectEveryView(list);
-        const double collected = secondsSince(start);
-        Engine::Graphics::RenderFrame();
-        Engine::Gl::Device::Get().Finish();
-        const double drawn = secondsSince(start);
-        outside += collected;
-        inAll += drawn;
-        allThreads += ProcessSeconds() - startOnAllThreads;
-        mainThread += ThreadSeconds() - startOnMainThread;
-        state.SetIterationTime(drawn);
+        const FrameCost frame = DrawnFrame(driver, list);
+        total += frame;
+        state.SetIterationTime(frame.inAll);
     }
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["outside_ms"] = outside / frames * 1000;
-    state.counters["in_all_ms"] = inAll / frames * 1000;
-    state.counters["all_threads_ms"] = allThreads / frames * 1000;
-    state.counters["main_thread_ms"] = mainThread / frames * 1000;
+    state.counters["outside_ms"] = total.outside / frames * 1000;
+    state.counters["in_all_ms"] = total.inAll / frames * 1000;
+    state.counters["all_threads_ms"] = total.allThreads / frames * 1000;
+    state.counters["main_thread_ms"] = total.mainThread / frames * 1000;
     ReportMemory(state);
 }
 

@@ -309,6 +309,8 @@ void BattleUnit::_InitRes_Renderer()
             SetLowerShader(renderer.Get());
         chrRenderers.emplace_back().Init(renderer);
     }
+    // The battle's wide shots draw the unit small from its first frame: its reduced triangles are made while it loads.
+    PrepareReducedTriangles(*GetGameObject());
 }
 
 void BattleUnit::InstallBattleController()

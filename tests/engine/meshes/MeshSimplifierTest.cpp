@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <set>
 
 namespace Engine::Testing {
@@ -94,6 +95,28 @@ TEST_F(MeshSimplifierTest, TheMeshMakesItsReducedTrianglesOnceForEachVersion)
     grid->SetTriangles({0, 1, 2}, 0);
     EXPECT_FALSE(grid->HasReducedTriangles()) << "an edit makes them anew";
     EXPECT_EQ(grid->ReducedTriangles(0).size(), 3u);
+}
+
+// Made ahead, as a scene's loading does, on several threads: the same lists as made on first request, each mesh once,
+// and a mesh that has its lists keeps them.
+TEST_F(MeshSimplifierTest, ReducedTrianglesMadeAheadAreThoseMadeOnRequest)
+{
+    const Asset<Mesh> grid = MakeGrid({4, 2}, 8, 8);
+    const Asset<Mesh> limb = MakeLimb(0.5f, 4, 16, 12, 3);
+    const Asset<Mesh> kept = MakeGrid({1, 1}, 4, 4);
+    kept->ReducedTriangles(0);
+    const std::vector<std::uint32_t> keptBefore = kept->ReducedTriangles(0);
+    const std::vector<std::uint32_t>* keptList = &kept->ReducedTriangles(0);
+
+    const std::array<const Mesh*, 5> meshes = {grid.Get(), limb.Get(), grid.Get(), kept.Get(), nullptr};
+    Mesh::PrepareReducedTriangles(meshes);
+
+    for (const Asset<Mesh>& mesh : {grid, limb}) {
+        ASSERT_TRUE(mesh->HasReducedTriangles());
+        EXPECT_EQ(mesh->ReducedTriangles(0), SimplifiedTriangles(*mesh, Mesh::ReducedShare)[0]);
+    }
+    EXPECT_EQ(&kept->ReducedTriangles(0), keptList);
+    EXPECT_EQ(kept->ReducedTriangles(0), keptBefore);
 }
 
 } // namespace
