@@ -475,8 +475,7 @@ void Device::HandOverFirstHalf()
 
 void Device::Present(Surface& picture, const PixelRect& area, glm::ivec2 windowSize)
 {
-    picture.BindForDrawing(false);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     // Black is wanted only beside a picture that leaves part of the window: a software device would otherwise
     // clear every pixel of the window before the picture covers it.
@@ -486,8 +485,8 @@ void Device::Present(Surface& picture, const PixelRect& area, glm::ivec2 windowS
     }
 
     const bool isScaled = area.width != picture.Width() || area.height != picture.Height();
-    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), area.x, area.y, area.x + area.width,
-                      area.y + area.height, GL_COLOR_BUFFER_BIT, isScaled ? GL_LINEAR : GL_NEAREST);
+    glViewport(area.x, area.y, area.width, area.height);
+    picture.DrawOver(isScaled);
 }
 
 void Device::Finish()

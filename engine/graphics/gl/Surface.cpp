@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/Surface.h"
 
 #include "engine/graphics/gl/Context.h"
+#include "engine/graphics/gl/LevelPass.h"
 
 #include <GLES3/gl3.h>
 
@@ -13,8 +14,7 @@ namespace {
 // Uploads happen in the middle of setting up a draw call, so they keep off the units that shaders sample.
 void BindForEditing(GLuint texture)
 {
-    constexpr int EditingUnit = 15;
-    glActiveTexture(GL_TEXTURE0 + EditingUnit);
+    glActiveTexture(GL_TEXTURE0 + LevelPass::Unit);
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
@@ -114,9 +114,8 @@ void Surface::CopyFramebuffer()
     MarkChanged();
     BindForEditing(texture);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MakeReductions();
     canBeReduced = true;
-    hasReductions = true;
 }
 
 Bitmap Surface::Read(Alpha alpha)
@@ -139,16 +138,26 @@ void Surface::BindForSampling(int unit, std::optional<int> mipLevel, bool repeat
     ApplySampling({.mipLevel = canBeReduced ? mipLevel : 0, .repeats = repeats});
 }
 
+void Surface::DrawOver(bool isSmooth)
+{
+    LevelPass::DrawOver(texture, isSmooth ? LevelPass::Filter::Linear : LevelPass::Filter::Nearest);
+    sampling.reset();
+}
+
+void Surface::MakeReductions()
+{
+    LevelPass::MakeReductions(texture, width, height);
+    hasReductions = true;
+    sampling.reset();
+}
+
 void Surface::ApplySampling(const Sampling& wanted)
 {
     if (sampling == wanted)
         return;
+    if (wanted.mipLevel != 0 && !hasReductions && format != Format::Depth)
+        MakeReductions();
     sampling = wanted;
-
-    if (wanted.mipLevel != 0 && !hasReductions && format != Format::Depth) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        hasReductions = true;
-    }
     // A fixed reduction is made the base level, which spares a software device the choice at every pixel.
     const int lastLevel = std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1;
     const int baseLevel = std::min(wanted.mipLevel.value_or(0), lastLevel);

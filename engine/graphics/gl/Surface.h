@@ -48,6 +48,8 @@ public:
     bool IsDepth() const { return format == Format::Depth; }
     // As the source of a copy, with the target bound for drawing.
     void BindForReading();
+    // Draws the surface over the viewport of the bound framebuffer, scaled smoothly or to the nearest pixel.
+    void DrawOver(bool isSmooth);
 
 private:
     struct Sampling {
@@ -59,6 +61,8 @@ private:
 
     void Allocate(Format format, const void* pixels);
     void ApplySampling(const Sampling& wanted);
+    // The reductions of a colour surface, made from its pixels as they are now.
+    void MakeReductions();
 
     void BindFramebuffer();
     void MarkChanged();
