@@ -32,8 +32,9 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Mixer& mixer)
                                .userdata = &mixer};
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (id == 0) {
+        // The subsystem stays: quitting it waits for its watcher of plugged devices, which sleeps a tenth of a
+        // second at a time, and the first frame would wait with it.
         Log::Warning("No sound: {}", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<AudioDevice> device(new AudioDevice(id));
