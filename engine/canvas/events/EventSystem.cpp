@@ -1,6 +1,7 @@
 #include "engine/canvas/events/EventSystem.h"
 
 #include "engine/base/Fields.h"
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/canvas/events/Dispatch.h"
 #include "engine/canvas/events/Pointer.h"
@@ -15,6 +16,10 @@ namespace Engine {
 ENGINE_COMPONENT(EventSystem, "EventSystem");
 
 namespace {
+
+// A press held this long is logged as it ends, with where it began: a release that the window never told of leaves its
+// press held, and every control but the one under it deaf, until the next release, which then shows here.
+constexpr double LongHeldSeconds = 5;
 
 void ProcessPointers();
 
@@ -48,6 +53,16 @@ void PressPointer(const Touch& touch)
         ReportUntaken({.position = touch.position, .hit = pointer.Event().hit, .target = pointer.Event().pressTarget});
 }
 
+void LogIfLongHeld(const Pointer& pointer)
+{
+    if (pointer.HeldSeconds() < LongHeldSeconds)
+        return;
+    const PointerEvent& event = pointer.Event();
+    Log::Info("** A press held {:.1f} s ended at {} {}; it began at {} {} on {}", pointer.HeldSeconds(),
+              event.position.x, event.position.y, event.pressPosition.x, event.pressPosition.y,
+              event.pressTarget ? event.pressTarget->Path() : "nothing");
+}
+
 void FollowTouch(const Touch& touch, float dragThreshold)
 {
     if (touch.phase == TouchPhase::Began) {
@@ -63,8 +78,11 @@ void FollowTouch(const Touch& touch, float dragThreshold)
     if (found == state->pointers.end())
         return;
     found->second.Move(touch.position, dragThreshold);
-    if (touch.phase == TouchPhase::Ended)
-        state->pointers.extract(found).mapped().Release();
+    if (touch.phase != TouchPhase::Ended)
+        return;
+    Pointer released = std::move(state->pointers.extract(found).mapped());
+    LogIfLongHeld(released);
+    released.Release();
 }
 
 void TurnWheel(float notches)

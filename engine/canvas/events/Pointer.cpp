@@ -2,6 +2,7 @@
 
 #include "engine/canvas/events/Dispatch.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/scene/Time.h"
 
 #include <algorithm>
 
@@ -10,7 +11,14 @@ namespace Engine {
 using Dispatch::FindTarget;
 using Dispatch::Send;
 
-Pointer::Pointer(int id, Vector2 position) : event{.pointerId = id, .position = position, .pressPosition = position} {}
+Pointer::Pointer(int id, Vector2 position)
+    : event{.pointerId = id, .position = position, .pressPosition = position}, pressedAt(Time::UnscaledElapsed())
+{}
+
+double Pointer::HeldSeconds() const
+{
+    return Time::UnscaledElapsed() - pressedAt;
+}
 
 bool Pointer::Press()
 {

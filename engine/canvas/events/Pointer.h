@@ -20,6 +20,8 @@ public:
     void Cancel();
 
     const PointerEvent& Event() const { return event; }
+    // Real seconds since the press.
+    double HeldSeconds() const;
 
 private:
     void Hover(Ref<GameObject> hit);
@@ -28,6 +30,7 @@ private:
     void EndDrag();
 
     PointerEvent event;
+    double pressedAt; // unscaled time
     // The object under the pointer and its ancestors, innermost first.
     std::vector<Ref<GameObject>> hovered;
 };

@@ -1,5 +1,6 @@
 #include "engine/canvas/events/EventSystem.h"
 
+#include "engine/base/Log.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/events/EventTrigger.h"
 #include "engine/canvas/widgets/Button.h"
@@ -110,6 +111,24 @@ TEST_F(EventSystemTest, APressThatNoControlTakesIsReported)
     EventSystem::SetUntakenPressWatcher(nullptr);
 
     EXPECT_EQ(told, (std::vector<std::string>{"- -", "Shut Shut", "- -"}));
+}
+
+// A press held long, as one whose release the window never told of is, says how long and on what as it ends.
+TEST_F(EventSystemTest, APressHeldLongIsLoggedAsItEnds)
+{
+    Log::SetEnabled(true);
+    testing::internal::CaptureStderr();
+    Tap(Inside);
+    Press(Inside);
+    StepSeconds(6);
+    MoveTo(Outside);
+    Release();
+    Log::SetEnabled(false);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(log, testing::ContainsRegex("A press held 6\\.[0-9] s ended at 400 150; it began at 150 150 on .*Box"));
+    EXPECT_EQ(log.find("A press held", log.find("A press held") + 1), std::string::npos)
+        << "the quick tap is not logged";
 }
 
 } // namespace
