@@ -20,6 +20,7 @@ void DrawList::Begin(const Matrix4& newWorldToClip, const PixelRect& newViewport
     worldToClip = newWorldToClip;
     viewport = newViewport;
     isStale = false;
+    marksOutlines = false;
     vertices.clear();
     batches.clear();
     eye = Vector3(0);

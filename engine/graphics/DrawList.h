@@ -140,6 +140,10 @@ public:
 
     bool IsReplacing() const { return replacement != nullptr; }
 
+    // Whether the outlines mark their pixels for an edge pass that the view's filters run over the picture.
+    void MarkOutlines() { marksOutlines = true; }
+    bool MarksOutlines() const { return marksOutlines; }
+
     MeshDraw& AddMesh(const MeshDraw& draw);
     // The index to give MeshDraw::firstBone.
     int AddBones(std::span<const Matrix4> skinMatrices);
@@ -162,6 +166,7 @@ private:
     Matrix4 worldToClip{1.0f};
     PixelRect viewport;
     bool isStale = false;
+    bool marksOutlines = false;
     std::vector<ClipVertex> vertices;
     std::vector<Batch> batches;
     Vector3 eye{0};

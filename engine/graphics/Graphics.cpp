@@ -17,6 +17,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -72,6 +73,8 @@ void BeginView(const Camera* camera, DrawList& list, std::optional<PixelRect> vi
         list.Begin(camera->WorldToClip(), viewport.value_or(ToPixels(camera->ViewportInPixels())));
         list.SetView(camera->GetTransform()->Position(), {camera->NearClip(), camera->FarClip()},
                      camera->ReplacementShader(), camera->ReplacementTag());
+        if (std::ranges::any_of(ImageFilter::ChainOf(*camera), &ImageFilter::ReadsOutlineMarks))
+            list.MarkOutlines();
     } else {
         const Vector2 size = Screen::Size();
         list.Begin(glm::orthoLH(0.0f, size.x, 0.0f, size.y, -OverlayDepthRange, OverlayDepthRange),

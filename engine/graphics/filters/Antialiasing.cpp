@@ -109,6 +109,12 @@ std::optional<int> Antialiasing::Reach() const
     return CeilToInt(EdgeTunings[EdgeRow(mode)].span * 0.25f) + BlendedNeighbour;
 }
 
+// The edge-following modes keep an outline whole (see EdgeSource); the others blur it no more than any edge.
+bool Antialiasing::ReadsOutlineMarks() const
+{
+    return mode != Mode::NormalFilter && mode != Mode::SuperSample;
+}
+
 std::vector<std::string_view> Antialiasing::ShaderNames() const
 {
     return {EdgeShader, NormalShader, SuperSampleShader};

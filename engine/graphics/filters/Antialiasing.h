@@ -25,6 +25,7 @@ public:
     void ListFields(Fields& fields) override;
     void Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination) override;
     std::optional<int> Reach() const override;
+    bool ReadsOutlineMarks() const override;
     void RenderPart(const Camera& camera, const RenderTexture& source, const Rect& from, const RenderTexture& target,
                     const PixelRect& area) override;
 

@@ -36,6 +36,10 @@ public:
     virtual bool AddsInPlace() const { return false; }
     // Adds to the picture that lies in that area of `target`. Called instead of Render where AddsInPlace says so.
     virtual void AddInPlace(const Camera& camera, const RenderTexture& target, const PixelRect& area);
+
+    // Whether the filter tells outlines from what lies beside them by the mark that they then leave in their pixels'
+    // cover (OutlineMark of the shaders' preamble), and makes those pixels whole again.
+    virtual bool ReadsOutlineMarks() const { return false; }
 };
 
 } // namespace Engine

@@ -9,6 +9,12 @@ vec4 Shade()
     ivec2 here = ivec2(uv * vec2(size));
     vec2 texel = 1.0 / vec2(size);
     vec4 middle = PixelAt(here, last);
+    // An outline is a line a pixel or two wide, and the corners often put the edge's direction across it, so that
+    // the taps land on the surface or the sky beside it: blended, its pixels would lighten at some steps and not at
+    // others, and the line would break into dashes. Its pixels are kept as drawn, made whole again; the pixels beside
+    // the line smooth its stairs from outside.
+    if (IsOutlineMark(middle.a))
+        return vec4(middle.rgb, 1.0);
     float lumaM = Brightness(middle);
     float lumaNW = BrightnessAt(here + ivec2(-1, 1), last);
     float lumaNE = BrightnessAt(here + ivec2(1, 1), last);
@@ -25,6 +31,9 @@ vec4 Shade()
     along = clamp(along * scale, vec2(-_Tuning.z), vec2(_Tuning.z)) * texel * 0.25;
 
     vec4 blended = 0.5 * (texture(_MainTex, uv - along) + texture(_MainTex, uv + along));
+    // A blend of whole pixels and marked ones is whole.
+    if (blended.a >= OutlineMark)
+        blended.a = 1.0;
     float lumaBlended = Brightness(blended);
     return lumaBlended < lumaMin || lumaBlended > lumaMax ? mix(middle, blended, 0.5) : blended;
 }

@@ -602,6 +602,8 @@ void Device::SetMeshUniforms(const Program& program, const DrawList& list, const
     glUniform3fv(at.pointColors, MeshLights::MaxPointLights, glm::value_ptr(pointColors[0]));
     const Color shadow = draw.shadowColor;
     SetColorUniform(at.shadowColor, {shadow.r * shadow.a, shadow.g * shadow.a, shadow.b * shadow.a, shadow.a});
+    glUniform2f(at.viewportSize, static_cast<float>(list.Viewport().width), static_cast<float>(list.Viewport().height));
+    glUniform1i(at.marksOutlines, list.MarksOutlines() ? 1 : 0);
 }
 
 // All meshes' matrices go up at once, in a new buffer: changing one that the device still draws from would make it

@@ -140,7 +140,9 @@ void Program::FindEngineUniforms()
                       .pointCount = at("enginePointCount"),
                       .points = at("enginePoints"),
                       .pointColors = at("enginePointColors"),
-                      .shadowColor = at("engineShadowColor")};
+                      .shadowColor = at("engineShadowColor"),
+                      .viewportSize = at("engineViewportSize"),
+                      .marksOutlines = at("engineMarksOutlines")};
 }
 
 void Program::FindUniforms()

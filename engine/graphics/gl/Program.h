@@ -49,6 +49,8 @@ public:
         int points = -1;
         int pointColors = -1;
         int shadowColor = -1;
+        int viewportSize = -1;
+        int marksOutlines = -1;
     };
 
     Program(const Shader& shader, const ProgramVariant& variant);

@@ -10,3 +10,7 @@ in vec2 uv2;
 out vec4 result;
 float Luminance(vec3 rgb) { return dot(rgb, vec3(0.299, 0.587, 0.114)); }
 vec2 BackdropUv() { return gl_FragCoord.xy / vec2(textureSize(_Backdrop, 0)); }
+// A view whose edge pass reads it draws its outlines' pixels with this cover, a step short of whole, so that the pass
+// knows them from the surfaces beside them; the pass makes them whole again.
+const float OutlineMark = 254.0 / 255.0;
+bool IsOutlineMark(float cover) { return abs(cover - OutlineMark) < 0.5 / 255.0; }

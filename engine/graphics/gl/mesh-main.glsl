@@ -5,6 +5,8 @@ void main()
 #if defined(OUTLINE_PASS)
     Shade();
     result = vec4(_Outline_Color.rgb * _Outline_Color.a, _Outline_Color.a);
+    if (engineMarksOutlines && result.a == 1.0)
+        result.a = OutlineMark;
 #elif defined(GROUND_SHADOW_PASS)
     Shade();
     result = engineShadowColor;

@@ -19,6 +19,8 @@ uniform vec4 _RimColor;
 uniform float _RimPower;
 uniform vec4 _EmissionColor;
 uniform vec4 _Outline_Color;
+// Whether the outline marks its pixels for the view's edge pass (see OutlineMark).
+uniform bool engineMarksOutlines;
 
 vec3 viewDirection;
 

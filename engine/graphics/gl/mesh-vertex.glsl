@@ -14,6 +14,7 @@ uniform mat4 engineWorldToClip;
 uniform mat4 engineProjection;
 uniform vec4 _Color;
 uniform float _Outline_Width;
+uniform vec2 engineViewportSize;
 out vec4 color;
 out vec2 uv;
 out vec2 uv2;
@@ -36,6 +37,30 @@ mat4 Skin()
     return total == 0.0 ? mat4(1.0) : skin;
 }
 
+// However far a figure stands, her outline stands at least this far past her surface on screen, in pixels: a thinner
+// hull falls between the pixels in places, and the line breaks into dashes. Figures are the skinned meshes; a prop
+// keeps the width that its scene gives it for the one camera that sees it.
+const float LeastOutlinePixels = 1.5;
+// A corner that faces the eye moves little on screen however far it is pushed, and its hull lies behind the surface
+// anyway: it grows no more than this.
+const float MostOutlineGrowth = 4.0;
+
+// The corner of the outline's hull: the surface's, pushed out along its normal by the material's width, or on a
+// figure further where that would stand less than the least width past the surface on screen.
+vec4 OutlineCorner(vec4 surface, vec3 normal)
+{
+    vec4 pushed = vec4(surface.xyz + normal * _Outline_Width, surface.w);
+    if (engineBoneCount == 0 || _Outline_Width <= 0.0)
+        return pushed;
+    vec4 from = engineWorldToClip * surface;
+    vec4 to = engineWorldToClip * pushed;
+    if (from.w <= 0.0 || to.w <= 0.0)
+        return pushed;
+    float pixels = length((to.xy / to.w - from.xy / from.w) * 0.5 * engineViewportSize);
+    float growth = clamp(LeastOutlinePixels / max(pixels, 1e-6), 1.0, MostOutlineGrowth);
+    return vec4(surface.xyz + normal * (_Outline_Width * growth), surface.w);
+}
+
 void main()
 {
     mat4 skin = engineBoneCount > 0 ? Skin() : mat4(1.0);
@@ -44,7 +69,7 @@ void main()
     worldNormal = normalize(toWorld * inNormal);
     worldTangent = vec4(normalize(toWorld * inTangent.xyz), inTangent.w);
 #ifdef OUTLINE_PASS
-    world.xyz += worldNormal * _Outline_Width;
+    world = OutlineCorner(world, worldNormal);
 #endif
 #ifdef GROUND_SHADOW_PASS
     world = engineProjection * world;

@@ -1,6 +1,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/filters/Antialiasing.h"
 #include "engine/meshes/Projector.h"
 #include "tests/engine/meshes/MeshTest.h"
 
@@ -127,6 +128,54 @@ TEST_F(MeshRendererTest, TheOutlineIsDrawnFromTheOutlineHullWhereItsErrorDoesNot
     hull->SetTriangles({}, 0);
     Draw();
     EXPECT_NEAR(CoveredInRow(90), 108, 1);
+}
+
+// A dark outline two pixels wide between a light ground and a light tube, slanted so that it steps from pixel to
+// pixel: the corners of such a line often put the edge across it, and its pixels lightened half the way to the ground
+// at some steps. Every edge-following mode smooths the pixels beside the line, and no more than softens the line
+// itself along its length; the line stays opaque in a view that draws into a picture of its own.
+TEST_F(MeshRendererTest, TheEdgePassSmoothsBesideAnOutlineAndKeepsItWholeAndOpaque)
+{
+    constexpr Color Ground{0.85f, 0.9f, 0.95f};
+    constexpr Color Line{0.1f, 0.05f, 0.12f};
+    // A quarter of the way to the ground.
+    constexpr int LineTolerance = 48;
+    const auto picture = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    camera->SetTargetTexture(picture);
+    camera->SetBackgroundColor(Ground);
+    const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
+    toon->SetColor("_Outline_Color", Line);
+    toon->SetFloat("_Outline_Width", 2);
+    const auto limb = AddRenderer<MeshRenderer>(MakeLimb(40, 240, 2, 64, 1), toon, {0, -120, 0});
+    limb->GetTransform()->SetRotation(glm::angleAxis(glm::radians(70.0f), Vector3(0, 0, 1)));
+    const Color32 line = Color32::From(Line);
+    const auto isLine = [&](Color32 pixel) {
+        return std::max({std::abs(pixel.r - line.r), std::abs(pixel.g - line.g), std::abs(pixel.b - line.b)}) <=
+               LineTolerance;
+    };
+    const auto drawn = [&] {
+        Draw();
+        return picture->ReadPixels();
+    };
+    const Bitmap hard = drawn();
+    std::vector<std::size_t> linePixels;
+    for (std::size_t index = 0; index < hard.pixels.size(); ++index) {
+        if (isLine(hard.pixels[index]))
+            linePixels.push_back(index);
+    }
+    ASSERT_GT(linePixels.size(), 300U);
+
+    const auto antialiasing = camera->GetGameObject()->AddComponent<Antialiasing>();
+    for (const auto mode : {Antialiasing::Mode::FastLight, Antialiasing::Mode::FastConsole,
+                            Antialiasing::Mode::FastPresetA, Antialiasing::Mode::FastPresetB}) {
+        antialiasing->SetMode(mode);
+        const Bitmap soft = drawn();
+        EXPECT_GT(DifferingPixels(hard, soft), 200) << NameOf(mode) << ": the stairs beside the line are smoothed";
+        const auto lightened =
+            std::ranges::count_if(linePixels, [&](std::size_t at) { return !isLine(soft.pixels[at]); });
+        EXPECT_EQ(lightened, 0) << NameOf(mode);
+        EXPECT_TRUE(std::ranges::all_of(soft.pixels, [](Color32 pixel) { return pixel.a == 255; })) << NameOf(mode);
+    }
 }
 
 TEST_F(MeshRendererTest, ToonLightsTheSideThatFacesTheLightAndShadesTheOther)

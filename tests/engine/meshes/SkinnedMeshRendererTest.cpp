@@ -67,6 +67,35 @@ TEST_F(SkinnedMeshRendererTest, TheDeviceBendsTheMeshAsTheBakedPoseHasIt)
     EXPECT_LT(DifferingPixels(bent, DrawBaked()), 40);
 }
 
+// However thin her material's outline, a figure's stands at least a pixel and a half past her on screen, so that it
+// does not fall between the pixels in places; a prop's keeps its own width.
+TEST_F(SkinnedMeshRendererTest, AFiguresOutlineStandsAtLeastAPixelAndAHalfPastHerAndAPropsKeepsItsWidth)
+{
+    constexpr int Row = 90;
+    constexpr float ThinWidth = 0.25f;
+    constexpr int LeastWidthBothSides = 3;
+    const Asset<Material> toon = Material::Create(std::string(ShaderNames::Toon));
+    toon->SetColor("_Outline_Color", Blue);
+    renderer->SetMaterial(toon);
+    const auto prop = AddRenderer<MeshRenderer>(MakeLimb(15, 120, 13, 24, 1), toon, {80, -70, 0});
+    const auto widthOf = [&](int left, int right) {
+        int count = 0;
+        for (int x = left; x < right; ++x)
+            count += PixelAt(x, Row) != Color32::From(Color::Black());
+        return count;
+    };
+    const int figureCentre = ScreenWidth / 2;
+    const int propCentre = figureCentre + 80;
+    constexpr int Half = 30;
+    Draw();
+    const int figure = widthOf(figureCentre - Half, figureCentre + Half);
+    const int plain = widthOf(propCentre - Half, propCentre + Half);
+    toon->SetFloat("_Outline_Width", ThinWidth);
+    Draw();
+    EXPECT_NEAR(widthOf(figureCentre - Half, figureCentre + Half), figure + LeastWidthBothSides, 1);
+    EXPECT_NEAR(widthOf(propCentre - Half, propCentre + Half), plain, 1);
+}
+
 TEST_F(SkinnedMeshRendererTest, TheBoxOfWhereItIsDrawnFollowsTheBentBones)
 {
     Bend();
