@@ -4,14 +4,18 @@
 #include "game/battle/calls/BattleReportData.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
-#include "game/battle/flow/data/HandOverSeams.h"
+#include "game/battle/flow/RunningBattle.h"
 #include "game/battle/flow/end/BattleResultSetting.h"
 #include "game/battle/flow/end/ResultPageTitles.h"
-#include "game/battle/flow/setup/BattleResident.h"
+#include "game/battle/handover/BattleResident.h"
+#include "game/battle/handover/HandOverAssets.h"
+#include "game/battle/handover/HandOverSeams.h"
 #include "game/battle/hud/QuestDetailHooks.h"
 #include "game/battle/presentation/BattleSceneHooks.h"
 #include "game/battle/presentation/BattleUnitPresentation.h"
+#include "game/battle/presentation/loading/LoadedHandOverAssets.h"
 #include "game/battle/presentation/notify/BattleNotify.h"
+#include "game/battle/skills/EffectClasses.h"
 #include "game/core/run/ContactReaders.h"
 #include "game/core/save/Config.h"
 #include "game/data/player/DataStore.h"
@@ -50,6 +54,7 @@ void InstallStoreSeams()
 {
     PrefsData::SetVolumeListener(ApplyConfigVolumes);
     GameManager::SetBattleDataClearer(GameManager::ClearBattleData);
+    Battle::InstallHandOverAssets(Battle::MakeLoadedHandOverAssets);
     GameManager::InstallBattleResidentSteps(GameManager::BattleResidentOfHandOver());
 }
 
@@ -91,6 +96,7 @@ void InstallBattleSeams()
     Menu::InstallResultPageTitleText(Menu::ResultPageTitleTextOf);
     InstalledAvatarResident() = Battle::AvatarResidentOfBattle();
     Battle::InstallBattleObjectPresentation(Battle::UnitPresentation());
+    Battle::InstallSkillParamSource(Battle::SkillParamOfRunningBattle);
     Battle::BattleNotifyHooks::Install(Battle::BattleNotify::CourseHooks());
     Battle::BattleCtrlNx::InstallTutorialTrigger(TutorialManager::IsBattleTriggerDue);
     Menu::LinkTutorialEndedHook() = TutorialManager::IsLinkTutorialEnded;

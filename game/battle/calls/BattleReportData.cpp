@@ -1,7 +1,7 @@
 #include "game/battle/calls/BattleReportData.h"
 
 #include "game/battle/flow/RunningBattle.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/units/RaidLocalData.h"
 
 namespace VQX::Battle {

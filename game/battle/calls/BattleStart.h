@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Outcome.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/network/calls/ApiCall.h"
 
 // The steps that the calls which start a battle share.

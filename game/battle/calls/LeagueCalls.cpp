@@ -2,7 +2,7 @@
 
 #include "engine/device/Preferences.h"
 #include "game/battle/calls/BattleStart.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/core/define/LeagueTypes.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/UserStaminaData.h"

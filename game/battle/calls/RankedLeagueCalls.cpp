@@ -1,7 +1,7 @@
 #include "game/battle/calls/RankedLeagueCalls.h"
 
 #include "game/battle/calls/BattleStart.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/league/UserNewPvEBattleResultLogSack.h"
 #include "game/data/records/league/UserNewPvEDataSack.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/core/define/UnitTypes.h"
 

@@ -10,7 +10,6 @@
 #include "game/battle/hud/ovras/UIBattleOvraButton.h"
 #include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
 #include "game/battle/hud/production/UIBattleProduction.h"
-#include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
@@ -21,6 +20,7 @@
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAI.h"
 #include "game/battle/units/BattleUnitAssets.h"
+#include "game/battle/units/BattleVoices.h"
 #include "game/core/run/Hosting.h"
 #include "game/core/util/Util.h"
 

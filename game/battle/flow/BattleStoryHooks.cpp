@@ -1,7 +1,7 @@
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
 #include "game/battle/units/BattleParty.h"

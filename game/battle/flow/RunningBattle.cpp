@@ -17,7 +17,7 @@ RaidLocalData* RunningRaidLocalData()
     return ctrl ? &ctrl->GetRaidLocalData() : nullptr;
 }
 
-const BattleSkillParam* RunningSkillParam()
+const BattleSkillParam* SkillParamOfRunningBattle()
 {
     // Outside a battle (its rules on their own) there are no skill parameters to ask.
     const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();

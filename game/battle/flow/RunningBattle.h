@@ -12,6 +12,7 @@ struct RaidLocalData;
 bool IsBattleRunning();
 // These are null outside a battle.
 RaidLocalData* RunningRaidLocalData();
-const BattleSkillParam* RunningSkillParam();
+// The rules' effect classes ask for it through `InstallSkillParamSource`.
+const BattleSkillParam* SkillParamOfRunningBattle();
 
 } // namespace VQX::Battle

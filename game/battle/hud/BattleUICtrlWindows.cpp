@@ -4,7 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/ScopeExit.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/QuestDetailHooks.h"
 #include "game/battle/hud/details/UIBattleUnitDetails.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "game/battle/presentation/BattleVoices.h"
+#include "game/battle/units/BattleVoices.h"
 
 #include <vector>
 

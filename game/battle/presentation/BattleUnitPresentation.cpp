@@ -4,7 +4,8 @@
 
 #include "engine/assets/Template.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/flow/BattlePresenter.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/loading/BattleCommonResource.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
@@ -117,6 +118,7 @@ BattleObjectPresentation UnitPresentation()
         .renderConfig = &BackgroundRenderConfig,
         .effects = &EffectPool,
         .instantiateShadow = &InstantiateShadow,
+        .updateTokens = [](const Ref<BattleUnit>& unit) { Presenter().OnUpdateTokens(unit); },
     };
 }
 } // namespace VQX::Battle

@@ -2,7 +2,7 @@
 // generator in the order of the steps below, so that a battle replays from its seed.
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"

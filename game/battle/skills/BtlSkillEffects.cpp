@@ -2,8 +2,7 @@
 // line changes, support-use notices and special-move gauges; and what the turn end and the units ask of them.
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
-#include "game/battle/flow/RunningBattle.h"
-#include "game/battle/presentation/BattleSkillParam.h"
+#include "game/battle/skills/BattleSkillParam.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"

@@ -2,8 +2,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 
-#include "game/battle/flow/data/BattleActionLog.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BattleActionLog.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/EffectClasses.h"
 #include "game/battle/skills/SkillObjects.h"

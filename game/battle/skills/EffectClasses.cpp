@@ -1,7 +1,29 @@
 #include "game/battle/skills/EffectClasses.h"
 
-#include "game/battle/flow/RunningBattle.h"
-#include "game/battle/presentation/BattleSkillParam.h"
+#include "game/battle/skills/BattleSkillParam.h"
+
+namespace VQX::Battle {
+namespace {
+
+SkillParamSource& InstalledSource()
+{
+    static SkillParamSource source;
+    return source;
+}
+
+} // namespace
+
+void InstallSkillParamSource(SkillParamSource source)
+{
+    InstalledSource() = std::move(source);
+}
+
+const BattleSkillParam* RunningSkillParam()
+{
+    return InstalledSource() ? InstalledSource()() : nullptr;
+}
+
+} // namespace VQX::Battle
 
 namespace VQX::Battle::BattleDefine {
 namespace {

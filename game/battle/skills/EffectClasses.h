@@ -5,6 +5,20 @@
 #include "game/core/define/SkillTypes.h"
 #include "game/core/define/UnitTypes.h"
 
+#include <functional>
+
+namespace VQX::Battle {
+
+class BattleSkillParam;
+
+// The skill parameters that class the effects: the running battle's, asked of the source installed from above; none
+// outside a battle (the rules on their own), where no effect is of any class.
+using SkillParamSource = std::function<const BattleSkillParam*()>;
+void InstallSkillParamSource(SkillParamSource source);
+const BattleSkillParam* RunningSkillParam();
+
+} // namespace VQX::Battle
+
 namespace VQX::Battle::BattleDefine {
 
 // How the running battle classes an effect.

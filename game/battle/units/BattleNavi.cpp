@@ -1,11 +1,11 @@
 #include "game/battle/units/BattleNavi.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/data/BattleData.h"
-#include "game/battle/presentation/BattleVoices.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattlePerformance.h"
+#include "game/battle/units/BattleVoices.h"
 
 #include <fmt/format.h>
 

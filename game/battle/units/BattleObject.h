@@ -23,6 +23,7 @@ namespace VQX::Battle {
 class BattleFCMDWork;
 class OstrelEffectManager;
 class BattleParty;
+class BattleUnit;
 class BattlePerformance;
 class BattleCourse;
 class BattleState;
@@ -147,6 +148,8 @@ struct BattleObjectPresentation {
     std::function<OstrelEffectManager*()> effects;
     // The unit's simple shadow under that parent; none without the battle's shadow.
     std::function<Ref<GameObject>(const Ref<GameObject>& parent)> instantiateShadow;
+    // The unit's tokens have changed: their icons follow.
+    std::function<void(const Ref<BattleUnit>& unit)> updateTokens;
 };
 // The installed presentation, for the battle objects' own files.
 const BattleObjectPresentation& GetBattleObjectPresentation();

@@ -13,12 +13,9 @@
 #include <utility>
 #include <vector>
 
-namespace VQX {
-enum class EBtlEffectType;
-}
-
 namespace VQX::Battle {
 
+enum class EBtlEffectType;
 class BattleActionLog;
 class BattleObject;
 class BattleParty;

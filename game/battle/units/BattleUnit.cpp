@@ -1,7 +1,7 @@
 #include "game/battle/units/BattleUnit.h"
 
-#include "game/battle/flow/data/BattleData.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BattleData.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/base/Math.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/units/BattleObject.h"
 #include "game/battle/units/BattleUnitParam.h"
 #include "game/battle/units/BattleUnitStatus.h"

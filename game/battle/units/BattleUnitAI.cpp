@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StableSort.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleOrder.h"
 #include "game/battle/units/BattleState.h"

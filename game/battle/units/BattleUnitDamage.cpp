@@ -1,7 +1,6 @@
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattlePresenter.h"
-#include "game/battle/flow/data/BattleData.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BattleData.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
@@ -26,6 +25,12 @@ using E = EBtlEffectType;
 
 constexpr int PercentBase = 100;
 constexpr int HundredthsPerPoint = 100;
+
+void ShowTokens(BattleUnit& unit)
+{
+    if (const auto& updateTokens = GetBattleObjectPresentation().updateTokens)
+        updateTokens(Ref<BattleUnit>(&unit));
+}
 
 int ClampToInt(std::int64_t value)
 {
@@ -105,10 +110,10 @@ std::shared_ptr<BtlEventArgs_Skill> BattleUnit::ApplyTakeDamage(int damage, Batt
     if (!isDot) {
         isTokenLost = status->ProgressToken(1, EBtlSklTokenDuration::RecvDmg) || isTokenLost;
         if (sourceUnit && sourceUnit->Status().ProgressToken(1, EBtlSklTokenDuration::GiveDmg))
-            Presenter().OnUpdateTokens(Ref<BattleUnit>(sourceUnit));
+            ShowTokens(*sourceUnit);
     }
     if (isTokenLost)
-        Presenter().OnUpdateTokens(Ref<BattleUnit>(this));
+        ShowTokens(*this);
     return event;
 }
 

@@ -17,7 +17,7 @@
 #include "game/avatar/OstrelAvatarParam.h"
 #include "game/avatar/SceneHelpers.h"
 #include "game/avatar/SpringBone.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"

@@ -10,14 +10,14 @@
 #include "engine/scene/Transform.h"
 #include "game/avatar/AvatarLipsynch.h"
 #include "game/avatar/SpringBone.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
-#include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/units/BattleAnimEvent.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
+#include "game/battle/units/BattleVoices.h"
 #include "game/battle/units/BtlEventArgs.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/battle/units/BattleUnitStatus.h"
 
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/skills/EffectClasses.h"

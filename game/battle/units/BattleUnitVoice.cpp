@@ -1,10 +1,10 @@
 // What a unit says on each occasion: its voice banks and the cue of every situation.
-#include "game/battle/flow/data/BattleData.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
-#include "game/battle/presentation/BattleVoices.h"
+#include "game/battle/handover/BattleData.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleVoices.h"
 #include "game/core/util/Util.h"
 
 #include <fmt/format.h>

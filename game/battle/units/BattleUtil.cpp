@@ -1,7 +1,7 @@
 #include "game/battle/units/BattleUtil.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/units/BtlConst.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/flow/data/BattleSeed.h"
+#include "game/battle/handover/BattleSeed.h"
 #include "game/core/define/SkillTypes.h"
 
 // The small tests of the battle rules, on the seeded generator (BattleSeed.h) and the tuning values.

@@ -1,7 +1,7 @@
 #include "game/battle/units/BtlConst.h"
 
 #include "engine/base/PerRun.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/data/master/MasterLookups.h"
 
 #include <fmt/format.h>

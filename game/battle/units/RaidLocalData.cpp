@@ -1,6 +1,6 @@
 #include "game/battle/units/RaidLocalData.h"
 
-#include "game/battle/flow/data/RaidParamData.h"
+#include "game/battle/handover/RaidParamData.h"
 
 #include <cmath>
 

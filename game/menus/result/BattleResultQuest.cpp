@@ -6,7 +6,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/device/Input.h"
 #include "engine/scene/Time.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/buttons/UIBattleHudButtons.h"
 #include "game/core/define/Display.h"

@@ -4,7 +4,7 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "game/battle/flow/setup/BtlPartyDesc.h"
+#include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/core/define/RewardTypes.h"
 #include "game/data/master/MasterLookups.h"

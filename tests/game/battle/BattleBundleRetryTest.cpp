@@ -1,5 +1,5 @@
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/presentation/loading/BattleLoadElem.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/resources/bundles/AssetBundleManager.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Task.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "tests/support/ExpectedFaults.h"
 #include "tests/support/game/ResidentTest.h"
 

@@ -1,9 +1,8 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
-#include "game/battle/flow/data/BattleData.h"
-#include "game/battle/flow/data/BattleSeed.h"
-#include "game/battle/presentation/BattleSoundParam.h"
-#include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/handover/BattleData.h"
+#include "game/battle/handover/BattleSeed.h"
+#include "game/battle/handover/HandOverAssets.h"
 #include "game/core/util/Util.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
@@ -117,8 +116,8 @@ void BattleData::ChooseSeasonEvent(const std::string& date)
     seasonEventCode.clear();
     if (IsTutorial())
         Log::Info("チュートリアル中です！");
-    else if (const Asset<BattleSoundParam> sounds = ResidentSoundParam(); sounds && !IsBossBattle())
-        seasonEventCode = sounds->GetEventVoice(date);
+    else if (assets && !IsBossBattle())
+        seasonEventCode = assets->SeasonEventOn(date);
 }
 
 // A party of the same owner is replaced.
@@ -207,7 +206,8 @@ void BattleData::_initRndSeed(int seed)
 Task BattleData::FinalizeBattleSetup()
 {
     co_await LoadResidentResource(false);
-    resourceLoader->RegisterFromBattleData(*this);
+    if (assets)
+        assets->RegisterFrom(*this);
 }
 
 } // namespace VQX::Battle

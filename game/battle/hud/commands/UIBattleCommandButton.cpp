@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/resources/ResourceImage.h"

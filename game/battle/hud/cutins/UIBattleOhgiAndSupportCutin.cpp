@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/setup/BtlPartyDesc.h"
+#include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/production/UIBattleProduction.h"

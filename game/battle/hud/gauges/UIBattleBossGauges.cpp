@@ -4,7 +4,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/ui/toolkit/gauges/GaugeController.h"
 #include "game/ui/toolkit/gauges/MultiGaugeController.h"

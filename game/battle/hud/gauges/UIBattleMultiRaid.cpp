@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/gauges/UIBattleBossGauges.h"
 
 namespace VQX::Battle {

@@ -5,7 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/hud/commands/UIBattleCommandButton.h"
 #include "game/battle/hud/details/UIBattleBDIcon.h"
 #include "game/battle/hud/widgets/UIBattleSelectCursor3.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/Prelude.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/production/UIBattleProSimple.h"
 
 #include <array>

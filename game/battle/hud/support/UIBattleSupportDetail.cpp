@@ -1,7 +1,7 @@
 #include "game/battle/hud/support/UIBattleSupportDetail.h"
 
 #include "engine/canvas/Canvas.h"
-#include "game/battle/flow/setup/BtlPartyDesc.h"
+#include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/support/UIBattleSupportIcon.h"

@@ -4,7 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/setup/BtlPartyDesc.h"
+#include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/widgets/UIBattleSelectCursor3.h"
 #include "game/battle/units/BattleSupport.h"

@@ -4,7 +4,7 @@
 #include "engine/base/Fields.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/HudProjection.h"

@@ -7,8 +7,8 @@
 #include "engine/graphics/Sprite.h"
 #include "game/avatar/OstrelAvatarParam.h"
 #include "game/battle/presentation/BattleSeq_Base.h"
-#include "game/battle/presentation/BattleSkillParam.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/skills/BattleSkillParam.h"
 #include "game/resources/ResourceImage.h"
 #include "game/resources/ResourceTextBank.h"
 

@@ -3,7 +3,7 @@
 #include "engine/base/KindList.h"
 #include "engine/base/Log.h"
 #include "game/avatar/OstrelAvatarParam.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"

@@ -4,7 +4,7 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
 #include "game/battle/flow/BattlePresenter.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/presentation/notify/NotifyRules.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/skills/BtlDamageInfo.h"

@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
-#include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/skills/BtlEffectToken.h"
@@ -16,6 +15,7 @@
 #include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitStatus.h"
+#include "game/battle/units/BattleVoices.h"
 #include "game/battle/units/BtlEventArgs.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Asset.h"
 #include "game/Prelude.h"
-#include "game/battle/presentation/BattleSkillParam.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
+#include "game/battle/skills/BattleSkillParam.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 // The battle controller's voices and sound effects: who speaks, the pool, and sounds at most once a frame.
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/data/BattleData.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BattleData.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/voices/BattleVoicePool.h"
 #include "game/battle/units/BattleNavi.h"

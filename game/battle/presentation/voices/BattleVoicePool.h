@@ -4,7 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "game/Prelude.h"
 #include "game/battle/presentation/BattleSoundParam.h"
-#include "game/battle/presentation/BattleVoices.h"
+#include "game/battle/units/BattleVoices.h"
 
 #include <functional>
 #include <memory>

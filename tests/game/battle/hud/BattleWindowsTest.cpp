@@ -1,6 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Time.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/buttons/UIBattleHudButtons.h"
 #include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"

@@ -1,6 +1,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/gauges/UIBattleBossGauges.h"
 #include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"

@@ -1,4 +1,4 @@
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "tests/support/game/GameTest.h"

@@ -1,10 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/presentation/BattleVoices.h"
 #include "game/battle/presentation/effects/OstrelAnimEvent.h"
 #include "game/battle/units/BattleNavi.h"
 #include "game/battle/units/BattleSupport.h"
+#include "game/battle/units/BattleVoices.h"
 #include "tests/support/EngineTest.h"
 
 namespace VQX::Battle {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"

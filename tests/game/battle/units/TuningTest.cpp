@@ -1,4 +1,4 @@
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/battle/units/BtlConst.h"
 #include "game/core/util/Random_MT.h"

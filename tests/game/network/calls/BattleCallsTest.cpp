@@ -1,7 +1,7 @@
 #include "game/battle/calls/LeagueCalls.h"
 #include "game/battle/calls/RankedLeagueCalls.h"
 #include "game/battle/calls/ReportCalls.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/presentation/BattleSoundParam.h"
 #include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserStaminaData.h"

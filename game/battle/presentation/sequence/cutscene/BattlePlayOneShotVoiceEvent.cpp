@@ -1,7 +1,7 @@
 #include "game/battle/presentation/sequence/cutscene/BattlePlayOneShotVoiceEvent.h"
 
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/presentation/voices/BattleVoicePool.h"
 #include "game/resources/sound/SoundManager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/scene/Component.h"
 #include "game/Prelude.h"
-#include "game/battle/presentation/BattleVoices.h"
+#include "game/battle/units/BattleVoices.h"
 
 namespace VQX::Battle {
 

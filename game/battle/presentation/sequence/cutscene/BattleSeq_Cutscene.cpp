@@ -13,7 +13,7 @@
 #include "game/avatar/AvatarRenderConfig.h"
 #include "game/avatar/SceneHelpers.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/battle/presentation/BattleNames.h"

@@ -1,6 +1,6 @@
 #include "game/battle/presentation/sequence/steps/BattleSeqHudSteps.h"
 
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/popups/UIBattlePopupCtrl.h"
 #include "game/battle/hud/production/UIBattleProduction.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/presentation/BattleSeq_Base.h"
-#include "game/battle/presentation/BattleVoices.h"
+#include "game/battle/units/BattleVoices.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "engine/scene/GameObject.h"
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/presentation/sequence/cutscene/BattlePlayOneShotVoiceEvent.h"
 #include "game/resources/sound/SoundDefine.h"
 #include "game/resources/sound/SoundManager.h"

@@ -1,8 +1,6 @@
-#include "game/battle/presentation/BattleVoices.h"
+#include "game/battle/units/BattleVoices.h"
 
 #include "game/battle/skills/EffectClasses.h"
-
-#include <fmt/format.h>
 
 #include <array>
 
@@ -61,32 +59,6 @@ EVoiceType GetVoiceTypeFromEffect_BD(EBtlEffectType inEffectType)
     if (IsSkillEff_Buff(inEffectType) || IsSkillEff_Plus(inEffectType))
         return T::Positive_Buff;
     return T::StatusDown;
-}
-
-std::string CreateVoiceBank(EVoiceBankType bankType, const std::string& id, int variation,
-                            const std::string& inSeasonEventCode)
-{
-    if (id.empty())
-        return {};
-    const std::string stem = fmt::format("VO_BTL_{}_{:02}_", id, variation);
-    const std::string season = inSeasonEventCode.empty() ? "" : "_" + inSeasonEventCode;
-    switch (bankType) {
-    case EVoiceBankType::Common:
-        return stem + "CMN";
-    case EVoiceBankType::Player:
-        return stem + "PL";
-    case EVoiceBankType::Enter:
-        return stem + "ENT" + season;
-    case EVoiceBankType::Victory:
-        return stem + "VIC" + season;
-    case EVoiceBankType::Ohgi:
-        return id;
-    case EVoiceBankType::Support:
-        return stem + "SPT";
-    case EVoiceBankType::Navi:
-        return fmt::format("{}_{:02}_RAID_BATTLE_00", id, variation);
-    }
-    return {};
 }
 
 } // namespace VQX::Battle::BattleDefine

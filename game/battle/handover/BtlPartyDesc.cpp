@@ -1,7 +1,7 @@
-#include "game/battle/flow/setup/BtlPartyDesc.h"
+#include "game/battle/handover/BtlPartyDesc.h"
 
-#include "game/battle/flow/data/BattleData.h"
-#include "game/battle/flow/data/OrEmpty.h"
+#include "game/battle/handover/BattleData.h"
+#include "game/battle/handover/OrEmpty.h"
 #include "game/core/save/TutorialState.h"
 #include "game/core/util/Util.h"
 #include "game/data/master/battle/BattleEnemy.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/flow/setup/BtlPartyDesc.h"
+#include "game/battle/handover/BtlPartyDesc.h"
 
 namespace VQX::Battle {
 

@@ -1,9 +1,9 @@
-#include "game/battle/flow/setup/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BtlPartyCharaDesc.h"
 
 #include "engine/base/Strings.h"
-#include "game/battle/flow/data/BattleData.h"
-#include "game/battle/flow/data/OrEmpty.h"
-#include "game/battle/presentation/BattleVoices.h"
+#include "game/battle/handover/BattleData.h"
+#include "game/battle/handover/BattleVoiceBanks.h"
+#include "game/battle/handover/OrEmpty.h"
 #include "game/core/util/Util.h"
 #include "game/data/master/battle/BattleEnemy.h"
 #include "game/data/master/battle/BattleParameters.h"

@@ -1,4 +1,4 @@
-#include "game/battle/flow/data/BattleSeed.h"
+#include "game/battle/handover/BattleSeed.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"

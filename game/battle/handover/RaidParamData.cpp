@@ -1,4 +1,4 @@
-#include "game/battle/flow/data/RaidParamData.h"
+#include "game/battle/handover/RaidParamData.h"
 
 #include "game/data/wire/raid/RaidQuestRecords.h"
 

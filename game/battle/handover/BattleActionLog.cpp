@@ -1,4 +1,4 @@
-#include "game/battle/flow/data/BattleActionLog.h"
+#include "game/battle/handover/BattleActionLog.h"
 
 #include "game/data/wire/league/LeagueBattleRecords.h"
 

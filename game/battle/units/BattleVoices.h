@@ -1,13 +1,12 @@
 #pragma once
 
+#include "game/battle/handover/BattleVoiceBanks.h"
 #include "game/core/define/BattleDefine.h"
 #include "game/core/define/EffectType.h"
 
 #include <string>
 
 namespace VQX::Battle::BattleDefine {
-
-enum class EVoiceBankType { Common, Player, Enter, Victory, Ohgi, Support, Navi };
 
 // The occasions on which a unit speaks.
 enum class EVoiceType {
@@ -112,9 +111,5 @@ EVoiceGroup GetVoiceGroup(EVoiceType inVoiceType);
 
 // The voice a unit gives for an effect it receives.
 EVoiceType GetVoiceTypeFromEffect_BD(EBtlEffectType inEffectType);
-
-// The name of a unit's voice bank; empty for an empty id. Entries and victories have a bank for each season event.
-std::string CreateVoiceBank(EVoiceBankType bankType, const std::string& id, int variation,
-                            const std::string& inSeasonEventCode);
 
 } // namespace VQX::Battle::BattleDefine

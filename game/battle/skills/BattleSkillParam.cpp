@@ -1,4 +1,4 @@
-#include "game/battle/presentation/BattleSkillParam.h"
+#include "game/battle/skills/BattleSkillParam.h"
 
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/Template.h"

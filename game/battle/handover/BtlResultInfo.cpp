@@ -1,4 +1,4 @@
-#include "game/battle/flow/data/BtlResultInfo.h"
+#include "game/battle/handover/BtlResultInfo.h"
 
 #include "game/data/master/battle/BattleDrop.h"
 #include "game/data/master/battle/BattleParty.h"

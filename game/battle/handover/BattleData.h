@@ -2,8 +2,8 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Task.h"
-#include "game/battle/flow/data/BtlResultInfo.h"
-#include "game/battle/flow/data/RaidParamData.h"
+#include "game/battle/handover/BtlResultInfo.h"
+#include "game/battle/handover/RaidParamData.h"
 #include "game/core/define/QuestTypes.h"
 #include "game/data/player/ParamCalculator.h"
 
@@ -17,10 +17,6 @@ class OstrelAvatarParam;
 class OstrelAvatarUnitParam;
 } // namespace VQX
 
-namespace VQX::AssetBundles {
-class AssetBundleLoadOperation;
-}
-
 namespace VQX::Network::HttpDefine {
 struct ResponseNewPvEBattleReceive;
 struct ResponsePvEBattleReceive;
@@ -30,8 +26,8 @@ struct ResponseQuestBattleResult;
 namespace VQX::Battle {
 
 class BattleResidentResource;
-class BattleResourceLoader;
 class BattleSoundParam;
+class HandOverAssets;
 
 // The one record through which a battle is handed in and out. The call that starts a battle resets it, sets its mode
 // and fills it from the server's reply; the battle reads it and tallies its results in it.
@@ -61,7 +57,7 @@ public:
     static Placement CreatePositions(const std::shared_ptr<MASTER_DATA_BATTLE_PATTERN>& pattern, bool isClient);
     static Placement CreatePositions(const std::string& patternMasterID, bool isClient);
 
-    // Makes the run's battle resource registry, which it keeps.
+    // Makes the show's assets of the run (`HandOverAssets`), which it keeps.
     BattleData();
     ~BattleData();
     BattleData(const BattleData&) = delete;
@@ -134,11 +130,12 @@ public:
     }
     void SetBattleResult(HttpDefine::ResponseQuestBattleResult reply);
 
-    // The asset that stays from the login on, in BattleResident.cpp. What comes from it is none while it is not loaded.
+    // The asset that stays from the login on, which the show's assets load and keep. What comes from it is none while
+    // it is not loaded.
     Task LoadResidentResource(bool isReload);
     void CleanupResidentResource();
     bool IsLoadedResidentResource() const;
-    const Asset<BattleResidentResource>& ResidentResource() const { return residentResource; }
+    const Asset<BattleResidentResource>& ResidentResource() const;
     Asset<BattleSoundParam> ResidentSoundParam() const;
     Asset<OstrelAvatarParam> ResidentAvatarParam() const;
     Asset<Template> GetAvatarBaseModel() const;
@@ -178,9 +175,8 @@ private:
     std::array<int, static_cast<std::size_t>(ERndReserved::Count)> rndReserved{};
     BtlResultInfo result;
     std::shared_ptr<const HttpDefine::ResponseQuestBattleResult> battleResultData;
-    std::shared_ptr<AssetBundles::AssetBundleLoadOperation> residentBundle;
-    std::unique_ptr<BattleResourceLoader> resourceLoader;
-    Asset<BattleResidentResource> residentResource;
+    // The battle resource registry and the resident asset; none without an installed maker.
+    std::unique_ptr<HandOverAssets> assets;
 };
 
 } // namespace VQX::Battle

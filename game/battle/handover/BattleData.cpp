@@ -1,12 +1,14 @@
-#include "game/battle/flow/data/BattleData.h"
+#include "game/battle/handover/BattleData.h"
 
+#include "engine/assets/Template.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
-#include "game/battle/flow/data/HandOverSeams.h"
-#include "game/battle/presentation/BattleResidentResource.h"
-#include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/avatar/OstrelAvatarParam.h"
+#include "game/battle/handover/HandOverAssets.h"
+#include "game/battle/handover/HandOverSeams.h"
 #include "game/core/run/HubValues.h"
 #include "game/data/master/MasterLookups.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/battle/BattleParty.h"
 #include "game/data/player/DataStore.h"
@@ -36,6 +38,20 @@ void AddOnce(std::vector<std::string>& ids, const std::string& id)
         ids.push_back(id);
 }
 
+template <class T>
+Asset<T> FindByName(const std::vector<Asset<T>>& assets, std::string_view name)
+{
+    const auto found =
+        std::ranges::find_if(assets, [&](const Asset<T>& asset) { return asset && asset->Name() == name; });
+    return found == assets.end() ? nullptr : *found;
+}
+
+HandOverAssetsMaker& InstalledMaker()
+{
+    static HandOverAssetsMaker maker;
+    return maker;
+}
+
 } // namespace
 
 Placement BattleData::CreatePositions(const std::shared_ptr<MASTER_DATA_BATTLE_PATTERN>& pattern, bool isClient)
@@ -55,7 +71,17 @@ Placement BattleData::CreatePositions(const std::string& patternMasterID, bool i
     return CreatePositions(GameManager::GetMasterSack().GetBattlePattern(patternMasterID), isClient);
 }
 
-BattleData::BattleData() : resourceLoader(std::make_unique<BattleResourceLoader>()) {}
+void InstallHandOverAssets(HandOverAssetsMaker make)
+{
+    InstalledMaker() = std::move(make);
+}
+
+std::unique_ptr<HandOverAssets> MakeHandOverAssets()
+{
+    return InstalledMaker() ? InstalledMaker()() : nullptr;
+}
+
+BattleData::BattleData() : assets(MakeHandOverAssets()) {}
 
 BattleData::~BattleData() = default;
 
@@ -63,8 +89,8 @@ BattleData::~BattleData() = default;
 void BattleData::Reset(bool inIsRetry)
 {
     isRetry = inIsRetry;
-    if (!inIsRetry)
-        resourceLoader->Clear();
+    if (!inIsRetry && assets)
+        assets->ForgetRegistrations();
     questDesc = nullptr;
     partyDescList.clear();
     pveEffectOvraParam = {};
@@ -211,6 +237,64 @@ DropBoxes BattleData::GetDropBoxNumTotal() const
 void BattleData::SetBattleResult(HttpDefine::ResponseQuestBattleResult reply)
 {
     battleResultData = std::make_shared<HttpDefine::ResponseQuestBattleResult>(std::move(reply));
+}
+
+// Resident
+
+Task BattleData::LoadResidentResource(bool isReload)
+{
+    return assets ? assets->LoadResident(isReload) : Task{};
+}
+
+void BattleData::CleanupResidentResource()
+{
+    if (assets)
+        assets->CleanupResident();
+}
+
+bool BattleData::IsLoadedResidentResource() const
+{
+    return ResidentAvatarParam() && ResidentSoundParam();
+}
+
+const Asset<BattleResidentResource>& BattleData::ResidentResource() const
+{
+    static const Asset<BattleResidentResource> none;
+    return assets ? assets->Resident() : none;
+}
+
+Asset<BattleSoundParam> BattleData::ResidentSoundParam() const
+{
+    return assets ? assets->ResidentSoundParam() : nullptr;
+}
+
+Asset<OstrelAvatarParam> BattleData::ResidentAvatarParam() const
+{
+    return assets ? assets->ResidentAvatarParam() : nullptr;
+}
+
+Asset<Template> BattleData::GetAvatarBaseModel() const
+{
+    const Asset<OstrelAvatarParam> avatars = ResidentAvatarParam();
+    return avatars ? ElementOrEmpty(avatars->avatarBaseModelList, 0) : nullptr;
+}
+
+Asset<Template> BattleData::GetAvatarShadowModel() const
+{
+    const Asset<OstrelAvatarParam> avatars = ResidentAvatarParam();
+    return avatars ? avatars->avatarShadowPrefab : nullptr;
+}
+
+Asset<OstrelAvatarUnitParam> BattleData::GetAvatarUnitParam(std::string_view id) const
+{
+    const Asset<OstrelAvatarParam> avatars = ResidentAvatarParam();
+    return avatars ? FindByName(avatars->avatarUnitParamList, id) : nullptr;
+}
+
+Asset<OstrelAvatarEquipParam> BattleData::GetAvatarEquipParam(std::string_view id) const
+{
+    const Asset<OstrelAvatarParam> avatars = ResidentAvatarParam();
+    return avatars ? FindByName(avatars->avatarEquipParamList, id) : nullptr;
 }
 
 } // namespace VQX::Battle
