@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
@@ -169,10 +170,12 @@ void ButtonController::CallPushClick()
 {
     if (!GameManager::SetInputBtn(this))
         return;
+    const ScopeExit letGo([this] {
+        // A button that its handler destroyed has let go already.
+        if (IsAlive())
+            GameManager::ReleaseInputBtn(this);
+    });
     _pointerClickImpl();
-    // A button that its handler destroyed has let go already.
-    if (IsAlive())
-        GameManager::ReleaseInputBtn(this);
 }
 
 void ButtonController::ResetButton()
@@ -331,9 +334,10 @@ void ButtonController::OnPointerUp(PointerEvent&)
     const bool isArmed = isDown && isPointerPush;
     // A click that does not happen must not leave the button lit; one that does plays over this.
     ShowRestLook();
+    // A handler that fails must still let go of the lock, or every other button would refuse its presses.
+    const ScopeExit letGo([this] { EndPress(); });
     if (isArmed)
         _pointerClickImpl();
-    EndPress();
 }
 
 void ButtonController::OnPointerExit(PointerEvent&)

@@ -1,6 +1,7 @@
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 #include "game/ui/toolkit/buttons/AdventureButtonReceiver.h"
+#include "tests/support/ExpectedFaults.h"
 #include "tests/support/PointerTest.h"
 
 namespace VQX {
@@ -106,6 +107,21 @@ TEST_F(ButtonControllerTest, HandlerMayDestroyItsButton)
 {
     first->SetPushCallback([this](const std::string&, const std::string&) { first->GetGameObject()->DestroyNow(); });
     Tap(OnFirst);
+    StepSeconds(0.2);
+    Tap(OnSecond);
+    EXPECT_EQ(heard, "push:second ");
+}
+
+TEST_F(ButtonControllerTest, AFailingHandlerStillLetsTheOtherButtonsListen)
+{
+    first->SetPushCallback([](const std::string&, const std::string&) { throw std::runtime_error("push failed"); });
+    {
+        const Engine::Testing::ExpectedFaults faults;
+        Tap(OnFirst);
+        EXPECT_EQ(faults.Messages().size(), 1u);
+    }
+    StepSeconds(0.2);
+    EXPECT_THROW(first->CallPushClick(), std::runtime_error);
     StepSeconds(0.2);
     Tap(OnSecond);
     EXPECT_EQ(heard, "push:second ");
