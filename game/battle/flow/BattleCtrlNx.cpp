@@ -7,7 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
-#include "game/battle/flow/BattlePresenter.h"
+#include "game/battle/flow/LivePresenter.h"
 #include "game/battle/handover/BattleActionLog.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
@@ -103,9 +103,14 @@ void BattleCtrlNx::ListFields(Fields& fields)
     FIELDS(fields, param, shadowPrefab);
 }
 
-BattleCtrlNx::BattleCtrlNx()
+BattleCtrlNx::BattleCtrlNx() : ownPresenter(std::make_shared<LivePresenter>(this)), presenter(ownPresenter)
 {
     battleState->SetCourse(this);
+}
+
+void BattleCtrlNx::SetPresenter(std::shared_ptr<BattlePresenter> installed)
+{
+    presenter = installed ? std::move(installed) : ownPresenter;
 }
 
 BattleCtrlNx::~BattleCtrlNx() = default;

@@ -49,6 +49,7 @@ class BattleFCMDWork;
 class BattleObject;
 class BattleParty;
 class BattlePerformance;
+class BattlePresenter;
 class BattleSkillParam;
 class BattleSupport;
 class BattleUICtrl;
@@ -235,6 +236,11 @@ public:
     RaidLocalData& GetRaidLocalData() { return battleState->raidLocalData; }
     // None before the start-up and after the clean-up, and in a battle run without its screens.
     BattleUICtrl* Hud() const { return battleUICtrl.get(); }
+    // Everything the battle shows goes through its presenter: the battle's own, or the one installed in its place (a
+    // test's recorder). None installed gives the battle's own back.
+    BattlePresenter& Presenter() const { return *presenter; }
+    const std::shared_ptr<BattlePresenter>& SharedPresenter() const { return presenter; }
+    void SetPresenter(std::shared_ptr<BattlePresenter> installed);
     bool IsFullSkip() const;
     // The configuration skips the performances, or the battle runs fast.
     bool IsPerfSkip() const;
@@ -418,10 +424,6 @@ public:
                                                         const std::vector<Ref<BattleObject>>& selectedTargets1);
     bool RequestActPerform(const std::shared_ptr<BattlePerformance>& inPerf, const Ref<BattleObject>& inSource);
     Task _procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder> order);
-    bool StartSkipEffect(const Ref<BattleObject>& source);
-    bool IsSkipEffectPlaying() const;
-    // The model size of a unit's sequence parameters (0 without them), by which system sequences choose a unit.
-    static int SequenceModelSize(BattleUnit& unit);
     Task WaitPopups();
     bool CheckAbleToAct(const BattleOrder& order, BattleUnit* unit, Task& notice);
     bool SettleTargets(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source, Task& notice);
@@ -668,7 +670,6 @@ private:
     std::vector<Ref<BattleUnit>> DecideAutoCommands(bool isOnlyBerserk);
     void EndWaveDuringCommandInput();
     Task WaitCommandInput(Outcome<BattleCommands> commands);
-    static void SetVoiceAnalyzer(bool isOn);
     void GenerateEnemyOrders();
     Task RunTurnEndPhases();
     bool IsWaveWipedOut() const;
@@ -683,16 +684,9 @@ private:
     void MoveNextCardToHand(BattleParty& party);
     void DrawNextCard(BattleParty& party, bool isIntoHand, bool isSkip);
     void _updateWaveResultData();
-    // What the course asks of the stage and the presentation, and two rules it applies itself (BattleStageCalls.cpp).
-    void ShowMainCamera(bool isOn);
+    // What the course asks of the notifications and the loading, and two rules it applies itself
+    // (BattleNoticeCalls.cpp). The base camera's selection, while the HUD is there.
     void RequestBaseSelectCamera();
-    // The base camera's selection, with or without the HUD (a retry's).
-    void RequestBaseSelectCameraAnim();
-    // The fixed camera at a place, as the command phase has it.
-    void RequestFixCamera(Vector3 position, Quaternion rotation);
-    void PlayWaveVoice();
-    void PlaySupportVoice(const Ref<BattleObject>& source);
-    Task PresentReinforcement(Ref<BattleUnit> joining, Ref<BattleUnit> fallen);
     Task RequestNotifyCoroutine(bool isIgnorePerfSkip);
     Task NotifyDot_Coroutine();
     static bool HasSupportTargets(const BattleSupport& card, const std::vector<Ref<BattleObject>>& targets,
@@ -708,6 +702,8 @@ private:
     void _tryApplyAgiConvert(int index);
 
     std::unique_ptr<BattleUICtrl> battleUICtrl;
+    std::shared_ptr<BattlePresenter> ownPresenter;
+    std::shared_ptr<BattlePresenter> presenter;
     std::shared_ptr<BattleVoicePool> voicePool;
     Ref<OstrelEffectManager> effMan;
     std::shared_ptr<BattleState> battleState = std::make_shared<BattleState>();

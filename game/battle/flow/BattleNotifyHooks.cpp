@@ -54,16 +54,16 @@ void NotifyDontCounter(BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit, bool isP
         Installed().dontCounter(ctrl, unit, isParalysis, isBlkCounter);
 }
 
-void NotifyLured(const Ref<BattleUnit>& unit)
+void NotifyLured(BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit)
 {
     if (Installed().lured)
-        Installed().lured(unit);
+        Installed().lured(ctrl, unit);
 }
 
-void NotifyCounter(const Ref<BattleUnit>& unit)
+void NotifyCounter(BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit)
 {
     if (Installed().counter)
-        Installed().counter(unit);
+        Installed().counter(ctrl, unit);
 }
 
 } // namespace VQX::Battle::BattleNotifyHooks

@@ -33,8 +33,8 @@ struct Hooks {
         dontAct;
     std::function<void(BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit, bool isParalysis, bool isBlkCounter)>
         dontCounter;
-    std::function<void(const Ref<BattleUnit>& unit)> lured;
-    std::function<void(const Ref<BattleUnit>& unit)> counter;
+    std::function<void(BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit)> lured;
+    std::function<void(BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit)> counter;
 };
 void Install(Hooks hooks);
 
@@ -47,8 +47,8 @@ Task NotifyActiveTarget_Coroutine(Ref<BattleCtrlNx> ctrl);
 void NotifyDontAct(BattleCtrlNx& ctrl, const std::vector<Ref<BattleUnit>>& units, bool isParalysis, bool isBlkOhg,
                    bool isBlkChn);
 void NotifyDontCounter(BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit, bool isParalysis, bool isBlkCounter);
-void NotifyLured(const Ref<BattleUnit>& unit);
-void NotifyCounter(const Ref<BattleUnit>& unit);
+void NotifyLured(BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit);
+void NotifyCounter(BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit);
 
 } // namespace BattleNotifyHooks
 } // namespace VQX::Battle

@@ -102,6 +102,12 @@ Ref<GameObject> InstantiateShadow(const Ref<GameObject>& parent)
     return controller && controller->ShadowPrefab() ? controller->ShadowPrefab()->Instantiate(parent) : nullptr;
 }
 
+void UpdateTokens(const Ref<BattleUnit>& unit)
+{
+    if (const auto controller = BattleCtrlNx::Instance(); controller && unit)
+        controller->Presenter().OnUpdateTokens(*unit);
+}
+
 } // namespace
 
 BattleObjectPresentation UnitPresentation()
@@ -118,7 +124,7 @@ BattleObjectPresentation UnitPresentation()
         .renderConfig = &BackgroundRenderConfig,
         .effects = &EffectPool,
         .instantiateShadow = &InstantiateShadow,
-        .updateTokens = [](const Ref<BattleUnit>& unit) { Presenter().OnUpdateTokens(unit); },
+        .updateTokens = &UpdateTokens,
     };
 }
 } // namespace VQX::Battle

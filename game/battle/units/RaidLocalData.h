@@ -6,6 +6,7 @@
 
 namespace VQX::Battle {
 
+class BattlePresenter;
 class BattleUnit;
 struct RaidParamData;
 
@@ -19,8 +20,9 @@ struct RaidLocalData {
     bool AddBreak(int breakgauge);
     // Works out the share that is left, as it is shown.
     void BreakShow();
-    // Puts the boss in break once the gauge has run out; `init` shows no banner and leaves the break to the others.
-    void PlayBreak(bool init);
+    // Puts the boss in break once the gauge has run out, with the presenter's banner; `init` shows no banner and leaves
+    // the break to the others.
+    void PlayBreak(bool init, BattlePresenter& presenter);
     // Works out and keeps how far this battle has moved the gauge.
     int UpdateBreakDamage(const RaidParamData& start);
 

@@ -185,8 +185,8 @@ void tContinueResult::Apply(bool isMinimum) const
 void tContinueInfo::Apply(BattleCtrlNx& ctrl) const
 {
     ctrl.SetWaveState(wave, turn, gturn);
-    Presenter().SetStageNum(wave + 1);
-    Presenter().ResetDropNum(drop_n, drop_r);
+    ctrl.Presenter().SetStageNum(wave + 1);
+    ctrl.Presenter().ResetDropNum(drop_n, drop_r);
     result.Apply(false);
     for (const tContinueUnit& unit : units)
         ApplyUnit(ctrl, unit);

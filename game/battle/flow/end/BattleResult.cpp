@@ -245,7 +245,7 @@ void BattleCtrlNx::UserLevelUpCallback()
 {
     if (!levelUpVoiceUnit)
         return;
-    PlayVoice(BattleDefine::EVoiceType::LevelUp, levelUpVoiceUnit);
+    Presenter().PlayVoice(BattleDefine::EVoiceType::LevelUp, levelUpVoiceUnit.Get());
     levelUpVoiceUnit = nullptr;
 }
 
@@ -253,13 +253,13 @@ void BattleCtrlNx::UserFriendlyRateUpCallback()
 {
     if (!connectVoiceUnit)
         return;
-    PlayVoice(BattleDefine::EVoiceType::ConnectUp, connectVoiceUnit);
+    Presenter().PlayVoice(BattleDefine::EVoiceType::ConnectUp, connectVoiceUnit.Get());
     connectVoiceUnit = nullptr;
 }
 
 void BattleCtrlNx::FinishResult()
 {
-    SetVoiceAnalyzer(false);
+    Presenter().SetVoiceAnalyzer(false);
     step = Step::ResultMain;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/BtlLog.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
@@ -270,7 +271,7 @@ BattleResultSetting BattleCtrlNx::RaidResultSetting(const ResponseMultiRaidBattl
         setting.isMultiHelp = false;
         setting.isReliefFull = false;
         setting.isDispRetry = false;
-        PlayVoice(BattleDefine::EVoiceType::Navi_Win, nullptr);
+        Presenter().PlayVoice(BattleDefine::EVoiceType::Navi_Win, nullptr);
     } else {
         SetRaidLossOffers(setting, reply);
     }

@@ -21,7 +21,7 @@ constexpr const char* DefaultBgmID = "07_bt_usually";
 
 Task BattleCtrlNx::RetryQuest_Coroutine()
 {
-    RequestBaseSelectCameraAnim();
+    Presenter().RequestBaseSelectCameraAnim();
     co_await UnloadChildScenes();
     auto contact = std::make_shared<GameManager::ContactResult>();
     auto keep = [contact](const GameManager::ContactResult& reply) { *contact = reply; };

@@ -10,7 +10,6 @@
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAI.h"
 #include "game/battle/units/BtlConst.h"
-#include "game/resources/sound/SoundManager.h"
 #include "game/ui/overlays/Fade.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ Ref<BattleUnit> BattleCtrlNx::_getFirstCommandUnit()
 void BattleCtrlNx::_requestCmdInputCamera()
 {
     if (Presenter().Exists())
-        RequestFixCamera(cmdInputCameraPos, FromEulerAngles(cmdInputCameraRot));
+        Presenter().RequestFixCamera(cmdInputCameraPos, FromEulerAngles(cmdInputCameraRot));
 }
 
 void BattleCtrlNx::_lotteryAIACT()
@@ -231,18 +230,12 @@ Task BattleCtrlNx::WaitCommandInput(Outcome<BattleCommands> commands)
         }
         idleSeconds = Input::TouchCount() > 0 ? param.cmdIdleSec : idleSeconds - Time::Delta();
         if (idleSeconds < 0) {
-            PlayVoice(BattleDefine::EVoiceType::CmdInput_Idle, Presenter().CommandPanelUnit());
+            Presenter().PlayVoice(BattleDefine::EVoiceType::CmdInput_Idle, Presenter().CommandPanelUnit().Get());
             idleSeconds = param.cmdIdleSec;
         }
         co_await NextFrame();
     }
     commands.Reset();
-}
-
-void BattleCtrlNx::SetVoiceAnalyzer(bool isOn)
-{
-    if (const Ref<SoundManager> sound = SoundManager::Instanse())
-        sound->SetAnalyzer(SoundManager::CH_VOICE, isOn);
 }
 
 // The turn loop's command phase: open it, wait for the commands, turn them into orders and close it. Without
@@ -253,7 +246,7 @@ Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue)
     Outcome<BattleCommands> commands;
     Presenter().BeginCommandInput(commands);
     co_await _cmdSelectStartCoroutine(isAfterContinue);
-    SetVoiceAnalyzer(true); // the units' mouths follow the command voices
+    Presenter().SetVoiceAnalyzer(true); // the units' mouths follow the command voices
     co_await WaitCommandInput(commands);
     if (!commands)
         co_return;
@@ -261,7 +254,7 @@ Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue)
         for (const Ref<BattleUnit>& unit : DecideAutoCommands(true))
             commands->Put(unit, *unit->CmdSel());
     GenerateOrder(*commands);
-    SetVoiceAnalyzer(false);
+    Presenter().SetVoiceAnalyzer(false);
     step = Step::WaveMain_Perform;
     co_await _cmdSelectEndCoroutine();
     isCmdInputDone = true;

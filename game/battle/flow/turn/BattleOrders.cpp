@@ -127,7 +127,7 @@ bool BattleCtrlNx::_isExistSupportOrder(const std::shared_ptr<BattleParty>& inPa
 
 void BattleCtrlNx::ClearOrder(bool isClearSupport)
 {
-    std::erase_if(battleState->waitOrders, [isClearSupport](const std::shared_ptr<BattleOrder>& order) {
+    std::erase_if(battleState->waitOrders, [this, isClearSupport](const std::shared_ptr<BattleOrder>& order) {
         if (order->kind == Kind::EndWave)
             return false;
         if (order->kind != Kind::Support)

@@ -63,7 +63,7 @@ Task BattleCtrlNx::RunPassivesOfParty(ENotifyPassiveMode mode, std::vector<Ref<B
         _notifyGeneratePassiveEvents(sources, EBtlSkillType::Sword, trigger);
         battleState->eventsList.clear();
         for (const Ref<BattleUnit>& unit : sources)
-            Presenter().OnUpdateTokens(unit);
+            Presenter().OnUpdateTokens(*unit);
         co_return;
     }
     if (mode == ENotifyPassiveMode::PerDisp) {

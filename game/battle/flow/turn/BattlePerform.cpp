@@ -229,7 +229,7 @@ bool BattleCtrlNx::SettleTargets(const std::shared_ptr<BattleOrder>& order, cons
     if (unit && !order->counter) {
         const Ref<BattleUnit> lured = _getLuredUnit(unit);
         if (lured && Ref<BattleObject>(lured) != order->target) {
-            BattleNotifyHooks::NotifyLured(lured);
+            BattleNotifyHooks::NotifyLured(*this, lured);
             notice = WaitPopups();
             mainTarget = lured;
         }
@@ -250,7 +250,7 @@ bool BattleCtrlNx::SettleTargets(const std::shared_ptr<BattleOrder>& order, cons
         BattleNotifyHooks::NotifyDontCounter(*this, unit, false, false);
         return false;
     }
-    BattleNotifyHooks::NotifyCounter(unit);
+    BattleNotifyHooks::NotifyCounter(*this, unit);
     notice = WaitPopups();
     return true;
 }
@@ -412,8 +412,8 @@ bool BattleCtrlNx::RequestActPerform(const std::shared_ptr<BattlePerformance>& i
 Task BattleCtrlNx::_procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder> order)
 {
     curPerf->SetIsDone(true);
-    if (StartSkipEffect(order->source))
-        while (IsSkipEffectPlaying())
+    if (Presenter().StartSkipEffect(order->source))
+        while (Presenter().IsSkipEffectPlaying())
             co_await NextFrame();
     if (Presenter().Exists())
         BattleNotifyHooks::RequestNotifyCoroutine(*this, false, false);

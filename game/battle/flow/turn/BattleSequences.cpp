@@ -1,6 +1,7 @@
 #include "engine/base/StableSort.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/units/BattleParty.h"
@@ -95,8 +96,10 @@ Ref<BattleUnit> BattleCtrlNx::ChooseSystemSequenceUnit(EBattleActionType actionT
     case EBattleActionType::Lose:
     case EBattleActionType::Pullout: {
         Units units = MembersOf(EnemyParty(), [](BattleUnit& unit) { return !unit.IsDead() && !unit.IsBench(); });
-        std::vector<std::function<int(BattleUnit&)>> keys = {[](BattleUnit& unit) { return unit.IsMob() ? 1 : 0; },
-                                                             SequenceModelSize};
+        BattlePresenter& presenter = Presenter();
+        std::vector<std::function<int(BattleUnit&)>> keys = {
+            [](BattleUnit& unit) { return unit.IsMob() ? 1 : 0; },
+            [&presenter](BattleUnit& unit) { return presenter.SequenceModelSize(unit); }};
         if (actionType == EBattleActionType::Pullout)
             keys.insert(keys.begin(), [](BattleUnit& unit) { return unit.Data().IsBoss() ? 0 : 1; });
         SortForSequence(units, waveLastOrderUnits[1], keys);

@@ -129,7 +129,7 @@ Task BattleCtrlNx::ProcStartWave()
         _continueApplyFunc(*continueInfo);
     else if (battleState->waveIndex == 0)
         _applyInitialDeadState();
-    ShowMainCamera(true);
+    Presenter().ShowMainCamera(true);
     Presenter().ResetOvras(ClientTeam);
     Presenter().UpdateSupportGaugeDispValue();
     _playBGM();
@@ -146,7 +146,7 @@ Task BattleCtrlNx::ProcStartWave()
     co_await ExecNotifyPassive_Coroutine(BtlEventType::StartWaveStep, nullptr);
     SetDispUnitAll(true, -1);
     if (constructWaveIndex != 0) {
-        PlayWaveVoice();
+        Presenter().PlayVoice(BattleDefine::EVoiceType::WaveChange_Default, nullptr);
         co_await GameManager::FadeStart(WaveFadeSeconds, Color::Black(), BlackFadePattern);
     }
     Presenter().DispOnWave(HandOver().IsPvE());
@@ -157,7 +157,7 @@ Task BattleCtrlNx::ProcStartWave()
 // Places, loads and builds the enemies of a wave, with only its resources kept.
 Task BattleCtrlNx::BuildWaveEnemies(int constructWaveIndex)
 {
-    ShowMainCamera(false);
+    Presenter().ShowMainCamera(false);
     if (!HandOver().IsPvE()) {
         const Placement placement = HandOver().GetWavePositions(constructWaveIndex);
         SetCharacterPlacement(placement.positions, false);
@@ -179,7 +179,7 @@ void BattleCtrlNx::PrepareFirstWaveHud()
     if (HandOver().IsMultiRaid()) {
         battleState->raidLocalData.AddBreak(0);
         battleState->raidLocalData.BreakShow();
-        battleState->raidLocalData.PlayBreak(true);
+        battleState->raidLocalData.PlayBreak(true, Presenter());
     }
 }
 
@@ -319,7 +319,7 @@ Task BattleCtrlNx::AfterAction()
     MarkActed(curPerf);
     co_await RequestNotifyCoroutine(curOrder && curOrder->kind == BattleOrder::Kind::Attack);
     if (curOrder && curOrder->kind == BattleOrder::Kind::Support)
-        PlaySupportVoice(curOrder->source);
+        Presenter().PlaySupportVoice(curOrder->source);
     co_await ExecNotifyPassive_Coroutine(BtlEventType::Activate, nullptr);
     if (curPerf && curPerf->Skill && curPerf->Skill->SkillType() == EBtlSkillType::OhgiAl)
         co_await ExecNotifyPassive_Coroutine(BtlEventType::PostExecuteOhgi, curPerf->Source);
@@ -351,7 +351,7 @@ Task BattleCtrlNx::ShowReinforcement()
         joining->SetLine(fallen->Line());
         joining->SetDispLine(fallen->GetDispLine());
         fallen->SetSlot(static_cast<int>(GameDefine::ESlot::SlotBench));
-        co_await PresentReinforcement(joining, fallen);
+        co_await Presenter().PresentReinforcement(joining, fallen);
     }
     ClearPerformance();
     SetBlockSwitchWaitAnimAll(false);
@@ -408,13 +408,13 @@ void BattleCtrlNx::EndTurnOfUnit(const Ref<BattleUnit>& unit, bool isGoResult)
     unit->PlayNotifyAnim(BattleUnit::EUnitAnimType::IdleOrBad, true, nullptr);
     BattleUnitStatus& status = unit->Status();
     if (status.ProgressToken(1, EBtlSklTokenDuration::Turn))
-        Presenter().OnUpdateTokens(unit);
+        Presenter().OnUpdateTokens(*unit);
     for (const auto& token : status.RemoveTokens()) {
         if (!token || !BtlSkillNx::IsOnChangeHP(token->EffectType()))
             continue;
         if (token->EffectType() == EBtlEffectType::LifePerDown || token->EffectType() == EBtlEffectType::AllPerDown)
             HealLoweredLife(unit, *token);
-        Presenter().OnChangeHp(unit, true);
+        Presenter().OnChangeHp(*unit, true);
     }
     status.ClearRemoveTokens();
 }

@@ -4,14 +4,14 @@
 
 namespace VQX::Battle {
 
-void RaidLocalData::PlayBreak(bool init)
+void RaidLocalData::PlayBreak(bool init, BattlePresenter& presenter)
 {
     if (!isChangeBreak)
         return;
     isChangeBreak = false;
     // A gauge that others used up before this battle breaks the boss without a banner, and is not this battle's.
     if (!init) {
-        Presenter().DispOnBreak();
+        presenter.DispOnBreak();
         userBreak = true;
     }
     breaking = true;

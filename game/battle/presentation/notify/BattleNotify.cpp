@@ -33,6 +33,7 @@ NotifyContext NotifyContext::Of(BattleCtrlNx& ctrl)
 {
     NotifyContext context;
     context.ctrl = &ctrl;
+    context.stage = ctrl.SharedPresenter();
     for (int i = 0; i < ctrl.GetPartyCount(); ++i)
         context.parties.push_back(ctrl.GetPartyFromIndex(i));
     context.damagePopInterval = ctrl.timeParam().damagePopInterval;
@@ -53,9 +54,9 @@ constexpr float BlessingRevivalPause = 0.5f;
 // Seconds after each change of the player's support points.
 constexpr float SupportPointPause = 0.5f;
 
-Task WaitForPops()
+Task WaitForPops(std::shared_ptr<NotifyStage> stage)
 {
-    while (Presenter().IsPopDisp())
+    while (stage->IsPopDisp())
         co_await NextFrame();
 }
 
@@ -66,12 +67,11 @@ Task WaitScaledSeconds(float seconds)
         co_await WaitSeconds(seconds);
 }
 
-Task WaitWhileBusy(std::vector<Ref<BattleUnit>> units)
+Task WaitWhileBusy(std::shared_ptr<NotifyStage> stage, std::vector<Ref<BattleUnit>> units)
 {
-    auto isBusy = [&units] {
-        NotifyStage& stage = Presenter();
+    auto isBusy = [&units, &stage] {
         return std::ranges::any_of(units, [&stage](const Ref<BattleUnit>& unit) {
-            return unit && (stage.IsDying(*unit) || stage.IsReacting(*unit));
+            return unit && (stage->IsDying(*unit) || stage->IsReacting(*unit));
         });
     };
     while (isBusy())
@@ -166,15 +166,15 @@ Task ShowRevivals(std::shared_ptr<NotifyWork> work, Events events)
     const bool isContinue = work->_takeRessurectSequence(groups, revived);
     if (revived.empty())
         co_return;
-    co_await WaitForPops();
+    co_await WaitForPops(work->context.stage);
     if (isContinue)
-        while (Presenter().IsVoicePlaying())
+        while (work->context.stage->IsVoicePlaying())
             co_await NextFrame();
 }
 
 Task ShowLineChanges(std::shared_ptr<NotifyWork> work, Events events)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *work->context.stage;
     const auto groups = GroupByTarget(events, [](const BtlEventArgs& args) {
         const auto* unit = args.eventType == Event::UnitChangeLine && Is<BtlEventArgs_ChangeLine>(args)
                                ? AsUnit(static_cast<const BtlEventArgs_Units&>(args).target.Get())
@@ -186,7 +186,7 @@ Task ShowLineChanges(std::shared_ptr<NotifyWork> work, Events events)
     for (const auto& group : groups)
         if (BattleObject* target = group.front()->target.Get(); target && stage.HasPopAnchor(*target, 0))
             stage.PlayTakeSkillEffect(*target, 0, E::LineChange, 0);
-    co_await WaitForPops();
+    co_await WaitForPops(work->context.stage);
     std::vector<Ref<BattleUnit>> units;
     for (const auto& group : groups) {
         Ref<BattleUnit> unit = AsUnit(group.front()->target.Get());
@@ -201,12 +201,12 @@ Task ShowLineChanges(std::shared_ptr<NotifyWork> work, Events events)
         co_await NextFrame();
     for (const auto& group : groups)
         work->_takeFormationNotify(*group.front());
-    co_await WaitForPops();
+    co_await WaitForPops(work->context.stage);
 }
 
 Task ShowDamage(std::shared_ptr<NotifyWork> work, std::shared_ptr<BattlePerformance> perf, Events events)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *work->context.stage;
     const std::vector<Group> lists = DamageLists(perf, events);
     if (lists.empty())
         co_return;
@@ -234,7 +234,7 @@ Task ShowDamage(std::shared_ptr<NotifyWork> work, std::shared_ptr<BattlePerforma
         }
     for (BattleUnit* source : stealers)
         stage.OnChangeHp(*source, true);
-    co_await WaitForPops();
+    co_await WaitForPops(work->context.stage);
     // Pass B: the heals held back, and the reactions of the lists that asked for it.
     if (std::ranges::none_of(isMarked, [](bool marked) { return marked; }))
         co_return;
@@ -247,12 +247,12 @@ Task ShowDamage(std::shared_ptr<NotifyWork> work, std::shared_ptr<BattlePerforma
     for (std::size_t i = 0; i < lists.size(); ++i)
         if (isMarked[i])
             work->_damageAny(lists[i], false);
-    co_await WaitForPops();
+    co_await WaitForPops(work->context.stage);
 }
 
 Task ShowTokenPops(std::shared_ptr<NotifyWork> work, Events events)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *work->context.stage;
     const auto groups = GroupByTarget(events, [](const BtlEventArgs& args) {
         return Is<BtlEventArgs_Token>(args) && IsOfKinds(args, {Event::TokenBegin, Event::TokenProlong,
                                                                 Event::TokenBegin_Failed, Event::TokenProlong_Failed});
@@ -284,19 +284,19 @@ Task ShowTokenPops(std::shared_ptr<NotifyWork> work, Events events)
                 stage.OnUpdateTokens(*unit);
             work->_buffAny(group, order);
         }
-        co_await WaitForPops();
+        co_await WaitForPops(work->context.stage);
     }
 }
 
 Task ReviveByBlessing(std::shared_ptr<NotifyWork> work, NotifyContext context, std::shared_ptr<Events> partyEvents)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *context.stage;
     std::vector<Ref<BattleUnit>> blessed;
     for (const auto& unit : work->deadUnits)
         if (unit && unit->IsBlessing())
             blessed.push_back(unit);
     if (!blessed.empty()) {
-        co_await WaitWhileBusy(blessed);
+        co_await WaitWhileBusy(context.stage, blessed);
         co_await WaitScaledSeconds(BlessingRevivalPause);
     }
     for (const auto& unit : blessed) {
@@ -321,7 +321,7 @@ Task ReviveByBlessing(std::shared_ptr<NotifyWork> work, NotifyContext context, s
     work->_takeRessurectSequence(groups, revived);
     if (revived.empty())
         co_return;
-    co_await WaitForPops();
+    co_await WaitForPops(context.stage);
     for (const auto& unit : revived) {
         if (!unit)
             continue;
@@ -339,10 +339,10 @@ Task ReviveByBlessing(std::shared_ptr<NotifyWork> work, NotifyContext context, s
     }
 }
 
-Task ShowSupport(Events events)
+Task ShowSupport(std::shared_ptr<NotifyStage> shown, Events events)
 {
-    NotifyStage& stage = Presenter();
-    co_await WaitForPops();
+    NotifyStage& stage = *shown;
+    co_await WaitForPops(shown);
     std::vector<int> clientValues;
     std::vector<int> enemyValues;
     bool isShuffleReturn = false;
@@ -399,7 +399,7 @@ bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isI
 {
     if (ctrl.IsNoticeRunning())
         return false;
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = ctrl.Presenter();
     if (stage.IsDispOffAllPop()) {
         Log::Warning("error: play bse cam, before notify");
         stage.ShowAllPops();
@@ -418,7 +418,7 @@ Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerforman
         EndTask(context);
         co_return;
     }
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *context.stage;
     if (!stage.IsCameraAtBase()) {
         stage.RequestBaseSelectCamera();
         co_await NextFrame();
@@ -438,18 +438,18 @@ Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerforman
         return (Is<BtlEventArgs_Token>(args) && IsOfKinds(args, {Event::TokenEndByEffect, Event::TokenEnd_Failed})) ||
                (Is<BtlEventArgs_FreezeUnthaw>(args) && args.eventType == Event::FreezeUnthaw);
     }));
-    co_await WaitForPops();
+    co_await WaitForPops(context.stage);
     work->_takeSkillEffectPop(GroupByTarget(*partyEvents, [](const BtlEventArgs& args) {
         return args.eventType == Event::UnitAddOhgGauge &&
                (Is<BtlEventArgs_AddOhgGauge>(args) || Is<BtlEventArgs_BlkOhgGauge>(args));
     }));
-    co_await WaitForPops();
+    co_await WaitForPops(context.stage);
     co_await ShowTokenPops(work, *partyEvents);
     if (!work->deadUnits.empty())
         co_await ReviveByBlessing(work, context, partyEvents);
-    co_await ShowSupport(*partyEvents);
+    co_await ShowSupport(context.stage, *partyEvents);
     stage.PlayRaidBreak();
-    co_await WaitWhileBusy(work->NotifiedUnits());
+    co_await WaitWhileBusy(context.stage, work->NotifiedUnits());
     EndTask(context);
 }
 
@@ -554,8 +554,10 @@ BattleNotifyHooks::Hooks CourseHooks()
             [](BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit, bool isParalysis, bool isBlkCounter) {
                 NotifyDontCounter_Coroutine(NotifyContext::Of(ctrl), unit, isParalysis, isBlkCounter);
             },
-        .lured = &NotifyLured_Coroutine,
-        .counter = &NotifyCounter_Coroutine,
+        .lured = [](BattleCtrlNx& ctrl,
+                    const Ref<BattleUnit>& unit) { NotifyLured_Coroutine(NotifyContext::Of(ctrl), unit); },
+        .counter = [](BattleCtrlNx& ctrl,
+                      const Ref<BattleUnit>& unit) { NotifyCounter_Coroutine(NotifyContext::Of(ctrl), unit); },
     };
 }
 

@@ -22,12 +22,14 @@ class NotifyStage;
 struct BtlEventArgs;
 struct BtlEventArgs_Units;
 
-// What one notification task shows of: the battle's parties and intervals. The battle's controller gives them in play;
-// without one (a test) the task shows the parties it is given.
+// What one notification task shows of, and through what: the battle's parties and intervals, and the stage it shows
+// on. The battle's controller gives them in play (its presenter is the stage); without one (a test) the task shows the
+// parties it is given on the stage it is given.
 struct NotifyContext {
     static NotifyContext Of(BattleCtrlNx& ctrl);
 
     Ref<BattleCtrlNx> ctrl;
+    std::shared_ptr<NotifyStage> stage;
     std::vector<std::shared_ptr<BattleParty>> parties;
     float damagePopInterval = 0.2f;
     float buffPopInterval = 0.2f;
@@ -64,8 +66,8 @@ std::shared_ptr<BtlEffectToken> _getBlessingToken_Notiy(const BattleUnit* target
 Task NotifyActiveTarget_Coroutine(NotifyContext context, std::shared_ptr<BattlePerformance> perf);
 void NotifyDontAct_Coroutine(const NotifyContext& context, const std::vector<Ref<BattleUnit>>& units,
                              bool isEnableParalysis, bool isEnableBlkOhg, bool isEnableBlkChn);
-void NotifyLured_Coroutine(const Ref<BattleUnit>& inLuredUnit);
-void NotifyCounter_Coroutine(const Ref<BattleUnit>& inCounterUnit);
+void NotifyLured_Coroutine(const NotifyContext& context, const Ref<BattleUnit>& inLuredUnit);
+void NotifyCounter_Coroutine(const NotifyContext& context, const Ref<BattleUnit>& inCounterUnit);
 void NotifyDontCounter_Coroutine(const NotifyContext& context, const Ref<BattleUnit>& inCounterUnit,
                                  bool isEnableParalysis, bool isEnableBlkCounter);
 

@@ -4,7 +4,6 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/skills/BtlEffectToken.h"
@@ -164,7 +163,7 @@ struct NotifyWork::HitPop {
 
 bool NotifyWork::_damagePop(const BtlEventArgs_Units& ev, float& delay)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *context.stage;
     const auto* skill = AsSkill(ev);
     BattleObject* target = ev.target.Get();
     if (!skill || !target)
@@ -211,7 +210,7 @@ void NotifyWork::PopHeal(const HitPop& pop, float& delay) const
         pop.stage.PlayActivateSkillEffect(pop.target, pop.place, pop.skill.effType, pop.amount, delay, -1);
     } else {
         pop.stage.PlayHeal(pop.target, pop.place, pop.amount, delay);
-        pop.stage.PlayVoice(EVoiceType::Positive_Heal, pop.target);
+        pop.stage.PlayVoice(EVoiceType::Positive_Heal, &pop.target);
     }
     delay += damagePopInterval;
 }
@@ -299,7 +298,7 @@ std::shared_ptr<BtlEventArgs_Units> ShownEventOf(const Group& events)
 
 bool NotifyWork::_damageAny(const Group& events, bool isWithoutReaction)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *context.stage;
     const std::shared_ptr<BtlEventArgs_Units> chosen = ShownEventOf(events);
     const auto* skill = chosen ? AsSkill(*chosen) : nullptr;
     auto* unit = skill ? AsUnit(chosen->target.Get()) : nullptr;
@@ -328,7 +327,7 @@ bool NotifyWork::_damageAny(const Group& events, bool isWithoutReaction)
 // A unit the hit killed: its tokens go, the HUD learns of it, it falls, and the killer or the fallen says so.
 void NotifyWork::ShowDeath(BattleUnit& unit, const std::shared_ptr<BtlEventArgs_Units>& chosen)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *context.stage;
     unit.Status().RemoveEffectTokenByDead();
     stage.OnChangeHp(unit, true);
     stage.OnKilledUnit(unit);
@@ -342,14 +341,14 @@ void NotifyWork::ShowDeath(BattleUnit& unit, const std::shared_ptr<BtlEventArgs_
     stage.StartDeath(unit);
     BattleObject* source = chosen->source.Get();
     if (!AsUnit(source) || unit.IsClientTeam())
-        stage.PlayVoice(EVoiceType::Death_Default, unit);
+        stage.PlayVoice(EVoiceType::Death_Default, &unit);
     else
-        stage.PlayVoice(EVoiceType::Defeat_Enemy, *source);
+        stage.PlayVoice(EVoiceType::Defeat_Enemy, source);
 }
 
 EPopOrd NotifyWork::_getPopOrd(EBtlEffectType effectType) const
 {
-    return static_cast<EPopOrd>(Presenter().PopOrder(effectType));
+    return static_cast<EPopOrd>(context.stage->PopOrder(effectType));
 }
 
 namespace {
@@ -366,7 +365,7 @@ bool IsLifeRiseKind(E kind)
 
 bool NotifyWork::_buffPop(const BtlEventArgs_Token& ev, float& delay, EPopOrd popOrd)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *context.stage;
     auto* unit = AsUnit(ev.target.Get());
     if (!ev.token || !unit || !unit->Status().ExistsToken(ev.token.get()))
         return false;
@@ -405,7 +404,7 @@ bool NotifyWork::_buffPop(const BtlEventArgs_Token& ev, float& delay, EPopOrd po
 
 void NotifyWork::_buffAny(const Group& events, EPopOrd popOrd)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *context.stage;
     const BtlEventArgs_Token* chosen = nullptr;
     E chosenKind = E::Invalid;
     for (const auto& args : events) {
@@ -492,7 +491,7 @@ TakenEffects PlayTakenEffects(NotifyStage& stage, BattleUnit& unit, const Group&
 // Each target's taken effects pop up in turn; then the first one's effect plays, and the gauge and tokens are shown.
 void NotifyWork::_takeSkillEffectPop(const std::vector<Group>& groups)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *context.stage;
     for (const auto& group : groups) {
         auto* unit = AsUnit(group.front()->target.Get());
         if (!unit || !stage.HasPopAnchor(*unit, 0))
@@ -509,7 +508,7 @@ void NotifyWork::_takeSkillEffectPop(const std::vector<Group>& groups)
 
 bool NotifyWork::_takeRessurectSequence(const std::vector<Group>& groups, std::vector<Ref<BattleUnit>>& retTargetUnits)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *context.stage;
     bool isContinue = false;
     for (const auto& group : groups) {
         const auto first =
@@ -526,7 +525,8 @@ bool NotifyWork::_takeRessurectSequence(const std::vector<Group>& groups, std::v
             const bool isContinueRevival = TagsOf(revival).IsContinueRessurec();
             stage.PlaySys(*unit, 0, EBtlEffSysType::Ressurec, 0, NoOffset);
             stage.PlayHeal(*unit, 0, revival.values[0], buffPopInterval);
-            stage.PlayVoice(isContinueRevival ? EVoiceType::Continue_Default : EVoiceType::Positive_Ressurect, *unit);
+            stage.PlayVoice(isContinueRevival ? EVoiceType::Continue_Default : EVoiceType::Positive_Ressurect,
+                            unit.Get());
             isContinue = isContinue || isContinueRevival;
         }
         stage.PlayKindEffect(revival.effType, 0, *unit, true);
@@ -545,7 +545,7 @@ bool NotifyWork::_takeRessurectSequence(const std::vector<Group>& groups, std::v
 
 void NotifyWork::_takeFormationNotify(const BtlEventArgs_Units& ev)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *context.stage;
     auto* unit = AsUnit(ev.target.Get());
     const Ref<BattleFormation> formation = unit ? unit->Formation() : nullptr;
     if (!formation || formation->EffectType() == E::Invalid)
@@ -606,7 +606,7 @@ ChainBonuses BonusesOf(const BattlePerformance& perf, const BattleObject* source
 
 void ShowChainBonuses(const NotifyContext& context, BattleObject& source, const ChainBonuses& bonuses)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *context.stage;
     const float interval = context.buffPopInterval;
     const bool hasAnchor = stage.HasPopAnchor(source, 0);
     if (hasAnchor)
@@ -631,7 +631,7 @@ void ShowChainBonuses(const NotifyContext& context, BattleObject& source, const 
 // An activation pop-up and then the system pop-up of a refusal, at a unit's anchor.
 void ShowRefusal(const NotifyContext& context, BattleUnit& unit, E reason, EBtlEffSysType refusal)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *context.stage;
     if (!stage.HasPopAnchor(unit, 0))
         return;
     const bool hasReason = reason != E::Invalid;
@@ -640,9 +640,9 @@ void ShowRefusal(const NotifyContext& context, BattleUnit& unit, E reason, EBtlE
     stage.PlaySys(unit, 0, refusal, hasReason ? context.buffPopInterval : 0, {0, -10});
 }
 
-void ShowActivation(const Ref<BattleUnit>& unit, E kind)
+void ShowActivation(const NotifyContext& context, const Ref<BattleUnit>& unit, E kind)
 {
-    NotifyStage& stage = Presenter();
+    NotifyStage& stage = *context.stage;
     if (unit && stage.HasPopAnchor(*unit, 0))
         stage.PlayActivateSkillEffect(*unit, 0, kind, -1, 0, -1);
 }
@@ -663,7 +663,7 @@ Task NotifyActiveTarget_Coroutine(NotifyContext context, std::shared_ptr<BattleP
         if (bonuses.Any())
             ShowChainBonuses(context, *source, bonuses);
     }
-    while (Presenter().IsPopDisp())
+    while (context.stage->IsPopDisp())
         co_await NextFrame();
 }
 
@@ -687,14 +687,14 @@ void NotifyDontAct_Coroutine(const NotifyContext& context, const std::vector<Ref
     }
 }
 
-void NotifyLured_Coroutine(const Ref<BattleUnit>& inLuredUnit)
+void NotifyLured_Coroutine(const NotifyContext& context, const Ref<BattleUnit>& inLuredUnit)
 {
-    ShowActivation(inLuredUnit, E::Lure);
+    ShowActivation(context, inLuredUnit, E::Lure);
 }
 
-void NotifyCounter_Coroutine(const Ref<BattleUnit>& inCounterUnit)
+void NotifyCounter_Coroutine(const NotifyContext& context, const Ref<BattleUnit>& inCounterUnit)
 {
-    ShowActivation(inCounterUnit, E::Counter);
+    ShowActivation(context, inCounterUnit, E::Counter);
 }
 
 void NotifyDontCounter_Coroutine(const NotifyContext& context, const Ref<BattleUnit>& inCounterUnit,

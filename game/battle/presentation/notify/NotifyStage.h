@@ -40,7 +40,7 @@ enum class ENotifyAnim { Step = 8, Damage = 9, Death = 10, Dodge = 11, IdleOrBad
 
 // Everything the notifications show goes through here: the HUD's pop-ups and gauges, the hit and token effects with
 // their sounds, voices, the units' reactions and deaths, the camera and the support hand. It is the notifications'
-// part of the battle's presenter (flow/BattlePresenter.h).
+// part of the battle's presenter (flow/BattlePresenter.h), which a notification is handed (`NotifyContext`).
 class NotifyStage {
 public:
     virtual ~NotifyStage() = default;
@@ -71,7 +71,8 @@ public:
     virtual int PopOrder(EBtlEffectType type) = 0;
     virtual bool PlayKindEffect(EBtlEffectType type, int kind, BattleObject& object, bool isWithSound) = 0;
     virtual void PlaySE(const std::string& bank, const std::string& cue) = 0;
-    virtual void PlayVoice(BattleDefine::EVoiceType type, BattleObject& speaker) = 0;
+    // None speaks as the battle itself (the navigator, the wave's call).
+    virtual void PlayVoice(BattleDefine::EVoiceType type, BattleObject* speaker) = 0;
     // The voice that receiving an effect gives the target.
     virtual void PlayEffectVoice(EBtlEffectType type, BattleObject* source, BattleObject& target) = 0;
     virtual bool IsVoicePlaying() = 0;

@@ -7,6 +7,7 @@
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/RaidLocalData.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/game/RecordingPresenter.h"
 
 #include <limits>
 
@@ -15,7 +16,7 @@ namespace {
 
 using BStep = BattleCtrlNx::Step;
 
-class BattleCtrlTest : public Testing::EngineTest {
+class BattleCtrlTest : public Engine::Testing::EngineTest {
 protected:
     Ref<BattleCtrlNx> ctrl = GameObject::Create("BattleCtrl")->AddComponent<BattleCtrlNx>();
 };
@@ -198,14 +199,16 @@ TEST(RaidLocalDataTest, ARunOutGaugeOrOneOfNoSizeChangesNoMore)
 TEST(RaidLocalDataTest, ABreakUsedUpBeforeTheBattleIsNotThisBattlesOwn)
 {
     for (const bool isFirstWave : {true, false}) {
+        Testing::RecordingPresenter shown;
         RaidLocalData gauge = RaidGauge(400, 0);
-        gauge.PlayBreak(isFirstWave);
+        gauge.PlayBreak(isFirstWave, shown);
         EXPECT_FALSE(gauge.breaking); // nothing is pending before the gauge has been looked at
         gauge.AddBreak(0);
-        gauge.PlayBreak(isFirstWave);
+        gauge.PlayBreak(isFirstWave, shown);
         EXPECT_TRUE(gauge.breaking);
         EXPECT_FALSE(gauge.isChangeBreak);
         EXPECT_EQ(gauge.userBreak, !isFirstWave);
+        EXPECT_EQ(shown.log, isFirstWave ? std::vector<std::string>{} : std::vector<std::string>{"DispOnBreak"});
         EXPECT_EQ(gauge.UpdateBreakDamage({}), 0);
     }
 }

@@ -372,19 +372,17 @@ TEST_F(BattleFlowTest, TheTurnEndShowsEachPassOfItsHealsAndDamageAsItDealsThem)
     const int regeneratingHp = afflict(regenerating, EBtlEffectType::RegenValue);
     const int poisonedHp = afflict(poisoned, EBtlEffectType::Poison);
     const auto stage = std::make_shared<Testing::RecordingPresenter>();
-    SetPresenter(stage);
+    ctrl->SetPresenter(stage);
 
     Run(BattleNotifyHooks::NotifyDot_Coroutine(ctrl));
-    SetPresenter(nullptr);
+    ctrl->SetPresenter(nullptr);
     ASSERT_GT(regenerating->NowHp(), regeneratingHp);
     ASSERT_LT(poisoned->NowHp(), poisonedHp);
-    std::vector<std::string> numbers;
-    std::ranges::copy_if(stage->log, std::back_inserter(numbers),
-                         [](const std::string& line) { return line.starts_with("activate "); });
-    EXPECT_THAT(numbers, testing::ElementsAre(fmt::format("activate RegenValue {} {} @0.0",
-                                                          regenerating->NowHp() - regeneratingHp, regenerating->Name()),
-                                              fmt::format("activate Poison {} {} @0.0", poisonedHp - poisoned->NowHp(),
-                                                          poisoned->Name())));
+    EXPECT_THAT(
+        stage->Of({"activate"}),
+        testing::ElementsAre(
+            fmt::format("activate RegenValue {} {} @0.0", regenerating->NowHp() - regeneratingHp, regenerating->Name()),
+            fmt::format("activate Poison {} {} @0.0", poisonedHp - poisoned->NowHp(), poisoned->Name())));
     EXPECT_TRUE(ctrl->EventsList().empty());
 }
 

@@ -31,11 +31,9 @@ protected:
     {
         client->SetTeam(0);
         enemy->SetTeam(1);
-        SetPresenter(stage);
+        context.stage = stage;
         context.parties = {client, enemy};
     }
-
-    void TearDown() override { SetPresenter(nullptr); }
 
     Ref<BattleUnit> MakeUnit(const std::string& name, const std::shared_ptr<BattleParty>& party, int hp = 1000)
     {
@@ -76,6 +74,14 @@ protected:
         auto host = GameObject::Create("Host")->AddComponent<BattleUnit>();
         done = host->Start(BattleNotify::NotifyCore_Coroutine(context, perf, std::nullopt, isWithoutDmgReact));
         ASSERT_TRUE(StepUntil([this] { return !done; }));
+    }
+
+    // The pop-ups, gauges, reactions and deaths shown, without the calls that go with them (the units shown, hit
+    // effects, sounds, HP bars and token icons).
+    std::vector<std::string> Shown() const
+    {
+        return stage->Of(
+            {"sys", "heal", "damage", "activate", "take", "gauge", "line", "react", "killed", "death", "support"});
     }
 
     std::shared_ptr<RecordingPresenter> stage = std::make_shared<RecordingPresenter>();
@@ -122,16 +128,16 @@ TEST_F(NotifyTest, APerformanceIsShownPhaseByPhase)
 
     Run(true);
     using testing::ElementsAre;
-    EXPECT_THAT(stage->log, ElementsAre("sys Ressurec Revived @0.0", "heal 300 Revived @0.2", "gauge Revived",
-                                        "react 1101 Revived",                                         // revival
-                                        "take LineChange Mover @0.0", "react 8 Mover", "line Mover",  // line change
-                                        "activate DmgCut 136 Target @0.0", "damage 1513 Target @0.2", // pass A
-                                        "heal 580 Healed @0.0",                                       // pass B
-                                        "take RmPoison Mover @0.0",                                   // token ends
-                                        "take AddOhgGauge1 Revived @0.0", "gauge Revived",            // gauges
-                                        "take OffUp Healed @0.0",                                     // buffs
-                                        "take DefDwn Target @0.0", "sys Miss Resisting @0.0",         // debuffs
-                                        "support points 10"));
+    EXPECT_THAT(Shown(), ElementsAre("sys Ressurec Revived @0.0", "heal 300 Revived @0.2", "gauge Revived",
+                                     "react 1101 Revived",                                         // revival
+                                     "take LineChange Mover @0.0", "react 8 Mover", "line Mover",  // line change
+                                     "activate DmgCut 136 Target @0.0", "damage 1513 Target @0.2", // pass A
+                                     "heal 580 Healed @0.0",                                       // pass B
+                                     "take RmPoison Mover @0.0",                                   // token ends
+                                     "take AddOhgGauge1 Revived @0.0", "gauge Revived",            // gauges
+                                     "take OffUp Healed @0.0",                                     // buffs
+                                     "take DefDwn Target @0.0", "sys Miss Resisting @0.0",         // debuffs
+                                     "support points 10"));
 }
 
 TEST_F(NotifyTest, EachHitShowsWhatItsTagsTell)
@@ -154,7 +160,7 @@ TEST_F(NotifyTest, EachHitShowsWhatItsTagsTell)
     granted->values[0] = static_cast<int>(E::RndDebuff);
 
     Run(false);
-    EXPECT_THAT(stage->log,
+    EXPECT_THAT(Shown(),
                 testing::ElementsAre("activate Poison 40 Target @0.0",                            // over time
                                      "activate Invincible 0 Target @0.2", "damage 0 Target @0.4", // invincible
                                      "activate DmgCut 50 Target @0.6", "activate Guts -1 Target @0.8",
@@ -175,9 +181,9 @@ TEST_F(NotifyTest, ABlessedUnitRevivesHalfASecondAfterItsDeath)
 
     const double start = Time::Elapsed();
     Run(true);
-    EXPECT_THAT(stage->log, testing::ElementsAre("damage 900 Blessed @0.0", "killed Blessed", "react 10 Blessed",
-                                                 "death Blessed", "sys Ressurec Blessed @0.0", "heal 1 Blessed @0.2",
-                                                 "gauge Blessed", "react 1101 Blessed"));
+    EXPECT_THAT(Shown(), testing::ElementsAre("damage 900 Blessed @0.0", "killed Blessed", "react 10 Blessed",
+                                              "death Blessed", "sys Ressurec Blessed @0.0", "heal 1 Blessed @0.2",
+                                              "gauge Blessed", "react 1101 Blessed"));
     EXPECT_GT(blessed->NowHp(), 0);
     ASSERT_TRUE(stage->firstHealAt);
     const double healedAt = *stage->firstHealAt;
@@ -192,7 +198,7 @@ TEST_F(NotifyTest, AMemberDroppedFromAChainShowsWhyAndThenThatItCannotAct)
     token->Setup(member.Get(), member.Get(), nullptr, E::Paralysis, 1, EBtlSklTokenDuration::Turn, 2);
     member->Status().AddEffectToken(token);
     BattleNotify::NotifyDontAct_Coroutine(context, {member}, true, false, true);
-    EXPECT_THAT(stage->log, testing::ElementsAre("activate Paralysis -1 Member @0.0", "sys DontAct Member @0.2"));
+    EXPECT_THAT(Shown(), testing::ElementsAre("activate Paralysis -1 Member @0.0", "sys DontAct Member @0.2"));
 }
 
 TEST_F(NotifyTest, AChainLeadersOwnBonusIsAnnouncedAfterItsSkill)
@@ -205,7 +211,7 @@ TEST_F(NotifyTest, AChainLeadersOwnBonusIsAnnouncedAfterItsSkill)
     auto host = GameObject::Create("Host")->AddComponent<BattleUnit>();
     done = host->Start(BattleNotify::NotifyActiveTarget_Coroutine(context, perf));
     ASSERT_TRUE(StepUntil([this] { return !done; }));
-    EXPECT_THAT(stage->log,
+    EXPECT_THAT(Shown(),
                 testing::ElementsAre("sys JingiEffect Attacker @0.0", "activate ChnDmgUp -1 single Attacker @0.4"));
 }
 

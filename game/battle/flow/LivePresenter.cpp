@@ -1,4 +1,4 @@
-#include "game/battle/flow/BattlePresenter.h"
+#include "game/battle/flow/LivePresenter.h"
 
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/turn/BattleCommands.h"
@@ -17,35 +17,35 @@
 namespace VQX::Battle {
 namespace {
 
-// The running battle's own: a battle without one (headless) shows nothing.
-BattleUICtrl* Hud()
+constexpr int TurnNumShownMax = 99;
+
+} // namespace
+
+LivePresenter::LivePresenter(const Ref<BattleCtrlNx>& ctrl) : ctrl(ctrl) {}
+
+BattleUICtrl* LivePresenter::Hud() const
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
     return ctrl ? ctrl->Hud() : nullptr;
 }
 
-Ref<UIBattleSupportCtrl> Hand()
+Ref<UIBattleSupportCtrl> LivePresenter::Hand() const
 {
     BattleUICtrl* hud = Hud();
     return hud ? hud->SupportCtrl() : nullptr;
 }
 
-Ref<UIBattleProduction> Production()
+Ref<UIBattleProduction> LivePresenter::Production() const
 {
     BattleUICtrl* hud = Hud();
     return hud ? hud->Production() : nullptr;
 }
 
-constexpr int TurnNumShownMax = 99;
-
-} // namespace
-
-bool BattlePresenter::Exists()
+bool LivePresenter::Exists()
 {
     return Hud() != nullptr;
 }
 
-void BattlePresenter::CreatePartyItems(int count, int minPops)
+void LivePresenter::CreatePartyItems(int count, int minPops)
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->UpperCtrl())
         hud->UpperCtrl()->CreateItems(count);
@@ -53,126 +53,114 @@ void BattlePresenter::CreatePartyItems(int count, int minPops)
         hud->PopCtrl()->CreateItems(std::max(minPops, count));
 }
 
-void BattlePresenter::UpdateSupportGaugeDispValue()
+void LivePresenter::UpdateSupportGaugeDispValue()
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
         hand->UpdateSupportGaugeDispValue();
 }
 
-void BattlePresenter::ShowSupportPanel(bool isOn)
+void LivePresenter::ShowSupportPanel(bool isOn)
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
         hand->SetActive(isOn);
 }
 
-void BattlePresenter::CreateSupportWork(const Ref<BattleSupport>& card)
+void LivePresenter::CreateSupportWork(const Ref<BattleSupport>& card)
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
         hand->CreateWork(card);
 }
 
-bool BattlePresenter::AddSupport(const Ref<BattleSupport>& card, bool isSkip)
+bool LivePresenter::AddSupport(const Ref<BattleSupport>& card, bool isSkip)
 {
     const Ref<UIBattleSupportCtrl> hand = Hand();
     return hand && hand->AddSupport(card, isSkip);
 }
 
-int BattlePresenter::SupIconNum()
+int LivePresenter::SupIconNum()
 {
     const Ref<UIBattleSupportCtrl> hand = Hand();
     return hand ? hand->SupIconNum() : 0;
 }
 
-void BattlePresenter::CancelSupportAll()
+void LivePresenter::CancelSupportAll()
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
         hand->CancelSupportAll();
 }
 
-void BattlePresenter::AddIconPostShuffle(const std::shared_ptr<BattleParty>& party)
+void LivePresenter::AddIconPostShuffle(const std::shared_ptr<BattleParty>& party)
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
         hand->_addIconPostShuffle(party, true);
 }
 
-void BattlePresenter::OnUpdateTurn()
+void LivePresenter::OnUpdateTurn()
 {
     if (BattleUICtrl* hud = Hud())
         hud->OnUpdateTurn();
 }
 
-void BattlePresenter::OnExecOrder(const std::shared_ptr<BattleOrder>& order)
+void LivePresenter::OnExecOrder(const std::shared_ptr<BattleOrder>& order)
 {
     if (BattleUICtrl* hud = Hud())
         hud->OnExecOrder(order);
 }
 
-void BattlePresenter::OnUpdateTokens(const Ref<BattleUnit>& unit)
-{
-    if (BattleUICtrl* hud = Hud())
-        hud->OnUpdateTokens(unit);
-}
-
-void BattlePresenter::OnChangeHp(const Ref<BattleUnit>& unit, bool isAnim)
-{
-    if (BattleUICtrl* hud = Hud())
-        hud->OnChangeHp(unit, isAnim);
-}
-
-void BattlePresenter::SetStageNum(int number)
+void LivePresenter::SetStageNum(int number)
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->StageInfo())
         hud->StageInfo()->SetStageNum(number);
 }
 
-void BattlePresenter::ResetDropNum(int normal, int rare)
+void LivePresenter::ResetDropNum(int normal, int rare)
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->StageInfo())
         hud->StageInfo()->ResetDropNum(normal, rare);
 }
 
-void BattlePresenter::ResetOvras(int clientTeam)
+void LivePresenter::ResetOvras(int clientTeam)
 {
     if (BattleUICtrl* hud = Hud())
         hud->ResetOvras(clientTeam);
 }
 
-void BattlePresenter::ResetCmdOvra(const Ref<BattleUnit>& unit, bool isForce)
+void LivePresenter::ResetCmdOvra(const Ref<BattleUnit>& unit, bool isForce)
 {
     if (BattleUICtrl* hud = Hud())
         hud->ResetCmdOvra(unit, isForce);
 }
 
-void BattlePresenter::SetDispOffResident(bool isOff, bool isForce)
+void LivePresenter::SetDispOffResident(bool isOff, bool isForce)
 {
     if (BattleUICtrl* hud = Hud())
         hud->SetDispOffResident(isOff, isForce);
 }
 
-void BattlePresenter::SetDispOffAllPop(bool isOff, bool isForce, bool isNotify)
+void LivePresenter::SetDispOffAllPop(bool isOff, bool isForce, bool isNotify)
 {
     if (BattleUICtrl* hud = Hud())
         hud->SetDispOffAllPop(isOff, isForce, isNotify);
 }
 
-bool BattlePresenter::SetBlockButton(bool isOn)
+bool LivePresenter::SetBlockButton(bool isOn)
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->SetBlockButton(isOn);
 }
 
-void BattlePresenter::SetLockFF(bool isLock)
+void LivePresenter::SetLockFF(bool isLock)
 {
     BattleUICtrl::SetLockFF(isLock);
 }
 
-void BattlePresenter::SetActionEnd(const Ref<BattleUnit>& unit, bool isOn)
+void LivePresenter::SetActionEnd(const Ref<BattleUnit>& unit, bool isOn)
 {
     if (BattleUICtrl* hud = Hud())
         hud->SetActionEnd(unit, isOn);
 }
 
-void BattlePresenter::DispOnWave(bool isLeague)
+void LivePresenter::DispOnWave(bool isLeague)
 {
     const Ref<UIBattleProduction> production = Production();
     if (production && isLeague)
@@ -181,25 +169,25 @@ void BattlePresenter::DispOnWave(bool isLeague)
         production->DispOnWave();
 }
 
-void BattlePresenter::DispOnBreak()
+void LivePresenter::DispOnBreak()
 {
     if (const Ref<UIBattleProduction> production = Production())
         production->DispOnBreak();
 }
 
-bool BattlePresenter::IsDispZenmetsu()
+bool LivePresenter::IsDispZenmetsu()
 {
     const Ref<UIBattleProduction> production = Production();
     return production && production->IsDispZenmetsu();
 }
 
-void BattlePresenter::DispOnZemetsu()
+void LivePresenter::DispOnZemetsu()
 {
     if (const Ref<UIBattleProduction> production = Production())
         production->DispOnZemetsu();
 }
 
-void BattlePresenter::DispOnSupCostCharge(int num, bool isUser, std::function<void()> callback)
+void LivePresenter::DispOnSupCostCharge(int num, bool isUser, std::function<void()> callback)
 {
     const Ref<UIBattleProduction> production = Production();
     if (!production) {
@@ -213,12 +201,12 @@ void BattlePresenter::DispOnSupCostCharge(int num, bool isUser, std::function<vo
     });
 }
 
-void BattlePresenter::DispOnSupCostSub(int num, bool isUser, std::function<void()> callback)
+void LivePresenter::DispOnSupCostSub(int num, bool isUser, std::function<void()> callback)
 {
     DispOnSupCostCharge(num, isUser, std::move(callback));
 }
 
-void BattlePresenter::ShowCommandTurn(int turn)
+void LivePresenter::ShowCommandTurn(int turn)
 {
     BattleUICtrl* hud = Hud();
     if (!hud)
@@ -231,7 +219,7 @@ void BattlePresenter::ShowCommandTurn(int turn)
     hud->SetBlackLettersEnable(true);
 }
 
-void BattlePresenter::SetCommandInputOpen(bool isOpen)
+void LivePresenter::SetCommandInputOpen(bool isOpen)
 {
     BattleUICtrl* hud = Hud();
     if (!hud)
@@ -252,25 +240,25 @@ void BattlePresenter::SetCommandInputOpen(bool isOpen)
         button->SetActive(isOpen, false);
 }
 
-void BattlePresenter::OnChangeOhgiAll()
+void LivePresenter::OnChangeOhgiAll()
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->OvraButtonCtrl())
         hud->OvraButtonCtrl()->OnChangeOhgiAll();
 }
 
-bool BattlePresenter::IsDispWave()
+bool LivePresenter::IsDispWave()
 {
     const Ref<UIBattleProduction> production = Production();
     return production && production->IsDispWave();
 }
 
-void BattlePresenter::InitDrop()
+void LivePresenter::InitDrop()
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->StageInfo())
         hud->StageInfo()->_initDrop();
 }
 
-std::vector<Ref<BattleUnit>> BattlePresenter::CommandUnits(const std::function<bool(const Ref<BattleUnit>&)>& test)
+std::vector<Ref<BattleUnit>> LivePresenter::CommandUnits(const std::function<bool(const Ref<BattleUnit>&)>& test)
 {
     std::vector<Ref<BattleUnit>> units;
     if (BattleUICtrl* hud = Hud())
@@ -278,37 +266,37 @@ std::vector<Ref<BattleUnit>> BattlePresenter::CommandUnits(const std::function<b
     return units;
 }
 
-Ref<BattleUnit> BattlePresenter::CommandPanelUnit()
+Ref<BattleUnit> LivePresenter::CommandPanelUnit()
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->CmdCtrl() ? hud->CmdCtrl()->AssignedUnit() : nullptr;
 }
 
-void BattlePresenter::BeginCommandInput(Outcome<BattleCommands> commands)
+void LivePresenter::BeginCommandInput(Outcome<BattleCommands> commands)
 {
     if (BattleUICtrl* hud = Hud())
         hud->BeginCommandInput(std::move(commands));
 }
 
-void BattlePresenter::FinishCommandInput(bool isForced)
+void LivePresenter::FinishCommandInput(bool isForced)
 {
     if (BattleUICtrl* hud = Hud())
         hud->FinishCommandInput(isForced ? EDoneCmdSel::Force : EDoneCmdSel::Normal);
 }
 
-bool BattlePresenter::IsSupportDetailOpen()
+bool LivePresenter::IsSupportDetailOpen()
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->SupportDetail_IsDispWindow();
 }
 
-void BattlePresenter::SwitchAutoOff()
+void LivePresenter::SwitchAutoOff()
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->AutoButton())
         hud->AutoButton()->SetNo(0);
 }
 
-void BattlePresenter::CloseCommandInput()
+void LivePresenter::CloseCommandInput()
 {
     BattleUICtrl* hud = Hud();
     if (!hud)
@@ -322,7 +310,7 @@ void BattlePresenter::CloseCommandInput()
         message->SetDisp(false);
 }
 
-Task BattlePresenter::CloseCommandWindows()
+Task LivePresenter::CloseCommandWindows()
 {
     if (Hud() && Hud()->IsOpenRetireWindow())
         co_await Hud()->CloseRetireWindowCoroutine();
@@ -341,7 +329,7 @@ Task BattlePresenter::CloseCommandWindows()
         hud->BossDetail_Close();
 }
 
-Task BattlePresenter::PlayStartAct()
+Task LivePresenter::PlayStartAct()
 {
     if (!Production())
         co_return;
@@ -350,67 +338,67 @@ Task BattlePresenter::PlayStartAct()
         co_await NextFrame();
 }
 
-void BattlePresenter::SetBlackLettersEnable(bool isEnable)
+void LivePresenter::SetBlackLettersEnable(bool isEnable)
 {
     if (BattleUICtrl* hud = Hud())
         hud->SetBlackLettersEnable(isEnable);
 }
 
-void BattlePresenter::RemoveSupportIcon(const Ref<BattleSupport>& card)
+void LivePresenter::RemoveSupportIcon(const Ref<BattleSupport>& card)
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
         hand->RemoveIcon(card, true);
 }
 
-bool BattlePresenter::IsDispVictory(BattleData::EMode mode)
+bool LivePresenter::IsDispVictory(BattleData::EMode mode)
 {
     const Ref<UIBattleProduction> production = Production();
     return production && production->IsDispVictory(mode);
 }
 
-void BattlePresenter::DispOffVictory(BattleData::EMode mode)
+void LivePresenter::DispOffVictory(BattleData::EMode mode)
 {
     if (const Ref<UIBattleProduction> production = Production())
         production->DispOffVictory(mode);
 }
 
-void BattlePresenter::OpenContinueConfirm(int autoSeconds)
+void LivePresenter::OpenContinueConfirm(int autoSeconds)
 {
     if (BattleUICtrl* hud = Hud())
         hud->OpenSelectWindow(BattleUICtrl::ESelectWindowMode::ContinueConfirm, autoSeconds);
 }
 
-bool BattlePresenter::IsSelectWindowOpen()
+bool LivePresenter::IsSelectWindowOpen()
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->IsOpenSelectWindow();
 }
 
-bool BattlePresenter::IsContinueChosen()
+bool LivePresenter::IsContinueChosen()
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->GetSelectWindowRet() == Menu::PUSH_BUTTON::RIGHT;
 }
 
-void BattlePresenter::OpenRetireConfirmOnLose(int autoSeconds)
+void LivePresenter::OpenRetireConfirmOnLose(int autoSeconds)
 {
     if (BattleUICtrl* hud = Hud())
         hud->OpenRetireConfirm(BattleUICtrl::EOpenRetire::Lose, autoSeconds);
 }
 
-bool BattlePresenter::IsRetireWindowOpen()
+bool LivePresenter::IsRetireWindowOpen()
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->IsOpenRetireWindow();
 }
 
-bool BattlePresenter::IsRetireChosen()
+bool LivePresenter::IsRetireChosen()
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->GetRetireWindowRet() == Menu::PUSH_BUTTON::RIGHT;
 }
 
-void BattlePresenter::ClearForRetry()
+void LivePresenter::ClearForRetry()
 {
     BattleUICtrl* hud = Hud();
     if (!hud)

@@ -1,0 +1,117 @@
+#include "engine/scene/Time.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleNotifyHooks.h"
+#include "game/battle/flow/BattlePresenter.h"
+#include "game/battle/presentation/effects/OstrelEffectManager.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/presentation/notify/NotifyStage.h"
+#include "game/battle/skills/BtlDamageInfo.h"
+#include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitAI.h"
+#include "game/core/run/Hosting.h"
+
+// What the battle's course asks of the notifications (of a performance, of the damage over time and of passives), the
+// wait for effects, the waves' assets, and the two rules it applies itself: an enemy's added wait and a heal. What is
+// shown goes through the presenter; a battle without its HUD (headless) shows nothing.
+namespace VQX::Battle {
+namespace {
+
+using Events = std::vector<std::shared_ptr<BtlEventArgs>>;
+
+} // namespace
+
+void BattleCtrlNx::RequestBaseSelectCamera()
+{
+    if (Presenter().Exists())
+        Presenter().RequestBaseSelectCamera();
+}
+
+void BattleCtrlNx::StartNotice(Task notice)
+{
+    isEndNotifyCoroutine = false;
+    notifyCoroutine = Start(std::move(notice));
+}
+
+// The units' damage reactions are left out of the pops, except with the performance skip on for other orders than an
+// attack.
+Task BattleCtrlNx::RequestNotifyCoroutine(bool isIgnorePerfSkip)
+{
+    if (BattleNotifyHooks::RequestNotifyCoroutine(*this, true, isIgnorePerfSkip))
+        while (!isEndNotifyCoroutine && notifyCoroutine)
+            co_await NextFrame();
+    notifyCoroutine = {};
+}
+
+// Damage over time is dealt by the notification, so it runs without the HUD too.
+Task BattleCtrlNx::NotifyDot_Coroutine()
+{
+    co_await BattleNotifyHooks::NotifyDot_Coroutine(this);
+}
+
+void BattleCtrlNx::AddAIWait(BattleUnit& unit, int amount)
+{
+    if (BattleUnitAI* ai = unit.AICtrl())
+        ai->AddWaitCounter(amount, true);
+}
+
+// The unit heals itself, as the lowered maximum that it regains is its own.
+void BattleCtrlNx::ApplyTakeHeal(const Ref<BattleUnit>& unit, int amount, const BtlDamageInfo& info)
+{
+    BtlDamageInfo record = info;
+    unit->ApplyTakeHeal(amount, unit.Get(), &record, false);
+}
+
+// A time-out of 0 or less does not wait even for running effects.
+Task BattleCtrlNx::WaitForEffectsFunc(std::vector<OstrelEffectInstance*> effects, float inTimeout)
+{
+    if (effects.empty())
+        co_return;
+    float remaining = inTimeout;
+    while (true) {
+        if (remaining > 0)
+            remaining -= Time::Delta();
+        if (remaining <= 0)
+            co_return;
+        const bool isRunning =
+            std::ranges::any_of(effects, [](const OstrelEffectInstance* effect) { return effect && !effect->IsEnd(); });
+        if (!isRunning)
+            co_return;
+        co_await NextFrame();
+    }
+}
+
+// A system pop over each unit whose own passive acted, then the notifications of what the passives did.
+Task BattleCtrlNx::_notifyDisplayPassiveEvents_Coroutine(std::vector<Ref<BattleUnit>> sources,
+                                                         EBtlSkillType inSkillType, std::shared_ptr<BtlEventArgs>,
+                                                         Events inEvents, bool isInOnlyPop)
+{
+    if (inEvents.empty() || !Presenter().Exists())
+        co_return;
+    constexpr int PopPlace = 0;
+    constexpr Vector2 PopOffset{0, 10};
+    NotifyStage& stage = Presenter();
+    const EBtlEffSysType kind = inSkillType == EBtlSkillType::Sword ? EBtlEffSysType::Sword : EBtlEffSysType::Jingi;
+    bool isPopped = false;
+    for (const Ref<BattleUnit>& unit : sources) {
+        if (!unit || !_existsSourceUnitEventToken(inEvents, unit) || !stage.HasPopAnchor(*unit, PopPlace))
+            continue;
+        stage.PlaySys(*unit, PopPlace, kind, 0, PopOffset);
+        isPopped = true;
+    }
+    while (isPopped && Presenter().Exists() && stage.IsPopDisp())
+        co_await NextFrame();
+    co_await BattleNotifyHooks::NotifyCore_Coroutine(this, std::move(inEvents), isInOnlyPop);
+}
+
+// The wave's assets: the last wave's unloaded, then this one's loaded.
+Task BattleCtrlNx::LoadWaveResources(int waveBits)
+{
+    BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    if (loader)
+        co_await loader->UnloadResourceCoroutine(waveBits);
+    co_await GameManager::UnloadUnusedAssets();
+    if (loader)
+        co_await loader->LoadResourceCoroutine(LoadCallback(), BattleLoadKind::Invalid, waveBits);
+}
+
+} // namespace VQX::Battle

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "game/battle/flow/BattlePresenter.h"
+
+namespace VQX::Battle {
+
+class BattleCtrlNx;
+class UIBattlePopupCtrl;
+class UIBattleProduction;
+class UIBattleSupportCtrl;
+
+// The battle's own presenter, which its controller makes: the HUD's part asks the controller's HUD (LivePresenter.cpp),
+// the stage's part its camera, effects and voices (LivePresenterStage.cpp), and the notifications' part both
+// (LivePresenterNotices.cpp). Without the controller, or its HUD, each call does nothing.
+class LivePresenter final : public BattlePresenter {
+public:
+    explicit LivePresenter(const Ref<BattleCtrlNx>& ctrl);
+
+    // The HUD.
+    bool Exists() override;
+    void CreatePartyItems(int count, int minPops) override;
+    void UpdateSupportGaugeDispValue() override;
+    void ShowSupportPanel(bool isOn) override;
+    void CreateSupportWork(const Ref<BattleSupport>& card) override;
+    bool AddSupport(const Ref<BattleSupport>& card, bool isSkip) override;
+    int SupIconNum() override;
+    void CancelSupportAll() override;
+    void AddIconPostShuffle(const std::shared_ptr<BattleParty>& party) override;
+    void OnUpdateTurn() override;
+    void OnExecOrder(const std::shared_ptr<BattleOrder>& order) override;
+    void SetStageNum(int number) override;
+    void ResetDropNum(int normal, int rare) override;
+    void ResetOvras(int clientTeam) override;
+    void ResetCmdOvra(const Ref<BattleUnit>& unit, bool isForce) override;
+    void SetDispOffResident(bool isOff, bool isForce) override;
+    void SetDispOffAllPop(bool isOff, bool isForce, bool isNotify) override;
+    bool SetBlockButton(bool isOn) override;
+    void SetLockFF(bool isLock) override;
+    void SetActionEnd(const Ref<BattleUnit>& unit, bool isOn) override;
+    void DispOnWave(bool isLeague) override;
+    void DispOnBreak() override;
+    bool IsDispZenmetsu() override;
+    void DispOnZemetsu() override;
+    void DispOnSupCostCharge(int num, bool isUser, std::function<void()> callback) override;
+    void DispOnSupCostSub(int num, bool isUser, std::function<void()> callback) override;
+    void ShowCommandTurn(int turn) override;
+    void SetCommandInputOpen(bool isOpen) override;
+    void OnChangeOhgiAll() override;
+    bool IsDispWave() override;
+    void InitDrop() override;
+    std::vector<Ref<BattleUnit>> CommandUnits(const std::function<bool(const Ref<BattleUnit>&)>& test) override;
+    Ref<BattleUnit> CommandPanelUnit() override;
+    void BeginCommandInput(Outcome<BattleCommands> commands) override;
+    void FinishCommandInput(bool isForced) override;
+    bool IsSupportDetailOpen() override;
+    void SwitchAutoOff() override;
+    void CloseCommandInput() override;
+    Task CloseCommandWindows() override;
+    Task PlayStartAct() override;
+    void SetBlackLettersEnable(bool isEnable) override;
+    void RemoveSupportIcon(const Ref<BattleSupport>& card) override;
+    bool IsDispVictory(BattleData::EMode mode) override;
+    void DispOffVictory(BattleData::EMode mode) override;
+    void OpenContinueConfirm(int autoSeconds) override;
+    bool IsSelectWindowOpen() override;
+    bool IsContinueChosen() override;
+    void OpenRetireConfirmOnLose(int autoSeconds) override;
+    bool IsRetireWindowOpen() override;
+    bool IsRetireChosen() override;
+    void ClearForRetry() override;
+
+    // The stage and the voices.
+    void ShowMainCamera(bool isOn) override;
+    void RequestBaseSelectCameraAnim() override;
+    void RequestFixCamera(Vector3 position, Quaternion rotation) override;
+    bool StartSkipEffect(const Ref<BattleObject>& source) override;
+    bool IsSkipEffectPlaying() override;
+    int SequenceModelSize(BattleUnit& unit) override;
+    Task PresentReinforcement(Ref<BattleUnit> joining, Ref<BattleUnit> fallen) override;
+    void PlaySupportVoice(const Ref<BattleObject>& source) override;
+    void SetVoiceAnalyzer(bool isOn) override;
+
+    // The notifications.
+    bool HasPopAnchor(BattleObject& object, int place) override;
+    void PlayDamage(BattleObject& target, int place, int value, EDamageSz size, GameDefine::EAttributeType attribute,
+                    bool isCrit, bool isBreak, float delay) override;
+    void PlayHeal(BattleObject& target, int place, int value, float delay) override;
+    void PlayActivateSkillEffect(BattleObject& target, int place, EBtlEffectType type, int value, float delay,
+                                 int arg) override;
+    void PlayTakeSkillEffect(BattleObject& target, int place, EBtlEffectType type, float delay) override;
+    void PlayTakeSkillEffectWithHeal(BattleObject& target, int place, EBtlEffectType type, int value, float delay,
+                                     int arg) override;
+    void PlaySys(BattleObject& target, int place, EBtlEffSysType kind, float delay, Vector2 offset) override;
+    bool IsPopDisp() override;
+    bool IsDispOffAllPop() override;
+    void ShowAllPops() override;
+    void UnlockFastForward() override;
+    int HitPopPlace(int codeHash) override;
+    void PlayHitEffect(int codeHash, BattleObject& target) override;
+    int PopOrder(EBtlEffectType type) override;
+    bool PlayKindEffect(EBtlEffectType type, int kind, BattleObject& object, bool isWithSound) override;
+    void PlaySE(const std::string& bank, const std::string& cue) override;
+    void PlayVoice(BattleDefine::EVoiceType type, BattleObject* speaker) override;
+    void PlayEffectVoice(EBtlEffectType type, BattleObject* source, BattleObject& target) override;
+    bool IsVoicePlaying() override;
+    void OnChangeHp(BattleUnit& unit, bool isNotify) override;
+    void OnChangeOhgi(BattleUnit& unit) override;
+    void OnChangeLine(BattleUnit& unit) override;
+    void OnKilledUnit(BattleUnit& unit) override;
+    void OnUpdateTokens(BattleUnit& unit) override;
+    void SetShown(BattleUnit& unit, bool isShown) override;
+    void PlayReaction(BattleUnit& unit, ENotifyAnim kind, bool isCheck,
+                      const std::shared_ptr<BtlEventArgs>& trigger) override;
+    bool IsReacting(BattleUnit& unit) override;
+    void StartDeath(BattleUnit& unit) override;
+    bool IsDying(BattleUnit& unit) override;
+    void LiftIdleBlock(BattleUnit& unit) override;
+    bool IsCameraAtBase() override;
+    void RequestBaseSelectCamera() override;
+    bool IsFadeRunning() override;
+    Task ShuffleReturn() override;
+    Task Reshuffle() override;
+    Task AddSupportPoints(int value) override;
+    void SupplyEnemySupportPoints(int value) override;
+    void PlayRaidBreak() override;
+    bool IsFastForward() override;
+
+private:
+    BattleUICtrl* Hud() const;
+    Ref<UIBattleSupportCtrl> Hand() const;
+    Ref<UIBattleProduction> Production() const;
+    UIBattlePopupCtrl* Pops() const;
+
+    Ref<BattleCtrlNx> ctrl;
+};
+
+} // namespace VQX::Battle
