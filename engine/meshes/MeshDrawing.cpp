@@ -118,6 +118,14 @@ bool StandsSmall(const DrawList& list, const MeshSubmission& submission)
     return unitPixels < SmallOnScreenShare * static_cast<float>(list.Viewport().height);
 }
 
+// A skinned mesh's ground shadow draws the reduced triangles however near it stands: flattened into one dark shape,
+// their outline lies within a hundredth of the mesh's size of the full one's, and what they leave out inside it does
+// not show. Every triangle of a shadow costs the drawing threads a block of pixels, however thin it lies flattened.
+bool ShadowIsReduced(const MeshSubmission& submission)
+{
+    return !submission.skin.empty();
+}
+
 // The device's copy of a mesh, with its reduced triangles made first where they are to be drawn.
 const Gl::MeshBuffers* BuffersFor(const Mesh& mesh, bool reduced)
 {
@@ -219,8 +227,8 @@ private:
             return;
         for (int subMesh = 0; subMesh < submission.mesh.SubMeshCount(); ++subMesh) {
             const Material* material = MaterialOf(submission.renderer, subMesh);
-            MeshDraw& draw =
-                AddOutlined(subMesh, material, material ? &material->GetShader() : nullptr, MeshPass::GroundShadow);
+            MeshDraw& draw = AddOutlined(subMesh, material, material ? &material->GetShader() : nullptr,
+                                         MeshPass::GroundShadow, ShadowIsReduced(submission));
             draw.projection = *flatten;
             draw.shadowColor = light.GroundShadowColor();
         }
@@ -247,16 +255,19 @@ private:
         return list.AddMesh(draw);
     }
 
-    // A pass that draws the outline hull's triangles where the hull serves and has the sub-mesh.
-    MeshDraw& AddOutlined(int subMesh, const Material* material, const Shader* shader, MeshPass pass)
+    // A pass that draws the outline hull's triangles where the hull serves and has the sub-mesh; the reduced ones where
+    // the mesh stands small, or where the pass asks for them.
+    MeshDraw& AddOutlined(int subMesh, const Material* material, const Shader* shader, MeshPass pass,
+                          bool reduced = false)
     {
         MeshDraw& draw = Add(subMesh, material, shader, pass);
+        draw.reduced = draw.reduced || reduced;
         const Mesh& drawn = hullServes ? submission.mesh.OutlineMeshFor(subMesh) : submission.mesh;
-        if (&drawn != &submission.mesh) {
+        if (&drawn != &submission.mesh || draw.reduced != base.reduced)
             draw.buffers = BuffersFor(drawn, draw.reduced);
-            // The hull takes no blend shapes.
+        // The hull takes no blend shapes.
+        if (&drawn != &submission.mesh)
             draw.shapeBuffer = 0;
-        }
         return draw;
     }
 

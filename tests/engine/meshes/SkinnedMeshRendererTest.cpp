@@ -2,10 +2,14 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/gl/MeshBuffers.h"
+#include "engine/meshes/Mesh.h"
 #include "tests/engine/meshes/MeshTest.h"
 #include "tests/support/ExpectedFaults.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace Engine::Testing {
 namespace {
@@ -112,6 +116,27 @@ TEST_F(SkinnedMeshRendererTest, TheBoxOfWhereItIsDrawnFollowsTheBentBones)
     EXPECT_TRUE(glm::all(glm::greaterThanEqual(draw.worldHigh, bent.Max() - Rounding)));
     const Vector3 size = draw.worldHigh - draw.worldLow;
     EXPECT_LT(size.x * size.y, bent.Size().x * bent.Size().y * 1.6f) << "close around it";
+}
+
+// Close up (a unit spans half the view) the surface and the outline keep every triangle, while the ground shadow,
+// flattened into one shape, draws the reduced ones, made ahead where the scene prepares them.
+TEST_F(SkinnedMeshRendererTest, CloseUpOnlyTheGroundShadowDrawsTheReducedTriangles)
+{
+    light->GetTransform()->SetRotation(FromEulerAngles({60, 0, 0}));
+    light->SetGroundShadows(true);
+    const Mesh& mesh = *renderer->SharedMesh();
+    PrepareReducedTriangles(*renderer->GetGameObject());
+    ASSERT_TRUE(mesh.HasReducedTriangles());
+    ASSERT_LT(mesh.ReducedTriangles(0).size(), mesh.Triangles(0).size());
+
+    DrawList list;
+    list.Begin(Matrix4(1), {0, 0, 1, 1});
+    renderer->Draw(list);
+    std::map<MeshPass, int> indices;
+    for (const MeshDraw& draw : list.Meshes())
+        indices[draw.pass] += draw.buffers->SubMesh(draw.subMesh, draw.reduced).count;
+    EXPECT_EQ(indices[MeshPass::Surface], std::ssize(mesh.Triangles(0)));
+    EXPECT_EQ(indices[MeshPass::GroundShadow], std::ssize(mesh.ReducedTriangles(0)));
 }
 
 TEST_F(SkinnedMeshRendererTest, BonesKeepBendingAfterTheyAreMovedElsewhereInTheTree)
