@@ -37,20 +37,19 @@ mat4 Skin()
     return total == 0.0 ? mat4(1.0) : skin;
 }
 
-// However far a figure stands, her outline stands at least this far past her surface on screen, in pixels: a thinner
-// hull falls between the pixels in places, and the line breaks into dashes. Figures are the skinned meshes; a prop
-// keeps the width that its scene gives it for the one camera that sees it.
+// However far a figure or a prop stands, its outline stands at least this far past its surface on screen, in pixels:
+// a thinner hull falls between the pixels in places, and the line breaks into dashes.
 const float LeastOutlinePixels = 1.5;
 // A corner that faces the eye moves little on screen however far it is pushed, and its hull lies behind the surface
 // anyway: it grows no more than this.
 const float MostOutlineGrowth = 4.0;
 
-// The corner of the outline's hull: the surface's, pushed out along its normal by the material's width, or on a
-// figure further where that would stand less than the least width past the surface on screen.
+// The corner of the outline's hull: the surface's, pushed out along its normal by the material's width, or further
+// where that would stand less than the least width past the surface on screen.
 vec4 OutlineCorner(vec4 surface, vec3 normal)
 {
     vec4 pushed = vec4(surface.xyz + normal * _Outline_Width, surface.w);
-    if (engineBoneCount == 0 || _Outline_Width <= 0.0)
+    if (_Outline_Width <= 0.0)
         return pushed;
     vec4 from = engineWorldToClip * surface;
     vec4 to = engineWorldToClip * pushed;

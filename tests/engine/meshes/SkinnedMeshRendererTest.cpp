@@ -73,7 +73,7 @@ TEST_F(SkinnedMeshRendererTest, TheDeviceBendsTheMeshAsTheBakedPoseHasIt)
 
 // However thin her material's outline, a figure's stands at least a pixel and a half past her on screen, so that it
 // does not fall between the pixels in places; a prop's keeps its own width.
-TEST_F(SkinnedMeshRendererTest, AFiguresOutlineStandsAtLeastAPixelAndAHalfPastHerAndAPropsKeepsItsWidth)
+TEST_F(SkinnedMeshRendererTest, AFiguresOutlineAndAPropsStandAtLeastAPixelAndAHalfPastThem)
 {
     constexpr int Row = 90;
     constexpr float ThinWidth = 0.25f;
@@ -97,7 +97,7 @@ TEST_F(SkinnedMeshRendererTest, AFiguresOutlineStandsAtLeastAPixelAndAHalfPastHe
     toon->SetFloat("_Outline_Width", ThinWidth);
     Draw();
     EXPECT_NEAR(widthOf(figureCentre - Half, figureCentre + Half), figure + LeastWidthBothSides, 1);
-    EXPECT_NEAR(widthOf(propCentre - Half, propCentre + Half), plain, 1);
+    EXPECT_NEAR(widthOf(propCentre - Half, propCentre + Half), plain + LeastWidthBothSides, 1);
 }
 
 TEST_F(SkinnedMeshRendererTest, TheBoxOfWhereItIsDrawnFollowsTheBentBones)
