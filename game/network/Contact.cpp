@@ -28,8 +28,11 @@ Task AskPlayer(ContactResult result, std::int64_t status, DelegateGetErrorWindow
         co_await screens.askToRetry(status, std::move(callback));
 }
 
-// Sends the request once, and leaves in the result how that went and what the player wants done about a failure.
-Task Attempt(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOptions options)
+enum class Overlay { Shown, Hidden };
+
+// Sends the request once, and leaves in the result how that went, and in `status` the HTTP status once it was sent.
+Task SendOnce(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOptions options, Overlay overlay,
+              Outcome<std::int64_t> status)
 {
     ContactResult& result = contact->result;
     const auto request = HttpManager::Request(std::move(options));
@@ -38,20 +41,29 @@ Task Attempt(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOp
         co_return;
     }
     {
-        const std::shared_ptr<void> overlay = HoldOverlay();
+        const std::shared_ptr<void> held = overlay == Overlay::Shown ? HoldOverlay() : nullptr;
         co_await request;
     }
 
+    status.Set(request->ResponceCode());
     result.SetResultFromWebApiOperation(*request, contact->ignoreErrorCodeList);
     if (result.IsSuccess() && contact->readReply && !contact->readReply(result.resultStr))
         result.errorCode = GameDefine::VQXErrorCode::Error_WebRequest_SystemError;
-    if (result.IsSuccess())
+}
+
+// Sends the request once, and leaves in the result how that went and what the player wants done about a failure.
+Task Attempt(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOptions options)
+{
+    const Outcome<std::int64_t> status;
+    co_await SendOnce(contact, std::move(options), Overlay::Shown, status);
+    ContactResult& result = contact->result;
+    if (result.IsSuccess() || !status)
         co_return;
 
     // An open dialog must not count as loading.
     SetIsLoadingScene(false);
     Outcome<VQXErrorAction> action;
-    co_await AskPlayer(result, request->ResponceCode(), action.Setter());
+    co_await AskPlayer(result, *status, action.Setter());
     result.errorAction = action.ValueOr(VQXErrorAction::None);
 }
 
@@ -83,6 +95,14 @@ Task _contactWebApi(std::shared_ptr<ContactWebApiOperation> contact, Network::Re
     }
 }
 
+Task _contactQuietly(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOptions options)
+{
+    contact->result.errorCode = GameDefine::VQXErrorCode::Error_UnKnown;
+    const ScopeExit finish([&] { contact->isDone = true; });
+    options.mSendTimestamp = HttpManager::NextSendTimestamp();
+    co_await SendOnce(contact, std::move(options), Overlay::Hidden, {});
+}
+
 } // namespace
 
 void InstallContactScreens(ContactScreens installed)
@@ -100,6 +120,14 @@ std::shared_ptr<ContactWebApiOperation> ContactWebApiWithUI(Network::RequestOpti
     contact->debugForceErrorCount = inForceErrorCount;
     contact->readReply = std::move(readReply);
     StartTask(_contactWebApi(contact, std::move(inOption), std::move(inEndCallback)));
+    return contact;
+}
+
+std::shared_ptr<ContactWebApiOperation> ContactWebApiQuietly(Network::RequestOptions inOption, ReplyReader readReply)
+{
+    auto contact = std::make_shared<ContactWebApiOperation>();
+    contact->readReply = std::move(readReply);
+    StartTask(_contactQuietly(contact, std::move(inOption)));
     return contact;
 }
 

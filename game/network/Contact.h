@@ -42,6 +42,10 @@ std::shared_ptr<ContactWebApiOperation> ContactWebApiWithUI(Network::RequestOpti
                                                             IgnoreErrorCodeList ignoreErrorCodeList = {},
                                                             int inForceErrorCount = 0, ReplyReader readReply = {});
 
+// Sends the call once and shows nothing of it: no overlay, and no dialog when it fails. For a call made ahead of the
+// screen that wants its answer, which, finding none, makes the call itself as before.
+std::shared_ptr<ContactWebApiOperation> ContactWebApiQuietly(Network::RequestOptions inOption, ReplyReader readReply);
+
 // What a call shows of itself. The overlay and the dialogs lie on the ui's floor, above the network, so the ui installs
 // these as the library loads. Without them a call shows nothing, and a failure gives up at once.
 struct ContactScreens {

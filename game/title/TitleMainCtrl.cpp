@@ -10,6 +10,7 @@
 #include "game/core/util/FindOrAdd.h"
 #include "game/data/player/PlayerFile.h"
 #include "game/network/HttpDefine.h"
+#include "game/network/calls/StoreCalls.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/title/login/FlowLogin.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -222,8 +223,10 @@ Task TitleMainCtrl::_procLogin()
     co_await Flow::FlowLogin::Execute(login.Setter());
 
     if (login->state == Flow::FlowLogin::EResultState::Success) {
-        // Home's loads need the second of the fade no more than the player does.
+        // Home's loads, and the changed tables it asks the server for, need the second of the fade no more than the
+        // player does.
         Menu::PrefetchScreen(MenuDefine::EMenuType::Home);
+        GameManager::UpdateMasterDataAhead();
         co_await GameManager::FadeOut(LoginFadeOutSeconds);
         SetStep(EStep::Login_HomeStart_Ready);
     } else if (login->contactResult.errorAction == VQXErrorAction::ApplicationQuit) {

@@ -84,14 +84,25 @@ RequestOptions ApiCall::Options() const
     return options;
 }
 
+std::function<bool(const std::string&)> ApiCall::ReplyReader() const
+{
+    return [steps = replySteps](const std::string& replyText) {
+        return std::ranges::all_of(steps, [&replyText](const auto& read) { return read(replyText); });
+    };
+}
+
 std::shared_ptr<GameManager::ContactWebApiOperation> ApiCall::Start(DelegateContactEnd callback) const
 {
     if (!isWanted)
         return nullptr;
-    const auto readReply = [steps = replySteps](const std::string& replyText) {
-        return std::ranges::all_of(steps, [&replyText](const auto& read) { return read(replyText); });
-    };
-    return GameManager::ContactWebApiWithUI(Options(), std::move(callback), {}, 0, readReply);
+    return GameManager::ContactWebApiWithUI(Options(), std::move(callback), {}, 0, ReplyReader());
+}
+
+std::shared_ptr<GameManager::ContactWebApiOperation> ApiCall::StartQuietly() const
+{
+    if (!isWanted)
+        return nullptr;
+    return GameManager::ContactWebApiQuietly(Options(), ReplyReader());
 }
 
 } // namespace VQX::Network

@@ -75,6 +75,8 @@ public:
     // Sends at once and gives the running call, which outlives its caller and can be awaited for its result. Null
     // when the call is not made.
     std::shared_ptr<GameManager::ContactWebApiOperation> Start(DelegateContactEnd callback = {}) const;
+    // The same, with nothing shown and no retry (GameManager::ContactWebApiQuietly).
+    std::shared_ptr<GameManager::ContactWebApiOperation> StartQuietly() const;
 
 private:
     ApiCall(ERequestType method, std::string endpoint);
@@ -82,6 +84,8 @@ private:
     static Task Run(ApiCall call, DelegateContactEnd callback);
     // Built at the moment of sending, with that moment's address and headers.
     RequestOptions Options() const;
+    // Reads a successful reply through every step; false when one cannot.
+    std::function<bool(const std::string&)> ReplyReader() const;
 
     RequestOptions request; // without the address and the headers, which are those of the moment of sending
     // Each is false when it cannot read the reply.

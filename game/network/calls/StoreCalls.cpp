@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
 #include "game/core/Settings.h"
 #include "game/core/run/Session.h"
@@ -17,11 +18,21 @@
 #include "game/network/HttpDefine.h"
 #include "game/network/calls/ApiCall.h"
 
+#include <utility>
+
 namespace VQX::GameManager {
 namespace {
 
 using Operation = std::shared_ptr<ContactWebApiOperation>;
 using TakeReply = std::function<void(std::string_view replyText)>;
+
+// The fetches of changed tables that run ahead of the screens that check them.
+struct FetchesAhead {
+    Operation urls;
+    Operation sounds;
+};
+
+PerRun<FetchesAhead> ahead;
 
 // A master table that the server changes between releases.
 struct VersionedTable {
@@ -30,6 +41,7 @@ struct VersionedTable {
     bool (*isNeedUpdate)(std::int64_t& latest);
     std::int64_t (*serverTime)();
     void (*take)(std::string_view replyText);
+    Operation FetchesAhead::* fetchAhead;
 };
 
 Operation Fetch(std::string_view endpoint, TakeReply take, DelegateContactEnd callback)
@@ -73,8 +85,16 @@ void TakeExpeditions(std::string_view replyText)
         GetUserData().UpdateUserExpedition(*reply, true);
 }
 
+ApiCall ChangesSince(const VersionedTable& table, std::int64_t latest)
+{
+    return ApiCall::Get(fmt::format("{}/{}", table.changesEndpoint, latest));
+}
+
 Task UpdateTable(VersionedTable table, bool isAll, DelegateContactEnd callback)
 {
+    // What a fetch ahead took needs no second one.
+    if (const Operation fetched = std::exchange((*ahead).*table.fetchAhead, nullptr))
+        co_await fetched;
     std::int64_t latest = 0;
     if (!isAll && !table.isNeedUpdate(latest)) {
         if (callback)
@@ -82,9 +102,39 @@ Task UpdateTable(VersionedTable table, bool isAll, DelegateContactEnd callback)
         co_return;
     }
     Log::Info("Updating a master table: all={} server={} local={}", isAll, table.serverTime(), latest);
-    const std::string endpoint =
-        isAll ? std::string(table.allEndpoint) : fmt::format("{}/{}", table.changesEndpoint, latest);
+    const std::string endpoint = isAll ? std::string(table.allEndpoint) : ChangesSince(table, latest).Path();
     co_await Fetch(endpoint, table.take, std::move(callback));
+}
+
+void UpdateTableAhead(const VersionedTable& table)
+{
+    std::int64_t latest = 0;
+    Operation& fetch = (*ahead).*table.fetchAhead;
+    if ((fetch && !fetch->IsDone()) || !table.isNeedUpdate(latest))
+        return;
+    fetch = ChangesSince(table, latest)
+                .OnText([take = table.take](const std::string& replyText) { take(replyText); })
+                .StartQuietly();
+}
+
+VersionedTable UrlTable()
+{
+    return {HttpDefine::OSTREL_API_CMD_GET_URL_MASTER_ALL,
+            HttpDefine::OSTREL_API_CMD_GET_UPDATE_URL_MASTER_ALL,
+            IsNeedUpdateUrlMasterData,
+            ServerUrlMasterDataUpdateTime,
+            TakeUrls,
+            &FetchesAhead::urls};
+}
+
+VersionedTable SoundTable()
+{
+    return {HttpDefine::OSTREL_API_CMD_GET_SOUND_MASTER_ALL,
+            HttpDefine::OSTREL_API_CMD_GET_UPDATE_SOUND_MASTER_ALL,
+            IsNeedUpdateSoundMasterData,
+            ServerSoundMasterDataUpdateTime,
+            TakeSounds,
+            &FetchesAhead::sounds};
 }
 
 } // namespace
@@ -105,18 +155,18 @@ Task GetMasterData(EMasterClassGroup group, DelegateContactEnd callback)
 
 Task UpdateURLMasterDataWithNeedUpdateCheck(bool isAll, DelegateContactEnd callback)
 {
-    return UpdateTable({HttpDefine::OSTREL_API_CMD_GET_URL_MASTER_ALL,
-                        HttpDefine::OSTREL_API_CMD_GET_UPDATE_URL_MASTER_ALL, IsNeedUpdateUrlMasterData,
-                        ServerUrlMasterDataUpdateTime, TakeUrls},
-                       isAll, std::move(callback));
+    return UpdateTable(UrlTable(), isAll, std::move(callback));
 }
 
 Task UpdateSoundMasterDataWithNeedUpdateCheck(bool isAll, DelegateContactEnd callback)
 {
-    return UpdateTable({HttpDefine::OSTREL_API_CMD_GET_SOUND_MASTER_ALL,
-                        HttpDefine::OSTREL_API_CMD_GET_UPDATE_SOUND_MASTER_ALL, IsNeedUpdateSoundMasterData,
-                        ServerSoundMasterDataUpdateTime, TakeSounds},
-                       isAll, std::move(callback));
+    return UpdateTable(SoundTable(), isAll, std::move(callback));
+}
+
+void UpdateMasterDataAhead()
+{
+    UpdateTableAhead(UrlTable());
+    UpdateTableAhead(SoundTable());
 }
 
 Task GetVersions(DelegateContactEnd callback)

@@ -12,6 +12,10 @@ Task GetMasterData(EMasterClassGroup group, DelegateContactEnd callback = {});
 // These fetch the whole table, or else what has changed. When nothing has, they succeed at once with no request.
 Task UpdateURLMasterDataWithNeedUpdateCheck(bool isAll, DelegateContactEnd callback = {});
 Task UpdateSoundMasterDataWithNeedUpdateCheck(bool isAll, DelegateContactEnd callback = {});
+// Starts both fetches of what has changed, where the server has newer tables, with nothing shown, for the screens that
+// open next: their own checks wait for these and then find nothing to fetch, or fetch again, as before, where one
+// failed.
+void UpdateMasterDataAhead();
 // The caller reads the versions from the result's text.
 Task GetVersions(DelegateContactEnd callback);
 

@@ -90,6 +90,39 @@ TEST_F(StoreCallsTest, TheUrlTableIsOnlyFetchedOnceTheServerHasANewerOne)
     EXPECT_EQ(GetMasterStr_Url("NEWS"), "https://news/");
 }
 
+// The title fetches the changed tables while it fades away after the login, for home, which checks them as it starts.
+TEST_F(StoreCallsTest, TheTablesFetchedAheadAreWaitedForAndAFailureIsFetchedAgain)
+{
+    // The server's newest change, and a day later the date of the row it changed.
+    struct Case {
+        bool failsAhead;
+        int serverTime;
+        const char* changed;
+        int callsWanted;
+    };
+    for (const Case& test :
+         {Case{true, 1700000000, "2023-11-16 00:00:00", 2}, Case{false, 2000000000, "2033-05-20 00:00:00", 1}}) {
+        SCOPED_TRACE(test.failsAhead ? "failed ahead" : "fetched ahead");
+        Server().SetReply("api/v1/my/item", fmt::format(R"({{"master_data_url_time": {}}})", test.serverTime));
+        UpdateItemSack(result.Setter());
+        ExpectSuccess();
+        std::int64_t latest = 0;
+        ASSERT_TRUE(IsNeedUpdateUrlMasterData(latest));
+        const std::string changes = fmt::format("api/v1/masterdata/url_update_all/{}", latest);
+        Server().SetReply(changes, fmt::format(R"({{"master_data_url_list": [{{"id": 99, "url_master_id": "NEWS",
+            "url": "https://news/", "update_date": "{}"}}]}})",
+                                               test.changed));
+        if (test.failsAhead)
+            Server().SpoilNext(changes, {.status = 503});
+
+        UpdateMasterDataAhead();
+        StartTask(UpdateURLMasterDataWithNeedUpdateCheck(false, result.Setter()));
+        ExpectSuccess();
+        EXPECT_EQ(std::ranges::count(Server().Calls(), changes, &Testing::ServerCall::endpoint), test.callsWanted);
+        EXPECT_FALSE(IsNeedUpdateUrlMasterData(latest));
+    }
+}
+
 TEST_F(StoreCallsTest, AGroupOfTablesIsDownloadedWithItsOwnKey)
 {
     Server().SetReply("masterdata", R"({"MASTER_DATA_TITLE": [{"title_master_id": "ST_9000"}]})");
