@@ -9,9 +9,10 @@ namespace VQX::GameManager {
 namespace {
 
 constexpr int TitleCallCount = 24;
-// The copies are spread over frames so that the loading screen keeps moving. A frame for each file, whatever its size,
-// kept the first logo waiting for a second; a budget of bytes keeps the number of frames the same on every disk.
-constexpr std::size_t BytesPerFrame = 1024 * 1024;
+// Copies much larger than the resident sounds would be spread over frames, so that what the screen shows keeps moving.
+// The resident sounds themselves (2.2 MB) take one frame: they are copied while the screen is still white, and each
+// frame more kept the first logo waiting. A budget of bytes keeps the number of frames the same on every disk.
+constexpr std::size_t BytesPerFrame = 8 * 1024 * 1024;
 
 std::vector<std::string> ResidentSoundFiles()
 {
