@@ -1,7 +1,37 @@
 uniform vec4 _Tuning;
+// Of a marked pixel's eight neighbours, so many unmarked ones make it a speck.
+const float SpeckUnmarkedNeighbours = 7.0;
 vec4 PixelAt(ivec2 place, ivec2 last) { return texelFetch(_MainTex, clamp(place, ivec2(0), last), 0); }
 float Brightness(vec4 pixel) { return Luminance(pixel.rgb) + (1.0 - pixel.a); }
 float BrightnessAt(ivec2 place, ivec2 last) { return Brightness(PixelAt(place, last)); }
+
+// What a speck's neighbours add up to: the pixels that are no outline's, and how many are.
+void AddUnmarked(vec4 pixel, inout vec4 sum, inout float count)
+{
+    bool unmarked = !IsOutlineMark(pixel.a);
+    sum += unmarked ? pixel : vec4(0.0);
+    count += unmarked ? 1.0 : 0.0;
+}
+
+// A marked pixel with no more than one marked neighbour is no line but a speck: a sliver of an outline's hull, where
+// it shows between two layers or through a crease narrower than a pixel, which drawn alone or in pairs dots the
+// figure. It takes the colour of the pixels round it, as if the sliver were not there; a line a pixel wide has two
+// marked neighbours at least, and is kept as drawn, made whole again.
+vec4 OutlinePixel(vec4 middle, ivec2 here, ivec2 last)
+{
+    vec4 sum = vec4(0.0);
+    float unmarked = 0.0;
+    AddUnmarked(PixelAt(here + ivec2(-1, -1), last), sum, unmarked);
+    AddUnmarked(PixelAt(here + ivec2(0, -1), last), sum, unmarked);
+    AddUnmarked(PixelAt(here + ivec2(1, -1), last), sum, unmarked);
+    AddUnmarked(PixelAt(here + ivec2(-1, 0), last), sum, unmarked);
+    AddUnmarked(PixelAt(here + ivec2(1, 0), last), sum, unmarked);
+    AddUnmarked(PixelAt(here + ivec2(-1, 1), last), sum, unmarked);
+    AddUnmarked(PixelAt(here + ivec2(0, 1), last), sum, unmarked);
+    AddUnmarked(PixelAt(here + ivec2(1, 1), last), sum, unmarked);
+    return unmarked >= SpeckUnmarkedNeighbours ? sum / unmarked : vec4(middle.rgb, 1.0);
+}
+
 vec4 Shade()
 {
     ivec2 size = textureSize(_MainTex, 0);
@@ -11,10 +41,10 @@ vec4 Shade()
     vec4 middle = PixelAt(here, last);
     // An outline is a line a pixel or two wide, and the corners often put the edge's direction across it, so that
     // the taps land on the surface or the sky beside it: blended, its pixels would lighten at some steps and not at
-    // others, and the line would break into dashes. Its pixels are kept as drawn, made whole again; the pixels beside
+    // others, and the line would break into dashes. Its pixels are kept as drawn, but for specks; the pixels beside
     // the line smooth its stairs from outside.
     if (IsOutlineMark(middle.a))
-        return vec4(middle.rgb, 1.0);
+        return OutlinePixel(middle, here, last);
     float lumaM = Brightness(middle);
     float lumaNW = BrightnessAt(here + ivec2(-1, 1), last);
     float lumaNE = BrightnessAt(here + ivec2(1, 1), last);

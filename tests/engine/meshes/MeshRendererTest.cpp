@@ -178,6 +178,62 @@ TEST_F(MeshRendererTest, TheEdgePassSmoothsBesideAnOutlineAndKeepsItWholeAndOpaq
     }
 }
 
+// A wide dark outline seen through a crack a third of a pixel wide between two plates in front of it, slanted so
+// that the crack takes in a pixel's centre here and there: the line behind showed through it in single dots. Every
+// edge-following mode takes those specks for what lies round them, and leaves no pixel of the line in the crack.
+TEST_F(MeshRendererTest, TheEdgePassDropsTheSpecksOfAnOutlineSeenThroughACrackNarrowerThanAPixel)
+{
+    constexpr Color Ground{0.85f, 0.9f, 0.95f};
+    constexpr Color Line{0.1f, 0.05f, 0.12f};
+    constexpr float Radius = 40;
+    constexpr float LineWidth = 30;
+    constexpr float Crack = 0.3f;
+    constexpr float PlateWidth = 100;
+    // The rows over which the crack crosses the line, and how near to the line's colour a pixel of it is.
+    constexpr int CrackRows = 35;
+    constexpr int LineTolerance = 48;
+    // The crack runs through the middle of the line behind, 0.37 pixels across for each pixel up: no two pixels
+    // that it takes in touch.
+    const float slant = std::atan(0.37f);
+    const Vector3 middle{Radius + LineWidth / 2, 0, -100};
+    const auto picture = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    camera->SetTargetTexture(picture);
+    camera->SetBackgroundColor(Ground);
+    const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
+    toon->SetColor("_Outline_Color", Line);
+    toon->SetFloat("_Outline_Width", LineWidth);
+    AddRenderer<MeshRenderer>(MakeLimb(Radius, 240, 2, 64, 1), toon, {0, -120, 0});
+    const Quaternion turn = glm::angleAxis(-slant, Vector3(0, 0, 1));
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector3 aside = turn * Vector3(side * (PlateWidth + Crack) / 2, 0, 0);
+        const auto plate = AddRenderer<MeshRenderer>(MakeGrid({PlateWidth, 200}),
+                                                     MaterialOf(ShaderNames::Unlit, Ground), middle + aside);
+        plate->GetTransform()->SetRotation(turn);
+    }
+    const Color32 line = Color32::From(Line);
+    const auto linePixelsInTheCrack = [&] {
+        Draw();
+        const Bitmap drawn = picture->ReadPixels();
+        int count = 0;
+        for (int y = ScreenHeight / 2 - CrackRows; y < ScreenHeight / 2 + CrackRows; ++y) {
+            for (int x = ScreenWidth / 2 + static_cast<int>(Radius); x < ScreenWidth / 2 + Radius + LineWidth; ++x) {
+                const Color32 pixel = drawn.At(x, y);
+                count += std::max({std::abs(pixel.r - line.r), std::abs(pixel.g - line.g),
+                                   std::abs(pixel.b - line.b)}) <= LineTolerance;
+            }
+        }
+        return count;
+    };
+    ASSERT_GT(linePixelsInTheCrack(), 10) << "the line shows through the crack in dots";
+
+    const auto antialiasing = camera->GetGameObject()->AddComponent<Antialiasing>();
+    for (const auto mode : {Antialiasing::Mode::FastLight, Antialiasing::Mode::FastConsole,
+                            Antialiasing::Mode::FastPresetA, Antialiasing::Mode::FastPresetB}) {
+        antialiasing->SetMode(mode);
+        EXPECT_EQ(linePixelsInTheCrack(), 0) << NameOf(mode);
+    }
+}
+
 TEST_F(MeshRendererTest, ToonLightsTheSideThatFacesTheLightAndShadesTheOther)
 {
     const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
