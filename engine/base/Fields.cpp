@@ -95,6 +95,13 @@ Field FieldType::Element(void*, std::size_t) const
     ThrowWrongKind();
 }
 
+std::optional<Field> FieldType::Append(void*) const
+{
+    if (kind != FieldKind::List)
+        ThrowWrongKind();
+    return std::nullopt;
+}
+
 bool FieldType::AppendOfKind(void*, std::string_view) const
 {
     ThrowWrongKind();

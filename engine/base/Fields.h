@@ -82,6 +82,8 @@ public:
     virtual std::size_t Size(const void* value) const;
     virtual void Reset(void* value, std::size_t size) const;
     virtual Field Element(void* value, std::size_t index) const;
+    // A list that can grow adds a default element at its end; one of fixed size, or of kinds, gives none.
+    virtual std::optional<Field> Append(void* value) const;
     // A list of kinds (KindList) appends an element of the kind that a name gives; false for a name it does not know.
     virtual bool AppendOfKind(void* value, std::string_view kind) const;
 
@@ -114,6 +116,8 @@ public:
     }
 
     FieldKind Kind() const { return type->kind; }
+    // Two fields of one C++ type have the same.
+    const FieldType& Type() const { return *type; }
     void CopyFrom(Field source) const;
 
     std::int64_t GetInteger() const { return type->GetInteger(value); }
@@ -130,6 +134,7 @@ public:
     std::size_t Size() const { return type->Size(value); }
     void Reset(std::size_t size) const { type->Reset(value, size); }
     Field Element(std::size_t index) const { return type->Element(value, index); }
+    std::optional<Field> Append() const { return type->Append(value); }
     bool AppendOfKind(std::string_view kind) const { return type->AppendOfKind(value, kind); }
     const std::type_info& TargetType() const { return type->TargetType(); }
     Object* GetLink() const { return type->GetLink(value); }
@@ -314,6 +319,7 @@ public:
     std::size_t Size(const void* value) const override { return this->Of(value).size(); }
     void Reset(void* value, std::size_t size) const override { this->Of(value) = std::vector<T>(size); }
     Field Element(void* value, std::size_t index) const override { return Field::Of(this->Of(value).at(index)); }
+    std::optional<Field> Append(void* value) const override { return Field::Of(this->Of(value).emplace_back()); }
 };
 
 template <class T, std::size_t Length>

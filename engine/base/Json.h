@@ -10,6 +10,9 @@
 namespace Engine::Json {
 
 bool ReadField(std::string_view text, Field field);
+// The same for a field made for the read and dropped when it fails, in one pass over the text: it may have been
+// changed before the text turns out not to be JSON.
+bool ReadNewField(std::string_view text, Field field);
 std::string WriteField(Field field);
 
 // Overwrites what the text has. Unknown keys are skipped; a missing, null or wrongly typed value keeps what is there.
@@ -27,7 +30,7 @@ template <class T>
 std::optional<T> Parse(std::string_view text)
 {
     std::optional<T> record(std::in_place);
-    if (!ReadField(text, Field::Of(*record)))
+    if (!ReadNewField(text, Field::Of(*record)))
         record.reset();
     return record;
 }

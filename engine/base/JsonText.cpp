@@ -8,12 +8,6 @@
 #include <cmath>
 
 namespace Engine::JsonText {
-namespace {
-
-constexpr std::size_t MaxDepth = 128;
-
-} // namespace
-
 std::optional<boost::json::value> Parse(std::string_view text, boost::json::storage_ptr storage)
 {
     boost::json::parse_options options;
@@ -25,6 +19,11 @@ std::optional<boost::json::value> Parse(std::string_view text, boost::json::stor
         return root;
     Log::Warning("Not JSON: {}", error.message());
     return std::nullopt;
+}
+
+std::string_view ChannelKeys(bool isColor)
+{
+    return isColor ? "rgba" : "xyzw";
 }
 
 std::optional<std::int64_t> Truncate(double number)

@@ -13,6 +13,12 @@ class value;
 // What `Json` and `JsonValue` share of reading and writing. Not for use elsewhere.
 namespace Engine::JsonText {
 
+// How deeply arrays and objects may nest.
+constexpr std::size_t MaxDepth = 128;
+
+// The keys of the channels of a vector and of a colour, one letter each.
+std::string_view ChannelKeys(bool isColor);
+
 std::optional<boost::json::value> Parse(std::string_view text, boost::json::storage_ptr storage);
 // The whole part of a number, if it fits.
 std::optional<std::int64_t> Truncate(double number);

@@ -6,6 +6,8 @@
 #include "game/data/master/rows/MasterDataRoot.h"
 
 #include <benchmark/benchmark.h>
+#include <boost/json/monotonic_resource.hpp>
+#include <boost/json/parse.hpp>
 
 namespace VQX {
 namespace {
@@ -49,15 +51,15 @@ std::string GenerateMasterData(std::size_t bytes)
     return Json::Write(generated);
 }
 
-struct NoFields {
-    void ListFields(Fields&) {}
-};
-
+// The bare JSON library's parse of the same text into its tree of values, which the load is measured against.
 void MasterDataOnlyParsed(benchmark::State& state)
 {
     const std::string text = GenerateMasterData(state.range(0) * Megabyte);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Json::Parse<NoFields>(text));
+    for (auto _ : state) {
+        boost::json::monotonic_resource memory;
+        boost::system::error_code error;
+        benchmark::DoNotOptimize(boost::json::parse(text, error, &memory));
+    }
     state.SetBytesProcessed(state.iterations() * text.size());
     RunState::Clear();
 }

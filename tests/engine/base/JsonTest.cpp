@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace Engine {
 namespace {
 
@@ -72,6 +74,74 @@ TEST(Json, RefusesTheWholeTextForANumberThatDoesNotFitItsField)
         EXPECT_FALSE(Json::Parse<Sample>(text)) << text;
     }
     EXPECT_EQ(Json::Parse<Sample>(R"({"level": -2147483648, "id": -9223372036854775808})")->level, INT32_MIN);
+}
+
+// What a read leaves alone: values inside a skipped key, list elements past a fixed size.
+struct Slots {
+    std::array<int, 3> counts{7, 7, 7};
+    std::vector<std::string> names;
+    Part part;
+
+    void ListFields(Fields& fields) { FIELDS(fields, counts, names, part); }
+};
+
+TEST(Json, ReadsOnlyTheValuesThatTheFieldListNames)
+{
+    const std::string text = R"({"unknown": {"counts": [9], "part": {"count": 9}, "names": ["x"]},
+        "part": {"deeper": [{"count": 8}], "count": 2}, "names": ["a", "b"], "counts": [1, 2, 3, 4]})";
+    const Slots slots = Json::Parse<Slots>(text).value();
+
+    EXPECT_EQ(slots.counts, (std::array{1, 2, 3}));
+    EXPECT_EQ(slots.names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(slots.part.count, 2);
+    EXPECT_TRUE(slots.part.wasRead);
+    EXPECT_EQ(Json::Parse<Slots>(R"({"counts": [5]})")->counts, (std::array{5, 0, 0}));
+}
+
+TEST(Json, ReadsKeysAndTextsWithEscapesOfAnyLength)
+{
+    // Long enough that the parser hands the text over in pieces.
+    const std::string longName = std::string(20'000, 'a') + "\\n" + std::string(20'000, 'b');
+    const Sample sample = Json::Parse<Sample>(R"({"na\u006de": ")" + longName + R"(", "\u006cevel": 3})").value();
+
+    EXPECT_EQ(sample.name, std::string(20'000, 'a') + '\n' + std::string(20'000, 'b'));
+    EXPECT_EQ(sample.level, 3);
+}
+
+// A field list that names keys after the record's own value, so that records of one type list different keys.
+struct Shape {
+    int sides = 0;
+    int corners = 0;
+    int curves = 0;
+
+    void ListFields(Fields& fields)
+    {
+        FIELDS(fields, sides);
+        if (sides == 0)
+            fields("curves", curves);
+        else
+            fields("corners", corners);
+    }
+};
+
+struct Shapes {
+    Shape round;
+    Shape square{.sides = 4};
+    Shape other;
+
+    void ListFields(Fields& fields) { FIELDS(fields, round, square, other); }
+};
+
+TEST(Json, ReadsEachRecordByItsOwnFieldList)
+{
+    Shapes shapes;
+    ASSERT_TRUE(Json::Read(R"({"round": {"curves": 1, "corners": 1}, "square": {"corners": 2, "curves": 2},
+        "other": {"corners": 3, "curves": 3}})",
+                           shapes));
+
+    EXPECT_EQ((std::array{shapes.round.curves, shapes.round.corners}), (std::array{1, 0}));
+    EXPECT_EQ((std::array{shapes.square.curves, shapes.square.corners}), (std::array{0, 2}));
+    EXPECT_EQ((std::array{shapes.other.curves, shapes.other.corners}), (std::array{3, 0}));
 }
 
 TEST(JsonValue, FollowsPathsThatMayBeMissing)

@@ -1,6 +1,9 @@
 #include "tests/support/game/SampleMasterData.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/base/Fields.h"
+#include "engine/base/JsonValue.h"
 #include "game/core/define/Ids.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
@@ -38,6 +41,60 @@ protected:
     const MasterSack& sack = Testing::LoadSampleMasterData();
     const ResponseMasterDataRoot& root = *GameManager::GetMasterDataRoot();
 };
+
+// That a field holds what the text's value says, or what a new row holds where the value does not suit the field.
+void ExpectReadAs(Field field, Field fresh, const JsonValue& value, const std::string& path)
+{
+    switch (field.Kind()) {
+    case FieldKind::Text:
+        EXPECT_EQ(field.GetText(), value.IsText() ? value.AsText() : fresh.GetText()) << path;
+        break;
+    case FieldKind::Bool:
+        EXPECT_EQ(field.GetInteger(), value.IsBool() ? value.AsBool() : fresh.GetInteger()) << path;
+        break;
+    case FieldKind::Integer:
+    case FieldKind::Enum:
+        EXPECT_EQ(field.GetInteger(), value.IsNumber() ? value.AsInt64() : fresh.GetInteger()) << path;
+        break;
+    case FieldKind::Float:
+        EXPECT_EQ(field.GetNumber(), value.IsNumber() ? static_cast<float>(value.AsDouble()) : fresh.GetNumber())
+            << path;
+        break;
+    case FieldKind::Record: {
+        const auto freshMembers = fresh.Members();
+        const auto members = field.Members();
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            const auto& [key, member] = members[index];
+            ExpectReadAs(member, freshMembers[index].second, value[key], path + "." + key);
+        }
+        break;
+    }
+    case FieldKind::List: {
+        // A list read from an array holds what a list reset to its length does: a vector has that many elements, an
+        // array its own number.
+        const JsonValue::Array& items = value.Items();
+        if (value.IsArray())
+            fresh.Reset(items.size());
+        EXPECT_EQ(field.Size(), fresh.Size()) << path;
+        for (std::size_t index = 0; index < std::min(field.Size(), fresh.Size()); ++index) {
+            ExpectReadAs(field.Element(index), fresh.Element(index), index < items.size() ? items[index] : JsonValue(),
+                         path + "[" + std::to_string(index) + "]");
+        }
+        break;
+    }
+    default:
+        ADD_FAILURE() << path << " is of a kind that master rows do not hold";
+    }
+}
+
+TEST_F(SampleMasterDataTest, EveryRowHoldsWhatTheFileSays)
+{
+    const JsonValue file = JsonValue::Parse(Resources::Load<TextAsset>("System/LocalMasterData")->Bytes()).value();
+    ResponseMasterDataRoot read = root;
+    ResponseMasterDataRoot fresh;
+    ExpectReadAs(Field::Of(read), Field::Of(fresh), file, "");
+    EXPECT_FALSE(read.MASTER_DATA_CARD.empty());
+}
 
 TEST_F(SampleMasterDataTest, EveryReferenceResolves)
 {

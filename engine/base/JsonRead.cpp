@@ -1,0 +1,445 @@
+#include "engine/base/Json.h"
+
+#include "engine/base/JsonText.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+
+#include <boost/json/basic_parser_impl.hpp>
+
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+// Records are read straight from the parser's events, with no tree of the text in between: building that tree costs
+// more than the reading itself, and the master data is some twenty megabytes of it.
+namespace Engine::Json {
+namespace {
+
+namespace json = boost::json;
+
+// The keys of one type of record, in the order of its field list, learnt from the first record of the type read,
+// and where in memory that record's list had each.
+struct KnownKeys {
+    std::vector<std::string> keys;
+    std::vector<const char*> places;
+    bool isLearnt = false;
+};
+
+// Collects the fields of one record, checking their keys against what its type listed before. A record whose list
+// differs from its type's (a field list may depend on the record's values) keeps keys of its own.
+class MemberCollector final : public Fields {
+public:
+    MemberCollector(std::vector<Field>& members, std::vector<std::string>& ownKeys, KnownKeys& known)
+        : members(members), ownKeys(ownKeys), known(known)
+    {
+        members.clear();
+        ownKeys.clear();
+    }
+
+    void Visit(std::string_view key, Field field) override
+    {
+        const std::size_t index = members.size();
+        members.push_back(field);
+        if (!known.isLearnt) {
+            known.keys.emplace_back(key);
+            known.places.push_back(key.data());
+            return;
+        }
+        if (!isOwn && !IsKnownAt(index, key))
+            BecomeOwn(index);
+        if (isOwn)
+            ownKeys.emplace_back(key);
+    }
+
+    // The keys that the collected members have.
+    const std::vector<std::string>& Keys()
+    {
+        if (!known.isLearnt)
+            known.isLearnt = true;
+        else if (!isOwn && members.size() != known.keys.size())
+            BecomeOwn(members.size());
+        return isOwn ? ownKeys : known.keys;
+    }
+
+private:
+    // A key where the type's first record had the same key in memory is taken as that key, unread: a field list
+    // names its keys as literals, or writes them in the same order into a buffer of its own.
+    bool IsKnownAt(std::size_t index, std::string_view key) const
+    {
+        if (index >= known.keys.size() || known.keys[index].size() != key.size())
+            return false;
+        return known.places[index] == key.data() || std::memcmp(known.keys[index].data(), key.data(), key.size()) == 0;
+    }
+
+    // The first `matched` keys were the type's.
+    void BecomeOwn(std::size_t matched)
+    {
+        isOwn = true;
+        ownKeys.assign(known.keys.begin(), known.keys.begin() + static_cast<std::ptrdiff_t>(matched));
+    }
+
+    std::vector<Field>& members;
+    std::vector<std::string>& ownKeys;
+    KnownKeys& known;
+    bool isOwn = false;
+};
+
+// What the values inside one object or array go to.
+struct Frame {
+    enum class Shape { Record, List, Channels, Skipped };
+
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+    Shape shape = Shape::Skipped;
+    std::optional<Field> field;
+    // Record: its members and their keys, and the member that the next value goes to; Channels: the channel.
+    std::vector<Field> members;
+    std::vector<std::string> ownKeys;
+    const std::vector<std::string>* keys = nullptr; // its type's, or `ownKeys`
+    std::size_t target = None;
+    // Record: where the next key is looked for first; List: the index of the next element.
+    std::size_t next = 0;
+};
+
+// How a read went.
+struct ReadOutcome {
+    bool isRootRead = false;
+    // A number that does not fit its field ends the whole read: it is no value to keep a default for.
+    std::optional<std::string> outOfRange;
+};
+
+// The handler of the parser's events. Each value goes to the field that its key or place names, if it suits that
+// field's kind; otherwise the field keeps what it had.
+class FieldReader {
+public:
+    static constexpr std::size_t max_array_size = -1;
+    static constexpr std::size_t max_object_size = -1;
+    static constexpr std::size_t max_string_size = -1;
+    static constexpr std::size_t max_key_size = -1;
+
+    FieldReader(Field root, ReadOutcome& outcome) : root(root), outcome(outcome) {}
+
+    bool on_document_begin(json::error_code&) { return true; }
+    bool on_document_end(json::error_code&) { return true; }
+
+    bool on_object_begin(json::error_code&)
+    {
+        const std::optional<Field> field = NextTarget();
+        const FieldKind kind = KindOf(field);
+        const bool isRecord = kind == FieldKind::Record;
+        const bool isChannels = kind == FieldKind::Vector || kind == FieldKind::Color;
+        Settle(field, isRecord || isChannels);
+        if (isRecord)
+            BeginRecord(*field);
+        else
+            Push(isChannels ? Frame::Shape::Channels : Frame::Shape::Skipped, field);
+        return true;
+    }
+
+    bool on_object_end(std::size_t, json::error_code&)
+    {
+        if (top->shape == Frame::Shape::Record)
+            top->field->EndRead();
+        Pop();
+        return true;
+    }
+
+    bool on_array_begin(json::error_code&)
+    {
+        const std::optional<Field> field = NextTarget();
+        const bool isList = KindOf(field) == FieldKind::List;
+        Settle(field, isList);
+        if (isList)
+            field->Reset(0);
+        Push(isList ? Frame::Shape::List : Frame::Shape::Skipped, field);
+        return true;
+    }
+
+    bool on_array_end(std::size_t, json::error_code&)
+    {
+        Pop();
+        return true;
+    }
+
+    bool on_key_part(json::string_view part, std::size_t, json::error_code&)
+    {
+        pieces.append(part.data(), part.size());
+        return true;
+    }
+
+    bool on_key(json::string_view last, std::size_t, json::error_code&)
+    {
+        if (top->shape == Frame::Shape::Record)
+            top->target = FindMember(*top, Joined(last));
+        else if (top->shape == Frame::Shape::Channels)
+            top->target = FindChannel(*top, Joined(last));
+        pieces.clear();
+        return true;
+    }
+
+    bool on_string_part(json::string_view part, std::size_t, json::error_code&)
+    {
+        pieces.append(part.data(), part.size());
+        return true;
+    }
+
+    bool on_string(json::string_view last, std::size_t, json::error_code&)
+    {
+        const std::optional<Field> field = NextTarget();
+        const bool isText = KindOf(field) == FieldKind::Text;
+        if (isText)
+            field->SetText(Joined(last));
+        Settle(field, isText);
+        pieces.clear();
+        return true;
+    }
+
+    bool on_number_part(json::string_view, json::error_code&) { return true; }
+
+    bool on_int64(std::int64_t number, json::string_view, json::error_code& error)
+    {
+        return ReadNumber(number, static_cast<double>(number), error);
+    }
+
+    bool on_uint64(std::uint64_t number, json::string_view, json::error_code& error)
+    {
+        // Past the largest int64, so no integer field can take it.
+        return ReadNumber(std::nullopt, static_cast<double>(number), error);
+    }
+
+    bool on_double(double number, json::string_view, json::error_code& error)
+    {
+        return ReadNumber(JsonText::Truncate(number), number, error);
+    }
+
+    bool on_bool(bool value, json::error_code&)
+    {
+        const std::optional<Field> field = NextTarget();
+        const bool isBool = KindOf(field) == FieldKind::Bool;
+        if (isBool)
+            field->SetInteger(value);
+        Settle(field, isBool);
+        return true;
+    }
+
+    bool on_null(json::error_code&)
+    {
+        Settle(NextTarget(), false);
+        return true;
+    }
+
+    bool on_comment_part(json::string_view, json::error_code&) { return true; }
+    bool on_comment(json::string_view, json::error_code&) { return true; }
+
+private:
+    static FieldKind KindOf(const std::optional<Field>& field) { return field ? field->Kind() : FieldKind::Link; }
+
+    // The field that the next value goes to, if any.
+    std::optional<Field> NextTarget()
+    {
+        if (!top)
+            return std::exchange(isRootTaken, true) ? std::nullopt : std::optional(root);
+        Frame& frame = *top;
+        switch (frame.shape) {
+        case Frame::Shape::Record:
+            return TakeTarget(frame, [&](std::size_t index) { return frame.members[index]; });
+        case Frame::Shape::Channels:
+            return TakeTarget(frame, [&](std::size_t index) { return Field::Of(frame.field->Channels()[index]); });
+        case Frame::Shape::List:
+            return NextElement(frame);
+        default:
+            return std::nullopt;
+        }
+    }
+
+    template <class Member>
+    static std::optional<Field> TakeTarget(Frame& frame, Member member)
+    {
+        const std::size_t index = std::exchange(frame.target, Frame::None);
+        return index == Frame::None ? std::nullopt : std::optional(member(index));
+    }
+
+    // A list of fixed size keeps its own elements and takes no more; any other grows by one for each.
+    static std::optional<Field> NextElement(Frame& frame)
+    {
+        const std::size_t index = frame.next++;
+        return index < frame.field->Size() ? frame.field->Element(index) : frame.field->Append();
+    }
+
+    // After a value has gone to its field, or not, since it did not suit: the root tells whether the read took, and
+    // a row of a list that is no object still takes its place, as an empty one.
+    void Settle(const std::optional<Field>& field, bool suits)
+    {
+        if (!top)
+            outcome.isRootRead = suits;
+        else if (!suits && top->shape == Frame::Shape::List && KindOf(field) == FieldKind::Record)
+            field->EndRead();
+    }
+
+    void BeginRecord(Field field)
+    {
+        Frame& frame = Push(Frame::Shape::Record, field);
+        field.BeginRead();
+        MemberCollector collector(frame.members, frame.ownKeys, KnownKeysOf(field.Type()));
+        field.ListFields(collector);
+        frame.keys = &collector.Keys();
+    }
+
+    // Records of one type mostly come one after another, in a list.
+    KnownKeys& KnownKeysOf(const FieldType& type)
+    {
+        if (&type != lastType) {
+            lastType = &type;
+            lastKnown = &knownKeys[&type];
+        }
+        return *lastKnown;
+    }
+
+    Frame& Push(Frame::Shape shape, const std::optional<Field>& field)
+    {
+        if (depth == frames.size())
+            frames.push_back(std::make_unique<Frame>());
+        top = frames[depth++].get();
+        top->shape = shape;
+        top->field = field;
+        top->target = Frame::None;
+        top->next = 0;
+        return *top;
+    }
+
+    void Pop()
+    {
+        --depth;
+        top = depth > 0 ? frames[depth - 1].get() : nullptr;
+    }
+
+    bool ReadNumber(std::optional<std::int64_t> whole, double number, json::error_code& error)
+    {
+        const std::optional<Field> field = NextTarget();
+        const FieldKind kind = KindOf(field);
+        const bool isInteger = kind == FieldKind::Integer || kind == FieldKind::Enum;
+        const bool isNumber = kind == FieldKind::Float || kind == FieldKind::Double;
+        if (isInteger && !(whole && field->SetInteger(*whole))) {
+            outcome.outOfRange = fmt::to_string(number);
+            error = json::error::exception;
+            return false;
+        }
+        if (isNumber)
+            field->SetNumber(number);
+        Settle(field, isInteger || isNumber);
+        return true;
+    }
+
+    // Keys mostly come in the order of the field list, which saves the search.
+    static std::size_t FindMember(Frame& frame, std::string_view key)
+    {
+        const std::vector<std::string>& keys = *frame.keys;
+        std::size_t index = frame.next;
+        if (index >= keys.size() || keys[index] != key) {
+            const auto found = std::ranges::find(keys, key);
+            if (found == keys.end())
+                return Frame::None;
+            index = static_cast<std::size_t>(found - keys.begin());
+        }
+        frame.next = index + 1;
+        return index;
+    }
+
+    static std::size_t FindChannel(const Frame& frame, std::string_view key)
+    {
+        const std::size_t channel =
+            key.size() == 1 ? JsonText::ChannelKeys(frame.field->Kind() == FieldKind::Color).find(key[0]) : Frame::None;
+        return channel < frame.field->Channels().size() ? channel : Frame::None;
+    }
+
+    // A key or text that came in pieces, with its last piece.
+    std::string_view Joined(json::string_view last)
+    {
+        if (pieces.empty())
+            return {last.data(), last.size()};
+        pieces.append(last.data(), last.size());
+        return pieces;
+    }
+
+    Field root;
+    ReadOutcome& outcome;
+    bool isRootTaken = false;
+    // Each frame stays where it is while deeper ones are added, since its `keys` may point at its own.
+    std::vector<std::unique_ptr<Frame>> frames;
+    std::size_t depth = 0;
+    Frame* top = nullptr;
+    std::string pieces;
+    std::unordered_map<const FieldType*, KnownKeys> knownKeys;
+    const FieldType* lastType = nullptr;
+    KnownKeys* lastKnown = nullptr;
+};
+
+// Accepts any JSON and does nothing with it.
+struct Checker {
+    static constexpr std::size_t max_array_size = -1;
+    static constexpr std::size_t max_object_size = -1;
+    static constexpr std::size_t max_string_size = -1;
+    static constexpr std::size_t max_key_size = -1;
+
+    bool on_document_begin(json::error_code&) { return true; }
+    bool on_document_end(json::error_code&) { return true; }
+    bool on_object_begin(json::error_code&) { return true; }
+    bool on_object_end(std::size_t, json::error_code&) { return true; }
+    bool on_array_begin(json::error_code&) { return true; }
+    bool on_array_end(std::size_t, json::error_code&) { return true; }
+    bool on_key_part(json::string_view, std::size_t, json::error_code&) { return true; }
+    bool on_key(json::string_view, std::size_t, json::error_code&) { return true; }
+    bool on_string_part(json::string_view, std::size_t, json::error_code&) { return true; }
+    bool on_string(json::string_view, std::size_t, json::error_code&) { return true; }
+    bool on_number_part(json::string_view, json::error_code&) { return true; }
+    bool on_int64(std::int64_t, json::string_view, json::error_code&) { return true; }
+    bool on_uint64(std::uint64_t, json::string_view, json::error_code&) { return true; }
+    bool on_double(double, json::string_view, json::error_code&) { return true; }
+    bool on_bool(bool, json::error_code&) { return true; }
+    bool on_null(json::error_code&) { return true; }
+    bool on_comment_part(json::string_view, json::error_code&) { return true; }
+    bool on_comment(json::string_view, json::error_code&) { return true; }
+};
+
+// Runs the parser over the whole text; the error, if any.
+template <class Handler, class... Arguments>
+json::error_code ParseInto(std::string_view text, Arguments&&... arguments)
+{
+    json::parse_options options;
+    options.max_depth = JsonText::MaxDepth;
+    json::basic_parser<Handler> parser(options, std::forward<Arguments>(arguments)...);
+    const std::string_view body = Strings::WithoutByteOrderMark(text);
+    json::error_code error;
+    const std::size_t used = parser.write_some(false, body.data(), body.size(), error);
+    if (!error && used < body.size())
+        error = json::error::extra_data;
+    return error;
+}
+
+bool IsJson(std::string_view text)
+{
+    const json::error_code error = ParseInto<Checker>(text);
+    if (error)
+        Log::Warning("Not JSON: {}", error.message());
+    return !error;
+}
+
+} // namespace
+
+bool ReadNewField(std::string_view text, Field field)
+{
+    ReadOutcome outcome;
+    const json::error_code error = ParseInto<FieldReader>(text, field, outcome);
+    if (outcome.outOfRange)
+        Log::Warning("A number out of range: {}", *outcome.outOfRange);
+    else if (error)
+        Log::Warning("Not JSON: {}", error.message());
+    return !error && outcome.isRootRead;
+}
+
+bool ReadField(std::string_view text, Field field)
+{
+    return IsJson(text) && ReadNewField(text, field);
+}
+
+} // namespace Engine::Json
