@@ -25,6 +25,13 @@ public:
     MasterValue() = default;
     MasterValue(T value) : obscured(static_cast<Number>(value)) {}
 
+    // Keeps the key that the value drew when it was made.
+    MasterValue& operator=(T value)
+    {
+        obscured.SetValue(static_cast<Number>(value));
+        return *this;
+    }
+
     T operator()() const { return static_cast<T>(obscured.value()); }
 
 private:
