@@ -25,7 +25,9 @@
 //     }
 //
 // JSON, scene properties, cloning and animation all work from that list. A record may also have `void AfterRead()`,
-// which is called once a reader has filled it. A listed field is a real member: animators keep its address.
+// which is called once a reader has filled it. A listed field is a real member: animators keep its address, and the
+// JSON reader, once a few records of a list have listed the same keys at the same places, finds the fields of the
+// others at those places without asking their lists.
 namespace Engine {
 
 class Field;
@@ -118,6 +120,10 @@ public:
     FieldKind Kind() const { return type->kind; }
     // Two fields of one C++ type have the same.
     const FieldType& Type() const { return *type; }
+    // Where the value lies, and a value of the same type that lies elsewhere: for a reader that takes the places of
+    // a type's fields from one record and finds them at the same places in the next.
+    void* Address() const { return value; }
+    Field AtAddress(void* address) const { return Field(address, *type); }
     void CopyFrom(Field source) const;
 
     std::int64_t GetInteger() const { return type->GetInteger(value); }

@@ -6,8 +6,10 @@
 
 #include <boost/json/basic_parser_impl.hpp>
 
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 // Records are read straight from the parser's events, with no tree of the text in between: building that tree costs
@@ -17,20 +19,79 @@ namespace {
 
 namespace json = boost::json;
 
-// The keys of one type of record, in the order of its field list, learnt from the first record of the type read,
-// and where in memory that record's list had each.
-struct KnownKeys {
+// What the reader knows of one type of record: the keys of its field list, learnt from the first record of the type,
+// and where that record's fields lay from its start. Once `RecordsToTrust` records of a list have had the same fields
+// at the same places, each inside its own element, the type's fields are taken to be members at those places in
+// every record of it, and its field list is not asked again.
+class KnownType {
+public:
+    static constexpr int RecordsToTrust = 2;
+
+    bool IsLearnt() const { return isLearnt; }
+    bool IsSettled() const { return confirmed >= RecordsToTrust; }
+    const std::vector<std::string>& Keys() const { return keys; }
+
+    void Learn(std::string_view key) { keys.emplace_back(key); }
+    void EndLearning() { isLearnt = true; }
+
+    // After the fields of a record have been listed under the type's keys; `size`, where known, is how far the
+    // record lies from the one before it in its list.
+    void Compare(const std::vector<Field>& members, const void* record, std::optional<std::ptrdiff_t> size)
+    {
+        if (confirmed < 0)
+            return;
+        if (!hasPlaces) {
+            places = members;
+            for (const Field member : members)
+                offsets.push_back(OffsetIn(member, record));
+            hasPlaces = true;
+        } else if (!IsAlike(members, record)) {
+            confirmed = -1;
+        } else if (size && std::ranges::all_of(offsets, [&](std::ptrdiff_t offset) { return offset < *size; })) {
+            ++confirmed;
+        }
+    }
+
+    // The field at `index` of a record of a settled type.
+    Field MemberOf(void* record, std::size_t index) const
+    {
+        return places[index].AtAddress(static_cast<char*>(record) + offsets[index]);
+    }
+
+private:
+    static std::ptrdiff_t OffsetIn(Field member, const void* record)
+    {
+        return static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(member.Address()) -
+                                           reinterpret_cast<std::uintptr_t>(record));
+    }
+
+    bool IsAlike(const std::vector<Field>& members, const void* record) const
+    {
+        if (members.size() != places.size())
+            return false;
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            const bool isInside = offsets[index] >= 0 && OffsetIn(members[index], record) == offsets[index];
+            if (!isInside || &members[index].Type() != &places[index].Type())
+                return false;
+        }
+        return true;
+    }
+
     std::vector<std::string> keys;
-    std::vector<const char*> places;
     bool isLearnt = false;
+    std::vector<Field> places;
+    std::vector<std::ptrdiff_t> offsets;
+    bool hasPlaces = false;
+    // How many records inside their elements had their fields where the first had; -1 once one had not.
+    int confirmed = 0;
 };
 
 // Collects the fields of one record, checking their keys against what its type listed before. A record whose list
-// differs from its type's (a field list may depend on the record's values) keeps keys of its own.
+// differs from its type's keeps keys of its own.
 class MemberCollector final : public Fields {
 public:
-    MemberCollector(std::vector<Field>& members, std::vector<std::string>& ownKeys, KnownKeys& known)
-        : members(members), ownKeys(ownKeys), known(known)
+    MemberCollector(std::vector<Field>& members, std::vector<std::string>& ownKeys, KnownType& known)
+        : members(members), ownKeys(ownKeys), known(known), isLearning(!known.IsLearnt())
     {
         members.clear();
         ownKeys.clear();
@@ -40,47 +101,41 @@ public:
     {
         const std::size_t index = members.size();
         members.push_back(field);
-        if (!known.isLearnt) {
-            known.keys.emplace_back(key);
-            known.places.push_back(key.data());
+        if (isLearning) {
+            known.Learn(key);
             return;
         }
-        if (!isOwn && !IsKnownAt(index, key))
+        const std::vector<std::string>& keys = known.Keys();
+        if (!isOwn && (index >= keys.size() || keys[index] != key))
             BecomeOwn(index);
         if (isOwn)
             ownKeys.emplace_back(key);
     }
 
-    // The keys that the collected members have.
+    // The keys of the collected members, once all are.
     const std::vector<std::string>& Keys()
     {
-        if (!known.isLearnt)
-            known.isLearnt = true;
-        else if (!isOwn && members.size() != known.keys.size())
+        if (isLearning)
+            known.EndLearning();
+        else if (!isOwn && members.size() != known.Keys().size())
             BecomeOwn(members.size());
-        return isOwn ? ownKeys : known.keys;
+        return isOwn ? ownKeys : known.Keys();
     }
+
+    bool HasTypesKeys() const { return !isOwn; }
 
 private:
-    // A key where the type's first record had the same key in memory is taken as that key, unread: a field list
-    // names its keys as literals, or writes them in the same order into a buffer of its own.
-    bool IsKnownAt(std::size_t index, std::string_view key) const
-    {
-        if (index >= known.keys.size() || known.keys[index].size() != key.size())
-            return false;
-        return known.places[index] == key.data() || std::memcmp(known.keys[index].data(), key.data(), key.size()) == 0;
-    }
-
     // The first `matched` keys were the type's.
     void BecomeOwn(std::size_t matched)
     {
         isOwn = true;
-        ownKeys.assign(known.keys.begin(), known.keys.begin() + static_cast<std::ptrdiff_t>(matched));
+        ownKeys.assign(known.Keys().begin(), known.Keys().begin() + static_cast<std::ptrdiff_t>(matched));
     }
 
     std::vector<Field>& members;
     std::vector<std::string>& ownKeys;
-    KnownKeys& known;
+    KnownType& known;
+    bool isLearning;
     bool isOwn = false;
 };
 
@@ -96,6 +151,9 @@ struct Frame {
     std::vector<Field> members;
     std::vector<std::string> ownKeys;
     const std::vector<std::string>* keys = nullptr; // its type's, or `ownKeys`
+    const KnownType* known = nullptr;
+    void* record = nullptr;
+    bool isSettled = false; // its members are its type's, at their places
     std::size_t target = None;
     // Record: where the next key is looked for first; List: the index of the next element.
     std::size_t next = 0;
@@ -242,7 +300,9 @@ private:
         Frame& frame = *top;
         switch (frame.shape) {
         case Frame::Shape::Record:
-            return TakeTarget(frame, [&](std::size_t index) { return frame.members[index]; });
+            return TakeTarget(frame, [&](std::size_t index) {
+                return frame.isSettled ? frame.known->MemberOf(frame.record, index) : frame.members[index];
+            });
         case Frame::Shape::Channels:
             return TakeTarget(frame, [&](std::size_t index) { return Field::Of(frame.field->Channels()[index]); });
         case Frame::Shape::List:
@@ -278,19 +338,41 @@ private:
 
     void BeginRecord(Field field)
     {
+        KnownType& known = KnownTypeOf(field.Type());
+        const std::optional<std::ptrdiff_t> size = known.IsSettled() ? std::nullopt : DistanceFromPrevious(field);
         Frame& frame = Push(Frame::Shape::Record, field);
         field.BeginRead();
-        MemberCollector collector(frame.members, frame.ownKeys, KnownKeysOf(field.Type()));
+        frame.known = &known;
+        frame.record = field.Address();
+        frame.isSettled = known.IsSettled();
+        if (frame.isSettled) {
+            frame.keys = &known.Keys();
+            return;
+        }
+        MemberCollector collector(frame.members, frame.ownKeys, known);
         field.ListFields(collector);
         frame.keys = &collector.Keys();
+        if (collector.HasTypesKeys())
+            known.Compare(frame.members, frame.record, size);
+    }
+
+    // For an element of a list after its first: how far it lies from the one before, which is its own size where
+    // the list holds its elements side by side.
+    std::optional<std::ptrdiff_t> DistanceFromPrevious(Field element) const
+    {
+        if (!top || top->shape != Frame::Shape::List || top->next < 2)
+            return std::nullopt;
+        const Field previous = top->field->Element(top->next - 2);
+        return static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(element.Address()) -
+                                           reinterpret_cast<std::uintptr_t>(previous.Address()));
     }
 
     // Records of one type mostly come one after another, in a list.
-    KnownKeys& KnownKeysOf(const FieldType& type)
+    KnownType& KnownTypeOf(const FieldType& type)
     {
         if (&type != lastType) {
             lastType = &type;
-            lastKnown = &knownKeys[&type];
+            lastKnown = &knownTypes[&type];
         }
         return *lastKnown;
     }
@@ -369,9 +451,9 @@ private:
     std::size_t depth = 0;
     Frame* top = nullptr;
     std::string pieces;
-    std::unordered_map<const FieldType*, KnownKeys> knownKeys;
+    std::unordered_map<const FieldType*, KnownType> knownTypes;
     const FieldType* lastType = nullptr;
-    KnownKeys* lastKnown = nullptr;
+    KnownType* lastKnown = nullptr;
 };
 
 // Accepts any JSON and does nothing with it.

@@ -98,6 +98,32 @@ TEST(Json, ReadsOnlyTheValuesThatTheFieldListNames)
     EXPECT_EQ(Json::Parse<Slots>(R"({"counts": [5]})")->counts, (std::array{5, 0, 0}));
 }
 
+// Lists long enough that the reader takes their rows' fields as the type's after the first few.
+struct Rows {
+    std::vector<Part> plain;
+    std::vector<std::shared_ptr<Part>> shared;
+    std::vector<Nested<Part>> nested;
+
+    void ListFields(Fields& fields) { FIELDS(fields, plain, shared, nested); }
+};
+
+TEST(Json, ReadsEveryRowOfALongList)
+{
+    const std::string rows = R"([{"count": 1}, {"count": 2}, {"count": 3}, {"count": 4}, {"count": 5}])";
+    const Rows read =
+        Json::Parse<Rows>(R"({"plain": )" + rows + R"(, "shared": )" + rows + R"(, "nested": )" + rows + "}").value();
+
+    ASSERT_EQ(read.plain.size(), 5u);
+    ASSERT_EQ(read.shared.size(), 5u);
+    ASSERT_EQ(read.nested.size(), 5u);
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(read.plain[index].count, index + 1);
+        EXPECT_TRUE(read.plain[index].wasRead);
+        EXPECT_EQ(read.shared[index]->count, index + 1);
+        EXPECT_TRUE(read.nested[index] && read.nested[index]->count == index + 1);
+    }
+}
+
 TEST(Json, ReadsKeysAndTextsWithEscapesOfAnyLength)
 {
     // Long enough that the parser hands the text over in pieces.
