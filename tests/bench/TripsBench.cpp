@@ -1,6 +1,7 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/scene/Scene.h"
 #include "tests/bench/FrameTimes.h"
+#include "tests/bench/LiveHeap.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
 #include "tests/support/game/TowerRoutes.h"
@@ -15,8 +16,8 @@
 
 // Home and one of its large screens, or a battle, a hundred times there and back as a player goes, drawn by the
 // software driver: what the trips leave behind. The goal: as many objects as after the first trip, and resident memory
-// flat, which rss_mb_more_held shows apart from what the allocator gives back, and heap_mb_more apart from how it
-// lies.
+// flat, which rss_mb_more_held shows apart from what the allocator gives back, and heap_mb_more, what C++ code holds,
+// apart from the software device's own lists too.
 namespace VQX {
 namespace {
 
@@ -77,14 +78,6 @@ std::int64_t ResidentAfterReturningFreed()
     return SystemInfo::UsedMemory();
 }
 
-// What is allocated and not yet freed, the test server's and the driver's included, whatever the allocator keeps of
-// freed memory or how it lies among the live blocks: growth here is what the trips leave alive.
-std::int64_t HeapInUse()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
-}
-
 void TripsBetweenHomeAndALargeScreen(benchmark::State& state)
 {
     const LargeScreen& screen = LargeScreens().at(static_cast<std::size_t>(state.range(0)));
@@ -97,13 +90,13 @@ void TripsBetweenHomeAndALargeScreen(benchmark::State& state)
         Journey::RunScript(driver, screen.trip, "the first trip");
         const int objectsBefore = Scenes::ObjectCount();
         const std::int64_t memoryBefore = ResidentAfterReturningFreed();
-        const std::int64_t heapBefore = HeapInUse();
+        const std::int64_t heapBefore = Bench::LiveHeapBytes();
         for (int count = 0; count < screen.trips; ++count)
             Journey::RunScript(driver, screen.trip, "a trip");
         state.counters["objects_more"] = static_cast<double>(Scenes::ObjectCount() - objectsBefore);
         state.counters["rss_mb_more"] = Megabytes(SystemInfo::UsedMemory() - memoryBefore);
         state.counters["rss_mb_more_held"] = Megabytes(ResidentAfterReturningFreed() - memoryBefore);
-        state.counters["heap_mb_more"] = Megabytes(HeapInUse() - heapBefore);
+        state.counters["heap_mb_more"] = Megabytes(Bench::LiveHeapBytes() - heapBefore);
         ReportMemory(state);
     }
 }
