@@ -32,6 +32,23 @@ vec4 OutlinePixel(vec4 middle, ivec2 here, ivec2 last)
     return unmarked >= SpeckUnmarkedNeighbours ? sum / unmarked : vec4(middle.rgb, 1.0);
 }
 
+bool IsLineArtAt(ivec2 place, ivec2 last) { return IsLineArtMark(PixelAt(place, last).a); }
+
+// Whether the line art ends within the widest stroke's reach from here one way along `step`.
+bool EndsWithin(ivec2 here, ivec2 step, ivec2 last)
+{
+    return !IsLineArtAt(here + step, last) || !IsLineArtAt(here + 2 * step, last) ||
+           !IsLineArtAt(here + 3 * step, last);
+}
+
+// A pixel of a stroke no wider than three pixels, across or up: a lash, a pupil's rim, the nose. Such a stroke is
+// kept as drawn, and smoothed only from outside as an outline is; a wide dark surface (a cloak) is smoothed as any.
+bool IsThinStroke(ivec2 here, ivec2 last)
+{
+    return (EndsWithin(here, ivec2(-1, 0), last) && EndsWithin(here, ivec2(1, 0), last)) ||
+           (EndsWithin(here, ivec2(0, -1), last) && EndsWithin(here, ivec2(0, 1), last));
+}
+
 vec4 Shade()
 {
     ivec2 size = textureSize(_MainTex, 0);
@@ -45,6 +62,8 @@ vec4 Shade()
     // the line smooth its stairs from outside.
     if (IsOutlineMark(middle.a))
         return OutlinePixel(middle, here, last);
+    bool isLineArt = IsLineArtMark(middle.a);
+    middle.a = isLineArt ? 1.0 : middle.a;
     float lumaM = Brightness(middle);
     float lumaNW = BrightnessAt(here + ivec2(-1, 1), last);
     float lumaNE = BrightnessAt(here + ivec2(1, 1), last);
@@ -54,6 +73,8 @@ vec4 Shade()
     float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
     if (lumaMax - lumaMin < max(_Tuning.y, lumaMax * _Tuning.x))
         return middle;
+    if (isLineArt && IsThinStroke(here, last))
+        return middle;
 
     vec2 along = vec2(-((lumaNW + lumaNE) - (lumaSW + lumaSE)), (lumaNW + lumaSW) - (lumaNE + lumaSE));
     float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.25 * _Tuning.w, 1.0 / 128.0);
@@ -62,7 +83,7 @@ vec4 Shade()
 
     vec4 blended = 0.5 * (texture(_MainTex, uv - along) + texture(_MainTex, uv + along));
     // A blend of whole pixels and marked ones is whole.
-    if (blended.a >= OutlineMark)
+    if (blended.a >= LineArtMark)
         blended.a = 1.0;
     float lumaBlended = Brightness(blended);
     return lumaBlended < lumaMin || lumaBlended > lumaMax ? mix(middle, blended, 0.5) : blended;

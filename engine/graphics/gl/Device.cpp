@@ -603,7 +603,9 @@ void Device::SetMeshUniforms(const Program& program, const DrawList& list, const
     const Color shadow = draw.shadowColor;
     SetColorUniform(at.shadowColor, {shadow.r * shadow.a, shadow.g * shadow.a, shadow.b * shadow.a, shadow.a});
     glUniform2f(at.viewportSize, static_cast<float>(list.Viewport().width), static_cast<float>(list.Viewport().height));
-    glUniform1i(at.marksOutlines, list.MarksOutlines() ? 1 : 0);
+    // A transparent surface's cover is its own: one short of whole would show a little of what lies behind it.
+    const bool marks = list.MarksOutlines() && (draw.pass == MeshPass::Outline || !ShaderOf(draw).isTransparent);
+    glUniform1i(at.marksOutlines, marks ? 1 : 0);
 }
 
 // All meshes' matrices go up at once, in a new buffer: changing one that the device still draws from would make it

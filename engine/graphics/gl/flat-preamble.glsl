@@ -14,3 +14,6 @@ vec2 BackdropUv() { return gl_FragCoord.xy / vec2(textureSize(_Backdrop, 0)); }
 // knows them from the surfaces beside them; the pass makes them whole again.
 const float OutlineMark = 254.0 / 255.0;
 bool IsOutlineMark(float cover) { return abs(cover - OutlineMark) < 0.5 / 255.0; }
+// And its line art, drawn as surfaces of their own, with this cover: kept as drawn too, but never taken for a speck.
+const float LineArtMark = 253.0 / 255.0;
+bool IsLineArtMark(float cover) { return abs(cover - LineArtMark) < 0.5 / 255.0; }

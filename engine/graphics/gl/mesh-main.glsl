@@ -12,6 +12,8 @@ void main()
     result = engineShadowColor;
 #else
     result = Shade();
+    if (engineMarksOutlines && IsLineArt(result))
+        result.a = LineArtMark;
 #endif
 #ifdef CUTS_OUT_SHAPE
     if (result.a < 0.5 * color.a)

@@ -19,7 +19,8 @@ uniform vec4 _RimColor;
 uniform float _RimPower;
 uniform vec4 _EmissionColor;
 uniform vec4 _Outline_Color;
-// Whether the outline marks its pixels for the view's edge pass (see OutlineMark).
+uniform float _Outline_Width;
+// Whether the outline and the line art mark their pixels for the view's edge pass (see OutlineMark, LineArtMark).
 uniform bool engineMarksOutlines;
 
 vec3 viewDirection;
@@ -71,4 +72,16 @@ float Nearness()
 {
     float along = distance(worldPosition, engineEye);
     return 1.0 - clamp((along - engineClipPlanes.x) / (engineClipPlanes.y - engineClipPlanes.x), 0.0, 1.0);
+}
+
+// How much brighter than the outlines a surface may be and still be line art.
+const float LineArtMargin = 0.06;
+
+// A face's strokes (the lashes, the pupils, the nose, a dark brow) are surfaces of their own a pixel or two across,
+// drawn without an outline and as dark as the outlines are: blended by the edge pass, they lightened at some steps and
+// not at others, as the outlines did.
+bool IsLineArt(vec4 shaded)
+{
+    return shaded.a == 1.0 && _Outline_Width <= 0.0 &&
+           Luminance(shaded.rgb) <= Luminance(_Outline_Color.rgb) + LineArtMargin;
 }

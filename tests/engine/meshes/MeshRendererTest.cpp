@@ -234,6 +234,65 @@ TEST_F(MeshRendererTest, TheEdgePassDropsTheSpecksOfAnOutlineSeenThroughACrackNa
     }
 }
 
+// A dark stroke two and a half pixels wide without an outline of its own, as a lash is drawn, slanted as the outline
+// above, and a wide surface of the same dark beside it: the edge pass no more than softens the stroke, as it does an
+// outline, and smooths the wide surface's edge as any; both come out opaque. The stroke lies in the left half of the
+// picture, the surface in the right.
+TEST_F(MeshRendererTest, TheEdgePassKeepsAThinDarkStrokeAsDrawnAndSmoothsAWideDarkSurface)
+{
+    constexpr Color Ground{0.85f, 0.9f, 0.95f};
+    constexpr Color Stroke{0.1f, 0.05f, 0.12f};
+    constexpr int StrokeTolerance = 48;
+    constexpr float Slant = 70;
+    const auto picture = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    camera->SetTargetTexture(picture);
+    camera->SetBackgroundColor(Ground);
+    const Asset<Material> ink = MaterialOf(ShaderNames::Toon, Stroke);
+    ink->SetColor("_ShadowColor", Color::White());
+    const auto stroke = AddRenderer<MeshRenderer>(MakeGrid({2.5f, 120}), ink, {-80, 0, 0});
+    const auto wide = AddRenderer<MeshRenderer>(MakeGrid({60, 120}), ink, {90, 0, 0});
+    for (const auto& renderer : {stroke, wide})
+        renderer->GetTransform()->SetRotation(glm::angleAxis(glm::radians(Slant), Vector3(0, 0, 1)));
+    const Color32 ink32 = Color32::From(Stroke);
+    const auto isInk = [&](Color32 pixel) {
+        return std::max({std::abs(pixel.r - ink32.r), std::abs(pixel.g - ink32.g), std::abs(pixel.b - ink32.b)}) <=
+               StrokeTolerance;
+    };
+    const auto drawn = [&] {
+        Draw();
+        return picture->ReadPixels();
+    };
+    const Bitmap hard = drawn();
+    std::vector<std::size_t> strokePixels;
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < ScreenWidth / 2; ++x) {
+            if (isInk(hard.At(x, y)))
+                strokePixels.push_back(static_cast<std::size_t>(y * ScreenWidth + x));
+        }
+    }
+    ASSERT_GT(strokePixels.size(), 200U);
+    const auto changedOnTheRight = [&](const Bitmap& soft) {
+        int count = 0;
+        for (int y = 0; y < ScreenHeight; ++y) {
+            for (int x = ScreenWidth / 2; x < ScreenWidth; ++x)
+                count += hard.At(x, y) != soft.At(x, y);
+        }
+        return count;
+    };
+
+    const auto antialiasing = camera->GetGameObject()->AddComponent<Antialiasing>();
+    for (const auto mode : {Antialiasing::Mode::FastLight, Antialiasing::Mode::FastConsole,
+                            Antialiasing::Mode::FastPresetA, Antialiasing::Mode::FastPresetB}) {
+        antialiasing->SetMode(mode);
+        const Bitmap soft = drawn();
+        const auto lightened =
+            std::ranges::count_if(strokePixels, [&](std::size_t at) { return !isInk(soft.pixels[at]); });
+        EXPECT_EQ(lightened, 0) << NameOf(mode);
+        EXPECT_GT(changedOnTheRight(soft), 100) << NameOf(mode) << ": the wide surface's edges are smoothed";
+        EXPECT_TRUE(std::ranges::all_of(soft.pixels, [](Color32 pixel) { return pixel.a == 255; })) << NameOf(mode);
+    }
+}
+
 TEST_F(MeshRendererTest, ToonLightsTheSideThatFacesTheLightAndShadesTheOther)
 {
     const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
