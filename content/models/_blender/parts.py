@@ -203,6 +203,20 @@ def outline_points(width, height, count, top=1.0, bottom=1.0, point=0.0):
     return result
 
 
+def strip_points(path, width):
+    """The edges of a band along a path of (x, z, width factor): two points, one either side, at each point of it."""
+    points = []
+    for i, (x, z, w) in enumerate(path):
+        j = min(i + 1, len(path) - 1)
+        k = max(i - 1, 0)
+        dx, dz = path[j][0] - path[k][0], path[j][1] - path[k][1]
+        length = math.hypot(dx, dz) or 1
+        nx, nz = -dz / length, dx / length
+        for sign in (1, -1):
+            points.append((x + nx * width * w * sign / 2, z + nz * width * w * sign / 2))
+    return points
+
+
 class Decals:
     """The face's drawn features as one mesh of fans, with the shape keys that move them."""
 
@@ -237,20 +251,14 @@ class Decals:
             self.face_materials.append(index)
         return range(start, start + n + 1)
 
-    def strip(self, group, path, width, lift, mat):
-        """A band of varying width along a path of (x, z, width factor)."""
+    def strip(self, group, path, width, lift, mat, on=None):
+        """A band of varying width along a path of (x, z, width factor), laid on the decals' surface or `on`."""
         index = self.material(mat)
         start = len(self.vertices)
         members = self.groups.setdefault(group, [])
-        for i, (x, z, w) in enumerate(path):
-            j = min(i + 1, len(path) - 1)
-            k = max(i - 1, 0)
-            dx, dz = path[j][0] - path[k][0], path[j][1] - path[k][1]
-            length = math.hypot(dx, dz) or 1
-            nx, nz = -dz / length, dx / length
-            for sign in (1, -1):
-                self.vertices.append(self.surface.at(x + nx * width * w * sign / 2, z + nz * width * w * sign / 2, lift))
-                members.append(len(self.vertices) - 1)
+        for x, z in strip_points(path, width):
+            self.vertices.append((on or self.surface).at(x, z, lift))
+            members.append(len(self.vertices) - 1)
         # Wound to face forwards whichever way the path runs: the other way round, the lashes, brows and nose were
         # culled as back faces and never drawn.
         for i in range(len(path) - 1):
@@ -379,6 +387,81 @@ MOUTH_SHAPES = {
     "mouth_smile": (0.028, 0.001, 0.007, 0.006),
 }
 MOUTH_CENTRE = (0.0, 1.337)
+MOUTH_LIFT = 0.0014  # over the skin
+
+# The upper teeth that her pictures show in an open mouth: a white band under the upper lip across the middle of the
+# mouth, as deep as the mouth's opening allows past the first few millimetres, so that a closed smile shows none.
+TEETH_SPAN = 0.7  # of the mouth's width
+TEETH_DEPTH = 0.005
+TEETH_FROM = 0.008  # how far the lips must part before the teeth show
+TEETH_POINTS = 9
+TEETH_LIFT = 0.0008  # over the mouth: as far as the eyes' layers lie over each other, or the depth test loses it
+TEETH_INSET = 0.0006  # under the upper lip's line, which stays drawn over them
+
+
+def teeth_path(width, open_top, open_bottom, smile):
+    """The teeth's band for a mouth of these measures (those of `mouth_outline`), as a path of (x, z, width factor)
+    about the mouth's centre; its width is `teeth_depth` of the same measures."""
+    depth = teeth_depth(open_top, open_bottom)
+    path = []
+    for i in range(TEETH_POINTS):
+        u = (2 * i / (TEETH_POINTS - 1) - 1) * TEETH_SPAN
+        x = u * width / 2
+        lip = math.sqrt(1 - u * u) * open_top + smile * u * u
+        # Rounded at the corners of the mouth, where the lips close on them.
+        narrowing = math.sqrt(max(0.0, 1 - (u / TEETH_SPAN) ** 2)) ** 0.5
+        path.append((x, lip - TEETH_INSET - depth / 2, narrowing))
+    return path
+
+
+def teeth_depth(open_top, open_bottom):
+    return max(0.0, min(TEETH_DEPTH, open_top + open_bottom - TEETH_FROM))
+
+
+def teeth_points(shape):
+    return strip_points(teeth_path(*shape), teeth_depth(shape[1], shape[2]))
+
+
+class MouthSurface:
+    """The mouth's own flat fan, to lay the teeth on: the fan's triangles cut across the curve of her lips and chin, so
+    teeth laid on the skin sank behind the mouth in the middle and showed only at its corners. A point is found by
+    where it lies in the fan as drawn (its outline about the mouth's centre), so that the teeth stay within the mouth
+    wherever the skin's lift has carried its corners."""
+
+    def __init__(self, outline, centre, rim):
+        self.drawn = [(0.0, 0.0)] + list(outline)
+        self.placed = [Vector(centre)] + [Vector(p) for p in rim]
+        n = len(rim)
+        self.triangles = [(0, 1 + i, 1 + (i + 1) % n) for i in range(n)]
+
+    def at(self, x, z, lift):
+        x, z = x - MOUTH_CENTRE[0], z - MOUTH_CENTRE[1]
+        for triangle in self.triangles:
+            weights = barycentric((x, z), [self.drawn[i] for i in triangle])
+            if weights and min(weights) >= -1e-6:
+                a, b, c = (self.placed[i] for i in triangle)
+                normal = (b - a).cross(c - a).normalized()
+                if normal.y > 0:
+                    normal = -normal  # towards the front
+                return a * weights[0] + b * weights[1] + c * weights[2] + normal * lift
+        raise ValueError(f"({x:.4f}, {z:.4f}) is not within the mouth")
+
+
+def barycentric(point, corners):
+    """The weights of a triangle's corners at a point of its plane, or None for a triangle with no area."""
+    (ax, az), (bx, bz), (cx, cz) = corners
+    area = (bx - ax) * (cz - az) - (cx - ax) * (bz - az)
+    if abs(area) < 1e-14:
+        return None
+    px, pz = point
+    u = ((bx - px) * (cz - pz) - (cx - px) * (bz - pz)) / area
+    v = ((cx - px) * (az - pz) - (ax - px) * (cz - pz)) / area
+    return (u, v, 1 - u - v)
+
+
+def mouth_surface(decals, outline):
+    rim = [decals.surface.at(MOUTH_CENTRE[0] + x, MOUTH_CENTRE[1] + z, MOUTH_LIFT) for x, z in outline]
+    return MouthSurface(outline, decals.surface.at(*MOUTH_CENTRE, MOUTH_LIFT), rim)
 
 
 def face(armature, look):
@@ -402,6 +485,7 @@ def face(armature, look):
         "lash": material("FACE_lash", hex_colour("#3a2028"), hex_colour("#3a2028"), **flat),
         "brow": brow_material(look),
         "mouth": material("FACE_mouth", hex_colour("#9a3a44"), hex_colour("#7a2a34"), **flat),
+        "teeth": material("FACE_teeth", hex_colour("#fffaf6"), hex_colour("#eee0e0"), **flat),
         "blush": material("FACE_blush", hex_colour("#ffa4aa"), hex_colour("#ffa4aa"), **flat),
     }
     decals = Decals(surface)
@@ -412,7 +496,10 @@ def face(armature, look):
                    mats["blush"], 0, s < 0)
     decals.strip("nose", [(0.0, 1.372, 0.6), (0.0015, 1.364, 1.0)], 0.0025, 0.0012, mats["lash"])
     resting = RESTING_MOUTHS[style_of(look, "mouth", RESTING_MOUTHS)]
-    decals.fan("mouth", MOUTH_CENTRE, mouth_outline(*resting), 0.0014, mats["mouth"])
+    decals.fan("mouth", MOUTH_CENTRE, mouth_outline(*resting), MOUTH_LIFT, mats["mouth"])
+    decals.strip("teeth", [(MOUTH_CENTRE[0] + x, MOUTH_CENTRE[1] + z, w) for x, z, w in teeth_path(*resting)],
+                 teeth_depth(resting[1], resting[2]), TEETH_LIFT, mats["teeth"],
+                 on=mouth_surface(decals, mouth_outline(*resting)))
 
     features = shapes.new_object("face_features", decals.vertices, decals.faces, decals.materials,
                                  decals.face_materials)
@@ -427,15 +514,33 @@ def face(armature, look):
 # How much of its own roundness a face's shading keeps: her pictures light a face flat, so the toon light's line
 # never crosses it, and it falls into shade only as a whole, as the head turns from the light.
 FACE_ROUNDNESS = 0.25
+# Which way a flat-lit face looks for the light: forwards and a little up, towards the scenes' lights, which fall
+# from above; straight forwards, a face bent down to a camera below her (the photo mode's) fell into shade.
+FLAT_FACING = Vector((0, -1, 0.6)).normalized()
 
 
 def light_evenly(face):
     """Turns the face's normals nearly all to the front, so that it is shaded as one flat surface."""
     mesh = face.data
-    front = Vector((0, -1, 0))
-    normals = [(front + v.normal * FACE_ROUNDNESS).normalized() for v in mesh.vertices]
+    normals = [(FLAT_FACING + v.normal * FACE_ROUNDNESS).normalized() for v in mesh.vertices]
     mesh.use_auto_smooth = True
     mesh.normals_split_custom_set_from_vertices(normals)
+
+
+def light_from_the_front(obj, materials):
+    """Turns the normals of the faces in these materials nearly all to the front, as the face's are, so that they
+    fall into shade only with the face; the rest keep their own smooth normals."""
+    mesh = obj.data
+    chosen = {i for i, m in enumerate(mesh.materials) if m.name in materials}
+    mesh.calc_normals_split()
+    normals = [loop.normal.copy() for loop in mesh.loops]
+    for polygon in mesh.polygons:
+        if polygon.material_index in chosen:
+            for index in polygon.loop_indices:
+                normals[index] = (FLAT_FACING + polygon.normal * FACE_ROUNDNESS).normalized()
+    mesh.use_auto_smooth = True
+    mesh.auto_smooth_angle = math.pi
+    mesh.normals_split_custom_set(normals)
 
 
 def add_face_shapes(features, decals, look):
@@ -445,7 +550,10 @@ def add_face_shapes(features, decals, look):
     for name, shape in MOUTH_SHAPES.items():
         key = features.shape_key_add(name=name)
         for index, (x, z) in zip(mouth[1:], mouth_outline(*shape)):
-            key.data[index].co = decals.surface.at(MOUTH_CENTRE[0] + x, MOUTH_CENTRE[1] + z, 0.0014)
+            key.data[index].co = decals.surface.at(MOUTH_CENTRE[0] + x, MOUTH_CENTRE[1] + z, MOUTH_LIFT)
+        teeth_on = mouth_surface(decals, mouth_outline(*shape))
+        for index, (x, z) in zip(decals.groups["teeth"], teeth_points(shape)):
+            key.data[index].co = teeth_on.at(MOUTH_CENTRE[0] + x, MOUTH_CENTRE[1] + z, TEETH_LIFT)
     key = features.shape_key_add(name="eye_close")
     lids = float(look.get("lids", 1) or 1)
     cx, cz = EYE_CENTRE
@@ -571,13 +679,19 @@ def fringe_locks(style, mat):
             for i, (angle, bottom, width) in enumerate(FRINGES[style])]
 
 
-def side_locks(mat):
+# The locks at the sides and the nape, each: (name, turn from the front in degrees, top, bottom, width, distance out
+# from the skull, curl); those at the sides come in a pair, turned to either side.
+SIDE_LOCKS = [("side", 62, 1.52, 1.30, 0.03, 0.016, 0.01), ("side_back", 95, 1.5, 1.33, 0.04, 0.018, 0.012)]
+NAPE_LOCKS = [(f"nape_{a}", a, 1.48, 1.33, 0.05, 0.017, 0.01) for a in range(120, 241, 30)]
+
+
+def side_locks(mat, sides=SIDE_LOCKS, nape=NAPE_LOCKS):
     result = []
-    for s in (1, -1):
-        result.append(lock(f"side_{s}", 62 * s, 1.52, 1.30, 0.03, mat, out=0.016, curl=0.01))
-        result.append(lock(f"side_back_{s}", 95 * s, 1.5, 1.33, 0.04, mat, out=0.018, curl=0.012))
-    for a in range(120, 241, 30):
-        result.append(lock(f"nape_{a}", a, 1.48, 1.33, 0.05, mat, out=0.017, curl=0.01))
+    for name, angle, top, bottom, width, out, curl in sides:
+        for s in (1, -1):
+            result.append(lock(f"{name}_{s}", angle * s, top, bottom, width, mat, out=out, curl=curl))
+    for name, angle, top, bottom, width, out, curl in nape:
+        result.append(lock(name, angle, top, bottom, width, mat, out=out, curl=curl))
     return result
 
 

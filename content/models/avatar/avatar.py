@@ -84,6 +84,12 @@ parts.FRINGES["swept"] = [(-44, 1.39, 0.04), (-30, 1.41, 0.04), (-16, 1.43, 0.04
                           (12, 1.47, 0.036), (26, 1.49, 0.034), (40, 1.50, 0.03)]
 
 
+# Her side locks frame her face as her pictures paint them: broad, standing out from the head and falling to her chin,
+# where the test character's narrow side locks left her head looking close-cut from the front.
+FRAMING_LOCKS = [("side", 62, 1.52, 1.27, 0.044, 0.022, 0.022), ("side_back", 95, 1.5, 1.3, 0.052, 0.024, 0.02)]
+NAPE_LOCKS = [(f"nape_{a}", a, 1.48, 1.31, 0.058, 0.022, 0.014) for a in range(120, 241, 30)]
+
+
 # How far below the tail's last joint long hair reaches: to her waist, as in her pictures.
 WAIST_LENGTH = 0.2
 
@@ -96,7 +102,7 @@ def back_sheet(mat, joints, width, length, wave=0.0):
     mid = joints["j_ponytail2"] + Vector((0, -0.04, 0.0))
     centres = [start, (start + mid) / 2 + Vector((0, 0.02, 0)), mid, (mid + end) / 2, end]
     # As in her pictures, the hair falls wider than the head, so that from the front it shows at both sides.
-    radii = [(width, 0.05), (width * 1.12, 0.045), (width * 1.18, 0.04), (width * 1.08, 0.03), (width * 0.55, 0.01)]
+    radii = [(width, 0.05), (width * 1.12, 0.045), (width * 1.22, 0.04), (width * 1.16, 0.03), (width * 0.75, 0.01)]
     sheet = shapes.tube("back", centres, radii, mat, segments=16,
                         profile=lambda a, i: 1 + wave * abs(math.sin(4 * a)) * min(1, i / 2))
     shapes.weigh(sheet, parts.chain(joints, ["j_head", "j_ponytail1", "j_ponytail2", "j_ponytail3"], start=start,
@@ -125,10 +131,12 @@ def bow(name, centre, size, mat, lean=0.0):
 # A high ponytail tied at the left of her crown, as on her cards: from the tie it falls behind her head and her left
 # shoulder down to the waist, far enough out that it shows beside her face from the front. Tied further out, at her
 # temple, it stood up beside her head like a raised arm.
-PONYTAIL_PATH = [(0.06, 0.06, 1.535), (0.1, 0.1, 1.52), (0.14, 0.13, 1.43), (0.16, 0.14, 1.3), (0.165, 0.14, 1.15),
-                 (0.15, 0.135, 1.02), (0.125, 0.13, 0.92)]
-PONYTAIL_RADII = [(0.03, 0.026), (0.045, 0.04), (0.06, 0.05), (0.07, 0.055), (0.064, 0.05), (0.045, 0.036),
-                  (0.006, 0.005)]
+# It swings out past her left shoulder and arm and is nearly as broad as her head, so that it shows beside her from
+# the front and from the battle's angle, where a tail close behind her showed only as a band over her shoulder.
+PONYTAIL_PATH = [(0.06, 0.06, 1.54), (0.11, 0.1, 1.53), (0.17, 0.13, 1.45), (0.215, 0.15, 1.33), (0.235, 0.155, 1.17),
+                 (0.225, 0.15, 1.01), (0.195, 0.14, 0.88), (0.15, 0.13, 0.79)]
+PONYTAIL_RADII = [(0.032, 0.028), (0.056, 0.046), (0.078, 0.056), (0.092, 0.06), (0.09, 0.058), (0.076, 0.05),
+                  (0.046, 0.034), (0.006, 0.005)]
 PONYTAIL_BOW = 1.6  # her large white bow, against the size of the twin tails' small ones
 
 
@@ -138,31 +146,72 @@ def side_ponytail(mat, tie, joints):
                        profile=lambda a, i: 1 + 0.16 * abs(math.sin(3.5 * a)) * min(1, i / 2))
     # Its top stays with the head; from the shoulder down it swings on the tail's joints.
     shapes.weigh(tail, [("j_head", centres[0], centres[2]), ("j_ponytail1", centres[2], centres[3]),
-                        ("j_ponytail2", centres[3], centres[5]), ("j_ponytail3", centres[5], centres[6])])
+                        ("j_ponytail2", centres[3], centres[5]), ("j_ponytail3", centres[5], centres[-1])])
     ribbon = shapes.rigid(shapes.join("ribbon", bow("bow", centres[0] + Vector((0.0, -0.022, 0.012)), PONYTAIL_BOW,
                                                     tie, lean=-30)), "j_head")
     return [tail, ribbon]
 
 
+# Each twin tail from its tie, high at the side of her head, down past her shoulder to her waist: (out, back, down)
+# from the tie, and its breadth across and front to back.
+TWIN_TAIL_PATH = [(0.0, 0.0, 0.0), (0.05, 0.035, -0.03), (0.085, 0.055, -0.2), (0.09, 0.065, -0.4),
+                  (0.07, 0.065, -0.58)]
+TWIN_TAIL_RADII = [(0.034, 0.03), (0.066, 0.052), (0.07, 0.052), (0.054, 0.04), (0.004, 0.004)]
+TWIN_TAIL_RINGS = 11
+# Her pictures paint the tails in loose waves: the tail swings out and in down its length, by this much at most.
+TWIN_TAIL_WAVE = 0.018
+TWIN_TAIL_WAVES = 2.5
+
+
+def along_path(points, count):
+    """`count` points spread evenly along the segments between `points`, by their index."""
+    result = []
+    for i in range(count):
+        t = i / (count - 1) * (len(points) - 1)
+        k = min(int(t), len(points) - 2)
+        result.append(Vector(points[k]).lerp(Vector(points[k + 1]), t - k))
+    return result
+
+
 def side_tails(mat, tie, joints):
-    """Two long tails from high at the sides of the head, down past her shoulders to the waist as in her pictures,
-    each tied with a bow."""
+    """Two long wavy tails from high at the sides of the head, down past her shoulders to the waist as in her
+    pictures, each tied with a bow."""
     pieces = []
+    radii = [tuple(r) for r in along_path(TWIN_TAIL_RADII, TWIN_TAIL_RINGS)]
     for s in (1, -1):
         root = parts.HEAD_CENTRE + Vector((0.092 * s, 0.035, 0.085))
-        centres = [root, root + Vector((0.05 * s, 0.035, -0.03)), root + Vector((0.085 * s, 0.055, -0.2)),
-                   root + Vector((0.09 * s, 0.065, -0.4)), root + Vector((0.07 * s, 0.065, -0.58))]
-        tail = shapes.tube(f"tail_{s}", centres,
-                           [(0.034, 0.03), (0.062, 0.05), (0.064, 0.05), (0.048, 0.038), (0.004, 0.004)], mat,
-                           segments=12, profile=lambda a, i: 1 + 0.14 * abs(math.sin(3 * a)) * min(1, i / 2))
+        centres = []
+        for i, p in enumerate(along_path(TWIN_TAIL_PATH, TWIN_TAIL_RINGS)):
+            t = i / (TWIN_TAIL_RINGS - 1)
+            # No wave at the tie, the fullest halfway down.
+            sway = TWIN_TAIL_WAVE * math.sin(2 * math.pi * TWIN_TAIL_WAVES * t) * math.sin(math.pi * min(1.0, 1.5 * t))
+            centres.append(root + Vector(((p.x + sway) * s, p.y, p.z)))
+        tail = shapes.tube(f"tail_{s}", centres, radii, mat, segments=12,
+                           profile=lambda a, i: 1 + 0.16 * abs(math.sin(3 * a)) * min(1, i / 3))
         knot = bow(f"tie_{s}", root + Vector((0.004 * s, -0.018, 0.006)), 1.0, tie, lean=-40 * s)
         pieces += [shapes.rigid(tail, "j_head")] + [shapes.rigid(piece, "j_head") for piece in knot]
     return pieces
 
 
-# Below each bun a loose lock falls from behind her ear to her shoulder, as on her cards.
-BUN_LOCK_PATH = [(0.085, 0.045, 1.47), (0.115, 0.04, 1.39), (0.13, 0.035, 1.31), (0.135, 0.04, 1.25)]
-BUN_LOCK_RADII = [(0.026, 0.016), (0.034, 0.018), (0.028, 0.015), (0.004, 0.003)]
+# The spiky fringes of her pictures have a lock standing up from the crown and curling over to her right: (x, depth,
+# height) along it, and its breadth seen from the front at each point.
+UPRIGHT_LOCK_PATH = [(0.004, -0.01, 1.55), (0.0, -0.022, 1.585), (-0.012, -0.026, 1.615), (-0.032, -0.02, 1.628),
+                     (-0.048, -0.012, 1.612)]
+UPRIGHT_LOCK_BREADTH = [0.012, 0.011, 0.009, 0.006, 0.0015]
+UPRIGHT_LOCK_FRINGES = {"spiky"}
+
+
+def upright_lock(mat):
+    path = [Vector(p) for p in UPRIGHT_LOCK_PATH]
+    # It curls in the plane that faces her front, so its breadth is laid across that plane rather than through it.
+    return shapes.tube("upright_lock", path, [(0.005, b) for b in UPRIGHT_LOCK_BREADTH], mat, segments=6,
+                       across=(0, 1, 0))
+
+
+# Below each bun a loose lock falls from behind her ear past her shoulder to her chest, as on her cards.
+BUN_LOCK_PATH = [(0.085, 0.045, 1.47), (0.118, 0.038, 1.39), (0.138, 0.03, 1.3), (0.15, 0.022, 1.21),
+                 (0.15, 0.018, 1.14)]
+BUN_LOCK_RADII = [(0.03, 0.017), (0.044, 0.02), (0.046, 0.019), (0.034, 0.016), (0.004, 0.003)]
 
 
 def bun_locks(mat):
@@ -191,9 +240,10 @@ def buns(mat, tie):
 CROWN_CLOSENESS = 0.45
 
 
-def rounded_lock(name, angle, length, width, mat, out, swell, end):
+def rounded_lock(name, angle, length, width, mat, out, swell, end, tip=0.0, segments=6):
     """A lock from the crown round the skull and on down to `length` below the head's centre, standing out from the
-    head by `out`, fuller by `swell` halfway down its hanging part, and its end turned out (`end` above 0) or in."""
+    head by `out`, fuller by `swell` halfway down its hanging part, and its end turned out (`end` above 0) or in; it
+    narrows to `tip` of its breadth at the end (a point at 0), over a cross-section of `segments` sides."""
     top, steps = 1.52, 9
     hang_from = parts.HEAD_CENTRE.z - 0.02
     bottom = parts.HEAD_CENTRE.z - length
@@ -213,17 +263,18 @@ def rounded_lock(name, angle, length, width, mat, out, swell, end):
             p = parts.on_head(angle, hang_from, out) + outward * (swell * math.sin(math.pi * u) + end * u ** 3)
             p.z = z
         centres.append(p)
-        w = width * (CROWN_CLOSENESS + (1 - CROWN_CLOSENESS) * crown) * (1 - t ** 2.2) + 0.002
+        w = width * (CROWN_CLOSENESS + (1 - CROWN_CLOSENESS) * crown) * (1 - (1 - tip) * t ** 2.2) + 0.002
         radii.append((w, max(0.006, w * 0.42 * (0.5 + 0.5 * crown))))
-    return shapes.tube(name, centres, radii, mat, segments=6, closed=(True, True), across=parts.round_the_head(angle))
+    return shapes.tube(name, centres, radii, mat, segments=segments, closed=(True, True),
+                       across=parts.round_the_head(angle))
 
 
-def rounded_cut(name, mat, length, width, out, swell, end, angles, jag=0.0):
+def rounded_cut(name, mat, length, width, out, swell, end, angles, jag=0.0, **lock_shape):
     """Locks all round the head: the rounded short cuts of her pictures, whose volume shows beside her face from
     the front. The locks at the back hang a little longer than those beside her face; `jag` makes every other lock
-    that much shorter, for a layered cut's uneven ends."""
+    that much shorter, for a layered cut's uneven ends; `lock_shape` goes on to each lock."""
     return [shapes.rigid(rounded_lock(f"{name}_{a}", a, length + 0.015 * max(0.0, -math.cos(math.radians(a)))
-                                      - jag * (k % 2), width, mat, out, swell, end), "j_head")
+                                      - jag * (k % 2), width, mat, out, swell, end, **lock_shape), "j_head")
             for k, a in enumerate(angles)]
 
 
@@ -233,8 +284,10 @@ def bob(mat):
 
 
 def short_cut(mat):
-    """A short layered bob to the chin, full at the sides, its uneven ends flicking outwards."""
-    return rounded_cut("short", mat, 0.135, 0.07, 0.022, 0.024, 0.04, range(50, 311, 13), jag=0.01)
+    """A short layered bob to the chin, full and soft at the sides, its uneven ends flicking outwards: the locks end
+    rounded, not in points, and are rounder in section, where six-sided locks to points made the cut read angular."""
+    return rounded_cut("short", mat, 0.135, 0.076, 0.024, 0.026, 0.03, range(50, 311, 13), jag=0.006, tip=0.4,
+                       segments=8)
 
 
 # Her braid hangs from behind her right ear over the front of her shoulder, as her pictures show it.
@@ -244,18 +297,35 @@ BRAID_RINGS = 16
 BRAID_RADII = (0.042, 0.034)  # at its top, across and front to back: as thick as her cards draw it
 
 
+BRAID_SEGMENTS = 10
+# The light that her pictures paint on each plait, so that a dark braid reads on a dark haori: how far towards white,
+# and how squarely a face of the plait must look forwards and up to catch it.
+PLAIT_SHINE = 1.25
+PLAIT_SHINE_FACING = 0.65
+
+
+def shine_plaits(plait, mat, segments):
+    """Lights the crest of every other ring of the braid, the plaits' fronts, in a lighter shade of her hair."""
+    colour = tuple(mat["base_colour"])
+    shine = material("HAIR_plait_shine", shade(colour, PLAIT_SHINE), shade(colour, 1.1), outline=0.0065)
+    plait.data.materials.append(shine)
+    towards = Vector((0, -1, 1)).normalized()
+    for polygon in plait.data.polygons:
+        ring = polygon.index // segments
+        if polygon.index < len(plait.data.polygons) - 2 * segments and ring % 2 == 0 \
+                and polygon.normal.dot(towards) > PLAIT_SHINE_FACING:
+            polygon.material_index = 1
+
+
 def braid(mat, tie_colour, joints):
     path = [Vector(p) for p in BRAID_PATH]
-    centres = []
-    for i in range(BRAID_RINGS):
-        t = i / (BRAID_RINGS - 1) * (len(path) - 1)
-        k = min(int(t), len(path) - 2)
-        centres.append(path[k].lerp(path[k + 1], t - k))
+    centres = along_path(path, BRAID_RINGS)
     radii = [(BRAID_RADII[0] * (1 - 0.5 * (i / BRAID_RINGS) ** 2), BRAID_RADII[1] * (1 - 0.5 * (i / BRAID_RINGS) ** 2))
              for i in range(BRAID_RINGS - 1)] + [(0.004, 0.004)]
     # Each plait swells and narrows, turning from one side to the other.
-    plait = shapes.tube("braid", centres, radii, mat, segments=10,
+    plait = shapes.tube("braid", centres, radii, mat, segments=BRAID_SEGMENTS,
                         profile=lambda a, i: 0.8 + 0.3 * abs(math.sin(a + i * math.pi / 2)))
+    shine_plaits(plait, mat, BRAID_SEGMENTS)
     shapes.weigh(plait, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])])
     band_at = centres[-3]
     band = shapes.rigid(shapes.ellipsoid("braid_tie", band_at, (0.028, 0.024, 0.012), tie_colour, rings=6,
@@ -267,7 +337,7 @@ def braid(mat, tie_colour, joints):
 # each side from behind the ear down over the chest.
 FRONT_TRESS_PATH = [(0.095, 0.015, 1.40), (0.125, -0.01, 1.28), (0.14, -0.055, 1.15), (0.135, -0.08, 1.02),
                     (0.125, -0.085, 0.93)]
-FRONT_TRESS_RADII = [(0.036, 0.014), (0.056, 0.017), (0.062, 0.017), (0.054, 0.015), (0.01, 0.005)]
+FRONT_TRESS_RADII = [(0.042, 0.016), (0.066, 0.019), (0.074, 0.019), (0.064, 0.017), (0.012, 0.005)]
 
 
 def front_tresses(mat, wave):
@@ -280,11 +350,16 @@ def front_tresses(mat, wave):
     return pieces
 
 
+# Long hair's breadth across her back at the crown, its length below the tail's last joint and its waves: as full
+# as her pictures paint it, broader than her shoulders lower down.
+LONG_HAIR = {"long": (0.132, WAIST_LENGTH, 0.06), "wavy": (0.142, WAIST_LENGTH * 0.9, 0.3)}
+
+
 def back_style(style, mat, tie, joints, trim):
     if style == "ponytail":
         return side_ponytail(mat, tie, joints)
     if style in ("long", "wavy"):
-        width, length, wave = {"long": (0.115, WAIST_LENGTH, 0.0), "wavy": (0.122, WAIST_LENGTH * 0.9, 0.2)}[style]
+        width, length, wave = LONG_HAIR[style]
         return back_sheet(mat, joints, width, length, wave) + front_tresses(mat, wave)
     if style == "braid":
         return braid(mat, trim, joints)
@@ -537,17 +612,25 @@ def hair(look):
                            (parts.HEAD_RADII[0] + 0.014, parts.HEAD_RADII[1] + 0.016, parts.HEAD_RADII[2] + 0.012),
                            mat, rings=16, segments=28)
     parts.cut_face_opening(cap)
-    pieces = [cap] + parts.fringe_locks(parts.style_of(look, "fringe", parts.FRINGES), mat) + parts.side_locks(mat)
+    pieces = [cap] + parts.fringe_locks(parts.style_of(look, "fringe", parts.FRINGES), mat) + parts.side_locks(mat, FRAMING_LOCKS, NAPE_LOCKS)
     pieces.append(hair_strokes(pieces, mat, look))
+    if look.get("fringe") in UPRIGHT_LOCK_FRINGES:
+        pieces.append(upright_lock(mat))
     if look.get("glasses") == "yes":
         # Her own glasses, which the characters' table gives her as it does on her card: those of the accessory.
         pieces += round_glasses("HAIR_glasses")
-    pieces += hair_ornament(look)
+    ornament = hair_ornament(look)
+    ornament_materials = {m.name for piece in ornament for m in piece.data.materials}
+    pieces += ornament
     head_pieces = shapes.rigid(shapes.join("hair_head", pieces), "j_head")
     skirt = hex_colour(look.get("skirt") or look["color"])
     trim = material("HAIR_tie", skirt, shade(skirt, 0.65), outline=0.004)
     back = back_style(look.get("back") or "", mat, tie, joints, trim)
-    shapes.bind(shapes.join("HAIR", [head_pieces] + back), armature)
+    whole = shapes.join("HAIR", [head_pieces] + back)
+    # Her pictures paint the ornaments flat, as they do her face: lit as the face is, a gold leaf in the hair's shade
+    # no longer turns brown.
+    parts.light_from_the_front(whole, ornament_materials)
+    shapes.bind(whole, armature)
 
 
 def face(look):

@@ -14,6 +14,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
+#include <optional>
+
 namespace Engine::Testing {
 namespace {
 
@@ -127,6 +130,82 @@ TEST_F(SampleModels, TheFacesStrokesFaceForwardsAsHerEyesDo)
         ++faces;
         for (const char* stroke : {"FACE_lash", "FACE_brow"})
             EXPECT_GT(FacingOf(*mesh, renderer->SharedMaterials(), stroke) * eyes, 0) << stroke;
+    }
+    EXPECT_EQ(faces, 1);
+}
+
+// The triangles of one material, each as its three corners' vertex indices.
+std::vector<std::array<std::uint32_t, 3>> TrianglesOf(const Mesh& mesh, const std::vector<Asset<Material>>& materials,
+                                                      std::string_view name)
+{
+    std::vector<std::array<std::uint32_t, 3>> result;
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount() && subMesh < std::ssize(materials); ++subMesh) {
+        if (!materials[subMesh] || materials[subMesh]->Name() != name)
+            continue;
+        const std::vector<std::uint32_t>& triangles = mesh.Triangles(subMesh);
+        for (std::size_t at = 0; at + 2 < triangles.size(); at += 3)
+            result.push_back({triangles[at], triangles[at + 1], triangles[at + 2]});
+    }
+    return result;
+}
+
+// How far along z, where the face looks, the triangles lie under a point seen from the front; none if none is there.
+std::optional<float> DepthUnder(Vector3 point, const std::vector<std::array<std::uint32_t, 3>>& triangles,
+                                const std::vector<Vector3>& at)
+{
+    constexpr float Slack = 1e-4f; // a tenth of a millimetre: the teeth's ends lie on the mouth's fan's edges
+    for (const auto& [i, j, k] : triangles) {
+        const glm::vec2 a(at[i]), b(at[j]), c(at[k]), p(point);
+        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (std::abs(area) < 1e-12f)
+            continue;
+        const float u = ((b.x - p.x) * (c.y - p.y) - (c.x - p.x) * (b.y - p.y)) / area;
+        const float v = ((c.x - p.x) * (a.y - p.y) - (a.x - p.x) * (c.y - p.y)) / area;
+        const float w = 1 - u - v;
+        const float edge = Slack / std::sqrt(std::abs(area));
+        if (u >= -edge && v >= -edge && w >= -edge)
+            return u * at[i].z + v * at[j].z + w * at[k].z;
+    }
+    return std::nullopt;
+}
+
+// Her open smile shows its upper teeth, laid on the mouth's own flat fan: laid on the skin, whose curve the fan cuts
+// across, they sank behind the mouth and showed only at its corners. At rest and in every shape of the mouth that the
+// lip sync plays, every corner of the teeth lies within the mouth and before it.
+TEST_F(SampleModels, AnOpenSmilesTeethLieWithinHerMouthAndBeforeItInEveryShape)
+{
+    const Asset<Model> model = Load("MDL_OVRA_0001");
+    ASSERT_TRUE(model);
+    int faces = 0;
+    for (const Ref<SkinnedMeshRenderer>& renderer :
+         model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        const Asset<Mesh>& mesh = renderer->SharedMesh();
+        if (!mesh)
+            continue;
+        const auto mouth = TrianglesOf(*mesh, renderer->SharedMaterials(), "FACE_mouth");
+        const auto teeth = TrianglesOf(*mesh, renderer->SharedMaterials(), "FACE_teeth");
+        if (mouth.empty() || teeth.empty())
+            continue;
+        ++faces;
+        std::vector<std::pair<std::string, std::vector<Vector3>>> shapes{{"rest", mesh->Vertices()}};
+        for (const BlendShape& shape : mesh->BlendShapes()) {
+            if (!shape.name.starts_with("mouth_") || shape.frames.empty())
+                continue;
+            std::vector<Vector3> moved = mesh->Vertices();
+            for (std::size_t index = 0; index < moved.size(); ++index)
+                moved[index] += shape.frames.back().vertices[index];
+            shapes.emplace_back(shape.name, std::move(moved));
+        }
+        EXPECT_GE(shapes.size(), 6u);
+        for (const auto& [name, at] : shapes) {
+            for (const auto& corners : teeth) {
+                for (std::uint32_t index : corners) {
+                    const std::optional<float> under = DepthUnder(at[index], mouth, at);
+                    ASSERT_TRUE(under) << name << ": a corner of the teeth lies outside the mouth";
+                    EXPECT_GT(at[index].z, *under) << name << ": a corner of the teeth lies behind the mouth";
+                }
+            }
+        }
     }
     EXPECT_EQ(faces, 1);
 }
