@@ -82,7 +82,7 @@ void CanvasPainter::PaintGraphic(const GameObject& object, Graphic& graphic, con
 {
     const Color32 tint =
         role == MaskRole::Content ? Color32::From(graphic.Tint() * Color{1, 1, 1, scope.alpha}) : Color32::White();
-    Matrix4 localToClip = list.WorldToClip() * object.GetTransform()->LocalToWorld();
+    Matrix4 localToClip = list.WorldToClip() * Transform::Of(object).LocalToWorld();
     const float pixelsPerUnit = PixelsPerUnit(localToClip);
     if (tint.a == 0 || scope.alpha == 0 || !(pixelsPerUnit > 0))
         return;
@@ -116,7 +116,7 @@ PixelRect CanvasPainter::ClipOf(const GameObject& object) const
 {
     const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
     const Rect bounds =
-        PixelBounds(list.WorldToClip() * object.GetTransform()->LocalToWorld(), rect ? rect->GetRect() : Rect{});
+        PixelBounds(list.WorldToClip() * Transform::Of(object).LocalToWorld(), rect ? rect->GetRect() : Rect{});
     const auto nearestPixel = [](float value) { return RoundToInt(Clamp(value, -FarthestPixel, FarthestPixel)); };
     const int left = nearestPixel(bounds.x);
     const int bottom = nearestPixel(bounds.y);

@@ -106,7 +106,7 @@ Ref<RectTransform> Graphic::GetRectTransform() const
 
 Rect Graphic::GetRect() const
 {
-    const auto* rect = dynamic_cast<const RectTransform*>(GetTransform().Get());
+    const auto* rect = dynamic_cast<const RectTransform*>(&Transform::Of(*GetGameObject()));
     return rect ? rect->GetRect() : Rect{};
 }
 

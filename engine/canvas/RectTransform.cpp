@@ -14,7 +14,7 @@ namespace {
 
 RectTransform* RectOf(const GameObject& object)
 {
-    return dynamic_cast<RectTransform*>(object.GetTransform().Get());
+    return dynamic_cast<RectTransform*>(&Transform::Of(object));
 }
 
 std::array<Vector2, 4> CornersOf(const Rect& rect)

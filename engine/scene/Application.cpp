@@ -41,14 +41,14 @@ void Application::Step(double seconds)
 
     world.StartComponents();
     RunFixedSteps();
-    world.CallStarted(&Component::OnUpdate);
+    world.CallStarted(FrameHook::Update);
     world.PollRoutines(Wait::Phase::Tasks);
 
     // What the updates and tasks have made starts now, so that it is never drawn unprepared.
     world.StartComponents();
     Frame::Run(Frame::Phase::Animation);
-    world.CallStarted(&Component::OnAfterAnimation);
-    world.CallStarted(&Component::OnLateUpdate);
+    world.CallStarted(FrameHook::AfterAnimation);
+    world.CallStarted(FrameHook::LateUpdate);
 
     Frame::Run(Frame::Phase::Layout);
     Frame::Run(Frame::Phase::Draw);
@@ -60,7 +60,7 @@ void Application::Step(double seconds)
 void Application::RunFixedSteps()
 {
     for (fixedStepDebt += Time::Delta(); fixedStepDebt >= Time::FixedDelta; fixedStepDebt -= Time::FixedDelta)
-        World::Get().CallStarted(&Component::OnFixedUpdate);
+        World::Get().CallStarted(FrameHook::FixedUpdate);
 }
 
 void Application::SetPaused(bool paused)

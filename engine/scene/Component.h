@@ -5,11 +5,17 @@
 #include "engine/scene/Task.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
+
+// The hooks that the frame calls on every started component. Each has a list of the components whose class overrides
+// it, so that a frame walks only those.
+enum class FrameHook : std::uint8_t { Start, FixedUpdate, Update, AfterAnimation, LateUpdate, Count };
 
 // A piece of an object's behaviour, and a host for tasks. Hooks run in the order of creation; an exception ends that
 // one hook and is a fault.
@@ -21,7 +27,7 @@ public:
     // Call after writing listed fields directly, as loaders and animators do.
     void FieldsChanged();
 
-    Ref<GameObject> GetGameObject() const { return object; }
+    const Ref<GameObject>& GetGameObject() const { return object; }
 
     // These are the object's.
     const std::string& Name() const { return object->Name(); }
@@ -38,6 +44,19 @@ public:
 
     // True from the call of OnCreate on.
     bool IsCreated() const { return isCreated; }
+
+    // Makes a T, noting which of the frame's hooks T overrides. Use MakeComponent<T>.
+    template <class T>
+    static std::shared_ptr<Component> Instantiate()
+    {
+        std::shared_ptr<Component> made(static_cast<Component*>(new T()));
+        made->frameHooks = FrameHooksOf<T>();
+        return made;
+    }
+
+    bool UsesHook(FrameHook hook) const { return (frameHooks & BitOf(hook)) != 0; }
+    // Whether it needs the frame at all: to be started, or for a hook that it overrides.
+    bool UsesFrame() const { return frameHooks != 0; }
 
     // Runs `task` at once up to its first wait. It stops when this object is deactivated or this component destroyed.
     TaskHandle Start(Task task);
@@ -81,6 +100,36 @@ protected:
     virtual void OnChildrenChanged() {}
 
 private:
+    static constexpr std::uint8_t BitOf(FrameHook hook)
+    {
+        return static_cast<std::uint8_t>(1u << static_cast<int>(hook));
+    }
+
+    // An override that the class declares protected or private is out of reach here, which says as much as an
+    // override in reach whose type names a class below Component.
+    template <class T>
+    static constexpr std::uint8_t FrameHooksOf()
+    {
+#define ENGINE_OVERRIDES(hook)                                                                                         \
+    [] {                                                                                                               \
+        if constexpr (requires { &T::hook; })                                                                          \
+            return !std::is_same_v<decltype(&T::hook), decltype(&Component::hook)>;                                    \
+        else                                                                                                           \
+            return true;                                                                                               \
+    }()
+        const bool overrides[] = {ENGINE_OVERRIDES(OnStart), ENGINE_OVERRIDES(OnFixedUpdate),
+                                  ENGINE_OVERRIDES(OnUpdate), ENGINE_OVERRIDES(OnAfterAnimation),
+                                  ENGINE_OVERRIDES(OnLateUpdate)};
+#undef ENGINE_OVERRIDES
+        std::uint8_t hooks = 0;
+        for (int hook = 0; hook < static_cast<int>(FrameHook::Count); ++hook) {
+            if (overrides[hook])
+                hooks |= BitOf(static_cast<FrameHook>(hook));
+        }
+        // Any hook needs the component started first, even where the start itself does nothing.
+        return hooks != 0 ? hooks | BitOf(FrameHook::Start) : 0;
+    }
+
     friend class Application;
     friend class GameObject;
     friend class ObjectCloner;
@@ -98,6 +147,7 @@ private:
     Ref<GameObject> object;
     ComponentFactory factory = nullptr;
     std::uint64_t serial = 0;
+    std::uint8_t frameHooks = 0xff;
     std::vector<TaskHandle> tasks;
     bool isEnabled = true;
     bool isCreated = false;

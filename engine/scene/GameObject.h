@@ -13,10 +13,11 @@ class Scene;
 
 using ComponentFactory = std::shared_ptr<Component> (*)();
 
+// Every component is made here, so that it knows which of the frame's hooks its class overrides.
 template <class T>
 std::shared_ptr<Component> MakeComponent()
 {
-    return std::shared_ptr<Component>(static_cast<Component*>(new T()));
+    return T::template Instantiate<T>();
 }
 
 // Which placement an object keeps when it gets a new parent.
@@ -57,6 +58,8 @@ public:
     void MoveToScene(Scene& target);
 
     Ref<GameObject> Parent() const { return parent; }
+    // The parent itself, for walks that run no hook or handler on the way.
+    GameObject* ParentObject() const { return parent; }
 
     // Makes this the last child of `newParent`, or without one a root of its scene.
     void SetParent(Ref<GameObject> newParent, Placement placement = Placement::Local);

@@ -155,8 +155,8 @@ const Matrix4& Transform::LocalToWorld() const
             local[axis] *= localScale[axis];
         local[3] = Vector4(localPosition, 1);
 
-        const Ref<Transform> parent = Parent();
-        localToWorld = parent ? parent->LocalToWorld() * local : local;
+        const GameObject* parent = GetGameObject()->ParentObject();
+        localToWorld = parent ? Of(*parent).LocalToWorld() * local : local;
         ++worldVersion;
         isStale = false;
     }
@@ -218,7 +218,7 @@ void Transform::Invalidate()
     if (std::exchange(isStale, true))
         return;
     for (const std::shared_ptr<GameObject>& child : GetGameObject()->ChildList())
-        child->GetTransform()->Invalidate();
+        Of(*child).Invalidate();
 }
 
 } // namespace Engine

@@ -65,6 +65,9 @@ public:
 
     Ref<Transform> Parent() const;
 
+    // An object's transform, for walks that run no hook or handler on the way: a handle costs more than the walk.
+    static Transform& Of(const GameObject& object) { return static_cast<Transform&>(*object.ComponentList().front()); }
+
 protected:
     void OnFieldsChanged() override;
 

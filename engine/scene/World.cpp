@@ -29,6 +29,10 @@ World::World() : persistent(std::make_shared<Scene>("Persistent")), templates(st
 
 void World::AddComponent(std::shared_ptr<Component> component)
 {
+    for (std::size_t hook = 0; hook < hookUsers.size(); ++hook) {
+        if (component->UsesHook(static_cast<FrameHook>(hook)))
+            hookUsers[hook].push_back(component);
+    }
     components.push_back(std::move(component));
 }
 
@@ -47,24 +51,39 @@ void World::FreeAfterFrame(std::shared_ptr<Object> object)
     retired.push_back(std::move(object));
 }
 
-// The loops below go by index: a hook may add to the list, and nothing leaves it before the end of the frame.
-
+// The loops below go by index: a hook may add to the list. Nothing leaves it before the end of the frame, but for the
+// started, who leave the list of those waiting for their start once its walk is over.
 void World::StartComponents()
 {
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& component = *components[i];
-        if (component.isRunning && !std::exchange(component.isStarted, true))
+    Components& waiting = UsersOf(FrameHook::Start);
+    bool hasStarted = false;
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        Component& component = *waiting[i];
+        if (component.isRunning && !std::exchange(component.isStarted, true)) {
+            hasStarted = true;
             component.Call(&Component::OnStart);
+        }
+    }
+    if (hasStarted)
+        std::erase_if(waiting, [](const auto& component) { return component->isStarted; });
+}
+
+void World::CallStarted(FrameHook hook)
+{
+    static constexpr std::array<void (Component::*)(), static_cast<std::size_t>(FrameHook::Count)> Hooks = {
+        &Component::OnStart, &Component::OnFixedUpdate, &Component::OnUpdate, &Component::OnAfterAnimation,
+        &Component::OnLateUpdate};
+    const Components& users = UsersOf(hook);
+    for (std::size_t i = 0; i < users.size(); ++i) {
+        Component& component = *users[i];
+        if (component.isRunning && component.isStarted)
+            component.Call(Hooks[static_cast<std::size_t>(hook)]);
     }
 }
 
-void World::CallStarted(void (Component::*hook)())
+World::Components& World::UsersOf(FrameHook hook)
 {
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& component = *components[i];
-        if (component.isRunning && component.isStarted)
-            component.Call(hook);
-    }
+    return hookUsers[static_cast<std::size_t>(hook)];
 }
 
 void World::Broadcast(const std::function<void(Component&)>& hook)
@@ -100,7 +119,10 @@ void World::FreeRetired()
 {
     if (retired.empty())
         return;
-    std::erase_if(components, [](const auto& component) { return !component->IsAlive(); });
+    const auto isDead = [](const auto& component) { return !component->IsAlive(); };
+    for (Components& users : hookUsers)
+        std::erase_if(users, isDead);
+    std::erase_if(components, isDead);
 
     // Freeing a component releases its assets, and a template that goes with them retires objects of its own.
     while (!retired.empty())

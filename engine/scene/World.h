@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -25,8 +27,8 @@ public:
 
     void StartComponents();
 
-    // Calls a hook on every component that has started and is running.
-    void CallStarted(void (Component::*hook)());
+    // Calls a hook on every component that overrides it, has started and is running.
+    void CallStarted(FrameHook hook);
 
     // Calls an application hook on every created component of an active object.
     void Broadcast(const std::function<void(Component&)>& hook);
@@ -44,9 +46,12 @@ public:
     Event<Scene&> sceneLoaded;
 
 private:
+    Components& UsersOf(FrameHook hook);
     void FreeRetired();
 
+    // All created components; and by hook those whose class overrides it, each in the order of creation.
     Components components;
+    std::array<Components, static_cast<std::size_t>(FrameHook::Count)> hookUsers;
     std::vector<std::shared_ptr<Routine>> routines;
     std::vector<std::function<void()>> destructions;
     std::vector<std::shared_ptr<Object>> retired;

@@ -36,6 +36,48 @@ TEST_F(Lifetime, ASceneIsCreatedWholeBeforeItIsEnabledAndStartsBeforeItUpdates)
     EXPECT_THAT(Probe::TakeTrace(), ElementsAre("hidden create", "hidden enable"));
 }
 
+// The frame calls a hook only on the classes that override it, wherever in their bases and with whatever access.
+class Updater : public Component {
+protected:
+    void OnUpdate() override { Probe::trace.push_back(Name() + " update"); }
+};
+class InheritsUpdate : public Updater {};
+class LateInPublic : public Component {
+public:
+    void OnLateUpdate() override { Probe::trace.push_back(Name() + " late"); }
+};
+class WithoutHooks : public Component {
+public:
+    void OnEnable() override { Probe::trace.push_back(Name() + " enable"); }
+};
+
+TEST_F(Lifetime, EachHookReachesItsOverridesInTheOrderOfCreation)
+{
+    const Ref<Component> inherits = GameObject::Create("inherits")->AddComponent<InheritsUpdate>();
+    const Ref<Component> late = GameObject::Create("late")->AddComponent<LateInPublic>();
+    Probe::Make("probe");
+    const Ref<Component> idle = GameObject::Create("idle")->AddComponent<WithoutHooks>();
+    const Ref<Component> updater = GameObject::Create("updater")->AddComponent<Updater>();
+    Step();
+    EXPECT_THAT(Probe::TakeTrace(),
+                ElementsAre("probe create", "probe enable", "idle enable", "probe start", "inherits update",
+                            "probe update", "updater update", "late late", "probe late"));
+    EXPECT_TRUE(inherits->UsesHook(FrameHook::Update) && !inherits->UsesHook(FrameHook::LateUpdate));
+    EXPECT_TRUE(late->UsesHook(FrameHook::LateUpdate) && late->UsesHook(FrameHook::Start));
+    EXPECT_FALSE(idle->UsesFrame());
+
+    // A component enabled later starts then, and only then updates.
+    updater->SetEnabled(false);
+    const Ref<Component> later = GameObject::Create("later")->AddComponent<Updater>();
+    later->SetEnabled(false);
+    Step();
+    EXPECT_THAT(Probe::TakeTrace(), ElementsAre("inherits update", "probe update", "late late", "probe late"));
+    later->SetEnabled(true);
+    Step();
+    EXPECT_THAT(Probe::TakeTrace(),
+                ElementsAre("inherits update", "probe update", "later update", "late late", "probe late"));
+}
+
 TEST_F(Lifetime, AllDestroyHooksOfASceneRunBeforeAnyHandleDies)
 {
     const Ref<Scene> scene = Scenes::Create("level");
