@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -103,6 +104,11 @@ struct MeshDraw {
 };
 
 // The triangles that one camera sees, back to front, ready for the device. It keeps no texture or material alive.
+//
+// Triangles draw as early as they may: right after the last batch that may touch one of their pixels, joining a batch
+// that draws alike from there on, or else in a batch of their own there. Two draws over different pixels give the same
+// picture in either order, and on a software device each draw call costs more than its few triangles: a list of
+// cards is a few pictures, each a draw call of its own, repeated in every card.
 class DrawList {
 public:
     static constexpr int MaxMaskDepth = 4;
@@ -123,8 +129,12 @@ public:
         int mesh = -1;
     };
 
+    // Whether triangles may join a batch that drew before others; not where each batch must tell where it drew, as
+    // the parts that a filter runs over are found from the batches.
+    enum class Joining : std::uint8_t { AcrossOthers, WithTheLastOnly };
+
     // Empties the list for a new view.
-    void Begin(const Matrix4& worldToClip, const PixelRect& viewport);
+    void Begin(const Matrix4& worldToClip, const PixelRect& viewport, Joining newJoining = Joining::AcrossOthers);
 
     void Add(std::span<const Vertex> triangles, const Matrix4& localToWorld, const DrawState& state);
     void AddProjected(std::span<const Vertex> triangles, const Matrix4& localToClip, const DrawState& state,
@@ -159,16 +169,67 @@ public:
 
     const Matrix4& WorldToClip() const { return worldToClip; }
     const PixelRect& Viewport() const { return viewport; }
-    std::span<const ClipVertex> Vertices() const { return vertices; }
-    std::span<const Batch> Batches() const { return batches; }
+    std::span<const ClipVertex> Vertices() const
+    {
+        LayOut();
+        return vertices;
+    }
+    std::span<const Batch> Batches() const
+    {
+        LayOut();
+        return batches;
+    }
 
 private:
+    // The pixels that triangles may touch, as whole rows and columns from the first to the last, both included.
+    struct PixelArea {
+        int left = std::numeric_limits<int>::max();
+        int bottom = std::numeric_limits<int>::max();
+        int right = std::numeric_limits<int>::min();
+        int top = std::numeric_limits<int>::min();
+
+        static PixelArea Everywhere();
+        void Join(const PixelArea& other);
+        bool Meets(const PixelArea& other) const;
+    };
+
+    // Consecutive vertices of one batch. The batches' own lists link them, and LayOut puts each batch's together.
+    struct Span {
+        int first = 0;
+        int count = 0;
+        int next = -1;
+    };
+
+    // Where a batch stands while the list is filled.
+    struct Filling {
+        PixelArea area;
+        int firstSpan = -1;
+        int lastSpan = -1;
+    };
+
+    // Where triangles of this state and opacity, over this area, go: into a batch, or into a new one in its place.
+    struct Place {
+        int batch = 0;
+        bool isNew = true;
+    };
+    Place PlaceFor(const DrawState& state, bool isOpaque, const PixelArea& area) const;
+    int AddBatch(int at, const DrawState& state, int first);
+    PixelArea AreaOf(std::span<const ClipVertex> projected, const DrawState& state) const;
+    void Append(int batch, int first, int count);
+    // Puts each batch's vertices together, in the order of the batches, once triangles joined a batch out of turn.
+    void LayOut() const;
+
     Matrix4 worldToClip{1.0f};
     PixelRect viewport;
     bool isStale = false;
     bool marksOutlines = false;
-    std::vector<ClipVertex> vertices;
-    std::vector<Batch> batches;
+    Joining joining = Joining::AcrossOthers;
+    mutable std::vector<ClipVertex> vertices;
+    mutable std::vector<Batch> batches;
+    mutable std::vector<Span> spans;
+    mutable std::vector<Filling> fillings;
+    mutable std::vector<ClipVertex> laidOut;
+    mutable bool isOutOfOrder = false;
     Vector3 eye{0};
     Vector2 clipPlanes{0.3f, 1000};
     const Shader* replacement = nullptr;

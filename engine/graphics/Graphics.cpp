@@ -67,10 +67,10 @@ std::vector<std::pair<SortKey, Ref<Drawable>>> SeenBy(const Camera* camera)
     return seen;
 }
 
-void BeginView(const Camera* camera, DrawList& list, std::optional<PixelRect> viewport)
+void BeginView(const Camera* camera, DrawList& list, std::optional<PixelRect> viewport, DrawList::Joining joining)
 {
     if (camera) {
-        list.Begin(camera->WorldToClip(), viewport.value_or(ToPixels(camera->ViewportInPixels())));
+        list.Begin(camera->WorldToClip(), viewport.value_or(ToPixels(camera->ViewportInPixels())), joining);
         list.SetView(camera->GetTransform()->Position(), {camera->NearClip(), camera->FarClip()},
                      camera->ReplacementShader(), camera->ReplacementTag());
         if (std::ranges::any_of(ImageFilter::ChainOf(*camera), &ImageFilter::ReadsOutlineMarks))
@@ -78,15 +78,16 @@ void BeginView(const Camera* camera, DrawList& list, std::optional<PixelRect> vi
     } else {
         const Vector2 size = Screen::Size();
         list.Begin(glm::orthoLH(0.0f, size.x, 0.0f, size.y, -OverlayDepthRange, OverlayDepthRange),
-                   {0, 0, Screen::Width(), Screen::Height()});
+                   {0, 0, Screen::Width(), Screen::Height()}, joining);
     }
 }
 
-void CollectInto(const Camera* camera, DrawList& list, std::optional<PixelRect> viewport)
+void CollectInto(const Camera* camera, DrawList& list, std::optional<PixelRect> viewport,
+                 DrawList::Joining joining = DrawList::Joining::AcrossOthers)
 {
     const auto seen = SeenBy(camera);
     for (int attempt = 0; attempt < MaxCollectAttempts; ++attempt) {
-        BeginView(camera, list, viewport);
+        BeginView(camera, list, viewport, joining);
         for (const auto& entry : seen) {
             if (const Ref<Drawable>& drawable = entry.second)
                 RunGuarded("drawing", [&] { drawable->Draw(list); });
@@ -222,7 +223,8 @@ void FilterPart(ImageFilter& filter, const Camera& camera, const RenderTexture& 
 void DrawFilteredWhereDrawn(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain,
                             const RenderTexture& target, int reach)
 {
-    DrawUnfiltered(&camera, target);
+    CollectInto(&camera, state->list, std::nullopt, DrawList::Joining::WithTheLastOnly);
+    DrawCollected(&camera, target);
     const PixelRect view = state->list.Viewport();
     const std::vector<PixelRect> parts = DrawnAreas(state->list, reach);
     for (const Ref<ImageFilter>& filter : chain) {

@@ -9,11 +9,11 @@ namespace {
 
 constexpr PixelRect View{0, 0, 256, 128};
 
-// A list whose world is its view's pixels, as a canvas's.
+// A list whose world is its view's pixels, as a canvas's, filled as for a filter that runs where it drew.
 DrawList FlatList()
 {
     DrawList list;
-    list.Begin(glm::orthoLH(0.0f, 256.0f, 0.0f, 128.0f, -10.0f, 10.0f), View);
+    list.Begin(glm::orthoLH(0.0f, 256.0f, 0.0f, 128.0f, -10.0f, 10.0f), View, DrawList::Joining::WithTheLastOnly);
     return list;
 }
 

@@ -1,0 +1,143 @@
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/gl/Device.h"
+#include "tests/support/EngineTest.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace Engine::Testing {
+namespace {
+
+constexpr int Side = 128;
+constexpr PixelRect View{0, 0, Side, Side};
+constexpr int Cards = 6;
+constexpr float CardPitch = 20;
+constexpr Vector2 CardSize{16, 24};
+
+Asset<Texture> Plain(Color32 color)
+{
+    return Texture::FromPixels(Bitmap(4, 4, color));
+}
+
+// A row of cards, as a list shows them: each a frame, its own picture, a translucent sheen over the picture and a
+// badge, the frames, sheens and badges shared by all.
+class DrawListTest : public EngineTest {
+protected:
+    void AddCard(DrawList& list, int index, Vector2 at, const DrawState& around = {}) const
+    {
+        Add(list, {at.x, at.y, CardSize.x, CardSize.y}, WithTexture(around, frame.Get()));
+        Add(list, {at.x + 2, at.y + 2, 12, 16}, WithTexture(around, arts[static_cast<std::size_t>(index)].Get()));
+        Add(list, {at.x + 2, at.y + 10, 12, 8}, WithTexture(around, sheen.Get()), {255, 255, 255, 160});
+        Add(list, {at.x + 10, at.y + 18, 5, 5}, WithTexture(around, badge.Get()));
+    }
+
+    static DrawState WithTexture(DrawState state, const Texture* texture)
+    {
+        state.texture = texture;
+        return state;
+    }
+
+    static void Add(DrawList& list, const Rect& area, const DrawState& state, Color32 color = Color32::White())
+    {
+        VertexList quad;
+        AddQuad(quad, area, WholeTexture, color);
+        list.Add(quad, Matrix4(1), state);
+    }
+
+    static DrawList Begun(DrawList::Joining joining)
+    {
+        DrawList list;
+        list.Begin(glm::orthoLH(0.0f, float(Side), 0.0f, float(Side), -10.0f, 10.0f), View, joining);
+        return list;
+    }
+
+    // The same triangles in both lists, the one joining batches across others and the other only with the last.
+    std::pair<DrawList, DrawList> Both(const std::function<void(DrawList&)>& fill) const
+    {
+        std::pair lists{Begun(DrawList::Joining::AcrossOthers), Begun(DrawList::Joining::WithTheLastOnly)};
+        fill(lists.first);
+        fill(lists.second);
+        return lists;
+    }
+
+    static Bitmap Drawn(const DrawList& list)
+    {
+        const RenderTexture target(Side, Side);
+        Gl::Device::Get().Clear(target.DeviceSurface(), View, {0.1f, 0.2f, 0.3f, 1});
+        Gl::Device::Get().Submit(target.DeviceSurface(), list);
+        return target.ReadPixels();
+    }
+
+    static void ExpectSamePicture(const std::pair<DrawList, DrawList>& lists)
+    {
+        const Bitmap joined = Drawn(lists.first);
+        const Bitmap inOrder = Drawn(lists.second);
+        ASSERT_EQ(joined.pixels.size(), inOrder.pixels.size());
+        EXPECT_TRUE(joined.pixels == inOrder.pixels) << "the batches drew over one another in another order";
+    }
+
+    Asset<Texture> frame = Plain({200, 180, 90, 255});
+    Asset<Texture> sheen = Plain({255, 255, 255, 120});
+    Asset<Texture> badge = Plain({220, 40, 40, 255});
+    std::vector<Asset<Texture>> arts = [] {
+        std::vector<Asset<Texture>> made;
+        for (int index = 0; index < Cards; ++index)
+            made.push_back(Plain({static_cast<std::uint8_t>(40 * index), 90, 200, 255}));
+        return made;
+    }();
+};
+
+TEST_F(DrawListTest, CardsApartShareTheirFramesSheensAndBadgesAndLookAsDrawnInOrder)
+{
+    const auto lists = Both([&](DrawList& list) {
+        for (int index = 0; index < Cards; ++index)
+            AddCard(list, index, {4 + index * CardPitch, 10});
+    });
+    EXPECT_EQ(lists.second.Batches().size(), 4u * Cards);
+    EXPECT_EQ(lists.first.Batches().size(), 3u + Cards) << "one for each shared picture and one for each card's own";
+    ExpectSamePicture(lists);
+}
+
+// Whatever may touch the same pixels keeps its order: cards that lie over their neighbours, a card under a stencil
+// mask and one clipped, and a layer that reads the picture beneath it, which nothing passes.
+TEST_F(DrawListTest, WhatMayTouchTheSamePixelsKeepsItsOrder)
+{
+    const Asset<Material> frosted = Material::Create("monochrome");
+    const auto lists = Both([&](DrawList& list) {
+        for (int index = 0; index < Cards / 2; ++index)
+            AddCard(list, index, {4 + index * CardSize.x * 0.6f, 10 + index * 3.5f});
+        for (int index = Cards / 2; index < Cards; ++index)
+            AddCard(list, index, {40 + index * CardPitch, 10});
+        const DrawState masked{.maskDepth = 1};
+        Add(list, {4, 60, 40, 30}, {.maskRole = MaskRole::Open});
+        AddCard(list, 0, {30, 70}, masked);
+        Add(list, {4, 60, 40, 30}, {.maskRole = MaskRole::Close});
+        AddCard(list, 1, {60, 62}, {.clip = PixelRect{60, 62, 10, 30}});
+        Add(list, {0, 56, 128, 8}, {.material = frosted.Get()});
+        AddCard(list, 2, {90, 60});
+        AddCard(list, 3, {92.5f, 61.5f});
+    });
+    EXPECT_LT(lists.first.Batches().size(), lists.second.Batches().size());
+    ExpectSamePicture(lists);
+}
+
+TEST_F(DrawListTest, TrianglesAddedAfterTheListWasReadStillJoinTheirBatch)
+{
+    const auto lists = Both([&](DrawList& list) {
+        AddCard(list, 0, {4, 10});
+        AddCard(list, 1, {24, 10});
+        EXPECT_FALSE(list.Vertices().empty());
+        AddCard(list, 2, {44, 10});
+    });
+    EXPECT_EQ(lists.first.Batches().size(), 3u + 3u);
+    ExpectSamePicture(lists);
+}
+
+} // namespace
+} // namespace Engine::Testing
