@@ -1,17 +1,18 @@
 #include "engine/graphics/gl/LevelPass.h"
 
+#include "engine/graphics/gl/Program.h"
+
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <string_view>
 
 namespace Engine::Gl::LevelPass {
 namespace {
 
-constexpr std::string_view Version = "#version 300 es\n";
+constexpr std::string_view Name = "level pass";
 constexpr std::string_view VertexSource =
 #include "engine/graphics/gl/level-vertex.glsl.inc"
     ;
@@ -20,21 +21,6 @@ constexpr std::string_view FragmentSource =
     ;
 // The viewport's corners in the order of the fan.
 constexpr std::array<float, 8> Corners = {-1, -1, 1, -1, 1, 1, -1, 1};
-
-GLuint CompiledStage(GLenum kind, std::string_view body)
-{
-    const std::string source = fmt::format("{}{}", Version, body);
-    const char* text = source.data();
-    const auto length = static_cast<GLint>(source.size());
-    const GLuint stage = glCreateShader(kind);
-    glShaderSource(stage, 1, &text, &length);
-    glCompileShader(stage);
-    GLint isCompiled = GL_FALSE;
-    glGetShaderiv(stage, GL_COMPILE_STATUS, &isCompiled);
-    if (!isCompiled)
-        throw std::runtime_error("The device does not compile the level pass");
-    return stage;
-}
 
 // What the pass turns off, and puts back.
 constexpr std::array<GLenum, 5> Switches = {GL_BLEND, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_DEPTH_TEST, GL_CULL_FACE};
@@ -49,17 +35,9 @@ struct Pass {
     Pass()
     {
         program = glCreateProgram();
-        for (const auto& [kind, source] :
-             {std::pair{GL_VERTEX_SHADER, VertexSource}, {GL_FRAGMENT_SHADER, FragmentSource}}) {
-            const GLuint stage = CompiledStage(kind, source);
-            glAttachShader(program, stage);
-            glDeleteShader(stage);
-        }
-        glLinkProgram(program);
-        GLint isLinked = GL_FALSE;
-        glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-        if (!isLinked)
-            throw std::runtime_error("The device does not link the level pass");
+        AttachStage(program, GL_VERTEX_SHADER, fmt::format("{}{}", ShaderVersion, VertexSource), Name);
+        AttachStage(program, GL_FRAGMENT_SHADER, fmt::format("{}{}", ShaderVersion, FragmentSource), Name);
+        LinkProgram(program, Name);
         glUseProgram(program);
         glUniform1i(glGetUniformLocation(program, "picture"), Unit);
 

@@ -12,7 +12,6 @@
 namespace Engine::Gl {
 namespace {
 
-constexpr std::string_view Version = "#version 300 es\n";
 // The shader's own text follows the preambles; its errors are counted in its own lines.
 constexpr std::string_view BodyLines = "#line 0\n";
 
@@ -33,25 +32,6 @@ constexpr std::string_view CutsOutShapeDefine = "#define CUTS_OUT_SHAPE\n";
 
 using LogBuffer = std::array<char, 2048>;
 
-void AttachStage(GLuint program, GLenum kind, std::string_view source, std::string_view shaderName)
-{
-    const GLuint stage = glCreateShader(kind);
-    const char* text = source.data();
-    const auto length = static_cast<GLint>(source.size());
-    glShaderSource(stage, 1, &text, &length);
-    glCompileShader(stage);
-    glAttachShader(program, stage);
-    glDeleteShader(stage);
-
-    GLint isCompiled = GL_FALSE;
-    glGetShaderiv(stage, GL_COMPILE_STATUS, &isCompiled);
-    if (!isCompiled) {
-        LogBuffer log{};
-        glGetShaderInfoLog(stage, log.size(), nullptr, log.data());
-        throw std::runtime_error(fmt::format("Shader \"{}\" does not compile: {}", shaderName, log.data()));
-    }
-}
-
 // Each keyword is defined, so that `#ifdef` can test it.
 std::string Defines(const ProgramVariant& variant)
 {
@@ -70,19 +50,20 @@ std::string Defines(const ProgramVariant& variant)
 void AttachMeshStages(GLuint program, const Shader& shader, const ProgramVariant& variant)
 {
     const std::string defines = Defines(variant);
-    AttachStage(program, GL_VERTEX_SHADER, fmt::format("{}{}{}", Version, defines, MeshSource::Vertex), shader.name);
+    AttachStage(program, GL_VERTEX_SHADER, fmt::format("{}{}{}", ShaderVersion, defines, MeshSource::Vertex),
+                shader.name);
     AttachStage(program, GL_FRAGMENT_SHADER,
-                fmt::format("{}{}{}{}{}{}{}", Version, defines, FlatPreamble, MeshSource::FragmentPreamble, BodyLines,
-                            shader.source, MeshSource::FragmentMain),
+                fmt::format("{}{}{}{}{}{}{}", ShaderVersion, defines, FlatPreamble, MeshSource::FragmentPreamble,
+                            BodyLines, shader.source, MeshSource::FragmentMain),
                 shader.name);
 }
 
 void AttachFlatStages(GLuint program, const Shader& shader, const ProgramVariant& variant)
 {
     const std::string_view defines = variant.cutsOutShape ? CutsOutShapeDefine : std::string_view();
-    AttachStage(program, GL_VERTEX_SHADER, fmt::format("{}{}", Version, FlatVertex), shader.name);
+    AttachStage(program, GL_VERTEX_SHADER, fmt::format("{}{}", ShaderVersion, FlatVertex), shader.name);
     AttachStage(program, GL_FRAGMENT_SHADER,
-                fmt::format("{}{}{}{}{}{}", Version, defines, FlatPreamble, BodyLines, shader.source, FlatMain),
+                fmt::format("{}{}{}{}{}{}", ShaderVersion, defines, FlatPreamble, BodyLines, shader.source, FlatMain),
                 shader.name);
 }
 
@@ -95,21 +76,44 @@ bool IsInBlock(GLuint program, GLuint index)
 
 } // namespace
 
+void AttachStage(unsigned program, unsigned kind, std::string_view source, std::string_view shaderName)
+{
+    const GLuint stage = glCreateShader(kind);
+    const char* text = source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(stage, 1, &text, &length);
+    glCompileShader(stage);
+    glAttachShader(program, stage);
+    glDeleteShader(stage);
+
+    GLint isCompiled = GL_FALSE;
+    glGetShaderiv(stage, GL_COMPILE_STATUS, &isCompiled);
+    if (!isCompiled) {
+        LogBuffer log{};
+        glGetShaderInfoLog(stage, log.size(), nullptr, log.data());
+        throw std::runtime_error(fmt::format("Shader \"{}\" does not compile: {}", shaderName, log.data()));
+    }
+}
+
+void LinkProgram(unsigned program, std::string_view shaderName)
+{
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        LogBuffer log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw std::runtime_error(fmt::format("Shader \"{}\" does not link: {}", shaderName, log.data()));
+    }
+}
+
 Program::Program(const Shader& shader, const ProgramVariant& variant) : program(glCreateProgram())
 {
     if (shader.drawsMeshes)
         AttachMeshStages(program, shader, variant);
     else
         AttachFlatStages(program, shader, variant);
-    glLinkProgram(program);
-
-    GLint isLinked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) {
-        LogBuffer log{};
-        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
-        throw std::runtime_error(fmt::format("Shader \"{}\" does not link: {}", shader.name, log.data()));
-    }
+    LinkProgram(program, shader.name);
     FindUniforms();
     FindEngineUniforms();
     if (const GLuint bones = glGetUniformBlockIndex(program, MeshSource::BonesBlock.data()); bones != GL_INVALID_INDEX)

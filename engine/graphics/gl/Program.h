@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -9,6 +10,14 @@ struct Shader;
 }
 
 namespace Engine::Gl {
+
+// The line that every stage's text begins with.
+inline constexpr std::string_view ShaderVersion = "#version 300 es\n";
+
+// Compiles one stage of a program from its whole text and attaches it, and links the program; each throws with the
+// device's log where the text does not compile or the stages do not link, naming the shader in the message.
+void AttachStage(unsigned program, unsigned kind, std::string_view source, std::string_view shaderName);
+void LinkProgram(unsigned program, std::string_view shaderName);
 
 // What a program of a shader is made for, beyond the shader itself.
 struct ProgramVariant {
