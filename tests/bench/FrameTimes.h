@@ -84,7 +84,8 @@ struct FrameCost {
     }
 };
 
-// Steps the game one frame and draws it once.
+// Steps the game one frame and draws it once. The drawing fills the draw lists itself, so the filling that "outside"
+// counts is timed apart, after the frame, over the same scene: the frame's own figures count it once.
 inline FrameCost DrawnFrame(Journey::Driver& driver, Engine::DrawList& list)
 {
     using Clock = std::chrono::steady_clock;
@@ -95,14 +96,17 @@ inline FrameCost DrawnFrame(Journey::Driver& driver, Engine::DrawList& list)
     const double startOnAllThreads = ProcessSeconds();
     const double startOnMainThread = ThreadSeconds();
     driver.GetApplication().Step(Journey::Driver::FrameSeconds);
-    CollectEveryView(list);
-    FrameCost cost;
-    cost.outside = secondsSince(start);
+    const double stepped = secondsSince(start);
     Engine::Graphics::RenderFrame();
     Engine::Gl::Device::Get().Finish();
+    FrameCost cost;
     cost.inAll = secondsSince(start);
     cost.allThreads = ProcessSeconds() - startOnAllThreads;
     cost.mainThread = ThreadSeconds() - startOnMainThread;
+
+    const Clock::time_point collecting = Clock::now();
+    CollectEveryView(list);
+    cost.outside = stepped + secondsSince(collecting);
     return cost;
 }
 
