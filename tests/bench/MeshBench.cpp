@@ -446,9 +446,14 @@ public:
         glGenBuffers(1, &boneBuffer);
         glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
         glBufferData(GL_UNIFORM_BUFFER, 2 * CharacterCount * 256 * sizeof(Matrix4), nullptr, GL_DYNAMIC_DRAW);
-        for (const MergedCharacter& character : stage.Merged())
-            vertexArrays.push_back({Upload(*character.dress->SharedMesh()), Upload(*character.shadow->SharedMesh())});
-        ground = Upload(*stage.GroundMesh());
+        for (const MergedCharacter& character : stage.Merged()) {
+            const Mesh& dress = *character.dress->SharedMesh();
+            const Mesh& shadow = *character.shadow->SharedMesh();
+            // The triangles that the engine draws in each pass: a skinned mesh's ground shadow draws its reduced ones.
+            vertexArrays.push_back({Upload(dress, dress.Triangles(0)), Upload(shadow, shadow.ReducedTriangles(0))});
+        }
+        const Mesh& groundMesh = *stage.GroundMesh();
+        ground = Upload(groundMesh, groundMesh.Triangles(0));
         depth = std::make_unique<Gl::Surface>(ScreenWidth, ScreenHeight, Gl::Surface::Format::Depth);
         PrepareSparks();
     }
@@ -595,7 +600,7 @@ private:
                           256 * sizeof(Matrix4));
     }
 
-    static Uploaded Upload(const Mesh& mesh)
+    static Uploaded Upload(const Mesh& mesh, const std::vector<std::uint32_t>& triangles)
     {
         struct Vertex {
             Vector3 position;
@@ -614,7 +619,7 @@ private:
                   static_cast<std::uint8_t>(weight.index[2]), static_cast<std::uint8_t>(weight.index[3])},
                  {weight.weight[0], weight.weight[1], weight.weight[2], weight.weight[3]}});
         }
-        Uploaded uploaded{.indexCount = static_cast<GLsizei>(mesh.Triangles(0).size())};
+        Uploaded uploaded{.indexCount = static_cast<GLsizei>(triangles.size())};
         glGenVertexArrays(1, &uploaded.vertexArray);
         glBindVertexArray(uploaded.vertexArray);
         GLuint buffers[2] = {};
@@ -623,8 +628,8 @@ private:
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                      GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Triangles(0).size() * 4),
-                     mesh.Triangles(0).data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)),
+                     triangles.data(), GL_STATIC_DRAW);
         for (GLuint attribute : {0u, 1u, 6u, 7u})
             glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
