@@ -1,35 +1,33 @@
 uniform vec4 _Tuning;
-// Of a marked pixel's eight neighbours, so many unmarked ones make it a speck.
-const float SpeckUnmarkedNeighbours = 7.0;
+// How far round a marked pixel the pass looks for the rest of its line, and how many other marked pixels there at
+// most make it a speck.
+const int SpeckReach = 2;
+const float SpeckMarks = 2.0;
 vec4 PixelAt(ivec2 place, ivec2 last) { return texelFetch(_MainTex, clamp(place, ivec2(0), last), 0); }
 float Brightness(vec4 pixel) { return Luminance(pixel.rgb) + (1.0 - pixel.a); }
 float BrightnessAt(ivec2 place, ivec2 last) { return Brightness(PixelAt(place, last)); }
 
-// What a speck's neighbours add up to: the pixels that are no outline's, and how many are.
-void AddUnmarked(vec4 pixel, inout vec4 sum, inout float count)
-{
-    bool unmarked = !IsOutlineMark(pixel.a);
-    sum += unmarked ? pixel : vec4(0.0);
-    count += unmarked ? 1.0 : 0.0;
-}
-
-// A marked pixel with no more than one marked neighbour is no line but a speck: a sliver of an outline's hull, where
-// it shows between two layers or through a crease narrower than a pixel, which drawn alone or in pairs dots the
-// figure. It takes the colour of the pixels round it, as if the sliver were not there; a line a pixel wide has two
-// marked neighbours at least, and is kept as drawn, made whole again.
+// A marked pixel with no more than two other marked pixels within two of it is no line but a speck: a sliver of an
+// outline's hull, where it shows between two layers or through a crease narrower than a pixel, which drawn alone or
+// in dashes of two or three dots the figure. It takes the colour of the unmarked pixels next to it, as if the sliver
+// were not there; a line a pixel wide has four marked pixels at least that near, but at its very ends.
 vec4 OutlinePixel(vec4 middle, ivec2 here, ivec2 last)
 {
+    float marked = 0.0;
     vec4 sum = vec4(0.0);
     float unmarked = 0.0;
-    AddUnmarked(PixelAt(here + ivec2(-1, -1), last), sum, unmarked);
-    AddUnmarked(PixelAt(here + ivec2(0, -1), last), sum, unmarked);
-    AddUnmarked(PixelAt(here + ivec2(1, -1), last), sum, unmarked);
-    AddUnmarked(PixelAt(here + ivec2(-1, 0), last), sum, unmarked);
-    AddUnmarked(PixelAt(here + ivec2(1, 0), last), sum, unmarked);
-    AddUnmarked(PixelAt(here + ivec2(-1, 1), last), sum, unmarked);
-    AddUnmarked(PixelAt(here + ivec2(0, 1), last), sum, unmarked);
-    AddUnmarked(PixelAt(here + ivec2(1, 1), last), sum, unmarked);
-    return unmarked >= SpeckUnmarkedNeighbours ? sum / unmarked : vec4(middle.rgb, 1.0);
+    for (int y = -SpeckReach; y <= SpeckReach; ++y) {
+        for (int x = -SpeckReach; x <= SpeckReach; ++x) {
+            vec4 pixel = PixelAt(here + ivec2(x, y), last);
+            bool isMark = IsOutlineMark(pixel.a);
+            bool isNext = abs(x) <= 1 && abs(y) <= 1;
+            marked += isMark ? 1.0 : 0.0;
+            sum += isNext && !isMark ? pixel : vec4(0.0);
+            unmarked += isNext && !isMark ? 1.0 : 0.0;
+        }
+    }
+    // The count holds the pixel itself.
+    return marked <= SpeckMarks + 1.0 ? sum / unmarked : vec4(middle.rgb, 1.0);
 }
 
 bool IsLineArtAt(ivec2 place, ivec2 last) { return IsLineArtMark(PixelAt(place, last).a); }
