@@ -45,7 +45,7 @@ TEST_F(MaterialTest, HasThePropertiesItsProgramsRead)
         {ShaderNames::Toon, "_DissolveTex", false},
         {ShaderNames::Dissolve, "_DissolveTex", true},
         {ShaderNames::Emission, "_EmissionTex", true},
-        {ShaderNames::Emission, "_Outline_Width", false},
+        {ShaderNames::Emission, "_RampTex", false},
         {ShaderNames::Unlit, "_ShadowColor", false},
         {"test/broken", "_Nothing", false},
         {"test/broken", "_Color", true},
