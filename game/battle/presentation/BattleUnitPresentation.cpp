@@ -8,8 +8,10 @@
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/loading/BattleCommonResource.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
+#include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleUnit.h"
@@ -108,6 +110,24 @@ void UpdateTokens(const Ref<BattleUnit>& unit)
         controller->Presenter().OnUpdateTokens(*unit);
 }
 
+Asset<Resource> LoadedAsset(std::string_view code)
+{
+    const BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    return loader ? loader->GetPrefab(code) : Asset<Resource>();
+}
+
+void DescribeAction(BattleFCMDWork& work, const PlayedAction& action)
+{
+    if (action.sourceMasterId)
+        work.sourceMasterId = *action.sourceMasterId;
+    if (action.skill)
+        work.skillDesc = *action.skill;
+    if (action.motionId)
+        work.skillMotionMasterId = *action.motionId;
+    if (action.soundId)
+        work.skillSoundMasterId = *action.soundId;
+}
+
 } // namespace
 
 BattleObjectPresentation UnitPresentation()
@@ -125,6 +145,12 @@ BattleObjectPresentation UnitPresentation()
         .effects = &EffectPool,
         .instantiateShadow = &InstantiateShadow,
         .updateTokens = &UpdateTokens,
+        .loadedAsset = &LoadedAsset,
+        .newSequenceWork = [](bool isNeedCutsceneWork) { return std::make_shared<BattleFCMDWork>(isNeedCutsceneWork); },
+        .playSequence = &BattleSequencePlayer::ProcFCMD,
+        .resetSequenceWork = &BattleSequencePlayer::ResetWork,
+        .lateSequenceStep = &BattleSequencePlayer::LateStep,
+        .describeAction = &DescribeAction,
     };
 }
 } // namespace VQX::Battle

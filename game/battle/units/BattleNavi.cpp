@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/handover/BattleData.h"
-#include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleVoices.h"
@@ -56,10 +55,7 @@ bool BattleNavi::RequestAction(std::shared_ptr<BattlePerformance> req, float sta
         req->isDone = true;
         return false;
     }
-    if (BattleFCMDWork* work = FCMDWork()) {
-        work->sourceMasterId = masterId;
-        work->skillDesc = nullptr;
-    }
+    DescribeAction({.sourceMasterId = masterId, .skill = std::shared_ptr<MASTER_DATA_SKILL>()});
     // No sequence has an empty name: the player ends the action at once and marks it done.
     StartSequence(std::move(req), std::string(), startTime);
     return true;

@@ -1,8 +1,6 @@
 #include "game/battle/units/BattleObject.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/presentation/sequence/BattleFCMDWork.h"
-#include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattlePerformance.h"
@@ -95,8 +93,8 @@ void BattleObject::ResetPostProc(bool isSetDone)
         perfRequest.reset();
     }
     runningCoroutine = {};
-    if (isSetDone)
-        BattleSequencePlayer::ResetWork(*this);
+    if (const auto& resetWork = GetBattleObjectPresentation().resetSequenceWork; isSetDone && resetWork)
+        resetWork(*this);
 }
 
 bool BattleObject::GetVoiceCue(VoiceCue& out, BattleDefine::EVoiceType /*voiceType*/)
@@ -211,8 +209,8 @@ void BattleObject::HandleEvent(BtlEventArgs& args)
 
 void BattleObject::NewFCMDWork(bool isNeedCutsceneWork)
 {
-    if (!fcmdWork)
-        fcmdWork = std::make_shared<BattleFCMDWork>(isNeedCutsceneWork);
+    if (const auto& newWork = GetBattleObjectPresentation().newSequenceWork; !fcmdWork && newWork)
+        fcmdWork = newWork(isNeedCutsceneWork);
 }
 
 BattleFCMDWork* BattleObject::FCMDWork() const
@@ -227,13 +225,22 @@ BattleFCMDWork* BattleObject::FCMDWork() const
 
 Task BattleObject::ProcFCMD(std::string sequenceName, float startTime)
 {
-    co_await BattleSequencePlayer::ProcFCMD(Ref<BattleObject>(this), std::move(sequenceName), startTime);
+    if (const auto& play = GetBattleObjectPresentation().playSequence)
+        co_await play(Ref<BattleObject>(this), std::move(sequenceName), startTime);
+    else
+        ResetPostProc(true);
 }
 
 void BattleObject::DescribeSkill(std::shared_ptr<MASTER_DATA_SKILL> row) const
 {
-    if (BattleFCMDWork* work = FCMDWork())
-        work->skillDesc = std::move(row);
+    DescribeAction({.skill = std::move(row)});
+}
+
+void BattleObject::DescribeAction(const PlayedAction& action) const
+{
+    BattleFCMDWork* work = FCMDWork();
+    if (const auto& describe = GetBattleObjectPresentation().describeAction; work && describe)
+        describe(*work, action);
 }
 
 bool BattleObject::RequestRenkei(std::shared_ptr<BattlePerformance> req, float startTime)
@@ -253,7 +260,8 @@ void BattleObject::StartSequence(std::shared_ptr<BattlePerformance> req, const s
 
 void BattleObject::OnLateUpdate()
 {
-    BattleSequencePlayer::LateStep(*this);
+    if (const auto& lateStep = GetBattleObjectPresentation().lateSequenceStep)
+        lateStep(*this);
 }
 
 } // namespace VQX::Battle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VQX {
@@ -40,6 +42,15 @@ struct SpringBoneParam;
 namespace BattleDefine {
 enum class EVoiceType;
 }
+
+// What an action plays, as an object tells its sequence work area before the sequence starts. A field left unset keeps
+// what the work has.
+struct PlayedAction {
+    std::optional<std::string> sourceMasterId;
+    std::optional<std::shared_ptr<MASTER_DATA_SKILL>> skill;
+    std::optional<std::string> motionId;
+    std::optional<std::string> soundId;
+};
 
 // A voice's bank and cue, as a battle object answers for one occasion.
 struct VoiceCue {
@@ -120,6 +131,8 @@ protected:
 
     // Tells the current sequence work (`FCMDWork`) which skill the action plays; none clears it.
     void DescribeSkill(std::shared_ptr<MASTER_DATA_SKILL> row) const;
+    // Tells the current sequence work what the action plays; nothing without one.
+    void DescribeAction(const PlayedAction& action) const;
     // Starts the sequence player for `req` and keeps its task.
     void StartSequence(std::shared_ptr<BattlePerformance> req, const std::string& sequenceName, float startTime);
 
@@ -150,6 +163,16 @@ struct BattleObjectPresentation {
     std::function<Ref<GameObject>(const Ref<GameObject>& parent)> instantiateShadow;
     // The unit's tokens have changed: their icons follow.
     std::function<void(const Ref<BattleUnit>& unit)> updateTokens;
+    // A loaded asset of the battle's registry; none for a code it has not loaded.
+    std::function<Asset<Resource>(std::string_view code)> loadedAsset;
+
+    // The sequence player, which plays an object's performances in its sequence work area. Without it an object's
+    // actions end at once, as for a sequence that does not exist.
+    std::function<std::shared_ptr<BattleFCMDWork>(bool isNeedCutsceneWork)> newSequenceWork;
+    std::function<Task(Ref<BattleObject> object, std::string sequenceName, float startTime)> playSequence;
+    std::function<void(BattleObject& object)> resetSequenceWork;
+    std::function<void(BattleObject& object)> lateSequenceStep;
+    std::function<void(BattleFCMDWork& work, const PlayedAction& action)> describeAction;
 };
 // The installed presentation, for the battle objects' own files.
 const BattleObjectPresentation& GetBattleObjectPresentation();

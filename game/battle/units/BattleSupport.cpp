@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
-#include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleVoices.h"
@@ -111,10 +110,7 @@ bool BattleSupport::RequestAction(std::shared_ptr<BattlePerformance> req, float 
         return false;
     }
     perfRequest = req;
-    if (BattleFCMDWork* work = FCMDWork()) {
-        work->sourceMasterId = data->SupportCharaMasterID();
-        work->skillDesc = data->skill(0);
-    }
+    DescribeAction({.sourceMasterId = data->SupportCharaMasterID(), .skill = data->skill(0)});
     StartSequence(std::move(req), data->SkillSequenceID(), startTime);
     return true;
 }

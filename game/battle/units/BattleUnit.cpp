@@ -2,7 +2,6 @@
 
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
-#include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/skills/EffectClasses.h"
@@ -338,10 +337,7 @@ bool BattleUnit::RequestAction(std::shared_ptr<BattlePerformance> req, float sta
 
 void BattleUnit::DescribeMotion(std::string motionId, std::string soundId) const
 {
-    if (BattleFCMDWork* work = FCMDWork()) {
-        work->skillMotionMasterId = std::move(motionId);
-        work->skillSoundMasterId = std::move(soundId);
-    }
+    DescribeAction({.motionId = std::move(motionId), .soundId = std::move(soundId)});
 }
 
 void BattleUnit::OnUpdate()

@@ -1,14 +1,14 @@
 #include "game/battle/units/BattleUnitAssets.h"
 
 #include "engine/assets/Template.h"
-#include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/units/BattleObject.h"
 
 namespace VQX::Battle::BattleUnitAssets {
 
 Asset<Resource> Loaded(std::string_view code)
 {
-    const BattleResourceLoader* loader = BattleResourceLoader::Instance();
-    return loader ? loader->GetPrefab(code) : Asset<Resource>();
+    const auto& loaded = GetBattleObjectPresentation().loadedAsset;
+    return loaded ? loaded(code) : Asset<Resource>();
 }
 
 Asset<Template> LoadedTemplate(std::string_view code)
