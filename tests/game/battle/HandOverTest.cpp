@@ -1,14 +1,19 @@
+#include "engine/scene/GameObject.h"
 #include "game/battle/handover/BattleActionLog.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BattleSeed.h"
+#include "game/battle/handover/HandOverAssets.h"
 #include "game/battle/presentation/BattleSoundParam.h"
+#include "game/battle/presentation/loading/LoadedHandOverAssets.h"
 #include "game/battle/skills/EffectClasses.h"
+#include "game/battle/units/BattleUnit.h"
 #include "game/core/run/HubValues.h"
 #include "game/core/util/Random_MT.h"
 #include "game/data/master/battle/BattleParty.h"
 #include "game/data/wire/battle/BattleReportRecords.h"
 #include "game/data/wire/league/LeagueBattleRecords.h"
 #include "tests/game/data/records/RecordsTest.h"
+#include "tests/support/EngineTest.h"
 
 namespace VQX::Battle {
 namespace {
@@ -228,6 +233,67 @@ TEST(EffectClassesTest, AStatsConditionIsMetByItsPassiveFormToo)
     EXPECT_FALSE(BattleDefine::CheckExecCond(EBtlNxExecCondition::Poison, EBtlEffectType::BadPoison));
     EXPECT_TRUE(BattleDefine::IsApplyMenChangeEffect(EBtlEffectType::DmgCut, EBtlParamName::Life));
     EXPECT_FALSE(BattleDefine::IsApplyMenChangeEffect(EBtlEffectType::LifeUp, EBtlParamName::Life));
+}
+
+// The show's assets of a record, which write down what the record tells them.
+class ToldAssets final : public HandOverAssets {
+public:
+    explicit ToldAssets(std::vector<std::string>& told) : told(told) {}
+
+    void ForgetRegistrations() override { told.emplace_back("forget"); }
+    void RegisterFrom(const BattleData& /*battle*/) override { told.emplace_back("register"); }
+    Task LoadResident(bool isReload) override
+    {
+        told.emplace_back(isReload ? "reload resident" : "load resident");
+        return {};
+    }
+    void CleanupResident() override { told.emplace_back("clean up resident"); }
+    const Asset<BattleResidentResource>& Resident() const override { return none; }
+    Asset<BattleSoundParam> ResidentSoundParam() const override { return nullptr; }
+    Asset<OstrelAvatarParam> ResidentAvatarParam() const override { return nullptr; }
+    std::string SeasonEventOn(const std::string& /*date*/) const override { return {}; }
+
+private:
+    std::vector<std::string>& told;
+    Asset<BattleResidentResource> none;
+};
+
+class HandOverAssetsTest : public Engine::Testing::EngineTest {
+protected:
+    HandOverAssetsTest()
+    {
+        InstallHandOverAssets([this] { return std::make_unique<ToldAssets>(told); });
+    }
+    ~HandOverAssetsTest() override { InstallHandOverAssets(MakeLoadedHandOverAssets); }
+
+    std::vector<std::string> told;
+};
+
+TEST_F(HandOverAssetsTest, ARetryKeepsTheRegistryAndTheSetUpLoadsTheResidentBeforeItRegisters)
+{
+    BattleData battle;
+    battle.Reset(true);
+    EXPECT_THAT(told, testing::IsEmpty());
+
+    battle.Reset(false);
+    const TaskHandle setUp =
+        GameObject::Create("Host")->AddComponent<BattleUnit>()->Start(battle.FinalizeBattleSetup());
+    ASSERT_TRUE(StepUntil([&setUp] { return !setUp; }));
+    battle.CleanupResidentResource();
+    EXPECT_THAT(told, ElementsAre("forget", "load resident", "register", "clean up resident"));
+}
+
+TEST_F(HandOverAssetsTest, WithoutTheShowsAssetsARecordLoadsNothing)
+{
+    InstallHandOverAssets(nullptr);
+    BattleData battle;
+    battle.Reset(false);
+    const TaskHandle setUp =
+        GameObject::Create("Host")->AddComponent<BattleUnit>()->Start(battle.FinalizeBattleSetup());
+    ASSERT_TRUE(StepUntil([&setUp] { return !setUp; }));
+    EXPECT_FALSE(battle.IsLoadedResidentResource());
+    EXPECT_FALSE(battle.ResidentResource());
+    EXPECT_FALSE(battle.GetAvatarBaseModel());
 }
 
 } // namespace
