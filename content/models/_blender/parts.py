@@ -582,20 +582,27 @@ def on_head(angle, z, out):
                    HEAD_CENTRE.y - math.cos(a) * (HEAD_RADII[1] + out) * k, z))
 
 
-def lock(name, angle, top, bottom, width, mat, out=0.014, curl=0.0, segments=6, taper=1.0):
+# How close to the skull, and how thin, a tucked lock begins (a share of its full distance out and thickness).
+TUCKED_START = 0.1
+
+
+def lock(name, angle, top, bottom, width, mat, out=0.014, curl=0.0, segments=6, taper=1.0, tuck=0.0):
     """A lock of hair lying on the head from `top` down to `bottom`, curling outwards by `curl`, narrowing towards its
-    end by the share `taper`: to a point at 1."""
+    end by the share `taper`: to a point at 1. A lock with a `tuck` begins thin and close under the cap and rises to
+    its full thickness over that share of its length, so that its top does not stand out of the cap in a ridge."""
     centres, radii = [], []
     steps = 7
     for i in range(steps):
         t = i / (steps - 1)
         z = top + (bottom - top) * t
-        p = on_head(angle, z, out + curl * t * t)
+        rise = TUCKED_START + (1 - TUCKED_START) * min(1.0, t / tuck) if tuck > 0 else 1.0
+        distance = (out + curl * t * t) * rise
+        p = on_head(angle, z, distance)
         if z < HEAD_CENTRE.z - 0.04:
-            p = on_head(angle, HEAD_CENTRE.z - 0.04, out + curl * t * t) + Vector((0, 0, z - HEAD_CENTRE.z + 0.04))
+            p = on_head(angle, HEAD_CENTRE.z - 0.04, distance) + Vector((0, 0, z - HEAD_CENTRE.z + 0.04))
         centres.append(p)
         w = width * (1 - taper * t ** 1.4) + 0.0015
-        radii.append((w, max(0.004, w * 0.35)))
+        radii.append((w, max(0.004, w * 0.35) * rise))
     return shapes.tube(name, centres, radii, mat, segments=segments, closed=(True, True), across=round_the_head(angle))
 
 
@@ -669,13 +676,16 @@ OVER_THE_EYES = 46
 
 # How far each fringe's locks narrow to their ends: a blunt fringe is cut straight across, not to points.
 FRINGE_TAPERS = {"blunt": 0.45}
+# The share of a fringe lock's length that lies tucked under the cap: its top, where all the locks meet at the crown,
+# stood out of the cap and drew its outline there as a dark arc across the crown.
+FRINGE_TUCK = 0.4
 
 
 def fringe_locks(style, mat):
     """Her fringe's locks; those over her eyes end just above them, as in her pictures, where the eyes show whole."""
     lowest = eye_top() + FRINGE_CLEARANCE
     return [lock(f"fringe_{i}", angle, 1.56, max(bottom, lowest) if abs(angle) < OVER_THE_EYES else bottom, width,
-                 mat, out=0.016, curl=0.008, taper=FRINGE_TAPERS.get(style, 1.0))
+                 mat, out=0.016, curl=0.008, taper=FRINGE_TAPERS.get(style, 1.0), tuck=FRINGE_TUCK)
             for i, (angle, bottom, width) in enumerate(FRINGES[style])]
 
 
