@@ -234,10 +234,10 @@ TEST_F(MeshRendererTest, TheEdgePassDropsTheSpecksOfAnOutlineSeenThroughACrackNa
     }
 }
 
-// A dark stroke two and a half pixels wide without an outline of its own, as a lash is drawn, slanted as the outline
-// above, and a wide surface of the same dark beside it: the edge pass no more than softens the stroke, as it does an
-// outline, and smooths the wide surface's edge as any; both come out opaque. The stroke lies in the left half of the
-// picture, the surface in the right.
+// A dark stroke a pixel and a half wide without an outline of its own, as a lash is drawn at the battle's distance,
+// slanted as the outline above, and a wide surface of the same dark beside it: the edge pass no more than softens the
+// stroke, as it does an outline, and smooths the wide surface's edge as any; both come out opaque. The stroke lies in
+// the left half of the picture, the surface in the right.
 TEST_F(MeshRendererTest, TheEdgePassKeepsAThinDarkStrokeAsDrawnAndSmoothsAWideDarkSurface)
 {
     constexpr Color Ground{0.85f, 0.9f, 0.95f};
@@ -249,7 +249,7 @@ TEST_F(MeshRendererTest, TheEdgePassKeepsAThinDarkStrokeAsDrawnAndSmoothsAWideDa
     camera->SetBackgroundColor(Ground);
     const Asset<Material> ink = MaterialOf(ShaderNames::Toon, Stroke);
     ink->SetColor("_ShadowColor", Color::White());
-    const auto stroke = AddRenderer<MeshRenderer>(MakeGrid({2.5f, 120}), ink, {-80, 0, 0});
+    const auto stroke = AddRenderer<MeshRenderer>(MakeGrid({1.5f, 120}), ink, {-80, 0, 0});
     const auto wide = AddRenderer<MeshRenderer>(MakeGrid({60, 120}), ink, {90, 0, 0});
     for (const auto& renderer : {stroke, wide})
         renderer->GetTransform()->SetRotation(glm::angleAxis(glm::radians(Slant), Vector3(0, 0, 1)));
@@ -270,7 +270,7 @@ TEST_F(MeshRendererTest, TheEdgePassKeepsAThinDarkStrokeAsDrawnAndSmoothsAWideDa
                 strokePixels.push_back(static_cast<std::size_t>(y * ScreenWidth + x));
         }
     }
-    ASSERT_GT(strokePixels.size(), 200U);
+    ASSERT_GT(strokePixels.size(), 150U);
     const auto changedOnTheRight = [&](const Bitmap& soft) {
         int count = 0;
         for (int y = 0; y < ScreenHeight; ++y) {
