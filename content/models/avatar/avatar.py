@@ -5,6 +5,7 @@
 # The declaration's `part` says which: "base", "motion" (the base with its clips), "shadow", "hair", "face", "dress KIND PATTERN", "accessory CODE",
 # "sword CODE".
 
+import colorsys
 import math
 import os
 import sys
@@ -298,23 +299,39 @@ BRAID_RADII = (0.042, 0.034)  # at its top, across and front to back: as thick a
 
 
 BRAID_SEGMENTS = 10
-# The light that her pictures paint on each plait, so that a dark braid reads on a dark haori: how far towards white,
-# and how squarely a face of the plait must look forwards and up to catch it.
-PLAIT_SHINE = 1.25
-PLAIT_SHINE_FACING = 0.65
+# The sheen that her pictures paint on each plait, so that a dark braid reads on a dark haori: a soft light round
+# the crest of every other ring and a clearer one on the crest itself, each as squarely as a face of the plait must
+# look forwards and up to catch it, and how far it lifts her hair's own colour towards full light. Lifted in
+# brightness within her hair's hue, not mixed with white, which turned her dark violet grey.
+PLAIT_SHEENS = [("HAIR_plait_sheen", 0.72, 0.2), ("HAIR_plait_shine", 0.93, 0.5)]
+PLAIT_SHEEN_SATURATION = 1.1
+# Where the sheen looks: forwards and a little up, so that the plaits hanging down her front catch it as well as
+# those over her shoulder.
+PLAIT_SHEEN_TOWARDS = Vector((0, -1, 0.5)).normalized()
+
+
+def sheen_of(colour, lift):
+    """Her hair's colour lifted towards full brightness by `lift`, in its own hue and a little richer."""
+    hue, saturation, value = colorsys.rgb_to_hsv(*colour)
+    return colorsys.hsv_to_rgb(hue, min(1.0, saturation * PLAIT_SHEEN_SATURATION), value + (1 - value) * lift)
+
+
+def plait_sheen(polygon, towards):
+    """The material slot of a plait's face: 0 for her hair, or that of the clearest sheen that it faces."""
+    facing = polygon.normal.dot(towards)
+    return max((k + 1 for k, (_, least, _) in enumerate(PLAIT_SHEENS) if facing > least), default=0)
 
 
 def shine_plaits(plait, mat, segments):
-    """Lights the crest of every other ring of the braid, the plaits' fronts, in a lighter shade of her hair."""
+    """Lights the crest of every other ring of the braid, the plaits' fronts, in sheens of her hair's colour."""
     colour = tuple(mat["base_colour"])
-    shine = material("HAIR_plait_shine", shade(colour, PLAIT_SHINE), shade(colour, 1.1), outline=0.0065)
-    plait.data.materials.append(shine)
-    towards = Vector((0, -1, 1)).normalized()
+    for name, _, lift in PLAIT_SHEENS:
+        sheen = sheen_of(colour, lift)
+        plait.data.materials.append(material(name, sheen, shade(sheen, 0.8), outline=0.0065))
     for polygon in plait.data.polygons:
         ring = polygon.index // segments
-        if polygon.index < len(plait.data.polygons) - 2 * segments and ring % 2 == 0 \
-                and polygon.normal.dot(towards) > PLAIT_SHINE_FACING:
-            polygon.material_index = 1
+        if polygon.index < len(plait.data.polygons) - 2 * segments and ring % 2 == 0:
+            polygon.material_index = plait_sheen(polygon, PLAIT_SHEEN_TOWARDS)
 
 
 def braid(mat, tie_colour, joints):
