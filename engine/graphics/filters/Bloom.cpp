@@ -12,10 +12,12 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view BrightShader = "filter/bloom-bright";
+constexpr std::string_view EighthBrightShader = "filter/bloom-bright-eighth";
 constexpr std::string_view GlowBlurShader = "filter/bloom-blur";
 constexpr std::string_view AddShader = "filter/bloom-add";
 constexpr std::string_view GlowShader = "filter/bloom-glow";
 constexpr int MaxRounds = 8;
+constexpr int EighthReduction = 8;
 constexpr int QuarterReduction = 4;
 constexpr int HalfReduction = 2;
 // How much further each blur round reaches than the one before, so that a few of them soften widely.
@@ -28,6 +30,18 @@ constexpr std::string_view BrightPassSource =
 #include "engine/graphics/filters/bloom-bright.glsl.inc"
     ;
 const ShaderRegistration BrightPass({.name = BrightShader, .source = BrightPassSource});
+
+// The same at an eighth of the size: sixteen taps, which are the whole eight-by-eight block.
+constexpr std::string_view EighthBrightPassSource =
+#include "engine/graphics/filters/bloom-bright-eighth.glsl.inc"
+    ;
+const ShaderRegistration EighthBrightPass({.name = EighthBrightShader, .source = EighthBrightPassSource});
+
+// The bright pass that takes in every pixel of the block that a pixel of the glow stands for.
+std::string_view BrightShaderFor(int reduction)
+{
+    return reduction == EighthReduction ? EighthBrightShader : BrightShader;
+}
 
 // The nine-tap Gaussian curve in five taps: each tap to the side lies between two of the curve's, at the point where
 // the linear filter weighs them as the curve does. Written out, since a software device runs a loop over a table far
@@ -50,6 +64,12 @@ constexpr std::string_view GlowPassSource =
 #include "engine/graphics/filters/bloom-glow.glsl.inc"
     ;
 const ShaderRegistration GlowPass({.name = GlowShader, .source = GlowPassSource});
+
+// A spread given in pixels of a quarter-size picture, in pixels of a picture of that reduction: the same reach.
+float SpreadGivenAtQuarter(float spread, int reduction)
+{
+    return spread * QuarterReduction / static_cast<float>(reduction);
+}
 
 PixelRect WholeOf(const RenderTexture& texture)
 {
@@ -90,7 +110,7 @@ void BloomBase::AddInPlace(const Camera&, const RenderTexture& target, const Pix
 void BloomBase::MakeGlow(const RenderTexture& picture, const PixelRect& area)
 {
     KeepGlowTextures(area.width / Reduction(), area.height / Reduction());
-    Material& bright = PassMaterial(BrightShader);
+    Material& bright = PassMaterial(BrightShaderFor(Reduction()));
     bright.SetFloat("_Threshold", threshold);
     Graphics::BlitArea(&picture, Graphics::AreaOf(picture, area), *glow, WholeOf(*glow), &bright);
     BlurGlow();
@@ -121,7 +141,7 @@ void BloomBase::BlurGlow()
 
 std::vector<std::string_view> BloomBase::ShaderNames() const
 {
-    return {BrightShader, GlowBlurShader, AddShader, GlowShader};
+    return {BrightShaderFor(Reduction()), GlowBlurShader, AddShader, GlowShader};
 }
 
 void Bloom::ListFields(Fields& fields)
@@ -132,7 +152,12 @@ void Bloom::ListFields(Fields& fields)
 
 int Bloom::Reduction() const
 {
-    return QuarterReduction;
+    return EighthReduction;
+}
+
+float Bloom::Spread() const
+{
+    return SpreadGivenAtQuarter(blurSpread, Reduction());
 }
 
 int Bloom::Rounds() const
@@ -153,7 +178,7 @@ int BloomOptimized::Reduction() const
 
 float BloomOptimized::Spread() const
 {
-    return blurSize * QuarterReduction / static_cast<float>(Reduction());
+    return SpreadGivenAtQuarter(blurSize, Reduction());
 }
 
 int BloomOptimized::Rounds() const

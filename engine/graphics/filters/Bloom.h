@@ -43,12 +43,13 @@ private:
     Asset<Material> glowOver;
 };
 
-// The full bloom, made at a quarter of the picture's size.
+// The full bloom. Its glow is made at an eighth of the picture's size: softened as widely as it is, it is as smooth
+// there as at a quarter, and the blur's passes cost a quarter as much.
 class Bloom : public BloomBase {
 public:
     Bloom() : BloomBase(0.5f, 0.5f) {}
 
-    // Pixels of the reduced picture between the taps of the blur.
+    // Pixels of a quarter-size picture between the taps of the blur.
     float BlurSpread() const { return blurSpread; }
     void SetBlurSpread(float value) { blurSpread = value; }
     int BlurIterations() const { return blurIterations; }
@@ -58,7 +59,7 @@ public:
 
 protected:
     int Reduction() const override;
-    float Spread() const override { return blurSpread; }
+    float Spread() const override;
     int Rounds() const override;
 
 private:

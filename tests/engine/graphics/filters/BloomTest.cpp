@@ -6,6 +6,9 @@
 
 #include "tests/engine/graphics/filters/FilterTest.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Engine::Testing {
 namespace {
 
@@ -53,6 +56,28 @@ TEST_F(BloomTest, AWiderSpreadCarriesTheLightFurther)
     bloom->SetBlurSpread(4);
     Draw();
     EXPECT_GT(PixelAt(215, 90).r, narrow + 10) << narrow;
+}
+
+// The glow is made much smaller than the picture: a thin line sheds the same light wherever it falls among the
+// pixels that one pixel of the glow stands for, none of which the reduction skips.
+TEST_F(BloomTest, AThinLineGlowsAlikeAtEveryPlaceInTheReduction)
+{
+    constexpr int LargestReduction = 8;
+    constexpr int LineX = 160;
+    constexpr int Beside = 6;
+    const auto bloom = AddFilter<Bloom>();
+    bloom->SetThreshold(0);
+    bloom->SetIntensity(4);
+    std::vector<int> glows;
+    for (int offset = 0; offset < LargestReduction; ++offset) {
+        const auto line = AddBox(canvas, {static_cast<float>(LineX + offset), 0, 1, ScreenHeight}, Color::White());
+        Draw();
+        glows.push_back(PixelAt(LineX + offset + Beside, 90).r);
+        line->GetGameObject()->DestroyNow();
+    }
+    const auto [dimmest, brightest] = std::ranges::minmax(glows);
+    EXPECT_GT(dimmest, 10);
+    EXPECT_LE(brightest - dimmest, brightest / 3) << dimmest << " to " << brightest;
 }
 
 // A camera's chain lays the glow over the picture where the camera drew it; drawn into another picture, the glow is
