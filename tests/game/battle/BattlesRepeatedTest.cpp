@@ -34,10 +34,11 @@ constexpr int Battles = 30;
 // The first battles load what stays for the rest of the run (the battle's shared resources, the party screen's
 // pictures): from the third on each battle must leave as many objects and bundles as it found.
 constexpr int ObjectsSettledAfter = 2;
-// The allocator's pools grow over the first few battles by some megabytes each, then by a fraction of one; a battle's
-// objects, textures or sounds left behind would cost tens of megabytes each time.
+// The allocator's pools grow over the first few battles by some megabytes each, then by a fraction of one (under the
+// sanitizers up to about 0.8 MB a battle, with the heap level, so the growth lies in the allocator's own pages); a
+// battle's objects, textures or sounds left behind would cost tens of megabytes each time.
 constexpr int MemorySettledAfter = 5;
-constexpr double ResidentNoiseMegabytes = 16;
+constexpr double ResidentNoiseMegabytes = 32;
 // What the heap holds is exact. Of the game's nothing grows; the test's own records do, by some 20 KB a battle: the
 // test server's log of the calls it answered, and the driver's frame times.
 constexpr double LiveGrowthMegabytes = 1;
