@@ -62,6 +62,23 @@ protected:
         return bundle->Load<Model>(name);
     }
 
+    // The test character's skinned meshes, each with its materials; none when she does not load.
+    std::vector<Ref<SkinnedMeshRenderer>> TestCharactersMeshes()
+    {
+        const Asset<Model> model = Load("MDL_OVRA_0001");
+        std::vector<Ref<SkinnedMeshRenderer>> meshes;
+        if (!model) {
+            ADD_FAILURE() << "MDL_OVRA_0001 does not load";
+            return meshes;
+        }
+        for (const Ref<SkinnedMeshRenderer>& renderer :
+             model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+            if (renderer->SharedMesh())
+                meshes.push_back(renderer);
+        }
+        return meshes;
+    }
+
     std::shared_ptr<Bundle> bundle;
 };
 
@@ -118,13 +135,10 @@ float FacingOf(const Mesh& mesh, const std::vector<Asset<Material>>& materials, 
 // brows and nose were culled as back faces and never drawn.
 TEST_F(SampleModels, TheFacesStrokesFaceForwardsAsHerEyesDo)
 {
-    const Asset<Model> model = Load("MDL_OVRA_0001");
-    ASSERT_TRUE(model);
     int faces = 0;
-    for (const Ref<SkinnedMeshRenderer>& renderer :
-         model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+    for (const Ref<SkinnedMeshRenderer>& renderer : TestCharactersMeshes()) {
         const Asset<Mesh>& mesh = renderer->SharedMesh();
-        const float eyes = mesh ? FacingOf(*mesh, renderer->SharedMaterials(), "FACE_eyewhite") : 0;
+        const float eyes = FacingOf(*mesh, renderer->SharedMaterials(), "FACE_eyewhite");
         if (eyes == 0)
             continue;
         ++faces;
@@ -174,14 +188,9 @@ std::optional<float> DepthUnder(Vector3 point, const std::vector<std::array<std:
 // lip sync plays, every corner of the teeth lies within the mouth and before it.
 TEST_F(SampleModels, AnOpenSmilesTeethLieWithinHerMouthAndBeforeItInEveryShape)
 {
-    const Asset<Model> model = Load("MDL_OVRA_0001");
-    ASSERT_TRUE(model);
     int faces = 0;
-    for (const Ref<SkinnedMeshRenderer>& renderer :
-         model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+    for (const Ref<SkinnedMeshRenderer>& renderer : TestCharactersMeshes()) {
         const Asset<Mesh>& mesh = renderer->SharedMesh();
-        if (!mesh)
-            continue;
         const auto mouth = TrianglesOf(*mesh, renderer->SharedMaterials(), "FACE_mouth");
         const auto teeth = TrianglesOf(*mesh, renderer->SharedMaterials(), "FACE_teeth");
         if (mouth.empty() || teeth.empty())
