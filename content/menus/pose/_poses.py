@@ -22,7 +22,7 @@ def breath(t, amount):
 def stance(t):
     """The sword hand before her, the other at her side: the guard of the first pose."""
     return clips.merge(
-        clips.arms_down(34, 24, 10, 60),
+        clips.arms_down(26, 24, 30, 60),
         {"j_arm_R": (-30, 0, 0), "j_hand_R": (70, 0, -25), "j_upleg_L": (0, -6, 0), "j_upleg_R": (-8, 8, 0)},
         clips.fists(75), breath(t, 1.2))
 
@@ -38,7 +38,7 @@ def bow(t):
 def cheer(t):
     """The free hand raised high in a cheer, the sword hand lowered."""
     return clips.merge(
-        clips.arms_down(-120, 30, 20, 20),
+        clips.arms_down(-120, 26, 20, 30),
         {"j_arm_L": (0, 0, 10), "j_chest": (-4, 0, 0), "j_upleg_L": (0, -4, 0)},
         clips.fists(80), breath(t, 1.5))
 

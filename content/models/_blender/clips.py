@@ -83,9 +83,10 @@ def action(armature, name, frames, loop):
 def idle_pose(t):
     breath = math.sin(2 * math.pi * t)
     sway = math.sin(2 * math.pi * t + 0.6)
-    # The sword hand rests before her, the blade down and forward.
+    # The sword hand rests before her, the blade down and forward; the free hand hangs a little out from her side
+    # and bent forward at the elbow, clear of the hakama's flare, which a hand hanging close takes in to the wrist.
     return merge(
-        arms_down(36 + breath, 30, 14, 45),
+        arms_down(28 + breath, 30, 30, 45),
         {"j_arm_R": (-20, 0, 0), "j_hand_R": (72, 0, -30)},
         fists(75),
         {"j_spine": (1.5 * breath, 0, 0), "j_chest": (1.5 * breath, 0, 0), "j_neck": (-2, 0, 0),
@@ -105,7 +106,7 @@ def bad_pose(t):
     """Idle, worn down: head low, shoulders forward, the sword hand hanging."""
     breath = math.sin(2 * math.pi * t)
     return merge(idle_pose(t), {"j_spine": (8 + breath, 0, 0), "j_chest": (6, 0, 0), "j_neck": (10, 0, 0),
-                                "j_head": (12, 0, 0), "j_arm_R": (10, 0, 0), "j_hand_R": (-30, 0, 0)})
+                                "j_head": (12, 0, 0), "j_arm_R": (10, 4, 0), "j_hand_R": (-30, 0, 0)})
 
 
 def make_bad(armature):

@@ -1005,6 +1005,24 @@ def hakama_shape(mat, joints, length=0.52, flare=0.15, pleats=True):
     return skirt
 
 
+# How far out from her middle the skin under the skirt lies: her legs, and not her hands, which hang further out.
+UNDER_SKIRT_HALF_WIDTH = 0.2
+
+
+def clothe_under_skirt(body, kind):
+    """Gives the skin under the skirt, her thighs and her hips, the skirt's own cloth: a stride, a crouch or a swing
+    of the skirt that takes a thigh through it shows the hakama's inner leg, or the kimono's, and never bare skin."""
+    cut = DRESS_CUTS[kind]
+    cloth = bpy.data.materials["DRESS_top" if kind == "festival" else "DRESS_hakama"]
+    hem, sash = HAKAMA_CENTRE[2] - cut["skirt_length"], cut["obi"][1]
+    mesh = body.data
+    mesh.materials.append(cloth)
+    for polygon in mesh.polygons:
+        centre = polygon.center
+        if hem < centre.z < sash and abs(centre.x) < UNDER_SKIRT_HALF_WIDTH:
+            polygon.material_index = len(mesh.materials) - 1
+
+
 def boot_shape(side, joints, mat):
     s = side
     knee, ankle, toe = joints[f"j_leg_{s}"], joints[f"j_foot_{s}"], joints[f"e_toe_{s}"]

@@ -696,6 +696,7 @@ def dress(kind, pattern):
     look = dict(FESTIVAL_LOOK if kind == "festival" else UNIFORM_LOOK)
     body = parts.body(armature)
     clothes = parts.dress(armature, look, kind)
+    parts.clothe_under_skirt(body, kind)
     if kind == "festival":
         recolour("DRESS_top", hex_colour(FESTIVAL_CLOTH))
         recolour("DRESS_cord", hex_colour(FESTIVAL_CORD))

@@ -107,10 +107,15 @@ def make_entry(armature):
     ])
 
 
+# Halfway through the victory's sweep to her side, the sword arm held forward: swept straight from the cut's end,
+# her fist passed through the hakama.
+SWEEP_CLEAR = {"j_arm_R": (-40, 0, 0)}
+
+
 def make_victory(armature):
     """A won battle: she turns once with the blade raised, sweeps it down to her side and stands tall, chin up, her free
     hand at her hip."""
-    proud = merge(idle_pose(0), {"j_arm_R": (10, -20, 0), "j_forearm_R": (-10, 0, 0), "j_hand_R": (20, 0, 10),
+    proud = merge(idle_pose(0), {"j_arm_R": (10, -4, 0), "j_forearm_R": (-10, 0, 0), "j_hand_R": (20, 0, 10),
                                  "j_arm_L": (-10, 30, -40), "j_forearm_L": (-80, 0, 0), "j_spine": (-4, 0, 0),
                                  "j_head": (-10, 0, -8)})
     key_clip(armature, "victory", [
@@ -119,6 +124,7 @@ def make_victory(armature):
         (28, merge(attack_pose(0.5), spin(300)), (0, 0, 0.02)),
         (36, merge(attack_pose(0.5), spin(360)), (0, 0, 0.01)),
         (46, merge(attack_pose(1.0), crouch(0.25), spin(360)), (0, 0, -0.03)),
+        (53, merge(proud, SWEEP_CLEAR, spin(360)), (0, 0, -0.01)),
         (60, merge(proud, spin(360)), (0, 0, 0)),
         (90, merge(proud, spin(360)), (0, 0, 0)),
     ])
