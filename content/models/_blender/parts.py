@@ -519,10 +519,11 @@ FACE_ROUNDNESS = 0.25
 FLAT_FACING = Vector((0, -1, 0.6)).normalized()
 
 
-def light_evenly(face):
-    """Turns the face's normals nearly all to the front, so that it is shaded as one flat surface."""
+def light_evenly(face, roundness=FACE_ROUNDNESS):
+    """Turns the face's normals nearly all to the front, so that it is shaded as one flat surface; a larger
+    `roundness` keeps more of its own shading."""
     mesh = face.data
-    normals = [(FLAT_FACING + v.normal * FACE_ROUNDNESS).normalized() for v in mesh.vertices]
+    normals = [(FLAT_FACING + v.normal * roundness).normalized() for v in mesh.vertices]
     mesh.use_auto_smooth = True
     mesh.normals_split_custom_set_from_vertices(normals)
 
@@ -532,14 +533,16 @@ def light_from_the_front(obj, materials):
     fall into shade only with the face; the rest keep their own smooth normals."""
     mesh = obj.data
     chosen = {i for i, m in enumerate(mesh.materials) if m.name in materials}
+    # With auto smooth on, the normals read back are those that a joined piece brought (a tail's, lit evenly), where
+    # without it they would be worked out afresh.
+    mesh.use_auto_smooth = True
+    mesh.auto_smooth_angle = math.pi
     mesh.calc_normals_split()
     normals = [loop.normal.copy() for loop in mesh.loops]
     for polygon in mesh.polygons:
         if polygon.material_index in chosen:
             for index in polygon.loop_indices:
                 normals[index] = (FLAT_FACING + polygon.normal * FACE_ROUNDNESS).normalized()
-    mesh.use_auto_smooth = True
-    mesh.auto_smooth_angle = math.pi
     mesh.normals_split_custom_set(normals)
 
 

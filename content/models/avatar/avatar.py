@@ -162,6 +162,11 @@ TWIN_TAIL_RINGS = 11
 # Her pictures paint the tails in loose waves: the tail swings out and in down its length, by this much at most.
 TWIN_TAIL_WAVE = 0.018
 TWIN_TAIL_WAVES = 2.5
+# How much of its own roundness a tail's shading keeps. Her pictures light each tail across its whole breadth; round,
+# the outer half of the tail beside her face turned from the battle's sun, which falls on her from the side, and the
+# scenes' shadow tint for hair turned that half of her gold tail brown. Turned towards the front as her face is, but
+# keeping more of its roundness, a tail falls into shade along its back and outer edge only.
+TWIN_TAIL_ROUNDNESS = 1.2
 
 
 def along_path(points, count):
@@ -189,6 +194,7 @@ def side_tails(mat, tie, joints):
             centres.append(root + Vector(((p.x + sway) * s, p.y, p.z)))
         tail = shapes.tube(f"tail_{s}", centres, radii, mat, segments=12,
                            profile=lambda a, i: 1 + 0.16 * abs(math.sin(3 * a)) * min(1, i / 3))
+        parts.light_evenly(tail, TWIN_TAIL_ROUNDNESS)
         knot = bow(f"tie_{s}", root + Vector((0.004 * s, -0.018, 0.006)), 1.0, tie, lean=-40 * s)
         pieces += [shapes.rigid(tail, "j_head")] + [shapes.rigid(piece, "j_head") for piece in knot]
     return pieces
@@ -279,15 +285,22 @@ def rounded_cut(name, mat, length, width, out, swell, end, angles, jag=0.0, **lo
             for k, a in enumerate(angles)]
 
 
+# The back styles cut all round the head, whose own locks frame her face and cover her nape: the side and nape locks
+# of the other styles stood out of them at the crown, squaring the cut's top corners.
+ROUNDED_CUTS = {"bob", "short"}
+
+
 def bob(mat):
-    """A round bob to below the chin, swelling out at the sides like a bell and turned in at its ends."""
-    return rounded_cut("bob", mat, 0.16, 0.075, 0.026, 0.026, -0.032, range(50, 311, 13))
+    """A round bob to below the chin, swelling out at the sides like a bell and turned a little in at its ends, which
+    are cut blunt: turned further in and cut to points, the ends crossed under her chin and speckled its edge."""
+    return rounded_cut("bob", mat, 0.16, 0.07, 0.024, 0.022, -0.018, range(50, 311, 13), tip=0.35)
 
 
 def short_cut(mat):
-    """A short layered bob to the chin, full and soft at the sides, its uneven ends flicking outwards: the locks end
-    rounded, not in points, and are rounder in section, where six-sided locks to points made the cut read angular."""
-    return rounded_cut("short", mat, 0.135, 0.076, 0.024, 0.026, 0.03, range(50, 311, 13), jag=0.006, tip=0.4,
+    """A short layered bob to the chin, as her card paints it: close over the crown and within her shoulders, soft
+    at the sides, many narrow locks whose uneven ends narrow nearly to points and flick outwards. Standing further out
+    from the head in a few broad locks, it read from behind as two square lobes wider than her shoulders."""
+    return rounded_cut("short", mat, 0.135, 0.042, 0.01, 0.014, 0.028, range(50, 311, 10), jag=0.012, tip=0.15,
                        segments=8)
 
 
@@ -629,7 +642,9 @@ def hair(look):
                            (parts.HEAD_RADII[0] + 0.014, parts.HEAD_RADII[1] + 0.016, parts.HEAD_RADII[2] + 0.012),
                            mat, rings=16, segments=28)
     parts.cut_face_opening(cap)
-    pieces = [cap] + parts.fringe_locks(parts.style_of(look, "fringe", parts.FRINGES), mat) + parts.side_locks(mat, FRAMING_LOCKS, NAPE_LOCKS)
+    pieces = [cap] + parts.fringe_locks(parts.style_of(look, "fringe", parts.FRINGES), mat)
+    if look.get("back") not in ROUNDED_CUTS:
+        pieces += parts.side_locks(mat, FRAMING_LOCKS, NAPE_LOCKS)
     pieces.append(hair_strokes(pieces, mat, look))
     if look.get("fringe") in UPRIGHT_LOCK_FRINGES:
         pieces.append(upright_lock(mat))
