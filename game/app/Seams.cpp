@@ -96,6 +96,7 @@ void InstallBattleSeams()
     Menu::InstallResultPageTitleText(Menu::ResultPageTitleTextOf);
     InstalledAvatarResident() = Battle::AvatarResidentOfBattle();
     Battle::InstallBattleObjectPresentation(Battle::UnitPresentation());
+    Battle::InstallBattleUnitShow(Battle::UnitShow());
     Battle::InstallSkillParamSource(Battle::SkillParamOfRunningBattle);
     Battle::BattleNotifyHooks::Install(Battle::BattleNotify::CourseHooks());
     Battle::BattleCtrlNx::InstallTutorialTrigger(TutorialManager::IsBattleTriggerDue);

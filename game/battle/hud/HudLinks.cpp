@@ -3,9 +3,9 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/effects/BattleAnimEvent.h"
 #include "game/battle/presentation/loading/BattleLoadElem.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
-#include "game/battle/units/BattleAnimEvent.h"
 #include "game/resources/ResourceTextBank.h"
 #include "game/resources/resident/SkillEffectDetail.h"
 

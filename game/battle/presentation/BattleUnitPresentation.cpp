@@ -1,5 +1,6 @@
 // What the battle's units ask of the presentation, answered from the running controller: their sequence parameters,
-// sounds and voices, the camera's idle, and the background's render configuration.
+// sounds and voices, the camera's idle, the background's render configuration, and their models' animation events and
+// effects.
 #include "game/battle/presentation/BattleUnitPresentation.h"
 
 #include "engine/assets/Template.h"
@@ -7,6 +8,8 @@
 #include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/effects/BattleAnimEvent.h"
+#include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/loading/BattleCommonResource.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
@@ -15,9 +18,15 @@
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUnitAssets.h"
 
 namespace VQX::Battle {
 namespace {
+
+constexpr std::string_view FootEffect = "PS_CMN_FOOT";
+constexpr std::string_view BrillianceEnemy = "ENEMY_0900";
+constexpr std::string_view BrillianceEffect = "PS_ENE_BRILLIANCE";
+constexpr int DeathEffectPlace = 99;
 
 const BattleSeqParam::Data* SeqParams()
 {
@@ -128,7 +137,74 @@ void DescribeAction(BattleFCMDWork& work, const PlayedAction& action)
         work.skillSoundMasterId = *action.soundId;
 }
 
+Ref<BattleAnimEvent> AttachAnimEvent(GameObject& animated, BattleUnit& unit)
+{
+    const Ref<BattleAnimEvent> receiver = animated.GetOrAddComponent<BattleAnimEvent>();
+    receiver->parentUnit = &unit;
+    return receiver;
+}
+
+void SpawnFootEffect(BattleUnit& unit, bool hasCostumeBody, const std::string& modelId)
+{
+    OstrelEffectManager* pool = EffectPool();
+    if (!pool)
+        return;
+    if (hasCostumeBody) {
+        OstrelEffectInstance* foot =
+            pool->AddEffect(BattleUnitAssets::LoadedTemplate(FootEffect), Ref<BattleObject>(&unit), true, nullptr,
+                            Vector3{0}, Vector3{0}, 1);
+        if (!foot)
+            return;
+        // Only under the idle camera: the close-ups of an action leave the feet bare.
+        foot->cbIsDisp = [](const OstrelEffectInstance& instance) {
+            return OstrelEffectInstance::_isDispDefault(instance) && IsCameraPlayBase();
+        };
+    } else if (modelId == BrillianceEnemy) {
+        pool->AddEffect(BattleUnitAssets::LoadedTemplate(BrillianceEffect), Ref<BattleObject>(&unit), true, nullptr,
+                        Vector3{0}, Vector3{0}, 1);
+    }
+}
+
+// Spawned detached, for the whole of its length and through the battle's pause.
+std::function<bool()> SpawnDeathEffect(BattleUnit& unit, const BattleSeqParam::UnitParam& unitParam)
+{
+    OstrelEffectManager* pool = EffectPool();
+    if (!unitParam.dead_eff_prefab || !pool)
+        return {};
+    Ref<Transform> bone;
+    Vector3 position{0};
+    Vector3 rotation{0};
+    float scale = 1;
+    unitParam.GetEffTr(DeathEffectPlace, Ref<BattleObject>(&unit), bone, position, rotation, scale);
+    OstrelEffectInstance* effect =
+        pool->AddEffect(unitParam.dead_eff_prefab, Ref<BattleObject>(&unit), false, bone, position, rotation, scale);
+    if (effect) {
+        effect->isRestrictDuration = false;
+        effect->isNoPause = true;
+    }
+    BattleCtrlNx::PlaySE(unitParam.dead_sebank, unitParam.dead_secue);
+    if (!effect)
+        return {};
+    return [effect] { return !effect->IsEnd(); };
+}
+
+void StopEffects(BattleUnit& unit)
+{
+    if (OstrelEffectManager* pool = EffectPool())
+        pool->StopEffect(&unit, false);
+}
+
 } // namespace
+
+BattleUnitShow UnitShow()
+{
+    return {
+        .attachAnimEvent = &AttachAnimEvent,
+        .spawnFootEffect = &SpawnFootEffect,
+        .spawnDeathEffect = &SpawnDeathEffect,
+        .stopEffects = &StopEffects,
+    };
+}
 
 BattleObjectPresentation UnitPresentation()
 {
@@ -142,7 +218,6 @@ BattleObjectPresentation UnitPresentation()
         .playVoice = &PlayVoice,
         .isCameraPlayBase = &IsCameraPlayBase,
         .renderConfig = &BackgroundRenderConfig,
-        .effects = &EffectPool,
         .instantiateShadow = &InstantiateShadow,
         .updateTokens = &UpdateTokens,
         .loadedAsset = &LoadedAsset,

@@ -68,12 +68,6 @@ BattleCourse* CourseOf(const BattleObject* object, const BattleObject* other)
     return battle ? battle->Course() : nullptr;
 }
 
-OstrelEffectManager* BattleEffectPool()
-{
-    const auto& effects = GetBattleObjectPresentation().effects;
-    return effects ? effects() : nullptr;
-}
-
 bool BattleObject::ConsumeGauge(int /*value*/, bool /*isApplyValue*/)
 {
     return true;

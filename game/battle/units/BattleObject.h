@@ -23,7 +23,6 @@ class AvatarRenderConfig;
 namespace VQX::Battle {
 
 class BattleFCMDWork;
-class OstrelEffectManager;
 class BattleParty;
 class BattleUnit;
 class BattlePerformance;
@@ -157,8 +156,6 @@ struct BattleObjectPresentation {
     // The battle camera plays its idle animation (a unit's foot effect shows only then).
     std::function<bool()> isCameraPlayBase;
     std::function<const AvatarRenderConfig*()> renderConfig;
-    // The battle's effect pool; none before it is made.
-    std::function<OstrelEffectManager*()> effects;
     // The unit's simple shadow under that parent; none without the battle's shadow.
     std::function<Ref<GameObject>(const Ref<GameObject>& parent)> instantiateShadow;
     // The unit's tokens have changed: their icons follow.
@@ -180,7 +177,5 @@ void InstallBattleObjectPresentation(BattleObjectPresentation presentation);
 // The battle that the first of the objects fights in, and that battle's course; none when neither fights in one.
 BattleState* BattleOf(const BattleObject* object, const BattleObject* other = nullptr);
 BattleCourse* CourseOf(const BattleObject* object, const BattleObject* other = nullptr);
-// The installed presentation's effect pool; none without one.
-OstrelEffectManager* BattleEffectPool();
 
 } // namespace VQX::Battle

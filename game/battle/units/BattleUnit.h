@@ -34,7 +34,6 @@ namespace VQX::Battle {
 class BattleAnimEvent;
 class BattleUnitAI;
 class BattleUnitAnimStore;
-class OstrelEffectInstance;
 class BtlPartyCharaDesc;
 struct BtlDamageInfo;
 struct BtlEventArgs_Skill;
@@ -286,7 +285,6 @@ private:
     Task NotifyMove(EUnitAnimType toAnimType, GameDefine::ELine fromLine, std::shared_ptr<BtlEventArgs> inTriggerEvent);
     Task FinishNotifyAnim(EUnitAnimType toAnimType, int state);
     void RequestLineVoice(GameDefine::ELine fromLine, const std::shared_ptr<BtlEventArgs>& trigger);
-    OstrelEffectInstance* SpawnDeathEffect(const BattleSeqParam::UnitParam& unitParam);
     Task GlideTo(Vector3 target, float delay);
     Task DeadMainTask();
     Task DeadDisolveTask(float delay, float duration);

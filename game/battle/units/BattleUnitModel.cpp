@@ -18,14 +18,14 @@
 #include "game/avatar/SceneHelpers.h"
 #include "game/avatar/SpringBone.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
-#include "game/battle/presentation/effects/OstrelEffectManager.h"
-#include "game/battle/presentation/params/BattleSeqParam.h"
-#include "game/battle/units/BattleAnimEvent.h"
 #include "game/battle/units/BattleAnimStates.h"
 #include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
 #include "game/battle/units/BattleUnitAssets.h"
+#include "game/battle/units/BattleUnitSeqParam.h"
+#include "game/battle/units/BattleUnitShow.h"
+#include "game/battle/units/BattleUnitStateBehaviour.h"
 #include "game/core/save/Config.h"
 #include "game/core/util/Util.h"
 #include "game/ui/toolkit/layout/Resolution.h"
@@ -45,9 +45,6 @@ constexpr std::string_view LeftHandBone = "j_weapon_L";
 constexpr std::string_view ShadowParentBone = "root_base";
 constexpr std::string_view AvatarObjectName = "Avatar";
 constexpr std::string_view FaceRendererName = "Face";
-constexpr std::string_view FootEffect = "PS_CMN_FOOT";
-constexpr std::string_view BrillianceEnemy = "ENEMY_0900";
-constexpr std::string_view BrillianceEffect = "PS_ENE_BRILLIANCE";
 constexpr std::string_view EmissionProperty = "_Emmisive_Value";
 constexpr std::string_view InstanceMarker = "(Instance)";
 constexpr float BreakEmission = 0.7f;
@@ -241,24 +238,8 @@ void BattleUnit::_PostBuildAvatar(Ref<GameObject> model, Asset<OstrelAvatarUnitP
 
 void BattleUnit::SpawnFootEffect(bool hasCostumeBody, const std::string& modelId)
 {
-    OstrelEffectManager* found = BattleEffectPool();
-    if (!found)
-        return;
-    OstrelEffectManager& pool = *found;
-    if (hasCostumeBody) {
-        OstrelEffectInstance* foot = pool.AddEffect(LoadedTemplate(FootEffect), Ref<BattleObject>(this), true, nullptr,
-                                                    Vector3{0}, Vector3{0}, 1);
-        if (!foot)
-            return;
-        // Only under the idle camera: the close-ups of an action leave the feet bare.
-        foot->cbIsDisp = [](const OstrelEffectInstance& instance) {
-            const auto& isPlayBase = GetBattleObjectPresentation().isCameraPlayBase;
-            return OstrelEffectInstance::_isDispDefault(instance) && (!isPlayBase || isPlayBase());
-        };
-    } else if (modelId == BrillianceEnemy) {
-        pool.AddEffect(LoadedTemplate(BrillianceEffect), Ref<BattleObject>(this), true, nullptr, Vector3{0}, Vector3{0},
-                       1);
-    }
+    if (const auto& spawn = GetBattleUnitShow().spawnFootEffect)
+        spawn(*this, hasCostumeBody, modelId);
 }
 
 void BattleUnit::StartIdleOutOfPhase()
@@ -271,10 +252,8 @@ void BattleUnit::StartIdleOutOfPhase()
 void BattleUnit::InitRes()
 {
     animator = GetGameObject()->GetComponentInChildren<Engine::Animator>(Inactive::Include);
-    if (animator) {
-        animEvent = animator->GetGameObject()->GetOrAddComponent<BattleAnimEvent>();
-        animEvent->parentUnit = this;
-    }
+    if (const auto& attach = GetBattleUnitShow().attachAnimEvent; animator && attach)
+        animEvent = attach(*animator->GetGameObject(), *this);
     CacheVoiceBanks();
     _InitRes_Renderer();
     chrSpringManager = GetGameObject()->GetComponentInChildren<SpringManager>(Inactive::Include);

@@ -11,12 +11,12 @@
 #include "game/avatar/AvatarLipsynch.h"
 #include "game/avatar/SpringBone.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
-#include "game/battle/presentation/effects/OstrelEffectManager.h"
-#include "game/battle/presentation/params/BattleSeqParam.h"
-#include "game/battle/units/BattleAnimEvent.h"
 #include "game/battle/units/BattleAnimStates.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
+#include "game/battle/units/BattleUnitSeqParam.h"
+#include "game/battle/units/BattleUnitShow.h"
+#include "game/battle/units/BattleUnitStateBehaviour.h"
 #include "game/battle/units/BattleVoices.h"
 #include "game/battle/units/BtlEventArgs.h"
 
@@ -37,7 +37,6 @@ constexpr std::string_view DissolveProperty = "_Death_Opa";
 constexpr std::string_view WaitFlag = "flag";
 constexpr int NormalIdleFlag = 1;
 constexpr int BadIdleFlag = 2;
-constexpr int DeathEffectPlace = 99;
 
 BtlPartyCharaDesc::EMotionType MotionKindOf(BattleUnit::AnimStoreType type)
 {
@@ -80,7 +79,6 @@ bool MatchesName(const Transform& bone, const std::string& name, int flag)
 
 } // namespace
 
-VQX_COMPONENT(BattleAnimEvent, "VQX.Battle.BattleAnimEvent");
 ENGINE_DATA_ASSET(BattleUnitStateMachineBehaviour, "BattleUnitStateMachineBehaviour");
 
 void BattleUnitStateMachineBehaviour::OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int /*layer*/)
@@ -346,40 +344,21 @@ Task BattleUnit::DeadMainTask()
     const BattleSeqParam::UnitParam unitParam = *SeqUnitParam();
     co_await WaitSecondsWhileShown(unitParam.dead_sec0);
 
-    OstrelEffectInstance* deathEffect = SpawnDeathEffect(unitParam);
+    const auto& show = GetBattleUnitShow();
+    const std::function<bool()> isEffectPlaying =
+        show.spawnDeathEffect ? show.spawnDeathEffect(*this, unitParam) : std::function<bool()>();
     if (unitParam.dead_sec1 >= 0)
         co_await WaitSecondsWhileShown(unitParam.dead_sec1);
     else
-        co_await WaitWhile([this, deathEffect] { return deathEffect && !deathEffect->IsEnd() && isDisp; });
+        co_await WaitWhile([this, isEffectPlaying] { return isEffectPlaying && isEffectPlaying() && isDisp; });
     co_await WaitWhile([this] { return static_cast<bool>(deadDisolveCoroutine); });
 
-    if (OstrelEffectManager* pool = BattleEffectPool())
-        pool->StopEffect(this, false);
+    if (show.stopEffects)
+        show.stopEffects(*this);
     isDeadNotifed = true;
     SetDispChara(false);
     LoadRenderMaterial();
     deadMainCoroutine = {};
-}
-
-OstrelEffectInstance* BattleUnit::SpawnDeathEffect(const BattleSeqParam::UnitParam& unitParam)
-{
-    OstrelEffectManager* pool = BattleEffectPool();
-    if (!unitParam.dead_eff_prefab || !pool)
-        return nullptr;
-    Ref<Transform> bone;
-    Vector3 position{0};
-    Vector3 rotation{0};
-    float scale = 1;
-    unitParam.GetEffTr(DeathEffectPlace, Ref<BattleObject>(this), bone, position, rotation, scale);
-    OstrelEffectInstance* effect =
-        pool->AddEffect(unitParam.dead_eff_prefab, Ref<BattleObject>(this), false, bone, position, rotation, scale);
-    if (effect) {
-        effect->isRestrictDuration = false;
-        effect->isNoPause = true;
-    }
-    if (const auto& playSE = GetBattleObjectPresentation().playSE)
-        playSE(unitParam.dead_sebank, unitParam.dead_secue);
-    return effect;
 }
 
 Task BattleUnit::DeadDisolveTask(float delay, float duration)

@@ -9,8 +9,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/presentation/effects/BattleAnimEvent.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
-#include "game/battle/units/BattleAnimEvent.h"
 #include "game/battle/units/BattleUnit.h"
 
 namespace VQX::Battle {
@@ -34,6 +34,7 @@ ENGINE_DATA_ASSET(OstrelAnimEvent_Sound, "OstrelAnimEvent_Sound");
 ENGINE_DATA_ASSET(AnimationTimeBehaviour, "AnimationTimeBehaviour");
 VQX_COMPONENT(OstrelAnimEvent, "VQX.AnimationUtil.OstrelAnimEvent");
 VQX_COMPONENT(OstrelAnimationEvent, "VQX.AnimationUtil.OstrelAnimationEvent");
+VQX_COMPONENT(BattleAnimEvent, "VQX.Battle.BattleAnimEvent");
 
 void OstrelAnimEvent_Effect::ListFields(Fields& fields)
 {
