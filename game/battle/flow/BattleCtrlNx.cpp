@@ -4,22 +4,12 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
-#include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/LivePresenter.h"
 #include "game/battle/handover/BattleActionLog.h"
 #include "game/battle/handover/BattleData.h"
-#include "game/battle/hud/BattleUICtrl.h"
-#include "game/battle/presentation/BattleNames.h"
-#include "game/battle/presentation/effects/OstrelEffectManager.h"
-#include "game/battle/presentation/loading/BattleCommonResource.h"
-#include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/skills/BtlSkillNx.h"
-#include "game/battle/stage/BattleBackground.h"
-#include "game/battle/stage/BattleCameraCtrl.h"
-#include "game/battle/stage/BattleCharaRender.h"
-#include "game/battle/stage/BattleCmdInputParam.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BtlConst.h"
 #include "game/core/run/Cameras.h"
@@ -30,9 +20,7 @@
 #include "game/data/records/league/UserPvETemporaryData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
 #include "game/data/records/tower/UserTowerFloorData.h"
-#include "game/resources/ResourceTextBank.h"
 #include "game/resources/bundles/AssetBundleManager.h"
-#include "game/resources/bundles/LoadOperations.h"
 #include "game/resources/sound/SoundManager.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/windows/WindowLoader.h"
@@ -50,7 +38,6 @@ namespace {
 using Step = BattleCtrlNx::Step;
 using EMenuType = MenuDefine::EMenuType;
 
-constexpr const char* CommonResourceCode = "btlcmnres";
 constexpr float EndFadeSeconds = 0.5f;
 constexpr float LeaveFadeSeconds = 0.3f;
 constexpr const char* DebugBattleRoot = "debug_BattleSetting";
@@ -118,9 +105,7 @@ BattleCtrlNx::~BattleCtrlNx() = default;
 void BattleCtrlNx::OnCreate()
 {
     SceneNode::OnCreate();
-    cameraCtrl = std::make_shared<BattleCameraCtrl>();
-    bgCtrl = std::make_shared<BattleBackground>();
-    charaRender = std::make_shared<BattleCharaRender>();
+    Live().MakeStage();
     battleState->actionLog = std::make_shared<BattleActionLog>();
     FindRoots();
     // The battle's objects ask for their controller from their creation on, which a battle run headless skips to.
@@ -207,9 +192,7 @@ void BattleCtrlNx::_playBGM()
 // No text while the common resource is missing. A text the bank lacks is empty, so the HUD leaves its element as it is.
 std::string BattleCtrlNx::GetText(int inHash) const
 {
-    if (!btlcmnres || !btlcmnres->textBankAsset)
-        return {};
-    return btlcmnres->textBankAsset->FindText(inHash).value_or(std::string());
+    return Live().CommonText(inHash);
 }
 
 bool BattleCtrlNx::IsFullSkip() const
@@ -322,10 +305,7 @@ void BattleCtrlNx::FindRoots()
     cutRetRootGO = Find("cutRetUnits");
     btlSupRootGO = Find("objects");
     btlEffRootGO = btlSupRootGO;
-    // The effect pool sits beside the controller and puts its effects under the effect root.
-    effMan = GetComponent<OstrelEffectManager>();
-    if (effMan && btlEffRootGO)
-        effMan->SetEffectRoot(btlEffRootGO->GetTransform());
+    Live().FindEffectPool();
 }
 
 Task BattleCtrlNx::_waitBattleStart()
@@ -460,8 +440,7 @@ void BattleCtrlNx::Leave()
 
 void BattleCtrlNx::InitPresentation()
 {
-    battleUICtrl = std::make_unique<BattleUICtrl>();
-    cameraCtrl->Init(GetGameObject()->GetTransform());
+    Live().Open();
     initVoice();
 }
 
@@ -470,36 +449,25 @@ void BattleCtrlNx::TermPresentation()
     if (const Ref<SoundManager> sound = SoundManager::Instanse())
         sound->SetAnalyzer(SoundManager::CH_VOICE, false);
     GameManager::ResetMainCamera(false);
-    charaRender->Release();
-    isInitializedRender3D = false;
-    if (battleUICtrl) {
-        battleUICtrl->Term();
-        battleUICtrl.reset();
-    }
-    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
-        loader->TermSequencePrefab();
+    Live().Close();
 }
 
 void BattleCtrlNx::SetupCmdInputCamera(const BtlPartyDesc& desc)
 {
     if (Presenter().Exists())
-        Battle::SetupCmdInputCamera(*this, desc.DefaultCameraID(), desc.InputCameraID());
+        Live().SetUpCommandCamera(desc.DefaultCameraID(), desc.InputCameraID());
 }
 
 void BattleCtrlNx::UpdatePerFrame()
 {
-    cameraCtrl->Update();
-    if (BattleUICtrl* hud = Hud())
-        hud->UpdateSelf();
+    Live().Update();
     ApplyBattleSpeed();
     updateVoice();
 }
 
 void BattleCtrlNx::LateUpdatePerFrame()
 {
-    cameraCtrl->LateUpdate();
-    if (BattleUICtrl* hud = Hud())
-        hud->LateUpdateSelf();
+    Live().LateUpdate();
 }
 
 void BattleCtrlNx::ClearCommandSelection()
@@ -513,22 +481,11 @@ Task BattleCtrlNx::ProcLoad()
     while (!AssetBundleManager::IsInitialized())
         co_await NextFrame();
     constexpr int FirstWaveBits = 1;
-    BattleResourceLoader* loader = BattleResourceLoader::Instance();
-    if (loader) {
-        co_await loader->UnloadResourceCoroutine(FirstWaveBits);
-        co_await loader->LoadResourceCoroutine(LoadCallback(), BattleLoadKind::Invalid, FirstWaveBits);
-    }
-    if (!cameraCtrl->CameraMain())
-        if (const Ref<Camera> camera = Find<Camera>("DefCam"))
-            cameraCtrl->SetupCameraInstance(camera);
-    createCamSysAnimatorCotroller(*this, LoadingSystemCameraID());
-    if (Presenter().Exists()) {
-        charaRender->_InitRender3D(GetGameObject(), cameraCtrl->CameraMain(), GameManager::UICamera());
-        isInitializedRender3D = charaRender->IsInitialized();
-    }
+    co_await Live().UnloadWave(FirstWaveBits);
+    co_await Live().LoadWave(FirstWaveBits);
+    Live().SetUpStage(LoadingSystemCameraID());
     createDefaultAttack();
-    if (loader)
-        loader->InitSequencePrefab();
+    Live().PrepareSequences();
     step = Step::LoadPost;
 }
 
@@ -541,32 +498,19 @@ std::string BattleCtrlNx::LoadingSystemCameraID() const
     return data.PartyDescList().front()->DefaultCameraID();
 }
 
-void BattleCtrlNx::TakeCommonResource(const BattleLoadElem& elem)
-{
-    const Asset<BattleCommonResource> resource =
-        elem.opLoadDefault ? elem.opLoadDefault->GetAsset<BattleCommonResource>() : nullptr;
-    if (!resource) {
-        Log::Error("BattleCommonResource is Null");
-        return;
-    }
-    resource->Setup();
-    Log::Warning("{}", elem.assetName);
-    btlcmnres = resource;
-}
-
 const BattleSkillParam* BattleCtrlNx::skillParam() const
 {
-    return btlcmnres ? btlcmnres->skillParam.Get() : nullptr;
+    return Live().SkillParam();
 }
 
 const BattleSeqParam::Data* BattleCtrlNx::seqParam() const
 {
-    return btlcmnres ? btlcmnres->seqParam.Get() : nullptr;
+    return Live().SeqParam();
 }
 
 const Resource* BattleCtrlNx::cmdCamParam() const
 {
-    return btlcmnres ? btlcmnres->cmdCamParam.Get() : nullptr;
+    return Live().CmdCamParam();
 }
 
 std::function<int(BattleLoadElem&)> BattleCtrlNx::LoadCallback()
@@ -574,24 +518,9 @@ std::function<int(BattleLoadElem&)> BattleCtrlNx::LoadCallback()
     return [self = Ref<BattleCtrlNx>(this)](BattleLoadElem& elem) { return self ? self->cbLoadAssets(elem) : 0; };
 }
 
-// Keeps the common resource, hands the HUD its scenes and the background its own.
 int BattleCtrlNx::cbLoadAssets(BattleLoadElem& elem)
 {
-    if (elem.code == CommonResourceCode)
-        TakeCommonResource(elem);
-    if (!elem.IsScene())
-        return 0;
-    if (battleUICtrl && battleUICtrl->Init(elem.code))
-        return 0;
-    std::string bundleName;
-    std::string sceneName;
-    if (!BattleDefine::CreateBackgroundBundle(GameManager::GetBattleData().BackGround(), bundleName, sceneName))
-        return 0;
-    if (elem.code != sceneName)
-        return 0;
-    if (const Ref<Scene> scene = GameManager::GetLoadedScene_ByName(elem.assetName))
-        bgCtrl->Setup(scene, *cameraCtrl, Find<Camera>("DefCam"));
-    return 0;
+    return Live().TakeLoaded(elem);
 }
 
 void BattleCtrlNx::createDefaultAttack()
@@ -615,11 +544,7 @@ void BattleCtrlNx::createDefaultAttack()
 
 Task BattleCtrlNx::UnloadBattleResources()
 {
-    BattleResourceLoader* loader = BattleResourceLoader::Instance();
-    if (!loader)
-        co_return;
-    co_await loader->UnloadResourceCoroutine(0);
-    co_await loader->UnprefetchAssetBundleCoroutine();
+    return Live().UnloadAll();
 }
 
 Task BattleCtrlNx::UnloadRetireWindow()

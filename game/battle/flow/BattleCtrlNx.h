@@ -4,8 +4,8 @@
 #include "engine/base/Outcome.h"
 #include "engine/scene/Task.h"
 #include "game/battle/flow/end/BattleResultSetting.h"
-#include "game/battle/presentation/BattleNames.h"
 #include "game/battle/units/BattleOrder.h"
+#include "game/battle/units/BattleSoundCues.h"
 #include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleVoices.h"
 #include "game/battle/units/BtlEventArgs.h"
@@ -50,6 +50,7 @@ class BattleObject;
 class BattleParty;
 class BattlePerformance;
 class BattlePresenter;
+class LivePresenter;
 class BattleSkillParam;
 class BattleSupport;
 class BattleUICtrl;
@@ -630,6 +631,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The battle's own presenter makes and drives the controller's stage, HUD and effect pool.
+    friend class LivePresenter;
+
     void FindRoots();
     void InitPresentation();
     void TermPresentation();
@@ -658,7 +662,6 @@ private:
     Task LoadWaveResources(int waveBits);
     int cbLoadAssets(BattleLoadElem& elem);
     std::function<int(BattleLoadElem&)> LoadCallback();
-    void TakeCommonResource(const BattleLoadElem& elem);
     void PrepareFirstWaveHud();
     Task PlayFirstWaveEntry();
     Task ResumeFromContinue();
@@ -701,8 +704,11 @@ private:
     std::shared_ptr<BtlPartyDesc> ChoosePartyDesc(int team, int waveIndex, bool& isWaveParty);
     void _tryApplyAgiConvert(int index);
 
-    std::unique_ptr<BattleUICtrl> battleUICtrl;
-    std::shared_ptr<BattlePresenter> ownPresenter;
+    // The battle's own show, which the controller drives whichever presenter is installed.
+    LivePresenter& Live() const { return *ownPresenter; }
+
+    std::shared_ptr<BattleUICtrl> battleUICtrl;
+    std::shared_ptr<LivePresenter> ownPresenter;
     std::shared_ptr<BattlePresenter> presenter;
     std::shared_ptr<BattleVoicePool> voicePool;
     Ref<OstrelEffectManager> effMan;

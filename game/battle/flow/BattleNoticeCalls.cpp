@@ -1,10 +1,7 @@
-#include "engine/scene/Time.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
 #include "game/battle/flow/BattlePresenter.h"
-#include "game/battle/presentation/effects/OstrelEffectManager.h"
-#include "game/battle/presentation/loading/BattleResourceLoader.h"
-#include "game/battle/presentation/notify/NotifyStage.h"
+#include "game/battle/flow/LivePresenter.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAI.h"
@@ -61,23 +58,9 @@ void BattleCtrlNx::ApplyTakeHeal(const Ref<BattleUnit>& unit, int amount, const 
     unit->ApplyTakeHeal(amount, unit.Get(), &record, false);
 }
 
-// A time-out of 0 or less does not wait even for running effects.
 Task BattleCtrlNx::WaitForEffectsFunc(std::vector<OstrelEffectInstance*> effects, float inTimeout)
 {
-    if (effects.empty())
-        co_return;
-    float remaining = inTimeout;
-    while (true) {
-        if (remaining > 0)
-            remaining -= Time::Delta();
-        if (remaining <= 0)
-            co_return;
-        const bool isRunning =
-            std::ranges::any_of(effects, [](const OstrelEffectInstance* effect) { return effect && !effect->IsEnd(); });
-        if (!isRunning)
-            co_return;
-        co_await NextFrame();
-    }
+    return LivePresenter::WaitForEffects(std::move(effects), inTimeout);
 }
 
 // A system pop over each unit whose own passive acted, then the notifications of what the passives did.
@@ -106,12 +89,9 @@ Task BattleCtrlNx::_notifyDisplayPassiveEvents_Coroutine(std::vector<Ref<BattleU
 // The wave's assets: the last wave's unloaded, then this one's loaded.
 Task BattleCtrlNx::LoadWaveResources(int waveBits)
 {
-    BattleResourceLoader* loader = BattleResourceLoader::Instance();
-    if (loader)
-        co_await loader->UnloadResourceCoroutine(waveBits);
+    co_await Live().UnloadWave(waveBits);
     co_await GameManager::UnloadUnusedAssets();
-    if (loader)
-        co_await loader->LoadResourceCoroutine(LoadCallback(), BattleLoadKind::Invalid, waveBits);
+    co_await Live().LoadWave(waveBits);
 }
 
 } // namespace VQX::Battle

@@ -2,7 +2,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/graphics/Camera.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/flow/LivePresenter.h"
 #include "game/core/run/Cameras.h"
 
 namespace VQX::Battle {
@@ -10,8 +10,8 @@ namespace VQX::Battle {
 bool BattleCtrlNx::ConvertWorldToUILocalPos(Vector3& retLocalPos, const Ref<Transform>& inTargetTransform,
                                             Vector3 inPos3D) const
 {
-    const Ref<Camera> camera =
-        cameraCtrl && cameraCtrl->CameraMain() ? cameraCtrl->CameraMain() : GameManager::MainCamera();
+    const Ref<Camera> stageCamera = Live().StageCamera();
+    const Ref<Camera> camera = stageCamera ? stageCamera : GameManager::MainCamera();
     const Ref<Transform> parent = inTargetTransform ? inTargetTransform->Parent() : nullptr;
     const Ref<RectTransform> parentRect = parent.As<RectTransform>();
     const Ref<Canvas> canvas = inTargetTransform ? inTargetTransform->GetComponentInParent<Canvas>() : nullptr;

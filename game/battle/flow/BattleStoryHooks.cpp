@@ -2,8 +2,6 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
-#include "game/battle/hud/BattleUICtrl.h"
-#include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
 
@@ -56,15 +54,14 @@ void BattleCtrlNx::applyImmortal(bool isOn, int inTargetTeam, int inTargetCharId
 void BattleCtrlNx::AdvTurnPointAdd(int inTargetTeam, int inTargetCharIdx, int inValue)
 {
     Log::Info("AdvTurnPointAdd team:{} Idx:{} val:{}", inTargetTeam, inTargetCharIdx, inValue);
-    BattleUICtrl* hud = Hud();
+    BattlePresenter& presenter = Presenter();
     for (const Ref<BattleUnit>& unit : SelectStoryUnits(inTargetTeam, inTargetCharIdx)) {
         unit->AddOhgGauge(inValue);
-        if (hud)
-            hud->OnChangeOhgi(unit);
+        presenter.OnChangeOhgi(*unit);
     }
     // The special-move button follows the new gauge of the unit the panel shows.
-    if (hud && hud->CmdCtrl())
-        hud->ResetCmdOvra(hud->CmdCtrl()->AssignedUnit(), true);
+    if (presenter.Exists())
+        presenter.ResetCmdOvra(presenter.CommandPanelUnit(), true);
 }
 
 void BattleCtrlNx::AdvSupportPointAdd(int inValue)

@@ -1,6 +1,5 @@
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/stage/BattleCharaRender.h"
-#include "game/battle/stage/BattleCmdInputParam.h"
+#include "game/battle/flow/LivePresenter.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
 
@@ -34,18 +33,16 @@ void BattleCtrlNx::DispUnitWipe(const Ref<BattleUnit>& inUnit)
         }
     }
     _SetUnitWipeFlag(static_cast<bool>(inUnit));
-    if (inUnit && charaRender && charaRender->renderCharaCameraCtrl)
-        charaRender->renderCharaCameraCtrl->UpdateCharaCmeraTransform(
-            inUnit, dynamic_cast<const BattleCmdInputParam*>(cmdCamParam()));
+    if (inUnit)
+        Live().FrameInWipe(inUnit);
 }
 
 void BattleCtrlNx::_SetUnitWipeFlag(bool isOn)
 {
     // The picture window's camera, depth renderer and image are made with the off-screen character view; before it
     // is set up there is nothing to switch.
-    if (!isInitializedRender3D || !charaRender)
-        return;
-    charaRender->SetShown(isOn);
+    if (isInitializedRender3D)
+        Live().SetWipeShown(isOn);
 }
 
 } // namespace VQX::Battle

@@ -3,19 +3,68 @@
 #include "engine/scene/Ref.h"
 #include "game/battle/flow/BattlePresenter.h"
 
+#include <string>
+
+namespace Engine {
+class Camera;
+}
+
 namespace VQX::Battle {
 
+namespace BattleSeqParam {
+class Data;
+}
+
 class BattleCtrlNx;
+class BattleLoadElem;
+class BattleSkillParam;
+class OstrelEffectInstance;
 class UIBattlePopupCtrl;
 class UIBattleProduction;
 class UIBattleSupportCtrl;
 
 // The battle's own presenter, which its controller makes: the HUD's part asks the controller's HUD (LivePresenter.cpp),
 // the stage's part its camera, effects and voices (LivePresenterStage.cpp), and the notifications' part both
-// (LivePresenterNotices.cpp). Without the controller, or its HUD, each call does nothing.
+// (LivePresenterNotices.cpp). Without the controller, or its HUD, each call does nothing. It also makes and drives the
+// controller's stage, HUD and effect pool, and loads the waves' assets (LivePresenterLife.cpp): that show is the
+// controller's own, which runs whichever presenter is installed.
 class LivePresenter final : public BattlePresenter {
 public:
     explicit LivePresenter(const Ref<BattleCtrlNx>& ctrl);
+
+    // The show's life. The stage (the camera rigs, the background, the character view) is made with the controller,
+    // the effect pool found with the scene's roots; the HUD is made as the scene opens and goes as it closes, with the
+    // character view and the sequences' templates; the cameras and the HUD step every frame.
+    void MakeStage();
+    void FindEffectPool();
+    void Open();
+    void Close();
+    void Update();
+    void LateUpdate();
+    // The registry's assets of the waves in the bits, and all of them with their bundles as the battle is left.
+    Task UnloadWave(int waveBits);
+    Task LoadWave(int waveBits);
+    Task UnloadAll();
+    // Once the first wave is loaded: the stage's camera and the system cameras of that id, the character view (with a
+    // HUD), and the sequences' templates; then each wave's command-input camera.
+    void SetUpStage(const std::string& systemCameraId);
+    void PrepareSequences();
+    void SetUpCommandCamera(const std::string& defaultCameraId, const std::string& inputCameraId);
+    // What the registry loads passes here: the common resource is kept, the HUD's scenes and the background's taken.
+    int TakeLoaded(BattleLoadElem& elem);
+    // The common resource's parameters and texts; none (empty) while it is not loaded.
+    const BattleSkillParam* SkillParam() const;
+    const BattleSeqParam::Data* SeqParam() const;
+    const Resource* CmdCamParam() const;
+    std::string CommonText(int hash) const;
+    // The camera that films the stage; none before it is set up.
+    Ref<Camera> StageCamera() const;
+    // The command phase's picture window: the unit framed in it, and the window shown or hidden.
+    void FrameInWipe(const Ref<BattleUnit>& unit);
+    void SetWipeShown(bool isOn);
+    // Ends once none of the effects plays, or after the time-out; a time-out of 0 or less does not wait even for
+    // running effects.
+    static Task WaitForEffects(std::vector<OstrelEffectInstance*> effects, float timeout);
 
     // The HUD.
     bool Exists() override;
@@ -127,6 +176,7 @@ public:
     bool IsFastForward() override;
 
 private:
+    void TakeCommonResource(const BattleLoadElem& elem);
     BattleUICtrl* Hud() const;
     Ref<UIBattleSupportCtrl> Hand() const;
     Ref<UIBattleProduction> Production() const;

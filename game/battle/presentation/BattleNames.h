@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/units/BattleAnimStates.h"
+#include "game/battle/units/BattleSoundCues.h"
 #include "game/core/define/BattleDefine.h"
 
 #include <array>
@@ -10,9 +11,6 @@
 // How the battle names its scenes, bundles, animator states and sound cues. Every rule is a pure function; the forms
 // that build a bundle and an asset name give false, with both names empty, for a code they cannot take.
 namespace VQX::Battle::BattleDefine {
-
-// The hand that support-card draws fill.
-inline constexpr int SUPNUM_MAX = 4;
 
 inline constexpr const char* BUNDLENAME_CMN = "battle/battle_common";
 inline constexpr const char* SCENENAME_ROOT = "battlenx";
@@ -26,23 +24,11 @@ inline constexpr const char* SCENENAME_UI_BOSSDETAIL = "Battle_Win_BossDetail";
 inline constexpr const char* SCENENAME_UI_SUPPORTDETAIL = "Battle_Win_SupportDatail";
 inline constexpr const char* SCENENAME_UI_PLAYERDETAIL = "Battle_Win_playerDatail";
 inline constexpr const char* SCENENAME_UI_FORCEDUSE = "Battle_Win_Forceduse";
-inline constexpr const char* SCENENAME_QUEST_RESULT_UI = "result";
 inline constexpr const char* SCENENAME_UI_RETIRE_WINDOW = "Cmn_Dialog_000_Retire";
 inline constexpr const char* SCENENAME_UI_QUESTDETAIL_WINDOW = "Quest_Detail";
 
 enum class ECompOp { None = -1, Equal, NotEqual, GreaterEq, LessEq };
 
-// The common battle sound effects.
-enum class ESECue {
-    Invalid = -1,
-    GUAGE_CHARGE_INC,
-    GUAGE_CHARGE_MAX,
-    SUPPORT_CARD_ADD,
-    UNIT_STEP,
-    OHGI_CUTIN,
-    SUPPORT_CUTIN,
-    Count,
-};
 bool GetSECueName(std::string& outBankName, std::string& outCueName, ESECue inCue);
 
 // A missing or empty rest falls back to the second background, with a warning.

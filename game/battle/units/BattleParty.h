@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "game/Prelude.h"
 #include "game/core/Obscured.h"
+#include "game/core/define/BattleDefine.h"
 #include "game/core/define/UnitTypes.h"
 
 #include <functional>
@@ -10,6 +11,11 @@
 #include <vector>
 
 namespace VQX::Battle {
+
+namespace BattleDefine {
+// The support-card places on the battle screen, which draws fill: the hand and the next card.
+inline constexpr int SUPNUM_MAX = 4;
+} // namespace BattleDefine
 
 class BattleFormation;
 class BattleNavi;

@@ -10,6 +10,11 @@
 
 namespace VQX::Battle {
 class BtlPartyDesc;
+
+namespace BattleDefine {
+// The result screen's scene, which the battle loads as its child.
+inline constexpr const char* SCENENAME_QUEST_RESULT_UI = "result";
+} // namespace BattleDefine
 } // namespace VQX::Battle
 
 namespace VQX {

@@ -1,0 +1,229 @@
+#include "engine/base/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/LivePresenter.h"
+#include "game/battle/handover/BattleData.h"
+#include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/effects/OstrelEffectManager.h"
+#include "game/battle/presentation/loading/BattleCommonResource.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/stage/BattleBackground.h"
+#include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/stage/BattleCharaRender.h"
+#include "game/battle/stage/BattleCmdInputParam.h"
+#include "game/core/run/Cameras.h"
+#include "game/resources/ResourceTextBank.h"
+#include "game/resources/bundles/LoadOperations.h"
+#include "game/ui/scenes/SceneLoading.h"
+
+#include <algorithm>
+#include <vector>
+
+// The life of the battle's own show, which its controller drives whichever presenter is installed: the stage made
+// with the controller, the effect pool found with the scene's roots, the HUD opened and closed with the scene, the
+// cameras and the HUD stepped every frame, the assets loaded wave by wave, the common resource kept, and the command
+// phase's picture window.
+namespace VQX::Battle {
+namespace {
+
+constexpr const char* CommonResourceCode = "btlcmnres";
+constexpr const char* StageCameraName = "DefCam";
+
+Task UnloadEveryAsset()
+{
+    BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    if (!loader)
+        co_return;
+    co_await loader->UnloadResourceCoroutine(0);
+    co_await loader->UnprefetchAssetBundleCoroutine();
+}
+
+} // namespace
+
+void LivePresenter::MakeStage()
+{
+    ctrl->cameraCtrl = std::make_shared<BattleCameraCtrl>();
+    ctrl->bgCtrl = std::make_shared<BattleBackground>();
+    ctrl->charaRender = std::make_shared<BattleCharaRender>();
+}
+
+// The effect pool sits beside the controller and puts its effects under the effect root.
+void LivePresenter::FindEffectPool()
+{
+    ctrl->effMan = ctrl->GetComponent<OstrelEffectManager>();
+    if (ctrl->effMan && ctrl->btlEffRootGO)
+        ctrl->effMan->SetEffectRoot(ctrl->btlEffRootGO->GetTransform());
+}
+
+void LivePresenter::Open()
+{
+    ctrl->battleUICtrl = std::make_shared<BattleUICtrl>();
+    ctrl->cameraCtrl->Init(ctrl->GetGameObject()->GetTransform());
+}
+
+void LivePresenter::Close()
+{
+    ctrl->charaRender->Release();
+    ctrl->isInitializedRender3D = false;
+    if (ctrl->battleUICtrl) {
+        ctrl->battleUICtrl->Term();
+        ctrl->battleUICtrl.reset();
+    }
+    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+        loader->TermSequencePrefab();
+}
+
+void LivePresenter::Update()
+{
+    ctrl->cameraCtrl->Update();
+    if (BattleUICtrl* hud = Hud())
+        hud->UpdateSelf();
+}
+
+void LivePresenter::LateUpdate()
+{
+    ctrl->cameraCtrl->LateUpdate();
+    if (BattleUICtrl* hud = Hud())
+        hud->LateUpdateSelf();
+}
+
+// Without the registry (a battle run headless) there is nothing to load, and the wait ends at once.
+Task LivePresenter::UnloadWave(int waveBits)
+{
+    BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    return loader ? loader->UnloadResourceCoroutine(waveBits) : Task{};
+}
+
+Task LivePresenter::LoadWave(int waveBits)
+{
+    BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    return loader ? loader->LoadResourceCoroutine(ctrl->LoadCallback(), BattleLoadKind::Invalid, waveBits) : Task{};
+}
+
+Task LivePresenter::UnloadAll()
+{
+    return UnloadEveryAsset();
+}
+
+// The scene's camera films the stage unless one is set up already; the character view is made only with the HUD.
+void LivePresenter::SetUpStage(const std::string& systemCameraId)
+{
+    if (!ctrl->cameraCtrl->CameraMain())
+        if (const Ref<Camera> camera = ctrl->Find<Camera>(StageCameraName))
+            ctrl->cameraCtrl->SetupCameraInstance(camera);
+    createCamSysAnimatorCotroller(*ctrl, systemCameraId);
+    if (ctrl->Presenter().Exists()) {
+        ctrl->charaRender->_InitRender3D(ctrl->GetGameObject(), ctrl->cameraCtrl->CameraMain(),
+                                         GameManager::UICamera());
+        ctrl->isInitializedRender3D = ctrl->charaRender->IsInitialized();
+    }
+}
+
+void LivePresenter::PrepareSequences()
+{
+    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+        loader->InitSequencePrefab();
+}
+
+void LivePresenter::SetUpCommandCamera(const std::string& defaultCameraId, const std::string& inputCameraId)
+{
+    SetupCmdInputCamera(*ctrl, defaultCameraId, inputCameraId);
+}
+
+// Keeps the common resource, hands the HUD its scenes and the background its own.
+int LivePresenter::TakeLoaded(BattleLoadElem& elem)
+{
+    if (elem.code == CommonResourceCode)
+        TakeCommonResource(elem);
+    if (!elem.IsScene())
+        return 0;
+    if (ctrl->battleUICtrl && ctrl->battleUICtrl->Init(elem.code))
+        return 0;
+    std::string bundleName;
+    std::string sceneName;
+    if (!BattleDefine::CreateBackgroundBundle(GameManager::GetBattleData().BackGround(), bundleName, sceneName))
+        return 0;
+    if (elem.code != sceneName)
+        return 0;
+    if (const Ref<Scene> scene = GameManager::GetLoadedScene_ByName(elem.assetName))
+        ctrl->bgCtrl->Setup(scene, *ctrl->cameraCtrl, ctrl->Find<Camera>(StageCameraName));
+    return 0;
+}
+
+void LivePresenter::TakeCommonResource(const BattleLoadElem& elem)
+{
+    const Asset<BattleCommonResource> resource =
+        elem.opLoadDefault ? elem.opLoadDefault->GetAsset<BattleCommonResource>() : nullptr;
+    if (!resource) {
+        Log::Error("BattleCommonResource is Null");
+        return;
+    }
+    resource->Setup();
+    Log::Warning("{}", elem.assetName);
+    ctrl->btlcmnres = resource;
+}
+
+const BattleSkillParam* LivePresenter::SkillParam() const
+{
+    return ctrl->btlcmnres ? ctrl->btlcmnres->skillParam.Get() : nullptr;
+}
+
+const BattleSeqParam::Data* LivePresenter::SeqParam() const
+{
+    return ctrl->btlcmnres ? ctrl->btlcmnres->seqParam.Get() : nullptr;
+}
+
+const Resource* LivePresenter::CmdCamParam() const
+{
+    return ctrl->btlcmnres ? ctrl->btlcmnres->cmdCamParam.Get() : nullptr;
+}
+
+std::string LivePresenter::CommonText(int hash) const
+{
+    if (!ctrl->btlcmnres || !ctrl->btlcmnres->textBankAsset)
+        return {};
+    return ctrl->btlcmnres->textBankAsset->FindText(hash).value_or(std::string());
+}
+
+Ref<Camera> LivePresenter::StageCamera() const
+{
+    return ctrl->cameraCtrl ? ctrl->cameraCtrl->CameraMain() : nullptr;
+}
+
+// The character camera frames the unit by the command phase's parameters for her.
+void LivePresenter::FrameInWipe(const Ref<BattleUnit>& unit)
+{
+    if (ctrl->charaRender && ctrl->charaRender->renderCharaCameraCtrl)
+        ctrl->charaRender->renderCharaCameraCtrl->UpdateCharaCmeraTransform(
+            unit, dynamic_cast<const BattleCmdInputParam*>(CmdCamParam()));
+}
+
+void LivePresenter::SetWipeShown(bool isOn)
+{
+    if (ctrl->charaRender)
+        ctrl->charaRender->SetShown(isOn);
+}
+
+Task LivePresenter::WaitForEffects(std::vector<OstrelEffectInstance*> effects, float timeout)
+{
+    if (effects.empty())
+        co_return;
+    float remaining = timeout;
+    while (true) {
+        if (remaining > 0)
+            remaining -= Time::Delta();
+        if (remaining <= 0)
+            co_return;
+        const bool isRunning =
+            std::ranges::any_of(effects, [](const OstrelEffectInstance* effect) { return effect && !effect->IsEnd(); });
+        if (!isRunning)
+            co_return;
+        co_await NextFrame();
+    }
+}
+
+} // namespace VQX::Battle
