@@ -16,6 +16,7 @@
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
+#include "game/battle/units/BattleUnitShow.h"
 #include "game/battle/units/BattleVoices.h"
 #include "game/data/master/battle/BattleEnemy.h"
 #include "game/data/player/DataStore.h"
@@ -52,7 +53,11 @@ protected:
         enemy->SetTeam(1);
     }
 
-    ~UnitTest() override { InstallBattleObjectPresentation(installed); }
+    ~UnitTest() override
+    {
+        InstallBattleObjectPresentation(installed);
+        InstallBattleUnitShow(installedShow);
+    }
 
     template <class Reply>
     static Reply Served(std::string_view endpoint)
@@ -90,6 +95,7 @@ protected:
     }
 
     const BattleObjectPresentation installed = GetBattleObjectPresentation();
+    const BattleUnitShow installedShow = GetBattleUnitShow();
     BattleData& battle = GameManager::GetBattleData();
     std::shared_ptr<BtlPartyDesc> players;
     std::shared_ptr<BattleParty> client = std::make_shared<BattleParty>();
@@ -242,6 +248,34 @@ TEST_F(DeathTest, WithoutADissolveTheModelIsHiddenAtTheEndOfTheMainTask)
     Step(2);
     EXPECT_FALSE(foe->IsPlayDeadCoroutine());
     EXPECT_FALSE(foe->IsDisp());
+}
+
+// With no time of its own after the effect, the death waits for its effect to end, then ends the unit's effects.
+TEST_F(DeathTest, TheDeathWaitsForItsEffectAndThenEndsTheUnitsEffects)
+{
+    unitParam.dead_dis1 = 0;
+    bool isEffectPlaying = true;
+    std::vector<std::string> shown;
+    BattleUnitShow show = installedShow;
+    show.spawnDeathEffect = [&](BattleUnit&, const BattleSeqParam::UnitParam&) {
+        shown.push_back("death effect");
+        return std::function<bool()>([&] { return isEffectPlaying; });
+    };
+    show.stopEffects = [&](BattleUnit&) { shown.push_back("effects ended"); };
+    InstallBattleUnitShow(show);
+    const auto foe = Void();
+    foe->SetDispChara(true);
+    foe->StartDeadCoroutine();
+    Step(10);
+    EXPECT_TRUE(foe->IsPlayDeadCoroutine());
+    EXPECT_TRUE(foe->IsDisp());
+    EXPECT_THAT(shown, testing::ElementsAre("death effect"));
+
+    isEffectPlaying = false;
+    Step(2);
+    EXPECT_FALSE(foe->IsPlayDeadCoroutine());
+    EXPECT_FALSE(foe->IsDisp());
+    EXPECT_THAT(shown, testing::ElementsAre("death effect", "effects ended"));
 }
 
 TEST_F(DeathTest, ASecondReactionWhileOneRunsIsRefused)
