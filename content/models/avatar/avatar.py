@@ -307,59 +307,132 @@ def short_cut(mat):
 # Her braid hangs from behind her right ear over the front of her shoulder, as her pictures show it.
 BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, 0.03, 1.28), (-0.125, -0.02, 1.18), (-0.12, -0.05, 1.06),
               (-0.11, -0.06, 0.96), (-0.105, -0.06, 0.9)]
-BRAID_RINGS = 16
 BRAID_RADII = (0.042, 0.034)  # at its top, across and front to back: as thick as her cards draw it
-
-
-BRAID_SEGMENTS = 10
-# The sheen that her pictures paint on each plait, so that a dark braid reads on a dark haori: a soft light round
-# the crest of every other ring and a clearer one on the crest itself, each as squarely as a face of the plait must
-# look forwards and up to catch it, and how far it lifts her hair's own colour towards full light. Lifted in
-# brightness within her hair's hue, not mixed with white, which turned her dark violet grey.
-PLAIT_SHEENS = [("HAIR_plait_sheen", 0.72, 0.2), ("HAIR_plait_shine", 0.93, 0.5)]
-PLAIT_SHEEN_SATURATION = 1.1
+# Her pictures plait the braid of lobes that lie slanting in from one side and the other in turn, each tucked under
+# the next: eight plaits of two lobes, down to her tie. A tube of rings with a light on every other one read as even
+# bands across the braid.
+BRAID_PLAITS = 8
+BRAID_TIE_AT = 0.78  # how far down the braid her tie is, against its length
+# One lobe, from the left: points along it (across from the braid's middle towards her left, in its breadths; down
+# from its plait's top, in plaits; before the braid's middle, in its breadths), and its breadth and depth at each,
+# in the braid's breadths. The lobe from the right is its mirror, half a plait higher.
+LOBE_PATH = [(-0.24, -0.55, 0.0), (-0.34, 0.3, 0.32), (-0.16, 0.9, 0.3), (0.12, 1.32, 0.02)]
+LOBE_RADII = [(0.14, 0.1), (0.3, 0.2), (0.26, 0.18), (0.08, 0.05)]
+LOBE_RINGS = 5
+LOBE_SEGMENTS = 6
+# Under the lobes, a core of her hair fills the braid, so that no gap shows between them from the side; below her
+# tie it fans out into the tuft that her pictures paint, and ends in a point.
+BRAID_CORE = (0.5, 0.6)  # its breadth and depth against the braid's
+BRAID_CORE_RINGS = 6  # down to her tie
+BRAID_TUFT = [1.0, 1.6, 1.7, 1.3, 0.1]  # the tuft's breadth at each ring below the tie, against the core's
+BRAID_CORE_SEGMENTS = 8
+# The sheen that her pictures paint on each lobe, so that a dark braid reads on a dark haori: a soft light over the
+# lobe's upper half and a clearer one along its crest, each as squarely as a face of the lobe must look forwards and
+# up to catch it, and how far it lifts her hair's own colour towards full light. Lifted in brightness within her
+# hair's hue, not mixed with white, which turned her dark violet grey. The lobe's lower end, where it tucks under
+# the next, stays in her hair's colour.
+PLAIT_SHEENS = [("HAIR_plait_sheen", 0.55, 0.14), ("HAIR_plait_shine", 0.85, 0.34)]
+LOBE_SHEEN_RINGS = 2  # the rings from the lobe's top that catch a sheen
 # Where the sheen looks: forwards and a little up, so that the plaits hanging down her front catch it as well as
 # those over her shoulder.
 PLAIT_SHEEN_TOWARDS = Vector((0, -1, 0.5)).normalized()
 
 
 def sheen_of(colour, lift):
-    """Her hair's colour lifted towards full brightness by `lift`, in its own hue and a little richer."""
+    """Her hair's colour lifted towards full brightness by `lift`, in its own hue: richer, the lobes read purple."""
     hue, saturation, value = colorsys.rgb_to_hsv(*colour)
-    return colorsys.hsv_to_rgb(hue, min(1.0, saturation * PLAIT_SHEEN_SATURATION), value + (1 - value) * lift)
+    return colorsys.hsv_to_rgb(hue, saturation, value + (1 - value) * lift)
 
 
 def plait_sheen(polygon, towards):
-    """The material slot of a plait's face: 0 for her hair, or that of the clearest sheen that it faces."""
+    """The material slot of a lobe's face: 0 for her hair, or that of the clearest sheen that it faces."""
     facing = polygon.normal.dot(towards)
     return max((k + 1 for k, (_, least, _) in enumerate(PLAIT_SHEENS) if facing > least), default=0)
 
 
-def shine_plaits(plait, mat, segments):
-    """Lights the crest of every other ring of the braid, the plaits' fronts, in sheens of her hair's colour."""
+def sheen_materials(mat):
     colour = tuple(mat["base_colour"])
-    for name, _, lift in PLAIT_SHEENS:
-        sheen = sheen_of(colour, lift)
-        plait.data.materials.append(material(name, sheen, shade(sheen, 0.8), outline=0.0065))
-    for polygon in plait.data.polygons:
-        ring = polygon.index // segments
-        if polygon.index < len(plait.data.polygons) - 2 * segments and ring % 2 == 0:
-            polygon.material_index = plait_sheen(polygon, PLAIT_SHEEN_TOWARDS)
+    return [material(name, sheen_of(colour, lift), shade(sheen_of(colour, lift), 0.8), outline=0.0065)
+            for name, _, lift in PLAIT_SHEENS]
+
+
+def shine_lobe(lobe, sheens):
+    """Lights the upper rings of a lobe's front in sheens of her hair's colour."""
+    for sheen in sheens:
+        lobe.data.materials.append(sheen)
+    for polygon in lobe.data.polygons[:LOBE_SHEEN_RINGS * LOBE_SEGMENTS]:
+        polygon.material_index = plait_sheen(polygon, PLAIT_SHEEN_TOWARDS)
+
+
+def point_along(points, t):
+    """The point a share `t` of the way along the segments between `points`, by their index."""
+    k = min(int(t * (len(points) - 1)), len(points) - 2)
+    return Vector(points[k]).lerp(Vector(points[k + 1]), t * (len(points) - 1) - k)
+
+
+class BraidFrame:
+    """Places points on the braid by how far down it they lie (0 at her ear, 1 at its end), across it and before it."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def centre(self, t):
+        return point_along(self.path, max(0.0, min(1.0, t)))
+
+    def breadth(self, t):
+        """The braid's breadth and depth there, narrowing towards its end."""
+        narrowing = 1 - 0.5 * max(0.0, min(1.0, t)) ** 2
+        return 2 * BRAID_RADII[0] * narrowing, 2 * BRAID_RADII[1] * narrowing
+
+    def front(self, t):
+        """Which way the braid's front looks there: across its length, away from her."""
+        forward = (self.centre(t + 0.02) - self.centre(t - 0.02)).normalized()
+        side = Vector((1, 0, 0))
+        side = (side - forward * side.dot(forward)).normalized()
+        return side, forward.cross(side).normalized()
+
+    def at(self, t, across, before):
+        side, front = self.front(t)
+        breadth, depth = self.breadth(t)
+        return self.centre(t) + side * across * breadth + front * before * depth
+
+
+def lobe(name, frame, top, plait_length, side, mat, sheens):
+    """A lobe of the braid whose plait begins `top` down it; `side` 1 from her left, -1 from her right."""
+    breadth = frame.breadth(top)[0]
+    points = [frame.at(top + down * plait_length, side * across, before) for across, down, before in LOBE_PATH]
+    radii = [(depth * breadth, wide * breadth) for wide, depth in LOBE_RADII]
+    # Its breadth lies in the braid's front, so the tube's first radius, its depth, is laid along the front's normal.
+    piece = shapes.tube(name, along_path(points, LOBE_RINGS), along_path(radii, LOBE_RINGS), mat,
+                        segments=LOBE_SEGMENTS, across=frame.front(top)[1])
+    shine_lobe(piece, sheens)
+    return piece
+
+
+def braid_core(frame, mat):
+    above = [(BRAID_TIE_AT * k / (BRAID_CORE_RINGS - 1), 1.0) for k in range(BRAID_CORE_RINGS - 1)]
+    below = [(BRAID_TIE_AT + (1 - BRAID_TIE_AT) * k / (len(BRAID_TUFT) - 1), fan) for k, fan in enumerate(BRAID_TUFT)]
+    rings = above + below
+    radii = [(BRAID_CORE[0] * frame.breadth(t)[0] / 2 * fan, BRAID_CORE[1] * frame.breadth(t)[1] / 2 * fan)
+             for t, fan in rings]
+    return shapes.tube("braid_core", [frame.centre(t) for t, _ in rings], radii, mat, segments=BRAID_CORE_SEGMENTS)
 
 
 def braid(mat, tie_colour, joints):
     path = [Vector(p) for p in BRAID_PATH]
-    centres = along_path(path, BRAID_RINGS)
-    radii = [(BRAID_RADII[0] * (1 - 0.5 * (i / BRAID_RINGS) ** 2), BRAID_RADII[1] * (1 - 0.5 * (i / BRAID_RINGS) ** 2))
-             for i in range(BRAID_RINGS - 1)] + [(0.004, 0.004)]
-    # Each plait swells and narrows, turning from one side to the other.
-    plait = shapes.tube("braid", centres, radii, mat, segments=BRAID_SEGMENTS,
-                        profile=lambda a, i: 0.8 + 0.3 * abs(math.sin(a + i * math.pi / 2)))
-    shine_plaits(plait, mat, BRAID_SEGMENTS)
+    frame = BraidFrame(path)
+    plait_length = BRAID_TIE_AT / (BRAID_PLAITS + 0.5)
+    sheens = sheen_materials(mat)
+    core = braid_core(frame, mat)
+    lobes = []
+    for k in range(BRAID_PLAITS):
+        top = (k + 0.5) * plait_length
+        lobes.append(lobe(f"lobe_{k}_left", frame, top, plait_length, 1, mat, sheens))
+        lobes.append(lobe(f"lobe_{k}_right", frame, top - plait_length / 2, plait_length, -1, mat, sheens))
+    plait = shapes.join("braid", [core] + lobes)
     shapes.weigh(plait, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])])
-    band_at = centres[-3]
-    band = shapes.rigid(shapes.ellipsoid("braid_tie", band_at, (0.028, 0.024, 0.012), tie_colour, rings=6,
-                                         segments=10), "j_chest")
+    band = shapes.rigid(shapes.ellipsoid("braid_tie", frame.centre(BRAID_TIE_AT), (0.028, 0.024, 0.012), tie_colour,
+                                         rings=6, segments=10), "j_chest")
     return [plait, band]
 
 
