@@ -106,7 +106,8 @@ def bad_pose(t):
     """Idle, worn down: head low, shoulders forward, the sword hand hanging."""
     breath = math.sin(2 * math.pi * t)
     return merge(idle_pose(t), {"j_spine": (8 + breath, 0, 0), "j_chest": (6, 0, 0), "j_neck": (10, 0, 0),
-                                "j_head": (12, 0, 0), "j_arm_R": (10, 4, 0), "j_hand_R": (-30, 0, 0)})
+                                "j_head": (12, 0, 0), "j_arm_R": (10, 4, 0), "j_hand_R": (-30, 0, 0),
+                                "j_arm_L": (0, -5, 0)})
 
 
 def make_bad(armature):

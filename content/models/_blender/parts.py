@@ -743,19 +743,44 @@ def ponytail(mat, tie, joints):
 # How each dress is cut. The uniform: a haori of her colour (its body and sleeves) open over a white kimono, whose
 # crossed collar shows in front, a gold sash and a pleated hakama. The festival dress: a long kimono of one cloth,
 # printed with flowers of her colour, with wide hanging sleeves and a broad dark obi. Either keeps the same segments,
-# so that both cost the same triangles.
+# so that both cost the same triangles. The hakama begins below the top of the sash, so that the sash shows above its
+# waistband between the haori's fronts, and the kimono's skirt below the obi, which shows whole with its cord, as her
+# cards draw them.
 DRESS_CUTS = {
     "uniform": {"sleeve_reach": 0.62, "sleeve_flare": 1.0, "sleeve_sag": 0.012, "obi": (0.9, 0.97),
-                "skirt_length": 0.52, "skirt_flare": 0.15, "pleats": True},
+                "skirt_top": 0.94, "skirt_length": 0.5, "skirt_flare": 0.15, "pleats": True},
     "festival": {"sleeve_reach": 0.7, "sleeve_flare": 1.3, "sleeve_sag": 0.024, "obi": (0.875, 0.995),
-                 "skirt_length": 0.8, "skirt_flare": 0.07, "pleats": False},
+                 "skirt_top": 0.88, "skirt_length": 0.72, "skirt_flare": 0.07, "pleats": False},
 }
 # How far either side of the middle the kimono shows in front between the haori's fronts (metres).
 HAORI_OPENING = 0.045
+# The cord round the sash, and the haori's fronts and back below it: they hang open over the hakama to mid-thigh, as
+# her cards draw them, a little off its cloth (and its pleats) all the way down. Hung from the sash, the gap between
+# the fronts widens as the hakama flares, as on the cards.
+OBI_CORD_RADII = (0.121, 0.096)
+HAORI_HEM = 0.63
+HAORI_RINGS = 6
+HAORI_SEGMENTS = 26
+HAORI_CLEARANCE = 0.012
+# Where the haori's top tucks in over the top above the sash, which it covers at its sides and back.
+HAORI_TUCK = (0.02, 0.1)  # above the sash, radius
+# The haori's cord across her chest from front to front, dipping to a round gold clasp (height of its ends, of its
+# middle; how far before her the middle hangs, clear of the crossed collar; the clasp's radius and thickness).
+HAORI_CORD_HEIGHTS = (1.035, 1.0)
+HAORI_CORD_DEPTH = -0.112
+HAORI_CORD_RADIUS = 0.0028
+HAORI_CLASP = (0.014, 0.004)
+# The hakama's ties, in a bow in front on its waistband, just below the sash; the festival obi's flower.
+HAKAMA_BOW_AT = (0, -0.13, 0.884)
+HAKAMA_BOW_SIZE = 0.62
+OBI_FLOWER_AT = (0, -0.1, 0.934)
+OBI_FLOWER_RADIUS = 0.024
 
 
-def dress(armature, look, kind="uniform"):
-    """The dress of `kind` (DRESS_CUTS) in her colours, over the body on the armature."""
+def dress(armature, look, kind="uniform", tie_bow=None):
+    """The dress of `kind` (DRESS_CUTS) in her colours, over the body on the armature. `tie_bow(name, centre, size,
+    mat)` makes the pieces of a ribbon's bow, for the hakama's ties in front; without it they are a knot behind, as
+    the test character wears them."""
     joints = rig.positions()
     cut = DRESS_CUTS[kind]
     festival = kind == "festival"
@@ -777,7 +802,8 @@ def dress(armature, look, kind="uniform"):
     shapes.weigh(top, torso_bones(joints))
     pieces = [top]
     if not festival:
-        pieces += haori_lapels(hakama, joints)
+        skirts = haori_skirts(trim, joints, cut)
+        pieces += [skirts] + haori_lapels(hakama, joints, skirts) + haori_cord(gold, joints)
     collar = collar_bands(trim, joints)
     pieces += collar
     # The haori's sleeves are of her colour, edged like its fronts; the festival kimono's are of its cloth, edged
@@ -791,22 +817,30 @@ def dress(armature, look, kind="uniform"):
             pieces.append(sleeve_flowers(s, joints, trim, cut))
         for piece in pieces[-3 if festival else -2:]:
             shapes.weigh(piece, limb(s, joints, "arm"))
-    # The uniform's sash is gold with a cord of her colour; the festival obi is dark, with a pale cord.
+    # The uniform's sash is gold; the festival obi is dark, with a pale cord.
     sash, cord_cloth = (hakama, gold) if festival else (gold, trim)
     obi_bottom, obi_top = cut["obi"]
     obi = shapes.tube("obi", [(0, 0.006, obi_bottom), (0, 0.006, obi_top)], [(0.118, 0.094), (0.112, 0.09)], sash,
                       segments=20)
     shapes.weigh(obi, torso_bones(joints))
-    knot = shapes.ellipsoid("obi_knot", (0, 0.1, 0.935), (0.06, 0.022, 0.04) if not festival else (0.075, 0.026, 0.055),
-                            sash, rings=6, segments=10)
-    cord = shapes.tube("obi_cord", [(0, 0.006, 0.93), (0, 0.006, 0.937)], [(0.121, 0.096), (0.121, 0.096)],
-                       cord_cloth, segments=20)
-    for piece in (knot, cord):
+    # The festival obi is tied behind, its cord held by a pale flower in front; the hakama's ties in a bow in front.
+    if festival or not tie_bow:
+        ties = [shapes.ellipsoid("obi_knot", (0, 0.1, 0.935), (0.075, 0.026, 0.055) if festival else (0.06, 0.022, 0.04),
+                                  sash, rings=6, segments=10)]
+    else:
+        ties = tie_bow("hakama_bow", HAKAMA_BOW_AT, HAKAMA_BOW_SIZE, sash)
+    if festival:
+        ties.append(flower("obi_flower", OBI_FLOWER_AT, (0, -1, 0), (0, 0, 1), cord_cloth, radius=OBI_FLOWER_RADIUS))
+    # The festival obi's pale cord goes round it; the uniform's sash, as her cards draw it, has none.
+    if festival:
+        ties.append(shapes.tube("obi_cord", [(0, 0.006, 0.93), (0, 0.006, 0.937)], [OBI_CORD_RADII, OBI_CORD_RADII],
+                                 cord_cloth, segments=20))
+    for piece in ties:
         shapes.rigid(piece, "j_hip")
-    pieces += [obi, knot, cord]
+    pieces += [obi] + ties
     skirt_cloth = white if festival else hakama
     skirt = shapes.both_sides(hakama_shape(skirt_cloth, joints, cut["skirt_length"], cut["skirt_flare"],
-                                           cut["pleats"]))
+                                           cut["pleats"], cut["skirt_top"]))
     pieces.append(skirt)
     if festival:
         pieces.append(skirt_flowers(trim, joints, cut))
@@ -833,20 +867,77 @@ TOP_RINGS = [(0.935, 0.004, 0.098, 0.075), (1.0, 0.005, 0.094, 0.072), (1.1, -0.
 LAPEL_HALF_WIDTH = 0.007
 
 
-def haori_lapels(cloth, joints):
-    """The haori's fronts edged with a band of the hakama's colour, as her cards draw them, from the collar down."""
+def front_of_top(x, ring, lift=0.004):
+    """The point of the top's front at `x` on one of its TOP_RINGS, `lift` before its cloth."""
+    z, y, rx, ry = ring
+    across = math.sqrt(max(0.0, 1 - (x / rx) ** 2))
+    return Vector((x, y - ry * across - lift, z))
+
+
+def haori_skirts(cloth, joints, cut):
+    """The haori below the sash, all round her but for the opening between its fronts: a cut-open lathe over the
+    cord and the hakama, weighted as the hakama is, so that it swings with it."""
+    top = cut["obi"][1]
+    outline = []
+    for i in range(HAORI_RINGS):
+        z = top + (HAORI_HEM - top) * i / (HAORI_RINGS - 1)
+        t = max(0.0, (cut["skirt_top"] - z) / cut["skirt_length"])
+        hakama = skirt_outline_point(t, cut["skirt_length"], cut["skirt_flare"])[0]
+        outline.append((max(OBI_CORD_RADII[0], hakama) + HAORI_CLEARANCE, z - HAKAMA_CENTRE[2]))
+    opening = math.asin(HAORI_OPENING / outline[0][0])
+    above, radius = HAORI_TUCK
+    outline.insert(0, (radius, top + above - HAKAMA_CENTRE[2]))
+    skirts = shapes.lathe("haori_skirts", outline, cloth, centre=HAKAMA_CENTRE, segments=HAORI_SEGMENTS,
+                          scale=(1, HAKAMA_DEPTH, 1), start=opening, sweep=2 * math.pi - 2 * opening)
+    skirts["front_edges"] = [[math.sin(opening) * r, HAKAMA_CENTRE[1] - math.cos(opening) * r * HAKAMA_DEPTH,
+                              HAKAMA_CENTRE[2] + h] for r, h in outline]
+    return shapes.weigh(skirts, skirt_bones(joints), sharpness=4.0)
+
+
+def haori_lapels(cloth, joints, skirts):
+    """The haori's fronts edged with a band of the hakama's colour, as her cards draw them, from the collar down to
+    the hem: on the top above the sash, then along the front edges of the haori's skirts."""
     bands = []
     x = HAORI_OPENING + LAPEL_HALF_WIDTH
+    above_sash = [ring for ring in reversed(TOP_RINGS) if ring[0] > skirts["front_edges"][0][2]]
+    # The tucked top ring lies within the opening: the band goes from the top to the skirts' edge at the sash.
+    edges = skirts["front_edges"][1:]
     for s in (1, -1):
-        centres = []
-        for z, y, rx, ry in TOP_RINGS:
-            across = math.sqrt(max(0.0, 1 - (x / rx) ** 2))
-            centres.append(Vector((x * s, y - ry * across - 0.004, z)))
-        band = shapes.tube(f"lapel_{s}", list(reversed(centres)), [(LAPEL_HALF_WIDTH, 0.003)] * len(centres), cloth,
-                           segments=6)
-        shapes.weigh(band, torso_bones(joints))
+        over_top = [front_of_top(x, ring) for ring in above_sash]
+        over_skirts = [Vector((edge[0] + LAPEL_HALF_WIDTH, edge[1] - 0.003, edge[2])) for edge in edges]
+        centres = [Vector((c.x * s, c.y, c.z)) for c in over_top + over_skirts]
+        band = shapes.tube(f"lapel_{s}", centres, [(LAPEL_HALF_WIDTH, 0.003)] * len(centres), cloth, segments=6)
+        # Above the sash the band moves with her body, below it with the skirts.
+        shapes.weigh(band, torso_bones(joints) + skirt_bones(joints)[1:], sharpness=4.0)
         bands.append(band)
     return bands
+
+
+def haori_cord(gold, joints):
+    """The haori's cord, from front to front across her chest, and its round clasp in the middle."""
+    x = HAORI_OPENING + LAPEL_HALF_WIDTH
+    ends, middle = HAORI_CORD_HEIGHTS
+    chest = [ring for ring in TOP_RINGS if ring[0] in (1.0, 1.1)]
+    def on_chest(px, z):
+        below, above = chest
+        k = (z - below[0]) / (above[0] - below[0])
+        ring = tuple(a + (b - a) * k for a, b in zip(below, above))
+        return front_of_top(px, ring, lift=0.006)
+    def hanging(px):
+        dip = 1 - (px / x) ** 2
+        at = on_chest(px, ends + (middle - ends) * dip)
+        at.y = min(at.y, at.y + (HAORI_CORD_DEPTH - at.y) * dip ** 0.5)
+        return at
+    path = [hanging(px) for px in (-x, -x / 2, 0, x / 2, x)]
+    cord = shapes.tube("haori_cord", path, [(HAORI_CORD_RADIUS, HAORI_CORD_RADIUS)] * len(path), gold, segments=6,
+                       across=(0, 0, 1))
+    radius, thickness = HAORI_CLASP
+    centre = path[2]
+    clasp = shapes.tube("haori_clasp", [centre + Vector((0, thickness, 0)), centre - Vector((0, thickness, 0))],
+                        [(radius, radius)] * 2, gold, segments=12)
+    for piece in (cord, clasp):
+        shapes.weigh(piece, torso_bones(joints))
+    return [cord, clasp]
 
 
 def collar_bands(trim, joints):
@@ -940,7 +1031,7 @@ def skirt_flowers(mat, joints, cut):
         radius, height = skirt_outline_point(down, cut["skirt_length"], cut["skirt_flare"])
         radius += 0.004
         centre = Vector((math.sin(a) * radius, HAKAMA_CENTRE[1] - math.cos(a) * radius * HAKAMA_DEPTH,
-                         HAKAMA_CENTRE[2] + height))
+                         cut["skirt_top"] + height))
         normal = Vector((math.sin(a), -math.cos(a) / HAKAMA_DEPTH, 0))
         pieces.append(flower(f"skirt_flower_{i}", centre, normal, (0, 0, 1), mat))
     whole = shapes.join("skirt_flowers", pieces)
@@ -989,18 +1080,20 @@ def skirt_bones(joints):
     return bones
 
 
-def hakama_shape(mat, joints, length=0.52, flare=0.15, pleats=True):
-    """A skirt from the obi down: pleated to below the knees for a hakama, or straight and long for a kimono;
-    weighted to the skirt's seven columns."""
+def hakama_shape(mat, joints, length=0.52, flare=0.15, pleats=True, top=None):
+    """A skirt from the obi down, its top at `top` (the skirt's centre's height unless given): pleated to below the
+    knees for a hakama, or straight and long for a kimono; weighted to the skirt's seven columns."""
+    top = HAKAMA_CENTRE[2] if top is None else top
     outline = [skirt_outline_point(i / (HAKAMA_RINGS - 1), length, flare) for i in range(HAKAMA_RINGS)]
-    skirt = shapes.lathe("hakama", outline, mat, centre=HAKAMA_CENTRE, segments=56, scale=(1, HAKAMA_DEPTH, 1))
+    skirt = shapes.lathe("hakama", outline, mat, centre=(HAKAMA_CENTRE[0], HAKAMA_CENTRE[1], top), segments=56,
+                         scale=(1, HAKAMA_DEPTH, 1))
     if pleats:
         centre_y = HAKAMA_CENTRE[1]
         for vertex in skirt.data.vertices:
             p = vertex.co
             a = math.atan2(p.x, -(p.y - centre_y))
             # The pleats open below the waistband, whose edge over the sash stays a smooth line.
-            strength = min(1.0, (HAKAMA_CENTRE[2] - p.z) / PLEATS_OPEN)
+            strength = min(1.0, (top - p.z) / PLEATS_OPEN)
             depth = 1.0 - 0.1 * strength * (1 - abs(math.cos(a * 8)))
             r = Vector((p.x, p.y - centre_y, 0))
             vertex.co = Vector((r.x * depth, r.y * depth + centre_y, p.z))
@@ -1017,7 +1110,7 @@ def clothe_under_skirt(body, kind):
     of the skirt that takes a thigh through it shows the hakama's inner leg, or the kimono's, and never bare skin."""
     cut = DRESS_CUTS[kind]
     cloth = bpy.data.materials["DRESS_top" if kind == "festival" else "DRESS_hakama"]
-    hem, sash = HAKAMA_CENTRE[2] - cut["skirt_length"], cut["obi"][1]
+    hem, sash = cut["skirt_top"] - cut["skirt_length"], cut["obi"][1]
     mesh = body.data
     mesh.materials.append(cloth)
     for polygon in mesh.polygons:

@@ -783,7 +783,7 @@ def dress(kind, pattern):
     armature = rig.build_armature("PRF_DRESS")
     look = dict(FESTIVAL_LOOK if kind == "festival" else UNIFORM_LOOK)
     body = parts.body(armature)
-    clothes = parts.dress(armature, look, kind)
+    clothes = parts.dress(armature, look, kind, tie_bow=bow)
     parts.clothe_under_skirt(body, kind)
     if kind == "festival":
         recolour("DRESS_top", hex_colour(FESTIVAL_CLOTH))
