@@ -30,9 +30,22 @@ Task AskPlayer(ContactResult result, std::int64_t status, DelegateGetErrorWindow
 
 enum class Overlay { Shown, Hidden };
 
+// Tasks are looked at once a frame in the order they were started. A request's exchange runs on a task started after
+// the call's, so a call that looks for the reply goes on a frame after it came; one that takes it from the exchange
+// goes on in the same frame.
+enum class Pace { NextLook, AtOnce };
+
+Task AwaitReply(std::shared_ptr<Network::RequestOperation> request, Pace pace)
+{
+    if (pace == Pace::AtOnce)
+        co_await AwaitAsItEnds(request);
+    else
+        co_await request;
+}
+
 // Sends the request once, and leaves in the result how that went, and in `status` the HTTP status once it was sent.
 Task SendOnce(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOptions options, Overlay overlay,
-              Outcome<std::int64_t> status)
+              Pace pace, Outcome<std::int64_t> status)
 {
     ContactResult& result = contact->result;
     const auto request = HttpManager::Request(std::move(options));
@@ -42,7 +55,7 @@ Task SendOnce(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestO
     }
     {
         const std::shared_ptr<void> held = overlay == Overlay::Shown ? HoldOverlay() : nullptr;
-        co_await request;
+        co_await AwaitReply(request, pace);
     }
 
     status.Set(request->ResponceCode());
@@ -52,10 +65,10 @@ Task SendOnce(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestO
 }
 
 // Sends the request once, and leaves in the result how that went and what the player wants done about a failure.
-Task Attempt(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOptions options)
+Task Attempt(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOptions options, Pace pace)
 {
     const Outcome<std::int64_t> status;
-    co_await SendOnce(contact, std::move(options), Overlay::Shown, status);
+    co_await SendOnce(contact, std::move(options), Overlay::Shown, pace, status);
     ContactResult& result = contact->result;
     if (result.IsSuccess() || !status)
         co_return;
@@ -68,7 +81,7 @@ Task Attempt(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOp
 }
 
 Task _contactWebApi(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOptions options,
-                    DelegateContactEnd endCallback)
+                    DelegateContactEnd endCallback, Pace pace)
 {
     const bool wasLoadingScene = IsLoadingScene();
     // What a call that is stopped before any answer reports.
@@ -85,7 +98,7 @@ Task _contactWebApi(std::shared_ptr<ContactWebApiOperation> contact, Network::Re
     for (int attempt = 0;; ++attempt) {
         Network::RequestOptions attemptOptions = options;
         attemptOptions.isDebugForceErrorMode |= attempt < contact->debugForceErrorCount;
-        co_await Attempt(contact, std::move(attemptOptions));
+        co_await Attempt(contact, std::move(attemptOptions), pace);
         if (contact->result.errorAction != VQXErrorAction::Retry)
             co_return;
 
@@ -100,7 +113,7 @@ Task _contactQuietly(std::shared_ptr<ContactWebApiOperation> contact, Network::R
     contact->result.errorCode = GameDefine::VQXErrorCode::Error_UnKnown;
     const ScopeExit finish([&] { contact->isDone = true; });
     options.mSendTimestamp = HttpManager::NextSendTimestamp();
-    co_await SendOnce(contact, std::move(options), Overlay::Hidden, {});
+    co_await SendOnce(contact, std::move(options), Overlay::Hidden, Pace::NextLook, {});
 }
 
 } // namespace
@@ -119,8 +132,15 @@ std::shared_ptr<ContactWebApiOperation> ContactWebApiWithUI(Network::RequestOpti
     contact->SetIgnoreErrorCodeList(std::move(ignoreErrorCodeList));
     contact->debugForceErrorCount = inForceErrorCount;
     contact->readReply = std::move(readReply);
-    StartTask(_contactWebApi(contact, std::move(inOption), std::move(inEndCallback)));
+    StartTask(_contactWebApi(contact, std::move(inOption), std::move(inEndCallback), Pace::NextLook));
     return contact;
+}
+
+Task ContactWebApiInPlace(Network::RequestOptions inOption, DelegateContactEnd inEndCallback, ReplyReader readReply)
+{
+    auto contact = std::make_shared<ContactWebApiOperation>();
+    contact->readReply = std::move(readReply);
+    co_await _contactWebApi(contact, std::move(inOption), std::move(inEndCallback), Pace::AtOnce);
 }
 
 std::shared_ptr<ContactWebApiOperation> ContactWebApiQuietly(Network::RequestOptions inOption, ReplyReader readReply)

@@ -42,6 +42,12 @@ std::shared_ptr<ContactWebApiOperation> ContactWebApiWithUI(Network::RequestOpti
                                                             IgnoreErrorCodeList ignoreErrorCodeList = {},
                                                             int inForceErrorCount = 0, ReplyReader readReply = {});
 
+// The same call, made on the awaiting task itself, which goes on in the frame that the reply comes; a call awaited
+// through its handle goes on two frames later. It ends with that task. For a chain of calls that the player waits
+// through, as at the login.
+Task ContactWebApiInPlace(Network::RequestOptions inOption, DelegateContactEnd inEndCallback,
+                          ReplyReader readReply = {});
+
 // Sends the call once and shows nothing of it: no overlay, and no dialog when it fails. For a call made ahead of the
 // screen that wants its answer, which, finding none, makes the call itself as before.
 std::shared_ptr<ContactWebApiOperation> ContactWebApiQuietly(Network::RequestOptions inOption, ReplyReader readReply);

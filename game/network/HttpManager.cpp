@@ -118,7 +118,7 @@ std::shared_ptr<RequestOperation> HttpManager::Request(RequestOptions inOpt, Req
     const auto operation = std::make_shared<RequestOperation>(std::move(inOpt), std::move(inCallback));
     HttpManager& manager = *instance();
     if (manager.HasFreeSlot())
-        manager.Start(manager._executeRequest(operation));
+        operation->runner = manager.Start(manager._executeRequest(operation));
     else
         manager.mStackRequestOparationList.push_back(operation);
     return operation;
@@ -191,7 +191,7 @@ void HttpManager::OnUpdate()
     while (HasFreeSlot() && !mStackRequestOparationList.empty()) {
         const std::shared_ptr<RequestOperation> oldest = mStackRequestOparationList.front();
         mStackRequestOparationList.pop_front();
-        Start(_executeRequest(oldest));
+        oldest->runner = Start(_executeRequest(oldest));
     }
     for (const auto& operation : mRunningRequestOparationList)
         operation->mExecElapsedTime += Time::UnscaledDelta();

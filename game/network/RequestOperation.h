@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Task.h"
 #include "game/network/RequestOptions.h"
 
 namespace VQX::Network {
@@ -25,6 +26,8 @@ struct RequestOperation {
     float mExecElapsedTime = 0;
     // The reply, decoded.
     std::string mResultStr;
+    // The task of the exchange, from when a slot is free for it.
+    TaskHandle runner;
 
     ERequestType requestType() const { return mOption.mRequestType; }
     const RequestOptions& reqOption() const { return mOption; }

@@ -105,7 +105,7 @@ Task ResourceLoader::LoadStartAssetBundle(std::string bundleName, std::function<
     const auto held = assetBundleList.find(bundleName);
     const BundleHandle bundle =
         held != assetBundleList.end() ? held->second : GameManager::LoadAssetBundleWithUI(bundleName);
-    co_await bundle;
+    co_await GameManager::AwaitAsItEnds(bundle);
     if (!bundle->IsError())
         assetBundleList[bundleName] = bundle;
     if (callback)
@@ -136,7 +136,8 @@ Task ResourceLoader::PrefetchLoadAssetBundle(DelegateContactEnd callback)
         for (const auto& bundle : started)
             AssetBundleManager::UnloadAssetBundle(bundle);
     });
-    co_await WaitUntil([&started] { return std::ranges::all_of(started, &AssetBundleLoadOperation::IsFinished); });
+    for (const auto& bundle : started)
+        co_await GameManager::AwaitAsItEnds(bundle);
     if (std::ranges::any_of(started, &AssetBundleLoadOperation::IsError))
         co_await WaitWhile(&AssetBundleManager::IsProcessError);
 
@@ -228,7 +229,7 @@ Task ResourceLoader::LoadFromBundle(std::shared_ptr<ResourceLoadElem> element, A
                                : GameManager::LoadAssetBundleAssetWithUI((*bundle)->Result().resultLoadBundleOperation,
                                                                          element->assetName, element->assetType,
                                                                          element->assetExtension);
-    co_await asset;
+    co_await GameManager::AwaitAsItEnds(asset);
     if (asset->IsError()) {
         onError(asset->Result());
         co_return;

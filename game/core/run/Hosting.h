@@ -13,6 +13,18 @@ inline constexpr int targetFrameRate = 30;
 // Runs a task that belongs to no screen, at once, up to its first wait. It also works where there is no hub.
 TaskHandle StartTask(Task task);
 
+// Awaits an operation through `runner`, the task that carries it out, whose end resumes the waiter in that frame.
+// Tasks are looked at once a frame in the order they were started, so a waiter older than that task which awaited the
+// operation itself would go on only in the next frame. The operation is then awaited itself, for one whose task was
+// stopped before it ended or has not been started yet.
+template <class Operation>
+Task AwaitAsItEnds(std::shared_ptr<Operation> operation)
+{
+    if (operation && operation->runner)
+        co_await operation->runner;
+    co_await operation;
+}
+
 // Frees the assets that nobody holds. While one release is running, another ends at once.
 Task UnloadUnusedAssets();
 

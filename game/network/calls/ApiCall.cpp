@@ -70,6 +70,17 @@ Task ApiCall::Run(ApiCall call, DelegateContactEnd callback)
         co_await call.Start(std::move(callback));
 }
 
+Task ApiCall::SendInPlace(DelegateContactEnd callback) const
+{
+    return RunInPlace(*this, std::move(callback));
+}
+
+Task ApiCall::RunInPlace(ApiCall call, DelegateContactEnd callback)
+{
+    if (call.isWanted)
+        co_await GameManager::ContactWebApiInPlace(call.Options(), std::move(callback), call.ReplyReader());
+}
+
 RequestOptions ApiCall::Options() const
 {
     const ERequestType method = request.mRequestType;

@@ -72,6 +72,9 @@ public:
 
     std::string Path() const { return request.mEndPoint; }
     Task Send(DelegateContactEnd callback) const;
+    // The same, made on the awaiting task itself, which goes on in the frame that the reply comes
+    // (GameManager::ContactWebApiInPlace). The call ends with that task.
+    Task SendInPlace(DelegateContactEnd callback) const;
     // Sends at once and gives the running call, which outlives its caller and can be awaited for its result. Null
     // when the call is not made.
     std::shared_ptr<GameManager::ContactWebApiOperation> Start(DelegateContactEnd callback = {}) const;
@@ -82,6 +85,7 @@ private:
     ApiCall(ERequestType method, std::string endpoint);
 
     static Task Run(ApiCall call, DelegateContactEnd callback);
+    static Task RunInPlace(ApiCall call, DelegateContactEnd callback);
     // Built at the moment of sending, with that moment's address and headers.
     RequestOptions Options() const;
     // Reads a successful reply through every step; false when one cannot.

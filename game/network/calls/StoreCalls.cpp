@@ -171,7 +171,7 @@ void UpdateMasterDataAhead()
 
 Task GetVersions(DelegateContactEnd callback)
 {
-    co_await ApiCall::Get(HttpDefine::OSTREL_API_CMD_GET_VERSIONS).WithoutToken().Start(std::move(callback));
+    co_await ApiCall::Get(HttpDefine::OSTREL_API_CMD_GET_VERSIONS).WithoutToken().SendInPlace(std::move(callback));
 }
 
 Operation UpdateUnitCardSack_Contact()

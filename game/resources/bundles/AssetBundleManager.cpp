@@ -104,7 +104,7 @@ std::shared_ptr<Operation> AssetBundleManager::StartOperation(Args&&... argument
     if (!Instance())
         return nullptr;
     const auto operation = std::make_shared<Operation>(std::forward<Args>(arguments)...);
-    Instance()->Start(operation->Run());
+    operation->runner = Instance()->Start(operation->Run());
     return operation;
 }
 
@@ -254,7 +254,7 @@ void AssetBundleManager::StartIfIdle(AssetBundleLoadOperation& bundle, bool isMa
     if (bundle.state != Idle)
         return;
     bundle.state = AssetBundleLoad_LoadStart;
-    Start(bundle.Load(*this, isManifest));
+    bundle.runner = Start(bundle.Load(*this, isManifest));
 }
 
 void AssetBundleManager::UnloadAssetBundle(std::string_view bundleName, bool isForce, bool unloadAllLoadedObjects)

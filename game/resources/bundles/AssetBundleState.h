@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/EnumNames.h"
+#include "engine/scene/Task.h"
 #include "game/Prelude.h"
 
 #include <memory>
@@ -39,6 +40,9 @@ public:
     bool IsDone() const { return state == EAssetBundleState::Done; }
     bool IsError() const { return state < EAssetBundleState::Idle; }
     bool IsFinished() const { return IsDone() || IsError(); }
+
+    // The task of the load, which ends as the load does.
+    TaskHandle runner;
 
 protected:
     EAssetBundleState state = EAssetBundleState::Idle;

@@ -108,7 +108,7 @@ template <class Load, class Request>
 Handle LoadWithUI(Load first, Request requestAgain)
 {
     const auto handle = std::make_shared<ContactLoadOperation>();
-    StartTask(Supervise(handle, std::move(first), std::move(requestAgain)));
+    handle->runner = StartTask(Supervise(handle, std::move(first), std::move(requestAgain)));
     return handle;
 }
 
@@ -182,7 +182,7 @@ Task InitializeAssetBundle(EInitializeAsestBundle mode, DelegateContactEnd callb
                                                     ? AssetBundles::Utility::StreaminAssetBundlePath_BundlesInRom()
                                                     : UserTempSave_AssetURL());
     const Handle manifest = LoadAssetBundleManifestWithUI();
-    co_await manifest;
+    co_await AwaitAsItEnds(manifest);
     if (manifest->IsError()) {
         result.Set(manifest->Result());
         co_return;

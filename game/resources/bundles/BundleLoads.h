@@ -23,6 +23,8 @@ struct ContactLoadOperation {
 
     bool isDone = false;
     ContactResult result;
+    // The task that sees the load through, dialogs and retries included.
+    TaskHandle runner;
 };
 
 using ContactLoadAseetBudleOperation = ContactLoadOperation;

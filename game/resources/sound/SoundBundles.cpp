@@ -1,6 +1,7 @@
 #include "game/resources/sound/SoundBundles.h"
 
 #include "engine/assets/TextAsset.h"
+#include "game/core/run/Hosting.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/bundles/AssetBundleManifestEx.h"
 #include "game/resources/bundles/BundleLoads.h"
@@ -13,11 +14,11 @@ Task LoadFile(std::string bundleName, std::string fileName, bool withUI, Outcome
     Asset<TextAsset> file;
     if (withUI) {
         const auto load = GameManager::LoadAssetBundleAssetWithUI(bundleName, fileName, AssetType::Of<TextAsset>());
-        co_await load;
+        co_await GameManager::AwaitAsItEnds(load);
         result.Set(load->Result());
         file = load->GetAsset<TextAsset>();
     } else if (const auto load = AssetBundleManager::LoadAssetAsync<TextAsset>(bundleName, fileName)) {
-        co_await load;
+        co_await GameManager::AwaitAsItEnds(load);
         file = load->GetAsset<TextAsset>();
     }
     if (file)

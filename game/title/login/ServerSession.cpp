@@ -3,6 +3,7 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/Outcome.h"
 #include "engine/base/Strings.h"
 #include "game/core/run/DeviceInfo.h"
 #include "game/core/run/Session.h"
@@ -66,7 +67,9 @@ Task ServerSession::Send(ApiCall call)
 {
     if (HasFailed())
         co_return;
-    result = co_await call.Start();
+    const Outcome<ContactResult> reply;
+    co_await call.SendInPlace(reply.Setter());
+    result = reply.ValueOr({});
 }
 
 template <class Reply>

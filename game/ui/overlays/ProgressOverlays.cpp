@@ -172,7 +172,7 @@ Task InitTips()
 {
     constexpr const char* TipsBundle = "tips/tips_text";
     const auto load = AssetBundleManager::LoadAssetAsync<TextAsset>(TipsBundle, "TIPS_LIST");
-    co_await load;
+    co_await AwaitAsItEnds(load);
     if (const Asset<TextAsset> file = load ? load->GetAsset<TextAsset>() : Asset<TextAsset>())
         Json::Read(file->Text(), tips->tipsListData.dataList);
     AssetBundleManager::UnloadAssetBundle(TipsBundle);

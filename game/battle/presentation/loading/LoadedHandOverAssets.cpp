@@ -4,6 +4,7 @@
 #include "game/battle/presentation/BattleResidentResource.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/core/HubConstants.h"
+#include "game/core/run/Hosting.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 
 namespace VQX::Battle {
@@ -50,13 +51,13 @@ Task LoadedHandOverAssets::LoadResident(bool isReload)
         co_return;
     residentBundle = bundle;
     Log::Info("{}", GameManager::CMN_RESOURCE_ASSET_BANDLE);
-    co_await bundle;
+    co_await GameManager::AwaitAsItEnds(bundle);
 
     const auto load = AssetBundleManager::LoadAssetAsync(bundle, BattleDefine::ASSETNAME_RESIDENT,
                                                          AssetType::Of<BattleResidentResource>());
     if (!load)
         co_return;
-    co_await load;
+    co_await GameManager::AwaitAsItEnds(load);
     Log::Info("{}", BattleDefine::ASSETNAME_RESIDENT);
     residentResource = load->GetAsset<BattleResidentResource>();
 }

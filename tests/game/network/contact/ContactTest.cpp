@@ -4,6 +4,7 @@
 #include "engine/base/WallClock.h"
 #include "engine/device/Desktop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "game/core/define/Paths.h"
 #include "game/core/run/Hosting.h"
 #include "game/core/run/Session.h"
@@ -86,6 +87,37 @@ TEST_F(ContactTest, EachRetrySendsTheRequestAgainAfterASecond)
     EXPECT_TRUE(Result().IsSuccess());
     EXPECT_EQ(result->errorAction, VQXErrorAction::None);
     EXPECT_FALSE(result->resultStr.empty());
+}
+
+Task NoteFrameAfter(Task call, Outcome<std::int64_t> frame)
+{
+    co_await std::move(call);
+    frame.Set(Time::FrameCount());
+}
+
+Task AwaitHandleAndNoteFrame(Network::RequestOptions options, Outcome<std::int64_t> frame)
+{
+    co_await ContactWebApiWithUI(std::move(options));
+    frame.Set(Time::FrameCount());
+}
+
+// The reply comes in the frame after the call was sent. A call made in place goes on then; one awaited through its
+// handle goes on two frames later, since its task and the exchange's are looked at after the waiter's.
+TEST_F(ContactTest, ACallMadeInPlaceGoesOnInTheFrameThatItsReplyComes)
+{
+    EnterPlainRoot("menu");
+    const auto options = HttpDefine::CreateOstrelApiRequestOption(Network::ERequestType::Get, Coin, "");
+    const Outcome<std::int64_t> inPlace;
+    const Outcome<std::int64_t> throughHandle;
+    const std::int64_t sent = Time::FrameCount();
+    StartTask(NoteFrameAfter(ContactWebApiInPlace(options, result.Setter()), inPlace));
+    StartTask(AwaitHandleAndNoteFrame(options, throughHandle));
+    WaitUntil("both calls to end", [&] { return inPlace.IsDone() && throughHandle.IsDone(); });
+    EXPECT_TRUE(result->IsSuccess());
+    EXPECT_FALSE(result->resultStr.empty());
+    EXPECT_EQ(*inPlace, sent + 1);
+    EXPECT_EQ(*throughHandle, sent + 3);
+    EXPECT_EQ(Server().CallsTo(Coin).size(), 2U);
 }
 
 // A purchase whose reply was lost was charged again at the retry: the server could not tell the retry from a new call.

@@ -166,6 +166,55 @@ TEST_F(AssetBundleManagerTest, ALoadThatWasForgottenEndsAndFreesItsSlot)
     EXPECT_EQ(TextOf("pages/0", "page0"), "page");
 }
 
+// A task that starts the load itself, as a long flow does, is older than the load's own tasks and is looked at before
+// them in each frame.
+template <class StartLoad>
+Task LoadAndNoteFrame(StartLoad startLoad, bool isAwaitedAsItEnds, Outcome<std::int64_t> frame)
+{
+    const auto load = startLoad();
+    if (isAwaitedAsItEnds)
+        co_await GameManager::AwaitAsItEnds(load);
+    else
+        co_await load;
+    frame.Set(Time::FrameCount());
+}
+
+// Awaited as it ends, a load lets such a task go on in the frame that it ends, where awaiting the load itself takes
+// one frame more; a load that has ended already does not wait at all.
+TEST_F(AssetBundleManagerTest, ALoadAwaitedAsItEndsGoesOnInTheFrameThatItEnds)
+{
+    const auto raw = [] { return Manager::LoadAssetAsync<TextAsset>("pages/0", "page0"); };
+    const auto supervised = [] {
+        return GameManager::LoadAssetBundleAssetWithUI("pages/0", "page0", AssetType::Of<TextAsset>());
+    };
+    for (const bool isSupervised : {false, true}) {
+        SCOPED_TRACE(isSupervised ? "supervised" : "raw");
+        const Outcome<std::int64_t> asItEnds;
+        const Outcome<std::int64_t> itself;
+        const auto start = [&](bool isAwaitedAsItEnds, const Outcome<std::int64_t>& frame) {
+            GameManager::StartTask(isSupervised ? LoadAndNoteFrame(supervised, isAwaitedAsItEnds, frame)
+                                                : LoadAndNoteFrame(raw, isAwaitedAsItEnds, frame));
+        };
+        start(true, asItEnds);
+        start(false, itself);
+        const auto watched = raw();
+        std::int64_t endFrame = 0;
+        StepWithServerUntil([&] {
+            if (!endFrame && watched->IsFinished())
+                endFrame = Time::FrameCount();
+            return itself.IsDone();
+        });
+        EXPECT_EQ(*asItEnds, endFrame);
+        EXPECT_EQ(*itself, endFrame + 1);
+
+        const Outcome<std::int64_t> ended;
+        const std::int64_t before = Time::FrameCount();
+        GameManager::StartTask(LoadAndNoteFrame([&watched] { return watched; }, true, ended));
+        EXPECT_EQ(ended.ValueOr(-1), before);
+        Manager::UnloadAssetBundle("pages/0", true);
+    }
+}
+
 TEST_F(AssetBundleManagerTest, TheManifestLinksChainsAndCyclesAndSkipsUnknownNames)
 {
     AssetBundles::AssetBundleManifestEx manifest;
