@@ -2,6 +2,7 @@
 
 #include "engine/graphics/gl/MeshBuffers.h"
 #include "engine/meshes/MeshSimplifier.h"
+#include "engine/meshes/MeshThickness.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +21,19 @@ template <class T>
 bool FitsVertexCount(const std::vector<T>& stream, int vertexCount, bool mayBeEmpty)
 {
     return std::cmp_equal(stream.size(), vertexCount) || (mayBeEmpty && stream.empty());
+}
+
+Bounds BoxAround(const std::vector<Vector3>& positions)
+{
+    if (positions.empty())
+        return {};
+    Vector3 low = positions.front();
+    Vector3 high = low;
+    for (const Vector3& position : positions) {
+        low = glm::min(low, position);
+        high = glm::max(high, position);
+    }
+    return Bounds::FromCorners(low, high);
 }
 
 } // namespace
@@ -192,17 +206,7 @@ void Mesh::ClearBlendShapes()
 
 void Mesh::RecalculateBounds()
 {
-    if (vertices.empty()) {
-        bounds = {};
-        return;
-    }
-    Vector3 low = vertices.front();
-    Vector3 high = low;
-    for (const Vector3& position : vertices) {
-        low = glm::min(low, position);
-        high = glm::max(high, position);
-    }
-    bounds = Bounds::FromCorners(low, high);
+    bounds = BoxAround(vertices);
 }
 
 const std::vector<std::uint32_t>& Mesh::ReducedTriangles(int subMesh) const
@@ -275,6 +279,17 @@ const std::vector<std::optional<Bounds>>& Mesh::BoneBoxes() const
     }
     boneBoxesVersion = version;
     return boneBoxes;
+}
+
+const std::vector<float>& Mesh::Thicknesses() const
+{
+    if (thicknessesVersion == version)
+        return thicknesses;
+    const Vector3 size = BoxAround(vertices).Size();
+    const float reach = bindPoses.empty() ? 0.0f : std::max({size.x, size.y, size.z}) * ThinShare;
+    thicknesses = ThicknessesOf(vertices, normals, reach);
+    thicknessesVersion = version;
+    return thicknesses;
 }
 
 void Mesh::Changed()

@@ -132,6 +132,14 @@ public:
     // none for a bone that moves none. Made when first asked for after a change.
     const std::vector<std::optional<Bounds>>& BoneBoxes() const;
 
+    // How deep the mesh is behind each vertex along its normal, where that is under `ThinShare` of its largest side
+    // (a blade, a lock of hair, a ribbon), and 0 elsewhere (see ThicknessesOf). Only a skinned mesh has any: a
+    // figure's blade and locks are what stands thin at the distances it is seen from, while a scene's own mesh spans
+    // the scene, and reaching through it for its depths cost seconds as it loaded. Made when first asked for after a
+    // change.
+    static constexpr float ThinShare = 0.03f;
+    const std::vector<float>& Thicknesses() const;
+
     // Changes with every edit, so that what is derived from the mesh (the device's copy) knows when to renew itself.
     std::uint32_t Version() const { return version; }
     Gl::MeshBuffers& DeviceBuffers() const;
@@ -164,6 +172,8 @@ private:
     std::uint32_t version = 0;
     mutable std::vector<std::optional<Bounds>> boneBoxes;
     mutable std::optional<std::uint32_t> boneBoxesVersion;
+    mutable std::vector<float> thicknesses;
+    mutable std::optional<std::uint32_t> thicknessesVersion;
     mutable std::vector<std::vector<std::uint32_t>> reduced;
     mutable std::optional<std::uint32_t> reducedVersion;
     mutable std::unique_ptr<Gl::MeshBuffers> buffers;

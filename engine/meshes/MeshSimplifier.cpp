@@ -25,6 +25,10 @@ constexpr double MinAreaShare = 1e-4;
 // triangles are left: a small part keeps its shape rather than its budget. Past about twice this, a warden's long hair
 // tears in the battle's wide shots.
 constexpr double MaxFoldErrorShare = 0.012;
+// Nor may a fold move a thin feature's surface (a blade, a ribbon: Mesh::Thicknesses) by more than this share of its
+// depth there: at a warden's size the share of her diagonal is several times a blade's thickness, and her blade's
+// outline hull, reduced on its own, came through its surface in dark bars across it.
+constexpr double MaxThinFoldShare = 0.25;
 // A fold between points that the bones move apart costs as if the edge were this far out of its plane for each whole
 // unit of weight that differs: at a joint bent by a right angle the two ends part by about the edge's length.
 constexpr double BoneWeightCost = 1;
@@ -100,7 +104,7 @@ public:
             folds.pop();
             if (fold.cost > maxCost)
                 break;
-            if (IsCurrent(fold) && CanFold(fold.from, fold.to))
+            if (IsCurrent(fold) && !CutsIntoAThinFeature(fold) && CanFold(fold.from, fold.to))
                 Apply(fold.from, fold.to);
         }
         return Lists();
@@ -297,6 +301,24 @@ private:
     {
         return stamps[static_cast<std::size_t>(fold.from)] == fold.fromStamp &&
                stamps[static_cast<std::size_t>(fold.to)] == fold.toStamp;
+    }
+
+    bool CutsIntoAThinFeature(const Fold& fold) const
+    {
+        const double depth = std::min(DepthAt(fold.from), DepthAt(fold.to));
+        return fold.cost > MaxThinFoldShare * MaxThinFoldShare * depth * depth;
+    }
+
+    // The thinnest depth of a point's vertices; infinite where none is a thin feature's.
+    double DepthAt(int point) const
+    {
+        const std::vector<float>& depths = mesh.Thicknesses();
+        double thinnest = std::numeric_limits<double>::infinity();
+        for (const std::uint32_t vertex : pointVertices[static_cast<std::size_t>(point)]) {
+            if (vertex < depths.size() && depths[vertex] > 0)
+                thinnest = std::min(thinnest, static_cast<double>(depths[vertex]));
+        }
+        return thinnest;
     }
 
     // Refuses a fold that would pinch the surface (the two ends share more than the two points beside their edge) or

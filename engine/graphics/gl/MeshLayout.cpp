@@ -11,7 +11,7 @@ namespace Engine::Gl {
 namespace {
 
 // Attributes 0 to 3 are the flat vertices' (DrawList::ClipVertex); meshes are drawn from a vertex array of their own.
-enum Attribute : GLuint { Position, Normal, Tangent, Uv, Uv2, Colour, BoneIndex, BoneWeights };
+enum Attribute : GLuint { Position, Normal, Tangent, Uv, Uv2, Colour, BoneIndex, BoneWeights, Thickness };
 
 template <class T>
 void Describe(GLuint index, GLint size, GLenum type, std::size_t offset)
@@ -43,12 +43,14 @@ std::vector<ShapeVertex> ShapeVerticesOf(const std::vector<Vector3>& positions, 
 std::vector<StreamVertex> StreamVerticesOf(const Mesh& mesh)
 {
     std::vector<StreamVertex> streams(mesh.Vertices().size());
+    const std::vector<float>& thicknesses = mesh.Thicknesses();
     for (std::size_t index = 0; index < streams.size(); ++index) {
         StreamVertex& vertex = streams[index];
         vertex.tangent = At(mesh.Tangents(), index, Vector4(1, 0, 0, 1));
         vertex.uv = At(mesh.Uv(), index, Vector2(0));
         vertex.uv2 = At(mesh.Uv2(), index, Vector2(0));
         vertex.color = At(mesh.Colors(), index, Color32::White());
+        vertex.thickness = At(thicknesses, index, 0.0f);
         const BoneWeight weight = At(mesh.BoneWeights(), index, BoneWeight{});
         // A bone that the device cannot hold moves nothing.
         for (int slot = 0; slot < BoneWeight::Count; ++slot) {
@@ -76,6 +78,7 @@ void DescribeStreamVertices(unsigned buffer)
     Describe<StreamVertex>(Colour, 4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, color));
     Describe<StreamVertex>(BoneIndex, 4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, boneIndex));
     Describe<StreamVertex>(BoneWeights, 4, GL_FLOAT, offsetof(StreamVertex, boneWeight));
+    Describe<StreamVertex>(Thickness, 1, GL_FLOAT, offsetof(StreamVertex, thickness));
 }
 
 } // namespace Engine::Gl

@@ -27,6 +27,8 @@ struct StreamVertex {
     Color32 color = Color32::White();
     std::array<std::uint8_t, 4> boneIndex{};
     Vector4 boneWeight{};
+    // How deep the mesh is behind the vertex, where it is thin (Mesh::Thicknesses); 0 elsewhere.
+    float thickness = 0;
 };
 
 // A vertex without a normal faces the camera of a scene laid out along z.

@@ -7,6 +7,7 @@ layout(location = 4) in vec2 inUv2;
 layout(location = 5) in vec4 inColor;
 layout(location = 6) in uvec4 inBoneIndex;
 layout(location = 7) in vec4 inBoneWeight;
+layout(location = 8) in float inThickness;
 layout(std140) uniform EngineBones { mat4 engineBones[256]; };
 uniform int engineBoneCount;
 uniform mat4 engineObjectToWorld;
@@ -37,27 +38,97 @@ mat4 Skin()
     return total == 0.0 ? mat4(1.0) : skin;
 }
 
+// A feature that stands thinner than this on screen (a blade seen from its back, a far lock of hair) falls between the
+// pixel centres in places and is drawn in dots, its ground shadow too: it grows out across the screen, by its own
+// depth, until it is this wide, so that its surface covers a whole line of pixels.
+const float LeastFeaturePixels = 1.25;
+// A feature grows no more than this many times its depth: further, it would be too small to read in any case.
+const float MostFeatureGrowth = 4.0;
 // However far a figure or a prop stands, its outline stands at least this far past its surface on screen, in pixels:
 // a thinner hull falls between the pixels in places, and the line breaks into dashes.
 const float LeastOutlinePixels = 1.5;
+// But round a feature narrower than that on screen, the outline is no wider than the feature, and no narrower than
+// a pixel, which it needs to be whole: wider, it would wrap a blade into a dark rod with a pale thread down its middle.
+const float LeastThinOutlinePixels = 1.0;
 // A corner that faces the eye moves little on screen however far it is pushed, and its hull lies behind the surface
 // anyway: it grows no more than this.
 const float MostOutlineGrowth = 4.0;
 
+// How far apart two points of clip space lie on screen, in pixels; 0 where either is behind the eye.
+float PixelsBetween(vec4 from, vec4 to)
+{
+    if (from.w <= 0.0 || to.w <= 0.0)
+        return 0.0;
+    return length((to.xy / to.w - from.xy / from.w) * 0.5 * engineViewportSize);
+}
+
+// The way the camera looks, in the world: along the clip matrix's last row in perspective, its third in an
+// orthographic view, whose last row holds no direction.
+vec3 LookDirection()
+{
+    vec3 last = vec3(engineWorldToClip[0][3], engineWorldToClip[1][3], engineWorldToClip[2][3]);
+    vec3 third = vec3(engineWorldToClip[0][2], engineWorldToClip[1][2], engineWorldToClip[2][2]);
+    return normalize(dot(last, last) > 0.0 ? last : third);
+}
+
+// A place in the world and where it lies in clip space: the one moves with the other, since the projection is linear
+// in the world's vectors, and a software device would otherwise project each again.
+struct Place {
+    vec4 world;
+    vec4 clip;
+};
+
+Place At(vec4 world) { return Place(world, engineWorldToClip * world); }
+
+Place Moved(Place place, vec3 by)
+{
+    return Place(place.world + vec4(by, 0.0), place.clip + engineWorldToClip * vec4(by, 0.0));
+}
+
+// A thin feature's surface, grown on both sides along `across` (which runs through the feature, as far as it is
+// deep, and lies on the surface that the vertex is drawn on) until the feature stands LeastFeaturePixels wide on
+// screen. `shown` becomes the feature's width on screen as grown; it stays 0 for a vertex that is no thin feature's.
+Place Thickened(Place surface, vec3 across, out float shown)
+{
+    shown = 0.0;
+    if (inThickness <= 0.0)
+        return surface;
+    vec4 step = engineWorldToClip * vec4(across, 0.0);
+    float pixels = PixelsBetween(surface.clip, surface.clip + step);
+    float growth = clamp(LeastFeaturePixels / max(pixels, 1e-6), 1.0, MostFeatureGrowth);
+    shown = pixels * growth;
+    float outwards = -0.5 * (growth - 1.0);
+    return Place(surface.world + vec4(across * outwards, 0.0), surface.clip + step * outwards);
+}
+
+// How many pixels a length of the world spans across the screen at a point of clip space, whichever way it lies in
+// the plane of the screen: the clip matrix's first row is the camera's right, as long as the view is wide.
+float PixelsPerUnit(vec4 clip)
+{
+    vec3 right = vec3(engineWorldToClip[0][0], engineWorldToClip[1][0], engineWorldToClip[2][0]);
+    return clip.w > 0.0 ? 0.5 * engineViewportSize.x * length(right) / clip.w : 0.0;
+}
+
 // The corner of the outline's hull: the surface's, pushed out along its normal by the material's width, or further
 // where that would stand less than the least width past the surface on screen.
-vec4 OutlineCorner(vec4 surface, vec3 normal)
+Place OutlineCorner(Place surface, vec3 normal)
 {
-    vec4 pushed = vec4(surface.xyz + normal * _Outline_Width, surface.w);
-    if (_Outline_Width <= 0.0)
-        return pushed;
-    vec4 from = engineWorldToClip * surface;
-    vec4 to = engineWorldToClip * pushed;
-    if (from.w <= 0.0 || to.w <= 0.0)
-        return pushed;
-    float pixels = length((to.xy / to.w - from.xy / from.w) * 0.5 * engineViewportSize);
-    float growth = clamp(LeastOutlinePixels / max(pixels, 1e-6), 1.0, MostOutlineGrowth);
-    return vec4(surface.xyz + normal * (_Outline_Width * growth), surface.w);
+    vec3 push = normal * _Outline_Width;
+    vec4 step = engineWorldToClip * vec4(push, 0.0);
+    float pixels = PixelsBetween(surface.clip, surface.clip + step);
+    bool grows = _Outline_Width > 0.0 && pixels > 0.0;
+    float growth = grows ? clamp(LeastOutlinePixels / pixels, 1.0, MostOutlineGrowth) : 1.0;
+    return Place(surface.world + vec4(push * growth, 0.0), surface.clip + step * growth);
+}
+
+// The corner of the outline's hull round a feature narrower on screen than the least width, `width` pixels: the
+// line is as wide as the feature, but a pixel at least. The corner moves across the screen alone, as far as its
+// normal lies across it, so that the hull keeps behind the feature: pushed towards the eye, a corner that faces it
+// turned the hull's triangles round, and they were drawn over the feature.
+Place ThinOutlineCorner(Place surface, vec3 normal, vec3 look, float width, float perUnit)
+{
+    float least = clamp(width, LeastThinOutlinePixels, LeastOutlinePixels) / perUnit;
+    return Moved(surface, (normal - look * dot(normal, look)) * max(_Outline_Width, least));
 }
 
 void main()
@@ -67,15 +138,34 @@ void main()
     mat3 toWorld = mat3(engineObjectToWorld) * mat3(skin);
     worldNormal = normalize(toWorld * inNormal);
     worldTangent = vec4(normalize(toWorld * inTangent.xyz), inTangent.w);
-#ifdef OUTLINE_PASS
-    world = OutlineCorner(world, worldNormal);
-#endif
+    // Through a thin feature, from the vertex to its far side.
+    vec3 normal = worldNormal;
+    float depth = length(toWorld * normalize(inNormal)) * inThickness;
+    vec3 through = -normal * depth;
+    float shown;
 #ifdef GROUND_SHADOW_PASS
-    world = engineProjection * world;
+    // The shadow, laid flat (an affine map), grows as it lies on the ground, so that a blade's is whole wherever the
+    // light falls.
+    Place place = Thickened(At(engineProjection * world), (engineProjection * vec4(through, 0.0)).xyz, shown);
+#else
+    // The surface grows across the screen alone: a flat that faces the eye stays where it is, before what lies
+    // behind it, and a blade's sides move apart.
+    vec3 look = LookDirection();
+    Place place = Thickened(At(world), through - look * dot(through, look), shown);
+    // How thin the feature stands, seen from any side: a blade seen from its back or its flat alike.
+    float perUnit = PixelsPerUnit(place.clip);
+    float deep = depth * perUnit;
+    bool isThin = deep > 0.0 && max(deep, shown) < LeastOutlinePixels;
+    // Too thin to show its turn, the feature is lit as its face towards the eye is, alike all along it: lit and
+    // shaded by the normal of each side, it took the one tone or the other as its pixels fell, and read in dots.
+    worldNormal = deep > 0.0 && deep <= LeastFeaturePixels ? -look : worldNormal;
 #endif
-    worldPosition = world.xyz;
+#ifdef OUTLINE_PASS
+    place = isThin ? ThinOutlineCorner(place, normal, look, max(deep, shown), perUnit) : OutlineCorner(place, normal);
+#endif
+    worldPosition = place.world.xyz;
 #ifdef PROJECTION_PASS
-    projectorPosition = engineProjection * world;
+    projectorPosition = engineProjection * place.world;
 #else
     projectorPosition = vec4(0.0);
 #endif
@@ -83,5 +173,5 @@ void main()
     color = vec4(straight.rgb * straight.a, straight.a);
     uv = inUv;
     uv2 = inUv2;
-    gl_Position = engineWorldToClip * world;
+    gl_Position = place.clip;
 }

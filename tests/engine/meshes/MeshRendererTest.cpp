@@ -130,6 +130,36 @@ TEST_F(MeshRendererTest, TheOutlineIsDrawnFromTheOutlineHullWhereItsErrorDoesNot
     EXPECT_NEAR(CoveredInRow(90), 108, 1);
 }
 
+// A blade seen from its back, a tube under half a pixel across, slanted so that it steps from pixel to pixel, with an
+// outline a tenth of a pixel wide. Its surface fell between the pixel centres in places and the least width of its
+// outline wrapped it into a dark rod: it is drawn a whole bright line in every row, edged each side by its outline,
+// which is no wider than the line itself.
+TEST_F(MeshRendererTest, AFeatureThinnerThanAPixelIsAWholeLineEdgedByAnOutlineNoWiderThanItself)
+{
+    constexpr int Top = 150;
+    constexpr int Bottom = 30;
+    constexpr int MostCoveredInARow = 5;
+    const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
+    toon->SetColor("_Outline_Color", Blue);
+    toon->SetFloat("_Outline_Width", 0.1f);
+    const auto blade = AddRenderer<MeshRenderer>(MakeLimb(0.2f, 200, 2, 8, 1), toon, {0, -100, 0});
+    blade->GetTransform()->SetRotation(glm::angleAxis(glm::radians(8.0f), Vector3(0, 0, 1)));
+    Draw();
+    for (int y = Bottom; y < Top; ++y) {
+        std::vector<Color32> row;
+        for (int x = 0; x < ScreenWidth; ++x) {
+            if (PixelAt(x, y) != Color32::From(Color::Black()))
+                row.push_back(PixelAt(x, y));
+        }
+        const auto bright = std::ranges::find_if(row, [](Color32 pixel) { return pixel.g > 128; });
+        ASSERT_NE(bright, row.end()) << "row " << y << ": the line is whole";
+        EXPECT_NE(bright, row.begin()) << "row " << y << ": edged on the left";
+        EXPECT_NE(std::find_if(bright, row.end(), [](Color32 pixel) { return pixel.g <= 128; }), row.end())
+            << "row " << y << ": edged on the right";
+        EXPECT_LE(std::ssize(row), MostCoveredInARow) << "row " << y << ": no dark rod";
+    }
+}
+
 // A dark outline two pixels wide between a light ground and a light tube, slanted so that it steps from pixel to
 // pixel: the corners of such a line often put the edge across it, and its pixels lightened half the way to the ground
 // at some steps. Every edge-following mode smooths the pixels beside the line, and no more than softens the line
@@ -354,6 +384,32 @@ TEST_F(MeshRendererTest, ShadowOnlyRenderersAreNotSeenButThrowAGroundShadow)
     caster->SharedMesh()->SetOutlineHull(MakeBox({80, 40, 80}));
     Draw();
     EXPECT_TRUE(Shows(160 + 30, 90, Color::Gray(0.5f)));
+}
+
+// A bar under a third of a pixel thick, seen from above with the light straight overhead: its ground shadow, laid flat,
+// is as thin, and fell between the pixel centres in dots. It is grown as it lies, and darkens every column along it.
+TEST_F(MeshRendererTest, AGroundShadowThinnerThanAPixelIsAWholeLine)
+{
+    constexpr int Length = 200;
+    camera->GetTransform()->SetPosition({0, 200, 0});
+    camera->GetTransform()->SetRotation(FromEulerAngles({90, 0, 0}));
+    light->GetTransform()->SetRotation(FromEulerAngles({90, 0, 0}));
+    light->SetGroundShadows(true);
+    light->SetGroundShadowColor({0, 0, 0, 0.5f});
+    AddRenderer<MeshRenderer>(MakeBox({300, 1, 200}, {0, -0.5f, 0}), MaterialOf(ShaderNames::Unlit, Color::White()))
+        ->SetShadowCasting(ShadowCasting::Off);
+    const auto bar = AddRenderer<MeshRenderer>(MakeLimb(0.15f, Length, 2, 8, 1), MaterialOf(ShaderNames::Unlit, Red),
+                                               {Length / 2.0f, 50, 10.4f});
+    bar->SetShadowCasting(ShadowCasting::ShadowsOnly);
+    bar->GetTransform()->SetRotation(glm::angleAxis(glm::radians(6.0f), Vector3(0, 1, 0)) *
+                                     glm::angleAxis(glm::radians(90.0f), Vector3(0, 0, 1)));
+    Draw();
+    for (int x = ScreenWidth / 2 - Length / 3; x < ScreenWidth / 2 + Length / 3; ++x) {
+        int shaded = 0;
+        for (int y = 0; y < ScreenHeight; ++y)
+            shaded += Shows(x, y, Color::Gray(0.5f));
+        EXPECT_GE(shaded, 1) << "column " << x;
+    }
 }
 
 TEST_F(MeshRendererTest, AProjectorDarkensWhatReceivesShadowsUnderIt)

@@ -85,6 +85,30 @@ TEST_F(MeshSimplifierTest, ATubeKeepsItsOwnVerticesItsFacingAndTheRingsThatBones
     EXPECT_NEAR(kept.Max().y, whole.Max().y, 1e-5f);
 }
 
+// A blade, bent along its length: a fold that moves its surface by more than a quarter of its depth is not made, so
+// that it keeps its shape where a reduced outline hull of it would otherwise come through it; a tube five times as
+// deep, of the same bend, is no thin feature and loses rings.
+TEST_F(MeshSimplifierTest, AThinFeatureKeepsItsShapeWhereAThickOneOfTheSameBendLosesRings)
+{
+    const auto bent = [](float radius) {
+        const Asset<Mesh> tube = MakeLimb(radius, 1, 12, 6, 1);
+        std::vector<Vector3> positions = tube->Vertices();
+        for (Vector3& position : positions)
+            position.x += position.y * position.y;
+        const std::vector<Vector3> normals = tube->Normals();
+        const std::vector<std::uint32_t> triangles = tube->Triangles(0);
+        tube->SetVertices(positions);
+        tube->SetNormals(normals);
+        tube->SetTriangles(triangles, 0);
+        return tube;
+    };
+    const Asset<Mesh> blade = bent(0.01f);
+    ASSERT_THAT(blade->Thicknesses(), testing::Each(testing::Gt(0.0f)));
+    EXPECT_EQ(SimplifiedTriangles(*blade, Half)[0].size(), blade->Triangles(0).size());
+    const Asset<Mesh> thick = bent(0.05f);
+    EXPECT_LT(SimplifiedTriangles(*thick, Half)[0].size(), thick->Triangles(0).size());
+}
+
 TEST_F(MeshSimplifierTest, TheMeshMakesItsReducedTrianglesOnceForEachVersion)
 {
     const Asset<Mesh> grid = MakeGrid({4, 2}, 8, 8);

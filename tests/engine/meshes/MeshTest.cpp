@@ -112,5 +112,31 @@ TEST_F(MeshDataTest, CombiningTakesGivenWeightsAndReportsUnequalCounts)
     EXPECT_EQ(merged->BoneWeights()[5], BoneWeight{}) << "a missing weight is none";
 }
 
+// A thin feature is about as deep as it is across behind each vertex, along the normal; a deep one counts as none.
+TEST_F(MeshDataTest, AThinFeatureKnowsHowDeepItIsBehindEachVertexAndADeepOneIsNone)
+{
+    const auto thicknesses = [](const Asset<Mesh>& mesh) { return mesh->Thicknesses(); };
+    EXPECT_THAT(thicknesses(MakeLimb(0.5f, 100, 2, 8, 1)), testing::Each(testing::FloatNear(1.0f, 0.2f)));
+
+    // A plate's broad faces are as deep as the plate; its narrow edges lie far from the edges across.
+    const Asset<Mesh> plate = MakeBox({100, 100, 2});
+    EXPECT_THAT(plate->Thicknesses(), testing::Each(0.0f)) << "no bone bends it: a scene's own";
+    plate->SetBindPoses({Matrix4(1.0f)});
+    std::vector<float> broad, narrow;
+    for (int vertex = 0; vertex < plate->VertexCount(); ++vertex) {
+        const bool isBroad = std::abs(plate->Normals()[static_cast<std::size_t>(vertex)].z) > 0.5f;
+        (isBroad ? broad : narrow).push_back(plate->Thicknesses()[static_cast<std::size_t>(vertex)]);
+    }
+    EXPECT_THAT(broad, testing::Each(testing::FloatNear(2.0f, 1e-3f)));
+    EXPECT_THAT(narrow, testing::Each(0.0f));
+
+    const Asset<Mesh> cube = MakeBox({100, 100, 100});
+    cube->SetBindPoses({Matrix4(1.0f)});
+    EXPECT_THAT(cube->Thicknesses(), testing::Each(0.0f));
+    const Asset<Mesh> bare = MakeLimb(0.5f, 100, 2, 8, 1);
+    bare->SetNormals({});
+    EXPECT_THAT(thicknesses(bare), testing::Each(0.0f));
+}
+
 } // namespace
 } // namespace Engine::Testing
