@@ -51,9 +51,10 @@ bool EndsWithin(vec4 next, ivec2 beyond, ivec2 last)
     return !IsLineArtMark(next.a) || !IsLineArtMark(PixelAt(beyond, last).a);
 }
 
-// A pixel of a stroke no wider than two pixels, across or up: a lash, a pupil's rim, the nose at most distances. Such
-// a stroke is kept as drawn, and smoothed only from outside as an outline is; a wide dark surface (a void's cloak) is
-// smoothed as any.
+// A pixel of line art whose stroke runs on no more than a pixel past it either way, across or up: the whole of a
+// stroke two pixels wide (a lash, a pupil's rim, the nose at most distances), and the middle of one three wide, whose
+// sides are smoothed. Such a pixel is kept as drawn, and smoothed only from outside as an outline is; a wide dark
+// surface (a void's cloak) is smoothed as any.
 bool IsThinStroke(ivec2 here, ivec2 last, Neighbours around)
 {
     return (EndsWithin(around.w, here + ivec2(-2, 0), last) && EndsWithin(around.e, here + ivec2(2, 0), last)) ||
