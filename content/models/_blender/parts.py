@@ -180,13 +180,17 @@ class RoundSurface(Surface):
 
     RADIUS = HEAD_RADII[0] + 0.03
 
-    def at(self, x, z, lift):
+    def hit(self, x, z):
+        """Where a ray from outside towards the head's axis first meets its meshes, or None."""
         a = x / self.RADIUS
         outward = Vector((math.sin(a), -math.cos(a), 0))
         axis = Vector((HEAD_CENTRE.x, HEAD_CENTRE.y, z))
-        hit = self.first_hit(axis + outward, -outward)
+        return self.first_hit(axis + outward, -outward)
+
+    def at(self, x, z, lift):
+        hit = self.hit(x, z)
         if hit is None:
-            return on_head(math.degrees(a), z, lift)
+            return on_head(math.degrees(x / self.RADIUS), z, lift)
         return hit[0] + hit[1] * lift
 
 
@@ -684,11 +688,19 @@ FRINGE_TAPERS = {"blunt": 0.45}
 FRINGE_TUCK = 0.4
 
 
+FRINGE_TOP = 1.56
+
+
+def fringe_bottom(angle, bottom):
+    """How low a fringe lock falls: those over her eyes end just above them, as in her pictures, where the eyes show
+    whole."""
+    return max(bottom, eye_top() + FRINGE_CLEARANCE) if abs(angle) < OVER_THE_EYES else bottom
+
+
 def fringe_locks(style, mat):
-    """Her fringe's locks; those over her eyes end just above them, as in her pictures, where the eyes show whole."""
-    lowest = eye_top() + FRINGE_CLEARANCE
-    return [lock(f"fringe_{i}", angle, 1.56, max(bottom, lowest) if abs(angle) < OVER_THE_EYES else bottom, width,
-                 mat, out=0.016, curl=0.008, taper=FRINGE_TAPERS.get(style, 1.0), tuck=FRINGE_TUCK)
+    """Her fringe's locks, from the crown down over her forehead."""
+    return [lock(f"fringe_{i}", angle, FRINGE_TOP, fringe_bottom(angle, bottom), width, mat, out=0.016, curl=0.008,
+                 taper=FRINGE_TAPERS.get(style, 1.0), tuck=FRINGE_TUCK)
             for i, (angle, bottom, width) in enumerate(FRINGES[style])]
 
 

@@ -285,23 +285,18 @@ def rounded_cut(name, mat, length, width, out, swell, end, angles, jag=0.0, **lo
             for k, a in enumerate(angles)]
 
 
-# The back styles cut all round the head, whose own locks frame her face and cover her nape: the side and nape locks
-# of the other styles stood out of them at the crown, squaring the cut's top corners.
-ROUNDED_CUTS = {"bob", "short"}
-
-
-def bob(mat):
-    """A round bob to below the chin, swelling out at the sides like a bell and turned a little in at its ends, which
-    are cut blunt: turned further in and cut to points, the ends crossed under her chin and speckled its edge."""
-    return rounded_cut("bob", mat, 0.16, 0.07, 0.024, 0.022, -0.018, range(50, 311, 13), tip=0.35)
-
-
-def short_cut(mat):
-    """A short layered bob to the chin, as her card paints it: close over the crown and within her shoulders, soft
-    at the sides, many narrow locks whose uneven ends narrow nearly to points and flick outwards. Standing further out
-    from the head in a few broad locks, it read from behind as two square lobes wider than her shoulders."""
-    return rounded_cut("short", mat, 0.135, 0.042, 0.01, 0.014, 0.028, range(50, 311, 10), jag=0.012, tip=0.15,
-                       segments=8)
+# The back styles cut all round the head, whose own locks frame her face and cover her nape (the side and nape
+# locks of the other styles stood out of them at the crown, squaring the cut's top corners), and how each is cut:
+# - a round bob to below the chin, swelling out at the sides like a bell and turned a little in at its ends, which
+#   are cut blunt: turned further in and cut to points, the ends crossed under her chin and speckled its edge;
+# - a short layered bob to the chin, as her card paints it: close over the crown and within her shoulders, soft at
+#   the sides, many narrow locks whose uneven ends narrow nearly to points and flick outwards. Standing further out
+#   from the head in a few broad locks, it read from behind as two square lobes wider than her shoulders.
+ROUNDED_CUTS = {
+    "bob": dict(length=0.16, width=0.07, out=0.024, swell=0.022, end=-0.018, angles=range(50, 311, 13), tip=0.35),
+    "short": dict(length=0.135, width=0.042, out=0.01, swell=0.014, end=0.028, angles=range(50, 311, 10), jag=0.012,
+                  tip=0.15, segments=8),
+}
 
 
 # Her braid hangs from behind her right ear over the front of her shoulder, as her pictures show it.
@@ -318,14 +313,14 @@ BRAID_TIE_AT = 0.78  # how far down the braid her tie is, against its length
 # in the braid's breadths. The lobe from the right is its mirror, half a plait higher.
 LOBE_PATH = [(-0.24, -0.55, 0.0), (-0.34, 0.3, 0.32), (-0.16, 0.9, 0.3), (0.12, 1.32, 0.02)]
 LOBE_RADII = [(0.14, 0.1), (0.3, 0.2), (0.26, 0.18), (0.08, 0.05)]
-LOBE_RINGS = 5
+LOBE_RINGS = 4
 LOBE_SEGMENTS = 6
 # Under the lobes, a core of her hair fills the braid, so that no gap shows between them from the side; below her
 # tie it fans out into the tuft that her pictures paint, and ends in a point.
 BRAID_CORE = (0.5, 0.6)  # its breadth and depth against the braid's
 BRAID_CORE_RINGS = 6  # down to her tie
 BRAID_TUFT = [1.0, 1.6, 1.7, 1.3, 0.1]  # the tuft's breadth at each ring below the tie, against the core's
-BRAID_CORE_SEGMENTS = 8
+BRAID_CORE_SEGMENTS = 6
 # The sheen that her pictures paint on each lobe, so that a dark braid reads on a dark haori: a soft light over the
 # lobe's upper half and a clearer one along its crest, each as squarely as a face of the lobe must look forwards and
 # up to catch it, and how far it lifts her hair's own colour towards full light. Lifted in brightness within her
@@ -470,10 +465,8 @@ def back_style(style, mat, tie, joints, trim):
         return side_tails(mat, tie, joints)
     if style == "buns":
         return buns(mat, tie)
-    if style == "bob":
-        return bob(mat)
-    if style == "short":
-        return short_cut(mat)
+    if style in ROUNDED_CUTS:
+        return rounded_cut(style, mat, **ROUNDED_CUTS[style])
     raise ValueError(f"the back style \"{style}\" is not made yet")
 
 
@@ -686,12 +679,71 @@ def shine_band(decals, colour):
         decals.strip(f"shine_{k}", path, SHINE_WIDTH, 0.0015, band)
 
 
-def hair_strokes(pieces, mat, look):
-    """What her pictures paint on the hair itself: the shine band, and her brows over the fringe, laid on the
-    frontmost of the locks (or of her forehead, where no lock falls before a brow)."""
+# The fine lines that her pictures draw down each lock, a little darker than her hair: one down the middle of every
+# lock of her fringe and of her cut, or of her side and nape locks, from the crown to short of its end, under the
+# shine band. Where the hair had only its few dozen smooth locks, it read as moulded rather than painted.
+STRAND_TOP = 1.55
+STRAND_END = 0.3  # how far short of a lock's end its line stops, against the lock's length
+STRAND_WIDTH = 0.0024
+STRAND_TAPER = [0.35, 0.8, 1.0, 1.0, 1.0, 1.0, 0.85, 0.6, 0.25]  # its breadth down its length: a stroke of the pen
+STRAND_DARKER = 0.8
+STRAND_LIFT = 0.0008  # under the shine band's strokes, by as much as the eyes' layers lie apart
+# A line stops where the hair under it leaps more than this further out from the skull or nearer to it, off one lock
+# and onto another that lies before it: laid across the gap, it would stand out from the hair as a thread.
+STRAND_LEAP = 0.012
+
+
+def strand_runs(look):
+    """Where her lines run: (turn from the front in degrees, top, bottom) for each lock they follow."""
+    fringe = [(angle, parts.fringe_bottom(angle, bottom)) for angle, bottom, _ in parts.FRINGES[look["fringe"]]]
+    runs = [(angle, STRAND_TOP, bottom + STRAND_END * (parts.FRINGE_TOP - bottom)) for angle, bottom in fringe]
+    cut = ROUNDED_CUTS.get(look.get("back") or "")
+    if cut:
+        bottom = parts.HEAD_CENTRE.z - cut["length"]
+        return runs + [(angle, STRAND_TOP, bottom + STRAND_END * (STRAND_TOP - bottom)) for angle in cut["angles"]]
+    for _, angle, top, bottom, *_ in FRAMING_LOCKS:
+        runs += [(angle * s, min(top, STRAND_TOP), bottom + STRAND_END * (top - bottom)) for s in (1, -1)]
+    return runs + [(angle, min(top, STRAND_TOP), bottom + STRAND_END * (top - bottom))
+                   for _, angle, top, bottom, *_ in NAPE_LOCKS]
+
+
+def over_the_skull(point, angle):
+    """How far a point round the head at this turn stands out from the skull."""
+    skull = parts.on_head(angle, point.z, 0.0)
+    return (point - parts.HEAD_CENTRE).length - (skull - parts.HEAD_CENTRE).length
+
+
+def strand_path(surface, angle, top, bottom):
+    """A line's points down the hair at a turn from the front, as far as the hair under it runs on unbroken."""
+    x = math.radians(angle) * parts.RoundSurface.RADIUS
+    path, last = [], None
+    for k, taper in enumerate(STRAND_TAPER):
+        z = top + (bottom - top) * k / (len(STRAND_TAPER) - 1)
+        hit = surface.hit(x, z)
+        out = over_the_skull(hit[0], angle) if hit else None
+        if out is None or (last is not None and abs(out - last) > STRAND_LEAP):
+            break
+        path.append((x, z, taper))
+        last = out
+    return path
+
+
+def strands(decals, colour, look):
+    line = material("HAIR_strand", shade(colour, STRAND_DARKER), shade(colour, 0.68 * STRAND_DARKER), outline=0.0)
+    for k, (angle, top, bottom) in enumerate(strand_runs(look)):
+        path = strand_path(decals.surface, angle, top, bottom)
+        if len(path) > 1:
+            decals.strip(f"strand_{k}", path, STRAND_WIDTH, STRAND_LIFT, line)
+
+
+def hair_strokes(pieces, back, mat, look):
+    """What her pictures paint on the hair itself: the shine band and the locks' fine lines, and her brows over the
+    fringe, laid on the frontmost of the locks (or of her forehead, where no lock falls before a brow)."""
     colour = shade(hex_colour(look["hair"]), HAIR_LIT)
     shine = parts.Decals(parts.RoundSurface(*pieces))
     shine_band(shine, colour)
+    lines = parts.Decals(parts.RoundSurface(*pieces, *back))
+    strands(lines, colour, look)
     forehead = shapes.ellipsoid("forehead", parts.HEAD_CENTRE, parts.HEAD_RADII, mat, rings=20, segments=28,
                                 squash=parts.head_squash)
     brows = parts.Decals(parts.Surface(forehead, *pieces))
@@ -700,7 +752,7 @@ def hair_strokes(pieces, mat, look):
         brows.strip(f"brow_{side}", parts.brow_path(side), parts.BROW_WIDTH, BROW_LIFT, brow)
     bpy.data.objects.remove(forehead)
     strokes = [shapes.new_object(f"hair_{name}", d.vertices, d.faces, d.materials, d.face_materials)
-               for name, d in (("shine", shine), ("brows", brows))]
+               for name, d in (("shine", shine), ("strands", lines), ("brows", brows))]
     return shapes.join("hair_strokes", strokes)
 
 
@@ -718,7 +770,10 @@ def hair(look):
     pieces = [cap] + parts.fringe_locks(parts.style_of(look, "fringe", parts.FRINGES), mat)
     if look.get("back") not in ROUNDED_CUTS:
         pieces += parts.side_locks(mat, FRAMING_LOCKS, NAPE_LOCKS)
-    pieces.append(hair_strokes(pieces, mat, look))
+    skirt = hex_colour(look.get("skirt") or look["color"])
+    trim = material("HAIR_tie", skirt, shade(skirt, 0.65), outline=0.004)
+    back = back_style(look.get("back") or "", mat, tie, joints, trim)
+    pieces.append(hair_strokes(pieces, back, mat, look))
     if look.get("fringe") in UPRIGHT_LOCK_FRINGES:
         pieces.append(upright_lock(mat))
     if look.get("glasses") == "yes":
@@ -728,9 +783,6 @@ def hair(look):
     ornament_materials = {m.name for piece in ornament for m in piece.data.materials}
     pieces += ornament
     head_pieces = shapes.rigid(shapes.join("hair_head", pieces), "j_head")
-    skirt = hex_colour(look.get("skirt") or look["color"])
-    trim = material("HAIR_tie", skirt, shade(skirt, 0.65), outline=0.004)
-    back = back_style(look.get("back") or "", mat, tie, joints, trim)
     whole = shapes.join("HAIR", [head_pieces] + back)
     # Her pictures paint the ornaments flat, as they do her face: lit as the face is, a gold leaf in the hair's shade
     # no longer turns brown.
