@@ -91,6 +91,7 @@ public:
         GatherTriangles();
         AddSurfaceQuadrics();
         AddBorderQuadrics();
+        GatherDepths();
     }
 
     std::vector<std::vector<std::uint32_t>> Run(float keptShare)
@@ -305,20 +306,21 @@ private:
 
     bool CutsIntoAThinFeature(const Fold& fold) const
     {
-        const double depth = std::min(DepthAt(fold.from), DepthAt(fold.to));
+        const double depth =
+            std::min(depths[static_cast<std::size_t>(fold.from)], depths[static_cast<std::size_t>(fold.to)]);
         return fold.cost > MaxThinFoldShare * MaxThinFoldShare * depth * depth;
     }
 
-    // The thinnest depth of a point's vertices; infinite where none is a thin feature's.
-    double DepthAt(int point) const
+    // For each point, the thinnest depth of its vertices; infinite where none is a thin feature's.
+    void GatherDepths()
     {
-        const std::vector<float>& depths = mesh.Thicknesses();
-        double thinnest = std::numeric_limits<double>::infinity();
-        for (const std::uint32_t vertex : pointVertices[static_cast<std::size_t>(point)]) {
-            if (vertex < depths.size() && depths[vertex] > 0)
-                thinnest = std::min(thinnest, static_cast<double>(depths[vertex]));
+        const std::vector<float>& thicknesses = mesh.Thicknesses();
+        depths.assign(points.size(), std::numeric_limits<double>::infinity());
+        for (std::size_t vertex = 0; vertex < std::min(thicknesses.size(), welded.size()); ++vertex) {
+            double& depth = depths[static_cast<std::size_t>(welded[vertex])];
+            if (thicknesses[vertex] > 0)
+                depth = std::min(depth, static_cast<double>(thicknesses[vertex]));
         }
-        return thinnest;
     }
 
     // Refuses a fold that would pinch the surface (the two ends share more than the two points beside their edge) or
@@ -366,6 +368,8 @@ private:
         }
         around[static_cast<std::size_t>(from)].clear();
         quadrics[static_cast<std::size_t>(to)] += quadrics[static_cast<std::size_t>(from)];
+        depths[static_cast<std::size_t>(to)] =
+            std::min(depths[static_cast<std::size_t>(to)], depths[static_cast<std::size_t>(from)]);
         ++stamps[static_cast<std::size_t>(from)];
         ++stamps[static_cast<std::size_t>(to)];
         for (const int other : Neighbours(to)) {
@@ -406,6 +410,7 @@ private:
     const Mesh& mesh;
     std::vector<int> welded; // by vertex, its point
     std::vector<glm::dvec3> points;
+    std::vector<double> depths;
     std::vector<std::vector<std::uint32_t>> pointVertices;
     std::vector<Quadric> quadrics;
     std::vector<std::uint32_t> stamps;
