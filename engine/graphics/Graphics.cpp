@@ -428,6 +428,23 @@ void DrawOver(const Texture* source, const Rect& sourceUv, const RenderTexture& 
     Gl::Device::Get().Submit(target.DeviceSurface(), list);
 }
 
+void BlitSieved(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
+                Material& sieve, Material& pass)
+{
+    // The sieve marks what it drew; the pass draws only where nothing is marked.
+    constexpr unsigned SievedMark = 1;
+    sieve.SetStencil(
+        {.reference = SievedMark, .compare = StencilCompare::Always, .operation = StencilOperation::Replace});
+    pass.SetStencil({.reference = 0, .compare = StencilCompare::Equal, .operation = StencilOperation::Keep});
+    VertexList quad;
+    AddQuad(quad, {-1, -1, 2, 2}, sourceUv, Color32::White());
+    DrawList list;
+    list.Begin(Matrix4(1), area);
+    list.Add(quad, Matrix4(1), {.texture = source, .material = &sieve});
+    list.Add(quad, Matrix4(1), {.texture = source, .material = &pass});
+    Gl::Device::Get().Submit(target.DeviceSurface(), list);
+}
+
 Rect AreaOf(const Texture& texture, const PixelRect& area)
 {
     const Vector2 size = texture.Size();

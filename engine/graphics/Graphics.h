@@ -30,6 +30,12 @@ void BlitArea(const Texture* source, const Rect& sourceUv, const RenderTexture& 
 // Draws that part of the source over the area through the material's blending, which meets what lies there.
 void DrawOver(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
               const Material& material);
+// Replaces the area's pixels with that part of the source in two steps: `sieve` draws the pixels that it can tell by
+// itself and discards the rest, which `pass` then draws. A software device skips the pass's work for each block of
+// pixels that the sieve filled, so that a costly pass that most pixels leave as they are costs little more than a cheap
+// sieve. Both materials replace what they draw; this gives them their stencil rules.
+void BlitSieved(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
+                Material& sieve, Material& pass);
 // The part of a texture that an area of its pixels is, from 0 to 1.
 Rect AreaOf(const Texture& texture, const PixelRect& area);
 

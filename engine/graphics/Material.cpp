@@ -118,6 +118,13 @@ StencilRule Material::Stencil() const
             .operation = EnumeratorOf(GetInt(StencilOperationProperty), StencilOperation::Replace)};
 }
 
+void Material::SetStencil(const StencilRule& rule)
+{
+    SetInt(StencilReferenceProperty, static_cast<int>(rule.reference));
+    SetInt(StencilCompareProperty, static_cast<int>(rule.compare));
+    SetInt(StencilOperationProperty, static_cast<int>(rule.operation));
+}
+
 bool Material::HasProperty(std::string_view name) const
 {
     return std::ranges::count(CommonProperties, name) > 0 || std::ranges::count(shader->unreadProperties, name) > 0 ||

@@ -48,6 +48,7 @@ public:
     void SetShader(std::string_view name);
     BlendMode Blend() const { return blend; }
     StencilRule Stencil() const;
+    void SetStencil(const StencilRule& rule);
 
     // Whether the shader has it. Every shader has "_Color", "_MainTex", "_Stencil", "_StencilComp" and "_StencilOp".
     bool HasProperty(std::string_view name) const;

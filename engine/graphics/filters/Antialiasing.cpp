@@ -1,9 +1,11 @@
 #include "engine/graphics/filters/Antialiasing.h"
 
 #include "engine/base/Fields.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/Vertex.h"
 
 #include <array>
 
@@ -11,6 +13,7 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view EdgeShader = "filter/aa-edge";
+constexpr std::string_view EdgeSieveShader = "filter/aa-edge-sieve";
 constexpr std::string_view NormalShader = "filter/aa-normal";
 constexpr std::string_view SuperSampleShader = "filter/aa-supersample";
 
@@ -41,9 +44,18 @@ constexpr std::array<EdgeTuning, 4> EdgeTunings = {{
 // that the edge of a picture over a clear ground is found and blended, its cover with it, as on an opaque one; an
 // opaque pixel's is its luminance alone.
 constexpr std::string_view EdgeSource =
+#include "engine/graphics/filters/aa-edge-flat.glsl.inc"
 #include "engine/graphics/filters/aa-edge.glsl.inc"
     ;
 const ShaderRegistration Edge({.name = EdgeShader, .source = EdgeSource});
+
+// The pixels that the edge pass would keep as they are, drawn ahead of it at the cost of five plain reads, so that the
+// pass works only on the rest: in a view of characters, outlines and edges are a fifth of the pixels or less.
+constexpr std::string_view EdgeSieveSource =
+#include "engine/graphics/filters/aa-edge-flat.glsl.inc"
+#include "engine/graphics/filters/aa-edge-sieve.glsl.inc"
+    ;
+const ShaderRegistration EdgeSieve({.name = EdgeSieveShader, .source = EdgeSieveSource});
 
 // Takes the edge's normal from the brightness around the pixel and blurs along the edge, across that normal.
 constexpr std::string_view NormalSource =
@@ -75,14 +87,16 @@ void Antialiasing::ListFields(Fields& fields)
     FIELDS(fields, mode);
 }
 
-void Antialiasing::Render(const Camera&, const RenderTexture& source, const RenderTexture& destination)
+void Antialiasing::Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination)
 {
-    Graphics::Blit(&source, destination, &ModePass());
+    RenderPart(camera, source, WholeTexture, destination, {0, 0, destination.Width(), destination.Height()});
 }
 
 void Antialiasing::RenderPart(const Camera&, const RenderTexture& source, const Rect& from, const RenderTexture& target,
                               const PixelRect& area)
 {
+    if (FollowsEdges())
+        return Graphics::BlitSieved(&source, from, target, area, TunedPass(EdgeSieveShader), ModePass());
     Graphics::BlitArea(&source, from, target, area, &ModePass());
 }
 
@@ -92,8 +106,13 @@ Material& Antialiasing::ModePass()
         return PassMaterial(NormalShader);
     if (mode == Mode::SuperSample)
         return PassMaterial(SuperSampleShader);
+    return TunedPass(EdgeShader);
+}
+
+Material& Antialiasing::TunedPass(std::string_view shaderName)
+{
     const EdgeTuning& tuning = EdgeTunings[EdgeRow(mode)];
-    Material& material = PassMaterial(EdgeShader);
+    Material& material = PassMaterial(shaderName);
     material.SetColor("_Tuning", {tuning.threshold, tuning.thresholdMin, tuning.span, tuning.reduce});
     return material;
 }
@@ -112,12 +131,17 @@ std::optional<int> Antialiasing::Reach() const
 // The edge-following modes keep an outline whole (see EdgeSource); the others blur it no more than any edge.
 bool Antialiasing::ReadsOutlineMarks() const
 {
+    return FollowsEdges();
+}
+
+bool Antialiasing::FollowsEdges() const
+{
     return mode != Mode::NormalFilter && mode != Mode::SuperSample;
 }
 
 std::vector<std::string_view> Antialiasing::ShaderNames() const
 {
-    return {EdgeShader, NormalShader, SuperSampleShader};
+    return {EdgeShader, EdgeSieveShader, NormalShader, SuperSampleShader};
 }
 
 } // namespace Engine

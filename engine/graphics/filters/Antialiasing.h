@@ -35,6 +35,9 @@ protected:
 private:
     // The material of the mode's pass, its tuning set.
     Material& ModePass();
+    // The material of one of the edge-following modes' passes, with the mode's tuning.
+    Material& TunedPass(std::string_view shaderName);
+    bool FollowsEdges() const;
 
     Mode mode = Mode::FastPresetB;
 };

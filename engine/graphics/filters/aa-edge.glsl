@@ -1,8 +1,5 @@
-uniform vec4 _Tuning;
 // How many of a marked pixel's eight neighbours at most may be marked too for it to be a speck.
 const float SpeckMarks = 1.0;
-vec4 PixelAt(ivec2 place, ivec2 last) { return texelFetch(_MainTex, clamp(place, ivec2(0), last), 0); }
-float Brightness(vec4 pixel) { return Luminance(pixel.rgb) + (1.0 - pixel.a); }
 
 // A pixel's eight neighbours, read once for all that the pass asks of them: a software device works through every
 // read of the program at every pixel, whichever branch asks for it.
@@ -76,21 +73,15 @@ vec4 Shade()
     if (IsOutlineMark(middle.a))
         return OutlinePixel(middle, around);
     bool isLineArt = IsLineArtMark(middle.a);
-    middle.a = isLineArt ? 1.0 : middle.a;
-    float lumaM = Brightness(middle);
-    float lumaNW = Brightness(around.nw);
-    float lumaNE = Brightness(around.ne);
-    float lumaSW = Brightness(around.sw);
-    float lumaSE = Brightness(around.se);
-    float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
-    float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
-    if (lumaMax - lumaMin < max(_Tuning.y, lumaMax * _Tuning.x))
+    middle = WithLineArtWhole(middle);
+    Corners luma = CornersOf(middle, around.nw, around.ne, around.sw, around.se);
+    if (IsFlat(luma, 1.0))
         return middle;
     if (isLineArt && IsThinStroke(here, last, around))
         return middle;
 
-    vec2 along = vec2(-((lumaNW + lumaNE) - (lumaSW + lumaSE)), (lumaNW + lumaSW) - (lumaNE + lumaSE));
-    float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.25 * _Tuning.w, 1.0 / 128.0);
+    vec2 along = vec2(-((luma.nw + luma.ne) - (luma.sw + luma.se)), (luma.nw + luma.sw) - (luma.ne + luma.se));
+    float reduce = max((luma.nw + luma.ne + luma.sw + luma.se) * 0.25 * _Tuning.w, 1.0 / 128.0);
     float scale = 1.0 / (min(abs(along.x), abs(along.y)) + reduce);
     along = clamp(along * scale, vec2(-_Tuning.z), vec2(_Tuning.z)) * texel * 0.25;
 
@@ -99,5 +90,5 @@ vec4 Shade()
     if (blended.a >= LineArtMark)
         blended.a = 1.0;
     float lumaBlended = Brightness(blended);
-    return lumaBlended < lumaMin || lumaBlended > lumaMax ? mix(middle, blended, 0.5) : blended;
+    return lumaBlended < luma.least || lumaBlended > luma.most ? mix(middle, blended, 0.5) : blended;
 }

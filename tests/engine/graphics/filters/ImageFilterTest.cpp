@@ -4,6 +4,8 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/Texture.h"
 #include "tests/engine/graphics/filters/FilterTest.h"
 #include "tests/support/ExpectedFaults.h"
 
@@ -71,6 +73,19 @@ public:
         throw std::runtime_error("no picture");
     }
 };
+
+// Keeps the red pixels of the picture and leaves the rest to the pass, which paints them green.
+const ShaderRegistration KeepsRed({.name = "test/keeps-red", .source = R"(
+vec4 Shade()
+{
+    vec4 pixel = texture(_MainTex, uv);
+    if (pixel.g > 0.0 || pixel.b > 0.0)
+        discard;
+    return pixel;
+}
+)"});
+const ShaderRegistration PaintsGreen({.name = "test/paints-green",
+                                      .source = "vec4 Shade() { return vec4(0, 1, 0, 1); }"});
 
 using ImageFilterTest = FilterTest;
 
@@ -181,6 +196,34 @@ TEST_F(ImageFilterTest, AFilterThatFailsIsPassedOver)
     ASSERT_FALSE(faults.Messages().empty());
     EXPECT_THAT(faults.Messages()[0], testing::HasSubstr("no picture"));
     EXPECT_TRUE(Shows(80, 90, {0.299f, 0.299f, 0.299f}));
+}
+
+// The pass draws only what the sieve left, in the area given, and a sieve's marks do not outlast its blit.
+TEST_F(ImageFilterTest, ASievedBlitPassesOnlyWhatTheSieveLeft)
+{
+    constexpr int Side = 32;
+    Bitmap halves(Side, Side, Color32::From(Blue));
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side / 2; ++x)
+            halves.At(x, y) = Color32::From(Red);
+    }
+    const auto redAndBlue = MakeAsset<Texture>(halves);
+    const auto allBlue = MakeAsset<Texture>(Bitmap(Side, Side, Color32::From(Blue)));
+    const auto target = MakeAsset<RenderTexture>(Side * 2, Side);
+    Graphics::Blit(allBlue.Get(), *target);
+    const auto sieve = Material::Create("test/keeps-red", BlendMode::Replace);
+    const auto pass = Material::Create("test/paints-green", BlendMode::Replace);
+    const auto expectColumns = [&](std::initializer_list<std::pair<int, Color>> columns) {
+        const Bitmap seen = target->ReadPixels();
+        for (const auto& [x, expected] : columns) {
+            for (const int y : {0, Side / 2, Side - 1})
+                EXPECT_EQ(seen.At(x, y), Color32::From(expected)) << x << ", " << y;
+        }
+    };
+    Graphics::BlitSieved(redAndBlue.Get(), WholeTexture, *target, {0, 0, Side, Side}, *sieve, *pass);
+    expectColumns({{0, Red}, {Side / 2 - 1, Red}, {Side / 2, Green}, {Side - 1, Green}, {Side, Blue}});
+    Graphics::BlitSieved(allBlue.Get(), WholeTexture, *target, {0, 0, Side, Side}, *sieve, *pass);
+    expectColumns({{0, Green}, {Side / 2 - 1, Green}, {Side - 1, Green}, {Side * 2 - 1, Blue}});
 }
 
 } // namespace

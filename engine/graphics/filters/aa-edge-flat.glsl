@@ -1,0 +1,26 @@
+uniform vec4 _Tuning;
+vec4 PixelAt(ivec2 place, ivec2 last) { return texelFetch(_MainTex, clamp(place, ivec2(0), last), 0); }
+float Brightness(vec4 pixel) { return Luminance(pixel.rgb) + (1.0 - pixel.a); }
+// The line art's pixels leave the pass whole, as the outline's do, and are judged as whole.
+vec4 WithLineArtWhole(vec4 pixel) { return IsLineArtMark(pixel.a) ? vec4(pixel.rgb, 1.0) : pixel; }
+
+// The brightness of a pixel and of its four corners, by which the edge pass judges whether an edge runs there.
+struct Corners {
+    float middle, nw, ne, sw, se;
+    float least, most;
+};
+
+Corners CornersOf(vec4 middle, vec4 nw, vec4 ne, vec4 sw, vec4 se)
+{
+    Corners corners = Corners(Brightness(middle), Brightness(nw), Brightness(ne), Brightness(sw), Brightness(se), 0.0,
+                              0.0);
+    corners.least = min(corners.middle, min(min(corners.nw, corners.ne), min(corners.sw, corners.se)));
+    corners.most = max(corners.middle, max(max(corners.nw, corners.ne), max(corners.sw, corners.se)));
+    return corners;
+}
+
+// Whether the contrast round the pixel is too faint for an edge, with its least contrast `share` times as large.
+bool IsFlat(Corners corners, float share)
+{
+    return corners.most - corners.least < max(_Tuning.y, corners.most * _Tuning.x) * share;
+}
