@@ -257,15 +257,19 @@ class Decals:
 
     def strip(self, group, path, width, lift, mat, on=None):
         """A band of varying width along a path of (x, z, width factor), laid on the decals' surface or `on`."""
+        self.band(group, strip_points(path, width), lift, mat, on)
+
+    def band(self, group, edges, lift, mat, on=None):
+        """A band between pairs of edge points, as `strip_points` gives them, laid on the decals' surface or `on`."""
         index = self.material(mat)
         start = len(self.vertices)
         members = self.groups.setdefault(group, [])
-        for x, z in strip_points(path, width):
+        for x, z in edges:
             self.vertices.append((on or self.surface).at(x, z, lift))
             members.append(len(self.vertices) - 1)
         # Wound to face forwards whichever way the path runs: the other way round, the lashes, brows and nose were
         # culled as back faces and never drawn.
-        for i in range(len(path) - 1):
+        for i in range(len(edges) // 2 - 1):
             a = start + 2 * i
             self.faces.append((a, a + 1, a + 3, a + 2))
             self.face_materials.append(index)
@@ -393,37 +397,62 @@ MOUTH_SHAPES = {
 MOUTH_CENTRE = (0.0, 1.337)
 MOUTH_LIFT = 0.0014  # over the skin
 
-# The upper teeth that her pictures show in an open mouth: a white band under the upper lip across the middle of the
-# mouth, as deep as the mouth's opening allows past the first few millimetres, so that a closed smile shows none.
-TEETH_SPAN = 0.7  # of the mouth's width
-TEETH_DEPTH = 0.005
-TEETH_FROM = 0.008  # how far the lips must part before the teeth show
-TEETH_POINTS = 9
-TEETH_LIFT = 0.0008  # over the mouth: as far as the eyes' layers lie over each other, or the depth test loses it
-TEETH_INSET = 0.0006  # under the upper lip's line, which stays drawn over them
+# What her pictures show inside an open mouth, as bands laid along a lip: the upper teeth, a white band under the
+# upper lip across nearly the whole mouth, and the tongue, a pink rise over the lower lip. Each shows once the lips
+# part past the first few millimetres, so that a closed smile shows neither, and takes a share of the opening beyond
+# them, up to its most, so that the mouth's dark red still shows between them. Spanning only the middle of the mouth,
+# the teeth read as two white specks at its corners at the dress-up's distance; filling the opening, as a white band.
+class Inlay:
+    def __init__(self, span, most, share, lip, inset):
+        self.span = span  # of the mouth's width
+        self.most = most  # how deep the band grows
+        self.share = share  # of the opening past MOUTH_INLAYS_FROM
+        self.lip = lip  # 1 for the upper, -1 for the lower
+        self.inset = inset  # inside the lip's line, which stays drawn over it
 
 
-def teeth_path(width, open_top, open_bottom, smile):
-    """The teeth's band for a mouth of these measures (those of `mouth_outline`), as a path of (x, z, width factor)
-    about the mouth's centre; its width is `teeth_depth` of the same measures."""
-    depth = teeth_depth(open_top, open_bottom)
-    path = []
-    for i in range(TEETH_POINTS):
-        u = (2 * i / (TEETH_POINTS - 1) - 1) * TEETH_SPAN
+MOUTH_INLAYS = {
+    "teeth": Inlay(span=0.85, most=0.005, share=0.5, lip=1, inset=0.0006),
+    "tongue": Inlay(span=0.56, most=0.007, share=0.5, lip=-1, inset=0.0008),
+}
+MOUTH_INLAYS_FROM = 0.008  # how far the lips must part before anything shows within them
+INLAY_POINTS = 9
+INLAY_LIFT = 0.0008  # over the mouth: as far as the eyes' layers lie over each other, or the depth test loses it
+
+
+def inlay_depth(inlay, open_top, open_bottom):
+    return max(0.0, min(inlay.most, (open_top + open_bottom - MOUTH_INLAYS_FROM) * inlay.share))
+
+
+def lip_line(outline, x, lip):
+    """Where the mouth's outline as drawn (MOUTH_POINTS from its right corner round the upper lip first) crosses `x`:
+    on the upper lip for `lip` 1, the lower for -1. Laid by the drawn outline, not the curve it is drawn from, a band
+    along a lip stays within the mouth where the outline's straight sides cut inside the curve."""
+    half = MOUTH_POINTS // 2
+    chain = outline[: half + 1] if lip > 0 else outline[half:] + outline[:1]
+    for (ax, az), (bx, bz) in zip(chain, chain[1:]):
+        if min(ax, bx) <= x <= max(ax, bx) and ax != bx:
+            return az + (bz - az) * (x - ax) / (bx - ax)
+    raise ValueError(f"{x:.4f} is beyond the mouth's corners")
+
+
+def inlay_points(inlay, shape):
+    """An inlay's band in a mouth of these measures (those of `mouth_outline`) about the mouth's centre: at each of
+    its points across the mouth, its edge along the lip and its inner edge, the higher first, as `strip_points`
+    gives them."""
+    outline = mouth_outline(*shape)
+    width = shape[0]
+    depth = inlay_depth(inlay, shape[1], shape[2])
+    points = []
+    for i in range(INLAY_POINTS):
+        u = (2 * i / (INLAY_POINTS - 1) - 1) * inlay.span
         x = u * width / 2
-        lip = math.sqrt(1 - u * u) * open_top + smile * u * u
-        # Rounded at the corners of the mouth, where the lips close on them.
-        narrowing = math.sqrt(max(0.0, 1 - (u / TEETH_SPAN) ** 2)) ** 0.5
-        path.append((x, lip - TEETH_INSET - depth / 2, narrowing))
-    return path
-
-
-def teeth_depth(open_top, open_bottom):
-    return max(0.0, min(TEETH_DEPTH, open_top + open_bottom - TEETH_FROM))
-
-
-def teeth_points(shape):
-    return strip_points(teeth_path(*shape), teeth_depth(shape[1], shape[2]))
+        along = lip_line(outline, x, inlay.lip) - inlay.lip * inlay.inset
+        # Rounded at its ends, where the lips close on it.
+        narrowing = math.sqrt(max(0.0, 1 - (u / inlay.span) ** 2)) ** 0.5
+        inner = along - inlay.lip * depth * narrowing
+        points += [(x, max(along, inner)), (x, min(along, inner))]
+    return points
 
 
 class MouthSurface:
@@ -488,8 +517,9 @@ def face(armature, look):
         "light": material("FACE_eyelight", (1, 1, 1), (1, 1, 1), **flat),
         "lash": material("FACE_lash", hex_colour("#3a2028"), hex_colour("#3a2028"), **flat),
         "brow": brow_material(look),
-        "mouth": material("FACE_mouth", hex_colour("#9a3a44"), hex_colour("#7a2a34"), **flat),
+        "mouth": material("FACE_mouth", hex_colour("#b23e4c"), hex_colour("#92303c"), **flat),
         "teeth": material("FACE_teeth", hex_colour("#fffaf6"), hex_colour("#eee0e0"), **flat),
+        "tongue": material("FACE_tongue", hex_colour("#f5939a"), hex_colour("#e07a84"), **flat),
         "blush": material("FACE_blush", hex_colour("#ffa4aa"), hex_colour("#ffa4aa"), **flat),
     }
     decals = Decals(surface)
@@ -501,9 +531,10 @@ def face(armature, look):
     decals.strip("nose", [(0.0, 1.372, 0.6), (0.0015, 1.364, 1.0)], 0.0025, 0.0012, mats["lash"])
     resting = RESTING_MOUTHS[style_of(look, "mouth", RESTING_MOUTHS)]
     decals.fan("mouth", MOUTH_CENTRE, mouth_outline(*resting), MOUTH_LIFT, mats["mouth"])
-    decals.strip("teeth", [(MOUTH_CENTRE[0] + x, MOUTH_CENTRE[1] + z, w) for x, z, w in teeth_path(*resting)],
-                 teeth_depth(resting[1], resting[2]), TEETH_LIFT, mats["teeth"],
-                 on=mouth_surface(decals, mouth_outline(*resting)))
+    resting_surface = mouth_surface(decals, mouth_outline(*resting))
+    for name, inlay in MOUTH_INLAYS.items():
+        decals.band(name, [(MOUTH_CENTRE[0] + x, MOUTH_CENTRE[1] + z) for x, z in inlay_points(inlay, resting)],
+                    INLAY_LIFT, mats[name], on=resting_surface)
 
     features = shapes.new_object("face_features", decals.vertices, decals.faces, decals.materials,
                                  decals.face_materials)
@@ -558,9 +589,10 @@ def add_face_shapes(features, decals, look):
         key = features.shape_key_add(name=name)
         for index, (x, z) in zip(mouth[1:], mouth_outline(*shape)):
             key.data[index].co = decals.surface.at(MOUTH_CENTRE[0] + x, MOUTH_CENTRE[1] + z, MOUTH_LIFT)
-        teeth_on = mouth_surface(decals, mouth_outline(*shape))
-        for index, (x, z) in zip(decals.groups["teeth"], teeth_points(shape)):
-            key.data[index].co = teeth_on.at(MOUTH_CENTRE[0] + x, MOUTH_CENTRE[1] + z, TEETH_LIFT)
+        inlays_on = mouth_surface(decals, mouth_outline(*shape))
+        for inlay_name, inlay in MOUTH_INLAYS.items():
+            for index, (x, z) in zip(decals.groups[inlay_name], inlay_points(inlay, shape)):
+                key.data[index].co = inlays_on.at(MOUTH_CENTRE[0] + x, MOUTH_CENTRE[1] + z, INLAY_LIFT)
     key = features.shape_key_add(name="eye_close")
     lids = float(look.get("lids", 1) or 1)
     cx, cz = EYE_CENTRE

@@ -183,17 +183,19 @@ std::optional<float> DepthUnder(Vector3 point, const std::vector<std::array<std:
     return std::nullopt;
 }
 
-// Her open smile shows its upper teeth, laid on the mouth's own flat fan: laid on the skin, whose curve the fan cuts
-// across, they sank behind the mouth and showed only at its corners. At rest and in every shape of the mouth that the
-// lip sync plays, every corner of the teeth lies within the mouth and before it.
-TEST_F(SampleModels, AnOpenSmilesTeethLieWithinHerMouthAndBeforeItInEveryShape)
+// Her open smile shows its upper teeth and her tongue, laid on the mouth's own flat fan: laid on the skin, whose curve
+// the fan cuts across, the teeth sank behind the mouth and showed only at its corners. At rest and in every shape of
+// the mouth that the lip sync plays, every corner of either lies within the mouth and before it, and none within the
+// other, where the two would fight for the same pixels.
+TEST_F(SampleModels, AnOpenSmilesTeethAndTongueLieApartWithinHerMouthAndBeforeItInEveryShape)
 {
+    constexpr std::pair<const char*, const char*> Inlays[] = {{"FACE_teeth", "FACE_tongue"},
+                                                              {"FACE_tongue", "FACE_teeth"}};
     int faces = 0;
     for (const Ref<SkinnedMeshRenderer>& renderer : TestCharactersMeshes()) {
         const Asset<Mesh>& mesh = renderer->SharedMesh();
         const auto mouth = TrianglesOf(*mesh, renderer->SharedMaterials(), "FACE_mouth");
-        const auto teeth = TrianglesOf(*mesh, renderer->SharedMaterials(), "FACE_teeth");
-        if (mouth.empty() || teeth.empty())
+        if (mouth.empty())
             continue;
         ++faces;
         std::vector<std::pair<std::string, std::vector<Vector3>>> shapes{{"rest", mesh->Vertices()}};
@@ -206,12 +208,19 @@ TEST_F(SampleModels, AnOpenSmilesTeethLieWithinHerMouthAndBeforeItInEveryShape)
             shapes.emplace_back(shape.name, std::move(moved));
         }
         EXPECT_GE(shapes.size(), 6u);
-        for (const auto& [name, at] : shapes) {
-            for (const auto& corners : teeth) {
-                for (std::uint32_t index : corners) {
-                    const std::optional<float> under = DepthUnder(at[index], mouth, at);
-                    ASSERT_TRUE(under) << name << ": a corner of the teeth lies outside the mouth";
-                    EXPECT_GT(at[index].z, *under) << name << ": a corner of the teeth lies behind the mouth";
+        for (const auto& [inlay, other] : Inlays) {
+            const auto triangles = TrianglesOf(*mesh, renderer->SharedMaterials(), inlay);
+            const auto others = TrianglesOf(*mesh, renderer->SharedMaterials(), other);
+            ASSERT_FALSE(triangles.empty()) << inlay;
+            for (const auto& [name, at] : shapes) {
+                for (const auto& corners : triangles) {
+                    for (std::uint32_t index : corners) {
+                        const std::optional<float> under = DepthUnder(at[index], mouth, at);
+                        ASSERT_TRUE(under) << name << ": a corner of " << inlay << " lies outside the mouth";
+                        EXPECT_GT(at[index].z, *under) << name << ": a corner of " << inlay << " lies behind the mouth";
+                        EXPECT_FALSE(DepthUnder(at[index], others, at))
+                            << name << ": a corner of " << inlay << " lies within " << other;
+                    }
                 }
             }
         }
