@@ -42,6 +42,10 @@ mat4 Skin()
 // pixel centres in places and is drawn in dots, its ground shadow too: it grows out across the screen, by its own
 // depth, until it is this wide, so that its surface covers a whole line of pixels.
 const float LeastFeaturePixels = 1.25;
+// A shadow laid on the ground is seen aslant, and its width there follows its vertices less closely: it grows to this,
+// and as far as this many times its depth, since laid on the ground it stands before nothing that it could hide.
+const float LeastShadowPixels = 1.5;
+const float MostShadowGrowth = 8.0;
 // A feature grows no more than this many times its depth: further, it would be too small to read in any case.
 const float MostFeatureGrowth = 4.0;
 // However far a figure or a prop stands, its outline stands at least this far past its surface on screen, in pixels:
@@ -87,15 +91,16 @@ Place Moved(Place place, vec3 by)
 
 // A thin feature's surface, grown on both sides along `across` (which runs through the feature, as far as it is
 // deep, and lies on the surface that the vertex is drawn on) until the feature stands LeastFeaturePixels wide on
-// screen. `shown` becomes the feature's width on screen as grown; it stays 0 for a vertex that is no thin feature's.
-Place Thickened(Place surface, vec3 across, out float shown)
+// screen, or `least` pixels, growing to at most `most` times its depth. `shown` becomes the feature's width on screen
+// as grown; it stays 0 for a vertex that is no thin feature's.
+Place Thickened(Place surface, vec3 across, float least, float most, out float shown)
 {
     shown = 0.0;
     if (inThickness <= 0.0)
         return surface;
     vec4 step = engineWorldToClip * vec4(across, 0.0);
     float pixels = PixelsBetween(surface.clip, surface.clip + step);
-    float growth = clamp(LeastFeaturePixels / max(pixels, 1e-6), 1.0, MostFeatureGrowth);
+    float growth = clamp(least / max(pixels, 1e-6), 1.0, most);
     shown = pixels * growth;
     float outwards = -0.5 * (growth - 1.0);
     return Place(surface.world + vec4(across * outwards, 0.0), surface.clip + step * outwards);
@@ -146,12 +151,14 @@ void main()
 #ifdef GROUND_SHADOW_PASS
     // The shadow, laid flat (an affine map), grows as it lies on the ground, so that a blade's is whole wherever the
     // light falls.
-    Place place = Thickened(At(engineProjection * world), (engineProjection * vec4(through, 0.0)).xyz, shown);
+    vec3 laidThrough = (engineProjection * vec4(through, 0.0)).xyz;
+    Place place = Thickened(At(engineProjection * world), laidThrough, LeastShadowPixels, MostShadowGrowth, shown);
 #else
     // The surface grows across the screen alone: a flat that faces the eye stays where it is, before what lies
     // behind it, and a blade's sides move apart.
     vec3 look = LookDirection();
-    Place place = Thickened(At(world), through - look * dot(through, look), shown);
+    vec3 across = through - look * dot(through, look);
+    Place place = Thickened(At(world), across, LeastFeaturePixels, MostFeatureGrowth, shown);
     // How thin the feature stands, seen from any side: a blade seen from its back or its flat alike.
     float perUnit = PixelsPerUnit(place.clip);
     float deep = depth * perUnit;
