@@ -655,20 +655,39 @@ def hair_ornament(look):
 HAIR_LIT = 0.92
 
 
+def shine_height(angle):
+    """The height of the middle of the shine at a turn from the front: a little lower at the sides."""
+    return 1.516 - 0.00045 * abs(angle)
+
+
 # The band of light that her pictures paint across the crown: short strokes down the locks, side by side from one
 # temple to the other, a little lower at the sides. Each: its turn from the front (degrees) and the height of its
 # middle; the strokes lean outwards with the locks.
-SHINE_STROKES = [(a, 1.516 - 0.00045 * abs(a)) for a in range(-60, 61, 10)]
+SHINE_STROKES = [(a, shine_height(a)) for a in range(-60, 61, 10)]
 SHINE_LENGTH = 0.032
 SHINE_WIDTH = 0.012
 SHINE_LEAN = 0.35  # how far a stroke at the side leans out, against its length
-SHINE_LIGHTER = 1.55  # how far towards white the band is from her hair
+SHINE_LIGHTER = 1.55  # how far towards white the strokes are from her hair
+# Under the strokes, the soft ring of light that they stand in on her cards: a band from one temple to the other, as
+# high as they are and a little broader, only a little lighter than her hair. Each point along it: its turn from the
+# front (degrees) and its breadth, against the band's.
+SHINE_RING = [(a, 0.35 if abs(a) == 64 else 1.0) for a in range(-64, 65, 8)]
+SHINE_RING_HEIGHT = 0.022
+SHINE_RING_LIGHTER = 1.3
+# How far over the hair each of its strokes lies: the ring under the locks' lines, and those under the shine's
+# strokes, by as much as the eyes' layers lie apart, or the depth test loses one in the other.
+SHINE_RING_LIFT, STRAND_LIFT, SHINE_LIFT = 0.0008, 0.0015, 0.0022
+
 # How far before the fringe her brows are drawn: her pictures draw them over the hair, where the face's own lie
 # under it.
 BROW_LIFT = 0.004
 
 
 def shine_band(decals, colour):
+    ring = material("HAIR_shine_ring", shade(colour, SHINE_RING_LIGHTER), colour, outline=0.0)
+    path = [(math.radians(angle) * parts.RoundSurface.RADIUS, shine_height(angle), breadth)
+            for angle, breadth in SHINE_RING]
+    decals.strip("shine_ring", path, SHINE_RING_HEIGHT, SHINE_RING_LIFT, ring)
     band = material("HAIR_shine", shade(colour, SHINE_LIGHTER), shade(colour, 1.2), outline=0.0)
     for k, (angle, height) in enumerate(SHINE_STROKES):
         x = math.radians(angle) * parts.RoundSurface.RADIUS
@@ -676,7 +695,7 @@ def shine_band(decals, colour):
         top, bottom = height + SHINE_LENGTH / 2, height - SHINE_LENGTH / 2
         # Drawn from the bottom up, so that the strip faces outwards as the face's strokes do.
         path = [(x + lean / 2, bottom, 0.2), (x, height, 1.0), (x - lean / 2, top, 0.35)]
-        decals.strip(f"shine_{k}", path, SHINE_WIDTH, 0.0015, band)
+        decals.strip(f"shine_{k}", path, SHINE_WIDTH, SHINE_LIFT, band)
 
 
 # The fine lines that her pictures draw down each lock, a little darker than her hair: one down the middle of every
@@ -687,7 +706,6 @@ STRAND_END = 0.3  # how far short of a lock's end its line stops, against the lo
 STRAND_WIDTH = 0.0024
 STRAND_TAPER = [0.35, 0.8, 1.0, 1.0, 1.0, 1.0, 0.85, 0.6, 0.25]  # its breadth down its length: a stroke of the pen
 STRAND_DARKER = 0.8
-STRAND_LIFT = 0.0008  # under the shine band's strokes, by as much as the eyes' layers lie apart
 # A line stops where the hair under it leaps more than this further out from the skull or nearer to it, off one lock
 # and onto another that lies before it: laid across the gap, it would stand out from the hair as a thread.
 STRAND_LEAP = 0.012
