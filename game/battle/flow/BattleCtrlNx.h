@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -540,8 +541,9 @@ public:
     std::shared_ptr<BattleOrder> curOrder;
     const std::shared_ptr<BattlePerformance>& CurPerf() const { return curPerf; }
     // The notice of the performance being played, one at a time: the notifications start it and tell when it has
-    // shown everything, which may come before its task has ended.
-    bool IsNoticeRunning() const { return static_cast<bool>(notifyCoroutine); }
+    // shown everything, which may come before its task has ended. It is held until the wave loop has seen it end, so
+    // that the request after an action does not show again what the action's sequence has already shown.
+    bool IsNoticeHeld() const { return notifyCoroutine.has_value(); }
     void StartNotice(Task notice);
     void EndNotice() { isEndNotifyCoroutine = true; }
     std::array<Ref<BattleUnit>, 2> waveLastOrderUnits; // client side, enemy side
@@ -691,6 +693,7 @@ private:
     // (BattleNoticeCalls.cpp). The base camera's selection, while the HUD is there.
     void RequestBaseSelectCamera();
     Task RequestNotifyCoroutine(bool isIgnorePerfSkip);
+    Task ClearNoticeWhenEnded();
     Task NotifyDot_Coroutine();
     static bool HasSupportTargets(const BattleSupport& card, const std::vector<Ref<BattleObject>>& targets,
                                   const char* pass);
@@ -736,7 +739,7 @@ private:
     int orderNoGen = 0;
     std::shared_ptr<BattlePerformance> curPerf;
     bool isEndNotifyCoroutine = false;
-    TaskHandle notifyCoroutine;
+    std::optional<TaskHandle> notifyCoroutine;
     // The turn loop's state.
     bool isCmdInputDone = false;
     bool isTurnLoopWaveEnded = false;

@@ -30,13 +30,20 @@ void BattleCtrlNx::StartNotice(Task notice)
 }
 
 // The units' damage reactions are left out of the pops, except with the performance skip on for other orders than an
-// attack.
+// attack. The request is refused when the action's sequence has already started its notice; either way the one notice
+// of the action is waited for and then let go.
 Task BattleCtrlNx::RequestNotifyCoroutine(bool isIgnorePerfSkip)
 {
-    if (BattleNotifyHooks::RequestNotifyCoroutine(*this, true, isIgnorePerfSkip))
-        while (!isEndNotifyCoroutine && notifyCoroutine)
-            co_await NextFrame();
-    notifyCoroutine = {};
+    BattleNotifyHooks::RequestNotifyCoroutine(*this, true, isIgnorePerfSkip);
+    co_await ClearNoticeWhenEnded();
+}
+
+// A notice's task that was stopped before it told its end is let go as well.
+Task BattleCtrlNx::ClearNoticeWhenEnded()
+{
+    while (notifyCoroutine && !isEndNotifyCoroutine && *notifyCoroutine)
+        co_await NextFrame();
+    notifyCoroutine.reset();
 }
 
 // Damage over time is dealt by the notification, so it runs without the HUD too.

@@ -397,7 +397,7 @@ bool IsPerfSkip()
 
 bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isIgnorePerfSkip)
 {
-    if (ctrl.IsNoticeRunning())
+    if (ctrl.IsNoticeHeld())
         return false;
     NotifyStage& stage = ctrl.Presenter();
     if (stage.IsDispOffAllPop()) {
