@@ -13,6 +13,7 @@
 #include <charconv>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VQX::Battle {
@@ -38,12 +39,12 @@ protected:
         Play("tap Button_auto\nsleep 50\nsleep 50\nsleep 50\nwait Canvas_result");
     }
 
-    // The damage numbers shown over each unit, added up by its name.
-    std::map<std::string, int> DamageShown() const
+    // The numbers shown over each unit by the pop-ups of one kind ("damage", "heal"), added up by its name.
+    std::map<std::string, int> NumbersShown(std::string_view kind) const
     {
         std::map<std::string, int> total;
-        for (const std::string& line : shown->Of({"damage"})) {
-            // "damage VALUE NAME @DELAY"
+        for (const std::string& line : shown->Of({kind})) {
+            // "KIND VALUE NAME @DELAY"
             const std::size_t valueAt = line.find(' ') + 1;
             const std::size_t nameAt = line.find(' ', valueAt) + 1;
             int value = 0;
@@ -88,8 +89,9 @@ TEST_F(TowerBattleTest, AWonFloorShowsItsBlowsAndFallsAndReportsTheLivesAndKills
     EXPECT_EQ(account["turn"].AsInt(), 2);
     EXPECT_THAT(shown->Of({"DispOnWave", "DispOffVictory"}), ElementsAre("DispOnWave false", "DispOffVictory"));
 
-    // A warden who lost life was shown the numbers of it, and the report gives the life she kept.
-    const std::map<std::string, int> damage = DamageShown();
+    // The life a warden lost is the numbers shown over her, each blow's once, and the report gives the life she kept.
+    const std::map<std::string, int> damage = NumbersShown("damage");
+    const std::map<std::string, int> heals = NumbersShown("heal");
     std::map<int, int> reported;
     for (const JsonValue& life : account["party_life_list"].Items())
         reported[life["user_card_id"].AsInt()] = life["life"].AsInt();
@@ -97,12 +99,13 @@ TEST_F(TowerBattleTest, AWonFloorShowsItsBlowsAndFallsAndReportsTheLivesAndKills
     int struck = 0;
     ctrl->ClientParty()->FuncUnitsBy([&](BattleUnit& warden) {
         ++wardens;
-        const auto found = damage.find(warden.Name());
+        const auto shownOver = [&warden](const std::map<std::string, int>& numbers) {
+            const auto found = numbers.find(warden.Name());
+            return found == numbers.end() ? 0 : found->second;
+        };
         const int lost = warden.Life() - warden.NowHp();
-        const int numbers = found == damage.end() ? 0 : found->second;
         struck += lost > 0 ? 1 : 0;
-        EXPECT_EQ(lost > 0, numbers > 0) << warden.Name();
-        EXPECT_LE(lost, numbers) << warden.Name();
+        EXPECT_EQ(lost, shownOver(damage) - shownOver(heals)) << warden.Name();
         const auto record = GameManager::GetBattleData().ResultInfo().FindUnitByCtrl(warden.Data());
         ASSERT_TRUE(record) << warden.Name();
         EXPECT_EQ(reported[record->UserCardId], warden.NowHp()) << warden.Name();

@@ -101,7 +101,7 @@ tap Button_auto
 expect Button_auto オート
 tap Button_auto
 expect Button_auto オート再戦
-sleep 60
+# The first attempt's result turns its pages and goes by itself: it is waited for from within the battle.
 sleep 60
 wait Canvas_result
 server called api/v1/raid/received 3
