@@ -792,7 +792,7 @@ def ponytail(mat, tie, joints):
 # cards draw them.
 DRESS_CUTS = {
     "uniform": {"sleeve_reach": 0.62, "sleeve_flare": 1.0, "sleeve_sag": 0.012, "obi": (0.9, 0.97),
-                "skirt_top": 0.94, "skirt_length": 0.5, "skirt_flare": 0.15, "pleats": True},
+                "skirt_top": 0.92, "skirt_length": 0.48, "skirt_flare": 0.15, "pleats": True},
     "festival": {"sleeve_reach": 0.7, "sleeve_flare": 1.3, "sleeve_sag": 0.024, "obi": (0.875, 0.995),
                  "skirt_top": 0.88, "skirt_length": 0.72, "skirt_flare": 0.07, "pleats": False},
 }
@@ -810,7 +810,7 @@ HAORI_CLEARANCE = 0.012
 HAORI_TUCK = (0.02, 0.1)  # above the sash, radius
 # The haori's cord across her chest from front to front, dipping to a round gold clasp (height of its ends, of its
 # middle; how far before her the middle hangs, clear of the crossed collar; the clasp's radius and thickness).
-HAORI_CORD_HEIGHTS = (1.035, 1.0)
+HAORI_CORD_HEIGHTS = (1.075, 1.04)
 HAORI_CORD_DEPTH = -0.112
 HAORI_CORD_RADIUS = 0.0028
 HAORI_CLASP = (0.014, 0.004)
@@ -848,7 +848,7 @@ def dress(armature, look, kind="uniform", tie_bow=None):
     if not festival:
         skirts = haori_skirts(trim, joints, cut)
         pieces += [skirts] + haori_lapels(hakama, joints, skirts) + haori_cord(gold, joints)
-    collar = collar_bands(trim, joints)
+    collar = collar_bands(white, trim, joints)
     pieces += collar
     # The haori's sleeves are of her colour, edged like its fronts; the festival kimono's are of its cloth, edged
     # with her colour.
@@ -984,14 +984,16 @@ def haori_cord(gold, joints):
     return [cord, clasp]
 
 
-def collar_bands(trim, joints):
-    """The crossed collar: two bands from behind the neck down to the obi, the left over the right."""
+def collar_bands(white, trim, joints):
+    """The crossed collar: two bands from behind the neck down to the obi, the left over the right, as her cards draw
+    it: the under one of the kimono's white, the over one of her colour, so that the kimono shows white between the
+    haori's fronts and one band of her colour crosses it. Both of her colour, they filled the opening."""
     bands = []
-    for s, lift in ((-1, 0.008), (1, 0.011)):
+    for s, lift, cloth in ((-1, 0.008, white), (1, 0.011, trim)):
         path = [(0.045 * s, 0.035, 1.25), (0.052 * s, -0.025, 1.222), (0.04 * s, -0.07, 1.16), (0.012 * s, -0.09, 1.05),
                 (-0.01 * s, -0.086, 0.99), (-0.02 * s, -0.082, 0.955)]
         centres = [Vector(p) + Vector((0, -lift, 0)) for p in path]
-        band = shapes.tube(f"collar_{s}", centres, [(0.016, 0.006)] * len(centres), trim, segments=6)
+        band = shapes.tube(f"collar_{s}", centres, [(0.016, 0.006)] * len(centres), cloth, segments=6)
         shapes.weigh(band, torso_bones(joints))
         bands.append(band)
     return bands
