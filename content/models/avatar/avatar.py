@@ -294,7 +294,7 @@ def rounded_cut(name, mat, length, width, out, swell, end, angles, jag=0.0, **lo
 #   from the head in a few broad locks, it read from behind as two square lobes wider than her shoulders.
 ROUNDED_CUTS = {
     "bob": dict(length=0.16, width=0.07, out=0.024, swell=0.022, end=-0.018, angles=range(50, 311, 13), tip=0.35),
-    "short": dict(length=0.135, width=0.042, out=0.01, swell=0.014, end=0.028, angles=range(50, 311, 10), jag=0.012,
+    "short": dict(length=0.135, width=0.042, out=0.01, swell=0.016, end=0.042, angles=range(50, 311, 10), jag=0.016,
                   tip=0.15, segments=8),
 }
 
