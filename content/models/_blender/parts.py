@@ -1105,7 +1105,8 @@ def sleeve_flowers(side, joints, mat, cut):
 # The skirt hangs from the obi, round a centre a little behind the body's middle, less deep than broad.
 HAKAMA_CENTRE = (0, 0.01, 0.96)
 HAKAMA_DEPTH = 0.84
-HAKAMA_RINGS = 9
+# Rings down the skirt: its flare is smooth enough for seven, and the triangles that two more cost go to the haori.
+HAKAMA_RINGS = 7
 # How far below its top the hakama's pleats are fully open (metres).
 PLEATS_OPEN = 0.07
 
