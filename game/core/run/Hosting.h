@@ -20,7 +20,7 @@ TaskHandle StartTask(Task task);
 template <class Operation>
 Task AwaitAsItEnds(std::shared_ptr<Operation> operation)
 {
-    if (operation && operation->runner)
+    if (operation && operation->runner && !HasFinished(*operation))
         co_await operation->runner;
     co_await operation;
 }

@@ -83,7 +83,7 @@ std::shared_ptr<LoadSceneOperation> LoadScene(std::string inSceneName, std::stri
     load->bundleName = std::move(inBundleName);
     load->loadedCallback = std::move(inLoadedCallback);
     load->errorCallback = std::move(inErrorCallback);
-    StartTask(LoadSceneOperation::Drive(load));
+    load->runner = StartTask(LoadSceneOperation::Drive(load));
     return load;
 }
 

@@ -30,6 +30,9 @@ public:
     bool IsError() const;
     bool IsFinished() const;
 
+    // The task that carries the load out.
+    TaskHandle runner;
+
 private:
     friend std::shared_ptr<LoadSceneOperation> LoadScene(std::string, std::string, LoadedCallback, ErrorCallback);
 

@@ -130,7 +130,8 @@ Task SceneNode::_loadChildScenes(LoadChildScenesSettings settings, DelegateConta
     std::optional<OverlayRequest> overlay(OverlayRequest::Kind::Loading);
     for (Loads loads;; std::erase_if(loads, std::mem_fn(&LoadSceneOperation::IsError))) {
         BeginMissingLoads(settings.requestList, loads);
-        co_await WaitUntil([&loads] { return std::ranges::all_of(loads, &LoadSceneOperation::IsFinished); });
+        for (const std::shared_ptr<LoadSceneOperation>& load : loads)
+            co_await GameManager::AwaitAsItEnds(load);
         const auto failed = std::ranges::find_if(loads, &LoadSceneOperation::IsError);
         if (failed == loads.end())
             break;
