@@ -1,4 +1,6 @@
 #include "engine/assets/AssetStore.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/game/GameTest.h"
@@ -7,6 +9,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <ranges>
 #include <string>
 #include <vector>
@@ -18,15 +22,6 @@
 #endif
 #endif
 
-#ifdef VANTRELL_ADDRESS_SANITIZER
-// By default the sanitizer keeps a quarter of a gigabyte of freed memory in quarantine, filled over the first ten
-// battles or so: a growth that is not the game's. A small one still catches most uses after free.
-extern "C" const char* __asan_default_options()
-{
-    return "quarantine_size_mb=16";
-}
-#endif
-
 namespace VQX::Battle {
 namespace {
 
@@ -34,24 +29,63 @@ constexpr int Battles = 30;
 // The first battles load what stays for the rest of the run (the battle's shared resources, the party screen's
 // pictures): from the third on each battle must leave as many objects and bundles as it found.
 constexpr int ObjectsSettledAfter = 2;
-// The allocator's pools grow over the first few battles by some megabytes each, then by a fraction of one (under the
-// sanitizers up to about 0.8 MB a battle, with the heap level, so the growth lies in the allocator's own pages); a
-// battle's objects, textures or sounds left behind would cost tens of megabytes each time.
+// The test server's cache of its database fills to its bound over the first five battles.
 constexpr int MemorySettledAfter = 5;
-constexpr double ResidentNoiseMegabytes = 32;
 // What the heap holds is exact. Of the game's nothing grows; the test's own records do, by some 20 KB a battle: the
 // test server's log of the calls it answered, and the driver's frame times.
 constexpr double LiveGrowthMegabytes = 1;
+#ifdef VANTRELL_ADDRESS_SANITIZER
+// Outside the heap the game and its libraries hold code, data and mapped files, level to a tenth of a megabyte over
+// the battles; a battle's files or code left behind would each cost more.
+constexpr double OutsideHeapGrowthMegabytes = 2;
+#else
+// Without the sanitizer the heap cannot be told apart: the whole resident size, the allocator's free pools with it.
+constexpr double OutsideHeapGrowthMegabytes = 32;
+#endif
 constexpr double BytesPerMegabyte = 1024 * 1024;
+constexpr double BytesPerKilobyte = 1024;
 
 struct Level {
     int objects = 0;
     std::size_t bundles = 0;
+    std::ptrdiff_t threads = 0;
     double residentMegabytes = 0;
     double liveMegabytes = 0; // what the heap holds, without the allocator's free pages and pools
+    double outsideHeapMegabytes = 0;
 };
 
-// The resident size is read with the sanitizer's memory given back: freed blocks in its quarantine and emptied pages.
+std::ptrdiff_t ThreadCount()
+{
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+}
+
+// Under the sanitizer the resident size holds more than the game's: the shadow of every byte, the allocator's pools and
+// quarantine, a record of every different call stack that allocated or freed, and each thread's second stack for the
+// frames it watches. The records grow by thousands every battle, since the model files' parser is a system library
+// built without frame pointers, whose allocations' stacks run on through whatever its registers held; the second stacks
+// fill page by page. All of those are anonymous writable mappings, and what the game and its libraries own outside the
+// heap is not: the mappings of files, the named ones (the main stack, the program's break) and code made at run time.
+// A thread left behind shows in the count of threads.
+double ResidentOutsideTheSanitizersMegabytes()
+{
+    double kilobytes = 0;
+    bool counted = false;
+    for (const std::string& line : Strings::SplitLines(Files::Read("/proc/self/smaps").value_or(""))) {
+        const std::vector<std::string> fields = Strings::Split(line, ' ', Strings::SplitMode::SkipEmpty);
+        if (fields.size() < 2)
+            continue;
+        if (fields[0].back() != ':') { // a mapping: its range, access, offset, device, file number and its name
+            const bool named = fields.size() > 5;
+            const bool executable = fields[1].size() > 2 && fields[1][2] == 'x';
+            counted = named || executable;
+        } else if (counted && fields[0] == "Rss:") {
+            kilobytes += static_cast<double>(Strings::ParseInt64(fields[1]).value_or(0));
+        }
+    }
+    return kilobytes / BytesPerKilobyte;
+}
+
+// Read with the sanitizer's memory given back: freed blocks in its quarantine and emptied pages.
 Level Measure()
 {
 #ifdef VANTRELL_ADDRESS_SANITIZER
@@ -59,11 +93,22 @@ Level Measure()
 #endif
     Level level{.objects = Engine::Scenes::ObjectCount(),
                 .bundles = Engine::AssetStore::OpenBundles().size(),
+                .threads = ThreadCount(),
                 .residentMegabytes = static_cast<double>(Engine::SystemInfo::UsedMemory()) / BytesPerMegabyte};
 #ifdef VANTRELL_ADDRESS_SANITIZER
     level.liveMegabytes = static_cast<double>(__sanitizer_get_current_allocated_bytes()) / BytesPerMegabyte;
+    level.outsideHeapMegabytes = ResidentOutsideTheSanitizersMegabytes();
+#else
+    level.outsideHeapMegabytes = level.residentMegabytes;
 #endif
     return level;
+}
+
+// How far a figure rose, after the battles it took to settle, above where it had settled.
+double GrowthAfterSettling(const std::vector<Level>& levels, double Level::* figure)
+{
+    const double settled = levels[MemorySettledAfter].*figure;
+    return std::ranges::max(levels | std::views::drop(MemorySettledAfter), {}, figure).*figure - settled;
 }
 
 class BattlesRepeatedTest : public Testing::GameTest {};
@@ -81,9 +126,11 @@ TEST_F(BattlesRepeatedTest, ThirtyBattlesEnteredAndLeftKeepObjectsBundlesAndMemo
         inBattle.push_back(Measure());
         Play(Testing::TowerRoutes::OutOfTheBattle);
         left.push_back(Measure());
-        fmt::print("battle {:2}: in battle {} objects, left {} objects, {} bundles, {:.1f} MB, live {:.3f} MB\n",
-                   battle, inBattle.back().objects, left.back().objects, left.back().bundles,
-                   left.back().residentMegabytes, left.back().liveMegabytes);
+        const Level& now = left.back();
+        fmt::print("battle {:2}: in battle {} objects, left {} objects, {} bundles, {} threads, {:.1f} MB, live {:.3f} "
+                   "MB, outside the heap {:.1f} MB\n",
+                   battle, inBattle.back().objects, now.objects, now.bundles, now.threads, now.residentMegabytes,
+                   now.liveMegabytes, now.outsideHeapMegabytes);
     }
 
     const Level& settledIn = inBattle[ObjectsSettledAfter];
@@ -93,15 +140,12 @@ TEST_F(BattlesRepeatedTest, ThirtyBattlesEnteredAndLeftKeepObjectsBundlesAndMemo
         EXPECT_EQ(inBattle[index].objects, settledIn.objects) << "in battle " << battle;
         EXPECT_EQ(left[index].objects, settled.objects) << "after battle " << battle;
         EXPECT_EQ(left[index].bundles, settled.bundles) << "after battle " << battle;
+        EXPECT_EQ(left[index].threads, settled.threads) << "after battle " << battle;
     }
-    const double settledMegabytes = left[MemorySettledAfter].residentMegabytes;
-    const double highest =
-        std::ranges::max(left | std::views::drop(MemorySettledAfter), {}, &Level::residentMegabytes).residentMegabytes;
-    EXPECT_LT(highest - settledMegabytes, ResidentNoiseMegabytes) << "from " << settledMegabytes << " MB";
-    const double settledLive = left[MemorySettledAfter].liveMegabytes;
-    const double highestLive =
-        std::ranges::max(left | std::views::drop(MemorySettledAfter), {}, &Level::liveMegabytes).liveMegabytes;
-    EXPECT_LT(highestLive - settledLive, LiveGrowthMegabytes) << "the heap from " << settledLive << " MB";
+    EXPECT_LT(GrowthAfterSettling(left, &Level::liveMegabytes), LiveGrowthMegabytes)
+        << "the heap from " << left[MemorySettledAfter].liveMegabytes << " MB";
+    EXPECT_LT(GrowthAfterSettling(left, &Level::outsideHeapMegabytes), OutsideHeapGrowthMegabytes)
+        << "outside the heap from " << left[MemorySettledAfter].outsideHeapMegabytes << " MB";
 }
 
 } // namespace
