@@ -77,7 +77,10 @@ void Window::Run(Application& application)
         const std::chrono::duration<double> elapsed = now - std::exchange(previousFrame, now);
         application.Step(elapsed.count());
         FollowGameRequests();
-        WaitForNextFrame(Application::TargetFrameRate());
+        if (Application::IsPictureUnchanged())
+            nextFrame = Clock::now();
+        else
+            WaitForNextFrame(Application::TargetFrameRate());
     }
 }
 

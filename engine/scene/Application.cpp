@@ -15,6 +15,7 @@ constexpr int DefaultFrameRate = 60;
 struct Requests {
     bool isQuitRequested = false;
     int targetFrameRate = DefaultFrameRate;
+    bool isPictureUnchanged = false;
 };
 
 PerRun<Requests> requests;
@@ -31,6 +32,7 @@ Application::~Application()
 void Application::Step(double seconds)
 {
     World& world = World::Get();
+    requests->isPictureUnchanged = false;
     Time::BeginFrame(seconds);
     WallClock::Advance(TimeSpan::FromSeconds(seconds));
 
@@ -98,6 +100,16 @@ int Application::TargetFrameRate()
 void Application::SetTargetFrameRate(int framesPerSecond)
 {
     requests->targetFrameRate = framesPerSecond > 0 ? framesPerSecond : DefaultFrameRate;
+}
+
+void Application::MarkPictureUnchanged()
+{
+    requests->isPictureUnchanged = true;
+}
+
+bool Application::IsPictureUnchanged()
+{
+    return requests->isPictureUnchanged;
 }
 
 } // namespace Engine

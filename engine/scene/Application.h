@@ -28,6 +28,11 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
+    // Tells whoever steps the application that this frame shows what the last one showed, so that it need not wait
+    // out the frame's time: the pacing is for what moves on screen. Holds until the next frame starts.
+    static void MarkPictureUnchanged();
+    static bool IsPictureUnchanged();
+
 private:
     void RunFixedSteps();
 

@@ -80,6 +80,19 @@ void SetLetterBoxActiveDir(ELetterBoxDir inDir, bool inbActive)
     FrameScreens();
 }
 
+bool IsLetterBoxCanvas(const Canvas& canvas)
+{
+    return state->letterBoxUISystem && Canvas::Around(*state->letterBoxUISystem->GetGameObject()) == &canvas;
+}
+
+unsigned LetterBoxBars()
+{
+    unsigned bars = 0;
+    for (std::size_t dir = 0; dir < state->shown.size(); ++dir)
+        bars |= IsShown(static_cast<ELetterBoxDir>(dir)) ? 1u << dir : 0u;
+    return bars;
+}
+
 Task Init_DashBoard()
 {
     constexpr const char* Scene = "DashboardWindow";

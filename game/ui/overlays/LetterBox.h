@@ -4,6 +4,10 @@
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
 
+namespace Engine {
+class Canvas;
+}
+
 namespace VQX::Menu {
 class MenuDashBoard;
 
@@ -15,6 +19,10 @@ namespace VQX::GameManager {
 
 void SetLetterBoxActive(bool inbActive);
 void SetLetterBoxActiveDir(Menu::ELetterBoxDir inDir, bool inbActive);
+// Whether the canvas is the bars'. They change only as these two set them, which `LetterBoxBars` tells: one bit for
+// each side shown.
+bool IsLetterBoxCanvas(const Canvas& canvas);
+unsigned LetterBoxBars();
 
 Ref<Menu::MenuDashBoard> DashBoard();
 

@@ -4,6 +4,7 @@
 #include "engine/base/ScopeExit.h"
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
 #include "game/core/run/Hosting.h"
 #include "game/ui/overlays/Fade.h"
@@ -89,6 +90,36 @@ TEST_F(OverlayTest, AWipeCoversTheScreenFromTheSideOfItsPattern)
         StartTask(FadeStart(0, Color::Clear(), 0));
         Sleep(0.1f);
     }
+}
+
+// The window need not wait out a frame that shows what the last showed: under a steady opaque fade, with nothing
+// visible over it, that is every frame after the first.
+TEST_F(OverlayTest, FramesUnderTheSameOpaqueFadeShowNothingNew)
+{
+    StartTask(FadeStart(0, Color::White()));
+    Step();
+    EXPECT_FALSE(Application::IsPictureUnchanged()) << "the first white frame is new";
+    Step();
+    EXPECT_TRUE(Application::IsPictureUnchanged());
+
+    {
+        // The wait plate is clear for its first moments, then fades in over the white.
+        const OverlayRequest load(OverlayRequest::Kind::Loading);
+        Step();
+        EXPECT_TRUE(IsLoadingUIOpened());
+        EXPECT_TRUE(Application::IsPictureUnchanged());
+        Sleep(0.3f);
+        EXPECT_FALSE(Application::IsPictureUnchanged());
+    }
+    Sleep(0.5f);
+    EXPECT_TRUE(Application::IsPictureUnchanged());
+
+    StartTask(FadeStart(0, Color::Black()));
+    Step();
+    EXPECT_FALSE(Application::IsPictureUnchanged()) << "another colour is new";
+    StartTask(FadeStart(1, Color::Clear()));
+    Sleep(0.1f);
+    EXPECT_FALSE(Application::IsPictureUnchanged()) << "what lies under a fade that opens shows";
 }
 
 TEST_F(OverlayTest, OnlyALongContactShowsItsOverlayAndALoadTakesOver)
