@@ -1,5 +1,5 @@
-// How many of a marked pixel's eight neighbours at most may be marked too for it to be a speck.
-const float SpeckMarks = 1.0;
+// How many other marked pixels at most may lie within two pixels of a marked one for it to be a speck.
+const float SpeckMarks = 2.0;
 
 // A pixel's eight neighbours, read once for all that the pass asks of them: a software device works through every
 // read of the program at every pixel, whichever branch asks for it.
@@ -15,6 +15,33 @@ Neighbours NeighboursOf(ivec2 here, ivec2 last)
                       PixelAt(here + ivec2(0, -1), last), PixelAt(here + ivec2(1, -1), last));
 }
 
+// The four pixels two away across and up, which both the speck rule and the stroke rule ask about.
+struct Beyond {
+    vec4 w, e, s, n;
+};
+
+Beyond BeyondOf(ivec2 here, ivec2 last)
+{
+    return Beyond(PixelAt(here + ivec2(-2, 0), last), PixelAt(here + ivec2(2, 0), last),
+                  PixelAt(here + ivec2(0, -2), last), PixelAt(here + ivec2(0, 2), last));
+}
+
+float Marked(vec4 pixel) { return IsOutlineMark(pixel.a) ? 1.0 : 0.0; }
+
+// How many of the pixels two away from here are an outline's.
+float MarkedTwoAway(ivec2 here, ivec2 last, Beyond beyond)
+{
+    float count = Marked(beyond.w) + Marked(beyond.e) + Marked(beyond.s) + Marked(beyond.n);
+    for (int step = -1; step <= 1; step += 2) {
+        count += Marked(PixelAt(here + ivec2(-2, step), last)) + Marked(PixelAt(here + ivec2(2, step), last));
+        count += Marked(PixelAt(here + ivec2(step, -2), last)) + Marked(PixelAt(here + ivec2(step, 2), last));
+    }
+    for (int y = -2; y <= 2; y += 4) {
+        count += Marked(PixelAt(here + ivec2(-2, y), last)) + Marked(PixelAt(here + ivec2(2, y), last));
+    }
+    return count;
+}
+
 // What a speck's neighbours add up to: the pixels that are no outline's, and how many are.
 void AddUnmarked(vec4 pixel, inout vec4 sum, inout float count)
 {
@@ -23,11 +50,13 @@ void AddUnmarked(vec4 pixel, inout vec4 sum, inout float count)
     count += unmarked ? 1.0 : 0.0;
 }
 
-// A marked pixel with no more than one marked neighbour is no line but a speck: a sliver of an outline's hull, where
-// it shows between two layers or through a crease narrower than a pixel, which drawn alone or in pairs dots the
-// figure. It takes the colour of the pixels round it, as if the sliver were not there; a line a pixel wide has two
-// marked neighbours at least, and is kept as drawn, made whole again.
-vec4 OutlinePixel(vec4 middle, Neighbours around)
+// A marked pixel with no more than two other marked pixels within two pixels of it is no line but a speck: a sliver
+// of an outline's hull, where it shows between two layers or through a crease narrower than a pixel (a lapel over a
+// collar, an obi over the kimono), which drawn alone or in chains of two or three dots the figure. It takes the
+// colour of the pixels round it, as if the sliver were not there. A line a pixel wide that runs on past here has four
+// others at least within two pixels, whatever its slope, and is kept as drawn, made whole again; of a line's end only
+// its last pixel goes. Eight neighbours alone cannot tell a chain's middle from a line's.
+vec4 OutlinePixel(vec4 middle, Neighbours around, float markedTwoAway)
 {
     vec4 sum = vec4(0.0);
     float unmarked = 0.0;
@@ -39,23 +68,23 @@ vec4 OutlinePixel(vec4 middle, Neighbours around)
     AddUnmarked(around.sw, sum, unmarked);
     AddUnmarked(around.s, sum, unmarked);
     AddUnmarked(around.se, sum, unmarked);
-    return 8.0 - unmarked <= SpeckMarks ? sum / unmarked : vec4(middle.rgb, 1.0);
+    return 8.0 - unmarked + markedTwoAway <= SpeckMarks ? sum / unmarked : vec4(middle.rgb, 1.0);
 }
 
 // Whether the line art ends within two pixels of here one way: at the neighbour that way, or at the pixel beyond.
-bool EndsWithin(vec4 next, ivec2 beyond, ivec2 last)
+bool EndsWithin(vec4 next, vec4 beyond)
 {
-    return !IsLineArtMark(next.a) || !IsLineArtMark(PixelAt(beyond, last).a);
+    return !IsLineArtMark(next.a) || !IsLineArtMark(beyond.a);
 }
 
 // A pixel of line art whose stroke runs on no more than a pixel past it either way, across or up: the whole of a
 // stroke two pixels wide (a lash, a pupil's rim, the nose at most distances), and the middle of one three wide, whose
 // sides are smoothed. Such a pixel is kept as drawn, and smoothed only from outside as an outline is; a wide dark
 // surface (a void's cloak) is smoothed as any.
-bool IsThinStroke(ivec2 here, ivec2 last, Neighbours around)
+bool IsThinStroke(Neighbours around, Beyond beyond)
 {
-    return (EndsWithin(around.w, here + ivec2(-2, 0), last) && EndsWithin(around.e, here + ivec2(2, 0), last)) ||
-           (EndsWithin(around.s, here + ivec2(0, -2), last) && EndsWithin(around.n, here + ivec2(0, 2), last));
+    return (EndsWithin(around.w, beyond.w) && EndsWithin(around.e, beyond.e)) ||
+           (EndsWithin(around.s, beyond.s) && EndsWithin(around.n, beyond.n));
 }
 
 vec4 Shade()
@@ -66,18 +95,19 @@ vec4 Shade()
     vec2 texel = 1.0 / vec2(size);
     vec4 middle = PixelAt(here, last);
     Neighbours around = NeighboursOf(here, last);
+    Beyond beyond = BeyondOf(here, last);
     // An outline is a line a pixel or two wide, and the corners often put the edge's direction across it, so that
     // the taps land on the surface or the sky beside it: blended, its pixels would lighten at some steps and not at
     // others, and the line would break into dashes. Its pixels are kept as drawn, but for specks; the pixels beside
     // the line smooth its stairs from outside.
     if (IsOutlineMark(middle.a))
-        return OutlinePixel(middle, around);
+        return OutlinePixel(middle, around, MarkedTwoAway(here, last, beyond));
     bool isLineArt = IsLineArtMark(middle.a);
     middle = WithLineArtWhole(middle);
     Corners luma = CornersOf(middle, around.nw, around.ne, around.sw, around.se);
     if (IsFlat(luma, 1.0))
         return middle;
-    if (isLineArt && IsThinStroke(here, last, around))
+    if (isLineArt && IsThinStroke(around, beyond))
         return middle;
 
     vec2 along = vec2(-((luma.nw + luma.ne) - (luma.sw + luma.se)), (luma.nw + luma.sw) - (luma.ne + luma.se));

@@ -1,10 +1,14 @@
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/filters/Antialiasing.h"
 #include "engine/graphics/filters/ColorCorrectionCurves.h"
 #include "engine/graphics/filters/ContrastEnhance.h"
 #include "engine/graphics/filters/Tonemapping.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/graphics/filters/FilterTest.h"
+
+#include <ranges>
 
 namespace Engine::Testing {
 namespace {
@@ -96,6 +100,58 @@ TEST_F(ColorFiltersTest, EveryAntialiasingModeSoftensTheStairsOfASlantedEdge)
         EXPECT_GT(softPixels(), hard + 100) << NameOf(mode);
     }
     EXPECT_TRUE(antialiasing->CheckResources());
+}
+
+// Outline pixels as the edge pass finds them marked: slivers of hull alone, in pairs and in chains of three, straight,
+// slanted and bent, where a layer lies on the one beneath it, and lines a pixel wide across, up and at slopes of a half
+// and one. Every edge-following mode takes the slivers for the ground round them, and keeps each line whole and
+// opaque but for the last pixel at each end, as a line's end has always been taken.
+TEST_F(ColorFiltersTest, TheEdgePassDropsShortChainsOfOutlineAndKeepsLinesAPixelWide)
+{
+    constexpr int Side = 64;
+    constexpr Color32 Ground{200, 210, 220, 255};
+    constexpr Color32 Marked{20, 15, 25, 254};
+    using Pixels = std::vector<std::pair<int, int>>;
+    const std::vector<Pixels> slivers = {{{4, 4}},
+                                         {{10, 4}, {11, 4}},
+                                         {{16, 4}, {17, 4}, {18, 4}},
+                                         {{24, 4}, {25, 5}, {26, 6}},
+                                         {{32, 4}, {33, 4}, {34, 5}},
+                                         {{40, 4}, {40, 5}, {40, 6}}};
+    std::vector<Pixels> lines(4);
+    for (int x = 2; x < Side - 2; ++x)
+        lines[0].emplace_back(x, 14);
+    for (int x = 2; x < 40; ++x)
+        lines[1].emplace_back(x, 20 + x / 2);
+    for (int x = 46; x < Side - 2; ++x)
+        lines[2].emplace_back(x, 22 + (x - 46));
+    for (int y = 44; y < Side - 2; ++y)
+        lines[3].emplace_back(56, y);
+    Bitmap drawn(Side, Side, Ground);
+    for (const auto& [x, y] : slivers | std::views::join)
+        drawn.At(x, y) = Marked;
+    for (const auto& [x, y] : lines | std::views::join)
+        drawn.At(x, y) = Marked;
+    const auto source = MakeAsset<RenderTexture>(Side, Side);
+    const auto target = MakeAsset<RenderTexture>(Side, Side);
+    Graphics::Blit(MakeAsset<Texture>(drawn).Get(), *source);
+    const auto isLine = [](Color32 pixel) { return pixel.r < 60 && pixel.a == 255; };
+
+    const auto antialiasing = AddFilter<Antialiasing>();
+    for (const auto mode : {Antialiasing::Mode::FastLight, Antialiasing::Mode::FastConsole,
+                            Antialiasing::Mode::FastPresetA, Antialiasing::Mode::FastPresetB}) {
+        antialiasing->SetMode(mode);
+        antialiasing->Render(*camera, *source, *target);
+        const Bitmap seen = target->ReadPixels();
+        for (const Pixels& sliver : slivers) {
+            for (const auto& [x, y] : sliver)
+                EXPECT_EQ(seen.At(x, y), Ground) << NameOf(mode) << ": " << x << ", " << y;
+        }
+        for (const Pixels& line : lines) {
+            for (const auto& [x, y] : line | std::views::drop(1) | std::views::take(line.size() - 2))
+                EXPECT_TRUE(isLine(seen.At(x, y))) << NameOf(mode) << ": " << x << ", " << y;
+        }
+    }
 }
 
 // Drawn into a picture over a clear ground, as a character's own view is, the edge of a dark shape is found by its
