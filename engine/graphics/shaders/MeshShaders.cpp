@@ -9,6 +9,9 @@ using Tags = std::vector<std::pair<std::string_view, std::string_view>>;
 const Tags OpaqueTags = {{"RenderType", "Opaque"}};
 const Tags TransparentTags = {{"RenderType", "Transparent"}};
 
+// The outlines' ink, unless a material gives its own.
+const ShaderDefault OutlineInk = {"_Outline_Color", 0.16f, 0.11f, 0.13f, 1};
+
 // What the toon family's properties, which ToonShade reads, are before a material sets them. "_Color_ID" is the
 // number of the character's attribute colour, which a scene's render settings write for the game to read back: no
 // program reads it.
@@ -16,7 +19,7 @@ const std::vector<ShaderDefault> ToonDefaults = {{"_ShadowColor", 0.62f, 0.56f, 
                                                  {"_RimColor", 1, 1, 1, 0},
                                                  {"_RimPower", 3},
                                                  {"_EmissionColor", 0, 0, 0, 0},
-                                                 {"_Outline_Color", 0.16f, 0.11f, 0.13f, 1}};
+                                                 OutlineInk};
 const std::vector<std::string_view> ToonUnread = {"_Color_ID"};
 
 std::vector<ShaderDefault> ToonDefaultsPlus(std::vector<ShaderDefault> more)
@@ -52,8 +55,10 @@ const ShaderRegistration
 constexpr std::string_view EmissionSource =
 #include "engine/graphics/shaders/emission.glsl.inc"
     ;
+// An opaque surface without an outline is line art where it is as dark as the outlines' ink (IsLineArt): the shaders
+// that draw none compare with the same ink, so that a sky or a glow, which reads white there, is smoothed as any.
 const ShaderRegistration Emission({.name = ShaderNames::Emission,
-                                   .defaults = {{"_EmissionColor", 1, 1, 1, 1}},
+                                   .defaults = {{"_EmissionColor", 1, 1, 1, 1}, OutlineInk},
                                    .source = EmissionSource,
                                    .drawsMeshes = true,
                                    .tags = OpaqueTags});
@@ -61,8 +66,11 @@ const ShaderRegistration Emission({.name = ShaderNames::Emission,
 constexpr std::string_view UnlitSource =
 #include "engine/graphics/shaders/unlit.glsl.inc"
     ;
-const ShaderRegistration
-    Unlit({.name = ShaderNames::Unlit, .source = UnlitSource, .drawsMeshes = true, .tags = OpaqueTags});
+const ShaderRegistration Unlit({.name = ShaderNames::Unlit,
+                                .defaults = {OutlineInk},
+                                .source = UnlitSource,
+                                .drawsMeshes = true,
+                                .tags = OpaqueTags});
 
 // The picture lies along the projector's view; without one, a round shadow that fades out towards its rim. It draws
 // only as a projector's material.

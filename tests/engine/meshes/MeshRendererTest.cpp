@@ -323,6 +323,50 @@ TEST_F(MeshRendererTest, TheEdgePassKeepsAThinDarkStrokeAsDrawnAndSmoothsAWideDa
     }
 }
 
+// Unlit strokes a pixel and a half wide over a ground of another brightness, as a hill's ridge or a glow's rim stands
+// at a distance: a bright one is no line art, and the edge pass smooths it as any edge; one as dark as the outlines'
+// ink is line art, as a toon stroke is, and is kept as drawn.
+TEST_F(MeshRendererTest, AnUnlitStrokeIsLineArtOnlyWhereItIsAsDarkAsTheOutlines)
+{
+    constexpr float Slant = 70;
+    struct Case {
+        Color stroke, ground;
+        bool isKept;
+    };
+    const auto antialiasing = camera->GetGameObject()->AddComponent<Antialiasing>();
+    antialiasing->SetMode(Antialiasing::Mode::FastPresetB);
+    for (const Case& given : {Case{{0.95f, 0.9f, 0.8f}, {0.2f, 0.25f, 0.4f}, false},
+                              Case{{0.1f, 0.05f, 0.12f}, {0.85f, 0.9f, 0.95f}, true}}) {
+        const auto picture = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+        camera->SetTargetTexture(picture);
+        camera->SetBackgroundColor(given.ground);
+        const auto stroke =
+            AddRenderer<MeshRenderer>(MakeGrid({1.5f, 120}), MaterialOf(ShaderNames::Unlit, given.stroke));
+        stroke->GetTransform()->SetRotation(glm::angleAxis(glm::radians(Slant), Vector3(0, 0, 1)));
+        antialiasing->SetEnabled(false);
+        Draw();
+        const Bitmap hard = picture->ReadPixels();
+        const Color32 stroke32 = Color32::From(given.stroke);
+        std::vector<std::size_t> strokePixels;
+        for (std::size_t at = 0; at < hard.pixels.size(); ++at) {
+            if (hard.pixels[at] == stroke32)
+                strokePixels.push_back(at);
+        }
+        ASSERT_GT(strokePixels.size(), 150U);
+
+        antialiasing->SetEnabled(true);
+        Draw();
+        const Bitmap soft = picture->ReadPixels();
+        const auto changed =
+            std::ranges::count_if(strokePixels, [&](std::size_t at) { return soft.pixels[at] != stroke32; });
+        if (given.isKept)
+            EXPECT_EQ(changed, 0);
+        else
+            EXPECT_GT(changed, 20) << "the bright stroke's stairs are smoothed";
+        stroke->GetGameObject()->DestroyNow();
+    }
+}
+
 TEST_F(MeshRendererTest, ToonLightsTheSideThatFacesTheLightAndShadesTheOther)
 {
     const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
