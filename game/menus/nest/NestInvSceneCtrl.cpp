@@ -319,7 +319,6 @@ Task NestInvSceneCtrl::CleanUp(SceneArgs inArg)
     GameManager::GetNestInvData().ClearMapData();
 }
 
-#ifdef VANTRELL_DEV
 bool FillDebugNestMap()
 {
     NestInvData& data = GameManager::GetNestInvData();
@@ -339,6 +338,5 @@ bool FillDebugNestMap()
     }
     return true;
 }
-#endif
 
 } // namespace VQX

@@ -94,10 +94,8 @@ private:
     bool isAutoRun = false;
 };
 
-#ifdef VANTRELL_DEV
 // Fills the held map from the developers' fixture when none is held, with the player's chosen party on it; false when
-// the fixture does not read.
+// the fixture does not read. The developer build's nest root calls it as it starts; a release only for its tests.
 bool FillDebugNestMap();
-#endif
 
 } // namespace VQX

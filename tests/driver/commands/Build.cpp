@@ -1,17 +1,13 @@
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
+#include "tests/support/DeveloperBuild.h"
 
 #include <string>
 
 namespace Journey {
 namespace {
 
-// The developer build's own content (the debug views, the debug fixtures) is left out of a release.
-#ifdef VANTRELL_DEV
-constexpr bool IsDeveloperBuild = true;
-#else
-constexpr bool IsDeveloperBuild = false;
-#endif
+using Engine::Testing::IsDeveloperBuild;
 
 std::string Quoted(const std::string& word)
 {

@@ -8,6 +8,7 @@
 #include "game/debug/DebugGui.h"
 #include "game/debug/testscenes/KigaeTest.h"
 #include "game/debug/testscenes/TestComponents.h"
+#include "tests/support/DeveloperBuild.h"
 #include "tests/support/EngineTest.h"
 
 namespace VQX::Testing {
@@ -122,11 +123,13 @@ TEST_F(TestSceneComponentsTest, TheBoneViewDrawsABoneACubeAndThreeAxesPerJoint)
     const Ref<GameObject> hip = GameObject::Create("j_hip", root);
     GameObject::Create("j_spine", hip)->GetTransform()->SetLocalPosition({0, 0.2f, 0});
     const Ref<Dbg::DebugViewBones> bones = root->AddComponent<Dbg::DebugViewBones>();
+    // A release draws no skeleton at all: it is a developer's view.
+    const auto drawn = [](int lines) { return Engine::Testing::IsDeveloperBuild ? lines : 0; };
     Step();
-    EXPECT_EQ(bones->LineCount(), 2 * 5);
+    EXPECT_EQ(bones->LineCount(), drawn(2 * 5));
     bones->isDrawAxis = false;
     Step();
-    EXPECT_EQ(bones->LineCount(), 2 * 2);
+    EXPECT_EQ(bones->LineCount(), drawn(2 * 2));
 }
 
 } // namespace

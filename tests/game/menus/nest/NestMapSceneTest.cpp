@@ -45,12 +45,15 @@ ResponseNestInvasionMapData FoughtNest(bool isBossDown)
 
 class NestMapSceneTest : public Testing::GameTest {
 protected:
-    // The developers' map, unless a map is given.
+    // The developers' map, unless a map is given. It is held here in every build: only the developer build's root
+    // fills it by itself.
     void Enter(const ResponseNestInvasionMapData* map = nullptr)
     {
         Play("server start\nlogin");
         if (map)
             GameManager::GetNestInvData().SetMapData(*map);
+        else
+            ASSERT_TRUE(FillDebugNestMap()) << "the developers' map reads";
         Journey::ChangeRoot(*this, "nestInvasion");
     }
 
