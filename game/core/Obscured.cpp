@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <random>
+#include <utility>
 
 namespace VQX {
 namespace {
@@ -16,20 +17,19 @@ std::uint64_t NextWord(std::uint64_t word)
     return word ^ (word << 17);
 }
 
-// Masks or unmasks with the stream of words that begins at `key`. It goes a word at a time, since loading the master
-// data passes some hundred thousand texts through here.
-void ApplyMask(std::string& text, std::uint64_t key)
+// Masks or unmasks `size` bytes with the stream of words that begins at `key`, from `from` into `to`, which may be
+// the same. It goes a word at a time, since loading the master data passes some hundred thousand texts through here.
+void ApplyMask(const char* from, char* to, std::size_t size, std::uint64_t key)
 {
-    char* bytes = text.data();
-    std::size_t left = text.size();
-    for (; left >= sizeof key; left -= sizeof key, bytes += sizeof key, key = NextWord(key)) {
+    std::size_t left = size;
+    for (; left >= sizeof key; left -= sizeof key, from += sizeof key, to += sizeof key, key = NextWord(key)) {
         std::uint64_t word;
-        std::memcpy(&word, bytes, sizeof word);
+        std::memcpy(&word, from, sizeof word);
         word ^= key;
-        std::memcpy(bytes, &word, sizeof word);
+        std::memcpy(to, &word, sizeof word);
     }
     for (; left > 0; --left, key >>= 8)
-        *bytes++ ^= static_cast<char>(key);
+        *to++ = static_cast<char>(*from++ ^ static_cast<char>(key));
 }
 
 } // namespace
@@ -52,18 +52,69 @@ template class EncNumber<std::int32_t>;
 template class EncNumber<std::int64_t>;
 template class EncNumber<float, std::int32_t>;
 
+EncString& EncString::operator=(const EncString& other)
+{
+    if (this != &other)
+        CopyFrom(other);
+    return *this;
+}
+
+EncString& EncString::operator=(EncString&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        TakeFrom(other);
+    }
+    return *this;
+}
+
 std::string EncString::value() const
 {
-    std::string text = masked;
-    ApplyMask(text, key);
+    std::string text(Bytes(), length);
+    ApplyMask(text.data(), text.data(), length, key);
     return text;
 }
 
 void EncString::SetValue(std::string_view text)
 {
     key = NewMaskKey();
-    masked = text;
-    ApplyMask(masked, key);
+    ApplyMask(text.data(), MakeRoom(text.size()), text.size(), key);
+}
+
+char* EncString::MakeRoom(std::size_t size)
+{
+    // The old heap block goes first: an overwritten text's masked bytes are not kept.
+    Release();
+    length = size;
+    if (IsInline())
+        return inlineBytes;
+    heapBytes = new char[size];
+    return heapBytes;
+}
+
+void EncString::CopyFrom(const EncString& other)
+{
+    // A copy keeps the same key: its masked bytes are the same.
+    std::memcpy(MakeRoom(other.length), other.Bytes(), other.length);
+    key = other.key;
+}
+
+void EncString::TakeFrom(EncString& other) noexcept
+{
+    key = other.key;
+    length = other.length;
+    if (IsInline())
+        std::memcpy(inlineBytes, other.inlineBytes, length);
+    else
+        heapBytes = std::exchange(other.heapBytes, nullptr);
+    other.length = 0;
+}
+
+void EncString::Release() noexcept
+{
+    if (!IsInline())
+        delete[] heapBytes;
+    length = 0;
 }
 
 } // namespace VQX

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,19 +55,29 @@ using EncInt = EncNumber<std::int32_t>;
 using EncLong = EncNumber<std::int64_t>;
 using EncFloat = EncNumber<float, std::int32_t>;
 
-// An obscured text. Every write draws a new key.
+// An obscured text. Every write draws a new key. Texts up to `InlineBytes` long, which most master texts are, are
+// kept masked in the value itself, so that loading the master data's hundreds of thousands of them asks the heap only
+// for the long ones.
 class EncString {
 public:
-    EncString() = default;
+    static constexpr std::size_t InlineBytes = 24;
+
+    EncString() noexcept {}
     EncString(std::string_view text) { SetValue(text); }
     EncString(const std::string& text) { SetValue(text); }
     EncString(const char* text) { SetValue(text ? text : ""); }
+
+    EncString(const EncString& other) { CopyFrom(other); }
+    EncString(EncString&& other) noexcept { TakeFrom(other); }
+    EncString& operator=(const EncString& other);
+    EncString& operator=(EncString&& other) noexcept;
+    ~EncString() { Release(); }
 
     std::string value() const;
     void SetValue(std::string_view text);
     operator std::string() const { return value(); }
     std::string ToString() const { return value(); }
-    bool empty() const { return masked.empty(); }
+    bool empty() const { return length == 0; }
 
     bool operator==(const EncString& other) const { return value() == other.value(); }
 
@@ -77,8 +88,20 @@ public:
     }
 
 private:
+    bool IsInline() const { return length <= InlineBytes; }
+    const char* Bytes() const { return IsInline() ? inlineBytes : heapBytes; }
+    // Room for `size` masked bytes, in the value or on the heap; what was kept is gone.
+    char* MakeRoom(std::size_t size);
+    void CopyFrom(const EncString& other);
+    void TakeFrom(EncString& other) noexcept;
+    void Release() noexcept;
+
     std::uint64_t key = 0;
-    std::string masked;
+    std::size_t length = 0;
+    union {
+        char inlineBytes[InlineBytes] = {};
+        char* heapBytes;
+    };
 };
 
 } // namespace VQX

@@ -41,6 +41,34 @@ TEST(Obscured, TextOfAnyLengthReadsBackButDoesNotLieInMemory)
     EXPECT_TRUE(token == "password" && std::string("password") == token && token == EncString("password"));
 }
 
+// Texts short enough to be kept in the value and long ones on the heap, copied, moved and written over one another.
+TEST(Obscured, TextsKeepTheirValueThroughCopiesAndMoves)
+{
+    const std::string shortText(EncString::InlineBytes, 's');
+    const std::string longText(EncString::InlineBytes + 1, 'l');
+    for (const auto& [first, second] : {std::pair(shortText, longText), std::pair(longText, shortText),
+                                        std::pair(longText, longText + "!"), std::pair(std::string(), longText)}) {
+        EncString text = first;
+        EncString copy = text;
+        EXPECT_EQ(copy.value(), first);
+        copy = second;
+        EXPECT_EQ(text.value(), first);
+        EXPECT_EQ(copy.value(), second);
+        text = copy;
+        EXPECT_EQ(text.value(), second);
+
+        EncString moved = std::move(copy);
+        EXPECT_EQ(moved.value(), second);
+        text = std::move(moved);
+        EXPECT_EQ(text.value(), second);
+        const EncString& same = text;
+        text = same;
+        EXPECT_EQ(text.value(), second);
+        text.SetValue(first);
+        EXPECT_EQ(text.value(), first);
+    }
+}
+
 TEST(Obscured, FieldListsAndFormatsSeeThePlainValues)
 {
     constexpr std::string_view json = R"({"level":-3,"time":9007199254740993,"rate":0.5,"name":"灯里"})";
