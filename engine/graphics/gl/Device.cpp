@@ -14,7 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 
 namespace Engine::Gl {
@@ -47,6 +50,12 @@ constexpr std::string_view PlainKeyword = "ENGINE_PLAIN ";
 // and its drawing threads shade that half while the second is prepared. Each part is a pass of all the threads, so
 // one more pays only for a long list; smaller pieces cost more than they overlap.
 constexpr int TrianglesWorthHandingOverHalf = 20000;
+constexpr std::size_t VerticesOfATriangle = 3;
+// From clip space, -1 to 1, to the viewport's 0 to 1.
+constexpr float HalfOfView = 0.5f;
+// The numbers of a rectangle's four corners, 0 to 3, added up; and what tells two opposite corners apart.
+constexpr int AllCornerNumbers = 6;
+constexpr int OppositeCorners = 3;
 
 // In the order of StencilCompare and StencilOperation.
 constexpr std::array<GLenum, 9> StencilFunctions = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
@@ -297,6 +306,99 @@ bool Replaces(const DrawList::Batch& batch)
     return batch.state.material && batch.state.material->Blend() == BlendMode::Replace;
 }
 
+// The window coordinates of a vertex, for a vertex before the eye.
+std::optional<Vector2> InWindow(const ClipVertex& vertex, const PixelRect& viewport)
+{
+    const Vector4& clip = vertex.position;
+    if (!(clip.w > 0) || !std::isfinite(clip.x) || !std::isfinite(clip.y))
+        return std::nullopt;
+    const auto along = [](float position, int start, int size) {
+        return (position * HalfOfView + HalfOfView) * static_cast<float>(size) + static_cast<float>(start);
+    };
+    return Vector2{along(clip.x / clip.w, viewport.x, viewport.width),
+                   along(clip.y / clip.w, viewport.y, viewport.height)};
+}
+
+// Whether two triangles fill an upright rectangle that holds the whole viewport: each has three of its corners, and
+// the one that each lacks is opposite the other's, so that both lie along the same diagonal.
+bool FillsViewport(std::span<const ClipVertex> triangles, const PixelRect& viewport)
+{
+    if (triangles.size() != 2 * VerticesOfATriangle)
+        return false;
+    std::array<Vector2, 2 * VerticesOfATriangle> corners{};
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const std::optional<Vector2> corner = InWindow(triangles[index], viewport);
+        if (!corner)
+            return false;
+        corners[index] = *corner;
+    }
+    const auto [lowX, highX] = std::ranges::minmax(corners, {}, &Vector2::x);
+    const auto [lowY, highY] = std::ranges::minmax(corners, {}, &Vector2::y);
+    if (lowX.x > static_cast<float>(viewport.x) || highX.x < static_cast<float>(viewport.x + viewport.width) ||
+        lowY.y > static_cast<float>(viewport.y) || highY.y < static_cast<float>(viewport.y + viewport.height))
+        return false;
+    // Corners are numbered by side: 1 for the right, 2 for the top. Each triangle's corners add up to 6 less the one
+    // that it lacks, and opposite corners differ in both bits.
+    std::array<int, 2> lacking{};
+    for (std::size_t triangle = 0; triangle < lacking.size(); ++triangle) {
+        unsigned seen = 0;
+        int sum = 0;
+        for (std::size_t vertex = 0; vertex < VerticesOfATriangle; ++vertex) {
+            const Vector2 corner = corners[triangle * VerticesOfATriangle + vertex];
+            const bool isLeft = corner.x == lowX.x;
+            const bool isBottom = corner.y == lowY.y;
+            if ((!isLeft && corner.x != highX.x) || (!isBottom && corner.y != highY.y))
+                return false;
+            const int number = (isLeft ? 0 : 1) + (isBottom ? 0 : 2);
+            seen |= 1U << number;
+            sum += number;
+        }
+        if (std::popcount(seen) != VerticesOfATriangle)
+            return false;
+        lacking[triangle] = AllCornerNumbers - sum;
+    }
+    return (lacking[0] ^ lacking[1]) == OppositeCorners;
+}
+
+// Whether a batch sets every pixel of the view to its own colour, whatever was there: an opaque picture, unblended,
+// unmasked and unclipped, over all of it.
+bool HidesAllBefore(const DrawList& list, const DrawList::Batch& batch)
+{
+    const DrawState& state = batch.state;
+    const PixelRect& viewport = list.Viewport();
+    return batch.mesh < 0 && IsOpaque(batch) && !UsesStencil(batch) && !state.testsDepth &&
+           (!state.clip || state.clip->Intersection(viewport) == viewport) &&
+           FillsViewport(
+               list.Vertices().subspan(static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count)),
+               viewport);
+}
+
+// Whether a batch that hides all before it shows its picture pixel for pixel: as large as the view, upright, in
+// white, each corner of the view on the same corner of the picture. Sampled at the middle of each texel, the picture
+// gives its pixels as they are.
+bool IsPictureAsItStands(const DrawList& list, const DrawList::Batch& batch)
+{
+    const DrawState& state = batch.state;
+    const PixelRect& viewport = list.Viewport();
+    if (!state.texture || state.mipLevel.value_or(0) != 0)
+        return false;
+    const Surface& picture = state.texture->DeviceSurface();
+    if (picture.Width() != viewport.width || picture.Height() != viewport.height)
+        return false;
+    const auto isAtCorner = [&](const ClipVertex& vertex) {
+        const std::optional<Vector2> at = InWindow(vertex, viewport);
+        const auto onEdge = [](float position, int start, int size, float uv) {
+            return (position == static_cast<float>(start) && uv == 0) ||
+                   (position == static_cast<float>(start + size) && uv == 1);
+        };
+        return at && vertex.color == Color32::White() && onEdge(at->x, viewport.x, viewport.width, vertex.uv.x) &&
+               onEdge(at->y, viewport.y, viewport.height, vertex.uv.y);
+    };
+    return std::ranges::all_of(
+        list.Vertices().subspan(static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count)),
+        isAtCorner);
+}
+
 void SetBlending(const DrawList::Batch& batch)
 {
     if (IsOpaque(batch) || Replaces(batch)) {
@@ -331,6 +433,22 @@ void SetColorWriting(bool isOn)
 }
 
 } // namespace
+
+std::optional<std::size_t> Device::CoveringBatch(const DrawList& list)
+{
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    if (!list.Meshes().empty())
+        return std::nullopt;
+    for (std::size_t index = batches.size(); index-- > 0;) {
+        if (!HidesAllBefore(list, batches[index]))
+            continue;
+        // What an earlier batch leaves in the stencil may still mask a later one.
+        if (std::ranges::any_of(batches.first(index), UsesStencil))
+            return std::nullopt;
+        return index;
+    }
+    return std::nullopt;
+}
 
 Device& Device::Get()
 {
@@ -374,6 +492,12 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth)
     if (list.Batches().empty())
         return;
 
+    // A software device would shade every pixel of a picture that the next one covers whole; and it filters an
+    // unscaled picture at every pixel, for the same texels that the nearest gives at less than half the cost.
+    const std::optional<std::size_t> covering = CoveringBatch(list);
+    const bool isUnscaled = covering && IsPictureAsItStands(list, list.Batches()[*covering]);
+    unscaledBatch = isUnscaled ? &list.Batches()[*covering] : nullptr;
+    const std::size_t first = covering.value_or(0);
     BindTarget(target, list, depth);
     const PixelRect& viewport = list.Viewport();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -382,7 +506,7 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth)
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                  GL_STREAM_DRAW);
     UploadBones(list.Bones());
-    DrawBatches(target, list);
+    DrawBatches(target, list, first);
     SetColorWriting(true);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -405,8 +529,9 @@ void Device::BindTarget(Surface& target, const DrawList& list, Surface* depth)
     }
 }
 
-// Opaque surfaces first, so that what blends with them, or lies on them, finds them; then the rest in order.
-void Device::DrawBatches(Surface& target, const DrawList& list)
+// Opaque surfaces first, so that what blends with them, or lies on them, finds them; then the rest in order, from
+// the first that shows.
+void Device::DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat)
 {
     const auto meshOf = [&](const DrawList::Batch& batch) -> const MeshDraw& {
         return list.Meshes()[static_cast<std::size_t>(batch.mesh)];
@@ -421,7 +546,7 @@ void Device::DrawBatches(Surface& target, const DrawList& list)
     }
     for (const MeshPass pass : {MeshPass::Surface, MeshPass::Outline})
         DrawNearestFirst(list, pass);
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const DrawList::Batch& batch : list.Batches().subspan(firstFlat)) {
         if (batch.mesh < 0)
             Draw(target, batch, list.Viewport());
         else if (!isOpaqueMesh(batch))
@@ -537,7 +662,7 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
 
     const Program& program = ProgramFor(shader, {.cutsOutShape = WritesStencil(state)});
     program.Use();
-    SetUniforms(program, state);
+    SetUniforms(program, state, &batch == unscaledBatch);
     SetScissor(state.clip.value_or(viewport));
     SetStencil(state);
     SetFlatDepthState(state);
@@ -638,7 +763,7 @@ const Program& Device::ProgramFor(const Shader& shader, const ProgramVariant& va
     return programs.try_emplace(key, shader, variant).first->second;
 }
 
-void Device::SetUniforms(const Program& program, const DrawState& state)
+void Device::SetUniforms(const Program& program, const DrawState& state, bool isUnscaled)
 {
     const Material* material = state.material;
     for (const Program::Uniform& uniform : program.Uniforms()) {
@@ -649,7 +774,7 @@ void Device::SetUniforms(const Program& program, const DrawState& state)
         } else if (uniform.name == BackdropProperty && backdrop) {
             backdrop->BindForSampling(uniform.unit, std::nullopt, false);
         } else if (uniform.name == Material::MainTextureProperty && state.texture) {
-            BindTexture(uniform.unit, state.texture, state.mipLevel, state.repeats);
+            BindTexture(uniform.unit, state.texture, state.mipLevel, state.repeats, isUnscaled);
         } else {
             const Texture* texture = material ? material->GetTexture(uniform.name).Get() : nullptr;
             BindTexture(uniform.unit, texture, std::nullopt, false);
@@ -657,10 +782,10 @@ void Device::SetUniforms(const Program& program, const DrawState& state)
     }
 }
 
-void Device::BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats)
+void Device::BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats, bool isUnscaled)
 {
     if (texture)
-        texture->DeviceSurface().BindForSampling(unit, mipLevel, repeats);
+        texture->DeviceSurface().BindForSampling(unit, mipLevel, repeats, isUnscaled);
     else
         white.BindForSampling(unit, 0, false);
 }

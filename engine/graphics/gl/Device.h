@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace Engine::Gl {
@@ -26,6 +27,10 @@ public:
     void Present(Surface& picture, const PixelRect& area, glm::ivec2 windowSize);
     // Waits until all that was submitted has been drawn.
     void Finish();
+    // The last of the list's batches that covers all of the view with an opaque picture, if the ones before it can
+    // be left undrawn, since nothing of them could be seen: not in a list of meshes, nor where a batch before it
+    // leaves marks in the stencil. A view cleared before such a list needs no clearing.
+    static std::optional<std::size_t> CoveringBatch(const DrawList& list);
     // Whether the shader compiles for this device.
     bool Compiles(const Shader& shader);
     // Whether the shader's programs read that property of a material: their active uniforms, the engine's aside.
@@ -35,7 +40,7 @@ private:
     Device();
 
     void BindTarget(Surface& target, const DrawList& list, Surface* depth);
-    void DrawBatches(Surface& target, const DrawList& list);
+    void DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat);
     void DrawNearestFirst(const DrawList& list, MeshPass pass);
     void Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport);
     void DrawMesh(const DrawList& list, const MeshDraw& draw);
@@ -48,8 +53,10 @@ private:
     void RestoreFlatVertices();
     const Program& ProgramFor(const Shader& shader, const ProgramVariant& variant);
     std::vector<std::string> PropertiesRead(const Shader& shader);
-    void SetUniforms(const Program& program, const DrawState& state);
-    void BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats);
+    // An unscaled picture's texels are sampled at their middles, where the nearest gives what filtering would.
+    void SetUniforms(const Program& program, const DrawState& state, bool isUnscaled = false);
+    void BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats,
+                     bool isUnscaled = false);
     void CopyBackdrop(const Surface& target);
 
     Surface white;
@@ -66,6 +73,8 @@ private:
         int drawn = 0;
         bool isHandedOver = false;
     } solid;
+    // The batch of the list being drawn that shows its picture as it stands, if one does.
+    const DrawList::Batch* unscaledBatch = nullptr;
 };
 
 } // namespace Engine::Gl

@@ -131,11 +131,11 @@ Bitmap Surface::Read(Alpha alpha)
     return bitmap;
 }
 
-void Surface::BindForSampling(int unit, std::optional<int> mipLevel, bool repeats)
+void Surface::BindForSampling(int unit, std::optional<int> mipLevel, bool repeats, bool isNearest)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture);
-    ApplySampling({.mipLevel = canBeReduced ? mipLevel : 0, .repeats = repeats});
+    ApplySampling({.mipLevel = canBeReduced && !isNearest ? mipLevel : 0, .repeats = repeats, .isNearest = isNearest});
 }
 
 void Surface::DrawOver(bool isSmooth)
@@ -163,12 +163,12 @@ void Surface::ApplySampling(const Sampling& wanted)
     const int baseLevel = std::min(wanted.mipLevel.value_or(0), lastLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, baseLevel);
     // Depth cannot be filtered: it is read as it is.
-    const bool isDepth = format == Format::Depth;
+    const bool isNearest = format == Format::Depth || wanted.isNearest;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    isDepth           ? GL_NEAREST
+                    isNearest         ? GL_NEAREST
                     : wanted.mipLevel ? GL_LINEAR
                                       : GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, isDepth ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, isNearest ? GL_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, wanted.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
