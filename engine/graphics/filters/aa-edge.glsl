@@ -28,17 +28,41 @@ Beyond BeyondOf(ivec2 here, ivec2 last)
 
 float Marked(vec4 pixel) { return IsOutlineMark(pixel.a) ? 1.0 : 0.0; }
 
-// How many of the pixels two away from here are an outline's.
-float MarkedTwoAway(ivec2 here, ivec2 last, Beyond beyond)
+// The neighbours' marks by their place: marks[x + 1][y + 1].
+mat3 MarksOf(Neighbours around)
 {
-    float count = Marked(beyond.w) + Marked(beyond.e) + Marked(beyond.s) + Marked(beyond.n);
+    return mat3(Marked(around.sw), Marked(around.w), Marked(around.nw), Marked(around.s), 0.0, Marked(around.n),
+                Marked(around.se), Marked(around.e), Marked(around.ne));
+}
+
+// Whether a mark at (x, y), two away from here, joins a marked neighbour: a line runs on through it, where slivers
+// with a pixel's gap between them are each a speck of their own.
+float Joined(mat3 marks, int x, int y)
+{
+    float joined = 0.0;
+    for (int nx = -1; nx <= 1; ++nx) {
+        for (int ny = -1; ny <= 1; ++ny)
+            joined = max(joined, abs(x - nx) <= 1 && abs(y - ny) <= 1 ? marks[nx + 1][ny + 1] : 0.0);
+    }
+    return joined;
+}
+
+float JoinedMark(ivec2 here, ivec2 last, mat3 marks, int x, int y)
+{
+    return Marked(PixelAt(here + ivec2(x, y), last)) * Joined(marks, x, y);
+}
+
+// How many of the pixels two away from here are an outline's that joins a marked neighbour.
+float MarkedTwoAway(ivec2 here, ivec2 last, Beyond beyond, mat3 marks)
+{
+    float count = Marked(beyond.w) * Joined(marks, -2, 0) + Marked(beyond.e) * Joined(marks, 2, 0) +
+                  Marked(beyond.s) * Joined(marks, 0, -2) + Marked(beyond.n) * Joined(marks, 0, 2);
     for (int step = -1; step <= 1; step += 2) {
-        count += Marked(PixelAt(here + ivec2(-2, step), last)) + Marked(PixelAt(here + ivec2(2, step), last));
-        count += Marked(PixelAt(here + ivec2(step, -2), last)) + Marked(PixelAt(here + ivec2(step, 2), last));
+        count += JoinedMark(here, last, marks, -2, step) + JoinedMark(here, last, marks, 2, step);
+        count += JoinedMark(here, last, marks, step, -2) + JoinedMark(here, last, marks, step, 2);
     }
-    for (int y = -2; y <= 2; y += 4) {
-        count += Marked(PixelAt(here + ivec2(-2, y), last)) + Marked(PixelAt(here + ivec2(2, y), last));
-    }
+    for (int y = -2; y <= 2; y += 4)
+        count += JoinedMark(here, last, marks, -2, y) + JoinedMark(here, last, marks, 2, y);
     return count;
 }
 
@@ -50,9 +74,10 @@ void AddUnmarked(vec4 pixel, inout vec4 sum, inout float count)
     count += unmarked ? 1.0 : 0.0;
 }
 
-// A marked pixel with no more than two other marked pixels within two pixels of it is no line but a speck: a sliver
-// of an outline's hull, where it shows between two layers or through a crease narrower than a pixel (a lapel over a
-// collar, an obi over the kimono), which drawn alone or in chains of two or three dots the figure. It takes the
+// A marked pixel with no more than two other marked pixels within two pixels of it, counting those two away only
+// where they join a marked neighbour, is no line but a speck: a sliver of an outline's hull, where it shows between
+// two layers or through a crease narrower than a pixel (a lapel over a collar, an obi over the kimono), which drawn
+// alone, in chains of two or three or in rows of such chains a pixel apart dots the figure. It takes the
 // colour of the pixels round it, as if the sliver were not there. A line a pixel wide that runs on past here has four
 // others at least within two pixels, whatever its slope, and is kept as drawn, made whole again; of a line's end only
 // its last pixel goes. Eight neighbours alone cannot tell a chain's middle from a line's.
@@ -101,7 +126,7 @@ vec4 Shade()
     // others, and the line would break into dashes. Its pixels are kept as drawn, but for specks; the pixels beside
     // the line smooth its stairs from outside.
     if (IsOutlineMark(middle.a))
-        return OutlinePixel(middle, around, MarkedTwoAway(here, last, beyond));
+        return OutlinePixel(middle, around, MarkedTwoAway(here, last, beyond, MarksOf(around)));
     bool isLineArt = IsLineArtMark(middle.a);
     middle = WithLineArtWhole(middle);
     Corners luma = CornersOf(middle, around.nw, around.ne, around.sw, around.se);

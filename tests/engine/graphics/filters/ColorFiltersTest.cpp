@@ -103,9 +103,9 @@ TEST_F(ColorFiltersTest, EveryAntialiasingModeSoftensTheStairsOfASlantedEdge)
 }
 
 // Outline pixels as the edge pass finds them marked: slivers of hull alone, in pairs and in chains of three, straight,
-// slanted and bent, where a layer lies on the one beneath it, and lines a pixel wide across, up and at slopes of a half
-// and one. Every edge-following mode takes the slivers for the ground round them, and keeps each line whole and
-// opaque but for the last pixel at each end, as a line's end has always been taken.
+// slanted and bent, and a row of such chains a pixel apart, where a layer lies on the one beneath it, and lines a pixel
+// wide across, up and at slopes of a half and one. Every edge-following mode takes the slivers for the ground round
+// them, and keeps each line whole and opaque but for the last pixel at each end, as a line's end has always been taken.
 TEST_F(ColorFiltersTest, TheEdgePassDropsShortChainsOfOutlineAndKeepsLinesAPixelWide)
 {
     constexpr int Side = 64;
@@ -117,7 +117,8 @@ TEST_F(ColorFiltersTest, TheEdgePassDropsShortChainsOfOutlineAndKeepsLinesAPixel
                                          {{16, 4}, {17, 4}, {18, 4}},
                                          {{24, 4}, {25, 5}, {26, 6}},
                                          {{32, 4}, {33, 4}, {34, 5}},
-                                         {{40, 4}, {40, 5}, {40, 6}}};
+                                         {{40, 4}, {40, 5}, {40, 6}},
+                                         {{46, 4}, {47, 4}, {49, 4}, {50, 4}, {52, 4}, {53, 4}, {54, 4}}};
     std::vector<Pixels> lines(4);
     for (int x = 2; x < Side - 2; ++x)
         lines[0].emplace_back(x, 14);
