@@ -804,6 +804,8 @@ HAORI_OPENING = 0.045
 OBI_CORD_RADII = (0.121, 0.096)
 HAORI_HEM = 0.63
 HAORI_RINGS = 6
+# The gold line along the haori's hem, as every card draws it: how far up from the hem it reaches.
+HEM_LINE_HEIGHT = 0.012
 HAORI_SEGMENTS = 26
 HAORI_CLEARANCE = 0.012
 # Where the haori's top tucks in over the top above the sash, which it covers at its sides and back.
@@ -819,6 +821,9 @@ HAKAMA_BOW_AT = (0, -0.13, 0.884)
 HAKAMA_BOW_SIZE = 0.62
 OBI_FLOWER_AT = (0, -0.1, 0.934)
 OBI_FLOWER_RADIUS = 0.024
+OBI_FLOWER_HEART = (0.0065, 0.003)  # radius, thickness
+# The festival obi's two gold lines, along its top and bottom edges, as the festival cards draw them.
+OBI_LINE_WIDTH = 0.008
 
 
 def dress(armature, look, kind="uniform", tie_bow=None):
@@ -846,8 +851,8 @@ def dress(armature, look, kind="uniform", tie_bow=None):
     shapes.weigh(top, torso_bones(joints))
     pieces = [top]
     if not festival:
-        skirts = haori_skirts(trim, joints, cut)
-        pieces += [skirts] + haori_lapels(hakama, joints, skirts) + haori_cord(gold, joints)
+        skirts = haori_skirts(trim, gold, joints, cut)
+        pieces += [skirts] + haori_lapels(hakama, gold, joints, skirts) + haori_cord(gold, joints)
     collar = collar_bands(white, trim, joints)
     pieces += collar
     # The haori's sleeves are of her colour, edged like its fronts; the festival kimono's are of its cloth, edged
@@ -861,11 +866,11 @@ def dress(armature, look, kind="uniform", tie_bow=None):
             pieces.append(sleeve_flowers(s, joints, trim, cut))
         for piece in pieces[-3 if festival else -2:]:
             shapes.weigh(piece, limb(s, joints, "arm"))
-    # The uniform's sash is gold; the festival obi is dark, with a pale cord.
-    sash, cord_cloth = (hakama, gold) if festival else (gold, trim)
+    # The uniform's sash is gold; the festival obi is dark, edged with gold lines, with a cord of the kimono's pale
+    # silk.
+    sash = hakama if festival else gold
     obi_bottom, obi_top = cut["obi"]
-    obi = shapes.tube("obi", [(0, 0.006, obi_bottom), (0, 0.006, obi_top)], [(0.118, 0.094), (0.112, 0.09)], sash,
-                      segments=20)
+    obi = obi_shape(obi_bottom, obi_top, sash, gold if festival else None)
     shapes.weigh(obi, torso_bones(joints))
     # The festival obi is tied behind, its cord held by a pale flower in front; the hakama's ties in a bow in front.
     if festival or not tie_bow:
@@ -874,11 +879,11 @@ def dress(armature, look, kind="uniform", tie_bow=None):
     else:
         ties = tie_bow("hakama_bow", HAKAMA_BOW_AT, HAKAMA_BOW_SIZE, sash)
     if festival:
-        ties.append(flower("obi_flower", OBI_FLOWER_AT, (0, -1, 0), (0, 0, 1), cord_cloth, radius=OBI_FLOWER_RADIUS))
+        ties += obi_flower(white, gold)
     # The festival obi's pale cord goes round it; the uniform's sash, as her cards draw it, has none.
     if festival:
         ties.append(shapes.tube("obi_cord", [(0, 0.006, 0.93), (0, 0.006, 0.937)], [OBI_CORD_RADII, OBI_CORD_RADII],
-                                 cord_cloth, segments=20))
+                                 white, segments=20))
     for piece in ties:
         shapes.rigid(piece, "j_hip")
     pieces += [obi] + ties
@@ -895,20 +900,53 @@ def dress(armature, look, kind="uniform", tie_bow=None):
     return shapes.bind(shapes.join("DRESS", pieces), armature)
 
 
+def paint_faces(obj, mat, chosen):
+    """Gives the faces of `obj` for which `chosen(polygon)` holds the material `mat`: a line or a patch of another
+    cloth on a piece, for no more triangles."""
+    mesh = obj.data
+    mesh.materials.append(mat)
+    for polygon in mesh.polygons:
+        if chosen(polygon):
+            polygon.material_index = len(mesh.materials) - 1
+    return obj
+
+
 def haori_over(top, trim):
     """Gives the top's faces outside the opening in front the haori's cloth: the white kimono shows only there."""
-    mesh = top.data
-    mesh.materials.append(trim)
-    for polygon in mesh.polygons:
-        centre = polygon.center
-        if centre.y > 0 or abs(centre.x) > HAORI_OPENING:
-            polygon.material_index = len(mesh.materials) - 1
+    paint_faces(top, trim, lambda polygon: polygon.center.y > 0 or abs(polygon.center.x) > HAORI_OPENING)
+
+
+def obi_shape(bottom, top, sash, line=None):
+    """The obi or the sash, from `bottom` to `top`; with `line`, a band of that cloth along either edge."""
+    heights = [bottom, top]
+    if line:
+        heights = [bottom, bottom + OBI_LINE_WIDTH, top - OBI_LINE_WIDTH, top]
+    radii = [(0.118 + (0.112 - 0.118) * (z - bottom) / (top - bottom),
+              0.094 + (0.09 - 0.094) * (z - bottom) / (top - bottom)) for z in heights]
+    obi = shapes.tube("obi", [(0, 0.006, z) for z in heights], radii, sash, segments=20)
+    if line:
+        paint_faces(obi, line, lambda polygon: not heights[1] < polygon.center.z < heights[2])
+    return obi
+
+
+def obi_flower(cloth, gold):
+    """The pale flower that holds the festival obi's cord in front, with a gold heart."""
+    centre = Vector(OBI_FLOWER_AT)
+    radius, thickness = OBI_FLOWER_HEART
+    heart = shapes.tube("obi_flower_heart", [centre + Vector((0, thickness, 0)), centre - Vector((0, thickness, 0))],
+                        [(radius, radius)] * 2, gold, segments=8)
+    return [flower("obi_flower", OBI_FLOWER_AT, (0, -1, 0), (0, 0, 1), cloth, radius=OBI_FLOWER_RADIUS), heart]
 
 
 # The top's rings (height, centre's depth, half width, half depth), for laying bands on its front.
 TOP_RINGS = [(0.935, 0.004, 0.098, 0.075), (1.0, 0.005, 0.094, 0.072), (1.1, -0.004, 0.112, 0.088),
              (1.17, 0.004, 0.11, 0.078), (1.222, 0.01, 0.076, 0.058)]
 LAPEL_HALF_WIDTH = 0.007
+# The lapel's six-sided cross-section, from its outer edge round its front: the gold line along each front is the
+# side between the outer corner and the next, which is drawn in towards the middle for the line to read from before
+# her, about a third of the band's width.
+LAPEL_SEGMENTS = 6
+FRONT_LINE_PULL = 0.35
 
 
 def front_of_top(x, ring, lift=0.004):
@@ -918,13 +956,14 @@ def front_of_top(x, ring, lift=0.004):
     return Vector((x, y - ry * across - lift, z))
 
 
-def haori_skirts(cloth, joints, cut):
+def haori_skirts(cloth, gold, joints, cut):
     """The haori below the sash, all round her but for the opening between its fronts: a cut-open lathe over the
-    cord and the hakama, weighted as the hakama is, so that it swings with it."""
+    cord and the hakama, weighted as the hakama is, so that it swings with it; a gold line along its hem."""
     top = cut["obi"][1]
     outline = []
-    for i in range(HAORI_RINGS):
-        z = top + (HAORI_HEM - top) * i / (HAORI_RINGS - 1)
+    heights = [top + (HAORI_HEM - top) * i / (HAORI_RINGS - 1) for i in range(HAORI_RINGS)]
+    heights.insert(-1, HAORI_HEM + HEM_LINE_HEIGHT)
+    for z in heights:
         t = max(0.0, (cut["skirt_top"] - z) / cut["skirt_length"])
         hakama = skirt_outline_point(t, cut["skirt_length"], cut["skirt_flare"])[0]
         outline.append((max(OBI_CORD_RADII[0], hakama) + HAORI_CLEARANCE, z - HAKAMA_CENTRE[2]))
@@ -933,14 +972,16 @@ def haori_skirts(cloth, joints, cut):
     outline.insert(0, (radius, top + above - HAKAMA_CENTRE[2]))
     skirts = shapes.lathe("haori_skirts", outline, cloth, centre=HAKAMA_CENTRE, segments=HAORI_SEGMENTS,
                           scale=(1, HAKAMA_DEPTH, 1), start=opening, sweep=2 * math.pi - 2 * opening)
+    paint_faces(skirts, gold, lambda polygon: polygon.center.z < HAORI_HEM + HEM_LINE_HEIGHT)
     skirts["front_edges"] = [[math.sin(opening) * r, HAKAMA_CENTRE[1] - math.cos(opening) * r * HAKAMA_DEPTH,
                               HAKAMA_CENTRE[2] + h] for r, h in outline]
     return shapes.weigh(skirts, skirt_bones(joints), sharpness=4.0)
 
 
-def haori_lapels(cloth, joints, skirts):
+def haori_lapels(cloth, gold, joints, skirts):
     """The haori's fronts edged with a band of the hakama's colour, as her cards draw them, from the collar down to
-    the hem: on the top above the sash, then along the front edges of the haori's skirts."""
+    the hem: on the top above the sash, then along the front edges of the haori's skirts. Its outer edge in front,
+    where the band meets her colour, is a gold line."""
     bands = []
     x = HAORI_OPENING + LAPEL_HALF_WIDTH
     above_sash = [ring for ring in reversed(TOP_RINGS) if ring[0] > skirts["front_edges"][0][2]]
@@ -950,7 +991,16 @@ def haori_lapels(cloth, joints, skirts):
         over_top = [front_of_top(x, ring) for ring in above_sash]
         over_skirts = [Vector((edge[0] + LAPEL_HALF_WIDTH, edge[1] - 0.003, edge[2])) for edge in edges]
         centres = [Vector((c.x * s, c.y, c.z)) for c in over_top + over_skirts]
-        band = shapes.tube(f"lapel_{s}", centres, [(LAPEL_HALF_WIDTH, 0.003)] * len(centres), cloth, segments=6)
+        # The tube's corners go round from +x through its front: the outer edge is corner 0 on her left front,
+        # 3 on her right, and the line is the side from it to the front corner beside it.
+        line_side = 0 if s > 0 else 2
+        pulled = 2 * math.pi * (line_side + (1 if s > 0 else 0)) / LAPEL_SEGMENTS
+        band = shapes.tube(f"lapel_{s}", centres, [(LAPEL_HALF_WIDTH, 0.003)] * len(centres), cloth,
+                           segments=LAPEL_SEGMENTS,
+                           profile=lambda a, i, pulled=pulled: FRONT_LINE_PULL if abs(a - pulled) < 1e-6 else 1.0)
+        sides = (len(centres) - 1) * LAPEL_SEGMENTS
+        paint_faces(band, gold, lambda polygon, line_side=line_side:
+                    polygon.index < sides and polygon.index % LAPEL_SEGMENTS == line_side)
         # Above the sash the band moves with her body, below it with the skirts.
         shapes.weigh(band, torso_bones(joints) + skirt_bones(joints)[1:], sharpness=4.0)
         bands.append(band)
@@ -1158,12 +1208,8 @@ def clothe_under_skirt(body, kind):
     cut = DRESS_CUTS[kind]
     cloth = bpy.data.materials["DRESS_top" if kind == "festival" else "DRESS_hakama"]
     hem, sash = cut["skirt_top"] - cut["skirt_length"], cut["obi"][1]
-    mesh = body.data
-    mesh.materials.append(cloth)
-    for polygon in mesh.polygons:
-        centre = polygon.center
-        if hem < centre.z < sash and abs(centre.x) < UNDER_SKIRT_HALF_WIDTH:
-            polygon.material_index = len(mesh.materials) - 1
+    paint_faces(body, cloth,
+                lambda polygon: hem < polygon.center.z < sash and abs(polygon.center.x) < UNDER_SKIRT_HALF_WIDTH)
 
 
 def boot_shape(side, joints, mat):
