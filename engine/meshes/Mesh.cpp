@@ -226,8 +226,9 @@ void Mesh::PrepareReducedTriangles(std::span<const Mesh* const> meshes)
         if (mesh && !mesh->HasReducedTriangles() && std::ranges::find(pending, mesh) == pending.end())
             pending.push_back(mesh);
     }
-    // Simplifying reads the mesh alone, so the meshes share out among the workers; each worker takes the next one
-    // left, and the lists are installed here, on the calling thread, once all are made.
+    // Simplifying reads the mesh alone, but for its depths, which it makes and keeps on the first ask; a mesh goes to
+    // one worker only, so the meshes share out among the workers, each taking the next one left, and the lists are
+    // installed here, on the calling thread, once all are made.
     std::vector<std::vector<std::vector<std::uint32_t>>> made(pending.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
