@@ -10,14 +10,28 @@
 namespace Engine::Testing {
 namespace {
 
-using MeshRendererTest = MeshTest;
-
 Asset<Material> MaterialOf(std::string_view shader, Color color)
 {
     const Asset<Material> material = Material::Create(std::string(shader));
     material->SetColor(Material::ColorProperty, color);
     return material;
 }
+
+class MeshRendererTest : public MeshTest {
+protected:
+    // The camera looks straight down on a white ground, which throws no shadow, and the light from overhead lays the
+    // others' ground shadows on it at half dark.
+    void LookDownOnAWhiteGround()
+    {
+        camera->GetTransform()->SetPosition({0, 200, 0});
+        camera->GetTransform()->SetRotation(FromEulerAngles({90, 0, 0}));
+        light->GetTransform()->SetRotation(FromEulerAngles({90, 0, 0}));
+        light->SetGroundShadows(true);
+        light->SetGroundShadowColor({0, 0, 0, 0.5f});
+        AddRenderer<MeshRenderer>(MakeBox({300, 1, 200}, {0, -0.5f, 0}), MaterialOf(ShaderNames::Unlit, Color::White()))
+            ->SetShadowCasting(ShadowCasting::Off);
+    }
+};
 
 // Dark on the left, bright on the right.
 Asset<Texture> LeftToRightRamp()
@@ -410,13 +424,7 @@ TEST_F(MeshRendererTest, ADissolveAtHalfCutsAwayTheDarkHalfOfItsNoise)
 
 TEST_F(MeshRendererTest, ShadowOnlyRenderersAreNotSeenButThrowAGroundShadow)
 {
-    camera->GetTransform()->SetPosition({0, 200, 0});
-    camera->GetTransform()->SetRotation(FromEulerAngles({90, 0, 0}));
-    light->GetTransform()->SetRotation(FromEulerAngles({90, 0, 0}));
-    light->SetGroundShadows(true);
-    light->SetGroundShadowColor({0, 0, 0, 0.5f});
-    AddRenderer<MeshRenderer>(MakeBox({300, 1, 200}, {0, -0.5f, 0}), MaterialOf(ShaderNames::Unlit, Color::White()))
-        ->SetShadowCasting(ShadowCasting::Off);
+    LookDownOnAWhiteGround();
     const auto caster =
         AddRenderer<MeshRenderer>(MakeBox({40, 40, 40}), MaterialOf(ShaderNames::Unlit, Red), {0, 50, 0});
     caster->SetShadowCasting(ShadowCasting::ShadowsOnly);
@@ -435,13 +443,7 @@ TEST_F(MeshRendererTest, ShadowOnlyRenderersAreNotSeenButThrowAGroundShadow)
 TEST_F(MeshRendererTest, AGroundShadowThinnerThanAPixelIsAWholeLine)
 {
     constexpr int Length = 200;
-    camera->GetTransform()->SetPosition({0, 200, 0});
-    camera->GetTransform()->SetRotation(FromEulerAngles({90, 0, 0}));
-    light->GetTransform()->SetRotation(FromEulerAngles({90, 0, 0}));
-    light->SetGroundShadows(true);
-    light->SetGroundShadowColor({0, 0, 0, 0.5f});
-    AddRenderer<MeshRenderer>(MakeBox({300, 1, 200}, {0, -0.5f, 0}), MaterialOf(ShaderNames::Unlit, Color::White()))
-        ->SetShadowCasting(ShadowCasting::Off);
+    LookDownOnAWhiteGround();
     const auto bar = AddRenderer<MeshRenderer>(MakeLimb(0.15f, Length, 2, 8, 1), MaterialOf(ShaderNames::Unlit, Red),
                                                {Length / 2.0f, 50, 10.4f});
     bar->SetShadowCasting(ShadowCasting::ShadowsOnly);
