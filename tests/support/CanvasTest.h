@@ -62,6 +62,12 @@ protected:
         picture = Graphics::Capture();
     }
 
+    // How far apart two colours are in the channel where they differ most.
+    static int ChannelDistance(Color32 first, Color32 second)
+    {
+        return std::max({std::abs(first.r - second.r), std::abs(first.g - second.g), std::abs(first.b - second.b)});
+    }
+
     // Counted from the bottom left corner.
     Color32 PixelAt(int x, int y) const { return picture.At(x, picture.height - 1 - y); }
 
@@ -69,8 +75,7 @@ protected:
     {
         const Color32 seen = PixelAt(x, y);
         const Color32 wanted = Color32::From(expected);
-        if (std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) <=
-            tolerance)
+        if (ChannelDistance(seen, wanted) <= tolerance)
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << fmt::format("the pixel is {} {} {}", seen.r, seen.g, seen.b);
     }

@@ -193,10 +193,7 @@ TEST_F(MeshRendererTest, TheEdgePassSmoothsBesideAnOutlineAndKeepsItWholeAndOpaq
     const auto limb = AddRenderer<MeshRenderer>(MakeLimb(40, 240, 2, 64, 1), toon, {0, -120, 0});
     limb->GetTransform()->SetRotation(glm::angleAxis(glm::radians(70.0f), Vector3(0, 0, 1)));
     const Color32 line = Color32::From(Line);
-    const auto isLine = [&](Color32 pixel) {
-        return std::max({std::abs(pixel.r - line.r), std::abs(pixel.g - line.g), std::abs(pixel.b - line.b)}) <=
-               LineTolerance;
-    };
+    const auto isLine = [&](Color32 pixel) { return ChannelDistance(pixel, line) <= LineTolerance; };
     const auto drawn = [&] {
         Draw();
         return picture->ReadPixels();
@@ -262,8 +259,7 @@ TEST_F(MeshRendererTest, TheEdgePassDropsTheSpecksOfAnOutlineSeenThroughACrackNa
         for (int y = ScreenHeight / 2 - CrackRows; y < ScreenHeight / 2 + CrackRows; ++y) {
             for (int x = ScreenWidth / 2 + static_cast<int>(Radius); x < ScreenWidth / 2 + Radius + LineWidth; ++x) {
                 const Color32 pixel = drawn.At(x, y);
-                count += std::max({std::abs(pixel.r - line.r), std::abs(pixel.g - line.g),
-                                   std::abs(pixel.b - line.b)}) <= LineTolerance;
+                count += ChannelDistance(pixel, line) <= LineTolerance;
             }
         }
         return count;
@@ -298,10 +294,7 @@ TEST_F(MeshRendererTest, TheEdgePassKeepsAThinDarkStrokeAsDrawnAndSmoothsAWideDa
     for (const auto& renderer : {stroke, wide})
         renderer->GetTransform()->SetRotation(glm::angleAxis(glm::radians(Slant), Vector3(0, 0, 1)));
     const Color32 ink32 = Color32::From(Stroke);
-    const auto isInk = [&](Color32 pixel) {
-        return std::max({std::abs(pixel.r - ink32.r), std::abs(pixel.g - ink32.g), std::abs(pixel.b - ink32.b)}) <=
-               StrokeTolerance;
-    };
+    const auto isInk = [&](Color32 pixel) { return ChannelDistance(pixel, ink32) <= StrokeTolerance; };
     const auto drawn = [&] {
         Draw();
         return picture->ReadPixels();

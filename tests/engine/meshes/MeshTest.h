@@ -62,7 +62,7 @@ protected:
         for (std::size_t index = 0; index < first.pixels.size(); ++index) {
             const Color32 a = first.pixels[index];
             const Color32 b = second.pixels[index];
-            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2)
+            if (ChannelDistance(a, b) > 2)
                 ++count;
         }
         return count;

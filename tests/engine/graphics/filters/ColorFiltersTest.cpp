@@ -187,9 +187,7 @@ TEST_F(ColorFiltersTest, AntialiasingOverAClearGroundSoftensTheCoverAndKeepsTheC
     EXPECT_GT(soft.size(), hard + 100);
     const Color32 outline = Color32::From(Outline);
     for (const Color32& pixel : soft) {
-        ASSERT_LE(
-            std::max({std::abs(pixel.r - outline.r), std::abs(pixel.g - outline.g), std::abs(pixel.b - outline.b)}),
-            ColourTolerance);
+        ASSERT_LE(ChannelDistance(pixel, outline), ColourTolerance);
     }
 }
 
