@@ -169,14 +169,15 @@ TWIN_TAIL_WAVES = 2.5
 TWIN_TAIL_ROUNDNESS = 1.2
 
 
+def point_along(points, t):
+    """The point a share `t` of the way along the segments between `points`, by their index."""
+    k = min(int(t * (len(points) - 1)), len(points) - 2)
+    return Vector(points[k]).lerp(Vector(points[k + 1]), t * (len(points) - 1) - k)
+
+
 def along_path(points, count):
     """`count` points spread evenly along the segments between `points`, by their index."""
-    result = []
-    for i in range(count):
-        t = i / (count - 1) * (len(points) - 1)
-        k = min(int(t), len(points) - 2)
-        result.append(Vector(points[k]).lerp(Vector(points[k + 1]), t - k))
-    return result
+    return [point_along(points, i / (count - 1)) for i in range(count)]
 
 
 def side_tails(mat, tie, joints):
@@ -357,12 +358,6 @@ def shine_lobe(lobe, sheens):
         lobe.data.materials.append(sheen)
     for polygon in lobe.data.polygons[:LOBE_SHEEN_RINGS * LOBE_SEGMENTS]:
         polygon.material_index = plait_sheen(polygon, PLAIT_SHEEN_TOWARDS)
-
-
-def point_along(points, t):
-    """The point a share `t` of the way along the segments between `points`, by their index."""
-    k = min(int(t * (len(points) - 1)), len(points) - 2)
-    return Vector(points[k]).lerp(Vector(points[k + 1]), t * (len(points) - 1) - k)
 
 
 class BraidFrame:
