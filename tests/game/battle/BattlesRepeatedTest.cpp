@@ -43,7 +43,6 @@ constexpr double OutsideHeapGrowthMegabytes = 2;
 constexpr double OutsideHeapGrowthMegabytes = 32;
 #endif
 constexpr double BytesPerMegabyte = 1024 * 1024;
-constexpr double BytesPerKilobyte = 1024;
 
 struct Level {
     int objects = 0;
@@ -58,6 +57,9 @@ std::ptrdiff_t ThreadCount()
 {
     return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
 }
+
+#ifdef VANTRELL_ADDRESS_SANITIZER
+constexpr double BytesPerKilobyte = 1024;
 
 // Under the sanitizer the resident size holds more than the game's: the shadow of every byte, the allocator's pools and
 // quarantine, a record of every different call stack that allocated or freed, and each thread's second stack for the
@@ -84,6 +86,7 @@ double ResidentOutsideTheSanitizersMegabytes()
     }
     return kilobytes / BytesPerKilobyte;
 }
+#endif
 
 // Read with the sanitizer's memory given back: freed blocks in its quarantine and emptied pages.
 Level Measure()
