@@ -8,6 +8,8 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/gl/Device.h"
+#include "engine/graphics/gl/MeshSource.h"
+#include "engine/graphics/gl/Program.h"
 #include "engine/graphics/gl/Surface.h"
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/meshes/Mesh.h"
@@ -345,41 +347,24 @@ void CharactersDrawn(benchmark::State& state)
     }
 }
 
-constexpr std::string_view BareVertex = R"(#version 300 es
-layout(location = 0) in vec3 inPosition;
-layout(location = 1) in vec3 inNormal;
-layout(location = 6) in uvec4 inBoneIndex;
-layout(location = 7) in vec4 inBoneWeight;
-layout(std140) uniform Bones { mat4 bones[256]; };
-uniform mat4 objectToWorld;
-uniform mat4 worldToClip;
-uniform mat4 flatten;
-uniform float push;
-uniform bool skinned;
-out vec3 normal;
-void main()
-{
-    mat4 skin = skinned ? bones[inBoneIndex.x] * inBoneWeight.x + bones[inBoneIndex.y] * inBoneWeight.y
-        + bones[inBoneIndex.z] * inBoneWeight.z + bones[inBoneIndex.w] * inBoneWeight.w : mat4(1.0);
-    vec4 world = objectToWorld * (skin * vec4(inPosition, 1.0));
-    normal = normalize(mat3(objectToWorld) * mat3(skin) * inNormal);
-    world.xyz += normal * push;
-    gl_Position = worldToClip * (flatten * world);
-}
-)";
-
-constexpr std::string_view BareFragment = R"(#version 300 es
-precision highp float;
-in vec3 normal;
+// The bare draw's programs take the engine's own vertex stage, with its pass defined as the engine defines it, so
+// that the vertex work (the bones, the thin features grown to a pixel's width, the outline's least width, the shadow
+// laid on the ground) is the same on both sides whatever that stage comes to do; only the fragments are written by
+// hand, as small as the picture allows.
+constexpr std::string_view BareFragment = R"(precision highp float;
+in vec3 worldNormal;
 uniform vec3 towardsLight;
 uniform vec4 tint;
 uniform vec4 shadowTint;
-uniform int mode;
 out vec4 result;
 void main()
 {
-    float lit = smoothstep(0.47, 0.53, dot(normalize(normal), towardsLight) * 0.5 + 0.5);
-    result = mode == 0 ? vec4(tint.rgb * mix(shadowTint.rgb, vec3(1.0), lit), 1.0) : tint;
+#if defined(OUTLINE_PASS) || defined(GROUND_SHADOW_PASS)
+    result = tint;
+#else
+    float lit = smoothstep(0.47, 0.53, dot(normalize(worldNormal), towardsLight) * 0.5 + 0.5);
+    result = vec4(tint.rgb * mix(shadowTint.rgb, vec3(1.0), lit), 1.0);
+#endif
 }
 )";
 
@@ -411,6 +396,8 @@ void main()
 )";
 
 constexpr int SparkDotSize = 64;
+// The toon shading's shaded side, as the toon shader gives it by default.
+constexpr Color ToonShadedTint = {0.62f, 0.56f, 0.66f, 1};
 
 GLuint Compile(GLenum kind, std::string_view source)
 {
@@ -431,18 +418,36 @@ GLuint Link(std::string_view vertex, std::string_view fragment)
     return program;
 }
 
-// The same characters drawn by hand: three passes each of one draw call, with what the engine would upload; then each
-// character's sparks, farthest first, in one draw call.
+// The passes that the bare draw makes, each with the define that the engine gives its program.
+enum class BarePass { Surface, Outline, GroundShadow };
+constexpr std::array<std::string_view, 3> BarePassDefines = {"", "#define OUTLINE_PASS\n",
+                                                             "#define GROUND_SHADOW_PASS\n"};
+
+struct BareProgram {
+    GLuint id = 0;
+    std::map<std::string, GLint, std::less<>> locations;
+};
+
+BareProgram LinkPass(BarePass pass)
+{
+    const std::string head = fmt::format("{}{}", Gl::ShaderVersion, BarePassDefines.at(static_cast<std::size_t>(pass)));
+    BareProgram program{.id = Link(head + std::string(Gl::MeshSource::Vertex), head + std::string(BareFragment))};
+    glUniformBlockBinding(program.id, glGetUniformBlockIndex(program.id, Gl::MeshSource::BonesBlock.data()), 0);
+    for (const char* name : {"engineBoneCount", "engineObjectToWorld", "engineWorldToClip", "engineProjection",
+                             "engineViewportSize", "_Color", "_Outline_Width", "towardsLight", "tint", "shadowTint"})
+        program.locations[name] = glGetUniformLocation(program.id, name);
+    return program;
+}
+
+// The same characters drawn by hand: three passes each of one draw call, with what the engine would upload and the
+// engine's vertex stage; then each character's sparks, farthest first, in one draw call.
 class BareDraw {
 public:
     explicit BareDraw(const CharacterStage& stage) : stage(stage)
     {
         Gl::Device::Get(); // which makes the context
-        program = Link(BareVertex, BareFragment);
-        glUniformBlockBinding(program, glGetUniformBlockIndex(program, "Bones"), 0);
-        for (const char* name : {"objectToWorld", "worldToClip", "flatten", "push", "towardsLight", "tint",
-                                 "shadowTint", "mode", "skinned"})
-            locations[name] = glGetUniformLocation(program, name);
+        for (const BarePass pass : {BarePass::Surface, BarePass::Outline, BarePass::GroundShadow})
+            programs[static_cast<std::size_t>(pass)] = LinkPass(pass);
         glGenBuffers(1, &boneBuffer);
         glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
         glBufferData(GL_UNIFORM_BUFFER, 2 * CharacterCount * 256 * sizeof(Matrix4), nullptr, GL_DYNAMIC_DRAW);
@@ -468,7 +473,6 @@ public:
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
-        glUseProgram(program);
         // Each character's two palettes, one upload for all.
         std::vector<Matrix4> palettes(2 * CharacterCount * 256);
         for (std::size_t index = 0; index < vertexArrays.size(); ++index) {
@@ -482,9 +486,8 @@ public:
         glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(palettes.size() * sizeof(Matrix4)), palettes.data(),
                      GL_STREAM_DRAW);
         const Matrix4 worldToClip = stage.GetCamera().WorldToClip();
-        glUniformMatrix4fv(locations["worldToClip"], 1, GL_FALSE, glm::value_ptr(worldToClip));
-        const Vector3 towardsLight = -stage.GetLight().Direction();
-        glUniform3fv(locations["towardsLight"], 1, glm::value_ptr(towardsLight));
+        for (BareProgram& program : programs)
+            SetFrameUniforms(program, worldToClip);
         DrawGround();
         for (std::size_t index = 0; index < vertexArrays.size(); ++index)
             DrawCharacter(*stage.Merged()[index].dress, vertexArrays[index], index);
@@ -607,7 +610,9 @@ private:
             Vector3 normal;
             std::array<std::uint8_t, 4> bones;
             Vector4 weights;
+            float thickness;
         };
+        const std::vector<float>& thicknesses = mesh.Thicknesses();
         std::vector<Vertex> vertices;
         for (int index = 0; index < mesh.VertexCount(); ++index) {
             const auto slot = static_cast<std::size_t>(index);
@@ -617,7 +622,8 @@ private:
                  mesh.Normals()[static_cast<std::size_t>(index)],
                  {static_cast<std::uint8_t>(weight.index[0]), static_cast<std::uint8_t>(weight.index[1]),
                   static_cast<std::uint8_t>(weight.index[2]), static_cast<std::uint8_t>(weight.index[3])},
-                 {weight.weight[0], weight.weight[1], weight.weight[2], weight.weight[3]}});
+                 {weight.weight[0], weight.weight[1], weight.weight[2], weight.weight[3]},
+                 slot < thicknesses.size() ? thicknesses[slot] : 0.0f});
         }
         Uploaded uploaded{.indexCount = static_cast<GLsizei>(triangles.size())};
         glGenVertexArrays(1, &uploaded.vertexArray);
@@ -630,7 +636,7 @@ private:
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)),
                      triangles.data(), GL_STATIC_DRAW);
-        for (GLuint attribute : {0u, 1u, 6u, 7u})
+        for (GLuint attribute : {0u, 1u, 6u, 7u, 8u})
             glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<void*>(offsetof(Vertex, position)));
@@ -640,48 +646,61 @@ private:
                                reinterpret_cast<void*>(offsetof(Vertex, bones)));
         glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<void*>(offsetof(Vertex, weights)));
+        glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, thickness)));
         return uploaded;
     }
 
+    // What stays the same through the frame, in each program: a program keeps its own uniforms.
+    void SetFrameUniforms(BareProgram& program, const Matrix4& worldToClip)
+    {
+        glUseProgram(program.id);
+        glUniformMatrix4fv(program.locations["engineWorldToClip"], 1, GL_FALSE, glm::value_ptr(worldToClip));
+        const Vector3 towardsLight = -stage.GetLight().Direction();
+        glUniform3fv(program.locations["towardsLight"], 1, glm::value_ptr(towardsLight));
+        glUniform2f(program.locations["engineViewportSize"], ScreenWidth, ScreenHeight);
+        glUniform1f(program.locations["_Outline_Width"], OutlineWidth);
+        const Color color = stage.ToonMaterial().GetColor(Material::ColorProperty);
+        glUniform4f(program.locations["_Color"], color.r, color.g, color.b, color.a);
+    }
+
+    // A pass's one draw: the object's place, its bones (none for the ground), its colour and that of its shaded side.
+    void DrawPass(BarePass pass, const Uploaded& uploaded, const Matrix4& objectToWorld, int boneCount, Color tint,
+                  Color shaded = ToonShadedTint)
+    {
+        BareProgram& program = programs[static_cast<std::size_t>(pass)];
+        glUseProgram(program.id);
+        glUniformMatrix4fv(program.locations["engineObjectToWorld"], 1, GL_FALSE, glm::value_ptr(objectToWorld));
+        glUniform1i(program.locations["engineBoneCount"], boneCount);
+        glUniform4f(program.locations["tint"], tint.r, tint.g, tint.b, tint.a);
+        glUniform4f(program.locations["shadowTint"], shaded.r, shaded.g, shaded.b, shaded.a);
+        if (pass == BarePass::GroundShadow)
+            glUniformMatrix4fv(program.locations["engineProjection"], 1, GL_FALSE,
+                               glm::value_ptr(*stage.GetLight().GroundProjection()));
+        glBindVertexArray(uploaded.vertexArray);
+        glDrawElements(GL_TRIANGLES, uploaded.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+
+    // The ground is unlit: its shaded side is as white as its lit one.
     void DrawGround()
     {
-        const Matrix4 noFlattening(1.0f);
-        glUniformMatrix4fv(locations["objectToWorld"], 1, GL_FALSE, glm::value_ptr(noFlattening));
-        glUniformMatrix4fv(locations["flatten"], 1, GL_FALSE, glm::value_ptr(noFlattening));
-        glUniform1f(locations["push"], 0);
-        glUniform1i(locations["mode"], 1);
-        glUniform1i(locations["skinned"], 0);
-        glUniform4f(locations["tint"], 1, 1, 1, 1);
         glDisable(GL_BLEND);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
-        glBindVertexArray(ground.vertexArray);
-        glDrawElements(GL_TRIANGLES, ground.indexCount, GL_UNSIGNED_INT, nullptr);
+        DrawPass(BarePass::Surface, ground, Matrix4(1.0f), 0, Color::White(), Color::White());
     }
 
     void DrawCharacter(const SkinnedMeshRenderer& renderer, const UploadedCharacter& uploaded, std::size_t index)
     {
-        glUniformMatrix4fv(locations["objectToWorld"], 1, GL_FALSE,
-                           glm::value_ptr(renderer.GetTransform()->LocalToWorld()));
+        const Matrix4& objectToWorld = renderer.GetTransform()->LocalToWorld();
+        const auto boneCount = static_cast<int>(renderer.SkinMatrices().size());
         BindPalette(2 * index);
-        glUniform1i(locations["skinned"], 1);
-        glBindVertexArray(uploaded.dress.vertexArray);
-        GLsizei indexCount = uploaded.dress.indexCount;
-        const Matrix4 noFlattening(1.0f);
-        const auto pass = [&](int mode, float push, const Matrix4& flatten, Color tint) {
-            glUniform1i(locations["mode"], mode);
-            glUniform1f(locations["push"], push);
-            glUniformMatrix4fv(locations["flatten"], 1, GL_FALSE, glm::value_ptr(flatten));
-            glUniform4f(locations["tint"], tint.r, tint.g, tint.b, tint.a);
-            glUniform4f(locations["shadowTint"], 0.62f, 0.56f, 0.66f, 1);
-            glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
-        };
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
-        pass(0, 0, noFlattening, {0.9f, 0.75f, 0.8f, 1});
+        DrawPass(BarePass::Surface, uploaded.dress, objectToWorld, boneCount, {0.9f, 0.75f, 0.8f, 1});
         glCullFace(GL_FRONT);
-        pass(1, OutlineWidth, noFlattening, {0.16f, 0.11f, 0.13f, 1});
+        DrawPass(BarePass::Outline, uploaded.dress, objectToWorld, boneCount, {0.16f, 0.11f, 0.13f, 1});
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -691,22 +710,21 @@ private:
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glStencilMask(0x80);
         BindPalette(2 * index + 1);
-        glBindVertexArray(uploaded.shadow.vertexArray);
-        indexCount = uploaded.shadow.indexCount;
-        pass(1, 0, *stage.GetLight().GroundProjection(), {0.045f, 0.036f, 0.054f, 0.45f});
+        const SkinnedMeshRenderer& shadow = *stage.Merged()[index].shadow;
+        DrawPass(BarePass::GroundShadow, uploaded.shadow, shadow.GetTransform()->LocalToWorld(),
+                 static_cast<int>(shadow.SkinMatrices().size()), {0.045f, 0.036f, 0.054f, 0.45f});
         glDisable(GL_STENCIL_TEST);
         glDepthMask(GL_TRUE);
     }
 
     const CharacterStage& stage;
-    GLuint program = 0;
+    std::array<BareProgram, BarePassDefines.size()> programs;
     GLuint sparkProgram = 0;
     GLuint sparkTexture = 0;
     GLuint sparkArray = 0;
     GLuint sparkBuffer = 0;
     std::vector<SparkVertex> sparkVertices;
     GLuint boneBuffer = 0;
-    std::map<std::string, GLint, std::less<>> locations;
     std::vector<UploadedCharacter> vertexArrays;
     Uploaded ground;
     std::unique_ptr<Gl::Surface> depth;
