@@ -786,15 +786,16 @@ def ponytail(mat, tie, joints):
 
 # How each dress is cut. The uniform: a haori of her colour (its body and sleeves) open over a white kimono, whose
 # crossed collar shows in front, a gold sash and a pleated hakama. The festival dress: a long kimono of one cloth,
-# printed with flowers of her colour, with wide hanging sleeves and a broad dark obi. Either keeps the same segments,
-# so that both cost the same triangles. The hakama begins below the top of the sash, so that the sash shows above its
-# waistband between the haori's fronts, and the kimono's skirt below the obi, which shows whole with its cord, as her
-# cards draw them.
+# with wide hanging sleeves and a broad dark obi. Either keeps the same segments, so that both cost the same
+# triangles. The hakama begins below the top of the sash, so that the sash shows above its waistband between the
+# haori's fronts, and the kimono's skirt below the obi, which shows whole with its cord, as her cards draw them.
+# `print` is the cloth that her swap texture prints with her motif, as her cards print it: the haori faintly, the
+# festival kimono in her colour (shapes.Atlas).
 DRESS_CUTS = {
     "uniform": {"sleeve_reach": 0.62, "sleeve_flare": 1.0, "sleeve_sag": 0.012, "obi": (0.9, 0.97),
-                "skirt_top": 0.92, "skirt_length": 0.48, "skirt_flare": 0.15, "pleats": True},
+                "skirt_top": 0.92, "skirt_length": 0.48, "skirt_flare": 0.15, "pleats": True, "print": "DRESS_trim"},
     "festival": {"sleeve_reach": 0.7, "sleeve_flare": 1.3, "sleeve_sag": 0.024, "obi": (0.875, 0.995),
-                 "skirt_top": 0.88, "skirt_length": 0.72, "skirt_flare": 0.07, "pleats": False},
+                 "skirt_top": 0.88, "skirt_length": 0.72, "skirt_flare": 0.07, "pleats": False, "print": "DRESS_top"},
 }
 # How far either side of the middle the kimono shows in front between the haori's fronts (metres).
 HAORI_OPENING = 0.045
@@ -862,9 +863,7 @@ def dress(armature, look, kind="uniform", tie_bow=None):
         sleeve = shapes.both_sides(sleeve_shape(s, joints, sleeve_cloth, cut))
         cuff = shapes.both_sides(sleeve_cuff(s, joints, cuff_cloth, cut))
         pieces += [sleeve, cuff]
-        if festival:
-            pieces.append(sleeve_flowers(s, joints, trim, cut))
-        for piece in pieces[-3 if festival else -2:]:
+        for piece in (sleeve, cuff):
             shapes.weigh(piece, limb(s, joints, "arm"))
     # The uniform's sash is gold; the festival obi is dark, edged with gold lines, with a cord of the kimono's pale
     # silk.
@@ -891,8 +890,6 @@ def dress(armature, look, kind="uniform", tie_bow=None):
     skirt = shapes.both_sides(hakama_shape(skirt_cloth, joints, cut["skirt_length"], cut["skirt_flare"],
                                            cut["pleats"], cut["skirt_top"]))
     pieces.append(skirt)
-    if festival:
-        pieces.append(skirt_flowers(trim, joints, cut))
     for s in "LR":
         boot = boot_shape(s, joints, boots)
         shapes.weigh(boot, limb(s, joints, "leg")[-4:])
@@ -1086,20 +1083,14 @@ def sleeve_cuff(side, joints, mat, cut):
                        segments=14, closed=(False, False))
 
 
-# The festival kimono's print: small five-petalled flowers on the skirt and the sleeves.
-FLOWER_RADIUS = 0.028
+# A flower of five petals: the festival obi's, and those of the hair's ornaments.
 FLOWER_PETALS = 5
 # A petal's rim: its two round shoulders, then the notch before the next (turn from the petal's middle, share of the
 # radius).
 PETAL_RIM = [(-0.3, 1.0), (0.3, 1.0), (math.pi / FLOWER_PETALS, 0.45)]
-# Where the flowers lie on the skirt: (angle round it from the front, in turns; how far down it, as a share).
-SKIRT_FLOWERS = [(0.1, 0.45), (-0.14, 0.6), (0.2, 0.82), (-0.04, 0.9), (0.33, 0.55), (-0.3, 0.75), (0.42, 0.88),
-                 (-0.45, 0.5), (0.5, 0.7), (0.05, 0.7), (-0.22, 0.92)]
-# Where they lie on each sleeve: (which of its rings, angle round it from the front in turns).
-SLEEVE_FLOWERS = [(3, 0.05), (4, -0.15), (5, 0.2)]
 
 
-def flower(name, centre, normal, up, mat, radius=FLOWER_RADIUS):
+def flower(name, centre, normal, up, mat, radius):
     """A flat flower facing `normal`: a fan of petal tips and the notches between them."""
     normal = Vector(normal).normalized()
     u = (Vector(up) - normal * Vector(up).dot(normal)).normalized()
@@ -1117,39 +1108,6 @@ def flower(name, centre, normal, up, mat, radius=FLOWER_RADIUS):
     if first.dot(normal) < 0:
         faces = [tuple(reversed(f)) for f in faces]
     return shapes.new_object(name, points, faces, [mat])
-
-
-def skirt_flowers(mat, joints, cut):
-    """The print on the kimono's skirt, a little off its cloth, weighted as the skirt."""
-    pieces = []
-    for i, (turn, down) in enumerate(SKIRT_FLOWERS):
-        a = 2 * math.pi * turn
-        radius, height = skirt_outline_point(down, cut["skirt_length"], cut["skirt_flare"])
-        radius += 0.004
-        centre = Vector((math.sin(a) * radius, HAKAMA_CENTRE[1] - math.cos(a) * radius * HAKAMA_DEPTH,
-                         cut["skirt_top"] + height))
-        normal = Vector((math.sin(a), -math.cos(a) / HAKAMA_DEPTH, 0))
-        pieces.append(flower(f"skirt_flower_{i}", centre, normal, (0, 0, 1), mat))
-    whole = shapes.join("skirt_flowers", pieces)
-    return shapes.weigh(whole, skirt_bones(joints), sharpness=4.0)
-
-
-def sleeve_flowers(side, joints, mat, cut):
-    """The print on a sleeve, on its front and its hanging underside."""
-    centres, radii = sleeve_path(side, joints, cut)
-    pieces = []
-    for ring, turn in SLEEVE_FLOWERS:
-        along_sleeve = (centres[min(ring + 1, len(centres) - 1)] - centres[ring - 1]).normalized()
-        a = 2 * math.pi * turn
-        front = Vector((0, -1, 0))
-        down = along_sleeve.cross(front).normalized()
-        if down.z > 0:
-            down = -down
-        normal = front * math.cos(a) + down * math.sin(a)
-        r = radii[ring] * 1.05 + 0.003
-        pieces.append(flower(f"sleeve_flower_{side}_{ring}", centres[ring] + normal * r, normal, along_sleeve, mat,
-                             radius=FLOWER_RADIUS * 0.8))
-    return shapes.join(f"sleeve_flowers_{side}", pieces)
 
 
 # The skirt hangs from the obi, round a centre a little behind the body's middle, less deep than broad.

@@ -276,20 +276,36 @@ def bind(obj, armature):
 # swap texture of the part is the same picture with other colours in the same cells ("DRESS_0002_01_D" for the
 # festival dress's set 1), so it recolours the part without touching its model. Cell k lies at column k % 4 and row
 # k // 4, counted from the picture's top left.
+#
+# A dress prints one of its cloths (the haori, the festival kimono) with her motif, as her cards draw them. A colour
+# cell is far too coarse for a print (its UVs give 12.5 cm a texel), so that cloth's UVs lie instead in the print cell
+# of a larger picture: a view of her from the front at PRINT_TEXELS a metre, right of the colour cells, where a swap
+# texture draws her motifs over the cloth's colour (content/avatar/_dresses.xml). The colour cells keep their places.
 
 ATLAS_CELLS = 4  # cells on each side
 ATLAS_CELL = 32  # pixels on each side of a cell
 ATLAS_SIZE = ATLAS_CELLS * ATLAS_CELL
 ATLAS_SPAN = 0.5  # the part of its cell that a material's UVs cover, round the cell's middle
 UV_METRES = 2.0  # the length that spans a material's UVs: a character's height, so one texel is never smaller than a pixel
+# The picture of a part with a print, and its print cell (left, top, width, height in pixels): 1.2 m by 1.6 m of her.
+PRINTED_ATLAS_SIZE = 512
+PRINT_CELL = (ATLAS_SIZE, 0, 384, 512)
+PRINT_TEXELS = 320  # a metre: a motif of 5 cm is 16 texels across, about as many pixels as the dress-up gives it
+PRINT_CORNER = (-0.6, 1.6)  # the point of her (x, height in metres) at the print cell's top left
+# How far inside its cell the print's UVs stay, in texels: the filtered reductions of the picture do not reach the
+# colour cells beside it.
+PRINT_MARGIN = 4
 
 
 class Atlas:
-    """The cells of one part's picture, named as its swap textures begin ("DRESS_0001_00_D")."""
+    """The cells of one part's picture, named as its swap textures begin ("DRESS_0001_00_D"); `printed`, the material
+    that takes the print cell."""
 
-    def __init__(self, name):
+    def __init__(self, name, printed=None):
         self.name = name
         self.cells = []  # materials, in cell order
+        self.printed = printed
+        self.size = PRINTED_ATLAS_SIZE if printed else ATLAS_SIZE
 
     def add(self, *materials):
         for mat in materials:
@@ -299,22 +315,33 @@ class Atlas:
                 raise ValueError(f"the atlas {self.name} has no cell left for {mat.name}")
             self.cells.append(mat)
             mat["atlas_cell"] = len(self.cells) - 1
+            mat["atlas_size"] = self.size
+            if mat.name == self.printed:
+                mat["atlas_print"] = True
         return self
 
     def bake(self):
-        """Makes the picture, of the materials' colours as they are now, and draws every material of it from it."""
-        image = bpy.data.images.new(self.name, ATLAS_SIZE, ATLAS_SIZE, alpha=True)
-        pixels = np.ones((ATLAS_SIZE, ATLAS_SIZE, 4), dtype=np.float32)
+        """Makes the picture, of the materials' colours as they are now, and draws every material of it from it. The
+        print cell is the printed material's colour, unprinted."""
+        if self.printed and not any(mat.name == self.printed for mat in self.cells):
+            raise ValueError(f"the atlas {self.name} has no material {self.printed} to print")
+        image = bpy.data.images.new(self.name, self.size, self.size, alpha=True)
+        pixels = np.ones((self.size, self.size, 4), dtype=np.float32)
         for index, mat in enumerate(self.cells):
-            left, top = cell_corner(index)
-            # Blender's rows run from the bottom of the picture.
-            bottom = ATLAS_SIZE - top - ATLAS_CELL
-            pixels[bottom : bottom + ATLAS_CELL, left : left + ATLAS_CELL, :3] = list(mat["base_colour"])
+            self.fill(pixels, (*cell_corner(index), ATLAS_CELL, ATLAS_CELL), mat)
+            if mat.get("atlas_print"):
+                self.fill(pixels, PRINT_CELL, mat)
         image.pixels.foreach_set(pixels.ravel())
         image.pack()
         for mat in self.cells:
             use_picture(mat, image)
         return image
+
+    def fill(self, pixels, rectangle, mat):
+        left, top, width, height = rectangle
+        # Blender's rows run from the bottom of the picture.
+        bottom = self.size - top - height
+        pixels[bottom : bottom + height, left : left + width, :3] = list(mat["base_colour"])
 
 
 def cell_corner(index):
@@ -330,13 +357,28 @@ def use_picture(mat, image):
     mat.node_tree.links.new(texture.outputs["Color"], bsdf.inputs["Base Color"])
 
 
-def cell_uv(index, x, z):
+def picture_uv(size, px, py):
+    """Blender's UV of a point of a picture `size` pixels square, given in pixels from its top left."""
+    return px / size, 1 - py / size
+
+
+def cell_uv(index, x, z, size=ATLAS_SIZE):
     """Where a point (its x and height, in metres) of a material in cell `index` samples the atlas, in Blender's UVs."""
     left, top = cell_corner(index)
     half = ATLAS_SPAN / 2
     u = 0.5 + max(-half, min(half, x / UV_METRES))
     v = 0.5 + max(-half, min(half, (z - 1.0) / UV_METRES))
-    return ((left + u * ATLAS_CELL) / ATLAS_SIZE, 1 - (top + (1 - v) * ATLAS_CELL) / ATLAS_SIZE)
+    return picture_uv(size, left + u * ATLAS_CELL, top + (1 - v) * ATLAS_CELL)
+
+
+def print_uv(x, z):
+    """Where a point (its x and height, in metres) of a printed material samples its picture's print cell."""
+    left, top, width, height = PRINT_CELL
+    px = (x - PRINT_CORNER[0]) * PRINT_TEXELS
+    py = (PRINT_CORNER[1] - z) * PRINT_TEXELS
+    px = max(PRINT_MARGIN, min(width - PRINT_MARGIN, px))
+    py = max(PRINT_MARGIN, min(height - PRINT_MARGIN, py))
+    return picture_uv(PRINTED_ATLAS_SIZE, left + px, top + py)
 
 
 def unwrap(obj):
@@ -350,8 +392,10 @@ def unwrap(obj):
             co = obj.matrix_world @ mesh.vertices[mesh.loops[loop].vertex_index].co
             if cell is None:
                 layer.data[loop].uv = (0.5 + co.x / UV_METRES, (co.z - 1.0) / UV_METRES + 0.5)
+            elif mat.get("atlas_print"):
+                layer.data[loop].uv = print_uv(co.x, co.z)
             else:
-                layer.data[loop].uv = cell_uv(int(cell), co.x, co.z)
+                layer.data[loop].uv = cell_uv(int(cell), co.x, co.z, int(mat.get("atlas_size", ATLAS_SIZE)))
 
 
 def unwrap_all():

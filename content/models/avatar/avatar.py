@@ -833,9 +833,9 @@ def fit_pattern(obj, pattern):
 DRESS_IDS = {"uniform": "DRESS_0001", "festival": "DRESS_0002"}
 
 
-def picture_of(model_id):
+def picture_of(model_id, printed=None):
     """The atlas of a part's swappable colours, named as its swap textures begin: set 00 is the authored one."""
-    return shapes.Atlas(f"{model_id}_00_D")
+    return shapes.Atlas(f"{model_id}_00_D", printed)
 
 
 def own_materials(prefix):
@@ -855,7 +855,7 @@ def dress(kind, pattern):
         recolour("DRESS_cord", hex_colour(FESTIVAL_CORD))
     for obj in (body, clothes):
         fit_pattern(obj, pattern)
-    picture_of(DRESS_IDS[kind]).add(*own_materials("DRESS_")).bake()
+    picture_of(DRESS_IDS[kind], parts.DRESS_CUTS[kind]["print"]).add(*own_materials("DRESS_")).bake()
 
 
 # Parts on a joint of their own ------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Texture.h"
 #include "engine/meshes/Mesh.h"
 #include "engine/meshes/MeshRenderer.h"
 #include "engine/meshes/SkinnedMeshRenderer.h"
@@ -54,10 +55,12 @@ constexpr std::pair<const char*, const char*> Bones[] = {
 
 class SampleModels : public EngineTest {
 protected:
-    Asset<Model> Load(const std::string& name)
+    // A model from its bundle: by default its own, "model/" and its name.
+    Asset<Model> Load(const std::string& name, std::string bundleName = "")
     {
-        const std::string path =
-            ContentFolder::StreamingAssetsPath() + "/AssetBundles/Linux/model/" + Strings::ToLower(name);
+        if (bundleName.empty())
+            bundleName = "model/" + Strings::ToLower(name);
+        const std::string path = ContentFolder::StreamingAssetsPath() + "/AssetBundles/Linux/" + bundleName;
         bundle = Bundle::Open(Files::Read(path).value_or(""), path);
         return bundle->Load<Model>(name);
     }
@@ -226,6 +229,58 @@ TEST_F(SampleModels, AnOpenSmilesTeethAndTongueLieApartWithinHerMouthAndBeforeIt
         }
     }
     EXPECT_EQ(faces, 1);
+}
+
+// A dress, the cloth that her swap textures print with her motif, and the swap sets that there are of it.
+struct PrintedDress {
+    const char* model;
+    const char* printed;
+    std::vector<int> swaps;
+};
+
+// Where a dress's print cell begins across its picture: right of the 128-pixel square of colour cells in a picture
+// of 512.
+constexpr float PrintCellLeft = 128.0f / 512;
+
+TEST_F(SampleModels, ADressDrawsItsPrintFromThePrintCellOfPicturesAllOfOneSize)
+{
+    const PrintedDress dresses[] = {{"DRESS_0001", "DRESS_trim", {1, 2, 3, 4, 5, 6, 7, 8}},
+                                    {"DRESS_0002", "DRESS_top", {1, 11, 12, 13, 14, 15, 16, 17, 18}}};
+    for (const PrintedDress& dress : dresses) {
+        const std::string bundleName = "avatar/dress/" + Strings::ToLower(dress.model);
+        for (int pattern = 0; pattern < 4; ++pattern) {
+            const std::string name = fmt::format("MDL_{}_{:02}", dress.model, pattern);
+            const Asset<Model> model = Load(name, bundleName);
+            ASSERT_TRUE(model) << name;
+            std::optional<Vector2> size;
+            for (const Ref<SkinnedMeshRenderer>& renderer :
+                 model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+                const Mesh& mesh = *renderer->SharedMesh();
+                const std::vector<Asset<Material>>& materials = renderer->SharedMaterials();
+                for (int subMesh = 0; subMesh < mesh.SubMeshCount() && subMesh < std::ssize(materials); ++subMesh) {
+                    const Asset<Texture> picture = materials[subMesh]->GetTexture(Material::MainTextureProperty);
+                    if (!picture)
+                        continue;
+                    size = Vector2(picture->Width(), picture->Height());
+                    // The printed cloth lies wholly in the print cell, and every other within the colour cells.
+                    const bool printed = materials[subMesh]->Name() == dress.printed;
+                    for (const std::uint32_t vertex : mesh.Triangles(subMesh)) {
+                        const float u = mesh.Uv()[vertex].x;
+                        ASSERT_EQ(u > PrintCellLeft, printed)
+                            << name << "'s " << materials[subMesh]->Name() << " at u " << u;
+                    }
+                }
+            }
+            ASSERT_TRUE(size) << name << " draws no picture";
+            // A swap texture of another size would put every cloth's UVs in the wrong cell.
+            for (const int swap : dress.swaps) {
+                const std::string texture = fmt::format("{}_{:02}_D", dress.model, swap);
+                const Asset<Texture> loaded = bundle->Load<Texture>(texture);
+                ASSERT_TRUE(loaded) << texture;
+                EXPECT_EQ(Vector2(loaded->Width(), loaded->Height()), *size) << texture;
+            }
+        }
+    }
 }
 
 TEST_F(SampleModels, TheStageThrowsNoShadowOfItsOwn)
