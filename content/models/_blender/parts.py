@@ -790,12 +790,14 @@ def ponytail(mat, tie, joints):
 # triangles. The hakama begins below the top of the sash, so that the sash shows above its waistband between the
 # haori's fronts, and the kimono's skirt below the obi, which shows whole with its cord, as her cards draw them.
 # `print` is the cloth that her swap texture prints with her motif, as her cards print it: the haori faintly, the
-# festival kimono in her colour (shapes.Atlas).
+# festival kimono in her colour (shapes.Atlas); `cuff`, how wide the band round each sleeve's end is.
 DRESS_CUTS = {
     "uniform": {"sleeve_reach": 0.62, "sleeve_flare": 1.0, "sleeve_sag": 0.012, "obi": (0.9, 0.97),
-                "skirt_top": 0.92, "skirt_length": 0.48, "skirt_flare": 0.15, "pleats": True, "print": "DRESS_trim"},
+                "skirt_top": 0.92, "skirt_length": 0.48, "skirt_flare": 0.15, "pleats": True, "print": "DRESS_trim",
+                "cuff": 0.01},
     "festival": {"sleeve_reach": 0.7, "sleeve_flare": 1.3, "sleeve_sag": 0.024, "obi": (0.875, 0.995),
-                 "skirt_top": 0.88, "skirt_length": 0.72, "skirt_flare": 0.07, "pleats": False, "print": "DRESS_top"},
+                 "skirt_top": 0.88, "skirt_length": 0.72, "skirt_flare": 0.07, "pleats": False, "print": "DRESS_top",
+                 "cuff": 0.016},
 }
 # How far either side of the middle the kimono shows in front between the haori's fronts (metres).
 HAORI_OPENING = 0.045
@@ -856,11 +858,12 @@ def dress(armature, look, kind="uniform", tie_bow=None):
         pieces += [skirts] + haori_lapels(hakama, gold, joints, skirts) + haori_cord(gold, joints)
     collar = collar_bands(white, trim, joints)
     pieces += collar
-    # The haori's sleeves are of her colour, edged like its fronts; the festival kimono's are of its cloth, edged
-    # with her colour.
-    sleeve_cloth, cuff_cloth = (white, trim) if festival else (trim, hakama)
+    # The haori's sleeves are of her colour, edged with a gold line at the opening, and dark within, where the
+    # kimono's sleeve shows at her wrist, as her cards draw them; the festival kimono's are of its cloth, edged and
+    # lined with her colour.
+    sleeve_cloth, cuff_cloth, lining = (white, trim, trim) if festival else (trim, gold, hakama)
     for s in "LR":
-        sleeve = shapes.both_sides(sleeve_shape(s, joints, sleeve_cloth, cut))
+        sleeve = lined(sleeve_shape(s, joints, sleeve_cloth, cut), lining)
         cuff = shapes.both_sides(sleeve_cuff(s, joints, cuff_cloth, cut))
         pieces += [sleeve, cuff]
         for piece in (sleeve, cuff):
@@ -906,6 +909,13 @@ def paint_faces(obj, mat, chosen):
         if chosen(polygon):
             polygon.material_index = len(mesh.materials) - 1
     return obj
+
+
+def lined(piece, lining):
+    """The piece seen from either side, its inside of the cloth `lining`: the faces that both_sides adds face in."""
+    outside = len(piece.data.polygons)
+    shapes.both_sides(piece)
+    return paint_faces(piece, lining, lambda polygon: polygon.index >= outside)
 
 
 def haori_over(top, trim):
@@ -1046,6 +1056,8 @@ def collar_bands(white, trim, joints):
     return bands
 
 
+# How far the band round a sleeve's end reaches beyond it, so that it rims the opening.
+CUFF_BEYOND = 0.004
 SLEEVE_OVERLAP = 0.012  # how far before the arm's first ring the sleeve begins
 SLEEVE_RADII = [0.045, 0.048, 0.05, 0.058, 0.066, 0.074]
 
@@ -1073,11 +1085,11 @@ def sleeve_shape(side, joints, mat, cut):
 
 
 def sleeve_cuff(side, joints, mat, cut):
-    """A band round the sleeve's open end."""
+    """A band round the sleeve's open end, `cuff` wide (DRESS_CUTS)."""
     centres, radii = sleeve_path(side, joints, cut)
     end, before = centres[-1], centres[-2]
     direction = (end - before).normalized()
-    a, b = end - direction * 0.012, end + direction * 0.004
+    a, b = end - direction * (cut["cuff"] - CUFF_BEYOND), end + direction * CUFF_BEYOND
     r = radii[-1]
     return shapes.tube(f"cuff_{side}", [a, b], [(r + 0.001, r * 1.05 + 0.005), (r + 0.003, r * 1.05 + 0.007)], mat,
                        segments=14, closed=(False, False))
@@ -1168,6 +1180,35 @@ def clothe_under_skirt(body, kind):
     hem, sash = cut["skirt_top"] - cut["skirt_length"], cut["obi"][1]
     paint_faces(body, cloth,
                 lambda polygon: hem < polygon.center.z < sash and abs(polygon.center.x) < UNDER_SKIRT_HALF_WIDTH)
+
+
+# How far from the elbow towards the wrist the kimono's dark sleeve reaches under the haori's, which ends at
+# "sleeve_reach": one ring of the forearm past it, leaving her wrist bare.
+UNDER_SLEEVE_REACH = 0.8
+# How far from the bone the forearm's faces lie at most: its skin, and not the hand's or the hips'.
+FOREARM_REACH = 0.05
+
+
+def clothe_under_sleeves(body, kind):
+    """Gives the uniform's forearms, from the elbow to a little past the haori's sleeve, the dark cloth of the
+    kimono's sleeve under it, as her cards draw it at her wrist: the festival kimono's own sleeve reaches further and
+    leaves the forearm bare."""
+    if kind == "festival":
+        return
+    cloth = bpy.data.materials["DRESS_hakama"]
+    joints = rig.positions()
+    forearms = [(joints[f"j_forearm_{s}"], joints[f"j_hand_{s}"]) for s in "LR"]
+
+    def under_sleeve(polygon):
+        for elbow, wrist in forearms:
+            along = wrist - elbow
+            share = (polygon.center - elbow).dot(along) / along.length_squared
+            apart = (polygon.center - (elbow + along * share)).length
+            if 0 < share < UNDER_SLEEVE_REACH and apart < FOREARM_REACH:
+                return True
+        return False
+
+    paint_faces(body, cloth, under_sleeve)
 
 
 def boot_shape(side, joints, mat):

@@ -850,6 +850,7 @@ def dress(kind, pattern):
     body = parts.body(armature)
     clothes = parts.dress(armature, look, kind, tie_bow=bow)
     parts.clothe_under_skirt(body, kind)
+    parts.clothe_under_sleeves(body, kind)
     if kind == "festival":
         recolour("DRESS_top", hex_colour(FESTIVAL_CLOTH))
         recolour("DRESS_cord", hex_colour(FESTIVAL_CORD))
