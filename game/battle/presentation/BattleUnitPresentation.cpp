@@ -185,7 +185,8 @@ std::function<bool()> SpawnDeathEffect(BattleUnit& unit, const BattleSeqParam::U
     BattleCtrlNx::PlaySE(unitParam.dead_sebank, unitParam.dead_secue);
     if (!effect)
         return {};
-    return [effect] { return !effect->IsEnd(); };
+    // The wait outlasts the frame: it asks the pool about this spawn, and ends with the pool.
+    return [pool = Ref<OstrelEffectManager>(pool), spawn = effect->Spawn()] { return pool && pool->IsPlaying(spawn); };
 }
 
 void StopEffects(BattleUnit& unit)

@@ -117,6 +117,7 @@ OstrelEffectInstance* OstrelEffectManager::AddEffect(const Asset<Template>& pref
     OstrelEffectInstance* instance = effectWorkList.front();
     effectWorkList.erase(effectWorkList.begin());
     effectPlayingList.push_back(instance);
+    ++instance->generation;
     instance->ctrlNo = 0;
     instance->isDisp = true;
     instance->prefab = prefab;
@@ -172,6 +173,12 @@ bool OstrelEffectManager::IsPlayingByCtrlNo(int ctrlNo) const
 {
     return std::ranges::any_of(effectPlayingList,
                                [ctrlNo](const OstrelEffectInstance* instance) { return instance->ctrlNo == ctrlNo; });
+}
+
+bool OstrelEffectManager::IsPlaying(const OstrelEffectSpawn& spawn) const
+{
+    const bool isPlayingRecord = std::ranges::find(effectPlayingList, spawn.record) != effectPlayingList.end();
+    return isPlayingRecord && spawn.record->generation == spawn.generation && !spawn.record->IsEnd();
 }
 
 void OstrelEffectManager::StopOne(OstrelEffectInstance& instance, bool isClear)

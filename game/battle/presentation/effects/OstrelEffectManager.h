@@ -18,9 +18,17 @@ class Template;
 namespace VQX::Battle {
 
 class BattleObject;
+class OstrelEffectInstance;
+
+// One spawn of a pool's record. The record is handed out again once its effect has ended, so what is held across
+// frames is this: a later effect in the same record is another spawn and never answers for it.
+struct OstrelEffectSpawn {
+    const OstrelEffectInstance* record = nullptr;
+    unsigned generation = 0;
+};
 
 // One tracked effect of the pool. The pool owns every record; a holder drops its reference once `IsEnd` is true,
-// since the record is handed out again.
+// since the record is handed out again. What must outlast the frame holds the record's `Spawn` instead.
 class OstrelEffectInstance {
 public:
     using DispRule = std::function<bool(const OstrelEffectInstance&)>;
@@ -30,6 +38,7 @@ public:
 
     bool IsEmpty() const { return !effectGO; }
     bool IsEnd() const { return IsEmpty() || isEnd; }
+    OstrelEffectSpawn Spawn() const { return {this, generation}; }
 
     // The default rule: shown with its owning unit; always for other owners; never without an owner.
     static bool _isDispDefault(const OstrelEffectInstance& instance);
@@ -47,6 +56,10 @@ public:
     bool isRestrictDuration = false;
     int ctrlNo = -1;
     DispRule cbIsDisp;
+
+private:
+    friend class OstrelEffectManager;
+    unsigned generation = 0; // counts the record's spawns; a reset keeps it
 };
 
 // Every particle effect of a battle: spawned from a template under the effect root, placed once or following a bone,
@@ -62,6 +75,8 @@ public:
     void StopEffect(OstrelEffectInstance* effIns, bool isClear);
     void StopEffectByCtrlNo(int ctrlNo, bool isClear);
     bool IsPlayingByCtrlNo(int ctrlNo) const;
+    // That spawn has neither ended nor been stopped; false once its record plays another effect.
+    bool IsPlaying(const OstrelEffectSpawn& spawn) const;
 
     int PlayingCount() const { return static_cast<int>(effectPlayingList.size()); }
     // Where the pool puts its effects; the controller's effect root in a battle, else the pool's own object.

@@ -47,6 +47,26 @@ TEST_F(EffectPoolTest, WithEveryRecordInUseNothingIsMade)
     EXPECT_EQ(pool->PlayingCount(), OstrelEffectManager::EffectWorkMax);
 }
 
+// A record is handed out again once its effect has ended: a wait on the first spawn must not see the second play.
+TEST_F(EffectPoolTest, ASpawnEndsWithItsEffectAndNotWithTheNextEffectInItsRecord)
+{
+    for (int i = 1; i < OstrelEffectManager::EffectWorkMax; ++i)
+        ASSERT_TRUE(Spawn(Spark(5)));
+    OstrelEffectInstance* first = Spawn(Spark(0.2f));
+    const OstrelEffectSpawn death = first->Spawn();
+    EXPECT_TRUE(pool->IsPlaying(death));
+    StepSeconds(0.4);
+    EXPECT_FALSE(pool->IsPlaying(death));
+
+    OstrelEffectInstance* next = Spawn(Spark(5));
+    ASSERT_EQ(next, first) << "the only free record";
+    EXPECT_FALSE(pool->IsPlaying(death));
+    EXPECT_TRUE(pool->IsPlaying(next->Spawn()));
+    pool->StopEffect(next, false);
+    EXPECT_FALSE(pool->IsPlaying(next->Spawn())) << "stopped, though its particles still die away";
+    EXPECT_FALSE(pool->IsPlaying({})) << "no spawn";
+}
+
 TEST_F(EffectPoolTest, ASoftStopKeepsTheNumberUntilTheParticlesHaveDied)
 {
     OstrelEffectInstance* effect = Spawn(Spark(0.5f));
