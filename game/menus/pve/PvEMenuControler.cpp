@@ -338,7 +338,9 @@ Task PvEMenuControler::sceneOpen(PVE_MODE mod)
         }
         co_await WaitSeconds(AfterOpenSeconds);
     }
-    if (modeChangeInterbal <= 0)
+    // A touch lock that the open held up goes on once it ends and lifts the block itself: lifted here as well, the
+    // touches would come on for a frame and go off again, and a tap in that frame would lose its release.
+    if (modeChangeInterbal <= 0 && !nowClick)
         rayCast(GetGameObject()->Name(), true);
     change = false;
     statusBtnRayCast(true);

@@ -2,6 +2,7 @@
 #include "engine/base/WallClock.h"
 #include "engine/canvas/Image.h"
 #include "engine/device/Preferences.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/league/UserPartyPvESack.h"
@@ -179,6 +180,16 @@ TEST_F(LeagueScreensTest, AnOpponentWithoutALeaderShowsTheEmptyIconAndItsDetailO
     EXPECT_EQ(Journey::ShownText(*panel.front()), "スキルなし\n");
     Play("sleep 1");
     Shot("league-detail-leaderless.png");
+}
+
+// The league's own touch lock, from its making, counts only the frames in which no sub-screen opens. Slowed so that the
+// top opens before it has run out, the top's end must leave the touches to the lock: coming on for a frame and going
+// off again, they took the press of a tap in that frame and lost its release.
+TEST_F(LeagueScreensTest, ATapAsTheTopFirstTakesTouchesOpensTheListThoughTheLeaguesLockRanOnPastTheOpen)
+{
+    Time::SetScale(0.25f);
+    EnterLeague();
+    Play("tap Button_Decision\nwait Canvas_List_PvEPlayer");
 }
 
 TEST_F(LeagueScreensTest, TheRenewalCountsDownGreyAndOpensAtFourInTheMorning)

@@ -23,6 +23,7 @@
 #include "tests/support/game/MenuTest.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace VQX::Menu {
 namespace {
@@ -218,7 +219,8 @@ TEST_F(QuestStorySelectTest, ALapsedKeyChapterIsOpenedWithAKeyAndStaysOpen)
     Shot("quest-story-unlocked.png");
     EXPECT_EQ(screen->SelectClassData()->ClassMasterID(), "CLS_0002");
     EXPECT_FALSE(screen->SelectGroupData()->GetDetailData_ByIndex(0)->IsOnlyShow());
-    // The quest has no end of its own: its period row counts to the key's end.
+    // The quest has no end of its own: its period row counts to the key's end, which lay all of the key's minutes
+    // ahead, or a moment less, as the list came back (the row shows the time left as it was drawn).
     const Ref<GameObject> widget = screen->Find(std::string(Window).substr(std::string(Window).find('/') + 1) + Quests +
                                                 "0/gfx/Img_Chapter_Widget");
     ASSERT_TRUE(widget);
@@ -227,8 +229,10 @@ TEST_F(QuestStorySelectTest, ALapsedKeyChapterIsOpenedWithAKeyAndStaysOpen)
         if (row->Name() == "Asset_Held" && row->IsActiveSelf())
             periods.push_back(row->Find<TextController>("Text_Text")->GetText());
     }
-    EXPECT_EQ(periods, std::vector<std::string>{GameManager::GetRemainingTimeStrByLocalNowTime(
-                           screen->SelectClassData()->keyDateEnd(), true)});
+    const TimeSpan keyLength = TimeSpan::FromMinutes(screen->SelectClassData()->ConditionItemMinute());
+    EXPECT_THAT(periods, testing::ElementsAre(testing::AnyOf(
+                             GameManager::GetRemainingTimeStrByTimeSpan(keyLength, true),
+                             GameManager::GetRemainingTimeStrByTimeSpan(keyLength - TimeSpan::FromSeconds(1), true))));
 
     Root().BackMenu();
     WaitForMenu(EMenuType::Home);
