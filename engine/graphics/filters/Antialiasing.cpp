@@ -124,8 +124,9 @@ std::optional<int> Antialiasing::Reach() const
     constexpr int NearTaps = 1 + BlendedNeighbour;
     if (mode == Mode::NormalFilter || mode == Mode::SuperSample)
         return NearTaps;
-    // The edge is followed a quarter of its span each way.
-    return CeilToInt(EdgeTunings[EdgeRow(mode)].span * 0.25f) + BlendedNeighbour;
+    // The edge is followed a quarter of its span each way; the speck rule looks three pixels out along an outline.
+    constexpr int SpeckRuleReach = 3;
+    return std::max(CeilToInt(EdgeTunings[EdgeRow(mode)].span * 0.25f) + BlendedNeighbour, SpeckRuleReach);
 }
 
 // The edge-following modes keep an outline whole (see EdgeSource); the others blur it no more than any edge.

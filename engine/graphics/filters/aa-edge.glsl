@@ -47,23 +47,53 @@ float Joined(mat3 marks, int x, int y)
     return joined;
 }
 
-float JoinedMark(ivec2 here, ivec2 last, mat3 marks, int x, int y)
+// The outline pixels two away from here that join a marked neighbour: how many, and their places added up, which
+// for one alone is its place.
+struct TwoAway {
+    float count;
+    vec2 places;
+};
+
+void AddTwoAway(inout TwoAway two, vec4 pixel, mat3 marks, int x, int y)
 {
-    return Marked(PixelAt(here + ivec2(x, y), last)) * Joined(marks, x, y);
+    float joined = Marked(pixel) * Joined(marks, x, y);
+    two.count += joined;
+    two.places += joined * vec2(x, y);
 }
 
-// How many of the pixels two away from here are an outline's that joins a marked neighbour.
-float MarkedTwoAway(ivec2 here, ivec2 last, Beyond beyond, mat3 marks)
+TwoAway MarkedTwoAway(ivec2 here, ivec2 last, Beyond beyond, mat3 marks)
 {
-    float count = Marked(beyond.w) * Joined(marks, -2, 0) + Marked(beyond.e) * Joined(marks, 2, 0) +
-                  Marked(beyond.s) * Joined(marks, 0, -2) + Marked(beyond.n) * Joined(marks, 0, 2);
+    TwoAway two = TwoAway(0.0, vec2(0.0));
+    AddTwoAway(two, beyond.w, marks, -2, 0);
+    AddTwoAway(two, beyond.e, marks, 2, 0);
+    AddTwoAway(two, beyond.s, marks, 0, -2);
+    AddTwoAway(two, beyond.n, marks, 0, 2);
     for (int step = -1; step <= 1; step += 2) {
-        count += JoinedMark(here, last, marks, -2, step) + JoinedMark(here, last, marks, 2, step);
-        count += JoinedMark(here, last, marks, step, -2) + JoinedMark(here, last, marks, step, 2);
+        AddTwoAway(two, PixelAt(here + ivec2(-2, step), last), marks, -2, step);
+        AddTwoAway(two, PixelAt(here + ivec2(2, step), last), marks, 2, step);
+        AddTwoAway(two, PixelAt(here + ivec2(step, -2), last), marks, step, -2);
+        AddTwoAway(two, PixelAt(here + ivec2(step, 2), last), marks, step, 2);
     }
-    for (int y = -2; y <= 2; y += 4)
-        count += JoinedMark(here, last, marks, -2, y) + JoinedMark(here, last, marks, 2, y);
-    return count;
+    for (int y = -2; y <= 2; y += 4) {
+        AddTwoAway(two, PixelAt(here + ivec2(-2, y), last), marks, -2, y);
+        AddTwoAway(two, PixelAt(here + ivec2(2, y), last), marks, 2, y);
+    }
+    return two;
+}
+
+// Whether a chain of outline that reaches two away from here at `place` runs on past it: whether one of the three
+// pixels beyond it, one further out, is marked. Each joins the mark at `place`.
+bool RunsOnPast(ivec2 here, ivec2 last, ivec2 place)
+{
+    ivec2 outwards = ivec2(abs(place.x) == 2 ? sign(place.x) : 0, abs(place.y) == 2 ? sign(place.y) : 0);
+    ivec2 next = here + place + outwards;
+    // Beyond a corner of the square the three are the corner's own and the two beside it on the next ring; beyond a
+    // side, the pixel straight out and those above and below it, or either side of it.
+    bool corner = outwards.x != 0 && outwards.y != 0;
+    ivec2 oneSide = corner ? ivec2(0, -outwards.y) : outwards.yx;
+    ivec2 otherSide = corner ? ivec2(-outwards.x, 0) : -outwards.yx;
+    return IsOutlineMark(PixelAt(next, last).a) || IsOutlineMark(PixelAt(next + oneSide, last).a) ||
+           IsOutlineMark(PixelAt(next + otherSide, last).a);
 }
 
 // What a speck's neighbours add up to: the pixels that are no outline's, and how many are.
@@ -74,14 +104,23 @@ void AddUnmarked(vec4 pixel, inout vec4 sum, inout float count)
     count += unmarked ? 1.0 : 0.0;
 }
 
-// A marked pixel with no more than two other marked pixels within two pixels of it, counting those two away only
-// where they join a marked neighbour, is no line but a speck: a sliver of an outline's hull, where it shows between
-// two layers or through a crease narrower than a pixel (a lapel over a collar, an obi over the kimono), which drawn
-// alone, in chains of two or three or in rows of such chains a pixel apart dots the figure. It takes the
-// colour of the pixels round it, as if the sliver were not there. A line a pixel wide that runs on past here has four
-// others at least within two pixels, whatever its slope, and is kept as drawn, made whole again; of a line's end only
-// its last pixel goes. Eight neighbours alone cannot tell a chain's middle from a line's.
-vec4 OutlinePixel(vec4 middle, Neighbours around, float markedTwoAway)
+// Whether a marked pixel is no line but a speck: a sliver of an outline's hull, where it shows between two layers or
+// through a crease narrower than a pixel (a lapel over a collar, an obi over the kimono), which drawn alone, in chains
+// of up to four or in rows of such chains a pixel apart dots the figure. Marks two away count only where they join a
+// marked neighbour. Every pixel of a line a pixel wide but the last two at either end has four others at least within
+// two pixels, whatever its slope; a pixel with no more than `SpeckMarks` is a speck. One with a single mark more, two
+// away, is either the middle of a chain of four or a line's last but one, which no five pixels square can tell apart:
+// the line runs on past that mark, and the chain does not. So of a line's end only its last pixel goes.
+bool IsSpeck(ivec2 here, ivec2 last, float marks, TwoAway twoAway)
+{
+    if (marks <= SpeckMarks)
+        return true;
+    return marks == SpeckMarks + 1.0 && twoAway.count == 1.0 && !RunsOnPast(here, last, ivec2(twoAway.places));
+}
+
+// A speck takes the colour of the pixels round it, as if the sliver were not there; the rest of an outline is kept
+// as drawn, made whole again.
+vec4 OutlinePixel(ivec2 here, ivec2 last, vec4 middle, Neighbours around, TwoAway twoAway)
 {
     vec4 sum = vec4(0.0);
     float unmarked = 0.0;
@@ -93,7 +132,7 @@ vec4 OutlinePixel(vec4 middle, Neighbours around, float markedTwoAway)
     AddUnmarked(around.sw, sum, unmarked);
     AddUnmarked(around.s, sum, unmarked);
     AddUnmarked(around.se, sum, unmarked);
-    return 8.0 - unmarked + markedTwoAway <= SpeckMarks ? sum / unmarked : vec4(middle.rgb, 1.0);
+    return IsSpeck(here, last, 8.0 - unmarked + twoAway.count, twoAway) ? sum / unmarked : vec4(middle.rgb, 1.0);
 }
 
 // Whether the line art ends within two pixels of here one way: at the neighbour that way, or at the pixel beyond.
@@ -126,7 +165,7 @@ vec4 Shade()
     // others, and the line would break into dashes. Its pixels are kept as drawn, but for specks; the pixels beside
     // the line smooth its stairs from outside.
     if (IsOutlineMark(middle.a))
-        return OutlinePixel(middle, around, MarkedTwoAway(here, last, beyond, MarksOf(around)));
+        return OutlinePixel(here, last, middle, around, MarkedTwoAway(here, last, beyond, MarksOf(around)));
     bool isLineArt = IsLineArtMark(middle.a);
     middle = WithLineArtWhole(middle);
     Corners luma = CornersOf(middle, around.nw, around.ne, around.sw, around.se);

@@ -102,10 +102,11 @@ TEST_F(ColorFiltersTest, EveryAntialiasingModeSoftensTheStairsOfASlantedEdge)
     EXPECT_TRUE(antialiasing->CheckResources());
 }
 
-// Outline pixels as the edge pass finds them marked: slivers of hull alone, in pairs and in chains of three, straight,
-// slanted and bent, and a row of such chains a pixel apart, where a layer lies on the one beneath it, and lines a pixel
-// wide across, up and at slopes of a half and one. Every edge-following mode takes the slivers for the ground round
-// them, and keeps each line whole and opaque but for the last pixel at each end, as a line's end has always been taken.
+// Outline pixels as the edge pass finds them marked: slivers of hull alone, in pairs and in chains of three and four,
+// straight, slanted, bent and upright, and rows of such chains a pixel apart, where a layer lies on the one beneath
+// it, and lines a pixel wide across, up and at slopes of a half and one, the shortest five pixels long. Every
+// edge-following mode takes the slivers for the ground round them, and keeps each line whole and opaque but for the
+// last pixel at each end, as a line's end has always been taken.
 TEST_F(ColorFiltersTest, TheEdgePassDropsShortChainsOfOutlineAndKeepsLinesAPixelWide)
 {
     constexpr int Side = 64;
@@ -118,8 +119,13 @@ TEST_F(ColorFiltersTest, TheEdgePassDropsShortChainsOfOutlineAndKeepsLinesAPixel
                                          {{24, 4}, {25, 5}, {26, 6}},
                                          {{32, 4}, {33, 4}, {34, 5}},
                                          {{40, 4}, {40, 5}, {40, 6}},
-                                         {{46, 4}, {47, 4}, {49, 4}, {50, 4}, {52, 4}, {53, 4}, {54, 4}}};
-    std::vector<Pixels> lines(4);
+                                         {{46, 4}, {47, 4}, {49, 4}, {50, 4}, {52, 4}, {53, 4}, {54, 4}},
+                                         {{4, 8}, {5, 8}, {6, 8}, {7, 8}},
+                                         {{12, 8}, {13, 8}, {14, 9}, {15, 9}},
+                                         {{20, 7}, {21, 8}, {22, 9}, {23, 10}},
+                                         {{28, 7}, {28, 8}, {28, 9}, {28, 10}},
+                                         {{34, 8}, {35, 8}, {37, 8}, {38, 8}, {39, 8}, {40, 8}}};
+    std::vector<Pixels> lines(5);
     for (int x = 2; x < Side - 2; ++x)
         lines[0].emplace_back(x, 14);
     for (int x = 2; x < 40; ++x)
@@ -128,6 +134,8 @@ TEST_F(ColorFiltersTest, TheEdgePassDropsShortChainsOfOutlineAndKeepsLinesAPixel
         lines[2].emplace_back(x, 22 + (x - 46));
     for (int y = 44; y < Side - 2; ++y)
         lines[3].emplace_back(56, y);
+    for (int x = 46; x < 51; ++x)
+        lines[4].emplace_back(x, 8);
     Bitmap drawn(Side, Side, Ground);
     for (const auto& [x, y] : slivers | std::views::join)
         drawn.At(x, y) = Marked;
