@@ -279,8 +279,9 @@ def bind(obj, armature):
 #
 # A dress prints one of its cloths (the haori, the festival kimono) with her motif, as her cards draw them. A colour
 # cell is far too coarse for a print (its UVs give 12.5 cm a texel), so that cloth's UVs lie instead in the print cell
-# of a larger picture: a view of her from the front at PRINT_TEXELS a metre, right of the colour cells, where a swap
-# texture draws her motifs over the cloth's colour (content/avatar/_dresses.xml). The colour cells keep their places.
+# of a larger picture: a view of her at PRINT_TEXELS a metre, each face seen from the side it faces most
+# (print_view), right of the colour cells, where a swap texture draws her motifs over the cloth's colour
+# (content/avatar/_dresses.xml). The colour cells keep their places.
 
 ATLAS_CELLS = 4  # cells on each side
 ATLAS_CELL = 32  # pixels on each side of a cell
@@ -371,6 +372,24 @@ def cell_uv(index, x, z, size=ATLAS_SIZE):
     return picture_uv(size, left + u * ATLAS_CELL, top + (1 - v) * ATLAS_CELL)
 
 
+# A printed face is seen from the side it faces most, the front (or back), a side, or above (or below), so that a
+# motif keeps its shape all round her, where a view from the front alone drew it out into streaks along her sides.
+# Seen from a side or from above, a point takes its depth across (or down) the cell, moved into a part of the cell
+# that the front's view of her does not keep plain (the festival kimono's band under the obi).
+SIDE_VIEW_SHIFT = 0.35  # metres to her side: a side's depth lies 0.15-0.55 m out, beside her middle
+TOP_VIEW_HEIGHT = 0.3  # metres up: depth from above lies at 0.1-0.5 m, at her shins
+
+
+def print_view(point, normal):
+    """The point of a printed face (x and height, in metres) where it lies in the print cell's view of her."""
+    facing = max(range(3), key=lambda axis: abs(normal[axis]))
+    if facing == 0:
+        return point.y + math.copysign(SIDE_VIEW_SHIFT, normal.x), point.z
+    if facing == 2:
+        return point.x, point.y + TOP_VIEW_HEIGHT
+    return point.x, point.z
+
+
 def print_uv(x, z):
     """Where a point (its x and height, in metres) of a printed material samples its picture's print cell."""
     left, top, width, height = PRINT_CELL
@@ -382,18 +401,21 @@ def print_uv(x, z):
 
 
 def unwrap(obj):
-    """Gives a mesh its UV map: a view from the front, inside its atlas cell for a material that has one."""
+    """Gives a mesh its UV map: a view from the front, inside its atlas cell for a material that has one; a printed
+    material's from the side that each face faces, in the print cell."""
     mesh = obj.data
     layer = mesh.uv_layers.get("UVMap") or mesh.uv_layers.new(name="UVMap")
+    turn = obj.matrix_world.to_3x3()
     for polygon in mesh.polygons:
         mat = mesh.materials[polygon.material_index] if polygon.material_index < len(mesh.materials) else None
         cell = mat.get("atlas_cell") if mat is not None else None
+        normal = turn @ polygon.normal
         for loop in polygon.loop_indices:
             co = obj.matrix_world @ mesh.vertices[mesh.loops[loop].vertex_index].co
             if cell is None:
                 layer.data[loop].uv = (0.5 + co.x / UV_METRES, (co.z - 1.0) / UV_METRES + 0.5)
             elif mat.get("atlas_print"):
-                layer.data[loop].uv = print_uv(co.x, co.z)
+                layer.data[loop].uv = print_uv(*print_view(co, normal))
             else:
                 layer.data[loop].uv = cell_uv(int(cell), co.x, co.z, int(mat.get("atlas_size", ATLAS_SIZE)))
 
