@@ -48,6 +48,13 @@ SDL_Window& Open(const std::string& title)
     return Gl::OpenWindow(title.c_str(), Screen::DefaultWidth, Screen::DefaultHeight);
 }
 
+FramePacer::Picture ShownPicture()
+{
+    if (Application::IsPictureUnchanged())
+        return FramePacer::Picture::Unchanged;
+    return Application::IsPictureCover() ? FramePacer::Picture::Cover : FramePacer::Picture::New;
+}
+
 } // namespace
 
 Window::Window(const std::string& title) : window(&Open(title))
@@ -61,7 +68,6 @@ void Window::Run(Application& application)
 {
     Frame::Join(Frame::Phase::Draw, [this] { Present(); });
     Clock::time_point previousFrame = Clock::now();
-    nextFrame = previousFrame;
     while (!Application::IsQuitRequested()) {
         SDL_Event event;
         if (isMinimized) {
@@ -77,10 +83,7 @@ void Window::Run(Application& application)
         const std::chrono::duration<double> elapsed = now - std::exchange(previousFrame, now);
         application.Step(elapsed.count());
         FollowGameRequests();
-        if (Application::IsPictureUnchanged())
-            nextFrame = Clock::now();
-        else
-            WaitForNextFrame(Application::TargetFrameRate());
+        std::this_thread::sleep_until(pacer.NextFrame(ShownPicture(), Clock::now(), Application::TargetFrameRate()));
     }
 }
 
@@ -137,6 +140,10 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event, Application& applic
     case SDL_WINDOWEVENT_MAXIMIZED:
         if (std::exchange(isMinimized, false))
             application.SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        isRedrawNeeded = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -214,21 +221,18 @@ void Window::FollowGameRequests()
     SDL_SetTextInputRect(&area);
 }
 
+// A frame that shows what the last showed is not drawn: the window still holds that picture.
 void Window::Present()
 {
+    if (Application::IsPictureUnchanged() && !isRedrawNeeded)
+        return;
+    isRedrawNeeded = false;
     Graphics::RenderFrame();
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
     Gl::Device::Get().Present(Graphics::ScreenTexture().DeviceSurface(), FitPicture(pixels), pixels);
+    std::this_thread::sleep_until(pacer.ShowingTime(Clock::now()));
     SDL_GL_SwapWindow(window);
-}
-
-void Window::WaitForNextFrame(int framesPerSecond)
-{
-    const auto interval = Clock::duration(std::chrono::seconds(1)) / framesPerSecond;
-    // Time lost to a slow frame is not made up for.
-    nextFrame = std::max(nextFrame + interval, Clock::now());
-    std::this_thread::sleep_until(nextFrame);
 }
 
 PixelRect Window::FitPicture(glm::ivec2 area)

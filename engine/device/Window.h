@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/FramePacer.h"
 #include "engine/graphics/DrawList.h"
 
 #include <chrono>
@@ -36,7 +37,6 @@ private:
     void ToggleFullScreen();
     void FollowGameRequests();
     void Present();
-    void WaitForNextFrame(int framesPerSecond);
 
     // The place of the screen's picture in an area of that size.
     static PixelRect FitPicture(glm::ivec2 area);
@@ -47,7 +47,9 @@ private:
     SDL_Window* window;
     bool isMinimized = false;
     std::optional<Rect> textEntryArea;
-    Clock::time_point nextFrame;
+    FramePacer pacer;
+    // Whether the system has lost the picture in the window, which a frame that shows nothing new must then draw.
+    bool isRedrawNeeded = true;
 };
 
 } // namespace Engine

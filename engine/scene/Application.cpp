@@ -16,6 +16,7 @@ struct Requests {
     bool isQuitRequested = false;
     int targetFrameRate = DefaultFrameRate;
     bool isPictureUnchanged = false;
+    bool isPictureCover = false;
 };
 
 PerRun<Requests> requests;
@@ -33,6 +34,7 @@ void Application::Step(double seconds)
 {
     World& world = World::Get();
     requests->isPictureUnchanged = false;
+    requests->isPictureCover = false;
     Time::BeginFrame(seconds);
     WallClock::Advance(TimeSpan::FromSeconds(seconds));
 
@@ -110,6 +112,16 @@ void Application::MarkPictureUnchanged()
 bool Application::IsPictureUnchanged()
 {
     return requests->isPictureUnchanged;
+}
+
+void Application::MarkPictureCover()
+{
+    requests->isPictureCover = true;
+}
+
+bool Application::IsPictureCover()
+{
+    return requests->isPictureCover;
 }
 
 } // namespace Engine

@@ -28,10 +28,16 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
-    // Tells whoever steps the application that this frame shows what the last one showed, so that it need not wait
-    // out the frame's time: the pacing is for what moves on screen. Holds until the next frame starts.
+    // Tells whoever steps the application that this frame shows what the last one showed, so that it need neither draw
+    // it nor wait out the frame's time: the pacing is for what moves on screen. Holds until the next frame starts.
     static void MarkPictureUnchanged();
     static bool IsPictureUnchanged();
+
+    // Tells it that this frame shows a new picture that covers the whole screen, which the frames after it will most
+    // likely show unchanged (an opaque fade, as a load begins under it): they may follow at once, as long as the next
+    // new picture waits until this one has shown for a frame's time. Holds until the next frame starts.
+    static void MarkPictureCover();
+    static bool IsPictureCover();
 
 private:
     void RunFixedSteps();

@@ -78,17 +78,20 @@ std::optional<ScreenCover> Cover()
     return ScreenCover{.color = fade->FadeColor(), .letterBoxBars = LetterBoxBars()};
 }
 
-// A screen that stays covered by the same colour shows nothing new, so its frames need not wait out their time: the
-// title's start, for one, loads its first screen under white.
+// A screen that stays covered by the same colour shows nothing new, so its frames need neither be drawn nor wait out
+// their time: the title's start, for one, loads its first screen under white. A cover's first frame is new, and is
+// most likely followed by such frames.
 void NoteUnchangedCover()
 {
     if (!state->fadeCanvas)
         return;
     const std::optional<ScreenCover> cover = Cover();
-    if (cover && std::exchange(state->lastCover, cover) == cover)
+    if (!cover)
+        state->lastCover.reset();
+    else if (std::exchange(state->lastCover, cover) == cover)
         Application::MarkPictureUnchanged();
     else
-        state->lastCover = cover;
+        Application::MarkPictureCover();
 }
 
 } // namespace

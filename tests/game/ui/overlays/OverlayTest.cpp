@@ -99,8 +99,10 @@ TEST_F(OverlayTest, FramesUnderTheSameOpaqueFadeShowNothingNew)
     StartTask(FadeStart(0, Color::White()));
     Step();
     EXPECT_FALSE(Application::IsPictureUnchanged()) << "the first white frame is new";
+    EXPECT_TRUE(Application::IsPictureCover());
     Step();
     EXPECT_TRUE(Application::IsPictureUnchanged());
+    EXPECT_FALSE(Application::IsPictureCover());
 
     {
         // The wait plate is clear for its first moments, then fades in over the white.
@@ -117,9 +119,11 @@ TEST_F(OverlayTest, FramesUnderTheSameOpaqueFadeShowNothingNew)
     StartTask(FadeStart(0, Color::Black()));
     Step();
     EXPECT_FALSE(Application::IsPictureUnchanged()) << "another colour is new";
+    EXPECT_TRUE(Application::IsPictureCover());
     StartTask(FadeStart(1, Color::Clear()));
     Sleep(0.1f);
     EXPECT_FALSE(Application::IsPictureUnchanged()) << "what lies under a fade that opens shows";
+    EXPECT_FALSE(Application::IsPictureCover());
 }
 
 TEST_F(OverlayTest, OnlyALongContactShowsItsOverlayAndALoadTakesOver)
