@@ -8,7 +8,7 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 # The game's rules rely on wrapping 32-bit integers and on single precision at every step.
 set(COMMON_FLAGS -std=c++20 -fwrapv -ffp-contract=off -fPIC -fno-semantic-interposition -pthread)
 add_link_options(-fuse-ld=lld-19 -pthread)
-add_link_options(LINKER:--allow-shlib-undefined LINKER:-z,lazy)
+add_link_options(LINKER:--allow-shlib-undefined LINKER:-z,lazy LINKER:-z,pack-relative-relocs)
 
 # Code is compiled in one of two ways: "fast" to run (the engine, the tools) or "quick" to build (the game, the tests).
 if(VANTRELL_DEV)
