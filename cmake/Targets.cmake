@@ -32,6 +32,20 @@ function(embed_shaders target folder)
     endforeach()
 endfunction()
 
+# A library binds what it defines to its own definitions, so that the loader need not look its symbols up as the
+# program starts (tens of thousands of them, most of the time before `main`), but for the variables that another
+# library or a program may define too, those of inline functions and templates (`FieldTypeInstance<T>` among them):
+# each of those stays one, wherever it is defined. The linker takes their list from the library's objects.
+function(bind_within_library name)
+    set(objects ${CMAKE_CURRENT_BINARY_DIR}/${name}-objects.txt)
+    set(variables ${CMAKE_CURRENT_BINARY_DIR}/${name}-shared-variables.list)
+    file(GENERATE OUTPUT ${objects} CONTENT "$<JOIN:$<TARGET_OBJECTS:${name}>,\n>\n")
+    add_custom_command(TARGET ${name} PRE_LINK
+                       COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/shared-variables.sh ${CMAKE_NM} ${objects} ${variables}
+                       VERBATIM)
+    target_link_options(${name} PRIVATE LINKER:--dynamic-list=${variables})
+endfunction()
+
 # A library of the sources below `folder`, but for those below the subfolders listed after `kind`. It is shared, so
 # that components register themselves without being named anywhere and a change relinks one file, not every program.
 function(add_folder_library name folder kind)
@@ -41,7 +55,7 @@ function(add_folder_library name folder kind)
     endforeach()
     add_library(${name} SHARED ${sources})
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
-    target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
+    bind_within_library(${name})
     compile_as(${name} ${kind})
     embed_shaders(${name} ${folder})
 endfunction()
