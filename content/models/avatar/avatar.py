@@ -246,6 +246,7 @@ def buns(mat, tie):
 
 # How close to the skull, and how narrow, a rounded cut's lock starts at the crown, against its fullness lower down.
 CROWN_CLOSENESS = 0.45
+LEAST_LOCK_DEPTH = 0.006
 
 
 def rounded_lock(name, angle, length, width, mat, out, swell, end, tip=0.0, segments=6):
@@ -271,32 +272,43 @@ def rounded_lock(name, angle, length, width, mat, out, swell, end, tip=0.0, segm
             p = parts.on_head(angle, hang_from, out) + outward * (swell * math.sin(math.pi * u) + end * u ** 3)
             p.z = z
         centres.append(p)
-        w = width * (CROWN_CLOSENESS + (1 - CROWN_CLOSENESS) * crown) * (1 - (1 - tip) * t ** 2.2) + 0.002
-        radii.append((w, max(0.006, w * 0.42 * (0.5 + 0.5 * crown))))
+        narrowing = 1 - (1 - tip) * t ** 2.2
+        w = width * (CROWN_CLOSENESS + (1 - CROWN_CLOSENESS) * crown) * narrowing + 0.002
+        # Thin as it is, it keeps some thickness, but for its end, which narrows as its breadth does into a point.
+        radii.append((w, max(LEAST_LOCK_DEPTH * narrowing, w * 0.42 * (0.5 + 0.5 * crown))))
     return shapes.tube(name, centres, radii, mat, segments=segments, closed=(True, True),
                        across=parts.round_the_head(angle))
 
 
-def rounded_cut(name, mat, length, width, out, swell, end, angles, jag=0.0, **lock_shape):
+def cut_lock_lengths(length, angles, tiers=((0.0, 0.0),), **_):
+    """How far below the head's centre each lock of a rounded cut ends, and how far further out its end flicks: the
+    locks at the back hang a little longer than those beside her face, and the locks take the cut's `tiers` in turn,
+    each (how much shorter, how much more flick)."""
+    return [(length + 0.015 * max(0.0, -math.cos(math.radians(a))) - tiers[k % len(tiers)][0],
+             tiers[k % len(tiers)][1]) for k, a in enumerate(angles)]
+
+
+def rounded_cut(name, mat, length, width, out, swell, end, angles, tiers=((0.0, 0.0),), **lock_shape):
     """Locks all round the head: the rounded short cuts of her pictures, whose volume shows beside her face from
-    the front. The locks at the back hang a little longer than those beside her face; `jag` makes every other lock
-    that much shorter, for a layered cut's uneven ends; `lock_shape` goes on to each lock."""
-    return [shapes.rigid(rounded_lock(f"{name}_{a}", a, length + 0.015 * max(0.0, -math.cos(math.radians(a)))
-                                      - jag * (k % 2), width, mat, out, swell, end, **lock_shape), "j_head")
-            for k, a in enumerate(angles)]
+    the front; `lock_shape` goes on to each lock."""
+    return [shapes.rigid(rounded_lock(f"{name}_{a}", a, lock_length, width, mat, out, swell, end + flick,
+                                      **lock_shape), "j_head")
+            for a, (lock_length, flick) in zip(angles, cut_lock_lengths(length, angles, tiers))]
 
 
 # The back styles cut all round the head, whose own locks frame her face and cover her nape (the side and nape
 # locks of the other styles stood out of them at the crown, squaring the cut's top corners), and how each is cut:
 # - a round bob to below the chin, swelling out at the sides like a bell and turned a little in at its ends, which
 #   are cut blunt: turned further in and cut to points, the ends crossed under her chin and speckled its edge;
-# - a short layered bob to the chin, as her card paints it: close over the crown and within her shoulders, soft at
-#   the sides, many narrow locks whose uneven ends narrow nearly to points and flick outwards. Standing further out
-#   from the head in a few broad locks, it read from behind as two square lobes wider than her shoulders.
+# - a short layered bob, as her card paints it: close over the crown and within her shoulders, many narrow locks in
+#   three layers that end below her chin, at her jaw and at her cheek, each narrowing to a point and flicking
+#   outwards, the shorter the further, so that their points fan out beside her face. Standing further out from the
+#   head in a few broad locks, it read from behind as two square lobes wider than her shoulders; with every other
+#   lock a little shorter and all flicking alike, its ends read as one soft hem.
 ROUNDED_CUTS = {
     "bob": dict(length=0.16, width=0.07, out=0.024, swell=0.022, end=-0.018, angles=range(50, 311, 13), tip=0.35),
-    "short": dict(length=0.135, width=0.042, out=0.01, swell=0.016, end=0.042, angles=range(50, 311, 10), jag=0.016,
-                  tip=0.15, segments=8),
+    "short": dict(length=0.15, width=0.04, out=0.01, swell=0.012, end=0.03, angles=range(50, 311, 8),
+                  tiers=((0.0, 0.0), (0.058, 0.02), (0.03, 0.01)), tip=0.05, segments=6),
 }
 
 
@@ -712,8 +724,9 @@ def strand_runs(look):
     runs = [(angle, STRAND_TOP, bottom + STRAND_END * (parts.FRINGE_TOP - bottom)) for angle, bottom in fringe]
     cut = ROUNDED_CUTS.get(look.get("back") or "")
     if cut:
-        bottom = parts.HEAD_CENTRE.z - cut["length"]
-        return runs + [(angle, STRAND_TOP, bottom + STRAND_END * (STRAND_TOP - bottom)) for angle in cut["angles"]]
+        bottoms = [parts.HEAD_CENTRE.z - length for length, _ in cut_lock_lengths(**cut)]
+        return runs + [(angle, STRAND_TOP, bottom + STRAND_END * (STRAND_TOP - bottom))
+                       for angle, bottom in zip(cut["angles"], bottoms)]
     for _, angle, top, bottom, *_ in FRAMING_LOCKS:
         runs += [(angle * s, min(top, STRAND_TOP), bottom + STRAND_END * (top - bottom)) for s in (1, -1)]
     return runs + [(angle, min(top, STRAND_TOP), bottom + STRAND_END * (top - bottom))
