@@ -95,6 +95,12 @@ NAPE_LOCKS = [(f"nape_{a}", a, 1.48, 1.31, 0.058, 0.022, 0.014) for a in range(1
 WAIST_LENGTH = 0.2
 
 
+BACK_SHEET_SEGMENTS = 16
+# The lines down her back, on the sides of the sheet that face behind her (the fourth quarter of its rings lies at
+# her back).
+BACK_SHEET_LINES = (9.6, 10.8, 12.0, 13.2, 14.4)
+
+
 def back_sheet(mat, joints, width, length, wave=0.0):
     """Long hair down the back, on the tail's joints so that it swings."""
     start = parts.HEAD_CENTRE + Vector((0, 0.09, 0.02))
@@ -104,8 +110,9 @@ def back_sheet(mat, joints, width, length, wave=0.0):
     centres = [start, (start + mid) / 2 + Vector((0, 0.02, 0)), mid, (mid + end) / 2, end]
     # As in her pictures, the hair falls wider than the head, so that from the front it shows at both sides.
     radii = [(width, 0.05), (width * 1.12, 0.045), (width * 1.22, 0.04), (width * 1.16, 0.03), (width * 0.75, 0.01)]
-    sheet = shapes.tube("back", centres, radii, mat, segments=16,
+    sheet = shapes.tube("back", centres, radii, mat, segments=BACK_SHEET_SEGMENTS,
                         profile=lambda a, i: 1 + wave * abs(math.sin(4 * a)) * min(1, i / 2))
+    sheet = with_lines(sheet, BACK_SHEET_SEGMENTS, BACK_SHEET_LINES, mat["base_colour"])
     shapes.weigh(sheet, parts.chain(joints, ["j_head", "j_ponytail1", "j_ponytail2", "j_ponytail3"], start=start,
                                     end=end))
     return [sheet]
@@ -141,10 +148,17 @@ PONYTAIL_RADII = [(0.032, 0.028), (0.056, 0.046), (0.078, 0.056), (0.092, 0.06),
 PONYTAIL_BOW = 1.6  # her large white bow, against the size of the twin tails' small ones
 
 
+PONYTAIL_SEGMENTS = 14
+# Its lines lie in the grooves between the locks that its rings swell into: all round, but on the side towards her
+# head, which is hidden.
+PONYTAIL_LINES = (0, 2, 4, 6, 10, 12)
+
+
 def side_ponytail(mat, tie, joints):
     centres = [Vector(p) for p in PONYTAIL_PATH]
-    tail = shapes.tube("ponytail", centres, PONYTAIL_RADII, mat, segments=14,
+    tail = shapes.tube("ponytail", centres, PONYTAIL_RADII, mat, segments=PONYTAIL_SEGMENTS,
                        profile=lambda a, i: 1 + 0.16 * abs(math.sin(3.5 * a)) * min(1, i / 2))
+    tail = with_lines(tail, PONYTAIL_SEGMENTS, PONYTAIL_LINES, mat["base_colour"])
     # Its top stays with the head; from the shoulder down it swings on the tail's joints.
     shapes.weigh(tail, [("j_head", centres[0], centres[2]), ("j_ponytail1", centres[2], centres[3]),
                         ("j_ponytail2", centres[3], centres[5]), ("j_ponytail3", centres[5], centres[-1])])
@@ -167,6 +181,9 @@ TWIN_TAIL_WAVES = 2.5
 # scenes' shadow tint for hair turned that half of her gold tail brown. Turned towards the front as her face is, but
 # keeping more of its roundness, a tail falls into shade along its back and outer edge only.
 TWIN_TAIL_ROUNDNESS = 1.2
+TWIN_TAIL_SEGMENTS = 12
+# Its lines lie in the grooves between the locks that its rings swell into, all round.
+TWIN_TAIL_LINES = (0, 2, 4, 6, 8, 10)
 
 
 def point_along(points, t):
@@ -193,8 +210,9 @@ def side_tails(mat, tie, joints):
             # No wave at the tie, the fullest halfway down.
             sway = TWIN_TAIL_WAVE * math.sin(2 * math.pi * TWIN_TAIL_WAVES * t) * math.sin(math.pi * min(1.0, 1.5 * t))
             centres.append(root + Vector(((p.x + sway) * s, p.y, p.z)))
-        tail = shapes.tube(f"tail_{s}", centres, radii, mat, segments=12,
+        tail = shapes.tube(f"tail_{s}", centres, radii, mat, segments=TWIN_TAIL_SEGMENTS,
                            profile=lambda a, i: 1 + 0.16 * abs(math.sin(3 * a)) * min(1, i / 3))
+        tail = with_lines(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_LINES, mat["base_colour"])
         parts.light_evenly(tail, TWIN_TAIL_ROUNDNESS)
         knot = bow(f"tie_{s}", root + Vector((0.004 * s, -0.018, 0.006)), 1.0, tie, lean=-40 * s)
         pieces += [shapes.rigid(tail, "j_head")] + [shapes.rigid(piece, "j_head") for piece in knot]
@@ -443,14 +461,17 @@ def braid(mat, tie_colour, joints):
 FRONT_TRESS_PATH = [(0.095, 0.015, 1.40), (0.125, -0.01, 1.28), (0.14, -0.055, 1.15), (0.135, -0.08, 1.02),
                     (0.125, -0.085, 0.93)]
 FRONT_TRESS_RADII = [(0.042, 0.016), (0.066, 0.019), (0.074, 0.019), (0.064, 0.017), (0.012, 0.005)]
+FRONT_TRESS_SEGMENTS = 8
+FRONT_TRESS_LINES = (4,)  # down its edge before her
 
 
 def front_tresses(mat, wave):
     pieces = []
     for s in (1, -1):
         path = [Vector((x * s, y, z)) for x, y, z in FRONT_TRESS_PATH]
-        tress = shapes.tube(f"front_tress_{s}", path, FRONT_TRESS_RADII, mat, segments=8, across=(0, 1, 0),
-                            profile=lambda a, i: 1 + wave * abs(math.sin(3 * a)) * min(1, i / 2))
+        tress = shapes.tube(f"front_tress_{s}", path, FRONT_TRESS_RADII, mat, segments=FRONT_TRESS_SEGMENTS,
+                            across=(0, 1, 0), profile=lambda a, i: 1 + wave * abs(math.sin(3 * a)) * min(1, i / 2))
+        tress = with_lines(tress, FRONT_TRESS_SEGMENTS, FRONT_TRESS_LINES, mat["base_colour"])
         pieces.append(shapes.weigh(tress, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])]))
     return pieces
 
@@ -754,12 +775,89 @@ def strand_path(surface, angle, top, bottom):
     return path
 
 
+def strand_material(colour):
+    return material("HAIR_strand", shade(colour, STRAND_DARKER), shade(colour, 0.68 * STRAND_DARKER), outline=0.0)
+
+
 def strands(decals, colour, look):
-    line = material("HAIR_strand", shade(colour, STRAND_DARKER), shade(colour, 0.68 * STRAND_DARKER), outline=0.0)
+    line = strand_material(colour)
     for k, (angle, top, bottom) in enumerate(strand_runs(look)):
         path = strand_path(decals.surface, angle, top, bottom)
         if len(path) > 1:
             decals.strip(f"strand_{k}", path, STRAND_WIDTH, STRAND_LIFT, line)
+
+
+# The pieces that hang from her head (her tails, ponytail, long hair and the braid's lobes) carry the same fine lines
+# down their length, each drawn on the piece's own surface: along one side of the tube that the piece is, from ring
+# to ring, lifted off it along its own normal. Laid from outside the head as the locks' lines are, a line there
+# leapt from one piece onto the piece before it.
+class TubeSurface:
+    """The surface of a tube as `shapes.tube` makes it: `segments` vertices round each of its rings, ring after ring.
+    A side is a place round the rings, in segments from the first vertex of each (fractions lie between two)."""
+
+    def __init__(self, tube, segments):
+        self.segments = segments
+        vertices = [v.co.copy() for v in tube.data.vertices]
+        self.rings = [vertices[r * segments:(r + 1) * segments] for r in range(len(vertices) // segments)]
+
+    def point(self, ring, side):
+        k = int(math.floor(side)) % self.segments
+        ring = self.rings[ring]
+        return ring[k].lerp(ring[(k + 1) % self.segments], side - math.floor(side))
+
+    def round_the_ring(self, ring, side):
+        k = int(math.floor(side)) % self.segments
+        return self.rings[ring][(k + 1) % self.segments] - self.rings[ring][k]
+
+    def normal(self, ring, side):
+        """Out of the surface at a side of a ring, away from the ring's middle."""
+        down = self.point(min(ring + 1, len(self.rings) - 1), side) - self.point(max(ring - 1, 0), side)
+        normal = self.round_the_ring(ring, side).cross(down).normalized()
+        middle = sum(self.rings[ring], Vector()) / self.segments
+        return normal if normal.dot(self.point(ring, side) - middle) > 0 else -normal
+
+
+def taper_at(t):
+    """The line's breadth a share `t` of the way down it, as `STRAND_TAPER` gives it."""
+    return point_along([Vector((w, 0, 0)) for w in STRAND_TAPER], t).x
+
+
+def tube_line(surface, side, first, last, width, lift):
+    """The vertices and quads of one line down a tube's side, from ring `first` to ring `last`."""
+    vertices, faces = [], []
+    for ring in range(first, last + 1):
+        centre = surface.point(ring, side) + surface.normal(ring, side) * lift
+        across = surface.round_the_ring(ring, side).normalized() * width * taper_at(
+            (ring - first) / max(1, last - first)) / 2
+        vertices += [centre - across, centre + across]
+    for k in range(last - first):
+        a = 2 * k
+        quad = (a, a + 1, a + 3, a + 2)
+        # Wound to face out of the tube, whichever way round its rings run.
+        facing = (vertices[a + 1] - vertices[a]).cross(vertices[a + 2] - vertices[a])
+        outward = surface.normal(first + k, side)
+        faces.append(quad if facing.dot(outward) > 0 else quad[::-1])
+    return vertices, faces
+
+
+# Broader than the locks' lines: seen from the dress-up's distance, a line as fine as theirs broke into dashes down
+# the length of a tail.
+TRESS_LINE_WIDTH = 0.0055
+
+
+def with_lines(tube, segments, sides, colour, reach=(0.0, 1 - STRAND_END), width=TRESS_LINE_WIDTH, lift=STRAND_LIFT,
+               mat=None):
+    """The tube with a line down each of its `sides`, over the share `reach` of its rings; in the locks' line
+    colour, or in `mat`."""
+    surface = TubeSurface(tube, segments)
+    first, last = (round(share * (len(surface.rings) - 1)) for share in reach)
+    vertices, faces = [], []
+    for side in sides:
+        line_vertices, line_faces = tube_line(surface, side, first, last, width, lift)
+        faces += [tuple(i + len(vertices) for i in quad) for quad in line_faces]
+        vertices += line_vertices
+    lines = shapes.new_object(f"{tube.name}_lines", vertices, faces, [mat or strand_material(colour)])
+    return shapes.join(tube.name, [tube, lines])
 
 
 def hair_strokes(pieces, back, mat, look):
