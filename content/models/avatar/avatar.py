@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "_blender"))
 
+import bmesh
 import bpy
 from mathutils import Matrix, Vector
 
@@ -352,16 +353,15 @@ BRAID_CORE = (0.5, 0.6)  # its breadth and depth against the braid's
 BRAID_CORE_RINGS = 6  # down to her tie
 BRAID_TUFT = [1.0, 1.6, 1.7, 1.3, 0.1]  # the tuft's breadth at each ring below the tie, against the core's
 BRAID_CORE_SEGMENTS = 6
-# The sheen that her pictures paint on each lobe, so that a dark braid reads on a dark haori: a soft light over the
-# lobe's upper half and a clearer one along its crest, each as squarely as a face of the lobe must look forwards and
-# up to catch it, and how far it lifts her hair's own colour towards full light. Lifted in brightness within her
-# hair's hue, not mixed with white, which turned her dark violet grey. The lobe's lower end, where it tucks under
-# the next, stays in her hair's colour.
-PLAIT_SHEENS = [("HAIR_plait_sheen", 0.55, 0.14), ("HAIR_plait_shine", 0.85, 0.34)]
-LOBE_SHEEN_RINGS = 2  # the rings from the lobe's top that catch a sheen
-# Where the sheen looks: forwards and a little up, so that the plaits hanging down her front catch it as well as
-# those over her shoulder.
-PLAIT_SHEEN_TOWARDS = Vector((0, -1, 0.5)).normalized()
+# Her pictures draw each lobe in her dark hair with a lighter line down its crest, so that a dark braid reads on a
+# dark haori: the line's colour, lifted towards full brightness within her hair's hue (mixed with white, her dark
+# violet turned grey), its breadth, and the lobe's side that it runs down, its crest, which looks away from her. A
+# sheen over the faces of each lobe that looked up showed every face as a pale facet and lightened the whole braid
+# beyond the near-black of her cards.
+PLAIT_LINE_LIFT = 0.4
+PLAIT_LINE_WIDTH = 0.008
+PLAIT_LINE_SIDES = (0,)
+PLAIT_LINE_REACH = (1 / 3, 1.0)  # from where the lobe comes out from under the one before it
 
 
 def sheen_of(colour, lift):
@@ -370,24 +370,9 @@ def sheen_of(colour, lift):
     return colorsys.hsv_to_rgb(hue, saturation, value + (1 - value) * lift)
 
 
-def plait_sheen(polygon, towards):
-    """The material slot of a lobe's face: 0 for her hair, or that of the clearest sheen that it faces."""
-    facing = polygon.normal.dot(towards)
-    return max((k + 1 for k, (_, least, _) in enumerate(PLAIT_SHEENS) if facing > least), default=0)
-
-
-def sheen_materials(mat):
-    colour = tuple(mat["base_colour"])
-    return [material(name, sheen_of(colour, lift), shade(sheen_of(colour, lift), 0.8), outline=0.0065)
-            for name, _, lift in PLAIT_SHEENS]
-
-
-def shine_lobe(lobe, sheens):
-    """Lights the upper rings of a lobe's front in sheens of her hair's colour."""
-    for sheen in sheens:
-        lobe.data.materials.append(sheen)
-    for polygon in lobe.data.polygons[:LOBE_SHEEN_RINGS * LOBE_SEGMENTS]:
-        polygon.material_index = plait_sheen(polygon, PLAIT_SHEEN_TOWARDS)
+def plait_line_material(mat):
+    colour = sheen_of(tuple(mat["base_colour"]), PLAIT_LINE_LIFT)
+    return material("HAIR_plait_line", colour, shade(colour, 0.8), outline=0.0)
 
 
 class BraidFrame:
@@ -417,16 +402,29 @@ class BraidFrame:
         return self.centre(t) + side * across * breadth + front * before * depth
 
 
-def lobe(name, frame, top, plait_length, side, mat, sheens):
+def lobe(name, frame, top, plait_length, side, mat, line):
     """A lobe of the braid whose plait begins `top` down it; `side` 1 from her left, -1 from her right."""
     breadth = frame.breadth(top)[0]
     points = [frame.at(top + down * plait_length, side * across, before) for across, down, before in LOBE_PATH]
     radii = [(depth * breadth, wide * breadth) for wide, depth in LOBE_RADII]
     # Its breadth lies in the braid's front, so the tube's first radius, its depth, is laid along the front's normal.
-    piece = shapes.tube(name, along_path(points, LOBE_RINGS), along_path(radii, LOBE_RINGS), mat,
-                        segments=LOBE_SEGMENTS, across=frame.front(top)[1])
-    shine_lobe(piece, sheens)
-    return piece
+    piece = flat_ends(shapes.tube(name, along_path(points, LOBE_RINGS), along_path(radii, LOBE_RINGS), mat,
+                                  segments=LOBE_SEGMENTS, across=frame.front(top)[1]))
+    return with_lines(piece, LOBE_SEGMENTS, PLAIT_LINE_SIDES, None, reach=PLAIT_LINE_REACH, width=PLAIT_LINE_WIDTH,
+                      mat=line)
+
+
+def flat_ends(tube):
+    """The tube with each end closed by one face, where `shapes.tube` closes it with a fan round a middle vertex:
+    a lobe's small ends look the same, for fewer triangles."""
+    mesh = bmesh.new()
+    mesh.from_mesh(tube.data)
+    mesh.verts.ensure_lookup_table()
+    # The tube's last two vertices are the middles of its ends.
+    bmesh.ops.dissolve_verts(mesh, verts=[mesh.verts[-2], mesh.verts[-1]])
+    mesh.to_mesh(tube.data)
+    mesh.free()
+    return tube
 
 
 def braid_core(frame, mat):
@@ -435,20 +433,21 @@ def braid_core(frame, mat):
     rings = above + below
     radii = [(BRAID_CORE[0] * frame.breadth(t)[0] / 2 * fan, BRAID_CORE[1] * frame.breadth(t)[1] / 2 * fan)
              for t, fan in rings]
-    return shapes.tube("braid_core", [frame.centre(t) for t, _ in rings], radii, mat, segments=BRAID_CORE_SEGMENTS)
+    return flat_ends(shapes.tube("braid_core", [frame.centre(t) for t, _ in rings], radii, mat,
+                                 segments=BRAID_CORE_SEGMENTS))
 
 
 def braid(mat, tie_colour, joints):
     path = [Vector(p) for p in BRAID_PATH]
     frame = BraidFrame(path)
     plait_length = BRAID_TIE_AT / (BRAID_PLAITS + 0.5)
-    sheens = sheen_materials(mat)
+    line = plait_line_material(mat)
     core = braid_core(frame, mat)
     lobes = []
     for k in range(BRAID_PLAITS):
         top = (k + 0.5) * plait_length
-        lobes.append(lobe(f"lobe_{k}_left", frame, top, plait_length, 1, mat, sheens))
-        lobes.append(lobe(f"lobe_{k}_right", frame, top - plait_length / 2, plait_length, -1, mat, sheens))
+        lobes.append(lobe(f"lobe_{k}_left", frame, top, plait_length, 1, mat, line))
+        lobes.append(lobe(f"lobe_{k}_right", frame, top - plait_length / 2, plait_length, -1, mat, line))
     plait = shapes.join("braid", [core] + lobes)
     shapes.weigh(plait, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])])
     band = shapes.rigid(shapes.ellipsoid("braid_tie", frame.centre(BRAID_TIE_AT), (0.028, 0.024, 0.012), tie_colour,
