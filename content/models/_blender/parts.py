@@ -4,7 +4,7 @@
 import math
 
 import bpy
-from mathutils import Vector
+from mathutils import Vector, geometry
 from mathutils.bvhtree import BVHTree
 
 import rig
@@ -258,6 +258,22 @@ class Decals:
     def strip(self, group, path, width, lift, mat, on=None):
         """A band of varying width along a path of (x, z, width factor), laid on the decals' surface or `on`."""
         self.band(group, strip_points(path, width), lift, mat, on)
+
+    def polygon(self, group, outline, lift, mat):
+        """A filled outline of any shape, hollows and all, laid on the head: (x, z) round it, either way round."""
+        index = self.material(mat)
+        start = len(self.vertices)
+        members = self.groups.setdefault(group, [])
+        for x, z in outline:
+            self.vertices.append(self.surface.at(x, z, lift))
+            members.append(len(self.vertices) - 1)
+        for triangle in geometry.tessellate_polygon([[Vector((x, z, 0)) for x, z in outline]]):
+            a, b, c = (outline[i] for i in triangle)
+            # Wound to face forwards, as the fans are: anticlockwise as the front of the head sees it.
+            if (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]) < 0:
+                triangle = triangle[::-1]
+            self.faces.append(tuple(start + i for i in triangle))
+            self.face_materials.append(index)
 
     def band(self, group, edges, lift, mat, on=None):
         """A band between pairs of edge points, as `strip_points` gives them, laid on the decals' surface or `on`."""

@@ -687,13 +687,19 @@ def shine_height(angle):
     return 1.516 - 0.00045 * abs(angle)
 
 
-# The band of light that her pictures paint across the crown: short strokes down the locks, side by side from one
-# temple to the other, a little lower at the sides. Each: its turn from the front (degrees) and the height of its
-# middle; the strokes lean outwards with the locks.
-SHINE_STROKES = [(a, shine_height(a)) for a in range(-60, 61, 10)]
-SHINE_LENGTH = 0.032
-SHINE_WIDTH = 0.012
-SHINE_LEAN = 0.35  # how far a stroke at the side leans out, against its length
+# The band of light that her pictures paint across the crown: jagged clusters of short strokes, most of them standing
+# up from the ring of light under them and a few hanging from it, as her cards paint them. Each cluster's outline in
+# the cards' own measure: across from the middle of her head (as the card draws it, seen from the front) and up from
+# the ring's lower edge. Smooth strokes of one shape, side by side, read as a row of lenses.
+SHINE_CLUSTERS = [
+    [(-100, -3), (-91, 18), (-88, 8), (-80, 22), (-80, 6), (-71, 11), (-77, -10), (-82, -1), (-88, -11), (-90, -1)],
+    [(-58, -3), (-51, 25), (-47, 11), (-40, 26), (-38, 9), (-29, 20), (-31, -6), (-37, 3), (-43, -12), (-47, 4)],
+    [(-8, -2), (-4, 22), (0, -3), (-4, -13)],
+    [(22, -5), (22, 21), (31, 10), (34, 24), (42, 8), (47, 20), (54, -5), (44, 1), (42, -13), (34, 2)],
+    [(74, -1), (69, 19), (80, 13), (81, 22), (95, 0), (86, 1), (86, -9)],
+]
+CARD_UNIT = 0.0011  # a unit of the cards' measure on her head, in metres
+CARD_HEAD_REACH = 118  # how far across from the middle the cards draw a point a quarter of the way round her head
 SHINE_LIGHTER = 1.55  # how far towards white the strokes are from her hair
 # Under the strokes, the soft ring of light that they stand in on her cards: a band from one temple to the other, as
 # high as they are and a little broader, only a little lighter than her hair. Each point along it: its turn from the
@@ -702,8 +708,9 @@ SHINE_RING = [(a, 0.35 if abs(a) == 64 else 1.0) for a in range(-64, 65, 8)]
 SHINE_RING_HEIGHT = 0.022
 SHINE_RING_LIGHTER = 1.3
 # How far over the hair each of its strokes lies: the ring under the locks' lines, and those under the shine's
-# strokes, by as much as the eyes' layers lie apart, or the depth test loses one in the other.
-SHINE_RING_LIFT, STRAND_LIFT, SHINE_LIFT = 0.0008, 0.0015, 0.0022
+# strokes, by as much as the eyes' layers lie apart, or the depth test loses one in the other. The shine's broad
+# faces lie further out: between their corners they sink towards the hair by up to a millimetre.
+SHINE_RING_LIFT, STRAND_LIFT, SHINE_LIFT = 0.0008, 0.0015, 0.003
 
 # How far before the fringe her brows are drawn: her pictures draw them over the hair, where the face's own lie
 # under it.
@@ -716,13 +723,15 @@ def shine_band(decals, colour):
             for angle, breadth in SHINE_RING]
     decals.strip("shine_ring", path, SHINE_RING_HEIGHT, SHINE_RING_LIFT, ring)
     band = material("HAIR_shine", shade(colour, SHINE_LIGHTER), shade(colour, 1.2), outline=0.0)
-    for k, (angle, height) in enumerate(SHINE_STROKES):
-        x = math.radians(angle) * parts.RoundSurface.RADIUS
-        lean = SHINE_LEAN * SHINE_LENGTH * angle / 60
-        top, bottom = height + SHINE_LENGTH / 2, height - SHINE_LENGTH / 2
-        # Drawn from the bottom up, so that the strip faces outwards as the face's strokes do.
-        path = [(x + lean / 2, bottom, 0.2), (x, height, 1.0), (x - lean / 2, top, 0.35)]
-        decals.strip(f"shine_{k}", path, SHINE_WIDTH, SHINE_LIFT, band)
+    for k, cluster in enumerate(SHINE_CLUSTERS):
+        decals.polygon(f"shine_{k}", [shine_point(x, up) for x, up in cluster], SHINE_LIFT, band)
+
+
+def shine_point(x, up):
+    """Where a point of the shine's outline, in the cards' measure, lies on the round surface of the hair."""
+    angle = math.degrees(math.asin(max(-1.0, min(1.0, x / CARD_HEAD_REACH))))
+    lower_edge = shine_height(angle) - SHINE_RING_HEIGHT / 2
+    return math.radians(angle) * parts.RoundSurface.RADIUS, lower_edge + up * CARD_UNIT
 
 
 # The fine lines that her pictures draw down each lock, a little darker than her hair: one down the middle of every
