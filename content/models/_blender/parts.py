@@ -187,6 +187,14 @@ class RoundSurface(Surface):
         axis = Vector((HEAD_CENTRE.x, HEAD_CENTRE.y, z))
         return self.first_hit(axis + outward, -outward)
 
+    def covers(self, x, z):
+        """Whether its meshes lie there on the near side of the head's axis: where none does, as in the opening that
+        the cap leaves for her face between the fringe's locks, the ray runs on through the head to the far side."""
+        hit = self.hit(x, z)
+        a = x / self.RADIUS
+        return hit is not None and (hit[0] - Vector((HEAD_CENTRE.x, HEAD_CENTRE.y, z))).dot(
+            Vector((math.sin(a), -math.cos(a), 0))) > 0
+
     def at(self, x, z, lift):
         hit = self.hit(x, z)
         if hit is None:

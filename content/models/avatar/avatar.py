@@ -721,10 +721,12 @@ def shine_band(decals, colour):
     ring = material("HAIR_shine_ring", shade(colour, SHINE_RING_LIGHTER), colour, outline=0.0)
     path = [(math.radians(angle) * parts.RoundSurface.RADIUS, shine_height(angle), breadth)
             for angle, breadth in SHINE_RING]
-    decals.strip("shine_ring", path, SHINE_RING_HEIGHT, SHINE_RING_LIFT, ring)
+    edges = [on_the_hair(decals.surface, x, z) for x, z in parts.strip_points(path, SHINE_RING_HEIGHT)]
+    decals.band("shine_ring", edges, SHINE_RING_LIFT, ring)
     band = material("HAIR_shine", shade(colour, SHINE_LIGHTER), shade(colour, 1.2), outline=0.0)
     for k, cluster in enumerate(SHINE_CLUSTERS):
-        decals.polygon(f"shine_{k}", [shine_point(x, up) for x, up in cluster], SHINE_LIFT, band)
+        outline = [on_the_hair(decals.surface, *shine_point(x, up)) for x, up in cluster]
+        decals.polygon(f"shine_{k}", outline, SHINE_LIFT, band)
 
 
 def shine_point(x, up):
@@ -732,6 +734,19 @@ def shine_point(x, up):
     angle = math.degrees(math.asin(max(-1.0, min(1.0, x / CARD_HEAD_REACH))))
     lower_edge = shine_height(angle) - SHINE_RING_HEIGHT / 2
     return math.radians(angle) * parts.RoundSurface.RADIUS, lower_edge + up * CARD_UNIT
+
+
+# How far at a time a point of the shine that would fall off the hair is raised, and how high at most.
+SHINE_RAISE, SHINE_HIGHEST = 0.002, 1.56
+
+
+def on_the_hair(surface, x, z):
+    """The point, or as little above it as lies on the hair: a stroke hanging low between two locks of her fringe, or
+    the ring's lower edge at the sides, fell through the cap's opening for her face onto the back of her head, and
+    its triangles crossed the head."""
+    while z < SHINE_HIGHEST and not surface.covers(x, z):
+        z += SHINE_RAISE
+    return x, z
 
 
 # The fine lines that her pictures draw down each lock, a little darker than her hair: one down the middle of every

@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace Engine::Testing {
@@ -229,6 +230,82 @@ TEST_F(SampleModels, AnOpenSmilesTeethAndTongueLieApartWithinHerMouthAndBeforeIt
         }
     }
     EXPECT_EQ(faces, 1);
+}
+
+// The point of a segment nearest a point.
+Vector3 NearestOnSegment(Vector3 point, Vector3 a, Vector3 b)
+{
+    const Vector3 along = b - a;
+    const float length = glm::dot(along, along);
+    return length > 0 ? a + along * glm::clamp(glm::dot(point - a, along) / length, 0.0f, 1.0f) : a;
+}
+
+// The point of a triangle nearest a point: within it, straight above or below, or on the nearest of its edges.
+Vector3 NearestOnTriangle(Vector3 point, Vector3 a, Vector3 b, Vector3 c)
+{
+    const Vector3 normal = glm::cross(b - a, c - a);
+    const float area = glm::dot(normal, normal);
+    if (area > 0) {
+        const Vector3 onPlane = point - normal * (glm::dot(point - a, normal) / area);
+        const bool inside = glm::dot(glm::cross(b - a, onPlane - a), normal) >= 0 &&
+                            glm::dot(glm::cross(c - b, onPlane - b), normal) >= 0 &&
+                            glm::dot(glm::cross(a - c, onPlane - c), normal) >= 0;
+        if (inside)
+            return onPlane;
+    }
+    Vector3 nearest = NearestOnSegment(point, a, b);
+    for (const Vector3 other : {NearestOnSegment(point, b, c), NearestOnSegment(point, c, a)}) {
+        if (glm::distance(point, other) < glm::distance(point, nearest))
+            nearest = other;
+    }
+    return nearest;
+}
+
+// The strokes drawn on a warden's hair: the locks' and tresses' lines, the braid's lines, the shine and its ring.
+constexpr const char* HairStrokes[] = {"HAIR_strand", "HAIR_plait_line", "HAIR_shine", "HAIR_shine_ring"};
+
+// Every stroke on a warden's hair lies just over the hair, and faces out of it: a line that leapt from one piece onto
+// the next stood out from the hair as a thread between them, a point of the shine that fell through the opening for
+// her face put a triangle across her head, and a stroke wound the other way round is culled as a back face and never
+// drawn. Where pieces of hair cross, a stroke may lie nearest the inside of another piece, so the facing is held of
+// nearly all of each kind of stroke rather than of every triangle.
+TEST_F(SampleModels, EveryStrokeOnAWardensHairLiesJustOverTheHairAndFacesOutOfIt)
+{
+    constexpr float Over = 0.005f; // the shine lies 3 mm over the hair, and its broad faces sink by up to a millimetre
+    constexpr float FacingOut = 0.9f;
+    for (int warden = 1; warden <= 8; ++warden) {
+        const std::string name = fmt::format("MDL_HAIR_{:04}_00", warden);
+        const Asset<Model> model = Load(name, fmt::format("avatar/hair/hair_{:04}", warden));
+        ASSERT_TRUE(model) << name;
+        int strokes = 0;
+        for (const Ref<SkinnedMeshRenderer>& renderer :
+             model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+            const Mesh& mesh = *renderer->SharedMesh();
+            const std::vector<Vector3>& at = mesh.Vertices();
+            const auto hair = TrianglesOf(mesh, renderer->SharedMaterials(), "HAIR_main");
+            for (const char* stroke : HairStrokes) {
+                const auto triangles = TrianglesOf(mesh, renderer->SharedMaterials(), stroke);
+                int out = 0;
+                for (const auto& [i, j, k] : triangles) {
+                    const Vector3 middle = (at[i] + at[j] + at[k]) / 3.0f;
+                    float distance = std::numeric_limits<float>::max();
+                    Vector3 under{};
+                    for (const auto& [a, b, c] : hair) {
+                        const float there = glm::distance(middle, NearestOnTriangle(middle, at[a], at[b], at[c]));
+                        if (there < distance) {
+                            distance = there;
+                            under = glm::cross(at[b] - at[a], at[c] - at[a]);
+                        }
+                    }
+                    EXPECT_LT(distance, Over) << name << ": a triangle of " << stroke << " stands off the hair";
+                    out += glm::dot(glm::cross(at[j] - at[i], at[k] - at[i]), under) > 0;
+                }
+                EXPECT_GE(out, FacingOut * std::ssize(triangles)) << name << ": " << stroke << " faces into the hair";
+                strokes += std::ssize(triangles);
+            }
+        }
+        EXPECT_GT(strokes, 0) << name;
+    }
 }
 
 // A dress, the cloth that her swap textures print with her motif, and the swap sets that there are of it.
