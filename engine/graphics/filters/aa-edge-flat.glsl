@@ -19,8 +19,11 @@ Corners CornersOf(vec4 middle, vec4 nw, vec4 ne, vec4 sw, vec4 se)
     return corners;
 }
 
+// The least contrast of an edge between two brightnesses, by the brighter.
+float EdgeContrast(float one, float other) { return max(_Tuning.y, max(one, other) * _Tuning.x); }
+
 // Whether the contrast round the pixel is too faint for an edge, with its least contrast `share` times as large.
 bool IsFlat(Corners corners, float share)
 {
-    return corners.most - corners.least < max(_Tuning.y, corners.most * _Tuning.x) * share;
+    return corners.most - corners.least < EdgeContrast(corners.least, corners.most) * share;
 }

@@ -151,6 +151,46 @@ bool IsThinStroke(Neighbours around, Beyond beyond)
            (EndsWithin(around.s, beyond.s) && EndsWithin(around.n, beyond.n));
 }
 
+// Whether, one way from here, an outline lies within two pixels: at the neighbour, or past a neighbour of the same
+// surface.
+bool OutlineWithin(vec4 middle, vec4 next, vec4 beyond)
+{
+    float here = Brightness(middle);
+    float along = Brightness(next);
+    return IsOutlineMark(next.a) || (IsOutlineMark(beyond.a) && abs(here - along) < EdgeContrast(here, along));
+}
+
+// Whether, the other way, the stroke that here belongs to ends within two pixels at an edge to something darker:
+// at the neighbour, or past a neighbour of the same surface.
+bool DarkensWithin(vec4 middle, vec4 next, vec4 beyond)
+{
+    float here = Brightness(middle);
+    float along = Brightness(next);
+    float past = Brightness(beyond);
+    if (abs(here - along) >= EdgeContrast(here, along))
+        return along < here;
+    return here - past >= EdgeContrast(here, past);
+}
+
+bool IsPinched(vec4 middle, vec4 towardsNext, vec4 towardsBeyond, vec4 awayNext, vec4 awayBeyond)
+{
+    return OutlineWithin(middle, towardsNext, towardsBeyond) && DarkensWithin(middle, awayNext, awayBeyond);
+}
+
+// A bright stroke up to two pixels wide that runs along an outline, with darker pixels on its other side (a gold trim
+// on a lapel's edge, a blade between its two lines), across or up. The pixels beside an outline smooth its stairs;
+// but the taps of such a stroke's pixels, followed along an edge that slants across it, land on the outline one way
+// and past the stroke's other edge the other, and blended, the stroke dims to a broken line of half tones. Such a
+// pixel is kept as drawn, as a thin stroke of line art is, and the middle of one three wide, whose sides are smoothed.
+// A band that steps from the outline up to a brighter surface (a shaded rim) is smoothed as before.
+bool IsStrokeBesideOutline(vec4 middle, Neighbours around, Beyond beyond)
+{
+    return IsPinched(middle, around.w, beyond.w, around.e, beyond.e) ||
+           IsPinched(middle, around.e, beyond.e, around.w, beyond.w) ||
+           IsPinched(middle, around.s, beyond.s, around.n, beyond.n) ||
+           IsPinched(middle, around.n, beyond.n, around.s, beyond.s);
+}
+
 vec4 Shade()
 {
     ivec2 size = textureSize(_MainTex, 0);
@@ -172,6 +212,8 @@ vec4 Shade()
     if (IsFlat(luma, 1.0))
         return middle;
     if (isLineArt && IsThinStroke(around, beyond))
+        return middle;
+    if (IsStrokeBesideOutline(middle, around, beyond))
         return middle;
 
     vec2 along = vec2(-((luma.nw + luma.ne) - (luma.sw + luma.se)), (luma.nw + luma.sw) - (luma.ne + luma.se));

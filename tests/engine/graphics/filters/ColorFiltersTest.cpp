@@ -163,6 +163,66 @@ TEST_F(ColorFiltersTest, TheEdgePassDropsShortChainsOfOutlineAndKeepsLinesAPixel
     }
 }
 
+// A slanted outline a pixel wide with a stroke beside it, then a surface: a gold trim one or two pixels wide before a
+// dark hakama, upright and lying down, which every edge-following mode keeps as drawn, where blending its pixels
+// along the slant took in the outline and the hakama and broke it into half tones; and a shaded rim two pixels wide
+// that steps up to a brighter surface, whose stairs are still smoothed.
+TEST_F(ColorFiltersTest, TheEdgePassKeepsABrightStrokeAlongAnOutlineAndSmoothsAShadedRim)
+{
+    constexpr int Side = 64;
+    constexpr int Margin = 6;
+    constexpr Color32 Marked{41, 28, 33, 254};
+    constexpr Color32 Gold{255, 194, 78, 255};
+    constexpr Color32 Hakama{37, 41, 72, 255};
+    constexpr Color32 Rim{141, 50, 38, 255};
+    constexpr Color32 Red{229, 72, 47, 255};
+    struct Case {
+        Color32 stroke, beyond;
+        int width;
+        bool upright, keptAsDrawn;
+    };
+    const Case cases[] = {
+        {Gold, Hakama, 1, true, true},  {Gold, Hakama, 2, true, true}, {Gold, Hakama, 1, false, true},
+        {Gold, Hakama, 2, false, true}, {Rim, Red, 2, true, false},
+    };
+    const auto source = MakeAsset<RenderTexture>(Side, Side);
+    const auto target = MakeAsset<RenderTexture>(Side, Side);
+    const auto antialiasing = AddFilter<Antialiasing>();
+    for (const Case& test : cases) {
+        // Along the line, and across it from the outline.
+        const auto at = [&](int along, int across) {
+            const int x = 20 + along * 2 / 5 + across;
+            return test.upright ? std::pair{x, along} : std::pair{along, x};
+        };
+        Bitmap drawn(Side, Side, test.beyond);
+        for (int along = 0; along < Side; ++along) {
+            for (int across = -20; across <= 0; ++across) {
+                const auto [x, y] = at(along, across);
+                drawn.At(x, y) = across == 0 ? Marked : Hakama;
+            }
+            for (int across = 1; across <= test.width; ++across) {
+                const auto [x, y] = at(along, across);
+                drawn.At(x, y) = test.stroke;
+            }
+        }
+        Graphics::Blit(MakeAsset<Texture>(drawn).Get(), *source);
+        for (const auto mode : {Antialiasing::Mode::FastLight, Antialiasing::Mode::FastConsole,
+                                Antialiasing::Mode::FastPresetA, Antialiasing::Mode::FastPresetB}) {
+            antialiasing->SetMode(mode);
+            antialiasing->Render(*camera, *source, *target);
+            const Bitmap seen = target->ReadPixels();
+            int changed = 0;
+            for (int along = Margin; along < Side - Margin; ++along) {
+                for (int across = 1; across <= test.width; ++across) {
+                    const auto [x, y] = at(along, across);
+                    changed += seen.At(x, y) != test.stroke;
+                }
+            }
+            EXPECT_EQ(changed == 0, test.keptAsDrawn) << &test - cases << ", " << NameOf(mode) << ": " << changed;
+        }
+    }
+}
+
 // Drawn into a picture over a clear ground, as a character's own view is, the edge of a dark shape is found by its
 // cover, and softened with its cover: the blended pixels are partly clear and keep the shape's colour, with no rim of
 // the ground's black.
