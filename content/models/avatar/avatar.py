@@ -299,7 +299,10 @@ def rounded_lock(name, angle, length, width, mat, out, swell, end, tip=0.0, segm
                        across=parts.round_the_head(angle))
 
 
-def cut_lock_lengths(length, angles, tiers=((0.0, 0.0),), **_):
+NO_TIERS = ((0.0, 0.0),)
+
+
+def cut_lock_lengths(length, angles, tiers=NO_TIERS):
     """How far below the head's centre each lock of a rounded cut ends, and how far further out its end flicks: the
     locks at the back hang a little longer than those beside her face, and the locks take the cut's `tiers` in turn,
     each (how much shorter, how much more flick)."""
@@ -307,7 +310,7 @@ def cut_lock_lengths(length, angles, tiers=((0.0, 0.0),), **_):
              tiers[k % len(tiers)][1]) for k, a in enumerate(angles)]
 
 
-def rounded_cut(name, mat, length, width, out, swell, end, angles, tiers=((0.0, 0.0),), **lock_shape):
+def rounded_cut(name, mat, length, width, out, swell, end, angles, tiers=NO_TIERS, **lock_shape):
     """Locks all round the head: the rounded short cuts of her pictures, whose volume shows beside her face from
     the front; `lock_shape` goes on to each lock."""
     return [shapes.rigid(rounded_lock(f"{name}_{a}", a, lock_length, width, mat, out, swell, end + flick,
@@ -768,7 +771,8 @@ def strand_runs(look):
     runs = [(angle, STRAND_TOP, bottom + STRAND_END * (parts.FRINGE_TOP - bottom)) for angle, bottom in fringe]
     cut = ROUNDED_CUTS.get(look.get("back") or "")
     if cut:
-        bottoms = [parts.HEAD_CENTRE.z - length for length, _ in cut_lock_lengths(**cut)]
+        lengths = cut_lock_lengths(cut["length"], cut["angles"], cut.get("tiers", NO_TIERS))
+        bottoms = [parts.HEAD_CENTRE.z - length for length, _ in lengths]
         return runs + [(angle, STRAND_TOP, bottom + STRAND_END * (STRAND_TOP - bottom))
                        for angle, bottom in zip(cut["angles"], bottoms)]
     for _, angle, top, bottom, *_ in FRAMING_LOCKS:
