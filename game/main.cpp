@@ -32,13 +32,15 @@ int main(int argc, char** argv)
             Folders::UseUserFolders("vantrell");
 
         // Reading the resources through takes about as long as opening the window, and needs nothing of it.
-        std::future<std::optional<std::string>> damage = std::async(std::launch::async, FindContentDamage);
+        std::future<CheckedContent> content = std::async(std::launch::async, CheckContent);
         window.emplace("Vantrell");
         Audio::OpenDevice();
-        if (const std::optional<std::string> problem = damage.get()) {
+        CheckedContent checked = content.get();
+        if (const std::optional<std::string> problem = checked.damage) {
             ReportLaunchProblem(*problem);
             return CommandLine::Refuse(*problem);
         }
+        UseCheckedContent(std::move(checked));
         StartGame();
         window->Run(application);
     } catch (const std::exception& error) {

@@ -13,33 +13,53 @@ namespace {
 // Assets are decoded recursively along their uses, so a hostile file must not get to choose the depth.
 constexpr int MaxNestedDecodes = 32;
 
-struct Stores {
-    Stores()
-    {
-        const std::filesystem::path file = std::filesystem::path(ContentFolder::Path()) / ContentFolder::ResourcesName;
-        try {
-            if (Files::Exists(file))
-                builtIn.push_back(std::make_shared<AssetStore>(std::make_unique<BundleFile>(file)));
-        } catch (const ContentError& damage) {
-            ReportFault(damage.what());
-        }
+// The content folder's built-in resources, if it has them.
+AssetStore::List OpenContentFolder()
+{
+    const std::filesystem::path file = std::filesystem::path(ContentFolder::Path()) / ContentFolder::ResourcesName;
+    AssetStore::List builtIn;
+    try {
+        if (Files::Exists(file))
+            builtIn.push_back(std::make_shared<AssetStore>(std::make_unique<BundleFile>(file)));
+    } catch (const ContentError& damage) {
+        ReportFault(damage.what());
     }
+    return builtIn;
+}
 
+struct Stores {
     // Assets that use each other would otherwise keep each other for ever.
     ~Stores()
     {
-        for (const AssetStore::List* list : {&bundles, &builtIn}) {
+        for (const AssetStore::List* list : Lists()) {
             for (const std::shared_ptr<AssetStore>& store : *list)
                 store->UnloadAssets();
         }
     }
 
-    AssetStore::List builtIn;
+    // Those that are open.
+    std::vector<AssetStore::List*> Lists()
+    {
+        std::vector<AssetStore::List*> lists{&bundles};
+        if (builtIn)
+            lists.push_back(&*builtIn);
+        return lists;
+    }
+
+    // Opened when they are first asked for, unless the program has opened them already.
+    std::optional<AssetStore::List> builtIn;
     AssetStore::List bundles;
     int nestedDecodes = 0;
 };
 
 PerRun<Stores> stores;
+
+AssetStore::List& BuiltInStores()
+{
+    if (!stores->builtIn)
+        stores->builtIn = OpenContentFolder();
+    return *stores->builtIn;
+}
 
 // "Cmn" for "Resident/Cmn", and for the built-in copy "resident:Cmn".
 std::string ObjectName(std::string_view entryName)
@@ -68,7 +88,7 @@ private:
 
 const AssetStore::List& AssetStore::BuiltIn()
 {
-    return stores->builtIn;
+    return BuiltInStores();
 }
 
 const AssetStore::List& AssetStore::OpenBundles()
@@ -78,7 +98,15 @@ const AssetStore::List& AssetStore::OpenBundles()
 
 void AssetStore::AddBuiltIn(const std::filesystem::path& file)
 {
-    stores->builtIn.insert(stores->builtIn.begin(), std::make_shared<AssetStore>(std::make_unique<BundleFile>(file)));
+    AssetStore::List& builtIn = BuiltInStores();
+    builtIn.insert(builtIn.begin(), std::make_shared<AssetStore>(std::make_unique<BundleFile>(file)));
+}
+
+void AssetStore::UseBuiltIn(std::unique_ptr<BundleFile> file)
+{
+    for (const std::shared_ptr<AssetStore>& store : stores->builtIn.value_or(List()))
+        store->UnloadAssets();
+    stores->builtIn = List{std::make_shared<AssetStore>(std::move(file))};
 }
 
 std::shared_ptr<AssetStore> AssetStore::OpenBundle(std::string bytes, std::string origin)
@@ -98,7 +126,7 @@ void AssetStore::ReleaseUnusedEverywhere()
     // Freeing an asset can leave those that it used unused in turn.
     for (std::size_t freed = 1; freed > 0;) {
         freed = 0;
-        for (const List* list : {&stores->bundles, &stores->builtIn}) {
+        for (const List* list : stores->Lists()) {
             for (const std::shared_ptr<AssetStore>& store : *list)
                 freed += std::erase_if(store->decoded, [](const auto& entry) { return entry.second.use_count() == 1; });
         }
@@ -186,7 +214,7 @@ bool AssetStore::FillFromElsewhere(std::string_view qualifiedName, Field asset)
     if (file->Name().empty() && !bundle.empty())
         return Fill(qualifiedName, asset); // the copy that the packer has built in
 
-    return std::ranges::any_of(bundle.empty() ? stores->builtIn : stores->bundles, [&](const auto& store) {
+    return std::ranges::any_of(bundle.empty() ? BuiltInStores() : stores->bundles, [&](const auto& store) {
         return WithoutVariant(store->file->Name()) == bundle && store->Fill(name, asset);
     });
 }

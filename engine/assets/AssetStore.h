@@ -16,6 +16,8 @@ public:
     static const List& BuiltIn();
     static const List& OpenBundles();
     static void AddBuiltIn(const std::filesystem::path& file);
+    // In place of the content folder's own, which the run otherwise opens as it first looks for a built-in asset.
+    static void UseBuiltIn(std::unique_ptr<BundleFile> file);
     static std::shared_ptr<AssetStore> OpenBundle(std::string bytes, std::string origin);
     static void CloseBundle(const AssetStore& store);
 

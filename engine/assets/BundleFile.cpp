@@ -31,12 +31,20 @@ zip* OpenArchive(zip_source_t* source, ZipError& failure)
 
 std::optional<std::string> BundleFile::FindDamage(const std::filesystem::path& file)
 {
+    try {
+        return BundleFile(file).FindDamage();
+    } catch (const ContentError& damage) {
+        return damage.what();
+    }
+}
+
+std::optional<std::string> BundleFile::FindDamage() const
+{
     // One small buffer for every entry: a whole file's worth of allocations would be a cost of every start.
     std::vector<char> buffer(64 * 1024);
     try {
-        const BundleFile bundle(file);
-        for (const Entry& entry : bundle.entries)
-            bundle.CheckZipEntry(std::to_string(entry.number), buffer);
+        for (const Entry& entry : entries)
+            CheckZipEntry(std::to_string(entry.number), buffer);
         return std::nullopt;
     } catch (const ContentError& damage) {
         return damage.what();

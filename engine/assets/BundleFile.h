@@ -28,6 +28,8 @@ public:
 
     // What is wrong with a bundle file, if anything: whether it opens and every entry reads whole, checksum and all.
     static std::optional<std::string> FindDamage(const std::filesystem::path& file);
+    // The same of an open file: whether every entry reads whole.
+    std::optional<std::string> FindDamage() const;
 
     // Reads from the file as needed.
     explicit BundleFile(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #include "game/app/Launch.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/SceneLoader.h"
@@ -127,11 +128,24 @@ std::optional<std::string> PrepareRun(const LaunchOptions& options)
     return std::nullopt;
 }
 
-std::optional<std::string> FindContentDamage()
+CheckedContent CheckContent()
 {
-    if (const std::optional<std::string> damage = BundleFile::FindDamage(ResourcesPath(ContentFolder::Path())))
-        return fmt::format("the packed content is damaged, install it again: {}", *damage);
-    return std::nullopt;
+    CheckedContent content;
+    try {
+        content.resources = std::make_unique<BundleFile>(ResourcesPath(ContentFolder::Path()));
+        content.damage = content.resources->FindDamage();
+    } catch (const ContentError& damage) {
+        content.damage = damage.what();
+    }
+    if (content.damage)
+        content.damage = fmt::format("the packed content is damaged, install it again: {}", *content.damage);
+    return content;
+}
+
+void UseCheckedContent(CheckedContent content)
+{
+    if (content.resources && !content.damage)
+        AssetStore::UseBuiltIn(std::move(content.resources));
 }
 
 void ReportLaunchProblem(const std::string& problem)

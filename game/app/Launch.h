@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/assets/BundleFile.h"
 #include "game/Prelude.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,12 +30,22 @@ struct LaunchOptions {
 // Sets up the folders and the settings of a run. Says in one line what is wrong, if anything is.
 [[nodiscard]] std::optional<std::string> PrepareRun(const LaunchOptions& options);
 
-// Reads the whole of the prepared run's built-in resources, without which the game can show nothing, not even the
-// dialog that says why. Says what is damaged, if anything is. It touches nothing of the run, so that the program can
-// read while the window and the sound device open.
-[[nodiscard]] std::optional<std::string> FindContentDamage();
+// The prepared run's built-in resources, read through: without them the game can show nothing, not even the dialog
+// that says why.
+struct CheckedContent {
+    std::unique_ptr<BundleFile> resources; // none where they do not open
+    std::optional<std::string> damage;     // what is damaged, if anything is
+};
 
-// Shows what PrepareRun or FindContentDamage found wrong in a window of the desktop's, where one can open; the caller
+// Opens the built-in resources and reads the whole of them. It touches nothing of the run, so that the program can read
+// while the window and the sound device open.
+[[nodiscard]] CheckedContent CheckContent();
+
+// Gives the run the resources that CheckContent has read through, which it would otherwise open again for the first
+// scene.
+void UseCheckedContent(CheckedContent content);
+
+// Shows what PrepareRun or CheckContent found wrong in a window of the desktop's, where one can open; the caller
 // prints it.
 void ReportLaunchProblem(const std::string& problem);
 

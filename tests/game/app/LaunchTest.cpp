@@ -1,6 +1,9 @@
 #include "game/app/Launch.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/ContentFolder.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/base/Files.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Folders.h"
@@ -47,13 +50,25 @@ TEST_F(LaunchTest, DamagedBuiltInResourcesAreRefused)
         const std::string folder = Folders::Cache() + "/content";
         ASSERT_TRUE(Files::Write(folder + "/" + std::string(ContentFolder::ResourcesName), copy));
         ASSERT_EQ(PrepareRun({.contentFolder = folder}), std::nullopt);
-        const std::optional<std::string> refusal = FindContentDamage();
+        const std::optional<std::string> refusal = CheckContent().damage;
         if (isWhole)
             EXPECT_EQ(refusal, std::nullopt);
         else
             EXPECT_THAT(refusal.value_or(""), HasSubstr("the packed content is damaged"));
     }
     ContentFolder::Use(packed);
+}
+
+// The program reads them through while the window opens; the run then serves its assets from that very file.
+TEST_F(LaunchTest, TheCheckedResourcesServeTheRun)
+{
+    CheckedContent content = CheckContent();
+    ASSERT_EQ(content.damage, std::nullopt);
+    const BundleFile* checked = content.resources.get();
+    UseCheckedContent(std::move(content));
+    ASSERT_EQ(AssetStore::BuiltIn().size(), 1u);
+    EXPECT_EQ(&AssetStore::BuiltIn().front()->File(), checked);
+    EXPECT_TRUE(Resources::Load<TextAsset>("System/LocalUserData"));
 }
 
 TEST_F(LaunchTest, AProblemIsToldInAWindowToo)
