@@ -8,6 +8,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/gl/Device.h"
+#include "engine/graphics/gl/MeshLayout.h"
 #include "engine/graphics/gl/MeshSource.h"
 #include "engine/graphics/gl/Program.h"
 #include "engine/graphics/gl/Surface.h"
@@ -396,6 +397,9 @@ void main()
 )";
 
 constexpr int SparkDotSize = 64;
+// A palette holds as many bones as a mesh may have, each as the engine's vertex stage reads it.
+constexpr std::size_t PaletteRows = static_cast<std::size_t>(Gl::MeshSource::MaxBones) * Gl::MeshSource::RowsPerBone;
+constexpr std::size_t PaletteBytes = PaletteRows * sizeof(Vector4);
 // The toon shading's shaded side, as the toon shader gives it by default.
 constexpr Color ToonShadedTint = {0.62f, 0.56f, 0.66f, 1};
 
@@ -418,19 +422,23 @@ GLuint Link(std::string_view vertex, std::string_view fragment)
     return program;
 }
 
-// The passes that the bare draw makes, each with the define that the engine gives its program.
+// The passes that the bare draw makes, each with the define that the engine gives its program; the characters' are
+// skinned, the ground's is not.
 enum class BarePass { Surface, Outline, GroundShadow };
 constexpr std::array<std::string_view, 3> BarePassDefines = {"", "#define OUTLINE_PASS\n",
                                                              "#define GROUND_SHADOW_PASS\n"};
+constexpr std::string_view BareSkinnedDefine = "#define ENGINE_SKINNED\n";
 
 struct BareProgram {
     GLuint id = 0;
     std::map<std::string, GLint, std::less<>> locations;
 };
 
-BareProgram LinkPass(BarePass pass)
+BareProgram LinkPass(BarePass pass, bool isSkinned)
 {
-    const std::string head = fmt::format("{}{}", Gl::ShaderVersion, BarePassDefines.at(static_cast<std::size_t>(pass)));
+    const std::string head =
+        fmt::format("{}{}{}", Gl::ShaderVersion, BarePassDefines.at(static_cast<std::size_t>(pass)),
+                    isSkinned ? BareSkinnedDefine : std::string_view());
     BareProgram program{.id = Link(head + std::string(Gl::MeshSource::Vertex), head + std::string(BareFragment))};
     glUniformBlockBinding(program.id, glGetUniformBlockIndex(program.id, Gl::MeshSource::BonesBlock.data()), 0);
     for (const char* name : {"engineBoneCount", "engineObjectToWorld", "engineWorldToClip", "engineProjection",
@@ -447,10 +455,11 @@ public:
     {
         Gl::Device::Get(); // which makes the context
         for (const BarePass pass : {BarePass::Surface, BarePass::Outline, BarePass::GroundShadow})
-            programs[static_cast<std::size_t>(pass)] = LinkPass(pass);
+            programs[static_cast<std::size_t>(pass)] = LinkPass(pass, true);
+        groundProgram = LinkPass(BarePass::Surface, false);
         glGenBuffers(1, &boneBuffer);
         glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
-        glBufferData(GL_UNIFORM_BUFFER, 2 * CharacterCount * 256 * sizeof(Matrix4), nullptr, GL_DYNAMIC_DRAW);
+        glBufferData(GL_UNIFORM_BUFFER, 2 * CharacterCount * PaletteBytes, nullptr, GL_DYNAMIC_DRAW);
         for (const MergedCharacter& character : stage.Merged()) {
             const Mesh& dress = *character.dress->SharedMesh();
             const Mesh& shadow = *character.shadow->SharedMesh();
@@ -473,21 +482,22 @@ public:
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
-        // Each character's two palettes, one upload for all.
-        std::vector<Matrix4> palettes(2 * CharacterCount * 256);
+        // Each character's two palettes, in the rows that the engine's vertex stage reads, one upload for all.
+        std::vector<Vector4> palettes(2 * CharacterCount * PaletteRows);
         for (std::size_t index = 0; index < vertexArrays.size(); ++index) {
             const MergedCharacter& character = stage.Merged()[index];
-            std::ranges::copy(character.dress->SkinMatrices(),
-                              palettes.begin() + static_cast<std::ptrdiff_t>(2 * index * 256));
-            std::ranges::copy(character.shadow->SkinMatrices(),
-                              palettes.begin() + static_cast<std::ptrdiff_t>((2 * index + 1) * 256));
+            std::ranges::copy(Gl::BoneRowsOf(character.dress->SkinMatrices()),
+                              palettes.begin() + static_cast<std::ptrdiff_t>(2 * index * PaletteRows));
+            std::ranges::copy(Gl::BoneRowsOf(character.shadow->SkinMatrices()),
+                              palettes.begin() + static_cast<std::ptrdiff_t>((2 * index + 1) * PaletteRows));
         }
         glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
-        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(palettes.size() * sizeof(Matrix4)), palettes.data(),
+        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(palettes.size() * sizeof(Vector4)), palettes.data(),
                      GL_STREAM_DRAW);
         const Matrix4 worldToClip = stage.GetCamera().WorldToClip();
         for (BareProgram& program : programs)
             SetFrameUniforms(program, worldToClip);
+        SetFrameUniforms(groundProgram, worldToClip);
         DrawGround();
         for (std::size_t index = 0; index < vertexArrays.size(); ++index)
             DrawCharacter(*stage.Merged()[index].dress, vertexArrays[index], index);
@@ -599,8 +609,8 @@ private:
 
     void BindPalette(std::size_t palette)
     {
-        glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneBuffer, static_cast<GLintptr>(palette * 256 * sizeof(Matrix4)),
-                          256 * sizeof(Matrix4));
+        glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneBuffer, static_cast<GLintptr>(palette * PaletteBytes),
+                          PaletteBytes);
     }
 
     static Uploaded Upload(const Mesh& mesh, const std::vector<std::uint32_t>& triangles)
@@ -651,6 +661,8 @@ private:
         return uploaded;
     }
 
+    BareProgram& ProgramFor(BarePass pass) { return programs[static_cast<std::size_t>(pass)]; }
+
     // What stays the same through the frame, in each program: a program keeps its own uniforms.
     void SetFrameUniforms(BareProgram& program, const Matrix4& worldToClip)
     {
@@ -665,16 +677,15 @@ private:
     }
 
     // A pass's one draw: the object's place, its bones (none for the ground), its colour and that of its shaded side.
-    void DrawPass(BarePass pass, const Uploaded& uploaded, const Matrix4& objectToWorld, int boneCount, Color tint,
-                  Color shaded = ToonShadedTint)
+    void DrawPass(BareProgram& program, const Uploaded& uploaded, const Matrix4& objectToWorld, int boneCount,
+                  Color tint, Color shaded = ToonShadedTint)
     {
-        BareProgram& program = programs[static_cast<std::size_t>(pass)];
         glUseProgram(program.id);
         glUniformMatrix4fv(program.locations["engineObjectToWorld"], 1, GL_FALSE, glm::value_ptr(objectToWorld));
         glUniform1i(program.locations["engineBoneCount"], boneCount);
         glUniform4f(program.locations["tint"], tint.r, tint.g, tint.b, tint.a);
         glUniform4f(program.locations["shadowTint"], shaded.r, shaded.g, shaded.b, shaded.a);
-        if (pass == BarePass::GroundShadow)
+        if (&program == &ProgramFor(BarePass::GroundShadow))
             glUniformMatrix4fv(program.locations["engineProjection"], 1, GL_FALSE,
                                glm::value_ptr(*stage.GetLight().GroundProjection()));
         glBindVertexArray(uploaded.vertexArray);
@@ -687,7 +698,7 @@ private:
         glDisable(GL_BLEND);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
-        DrawPass(BarePass::Surface, ground, Matrix4(1.0f), 0, Color::White(), Color::White());
+        DrawPass(groundProgram, ground, Matrix4(1.0f), 0, Color::White(), Color::White());
     }
 
     void DrawCharacter(const SkinnedMeshRenderer& renderer, const UploadedCharacter& uploaded, std::size_t index)
@@ -698,9 +709,9 @@ private:
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
-        DrawPass(BarePass::Surface, uploaded.dress, objectToWorld, boneCount, {0.9f, 0.75f, 0.8f, 1});
+        DrawPass(ProgramFor(BarePass::Surface), uploaded.dress, objectToWorld, boneCount, {0.9f, 0.75f, 0.8f, 1});
         glCullFace(GL_FRONT);
-        DrawPass(BarePass::Outline, uploaded.dress, objectToWorld, boneCount, {0.16f, 0.11f, 0.13f, 1});
+        DrawPass(ProgramFor(BarePass::Outline), uploaded.dress, objectToWorld, boneCount, {0.16f, 0.11f, 0.13f, 1});
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -711,7 +722,7 @@ private:
         glStencilMask(0x80);
         BindPalette(2 * index + 1);
         const SkinnedMeshRenderer& shadow = *stage.Merged()[index].shadow;
-        DrawPass(BarePass::GroundShadow, uploaded.shadow, shadow.GetTransform()->LocalToWorld(),
+        DrawPass(ProgramFor(BarePass::GroundShadow), uploaded.shadow, shadow.GetTransform()->LocalToWorld(),
                  static_cast<int>(shadow.SkinMatrices().size()), {0.045f, 0.036f, 0.054f, 0.45f});
         glDisable(GL_STENCIL_TEST);
         glDepthMask(GL_TRUE);
@@ -719,6 +730,7 @@ private:
 
     const CharacterStage& stage;
     std::array<BareProgram, BarePassDefines.size()> programs;
+    BareProgram groundProgram;
     GLuint sparkProgram = 0;
     GLuint sparkTexture = 0;
     GLuint sparkArray = 0;

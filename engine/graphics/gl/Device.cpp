@@ -32,7 +32,8 @@ constexpr unsigned AllStencilBits = 0xff;
 // A pixel that a ground shadow has darkened is not darkened again by the overlapping parts of that or another shadow.
 constexpr unsigned ShadowStencilBit = 0x80;
 // The bones that one draw binds: as many as a mesh may have.
-constexpr GLsizeiptr BoneBlockBytes = MeshSource::MaxBones * sizeof(Matrix4);
+constexpr std::size_t BoneBytes = MeshSource::RowsPerBone * sizeof(Vector4);
+constexpr GLsizeiptr BoneBlockBytes = MeshSource::MaxBones * BoneBytes;
 // Keeps a projector's picture off the depths of the surface it lies on.
 constexpr float ProjectionDepthOffset = -1;
 constexpr std::string_view RampTextureProperty = "_RampTex";
@@ -45,6 +46,8 @@ constexpr std::string_view RimKeyword = "ENGINE_RIM ";
 // A material with no picture of its own is drawn in its colour, where a software device would read the white
 // picture that stands in for one at every pixel.
 constexpr std::string_view PlainKeyword = "ENGINE_PLAIN ";
+// A mesh with bones: one without is not bent, and its vertices fetch no bones.
+constexpr std::string_view SkinnedKeyword = "ENGINE_SKINNED ";
 // A device that draws on the processor starts shading a list only once it has all of it, unless it is handed a part
 // first: so a camera with this many solid triangles or more hands over the first half of them as soon as they are in,
 // and its drawing threads shade that half while the second is prepared. Each part is a pass of all the threads, so
@@ -278,6 +281,8 @@ std::string MeshKeywordsOf(const MeshDraw& draw, const MeshLights& lights)
         keywords += RimKeyword;
     if (!draw.material || !draw.material->GetTexture(Material::MainTextureProperty))
         keywords += PlainKeyword;
+    if (draw.boneCount > 0)
+        keywords += SkinnedKeyword;
     return keywords;
 }
 
@@ -741,17 +746,20 @@ void Device::UploadBones(std::span<const Matrix4> bones)
 {
     if (bones.empty())
         return;
-    const std::size_t room = bones.size_bytes() + BoneBlockBytes;
+    const std::vector<Vector4> rows = BoneRowsOf(bones);
+    const std::size_t bytes = rows.size() * sizeof(Vector4);
     glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
-    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(bones.size_bytes()), bones.data());
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(bytes + BoneBlockBytes), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(bytes), rows.data());
     BindBones(0);
 }
 
+// A bone's rows take 48 bytes, so a draw's block may start at any multiple of 16, which is as finely as the software
+// device places a uniform block.
 void Device::BindBones(int firstBone)
 {
     glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneBuffer,
-                      static_cast<GLintptr>(static_cast<std::size_t>(firstBone) * sizeof(Matrix4)), BoneBlockBytes);
+                      static_cast<GLintptr>(static_cast<std::size_t>(firstBone) * BoneBytes), BoneBlockBytes);
 }
 
 const Program& Device::ProgramFor(const Shader& shader, const ProgramVariant& variant)

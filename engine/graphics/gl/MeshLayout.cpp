@@ -62,6 +62,17 @@ std::vector<StreamVertex> StreamVerticesOf(const Mesh& mesh)
     return streams;
 }
 
+std::vector<Vector4> BoneRowsOf(std::span<const Matrix4> skinMatrices)
+{
+    std::vector<Vector4> rows;
+    rows.reserve(skinMatrices.size() * MeshSource::RowsPerBone);
+    for (const Matrix4& matrix : skinMatrices) {
+        for (int row = 0; row < MeshSource::RowsPerBone; ++row)
+            rows.emplace_back(matrix[0][row], matrix[1][row], matrix[2][row], matrix[3][row]);
+    }
+    return rows;
+}
+
 void DescribeShapeVertices(unsigned buffer)
 {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);

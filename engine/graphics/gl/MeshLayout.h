@@ -35,6 +35,10 @@ struct StreamVertex {
 std::vector<ShapeVertex> ShapeVerticesOf(const std::vector<Vector3>& positions, const std::vector<Vector3>& normals);
 std::vector<StreamVertex> StreamVerticesOf(const Mesh& mesh);
 
+// The skin matrices as the device's bone block holds them: the three upper rows of each, one after the other. A skin
+// matrix moves and turns, so its last row is (0, 0, 0, 1) and is left out.
+std::vector<Vector4> BoneRowsOf(std::span<const Matrix4> skinMatrices);
+
 // Describes the two buffers to the bound vertex array, from attribute 0 on.
 void DescribeShapeVertices(unsigned buffer);
 void DescribeStreamVertices(unsigned buffer);

@@ -8,7 +8,9 @@ layout(location = 5) in vec4 inColor;
 layout(location = 6) in uvec4 inBoneIndex;
 layout(location = 7) in vec4 inBoneWeight;
 layout(location = 8) in float inThickness;
-layout(std140) uniform EngineBones { mat4 engineBones[256]; };
+// Each bone as the three upper rows of its skin matrix, whose last row is (0, 0, 0, 1) (MeshSource::RowsPerBone).
+const int RowsPerBone = 3;
+layout(std140) uniform EngineBones { vec4 engineBoneRows[256 * RowsPerBone]; };
 uniform int engineBoneCount;
 uniform mat4 engineObjectToWorld;
 uniform mat4 engineWorldToClip;
@@ -24,17 +26,26 @@ out vec3 worldNormal;
 out vec4 worldTangent;
 out vec4 projectorPosition;
 
+// One row of the four bones' skin matrices, weighed, from each bone's first row on.
+vec4 SkinRow(ivec4 first, vec4 weight, int row)
+{
+    return engineBoneRows[first.x + row] * weight.x + engineBoneRows[first.y + row] * weight.y
+        + engineBoneRows[first.z + row] * weight.z + engineBoneRows[first.w + row] * weight.w;
+}
+
 // The four bones in straight lines, with no branch: a software device works through both sides of a branch for a
 // group of vertices anyway, and its loop over a table is slow. A bone beyond the renderer's weighs nothing and reads
-// the first, so that no matrix beyond the bound ones is read; a weight of 0 adds nothing, as a skipped bone did.
+// the first, so that no matrix beyond the bound ones is read; a weight of 0 adds nothing, as a skipped bone did. The
+// device fetches each bone's rows element by element for every vertex, so the last row, which is the same for every
+// bone, is not fetched: weighed, it is (0, 0, 0, the weights' total).
 mat4 Skin()
 {
     bvec4 known = lessThan(inBoneIndex, uvec4(engineBoneCount));
     vec4 weight = mix(vec4(0.0), inBoneWeight, known);
-    ivec4 bone = ivec4(inBoneIndex) * ivec4(known);
+    ivec4 first = ivec4(inBoneIndex) * ivec4(known) * RowsPerBone;
     float total = weight.x + weight.y + weight.z + weight.w;
-    mat4 skin = engineBones[bone.x] * weight.x + engineBones[bone.y] * weight.y + engineBones[bone.z] * weight.z
-        + engineBones[bone.w] * weight.w;
+    mat4 skin = transpose(mat4(SkinRow(first, weight, 0), SkinRow(first, weight, 1), SkinRow(first, weight, 2),
+                               vec4(0.0, 0.0, 0.0, total)));
     return total == 0.0 ? mat4(1.0) : skin;
 }
 
@@ -138,7 +149,13 @@ Place ThinOutlineCorner(Place surface, vec3 normal, vec3 look, float width, floa
 
 void main()
 {
-    mat4 skin = engineBoneCount > 0 ? Skin() : mat4(1.0);
+    // The device defines ENGINE_SKINNED only for a mesh with bones: a software device would otherwise fetch a
+    // mesh's bones for every vertex of one that has none, and keep the matrix of none.
+#ifdef ENGINE_SKINNED
+    mat4 skin = Skin();
+#else
+    mat4 skin = mat4(1.0);
+#endif
     vec4 world = engineObjectToWorld * (skin * vec4(inPosition, 1.0));
     mat3 toWorld = mat3(engineObjectToWorld) * mat3(skin);
     worldNormal = normalize(toWorld * inNormal);

@@ -22,18 +22,24 @@ class SkinnedMeshRendererTest : public MeshTest {
 protected:
     SkinnedMeshRendererTest()
     {
-        Ref<GameObject> parent = skeleton;
-        for (int bone = 0; bone < BoneCount; ++bone) {
-            parent = GameObject::Create(fmt::format("j_{}", bone), parent);
-            parent->GetTransform()->SetLocalPosition({0, bone == 0 ? 0 : BoneSpacing, 0});
-        }
-        skeleton->GetTransform()->SetPosition({0, -70, 0});
+        AddChain(skeleton, {0, -70, 0});
         renderer = AddRenderer<SkinnedMeshRenderer>(MakeLimb(15, 120, 13, 24, BoneCount), material);
         EXPECT_THAT(renderer->BindBones(*skeleton->GetTransform(), BoneNames()), testing::IsEmpty());
         renderer->GetTransform()->SetPosition({0, -70, 0});
     }
 
     static std::vector<std::string> BoneNames() { return {"j_0", "j_1", "j_2"}; }
+
+    // The chain of bones under a skeleton standing at `position`.
+    static void AddChain(const Ref<GameObject>& root, Vector3 position)
+    {
+        Ref<GameObject> parent = root;
+        for (int bone = 0; bone < BoneCount; ++bone) {
+            parent = GameObject::Create(fmt::format("j_{}", bone), parent);
+            parent->GetTransform()->SetLocalPosition({0, bone == 0 ? 0 : BoneSpacing, 0});
+        }
+        root->GetTransform()->SetPosition(position);
+    }
 
     Ref<Transform> Bone(int index) const { return renderer->Bones()[static_cast<std::size_t>(index)]; }
 
@@ -69,6 +75,33 @@ TEST_F(SkinnedMeshRendererTest, TheDeviceBendsTheMeshAsTheBakedPoseHasIt)
     const Bitmap bent = picture;
     EXPECT_GT(DifferingPixels(straight, bent), 2000) << "the bones bend the tube";
     EXPECT_LT(DifferingPixels(bent, DrawBaked()), 40);
+}
+
+// The device holds the bones of all the meshes of a list one after the other, and a mesh without bones fetches none:
+// each mesh is bent by its own bones, beside one that has none.
+TEST_F(SkinnedMeshRendererTest, EachMeshOfAListIsBentByItsOwnBones)
+{
+    constexpr Vector3 OtherPlace = {90, -70, 0};
+    constexpr float BoxX = 50;
+    const Ref<GameObject> otherSkeleton = GameObject::Create("OtherSkeleton");
+    AddChain(otherSkeleton, OtherPlace);
+    const auto other = AddRenderer<SkinnedMeshRenderer>(renderer->SharedMesh(), material, OtherPlace);
+    ASSERT_THAT(other->BindBones(*otherSkeleton->GetTransform(), BoneNames()), testing::IsEmpty());
+    other->Bones()[1]->SetLocalEulerAngles({0, 0, -30});
+    Bend();
+    AddRenderer<MeshRenderer>(MakeBox({20, 20, 20}), material, {BoxX, -60, 0});
+    Draw();
+    const Bitmap drawn = picture;
+
+    for (const Ref<SkinnedMeshRenderer>& bent : {renderer, other}) {
+        const Asset<Mesh> mesh = Mesh::Create("baked");
+        bent->BakeMesh(*mesh);
+        bent->SetEnabled(false);
+        AddRenderer<MeshRenderer>(mesh, material, bent->GetTransform()->Position());
+    }
+    Draw();
+    EXPECT_LT(DifferingPixels(drawn, picture), 80) << "both tubes as their baked poses, and the box";
+    EXPECT_GT(CoveredInColumn(ScreenWidth / 2 + static_cast<int>(BoxX)), 15) << "the box";
 }
 
 // However thin her material's outline, a figure's stands at least a pixel and a half past her on screen, so that it
