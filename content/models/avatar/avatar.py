@@ -329,8 +329,8 @@ def rounded_cut(name, mat, length, width, out, swell, end, angles, tiers=NO_TIER
 #   lock a little shorter and all flicking alike, its ends read as one soft hem.
 ROUNDED_CUTS = {
     "bob": dict(length=0.16, width=0.07, out=0.024, swell=0.022, end=-0.018, angles=range(50, 311, 13), tip=0.35),
-    "short": dict(length=0.15, width=0.04, out=0.01, swell=0.012, end=0.03, angles=range(50, 311, 8),
-                  tiers=((0.0, 0.0), (0.058, 0.02), (0.03, 0.01)), tip=0.05, segments=6),
+    "short": dict(length=0.15, width=0.04, out=0.01, swell=0.012, end=0.032, angles=range(50, 311, 8),
+                  tiers=((0.0, 0.0), (0.06, 0.026), (0.032, 0.013)), tip=0.05, segments=6),
 }
 
 
