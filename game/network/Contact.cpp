@@ -30,19 +30,6 @@ Task AskPlayer(ContactResult result, std::int64_t status, DelegateGetErrorWindow
 
 enum class Overlay { Shown, Hidden };
 
-// Tasks are looked at once a frame in the order they were started. A request's exchange runs on a task started after
-// the call's, so a call that looks for the reply goes on a frame after it came; one that takes it from the exchange
-// goes on in the same frame.
-enum class Pace { NextLook, AtOnce };
-
-Task AwaitReply(std::shared_ptr<Network::RequestOperation> request, Pace pace)
-{
-    if (pace == Pace::AtOnce)
-        co_await AwaitAsItEnds(request);
-    else
-        co_await request;
-}
-
 // Sends the request once, and leaves in the result how that went, and in `status` the HTTP status once it was sent.
 Task SendOnce(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOptions options, Overlay overlay,
               Pace pace, Outcome<std::int64_t> status)
@@ -55,7 +42,7 @@ Task SendOnce(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestO
     }
     {
         const std::shared_ptr<void> held = overlay == Overlay::Shown ? HoldOverlay() : nullptr;
-        co_await AwaitReply(request, pace);
+        co_await AwaitAt(request, pace);
     }
 
     status.Set(request->ResponceCode());

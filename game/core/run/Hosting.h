@@ -25,6 +25,20 @@ Task AwaitAsItEnds(std::shared_ptr<Operation> operation)
     co_await operation;
 }
 
+// How a waiter takes an operation's end: as it looks again, a frame after a request's exchange or a load's task has
+// ended it, or as it ends (AwaitAsItEnds). A waiter that a player waits through takes it as it ends; the others keep
+// the frame that what follows them was set against.
+enum class Pace { NextLook, AtOnce };
+
+template <class Operation>
+Task AwaitAt(std::shared_ptr<Operation> operation, Pace pace)
+{
+    if (pace == Pace::AtOnce)
+        co_await AwaitAsItEnds(std::move(operation));
+    else
+        co_await operation;
+}
+
 // Frees the assets that nobody holds. While one release is running, another ends at once.
 Task UnloadUnusedAssets();
 

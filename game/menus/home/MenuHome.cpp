@@ -242,7 +242,7 @@ std::vector<Menu::PrefetchedAsset> MenuHome::AssetsToPrefetch()
 Task MenuHome::LoadCharacter()
 {
     unitHomeGfx->SetData(Favourite());
-    co_await WaitWhile([this] { return unitHomeGfx->IsLoading(); });
+    co_await unitHomeGfx->AwaitLoaded();
 }
 
 void MenuHome::ShowEventBalloon()

@@ -23,11 +23,12 @@ MenuBGCtrl::~MenuBGCtrl() = default;
 
 // The picture shown until now is kept once the new one's load holds its bundle, so that a kept bundle shown again
 // is never let go in between. A change to the same picture keeps the one kept before.
-void MenuBGCtrl::LoadBG(const std::string& id)
+void MenuBGCtrl::LoadBG(const std::string& id, GameManager::Pace pace)
 {
     const std::string bundle = UIDefine::GetCommonBGBundleName(id);
     KeptPicture previous = bundle != bg_Image->BundleName() ? KeptPicture(*bg_Image) : KeptPicture();
     bg_Image->SetErrCheck(true);
+    bg_Image->SetLoadPace(pace);
     bg_Image->LoadImage(bundle, id);
     if (previous)
         kept = std::move(previous);
@@ -47,9 +48,12 @@ void MenuBGCtrl::UnLoadBG()
     bg_Image->UnLoadImage();
 }
 
-bool MenuBGCtrl::IsLoadingBG() const
+Task MenuBGCtrl::AwaitBG(GameManager::Pace pace) const
 {
-    return bg_Image->IsLoading();
+    if (pace == GameManager::Pace::AtOnce)
+        co_await ImageWidget::AwaitLoaded(bg_Image);
+    else
+        co_await WaitWhile([image = bg_Image] { return image->IsLoading(); });
 }
 
 bool MenuBGCtrl::IsBGLoadError() const

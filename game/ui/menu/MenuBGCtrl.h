@@ -2,6 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/Prelude.h"
+#include "game/core/run/Hosting.h"
 #include "game/ui/toolkit/images/KeptPicture.h"
 
 #include <string>
@@ -28,10 +29,12 @@ public:
     MenuBGCtrl& operator=(const MenuBGCtrl&) = delete;
     ~MenuBGCtrl();
 
-    void LoadBG(const std::string& id);
+    // At `pace`, the load takes the bundle manager's end (see GameManager::Pace).
+    void LoadBG(const std::string& id, GameManager::Pace pace = GameManager::Pace::NextLook);
     void LoadBG_WWW(std::string url);
     void UnLoadBG();
-    bool IsLoadingBG() const;
+    // Goes on as the picture's load ends: at once with GameManager::Pace::AtOnce, else as it looks again.
+    Task AwaitBG(GameManager::Pace pace) const;
     bool IsBGLoadError() const;
 
     void SetVisibleBG(bool isVisible);

@@ -53,6 +53,13 @@ bool IsHierarchyStep(MenuSceneCtrl::EStep step)
            step == EStep::BackHierarchy_Ready || step == EStep::BackHierarchy_Main;
 }
 
+// Home is where the player waits on coming from the title and from every screen, so its background goes on as its
+// load ends. The other screens keep the frame that their start-ups were set against.
+GameManager::Pace PaceOfBackground(const MenuSceneInfo& info)
+{
+    return info.menuType == EMenuType::Home ? GameManager::Pace::AtOnce : GameManager::Pace::NextLook;
+}
+
 } // namespace
 
 std::string BackgroundOf(const MenuSceneInfo& info)
@@ -174,7 +181,7 @@ Task MenuSceneCtrl::LeaveScreen(bool isAddHistory)
 
 Task MenuSceneCtrl::EnterScreen(MenuSceneInfo info, SceneArgs arguments)
 {
-    co_await ShowBackground(BackgroundOf(info));
+    co_await ShowBackground(BackgroundOf(info), PaceOfBackground(info));
     if (!bgCtrl->IsBGLoadError()) {
         co_await GameManager::UnloadUnusedAssets();
         ApplyStatusBar(info);
@@ -196,18 +203,18 @@ Task MenuSceneCtrl::EnterScreen(MenuSceneInfo info, SceneArgs arguments)
         step = EStep::RequestWait;
 }
 
-Task MenuSceneCtrl::ShowBackground(std::string id)
+Task MenuSceneCtrl::ShowBackground(std::string id, GameManager::Pace pace)
 {
     bgCtrl->RefreshSize();
     bgCtrl->SetVisibleBG(!id.empty());
     if (!id.empty())
-        bgCtrl->LoadBG(id);
+        bgCtrl->LoadBG(id, pace);
 
     if (id == MENU_BG_PLAY_CMN_EFFECT_ID)
         commonEffect->EffectOn();
     else
         commonEffect->EffectOff();
-    co_await WaitForBackground();
+    co_await WaitForBackground(pace);
 }
 
 // Leaves no current screen when it fails.

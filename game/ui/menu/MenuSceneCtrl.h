@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Outcome.h"
+#include "game/core/run/Hosting.h"
 #include "game/ui/menu/MenuDefine.h"
 #include "game/ui/menu/MenuTable.h"
 #include "game/ui/menu/MenuVoice.h"
@@ -182,8 +183,8 @@ private:
     Task _procChangeMenu(RequestChangeMenuOption request);
     Task LeaveScreen(bool isAddHistory);
     Task EnterScreen(MenuSceneInfo info, SceneArgs arguments);
-    Task ShowBackground(std::string id);
-    Task WaitForBackground();
+    Task ShowBackground(std::string id, GameManager::Pace pace);
+    Task WaitForBackground(GameManager::Pace pace = GameManager::Pace::NextLook);
     Task LoadScreen(MenuSceneInfo info, SceneArgs arguments);
     Task FadeScreenIn();
 

@@ -167,9 +167,9 @@ TaskHandle MenuSceneCtrl::LoadBG_WWW(std::string url)
     return Start(WaitForBackground());
 }
 
-Task MenuSceneCtrl::WaitForBackground()
+Task MenuSceneCtrl::WaitForBackground(GameManager::Pace pace)
 {
-    co_await WaitWhile([this] { return bgCtrl->IsLoadingBG(); });
+    co_await bgCtrl->AwaitBG(pace);
 }
 
 TaskHandle MenuSceneCtrl::LoadMenuVoice(MenuVoice kind)

@@ -100,9 +100,13 @@ std::vector<UIUnitHomeGfx::Picture> UIUnitHomeGfx::PicturesOf(const std::shared_
     return pictures;
 }
 
-bool UIUnitHomeGfx::IsLoading() const
+// The two load side by side; the handles are copied first, since the widget may be gone by the second.
+Task UIUnitHomeGfx::AwaitLoaded() const
 {
-    return (art && art->IsLoading()) || (background && background->IsLoading());
+    const Ref<ImageWidget> shownArt = art;
+    const Ref<ImageWidget> shownBackground = background;
+    co_await ImageWidget::AwaitLoaded(shownArt);
+    co_await ImageWidget::AwaitLoaded(shownBackground);
 }
 
 void UIUnitHomeGfx::KeepArt()
@@ -126,6 +130,9 @@ void UIUnitHomeGfx::BindParts()
     button = FindOrAdd<ButtonController>(*this, "Button");
     art = FindOrAdd<ImageAssetController>(button, "ICN_03_CARD");
     background = FindOrAdd<ImageAssetController>(*this, "Image_cardBg2048/ICN_03_CARD_BG");
+    // Home waits for both before it shows itself.
+    for (const Ref<ImageAssetController>& picture : {art, background})
+        picture->SetLoadPace(GameManager::Pace::AtOnce);
 }
 
 void UIUnitHomeGfx::ShowArt(const Art& shown) const

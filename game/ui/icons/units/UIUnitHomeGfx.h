@@ -26,7 +26,8 @@ public:
 
     // An empty card clears the art. Any other shows the favourite of the saved player, and stands in for a missing one.
     void SetData(const std::shared_ptr<UserUnitCardData>& card);
-    bool IsLoading() const;
+    // Goes on in the frame that the last of its pictures has loaded.
+    Task AwaitLoaded() const;
     Ref<ButtonController> Button();
     // Keeps the art shown now decoded for home's next visit, in place of what an earlier visit kept.
     void KeepArt();

@@ -323,7 +323,7 @@ Task ImageAssetController::_loadImageFromAssetBundle(std::string bundleName, std
     const auto load =
         AssetBundleManager::LoadAssetAsync<ResourceImage>(bundleName, imageName, std::string(AssetExtension));
     if (load) {
-        co_await load;
+        co_await GameManager::AwaitAt(load, LoadPace());
         recordSource();
     } else {
         Log::Error("ImageController:_loadImageFromAssetBundle:assetBundleName or assetName Not Find:"

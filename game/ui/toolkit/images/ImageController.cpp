@@ -85,7 +85,7 @@ Task ImageController::_loadImageFromAssetBundle(std::string bundleName, std::str
     AssetBundleManager::AssetLoad load;
     isLoadError = false;
     while ((load = AssetBundleManager::LoadAssetAsync<Sprite>(bundleName, imageName))) {
-        co_await load;
+        co_await GameManager::AwaitAt(load, LoadPace());
         if (!isErrCheck || !load->IsError() || load->ErrorMessage().empty())
             break;
         const Answer answer;

@@ -118,7 +118,17 @@ void ImageWidget::RefreshVisibility()
 
 void ImageWidget::StartLoad(Task load)
 {
-    GameManager::StartTask(std::move(load));
+    runningLoad = GameManager::StartTask(std::move(load));
+}
+
+// A request kept meanwhile starts the next load as the last one ends. A load that was stopped leaves nothing to wait
+// for.
+Task ImageWidget::AwaitLoaded(Ref<ImageWidget> widget)
+{
+    while (widget && widget->isLoading && widget->runningLoad) {
+        const TaskHandle load = widget->runningLoad;
+        co_await load;
+    }
 }
 
 bool ImageWidget::Defer(std::function<void()> request)

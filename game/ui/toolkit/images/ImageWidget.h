@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Graphic.h"
 #include "game/Prelude.h"
+#include "game/core/run/Hosting.h"
 
 #include <functional>
 #include <string>
@@ -22,6 +23,12 @@ public:
 
     bool IsLoading() const { return isLoading; }
     void SetLoading(bool loading);
+    // Goes on in the frame that the widget's running load ends, or at once without one or once the widget is gone. A
+    // waiter that looks at IsLoading goes on a frame later, since the load runs on a task started after it.
+    static Task AwaitLoaded(Ref<ImageWidget> widget);
+    // How the loads from bundles take the bundle manager's end (see GameManager::Pace): a picture that a screen waits
+    // for before it shows itself can take it at once.
+    void SetLoadPace(GameManager::Pace pace) { loadPace = pace; }
     // The bundle of the picture that is shown or being loaded; empty for one from elsewhere.
     const std::string& BundleName() const { return assetBundleName; }
     // Whether the owner wants the picture seen.
@@ -57,6 +64,8 @@ protected:
     // A load runs on the hub, so that it outlasts the hiding of the widget.
     void StartLoad(Task load);
 
+    GameManager::Pace LoadPace() const { return loadPace; }
+
     // Keeps the request for the end of the running load; false when there is no load to wait for.
     bool Defer(std::function<void()> request);
     bool HasDeferred() const { return static_cast<bool>(reserveParam); }
@@ -70,6 +79,8 @@ protected:
 private:
     Ref<Image> imageSystem;
     std::function<void()> reserveParam;
+    TaskHandle runningLoad;
+    GameManager::Pace loadPace = GameManager::Pace::NextLook;
     bool isLoading = false;
     bool isEnable = true;
     bool isAwaked = false;

@@ -1,5 +1,8 @@
+#include "engine/base/Outcome.h"
 #include "engine/base/WallClock.h"
 #include "engine/canvas/Image.h"
+#include "engine/scene/Time.h"
+#include "game/core/run/Hosting.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/resident/ResidentResources.h"
 #include "game/ui/icons/ResidentImages.h"
@@ -9,6 +12,8 @@
 #include "game/ui/toolkit/images/ImageController.h"
 #include "game/ui/toolkit/images/ResourceImagePool.h"
 #include "tests/support/game/ResidentTest.h"
+
+#include <map>
 
 namespace VQX {
 namespace {
@@ -67,6 +72,49 @@ TYPED_TEST(ImageWidgetTest, DestroyedInMidLoadItStillGivesTheBundleBack)
     this->image->GetGameObject()->DestroyNow();
     this->StepSeconds(1);
     EXPECT_FALSE(IsBundleHeld(CardA));
+}
+
+// A screen's task, older than the load's, waiting for its picture.
+template <class Widget>
+Task LoadAndNoteFrame(Ref<Widget> widget, const char* card, GameManager::Pace pace, Outcome<std::int64_t> frame)
+{
+    widget->SetLoadPace(pace);
+    widget->LoadImage(UIDefine::CreateUnitCardBundleName(Icon, card), UIDefine::CreateUnitCardImageID(Icon, card));
+    if (pace == GameManager::Pace::AtOnce)
+        co_await ImageWidget::AwaitLoaded(widget);
+    else
+        co_await WaitWhile([widget] { return widget->IsLoading(); });
+    frame.Set(Time::FrameCount());
+}
+
+// Taken at once, the picture is shown in the frame that its bundle's load ends; looked for, two frames later: the
+// load's task and then the waiter each go on in the next frame.
+TYPED_TEST(ImageWidgetTest, AWaiterAtOnceGoesOnWithThePictureInTheFrameThatItsLoadEnds)
+{
+    std::map<GameManager::Pace, std::int64_t> framesTaken;
+    for (const auto& [pace, card] :
+         {std::pair{GameManager::Pace::AtOnce, CardA}, {GameManager::Pace::NextLook, CardB}}) {
+        const Outcome<std::int64_t> goneOn;
+        const std::int64_t start = Time::FrameCount();
+        GameManager::StartTask(LoadAndNoteFrame(this->widget, card, pace, goneOn));
+        ASSERT_TRUE(this->StepUntil([&] { return goneOn.IsDone(); }));
+        EXPECT_EQ(this->widget->ActiveMainSprite()->Name(), UIDefine::CreateUnitCardImageID(Icon, card));
+        framesTaken[pace] = *goneOn - start;
+    }
+    EXPECT_EQ(framesTaken[GameManager::Pace::AtOnce] + 2, framesTaken[GameManager::Pace::NextLook]);
+
+    const Outcome<std::int64_t> shownAlready;
+    const std::int64_t before = Time::FrameCount();
+    GameManager::StartTask(LoadAndNoteFrame(this->widget, CardB, GameManager::Pace::AtOnce, shownAlready));
+    EXPECT_EQ(shownAlready.ValueOr(-1), before);
+}
+
+TYPED_TEST(ImageWidgetTest, AWaiterForAWidgetDestroyedInMidLoadGoesOn)
+{
+    const Outcome<std::int64_t> goneOn;
+    GameManager::StartTask(LoadAndNoteFrame(this->widget, CardA, GameManager::Pace::AtOnce, goneOn));
+    this->image->GetGameObject()->DestroyNow();
+    EXPECT_TRUE(this->StepUntil([&] { return goneOn.IsDone(); }));
 }
 
 TYPED_TEST(ImageWidgetTest, MissingPictureDrawsNothing)
