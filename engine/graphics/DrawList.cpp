@@ -2,9 +2,11 @@
 
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/gl/MeshSource.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace Engine {
 namespace {
@@ -103,9 +105,12 @@ MeshDraw& DrawList::AddMesh(const MeshDraw& draw)
 
 int DrawList::AddBones(std::span<const Matrix4> skinMatrices)
 {
-    // Each mesh's matrices start where a device may bind a part of a buffer: at a multiple of 256 bytes.
-    constexpr std::size_t MatricesPerStep = 4;
-    bones.resize((bones.size() + MatricesPerStep - 1) / MatricesPerStep * MatricesPerStep);
+    // Each mesh's bones start where a device may bind a part of a buffer, at a multiple of 256 bytes, in the rows
+    // that the device holds a bone in.
+    constexpr std::size_t BindingStepBytes = 256;
+    constexpr std::size_t BoneBytes = static_cast<std::size_t>(Gl::MeshSource::RowsPerBone) * sizeof(Vector4);
+    constexpr std::size_t BonesPerStep = std::lcm(BindingStepBytes, BoneBytes) / BoneBytes;
+    bones.resize((bones.size() + BonesPerStep - 1) / BonesPerStep * BonesPerStep);
     const auto first = static_cast<int>(bones.size());
     bones.insert(bones.end(), skinMatrices.begin(), skinMatrices.end());
     return first;
