@@ -1,8 +1,7 @@
 #include "engine/net/Url.h"
 
 #include "engine/base/Strings.h"
-
-#include <curl/curl.h>
+#include "engine/net/Curl.h"
 
 #include <memory>
 
@@ -12,8 +11,8 @@ namespace {
 std::string Part(CURLU* url, CURLUPart part, unsigned flags = CURLU_DEFAULT_PORT)
 {
     char* text = nullptr;
-    curl_url_get(url, part, &text, flags);
-    const std::unique_ptr<char, decltype(&curl_free)> owner(text, curl_free);
+    Curl::Get().url_get(url, part, &text, flags);
+    const std::unique_ptr<char, decltype(Curl::Functions::free)> owner(text, Curl::Get().free);
     return text ? text : "";
 }
 
@@ -21,8 +20,9 @@ std::string Part(CURLU* url, CURLUPart part, unsigned flags = CURLU_DEFAULT_PORT
 
 std::optional<std::string> Origin(const std::string& url)
 {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+    const std::unique_ptr<CURLU, decltype(Curl::Functions::url_cleanup)> parsed(Curl::Get().url(),
+                                                                                Curl::Get().url_cleanup);
+    if (Curl::Get().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
         return std::nullopt;
     const std::string scheme = Strings::ToLower(Part(parsed.get(), CURLUPART_SCHEME));
     if (scheme != "http" && scheme != "https")
@@ -44,9 +44,10 @@ bool IsSameOrigin(const std::string& first, const std::string& second)
 
 std::optional<std::string> Resolve(const std::string& base, const std::string& link)
 {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, decltype(Curl::Functions::url_cleanup)> parsed(Curl::Get().url(),
+                                                                                Curl::Get().url_cleanup);
     for (const std::string& step : {base, Strings::Replace(Strings::Trim(link), " ", "%20")}) {
-        if (curl_url_set(parsed.get(), CURLUPART_URL, step.c_str(), 0) != CURLUE_OK)
+        if (Curl::Get().url_set(parsed.get(), CURLUPART_URL, step.c_str(), 0) != CURLUE_OK)
             return std::nullopt;
     }
     return Part(parsed.get(), CURLUPART_URL, 0);

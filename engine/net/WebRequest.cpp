@@ -2,9 +2,8 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
+#include "engine/net/Curl.h"
 #include "engine/net/Url.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 
@@ -13,16 +12,16 @@ namespace {
 
 constexpr int MaxRedirects = 10;
 
-using HeaderLines = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+using HeaderLines = std::unique_ptr<curl_slist, decltype(Curl::Functions::slist_free_all)>;
 
 // The connections of one run. Its requests share it, since one may outlive the run's own state.
 struct Session {
     Session()
     {
-        [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+        [[maybe_unused]] static const CURLcode initialised = Curl::Get().global_init(CURL_GLOBAL_DEFAULT);
+        multi = Curl::Get().multi_init();
     }
-    ~Session() { curl_multi_cleanup(multi); }
+    ~Session() { Curl::Get().multi_cleanup(multi); }
 
     CURLM* multi = nullptr;
     std::string caFile;
@@ -45,10 +44,10 @@ bool IsWellFormed(const HttpHeader& header)
 HeaderLines MakeHeaderLines(const std::vector<HttpHeader>& headers)
 {
     // To curl "name:" means "leave this header out" and "name;" means "send it empty".
-    curl_slist* lines = curl_slist_append(nullptr, "Expect:");
+    curl_slist* lines = Curl::Get().slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : headers)
-        lines = curl_slist_append(lines, (value.empty() ? name + ";" : name + ": " + value).c_str());
-    return {lines, curl_slist_free_all};
+        lines = Curl::Get().slist_append(lines, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    return {lines, Curl::Get().slist_free_all};
 }
 
 bool IsDowngrade(const std::string& from, const std::string& to)
@@ -75,7 +74,7 @@ public:
     ~Transfer()
     {
         Leave();
-        curl_easy_cleanup(handle);
+        Curl::Get().easy_cleanup(handle);
     }
 
     // Called in each I/O phase, so that even a request that could not be sent ends there.
@@ -87,14 +86,14 @@ public:
 
     void OnExchangeEnded(CURLcode result)
     {
-        curl_multi_remove_handle(session->multi, handle);
+        Curl::Get().multi_remove_handle(session->multi, handle);
         if (result != CURLE_OK)
-            return End(curl_easy_strerror(result));
+            return End(Curl::Get().easy_strerror(result));
 
         long status = 0;
         const char* location = nullptr;
-        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location);
+        Curl::Get().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        Curl::Get().easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location);
         if (location)
             return Redirect(status, location);
         statusCode = static_cast<int>(status);
@@ -104,7 +103,7 @@ public:
     std::optional<std::string> ResponseHeader(const std::string& name) const
     {
         curl_header* header = nullptr;
-        if (curl_easy_header(handle, name.c_str(), 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
+        if (Curl::Get().easy_header(handle, name.c_str(), 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
             return std::nullopt;
         return header->value;
     }
@@ -124,36 +123,36 @@ private:
         } else if (!std::ranges::all_of(message.headers, IsWellFormed)) {
             refusal = "Malformed request header";
         } else {
-            curl_easy_reset(handle);
+            Curl::Get().easy_reset(handle);
             DescribeConnection();
             DescribeMessage();
-            curl_multi_add_handle(session->multi, handle);
+            Curl::Get().multi_add_handle(session->multi, handle);
         }
     }
 
     void DescribeConnection()
     {
-        curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        Curl::Get().easy_setopt(handle, CURLOPT_PRIVATE, this);
+        Curl::Get().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        Curl::Get().easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Curl::Get().easy_setopt(handle, CURLOPT_WRITEDATA, this);
         // This only replaces the system's bundle file: its folder of roots is still consulted.
         if (!session->caFile.empty())
-            curl_easy_setopt(handle, CURLOPT_CAINFO, session->caFile.c_str());
+            Curl::Get().easy_setopt(handle, CURLOPT_CAINFO, session->caFile.c_str());
         if (IsLoopback(message.url))
-            curl_easy_setopt(handle, CURLOPT_PROXY, "");
+            Curl::Get().easy_setopt(handle, CURLOPT_PROXY, "");
     }
 
     void DescribeMessage()
     {
         headerLines = MakeHeaderLines(message.headers);
-        curl_easy_setopt(handle, CURLOPT_URL, message.url.c_str());
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerLines.get());
+        Curl::Get().easy_setopt(handle, CURLOPT_URL, message.url.c_str());
+        Curl::Get().easy_setopt(handle, CURLOPT_HTTPHEADER, headerLines.get());
         if (message.method == "GET")
             return;
-        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, message.method.c_str());
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(message.body.size()));
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, message.body.data());
+        Curl::Get().easy_setopt(handle, CURLOPT_CUSTOMREQUEST, message.method.c_str());
+        Curl::Get().easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(message.body.size()));
+        Curl::Get().easy_setopt(handle, CURLOPT_POSTFIELDS, message.body.data());
     }
 
     // Done here because curl's own following would hand our headers to any host.
@@ -186,7 +185,7 @@ private:
 
     void Leave()
     {
-        curl_multi_remove_handle(session->multi, handle);
+        Curl::Get().multi_remove_handle(session->multi, handle);
         std::erase(session->running, this);
     }
 
@@ -201,9 +200,9 @@ private:
     }
 
     std::shared_ptr<Session> session = network->session;
-    CURL* handle = curl_easy_init();
+    CURL* handle = Curl::Get().easy_init();
     Message message;
-    HeaderLines headerLines{nullptr, curl_slist_free_all};
+    HeaderLines headerLines{nullptr, Curl::Get().slist_free_all};
     std::string refusal;
     int redirects = 0;
 };
@@ -261,10 +260,10 @@ void Net::Poll()
         transfer->EndIfRefused();
 
     int count = 0;
-    curl_multi_perform(session.multi, &count);
-    while (const CURLMsg* news = curl_multi_info_read(session.multi, &count)) {
+    Curl::Get().multi_perform(session.multi, &count);
+    while (const CURLMsg* news = Curl::Get().multi_info_read(session.multi, &count)) {
         WebRequest::Transfer* transfer = nullptr;
-        curl_easy_getinfo(news->easy_handle, CURLINFO_PRIVATE, &transfer);
+        Curl::Get().easy_getinfo(news->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->OnExchangeEnded(news->data.result);
     }
 }
@@ -277,7 +276,7 @@ bool Net::IsBusy()
 void Net::WaitForActivity(std::chrono::milliseconds limit)
 {
     if (IsBusy())
-        curl_multi_poll(network->session->multi, nullptr, 0, static_cast<int>(limit.count()), nullptr);
+        Curl::Get().multi_poll(network->session->multi, nullptr, 0, static_cast<int>(limit.count()), nullptr);
 }
 
 } // namespace Engine
