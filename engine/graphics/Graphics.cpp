@@ -109,10 +109,9 @@ Gl::Surface* DepthSurfaceOf(const Camera& camera, const RenderTexture& target)
 // Draws the list that was last collected.
 void DrawCollected(const Camera* camera, const RenderTexture& target)
 {
-    // A view that a picture covers whole shows nothing of its clear colour.
-    if (camera && camera->GetClearMode() == ClearMode::SolidColor && !Gl::Device::CoveringBatch(state->list))
-        Gl::Device::Get().Clear(target.DeviceSurface(), state->list.Viewport(), camera->BackgroundColor());
-    Gl::Device::Get().Submit(target.DeviceSurface(), state->list, camera ? DepthSurfaceOf(*camera, target) : nullptr);
+    const bool clears = camera && camera->GetClearMode() == ClearMode::SolidColor;
+    Gl::Device::Get().Submit(target.DeviceSurface(), state->list, camera ? DepthSurfaceOf(*camera, target) : nullptr,
+                             clears ? std::optional(camera->BackgroundColor()) : std::nullopt);
 }
 
 void DrawUnfiltered(const Camera* camera, const RenderTexture& target)

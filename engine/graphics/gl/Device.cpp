@@ -492,14 +492,16 @@ void Device::Clear(Surface& target, const PixelRect& area, const Color& color)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Device::Submit(Surface& target, const DrawList& list, Surface* depth)
+void Device::Submit(Surface& target, const DrawList& list, Surface* depth, std::optional<Color> clearColor)
 {
-    if (list.Batches().empty())
-        return;
-
     // A software device would shade every pixel of a picture that the next one covers whole; and it filters an
     // unscaled picture at every pixel, for the same texels that the nearest gives at less than half the cost.
     const std::optional<std::size_t> covering = CoveringBatch(list);
+    if (clearColor && !covering)
+        Clear(target, list.Viewport(), *clearColor);
+    if (list.Batches().empty())
+        return;
+
     const bool isUnscaled = covering && IsPictureAsItStands(list, list.Batches()[*covering]);
     unscaledBatch = isUnscaled ? &list.Batches()[*covering] : nullptr;
     const std::size_t first = covering.value_or(0);

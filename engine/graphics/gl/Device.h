@@ -20,7 +20,9 @@ public:
     void Clear(Surface& target, const PixelRect& area, const Color& color);
     // With meshes in the list, depth is tested: in `depth` if given (which is then not cleared), else in a buffer of
     // the target's own, cleared first.
-    void Submit(Surface& target, const DrawList& list, Surface* depth = nullptr);
+    // With a clear colour, the view is cleared to it first, unless a picture covers all of it (see CoveringBatch).
+    void Submit(Surface& target, const DrawList& list, Surface* depth = nullptr,
+                std::optional<Color> clearColor = std::nullopt);
     // Copies an area of one surface pixel for pixel into an area of the same size of another of the same format.
     void Copy(Surface& source, const PixelRect& from, Surface& target, const PixelRect& to);
     // Copies `picture` to that area of a window of that size, whose rest turns black.
