@@ -360,6 +360,61 @@ TEST_F(SampleModels, ADressDrawsItsPrintFromThePrintCellOfPicturesAllOfOneSize)
     }
 }
 
+// Where a bone of the renderer stands in its mesh's own space, as it was bound.
+std::optional<Vector3> BoundJoint(const SkinnedMeshRenderer& renderer, std::string_view name)
+{
+    const std::vector<Ref<Transform>>& bones = renderer.Bones();
+    for (std::size_t bone = 0; bone < bones.size() && bone < renderer.SharedMesh()->BindPoses().size(); ++bone) {
+        if (bones[bone] && bones[bone]->GetGameObject()->Name() == name)
+            return Vector3(glm::inverse(renderer.SharedMesh()->BindPoses()[bone]) * Vector4(0, 0, 0, 1));
+    }
+    return std::nullopt;
+}
+
+// Round her left forearm, between the elbow and the haori sleeve's end: further out than the forearm's skin and the
+// kimono's sleeve on it, within the sleeve's reach.
+constexpr float SleeveFrom = 0.045f;
+constexpr float SleeveTo = 0.11f;
+constexpr float SleeveShares[] = {0.15f, 0.5f};
+
+TEST_F(SampleModels, TheHaorisSleevesAreHerColourOutsideAndTheHakamasWithin)
+{
+    for (int pattern = 0; pattern < 4; ++pattern) {
+        const std::string name = fmt::format("MDL_DRESS_0001_{:02}", pattern);
+        const Asset<Model> model = Load(name, "avatar/dress/dress_0001");
+        ASSERT_TRUE(model) << name;
+        int outside = 0;
+        int within = 0;
+        for (const Ref<SkinnedMeshRenderer>& renderer :
+             model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+            const std::optional<Vector3> elbow = BoundJoint(*renderer, "j_forearm_L");
+            const std::optional<Vector3> wrist = BoundJoint(*renderer, "j_hand_L");
+            if (!elbow || !wrist)
+                continue;
+            const Mesh& mesh = *renderer->SharedMesh();
+            for (const char* cloth : {"DRESS_trim", "DRESS_hakama"}) {
+                for (const auto& [a, b, c] : TrianglesOf(mesh, renderer->SharedMaterials(), cloth)) {
+                    const Vector3 pa = mesh.Vertices()[a];
+                    const Vector3 centre = (pa + mesh.Vertices()[b] + mesh.Vertices()[c]) / 3.0f;
+                    const Vector3 along = *wrist - *elbow;
+                    const float share = glm::dot(centre - *elbow, along) / glm::dot(along, along);
+                    const Vector3 out = centre - (*elbow + along * share);
+                    if (share < SleeveShares[0] || share > SleeveShares[1] || glm::length(out) < SleeveFrom ||
+                        glm::length(out) > SleeveTo)
+                        continue;
+                    const Vector3 facing = glm::cross(mesh.Vertices()[b] - pa, mesh.Vertices()[c] - pa);
+                    const bool facesOut = glm::dot(facing, out) > 0;
+                    EXPECT_EQ(facesOut, std::string_view(cloth) == "DRESS_trim")
+                        << name << ": a " << cloth << " triangle of the sleeve faces " << (facesOut ? "out" : "in");
+                    ++(facesOut ? outside : within);
+                }
+            }
+        }
+        EXPECT_GT(outside, 20) << name;
+        EXPECT_GT(within, 20) << name;
+    }
+}
+
 TEST_F(SampleModels, TheStageThrowsNoShadowOfItsOwn)
 {
     const Asset<Model> model = Load("MDL_STAGE_SHRINE");
