@@ -14,18 +14,29 @@ constexpr int MaxRedirects = 10;
 
 using HeaderLines = std::unique_ptr<curl_slist, decltype(Curl::Functions::slist_free_all)>;
 
-// The connections of one run. Its requests share it, since one may outlive the run's own state.
+// The connections of one run. Its requests share it, since one may outlive the run's own state. The settings reach it
+// as the game starts, the transfer library only with the first request.
 struct Session {
-    Session()
+    ~Session()
     {
-        [[maybe_unused]] static const CURLcode initialised = Curl::Get().global_init(CURL_GLOBAL_DEFAULT);
-        multi = Curl::Get().multi_init();
+        if (multi)
+            Curl::Get().multi_cleanup(multi);
     }
-    ~Session() { Curl::Get().multi_cleanup(multi); }
 
-    CURLM* multi = nullptr;
+    CURLM* Multi()
+    {
+        if (!multi) {
+            [[maybe_unused]] static const CURLcode initialised = Curl::Get().global_init(CURL_GLOBAL_DEFAULT);
+            multi = Curl::Get().multi_init();
+        }
+        return multi;
+    }
+
     std::string caFile;
     std::vector<WebRequest::Transfer*> running;
+
+private:
+    CURLM* multi = nullptr;
 };
 
 struct Network {
@@ -86,7 +97,7 @@ public:
 
     void OnExchangeEnded(CURLcode result)
     {
-        Curl::Get().multi_remove_handle(session->multi, handle);
+        Curl::Get().multi_remove_handle(session->Multi(), handle);
         if (result != CURLE_OK)
             return End(Curl::Get().easy_strerror(result));
 
@@ -126,7 +137,7 @@ private:
             Curl::Get().easy_reset(handle);
             DescribeConnection();
             DescribeMessage();
-            Curl::Get().multi_add_handle(session->multi, handle);
+            Curl::Get().multi_add_handle(session->Multi(), handle);
         }
     }
 
@@ -185,7 +196,7 @@ private:
 
     void Leave()
     {
-        Curl::Get().multi_remove_handle(session->multi, handle);
+        Curl::Get().multi_remove_handle(session->Multi(), handle);
         std::erase(session->running, this);
     }
 
@@ -260,8 +271,8 @@ void Net::Poll()
         transfer->EndIfRefused();
 
     int count = 0;
-    Curl::Get().multi_perform(session.multi, &count);
-    while (const CURLMsg* news = Curl::Get().multi_info_read(session.multi, &count)) {
+    Curl::Get().multi_perform(session.Multi(), &count);
+    while (const CURLMsg* news = Curl::Get().multi_info_read(session.Multi(), &count)) {
         WebRequest::Transfer* transfer = nullptr;
         Curl::Get().easy_getinfo(news->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->OnExchangeEnded(news->data.result);
@@ -276,7 +287,7 @@ bool Net::IsBusy()
 void Net::WaitForActivity(std::chrono::milliseconds limit)
 {
     if (IsBusy())
-        Curl::Get().multi_poll(network->session->multi, nullptr, 0, static_cast<int>(limit.count()), nullptr);
+        Curl::Get().multi_poll(network->session->Multi(), nullptr, 0, static_cast<int>(limit.count()), nullptr);
 }
 
 } // namespace Engine
