@@ -499,8 +499,10 @@ public:
             SetFrameUniforms(program, worldToClip);
         SetFrameUniforms(groundProgram, worldToClip);
         DrawGround();
-        for (std::size_t index = 0; index < vertexArrays.size(); ++index)
+        for (std::size_t index = 0; index < vertexArrays.size(); ++index) {
+            ShapeMouth(*stage.Merged()[index].dress, vertexArrays[index].dress);
             DrawCharacter(*stage.Merged()[index].dress, vertexArrays[index], index);
+        }
         DrawSparks(worldToClip);
         glBindVertexArray(0);
     }
@@ -599,6 +601,7 @@ private:
 
     struct Uploaded {
         GLuint vertexArray = 0;
+        GLuint shapeBuffer = 0;
         GLsizei indexCount = 0;
     };
 
@@ -613,52 +616,83 @@ private:
                           PaletteBytes);
     }
 
+    // What a blend shape moves, in a buffer of its own, as the engine keeps it.
+    struct ShapeVertex {
+        Vector3 position;
+        Vector3 normal;
+    };
+
+    static std::vector<ShapeVertex> ShapeVerticesOf(std::span<const Vector3> positions,
+                                                    std::span<const Vector3> normals)
+    {
+        std::vector<ShapeVertex> shape;
+        shape.reserve(positions.size());
+        for (std::size_t index = 0; index < positions.size(); ++index)
+            shape.push_back({positions[index], normals[index]});
+        return shape;
+    }
+
     static Uploaded Upload(const Mesh& mesh, const std::vector<std::uint32_t>& triangles)
     {
-        struct Vertex {
-            Vector3 position;
-            Vector3 normal;
+        struct StreamVertex {
             std::array<std::uint8_t, 4> bones;
             Vector4 weights;
             float thickness;
         };
         const std::vector<float>& thicknesses = mesh.Thicknesses();
-        std::vector<Vertex> vertices;
-        for (int index = 0; index < mesh.VertexCount(); ++index) {
-            const auto slot = static_cast<std::size_t>(index);
-            const BoneWeight weight = slot < mesh.BoneWeights().size() ? mesh.BoneWeights()[slot] : BoneWeight{};
-            vertices.push_back(
-                {mesh.Vertices()[static_cast<std::size_t>(index)],
-                 mesh.Normals()[static_cast<std::size_t>(index)],
-                 {static_cast<std::uint8_t>(weight.index[0]), static_cast<std::uint8_t>(weight.index[1]),
-                  static_cast<std::uint8_t>(weight.index[2]), static_cast<std::uint8_t>(weight.index[3])},
-                 {weight.weight[0], weight.weight[1], weight.weight[2], weight.weight[3]},
-                 slot < thicknesses.size() ? thicknesses[slot] : 0.0f});
+        std::vector<StreamVertex> streams;
+        for (std::size_t index = 0; index < mesh.Vertices().size(); ++index) {
+            const BoneWeight weight = index < mesh.BoneWeights().size() ? mesh.BoneWeights()[index] : BoneWeight{};
+            streams.push_back({{static_cast<std::uint8_t>(weight.index[0]), static_cast<std::uint8_t>(weight.index[1]),
+                                static_cast<std::uint8_t>(weight.index[2]), static_cast<std::uint8_t>(weight.index[3])},
+                               {weight.weight[0], weight.weight[1], weight.weight[2], weight.weight[3]},
+                               index < thicknesses.size() ? thicknesses[index] : 0.0f});
         }
         Uploaded uploaded{.indexCount = static_cast<GLsizei>(triangles.size())};
         glGenVertexArrays(1, &uploaded.vertexArray);
         glBindVertexArray(uploaded.vertexArray);
-        GLuint buffers[2] = {};
-        glGenBuffers(2, buffers);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                     GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)),
-                     triangles.data(), GL_STATIC_DRAW);
+        GLuint buffers[3] = {};
+        glGenBuffers(3, buffers);
+        uploaded.shapeBuffer = buffers[0];
+        const std::vector<ShapeVertex> shape = ShapeVerticesOf(mesh.Vertices(), mesh.Normals());
+        glBindBuffer(GL_ARRAY_BUFFER, uploaded.shapeBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.size() * sizeof(ShapeVertex)), shape.data(),
+                     GL_DYNAMIC_DRAW);
         for (GLuint attribute : {0u, 1u, 6u, 7u, 8u})
             glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, position)));
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
-        glVertexAttribIPointer(6, 4, GL_UNSIGNED_BYTE, sizeof(Vertex),
-                               reinterpret_cast<void*>(offsetof(Vertex, bones)));
-        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, weights)));
-        glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, thickness)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
+                              reinterpret_cast<void*>(offsetof(ShapeVertex, position)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
+                              reinterpret_cast<void*>(offsetof(ShapeVertex, normal)));
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(streams.size() * sizeof(StreamVertex)), streams.data(),
+                     GL_STATIC_DRAW);
+        glVertexAttribIPointer(6, 4, GL_UNSIGNED_BYTE, sizeof(StreamVertex),
+                               reinterpret_cast<void*>(offsetof(StreamVertex, bones)));
+        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(StreamVertex),
+                              reinterpret_cast<void*>(offsetof(StreamVertex, weights)));
+        glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, sizeof(StreamVertex),
+                              reinterpret_cast<void*>(offsetof(StreamVertex, thickness)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[2]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)),
+                     triangles.data(), GL_STATIC_DRAW);
         return uploaded;
+    }
+
+    // The dress's mouth open as far as the renderer's weight for it says, moved by hand and uploaded, as the engine
+    // moves a renderer's blend shapes each frame that their weights change.
+    void ShapeMouth(const SkinnedMeshRenderer& renderer, const Uploaded& uploaded)
+    {
+        const Mesh& mesh = *renderer.SharedMesh();
+        const BlendShapeFrame& open = mesh.BlendShapes().front().frames.front();
+        const float share = renderer.GetBlendShapeWeight(0) / open.weight;
+        shaped.assign(mesh.Vertices().begin(), mesh.Vertices().end());
+        for (std::size_t index = 0; index < open.vertices.size(); ++index)
+            shaped[index] += open.vertices[index] * share;
+        const std::vector<ShapeVertex> shape = ShapeVerticesOf(shaped, mesh.Normals());
+        glBindBuffer(GL_ARRAY_BUFFER, uploaded.shapeBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.size() * sizeof(ShapeVertex)), shape.data(),
+                     GL_DYNAMIC_DRAW);
     }
 
     BareProgram& ProgramFor(BarePass pass) { return programs[static_cast<std::size_t>(pass)]; }
@@ -736,6 +770,7 @@ private:
     GLuint sparkArray = 0;
     GLuint sparkBuffer = 0;
     std::vector<SparkVertex> sparkVertices;
+    std::vector<Vector3> shaped;
     GLuint boneBuffer = 0;
     std::vector<UploadedCharacter> vertexArrays;
     Uploaded ground;
