@@ -19,6 +19,10 @@ public:
         Unchanged, // the same as the last: it need not be drawn again
     };
 
+    FramePacer() = default;
+    // The first frame's time counts from `start`.
+    explicit FramePacer(Clock::time_point start) : nextFrame(start) {}
+
     // When a frame's new picture, drawn by `now`, may replace the last: at once, unless a cover must stay up.
     Clock::time_point ShowingTime(Clock::time_point now);
 

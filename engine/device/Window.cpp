@@ -68,6 +68,7 @@ void Window::Run(Application& application)
 {
     Frame::Join(Frame::Phase::Draw, [this] { Present(); });
     Clock::time_point previousFrame = Clock::now();
+    pacer = FramePacer(previousFrame);
     while (!Application::IsQuitRequested()) {
         SDL_Event event;
         if (isMinimized) {

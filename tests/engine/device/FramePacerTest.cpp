@@ -25,16 +25,16 @@ protected:
         return pacer.NextFrame(picture, At(time), FramesPerSecond);
     }
 
-    FramePacer pacer;
+    FramePacer pacer{Start};
 };
 
 TEST_F(FramePacerTest, NewPicturesKeepTheRateAndASlowFrameIsNotMadeUpFor)
 {
     EXPECT_EQ(pacer.ShowingTime(At(0ms)), At(0ms));
-    EXPECT_EQ(After(Picture::New, 5ms), At(5ms)) << "the first frame counts from its own end";
-    EXPECT_EQ(After(Picture::New, 10ms), At(25ms));
-    EXPECT_EQ(After(Picture::New, 60ms), At(60ms));
-    EXPECT_EQ(After(Picture::New, 65ms), At(80ms));
+    EXPECT_EQ(After(Picture::New, 5ms), At(20ms)) << "the first frame counts from the start";
+    EXPECT_EQ(After(Picture::New, 22ms), At(40ms));
+    EXPECT_EQ(After(Picture::New, 70ms), At(70ms));
+    EXPECT_EQ(After(Picture::New, 75ms), At(90ms));
 }
 
 // The title's start: white, the frames that load under it, then the logo.
