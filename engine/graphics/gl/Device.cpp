@@ -756,8 +756,8 @@ void Device::UploadBones(std::span<const Matrix4> bones)
     BindBones(0);
 }
 
-// A bone's rows take 48 bytes, so a draw's block may start at any multiple of 16, which is as finely as the software
-// device places a uniform block.
+// The list starts each mesh's bones at a multiple of 256 bytes (DrawList::AddBones), where any device may bind a part
+// of a buffer.
 void Device::BindBones(int firstBone)
 {
     glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneBuffer,
