@@ -366,16 +366,18 @@ bool FillsViewport(std::span<const ClipVertex> triangles, const PixelRect& viewp
 }
 
 // Whether a batch sets every pixel of the view to its own colour, whatever was there: an opaque picture, unblended,
-// unmasked and unclipped, over all of it.
+// unmasked and unclipped, over all of it. Every batch of a list is asked, so its picture, which lies elsewhere in
+// memory, is looked at last.
 bool HidesAllBefore(const DrawList& list, const DrawList::Batch& batch)
 {
     const DrawState& state = batch.state;
     const PixelRect& viewport = list.Viewport();
-    return batch.mesh < 0 && IsOpaque(batch) && !UsesStencil(batch) && !state.testsDepth &&
+    return batch.mesh < 0 && !UsesStencil(batch) && !state.testsDepth &&
            (!state.clip || state.clip->Intersection(viewport) == viewport) &&
            FillsViewport(
                list.Vertices().subspan(static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count)),
-               viewport);
+               viewport) &&
+           IsOpaque(batch);
 }
 
 // Whether a batch that hides all before it shows its picture pixel for pixel: as large as the view, upright, in
