@@ -4,6 +4,7 @@
 import math
 
 import bpy
+import numpy as np
 from mathutils import Vector, geometry
 from mathutils.bvhtree import BVHTree
 
@@ -978,6 +979,16 @@ LAPEL_HALF_WIDTH = 0.007
 # her, about a third of the band's width.
 LAPEL_SEGMENTS = 6
 FRONT_LINE_PULL = 0.35
+# The gold piping along each front's outer edge: a front seen aslant from a battle's distance shows its gold side
+# edge-on, narrower than a pixel and hidden in part behind the band's ridge. The piping stands proud at the edge, seen
+# about as wide from any side, and thin enough that the game widens it to a pixel and more on screen; close up it
+# lies over the gold side. Its cross-section is a flat three-sided one, its point at the edge (half its width across,
+# half its depth), the fewest triangles that stand out of the band all along: that flat, the point and the two corners
+# within face apart by more than 120 degrees, as the game needs to find how deep a piece is. Its path goes straight
+# where the band's edge nearly does, to within a share of its half width.
+FRONT_PIPING = (0.002, 0.001)
+PIPING_SIDES = 3
+PIPING_STRAIGHTNESS = 0.5
 
 
 def front_of_top(x, ring, lift=0.004):
@@ -1032,10 +1043,37 @@ def haori_lapels(cloth, gold, joints, skirts):
         sides = (len(centres) - 1) * LAPEL_SEGMENTS
         paint_faces(band, gold, lambda polygon, line_side=line_side:
                     polygon.index < sides and polygon.index % LAPEL_SEGMENTS == line_side)
+        piping = front_piping(f"front_piping_{s}", band, len(centres), 0 if s > 0 else LAPEL_SEGMENTS // 2, gold)
         # Above the sash the band moves with her body, below it with the skirts.
-        shapes.weigh(band, torso_bones(joints) + skirt_bones(joints)[1:], sharpness=4.0)
-        bands.append(band)
+        for piece in (band, piping):
+            shapes.weigh(piece, torso_bones(joints) + skirt_bones(joints)[1:], sharpness=4.0)
+        bands += [band, piping]
     return bands
+
+
+def front_piping(name, band, rings, outer_corner, gold):
+    """A thin cord of gold along the outer edge of a front's `band` (FRONT_PIPING), at its `outer_corner`, open at
+    its ends, which the collar and the hem hide."""
+    across, deep = FRONT_PIPING
+    corners = [band.data.vertices[i * LAPEL_SEGMENTS + outer_corner].co for i in range(rings)]
+    facing = [band.data.vertices[i * LAPEL_SEGMENTS + (outer_corner + LAPEL_SEGMENTS // 2) % LAPEL_SEGMENTS].co
+              for i in range(rings)]
+    # Its point at the edge, the rest over the band's gold side.
+    centres = [edge - (edge - other).normalized() * across for edge, other in zip(corners, facing)]
+    path = straightened(centres, across * PIPING_STRAIGHTNESS)
+    return shapes.tube(name, path, [(across, deep)] * len(path), gold, segments=PIPING_SIDES, closed=(False, False),
+                       twist=0.0 if outer_corner == 0 else math.pi)
+
+
+def straightened(points, tolerance):
+    """The path through `points` with the points left out that lie within `tolerance` of the straight line that
+    would pass them by, from the last point kept to the next."""
+    kept = [0]
+    for i in range(1, len(points) - 1):
+        passed = np.array(points[kept[-1] + 1 : i + 1])
+        if shapes.segment_distance(passed, np.array(points[kept[-1]]), np.array(points[i + 1])).max() > tolerance:
+            kept.append(i)
+    return [points[i] for i in kept] + [points[-1]]
 
 
 def haori_cord(gold, joints):

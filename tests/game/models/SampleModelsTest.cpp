@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -412,6 +413,49 @@ TEST_F(SampleModels, TheHaorisSleevesAreHerColourOutsideAndTheHakamasWithin)
         }
         EXPECT_GT(outside, 20) << name;
         EXPECT_GT(within, 20) << name;
+    }
+}
+
+// The gold piping along each haori front, as thin as the game widens on screen (Mesh::Thicknesses): further out
+// than the haori's cord reaches, from the chest down to the hem, with no stretch between its rings longer than the
+// band's longest.
+constexpr float PipingThinnest = 1e-3f;
+constexpr float PipingThickest = 4e-3f;
+constexpr float PipingOutside = 0.055f;
+constexpr float PipingFrom = 0.66f;
+constexpr float PipingTo = 1.15f;
+constexpr float PipingLongestGap = 0.15f;
+
+TEST_F(SampleModels, EachHaoriFrontsGoldEdgeIsThinFromTheChestToTheHem)
+{
+    for (int pattern = 0; pattern < 4; ++pattern) {
+        const std::string name = fmt::format("MDL_DRESS_0001_{:02}", pattern);
+        const Asset<Model> model = Load(name, "avatar/dress/dress_0001");
+        ASSERT_TRUE(model) << name;
+        std::vector<float> heights[2];
+        for (const Ref<SkinnedMeshRenderer>& renderer :
+             model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+            const Mesh& mesh = *renderer->SharedMesh();
+            const std::vector<float>& thicknesses = mesh.Thicknesses();
+            for (const auto& triangle : TrianglesOf(mesh, renderer->SharedMaterials(), "DRESS_cord")) {
+                for (const std::uint32_t vertex : triangle) {
+                    const Vector3 at = mesh.Vertices()[vertex];
+                    if (std::abs(at.x) > PipingOutside && thicknesses[vertex] >= PipingThinnest &&
+                        thicknesses[vertex] <= PipingThickest)
+                        heights[at.x > 0 ? 1 : 0].push_back(at.y);
+                }
+            }
+        }
+        for (std::vector<float>& front : heights) {
+            ASSERT_FALSE(front.empty()) << name << ": a front has no thin gold edge";
+            std::ranges::sort(front);
+            EXPECT_LT(front.front(), PipingFrom) << name;
+            EXPECT_GT(front.back(), PipingTo) << name;
+            float gap = 0;
+            for (std::size_t i = 1; i < front.size(); ++i)
+                gap = std::max(gap, front[i] - front[i - 1]);
+            EXPECT_LT(gap, PipingLongestGap) << name;
+        }
     }
 }
 
