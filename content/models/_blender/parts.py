@@ -982,10 +982,10 @@ FRONT_LINE_PULL = 0.35
 # The gold piping along each front's outer edge: a front seen aslant from a battle's distance shows its gold side
 # edge-on, narrower than a pixel and hidden in part behind the band's ridge. The piping stands proud at the edge, seen
 # about as wide from any side, and thin enough that the game widens it to a pixel and more on screen; close up it
-# lies over the gold side. Its cross-section is a flat three-sided one, its point at the edge (half its width across,
-# half its depth), the fewest triangles that stand out of the band all along: that flat, the point and the two corners
+# lies over the gold side. Its cross-section is a flat three-sided one, its point at the edge (its radii across and
+# in depth), the fewest triangles that stand out of the band all along: that flat, the point and the two corners
 # within face apart by more than 120 degrees, as the game needs to find how deep a piece is. Its path goes straight
-# where the band's edge nearly does, to within a share of its half width.
+# where the band's edge nearly does, to within a share of its radius across.
 FRONT_PIPING = (0.002, 0.001)
 PIPING_SIDES = 3
 PIPING_STRAIGHTNESS = 0.5
