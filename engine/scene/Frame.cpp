@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Engine::Frame {
@@ -14,6 +15,7 @@ struct Steps {
     // Deques, since a step may make another system join while it runs.
     std::map<Phase, std::deque<std::function<void()>>> byPhase;
     std::vector<std::function<void()>> completions;
+    std::optional<Phase> running;
 };
 
 PerRun<Steps> steps;
@@ -32,6 +34,8 @@ void Post(std::function<void()> completion)
 
 void Run(Phase phase)
 {
+    // Each step runs guarded, so nothing leaves before the end.
+    steps->running = phase;
     if (phase == Phase::Io) {
         for (const std::function<void()>& completion : std::exchange(steps->completions, {}))
             RunGuarded("completion", completion);
@@ -39,6 +43,12 @@ void Run(Phase phase)
     const auto& joined = steps->byPhase[phase];
     for (std::size_t i = 0; i < joined.size(); ++i)
         RunGuarded("frame step", joined[i]);
+    steps->running.reset();
+}
+
+bool IsRunning(Phase phase)
+{
+    return steps->running == phase;
 }
 
 } // namespace Engine::Frame

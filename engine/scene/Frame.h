@@ -19,4 +19,7 @@ void Post(std::function<void()> completion);
 // For the frame loop.
 void Run(Phase phase);
 
+// Whether the frame loop is in that phase now.
+bool IsRunning(Phase phase);
+
 } // namespace Engine::Frame

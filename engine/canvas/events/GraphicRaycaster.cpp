@@ -4,7 +4,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/graphics/Camera.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 
 #include <limits>
 #include <ranges>
@@ -18,7 +20,7 @@ namespace {
 bool HasEnabledRaycaster(const Graphic& graphic)
 {
     const Ref<GraphicRaycaster> raycaster = graphic.GetComponentInParent<GraphicRaycaster>();
-    return raycaster && raycaster->IsEnabled();
+    return raycaster && raycaster->TakesHits();
 }
 
 // What is drawn into a texture is not on the screen.
@@ -59,6 +61,17 @@ std::vector<RaycastHit> CastRay(Vector2 screenPoint, std::size_t limit)
 }
 
 } // namespace
+
+void GraphicRaycaster::OnCreate()
+{
+    madeInFrame = Time::FrameCount();
+}
+
+bool GraphicRaycaster::TakesHits() const
+{
+    // Made in this frame before its events, by a load's completion, it has not been drawn yet.
+    return IsEnabled() && !(madeInFrame == Time::FrameCount() && Frame::IsRunning(Frame::Phase::Events));
+}
 
 std::vector<RaycastHit> GraphicRaycaster::All(Vector2 screenPoint)
 {

@@ -5,6 +5,7 @@
 #include "engine/canvas/events/EventTrigger.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/device/Input.h"
+#include "engine/scene/Frame.h"
 #include "tests/support/PointerTest.h"
 
 #include <fmt/format.h>
@@ -82,6 +83,18 @@ TEST_F(EventSystemTest, TheFrontCanvasIsHitUnlessItsRaycasterIsOff)
 
     front->GetComponent<GraphicRaycaster>()->SetEnabled(false);
     EXPECT_EQ(EventSystem::HitAt(Inside)->Name(), "Face");
+}
+
+// A scene that a load brings in before the frame's events, and that its loader hides later in the frame, was never on
+// the screen: a tap aimed at what was there goes to it.
+TEST_F(EventSystemTest, ACanvasLoadedInTheFrameOfAPressLetsItThrough)
+{
+    Ref<GameObject> window;
+    Frame::Post([&window] { window = AddImage(AddCanvas(10), "Window", {0, 0, 500, 500})->GetGameObject(); });
+    Press(Inside);
+    window->Parent()->SetActive(false);
+    Release();
+    EXPECT_EQ(heard, "enter down up click exit ");
 }
 
 TEST_F(EventSystemTest, TheWheelsStandInFingersPressNothing)
