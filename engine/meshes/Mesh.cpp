@@ -1,5 +1,6 @@
 #include "engine/meshes/Mesh.h"
 
+#include "engine/base/SharedWork.h"
 #include "engine/graphics/gl/MeshBuffers.h"
 #include "engine/meshes/MeshSimplifier.h"
 #include "engine/meshes/MeshThickness.h"
@@ -7,10 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 #include <stdexcept>
-#include <thread>
 
 namespace Engine {
 namespace {
@@ -230,18 +228,8 @@ void Mesh::PrepareReducedTriangles(std::span<const Mesh* const> meshes)
     // one worker only, so the meshes share out among the workers, each taking the next one left, and the lists are
     // installed here, on the calling thread, once all are made.
     std::vector<std::vector<std::vector<std::uint32_t>>> made(pending.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t taken = next++; taken < pending.size(); taken = next++)
-            made[taken] = SimplifiedTriangles(*pending[taken], ReducedShare);
-    };
-    const std::size_t workerCount =
-        std::min<std::size_t>(pending.size(), std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::future<void>> workers;
-    for (std::size_t worker = 0; worker < workerCount; ++worker)
-        workers.push_back(std::async(std::launch::async, work));
-    for (std::future<void>& worker : workers)
-        worker.get();
+    ShareOut(pending.size(),
+             [&](std::size_t taken) { made[taken] = SimplifiedTriangles(*pending[taken], ReducedShare); });
     for (std::size_t index = 0; index < pending.size(); ++index) {
         pending[index]->reduced = std::move(made[index]);
         pending[index]->reducedVersion = pending[index]->version;
