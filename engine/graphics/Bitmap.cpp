@@ -104,6 +104,11 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view encoded)
     return bitmap;
 }
 
+void Bitmap::PrepareDecoders()
+{
+    [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 std::optional<glm::ivec2> Bitmap::PeekPngSize(std::string_view encoded)
 {
     if (!encoded.starts_with(PngSignature) || encoded.size() < PngHeightOffset + sizeof(std::uint32_t))

@@ -20,8 +20,11 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    // Reads a PNG or JPEG file's bytes; nothing if they are damaged or the picture is too large.
+    // Reads a PNG or JPEG file's bytes; nothing if they are damaged or the picture is too large. Safe on several
+    // threads at once once PrepareDecoders has run.
     static std::optional<Bitmap> Decode(std::string_view encoded);
+    // Readies the decoders, which would otherwise ready themselves on the first decode of each format.
+    static void PrepareDecoders();
     // The size in a PNG file's header, without decoding it.
     static std::optional<glm::ivec2> PeekPngSize(std::string_view encoded);
     // The size in a JPEG file's frame header, without decoding it.

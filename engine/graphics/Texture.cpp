@@ -1,7 +1,11 @@
 #include "engine/graphics/Texture.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SharedWork.h"
 #include "engine/graphics/gl/Surface.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Engine {
 
@@ -34,15 +38,54 @@ Bitmap Texture::ReadPixels() const
     if (const auto* png = std::get_if<std::string>(&source)) {
         if (std::optional<Bitmap> pixels = Bitmap::Decode(*png))
             return std::move(*pixels);
-        Log::Error("The picture \"{}\" is damaged", Name());
+        return BlankForDamage();
     }
     return Bitmap(width, height);
+}
+
+// A damaged picture draws as clear pixels of the size it claimed.
+Bitmap Texture::BlankForDamage() const
+{
+    Log::Error("The picture \"{}\" is damaged", Name());
+    return Bitmap(width, height);
+}
+
+bool Texture::IsAwaitingDecoding() const
+{
+    return !surface && std::holds_alternative<std::string>(source);
 }
 
 void Texture::OnUnload()
 {
     source = {};
     surface.reset();
+}
+
+void Texture::MakeDeviceSurfaces(std::span<const Texture* const> textures)
+{
+    // In the order they are drawn, so that every run makes the device's textures in the same order.
+    std::vector<const Texture*> pending;
+    for (const Texture* texture : textures) {
+        if (texture && texture->IsAwaitingDecoding() && std::ranges::find(pending, texture) == pending.end())
+            pending.push_back(texture);
+    }
+    if (pending.size() < 2) // one decodes as fast where it is drawn
+        return;
+
+    // Decoding reads only each picture's own bytes; the device is the calling thread's alone, so the uploads wait.
+    std::vector<std::optional<Gl::Surface::Pixels>> prepared(pending.size());
+    Bitmap::PrepareDecoders();
+    ShareOut(pending.size(), [&](std::size_t index) {
+        if (std::optional<Bitmap> pixels = Bitmap::Decode(std::get<std::string>(pending[index]->source)))
+            prepared[index].emplace(std::move(*pixels));
+    });
+    for (std::size_t index = 0; index < pending.size(); ++index) {
+        const Texture& texture = *pending[index];
+        Gl::Surface::Pixels pixels =
+            prepared[index] ? std::move(*prepared[index]) : Gl::Surface::Pixels(texture.BlankForDamage());
+        prepared[index].reset();
+        texture.surface = std::make_unique<Gl::Surface>(std::move(pixels));
+    }
 }
 
 Gl::Surface& Texture::DeviceSurface() const

@@ -4,6 +4,7 @@
 #include "engine/graphics/Bitmap.h"
 
 #include <memory>
+#include <span>
 #include <variant>
 
 namespace Engine {
@@ -12,7 +13,8 @@ namespace Gl {
 class Surface;
 }
 
-// A picture that can be drawn. It is decoded and given to the device only when it is first drawn.
+// A picture that can be drawn. It is decoded and given to the device only when it is first drawn: a picture that is
+// never drawn costs only its encoded bytes, which it keeps for ReadPixels.
 class Texture : public Resource {
 public:
     explicit Texture(Bitmap pixels);
@@ -33,10 +35,18 @@ public:
     virtual bool IsPixelAligned() const { return false; }
     virtual Gl::Surface& DeviceSurface() const;
 
+    // Gives the device those of the pictures that are still encoded and not on it yet, decoding them at once spread
+    // over the cores, as a view's new pictures would otherwise decode one after another on the drawing thread as each
+    // is first drawn. Their decoded pixels live only until they are uploaded. Call on the drawing thread.
+    static void MakeDeviceSurfaces(std::span<const Texture* const> textures);
+
 protected:
     Texture(int width, int height);
 
     void OnUnload() override;
+
+    bool IsAwaitingDecoding() const;
+    Bitmap BlankForDamage() const;
 
     int width;
     int height;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace Engine::Gl {
 namespace {
@@ -58,11 +59,18 @@ Surface::Surface(int width, int height, Format format) : width(width), height(he
     Allocate(format, nullptr);
 }
 
-Surface::Surface(Bitmap bitmap) : width(bitmap.width), height(bitmap.height), canBeReduced(true)
+Surface::Pixels::Pixels(Bitmap picture) : bitmap(std::move(picture))
 {
     bitmap.FlipVertically();
     isOpaque = Premultiply(bitmap.pixels.data(), bitmap.pixels.data() + bitmap.pixels.size());
-    Allocate(Format::Color, bitmap.pixels.data());
+}
+
+Surface::Surface(Bitmap bitmap) : Surface(Pixels(std::move(bitmap))) {}
+
+Surface::Surface(Pixels pixels)
+    : width(pixels.bitmap.width), height(pixels.bitmap.height), isOpaque(pixels.isOpaque), canBeReduced(true)
+{
+    Allocate(Format::Color, pixels.bitmap.pixels.data());
 }
 
 Surface::~Surface()

@@ -19,8 +19,18 @@ public:
 
     enum class Alpha { Kept, Dropped };
 
+    // A picture's pixels as the device keeps them: bottom row first, colours multiplied by alpha. Made apart from the
+    // device, so on any thread.
+    struct Pixels {
+        Bitmap bitmap;
+        bool isOpaque = false;
+
+        explicit Pixels(Bitmap picture);
+    };
+
     Surface(int width, int height, Format format);
     explicit Surface(Bitmap bitmap);
+    explicit Surface(Pixels pixels);
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
     ~Surface();
