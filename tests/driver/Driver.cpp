@@ -12,6 +12,7 @@
 #include "engine/canvas/text/Font.h"
 #include "engine/device/Input.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/gl/Device.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Frame.h"
@@ -52,6 +53,16 @@ std::string MakeTemporaryFolder()
 int FramesIn(float seconds)
 {
     return RoundToInt(seconds / Driver::FrameSeconds);
+}
+
+// Draws the frame and waits for its pixels, as the window's presentation does. A software device left to run ahead
+// queues the passes of many frames, each in a list of its own, and a list keeps what was binned into it until the
+// device bins into it again: a driver that never waited held 80 MB more than the game at home after a battle, and up to
+// 200 MB more as trips to the battle went on.
+void DrawAndAwaitFrame()
+{
+    Graphics::RenderFrame();
+    Gl::Device::Get().Finish();
 }
 
 } // namespace
@@ -106,7 +117,7 @@ void Driver::StartEngine()
     Font::GlyphMissing().Subscribe(std::bind_front(&Driver::OnGlyphMissing, this));
     isDrawingInStep = options.drawsEveryFrame;
     if (isDrawingInStep)
-        Frame::Join(Frame::Phase::Draw, Graphics::RenderFrame);
+        Frame::Join(Frame::Phase::Draw, DrawAndAwaitFrame);
 }
 
 void Driver::StartGame()
