@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/TowerRoutes.h"
 
@@ -14,13 +15,6 @@
 #include <ranges>
 #include <string>
 #include <vector>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#define VANTRELL_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 namespace VQX::Battle {
 namespace {
@@ -34,14 +28,9 @@ constexpr int MemorySettledAfter = 5;
 // What the heap holds is exact. Of the game's nothing grows; the test's own records do, by some 20 KB a battle: the
 // test server's log of the calls it answered, and the driver's frame times.
 constexpr double LiveGrowthMegabytes = 1;
-#ifdef VANTRELL_ADDRESS_SANITIZER
 // Outside the heap the game and its libraries hold code, data and mapped files, level to a tenth of a megabyte over
 // the battles; a battle's files or code left behind would each cost more.
 constexpr double OutsideHeapGrowthMegabytes = 2;
-#else
-// Without the sanitizer the heap cannot be told apart: the whole resident size, the allocator's free pools with it.
-constexpr double OutsideHeapGrowthMegabytes = 32;
-#endif
 constexpr double BytesPerMegabyte = 1024 * 1024;
 
 struct Level {
@@ -58,17 +47,17 @@ std::ptrdiff_t ThreadCount()
     return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
 }
 
-#ifdef VANTRELL_ADDRESS_SANITIZER
 constexpr double BytesPerKilobyte = 1024;
 
-// Under the sanitizer the resident size holds more than the game's: the shadow of every byte, the allocator's pools and
-// quarantine, a record of every different call stack that allocated or freed, and each thread's second stack for the
-// frames it watches. The records grow by thousands every battle, since the model files' parser is a system library
-// built without frame pointers, whose allocations' stacks run on through whatever its registers held; the second stacks
-// fill page by page. All of those are anonymous writable mappings, and what the game and its libraries own outside the
-// heap is not: the mappings of files, the named ones (the main stack, the program's break) and code made at run time.
+// The heap's pages hold what the allocator keeps besides what is in use, and under the sanitizer more than the game's:
+// the shadow of every byte, the allocator's pools and quarantine, a record of every different call stack that allocated
+// or freed, and each thread's second stack for the frames it watches. The records grow by thousands every battle, since
+// the model files' parser is a system library built without frame pointers, whose allocations' stacks run on through
+// whatever its registers held; the second stacks fill page by page. All of those, and the C library's arenas but its
+// first, are anonymous writable mappings, and the first is the program's break. What the game and its libraries own
+// outside the heap is neither: the mappings of files, the other named ones (the main stack) and code made at run time.
 // A thread left behind shows in the count of threads.
-double ResidentOutsideTheSanitizersMegabytes()
+double ResidentOutsideTheHeapMegabytes()
 {
     double kilobytes = 0;
     bool counted = false;
@@ -77,7 +66,7 @@ double ResidentOutsideTheSanitizersMegabytes()
         if (fields.size() < 2)
             continue;
         if (fields[0].back() != ':') { // a mapping: its range, access, offset, device, file number and its name
-            const bool named = fields.size() > 5;
+            const bool named = fields.size() > 5 && fields[5] != "[heap]";
             const bool executable = fields[1].size() > 2 && fields[1][2] == 'x';
             counted = named || executable;
         } else if (counted && fields[0] == "Rss:") {
@@ -86,7 +75,6 @@ double ResidentOutsideTheSanitizersMegabytes()
     }
     return kilobytes / BytesPerKilobyte;
 }
-#endif
 
 // Read with the sanitizer's memory given back: freed blocks in its quarantine and emptied pages.
 Level Measure()
@@ -94,17 +82,12 @@ Level Measure()
 #ifdef VANTRELL_ADDRESS_SANITIZER
     __sanitizer_purge_allocator();
 #endif
-    Level level{.objects = Engine::Scenes::ObjectCount(),
-                .bundles = Engine::AssetStore::OpenBundles().size(),
-                .threads = ThreadCount(),
-                .residentMegabytes = static_cast<double>(Engine::SystemInfo::UsedMemory()) / BytesPerMegabyte};
-#ifdef VANTRELL_ADDRESS_SANITIZER
-    level.liveMegabytes = static_cast<double>(__sanitizer_get_current_allocated_bytes()) / BytesPerMegabyte;
-    level.outsideHeapMegabytes = ResidentOutsideTheSanitizersMegabytes();
-#else
-    level.outsideHeapMegabytes = level.residentMegabytes;
-#endif
-    return level;
+    return {.objects = Engine::Scenes::ObjectCount(),
+            .bundles = Engine::AssetStore::OpenBundles().size(),
+            .threads = ThreadCount(),
+            .residentMegabytes = static_cast<double>(Engine::SystemInfo::UsedMemory()) / BytesPerMegabyte,
+            .liveMegabytes = static_cast<double>(Engine::Testing::HeapInUseBytes()) / BytesPerMegabyte,
+            .outsideHeapMegabytes = ResidentOutsideTheHeapMegabytes()};
 }
 
 // How far a figure rose, after the battles it took to settle, above where it had settled.
