@@ -4,6 +4,7 @@
 #include "tests/bench/LiveHeap.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/game/TowerRoutes.h"
 
 #include <benchmark/benchmark.h>
@@ -16,8 +17,9 @@
 
 // Home and one of its large screens, or a battle, a hundred times there and back as a player goes, drawn by the
 // software driver: what the trips leave behind. The goal: as many objects as after the first trip, and resident memory
-// flat, which rss_mb_more_held shows apart from what the allocator gives back, and heap_mb_more, what C++ code holds,
-// apart from the software device's own lists too.
+// flat, which rss_mb_more_held shows apart from what the allocator gives back. Beside it c_heap_mb_more, what every
+// malloc holds (the software device's lists and pictures too): where the held resident size grows and that does not,
+// the allocator keeps it; where both grow, someone holds it. heap_mb_more is the part that C++ code holds.
 namespace VQX {
 namespace {
 
@@ -91,12 +93,15 @@ void TripsBetweenHomeAndALargeScreen(benchmark::State& state)
         const int objectsBefore = Scenes::ObjectCount();
         const std::int64_t memoryBefore = ResidentAfterReturningFreed();
         const std::int64_t heapBefore = Bench::LiveHeapBytes();
+        const std::int64_t cHeapBefore = Engine::Testing::HeapInUseBytes();
         for (int count = 0; count < screen.trips; ++count)
             Journey::RunScript(driver, screen.trip, "a trip");
         state.counters["objects_more"] = static_cast<double>(Scenes::ObjectCount() - objectsBefore);
         state.counters["rss_mb_more"] = Megabytes(SystemInfo::UsedMemory() - memoryBefore);
         state.counters["rss_mb_more_held"] = Megabytes(ResidentAfterReturningFreed() - memoryBefore);
         state.counters["heap_mb_more"] = Megabytes(Bench::LiveHeapBytes() - heapBefore);
+        state.counters["c_heap_mb_more"] = Megabytes(Engine::Testing::HeapInUseBytes() - cHeapBefore);
+        state.counters["c_heap_mb"] = Megabytes(Engine::Testing::HeapInUseBytes());
         ReportMemory(state);
     }
 }
