@@ -21,6 +21,8 @@ std::int64_t UsedMemory();
 // Gives the system back the pages of memory that has been freed. The allocator keeps them otherwise, for later, and a
 // screen's textures and meshes freed as the next one loads leave whole megabytes of them between live blocks.
 void ReturnFreedMemory();
+// Has the allocator give back what is freed as it goes, beyond fixed bounds; each application sets them as it starts.
+void BoundFreedMemory();
 // The bytes that can still be written to the disk that holds `folder`; 0 when that is unknown.
 std::int64_t FreeSpace(const std::string& folder);
 // Whether a network interface other than the loopback is up.

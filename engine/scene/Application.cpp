@@ -2,6 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/base/WallClock.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
@@ -22,6 +23,11 @@ struct Requests {
 PerRun<Requests> requests;
 
 } // namespace
+
+Application::Application()
+{
+    SystemInfo::BoundFreedMemory();
+}
 
 Application::~Application()
 {

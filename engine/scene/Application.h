@@ -5,7 +5,7 @@ namespace Engine {
 // One run of the program. The window, or a test, makes one and steps it; there is one at a time.
 class Application {
 public:
-    Application() = default;
+    Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
