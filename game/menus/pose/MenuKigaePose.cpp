@@ -19,6 +19,7 @@
 #include "game/menus/pose/SelBgWindow.h"
 #include "game/menus/pose/SelPoseWindow.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/MenuStatusBar.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/overlays/LetterBox.h"
 #include "game/ui/overlays/WaitOverlays.h"
@@ -141,7 +142,15 @@ void MenuKigaePose::WireInterface()
 void MenuKigaePose::OnDestroy()
 {
     MenuScene::OnDestroy();
+    ReleaseBackKey();
     SavePose();
+}
+
+void MenuKigaePose::ReleaseBackKey()
+{
+    const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance();
+    if (root && root->StatusBar() && root->StatusBar()->ExBackBtnCtrl == btnBack)
+        root->StatusBar()->ExBackBtnCtrl = nullptr;
 }
 
 // Start-up
@@ -152,8 +161,11 @@ Task MenuKigaePose::StartUp(SceneArgs arguments)
     const ScopeExit lowerOverlay(
         [] { GameManager::SetLoadingUIRequestCount(GameManager::LoadingUIRequestCount() - 1); });
     co_await MenuScene::StartUp(std::move(arguments));
-    if (ctrl)
+    if (ctrl) {
         ctrl->SetIsVisibleStatusBarInfo(false);
+        // The status bar's own back button is hidden here, so the back key presses the screen's.
+        ctrl->StatusBar()->ExBackBtnCtrl = btnBack;
+    }
     GameManager::SetLetterBoxActiveDir(ELetterBoxDir::Left, true);
     GameManager::SetLetterBoxActiveDir(ELetterBoxDir::Right, true);
     oldActiveScene = Scenes::Active();
@@ -345,9 +357,18 @@ void MenuKigaePose::OnHide()
     SetHideUI(!hideUIFlg);
 }
 
+// The back key presses the back button, which is not to leave while one of the screen's windows is open over it.
 void MenuKigaePose::OnBack()
 {
+    if (IsWindowOpen())
+        return;
     MenuSceneCtrl::Instance()->BackMenu();
+}
+
+bool MenuKigaePose::IsWindowOpen() const
+{
+    const auto isShown = [](const Ref<GameObject>& window) { return window && window->IsActiveSelf(); };
+    return (poseWindow && isShown(poseWindow->TopGO())) || (selBgWindow && isShown(selBgWindow->TopGO()));
 }
 
 void MenuKigaePose::PoseCallBack(std::shared_ptr<PoseData> pose)
@@ -543,6 +564,7 @@ void MenuKigaePose::InitBasePos()
 Task MenuKigaePose::CleanUp(SceneArgs arguments)
 {
     co_await MenuScene::CleanUp(std::move(arguments));
+    ReleaseBackKey();
     if (oldActiveScene)
         Scenes::SetActive(oldActiveScene);
     GameManager::SetLetterBoxActiveDir(ELetterBoxDir::Left, false);

@@ -111,6 +111,8 @@ private:
     void ApplySavedChoice();
     void ReadTouches();
     bool WatchHiddenPointer();
+    bool IsWindowOpen() const;
+    void ReleaseBackKey();
     Task LoadPoseScene(std::shared_ptr<PoseData> pose, DelegateContactEnd errorCallback);
     Task ChangePoseScene(std::shared_ptr<PoseData> pose, DelegateContactEnd errorCallback);
     Task ChangeBg(BgData bg);
