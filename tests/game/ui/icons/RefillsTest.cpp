@@ -201,9 +201,9 @@ TEST_F(RefillsTest, TheHomeArtStandsInForAnUnreadablePlayerCopy)
     ASSERT_TRUE(Files::Write(GameDefine::TEMP_USER_DATA_PATH(), "{not a player"));
 
     constexpr auto Home = UIDefine::EUnitCardImageType::Home;
-    art->SetData(Unit("CARD_0003_02"));
-    WaitUntil("the art", [art] { return !art->IsLoading(); });
     const Ref<ImageAssetController> picture = art->Find<ImageAssetController>("Button/ICN_03_CARD");
+    art->SetData(Unit("CARD_0003_02"));
+    WaitUntil("the art", [picture] { return !picture->IsLoading(); });
     EXPECT_TRUE(picture->CheckLoadImage(UIDefine::CreateUnitCardBundleName(Home, "CARD_0003_02"),
                                         UIDefine::CreateUnitCardImageID(Home, "CARD_0003_02")));
 
