@@ -170,7 +170,13 @@ std::string FieldTypeOf<std::string>::GetText(const void* value) const
 
 void FieldTypeOf<std::string>::SetText(void* value, std::string_view text) const
 {
-    Of(value) = text;
+    // A text that outgrows the string is built anew and moved in: building asks the heap once for its exact length,
+    // where assigning would grow the old buffer by its own rules. Loading the master data sets some half a million.
+    std::string& kept = Of(value);
+    if (text.size() > kept.capacity())
+        kept = std::string(text);
+    else
+        kept.assign(text);
 }
 
 } // namespace Engine

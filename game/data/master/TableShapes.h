@@ -19,7 +19,12 @@ inline bool NamesNoRow(int)
 // Two ids as one key. The length keeps ("a", "bc") apart from ("ab", "c").
 inline std::string PairKey(const std::string& first, const std::string& second)
 {
-    return std::to_string(first.size()) + ':' + first + second;
+    std::string key = std::to_string(first.size());
+    key.reserve(key.size() + 1 + first.size() + second.size());
+    key += ':';
+    key += first;
+    key += second;
+    return key;
 }
 
 // One record for each key, in file order. Of rows that share a key the first is kept.
