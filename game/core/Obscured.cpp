@@ -9,37 +9,41 @@
 namespace VQX {
 namespace {
 
-// One step of a xorshift generator, which never turns a non-zero word into 0.
-std::uint64_t NextWord(std::uint64_t word)
+// Masks `Word`'s width of bytes with the low bytes of `key`, and moves on past them.
+template <std::unsigned_integral Word>
+void MaskPiece(const char*& from, char*& to, std::uint64_t& key)
 {
-    word ^= word << 13;
-    word ^= word >> 7;
-    return word ^ (word << 17);
+    Word piece;
+    std::memcpy(&piece, from, sizeof piece);
+    piece ^= static_cast<Word>(key);
+    std::memcpy(to, &piece, sizeof piece);
+    from += sizeof piece;
+    to += sizeof piece;
+    if constexpr (sizeof piece < sizeof key)
+        key >>= 8 * sizeof piece;
 }
 
 // Masks or unmasks `size` bytes with the stream of words that begins at `key`, from `from` into `to`, which may be
-// the same. It goes a word at a time, since loading the master data passes some hundred thousand texts through here.
+// the same. It goes a word at a time, and the last few bytes in at most three pieces, since loading the master data
+// passes some hundred thousand texts through here, most of them shorter than three words.
 void ApplyMask(const char* from, char* to, std::size_t size, std::uint64_t key)
 {
     std::size_t left = size;
-    for (; left >= sizeof key; left -= sizeof key, from += sizeof key, to += sizeof key, key = NextWord(key)) {
-        std::uint64_t word;
-        std::memcpy(&word, from, sizeof word);
-        word ^= key;
-        std::memcpy(to, &word, sizeof word);
-    }
-    for (; left > 0; --left, key >>= 8)
-        *to++ = static_cast<char>(*from++ ^ static_cast<char>(key));
+    for (; left >= sizeof key; left -= sizeof key, key = NextMaskWord(key))
+        MaskPiece<std::uint64_t>(from, to, key);
+    if (left & 4)
+        MaskPiece<std::uint32_t>(from, to, key);
+    if (left & 2)
+        MaskPiece<std::uint16_t>(from, to, key);
+    if (left & 1)
+        MaskPiece<std::uint8_t>(from, to, key);
 }
 
 } // namespace
 
-std::uint64_t NewMaskKey()
+std::uint64_t FirstMaskKey()
 {
-    // Not kept per run: no key is ever seen, and constants draw theirs before the first run begins.
-    static std::uint64_t last = std::uint64_t{std::random_device()()} << 32 | 1;
-    last = NextWord(last);
-    return last;
+    return std::uint64_t{std::random_device()()} << 32 | 1;
 }
 
 template <class Number, std::integral Word>

@@ -16,8 +16,26 @@
 // with a key of its own and converts to and from its plain type; field lists see the plain value.
 namespace VQX {
 
-// A fresh key, never 0. Drawing one leaves the game's random numbers alone.
-std::uint64_t NewMaskKey();
+// One step of a xorshift generator, which never turns a non-zero word into 0.
+constexpr std::uint64_t NextMaskWord(std::uint64_t word)
+{
+    word ^= word << 13;
+    word ^= word >> 7;
+    return word ^ (word << 17);
+}
+
+// Where the keys start, drawn once, never 0.
+std::uint64_t FirstMaskKey();
+
+// A fresh key, never 0. Drawing one leaves the game's random numbers alone. Inline, since every obscured value
+// draws one and the master data's load makes some three quarters of a million.
+inline std::uint64_t NewMaskKey()
+{
+    // Not kept per run: no key is ever seen, and constants draw theirs before the first run begins.
+    static std::uint64_t last = FirstMaskKey();
+    last = NextMaskWord(last);
+    return last;
+}
 
 // An obscured number. `Word` is the integer type of its size.
 template <class Number, std::integral Word = Number>
