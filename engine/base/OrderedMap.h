@@ -50,24 +50,24 @@ public:
     // The key's value, which is added first when the key is new.
     Value& operator[](const KeyView& key)
     {
-        Value* found = Find(key);
-        return found ? *found : Append(key, Value{});
+        const auto [slot, isNew] = index.try_emplace(key);
+        return isNew ? Fill(slot, key, Value{}) : slot->second->second;
     }
 
     // Adds a new key. For a key that is there it changes nothing and returns false.
     bool Add(const KeyView& key, Value value)
     {
-        if (Contains(key))
-            return false;
-        Append(key, std::move(value));
-        return true;
+        const auto [slot, isNew] = index.try_emplace(key);
+        if (isNew)
+            Fill(slot, key, std::move(value));
+        return isNew;
     }
 
     // Adds the key or replaces its value. A key that is there keeps its place.
     Value& Set(const KeyView& key, Value value)
     {
-        Value* found = Find(key);
-        return found ? (*found = std::move(value)) : Append(key, std::move(value));
+        const auto [slot, isNew] = index.try_emplace(key);
+        return isNew ? Fill(slot, key, std::move(value)) : (slot->second->second = std::move(value));
     }
 
     bool Remove(const KeyView& key)
@@ -126,11 +126,35 @@ public:
     auto end() const { return entries.end(); }
 
 private:
-    Value& Append(const KeyView& key, Value value)
+    using Entries = std::list<Entry>;
+
+    // A text key of the index: a view of its entry's own key. It is mutable so that a key that went into the index
+    // as the caller's text, which saves hashing it twice, can be turned to its entry's equal copy.
+    struct TextKey {
+        TextKey(std::string_view text) : text(text) {}
+        bool operator==(const TextKey& other) const { return text == other.text; }
+
+        mutable std::string_view text;
+    };
+    struct TextKeyHash {
+        std::size_t operator()(const TextKey& key) const { return std::hash<std::string_view>()(key.text); }
+    };
+    static constexpr bool HasTextKeys = std::is_same_v<Key, std::string>;
+    using Index = std::conditional_t<HasTextKeys, std::unordered_map<TextKey, typename Entries::iterator, TextKeyHash>,
+                                     std::unordered_map<Key, typename Entries::iterator>>;
+
+    // Gives a key just added to the index its entry, at the end.
+    Value& Fill(typename Index::iterator slot, const KeyView& key, Value value)
     {
-        const auto entry = entries.emplace(entries.end(), Key(key), std::move(value));
-        index.emplace(entry->first, entry);
-        return entry->second;
+        try {
+            slot->second = entries.emplace(entries.end(), Key(key), std::move(value));
+        } catch (...) {
+            index.erase(slot);
+            throw;
+        }
+        if constexpr (HasTextKeys)
+            slot->first.text = slot->second->first;
+        return slot->second->second;
     }
 
     template <typename Entries>
@@ -140,9 +164,9 @@ private:
             Add(entry.first, entry.second);
     }
 
-    std::list<Entry> entries;
+    Entries entries;
     // Text keys point into `entries`, whose nodes never move.
-    std::unordered_map<KeyView, typename std::list<Entry>::iterator> index;
+    Index index;
 };
 
 } // namespace Engine

@@ -33,6 +33,29 @@ TEST(OrderedMap, ACopyOutlivesItsSource)
     EXPECT_EQ(copy.Find("other"), nullptr);
 }
 
+// Each way in keeps the key itself, not the caller's text it came in, through the index's growth.
+TEST(OrderedMap, KeysOutliveTheTextsTheyCameIn)
+{
+    OrderedMap<std::string, int> map;
+    const auto addOnce = [&](int way, const std::string& key, int value) {
+        std::string text = key;
+        if (way == 0)
+            map[text] = value;
+        else if (way == 1)
+            map.Add(text, value);
+        else
+            map.Set(text, value);
+        text.assign(text.size(), '#');
+    };
+    for (int number = 0; number < 300; ++number)
+        addOnce(number % 3, "a key long enough for the heap " + std::to_string(number), number);
+
+    ASSERT_EQ(map.size(), 300u);
+    for (int number = 0; number < 300; ++number)
+        EXPECT_EQ(map.ValueOr("a key long enough for the heap " + std::to_string(number), -1), number) << number;
+    EXPECT_FALSE(map.Contains(std::string(34, '#')));
+}
+
 TEST(StableSort, KeepsEqualItemsInOrder)
 {
     std::vector<int> items = {21, 12, 23, 14, 5};
