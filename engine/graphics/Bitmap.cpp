@@ -109,6 +109,11 @@ void Bitmap::PrepareDecoders()
     [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+void Bitmap::ReleaseThreadState()
+{
+    SDL_TLSCleanup();
+}
+
 std::optional<glm::ivec2> Bitmap::PeekPngSize(std::string_view encoded)
 {
     if (!encoded.starts_with(PngSignature) || encoded.size() < PngHeightOffset + sizeof(std::uint32_t))

@@ -25,6 +25,9 @@ struct Bitmap {
     static std::optional<Bitmap> Decode(std::string_view encoded);
     // Readies the decoders, which would otherwise ready themselves on the first decode of each format.
     static void PrepareDecoders();
+    // Gives back what decoding left with the calling thread: the decoders keep the last failure's message per thread,
+    // which outlives a thread that they did not start. A thread that decodes and then ends calls this before it ends.
+    static void ReleaseThreadState();
     // The size in a PNG file's header, without decoding it.
     static std::optional<glm::ivec2> PeekPngSize(std::string_view encoded);
     // The size in a JPEG file's frame header, without decoding it.

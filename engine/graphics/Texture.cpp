@@ -5,6 +5,7 @@
 #include "engine/graphics/gl/Surface.h"
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace Engine {
@@ -75,9 +76,12 @@ void Texture::MakeDeviceSurfaces(std::span<const Texture* const> textures)
     // Decoding reads only each picture's own bytes; the device is the calling thread's alone, so the uploads wait.
     std::vector<std::optional<Gl::Surface::Pixels>> prepared(pending.size());
     Bitmap::PrepareDecoders();
+    const std::thread::id caller = std::this_thread::get_id();
     ShareOut(pending.size(), [&](std::size_t index) {
         if (std::optional<Bitmap> pixels = Bitmap::Decode(std::get<std::string>(pending[index]->source)))
             prepared[index].emplace(std::move(*pixels));
+        if (std::this_thread::get_id() != caller) // a helper thread, which ends with the work
+            Bitmap::ReleaseThreadState();
     });
     for (std::size_t index = 0; index < pending.size(); ++index) {
         const Texture& texture = *pending[index];
