@@ -172,9 +172,12 @@ void FieldTypeOf<std::string>::SetText(void* value, std::string_view text) const
 {
     // A text that outgrows the string is built anew and moved in: building asks the heap once for its exact length,
     // where assigning would grow the old buffer by its own rules. Loading the master data sets some half a million.
+    // An empty one, as a fresh row's are, is appended to, which skips assigning's care for a text that overlaps it.
     std::string& kept = Of(value);
     if (text.size() > kept.capacity())
         kept = std::string(text);
+    else if (kept.empty())
+        kept.append(text);
     else
         kept.assign(text);
 }
