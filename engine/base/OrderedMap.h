@@ -51,7 +51,7 @@ public:
     Value& operator[](const KeyView& key)
     {
         const auto [slot, isNew] = index.try_emplace(key);
-        return isNew ? Fill(slot, key, Value{}) : slot->second->second;
+        return isNew ? Fill(slot, key) : slot->second->second;
     }
 
     // Adds a new key. For a key that is there it changes nothing and returns false.
@@ -143,11 +143,14 @@ private:
     using Index = std::conditional_t<HasTextKeys, std::unordered_map<TextKey, typename Entries::iterator, TextKeyHash>,
                                      std::unordered_map<Key, typename Entries::iterator>>;
 
-    // Gives a key just added to the index its entry, at the end.
-    Value& Fill(typename Index::iterator slot, const KeyView& key, Value value)
+    // Gives a key just added to the index its entry, at the end, its value made of `valueArgs`. Whatever throws while
+    // the entry is made, the value's own making included, takes the key out of the index again.
+    template <typename... ValueArgs>
+    Value& Fill(typename Index::iterator slot, const KeyView& key, ValueArgs&&... valueArgs)
     {
         try {
-            slot->second = entries.emplace(entries.end(), Key(key), std::move(value));
+            slot->second = entries.emplace(entries.end(), std::piecewise_construct, std::forward_as_tuple(key),
+                                           std::forward_as_tuple(std::forward<ValueArgs>(valueArgs)...));
         } catch (...) {
             index.erase(slot);
             throw;

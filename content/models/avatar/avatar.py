@@ -32,9 +32,9 @@ TORSO_HALF_WIDTH = 0.125
 TORSO_BOTTOM, TORSO_TOP = 0.8, 1.27
 
 # The dresses' authored colours, as the first warden wears them on her cards and in the icons: the uniform's haori
-# of her red over a dark hakama; the festival kimono of cream silk printed in her red, with a wine-dark obi ("skirt"
-# colours the obi there). The other wardens wear them in their own colours through swap textures
-# (content/avatar/swaps.svg).
+# of her red over a dark hakama; the festival kimono of cream silk with a wine-dark obi ("skirt" colours the obi
+# there). These are set 00, unprinted; every warden wears them in her own colours, printed with her motif, through
+# swap textures (content/avatar/_dresses.xml).
 UNIFORM_LOOK = {"color": "#d2382f", "skirt": "#33284a"}
 FESTIVAL_LOOK = {"color": "#d2382f", "skirt": "#742a3a"}
 FESTIVAL_CLOTH = "#fbf1e2"

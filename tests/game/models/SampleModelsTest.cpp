@@ -437,6 +437,7 @@ TEST_F(SampleModels, EachHaoriFrontsGoldEdgeIsThinFromTheChestToTheHem)
              model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
             const Mesh& mesh = *renderer->SharedMesh();
             const std::vector<float>& thicknesses = mesh.Thicknesses();
+            ASSERT_EQ(thicknesses.size(), mesh.Vertices().size()) << name << ": a depth for every vertex";
             for (const auto& triangle : TrianglesOf(mesh, renderer->SharedMaterials(), "DRESS_cord")) {
                 for (const std::uint32_t vertex : triangle) {
                     const Vector3 at = mesh.Vertices()[vertex];
