@@ -69,13 +69,31 @@ def arm_top_offset(side):
     return ARM_TOP if side == "L" else Vector((-ARM_TOP.x, ARM_TOP.y, ARM_TOP.z))
 
 
+# The forearm's rings, as shares of the way from the elbow to the wrist: none under the haori's sleeve, which ends
+# at 0.62 of the way, and close where the kimono's sleeve shows below it, so that the gold line round it
+# (UNDER_SLEEVE_LINE) is a row of its own, and the dark sleeve ends at a ring (UNDER_SLEEVE_REACH).
+FOREARM_RINGS = (0.0, 0.7, 0.74, 0.8, 1.0)
+# The forearm's shape, as its radius at shares of the way: the elbow's, a little wider below it, then narrowing
+# to the wrist (times the elbow's radius, then times the wrist's).
+FOREARM_PROFILE = ((0.0, 1.0, 1), (0.2, 1.05, 1), (0.4, 0.95, 1), (0.6, 1.15, 2), (0.8, 1.05, 2), (1.0, 1.0, 2))
+
+
+def forearm_radius(share, radii):
+    """The forearm's radius at `share` of the way from the elbow to the wrist, along FOREARM_PROFILE."""
+    points = [(at, factor * radii[joint]) for at, factor, joint in FOREARM_PROFILE]
+    for (a, ra), (b, rb) in zip(points, points[1:]):
+        if share <= b:
+            return ra + (rb - ra) * (share - a) / (b - a)
+    return points[-1][1]
+
+
 def arm_shape(side, joints, mat, radii):
     """A tube from shoulder to wrist; radii at shoulder, elbow and wrist."""
     s = side
     shoulder, elbow, wrist = joints[f"j_arm_{s}"], joints[f"j_forearm_{s}"], joints[f"j_hand_{s}"]
-    centres = along(shoulder + arm_top_offset(s), elbow, 6)[:-1] + along(elbow, wrist, 6)
+    centres = along(shoulder + arm_top_offset(s), elbow, 6)[:-1] + [elbow + (wrist - elbow) * t for t in FOREARM_RINGS]
     profile = [radii[0], radii[0] * 0.95, radii[0] * 0.9, radii[1] * 1.1, radii[1] * 1.02]
-    profile += [radii[1], radii[1] * 1.05, radii[1] * 0.95, radii[2] * 1.15, radii[2] * 1.05, radii[2]]
+    profile += [forearm_radius(t, radii) for t in FOREARM_RINGS]
     return shapes.tube(f"arm_{s}", centres, [(r, r * 0.92) for r in profile], mat, segments=12)
 
 
@@ -929,10 +947,13 @@ def paint_faces(obj, mat, chosen):
     """Gives the faces of `obj` for which `chosen(polygon)` holds the material `mat`: a line or a patch of another
     cloth on a piece, for no more triangles."""
     mesh = obj.data
-    mesh.materials.append(mat)
+    # A material the piece already has keeps its one slot: each slot is a sub-mesh of its own, drawn apart.
+    if mat.name not in mesh.materials:
+        mesh.materials.append(mat)
+    index = mesh.materials.find(mat.name)
     for polygon in mesh.polygons:
         if chosen(polygon):
-            polygon.material_index = len(mesh.materials) - 1
+            polygon.material_index = index
     return obj
 
 
@@ -1245,32 +1266,36 @@ def clothe_under_skirt(body, kind):
 
 
 # How far from the elbow towards the wrist the kimono's dark sleeve reaches under the haori's, which ends at
-# "sleeve_reach": one ring of the forearm past it, leaving her wrist bare.
+# "sleeve_reach", leaving her wrist bare; and its gold line, a little short of its end, as the cards draw it: both
+# on rings of the forearm (FOREARM_RINGS).
 UNDER_SLEEVE_REACH = 0.8
+UNDER_SLEEVE_LINE = (0.7, 0.74)
 # How far from the bone the forearm's faces lie at most: its skin, and not the hand's or the hips'.
 FOREARM_REACH = 0.05
 
 
 def clothe_under_sleeves(body, kind):
     """Gives the uniform's forearms, from the elbow to a little past the haori's sleeve, the dark cloth of the
-    kimono's sleeve under it, as her cards draw it at her wrist: the festival kimono's own sleeve reaches further and
-    leaves the forearm bare."""
+    kimono's sleeve under it with its gold line, as her cards draw it at her wrist: the festival kimono's own sleeve
+    reaches further and leaves the forearm bare."""
     if kind == "festival":
         return
-    cloth = bpy.data.materials["DRESS_hakama"]
     joints = rig.positions()
     forearms = [(joints[f"j_forearm_{s}"], joints[f"j_hand_{s}"]) for s in "LR"]
 
-    def under_sleeve(polygon):
-        for elbow, wrist in forearms:
-            along = wrist - elbow
-            share = (polygon.center - elbow).dot(along) / along.length_squared
-            apart = (polygon.center - (elbow + along * share)).length
-            if 0 < share < UNDER_SLEEVE_REACH and apart < FOREARM_REACH:
-                return True
-        return False
+    def on_forearm(start, end):
+        def chosen(polygon):
+            for elbow, wrist in forearms:
+                along = wrist - elbow
+                share = (polygon.center - elbow).dot(along) / along.length_squared
+                apart = (polygon.center - (elbow + along * share)).length
+                if start < share < end and apart < FOREARM_REACH:
+                    return True
+            return False
+        return chosen
 
-    paint_faces(body, cloth, under_sleeve)
+    paint_faces(body, bpy.data.materials["DRESS_hakama"], on_forearm(0, UNDER_SLEEVE_REACH))
+    paint_faces(body, bpy.data.materials["DRESS_cord"], on_forearm(*UNDER_SLEEVE_LINE))
 
 
 def boot_shape(side, joints, mat):

@@ -17,8 +17,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
+#include <set>
 
 namespace Engine::Testing {
 namespace {
@@ -413,6 +416,82 @@ TEST_F(SampleModels, TheHaorisSleevesAreHerColourOutsideAndTheHakamasWithin)
         }
         EXPECT_GT(outside, 20) << name;
         EXPECT_GT(within, 20) << name;
+    }
+}
+
+// Below the haori's sleeve, which ends 0.62 of the way from the elbow to the wrist, the kimono's dark sleeve shows
+// on her forearm up to 0.8 of the way, with one gold line round it a little short of its end, as her cards draw it:
+// gold all round each forearm (at least a face every 30 degrees), facing out, no broader than `GoldLineBroadest`, and
+// dark on both sides of it. The line is a row of her body's forearm.
+constexpr float UnderSleeveShares[] = {0.62f, 0.8f};
+constexpr float ForearmReach = 0.05f;
+constexpr float GoldLineBroadest = 0.015f;
+constexpr int GoldLineSectors = 12;
+
+TEST_F(SampleModels, TheUnderSleeveIsDarkWithAGoldLineRoundIt)
+{
+    for (int pattern = 0; pattern < 4; ++pattern) {
+        const std::string name = fmt::format("MDL_DRESS_0001_{:02}", pattern);
+        const Asset<Model> model = Load(name, "avatar/dress/dress_0001");
+        ASSERT_TRUE(model) << name;
+        for (const char side : {'L', 'R'}) {
+            float goldFrom = 1, goldTo = 0;
+            std::vector<std::pair<float, float>> dark; // the shares that each dark face spans
+            std::set<int> sectors;
+            float length = 0;
+            for (const Ref<SkinnedMeshRenderer>& renderer :
+                 model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+                if (renderer->GetGameObject()->Name() != "BODY")
+                    continue;
+                const std::optional<Vector3> elbow = BoundJoint(*renderer, fmt::format("j_forearm_{}", side));
+                const std::optional<Vector3> wrist = BoundJoint(*renderer, fmt::format("j_hand_{}", side));
+                if (!elbow || !wrist)
+                    continue;
+                const Mesh& mesh = *renderer->SharedMesh();
+                const Vector3 along = *wrist - *elbow;
+                length = glm::length(along);
+                const Vector3 across = glm::normalize(glm::cross(along, Vector3(0, 0, 1)));
+                const Vector3 across2 = glm::normalize(glm::cross(along, across));
+                const auto shareOf = [&](Vector3 at) { return glm::dot(at - *elbow, along) / glm::dot(along, along); };
+                for (const char* cloth : {"DRESS_cord", "DRESS_hakama"}) {
+                    const bool gold = std::string_view(cloth) == "DRESS_cord";
+                    for (const auto& [a, b, c] : TrianglesOf(mesh, renderer->SharedMaterials(), cloth)) {
+                        const Vector3 pa = mesh.Vertices()[a], pb = mesh.Vertices()[b], pc = mesh.Vertices()[c];
+                        const Vector3 centre = (pa + pb + pc) / 3.0f;
+                        const float share = shareOf(centre);
+                        const Vector3 out = centre - (*elbow + along * share);
+                        if (glm::length(out) > ForearmReach || share < 0 || share > 1)
+                            continue;
+                        const float from = std::min({shareOf(pa), shareOf(pb), shareOf(pc)});
+                        const float to = std::max({shareOf(pa), shareOf(pb), shareOf(pc)});
+                        if (!gold) {
+                            dark.emplace_back(from, to);
+                            continue;
+                        }
+                        EXPECT_GT(glm::dot(glm::cross(pb - pa, pc - pa), out), 0)
+                            << name << ": a gold face of the " << side << " forearm faces in";
+                        goldFrom = std::min(goldFrom, from);
+                        goldTo = std::max(goldTo, to);
+                        const float turn = std::atan2(glm::dot(out, across2), glm::dot(out, across));
+                        sectors.insert(int(std::floor((turn + std::numbers::pi_v<float>) /
+                                                      (2 * std::numbers::pi_v<float>)*GoldLineSectors)));
+                    }
+                }
+            }
+            ASSERT_LE(goldFrom, goldTo) << name << ": no gold round the " << side << " forearm";
+            EXPECT_GE(goldFrom, UnderSleeveShares[0]) << name << " " << side;
+            EXPECT_LE(goldTo, UnderSleeveShares[1]) << name << " " << side;
+            EXPECT_LE((goldTo - goldFrom) * length, GoldLineBroadest) << name << " " << side;
+            EXPECT_EQ(int(sectors.size()), GoldLineSectors) << name << ": the gold goes only part of the way round";
+            const auto darkShows = [&](float from, float to) {
+                return std::ranges::any_of(dark,
+                                           [&](const auto& face) { return face.second > from && face.first < to; });
+            };
+            EXPECT_TRUE(darkShows(UnderSleeveShares[0], goldFrom))
+                << name << ": no dark sleeve before the line on " << side;
+            EXPECT_TRUE(darkShows(goldTo, UnderSleeveShares[1]))
+                << name << ": no dark sleeve past the line on " << side;
+        }
     }
 }
 
