@@ -12,7 +12,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <thread>
 
 namespace Engine {
 namespace {
@@ -48,13 +47,6 @@ SDL_Window& Open(const std::string& title)
     return Gl::OpenWindow(title.c_str(), Screen::DefaultWidth, Screen::DefaultHeight);
 }
 
-FramePacer::Picture ShownPicture()
-{
-    if (Application::IsPictureUnchanged())
-        return FramePacer::Picture::Unchanged;
-    return Application::IsPictureCover() ? FramePacer::Picture::Cover : FramePacer::Picture::New;
-}
-
 } // namespace
 
 Window::Window(const std::string& title) : window(&Open(title))
@@ -68,7 +60,7 @@ void Window::Run(Application& application)
 {
     Frame::Join(Frame::Phase::Draw, [this] { Present(); });
     Clock::time_point previousFrame = Clock::now();
-    pacer = FramePacer(previousFrame);
+    frames.Start();
     while (!Application::IsQuitRequested()) {
         SDL_Event event;
         if (isMinimized) {
@@ -84,7 +76,7 @@ void Window::Run(Application& application)
         const std::chrono::duration<double> elapsed = now - std::exchange(previousFrame, now);
         application.Step(elapsed.count());
         FollowGameRequests();
-        std::this_thread::sleep_until(pacer.NextFrame(ShownPicture(), Clock::now(), Application::TargetFrameRate()));
+        frames.AwaitNextFrame();
     }
 }
 
@@ -144,7 +136,7 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event, Application& applic
         break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        isRedrawNeeded = true;
+        frames.LosePicture();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -225,14 +217,13 @@ void Window::FollowGameRequests()
 // A frame that shows what the last showed is not drawn: the window still holds that picture.
 void Window::Present()
 {
-    if (Application::IsPictureUnchanged() && !isRedrawNeeded)
+    if (!frames.IsDrawn())
         return;
-    isRedrawNeeded = false;
     Graphics::RenderFrame();
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
     Gl::Device::Get().Present(Graphics::ScreenTexture().DeviceSurface(), FitPicture(pixels), pixels);
-    std::this_thread::sleep_until(pacer.ShowingTime(Clock::now()));
+    frames.AwaitShowing();
     SDL_GL_SwapWindow(window);
 }
 

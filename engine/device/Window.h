@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/device/FramePacer.h"
+#include "engine/device/PacedFrames.h"
 #include "engine/graphics/DrawList.h"
 
 #include <chrono>
@@ -47,9 +47,7 @@ private:
     SDL_Window* window;
     bool isMinimized = false;
     std::optional<Rect> textEntryArea;
-    FramePacer pacer;
-    // Whether the system has lost the picture in the window, which a frame that shows nothing new must then draw.
-    bool isRedrawNeeded = true;
+    PacedFrames frames;
 };
 
 } // namespace Engine

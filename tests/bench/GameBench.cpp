@@ -55,8 +55,15 @@ Journey::Options Drawn()
     return options;
 }
 
-// From the program's start, window and all, to the first frame that holds the publisher's logo. The window waits for
-// the next frame at the rate that the game asks for, so a frame lasts its work or that interval, whichever is longer.
+// Whether this frame is the first to show the publisher's logo: the white that the title starts under opens over it.
+bool IsLogoShown()
+{
+    return !Journey::FindActive("Logo_Publisher").empty() && !Application::IsPictureUnchanged() &&
+           !Application::IsPictureCover();
+}
+
+// From the program's start, window and all, to the first frame that shows the publisher's logo, as a player waits for
+// it: each frame takes its work and the waits that the window gives it (Engine::PacedFrames).
 void StartToFirstLogo(benchmark::State& state)
 {
     constexpr int MostFrames = 1000;
@@ -64,23 +71,23 @@ void StartToFirstLogo(benchmark::State& state)
         const Clock::time_point start = Clock::now();
         Journey::Driver driver(Drawn());
         driver.StartGame();
-        double seconds = SecondsSince(start);
+        const double startSeconds = SecondsSince(start);
+        driver.TakeFeltSeconds();
         int frames = 0;
-        while (Journey::FindActive("Logo_Publisher").empty() && frames < MostFrames) {
-            const double interval = 1.0 / Application::TargetFrameRate();
+        do {
             driver.Step();
-            seconds += std::max(driver.TakeFrameTimes().back() / 1000, interval);
             ++frames;
-        }
-        state.SetIterationTime(seconds);
+        } while (!IsLogoShown() && frames < MostFrames);
+        state.SetIterationTime(startSeconds + driver.TakeFeltSeconds());
         state.counters["frames"] = frames;
         state.counters["work_ms"] = SecondsSince(start) * 1000;
         ReportMemory(state);
     }
 }
 
-// The work of the frames from the touch on the title to the home screen that takes touches: at the first start, which
-// also fills the cache of bundles, or at a later one; without drawing, or drawn by the software driver.
+// The work of the frames from the touch on the title to the home screen that takes touches, and the wait that a player
+// has for them (felt_s, see StartToFirstLogo): at the first start, which also fills the cache of bundles, or at a later
+// one; without drawing, or drawn by the software driver.
 void TitleTouchToHome(benchmark::State& state)
 {
     const bool isFirstStart = state.range(0) == 0;
@@ -91,10 +98,12 @@ void TitleTouchToHome(benchmark::State& state)
             Journey::RunScript(driver, "login\nrestart", "an earlier start");
         Journey::ReachTitleMenu(driver);
         driver.TakeFrameTimes();
+        driver.TakeFeltSeconds();
         Journey::LogInFromTitle(driver);
         const std::vector<double> frames = driver.TakeFrameTimes();
         state.SetIterationTime(SecondsOf(frames));
         state.counters["game_s"] = static_cast<double>(frames.size()) * Journey::Driver::FrameSeconds;
+        state.counters["felt_s"] = driver.TakeFeltSeconds();
     }
 }
 

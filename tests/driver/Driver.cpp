@@ -116,8 +116,9 @@ void Driver::StartEngine()
     Engine::Random::PinSeed(options.seed);
     Font::GlyphMissing().Subscribe(std::bind_front(&Driver::OnGlyphMissing, this));
     isDrawingInStep = options.drawsEveryFrame;
-    if (isDrawingInStep)
-        Frame::Join(Frame::Phase::Draw, DrawAndAwaitFrame);
+    pacing = PacedFrames(PacedFrames::Waits::Counted);
+    pacing.Start();
+    Frame::Join(Frame::Phase::Draw, [this] { Present(); });
 }
 
 void Driver::StartGame()
@@ -200,16 +201,26 @@ void Driver::Step()
     EnsureStarted();
     if (HasQuit())
         return;
-    const Clock::time_point holdStart = Clock::now();
+    pacing.BeginFrame();
+    const Clock::time_point frameStart = pacing.Now();
     HoldForRequests();
     const Clock::time_point start = Clock::now();
     application->Step(NextFrameSeconds());
-    const Clock::time_point end = Clock::now();
-    frameTimes.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    feltSeconds += std::chrono::duration<double>(start - holdStart).count() +
-                   std::max(std::chrono::duration<double>(end - start).count(), FrameSeconds);
+    frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    pacing.AwaitNextFrame();
+    feltSeconds += std::chrono::duration<double>(pacing.Now() - frameStart).count();
     ++frames;
     CheckFaults();
+}
+
+// The frame's picture, shown as the window shows it: one that shows nothing new is neither drawn nor waited for.
+void Driver::Present()
+{
+    if (!pacing.IsDrawn())
+        return;
+    if (isDrawingInStep)
+        DrawAndAwaitFrame();
+    pacing.AwaitShowing();
 }
 
 double Driver::NextFrameSeconds()

@@ -2,6 +2,7 @@
 
 #include "engine/base/Fault.h"
 #include "engine/base/Math.h"
+#include "engine/device/PacedFrames.h"
 #include "engine/scene/Ref.h"
 #include "game/app/Launch.h"
 
@@ -106,8 +107,9 @@ public:
     void SetNotBuiltTolerated(bool isTolerated) { isNotBuiltTolerated = isTolerated; }
     // How long each frame since the last call took, in milliseconds.
     std::vector<double> TakeFrameTimes() { return std::exchange(frameTimes, {}); }
-    // How long a player would have waited since the last call, in seconds: each frame takes at least its step, and a
-    // frame held for running requests takes the time it was held as well.
+    // How long a player would have waited since the last call, in seconds: each frame takes its work and the waits
+    // that the window would give it (Engine::PacedFrames), and a frame held for running requests the time it was held
+    // as well.
     double TakeFeltSeconds() { return std::exchange(feltSeconds, 0.0); }
     // Seeded like the game's generator, but apart from it.
     std::mt19937& Random() { return random; }
@@ -118,6 +120,7 @@ private:
     void EnsureStarted();
     void StartEngine();
     void HoldForRequests();
+    void Present();
     bool StepUntil(const std::function<bool()>& isReached);
     void FlushInput();
     Engine::Vector2 WaitForTouchable(std::string_view path);
@@ -135,6 +138,7 @@ private:
     std::string serverFolder;
     std::unique_ptr<Engine::Application> application;
     std::int64_t frames = 0;
+    Engine::PacedFrames pacing;
     std::vector<double> frameTimes;
     double feltSeconds = 0;
     std::optional<std::chrono::steady_clock::time_point> holdEnd; // for the requests that are running now

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/device/FramePacer.h"
+
+namespace Engine {
+
+// The frames of a window as a player sees them: which of them are drawn, and when each starts and shows its picture,
+// by the game's marks (Application::MarkPictureUnchanged, MarkPictureCover) and FramePacer's rule. The window sleeps
+// out the waits; a program that plays the game faster than a player would, and tells how long the player would have
+// waited, counts them on its own clock instead.
+class PacedFrames {
+public:
+    using Clock = FramePacer::Clock;
+
+    enum class Waits {
+        Slept,
+        // Each wait only moves the frames' clock on, and the time between one frame's end and the next one's start,
+        // which a window does not have, is left out of it.
+        Counted,
+    };
+
+    explicit PacedFrames(Waits waits = Waits::Slept);
+
+    // The frames' time: the real clock's, or in a counted one, the frames' work and their waits.
+    Clock::time_point Now() const;
+    // The first frame's time counts from here.
+    void Start();
+    void BeginFrame();
+    // In the frame's drawing: whether its picture must be drawn and shown. A frame that shows what the last showed is
+    // not, unless the picture has been lost since.
+    bool IsDrawn();
+    // Once a drawn picture is ready: until it may replace the last.
+    void AwaitShowing();
+    // Once the frame has been stepped: until the next may start.
+    void AwaitNextFrame();
+    // The system has lost the picture that was shown (an expose, a resize): the next frame draws, whatever it shows.
+    void LosePicture() { isRedrawNeeded = true; }
+
+private:
+    void WaitUntil(Clock::time_point time);
+
+    Waits waits;
+    FramePacer pacer;
+    // Whether the system has lost the picture in the window, which a frame that shows nothing new must then draw.
+    bool isRedrawNeeded = true;
+    // What a counted clock adds to the real one: the waits, less the time between frames.
+    Clock::duration shift{};
+    Clock::time_point lastFrameEnd = Clock::now();
+};
+
+} // namespace Engine

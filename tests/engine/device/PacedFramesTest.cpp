@@ -1,0 +1,80 @@
+#include "engine/device/PacedFrames.h"
+
+#include "engine/scene/Application.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace Engine::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+constexpr int FramesPerSecond = 50; // a frame every 20 ms
+// What a frame's own work and the clock's reading may add to its waits, even under the sanitizers.
+constexpr auto Slack = 30ms;
+
+enum class Mark { New, Cover, Unchanged };
+
+class PacedFramesTest : public EngineTest {
+protected:
+    PacedFramesTest() { Application::SetTargetFrameRate(FramesPerSecond); }
+
+    // One frame as the window runs it, marked by the game: whether its picture was drawn.
+    bool Frame(Mark mark)
+    {
+        frames.BeginFrame();
+        Step();
+        if (mark == Mark::Unchanged)
+            Application::MarkPictureUnchanged();
+        else if (mark == Mark::Cover)
+            Application::MarkPictureCover();
+        const bool isDrawn = frames.IsDrawn();
+        if (isDrawn)
+            frames.AwaitShowing();
+        frames.AwaitNextFrame();
+        return isDrawn;
+    }
+
+    auto Elapsed() const { return frames.Now() - start; }
+
+    PacedFrames frames{PacedFrames::Waits::Counted};
+    PacedFrames::Clock::time_point start = (frames.Start(), frames.Now());
+};
+
+// The title's start: a first frame, the white, the frames that load under it, then the logo.
+TEST_F(PacedFramesTest, ACountedClockTakesTheWindowsWaitsWithoutSleepingThem)
+{
+    std::vector<bool> drawn;
+    for (const Mark mark : {Mark::New, Mark::Cover, Mark::Unchanged, Mark::Unchanged, Mark::Unchanged, Mark::New})
+        drawn.push_back(Frame(mark));
+
+    EXPECT_THAT(drawn, ElementsAre(true, true, false, false, false, true)) << "unchanged frames are not drawn";
+    // The first frame's 20 ms, the white's whole frame, and the logo's own frame after it.
+    EXPECT_GE(Elapsed(), 60ms);
+    EXPECT_LT(Elapsed(), 60ms + Slack);
+}
+
+TEST_F(PacedFramesTest, TheTimeBetweenFramesIsLeftOutOfACountedClock)
+{
+    Frame(Mark::New);
+    std::this_thread::sleep_for(100ms);
+    Frame(Mark::New);
+    EXPECT_GE(Elapsed(), 40ms);
+    EXPECT_LT(Elapsed(), 40ms + Slack);
+}
+
+TEST_F(PacedFramesTest, AnUnchangedFrameIsDrawnOnceThePictureIsLost)
+{
+    Frame(Mark::Cover);
+    EXPECT_FALSE(Frame(Mark::Unchanged));
+    frames.LosePicture();
+    EXPECT_TRUE(Frame(Mark::Unchanged));
+    EXPECT_FALSE(Frame(Mark::Unchanged));
+}
+
+} // namespace
+} // namespace Engine::Testing
