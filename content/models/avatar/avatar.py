@@ -752,14 +752,15 @@ def on_the_hair(surface, x, z):
     return x, z
 
 
-# The fine lines that her pictures draw down each lock, a little darker than her hair: one down the middle of every
-# lock of her fringe and of her cut, or of her side and nape locks, from the crown to short of its end, under the
-# shine band. Where the hair had only its few dozen smooth locks, it read as moulded rather than painted.
+# The fine lines that her pictures draw down each lock, darker than her hair as the cards edge each tress: one down
+# the middle of every lock of her fringe and of her cut, or of her side and nape locks, from the crown to short of its
+# end, under the shine band. Where the hair had only its few dozen smooth locks, it read as moulded rather than
+# painted; a little darker (0.8), the lines down a red ponytail were all but lost.
 STRAND_TOP = 1.55
 STRAND_END = 0.3  # how far short of a lock's end its line stops, against the lock's length
 STRAND_WIDTH = 0.0024
 STRAND_TAPER = [0.35, 0.8, 1.0, 1.0, 1.0, 1.0, 0.85, 0.6, 0.25]  # its breadth down its length: a stroke of the pen
-STRAND_DARKER = 0.8
+STRAND_DARKER = 0.62
 # A line stops where the hair under it leaps more than this further out from the skull or nearer to it, off one lock
 # and onto another that lies before it: laid across the gap, it would stand out from the hair as a thread.
 STRAND_LEAP = 0.012
