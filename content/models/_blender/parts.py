@@ -859,7 +859,7 @@ HAORI_TUCK = (0.02, 0.1)  # above the sash, radius
 # The haori's cord across her chest from front to front, dipping to a round gold clasp (height of its ends, of its
 # middle; how far before her the middle hangs, clear of the crossed collar; the clasp's radius and thickness).
 HAORI_CORD_HEIGHTS = (1.075, 1.04)
-HAORI_CORD_DEPTH = -0.112
+HAORI_CORD_DEPTH = -0.119
 HAORI_CORD_RADIUS = 0.0028
 HAORI_CLASP = (0.014, 0.004)
 # The hakama's ties, in a bow in front on its waistband, just below the sash; the festival obi's flower.
@@ -1124,12 +1124,19 @@ def haori_cord(gold, joints):
     return [cord, clasp]
 
 
+# How far before the kimono the collar's bands lie along their path: the band of her colour with its middle 4 mm
+# before the face of the white one under it (lifted 8 mm and 6 mm deep). Its outline is drawn from its back pushed
+# out, and lies about as deep as its middle at its edge: with the middle behind the white's face (at 11 mm), the line
+# lay behind the white and broke into dots all along the band's edge.
+COLLAR_LIFTS = (0.008, 0.018)
+
+
 def collar_bands(white, trim, joints):
     """The crossed collar: two bands from behind the neck down to the obi, the left over the right, as her cards draw
     it: the under one of the kimono's white, the over one of her colour, so that the kimono shows white between the
     haori's fronts and one band of her colour crosses it. Both of her colour, they filled the opening."""
     bands = []
-    for s, lift, cloth in ((-1, 0.008, white), (1, 0.011, trim)):
+    for s, lift, cloth in ((-1, COLLAR_LIFTS[0], white), (1, COLLAR_LIFTS[1], trim)):
         path = [(0.045 * s, 0.035, 1.25), (0.052 * s, -0.025, 1.222), (0.04 * s, -0.07, 1.16), (0.012 * s, -0.09, 1.05),
                 (-0.01 * s, -0.086, 0.99), (-0.02 * s, -0.082, 0.955)]
         centres = [Vector(p) + Vector((0, -lift, 0)) for p in path]
