@@ -382,7 +382,7 @@ bool HidesAllBefore(const DrawList& list, const DrawList::Batch& batch)
 
 // Whether a batch that hides all before it shows its picture pixel for pixel: as large as the view, upright, in
 // white, each corner of the view on the same corner of the picture. Sampled at the middle of each texel, the picture
-// gives its pixels as they are.
+// gives its pixels as they are, so they may be copied.
 bool IsPictureAsItStands(const DrawList& list, const DrawList::Batch& batch)
 {
     const DrawState& state = batch.state;
@@ -496,19 +496,21 @@ void Device::Clear(Surface& target, const PixelRect& area, const Color& color)
 
 void Device::Submit(Surface& target, const DrawList& list, Surface* depth, std::optional<Color> clearColor)
 {
-    // A software device would shade every pixel of a picture that the next one covers whole; and it filters an
-    // unscaled picture at every pixel, for the same texels that the nearest gives at less than half the cost.
+    // A software device would shade every pixel of a picture that the next one covers whole; and it would shade every
+    // pixel of a picture shown as it stands, whose rows a copy gives as they are for far less.
     const std::optional<std::size_t> covering = CoveringBatch(list);
     if (clearColor && !covering)
         Clear(target, list.Viewport(), *clearColor);
     if (list.Batches().empty())
         return;
 
-    const bool isUnscaled = covering && IsPictureAsItStands(list, list.Batches()[*covering]);
-    unscaledBatch = isUnscaled ? &list.Batches()[*covering] : nullptr;
-    const std::size_t first = covering.value_or(0);
-    BindTarget(target, list, depth);
     const PixelRect& viewport = list.Viewport();
+    std::size_t first = covering.value_or(0);
+    if (covering && IsPictureAsItStands(list, list.Batches()[*covering])) {
+        CopyPicture(*list.Batches()[*covering].state.texture, target, viewport);
+        ++first;
+    }
+    BindTarget(target, list, depth);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     // Meshes bind buffers of their own as they are uploaded.
     RestoreFlatVertices();
@@ -599,6 +601,14 @@ void Device::Copy(Surface& source, const PixelRect& from, Surface& target, const
     target.BindForDrawing(false);
 }
 
+// The picture's own pixels: a framebuffer reads the texture's first level, which must be its base level too.
+void Device::CopyPicture(const Texture& picture, Surface& target, const PixelRect& viewport)
+{
+    Surface& pixels = picture.DeviceSurface();
+    pixels.BindForSampling(0, 0, false);
+    Copy(pixels, {0, 0, pixels.Width(), pixels.Height()}, target, viewport);
+}
+
 void Device::HandOverFirstHalf()
 {
     if (solid.isHandedOver || solid.triangles < TrianglesWorthHandingOverHalf || solid.drawn * 2 < solid.triangles)
@@ -671,7 +681,7 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
 
     const Program& program = ProgramFor(shader, {.cutsOutShape = WritesStencil(state)});
     program.Use();
-    SetUniforms(program, state, &batch == unscaledBatch);
+    SetUniforms(program, state);
     SetScissor(state.clip.value_or(viewport));
     SetStencil(state);
     SetFlatDepthState(state);
@@ -775,7 +785,7 @@ const Program& Device::ProgramFor(const Shader& shader, const ProgramVariant& va
     return programs.try_emplace(key, shader, variant).first->second;
 }
 
-void Device::SetUniforms(const Program& program, const DrawState& state, bool isUnscaled)
+void Device::SetUniforms(const Program& program, const DrawState& state)
 {
     const Material* material = state.material;
     for (const Program::Uniform& uniform : program.Uniforms()) {
@@ -786,7 +796,7 @@ void Device::SetUniforms(const Program& program, const DrawState& state, bool is
         } else if (uniform.name == BackdropProperty && backdrop) {
             backdrop->BindForSampling(uniform.unit, std::nullopt, false);
         } else if (uniform.name == Material::MainTextureProperty && state.texture) {
-            BindTexture(uniform.unit, state.texture, state.mipLevel, state.repeats, isUnscaled);
+            BindTexture(uniform.unit, state.texture, state.mipLevel, state.repeats);
         } else {
             const Texture* texture = material ? material->GetTexture(uniform.name).Get() : nullptr;
             BindTexture(uniform.unit, texture, std::nullopt, false);
@@ -794,10 +804,10 @@ void Device::SetUniforms(const Program& program, const DrawState& state, bool is
     }
 }
 
-void Device::BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats, bool isUnscaled)
+void Device::BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats)
 {
     if (texture)
-        texture->DeviceSurface().BindForSampling(unit, mipLevel, repeats, isUnscaled);
+        texture->DeviceSurface().BindForSampling(unit, mipLevel, repeats);
     else
         white.BindForSampling(unit, 0, false);
 }

@@ -55,10 +55,10 @@ private:
     void RestoreFlatVertices();
     const Program& ProgramFor(const Shader& shader, const ProgramVariant& variant);
     std::vector<std::string> PropertiesRead(const Shader& shader);
-    // An unscaled picture's texels are sampled at their middles, where the nearest gives what filtering would.
-    void SetUniforms(const Program& program, const DrawState& state, bool isUnscaled = false);
-    void BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats,
-                     bool isUnscaled = false);
+    void SetUniforms(const Program& program, const DrawState& state);
+    void BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats);
+    // Copies a picture as large as the view into it, pixel for pixel.
+    void CopyPicture(const Texture& picture, Surface& target, const PixelRect& viewport);
     void CopyBackdrop(const Surface& target);
 
     Surface white;
@@ -75,8 +75,6 @@ private:
         int drawn = 0;
         bool isHandedOver = false;
     } solid;
-    // The batch of the list being drawn that shows its picture as it stands, if one does.
-    const DrawList::Batch* unscaledBatch = nullptr;
 };
 
 } // namespace Engine::Gl

@@ -139,11 +139,11 @@ Bitmap Surface::Read(Alpha alpha)
     return bitmap;
 }
 
-void Surface::BindForSampling(int unit, std::optional<int> mipLevel, bool repeats, bool isNearest)
+void Surface::BindForSampling(int unit, std::optional<int> mipLevel, bool repeats)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture);
-    ApplySampling({.mipLevel = canBeReduced && !isNearest ? mipLevel : 0, .repeats = repeats, .isNearest = isNearest});
+    ApplySampling({.mipLevel = canBeReduced ? mipLevel : 0, .repeats = repeats});
 }
 
 void Surface::DrawOver(bool isSmooth)
@@ -171,7 +171,7 @@ void Surface::ApplySampling(const Sampling& wanted)
     const int baseLevel = std::min(wanted.mipLevel.value_or(0), lastLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, baseLevel);
     // Depth cannot be filtered: it is read as it is.
-    const bool isNearest = format == Format::Depth || wanted.isNearest;
+    const bool isNearest = format == Format::Depth;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     isNearest         ? GL_NEAREST
                     : wanted.mipLevel ? GL_LINEAR

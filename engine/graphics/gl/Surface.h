@@ -49,9 +49,8 @@ public:
     void CopyFramebuffer();
     Bitmap Read(Alpha alpha = Alpha::Kept);
 
-    // Sampling is bilinear in the given reduction, or trilinear with none, or else of the nearest texel. Reductions
-    // are made when first wanted.
-    void BindForSampling(int unit, std::optional<int> mipLevel, bool repeats, bool isNearest = false);
+    // Sampling is bilinear in the given reduction, or trilinear with none. Reductions are made when first wanted.
+    void BindForSampling(int unit, std::optional<int> mipLevel, bool repeats);
     // A depth and stencil buffer is made and attached only for passes that want it: it slows down the others.
     void BindForDrawing(bool withDepthStencil);
     // With the depth and stencil of `depth`, a surface of the same size in the format Depth.
@@ -66,7 +65,6 @@ private:
     struct Sampling {
         std::optional<int> mipLevel;
         bool repeats = false;
-        bool isNearest = false;
 
         bool operator==(const Sampling&) const = default;
     };

@@ -124,6 +124,23 @@ TEST_F(CoveringPictureTest, WhatAPictureCoversWholeIsLeftUndrawnAndThePictureIsT
     }
 }
 
+// A camera's view may lie anywhere in its target: the picture is copied into that view and nowhere else.
+TEST_F(CoveringPictureTest, APictureAsItStandsFillsAViewBesideTheCornerOfItsTarget)
+{
+    constexpr PixelRect Beside{Side / 2, Side / 4, Side, Side};
+    const auto drawn = [&](const Material* material) {
+        DrawList list;
+        list.Begin(glm::orthoLH(0.0f, float(Side), 0.0f, float(Side), -10.0f, 10.0f), Beside);
+        Add(list, WholeView, {.texture = cover.Get(), .material = material});
+        Add(list, {40, 40, 12, 12}, {.texture = badge.Get()});
+        const RenderTexture target(2 * Side, 2 * Side);
+        Gl::Device::Get().Clear(target.DeviceSurface(), {0, 0, 2 * Side, 2 * Side}, {0.1f, 0.2f, 0.3f, 1});
+        Gl::Device::Get().Submit(target.DeviceSurface(), list);
+        return target.ReadPixels();
+    };
+    EXPECT_TRUE(drawn(nullptr).pixels == drawn(plain.Get()).pixels);
+}
+
 TEST_F(CoveringPictureTest, AListOfMeshesIsDrawnInFull)
 {
     DrawList list;
