@@ -7,7 +7,9 @@
 #include <boost/json/basic_parser_impl.hpp>
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -19,6 +21,49 @@ namespace {
 
 namespace json = boost::json;
 
+// The `Word` that lies at `at`, read whatever its alignment.
+template <std::unsigned_integral Word>
+Word WordAt(const char* at)
+{
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Whether the first and the last `Count` words of two texts of `size` bytes are the same; `size` is that many words
+// at least, and the two runs may overlap.
+template <std::unsigned_integral Word, std::size_t Count = 1>
+bool AreEndsSame(const char* left, const char* right, std::size_t size)
+{
+    const std::size_t last = size - Count * sizeof(Word);
+    for (std::size_t at = 0; at < Count * sizeof(Word); at += sizeof(Word)) {
+        if (WordAt<Word>(left + at) != WordAt<Word>(right + at) ||
+            WordAt<Word>(left + last + at) != WordAt<Word>(right + last + at))
+            return false;
+    }
+    return true;
+}
+
+// Whether two texts of `size` bytes are the same. Up to 32 bytes, as nearly all keys are, in a few reads of each end
+// with no call: the reader compares every key of the text with the one it expects there.
+bool IsSameText(const char* left, const char* right, std::size_t size)
+{
+    if (size > 32)
+        return std::memcmp(left, right, size) == 0;
+    if (size >= 16)
+        return AreEndsSame<std::uint64_t, 2>(left, right, size);
+    if (size >= 8)
+        return AreEndsSame<std::uint64_t>(left, right, size);
+    if (size >= 4)
+        return AreEndsSame<std::uint32_t>(left, right, size);
+    return size == 0 || (left[0] == right[0] && left[size / 2] == right[size / 2] && left[size - 1] == right[size - 1]);
+}
+
+bool IsSameKey(std::string_view left, std::string_view right)
+{
+    return left.size() == right.size() && IsSameText(left.data(), right.data(), left.size());
+}
+
 // What the reader knows of one type of record: the keys of its field list, learnt from the first record of the type,
 // and where that record's fields lay from its start. Once `RecordsToTrust` records of a list have had the same fields
 // at the same places, each inside its own element, the type's fields are taken to be members at those places in
@@ -27,9 +72,19 @@ class KnownType {
 public:
     static constexpr int RecordsToTrust = 2;
 
+    // A field of the type's records: its type, and where it lies from a record's start.
+    struct Place {
+        Field field; // the first record's, which gives the type
+        std::ptrdiff_t offset = 0;
+
+        Field In(void* record) const { return field.AtAddress(static_cast<char*>(record) + offset); }
+    };
+
     bool IsLearnt() const { return isLearnt; }
     bool IsSettled() const { return confirmed >= RecordsToTrust; }
     const std::vector<std::string>& Keys() const { return keys; }
+    // Of a settled type, one for each key.
+    const Place* Places() const { return places.data(); }
 
     void Learn(std::string_view key) { keys.emplace_back(key); }
     void EndLearning() { isLearnt = true; }
@@ -41,21 +96,14 @@ public:
         if (confirmed < 0)
             return;
         if (!hasPlaces) {
-            places = members;
             for (const Field member : members)
-                offsets.push_back(OffsetIn(member, record));
+                places.push_back({member, OffsetIn(member, record)});
             hasPlaces = true;
         } else if (!IsAlike(members, record)) {
             confirmed = -1;
-        } else if (size && std::ranges::all_of(offsets, [&](std::ptrdiff_t offset) { return offset < *size; })) {
+        } else if (size && std::ranges::all_of(places, [&](const Place& place) { return place.offset < *size; })) {
             ++confirmed;
         }
-    }
-
-    // The field at `index` of a record of a settled type.
-    Field MemberOf(void* record, std::size_t index) const
-    {
-        return places[index].AtAddress(static_cast<char*>(record) + offsets[index]);
     }
 
 private:
@@ -70,8 +118,9 @@ private:
         if (members.size() != places.size())
             return false;
         for (std::size_t index = 0; index < members.size(); ++index) {
-            const bool isInside = offsets[index] >= 0 && OffsetIn(members[index], record) == offsets[index];
-            if (!isInside || &members[index].Type() != &places[index].Type())
+            const Place& place = places[index];
+            const bool isInside = place.offset >= 0 && OffsetIn(members[index], record) == place.offset;
+            if (!isInside || &members[index].Type() != &place.field.Type())
                 return false;
         }
         return true;
@@ -79,8 +128,7 @@ private:
 
     std::vector<std::string> keys;
     bool isLearnt = false;
-    std::vector<Field> places;
-    std::vector<std::ptrdiff_t> offsets;
+    std::vector<Place> places;
     bool hasPlaces = false;
     // How many records inside their elements had their fields where the first had; -1 once one had not.
     int confirmed = 0;
@@ -151,9 +199,9 @@ struct Frame {
     std::vector<Field> members;
     std::vector<std::string> ownKeys;
     const std::vector<std::string>* keys = nullptr; // its type's, or `ownKeys`
-    const KnownType* known = nullptr;
     void* record = nullptr;
-    bool isSettled = false; // its members are its type's, at their places
+    // A record whose members are its type's, at their places: where they lie. Null for any other frame.
+    const KnownType::Place* places = nullptr;
     std::size_t target = None;
     // Record: where the next key is looked for first; List: the index of the next element.
     std::size_t next = 0;
@@ -292,17 +340,25 @@ public:
 private:
     static FieldKind KindOf(const std::optional<Field>& field) { return field ? field->Kind() : FieldKind::Link; }
 
-    // The field that the next value goes to, if any.
+    // The field that the next value goes to, if any. Most values are members of settled records, which take the
+    // short way here: the master data has about a million of them.
     std::optional<Field> NextTarget()
+    {
+        if (top && top->places) {
+            const std::size_t index = std::exchange(top->target, Frame::None);
+            return index == Frame::None ? std::nullopt : std::optional(top->places[index].In(top->record));
+        }
+        return NextTargetOutsideSettled();
+    }
+
+    std::optional<Field> NextTargetOutsideSettled()
     {
         if (!top)
             return std::exchange(isRootTaken, true) ? std::nullopt : std::optional(root);
         Frame& frame = *top;
         switch (frame.shape) {
         case Frame::Shape::Record:
-            return TakeTarget(frame, [&](std::size_t index) {
-                return frame.isSettled ? frame.known->MemberOf(frame.record, index) : frame.members[index];
-            });
+            return TakeTarget(frame, [&](std::size_t index) { return frame.members[index]; });
         case Frame::Shape::Channels:
             return TakeTarget(frame, [&](std::size_t index) { return Field::Of(frame.field->Channels()[index]); });
         case Frame::Shape::List:
@@ -342,10 +398,9 @@ private:
         const std::optional<std::ptrdiff_t> size = known.IsSettled() ? std::nullopt : DistanceFromPrevious(field);
         Frame& frame = Push(Frame::Shape::Record, field);
         field.BeginRead();
-        frame.known = &known;
         frame.record = field.Address();
-        frame.isSettled = known.IsSettled();
-        if (frame.isSettled) {
+        if (known.IsSettled()) {
+            frame.places = known.Places();
             frame.keys = &known.Keys();
             return;
         }
@@ -386,6 +441,7 @@ private:
         top->field = field;
         top->target = Frame::None;
         top->next = 0;
+        top->places = nullptr;
         return *top;
     }
 
@@ -417,7 +473,7 @@ private:
     {
         const std::vector<std::string>& keys = *frame.keys;
         std::size_t index = frame.next;
-        if (index >= keys.size() || keys[index] != key) {
+        if (index >= keys.size() || !IsSameKey(keys[index], key)) {
             const auto found = std::ranges::find(keys, key);
             if (found == keys.end())
                 return Frame::None;

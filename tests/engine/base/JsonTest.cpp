@@ -134,6 +134,37 @@ TEST(Json, ReadsKeysAndTextsWithEscapesOfAnyLength)
     EXPECT_EQ(sample.level, 3);
 }
 
+// Two fields whose keys are set by the test, so that they can differ in a single byte anywhere.
+struct KeyPair {
+    static inline std::string firstKey;
+    static inline std::string secondKey;
+    int first = 0;
+    int second = 0;
+
+    void ListFields(Fields& fields)
+    {
+        fields(firstKey, first);
+        fields(secondKey, second);
+    }
+};
+
+// The reader compares each key with the one it expects at that place first; rows that give the keys the other way
+// round must not be taken as that one, whatever the length and wherever the one byte that differs lies.
+TEST(Json, TellsApartKeysThatDifferInOneByteAnywhere)
+{
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (std::size_t differing = 0; differing < length; ++differing) {
+            KeyPair::firstKey = std::string(length, 'k');
+            KeyPair::secondKey = KeyPair::firstKey;
+            KeyPair::secondKey[differing] = 'x';
+            const std::string row = fmt::format(R"({{"{}": 2, "{}": 1}})", KeyPair::secondKey, KeyPair::firstKey);
+            const auto rows = Json::Parse<std::vector<KeyPair>>(fmt::format("[{0}, {0}, {0}, {0}]", row)).value();
+            for (const KeyPair& read : rows)
+                ASSERT_EQ((std::array{read.first, read.second}), (std::array{1, 2})) << length << " " << differing;
+        }
+    }
+}
+
 // A field list that names keys after the record's own value, so that records of one type list different keys.
 struct Shape {
     int sides = 0;
