@@ -58,6 +58,9 @@ constexpr std::pair<const char*, const char*> Bones[] = {
     {"j_leg_R", "j_foot_R"},    {"j_spine", "j_chest"},      {"j_neck", "j_head"},
 };
 
+// Every dress is made for each of the body patterns: normal, slender, sexy and gigantic.
+constexpr int BodyPatterns = 4;
+
 class SampleModels : public EngineTest {
 protected:
     // A model from its bundle: by default its own, "model/" and its name.
@@ -68,6 +71,21 @@ protected:
         const std::string path = ContentFolder::StreamingAssetsPath() + "/AssetBundles/Linux/" + bundleName;
         bundle = Bundle::Open(Files::Read(path).value_or(""), path);
         return bundle->Load<Model>(name);
+    }
+
+    // Runs `check` on the uniform's skinned meshes in each of the four body patterns, with its model's name.
+    template <typename Check>
+    void ForEachUniform(Check check)
+    {
+        for (int pattern = 0; pattern < BodyPatterns; ++pattern) {
+            const std::string name = fmt::format("MDL_DRESS_0001_{:02}", pattern);
+            const Asset<Model> model = Load(name, "avatar/dress/dress_0001");
+            if (!model) {
+                ADD_FAILURE() << name << " does not load";
+                continue;
+            }
+            check(name, model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include));
+        }
     }
 
     // The test character's skinned meshes, each with its materials; none when she does not load.
@@ -329,7 +347,7 @@ TEST_F(SampleModels, ADressDrawsItsPrintFromThePrintCellOfPicturesAllOfOneSize)
                                     {"DRESS_0002", "DRESS_top", {1, 11, 12, 13, 14, 15, 16, 17, 18}}};
     for (const PrintedDress& dress : dresses) {
         const std::string bundleName = "avatar/dress/" + Strings::ToLower(dress.model);
-        for (int pattern = 0; pattern < 4; ++pattern) {
+        for (int pattern = 0; pattern < BodyPatterns; ++pattern) {
             const std::string name = fmt::format("MDL_{}_{:02}", dress.model, pattern);
             const Asset<Model> model = Load(name, bundleName);
             ASSERT_TRUE(model) << name;
@@ -375,6 +393,25 @@ std::optional<Vector3> BoundJoint(const SkinnedMeshRenderer& renderer, std::stri
     return std::nullopt;
 }
 
+// Her forearm as a mesh was bound: how far a point lies along it from the elbow (0) to the wrist (1), and its offset
+// from the forearm's line there.
+struct Forearm {
+    Vector3 elbow;
+    Vector3 along;
+
+    float ShareOf(Vector3 at) const { return glm::dot(at - elbow, along) / glm::dot(along, along); }
+    Vector3 OutOf(Vector3 at) const { return at - (elbow + along * ShareOf(at)); }
+};
+
+std::optional<Forearm> ForearmOf(const SkinnedMeshRenderer& renderer, char side)
+{
+    const std::optional<Vector3> elbow = BoundJoint(renderer, fmt::format("j_forearm_{}", side));
+    const std::optional<Vector3> wrist = BoundJoint(renderer, fmt::format("j_hand_{}", side));
+    if (!elbow || !wrist)
+        return std::nullopt;
+    return Forearm{*elbow, *wrist - *elbow};
+}
+
 // Round her left forearm, between the elbow and the haori sleeve's end: further out than the forearm's skin and the
 // kimono's sleeve on it, within the sleeve's reach.
 constexpr float SleeveFrom = 0.045f;
@@ -383,26 +420,20 @@ constexpr float SleeveShares[] = {0.15f, 0.5f};
 
 TEST_F(SampleModels, TheHaorisSleevesAreHerColourOutsideAndTheHakamasWithin)
 {
-    for (int pattern = 0; pattern < 4; ++pattern) {
-        const std::string name = fmt::format("MDL_DRESS_0001_{:02}", pattern);
-        const Asset<Model> model = Load(name, "avatar/dress/dress_0001");
-        ASSERT_TRUE(model) << name;
+    ForEachUniform([](const std::string& name, const std::vector<Ref<SkinnedMeshRenderer>>& renderers) {
         int outside = 0;
         int within = 0;
-        for (const Ref<SkinnedMeshRenderer>& renderer :
-             model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
-            const std::optional<Vector3> elbow = BoundJoint(*renderer, "j_forearm_L");
-            const std::optional<Vector3> wrist = BoundJoint(*renderer, "j_hand_L");
-            if (!elbow || !wrist)
+        for (const Ref<SkinnedMeshRenderer>& renderer : renderers) {
+            const std::optional<Forearm> forearm = ForearmOf(*renderer, 'L');
+            if (!forearm)
                 continue;
             const Mesh& mesh = *renderer->SharedMesh();
             for (const char* cloth : {"DRESS_trim", "DRESS_hakama"}) {
                 for (const auto& [a, b, c] : TrianglesOf(mesh, renderer->SharedMaterials(), cloth)) {
                     const Vector3 pa = mesh.Vertices()[a];
                     const Vector3 centre = (pa + mesh.Vertices()[b] + mesh.Vertices()[c]) / 3.0f;
-                    const Vector3 along = *wrist - *elbow;
-                    const float share = glm::dot(centre - *elbow, along) / glm::dot(along, along);
-                    const Vector3 out = centre - (*elbow + along * share);
+                    const float share = forearm->ShareOf(centre);
+                    const Vector3 out = forearm->OutOf(centre);
                     if (share < SleeveShares[0] || share > SleeveShares[1] || glm::length(out) < SleeveFrom ||
                         glm::length(out) > SleeveTo)
                         continue;
@@ -416,7 +447,7 @@ TEST_F(SampleModels, TheHaorisSleevesAreHerColourOutsideAndTheHakamasWithin)
         }
         EXPECT_GT(outside, 20) << name;
         EXPECT_GT(within, 20) << name;
-    }
+    });
 }
 
 // Below the haori's sleeve, which ends 0.62 of the way from the elbow to the wrist, the kimono's dark sleeve shows
@@ -428,71 +459,76 @@ constexpr float ForearmReach = 0.05f;
 constexpr float GoldLineBroadest = 0.015f;
 constexpr int GoldLineSectors = 12;
 
-TEST_F(SampleModels, TheUnderSleeveIsDarkWithAGoldLineRoundIt)
+// The cloths round one forearm of a body: where along it the gold spans, which sectors round it the gold reaches,
+// and where each dark face spans.
+struct UnderSleeve {
+    float goldFrom = 1;
+    float goldTo = 0;
+    std::set<int> goldSectors;
+    std::vector<std::pair<float, float>> dark;
+    float length = 0;
+
+    bool DarkBetween(float from, float to) const
+    {
+        return std::ranges::any_of(dark, [&](const auto& face) { return face.second > from && face.first < to; });
+    }
+};
+
+UnderSleeve UnderSleeveOf(const SkinnedMeshRenderer& body, const Forearm& forearm, const std::string& name)
 {
-    for (int pattern = 0; pattern < 4; ++pattern) {
-        const std::string name = fmt::format("MDL_DRESS_0001_{:02}", pattern);
-        const Asset<Model> model = Load(name, "avatar/dress/dress_0001");
-        ASSERT_TRUE(model) << name;
-        for (const char side : {'L', 'R'}) {
-            float goldFrom = 1, goldTo = 0;
-            std::vector<std::pair<float, float>> dark; // the shares that each dark face spans
-            std::set<int> sectors;
-            float length = 0;
-            for (const Ref<SkinnedMeshRenderer>& renderer :
-                 model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
-                if (renderer->GetGameObject()->Name() != "BODY")
-                    continue;
-                const std::optional<Vector3> elbow = BoundJoint(*renderer, fmt::format("j_forearm_{}", side));
-                const std::optional<Vector3> wrist = BoundJoint(*renderer, fmt::format("j_hand_{}", side));
-                if (!elbow || !wrist)
-                    continue;
-                const Mesh& mesh = *renderer->SharedMesh();
-                const Vector3 along = *wrist - *elbow;
-                length = glm::length(along);
-                const Vector3 across = glm::normalize(glm::cross(along, Vector3(0, 0, 1)));
-                const Vector3 across2 = glm::normalize(glm::cross(along, across));
-                const auto shareOf = [&](Vector3 at) { return glm::dot(at - *elbow, along) / glm::dot(along, along); };
-                for (const char* cloth : {"DRESS_cord", "DRESS_hakama"}) {
-                    const bool gold = std::string_view(cloth) == "DRESS_cord";
-                    for (const auto& [a, b, c] : TrianglesOf(mesh, renderer->SharedMaterials(), cloth)) {
-                        const Vector3 pa = mesh.Vertices()[a], pb = mesh.Vertices()[b], pc = mesh.Vertices()[c];
-                        const Vector3 centre = (pa + pb + pc) / 3.0f;
-                        const float share = shareOf(centre);
-                        const Vector3 out = centre - (*elbow + along * share);
-                        if (glm::length(out) > ForearmReach || share < 0 || share > 1)
-                            continue;
-                        const float from = std::min({shareOf(pa), shareOf(pb), shareOf(pc)});
-                        const float to = std::max({shareOf(pa), shareOf(pb), shareOf(pc)});
-                        if (!gold) {
-                            dark.emplace_back(from, to);
-                            continue;
-                        }
-                        EXPECT_GT(glm::dot(glm::cross(pb - pa, pc - pa), out), 0)
-                            << name << ": a gold face of the " << side << " forearm faces in";
-                        goldFrom = std::min(goldFrom, from);
-                        goldTo = std::max(goldTo, to);
-                        const float turn = std::atan2(glm::dot(out, across2), glm::dot(out, across));
-                        sectors.insert(int(std::floor((turn + std::numbers::pi_v<float>) /
-                                                      (2 * std::numbers::pi_v<float>)*GoldLineSectors)));
-                    }
-                }
+    UnderSleeve sleeve;
+    sleeve.length = glm::length(forearm.along);
+    const Vector3 across = glm::normalize(glm::cross(forearm.along, Vector3(0, 0, 1)));
+    const Vector3 across2 = glm::normalize(glm::cross(forearm.along, across));
+    const Mesh& mesh = *body.SharedMesh();
+    for (const char* cloth : {"DRESS_cord", "DRESS_hakama"}) {
+        const bool gold = std::string_view(cloth) == "DRESS_cord";
+        for (const auto& [a, b, c] : TrianglesOf(mesh, body.SharedMaterials(), cloth)) {
+            const Vector3 pa = mesh.Vertices()[a], pb = mesh.Vertices()[b], pc = mesh.Vertices()[c];
+            const Vector3 centre = (pa + pb + pc) / 3.0f;
+            const float share = forearm.ShareOf(centre);
+            const Vector3 out = forearm.OutOf(centre);
+            if (glm::length(out) > ForearmReach || share < 0 || share > 1)
+                continue;
+            const float from = std::min({forearm.ShareOf(pa), forearm.ShareOf(pb), forearm.ShareOf(pc)});
+            const float to = std::max({forearm.ShareOf(pa), forearm.ShareOf(pb), forearm.ShareOf(pc)});
+            if (!gold) {
+                sleeve.dark.emplace_back(from, to);
+                continue;
             }
-            ASSERT_LE(goldFrom, goldTo) << name << ": no gold round the " << side << " forearm";
-            EXPECT_GE(goldFrom, UnderSleeveShares[0]) << name << " " << side;
-            EXPECT_LE(goldTo, UnderSleeveShares[1]) << name << " " << side;
-            EXPECT_LE((goldTo - goldFrom) * length, GoldLineBroadest) << name << " " << side;
-            EXPECT_EQ(int(sectors.size()), GoldLineSectors) << name << ": the gold goes only part of the way round";
-            const auto darkShows = [&](float from, float to) {
-                return std::ranges::any_of(dark,
-                                           [&](const auto& face) { return face.second > from && face.first < to; });
-            };
-            EXPECT_TRUE(darkShows(UnderSleeveShares[0], goldFrom))
-                << name << ": no dark sleeve before the line on " << side;
-            EXPECT_TRUE(darkShows(goldTo, UnderSleeveShares[1]))
-                << name << ": no dark sleeve past the line on " << side;
+            EXPECT_GT(glm::dot(glm::cross(pb - pa, pc - pa), out), 0) << name << ": a gold face of a forearm faces in";
+            sleeve.goldFrom = std::min(sleeve.goldFrom, from);
+            sleeve.goldTo = std::max(sleeve.goldTo, to);
+            const float turn = std::atan2(glm::dot(out, across2), glm::dot(out, across));
+            constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
+            sleeve.goldSectors.insert(int(std::floor((turn / FullTurn + 0.5f) * GoldLineSectors)));
         }
     }
+    return sleeve;
+}
+
+TEST_F(SampleModels, TheUnderSleeveIsDarkWithAGoldLineRoundIt)
+{
+    ForEachUniform([](const std::string& name, const std::vector<Ref<SkinnedMeshRenderer>>& renderers) {
+        const auto body = std::ranges::find(renderers, "BODY",
+                                            [](const auto& renderer) { return renderer->GetGameObject()->Name(); });
+        ASSERT_NE(body, renderers.end()) << name << " has no body";
+        for (const char side : {'L', 'R'}) {
+            const std::optional<Forearm> forearm = ForearmOf(**body, side);
+            ASSERT_TRUE(forearm) << name << ": the body is not bound to the " << side << " forearm";
+            const UnderSleeve sleeve = UnderSleeveOf(**body, *forearm, name);
+            const std::string where = fmt::format("{}, {} forearm", name, side);
+            ASSERT_LE(sleeve.goldFrom, sleeve.goldTo) << where << ": no gold";
+            EXPECT_GE(sleeve.goldFrom, UnderSleeveShares[0]) << where;
+            EXPECT_LE(sleeve.goldTo, UnderSleeveShares[1]) << where;
+            EXPECT_LE((sleeve.goldTo - sleeve.goldFrom) * sleeve.length, GoldLineBroadest) << where;
+            EXPECT_EQ(int(sleeve.goldSectors.size()), GoldLineSectors)
+                << where << ": the gold goes part of the way round";
+            EXPECT_TRUE(sleeve.DarkBetween(UnderSleeveShares[0], sleeve.goldFrom))
+                << where << ": no dark before the line";
+            EXPECT_TRUE(sleeve.DarkBetween(sleeve.goldTo, UnderSleeveShares[1])) << where << ": no dark past the line";
+        }
+    });
 }
 
 // The gold piping along each haori front, as thin as the game widens on screen (Mesh::Thicknesses): further out
@@ -507,13 +543,9 @@ constexpr float PipingLongestGap = 0.15f;
 
 TEST_F(SampleModels, EachHaoriFrontsGoldEdgeIsThinFromTheChestToTheHem)
 {
-    for (int pattern = 0; pattern < 4; ++pattern) {
-        const std::string name = fmt::format("MDL_DRESS_0001_{:02}", pattern);
-        const Asset<Model> model = Load(name, "avatar/dress/dress_0001");
-        ASSERT_TRUE(model) << name;
+    ForEachUniform([](const std::string& name, const std::vector<Ref<SkinnedMeshRenderer>>& renderers) {
         std::vector<float> heights[2];
-        for (const Ref<SkinnedMeshRenderer>& renderer :
-             model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        for (const Ref<SkinnedMeshRenderer>& renderer : renderers) {
             const Mesh& mesh = *renderer->SharedMesh();
             const std::vector<float>& thicknesses = mesh.Thicknesses();
             ASSERT_EQ(thicknesses.size(), mesh.Vertices().size()) << name << ": a depth for every vertex";
@@ -536,7 +568,7 @@ TEST_F(SampleModels, EachHaoriFrontsGoldEdgeIsThinFromTheChestToTheHem)
                 gap = std::max(gap, front[i] - front[i - 1]);
             EXPECT_LT(gap, PipingLongestGap) << name;
         }
-    }
+    });
 }
 
 TEST_F(SampleModels, TheStageThrowsNoShadowOfItsOwn)
