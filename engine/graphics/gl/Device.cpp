@@ -306,6 +306,12 @@ bool IsOpaque(const DrawList::Batch& batch)
     return batch.hasOpaqueColors && !state.material && (!state.texture || state.texture->DeviceSurface().IsOpaque());
 }
 
+// Triangles in their own colours alone, which the engine's default shader draws without reading the white picture.
+bool IsPlain(const DrawState& state)
+{
+    return !state.texture && !state.material;
+}
+
 bool Replaces(const DrawList::Batch& batch)
 {
     return batch.state.material && batch.state.material->Blend() == BlendMode::Replace;
@@ -679,7 +685,8 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
     if (shader.readsBackdrop)
         CopyBackdrop(target);
 
-    const Program& program = ProgramFor(shader, {.cutsOutShape = WritesStencil(state)});
+    const Program& program = ProgramFor(
+        shader, {.cutsOutShape = WritesStencil(state), .keywords = std::string(IsPlain(state) ? PlainKeyword : "")});
     program.Use();
     SetUniforms(program, state);
     SetScissor(state.clip.value_or(viewport));

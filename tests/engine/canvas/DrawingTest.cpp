@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Gradient.h"
 #include "engine/canvas/Mask.h"
+#include "engine/canvas/RadialGlow.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/Text.h"
 #include "engine/graphics/Camera.h"
@@ -236,6 +237,24 @@ TEST_F(DrawingTest, AGradientRunsFromTopToBottom)
     Draw();
     EXPECT_TRUE(Shows(5, 179, Red));
     EXPECT_TRUE(Shows(5, 90, {0.5f, 0, 0.5f}));
+}
+
+// Over black, the glow's brightness is its cover: whole at the middle, 0.4 at 0.4 of the way out along either axis,
+// half that again halfway on to the rim, and nothing at the rim nor in the rectangle's corners.
+TEST_F(DrawingTest, ARadialGlowFadesFromItsMiddleToTheRimOfTheEllipseInItsRectangle)
+{
+    AddBox(canvas, {0, 0, 200, 100}, Color::White())->GetGameObject()->AddComponent<RadialGlow>();
+    Draw();
+    const struct {
+        int x;
+        int y;
+        float cover;
+    } points[] = {{100, 50, 1},    {140, 50, 0.4f}, {100, 70, 0.4f}, {60, 50, 0.4f}, {170, 50, 0.2f},
+                  {100, 85, 0.2f}, {199, 50, 0},    {100, 99, 0},    {3, 3, 0},      {196, 96, 0}};
+    for (const auto& point : points) {
+        SCOPED_TRACE(fmt::format("at {} {}", point.x, point.y));
+        EXPECT_TRUE(Shows(point.x, point.y, Color::Gray(point.cover), 4));
+    }
 }
 
 TEST_F(DrawingTest, AStillCanvasRebuildsNothingAndLikeGraphicsShareADrawCall)
