@@ -38,16 +38,24 @@ constexpr GLsizeiptr BoneBlockBytes = MeshSource::MaxBones * BoneBytes;
 constexpr float ProjectionDepthOffset = -1;
 constexpr std::string_view RampTextureProperty = "_RampTex";
 constexpr std::string_view RimColorProperty = "_RimColor";
+constexpr std::string_view EmissionColorProperty = "_EmissionColor";
 constexpr std::string_view BackdropProperty = "_Backdrop";
 // The parts of the toon shading that a draw turns on (see MeshSource), each followed by the blank between keywords.
 constexpr std::string_view PointLightsKeyword = "ENGINE_POINT_LIGHTS ";
 constexpr std::string_view RampKeyword = "ENGINE_RAMP ";
 constexpr std::string_view RimKeyword = "ENGINE_RIM ";
+constexpr std::string_view EmissionKeyword = "ENGINE_EMISSION ";
 // A material with no picture of its own is drawn in its colour, where a software device would read the white
 // picture that stands in for one at every pixel.
 constexpr std::string_view PlainKeyword = "ENGINE_PLAIN ";
 // A mesh with bones: one without is not bent, and its vertices fetch no bones.
 constexpr std::string_view SkinnedKeyword = "ENGINE_SKINNED ";
+// A surface that may be line art (IsLineArt, mesh-preamble.glsl): one with no outline of its own, in a view whose
+// edge pass reads the marks. Elsewhere a software device would test every pixel of every surface for nothing.
+constexpr std::string_view LineArtKeyword = "ENGINE_LINE_ART ";
+// A surface lit alike over each of its faces: the vertices work out its tones, not every pixel.
+constexpr std::string_view FlatFacesKeyword = "ENGINE_FLAT_FACES ";
+constexpr std::string_view OutlineWidthProperty = "_Outline_Width";
 // A device that draws on the processor starts shading a list only once it has all of it, unless it is handed a part
 // first: so a camera with this many solid triangles or more hands over the first half of them as soon as they are in,
 // and its drawing threads shade that half while the second is prepared. Each part is a pass of all the threads, so
@@ -269,20 +277,58 @@ bool HasRamp(const Material& material)
     return ramp && ramp->DeviceSurface().Width() > 1;
 }
 
+// Whether the draw gives its outline's pixels, or its line art's, the covers that the view's edge pass reads. A
+// transparent surface's cover is its own: one short of whole would show a little of what lies behind it.
+bool MarksOutlines(const DrawList& list, const MeshDraw& draw)
+{
+    return list.MarksOutlines() && (draw.pass == MeshPass::Outline || !ShaderOf(draw).isTransparent);
+}
+
+bool MayBeLineArt(const DrawList& list, const MeshDraw& draw)
+{
+    const float outlineWidth = draw.material ? draw.material->GetFloat(OutlineWidthProperty) : 0;
+    return draw.pass == MeshPass::Surface && MarksOutlines(list, draw) && outlineWidth <= 0;
+}
+
+// Which adds light of its own: without a material, every colour reads white.
+bool HasEmission(const Material* material)
+{
+    const Color emission = ColorOf(material, std::string(EmissionColorProperty));
+    return emission.r != 0 || emission.g != 0 || emission.b != 0;
+}
+
+// A surface whose every face has one normal at its three corners is lit alike over each face, unless it is bent (by
+// bones or blend shapes) or lit by what varies across a face: the point lights' places, the rim's way to the eye. A
+// ramp is a picture, which the vertices do not read.
+bool IsLitByFace(const MeshDraw& draw, bool hasPointLights, bool hasRamp, bool hasRim)
+{
+    return draw.pass == MeshPass::Surface && draw.boneCount == 0 && draw.shapeBuffer == 0 && !hasPointLights &&
+           !hasRamp && !hasRim && draw.buffers->SubMesh(draw.subMesh, draw.reduced).hasFlatFaces;
+}
+
 // The material's keywords, and the parts of the toon shading that this draw needs (see MeshSource).
-std::string MeshKeywordsOf(const MeshDraw& draw, const MeshLights& lights)
+std::string MeshKeywordsOf(const DrawList& list, const MeshDraw& draw, const MeshLights& lights)
 {
     std::string keywords = KeywordsOf(draw.material);
-    if (lights.pointCount > 0)
+    const bool hasPointLights = lights.pointCount > 0;
+    const bool hasRamp = draw.material && HasRamp(*draw.material);
+    const bool hasRim = draw.material && ColorOf(draw.material, std::string(RimColorProperty)).a > 0;
+    if (hasPointLights)
         keywords += PointLightsKeyword;
-    if (draw.material && HasRamp(*draw.material))
+    if (hasRamp)
         keywords += RampKeyword;
-    if (draw.material && ColorOf(draw.material, std::string(RimColorProperty)).a > 0)
+    if (hasRim)
         keywords += RimKeyword;
+    if (HasEmission(draw.material))
+        keywords += EmissionKeyword;
+    if (IsLitByFace(draw, hasPointLights, hasRamp, hasRim))
+        keywords += FlatFacesKeyword;
     if (!draw.material || !draw.material->GetTexture(Material::MainTextureProperty))
         keywords += PlainKeyword;
     if (draw.boneCount > 0)
         keywords += SkinnedKeyword;
+    if (MayBeLineArt(list, draw))
+        keywords += LineArtKeyword;
     return keywords;
 }
 
@@ -292,7 +338,8 @@ std::vector<ProgramVariant> VariantsReadingAll(const Shader& shader)
 {
     if (!shader.drawsMeshes)
         return {{}};
-    const std::string everyPart = fmt::format("{}{}{}", PointLightsKeyword, RampKeyword, RimKeyword);
+    const std::string everyPart =
+        fmt::format("{}{}{}{}{}", PointLightsKeyword, RampKeyword, RimKeyword, EmissionKeyword, LineArtKeyword);
     std::vector<ProgramVariant> variants = {
         {.meshPass = static_cast<std::uint8_t>(MeshPass::Surface), .keywords = everyPart}};
     if (shader.hasOutline)
@@ -705,7 +752,7 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
     const Shader& shader = ShaderOf(draw);
     const MeshLights& lights = list.Lights()[static_cast<std::size_t>(draw.lights)];
     const Program& program = ProgramFor(
-        shader, {.meshPass = static_cast<std::uint8_t>(draw.pass), .keywords = MeshKeywordsOf(draw, lights)});
+        shader, {.meshPass = static_cast<std::uint8_t>(draw.pass), .keywords = MeshKeywordsOf(list, draw, lights)});
     program.Use();
     SetUniforms(program, {.material = draw.material});
     SetMeshUniforms(program, list, draw);
@@ -754,9 +801,7 @@ void Device::SetMeshUniforms(const Program& program, const DrawList& list, const
     const Color shadow = draw.shadowColor;
     SetColorUniform(at.shadowColor, {shadow.r * shadow.a, shadow.g * shadow.a, shadow.b * shadow.a, shadow.a});
     glUniform2f(at.viewportSize, static_cast<float>(list.Viewport().width), static_cast<float>(list.Viewport().height));
-    // A transparent surface's cover is its own: one short of whole would show a little of what lies behind it.
-    const bool marks = list.MarksOutlines() && (draw.pass == MeshPass::Outline || !ShaderOf(draw).isTransparent);
-    glUniform1i(at.marksOutlines, marks ? 1 : 0);
+    glUniform1i(at.marksOutlines, MarksOutlines(list, draw) ? 1 : 0);
 }
 
 // All meshes' matrices go up at once, in a new buffer: changing one that the device still draws from would make it

@@ -16,6 +16,18 @@ void Upload(GLenum target, unsigned buffer, const std::vector<T>& values)
     glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), GL_STATIC_DRAW);
 }
 
+bool HasFlatFaces(const std::vector<Vector3>& normals, const std::vector<std::uint32_t>& triangles)
+{
+    if (normals.empty())
+        return false;
+    for (std::size_t corner = 0; corner + 2 < triangles.size(); corner += 3) {
+        const Vector3& first = normals[triangles[corner]];
+        if (normals[triangles[corner + 1]] != first || normals[triangles[corner + 2]] != first)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 MeshBuffers::MeshBuffers()
@@ -54,7 +66,8 @@ void MeshBuffers::UploadIndices(const Mesh& mesh)
     hasReduced = mesh.HasReducedTriangles();
     std::vector<std::uint32_t> indices;
     const auto append = [&](std::vector<Range>& ranges, const std::vector<std::uint32_t>& triangles) {
-        ranges.push_back({static_cast<int>(indices.size()), static_cast<int>(triangles.size())});
+        ranges.push_back({static_cast<int>(indices.size()), static_cast<int>(triangles.size()),
+                          HasFlatFaces(mesh.Normals(), triangles)});
         indices.insert(indices.end(), triangles.begin(), triangles.end());
     };
     subMeshes.clear();

@@ -18,6 +18,9 @@ public:
     struct Range {
         int first = 0;
         int count = 0;
+        // Whether the three corners of each triangle have one normal, so that it is lit alike all over while the
+        // mesh is not bent.
+        bool hasFlatFaces = false;
     };
 
     MeshBuffers();

@@ -12,8 +12,10 @@ void main()
     result = engineShadowColor;
 #else
     result = Shade();
-    if (engineMarksOutlines && IsLineArt(result))
+#ifdef ENGINE_LINE_ART
+    if (IsLineArt(result))
         result.a = LineArtMark;
+#endif
 #endif
 #ifdef CUTS_OUT_SHAPE
     if (result.a < 0.5 * color.a)

@@ -1,20 +1,19 @@
-// What every mesh shader's Shade() can call. Lights come as colours times intensities; the directional light's
-// direction points towards it, and is 0 without one.
+// What every mesh shader's Shade() can call, after the directional light's part (mesh-light.glsl). Point lights come
+// as colours times intensities too.
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec4 worldTangent;
 in vec4 projectorPosition;
+#ifdef ENGINE_FLAT_FACES
+flat in vec3 faceTones;
+#endif
 uniform vec3 engineEye;
 uniform vec2 engineClipPlanes;
-uniform vec3 engineLightDirection;
-uniform vec3 engineLightColor;
 uniform int enginePointCount;
 uniform vec4 enginePoints[4];
 uniform vec3 enginePointColors[4];
 uniform vec4 engineShadowColor;
 uniform sampler2D _RampTex;
-uniform vec4 _ShadowColor;
-uniform vec4 _LightColor;
 uniform vec4 _RimColor;
 uniform float _RimPower;
 uniform vec4 _EmissionColor;
@@ -41,30 +40,45 @@ vec3 PointLights(vec3 normal)
     return sum;
 }
 
-// Two tones, lit and shadowed, split where the ramp says (or halfway round without one), with a rim and emission.
-// The device defines ENGINE_RAMP, ENGINE_POINT_LIGHTS and ENGINE_RIM only where a draw has them: a software device
-// would otherwise work through the ramp's lookup, the lights' loop and the rim's power at every pixel, for nothing.
-// For the same reason it defines ENGINE_PLAIN where the material has no main texture, whose read a shader then skips.
-vec4 ToonShade(vec4 base)
+// The pixel's two tones, split where the ramp says (or halfway round without one), and the point lights.
+vec3 Tint(vec3 normal)
 {
-    vec3 normal = normalize(worldNormal);
-    float facing = dot(normal, engineLightDirection) * 0.5 + 0.5;
-#ifdef ENGINE_RAMP
-    float lit = texture(_RampTex, vec2(facing, 0.5)).r;
+#ifdef ENGINE_FLAT_FACES
+    return faceTones;
 #else
-    float lit = smoothstep(0.47, 0.53, facing);
+#ifdef ENGINE_RAMP
+    vec3 tint = TwoTones(texture(_RampTex, vec2(Facing(normal), 0.5)).r);
+#else
+    vec3 tint = TwoTones(LitWithoutRamp(Facing(normal)));
 #endif
-    if (dot(engineLightDirection, engineLightDirection) == 0.0)
-        lit = 0.0;
-    vec3 tint = mix(_ShadowColor.rgb, _LightColor.rgb * engineLightColor, lit);
 #ifdef ENGINE_POINT_LIGHTS
     tint += PointLights(normal);
 #endif
-    vec3 glow = _EmissionColor.rgb;
+    return tint;
+#endif
+}
+
+// Two tones, lit and shadowed, with a rim and emission. The device defines ENGINE_RAMP, ENGINE_POINT_LIGHTS,
+// ENGINE_RIM and ENGINE_EMISSION only where a draw has them: a software device would otherwise work through the ramp's
+// lookup, the lights' loop, the rim's power and the emission's colour at every pixel, for nothing. For the same reason
+// it defines ENGINE_PLAIN where the material has no main texture, whose read a shader then skips, and
+// ENGINE_FLAT_FACES where the vertices can work out the tones for their faces.
+vec4 ToonShade(vec4 base)
+{
+    vec3 normal = normalize(worldNormal);
+    vec3 tint = Tint(normal);
+#if defined(ENGINE_EMISSION) || defined(ENGINE_RIM)
+    vec3 glow = vec3(0.0);
+#ifdef ENGINE_EMISSION
+    glow += _EmissionColor.rgb;
+#endif
 #ifdef ENGINE_RIM
     glow += _RimColor.rgb * pow(1.0 - max(dot(normal, viewDirection), 0.0), max(_RimPower, 0.01)) * _RimColor.a;
 #endif
     return vec4(base.rgb * tint + glow * base.a, base.a);
+#else
+    return vec4(base.rgb * tint, base.a);
+#endif
 }
 
 // From 1 at the near plane's distance to 0 at the far one's.
@@ -79,9 +93,9 @@ const float LineArtMargin = 0.06;
 
 // A face's strokes (the lashes, the pupils, the nose, a dark brow) are surfaces of their own a pixel or two across,
 // drawn without an outline and as dark as the outlines are: blended by the edge pass, they lightened at some steps and
-// not at others, as the outlines did.
+// not at others, as the outlines did. The device defines ENGINE_LINE_ART only for a surface without an outline, in a
+// view that marks its outlines: no other surface is tested.
 bool IsLineArt(vec4 shaded)
 {
-    return shaded.a == 1.0 && _Outline_Width <= 0.0 &&
-           Luminance(shaded.rgb) <= Luminance(_Outline_Color.rgb) + LineArtMargin;
+    return shaded.a == 1.0 && Luminance(shaded.rgb) <= Luminance(_Outline_Color.rgb) + LineArtMargin;
 }

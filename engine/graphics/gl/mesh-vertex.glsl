@@ -25,6 +25,9 @@ out vec3 worldPosition;
 out vec3 worldNormal;
 out vec4 worldTangent;
 out vec4 projectorPosition;
+#ifdef ENGINE_FLAT_FACES
+flat out vec3 faceTones;
+#endif
 
 // One row of the four bones' skin matrices, weighed, from each bone's first row on.
 vec4 SkinRow(ivec4 first, vec4 weight, int row)
@@ -186,6 +189,11 @@ void main()
 #endif
 #ifdef OUTLINE_PASS
     place = isThin ? ThinOutlineCorner(place, normal, look, max(deep, shown), perUnit) : OutlineCorner(place, normal);
+#endif
+#ifdef ENGINE_FLAT_FACES
+    // The three corners of each face share this normal, so the face is lit alike all over, as its pixels would work
+    // out one by one (ToonShade).
+    faceTones = TwoTones(LitWithoutRamp(Facing(normalize(worldNormal))));
 #endif
     worldPosition = place.world.xyz;
 #ifdef PROJECTION_PASS

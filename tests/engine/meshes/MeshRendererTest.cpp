@@ -394,6 +394,56 @@ TEST_F(MeshRendererTest, ToonLightsTheSideThatFacesTheLightAndShadesTheOther)
     EXPECT_TRUE(Shows(static_cast<int>(litFace.x) + 3, static_cast<int>(litFace.y), Color::Gray(0.25f)));
 }
 
+// The vertices of a mesh whose faces are flat work out each face's tones. A point light, however dark, has the pixels
+// light each face one by one: the two pictures are the same, at every turn of the light, the soft band between the
+// tones included (a side that the light grazes).
+TEST_F(MeshRendererTest, AFlatFacedMeshIsLitByItsFacesAsItsPixelsWouldLightIt)
+{
+    const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
+    toon->SetColor("_ShadowColor", Color::Gray(0.25f));
+    toon->SetColor("_EmissionColor", {0.1f, 0, 0.05f, 1});
+    camera->GetTransform()->SetRotation(FromEulerAngles({30, 40, 0}));
+    camera->GetTransform()->SetPosition(camera->GetTransform()->Rotation() * Vector3(0, 0, -200));
+    AddRenderer<MeshRenderer>(MakeBox({60, 60, 60}), toon);
+    const Ref<Light> dark = GameObject::Create("Dark lamp")->AddComponent<Light>();
+    dark->SetType(LightType::Point);
+    dark->SetColor(Color::Black());
+    dark->SetRange(1000);
+    dark->GetTransform()->SetPosition({0, 300, 0});
+    for (const float turn : {0.0f, 60.0f, 88.0f, 91.5f, 150.0f}) {
+        light->GetTransform()->SetRotation(FromEulerAngles({10, turn, 0}));
+        dark->SetEnabled(false);
+        Draw();
+        const Bitmap byFace = picture;
+        dark->SetEnabled(true);
+        Draw();
+        int differing = 0;
+        for (std::size_t at = 0; at < picture.pixels.size(); ++at)
+            differing += byFace.pixels[at] != picture.pixels[at];
+        EXPECT_EQ(differing, 0) << "light turned by " << turn;
+    }
+}
+
+// A mesh whose corners turn different ways is lit pixel by pixel: across one face, the side whose corners face the
+// light is lit and the other is in shadow, where a face lit alike would take one tone all over.
+TEST_F(MeshRendererTest, ASmoothMeshIsLitPixelByPixelAcrossEachFace)
+{
+    const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
+    toon->SetColor("_ShadowColor", Color::Gray(0.25f));
+    const Asset<Mesh> quad = MakeGrid({200, 100});
+    // The light comes from -x: the left corners face it, the right ones face away.
+    const Vector3 towardsLight = glm::normalize(Vector3(-1, 0, -1));
+    const Vector3 awayFromLight = glm::normalize(Vector3(1, 0, -1));
+    quad->SetNormals({towardsLight, awayFromLight, towardsLight, awayFromLight});
+    light->GetTransform()->SetRotation(FromEulerAngles({0, 90, 0}));
+    AddRenderer<MeshRenderer>(quad, toon);
+    Draw();
+    for (const int y : {90 - 40, 90 + 40}) {
+        EXPECT_TRUE(Shows(160 - 60, y, Color::White())) << "row " << y;
+        EXPECT_TRUE(Shows(160 + 60, y, Color::Gray(0.25f))) << "row " << y;
+    }
+}
+
 TEST_F(MeshRendererTest, ADissolveAtHalfCutsAwayTheDarkHalfOfItsNoise)
 {
     const Asset<Material> dissolve = MaterialOf(ShaderNames::Dissolve, Color::White());

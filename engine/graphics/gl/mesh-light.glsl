@@ -1,0 +1,21 @@
+// The toon shading's two tones by the directional light, which either stage works out: a pixel from its own normal,
+// or, on a mesh whose faces are flat (ENGINE_FLAT_FACES), a vertex for the whole of its face. The light comes as its
+// colour times its intensity; its direction points towards it, and is 0 without one.
+uniform vec3 engineLightDirection;
+uniform vec3 engineLightColor;
+uniform vec4 _ShadowColor;
+uniform vec4 _LightColor;
+
+// From 0 facing away from the light to 1 facing it.
+float Facing(vec3 normal) { return dot(normal, engineLightDirection) * 0.5 + 0.5; }
+
+// How lit a surface is without a ramp: the light ends halfway round.
+float LitWithoutRamp(float facing) { return smoothstep(0.47, 0.53, facing); }
+
+// The shadowed tone and the lit one, mixed by how lit the surface is; all shadow without a light.
+vec3 TwoTones(float lit)
+{
+    if (dot(engineLightDirection, engineLightDirection) == 0.0)
+        lit = 0.0;
+    return mix(_ShadowColor.rgb, _LightColor.rgb * engineLightColor, lit);
+}
