@@ -62,6 +62,10 @@ enum class MeshPass : std::uint8_t {
     Projection,
 };
 
+// Which of a mesh's triangle lists a pass draws: its own, the reduced ones for where it stands small on screen, or the
+// coarse ones (Mesh::ReducedTriangles, Mesh::CoarseTriangles).
+enum class MeshDetail : std::uint8_t { Full, Reduced, Coarse };
+
 // The lights that shine on one mesh.
 struct MeshLights {
     static constexpr int MaxPointLights = 4;
@@ -83,8 +87,7 @@ struct MeshDraw {
     // Positions and normals of the renderer's own, where blend shapes change them; 0: the mesh's.
     unsigned shapeBuffer = 0;
     int subMesh = 0;
-    // Draws the sub-mesh's reduced triangles, for a mesh that stands small on screen.
-    bool reduced = false;
+    MeshDetail detail = MeshDetail::Full;
     const Material* material = nullptr;
     // The shader to draw with in place of the material's (in a replacement pass).
     const Shader* shader = nullptr;

@@ -207,14 +207,37 @@ void Mesh::RecalculateBounds()
     bounds = BoxAround(vertices);
 }
 
+namespace {
+
+constexpr SimplificationLevel ReducedLevels[] = {
+    {.keptShare = Mesh::ReducedShare}, {.keptShare = Mesh::CoarseShare, .errorScale = Mesh::CoarseErrorScale}};
+
+const std::vector<std::uint32_t>& ListOf(const std::vector<std::vector<std::uint32_t>>& lists, int subMesh)
+{
+    return subMesh >= 0 && subMesh < static_cast<int>(lists.size()) ? lists[static_cast<std::size_t>(subMesh)]
+                                                                    : NoTriangles;
+}
+
+} // namespace
+
+void Mesh::InstallReduced(std::vector<TriangleLists> levels) const
+{
+    reduced = std::move(levels[0]);
+    coarse = std::move(levels[1]);
+    reducedVersion = version;
+}
+
 const std::vector<std::uint32_t>& Mesh::ReducedTriangles(int subMesh) const
 {
-    if (reducedVersion != version) {
-        reduced = SimplifiedTriangles(*this, ReducedShare);
-        reducedVersion = version;
-    }
-    return subMesh >= 0 && subMesh < static_cast<int>(reduced.size()) ? reduced[static_cast<std::size_t>(subMesh)]
-                                                                      : NoTriangles;
+    if (reducedVersion != version)
+        InstallReduced(SimplifiedTriangles(*this, ReducedLevels));
+    return ListOf(reduced, subMesh);
+}
+
+const std::vector<std::uint32_t>& Mesh::CoarseTriangles(int subMesh) const
+{
+    ReducedTriangles(subMesh);
+    return ListOf(coarse, subMesh);
 }
 
 void Mesh::PrepareReducedTriangles(std::span<const Mesh* const> meshes)
@@ -227,13 +250,11 @@ void Mesh::PrepareReducedTriangles(std::span<const Mesh* const> meshes)
     // Simplifying reads the mesh alone, but for its depths, which it makes and keeps on the first ask; a mesh goes to
     // one worker only, so the meshes share out among the workers, each taking the next one left, and the lists are
     // installed here, on the calling thread, once all are made.
-    std::vector<std::vector<std::vector<std::uint32_t>>> made(pending.size());
+    std::vector<std::vector<TriangleLists>> made(pending.size());
     ShareOut(pending.size(),
-             [&](std::size_t taken) { made[taken] = SimplifiedTriangles(*pending[taken], ReducedShare); });
-    for (std::size_t index = 0; index < pending.size(); ++index) {
-        pending[index]->reduced = std::move(made[index]);
-        pending[index]->reducedVersion = pending[index]->version;
-    }
+             [&](std::size_t taken) { made[taken] = SimplifiedTriangles(*pending[taken], ReducedLevels); });
+    for (std::size_t index = 0; index < pending.size(); ++index)
+        pending[index]->InstallReduced(std::move(made[index]));
 }
 
 Gl::MeshBuffers& Mesh::DeviceBuffers() const

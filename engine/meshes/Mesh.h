@@ -118,10 +118,16 @@ public:
     // for. An unknown sub-mesh has none.
     static constexpr float ReducedShare = 0.5f;
     const std::vector<std::uint32_t>& ReducedTriangles(int subMesh) const;
+    // Coarser again, made with the reduced ones: down to `CoarseShare` as many, where that moves the surface by no
+    // more than `CoarseErrorScale` times as far as the reduced ones may, for a ground shadow where the mesh stands
+    // small on screen.
+    static constexpr float CoarseShare = 0.25f;
+    static constexpr float CoarseErrorScale = 2;
+    const std::vector<std::uint32_t>& CoarseTriangles(int subMesh) const;
     bool HasReducedTriangles() const { return reducedVersion == version; }
-    // Makes the reduced triangles of those meshes that have none for their version yet, each on a thread of its own
-    // (as many at once as the processor runs), so that a scene's loading makes them rather than its first frames. A
-    // mesh named twice is made once; the meshes must not change meanwhile.
+    // Makes the reduced and coarse triangles of those meshes that have none for their version yet, each on a thread of
+    // its own (as many at once as the processor runs), so that a scene's loading makes them rather than its first
+    // frames. A mesh named twice is made once; the meshes must not change meanwhile.
     static void PrepareReducedTriangles(std::span<const Mesh* const> meshes);
 
     // Of the positions; kept until the next RecalculateBounds or SetBounds.
@@ -155,6 +161,8 @@ private:
     template <class T>
     void SetStream(std::vector<T>& stream, std::vector<T> values, std::string_view streamName);
     void Changed();
+    // The reduced and the coarse lists, as the simplifier gives them, for this version.
+    void InstallReduced(std::vector<std::vector<std::vector<std::uint32_t>>> levels) const;
 
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
@@ -175,6 +183,7 @@ private:
     mutable std::vector<float> thicknesses;
     mutable std::optional<std::uint32_t> thicknessesVersion;
     mutable std::vector<std::vector<std::uint32_t>> reduced;
+    mutable std::vector<std::vector<std::uint32_t>> coarse;
     mutable std::optional<std::uint32_t> reducedVersion;
     mutable std::unique_ptr<Gl::MeshBuffers> buffers;
 };

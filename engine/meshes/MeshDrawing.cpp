@@ -120,16 +120,20 @@ bool StandsSmall(const DrawList& list, const MeshSubmission& submission)
 
 // A skinned mesh's ground shadow draws the reduced triangles however near it stands: flattened into one dark shape,
 // their outline lies within a hundredth of the mesh's size of the full one's, and what they leave out inside it does
-// not show. Every triangle of a shadow costs the drawing threads a block of pixels, however thin it lies flattened.
-bool ShadowIsReduced(const MeshSubmission& submission)
+// not show. Where the mesh stands small it draws the coarse ones: at that size their outline moves by a pixel or two at
+// the tips, in a flat dark shape on the ground. Every triangle of a shadow costs the drawing threads a block of pixels,
+// however thin it lies flattened.
+MeshDetail ShadowDetail(const MeshSubmission& submission, MeshDetail surface)
 {
-    return !submission.skin.empty();
+    if (submission.skin.empty())
+        return MeshDetail::Full;
+    return surface == MeshDetail::Reduced ? MeshDetail::Coarse : MeshDetail::Reduced;
 }
 
-// The device's copy of a mesh, with its reduced triangles made first where they are to be drawn.
-const Gl::MeshBuffers* BuffersFor(const Mesh& mesh, bool reduced)
+// The device's copy of a mesh, with its reduced and coarse triangles made first where they are to be drawn.
+const Gl::MeshBuffers* BuffersFor(const Mesh& mesh, MeshDetail detail)
 {
-    if (reduced)
+    if (detail != MeshDetail::Full)
         mesh.ReducedTriangles(0);
     return &mesh.DeviceBuffers();
 }
@@ -168,8 +172,8 @@ public:
     Submitter(DrawList& list, const MeshSubmission& submission)
         : list(list), submission(submission), layer(submission.renderer.GetGameObject()->Layer())
     {
-        base.reduced = StandsSmall(list, submission);
-        base.buffers = BuffersFor(submission.mesh, base.reduced);
+        base.detail = StandsSmall(list, submission) ? MeshDetail::Reduced : MeshDetail::Full;
+        base.buffers = BuffersFor(submission.mesh, base.detail);
         hullServes = HullServes(list, submission);
         base.shapeBuffer = submission.shapeBuffer;
         base.localToWorld = submission.localToWorld;
@@ -228,7 +232,7 @@ private:
         for (int subMesh = 0; subMesh < submission.mesh.SubMeshCount(); ++subMesh) {
             const Material* material = MaterialOf(submission.renderer, subMesh);
             MeshDraw& draw = AddOutlined(subMesh, material, material ? &material->GetShader() : nullptr,
-                                         MeshPass::GroundShadow, ShadowIsReduced(submission));
+                                         MeshPass::GroundShadow, ShadowDetail(submission, base.detail));
             draw.projection = *flatten;
             draw.shadowColor = light.GroundShadowColor();
         }
@@ -256,15 +260,15 @@ private:
     }
 
     // A pass that draws the outline hull's triangles where the hull serves and has the sub-mesh; the reduced ones where
-    // the mesh stands small, or where the pass asks for them.
+    // the mesh stands small, or the pass's own detail where it asks for fewer.
     MeshDraw& AddOutlined(int subMesh, const Material* material, const Shader* shader, MeshPass pass,
-                          bool reduced = false)
+                          MeshDetail least = MeshDetail::Full)
     {
         MeshDraw& draw = Add(subMesh, material, shader, pass);
-        draw.reduced = draw.reduced || reduced;
+        draw.detail = std::max(draw.detail, least);
         const Mesh& drawn = hullServes ? submission.mesh.OutlineMeshFor(subMesh) : submission.mesh;
-        if (&drawn != &submission.mesh || draw.reduced != base.reduced)
-            draw.buffers = BuffersFor(drawn, draw.reduced);
+        if (&drawn != &submission.mesh || draw.detail != base.detail)
+            draw.buffers = BuffersFor(drawn, draw.detail);
         // The hull takes no blend shapes.
         if (&drawn != &submission.mesh)
             draw.shapeBuffer = 0;

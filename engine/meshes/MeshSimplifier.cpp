@@ -94,24 +94,36 @@ public:
         GatherDepths();
     }
 
-    std::vector<std::vector<std::uint32_t>> Run(float keptShare)
+    // Each level folds on from the one before, so that a coarser list keeps the folds of the finer.
+    std::vector<TriangleLists> Run(std::span<const SimplificationLevel> levels)
     {
-        const auto target = static_cast<int>(std::ceil(static_cast<double>(aliveCount) * keptShare));
-        const double maxError = MaxFoldErrorShare * Diagonal();
-        const double maxCost = maxError * maxError;
+        const int startCount = aliveCount;
+        const double diagonal = Diagonal();
         QueueAllFolds();
-        while (aliveCount > target && !folds.empty()) {
-            const Fold fold = folds.top();
-            folds.pop();
-            if (fold.cost > maxCost)
-                break;
-            if (IsCurrent(fold) && !CutsIntoAThinFeature(fold) && CanFold(fold.from, fold.to))
-                Apply(fold.from, fold.to);
+        std::vector<TriangleLists> lists;
+        for (const SimplificationLevel& level : levels) {
+            const auto target = static_cast<int>(std::ceil(static_cast<double>(startCount) * level.keptShare));
+            const double maxError = MaxFoldErrorShare * level.errorScale * diagonal;
+            FoldDownTo(target, maxError * maxError);
+            lists.push_back(Lists());
         }
-        return Lists();
+        return lists;
     }
 
 private:
+    // A fold that costs too much for this level stays queued for a coarser one.
+    void FoldDownTo(int target, double maxCost)
+    {
+        while (aliveCount > target && !folds.empty()) {
+            const Fold fold = folds.top();
+            if (fold.cost > maxCost)
+                break;
+            folds.pop();
+            if (IsCurrent(fold) && !CutsIntoAThinFeature(fold) && CanFold(fold.from, fold.to))
+                Apply(fold.from, fold.to);
+        }
+    }
+
     double Diagonal() const
     {
         if (points.empty())
@@ -394,9 +406,9 @@ private:
         });
     }
 
-    std::vector<std::vector<std::uint32_t>> Lists() const
+    TriangleLists Lists() const
     {
-        std::vector<std::vector<std::uint32_t>> lists(static_cast<std::size_t>(mesh.SubMeshCount()));
+        TriangleLists lists(static_cast<std::size_t>(mesh.SubMeshCount()));
         for (const Triangle& triangle : triangles) {
             if (!triangle.alive)
                 continue;
@@ -422,9 +434,15 @@ private:
 
 } // namespace
 
-std::vector<std::vector<std::uint32_t>> SimplifiedTriangles(const Mesh& mesh, float keptShare)
+std::vector<TriangleLists> SimplifiedTriangles(const Mesh& mesh, std::span<const SimplificationLevel> levels)
 {
-    return Simplifier(mesh).Run(keptShare);
+    return Simplifier(mesh).Run(levels);
+}
+
+TriangleLists SimplifiedTriangles(const Mesh& mesh, float keptShare)
+{
+    const SimplificationLevel level{.keptShare = keptShare};
+    return std::move(SimplifiedTriangles(mesh, std::span(&level, 1)).front());
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -17,6 +18,18 @@ class Mesh;
 // with its bone weights, texture coordinates and blend shapes unchanged.
 //
 // One list for each sub-mesh, in the order of the mesh's, winding as the mesh's triangles wind.
-std::vector<std::vector<std::uint32_t>> SimplifiedTriangles(const Mesh& mesh, float keptShare);
+using TriangleLists = std::vector<std::vector<std::uint32_t>>;
+TriangleLists SimplifiedTriangles(const Mesh& mesh, float keptShare);
+
+// How far one level of coarser lists goes: down to `keptShare` of the mesh's triangles, while no fold moves the
+// surface by more than `errorScale` times what the simplifier allows a fold by default.
+struct SimplificationLevel {
+    float keptShare = 0.5f;
+    float errorScale = 1;
+};
+
+// One set of lists for each level, from the finest: each level folds on from the one before, in one pass over the
+// mesh, so that the first level's lists are those that it alone would give.
+std::vector<TriangleLists> SimplifiedTriangles(const Mesh& mesh, std::span<const SimplificationLevel> levels);
 
 } // namespace Engine

@@ -149,7 +149,7 @@ const Shader& ShaderOf(const MeshDraw& draw)
 
 int TrianglesOf(const MeshDraw& draw)
 {
-    return draw.buffers->SubMesh(draw.subMesh, draw.reduced).count / 3;
+    return draw.buffers->SubMesh(draw.subMesh, draw.detail).count / 3;
 }
 
 bool IsOpaqueSurface(const MeshDraw& draw)
@@ -746,7 +746,7 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
 
 void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
 {
-    const MeshBuffers::Range range = draw.buffers->SubMesh(draw.subMesh, draw.reduced);
+    const MeshBuffers::Range range = draw.buffers->SubMesh(draw.subMesh, draw.detail);
     if (range.count == 0)
         return;
     const Shader& shader = ShaderOf(draw);

@@ -1,5 +1,6 @@
 #include "engine/graphics/gl/MeshBuffers.h"
 
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/gl/Context.h"
 #include "engine/graphics/gl/MeshLayout.h"
 #include "engine/meshes/Mesh.h"
@@ -60,7 +61,7 @@ void MeshBuffers::Update(const Mesh& mesh)
     UploadIndices(mesh);
 }
 
-// The reduced triangles follow all the sub-meshes' own in the same buffer.
+// The reduced triangles follow all the sub-meshes' own in the same buffer, and the coarse ones follow those.
 void MeshBuffers::UploadIndices(const Mesh& mesh)
 {
     hasReduced = mesh.HasReducedTriangles();
@@ -72,16 +73,21 @@ void MeshBuffers::UploadIndices(const Mesh& mesh)
     };
     subMeshes.clear();
     reducedSubMeshes.clear();
+    coarseSubMeshes.clear();
     for (int index = 0; index < mesh.SubMeshCount(); ++index)
         append(subMeshes, mesh.Triangles(index));
     for (int index = 0; hasReduced && index < mesh.SubMeshCount(); ++index)
         append(reducedSubMeshes, mesh.ReducedTriangles(index));
+    for (int index = 0; hasReduced && index < mesh.SubMeshCount(); ++index)
+        append(coarseSubMeshes, mesh.CoarseTriangles(index));
     Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
 }
 
-MeshBuffers::Range MeshBuffers::SubMesh(int index, bool reduced) const
+MeshBuffers::Range MeshBuffers::SubMesh(int index, MeshDetail detail) const
 {
-    const std::vector<Range>& ranges = reduced ? reducedSubMeshes : subMeshes;
+    const std::vector<Range>& ranges = detail == MeshDetail::Coarse    ? coarseSubMeshes
+                                       : detail == MeshDetail::Reduced ? reducedSubMeshes
+                                                                       : subMeshes;
     return index >= 0 && index < static_cast<int>(ranges.size()) ? ranges[static_cast<std::size_t>(index)] : Range{};
 }
 

@@ -7,7 +7,8 @@
 
 namespace Engine {
 class Mesh;
-}
+enum class MeshDetail : std::uint8_t;
+} // namespace Engine
 
 namespace Engine::Gl {
 
@@ -34,8 +35,8 @@ public:
     unsigned ShapeBuffer() const { return shapeBuffer; }
     unsigned StreamBuffer() const { return streamBuffer; }
     unsigned IndexBuffer() const { return indexBuffer; }
-    // In indices: the sub-mesh's own triangles, or its reduced ones (uploaded once the mesh has made them).
-    Range SubMesh(int index, bool reduced = false) const;
+    // In indices: the sub-mesh's own triangles, or its reduced or coarse ones (uploaded once the mesh has made them).
+    Range SubMesh(int index, MeshDetail detail) const;
 
 private:
     void UploadIndices(const Mesh& mesh);
@@ -45,6 +46,7 @@ private:
     unsigned indexBuffer = 0;
     std::vector<Range> subMeshes;
     std::vector<Range> reducedSubMeshes;
+    std::vector<Range> coarseSubMeshes;
     std::uint32_t uploadedVersion = 0;
     bool hasReduced = false;
     bool isUploaded = false;

@@ -109,6 +109,22 @@ TEST_F(MeshSimplifierTest, AThinFeatureKeepsItsShapeWhereAThickOneOfTheSameBendL
     EXPECT_LT(SimplifiedTriangles(*thick, Half)[0].size(), thick->Triangles(0).size());
 }
 
+// A limb that three bones bend stops folding at the default error before it reaches a quarter of its triangles; a
+// level that allows twice the error folds on from where the finer level stopped, which it gives as alone.
+TEST_F(MeshSimplifierTest, ACoarserLevelFoldsOnPastTheErrorThatStoppedTheFinerOne)
+{
+    const Asset<Mesh> limb = MakeLimb(0.5f, 4, 16, 12, 3);
+    const TriangleLists cappedQuarter = SimplifiedTriangles(*limb, 0.25f);
+    const std::array levels = {SimplificationLevel{.keptShare = Half},
+                               SimplificationLevel{.keptShare = 0.25f, .errorScale = 2}};
+    const std::vector<TriangleLists> lists = SimplifiedTriangles(*limb, levels);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0], SimplifiedTriangles(*limb, Half));
+    ASSERT_GT(cappedQuarter[0].size(), limb->Triangles(0).size() / 4 + 3) << "the default error stops it first";
+    EXPECT_LT(lists[1][0].size(), cappedQuarter[0].size());
+    EXPECT_GE(lists[1][0].size(), limb->Triangles(0).size() / 4);
+}
+
 TEST_F(MeshSimplifierTest, TheMeshMakesItsReducedTrianglesOnceForEachVersion)
 {
     const Asset<Mesh> grid = MakeGrid({4, 2}, 8, 8);
@@ -138,7 +154,9 @@ TEST_F(MeshSimplifierTest, ReducedTrianglesMadeAheadAreThoseMadeOnRequest)
     for (const Asset<Mesh>& mesh : {grid, limb}) {
         ASSERT_TRUE(mesh->HasReducedTriangles());
         EXPECT_EQ(mesh->ReducedTriangles(0), SimplifiedTriangles(*mesh, Mesh::ReducedShare)[0]);
+        EXPECT_LE(mesh->CoarseTriangles(0).size(), mesh->ReducedTriangles(0).size());
     }
+    EXPECT_LT(limb->CoarseTriangles(0).size(), limb->ReducedTriangles(0).size());
     EXPECT_EQ(&kept->ReducedTriangles(0), keptList);
     EXPECT_EQ(kept->ReducedTriangles(0), keptBefore);
 }

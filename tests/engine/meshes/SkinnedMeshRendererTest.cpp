@@ -152,8 +152,9 @@ TEST_F(SkinnedMeshRendererTest, TheBoxOfWhereItIsDrawnFollowsTheBentBones)
 }
 
 // Close up (a unit spans half the view) the surface and the outline keep every triangle, while the ground shadow,
-// flattened into one shape, draws the reduced ones, made ahead where the scene prepares them.
-TEST_F(SkinnedMeshRendererTest, CloseUpOnlyTheGroundShadowDrawsTheReducedTriangles)
+// flattened into one shape, draws the reduced ones, made ahead where the scene prepares them. Far off (a unit spans a
+// tenth of the view) the surface draws the reduced ones and the shadow the coarse ones.
+TEST_F(SkinnedMeshRendererTest, TheGroundShadowDrawsFewerTrianglesThanTheSurfaceCloseUpAndFarOff)
 {
     light->GetTransform()->SetRotation(FromEulerAngles({60, 0, 0}));
     light->SetGroundShadows(true);
@@ -161,15 +162,24 @@ TEST_F(SkinnedMeshRendererTest, CloseUpOnlyTheGroundShadowDrawsTheReducedTriangl
     PrepareReducedTriangles(*renderer->GetGameObject());
     ASSERT_TRUE(mesh.HasReducedTriangles());
     ASSERT_LT(mesh.ReducedTriangles(0).size(), mesh.Triangles(0).size());
+    ASSERT_LT(mesh.CoarseTriangles(0).size(), mesh.ReducedTriangles(0).size());
 
-    DrawList list;
-    list.Begin(Matrix4(1), {0, 0, 1, 1});
-    renderer->Draw(list);
-    std::map<MeshPass, int> indices;
-    for (const MeshDraw& draw : list.Meshes())
-        indices[draw.pass] += draw.buffers->SubMesh(draw.subMesh, draw.reduced).count;
-    EXPECT_EQ(indices[MeshPass::Surface], std::ssize(mesh.Triangles(0)));
-    EXPECT_EQ(indices[MeshPass::GroundShadow], std::ssize(mesh.ReducedTriangles(0)));
+    const struct {
+        float scale;
+        std::size_t surface;
+        std::size_t shadow;
+    } cases[] = {{1, mesh.Triangles(0).size(), mesh.ReducedTriangles(0).size()},
+                 {0.2f, mesh.ReducedTriangles(0).size(), mesh.CoarseTriangles(0).size()}};
+    for (const auto& shot : cases) {
+        DrawList list;
+        list.Begin(glm::scale(Matrix4(1), Vector3(shot.scale)), {0, 0, 1, 1});
+        renderer->Draw(list);
+        std::map<MeshPass, std::size_t> indices;
+        for (const MeshDraw& draw : list.Meshes())
+            indices[draw.pass] += static_cast<std::size_t>(draw.buffers->SubMesh(draw.subMesh, draw.detail).count);
+        EXPECT_EQ(indices[MeshPass::Surface], shot.surface) << shot.scale;
+        EXPECT_EQ(indices[MeshPass::GroundShadow], shot.shadow) << shot.scale;
+    }
 }
 
 TEST_F(SkinnedMeshRendererTest, BonesKeepBendingAfterTheyAreMovedElsewhereInTheTree)
