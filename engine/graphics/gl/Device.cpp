@@ -303,7 +303,7 @@ bool HasEmission(const Material* material)
 bool IsLitByFace(const MeshDraw& draw, bool hasPointLights, bool hasRamp, bool hasRim)
 {
     return draw.pass == MeshPass::Surface && draw.boneCount == 0 && draw.shapeBuffer == 0 && !hasPointLights &&
-           !hasRamp && !hasRim && draw.buffers->SubMesh(draw.subMesh, draw.reduced).hasFlatFaces;
+           !hasRamp && !hasRim && draw.buffers->SubMesh(draw.subMesh, draw.detail).hasFlatFaces;
 }
 
 // The material's keywords, and the parts of the toon shading that this draw needs (see MeshSource).
