@@ -480,7 +480,7 @@ public:
     Task StartSystemSequenceCoroutine(EBattleActionType actionType);
     static Task WaitForSecondsFunc(float inSeconds);
     static Task WaitForNotifyAnimFunc(std::vector<Ref<BattleUnit>> units);
-    // The pool keeps its records for the whole battle, so they may be held across the wait.
+    // The effects are records of the controller's pool as they stand now; the wait holds their spawns.
     static Task WaitForEffectsFunc(std::vector<OstrelEffectInstance*> effects, float inTimeout);
     Task CheckTutorial();
     // What starts a battle's tutorial for a quest, wave and turn; the tutorial's area installs it.

@@ -67,7 +67,7 @@ void BattleCtrlNx::ApplyTakeHeal(const Ref<BattleUnit>& unit, int amount, const 
 
 Task BattleCtrlNx::WaitForEffectsFunc(std::vector<OstrelEffectInstance*> effects, float inTimeout)
 {
-    return LivePresenter::WaitForEffects(std::move(effects), inTimeout);
+    return LivePresenter::WaitForEffects(effects, inTimeout);
 }
 
 // A system pop over each unit whose own passive acted, then the notifications of what the passives did.

@@ -19,6 +19,8 @@ class BattleCtrlNx;
 class BattleLoadElem;
 class BattleSkillParam;
 class OstrelEffectInstance;
+class OstrelEffectManager;
+struct OstrelEffectSpawn;
 class UIBattlePopupCtrl;
 class UIBattleProduction;
 class UIBattleSupportCtrl;
@@ -63,8 +65,11 @@ public:
     void FrameInWipe(const Ref<BattleUnit>& unit);
     void SetWipeShown(bool isOn);
     // Ends once none of the effects plays, or after the time-out; a time-out of 0 or less does not wait even for
-    // running effects.
-    static Task WaitForEffects(std::vector<OstrelEffectInstance*> effects, float timeout);
+    // running effects. The effects are records of the controller's pool as they stand now, and the wait holds their
+    // spawns: a record is handed out again once its effect has ended, and the effect it plays then is not one of these.
+    static Task WaitForEffects(const std::vector<OstrelEffectInstance*>& effects, float timeout);
+    // The same for spawns of `pool`.
+    static Task WaitForSpawns(Ref<OstrelEffectManager> pool, std::vector<OstrelEffectSpawn> spawns, float timeout);
 
     // The HUD.
     bool Exists() override;

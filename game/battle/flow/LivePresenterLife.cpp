@@ -208,9 +208,20 @@ void LivePresenter::SetWipeShown(bool isOn)
         ctrl->charaRender->SetShown(isOn);
 }
 
-Task LivePresenter::WaitForEffects(std::vector<OstrelEffectInstance*> effects, float timeout)
+Task LivePresenter::WaitForEffects(const std::vector<OstrelEffectInstance*>& effects, float timeout)
 {
-    if (effects.empty())
+    std::vector<OstrelEffectSpawn> spawns;
+    for (const OstrelEffectInstance* effect : effects) {
+        if (effect)
+            spawns.push_back(effect->Spawn());
+    }
+    const Ref<BattleCtrlNx> controller = BattleCtrlNx::Instance();
+    return WaitForSpawns(controller ? controller->EffMan() : Ref<OstrelEffectManager>(), std::move(spawns), timeout);
+}
+
+Task LivePresenter::WaitForSpawns(Ref<OstrelEffectManager> pool, std::vector<OstrelEffectSpawn> spawns, float timeout)
+{
+    if (spawns.empty())
         co_return;
     float remaining = timeout;
     while (true) {
@@ -218,8 +229,9 @@ Task LivePresenter::WaitForEffects(std::vector<OstrelEffectInstance*> effects, f
             remaining -= Time::Delta();
         if (remaining <= 0)
             co_return;
-        const bool isRunning =
-            std::ranges::any_of(effects, [](const OstrelEffectInstance* effect) { return effect && !effect->IsEnd(); });
+        const bool isRunning = pool && std::ranges::any_of(spawns, [&pool](const OstrelEffectSpawn& spawn) {
+                                   return pool->IsPlaying(spawn);
+                               });
         if (!isRunning)
             co_return;
         co_await NextFrame();

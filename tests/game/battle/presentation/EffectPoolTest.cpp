@@ -2,6 +2,7 @@
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/flow/LivePresenter.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/units/BattleUnit.h"
 #include "tests/support/EngineTest.h"
@@ -65,6 +66,25 @@ TEST_F(EffectPoolTest, ASpawnEndsWithItsEffectAndNotWithTheNextEffectInItsRecord
     pool->StopEffect(next, false);
     EXPECT_FALSE(pool->IsPlaying(next->Spawn())) << "stopped, though its particles still die away";
     EXPECT_FALSE(pool->IsPlaying({})) << "no spawn";
+}
+
+// A wait that outlasts the frame holds spawns: the record of an effect cleared away at once plays the next effect,
+// which must not keep the wait going.
+TEST_F(EffectPoolTest, AWaitForEffectsEndsWithItsSpawnsAndNotWithTheNextEffectInTheirRecord)
+{
+    for (int i = 1; i < OstrelEffectManager::EffectWorkMax; ++i)
+        ASSERT_TRUE(Spawn(Spark(5)));
+    OstrelEffectInstance* effect = Spawn(Spark(5));
+    const TaskHandle wait = pool->Start(LivePresenter::WaitForSpawns(pool, {effect->Spawn()}, 60));
+    const TaskHandle withoutTime = pool->Start(LivePresenter::WaitForSpawns(pool, {effect->Spawn()}, 0));
+    Step(2);
+    EXPECT_TRUE(wait) << "its effect plays";
+    EXPECT_FALSE(withoutTime) << "no time to wait";
+
+    pool->StopEffect(effect, true);
+    ASSERT_EQ(Spawn(Spark(5)), effect) << "the only free record";
+    Step();
+    EXPECT_FALSE(wait);
 }
 
 TEST_F(EffectPoolTest, ASoftStopKeepsTheNumberUntilTheParticlesHaveDied)
