@@ -14,17 +14,16 @@ namespace {
 constexpr int MaxNestedDecodes = 32;
 
 // The content folder's built-in resources, if it has them.
-AssetStore::List OpenContentFolder()
+std::shared_ptr<AssetStore> OpenContentFolder()
 {
     const std::filesystem::path file = std::filesystem::path(ContentFolder::Path()) / ContentFolder::ResourcesName;
-    AssetStore::List builtIn;
     try {
         if (Files::Exists(file))
-            builtIn.push_back(std::make_shared<AssetStore>(std::make_unique<BundleFile>(file)));
+            return std::make_shared<AssetStore>(std::make_unique<BundleFile>(file));
     } catch (const ContentError& damage) {
         ReportFault(damage.what());
     }
-    return builtIn;
+    return nullptr;
 }
 
 struct Stores {
@@ -38,16 +37,21 @@ struct Stores {
     }
 
     // Those that are open.
-    std::vector<AssetStore::List*> Lists()
+    std::vector<AssetStore::List*> Lists() { return {&bundles, &builtIn}; }
+
+    // The built-in stores in the order they are looked in: those added, the newest first, then the content folder's.
+    void ListBuiltIn()
     {
-        std::vector<AssetStore::List*> lists{&bundles};
-        if (builtIn)
-            lists.push_back(&*builtIn);
-        return lists;
+        builtIn = added;
+        if (folder && *folder)
+            builtIn.push_back(*folder);
     }
 
-    // Opened when they are first asked for, unless the program has opened them already.
-    std::optional<AssetStore::List> builtIn;
+    AssetStore::List added;
+    // The content folder's, or the file that the program gave in its place: opened when the built-in stores are
+    // first asked for, unless the program has given one; null inside when the folder has none.
+    std::optional<std::shared_ptr<AssetStore>> folder;
+    AssetStore::List builtIn;
     AssetStore::List bundles;
     int nestedDecodes = 0;
 };
@@ -56,9 +60,11 @@ PerRun<Stores> stores;
 
 AssetStore::List& BuiltInStores()
 {
-    if (!stores->builtIn)
-        stores->builtIn = OpenContentFolder();
-    return *stores->builtIn;
+    if (!stores->folder) {
+        stores->folder = OpenContentFolder();
+        stores->ListBuiltIn();
+    }
+    return stores->builtIn;
 }
 
 // "Cmn" for "Resident/Cmn", and for the built-in copy "resident:Cmn".
@@ -98,15 +104,16 @@ const AssetStore::List& AssetStore::OpenBundles()
 
 void AssetStore::AddBuiltIn(const std::filesystem::path& file)
 {
-    AssetStore::List& builtIn = BuiltInStores();
-    builtIn.insert(builtIn.begin(), std::make_shared<AssetStore>(std::make_unique<BundleFile>(file)));
+    stores->added.insert(stores->added.begin(), std::make_shared<AssetStore>(std::make_unique<BundleFile>(file)));
+    stores->ListBuiltIn();
 }
 
 void AssetStore::UseBuiltIn(std::unique_ptr<BundleFile> file)
 {
-    for (const std::shared_ptr<AssetStore>& store : stores->builtIn.value_or(List()))
-        store->UnloadAssets();
-    stores->builtIn = List{std::make_shared<AssetStore>(std::move(file))};
+    if (stores->folder && *stores->folder)
+        (*stores->folder)->UnloadAssets();
+    stores->folder = std::make_shared<AssetStore>(std::move(file));
+    stores->ListBuiltIn();
 }
 
 std::shared_ptr<AssetStore> AssetStore::OpenBundle(std::string bytes, std::string origin)

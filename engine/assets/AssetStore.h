@@ -15,8 +15,10 @@ public:
     // The stores of this run, each list the newest first.
     static const List& BuiltIn();
     static const List& OpenBundles();
+    // Looked in before the content folder's own and before those added earlier.
     static void AddBuiltIn(const std::filesystem::path& file);
-    // In place of the content folder's own, which the run otherwise opens as it first looks for a built-in asset.
+    // In place of the content folder's own, which the run otherwise opens as it first looks for a built-in asset. Those
+    // added stay, whichever came first.
     static void UseBuiltIn(std::unique_ptr<BundleFile> file);
     static std::shared_ptr<AssetStore> OpenBundle(std::string bytes, std::string origin);
     static void CloseBundle(const AssetStore& store);

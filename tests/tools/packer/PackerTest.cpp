@@ -1,6 +1,7 @@
 #include "tests/tools/packer/PackerFixture.h"
 
 #include "engine/assets/AssetDecoder.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
@@ -398,6 +399,23 @@ TEST_F(PackerTest, BuiltInAndTestContentNeedNoBundlesAndStayApart)
     ASSERT_TRUE(Resources::AddFolder(options.testOut));
     SceneLoader::Load("Gallery", SceneLoader::Mode::Additive);
     EXPECT_EQ(ProbeAt("x")->note->Text(), "text");
+}
+
+// The game checks the content folder's file on a worker and hands it over as the built-in one; test content added
+// before that stays, and is still looked in first.
+TEST_F(PackerTest, TheBuiltInFileGivenInPlaceOfTheFoldersOwnKeepsTheContentAddedBeforeIt)
+{
+    options.testSource = options.source + "/_tests";
+    options.testOut = root + "/packed-tests";
+    Write("a.xml", R"(<content><file name="note" bundle="notes">built in</file></content>)");
+    Write("_tests/a.xml", R"(<content><file name="note">test</file><scene name="Gallery"/></content>)");
+    PackCleanly();
+
+    ASSERT_TRUE(Resources::AddFolder(options.testOut));
+    AssetStore::UseBuiltIn(std::make_unique<BundleFile>(options.out + "/" + std::string(ContentFolder::ResourcesName)));
+    EXPECT_EQ(AssetStore::BuiltIn().size(), 2u) << "the added store and the given one, which stands for the folder's";
+    EXPECT_TRUE(SceneLoader::CanLoad("Gallery"));
+    EXPECT_EQ(Resources::Load<TextAsset>("note")->Text(), "test");
 }
 
 } // namespace
