@@ -75,19 +75,19 @@ Vector3 Transform::Position() const
 
 void Transform::SetPosition(Vector3 position)
 {
-    const Ref<Transform> parent = Parent();
+    const Transform* parent = ParentTransform();
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const
 {
-    const Ref<Transform> parent = Parent();
+    const Transform* parent = ParentTransform();
     return parent ? parent->Rotation() * localRotation : localRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation)
 {
-    const Ref<Transform> parent = Parent();
+    const Transform* parent = ParentTransform();
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
@@ -130,7 +130,7 @@ void Transform::Rotate(Vector3 degrees)
 
 Vector3 Transform::LossyScale() const
 {
-    const Ref<Transform> parent = Parent();
+    const Transform* parent = ParentTransform();
     return parent ? parent->LossyScale() * localScale : localScale;
 }
 
@@ -141,7 +141,7 @@ Transform::Pose Transform::WorldPlacement() const
 
 void Transform::SetWorldPlacement(const Pose& pose)
 {
-    const Ref<Transform> parent = Parent();
+    const Transform* parent = ParentTransform();
     SetPosition(pose.position);
     SetRotation(pose.rotation);
     SetLocalScale(parent ? DivideScale(pose.scale, parent->LossyScale()) : pose.scale);
@@ -175,7 +175,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
-    const Ref<Transform> parent = Parent();
+    const Transform* parent = ParentTransform();
     const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     return DivideScale(glm::inverse(localRotation) * (inParent - localPosition), localScale);
 }
@@ -194,6 +194,12 @@ std::uint32_t Transform::WorldVersion() const
 {
     LocalToWorld();
     return worldVersion;
+}
+
+const Transform* Transform::ParentTransform() const
+{
+    const GameObject* parent = GetGameObject()->ParentObject();
+    return parent ? &Of(*parent) : nullptr;
 }
 
 Ref<Transform> Transform::Parent() const

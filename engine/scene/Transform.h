@@ -81,6 +81,8 @@ private:
 
     void TakeOver(const Transform& replaced);
     void Invalidate();
+    // For the walks up the tree, which run many times a frame for every bone: a handle costs more than a step.
+    const Transform* ParentTransform() const;
 
     Vector3 localPosition{0};
     Quaternion localRotation = NoRotation;

@@ -196,8 +196,10 @@ void SpringBone::Collide(const SpringCollider& collider)
 void SpringBone::UpdateSpring(float deltaTime)
 {
     trs->SetLocalRotation(initLocalRotation);
+    // Nothing below turns the bone before it is aimed, so its rotation in the world is walked up to once.
+    const Quaternion rotation = trs->Rotation();
     const float d = deltaTime * deltaTime;
-    Vector3 force = (trs->Rotation() * (boneAxis * stiffnessForce)) / d;
+    Vector3 force = (rotation * (boneAxis * stiffnessForce)) / d;
     force += (prevTipPos - currTipPos) * dragForce / d;
     force += springForce / d;
     const Vector3 oldTip = currTipPos;
@@ -209,8 +211,8 @@ void SpringBone::UpdateSpring(float deltaTime)
     }
     prevTipPos = oldTip;
 
-    const Vector3 aim = trs->TransformDirection(boneAxis);
-    trs->SetRotation(FromToRotation(aim, currTipPos - trs->Position()) * trs->Rotation());
+    const Vector3 aim = rotation * boneAxis;
+    trs->SetRotation(FromToRotation(aim, currTipPos - trs->Position()) * rotation);
 }
 
 void SpringManager::ListFields(Fields& fields)
