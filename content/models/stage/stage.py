@@ -108,6 +108,28 @@ def gate(at):
     pieces.append(shapes.tube("beam", top, [(0.16, 0.22)] * len(top), red, segments=8))
     pieces.append(shapes.tube("beam_top", [p + Vector((0, 0, 0.2)) for p in top], [(0.12, 0.26)] * len(top), black,
                               segments=8))
+    return standing("gate", pieces)
+
+
+# The battle's cameras stand in the court and each sees a part of what stands round it, so each tree, bush and lantern,
+# the gate and the hall are pieces of their own, which the game leaves out where they lie outside a camera's view. The
+# ground, the fence, the hills and the sky, which every view crosses, are one piece. Each piece draws once for each of
+# its materials, so nothing is cut up further.
+PIECE = "piece"
+GROUND = "MDL_STAGE_SHRINE"
+
+
+def standing(name, parts):
+    """Marks the parts as one thing that stands on its own, drawn as a piece of the stage."""
+    for part in parts:
+        part[PIECE] = name
+    return parts
+
+
+def by_piece(parts):
+    pieces = {}
+    for part in parts:
+        pieces.setdefault(part.get(PIECE, GROUND), []).append(part)
     return pieces
 
 
@@ -130,7 +152,7 @@ def lantern(name, at):
     stone = material("STAGE_lantern", hex_colour("#a8a294"), hex_colour("#726c62"), outline=0.01)
     light = material("STAGE_lantern_light", hex_colour("#ffd98a"), hex_colour("#ffd98a"), outline=0.0, shader=UNLIT)
     up = lambda h: at + Vector((0, 0, h))
-    return [
+    return standing(name, [
         shapes.tube(f"{name}_foot", [up(0), up(0.12)], [(0.26, 0.26), (0.2, 0.2)], stone, segments=6),
         shapes.tube(f"{name}_post", [up(0.12), up(0.62)], [(0.08, 0.08), (0.07, 0.07)], stone, segments=8),
         shapes.tube(f"{name}_table", [up(0.62), up(0.72)], [(0.18, 0.18), (0.24, 0.24)], stone, segments=6),
@@ -138,7 +160,7 @@ def lantern(name, at):
         shapes.lathe(f"{name}_roof", [(0.02, 0.2), (0.2, 0.06), (0.34, 0.0), (0.36, 0.03)], stone,
                      centre=tuple(up(0.96)), segments=6),
         shapes.ellipsoid(f"{name}_knob", up(1.2), (0.05, 0.05, 0.06), stone, rings=5, segments=6),
-    ]
+    ])
 
 
 def tree(name, at, height, colour, rings=6, segments=9):
@@ -150,7 +172,7 @@ def tree(name, at, height, colour, rings=6, segments=9):
         pieces.append(shapes.ellipsoid(f"{name}_crown{k}", at + Vector((0, 0, height * lift)),
                                        (size * height * 0.28, size * height * 0.28, size * height * 0.2), leaves,
                                        rings=rings, segments=segments))
-    return pieces
+    return standing(name, pieces)
 
 
 HILL_POINTS = 48  # along each ridge
@@ -208,7 +230,7 @@ def hall(at):
     roof = shapes.lathe("hall_roof", [(0.0, 2.0), (0.3, 1.9), (2.6, 0.9), (4.6, 0.0), (4.9, 0.12)], black,
                         centre=tuple(at + Vector((0, 0, 2.7))), segments=4, scale=(1.0, 0.75, 1.0), start=math.pi / 4)
     pieces.append(shapes.both_sides(roof))
-    return pieces + hall_front(at, red, stone)
+    return standing("hall", pieces + hall_front(at, red, stone))
 
 
 HALL_FRONT = -1.8  # the front wall's face, from the hall's middle
@@ -279,7 +301,7 @@ def bush(name, at, size, colour):
         pieces.append(shapes.ellipsoid(f"{name}{k}", at + Vector((dx * size, dy * size, 0.35 * size * s)),
                                        (0.55 * size * s, 0.5 * size * s, 0.42 * size * s), leaves, rings=4,
                                        segments=7))
-    return pieces
+    return standing(name, pieces)
 
 
 def sun():
@@ -349,11 +371,14 @@ for s in (-1, 1):
     for k, (x, y, size) in enumerate(((9.2, 5.5, 1.0), (9.4, -2.6, 0.9))):
         parts += bush(f"bush{s}{k}", Vector((x * s, y, 0)), size, "#4f8a4a" if k % 2 else "#3f7448")
 parts += open_side()
-stage = shapes.join(settings["name"], parts)
-# Stone, wood and ground keep their flat faces; leaves are shaded smooth, so that the crowns and bushes read as soft
-# rounded masses in the toon light rather than as cut stones.
-for polygon in stage.data.polygons:
-    polygon.use_smooth = stage.data.materials[polygon.material_index].name.startswith(LEAVES)
-# The ground takes the characters' shadows; the courtyard throws none of its own, which would darken it all.
-stage["shadowCasting"] = "off"
+for name, members in by_piece(parts).items():
+    piece = shapes.join(name, members)
+    if PIECE in piece:
+        del piece[PIECE]
+    # Stone, wood and ground keep their flat faces; leaves are shaded smooth, so that the crowns and bushes read as
+    # soft rounded masses in the toon light rather than as cut stones.
+    for polygon in piece.data.polygons:
+        polygon.use_smooth = piece.data.materials[polygon.material_index].name.startswith(LEAVES)
+    # The ground takes the characters' shadows; the courtyard throws none of its own, which would darken it all.
+    piece["shadowCasting"] = "off"
 export.write_glb(out)

@@ -571,13 +571,23 @@ TEST_F(SampleModels, EachHaoriFrontsGoldEdgeIsThinFromTheChestToTheHem)
     });
 }
 
-TEST_F(SampleModels, TheStageThrowsNoShadowOfItsOwn)
+// The stage is drawn in pieces, so that a camera in the court leaves out those behind it; none throws a shadow of its
+// own, which would darken the court.
+TEST_F(SampleModels, TheStageIsInPiecesThatThrowNoShadowOfTheirOwn)
 {
     const Asset<Model> model = Load("MDL_STAGE_SHRINE");
     ASSERT_TRUE(model);
-    const Ref<MeshRenderer> ground = model->Objects()->Original()->Find<MeshRenderer>("MDL_STAGE_SHRINE");
-    ASSERT_TRUE(ground);
-    EXPECT_EQ(ground->GetShadowCasting(), ShadowCasting::Off);
+    const auto pieces = model->Objects()->Original()->GetComponentsInChildren<MeshRenderer>(Inactive::Include);
+    ASSERT_GT(pieces.size(), 1u);
+    Bounds whole = pieces.front()->WorldBounds();
+    for (const Ref<MeshRenderer>& piece : pieces) {
+        EXPECT_EQ(piece->GetShadowCasting(), ShadowCasting::Off) << piece->GetGameObject()->Name();
+        whole.Encapsulate(piece->WorldBounds());
+    }
+    const auto smaller = std::ranges::count_if(pieces, [&](const Ref<MeshRenderer>& piece) {
+        return piece->WorldBounds().Size().x < whole.Size().x / 2 && piece->WorldBounds().Size().z < whole.Size().z / 2;
+    });
+    EXPECT_GT(smaller, std::ssize(pieces) / 2) << "most pieces are parts of the court, not rings round all of it";
 }
 
 } // namespace
