@@ -2,7 +2,6 @@
 
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
-#include "engine/graphics/gl/MeshSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +72,6 @@ void DrawList::Begin(const Matrix4& newWorldToClip, const PixelRect& newViewport
     replacement = nullptr;
     replacementTag = {};
     meshes.clear();
-    bones.clear();
     lights.clear();
 }
 
@@ -101,19 +99,6 @@ MeshDraw& DrawList::AddMesh(const MeshDraw& draw)
     batches.push_back({.first = 0, .count = 0, .hasOpaqueColors = false, .mesh = static_cast<int>(meshes.size())});
     fillings.push_back({.area = PixelArea::Everywhere()});
     return meshes.emplace_back(draw);
-}
-
-int DrawList::AddBones(std::span<const Matrix4> skinMatrices)
-{
-    // Each mesh's bones start where a device may bind a part of a buffer, at a multiple of 256 bytes, in the rows
-    // that the device holds a bone in.
-    constexpr std::size_t BindingStepBytes = 256;
-    constexpr std::size_t BoneBytes = static_cast<std::size_t>(Gl::MeshSource::RowsPerBone) * sizeof(Vector4);
-    constexpr std::size_t BonesPerStep = std::lcm(BindingStepBytes, BoneBytes) / BoneBytes;
-    bones.resize((bones.size() + BonesPerStep - 1) / BonesPerStep * BonesPerStep);
-    const auto first = static_cast<int>(bones.size());
-    bones.insert(bones.end(), skinMatrices.begin(), skinMatrices.end());
-    return first;
 }
 
 int DrawList::AddLights(const MeshLights& meshLights)

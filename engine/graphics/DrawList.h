@@ -16,7 +16,8 @@ struct Shader;
 
 namespace Gl {
 class MeshBuffers;
-}
+class ShapeBuffer;
+} // namespace Gl
 
 // A rectangle of whole pixels, counted from the bottom left corner of what is drawn into.
 struct PixelRect {
@@ -84,8 +85,8 @@ struct MeshLights {
 // One sub-mesh in one pass.
 struct MeshDraw {
     const Gl::MeshBuffers* buffers = nullptr;
-    // Positions and normals of the renderer's own, where blend shapes change them; 0: the mesh's.
-    unsigned shapeBuffer = 0;
+    // Positions and normals of the renderer's own, where bones bend them or blend shapes change them; none: the mesh's.
+    Gl::ShapeBuffer* shapes = nullptr;
     int subMesh = 0;
     MeshDetail detail = MeshDetail::Full;
     const Material* material = nullptr;
@@ -93,9 +94,6 @@ struct MeshDraw {
     const Shader* shader = nullptr;
     MeshPass pass = MeshPass::Surface;
     Matrix4 localToWorld{1.0f};
-    // Skin matrices in DrawList::Bones(); none: not skinned.
-    int firstBone = 0;
-    int boneCount = 0;
     int lights = 0;
     // GroundShadow: the flattening in world space. Projection: from the world to the projector's clip space.
     Matrix4 projection{1.0f};
@@ -158,12 +156,9 @@ public:
     bool MarksOutlines() const { return marksOutlines; }
 
     MeshDraw& AddMesh(const MeshDraw& draw);
-    // The index to give MeshDraw::firstBone.
-    int AddBones(std::span<const Matrix4> skinMatrices);
     // The index to give MeshDraw::lights; the same lights share one.
     int AddLights(const MeshLights& meshLights);
     std::span<const MeshDraw> Meshes() const { return meshes; }
-    std::span<const Matrix4> Bones() const { return bones; }
     std::span<const MeshLights> Lights() const { return lights; }
 
     // Says that a texture has changed under triangles that were already added, so that all must be added again.
@@ -238,7 +233,6 @@ private:
     const Shader* replacement = nullptr;
     std::string_view replacementTag;
     std::vector<MeshDraw> meshes;
-    std::vector<Matrix4> bones;
     std::vector<MeshLights> lights;
 };
 

@@ -112,7 +112,7 @@ bool HullServes(const DrawList& list, const MeshSubmission& submission)
 // beside a dress) makes the same choice.
 bool StandsSmall(const DrawList& list, const MeshSubmission& submission)
 {
-    if (submission.skin.empty())
+    if (!submission.isSkinned)
         return false;
     const float unitPixels = PixelsSpanned(list, submission.worldBounds, 1);
     return unitPixels < SmallOnScreenShare * static_cast<float>(list.Viewport().height);
@@ -125,7 +125,7 @@ bool StandsSmall(const DrawList& list, const MeshSubmission& submission)
 // however thin it lies flattened.
 MeshDetail ShadowDetail(const MeshSubmission& submission, MeshDetail surface)
 {
-    if (submission.skin.empty())
+    if (!submission.isSkinned)
         return MeshDetail::Full;
     return surface == MeshDetail::Reduced ? MeshDetail::Coarse : MeshDetail::Reduced;
 }
@@ -175,16 +175,12 @@ public:
         base.detail = StandsSmall(list, submission) ? MeshDetail::Reduced : MeshDetail::Full;
         base.buffers = BuffersFor(submission.mesh, base.detail);
         hullServes = HullServes(list, submission);
-        base.shapeBuffer = submission.shapeBuffer;
+        base.shapes = submission.shapes;
         base.localToWorld = submission.localToWorld;
         const Bounds& covered = submission.bentBounds ? *submission.bentBounds : submission.worldBounds;
         base.worldLow = covered.Min();
         base.worldHigh = covered.Max();
         base.lights = list.AddLights(LightsFor(layer, submission.worldBounds));
-        if (!submission.skin.empty()) {
-            base.firstBone = list.AddBones(submission.skin);
-            base.boneCount = static_cast<int>(submission.skin.size());
-        }
     }
 
     void SubmitSurfaces()
@@ -269,9 +265,8 @@ private:
         const Mesh& drawn = hullServes ? submission.mesh.OutlineMeshFor(subMesh) : submission.mesh;
         if (&drawn != &submission.mesh || draw.detail != base.detail)
             draw.buffers = BuffersFor(drawn, draw.detail);
-        // The hull takes no blend shapes.
         if (&drawn != &submission.mesh)
-            draw.shapeBuffer = 0;
+            draw.shapes = submission.hullShapes;
         return draw;
     }
 

@@ -12,16 +12,21 @@ class Mesh;
 class Renderer;
 struct Bounds;
 
+namespace Gl {
+class ShapeBuffer;
+}
+
 // A renderer's mesh as it is to be drawn now.
 struct MeshSubmission {
     const Renderer& renderer;
     const Mesh& mesh;
     Matrix4 localToWorld{1.0f};
     Bounds const& worldBounds;
-    // Skin matrices; none for a mesh that no bone bends.
-    std::span<const Matrix4> skin;
-    // Positions and normals that blend shapes changed; 0 for the mesh's own.
-    unsigned shapeBuffer = 0;
+    // Whether bones bend the mesh.
+    bool isSkinned = false;
+    // Positions and normals that bones bent or blend shapes changed; none for the mesh's own. The hull's are its own.
+    Gl::ShapeBuffer* shapes = nullptr;
+    Gl::ShapeBuffer* hullShapes = nullptr;
     // Where the mesh lies as it is bent now, in the world, where that is known more closely than worldBounds: it
     // tells the area of the picture that the mesh covers.
     const Bounds* bentBounds = nullptr;

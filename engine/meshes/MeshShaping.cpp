@@ -25,6 +25,40 @@ Vector3 Direction(Vector3 direction)
     return length > 0 ? direction / length : direction;
 }
 
+// The four bones' skin matrices mixed by the vertex's weights; false where no bone that the skin has weighs anything.
+bool MixBones(const BoneWeight& weights, std::span<const Matrix4> skinMatrices, Matrix4& mix)
+{
+    mix = Matrix4(0.0f);
+    float total = 0;
+    for (int slot = 0; slot < BoneWeight::Count; ++slot) {
+        const int bone = weights.index[slot];
+        const float weight = weights.weight[slot];
+        if (weight != 0 && bone >= 0 && std::cmp_less(bone, skinMatrices.size())) {
+            mix += skinMatrices[static_cast<std::size_t>(bone)] * weight;
+            total += weight;
+        }
+    }
+    return total != 0;
+}
+
+// Adds each weighing blend shape's share of its frames' position and normal deltas.
+void ShapeInto(const Mesh& mesh, std::span<const float> weights, std::span<Gl::ShapeVertex> vertices)
+{
+    std::vector<std::pair<int, float>> shares;
+    for (std::size_t shape = 0; shape < mesh.BlendShapes().size() && shape < weights.size(); ++shape) {
+        const BlendShape& blendShape = mesh.BlendShapes()[shape];
+        shares.clear();
+        AddFrameShares(blendShape, weights[shape], shares);
+        for (const auto& [frameIndex, share] : shares) {
+            const BlendShapeFrame& frame = blendShape.frames[static_cast<std::size_t>(frameIndex)];
+            for (std::size_t index = 0; index < frame.vertices.size() && index < vertices.size(); ++index)
+                vertices[index].position += frame.vertices[index] * share;
+            for (std::size_t index = 0; index < frame.normals.size() && index < vertices.size(); ++index)
+                vertices[index].normal += frame.normals[index] * share;
+        }
+    }
+}
+
 } // namespace
 
 void AddFrameShares(const BlendShape& shape, float weight, std::vector<std::pair<int, float>>& shares)
@@ -74,18 +108,9 @@ void ApplySkin(const Mesh& mesh, std::span<const Matrix4> skinMatrices, ShapedVe
 {
     const std::vector<BoneWeight>& weights = mesh.BoneWeights();
     for (std::size_t index = 0; index < vertices.positions.size() && index < weights.size(); ++index) {
-        Matrix4 blend(0.0f);
-        float total = 0;
-        for (int slot = 0; slot < BoneWeight::Count; ++slot) {
-            const int bone = weights[index].index[slot];
-            const float weight = weights[index].weight[slot];
-            if (weight != 0 && bone >= 0 && std::cmp_less(bone, skinMatrices.size())) {
-                blend += skinMatrices[static_cast<std::size_t>(bone)] * weight;
-                total += weight;
-            }
-        }
+        Matrix4 blend;
         // A vertex that no bone moves stays where the mesh has it, rather than falling to the origin.
-        if (total == 0)
+        if (!MixBones(weights[index], skinMatrices, blend))
             continue;
         vertices.positions[index] = Vector3(blend * Vector4(vertices.positions[index], 1));
         if (index < vertices.normals.size())
@@ -95,6 +120,30 @@ void ApplySkin(const Mesh& mesh, std::span<const Matrix4> skinMatrices, ShapedVe
             vertices.tangents[index] = Vector4(Direction(Vector3(blend * Vector4(Vector3(tangent), 0))), tangent.w);
         }
     }
+}
+
+std::vector<Gl::ShapeVertex> BentShapeVertices(const Mesh& mesh, std::span<const float> shapeWeights,
+                                               std::span<const Matrix4> skinMatrices)
+{
+    const std::vector<Vector3>& positions = mesh.Vertices();
+    const std::vector<Vector3>& normals = mesh.Normals();
+    std::vector<Gl::ShapeVertex> vertices(positions.size());
+    for (std::size_t index = 0; index < vertices.size(); ++index)
+        vertices[index] = {positions[index], index < normals.size() ? normals[index] : Gl::UnknownNormal};
+    if (AnyShapeWeighs(shapeWeights))
+        ShapeInto(mesh, shapeWeights, vertices);
+    const std::span<const BoneWeight> weights =
+        skinMatrices.empty() ? std::span<const BoneWeight>() : std::span(mesh.BoneWeights());
+    for (std::size_t index = 0; index < vertices.size(); ++index) {
+        Gl::ShapeVertex& vertex = vertices[index];
+        vertex.normal = Direction(vertex.normal);
+        Matrix4 blend;
+        if (index >= weights.size() || !MixBones(weights[index], skinMatrices, blend))
+            continue;
+        vertex.position = Vector3(blend * Vector4(vertex.position, 1));
+        vertex.normal = glm::mat3(blend) * vertex.normal;
+    }
+    return vertices;
 }
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/meshes/Mesh.h"
 #include "engine/meshes/MeshDrawing.h"
 #include "engine/meshes/MeshShaping.h"
+#include "engine/meshes/SkinBending.h"
 #include "engine/scene/Transform.h"
 
 #include <fmt/format.h>
@@ -44,6 +45,14 @@ std::optional<Bounds> BentBounds(const Mesh& mesh, std::span<const Matrix4> skin
             bent = moved;
     }
     return bent;
+}
+
+// Has the buffer take the part as it is first drawn from, waiting for it if it is still being made.
+void HandOver(std::unique_ptr<Gl::ShapeBuffer>& buffer, const std::shared_ptr<BentSkin>& skin, BentSkin::Part part)
+{
+    if (!buffer)
+        buffer = std::make_unique<Gl::ShapeBuffer>();
+    buffer->UploadWhenDrawn([skin, part] { return skin->Await(part); });
 }
 
 } // namespace
@@ -206,39 +215,63 @@ bool SkinnedMeshRenderer::IsSeenBy(const Camera* camera) const
     return mesh && Renderer::IsSeenBy(camera) && (updateWhenOffscreen || CameraSees(*camera, WorldBounds()));
 }
 
+std::span<const Matrix4> SkinnedMeshRenderer::DrawnSkin() const
+{
+    return bones.empty() ? std::span<const Matrix4>()
+                         : SkinMatrices().first(std::min<std::size_t>(bones.size(), MaxBones));
+}
+
+bool SkinnedMeshRenderer::IsDrawnAsItIs(std::span<const Matrix4> skin) const
+{
+    return skin.empty() && !AnyShapeWeighs(blendShapeWeights);
+}
+
 void SkinnedMeshRenderer::Draw(DrawList& list)
 {
     const Bounds bounds = WorldBounds();
     const Matrix4 localToWorld = GetTransform()->LocalToWorld();
-    const std::span<const Matrix4> skin = bones.empty()
-                                              ? std::span<const Matrix4>()
-                                              : SkinMatrices().first(std::min<std::size_t>(bones.size(), MaxBones));
+    const std::span<const Matrix4> skin = DrawnSkin();
     const std::optional<Bounds> bent = BentBounds(*mesh, skin, localToWorld);
+    const BentBuffers buffers = BentBuffersForDrawing(skin);
     SubmitMesh(list, {.renderer = *this,
                       .mesh = *mesh,
                       .localToWorld = localToWorld,
                       .worldBounds = bounds,
-                      .skin = skin,
-                      .shapeBuffer = ShapeBufferForDrawing(),
+                      .isSkinned = !skin.empty(),
+                      .shapes = buffers.surface,
+                      .hullShapes = buffers.hull,
                       .bentBounds = bent ? &*bent : nullptr});
 }
 
-unsigned SkinnedMeshRenderer::ShapeBufferForDrawing()
+std::shared_ptr<BentSkin> SkinnedMeshRenderer::PoseToBend(std::span<Camera* const> cameras)
 {
-    if (!AnyShapeWeighs(blendShapeWeights))
-        return 0;
-    if (!shapeBuffer)
-        shapeBuffer = std::make_unique<Gl::ShapeBuffer>();
-    const bool isCurrent =
-        shapedMesh == mesh.Get() && shapedVersion == mesh->Version() && shapedWeights == blendShapeWeights;
-    if (!isCurrent) {
-        const ShapedVertices shaped = ApplyBlendShapes(*mesh, blendShapeWeights);
-        shapeBuffer->Upload(shaped.positions, shaped.normals);
-        shapedMesh = mesh.Get();
-        shapedVersion = mesh->Version();
-        shapedWeights = blendShapeWeights;
+    if (!mesh || !std::ranges::any_of(cameras, [this](const Camera* camera) { return IsSeenBy(camera); }))
+        return nullptr;
+    const std::span<const Matrix4> skin = DrawnSkin();
+    if (IsDrawnAsItIs(skin) || (bent && bent->IsOf(*mesh, skin, blendShapeWeights)))
+        return nullptr;
+    bent = std::make_shared<BentSkin>(BentSkin::PoseOf(mesh, skin, blendShapeWeights));
+    isBentHanded = false;
+    return bent;
+}
+
+SkinnedMeshRenderer::BentBuffers SkinnedMeshRenderer::BentBuffersForDrawing(std::span<const Matrix4> skin)
+{
+    if (IsDrawnAsItIs(skin))
+        return {};
+    SkinBending::NoteDrawn();
+    if (!bent || !bent->IsOf(*mesh, skin, blendShapeWeights)) {
+        bent = std::make_shared<BentSkin>(BentSkin::PoseOf(mesh, skin, blendShapeWeights));
+        bent->MakeAll();
+        isBentHanded = false;
     }
-    return shapeBuffer->Buffer();
+    if (!isBentHanded) {
+        HandOver(surfaceBuffer, bent, BentSkin::Part::Surface);
+        if (bent->BendsHull())
+            HandOver(hullBuffer, bent, BentSkin::Part::Hull);
+        isBentHanded = true;
+    }
+    return {.surface = surfaceBuffer.get(), .hull = bent->BendsHull() ? hullBuffer.get() : nullptr};
 }
 
 void SkinnedMeshRenderer::OnCreate()
@@ -251,6 +284,7 @@ void SkinnedMeshRenderer::OnCreate()
 void SkinnedMeshRenderer::OnEnable()
 {
     Renderer::OnEnable();
+    SkinBending::JoinFrames();
 }
 
 void SkinnedMeshRenderer::OnDisable()

@@ -14,18 +14,21 @@ class GameObject;
 class Mesh;
 class Transform;
 
+class BentSkin;
+
 namespace Gl {
 class ShapeBuffer;
 }
 
 // Draws a mesh that bones bend, and that blend shapes change. Bone i moves the vertices whose weights name it, by its
-// world placement against the mesh's bind pose i; the device does the bending.
+// world placement against the mesh's bind pose i. The mesh and its outline hull are bent on the processor once for
+// each pose, mostly on its other cores while the frame goes on (see BentSkin), and every pass draws them as they are.
 //
 // Bones are transforms, held once they are bound, so they keep working wherever they are moved in the hierarchy. A
 // scene names them ("bones", relative to no object: each is searched depth first under the root bone, itself first).
 class SkinnedMeshRenderer : public Renderer {
 public:
-    // The most bones that the device bends one mesh by; those beyond are a fault and move nothing.
+    // The most bones that bend one mesh; those beyond are a fault and move nothing.
     static constexpr int MaxBones = 256;
 
     SkinnedMeshRenderer();
@@ -77,18 +80,31 @@ public:
     bool IsSeenBy(const Camera* camera) const override;
     void Draw(DrawList& list) override;
 
+    // For the frame's bending (SkinBending::Start): the pose to bend now, which the renderer will draw; none where
+    // none of the cameras sees it or its pose is already bent.
+    std::shared_ptr<BentSkin> PoseToBend(std::span<Camera* const> cameras);
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    struct BentBuffers {
+        Gl::ShapeBuffer* surface = nullptr;
+        Gl::ShapeBuffer* hull = nullptr;
+    };
+
     void Bake(const Mesh& source, std::span<const float> shapeWeights, Mesh& into) const;
     void BindBoneNames();
     void CheckBoneCount() const;
-    // The device's copy of the shaped positions and normals, renewed when the weights or the mesh change; 0 when no
-    // shape weighs anything.
-    unsigned ShapeBufferForDrawing();
+    // The skin matrices that bend the mesh: none without bones, and none beyond MaxBones.
+    std::span<const Matrix4> DrawnSkin() const;
+    // Whether the mesh is drawn as the device holds it: nothing bends or shapes it.
+    bool IsDrawnAsItIs(std::span<const Matrix4> skin) const;
+    // The device's copies of the mesh and its hull as they are bent now, which go up as they are first drawn; bent
+    // here if the frame has not bent them. None for one that is drawn as it is.
+    BentBuffers BentBuffersForDrawing(std::span<const Matrix4> skin);
 
     Asset<Mesh> mesh;
     std::vector<std::string> boneNames;
@@ -98,10 +114,11 @@ private:
     Bounds localBounds;
     bool updateWhenOffscreen = false;
     mutable std::vector<Matrix4> skinMatrices;
-    std::unique_ptr<Gl::ShapeBuffer> shapeBuffer;
-    std::vector<float> shapedWeights;
-    std::uint32_t shapedVersion = 0;
-    const Mesh* shapedMesh = nullptr;
+    std::shared_ptr<BentSkin> bent;
+    // Whether the buffers hold `bent`, or will once they are drawn.
+    bool isBentHanded = false;
+    std::unique_ptr<Gl::ShapeBuffer> surfaceBuffer;
+    std::unique_ptr<Gl::ShapeBuffer> hullBuffer;
 };
 
 // Makes the reduced triangles that the skinned meshes under `root`, active or not, and their outline hulls draw where

@@ -16,6 +16,7 @@
 #include "engine/meshes/Mesh.h"
 #include "engine/meshes/MeshCombiner.h"
 #include "engine/meshes/MeshRenderer.h"
+#include "engine/meshes/MeshShaping.h"
 #include "engine/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
@@ -397,9 +398,6 @@ void main()
 )";
 
 constexpr int SparkDotSize = 64;
-// A palette holds as many bones as a mesh may have, each as the engine's vertex stage reads it.
-constexpr std::size_t PaletteRows = static_cast<std::size_t>(Gl::MeshSource::MaxBones) * Gl::MeshSource::RowsPerBone;
-constexpr std::size_t PaletteBytes = PaletteRows * sizeof(Vector4);
 // The toon shading's shaded side, as the toon shader gives it by default.
 constexpr Color ToonShadedTint = {0.62f, 0.56f, 0.66f, 1};
 
@@ -422,44 +420,41 @@ GLuint Link(std::string_view vertex, std::string_view fragment)
     return program;
 }
 
-// The passes that the bare draw makes, each with the define that the engine gives its program; the characters' are
-// skinned, the ground's is not.
+// Where the engine's vertex stage reads a vertex's thickness (mesh-vertex.glsl).
+constexpr GLuint BareThickness = 5;
+
+// The passes that the bare draw makes, each with the define that the engine gives its program.
 enum class BarePass { Surface, Outline, GroundShadow };
 constexpr std::array<std::string_view, 3> BarePassDefines = {"", "#define OUTLINE_PASS\n",
                                                              "#define GROUND_SHADOW_PASS\n"};
-constexpr std::string_view BareSkinnedDefine = "#define ENGINE_SKINNED\n";
 
 struct BareProgram {
     GLuint id = 0;
     std::map<std::string, GLint, std::less<>> locations;
 };
 
-BareProgram LinkPass(BarePass pass, bool isSkinned)
+BareProgram LinkPass(BarePass pass)
 {
-    const std::string head =
-        fmt::format("{}{}{}", Gl::ShaderVersion, BarePassDefines.at(static_cast<std::size_t>(pass)),
-                    isSkinned ? BareSkinnedDefine : std::string_view());
+    const std::string head = fmt::format("{}{}", Gl::ShaderVersion, BarePassDefines.at(static_cast<std::size_t>(pass)));
     BareProgram program{.id = Link(head + std::string(Gl::MeshSource::Vertex), head + std::string(BareFragment))};
-    glUniformBlockBinding(program.id, glGetUniformBlockIndex(program.id, Gl::MeshSource::BonesBlock.data()), 0);
-    for (const char* name : {"engineBoneCount", "engineObjectToWorld", "engineWorldToClip", "engineProjection",
-                             "engineViewportSize", "_Color", "_Outline_Width", "towardsLight", "tint", "shadowTint"})
+    for (const char* name : {"engineObjectToWorld", "engineWorldToClip", "engineProjection", "engineViewportSize",
+                             "_Color", "_Outline_Width", "towardsLight", "tint", "shadowTint"})
         program.locations[name] = glGetUniformLocation(program.id, name);
     return program;
 }
 
 // The same characters drawn by hand: three passes each of one draw call, with what the engine would upload and the
-// engine's vertex stage; then each character's sparks, farthest first, in one draw call.
+// engine's vertex stage; then each character's sparks, farthest first, in one draw call. Each frame the dress, its
+// mouth opened, and the shadow are bent by the engine's own bending, on this thread, and uploaded: the engine bends
+// them likewise, spread over the cores.
 class BareDraw {
 public:
     explicit BareDraw(const CharacterStage& stage) : stage(stage)
     {
         Gl::Device::Get(); // which makes the context
         for (const BarePass pass : {BarePass::Surface, BarePass::Outline, BarePass::GroundShadow})
-            programs[static_cast<std::size_t>(pass)] = LinkPass(pass, true);
-        groundProgram = LinkPass(BarePass::Surface, false);
-        glGenBuffers(1, &boneBuffer);
-        glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
-        glBufferData(GL_UNIFORM_BUFFER, 2 * CharacterCount * PaletteBytes, nullptr, GL_DYNAMIC_DRAW);
+            programs[static_cast<std::size_t>(pass)] = LinkPass(pass);
+        groundProgram = LinkPass(BarePass::Surface);
         for (const MergedCharacter& character : stage.Merged()) {
             const Mesh& dress = *character.dress->SharedMesh();
             const Mesh& shadow = *character.shadow->SharedMesh();
@@ -482,26 +477,16 @@ public:
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
-        // Each character's two palettes, in the rows that the engine's vertex stage reads, one upload for all.
-        std::vector<Vector4> palettes(2 * CharacterCount * PaletteRows);
-        for (std::size_t index = 0; index < vertexArrays.size(); ++index) {
-            const MergedCharacter& character = stage.Merged()[index];
-            std::ranges::copy(Gl::BoneRowsOf(character.dress->SkinMatrices()),
-                              palettes.begin() + static_cast<std::ptrdiff_t>(2 * index * PaletteRows));
-            std::ranges::copy(Gl::BoneRowsOf(character.shadow->SkinMatrices()),
-                              palettes.begin() + static_cast<std::ptrdiff_t>((2 * index + 1) * PaletteRows));
-        }
-        glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
-        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(palettes.size() * sizeof(Vector4)), palettes.data(),
-                     GL_STREAM_DRAW);
         const Matrix4 worldToClip = stage.GetCamera().WorldToClip();
         for (BareProgram& program : programs)
             SetFrameUniforms(program, worldToClip);
         SetFrameUniforms(groundProgram, worldToClip);
         DrawGround();
         for (std::size_t index = 0; index < vertexArrays.size(); ++index) {
-            ShapeMouth(*stage.Merged()[index].dress, vertexArrays[index].dress);
-            DrawCharacter(*stage.Merged()[index].dress, vertexArrays[index], index);
+            const MergedCharacter& character = stage.Merged()[index];
+            Bend(*character.dress, vertexArrays[index].dress);
+            Bend(*character.shadow, vertexArrays[index].shadow);
+            DrawCharacter(*character.dress, vertexArrays[index], index);
         }
         DrawSparks(worldToClip);
         glBindVertexArray(0);
@@ -610,89 +595,48 @@ private:
         Uploaded shadow;
     };
 
-    void BindPalette(std::size_t palette)
-    {
-        glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneBuffer, static_cast<GLintptr>(palette * PaletteBytes),
-                          PaletteBytes);
-    }
-
-    // What a blend shape moves, in a buffer of its own, as the engine keeps it.
-    struct ShapeVertex {
-        Vector3 position;
-        Vector3 normal;
-    };
-
-    static std::vector<ShapeVertex> ShapeVerticesOf(std::span<const Vector3> positions,
-                                                    std::span<const Vector3> normals)
-    {
-        std::vector<ShapeVertex> shape;
-        shape.reserve(positions.size());
-        for (std::size_t index = 0; index < positions.size(); ++index)
-            shape.push_back({positions[index], normals[index]});
-        return shape;
-    }
-
     static Uploaded Upload(const Mesh& mesh, const std::vector<std::uint32_t>& triangles)
     {
-        struct StreamVertex {
-            std::array<std::uint8_t, 4> bones;
-            Vector4 weights;
-            float thickness;
-        };
-        const std::vector<float>& thicknesses = mesh.Thicknesses();
-        std::vector<StreamVertex> streams;
-        for (std::size_t index = 0; index < mesh.Vertices().size(); ++index) {
-            const BoneWeight weight = index < mesh.BoneWeights().size() ? mesh.BoneWeights()[index] : BoneWeight{};
-            streams.push_back({{static_cast<std::uint8_t>(weight.index[0]), static_cast<std::uint8_t>(weight.index[1]),
-                                static_cast<std::uint8_t>(weight.index[2]), static_cast<std::uint8_t>(weight.index[3])},
-                               {weight.weight[0], weight.weight[1], weight.weight[2], weight.weight[3]},
-                               index < thicknesses.size() ? thicknesses[index] : 0.0f});
-        }
+        std::vector<float> thicknesses = mesh.Thicknesses();
+        thicknesses.resize(mesh.Vertices().size());
         Uploaded uploaded{.indexCount = static_cast<GLsizei>(triangles.size())};
         glGenVertexArrays(1, &uploaded.vertexArray);
         glBindVertexArray(uploaded.vertexArray);
         GLuint buffers[3] = {};
         glGenBuffers(3, buffers);
         uploaded.shapeBuffer = buffers[0];
-        const std::vector<ShapeVertex> shape = ShapeVerticesOf(mesh.Vertices(), mesh.Normals());
-        glBindBuffer(GL_ARRAY_BUFFER, uploaded.shapeBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.size() * sizeof(ShapeVertex)), shape.data(),
-                     GL_DYNAMIC_DRAW);
-        for (GLuint attribute : {0u, 1u, 6u, 7u, 8u})
+        const std::vector<Gl::ShapeVertex> shape = Gl::ShapeVerticesOf(mesh.Vertices(), mesh.Normals());
+        UploadShape(uploaded, shape);
+        for (GLuint attribute : {0u, 1u, BareThickness})
             glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
-                              reinterpret_cast<void*>(offsetof(ShapeVertex, position)));
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
-                              reinterpret_cast<void*>(offsetof(ShapeVertex, normal)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Gl::ShapeVertex),
+                              reinterpret_cast<void*>(offsetof(Gl::ShapeVertex, position)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Gl::ShapeVertex),
+                              reinterpret_cast<void*>(offsetof(Gl::ShapeVertex, normal)));
         glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(streams.size() * sizeof(StreamVertex)), streams.data(),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(thicknesses.size() * sizeof(float)), thicknesses.data(),
                      GL_STATIC_DRAW);
-        glVertexAttribIPointer(6, 4, GL_UNSIGNED_BYTE, sizeof(StreamVertex),
-                               reinterpret_cast<void*>(offsetof(StreamVertex, bones)));
-        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(StreamVertex),
-                              reinterpret_cast<void*>(offsetof(StreamVertex, weights)));
-        glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, sizeof(StreamVertex),
-                              reinterpret_cast<void*>(offsetof(StreamVertex, thickness)));
+        glVertexAttribPointer(BareThickness, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[2]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)),
                      triangles.data(), GL_STATIC_DRAW);
         return uploaded;
     }
 
-    // The dress's mouth open as far as the renderer's weight for it says, moved by hand and uploaded, as the engine
-    // moves a renderer's blend shapes each frame that their weights change.
-    void ShapeMouth(const SkinnedMeshRenderer& renderer, const Uploaded& uploaded)
+    static void UploadShape(const Uploaded& uploaded, std::span<const Gl::ShapeVertex> shape)
+    {
+        glBindBuffer(GL_ARRAY_BUFFER, uploaded.shapeBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.size_bytes()), shape.data(), GL_DYNAMIC_DRAW);
+    }
+
+    // The renderer's mesh as its bones bend it and its blend shapes (the dress's mouth) change it now, uploaded.
+    void Bend(const SkinnedMeshRenderer& renderer, const Uploaded& uploaded)
     {
         const Mesh& mesh = *renderer.SharedMesh();
-        const BlendShapeFrame& open = mesh.BlendShapes().front().frames.front();
-        const float share = renderer.GetBlendShapeWeight(0) / open.weight;
-        shaped.assign(mesh.Vertices().begin(), mesh.Vertices().end());
-        for (std::size_t index = 0; index < open.vertices.size(); ++index)
-            shaped[index] += open.vertices[index] * share;
-        const std::vector<ShapeVertex> shape = ShapeVerticesOf(shaped, mesh.Normals());
-        glBindBuffer(GL_ARRAY_BUFFER, uploaded.shapeBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.size() * sizeof(ShapeVertex)), shape.data(),
-                     GL_DYNAMIC_DRAW);
+        weights.clear();
+        for (int shape = 0; shape < mesh.BlendShapeCount(); ++shape)
+            weights.push_back(renderer.GetBlendShapeWeight(shape));
+        UploadShape(uploaded, BentShapeVertices(mesh, weights, renderer.SkinMatrices()));
     }
 
     BareProgram& ProgramFor(BarePass pass) { return programs[static_cast<std::size_t>(pass)]; }
@@ -710,13 +654,12 @@ private:
         glUniform4f(program.locations["_Color"], color.r, color.g, color.b, color.a);
     }
 
-    // A pass's one draw: the object's place, its bones (none for the ground), its colour and that of its shaded side.
-    void DrawPass(BareProgram& program, const Uploaded& uploaded, const Matrix4& objectToWorld, int boneCount,
-                  Color tint, Color shaded = ToonShadedTint)
+    // A pass's one draw: the object's place, its colour and that of its shaded side.
+    void DrawPass(BareProgram& program, const Uploaded& uploaded, const Matrix4& objectToWorld, Color tint,
+                  Color shaded = ToonShadedTint)
     {
         glUseProgram(program.id);
         glUniformMatrix4fv(program.locations["engineObjectToWorld"], 1, GL_FALSE, glm::value_ptr(objectToWorld));
-        glUniform1i(program.locations["engineBoneCount"], boneCount);
         glUniform4f(program.locations["tint"], tint.r, tint.g, tint.b, tint.a);
         glUniform4f(program.locations["shadowTint"], shaded.r, shaded.g, shaded.b, shaded.a);
         if (&program == &ProgramFor(BarePass::GroundShadow))
@@ -732,20 +675,18 @@ private:
         glDisable(GL_BLEND);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
-        DrawPass(groundProgram, ground, Matrix4(1.0f), 0, Color::White(), Color::White());
+        DrawPass(groundProgram, ground, Matrix4(1.0f), Color::White(), Color::White());
     }
 
     void DrawCharacter(const SkinnedMeshRenderer& renderer, const UploadedCharacter& uploaded, std::size_t index)
     {
         const Matrix4& objectToWorld = renderer.GetTransform()->LocalToWorld();
-        const auto boneCount = static_cast<int>(renderer.SkinMatrices().size());
-        BindPalette(2 * index);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
-        DrawPass(ProgramFor(BarePass::Surface), uploaded.dress, objectToWorld, boneCount, {0.9f, 0.75f, 0.8f, 1});
+        DrawPass(ProgramFor(BarePass::Surface), uploaded.dress, objectToWorld, {0.9f, 0.75f, 0.8f, 1});
         glCullFace(GL_FRONT);
-        DrawPass(ProgramFor(BarePass::Outline), uploaded.dress, objectToWorld, boneCount, {0.16f, 0.11f, 0.13f, 1});
+        DrawPass(ProgramFor(BarePass::Outline), uploaded.dress, objectToWorld, {0.16f, 0.11f, 0.13f, 1});
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -754,10 +695,9 @@ private:
         glStencilFunc(GL_NOTEQUAL, 0x80, 0x80);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glStencilMask(0x80);
-        BindPalette(2 * index + 1);
         const SkinnedMeshRenderer& shadow = *stage.Merged()[index].shadow;
         DrawPass(ProgramFor(BarePass::GroundShadow), uploaded.shadow, shadow.GetTransform()->LocalToWorld(),
-                 static_cast<int>(shadow.SkinMatrices().size()), {0.045f, 0.036f, 0.054f, 0.45f});
+                 {0.045f, 0.036f, 0.054f, 0.45f});
         glDisable(GL_STENCIL_TEST);
         glDepthMask(GL_TRUE);
     }
@@ -770,8 +710,7 @@ private:
     GLuint sparkArray = 0;
     GLuint sparkBuffer = 0;
     std::vector<SparkVertex> sparkVertices;
-    std::vector<Vector3> shaped;
-    GLuint boneBuffer = 0;
+    std::vector<float> weights;
     std::vector<UploadedCharacter> vertexArrays;
     Uploaded ground;
     std::unique_ptr<Gl::Surface> depth;

@@ -5,7 +5,6 @@
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/gl/MeshBuffers.h"
 #include "engine/graphics/gl/MeshLayout.h"
-#include "engine/graphics/gl/MeshSource.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -31,9 +30,6 @@ constexpr unsigned FirstMaskBit = 0x10;
 constexpr unsigned AllStencilBits = 0xff;
 // A pixel that a ground shadow has darkened is not darkened again by the overlapping parts of that or another shadow.
 constexpr unsigned ShadowStencilBit = 0x80;
-// The bones that one draw binds: as many as a mesh may have.
-constexpr std::size_t BoneBytes = MeshSource::RowsPerBone * sizeof(Vector4);
-constexpr GLsizeiptr BoneBlockBytes = MeshSource::MaxBones * BoneBytes;
 // Keeps a projector's picture off the depths of the surface it lies on.
 constexpr float ProjectionDepthOffset = -1;
 constexpr std::string_view RampTextureProperty = "_RampTex";
@@ -48,8 +44,6 @@ constexpr std::string_view EmissionKeyword = "ENGINE_EMISSION ";
 // A material with no picture of its own is drawn in its colour, where a software device would read the white
 // picture that stands in for one at every pixel.
 constexpr std::string_view PlainKeyword = "ENGINE_PLAIN ";
-// A mesh with bones: one without is not bent, and its vertices fetch no bones.
-constexpr std::string_view SkinnedKeyword = "ENGINE_SKINNED ";
 // A surface that may be line art (IsLineArt, mesh-preamble.glsl): one with no outline of its own, in a view whose
 // edge pass reads the marks. Elsewhere a software device would test every pixel of every surface for nothing.
 constexpr std::string_view LineArtKeyword = "ENGINE_LINE_ART ";
@@ -161,7 +155,7 @@ bool IsOpaqueSurface(const MeshDraw& draw)
 bool IsSameRenderer(const MeshDraw& first, const MeshDraw& second)
 {
     return first.buffers == second.buffers && first.localToWorld == second.localToWorld &&
-           first.firstBone == second.firstBone;
+           first.shapes == second.shapes;
 }
 
 std::string KeywordsOf(const Material* material)
@@ -302,8 +296,8 @@ bool HasEmission(const Material* material)
 // ramp is a picture, which the vertices do not read.
 bool IsLitByFace(const MeshDraw& draw, bool hasPointLights, bool hasRamp, bool hasRim)
 {
-    return draw.pass == MeshPass::Surface && draw.boneCount == 0 && draw.shapeBuffer == 0 && !hasPointLights &&
-           !hasRamp && !hasRim && draw.buffers->SubMesh(draw.subMesh, draw.detail).hasFlatFaces;
+    return draw.pass == MeshPass::Surface && !draw.shapes && !hasPointLights && !hasRamp && !hasRim &&
+           draw.buffers->SubMesh(draw.subMesh, draw.detail).hasFlatFaces;
 }
 
 // The material's keywords, and the parts of the toon shading that this draw needs (see MeshSource).
@@ -325,8 +319,6 @@ std::string MeshKeywordsOf(const DrawList& list, const MeshDraw& draw, const Mes
         keywords += FlatFacesKeyword;
     if (!draw.material || !draw.material->GetTexture(Material::MainTextureProperty))
         keywords += PlainKeyword;
-    if (draw.boneCount > 0)
-        keywords += SkinnedKeyword;
     if (MayBeLineArt(list, draw))
         keywords += LineArtKeyword;
     return keywords;
@@ -532,10 +524,6 @@ Device::Device() : white(Bitmap(1, 1, Color32::White()))
     glFrontFace(GL_CW);
 
     glGenVertexArrays(1, &meshArray);
-    glGenBuffers(1, &boneBuffer);
-    glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
-    glBufferData(GL_UNIFORM_BUFFER, BoneBlockBytes, nullptr, GL_STREAM_DRAW);
-    glBindBufferBase(GL_UNIFORM_BUFFER, 0, boneBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, flatBuffer);
 }
 
@@ -569,7 +557,6 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth, std::
     RestoreFlatVertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                  GL_STREAM_DRAW);
-    UploadBones(list.Bones());
     DrawBatches(target, list, first);
     SetColorWriting(true);
     glDisable(GL_DEPTH_TEST);
@@ -756,8 +743,6 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
     program.Use();
     SetUniforms(program, {.material = draw.material});
     SetMeshUniforms(program, list, draw);
-    if (draw.boneCount > 0)
-        BindBones(draw.firstBone);
     SetMeshPassState(shader, draw);
     SetColorWriting(true);
     BindMeshVertices(draw);
@@ -769,7 +754,7 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
 void Device::BindMeshVertices(const MeshDraw& draw)
 {
     glBindVertexArray(meshArray);
-    DescribeShapeVertices(draw.shapeBuffer != 0 ? draw.shapeBuffer : draw.buffers->ShapeBuffer());
+    DescribeShapeVertices(draw.shapes ? draw.shapes->Buffer() : draw.buffers->ShapeBuffer());
     DescribeStreamVertices(draw.buffers->StreamBuffer());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, draw.buffers->IndexBuffer());
 }
@@ -784,7 +769,6 @@ void Device::SetMeshUniforms(const Program& program, const DrawList& list, const
 {
     const Program::MeshUniforms& at = program.EngineUniforms();
     const MeshLights& lights = list.Lights()[static_cast<std::size_t>(draw.lights)];
-    glUniform1i(at.boneCount, draw.boneCount);
     glUniformMatrix4fv(at.objectToWorld, 1, GL_FALSE, glm::value_ptr(draw.localToWorld));
     glUniformMatrix4fv(at.worldToClip, 1, GL_FALSE, glm::value_ptr(list.WorldToClip()));
     glUniformMatrix4fv(at.projection, 1, GL_FALSE, glm::value_ptr(draw.projection));
@@ -802,30 +786,6 @@ void Device::SetMeshUniforms(const Program& program, const DrawList& list, const
     SetColorUniform(at.shadowColor, {shadow.r * shadow.a, shadow.g * shadow.a, shadow.b * shadow.a, shadow.a});
     glUniform2f(at.viewportSize, static_cast<float>(list.Viewport().width), static_cast<float>(list.Viewport().height));
     glUniform1i(at.marksOutlines, MarksOutlines(list, draw) ? 1 : 0);
-}
-
-// All meshes' matrices go up at once, in a new buffer: changing one that the device still draws from would make it
-// wait. Each draw binds its part, as long as the largest block, for which the buffer has room beyond the last.
-// The new buffer may be shorter than the last list's, so the part still bound from that one could lie past its end;
-// a device may read the bound block at every draw, also of a mesh without bones, so the first block is bound at once.
-void Device::UploadBones(std::span<const Matrix4> bones)
-{
-    if (bones.empty())
-        return;
-    const std::vector<Vector4> rows = BoneRowsOf(bones);
-    const std::size_t bytes = rows.size() * sizeof(Vector4);
-    glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
-    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(bytes + BoneBlockBytes), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(bytes), rows.data());
-    BindBones(0);
-}
-
-// The list starts each mesh's bones at a multiple of 256 bytes (DrawList::AddBones), where any device may bind a part
-// of a buffer.
-void Device::BindBones(int firstBone)
-{
-    glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneBuffer,
-                      static_cast<GLintptr>(static_cast<std::size_t>(firstBone) * BoneBytes), BoneBlockBytes);
 }
 
 const Program& Device::ProgramFor(const Shader& shader, const ProgramVariant& variant)

@@ -50,8 +50,6 @@ private:
     void HandOverFirstHalf();
     void BindMeshVertices(const MeshDraw& draw);
     void SetMeshUniforms(const Program& program, const DrawList& list, const MeshDraw& draw);
-    void UploadBones(std::span<const Matrix4> bones);
-    void BindBones(int firstBone);
     void RestoreFlatVertices();
     const Program& ProgramFor(const Shader& shader, const ProgramVariant& variant);
     std::vector<std::string> PropertiesRead(const Shader& shader);
@@ -68,7 +66,6 @@ private:
     unsigned flatArray = 0;
     unsigned flatBuffer = 0;
     unsigned meshArray = 0;
-    unsigned boneBuffer = 0;
     // The solid meshes' triangles of the list being drawn, and how many of them have been submitted.
     struct SolidTriangles {
         int triangles = 0;

@@ -7,6 +7,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace Engine::Gl {
 namespace {
 
@@ -102,12 +104,25 @@ ShapeBuffer::~ShapeBuffer()
     glDeleteBuffers(1, &buffer);
 }
 
-void ShapeBuffer::Upload(const std::vector<Vector3>& positions, const std::vector<Vector3>& normals)
+void ShapeBuffer::Upload(std::span<const ShapeVertex> vertices)
 {
-    const std::vector<ShapeVertex> vertices = ShapeVerticesOf(positions, normals);
+    pending = nullptr;
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ShapeVertex)), vertices.data(),
-                 GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_DYNAMIC_DRAW);
+}
+
+void ShapeBuffer::UploadWhenDrawn(Source source)
+{
+    pending = std::move(source);
+}
+
+unsigned ShapeBuffer::Buffer()
+{
+    if (pending) {
+        const Source source = std::exchange(pending, nullptr);
+        Upload(source());
+    }
+    return buffer;
 }
 
 } // namespace Engine::Gl

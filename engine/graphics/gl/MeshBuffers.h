@@ -3,6 +3,8 @@
 #include "engine/base/Math.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -14,6 +16,8 @@ namespace Engine::Gl {
 
 // The device's copy of a mesh: one buffer of positions and normals (which blend shapes change), one of the other
 // streams, and the triangles of all sub-meshes after each other.
+struct ShapeVertex;
+
 class MeshBuffers {
 public:
     struct Range {
@@ -52,19 +56,27 @@ private:
     bool isUploaded = false;
 };
 
-// Positions and normals of a renderer's own, for a mesh that its blend shapes change.
+// Positions and normals of a renderer's own, for a mesh that its bones bend or its blend shapes change. They may still
+// be in the making when a draw of them is listed: they go up when the device first draws from them.
 class ShapeBuffer {
 public:
+    // Gives the vertices, waiting until they are made.
+    using Source = std::function<std::span<const ShapeVertex>()>;
+
     ShapeBuffer();
     ShapeBuffer(const ShapeBuffer&) = delete;
     ShapeBuffer& operator=(const ShapeBuffer&) = delete;
     ~ShapeBuffer();
 
-    void Upload(const std::vector<Vector3>& positions, const std::vector<Vector3>& normals);
-    unsigned Buffer() const { return buffer; }
+    void Upload(std::span<const ShapeVertex> vertices);
+    // Uploads what the source gives once the buffer is next drawn from, in place of what it holds.
+    void UploadWhenDrawn(Source source);
+    // For drawing: the device's buffer, the pending vertices uploaded.
+    unsigned Buffer();
 
 private:
     unsigned buffer = 0;
+    Source pending;
 };
 
 } // namespace Engine::Gl

@@ -1,6 +1,5 @@
 #include "engine/graphics/gl/MeshLayout.h"
 
-#include "engine/graphics/gl/MeshSource.h"
 #include "engine/meshes/Mesh.h"
 
 #include <GLES3/gl3.h>
@@ -11,17 +10,14 @@ namespace Engine::Gl {
 namespace {
 
 // Attributes 0 to 3 are the flat vertices' (DrawList::ClipVertex); meshes are drawn from a vertex array of their own.
-enum Attribute : GLuint { Position, Normal, Tangent, Uv, Uv2, Colour, BoneIndex, BoneWeights, Thickness };
+enum Attribute : GLuint { Position, Normal, Uv, Uv2, Colour, Thickness };
 
 template <class T>
 void Describe(GLuint index, GLint size, GLenum type, std::size_t offset)
 {
     glEnableVertexAttribArray(index);
-    if (type == GL_UNSIGNED_BYTE && index == BoneIndex)
-        glVertexAttribIPointer(index, size, type, sizeof(T), reinterpret_cast<const void*>(offset));
-    else
-        glVertexAttribPointer(index, size, type, type == GL_UNSIGNED_BYTE, sizeof(T),
-                              reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(index, size, type, type == GL_UNSIGNED_BYTE, sizeof(T),
+                          reinterpret_cast<const void*>(offset));
 }
 
 template <class T>
@@ -36,7 +32,7 @@ std::vector<ShapeVertex> ShapeVerticesOf(const std::vector<Vector3>& positions, 
 {
     std::vector<ShapeVertex> shape(positions.size());
     for (std::size_t index = 0; index < shape.size(); ++index)
-        shape[index] = {positions[index], At(normals, index, Vector3(0, 0, -1))};
+        shape[index] = {positions[index], Normalized(At(normals, index, UnknownNormal))};
     return shape;
 }
 
@@ -46,31 +42,12 @@ std::vector<StreamVertex> StreamVerticesOf(const Mesh& mesh)
     const std::vector<float>& thicknesses = mesh.Thicknesses();
     for (std::size_t index = 0; index < streams.size(); ++index) {
         StreamVertex& vertex = streams[index];
-        vertex.tangent = At(mesh.Tangents(), index, Vector4(1, 0, 0, 1));
         vertex.uv = At(mesh.Uv(), index, Vector2(0));
         vertex.uv2 = At(mesh.Uv2(), index, Vector2(0));
         vertex.color = At(mesh.Colors(), index, Color32::White());
         vertex.thickness = At(thicknesses, index, 0.0f);
-        const BoneWeight weight = At(mesh.BoneWeights(), index, BoneWeight{});
-        // A bone that the device cannot hold moves nothing.
-        for (int slot = 0; slot < BoneWeight::Count; ++slot) {
-            const bool isHeld = weight.index[slot] >= 0 && weight.index[slot] < MeshSource::MaxBones;
-            vertex.boneIndex[slot] = static_cast<std::uint8_t>(isHeld ? weight.index[slot] : 0);
-            vertex.boneWeight[slot] = isHeld ? weight.weight[slot] : 0;
-        }
     }
     return streams;
-}
-
-std::vector<Vector4> BoneRowsOf(std::span<const Matrix4> skinMatrices)
-{
-    std::vector<Vector4> rows;
-    rows.reserve(skinMatrices.size() * MeshSource::RowsPerBone);
-    for (const Matrix4& matrix : skinMatrices) {
-        for (int row = 0; row < MeshSource::RowsPerBone; ++row)
-            rows.emplace_back(matrix[0][row], matrix[1][row], matrix[2][row], matrix[3][row]);
-    }
-    return rows;
 }
 
 void DescribeShapeVertices(unsigned buffer)
@@ -83,12 +60,9 @@ void DescribeShapeVertices(unsigned buffer)
 void DescribeStreamVertices(unsigned buffer)
 {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    Describe<StreamVertex>(Tangent, 4, GL_FLOAT, offsetof(StreamVertex, tangent));
     Describe<StreamVertex>(Uv, 2, GL_FLOAT, offsetof(StreamVertex, uv));
     Describe<StreamVertex>(Uv2, 2, GL_FLOAT, offsetof(StreamVertex, uv2));
     Describe<StreamVertex>(Colour, 4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, color));
-    Describe<StreamVertex>(BoneIndex, 4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, boneIndex));
-    Describe<StreamVertex>(BoneWeights, 4, GL_FLOAT, offsetof(StreamVertex, boneWeight));
     Describe<StreamVertex>(Thickness, 1, GL_FLOAT, offsetof(StreamVertex, thickness));
 }
 

@@ -116,8 +116,6 @@ Program::Program(const Shader& shader, const ProgramVariant& variant) : program(
     LinkProgram(program, shader.name);
     FindUniforms();
     FindEngineUniforms();
-    if (const GLuint bones = glGetUniformBlockIndex(program, MeshSource::BonesBlock.data()); bones != GL_INVALID_INDEX)
-        glUniformBlockBinding(program, bones, 0);
 }
 
 Program::~Program()
@@ -133,8 +131,7 @@ void Program::Use() const
 void Program::FindEngineUniforms()
 {
     const auto at = [&](const char* name) { return glGetUniformLocation(program, name); };
-    engineUniforms = {.boneCount = at("engineBoneCount"),
-                      .objectToWorld = at("engineObjectToWorld"),
+    engineUniforms = {.objectToWorld = at("engineObjectToWorld"),
                       .worldToClip = at("engineWorldToClip"),
                       .projection = at("engineProjection"),
                       .eye = at("engineEye"),

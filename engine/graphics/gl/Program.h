@@ -46,7 +46,6 @@ public:
     // Throws if the shader does not compile.
     // Where the engine's own uniforms of a mesh shader are; -1 for those it does not use.
     struct MeshUniforms {
-        int boneCount = -1;
         int objectToWorld = -1;
         int worldToClip = -1;
         int projection = -1;

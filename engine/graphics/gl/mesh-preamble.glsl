@@ -2,7 +2,6 @@
 // as colours times intensities too.
 in vec3 worldPosition;
 in vec3 worldNormal;
-in vec4 worldTangent;
 in vec4 projectorPosition;
 #ifdef ENGINE_FLAT_FACES
 flat in vec3 faceTones;

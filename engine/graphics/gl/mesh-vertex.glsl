@@ -1,17 +1,11 @@
-// Bones bend a vertex in the renderer's own space; the passes other than the surface move it further in the world's.
+// A vertex comes bent by its bones already, in the renderer's own space (see BentShapeVertices), with a normal as long
+// as the bones stretch a unit along it; the passes other than the surface move it further in the world's.
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec3 inNormal;
-layout(location = 2) in vec4 inTangent;
-layout(location = 3) in vec2 inUv;
-layout(location = 4) in vec2 inUv2;
-layout(location = 5) in vec4 inColor;
-layout(location = 6) in uvec4 inBoneIndex;
-layout(location = 7) in vec4 inBoneWeight;
-layout(location = 8) in float inThickness;
-// Each bone as the three upper rows of its skin matrix, whose last row is (0, 0, 0, 1) (MeshSource::RowsPerBone).
-const int RowsPerBone = 3;
-layout(std140) uniform EngineBones { vec4 engineBoneRows[256 * RowsPerBone]; };
-uniform int engineBoneCount;
+layout(location = 2) in vec2 inUv;
+layout(location = 3) in vec2 inUv2;
+layout(location = 4) in vec4 inColor;
+layout(location = 5) in float inThickness;
 uniform mat4 engineObjectToWorld;
 uniform mat4 engineWorldToClip;
 uniform mat4 engineProjection;
@@ -23,34 +17,10 @@ out vec2 uv;
 out vec2 uv2;
 out vec3 worldPosition;
 out vec3 worldNormal;
-out vec4 worldTangent;
 out vec4 projectorPosition;
 #ifdef ENGINE_FLAT_FACES
 flat out vec3 faceTones;
 #endif
-
-// One row of the four bones' skin matrices, weighed, from each bone's first row on.
-vec4 SkinRow(ivec4 first, vec4 weight, int row)
-{
-    return engineBoneRows[first.x + row] * weight.x + engineBoneRows[first.y + row] * weight.y
-        + engineBoneRows[first.z + row] * weight.z + engineBoneRows[first.w + row] * weight.w;
-}
-
-// The four bones in straight lines, with no branch: a software device works through both sides of a branch for a
-// group of vertices anyway, and its loop over a table is slow. A bone beyond the renderer's weighs nothing and reads
-// the first, so that no matrix beyond the bound ones is read; a weight of 0 adds nothing, as a skipped bone did. The
-// device fetches each bone's rows element by element for every vertex, so the last row, which is the same for every
-// bone, is not fetched: weighed, it is (0, 0, 0, the weights' total).
-mat4 Skin()
-{
-    bvec4 known = lessThan(inBoneIndex, uvec4(engineBoneCount));
-    vec4 weight = mix(vec4(0.0), inBoneWeight, known);
-    ivec4 first = ivec4(inBoneIndex) * ivec4(known) * RowsPerBone;
-    float total = weight.x + weight.y + weight.z + weight.w;
-    mat4 skin = transpose(mat4(SkinRow(first, weight, 0), SkinRow(first, weight, 1), SkinRow(first, weight, 2),
-                               vec4(0.0, 0.0, 0.0, total)));
-    return total == 0.0 ? mat4(1.0) : skin;
-}
 
 // A feature that stands thinner than this on screen (a blade seen from its back, a far lock of hair) falls between the
 // pixel centres in places and is drawn in dots, its ground shadow too: it grows out across the screen, by its own
@@ -152,20 +122,12 @@ Place ThinOutlineCorner(Place surface, vec3 normal, vec3 look, float width, floa
 
 void main()
 {
-    // The device defines ENGINE_SKINNED only for a mesh with bones: a software device would otherwise fetch a
-    // mesh's bones for every vertex of one that has none, and keep the matrix of none.
-#ifdef ENGINE_SKINNED
-    mat4 skin = Skin();
-#else
-    mat4 skin = mat4(1.0);
-#endif
-    vec4 world = engineObjectToWorld * (skin * vec4(inPosition, 1.0));
-    mat3 toWorld = mat3(engineObjectToWorld) * mat3(skin);
+    vec4 world = engineObjectToWorld * vec4(inPosition, 1.0);
+    mat3 toWorld = mat3(engineObjectToWorld);
     worldNormal = normalize(toWorld * inNormal);
-    worldTangent = vec4(normalize(toWorld * inTangent.xyz), inTangent.w);
     // Through a thin feature, from the vertex to its far side.
     vec3 normal = worldNormal;
-    float depth = length(toWorld * normalize(inNormal)) * inThickness;
+    float depth = length(toWorld * inNormal) * inThickness;
     vec3 through = -normal * depth;
     float shown;
 #ifdef GROUND_SHADOW_PASS

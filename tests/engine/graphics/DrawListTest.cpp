@@ -3,7 +3,6 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/gl/Device.h"
-#include "engine/graphics/gl/MeshSource.h"
 #include "tests/support/EngineTest.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -139,24 +138,6 @@ TEST_F(DrawListTest, TrianglesAddedAfterTheListWasReadStillJoinTheirBatch)
     });
     EXPECT_EQ(lists.first.Batches().size(), 3u + 3u);
     ExpectSamePicture(lists);
-}
-
-// A device binds each mesh's bones from its place in the list's one bone buffer, and many devices bind a part of a
-// buffer only at a multiple of 256 bytes: whatever the bones before it, a mesh's first bone lies at such a multiple in
-// the rows that the device holds a bone in, and after the bones of the mesh before.
-TEST_F(DrawListTest, EachMeshsBonesStartWhereADeviceMayBindAPartOfABuffer)
-{
-    constexpr std::size_t BindingStepBytes = 256;
-    constexpr std::size_t BoneBytes = Gl::MeshSource::RowsPerBone * sizeof(Vector4);
-    DrawList list;
-    std::size_t end = 0;
-    for (const std::size_t count : {1, 3, 17, 256, 2}) {
-        const auto first = static_cast<std::size_t>(list.AddBones(std::vector<Matrix4>(count, Matrix4(1))));
-        EXPECT_EQ(first * BoneBytes % BindingStepBytes, 0u) << "after " << end << " bones";
-        EXPECT_GE(first, end);
-        end = first + count;
-        EXPECT_EQ(list.Bones().size(), end);
-    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "engine/meshes/Mesh.h"
 
 #include "engine/meshes/MeshCombiner.h"
+#include "engine/meshes/MeshShaping.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ExpectedFaults.h"
 #include "tests/support/MeshShapes.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
 
 namespace Engine::Testing {
@@ -136,6 +138,37 @@ TEST_F(MeshDataTest, AThinFeatureKnowsHowDeepItIsBehindEachVertexAndADeepOneIsNo
     const Asset<Mesh> bare = MakeLimb(0.5f, 100, 2, 8, 1);
     bare->SetNormals({});
     EXPECT_THAT(thicknesses(bare), testing::Each(0.0f));
+}
+
+// What the device draws a skinned mesh from: its blend shapes first, then its bones; each normal as long as the bones
+// stretch a unit along it, which the vertex stage reads as the scale of a thin feature's depth.
+TEST_F(MeshDataTest, BentVerticesAreShapedThenBentAndTheirNormalsKeepTheBonesStretch)
+{
+    const Asset<Mesh> mesh = Mesh::Create("bent");
+    mesh->SetVertices({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, 2, 0}});
+    mesh->SetNormals({{0, 2, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 3}});
+    // The first follows the stretching bone, the second shares it with the moving one, the third has no weight and
+    // the fourth weighs a bone that the skin lacks.
+    mesh->SetBoneWeights(
+        {{.index = {0}, .weight = {1}}, {.index = {0, 1}, .weight = {0.5f, 0.5f}}, {}, {.index = {5}, .weight = {1}}});
+    mesh->AddBlendShapeFrame("lift", {.vertices = {{0, 1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}});
+    const std::vector<Matrix4> skin = {glm::scale(Matrix4(1), {1, 3, 1}), glm::translate(Matrix4(1), {0, 0, 4})};
+
+    const std::vector<Gl::ShapeVertex> bent = BentShapeVertices(*mesh, std::vector<float>{50}, skin);
+    ASSERT_EQ(bent.size(), 4u);
+    const auto near = [](Vector3 seen, Vector3 wanted) { return glm::length(seen - wanted) < 1e-5f; };
+    EXPECT_TRUE(near(bent[0].position, {1, 1.5f, 0})) << "lifted by half the shape, then stretched";
+    EXPECT_TRUE(near(bent[0].normal, {0, 3, 0})) << "of length 1, then stretched three times";
+    EXPECT_TRUE(near(bent[1].position, {0, 2, 2}));
+    EXPECT_TRUE(near(bent[1].normal, {0, 2, 0}));
+    EXPECT_TRUE(near(bent[2].position, {0, 0, 1})) << "no bone moves it";
+    EXPECT_TRUE(near(bent[2].normal, {1, 0, 0}));
+    EXPECT_TRUE(near(bent[3].position, {2, 2, 0}));
+    EXPECT_TRUE(near(bent[3].normal, {0, 0, 1}));
+
+    const std::vector<Gl::ShapeVertex> unbent = BentShapeVertices(*mesh, {}, {});
+    EXPECT_TRUE(near(unbent[0].position, {1, 0, 0}));
+    EXPECT_TRUE(near(unbent[0].normal, {0, 1, 0})) << "without bones, every normal is of length 1";
 }
 
 } // namespace

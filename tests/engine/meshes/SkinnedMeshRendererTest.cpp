@@ -4,6 +4,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/gl/MeshBuffers.h"
 #include "engine/meshes/Mesh.h"
+#include "engine/scene/Frame.h"
 #include "tests/engine/meshes/MeshTest.h"
 #include "tests/support/ExpectedFaults.h"
 
@@ -66,7 +67,7 @@ protected:
     Ref<SkinnedMeshRenderer> renderer;
 };
 
-TEST_F(SkinnedMeshRendererTest, TheDeviceBendsTheMeshAsTheBakedPoseHasIt)
+TEST_F(SkinnedMeshRendererTest, TheMeshIsDrawnBentAsTheBakedPoseHasIt)
 {
     Draw();
     const Bitmap straight = picture;
@@ -77,8 +78,7 @@ TEST_F(SkinnedMeshRendererTest, TheDeviceBendsTheMeshAsTheBakedPoseHasIt)
     EXPECT_LT(DifferingPixels(bent, DrawBaked()), 40);
 }
 
-// The device holds the bones of all the meshes of a list one after the other, and a mesh without bones fetches none:
-// each mesh is bent by its own bones, beside one that has none.
+// Each mesh is bent by its own bones, beside one that has none.
 TEST_F(SkinnedMeshRendererTest, EachMeshOfAListIsBentByItsOwnBones)
 {
     constexpr Vector3 OtherPlace = {90, -70, 0};
@@ -202,12 +202,13 @@ TEST_F(SkinnedMeshRendererTest, MissingBoneNamesAreReturnedAndLeaveTheirVertices
     const std::vector<std::string> names = {"j_0", "j_gone", "j_2"};
     EXPECT_THAT(renderer->BindBones(*skeleton->GetTransform(), names), testing::ElementsAre("j_gone"));
     EXPECT_FALSE(renderer->Bones()[1]);
-    Draw();
     Bone(0)->SetLocalEulerAngles({0, 0, 10});
-    EXPECT_LT(DifferingPixels(picture, DrawBaked()), 40);
+    Draw();
+    const Bitmap drawn = picture;
+    EXPECT_LT(DifferingPixels(drawn, DrawBaked()), 40);
 }
 
-TEST_F(SkinnedMeshRendererTest, MoreBonesThanTheDeviceHoldsAreAFault)
+TEST_F(SkinnedMeshRendererTest, MoreBonesThanAMeshMayHaveAreAFault)
 {
     const ExpectedFaults faults;
     renderer->SetBones(std::vector<Ref<Transform>>(300, Bone(0)));
@@ -215,33 +216,51 @@ TEST_F(SkinnedMeshRendererTest, MoreBonesThanTheDeviceHoldsAreAFault)
     Draw();
 }
 
-// The screen's camera draws many bones; a camera into a texture, first in the next frame, draws few, and a mesh
-// without bones before them. That mesh must not find the block bound from the screen's list, past the new buffer.
-TEST_F(SkinnedMeshRendererTest, AShorterListOfBonesAfterALongerOneDrawsWhatHasNoBones)
+// The frame starts bending once the bones have moved, and the draw takes what it bent; bones moved after that start
+// are drawn where they are at the draw.
+TEST_F(SkinnedMeshRendererTest, TheFrameBendsTheMeshAheadAndBonesMovedSinceAreDrawnWhereTheyAre)
 {
-    constexpr int ScreenLayer = 1;
-    constexpr int TextureLayer = 2;
-    constexpr int Crowd = 40;
-    renderer->GetGameObject()->SetLayer(TextureLayer);
-    for (int copy = 0; copy < Crowd; ++copy) {
-        const auto crowded = AddRenderer<SkinnedMeshRenderer>(renderer->SharedMesh(), material);
-        crowded->SetBones(std::vector<Ref<Transform>>(SkinnedMeshRenderer::MaxBones, Bone(0)));
-        crowded->GetGameObject()->SetLayer(ScreenLayer);
-    }
-    camera->SetCullingMask(1 << ScreenLayer);
-    const auto plain = AddRenderer<MeshRenderer>(MakeBox({40, 40, 40}), material, {0, 0, 150});
-    plain->GetGameObject()->SetLayer(TextureLayer);
+    Draw();
+    const Bitmap straight = picture;
+    Bend();
+    Frame::Run(Frame::Phase::Layout);
+    Draw();
+    const Bitmap bent = picture;
+    EXPECT_LT(DifferingPixels(bent, DrawBaked()), 40);
 
-    const Ref<Camera> textureCamera = GameObject::Create("TextureCamera")->AddComponent<Camera>();
-    textureCamera->GetTransform()->SetPosition({0, 0, -200});
-    textureCamera->SetClipPlanes(1, 400);
-    textureCamera->SetCullingMask(1 << TextureLayer);
-    const Asset<RenderTexture> texture = MakeAsset<RenderTexture>(64, 64);
-    textureCamera->SetTargetTexture(texture);
-    for (int frame = 0; frame < 3; ++frame)
-        Draw();
-    const Bitmap seen = texture->ReadPixels();
-    EXPECT_NE(seen.At(32, 32), Color32::From(Color::Black())) << "the box in the middle of the texture";
+    Frame::Run(Frame::Phase::Layout);
+    Bone(1)->SetLocalEulerAngles({0, 0, 0});
+    Bone(2)->SetLocalEulerAngles({0, 0, 0});
+    Draw();
+    EXPECT_LT(DifferingPixels(picture, straight), 10);
+}
+
+// The outline hull follows the bones as the mesh does: here a wider tube, so that its outline shows where it lies.
+TEST_F(SkinnedMeshRendererTest, TheOutlineHullIsBentWithTheMesh)
+{
+    const Asset<Material> toon = Material::Create(std::string(ShaderNames::Toon));
+    toon->SetColor("_Outline_Color", Blue);
+    toon->SetFloat("_Outline_Width", 1);
+    renderer->SetMaterial(toon);
+    renderer->SharedMesh()->SetOutlineHull(MakeLimb(22, 120, 13, 24, BoneCount));
+    Bend();
+    Draw();
+    const Bitmap drawn = picture;
+
+    const Asset<Mesh> baked = Mesh::Create("baked");
+    renderer->BakeMesh(*baked);
+    const Asset<Mesh> bakedHull = Mesh::Create("baked hull");
+    ASSERT_TRUE(renderer->BakeOutlineHull(*bakedHull));
+    baked->SetOutlineHull(bakedHull);
+    renderer->SetEnabled(false);
+    const auto plain = AddRenderer<MeshRenderer>(baked, toon, renderer->GetTransform()->Position());
+    Draw();
+    EXPECT_LT(DifferingPixels(drawn, picture), 80);
+    plain->GetGameObject()->DestroyNow();
+    renderer->SharedMesh()->SetOutlineHull(nullptr);
+    renderer->SetEnabled(true);
+    Draw();
+    EXPECT_GT(DifferingPixels(drawn, picture), 300) << "the hull's outline is wider than the mesh's own";
 }
 
 TEST_F(SkinnedMeshRendererTest, ACopyBindsItsBonesByNameUnderItsOwnRootBone)

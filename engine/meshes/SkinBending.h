@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/base/Math.h"
+#include "engine/graphics/gl/MeshLayout.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class Mesh;
+
+// A skinned renderer's mesh and outline hull as its bones bend them and its blend shapes shape them, made on the
+// processor once for each pose, so that the device draws every pass from them without bones. Bent by the device, each
+// vertex was bent again in every pass (surface, outline, ground shadow), and a software device does that work on the
+// thread that draws, fetching each bone's rows element by element.
+//
+// Each part is made once, by the first thread that takes it: a thread that waits for a part that no other has taken
+// makes it itself, rather than wait for a helper that the processor has not run yet.
+class BentSkin {
+public:
+    // What the vertices are made from; the hull takes no blend shapes.
+    struct Pose {
+        Asset<Mesh> mesh;
+        Asset<Mesh> hull;
+        std::uint32_t meshVersion = 0;
+        std::uint32_t hullVersion = 0;
+        std::vector<Matrix4> skin;
+        std::vector<float> shapeWeights;
+    };
+
+    // The parts of the work, which share nothing, so that two threads may make them at once.
+    enum class Part : std::uint8_t { Surface, Hull };
+    static constexpr std::size_t PartCount = 2;
+
+    static Pose PoseOf(const Asset<Mesh>& mesh, std::span<const Matrix4> skin, std::span<const float> shapeWeights);
+
+    explicit BentSkin(Pose pose) : pose(std::move(pose)) {}
+
+    // Whether it is made from that mesh, as it is now, in that pose.
+    bool IsOf(const Mesh& mesh, std::span<const Matrix4> skin, std::span<const float> shapeWeights) const;
+
+    // Whether the hull has vertices of its own: the mesh has a hull and bones bend it.
+    bool BendsHull() const { return pose.hull && !pose.skin.empty(); }
+
+    // Makes the part unless another thread has taken it; what fails is thrown to whoever waits for it.
+    void Make(Part part) noexcept;
+    void MakeAll() noexcept;
+
+    // The part's vertices, once made.
+    std::span<const Gl::ShapeVertex> Await(Part part);
+    // Once it returns, no thread reads the mesh for this pose any more.
+    void Settle() noexcept;
+
+private:
+    enum class Progress : std::uint8_t { Waiting, Taken, Made };
+
+    struct Made {
+        std::vector<Gl::ShapeVertex> vertices;
+        std::exception_ptr fault;
+        std::atomic<Progress> progress = Progress::Waiting;
+    };
+
+    void AwaitMade(Part part) noexcept;
+
+    Pose pose;
+    std::array<Made, PartCount> parts;
+};
+
+namespace SkinBending {
+
+// Starts, on the processor's other cores, the bending of every skinned renderer that an enabled camera sees and whose
+// pose has changed, where skinned renderers drew in the frame before. The frame does this itself once its bones have
+// moved (after the late hooks), so that the bending runs while the frame lays out its canvases and begins to draw.
+void Start();
+
+// Waits until no thread reads a mesh for what Start began; the frame does this at its end, before anything may change
+// or free a mesh. A renderer waits for its own vertices only, as the device first draws them; one whose pose changed
+// since the start bends itself when it draws.
+void Await();
+
+// Has the frame start the bending from now on; a renderer calls it once it is enabled.
+void JoinFrames();
+
+// Says that a skinned renderer drew, so that the next frame starts bending (see Start).
+void NoteDrawn();
+
+} // namespace SkinBending
+
+} // namespace Engine
