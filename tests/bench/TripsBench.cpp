@@ -80,6 +80,14 @@ std::int64_t ResidentAfterReturningFreed()
     return SystemInfo::UsedMemory();
 }
 
+// The driver keeps the time of every frame it steps, some hundred a trip, which the game does not: over a hundred trips
+// to a menu that record was nearly all that the heap held more (0.13 of 0.16 MB).
+void TakeTrip(Journey::Driver& driver, const std::string& trip, const char* what)
+{
+    Journey::RunScript(driver, trip, what);
+    driver.TakeFrameTimes();
+}
+
 void TripsBetweenHomeAndALargeScreen(benchmark::State& state)
 {
     const LargeScreen& screen = LargeScreens().at(static_cast<std::size_t>(state.range(0)));
@@ -89,13 +97,13 @@ void TripsBetweenHomeAndALargeScreen(benchmark::State& state)
         options.drawsEveryFrame = true;
         Journey::Driver driver(options);
         Journey::RunScript(driver, screen.setUp, "home");
-        Journey::RunScript(driver, screen.trip, "the first trip");
+        TakeTrip(driver, screen.trip, "the first trip");
         const int objectsBefore = Scenes::ObjectCount();
         const std::int64_t memoryBefore = ResidentAfterReturningFreed();
         const std::int64_t heapBefore = Bench::LiveHeapBytes();
         const std::int64_t cHeapBefore = Engine::Testing::HeapInUseBytes();
         for (int count = 0; count < screen.trips; ++count)
-            Journey::RunScript(driver, screen.trip, "a trip");
+            TakeTrip(driver, screen.trip, "a trip");
         state.counters["objects_more"] = static_cast<double>(Scenes::ObjectCount() - objectsBefore);
         state.counters["rss_mb_more"] = Megabytes(SystemInfo::UsedMemory() - memoryBefore);
         state.counters["rss_mb_more_held"] = Megabytes(ResidentAfterReturningFreed() - memoryBefore);
