@@ -6,6 +6,9 @@ in vec4 projectorPosition;
 #ifdef ENGINE_FLAT_FACES
 flat in vec3 faceTones;
 #endif
+#ifdef ENGINE_LINE_ART
+flat in float lineArtLimit;
+#endif
 uniform vec3 engineEye;
 uniform vec2 engineClipPlanes;
 uniform int enginePointCount;
@@ -87,14 +90,13 @@ float Nearness()
     return 1.0 - clamp((along - engineClipPlanes.x) / (engineClipPlanes.y - engineClipPlanes.x), 0.0, 1.0);
 }
 
-// How much brighter than the outlines a surface may be and still be line art.
-const float LineArtMargin = 0.06;
-
 // A face's strokes (the lashes, the pupils, the nose, a dark brow) are surfaces of their own a pixel or two across,
 // drawn without an outline and as dark as the outlines are: blended by the edge pass, they lightened at some steps and
 // not at others, as the outlines did. The device defines ENGINE_LINE_ART only for a surface without an outline, in a
 // view that marks its outlines: no other surface is tested.
+#ifdef ENGINE_LINE_ART
 bool IsLineArt(vec4 shaded)
 {
-    return shaded.a == 1.0 && Luminance(shaded.rgb) <= Luminance(_Outline_Color.rgb) + LineArtMargin;
+    return shaded.a == 1.0 && Luminance(shaded.rgb) <= lineArtLimit;
 }
+#endif

@@ -21,6 +21,14 @@ out vec4 projectorPosition;
 #ifdef ENGINE_FLAT_FACES
 flat out vec3 faceTones;
 #endif
+#ifdef ENGINE_LINE_ART
+uniform vec4 _Outline_Color;
+// The brightest that line art may be (IsLineArt): as bright as the outlines' ink, by Luminance's weights
+// (flat-preamble.glsl), and a little more. It is the same at every pixel of a draw, where a software device would
+// fetch the ink and weigh it at each.
+const float LineArtMargin = 0.06;
+flat out float lineArtLimit;
+#endif
 
 // A feature that stands thinner than this on screen (a blade seen from its back, a far lock of hair) falls between the
 // pixel centres in places and is drawn in dots, its ground shadow too: it grows out across the screen, by its own
@@ -156,6 +164,9 @@ void main()
     // The three corners of each face share this normal, so the face is lit alike all over, as its pixels would work
     // out one by one (ToonShade).
     faceTones = TwoTones(LitWithoutRamp(Facing(normalize(worldNormal))));
+#endif
+#ifdef ENGINE_LINE_ART
+    lineArtLimit = dot(_Outline_Color.rgb, vec3(0.299, 0.587, 0.114)) + LineArtMargin;
 #endif
     worldPosition = place.world.xyz;
 #ifdef PROJECTION_PASS
