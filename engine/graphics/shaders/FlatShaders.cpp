@@ -50,5 +50,12 @@ constexpr std::string_view FrostedSource =
     ;
 const ShaderRegistration Frosted({.name = "frosted", .readsBackdrop = true, .source = FrostedSource});
 
+// A soft round glow in the graphic's colour, worked out at each pixel of its rectangle: the same glow stretched from
+// a picture costs a software device a filtered read at each of them, a quarter more.
+constexpr std::string_view RadialGlowSource =
+#include "engine/graphics/shaders/radial-glow.glsl.inc"
+    ;
+const ShaderRegistration RadialGlow({.name = "radial-glow", .source = RadialGlowSource});
+
 } // namespace
 } // namespace Engine

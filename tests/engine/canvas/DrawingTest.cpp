@@ -1,7 +1,6 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Gradient.h"
 #include "engine/canvas/Mask.h"
-#include "engine/canvas/RadialGlow.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/Text.h"
 #include "engine/graphics/Camera.h"
@@ -243,7 +242,7 @@ TEST_F(DrawingTest, AGradientRunsFromTopToBottom)
 // half that again halfway on to the rim, and nothing at the rim nor in the rectangle's corners.
 TEST_F(DrawingTest, ARadialGlowFadesFromItsMiddleToTheRimOfTheEllipseInItsRectangle)
 {
-    AddBox(canvas, {0, 0, 200, 100}, Color::White())->GetGameObject()->AddComponent<RadialGlow>();
+    AddBox(canvas, {0, 0, 200, 100}, Color::White())->SetMaterial(Material::Create("radial-glow"));
     Draw();
     const struct {
         int x;
