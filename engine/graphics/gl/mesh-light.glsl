@@ -12,10 +12,13 @@ float Facing(vec3 normal) { return dot(normal, engineLightDirection) * 0.5 + 0.5
 // How lit a surface is without a ramp: the light ends halfway round.
 float LitWithoutRamp(float facing) { return smoothstep(0.47, 0.53, facing); }
 
+// The lit tone: the material's, in the light's colour.
+vec3 LitTone() { return _LightColor.rgb * engineLightColor; }
+
 // The shadowed tone and the lit one, mixed by how lit the surface is; all shadow without a light.
-vec3 TwoTones(float lit)
+vec3 TwoTones(vec3 shadowTone, vec3 litTone, float lit)
 {
     if (dot(engineLightDirection, engineLightDirection) == 0.0)
         lit = 0.0;
-    return mix(_ShadowColor.rgb, _LightColor.rgb * engineLightColor, lit);
+    return mix(shadowTone, litTone, lit);
 }

@@ -3,6 +3,8 @@
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec4 projectorPosition;
+flat in vec3 shadowTone;
+flat in vec3 litTone;
 #ifdef ENGINE_FLAT_FACES
 flat in vec3 faceTones;
 #endif
@@ -49,9 +51,9 @@ vec3 Tint(vec3 normal)
     return faceTones;
 #else
 #ifdef ENGINE_RAMP
-    vec3 tint = TwoTones(texture(_RampTex, vec2(Facing(normal), 0.5)).r);
+    vec3 tint = TwoTones(shadowTone, litTone, texture(_RampTex, vec2(Facing(normal), 0.5)).r);
 #else
-    vec3 tint = TwoTones(LitWithoutRamp(Facing(normal)));
+    vec3 tint = TwoTones(shadowTone, litTone, LitWithoutRamp(Facing(normal)));
 #endif
 #ifdef ENGINE_POINT_LIGHTS
     tint += PointLights(normal);

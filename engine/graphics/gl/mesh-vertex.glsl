@@ -18,6 +18,10 @@ out vec2 uv2;
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec4 projectorPosition;
+// The two tones are the same all over a draw: they go to the pixels unchanged, where a software device would fetch
+// the material's and the light's colours at each pixel.
+flat out vec3 shadowTone;
+flat out vec3 litTone;
 #ifdef ENGINE_FLAT_FACES
 flat out vec3 faceTones;
 #endif
@@ -160,10 +164,12 @@ void main()
 #ifdef OUTLINE_PASS
     place = isThin ? ThinOutlineCorner(place, normal, look, max(deep, shown), perUnit) : OutlineCorner(place, normal);
 #endif
+    shadowTone = _ShadowColor.rgb;
+    litTone = LitTone();
 #ifdef ENGINE_FLAT_FACES
     // The three corners of each face share this normal, so the face is lit alike all over, as its pixels would work
     // out one by one (ToonShade).
-    faceTones = TwoTones(LitWithoutRamp(Facing(normalize(worldNormal))));
+    faceTones = TwoTones(shadowTone, litTone, LitWithoutRamp(Facing(normalize(worldNormal))));
 #endif
 #ifdef ENGINE_LINE_ART
     lineArtLimit = dot(_Outline_Color.rgb, vec3(0.299, 0.587, 0.114)) + LineArtMargin;
