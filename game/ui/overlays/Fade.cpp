@@ -42,8 +42,8 @@ bool ShowsNothing(const Canvas& canvas)
     });
 }
 
-// Whether it may draw over the fade canvas. A renderer that its camera sees counts, wherever it sorts, but for an idle
-// particle system (the touch effects wait so, above everything).
+// Whether it may draw over the fade canvas. A renderer counts where its camera sees it and it sorts after the canvas,
+// as the title's petals do not, but for an idle particle system (the touch effects wait so, above everything).
 bool MayDrawOver(const Drawable& drawable, const Canvas& fadeCanvas)
 {
     if (const auto* canvas = dynamic_cast<const Canvas*>(&drawable))
@@ -51,7 +51,9 @@ bool MayDrawOver(const Drawable& drawable, const Canvas& fadeCanvas)
                !ShowsNothing(*canvas);
     if (const auto* particles = dynamic_cast<const ParticleSystem*>(&drawable); particles && !particles->IsAlive())
         return false;
-    return drawable.IsSeenBy(fadeCanvas.EventCamera().Get());
+    const Camera* fadeCamera = fadeCanvas.EventCamera().Get();
+    return drawable.IsSeenBy(fadeCamera) &&
+           drawable.SortKeyFor(fadeCamera) > fadeCanvas.SortingCanvas().SortKeyFor(fadeCamera);
 }
 
 // Whether anything is drawn over the fade: a canvas above it, or a camera that draws after its own.

@@ -4,8 +4,10 @@
 #include "engine/base/ScopeExit.h"
 #include "engine/canvas/Image.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
+#include "game/core/run/Cameras.h"
 #include "game/core/run/Hosting.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/overlays/FadeCtrl.h"
@@ -124,6 +126,28 @@ TEST_F(OverlayTest, FramesUnderTheSameOpaqueFadeShowNothingNew)
     Sleep(0.1f);
     EXPECT_FALSE(Application::IsPictureUnchanged()) << "what lies under a fade that opens shows";
     EXPECT_FALSE(Application::IsPictureCover());
+}
+
+// The title's petals fall under the fade, and stop none of its frames from showing nothing new; a renderer that sorts
+// over it does.
+TEST_F(OverlayTest, OnlyALiveRendererThatSortsOverTheOpaqueFadeShowsSomethingNew)
+{
+    const Ref<ParticleSystem> petals =
+        GameObject::CreateIn(*Scenes::Active(), "Petals")->AddComponent<ParticleSystem>();
+    petals->GetGameObject()->SetLayer(UILayer);
+    petals->SetLoop(true);
+    petals->Settings().lifetime = {10, 10};
+    petals->Play();
+    StartTask(FadeStart(0, Color::White()));
+    Step();
+    Step();
+    ASSERT_TRUE(petals->IsAlive());
+    EXPECT_TRUE(Application::IsPictureUnchanged()) << "under the fade";
+
+    petals->SetSortingLayer(FadeCanvas()->GetSortingLayer());
+    petals->SetSortingOrder(FadeCanvas()->SortingOrder() + 1);
+    Step();
+    EXPECT_FALSE(Application::IsPictureUnchanged()) << "over the fade";
 }
 
 TEST_F(OverlayTest, OnlyALongContactShowsItsOverlayAndALoadTakesOver)
