@@ -5,10 +5,15 @@
 #include "engine/graphics/gl/Surface.h"
 
 #include <algorithm>
+#include <future>
 #include <thread>
 #include <vector>
 
 namespace Engine {
+
+struct Texture::DecodingAhead {
+    std::future<std::optional<Gl::Surface::Pixels>> pixels;
+};
 
 Texture::Texture(Bitmap pixels) : width(pixels.width), height(pixels.height), source(std::move(pixels)) {}
 
@@ -53,13 +58,38 @@ Bitmap Texture::BlankForDamage() const
 
 bool Texture::IsAwaitingDecoding() const
 {
-    return !surface && std::holds_alternative<std::string>(source);
+    return !surface && !decodingAhead && std::holds_alternative<std::string>(source);
 }
 
 void Texture::OnUnload()
 {
     source = {};
+    decodingAhead.reset(); // waits for the decoding, if it still runs
     surface.reset();
+}
+
+void Texture::DecodeAhead() const
+{
+    if (!IsAwaitingDecoding())
+        return;
+    Bitmap::PrepareDecoders();
+    // The thread decodes a copy, which costs little beside the decoding, and leaves the texture free to unload.
+    auto decode = [encoded = std::get<std::string>(source)] {
+        std::optional<Gl::Surface::Pixels> pixels;
+        if (std::optional<Bitmap> decoded = Bitmap::Decode(encoded))
+            pixels.emplace(std::move(*decoded));
+        Bitmap::ReleaseThreadState();
+        return pixels;
+    };
+    decodingAhead = std::make_unique<DecodingAhead>(std::async(std::launch::async, std::move(decode)));
+}
+
+std::unique_ptr<Gl::Surface> Texture::MakeSurface() const
+{
+    if (!decodingAhead)
+        return std::make_unique<Gl::Surface>(ReadPixels());
+    std::optional<Gl::Surface::Pixels> pixels = std::exchange(decodingAhead, nullptr)->pixels.get();
+    return std::make_unique<Gl::Surface>(pixels ? std::move(*pixels) : Gl::Surface::Pixels(BlankForDamage()));
 }
 
 void Texture::MakeDeviceSurfaces(std::span<const Texture* const> textures)
@@ -95,7 +125,7 @@ void Texture::MakeDeviceSurfaces(std::span<const Texture* const> textures)
 Gl::Surface& Texture::DeviceSurface() const
 {
     if (!surface)
-        surface = std::make_unique<Gl::Surface>(ReadPixels());
+        surface = MakeSurface();
     return *surface;
 }
 

@@ -40,12 +40,19 @@ public:
     // is first drawn. Their decoded pixels live only until they are uploaded. Call on the drawing thread.
     static void MakeDeviceSurfaces(std::span<const Texture* const> textures);
 
+    // Starts decoding it on a thread of its own, if it is still encoded, for a picture that will soon be drawn: a
+    // screen's pictures loaded ahead decode while a fade plays, and their first draw only uploads them. The decoded
+    // pixels live until then, or until it is unloaded.
+    void DecodeAhead() const;
+
 protected:
     Texture(int width, int height);
 
     void OnUnload() override;
 
     bool IsAwaitingDecoding() const;
+    // On the device: with the pixels decoded ahead, if they were.
+    std::unique_ptr<Gl::Surface> MakeSurface() const;
     Bitmap BlankForDamage() const;
 
     int width;
@@ -54,6 +61,8 @@ protected:
 
 private:
     std::variant<std::monostate, std::string, Bitmap> source;
+    struct DecodingAhead;
+    mutable std::unique_ptr<DecodingAhead> decodingAhead;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/graphics/Sprite.h"
 #include "game/core/run/Hosting.h"
+#include "game/resources/ResourceImage.h"
 #include "game/resources/ResourceSet.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/ui/menu/MenuDefine.h"
@@ -58,12 +59,30 @@ std::vector<AssetLoad> StartLoads(const std::vector<PrefetchedAsset>& wanted)
     return loads;
 }
 
+// A prefetched picture is one that the screen shows as it opens, so it starts decoding at once, while the fade before
+// the screen plays, where it would decode at the screen's first frame.
+void DecodeAhead(const Asset<Resource>& asset)
+{
+    const auto decode = [](const Asset<Sprite>& sprite) {
+        if (sprite && sprite->GetTexture())
+            sprite->GetTexture()->DecodeAhead();
+    };
+    if (const Asset<Sprite> sprite = asset.As<Sprite>()) {
+        decode(sprite);
+    } else if (const Asset<ResourceImage> image = asset.As<ResourceImage>()) {
+        decode(image->mainSprite);
+        decode(image->alphaMaskSprite);
+    }
+}
+
 Task KeepLoaded(std::vector<AssetLoad> loads)
 {
     for (const AssetLoad& load : loads) {
         co_await load;
-        if (const Asset<Resource> asset = load->GetAsset())
+        if (const Asset<Resource> asset = load->GetAsset()) {
+            DecodeAhead(asset);
             prefetch->assets.push_back(asset);
+        }
     }
 }
 

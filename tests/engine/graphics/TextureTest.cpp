@@ -32,45 +32,78 @@ Drawn DrawnOf(const Texture& texture)
     return {surface.Read(), surface.IsOpaque()};
 }
 
-using TextureTest = EngineTest;
+// The pictures of the tests, each made twice, and a damaged one last.
+class TextureTest : public EngineTest {
+protected:
+    TextureTest()
+    {
+        const std::vector<Bitmap> pictures = {Picture(13, 7, 255), Picture(5, 11, 128), Picture(1, 1, 0),
+                                              Picture(64, 33, 30)};
+        std::string damaged = Picture(9, 6, 255).EncodePng();
+        damaged.resize(damaged.size() / 2);
+        for (const Bitmap& picture : pictures) {
+            tested.push_back(Texture::FromEncoded(picture.EncodePng()));
+            alone.push_back(Texture::FromEncoded(picture.EncodePng()));
+        }
+        tested.push_back(Texture::FromEncoded(damaged));
+        alone.push_back(Texture::FromEncoded(damaged));
+    }
 
-// The pictures made together are on the device as each would be when drawn first on its own: the same pixels, the
-// same opacity, a damaged one clear at the size it claimed, one listed twice made once.
+    // They are on the device as each would be when drawn first on its own: the same pixels, the same opacity, the
+    // damaged one clear at the size it claimed.
+    void ExpectDrawnAsAlone()
+    {
+        for (std::size_t index = 0; index < tested.size(); ++index) {
+            SCOPED_TRACE(index);
+            const Drawn first = DrawnOf(*tested[index]);
+            const Drawn second = DrawnOf(*alone[index]);
+            EXPECT_EQ(first.pixels.width, second.pixels.width);
+            EXPECT_EQ(first.pixels.height, second.pixels.height);
+            EXPECT_TRUE(first.pixels.pixels == second.pixels.pixels);
+            EXPECT_EQ(first.isOpaque, second.isOpaque);
+        }
+        const Drawn blank = DrawnOf(*tested.back());
+        EXPECT_EQ(blank.pixels.width, 9);
+        EXPECT_THAT(blank.pixels.pixels, testing::Each(Color32{0, 0, 0, 0}));
+    }
+
+    std::vector<Asset<Texture>> tested;
+    std::vector<Asset<Texture>> alone;
+};
+
+// One listed twice is made once.
 TEST_F(TextureTest, PicturesMadeTogetherAreThoseMadeOneByOne)
 {
-    const std::vector<Bitmap> pictures = {Picture(13, 7, 255), Picture(5, 11, 128), Picture(1, 1, 0),
-                                          Picture(64, 33, 30)};
-    std::string damaged = Picture(9, 6, 255).EncodePng();
-    damaged.resize(damaged.size() / 2);
-
-    std::vector<Asset<Texture>> together;
-    std::vector<Asset<Texture>> alone;
-    for (const Bitmap& picture : pictures) {
-        together.push_back(Texture::FromEncoded(picture.EncodePng()));
-        alone.push_back(Texture::FromEncoded(picture.EncodePng()));
-    }
-    together.push_back(Texture::FromEncoded(damaged));
-    alone.push_back(Texture::FromEncoded(damaged));
-
     std::vector<const Texture*> listed;
-    for (const Asset<Texture>& texture : together)
+    for (const Asset<Texture>& texture : tested)
         listed.push_back(texture.Get());
-    listed.push_back(together.front().Get());
+    listed.push_back(tested.front().Get());
     listed.push_back(nullptr);
     Texture::MakeDeviceSurfaces(listed);
+    ExpectDrawnAsAlone();
+}
 
-    for (std::size_t index = 0; index < together.size(); ++index) {
-        SCOPED_TRACE(index);
-        const Drawn first = DrawnOf(*together[index]);
-        const Drawn second = DrawnOf(*alone[index]);
-        EXPECT_EQ(first.pixels.width, second.pixels.width);
-        EXPECT_EQ(first.pixels.height, second.pixels.height);
-        EXPECT_TRUE(first.pixels.pixels == second.pixels.pixels);
-        EXPECT_EQ(first.isOpaque, second.isOpaque);
+// Asked twice, or then listed to be made together, each is decoded once, ahead.
+TEST_F(TextureTest, PicturesDecodedAheadAreThoseDecodedWhereDrawn)
+{
+    std::vector<const Texture*> listed;
+    for (const Asset<Texture>& texture : tested) {
+        texture->DecodeAhead();
+        listed.push_back(texture.Get());
     }
-    const Drawn blank = DrawnOf(*together.back());
-    EXPECT_EQ(blank.pixels.width, 9);
-    EXPECT_THAT(blank.pixels.pixels, testing::Each(Color32{0, 0, 0, 0}));
+    tested.front()->DecodeAhead();
+    Texture::MakeDeviceSurfaces(listed);
+    ExpectDrawnAsAlone();
+}
+
+// The decoding reads a copy of its bytes, which unloading leaves alone.
+TEST_F(TextureTest, APictureMayUnloadWhileItDecodesAhead)
+{
+    tested.front()->DecodeAhead();
+    tested.front()->Unload();
+    tested.erase(tested.begin());
+    alone.erase(alone.begin());
+    ExpectDrawnAsAlone();
 }
 
 } // namespace
