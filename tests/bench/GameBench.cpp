@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/gl/Context.h"
 #include "engine/graphics/gl/Device.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
@@ -63,11 +64,14 @@ bool IsLogoShown()
 }
 
 // From the program's start, window and all, to the first frame that shows the publisher's logo, as a player waits for
-// it: each frame takes its work and the waits that the window gives it (Engine::PacedFrames).
+// it: each frame takes its work and the waits that the window gives it (Engine::PacedFrames). The process keeps its
+// one GL context and the programs compiled in it, so only its first start makes them, as every start of the game
+// does: that one is also given apart (first_in_process_ms).
 void StartToFirstLogo(benchmark::State& state)
 {
     constexpr int MostFrames = 1000;
     for (auto _ : state) {
+        const bool makesContext = !Gl::HasContext();
         const Clock::time_point start = Clock::now();
         Journey::Driver driver(Drawn());
         driver.StartGame();
@@ -78,7 +82,10 @@ void StartToFirstLogo(benchmark::State& state)
             driver.Step();
             ++frames;
         } while (!IsLogoShown() && frames < MostFrames);
-        state.SetIterationTime(startSeconds + driver.TakeFeltSeconds());
+        const double seconds = startSeconds + driver.TakeFeltSeconds();
+        state.SetIterationTime(seconds);
+        if (makesContext)
+            state.counters["first_in_process_ms"] = seconds * 1000;
         state.counters["frames"] = frames;
         state.counters["work_ms"] = SecondsSince(start) * 1000;
         ReportMemory(state);
