@@ -351,7 +351,8 @@ private:
         return NextTargetOutsideSettled();
     }
 
-    std::optional<Field> NextTargetOutsideSettled()
+    // Kept out of line, so that the short way above is inlined where values are read.
+    [[gnu::noinline]] std::optional<Field> NextTargetOutsideSettled()
     {
         if (!top)
             return std::exchange(isRootTaken, true) ? std::nullopt : std::optional(root);
@@ -483,18 +484,23 @@ private:
         return index;
     }
 
-    static std::size_t FindChannel(const Frame& frame, std::string_view key)
+    [[gnu::noinline]] static std::size_t FindChannel(const Frame& frame, std::string_view key)
     {
         const std::size_t channel =
             key.size() == 1 ? JsonText::ChannelKeys(frame.field->Kind() == FieldKind::Color).find(key[0]) : Frame::None;
         return channel < frame.field->Channels().size() ? channel : Frame::None;
     }
 
-    // A key or text that came in pieces, with its last piece.
+    // A key or text that came in pieces, with its last piece. Nearly all come whole.
     std::string_view Joined(json::string_view last)
     {
         if (pieces.empty())
             return {last.data(), last.size()};
+        return JoinedPieces(last);
+    }
+
+    [[gnu::noinline]] std::string_view JoinedPieces(json::string_view last)
+    {
         pieces.append(last.data(), last.size());
         return pieces;
     }
