@@ -1,14 +1,21 @@
 #include "engine/graphics/DrawnAreas.h"
 
+#include "engine/graphics/Material.h"
+
 #include <algorithm>
 #include <optional>
 
 namespace Engine {
 namespace {
 
-// A skinned mesh's box follows its root bone alone, so a limb or blade in a wide pose can reach past it; the outline
-// adds its width around all.
-constexpr float BoxSlack = 1.25f;
+// How far past its box a mesh may draw on screen: its outline hull lies within two pixels of the surface where it
+// serves, and the outline stands a pixel and a half past that at least, whatever its width in the world; a thin
+// feature grows by under a pixel; one for rounding.
+constexpr int PixelsPastTheBox = 5;
+constexpr std::string_view OutlineWidthProperty = "_Outline_Width";
+// The areas' sides lie on a grid of this many pixels, so that a few rectangles cover many boxes that nearly line up:
+// each rectangle costs the filters a draw or two of their own.
+constexpr int CoverStep = 16;
 // Points this close to the eye's plane, or behind it, have no place in the view.
 constexpr float LeastDepth = 1e-4f;
 
@@ -51,10 +58,23 @@ private:
     bool behindEye = false;
 };
 
+PixelRect Grown(const PixelRect& rect, int margin)
+{
+    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
+// An outline stands as far past the surface in the world as its material's width.
+float OutlineWidthOf(const MeshDraw& draw)
+{
+    if (draw.pass != MeshPass::Outline || !draw.material)
+        return 0;
+    return std::max(draw.material->GetFloat(OutlineWidthProperty), 0.0f);
+}
+
 std::optional<PixelRect> AreaOfMesh(const DrawList& list, const MeshDraw& draw)
 {
     const Vector3 centre = (draw.worldLow + draw.worldHigh) * 0.5f;
-    const Vector3 reach = (draw.worldHigh - draw.worldLow) * 0.5f * BoxSlack;
+    const Vector3 reach = (draw.worldHigh - draw.worldLow) * 0.5f + OutlineWidthOf(draw);
     const Matrix4 toClip =
         draw.pass == MeshPass::GroundShadow ? list.WorldToClip() * draw.projection : list.WorldToClip();
     ClipSpan span(list.Viewport());
@@ -67,44 +87,91 @@ std::optional<PixelRect> AreaOfMesh(const DrawList& list, const MeshDraw& draw)
 
 std::optional<PixelRect> AreaOfBatch(const DrawList& list, const DrawList::Batch& batch)
 {
-    if (batch.mesh >= 0)
-        return AreaOfMesh(list, list.Meshes()[static_cast<std::size_t>(batch.mesh)]);
+    if (batch.mesh >= 0) {
+        const std::optional<PixelRect> area = AreaOfMesh(list, list.Meshes()[static_cast<std::size_t>(batch.mesh)]);
+        return area ? std::optional(Grown(*area, PixelsPastTheBox)) : std::nullopt;
+    }
     ClipSpan span(list.Viewport());
     for (const DrawList::ClipVertex& vertex : list.Vertices().subspan(batch.first, batch.count))
         span.Add(vertex.position);
     return span.Pixels();
 }
 
-PixelRect Grown(const PixelRect& rect, int margin)
+// The rectangle grown outwards to the grid of `CoverStep` pixels from the view's corner, within the view.
+PixelRect OnCoverGrid(const PixelRect& rect, const PixelRect& view)
 {
-    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+    const auto down = [](int place, int start) { return start + (place - start) / CoverStep * CoverStep; };
+    const auto up = [](int place, int start) {
+        return start + (place - start + CoverStep - 1) / CoverStep * CoverStep;
+    };
+    const int left = down(rect.x, view.x);
+    const int bottom = down(rect.y, view.y);
+    const int right = up(rect.x + rect.width, view.x);
+    const int top = up(rect.y + rect.height, view.y);
+    return PixelRect{left, bottom, right - left, top - bottom}.Intersection(view);
 }
 
-bool Meet(const PixelRect& first, const PixelRect& second)
-{
-    return first.x <= second.x + second.width && second.x <= first.x + first.width &&
-           first.y <= second.y + second.height && second.y <= first.y + first.height;
-}
+// A row of pixels' worth of one band: from `left` up to `right`.
+struct Run {
+    int left = 0;
+    int right = 0;
 
-PixelRect Joined(const PixelRect& first, const PixelRect& second)
-{
-    const int left = std::min(first.x, second.x);
-    const int bottom = std::min(first.y, second.y);
-    const int right = std::max(first.x + first.width, second.x + second.width);
-    const int top = std::max(first.y + first.height, second.y + second.height);
-    return {left, bottom, right - left, top - bottom};
-}
+    bool operator==(const Run&) const = default;
+};
 
-// Adds the rectangle, joined with every one that it meets, and those joined again as long as they meet others.
-void Join(std::vector<PixelRect>& areas, PixelRect added)
+// Where the rectangles cover the band from `bottom` up to `top`, which none of them starts or ends within: runs
+// that overlap or touch are one.
+std::vector<Run> RunsAcross(const std::vector<PixelRect>& rects, int bottom, int top)
 {
-    for (auto met = std::ranges::find_if(areas, [&](const PixelRect& area) { return Meet(area, added); });
-         met != areas.end();
-         met = std::ranges::find_if(areas, [&](const PixelRect& area) { return Meet(area, added); })) {
-        added = Joined(added, *met);
-        areas.erase(met);
+    std::vector<Run> crossing;
+    for (const PixelRect& rect : rects) {
+        if (rect.y <= bottom && rect.y + rect.height >= top)
+            crossing.push_back({rect.x, rect.x + rect.width});
     }
-    areas.push_back(added);
+    std::ranges::sort(crossing, {}, &Run::left);
+    std::vector<Run> runs;
+    for (const Run& run : crossing) {
+        if (!runs.empty() && run.left <= runs.back().right)
+            runs.back().right = std::max(runs.back().right, run.right);
+        else
+            runs.push_back(run);
+    }
+    return runs;
+}
+
+// The union of the rectangles cut into rectangles that share no pixel: bands between the rows where a rectangle
+// starts or ends, each cut into the runs that the rectangles cover across it, a run as wide as one in the band below
+// it going on from there.
+std::vector<PixelRect> DisjointCover(const std::vector<PixelRect>& rects)
+{
+    std::vector<int> rows;
+    for (const PixelRect& rect : rects) {
+        rows.push_back(rect.y);
+        rows.push_back(rect.y + rect.height);
+    }
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+
+    std::vector<PixelRect> cover;
+    // The rectangles of the cover that reach up to the band below the one being cut, by their runs.
+    std::vector<std::pair<Run, std::size_t>> open;
+    for (std::size_t band = 0; band + 1 < rows.size(); ++band) {
+        const int bottom = rows[band];
+        const int top = rows[band + 1];
+        std::vector<std::pair<Run, std::size_t>> reaching;
+        for (const Run& run : RunsAcross(rects, bottom, top)) {
+            const auto below = std::ranges::find(open, run, &std::pair<Run, std::size_t>::first);
+            if (below != open.end()) {
+                cover[below->second].height = top - cover[below->second].y;
+                reaching.push_back(*below);
+                continue;
+            }
+            reaching.emplace_back(run, cover.size());
+            cover.push_back({run.left, bottom, run.right - run.left, top - bottom});
+        }
+        open = std::move(reaching);
+    }
+    return cover;
 }
 
 int RoundedLength(int length, int viewLength, int step)
@@ -124,11 +191,11 @@ std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin)
     std::vector<PixelRect> areas;
     for (const DrawList::Batch& batch : list.Batches()) {
         if (const std::optional<PixelRect> area = AreaOfBatch(list, batch)) {
-            if (const PixelRect kept = Grown(*area, margin).Intersection(list.Viewport()); !kept.IsEmpty())
-                Join(areas, kept);
+            if (const PixelRect kept = OnCoverGrid(Grown(*area, margin), list.Viewport()); !kept.IsEmpty())
+                areas.push_back(kept);
         }
     }
-    return areas;
+    return DisjointCover(areas);
 }
 
 PixelRect RoundedWithin(const PixelRect& rect, const PixelRect& view, int step)

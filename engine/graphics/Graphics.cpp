@@ -229,18 +229,38 @@ std::optional<int> ReachOf(const std::vector<Ref<ImageFilter>>& chain)
     return furthest;
 }
 
-// Runs a filter with a reach over one part of the picture in the target, from a copy of that part and its reach
-// around it, which stands in for the pixels that the filter reads beyond the part.
-void FilterPart(ImageFilter& filter, const Camera& camera, const RenderTexture& target, const PixelRect& part,
-                const PixelRect& view, int reach)
+// The rectangle around all the parts.
+PixelRect Around(const std::vector<PixelRect>& parts)
 {
+    PixelRect around = parts.front();
+    for (const PixelRect& part : parts) {
+        const int left = std::min(around.x, part.x);
+        const int bottom = std::min(around.y, part.y);
+        const int right = std::max(around.x + around.width, part.x + part.width);
+        const int top = std::max(around.y + around.height, part.y + part.height);
+        around = {left, bottom, right - left, top - bottom};
+    }
+    return around;
+}
+
+// Runs a filter with a reach over the parts of the picture in the target, which share no pixel, from one copy of
+// them and their reach around them taken before any is changed: a part reads what the camera drew next to it, not
+// what the filter made of a neighbouring part.
+void FilterParts(ImageFilter& filter, const Camera& camera, const RenderTexture& target,
+                 const std::vector<PixelRect>& parts, const PixelRect& view, int reach)
+{
+    if (parts.empty())
+        return;
+    const PixelRect all = Around(parts);
     const PixelRect around = RoundedWithin(
-        PixelRect{part.x - reach, part.y - reach, part.width + 2 * reach, part.height + 2 * reach}.Intersection(view),
-        view, PartSizeStep);
+        PixelRect{all.x - reach, all.y - reach, all.width + 2 * reach, all.height + 2 * reach}.Intersection(view), view,
+        PartSizeStep);
     const TemporaryTexture copy(around.width, around.height);
     Gl::Device::Get().Copy(target.DeviceSurface(), around, copy->DeviceSurface(), WholeOf(*copy));
-    const PixelRect inCopy{part.x - around.x, part.y - around.y, part.width, part.height};
-    filter.RenderPart(camera, *copy, AreaOf(*copy, inCopy), target, part);
+    for (const PixelRect& part : parts) {
+        const PixelRect inCopy{part.x - around.x, part.y - around.y, part.width, part.height};
+        filter.RenderPart(camera, *copy, AreaOf(*copy, inCopy), target, part);
+    }
 }
 
 // A camera that draws over what lies behind it draws straight into its target, and the filters with a reach run
@@ -257,8 +277,7 @@ void DrawFilteredWhereDrawn(const Camera& camera, const std::vector<Ref<ImageFil
         RunGuarded("filtering", [&] {
             if (filter->AddsInPlace())
                 return filter->AddInPlace(camera, target, view);
-            for (const PixelRect& part : parts)
-                FilterPart(*filter, camera, target, part, view, reach);
+            FilterParts(*filter, camera, target, parts, view, reach);
         });
     }
 }

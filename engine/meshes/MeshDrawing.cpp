@@ -167,6 +167,18 @@ bool ProjectorReaches(const Projector& projector, const Bounds& bounds)
     return reach->Intersects(bounds);
 }
 
+// The box that the mesh's triangles lie in: as its bones bend it where it tells that, else its own box. A skinned
+// mesh's own box follows its root bone alone, so a limb or blade in a wide pose can reach past it.
+Bounds CoveredBounds(const MeshSubmission& submission)
+{
+    constexpr float RootBoneBoxSlack = 1.25f;
+    if (submission.bentBounds)
+        return *submission.bentBounds;
+    if (!submission.isSkinned)
+        return submission.worldBounds;
+    return {submission.worldBounds.center, submission.worldBounds.extents * RootBoneBoxSlack};
+}
+
 class Submitter {
 public:
     Submitter(DrawList& list, const MeshSubmission& submission)
@@ -177,7 +189,7 @@ public:
         hullServes = HullServes(list, submission);
         base.shapes = submission.shapes;
         base.localToWorld = submission.localToWorld;
-        const Bounds& covered = submission.bentBounds ? *submission.bentBounds : submission.worldBounds;
+        const Bounds covered = CoveredBounds(submission);
         base.worldLow = covered.Min();
         base.worldHigh = covered.Max();
         base.lights = list.AddLights(LightsFor(layer, submission.worldBounds));

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace Engine::Testing {
 namespace {
 
@@ -25,20 +27,58 @@ void AddBox(DrawList& list, const Rect& area)
     list.Add(quad, Matrix4(1), {.repeats = list.Batches().size() % 2 == 1});
 }
 
-TEST(DrawnAreasTest, BoxesGrowByTheMarginWithinTheViewAndThoseThatMeetAreJoined)
+// How many of the rectangles hold each pixel of the view.
+std::vector<int> Coverage(const std::vector<PixelRect>& rects)
+{
+    std::vector<int> counts(static_cast<std::size_t>(View.width * View.height), 0);
+    for (const PixelRect& rect : rects) {
+        for (int y = rect.y; y < rect.y + rect.height; ++y) {
+            for (int x = rect.x; x < rect.x + rect.width; ++x)
+                ++counts[static_cast<std::size_t>(y * View.width + x)];
+        }
+    }
+    return counts;
+}
+
+int Covered(const std::vector<int>& counts, const Rect& box)
+{
+    int covered = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x)
+            covered += counts[static_cast<std::size_t>(y * View.width + x)] > 0 ? 1 : 0;
+    }
+    return covered;
+}
+
+TEST(DrawnAreasTest, TheAreasCoverEveryBoxAndItsMarginOnceAndLeaveTheGapsBetweenBoxesOut)
+{
+    // Three figures in a row, each with a blade reaching into the next one's box, and a bar under all three.
+    const Rect boxes[] = {{24, 40, 40, 80}, {100, 40, 40, 80}, {176, 40, 40, 80},
+                          {56, 70, 56, 6},  {132, 90, 56, 6},  {16, 8, 208, 12}};
+    DrawList list = FlatList();
+    for (const Rect& box : boxes)
+        AddBox(list, box);
+    constexpr int Margin = 3;
+    const std::vector<PixelRect> areas = DrawnAreas(list, Margin);
+    const std::vector<int> counts = Coverage(areas);
+    EXPECT_TRUE(std::ranges::all_of(counts, [](int count) { return count <= 1; })) << "no pixel is filtered twice";
+    for (const Rect& box : boxes) {
+        const Rect grown{box.x - Margin, box.y - Margin, box.width + 2 * Margin, box.height + 2 * Margin};
+        EXPECT_EQ(Covered(counts, grown), static_cast<int>(grown.width * grown.height)) << box.x << " " << box.y;
+    }
+    for (const PixelRect& area : areas)
+        EXPECT_EQ(area.Intersection(View), area) << "within the view";
+    EXPECT_EQ(Covered(counts, {80, 84, 16, 40}), 0) << "above the first blade, between the first two figures";
+    EXPECT_EQ(Covered(counts, {144, 36, 16, 40}), 0) << "below the second blade";
+    EXPECT_EQ(Covered(counts, {0, 40, 12, 88}), 0) << "beside the first figure";
+}
+
+TEST(DrawnAreasTest, BoxesThatNearlyLineUpAreCoveredByFewRectangles)
 {
     DrawList list = FlatList();
-    AddBox(list, {32, 32, 16, 16});
-    AddBox(list, {56, 32, 16, 16});
-    AddBox(list, {192, 96, 80, 16});
-    using testing::UnorderedElementsAre;
-    EXPECT_THAT(DrawnAreas(list, 2),
-                UnorderedElementsAre(PixelRect{30, 30, 20, 20}, PixelRect{54, 30, 20, 20}, PixelRect{190, 94, 66, 20}));
-    EXPECT_THAT(DrawnAreas(list, 4), UnorderedElementsAre(PixelRect{28, 28, 48, 24}, PixelRect{188, 92, 68, 24}))
-        << "the first two now touch";
-    AddBox(list, {40, 40, 160, 8});
-    EXPECT_THAT(DrawnAreas(list, 0), UnorderedElementsAre(PixelRect{32, 32, 168, 16}, PixelRect{192, 96, 64, 16}))
-        << "a bar joins the first two";
+    for (int box = 0; box < 12; ++box)
+        AddBox(list, {static_cast<float>(40 + box), static_cast<float>(30 + box % 3), 60, 50});
+    EXPECT_LE(DrawnAreas(list, 2).size(), 3) << "one rectangle, or a few where the grid's rows part them";
 }
 
 TEST(DrawnAreasTest, AMeshCountsByItsBoxAndItsShadowByTheBoxLaidFlat)
@@ -63,7 +103,8 @@ TEST(DrawnAreasTest, AMeshCountsByItsBoxAndItsShadowByTheBoxLaidFlat)
                   .worldHigh = {0.2f, 1.5f, 0.2f}});
     const std::vector<PixelRect> shadow = DrawnAreas(list, 0);
     ASSERT_EQ(shadow.size(), 1);
-    EXPECT_LT(shadow[0].y + shadow[0].height, standing[0].y) << "the shadow lies on the ground, below her";
+    EXPECT_LT(shadow[0].y + shadow[0].height, standing[0].y + standing[0].height / 2)
+        << "the shadow lies on the ground, below her";
 
     list.Begin(worldToClip, View);
     list.AddMesh({.worldLow = {-1, 0, -6}, .worldHigh = {1, 2, -4}});

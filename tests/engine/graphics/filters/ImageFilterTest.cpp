@@ -176,7 +176,8 @@ TEST_F(ImageFilterTest, OverWhatLiesBehindAFilterWithAReachRunsOnlyNearWhatTheCa
     EXPECT_TRUE(Shows(220, 120, greyRed));
     EXPECT_TRUE(Shows(38, 60, greyBlue)) << "within its reach of the box";
     EXPECT_TRUE(Shows(60, 81, greyBlue));
-    EXPECT_TRUE(Shows(34, 60, {0.25f, 0, 1})) << "beyond it, what lies behind keeps its colour; the light adds to all";
+    EXPECT_TRUE(Shows(30, 60, {0.25f, 0, 1}))
+        << "beyond it and the grid that the parts keep to, what lies behind keeps its colour; the light adds to all";
     EXPECT_TRUE(Shows(150, 20, {0.25f, 0, 1}));
     EXPECT_TRUE(Shows(150, 90, greyBlue)) << "between the two, where they are drawn together";
 
