@@ -39,12 +39,24 @@ bool BentSkin::IsOf(const Mesh& mesh, std::span<const Matrix4> skin, std::span<c
            std::ranges::equal(pose.shapeWeights, shapeWeights);
 }
 
+bool BentSkin::Takes(Part part, bool includesLeft) noexcept
+{
+    std::atomic<Progress>& progress = parts[static_cast<std::size_t>(part)].progress;
+    Progress was = Progress::Waiting;
+    if (progress.compare_exchange_strong(was, Progress::Taken))
+        return true;
+    return includesLeft && was == Progress::Left && progress.compare_exchange_strong(was, Progress::Taken);
+}
+
 void BentSkin::Make(Part part) noexcept
 {
+    if (Takes(part, false))
+        MakeTaken(part);
+}
+
+void BentSkin::MakeTaken(Part part) noexcept
+{
     Made& made = parts[static_cast<std::size_t>(part)];
-    Progress waiting = Progress::Waiting;
-    if (!made.progress.compare_exchange_strong(waiting, Progress::Taken))
-        return;
     try {
         if (part == Part::Surface)
             made.vertices = BentShapeVertices(*pose.mesh, pose.shapeWeights, pose.skin);
@@ -59,13 +71,22 @@ void BentSkin::Make(Part part) noexcept
 
 void BentSkin::MakeAll() noexcept
 {
-    Make(Part::Surface);
-    Make(Part::Hull);
+    for (const Part part : {Part::Surface, Part::Hull}) {
+        if (Takes(part, true))
+            MakeTaken(part);
+    }
+}
+
+void BentSkin::Leave(Part part) noexcept
+{
+    Progress waiting = Progress::Waiting;
+    parts[static_cast<std::size_t>(part)].progress.compare_exchange_strong(waiting, Progress::Left);
 }
 
 void BentSkin::AwaitMade(Part part) noexcept
 {
-    Make(part);
+    if (Takes(part, true))
+        MakeTaken(part);
     std::atomic<Progress>& progress = parts[static_cast<std::size_t>(part)].progress;
     for (Progress now = progress; now != Progress::Made; now = progress)
         progress.wait(now);
@@ -82,8 +103,12 @@ std::span<const Gl::ShapeVertex> BentSkin::Await(Part part)
 
 void BentSkin::Settle() noexcept
 {
-    AwaitMade(Part::Surface);
-    AwaitMade(Part::Hull);
+    for (const Part part : {Part::Surface, Part::Hull}) {
+        Leave(part);
+        std::atomic<Progress>& progress = parts[static_cast<std::size_t>(part)].progress;
+        for (Progress now = progress; now == Progress::Taken; now = progress)
+            progress.wait(now);
+    }
 }
 
 namespace SkinBending {
@@ -149,7 +174,7 @@ void Start()
 }
 
 // Rather than wait for every helper to end, which on a busy processor may not run for a while, the frame waits only
-// for the parts that helpers are making, and makes those that none has taken.
+// for the parts that helpers are making, and leaves those that none has taken to the drawing.
 void Await()
 {
     State* frame = state.IfMade();

@@ -21,7 +21,8 @@ class Mesh;
 // thread that draws, fetching each bone's rows element by element.
 //
 // Each part is made once, by the first thread that takes it: a thread that waits for a part that no other has taken
-// makes it itself, rather than wait for a helper that the processor has not run yet.
+// makes it itself, rather than wait for a helper that the processor has not run yet. A part left to the drawing (one
+// that is likely not drawn, or that the frame ended before a helper took) is made only if it is drawn after all.
 class BentSkin {
 public:
     // What the vertices are made from; the hull takes no blend shapes.
@@ -48,17 +49,22 @@ public:
     // Whether the hull has vertices of its own: the mesh has a hull and bones bend it.
     bool BendsHull() const { return pose.hull && !pose.skin.empty(); }
 
-    // Makes the part unless another thread has taken it; what fails is thrown to whoever waits for it.
+    // For a helper: makes the part unless another thread has taken it or it is left to the drawing; what fails is
+    // thrown to whoever waits for it.
     void Make(Part part) noexcept;
+    // Makes both parts here, now.
     void MakeAll() noexcept;
+    // Leaves the part to the drawing: no helper takes it.
+    void Leave(Part part) noexcept;
 
     // The part's vertices, once made.
     std::span<const Gl::ShapeVertex> Await(Part part);
-    // Once it returns, no thread reads the mesh for this pose any more.
+    // Leaves what no helper has taken to the drawing, and waits for what they are making: once it returns, no helper
+    // reads the mesh for this pose any more.
     void Settle() noexcept;
 
 private:
-    enum class Progress : std::uint8_t { Waiting, Taken, Made };
+    enum class Progress : std::uint8_t { Waiting, Left, Taken, Made };
 
     struct Made {
         std::vector<Gl::ShapeVertex> vertices;
@@ -66,6 +72,9 @@ private:
         std::atomic<Progress> progress = Progress::Waiting;
     };
 
+    // Whether this thread takes the part, from those states.
+    bool Takes(Part part, bool includesLeft) noexcept;
+    void MakeTaken(Part part) noexcept;
     void AwaitMade(Part part) noexcept;
 
     Pose pose;

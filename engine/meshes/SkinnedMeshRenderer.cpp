@@ -251,6 +251,9 @@ std::shared_ptr<BentSkin> SkinnedMeshRenderer::PoseToBend(std::span<Camera* cons
     if (IsDrawnAsItIs(skin) || (bent && bent->IsOf(*mesh, skin, blendShapeWeights)))
         return nullptr;
     bent = std::make_shared<BentSkin>(BentSkin::PoseOf(mesh, skin, blendShapeWeights));
+    // The hull is drawn only where it stands small enough: where it was not drawn since, it is bent only if it is.
+    if (hullBuffer && hullBuffer->IsPending())
+        bent->Leave(BentSkin::Part::Hull);
     isBentHanded = false;
     return bent;
 }

@@ -71,6 +71,8 @@ public:
     void Upload(std::span<const ShapeVertex> vertices);
     // Uploads what the source gives once the buffer is next drawn from, in place of what it holds.
     void UploadWhenDrawn(Source source);
+    // Whether what was handed over has not been drawn yet.
+    bool IsPending() const { return static_cast<bool>(pending); }
     // For drawing: the device's buffer, the pending vertices uploaded.
     unsigned Buffer();
 

@@ -242,7 +242,8 @@ TEST_F(SkinnedMeshRendererTest, TheOutlineHullIsBentWithTheMesh)
     toon->SetColor("_Outline_Color", Blue);
     toon->SetFloat("_Outline_Width", 1);
     renderer->SetMaterial(toon);
-    renderer->SharedMesh()->SetOutlineHull(MakeLimb(22, 120, 13, 24, BoneCount));
+    const Asset<Mesh> hull = MakeLimb(22, 120, 13, 24, BoneCount);
+    renderer->SharedMesh()->SetOutlineHull(hull);
     Bend();
     Draw();
     const Bitmap drawn = picture;
@@ -261,6 +262,18 @@ TEST_F(SkinnedMeshRendererTest, TheOutlineHullIsBentWithTheMesh)
     renderer->SetEnabled(true);
     Draw();
     EXPECT_GT(DifferingPixels(drawn, picture), 300) << "the hull's outline is wider than the mesh's own";
+
+    // Not drawn in a frame, too coarse to serve, the hull is left out of the next frame's bending, and bent once it
+    // is drawn after all.
+    constexpr float TooCoarse = 100;
+    renderer->SharedMesh()->SetOutlineHull(hull, TooCoarse);
+    Bone(2)->SetLocalEulerAngles({0, 0, 41});
+    Draw();
+    Bend();
+    Frame::Run(Frame::Phase::Layout);
+    renderer->SharedMesh()->SetOutlineHull(hull);
+    Draw();
+    EXPECT_LT(DifferingPixels(drawn, picture), 80);
 }
 
 TEST_F(SkinnedMeshRendererTest, ACopyBindsItsBonesByNameUnderItsOwnRootBone)
