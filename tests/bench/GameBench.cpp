@@ -63,10 +63,10 @@ bool IsLogoShown()
            !Application::IsPictureCover();
 }
 
-// From the program's start, window and all, to the first frame that shows the publisher's logo, as a player waits for
-// it: each frame takes its work and the waits that the window gives it (Engine::PacedFrames). The process keeps its
-// one GL context and the programs compiled in it, so only its first start makes them, as every start of the game
-// does: that one is also given apart (first_in_process_ms).
+// From the program's start, window and all, to the moment the first frame that shows the publisher's logo is shown, as
+// a player waits for it: each frame takes its work and the waits that the window gives it (Engine::PacedFrames). The
+// process keeps its one GL context and the programs compiled in it, so only its first start makes them, as every start
+// of the game does: that one is also given apart (first_in_process_ms).
 void StartToFirstLogo(benchmark::State& state)
 {
     constexpr int MostFrames = 1000;
@@ -82,7 +82,7 @@ void StartToFirstLogo(benchmark::State& state)
             driver.Step();
             ++frames;
         } while (!IsLogoShown() && frames < MostFrames);
-        const double seconds = startSeconds + driver.TakeFeltSeconds();
+        const double seconds = startSeconds + driver.FeltSecondsToLastPicture();
         state.SetIterationTime(seconds);
         if (makesContext)
             state.counters["first_in_process_ms"] = seconds * 1000;

@@ -202,7 +202,7 @@ void Driver::Step()
     if (HasQuit())
         return;
     pacing.BeginFrame();
-    const Clock::time_point frameStart = pacing.Now();
+    frameStart = pacing.Now();
     HoldForRequests();
     const Clock::time_point start = Clock::now();
     application->Step(NextFrameSeconds());
@@ -221,6 +221,7 @@ void Driver::Present()
     if (isDrawingInStep)
         DrawAndAwaitFrame();
     pacing.AwaitShowing();
+    feltToLastPicture = feltSeconds + std::chrono::duration<double>(pacing.Now() - frameStart).count();
 }
 
 double Driver::NextFrameSeconds()

@@ -110,7 +110,13 @@ public:
     // How long a player would have waited since the last call, in seconds: each frame takes its work and the waits
     // that the window would give it (Engine::PacedFrames), and a frame held for running requests the time it was held
     // as well.
-    double TakeFeltSeconds() { return std::exchange(feltSeconds, 0.0); }
+    double TakeFeltSeconds()
+    {
+        feltToLastPicture = 0;
+        return std::exchange(feltSeconds, 0.0);
+    }
+    // The same, to the moment the last new picture showed, before its frame's own time had passed.
+    double FeltSecondsToLastPicture() const { return feltToLastPicture; }
     // Seeded like the game's generator, but apart from it.
     std::mt19937& Random() { return random; }
 
@@ -141,6 +147,8 @@ private:
     Engine::PacedFrames pacing;
     std::vector<double> frameTimes;
     double feltSeconds = 0;
+    double feltToLastPicture = 0;
+    std::chrono::steady_clock::time_point frameStart;             // on the pacing's clock
     std::optional<std::chrono::steady_clock::time_point> holdEnd; // for the requests that are running now
     std::mt19937 random;
     std::mt19937 frameRandom; // apart from the others, so that uneven frames change no other draw
