@@ -69,14 +69,9 @@ void BoundFreedMemory()
     // reach (it trims the first arena's top alone), and the first arena kept holes between pictures: 8 MB more in the
     // threads' arenas over the first five trips to a battle, and 15 MB more in the first. With fixed bounds a picture
     // of more than a megabyte has a mapping of its own, given back whole when freed, and an arena gives back its top
-    // beyond a few megabytes. That costs a fifth more page faults, some 12,000 a battle's trip, nearly all as pictures
-    // load.
+    // beyond a megabyte. That costs a fifth more page faults, some 12,000 a battle's trip, nearly all as pictures load.
     constexpr int OwnMappingBytes = 1 << 20;
-    // What the software device takes and frees again while it draws a 3D frame: a few megabytes on the main thread,
-    // in blocks of less than a megabyte, freed again within the frame. With a top of one megabyte the first arena gave
-    // those pages back several times a frame and took them fresh again, some 450 page faults a battle frame on the
-    // thread that bounds it, where it now takes some 35.
-    constexpr int KeptTopBytes = 8 << 20;
+    constexpr int KeptTopBytes = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
     mallopt(M_TRIM_THRESHOLD, KeptTopBytes);
 }
