@@ -41,22 +41,29 @@ bool MixBones(const BoneWeight& weights, std::span<const Matrix4> skinMatrices, 
     return total != 0;
 }
 
-// Adds each weighing blend shape's share of its frames' position and normal deltas.
-void ShapeInto(const Mesh& mesh, std::span<const float> weights, std::span<Gl::ShapeVertex> vertices)
+// Calls `add` with each frame of the mesh's blend shapes and the share of it that the shapes' weights give.
+template <class Add>
+void ForEachFrameShare(const Mesh& mesh, std::span<const float> weights, Add add)
 {
     std::vector<std::pair<int, float>> shares;
     for (std::size_t shape = 0; shape < mesh.BlendShapes().size() && shape < weights.size(); ++shape) {
         const BlendShape& blendShape = mesh.BlendShapes()[shape];
         shares.clear();
         AddFrameShares(blendShape, weights[shape], shares);
-        for (const auto& [frameIndex, share] : shares) {
-            const BlendShapeFrame& frame = blendShape.frames[static_cast<std::size_t>(frameIndex)];
-            for (std::size_t index = 0; index < frame.vertices.size() && index < vertices.size(); ++index)
-                vertices[index].position += frame.vertices[index] * share;
-            for (std::size_t index = 0; index < frame.normals.size() && index < vertices.size(); ++index)
-                vertices[index].normal += frame.normals[index] * share;
-        }
+        for (const auto& [frameIndex, share] : shares)
+            add(blendShape.frames[static_cast<std::size_t>(frameIndex)], share);
     }
+}
+
+// Adds the weighing blend shapes' position and normal deltas.
+void ShapeInto(const Mesh& mesh, std::span<const float> weights, std::span<Gl::ShapeVertex> vertices)
+{
+    ForEachFrameShare(mesh, weights, [&](const BlendShapeFrame& frame, float share) {
+        for (std::size_t index = 0; index < frame.vertices.size() && index < vertices.size(); ++index)
+            vertices[index].position += frame.vertices[index] * share;
+        for (std::size_t index = 0; index < frame.normals.size() && index < vertices.size(); ++index)
+            vertices[index].normal += frame.normals[index] * share;
+    });
 }
 
 } // namespace
@@ -89,18 +96,11 @@ bool AnyShapeWeighs(std::span<const float> weights)
 ShapedVertices ApplyBlendShapes(const Mesh& mesh, std::span<const float> weights)
 {
     ShapedVertices shaped{mesh.Vertices(), mesh.Normals(), mesh.Tangents()};
-    std::vector<std::pair<int, float>> shares;
-    for (std::size_t shape = 0; shape < mesh.BlendShapes().size() && shape < weights.size(); ++shape) {
-        const BlendShape& blendShape = mesh.BlendShapes()[shape];
-        shares.clear();
-        AddFrameShares(blendShape, weights[shape], shares);
-        for (const auto& [frameIndex, share] : shares) {
-            const BlendShapeFrame& frame = blendShape.frames[static_cast<std::size_t>(frameIndex)];
-            AddDeltas(shaped.positions, frame.vertices, share);
-            AddDeltas(shaped.normals, frame.normals, share);
-            AddTangentDeltas(shaped.tangents, frame.tangents, share);
-        }
-    }
+    ForEachFrameShare(mesh, weights, [&](const BlendShapeFrame& frame, float share) {
+        AddDeltas(shaped.positions, frame.vertices, share);
+        AddDeltas(shaped.normals, frame.normals, share);
+        AddTangentDeltas(shaped.tangents, frame.tangents, share);
+    });
     return shaped;
 }
 
