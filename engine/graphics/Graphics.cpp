@@ -35,9 +35,8 @@ struct State {
     Asset<RenderTexture> screen;
     // Copies pixels as they are.
     Asset<Material> copy = Material::Create("default", BlendMode::Replace);
-    // Kept for their memory.
+    // Kept for its memory.
     DrawList list;
-    std::vector<const Texture*> sampled;
 };
 
 PerRun<State> state;
@@ -83,30 +82,6 @@ void BeginView(const Camera* camera, DrawList& list, std::optional<PixelRect> vi
     }
 }
 
-// The textures that the list's draws may sample.
-void AddSampledTextures(const DrawList& list, std::vector<const Texture*>& textures)
-{
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const DrawState& drawState = batch.state;
-        textures.push_back(drawState.texture);
-        if (drawState.material)
-            drawState.material->AddTexturesReadBy(drawState.material->GetShader(), !drawState.texture, textures);
-    }
-    for (const MeshDraw& draw : list.Meshes()) {
-        if (draw.material)
-            draw.material->AddTexturesReadBy(draw.shader ? *draw.shader : draw.material->GetShader(), true, textures);
-    }
-}
-
-// A view's new pictures are decoded together before it draws, rather than each as it is first drawn.
-void MakeDeviceSurfacesFor(const DrawList& list)
-{
-    std::vector<const Texture*>& sampled = state->sampled;
-    sampled.clear();
-    AddSampledTextures(list, sampled);
-    Texture::MakeDeviceSurfaces(sampled);
-}
-
 void CollectInto(const Camera* camera, DrawList& list, std::optional<PixelRect> viewport,
                  DrawList::Joining joining = DrawList::Joining::AcrossOthers)
 {
@@ -118,9 +93,8 @@ void CollectInto(const Camera* camera, DrawList& list, std::optional<PixelRect> 
                 RunGuarded("drawing", [&] { drawable->Draw(list); });
         }
         if (!list.IsStale())
-            break;
+            return;
     }
-    MakeDeviceSurfacesFor(list);
 }
 
 // The camera's depth texture, if it has one that fits the target.

@@ -173,15 +173,6 @@ void Material::SetTexture(std::string_view name, Asset<Texture> value)
     Store(textures, name, std::move(value));
 }
 
-void Material::AddTexturesReadBy(const Shader& reader, bool withMain, std::vector<const Texture*>& list) const
-{
-    for (const auto& [name, texture] : textures) {
-        const bool isRead = reader.source.find(name) != std::string_view::npos;
-        if (texture && isRead && (withMain || name != MainTextureProperty))
-            list.push_back(texture.Get());
-    }
-}
-
 bool Material::HasVector(std::string_view name) const
 {
     return std::ranges::count(vectors, name, &Property<Vector4>::name) > 0;

@@ -62,9 +62,6 @@ public:
     void SetColor(std::string_view name, Color value);
     Asset<Texture> GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, Asset<Texture> value);
-    // Adds the textures that are set under names that the shader's source mentions, which are all that its programs
-    // may sample; the main texture only if `withMain`, as a draw may give one of its own in its place.
-    void AddTexturesReadBy(const Shader& reader, bool withMain, std::vector<const Texture*>& list) const;
     // Four numbers, as a colour is to the shader, which sees a vector rather than a colour of the same name.
     // (0, 0, 0, 0) until it is set.
     bool HasVector(std::string_view name) const;

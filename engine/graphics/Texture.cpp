@@ -1,13 +1,9 @@
 #include "engine/graphics/Texture.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/SharedWork.h"
 #include "engine/graphics/gl/Surface.h"
 
-#include <algorithm>
 #include <future>
-#include <thread>
-#include <vector>
 
 namespace Engine {
 
@@ -90,36 +86,6 @@ std::unique_ptr<Gl::Surface> Texture::MakeSurface() const
         return std::make_unique<Gl::Surface>(ReadPixels());
     std::optional<Gl::Surface::Pixels> pixels = std::exchange(decodingAhead, nullptr)->pixels.get();
     return std::make_unique<Gl::Surface>(pixels ? std::move(*pixels) : Gl::Surface::Pixels(BlankForDamage()));
-}
-
-void Texture::MakeDeviceSurfaces(std::span<const Texture* const> textures)
-{
-    // In the order they are drawn, so that every run makes the device's textures in the same order.
-    std::vector<const Texture*> pending;
-    for (const Texture* texture : textures) {
-        if (texture && texture->IsAwaitingDecoding() && std::ranges::find(pending, texture) == pending.end())
-            pending.push_back(texture);
-    }
-    if (pending.size() < 2) // one decodes as fast where it is drawn
-        return;
-
-    // Decoding reads only each picture's own bytes; the device is the calling thread's alone, so the uploads wait.
-    std::vector<std::optional<Gl::Surface::Pixels>> prepared(pending.size());
-    Bitmap::PrepareDecoders();
-    const std::thread::id caller = std::this_thread::get_id();
-    ShareOut(pending.size(), [&](std::size_t index) {
-        if (std::optional<Bitmap> pixels = Bitmap::Decode(std::get<std::string>(pending[index]->source)))
-            prepared[index].emplace(std::move(*pixels));
-        if (std::this_thread::get_id() != caller) // a helper thread, which ends with the work
-            Bitmap::ReleaseThreadState();
-    });
-    for (std::size_t index = 0; index < pending.size(); ++index) {
-        const Texture& texture = *pending[index];
-        Gl::Surface::Pixels pixels =
-            prepared[index] ? std::move(*prepared[index]) : Gl::Surface::Pixels(texture.BlankForDamage());
-        prepared[index].reset();
-        texture.surface = std::make_unique<Gl::Surface>(std::move(pixels));
-    }
 }
 
 Gl::Surface& Texture::DeviceSurface() const

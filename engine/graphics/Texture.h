@@ -4,7 +4,6 @@
 #include "engine/graphics/Bitmap.h"
 
 #include <memory>
-#include <span>
 #include <variant>
 
 namespace Engine {
@@ -34,11 +33,6 @@ public:
     // Whether its pixels should meet the screen's one to one where they can, as those of glyphs should.
     virtual bool IsPixelAligned() const { return false; }
     virtual Gl::Surface& DeviceSurface() const;
-
-    // Gives the device those of the pictures that are still encoded and not on it yet, decoding them at once spread
-    // over the cores, as a view's new pictures would otherwise decode one after another on the drawing thread as each
-    // is first drawn. Their decoded pixels live only until they are uploaded. Call on the drawing thread.
-    static void MakeDeviceSurfaces(std::span<const Texture* const> textures);
 
     // Starts decoding it on a thread of its own, if it is still encoded, for a picture that will soon be drawn: a
     // screen's pictures loaded ahead decode while a fade plays, and their first draw only uploads them. The decoded

@@ -71,28 +71,12 @@ protected:
     std::vector<Asset<Texture>> alone;
 };
 
-// One listed twice is made once.
-TEST_F(TextureTest, PicturesMadeTogetherAreThoseMadeOneByOne)
-{
-    std::vector<const Texture*> listed;
-    for (const Asset<Texture>& texture : tested)
-        listed.push_back(texture.Get());
-    listed.push_back(tested.front().Get());
-    listed.push_back(nullptr);
-    Texture::MakeDeviceSurfaces(listed);
-    ExpectDrawnAsAlone();
-}
-
-// Asked twice, or then listed to be made together, each is decoded once, ahead.
+// One asked twice is decoded once.
 TEST_F(TextureTest, PicturesDecodedAheadAreThoseDecodedWhereDrawn)
 {
-    std::vector<const Texture*> listed;
-    for (const Asset<Texture>& texture : tested) {
+    for (const Asset<Texture>& texture : tested)
         texture->DecodeAhead();
-        listed.push_back(texture.Get());
-    }
     tested.front()->DecodeAhead();
-    Texture::MakeDeviceSurfaces(listed);
     ExpectDrawnAsAlone();
 }
 
