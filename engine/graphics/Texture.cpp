@@ -1,14 +1,21 @@
 #include "engine/graphics/Texture.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SharedWork.h"
 #include "engine/graphics/gl/Surface.h"
 
+#include <atomic>
 #include <future>
+#include <memory>
 
 namespace Engine {
 
+// A decoding on a worker, which is skipped if the texture no longer wants it by the time a worker takes it.
 struct Texture::DecodingAhead {
+    std::shared_ptr<std::atomic<bool>> abandoned = std::make_shared<std::atomic<bool>>(false);
     std::future<std::optional<Gl::Surface::Pixels>> pixels;
+
+    ~DecodingAhead() { *abandoned = true; }
 };
 
 Texture::Texture(Bitmap pixels) : width(pixels.width), height(pixels.height), source(std::move(pixels)) {}
@@ -60,7 +67,7 @@ bool Texture::IsAwaitingDecoding() const
 void Texture::OnUnload()
 {
     source = {};
-    decodingAhead.reset(); // waits for the decoding, if it still runs
+    decodingAhead.reset(); // a decoding that no worker has taken yet is skipped
     surface.reset();
 }
 
@@ -69,15 +76,19 @@ void Texture::DecodeAhead() const
     if (!IsAwaitingDecoding())
         return;
     Bitmap::PrepareDecoders();
-    // The thread decodes a copy, which costs little beside the decoding, and leaves the texture free to unload.
-    auto decode = [encoded = std::get<std::string>(source)] {
+    // The worker decodes a copy, which costs little beside the decoding, and leaves the texture free to unload.
+    auto ahead = std::make_unique<DecodingAhead>();
+    ahead->pixels = StartOnWorker([encoded = std::get<std::string>(source), abandoned = ahead->abandoned] {
         std::optional<Gl::Surface::Pixels> pixels;
+        if (*abandoned)
+            return pixels;
         if (std::optional<Bitmap> decoded = Bitmap::Decode(encoded))
             pixels.emplace(std::move(*decoded));
-        Bitmap::ReleaseThreadState();
+        if (IsWorkerThread()) // what the decoders keep for a thread lives until it ends, a worker's with the run
+            Bitmap::ReleaseThreadState();
         return pixels;
-    };
-    decodingAhead = std::make_unique<DecodingAhead>(std::async(std::launch::async, std::move(decode)));
+    });
+    decodingAhead = std::move(ahead);
 }
 
 std::unique_ptr<Gl::Surface> Texture::MakeSurface() const

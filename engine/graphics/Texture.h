@@ -34,9 +34,9 @@ public:
     virtual bool IsPixelAligned() const { return false; }
     virtual Gl::Surface& DeviceSurface() const;
 
-    // Starts decoding it on a thread of its own, if it is still encoded, for a picture that will soon be drawn: a
-    // screen's pictures loaded ahead decode while a fade plays, and their first draw only uploads them. The decoded
-    // pixels live until then, or until it is unloaded.
+    // Starts decoding it on a worker, if it is still encoded, for a picture that will soon be drawn: a screen's
+    // pictures loaded ahead decode while a fade plays, and their first draw only uploads them. The decoded pixels live
+    // until then, or until it is unloaded; unloaded first, it skips a decoding that no worker has taken yet.
     void DecodeAhead() const;
 
 protected:

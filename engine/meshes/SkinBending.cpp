@@ -14,7 +14,6 @@
 #include <future>
 #include <list>
 #include <memory>
-#include <system_error>
 #include <utility>
 
 namespace Engine {
@@ -117,8 +116,17 @@ namespace {
 // One frame's bending, held until its helpers have ended: they read its list to the last, though a part that another
 // thread has taken is left alone.
 struct Job {
+    Job() = default;
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+    // Waits for the helpers before what they use goes.
+    ~Job()
+    {
+        if (done.valid())
+            done.wait();
+    }
+
     std::vector<std::shared_ptr<BentSkin>> skins;
-    // Declared last, so that it waits for the helpers before what they use goes.
     std::future<void> done;
 };
 
@@ -162,15 +170,11 @@ void Start()
     }
     if (job.skins.empty())
         return;
-    try {
-        job.done = std::async(std::launch::async, [&skins = job.skins] {
-            ShareOut(skins.size() * BentSkin::PartCount, [&](std::size_t piece) {
-                skins[piece / BentSkin::PartCount]->Make(static_cast<BentSkin::Part>(piece % BentSkin::PartCount));
-            });
+    job.done = StartOnWorker([&skins = job.skins] {
+        ShareOut(skins.size() * BentSkin::PartCount, [&](std::size_t piece) {
+            skins[piece / BentSkin::PartCount]->Make(static_cast<BentSkin::Part>(piece % BentSkin::PartCount));
         });
-    } catch (const std::system_error&) {
-        // Without a helper, each renderer bends its own as it draws.
-    }
+    });
 }
 
 // Rather than wait for every helper to end, which on a busy processor may not run for a while, the frame waits only
