@@ -10,6 +10,8 @@ import math
 import os
 import sys
 
+import bmesh
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "_blender"))
 
 from mathutils import Vector
@@ -279,10 +281,67 @@ def foot_ring(look):
     return [shapes.rigid(ring, "root_base")]
 
 
+# What of the body the shroud leaves showing in some pose of the clips the voids play (their stance, steps, hits,
+# fall, attack, rise and the gatekeeper's kneeling call): the arms from a little above the elbow, which comes out of
+# the sleeve as the arm bends, the hands, the neck between the hood and the shroud, and the legs below the hips, whose
+# thighs come out under the hem as a void kneels or falls. The torso, the shoulders and the tops of the thighs lie
+# inside the shroud and its sleeves in every pose, yet would cost as much to draw, outline and shadow as what shows.
+UPPER_ARM_SHOWS_FROM = 0.39  # share of the way from the shoulder to the elbow
+THIGH_SHOWS_BELOW = 0.75  # height at rest: the thigh's second ring
+
+
+def pieces_of(mesh):
+    """The mesh's connected pieces (the body's tubes and ellipsoids), each as a list of its vertices."""
+    unseen, pieces = set(mesh.verts), []
+    while unseen:
+        todo = [unseen.pop()]
+        piece = list(todo)
+        while todo:
+            for edge in todo.pop().link_edges:
+                for other in edge.verts:
+                    if other in unseen:
+                        unseen.discard(other)
+                        piece.append(other)
+                        todo.append(other)
+        pieces.append(piece)
+    return pieces
+
+
+def hidden_test(piece, joints):
+    """Which of a piece's vertices the shroud, its sleeves and its hood hide, by the piece's place on the body."""
+    centre = sum((v.co for v in piece), Vector()) / len(piece)
+    if abs(centre.x) < 0.05 and centre.z < 1.2:
+        return lambda co: True  # the torso
+    if abs(centre.x) > 0.15 and centre.z > 0.95:
+        side = "L" if centre.x > 0 else "R"
+        shoulder, elbow = joints[f"j_arm_{side}"], joints[f"j_forearm_{side}"]
+        along = elbow - shoulder
+        return lambda co: (co - shoulder).dot(along) / along.length_squared < UPPER_ARM_SHOWS_FROM  # the arm
+    if centre.z < 0.7:
+        return lambda co: co.z > THIGH_SHOWS_BELOW  # the leg
+    return lambda co: False  # the neck and the hands
+
+
+def keep_what_shows(body, joints):
+    """Deletes the faces of the body that lie wholly where the shroud hides it."""
+    mesh = bmesh.new()
+    mesh.from_mesh(body.data)
+    hidden = set()
+    for piece in pieces_of(mesh):
+        test = hidden_test(piece, joints)
+        hidden.update(v for v in piece if test(v.co))
+    unseen = [face for face in mesh.faces if all(v in hidden for v in face.verts)]
+    bmesh.ops.delete(mesh, geom=unseen, context="FACES_ONLY")
+    bmesh.ops.delete(mesh, geom=[v for v in mesh.verts if not v.link_faces], context="VERTS")
+    mesh.to_mesh(body.data)
+    mesh.free()
+
+
 def void(name, kind, look):
     armature = rig.build_armature(name)
     joints = rig.positions()
     body = parts.body(armature)
+    keep_what_shows(body, joints)
     dark = material("EN_body", hex_colour(look["body"]), hex_colour("#08060c"), outline=0.006)
     body.data.materials.clear()
     body.data.materials.append(dark)

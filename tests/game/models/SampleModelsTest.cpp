@@ -590,5 +590,41 @@ TEST_F(SampleModels, TheStageIsInPiecesThatThrowNoShadowOfTheirOwn)
     EXPECT_GT(smaller, std::ssize(pieces) / 2) << "most pieces are parts of the court, not rings round all of it";
 }
 
+// A void's body is only what its shroud lets show: what comes out of it in some pose of the voids' clips stays, the
+// upper arm above the elbow that bends out of the sleeve and the thigh that a kneel or a fall brings out under the hem
+// among it. Each joint here must have the body's skin round it.
+TEST_F(SampleModels, AVoidsBodyKeepsWhatComesOutOfItsShroudInSomePose)
+{
+    // Each joint, and how far from it the nearest vertex of its limb's skin may lie: a little over the limb's radius.
+    constexpr std::pair<const char*, float> Shown[] = {
+        {"j_neck", 0.04F},         {"j_armaux3_L", 0.045F}, {"j_armaux3_R", 0.045F},
+        {"j_hand_L", 0.03F},       {"j_hand_R", 0.03F},     {"j_uplegaux2_L", 0.065F},
+        {"j_uplegaux2_R", 0.065F}, {"j_foot_L", 0.03F},     {"j_foot_R", 0.03F},
+    };
+    for (const char* name : {"MDL_EN_0001", "MDL_EN_0002", "MDL_EN_0003"}) {
+        const Asset<Model> model = Load(name, "mdl/" + Strings::ToLower(name));
+        ASSERT_TRUE(model) << name;
+        Ref<SkinnedMeshRenderer> body;
+        for (const Ref<SkinnedMeshRenderer>& renderer :
+             model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+            if (renderer->GetGameObject()->Name() == "BODY")
+                body = renderer;
+        }
+        ASSERT_TRUE(body && body->SharedMesh()) << name;
+        const Mesh& mesh = *body->SharedMesh();
+        for (const auto& [joint, reach] : Shown) {
+            const auto bone = std::ranges::find_if(
+                body->Bones(), [&](const Ref<Transform>& each) { return each->GetGameObject()->Name() == joint; });
+            ASSERT_NE(bone, body->Bones().end()) << name << " " << joint;
+            const Matrix4& bindPose = mesh.BindPoses()[bone - body->Bones().begin()];
+            const Vector3 at = Vector3(glm::inverse(bindPose) * Vector4(0, 0, 0, 1));
+            float nearest = std::numeric_limits<float>::max();
+            for (const Vector3& vertex : mesh.Vertices())
+                nearest = std::min(nearest, glm::distance(vertex, at));
+            EXPECT_LT(nearest, reach) << name << ": no skin round " << joint;
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine::Testing
