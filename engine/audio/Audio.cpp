@@ -8,9 +8,61 @@
 #include "engine/scene/Time.h"
 
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace Engine::Audio {
 namespace {
+
+// An option of the process, not of one run.
+bool mixesApart = false;
+
+// Runs one piece of work at a time on a thread of its own, the caller waiting for it.
+class MixingThread {
+public:
+    MixingThread() : thread([this] { Serve(); }) {}
+
+    ~MixingThread()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            isEnding = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    void Run(std::function<void()> work)
+    {
+        std::unique_lock lock(mutex);
+        pending = std::move(work);
+        changed.notify_all();
+        changed.wait(lock, [this] { return !pending; });
+    }
+
+private:
+    void Serve()
+    {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return isEnding || pending; });
+            if (isEnding)
+                return;
+            pending();
+            pending = nullptr;
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::function<void()> pending;
+    bool isEnding = false;
+    std::thread thread; // last: it starts serving once the rest is made
+};
 
 struct State {
     State()
@@ -22,8 +74,16 @@ struct State {
     {
         for (const auto& sheet : std::exchange(loading, {}))
             sheet->Load(key);
-        if (!device && !isSuspended)
-            PullMixer(Time::UnscaledDelta());
+        if (device || isSuspended)
+            return;
+        const double seconds = Time::UnscaledDelta();
+        if (!mixesApart) {
+            PullMixer(seconds);
+            return;
+        }
+        if (!mixingThread)
+            mixingThread.emplace();
+        mixingThread->Run([this, seconds] { PullMixer(seconds); });
     }
 
     void PullMixer(double seconds)
@@ -36,7 +96,8 @@ struct State {
     }
 
     Mixer mixer;
-    std::unique_ptr<AudioDevice> device; // after the mixer: its thread must end first
+    std::unique_ptr<AudioDevice> device;      // after the mixer: its thread must end first
+    std::optional<MixingThread> mixingThread; // likewise
     std::map<std::string, std::shared_ptr<CueSheet>> sheets;
     std::vector<std::shared_ptr<CueSheet>> loading;
     std::uint64_t key = 0;
@@ -107,6 +168,11 @@ void OpenDevice()
 {
     if (!state->device)
         state->device = AudioDevice::Open(state->mixer);
+}
+
+void SetMixesApart(bool apart)
+{
+    mixesApart = apart;
 }
 
 void SetSuspended(bool isSuspended)

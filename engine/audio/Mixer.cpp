@@ -1,5 +1,7 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,7 +37,8 @@ struct Mixer::Voice {
     std::string category;
     std::unique_ptr<WaveReader> reader;
 
-    bool isAlive = true; // as the game sees it; the last of a fade may still be heard afterwards
+    bool isAlive = true;  // as the game sees it; the last of a fade may still be heard afterwards
+    bool isReady = false; // its wave opened and its first frames decoded, by the thread that mixes
     bool isFinished = false;
     bool isPaused = false;
     float fade = 1;
@@ -53,6 +56,15 @@ struct Mixer::Voice {
         fadeStep = std::min(fadeStep, -FadeStep(std::max(milliseconds, ShortestFadeOutMsec)));
         isFinished = isFinished || isPaused;
         isAlive = isAlive && milliseconds > 0 && !isPaused;
+    }
+
+    // False when the wave turns out not to be sound after all; it then has nothing to play.
+    bool Prepare()
+    {
+        const bool isOpen = reader->Prepare();
+        current = reader->Next();
+        next = reader->Next();
+        return isOpen;
     }
 
     StereoFrame TakeFrame()
@@ -122,9 +134,6 @@ Mixer::VoiceId Mixer::Start(Request request)
     voice->bank = request.bank;
     voice->category = request.category;
     voice->reader = std::move(request.reader);
-    voice->current = voice->reader->Next();
-    voice->next = voice->reader->Next();
-    voice->isFinished = !voice->current;
     if (request.fadeInMsec > 0) {
         voice->fade = 0;
         voice->fadeStep = FadeStep(request.fadeInMsec);
@@ -199,6 +208,7 @@ void Mixer::Mix(std::span<StereoFrame> output)
     if (output.empty())
         return;
 
+    PrepareNewVoices();
     std::ranges::fill(output, StereoFrame());
     const std::scoped_lock lock(mutex);
     for (const auto& [stream, category] : streams)
@@ -206,12 +216,45 @@ void Mixer::Mix(std::span<StereoFrame> output)
     if (voices.empty() && streams.empty())
         return;
     for (const auto& voice : voices) {
-        if (!voice->isPaused)
+        if (voice->isReady && !voice->isPaused)
             voice->MixInto(output, VolumeFor(voice->category));
     }
     std::erase_if(voices, [](const auto& voice) { return voice->isFinished; });
     for (StereoFrame& frame : output)
         frame = {Limit(frame.left), Limit(frame.right)};
+}
+
+// A voice's wave is opened and its first frames decoded here rather than where it starts, and outside the lock: the
+// game's thread then neither pays for a decoder's set-up in the frame that starts a voice nor waits for it when it
+// asks how its voices are. A voice still sounds from the first block mixed after its start. Only this thread reads a
+// voice's reader and frames, and only it removes voices, so the ones taken here stay while they are prepared.
+void Mixer::PrepareNewVoices()
+{
+    std::vector<Voice*> fresh;
+    {
+        const std::scoped_lock lock(mutex);
+        for (const auto& voice : voices) {
+            if (!voice->isReady)
+                fresh.push_back(voice.get());
+        }
+    }
+    if (fresh.empty())
+        return;
+
+    std::vector<bool> opened;
+    for (Voice* voice : fresh)
+        opened.push_back(voice->Prepare());
+
+    const std::scoped_lock lock(mutex);
+    for (size_t index = 0; index < fresh.size(); ++index) {
+        Voice& voice = *fresh[index];
+        voice.isReady = true;
+        voice.isFinished = voice.isFinished || !voice.current;
+        if (!opened[index]) {
+            Log::Warning("A wave of the sound bank {} cannot be played", voice.bank);
+            voice.isAlive = false;
+        }
+    }
 }
 
 void Mixer::AddStream(std::shared_ptr<SoundStream> stream, std::string category)

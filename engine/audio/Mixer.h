@@ -59,7 +59,7 @@ public:
     // The mean square of the player's left channel in the last block, before the category's volume.
     float PowerOf(PlayerId player) const;
 
-    // Overwrites `output` with the next frames.
+    // Overwrites `output` with the next frames. One thread at a time mixes: the device's, or the frame's without one.
     void Mix(std::span<StereoFrame> output);
 
 private:
@@ -73,6 +73,7 @@ private:
     Voice* FindAlive(VoiceId id) const;
     float VolumeFor(const std::string& category) const;
     void MakeRoom(const Request& request);
+    void PrepareNewVoices();
 
     mutable std::mutex mutex;
     std::map<std::string, Category> categories;

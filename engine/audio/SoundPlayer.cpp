@@ -50,7 +50,7 @@ Playback SoundPlayer::Play(int cueIndex)
 {
     const auto sheet = Audio::FindCueSheet(sheetName);
     auto wave = sheet ? sheet->ReadWave(cueIndex) : std::nullopt;
-    auto reader = wave ? WaveReader::Open(std::move(*wave), loop) : nullptr;
+    auto reader = wave ? WaveReader::OpenLater(std::move(*wave), loop) : nullptr;
     if (!reader) {
         Log::Warning("Cue {} of the sound bank {} cannot be played", cueIndex, sheetName);
         return {};

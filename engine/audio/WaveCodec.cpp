@@ -1,6 +1,7 @@
 #include "engine/audio/WaveCodec.h"
 
 #include <algorithm>
+#include <climits>
 #include <sndfile.h>
 
 namespace Engine {
@@ -12,6 +13,50 @@ constexpr double VorbisQuality = 0.45;
 constexpr int HighestSampleRate = 192000;
 
 using SoundFile = std::unique_ptr<SNDFILE, decltype(&sf_close)>;
+
+// An Ogg stream's first page: its capture pattern, the page header up to the count of its segments, then the segments'
+// sizes and the first packet, which in a Vorbis stream is its identification header.
+constexpr std::string_view OggCapturePattern = "OggS";
+constexpr size_t OggPageHeaderBytes = 27;
+constexpr std::string_view VorbisIdentification = "\x01vorbis";
+constexpr size_t VorbisVersionBytes = 4;
+constexpr size_t VorbisSampleRateBytes = 4;
+
+struct SoundShape {
+    int channels = 0;
+    int sampleRate = 0;
+
+    bool IsPlayable() const
+    {
+        return channels >= 1 && channels <= 2 && sampleRate > 0 && sampleRate <= HighestSampleRate;
+    }
+};
+
+std::uint32_t ReadLittleEndian32(std::string_view bytes)
+{
+    std::uint32_t value = 0;
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
+        value = value << CHAR_BIT | static_cast<unsigned char>(*byte);
+    return value;
+}
+
+// What a Vorbis stream's identification header says, without setting up a decoder. Nothing for any other bytes, or for
+// a version of Vorbis that no decoder reads.
+std::optional<SoundShape> ReadVorbisShape(std::string_view bytes)
+{
+    if (!bytes.starts_with(OggCapturePattern) || bytes.size() < OggPageHeaderBytes)
+        return {};
+    const size_t packet = OggPageHeaderBytes + static_cast<unsigned char>(bytes[OggPageHeaderBytes - 1]);
+    const size_t version = packet + VorbisIdentification.size();
+    const size_t channels = version + VorbisVersionBytes;
+    if (bytes.size() < channels + 1 + VorbisSampleRateBytes ||
+        bytes.substr(packet, VorbisIdentification.size()) != VorbisIdentification ||
+        ReadLittleEndian32(bytes.substr(version, VorbisVersionBytes)) != 0)
+        return {};
+    const std::uint32_t sampleRate = ReadLittleEndian32(bytes.substr(channels + 1, VorbisSampleRateBytes));
+    return SoundShape{static_cast<unsigned char>(bytes[channels]),
+                      static_cast<int>(std::min<std::uint32_t>(sampleRate, INT_MAX))};
+}
 
 // A string that libsndfile can use as a file.
 struct MemoryFile {
@@ -89,21 +134,50 @@ WaveReader::~WaveReader() = default;
 
 std::unique_ptr<WaveReader> WaveReader::Open(Wave wave, bool loop)
 {
-    std::unique_ptr<WaveReader> reader(new WaveReader);
-    Decoder& decoder = *reader->decoder;
-    SF_INFO info{};
-    decoder.memory.bytes = std::move(wave.encoded);
-    decoder.file = decoder.memory.Open(SFM_READ, info);
-    if (!decoder.file || info.channels > 2 || info.samplerate <= 0 || info.samplerate > HighestSampleRate)
-        return nullptr;
+    auto reader = OpenLater(std::move(wave), loop);
+    return reader && reader->Prepare() ? std::move(reader) : nullptr;
+}
 
-    const bool hasLoopPoints = wave.loopStart < wave.loopEnd;
-    reader->sampleRate = info.samplerate;
-    reader->channels = info.channels;
-    reader->loops = loop || hasLoopPoints;
-    reader->loopStart = hasLoopPoints ? wave.loopStart : 0;
-    reader->end = hasLoopPoints ? wave.loopEnd : info.frames;
+std::unique_ptr<WaveReader> WaveReader::OpenLater(Wave wave, bool loop)
+{
+    std::unique_ptr<WaveReader> reader(new WaveReader);
+    reader->wantsLoop = loop;
+    reader->waveLoopStart = wave.loopStart;
+    reader->waveLoopEnd = wave.loopEnd;
+    reader->decoder->memory.bytes = std::move(wave.encoded);
+    const std::optional<SoundShape> shape = ReadVorbisShape(reader->decoder->memory.bytes);
+    if (!shape)
+        return reader->OpenDecoder() ? std::move(reader) : nullptr;
+    if (!shape->IsPlayable())
+        return nullptr;
+    reader->sampleRate = shape->sampleRate;
+    reader->channels = shape->channels;
     return reader;
+}
+
+bool WaveReader::Prepare()
+{
+    return isPrepared ? decoder->file != nullptr : OpenDecoder();
+}
+
+bool WaveReader::OpenDecoder()
+{
+    isPrepared = true;
+    SF_INFO info{};
+    decoder->file = decoder->memory.Open(SFM_READ, info);
+    if (!decoder->file || !SoundShape{info.channels, info.samplerate}.IsPlayable()) {
+        decoder->file.reset();
+        decoder->memory.bytes = {};
+        return false;
+    }
+
+    const bool hasLoopPoints = waveLoopStart < waveLoopEnd;
+    sampleRate = info.samplerate;
+    channels = info.channels;
+    loops = wantsLoop || hasLoopPoints;
+    loopStart = hasLoopPoints ? waveLoopStart : 0;
+    end = hasLoopPoints ? waveLoopEnd : info.frames;
+    return true;
 }
 
 std::optional<StereoFrame> WaveReader::Next()
@@ -117,6 +191,8 @@ std::optional<StereoFrame> WaveReader::Next()
 
 bool WaveReader::Refill()
 {
+    if (!Prepare())
+        return false;
     if (DecodeChunk() > 0)
         return true;
     if (!loops || sf_seek(decoder->file.get(), loopStart, SEEK_SET) != loopStart)

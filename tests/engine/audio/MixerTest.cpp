@@ -93,6 +93,36 @@ TEST_F(MixerTest, CompressedMusicLoopsOnTheVerySample)
         ASSERT_NEAR(secondRound[i], firstRound[LoopStart + i], 1e-4f) << i;
 }
 
+TEST_F(MixerTest, CompressedWavesOpenWhereTheyAreMixedAndSoundTheSame)
+{
+    std::vector<float> tone(Mixer::SampleRate / 5);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.5f * static_cast<float>(std::sin(0.05 * i));
+    const std::string vorbis = EncodeWave(tone, 1, Mixer::SampleRate, WaveFormat::Vorbis);
+    Mixer opened;
+    opened.Start({.reader = WaveReader::Open({vorbis}, false)});
+    mixer.Start({.reader = WaveReader::OpenLater({vorbis}, false)});
+    std::vector<StereoFrame> expected(tone.size());
+    opened.Mix(expected);
+    const std::vector<float> heard = Pull(tone.size());
+    for (size_t i = 0; i < heard.size(); ++i)
+        ASSERT_EQ(heard[i], expected[i].left) << i;
+
+    // Behind a sound header a damaged body is found where the voice is mixed: it is over before it sounds.
+    const std::string headerOnly = vorbis.substr(0, vorbis.find("OggS", 1));
+    EXPECT_FALSE(WaveReader::Open({headerOnly}, false));
+    const auto damaged = mixer.Start({.reader = WaveReader::OpenLater({headerOnly}, false), .player = 3});
+    EXPECT_TRUE(mixer.IsAlive(damaged));
+    EXPECT_EQ(Pull(100), std::vector(100, 0.0f));
+    EXPECT_FALSE(mixer.IsAlive(damaged));
+
+    // What the header already refuses is refused at once.
+    const std::string threeChannels = EncodeWave(std::vector(300, 0.1f), 3, Mixer::SampleRate, WaveFormat::Vorbis);
+    ASSERT_FALSE(threeChannels.empty());
+    EXPECT_FALSE(WaveReader::OpenLater({threeChannels}, false));
+    EXPECT_FALSE(WaveReader::OpenLater({"no sound at all"}, false));
+}
+
 TEST_F(MixerTest, ResamplesAndNeverClips)
 {
     Start(WaveOf({0, 0.5f, 0.25f}, 1, Mixer::SampleRate / 2));
