@@ -3,6 +3,7 @@
 
 import math
 
+import bmesh
 import bpy
 import numpy as np
 from mathutils import Vector, geometry
@@ -584,9 +585,35 @@ def face(armature, look):
     for polygon in features.data.polygons:
         polygon.use_smooth = False
     add_face_shapes(features, decals, look)
+    cut_under_the_cap(head)
     whole = shapes.join("FACE", [head] + ears + [features])
     light_evenly(whole)
     return shapes.bind(shapes.rigid(whole, "j_head"), armature)
+
+
+# Where the hair's cap (see `cut_face_opening`) covers the head in every pose, both being rigid on the head: behind
+# the face, above the lowest rim of the cap at the nape, and above the top of the face's opening. Each bound keeps a
+# margin from the cap's own edges, so that no camera looking up under the nape or past the cheek into the gap between
+# the cap and the skull finds a hole.
+UNDER_CAP_BEHIND = 0.02  # behind the head's centre: the opening's side edge is 0.02 before it
+UNDER_CAP_NAPE = 1.38  # at the back, 3.5 cm above the cap's lower rim
+UNDER_CAP_CROWN = 1.52  # anywhere round the head, 3 cm above the face's opening
+
+
+def hidden_under_the_cap(co):
+    behind = co.y > HEAD_CENTRE.y + UNDER_CAP_BEHIND
+    return co.z > UNDER_CAP_CROWN or (behind and co.z > UNDER_CAP_NAPE)
+
+
+def cut_under_the_cap(head):
+    """Drops the skin of the skull that the hair's cap always covers: drawn, outlined and bent for nothing. The face's
+    decals are laid before, so they keep the whole head to lie on."""
+    bm = bmesh.new()
+    bm.from_mesh(head.data)
+    hidden = [f for f in bm.faces if all(hidden_under_the_cap(v.co) for v in f.verts)]
+    bmesh.ops.delete(bm, geom=hidden, context="FACES")
+    bm.to_mesh(head.data)
+    bm.free()
 
 
 # How much of its own roundness a face's shading keeps: her pictures light a face flat, so the toon light's line
