@@ -88,9 +88,10 @@ namespace SkinBending {
 // moved (after the late hooks), so that the bending runs while the frame lays out its canvases and begins to draw.
 void Start();
 
-// Waits until no thread reads a mesh for what Start began; the frame does this at its end, before anything may change
-// or free a mesh. A renderer waits for its own vertices only, as the device first draws them; one whose pose changed
-// since the start bends itself when it draws.
+// Waits until no thread reads a mesh for what Start began; the frame does this in its End phase, so the routines that
+// wait for the frame's end and the world's end of frame run while helpers may still read: they must not change or free
+// a mesh that was drawn. A renderer waits for its own vertices only, as the device first draws them; one whose pose
+// changed since the start bends itself when it draws.
 void Await();
 
 // Has the frame start the bending from now on; a renderer calls it once it is enabled.
