@@ -7,6 +7,14 @@
 #include <cmath>
 #include <thread>
 
+// The system's sound library keeps the Vorbis decoder's information when a stream that it has begun to open ends after
+// its first page, as the damaged wave below does, and never frees it: that leak is the library's, not the mixer's, and
+// the leak check is told to pass over it in this program alone.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:vorbis_info_init\n";
+}
+
 namespace Engine {
 namespace {
 
