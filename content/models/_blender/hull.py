@@ -6,10 +6,10 @@
 # stays within a share of the line's width (so a ring round a thin limb keeps its corners, and a straight run loses
 # its middles), in the rest pose and in test poses that bend every joint: where the part bends between joints, a
 # coarser copy would bend otherwise and pierce the part or the cloth over it. Open rims and the borders between
-# materials stay as they are, and so do sheets seen from both sides (a sleeve, a skirt: each face there twice, facing
-# apart), whose layers must stay on each other, or the line of one would show through the other. Between its corners
-# the copy lies a little inside the part: it is pushed out by half of that, so that the line keeps its width on the
-# whole.
+# materials stay as they are. A sheet seen from both sides (a sleeve, a skirt: each face there twice, facing apart)
+# is made coarser as one layer, whose copy the other layer then is, turned round and of its own material: the layers
+# must stay on each other, or the line of one would show through the other. Between its corners the copy lies a
+# little inside the part: it is pushed out by half of that, so that the line keeps its width on the whole.
 #
 # Its extras say how far at most it lies from the part ("outlineError"): the game draws the line from it only where
 # that looks no larger than two pixels, and from the part itself in a close view.
@@ -34,6 +34,10 @@ SMALLEST_HULLED = 400
 # vertex of it goes (the cosine).
 TOLERANCE_SHARE = 0.6
 SAME_FACING = 0.8
+# The share of that tolerance that a sheet seen from both sides keeps to: with the whole of it, a sheet's copy ends
+# farther from the part than the one-sided parts' do, and the hull's error, which decides how near the game still
+# draws the line from the hull, grows with it.
+SHEET_TOLERANCE = 0.9
 # How far the test poses bend every joint, about each axis (in radians).
 TEST_BEND = 0.6
 # The share of the depth inside the part by which the hull is pushed out.
@@ -49,22 +53,38 @@ def place_key(co):
     return tuple(round(c, 5) for c in co)
 
 
+# The face attribute that holds, on one layer of a sheet, the material of the other layer's face behind it; NO_TWIN on
+# a face seen from one side only.
+TWIN = "hull_twin"
+NO_TWIN = -1
+
+
 def only_outlined(mesh, widths):
-    """Keeps only the faces that draw an outline, as triangles. Returns the places of the vertices of sheets: faces
-    that are there twice, facing apart."""
+    """Keeps only the faces that draw an outline, as triangles, and of a sheet only one layer, each face of which
+    holds in TWIN the material of its twin. Returns the places of the vertices of faces that are there more than
+    twice or twice facing the same way, which stay as they are."""
     bm = bmesh.new()
     bm.from_mesh(mesh)
     dropped = [face for face in bm.faces if face.material_index >= len(widths) or widths[face.material_index] <= 0]
     bmesh.ops.delete(bm, geom=dropped, context="FACES")
-    keys = [frozenset(place_key(vertex.co) for vertex in face.verts) for face in bm.faces]
-    counts = {}
-    for key in keys:
-        counts[key] = counts.get(key, 0) + 1
-    sheets = {place for key in keys if counts[key] > 1 for place in key}
+    twin = bm.faces.layers.int.new(TWIN)
+    same_place = {}
+    for face in bm.faces:
+        face[twin] = NO_TWIN
+        same_place.setdefault(frozenset(place_key(vertex.co) for vertex in face.verts), []).append(face)
+    layered, kept = [], set()
+    for key, faces in same_place.items():
+        if len(faces) == 2 and faces[0].normal.dot(faces[1].normal) < 0:
+            front, back = faces
+            front[twin] = back.material_index
+            layered.append(back)
+        elif len(faces) > 1:
+            kept |= key
+    bmesh.ops.delete(bm, geom=layered, context="FACES")
     bmesh.ops.triangulate(bm, faces=bm.faces)
     bm.to_mesh(mesh)
     bm.free()
-    return sheets
+    return kept
 
 
 def pose_matrices(rotation):
@@ -113,17 +133,20 @@ class Decimation:
     """Half-edge collapses, the cheapest first, each keeping the vertices of the part that the copy stands for within
     the tolerance of their material, in the rest pose and in every test pose."""
 
-    def __init__(self, mesh, poses, tolerances, sheets):
+    def __init__(self, mesh, poses, tolerances, kept):
         self.poses = poses
-        self.sheets = sheets
+        self.kept = kept
         self.co = poses[0]
         self.tolerances = tolerances
-        self.faces = {}  # index -> [a, b, c, material]
+        # index -> [a, b, c, cloth]: a face's cloth is its material and its twin's, so a sheet keeps the borders
+        # between the materials of either layer.
+        self.faces = {}
         self.stands_for = {}  # index -> the removed vertices of the part that the face stands for
         self.around = [set() for _ in self.co]
+        twins = mesh.attributes[TWIN].data
         for polygon in mesh.polygons:
             index = len(self.faces)
-            self.faces[index] = [*polygon.vertices, polygon.material_index]
+            self.faces[index] = [*polygon.vertices, (polygon.material_index, twins[polygon.index].value)]
             self.stands_for[index] = []
             for corner in polygon.vertices:
                 self.around[corner].add(index)
@@ -133,11 +156,19 @@ class Decimation:
     def ring(self, vertex):
         return {corner for face in self.around[vertex] for corner in self.faces[face][:3]} - {vertex}
 
+    def tolerance(self, cloth):
+        """The least of the tolerances of a face's material and its twin's; a sheet's are the narrower."""
+        material, twin = cloth
+        if twin == NO_TWIN:
+            return self.tolerances[material]
+        return min(self.tolerances[material], self.tolerances[twin]) * SHEET_TOLERANCE
+
+
     def is_fixed(self, vertex):
-        """A vertex of a sheet, on an open rim or on the border between two materials."""
+        """A vertex on an open rim, on the border between two cloths or of faces that stay as they are."""
         if not self.alive[vertex] or len({self.faces[face][3] for face in self.around[vertex]}) > 1:
             return True
-        if place_key(self.co[vertex]) in self.sheets:
+        if place_key(self.co[vertex]) in self.kept:
             return True
         return any(sum(1 for face in self.around[vertex] if other in self.faces[face][:3]) != 2
                    for other in self.ring(vertex))
@@ -166,7 +197,7 @@ class Decimation:
                 if after.length < 1e-12 or before.normalized().dot(after.normalized()) < SAME_FACING:
                     return None
             moved.append(corners)
-        tolerance = self.tolerances[self.faces[next(iter(self.around[vertex]))][3]]
+        tolerance = self.tolerance(self.faces[next(iter(self.around[vertex]))][3])
         worst = 0.0
         for point in self.removed_with(vertex):
             for co in self.poses:
@@ -255,29 +286,44 @@ class Decimation:
         return placed, gap
 
     def write(self, mesh, placed):
-        """Leaves only the remaining faces in the mesh, whose vertices keep their weights at their new places."""
+        """Leaves only the remaining faces in the mesh, whose vertices keep their weights at their new places, and
+        gives each face of a sheet its twin again, on vertices of the twin layer's own at the same places."""
         bm = bmesh.new()
         bm.from_mesh(mesh)
         bm.verts.ensure_lookup_table()
         bmesh.ops.delete(bm, geom=list(bm.faces), context="FACES_ONLY")
-        for vertex in bm.verts:
+        front = list(bm.verts)
+        for vertex in front:
             vertex.co = placed[vertex.index]
-        for a, b, c, material in self.faces.values():
-            face = bm.faces.new((bm.verts[a], bm.verts[b], bm.verts[c]))
+        twin_layer = {}
+
+        def behind(index):
+            if index not in twin_layer:
+                twin_layer[index] = bm.verts.new(placed[index], front[index])
+            return twin_layer[index]
+
+        def add_face(vertices, material):
+            face = bm.faces.new(vertices)
             face.material_index = material
             face.smooth = True
+
+        for a, b, c, (material, twin) in self.faces.values():
+            add_face((front[a], front[b], front[c]), material)
+            if twin != NO_TWIN:
+                add_face((behind(a), behind(c), behind(b)), twin)
         bmesh.ops.delete(bm, geom=[vertex for vertex in bm.verts if not vertex.link_faces], context="VERTS")
         bm.to_mesh(mesh)
         bm.free()
 
 
-def decimate(obj, widths, sheets):
+def decimate(obj, widths, kept):
     """Makes the object its own coarser copy; returns how far the part lies from it at most."""
     tolerances = [width * TOLERANCE_SHARE for width in widths]
-    decimation = Decimation(obj.data, posed_vertices(obj), tolerances, sheets)
+    decimation = Decimation(obj.data, posed_vertices(obj), tolerances, kept)
     decimation.run()
     placed, gap = decimation.push_out()
     decimation.write(obj.data, placed)
+    obj.data.attributes.remove(obj.data.attributes[TWIN])
     return gap
 
 
@@ -295,8 +341,8 @@ def add_hull(obj):
         collection.objects.link(hull)
     hull.shape_key_clear()
     hull.modifiers.clear()
-    sheets = only_outlined(hull.data, widths)
-    hull[OUTLINE_ERROR] = decimate(hull, widths, sheets)
+    kept = only_outlined(hull.data, widths)
+    hull[OUTLINE_ERROR] = decimate(hull, widths, kept)
     hull[OUTLINE_OF] = obj.name
     if obj.parent is not None and obj.parent.type == "ARMATURE":
         hull.modifiers.new("Armature", "ARMATURE").object = obj.parent

@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -77,9 +78,23 @@ protected:
     template <typename Check>
     void ForEachUniform(Check check)
     {
+        ForEachDress("0001", check);
+    }
+
+    // The same for each dress: the uniform (0001) and the festival kimono (0002).
+    template <typename Check>
+    void ForEachDress(Check check)
+    {
+        for (const char* dress : {"0001", "0002"})
+            ForEachDress(dress, check);
+    }
+
+    template <typename Check>
+    void ForEachDress(const char* dress, Check check)
+    {
         for (int pattern = 0; pattern < BodyPatterns; ++pattern) {
-            const std::string name = fmt::format("MDL_DRESS_0001_{:02}", pattern);
-            const Asset<Model> model = Load(name, "avatar/dress/dress_0001");
+            const std::string name = fmt::format("MDL_DRESS_{}_{:02}", dress, pattern);
+            const Asset<Model> model = Load(name, fmt::format("avatar/dress/dress_{}", dress));
             if (!model) {
                 ADD_FAILURE() << name << " does not load";
                 continue;
@@ -568,6 +583,59 @@ TEST_F(SampleModels, EachHaoriFrontsGoldEdgeIsThinFromTheChestToTheHem)
                 gap = std::max(gap, front[i] - front[i - 1]);
             EXPECT_LT(gap, PipingLongestGap) << name;
         }
+    });
+}
+
+// A sheet seen from both sides (the hakama, the sleeves and their cuffs: each face there twice, facing apart) has an
+// outline hull made coarser as a one-sided part's is, with its two layers still on each other: the hull's sheet is
+// made of fewer such pairs than the dress's own, and still of pairs.
+constexpr float CoarsestSheetShare = 0.5F;
+constexpr float FinestSheetShare = 0.95F;
+
+// How many triangles of the mesh have a twin at the same places facing the other way, whatever their sub-meshes.
+std::size_t TrianglesInPairs(const Mesh& mesh)
+{
+    using Corners = std::array<std::array<int, 3>, 3>;
+    const auto cornerOf = [&](std::uint32_t vertex) {
+        const Vector3 at = mesh.Vertices()[vertex] * 1e4F;
+        return std::array<int, 3>{int(std::lround(at.x)), int(std::lround(at.y)), int(std::lround(at.z))};
+    };
+    std::map<Corners, std::pair<int, int>> wound; // sorted corners -> triangles wound one way and the other
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+        const std::vector<std::uint32_t>& triangles = mesh.Triangles(subMesh);
+        for (std::size_t at = 0; at + 2 < triangles.size(); at += 3) {
+            Corners corners{cornerOf(triangles[at]), cornerOf(triangles[at + 1]), cornerOf(triangles[at + 2])};
+            // The rotation that puts the least corner first keeps the winding; an odd order after it is the other.
+            std::ranges::rotate(corners, std::ranges::min_element(corners));
+            const bool reversed = corners[2] < corners[1];
+            if (reversed)
+                std::swap(corners[1], corners[2]);
+            auto& [one, other] = wound[corners];
+            ++(reversed ? other : one);
+        }
+    }
+    std::size_t paired = 0;
+    for (const auto& [corners, counts] : wound)
+        paired += 2 * std::min(counts.first, counts.second);
+    return paired;
+}
+
+TEST_F(SampleModels, ASheetsOutlineHullIsCoarserThanTheSheetAndKeepsItsTwoLayersOnEachOther)
+{
+    ForEachDress([](const std::string& name, const std::vector<Ref<SkinnedMeshRenderer>>& renderers) {
+        bool found = false;
+        for (const Ref<SkinnedMeshRenderer>& renderer : renderers) {
+            const Mesh& mesh = *renderer->SharedMesh();
+            if (renderer->GetGameObject()->Name() != "DRESS" || !mesh.OutlineHull())
+                continue;
+            found = true;
+            const auto sheet = float(TrianglesInPairs(mesh));
+            const auto hull = float(TrianglesInPairs(*mesh.OutlineHull()));
+            ASSERT_GT(sheet, 0) << name;
+            EXPECT_LT(hull, sheet * FinestSheetShare) << name << ": the hull keeps every vertex of the sheets";
+            EXPECT_GT(hull, sheet * CoarsestSheetShare) << name << ": the hull's sheets lost their second layer";
+        }
+        EXPECT_TRUE(found) << name << " has no dress with an outline hull";
     });
 }
 
