@@ -1299,6 +1299,45 @@ def clothe_under_skirt(body, kind):
                 lambda polygon: hem < polygon.center.z < sash and abs(polygon.center.x) < UNDER_SKIRT_HALF_WIDTH)
 
 
+# What of the body either dress covers in every frame of every clip that a warden plays (her battle's, the dress-up's
+# and the photo mode's), found by casting rays from each vertex of the posed body in all directions but steeply down,
+# against the posed dress, her head and the rest of the body: the torso's middle, from the waist to the chest, and
+# each leg inside its boot, from a little below the boot's top down. Above the chest, the torso comes close under the
+# top's neck, where it shows between the collar and the neck; below the waist, a steep view down that gap reaches it
+# once the middle is gone. The arms stay: the sleeves open wide enough to see the upper arm from the elbow's side in
+# some pose, and the hands close into fists differently from clip to clip.
+TORSO_COVERED = (1.0, 1.12)
+INSIDE_THE_BOOT = 0.02  # below the boot's top
+
+
+def under_the_dress(piece, joints):
+    """Which of a body piece's vertices the dress always covers, by the piece's place on the body."""
+    centre = sum((v.co for v in piece), Vector()) / len(piece)
+    if abs(centre.x) < 0.05 and 0.8 < centre.z < 1.2:
+        return lambda co: TORSO_COVERED[0] <= co.z <= TORSO_COVERED[1]  # the torso
+    if centre.z < 0.7:
+        top = boot_top("L" if centre.x > 0 else "R", joints).z - INSIDE_THE_BOOT
+        return lambda co: co.z < top  # a leg
+    return lambda co: False  # the neck, the arms and the hands
+
+
+def cut_under_the_dress(body):
+    """Deletes the faces of the body, skin or cloth, that lie wholly where the dress covers it: drawn, they would
+    only lose to the dress's depth."""
+    joints = rig.positions()
+    mesh = bmesh.new()
+    mesh.from_mesh(body.data)
+    covered = set()
+    for piece in shapes.pieces_of(mesh):
+        test = under_the_dress(piece, joints)
+        covered.update(v for v in piece if test(v.co))
+    unseen = [face for face in mesh.faces if all(v in covered for v in face.verts)]
+    bmesh.ops.delete(mesh, geom=unseen, context="FACES_ONLY")
+    bmesh.ops.delete(mesh, geom=[v for v in mesh.verts if not v.link_faces], context="VERTS")
+    mesh.to_mesh(body.data)
+    mesh.free()
+
+
 # How far from the elbow towards the wrist the kimono's dark sleeve reaches under the haori's, which ends at
 # "sleeve_reach", leaving her wrist bare; and its gold line, a little short of its end, as the cards draw it: both
 # on rings of the forearm (FOREARM_RINGS).
@@ -1332,10 +1371,19 @@ def clothe_under_sleeves(body, kind):
     paint_faces(body, bpy.data.materials["DRESS_cord"], on_forearm(*UNDER_SLEEVE_LINE))
 
 
+# How far down from the knee to the ankle the boots begin.
+BOOT_TOP = 0.25
+
+
+def boot_top(side, joints):
+    knee, ankle = joints[f"j_leg_{side}"], joints[f"j_foot_{side}"]
+    return knee + (ankle - knee) * BOOT_TOP
+
+
 def boot_shape(side, joints, mat):
     s = side
     knee, ankle, toe = joints[f"j_leg_{s}"], joints[f"j_foot_{s}"], joints[f"e_toe_{s}"]
-    shin = shapes.tube(f"boot_{s}", along(knee + (ankle - knee) * 0.25, ankle + Vector((0, 0, -0.03)), 5),
+    shin = shapes.tube(f"boot_{s}", along(boot_top(s, joints), ankle + Vector((0, 0, -0.03)), 5),
                        [(0.05, 0.052), (0.049, 0.053), (0.043, 0.046), (0.035, 0.04), (0.036, 0.045)], mat, segments=14)
     foot = shapes.ellipsoid(f"foot_{s}", (ankle + toe) / 2 + Vector((0, 0.0, 0.005)), (0.036, 0.082, 0.035), mat,
                             rings=8, segments=12, squash=lambda p: Vector((p.x, p.y, max(p.z, -0.45))))

@@ -228,6 +228,23 @@ def both_sides(obj):
     return obj
 
 
+def pieces_of(mesh):
+    """The connected pieces of a bmesh (a body's tubes and ellipsoids), each as a list of its vertices."""
+    unseen, pieces = set(mesh.verts), []
+    while unseen:
+        todo = [unseen.pop()]
+        piece = list(todo)
+        while todo:
+            for edge in todo.pop().link_edges:
+                for other in edge.verts:
+                    if other in unseen:
+                        unseen.discard(other)
+                        piece.append(other)
+                        todo.append(other)
+        pieces.append(piece)
+    return pieces
+
+
 def segment_distance(points, a, b):
     ab = b - a
     length = max(float(ab @ ab), 1e-12)

@@ -990,6 +990,7 @@ def dress(kind, pattern):
     clothes = parts.dress(armature, look, kind, tie_bow=bow)
     parts.clothe_under_skirt(body, kind)
     parts.clothe_under_sleeves(body, kind)
+    parts.cut_under_the_dress(body)
     if kind == "festival":
         recolour("DRESS_top", hex_colour(FESTIVAL_CLOTH))
         recolour("DRESS_cord", hex_colour(FESTIVAL_CORD))

@@ -290,23 +290,6 @@ UPPER_ARM_SHOWS_FROM = 0.39  # share of the way from the shoulder to the elbow
 THIGH_SHOWS_BELOW = 0.75  # height at rest: the thigh's second ring
 
 
-def pieces_of(mesh):
-    """The mesh's connected pieces (the body's tubes and ellipsoids), each as a list of its vertices."""
-    unseen, pieces = set(mesh.verts), []
-    while unseen:
-        todo = [unseen.pop()]
-        piece = list(todo)
-        while todo:
-            for edge in todo.pop().link_edges:
-                for other in edge.verts:
-                    if other in unseen:
-                        unseen.discard(other)
-                        piece.append(other)
-                        todo.append(other)
-        pieces.append(piece)
-    return pieces
-
-
 def hidden_test(piece, joints):
     """Which of a piece's vertices the shroud, its sleeves and its hood hide, by the piece's place on the body."""
     centre = sum((v.co for v in piece), Vector()) / len(piece)
@@ -327,7 +310,7 @@ def keep_what_shows(body, joints):
     mesh = bmesh.new()
     mesh.from_mesh(body.data)
     hidden = set()
-    for piece in pieces_of(mesh):
+    for piece in shapes.pieces_of(mesh):
         test = hidden_test(piece, joints)
         hidden.update(v for v in piece if test(v.co))
     unseen = [face for face in mesh.faces if all(v in hidden for v in face.verts)]

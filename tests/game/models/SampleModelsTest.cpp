@@ -639,6 +639,43 @@ TEST_F(SampleModels, ASheetsOutlineHullIsCoarserThanTheSheetAndKeepsItsTwoLayers
     });
 }
 
+// A warden's body leaves out what her dress covers in every pose of her clips: each leg inside its boot, from a
+// little below the boot's top, and the torso round her chest, under the top.
+constexpr float LowestBodyOverTheAnkle = 0.2F;
+constexpr float ChestBandHalfHeight = 0.03F;
+constexpr float ChestReach = 0.12F;
+
+TEST_F(SampleModels, AWardensBodyLeavesOutWhatHerDressAlwaysCovers)
+{
+    ForEachDress([](const std::string& name, const std::vector<Ref<SkinnedMeshRenderer>>& renderers) {
+        const auto body = std::ranges::find_if(renderers, [](const Ref<SkinnedMeshRenderer>& renderer) {
+            return renderer->GetGameObject()->Name() == "BODY";
+        });
+        ASSERT_NE(body, renderers.end()) << name;
+        const std::optional<Vector3> ankle = BoundJoint(**body, "j_foot_L");
+        const std::optional<Vector3> chest = BoundJoint(**body, "j_chest");
+        ASSERT_TRUE(ankle && chest) << name;
+        const Mesh& mesh = *(*body)->SharedMesh();
+        float lowest = std::numeric_limits<float>::max();
+        for (const Vector3& vertex : mesh.Vertices())
+            lowest = std::min(lowest, vertex.y);
+        EXPECT_GT(lowest - ankle->y, LowestBodyOverTheAnkle) << name << ": skin inside the boots";
+        int chestFaces = 0;
+        for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+            const std::vector<std::uint32_t>& triangles = mesh.Triangles(subMesh);
+            for (std::size_t at = 0; at + 2 < triangles.size(); at += 3) {
+                const Vector3 centre = (mesh.Vertices()[triangles[at]] + mesh.Vertices()[triangles[at + 1]] +
+                                        mesh.Vertices()[triangles[at + 2]]) /
+                                       3.0F;
+                const Vector3 off = centre - *chest;
+                if (std::abs(off.y) < ChestBandHalfHeight && std::hypot(off.x, off.z) < ChestReach)
+                    ++chestFaces;
+            }
+        }
+        EXPECT_EQ(chestFaces, 0) << name << ": the torso round the chest is drawn under the top";
+    });
+}
+
 // The stage is drawn in pieces, so that a camera in the court leaves out those behind it; none throws a shadow of its
 // own, which would darken the court.
 TEST_F(SampleModels, TheStageIsInPiecesThatThrowNoShadowOfTheirOwn)
