@@ -102,18 +102,25 @@ BACK_SHEET_SEGMENTS = 16
 BACK_SHEET_LINES = (9.6, 10.8, 12.0, 13.2, 14.4)
 
 
-def back_sheet(mat, joints, width, length, wave=0.0):
-    """Long hair down the back, on the tail's joints so that it swings."""
+# As in her pictures, long hair falls wider than the head, so that from the front it shows at both sides: its
+# breadth at each of its rings down her back, against its breadth at the crown.
+BACK_SHEET_BREADTHS = (1.0, 1.12, 1.22, 1.16, 0.75)
+
+
+def back_sheet(mat, joints, width, length, wave=0.0, breadths=BACK_SHEET_BREADTHS, roundness=None):
+    """Long hair down the back, on the tail's joints so that it swings; lit as evenly as `roundness` says (as its
+    own shape at None)."""
     start = parts.HEAD_CENTRE + Vector((0, 0.09, 0.02))
     # Hair that reaches her waist falls along her back there, not out behind her like a cape.
     end = joints["j_ponytail3"] + Vector((0, -min(length, WAIST_LENGTH) * 0.4, -length))
     mid = joints["j_ponytail2"] + Vector((0, -0.04, 0.0))
     centres = [start, (start + mid) / 2 + Vector((0, 0.02, 0)), mid, (mid + end) / 2, end]
-    # As in her pictures, the hair falls wider than the head, so that from the front it shows at both sides.
-    radii = [(width, 0.05), (width * 1.12, 0.045), (width * 1.22, 0.04), (width * 1.16, 0.03), (width * 0.75, 0.01)]
+    radii = [(width * b, depth) for b, depth in zip(breadths, (0.05, 0.045, 0.04, 0.03, 0.01))]
     sheet = shapes.tube("back", centres, radii, mat, segments=BACK_SHEET_SEGMENTS,
                         profile=lambda a, i: 1 + wave * abs(math.sin(4 * a)) * min(1, i / 2))
     sheet = with_lines(sheet, BACK_SHEET_SEGMENTS, BACK_SHEET_LINES, mat["base_colour"])
+    if roundness is not None:
+        parts.light_evenly(sheet, roundness)
     shapes.weigh(sheet, parts.chain(joints, ["j_head", "j_ponytail1", "j_ponytail2", "j_ponytail3"], start=start,
                                     end=end))
     return [sheet]
@@ -478,9 +485,63 @@ def front_tresses(mat, wave):
     return pieces
 
 
+# Her waves fall before her shoulders as a broad mass facing forwards, as her card paints them: two tresses on each
+# side from behind her ear over the shoulder, swaying out and in against each other down her chest, so that their
+# edges read as the card's waves, and fanning out below it. Laid edge-on from the front as long hair's tresses are,
+# they read beside her face as narrow panels. Each tress: how far out from her middle it falls at its top and at its
+# end, how much further back it lies, its breadth, how far down it reaches, and where in its sway it starts.
+WAVY_TRESSES = [(0.095, 0.14, 0.0, 0.042, 0.84, 0.0), (0.115, 0.2, 0.012, 0.046, 0.8, math.pi)]
+WAVY_TRESS_RINGS = 9
+WAVY_TRESS_TOP = 1.40
+WAVY_TRESS_FRONT = -0.085  # how far before her its hanging part lies: over the haori's chest
+WAVY_TRESS_SWAY = 0.018
+WAVY_TRESS_WAVES = 2.0
+WAVY_TRESS_BREADTH = [0.7, 1.0, 1.1, 1.05, 1.1, 1.0, 0.95, 0.7, 0.25]  # its breadth down its length, against its own
+WAVY_TRESS_SEGMENTS = 8
+# With its breadth across her, the tube's second to fourth sides run down its front.
+WAVY_TRESS_LINES = (1, 3)
+# How much of its own roundness its shading keeps: lit as a round tube, a tress's outer half beside her face fell
+# into the hair's dark shade, where her card lights the whole mass.
+WAVY_TRESS_ROUNDNESS = 2.0
+
+
+def wavy_tress_path(top_x, end_x, back, bottom, phase):
+    path = []
+    for i in range(WAVY_TRESS_RINGS):
+        t = i / (WAVY_TRESS_RINGS - 1)
+        # Over the shoulder it comes forwards; below, it hangs over her chest, swaying more the lower it is.
+        forwards = min(1.0, t / 0.35)
+        sway = WAVY_TRESS_SWAY * math.sin(2 * math.pi * WAVY_TRESS_WAVES * t + phase) * min(1.0, 2 * t)
+        path.append(Vector((top_x + (end_x - top_x) * t ** 1.5 + sway,
+                            0.02 + (WAVY_TRESS_FRONT + back - 0.02) * math.sin(math.pi / 2 * forwards),
+                            WAVY_TRESS_TOP + (bottom - WAVY_TRESS_TOP) * t)))
+    return path
+
+
+def wavy_tresses(mat, wave):
+    pieces = []
+    for k, (top_x, end_x, back, breadth, bottom, phase) in enumerate(WAVY_TRESSES):
+        radii = [(breadth * b, 0.02 * min(1.0, b)) for b in WAVY_TRESS_BREADTH]
+        for s in (1, -1):
+            path = [Vector((p.x * s, p.y, p.z)) for p in wavy_tress_path(top_x, end_x, back, bottom, phase)]
+            tress = shapes.tube(f"wavy_tress_{k}_{s}", path, radii, mat, segments=WAVY_TRESS_SEGMENTS,
+                                across=(1, 0, 0),
+                                profile=lambda a, i: 1 + wave * 0.5 * abs(math.sin(2 * a)) * min(1, i / 2))
+            tress = with_lines(tress, WAVY_TRESS_SEGMENTS, WAVY_TRESS_LINES, mat["base_colour"])
+            parts.light_evenly(tress, WAVY_TRESS_ROUNDNESS)
+            pieces.append(shapes.weigh(tress, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])]))
+    return pieces
+
+
 # Long hair's breadth across her back at the crown, its length below the tail's last joint and its waves: as full
 # as her pictures paint it, broader than her shoulders lower down.
 LONG_HAIR = {"long": (0.132, WAIST_LENGTH, 0.06), "wavy": (0.142, WAIST_LENGTH * 0.9, 0.3)}
+# Her card draws her waves behind her head no broader than it at the crown, and spreading wide past her shoulders
+# below, where at long hair's breadths they stood out beside her head as wings. It is lit nearly flat, as her face
+# is: the card paints that mass only a little darker than her tresses, where lit as its round shape it fell into
+# shade beside her head on the side away from the light.
+WAVY_SHEET_BREADTHS = (0.78, 0.98, 1.22, 1.3, 1.05)
+WAVY_SHEET_ROUNDNESS = 0.6
 
 
 def back_style(style, mat, tie, joints, trim):
@@ -488,6 +549,9 @@ def back_style(style, mat, tie, joints, trim):
         return side_ponytail(mat, tie, joints)
     if style in ("long", "wavy"):
         width, length, wave = LONG_HAIR[style]
+        if style == "wavy":
+            return (back_sheet(mat, joints, width, length, wave, WAVY_SHEET_BREADTHS, WAVY_SHEET_ROUNDNESS)
+                    + wavy_tresses(mat, wave))
         return back_sheet(mat, joints, width, length, wave) + front_tresses(mat, wave)
     if style == "braid":
         return braid(mat, trim, joints)
