@@ -149,24 +149,48 @@ def bow(name, centre, size, mat, lean=0.0):
 # temple, it stood up beside her head like a raised arm.
 # It swings out past her left shoulder and arm and is nearly as broad as her head, so that it shows beside her from
 # the front and from the battle's angle, where a tail close behind her showed only as a band over her shoulder.
+# It stays full down to her waist, where its locks part into the points that her card ends it in.
 PONYTAIL_PATH = [(0.06, 0.06, 1.54), (0.11, 0.1, 1.53), (0.17, 0.13, 1.45), (0.215, 0.15, 1.33), (0.235, 0.155, 1.17),
-                 (0.225, 0.15, 1.01), (0.195, 0.14, 0.88), (0.15, 0.13, 0.79)]
-PONYTAIL_RADII = [(0.032, 0.028), (0.056, 0.046), (0.078, 0.056), (0.092, 0.06), (0.09, 0.058), (0.076, 0.05),
-                  (0.046, 0.034), (0.006, 0.005)]
+                 (0.23, 0.15, 1.0), (0.21, 0.14, 0.86), (0.18, 0.13, 0.74)]
+PONYTAIL_RADII = [(0.032, 0.028), (0.056, 0.046), (0.078, 0.056), (0.094, 0.062), (0.096, 0.062), (0.088, 0.056),
+                  (0.066, 0.044), (0.024, 0.018)]
 PONYTAIL_BOW = 1.6  # her large white bow, against the size of the twin tails' small ones
 
 
 PONYTAIL_SEGMENTS = 14
+# Her card paints the ponytail as tresses laid over each other: its rings swell into seven locks round it, deep
+# enough between them to read as tresses (at a sixth, the tail read as one smooth tube).
+PONYTAIL_LOCK_SWELL = 0.3
+# Towards its end the locks part: the grooves between them deepen until each ends in a point of its own.
+PONYTAIL_LOCKS_PART = 1.1
 # Its lines lie in the grooves between the locks that its rings swell into: all round, but on the side towards her
 # head, which is hidden.
 PONYTAIL_LINES = (0, 2, 4, 6, 10, 12)
+# Down the crest of each lock the card paints a light streak, in the soft light of the shine's ring: on the locks
+# that face away from her head, broader than the lines and from her shoulder to where the locks part.
+PONYTAIL_STREAKS = (3, 5, 11)
+PONYTAIL_STREAK_WIDTH = 0.011
+PONYTAIL_STREAK_REACH = (2 / 7, 6 / 7)
+# How much of its own roundness its shading keeps, as the twin tails': round, the half of it before her shoulder
+# turned from the light and its streaks were lost in the hair's shade.
+PONYTAIL_ROUNDNESS = 1.2
+
+
+def ponytail_profile(angle, ring, last):
+    """How far out the ponytail's surface lies at a turn round a ring, against its radius there: its seven locks."""
+    parting = max(0, ring - last + 2) / 2  # from 0 two rings before the end to 1 at it
+    swell = PONYTAIL_LOCK_SWELL * min(1, ring / 2) + PONYTAIL_LOCKS_PART * parting ** 2
+    return (1 + swell * abs(math.sin(3.5 * angle))) / (1 + swell / 2)
 
 
 def side_ponytail(mat, tie, joints):
     centres = [Vector(p) for p in PONYTAIL_PATH]
     tail = shapes.tube("ponytail", centres, PONYTAIL_RADII, mat, segments=PONYTAIL_SEGMENTS,
-                       profile=lambda a, i: 1 + 0.16 * abs(math.sin(3.5 * a)) * min(1, i / 2))
-    tail = with_lines(tail, PONYTAIL_SEGMENTS, PONYTAIL_LINES, mat["base_colour"])
+                       profile=lambda a, i: ponytail_profile(a, i, len(centres) - 1))
+    streaks = lines_on(tail, PONYTAIL_SEGMENTS, PONYTAIL_STREAKS, shine_ring_material(mat["base_colour"]),
+                       reach=PONYTAIL_STREAK_REACH, width=PONYTAIL_STREAK_WIDTH)
+    tail = shapes.join("ponytail", [with_lines(tail, PONYTAIL_SEGMENTS, PONYTAIL_LINES, mat["base_colour"]), streaks])
+    parts.light_evenly(tail, PONYTAIL_ROUNDNESS)
     # Its top stays with the head; from the shoulder down it swings on the tail's joints.
     shapes.weigh(tail, [("j_head", centres[0], centres[2]), ("j_ponytail1", centres[2], centres[3]),
                         ("j_ponytail2", centres[3], centres[5]), ("j_ponytail3", centres[5], centres[-1])])
@@ -784,8 +808,12 @@ SHINE_RING_LIFT, STRAND_LIFT, SHINE_LIFT = 0.0008, 0.0015, 0.003
 BROW_LIFT = 0.004
 
 
+def shine_ring_material(colour):
+    return material("HAIR_shine_ring", shade(colour, SHINE_RING_LIGHTER), colour, outline=0.0)
+
+
 def shine_band(decals, colour):
-    ring = material("HAIR_shine_ring", shade(colour, SHINE_RING_LIGHTER), colour, outline=0.0)
+    ring = shine_ring_material(colour)
     path = [(math.radians(angle) * parts.RoundSurface.RADIUS, shine_height(angle), breadth)
             for angle, breadth in SHINE_RING]
     edges = [on_the_hair(decals.surface, x, z) for x, z in parts.strip_points(path, SHINE_RING_HEIGHT)]
@@ -937,10 +965,9 @@ def tube_line(surface, side, first, last, width, lift):
 TRESS_LINE_WIDTH = 0.0055
 
 
-def with_lines(tube, segments, sides, colour, reach=(0.0, 1 - STRAND_END), width=TRESS_LINE_WIDTH, lift=STRAND_LIFT,
-               mat=None):
-    """The tube with a line down each of its `sides`, over the share `reach` of its rings; in the locks' line
-    colour, or in `mat`."""
+def lines_on(tube, segments, sides, mat, reach=(0.0, 1 - STRAND_END), width=TRESS_LINE_WIDTH, lift=STRAND_LIFT):
+    """A line in `mat` down each of the tube's `sides`, over the share `reach` of its rings. The tube must be as
+    `shapes.tube` made it: joined to its lines already, its vertices no longer lie ring after ring."""
     surface = TubeSurface(tube, segments)
     first, last = (round(share * (len(surface.rings) - 1)) for share in reach)
     vertices, faces = [], []
@@ -948,7 +975,14 @@ def with_lines(tube, segments, sides, colour, reach=(0.0, 1 - STRAND_END), width
         line_vertices, line_faces = tube_line(surface, side, first, last, width, lift)
         faces += [tuple(i + len(vertices) for i in quad) for quad in line_faces]
         vertices += line_vertices
-    lines = shapes.new_object(f"{tube.name}_lines", vertices, faces, [mat or strand_material(colour)])
+    return shapes.new_object(f"{tube.name}_lines", vertices, faces, [mat])
+
+
+def with_lines(tube, segments, sides, colour, reach=(0.0, 1 - STRAND_END), width=TRESS_LINE_WIDTH, lift=STRAND_LIFT,
+               mat=None):
+    """The tube with a line down each of its `sides`, over the share `reach` of its rings; in the locks' line
+    colour, or in `mat`."""
+    lines = lines_on(tube, segments, sides, mat or strand_material(colour), reach, width, lift)
     return shapes.join(tube.name, [tube, lines])
 
 
