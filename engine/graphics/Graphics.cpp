@@ -364,8 +364,12 @@ bool CanKeepPicture(const Camera& camera)
 void DrawView(const Camera* camera, const RenderTexture& target)
 {
     if (camera) {
-        if (const auto chain = ImageFilter::ChainOf(*camera); !chain.empty())
-            return DrawFiltered(*camera, chain, target);
+        if (const auto chain = ImageFilter::ChainOf(*camera); !chain.empty()) {
+            DrawFiltered(*camera, chain, target);
+            // The drawing threads shade the filtered picture while the next camera's draws are listed, where they
+            // would wait for the next read of the target or the frame's end.
+            return Gl::Device::Get().HandOver();
+        }
         if (CanKeepPicture(*camera))
             return DrawKept(*camera, target);
     }

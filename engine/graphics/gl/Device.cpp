@@ -653,7 +653,7 @@ void Device::HandOverFirstHalf()
 {
     if (solid.isHandedOver || solid.triangles < TrianglesWorthHandingOverHalf || solid.drawn * 2 < solid.triangles)
         return;
-    glFlush();
+    HandOver();
     solid.isHandedOver = true;
 }
 
@@ -676,6 +676,11 @@ void Device::Present(Surface& picture, const PixelRect& area, glm::ivec2 windowS
 void Device::Finish()
 {
     glFinish();
+}
+
+void Device::HandOver()
+{
+    glFlush();
 }
 
 bool Device::Compiles(const Shader& shader)

@@ -29,6 +29,8 @@ public:
     void Present(Surface& picture, const PixelRect& area, glm::ivec2 windowSize);
     // Waits until all that was submitted has been drawn.
     void Finish();
+    // Starts the drawing of all that was submitted, without waiting for it.
+    void HandOver();
     // The last of the list's batches that covers all of the view with an opaque picture, if the ones before it can
     // be left undrawn, since nothing of them could be seen: not in a list of meshes, nor where a batch before it
     // leaves marks in the stencil. A view cleared before such a list needs no clearing.
