@@ -8,12 +8,11 @@
 #include "engine/graphics/Vertex.h"
 
 #include <array>
+#include <fmt/format.h>
 
 namespace Engine {
 namespace {
 
-constexpr std::string_view EdgeShader = "filter/aa-edge";
-constexpr std::string_view EdgeSieveShader = "filter/aa-edge-sieve";
 constexpr std::string_view NormalShader = "filter/aa-normal";
 constexpr std::string_view SuperSampleShader = "filter/aa-supersample";
 
@@ -29,10 +28,12 @@ struct EdgeTuning {
     float reduce;
 };
 
-constexpr std::array<EdgeTuning, 4> EdgeTunings = {{
+constexpr std::size_t EdgeModes = 4;
+
+constexpr std::array<EdgeTuning, EdgeModes> EdgeTunings = {{
     {.threshold = 0.25f, .thresholdMin = 1 / 12.0f, .span = 4, .reduce = 1 / 8.0f},
     {.threshold = 0.125f, .thresholdMin = 0.05f, .span = 8, .reduce = 1 / 8.0f},
-    {.threshold = 0.166f, .thresholdMin = 1 / 16.0f, .span = 8, .reduce = 1 / 8.0f},
+    {.threshold = 0.166f, .thresholdMin = 1 / 16.0f, .span = 8, .reduce = 1 / 4.0f},
     {.threshold = 0.125f, .thresholdMin = 1 / 24.0f, .span = 16, .reduce = 1 / 4.0f},
 }};
 
@@ -47,7 +48,6 @@ constexpr std::string_view EdgeSource =
 #include "engine/graphics/filters/aa-edge-flat.glsl.inc"
 #include "engine/graphics/filters/aa-edge.glsl.inc"
     ;
-const ShaderRegistration Edge({.name = EdgeShader, .source = EdgeSource});
 
 // The pixels that the edge pass would keep as they are, drawn ahead of it at the cost of five plain reads, so that the
 // pass works only on the rest: in a view of characters, outlines and edges are a fifth of the pixels or less.
@@ -55,7 +55,45 @@ constexpr std::string_view EdgeSieveSource =
 #include "engine/graphics/filters/aa-edge-flat.glsl.inc"
 #include "engine/graphics/filters/aa-edge-sieve.glsl.inc"
     ;
-const ShaderRegistration EdgeSieve({.name = EdgeSieveShader, .source = EdgeSieveSource});
+
+// The pass and the sieve of one edge-following mode. Its tuning is written into their source as a constant: a
+// software device pays for every uniform that a program reads at every pixel, and these read theirs in every test.
+struct TunedShaders {
+    std::string edgeName;
+    std::string sieveName;
+    std::string edgeSource;
+    std::string sieveSource;
+};
+
+// Nine significant digits give a float back as it was.
+std::string TuningConstant(const EdgeTuning& tuning)
+{
+    return fmt::format("const vec4 _Tuning = vec4({:#.9g}, {:#.9g}, {:#.9g}, {:#.9g});\n", tuning.threshold,
+                       tuning.thresholdMin, tuning.span, tuning.reduce);
+}
+
+std::array<TunedShaders, EdgeModes> MakeTunedShaders()
+{
+    std::array<TunedShaders, EdgeModes> shaders;
+    for (std::size_t row = 0; row < EdgeModes; ++row) {
+        const std::string tuning = TuningConstant(EdgeTunings[row]);
+        shaders[row] = {.edgeName = fmt::format("filter/aa-edge-{}", row),
+                        .sieveName = fmt::format("filter/aa-edge-sieve-{}", row),
+                        .edgeSource = tuning + std::string(EdgeSource),
+                        .sieveSource = tuning + std::string(EdgeSieveSource)};
+    }
+    return shaders;
+}
+
+const std::array<TunedShaders, EdgeModes> Tuned = MakeTunedShaders();
+
+const bool TunedAreRegistered = [] {
+    for (const TunedShaders& shaders : Tuned) {
+        ShaderRegistration({.name = shaders.edgeName, .source = shaders.edgeSource});
+        ShaderRegistration({.name = shaders.sieveName, .source = shaders.sieveSource});
+    }
+    return true;
+}();
 
 // Takes the edge's normal from the brightness around the pixel and blurs along the edge, across that normal.
 constexpr std::string_view NormalSource =
@@ -96,7 +134,8 @@ void Antialiasing::RenderPart(const Camera&, const RenderTexture& source, const 
                               const PixelRect& area)
 {
     if (FollowsEdges())
-        return Graphics::BlitSieved(&source, from, target, area, TunedPass(EdgeSieveShader), ModePass());
+        return Graphics::BlitSieved(&source, from, target, area, PassMaterial(Tuned[EdgeRow(mode)].sieveName),
+                                    ModePass());
     Graphics::BlitArea(&source, from, target, area, &ModePass());
 }
 
@@ -106,15 +145,7 @@ Material& Antialiasing::ModePass()
         return PassMaterial(NormalShader);
     if (mode == Mode::SuperSample)
         return PassMaterial(SuperSampleShader);
-    return TunedPass(EdgeShader);
-}
-
-Material& Antialiasing::TunedPass(std::string_view shaderName)
-{
-    const EdgeTuning& tuning = EdgeTunings[EdgeRow(mode)];
-    Material& material = PassMaterial(shaderName);
-    material.SetColor("_Tuning", {tuning.threshold, tuning.thresholdMin, tuning.span, tuning.reduce});
-    return material;
+    return PassMaterial(Tuned[EdgeRow(mode)].edgeName);
 }
 
 std::optional<int> Antialiasing::Reach() const
@@ -142,7 +173,8 @@ bool Antialiasing::FollowsEdges() const
 
 std::vector<std::string_view> Antialiasing::ShaderNames() const
 {
-    return {EdgeShader, EdgeSieveShader, NormalShader, SuperSampleShader};
+    const TunedShaders& tuned = Tuned[EdgeRow(mode)];
+    return {tuned.edgeName, tuned.sieveName, NormalShader, SuperSampleShader};
 }
 
 } // namespace Engine

@@ -33,10 +33,8 @@ protected:
     std::vector<std::string_view> ShaderNames() const override;
 
 private:
-    // The material of the mode's pass, its tuning set.
+    // The material of the mode's pass.
     Material& ModePass();
-    // The material of one of the edge-following modes' passes, with the mode's tuning.
-    Material& TunedPass(std::string_view shaderName);
     bool FollowsEdges() const;
 
     Mode mode = Mode::FastPresetB;

@@ -1,4 +1,3 @@
-uniform vec4 _Tuning;
 vec4 PixelAt(ivec2 place, ivec2 last) { return texelFetch(_MainTex, clamp(place, ivec2(0), last), 0); }
 float Brightness(vec4 pixel) { return Luminance(pixel.rgb) + (1.0 - pixel.a); }
 // The line art's pixels leave the pass whole, as the outline's do, and are judged as whole.
