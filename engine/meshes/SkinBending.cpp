@@ -38,6 +38,19 @@ bool BentSkin::IsOf(const Mesh& mesh, std::span<const Matrix4> skin, std::span<c
            std::ranges::equal(pose.shapeWeights, shapeWeights);
 }
 
+namespace {
+
+// Where parts were made, for SkinBending::TakeMadeParts. Counted by every thread that makes one.
+std::atomic<int> madeOnWorkers = 0;
+std::atomic<int> madeElsewhere = 0;
+
+void CountMade()
+{
+    (IsWorkerThread() ? madeOnWorkers : madeElsewhere).fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace
+
 bool BentSkin::Takes(Part part, bool includesLeft) noexcept
 {
     std::atomic<Progress>& progress = parts[static_cast<std::size_t>(part)].progress;
@@ -56,11 +69,13 @@ void BentSkin::Make(Part part) noexcept
 void BentSkin::MakeTaken(Part part) noexcept
 {
     Made& made = parts[static_cast<std::size_t>(part)];
+    const Mesh* bent = part == Part::Surface ? pose.mesh.Get() : BendsHull() ? pose.hull.Get() : nullptr;
     try {
-        if (part == Part::Surface)
-            made.vertices = BentShapeVertices(*pose.mesh, pose.shapeWeights, pose.skin);
-        else if (BendsHull())
-            made.vertices = BentShapeVertices(*pose.hull, {}, pose.skin);
+        if (bent) {
+            const std::span<const float> weights = part == Part::Surface ? pose.shapeWeights : std::span<const float>();
+            made.vertices = BentShapeVertices(*bent, weights, pose.skin);
+            CountMade();
+        }
     } catch (...) {
         made.fault = std::current_exception();
     }
@@ -200,6 +215,11 @@ void NoteDrawn()
 {
     if (State* frame = state.IfMade())
         frame->wasDrawn = true;
+}
+
+MadeParts TakeMadeParts()
+{
+    return {.onWorkers = madeOnWorkers.exchange(0), .elsewhere = madeElsewhere.exchange(0)};
 }
 
 } // namespace SkinBending

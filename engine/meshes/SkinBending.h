@@ -100,6 +100,14 @@ void JoinFrames();
 // Says that a skinned renderer drew, so that the next frame starts bending (see Start).
 void NoteDrawn();
 
+// How many parts were made since the last call, on the workers and on other threads (the drawing, a test): what the
+// benchmarks say of where the bending runs.
+struct MadeParts {
+    int onWorkers = 0;
+    int elsewhere = 0;
+};
+MadeParts TakeMadeParts();
+
 } // namespace SkinBending
 
 } // namespace Engine

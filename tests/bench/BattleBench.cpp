@@ -199,7 +199,7 @@ void BattleOpeningFrames(benchmark::State& state)
         Journey::Driver driver;
         Journey::EnterTowerBattle(driver, "TWR_FLOOR_01", FourAgainstFour);
         if (driver.DrawsInStep()) {
-            state.SkipWithError(Bench::DrawsTwice);
+            state.SkipWithError(Bench::DrawsByItself);
             return;
         }
         DrawList list;

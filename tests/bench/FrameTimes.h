@@ -5,6 +5,7 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/gl/Device.h"
+#include "engine/meshes/SkinBending.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "tests/driver/Driver.h"
@@ -54,8 +55,9 @@ inline double ThreadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// What TimeFrames says of a driver that draws inside its steps, whose frames it would draw twice.
-inline constexpr const char* DrawsTwice = "the driver draws every frame itself: time it with drawsEveryFrame off";
+// What TimeFrames says of a driver that draws every frame itself: the timer decides which frames are drawn, so that
+// the frames before the timing and the untimed first drawing stay as the benchmark made them.
+inline constexpr const char* DrawsByItself = "the driver draws every frame itself: time it with drawsEveryFrame off";
 
 // Draws what is on screen once, untimed, so that compiling its programs and uploading its pictures and meshes fall
 // outside the first timed frame.
@@ -84,8 +86,10 @@ struct FrameCost {
     }
 };
 
-// Steps the game one frame and draws it once. The drawing fills the draw lists itself, so the filling that "outside"
-// counts is timed apart, after the frame, over the same scene: the frame's own figures count it once.
+// Steps the game one frame and draws it once, where the window draws it: in the frame's Draw phase, after the layout
+// and before the end of the frame, so that what the frame hands to other cores meanwhile overlaps the drawing as it
+// does in the game. The drawing fills the draw lists itself, so the filling that "outside" counts is timed apart,
+// after the frame, over the same scene: the frame's own figures count it once.
 inline FrameCost DrawnFrame(Journey::Driver& driver, Engine::DrawList& list)
 {
     using Clock = std::chrono::steady_clock;
@@ -95,10 +99,7 @@ inline FrameCost DrawnFrame(Journey::Driver& driver, Engine::DrawList& list)
     const Clock::time_point start = Clock::now();
     const double startOnAllThreads = ProcessSeconds();
     const double startOnMainThread = ThreadSeconds();
-    driver.GetApplication().Step(Journey::Driver::FrameSeconds);
-    const double stepped = secondsSince(start);
-    Engine::Graphics::RenderFrame();
-    Engine::Gl::Device::Get().Finish();
+    const double drawing = driver.StepDrawn(Journey::Driver::FrameSeconds);
     FrameCost cost;
     cost.inAll = secondsSince(start);
     cost.allThreads = ProcessSeconds() - startOnAllThreads;
@@ -106,22 +107,23 @@ inline FrameCost DrawnFrame(Journey::Driver& driver, Engine::DrawList& list)
 
     const Clock::time_point collecting = Clock::now();
     CollectEveryView(list);
-    cost.outside = stepped + secondsSince(collecting);
+    cost.outside = cost.inAll - drawing + secondsSince(collecting);
     return cost;
 }
 
-// Times frames of what is on screen, each drawn once (see FrameCost), in milliseconds a frame. It refuses a driver
-// that draws inside its steps, since the frame would then be drawn twice.
+// Times frames of what is on screen, each drawn once (see DrawnFrame and FrameCost), in milliseconds a frame. It
+// refuses a driver that draws every frame itself (see DrawsByItself).
 template <typename EachFrame>
 void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame eachFrame)
 {
     if (driver.DrawsInStep()) {
-        state.SkipWithError(DrawsTwice);
+        state.SkipWithError(DrawsByItself);
         return;
     }
     DrawOnce();
     Engine::DrawList list;
     FrameCost total;
+    Engine::SkinBending::TakeMadeParts();
     for (auto _ : state) {
         eachFrame();
         const FrameCost frame = DrawnFrame(driver, list);
@@ -133,6 +135,11 @@ void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame each
     state.counters["in_all_ms"] = total.inAll / frames * 1000;
     state.counters["all_threads_ms"] = total.allThreads / frames * 1000;
     state.counters["main_thread_ms"] = total.mainThread / frames * 1000;
+    // Where the skinned meshes were bent: the parts a frame that the workers made, and those that the main thread
+    // made as it drew, for want of a worker that had taken them.
+    const Engine::SkinBending::MadeParts bent = Engine::SkinBending::TakeMadeParts();
+    state.counters["bent_on_workers"] = bent.onWorkers / frames;
+    state.counters["bent_on_main"] = bent.elsewhere / frames;
     ReportMemory(state);
 }
 

@@ -213,13 +213,28 @@ void Driver::Step()
     CheckFaults();
 }
 
+double Driver::StepDrawn(double seconds)
+{
+    EnsureStarted();
+    drawSeconds = 0;
+    isStepDrawn = true;
+    const ScopeExit drawn([this] { isStepDrawn = false; });
+    application->Step(seconds);
+    ++frames;
+    CheckFaults();
+    return drawSeconds;
+}
+
 // The frame's picture, shown as the window shows it: one that shows nothing new is neither drawn nor waited for.
 void Driver::Present()
 {
     if (!pacing.IsDrawn())
         return;
-    if (isDrawingInStep)
+    if (isDrawingInStep || isStepDrawn) {
+        const Clock::time_point start = Clock::now();
         DrawAndAwaitFrame();
+        drawSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
     pacing.AwaitShowing();
     feltToLastPicture = feltSeconds + std::chrono::duration<double>(pacing.Now() - frameStart).count();
 }

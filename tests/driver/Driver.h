@@ -81,6 +81,11 @@ public:
     VQX::Testing::GameServer& Server();
 
     void Step();
+    // Steps the game one frame of `seconds` and draws it where the window draws it, in the frame's Draw phase, waiting
+    // for its pixels, whether or not the driver draws every frame: how a benchmark times a frame as a player's window
+    // has it. Unlike Step, it neither holds the frame for requests nor counts the pacing's waits. Gives the seconds
+    // that the drawing took, 0 where the frame showed what the last showed and was not drawn.
+    double StepDrawn(double seconds);
     // The length of the next step.
     double NextFrameSeconds();
     void Sleep(float seconds);
@@ -139,6 +144,8 @@ private:
     std::string typedText;
     bool isNotBuiltTolerated = false;
     bool isDrawingInStep = false;
+    bool isStepDrawn = false; // in StepDrawn
+    double drawSeconds = 0;   // of the last frame that StepDrawn drew
     Engine::FaultWatcher faultWatcher;
     std::unique_ptr<VQX::Testing::GameServer> server;
     std::string serverFolder;
