@@ -1,6 +1,7 @@
 #include "engine/graphics/DrawList.h"
 
 #include "engine/graphics/Material.h"
+#include "engine/graphics/PictureStack.h"
 #include "engine/graphics/Shader.h"
 
 #include <algorithm>
@@ -24,6 +25,22 @@ bool ReadsBackdrop(const DrawState& state)
 bool StopsJoining(const DrawList::Batch& batch)
 {
     return batch.mesh >= 0 || ReadsBackdrop(batch.state);
+}
+
+// A picture drawn as it is, at a fixed reduction, is drawn from its place in the stack of pictures of that size, so
+// that its triangles join those of the others there.
+std::optional<PictureStack::Place> StackPlaceOf(const DrawState& state)
+{
+    if (!state.texture || state.material || !state.mipLevel || state.repeats)
+        return std::nullopt;
+    return PictureStack::PlaceOf(*state.texture, *state.mipLevel);
+}
+
+DrawState InStack(DrawState state, const PictureStack& stack)
+{
+    state.texture = &stack;
+    state.mipLevel = 0;
+    return state;
 }
 
 } // namespace
@@ -124,16 +141,20 @@ void DrawList::AddProjected(std::span<const Vertex> triangles, const Matrix4& lo
 
     const auto first = static_cast<int>(vertices.size());
     const bool isTinted = tint != Color32::White();
+    // The layer goes where a material's second coordinates would, which a picture without one has no use for.
+    const std::optional<PictureStack::Place> stacked = StackPlaceOf(state);
+    const DrawState drawn = stacked ? InStack(state, *stacked->stack) : state;
     bool isOpaque = true;
     for (const Vertex& vertex : triangles) {
         const Color32 color = isTinted ? vertex.color * tint : vertex.color;
         isOpaque &= color.a == 255;
-        vertices.push_back({localToClip * Vector4(vertex.position, 1), color, vertex.uv, vertex.uv2});
+        const Vector2 uv2 = stacked ? Vector2(static_cast<float>(stacked->layer), 0) : vertex.uv2;
+        vertices.push_back({localToClip * Vector4(vertex.position, 1), color, vertex.uv, uv2});
     }
-    const PixelArea area = AreaOf(std::span(vertices).subspan(static_cast<std::size_t>(first)), state);
+    const PixelArea area = AreaOf(std::span(vertices).subspan(static_cast<std::size_t>(first)), drawn);
 
-    const Place place = PlaceFor(state, isOpaque, area);
-    const int batch = place.isNew ? AddBatch(place.batch, state, first) : place.batch;
+    const Place place = PlaceFor(drawn, isOpaque, area);
+    const int batch = place.isNew ? AddBatch(place.batch, drawn, first) : place.batch;
     batches[static_cast<std::size_t>(batch)].hasOpaqueColors &= isOpaque;
     fillings[static_cast<std::size_t>(batch)].area.Join(area);
     Append(batch, first, static_cast<int>(triangles.size()));

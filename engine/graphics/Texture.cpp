@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/SharedWork.h"
+#include "engine/graphics/PictureStack.h"
 #include "engine/graphics/gl/Surface.h"
 
 #include <atomic>
@@ -24,7 +25,11 @@ Texture::Texture(std::string png, int width, int height) : width(width), height(
 
 Texture::Texture(int width, int height) : width(width), height(height) {}
 
-Texture::~Texture() = default;
+Texture::~Texture()
+{
+    if (isStacked)
+        PictureStack::Release(*this);
+}
 
 Asset<Texture> Texture::FromEncoded(std::string encoded)
 {
@@ -66,6 +71,8 @@ bool Texture::IsAwaitingDecoding() const
 
 void Texture::OnUnload()
 {
+    if (isStacked)
+        PictureStack::Release(*this);
     source = {};
     decodingAhead.reset(); // a decoding that no worker has taken yet is skipped
     surface.reset();

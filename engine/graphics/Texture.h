@@ -54,7 +54,14 @@ protected:
     mutable std::unique_ptr<Gl::Surface> surface;
 
 private:
+    friend class PictureStack;
+
+    // Whether its pixels are its own from the start and never change: those of a picture, encoded or not.
+    bool HasFixedPixels() const { return !std::holds_alternative<std::monostate>(source); }
+
     std::variant<std::monostate, std::string, Bitmap> source;
+    // Whether a reduction of it lies in a PictureStack, which it leaves when it is unloaded or destroyed.
+    mutable bool isStacked = false;
     struct DecodingAhead;
     mutable std::unique_ptr<DecodingAhead> decodingAhead;
 };

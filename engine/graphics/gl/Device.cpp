@@ -44,6 +44,8 @@ constexpr std::string_view EmissionKeyword = "ENGINE_EMISSION ";
 // A material with no picture of its own is drawn in its colour, where a software device would read the white
 // picture that stands in for one at every pixel.
 constexpr std::string_view PlainKeyword = "ENGINE_PLAIN ";
+// A picture drawn from its layer of a PictureStack.
+constexpr std::string_view LayeredKeyword = "ENGINE_LAYERED ";
 // A surface that may be line art (IsLineArt, mesh-preamble.glsl): one with no outline of its own, in a view whose
 // edge pass reads the marks. Elsewhere a software device would test every pixel of every surface for nothing.
 constexpr std::string_view LineArtKeyword = "ENGINE_LINE_ART ";
@@ -351,6 +353,13 @@ bool IsPlain(const DrawState& state)
     return !state.texture && !state.material;
 }
 
+std::string_view PictureKeywordOf(const DrawState& state)
+{
+    if (IsPlain(state))
+        return PlainKeyword;
+    return state.texture && state.texture->DeviceSurface().IsLayered() ? LayeredKeyword : "";
+}
+
 bool Replaces(const DrawList::Batch& batch)
 {
     return batch.state.material && batch.state.material->Blend() == BlendMode::Replace;
@@ -435,7 +444,7 @@ bool IsPictureAsItStands(const DrawList& list, const DrawList::Batch& batch)
     if (!state.texture || state.mipLevel.value_or(0) != 0)
         return false;
     const Surface& picture = state.texture->DeviceSurface();
-    if (picture.Width() != viewport.width || picture.Height() != viewport.height)
+    if (picture.IsLayered() || picture.Width() != viewport.width || picture.Height() != viewport.height)
         return false;
     const auto isAtCorner = [&](const ClipVertex& vertex) {
         const std::optional<Vector2> at = InWindow(vertex, viewport);
@@ -724,8 +733,8 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
     if (shader.readsBackdrop)
         CopyBackdrop(target);
 
-    const Program& program = ProgramFor(
-        shader, {.cutsOutShape = WritesStencil(state), .keywords = std::string(IsPlain(state) ? PlainKeyword : "")});
+    const Program& program =
+        ProgramFor(shader, {.cutsOutShape = WritesStencil(state), .keywords = std::string(PictureKeywordOf(state))});
     program.Use();
     SetUniforms(program, state);
     SetScissor(state.clip.value_or(viewport));

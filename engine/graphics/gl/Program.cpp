@@ -162,7 +162,7 @@ void Program::FindUniforms()
             continue;
 
         Uniform uniform{.name = name.data(), .location = glGetUniformLocation(program, name.data())};
-        if (type == GL_SAMPLER_2D) {
+        if (type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_ARRAY) {
             uniform.type = Type::Texture;
             uniform.unit = nextUnit++;
             glUniform1i(uniform.location, uniform.unit);

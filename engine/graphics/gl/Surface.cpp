@@ -13,10 +13,10 @@ namespace Engine::Gl {
 namespace {
 
 // Uploads happen in the middle of setting up a draw call, so they keep off the units that shaders sample.
-void BindForEditing(GLuint texture)
+void BindForEditing(GLuint texture, GLenum target = GL_TEXTURE_2D)
 {
     glActiveTexture(GL_TEXTURE0 + LevelPass::Unit);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(target, texture);
 }
 
 // Returns whether every pixel is opaque. This runs over each picture as it first shows, so it is kept unchecked.
@@ -57,6 +57,16 @@ std::uint64_t lastChangeStamp = 0;
 Surface::Surface(int width, int height, Format format) : width(width), height(height)
 {
     Allocate(format, nullptr);
+}
+
+Surface::Surface(int width, int height, int layers) : width(width), height(height), layers(layers), isOpaque(true)
+{
+    RequireContext();
+    MarkChanged();
+    glGenTextures(1, &texture);
+    BindForEditing(texture, GL_TEXTURE_2D_ARRAY);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, width, height, layers);
+    ApplySampling({.mipLevel = 0});
 }
 
 Surface::Pixels::Pixels(Bitmap picture) : bitmap(std::move(picture))
@@ -117,6 +127,25 @@ void Surface::WriteOpaqueRows(int firstRow, int rowCount, const Color32* rows)
     canBeReduced = false;
 }
 
+void Surface::WriteLayer(int layer, Surface& source, int level)
+{
+    MarkChanged();
+    // The reduction made the source's base level, as sampling it there does, can be read through a framebuffer.
+    source.BindForSampling(LevelPass::Unit, level, false);
+    GLint boundForReading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &boundForReading);
+    if (framebuffer == 0)
+        glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.texture, level);
+    BindForEditing(texture, GL_TEXTURE_2D_ARRAY);
+    glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, width, height);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    // A draw in progress reads from its target, whose framebuffer is bound for reading too.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(boundForReading));
+    isOpaque &= source.IsOpaque();
+}
+
 void Surface::CopyFramebuffer()
 {
     MarkChanged();
@@ -142,7 +171,7 @@ Bitmap Surface::Read(Alpha alpha)
 void Surface::BindForSampling(int unit, std::optional<int> mipLevel, bool repeats)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(Target(), texture);
     ApplySampling({.mipLevel = canBeReduced ? mipLevel : 0, .repeats = repeats});
 }
 
@@ -159,8 +188,14 @@ void Surface::MakeReductions()
     sampling.reset();
 }
 
+unsigned Surface::Target() const
+{
+    return IsLayered() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+}
+
 void Surface::ApplySampling(const Sampling& wanted)
 {
+    const GLenum target = Target();
     if (sampling == wanted)
         return;
     if (wanted.mipLevel != 0 && !hasReductions && format != Format::Depth)
@@ -169,16 +204,16 @@ void Surface::ApplySampling(const Sampling& wanted)
     // A fixed reduction is made the base level, which spares a software device the choice at every pixel.
     const int lastLevel = std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1;
     const int baseLevel = std::min(wanted.mipLevel.value_or(0), lastLevel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, baseLevel);
+    glTexParameteri(target, GL_TEXTURE_BASE_LEVEL, baseLevel);
     // Depth cannot be filtered: it is read as it is.
     const bool isNearest = format == Format::Depth;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER,
                     isNearest         ? GL_NEAREST
                     : wanted.mipLevel ? GL_LINEAR
                                       : GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, isNearest ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, isNearest ? GL_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, wanted.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexParameteri(target, axis, wanted.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 void Surface::MarkChanged()

@@ -29,6 +29,9 @@ public:
     };
 
     Surface(int width, int height, Format format);
+    // A colour surface of that many layers, each a picture of that size, sampled alone (see WriteLayer). It is not
+    // drawn into.
+    Surface(int width, int height, int layers);
     explicit Surface(Bitmap bitmap);
     explicit Surface(Pixels pixels);
     Surface(const Surface&) = delete;
@@ -38,6 +41,7 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     bool IsOpaque() const { return isOpaque; }
+    bool IsLayered() const { return layers > 0; }
     // Changes, to a number that no surface had before, whenever its pixels may change: when it is written, copied
     // into or bound for drawing.
     std::uint64_t ChangeStamp() const { return changeStamp; }
@@ -45,6 +49,9 @@ public:
     void WriteCoverageRows(int firstRow, int rowCount, const std::uint8_t* rows);
     // Opaque pixels of a colour surface, bottom row first, as the device keeps them.
     void WriteOpaqueRows(int firstRow, int rowCount, const Color32* rows);
+    // Copies a reduction of `source` as large as a layer into it, texel for texel: sampled in the layer, it gives what
+    // it gives sampled in the source at that reduction. The surface is opaque for as long as every layer written is.
+    void WriteLayer(int layer, Surface& source, int level);
     // Takes over the pixels of the framebuffer that is bound for reading, and reduces them.
     void CopyFramebuffer();
     Bitmap Read(Alpha alpha = Alpha::Kept);
@@ -77,8 +84,12 @@ private:
     void BindFramebuffer();
     void MarkChanged();
 
+    unsigned Target() const;
+
     int width;
     int height;
+    // None but for a layered surface.
+    int layers = 0;
     Format format = Format::Color;
     unsigned texture = 0;
     unsigned framebuffer = 0;

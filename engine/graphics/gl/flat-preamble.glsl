@@ -2,7 +2,12 @@
 precision highp float;
 precision highp sampler2D;
 uniform vec4 _Color;
+#ifdef ENGINE_LAYERED
+// A picture in a stack of pictures of its size: its layer comes in the second coordinates.
+uniform highp sampler2DArray _MainTex;
+#else
 uniform sampler2D _MainTex;
+#endif
 uniform sampler2D _Backdrop;
 in vec4 color;
 in vec2 uv;

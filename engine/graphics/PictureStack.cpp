@@ -1,0 +1,140 @@
+#include "engine/graphics/PictureStack.h"
+
+#include "engine/graphics/gl/Surface.h"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+// A stack holds as many layers as fit in this, within the bounds below: some dozens of badges or a screenful of
+// portraits. One that is full starts another of the same size, which draws apart.
+constexpr int BytesOfAStack = 4 << 20;
+constexpr int FewestLayers = 4;
+constexpr int MostLayers = 64;
+constexpr int BytesPerTexel = 4;
+
+struct Stacked {
+    int level = 0;
+    PictureStack* stack = nullptr;
+    int layer = 0;
+};
+
+struct Stacks {
+    std::map<PictureStack::Kind, std::vector<std::unique_ptr<PictureStack>>> byKind;
+    std::unordered_map<const Texture*, std::vector<Stacked>> places;
+};
+
+// Never destroyed: pictures may outlive everything else at exit.
+Stacks& AllStacks()
+{
+    static auto* const stacks = new Stacks;
+    return *stacks;
+}
+
+// The reduction that sampling at that level reads: the device clamps the level to the smallest one.
+int ClampedLevel(const Texture& picture, int level)
+{
+    const int smallest = std::bit_width(static_cast<unsigned>(std::max(picture.Width(), picture.Height()))) - 1;
+    return std::clamp(level, 0, std::max(smallest, 0));
+}
+
+PictureStack::Kind KindOf(const Texture& picture, int level)
+{
+    return {.width = std::max(picture.Width() >> level, 1),
+            .height = std::max(picture.Height() >> level, 1),
+            .level = level,
+            .isOpaque = picture.DeviceSurface().IsOpaque()};
+}
+
+int LayersFor(const PictureStack::Kind& kind)
+{
+    return std::clamp(BytesOfAStack / (kind.width * kind.height * BytesPerTexel), FewestLayers, MostLayers);
+}
+
+} // namespace
+
+PictureStack::PictureStack(const Kind& kind, int layers)
+    : Texture(kind.width, kind.height), kind(kind), layerCount(layers), layers(static_cast<std::size_t>(layers))
+{}
+
+PictureStack::~PictureStack() = default;
+
+std::optional<PictureStack::Place> PictureStack::PlaceOf(const Texture& picture, int level)
+{
+    if (!picture.HasFixedPixels() || picture.Width() <= 0 || picture.Height() <= 0)
+        return std::nullopt;
+    level = ClampedLevel(picture, level);
+    if (std::max(picture.Width() >> level, picture.Height() >> level) > LargestSide)
+        return std::nullopt;
+
+    Stacks& stacks = AllStacks();
+    std::vector<Stacked>& places = stacks.places[&picture];
+    const auto found = std::ranges::find(places, level, &Stacked::level);
+    if (found != places.end())
+        return Place{found->stack, found->layer};
+    const PictureStack::Kind kind = KindOf(picture, level);
+
+    std::vector<std::unique_ptr<PictureStack>>& ofKind = stacks.byKind[kind];
+    auto withRoom = std::ranges::find_if(ofKind, [](const auto& stack) { return stack->used < stack->layerCount; });
+    if (withRoom == ofKind.end())
+        withRoom = ofKind.insert(ofKind.end(), std::make_unique<PictureStack>(kind, LayersFor(kind)));
+    PictureStack& stack = **withRoom;
+    const auto free = std::ranges::find(stack.layers, nullptr, &Layer::picture);
+    *free = {.picture = &picture, .level = level};
+    ++stack.used;
+    ++stack.unwritten;
+    const auto layer = static_cast<int>(free - stack.layers.begin());
+    places.push_back({.level = level, .stack = &stack, .layer = layer});
+    picture.isStacked = true;
+    return Place{&stack, layer};
+}
+
+void PictureStack::Release(const Texture& picture)
+{
+    Stacks& stacks = AllStacks();
+    const auto found = stacks.places.find(&picture);
+    if (found == stacks.places.end())
+        return;
+    for (const Stacked& place : found->second) {
+        PictureStack& stack = *place.stack;
+        Layer& layer = stack.layers[static_cast<std::size_t>(place.layer)];
+        stack.unwritten -= layer.isWritten ? 0 : 1;
+        layer = {};
+        if (--stack.used > 0)
+            continue;
+        std::vector<std::unique_ptr<PictureStack>>& ofKind = stacks.byKind[stack.kind];
+        std::erase_if(ofKind, [&](const auto& each) { return each.get() == &stack; });
+    }
+    stacks.places.erase(found);
+    picture.isStacked = false;
+}
+
+int PictureStack::Count()
+{
+    int count = 0;
+    for (const auto& [kind, ofKind] : AllStacks().byKind)
+        count += static_cast<int>(ofKind.size());
+    return count;
+}
+
+Gl::Surface& PictureStack::DeviceSurface() const
+{
+    if (!surface)
+        surface = std::make_unique<Gl::Surface>(width, height, layerCount);
+    for (std::size_t index = 0; unwritten > 0 && index < layers.size(); ++index) {
+        Layer& layer = layers[index];
+        if (!layer.picture || layer.isWritten)
+            continue;
+        surface->WriteLayer(static_cast<int>(index), layer.picture->DeviceSurface(), layer.level);
+        layer.isWritten = true;
+        --unwritten;
+    }
+    return *surface;
+}
+
+} // namespace Engine
