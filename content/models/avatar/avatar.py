@@ -523,9 +523,9 @@ WAVY_TRESS_FRONT = -0.085  # how far before her its hanging part lies: over the 
 WAVY_TRESS_SWAY = 0.018
 WAVY_TRESS_WAVES = 2.0
 WAVY_TRESS_BREADTH = [0.7, 1.0, 1.1, 1.05, 1.1, 1.0, 0.95, 0.7, 0.25]  # its breadth down its length, against its own
-WAVY_TRESS_SEGMENTS = 8
-# With its breadth across her, the tube's second to fourth sides run down its front.
-WAVY_TRESS_LINES = (1, 3)
+WAVY_TRESS_SEGMENTS = 6
+# With its breadth across her, the second and third of its six sides run down its front, a little in from its edges.
+WAVY_TRESS_LINES = (1, 2)
 # How much of its own roundness its shading keeps: lit as a round tube, a tress's outer half beside her face fell
 # into the hair's dark shade, where her card lights the whole mass.
 WAVY_TRESS_ROUNDNESS = 2.0
