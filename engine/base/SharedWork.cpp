@@ -57,10 +57,13 @@ public:
                 return false;
             queue.insert(queue.end(), copies, task);
         }
-        if (copies == 1)
-            wake.notify_one();
-        else
+        // Each copy wakes one worker: the others sleep on.
+        if (copies >= threads.size()) {
             wake.notify_all();
+        } else {
+            for (std::size_t copy = 0; copy < copies; ++copy)
+                wake.notify_one();
+        }
         return true;
     }
 
@@ -196,6 +199,21 @@ void Run(std::function<void()> task)
     WorkerPool* pool = Pool();
     if (!pool || !pool->Post(task))
         task();
+}
+
+void Run(const std::function<void()>& task, std::size_t copies)
+{
+    WorkerPool* pool = copies > 0 ? Pool() : nullptr;
+    if (pool && pool->Post(task, copies))
+        return;
+    for (std::size_t copy = 0; copy < copies; ++copy)
+        task();
+}
+
+std::size_t Count()
+{
+    const WorkerPool* pool = Pool();
+    return pool ? pool->Size() : 0;
 }
 
 } // namespace Workers

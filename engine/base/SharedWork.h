@@ -19,6 +19,12 @@ namespace Workers {
 // Runs `task`, which throws nothing, on one of the workers, or here, at once, where there are none (a single core, or
 // the run is ending).
 void Run(std::function<void()> task);
+// Runs `copies` of `task` at once, each on a worker of its own while there are enough, or here, one after another,
+// where there are none: for work that each copy takes pieces of until none is left, started without the caller's
+// joining in.
+void Run(const std::function<void()>& task, std::size_t copies);
+// How many workers there are: none on a single core, or once the run is ending.
+std::size_t Count();
 } // namespace Workers
 
 // Starts `task` on one of the workers (see Workers::Run) and gives the future of what it returns or throws. The

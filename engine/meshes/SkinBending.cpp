@@ -1,5 +1,6 @@
 #include "engine/meshes/SkinBending.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/SharedWork.h"
 #include "engine/graphics/Camera.h"
@@ -10,8 +11,6 @@
 #include "engine/scene/Frame.h"
 
 #include <algorithm>
-#include <chrono>
-#include <future>
 #include <list>
 #include <memory>
 #include <utility>
@@ -77,18 +76,11 @@ void BentSkin::MakeTaken(Part part) noexcept
             CountMade();
         }
     } catch (...) {
-        made.fault = std::current_exception();
+        // Only memory that runs out stops the bending.
+        made.hasFailed = true;
     }
     made.progress = Progress::Made;
     made.progress.notify_all();
-}
-
-void BentSkin::MakeAll() noexcept
-{
-    for (const Part part : {Part::Surface, Part::Hull}) {
-        if (Takes(part, true))
-            MakeTaken(part);
-    }
 }
 
 void BentSkin::Leave(Part part) noexcept
@@ -106,55 +98,80 @@ void BentSkin::AwaitMade(Part part) noexcept
         progress.wait(now);
 }
 
-std::span<const Gl::ShapeVertex> BentSkin::Await(Part part)
+std::optional<std::span<const Gl::ShapeVertex>> BentSkin::Await(Part part)
 {
     AwaitMade(part);
     const Made& made = parts[static_cast<std::size_t>(part)];
-    if (made.fault)
-        std::rethrow_exception(made.fault);
-    return made.vertices;
+    if (!made.hasFailed)
+        return made.vertices;
+    SkinBending::TellOfFailure(pose.mesh->Name());
+    return std::nullopt;
 }
 
-void BentSkin::Settle() noexcept
+bool BentSkin::IsLeft(Part part) const noexcept
 {
-    for (const Part part : {Part::Surface, Part::Hull}) {
-        Leave(part);
-        std::atomic<Progress>& progress = parts[static_cast<std::size_t>(part)].progress;
-        for (Progress now = progress; now == Progress::Taken; now = progress)
-            progress.wait(now);
-    }
+    return parts[static_cast<std::size_t>(part)].progress == Progress::Left;
+}
+
+void BentSkin::Settle(Part part) noexcept
+{
+    Leave(part);
+    std::atomic<Progress>& progress = parts[static_cast<std::size_t>(part)].progress;
+    for (Progress now = progress; now == Progress::Taken; now = progress)
+        progress.wait(now);
 }
 
 namespace SkinBending {
 namespace {
 
-// One frame's bending, held until its helpers have ended: they read its list to the last, though a part that another
-// thread has taken is left alone.
+// One frame's bending: the parts to make, which helpers take in turn until none is left. It is held until every
+// helper has ended, since they read its list to the last, though a part that another thread has taken is left alone.
 struct Job {
+    struct Piece {
+        std::shared_ptr<BentSkin> skin;
+        BentSkin::Part part = BentSkin::Part::Surface;
+    };
+
     Job() = default;
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
     // Waits for the helpers before what they use goes.
     ~Job()
     {
-        if (done.valid())
-            done.wait();
+        for (int left = *helping; left > 0; left = *helping)
+            helping->wait(left);
     }
 
-    std::vector<std::shared_ptr<BentSkin>> skins;
-    std::future<void> done;
+    // For a helper. Once it has said that it ended it touches nothing of the job, which may then go.
+    void Help() noexcept
+    {
+        for (std::size_t taken = next++; taken < pieces.size(); taken = next++)
+            pieces[taken].skin->Make(pieces[taken].part);
+        const std::shared_ptr<std::atomic<int>> count = helping;
+        if (count->fetch_sub(1) == 1)
+            count->notify_all();
+    }
+
+    bool HasEnded() const { return *helping == 0; }
+
+    std::vector<Piece> pieces;
+    std::atomic<std::size_t> next = 0;
+    // The helpers that have not ended; theirs as well, so that the last one's word outlives the job.
+    std::shared_ptr<std::atomic<int>> helping = std::make_shared<std::atomic<int>>(0);
 };
 
 struct State {
     State()
     {
-        Frame::Join(Frame::Phase::Layout, Start);
+        Frame::Join(Frame::Phase::Posed, Start);
         Frame::Join(Frame::Phase::End, Await);
     }
 
     // Whether a skinned renderer drew since the last start: a frame that draws nothing (one that shows the last
     // frame's picture, a test's step) bends nothing, and the first frame that draws again bends as it draws.
     bool wasDrawn = false;
+    // Whether the log has said that a pose could not be bent.
+    bool hasToldOfFailure = false;
     // The frame's own, and earlier ones whose helpers have not all ended. Held here, not by the helpers, so that a
     // mesh that its renderer let go of meanwhile is freed on this thread, which holds the device.
     std::list<Job> jobs;
@@ -162,9 +179,12 @@ struct State {
 
 PerRun<State> state;
 
-bool HasEnded(const Job& job)
+// The parts of the renderer's pose that helpers are to make: those that bend something and are not left to the drawing.
+void AddPieces(Job& job, const std::shared_ptr<BentSkin>& skin)
 {
-    return !job.done.valid() || job.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    job.pieces.push_back({skin, BentSkin::Part::Surface});
+    if (skin->BendsHull() && !skin->IsLeft(BentSkin::Part::Hull))
+        job.pieces.push_back({skin, BentSkin::Part::Hull});
 }
 
 } // namespace
@@ -179,17 +199,15 @@ void Start()
     Job& job = frame.jobs.emplace_back();
     for (Drawable* drawable : Drawable::All()) {
         if (auto* renderer = dynamic_cast<SkinnedMeshRenderer*>(drawable)) {
-            if (std::shared_ptr<BentSkin> skin = renderer->PoseToBend(cameras))
-                job.skins.push_back(std::move(skin));
+            if (const std::shared_ptr<BentSkin> skin = renderer->PoseToBend(cameras))
+                AddPieces(job, skin);
         }
     }
-    if (job.skins.empty())
-        return;
-    job.done = StartOnWorker([&skins = job.skins] {
-        ShareOut(skins.size() * BentSkin::PartCount, [&](std::size_t piece) {
-            skins[piece / BentSkin::PartCount]->Make(static_cast<BentSkin::Part>(piece % BentSkin::PartCount));
-        });
-    });
+    // Each helper is handed over here, where handing one over that then hands over the rest had them start a wake-up
+    // later, often after the drawing had reached their parts.
+    const std::size_t helpers = std::min(job.pieces.size(), Workers::Count());
+    *job.helping = static_cast<int>(helpers);
+    Workers::Run([&job] { job.Help(); }, helpers);
 }
 
 // Rather than wait for every helper to end, which on a busy processor may not run for a while, the frame waits only
@@ -200,10 +218,10 @@ void Await()
     if (!frame)
         return;
     for (Job& job : frame->jobs) {
-        for (const std::shared_ptr<BentSkin>& skin : job.skins)
-            skin->Settle();
+        for (const Job::Piece& piece : job.pieces)
+            piece.skin->Settle(piece.part);
     }
-    std::erase_if(frame->jobs, HasEnded);
+    std::erase_if(frame->jobs, [](const Job& job) { return job.HasEnded(); });
 }
 
 void JoinFrames()
@@ -215,6 +233,12 @@ void NoteDrawn()
 {
     if (State* frame = state.IfMade())
         frame->wasDrawn = true;
+}
+
+void TellOfFailure(std::string_view mesh)
+{
+    if (!std::exchange(state->hasToldOfFailure, true))
+        Log::Warning("\"{}\" could not be bent, so it stays as it was last drawn; other meshes may too", mesh);
 }
 
 MadeParts TakeMadeParts()

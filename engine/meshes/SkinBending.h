@@ -7,8 +7,9 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <exception>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -22,7 +23,8 @@ class Mesh;
 //
 // Each part is made once, by the first thread that takes it: a thread that waits for a part that no other has taken
 // makes it itself, rather than wait for a helper that the processor has not run yet. A part left to the drawing (one
-// that is likely not drawn, or that the frame ended before a helper took) is made only if it is drawn after all.
+// that is likely not drawn, or that the frame ended before a helper took), or one of a pose that the frame did not
+// hand to the helpers, is made only if it is drawn.
 class BentSkin {
 public:
     // What the vertices are made from; the hull takes no blend shapes.
@@ -49,26 +51,26 @@ public:
     // Whether the hull has vertices of its own: the mesh has a hull and bones bend it.
     bool BendsHull() const { return pose.hull && !pose.skin.empty(); }
 
-    // For a helper: makes the part unless another thread has taken it or it is left to the drawing; what fails is
-    // thrown to whoever waits for it.
+    // For a helper: makes the part unless another thread has taken it or it is left to the drawing.
     void Make(Part part) noexcept;
-    // Makes both parts here, now.
-    void MakeAll() noexcept;
     // Leaves the part to the drawing: no helper takes it.
     void Leave(Part part) noexcept;
 
-    // The part's vertices, once made.
-    std::span<const Gl::ShapeVertex> Await(Part part);
-    // Leaves what no helper has taken to the drawing, and waits for what they are making: once it returns, no helper
-    // reads the mesh for this pose any more.
-    void Settle() noexcept;
+    // The part's vertices, once made, by this thread if no other has taken it; none where they could not be made (the
+    // processor's memory ran out), which the log says once a run.
+    std::optional<std::span<const Gl::ShapeVertex>> Await(Part part);
+    // Whether the part is left to the drawing and not made yet.
+    bool IsLeft(Part part) const noexcept;
+    // Leaves the part to the drawing if no helper has taken it, or waits while one makes it: once it returns, no
+    // helper reads the mesh for it any more.
+    void Settle(Part part) noexcept;
 
 private:
     enum class Progress : std::uint8_t { Waiting, Left, Taken, Made };
 
     struct Made {
         std::vector<Gl::ShapeVertex> vertices;
-        std::exception_ptr fault;
+        bool hasFailed = false;
         std::atomic<Progress> progress = Progress::Waiting;
     };
 
@@ -99,6 +101,9 @@ void JoinFrames();
 
 // Says that a skinned renderer drew, so that the next frame starts bending (see Start).
 void NoteDrawn();
+
+// Says in the log, once a run, that a mesh could not be bent, for BentSkin::Await.
+void TellOfFailure(std::string_view mesh);
 
 // How many parts were made since the last call, on the workers and on other threads (the drawing, a test): what the
 // benchmarks say of where the bending runs.

@@ -263,9 +263,10 @@ SkinnedMeshRenderer::BentBuffers SkinnedMeshRenderer::BentBuffersForDrawing(std:
     if (IsDrawnAsItIs(skin))
         return {};
     SkinBending::NoteDrawn();
+    // A pose that the frame did not hand to the helpers is bent part by part as the passes draw it, so that a hull
+    // that no pass draws is not bent.
     if (!bent || !bent->IsOf(*mesh, skin, blendShapeWeights)) {
         bent = std::make_shared<BentSkin>(BentSkin::PoseOf(mesh, skin, blendShapeWeights));
-        bent->MakeAll();
         isBentHanded = false;
     }
     if (!isBentHanded) {

@@ -102,8 +102,8 @@ private:
     std::span<const Matrix4> DrawnSkin() const;
     // Whether the mesh is drawn as the device holds it: nothing bends or shapes it.
     bool IsDrawnAsItIs(std::span<const Matrix4> skin) const;
-    // The device's copies of the mesh and its hull as they are bent now, which go up as they are first drawn; bent
-    // here if the frame has not bent them. None for one that is drawn as it is.
+    // The device's copies of the mesh and its hull as they are bent now, which go up as they are first drawn; each is
+    // bent then if the frame has not bent it. None for one that is drawn as it is.
     BentBuffers BentBuffersForDrawing(std::span<const Matrix4> skin);
 
     Asset<Mesh> mesh;

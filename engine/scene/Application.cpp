@@ -60,6 +60,7 @@ void Application::Step(double seconds)
     world.CallStarted(FrameHook::AfterAnimation);
     world.CallStarted(FrameHook::LateUpdate);
 
+    Frame::Run(Frame::Phase::Posed);
     Frame::Run(Frame::Phase::Layout);
     Frame::Run(Frame::Phase::Draw);
     world.PollRoutines(Wait::Phase::EndOfFrame);

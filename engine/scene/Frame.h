@@ -5,10 +5,12 @@
 // Where the engine's systems join the frame. A frame runs:
 //
 //     Io, Input, Events, start hooks, fixed steps, update hooks, waiting tasks, Animation, after-animation hooks,
-//     late hooks, Layout, Draw, end-of-frame tasks, destruction, End
+//     late hooks, Posed, Layout, Draw, end-of-frame tasks, destruction, End
+//
+// In Posed, every object stands where the frame draws it, before the canvases are laid out.
 namespace Engine::Frame {
 
-enum class Phase { Io, Input, Events, Animation, Layout, Draw, End };
+enum class Phase { Io, Input, Events, Animation, Posed, Layout, Draw, End };
 
 // Calls `step` in that phase of every frame for the rest of the run. A system does this when its PerRun state is made.
 void Join(Phase phase, std::function<void()> step);

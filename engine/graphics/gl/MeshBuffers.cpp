@@ -109,6 +109,7 @@ void ShapeBuffer::Upload(std::span<const ShapeVertex> vertices)
     pending = nullptr;
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_DYNAMIC_DRAW);
+    isFilled = true;
 }
 
 void ShapeBuffer::UploadWhenDrawn(Source source)
@@ -120,9 +121,10 @@ unsigned ShapeBuffer::Buffer()
 {
     if (pending) {
         const Source source = std::exchange(pending, nullptr);
-        Upload(source());
+        if (const std::optional<std::span<const ShapeVertex>> vertices = source())
+            Upload(*vertices);
     }
-    return buffer;
+    return isFilled ? buffer : 0;
 }
 
 } // namespace Engine::Gl

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -60,8 +61,9 @@ private:
 // be in the making when a draw of them is listed: they go up when the device first draws from them.
 class ShapeBuffer {
 public:
-    // Gives the vertices, waiting until they are made.
-    using Source = std::function<std::span<const ShapeVertex>()>;
+    // Gives the vertices, waiting until they are made; none where they could not be made, and the buffer keeps what
+    // it holds.
+    using Source = std::function<std::optional<std::span<const ShapeVertex>>()>;
 
     ShapeBuffer();
     ShapeBuffer(const ShapeBuffer&) = delete;
@@ -73,11 +75,13 @@ public:
     void UploadWhenDrawn(Source source);
     // Whether what was handed over has not been drawn yet.
     bool IsPending() const { return static_cast<bool>(pending); }
-    // For drawing: the device's buffer, the pending vertices uploaded.
+    // For drawing: the device's buffer, the pending vertices uploaded; 0 while it holds none, when the mesh's own
+    // vertices are drawn in its place.
     unsigned Buffer();
 
 private:
     unsigned buffer = 0;
+    bool isFilled = false;
     Source pending;
 };
 

@@ -1,16 +1,22 @@
+#include "engine/base/SharedWork.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/gl/MeshBuffers.h"
 #include "engine/meshes/Mesh.h"
+#include "engine/meshes/MeshShaping.h"
+#include "engine/meshes/SkinBending.h"
 #include "engine/scene/Frame.h"
 #include "tests/engine/meshes/MeshTest.h"
 #include "tests/support/ExpectedFaults.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
+#include <thread>
 
 namespace Engine::Testing {
 namespace {
@@ -216,23 +222,80 @@ TEST_F(SkinnedMeshRendererTest, MoreBonesThanAMeshMayHaveAreAFault)
     Draw();
 }
 
-// The frame starts bending once the bones have moved, and the draw takes what it bent; bones moved after that start
-// are drawn where they are at the draw.
+// Waits, up to a bound, until the workers have made that many parts since the last count.
+bool WorkersMade(int parts)
+{
+    constexpr auto Patience = std::chrono::seconds(20);
+    const auto end = std::chrono::steady_clock::now() + Patience;
+    int made = 0;
+    while ((made += SkinBending::TakeMadeParts().onWorkers) < parts && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return made == parts;
+}
+
+// The frame starts bending on the workers once the bones have moved, and the draw takes what they bent; bones moved
+// after that start are drawn where they are at the draw.
 TEST_F(SkinnedMeshRendererTest, TheFrameBendsTheMeshAheadAndBonesMovedSinceAreDrawnWhereTheyAre)
 {
     Draw();
     const Bitmap straight = picture;
     Bend();
-    Frame::Run(Frame::Phase::Layout);
+    SkinBending::TakeMadeParts();
+    Frame::Run(Frame::Phase::Posed);
+    ASSERT_TRUE(WorkersMade(1)) << "the frame hands the new pose to the workers";
     Draw();
+    EXPECT_EQ(SkinBending::TakeMadeParts().elsewhere, 0) << "the draw takes what the workers made";
     const Bitmap bent = picture;
     EXPECT_LT(DifferingPixels(bent, DrawBaked()), 40);
 
-    Frame::Run(Frame::Phase::Layout);
+    Frame::Run(Frame::Phase::Posed);
     Bone(1)->SetLocalEulerAngles({0, 0, 0});
     Bone(2)->SetLocalEulerAngles({0, 0, 0});
     Draw();
     EXPECT_LT(DifferingPixels(picture, straight), 10);
+}
+
+// A pose's part goes from waiting to taken to made once, by the first thread that takes it; one left to the drawing
+// is taken by no helper, and made by the thread that waits for it.
+TEST_F(SkinnedMeshRendererTest, EachPartOfABentSkinIsMadeOnceByTheFirstThreadThatTakesIt)
+{
+    Bend();
+    const std::span<const Matrix4> skin = renderer->SkinMatrices();
+    const std::vector<Gl::ShapeVertex> expected = BentShapeVertices(*renderer->SharedMesh(), {}, skin);
+    const auto same = [&](const std::optional<std::span<const Gl::ShapeVertex>>& vertices) {
+        return vertices && std::ranges::equal(*vertices, expected, [](const auto& a, const auto& b) {
+                   return a.position == b.position && a.normal == b.normal;
+               });
+    };
+    const auto onWorker = [](BentSkin& bent, BentSkin::Part part) { StartOnWorker([&] { bent.Make(part); }).get(); };
+    using Part = BentSkin::Part;
+    SkinBending::TakeMadeParts();
+
+    BentSkin helped(BentSkin::PoseOf(renderer->SharedMesh(), skin, {}));
+    onWorker(helped, Part::Surface);
+    onWorker(helped, Part::Surface);
+    helped.Make(Part::Surface);
+    EXPECT_TRUE(same(helped.Await(Part::Surface)));
+    const SkinBending::MadeParts once = SkinBending::TakeMadeParts();
+    EXPECT_EQ(once.onWorkers, 1);
+    EXPECT_EQ(once.elsewhere, 0);
+    onWorker(helped, Part::Hull);
+    EXPECT_EQ(helped.Await(Part::Hull)->size(), 0u) << "a mesh without a hull bends none";
+
+    for (const bool isSettled : {false, true}) {
+        BentSkin left(BentSkin::PoseOf(renderer->SharedMesh(), skin, {}));
+        if (isSettled)
+            left.Settle(Part::Surface);
+        else
+            left.Leave(Part::Surface);
+        EXPECT_TRUE(left.IsLeft(Part::Surface));
+        onWorker(left, Part::Surface);
+        EXPECT_TRUE(same(left.Await(Part::Surface)));
+        EXPECT_FALSE(left.IsLeft(Part::Surface));
+        const SkinBending::MadeParts here = SkinBending::TakeMadeParts();
+        EXPECT_EQ(here.onWorkers, 0) << "settled: " << isSettled;
+        EXPECT_EQ(here.elsewhere, 1) << "settled: " << isSettled;
+    }
 }
 
 // The outline hull follows the bones as the mesh does: here a wider tube, so that its outline shows where it lies.
@@ -270,7 +333,7 @@ TEST_F(SkinnedMeshRendererTest, TheOutlineHullIsBentWithTheMesh)
     Bone(2)->SetLocalEulerAngles({0, 0, 41});
     Draw();
     Bend();
-    Frame::Run(Frame::Phase::Layout);
+    Frame::Run(Frame::Phase::Posed);
     renderer->SharedMesh()->SetOutlineHull(hull);
     Draw();
     EXPECT_LT(DifferingPixels(drawn, picture), 80);

@@ -210,6 +210,7 @@ TEST_F(Tasks, AFrameRunsItsPhasesInTheStatedOrderAndANewTimeScaleWaitsForTheNext
     const Ref<FrameWatcher> watcher = GameObject::Create("watcher")->AddComponent<FrameWatcher>();
     watcher->trace = &trace;
     for (const auto& [phase, note] : {std::pair{Frame::Phase::Animation, "animation"},
+                                      {Frame::Phase::Posed, "posed"},
                                       {Frame::Phase::Layout, "layout"},
                                       {Frame::Phase::Draw, "draw"}})
         Frame::Join(phase, [this, note] { trace.push_back(note); });
@@ -219,8 +220,8 @@ TEST_F(Tasks, AFrameRunsItsPhasesInTheStatedOrderAndANewTimeScaleWaitsForTheNext
     TakeTrace();
 
     Step();
-    EXPECT_THAT(TakeTrace(), ElementsAre("fixed", "update", "task", "animation", "after animation", "late", "layout",
-                                         "draw", "end of frame task"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("fixed", "update", "task", "animation", "after animation", "late", "posed",
+                                         "layout", "draw", "end of frame task"));
 
     Time::SetScale(2);
     EXPECT_FLOAT_EQ(Time::Delta(), FrameSeconds);
