@@ -145,17 +145,22 @@ void DrawList::AddProjected(std::span<const Vertex> triangles, const Matrix4& lo
     const std::optional<PictureStack::Place> stacked = StackPlaceOf(state);
     const DrawState drawn = stacked ? InStack(state, *stacked->stack) : state;
     bool isOpaque = true;
+    bool hasOneColor = true;
+    const Color32 firstColor = isTinted ? triangles.front().color * tint : triangles.front().color;
     for (const Vertex& vertex : triangles) {
         const Color32 color = isTinted ? vertex.color * tint : vertex.color;
         isOpaque &= color.a == 255;
+        hasOneColor &= color == firstColor;
         const Vector2 uv2 = stacked ? Vector2(static_cast<float>(stacked->layer), 0) : vertex.uv2;
         vertices.push_back({localToClip * Vector4(vertex.position, 1), color, vertex.uv, uv2});
     }
     const PixelArea area = AreaOf(std::span(vertices).subspan(static_cast<std::size_t>(first)), drawn);
 
     const Place place = PlaceFor(drawn, isOpaque, area);
-    const int batch = place.isNew ? AddBatch(place.batch, drawn, first) : place.batch;
-    batches[static_cast<std::size_t>(batch)].hasOpaqueColors &= isOpaque;
+    const int batch = place.isNew ? AddBatch(place.batch, drawn, first, firstColor) : place.batch;
+    Batch& joined = batches[static_cast<std::size_t>(batch)];
+    joined.hasOpaqueColors &= isOpaque;
+    joined.hasOneColor &= hasOneColor && firstColor == joined.firstColor;
     fillings[static_cast<std::size_t>(batch)].area.Join(area);
     Append(batch, first, static_cast<int>(triangles.size()));
 }
@@ -183,10 +188,10 @@ DrawList::Place DrawList::PlaceFor(const DrawState& state, bool isOpaque, const 
     return {.batch = lowest};
 }
 
-int DrawList::AddBatch(int at, const DrawState& state, int first)
+int DrawList::AddBatch(int at, const DrawState& state, int first, Color32 firstColor)
 {
     isOutOfOrder |= at < static_cast<int>(batches.size());
-    batches.insert(batches.begin() + at, {.state = state, .first = first});
+    batches.insert(batches.begin() + at, {.state = state, .first = first, .firstColor = firstColor});
     fillings.insert(fillings.begin() + at, Filling{});
     return at;
 }

@@ -126,6 +126,10 @@ public:
         int first = 0;
         int count = 0;
         bool hasOpaqueColors = true;
+        // Every vertex has the colour of the batch's first, so that a device may take it as it is rather than
+        // interpolate it at every pixel.
+        bool hasOneColor = true;
+        Color32 firstColor;
         // Into Meshes(), for a batch that draws a mesh in place of vertices.
         int mesh = -1;
     };
@@ -211,7 +215,7 @@ private:
         bool isNew = true;
     };
     Place PlaceFor(const DrawState& state, bool isOpaque, const PixelArea& area) const;
-    int AddBatch(int at, const DrawState& state, int first);
+    int AddBatch(int at, const DrawState& state, int first, Color32 firstColor);
     PixelArea AreaOf(std::span<const ClipVertex> projected, const DrawState& state) const;
     void Append(int batch, int first, int count);
     // Puts each batch's vertices together, in the order of the batches, once triangles joined a batch out of turn.

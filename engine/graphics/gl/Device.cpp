@@ -46,6 +46,8 @@ constexpr std::string_view EmissionKeyword = "ENGINE_EMISSION ";
 constexpr std::string_view PlainKeyword = "ENGINE_PLAIN ";
 // A picture drawn from its layer of a PictureStack.
 constexpr std::string_view LayeredKeyword = "ENGINE_LAYERED ";
+// Vertices of one colour hand it to the pixels as it is, where a software device would interpolate it at each.
+constexpr std::string_view OneColorKeyword = "ENGINE_ONE_COLOR ";
 // A surface that may be line art (IsLineArt, mesh-preamble.glsl): one with no outline of its own, in a view whose
 // edge pass reads the marks. Elsewhere a software device would test every pixel of every surface for nothing.
 constexpr std::string_view LineArtKeyword = "ENGINE_LINE_ART ";
@@ -358,6 +360,14 @@ std::string_view PictureKeywordOf(const DrawState& state)
     if (IsPlain(state))
         return PlainKeyword;
     return state.texture && state.texture->DeviceSurface().IsLayered() ? LayeredKeyword : "";
+}
+
+std::string FlatKeywordsOf(const DrawList::Batch& batch)
+{
+    std::string keywords(PictureKeywordOf(batch.state));
+    if (batch.hasOneColor)
+        keywords += OneColorKeyword;
+    return keywords;
 }
 
 bool Replaces(const DrawList::Batch& batch)
@@ -734,7 +744,7 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
         CopyBackdrop(target);
 
     const Program& program =
-        ProgramFor(shader, {.cutsOutShape = WritesStencil(state), .keywords = std::string(PictureKeywordOf(state))});
+        ProgramFor(shader, {.cutsOutShape = WritesStencil(state), .keywords = FlatKeywordsOf(batch)});
     program.Use();
     SetUniforms(program, state);
     SetScissor(state.clip.value_or(viewport));

@@ -61,7 +61,7 @@ void AttachMeshStages(GLuint program, const Shader& shader, const ProgramVariant
 void AttachFlatStages(GLuint program, const Shader& shader, const ProgramVariant& variant)
 {
     const std::string defines = Defines(variant);
-    AttachStage(program, GL_VERTEX_SHADER, fmt::format("{}{}", ShaderVersion, FlatVertex), shader.name);
+    AttachStage(program, GL_VERTEX_SHADER, fmt::format("{}{}{}", ShaderVersion, defines, FlatVertex), shader.name);
     AttachStage(program, GL_FRAGMENT_SHADER,
                 fmt::format("{}{}{}{}{}{}", ShaderVersion, defines, FlatPreamble, BodyLines, shader.source, FlatMain),
                 shader.name);

@@ -9,7 +9,12 @@ uniform highp sampler2DArray _MainTex;
 uniform sampler2D _MainTex;
 #endif
 uniform sampler2D _Backdrop;
+// Taken as it is where the batch has one colour: the same value, not interpolated at every pixel.
+#ifdef ENGINE_ONE_COLOR
+flat in vec4 color;
+#else
 in vec4 color;
+#endif
 in vec2 uv;
 in vec2 uv2;
 out vec4 result;

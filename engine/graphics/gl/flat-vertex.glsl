@@ -4,7 +4,11 @@ layout(location = 1) in vec4 inColor;
 layout(location = 2) in vec2 inUv;
 layout(location = 3) in vec2 inUv2;
 uniform vec4 _Color;
+#ifdef ENGINE_ONE_COLOR
+flat out vec4 color;
+#else
 out vec4 color;
+#endif
 out vec2 uv;
 out vec2 uv2;
 void main()

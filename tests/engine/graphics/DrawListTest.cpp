@@ -140,5 +140,37 @@ TEST_F(DrawListTest, TrianglesAddedAfterTheListWasReadStillJoinTheirBatch)
     ExpectSamePicture(lists);
 }
 
+// A batch whose vertices share one colour hands it to the pixels as it is; one more colour anywhere in it, or a quad
+// shaded from one colour to another, is interpolated as before.
+TEST_F(DrawListTest, OnlyABatchWhoseEveryVertexHasOneColourTakesItAsItIs)
+{
+    constexpr Color32 Red{200, 40, 40, 255};
+    constexpr Color32 Blue{40, 40, 200, 255};
+    DrawList list = Begun(DrawList::Joining::AcrossOthers);
+    Add(list, {4, 4, 20, 20}, {}, Red);
+    Add(list, {40, 4, 20, 20}, {}, Red);
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_TRUE(list.Batches()[0].hasOneColor);
+    Add(list, {80, 4, 20, 20}, {}, Blue);
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_FALSE(list.Batches()[0].hasOneColor);
+
+    DrawList shaded = Begun(DrawList::Joining::AcrossOthers);
+    VertexList quad;
+    AddQuad(quad, {0, 40, Side, 40}, WholeTexture, Red);
+    for (Vertex& vertex : quad)
+        vertex.color = vertex.position.x > 0 ? Blue : Red;
+    shaded.Add(quad, Matrix4(1), {});
+    EXPECT_FALSE(shaded.Batches()[0].hasOneColor);
+    // Halfway across, in either triangle, it is halfway from the one colour to the other; each triangle in the colour
+    // of one of its corners would be red or blue there.
+    const Bitmap picture = Drawn(shaded);
+    for (const int row : {50, 70}) {
+        const Color32 middle = picture.At(Side / 2, row);
+        EXPECT_NEAR(middle.r, 120, 8) << "row " << row;
+        EXPECT_NEAR(middle.b, 120, 8) << "row " << row;
+    }
+}
+
 } // namespace
 } // namespace Engine::Testing
