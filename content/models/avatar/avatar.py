@@ -491,70 +491,54 @@ def braid(mat, tie_colour, joints):
     return [plait, band]
 
 
-# Long hair falls in front of her shoulders too, as her pictures draw it, so that it shows from the front: a tress on
-# each side from behind the ear down over the chest.
-FRONT_TRESS_PATH = [(0.095, 0.015, 1.40), (0.125, -0.01, 1.28), (0.14, -0.055, 1.15), (0.135, -0.08, 1.02),
-                    (0.125, -0.085, 0.93)]
-FRONT_TRESS_RADII = [(0.042, 0.016), (0.066, 0.019), (0.074, 0.019), (0.064, 0.017), (0.012, 0.005)]
-FRONT_TRESS_SEGMENTS = 8
-FRONT_TRESS_LINES = (4,)  # down its edge before her
-
-
-def front_tresses(mat, wave):
-    pieces = []
-    for s in (1, -1):
-        path = [Vector((x * s, y, z)) for x, y, z in FRONT_TRESS_PATH]
-        tress = shapes.tube(f"front_tress_{s}", path, FRONT_TRESS_RADII, mat, segments=FRONT_TRESS_SEGMENTS,
-                            across=(0, 1, 0), profile=lambda a, i: 1 + wave * abs(math.sin(3 * a)) * min(1, i / 2))
-        tress = with_lines(tress, FRONT_TRESS_SEGMENTS, FRONT_TRESS_LINES, mat["base_colour"])
-        pieces.append(shapes.weigh(tress, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])]))
-    return pieces
-
-
-# Her waves fall before her shoulders as a broad mass facing forwards, as her card paints them: two tresses on each
-# side from behind her ear over the shoulder, swaying out and in against each other down her chest, so that their
-# edges read as the card's waves, and fanning out below it. Laid edge-on from the front as long hair's tresses are,
-# they read beside her face as narrow panels. Each tress: how far out from her middle it falls at its top and at its
-# end, how much further back it lies, its breadth, how far down it reaches, and where in its sway it starts.
-WAVY_TRESSES = [(0.095, 0.14, 0.0, 0.042, 0.84, 0.0), (0.115, 0.2, 0.012, 0.046, 0.8, math.pi)]
-WAVY_TRESS_RINGS = 9
-WAVY_TRESS_TOP = 1.40
-WAVY_TRESS_FRONT = -0.085  # how far before her its hanging part lies: over the haori's chest
-WAVY_TRESS_SWAY = 0.018
-WAVY_TRESS_WAVES = 2.0
-WAVY_TRESS_BREADTH = [0.7, 1.0, 1.1, 1.05, 1.1, 1.0, 0.95, 0.7, 0.25]  # its breadth down its length, against its own
-WAVY_TRESS_SEGMENTS = 6
+# Long hair falls before her shoulders too, as her cards paint it, so that it shows from the front as a broad mass
+# facing forwards: two tresses on each side from behind her ear over the shoulder and down her chest, and fanning out
+# below it; her waves sway out and in against each other down their length, so that their edges read as the card's
+# waves. Laid edge-on from the front, one tress a side read beside her face as a narrow panel. Each tress: how far
+# out from her middle it falls at its top and at its end, how much further back it lies, its breadth, how far down
+# it reaches, and where in its sway it starts.
+TRESSES_BEFORE = {
+    "long": [(0.095, 0.13, 0.0, 0.038, 0.88, 0.0), (0.115, 0.17, 0.012, 0.042, 0.84, 0.0)],
+    "wavy": [(0.095, 0.14, 0.0, 0.042, 0.84, 0.0), (0.115, 0.2, 0.012, 0.046, 0.8, math.pi)],
+}
+TRESS_SWAY = {"long": 0.0, "wavy": 0.018}  # how far out and in a tress sways at most
+TRESS_RINGS = 9
+TRESS_TOP = 1.40
+TRESS_FRONT = -0.085  # how far before her its hanging part lies: over the haori's chest
+TRESS_WAVES = 2.0
+TRESS_BREADTH = [0.7, 1.0, 1.1, 1.05, 1.1, 1.0, 0.95, 0.7, 0.25]  # its breadth down its length, against its own
+TRESS_SEGMENTS = 6
 # With its breadth across her, the second and third of its six sides run down its front, a little in from its edges.
-WAVY_TRESS_LINES = (1, 2)
+TRESS_LINES = (1, 2)
 # How much of its own roundness its shading keeps: lit as a round tube, a tress's outer half beside her face fell
 # into the hair's dark shade, where her card lights the whole mass.
-WAVY_TRESS_ROUNDNESS = 2.0
+TRESS_ROUNDNESS = 2.0
 
 
-def wavy_tress_path(top_x, end_x, back, bottom, phase):
+def tress_path(top_x, end_x, back, bottom, phase, most_sway):
     path = []
-    for i in range(WAVY_TRESS_RINGS):
-        t = i / (WAVY_TRESS_RINGS - 1)
+    for i in range(TRESS_RINGS):
+        t = i / (TRESS_RINGS - 1)
         # Over the shoulder it comes forwards; below, it hangs over her chest, swaying more the lower it is.
         forwards = min(1.0, t / 0.35)
-        sway = WAVY_TRESS_SWAY * math.sin(2 * math.pi * WAVY_TRESS_WAVES * t + phase) * min(1.0, 2 * t)
+        sway = most_sway * math.sin(2 * math.pi * TRESS_WAVES * t + phase) * min(1.0, 2 * t)
         path.append(Vector((top_x + (end_x - top_x) * t ** 1.5 + sway,
-                            0.02 + (WAVY_TRESS_FRONT + back - 0.02) * math.sin(math.pi / 2 * forwards),
-                            WAVY_TRESS_TOP + (bottom - WAVY_TRESS_TOP) * t)))
+                            0.02 + (TRESS_FRONT + back - 0.02) * math.sin(math.pi / 2 * forwards),
+                            TRESS_TOP + (bottom - TRESS_TOP) * t)))
     return path
 
 
-def wavy_tresses(mat, wave):
+def tresses_before(style, mat, wave):
     pieces = []
-    for k, (top_x, end_x, back, breadth, bottom, phase) in enumerate(WAVY_TRESSES):
-        radii = [(breadth * b, 0.02 * min(1.0, b)) for b in WAVY_TRESS_BREADTH]
+    for k, (top_x, end_x, back, breadth, bottom, phase) in enumerate(TRESSES_BEFORE[style]):
+        radii = [(breadth * b, 0.02 * min(1.0, b)) for b in TRESS_BREADTH]
         for s in (1, -1):
-            path = [Vector((p.x * s, p.y, p.z)) for p in wavy_tress_path(top_x, end_x, back, bottom, phase)]
-            tress = shapes.tube(f"wavy_tress_{k}_{s}", path, radii, mat, segments=WAVY_TRESS_SEGMENTS,
-                                across=(1, 0, 0),
+            path = [Vector((p.x * s, p.y, p.z))
+                    for p in tress_path(top_x, end_x, back, bottom, phase, TRESS_SWAY[style])]
+            tress = shapes.tube(f"tress_{k}_{s}", path, radii, mat, segments=TRESS_SEGMENTS, across=(1, 0, 0),
                                 profile=lambda a, i: 1 + wave * 0.5 * abs(math.sin(2 * a)) * min(1, i / 2))
-            tress = with_lines(tress, WAVY_TRESS_SEGMENTS, WAVY_TRESS_LINES, mat["base_colour"])
-            parts.light_evenly(tress, WAVY_TRESS_ROUNDNESS)
+            tress = with_lines(tress, TRESS_SEGMENTS, TRESS_LINES, mat["base_colour"])
+            parts.light_evenly(tress, TRESS_ROUNDNESS)
             pieces.append(shapes.weigh(tress, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])]))
     return pieces
 
@@ -576,9 +560,10 @@ def back_style(style, mat, tie, joints, trim):
     if style in ("long", "wavy"):
         width, length, wave = LONG_HAIR[style]
         if style == "wavy":
-            return (back_sheet(mat, joints, width, length, wave, WAVY_SHEET_BREADTHS, WAVY_SHEET_ROUNDNESS)
-                    + wavy_tresses(mat, wave))
-        return back_sheet(mat, joints, width, length, wave) + front_tresses(mat, wave)
+            sheet = back_sheet(mat, joints, width, length, wave, WAVY_SHEET_BREADTHS, WAVY_SHEET_ROUNDNESS)
+        else:
+            sheet = back_sheet(mat, joints, width, length, wave)
+        return sheet + tresses_before(style, mat, wave)
     if style == "braid":
         return braid(mat, trim, joints)
     if style == "twintails":
