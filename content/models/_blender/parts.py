@@ -1307,7 +1307,9 @@ def clothe_under_skirt(body, kind):
 # once the middle is gone. The arms stay: the sleeves open wide enough to see the upper arm from the elbow's side in
 # some pose, and the hands close into fists differently from clip to clip.
 TORSO_COVERED = (1.0, 1.12)
-INSIDE_THE_BOOT = 0.02  # below the boot's top
+# Each leg's cut begins a ring below the last that shows over the boot's top, so that the ring between keeps the faces
+# round it, and with them the normals that shade the knee above the boot as before.
+INSIDE_THE_BOOT = 0.06  # below the boot's top
 
 
 def under_the_dress(piece, joints):

@@ -641,7 +641,7 @@ TEST_F(SampleModels, ASheetsOutlineHullIsCoarserThanTheSheetAndKeepsItsTwoLayers
 
 // A warden's body leaves out what her dress covers in every pose of her clips: each leg inside its boot, from a
 // little below the boot's top, and the torso round her chest, under the top.
-constexpr float LowestBodyOverTheAnkle = 0.2F;
+constexpr float LowestBodyOverTheAnkle = 0.15F;
 constexpr float ChestBandHalfHeight = 0.03F;
 constexpr float ChestReach = 0.12F;
 
