@@ -64,6 +64,39 @@ bool DrawList::PixelArea::Meets(const PixelArea& other) const
     return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
 }
 
+std::int64_t DrawList::PixelArea::GrowthToHold(const PixelArea& other) const
+{
+    const auto size = [](const PixelArea& area) {
+        return (std::int64_t{area.right} - area.left + 1) * (std::int64_t{area.top} - area.bottom + 1);
+    };
+    PixelArea both = *this;
+    both.Join(other);
+    return size(both) - size(*this);
+}
+
+// Once every part is taken, the new area joins the part that it grows least.
+void DrawList::BatchArea::Join(const PixelArea& area)
+{
+    if (area.left > area.right || area.bottom > area.top)
+        return;
+    whole.Join(area);
+    if (partCount < MostParts) {
+        parts[partCount++] = area;
+        return;
+    }
+    const auto growth = [&](const PixelArea& part) { return part.GrowthToHold(area); };
+    std::ranges::min_element(parts, {}, growth)->Join(area);
+}
+
+// Without parts, as for a mesh's batch, the whole area counts.
+bool DrawList::BatchArea::Meets(const PixelArea& area) const
+{
+    if (!whole.Meets(area))
+        return false;
+    return partCount == 0 || std::ranges::any_of(std::span(parts).first(partCount),
+                                                 [&](const PixelArea& part) { return part.Meets(area); });
+}
+
 PixelRect PixelRect::Intersection(const PixelRect& other) const
 {
     const int left = std::max(x, other.x);
@@ -114,7 +147,7 @@ const Shader* DrawList::ShaderFor(const Shader& own) const
 MeshDraw& DrawList::AddMesh(const MeshDraw& draw)
 {
     batches.push_back({.first = 0, .count = 0, .hasOpaqueColors = false, .mesh = static_cast<int>(meshes.size())});
-    fillings.push_back({.area = PixelArea::Everywhere()});
+    fillings.push_back({.area = {.whole = PixelArea::Everywhere()}});
     return meshes.emplace_back(draw);
 }
 

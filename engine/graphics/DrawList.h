@@ -193,6 +193,22 @@ private:
         static PixelArea Everywhere();
         void Join(const PixelArea& other);
         bool Meets(const PixelArea& other) const;
+        // How many more pixels a box around both would hold than this one.
+        std::int64_t GrowthToHold(const PixelArea& other) const;
+    };
+
+    // The pixels that a batch's triangles may touch: a box around all of them, and boxes around each few. The box
+    // around a row of cards' badges holds the cards between them too, which would keep a later card's pictures from
+    // joining the batches before it.
+    struct BatchArea {
+        static constexpr std::size_t MostParts = 16;
+
+        PixelArea whole;
+        std::array<PixelArea, MostParts> parts{};
+        std::size_t partCount = 0;
+
+        void Join(const PixelArea& area);
+        bool Meets(const PixelArea& area) const;
     };
 
     // Consecutive vertices of one batch. The batches' own lists link them, and LayOut puts each batch's together.
@@ -204,7 +220,7 @@ private:
 
     // Where a batch stands while the list is filled.
     struct Filling {
-        PixelArea area;
+        BatchArea area;
         int firstSpan = -1;
         int lastSpan = -1;
     };

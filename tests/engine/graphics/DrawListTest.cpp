@@ -105,6 +105,23 @@ TEST_F(DrawListTest, CardsApartShareTheirFramesSheensAndBadgesAndLookAsDrawnInOr
     ExpectSamePicture(lists);
 }
 
+// A batch over two cards far apart does not hold the pixels between them: a card drawn there later still joins the
+// shared pictures' batches before it.
+TEST_F(DrawListTest, ACardBetweenTwoDimmedOnesDrawnAfterThemSharesTheirBatches)
+{
+    const Asset<Texture> dim = Plain({0, 0, 0, 128});
+    const auto lists = Both([&](DrawList& list) {
+        for (const int index : {0, 2, 1}) {
+            const Vector2 at{4 + static_cast<float>(index) * CardPitch, 10};
+            AddCard(list, index, at);
+            if (index != 1)
+                Add(list, {at.x, at.y, CardSize.x, CardSize.y}, {.texture = dim.Get()});
+        }
+    });
+    EXPECT_EQ(lists.first.Batches().size(), 4u + 3u) << "the frames, sheens, badges and dims, and each card's own";
+    ExpectSamePicture(lists);
+}
+
 // Whatever may touch the same pixels keeps its order: cards that lie over their neighbours, a card under a stencil
 // mask and one clipped, and a layer that reads the picture beneath it, which nothing passes.
 TEST_F(DrawListTest, WhatMayTouchTheSamePixelsKeepsItsOrder)
