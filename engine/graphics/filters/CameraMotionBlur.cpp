@@ -19,6 +19,9 @@ constexpr std::string_view SmearSource =
 #include "engine/graphics/filters/camera-smear.glsl.inc"
     ;
 const ShaderRegistration Smear({.name = SmearShader, .source = SmearSource});
+// Distances from the depth texture rather than the one scene distance: a program of its own, so that the other reads
+// no depth.
+constexpr std::string_view ByDepthKeyword = "SMEAR_BY_DEPTH";
 
 Matrix4 CameraToWorld(const Camera& camera)
 {
@@ -58,7 +61,11 @@ void CameraMotionBlur::Render(const Camera& camera, const RenderTexture& source,
     for (int column = 0; column < 4; ++column)
         smear.SetColor(fmt::format("_Reproject{}", column), ColumnOf(reproject, column));
     smear.SetColor("_View", ViewSpan(camera));
-    smear.SetColor("_Planes", {camera.NearClip(), camera.FarClip(), sceneDistance, depthTexture ? 1.0f : 0.0f});
+    if (depthTexture)
+        smear.EnableKeyword(ByDepthKeyword);
+    else
+        smear.DisableKeyword(ByDepthKeyword);
+    smear.SetColor("_Planes", {camera.NearClip(), camera.FarClip(), sceneDistance, 0});
     smear.SetColor("_Smear", {velocityScale, maxVelocity, 0, 0});
     smear.SetTexture("_DepthTex", depthTexture);
     Pass(source, destination, SmearShader);

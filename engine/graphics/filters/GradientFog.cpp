@@ -9,6 +9,8 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -20,6 +22,10 @@ constexpr std::string_view FogSource =
 #include "engine/graphics/filters/gradient-fog.glsl.inc"
     ;
 const ShaderRegistration Fog({.name = FogShader, .source = FogSource});
+// Fog by the depth texture rather than by height: a program of its own, so that one by height reads no depth.
+constexpr std::string_view ByDepthKeyword = "FOG_BY_DEPTH";
+// The least distance between the fog's start and end, which the shader divides by.
+constexpr float LeastFogSpan = 0.0001f;
 
 } // namespace
 
@@ -51,8 +57,12 @@ void GradientFog::Render(const Camera& camera, const RenderTexture& source, cons
         ramp = MakeRamp();
     material->SetTexture("_RampTex", ramp);
     material->SetTexture("_DepthTex", depthTexture);
-    material->SetColor("_Planes", {camera.NearClip(), camera.FarClip(), depthTexture ? 1.0f : 0.0f, 0});
-    material->SetColor("_Range", {startDistance, endDistance, 0, 0});
+    if (depthTexture)
+        material->EnableKeyword(ByDepthKeyword);
+    else
+        material->DisableKeyword(ByDepthKeyword);
+    material->SetColor("_Planes", {camera.NearClip(), camera.FarClip(), 0, 0});
+    material->SetColor("_Range", {startDistance, endDistance, std::max(endDistance - startDistance, LeastFogSpan), 0});
     Graphics::Blit(&source, destination, material.Get());
 }
 

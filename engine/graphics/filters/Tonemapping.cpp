@@ -4,6 +4,8 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -14,6 +16,29 @@ constexpr std::string_view ToneSource =
 #include "engine/graphics/filters/tonemap.glsl.inc"
     ;
 const ShaderRegistration Tone({.name = ToneShader, .source = ToneSource});
+
+// Each curve is a program of its own, so that a software device works out only the one chosen at every pixel.
+constexpr std::string_view ReinhardKeyword = "TONE_REINHARD";
+constexpr std::string_view FilmicKeyword = "TONE_FILMIC";
+// The least white point, which keeps the filmic curve's value there above 0.
+constexpr float LeastWhitePoint = 0.001f;
+
+// The shader's filmic curve, as it works it out.
+float FilmicCurve(float x)
+{
+    constexpr float A = 0.22f, B = 0.30f, C = 0.10f, D = 0.20f, E = 0.01f, F = 0.30f;
+    return ((x * (A * x + C * B) + D * E) / (x * (A * x + B) + D * F)) - E / F;
+}
+
+void ChooseCurve(Material& tone, Tonemapping::Curve curve)
+{
+    tone.DisableKeyword(ReinhardKeyword);
+    tone.DisableKeyword(FilmicKeyword);
+    if (curve == Tonemapping::Curve::Reinhard)
+        tone.EnableKeyword(ReinhardKeyword);
+    else if (curve == Tonemapping::Curve::Filmic)
+        tone.EnableKeyword(FilmicKeyword);
+}
 
 } // namespace
 
@@ -35,9 +60,9 @@ void Tonemapping::ListFields(Fields& fields)
 void Tonemapping::Render(const Camera&, const RenderTexture& source, const RenderTexture& destination)
 {
     Material& tone = PassMaterial(ToneShader);
-    tone.SetFloat("_Curve", static_cast<float>(curve));
+    ChooseCurve(tone, curve);
     tone.SetFloat("_Exposure", exposure);
-    tone.SetFloat("_WhitePoint", whitePoint);
+    tone.SetFloat("_WhiteLevel", FilmicCurve(std::max(whitePoint, LeastWhitePoint)));
     Pass(source, destination, ToneShader);
 }
 

@@ -9,9 +9,11 @@ uniform vec4 _Smear;
 const int Taps = 8;
 vec4 Shade()
 {
+#ifdef SMEAR_BY_DEPTH
+    float distance_ = mix(_Planes.y, _Planes.x, texture(_DepthTex, uv).r);
+#else
     float distance_ = _Planes.z;
-    if (_Planes.w > 0.5)
-        distance_ = mix(_Planes.y, _Planes.x, texture(_DepthTex, uv).r);
+#endif
     vec2 across = (uv * 2.0 - 1.0) * _View.xy * mix(1.0, distance_, _View.z);
     vec4 then = mat4(_Reproject0, _Reproject1, _Reproject2, _Reproject3) * vec4(across, distance_, 1.0);
     vec2 thenUv = then.w > 0.0 ? then.xy / then.w * 0.5 + 0.5 : uv;

@@ -1,6 +1,6 @@
-uniform float _Curve;
 uniform float _Exposure;
-uniform float _WhitePoint;
+// The filmic curve at the white point, worked out once for the pass.
+uniform float _WhiteLevel;
 vec3 Filmic(vec3 x)
 {
     const float A = 0.22, B = 0.30, C = 0.10, D = 0.20, E = 0.01, F = 0.30;
@@ -12,12 +12,12 @@ vec4 Shade()
     if (picture.a <= 0.0)
         return vec4(0.0);
     vec3 light = picture.rgb / picture.a * _Exposure;
-    vec3 mapped;
-    if (_Curve < 0.5)
-        mapped = 1.0 - exp(-light);
-    else if (_Curve < 1.5)
-        mapped = light / (1.0 + light);
-    else
-        mapped = Filmic(light) / Filmic(vec3(max(_WhitePoint, 0.001)));
+#if defined(TONE_FILMIC)
+    vec3 mapped = Filmic(light) / _WhiteLevel;
+#elif defined(TONE_REINHARD)
+    vec3 mapped = light / (1.0 + light);
+#else
+    vec3 mapped = 1.0 - exp(-light);
+#endif
     return vec4(clamp(mapped, 0.0, 1.0) * picture.a, picture.a);
 }

@@ -362,9 +362,11 @@ std::string_view PictureKeywordOf(const DrawState& state)
     return state.texture && state.texture->DeviceSurface().IsLayered() ? LayeredKeyword : "";
 }
 
+// The material's keywords, as a mesh's, and what the batch's picture and colours let the device leave out.
 std::string FlatKeywordsOf(const DrawList::Batch& batch)
 {
-    std::string keywords(PictureKeywordOf(batch.state));
+    std::string keywords = KeywordsOf(batch.state.material);
+    keywords += PictureKeywordOf(batch.state);
     if (batch.hasOneColor)
         keywords += OneColorKeyword;
     return keywords;
