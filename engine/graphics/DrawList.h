@@ -31,6 +31,12 @@ struct PixelRect {
     PixelRect Intersection(const PixelRect& other) const;
 };
 
+// A part of a picture drawn by itself: `from` of the source, from 0 to 1, into `area` of the target.
+struct PicturePart {
+    Rect from;
+    PixelRect area;
+};
+
 // What triangles have to do with the stencil masks around them.
 enum class MaskRole : std::uint8_t { Content, Open, Close };
 

@@ -231,10 +231,12 @@ void FilterParts(ImageFilter& filter, const Camera& camera, const RenderTexture&
         PartSizeStep);
     const TemporaryTexture copy(around.width, around.height);
     Gl::Device::Get().Copy(target.DeviceSurface(), around, copy->DeviceSurface(), WholeOf(*copy));
+    std::vector<PicturePart> inCopy;
     for (const PixelRect& part : parts) {
-        const PixelRect inCopy{part.x - around.x, part.y - around.y, part.width, part.height};
-        filter.RenderPart(camera, *copy, AreaOf(*copy, inCopy), target, part);
+        const PixelRect from{part.x - around.x, part.y - around.y, part.width, part.height};
+        inCopy.push_back({.from = AreaOf(*copy, from), .area = part});
     }
+    filter.RenderParts(camera, *copy, inCopy, target);
 }
 
 // A camera that draws over what lies behind it draws straight into its target, and the filters with a reach run
@@ -451,21 +453,24 @@ void DrawOver(const Texture* source, const Rect& sourceUv, const RenderTexture& 
     Gl::Device::Get().Submit(target.DeviceSurface(), list);
 }
 
-void BlitSieved(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
-                Material& sieve, Material& pass)
+void BlitSieved(const Texture* source, std::span<const PicturePart> parts, const RenderTexture& target, Material& sieve,
+                Material& pass)
 {
     // The sieve marks what it drew; the pass draws only where nothing is marked.
     constexpr unsigned SievedMark = 1;
     sieve.SetStencil(
         {.reference = SievedMark, .compare = StencilCompare::Always, .operation = StencilOperation::Replace});
     pass.SetStencil({.reference = 0, .compare = StencilCompare::Equal, .operation = StencilOperation::Keep});
-    VertexList quad;
-    AddQuad(quad, {-1, -1, 2, 2}, sourceUv, Color32::White());
-    DrawList list;
-    list.Begin(Matrix4(1), area);
-    list.Add(quad, Matrix4(1), {.texture = source, .material = &sieve});
-    list.Add(quad, Matrix4(1), {.texture = source, .material = &pass});
-    Gl::Device::Get().Submit(target.DeviceSurface(), list);
+    std::vector<DrawList> lists(parts.size());
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        VertexList quad;
+        AddQuad(quad, {-1, -1, 2, 2}, parts[index].from, Color32::White());
+        DrawList& list = lists[index];
+        list.Begin(Matrix4(1), parts[index].area);
+        list.Add(quad, Matrix4(1), {.texture = source, .material = &sieve});
+        list.Add(quad, Matrix4(1), {.texture = source, .material = &pass});
+    }
+    Gl::Device::Get().SubmitApart(target.DeviceSurface(), lists);
 }
 
 Rect AreaOf(const Texture& texture, const PixelRect& area)

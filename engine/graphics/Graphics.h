@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/DrawList.h"
+
+#include <span>
 
 namespace Engine {
 
 class Camera;
-class DrawList;
-struct PixelRect;
 class Material;
 class RenderTexture;
 class Texture;
@@ -30,12 +31,13 @@ void BlitArea(const Texture* source, const Rect& sourceUv, const RenderTexture& 
 // Draws that part of the source over the area through the material's blending, which meets what lies there.
 void DrawOver(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
               const Material& material);
-// Replaces the area's pixels with that part of the source in two steps: `sieve` draws the pixels that it can tell by
-// itself and discards the rest, which `pass` then draws. A software device skips the pass's work for each block of
-// pixels that the sieve filled, so that a costly pass that most pixels leave as they are costs little more than a cheap
-// sieve. Both materials replace what they draw; this gives them their stencil rules.
-void BlitSieved(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
-                Material& sieve, Material& pass);
+// Replaces each part's area of the target with its part of the source in two steps: `sieve` draws the pixels that it
+// can tell by itself and discards the rest, which `pass` then draws. A software device skips the pass's work for each
+// block of pixels that the sieve filled, so that a costly pass that most pixels leave as they are costs little more
+// than a cheap sieve. Both materials replace what they draw; this gives them their stencil rules. The parts' areas
+// share no pixel.
+void BlitSieved(const Texture* source, std::span<const PicturePart> parts, const RenderTexture& target, Material& sieve,
+                Material& pass);
 // The part of a texture that an area of its pixels is, from 0 to 1.
 Rect AreaOf(const Texture& texture, const PixelRect& area);
 

@@ -127,16 +127,17 @@ void Antialiasing::ListFields(Fields& fields)
 
 void Antialiasing::Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination)
 {
-    RenderPart(camera, source, WholeTexture, destination, {0, 0, destination.Width(), destination.Height()});
+    const PicturePart whole{.from = WholeTexture, .area = {0, 0, destination.Width(), destination.Height()}};
+    RenderParts(camera, source, {&whole, 1}, destination);
 }
 
-void Antialiasing::RenderPart(const Camera&, const RenderTexture& source, const Rect& from, const RenderTexture& target,
-                              const PixelRect& area)
+void Antialiasing::RenderParts(const Camera&, const RenderTexture& source, std::span<const PicturePart> parts,
+                               const RenderTexture& target)
 {
     if (FollowsEdges())
-        return Graphics::BlitSieved(&source, from, target, area, PassMaterial(Tuned[EdgeRow(mode)].sieveName),
-                                    ModePass());
-    Graphics::BlitArea(&source, from, target, area, &ModePass());
+        return Graphics::BlitSieved(&source, parts, target, PassMaterial(Tuned[EdgeRow(mode)].sieveName), ModePass());
+    for (const PicturePart& part : parts)
+        Graphics::BlitArea(&source, part.from, target, part.area, &ModePass());
 }
 
 Material& Antialiasing::ModePass()

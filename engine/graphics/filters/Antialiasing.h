@@ -26,8 +26,8 @@ public:
     void Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination) override;
     std::optional<int> Reach() const override;
     bool ReadsOutlineMarks() const override;
-    void RenderPart(const Camera& camera, const RenderTexture& source, const Rect& from, const RenderTexture& target,
-                    const PixelRect& area) override;
+    void RenderParts(const Camera& camera, const RenderTexture& source, std::span<const PicturePart> parts,
+                     const RenderTexture& target) override;
 
 protected:
     std::vector<std::string_view> ShaderNames() const override;

@@ -18,7 +18,7 @@ void ImageFilter::AddInPlace(const Camera&, const RenderTexture&, const PixelRec
     throw std::logic_error("this filter needs a picture of its own");
 }
 
-void ImageFilter::RenderPart(const Camera&, const RenderTexture&, const Rect&, const RenderTexture&, const PixelRect&)
+void ImageFilter::RenderParts(const Camera&, const RenderTexture&, std::span<const PicturePart>, const RenderTexture&)
 {
     throw std::logic_error("this filter takes in the whole picture");
 }

@@ -3,12 +3,13 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
+#include <span>
 
 namespace Engine {
 
 class Camera;
+struct PicturePart;
 struct PixelRect;
-struct Rect;
 class RenderTexture;
 
 // Changes the picture of the camera on its object. The enabled filters there run in their order on the object, each
@@ -26,10 +27,11 @@ public:
     // over what lies behind it runs such filters only over the parts of its view that it drew into, and their reach
     // around them. None: the filter takes in the whole picture.
     virtual std::optional<int> Reach() const { return std::nullopt; }
-    // For a filter with a reach: draws the part `from` of `source`, as the filter changes it, into `area` of
-    // `target`, which has as many pixels. The rest of `source` stands for what lies around that part.
-    virtual void RenderPart(const Camera& camera, const RenderTexture& source, const Rect& from,
-                            const RenderTexture& target, const PixelRect& area);
+    // For a filter with a reach: draws each part `from` of `source`, as the filter changes it, into its `area` of
+    // `target`, which has as many pixels. The rest of `source` stands for what lies around the parts, whose areas
+    // share no pixel.
+    virtual void RenderParts(const Camera& camera, const RenderTexture& source, std::span<const PicturePart> parts,
+                             const RenderTexture& target);
 
     // Whether the filter only adds to the picture, so that it can work where the picture lies: in the camera's area
     // of its target, which spares the copies of the whole view that a picture of its own costs.

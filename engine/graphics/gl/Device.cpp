@@ -566,19 +566,33 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth, std::
     if (list.Batches().empty())
         return;
 
-    const PixelRect& viewport = list.Viewport();
     std::size_t first = covering.value_or(0);
     if (covering && IsPictureAsItStands(list, list.Batches()[*covering])) {
-        CopyPicture(*list.Batches()[*covering].state.texture, target, viewport);
+        CopyPicture(*list.Batches()[*covering].state.texture, target, list.Viewport());
         ++first;
     }
     BindTarget(target, list, depth);
+    DrawBound(target, list, first);
+}
+
+void Device::SubmitApart(Surface& target, std::span<const DrawList> lists)
+{
+    if (lists.empty())
+        return;
+    BindTarget(target, lists.front(), nullptr);
+    for (const DrawList& list : lists)
+        DrawBound(target, list, 0);
+}
+
+void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat)
+{
+    const PixelRect& viewport = list.Viewport();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     // Meshes bind buffers of their own as they are uploaded.
     RestoreFlatVertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                  GL_STREAM_DRAW);
-    DrawBatches(target, list, first);
+    DrawBatches(target, list, firstFlat);
     SetColorWriting(true);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

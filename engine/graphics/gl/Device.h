@@ -23,6 +23,10 @@ public:
     // With a clear colour, the view is cleared to it first, unless a picture covers all of it (see CoveringBatch).
     void Submit(Surface& target, const DrawList& list, Surface* depth = nullptr,
                 std::optional<Color> clearColor = std::nullopt);
+    // Submits lists that draw into areas of the target that share no pixel, as Submit would one after another, but
+    // clears the depth and stencil that they use alike once for all: a software device clears all of a target's for
+    // each list.
+    void SubmitApart(Surface& target, std::span<const DrawList> lists);
     // Copies an area of one surface pixel for pixel into an area of the same size of another of the same format.
     void Copy(Surface& source, const PixelRect& from, Surface& target, const PixelRect& to);
     // Copies `picture` to that area of a window of that size, whose rest turns black.
@@ -44,6 +48,8 @@ private:
     Device();
 
     void BindTarget(Surface& target, const DrawList& list, Surface* depth);
+    // Draws the list's batches from the first into the bound target, and leaves the state as the flat batches want it.
+    void DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat);
     void DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat);
     void DrawNearestFirst(const DrawList& list, MeshPass pass);
     void Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport);

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace Engine::Testing {
 namespace {
 
@@ -56,11 +58,13 @@ public:
 class NearGreyFilter : public GreyFilter {
 public:
     std::optional<int> Reach() const override { return 2; }
-    void RenderPart(const Camera&, const RenderTexture& source, const Rect& from, const RenderTexture& target,
-                    const PixelRect& area) override
+    void RenderParts(const Camera&, const RenderTexture& source, std::span<const PicturePart> drawn,
+                     const RenderTexture& target) override
     {
-        ++parts;
-        Graphics::BlitArea(&source, from, target, area, material.Get());
+        for (const PicturePart& part : drawn) {
+            ++parts;
+            Graphics::BlitArea(&source, part.from, target, part.area, material.Get());
+        }
     }
 
     int parts = 0;
@@ -199,8 +203,8 @@ TEST_F(ImageFilterTest, AFilterThatFailsIsPassedOver)
     EXPECT_TRUE(Shows(80, 90, {0.299f, 0.299f, 0.299f}));
 }
 
-// The pass draws only what the sieve left, in the area given, and a sieve's marks do not outlast its blit.
-TEST_F(ImageFilterTest, ASievedBlitPassesOnlyWhatTheSieveLeft)
+// The pass draws only what the sieve left, in each area given, and a sieve's marks do not outlast its blit.
+TEST_F(ImageFilterTest, ASievedBlitPassesOnlyWhatTheSieveLeftInEachPart)
 {
     constexpr int Side = 32;
     Bitmap halves(Side, Side, Color32::From(Blue));
@@ -210,7 +214,7 @@ TEST_F(ImageFilterTest, ASievedBlitPassesOnlyWhatTheSieveLeft)
     }
     const auto redAndBlue = MakeAsset<Texture>(halves);
     const auto allBlue = MakeAsset<Texture>(Bitmap(Side, Side, Color32::From(Blue)));
-    const auto target = MakeAsset<RenderTexture>(Side * 2, Side);
+    const auto target = MakeAsset<RenderTexture>(Side * 3, Side);
     Graphics::Blit(allBlue.Get(), *target);
     const auto sieve = Material::Create("test/keeps-red", BlendMode::Replace);
     const auto pass = Material::Create("test/paints-green", BlendMode::Replace);
@@ -221,10 +225,19 @@ TEST_F(ImageFilterTest, ASievedBlitPassesOnlyWhatTheSieveLeft)
                 EXPECT_EQ(seen.At(x, y), Color32::From(expected)) << x << ", " << y;
         }
     };
-    Graphics::BlitSieved(redAndBlue.Get(), WholeTexture, *target, {0, 0, Side, Side}, *sieve, *pass);
-    expectColumns({{0, Red}, {Side / 2 - 1, Red}, {Side / 2, Green}, {Side - 1, Green}, {Side, Blue}});
-    Graphics::BlitSieved(allBlue.Get(), WholeTexture, *target, {0, 0, Side, Side}, *sieve, *pass);
-    expectColumns({{0, Green}, {Side / 2 - 1, Green}, {Side - 1, Green}, {Side * 2 - 1, Blue}});
+    const PicturePart left{.from = WholeTexture, .area = {0, 0, Side, Side}};
+    const PicturePart middle{.from = WholeTexture, .area = {Side, 0, Side, Side}};
+    const std::array both{left, middle};
+    Graphics::BlitSieved(redAndBlue.Get(), both, *target, *sieve, *pass);
+    expectColumns({{0, Red},
+                   {Side / 2 - 1, Red},
+                   {Side / 2, Green},
+                   {Side - 1, Green},
+                   {Side, Red},
+                   {Side * 3 / 2, Green},
+                   {Side * 2, Blue}});
+    Graphics::BlitSieved(allBlue.Get(), {&middle, 1}, *target, *sieve, *pass);
+    expectColumns({{0, Red}, {Side, Green}, {Side * 3 / 2 - 1, Green}, {Side * 2 - 1, Green}, {Side * 3 - 1, Blue}});
 }
 
 } // namespace
