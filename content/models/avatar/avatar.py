@@ -502,7 +502,8 @@ TRESSES_BEFORE = {
     "wavy": [(0.095, 0.14, 0.0, 0.042, 0.84, 0.0), (0.115, 0.2, 0.012, 0.046, 0.8, math.pi)],
 }
 TRESS_SWAY = {"long": 0.0, "wavy": 0.018}  # how far out and in a tress sways at most
-TRESS_RINGS = 9
+# Its rings: waves need more of them to sway, straight hair only to come over the shoulder.
+TRESS_RINGS = {"long": 6, "wavy": 9}
 TRESS_TOP = 1.40
 TRESS_FRONT = -0.085  # how far before her its hanging part lies: over the haori's chest
 TRESS_WAVES = 2.0
@@ -515,10 +516,10 @@ TRESS_LINES = (1, 2)
 TRESS_ROUNDNESS = 2.0
 
 
-def tress_path(top_x, end_x, back, bottom, phase, most_sway):
+def tress_path(top_x, end_x, back, bottom, phase, most_sway, rings):
     path = []
-    for i in range(TRESS_RINGS):
-        t = i / (TRESS_RINGS - 1)
+    for i in range(rings):
+        t = i / (rings - 1)
         # Over the shoulder it comes forwards; below, it hangs over her chest, swaying more the lower it is.
         forwards = min(1.0, t / 0.35)
         sway = most_sway * math.sin(2 * math.pi * TRESS_WAVES * t + phase) * min(1.0, 2 * t)
@@ -531,10 +532,11 @@ def tress_path(top_x, end_x, back, bottom, phase, most_sway):
 def tresses_before(style, mat, wave):
     pieces = []
     for k, (top_x, end_x, back, breadth, bottom, phase) in enumerate(TRESSES_BEFORE[style]):
-        radii = [(breadth * b, 0.02 * min(1.0, b)) for b in TRESS_BREADTH]
+        rings = TRESS_RINGS[style]
+        radii = [(breadth * b.x, 0.02 * min(1.0, b.x)) for b in along_path([(b, 0, 0) for b in TRESS_BREADTH], rings)]
         for s in (1, -1):
             path = [Vector((p.x * s, p.y, p.z))
-                    for p in tress_path(top_x, end_x, back, bottom, phase, TRESS_SWAY[style])]
+                    for p in tress_path(top_x, end_x, back, bottom, phase, TRESS_SWAY[style], rings)]
             tress = shapes.tube(f"tress_{k}_{s}", path, radii, mat, segments=TRESS_SEGMENTS, across=(1, 0, 0),
                                 profile=lambda a, i: 1 + wave * 0.5 * abs(math.sin(2 * a)) * min(1, i / 2))
             tress = with_lines(tress, TRESS_SEGMENTS, TRESS_LINES, mat["base_colour"])
