@@ -3,6 +3,8 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PictureStack.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/gl/Surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,18 @@ bool StopsJoining(const DrawList::Batch& batch)
 
 // A picture drawn as it is, at a fixed reduction, is drawn from its place in the stack of pictures of that size, so
 // that its triangles join those of the others there.
+// A picture white all over, drawn without a material, leaves the triangles' colours as they are: they are drawn in
+// their colours alone, which spares a software device reading the picture at every pixel, to the same pixels.
+DrawState InOwnColors(DrawState state)
+{
+    if (!state.texture || state.material || !state.texture->DeviceSurface().IsWhite())
+        return state;
+    state.texture = nullptr;
+    state.mipLevel.reset();
+    state.repeats = false;
+    return state;
+}
+
 std::optional<PictureStack::Place> StackPlaceOf(const DrawState& state)
 {
     if (!state.texture || state.material || !state.mipLevel || state.repeats)
@@ -175,8 +189,9 @@ void DrawList::AddProjected(std::span<const Vertex> triangles, const Matrix4& lo
     const auto first = static_cast<int>(vertices.size());
     const bool isTinted = tint != Color32::White();
     // The layer goes where a material's second coordinates would, which a picture without one has no use for.
-    const std::optional<PictureStack::Place> stacked = StackPlaceOf(state);
-    const DrawState drawn = stacked ? InStack(state, *stacked->stack) : state;
+    const DrawState own = InOwnColors(state);
+    const std::optional<PictureStack::Place> stacked = StackPlaceOf(own);
+    const DrawState drawn = stacked ? InStack(own, *stacked->stack) : own;
     bool isOpaque = true;
     bool hasOneColor = true;
     const Color32 firstColor = isTinted ? triangles.front().color * tint : triangles.front().color;

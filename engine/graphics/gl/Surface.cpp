@@ -19,19 +19,27 @@ void BindForEditing(GLuint texture, GLenum target = GL_TEXTURE_2D)
     glBindTexture(target, texture);
 }
 
-// Returns whether every pixel is opaque. This runs over each picture as it first shows, so it is kept unchecked.
-[[clang::no_sanitize("address", "undefined")]] bool Premultiply(Color32* pixel, const Color32* end)
-{
+struct PixelsSeen {
     bool isOpaque = true;
+    bool isWhite = true;
+};
+
+// Returns whether every pixel is opaque, and white. This runs over each picture as it first shows, so it is kept
+// unchecked.
+[[clang::no_sanitize("address", "undefined")]] PixelsSeen Premultiply(Color32* pixel, const Color32* end)
+{
+    PixelsSeen seen;
     for (; pixel != end; ++pixel) {
-        if (pixel->a == 255)
+        if (pixel->a == 255) {
+            seen.isWhite &= pixel->r == 255 && pixel->g == 255 && pixel->b == 255;
             continue;
-        isOpaque = false;
+        }
+        seen = {.isOpaque = false, .isWhite = false};
         pixel->r = static_cast<std::uint8_t>((pixel->r * pixel->a + 127) / 255);
         pixel->g = static_cast<std::uint8_t>((pixel->g * pixel->a + 127) / 255);
         pixel->b = static_cast<std::uint8_t>((pixel->b * pixel->a + 127) / 255);
     }
-    return isOpaque;
+    return seen;
 }
 
 void Unpremultiply(Bitmap& bitmap)
@@ -72,7 +80,9 @@ Surface::Surface(int width, int height, int layers) : width(width), height(heigh
 Surface::Pixels::Pixels(Bitmap picture) : bitmap(std::move(picture))
 {
     bitmap.FlipVertically();
-    isOpaque = Premultiply(bitmap.pixels.data(), bitmap.pixels.data() + bitmap.pixels.size());
+    const PixelsSeen seen = Premultiply(bitmap.pixels.data(), bitmap.pixels.data() + bitmap.pixels.size());
+    isOpaque = seen.isOpaque;
+    isWhite = seen.isWhite;
 }
 
 Surface::Surface(Bitmap bitmap) : Surface(Pixels(std::move(bitmap))) {}
@@ -81,6 +91,7 @@ Surface::Surface(Pixels pixels)
     : width(pixels.bitmap.width), height(pixels.bitmap.height), isOpaque(pixels.isOpaque), canBeReduced(true)
 {
     Allocate(Format::Color, pixels.bitmap.pixels.data());
+    isWhite = pixels.isWhite;
 }
 
 Surface::~Surface()
@@ -219,6 +230,7 @@ void Surface::ApplySampling(const Sampling& wanted)
 void Surface::MarkChanged()
 {
     changeStamp = ++lastChangeStamp;
+    isWhite = false;
 }
 
 void Surface::BindFramebuffer()

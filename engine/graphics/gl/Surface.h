@@ -24,6 +24,7 @@ public:
     struct Pixels {
         Bitmap bitmap;
         bool isOpaque = false;
+        bool isWhite = false;
 
         explicit Pixels(Bitmap picture);
     };
@@ -41,6 +42,9 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     bool IsOpaque() const { return isOpaque; }
+    // Every pixel opaque white as it was uploaded, and unchanged since: a picture that leaves what it multiplies as it
+    // is.
+    bool IsWhite() const { return isWhite; }
     bool IsLayered() const { return layers > 0; }
     // Changes, to a number that no surface had before, whenever its pixels may change: when it is written, copied
     // into or bound for drawing.
@@ -97,6 +101,7 @@ private:
     // Whether another surface's depth is attached in place of the own buffer.
     bool attachedDepth = false;
     bool isOpaque = false;
+    bool isWhite = false;
     bool canBeReduced = false;
     bool hasReductions = false;
     std::optional<Sampling> sampling;

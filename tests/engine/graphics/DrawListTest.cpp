@@ -189,5 +189,29 @@ TEST_F(DrawListTest, OnlyABatchWhoseEveryVertexHasOneColourTakesItAsItIs)
     }
 }
 
+// A picture white all over adds nothing to the colours it is drawn in, so without a material its triangles are drawn
+// in their colours alone; a picture with one pixel off white, or one see-through, is still read.
+TEST_F(DrawListTest, AWhitePictureWithoutAMaterialLeavesTheTrianglesInTheirOwnColours)
+{
+    const Asset<Texture> white = Plain(Color32::White());
+    const Asset<Material> material = Material::Create("default");
+    const struct {
+        Asset<Texture> picture;
+        const Material* material;
+        bool isRead;
+    } cases[] = {
+        {white, nullptr, false},
+        {Plain({255, 255, 254, 255}), nullptr, true},
+        {Plain({255, 255, 255, 254}), nullptr, true},
+        {white, material.Get(), true},
+    };
+    for (const auto& test : cases) {
+        DrawList list = Begun(DrawList::Joining::AcrossOthers);
+        Add(list, {4, 4, 40, 40}, {.texture = test.picture.Get(), .material = test.material}, {200, 40, 40, 160});
+        ASSERT_EQ(list.Batches().size(), 1u);
+        EXPECT_EQ(list.Batches()[0].state.texture != nullptr, test.isRead) << test.picture->DeviceSurface().IsWhite();
+    }
+}
+
 } // namespace
 } // namespace Engine::Testing
