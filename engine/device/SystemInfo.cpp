@@ -69,9 +69,15 @@ void BoundFreedMemory()
     // reach (it trims the first arena's top alone), and the first arena kept holes between pictures: 8 MB more in the
     // threads' arenas over the first five trips to a battle, and 15 MB more in the first. With fixed bounds a picture
     // of more than a megabyte has a mapping of its own, given back whole when freed, and an arena gives back its top
-    // beyond a megabyte. That costs a fifth more page faults, some 12,000 a battle's trip, nearly all as pictures load.
+    // beyond its bound. That costs a fifth more page faults, some 12,000 a battle's trip, nearly all as pictures load.
     constexpr int OwnMappingBytes = 1 << 20;
-    constexpr int KeptTopBytes = 1 << 20;
+    // The software device bins each 3D frame's triangles on the main thread into blocks of 64 KB and frees them as
+    // their pixels are done: some 23 MB a battle frame, up to 10 MB of it at once. With a top of one megabyte the first
+    // arena gave those pages back several times a frame and took them fresh again, some 170-580 page faults a battle
+    // frame on the thread that bounds it; with 8 MB it still gave back 8-10 MB at a time. The threads' arenas hold
+    // little (some 6 MB together after 100 trips to the card list), so the same bound leaves them nothing that grows,
+    // and ReturnFreedMemory still trims the first arena's top at a change of screen.
+    constexpr int KeptTopBytes = 16 << 20;
     mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
     mallopt(M_TRIM_THRESHOLD, KeptTopBytes);
 }
