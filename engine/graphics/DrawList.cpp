@@ -29,8 +29,6 @@ bool StopsJoining(const DrawList::Batch& batch)
     return batch.mesh >= 0 || ReadsBackdrop(batch.state);
 }
 
-// A picture drawn as it is, at a fixed reduction, is drawn from its place in the stack of pictures of that size, so
-// that its triangles join those of the others there.
 // A picture white all over, drawn without a material, leaves the triangles' colours as they are: they are drawn in
 // their colours alone, which spares a software device reading the picture at every pixel, to the same pixels.
 DrawState InOwnColors(DrawState state)
@@ -43,6 +41,8 @@ DrawState InOwnColors(DrawState state)
     return state;
 }
 
+// A picture drawn as it is, at a fixed reduction, is drawn from its place in the stack of pictures of that size, so
+// that its triangles join those of the others there.
 std::optional<PictureStack::Place> StackPlaceOf(const DrawState& state)
 {
     if (!state.texture || state.material || !state.mipLevel || state.repeats)

@@ -11,9 +11,11 @@
 namespace Engine {
 namespace {
 
-// A stack holds as many layers as fit in this, within the bounds below: some dozens of badges or a screenful of
-// portraits. One that is full starts another of the same size, which draws apart.
+// A stack starts with a few layers and doubles them when it is full, up to as many as fit in this, within the bounds
+// below: some dozens of badges or a screenful of portraits. One that cannot grow starts another of the same kind,
+// which draws apart. The device holds every layer of a stack whether it is used or not.
 constexpr int BytesOfAStack = 4 << 20;
+constexpr int FirstLayers = 4;
 constexpr int FewestLayers = 4;
 constexpr int MostLayers = 64;
 constexpr int BytesPerTexel = 4;
@@ -51,7 +53,7 @@ PictureStack::Kind KindOf(const Texture& picture, int level)
             .isOpaque = picture.DeviceSurface().IsOpaque()};
 }
 
-int LayersFor(const PictureStack::Kind& kind)
+int MostLayersFor(const PictureStack::Kind& kind)
 {
     return std::clamp(BytesOfAStack / (kind.width * kind.height * BytesPerTexel), FewestLayers, MostLayers);
 }
@@ -79,11 +81,7 @@ std::optional<PictureStack::Place> PictureStack::PlaceOf(const Texture& picture,
         return Place{found->stack, found->layer};
     const PictureStack::Kind kind = KindOf(picture, level);
 
-    std::vector<std::unique_ptr<PictureStack>>& ofKind = stacks.byKind[kind];
-    auto withRoom = std::ranges::find_if(ofKind, [](const auto& stack) { return stack->used < stack->layerCount; });
-    if (withRoom == ofKind.end())
-        withRoom = ofKind.insert(ofKind.end(), std::make_unique<PictureStack>(kind, LayersFor(kind)));
-    PictureStack& stack = **withRoom;
+    PictureStack& stack = StackWithRoom(stacks.byKind[kind], kind);
     const auto free = std::ranges::find(stack.layers, nullptr, &Layer::picture);
     *free = {.picture = &picture, .level = level};
     ++stack.used;
@@ -92,6 +90,31 @@ std::optional<PictureStack::Place> PictureStack::PlaceOf(const Texture& picture,
     places.push_back({.level = level, .stack = &stack, .layer = layer});
     picture.isStacked = true;
     return Place{&stack, layer};
+}
+
+PictureStack& PictureStack::StackWithRoom(std::vector<std::unique_ptr<PictureStack>>& ofKind, const Kind& kind)
+{
+    const auto withRoom =
+        std::ranges::find_if(ofKind, [](const auto& stack) { return stack->used < stack->layerCount; });
+    if (withRoom != ofKind.end())
+        return **withRoom;
+    const int most = MostLayersFor(kind);
+    if (!ofKind.empty() && ofKind.back()->layerCount < most) {
+        ofKind.back()->Grow(std::min(ofKind.back()->layerCount * 2, most));
+        return *ofKind.back();
+    }
+    return *ofKind.emplace_back(std::make_unique<PictureStack>(kind, FirstLayers));
+}
+
+// The device's layers are made anew, and every picture's written again from its own when it is next drawn.
+void PictureStack::Grow(int newLayerCount)
+{
+    layerCount = newLayerCount;
+    layers.resize(static_cast<std::size_t>(layerCount));
+    surface.reset();
+    for (Layer& layer : layers)
+        layer.isWritten = false;
+    unwritten = used;
 }
 
 void PictureStack::Release(const Texture& picture)

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Texture.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -62,6 +63,10 @@ private:
 
     // Leaves every stack; a stack left empty goes.
     static void Release(const Texture& picture);
+    // One of these with a free layer: one of them grown, or a new one.
+    static PictureStack& StackWithRoom(std::vector<std::unique_ptr<PictureStack>>& ofKind, const Kind& kind);
+
+    void Grow(int newLayerCount);
 
     Kind kind;
     int layerCount;

@@ -87,6 +87,24 @@ TEST_F(PictureStackTest, PicturesOfOneSizeDrawInOneCallAndAsEachDrawsAlone)
     EXPECT_TRUE(PixelsOf(stacked).pixels == PixelsOf(eachAlone).pixels);
 }
 
+// A stack starts small and grows as pictures join it; those drawn before it grew keep their pixels.
+TEST_F(PictureStackTest, AStackGrowsToHoldEveryPictureOfItsKind)
+{
+    const int stacksBefore = PictureStack::Count();
+    std::vector<Asset<Texture>> pictures;
+    std::vector<Drawn> draws;
+    for (int index = 0; index < 9; ++index) {
+        pictures.push_back(Picture(6, 5, static_cast<std::uint8_t>(20 * index), 230));
+        draws.push_back({pictures.back().Get(), {2 + 10.0f * static_cast<float>(index), 30, 9, 40}});
+        if (index == 2)
+            PixelsOf(ListOf(draws, nullptr));
+    }
+    const DrawList stacked = ListOf(draws, nullptr);
+    EXPECT_EQ(stacked.Batches().size(), 1);
+    EXPECT_EQ(PictureStack::Count(), stacksBefore + 1);
+    EXPECT_TRUE(PixelsOf(stacked).pixels == PixelsOf(ListOf(draws, alone.Get())).pixels);
+}
+
 TEST_F(PictureStackTest, AnUnloadedPictureLeavesItsLayerToAnotherThatDrawsItsOwnPixels)
 {
     const int stacksBefore = PictureStack::Count();
