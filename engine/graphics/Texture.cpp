@@ -6,17 +6,50 @@
 #include "engine/graphics/gl/Surface.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <future>
 #include <memory>
 
 namespace Engine {
 
-// A decoding on a worker, which is skipped if the texture no longer wants it by the time a worker takes it.
+namespace {
+
+// Who decodes a picture asked for ahead: the first of the worker and the drawing thread to take it, once. The workers
+// take their tasks first in, first out, so one that is needed before a worker has come to it is decoded where it is
+// drawn; one let go of first is not decoded at all.
+enum class DecodingProgress : std::uint8_t { Waiting, Taken, Abandoned };
+using SharedProgress = std::shared_ptr<std::atomic<DecodingProgress>>;
+
+bool Take(std::atomic<DecodingProgress>& progress)
+{
+    DecodingProgress waiting = DecodingProgress::Waiting;
+    return progress.compare_exchange_strong(waiting, DecodingProgress::Taken);
+}
+
+std::optional<Gl::Surface::Pixels> DecodeOnWorker(const std::string& encoded, std::atomic<DecodingProgress>& progress)
+{
+    std::optional<Gl::Surface::Pixels> pixels;
+    if (!Take(progress))
+        return pixels;
+    if (std::optional<Bitmap> decoded = Bitmap::Decode(encoded))
+        pixels.emplace(std::move(*decoded));
+    if (IsWorkerThread()) // what the decoders keep for a thread lives until it ends, a worker's with the run
+        Bitmap::ReleaseThreadState();
+    return pixels;
+}
+
+} // namespace
+
 struct Texture::DecodingAhead {
-    std::shared_ptr<std::atomic<bool>> abandoned = std::make_shared<std::atomic<bool>>(false);
+    SharedProgress progress = std::make_shared<std::atomic<DecodingProgress>>(DecodingProgress::Waiting);
     std::future<std::optional<Gl::Surface::Pixels>> pixels;
 
-    ~DecodingAhead() { *abandoned = true; }
+    ~DecodingAhead()
+    {
+        DecodingProgress waiting = DecodingProgress::Waiting;
+        progress->compare_exchange_strong(waiting, DecodingProgress::Abandoned);
+    }
 };
 
 Texture::Texture(Bitmap pixels) : width(pixels.width), height(pixels.height), source(std::move(pixels)) {}
@@ -85,24 +118,25 @@ void Texture::DecodeAhead() const
     Bitmap::PrepareDecoders();
     // The worker decodes a copy, which costs little beside the decoding, and leaves the texture free to unload.
     auto ahead = std::make_unique<DecodingAhead>();
-    ahead->pixels = StartOnWorker([encoded = std::get<std::string>(source), abandoned = ahead->abandoned] {
-        std::optional<Gl::Surface::Pixels> pixels;
-        if (*abandoned)
-            return pixels;
-        if (std::optional<Bitmap> decoded = Bitmap::Decode(encoded))
-            pixels.emplace(std::move(*decoded));
-        if (IsWorkerThread()) // what the decoders keep for a thread lives until it ends, a worker's with the run
-            Bitmap::ReleaseThreadState();
-        return pixels;
+    ahead->pixels = StartOnWorker([encoded = std::get<std::string>(source), progress = ahead->progress] {
+        return DecodeOnWorker(encoded, *progress);
     });
     decodingAhead = std::move(ahead);
 }
 
+bool Texture::IsDecodedAhead() const
+{
+    using namespace std::chrono_literals;
+    return decodingAhead && decodingAhead->pixels.wait_for(0s) == std::future_status::ready &&
+           *decodingAhead->progress == DecodingProgress::Taken;
+}
+
 std::unique_ptr<Gl::Surface> Texture::MakeSurface() const
 {
-    if (!decodingAhead)
+    const std::unique_ptr<DecodingAhead> ahead = std::exchange(decodingAhead, nullptr);
+    if (!ahead || Take(*ahead->progress)) // no worker has come to it: decoded here, and the worker passes it by
         return std::make_unique<Gl::Surface>(ReadPixels());
-    std::optional<Gl::Surface::Pixels> pixels = std::exchange(decodingAhead, nullptr)->pixels.get();
+    std::optional<Gl::Surface::Pixels> pixels = ahead->pixels.get();
     return std::make_unique<Gl::Surface>(pixels ? std::move(*pixels) : Gl::Surface::Pixels(BlankForDamage()));
 }
 

@@ -36,8 +36,11 @@ public:
 
     // Starts decoding it on a worker, if it is still encoded, for a picture that will soon be drawn: a screen's
     // pictures loaded ahead decode while a fade plays, and their first draw only uploads them. The decoded pixels live
-    // until then, or until it is unloaded; unloaded first, it skips a decoding that no worker has taken yet.
+    // until then, or until it is unloaded; unloaded first, it skips a decoding that no worker has taken yet. One
+    // drawn before a worker has taken it is decoded where it is drawn, and the worker passes it by.
     void DecodeAhead() const;
+    // Whether a worker has decoded it ahead, so that its first draw only uploads it.
+    bool IsDecodedAhead() const;
 
 protected:
     Texture(int width, int height);

@@ -1,9 +1,16 @@
 #include "engine/graphics/Texture.h"
+#include "engine/base/SharedWork.h"
 #include "engine/graphics/gl/Surface.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Engine::Testing {
@@ -71,13 +78,66 @@ protected:
     std::vector<Asset<Texture>> alone;
 };
 
+// Waits for the workers to decode them, with a bound far beyond what the decodings take, so that a fault fails
+// rather than hangs.
+bool AreDecodedAhead(const std::vector<Asset<Texture>>& textures)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto allDecoded = [&] { return std::ranges::all_of(textures, &Texture::IsDecodedAhead); };
+    while (!allDecoded() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return allDecoded();
+}
+
 // One asked twice is decoded once.
 TEST_F(TextureTest, PicturesDecodedAheadAreThoseDecodedWhereDrawn)
 {
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "no workers";
     for (const Asset<Texture>& texture : tested)
         texture->DecodeAhead();
     tested.front()->DecodeAhead();
+    EXPECT_FALSE(alone.front()->IsDecodedAhead());
+    ASSERT_TRUE(AreDecodedAhead(tested));
     ExpectDrawnAsAlone();
+}
+
+// Every worker is held until the first picture has been drawn, so its decoding waits in the queue: the drawing takes
+// it over. Where it would wait for the worker, the workers are let go after a while, and the test fails.
+TEST_F(TextureTest, APictureDrawnBeforeAWorkerComesToItIsDecodedWhereItIsDrawn)
+{
+    const unsigned workers = std::thread::hardware_concurrency() - 1;
+    if (workers < 1)
+        GTEST_SKIP() << "no workers";
+    std::promise<void> letGo;
+    std::once_flag letGoOnce;
+    const auto release = [&] { std::call_once(letGoOnce, [&] { letGo.set_value(); }); };
+    const std::shared_future<void> gate = letGo.get_future().share();
+    std::atomic<unsigned> held = 0;
+    for (unsigned worker = 0; worker < workers; ++worker) {
+        Workers::Run([gate, &held] {
+            ++held;
+            gate.wait();
+        });
+    }
+    while (held < workers)
+        std::this_thread::yield();
+
+    tested.front()->DecodeAhead();
+    std::atomic<bool> wasDrawn = false;
+    std::jthread watchdog([&](std::stop_token stop) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!stop.stop_requested() && !wasDrawn && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        release();
+    });
+    const Drawn drawn = DrawnOf(*tested.front());
+    const bool wasDrawnWhileHeld = gate.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    wasDrawn = true;
+    release();
+    EXPECT_TRUE(wasDrawnWhileHeld);
+    EXPECT_TRUE(drawn.pixels.pixels == DrawnOf(*alone.front()).pixels.pixels);
+    EXPECT_FALSE(tested.front()->IsDecodedAhead());
 }
 
 // The decoding reads a copy of its bytes, which unloading leaves alone.
