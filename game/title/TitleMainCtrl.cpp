@@ -232,6 +232,7 @@ Task TitleMainCtrl::_procLogin()
     } else if (login->contactResult.errorAction == VQXErrorAction::ApplicationQuit) {
         GameManager::ApplicationQuit();
     } else {
+        co_await sounds.ComeBack();
         SetStep(EStep::SelectMenu_Ready);
     }
 }

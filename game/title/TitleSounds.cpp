@@ -4,6 +4,7 @@
 #include "game/core/save/UserTempSave.h"
 #include "game/core/util/Util.h"
 #include "game/resources/sound/SoundManager.h"
+#include "game/resources/sound/SoundSets.h"
 
 #include <fmt/format.h>
 
@@ -38,6 +39,16 @@ Task TitleSounds::RegisterBanks()
     const auto call = SoundManager::RegisterBankInStreamingAsset(titleCallBankName);
     const auto effects = SoundManager::RegisterBankInStreamingAsset(SE_BANK);
     co_await WaitUntil([&] { return call.IsDone() && effects.IsDone(); });
+    hasOwnBanks = SoundManager::IsRegisteredBank(SE_BANK);
+}
+
+Task TitleSounds::ComeBack()
+{
+    if (!hasOwnBanks || SoundManager::IsRegisteredBank(SE_BANK))
+        co_return;
+    co_await GameManager::ChangeSoundReference(true);
+    co_await RegisterBanks();
+    PlayMusic();
 }
 
 void TitleSounds::ReleaseBanks() const

@@ -19,12 +19,16 @@ public:
     // Chooses the caller too.
     Task RegisterBanks();
     void ReleaseBanks() const;
+    // After a login that failed once it had switched to the game's sound set, which released the title's banks with
+    // the rest: the title's set, its banks and its music come back.
+    Task ComeBack();
 
     Task _titleCallPlay();
 
 private:
     std::string callerId;
     std::string titleCallBankName;
+    bool hasOwnBanks = false;
 };
 
 } // namespace VQX::Title

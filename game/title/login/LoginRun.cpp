@@ -7,6 +7,7 @@
 #include "engine/device/Advertising.h"
 #include "game/core/Settings.h"
 #include "game/core/define/Paths.h"
+#include "game/core/run/Hosting.h"
 #include "game/core/save/UserTempSave.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/DataStore.h"
@@ -70,8 +71,9 @@ Task LoginRun::Run()
             &LoginRun::LoadPlayer,
             &LoginRun::AskNewPlayerForConsent,
             &LoginRun::PrepareBundles,
+            &LoginRun::StartSwitchingSounds,
             &LoginRun::LoadResidentResources,
-            &LoginRun::SwitchSounds,
+            &LoginRun::AwaitSwitchedSounds,
         });
     } else {
         co_await RunSteps({
@@ -81,12 +83,18 @@ Task LoginRun::Run()
             &LoginRun::LoadPlayer,
             &LoginRun::RestoreOnlineState,
             &LoginRun::PrepareBundles,
+            &LoginRun::StartSwitchingSounds,
             &LoginRun::LoadResidentResources,
             &LoginRun::LoadTips,
             &LoginRun::CheckUnfinishedPurchase,
-            &LoginRun::SwitchSounds,
+            &LoginRun::AwaitSwitchedSounds,
         });
     }
+}
+
+LoginRun::~LoginRun()
+{
+    soundSwitch.Stop();
 }
 
 Task LoginRun::RunSteps(std::vector<Step> steps)
@@ -94,9 +102,12 @@ Task LoginRun::RunSteps(std::vector<Step> steps)
     for (const Step step : steps) {
         co_await (this->*step)();
         if (outcome)
-            co_return;
+            break;
     }
-    outcome = {.state = EResultState::Success};
+    if (outcome)
+        co_await AwaitSwitchedSounds(); // after a failure beside it
+    else
+        outcome = {.state = EResultState::Success};
 }
 
 void LoginRun::Cancel()
@@ -222,13 +233,32 @@ Task LoginRun::LoadResidentResources()
     Check(load.ValueOr({}));
 }
 
-// A bank that is merely missing leaves the game playable. Only the player's answer to an error dialog ends the login.
-Task LoginRun::SwitchSounds()
+// The game's sound set needs only the prepared bundles, so it is switched to beside the steps after them, which need
+// none of it: in series the switch's six frames or so came after the resident resources' three, before the title
+// could fade. The title's own sounds stop as it starts; a login that fails after that gives them back at the title.
+Task LoginRun::StartSwitchingSounds()
 {
-    Outcome<ContactResult> change;
-    co_await GameManager::ChangeSoundReference(false, change.Setter());
-    if (change && change->errorAction != GameDefine::VQXErrorAction::None)
-        Check(*change);
+    soundSwitch = GameManager::StartTask(GameManager::ChangeSoundReference(false, soundChange.Setter()));
+    return {};
+}
+
+// The switch ends before the login does, after another step's failure too: its dialogs have been answered then, and
+// the title finds the sounds as the switch left them. A bank that is merely missing leaves the game playable, so only
+// the player's answer to an error dialog ends the login; after another step's failure only an answer that quits the
+// game still counts, as the player gave it last.
+Task LoginRun::AwaitSwitchedSounds()
+{
+    if (soundSwitch)
+        co_await soundSwitch;
+    if (!soundChange)
+        co_return;
+    const ContactResult change = *soundChange;
+    soundChange.Reset();
+    using GameDefine::VQXErrorAction;
+    if (!change.IsError() || change.errorAction == VQXErrorAction::None)
+        co_return;
+    if (!outcome || change.errorAction == VQXErrorAction::ApplicationQuit)
+        outcome = {.state = EResultState::Contact_Error, .contactResult = change};
 }
 
 } // namespace VQX::Flow::FlowLogin

@@ -3,6 +3,8 @@
 #include "game/title/login/FlowLogin.h"
 #include "game/title/login/ServerSession.h"
 
+#include "engine/base/Outcome.h"
+
 #include <optional>
 #include <vector>
 
@@ -15,6 +17,12 @@ namespace VQX::Flow::FlowLogin {
 // One run of the login flow. Each branch is a list of steps, any of which can end the run.
 class LoginRun {
 public:
+    LoginRun() = default;
+    LoginRun(const LoginRun&) = delete;
+    LoginRun& operator=(const LoginRun&) = delete;
+    // A run stopped midway stops the sound switch that it started.
+    ~LoginRun();
+
     Task Run();
     // `Cancel` until the run has been decided.
     Result GetResult() const { return outcome.value_or(Result()); }
@@ -36,7 +44,8 @@ private:
     Task PrepareBundles();
     Task _downloadPatch(GameManager::EInitializeAsestBundle mode);
     Task LoadResidentResources();
-    Task SwitchSounds();
+    Task StartSwitchingSounds();
+    Task AwaitSwitchedSounds();
 
     // Without the server
     Task CreatePlayerIfMissing();
@@ -53,6 +62,8 @@ private:
 
     ServerSession session;
     std::optional<Result> outcome;
+    TaskHandle soundSwitch;
+    Outcome<ContactResult> soundChange;
 };
 
 } // namespace VQX::Flow::FlowLogin

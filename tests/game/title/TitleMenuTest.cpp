@@ -12,8 +12,11 @@
 #include "game/core/save/UserTempSave.h"
 #include "game/network/HttpDefine.h"
 #include "game/resources/bundles/AssetBundleManager.h"
+#include "game/resources/bundles/BundleLoads.h"
 #include "game/resources/sound/SoundManager.h"
+#include "game/resources/sound/SoundSets.h"
 #include "game/title/LogoViewer.h"
+#include "game/title/TitleSounds.h"
 #include "game/ui/menu/MenuDefine.h"
 #include "game/ui/menu/MenuScene.h"
 #include "game/ui/overlays/Fade.h"
@@ -80,6 +83,23 @@ TEST_F(TitleTest, ADamagedSoundBankLeavesTheTitleWithoutItsSounds)
     Play("root title");
     ReachTitleMenu();
     EXPECT_FALSE(SoundManager::IsRegisteredBank("SE_CMN_UI"));
+}
+
+// As a login that failed once it had switched to the game's sound set leaves them.
+TEST_F(TitleTest, TheTitlesSoundsComeBackOnceTheGamesSetHasReplacedThem)
+{
+    ReachTitleMenu();
+    Title::TitleSounds sounds;
+    Journey::Run(*this, "the title's banks", sounds.RegisterBanks());
+    Journey::Run(*this, "the bundles", GameManager::InitializeAssetBundle(GameManager::EInitializeAsestBundle::Local));
+    Journey::Run(*this, "the game's sound set", GameManager::ChangeSoundReference(false));
+    ASSERT_FALSE(SoundManager::IsRegisteredBank(Title::TitleSounds::SE_BANK));
+    ASSERT_FALSE(SoundManager::IsPlay("38_sys_title_song"));
+
+    Journey::Run(*this, "the title's sounds", sounds.ComeBack());
+    EXPECT_TRUE(SoundManager::IsRegisteredBank(Title::TitleSounds::SE_BANK));
+    EXPECT_TRUE(SoundManager::IsPlay("38_sys_title_song"));
+    EXPECT_FALSE(SoundManager::GetRedisterBankNameByCue("38_sys_title_song").empty());
 }
 
 TEST_F(TitleTest, WithoutLogosTheViewerEndsAtOnce)

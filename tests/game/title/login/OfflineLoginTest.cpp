@@ -1,3 +1,4 @@
+#include "engine/assets/ContentFolder.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Files.h"
@@ -6,8 +7,12 @@
 #include "game/data/player/PlayerFile.h"
 #include "game/data/player/UserData.h"
 #include "game/resources/resident/ResidentResources.h"
+#include "game/resources/sound/SoundManager.h"
+#include "game/title/TitleSounds.h"
 #include "tests/support/game/ContentWithout.h"
 #include "tests/support/game/TitleTest.h"
+
+#include <filesystem>
 
 namespace VQX::Testing {
 namespace {
@@ -124,6 +129,41 @@ TEST_P(LoginWithoutBundleTest, QuittingInTheErrorDialogEndsTheLogin)
 
 INSTANTIATE_TEST_SUITE_P(, LoginWithoutBundleTest,
                          testing::Values("resident/resource-resident-game", "sound/se_cmn_ui"));
+
+// The resident bundle's file is missing until the player has seen its error dialog, while the switch to the game's
+// sound set runs beside the resident load: a retry then ends the login with both.
+class LoginWithResidentBundleLateTest : public TitleTest {
+protected:
+    void SetUp() override
+    {
+        const std::string content = ContentWithoutBundles({ResidentBundle});
+        missing = content + Bundles + ResidentBundle;
+        packed = ContentFolder::Path() + Bundles + ResidentBundle;
+        GetOptions().launch.contentFolder = content;
+    }
+
+    static constexpr const char* Bundles = "/StreamingAssets/AssetBundles/Linux/";
+    static constexpr const char* ResidentBundle = "resident/resource-resident-game";
+    std::string missing;
+    std::string packed;
+};
+
+TEST_F(LoginWithResidentBundleLateTest, ARetriedResidentLoadEndsTheLoginWithTheGamesSounds)
+{
+    ReachTitleMenu();
+    GameDefine::beginCheck() = false;
+    BeginLogin();
+    Wait("Button_Retry");
+    WaitUntil("the switch of the sound set",
+              [] { return !SoundManager::IsRegisteredBank(Title::TitleSounds::SE_BANK); });
+    EXPECT_TRUE(login) << "the login waits for the player";
+    std::filesystem::create_symlink(packed, missing);
+    Tap("Button_Retry");
+
+    EXPECT_EQ(LoginResult().state, EResultState::Success);
+    EXPECT_TRUE(GameManager::IsLoadResidentResourceAssetBandle());
+    EXPECT_TRUE(SoundManager::IsRegisteredBank("SE_CMN_UI"));
+}
 
 } // namespace
 } // namespace VQX::Testing
