@@ -213,17 +213,52 @@ bool AssetStore::Fill(std::string_view name, Field asset)
 
 bool AssetStore::FillFromElsewhere(std::string_view qualifiedName, Field asset)
 {
+    return std::ranges::any_of(PlacesOf(qualifiedName),
+                               [&](const auto& place) { return place.first->Fill(place.second, asset); });
+}
+
+std::vector<std::pair<AssetStore*, std::string_view>> AssetStore::PlacesOf(std::string_view qualifiedName)
+{
     const std::size_t colon = qualifiedName.find(':');
     const std::string_view bundle = qualifiedName.substr(0, colon);
     const std::string_view name = qualifiedName.substr(colon + 1);
-    if (bundle == WithoutVariant(file->Name()) && Fill(name, asset))
-        return true;
-    if (file->Name().empty() && !bundle.empty())
-        return Fill(qualifiedName, asset); // the copy that the packer has built in
+    std::vector<std::pair<AssetStore*, std::string_view>> places;
+    if (bundle == WithoutVariant(file->Name()))
+        places.emplace_back(this, name);
+    if (file->Name().empty() && !bundle.empty()) {
+        places.emplace_back(this, qualifiedName); // the copy that the packer has built in
+        return places;
+    }
+    for (const std::shared_ptr<AssetStore>& store : bundle.empty() ? BuiltInStores() : stores->bundles) {
+        if (WithoutVariant(store->file->Name()) == bundle)
+            places.emplace_back(store.get(), name);
+    }
+    return places;
+}
 
-    return std::ranges::any_of(bundle.empty() ? BuiltInStores() : stores->bundles, [&](const auto& store) {
-        return WithoutVariant(store->file->Name()) == bundle && store->Fill(name, asset);
-    });
+std::vector<std::shared_ptr<Resource>> AssetStore::LoadUsedOfKind(const Entry& user, std::string_view kind,
+                                                                  AssetType type)
+{
+    const auto loadFirst = [&](std::string_view qualifiedName) -> std::shared_ptr<Resource> {
+        for (const auto& [store, name] : PlacesOf(qualifiedName)) {
+            for (const Entry* entry : store->file->Find(name)) {
+                if (entry->kind != kind)
+                    continue;
+                if (std::shared_ptr<Resource> asset = store->Load(*entry, type))
+                    return asset;
+            }
+        }
+        return nullptr;
+    };
+    std::vector<std::shared_ptr<Resource>> used;
+    for (const Markup& use : user.description.children) {
+        const Markup::Attribute* qualifiedName = use.Find("asset");
+        if (!qualifiedName)
+            continue;
+        if (std::shared_ptr<Resource> asset = loadFirst(qualifiedName->value))
+            used.push_back(std::move(asset));
+    }
+    return used;
 }
 
 } // namespace Engine

@@ -35,6 +35,9 @@ public:
 
     // Fills a field with an asset that the entry's markup names. Throws ContentError when that is not to be had.
     void LoadUsed(const Entry& user, const Markup::Attribute& name, Field asset);
+    // The assets of a kind that the entry's markup names, each as `type`, found where filling a field would find
+    // them; those not to be had are left out.
+    std::vector<std::shared_ptr<Resource>> LoadUsedOfKind(const Entry& user, std::string_view kind, AssetType type);
 
     void UnloadAssets();
 
@@ -44,6 +47,8 @@ private:
     std::shared_ptr<Resource> Decode(const Entry& entry, const std::type_info& type);
     bool Fill(std::string_view name, Field asset);
     bool FillFromElsewhere(std::string_view qualifiedName, Field asset);
+    // Where an asset named "bundle:name" is looked for, in order: each store, with the name that it is found by there.
+    std::vector<std::pair<AssetStore*, std::string_view>> PlacesOf(std::string_view qualifiedName);
 
     std::unique_ptr<BundleFile> file;
     std::map<std::pair<std::size_t, const AssetDecoder*>, std::shared_ptr<Resource>> decoded;

@@ -70,6 +70,13 @@ bool CanLoad(std::string_view name)
     return FindStored(name).has_value();
 }
 
+std::vector<std::shared_ptr<Resource>> LoadUsed(std::string_view name, std::string_view kind, AssetType type)
+{
+    const std::optional<StoredScene> stored = FindStored(name);
+    return stored ? stored->store->LoadUsedOfKind(*stored->entry, kind, type)
+                  : std::vector<std::shared_ptr<Resource>>();
+}
+
 Ref<Scene> Load(std::string_view name, Mode mode)
 {
     const std::optional<StoredScene> stored = FindStored(name);

@@ -39,7 +39,9 @@ public:
     // until then, or until it is unloaded; unloaded first, it skips a decoding that no worker has taken yet. One
     // drawn before a worker has taken it is decoded where it is drawn, and the worker passes it by.
     void DecodeAhead() const;
-    // Whether a worker has decoded it ahead, so that its first draw only uploads it.
+    // Whether it was asked to decode ahead and has not been drawn since; and whether a worker has decoded it then, so
+    // that its first draw only uploads it.
+    bool IsDecodingAhead() const { return decodingAhead != nullptr; }
     bool IsDecodedAhead() const;
 
 protected:

@@ -1,5 +1,7 @@
 #include "game/ui/menu/ScreenPrefetch.h"
 
+#include "engine/assets/AssetKinds.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/base/PerRun.h"
 #include "engine/graphics/Sprite.h"
 #include "game/core/run/Hosting.h"
@@ -75,6 +77,23 @@ void DecodeAhead(const Asset<Resource>& asset)
     }
 }
 
+// The scene with pictures that the menu root loads of its own beside the screen's.
+constexpr std::string_view StatusBarScene = "statusBar";
+
+// The status bar's and the screen's scenes load only once the fade is over, and their pictures were then decoded one by
+// one on the drawing thread as they were first drawn, under the wait plate: those that a scene names directly decode
+// while the fade plays.
+void DecodePicturesOfScene(std::string_view sceneName)
+{
+    for (std::shared_ptr<Resource>& picture :
+         SceneLoader::LoadUsed(sceneName, AssetKinds::Picture, AssetType::Of<Texture>())) {
+        const Asset<Resource> asset(std::move(picture));
+        if (const Asset<Texture> texture = asset.As<Texture>())
+            texture->DecodeAhead();
+        prefetch->assets.push_back(asset);
+    }
+}
+
 Task KeepLoaded(std::vector<AssetLoad> loads)
 {
     for (const AssetLoad& load : loads) {
@@ -103,6 +122,7 @@ std::vector<PrefetchedAsset> RowAssets(const MenuSceneInfo& row)
 // The screen's row is in the table of the common bundle, so its loads can only start once that has come.
 Task Load(MenuDefine::EMenuType menuType, std::vector<PrefetchedAsset> screenAssets)
 {
+    DecodePicturesOfScene(StatusBarScene);
     std::vector<AssetLoad> common = StartLoads({{.bundleName = MenuDefine::CMN_RESOURCE_BUNDLE,
                                                  .assetName = MenuDefine::CMN_RESOURCE_NAME,
                                                  .type = AssetType::Of<ResourceSet>()},
@@ -115,11 +135,20 @@ Task Load(MenuDefine::EMenuType menuType, std::vector<PrefetchedAsset> screenAss
     const auto table = std::ranges::find_if(prefetch->assets, [](const Asset<Resource>& asset) {
         return static_cast<bool>(asset.As<MenuSceneRootTableAsset>());
     });
+    std::string sceneName;
+    BundleLoad sceneBundle;
     if (table != prefetch->assets.end()) {
-        if (const MenuSceneInfo* row = table->As<MenuSceneRootTableAsset>()->Find(menuType))
+        if (const MenuSceneInfo* row = table->As<MenuSceneRootTableAsset>()->Find(menuType)) {
             std::ranges::move(StartLoads(RowAssets(*row)), std::back_inserter(screen));
+            sceneName = row->sceneName;
+            sceneBundle = row->bundleName.empty() ? nullptr : Hold(row->bundleName);
+        }
     }
     co_await KeepLoaded(std::move(screen));
+    if (sceneBundle)
+        co_await sceneBundle;
+    if (!sceneName.empty())
+        DecodePicturesOfScene(sceneName);
 }
 
 } // namespace

@@ -23,10 +23,11 @@ void InstallScreenAssets(MenuDefine::EMenuType menuType, ScreenAssetsSource sour
 
 // Loads what the menu root and its first screen will ask for as they start, while the title still fades away after
 // the login: the menus' common bundle and their table, the screen's scene bundle, its background, and the screen's own
-// assets. Each is held until the menu root has opened the screen, which by then holds its own, so that the root's and
-// the screen's loads find them ready, where one after another they kept the player before a dark screen for a second.
-// Nothing is asked of the player here: a prefetch that fails only leaves that load to the screen.
-// A screen with no installed assets has its common parts prefetched alone.
+// assets; the pictures that the screen's scene and the menu root's own scenes name start decoding then. Each is held
+// until the menu root has opened the screen, which by then holds its own, so that the root's and the screen's loads
+// find them ready, where one after another they kept the player before a dark screen for a second. Nothing is asked of
+// the player here: a prefetch that fails only leaves that load to the screen. A screen with no installed assets has its
+// common parts prefetched alone.
 void PrefetchScreen(MenuDefine::EMenuType menuType);
 
 // Lets the prefetched bundles and assets go, and stops the loads still running. Nothing happens without a prefetch.

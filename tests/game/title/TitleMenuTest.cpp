@@ -1,9 +1,12 @@
+#include "engine/assets/AssetKinds.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/base/Files.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Input.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Time.h"
 #include "game/core/define/Paths.h"
 #include "game/core/run/Hosting.h"
@@ -166,6 +169,37 @@ TEST_F(TitleTest, HomeLoadsWhileTheLoginFadesAwayAndThenHoldsItsOwn)
     EXPECT_EQ(holds(HomeScene), 1);
     EXPECT_EQ(holds(FavouriteGreetings), 1);
     EXPECT_EQ(holds(MenuDefine::CMN_RESOURCE_BUNDLE), 1);
+}
+
+// The pictures that home's scene and the status bar name, which load with their scenes once the fade is over, are
+// decoded on the workers while it plays.
+TEST_F(TitleTest, ThePicturesOfHomesScenesDecodeWhileTheLoginFadesAway)
+{
+    const auto pictures = [](std::string_view scene) {
+        std::vector<Asset<Texture>> textures;
+        for (const auto& picture : SceneLoader::LoadUsed(scene, AssetKinds::Picture, AssetType::Of<Texture>()))
+            textures.push_back(std::static_pointer_cast<Texture>(picture));
+        return textures;
+    };
+    Play("login\nrestart");
+    ReachTitleMenu();
+    Tap("ButtonTTS");
+    WaitUntil("home's scene", [] { return SceneLoader::CanLoad("Home"); });
+    const std::vector<Asset<Texture>> home = pictures("Home");
+    const std::vector<Asset<Texture>> statusBar = pictures("statusBar");
+    ASSERT_GE(home.size(), 4u);
+    ASSERT_FALSE(statusBar.empty());
+    WaitUntil("the decodings", [&] {
+        return std::ranges::all_of(home, &Texture::IsDecodingAhead) &&
+               std::ranges::all_of(statusBar, &Texture::IsDecodingAhead);
+    });
+    EXPECT_TRUE(GameManager::IsFadeRunning());
+    EXPECT_EQ(SceneMng::SceneRootBridge::Instance()->NowRootTag(), RootTag::Title);
+    WaitUntil("the pictures decoded", [&] {
+        return std::ranges::all_of(home, &Texture::IsDecodedAhead) &&
+               std::ranges::all_of(statusBar, &Texture::IsDecodedAhead);
+    });
+    WaitForMenu(EMenuType::Home);
 }
 
 TEST_F(TitleTest, ADownloadedBackgroundReplacesTheBuiltInOne)
