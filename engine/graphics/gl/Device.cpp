@@ -446,32 +446,6 @@ bool HidesAllBefore(const DrawList& list, const DrawList::Batch& batch)
            IsOpaque(batch);
 }
 
-// Whether a batch that hides all before it shows its picture pixel for pixel: as large as the view, upright, in
-// white, each corner of the view on the same corner of the picture. Sampled at the middle of each texel, the picture
-// gives its pixels as they are, so they may be copied.
-bool IsPictureAsItStands(const DrawList& list, const DrawList::Batch& batch)
-{
-    const DrawState& state = batch.state;
-    const PixelRect& viewport = list.Viewport();
-    if (!state.texture || state.mipLevel.value_or(0) != 0)
-        return false;
-    const Surface& picture = state.texture->DeviceSurface();
-    if (picture.IsLayered() || picture.Width() != viewport.width || picture.Height() != viewport.height)
-        return false;
-    const auto isAtCorner = [&](const ClipVertex& vertex) {
-        const std::optional<Vector2> at = InWindow(vertex, viewport);
-        const auto onEdge = [](float position, int start, int size, float uv) {
-            return (position == static_cast<float>(start) && uv == 0) ||
-                   (position == static_cast<float>(start + size) && uv == 1);
-        };
-        return at && vertex.color == Color32::White() && onEdge(at->x, viewport.x, viewport.width, vertex.uv.x) &&
-               onEdge(at->y, viewport.y, viewport.height, vertex.uv.y);
-    };
-    return std::ranges::all_of(
-        list.Vertices().subspan(static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count)),
-        isAtCorner);
-}
-
 void SetBlending(const DrawList::Batch& batch)
 {
     if (IsOpaque(batch) || Replaces(batch)) {
@@ -558,21 +532,17 @@ void Device::Clear(Surface& target, const PixelRect& area, const Color& color)
 
 void Device::Submit(Surface& target, const DrawList& list, Surface* depth, std::optional<Color> clearColor)
 {
-    // A software device would shade every pixel of a picture that the next one covers whole; and it would shade every
-    // pixel of a picture shown as it stands, whose rows a copy gives as they are for far less.
+    // A software device would shade every pixel of a picture that the next one covers whole. The covering picture is
+    // drawn, not copied even where it stands as it is: a copy's rows are the main thread's, where the drawing threads
+    // share the shading, and on an idle machine the frame took longer with the copy.
     const std::optional<std::size_t> covering = CoveringBatch(list);
     if (clearColor && !covering)
         Clear(target, list.Viewport(), *clearColor);
     if (list.Batches().empty())
         return;
 
-    std::size_t first = covering.value_or(0);
-    if (covering && IsPictureAsItStands(list, list.Batches()[*covering])) {
-        CopyPicture(*list.Batches()[*covering].state.texture, target, list.Viewport());
-        ++first;
-    }
     BindTarget(target, list, depth);
-    DrawBound(target, list, first);
+    DrawBound(target, list, covering.value_or(0));
 }
 
 void Device::SubmitApart(Surface& target, std::span<const DrawList> lists)
@@ -674,14 +644,6 @@ void Device::Copy(Surface& source, const PixelRect& from, Surface& target, const
     glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y, to.x + to.width,
                       to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     target.BindForDrawing(false);
-}
-
-// The picture's own pixels: a framebuffer reads the texture's first level, which must be its base level too.
-void Device::CopyPicture(const Texture& picture, Surface& target, const PixelRect& viewport)
-{
-    Surface& pixels = picture.DeviceSurface();
-    pixels.BindForSampling(0, 0, false);
-    Copy(pixels, {0, 0, pixels.Width(), pixels.Height()}, target, viewport);
 }
 
 void Device::HandOverFirstHalf()

@@ -63,8 +63,6 @@ private:
     std::vector<std::string> PropertiesRead(const Shader& shader);
     void SetUniforms(const Program& program, const DrawState& state);
     void BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats);
-    // Copies a picture as large as the view into it, pixel for pixel.
-    void CopyPicture(const Texture& picture, Surface& target, const PixelRect& viewport);
     void CopyBackdrop(const Surface& target);
 
     Surface white;

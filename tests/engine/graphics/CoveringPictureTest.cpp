@@ -124,8 +124,8 @@ TEST_F(CoveringPictureTest, WhatAPictureCoversWholeIsLeftUndrawnAndThePictureIsT
     }
 }
 
-// A camera's view may lie anywhere in its target: the picture is copied into that view and nowhere else.
-TEST_F(CoveringPictureTest, APictureAsItStandsFillsAViewBesideTheCornerOfItsTarget)
+// A camera's view may lie anywhere in its target: the picture that covers it fills that view and nothing else.
+TEST_F(CoveringPictureTest, ACoveringPictureFillsAViewBesideTheCornerOfItsTarget)
 {
     constexpr PixelRect Beside{Side / 2, Side / 4, Side, Side};
     const auto drawn = [&](const Material* material) {
