@@ -35,6 +35,14 @@ constexpr double BoneWeightCost = 1;
 
 using Corner = std::array<int, 3>;
 
+// A vertex of the mesh as one sub-mesh's triangles use it.
+struct SubMeshVertex {
+    std::uint32_t vertex = 0;
+    int subMesh = 0;
+
+    bool operator==(const SubMeshVertex&) const = default;
+};
+
 // The squared distance to a set of planes, as a symmetric 4x4 form.
 struct Quadric {
     std::array<double, 10> terms{};
@@ -160,6 +168,7 @@ private:
         quadrics.resize(points.size());
         stamps.resize(points.size());
         around.resize(points.size());
+        uses.resize(points.size());
         pointVertices.resize(points.size());
         for (std::size_t vertex = 0; vertex < welded.size(); ++vertex)
             pointVertices[static_cast<std::size_t>(welded[vertex])].push_back(static_cast<std::uint32_t>(vertex));
@@ -182,10 +191,25 @@ private:
                 if (!triangle.alive)
                     continue;
                 ++aliveCount;
-                for (const int point : p)
-                    around[static_cast<std::size_t>(point)].push_back(index);
+                for (std::size_t corner = 0; corner < 3; ++corner) {
+                    around[static_cast<std::size_t>(p[corner])].push_back(index);
+                    AddUse(p[corner], {triangle.vertices[corner], subMesh});
+                }
             }
         }
+    }
+
+    void AddUse(int point, SubMeshVertex use)
+    {
+        auto& found = uses[static_cast<std::size_t>(point)];
+        if (std::ranges::find(found, use) == found.end())
+            found.push_back(use);
+    }
+
+    bool SubMeshHasVertexAt(int subMesh, int point) const
+    {
+        return std::ranges::any_of(uses[static_cast<std::size_t>(point)],
+                                   [&](const SubMeshVertex& use) { return use.subMesh == subMesh; });
     }
 
     glm::dvec3 Point(int point) const { return points[static_cast<std::size_t>(point)]; }
@@ -335,8 +359,10 @@ private:
         }
     }
 
-    // Refuses a fold that would pinch the surface (the two ends share more than the two points beside their edge) or
-    // turn over or flatten a triangle that stays.
+    // Refuses a fold that would pinch the surface (the two ends share more than the two points beside their edge),
+    // turn over or flatten a triangle that stays, or move a triangle to a point where its sub-mesh has no vertex:
+    // parts that only touch (a sword's guard, grip and blade, whose end caps meet at one centre) weld into one point
+    // there, and a corner moved onto the other part's vertex would take that part's picture.
     bool CanFold(int from, int to) const
     {
         const std::vector<int> fromNeighbours = Neighbours(from);
@@ -351,6 +377,8 @@ private:
             const Triangle& triangle = triangles[static_cast<std::size_t>(index)];
             if (!triangle.alive || std::ranges::find(triangle.points, to) != triangle.points.end())
                 continue;
+            if (!SubMeshHasVertexAt(triangle.subMesh, to))
+                return false;
             Corner moved = triangle.points;
             std::ranges::replace(moved, from, to);
             const glm::dvec3 before = FacingOf(triangle.points);
@@ -390,20 +418,23 @@ private:
         }
     }
 
-    // Of the mesh's vertices at a point, the one whose texture coordinates lie nearest a folded corner's own, so that
-    // the corner keeps its picture as closely as the fold allows.
-    std::uint32_t VertexAt(int point, std::uint32_t original) const
+    // Of the triangle's sub-mesh's vertices at a point (CanFold sees that there is one), the one whose texture
+    // coordinates lie nearest a folded corner's own, so that the corner keeps its picture as closely as the fold
+    // allows.
+    std::uint32_t VertexAt(int point, std::uint32_t original, int subMesh) const
     {
         if (welded[original] == point)
             return original;
-        const auto& candidates = pointVertices[static_cast<std::size_t>(point)];
         const auto& uv = mesh.Uv();
-        if (uv.empty())
-            return candidates.front();
-        return *std::ranges::min_element(candidates, {}, [&](std::uint32_t vertex) {
-            const Vector2 offset = uv[vertex] - uv[original];
+        const auto distance = [&](const SubMeshVertex& use) {
+            if (use.subMesh != subMesh)
+                return std::numeric_limits<float>::infinity();
+            if (uv.empty())
+                return 0.0f;
+            const Vector2 offset = uv[use.vertex] - uv[original];
             return glm::dot(offset, offset);
-        });
+        };
+        return std::ranges::min_element(uses[static_cast<std::size_t>(point)], {}, distance)->vertex;
     }
 
     TriangleLists Lists() const
@@ -414,7 +445,7 @@ private:
                 continue;
             auto& list = lists[static_cast<std::size_t>(triangle.subMesh)];
             for (std::size_t corner = 0; corner < 3; ++corner)
-                list.push_back(VertexAt(triangle.points[corner], triangle.vertices[corner]));
+                list.push_back(VertexAt(triangle.points[corner], triangle.vertices[corner], triangle.subMesh));
         }
         return lists;
     }
@@ -424,6 +455,7 @@ private:
     std::vector<glm::dvec3> points;
     std::vector<double> depths;
     std::vector<std::vector<std::uint32_t>> pointVertices;
+    std::vector<std::vector<SubMeshVertex>> uses; // by point, the vertices that the drawn triangles there use
     std::vector<Quadric> quadrics;
     std::vector<std::uint32_t> stamps;
     std::vector<std::vector<int>> around; // by point, the triangles that have it (some since folded away)

@@ -125,6 +125,64 @@ TEST_F(MeshSimplifierTest, ACoarserLevelFoldsOnPastTheErrorThatStoppedTheFinerOn
     EXPECT_GE(lists[1][0].size(), limb->Triangles(0).size() / 4);
 }
 
+// A flat disc of `rings` rings of `sides` points round a centre of its own, in the plane z = 0, its texture coordinates
+// in a square of the picture from `uvCorner`, appended to the mesh's vertices; gives its triangles.
+std::vector<std::uint32_t> AddDisc(std::vector<Vector3>& positions, std::vector<Vector2>& uv, float radius, int rings,
+                                   int sides, Vector2 uvCorner)
+{
+    constexpr float UvSize = 0.5f;
+    const auto centre = static_cast<std::uint32_t>(positions.size());
+    positions.emplace_back(0);
+    uv.push_back(uvCorner + Vector2(UvSize / 2));
+    for (int ring = 1; ring <= rings; ++ring) {
+        for (int side = 0; side < sides; ++side) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(side) / static_cast<float>(sides);
+            const float out = static_cast<float>(ring) / static_cast<float>(rings);
+            const Vector2 across = Vector2(std::cos(angle), std::sin(angle)) * out;
+            positions.emplace_back(across * radius, 0);
+            uv.push_back(uvCorner + (across + Vector2(1)) * (UvSize / 2));
+        }
+    }
+    const auto at = [&](int ring, int side) {
+        return ring == 0 ? centre : centre + static_cast<std::uint32_t>((ring - 1) * sides + (side % sides) + 1);
+    };
+    std::vector<std::uint32_t> triangles;
+    for (int side = 0; side < sides; ++side) {
+        triangles.insert(triangles.end(), {at(0, 0), at(1, side), at(1, side + 1)});
+        for (int ring = 1; ring < rings; ++ring) {
+            triangles.insert(triangles.end(), {at(ring, side), at(ring + 1, side), at(ring + 1, side + 1)});
+            triangles.insert(triangles.end(), {at(ring, side), at(ring + 1, side + 1), at(ring, side + 1)});
+        }
+    }
+    return triangles;
+}
+
+// A sword's guard and the end of its blade, two parts of their own colours that touch at one point: the centres of
+// their faces, which lie in one plane. Folds weld the two centres into one point, but no triangle of either takes the
+// other's vertex there, nor one of its rim, and so the other's colour.
+TEST_F(MeshSimplifierTest, PartsThatTouchAtAPointKeepEachTheirOwnVertices)
+{
+    std::vector<Vector3> positions;
+    std::vector<Vector2> uv;
+    std::vector<std::uint32_t> guard = AddDisc(positions, uv, 1, 3, 16, Vector2(0));
+    std::vector<std::uint32_t> blade = AddDisc(positions, uv, 0.2f, 1, 6, Vector2(Half));
+    const Asset<Mesh> sword = Mesh::Create("sword");
+    sword->SetVertices(positions);
+    sword->SetUv(uv);
+    sword->SetSubMeshCount(2);
+    sword->SetTriangles(guard, 0);
+    sword->SetTriangles(blade, 1);
+
+    for (int subMesh = 0; subMesh < 2; ++subMesh) {
+        const std::set<std::uint32_t> own(sword->Triangles(subMesh).begin(), sword->Triangles(subMesh).end());
+        for (const auto& list : {sword->ReducedTriangles(subMesh), sword->CoarseTriangles(subMesh)}) {
+            for (const std::uint32_t vertex : list)
+                EXPECT_TRUE(own.contains(vertex)) << "sub-mesh " << subMesh << " took vertex " << vertex;
+        }
+    }
+    EXPECT_LT(sword->ReducedTriangles(0).size(), guard.size()) << "the guard's face still folds";
+}
+
 TEST_F(MeshSimplifierTest, TheMeshMakesItsReducedTrianglesOnceForEachVersion)
 {
     const Asset<Mesh> grid = MakeGrid({4, 2}, 8, 8);
