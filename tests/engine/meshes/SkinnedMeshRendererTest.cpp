@@ -237,6 +237,8 @@ bool WorkersMade(int parts)
 // after that start are drawn where they are at the draw.
 TEST_F(SkinnedMeshRendererTest, TheFrameBendsTheMeshAheadAndBonesMovedSinceAreDrawnWhereTheyAre)
 {
+    if (Workers::Count() == 0)
+        GTEST_SKIP() << "no workers";
     Draw();
     const Bitmap straight = picture;
     Bend();
@@ -259,6 +261,8 @@ TEST_F(SkinnedMeshRendererTest, TheFrameBendsTheMeshAheadAndBonesMovedSinceAreDr
 // is taken by no helper, and made by the thread that waits for it.
 TEST_F(SkinnedMeshRendererTest, EachPartOfABentSkinIsMadeOnceByTheFirstThreadThatTakesIt)
 {
+    if (Workers::Count() == 0)
+        GTEST_SKIP() << "no workers";
     Bend();
     const std::span<const Matrix4> skin = renderer->SkinMatrices();
     const std::vector<Gl::ShapeVertex> expected = BentShapeVertices(*renderer->SharedMesh(), {}, skin);
