@@ -33,7 +33,7 @@ constexpr std::size_t EdgeModes = 4;
 constexpr std::array<EdgeTuning, EdgeModes> EdgeTunings = {{
     {.threshold = 0.25f, .thresholdMin = 1 / 12.0f, .span = 4, .reduce = 1 / 8.0f},
     {.threshold = 0.125f, .thresholdMin = 0.05f, .span = 8, .reduce = 1 / 8.0f},
-    {.threshold = 0.166f, .thresholdMin = 1 / 16.0f, .span = 8, .reduce = 1 / 4.0f},
+    {.threshold = 0.166f, .thresholdMin = 1 / 16.0f, .span = 8, .reduce = 1 / 8.0f},
     {.threshold = 0.125f, .thresholdMin = 1 / 24.0f, .span = 16, .reduce = 1 / 4.0f},
 }};
 
