@@ -1324,20 +1324,9 @@ def under_the_dress(piece, joints):
 
 
 def cut_under_the_dress(body):
-    """Deletes the faces of the body, skin or cloth, that lie wholly where the dress covers it: drawn, they would
-    only lose to the dress's depth."""
+    """Deletes the faces of the body, skin or cloth, that lie wholly where the dress covers it."""
     joints = rig.positions()
-    mesh = bmesh.new()
-    mesh.from_mesh(body.data)
-    covered = set()
-    for piece in shapes.pieces_of(mesh):
-        test = under_the_dress(piece, joints)
-        covered.update(v for v in piece if test(v.co))
-    unseen = [face for face in mesh.faces if all(v in covered for v in face.verts)]
-    bmesh.ops.delete(mesh, geom=unseen, context="FACES_ONLY")
-    bmesh.ops.delete(mesh, geom=[v for v in mesh.verts if not v.link_faces], context="VERTS")
-    mesh.to_mesh(body.data)
-    mesh.free()
+    shapes.delete_covered_faces(body, lambda piece: under_the_dress(piece, joints))
 
 
 # How far from the elbow towards the wrist the kimono's dark sleeve reaches under the haori's, which ends at

@@ -245,6 +245,23 @@ def pieces_of(mesh):
     return pieces
 
 
+def delete_covered_faces(obj, covers):
+    """Deletes the faces of an object's mesh whose every vertex is covered, and the vertices left without a face:
+    drawn, they would only lose to what covers them. `covers(piece)` gives, for each connected piece, the test of a
+    vertex's place that says whether it is covered."""
+    mesh = bmesh.new()
+    mesh.from_mesh(obj.data)
+    covered = set()
+    for piece in pieces_of(mesh):
+        test = covers(piece)
+        covered.update(v for v in piece if test(v.co))
+    unseen = [face for face in mesh.faces if all(v in covered for v in face.verts)]
+    bmesh.ops.delete(mesh, geom=unseen, context="FACES_ONLY")
+    bmesh.ops.delete(mesh, geom=[v for v in mesh.verts if not v.link_faces], context="VERTS")
+    mesh.to_mesh(obj.data)
+    mesh.free()
+
+
 def segment_distance(points, a, b):
     ab = b - a
     length = max(float(ab @ ab), 1e-12)

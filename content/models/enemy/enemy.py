@@ -10,8 +10,6 @@ import math
 import os
 import sys
 
-import bmesh
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "_blender"))
 
 from mathutils import Vector
@@ -307,17 +305,7 @@ def hidden_test(piece, joints):
 
 def keep_what_shows(body, joints):
     """Deletes the faces of the body that lie wholly where the shroud hides it."""
-    mesh = bmesh.new()
-    mesh.from_mesh(body.data)
-    hidden = set()
-    for piece in shapes.pieces_of(mesh):
-        test = hidden_test(piece, joints)
-        hidden.update(v for v in piece if test(v.co))
-    unseen = [face for face in mesh.faces if all(v in hidden for v in face.verts)]
-    bmesh.ops.delete(mesh, geom=unseen, context="FACES_ONLY")
-    bmesh.ops.delete(mesh, geom=[v for v in mesh.verts if not v.link_faces], context="VERTS")
-    mesh.to_mesh(body.data)
-    mesh.free()
+    shapes.delete_covered_faces(body, lambda piece: hidden_test(piece, joints))
 
 
 def void(name, kind, look):
