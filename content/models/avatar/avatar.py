@@ -506,8 +506,15 @@ TRESS_SWAY = {"long": 0.0, "wavy": 0.018}  # how far out and in a tress sways at
 TRESS_RINGS = {"long": 6, "wavy": 9}
 TRESS_TOP = 1.40
 TRESS_FRONT = -0.085  # how far before her its hanging part lies: over the haori's chest
+TRESS_START_DEPTH = 0.02  # how far behind her middle it starts, behind her ear
+TRESS_OVER_SHOULDER = 0.35  # the share of its length down which it comes forwards over her shoulder
+TRESS_FALL = 1.5  # how it spreads out towards its end: slowly at first, as it hangs over her chest
+TRESS_SWAY_IN = 0.5  # the share of its length over which its sway grows to the full
 TRESS_WAVES = 2.0
 TRESS_BREADTH = [0.7, 1.0, 1.1, 1.05, 1.1, 1.0, 0.95, 0.7, 0.25]  # its breadth down its length, against its own
+TRESS_THICKNESS = 0.02  # front to back, thinning only where it narrows to its end
+TRESS_WAVE_DEPTH = 0.5  # how deep a wavy tress's grooves are, against her waves'
+TRESS_WAVE_IN = 2  # the rings below its top over which its grooves deepen
 TRESS_SEGMENTS = 6
 # With its breadth across her, the second and third of its six sides run down its front, a little in from its edges.
 TRESS_LINES = (1, 2)
@@ -521,10 +528,10 @@ def tress_path(top_x, end_x, back, bottom, phase, most_sway, rings):
     for i in range(rings):
         t = i / (rings - 1)
         # Over the shoulder it comes forwards; below, it hangs over her chest, swaying more the lower it is.
-        forwards = min(1.0, t / 0.35)
-        sway = most_sway * math.sin(2 * math.pi * TRESS_WAVES * t + phase) * min(1.0, 2 * t)
-        path.append(Vector((top_x + (end_x - top_x) * t ** 1.5 + sway,
-                            0.02 + (TRESS_FRONT + back - 0.02) * math.sin(math.pi / 2 * forwards),
+        forwards = math.sin(math.pi / 2 * min(1.0, t / TRESS_OVER_SHOULDER))
+        sway = most_sway * math.sin(2 * math.pi * TRESS_WAVES * t + phase) * min(1.0, t / TRESS_SWAY_IN)
+        path.append(Vector((top_x + (end_x - top_x) * t ** TRESS_FALL + sway,
+                            TRESS_START_DEPTH + (TRESS_FRONT + back - TRESS_START_DEPTH) * forwards,
                             TRESS_TOP + (bottom - TRESS_TOP) * t)))
     return path
 
@@ -533,12 +540,14 @@ def tresses_before(style, mat, wave):
     pieces = []
     for k, (top_x, end_x, back, breadth, bottom, phase) in enumerate(TRESSES_BEFORE[style]):
         rings = TRESS_RINGS[style]
-        radii = [(breadth * b.x, 0.02 * min(1.0, b.x)) for b in along_path([(b, 0, 0) for b in TRESS_BREADTH], rings)]
+        radii = [(breadth * b.x, TRESS_THICKNESS * min(1.0, b.x))
+                 for b in along_path([(b, 0, 0) for b in TRESS_BREADTH], rings)]
         for s in (1, -1):
             path = [Vector((p.x * s, p.y, p.z))
                     for p in tress_path(top_x, end_x, back, bottom, phase, TRESS_SWAY[style], rings)]
             tress = shapes.tube(f"tress_{k}_{s}", path, radii, mat, segments=TRESS_SEGMENTS, across=(1, 0, 0),
-                                profile=lambda a, i: 1 + wave * 0.5 * abs(math.sin(2 * a)) * min(1, i / 2))
+                                profile=lambda a, i: 1 + wave * TRESS_WAVE_DEPTH * abs(math.sin(2 * a))
+                                * min(1, i / TRESS_WAVE_IN))
             tress = with_lines(tress, TRESS_SEGMENTS, TRESS_LINES, mat["base_colour"])
             parts.light_evenly(tress, TRESS_ROUNDNESS)
             pieces.append(shapes.weigh(tress, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])]))
@@ -956,7 +965,7 @@ TRESS_LINE_WIDTH = 0.0055
 
 def lines_on(tube, segments, sides, mat, reach=(0.0, 1 - STRAND_END), width=TRESS_LINE_WIDTH, lift=STRAND_LIFT):
     """A line in `mat` down each of the tube's `sides`, over the share `reach` of its rings. The tube must be as
-    `shapes.tube` made it: joined to its lines already, its vertices no longer lie ring after ring."""
+    `shapes.tube` made it, not yet joined to other lines: joined, its vertices no longer lie ring after ring."""
     surface = TubeSurface(tube, segments)
     first, last = (round(share * (len(surface.rings) - 1)) for share in reach)
     vertices, faces = [], []
