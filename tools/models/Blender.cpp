@@ -19,6 +19,10 @@ namespace Blender {
 namespace {
 
 constexpr std::string_view Program = "blender";
+// Blender works out a large mesh's normals on all its threads at once, and how they share a vertex's faces changes
+// the last bit of its normal from run to run: on one thread the same script makes the same bytes. The packer runs
+// models side by side, one for each core, so that loses no time.
+constexpr std::string_view Threads = "1";
 
 std::filesystem::path FindProgram()
 {
@@ -124,10 +128,11 @@ std::string MakeModel(const std::filesystem::path& script, const std::string& se
     const WorkFolder work;
     const std::filesystem::path out = work.Path() / "model.glb";
     const std::filesystem::path log = work.Path() / "blender.log";
-    const int status = Run(FindProgram(),
-                           {"--background", "--factory-startup", "-noaudio", "--python-exit-code", "1", "--python",
-                            std::filesystem::absolute(script).string(), "--", out.string(), settings},
-                           log);
+    const int status =
+        Run(FindProgram(),
+            {"--background", "--factory-startup", "-noaudio", "--threads", std::string(Threads), "--python-exit-code",
+             "1", "--python", std::filesystem::absolute(script).string(), "--", out.string(), settings},
+            log);
     const std::string output = std::filesystem::exists(log) ? Packer::ReadWholeFile(log) : "";
     if (status != 0)
         throw std::runtime_error(fmt::format("Blender failed: {}", ErrorOf(output)));

@@ -20,7 +20,7 @@ using Engine::ContentError;
 using Engine::Markup;
 
 // Raise this when the same sources make another model, so that cached models are made again.
-constexpr std::string_view MakerVersion = "1";
+constexpr std::string_view MakerVersion = "2";
 // The scripts' shared modules: a change to any of them makes every model again.
 constexpr std::string_view LibraryFolder = "/models/_blender";
 constexpr std::string_view CharacterTable = "/art/_tables/characters.table";
