@@ -1,13 +1,11 @@
 #include "tools/packer/Payload.h"
 
 #include "engine/base/Crypto.h"
+#include "engine/base/SharedWork.h"
 #include "engine/base/Strings.h"
 #include "tools/packer/FileAccess.h"
 
-#include <atomic>
-#include <future>
 #include <map>
-#include <thread>
 #include <vector>
 
 namespace Packer {
@@ -43,17 +41,7 @@ void PayloadCache::Prepare(std::span<const Payload* const> payloads) const
             distinct.emplace(payload->digest, payload);
     }
     const std::vector<std::pair<std::string_view, const Payload*>> missing(distinct.begin(), distinct.end());
-
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t index = next++; index < missing.size(); index = next++)
-            MakeAndKeep(*missing[index].second);
-    };
-    std::vector<std::future<void>> workers;
-    while (workers.size() < std::min<size_t>(std::thread::hardware_concurrency(), missing.size()))
-        workers.push_back(std::async(std::launch::async, work));
-    for (std::future<void>& worker : workers)
-        worker.get();
+    Engine::ShareOut(missing.size(), [this, &missing](size_t index) { MakeAndKeep(*missing[index].second); });
 }
 
 std::string PayloadCache::BytesOf(const Payload& payload) const

@@ -33,7 +33,8 @@ class PayloadCache {
 public:
     explicit PayloadCache(std::filesystem::path folder);
 
-    // Makes those that the cache lacks, on several threads. Rethrows the first failure.
+    // Makes those that the cache lacks, shared out over the cores. Rethrows the first failure, after which no more
+    // are begun.
     void Prepare(std::span<const Payload* const> payloads) const;
     std::string BytesOf(const Payload& payload) const;
 
