@@ -154,7 +154,12 @@ PONYTAIL_PATH = [(0.06, 0.06, 1.54), (0.11, 0.1, 1.53), (0.17, 0.13, 1.45), (0.2
                  (0.23, 0.15, 1.0), (0.21, 0.14, 0.86), (0.18, 0.13, 0.74)]
 PONYTAIL_RADII = [(0.032, 0.028), (0.056, 0.046), (0.078, 0.056), (0.094, 0.062), (0.096, 0.062), (0.088, 0.056),
                   (0.066, 0.044), (0.024, 0.018)]
-PONYTAIL_BOW = 1.6  # her large white bow, against the size of the twin tails' small ones
+PONYTAIL_BOW = 1.8  # her large white bow, against the size of the twin tails' small ones
+# Where the bow sits against the tie: before it and above her crown's edge, where it shows whole from the front as
+# on her card, and how far it leans (degrees). On the tie itself, behind her crown, only its top loop showed over her
+# head, and leaning further, its inner loop sank into the crown.
+PONYTAIL_BOW_AT = (0.02, -0.055, 0.03)
+PONYTAIL_BOW_LEAN = -12
 
 
 PONYTAIL_SEGMENTS = 14
@@ -164,13 +169,29 @@ PONYTAIL_LOCK_SWELL = 0.3
 # Towards its end the locks part: the grooves between them deepen until each ends in a point of its own.
 PONYTAIL_LOCKS_PART = 1.1
 # Its lines lie in the grooves between the locks that its rings swell into: all round, but on the side towards her
-# head, which is hidden.
-PONYTAIL_LINES = (0, 2, 4, 6, 10, 12)
-# Down the crest of each lock the card paints a light streak, in the soft light of the shine's ring: on the locks
-# that face away from her head, broader than the lines and from her shoulder to where the locks part.
-PONYTAIL_STREAKS = (3, 5, 11)
+# head, which is hidden, and between the tresses that lie over it, whose outlines part them.
+PONYTAIL_LINES = (0, 6, 10, 12)
+# Down the crest of a lock the card paints a light streak, in the soft light of the shine's ring: broader than the
+# lines and from her shoulder to where the locks part. The tail's own is on the lock behind her, out of the tresses'
+# way; the frontmost tress carries the other.
+PONYTAIL_STREAKS = (11,)
 PONYTAIL_STREAK_WIDTH = 0.011
 PONYTAIL_STREAK_REACH = (2 / 7, 6 / 7)
+# Over the locks that face forwards and out lie tresses of their own, as her card paints the ponytail: each from
+# under her bow down the crest of a lock, lifted off it by its own depth and reaching its own length, so that their
+# outlines part the tail into tresses at several depths and their points part its end, where the tail's locks alone
+# read as one tube's lobes. Each: the crest that it lies on (a side of the tail's rings), how far out from it its
+# middle lies, its breadth and how far down the tail it reaches (in the tail's rings, past its end above 7), and
+# whether it carries the streak.
+PONYTAIL_TRESSES = [(1, 0.006, 0.024, 6.5, False), (3, 0.016, 0.03, 7.25, True), (5, 0.009, 0.026, 6.85, False)]
+PONYTAIL_TRESS_TOP = 1.0  # where they come out from under the bow: the tail's second ring
+PONYTAIL_TRESS_RINGS = 7
+PONYTAIL_TRESS_SEGMENTS = 6
+PONYTAIL_TRESS_FLATNESS = 0.45  # its thickness against its breadth: it lies along the tail
+PONYTAIL_TRESS_TAPER = [0.45, 0.9, 1.0, 1.0, 0.9, 0.6, 0.08]  # its breadth down its length, to a point
+# A dark line down each tress, a little out from its middle, and the streak down its crest; each side of a tress's
+# rings as the tail's sides count, from its breadth across the tail, round over its outer face.
+PONYTAIL_TRESS_LINE, PONYTAIL_TRESS_CREST = 1, 1.5
 # How much of its own roundness its shading keeps, as the twin tails': round, the half of it before her shoulder
 # turned from the light and its streaks were lost in the hair's shade.
 PONYTAIL_ROUNDNESS = 1.2
@@ -183,19 +204,62 @@ def ponytail_profile(angle, ring, last):
     return (1 + swell * abs(math.sin(3.5 * angle))) / (1 + swell / 2)
 
 
+def lying_tube(name, centres, acrosses, outs, radii, mat, segments):
+    """A tube as `shapes.tube` makes one (its vertices ring after ring, then the middles of its ends), but with a
+    direction across and one out of it given at each ring, so that it can lie along a curved surface: its breadth
+    (the first of `radii`) along `acrosses`, its thickness along `outs`."""
+    vertices = []
+    for centre, across, out, (breadth, thickness) in zip(centres, acrosses, outs, radii):
+        for k in range(segments):
+            a = 2 * math.pi * k / segments
+            vertices.append(centre + across * math.cos(a) * breadth + out * math.sin(a) * thickness)
+    faces, _ = shapes.ring_faces(len(centres), segments)
+    return shapes.new_object(name, vertices + [centres[0], centres[-1]], faces, [mat])
+
+
+def ponytail_tress(name, surface, crest, lift, breadth, reach, mat):
+    """A tress lying down a crest of the tail from under the bow, `lift` off it, to `reach` rings down the tail."""
+    rings = [PONYTAIL_TRESS_TOP + (reach - PONYTAIL_TRESS_TOP) * k / (PONYTAIL_TRESS_RINGS - 1)
+             for k in range(PONYTAIL_TRESS_RINGS)]
+    outs = [surface.normal_between(ring, crest) for ring in rings]
+    centres = [surface.point_between(ring, crest) + out * lift for ring, out in zip(rings, outs)]
+    acrosses = []
+    for k, out in enumerate(outs):
+        forward = (centres[min(k + 1, len(centres) - 1)] - centres[max(k - 1, 0)]).normalized()
+        acrosses.append(out.cross(forward).normalized())
+    radii = [(breadth * taper, breadth * taper * PONYTAIL_TRESS_FLATNESS) for taper in PONYTAIL_TRESS_TAPER]
+    return flat_ends(lying_tube(name, centres, acrosses, outs, radii, mat, PONYTAIL_TRESS_SEGMENTS))
+
+
+def ponytail_tresses(tail, mat):
+    surface = TubeSurface(tail, PONYTAIL_SEGMENTS)
+    streak = shine_ring_material(mat["base_colour"])
+    pieces = []
+    for k, (crest, lift, breadth, reach, streaked) in enumerate(PONYTAIL_TRESSES):
+        tress = ponytail_tress(f"ponytail_tress_{k}", surface, crest, lift, breadth, reach, mat)
+        lines = [lines_on(tress, PONYTAIL_TRESS_SEGMENTS, (PONYTAIL_TRESS_LINE,), strand_material(mat["base_colour"]))]
+        if streaked:
+            lines.append(lines_on(tress, PONYTAIL_TRESS_SEGMENTS, (PONYTAIL_TRESS_CREST,), streak,
+                                  reach=PONYTAIL_STREAK_REACH, width=PONYTAIL_STREAK_WIDTH))
+        pieces.append(shapes.join(tress.name, [tress] + lines))
+    return pieces
+
+
 def side_ponytail(mat, tie, joints):
     centres = [Vector(p) for p in PONYTAIL_PATH]
     tail = shapes.tube("ponytail", centres, PONYTAIL_RADII, mat, segments=PONYTAIL_SEGMENTS,
                        profile=lambda a, i: ponytail_profile(a, i, len(centres) - 1))
+    tresses = ponytail_tresses(tail, mat)
     streaks = lines_on(tail, PONYTAIL_SEGMENTS, PONYTAIL_STREAKS, shine_ring_material(mat["base_colour"]),
                        reach=PONYTAIL_STREAK_REACH, width=PONYTAIL_STREAK_WIDTH)
-    tail = shapes.join("ponytail", [with_lines(tail, PONYTAIL_SEGMENTS, PONYTAIL_LINES, mat["base_colour"]), streaks])
+    tail = shapes.join("ponytail", [with_lines(tail, PONYTAIL_SEGMENTS, PONYTAIL_LINES, mat["base_colour"]), streaks]
+                       + tresses)
     parts.light_evenly(tail, PONYTAIL_ROUNDNESS)
     # Its top stays with the head; from the shoulder down it swings on the tail's joints.
     shapes.weigh(tail, [("j_head", centres[0], centres[2]), ("j_ponytail1", centres[2], centres[3]),
                         ("j_ponytail2", centres[3], centres[5]), ("j_ponytail3", centres[5], centres[-1])])
-    ribbon = shapes.rigid(shapes.join("ribbon", bow("bow", centres[0] + Vector((0.0, -0.022, 0.012)), PONYTAIL_BOW,
-                                                    tie, lean=-30)), "j_head")
+    ribbon = shapes.rigid(shapes.join("ribbon", bow("bow", centres[0] + Vector(PONYTAIL_BOW_AT), PONYTAIL_BOW, tie,
+                                                    lean=PONYTAIL_BOW_LEAN)), "j_head")
     return [tail, ribbon]
 
 
@@ -381,7 +445,8 @@ BRAID_TIE_AT = 0.78  # how far down the braid her tie is, against its length
 # in the braid's breadths. The lobe from the right is its mirror, half a plait higher.
 LOBE_PATH = [(-0.24, -0.55, 0.0), (-0.34, 0.3, 0.32), (-0.16, 0.9, 0.3), (0.12, 1.32, 0.02)]
 LOBE_RADII = [(0.14, 0.1), (0.3, 0.2), (0.26, 0.18), (0.08, 0.05)]
-LOBE_RINGS = 4
+# Five rings along each lobe: with four, and its flat ends, a lobe's outline seen from the front was a hexagon.
+LOBE_RINGS = 5
 LOBE_SEGMENTS = 6
 # Under the lobes, a core of her hair fills the braid, so that no gap shows between them from the side; below her
 # tie it fans out into the tuft that her pictures paint, and ends in a point.
@@ -492,14 +557,16 @@ def braid(mat, tie_colour, joints):
 
 
 # Long hair falls before her shoulders too, as her cards paint it, so that it shows from the front as a broad mass
-# facing forwards: two tresses on each side from behind her ear over the shoulder and down her chest, and fanning out
-# below it; her waves sway out and in against each other down their length, so that their edges read as the card's
-# waves. Laid edge-on from the front, one tress a side read beside her face as a narrow panel. Each tress: how far
-# out from her middle it falls at its top and at its end, how much further back it lies, its breadth, how far down
-# it reaches, and where in its sway it starts.
+# facing forwards: tresses on each side from behind her ear over the shoulder and down her chest, and fanning out
+# below it. Straight hair takes two broad ones a side; waves take three finer ones, each a third of a wave on from the
+# one within it, swaying out and in against each other down their length so that their edges read as the card's
+# waves (two broad wavy tresses read as panels beside the card's fine ones). Laid edge-on from the front, one tress a
+# side read beside her face as a narrow panel. Each tress: how far out from her middle it falls at its top and at its
+# end, how much further back it lies, its breadth, how far down it reaches, and where in its sway it starts.
 TRESSES_BEFORE = {
     "long": [(0.095, 0.13, 0.0, 0.038, 0.88, 0.0), (0.115, 0.17, 0.012, 0.042, 0.84, 0.0)],
-    "wavy": [(0.095, 0.14, 0.0, 0.042, 0.84, 0.0), (0.115, 0.2, 0.012, 0.046, 0.8, math.pi)],
+    "wavy": [(0.09, 0.125, 0.0, 0.032, 0.85, 0.0), (0.108, 0.17, 0.008, 0.034, 0.815, 2 * math.pi / 3),
+             (0.126, 0.215, 0.016, 0.031, 0.78, 4 * math.pi / 3)],
 }
 TRESS_SWAY = {"long": 0.0, "wavy": 0.018}  # how far out and in a tress sways at most
 # Its rings: waves need more of them to sway, straight hair only to come over the shoulder.
@@ -516,8 +583,9 @@ TRESS_THICKNESS = 0.02  # front to back, thinning only where it narrows to its e
 TRESS_WAVE_DEPTH = 0.5  # how deep a wavy tress's grooves are, against her waves'
 TRESS_WAVE_IN = 2  # the rings below its top over which its grooves deepen
 TRESS_SEGMENTS = 6
-# With its breadth across her, the second and third of its six sides run down its front, a little in from its edges.
-TRESS_LINES = (1, 2)
+# With its breadth across her, the second and third of its six sides run down its front, a little in from its edges;
+# a wavy tress, narrower, takes one line down the middle of its front.
+TRESS_LINES = {"long": (1, 2), "wavy": (1.5,)}
 # How much of its own roundness its shading keeps: lit as a round tube, a tress's outer half beside her face fell
 # into the hair's dark shade, where her card lights the whole mass.
 TRESS_ROUNDNESS = 2.0
@@ -548,7 +616,7 @@ def tresses_before(style, mat, wave):
             tress = shapes.tube(f"tress_{k}_{s}", path, radii, mat, segments=TRESS_SEGMENTS, across=(1, 0, 0),
                                 profile=lambda a, i: 1 + wave * TRESS_WAVE_DEPTH * abs(math.sin(2 * a))
                                 * min(1, i / TRESS_WAVE_IN))
-            tress = with_lines(tress, TRESS_SEGMENTS, TRESS_LINES, mat["base_colour"])
+            tress = with_lines(tress, TRESS_SEGMENTS, TRESS_LINES[style], mat["base_colour"])
             parts.light_evenly(tress, TRESS_ROUNDNESS)
             pieces.append(shapes.weigh(tress, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])]))
     return pieces
@@ -702,19 +770,31 @@ def leaf_clip():
     return pieces
 
 
+# Her card's wisteria is a large purple flower over her temple with a small pale one above it, and two strands of
+# drops hanging from it down past her eye, where a flower the size of the other ornaments' and one short strand were
+# lost beside her hair. The flowers' radii; each strand's turn round her head and its drops; where the strands hang
+# from and how far out over the hair, the first drop's size, how much smaller each next one is (against the first)
+# and how far below the last.
+WISTERIA_FLOWER, WISTERIA_SMALL_FLOWER = 0.044, 0.024
+WISTERIA_STRANDS = [(-63, 8), (-52, 6)]
+WISTERIA_TOP, WISTERIA_LIFT = 1.475, 0.004
+WISTERIA_DROP, WISTERIA_DROP_SHRINK, WISTERIA_DROP_SPACING = 0.012, 0.07, 0.018
+
+
 def wisteria():
     """A purple flower over her right temple and a spray of wisteria hanging from it."""
     purple = material("HAIR_wisteria", hex_colour("#8a52d0"), hex_colour("#5a3a90"), outline=0.002)
     pale = material("HAIR_wisteria_pale", hex_colour("#f4eaff"), hex_colour("#c8b4e4"), outline=0.002)
     gold = gold_material()
-    pieces = head_flower("wisteria_flower", -56, 1.5, purple, gold)
-    pieces += head_flower("wisteria_small", -40, 1.54, pale, gold, radius=0.016)
-    top, normal = placed_on_head(-62, 1.48, ORNAMENT_OUT)
-    for k in range(7):
-        size = 0.012 - 0.001 * k
-        at = top + Vector((0, 0, -0.02 * k)) + normal * 0.004
-        pieces.append(shapes.ellipsoid(f"petal_{k}", at, (size, size * 0.7, size * 0.8), pale if k % 2 else purple,
-                                       rings=5, segments=8))
+    pieces = head_flower("wisteria_flower", -56, 1.5, purple, gold, radius=WISTERIA_FLOWER)
+    pieces += head_flower("wisteria_small", -36, 1.545, pale, gold, radius=WISTERIA_SMALL_FLOWER)
+    for k, (angle, drops) in enumerate(WISTERIA_STRANDS):
+        top, normal = placed_on_head(angle, WISTERIA_TOP, ORNAMENT_OUT)
+        for d in range(drops):
+            size = WISTERIA_DROP * (1 - WISTERIA_DROP_SHRINK * d)
+            at = top + Vector((0, 0, -WISTERIA_DROP_SPACING * d)) + normal * WISTERIA_LIFT
+            pieces.append(shapes.ellipsoid(f"drop_{k}_{d}", at, (size, size * 0.7, size * 0.8),
+                                           pale if (d + k) % 2 else purple, rings=4, segments=6))
     return pieces
 
 
@@ -922,6 +1002,16 @@ class TubeSurface:
         k = int(math.floor(side)) % self.segments
         ring = self.rings[ring]
         return ring[k].lerp(ring[(k + 1) % self.segments], side - math.floor(side))
+
+    def point_between(self, ring, side):
+        """The point at a share of the way between two rings (past the last, on along the last two)."""
+        k = min(int(math.floor(ring)), len(self.rings) - 2)
+        return self.point(k, side).lerp(self.point(k + 1, side), ring - k)
+
+    def normal_between(self, ring, side):
+        """The surface's normal there, turning from one ring's to the next."""
+        k = min(int(math.floor(ring)), len(self.rings) - 2)
+        return self.normal(k, side).lerp(self.normal(k + 1, side), min(1.0, ring - k)).normalized()
 
     def round_the_ring(self, ring, side):
         k = int(math.floor(side)) % self.segments
