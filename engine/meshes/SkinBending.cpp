@@ -238,7 +238,8 @@ void NoteDrawn()
 void TellOfFailure(std::string_view mesh)
 {
     if (!std::exchange(state->hasToldOfFailure, true))
-        Log::Warning("\"{}\" could not be bent, so it stays as it was last drawn; other meshes may too", mesh);
+        Log::Warning("\"{}\" could not be bent, so it stays as it was last drawn, or unbent; other meshes may too",
+                     mesh);
 }
 
 MadeParts TakeMadeParts()

@@ -756,7 +756,7 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
 void Device::BindMeshVertices(const MeshDraw& draw)
 {
     glBindVertexArray(meshArray);
-    const unsigned bent = draw.shapes ? draw.shapes->Buffer() : 0;
+    const unsigned bent = draw.shapes ? draw.shapes->Buffer(draw.buffers->VertexCount()) : 0;
     DescribeShapeVertices(bent != 0 ? bent : draw.buffers->ShapeBuffer());
     DescribeStreamVertices(draw.buffers->StreamBuffer());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, draw.buffers->IndexBuffer());

@@ -57,6 +57,7 @@ void MeshBuffers::Update(const Mesh& mesh)
     if (!versionUploaded) {
         Upload(GL_ARRAY_BUFFER, shapeBuffer, ShapeVerticesOf(mesh.Vertices(), mesh.Normals()));
         Upload(GL_ARRAY_BUFFER, streamBuffer, StreamVerticesOf(mesh));
+        vertexCount = mesh.Vertices().size();
     }
     isUploaded = true;
     uploadedVersion = mesh.Version();
@@ -110,6 +111,7 @@ void ShapeBuffer::Upload(std::span<const ShapeVertex> vertices)
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_DYNAMIC_DRAW);
     isFilled = true;
+    heldCount = vertices.size();
 }
 
 void ShapeBuffer::UploadWhenDrawn(Source source)
@@ -117,14 +119,14 @@ void ShapeBuffer::UploadWhenDrawn(Source source)
     pending = std::move(source);
 }
 
-unsigned ShapeBuffer::Buffer()
+unsigned ShapeBuffer::Buffer(std::size_t meshVertexCount)
 {
     if (pending) {
         const Source source = std::exchange(pending, nullptr);
         if (const std::optional<std::span<const ShapeVertex>> vertices = source())
             Upload(*vertices);
     }
-    return isFilled ? buffer : 0;
+    return isFilled && heldCount == meshVertexCount ? buffer : 0;
 }
 
 } // namespace Engine::Gl

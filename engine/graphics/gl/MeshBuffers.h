@@ -40,6 +40,8 @@ public:
     unsigned ShapeBuffer() const { return shapeBuffer; }
     unsigned StreamBuffer() const { return streamBuffer; }
     unsigned IndexBuffer() const { return indexBuffer; }
+    // How many vertices the shape and stream buffers hold.
+    std::size_t VertexCount() const { return vertexCount; }
     // In indices: the sub-mesh's own triangles, or its reduced or coarse ones (uploaded once the mesh has made them).
     Range SubMesh(int index, MeshDetail detail) const;
 
@@ -52,6 +54,7 @@ private:
     std::vector<Range> subMeshes;
     std::vector<Range> reducedSubMeshes;
     std::vector<Range> coarseSubMeshes;
+    std::size_t vertexCount = 0;
     std::uint32_t uploadedVersion = 0;
     bool hasReduced = false;
     bool isUploaded = false;
@@ -75,13 +78,15 @@ public:
     void UploadWhenDrawn(Source source);
     // Whether what was handed over has not been drawn yet.
     bool IsPending() const { return static_cast<bool>(pending); }
-    // For drawing: the device's buffer, the pending vertices uploaded; 0 while it holds none, when the mesh's own
-    // vertices are drawn in its place.
-    unsigned Buffer();
+    // For drawing a mesh of that many vertices: the device's buffer, the pending vertices uploaded; 0 while it holds
+    // none, or holds another mesh's (its mesh changed, and the new one's first vertices could not be made), when the
+    // mesh's own vertices are drawn in its place: its triangles would index past the end of another's.
+    unsigned Buffer(std::size_t meshVertexCount);
 
 private:
     unsigned buffer = 0;
     bool isFilled = false;
+    std::size_t heldCount = 0;
     Source pending;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/gl/MeshBuffers.h"
 #include "engine/meshes/Mesh.h"
+#include "engine/meshes/MeshDrawing.h"
 #include "engine/meshes/MeshShaping.h"
 #include "engine/meshes/SkinBending.h"
 #include "engine/scene/Frame.h"
@@ -341,6 +342,56 @@ TEST_F(SkinnedMeshRendererTest, TheOutlineHullIsBentWithTheMesh)
     renderer->SharedMesh()->SetOutlineHull(hull);
     Draw();
     EXPECT_LT(DifferingPixels(drawn, picture), 80);
+}
+
+// A mesh drawn through bent vertices of its own, as a skinned renderer draws it; the test fills them.
+class BentVerticesRenderer : public MeshRenderer {
+public:
+    void Draw(DrawList& list) override
+    {
+        const Bounds bounds = WorldBounds();
+        SubmitMesh(list, {.renderer = *this,
+                          .mesh = *SharedMesh(),
+                          .localToWorld = GetTransform()->LocalToWorld(),
+                          .worldBounds = bounds,
+                          .shapes = &bent});
+    }
+
+    Gl::ShapeBuffer bent;
+};
+
+ENGINE_COMPONENT(BentVerticesRenderer, "Test.BentVerticesRenderer");
+
+using BentVerticesTest = MeshTest;
+
+// A renderer whose mesh changes keeps its buffer of bent vertices, and where the new mesh's first pose could not be
+// bent (the memory ran out) it still holds the old mesh's: the new mesh is drawn as it is, not its triangles over
+// another mesh's vertices. Vertices of its own count are drawn.
+TEST_F(BentVerticesTest, AMeshDrawsItsOwnVerticesWhereItsBentOnesAreAnotherMeshs)
+{
+    const Asset<Material> material = Material::Create(std::string(ShaderNames::Unlit));
+    const Asset<Mesh> mesh = MakeLimb(15, 120, 13, 24, BoneCount);
+    const Asset<Mesh> before = MakeLimb(40, 120, 4, 6, BoneCount);
+    const auto unmade = [] { return std::optional<std::span<const Gl::ShapeVertex>>(); };
+
+    const auto own = AddRenderer<MeshRenderer>(mesh, material, {0, -70, 0});
+    Draw();
+    const Bitmap asItIs = picture;
+    own->GetGameObject()->DestroyNow();
+
+    const auto renderer = AddRenderer<BentVerticesRenderer>(mesh, material, {0, -70, 0});
+    renderer->bent.Upload(BentShapeVertices(*before, {}, {}));
+    renderer->bent.UploadWhenDrawn(unmade);
+    Draw();
+    EXPECT_EQ(DifferingPixels(asItIs, picture), 0);
+
+    std::vector<Gl::ShapeVertex> moved = BentShapeVertices(*mesh, {}, {});
+    for (Gl::ShapeVertex& vertex : moved)
+        vertex.position.x += 50;
+    renderer->bent.Upload(moved);
+    renderer->bent.UploadWhenDrawn(unmade);
+    Draw();
+    EXPECT_GT(DifferingPixels(asItIs, picture), 2000) << "its own count of bent vertices is drawn";
 }
 
 TEST_F(SkinnedMeshRendererTest, ACopyBindsItsBonesByNameUnderItsOwnRootBone)

@@ -38,19 +38,32 @@ TEST(ShapeBufferTest, VerticesThatCouldNotBeMadeLeaveWhatTheBufferHeld)
 {
     RequireContext();
     const auto unmade = [] { return std::optional<std::span<const ShapeVertex>>(); };
+    const std::vector<ShapeVertex> pose = {{{1, 2, 3}, {0, 1, 0}}, {{4, 5, 6}, {0, 0, 1}}};
     ShapeBuffer buffer;
-    EXPECT_EQ(buffer.Buffer(), 0u);
+    EXPECT_EQ(buffer.Buffer(pose.size()), 0u);
     buffer.UploadWhenDrawn(unmade);
-    EXPECT_EQ(buffer.Buffer(), 0u);
+    EXPECT_EQ(buffer.Buffer(pose.size()), 0u);
     EXPECT_FALSE(buffer.IsPending());
 
-    const std::vector<ShapeVertex> pose = {{{1, 2, 3}, {0, 1, 0}}, {{4, 5, 6}, {0, 0, 1}}};
     buffer.UploadWhenDrawn([&] { return std::optional<std::span<const ShapeVertex>>(pose); });
-    const unsigned drawn = buffer.Buffer();
+    const unsigned drawn = buffer.Buffer(pose.size());
     ASSERT_NE(drawn, 0u);
     buffer.UploadWhenDrawn(unmade);
-    EXPECT_EQ(buffer.Buffer(), drawn);
+    EXPECT_EQ(buffer.Buffer(pose.size()), drawn);
     EXPECT_TRUE(AreSame(Held(drawn, pose.size()), pose));
+}
+
+// What it holds of one mesh is no pose of a mesh with another count of vertices, whose triangles would reach past its
+// end: that mesh draws its own vertices.
+TEST(ShapeBufferTest, ItIsDrawnOnlyForAMeshOfAsManyVerticesAsItHolds)
+{
+    RequireContext();
+    const std::vector<ShapeVertex> pose = {{{1, 2, 3}, {0, 1, 0}}, {{4, 5, 6}, {0, 0, 1}}};
+    ShapeBuffer buffer;
+    buffer.Upload(pose);
+    EXPECT_NE(buffer.Buffer(pose.size()), 0u);
+    EXPECT_EQ(buffer.Buffer(pose.size() + 1), 0u);
+    EXPECT_EQ(buffer.Buffer(pose.size() - 1), 0u);
 }
 
 } // namespace
