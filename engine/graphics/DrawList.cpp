@@ -78,14 +78,19 @@ bool DrawList::PixelArea::Meets(const PixelArea& other) const
     return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
 }
 
+std::int64_t DrawList::PixelArea::PixelCount() const
+{
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t width = std::max(std::int64_t{right} - left + 1, std::int64_t{0});
+    const std::int64_t height = std::max(std::int64_t{top} - bottom + 1, std::int64_t{0});
+    return height > 0 && width > Most / height ? Most : width * height;
+}
+
 std::int64_t DrawList::PixelArea::GrowthToHold(const PixelArea& other) const
 {
-    const auto size = [](const PixelArea& area) {
-        return (std::int64_t{area.right} - area.left + 1) * (std::int64_t{area.top} - area.bottom + 1);
-    };
     PixelArea both = *this;
     both.Join(other);
-    return size(both) - size(*this);
+    return both.PixelCount() - PixelCount();
 }
 
 // Once every part is taken, the new area joins the part that it grows least.

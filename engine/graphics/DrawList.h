@@ -199,6 +199,9 @@ private:
         static PixelArea Everywhere();
         void Join(const PixelArea& other);
         bool Meets(const PixelArea& other) const;
+        // How many pixels it holds: at most the most that the count can say, which the area of a triangle behind
+        // the eye, every pixel there may be, goes past.
+        std::int64_t PixelCount() const;
         // How many more pixels a box around both would hold than this one.
         std::int64_t GrowthToHold(const PixelArea& other) const;
     };

@@ -145,6 +145,27 @@ TEST_F(DrawListTest, WhatMayTouchTheSamePixelsKeepsItsOrder)
     ExpectSamePicture(lists);
 }
 
+// A triangle behind the eye may touch any pixel: joined to a batch whose every box is taken, it has the batch hold
+// them all, so that a picture drawn after it, which would pass that batch, stays after it.
+TEST_F(DrawListTest, NothingPassesABatchThatATriangleBehindTheEyeJoined)
+{
+    Matrix4 behindTheEye(1);
+    behindTheEye[3][3] = -1;
+    for (const bool isBehind : {false, true}) {
+        const auto lists = Both([&](DrawList& list) {
+            Add(list, {4, 4, 12, 16}, {.texture = arts[0].Get()});
+            for (int index = 0; index < 17; ++index)
+                Add(list, {4 + 7.0f * static_cast<float>(index), 10, 5, 5}, {.texture = badge.Get()});
+            VertexList quad;
+            AddQuad(quad, {40, 40, 5, 5}, WholeTexture, Color32::White());
+            list.Add(quad, isBehind ? behindTheEye : Matrix4(1), {.texture = badge.Get()});
+            Add(list, {100, 100, 12, 16}, {.texture = arts[0].Get()});
+        });
+        EXPECT_EQ(lists.first.Batches().size(), isBehind ? 3u : 2u) << "behind the eye: " << isBehind;
+        ExpectSamePicture(lists);
+    }
+}
+
 TEST_F(DrawListTest, TrianglesAddedAfterTheListWasReadStillJoinTheirBatch)
 {
     const auto lists = Both([&](DrawList& list) {
