@@ -3,7 +3,6 @@
 #include "engine/graphics/gl/Surface.h"
 
 #include <algorithm>
-#include <bit>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -38,11 +37,10 @@ Stacks& AllStacks()
     return *stacks;
 }
 
-// The reduction that sampling at that level reads: the device clamps the level to the smallest one.
+// The reduction that sampling at that level reads.
 int ClampedLevel(const Texture& picture, int level)
 {
-    const int smallest = std::bit_width(static_cast<unsigned>(std::max(picture.Width(), picture.Height()))) - 1;
-    return std::clamp(level, 0, std::max(smallest, 0));
+    return std::clamp(level, 0, Gl::Surface::LastLevel(picture.Width(), picture.Height()));
 }
 
 PictureStack::Kind KindOf(const Texture& picture, int level)

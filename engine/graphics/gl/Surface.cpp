@@ -199,6 +199,11 @@ void Surface::MakeReductions()
     sampling.reset();
 }
 
+int Surface::LastLevel(int width, int height)
+{
+    return std::max(static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height)))) - 1, 0);
+}
+
 unsigned Surface::Target() const
 {
     return IsLayered() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
@@ -213,8 +218,7 @@ void Surface::ApplySampling(const Sampling& wanted)
         MakeReductions();
     sampling = wanted;
     // A fixed reduction is made the base level, which spares a software device the choice at every pixel.
-    const int lastLevel = std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1;
-    const int baseLevel = std::min(wanted.mipLevel.value_or(0), lastLevel);
+    const int baseLevel = std::min(wanted.mipLevel.value_or(0), LastLevel(width, height));
     glTexParameteri(target, GL_TEXTURE_BASE_LEVEL, baseLevel);
     // Depth cannot be filtered: it is read as it is.
     const bool isNearest = format == Format::Depth;

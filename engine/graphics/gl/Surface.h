@@ -60,6 +60,10 @@ public:
     void CopyFramebuffer();
     Bitmap Read(Alpha alpha = Alpha::Kept);
 
+    // The level of a picture of that size's last reduction, a pixel along its longer side, to which the device
+    // clamps the levels beyond it.
+    static int LastLevel(int width, int height);
+
     // Sampling is bilinear in the given reduction, or trilinear with none. Reductions are made when first wanted.
     void BindForSampling(int unit, std::optional<int> mipLevel, bool repeats);
     // A depth and stencil buffer is made and attached only for passes that want it: it slows down the others.

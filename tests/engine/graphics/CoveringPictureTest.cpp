@@ -1,8 +1,8 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
-#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/gl/Device.h"
+#include "tests/support/DrawnPicture.h"
 #include "tests/support/EngineTest.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -69,14 +69,6 @@ protected:
         list.Add(quad, placed, state);
     }
 
-    static Bitmap Drawn(const DrawList& list)
-    {
-        const RenderTexture target(Side, Side);
-        Gl::Device::Get().Clear(target.DeviceSurface(), View, {0.1f, 0.2f, 0.3f, 1});
-        Gl::Device::Get().Submit(target.DeviceSurface(), list);
-        return target.ReadPixels();
-    }
-
     Asset<Texture> background = Ramp(Side / 2, Side / 2);
     Asset<Texture> badge = Ramp(8, 8, 200);
     Asset<Texture> cover = Ramp(Side, Side);
@@ -119,8 +111,9 @@ TEST_F(CoveringPictureTest, WhatAPictureCoversWholeIsLeftUndrawnAndThePictureIsT
         Fill(inFull, each.cover, plain.Get());
         ASSERT_FALSE(Gl::Device::CoveringBatch(inFull).has_value());
         EXPECT_EQ(Gl::Device::CoveringBatch(list), each.covering);
-        const Bitmap drawn = Drawn(list);
-        EXPECT_TRUE(drawn.pixels == Drawn(inFull).pixels) << "the picture differs from the one drawn in full";
+        const Bitmap drawn = DrawnPicture(list, Side, Side);
+        EXPECT_TRUE(drawn.pixels == DrawnPicture(inFull, Side, Side).pixels)
+            << "the picture differs from the one drawn in full";
     }
 }
 
@@ -133,10 +126,7 @@ TEST_F(CoveringPictureTest, ACoveringPictureFillsAViewBesideTheCornerOfItsTarget
         list.Begin(glm::orthoLH(0.0f, float(Side), 0.0f, float(Side), -10.0f, 10.0f), Beside);
         Add(list, WholeView, {.texture = cover.Get(), .material = material});
         Add(list, {40, 40, 12, 12}, {.texture = badge.Get()});
-        const RenderTexture target(2 * Side, 2 * Side);
-        Gl::Device::Get().Clear(target.DeviceSurface(), {0, 0, 2 * Side, 2 * Side}, {0.1f, 0.2f, 0.3f, 1});
-        Gl::Device::Get().Submit(target.DeviceSurface(), list);
-        return target.ReadPixels();
+        return DrawnPicture(list, 2 * Side, 2 * Side);
     };
     EXPECT_TRUE(drawn(nullptr).pixels == drawn(plain.Get()).pixels);
 }

@@ -1,8 +1,8 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
-#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture.h"
-#include "engine/graphics/gl/Device.h"
+#include "engine/graphics/gl/Surface.h"
+#include "tests/support/DrawnPicture.h"
 #include "tests/support/EngineTest.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -67,18 +67,10 @@ protected:
         return lists;
     }
 
-    static Bitmap Drawn(const DrawList& list)
-    {
-        const RenderTexture target(Side, Side);
-        Gl::Device::Get().Clear(target.DeviceSurface(), View, {0.1f, 0.2f, 0.3f, 1});
-        Gl::Device::Get().Submit(target.DeviceSurface(), list);
-        return target.ReadPixels();
-    }
-
     static void ExpectSamePicture(const std::pair<DrawList, DrawList>& lists)
     {
-        const Bitmap joined = Drawn(lists.first);
-        const Bitmap inOrder = Drawn(lists.second);
+        const Bitmap joined = DrawnPicture(lists.first, Side, Side);
+        const Bitmap inOrder = DrawnPicture(lists.second, Side, Side);
         ASSERT_EQ(joined.pixels.size(), inOrder.pixels.size());
         EXPECT_TRUE(joined.pixels == inOrder.pixels) << "the batches drew over one another in another order";
     }
@@ -202,7 +194,7 @@ TEST_F(DrawListTest, OnlyABatchWhoseEveryVertexHasOneColourTakesItAsItIs)
     EXPECT_FALSE(shaded.Batches()[0].hasOneColor);
     // Halfway across, in either triangle, it is halfway from the one colour to the other; each triangle in the colour
     // of one of its corners would be red or blue there.
-    const Bitmap picture = Drawn(shaded);
+    const Bitmap picture = DrawnPicture(shaded, Side, Side);
     for (const int row : {50, 70}) {
         const Color32 middle = picture.At(Side / 2, row);
         EXPECT_NEAR(middle.r, 120, 8) << "row " << row;

@@ -3,7 +3,7 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
-#include "engine/graphics/gl/Device.h"
+#include "tests/support/DrawnPicture.h"
 #include "tests/support/EngineTest.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -55,14 +55,6 @@ protected:
         return list;
     }
 
-    static Bitmap PixelsOf(const DrawList& list)
-    {
-        const RenderTexture target(Side, Side);
-        Gl::Device::Get().Clear(target.DeviceSurface(), View, {0.1f, 0.2f, 0.3f, 1});
-        Gl::Device::Get().Submit(target.DeviceSurface(), list);
-        return target.ReadPixels();
-    }
-
     // A material draws each picture alone, as it draws without a stack.
     Asset<Material> alone = Material::Create("default");
 };
@@ -84,7 +76,7 @@ TEST_F(PictureStackTest, PicturesOfOneSizeDrawInOneCallAndAsEachDrawsAlone)
     EXPECT_EQ(stacked.Batches().size(), 3) << "the translucent pictures, the reduced one and the opaque one";
     EXPECT_EQ(std::ranges::max(stacked.Batches(), {}, &DrawList::Batch::count).count, 4 * VerticesPerQuad);
     EXPECT_EQ(eachAlone.Batches().size(), 4);
-    EXPECT_TRUE(PixelsOf(stacked).pixels == PixelsOf(eachAlone).pixels);
+    EXPECT_TRUE(DrawnPicture(stacked, Side, Side).pixels == DrawnPicture(eachAlone, Side, Side).pixels);
 }
 
 // A stack starts small and grows as pictures join it; those drawn before it grew keep their pixels.
@@ -97,12 +89,13 @@ TEST_F(PictureStackTest, AStackGrowsToHoldEveryPictureOfItsKind)
         pictures.push_back(Picture(6, 5, static_cast<std::uint8_t>(20 * index), 230));
         draws.push_back({pictures.back().Get(), {2 + 10.0f * static_cast<float>(index), 30, 9, 40}});
         if (index == 2)
-            PixelsOf(ListOf(draws, nullptr));
+            DrawnPicture(ListOf(draws, nullptr), Side, Side);
     }
     const DrawList stacked = ListOf(draws, nullptr);
     EXPECT_EQ(stacked.Batches().size(), 1);
     EXPECT_EQ(PictureStack::Count(), stacksBefore + 1);
-    EXPECT_TRUE(PixelsOf(stacked).pixels == PixelsOf(ListOf(draws, alone.Get())).pixels);
+    EXPECT_TRUE(DrawnPicture(stacked, Side, Side).pixels ==
+                DrawnPicture(ListOf(draws, alone.Get()), Side, Side).pixels);
 }
 
 TEST_F(PictureStackTest, AnUnloadedPictureLeavesItsLayerToAnotherThatDrawsItsOwnPixels)
@@ -111,7 +104,7 @@ TEST_F(PictureStackTest, AnUnloadedPictureLeavesItsLayerToAnotherThatDrawsItsOwn
     Asset<Texture> leaving = Picture(10, 10, 30, 210);
     const Asset<Texture> staying = Picture(10, 10, 60, 210);
     const Asset<Texture> coming = Picture(10, 10, 220, 210);
-    PixelsOf(ListOf({{leaving.Get(), {0, 0, 40, 40}}, {staying.Get(), {50, 0, 40, 40}}}, nullptr));
+    DrawnPicture(ListOf({{leaving.Get(), {0, 0, 40, 40}}, {staying.Get(), {50, 0, 40, 40}}}, nullptr), Side, Side);
     EXPECT_EQ(PictureStack::Count(), stacksBefore + 1);
 
     const std::optional<PictureStack::Place> left = PictureStack::PlaceOf(*leaving, 0);
@@ -123,7 +116,8 @@ TEST_F(PictureStackTest, AnUnloadedPictureLeavesItsLayerToAnotherThatDrawsItsOwn
     EXPECT_EQ(taken->layer, left->layer);
 
     const std::vector<Drawn> after = {{coming.Get(), {0, 0, 40, 40}}, {staying.Get(), {50, 0, 40, 40}}};
-    EXPECT_TRUE(PixelsOf(ListOf(after, nullptr)).pixels == PixelsOf(ListOf(after, alone.Get())).pixels);
+    EXPECT_TRUE(DrawnPicture(ListOf(after, nullptr), Side, Side).pixels ==
+                DrawnPicture(ListOf(after, alone.Get()), Side, Side).pixels);
 
     for (const Asset<Texture>& each : {staying, coming})
         each.Get()->Unload();
