@@ -143,6 +143,11 @@ struct Job {
     }
 
     // For a helper. Once it has said that it ended it touches nothing of the job, which may then go.
+    //
+    // The turns are taken as ShareOut's are, but not through it: its caller takes turns too and waits until every
+    // worker that joined has ended, where the frame goes on while the helpers bend, and waits only for the parts that
+    // its renderers draw (BentSkin::Await) or that a helper is making at its end (Settle). A part that no helper has
+    // taken by then is the drawing's, so that the last helpers to wake find nothing left rather than hold the frame.
     void Help() noexcept
     {
         for (std::size_t taken = next++; taken < pieces.size(); taken = next++)
