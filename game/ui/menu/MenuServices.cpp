@@ -1,5 +1,9 @@
 #include "engine/base/Log.h"
 #include "game/core/save/TutorialState.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/MasterSack.h"
+#include "game/data/master/tables/Levels.h"
+#include "game/data/player/PlayerRecord.h"
 #include "game/data/wire/player/ProfileRecords.h"
 #include "game/resources/ResourceLoader.h"
 #include "game/ui/menu/JumpMenuCtrl.h"
@@ -12,10 +16,14 @@
 namespace VQX::Menu {
 namespace {
 
+// The way from the rank's own threshold to the next. The summary's experience is the player's total, as the server
+// keeps it and the battle result writes it back, so the rank's threshold comes off both ends, as on the result's rank
+// page; an experience below that threshold already counts from it.
 float ExpRatioOf(const ResponseUserMixedData& player)
 {
-    const float total = static_cast<float>(player.exp) + static_cast<float>(player.remainin_exp);
-    return total != 0 ? static_cast<float>(player.exp) / total : 0;
+    const std::shared_ptr<MASTER_DATA_RANK> rank = GameManager::GetMasterSack().GetRank(player.rank);
+    const int reached = rank && rank->Exp() <= player.exp ? rank->Exp() : 0;
+    return RatioOf(player.exp - reached, player.exp + player.remainin_exp - reached);
 }
 
 } // namespace

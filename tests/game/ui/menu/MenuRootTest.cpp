@@ -272,6 +272,14 @@ TEST_F(MenuRoot, TheStatusBarFollowsTheNameAndSurvivesNoExperience)
     Expect("Text_playerName", "つばめ");
 }
 
+// The sample player stands at 3560 of rank 12, which is reached at 3300, with 280 to rank 13: the gauge shows 260 of
+// the rank's 540, as the battle result's rank page does, and not the whole way from nothing.
+TEST_F(MenuRoot, TheStatusBarGaugeShowsTheWayThroughTheRank)
+{
+    OpenMenu(Home);
+    EXPECT_FLOAT_EQ(Wait("Asset_Exp/Gauge/slider")->GetComponent<Image>()->FillAmount(), 260.0f / 540.0f);
+}
+
 TEST_F(MenuRoot, TheBackButtonCanBeRedirected)
 {
     Visit({Shop, Mail});
