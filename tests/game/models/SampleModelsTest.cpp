@@ -345,6 +345,48 @@ TEST_F(SampleModels, EveryStrokeOnAWardensHairLiesJustOverTheHairAndFacesOutOfIt
     }
 }
 
+// Whether any of the triangles lies before a point seen from the front: over it, and nearer along z, where she looks.
+bool HiddenFromTheFront(Vector3 point, const std::vector<std::array<std::uint32_t, 3>>& triangles,
+                        const std::vector<Vector3>& at)
+{
+    for (const auto& [i, j, k] : triangles) {
+        const glm::vec2 a(at[i]), b(at[j]), c(at[k]), p(point);
+        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (std::abs(area) < 1e-12f)
+            continue;
+        const float u = ((b.x - p.x) * (c.y - p.y) - (c.x - p.x) * (b.y - p.y)) / area;
+        const float v = ((c.x - p.x) * (a.y - p.y) - (a.x - p.x) * (c.y - p.y)) / area;
+        const float w = 1 - u - v;
+        if (u >= 0 && v >= 0 && w >= 0 && u * at[i].z + v * at[j].z + w * at[k].z > point.z)
+            return true;
+    }
+    return false;
+}
+
+// 朱宮 灯里's large white bow shows from the front over her crown, as her card draws it: tied on the ponytail behind
+// her crown, the hair hid all but its top loop, and leaning further, its inner loop sank into the crown.
+TEST_F(SampleModels, ThePonytailsBowShowsFromTheFront)
+{
+    constexpr float LeastShown = 0.7f; // of its corners: its ends hang behind the tail, and its loops sit on her crown
+    const Asset<Model> model = Load("MDL_HAIR_0001_00", "avatar/hair/hair_0001");
+    ASSERT_TRUE(model);
+    int corners = 0, shown = 0;
+    for (const Ref<SkinnedMeshRenderer>& renderer :
+         model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        const Mesh& mesh = *renderer->SharedMesh();
+        const auto hair = TrianglesOf(mesh, renderer->SharedMaterials(), "HAIR_main");
+        std::set<std::uint32_t> bow;
+        for (const auto& triangle : TrianglesOf(mesh, renderer->SharedMaterials(), "HAIR_ribbon"))
+            bow.insert(triangle.begin(), triangle.end());
+        for (std::uint32_t index : bow) {
+            ++corners;
+            shown += !HiddenFromTheFront(mesh.Vertices()[index], hair, mesh.Vertices());
+        }
+    }
+    ASSERT_GT(corners, 0);
+    EXPECT_GE(shown, LeastShown * corners) << shown << " of " << corners;
+}
+
 // A dress, the cloth that her swap textures print with her motif, and the swap sets that there are of it.
 struct PrintedDress {
     const char* model;
