@@ -342,7 +342,8 @@ struct Entry {
     int rank = 0;
     std::string card;
     int level = 0;
-    std::string title;
+    std::string firstTitle;
+    std::string secondTitle;
     int power = 0;
 };
 
@@ -353,7 +354,8 @@ JsonValue RankingRow(const MasterData& master, const Entry& entry, int place, co
                              {"user_rank", entry.rank},
                              {"card_master_id", entry.card},
                              {"card_level", entry.level},
-                             {"title_master_id01", entry.title},
+                             {"title_master_id01", entry.firstTitle},
+                             {"title_master_id02", entry.secondTitle},
                              {"ranking", place},
                              {"pve_point", entry.points},
                              {"pve_rank_id", GradeOf(master, entry.points)},
@@ -367,10 +369,10 @@ JsonValue Ranking(const CallContext& context, int playerPoints, int divisor)
     std::vector<Entry> entries;
     for (const Rivals::Rival& rival : Rivals::All())
         entries.push_back({rival.userId, rival.name, rival.strength / divisor, rival.rank, rival.leaderCard,
-                           rival.leaderLevel, rival.title, Rivals::CombatPower(rival)});
+                           rival.leaderLevel, rival.firstTitle, rival.secondTitle, Rivals::CombatPower(rival)});
     const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());
     entries.push_back({context.Caller().Id(), mixed["user_name"].AsText(), playerPoints, mixed["rank"].AsInt(1),
-                       "CARD_0001_01", 1, "", 0});
+                       "CARD_0001_01", 1, "", "", 0});
     StableSort(entries, [](const Entry& left, const Entry& right) { return left.points > right.points; });
 
     const std::string modified = StartOfDay(context.now).AddHours(context.now.Hour()).ToString();

@@ -374,9 +374,12 @@ JsonValue RivalSide(const MasterData& master, const Rivals::Rival& rival, int po
                                          {"card_master_id", cardId},
                                          {"card_level", card["board_level"].AsInt(1)}});
     }
-    return JsonValue::Object{{"user_id", rival.userId},          {"user_name", rival.name},
-                             {"user_rank", rival.rank},          {"matching_base_combat_power", power},
-                             {"title_master_id01", rival.title}, {"title_master_id02", ""},
+    return JsonValue::Object{{"user_id", rival.userId},
+                             {"user_name", rival.name},
+                             {"user_rank", rival.rank},
+                             {"matching_base_combat_power", power},
+                             {"title_master_id01", rival.firstTitle},
+                             {"title_master_id02", rival.secondTitle},
                              {"team_data", std::move(team)}};
 }
 
@@ -437,7 +440,8 @@ JsonValue RankingRow(const CallContext& context, const std::vector<Entry>& table
         row.Set("card_master_id", entry.rival->leaderCard);
         row.Set("card_level", entry.rival->leaderLevel);
         row.Set("matching_base_combat_power", Rivals::CombatPower(*entry.rival));
-        row.Set("title_master_id01", entry.rival->title);
+        row.Set("title_master_id01", entry.rival->firstTitle);
+        row.Set("title_master_id02", entry.rival->secondTitle);
         return row;
     }
     const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());

@@ -337,14 +337,6 @@ RankedPlayer PlayerEntry(const CallContext& context, std::int64_t score)
             .secondTitle = mixed["title_master_id02"].AsText()};
 }
 
-// An invented player wears a front title ("FT_0003"). A ranking row's plate shows only a whole phrase, so the back half
-// of the same number ("BT_0003") goes with it.
-std::string BackTitleOf(const std::string& frontTitle)
-{
-    constexpr std::string_view FrontPrefix = "FT_";
-    return frontTitle.starts_with(FrontPrefix) ? "BT_" + frontTitle.substr(FrontPrefix.size()) : std::string();
-}
-
 RankedPlayer HelperEntry(const Rivals::Rival& helper, std::int64_t score)
 {
     return {.userId = helper.userId,
@@ -353,8 +345,8 @@ RankedPlayer HelperEntry(const Rivals::Rival& helper, std::int64_t score)
             .card = helper.leaderCard.c_str(),
             .power = Rivals::CombatPower(helper),
             .score = score,
-            .firstTitle = helper.title,
-            .secondTitle = BackTitleOf(helper.title)};
+            .firstTitle = helper.firstTitle,
+            .secondTitle = helper.secondTitle};
 }
 
 // The highest score first; ties keep their order.

@@ -19,7 +19,10 @@ constexpr const char* Names[] = {
 };
 constexpr const char* Comments[] = {"よろしくお願いします。", "演武で会いましょう。", "今日も見回り中。",
                                     "刀の手入れが日課です。", "お手柔らかに。"};
-constexpr const char* Titles[] = {"FT_0001", "FT_0002", "FT_0003", "FT_0004", "FT_0005"};
+constexpr std::pair<const char*, const char*> Titles[] = {
+    {"FT_0001", "BT_0001"}, {"FT_0002", "BT_0002"}, {"FT_0003", "BT_0003"}, {"ST_0002", ""},
+    {"FT_0004", "BT_0004"}, {"FT_0005", "BT_0005"}, {"ST_0004", ""},
+};
 
 constexpr int Characters = 8;
 constexpr int CardsPerCharacter = 3;
@@ -38,7 +41,8 @@ std::string CardId(int character, int number)
 std::vector<Rival> Make()
 {
     std::vector<Rival> rivals;
-    for (int place = 0; place < static_cast<int>(std::size(Names)); ++place)
+    for (int place = 0; place < static_cast<int>(std::size(Names)); ++place) {
+        const auto [first, second] = place % 3 == 2 ? std::pair("", "") : Titles[place % std::size(Titles)];
         rivals.push_back({.userId = FirstUserId + place,
                           .place = place,
                           .name = Names[place],
@@ -46,7 +50,9 @@ std::vector<Rival> Make()
                           .strength = StrongestPoints - place * PointsStep,
                           .leaderCard = CardId(place, place),
                           .leaderLevel = 60 - place,
-                          .title = place % 3 == 2 ? "" : Titles[place % std::size(Titles)]});
+                          .firstTitle = first,
+                          .secondTitle = second});
+    }
     return rivals;
 }
 
@@ -183,8 +189,8 @@ const Rival* Find(std::int64_t userId)
 JsonValue MixedData(const MasterData& master, const Rival& rival)
 {
     JsonValue::Array titles;
-    if (!rival.title.empty()) {
-        if (std::optional<JsonValue> row = master.Row("MASTER_DATA_TITLE", "title_master_id", rival.title))
+    for (const std::string* title : {&rival.firstTitle, &rival.secondTitle}) {
+        if (std::optional<JsonValue> row = master.Row("MASTER_DATA_TITLE", "title_master_id", *title))
             titles.push_back(*row);
     }
     return JsonValue::Object{{"user_id", rival.userId},

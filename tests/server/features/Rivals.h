@@ -22,7 +22,10 @@ struct Rival {
     int strength = 0; // the first is the strongest; rankings take it as points
     std::string leaderCard;
     int leaderLevel = 0;
-    std::string title; // the first equipped title; empty for none
+    // The equipped titles, whole as a player equips them: a front half and its back half, or one that stands alone in
+    // the first; both empty for none.
+    std::string firstTitle;
+    std::string secondTitle;
 };
 
 inline constexpr std::int64_t FirstUserId = 91001;
