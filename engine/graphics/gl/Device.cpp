@@ -46,6 +46,9 @@ constexpr std::string_view EmissionKeyword = "ENGINE_EMISSION ";
 constexpr std::string_view PlainKeyword = "ENGINE_PLAIN ";
 // A picture drawn from its layer of a PictureStack.
 constexpr std::string_view LayeredKeyword = "ENGINE_LAYERED ";
+// A picture shown texel for texel in white, whose pixels are its texels as they are: read from the nearest texel and
+// not multiplied by any colour, where a software device would filter it and multiply at every pixel.
+constexpr std::string_view AsItStandsKeyword = "ENGINE_AS_IT_STANDS ";
 // Vertices of one colour hand it to the pixels as it is, where a software device would interpolate it at each.
 constexpr std::string_view OneColorKeyword = "ENGINE_ONE_COLOR ";
 // A surface that may be line art (IsLineArt, mesh-preamble.glsl): one with no outline of its own, in a view whose
@@ -446,6 +449,32 @@ bool HidesAllBefore(const DrawList& list, const DrawList::Batch& batch)
            IsOpaque(batch);
 }
 
+// Whether a batch that hides all before it shows its picture pixel for pixel: as large as the view, upright, in
+// white, each corner of the view on the same corner of the picture. Sampled at the middle of each texel, the picture
+// gives its texels as they are, filtered or not.
+bool IsPictureAsItStands(const DrawList& list, const DrawList::Batch& batch)
+{
+    const DrawState& state = batch.state;
+    const PixelRect& viewport = list.Viewport();
+    if (!state.texture || state.mipLevel.value_or(0) != 0)
+        return false;
+    const Surface& picture = state.texture->DeviceSurface();
+    if (picture.IsLayered() || picture.Width() != viewport.width || picture.Height() != viewport.height)
+        return false;
+    const auto isAtCorner = [&](const ClipVertex& vertex) {
+        const std::optional<Vector2> at = InWindow(vertex, viewport);
+        const auto onEdge = [](float position, int start, int size, float uv) {
+            return (position == static_cast<float>(start) && uv == 0) ||
+                   (position == static_cast<float>(start + size) && uv == 1);
+        };
+        return at && vertex.color == Color32::White() && onEdge(at->x, viewport.x, viewport.width, vertex.uv.x) &&
+               onEdge(at->y, viewport.y, viewport.height, vertex.uv.y);
+    };
+    return std::ranges::all_of(
+        list.Vertices().subspan(static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count)),
+        isAtCorner);
+}
+
 void SetBlending(const DrawList::Batch& batch)
 {
     if (IsOpaque(batch) || Replaces(batch)) {
@@ -534,7 +563,7 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth, std::
 {
     // A software device would shade every pixel of a picture that the next one covers whole. The covering picture is
     // drawn, not copied even where it stands as it is: a copy's rows are the main thread's, where the drawing threads
-    // share the shading, and on an idle machine the frame took longer with the copy.
+    // share the work of a draw. Read texel for texel by a program that does nothing else, it costs them a third less.
     const std::optional<std::size_t> covering = CoveringBatch(list);
     if (clearColor && !covering)
         Clear(target, list.Viewport(), *clearColor);
@@ -542,7 +571,8 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth, std::
         return;
 
     BindTarget(target, list, depth);
-    DrawBound(target, list, covering.value_or(0));
+    const bool coversAsItStands = covering && IsPictureAsItStands(list, list.Batches()[*covering]);
+    DrawBound(target, list, covering.value_or(0), coversAsItStands ? Reading::AsItStands : Reading::AsDrawn);
 }
 
 void Device::SubmitApart(Surface& target, std::span<const DrawList> lists)
@@ -554,7 +584,7 @@ void Device::SubmitApart(Surface& target, std::span<const DrawList> lists)
         DrawBound(target, list, 0);
 }
 
-void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat)
+void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat, Reading firstReading)
 {
     const PixelRect& viewport = list.Viewport();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -562,7 +592,7 @@ void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstF
     RestoreFlatVertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                  GL_STREAM_DRAW);
-    DrawBatches(target, list, firstFlat);
+    DrawBatches(target, list, firstFlat, firstReading);
     SetColorWriting(true);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -587,7 +617,7 @@ void Device::BindTarget(Surface& target, const DrawList& list, Surface* depth)
 
 // Opaque surfaces first, so that what blends with them, or lies on them, finds them; then the rest in order, from
 // the first that shows.
-void Device::DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat)
+void Device::DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat, Reading firstReading)
 {
     const auto meshOf = [&](const DrawList::Batch& batch) -> const MeshDraw& {
         return list.Meshes()[static_cast<std::size_t>(batch.mesh)];
@@ -602,9 +632,10 @@ void Device::DrawBatches(Surface& target, const DrawList& list, std::size_t firs
     }
     for (const MeshPass pass : {MeshPass::Surface, MeshPass::Outline})
         DrawNearestFirst(list, pass);
-    for (const DrawList::Batch& batch : list.Batches().subspan(firstFlat)) {
+    for (std::size_t index = firstFlat; index < list.Batches().size(); ++index) {
+        const DrawList::Batch& batch = list.Batches()[index];
         if (batch.mesh < 0)
-            Draw(target, batch, list.Viewport());
+            Draw(target, batch, list.Viewport(), index == firstFlat ? firstReading : Reading::AsDrawn);
         else if (!isOpaqueMesh(batch))
             DrawMesh(list, meshOf(batch));
     }
@@ -714,17 +745,18 @@ std::vector<std::string> Device::PropertiesRead(const Shader& shader)
     return properties;
 }
 
-void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport)
+void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport, Reading reading)
 {
     const DrawState& state = batch.state;
     const Shader& shader = state.material ? state.material->GetShader() : Shader::Default();
     if (shader.readsBackdrop)
         CopyBackdrop(target);
 
-    const Program& program =
-        ProgramFor(shader, {.cutsOutShape = WritesStencil(state), .keywords = FlatKeywordsOf(batch)});
+    const bool isAsItStands = reading == Reading::AsItStands;
+    const std::string keywords = isAsItStands ? std::string(AsItStandsKeyword) : FlatKeywordsOf(batch);
+    const Program& program = ProgramFor(shader, {.cutsOutShape = WritesStencil(state), .keywords = keywords});
     program.Use();
-    SetUniforms(program, state);
+    SetUniforms(program, state, isAsItStands);
     SetScissor(state.clip.value_or(viewport));
     SetStencil(state);
     SetFlatDepthState(state);
@@ -800,7 +832,7 @@ const Program& Device::ProgramFor(const Shader& shader, const ProgramVariant& va
     return programs.try_emplace(key, shader, variant).first->second;
 }
 
-void Device::SetUniforms(const Program& program, const DrawState& state)
+void Device::SetUniforms(const Program& program, const DrawState& state, bool isNearest)
 {
     const Material* material = state.material;
     for (const Program::Uniform& uniform : program.Uniforms()) {
@@ -811,7 +843,7 @@ void Device::SetUniforms(const Program& program, const DrawState& state)
         } else if (uniform.name == BackdropProperty && backdrop) {
             backdrop->BindForSampling(uniform.unit, std::nullopt, false);
         } else if (uniform.name == Material::MainTextureProperty && state.texture) {
-            BindTexture(uniform.unit, state.texture, state.mipLevel, state.repeats);
+            BindTexture(uniform.unit, state.texture, state.mipLevel, state.repeats, isNearest);
         } else {
             const Texture* texture = material ? material->GetTexture(uniform.name).Get() : nullptr;
             BindTexture(uniform.unit, texture, std::nullopt, false);
@@ -819,10 +851,10 @@ void Device::SetUniforms(const Program& program, const DrawState& state)
     }
 }
 
-void Device::BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats)
+void Device::BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats, bool isNearest)
 {
     if (texture)
-        texture->DeviceSurface().BindForSampling(unit, mipLevel, repeats);
+        texture->DeviceSurface().BindForSampling(unit, mipLevel, repeats, isNearest);
     else
         white.BindForSampling(unit, 0, false);
 }

@@ -47,12 +47,17 @@ public:
 private:
     Device();
 
+    // How a batch reads its picture: as its state says, or texel for texel and without its colours, for a picture
+    // that covers the view as it stands.
+    enum class Reading : std::uint8_t { AsDrawn, AsItStands };
+
     void BindTarget(Surface& target, const DrawList& list, Surface* depth);
     // Draws the list's batches from the first into the bound target, and leaves the state as the flat batches want it.
-    void DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat);
-    void DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat);
+    void DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat,
+                   Reading firstReading = Reading::AsDrawn);
+    void DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat, Reading firstReading);
     void DrawNearestFirst(const DrawList& list, MeshPass pass);
-    void Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport);
+    void Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport, Reading reading);
     void DrawMesh(const DrawList& list, const MeshDraw& draw);
     // Starts the drawing of the first half of a long list's solid meshes, without waiting for it.
     void HandOverFirstHalf();
@@ -61,8 +66,9 @@ private:
     void RestoreFlatVertices();
     const Program& ProgramFor(const Shader& shader, const ProgramVariant& variant);
     std::vector<std::string> PropertiesRead(const Shader& shader);
-    void SetUniforms(const Program& program, const DrawState& state);
-    void BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats);
+    void SetUniforms(const Program& program, const DrawState& state, bool isNearest = false);
+    void BindTexture(int unit, const Texture* texture, std::optional<int> mipLevel, bool repeats,
+                     bool isNearest = false);
     void CopyBackdrop(const Surface& target);
 
     Surface white;

@@ -179,11 +179,11 @@ Bitmap Surface::Read(Alpha alpha)
     return bitmap;
 }
 
-void Surface::BindForSampling(int unit, std::optional<int> mipLevel, bool repeats)
+void Surface::BindForSampling(int unit, std::optional<int> mipLevel, bool repeats, bool isNearest)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(Target(), texture);
-    ApplySampling({.mipLevel = canBeReduced ? mipLevel : 0, .repeats = repeats});
+    ApplySampling({.mipLevel = canBeReduced && !isNearest ? mipLevel : 0, .repeats = repeats, .isNearest = isNearest});
 }
 
 void Surface::DrawOver(bool isSmooth)
@@ -220,8 +220,8 @@ void Surface::ApplySampling(const Sampling& wanted)
     // A fixed reduction is made the base level, which spares a software device the choice at every pixel.
     const int baseLevel = std::min(wanted.mipLevel.value_or(0), LastLevel(width, height));
     glTexParameteri(target, GL_TEXTURE_BASE_LEVEL, baseLevel);
-    // Depth cannot be filtered: it is read as it is.
-    const bool isNearest = format == Format::Depth;
+    // Depth cannot be filtered: it is read as it is, as is a picture shown texel for texel.
+    const bool isNearest = format == Format::Depth || wanted.isNearest;
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER,
                     isNearest         ? GL_NEAREST
                     : wanted.mipLevel ? GL_LINEAR

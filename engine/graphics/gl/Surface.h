@@ -64,8 +64,9 @@ public:
     // clamps the levels beyond it.
     static int LastLevel(int width, int height);
 
-    // Sampling is bilinear in the given reduction, or trilinear with none. Reductions are made when first wanted.
-    void BindForSampling(int unit, std::optional<int> mipLevel, bool repeats);
+    // Sampling is bilinear in the given reduction, or trilinear with none, or else of the nearest texel. Reductions
+    // are made when first wanted.
+    void BindForSampling(int unit, std::optional<int> mipLevel, bool repeats, bool isNearest = false);
     // A depth and stencil buffer is made and attached only for passes that want it: it slows down the others.
     void BindForDrawing(bool withDepthStencil);
     // With the depth and stencil of `depth`, a surface of the same size in the format Depth.
@@ -80,6 +81,7 @@ private:
     struct Sampling {
         std::optional<int> mipLevel;
         bool repeats = false;
+        bool isNearest = false;
 
         bool operator==(const Sampling&) const = default;
     };
