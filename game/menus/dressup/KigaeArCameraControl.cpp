@@ -12,7 +12,7 @@ VQX_COMPONENT(KigaeArCameraControl, "VQX.Menu.KigaeArCameraControl");
 
 namespace {
 
-constexpr const char* PicturePath = "RotRootBG/RawImageCameraDevice";
+constexpr const char* PicturePath = "RotRootBG/CameraColumn/RawImageCameraDevice";
 
 } // namespace
 

@@ -17,8 +17,8 @@ class RawImage;
 namespace VQX::Menu {
 
 // Shows a device camera's live picture behind the dress-up character in the AR layout, on the stage's picture
-// "RotRootBG/RawImageCameraDevice". The picture takes the texture's aspect, and is turned and flipped when the
-// facing of the camera changes, since the scene sets it up for a back-facing one.
+// "RotRootBG/CameraColumn/RawImageCameraDevice". The picture takes the texture's aspect, and is turned and flipped
+// when the facing of the camera changes, since the scene sets it up for a back-facing one.
 class KigaeArCameraControl : public Component {
 public:
     enum class CameraState { InCamera, OutCamera };

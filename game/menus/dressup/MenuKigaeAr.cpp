@@ -371,7 +371,9 @@ bool MenuKigaeMain::CeateScreenShot_UIHide(const std::string& fileNameTail)
     const int width = std::min(Screen::Width(), ShotMaxWidth);
     const int height = std::min(Screen::Height(), ShotMaxHeight);
     const Asset<RenderTexture> target = MakeAsset<RenderTexture>(width, height);
-    // The background camera draws first, as on the screen: the studio or the device camera's picture.
+    // The background camera draws first, as on the screen: the studio or the device camera's picture, whole, where
+    // the screen shows only its column.
+    FitCameraColumn(false);
     for (const Ref<Camera>& viewer : {bgCamera, camera}) {
         if (!viewer)
             continue;
@@ -380,6 +382,7 @@ bool MenuKigaeMain::CeateScreenShot_UIHide(const std::string& fileNameTail)
         viewer->Render();
         viewer->SetTargetTexture(own);
     }
+    FitCameraColumn(screenOrientation == ScreenOrientation::Portrait);
     Bitmap image = target->ReadPixels();
     for (Color32& pixel : image.pixels)
         pixel.a = 255;

@@ -88,6 +88,9 @@ Ref<GameObject> FindOrLog(const Ref<GameObject>& root, std::string_view path)
     return found;
 }
 
+// How far the device camera's picture reaches under each bar of the upright layouts.
+constexpr float ColumnMarginPixels = 2;
+
 // The scale at which the upright root stands whole and upright in the canvas that holds it: on a landscape screen
 // the upright layout is a column in the middle, between its own bars, since a desktop window cannot be turned.
 float UprightFit(const GameObject& uprightRoot, const GameObject& canvas)
@@ -151,6 +154,8 @@ void MenuKigaeMain::FindStage()
         if (const Ref<Canvas> canvasBG = rotRootBG->GetComponent<Canvas>())
             canvasBG->SetSortingOrder(BackgroundSortOrder);
         bgImageRoot = rotRootBG->Find("Image");
+        if (const Ref<GameObject> column = FindOrLog(rotRootBG, "CameraColumn"))
+            cameraColumn = column->GetComponent<RectTransform>();
     }
     bgCtrl = stage->Find<KigaeBgCtrl>("BgCtrl");
     arCameraCtrl = stage->Find<KigaeArCameraControl>("KigaeArCameraControl");
@@ -511,6 +516,7 @@ void MenuKigaeMain::SwitchScreenOrientation(ScreenOrientation orientation)
         portraitGroup->SetAlpha(1);
     if (anchorPortrait && !landscape)
         anchorPortrait->GetTransform()->SetLocalScale(Vector3{UprightFit(*anchorPortrait, *top_GO)});
+    FitCameraColumn(!landscape);
     if (!landscape)
         return;
     Start(MenuTitleAnimation::inAnim(rotRootMain));
@@ -518,6 +524,27 @@ void MenuKigaeMain::SwitchScreenOrientation(ScreenOrientation orientation)
     if (isStop)
         hideUIFlg = false;
     ApplyViewLayout();
+}
+
+// Upright, the device camera's picture is drawn in the column between the bars alone, and a little beyond it on either
+// side, under the bars, so that no rounding of the column to whole pixels shows the background camera's clear
+// colour at its edges; the rest of the picture would be drawn under the bars every frame, for nobody to see.
+void MenuKigaeMain::FitCameraColumn(bool upright)
+{
+    if (!cameraColumn)
+        return;
+    const Ref<Canvas> screen = top_GO ? top_GO->GetComponent<Canvas>() : Ref<Canvas>{};
+    const Ref<Canvas> stage = rotRootBG ? rotRootBG->GetComponent<Canvas>() : Ref<Canvas>{};
+    const Ref<RectTransform> column =
+        anchorPortrait ? anchorPortrait->GetComponent<RectTransform>() : Ref<RectTransform>{};
+    if (!upright || !screen || !stage || !column || stage->ScaleFactor() <= 0) {
+        cameraColumn->SetAnchors({0, 0}, {1, 1});
+        cameraColumn->SetSizeDelta({0, 0});
+        return;
+    }
+    const float pixels = column->Size().x * anchorPortrait->GetTransform()->LocalScale().x * screen->ScaleFactor();
+    cameraColumn->SetAnchors({0.5f, 0}, {0.5f, 1});
+    cameraColumn->SetSizeDelta({(pixels + 2 * ColumnMarginPixels) / stage->ScaleFactor(), 0});
 }
 
 // Fades of this screen's own image, from its present colour to the target.

@@ -19,6 +19,7 @@ struct Bitmap;
 class Camera;
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Scene;
 } // namespace Engine
 
@@ -224,6 +225,7 @@ private:
 
     // Layouts, backgrounds, pause
     void SwitchScreenOrientation(ScreenOrientation orientation);
+    void FitCameraColumn(bool upright);
     void SetStatusBarFor(bool full);
     Task FadeStart(Color target);
     Task ChangeBgByIndex(int index, bool withFade);
@@ -247,6 +249,7 @@ private:
     Ref<Camera> bgCamera;
     Ref<GameObject> rotRootBG;
     Ref<GameObject> bgImageRoot;
+    Ref<RectTransform> cameraColumn;
     Ref<MultiTap> multiTap;
 
     // The screen

@@ -18,7 +18,8 @@ protected:
     {
         const Ref<GameObject> stage = GameObject::Create("KigaeModelCtrl");
         const Ref<GameObject> canvas = GameObject::Create("RotRootBG", stage);
-        picture = GameObject::Create("RawImageCameraDevice", canvas)->AddComponent<RawImage>();
+        const Ref<GameObject> column = GameObject::Create("CameraColumn", canvas);
+        picture = GameObject::Create("RawImageCameraDevice", column)->AddComponent<RawImage>();
         rect = picture->GetGameObject()->GetComponent<RectTransform>();
         rect->SetSizeDelta({2048, 1152});
         control = GameObject::Create("KigaeArCameraControl", stage)->AddComponent<KigaeArCameraControl>();

@@ -2,6 +2,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/device/Gallery.h"
 #include "engine/device/Input.h"
 #include "engine/device/Permissions.h"
@@ -266,6 +267,35 @@ TEST_F(KigaeMainTest, ShotsTakeTheScreensSizeAndTheNextNumbers)
     ASSERT_TRUE(size);
     EXPECT_EQ(*size, glm::ivec2(800, 600));
     EXPECT_EQ(screen->SeqNum(), 2);
+}
+
+// Upright, the screen shows the device camera's picture in the column between the bars alone, which is all that the
+// stage draws of it; a shot still takes the whole of it.
+TEST_F(KigaeMainTest, TheDeviceCamerasPictureIsDrawnInTheColumnAndWholeInAShot)
+{
+    constexpr float UprightColumn = 720.0f * 720.0f / 1280.0f;
+    constexpr float UnderEachBar = 2;
+    constexpr Color32 StageClear{0x1a, 0x1c, 0x3a, 0xff};
+    Screen::SetResolution(1280, 720, false);
+    OpenDressUp();
+    const Ref<RectTransform> column =
+        screen->ModelCtrl()->GetGameObject()->Find("RotRootBG/CameraColumn")->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(column->Size().x, 1280);
+    screen->OnClickChangeARMode();
+    WaitUntil("the AR layout", [this] {
+        return screen->Orientation() == MenuKigaeMain::ScreenOrientation::Portrait && !screen->IsBgChange();
+    });
+    Sleep(0.5f);
+    EXPECT_NEAR(column->Size().x, UprightColumn + 2 * UnderEachBar, 0.01f);
+
+    screen->OnClickArShot();
+    EXPECT_NEAR(column->Size().x, UprightColumn + 2 * UnderEachBar, 0.01f);
+    const std::filesystem::directory_iterator album(Gallery::AlbumFolder("Vantrell"));
+    ASSERT_NE(album, std::filesystem::directory_iterator());
+    const std::optional<Bitmap> shot = Bitmap::Decode(Files::Read(album->path().string()).value());
+    ASSERT_TRUE(shot);
+    for (const int x : {0, shot->width / 2, shot->width - 1})
+        EXPECT_NE(shot->At(x, shot->height / 2), StageClear) << "at " << x;
 }
 
 TEST_F(KigaeMainTest, AShotThatCannotBeSavedIsReported)
