@@ -173,7 +173,7 @@ PONYTAIL_LOCKS_PART = 1.1
 PONYTAIL_LINES = (0, 6, 10, 12)
 # Down the crest of a lock the card paints a light streak, in the soft light of the shine's ring: broader than the
 # lines and from her shoulder to where the locks part. The tail's own is on the lock behind her, out of the tresses'
-# way; the frontmost tress carries the other.
+# way; the two tresses before her carry the others.
 PONYTAIL_STREAKS = (11,)
 PONYTAIL_STREAK_WIDTH = 0.011
 PONYTAIL_STREAK_REACH = (2 / 7, 6 / 7)
@@ -183,7 +183,7 @@ PONYTAIL_STREAK_REACH = (2 / 7, 6 / 7)
 # read as one tube's lobes. Each: the crest that it lies on (a side of the tail's rings), how far out from it its
 # middle lies, its breadth and how far down the tail it reaches (in the tail's rings, past its end above 7), and
 # whether it carries the streak.
-PONYTAIL_TRESSES = [(1, 0.006, 0.024, 6.5, False), (3, 0.016, 0.03, 7.25, True), (5, 0.009, 0.026, 6.85, False)]
+PONYTAIL_TRESSES = [(1, 0.006, 0.024, 6.5, False), (3, 0.016, 0.03, 7.25, True), (5, 0.009, 0.026, 6.85, True)]
 PONYTAIL_TRESS_TOP = 1.0  # where they come out from under the bow: the tail's second ring
 PONYTAIL_TRESS_RINGS = 7
 PONYTAIL_TRESS_SEGMENTS = 6
