@@ -9,6 +9,7 @@
 #include "game/ui/toolkit/CanvasOrder.h"
 
 #include <algorithm>
+#include <span>
 
 namespace VQX::Battle {
 
@@ -172,6 +173,43 @@ void UIBattlePopupCtrl::LateUpdateSelf()
     follow(damages);
     follow(takes);
     follow(takeNums);
+    KeepDamagesApart();
+}
+
+namespace {
+
+// Raises the pop-up above every one before it, over another target, that it would lie over.
+void RaiseAbove(std::span<const Ref<UIBattlePopup_Damage>> before, UIBattlePopup_Damage& popup)
+{
+    // Each pass that moves it leaves it above one more of them.
+    for (std::size_t pass = 0; pass < before.size(); ++pass) {
+        bool isMoved = false;
+        for (const Ref<UIBattlePopup_Damage>& other : before) {
+            if (other->Target() == popup.Target())
+                continue;
+            const Rect own = popup.Area();
+            const Rect theirs = other->Area();
+            if (own.Intersection(theirs).IsEmpty())
+                continue;
+            popup.Raise(theirs.Max().y - own.y);
+            isMoved = true;
+        }
+        if (!isMoved)
+            return;
+    }
+}
+
+} // namespace
+
+void UIBattlePopupCtrl::KeepDamagesApart()
+{
+    std::erase_if(shownDamages, [](const Ref<UIBattlePopup_Damage>& popup) { return !popup || !popup->IsShown(); });
+    for (const Ref<UIBattlePopup_Damage>& popup : damages) {
+        if (popup && popup->IsShown() && std::ranges::find(shownDamages, popup) == shownDamages.end())
+            shownDamages.push_back(popup);
+    }
+    for (std::size_t index = 1; index < shownDamages.size(); ++index)
+        RaiseAbove(std::span(shownDamages).first(index), *shownDamages[index]);
 }
 
 } // namespace VQX::Battle

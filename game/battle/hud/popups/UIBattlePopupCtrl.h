@@ -41,6 +41,7 @@ public:
     bool PlaySys(EBtlEffSysType type, Ref<Transform> target, Vector3 offset, float delay, Vector2 offset2D);
     bool IsDisp() const;
     void UpdateSelf() {}
+    // Places the playing pop-ups over their targets, and keeps the damage numbers of different targets apart.
     void LateUpdateSelf();
 
     int DamageCount() const { return static_cast<int>(damages.size()); }
@@ -55,6 +56,11 @@ private:
     // A value below 1 shows the effect alone; any other its number too, as `playNumber` shows it. `caller` names the
     // request in the warning when no pop-up is free.
     using PlayNumber = void (UIBattlePopup_TakeNum::*)(EBtlEffectType, int, Ref<Transform>, Vector3, float);
+    // Damage numbers over different targets that would lie over one another, as over two enemies that stand one
+    // behind the other from the camera, are set one above the other: each above those shown before it, which stay
+    // over their targets. A target's own numbers keep their place.
+    void KeepDamagesApart();
+
     bool PlayEffectOrNumber(EBtlEffectType effectType, int value, Ref<Transform> target, Vector3 offset, float delay,
                             int arg, PlayNumber playNumber, const char* caller);
 
@@ -66,6 +72,8 @@ private:
     std::vector<Ref<UIBattlePopup_Damage>> damages;
     std::vector<Ref<UIBattlePopup_Take>> takes;
     std::vector<Ref<UIBattlePopup_TakeNum>> takeNums;
+    // The damage numbers on screen, in the order in which they showed.
+    std::vector<Ref<UIBattlePopup_Damage>> shownDamages;
     bool isInitialized = false;
 };
 

@@ -13,6 +13,17 @@ void UIBattlePopup_Base::SetDispPosTr(Ref<Transform> inTr, Vector3 inOfs3D, Vect
     dispPosOfs2D = inOfs2D;
 }
 
+bool UIBattlePopup_Base::IsShown() const
+{
+    return IsPlaying() && topGO && topGO->IsActiveSelf();
+}
+
+void UIBattlePopup_Base::Raise(float by)
+{
+    if (topGO)
+        topGO->GetTransform()->SetLocalPosition(topGO->GetTransform()->LocalPosition() + Vector3(0, by, 0));
+}
+
 void UIBattlePopup_Base::UpdatePostion()
 {
     if (IsPlaying())

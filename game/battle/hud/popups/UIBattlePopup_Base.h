@@ -14,6 +14,12 @@ public:
     // Repositions a playing pop-up; the pop-up controller calls it after each frame's animation.
     void UpdatePostion();
     void SetDispPosTr(Ref<Transform> inTr, Vector3 inOfs3D, Vector2 inOfs2D);
+    // The object that it is shown over.
+    const Ref<Transform>& Target() const { return dispPosTr; }
+    // Playing and past its delay.
+    bool IsShown() const;
+    // Moves it up its canvas from where it was placed over its target, until it is placed again.
+    void Raise(float by);
     // The component that runs the play tasks, since the pop-up is inactive until its task shows it. Without one they
     // run on the pop-up controller above it, or else on the parent's transform.
     void SetTaskHost(Ref<Component> host) { taskHost = host; }

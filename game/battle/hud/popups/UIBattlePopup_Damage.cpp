@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "game/core/util/AnimatorWaits.h"
 #include "game/core/util/FindOrAdd.h"
@@ -57,6 +58,17 @@ float UIBattlePopup_Damage::ScaleOf(EDamageSz sz)
     default:
         return 1.0f;
     }
+}
+
+Rect UIBattlePopup_Damage::Area() const
+{
+    const Ref<RectTransform> rect = topGO ? topGO->GetTransform().As<RectTransform>() : nullptr;
+    if (!rect)
+        return {};
+    const float scale = animOfsGO ? animOfsGO->GetTransform()->LocalScale().x : 1.0f;
+    const Vector2 at(rect->LocalPosition());
+    const Rect own = rect->GetRect();
+    return Rect::FromCorners(at + own.Min() * scale, at + own.Max() * scale);
 }
 
 void UIBattlePopup_Damage::Play(int inNum, int inDamageAttrib, EDamageSz sz, bool isCrit, bool /*isBreak*/,

@@ -28,6 +28,9 @@ public:
 
     static float ScaleOf(EDamageSz sz);
 
+    // The room that it takes on its canvas, at its size: its number and the plate below it.
+    Rect Area() const;
+
 protected:
     void OnCreate() override;
 

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/hud/popups/UIBattlePopupCtrl.h"
 #include "game/battle/hud/popups/UIBattlePopup_Damage.h"
 #include "game/battle/hud/popups/UIBattlePopup_TakeNum.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
@@ -103,6 +104,67 @@ TEST_F(PopupsTest, ANoticeOutsideTheTableShowsWithItsLabelHidden)
     EXPECT_FALSE(pop->GetGameObject()->Find<ImageAssetController>("anim_ofs/POP_10")->IsEnable());
     EXPECT_FALSE(pop->GetGameObject()->Find<ImageAssetController>("anim_ofs/ICN_10")->IsEnable());
     WaitUntil("the notice's end", [&pop] { return !pop->IsPlaying(); });
+}
+
+// The pools of the battle's pop-up canvas. Outside a battle a pop-up is not moved over its target: every one starts
+// where its template stands, as the numbers of two enemies that stand one behind the other from the camera do.
+class PopupPoolsTest : public Testing::GameTest {
+protected:
+    void SetUp() override
+    {
+        Play("scene Battle_Pop");
+        pops = UIBattlePopupCtrl::Create();
+        ASSERT_TRUE(pops);
+        pops->CreateItems(2);
+    }
+
+    Ref<Transform> Unit(const char* name) const { return GameObject::Create(name)->GetTransform(); }
+
+    std::vector<Rect> ShownAreas() const
+    {
+        std::vector<Rect> areas;
+        for (const Ref<GameObject>& child : pops->GetGameObject()->Find("panel")->Children()) {
+            if (const Ref<UIBattlePopup_Damage> popup = child->GetComponent<UIBattlePopup_Damage>();
+                popup && popup->IsShown())
+                areas.push_back(popup->Area());
+        }
+        return areas;
+    }
+
+    static bool Overlap(const Rect& first, const Rect& second) { return !first.Intersection(second).IsEmpty(); }
+
+    Ref<UIBattlePopupCtrl> pops;
+};
+
+// Each number shown over another enemy is raised above those shown before it, which keep their place; a second number
+// of the same enemy stays where its first is.
+TEST_F(PopupPoolsTest, DamageNumbersOfDifferentTargetsStandOneAboveTheOther)
+{
+    const Ref<Transform> front = Unit("Front");
+    const Ref<Transform> behind = Unit("Behind");
+    ASSERT_TRUE(pops->PlayDamage(649, EDamageSz::M, 1, false, false, front, {}, 0));
+    Step();
+    pops->LateUpdateSelf();
+    const std::vector<Rect> first = ShownAreas();
+    ASSERT_EQ(first.size(), 1u);
+
+    ASSERT_TRUE(pops->PlayDamage(146, EDamageSz::S, 1, false, false, behind, {}, 0));
+    ASSERT_TRUE(pops->PlayDamage(649, EDamageSz::M, 1, false, false, Unit("Beside"), {}, 0));
+    ASSERT_TRUE(pops->PlayDamage(20, EDamageSz::M, 1, false, false, front, {}, 0));
+    Step();
+    pops->LateUpdateSelf();
+    const std::vector<Rect> shown = ShownAreas();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_TRUE(std::ranges::count(shown, first[0]) == 2) << "the first stays, and its target's second lies on it";
+    int raised = 0;
+    for (std::size_t one = 0; one < shown.size(); ++one) {
+        for (std::size_t other = one + 1; other < shown.size(); ++other) {
+            if (shown[one] != shown[other])
+                EXPECT_FALSE(Overlap(shown[one], shown[other])) << one << " and " << other;
+        }
+        raised += shown[one].y > first[0].y ? 1 : 0;
+    }
+    EXPECT_EQ(raised, 2);
 }
 
 } // namespace
