@@ -142,6 +142,7 @@ void DrawList::Begin(const Matrix4& newWorldToClip, const PixelRect& newViewport
     replacementTag = {};
     meshes.clear();
     lights.clear();
+    coverBoxes.clear();
 }
 
 void DrawList::SetView(Vector3 newEye, Vector2 newClipPlanes, const Shader* newReplacement,
@@ -177,6 +178,19 @@ int DrawList::AddLights(const MeshLights& meshLights)
         return static_cast<int>(found - lights.begin());
     lights.push_back(meshLights);
     return static_cast<int>(lights.size()) - 1;
+}
+
+int DrawList::AddCoverBoxes(std::span<const WorldBox> boxes)
+{
+    const auto first = static_cast<int>(coverBoxes.size());
+    coverBoxes.insert(coverBoxes.end(), boxes.begin(), boxes.end());
+    return first;
+}
+
+std::span<const WorldBox> DrawList::CoverBoxesOf(const MeshDraw& draw) const
+{
+    return std::span(coverBoxes)
+        .subspan(static_cast<std::size_t>(draw.firstCoverBox), static_cast<std::size_t>(draw.coverBoxCount));
 }
 
 void DrawList::Add(std::span<const Vertex> triangles, const Matrix4& localToWorld, const DrawState& state)

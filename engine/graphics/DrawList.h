@@ -108,6 +108,17 @@ struct MeshDraw {
     // picture that it may cover.
     Vector3 worldLow{0};
     Vector3 worldHigh{0};
+    // Where known, boxes of the list's CoverBoxes() that hold its triangles between them more closely than the one
+    // box above: a skinned mesh's, one for each bone, where a limb or a blade reaches out of the body's box. None:
+    // the box above alone.
+    int firstCoverBox = 0;
+    int coverBoxCount = 0;
+};
+
+// A box in the world, by its lowest and its highest corner.
+struct WorldBox {
+    Vector3 low{0};
+    Vector3 high{0};
 };
 
 // The triangles that one camera sees, back to front, ready for the device. It keeps no texture or material alive.
@@ -169,6 +180,9 @@ public:
     // The index to give MeshDraw::lights; the same lights share one.
     int AddLights(const MeshLights& meshLights);
     std::span<const MeshDraw> Meshes() const { return meshes; }
+    // Keeps the boxes for the meshes that they cover, and gives the index of the first, for MeshDraw::firstCoverBox.
+    int AddCoverBoxes(std::span<const WorldBox> boxes);
+    std::span<const WorldBox> CoverBoxesOf(const MeshDraw& draw) const;
     std::span<const MeshLights> Lights() const { return lights; }
 
     // Says that a texture has changed under triangles that were already added, so that all must be added again.
@@ -263,6 +277,7 @@ private:
     std::string_view replacementTag;
     std::vector<MeshDraw> meshes;
     std::vector<MeshLights> lights;
+    std::vector<WorldBox> coverBoxes;
 };
 
 } // namespace Engine

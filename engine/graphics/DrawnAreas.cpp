@@ -71,10 +71,11 @@ float OutlineWidthOf(const MeshDraw& draw)
     return std::max(draw.material->GetFloat(OutlineWidthProperty), 0.0f);
 }
 
-std::optional<PixelRect> AreaOfMesh(const DrawList& list, const MeshDraw& draw)
+// The pixels of the box, laid flat first for a ground shadow, and grown as far as the mesh may draw past it.
+std::optional<PixelRect> AreaOfBox(const DrawList& list, const MeshDraw& draw, const WorldBox& box)
 {
-    const Vector3 centre = (draw.worldLow + draw.worldHigh) * 0.5f;
-    const Vector3 reach = (draw.worldHigh - draw.worldLow) * 0.5f + OutlineWidthOf(draw);
+    const Vector3 centre = (box.low + box.high) * 0.5f;
+    const Vector3 reach = (box.high - box.low) * 0.5f + OutlineWidthOf(draw);
     const Matrix4 toClip =
         draw.pass == MeshPass::GroundShadow ? list.WorldToClip() * draw.projection : list.WorldToClip();
     ClipSpan span(list.Viewport());
@@ -82,15 +83,48 @@ std::optional<PixelRect> AreaOfMesh(const DrawList& list, const MeshDraw& draw)
         const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
         span.Add(toClip * Vector4(centre + sign * reach, 1));
     }
-    return span.Pixels();
+    const std::optional<PixelRect> area = span.Pixels();
+    return area ? std::optional(Grown(*area, PixelsPastTheBox)) : std::nullopt;
 }
 
-std::optional<PixelRect> AreaOfBatch(const DrawList& list, const DrawList::Batch& batch)
+// What makes two mesh draws cover the same areas: the sub-meshes of one renderer share their boxes.
+struct MeshCoverKey {
+    int firstCoverBox = 0;
+    int coverBoxCount = 0;
+    Vector3 worldLow{0};
+    Vector3 worldHigh{0};
+    bool isFlattened = false;
+    Matrix4 projection{1.0f};
+    float outlineWidth = 0;
+
+    bool operator==(const MeshCoverKey&) const = default;
+};
+
+MeshCoverKey CoverKeyOf(const MeshDraw& draw)
 {
-    if (batch.mesh >= 0) {
-        const std::optional<PixelRect> area = AreaOfMesh(list, list.Meshes()[static_cast<std::size_t>(batch.mesh)]);
-        return area ? std::optional(Grown(*area, PixelsPastTheBox)) : std::nullopt;
+    const bool isFlattened = draw.pass == MeshPass::GroundShadow;
+    return {.firstCoverBox = draw.firstCoverBox,
+            .coverBoxCount = draw.coverBoxCount,
+            .worldLow = draw.worldLow,
+            .worldHigh = draw.worldHigh,
+            .isFlattened = isFlattened,
+            .projection = isFlattened ? draw.projection : Matrix4(1.0f),
+            .outlineWidth = OutlineWidthOf(draw)};
+}
+
+// The areas of a mesh: one for each of its cover boxes, or that of its one box.
+void AddAreasOfMesh(const DrawList& list, const MeshDraw& draw, std::vector<PixelRect>& areas)
+{
+    const std::span<const WorldBox> cover = list.CoverBoxesOf(draw);
+    const WorldBox whole{.low = draw.worldLow, .high = draw.worldHigh};
+    for (const WorldBox& box : cover.empty() ? std::span(&whole, 1) : cover) {
+        if (const std::optional<PixelRect> area = AreaOfBox(list, draw, box))
+            areas.push_back(*area);
     }
+}
+
+std::optional<PixelRect> AreaOfTriangles(const DrawList& list, const DrawList::Batch& batch)
+{
     ClipSpan span(list.Viewport());
     for (const DrawList::ClipVertex& vertex : list.Vertices().subspan(batch.first, batch.count))
         span.Add(vertex.position);
@@ -174,6 +208,26 @@ std::vector<PixelRect> DisjointCover(const std::vector<PixelRect>& rects)
     return cover;
 }
 
+bool Holds(const PixelRect& outer, const PixelRect& inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// The rectangles less those that another holds, which add nothing to their union: a figure's bones give many boxes
+// that lie within one another's on the grid, and cutting the union costs for each rectangle in each band.
+std::vector<PixelRect> WithoutHeld(std::vector<PixelRect> rects)
+{
+    const auto sizeOf = [](const PixelRect& rect) { return std::int64_t{rect.width} * rect.height; };
+    std::ranges::sort(rects, std::greater{}, sizeOf);
+    std::vector<PixelRect> kept;
+    for (const PixelRect& rect : rects) {
+        if (std::ranges::none_of(kept, [&](const PixelRect& larger) { return Holds(larger, rect); }))
+            kept.push_back(rect);
+    }
+    return kept;
+}
+
 int RoundedLength(int length, int viewLength, int step)
 {
     return std::min((length + step - 1) / step * step, viewLength);
@@ -189,13 +243,26 @@ int RoundedStart(int start, int length, int viewStart, int viewLength)
 std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin)
 {
     std::vector<PixelRect> areas;
+    std::vector<MeshCoverKey> coveredMeshes;
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (const std::optional<PixelRect> area = AreaOfBatch(list, batch)) {
-            if (const PixelRect kept = OnCoverGrid(Grown(*area, margin), list.Viewport()); !kept.IsEmpty())
-                areas.push_back(kept);
+        if (batch.mesh < 0) {
+            if (const std::optional<PixelRect> area = AreaOfTriangles(list, batch))
+                areas.push_back(*area);
+            continue;
         }
+        const MeshDraw& draw = list.Meshes()[static_cast<std::size_t>(batch.mesh)];
+        const MeshCoverKey key = CoverKeyOf(draw);
+        if (std::ranges::find(coveredMeshes, key) != coveredMeshes.end())
+            continue;
+        coveredMeshes.push_back(key);
+        AddAreasOfMesh(list, draw, areas);
     }
-    return DisjointCover(areas);
+    std::vector<PixelRect> kept;
+    for (const PixelRect& area : areas) {
+        if (const PixelRect onGrid = OnCoverGrid(Grown(area, margin), list.Viewport()); !onGrid.IsEmpty())
+            kept.push_back(onGrid);
+    }
+    return DisjointCover(WithoutHeld(std::move(kept)));
 }
 
 PixelRect RoundedWithin(const PixelRect& rect, const PixelRect& view, int step)

@@ -291,6 +291,58 @@ const std::vector<std::optional<Bounds>>& Mesh::BoneBoxes() const
     return boneBoxes;
 }
 
+const std::vector<std::vector<int>>& Mesh::BoneNeighbours() const
+{
+    // The reduced and coarse lists join vertices that no triangle of the mesh's own joins.
+    const bool withReduced = HasReducedTriangles();
+    if (boneNeighboursVersion == version && boneNeighboursHaveReduced == withReduced)
+        return boneNeighbours;
+    const std::size_t boneCount = bindPoses.size();
+    // Row b, column c: whether bones b and c move vertices of one triangle.
+    std::vector<bool> meet(boneCount * boneCount, false);
+    std::vector<std::size_t> moving;
+    const auto addMoving = [&](std::uint32_t vertex) {
+        if (vertex >= boneWeights.size())
+            return;
+        const BoneWeight& weights = boneWeights[vertex];
+        for (int slot = 0; slot < BoneWeight::Count; ++slot) {
+            const auto bone = static_cast<std::size_t>(weights.index[slot]);
+            if (weights.weight[slot] > 0 && bone < boneCount)
+                moving.push_back(bone);
+        }
+    };
+    const auto meetIn = [&](const std::vector<std::uint32_t>& indices) {
+        constexpr std::size_t Corners = 3;
+        for (std::size_t first = 0; first + Corners <= indices.size(); first += Corners) {
+            moving.clear();
+            for (std::size_t corner = first; corner < first + Corners; ++corner)
+                addMoving(indices[corner]);
+            for (const std::size_t one : moving) {
+                for (const std::size_t other : moving)
+                    meet[one * boneCount + other] = true;
+            }
+        }
+    };
+    for (const SubMesh& subMesh : subMeshes)
+        meetIn(subMesh.indices);
+    if (withReduced) {
+        for (const auto* lists : {&reduced, &coarse}) {
+            for (const std::vector<std::uint32_t>& indices : *lists)
+                meetIn(indices);
+        }
+    }
+    boneNeighbours.assign(boneCount, {});
+    for (std::size_t bone = 0; bone < boneCount; ++bone) {
+        for (std::size_t other = 0; other < boneCount; ++other) {
+            if (meet[bone * boneCount + other])
+                boneNeighbours[bone].push_back(static_cast<int>(other));
+        }
+    }
+    boneNeighboursVersion = version;
+    boneNeighboursHaveReduced = withReduced;
+    return boneNeighbours;
+}
+
 const std::vector<float>& Mesh::Thicknesses() const
 {
     if (thicknessesVersion == version)

@@ -137,6 +137,10 @@ public:
     // For each bone of the bind poses, the box around the vertices that it moves, in the mesh's space as it is bound;
     // none for a bone that moves none. Made when first asked for after a change.
     const std::vector<std::optional<Bounds>>& BoneBoxes() const;
+    // For each bone of the bind poses, the bones that move a vertex of a triangle that it moves a vertex of, itself
+    // among them, in ascending order. However the skin bends, a triangle lies within the boxes of the bones that move
+    // its vertices, and each of those bones names all the others. Made when first asked for after a change.
+    const std::vector<std::vector<int>>& BoneNeighbours() const;
 
     // How deep the mesh is behind each vertex along its normal, where that is under `ThinShare` of its largest side
     // (a blade, a lock of hair, a ribbon), and 0 elsewhere (see ThicknessesOf). Only a skinned mesh has any: a
@@ -180,6 +184,9 @@ private:
     std::uint32_t version = 0;
     mutable std::vector<std::optional<Bounds>> boneBoxes;
     mutable std::optional<std::uint32_t> boneBoxesVersion;
+    mutable std::vector<std::vector<int>> boneNeighbours;
+    mutable std::optional<std::uint32_t> boneNeighboursVersion;
+    mutable bool boneNeighboursHaveReduced = false;
     mutable std::vector<float> thicknesses;
     mutable std::optional<std::uint32_t> thicknessesVersion;
     mutable std::vector<std::vector<std::uint32_t>> reduced;

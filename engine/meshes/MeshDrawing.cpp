@@ -192,6 +192,10 @@ public:
         const Bounds covered = CoveredBounds(submission);
         base.worldLow = covered.Min();
         base.worldHigh = covered.Max();
+        if (!submission.bentCover.empty()) {
+            base.firstCoverBox = list.AddCoverBoxes(submission.bentCover);
+            base.coverBoxCount = static_cast<int>(submission.bentCover.size());
+        }
         base.lights = list.AddLights(LightsFor(layer, submission.worldBounds));
     }
 

@@ -11,6 +11,7 @@ class DrawList;
 class Mesh;
 class Renderer;
 struct Bounds;
+struct WorldBox;
 
 namespace Gl {
 class ShapeBuffer;
@@ -30,6 +31,8 @@ struct MeshSubmission {
     // Where the mesh lies as it is bent now, in the world, where that is known more closely than worldBounds: it
     // tells the area of the picture that the mesh covers.
     const Bounds* bentBounds = nullptr;
+    // Closer again, where known: boxes in the world that hold the mesh's and its hull's triangles between them.
+    std::span<const WorldBox> bentCover;
 };
 
 // Adds each sub-mesh, in each pass that its material, the lights and the projectors ask for, to the list.

@@ -3,6 +3,7 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Fields.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/gl/MeshBuffers.h"
 #include "engine/meshes/Mesh.h"
 #include "engine/meshes/MeshDrawing.h"
@@ -26,25 +27,76 @@ void MapByName(const GameObject& object, std::map<std::string_view, Transform*, 
         MapByName(*child, byName);
 }
 
-// The box around the mesh as the skin bends it, in the world: each bone's box carried where the bone is now. A
-// vertex that several bones move lies between the places where each of them would put it, so the boxes hold it.
-// None where the skin leaves bones out.
-std::optional<Bounds> BentBounds(const Mesh& mesh, std::span<const Matrix4> skin, const Matrix4& localToWorld)
+// Each bone's box of the mesh carried where the bone is now, in the world; none for a bone that moves no vertex. None
+// at all where the skin leaves bones out.
+std::optional<std::vector<std::optional<Bounds>>> MovedBoneBoxes(const Mesh& mesh, std::span<const Matrix4> skin,
+                                                                 const Matrix4& localToWorld)
 {
     const std::vector<std::optional<Bounds>>& boxes = mesh.BoneBoxes();
     if (skin.empty() || boxes.size() > skin.size())
         return std::nullopt;
-    std::optional<Bounds> bent;
+    std::vector<std::optional<Bounds>> moved(boxes.size());
     for (std::size_t bone = 0; bone < boxes.size(); ++bone) {
-        if (!boxes[bone])
-            continue;
-        const Bounds moved = boxes[bone]->Transformed(localToWorld * skin[bone]);
-        if (bent)
-            bent->Encapsulate(moved);
-        else
-            bent = moved;
+        if (boxes[bone])
+            moved[bone] = boxes[bone]->Transformed(localToWorld * skin[bone]);
     }
-    return bent;
+    return moved;
+}
+
+// The box around the mesh as the skin bends it: around its bones' boxes. A vertex that several bones move lies
+// between the places where each of them would put it, so the boxes hold it.
+std::optional<Bounds> Around(std::span<const std::optional<Bounds>> boxes)
+{
+    std::optional<Bounds> around;
+    for (const std::optional<Bounds>& box : boxes) {
+        if (!box)
+            continue;
+        if (around)
+            around->Encapsulate(*box);
+        else
+            around = box;
+    }
+    return around;
+}
+
+// Grows each bone's cover to hold the moved boxes of the bones that share a triangle of the mesh with it: a triangle
+// lies between the places where its vertices' bones would put them, and so within the box around their boxes.
+void CoverTriangles(const Mesh& mesh, std::span<const std::optional<Bounds>> moved,
+                    std::vector<std::optional<Bounds>>& cover)
+{
+    const std::vector<std::vector<int>>& neighbours = mesh.BoneNeighbours();
+    for (std::size_t bone = 0; bone < std::min(neighbours.size(), cover.size()); ++bone) {
+        for (const int neighbour : neighbours[bone]) {
+            const std::optional<Bounds>& box = moved[static_cast<std::size_t>(neighbour)];
+            if (!box)
+                continue;
+            if (std::optional<Bounds>& grown = cover[bone])
+                grown->Encapsulate(*box);
+            else
+                grown = box;
+        }
+    }
+}
+
+// Where the mesh and its outline hull lie as the skin bends them, in the world: boxes that hold every triangle of
+// either between them, one for each bone (see CoverTriangles).
+std::vector<WorldBox> BentCover(const Mesh& mesh, std::span<const std::optional<Bounds>> moved,
+                                std::span<const Matrix4> skin, const Matrix4& localToWorld)
+{
+    std::vector<std::optional<Bounds>> cover(moved.size());
+    CoverTriangles(mesh, moved, cover);
+    if (const Asset<Mesh>& hull = mesh.OutlineHull()) {
+        const auto movedHull = MovedBoneBoxes(*hull, skin, localToWorld);
+        if (!movedHull)
+            return {};
+        CoverTriangles(*hull, *movedHull, cover);
+    }
+    std::vector<WorldBox> boxes;
+    for (const std::optional<Bounds>& box : cover) {
+        if (box)
+            boxes.push_back({.low = box->Min(), .high = box->Max()});
+    }
+    return boxes;
 }
 
 // Has the buffer take the part as it is first drawn from, waiting for it if it is still being made.
@@ -231,7 +283,9 @@ void SkinnedMeshRenderer::Draw(DrawList& list)
     const Bounds bounds = WorldBounds();
     const Matrix4 localToWorld = GetTransform()->LocalToWorld();
     const std::span<const Matrix4> skin = DrawnSkin();
-    const std::optional<Bounds> bent = BentBounds(*mesh, skin, localToWorld);
+    const auto moved = MovedBoneBoxes(*mesh, skin, localToWorld);
+    const std::optional<Bounds> bent = moved ? Around(*moved) : std::nullopt;
+    const std::vector<WorldBox> cover = moved ? BentCover(*mesh, *moved, skin, localToWorld) : std::vector<WorldBox>();
     const BentBuffers buffers = BentBuffersForDrawing(skin);
     SubmitMesh(list, {.renderer = *this,
                       .mesh = *mesh,
@@ -240,7 +294,8 @@ void SkinnedMeshRenderer::Draw(DrawList& list)
                       .isSkinned = !skin.empty(),
                       .shapes = buffers.surface,
                       .hullShapes = buffers.hull,
-                      .bentBounds = bent ? &*bent : nullptr});
+                      .bentBounds = bent ? &*bent : nullptr,
+                      .bentCover = cover});
 }
 
 std::shared_ptr<BentSkin> SkinnedMeshRenderer::PoseToBend(std::span<Camera* const> cameras)

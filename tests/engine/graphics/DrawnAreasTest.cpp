@@ -111,6 +111,27 @@ TEST(DrawnAreasTest, AMeshCountsByItsBoxAndItsShadowByTheBoxLaidFlat)
     EXPECT_THAT(DrawnAreas(list, 0), testing::ElementsAre(View)) << "reaches behind the eye";
 }
 
+// A figure with an arm held out: her boxes, one for each bone, cover her and the arm, and leave the corner under the
+// arm out, which the one box around all of her holds.
+TEST(DrawnAreasTest, AMeshWithBoxesOfItsOwnCountsByThoseBoxes)
+{
+    DrawList list = FlatList();
+    const WorldBox body{.low = {40, 10, 0}, .high = {70, 110, 0}};
+    const WorldBox arm{.low = {70, 90, 0}, .high = {200, 110, 0}};
+    const std::array cover{body, arm, body};
+    MeshDraw draw{.worldLow = body.low, .worldHigh = arm.high};
+    draw.firstCoverBox = list.AddCoverBoxes(cover);
+    draw.coverBoxCount = static_cast<int>(cover.size());
+    list.AddMesh(draw);
+    draw.pass = MeshPass::Outline;
+    list.AddMesh(draw);
+    const std::vector<int> counts = Coverage(DrawnAreas(list, 0));
+    EXPECT_TRUE(std::ranges::all_of(counts, [](int count) { return count <= 1; }));
+    EXPECT_EQ(Covered(counts, {40, 10, 30, 100}), 3000);
+    EXPECT_EQ(Covered(counts, {70, 90, 130, 20}), 2600);
+    EXPECT_EQ(Covered(counts, {112, 10, 64, 64}), 0) << "under the arm";
+}
+
 TEST(DrawnAreasTest, RoundingGrowsIntoTheViewAndStopsAtItsSize)
 {
     struct Case {

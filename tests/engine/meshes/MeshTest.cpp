@@ -140,6 +140,22 @@ TEST_F(MeshDataTest, AThinFeatureKnowsHowDeepItIsBehindEachVertexAndADeepOneIsNo
     EXPECT_THAT(thicknesses(bare), testing::Each(0.0f));
 }
 
+// Five bones up a tube, each ring moved by the bones below and above it: a bone meets the next ones up and down, and
+// a triangle of another sub-mesh that joins the ends makes the end bones neighbours.
+TEST_F(MeshDataTest, EachBoneKnowsTheBonesThatShareATriangleWithIt)
+{
+    const Asset<Mesh> limb = MakeLimb(10, 120, 13, 8, 5);
+    EXPECT_THAT(limb->BoneNeighbours(), ElementsAre(ElementsAre(0, 1), ElementsAre(0, 1, 2), ElementsAre(1, 2, 3),
+                                                    ElementsAre(2, 3, 4), ElementsAre(3, 4)));
+
+    const auto last = static_cast<std::uint32_t>(limb->VertexCount() - 1);
+    limb->SetSubMeshCount(2);
+    limb->SetTriangles({0, 1, last}, 1);
+    EXPECT_THAT(limb->BoneNeighbours().front(), ElementsAre(0, 1, 4)) << "made again after the change";
+    EXPECT_THAT(limb->BoneNeighbours().back(), ElementsAre(0, 3, 4));
+    EXPECT_THAT(MakeBox({1, 1, 1})->BoneNeighbours(), testing::IsEmpty()) << "no bones";
+}
+
 // What the device draws a skinned mesh from: its blend shapes first, then its bones; each normal as long as the bones
 // stretch a unit along it, which the vertex stage reads as the scale of a thin feature's depth.
 TEST_F(MeshDataTest, BentVerticesAreShapedThenBentAndTheirNormalsKeepTheBonesStretch)

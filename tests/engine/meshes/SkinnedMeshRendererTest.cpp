@@ -158,6 +158,43 @@ TEST_F(SkinnedMeshRendererTest, TheBoxOfWhereItIsDrawnFollowsTheBentBones)
     EXPECT_LT(size.x * size.y, bent.Size().x * bent.Size().y * 1.6f) << "close around it";
 }
 
+// Bent, each triangle lies whole within one of the boxes that the renderer hands the draw, and the boxes of the lower
+// bones leave the tip of the bent tube out: a filter that runs where the mesh is drawn looks at less than the box
+// around it all.
+TEST_F(SkinnedMeshRendererTest, EveryTriangleLiesWithinOneOfTheBoxesOfItsBones)
+{
+    Bend();
+    const Asset<Mesh> baked = Mesh::Create("baked");
+    renderer->BakeMesh(*baked);
+    const Matrix4 toWorld = renderer->GetTransform()->LocalToWorld();
+    DrawList list;
+    list.Begin(Matrix4(1), {0, 0, 1, 1});
+    renderer->Draw(list);
+    ASSERT_FALSE(list.Meshes().empty());
+    const MeshDraw& draw = list.Meshes()[0];
+    const std::span<const WorldBox> cover = list.CoverBoxesOf(draw);
+    ASSERT_FALSE(cover.empty());
+
+    constexpr float Rounding = 0.01f;
+    const auto holds = [&](const WorldBox& box, Vector3 point) {
+        return glm::all(glm::greaterThanEqual(point, box.low - Rounding)) &&
+               glm::all(glm::lessThanEqual(point, box.high + Rounding));
+    };
+    const auto inWorld = [&](std::uint32_t vertex) { return Vector3(toWorld * Vector4(baked->Vertices()[vertex], 1)); };
+    const std::vector<std::uint32_t>& triangles = baked->Triangles(0);
+    for (std::size_t first = 0; first < triangles.size(); first += 3) {
+        const bool held = std::ranges::any_of(cover, [&](const WorldBox& box) {
+            return holds(box, inWorld(triangles[first])) && holds(box, inWorld(triangles[first + 1])) &&
+                   holds(box, inWorld(triangles[first + 2]));
+        });
+        EXPECT_TRUE(held) << "triangle " << first / 3;
+    }
+    const Vector3 tip = inWorld(static_cast<std::uint32_t>(baked->VertexCount() - 1));
+    EXPECT_TRUE(std::ranges::any_of(cover, [&](const WorldBox& box) { return !holds(box, tip); }));
+    for (const MeshDraw& other : list.Meshes())
+        EXPECT_EQ(other.coverBoxCount, draw.coverBoxCount) << "every pass of the mesh shares them";
+}
+
 // Close up (a unit spans half the view) the surface and the outline keep every triangle, while the ground shadow,
 // flattened into one shape, draws the reduced ones, made ahead where the scene prepares them. Far off (a unit spans a
 // tenth of the view) the surface draws the reduced ones and the shadow the coarse ones.
