@@ -204,22 +204,33 @@ std::vector<std::array<std::uint32_t, 3>> TrianglesOf(const Mesh& mesh, const st
     return result;
 }
 
-// How far along z, where the face looks, the triangles lie under a point seen from the front; none if none is there.
+// How far along z, where the face looks, the triangle lies under a point seen from the front, where the point lies
+// within it or up to `slack` beyond its edges; none elsewhere, or where the triangle stands edge-on to the front.
+std::optional<float> DepthWithin(Vector3 point, const std::array<std::uint32_t, 3>& triangle,
+                                 const std::vector<Vector3>& at, float slack = 0)
+{
+    const auto [i, j, k] = triangle;
+    const glm::vec2 a(at[i]), b(at[j]), c(at[k]), p(point);
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (std::abs(area) < 1e-12f)
+        return std::nullopt;
+    const float u = ((b.x - p.x) * (c.y - p.y) - (c.x - p.x) * (b.y - p.y)) / area;
+    const float v = ((c.x - p.x) * (a.y - p.y) - (a.x - p.x) * (c.y - p.y)) / area;
+    const float w = 1 - u - v;
+    const float edge = slack / std::sqrt(std::abs(area));
+    if (u >= -edge && v >= -edge && w >= -edge)
+        return u * at[i].z + v * at[j].z + w * at[k].z;
+    return std::nullopt;
+}
+
+// How far along z the triangles lie under a point seen from the front; none if none is there.
 std::optional<float> DepthUnder(Vector3 point, const std::vector<std::array<std::uint32_t, 3>>& triangles,
                                 const std::vector<Vector3>& at)
 {
     constexpr float Slack = 1e-4f; // a tenth of a millimetre: the teeth's ends lie on the mouth's fan's edges
-    for (const auto& [i, j, k] : triangles) {
-        const glm::vec2 a(at[i]), b(at[j]), c(at[k]), p(point);
-        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-        if (std::abs(area) < 1e-12f)
-            continue;
-        const float u = ((b.x - p.x) * (c.y - p.y) - (c.x - p.x) * (b.y - p.y)) / area;
-        const float v = ((c.x - p.x) * (a.y - p.y) - (a.x - p.x) * (c.y - p.y)) / area;
-        const float w = 1 - u - v;
-        const float edge = Slack / std::sqrt(std::abs(area));
-        if (u >= -edge && v >= -edge && w >= -edge)
-            return u * at[i].z + v * at[j].z + w * at[k].z;
+    for (const std::array<std::uint32_t, 3>& triangle : triangles) {
+        if (const std::optional<float> depth = DepthWithin(point, triangle, at, Slack))
+            return depth;
     }
     return std::nullopt;
 }
@@ -349,18 +360,10 @@ TEST_F(SampleModels, EveryStrokeOnAWardensHairLiesJustOverTheHairAndFacesOutOfIt
 bool HiddenFromTheFront(Vector3 point, const std::vector<std::array<std::uint32_t, 3>>& triangles,
                         const std::vector<Vector3>& at)
 {
-    for (const auto& [i, j, k] : triangles) {
-        const glm::vec2 a(at[i]), b(at[j]), c(at[k]), p(point);
-        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-        if (std::abs(area) < 1e-12f)
-            continue;
-        const float u = ((b.x - p.x) * (c.y - p.y) - (c.x - p.x) * (b.y - p.y)) / area;
-        const float v = ((c.x - p.x) * (a.y - p.y) - (a.x - p.x) * (c.y - p.y)) / area;
-        const float w = 1 - u - v;
-        if (u >= 0 && v >= 0 && w >= 0 && u * at[i].z + v * at[j].z + w * at[k].z > point.z)
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(triangles, [&](const std::array<std::uint32_t, 3>& triangle) {
+        const std::optional<float> depth = DepthWithin(point, triangle, at);
+        return depth && *depth > point.z;
+    });
 }
 
 // 朱宮 灯里's large white bow shows from the front over her crown, as her card draws it: tied on the ponytail behind
