@@ -15,9 +15,12 @@ FramePacer::Clock::time_point FramePacer::ShowingTime(Clock::time_point now)
 {
     if (!coverStaysUntil)
         return now;
-    // The new picture's own frame counts from when it shows.
-    nextFrame = std::max(*std::exchange(coverStaysUntil, std::nullopt), now);
-    return nextFrame;
+    const Clock::time_point coverEnd = *std::exchange(coverStaysUntil, std::nullopt);
+    if (coverEnd <= now)
+        return now; // a slow frame like any other: its time is not made up for by holding the next one back
+    // Held back for the cover, the new picture's own frame counts from when it shows.
+    nextFrame = coverEnd;
+    return coverEnd;
 }
 
 FramePacer::Clock::time_point FramePacer::NextFrame(Picture shown, Clock::time_point now, int framesPerSecond)

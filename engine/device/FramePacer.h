@@ -7,7 +7,8 @@ namespace Engine {
 
 // When the window starts its frames and shows their pictures. A moving picture is paced at the target rate; a cover
 // over the whole screen, which the frames after it mostly show unchanged, lets them follow at once, and stays up for
-// a whole frame's time before a new picture replaces it.
+// a whole frame's time before a new picture replaces it. A picture that comes after the cover's time is paced as any
+// other: the frame after it starts a frame after its own start, or at once when it was slow.
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;

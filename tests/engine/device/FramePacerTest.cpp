@@ -53,12 +53,13 @@ TEST_F(FramePacerTest, FramesUnderACoverFollowAtOnceAndTheCoverStaysAWholeFrame)
     EXPECT_EQ(pacer.ShowingTime(At(62ms)), At(62ms)) << "only the next one waits";
 }
 
-TEST_F(FramePacerTest, APictureLongAfterTheCoverShowsAtOnce)
+// Home's first picture after the loads under the fade's black: a slow frame, shown at once and not held for a frame.
+TEST_F(FramePacerTest, APictureLongAfterTheCoverIsPacedAsAnyOther)
 {
     After(Picture::Cover, 0ms);
     After(Picture::Unchanged, 100ms);
     EXPECT_EQ(pacer.ShowingTime(At(110ms)), At(110ms));
-    EXPECT_EQ(After(Picture::New, 112ms), At(130ms));
+    EXPECT_EQ(After(Picture::New, 112ms), At(120ms)) << "a frame after the one that drew it started";
 }
 
 } // namespace
