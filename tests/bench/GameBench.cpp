@@ -8,6 +8,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "tests/bench/FrameTimes.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/ScreenReader.h"
@@ -56,6 +57,17 @@ Journey::Options Drawn()
     return options;
 }
 
+// The options of a game stepped as the window steps it, each frame by the time that the last took with the window's
+// waits, so that the game's clock runs as a player's does: frames that draw nothing under a cover pass in the little
+// time that they take, not in a thirtieth of a second each.
+Journey::Options AsAtWindow(bool isDrawn)
+{
+    Journey::Options options;
+    options.drawsEveryFrame = isDrawn;
+    options.isSteppedAsWindow = true;
+    return options;
+}
+
 // Whether this frame is the first to show the publisher's logo: the white that the title starts under opens over it.
 bool IsLogoShown()
 {
@@ -93,23 +105,26 @@ void StartToFirstLogo(benchmark::State& state)
 }
 
 // The work of the frames from the touch on the title to the home screen that takes touches, and the wait that a player
-// has for them (felt_s, see StartToFirstLogo): at the first start, which also fills the cache of bundles, or at a later
-// one; without drawing, or drawn by the software driver.
+// has for them (felt_s, see StartToFirstLogo), in a game stepped as the window steps it (game_s is its clock's time):
+// at the first start, which also fills the cache of bundles, or at a later one; without drawing, or drawn by the
+// software driver.
 void TitleTouchToHome(benchmark::State& state)
 {
     const bool isFirstStart = state.range(0) == 0;
     const bool isDrawn = state.range(1) == 1;
     for (auto _ : state) {
-        Journey::Driver driver(isDrawn ? Drawn() : Journey::Options());
+        Journey::Driver driver(AsAtWindow(isDrawn));
         if (!isFirstStart)
             Journey::RunScript(driver, "login\nrestart", "an earlier start");
         Journey::ReachTitleMenu(driver);
         driver.TakeFrameTimes();
         driver.TakeFeltSeconds();
+        const double gameStart = Time::UnscaledElapsed();
         Journey::LogInFromTitle(driver);
         const std::vector<double> frames = driver.TakeFrameTimes();
         state.SetIterationTime(SecondsOf(frames));
-        state.counters["game_s"] = static_cast<double>(frames.size()) * Journey::Driver::FrameSeconds;
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["game_s"] = Time::UnscaledElapsed() - gameStart;
         state.counters["felt_s"] = driver.TakeFeltSeconds();
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/scene/Time.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
 #include "tests/driver/Title.h"
@@ -20,15 +21,20 @@ double SecondsOf(const std::vector<double>& frameMilliseconds)
 void OnlineTitleTouchToHome(benchmark::State& state)
 {
     for (auto _ : state) {
-        Journey::Driver driver({});
+        // Stepped as the window steps it: a call's frames pass in the time that the window gives them.
+        Journey::Options options;
+        options.isSteppedAsWindow = true;
+        Journey::Driver driver(options);
         Journey::RunScript(driver, "server start\nlogin\nrestart", "an earlier start");
         Journey::ReachTitleMenu(driver);
         driver.TakeFrameTimes();
         driver.TakeFeltSeconds();
+        const double gameStart = Engine::Time::UnscaledElapsed();
         Journey::LogInFromTitle(driver);
         const std::vector<double> frames = driver.TakeFrameTimes();
         state.SetIterationTime(SecondsOf(frames));
-        state.counters["game_s"] = static_cast<double>(frames.size()) * Journey::Driver::FrameSeconds;
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["game_s"] = Engine::Time::UnscaledElapsed() - gameStart;
         state.counters["felt_s"] = driver.TakeFeltSeconds();
     }
 }

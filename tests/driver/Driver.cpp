@@ -118,6 +118,7 @@ void Driver::StartEngine()
     isDrawingInStep = options.drawsEveryFrame;
     pacing = PacedFrames(PacedFrames::Waits::Counted);
     pacing.Start();
+    frameStart = pacing.Now();
     Frame::Join(Frame::Phase::Draw, [this] { Present(); });
 }
 
@@ -202,10 +203,10 @@ void Driver::Step()
     if (HasQuit())
         return;
     pacing.BeginFrame();
-    frameStart = pacing.Now();
+    const Clock::time_point lastFrameStart = std::exchange(frameStart, pacing.Now());
     HoldForRequests();
     const Clock::time_point start = Clock::now();
-    application->Step(NextFrameSeconds());
+    application->Step(StepSeconds(lastFrameStart));
     frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     pacing.AwaitNextFrame();
     feltSeconds += std::chrono::duration<double>(pacing.Now() - frameStart).count();
@@ -237,6 +238,13 @@ void Driver::Present()
     }
     pacing.AwaitShowing();
     feltToLastPicture = feltSeconds + std::chrono::duration<double>(pacing.Now() - frameStart).count();
+}
+
+double Driver::StepSeconds(Clock::time_point lastFrameStart)
+{
+    if (!options.isSteppedAsWindow)
+        return NextFrameSeconds();
+    return std::chrono::duration<double>(pacing.Now() - lastFrameStart).count();
 }
 
 double Driver::NextFrameSeconds()

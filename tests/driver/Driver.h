@@ -41,6 +41,10 @@ struct Options {
     // The longest frame, in seconds: each step then lasts a seeded time between FrameSeconds and this, as a loaded
     // machine's frames do. 0 for even steps.
     double frameJitter = 0;
+    // Each step lasts the time since the last one started on the pacing's clock, its work and the waits a window gives
+    // it, as the window steps the game: what a benchmark of a player's waits needs, since a frame that draws nothing
+    // under a cover then passes in the little time it takes. Such a run does not repeat exactly.
+    bool isSteppedAsWindow = false;
 };
 
 // Says in one line what is wrong with the options, if anything is.
@@ -86,7 +90,7 @@ public:
     // has it. Unlike Step, it neither holds the frame for requests nor counts the pacing's waits. Gives the seconds
     // that the drawing took, 0 where the frame showed what the last showed and was not drawn.
     double StepDrawn(double seconds);
-    // The length of the next step.
+    // The length of the next step, of one that is not stepped as the window steps.
     double NextFrameSeconds();
     void Sleep(float seconds);
     // `what` completes the sentence "gave up waiting for ...".
@@ -131,6 +135,7 @@ private:
     void EnsureStarted();
     void StartEngine();
     void HoldForRequests();
+    double StepSeconds(std::chrono::steady_clock::time_point lastFrameStart);
     void Present();
     bool StepUntil(const std::function<bool()>& isReached);
     void FlushInput();
