@@ -80,6 +80,13 @@ public:
     {
         session->running.push_back(this);
         Send();
+        // Curl writes a request only when its transfers are moved on: moved now, one on a kept connection is on its
+        // way at once, and its reply can be there by the next frame's I/O rather than the one after. What ends here
+        // is still ended there, by Poll.
+        if (refusal.empty()) {
+            int running = 0;
+            Curl::Get().multi_perform(session->Multi(), &running);
+        }
     }
 
     ~Transfer()

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -50,6 +51,26 @@ TEST(WebRequest, SendsHeadersInOrderAlsoEmptyOnes)
         {.method = "PUT", .url = server.Url(), .headers = {{"z", "1"}, {"empty", ""}, {"a", "2"}}, .body = "text"});
 
     EXPECT_THAT(request->Body(), testing::MatchesRegex("PUT .*z=1;empty=;a=2;.*text"));
+}
+
+// A call that waits for the one before it in the login takes a frame, not two: the next frame's I/O finds its reply.
+TEST(WebRequest, IsSentOnAKeptConnectionWhenMadeNotAtTheNextPoll)
+{
+    std::atomic<int> heard = 0;
+    const HttpsServer server([&](const HttpRequest&) {
+        ++heard;
+        return HttpReply{.body = "yes"};
+    });
+    Net::SetExtraRoots(server.CaFile());
+    Fetch({.url = server.Url()});
+
+    const WebRequest request({.url = server.Url()});
+    for (int waited = 0; heard < 2 && waited < 5000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(heard, 2) << "the server heard the request before any poll";
+    for (Net::Poll(); Net::IsBusy(); Net::Poll())
+        Net::WaitForActivity(std::chrono::milliseconds(10));
+    EXPECT_EQ(request.Body(), "yes");
 }
 
 TEST(WebRequest, HandsOverAnErrorReplyAsItCame)
