@@ -593,6 +593,7 @@ void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstF
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                  GL_STREAM_DRAW);
     DrawBatches(target, list, firstFlat, firstReading);
+    RestoreFlatVertices();
     SetColorWriting(true);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -762,6 +763,8 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
     SetFlatDepthState(state);
     SetBlending(batch);
     SetColorWriting(state.maskRole == MaskRole::Content);
+    if (meshArrayState.isBound)
+        RestoreFlatVertices();
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
 }
 
@@ -782,22 +785,36 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
     BindMeshVertices(draw);
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
-    RestoreFlatVertices();
 }
 
+// The mesh array stays bound until a flat draw or the end of the list, and is pointed again only at other buffers.
+// The index buffer is bound at every draw: an upload between two draws may have bound another.
 void Device::BindMeshVertices(const MeshDraw& draw)
 {
-    glBindVertexArray(meshArray);
+    if (!meshArrayState.isBound) {
+        glBindVertexArray(meshArray);
+        meshArrayState = {.isBound = true};
+    }
     const unsigned bent = draw.shapes ? draw.shapes->Buffer(draw.buffers->VertexCount()) : 0;
-    DescribeShapeVertices(bent != 0 ? bent : draw.buffers->ShapeBuffer());
-    DescribeStreamVertices(draw.buffers->StreamBuffer());
+    const unsigned shape = bent != 0 ? bent : draw.buffers->ShapeBuffer();
+    if (shape != meshArrayState.shapeBuffer) {
+        DescribeShapeVertices(shape);
+        meshArrayState.shapeBuffer = shape;
+    }
+    if (draw.buffers->StreamBuffer() != meshArrayState.streamBuffer) {
+        DescribeStreamVertices(draw.buffers->StreamBuffer());
+        meshArrayState.streamBuffer = draw.buffers->StreamBuffer();
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, draw.buffers->IndexBuffer());
 }
 
+// The buffers that the mesh array last pointed to are forgotten with it: between two lists, one of them may have
+// been deleted and its name given to another.
 void Device::RestoreFlatVertices()
 {
     glBindVertexArray(flatArray);
     glBindBuffer(GL_ARRAY_BUFFER, flatBuffer);
+    meshArrayState = {};
 }
 
 void Device::SetMeshUniforms(const Program& program, const DrawList& list, const MeshDraw& draw)

@@ -78,6 +78,15 @@ private:
     unsigned flatArray = 0;
     unsigned flatBuffer = 0;
     unsigned meshArray = 0;
+    // What the mesh vertex array is bound and pointed to, while it stays bound: a renderer's parts, drawn one after
+    // another from the same buffers, leave it as it is. A software device sets up its fetch of the vertices again
+    // whenever the arrays change, so it did that twice for every part when each draw pointed the array anew and went
+    // back to the flat vertices after it.
+    struct MeshArrayState {
+        bool isBound = false;
+        unsigned shapeBuffer = 0;
+        unsigned streamBuffer = 0;
+    } meshArrayState;
     // The solid meshes' triangles of the list being drawn, and how many of them have been submitted.
     struct SolidTriangles {
         int triangles = 0;
