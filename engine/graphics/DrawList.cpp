@@ -7,6 +7,8 @@
 #include "engine/graphics/gl/Surface.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -55,6 +57,112 @@ DrawState InStack(DrawState state, const PictureStack& stack)
     state.texture = &stack;
     state.mipLevel = 0;
     return state;
+}
+
+// A quad is drawn as a ring around its picture's clear middle only where that leaves out this much of it: the ring
+// takes eight triangles where the quad took two, and each costs a software device something in every tile it crosses.
+constexpr float LeastPartLeftOut = 0.25f;
+// How far a filtered read reaches from a pixel's texel, in texels of the reduction drawn, together with the reach of
+// the reductions themselves, each made by filtered reads of the level before.
+constexpr float ReachOfReads = 3;
+constexpr std::size_t CornersOfAQuad = 4;
+constexpr std::size_t VerticesOfAQuad = 6;
+// The numbers of a quad's corners, 0 to 3, by side: 1 for the right, 2 for the top; opposite corners differ in both.
+constexpr unsigned OppositeCorners = 3;
+
+// The texture coordinates of the picture's clear middle, less what a filtered read of the reduction drawn may reach
+// from beyond it, where the triangles draw it as it is: with the default shader's blending, which leaves what they are
+// drawn over as it is where the picture is clear, and without a mask, whose stencil every pixel drawn would mark.
+std::optional<Rect> LeftOutUvsOf(const DrawState& state)
+{
+    if (!state.texture || state.material || state.maskRole != MaskRole::Content || !state.mipLevel || state.repeats)
+        return std::nullopt;
+    const Gl::Surface& picture = state.texture->DeviceSurface();
+    const std::optional<Rect> clear = picture.ClearMiddle();
+    if (!clear)
+        return std::nullopt;
+    const auto reach = [&](int size) {
+        const int reduced = std::max(size >> *state.mipLevel, 1);
+        return ReachOfReads / static_cast<float>(reduced) + 1.0f / static_cast<float>(size);
+    };
+    const Vector2 margin(reach(picture.Width()), reach(picture.Height()));
+    const Rect inner = Rect::FromCorners(clear->Min() + margin, clear->Max() - margin);
+    return inner.IsEmpty() ? std::nullopt : std::optional(inner);
+}
+
+// Two triangles in one colour that fill an upright rectangle of texture coordinates, with their four corners in the
+// order of their numbers (see OppositeCorners), as a picture's quad is.
+struct PictureQuad {
+    Vector2 low;
+    Vector2 high;
+    std::array<Vertex, CornersOfAQuad> corners;
+};
+
+// Whether the quad's sides run along the axes, as a picture's do where it is not turned.
+bool IsUpright(const PictureQuad& quad)
+{
+    const std::array<Vertex, CornersOfAQuad>& at = quad.corners;
+    return at[1].position.y == at[0].position.y && at[3].position.y == at[2].position.y &&
+           at[2].position.x == at[0].position.x && at[3].position.x == at[1].position.x;
+}
+
+// Whether the transform leaves what is upright upright on the screen, and the same size wherever it lies.
+bool KeepsUpright(const Matrix4& localToClip)
+{
+    return localToClip[0][1] == 0 && localToClip[1][0] == 0 && localToClip[0][3] == 0 && localToClip[1][3] == 0;
+}
+
+std::optional<PictureQuad> PictureQuadOf(std::span<const Vertex> triangles)
+{
+    if (triangles.size() != VerticesOfAQuad)
+        return std::nullopt;
+    PictureQuad quad{.low = triangles.front().uv, .high = triangles.front().uv};
+    for (const Vertex& vertex : triangles) {
+        if (vertex.color != triangles.front().color)
+            return std::nullopt;
+        quad.low = glm::min(quad.low, vertex.uv);
+        quad.high = glm::max(quad.high, vertex.uv);
+    }
+    std::array<unsigned, 2> cornersOf{};
+    for (std::size_t index = 0; index < triangles.size(); ++index) {
+        const Vertex& vertex = triangles[index];
+        const bool isRight = vertex.uv.x == quad.high.x;
+        const bool isTop = vertex.uv.y == quad.high.y;
+        if ((!isRight && vertex.uv.x != quad.low.x) || (!isTop && vertex.uv.y != quad.low.y))
+            return std::nullopt;
+        const unsigned number = (isRight ? 1U : 0U) + (isTop ? 2U : 0U);
+        quad.corners[number] = vertex;
+        cornersOf[index / 3] |= 1U << number;
+    }
+    const auto lacking = [](unsigned corners) { return std::countr_zero(~corners & 0xfU); };
+    if (quad.low.x == quad.high.x || quad.low.y == quad.high.y || std::popcount(cornersOf[0]) != 3 ||
+        std::popcount(cornersOf[1]) != 3 ||
+        static_cast<unsigned>(lacking(cornersOf[0]) ^ lacking(cornersOf[1])) != OppositeCorners || !IsUpright(quad))
+        return std::nullopt;
+    return quad;
+}
+
+// The vertex of the quad at those texture coordinates: its corners' own at the corners.
+Vertex PointOf(const PictureQuad& quad, Vector2 uv)
+{
+    const Vector2 along = (uv - quad.low) / (quad.high - quad.low);
+    const std::array<Vertex, CornersOfAQuad>& at = quad.corners;
+    const auto mixed = [&](auto Vertex::* field) {
+        return glm::mix(glm::mix(at[0].*field, at[1].*field, along.x), glm::mix(at[2].*field, at[3].*field, along.x),
+                        along.y);
+    };
+    return {.position = mixed(&Vertex::position), .color = at[0].color, .uv = uv, .uv2 = mixed(&Vertex::uv2)};
+}
+
+// The part of the quad between those texture coordinates, as two triangles in the order of AddQuad's.
+void AddPart(std::vector<Vertex>& vertices, const PictureQuad& quad, Vector2 low, Vector2 high)
+{
+    if (low.x >= high.x || low.y >= high.y)
+        return;
+    const Vertex topLeft = PointOf(quad, {low.x, high.y});
+    const Vertex bottomRight = PointOf(quad, {high.x, low.y});
+    vertices.insert(vertices.end(),
+                    {topLeft, PointOf(quad, high), bottomRight, bottomRight, PointOf(quad, low), topLeft});
 }
 
 } // namespace
@@ -209,6 +317,7 @@ void DrawList::AddProjected(std::span<const Vertex> triangles, const Matrix4& lo
     const bool isTinted = tint != Color32::White();
     // The layer goes where a material's second coordinates would, which a picture without one has no use for.
     const DrawState own = InOwnColors(state);
+    triangles = WithoutClearMiddle(triangles, localToClip, own);
     const std::optional<PictureStack::Place> stacked = StackPlaceOf(own);
     const DrawState drawn = stacked ? InStack(own, *stacked->stack) : own;
     bool isOpaque = true;
@@ -230,6 +339,31 @@ void DrawList::AddProjected(std::span<const Vertex> triangles, const Matrix4& lo
     joined.hasOneColor &= hasOneColor && firstColor == joined.firstColor;
     fillings[static_cast<std::size_t>(batch)].area.Join(area);
     Append(batch, first, static_cast<int>(triangles.size()));
+}
+
+// A picture's quad that would only blend over what lies under its clear middle, as a frame's, draws the ring around
+// it: the software device shades no pixel of the middle, where the quad left each as it was.
+std::span<const Vertex> DrawList::WithoutClearMiddle(std::span<const Vertex> triangles, const Matrix4& localToClip,
+                                                     const DrawState& state)
+{
+    // A turned ring's edges would round otherwise than the quad's diagonal at the pixels along them.
+    const bool mayBeRing = triangles.size() == VerticesOfAQuad && KeepsUpright(localToClip);
+    const std::optional<Rect> leftOut = mayBeRing ? LeftOutUvsOf(state) : std::nullopt;
+    const std::optional<PictureQuad> quad = leftOut ? PictureQuadOf(triangles) : std::nullopt;
+    if (!quad)
+        return triangles;
+    const Vector2 holeLow = glm::max(leftOut->Min(), quad->low);
+    const Vector2 holeHigh = glm::min(leftOut->Max(), quad->high);
+    const Vector2 hole = holeHigh - holeLow;
+    const Vector2 whole = quad->high - quad->low;
+    if (hole.x <= 0 || hole.y <= 0 || hole.x * hole.y < LeastPartLeftOut * whole.x * whole.y)
+        return triangles;
+    ring.clear();
+    AddPart(ring, *quad, quad->low, {quad->high.x, holeLow.y});
+    AddPart(ring, *quad, {quad->low.x, holeHigh.y}, quad->high);
+    AddPart(ring, *quad, {quad->low.x, holeLow.y}, {holeLow.x, holeHigh.y});
+    AddPart(ring, *quad, {holeHigh.x, holeLow.y}, {quad->high.x, holeHigh.y});
+    return ring;
 }
 
 DrawList::Place DrawList::PlaceFor(const DrawState& state, bool isOpaque, const PixelArea& area) const

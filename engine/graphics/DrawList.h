@@ -253,6 +253,8 @@ private:
         int batch = 0;
         bool isNew = true;
     };
+    std::span<const Vertex> WithoutClearMiddle(std::span<const Vertex> triangles, const Matrix4& localToClip,
+                                               const DrawState& state);
     Place PlaceFor(const DrawState& state, bool isOpaque, const PixelArea& area) const;
     int AddBatch(int at, const DrawState& state, int first, Color32 firstColor);
     PixelArea AreaOf(std::span<const ClipVertex> projected, const DrawState& state) const;
@@ -278,6 +280,8 @@ private:
     std::vector<MeshDraw> meshes;
     std::vector<MeshLights> lights;
     std::vector<WorldBox> coverBoxes;
+    // The triangles of a ring drawn in place of a quad, until the next are added.
+    std::vector<Vertex> ring;
 };
 
 } // namespace Engine

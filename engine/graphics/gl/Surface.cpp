@@ -42,6 +42,57 @@ struct PixelsSeen {
     return seen;
 }
 
+bool IsClear(const Bitmap& bitmap, int x, int y)
+{
+    return bitmap.At(x, y).a == 0;
+}
+
+bool IsClearRow(const Bitmap& bitmap, int y, int left, int right)
+{
+    for (int x = left; x <= right; ++x) {
+        if (!IsClear(bitmap, x, y))
+            return false;
+    }
+    return true;
+}
+
+bool IsClearColumn(const Bitmap& bitmap, int x, int bottom, int top)
+{
+    for (int y = bottom; y <= top; ++y) {
+        if (!IsClear(bitmap, x, y))
+            return false;
+    }
+    return true;
+}
+
+// The clear texels around the middle texel, grown a row or a column at a time while the new one is clear too.
+std::optional<Rect> ClearMiddleOf(const Bitmap& bitmap)
+{
+    if (bitmap.width == 0 || bitmap.height == 0)
+        return std::nullopt;
+    int left = bitmap.width / 2;
+    int right = left;
+    int bottom = bitmap.height / 2;
+    int top = bottom;
+    if (!IsClear(bitmap, left, bottom))
+        return std::nullopt;
+    for (bool grew = true; grew;) {
+        const bool growsLeft = left > 0 && IsClearColumn(bitmap, left - 1, bottom, top);
+        left -= growsLeft ? 1 : 0;
+        const bool growsRight = right + 1 < bitmap.width && IsClearColumn(bitmap, right + 1, bottom, top);
+        right += growsRight ? 1 : 0;
+        const bool growsDown = bottom > 0 && IsClearRow(bitmap, bottom - 1, left, right);
+        bottom -= growsDown ? 1 : 0;
+        const bool growsUp = top + 1 < bitmap.height && IsClearRow(bitmap, top + 1, left, right);
+        top += growsUp ? 1 : 0;
+        grew = growsLeft || growsRight || growsDown || growsUp;
+    }
+    const auto width = static_cast<float>(bitmap.width);
+    const auto height = static_cast<float>(bitmap.height);
+    return Rect{static_cast<float>(left) / width, static_cast<float>(bottom) / height,
+                static_cast<float>(right - left + 1) / width, static_cast<float>(top - bottom + 1) / height};
+}
+
 void Unpremultiply(Bitmap& bitmap)
 {
     for (Color32& pixel : bitmap.pixels) {
@@ -83,6 +134,8 @@ Surface::Pixels::Pixels(Bitmap picture) : bitmap(std::move(picture))
     const PixelsSeen seen = Premultiply(bitmap.pixels.data(), bitmap.pixels.data() + bitmap.pixels.size());
     isOpaque = seen.isOpaque;
     isWhite = seen.isWhite;
+    if (!isOpaque)
+        clearMiddle = ClearMiddleOf(bitmap);
 }
 
 Surface::Surface(Bitmap bitmap) : Surface(Pixels(std::move(bitmap))) {}
@@ -92,6 +145,7 @@ Surface::Surface(Pixels pixels)
 {
     Allocate(Format::Color, pixels.bitmap.pixels.data());
     isWhite = pixels.isWhite;
+    clearMiddle = pixels.clearMiddle;
 }
 
 Surface::~Surface()
@@ -235,6 +289,7 @@ void Surface::MarkChanged()
 {
     changeStamp = ++lastChangeStamp;
     isWhite = false;
+    clearMiddle.reset();
 }
 
 void Surface::BindFramebuffer()

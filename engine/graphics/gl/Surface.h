@@ -3,6 +3,7 @@
 #include "engine/graphics/Bitmap.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Engine::Gl {
 
@@ -25,6 +26,7 @@ public:
         Bitmap bitmap;
         bool isOpaque = false;
         bool isWhite = false;
+        std::optional<Rect> clearMiddle;
 
         explicit Pixels(Bitmap picture);
     };
@@ -45,6 +47,9 @@ public:
     // Every pixel opaque white as it was uploaded, and unchanged since: a picture that leaves what it multiplies as it
     // is.
     bool IsWhite() const { return isWhite; }
+    // The texels around the middle that are clear as uploaded and unchanged since, in texture coordinates: a frame's
+    // inside, which leaves what it is drawn over as it is.
+    std::optional<Rect> ClearMiddle() const { return clearMiddle; }
     bool IsLayered() const { return layers > 0; }
     // Changes, to a number that no surface had before, whenever its pixels may change: when it is written, copied
     // into or bound for drawing.
@@ -108,6 +113,7 @@ private:
     bool attachedDepth = false;
     bool isOpaque = false;
     bool isWhite = false;
+    std::optional<Rect> clearMiddle;
     bool canBeReduced = false;
     bool hasReductions = false;
     std::optional<Sampling> sampling;

@@ -226,5 +226,79 @@ TEST_F(DrawListTest, AWhitePictureWithoutAMaterialLeavesTheTrianglesInTheirOwnCo
     }
 }
 
+// A frame's clear middle would leave what lies under it as it is, so its quad is drawn as the ring around it: the
+// same picture, at any reduction, or showing part of the frame. Not where the middle has a texel that shows, nor
+// through a material, whose shader may draw anything there, nor for a mask, whose stencil every pixel marks, nor
+// turned.
+TEST_F(DrawListTest, AFramesClearMiddleIsLeftUndrawnForTheSamePicture)
+{
+    constexpr int FrameSide = 64;
+    constexpr int Border = 6;
+    const auto framed = [](bool dotted) {
+        Bitmap bitmap(FrameSide, FrameSide, {200, 160, 60, 255});
+        for (int y = Border; y < FrameSide - Border; ++y) {
+            for (int x = Border; x < FrameSide - Border; ++x)
+                bitmap.At(x, y) = y == Border + 1 ? Color32{90, 40, 20, 120} : Color32{0, 0, 0, 0};
+        }
+        if (dotted)
+            bitmap.At(FrameSide / 2, FrameSide / 2 - 1) = {255, 255, 255, 2};
+        return Texture::FromPixels(bitmap);
+    };
+    const Asset<Texture> frameOnly = framed(false);
+    const Asset<Texture> dotted = framed(true);
+    const Asset<Texture> ground = [] {
+        Bitmap bitmap(Side, Side);
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x)
+                bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), 90, 255};
+        }
+        return Texture::FromPixels(bitmap);
+    }();
+    const Asset<Material> material = Material::Create("default");
+    constexpr Rect LeftHalf{0, 0, 0.5f, 1};
+    const struct {
+        const char* what;
+        const Texture* picture;
+        DrawState state;
+        Rect uv = WholeTexture;
+        float turn = 0;
+        bool isRing = true;
+    } cases[] = {
+        {"stretched", frameOnly.Get(), {.mipLevel = 0}},
+        {"at a reduction", frameOnly.Get(), {.mipLevel = 1}},
+        {"turned, whose ring's edges would round otherwise",
+         frameOnly.Get(),
+         {.mipLevel = 0},
+         WholeTexture,
+         0.4f,
+         false},
+        {"its left half", frameOnly.Get(), {.mipLevel = 0}, LeftHalf},
+        {"with a faint texel in the middle", dotted.Get(), {.mipLevel = 0}, WholeTexture, 0, false},
+        {"through a material", frameOnly.Get(), {.material = material.Get(), .mipLevel = 0}, WholeTexture, 0, false},
+        {"opening a mask", frameOnly.Get(), {.mipLevel = 0, .maskRole = MaskRole::Open}, WholeTexture, 0, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Matrix4 turned =
+            glm::rotate(glm::translate(Matrix4(1), {Side / 2.0f, Side / 2.0f, 0}), test.turn, {0, 0, 1}) *
+            glm::translate(Matrix4(1), {-Side / 2.0f, -Side / 2.0f, 0});
+        const auto drawn = [&](const Material* frameMaterial) {
+            DrawList list = Begun(DrawList::Joining::AcrossOthers);
+            Add(list, {0, 0, Side, Side}, {.texture = ground.Get(), .mipLevel = 0});
+            DrawState state = WithTexture(test.state, test.picture);
+            state.material = state.material ? state.material : frameMaterial;
+            VertexList quad;
+            AddQuad(quad, {10, 14, 100, 90}, test.uv, Color32::White());
+            list.Add(quad, turned, state);
+            return list;
+        };
+        const DrawList list = drawn(nullptr);
+        const DrawList inFull = drawn(material.Get());
+        EXPECT_EQ(list.Vertices().size() > 12u, test.isRing) << list.Vertices().size() << " vertices";
+        const Bitmap ringed = DrawnPicture(list, Side, Side);
+        EXPECT_TRUE(ringed.pixels == DrawnPicture(inFull, Side, Side).pixels) << "the picture differs from the quad's";
+    }
+}
+
 } // namespace
 } // namespace Engine::Testing
