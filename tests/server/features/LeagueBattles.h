@@ -22,6 +22,9 @@ struct Battle {
     std::string eventId;
     std::int64_t opponentId = 0; // the invented player fought
     int targetNo = 0;            // the offer's number, for the second league
+    // The opponent's combat power as the client reckoned it from the party it was offered, which it tells at the
+    // start; 0 where it told none.
+    int opponentPower = 0;
 };
 
 // Opens a battle for the caller and gives the id that its report must name.

@@ -539,7 +539,8 @@ JsonValue StartBattle(CallContext& context)
     const std::int64_t logId = LeagueBattles::Open(context, {.league = LeagueBattles::League::Second,
                                                              .eventId = SeasonId,
                                                              .opponentId = rival->userId,
-                                                             .targetNo = targetNo});
+                                                             .targetNo = targetNo,
+                                                             .opponentPower = context.body["opp_power"].AsInt(0)});
     return JsonValue::Object{
         {"pvp_battle",
          JsonValue::Object{{"seed", LeagueBattles::Seed(logId)},
@@ -556,10 +557,10 @@ LeagueBattles::Battle SpendBattle(CallContext& context, std::int64_t logId)
 {
     // A first-league battle is reported without an id of its own: it is the player's open one.
     Statement found = context.database.Prepare(
-        logId != 0 ? "SELECT log_id, league, event_id, opponent_id, target_no FROM league_battles WHERE log_id = ?1 "
-                     "AND player_id = ?2 AND result = 0"
-                   : "SELECT log_id, league, event_id, opponent_id, target_no FROM league_battles WHERE player_id "
-                     "= ?2 AND league = 1 AND result = 0 ORDER BY log_id DESC LIMIT 1");
+        logId != 0 ? "SELECT log_id, league, event_id, opponent_id, target_no, opponent_power FROM league_battles "
+                     "WHERE log_id = ?1 AND player_id = ?2 AND result = 0"
+                   : "SELECT log_id, league, event_id, opponent_id, target_no, opponent_power FROM league_battles "
+                     "WHERE player_id = ?2 AND league = 1 AND result = 0 ORDER BY log_id DESC LIMIT 1");
     found.BindAll(logId, context.Caller().Id());
     if (!found.Step())
         throw ApiError(BattleNotOpen, "この対戦の結果は受け付けられません。");
@@ -567,7 +568,8 @@ LeagueBattles::Battle SpendBattle(CallContext& context, std::int64_t logId)
             .league = static_cast<LeagueBattles::League>(found.Int(1)),
             .eventId = found.Text(2),
             .opponentId = found.Int(3),
-            .targetNo = static_cast<int>(found.Int(4))};
+            .targetNo = static_cast<int>(found.Int(4)),
+            .opponentPower = static_cast<int>(found.Int(5))};
 }
 
 // The offer fought gives way to a new rival.
@@ -595,11 +597,13 @@ JsonValue ReportSecondLeague(CallContext& context, const LeagueBattles::Battle& 
     StoreStanding(context, standing);
     const JsonValue after = StatusRecord(context, standing);
 
+    // The history shows the rival with the power that the offer showed, which the client told at the start.
     const Rivals::Rival* rival = Rivals::Find(battle.opponentId);
+    const int rivalPower = battle.opponentPower > 0 ? battle.opponentPower : rival ? Rivals::CombatPower(*rival) : 0;
     const int myPower = LoadStanding(context).record["display"]["matching_base_combat_power"].AsInt();
     context.database.Change(
         "UPDATE league_battles SET my_power = ?1, opponent_power = ?2, modified = ?3 WHERE log_id = ?4",
-        {myPower, rival ? Rivals::CombatPower(*rival) : 0, context.now.ToString(), battle.logId});
+        {myPower, rivalPower, context.now.ToString(), battle.logId});
 
     const auto gradeIndex = [&context](const std::string& id) {
         const auto& rows = context.Master().Rows("MASTER_DATA_PVE_RANK");
@@ -642,10 +646,10 @@ SERVER_CALL("PUT", "api/v1/pvp/battle_result", Player, BattleResult);
 
 std::int64_t LeagueBattles::Open(CallContext& context, const Battle& battle)
 {
-    context.database.Change("INSERT INTO league_battles (player_id, league, event_id, opponent_id, target_no, result) "
-                            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+    context.database.Change("INSERT INTO league_battles (player_id, league, event_id, opponent_id, target_no, result, "
+                            "opponent_power) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
                             {context.Caller().Id(), static_cast<int>(battle.league), battle.eventId, battle.opponentId,
-                             battle.targetNo, ResultOpen});
+                             battle.targetNo, ResultOpen, battle.opponentPower});
     return context.database.LastInsertId();
 }
 

@@ -149,6 +149,8 @@ TEST_F(PvPLeagueTest, AReportedBattleCountsOnceAndShowsInTheHistoryAndTheRanking
     EXPECT_EQ(history["battle_attack_result_list"][0]["battle_result_status"].AsInt(), 1);
     EXPECT_EQ(history["battle_attack_result_list"][0]["target_user"]["user_name"].AsText(), rival);
     EXPECT_FALSE(history["battle_attack_result_list"][0]["target_user"]["team_data"].Items().empty());
+    EXPECT_EQ(history["battle_attack_result_list"][0]["target_user"]["matching_base_combat_power"].AsInt(), 4000)
+        << "the power that the start told, as the offer showed it";
 
     const JsonValue ranking = client.Call("GET", "api/v1/pvp/ranking?is_now=1").json["pvp_ranking"];
     EXPECT_EQ(ranking["status"].AsInt(), 1);
