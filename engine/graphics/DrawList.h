@@ -180,6 +180,8 @@ public:
     // The index to give MeshDraw::lights; the same lights share one.
     int AddLights(const MeshLights& meshLights);
     std::span<const MeshDraw> Meshes() const { return meshes; }
+    // Whether each batch must tell where it drew (Joining::WithTheLastOnly): only then are cover boxes wanted.
+    bool TellsWhereDrawn() const { return joining == Joining::WithTheLastOnly; }
     // Keeps the boxes for the meshes that they cover, and gives the index of the first, for MeshDraw::firstCoverBox.
     int AddCoverBoxes(std::span<const WorldBox> boxes);
     std::span<const WorldBox> CoverBoxesOf(const MeshDraw& draw) const;

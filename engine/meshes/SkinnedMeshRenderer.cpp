@@ -285,7 +285,8 @@ void SkinnedMeshRenderer::Draw(DrawList& list)
     const std::span<const Matrix4> skin = DrawnSkin();
     const auto moved = MovedBoneBoxes(*mesh, skin, localToWorld);
     const std::optional<Bounds> bent = moved ? Around(*moved) : std::nullopt;
-    const std::vector<WorldBox> cover = moved ? BentCover(*mesh, *moved, skin, localToWorld) : std::vector<WorldBox>();
+    const std::vector<WorldBox> cover =
+        moved && list.TellsWhereDrawn() ? BentCover(*mesh, *moved, skin, localToWorld) : std::vector<WorldBox>();
     const BentBuffers buffers = BentBuffersForDrawing(skin);
     SubmitMesh(list, {.renderer = *this,
                       .mesh = *mesh,

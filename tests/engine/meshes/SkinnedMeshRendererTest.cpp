@@ -171,6 +171,10 @@ TEST_F(SkinnedMeshRendererTest, EveryTriangleLiesWithinOneOfTheBoxesOfItsBones)
     list.Begin(Matrix4(1), {0, 0, 1, 1});
     renderer->Draw(list);
     ASSERT_FALSE(list.Meshes().empty());
+    EXPECT_THAT(list.CoverBoxesOf(list.Meshes()[0]), testing::IsEmpty()) << "a list that finds no drawn areas";
+    list.Begin(Matrix4(1), {0, 0, 1, 1}, DrawList::Joining::WithTheLastOnly);
+    renderer->Draw(list);
+    ASSERT_FALSE(list.Meshes().empty());
     const MeshDraw& draw = list.Meshes()[0];
     const std::span<const WorldBox> cover = list.CoverBoxesOf(draw);
     ASSERT_FALSE(cover.empty());
