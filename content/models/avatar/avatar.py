@@ -779,6 +779,9 @@ WISTERIA_FLOWER, WISTERIA_SMALL_FLOWER = 0.044, 0.024
 WISTERIA_STRANDS = [(-63, 8), (-52, 6)]
 WISTERIA_TOP, WISTERIA_LIFT = 1.475, 0.004
 WISTERIA_DROP, WISTERIA_DROP_SHRINK, WISTERIA_DROP_SPACING = 0.012, 0.07, 0.018
+# A drop is a few pixels across even close up, and its outline too fine for the hull to coarsen it: two rings of six
+# round it are enough, and every triangle more is drawn twice.
+WISTERIA_DROP_RINGS, WISTERIA_DROP_SEGMENTS = 3, 6
 
 
 def wisteria():
@@ -794,7 +797,8 @@ def wisteria():
             size = WISTERIA_DROP * (1 - WISTERIA_DROP_SHRINK * d)
             at = top + Vector((0, 0, -WISTERIA_DROP_SPACING * d)) + normal * WISTERIA_LIFT
             pieces.append(shapes.ellipsoid(f"drop_{k}_{d}", at, (size, size * 0.7, size * 0.8),
-                                           pale if (d + k) % 2 else purple, rings=4, segments=6))
+                                           pale if (d + k) % 2 else purple, rings=WISTERIA_DROP_RINGS,
+                                           segments=WISTERIA_DROP_SEGMENTS))
     return pieces
 
 
