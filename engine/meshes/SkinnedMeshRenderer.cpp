@@ -193,8 +193,31 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weigh
         SetBlendShapeWeight(mesh->BlendShapeIndex(name), weight);
 }
 
+SkinnedMeshRenderer::SkinSource SkinnedMeshRenderer::SourceOf(const Transform* transform)
+{
+    return {transform, transform ? transform->WorldVersion() : 0};
+}
+
+bool SkinnedMeshRenderer::AreSkinMatricesCurrent() const
+{
+    if (skinSources.size() != bones.size() + 1 || (mesh && skinMeshVersion != mesh->Version()))
+        return false;
+    for (std::size_t index = 0; index < bones.size(); ++index) {
+        if (skinSources[index] != SourceOf(bones[index].Get()))
+            return false;
+    }
+    return skinSources.back() == SourceOf(GetTransform().Get());
+}
+
 std::span<const Matrix4> SkinnedMeshRenderer::SkinMatrices() const
 {
+    if (AreSkinMatricesCurrent())
+        return skinMatrices;
+    skinSources.clear();
+    for (const Ref<Transform>& bone : bones)
+        skinSources.push_back(SourceOf(bone.Get()));
+    skinSources.push_back(SourceOf(GetTransform().Get()));
+    skinMeshVersion = mesh ? mesh->Version() : 0;
     skinMatrices.resize(bones.size());
     const std::vector<Matrix4>* bindPoses = mesh ? &mesh->BindPoses() : nullptr;
     const Matrix4 worldToLocal = GetTransform()->WorldToLocal();

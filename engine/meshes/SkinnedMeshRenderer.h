@@ -114,6 +114,19 @@ private:
     Bounds localBounds;
     bool updateWhenOffscreen = false;
     mutable std::vector<Matrix4> skinMatrices;
+    // What the skin matrices were made from: each bone and its world version, then the renderer's own transform, and
+    // the mesh's version (its bind poses). The frame poses a renderer and then draws it, once for each camera that sees
+    // it, and each asked for every bone's two products again.
+    struct SkinSource {
+        const Transform* transform = nullptr;
+        std::uint32_t worldVersion = 0;
+        bool operator==(const SkinSource&) const = default;
+    };
+    static SkinSource SourceOf(const Transform* transform);
+    // Whether the skin matrices were made from the bones, the transform and the mesh as they stand now.
+    bool AreSkinMatricesCurrent() const;
+    mutable std::vector<SkinSource> skinSources;
+    mutable std::uint32_t skinMeshVersion = 0;
     std::shared_ptr<BentSkin> bent;
     // Whether the buffers hold `bent`, or will once they are drawn.
     bool isBentHanded = false;

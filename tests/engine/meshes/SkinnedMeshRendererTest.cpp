@@ -245,6 +245,25 @@ TEST_F(SkinnedMeshRendererTest, BonesKeepBendingAfterTheyAreMovedElsewhereInTheT
     EXPECT_GT(DifferingPixels(bent, picture), 200);
 }
 
+// The bones alone place a bent mesh in the world: moving the renderer's own object leaves it where it is. New bind
+// poses bend it anew.
+TEST_F(SkinnedMeshRendererTest, TheBentMeshStaysWithItsBonesAndTakesNewBindPoses)
+{
+    Bend();
+    Draw();
+    const Bitmap bent = picture;
+    renderer->GetTransform()->SetPosition({40, -70, 0});
+    Draw();
+    EXPECT_LT(DifferingPixels(bent, picture), 10);
+
+    std::vector<Matrix4> bindPoses = renderer->SharedMesh()->BindPoses();
+    for (Matrix4& pose : bindPoses)
+        pose = glm::translate(Matrix4(1.0f), Vector3(-40, 0, 0)) * pose;
+    renderer->SharedMesh()->SetBindPoses(std::move(bindPoses));
+    Draw();
+    EXPECT_GT(DifferingPixels(bent, picture), 200);
+}
+
 TEST_F(SkinnedMeshRendererTest, MissingBoneNamesAreReturnedAndLeaveTheirVerticesAsBound)
 {
     const std::vector<std::string> names = {"j_0", "j_gone", "j_2"};
