@@ -43,6 +43,8 @@ public:
     // that its first draw only uploads it.
     bool IsDecodingAhead() const { return decodingAhead != nullptr; }
     bool IsDecodedAhead() const;
+    // Whether it has been given to the device, by a draw or ahead of one (DeviceSurface).
+    bool IsOnDevice() const { return surface != nullptr; }
 
 protected:
     Texture(int width, int height);

@@ -4,6 +4,8 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/base/PerRun.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/gl/Context.h"
 #include "game/core/run/Hosting.h"
 #include "game/resources/ResourceImage.h"
 #include "game/resources/ResourceSet.h"
@@ -14,6 +16,7 @@
 #include "game/ui/toolkit/UIDefine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 namespace VQX::Menu {
@@ -61,19 +64,64 @@ std::vector<AssetLoad> StartLoads(const std::vector<PrefetchedAsset>& wanted)
     return loads;
 }
 
+// The pictures that a prefetched asset draws with.
+std::vector<Asset<Texture>> PicturesOf(const Asset<Resource>& asset)
+{
+    std::vector<Asset<Texture>> pictures;
+    const auto add = [&pictures](const Asset<Sprite>& sprite) {
+        if (sprite && sprite->GetTexture())
+            pictures.push_back(sprite->GetTexture());
+    };
+    if (const Asset<Texture> texture = asset.As<Texture>()) {
+        pictures.push_back(texture);
+    } else if (const Asset<Sprite> sprite = asset.As<Sprite>()) {
+        add(sprite);
+    } else if (const Asset<ResourceImage> image = asset.As<ResourceImage>()) {
+        add(image->mainSprite);
+        add(image->alphaMaskSprite);
+    }
+    return pictures;
+}
+
 // A prefetched picture is one that the screen shows as it opens, so it starts decoding at once, while the fade before
 // the screen plays, where it would decode at the screen's first frame.
 void DecodeAhead(const Asset<Resource>& asset)
 {
-    const auto decode = [](const Asset<Sprite>& sprite) {
-        if (sprite && sprite->GetTexture())
-            sprite->GetTexture()->DecodeAhead();
-    };
-    if (const Asset<Sprite> sprite = asset.As<Sprite>()) {
-        decode(sprite);
-    } else if (const Asset<ResourceImage> image = asset.As<ResourceImage>()) {
-        decode(image->mainSprite);
-        decode(image->alphaMaskSprite);
+    for (const Asset<Texture>& picture : PicturesOf(asset))
+        picture->DecodeAhead();
+}
+
+// What the uploads may add to a frame of the fade, whose frames have a thirtieth of a second and use a few
+// milliseconds of it: a large picture takes about 3 ms on a software device, a small one a tenth of that.
+constexpr auto UploadTimePerFrame = std::chrono::milliseconds(6);
+
+// Gives the device those of the pictures that have been decoded, until the frame's share of time is used.
+void UploadDecoded(std::vector<Asset<Texture>>& waiting)
+{
+    const auto end = std::chrono::steady_clock::now() + UploadTimePerFrame;
+    for (const Asset<Texture>& picture : waiting) {
+        if (std::chrono::steady_clock::now() >= end)
+            return;
+        if (picture->IsDecodedAhead())
+            picture->DeviceSurface();
+    }
+}
+
+// The pictures decoded ahead go to the device as their decoding ends, in the fade's frames, which have time to spare,
+// and in those that load under its colour: given all at once at the screen's first frame, they made it the longest
+// of the way in, and the fade in's first step jumped by as much. One that the screen draws first, or that is let go,
+// is passed by. The pictures are the same, whenever they go.
+Task UploadAsDecoded()
+{
+    if (!Gl::HasContext())
+        co_return;
+    std::vector<Asset<Texture>> waiting;
+    for (const Asset<Resource>& asset : prefetch->assets)
+        std::ranges::copy(PicturesOf(asset), std::back_inserter(waiting));
+    const auto isPassedBy = [](const Asset<Texture>& picture) { return !picture->IsDecodingAhead(); };
+    for (std::erase_if(waiting, isPassedBy); !waiting.empty(); std::erase_if(waiting, isPassedBy)) {
+        UploadDecoded(waiting);
+        co_await NextFrame();
     }
 }
 
@@ -88,8 +136,7 @@ void DecodePicturesOfScene(std::string_view sceneName)
     for (std::shared_ptr<Resource>& picture :
          SceneLoader::LoadUsed(sceneName, AssetKinds::Picture, AssetType::Of<Texture>())) {
         const Asset<Resource> asset(std::move(picture));
-        if (const Asset<Texture> texture = asset.As<Texture>())
-            texture->DecodeAhead();
+        DecodeAhead(asset);
         prefetch->assets.push_back(asset);
     }
 }
@@ -149,6 +196,7 @@ Task Load(MenuDefine::EMenuType menuType, std::vector<PrefetchedAsset> screenAss
         co_await sceneBundle;
     if (!sceneName.empty())
         DecodePicturesOfScene(sceneName);
+    co_await UploadAsDecoded();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/gl/Context.h"
 #include "engine/scene/Time.h"
 #include "game/core/define/Paths.h"
 #include "game/core/run/Hosting.h"
@@ -172,8 +173,9 @@ TEST_F(TitleTest, HomeLoadsWhileTheLoginFadesAwayAndThenHoldsItsOwn)
 }
 
 // The pictures that home's scene and the status bar name, which load with their scenes once the fade is over, are
-// decoded on the workers while it plays.
-TEST_F(TitleTest, ThePicturesOfHomesScenesDecodeWhileTheLoginFadesAway)
+// decoded on the workers while it plays, and given to the device as their decoding ends, so that home's first frame
+// only draws them. Nothing is drawn here: only those uploads put them on the device.
+TEST_F(TitleTest, ThePicturesOfHomesScenesDecodeAndGoToTheDeviceWhileTheLoginFadesAway)
 {
     const auto pictures = [](std::string_view scene) {
         std::vector<Asset<Texture>> textures;
@@ -181,7 +183,13 @@ TEST_F(TitleTest, ThePicturesOfHomesScenesDecodeWhileTheLoginFadesAway)
             textures.push_back(std::static_pointer_cast<Texture>(picture));
         return textures;
     };
+    const auto allOf = [](const std::vector<Asset<Texture>>& textures, bool (*isMet)(const Texture&)) {
+        return std::ranges::all_of(textures, [isMet](const Asset<Texture>& texture) { return isMet(*texture); });
+    };
+    const auto isAhead = [](const Texture& texture) { return texture.IsDecodingAhead() || texture.IsOnDevice(); };
+    const auto isOnDevice = [](const Texture& texture) { return texture.IsOnDevice(); };
     Play("login\nrestart");
+    Gl::RequireContext();
     ReachTitleMenu();
     Tap("ButtonTTS");
     WaitUntil("home's scene", [] { return SceneLoader::CanLoad("Home"); });
@@ -189,16 +197,10 @@ TEST_F(TitleTest, ThePicturesOfHomesScenesDecodeWhileTheLoginFadesAway)
     const std::vector<Asset<Texture>> statusBar = pictures("statusBar");
     ASSERT_GE(home.size(), 4u);
     ASSERT_FALSE(statusBar.empty());
-    WaitUntil("the decodings", [&] {
-        return std::ranges::all_of(home, &Texture::IsDecodingAhead) &&
-               std::ranges::all_of(statusBar, &Texture::IsDecodingAhead);
-    });
+    WaitUntil("the decodings", [&] { return allOf(home, isAhead) && allOf(statusBar, isAhead); });
     EXPECT_TRUE(GameManager::IsFadeRunning());
     EXPECT_EQ(SceneMng::SceneRootBridge::Instance()->NowRootTag(), RootTag::Title);
-    WaitUntil("the pictures decoded", [&] {
-        return std::ranges::all_of(home, &Texture::IsDecodedAhead) &&
-               std::ranges::all_of(statusBar, &Texture::IsDecodedAhead);
-    });
+    WaitUntil("the pictures on the device", [&] { return allOf(home, isOnDevice) && allOf(statusBar, isOnDevice); });
     WaitForMenu(EMenuType::Home);
 }
 
