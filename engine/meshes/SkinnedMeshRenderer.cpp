@@ -131,6 +131,8 @@ void SkinnedMeshRenderer::SetSharedMesh(Asset<Mesh> newMesh)
     }
     mesh = std::move(newMesh);
     blendShapeWeights = std::move(weights);
+    // Each mesh counts its own versions, so another may stand at the version of the skin matrices' bind poses.
+    skinSources.clear();
 }
 
 void SkinnedMeshRenderer::SetBones(std::vector<Ref<Transform>> newBones)

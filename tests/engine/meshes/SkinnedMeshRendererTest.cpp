@@ -264,6 +264,25 @@ TEST_F(SkinnedMeshRendererTest, TheBentMeshStaysWithItsBonesAndTakesNewBindPoses
     EXPECT_GT(DifferingPixels(bent, picture), 200);
 }
 
+// Two meshes made alike stand at the same version: the one put in the other's place bends by its own bind poses.
+TEST_F(SkinnedMeshRendererTest, AnotherMeshOfTheSameVersionBendsByItsOwnBindPoses)
+{
+    const Asset<Mesh> own = renderer->SharedMesh();
+    own->SetBindPoses(own->BindPoses());
+    const Asset<Mesh> shifted = MakeLimb(15, 120, 13, 24, BoneCount);
+    std::vector<Matrix4> bindPoses = shifted->BindPoses();
+    for (Matrix4& pose : bindPoses)
+        pose = glm::translate(Matrix4(1.0f), Vector3(-40, 0, 0)) * pose;
+    shifted->SetBindPoses(std::move(bindPoses));
+    ASSERT_EQ(shifted->Version(), own->Version());
+    Bend();
+    Draw();
+    const Bitmap bent = picture;
+    renderer->SetSharedMesh(shifted);
+    Draw();
+    EXPECT_GT(DifferingPixels(bent, picture), 200);
+}
+
 TEST_F(SkinnedMeshRendererTest, MissingBoneNamesAreReturnedAndLeaveTheirVerticesAsBound)
 {
     const std::vector<std::string> names = {"j_0", "j_gone", "j_2"};
