@@ -126,16 +126,45 @@ def back_sheet(mat, joints, width, length, wave=0.0, breadths=BACK_SHEET_BREADTH
     return [sheet]
 
 
-def bow(name, centre, size, mat, lean=0.0):
+# A bow's loop laid flat as her card paints a large ribbon: a wing pinched at the knot and broadening outwards, its
+# top rising a little, with a fold down its middle. Points along it from the knot, (out, back, up), and its height and
+# depth at each, against the bow's size; the fold reaches from the knot over this share of it, on its front.
+FLAT_LOOP_PATH = [(0.004, 0.0, 0.0), (0.018, 0.001, 0.004), (0.036, 0.002, 0.008), (0.052, 0.003, 0.009),
+                  (0.062, 0.003, 0.007)]
+FLAT_LOOP_RADII = [(0.006, 0.003), (0.012, 0.004), (0.019, 0.004), (0.024, 0.004), (0.016, 0.0035)]
+FLAT_LOOP_SEGMENTS = 8
+FLAT_LOOP_FOLD_REACH = (0.0, 0.6)
+FLAT_LOOP_FOLD_WIDTH = 0.007
+# The fold's shade against the ribbon's: the card paints it a soft grey within the white.
+FLAT_LOOP_FOLD_DARKER = 0.8
+
+
+def flat_loop(name, at, s, size, mat, fold):
+    """One flat loop of a bow, to her left (`s` 1) or right, `at` placing the bow's points."""
+    loop = shapes.tube(name, [at((x * s, back, up)) for x, back, up in FLAT_LOOP_PATH],
+                       [(height * size, depth * size) for height, depth in FLAT_LOOP_RADII], mat,
+                       segments=FLAT_LOOP_SEGMENTS, across=(0, 0, 1))
+    # Its rings start at its top edge and turn towards the front first when it runs to her left, last to her right.
+    front = FLAT_LOOP_SEGMENTS // 4 if s > 0 else 3 * FLAT_LOOP_SEGMENTS // 4
+    line = lines_on(loop, FLAT_LOOP_SEGMENTS, (front,), fold, reach=FLAT_LOOP_FOLD_REACH,
+                    width=FLAT_LOOP_FOLD_WIDTH * size)
+    return shapes.join(name, [flat_ends(loop), line])
+
+
+def bow(name, centre, size, mat, lean=0.0, fold=None):
     """A ribbon tied in a bow facing forwards: a knot, two loops and two hanging ends; `lean` turns it (degrees,
-    about the line of sight) as her pictures tilt it."""
+    about the line of sight) as her pictures tilt it. Given the material of their `fold`, its loops are flat folded
+    ribbon, else rounded."""
     centre = Vector(centre)
     at = lambda offset: centre + Vector(offset) * size
     pieces = [shapes.ellipsoid(f"{name}_knot", centre, (0.014 * size, 0.012 * size, 0.014 * size), mat, rings=6,
                                segments=10)]
     for s in (1, -1):
-        pieces.append(shapes.ellipsoid(f"{name}_loop_{s}", at((0.032 * s, 0.004, 0.008)),
-                                       (0.03 * size, 0.012 * size, 0.02 * size), mat, rings=6, segments=12))
+        if fold:
+            pieces.append(flat_loop(f"{name}_loop_{s}", at, s, size, mat, fold))
+        else:
+            pieces.append(shapes.ellipsoid(f"{name}_loop_{s}", at((0.032 * s, 0.004, 0.008)),
+                                           (0.03 * size, 0.012 * size, 0.02 * size), mat, rings=6, segments=12))
         pieces.append(shapes.tube(f"{name}_end_{s}", [at((0.006 * s, 0.002, -0.008)), at((0.022 * s, 0.006, -0.05))],
                                   [(0.009 * size, 0.003 * size), (0.012 * size, 0.0025 * size)], mat, segments=6))
     turn = Matrix.Translation(centre) @ Matrix.Rotation(math.radians(lean), 4, "Y") @ Matrix.Translation(-centre)
@@ -171,12 +200,13 @@ PONYTAIL_LOCKS_PART = 1.1
 # Its lines lie in the grooves between the locks that its rings swell into: all round, but on the side towards her
 # head, which is hidden, and between the tresses that lie over it, whose outlines part them.
 PONYTAIL_LINES = (0, 6, 10, 12)
-# Down the crest of a lock the card paints a light streak, in the soft light of the shine's ring: broader than the
-# lines and from her shoulder to where the locks part. The tail's own is on the lock behind her, out of the tresses'
-# way; the two tresses before her carry the others.
+# Down the crest of a lock the card paints a light streak, in the soft light of the shine's ring: a clear band three
+# times as broad as the lines, from just under her bow to where the locks part (from her shoulder and twice as broad
+# as them, it read as a faint thread broken where the tress turned). The tail's own is on the lock behind her, out of
+# the tresses' way; the two tresses before her carry the others.
 PONYTAIL_STREAKS = (11,)
-PONYTAIL_STREAK_WIDTH = 0.011
-PONYTAIL_STREAK_REACH = (2 / 7, 6 / 7)
+PONYTAIL_STREAK_WIDTH = 0.016
+PONYTAIL_STREAK_REACH = (1 / 7, 6 / 7)
 # Over the locks that face forwards and out lie tresses of their own, as her card paints the ponytail: each from
 # under her bow down the crest of a lock, lifted off it by its own depth and reaching its own length, so that their
 # outlines part the tail into tresses at several depths and their points part its end, where the tail's locks alone
@@ -258,8 +288,10 @@ def side_ponytail(mat, tie, joints):
     # Its top stays with the head; from the shoulder down it swings on the tail's joints.
     shapes.weigh(tail, [("j_head", centres[0], centres[2]), ("j_ponytail1", centres[2], centres[3]),
                         ("j_ponytail2", centres[3], centres[5]), ("j_ponytail3", centres[5], centres[-1])])
+    tie_colour = tuple(tie["base_colour"])
+    fold = material("HAIR_ribbon_fold", shade(tie_colour, FLAT_LOOP_FOLD_DARKER), outline=0.0)
     ribbon = shapes.rigid(shapes.join("ribbon", bow("bow", centres[0] + Vector(PONYTAIL_BOW_AT), PONYTAIL_BOW, tie,
-                                                    lean=PONYTAIL_BOW_LEAN)), "j_head")
+                                                    lean=PONYTAIL_BOW_LEAN, fold=fold)), "j_head")
     return [tail, ribbon]
 
 
@@ -463,6 +495,10 @@ PLAIT_LINE_LIFT = 0.4
 PLAIT_LINE_WIDTH = 0.008
 PLAIT_LINE_SIDES = (0,)
 PLAIT_LINE_REACH = (1 / 3, 1.0)  # from where the lobe comes out from under the one before it
+# Her pictures paint the braid's lobes lighter and greyer than the hair on her head, each lit down its length, so that
+# the braid stands out on her dark haori; in her hair's own colour it was as dark as the haori and read only by its
+# crest lines. Mixed with white, as the cards lighten a lock, her violet turns grey as theirs does.
+BRAID_LIGHTER = 1.14
 
 
 def sheen_of(colour, lift):
@@ -474,6 +510,11 @@ def sheen_of(colour, lift):
 def plait_line_material(mat):
     colour = sheen_of(tuple(mat["base_colour"]), PLAIT_LINE_LIFT)
     return material("HAIR_plait_line", colour, shade(colour, 0.8), outline=0.0)
+
+
+def braid_material(mat):
+    colour = shade(tuple(mat["base_colour"]), BRAID_LIGHTER)
+    return material("HAIR_braid", colour, shade(colour, HAIR_SHADOW), outline=mat["_Outline_Width"])
 
 
 class BraidFrame:
@@ -542,6 +583,7 @@ def braid(mat, tie_colour, joints):
     path = [Vector(p) for p in BRAID_PATH]
     frame = BraidFrame(path)
     plait_length = BRAID_TIE_AT / (BRAID_PLAITS + 0.5)
+    mat = braid_material(mat)
     line = plait_line_material(mat)
     core = braid_core(frame, mat)
     lobes = []
@@ -561,12 +603,14 @@ def braid(mat, tie_colour, joints):
 # below it. Straight hair takes two broad ones a side; waves take three finer ones, each a third of a wave on from the
 # one within it, swaying out and in against each other down their length so that their edges read as the card's
 # waves (two broad wavy tresses read as panels beside the card's fine ones). Laid edge-on from the front, one tress a
-# side read beside her face as a narrow panel. Each tress: how far out from her middle it falls at its top and at its
-# end, how much further back it lies, its breadth, how far down it reaches, and where in its sway it starts.
+# side read beside her face as a narrow panel. Her card's waves spread over her upper arms below the shoulders and
+# reach her waist: ending within her shoulders, they left her sleeves bare beside them where the card is full. Each
+# tress: how far out from her middle it falls at its top and at its end, how much further back it lies, its breadth,
+# how far down it reaches, and where in its sway it starts.
 TRESSES_BEFORE = {
     "long": [(0.095, 0.13, 0.0, 0.038, 0.88, 0.0), (0.115, 0.17, 0.012, 0.042, 0.84, 0.0)],
-    "wavy": [(0.09, 0.125, 0.0, 0.032, 0.85, 0.0), (0.108, 0.17, 0.008, 0.034, 0.815, 2 * math.pi / 3),
-             (0.126, 0.215, 0.016, 0.031, 0.78, 4 * math.pi / 3)],
+    "wavy": [(0.09, 0.14, 0.0, 0.033, 0.82, 0.0), (0.108, 0.195, 0.008, 0.036, 0.775, 2 * math.pi / 3),
+             (0.126, 0.25, 0.016, 0.036, 0.73, 4 * math.pi / 3)],
 }
 TRESS_SWAY = {"long": 0.0, "wavy": 0.018}  # how far out and in a tress sways at most
 # Its rings: waves need more of them to sway, straight hair only to come over the shoulder.
@@ -853,6 +897,7 @@ def hair_ornament(look):
 # Her hair a shade under its colour on the cards, as her skin is: the scenes light her at a little more than full
 # strength, and light hair came out as flat white.
 HAIR_LIT = 0.92
+HAIR_SHADOW = 0.68  # her hair's colour on its shaded side, against its colour
 
 
 def shine_height(angle):
@@ -978,7 +1023,8 @@ def strand_path(surface, angle, top, bottom):
 
 
 def strand_material(colour):
-    return material("HAIR_strand", shade(colour, STRAND_DARKER), shade(colour, 0.68 * STRAND_DARKER), outline=0.0)
+    return material("HAIR_strand", shade(colour, STRAND_DARKER), shade(colour, HAIR_SHADOW * STRAND_DARKER),
+                    outline=0.0)
 
 
 def strands(decals, colour, look):
@@ -1101,7 +1147,7 @@ def hair_strokes(pieces, back, mat, look):
 def hair(look):
     armature = rig.build_armature("PRF_HAIR")
     colour = shade(hex_colour(look["hair"]), HAIR_LIT)
-    mat = material("HAIR_main", colour, shade(colour, 0.68), outline=0.0065)
+    mat = material("HAIR_main", colour, shade(colour, HAIR_SHADOW), outline=0.0065)
     tie_colour = hex_colour(ORNAMENT_TIES.get(look.get("ornament") or "", look["color"]))
     tie = material("HAIR_ribbon", tie_colour, shade(tie_colour, 0.65), outline=0.005)
     joints = rig.positions()

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -330,7 +331,8 @@ TEST_F(SampleModels, EveryStrokeOnAWardensHairLiesJustOverTheHairAndFacesOutOfIt
              model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
             const Mesh& mesh = *renderer->SharedMesh();
             const std::vector<Vector3>& at = mesh.Vertices();
-            const auto hair = TrianglesOf(mesh, renderer->SharedMaterials(), "HAIR_main");
+            auto hair = TrianglesOf(mesh, renderer->SharedMaterials(), "HAIR_main");
+            std::ranges::copy(TrianglesOf(mesh, renderer->SharedMaterials(), "HAIR_braid"), std::back_inserter(hair));
             for (const char* stroke : HairStrokes) {
                 const auto triangles = TrianglesOf(mesh, renderer->SharedMaterials(), stroke);
                 int out = 0;
