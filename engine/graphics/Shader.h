@@ -68,6 +68,10 @@ struct Shader {
     bool hasOutline = false;
     // Drawn after everything opaque, from far to near.
     bool isTransparent = false;
+    // For a flat shader whose material writes the stencil: whether its program itself discards the pixels that are
+    // not to be marked, so that a clear pixel that it keeps is marked too. Otherwise a pixel under half covered is left
+    // unmarked, as the clear parts of a mask's picture are.
+    bool discardsWhatItLeaves = false;
     // Such as {"RenderType", "Opaque"}: a replacement pass draws with a shader only what has a tag it has.
     std::vector<std::pair<std::string_view, std::string_view>> tags;
 

@@ -90,7 +90,7 @@ const std::array<TunedShaders, EdgeModes> Tuned = MakeTunedShaders();
 const bool TunedAreRegistered = [] {
     for (const TunedShaders& shaders : Tuned) {
         ShaderRegistration({.name = shaders.edgeName, .source = shaders.edgeSource});
-        ShaderRegistration({.name = shaders.sieveName, .source = shaders.sieveSource});
+        ShaderRegistration({.name = shaders.sieveName, .source = shaders.sieveSource, .discardsWhatItLeaves = true});
     }
     return true;
 }();

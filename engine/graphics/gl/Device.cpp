@@ -103,6 +103,12 @@ bool WritesStencil(const DrawState& state)
     return state.maskRole == MaskRole::Open || StencilRuleOf(state).operation != StencilOperation::Keep;
 }
 
+// Whether a pixel under half covered is kept out of the stencil that the draw writes.
+bool CutsOutShape(const DrawState& state, const Shader& shader)
+{
+    return state.maskRole == MaskRole::Open || (WritesStencil(state) && !shader.discardsWhatItLeaves);
+}
+
 void SetStencilTest(GLenum function, unsigned reference, unsigned readBits, GLenum operation, unsigned writeBits)
 {
     glEnable(GL_STENCIL_TEST);
@@ -755,7 +761,7 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
 
     const bool isAsItStands = reading == Reading::AsItStands;
     const std::string keywords = isAsItStands ? std::string(AsItStandsKeyword) : FlatKeywordsOf(batch);
-    const Program& program = ProgramFor(shader, {.cutsOutShape = WritesStencil(state), .keywords = keywords});
+    const Program& program = ProgramFor(shader, {.cutsOutShape = CutsOutShape(state, shader), .keywords = keywords});
     program.Use();
     SetUniforms(program, state, isAsItStands);
     SetScissor(state.clip.value_or(viewport));

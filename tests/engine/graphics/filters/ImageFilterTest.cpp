@@ -88,6 +88,18 @@ vec4 Shade()
     return pixel;
 }
 )"});
+// The same, for a sieve that discards what it leaves itself: the clear pixels that it keeps are marked too.
+const ShaderRegistration KeepsRedAndClear({.name = "test/keeps-red-and-clear",
+                                           .source = R"(
+vec4 Shade()
+{
+    vec4 pixel = texture(_MainTex, uv);
+    if (pixel.g > 0.0 || pixel.b > 0.0)
+        discard;
+    return pixel;
+}
+)",
+                                           .discardsWhatItLeaves = true});
 const ShaderRegistration PaintsGreen({.name = "test/paints-green",
                                       .source = "vec4 Shade() { return vec4(0, 1, 0, 1); }"});
 
@@ -238,6 +250,31 @@ TEST_F(ImageFilterTest, ASievedBlitPassesOnlyWhatTheSieveLeftInEachPart)
                    {Side * 2, Blue}});
     Graphics::BlitSieved(allBlue.Get(), {&middle, 1}, *target, *sieve, *pass);
     expectColumns({{0, Red}, {Side, Green}, {Side * 3 / 2 - 1, Green}, {Side * 2 - 1, Green}, {Side * 3 - 1, Blue}});
+}
+
+// A clear pixel that a sieve keeps is marked only where the sieve says that it discards what it leaves by itself; a
+// stencil written by any other picture leaves out what is under half covered, as a mask's picture's clear parts.
+TEST_F(ImageFilterTest, ASieveThatDiscardsWhatItLeavesMarksTheClearPixelsThatItKeeps)
+{
+    constexpr int Side = 32;
+    Bitmap clearAndBlue(Side, Side, Color32::From(Blue));
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side / 2; ++x)
+            clearAndBlue.At(x, y) = Color32::From(Color::Clear());
+    }
+    const auto picture = MakeAsset<Texture>(clearAndBlue);
+    const auto pass = Material::Create("test/paints-green", BlendMode::Replace);
+    const PicturePart whole{.from = WholeTexture, .area = {0, 0, Side, Side}};
+    for (const auto& [sieveName, clearBecomes] :
+         {std::pair("test/keeps-red-and-clear", Color::Clear()), std::pair("test/keeps-red", Green)}) {
+        const auto target = MakeAsset<RenderTexture>(Side, Side);
+        Graphics::Blit(picture.Get(), *target);
+        const auto sieve = Material::Create(sieveName, BlendMode::Replace);
+        Graphics::BlitSieved(picture.Get(), {&whole, 1}, *target, *sieve, *pass);
+        const Bitmap seen = target->ReadPixels();
+        EXPECT_EQ(seen.At(2, Side / 2), Color32::From(clearBecomes)) << sieveName;
+        EXPECT_EQ(seen.At(Side - 2, Side / 2), Color32::From(Green)) << sieveName;
+    }
 }
 
 } // namespace
