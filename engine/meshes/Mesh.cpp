@@ -4,6 +4,7 @@
 #include "engine/graphics/gl/MeshBuffers.h"
 #include "engine/meshes/MeshSimplifier.h"
 #include "engine/meshes/MeshThickness.h"
+#include "engine/meshes/TriangleOrder.h"
 
 #include <fmt/format.h>
 
@@ -218,6 +219,18 @@ const std::vector<std::uint32_t>& ListOf(const std::vector<std::vector<std::uint
                                                                     : NoTriangles;
 }
 
+// What folding keeps, it keeps in the mesh's order with gaps where triangles went: ordered afresh, each vertex is
+// shaded about once.
+std::vector<TriangleLists> ReducedListsOf(const Mesh& mesh)
+{
+    std::vector<TriangleLists> levels = SimplifiedTriangles(mesh, ReducedLevels);
+    for (TriangleLists& lists : levels) {
+        for (std::vector<std::uint32_t>& list : lists)
+            list = OrderedForVertexReuse(list);
+    }
+    return levels;
+}
+
 } // namespace
 
 void Mesh::InstallReduced(std::vector<TriangleLists> levels) const
@@ -230,7 +243,7 @@ void Mesh::InstallReduced(std::vector<TriangleLists> levels) const
 const std::vector<std::uint32_t>& Mesh::ReducedTriangles(int subMesh) const
 {
     if (reducedVersion != version)
-        InstallReduced(SimplifiedTriangles(*this, ReducedLevels));
+        InstallReduced(ReducedListsOf(*this));
     return ListOf(reduced, subMesh);
 }
 
@@ -251,8 +264,7 @@ void Mesh::PrepareReducedTriangles(std::span<const Mesh* const> meshes)
     // one worker only, so the meshes share out among the workers, each taking the next one left, and the lists are
     // installed here, on the calling thread, once all are made.
     std::vector<std::vector<TriangleLists>> made(pending.size());
-    ShareOut(pending.size(),
-             [&](std::size_t taken) { made[taken] = SimplifiedTriangles(*pending[taken], ReducedLevels); });
+    ShareOut(pending.size(), [&](std::size_t taken) { made[taken] = ReducedListsOf(*pending[taken]); });
     for (std::size_t index = 0; index < pending.size(); ++index)
         pending[index]->InstallReduced(std::move(made[index]));
 }

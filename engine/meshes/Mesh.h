@@ -115,7 +115,7 @@ public:
 
     // The triangles of a sub-mesh over the same vertices, down to `ReducedShare` as many where that keeps the shape,
     // for drawing the mesh where it stands small on screen: made once for each version of the mesh, when first asked
-    // for. An unknown sub-mesh has none.
+    // for, and ordered for the reuse of shaded vertices (OrderedForVertexReuse). An unknown sub-mesh has none.
     static constexpr float ReducedShare = 0.5f;
     const std::vector<std::uint32_t>& ReducedTriangles(int subMesh) const;
     // Coarser again, made with the reduced ones: down to `CoarseShare` as many, where that moves the surface by no

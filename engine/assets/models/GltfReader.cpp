@@ -7,6 +7,7 @@
 #include "engine/meshes/Mesh.h"
 #include "engine/meshes/MeshRenderer.h"
 #include "engine/meshes/SkinnedMeshRenderer.h"
+#include "engine/meshes/TriangleOrder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -235,8 +236,10 @@ private:
             into.insert(into.end(), triangles.begin(), triangles.end());
         }
         hull.SetSubMeshCount(static_cast<int>(sorted.size()));
+        // The hull's build leaves its triangles scattered over it, where the meshes' own come in an order that the
+        // device already shades each vertex about once for.
         for (std::size_t subMesh = 0; subMesh < sorted.size(); ++subMesh)
-            hull.SetTriangles(std::move(sorted[subMesh]), static_cast<int>(subMesh));
+            hull.SetTriangles(OrderedForVertexReuse(sorted[subMesh]), static_cast<int>(subMesh));
     }
 
     // The skin's own skeleton, else the object above all its bones that is nearest them.

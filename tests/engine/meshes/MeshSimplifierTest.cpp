@@ -1,6 +1,7 @@
 #include "engine/meshes/MeshSimplifier.h"
 
 #include "engine/meshes/Mesh.h"
+#include "engine/meshes/TriangleOrder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/MeshShapes.h"
 
@@ -211,7 +212,7 @@ TEST_F(MeshSimplifierTest, ReducedTrianglesMadeAheadAreThoseMadeOnRequest)
 
     for (const Asset<Mesh>& mesh : {grid, limb}) {
         ASSERT_TRUE(mesh->HasReducedTriangles());
-        EXPECT_EQ(mesh->ReducedTriangles(0), SimplifiedTriangles(*mesh, Mesh::ReducedShare)[0]);
+        EXPECT_EQ(mesh->ReducedTriangles(0), OrderedForVertexReuse(SimplifiedTriangles(*mesh, Mesh::ReducedShare)[0]));
         EXPECT_LE(mesh->CoarseTriangles(0).size(), mesh->ReducedTriangles(0).size());
     }
     EXPECT_LT(limb->CoarseTriangles(0).size(), limb->ReducedTriangles(0).size());
