@@ -2,9 +2,11 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/PerRun.h"
+
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/rows/MasterDataRoot.h"
 #include "game/data/player/UserData.h"
+#include <utility>
 
 namespace VQX::GameManager {
 
@@ -17,11 +19,20 @@ struct MasterDataStore {
 
 PerRun<MasterDataStore> store;
 
+thread_local MasterSack* threadSack = nullptr;
+
 } // namespace
 
 MasterSack& GetMasterSack()
 {
-    return store->masterSack;
+    return threadSack ? *threadSack : store->masterSack;
+}
+
+ThreadMasterSack::ThreadMasterSack(MasterSack& sack) : previous(std::exchange(threadSack, &sack)) {}
+
+ThreadMasterSack::~ThreadMasterSack()
+{
+    threadSack = previous;
 }
 
 bool CallbackMasterData(std::string_view text, EMasterClassGroup groups)

@@ -12,6 +12,20 @@ namespace VQX::GameManager {
 
 MasterSack& GetMasterSack();
 
+// Has the thread that makes it read `sack` in place of the hub's tables until it goes, so that the game's records can
+// reckon their figures from tables of another's on a thread of another's (the test server, which runs beside a game in
+// the same process) without touching the game's own.
+class ThreadMasterSack {
+public:
+    explicit ThreadMasterSack(MasterSack& sack);
+    ~ThreadMasterSack();
+    ThreadMasterSack(const ThreadMasterSack&) = delete;
+    ThreadMasterSack& operator=(const ThreadMasterSack&) = delete;
+
+private:
+    MasterSack* previous;
+};
+
 // Loads the tables of `groups` from the text of a master-data file. Text that is empty or no JSON object gives false
 // and changes nothing.
 bool CallbackMasterData(std::string_view text, EMasterClassGroup groups);

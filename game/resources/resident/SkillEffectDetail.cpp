@@ -4,6 +4,7 @@
 #include "engine/base/PerRun.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace VQX::Battle {
 namespace {
@@ -14,6 +15,8 @@ struct DetailSources {
 };
 
 PerRun<DetailSources> sources;
+
+thread_local const SkillEffectDetailData* threadDetails = nullptr;
 
 } // namespace
 
@@ -48,8 +51,19 @@ void SetBattleSkillEffectDetails(SkillEffectDetailSource source)
 
 const SEDParam* FindSkillEffectDetail(EBtlEffectType type)
 {
+    if (threadDetails)
+        return threadDetails->Find(type);
     const SkillEffectDetailSource& source = sources->battle ? sources->battle : sources->resident;
     return source ? source(type) : nullptr;
+}
+
+ThreadSkillEffectDetails::ThreadSkillEffectDetails(const SkillEffectDetailData& details)
+    : previous(std::exchange(threadDetails, &details))
+{}
+
+ThreadSkillEffectDetails::~ThreadSkillEffectDetails()
+{
+    threadDetails = previous;
 }
 
 } // namespace VQX::Battle

@@ -65,4 +65,17 @@ void SetBattleSkillEffectDetails(SkillEffectDetailSource source);
 
 const SEDParam* FindSkillEffectDetail(EBtlEffectType type);
 
+// Has the thread that makes it find the details in `details` alone until it goes, as `ThreadMasterSack` has it read
+// other tables.
+class ThreadSkillEffectDetails {
+public:
+    explicit ThreadSkillEffectDetails(const SkillEffectDetailData& details);
+    ~ThreadSkillEffectDetails();
+    ThreadSkillEffectDetails(const ThreadSkillEffectDetails&) = delete;
+    ThreadSkillEffectDetails& operator=(const ThreadSkillEffectDetails&) = delete;
+
+private:
+    const SkillEffectDetailData* previous;
+};
+
 } // namespace VQX::Battle

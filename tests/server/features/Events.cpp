@@ -212,7 +212,16 @@ struct RankingEntry {
     int rank = 0;
     std::string card;
     int level = 0;
+    int power = 0;
 };
+
+// The player's power in a ranking: the server keeps no reckoning of her party, so it grows with her points.
+int PlayerPower(int points)
+{
+    constexpr int BasePower = 1200;
+    constexpr int PointsPerPower = 3;
+    return BasePower + points / PointsPerPower;
+}
 
 // The rivals and the player, the most points first; a tie puts the player last.
 std::vector<RankingEntry> Ranking(const CallContext& context, const JsonValue& event)
@@ -224,14 +233,17 @@ std::vector<RankingEntry> Ranking(const CallContext& context, const JsonValue& e
                            .points = rival.strength,
                            .rank = rival.rank,
                            .card = rival.leaderCard,
-                           .level = rival.leaderLevel});
+                           .level = rival.leaderLevel,
+                           .power = Rivals::CombatPower(context.Master(), rival)});
     const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());
+    const int playerPoints = PointsOf(context, event).earned;
     entries.push_back({.userId = context.Caller().Id(),
                        .name = mixed["user_name"].AsText(),
-                       .points = PointsOf(context, event).earned,
+                       .points = playerPoints,
                        .rank = mixed["rank"].AsInt(1),
                        .card = "CARD_0001_01",
-                       .level = 1});
+                       .level = 1,
+                       .power = PlayerPower(playerPoints)});
     StableSort(entries, [](const RankingEntry& left, const RankingEntry& right) { return left.points > right.points; });
     return entries;
 }
@@ -242,7 +254,7 @@ JsonValue EntryRecord(const RankingEntry& entry, int place, const std::string& e
                              {"ranking", place},
                              {"user_name", entry.name},
                              {"event_master_id", eventId},
-                             {"matching_base_combat_power", 1200 + entry.points / 3},
+                             {"matching_base_combat_power", entry.power},
                              {"event_point", entry.points},
                              {"event_ranking", place},
                              {"card_master_id", entry.card},

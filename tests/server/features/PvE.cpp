@@ -369,7 +369,8 @@ JsonValue Ranking(const CallContext& context, int playerPoints, int divisor)
     std::vector<Entry> entries;
     for (const Rivals::Rival& rival : Rivals::All())
         entries.push_back({rival.userId, rival.name, rival.strength / divisor, rival.rank, rival.leaderCard,
-                           rival.leaderLevel, rival.firstTitle, rival.secondTitle, Rivals::CombatPower(rival)});
+                           rival.leaderLevel, rival.firstTitle, rival.secondTitle,
+                           Rivals::CombatPower(context.Master(), rival)});
     const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());
     entries.push_back({context.Caller().Id(), mixed["user_name"].AsText(), playerPoints, mixed["rank"].AsInt(1),
                        "CARD_0001_01", 1, "", "", 0});

@@ -1,9 +1,17 @@
+#include "engine/base/Json.h"
 #include "engine/base/WallClock.h"
+#include "game/data/records/league/UserPartyPvESack.h"
+#include "game/data/wire/league/LeagueRecords.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
+#include "tests/support/game/SampleMasterData.h"
 #include "tests/support/game/ServerClient.h"
 #include "tests/support/game/ServerTest.h"
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace VQX::Testing {
 namespace {
@@ -90,6 +98,49 @@ TEST_F(PvETest, ARecordOfTheTermAndOfTheSeasonWithTheGradeThePointsMake)
     for (const JsonValue& row : ranking["my_list"].Items())
         listed |= row["user_id"].AsInt64() == client.PlayerId() && row["pve_point"].AsInt() == 850;
     EXPECT_TRUE(listed) << "the player's own row";
+}
+
+// The game reckons an offered party's power with its own tables, the server a ranking's with tables of its own: every
+// ranking must come to the figure that the offer's screens show.
+TEST_F(PvETest, ARivalsRankingPowerIsTheGamesReckoningOfThePartyOffered)
+{
+    LoadSampleMasterData();
+    UserPartyPvESack offers;
+    offers.SetData(Json::Parse<ResponseUserPartyPvEList>(Match().json.ToString()).value());
+    ASSERT_GT(offers.DataNum(), 0);
+    std::map<std::int64_t, int> reckoned;
+    for (int index = 0; index < offers.DataNum(); ++index) {
+        const auto& party = offers.GetPartyData_ByIndex(index)->PartyData();
+        reckoned[party->UserID()] = party->CalcCombatPower();
+    }
+
+    struct Ranking {
+        std::string path;
+        std::vector<std::string> place; // the keys down to the object that holds the lists
+    };
+    const Ranking rankings[] = {
+        {"api/v1/pve/ranking/" + EventId(), {"pve_ranking_list", "now", "pve_term_ranking"}},
+        {"api/v1/event/ranking/EVT_0001", {"event_ranking_list"}},
+        {"api/v1/pvp/ranking?is_now=1", {"pvp_ranking"}},
+    };
+    for (const Ranking& ranking : rankings) {
+        JsonValue lists = client.Call("GET", ranking.path).json;
+        for (const std::string& key : ranking.place)
+            lists = JsonValue(lists[key]);
+        int compared = 0;
+        for (const char* list : {"top_list", "my_list"}) {
+            for (const JsonValue& row : lists[list].Items()) {
+                const auto offered = reckoned.find(row["user_id"].AsInt64());
+                if (offered == reckoned.end())
+                    continue;
+                EXPECT_GT(offered->second, 0);
+                EXPECT_EQ(row["matching_base_combat_power"].AsInt(), offered->second)
+                    << ranking.path << ": " << row["user_name"].AsText();
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 0) << ranking.path << ": some offered rival stands in the lists";
+    }
 }
 
 TEST_F(PvETest, ALeagueThatATestClosesOrMovesOnIsSeenSo)

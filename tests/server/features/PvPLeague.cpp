@@ -439,7 +439,7 @@ JsonValue RankingRow(const CallContext& context, const std::vector<Entry>& table
         row.Set("user_rank", entry.rival->rank);
         row.Set("card_master_id", entry.rival->leaderCard);
         row.Set("card_level", entry.rival->leaderLevel);
-        row.Set("matching_base_combat_power", Rivals::CombatPower(*entry.rival));
+        row.Set("matching_base_combat_power", Rivals::CombatPower(master, *entry.rival));
         row.Set("title_master_id01", entry.rival->firstTitle);
         row.Set("title_master_id02", entry.rival->secondTitle);
         return row;
@@ -599,7 +599,9 @@ JsonValue ReportSecondLeague(CallContext& context, const LeagueBattles::Battle& 
 
     // The history shows the rival with the power that the offer showed, which the client told at the start.
     const Rivals::Rival* rival = Rivals::Find(battle.opponentId);
-    const int rivalPower = battle.opponentPower > 0 ? battle.opponentPower : rival ? Rivals::CombatPower(*rival) : 0;
+    const int rivalPower = battle.opponentPower > 0 ? battle.opponentPower
+                           : rival                  ? Rivals::CombatPower(context.Master(), *rival)
+                                                    : 0;
     const int myPower = LoadStanding(context).record["display"]["matching_base_combat_power"].AsInt();
     context.database.Change(
         "UPDATE league_battles SET my_power = ?1, opponent_power = ?2, modified = ?3 WHERE log_id = ?4",

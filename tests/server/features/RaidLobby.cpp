@@ -337,13 +337,13 @@ RankedPlayer PlayerEntry(const CallContext& context, std::int64_t score)
             .secondTitle = mixed["title_master_id02"].AsText()};
 }
 
-RankedPlayer HelperEntry(const Rivals::Rival& helper, std::int64_t score)
+RankedPlayer HelperEntry(const CallContext& context, const Rivals::Rival& helper, std::int64_t score)
 {
     return {.userId = helper.userId,
             .name = helper.name,
             .rank = helper.rank,
             .card = helper.leaderCard.c_str(),
-            .power = Rivals::CombatPower(helper),
+            .power = Rivals::CombatPower(context.Master(), helper),
             .score = score,
             .firstTitle = helper.firstTitle,
             .secondTitle = helper.secondTitle};
@@ -381,7 +381,7 @@ JsonValue RankingRowsOf(const CallContext& context, const JsonValue& fight)
     std::vector<RankedPlayer> entries;
     const auto addHelper = [&](std::int64_t userId, std::int64_t score) {
         if (const Rivals::Rival* helper = Rivals::Find(userId))
-            entries.push_back(HelperEntry(*helper, score));
+            entries.push_back(HelperEntry(context, *helper, score));
     };
     addHelper(run["user_id"].AsInt64(), 52000);
     const JsonValue& mine = fight["user_raid_relief_data"];
@@ -489,7 +489,7 @@ JsonValue Ranking(CallContext& context)
             // Best scores fall off more gently than totals, and stay above the event's minimum.
             const std::int64_t step = type == 1 ? 30000 : 8000;
             const std::int64_t score = (type == 1 ? 400000 : 90000) - static_cast<std::int64_t>(i) * step;
-            entries.push_back(HelperEntry(helper, score));
+            entries.push_back(HelperEntry(context, helper, score));
         }
         entries.push_back(PlayerEntry(context, playerScore));
         SortByScore(entries);

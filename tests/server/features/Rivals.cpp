@@ -240,9 +240,9 @@ JsonValue Party(const MasterData& master, const Rival& rival)
     return party;
 }
 
-int CombatPower(const Rival& rival)
+int CombatPower(const MasterData& master, const Rival& rival)
 {
-    return 1200 + rival.strength / 3;
+    return master.FixedPartyPowerOf(rival.userId, [&] { return Party(master, rival); });
 }
 
 } // namespace VQX::Testing::Rivals

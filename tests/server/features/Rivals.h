@@ -43,8 +43,8 @@ Engine::JsonValue MixedData(const MasterData& master, const Rival& rival);
 // Weaker rivals leave gaps, as players do: a support slot here and there, and the weakest fight with three members.
 Engine::JsonValue Party(const MasterData& master, const Rival& rival);
 
-// The combat power that the client reckons for the party, near enough for a ranking's display.
-int CombatPower(const Rival& rival);
+// The combat power that the client reckons for the rival's party, the figure that her offers show too.
+int CombatPower(const MasterData& master, const Rival& rival);
 
 } // namespace Rivals
 } // namespace VQX::Testing

@@ -156,7 +156,8 @@ GameStore::~GameStore() = default;
 const MasterData& GameStore::Master() const
 {
     std::call_once(masterRead, [this] {
-        master = std::make_unique<MasterData>(ParseBuiltIn(options.contentFolder, MasterDataResource));
+        master =
+            std::make_unique<MasterData>(options.contentFolder, ReadBuiltIn(options.contentFolder, MasterDataResource));
     });
     return *master;
 }

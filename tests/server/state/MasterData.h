@@ -2,6 +2,11 @@
 
 #include "engine/base/JsonValue.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -9,10 +14,15 @@ namespace VQX::Testing {
 
 using namespace Engine;
 
+class PartyPower;
+
 // The packed master data that the client reads too, so that the server's prices, costs and tables are the game's.
 class MasterData {
 public:
-    explicit MasterData(JsonValue root) : root(std::move(root)) {}
+    // From the text of the packed master data, in the packed content of `contentFolder`; throws for text that is no
+    // JSON.
+    MasterData(std::string contentFolder, std::string text);
+    ~MasterData();
 
     // The rows of a table, by its name in the file ("MASTER_DATA_ITEM"); empty for a table that is not there.
     const JsonValue::Array& Rows(std::string_view table) const;
@@ -20,9 +30,21 @@ public:
     std::optional<JsonValue> Row(std::string_view table, std::string_view key, std::string_view id) const;
     // An integer property of the property table; the fallback when it is not there.
     int IntProperty(std::string_view name, int fallback) const;
+    // The combat power that the game shows for a party in the leagues' deep form (`PartyPower`). The game's tables that
+    // it takes are read at its first call, which only the calls that show other players' figures make.
+    int PartyPowerOf(const JsonValue& party) const;
+    // The same of a party that never changes, such as an invented player's, reckoned at the first call for `owner` and
+    // remembered: a ranking shows thirty of them at a time.
+    int FixedPartyPowerOf(std::int64_t owner, const std::function<JsonValue()>& party) const;
 
 private:
+    std::string contentFolder;
+    std::string text;
     JsonValue root;
+    mutable std::once_flag powersMade;
+    mutable std::unique_ptr<PartyPower> powers;
+    mutable std::mutex fixedPowersLock;
+    mutable std::map<std::int64_t, int> fixedPowers;
 };
 
 } // namespace VQX::Testing
