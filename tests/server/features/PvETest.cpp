@@ -100,20 +100,11 @@ TEST_F(PvETest, ARecordOfTheTermAndOfTheSeasonWithTheGradeThePointsMake)
     EXPECT_TRUE(listed) << "the player's own row";
 }
 
-// The game reckons an offered party's power with its own tables, the server a ranking's with tables of its own: every
-// ranking must come to the figure that the offer's screens show.
+// The server reckons a ranking's power with tables of its own, so that it neither needs nor touches the game's: the
+// rankings are asked for before the game holds any. Every ranking must come to the figure that the game reckons for
+// the party offered, the one that the offer's screens show.
 TEST_F(PvETest, ARivalsRankingPowerIsTheGamesReckoningOfThePartyOffered)
 {
-    LoadSampleMasterData();
-    UserPartyPvESack offers;
-    offers.SetData(Json::Parse<ResponseUserPartyPvEList>(Match().json.ToString()).value());
-    ASSERT_GT(offers.DataNum(), 0);
-    std::map<std::int64_t, int> reckoned;
-    for (int index = 0; index < offers.DataNum(); ++index) {
-        const auto& party = offers.GetPartyData_ByIndex(index)->PartyData();
-        reckoned[party->UserID()] = party->CalcCombatPower();
-    }
-
     struct Ranking {
         std::string path;
         std::vector<std::string> place; // the keys down to the object that holds the lists
@@ -123,23 +114,38 @@ TEST_F(PvETest, ARivalsRankingPowerIsTheGamesReckoningOfThePartyOffered)
         {"api/v1/event/ranking/EVT_0001", {"event_ranking_list"}},
         {"api/v1/pvp/ranking?is_now=1", {"pvp_ranking"}},
     };
+    std::vector<JsonValue> shown;
     for (const Ranking& ranking : rankings) {
         JsonValue lists = client.Call("GET", ranking.path).json;
         for (const std::string& key : ranking.place)
             lists = JsonValue(lists[key]);
+        shown.push_back(lists);
+    }
+    const std::string offered = Match().json.ToString();
+
+    LoadSampleMasterData();
+    UserPartyPvESack offers;
+    offers.SetData(Json::Parse<ResponseUserPartyPvEList>(offered).value());
+    ASSERT_GT(offers.DataNum(), 0);
+    std::map<std::int64_t, int> reckoned;
+    for (int index = 0; index < offers.DataNum(); ++index) {
+        const auto& party = offers.GetPartyData_ByIndex(index)->PartyData();
+        reckoned[party->UserID()] = party->CalcCombatPower();
+    }
+    for (std::size_t index = 0; index < shown.size(); ++index) {
         int compared = 0;
         for (const char* list : {"top_list", "my_list"}) {
-            for (const JsonValue& row : lists[list].Items()) {
-                const auto offered = reckoned.find(row["user_id"].AsInt64());
-                if (offered == reckoned.end())
+            for (const JsonValue& row : shown[index][list].Items()) {
+                const auto found = reckoned.find(row["user_id"].AsInt64());
+                if (found == reckoned.end())
                     continue;
-                EXPECT_GT(offered->second, 0);
-                EXPECT_EQ(row["matching_base_combat_power"].AsInt(), offered->second)
-                    << ranking.path << ": " << row["user_name"].AsText();
+                EXPECT_GT(found->second, 0);
+                EXPECT_EQ(row["matching_base_combat_power"].AsInt(), found->second)
+                    << rankings[index].path << ": " << row["user_name"].AsText();
                 ++compared;
             }
         }
-        EXPECT_GT(compared, 0) << ranking.path << ": some offered rival stands in the lists";
+        EXPECT_GT(compared, 0) << rankings[index].path << ": some offered rival stands in the lists";
     }
 }
 
