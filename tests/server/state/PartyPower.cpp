@@ -55,7 +55,11 @@ PartyPower::PartyPower(const std::string& contentFolder, std::string_view master
 {
     if (!Json::Read(masterText, tables->root))
         throw std::runtime_error("The packed master data is no JSON object");
-    tables->sack.SetData(tables->root, ReckonedGroups);
+    // Linking looks up rows through the hub's way in, which must find these tables, not the game's.
+    {
+        const GameManager::ThreadMasterSack linked(tables->sack);
+        tables->sack.SetData(tables->root, ReckonedGroups);
+    }
     tables->details = ReadSkillEffectDetails(contentFolder);
 }
 
