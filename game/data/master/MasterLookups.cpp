@@ -2,10 +2,10 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/PerRun.h"
-
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/rows/MasterDataRoot.h"
 #include "game/data/player/UserData.h"
+
 #include <utility>
 
 namespace VQX::GameManager {
