@@ -1371,11 +1371,29 @@ def boot_top(side, joints):
     return knee + (ankle - knee) * BOOT_TOP
 
 
+# The boot hugs her knee: the leg inside lies 3 to 5 mm within its top. A smooth top leaves its rim no edge that the
+# meshes' coarser lists keep, and folded from 14 vertices to 6 the rim's chords cut a centimetre into the circle, so
+# that the knee came through the boot's front in a wedge. Flat across, its top meets the side at a crease that they
+# hold as they hold a seam.
+BOOT_SEGMENTS = 14
+
+
+def flat_top(tube, segments):
+    """Shades a tube's first end, the fan that `shapes.tube` closes it with, flat."""
+    rings = (len(tube.data.vertices) - 2) // segments
+    start = rings * segments
+    for polygon in tube.data.polygons:
+        polygon.use_smooth = polygon.use_smooth and start not in polygon.vertices
+    return tube
+
+
 def boot_shape(side, joints, mat):
     s = side
     knee, ankle, toe = joints[f"j_leg_{s}"], joints[f"j_foot_{s}"], joints[f"e_toe_{s}"]
     shin = shapes.tube(f"boot_{s}", along(boot_top(s, joints), ankle + Vector((0, 0, -0.03)), 5),
-                       [(0.05, 0.052), (0.049, 0.053), (0.043, 0.046), (0.035, 0.04), (0.036, 0.045)], mat, segments=14)
+                       [(0.05, 0.052), (0.049, 0.053), (0.043, 0.046), (0.035, 0.04), (0.036, 0.045)], mat,
+                       segments=BOOT_SEGMENTS)
+    flat_top(shin, BOOT_SEGMENTS)
     foot = shapes.ellipsoid(f"foot_{s}", (ankle + toe) / 2 + Vector((0, 0.0, 0.005)), (0.036, 0.082, 0.035), mat,
                             rings=8, segments=12, squash=lambda p: Vector((p.x, p.y, max(p.z, -0.45))))
     return shapes.join(f"boots_{s}", [shin, foot])

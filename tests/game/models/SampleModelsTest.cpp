@@ -723,6 +723,56 @@ TEST_F(SampleModels, AWardensBodyLeavesOutWhatHerDressAlwaysCovers)
     });
 }
 
+// Each boot's top keeps its round rim in the dress's reduced lists, which the photo mode's small slots and the battle
+// draw: the knee inside lies a few millimetres within it, and where the rim was folded to a few corners their chords
+// let the knee through the boot's front in a wedge. Every corner of the rim (the points at the top's height, but the
+// middle of the flat top) stays a corner of some reduced triangle.
+constexpr float RimHeightSlack = 0.006F; // the rim slants by a few millimetres with the bend of her knee
+constexpr float RimFromItsMiddle = 0.02F;
+
+TEST_F(SampleModels, ABootsTopKeepsItsRoundRimInTheReducedLists)
+{
+    ForEachDress([](const std::string& name, const std::vector<Ref<SkinnedMeshRenderer>>& renderers) {
+        int rims = 0;
+        for (const Ref<SkinnedMeshRenderer>& renderer : renderers) {
+            const Mesh& mesh = *renderer->SharedMesh();
+            const std::vector<Asset<Material>>& materials = renderer->SharedMaterials();
+            for (int subMesh = 0; subMesh < mesh.SubMeshCount() && subMesh < std::ssize(materials); ++subMesh) {
+                if (!materials[subMesh] || materials[subMesh]->Name() != "DRESS_boots")
+                    continue;
+                const std::vector<std::uint32_t>& full = mesh.Triangles(subMesh);
+                const std::vector<std::uint32_t>& reduced = mesh.ReducedTriangles(subMesh);
+                for (const float side : {-1.0F, 1.0F}) {
+                    const auto onThisLeg = [&](std::uint32_t index) { return mesh.Vertices()[index].x * side > 0; };
+                    float top = std::numeric_limits<float>::lowest();
+                    for (const std::uint32_t index : full) {
+                        if (onThisLeg(index))
+                            top = std::max(top, mesh.Vertices()[index].y);
+                    }
+                    std::vector<Vector3> atTheTop;
+                    for (const std::uint32_t index : full) {
+                        if (onThisLeg(index) && mesh.Vertices()[index].y > top - RimHeightSlack)
+                            atTheTop.push_back(mesh.Vertices()[index]);
+                    }
+                    Vector3 middle{};
+                    for (const Vector3& point : atTheTop)
+                        middle += point / static_cast<float>(atTheTop.size());
+                    const auto kept = [&](const Vector3& point) {
+                        return std::ranges::any_of(
+                            reduced, [&](std::uint32_t index) { return mesh.Vertices()[index] == point; });
+                    };
+                    for (const Vector3& point : atTheTop) {
+                        if (glm::distance(point, middle) > RimFromItsMiddle)
+                            EXPECT_TRUE(kept(point)) << name << ": the reduced boot folds a corner of its rim";
+                    }
+                    ++rims;
+                }
+            }
+        }
+        EXPECT_EQ(rims, 2) << name;
+    });
+}
+
 // The stage is drawn in pieces, so that a camera in the court leaves out those behind it; none throws a shadow of its
 // own, which would darken the court.
 TEST_F(SampleModels, TheStageIsInPiecesThatThrowNoShadowOfTheirOwn)
