@@ -14,8 +14,9 @@ namespace {
 constexpr int PixelsPastTheBox = 5;
 constexpr std::string_view OutlineWidthProperty = "_Outline_Width";
 // The areas' sides lie on a grid of this many pixels, so that a few rectangles cover many boxes that nearly line up:
-// each rectangle costs the filters a draw or two of their own.
-constexpr int CoverStep = 16;
+// each rectangle costs the filters a draw or two of their own, which is less than the background that a coarser grid
+// takes in along their sides.
+constexpr int CoverStep = 8;
 // Points this close to the eye's plane, or behind it, have no place in the view.
 constexpr float LeastDepth = 1e-4f;
 
