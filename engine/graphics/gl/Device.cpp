@@ -801,7 +801,7 @@ void Device::BindMeshVertices(const MeshDraw& draw)
         glBindVertexArray(meshArray);
         meshArrayState = {.isBound = true};
     }
-    const unsigned bent = draw.shapes ? draw.shapes->Buffer(draw.buffers->VertexCount()) : 0;
+    const unsigned bent = draw.shapes ? draw.shapes->Buffer(*draw.buffers) : 0;
     const unsigned shape = bent != 0 ? bent : draw.buffers->ShapeBuffer();
     if (shape != meshArrayState.shapeBuffer) {
         DescribeShapeVertices(shape);

@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <utility>
 
 namespace Engine::Gl {
@@ -18,6 +19,9 @@ void Upload(GLenum target, unsigned buffer, const std::vector<T>& values)
     glBindBuffer(target, buffer);
     glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), GL_STATIC_DRAW);
 }
+
+// The last MeshBuffers::VerticesId given. Never reset, so that no buffers made in an earlier run share one.
+constinit std::atomic<std::uint64_t> lastVerticesId = 0;
 
 bool HasFlatFaces(const std::vector<Vector3>& normals, const std::vector<std::uint32_t>& triangles)
 {
@@ -58,6 +62,7 @@ void MeshBuffers::Update(const Mesh& mesh)
         Upload(GL_ARRAY_BUFFER, shapeBuffer, ShapeVerticesOf(mesh.Vertices(), mesh.Normals()));
         Upload(GL_ARRAY_BUFFER, streamBuffer, StreamVerticesOf(mesh));
         vertexCount = mesh.Vertices().size();
+        verticesId = lastVerticesId.fetch_add(1, std::memory_order_relaxed) + 1;
     }
     isUploaded = true;
     uploadedVersion = mesh.Version();
@@ -105,13 +110,14 @@ ShapeBuffer::~ShapeBuffer()
     glDeleteBuffers(1, &buffer);
 }
 
-void ShapeBuffer::Upload(std::span<const ShapeVertex> vertices)
+void ShapeBuffer::Upload(std::span<const ShapeVertex> vertices, const MeshBuffers& of)
 {
     pending = nullptr;
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_DYNAMIC_DRAW);
     isFilled = true;
     heldCount = vertices.size();
+    heldOf = of.VerticesId();
 }
 
 void ShapeBuffer::UploadWhenDrawn(Source source)
@@ -119,14 +125,14 @@ void ShapeBuffer::UploadWhenDrawn(Source source)
     pending = std::move(source);
 }
 
-unsigned ShapeBuffer::Buffer(std::size_t meshVertexCount)
+unsigned ShapeBuffer::Buffer(const MeshBuffers& mesh)
 {
     if (pending) {
         const Source source = std::exchange(pending, nullptr);
         if (const std::optional<std::span<const ShapeVertex>> vertices = source())
-            Upload(*vertices);
+            Upload(*vertices, mesh);
     }
-    return isFilled && heldCount == meshVertexCount ? buffer : 0;
+    return isFilled && heldOf == mesh.VerticesId() && heldCount == mesh.VertexCount() ? buffer : 0;
 }
 
 } // namespace Engine::Gl

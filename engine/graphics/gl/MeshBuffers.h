@@ -42,6 +42,9 @@ public:
     unsigned IndexBuffer() const { return indexBuffer; }
     // How many vertices the shape and stream buffers hold.
     std::size_t VertexCount() const { return vertexCount; }
+    // Which upload of vertices they hold, unlike any other of the run's in any mesh's buffers: another mesh, or
+    // the same at another version, may have as many vertices and even the same place in memory.
+    std::uint64_t VerticesId() const { return verticesId; }
     // In indices: the sub-mesh's own triangles, or its reduced or coarse ones (uploaded once the mesh has made them).
     Range SubMesh(int index, MeshDetail detail) const;
 
@@ -55,6 +58,7 @@ private:
     std::vector<Range> reducedSubMeshes;
     std::vector<Range> coarseSubMeshes;
     std::size_t vertexCount = 0;
+    std::uint64_t verticesId = 0;
     std::uint32_t uploadedVersion = 0;
     bool hasReduced = false;
     bool isUploaded = false;
@@ -73,20 +77,24 @@ public:
     ShapeBuffer& operator=(const ShapeBuffer&) = delete;
     ~ShapeBuffer();
 
-    void Upload(std::span<const ShapeVertex> vertices);
-    // Uploads what the source gives once the buffer is next drawn from, in place of what it holds.
+    // The vertices, made from the mesh that those buffers hold.
+    void Upload(std::span<const ShapeVertex> vertices, const MeshBuffers& of);
+    // Uploads what the source gives once the buffer is next drawn from, in place of what it holds: made from the
+    // mesh that it is drawn with.
     void UploadWhenDrawn(Source source);
     // Whether what was handed over has not been drawn yet.
     bool IsPending() const { return static_cast<bool>(pending); }
-    // For drawing a mesh of that many vertices: the device's buffer, the pending vertices uploaded; 0 while it holds
-    // none, or holds another mesh's (its mesh changed, and the new one's first vertices could not be made), when the
-    // mesh's own vertices are drawn in its place: its triangles would index past the end of another's.
-    unsigned Buffer(std::size_t meshVertexCount);
+    // For drawing that mesh: the device's buffer, the pending vertices uploaded; 0 while it holds none, or holds
+    // another mesh's (its mesh changed, and the new one's first vertices could not be made), when the mesh's own
+    // vertices are drawn in its place: its triangles would index past the end of another's, or draw another's shape.
+    unsigned Buffer(const MeshBuffers& mesh);
 
 private:
     unsigned buffer = 0;
     bool isFilled = false;
     std::size_t heldCount = 0;
+    // The MeshBuffers::VerticesId of the mesh that the held vertices were made from.
+    std::uint64_t heldOf = 0;
     Source pending;
 };
 

@@ -445,12 +445,14 @@ using BentVerticesTest = MeshTest;
 
 // A renderer whose mesh changes keeps its buffer of bent vertices, and where the new mesh's first pose could not be
 // bent (the memory ran out) it still holds the old mesh's: the new mesh is drawn as it is, not its triangles over
-// another mesh's vertices. Vertices of its own count are drawn.
+// another mesh's vertices, whether that mesh had fewer vertices or as many. Vertices made from its own are drawn.
 TEST_F(BentVerticesTest, AMeshDrawsItsOwnVerticesWhereItsBentOnesAreAnotherMeshs)
 {
     const Asset<Material> material = Material::Create(std::string(ShaderNames::Unlit));
     const Asset<Mesh> mesh = MakeLimb(15, 120, 13, 24, BoneCount);
-    const Asset<Mesh> before = MakeLimb(40, 120, 4, 6, BoneCount);
+    const Asset<Mesh> fewer = MakeLimb(40, 120, 4, 6, BoneCount);
+    const Asset<Mesh> asMany = MakeLimb(40, 120, 13, 24, BoneCount);
+    ASSERT_EQ(asMany->VertexCount(), mesh->VertexCount());
     const auto unmade = [] { return std::optional<std::span<const Gl::ShapeVertex>>(); };
 
     const auto own = AddRenderer<MeshRenderer>(mesh, material, {0, -70, 0});
@@ -459,18 +461,20 @@ TEST_F(BentVerticesTest, AMeshDrawsItsOwnVerticesWhereItsBentOnesAreAnotherMeshs
     own->GetGameObject()->DestroyNow();
 
     const auto renderer = AddRenderer<BentVerticesRenderer>(mesh, material, {0, -70, 0});
-    renderer->bent.Upload(BentShapeVertices(*before, {}, {}));
-    renderer->bent.UploadWhenDrawn(unmade);
-    Draw();
-    EXPECT_EQ(DifferingPixels(asItIs, picture), 0);
+    for (const Asset<Mesh>& before : {fewer, asMany}) {
+        renderer->bent.Upload(BentShapeVertices(*before, {}, {}), before->DeviceBuffers());
+        renderer->bent.UploadWhenDrawn(unmade);
+        Draw();
+        EXPECT_EQ(DifferingPixels(asItIs, picture), 0) << before->VertexCount() << " vertices before";
+    }
 
     std::vector<Gl::ShapeVertex> moved = BentShapeVertices(*mesh, {}, {});
     for (Gl::ShapeVertex& vertex : moved)
         vertex.position.x += 50;
-    renderer->bent.Upload(moved);
+    renderer->bent.Upload(moved, mesh->DeviceBuffers());
     renderer->bent.UploadWhenDrawn(unmade);
     Draw();
-    EXPECT_GT(DifferingPixels(asItIs, picture), 2000) << "its own count of bent vertices is drawn";
+    EXPECT_GT(DifferingPixels(asItIs, picture), 2000) << "its own bent vertices are drawn";
 }
 
 TEST_F(SkinnedMeshRendererTest, ACopyBindsItsBonesByNameUnderItsOwnRootBone)
