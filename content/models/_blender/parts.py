@@ -722,10 +722,13 @@ def round_the_head(angle):
     return Vector((math.cos(a), math.sin(a), 0))
 
 
+HAIR_SHADOW = 0.68  # hair's colour on its shaded side, against its colour
+
+
 def hair(armature, look):
     """A cap over the skull, the fringe and side locks of her style, and her back style with its joints."""
     colour = hex_colour(look["hair"])
-    mat = material("HAIR_main", colour, shade(colour, 0.68), outline=0.0065)
+    mat = material("HAIR_main", colour, shade(colour, HAIR_SHADOW), outline=0.0065)
     tie = material("HAIR_ribbon", hex_colour(look["color"]), shade(hex_colour(look["color"]), 0.65), outline=0.005)
     joints = rig.positions()
     cap = shapes.ellipsoid("cap", HEAD_CENTRE + Vector((0, 0.006, 0.012)),

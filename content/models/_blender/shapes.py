@@ -89,22 +89,22 @@ def ring_faces(rings, segments, closed_start=True, closed_end=True):
     return faces, extra
 
 
-def tube(name, centres, radii, mat, segments=14, closed=(True, True), twist=0.0, profile=None, across=None):
+def tube(name, centres, radii, mat, segments=14, closed=(True, True), twist=0.0, profile=None, across=None,
+         frames=None):
     """A tube along a path of centres; radii gives (across, front-to-back) at each centre.
 
     `profile(angle)` may reshape the cross-section (returns a factor), for pleats and flat faces. A path that turns
     through the x axis (an arch, a ring) gives `across`, a direction that crosses it everywhere, such as the normal of
-    its plane: else its rings' start turns where the path passes the x axis, and the tube twists there."""
+    its plane: else its rings' start turns where the path passes the x axis, and the tube twists there. A tube that
+    lies along a curved surface gives `frames`, the two directions of each ring (its first radius along the first,
+    its second along the second) as the surface turns under it."""
     centres = [Vector(c) for c in centres]
+    if frames is None:
+        frames = [ring_frame(centres, i, across) for i in range(len(centres))]
+    if len(frames) != len(centres) or len(radii) < len(centres):
+        raise ValueError(f"{name}: {len(centres)} centres, {len(radii)} radii and {len(frames)} frames")
     vertices = []
-    for i, centre in enumerate(centres):
-        forward = (centres[min(i + 1, len(centres) - 1)] - centres[max(i - 1, 0)]).normalized()
-        if across is not None:
-            side = Vector(across)
-        else:
-            side = Vector((1, 0, 0)) if abs(forward.x) < 0.9 else Vector((0, 0, 1))
-        u = (side - forward * side.dot(forward)).normalized()
-        v = forward.cross(u).normalized()
+    for i, (centre, (u, v)) in enumerate(zip(centres, frames)):
         rx, ry = radii[i]
         for s in range(segments):
             a = 2 * math.pi * s / segments + twist
@@ -116,6 +116,18 @@ def tube(name, centres, radii, mat, segments=14, closed=(True, True), twist=0.0,
     if "end" in extra:
         vertices.append(centres[-1])
     return new_object(name, vertices, faces, [mat])
+
+
+def ring_frame(centres, i, across=None):
+    """The two directions across a tube at its `i`th centre, square to the path there: `across` (or x, or z where
+    the path runs along x) and the one square to both."""
+    forward = (centres[min(i + 1, len(centres) - 1)] - centres[max(i - 1, 0)]).normalized()
+    if across is not None:
+        side = Vector(across)
+    else:
+        side = Vector((1, 0, 0)) if abs(forward.x) < 0.9 else Vector((0, 0, 1))
+    u = (side - forward * side.dot(forward)).normalized()
+    return u, forward.cross(u).normalized()
 
 
 def lathe(name, outline, mat, centre=(0, 0, 0), segments=24, scale=(1, 1, 1), start=0.0, sweep=2 * math.pi):

@@ -215,10 +215,10 @@ PONYTAIL_STREAK_REACH = (1 / 7, 6 / 7)
 # whether it carries the streak.
 PONYTAIL_TRESSES = [(1, 0.006, 0.024, 6.5, False), (3, 0.016, 0.03, 7.25, True), (5, 0.009, 0.026, 6.85, True)]
 PONYTAIL_TRESS_TOP = 1.0  # where they come out from under the bow: the tail's second ring
-PONYTAIL_TRESS_RINGS = 7
+PONYTAIL_TRESS_TAPER = [0.45, 0.9, 1.0, 1.0, 0.9, 0.6, 0.08]  # its breadth at each of its rings, to a point
+PONYTAIL_TRESS_RINGS = len(PONYTAIL_TRESS_TAPER)
 PONYTAIL_TRESS_SEGMENTS = 6
 PONYTAIL_TRESS_FLATNESS = 0.45  # its thickness against its breadth: it lies along the tail
-PONYTAIL_TRESS_TAPER = [0.45, 0.9, 1.0, 1.0, 0.9, 0.6, 0.08]  # its breadth down its length, to a point
 # A dark line down each tress, a little out from its middle, and the streak down its crest; each side of a tress's
 # rings as the tail's sides count, from its breadth across the tail, round over its outer face.
 PONYTAIL_TRESS_LINE, PONYTAIL_TRESS_CREST = 1, 1.5
@@ -234,19 +234,6 @@ def ponytail_profile(angle, ring, last):
     return (1 + swell * abs(math.sin(3.5 * angle))) / (1 + swell / 2)
 
 
-def lying_tube(name, centres, acrosses, outs, radii, mat, segments):
-    """A tube as `shapes.tube` makes one (its vertices ring after ring, then the middles of its ends), but with a
-    direction across and one out of it given at each ring, so that it can lie along a curved surface: its breadth
-    (the first of `radii`) along `acrosses`, its thickness along `outs`."""
-    vertices = []
-    for centre, across, out, (breadth, thickness) in zip(centres, acrosses, outs, radii):
-        for k in range(segments):
-            a = 2 * math.pi * k / segments
-            vertices.append(centre + across * math.cos(a) * breadth + out * math.sin(a) * thickness)
-    faces, _ = shapes.ring_faces(len(centres), segments)
-    return shapes.new_object(name, vertices + [centres[0], centres[-1]], faces, [mat])
-
-
 def ponytail_tress(name, surface, crest, lift, breadth, reach, mat):
     """A tress lying down a crest of the tail from under the bow, `lift` off it, to `reach` rings down the tail."""
     rings = [PONYTAIL_TRESS_TOP + (reach - PONYTAIL_TRESS_TOP) * k / (PONYTAIL_TRESS_RINGS - 1)
@@ -258,7 +245,8 @@ def ponytail_tress(name, surface, crest, lift, breadth, reach, mat):
         forward = (centres[min(k + 1, len(centres) - 1)] - centres[max(k - 1, 0)]).normalized()
         acrosses.append(out.cross(forward).normalized())
     radii = [(breadth * taper, breadth * taper * PONYTAIL_TRESS_FLATNESS) for taper in PONYTAIL_TRESS_TAPER]
-    return flat_ends(lying_tube(name, centres, acrosses, outs, radii, mat, PONYTAIL_TRESS_SEGMENTS))
+    return flat_ends(shapes.tube(name, centres, radii, mat, segments=PONYTAIL_TRESS_SEGMENTS,
+                                 frames=list(zip(acrosses, outs))))
 
 
 def ponytail_tresses(tail, mat):
@@ -514,7 +502,7 @@ def plait_line_material(mat):
 
 def braid_material(mat):
     colour = shade(tuple(mat["base_colour"]), BRAID_LIGHTER)
-    return material("HAIR_braid", colour, shade(colour, HAIR_SHADOW), outline=mat["_Outline_Width"])
+    return material("HAIR_braid", colour, shade(colour, parts.HAIR_SHADOW), outline=mat["_Outline_Width"])
 
 
 class BraidFrame:
@@ -897,7 +885,6 @@ def hair_ornament(look):
 # Her hair a shade under its colour on the cards, as her skin is: the scenes light her at a little more than full
 # strength, and light hair came out as flat white.
 HAIR_LIT = 0.92
-HAIR_SHADOW = 0.68  # her hair's colour on its shaded side, against its colour
 
 
 def shine_height(angle):
@@ -1023,7 +1010,7 @@ def strand_path(surface, angle, top, bottom):
 
 
 def strand_material(colour):
-    return material("HAIR_strand", shade(colour, STRAND_DARKER), shade(colour, HAIR_SHADOW * STRAND_DARKER),
+    return material("HAIR_strand", shade(colour, STRAND_DARKER), shade(colour, parts.HAIR_SHADOW * STRAND_DARKER),
                     outline=0.0)
 
 
@@ -1147,7 +1134,7 @@ def hair_strokes(pieces, back, mat, look):
 def hair(look):
     armature = rig.build_armature("PRF_HAIR")
     colour = shade(hex_colour(look["hair"]), HAIR_LIT)
-    mat = material("HAIR_main", colour, shade(colour, HAIR_SHADOW), outline=0.0065)
+    mat = material("HAIR_main", colour, shade(colour, parts.HAIR_SHADOW), outline=0.0065)
     tie_colour = hex_colour(ORNAMENT_TIES.get(look.get("ornament") or "", look["color"]))
     tie = material("HAIR_ribbon", tie_colour, shade(tie_colour, 0.65), outline=0.005)
     joints = rig.positions()
