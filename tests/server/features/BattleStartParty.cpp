@@ -5,6 +5,7 @@
 #include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -267,6 +268,24 @@ void SeatSupports(const CallContext& context, const JsonValue& preset, JsonValue
     }
 }
 
+// The last sortie's party, or the new player's before any sortie.
+JsonValue KeptParty(const Player& player)
+{
+    if (std::optional<JsonValue> kept = player.Part(SortiePartyPart))
+        return *kept;
+    return PresetOfSeededParty(player.Part(SeededPartyPart).value_or(JsonValue::Object{}));
+}
+
+std::optional<JsonValue> LeaderCard(const CallContext& context, const JsonValue& preset)
+{
+    const JsonValue::Array& leaders = preset["is_leaders"].Items();
+    for (std::size_t slot = 0; slot < std::min(leaders.size(), UnitSlots); ++slot) {
+        if (leaders[slot].AsInt() != 0)
+            return Owned(context, "card_list", SlotId(preset, "user_card_ids", slot));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 JsonValue SortieParty(CallContext& context)
@@ -277,9 +296,7 @@ JsonValue SortieParty(CallContext& context)
         player.SetPart(SortiePartyPart, sent);
         return sent;
     }
-    if (std::optional<JsonValue> kept = player.Part(SortiePartyPart))
-        return *kept;
-    return PresetOfSeededParty(player.Part(SeededPartyPart).value_or(JsonValue::Object{}));
+    return KeptParty(player);
 }
 
 JsonValue BattleParty(const CallContext& context, const JsonValue& preset)
@@ -295,6 +312,17 @@ JsonValue BattleParty(const CallContext& context, const JsonValue& preset)
     if (auto formation = Owned(context, "formation_list", preset["user_formation_id"]))
         party.Set("user_formation_id", DeepOwned(context, *formation, "formation_master_id", "MASTER_DATA_FORMATION"));
     return party;
+}
+
+OwnRankedParty RankedPartyOfPlayer(const CallContext& context)
+{
+    const JsonValue preset = KeptParty(context.Caller());
+    OwnRankedParty ranked{.power = context.Master().PartyPowerOf(BattleParty(context, preset))};
+    if (const std::optional<JsonValue> leader = LeaderCard(context, preset)) {
+        ranked.leaderCard = (*leader)["card_master_id"].AsText();
+        ranked.leaderLevel = (*leader)["board_level"].AsInt();
+    }
+    return ranked;
 }
 
 } // namespace VQX::Testing

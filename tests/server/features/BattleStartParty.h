@@ -2,6 +2,8 @@
 
 #include "engine/base/JsonValue.h"
 
+#include <string>
+
 namespace VQX::Testing {
 
 struct CallContext;
@@ -19,5 +21,14 @@ Engine::JsonValue SortieParty(CallContext& context);
 // the characters with their costumes and accessories, so that the battle finds every parameter, skill, sequence,
 // motion and sound id in the reply.
 Engine::JsonValue BattleParty(const CallContext& context, const Engine::JsonValue& preset);
+
+// What a ranking shows of the player's own party, the one that she fights with when a start sends none: its leader
+// and the combat power that the game reckons for it, as a rival's row shows her offered party.
+struct OwnRankedParty {
+    std::string leaderCard; // empty for a party without a leader
+    int leaderLevel = 0;
+    int power = 0;
+};
+OwnRankedParty RankedPartyOfPlayer(const CallContext& context);
 
 } // namespace VQX::Testing

@@ -1,6 +1,7 @@
 // The point events: their quests, the player's points with the point rewards received so far, the rewards for each
 // total of points, and a ranking of the player among invented rivals.
 #include "engine/base/StableSort.h"
+#include "tests/server/features/BattleStartParty.h"
 #include "tests/server/features/RelativeDates.h"
 #include "tests/server/features/Rivals.h"
 #include "tests/server/features/ServerCall.h"
@@ -215,14 +216,6 @@ struct RankingEntry {
     int power = 0;
 };
 
-// The player's power in a ranking: the server keeps no reckoning of her party, so it grows with her points.
-int PlayerPower(int points)
-{
-    constexpr int BasePower = 1200;
-    constexpr int PointsPerPower = 3;
-    return BasePower + points / PointsPerPower;
-}
-
 // The rivals and the player, the most points first; a tie puts the player last.
 std::vector<RankingEntry> Ranking(const CallContext& context, const JsonValue& event)
 {
@@ -236,14 +229,14 @@ std::vector<RankingEntry> Ranking(const CallContext& context, const JsonValue& e
                            .level = rival.leaderLevel,
                            .power = Rivals::CombatPower(context.Master(), rival)});
     const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());
-    const int playerPoints = PointsOf(context, event).earned;
+    const OwnRankedParty party = RankedPartyOfPlayer(context);
     entries.push_back({.userId = context.Caller().Id(),
                        .name = mixed["user_name"].AsText(),
-                       .points = playerPoints,
+                       .points = PointsOf(context, event).earned,
                        .rank = mixed["rank"].AsInt(1),
-                       .card = "CARD_0001_01",
-                       .level = 1,
-                       .power = PlayerPower(playerPoints)});
+                       .card = party.leaderCard,
+                       .level = party.leaderLevel,
+                       .power = party.power});
     StableSort(entries, [](const RankingEntry& left, const RankingEntry& right) { return left.points > right.points; });
     return entries;
 }

@@ -372,8 +372,9 @@ JsonValue Ranking(const CallContext& context, int playerPoints, int divisor)
                            rival.leaderLevel, rival.firstTitle, rival.secondTitle,
                            Rivals::CombatPower(context.Master(), rival)});
     const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());
+    const OwnRankedParty party = RankedPartyOfPlayer(context);
     entries.push_back({context.Caller().Id(), mixed["user_name"].AsText(), playerPoints, mixed["rank"].AsInt(1),
-                       "CARD_0001_01", 1, "", "", 0});
+                       party.leaderCard, party.leaderLevel, "", "", party.power});
     StableSort(entries, [](const Entry& left, const Entry& right) { return left.points > right.points; });
 
     const std::string modified = StartOfDay(context.now).AddHours(context.now.Hour()).ToString();

@@ -1,11 +1,16 @@
 #include "engine/base/Json.h"
 #include "engine/base/WallClock.h"
+#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/party/UserPartyData.h"
 #include "game/data/records/league/UserPartyPvESack.h"
+#include "game/data/wire/league/LeagueBattleRecords.h"
 #include "game/data/wire/league/LeagueRecords.h"
+#include "game/data/wire/player/PartyRecords.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
 #include "tests/support/game/SampleMasterData.h"
+#include "tests/support/game/SamplePlayer.h"
 #include "tests/support/game/ServerClient.h"
 #include "tests/support/game/ServerTest.h"
 
@@ -19,6 +24,12 @@ namespace {
 constexpr int Stay = 8; // the error window's close button alone
 constexpr int ResetTooSoon = 110001;
 constexpr int SeasonOrTermOver = 110003;
+
+// The sample player's own: two units, the second's sword, and a sword that anyone wields.
+constexpr int Shizuru = 1003;
+constexpr int Kogane = 1005;
+constexpr int AnyonesSword = 3001;
+constexpr int KoganesSword = 3007;
 
 class PvETest : public ServerTest {
 protected:
@@ -146,6 +157,55 @@ TEST_F(PvETest, ARivalsRankingPowerIsTheGamesReckoningOfThePartyOffered)
             }
         }
         EXPECT_GT(compared, 0) << rankings[index].path << ": some offered rival stands in the lists";
+    }
+}
+
+// The player's own row in every ranking shows the party that she fights with as the game reckons it, as a rival's
+// shows her offered party: the one of her last sortie, formed as the party screen forms it.
+TEST_F(PvETest, ThePlayersOwnRankingRowShowsTheGamesReckoningOfHerSortieParty)
+{
+    UserData& player = LoadSamplePlayer();
+    const auto party = std::make_shared<UserPartyData>();
+    party->SetMainUnit_Safe(0, player.GetUserData_UnitCard_ByID(Kogane), false);
+    party->SetMainUnit_Safe(1, player.GetUserData_UnitCard_ByID(Shizuru), false);
+    party->SetEquipWeapon_Safe(0, player.GetUserData_Weapon_ByID(KoganesSword), false);
+    party->SetEquipWeapon_Safe(1, player.GetUserData_Weapon_ByID(AnyonesSword), false);
+    party->SetSupport_Safe(player.GetUserData_SupportCard_ByIndex(0), false);
+    const int reckoned = party->CalcCombatPower();
+    ASSERT_GT(reckoned, 0);
+
+    const JsonValue offered = Match().json["match_pve_opponent_list"];
+    Network::HttpDefine::RequestPvEBattleReceive start;
+    start.pveEventMasterId = EventId();
+    start.user_pve_opponent_id = offered[2]["user_pve_opponent_id"].AsInt();
+    start.user_party_data = RequestUpdateUserPartyData(*party);
+    ASSERT_EQ(client.Call("PUT", "api/v1/pve/battle/" + EventId(), JsonValue::Parse(Json::Write(start)).value())
+                  .ReturnStatus(),
+              0);
+
+    struct Ranking {
+        std::string path;
+        std::vector<std::string> place; // the keys down to the object that holds the player's list
+        const char* power;
+    };
+    const Ranking rankings[] = {
+        {"api/v1/pve/ranking/" + EventId(),
+         {"pve_ranking_list", "now", "pve_term_ranking"},
+         "matching_base_combat_power"},
+        {"api/v1/event/ranking/EVT_0001", {"event_ranking_list"}, "matching_base_combat_power"},
+        {"api/v1/raid/ranking/RAID_0001", {"raid_quest_ranking_list", "0"}, "combat_power"},
+    };
+    for (const Ranking& ranking : rankings) {
+        JsonValue lists = client.Call("GET", ranking.path).json;
+        for (const std::string& key : ranking.place)
+            lists = key == "0" ? JsonValue(lists[0]) : JsonValue(lists[key]);
+        const auto& mine = lists["my_list"].Items();
+        const auto own = std::ranges::find_if(
+            mine, [this](const JsonValue& row) { return row["user_id"].AsInt64() == client.PlayerId(); });
+        ASSERT_NE(own, mine.end()) << ranking.path;
+        EXPECT_EQ((*own)[ranking.power].AsInt(), reckoned) << ranking.path;
+        EXPECT_EQ((*own)["card_master_id"].AsText(), player.GetUserData_UnitCard_ByID(Kogane)->MasterCardID())
+            << ranking.path << ": her leader";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/StableSort.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/features/BattleStartParty.h"
 #include "tests/server/features/RaidState.h"
 #include "tests/server/features/Rivals.h"
 #include "tests/server/features/ServerCall.h"
@@ -314,24 +315,23 @@ struct RankedPlayer {
     std::int64_t userId;
     std::string name;
     int rank;
-    const char* card;
+    std::string card;
     int power;
     std::int64_t score;
     std::string firstTitle; // the equipped titles' ids; empty for none
     std::string secondTitle;
 };
 
-// The player as the rankings show them: the sample player's rank, leader and combat power.
+// The player as the rankings show them: her rank, and the leader and combat power of her own party.
 RankedPlayer PlayerEntry(const CallContext& context, std::int64_t score)
 {
-    constexpr int PlayerRank = 20;
-    constexpr int PlayerPower = 9000;
     const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());
+    const OwnRankedParty party = RankedPartyOfPlayer(context);
     return {.userId = context.Caller().Id(),
             .name = PlayerName(context),
-            .rank = PlayerRank,
-            .card = "CARD_0002_01",
-            .power = PlayerPower,
+            .rank = mixed["rank"].AsInt(1),
+            .card = party.leaderCard,
+            .power = party.power,
             .score = score,
             .firstTitle = mixed["title_master_id01"].AsText(),
             .secondTitle = mixed["title_master_id02"].AsText()};
@@ -342,7 +342,7 @@ RankedPlayer HelperEntry(const CallContext& context, const Rivals::Rival& helper
     return {.userId = helper.userId,
             .name = helper.name,
             .rank = helper.rank,
-            .card = helper.leaderCard.c_str(),
+            .card = helper.leaderCard,
             .power = Rivals::CombatPower(context.Master(), helper),
             .score = score,
             .firstTitle = helper.firstTitle,
