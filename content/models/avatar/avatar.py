@@ -597,13 +597,15 @@ def braid(mat, tie_colour, joints):
 # how far down it reaches, and where in its sway it starts.
 TRESSES_BEFORE = {
     "long": [(0.095, 0.13, 0.0, 0.038, 0.88, 0.0), (0.115, 0.17, 0.012, 0.042, 0.84, 0.0)],
-    "wavy": [(0.09, 0.14, 0.0, 0.033, 0.82, 0.0), (0.108, 0.195, 0.008, 0.036, 0.775, 2 * math.pi / 3),
-             (0.126, 0.25, 0.016, 0.036, 0.73, 4 * math.pi / 3)],
+    "wavy": [(0.084, 0.14, 0.0, 0.033, 0.82, 0.0), (0.094, 0.195, 0.008, 0.036, 0.775, 2 * math.pi / 3),
+             (0.104, 0.25, 0.016, 0.036, 0.73, 4 * math.pi / 3)],
 }
 TRESS_SWAY = {"long": 0.0, "wavy": 0.018}  # how far out and in a tress sways at most
 # Its rings: waves need more of them to sway, straight hair only to come over the shoulder.
 TRESS_RINGS = {"long": 6, "wavy": 9}
-TRESS_TOP = 1.40
+# How high it starts, behind her ear: waves start higher, under the cap, where their tops at her eyes stood out
+# beside her head in a square step that the card's soft mass does not have.
+TRESS_TOP = {"long": 1.40, "wavy": 1.46}
 TRESS_FRONT = -0.085  # how far before her its hanging part lies: over the haori's chest
 TRESS_START_DEPTH = 0.02  # how far behind her middle it starts, behind her ear
 TRESS_OVER_SHOULDER = 0.35  # the share of its length down which it comes forwards over her shoulder
@@ -623,7 +625,7 @@ TRESS_LINES = {"long": (1, 2), "wavy": (1.5,)}
 TRESS_ROUNDNESS = 2.0
 
 
-def tress_path(top_x, end_x, back, bottom, phase, most_sway, rings):
+def tress_path(top, top_x, end_x, back, bottom, phase, most_sway, rings):
     path = []
     for i in range(rings):
         t = i / (rings - 1)
@@ -632,7 +634,7 @@ def tress_path(top_x, end_x, back, bottom, phase, most_sway, rings):
         sway = most_sway * math.sin(2 * math.pi * TRESS_WAVES * t + phase) * min(1.0, t / TRESS_SWAY_IN)
         path.append(Vector((top_x + (end_x - top_x) * t ** TRESS_FALL + sway,
                             TRESS_START_DEPTH + (TRESS_FRONT + back - TRESS_START_DEPTH) * forwards,
-                            TRESS_TOP + (bottom - TRESS_TOP) * t)))
+                            top + (bottom - top) * t)))
     return path
 
 
@@ -644,7 +646,8 @@ def tresses_before(style, mat, wave):
                  for b in along_path([(b, 0, 0) for b in TRESS_BREADTH], rings)]
         for s in (1, -1):
             path = [Vector((p.x * s, p.y, p.z))
-                    for p in tress_path(top_x, end_x, back, bottom, phase, TRESS_SWAY[style], rings)]
+                    for p in tress_path(TRESS_TOP[style], top_x, end_x, back, bottom, phase, TRESS_SWAY[style],
+                                        rings)]
             tress = shapes.tube(f"tress_{k}_{s}", path, radii, mat, segments=TRESS_SEGMENTS, across=(1, 0, 0),
                                 profile=lambda a, i: 1 + wave * TRESS_WAVE_DEPTH * abs(math.sin(2 * a))
                                 * min(1, i / TRESS_WAVE_IN))
@@ -658,10 +661,11 @@ def tresses_before(style, mat, wave):
 # as her pictures paint it, broader than her shoulders lower down.
 LONG_HAIR = {"long": (0.132, WAIST_LENGTH, 0.06), "wavy": (0.142, WAIST_LENGTH * 0.9, 0.3)}
 # Her card draws her waves behind her head no broader than it at the crown, and spreading wide past her shoulders
-# below, where at long hair's breadths they stood out beside her head as wings. It is lit nearly flat, as her face
-# is: the card paints that mass only a little darker than her tresses, where lit as its round shape it fell into
-# shade beside her head on the side away from the light.
-WAVY_SHEET_BREADTHS = (0.78, 0.98, 1.22, 1.3, 1.05)
+# below, where at long hair's breadths they stood out beside her head as wings. They keep within the head down to her
+# chin and spread below it: broader at her eyes, they stood out beside her face as two flat panels, dark from the photo
+# mode's low camera. It is lit nearly flat, as her face is: the card paints that mass only a little darker than her
+# tresses, where lit as its round shape it fell into shade beside her head on the side away from the light.
+WAVY_SHEET_BREADTHS = (0.78, 0.8, 0.92, 1.3, 1.05)
 WAVY_SHEET_ROUNDNESS = 0.6
 
 
