@@ -127,13 +127,16 @@ def back_sheet(mat, joints, width, length, wave=0.0, breadths=BACK_SHEET_BREADTH
 
 
 # A bow's loop laid flat as her card paints a large ribbon: a wing pinched at the knot and broadening outwards, its
-# top rising a little, with a fold down its middle. Points along it from the knot, (out, back, up), and its height and
-# depth at each, against the bow's size; the fold reaches from the knot over this share of it, on its front.
+# top rising a little, with a fold down its middle, and its outer end rounded as the card's. Points along it from the
+# knot, (out, back, up), and its height and depth at each, against the bow's size; the last three rings round its end
+# off as a half ellipse (at a ring of two thirds its height it ended in a flat cut). The fold reaches from the knot
+# over this share of its rings, on its front: to the third ring, a little short of the wing's fullest.
 FLAT_LOOP_PATH = [(0.004, 0.0, 0.0), (0.018, 0.001, 0.004), (0.036, 0.002, 0.008), (0.052, 0.003, 0.009),
-                  (0.062, 0.003, 0.007)]
-FLAT_LOOP_RADII = [(0.006, 0.003), (0.012, 0.004), (0.019, 0.004), (0.024, 0.004), (0.016, 0.0035)]
+                  (0.06, 0.003, 0.0085), (0.0642, 0.003, 0.008), (0.0653, 0.003, 0.0078)]
+FLAT_LOOP_RADII = [(0.006, 0.003), (0.012, 0.004), (0.019, 0.004), (0.024, 0.004), (0.0184, 0.0036),
+                   (0.0082, 0.003), (0.0021, 0.002)]
 FLAT_LOOP_SEGMENTS = 8
-FLAT_LOOP_FOLD_REACH = (0.0, 0.6)
+FLAT_LOOP_FOLD_REACH = (0.0, 1 / 3)
 FLAT_LOOP_FOLD_WIDTH = 0.007
 # The fold's shade against the ribbon's: the card paints it a soft grey within the white.
 FLAT_LOOP_FOLD_DARKER = 0.8
