@@ -154,6 +154,11 @@ def flat_loop(name, at, s, size, mat, fold):
     return shapes.join(name, [flat_ends(loop), line])
 
 
+def ribbon_fold(tie):
+    """The material of the folds down a ribbon's flat loops, a soft shade within its colour."""
+    return material("HAIR_ribbon_fold", shade(tuple(tie["base_colour"]), FLAT_LOOP_FOLD_DARKER), outline=0.0)
+
+
 def bow(name, centre, size, mat, lean=0.0, fold=None):
     """A ribbon tied in a bow facing forwards: a knot, two loops and two hanging ends; `lean` turns it (degrees,
     about the line of sight) as her pictures tilt it. Given the material of their `fold`, its loops are flat folded
@@ -186,7 +191,7 @@ PONYTAIL_PATH = [(0.06, 0.06, 1.54), (0.11, 0.1, 1.53), (0.17, 0.13, 1.45), (0.2
                  (0.23, 0.15, 1.0), (0.21, 0.14, 0.86), (0.18, 0.13, 0.74)]
 PONYTAIL_RADII = [(0.032, 0.028), (0.056, 0.046), (0.078, 0.056), (0.094, 0.062), (0.096, 0.062), (0.088, 0.056),
                   (0.066, 0.044), (0.024, 0.018)]
-PONYTAIL_BOW = 1.8  # her large white bow, against the size of the twin tails' small ones
+PONYTAIL_BOW = 1.8  # her large white bow, against a bow of size 1, 13 cm across
 # Where the bow sits against the tie: before it and above her crown's edge, where it shows whole from the front as
 # on her card, and how far it leans (degrees). On the tie itself, behind her crown, only its top loop showed over her
 # head, and leaning further, its inner loop sank into the crown.
@@ -279,10 +284,8 @@ def side_ponytail(mat, tie, joints):
     # Its top stays with the head; from the shoulder down it swings on the tail's joints.
     shapes.weigh(tail, [("j_head", centres[0], centres[2]), ("j_ponytail1", centres[2], centres[3]),
                         ("j_ponytail2", centres[3], centres[5]), ("j_ponytail3", centres[5], centres[-1])])
-    tie_colour = tuple(tie["base_colour"])
-    fold = material("HAIR_ribbon_fold", shade(tie_colour, FLAT_LOOP_FOLD_DARKER), outline=0.0)
     ribbon = shapes.rigid(shapes.join("ribbon", bow("bow", centres[0] + Vector(PONYTAIL_BOW_AT), PONYTAIL_BOW, tie,
-                                                    lean=PONYTAIL_BOW_LEAN, fold=fold)), "j_head")
+                                                    lean=PONYTAIL_BOW_LEAN, fold=ribbon_fold(tie))), "j_head")
     return [tail, ribbon]
 
 
@@ -303,6 +306,13 @@ TWIN_TAIL_ROUNDNESS = 1.2
 TWIN_TAIL_SEGMENTS = 12
 # Its lines lie in the grooves between the locks that its rings swell into, all round.
 TWIN_TAIL_LINES = (0, 2, 4, 6, 8, 10)
+# Each tail's bow, of flat folded ribbon as her card's: its size (the cards draw it nearly three quarters as large as
+# the ponytail's; at 1, its rounded loops read as a red blob over the tie), where it sits against the tail's tie
+# (out, back, up): before the tie and outside her crown, where it shows whole from the front (within the crown,
+# only one loop showed), and how far it leans in (degrees): its inner loop up, following the round of her head.
+TWIN_TAIL_BOW = 0.8
+TWIN_TAIL_BOW_AT = (0.018, -0.045, 0.01)
+TWIN_TAIL_BOW_LEAN = 30
 
 
 def point_along(points, t):
@@ -320,6 +330,7 @@ def side_tails(mat, tie, joints):
     """Two long wavy tails from high at the sides of the head, down past her shoulders to the waist as in her
     pictures, each tied with a bow."""
     pieces = []
+    fold = ribbon_fold(tie)
     radii = [tuple(r) for r in along_path(TWIN_TAIL_RADII, TWIN_TAIL_RINGS)]
     for s in (1, -1):
         root = parts.HEAD_CENTRE + Vector((0.092 * s, 0.035, 0.085))
@@ -333,7 +344,8 @@ def side_tails(mat, tie, joints):
                            profile=lambda a, i: 1 + 0.16 * abs(math.sin(3 * a)) * min(1, i / 3))
         tail = with_lines(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_LINES, mat["base_colour"])
         parts.light_evenly(tail, TWIN_TAIL_ROUNDNESS)
-        knot = bow(f"tie_{s}", root + Vector((0.004 * s, -0.018, 0.006)), 1.0, tie, lean=-40 * s)
+        knot = bow(f"tie_{s}", root + Vector(TWIN_TAIL_BOW_AT) * Vector((s, 1, 1)), TWIN_TAIL_BOW, tie,
+                   lean=TWIN_TAIL_BOW_LEAN * s, fold=fold)
         pieces += [shapes.rigid(tail, "j_head")] + [shapes.rigid(piece, "j_head") for piece in knot]
     return pieces
 
