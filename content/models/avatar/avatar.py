@@ -498,6 +498,11 @@ PLAIT_LINE_LIFT = 0.4
 PLAIT_LINE_WIDTH = 0.008
 PLAIT_LINE_SIDES = (0,)
 PLAIT_LINE_REACH = (1 / 3, 1.0)  # from where the lobe comes out from under the one before it
+# Her pictures part the lobes with dark outlines; lit alike and of one colour, ours ran into each other, parted only
+# by their shading. A dark line in her locks' line colour runs down each lobe a little in from either edge, as far
+# as its crest line, and a little narrower.
+PLAIT_EDGE_SIDES = (1, 5)
+PLAIT_EDGE_WIDTH = 0.006
 # Her pictures paint the braid's lobes lighter and greyer than the hair on her head, each lit down its length, so that
 # the braid stands out on her dark haori; in her hair's own colour it was as dark as the haori and read only by its
 # crest lines. Mixed with white, as the cards lighten a lock, her violet turns grey as theirs does.
@@ -547,16 +552,18 @@ class BraidFrame:
         return self.centre(t) + side * across * breadth + front * before * depth
 
 
-def lobe(name, frame, top, plait_length, side, mat, line):
-    """A lobe of the braid whose plait begins `top` down it; `side` 1 from her left, -1 from her right."""
+def lobe(name, frame, top, plait_length, side, mat, line, edge):
+    """A lobe of the braid whose plait begins `top` down it; `side` 1 from her left, -1 from her right; with its
+    crest in `line` and its edges in `edge`."""
     breadth = frame.breadth(top)[0]
     points = [frame.at(top + down * plait_length, side * across, before) for across, down, before in LOBE_PATH]
     radii = [(depth * breadth, wide * breadth) for wide, depth in LOBE_RADII]
     # Its breadth lies in the braid's front, so the tube's first radius, its depth, is laid along the front's normal.
     piece = flat_ends(shapes.tube(name, along_path(points, LOBE_RINGS), along_path(radii, LOBE_RINGS), mat,
                                   segments=LOBE_SEGMENTS, across=frame.front(top)[1]))
-    return with_lines(piece, LOBE_SEGMENTS, PLAIT_LINE_SIDES, None, reach=PLAIT_LINE_REACH, width=PLAIT_LINE_WIDTH,
-                      mat=line)
+    edges = lines_on(piece, LOBE_SEGMENTS, PLAIT_EDGE_SIDES, edge, reach=PLAIT_LINE_REACH, width=PLAIT_EDGE_WIDTH)
+    return shapes.join(name, [with_lines(piece, LOBE_SEGMENTS, PLAIT_LINE_SIDES, None, reach=PLAIT_LINE_REACH,
+                                         width=PLAIT_LINE_WIDTH, mat=line), edges])
 
 
 def flat_ends(tube):
@@ -586,14 +593,15 @@ def braid(mat, tie_colour, joints):
     path = [Vector(p) for p in BRAID_PATH]
     frame = BraidFrame(path)
     plait_length = BRAID_TIE_AT / (BRAID_PLAITS + 0.5)
+    edge = strand_material(mat["base_colour"])
     mat = braid_material(mat)
     line = plait_line_material(mat)
     core = braid_core(frame, mat)
     lobes = []
     for k in range(BRAID_PLAITS):
         top = (k + 0.5) * plait_length
-        lobes.append(lobe(f"lobe_{k}_left", frame, top, plait_length, 1, mat, line))
-        lobes.append(lobe(f"lobe_{k}_right", frame, top - plait_length / 2, plait_length, -1, mat, line))
+        lobes.append(lobe(f"lobe_{k}_left", frame, top, plait_length, 1, mat, line, edge))
+        lobes.append(lobe(f"lobe_{k}_right", frame, top - plait_length / 2, plait_length, -1, mat, line, edge))
     plait = shapes.join("braid", [core] + lobes)
     shapes.weigh(plait, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])])
     band = shapes.rigid(shapes.ellipsoid("braid_tie", frame.centre(BRAID_TIE_AT), (0.028, 0.024, 0.012), tie_colour,
