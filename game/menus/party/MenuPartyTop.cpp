@@ -459,11 +459,8 @@ void MenuPartyTop::OnDecide()
     const Ref<MenuPartyCtrl> root = Root();
     const EMenuPartyMode mode = root->PatryMenuSettings().mode;
     const auto party = root->SettingTargetPartyData_Clone();
-    if (mode != EMenuPartyMode::Default && (!party || !party->CheckSupportParty())) {
-        GameManager::CreateDecideWindow(
-            {.title = MenuText("LACK_OF_SUPPORT_MEMBERS"), .text = MenuText("LACK_OF_SUPPORT_MEMBERS_EVENT")});
+    if (mode != EMenuPartyMode::Default && !IsSortieReady(party))
         return;
-    }
     switch (mode) {
     case EMenuPartyMode::Default:
         root->RequestBackMenu(true);
@@ -492,6 +489,18 @@ void MenuPartyTop::OnDecide()
         root->RequestStartNewPvE();
         break;
     }
+}
+
+// A sortie needs all eight supports and someone to fight: a preset may be saved without units, but sent off so it
+// would leave the battle to whichever party the server last kept. Says what is lacking when it is not ready.
+bool MenuPartyTop::IsSortieReady(const std::shared_ptr<UserPartyData>& party)
+{
+    const bool hasUnits = party && party->UnitDataNum() > 0;
+    if (hasUnits && party->CheckSupportParty())
+        return true;
+    GameManager::CreateDecideWindow({.title = MenuText(hasUnits ? "LACK_OF_SUPPORT_MEMBERS" : "LACK_OF_PARTY_UNITS"),
+                                     .text = MenuText("LACK_OF_SUPPORT_MEMBERS_EVENT")});
+    return false;
 }
 
 // A league battle needs its season and term running; an ended bonus period lets the player fight anyway or go back.

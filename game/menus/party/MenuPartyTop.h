@@ -102,6 +102,7 @@ private:
     void OnAuto();
     void OnAutoConditions(bool isCancelled, std::array<int, 3> words);
     void OnDecide();
+    static bool IsSortieReady(const std::shared_ptr<UserPartyData>& party);
     static bool IsTowerPartyReady(const UserPartyData& party, const SMenuPartySettings& settings);
     void StartPvE();
     void StartRaid();

@@ -168,6 +168,21 @@ TEST_F(PartyTest, ATowerPartyGoesWithEightSupportsAndTheUsesTheFloorTakes)
     EXPECT_TRUE(Journey::FindActive("Text_Dialog_Title").empty());
 }
 
+// Eight supports and no unit would go off to a battle that the server fights with a party of its own choosing.
+TEST_F(PartyTest, ASortieWithNoUnitIsRefusedAndTheScreenStays)
+{
+    LogIn();
+    OpenParty(TowerSettings(1, StrongestCard()));
+    Organise({0, 0, 0});
+    Preset()->ClearMainUnit();
+    ASSERT_TRUE(Preset()->CheckSupportParty());
+    Tap("BUTTON_DECIDE");
+    Expect("Text_Dialog_Title", "灯守がいません");
+    Tap("Button_No");
+    WaitUntil("the party top", [] { return Party()->IsIdle(); });
+    EXPECT_EQ(Party()->NowHierarchy(), MenuPartyCtrl::EPartyMenuHierarchy::Top);
+}
+
 TEST_F(PartyTest, ATowerPartyWithAUnitShortOfTheFloorsUsesIsRefused)
 {
     LogIn();
