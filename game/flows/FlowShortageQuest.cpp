@@ -124,6 +124,17 @@ ConsumptionDialog::Settings CostOf(const Recovery& recovery, const Meter& meter)
             .userItemMasterID = recovery->ItemID()};
 }
 
+// The reply carries only the meter, so what paid for the recovery leaves the player's holdings here as the server took
+// it: a count or a balance shown afterwards would still hold it, and a later spend of it would be refused.
+void PayLocally(const Recovery& recovery)
+{
+    UserData& player = GameManager::GetUserData();
+    if (recovery->IsItem())
+        player.ConsumableLocal_ByPresentData(GameDefine::EPresentType::Item, recovery->ItemID(), recovery->ItemNum());
+    else
+        player.UseZelvoMoneyLocal(recovery->ItemNum(), false);
+}
+
 } // namespace
 
 Task Execute(Settings settings, EndCallback callback)
@@ -174,6 +185,7 @@ Task OfferRecovery(sutaminaKind kind, EndCallback callback)
         result = {.state = state::contact_error, .contactResult = *use};
         co_return;
     }
+    PayLocally(recovery);
     result.state = state::completeRecover;
     co_await GameManager::CreateDecideWindow({.text = GetResidentText("CMN_DIALOG_STAMINA_RECOVERY")});
 }

@@ -30,6 +30,8 @@ constexpr const char* Key = "OITEM_KY_0000"; // the sample player has three
 constexpr const char* Confirm = "Canvas_Cmn_Dialog_000_Consumption";
 constexpr const char* Message = "Canvas_Cmn_Dialog_000_Decide";
 constexpr const char* FirstOffer = "Prefab_StaminaRecovery";
+constexpr const char* HalfRecovery = "OITEM_ST_0000"; // the quest meter's first offer
+constexpr int HeldStones = 25;
 
 class FlowsTest : public MenuTest {
 protected:
@@ -57,7 +59,7 @@ protected:
         const VQX::Testing::Player player(Server().Store().GetDatabase(), GameServer::FixedPlayerId);
         return player.Part("stamina").value_or(JsonValue())["1"]["stamina"].AsInt(-1);
     }
-    static int HeldKeys() { return Player().GetItemHaveNum_ByMasterID(Key); }
+    static int HeldStonesKeys() { return Player().GetItemHaveNum_ByMasterID(Key); }
 
     template <class Settings, class Result>
     Outcome<Result> Begin(Task (*execute)(Settings, std::function<void(const Result&)>),
@@ -176,7 +178,7 @@ TEST_F(FlowsTest, KeysAreUsedUpOnlyWhenTheServerOpensTheChapter)
     Expect(Message, "「灯籠の試練」を\n30分間");
     Finish({"Button_No"});
     EXPECT_EQ(result->state, LockQuest::state::Success);
-    EXPECT_EQ(HeldKeys(), 0);
+    EXPECT_EQ(HeldStonesKeys(), 0);
 }
 
 TEST_F(FlowsTest, WithTooFewKeysOnlyADailyQuestOffersAShopThatHasThem)
@@ -208,7 +210,7 @@ TEST_F(FlowsTest, KeysCanBeBoughtUpToTheHoldingLimit)
     const questKeyShop product = {.quest_key_shop_master_id = "KEY_SHOP_0001",
                                   .need_num = 30,
                                   .item_master_id = Key,
-                                  .item_num = GameDefine::ITEM_LIMIT - HeldKeys()};
+                                  .item_num = GameDefine::ITEM_LIMIT - HeldStonesKeys()};
 
     auto result = Begin(Buy, product);
     Abandon();
@@ -217,7 +219,7 @@ TEST_F(FlowsTest, KeysCanBeBoughtUpToTheHoldingLimit)
     result = Begin(Buy, product);
     Finish({"Button_Yes", "Button_No"});
     EXPECT_EQ(result->state, EResultState::Success);
-    EXPECT_EQ(HeldKeys(), GameDefine::ITEM_LIMIT);
+    EXPECT_EQ(HeldStonesKeys(), GameDefine::ITEM_LIMIT);
 
     result = Begin(Buy, {.item_master_id = Key, .item_num = 1});
     Finish({"Button_No"});
@@ -233,6 +235,8 @@ TEST_F(FlowsTest, StaminaIsRecoveredWithWhatIsOnSaleAndCanBePaid)
     Player().SetLocalNowTime(now);
     Player().QuestStaminaData().RefreshFromServer(10, 33, now, now, true);
 
+    const int herbs = Player().GetItemHaveNum_ByMasterID(HalfRecovery);
+    ASSERT_GT(herbs, 0);
     auto result = Begin(OfferRecovery, sutaminaKind::quest);
     Tap(FirstOffer);
     Expect(Confirm, "10 → 26");
@@ -241,6 +245,7 @@ TEST_F(FlowsTest, StaminaIsRecoveredWithWhatIsOnSaleAndCanBePaid)
     EXPECT_EQ(result->state, state::completeRecover);
     EXPECT_EQ(Player().QuestStaminaNowValue(), ServerQuestStamina()) << "the meter as the server filled it";
     EXPECT_GT(Player().QuestStaminaNowValue(), 10);
+    EXPECT_EQ(Player().GetItemHaveNum_ByMasterID(HalfRecovery), herbs - 1) << "the item used, as the server took it";
 
     // With the league's item off sale from this very moment, the premium currency comes first.
     Player().SetLocalNowTime(now);
@@ -250,6 +255,30 @@ TEST_F(FlowsTest, StaminaIsRecoveredWithWhatIsOnSaleAndCanBePaid)
     EXPECT_EQ(result->state, state::cancel);
     ASSERT_EQ(Server().Calls().size(), 1u);
     EXPECT_EQ(Server().Calls()[0].json["sutamina_recover_item_master_id"].AsText(), "RECOVER_01");
+}
+
+// The reply holds only the meter: the currency that paid for it leaves the balance shown, which stays the server's.
+TEST_F(FlowsTest, ARecoveryPaidWithThePremiumCurrencyTakesItFromTheBalanceShown)
+{
+    using namespace FlowShortageQuest;
+    const DateTime now(2026, 1, 15, 12, 0, 0);
+    Player().SetLocalNowTime(now);
+    Player().PvEStaminaData().RefreshFromServer(0, 5, now, now, true);
+    Player().SetZelvoMoney(HeldStones);
+    Server().Change([](GameStore& store) {
+        store.EnsurePlayer(GameServer::FixedPlayerId);
+        VQX::Testing::Player(store.GetDatabase(), GameServer::FixedPlayerId)
+            .SetPart("virtual_money", JsonValue::Object{{"free_virtual_money", HeldStones}, {"paid_virtual_money", 0}});
+    });
+    // The league's item off sale, so that the currency is the first offer.
+    GameManager::GetMasterData_StaminaRecoverItem("RECOVER_04")->EndDate = "2026-01-15 12:00:00";
+
+    auto result = Begin(OfferRecovery, sutaminaKind::pv);
+    Finish({FirstOffer, "Button_Yes", "Button_No"});
+    ASSERT_EQ(result->state, state::completeRecover);
+    const int kept = VQX::Testing::Player(Server().Store().GetDatabase(), GameServer::FixedPlayerId).VirtualMoney();
+    EXPECT_LT(kept, HeldStones);
+    EXPECT_EQ(Player().ZelvoMoney(), kept);
 }
 
 TEST_F(FlowsTest, AShortageOffersTheRecoveryOnlyForStamina)
