@@ -365,10 +365,17 @@ def upright_lock(mat):
                        across=(0, 1, 0))
 
 
-# Below each bun a loose lock falls from behind her ear past her shoulder to her chest, as on her cards.
+# Below each bun a loose lock falls from behind her ear past her shoulder to her chest, as on her cards: its breadth
+# round her head and its thickness out from it, which is what shows of it from the front, as full as the cards'
+# side hair (at 2 cm it hung beside her face as a thin tail).
 BUN_LOCK_PATH = [(0.085, 0.045, 1.47), (0.118, 0.038, 1.39), (0.138, 0.03, 1.3), (0.15, 0.022, 1.21),
                  (0.15, 0.018, 1.14)]
-BUN_LOCK_RADII = [(0.03, 0.017), (0.044, 0.02), (0.046, 0.019), (0.034, 0.016), (0.004, 0.003)]
+BUN_LOCK_RADII = [(0.04, 0.024), (0.056, 0.034), (0.058, 0.036), (0.046, 0.03), (0.006, 0.005)]
+# Her cards set the buns high on either side of her crown, round and whole: where each sits (out, back, up from the
+# head's middle) and its radii. Centred on the cap, half of each was sunk in it, and from the front they showed
+# as two small bumps.
+BUN_AT = (0.075, 0.03, 0.13)
+BUN_RADII = (0.05, 0.048, 0.046)
 
 
 def bun_locks(mat):
@@ -384,8 +391,8 @@ def bun_locks(mat):
 def buns(mat, tie):
     pieces = bun_locks(mat)
     for s in (1, -1):
-        centre = parts.HEAD_CENTRE + Vector((0.07 * s, 0.04, 0.11))
-        pieces.append(shapes.rigid(shapes.ellipsoid(f"bun_{s}", centre, (0.045, 0.045, 0.04), mat, rings=8,
+        centre = parts.HEAD_CENTRE + Vector(BUN_AT) * Vector((s, 1, 1))
+        pieces.append(shapes.rigid(shapes.ellipsoid(f"bun_{s}", centre, BUN_RADII, mat, rings=8,
                                                     segments=12), "j_head"))
         band = shapes.tube(f"band_{s}", [centre + Vector((0, 0, -0.04)), centre + Vector((0, 0, -0.028))],
                            [(0.03, 0.03), (0.034, 0.034)], tie, segments=12)
