@@ -290,10 +290,12 @@ def side_ponytail(mat, tie, joints):
 
 
 # Each twin tail from its tie, high at the side of her head, down past her shoulder to her waist: (out, back, down)
-# from the tie, and its breadth across and front to back.
-TWIN_TAIL_PATH = [(0.0, 0.0, 0.0), (0.05, 0.035, -0.03), (0.085, 0.055, -0.2), (0.09, 0.065, -0.4),
-                  (0.07, 0.065, -0.58)]
-TWIN_TAIL_RADII = [(0.034, 0.03), (0.066, 0.052), (0.07, 0.052), (0.054, 0.04), (0.004, 0.004)]
+# from the tie, and its breadth across and front to back. As her card paints them, each is full, nearly as broad as
+# half her head, and fans out from the tie down to her chest: thinner and closer in, they hung beside her as narrow
+# bands; broadened at once under the tie, the tails swelled there like balloons.
+TWIN_TAIL_PATH = [(0.0, 0.0, 0.0), (0.05, 0.03, -0.03), (0.09, 0.045, -0.14), (0.11, 0.055, -0.3),
+                  (0.115, 0.062, -0.44), (0.1, 0.065, -0.58)]
+TWIN_TAIL_RADII = [(0.03, 0.028), (0.055, 0.045), (0.075, 0.052), (0.086, 0.058), (0.078, 0.05), (0.01, 0.008)]
 TWIN_TAIL_RINGS = 11
 # Her pictures paint the tails in loose waves: the tail swings out and in down its length, by this much at most.
 TWIN_TAIL_WAVE = 0.018
@@ -304,6 +306,9 @@ TWIN_TAIL_WAVES = 2.5
 # keeping more of its roundness, a tail falls into shade along its back and outer edge only.
 TWIN_TAIL_ROUNDNESS = 1.2
 TWIN_TAIL_SEGMENTS = 12
+# Its rings swell into six locks round it, which part towards its end into the points that her card ends it in.
+TWIN_TAIL_LOCK_SWELL = 0.16
+TWIN_TAIL_LOCKS_PART = 0.9
 # Its lines lie in the grooves between the locks that its rings swell into, all round.
 TWIN_TAIL_LINES = (0, 2, 4, 6, 8, 10)
 # Each tail's bow, of flat folded ribbon as her card's: its size (the cards draw it nearly three quarters as large as
@@ -313,6 +318,14 @@ TWIN_TAIL_LINES = (0, 2, 4, 6, 8, 10)
 TWIN_TAIL_BOW = 0.8
 TWIN_TAIL_BOW_AT = (0.018, -0.045, 0.01)
 TWIN_TAIL_BOW_LEAN = 30
+
+
+def twin_tail_profile(angle, ring, last):
+    """How far out a twin tail's surface lies at a turn round a ring, against its radius there: its six locks, which
+    part over its last two rings."""
+    parting = max(0, ring - last + 2) / 2
+    swell = TWIN_TAIL_LOCK_SWELL * min(1, ring / 3) + TWIN_TAIL_LOCKS_PART * parting ** 2
+    return (1 + swell * abs(math.sin(3 * angle))) / (1 + TWIN_TAIL_LOCKS_PART * parting ** 2 / 2)
 
 
 def point_along(points, t):
@@ -341,7 +354,7 @@ def side_tails(mat, tie, joints):
             sway = TWIN_TAIL_WAVE * math.sin(2 * math.pi * TWIN_TAIL_WAVES * t) * math.sin(math.pi * min(1.0, 1.5 * t))
             centres.append(root + Vector(((p.x + sway) * s, p.y, p.z)))
         tail = shapes.tube(f"tail_{s}", centres, radii, mat, segments=TWIN_TAIL_SEGMENTS,
-                           profile=lambda a, i: 1 + 0.16 * abs(math.sin(3 * a)) * min(1, i / 3))
+                           profile=lambda a, i: twin_tail_profile(a, i, TWIN_TAIL_RINGS - 1))
         tail = with_lines(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_LINES, mat["base_colour"])
         parts.light_evenly(tail, TWIN_TAIL_ROUNDNESS)
         knot = bow(f"tie_{s}", root + Vector(TWIN_TAIL_BOW_AT) * Vector((s, 1, 1)), TWIN_TAIL_BOW, tie,
