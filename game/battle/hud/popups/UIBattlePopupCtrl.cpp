@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/presentation/BattleNames.h"
@@ -9,6 +10,7 @@
 #include "game/ui/toolkit/CanvasOrder.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace VQX::Battle {
@@ -178,10 +180,12 @@ void UIBattlePopupCtrl::LateUpdateSelf()
 
 namespace {
 
-// Raises the pop-up above every one before it, over another target, that it would lie over.
-void RaiseAbove(std::span<const Ref<UIBattlePopup_Damage>> before, UIBattlePopup_Damage& popup)
+enum class Way { Up, Down };
+
+// Moves the pop-up up or down its canvas past every one before it, over another target, that it would lie over.
+void MoveClear(std::span<const Ref<UIBattlePopup_Damage>> before, UIBattlePopup_Damage& popup, Way way)
 {
-    // Each pass that moves it leaves it above one more of them.
+    // Each pass that moves it leaves it past one more of them.
     for (std::size_t pass = 0; pass < before.size(); ++pass) {
         bool isMoved = false;
         for (const Ref<UIBattlePopup_Damage>& other : before) {
@@ -191,12 +195,30 @@ void RaiseAbove(std::span<const Ref<UIBattlePopup_Damage>> before, UIBattlePopup
             const Rect theirs = other->Area();
             if (own.Intersection(theirs).IsEmpty())
                 continue;
-            popup.Raise(theirs.Max().y - own.y);
+            popup.Raise(way == Way::Up ? theirs.Max().y - own.y : theirs.y - own.Max().y);
             isMoved = true;
         }
         if (!isMoved)
             return;
     }
+}
+
+// Sets the pop-up clear of those before it: above them, or where that would carry it past the top of the room,
+// below them from its own place; where it fits neither way, at the top, over another rather than off the canvas. One
+// that stands clear where its target puts it stays there, inside the room or not.
+void PlaceApart(std::span<const Ref<UIBattlePopup_Damage>> before, UIBattlePopup_Damage& popup,
+                const std::optional<Rect>& room)
+{
+    const float own = popup.Area().y;
+    MoveClear(before, popup, Way::Up);
+    const Rect above = popup.Area();
+    if (!room || above.y == own || above.Max().y <= room->Max().y)
+        return;
+    popup.Raise(own - above.y);
+    MoveClear(before, popup, Way::Down);
+    if (popup.Area().y >= room->y)
+        return;
+    popup.Raise(room->Max().y - popup.Area().Max().y);
 }
 
 } // namespace
@@ -208,8 +230,16 @@ void UIBattlePopupCtrl::KeepDamagesApart()
         if (popup && popup->IsShown() && std::ranges::find(shownDamages, popup) == shownDamages.end())
             shownDamages.push_back(popup);
     }
+    const std::optional<Rect> room = DamageRoom();
     for (std::size_t index = 1; index < shownDamages.size(); ++index)
-        RaiseAbove(std::span(shownDamages).first(index), *shownDamages[index]);
+        PlaceApart(std::span(shownDamages).first(index), *shownDamages[index], room);
+}
+
+std::optional<Rect> UIBattlePopupCtrl::DamageRoom() const
+{
+    const Ref<GameObject> panel = damageTemplate ? damageTemplate->Parent() : nullptr;
+    const Ref<RectTransform> rect = panel ? panel->GetTransform().As<RectTransform>() : nullptr;
+    return rect ? std::optional(rect->GetRect()) : std::nullopt;
 }
 
 } // namespace VQX::Battle

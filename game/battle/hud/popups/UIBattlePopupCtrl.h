@@ -7,6 +7,7 @@
 #include "game/battle/hud/popups/UIBattlePopup_Take.h"
 #include "game/battle/hud/popups/UIBattlePopup_TakeNum.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -58,8 +59,11 @@ private:
     using PlayNumber = void (UIBattlePopup_TakeNum::*)(EBtlEffectType, int, Ref<Transform>, Vector3, float);
     // Damage numbers over different targets that would lie over one another, as over two enemies that stand one
     // behind the other from the camera, are set one above the other: each above those shown before it, which stay
-    // over their targets. A target's own numbers keep their place.
+    // over their targets, or below them where the column would climb off the canvas. A target's own numbers keep
+    // their place.
     void KeepDamagesApart();
+    // Where the damage numbers must stay, in the space of their places: their panel's rect.
+    std::optional<Rect> DamageRoom() const;
 
     bool PlayEffectOrNumber(EBtlEffectType effectType, int value, Ref<Transform> target, Vector3 offset, float delay,
                             int arg, PlayNumber playNumber, const char* caller);

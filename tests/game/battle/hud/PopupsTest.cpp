@@ -1,10 +1,13 @@
 #include "engine/animation/Animator.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/hud/popups/UIBattlePopupCtrl.h"
 #include "game/battle/hud/popups/UIBattlePopup_Damage.h"
 #include "game/battle/hud/popups/UIBattlePopup_TakeNum.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "tests/support/game/GameTest.h"
+
+#include <fmt/format.h>
 
 namespace VQX::Battle {
 namespace {
@@ -165,6 +168,29 @@ TEST_F(PopupPoolsTest, DamageNumbersOfDifferentTargetsStandOneAboveTheOther)
         raised += shown[one].y > first[0].y ? 1 : 0;
     }
     EXPECT_EQ(raised, 2);
+}
+
+// As many numbers of different enemies at once as a battle holds units climb no further than the canvas's top: those
+// that the column would carry past it stand below the first.
+TEST_F(PopupPoolsTest, ANumberThatWouldClimbOffTheCanvasStandsBelowTheOthers)
+{
+    for (int unit = 0; unit < UIBattlePopupCtrl::UNITNUMMAX; ++unit)
+        ASSERT_TRUE(pops->PlayDamage(100 + unit, EDamageSz::M, 1, false, false,
+                                     Unit(fmt::format("Enemy{}", unit).c_str()), {}, 0));
+    Step();
+    pops->LateUpdateSelf();
+    const std::vector<Rect> shown = ShownAreas();
+    ASSERT_EQ(shown.size(), std::size_t{UIBattlePopupCtrl::UNITNUMMAX});
+    const Rect room = pops->GetGameObject()->Find("panel")->GetTransform().As<RectTransform>()->GetRect();
+    int below = 0;
+    for (std::size_t one = 0; one < shown.size(); ++one) {
+        EXPECT_LE(shown[one].Max().y, room.Max().y) << one;
+        EXPECT_GE(shown[one].y, room.y) << one;
+        for (std::size_t other = one + 1; other < shown.size(); ++other)
+            EXPECT_FALSE(Overlap(shown[one], shown[other])) << one << " and " << other;
+        below += shown[one].y < shown[0].y ? 1 : 0;
+    }
+    EXPECT_GT(below, 0) << "the room above the first holds them all: the test shows nothing";
 }
 
 } // namespace
