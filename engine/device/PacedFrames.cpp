@@ -58,7 +58,7 @@ void PacedFrames::AwaitNextFrame()
 void PacedFrames::WaitUntil(Clock::time_point time)
 {
     if (waits == Waits::Slept)
-        std::this_thread::sleep_until(time);
+        std::this_thread::sleep_until(time - shift);
     else
         shift += std::max(time - Now(), Clock::duration::zero());
 }

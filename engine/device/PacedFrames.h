@@ -21,6 +21,9 @@ public:
 
     explicit PacedFrames(Waits waits = Waits::Slept);
 
+    // From the next wait on. A counted clock keeps what it has counted, so that its time runs on from there.
+    void SetWaits(Waits given) { waits = given; }
+
     // The frames' time: the real clock's, or in a counted one, the frames' work and their waits.
     Clock::time_point Now() const;
     // The first frame's time counts from here.

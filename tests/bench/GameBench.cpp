@@ -76,7 +76,8 @@ bool IsLogoShown()
 }
 
 // From the program's start, window and all, to the moment the first frame that shows the publisher's logo is shown, as
-// a player waits for it: each frame takes its work and the waits that the window gives it (Engine::PacedFrames). The
+// a player waits for it: each frame takes its work and the waits that the window gives it (Engine::PacedFrames), and
+// the game is stepped by that time, as the window steps it, so that what the title times runs by a player's clock. The
 // process keeps its one GL context and the programs compiled in it, so only its first start makes them, as every start
 // of the game does: that one is also given apart (first_in_process_ms).
 void StartToFirstLogo(benchmark::State& state)
@@ -85,7 +86,7 @@ void StartToFirstLogo(benchmark::State& state)
     for (auto _ : state) {
         const bool makesContext = !Gl::HasContext();
         const Clock::time_point start = Clock::now();
-        Journey::Driver driver(Drawn());
+        Journey::Driver driver(AsAtWindow(true));
         driver.StartGame();
         const double startSeconds = SecondsSince(start);
         driver.TakeFeltSeconds();

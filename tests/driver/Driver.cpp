@@ -204,10 +204,12 @@ void Driver::Step()
         return;
     pacing.BeginFrame();
     const Clock::time_point lastFrameStart = std::exchange(frameStart, pacing.Now());
-    HoldForRequests();
+    if (!options.isSteppedAsWindow)
+        HoldForRequests();
     const Clock::time_point start = Clock::now();
     application->Step(StepSeconds(lastFrameStart));
     frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    ChooseWaits();
     pacing.AwaitNextFrame();
     feltSeconds += std::chrono::duration<double>(pacing.Now() - frameStart).count();
     ++frames;
@@ -236,6 +238,7 @@ void Driver::Present()
         DrawAndAwaitFrame();
         drawSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     }
+    ChooseWaits();
     pacing.AwaitShowing();
     feltToLastPicture = feltSeconds + std::chrono::duration<double>(pacing.Now() - frameStart).count();
 }
@@ -252,6 +255,15 @@ double Driver::NextFrameSeconds()
     if (options.frameJitter <= FrameSeconds)
         return FrameSeconds;
     return std::uniform_real_distribution<double>(FrameSeconds, options.frameJitter)(frameRandom);
+}
+
+// Stepped as the window steps it, the frame's waits are slept while requests run, as at the window, which moves their
+// transfers on once a frame, in the frame's own polling: a connection's steps and a reply then take the frames that
+// they take there. Otherwise they are only counted.
+void Driver::ChooseWaits()
+{
+    const bool isSlept = options.isSteppedAsWindow && Net::IsBusy();
+    pacing.SetWaits(isSlept ? PacedFrames::Waits::Slept : PacedFrames::Waits::Counted);
 }
 
 // Every reply then arrives in the frame after its request, however fast the machine is.

@@ -43,7 +43,8 @@ struct Options {
     double frameJitter = 0;
     // Each step lasts the time since the last one started on the pacing's clock, its work and the waits a window gives
     // it, as the window steps the game: what a benchmark of a player's waits needs, since a frame that draws nothing
-    // under a cover then passes in the little time it takes. Such a run does not repeat exactly.
+    // under a cover then passes in the little time it takes. No frame is held for the requests that run: their
+    // transfers move on once a frame, in real time, as at a window. Such a run does not repeat exactly.
     bool isSteppedAsWindow = false;
 };
 
@@ -135,6 +136,7 @@ private:
     void EnsureStarted();
     void StartEngine();
     void HoldForRequests();
+    void ChooseWaits();
     double StepSeconds(std::chrono::steady_clock::time_point lastFrameStart);
     void Present();
     bool StepUntil(const std::function<bool()>& isReached);

@@ -14,6 +14,7 @@
 #include "game/ui/scenes/RootSwitches.h"
 #include "game/ui/scenes/SceneRootBridge.h"
 #include "tests/driver/ScreenReader.h"
+#include "tests/server/GameServer.h"
 
 #include <gmock/gmock.h>
 
@@ -154,6 +155,27 @@ TEST_F(DriverTest, AFrameIsHeldForTheServersReply)
     EXPECT_TRUE(request.IsDone());
     EXPECT_EQ(request.Error(), "");
     Play("server called api/v1/nothing");
+}
+
+// Stepped as the window steps it, a frame is not held for the reply: the frames go on at their pace, their waits slept
+// while the request runs, so that the reply takes the frames and the time it would take at a window.
+TEST_F(DriverTest, AGameSteppedAsTheWindowTakesTheReplyInTheFramesItTakes)
+{
+    using namespace std::chrono_literals;
+    constexpr auto ReplyDelay = 300ms;
+    GetOptions().isSteppedAsWindow = true;
+    Play("server start");
+    StartEmpty();
+    Server().SpoilNext("api/v1/nothing", {.delay = ReplyDelay});
+    TakeFeltSeconds();
+    const WebRequest request({.url = Settings().game_server_url + "/api/v1/nothing"});
+    constexpr int MostFrames = 300;
+    int frames = 0;
+    for (; !request.IsDone() && frames < MostFrames; ++frames)
+        Step();
+    EXPECT_EQ(request.Error(), "");
+    EXPECT_GE(TakeFeltSeconds(), std::chrono::duration<double>(ReplyDelay).count());
+    EXPECT_GT(frames, 1) << "held for the reply";
 }
 
 } // namespace

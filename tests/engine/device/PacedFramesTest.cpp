@@ -67,6 +67,23 @@ TEST_F(PacedFramesTest, TheTimeBetweenFramesIsLeftOutOfACountedClock)
     EXPECT_LT(Elapsed(), 40ms + Slack);
 }
 
+// A counted clock that comes to sleep its waits (a driver while requests run) sleeps each until the frame's end on its
+// own clock, which runs on from what it had counted.
+TEST_F(PacedFramesTest, ACountedClockThatSleepsItsWaitsSleepsAFramesTime)
+{
+    for (int frame = 0; frame < 5; ++frame)
+        Frame(Mark::New);
+    const auto counted = Elapsed();
+    frames.SetWaits(PacedFrames::Waits::Slept);
+    const auto sleepStart = PacedFrames::Clock::now();
+    Frame(Mark::New);
+    const auto slept = PacedFrames::Clock::now() - sleepStart;
+    EXPECT_GE(slept, 20ms - Slack / 10);
+    EXPECT_LT(slept, 20ms + Slack) << "slept the counted time too";
+    EXPECT_GE(Elapsed() - counted, 20ms - Slack / 10);
+    EXPECT_LT(Elapsed() - counted, 20ms + Slack);
+}
+
 TEST_F(PacedFramesTest, AnUnchangedFrameIsDrawnOnceThePictureIsLost)
 {
     Frame(Mark::Cover);
