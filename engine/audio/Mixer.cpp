@@ -41,6 +41,7 @@ struct Mixer::Voice {
     bool isReady = false; // its wave opened and its first frames decoded, by the thread that mixes
     bool isFinished = false;
     bool isPaused = false;
+    bool isHeld = false; // started while the mixer held new voices, and not released yet
     float fade = 1;
     float fadeStep = 0;
     float volume = 1;
@@ -143,6 +144,7 @@ Mixer::VoiceId Mixer::Start(Request request)
     MakeRoom(request);
     voice->id = ++lastId;
     voice->volume = VolumeFor(voice->category);
+    voice->isHeld = isHoldingNew;
     voices.push_back(std::move(voice));
     return lastId;
 }
@@ -177,6 +179,26 @@ void Mixer::SetPaused(VoiceId id, bool isPaused)
     const std::scoped_lock lock(mutex);
     if (Voice* voice = FindAlive(id))
         voice->isPaused = isPaused;
+}
+
+void Mixer::HoldNewVoices()
+{
+    const std::scoped_lock lock(mutex);
+    isHoldingNew = true;
+}
+
+void Mixer::ReleaseHeldVoices()
+{
+    const std::scoped_lock lock(mutex);
+    isHoldingNew = false;
+    for (const auto& voice : voices)
+        voice->isHeld = false;
+}
+
+bool Mixer::IsHoldingNewVoices() const
+{
+    const std::scoped_lock lock(mutex);
+    return isHoldingNew;
 }
 
 bool Mixer::IsAlive(VoiceId id) const
@@ -216,7 +238,7 @@ void Mixer::Mix(std::span<StereoFrame> output)
     if (voices.empty() && streams.empty())
         return;
     for (const auto& voice : voices) {
-        if (voice->isReady && !voice->isPaused)
+        if (voice->isReady && !voice->isPaused && !voice->isHeld)
             voice->MixInto(output, VolumeFor(voice->category));
     }
     std::erase_if(voices, [](const auto& voice) { return voice->isFinished; });

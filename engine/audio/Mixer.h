@@ -54,6 +54,12 @@ public:
     void AddStream(std::shared_ptr<SoundStream> stream, std::string category);
     void RemoveStream(const std::shared_ptr<SoundStream>& stream);
 
+    // The voices started from now on wait, silent, until they are released: a frame whose picture is held back starts
+    // its sounds as the picture shows. A held voice counts as playing.
+    void HoldNewVoices();
+    void ReleaseHeldVoices();
+    bool IsHoldingNewVoices() const;
+
     bool IsAlive(VoiceId id) const;
     bool IsPaused(VoiceId id) const;
     // The mean square of the player's left channel in the last block, before the category's volume.
@@ -80,6 +86,7 @@ private:
     std::vector<std::unique_ptr<Voice>> voices; // oldest first
     std::vector<std::pair<std::shared_ptr<SoundStream>, std::string>> streams;
     VoiceId lastId = 0;
+    bool isHoldingNew = false;
 };
 
 } // namespace Engine

@@ -27,6 +27,9 @@ public:
     // When a frame's new picture, drawn by `now`, may replace the last: at once, unless a cover must stay up.
     Clock::time_point ShowingTime(Clock::time_point now);
 
+    // Whether a new picture drawn `now` would be held back for a cover.
+    bool HoldsNewPicture(Clock::time_point now) const { return coverStaysUntil && *coverStaysUntil > now; }
+
     // When the frame after one that ended `now` may start.
     Clock::time_point NextFrame(Picture shown, Clock::time_point now, int framesPerSecond);
 

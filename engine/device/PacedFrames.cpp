@@ -1,9 +1,12 @@
 #include "engine/device/PacedFrames.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/scene/Application.h"
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -35,6 +38,10 @@ void PacedFrames::BeginFrame()
 {
     if (waits == Waits::Counted)
         shift -= Clock::now() - lastFrameEnd;
+    // The sounds would otherwise play while the cover still shows, up to a frame ahead of their picture.
+    areSoundsHeld = pacer.HoldsNewPicture(Now());
+    if (areSoundsHeld)
+        Audio::GetMixer().HoldNewVoices();
 }
 
 bool PacedFrames::IsDrawn()
@@ -47,12 +54,20 @@ bool PacedFrames::IsDrawn()
 void PacedFrames::AwaitShowing()
 {
     WaitUntil(pacer.ShowingTime(Now()));
+    ReleaseSounds();
 }
 
 void PacedFrames::AwaitNextFrame()
 {
+    ReleaseSounds();
     WaitUntil(pacer.NextFrame(ShownPicture(), Now(), Application::TargetFrameRate()));
     lastFrameEnd = Clock::now();
+}
+
+void PacedFrames::ReleaseSounds()
+{
+    if (std::exchange(areSoundsHeld, false))
+        Audio::GetMixer().ReleaseHeldVoices();
 }
 
 void PacedFrames::WaitUntil(Clock::time_point time)

@@ -7,7 +7,8 @@ namespace Engine {
 // The frames of a window as a player sees them: which of them are drawn, and when each starts and shows its picture,
 // by the game's marks (Application::MarkPictureUnchanged, MarkPictureCover) and FramePacer's rule. The window sleeps
 // out the waits; a program that plays the game faster than a player would, and tells how long the player would have
-// waited, counts them on its own clock instead.
+// waited, counts them on its own clock instead. The sounds that a frame starts while its new picture would be held
+// back for a cover are held with it (Mixer::HoldNewVoices), so that they are not heard before the picture shows.
 class PacedFrames {
 public:
     using Clock = FramePacer::Clock;
@@ -32,20 +33,23 @@ public:
     // In the frame's drawing: whether its picture must be drawn and shown. A frame that shows what the last showed is
     // not, unless the picture has been lost since.
     bool IsDrawn();
-    // Once a drawn picture is ready: until it may replace the last.
+    // Once a drawn picture is ready: until it may replace the last. Then the frame's sounds start.
     void AwaitShowing();
-    // Once the frame has been stepped: until the next may start.
+    // Once the frame has been stepped: until the next may start. The sounds of a frame that was not drawn start.
     void AwaitNextFrame();
     // The system has lost the picture that was shown (an expose, a resize): the next frame draws, whatever it shows.
     void LosePicture() { isRedrawNeeded = true; }
 
 private:
+    void ReleaseSounds();
     void WaitUntil(Clock::time_point time);
 
     Waits waits;
     FramePacer pacer;
     // Whether the system has lost the picture in the window, which a frame that shows nothing new must then draw.
     bool isRedrawNeeded = true;
+    // Whether the sounds that the frame starts wait for its picture.
+    bool areSoundsHeld = false;
     // What a counted clock adds to the real one: the waits, less the time between frames.
     Clock::duration shift{};
     Clock::time_point lastFrameEnd = Clock::now();

@@ -86,6 +86,20 @@ TEST_F(MixerTest, GoesRoundLoopPointsAndHoldsItsPlaceWhilePaused)
     EXPECT_EQ(Pull(2), (std::vector{0.3f, 0.2f}));
 }
 
+// A voice started while new ones are held waits silent and whole until they are released; those already playing go on.
+TEST_F(MixerTest, AVoiceStartedWhileNewOnesAreHeldSoundsFromItsStartOnceReleased)
+{
+    const auto playing = Start(WaveOf({0.5f, 0.5f, 0.5f, 0.5f, 0.5f}));
+    mixer.HoldNewVoices();
+    const auto held = Start(WaveOf({0.1f, 0.2f, 0.3f}));
+    EXPECT_EQ(Pull(2), (std::vector{0.5f, 0.5f}));
+    EXPECT_TRUE(mixer.IsAlive(held));
+    mixer.ReleaseHeldVoices();
+    EXPECT_FALSE(mixer.IsHoldingNewVoices());
+    EXPECT_EQ(Pull(4), (std::vector{0.6f, 0.7f, 0.8f, 0.0f}));
+    EXPECT_FALSE(mixer.IsAlive(playing) || mixer.IsAlive(held));
+}
+
 TEST_F(MixerTest, CompressedMusicLoopsOnTheVerySample)
 {
     constexpr int LoopStart = 30011;

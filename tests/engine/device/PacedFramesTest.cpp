@@ -1,5 +1,7 @@
 #include "engine/device/PacedFrames.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/scene/Application.h"
 #include "tests/support/EngineTest.h"
 
@@ -82,6 +84,31 @@ TEST_F(PacedFramesTest, ACountedClockThatSleepsItsWaitsSleepsAFramesTime)
     EXPECT_LT(slept, 20ms + Slack) << "slept the counted time too";
     EXPECT_GE(Elapsed() - counted, 20ms - Slack / 10);
     EXPECT_LT(Elapsed() - counted, 20ms + Slack);
+}
+
+// The sounds of the first new picture after a cover, which is held back until the cover has shown for a frame, start
+// as it shows rather than with the frame's work; a frame that starts once the cover's time is over holds none.
+TEST_F(PacedFramesTest, TheSoundsOfAPictureHeldForACoverWaitForIt)
+{
+    Mixer& mixer = Audio::GetMixer();
+    Frame(Mark::Cover);
+    frames.BeginFrame();
+    EXPECT_TRUE(mixer.IsHoldingNewVoices());
+    Step();
+    frames.AwaitShowing();
+    EXPECT_FALSE(mixer.IsHoldingNewVoices()) << "the picture shows";
+    frames.AwaitNextFrame();
+
+    Frame(Mark::Cover);
+    frames.BeginFrame();
+    std::this_thread::sleep_for(1000ms / FramesPerSecond);
+    Step();
+    Application::MarkPictureUnchanged();
+    frames.AwaitNextFrame();
+    EXPECT_FALSE(mixer.IsHoldingNewVoices()) << "a frame that was not drawn";
+    frames.BeginFrame();
+    EXPECT_FALSE(mixer.IsHoldingNewVoices()) << "the cover's time is over";
+    frames.AwaitNextFrame();
 }
 
 TEST_F(PacedFramesTest, AnUnchangedFrameIsDrawnOnceThePictureIsLost)
