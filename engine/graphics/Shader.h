@@ -59,6 +59,11 @@ struct Shader {
     // Gives the shader `_Backdrop`, all that was drawn before it, and `BackdropUv()`. This costs a copy of the screen.
     bool readsBackdrop = false;
     std::string_view source;
+    // For a flat shader: GLSL ES 3.00 that defines `void Place()`, which the vertex program calls after it has passed
+    // the vertex on as it came, so that the device can move the vertices by what it drew before, as a texture holds
+    // it. It reads `inPosition`, `inUv`, `inUv2` and the material's properties (a texture declared `highp`), and
+    // writes `gl_Position`, `uv` and `uv2`.
+    std::string_view placement;
 
     // Meshes drawn with it test and write depth (unless `writesDepth` is off) and leave out faces as `cull` says.
     bool drawsMeshes = false;

@@ -16,10 +16,14 @@ constexpr std::string_view EighthBrightShader = "filter/bloom-bright-eighth";
 constexpr std::string_view GlowBlurShader = "filter/bloom-blur";
 constexpr std::string_view AddShader = "filter/bloom-add";
 constexpr std::string_view GlowShader = "filter/bloom-glow";
+constexpr std::string_view LitTilesShader = "filter/bloom-lit-tiles";
 constexpr int MaxRounds = 8;
 constexpr int EighthReduction = 8;
 constexpr int QuarterReduction = 4;
 constexpr int HalfReduction = 2;
+// The side of a tile of the glow in the pass that finds where its light is (in bloom-lit-tiles.glsl and
+// bloom-glow-place.glsl too).
+constexpr int GlowTileSize = 8;
 // How much further each blur round reaches than the one before, so that a few of them soften widely.
 constexpr float ReachGrowthPerRound = 0.5f;
 
@@ -58,12 +62,27 @@ constexpr std::string_view AddPassSource =
     ;
 const ShaderRegistration AddPass({.name = AddShader, .source = AddPassSource});
 
+// Where the glow holds any light: the first and last lit column and row of each of its tiles. The glow is exactly black
+// over much of a view whose light lies in a few places, and adding black changes no pixel, so the glow is laid only
+// over the box round its light. The device finds the box itself from this small picture, which is never read back: a
+// read back would wait for the drawing of the whole frame so far.
+constexpr std::string_view LitTilesPassSource =
+#include "engine/graphics/filters/bloom-lit-tiles.glsl.inc"
+    ;
+const ShaderRegistration LitTilesPass({.name = LitTilesShader, .source = LitTilesPassSource});
+
 // The glow alone, laid over the picture where it lies with colour and coverage added: the same as the pass above where
-// the picture's colours are premultiplied, which they are.
+// the picture's colours are premultiplied, which they are. Its quad over the view is drawn only over the box round
+// the glow's light, which its vertices find in the lit tiles. One box, not a quad for each lit tile or row: a software
+// device rasterises the blocks that a triangle's edge crosses a part at a time, so quads in rows or tiles, whose
+// edges cross every block, cost more than they spare where the light is everywhere.
 constexpr std::string_view GlowPassSource =
 #include "engine/graphics/filters/bloom-glow.glsl.inc"
     ;
-const ShaderRegistration GlowPass({.name = GlowShader, .source = GlowPassSource});
+constexpr std::string_view GlowPlacement =
+#include "engine/graphics/filters/bloom-glow-place.glsl.inc"
+    ;
+const ShaderRegistration GlowPass({.name = GlowShader, .source = GlowPassSource, .placement = GlowPlacement});
 
 // A spread given in pixels of a quarter-size picture, in pixels of a picture of that reduction: the same reach.
 float SpreadGivenAtQuarter(float spread, int reduction)
@@ -101,9 +120,14 @@ void BloomBase::Render(const Camera&, const RenderTexture& source, const RenderT
 void BloomBase::AddInPlace(const Camera&, const RenderTexture& target, const PixelRect& area)
 {
     MakeGlow(target, area);
+    Pass(*glow, *litTiles, LitTilesShader);
     if (!glowOver)
         glowOver = Material::Create(std::string(GlowShader), BlendMode::Plus);
     glowOver->SetFloat("_Intensity", intensity);
+    glowOver->SetTexture("_GlowTiles", litTiles);
+    const Vector2 viewSize(area.width, area.height);
+    const Vector2 glowToView = viewSize / glow->Size();
+    glowOver->SetVector("_GlowToView", {glowToView, viewSize});
     Graphics::DrawOver(&*glow, WholeTexture, target, area, *glowOver);
 }
 
@@ -123,6 +147,8 @@ void BloomBase::KeepGlowTextures(int width, int height)
         return;
     glow = MakeAsset<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
     spare = MakeAsset<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
+    const auto tilesAcross = [](float pixels) { return (static_cast<int>(pixels) + GlowTileSize - 1) / GlowTileSize; };
+    litTiles = MakeAsset<RenderTexture>(tilesAcross(size.x), tilesAcross(size.y));
 }
 
 void BloomBase::BlurGlow()
@@ -141,7 +167,7 @@ void BloomBase::BlurGlow()
 
 std::vector<std::string_view> BloomBase::ShaderNames() const
 {
-    return {BrightShaderFor(Reduction()), GlowBlurShader, AddShader, GlowShader};
+    return {BrightShaderFor(Reduction()), GlowBlurShader, AddShader, LitTilesShader, GlowShader};
 }
 
 void Bloom::ListFields(Fields& fields)

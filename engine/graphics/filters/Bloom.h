@@ -39,6 +39,8 @@ private:
 
     Asset<RenderTexture> glow;
     Asset<RenderTexture> spare;
+    // Where the glow holds light, tile by tile (see AddInPlace).
+    Asset<RenderTexture> litTiles;
     // Lays the glow over the picture where it lies.
     Asset<Material> glowOver;
 };

@@ -29,6 +29,7 @@ constexpr std::string_view FlatMain =
 constexpr std::array<std::string_view, 4> PassDefines = {"", "#define OUTLINE_PASS\n", "#define GROUND_SHADOW_PASS\n",
                                                          "#define PROJECTION_PASS\n"};
 constexpr std::string_view CutsOutShapeDefine = "#define CUTS_OUT_SHAPE\n";
+constexpr std::string_view PlacesVerticesDefine = "#define ENGINE_PLACES_VERTICES\n";
 
 using LogBuffer = std::array<char, 2048>;
 
@@ -61,7 +62,11 @@ void AttachMeshStages(GLuint program, const Shader& shader, const ProgramVariant
 void AttachFlatStages(GLuint program, const Shader& shader, const ProgramVariant& variant)
 {
     const std::string defines = Defines(variant);
-    AttachStage(program, GL_VERTEX_SHADER, fmt::format("{}{}{}", ShaderVersion, defines, FlatVertex), shader.name);
+    const bool places = !shader.placement.empty();
+    AttachStage(program, GL_VERTEX_SHADER,
+                fmt::format("{}{}{}{}{}{}", ShaderVersion, defines, places ? PlacesVerticesDefine : "", FlatVertex,
+                            places ? BodyLines : "", shader.placement),
+                shader.name);
     AttachStage(program, GL_FRAGMENT_SHADER,
                 fmt::format("{}{}{}{}{}{}", ShaderVersion, defines, FlatPreamble, BodyLines, shader.source, FlatMain),
                 shader.name);

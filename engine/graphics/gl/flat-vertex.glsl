@@ -11,6 +11,9 @@ out vec4 color;
 #endif
 out vec2 uv;
 out vec2 uv2;
+#ifdef ENGINE_PLACES_VERTICES
+void Place();
+#endif
 void main()
 {
     vec4 straight = inColor * _Color;
@@ -18,4 +21,7 @@ void main()
     uv = inUv;
     uv2 = inUv2;
     gl_Position = inPosition;
+#ifdef ENGINE_PLACES_VERTICES
+    Place();
+#endif
 }

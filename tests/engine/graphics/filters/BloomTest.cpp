@@ -16,6 +16,18 @@ class BloomTest : public FilterTest {
 protected:
     static constexpr Rect Lamp = {140, 70, 40, 40};
 
+    // A glow added in place and one drawn into another picture each round once, at another step.
+    static constexpr int RoundingApart = 1;
+
+    // How far apart two pictures of one size are at the pixel where they differ most.
+    static int LargestDistance(const Bitmap& first, const Bitmap& second)
+    {
+        int largest = 0;
+        for (std::size_t index = 0; index < first.pixels.size(); ++index)
+            largest = std::max(largest, ChannelDistance(first.pixels[index], second.pixels[index]));
+        return largest;
+    }
+
     // A lamp in the middle of the dark screen, and how much light lands a few pixels beside it.
     int GlowBesideLamp(Color lamp)
     {
@@ -106,6 +118,85 @@ TEST_F(BloomTest, TheGlowLaidOverThePictureIsTheGlowDrawnIntoAnother)
         const Color32 into = drawnApart.At(x, y);
         EXPECT_NEAR(over.r, into.r, 2) << x << "," << y;
         EXPECT_NEAR(over.a, into.a, 2) << x << "," << y;
+    }
+}
+
+// The glow is black over much of a view, and is laid only over the box round its light: the picture comes out as with
+// the glow added over all of it, wherever the light lies, at the view's edges and corners too (the glow's 22 rows
+// stand for the view's 180, so that its pixels do not fall on whole pixels of the view), and where there is none.
+TEST_F(BloomTest, TheGlowLaidRoundItsLightLeavesThePictureAsOverAllOfIt)
+{
+    struct Case {
+        const char* where;
+        std::vector<Rect> lamps;
+    };
+    const Case cases[] = {
+        {"nowhere", {}},
+        {"in the middle", {Lamp}},
+        {"in two corners", {{0, 0, 16, 16}, {304, 164, 16, 16}}},
+        {"at each edge", {{150, 0, 16, 16}, {0, 80, 16, 16}, {304, 90, 16, 16}, {100, 164, 16, 16}}},
+        {"far apart", {{20, 150, 16, 16}, {280, 20, 16, 16}}},
+    };
+    const auto bloom = AddFilter<Bloom>();
+    bloom->SetThreshold(0.5f);
+    bloom->SetIntensity(1.5f);
+    // Unsoftened, the light ends sharply at the glow's rim, whose bright pixels the view's pixels beside them still
+    // take in as they read between the glow's pixels.
+    bloom->SetBlurSpread(0);
+    bloom->SetEnabled(false);
+    const auto picture = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    const auto apart = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    camera->SetTargetTexture(picture);
+    camera->SetBackgroundColor(Color::Black());
+    for (const Case& lit : cases) {
+        std::vector<Ref<Image>> lamps;
+        for (const Rect& lamp : lit.lamps)
+            lamps.push_back(AddBox(canvas, lamp, Color::Gray(0.75f)));
+        Draw();
+        const Bitmap unlit = picture->ReadPixels();
+        bloom->Render(*camera, *picture, *apart);
+        bloom->AddInPlace(*camera, *picture, {0, 0, ScreenWidth, ScreenHeight});
+        const Bitmap laidOver = picture->ReadPixels();
+        EXPECT_LE(LargestDistance(laidOver, apart->ReadPixels()), RoundingApart) << lit.where;
+        EXPECT_EQ(laidOver.pixels == unlit.pixels, lit.lamps.empty()) << lit.where;
+        for (const Ref<Image>& lamp : lamps)
+            lamp->GetGameObject()->DestroyNow();
+    }
+}
+
+// A camera that draws into a part of its target has its glow laid over that part alone, and as far as its light
+// reaches there.
+TEST_F(BloomTest, TheGlowOfAPartOfTheTargetStaysInThatPart)
+{
+    constexpr PixelRect Part = {60, 37, 203, 117};
+    const auto bloom = AddFilter<Bloom>();
+    bloom->SetThreshold(0.5f);
+    bloom->SetIntensity(1.5f);
+    bloom->SetEnabled(false);
+    const auto picture = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    camera->SetTargetTexture(picture);
+    camera->SetBackgroundColor(Color::Black());
+    AddBox(canvas, {50, 100, 16, 16}, Color::White());
+    AddBox(canvas, {250, 40, 16, 16}, Color::White());
+    Draw();
+    const Bitmap unlit = picture->ReadPixels();
+
+    const auto part = MakeAsset<RenderTexture>(Part.width, Part.height);
+    const auto apart = MakeAsset<RenderTexture>(Part.width, Part.height);
+    Graphics::BlitArea(&*picture, Graphics::AreaOf(*picture, Part), *part, {0, 0, Part.width, Part.height});
+    bloom->Render(*camera, *part, *apart);
+    bloom->AddInPlace(*camera, *picture, Part);
+    const Bitmap laidOver = picture->ReadPixels();
+    const Bitmap partLaidApart = apart->ReadPixels();
+    EXPECT_NE(laidOver.pixels, unlit.pixels);
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+            const int fromTop = ScreenHeight - 1 - y;
+            const bool inPart = x >= Part.x && x < Part.x + Part.width && y >= Part.y && y < Part.y + Part.height;
+            const Color32 wanted =
+                inPart ? partLaidApart.At(x - Part.x, Part.height - 1 - (y - Part.y)) : unlit.At(x, fromTop);
+            ASSERT_EQ(laidOver.At(x, fromTop), wanted) << x << "," << y;
+        }
     }
 }
 
