@@ -15,9 +15,10 @@
 #include <map>
 
 // A chain of four wardens against four voids on the tower's first floor, commanded as a player does: the frames of its
-// performance, drawn by the software driver, and how often a frame evaluates an animator more than once (the goal:
-// never, however many units, cameras and cutscenes move). It also prints where each member waits and strikes from, in
-// the target's frame, and the frame at which each leaves her place, counted from the lead's.
+// performance, drawn by the software driver (the goal: under 16 ms a frame, in all), and how often a frame evaluates
+// an animator more than once (the goal: never, however many units, cameras and cutscenes move). It also prints where
+// each member waits and strikes from, in the target's frame, and the frame at which each leaves her place, counted from
+// the lead's.
 namespace VQX {
 namespace {
 

@@ -40,6 +40,12 @@ public:
 
     void RunFrame() { application.Step(FrameSeconds); }
 
+    static void Draw()
+    {
+        Graphics::RenderFrame();
+        Gl::Device::Get().Finish();
+    }
+
     void RunFrameWithoutDevice()
     {
         RunFrame();
@@ -66,20 +72,22 @@ void StillCanvasOutsideTheDriver(benchmark::State& state)
     state.counters["draw_calls"] = canvas.List().Batches().size();
 }
 
-// The goal: at most 1.5 times SameQuadsInOneDrawCall.
+// The goal: at most 1.5 times SameQuadsInOneDrawCall. Both draw once untimed, which compiles the program and uploads
+// the picture.
 void StillCanvasDrawn(benchmark::State& state)
 {
     StillCanvas canvas;
+    StillCanvas::Draw();
     for (auto _ : state) {
         canvas.RunFrame();
-        Graphics::RenderFrame();
-        Gl::Device::Get().Finish();
+        StillCanvas::Draw();
     }
 }
 
 void SameQuadsInOneDrawCall(benchmark::State& state)
 {
     const StillCanvas canvas;
+    StillCanvas::Draw();
     Gl::Device& device = Gl::Device::Get();
     Gl::Surface& screen = Graphics::ScreenTexture().DeviceSurface();
     for (auto _ : state) {

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 // The dress-up screen drawn by the software driver at 1280x720: a frame of 朱宮 灯里 on the studio stage in the normal
-// layout, and one over the device camera's moving picture in the AR layout. The goal: under 16 ms a frame, in all.
+// layout, and one over the device camera's moving picture in the AR layout. The goal: under 8 ms a frame, in all.
 namespace VQX {
 namespace {
 

@@ -45,8 +45,8 @@ std::string ManyOffers()
         offers);
 }
 
-// A frame of an exchange group's list with 2,000 offers, scrolled up and down: the rows are the few objects that the
-// recycled list keeps, refilled by index ("row_objects", against "rows").
+// A frame of an exchange group's list with 2,000 offers, scrolled up and down, not drawn (the game's frame alone): the
+// rows are the few objects that the recycled list keeps, refilled by index ("row_objects", against "rows").
 void ExchangeListOfManyOffers(benchmark::State& state)
 {
     Journey::Driver driver;

@@ -61,8 +61,10 @@ private:
     Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
 };
 
+// After one untimed frame, which compiles the filters' programs and makes their targets.
 void Frame(benchmark::State& state, FilteredView& view)
 {
+    view.RunFrame();
     for (auto _ : state)
         view.RunFrame();
 }

@@ -21,9 +21,9 @@
 #include <numeric>
 
 // The whole game as a player meets it, after the end of the service, drawn by the software driver at 1280x720. The
-// goals: the first logo within 1 s of the start; home within 1 s of work after the touch on the title; a frame of home
-// or of a scrolling list under 2 ms outside the GL driver and under 16 ms in all; under 400 MB resident; and after 100
-// trips between the title and home, as many objects as before and under 5 MB more.
+// goals: the first logo within 0.3 s of the start; home within 1 s of work after the touch on the title; a frame of
+// home under 2 ms in all and one of a scrolling list under 3 ms in all; under 400 MB resident; and after 100 trips
+// between the title and home, as many objects as before and under 5 MB more.
 namespace VQX {
 namespace {
 

@@ -37,8 +37,9 @@ std::string ThousandRows()
                        rows);
 }
 
-// A frame of the second league's ranking with 1,000 rows on its top tab, scrolled up and down: the rows are the few
-// objects that the recycled list keeps, refilled by index ("row_objects", against "rows").
+// A frame of the second league's ranking with 1,000 rows on its top tab, scrolled up and down, not drawn (the game's
+// frame alone): the rows are the few objects that the recycled list keeps, refilled by index ("row_objects", against
+// "rows").
 void LeagueRankingOfThousandRows(benchmark::State& state)
 {
     Journey::Driver driver;

@@ -342,6 +342,7 @@ void CharactersDrawn(benchmark::State& state)
 {
     CharacterStage stage;
     Graphics::RenderFrame(); // which compiles the shaders
+    Gl::Device::Get().Finish();
     for (auto _ : state) {
         stage.Animate();
         Graphics::RenderFrame();
@@ -722,6 +723,7 @@ void CharactersThroughBareCalls(benchmark::State& state)
     CharacterStage stage;
     BareDraw bare(stage);
     bare.Draw();
+    Gl::Device::Get().Finish();
     for (auto _ : state) {
         stage.Animate();
         bare.Draw();

@@ -1,10 +1,7 @@
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
-#include "engine/graphics/Graphics.h"
-#include "engine/graphics/gl/Device.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/video/VideoPlayer.h"
+#include "tests/bench/FrameTimes.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/driver/Script.h"
@@ -12,17 +9,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 // The movie viewer playing the high stream of the sample movie from the test server, drawn by the software driver at
-// 1280x720. The goals: a frame under 16 ms in all, and no frame that shows an older picture than its time wants. The
-// first frame draws the first picture and pays for its shader once.
+// 1280x720, each frame once where the window draws it (Bench::DrawnFrame), after one untimed drawing that compiles
+// the programs. The goals: a frame under 16 ms in all, and no frame that shows an older picture than its time wants.
 namespace VQX {
 namespace {
 
 using namespace Engine;
-using Clock = std::chrono::steady_clock;
 
 constexpr double FrameBudgetSeconds = 0.016;
 
@@ -37,13 +32,6 @@ tap "Episode_BG/Scroll View/Viewport/Content/1"
 screen MovieViewing
 tap ThumbnailButton)";
 
-void CollectEveryView(DrawList& list)
-{
-    for (const Camera* camera : Camera::All())
-        Graphics::Collect(camera, list);
-    Graphics::Collect(nullptr, list);
-}
-
 void ViewerPlayingHigh(benchmark::State& state)
 {
     Journey::Driver driver;
@@ -52,17 +40,17 @@ void ViewerPlayingHigh(benchmark::State& state)
     const Ref<VideoPlayer> player = Journey::FindActive("MoviePlayer").at(0)->GetComponent<VideoPlayer>();
     const int lateBefore = player->LatePictures();
 
+    if (driver.DrawsInStep()) {
+        state.SkipWithError(Bench::DrawsByItself);
+        return;
+    }
+    Bench::DrawOnce();
     DrawList list;
     double slowest = 0;
     int overBudget = 0;
     std::vector<double> frames;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        driver.GetApplication().Step(Journey::Driver::FrameSeconds);
-        CollectEveryView(list);
-        Graphics::RenderFrame();
-        Gl::Device::Get().Finish();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double seconds = Bench::DrawnFrame(driver, list).inAll;
         slowest = std::max(slowest, seconds);
         overBudget += seconds > FrameBudgetSeconds ? 1 : 0;
         frames.push_back(seconds);

@@ -70,6 +70,7 @@ void TwoHundredParticlesOutsideTheDriver(benchmark::State& state)
 void TwoHundredParticlesDrawn(benchmark::State& state)
 {
     ParticleView view;
+    view.RunFrame(); // untimed: it compiles the program
     for (auto _ : state)
         view.RunFrame();
 }

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 // The photo mode drawn by the software driver at 1280x720: a frame of its third pose, three wardens with their
-// swords and the lantern before the background. The goal: under 16 ms a frame, in all.
+// swords and the lantern before the background. The goal: under 12 ms a frame, in all.
 namespace VQX {
 namespace {
 

@@ -43,8 +43,8 @@ std::vector<ResponseUserItemData> ManyItems()
     return rows;
 }
 
-// A frame of the sell screen's item tab with 2,000 rows, scrolled up and down: the rows are the few objects that the
-// recycled list keeps, refilled by index ("row_objects", against "rows").
+// A frame of the sell screen's item tab with 2,000 rows, scrolled up and down, not drawn (the game's frame alone): the
+// rows are the few objects that the recycled list keeps, refilled by index ("row_objects", against "rows").
 void SellListOfManyItems(benchmark::State& state)
 {
     Journey::Driver driver;
