@@ -894,7 +894,7 @@ HAORI_CORD_RADIUS = 0.0028
 HAORI_CLASP = (0.014, 0.004)
 # The hakama's ties, in a bow in front on its waistband, just below the sash; the festival obi's flower.
 HAKAMA_BOW_AT = (0, -0.13, 0.884)
-HAKAMA_BOW_SIZE = 0.62
+HAKAMA_BOW_SIZE = 0.75
 OBI_FLOWER_AT = (0, -0.1, 0.934)
 OBI_FLOWER_RADIUS = 0.024
 OBI_FLOWER_HEART = (0.0065, 0.003)  # radius, thickness

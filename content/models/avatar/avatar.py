@@ -147,6 +147,8 @@ def flat_loop(name, at, s, size, mat, fold):
     loop = shapes.tube(name, [at((x * s, back, up)) for x, back, up in FLAT_LOOP_PATH],
                        [(height * size, depth * size) for height, depth in FLAT_LOOP_RADII], mat,
                        segments=FLAT_LOOP_SEGMENTS, across=(0, 0, 1))
+    if not fold:
+        return flat_ends(loop)
     # Its rings start at its top edge and turn towards the front first when it runs to her left, last to her right.
     front = FLAT_LOOP_SEGMENTS // 4 if s > 0 else 3 * FLAT_LOOP_SEGMENTS // 4
     line = lines_on(loop, FLAT_LOOP_SEGMENTS, (front,), fold, reach=FLAT_LOOP_FOLD_REACH,
@@ -160,19 +162,15 @@ def ribbon_fold(tie):
 
 
 def bow(name, centre, size, mat, lean=0.0, fold=None):
-    """A ribbon tied in a bow facing forwards: a knot, two loops and two hanging ends; `lean` turns it (degrees,
-    about the line of sight) as her pictures tilt it. Given the material of their `fold`, its loops are flat folded
-    ribbon, else rounded."""
+    """A ribbon tied in a bow facing forwards, as her cards draw every bow: a knot, two flat loops and two hanging
+    ends; `lean` turns it (degrees, about the line of sight) as her pictures tilt it. Given the material of their
+    `fold`, a fold runs down each loop."""
     centre = Vector(centre)
     at = lambda offset: centre + Vector(offset) * size
     pieces = [shapes.ellipsoid(f"{name}_knot", centre, (0.014 * size, 0.012 * size, 0.014 * size), mat, rings=6,
                                segments=10)]
     for s in (1, -1):
-        if fold:
-            pieces.append(flat_loop(f"{name}_loop_{s}", at, s, size, mat, fold))
-        else:
-            pieces.append(shapes.ellipsoid(f"{name}_loop_{s}", at((0.032 * s, 0.004, 0.008)),
-                                           (0.03 * size, 0.012 * size, 0.02 * size), mat, rings=6, segments=12))
+        pieces.append(flat_loop(f"{name}_loop_{s}", at, s, size, mat, fold))
         pieces.append(shapes.tube(f"{name}_end_{s}", [at((0.006 * s, 0.002, -0.008)), at((0.022 * s, 0.006, -0.05))],
                                   [(0.009 * size, 0.003 * size), (0.012 * size, 0.0025 * size)], mat, segments=6))
     turn = Matrix.Translation(centre) @ Matrix.Rotation(math.radians(lean), 4, "Y") @ Matrix.Translation(-centre)
