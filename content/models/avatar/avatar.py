@@ -189,11 +189,14 @@ PONYTAIL_PATH = [(0.06, 0.06, 1.54), (0.11, 0.1, 1.53), (0.17, 0.13, 1.45), (0.2
                  (0.23, 0.15, 1.0), (0.21, 0.14, 0.86), (0.18, 0.13, 0.74)]
 PONYTAIL_RADII = [(0.032, 0.028), (0.056, 0.046), (0.078, 0.056), (0.094, 0.062), (0.096, 0.062), (0.088, 0.056),
                   (0.066, 0.044), (0.024, 0.018)]
-PONYTAIL_BOW = 1.8  # her large white bow, against a bow of size 1, 13 cm across
+# Her large white bow, against a bow of size 1, 13 cm across: as large against her face as her card draws it, and
+# larger than the twin tails' by the cards' measure (at 1.8, it stood twice as broad as the card's against her face).
+PONYTAIL_BOW = 1.1
 # Where the bow sits against the tie: before it and above her crown's edge, where it shows whole from the front as
-# on her card, and how far it leans (degrees). On the tie itself, behind her crown, only its top loop showed over her
-# head, and leaning further, its inner loop sank into the crown.
-PONYTAIL_BOW_AT = (0.02, -0.055, 0.03)
+# on her card (the smaller bow a little higher, or its inner loop lay behind her crown), and how far it leans
+# (degrees). On the tie itself, behind her crown, only its top loop showed over her head, and leaning further, its
+# inner loop sank into the crown.
+PONYTAIL_BOW_AT = (0.015, -0.05, 0.045)
 PONYTAIL_BOW_LEAN = -12
 
 
@@ -314,7 +317,7 @@ TWIN_TAIL_LINES = (0, 2, 4, 6, 8, 10)
 # (out, back, up): before the tie and outside her crown, where it shows whole from the front (within the crown,
 # only one loop showed), and how far it leans in (degrees): its inner loop up, following the round of her head.
 TWIN_TAIL_BOW = 0.8
-TWIN_TAIL_BOW_AT = (0.018, -0.045, 0.01)
+TWIN_TAIL_BOW_AT = (0.022, -0.052, 0.01)
 TWIN_TAIL_BOW_LEAN = 30
 
 

@@ -368,28 +368,32 @@ bool HiddenFromTheFront(Vector3 point, const std::vector<std::array<std::uint32_
     });
 }
 
-// 朱宮 灯里's large white bow shows from the front over her crown, as her card draws it: tied on the ponytail behind
-// her crown, the hair hid all but its top loop, and leaning further, its inner loop sank into the crown.
-TEST_F(SampleModels, ThePonytailsBowShowsFromTheFront)
+// A warden's bows show from the front as her card draws them: 朱宮 灯里's large white bow over her crown (tied on the
+// ponytail behind her crown, the hair hid all but its top loop, and leaning further, its inner loop sank into the
+// crown) and 穂積 こがね's red bows before the ties of her twin tails (centred within her crown, each showed one loop).
+TEST_F(SampleModels, AWardensBowsShowFromTheFront)
 {
-    constexpr float LeastShown = 0.7f; // of its corners: its ends hang behind the tail, and its loops sit on her crown
-    const Asset<Model> model = Load("MDL_HAIR_0001_00", "avatar/hair/hair_0001");
-    ASSERT_TRUE(model);
-    int corners = 0, shown = 0;
-    for (const Ref<SkinnedMeshRenderer>& renderer :
-         model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
-        const Mesh& mesh = *renderer->SharedMesh();
-        const auto hair = TrianglesOf(mesh, renderer->SharedMaterials(), "HAIR_main");
-        std::set<std::uint32_t> bow;
-        for (const auto& triangle : TrianglesOf(mesh, renderer->SharedMaterials(), "HAIR_ribbon"))
-            bow.insert(triangle.begin(), triangle.end());
-        for (std::uint32_t index : bow) {
-            ++corners;
-            shown += !HiddenFromTheFront(mesh.Vertices()[index], hair, mesh.Vertices());
+    constexpr float LeastShown = 0.7f; // of their corners: their ends hang behind the tails, and loops lie on her crown
+    for (const int warden : {1, 3}) {
+        const Asset<Model> model =
+            Load(fmt::format("MDL_HAIR_{:04}_00", warden), fmt::format("avatar/hair/hair_{:04}", warden));
+        ASSERT_TRUE(model) << warden;
+        int corners = 0, shown = 0;
+        for (const Ref<SkinnedMeshRenderer>& renderer :
+             model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+            const Mesh& mesh = *renderer->SharedMesh();
+            const auto hair = TrianglesOf(mesh, renderer->SharedMaterials(), "HAIR_main");
+            std::set<std::uint32_t> bows;
+            for (const auto& triangle : TrianglesOf(mesh, renderer->SharedMaterials(), "HAIR_ribbon"))
+                bows.insert(triangle.begin(), triangle.end());
+            for (std::uint32_t index : bows) {
+                ++corners;
+                shown += !HiddenFromTheFront(mesh.Vertices()[index], hair, mesh.Vertices());
+            }
         }
+        ASSERT_GT(corners, 0) << warden;
+        EXPECT_GE(shown, LeastShown * corners) << "warden " << warden << ": " << shown << " of " << corners;
     }
-    ASSERT_GT(corners, 0);
-    EXPECT_GE(shown, LeastShown * corners) << shown << " of " << corners;
 }
 
 // A dress, the cloth that her swap textures print with her motif, and the swap sets that there are of it.
