@@ -789,8 +789,8 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
     SetMeshPassState(shader, draw);
     SetColorWriting(true);
     BindMeshVertices(draw);
-    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
+    glDrawRangeElements(GL_TRIANGLES, range.lowestVertex, range.highestVertex, range.count, GL_UNSIGNED_INT,
+                        reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
 }
 
 // The mesh array stays bound until a flat draw or the end of the list, and is pointed again only at other buffers.

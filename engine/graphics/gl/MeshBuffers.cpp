@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -33,6 +34,15 @@ bool HasFlatFaces(const std::vector<Vector3>& normals, const std::vector<std::ui
             return false;
     }
     return true;
+}
+
+// The lowest and the highest vertex of the triangles; both 0 for none.
+std::pair<std::uint32_t, std::uint32_t> VerticesNamed(const std::vector<std::uint32_t>& triangles)
+{
+    if (triangles.empty())
+        return {0, 0};
+    const auto [lowest, highest] = std::ranges::minmax(triangles);
+    return {lowest, highest};
 }
 
 } // namespace
@@ -75,8 +85,9 @@ void MeshBuffers::UploadIndices(const Mesh& mesh)
     hasReduced = mesh.HasReducedTriangles();
     std::vector<std::uint32_t> indices;
     const auto append = [&](std::vector<Range>& ranges, const std::vector<std::uint32_t>& triangles) {
+        const auto [lowest, highest] = VerticesNamed(triangles);
         ranges.push_back({static_cast<int>(indices.size()), static_cast<int>(triangles.size()),
-                          HasFlatFaces(mesh.Normals(), triangles)});
+                          HasFlatFaces(mesh.Normals(), triangles), lowest, highest});
         indices.insert(indices.end(), triangles.begin(), triangles.end());
     };
     subMeshes.clear();
