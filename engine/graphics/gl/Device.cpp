@@ -261,10 +261,22 @@ void SetFlatDepthState(const DrawState& state)
     }
 }
 
-void SetColorUniform(int location, const Color& color)
+void SetColorUniform(const Program& program, int location, const Color& color)
 {
-    if (location >= 0)
-        glUniform4f(location, color.r, color.g, color.b, color.a);
+    program.Set(location, Program::Shape::Vector4, std::array{color.r, color.g, color.b, color.a});
+}
+
+// The floats of a vector, a matrix or an array of vectors, in order.
+template <typename Values>
+std::span<const float> FloatsOf(const Values& values)
+{
+    static_assert(sizeof(Values) % sizeof(float) == 0);
+    return {reinterpret_cast<const float*>(&values), sizeof(Values) / sizeof(float)};
+}
+
+void SetMatrixUniform(const Program& program, int location, const Matrix4& matrix)
+{
+    program.Set(location, Program::Shape::Matrix4, FloatsOf(matrix));
 }
 
 // A vector of the name, if the material has one, else its colour.
@@ -827,23 +839,25 @@ void Device::SetMeshUniforms(const Program& program, const DrawList& list, const
 {
     const Program::MeshUniforms& at = program.EngineUniforms();
     const MeshLights& lights = list.Lights()[static_cast<std::size_t>(draw.lights)];
-    glUniformMatrix4fv(at.objectToWorld, 1, GL_FALSE, glm::value_ptr(draw.localToWorld));
-    glUniformMatrix4fv(at.worldToClip, 1, GL_FALSE, glm::value_ptr(list.WorldToClip()));
-    glUniformMatrix4fv(at.projection, 1, GL_FALSE, glm::value_ptr(draw.projection));
-    glUniform3fv(at.eye, 1, glm::value_ptr(list.Eye()));
-    glUniform2fv(at.clipPlanes, 1, glm::value_ptr(list.ClipPlanes()));
-    glUniform3fv(at.lightDirection, 1, glm::value_ptr(lights.direction));
-    glUniform3f(at.lightColor, lights.color.r, lights.color.g, lights.color.b);
-    glUniform1i(at.pointCount, lights.pointCount);
-    glUniform4fv(at.points, MeshLights::MaxPointLights, glm::value_ptr(lights.points[0]));
+    using Shape = Program::Shape;
+    SetMatrixUniform(program, at.objectToWorld, draw.localToWorld);
+    SetMatrixUniform(program, at.worldToClip, list.WorldToClip());
+    SetMatrixUniform(program, at.projection, draw.projection);
+    program.Set(at.eye, Shape::Vector3, FloatsOf(list.Eye()));
+    program.Set(at.clipPlanes, Shape::Vector2, FloatsOf(list.ClipPlanes()));
+    program.Set(at.lightDirection, Shape::Vector3, FloatsOf(lights.direction));
+    program.Set(at.lightColor, Shape::Vector3, std::array{lights.color.r, lights.color.g, lights.color.b});
+    program.Set(at.pointCount, Shape::Int, std::array{static_cast<float>(lights.pointCount)});
+    program.Set(at.points, Shape::Vector4, FloatsOf(lights.points));
     std::array<Vector3, MeshLights::MaxPointLights> pointColors{};
     for (std::size_t index = 0; index < pointColors.size(); ++index)
         pointColors[index] = {lights.pointColors[index].r, lights.pointColors[index].g, lights.pointColors[index].b};
-    glUniform3fv(at.pointColors, MeshLights::MaxPointLights, glm::value_ptr(pointColors[0]));
+    program.Set(at.pointColors, Shape::Vector3, FloatsOf(pointColors));
     const Color shadow = draw.shadowColor;
-    SetColorUniform(at.shadowColor, {shadow.r * shadow.a, shadow.g * shadow.a, shadow.b * shadow.a, shadow.a});
-    glUniform2f(at.viewportSize, static_cast<float>(list.Viewport().width), static_cast<float>(list.Viewport().height));
-    glUniform1i(at.marksOutlines, MarksOutlines(list, draw) ? 1 : 0);
+    SetColorUniform(program, at.shadowColor, {shadow.r * shadow.a, shadow.g * shadow.a, shadow.b * shadow.a, shadow.a});
+    program.Set(at.viewportSize, Shape::Vector2,
+                std::array{static_cast<float>(list.Viewport().width), static_cast<float>(list.Viewport().height)});
+    program.Set(at.marksOutlines, Shape::Int, std::array{MarksOutlines(list, draw) ? 1.0f : 0.0f});
 }
 
 const Program& Device::ProgramFor(const Shader& shader, const ProgramVariant& variant)
@@ -860,9 +874,10 @@ void Device::SetUniforms(const Program& program, const DrawState& state, bool is
     const Material* material = state.material;
     for (const Program::Uniform& uniform : program.Uniforms()) {
         if (uniform.type == Program::Type::Float) {
-            glUniform1f(uniform.location, material ? material->GetFloat(uniform.name) : 0);
+            program.Set(uniform.location, Program::Shape::Float,
+                        std::array{material ? material->GetFloat(uniform.name) : 0.0f});
         } else if (uniform.type == Program::Type::Color) {
-            SetColorUniform(uniform.location, ColorOf(material, uniform.name));
+            SetColorUniform(program, uniform.location, ColorOf(material, uniform.name));
         } else if (uniform.name == BackdropProperty && backdrop) {
             backdrop->BindForSampling(uniform.unit, std::nullopt, false);
         } else if (uniform.name == Material::MainTextureProperty && state.texture) {

@@ -6,7 +6,9 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <stdexcept>
 
 namespace Engine::Gl {
@@ -131,6 +133,52 @@ Program::~Program()
 void Program::Use() const
 {
     glUseProgram(program);
+}
+
+namespace {
+
+// Told apart bit for bit, so that a value set again as -0 or as another NaN reaches the device too.
+bool HoldsAlready(std::span<const float> held, std::span<const float> values)
+{
+    return std::ranges::equal(held, values, [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    });
+}
+
+} // namespace
+
+void Program::Set(int location, Shape shape, std::span<const float> values) const
+{
+    if (location < 0)
+        return;
+    const auto slot = static_cast<std::size_t>(location);
+    if (slot >= setValues.size())
+        setValues.resize(slot + 1);
+    std::vector<float>& held = setValues[slot];
+    if (!held.empty() && HoldsAlready(held, values))
+        return;
+    held.assign(values.begin(), values.end());
+    const auto count = [&](std::size_t components) { return static_cast<GLsizei>(values.size() / components); };
+    switch (shape) {
+    case Shape::Int:
+        glUniform1i(location, static_cast<GLint>(values[0]));
+        break;
+    case Shape::Float:
+        glUniform1fv(location, count(1), values.data());
+        break;
+    case Shape::Vector2:
+        glUniform2fv(location, count(2), values.data());
+        break;
+    case Shape::Vector3:
+        glUniform3fv(location, count(3), values.data());
+        break;
+    case Shape::Vector4:
+        glUniform4fv(location, count(4), values.data());
+        break;
+    case Shape::Matrix4:
+        glUniformMatrix4fv(location, count(16), GL_FALSE, values.data());
+        break;
+    }
 }
 
 void Program::FindEngineUniforms()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ struct ProgramVariant {
 class Program {
 public:
     enum class Type { Float, Color, Texture };
+    // How the values that Set is given are handed to the device: an int, floats, vectors or 4x4 matrices.
+    enum class Shape : std::uint8_t { Int, Float, Vector2, Vector3, Vector4, Matrix4 };
 
     struct Uniform {
         std::string name;
@@ -70,6 +73,10 @@ public:
     // The material's; the engine's own uniforms are found by Location.
     const std::vector<Uniform>& Uniforms() const { return uniforms; }
     const MeshUniforms& EngineUniforms() const { return engineUniforms; }
+    // Sets the uniform at the location (nothing at -1) of this program, which is in use, unless it holds those values
+    // already: a program keeps its uniforms while others are in use, and most of a draw's are those of the last draw
+    // with the same program, where each call costs a software device some hundreds of instructions.
+    void Set(int location, Shape shape, std::span<const float> values) const;
 
 private:
     void FindUniforms();
@@ -78,6 +85,8 @@ private:
     unsigned program = 0;
     std::vector<Uniform> uniforms;
     MeshUniforms engineUniforms;
+    // What Set last gave each location.
+    mutable std::vector<std::vector<float>> setValues;
 };
 
 } // namespace Engine::Gl
