@@ -74,6 +74,7 @@ void Window::Run(Application& application)
 
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(previousFrame, now);
+        frames.BeginFrame();
         application.Step(elapsed.count());
         FollowGameRequests();
         frames.AwaitNextFrame();

@@ -1,6 +1,9 @@
 #include "engine/device/Window.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/device/Input.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -151,6 +154,16 @@ TEST_F(WindowTest, AMinimisedWindowPausesAndRunsNoFramesAndTheNextFrameIsNoCatch
     EXPECT_LE(player->framesWhilePaused, 1) << "only the frame in which it was minimised";
     // A frame that counted the minimised time would be longer still, however busy the machine.
     EXPECT_LT(player->longestFrame, 0.8f * MinimisedMsec / 1000);
+}
+
+// The frame after a cover shows a new picture, which the window holds until the cover has shown a frame's time: the
+// sounds that the frame starts wait for it; those of the frame after do not.
+TEST_F(WindowTest, TheSoundsOfTheFirstPictureAfterACoverWaitForIt)
+{
+    std::vector<bool> held;
+    const auto noteHeld = [&held] { held.push_back(Audio::GetMixer().IsHoldingNewVoices()); };
+    Run({[] { Application::MarkPictureCover(); }, noteHeld, noteHeld, [] {}});
+    EXPECT_THAT(held, ElementsAre(true, false));
 }
 
 TEST_F(WindowTest, F11TogglesFullScreen)
