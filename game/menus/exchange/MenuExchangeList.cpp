@@ -19,6 +19,7 @@
 #include "game/menus/exchange/MenuExchangeSetItemDialogs.h"
 #include "game/menus/exchange/UIExchangeListItem.h"
 #include "game/network/calls/ShopCalls.h"
+#include "game/network/calls/StoreCalls.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/icons/UIIconLoader.h"
@@ -360,6 +361,9 @@ Task MenuExchangeList::SendExchange(std::shared_ptr<UserItemExchangeData> entry,
     if (contactResult.IsError())
         co_return;
     TakeCost(*cost, count);
+    co_await TakeReward(entry->ExchangeItemData(), count);
+    if (contactResult.IsError())
+        co_return;
 
     Outcome<ContactResult> refreshed;
     co_await MenuExchangeSceneCtrl::Instance()->UpdateSack(refreshed.Setter());
@@ -426,6 +430,37 @@ void MenuExchangeList::TakeCost(const UserPresentData& cost, int count)
 {
     GameManager::GetUserData().ConsumableLocal_ByPresentData(cost.PresentType(), cost.PresentContent(),
                                                              cost.PresentNum() * count);
+}
+
+// The server gives the reward at once, since this edition's present box receives nothing. Its coins are added here as
+// the cost was taken; the items, cards and formations that it brings are fetched again, since the reply names no owned
+// ids. The first failure stays in contactResult.
+Task MenuExchangeList::TakeReward(std::shared_ptr<UserPresentData> reward, int count)
+{
+    std::vector<std::shared_ptr<UserPresentData>> given{reward};
+    for (int index = 0; reward && index < reward->ItemSetNum(); ++index)
+        given.push_back(reward->GetItemSetData_ByIndex(index));
+    UserData& player = GameManager::GetUserData();
+    bool bringsCards = false;
+    bool bringsFormations = false;
+    for (const auto& present : given) {
+        if (!present)
+            continue;
+        const EPresentType type = present->PresentType();
+        if (type == EPresentType::GameMoney)
+            player.SetGameMoney(player.GameMoney() + present->PresentNum() * count);
+        bringsCards |= type == EPresentType::UnitCard;
+        bringsFormations |= type == EPresentType::Formation;
+    }
+
+    Outcome<ContactResult> fetched;
+    co_await GameManager::UpdateItemSack(fetched.Setter());
+    if (bringsCards && !fetched.ValueOr({}).IsError())
+        co_await GameManager::UpdateUnitCardSack_Contact();
+    if (bringsFormations && !fetched.ValueOr({}).IsError())
+        co_await GameManager::UpdateFormationSack(fetched.Setter());
+    if (fetched)
+        contactResult = *fetched;
 }
 
 void MenuExchangeList::FinishExchangeFlow()

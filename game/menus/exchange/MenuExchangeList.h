@@ -95,6 +95,7 @@ private:
     Task ConfirmWarnings(Outcome<bool> accepted);
     Task RunShortageFlow(std::shared_ptr<UserPresentData> cost, int count);
     void TakeCost(const UserPresentData& cost, int count);
+    Task TakeReward(std::shared_ptr<UserPresentData> reward, int count);
     void FinishExchangeFlow();
     Task WebViewFlow();
     Task DetailFlow();

@@ -67,6 +67,12 @@ void TakeItems(std::string_view replyText)
         GetUserData().ItemSack().SetData(reply->item_list);
 }
 
+void TakeFormations(std::string_view replyText)
+{
+    if (const auto reply = Json::Parse<ResponseUserFormationListRootData>(replyText))
+        GetUserData().UpdateFormationSack(reply->user_formation_list);
+}
+
 void TakeUrls(std::string_view replyText)
 {
     if (const auto reply = Json::Parse<ResponseMasterDataUrlList>(replyText))
@@ -197,6 +203,11 @@ Operation UpdateWeaponSack()
 Operation UpdateItemSack(DelegateContactEnd callback)
 {
     return Fetch(HttpDefine::OSTREL_API_CMD_GET_USER_ITEM_DATA, TakeItems, std::move(callback));
+}
+
+Operation UpdateFormationSack(DelegateContactEnd callback)
+{
+    return Fetch(HttpDefine::OSTREL_API_CMD_GET_USER_FORMATION_DATA, TakeFormations, std::move(callback));
 }
 
 Operation UpdateAmuletSack(DelegateContactEnd callback)

@@ -26,5 +26,6 @@ std::shared_ptr<ContactWebApiOperation> UpdateExpeditionTeamData(DelegateContact
 std::shared_ptr<ContactWebApiOperation> UpdateWeaponSack();
 std::shared_ptr<ContactWebApiOperation> UpdateItemSack(DelegateContactEnd callback = {});
 std::shared_ptr<ContactWebApiOperation> UpdateAmuletSack(DelegateContactEnd callback = {});
+std::shared_ptr<ContactWebApiOperation> UpdateFormationSack(DelegateContactEnd callback = {});
 
 } // namespace VQX::GameManager

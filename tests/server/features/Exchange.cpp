@@ -1,5 +1,5 @@
 // The exchange shops and the shop's groups: what each entry costs and gives, how many times it may still be taken, and
-// the purchase, which takes the cost, lowers that count and leaves the reward in the present box.
+// the purchase, which takes the cost, lowers that count and gives the reward.
 #include "engine/base/Strings.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/Player.h"
@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -14,7 +15,6 @@ namespace VQX::Testing {
 namespace {
 
 constexpr std::string_view TakenPart = "exchange_taken";
-constexpr std::string_view MailPart = "mail_attachment_list";
 constexpr int ExchangeMenu = 0;
 constexpr int ShopMenu = 2;
 constexpr int MinutesPerDay = 24 * 60;
@@ -235,18 +235,90 @@ void NoteTaken(Player& player, const Entry& entry, int times)
     player.SetPart(TakenPart, taken);
 }
 
-// The reward waits in the present box, one mail a purchase.
-JsonValue Deliver(Player& player, const Entry& entry, int times)
+std::optional<JsonValue> OwnedOf(const Player& player, std::string_view list, std::string_view key,
+                                 std::string_view masterId)
 {
-    JsonValue mails = player.Part(MailPart).value_or(JsonValue::Array{});
-    JsonValue mail = PresentRecord(entry.reward);
-    mail.Set("mail_attachment_num", entry.reward.num * times);
-    mail.Set("mail_attachment_id", static_cast<int>(mails.Items().size()) + 1);
-    mail.Set("user_id", static_cast<int>(player.Id()));
-    JsonValue::Array list = mails.Items();
-    list.push_back(mail);
-    player.SetPart(MailPart, JsonValue(list));
-    return mail;
+    for (JsonValue& owned : player.Possessions(list)) {
+        if (owned[key].AsText() == masterId)
+            return std::move(owned);
+    }
+    return std::nullopt;
+}
+
+// A unit card as a new player's are kept, at its first level with its board still to grow.
+JsonValue NewUnitCard(const CallContext& context, std::string_view masterId)
+{
+    return JsonValue::Object{{"user_card_id", context.Caller().NewOwnedId()},
+                             {"user_id", context.Caller().Id()},
+                             {"card_master_id", std::string(masterId)},
+                             {"board_level", 1},
+                             {"ohgi_level", 1},
+                             {"base_up_count", 0},
+                             {"is_awakening", 0},
+                             {"limit_break_count", 0},
+                             {"is_favorite", 0},
+                             {"is_lock", 0},
+                             {"created", context.now.ToString()},
+                             {"board_list", JsonValue::Array{}}};
+}
+
+JsonValue NewFormation(const CallContext& context, std::string_view masterId)
+{
+    return JsonValue::Object{{"user_formation_id", context.Caller().NewOwnedId()},
+                             {"user_id", context.Caller().Id()},
+                             {"formation_master_id", std::string(masterId)},
+                             {"level", 1},
+                             {"exp", 0},
+                             {"remainin_exp", 0}};
+}
+
+void Give(const CallContext& context, const Present& present, int times, const Present& conversion);
+
+// A unit card the player holds already comes as its conversion; a formation she holds, only once.
+void GiveUnitCard(const CallContext& context, const Present& present, int times, const Present& conversion)
+{
+    Player& player = context.Caller();
+    for (int each = 0; each < present.num * times; ++each) {
+        if (OwnedOf(player, "card_list", "card_master_id", present.content))
+            Give(context, conversion, 1, {});
+        else
+            player.PutPossession("card_list", NewUnitCard(context, present.content));
+    }
+}
+
+void Give(const CallContext& context, const Present& present, int times, const Present& conversion)
+{
+    Player& player = context.Caller();
+    const std::string_view type = present.type;
+    const int amount = present.num * times;
+    if (type == "item")
+        player.AddItems(present.content, amount);
+    else if (type == "game_money") {
+        if (!player.AddGameMoney(amount))
+            throw ApiError(ErrorCode::ValidationCheckError, "銭が上限を超えます。");
+    } else if (type == "unit_card")
+        GiveUnitCard(context, present, times, conversion);
+    else if (type == "formation") {
+        if (!OwnedOf(player, "formation_list", "formation_master_id", present.content))
+            player.PutPossession("formation_list", NewFormation(context, present.content));
+    } else if (!type.empty())
+        throw ApiError(ErrorCode::MasterDataNotFound, fmt::format("交換の品{}は渡せません。", present.type));
+}
+
+// This edition's present box asks for no mail and receives none, so the reward and the set that comes with it are
+// the player's at once, as a raid's and a tower floor's rewards are. The reply lists what was given.
+JsonValue Deliver(const CallContext& context, const Entry& entry, int times)
+{
+    Give(context, entry.reward, times, entry.conversion);
+    JsonValue::Array given{PresentRecord(entry.reward)};
+    given.front().Set("mail_attachment_num", entry.reward.num * times);
+    for (const Present& member : entry.set) {
+        Give(context, member, times, {});
+        JsonValue record = PresentRecord(member);
+        record.Set("mail_attachment_num", member.num * times);
+        given.push_back(std::move(record));
+    }
+    return JsonValue(std::move(given));
 }
 
 void CheckOpen(const CallContext& context, const Group& group, const Entry& entry)
@@ -272,7 +344,8 @@ JsonValue Buy(CallContext& context)
             throw ApiError(ErrorCode::ValidationCheckError, "交換できる回数を超えています。");
         TakeCost(context.Caller(), found.entry->cost, static_cast<int>(times));
         NoteTaken(context.Caller(), *found.entry, static_cast<int>(times));
-        delivered.push_back(Deliver(context.Caller(), *found.entry, static_cast<int>(times)));
+        const JsonValue given = Deliver(context, *found.entry, static_cast<int>(times));
+        delivered.insert(delivered.end(), given.Items().begin(), given.Items().end());
     }
     return JsonValue::Object{{"mail_attachment_list", JsonValue(std::move(delivered))}};
 }

@@ -13,6 +13,13 @@ constexpr const char* Lantern = "OITEM_EV_0000";
 constexpr int LanternEntry = 1;  // 6 lanterns each, 10 times
 constexpr int PremiumEntry = 21; // 50 stones each
 constexpr int EndedEntry = 11;
+constexpr int SetEntry = 4;       // 30 lanterns: a material, with 100 coins and five jewels
+constexpr int FormationEntry = 5; // 2 festival coins: FRM_0006
+constexpr int CardEntry = 6;      // 3 festival coins: CARD_0001_01, or a card piece for one held
+constexpr const char* Material = "OITEM_WM_0001";
+constexpr const char* SetJewel = "OITEM_SB_0000";
+constexpr const char* CardPiece = "OITEM_LB_0000";
+constexpr const char* FestivalCoin = "OITEM_EV_0001";
 
 class ExchangeTest : public ServerTest {
 protected:
@@ -67,8 +74,10 @@ TEST_F(ExchangeTest, AKindThatIsNoNumberIsRefusedAsInvalid)
     EXPECT_EQ(client.Call("GET", "api/v1/exchange?item_exchange_group_type=2").ReturnStatus(), 0);
 }
 
-TEST_F(ExchangeTest, ABuyTakesTheCostLowersWhatIsLeftAndLeavesTheRewardInThePresentBox)
+// This edition's present box receives nothing, so the reward is the player's at once.
+TEST_F(ExchangeTest, ABuyTakesTheCostLowersWhatIsLeftAndGivesTheReward)
 {
+    const int materials = Caller().ItemCount(Material);
     HoldLanterns(47);
     ASSERT_EQ(Buy(LanternEntry, 1).ReturnStatus(), 0);
     HoldLanterns(47);
@@ -79,7 +88,34 @@ TEST_F(ExchangeTest, ABuyTakesTheCostLowersWhatIsLeftAndLeavesTheRewardInThePres
     EXPECT_EQ(bought.json["mail_attachment_list"][0]["mail_attachment_num"].AsInt(), 7);
     EXPECT_EQ(Caller().ItemCount(Lantern), 5);
     EXPECT_EQ(Entry("EXC_0001", LanternEntry)["limit_num"].AsInt(), 2);
-    EXPECT_EQ(Caller().Part("mail_attachment_list").value()[1]["mail_attachment_content"].AsText(), "OITEM_WM_0001");
+    EXPECT_EQ(Caller().ItemCount(Material), materials + 8);
+    EXPECT_FALSE(Caller().Part("mail_attachment_list").has_value()) << "nothing waits in the present box";
+}
+
+// A set comes whole with its reward; a unit card held already comes as its conversion, and a formation is kept.
+TEST_F(ExchangeTest, ASetAUnitCardAndAFormationAreGivenAsTheyCome)
+{
+    HoldLanterns(30);
+    const int materials = Caller().ItemCount(Material);
+    const int jewels = Caller().ItemCount(SetJewel);
+    const int pieces = Caller().ItemCount(CardPiece);
+    const std::size_t cards = Caller().Possessions("card_list").size();
+    Caller().AddItems(FestivalCoin, 5 - Caller().ItemCount(FestivalCoin));
+
+    ASSERT_EQ(Buy(SetEntry, 1).ReturnStatus(), 0);
+    EXPECT_EQ(Caller().ItemCount(Material), materials + 1);
+    EXPECT_EQ(Caller().ItemCount(SetJewel), jewels + 5);
+    EXPECT_EQ(Caller().GameMoney(), 100);
+
+    ASSERT_EQ(Buy(CardEntry, 1).ReturnStatus(), 0);
+    EXPECT_EQ(Caller().ItemCount(CardPiece), pieces + 1);
+    EXPECT_EQ(Caller().Possessions("card_list").size(), cards);
+
+    ASSERT_EQ(Buy(FormationEntry, 1).ReturnStatus(), 0);
+    bool kept = false;
+    for (const JsonValue& formation : Caller().Possessions("formation_list"))
+        kept |= formation["formation_master_id"].AsText() == "FRM_0006";
+    EXPECT_TRUE(kept);
 }
 
 TEST_F(ExchangeTest, ABuyBeyondWhatIsLeftOrHeldOrOutsideItsPeriodChangesNothing)

@@ -15,7 +15,8 @@
 namespace VQX::Menu {
 namespace {
 
-constexpr const char* Lantern = "OITEM_EV_0000"; // 250 owned; the festival's first offer takes 6 of them
+constexpr const char* Lantern = "OITEM_EV_0000";  // 250 owned; the festival's first offer takes 6 of them
+constexpr const char* Material = "OITEM_WM_0001"; // which each of those exchanges gives
 constexpr const char* BuyCall = "api/v1/exchange/buy";
 constexpr const char* GroupsCall = "api/v1/exchange";
 constexpr const char* CountButtons = "Contents/Asset_Kaisu/";
@@ -61,6 +62,19 @@ TEST_F(ExchangeListTest, AnExchangeWhoseRefreshFailsStillTakesItsCost)
     const JsonValue line = Server().CallsTo(BuyCall).front().json["user_item_exchange_list"][0];
     EXPECT_EQ(line["user_item_exchange_id"].AsInt(), 1);
     EXPECT_EQ(line["num"].AsInt(), 10);
+}
+
+// This edition's present box receives nothing: what the exchange gives is held as its dialog says.
+TEST_F(ExchangeListTest, AnExchangesRewardIsHeldOnceTheDialogSaysSo)
+{
+    OpenFestival();
+    const int materials = Owned(Material);
+    Tap("Content/0/Button_Change");
+    Tap(std::string(CountDialog) + CountButtons + "Button_max");
+    Tap(std::string(CountDialog) + "ButtonView/Button_Yes");
+    Expect("Canvas_Cmn_Dialog_000_Decide", "品物は所持品に加わりました。");
+    EXPECT_EQ(Owned(Material), materials + 10);
+    EXPECT_EQ(Owned(Lantern), 250 - 6 * 10);
 }
 
 // Cost 6, 47 owned and 9 of 10 exchanges left: the most that can be paid for is 7, which is what is sent.
