@@ -104,7 +104,12 @@ std::optional<std::string> HttpRequest::Header(std::string_view name) const
 
 class HttpsServer::Connection {
 public:
-    Connection(int socket, SSL_CTX* context) : socket(socket), tls(SSL_new(context)) { SSL_set_fd(tls, socket); }
+    Connection(int socket, SSL_CTX* context) : socket(socket), tls(SSL_new(context))
+    {
+        SSL_set_fd(tls, socket);
+        // A reply goes out as the client takes it, from where the last write stopped.
+        SSL_set_mode(tls, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    }
     ~Connection()
     {
         SSL_free(tls);
@@ -118,49 +123,25 @@ public:
     bool isShaken = false;
     // Bytes read past the end of the last request.
     std::string pending;
-    // Set while a worker has it; else it waits for its next request.
+    // The reply that the client has not taken yet, from `sent` on.
+    std::string outgoing;
+    std::size_t sent = 0;
+    // Once the reply has gone, the connection is closed.
+    bool isReplyLast = false;
+    // Set while a worker has it; else it waits for its client.
     bool isBusy = false;
     Clock::time_point idleSince = Clock::now();
+    // While a handshake, a request or a reply is under way: when it must be over.
+    std::optional<Clock::time_point> deadline;
 };
 
 namespace {
 
-// Each blocking read wakes this often, to look at its deadline and whether the server stops.
-constexpr std::chrono::milliseconds ReadTick{200};
 // How long the accept loop rests when the process is out of descriptors or memory, before it tries again.
 constexpr std::chrono::milliseconds AcceptRest{50};
 // How often the idle connections are looked over.
 constexpr int SweepMs = 250;
 constexpr std::size_t ChunkBytes = 16 * 1024;
-
-timeval AsTimeval(std::chrono::milliseconds duration)
-{
-    return {.tv_sec = static_cast<time_t>(duration.count() / 1000),
-            .tv_usec = static_cast<suseconds_t>(duration.count() % 1000 * 1000)};
-}
-
-void SetTimeouts(int socket, std::chrono::milliseconds sendTimeout)
-{
-    const timeval receive = AsTimeval(ReadTick);
-    const timeval send = AsTimeval(sendTimeout);
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &receive, sizeof receive);
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &send, sizeof send);
-}
-
-// Runs a TLS step that waits for the peer until it succeeds, fails, or the deadline passes.
-template <class Step>
-bool Await(SSL* tls, Clock::time_point deadline, const std::atomic<bool>& isStopping, Step step)
-{
-    while (true) {
-        ERR_clear_error();
-        const int result = step();
-        if (result == 1)
-            return true;
-        const bool isTick = SSL_get_error(tls, result) == SSL_ERROR_WANT_READ;
-        if (!isTick || Clock::now() >= deadline || isStopping)
-            return false;
-    }
-}
 
 // The body's size, 0 without one; none when the header is no number.
 std::optional<std::size_t> BodySize(const HttpRequest& request)
@@ -185,13 +166,94 @@ bool WantsClose(const HttpRequest& request)
     return Strings::EqualsIgnoreCase(request.Header("Connection").value_or(""), "close");
 }
 
+// The longest request that the limits let through: more need not be read before it is answered or refused.
+std::size_t LongestRequest(const HttpsServerLimits& limits)
+{
+    return limits.headBytes + EndOfHead.size() + limits.bodyBytes;
+}
+
 } // namespace
 
-// A request read whole, or the refusal to answer in its place, or neither when the connection ended or timed out.
+// A request read whole, or the refusal to answer in its place; neither while it has not come whole, when `want` says
+// what the connection waits for.
 struct HttpsServer::Reading {
     std::optional<HttpRequest> request;
     std::optional<HttpReply> refusal;
+    Want want = Want::Reading;
 };
+
+namespace {
+
+struct Parsed {
+    std::optional<HttpRequest> request;
+    std::optional<HttpReply> refusal;
+};
+
+// What the bytes so far hold: the first request, a refusal, or neither while it is not whole. A request's bytes are
+// taken from the front.
+Parsed ParseRequest(std::string& bytes, const HttpsServerLimits& limits)
+{
+    // The end of the head is looked for only where it may lie, however much has come.
+    const std::size_t headSize = std::string_view(bytes).substr(0, limits.headBytes + EndOfHead.size()).find(EndOfHead);
+    if (headSize == std::string::npos) {
+        if (bytes.size() > limits.headBytes)
+            return {.refusal = Refusal(431, "the head is too long")};
+        return {};
+    }
+    if (headSize > limits.headBytes)
+        return {.refusal = Refusal(431, "the head is too long")};
+    HttpRequest request = ParseHead(std::string_view(bytes).substr(0, headSize));
+    if (request.Header("Transfer-Encoding"))
+        return {.refusal = Refusal(411, "a body must give its length")};
+    const std::optional<std::size_t> bodySize = BodySize(request);
+    if (!bodySize)
+        return {.refusal = Refusal(400, "the body's length is no number")};
+    if (*bodySize > limits.bodyBytes)
+        return {.refusal = Refusal(413, "the body is too long")};
+    const std::size_t bodyStart = headSize + EndOfHead.size();
+    if (bytes.size() - bodyStart < *bodySize)
+        return {};
+    request.body = bytes.substr(bodyStart, *bodySize);
+    bytes.erase(0, bodyStart + *bodySize);
+    return {.request = std::move(request)};
+}
+
+// How a read went, when it did not bring bytes.
+enum class Silence { WouldWait, WantsToWrite, Ended };
+
+// The TLS step's failure: what the connection must wait for before it is tried again, or its end.
+Silence SilenceAfter(SSL* tls, int result)
+{
+    switch (SSL_get_error(tls, result)) {
+    case SSL_ERROR_WANT_READ:
+        return Silence::WouldWait;
+    case SSL_ERROR_WANT_WRITE:
+        return Silence::WantsToWrite;
+    default:
+        return Silence::Ended;
+    }
+}
+
+// Reads what has come, up to `most` bytes in all; a silence once nothing more is there now.
+std::optional<Silence> ReadWhatHasCome(SSL* tls, std::string& bytes, std::size_t most)
+{
+    bool hasRead = false;
+    std::array<char, ChunkBytes> chunk;
+    while (bytes.size() < most) {
+        std::size_t count = 0;
+        ERR_clear_error();
+        const int result = SSL_read_ex(tls, chunk.data(), std::min(chunk.size(), most - bytes.size()), &count);
+        // What has come is looked at first: a client that has said all it will may be waiting for the answer. The
+        // silence comes again at the next read.
+        if (result != 1)
+            return hasRead ? std::nullopt : std::optional(SilenceAfter(tls, result));
+        bytes.append(chunk.data(), count);
+        hasRead = true;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 HttpsServer::HttpsServer(Handler handler, int port, const CertificateOptions& certificateOptions,
                          const HttpsServerLimits& limits)
@@ -215,9 +277,6 @@ HttpsServer::~HttpsServer()
     {
         const std::scoped_lock lock(mutex);
         isStopping = true;
-        // Wakes the workers that wait on a client.
-        for (const auto& [key, connection] : connections)
-            shutdown(connection->socket, SHUT_RDWR);
     }
     workAdded.notify_all();
     const std::uint64_t one = 1;
@@ -257,7 +316,7 @@ void HttpsServer::WatchConnections()
 void HttpsServer::AcceptAll()
 {
     while (!isStopping) {
-        const int socket = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        const int socket = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (socket < 0) {
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                 Log::Warning("Cannot accept a connection now: {}", std::strerror(errno));
@@ -271,7 +330,6 @@ void HttpsServer::AcceptAll()
             close(socket);
             continue;
         }
-        SetTimeouts(socket, limits.requestTimeout);
         auto connection = std::make_unique<Connection>(socket, certificate.Context());
         epoll_event waiting{.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT, .data = {.ptr = connection.get()}};
         epoll_ctl(poller, EPOLL_CTL_ADD, socket, &waiting);
@@ -282,7 +340,7 @@ void HttpsServer::AcceptAll()
 void HttpsServer::Hand(Connection* connection, std::uint32_t events)
 {
     const std::scoped_lock lock(mutex);
-    if (!(events & EPOLLIN)) {
+    if (!(events & (EPOLLIN | EPOLLOUT))) {
         connections.erase(connection);
         return;
     }
@@ -291,14 +349,18 @@ void HttpsServer::Hand(Connection* connection, std::uint32_t events)
     workAdded.notify_one();
 }
 
-// A connection that has not even shaken hands gets no longer than a request.
+// A connection with something under way gets until its deadline; one that has not even shaken hands gets no longer
+// than a request.
 void HttpsServer::CloseIdleOnes(Clock::time_point now)
 {
     const std::scoped_lock lock(mutex);
     std::erase_if(connections, [&](const auto& entry) {
         const Connection& connection = *entry.second;
-        const auto allowed = connection.isShaken ? limits.idleTimeout : limits.requestTimeout;
-        return !connection.isBusy && now - connection.idleSince > allowed;
+        if (connection.isBusy)
+            return false;
+        if (connection.deadline)
+            return now >= *connection.deadline;
+        return now - connection.idleSince > (connection.isShaken ? limits.idleTimeout : limits.requestTimeout);
     });
 }
 
@@ -315,87 +377,131 @@ void HttpsServer::Work()
             connection = ready.front();
             ready.pop_front();
         }
-        Serve(*connection);
+        PutBack(*connection, Advance(*connection));
     }
 }
 
-void HttpsServer::Serve(Connection& connection)
+// Does what the connection allows now: the handshake, the rest of a reply, reading and answering one request.
+HttpsServer::Want HttpsServer::Advance(Connection& connection)
 {
-    const Clock::time_point deadline = Clock::now() + limits.requestTimeout;
     if (!connection.isShaken) {
-        connection.isShaken = Await(connection.tls, deadline, isStopping, [&] { return SSL_accept(connection.tls); });
-        if (!connection.isShaken)
-            return Close(connection);
+        if (const std::optional<Want> want = Shake(connection))
+            return *want;
     }
-    Reading reading = ReadRequest(connection, deadline);
+    if (const std::optional<Want> want = Flush(connection))
+        return *want;
+    if (connection.isReplyLast)
+        return Want::Closing;
+    const Reading reading = TakeRequest(connection);
     if (!reading.request && !reading.refusal)
-        return Close(connection);
+        return reading.want;
+    Answer(connection, reading);
+    if (const std::optional<Want> want = Flush(connection))
+        return *want;
+    return connection.isReplyLast ? Want::Closing : Want::NextRequest;
+}
 
+// The first request must come within a request's time of the handshake's start.
+std::optional<HttpsServer::Want> HttpsServer::Shake(Connection& connection)
+{
+    if (!connection.deadline)
+        connection.deadline = Clock::now() + limits.requestTimeout;
+    ERR_clear_error();
+    const int result = SSL_accept(connection.tls);
+    if (result == 1) {
+        connection.isShaken = true;
+        return std::nullopt;
+    }
+    switch (SilenceAfter(connection.tls, result)) {
+    case Silence::WouldWait:
+        return Want::Reading;
+    case Silence::WantsToWrite:
+        return Want::Writing;
+    case Silence::Ended:
+        return Want::Closing;
+    }
+    return Want::Closing;
+}
+
+// Sends what the client takes of the reply; nothing once it has all gone.
+std::optional<HttpsServer::Want> HttpsServer::Flush(Connection& connection)
+{
+    if (connection.outgoing.empty())
+        return std::nullopt;
+    while (connection.sent < connection.outgoing.size()) {
+        if (!connection.deadline)
+            connection.deadline = Clock::now() + limits.requestTimeout;
+        std::size_t written = 0;
+        ERR_clear_error();
+        const int result = SSL_write_ex(connection.tls, connection.outgoing.data() + connection.sent,
+                                        connection.outgoing.size() - connection.sent, &written);
+        if (result == 1) {
+            connection.sent += written;
+            continue;
+        }
+        switch (SilenceAfter(connection.tls, result)) {
+        case Silence::WouldWait:
+            return Want::Reading;
+        case Silence::WantsToWrite:
+            return Want::Writing;
+        case Silence::Ended:
+            return Want::Closing;
+        }
+    }
+    connection.outgoing.clear();
+    connection.sent = 0;
+    connection.deadline.reset();
+    return std::nullopt;
+}
+
+// Reads what has come until a request is whole; none when it has not, as the client is slow or has gone.
+HttpsServer::Reading HttpsServer::TakeRequest(Connection& connection)
+{
+    while (true) {
+        Parsed parsed = ParseRequest(connection.pending, limits);
+        if (parsed.request || parsed.refusal) {
+            connection.deadline.reset();
+            return {.request = std::move(parsed.request), .refusal = std::move(parsed.refusal)};
+        }
+        const std::optional<Silence> silence =
+            ReadWhatHasCome(connection.tls, connection.pending, LongestRequest(limits));
+        if (!connection.pending.empty() && !connection.deadline)
+            connection.deadline = Clock::now() + limits.requestTimeout;
+        if (silence == Silence::WouldWait)
+            return {.want = Want::Reading};
+        if (silence == Silence::WantsToWrite)
+            return {.want = Want::Writing};
+        if (silence == Silence::Ended)
+            return {.want = Want::Closing};
+    }
+}
+
+void HttpsServer::Answer(Connection& connection, const Reading& reading)
+{
     const HttpReply reply = reading.request ? handler(*reading.request) : *reading.refusal;
     const bool isKept =
         reading.request && !WantsClose(*reading.request) && reply.delivery == HttpReply::Delivery::Whole;
-    const std::string bytes = BytesOf(reply, isKept);
-    std::size_t written = 0;
-    const bool isSent = bytes.empty() || SSL_write_ex(connection.tls, bytes.data(), bytes.size(), &written) == 1;
-    PutBack(connection, isKept && isSent);
+    connection.outgoing = BytesOf(reply, isKept);
+    connection.sent = 0;
+    connection.isReplyLast = !isKept;
 }
 
-HttpsServer::Reading HttpsServer::ReadRequest(Connection& connection, Clock::time_point deadline)
+void HttpsServer::PutBack(Connection& connection, Want want)
 {
-    std::string& bytes = connection.pending;
-    std::size_t headSize = 0;
-    while ((headSize = bytes.find(EndOfHead)) == std::string::npos) {
-        if (bytes.size() > limits.headBytes)
-            return {.refusal = Refusal(431, "the head is too long")};
-        if (!ReadMore(connection, deadline))
-            return {};
-    }
-    if (headSize > limits.headBytes)
-        return {.refusal = Refusal(431, "the head is too long")};
-    HttpRequest request = ParseHead(std::string_view(bytes).substr(0, headSize));
-    bytes.erase(0, headSize + EndOfHead.size());
-
-    if (request.Header("Transfer-Encoding"))
-        return {.refusal = Refusal(411, "a body must give its length")};
-    const std::optional<std::size_t> bodySize = BodySize(request);
-    if (!bodySize)
-        return {.refusal = Refusal(400, "the body's length is no number")};
-    if (*bodySize > limits.bodyBytes)
-        return {.refusal = Refusal(413, "the body is too long")};
-    while (bytes.size() < *bodySize) {
-        if (!ReadMore(connection, deadline))
-            return {};
-    }
-    request.body = bytes.substr(0, *bodySize);
-    bytes.erase(0, *bodySize);
-    return {.request = std::move(request)};
-}
-
-bool HttpsServer::ReadMore(Connection& connection, Clock::time_point deadline)
-{
-    std::array<char, ChunkBytes> chunk;
-    std::size_t count = 0;
-    if (!Await(connection.tls, deadline, isStopping,
-               [&] { return SSL_read_ex(connection.tls, chunk.data(), chunk.size(), &count); }))
-        return false;
-    connection.pending.append(chunk.data(), count);
-    return true;
-}
-
-void HttpsServer::PutBack(Connection& connection, bool isKept)
-{
-    if (!isKept)
+    if (want == Want::Closing)
         return Close(connection);
     const std::scoped_lock lock(mutex);
     // A request that has come already is served at once: the socket may have nothing more to say.
-    if (!connection.pending.empty() || SSL_pending(connection.tls) > 0) {
+    if (want == Want::NextRequest && (!connection.pending.empty() || SSL_pending(connection.tls) > 0)) {
         ready.push_back(&connection);
         workAdded.notify_one();
         return;
     }
     connection.isBusy = false;
-    connection.idleSince = Clock::now();
-    epoll_event waiting{.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT, .data = {.ptr = &connection}};
+    if (!connection.deadline)
+        connection.idleSince = Clock::now();
+    const std::uint32_t awaited = want == Want::Writing ? EPOLLOUT : EPOLLIN;
+    epoll_event waiting{.events = awaited | EPOLLRDHUP | EPOLLONESHOT, .data = {.ptr = &connection}};
     epoll_ctl(poller, EPOLL_CTL_MOD, connection.socket, &waiting);
 }
 

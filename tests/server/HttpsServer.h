@@ -50,7 +50,7 @@ struct HttpsServerLimits {
     // A kept connection that sends no request for this long is closed.
     std::chrono::milliseconds idleTimeout{30'000};
     // A request's head and body must have come whole within this long of its first byte (of the handshake, for
-    // a new connection).
+    // a new connection), and a reply must have been taken whole within this long of its first.
     std::chrono::milliseconds requestTimeout{10'000};
     // A head or a body beyond these is refused before more of it is read.
     std::size_t headBytes = 64 * 1024;
@@ -58,8 +58,10 @@ struct HttpsServerLimits {
 };
 
 // Just enough HTTPS, on the loopback, to test a client: unlike a library's server it keeps the order of the headers
-// and can break a reply off. Connections are kept between requests; one thread waits on those that are idle and
-// accepts new ones, and a pool of workers serves each request, running the handler.
+// and can break a reply off. Connections are kept between requests; one thread accepts new ones and waits on all that
+// wait for their client, and a pool of workers takes each as its client is heard, and runs the handler. A worker never
+// waits for a client: a handshake, a request or a reply that is not yet whole goes back to the waiting ones, so slow
+// clients hold no more than their connections.
 class HttpsServer {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
@@ -83,17 +85,27 @@ private:
     class Connection;
     struct Reading;
     using Clock = std::chrono::steady_clock;
+    // What a connection waits for once its worker has done what it can without waiting.
+    enum class Want {
+        Reading,
+        Writing,
+        // A request has been answered: the next may have come with it.
+        NextRequest,
+        Closing,
+    };
 
     void WatchConnections();
     void AcceptAll();
     void Hand(Connection* connection, std::uint32_t events);
     void CloseIdleOnes(std::chrono::steady_clock::time_point now);
     void Work();
-    void Serve(Connection& connection);
-    Reading ReadRequest(Connection& connection, Clock::time_point deadline);
-    bool ReadMore(Connection& connection, Clock::time_point deadline);
-    // After a request: back to waiting for the next, or closed.
-    void PutBack(Connection& connection, bool isKept);
+    Want Advance(Connection& connection);
+    std::optional<Want> Shake(Connection& connection);
+    std::optional<Want> Flush(Connection& connection);
+    Reading TakeRequest(Connection& connection);
+    void Answer(Connection& connection, const Reading& reading);
+    // Back to the watcher, waiting for what it wants, or closed.
+    void PutBack(Connection& connection, Want want);
     void Close(Connection& connection);
 
     Handler handler;

@@ -1,8 +1,10 @@
 #include "tests/server/HttpsServer.h"
 #include "engine/net/WebRequest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -46,6 +48,39 @@ int Connect(int port)
     return socket;
 }
 
+// A TLS client that shakes hands, sends these bytes, and then neither says nor reads any more.
+class SilentAfter {
+public:
+    SilentAfter(int port, std::string_view text)
+        : context(SSL_CTX_new(TLS_client_method())), tls(SSL_new(context)), socket(Connect(port))
+    {
+        // A server that cannot shake hands now fails the test rather than holding it.
+        const timeval patience{.tv_sec = 20, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        SSL_set_fd(tls, socket);
+        if (SSL_connect(tls) == 1) {
+            std::size_t written = 0;
+            isSent = SSL_write_ex(tls, text.data(), text.size(), &written) == 1;
+        }
+    }
+    ~SilentAfter()
+    {
+        SSL_free(tls);
+        SSL_CTX_free(context);
+        close(socket);
+    }
+    SilentAfter(const SilentAfter&) = delete;
+    SilentAfter& operator=(const SilentAfter&) = delete;
+
+    bool IsSent() const { return isSent; }
+
+private:
+    SSL_CTX* context;
+    SSL* tls;
+    int socket;
+    bool isSent = false;
+};
+
 void CloseAll(std::vector<int>& sockets)
 {
     for (const int socket : sockets)
@@ -55,8 +90,14 @@ void CloseAll(std::vector<int>& sockets)
 
 class HttpsServerTest : public testing::Test {
 protected:
-    HttpReply Count(const HttpRequest&)
+    // Far more than a socket holds, so that a client that does not read it keeps it from going whole.
+    static constexpr std::string_view BigTarget = "/big";
+    static constexpr std::size_t BigBytes = 16 * 1024 * 1024;
+
+    HttpReply Count(const HttpRequest& request)
     {
+        if (request.target == BigTarget)
+            return {.body = std::string(BigBytes, 'b')};
         ++handled;
         return {.body = "counted"};
     }
@@ -125,6 +166,36 @@ TEST_F(HttpsServerTest, ConnectionsPastTheCapAreRefusedAndIdleOnesClosed)
     EXPECT_EQ(server.ConnectionCount(), 0);
     EXPECT_EQ(Fetch({.url = server.Url()})->Body(), "counted");
     CloseAll(idle);
+}
+
+// Each slow client used to hold a worker until its request's time ran out, so as many as there were workers left every
+// other client unheard. The kinds are sent in turns, so that each finds the workers that the others have not taken.
+TEST_F(HttpsServerTest, ClientsThatSendHalfAHelloOrHalfAHeadOrReadNoReplyHoldNoWorker)
+{
+    constexpr int Workers = 2;
+    constexpr int Slow = 3 * Workers;
+    const HttpsServer server(
+        Counting(), 0, {},
+        {.workers = Workers, .idleTimeout = std::chrono::minutes(5), .requestTimeout = std::chrono::minutes(5)});
+    Net::SetExtraRoots(server.CaFile());
+    const std::string halfHead = "GET / HTTP/1.1\r\nHost: localhost\r\n";
+    const std::string unreadReply = fmt::format("GET {} HTTP/1.1\r\nHost: localhost\r\n\r\n", BigTarget);
+    std::vector<int> halfHellos;
+    std::vector<std::unique_ptr<SilentAfter>> silent;
+    for (int number = 0; number < Slow; ++number) {
+        halfHellos.push_back(Connect(PortOf(server)));
+        constexpr std::string_view HelloStart = "\x16\x03\x01\x00";
+        ASSERT_EQ(write(halfHellos.back(), HelloStart.data(), HelloStart.size()), std::ssize(HelloStart));
+        for (const std::string& text : {halfHead, unreadReply}) {
+            silent.push_back(std::make_unique<SilentAfter>(PortOf(server), text));
+            ASSERT_TRUE(silent.back()->IsSent()) << number << ": " << text;
+        }
+    }
+
+    EXPECT_EQ(Fetch({.url = server.Url()})->Body(), "counted");
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(server.ConnectionCount(), 3 * Slow + 1) << "the slow ones are still there, with their time to come";
+    CloseAll(halfHellos);
 }
 
 // One connection carries a client's requests one after another, and is let go when the client goes.
