@@ -191,6 +191,12 @@ std::string Pack(std::string json, const std::string& key, Mishap::Kind mishap)
     return key.empty() ? json : Encrypt(json, key);
 }
 
+// A body counts twice, as itself and as the JSON read from it.
+std::size_t RecordedSize(const ServerCall& call)
+{
+    return call.target.size() + 2 * call.body.size();
+}
+
 HttpReply::Delivery DeliveryFor(Mishap::Kind mishap)
 {
     if (mishap == Mishap::Kind::Truncated)
@@ -330,9 +336,7 @@ HttpReply GameServer::Answer(const HttpRequest& request)
 {
     const ServerCall call = Understood(request);
     std::unique_lock lock(mutex);
-    calls.push_back(call);
-    if (calls.size() > RecordedCalls)
-        calls.pop_front();
+    Record(call);
     Log::Info("{} {}", call.method, call.endpoint);
     const Mishap mishap = TakeMishap(call.endpoint);
 
@@ -358,6 +362,16 @@ HttpReply GameServer::Answer(const HttpRequest& request)
         reply = AnswerApi(call, mishap, std::move(givenReply));
     reply->delivery = DeliveryFor(mishap.kind);
     return *reply;
+}
+
+void GameServer::Record(ServerCall call)
+{
+    recordedBytes += RecordedSize(call);
+    calls.push_back(std::move(call));
+    while (calls.size() > RecordedCalls || (calls.size() > 1 && recordedBytes > RecordedBytes)) {
+        recordedBytes -= RecordedSize(calls.front());
+        calls.pop_front();
+    }
 }
 
 // A reply that a test gave comes first, then the game's handlers, then the fixed reply files. Only a call that changes

@@ -115,12 +115,14 @@ public:
     void HoldReplies();
     void ReleaseReplies();
 
-    // Oldest first, of the latest `RecordedCalls`.
+    // Oldest first, of the latest `RecordedCalls` within `RecordedBytes`.
     std::vector<ServerCall> Calls() const;
     std::vector<ServerCall> CallsTo(std::string_view endpoint) const;
 
 private:
     HttpReply Answer(const HttpRequest& request);
+    // Keeps the call for `Calls`, and lets the oldest go.
+    void Record(ServerCall call);
     ServerCall Understood(const HttpRequest& request) const;
     HttpReply AnswerApi(const ServerCall& call, Mishap mishap, std::optional<std::string> givenReply);
     // A reply before it is packed with its key, or a failure.
@@ -164,9 +166,12 @@ private:
 
     mutable std::mutex mutex;
     std::condition_variable stateChanged;
-    // The latest, for tests: a server that runs for long keeps no more.
+    // The latest, for tests: a server that runs for long keeps no more, and a client that sends the largest bodies
+    // over and over, before any check, holds no more of its memory than their bytes.
     static constexpr std::size_t RecordedCalls = 4096;
+    static constexpr std::size_t RecordedBytes = 32 * 1024 * 1024;
     std::deque<ServerCall> calls;
+    std::size_t recordedBytes = 0;
     std::map<std::string, std::string> replies;
     std::map<std::string, std::deque<Mishap>> mishaps;
     bool isHolding = false;

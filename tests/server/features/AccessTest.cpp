@@ -69,6 +69,24 @@ TEST_F(AccessTest, PlainBodiesComeAndGoOnlyWhereTheServerIsToldToTakeThem)
     EXPECT_EQ(client.Call("PUT", StaminaUse, Recovery()).ReturnStatus(), 0);
 }
 
+// Every call was kept for the tests with its whole body, before any check: a client that sent bodies of the largest
+// size over and over, with no login, took as much of the server's memory as it liked.
+TEST_F(AccessTest, TheCallsKeptForTestsHoldABoundedPartOfWhatAnyoneSends)
+{
+    constexpr std::size_t BodyBytes = 3 * 1024 * 1024;
+    constexpr int Sent = 40;
+    const ServerClient stranger(server.ClientSettings(), "device-stranger");
+    for (int number = 0; number < Sent; ++number) {
+        ASSERT_EQ(stranger.Call("PUT", StaminaUse, JsonValue::Object{{"padding", std::string(BodyBytes, 'x')}}).status,
+                  401);
+    }
+    std::size_t kept = 0;
+    for (const ServerCall& call : server.Calls())
+        kept += call.body.size();
+    EXPECT_LT(kept, Sent * BodyBytes / 2);
+    EXPECT_EQ(server.Calls().back().endpoint, StaminaUse) << "the latest is kept";
+}
+
 // The file holds every player's token and key.
 TEST_F(AccessTest, TheDatabaseAndItsFolderAreTheOwnersAlone)
 {
