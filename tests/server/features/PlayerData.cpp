@@ -65,7 +65,7 @@ SERVER_CALL("GET", "api/v1/my/formation", Player, Formations);
 JsonValue ReviewInduction(CallContext& context)
 {
     JsonValue profile = context.Caller().Part("user_mixed_data").value_or(JsonValue::Object{});
-    profile.Set("review_induction", static_cast<int>(context.RequiredInt("review_induction")));
+    profile.Set("review_induction", context.RequiredInt32("review_induction"));
     context.Caller().SetPart("user_mixed_data", profile);
     return JsonValue::Object{};
 }

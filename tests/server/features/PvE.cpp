@@ -440,7 +440,7 @@ JsonValue StartBattle(CallContext& context)
 {
     const League league = OpenLeague(context);
     JsonValue state = State(context);
-    const int opponentId = static_cast<int>(context.RequiredInt("user_pve_opponent_id"));
+    const int opponentId = context.RequiredInt32("user_pve_opponent_id");
     JsonValue::Array offers = state["opponents"].Items();
     const JsonValue* offer = state["event"].AsText() == league.EventId() ? OfferOf(offers, opponentId) : nullptr;
     const Rivals::Rival* rival = offer ? Rivals::Find((*offer)["rival"].AsInt64()) : nullptr;

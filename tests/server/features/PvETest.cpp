@@ -242,6 +242,20 @@ TEST_F(PvETest, TheOpenEventsCarryTheLeagueStaminaANewPlayersFullAndWhatABattleS
     EXPECT_EQ(meter()["stamina"].AsInt(), fresh["stamina"].AsInt() - 1);
 }
 
+// An id was cut to an `int`, so one 2^32 beyond an offer's fought that opponent.
+TEST_F(PvETest, AnOpponentIdBeyondAnIntNamesNoOpponent)
+{
+    const JsonValue offered = Match().json["match_pve_opponent_list"];
+    const std::int64_t wrapped = (std::int64_t{1} << 32) + offered[2]["user_pve_opponent_id"].AsInt64();
+    const ServerReply started =
+        client.Call("PUT", "api/v1/pve/battle/" + EventId(),
+                    JsonValue::Object{{"pveEventMasterId", EventId()}, {"user_pve_opponent_id", wrapped}});
+    EXPECT_EQ(started.ReturnStatus(), 422);
+    EXPECT_EQ(client.Call("GET", "api/v1/pve/open").json["user_stamina_pve"]["stamina"].AsInt(),
+              client.Call("GET", "api/v1/pve/open").json["user_stamina_pve"]["max_stamina"].AsInt())
+        << "no stamina spent";
+}
+
 TEST_F(PvETest, ABattleAgainstAnOfferedOpponentFightsThePlayersPartyAndItsReportMovesTheTermsPoints)
 {
     const JsonValue offered = Match().json["match_pve_opponent_list"];

@@ -528,7 +528,7 @@ JsonValue StartBattle(CallContext& context)
     if (context.pathIds.empty() || context.pathIds[0] != SeasonId)
         throw ApiError(ErrorCode::MasterDataNotFound, "その競演はありません。");
     const Standing standing = OpenStanding(context);
-    const int targetNo = static_cast<int>(context.RequiredInt("target_no"));
+    const int targetNo = context.RequiredInt32("target_no");
     const JsonValue::Array& offers = standing.record["opponents"].Items();
     const auto offer = std::ranges::find_if(
         offers, [targetNo](const JsonValue& entry) { return entry["target_no"].AsInt() == targetNo; });

@@ -20,7 +20,7 @@ protected:
 
     ServerReply Refresh() { return client.Call("POST", fmt::format("api/v1/pvp/battle_reset/{}", Season)); }
 
-    ServerReply StartBattle(int targetNo)
+    ServerReply StartBattle(std::int64_t targetNo)
     {
         return client.Call("PUT", fmt::format("api/v1/pvp/battle_start/{}", Season),
                            JsonValue::Object{{"target_no", targetNo}, {"my_power", 5000}, {"opp_power", 4000}});
@@ -160,6 +160,14 @@ TEST_F(PvPLeagueTest, AReportedBattleCountsOnceAndShowsInTheHistoryAndTheRanking
         listed = listed || row["user_id"].AsInt64() == client.PlayerId();
     EXPECT_TRUE(listed);
     EXPECT_EQ(ranking["top_list"][0]["ranking"].AsInt(), 1);
+}
+
+// A number was cut to an `int`, so one 2^32 beyond an offer's fought that rival.
+TEST_F(PvPLeagueTest, AnOfferNumberBeyondAnIntNamesNoRival)
+{
+    const int target = Top()["target_no1"].AsInt();
+    EXPECT_EQ(StartBattle((std::int64_t{1} << 32) + target).ReturnStatus(), 422);
+    EXPECT_EQ(StartBattle(target).ReturnStatus(), 0);
 }
 
 TEST_F(PvPLeagueTest, ThePreviousSeasonRanksTheRivalsAndThePlayerUnlessThereWasNone)

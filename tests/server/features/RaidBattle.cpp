@@ -438,7 +438,7 @@ JsonValue ReportRaid(CallContext& context)
     const JsonValue play = state.Play();
     if (!play.IsObject() || play["id"].AsInt() != context.RequiredInt("user_raid_temporary_id"))
         throw ApiError(NotThisPlay, "この討伐の挑戦ではありません。");
-    const int status = static_cast<int>(context.RequiredInt("raid_status"));
+    const int status = context.RequiredInt32("raid_status");
     const int fightId = play["fight"].AsInt();
     const auto found = fightId != 0 ? state.FindFight(fightId) : state.FindQuest(play["quest"].AsText());
     if (!found)

@@ -282,8 +282,8 @@ void SetNextTime(JsonValue& run, int target, const DateTime& next)
 JsonValue AskForHelp(CallContext& context)
 {
     RaidState state(context);
-    const int fightId = static_cast<int>(context.RequiredInt("user_raid_quest_id"));
-    const int target = static_cast<int>(context.RequiredInt("raid_request_target_type"));
+    const int fightId = context.RequiredInt32("user_raid_quest_id");
+    const int target = context.RequiredInt32("raid_request_target_type");
     if (target != TargetAll && target != TargetFriend)
         throw ApiError(ErrorCode::ValidationCheckError, "助けを求める相手が違います。");
     const auto found = state.FindFight(fightId);

@@ -87,6 +87,14 @@ std::int64_t CallContext::RequiredInt(std::string_view key) const
     return value.AsInt64();
 }
 
+int CallContext::RequiredInt32(std::string_view key) const
+{
+    const std::int64_t value = RequiredInt(key);
+    if (!std::in_range<int>(value))
+        Invalid(key, "the small number");
+    return static_cast<int>(value);
+}
+
 const JsonValue::Array& CallContext::RequiredArray(std::string_view key) const
 {
     const JsonValue& value = body[key];

@@ -72,6 +72,8 @@ struct CallContext {
     // The body's member, which must be there and be of the kind asked for; otherwise the call is refused as invalid.
     std::string RequiredText(std::string_view key) const;
     std::int64_t RequiredInt(std::string_view key) const;
+    // The same of a member kept as an `int`: a number beyond one is refused as invalid, not taken for what it wraps to.
+    int RequiredInt32(std::string_view key) const;
     const JsonValue::Array& RequiredArray(std::string_view key) const;
 };
 

@@ -335,11 +335,11 @@ JsonValue Reinforce(CallContext& context)
     JsonValue sword = OwnedSword(context.Caller(), id);
     const JsonValue master = SwordMaster(context, sword["weapon_master_id"].AsText());
     const bool limitBreak = context.body["weapon_limit_break"].AsBool();
-    const int addExp = static_cast<int>(context.RequiredInt("add_exp"));
+    const int addExp = context.RequiredInt32("add_exp");
     if (addExp < 0)
         throw ApiError(ErrorCode::ValidationCheckError, "経験値が正しくありません。");
 
-    Pay(context.Caller(), GameMoney, static_cast<int>(context.RequiredInt("game_money")));
+    Pay(context.Caller(), GameMoney, context.RequiredInt32("game_money"));
     if (limitBreak)
         SpendSwords(context, id);
     else

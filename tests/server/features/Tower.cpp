@@ -612,7 +612,7 @@ JsonValue ReportFloor(CallContext& context)
         run["floor"].AsText() != FloorId(*floor.record))
         throw ApiError(NotThisRun, "この階の挑戦ではありません。");
     const JsonValue party = run["party"].IsObject() ? run["party"] : SortieParty(context);
-    const int status = static_cast<int>(context.RequiredInt("status"));
+    const int status = context.RequiredInt32("status");
     const bool isPlain = !HasBattle(*floor.record) && !HasStory(*floor.record);
     if (status == StartBattle && !HasBattle(*floor.record))
         throw ApiError(ErrorCode::ValidationCheckError, "この階に戦いはありません。");
