@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
 #include "engine/net/WebRequest.h"
+#include "tests/bench/FrameTimes.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
@@ -47,6 +48,11 @@ struct Lane {
 
 // Players at once, so many calls each, against one server; half of the calls change the game. At the end each player
 // has spent exactly the items of the recoveries that succeeded: no update is lost.
+//
+// One thread is every player's client: it seals, sends, opens and reads each call, and its own turn is in each latency.
+// `client_busy` is its share of the wall time: near 1, the client and not the server sets `calls_per_s` and `p99_ms`.
+// `server_cpu_us_per_call` is the processor time of the process's other threads, the server's, for each call: it
+// tells the server's cost apart from the client's and moves less with the machine's load.
 void ManyPlayersAtOnce(benchmark::State& state)
 {
     const int Clients = static_cast<int>(state.range(0));
@@ -69,6 +75,8 @@ void ManyPlayersAtOnce(benchmark::State& state)
     std::vector<double> latencies;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
+        const double clientAtStart = Bench::ThreadSeconds();
+        const double processAtStart = Bench::ProcessSeconds();
         for (Lane& lane : lanes)
             lane.SendNext();
         for (int finished = 0; finished < Clients;) {
@@ -93,7 +101,12 @@ void ManyPlayersAtOnce(benchmark::State& state)
             }
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.counters["calls_per_s"] = Clients * CallsEach / seconds;
+        const double clientSeconds = Bench::ThreadSeconds() - clientAtStart;
+        const double serverSeconds = Bench::ProcessSeconds() - processAtStart - clientSeconds;
+        const double calls = Clients * CallsEach;
+        state.counters["calls_per_s"] = calls / seconds;
+        state.counters["client_busy"] = clientSeconds / seconds;
+        state.counters["server_cpu_us_per_call"] = serverSeconds / calls * 1e6;
     }
 
     std::ranges::sort(latencies);
