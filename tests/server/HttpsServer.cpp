@@ -131,6 +131,8 @@ public:
     // Set while a worker has it; else it waits for its client.
     bool isBusy = false;
     Clock::time_point idleSince = Clock::now();
+    // When its client was last heard: the one heard longest ago gives way to a new one once all places are taken.
+    Clock::time_point heardAt = Clock::now();
     // While a handshake, a request or a reply is under way: when it must be over.
     std::optional<Clock::time_point> deadline;
 };
@@ -302,13 +304,17 @@ void HttpsServer::WatchConnections()
     std::array<epoll_event, 64> events;
     while (!isStopping) {
         const int count = epoll_wait(poller, events.data(), static_cast<int>(events.size()), SweepMs);
+        bool isAccepting = false;
         for (int index = 0; index < count; ++index) {
             const epoll_event& event = events[static_cast<std::size_t>(index)];
             if (event.data.ptr == nullptr)
-                AcceptAll();
+                isAccepting = true;
             else if (event.data.ptr != &waker)
                 Hand(static_cast<Connection*>(event.data.ptr), event.events);
         }
+        // After the others' events, since a new connection may close one that they name.
+        if (isAccepting)
+            AcceptAll();
         CloseIdleOnes(Clock::now());
     }
 }
@@ -326,7 +332,7 @@ void HttpsServer::AcceptAll()
             return;
         }
         const std::scoped_lock lock(mutex);
-        if (std::ssize(connections) >= limits.connections) {
+        if (std::ssize(connections) >= limits.connections && !MakeRoom()) {
             close(socket);
             continue;
         }
@@ -337,9 +343,23 @@ void HttpsServer::AcceptAll()
     }
 }
 
+// Clients that say nothing, or too little, would otherwise keep every other out for as long as they cared to: the
+// connection whose client was heard longest ago, of those that no worker has, is closed.
+bool HttpsServer::MakeRoom()
+{
+    const auto waiting = std::ranges::min_element(connections, {}, [](const auto& entry) {
+        return entry.second->isBusy ? Clock::time_point::max() : entry.second->heardAt;
+    });
+    if (waiting == connections.end() || waiting->second->isBusy)
+        return false;
+    connections.erase(waiting);
+    return true;
+}
+
 void HttpsServer::Hand(Connection* connection, std::uint32_t events)
 {
     const std::scoped_lock lock(mutex);
+    connection->heardAt = Clock::now();
     if (!(events & (EPOLLIN | EPOLLOUT))) {
         connections.erase(connection);
         return;

@@ -45,7 +45,8 @@ struct HttpReply {
 struct HttpsServerLimits {
     // The threads that shake hands, read requests and run the handler.
     int workers = 16;
-    // Connections beyond these are closed as they come.
+    // Beyond these, a new connection takes the place of the one whose client was heard longest ago, unless every one
+    // is being served, when it is closed as it comes.
     int connections = 256;
     // A kept connection that sends no request for this long is closed.
     std::chrono::milliseconds idleTimeout{30'000};
@@ -96,6 +97,8 @@ private:
 
     void WatchConnections();
     void AcceptAll();
+    // Closes a connection to make room for a new one; false when every one is being served.
+    bool MakeRoom();
     void Hand(Connection* connection, std::uint32_t events);
     void CloseIdleOnes(std::chrono::steady_clock::time_point now);
     void Work();

@@ -146,7 +146,7 @@ TEST_F(HttpsServerTest, AHeadOrABodyPastItsCapIsRefusedUnheard)
 }
 
 // A thousand idle connections, one thread each, used to take the server down.
-TEST_F(HttpsServerTest, ConnectionsPastTheCapAreRefusedAndIdleOnesClosed)
+TEST_F(HttpsServerTest, ConnectionsAreHeldToTheCapAndIdleOnesClosed)
 {
     constexpr int Cap = 8;
     const HttpsServer server(Counting(), 0, {},
@@ -166,6 +166,24 @@ TEST_F(HttpsServerTest, ConnectionsPastTheCapAreRefusedAndIdleOnesClosed)
     EXPECT_EQ(server.ConnectionCount(), 0);
     EXPECT_EQ(Fetch({.url = server.Url()})->Body(), "counted");
     CloseAll(idle);
+}
+
+// At the cap every new connection was closed as it came, so clients that took every place and said nothing kept
+// everyone else out for their connections' time, and could take the places again as soon as they were free.
+TEST_F(HttpsServerTest, ClientsThatTakeEveryPlaceAndSayNothingKeepNoOneOut)
+{
+    constexpr int Cap = 8;
+    const HttpsServer server(
+        Counting(), 0, {},
+        {.connections = Cap, .idleTimeout = std::chrono::minutes(5), .requestTimeout = std::chrono::minutes(5)});
+    Net::SetExtraRoots(server.CaFile());
+    std::vector<int> silent;
+    for (int number = 0; number < 2 * Cap; ++number)
+        silent.push_back(Connect(PortOf(server)));
+
+    EXPECT_EQ(Fetch({.url = server.Url()})->Body(), "counted");
+    EXPECT_LE(server.ConnectionCount(), Cap);
+    CloseAll(silent);
 }
 
 // Each slow client used to hold a worker until its request's time ran out, so as many as there were workers left every
