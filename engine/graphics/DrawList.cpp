@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -250,7 +251,7 @@ void DrawList::Begin(const Matrix4& newWorldToClip, const PixelRect& newViewport
     replacementTag = {};
     meshes.clear();
     lights.clear();
-    coverBoxes.clear();
+    covers.clear();
 }
 
 void DrawList::SetView(Vector3 newEye, Vector2 newClipPlanes, const Shader* newReplacement,
@@ -288,17 +289,20 @@ int DrawList::AddLights(const MeshLights& meshLights)
     return static_cast<int>(lights.size()) - 1;
 }
 
-int DrawList::AddCoverBoxes(std::span<const WorldBox> boxes)
+int DrawList::AddCover(CoverMaker make)
 {
-    const auto first = static_cast<int>(coverBoxes.size());
-    coverBoxes.insert(coverBoxes.end(), boxes.begin(), boxes.end());
-    return first;
+    covers.push_back({.make = std::move(make), .boxes = {}});
+    return static_cast<int>(covers.size()) - 1;
 }
 
 std::span<const WorldBox> DrawList::CoverBoxesOf(const MeshDraw& draw) const
 {
-    return std::span(coverBoxes)
-        .subspan(static_cast<std::size_t>(draw.firstCoverBox), static_cast<std::size_t>(draw.coverBoxCount));
+    if (draw.cover == MeshDraw::NoCover)
+        return {};
+    Cover& cover = covers[static_cast<std::size_t>(draw.cover)];
+    if (cover.make)
+        cover.boxes = std::exchange(cover.make, nullptr)();
+    return cover.boxes;
 }
 
 void DrawList::Add(std::span<const Vertex> triangles, const Matrix4& localToWorld, const DrawState& state)

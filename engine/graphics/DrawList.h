@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -108,11 +109,12 @@ struct MeshDraw {
     // picture that it may cover.
     Vector3 worldLow{0};
     Vector3 worldHigh{0};
-    // Where known, boxes of the list's CoverBoxes() that hold its triangles between them more closely than the one
-    // box above: a skinned mesh's, one for each bone, where a limb or a blade reaches out of the body's box. None:
-    // the box above alone.
-    int firstCoverBox = 0;
-    int coverBoxCount = 0;
+    // Where known, the cover of the list (DrawList::CoverBoxesOf) whose boxes hold its triangles between them more
+    // closely than the one box above: a skinned mesh's, one for each bone, where a limb or a blade reaches out of the
+    // body's box. None: the box above alone.
+    int cover = NoCover;
+
+    static constexpr int NoCover = -1;
 };
 
 // A box in the world, by its lowest and its highest corner.
@@ -182,8 +184,11 @@ public:
     std::span<const MeshDraw> Meshes() const { return meshes; }
     // Whether each batch must tell where it drew (Joining::WithTheLastOnly): only then are cover boxes wanted.
     bool TellsWhereDrawn() const { return joining == Joining::WithTheLastOnly; }
-    // Keeps the boxes for the meshes that they cover, and gives the index of the first, for MeshDraw::firstCoverBox.
-    int AddCoverBoxes(std::span<const WorldBox> boxes);
+    // Makes a mesh's cover boxes when they are first asked for, once the list is drawn: only then is it known which
+    // of a skinned mesh's bent parts the passes drew, and which triangles.
+    using CoverMaker = std::function<std::vector<WorldBox>()>;
+    // Keeps what makes the boxes for the meshes that they cover, and gives the index for MeshDraw::cover.
+    int AddCover(CoverMaker make);
     std::span<const WorldBox> CoverBoxesOf(const MeshDraw& draw) const;
     std::span<const MeshLights> Lights() const { return lights; }
 
@@ -281,7 +286,11 @@ private:
     std::string_view replacementTag;
     std::vector<MeshDraw> meshes;
     std::vector<MeshLights> lights;
-    std::vector<WorldBox> coverBoxes;
+    struct Cover {
+        CoverMaker make;
+        std::vector<WorldBox> boxes;
+    };
+    mutable std::vector<Cover> covers;
     // The triangles of a ring drawn in place of a quad, until the next are added.
     std::vector<Vertex> ring;
 };

@@ -90,8 +90,7 @@ std::optional<PixelRect> AreaOfBox(const DrawList& list, const MeshDraw& draw, c
 
 // What makes two mesh draws cover the same areas: the sub-meshes of one renderer share their boxes.
 struct MeshCoverKey {
-    int firstCoverBox = 0;
-    int coverBoxCount = 0;
+    int cover = MeshDraw::NoCover;
     Vector3 worldLow{0};
     Vector3 worldHigh{0};
     bool isFlattened = false;
@@ -104,8 +103,7 @@ struct MeshCoverKey {
 MeshCoverKey CoverKeyOf(const MeshDraw& draw)
 {
     const bool isFlattened = draw.pass == MeshPass::GroundShadow;
-    return {.firstCoverBox = draw.firstCoverBox,
-            .coverBoxCount = draw.coverBoxCount,
+    return {.cover = draw.cover,
             .worldLow = draw.worldLow,
             .worldHigh = draw.worldHigh,
             .isFlattened = isFlattened,

@@ -192,10 +192,8 @@ public:
         const Bounds covered = CoveredBounds(submission);
         base.worldLow = covered.Min();
         base.worldHigh = covered.Max();
-        if (!submission.bentCover.empty()) {
-            base.firstCoverBox = list.AddCoverBoxes(submission.bentCover);
-            base.coverBoxCount = static_cast<int>(submission.bentCover.size());
-        }
+        if (submission.bentCover)
+            base.cover = list.AddCover(submission.bentCover);
         base.lights = list.AddLights(LightsFor(layer, submission.worldBounds));
     }
 

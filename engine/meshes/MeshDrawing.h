@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/graphics/DrawList.h"
 
 #include <span>
 
 namespace Engine {
 
 class Camera;
-class DrawList;
 class Mesh;
 class Renderer;
 struct Bounds;
-struct WorldBox;
 
 namespace Gl {
 class ShapeBuffer;
@@ -31,8 +30,9 @@ struct MeshSubmission {
     // Where the mesh lies as it is bent now, in the world, where that is known more closely than worldBounds: it
     // tells the area of the picture that the mesh covers.
     const Bounds* bentBounds = nullptr;
-    // Closer again, where known: boxes in the world that hold the mesh's and its hull's triangles between them.
-    std::span<const WorldBox> bentCover;
+    // Closer again, where known: what makes boxes in the world that hold between them the triangles of the mesh and
+    // of its hull that the passes drew.
+    DrawList::CoverMaker bentCover;
 };
 
 // Adds each sub-mesh, in each pass that its material, the lights and the projectors ask for, to the list.

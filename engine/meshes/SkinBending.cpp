@@ -48,6 +48,35 @@ void CountMade()
     (IsWorkerThread() ? madeOnWorkers : madeElsewhere).fetch_add(1, std::memory_order_relaxed);
 }
 
+// The first bone that moves the vertex.
+std::optional<std::size_t> FirstBone(const BoneWeight& weights)
+{
+    for (int slot = 0; slot < BoneWeight::Count; ++slot) {
+        if (weights.weight[slot] > 0)
+            return static_cast<std::size_t>(weights.index[slot]);
+    }
+    return std::nullopt;
+}
+
+// Each bone's box around the bent vertices that it is the first to move. A triangle's corners then lie in the boxes
+// of bones that all share it, which is what the bones' neighbours (Mesh::BoneNeighbours) tell.
+std::vector<std::optional<Bounds>> FirstBoneBoxes(const Mesh& mesh, std::span<const Gl::ShapeVertex> vertices)
+{
+    std::vector<std::optional<Bounds>> boxes(mesh.BindPoses().size());
+    const std::vector<BoneWeight>& weights = mesh.BoneWeights();
+    for (std::size_t vertex = 0; vertex < std::min(vertices.size(), weights.size()); ++vertex) {
+        const std::optional<std::size_t> bone = FirstBone(weights[vertex]);
+        if (!bone || *bone >= boxes.size())
+            continue;
+        const Vector3& place = vertices[vertex].position;
+        if (std::optional<Bounds>& box = boxes[*bone])
+            box->Encapsulate(place);
+        else
+            box = Bounds{place, Vector3(0)};
+    }
+    return boxes;
+}
+
 } // namespace
 
 bool BentSkin::Takes(Part part, bool includesLeft) noexcept
@@ -73,6 +102,7 @@ void BentSkin::MakeTaken(Part part) noexcept
         if (bent) {
             const std::span<const float> weights = part == Part::Surface ? pose.shapeWeights : std::span<const float>();
             made.vertices = BentShapeVertices(*bent, weights, pose.skin);
+            made.boneBoxes = FirstBoneBoxes(*bent, made.vertices);
             CountMade();
         }
     } catch (...) {
@@ -101,11 +131,19 @@ void BentSkin::AwaitMade(Part part) noexcept
 std::optional<std::span<const Gl::ShapeVertex>> BentSkin::Await(Part part)
 {
     AwaitMade(part);
-    const Made& made = parts[static_cast<std::size_t>(part)];
-    if (!made.hasFailed)
+    Made& made = parts[static_cast<std::size_t>(part)];
+    if (!made.hasFailed) {
+        made.isDrawn = true;
         return made.vertices;
+    }
     SkinBending::TellOfFailure(pose.mesh->Name());
     return std::nullopt;
+}
+
+const std::vector<std::optional<Bounds>>* BentSkin::DrawnBoneBoxes(Part part) const noexcept
+{
+    const Made& made = parts[static_cast<std::size_t>(part)];
+    return made.isDrawn && !made.boneBoxes.empty() ? &made.boneBoxes : nullptr;
 }
 
 bool BentSkin::IsLeft(Part part) const noexcept

@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/base/Math.h"
 #include "engine/graphics/gl/MeshLayout.h"
+#include "engine/meshes/Bounds.h"
 
 #include <array>
 #include <atomic>
@@ -61,6 +62,10 @@ public:
     std::optional<std::span<const Gl::ShapeVertex>> Await(Part part);
     // Whether the part is left to the drawing and not made yet.
     bool IsLeft(Part part) const noexcept;
+    // Once the drawing has taken the part (by Await), the box around its vertices that each bone moves, where the
+    // bone is the first that moves the vertex: none for a bone that is no vertex's first. In the mesh's own space, as
+    // the vertices. None before, or where the part could not be made.
+    const std::vector<std::optional<Bounds>>* DrawnBoneBoxes(Part part) const noexcept;
     // Leaves the part to the drawing if no helper has taken it, or waits while one makes it: once it returns, no
     // helper reads the mesh for it any more.
     void Settle(Part part) noexcept;
@@ -70,7 +75,10 @@ private:
 
     struct Made {
         std::vector<Gl::ShapeVertex> vertices;
+        std::vector<std::optional<Bounds>> boneBoxes;
         bool hasFailed = false;
+        // Set by Await, on the drawing's thread, which alone reads it.
+        bool isDrawn = false;
         std::atomic<Progress> progress = Progress::Waiting;
     };
 

@@ -78,10 +78,21 @@ void CoverTriangles(const Mesh& mesh, std::span<const std::optional<Bounds>> mov
     }
 }
 
-// Where the mesh and its outline hull lie as the skin bends them, in the world: boxes that hold every triangle of
-// either between them, one for each bone (see CoverTriangles).
-std::vector<WorldBox> BentCover(const Mesh& mesh, std::span<const std::optional<Bounds>> moved,
-                                std::span<const Matrix4> skin, const Matrix4& localToWorld)
+std::vector<WorldBox> WorldBoxesOf(std::span<const std::optional<Bounds>> cover)
+{
+    std::vector<WorldBox> boxes;
+    for (const std::optional<Bounds>& box : cover) {
+        if (box)
+            boxes.push_back({.low = box->Min(), .high = box->Max()});
+    }
+    return boxes;
+}
+
+// Where the mesh and its outline hull lie as the skin bends them, in the world, by the boxes of their bones as bound,
+// carried where the bones are: boxes that hold every triangle of either between them, one for each bone (see
+// CoverTriangles).
+std::vector<WorldBox> MovedCover(const Mesh& mesh, std::span<const std::optional<Bounds>> moved,
+                                 std::span<const Matrix4> skin, const Matrix4& localToWorld)
 {
     std::vector<std::optional<Bounds>> cover(moved.size());
     CoverTriangles(mesh, moved, cover);
@@ -91,12 +102,35 @@ std::vector<WorldBox> BentCover(const Mesh& mesh, std::span<const std::optional<
             return {};
         CoverTriangles(*hull, *movedHull, cover);
     }
-    std::vector<WorldBox> boxes;
-    for (const std::optional<Bounds>& box : cover) {
-        if (box)
-            boxes.push_back({.low = box->Min(), .high = box->Max()});
+    return WorldBoxesOf(cover);
+}
+
+std::vector<std::optional<Bounds>> InTheWorld(std::span<const std::optional<Bounds>> boxes, const Matrix4& localToWorld)
+{
+    std::vector<std::optional<Bounds>> inWorld(boxes.size());
+    for (std::size_t bone = 0; bone < boxes.size(); ++bone) {
+        if (boxes[bone])
+            inWorld[bone] = boxes[bone]->Transformed(localToWorld);
     }
-    return boxes;
+    return inWorld;
+}
+
+// The same, by the boxes of the bent vertices themselves, which hug the figure where a bone's box as bound, carried
+// at a slant, takes in the corners beside the limb; the hull counts only where a pass drew it. Where the surface was
+// not bent for the drawing, by the bones' boxes.
+std::vector<WorldBox> DrawnCover(const Mesh& mesh, const BentSkin* bent, std::span<const std::optional<Bounds>> moved,
+                                 std::span<const Matrix4> skin, const Matrix4& localToWorld)
+{
+    const std::vector<std::optional<Bounds>>* surface = bent ? bent->DrawnBoneBoxes(BentSkin::Part::Surface) : nullptr;
+    if (!surface)
+        return MovedCover(mesh, moved, skin, localToWorld);
+    std::vector<std::optional<Bounds>> cover(surface->size());
+    CoverTriangles(mesh, InTheWorld(*surface, localToWorld), cover);
+    const Asset<Mesh>& hull = mesh.OutlineHull();
+    if (const std::vector<std::optional<Bounds>>* hullBoxes = bent->DrawnBoneBoxes(BentSkin::Part::Hull);
+        hull && hullBoxes)
+        CoverTriangles(*hull, InTheWorld(*hullBoxes, localToWorld), cover);
+    return WorldBoxesOf(cover);
 }
 
 // Has the buffer take the part as it is first drawn from, waiting for it if it is still being made.
@@ -310,9 +344,15 @@ void SkinnedMeshRenderer::Draw(DrawList& list)
     const std::span<const Matrix4> skin = DrawnSkin();
     const auto moved = MovedBoneBoxes(*mesh, skin, localToWorld);
     const std::optional<Bounds> bent = moved ? Around(*moved) : std::nullopt;
-    const std::vector<WorldBox> cover =
-        moved && list.TellsWhereDrawn() ? BentCover(*mesh, *moved, skin, localToWorld) : std::vector<WorldBox>();
     const BentBuffers buffers = BentBuffersForDrawing(skin);
+    // Made once the list is drawn, when the bent parts that the passes drew are made, and the reduced triangles that
+    // they drew are counted among the bones' neighbours.
+    DrawList::CoverMaker cover;
+    if (moved && list.TellsWhereDrawn()) {
+        cover = [mesh = mesh, bentSkin = buffers.surface ? this->bent : nullptr, moved = *moved,
+                 skin = std::vector<Matrix4>(skin.begin(), skin.end()),
+                 localToWorld] { return DrawnCover(*mesh, bentSkin.get(), moved, skin, localToWorld); };
+    }
     SubmitMesh(list, {.renderer = *this,
                       .mesh = *mesh,
                       .localToWorld = localToWorld,

@@ -120,8 +120,7 @@ TEST(DrawnAreasTest, AMeshWithBoxesOfItsOwnCountsByThoseBoxes)
     const WorldBox arm{.low = {70, 90, 0}, .high = {200, 110, 0}};
     const std::array cover{body, arm, body};
     MeshDraw draw{.worldLow = body.low, .worldHigh = arm.high};
-    draw.firstCoverBox = list.AddCoverBoxes(cover);
-    draw.coverBoxCount = static_cast<int>(cover.size());
+    draw.cover = list.AddCover([cover] { return std::vector<WorldBox>(cover.begin(), cover.end()); });
     list.AddMesh(draw);
     draw.pass = MeshPass::Outline;
     list.AddMesh(draw);

@@ -25,6 +25,36 @@ namespace {
 constexpr float BoneSpacing = 60;
 constexpr int BoneCount = 3;
 
+// Whether each triangle, at the places of the baked mesh's vertices in the world, lies whole within one of the boxes.
+testing::AssertionResult EachTriangleLiesInOneBox(std::span<const WorldBox> cover, const Mesh& baked,
+                                                  const Matrix4& toWorld, const std::vector<std::uint32_t>& triangles)
+{
+    constexpr float Rounding = 0.01f;
+    const auto holds = [&](const WorldBox& box, Vector3 point) {
+        return glm::all(glm::greaterThanEqual(point, box.low - Rounding)) &&
+               glm::all(glm::lessThanEqual(point, box.high + Rounding));
+    };
+    const auto inWorld = [&](std::uint32_t vertex) { return Vector3(toWorld * Vector4(baked.Vertices()[vertex], 1)); };
+    for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
+        const bool held = std::ranges::any_of(cover, [&](const WorldBox& box) {
+            return holds(box, inWorld(triangles[first])) && holds(box, inWorld(triangles[first + 1])) &&
+                   holds(box, inWorld(triangles[first + 2]));
+        });
+        if (!held)
+            return testing::AssertionFailure() << "triangle " << first / 3 << " lies in none";
+    }
+    return testing::AssertionSuccess();
+}
+
+// The boxes' areas across the view, added up.
+float AreaAcross(std::span<const WorldBox> boxes)
+{
+    float area = 0;
+    for (const WorldBox& box : boxes)
+        area += (box.high.x - box.low.x) * (box.high.y - box.low.y);
+    return area;
+}
+
 // A tube bent by a chain of three bones, the renderer on an object of its own beside the chain.
 class SkinnedMeshRendererTest : public MeshTest {
 protected:
@@ -178,25 +208,56 @@ TEST_F(SkinnedMeshRendererTest, EveryTriangleLiesWithinOneOfTheBoxesOfItsBones)
     const MeshDraw& draw = list.Meshes()[0];
     const std::span<const WorldBox> cover = list.CoverBoxesOf(draw);
     ASSERT_FALSE(cover.empty());
-
-    constexpr float Rounding = 0.01f;
-    const auto holds = [&](const WorldBox& box, Vector3 point) {
-        return glm::all(glm::greaterThanEqual(point, box.low - Rounding)) &&
-               glm::all(glm::lessThanEqual(point, box.high + Rounding));
-    };
-    const auto inWorld = [&](std::uint32_t vertex) { return Vector3(toWorld * Vector4(baked->Vertices()[vertex], 1)); };
-    const std::vector<std::uint32_t>& triangles = baked->Triangles(0);
-    for (std::size_t first = 0; first < triangles.size(); first += 3) {
-        const bool held = std::ranges::any_of(cover, [&](const WorldBox& box) {
-            return holds(box, inWorld(triangles[first])) && holds(box, inWorld(triangles[first + 1])) &&
-                   holds(box, inWorld(triangles[first + 2]));
-        });
-        EXPECT_TRUE(held) << "triangle " << first / 3;
-    }
-    const Vector3 tip = inWorld(static_cast<std::uint32_t>(baked->VertexCount() - 1));
-    EXPECT_TRUE(std::ranges::any_of(cover, [&](const WorldBox& box) { return !holds(box, tip); }));
+    EXPECT_TRUE(EachTriangleLiesInOneBox(cover, *baked, toWorld, baked->Triangles(0)));
+    const Vector3 tip = Vector3(toWorld * Vector4(baked->Vertices().back(), 1));
+    EXPECT_TRUE(std::ranges::any_of(cover, [&](const WorldBox& box) {
+        return !glm::all(glm::greaterThanEqual(tip, box.low)) || !glm::all(glm::lessThanEqual(tip, box.high));
+    }));
     for (const MeshDraw& other : list.Meshes())
-        EXPECT_EQ(other.coverBoxCount, draw.coverBoxCount) << "every pass of the mesh shares them";
+        EXPECT_EQ(other.cover, draw.cover) << "every pass of the mesh shares them";
+}
+
+// A list's boxes are made once it is drawn: where the device has drawn the bent tube by then, they are the boxes of the
+// bent vertices, bone by bone, and of the bent hull's where its outline drew it. Each triangle of either still lies
+// whole within one, and together they take in less than the bones' boxes as bound, carried at a slant, which a list
+// asked at once gives.
+TEST_F(SkinnedMeshRendererTest, TheBoxesOfAListDrawnBentAreThoseOfTheBentVertices)
+{
+    const Asset<Material> toon = Material::Create(std::string(ShaderNames::Toon));
+    toon->SetFloat("_Outline_Width", 1);
+    const Asset<Mesh> hull = MakeLimb(22, 120, 13, 24, BoneCount);
+    const auto fill = [&](DrawList& list) {
+        list.Begin(Matrix4(1), {0, 0, 1, 1}, DrawList::Joining::WithTheLastOnly);
+        renderer->Draw(list);
+        return list.Meshes()[0];
+    };
+    for (const bool hasHull : {false, true}) {
+        SCOPED_TRACE(hasHull ? "with a hull" : "without");
+        if (hasHull) {
+            renderer->SetMaterial(toon);
+            renderer->SharedMesh()->SetOutlineHull(hull);
+        }
+        Bone(1)->SetLocalEulerAngles({0, 0, hasHull ? 50.0f : 45.0f});
+        Bone(2)->SetLocalEulerAngles({0, 0, 40});
+        DrawList askedAtOnce;
+        const std::span<const WorldBox> asBound = askedAtOnce.CoverBoxesOf(fill(askedAtOnce));
+        DrawList askedOnceDrawn;
+        const MeshDraw draw = fill(askedOnceDrawn);
+        Draw();
+        const std::span<const WorldBox> asBent = askedOnceDrawn.CoverBoxesOf(draw);
+
+        const Matrix4 toWorld = renderer->GetTransform()->LocalToWorld();
+        const Asset<Mesh> baked = Mesh::Create("baked");
+        renderer->BakeMesh(*baked);
+        EXPECT_TRUE(EachTriangleLiesInOneBox(asBent, *baked, toWorld, baked->Triangles(0)));
+        if (hasHull) {
+            const Asset<Mesh> bakedHull = Mesh::Create("baked hull");
+            ASSERT_TRUE(renderer->BakeOutlineHull(*bakedHull));
+            EXPECT_TRUE(EachTriangleLiesInOneBox(asBent, *bakedHull, toWorld, bakedHull->Triangles(0)));
+        }
+        EXPECT_LT(AreaAcross(asBent), AreaAcross(asBound) * 0.9f);
+    }
+    renderer->SharedMesh()->SetOutlineHull(nullptr);
 }
 
 // Close up (a unit spans half the view) the surface and the outline keep every triangle, while the ground shadow,
