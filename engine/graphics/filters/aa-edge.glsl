@@ -92,8 +92,9 @@ bool RunsOnPast(ivec2 here, ivec2 last, ivec2 place)
     bool corner = outwards.x != 0 && outwards.y != 0;
     ivec2 oneSide = corner ? ivec2(0, -outwards.y) : outwards.yx;
     ivec2 otherSide = corner ? ivec2(-outwards.x, 0) : -outwards.yx;
-    return IsOutlineMark(PixelAt(next, last).a) || IsOutlineMark(PixelAt(next + oneSide, last).a) ||
-           IsOutlineMark(PixelAt(next + otherSide, last).a);
+    float marks = Marked(PixelAt(next, last)) + Marked(PixelAt(next + oneSide, last)) +
+                  Marked(PixelAt(next + otherSide, last));
+    return marks > 0.0;
 }
 
 // What a speck's neighbours add up to: the pixels that are no outline's, and how many are.
@@ -113,9 +114,8 @@ void AddUnmarked(vec4 pixel, inout vec4 sum, inout float count)
 // the line runs on past that mark, and the chain does not. So of a line's end only its last pixel goes.
 bool IsSpeck(ivec2 here, ivec2 last, float marks, TwoAway twoAway)
 {
-    if (marks <= SpeckMarks)
-        return true;
-    return marks == SpeckMarks + 1.0 && twoAway.count == 1.0 && !RunsOnPast(here, last, ivec2(twoAway.places));
+    bool runsOn = RunsOnPast(here, last, ivec2(twoAway.places));
+    return marks <= SpeckMarks || (marks == SpeckMarks + 1.0 && twoAway.count == 1.0 && !runsOn);
 }
 
 // A speck takes the colour of the pixels round it, as if the sliver were not there; the rest of an outline is kept
@@ -132,13 +132,16 @@ vec4 OutlinePixel(ivec2 here, ivec2 last, vec4 middle, Neighbours around, TwoAwa
     AddUnmarked(around.sw, sum, unmarked);
     AddUnmarked(around.s, sum, unmarked);
     AddUnmarked(around.se, sum, unmarked);
-    return IsSpeck(here, last, 8.0 - unmarked + twoAway.count, twoAway) ? sum / unmarked : vec4(middle.rgb, 1.0);
+    bool isSpeck = IsSpeck(here, last, 8.0 - unmarked + twoAway.count, twoAway);
+    return isSpeck ? sum / unmarked : vec4(middle.rgb, 1.0);
 }
 
 // Whether the line art ends within two pixels of here one way: at the neighbour that way, or at the pixel beyond.
 bool EndsWithin(vec4 next, vec4 beyond)
 {
-    return !IsLineArtMark(next.a) || !IsLineArtMark(beyond.a);
+    bool nextIsLineArt = IsLineArtMark(next.a);
+    bool beyondIsLineArt = IsLineArtMark(beyond.a);
+    return !nextIsLineArt || !beyondIsLineArt;
 }
 
 // A pixel of line art whose stroke runs on no more than a pixel past it either way, across or up: the whole of a
@@ -147,8 +150,11 @@ bool EndsWithin(vec4 next, vec4 beyond)
 // surface (a void's cloak) is smoothed as any.
 bool IsThinStroke(Neighbours around, Beyond beyond)
 {
-    return (EndsWithin(around.w, beyond.w) && EndsWithin(around.e, beyond.e)) ||
-           (EndsWithin(around.s, beyond.s) && EndsWithin(around.n, beyond.n));
+    bool endsWest = EndsWithin(around.w, beyond.w);
+    bool endsEast = EndsWithin(around.e, beyond.e);
+    bool endsSouth = EndsWithin(around.s, beyond.s);
+    bool endsNorth = EndsWithin(around.n, beyond.n);
+    return (endsWest && endsEast) || (endsSouth && endsNorth);
 }
 
 // Whether, one way from here, an outline lies within two pixels: at the neighbour, or past a neighbour of the same
@@ -157,7 +163,10 @@ bool OutlineWithin(vec4 middle, vec4 next, vec4 beyond)
 {
     float here = Brightness(middle);
     float along = Brightness(next);
-    return IsOutlineMark(next.a) || (IsOutlineMark(beyond.a) && abs(here - along) < EdgeContrast(here, along));
+    bool nextMarked = IsOutlineMark(next.a);
+    bool beyondMarked = IsOutlineMark(beyond.a);
+    bool sameSurface = abs(here - along) < EdgeContrast(here, along);
+    return nextMarked || (beyondMarked && sameSurface);
 }
 
 // Whether, the other way, the stroke that here belongs to ends within two pixels at an edge to something darker:
@@ -167,14 +176,16 @@ bool DarkensWithin(vec4 middle, vec4 next, vec4 beyond)
     float here = Brightness(middle);
     float along = Brightness(next);
     float past = Brightness(beyond);
-    if (abs(here - along) >= EdgeContrast(here, along))
-        return along < here;
-    return here - past >= EdgeContrast(here, past);
+    bool edgeAtNext = abs(here - along) >= EdgeContrast(here, along);
+    bool edgePast = here - past >= EdgeContrast(here, past);
+    return edgeAtNext ? along < here : edgePast;
 }
 
 bool IsPinched(vec4 middle, vec4 towardsNext, vec4 towardsBeyond, vec4 awayNext, vec4 awayBeyond)
 {
-    return OutlineWithin(middle, towardsNext, towardsBeyond) && DarkensWithin(middle, awayNext, awayBeyond);
+    bool outlineTowards = OutlineWithin(middle, towardsNext, towardsBeyond);
+    bool darkensAway = DarkensWithin(middle, awayNext, awayBeyond);
+    return outlineTowards && darkensAway;
 }
 
 // A bright stroke up to two pixels wide that runs along an outline, with darker pixels on its other side (a gold trim
@@ -185,37 +196,16 @@ bool IsPinched(vec4 middle, vec4 towardsNext, vec4 towardsBeyond, vec4 awayNext,
 // A band that steps from the outline up to a brighter surface (a shaded rim) is smoothed as before.
 bool IsStrokeBesideOutline(vec4 middle, Neighbours around, Beyond beyond)
 {
-    return IsPinched(middle, around.w, beyond.w, around.e, beyond.e) ||
-           IsPinched(middle, around.e, beyond.e, around.w, beyond.w) ||
-           IsPinched(middle, around.s, beyond.s, around.n, beyond.n) ||
-           IsPinched(middle, around.n, beyond.n, around.s, beyond.s);
+    bool fromWest = IsPinched(middle, around.w, beyond.w, around.e, beyond.e);
+    bool fromEast = IsPinched(middle, around.e, beyond.e, around.w, beyond.w);
+    bool fromSouth = IsPinched(middle, around.s, beyond.s, around.n, beyond.n);
+    bool fromNorth = IsPinched(middle, around.n, beyond.n, around.s, beyond.s);
+    return fromWest || fromEast || fromSouth || fromNorth;
 }
 
-vec4 Shade()
+// The smoothed pixel where an edge runs: two pixels' worth blended along the edge's direction.
+vec4 Smoothed(vec4 middle, Corners luma, vec2 texel)
 {
-    ivec2 size = textureSize(_MainTex, 0);
-    ivec2 last = size - 1;
-    ivec2 here = ivec2(uv * vec2(size));
-    vec2 texel = 1.0 / vec2(size);
-    vec4 middle = PixelAt(here, last);
-    Neighbours around = NeighboursOf(here, last);
-    Beyond beyond = BeyondOf(here, last);
-    // An outline is a line a pixel or two wide, and the corners often put the edge's direction across it, so that
-    // the taps land on the surface or the sky beside it: blended, its pixels would lighten at some steps and not at
-    // others, and the line would break into dashes. Its pixels are kept as drawn, but for specks; the pixels beside
-    // the line smooth its stairs from outside.
-    if (IsOutlineMark(middle.a))
-        return OutlinePixel(here, last, middle, around, MarkedTwoAway(here, last, beyond, MarksOf(around)));
-    bool isLineArt = IsLineArtMark(middle.a);
-    middle = WithLineArtWhole(middle);
-    Corners luma = CornersOf(middle, around.nw, around.ne, around.sw, around.se);
-    if (IsFlat(luma, 1.0))
-        return middle;
-    if (isLineArt && IsThinStroke(around, beyond))
-        return middle;
-    if (IsStrokeBesideOutline(middle, around, beyond))
-        return middle;
-
     vec2 along = vec2(-((luma.nw + luma.ne) - (luma.sw + luma.se)), (luma.nw + luma.sw) - (luma.ne + luma.se));
     float reduce = max((luma.nw + luma.ne + luma.sw + luma.se) * 0.25 * _Tuning.w, 1.0 / 128.0);
     float scale = 1.0 / (min(abs(along.x), abs(along.y)) + reduce);
@@ -223,8 +213,37 @@ vec4 Shade()
 
     vec4 blended = 0.5 * (texture(_MainTex, uv - along) + texture(_MainTex, uv + along));
     // A blend of whole pixels and marked ones is whole.
-    if (blended.a >= LineArtMark)
-        blended.a = 1.0;
+    blended.a = blended.a >= LineArtMark ? 1.0 : blended.a;
     float lumaBlended = Brightness(blended);
-    return lumaBlended < luma.least || lumaBlended > luma.most ? mix(middle, blended, 0.5) : blended;
+    bool pastTheRange = lumaBlended < luma.least || lumaBlended > luma.most;
+    return pastTheRange ? mix(middle, blended, 0.5) : blended;
+}
+
+// Every rule is worked out for every pixel and the answer chosen at the end, with no branch: a software device shades
+// a group of pixels in step, working through both ways of every branch, and pays besides for keeping each branch's
+// values apart.
+vec4 Shade()
+{
+    ivec2 size = textureSize(_MainTex, 0);
+    ivec2 last = size - 1;
+    ivec2 here = ivec2(uv * vec2(size));
+    vec2 texel = 1.0 / vec2(size);
+    vec4 drawn = PixelAt(here, last);
+    Neighbours around = NeighboursOf(here, last);
+    Beyond beyond = BeyondOf(here, last);
+    // An outline is a line a pixel or two wide, and the corners often put the edge's direction across it, so that
+    // the taps land on the surface or the sky beside it: blended, its pixels would lighten at some steps and not at
+    // others, and the line would break into dashes. Its pixels are kept as drawn, but for specks; the pixels beside
+    // the line smooth its stairs from outside.
+    bool isOutline = IsOutlineMark(drawn.a);
+    vec4 outline = OutlinePixel(here, last, drawn, around, MarkedTwoAway(here, last, beyond, MarksOf(around)));
+    bool isLineArt = IsLineArtMark(drawn.a);
+    vec4 middle = WithLineArtWhole(drawn);
+    Corners luma = CornersOf(middle, around.nw, around.ne, around.sw, around.se);
+    bool isThin = IsThinStroke(around, beyond);
+    bool isThinStroke = isLineArt && isThin;
+    bool isStrokeBesideOutline = IsStrokeBesideOutline(middle, around, beyond);
+    bool isKept = IsFlat(luma, 1.0) || isThinStroke || isStrokeBesideOutline;
+    vec4 smoothed = Smoothed(middle, luma, texel);
+    return isOutline ? outline : (isKept ? middle : smoothed);
 }
