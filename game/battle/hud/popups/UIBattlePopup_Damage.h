@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/hud/popups/UIBattlePopup_Base.h"
+#include "game/battle/presentation/notify/DamageSize.h"
 
 namespace Engine {
 class Animator;
@@ -16,7 +17,7 @@ namespace VQX::Battle {
 // A damage number on a plate coloured by the damage's attribute, in three sizes, with an optional critical marker.
 class UIBattlePopup_Damage : public UIBattlePopup_Base {
 public:
-    enum class EDamageSz { S, M, L, Count };
+    using EDamageSz = Battle::EDamageSz;
 
     static const int BTL_POP_DAMAGE;
 

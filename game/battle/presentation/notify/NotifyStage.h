@@ -4,7 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
-#include "game/battle/hud/popups/UIBattlePopup_Damage.h"
+#include "game/battle/presentation/notify/DamageSize.h"
 #include "game/core/define/EffectType.h"
 #include "game/core/define/UnitTypes.h"
 
@@ -34,7 +34,6 @@ enum class EBtlEffSysType {
     DontCounter,
     NoResponse
 };
-using EDamageSz = UIBattlePopup_Damage::EDamageSz;
 // The reactions a unit plays by itself, as the notifications ask for them.
 enum class ENotifyAnim { Step = 8, Damage = 9, Death = 10, Dodge = 11, IdleOrBad = 1101 };
 
