@@ -449,7 +449,9 @@ void BattleUICtrl::ResetCmdOvra(const Ref<BattleUnit>& inUnit, bool isForce)
 
 void BattleUICtrl::ClearChain(const Ref<BattleUnit>& source)
 {
-    const auto chainKind = static_cast<CmdSelType>(static_cast<int>(CmdSelType::Chain0) + source->Slot());
+    const CmdSelType chainKind = ChainCommandOf(source->Slot());
+    if (chainKind == CmdSelType::None)
+        return; // a unit off the unit buttons has no chain to clear
     for (int slot = 0; slot < OvraUIMax; ++slot) {
         const Ref<BattleUnit> unit = GetOvraButtonAssingedUnit(static_cast<GameDefine::ESlot>(slot));
         if (!unit || !unit->CmdSel() || unit->CmdSel()->type != chainKind)

@@ -60,6 +60,29 @@ private:
 
 enum class BattleUnitCmdSelType { None, Atk, Ohg, Chain0, Chain1, Chain2, Chain3, Count };
 
+// A chain joins the attack of the ally on a slot of the unit buttons, and its kind counts up from `Chain0` by that
+// slot; the HUD writes it, the orders read it.
+constexpr bool IsChainCommand(BattleUnitCmdSelType type)
+{
+    return type >= BattleUnitCmdSelType::Chain0 && type <= BattleUnitCmdSelType::Chain3;
+}
+
+// None for a slot that no chain can name (the bench).
+constexpr BattleUnitCmdSelType ChainCommandOf(int slot)
+{
+    constexpr int chains =
+        static_cast<int>(BattleUnitCmdSelType::Chain3) - static_cast<int>(BattleUnitCmdSelType::Chain0) + 1;
+    return slot >= 0 && slot < chains
+               ? static_cast<BattleUnitCmdSelType>(static_cast<int>(BattleUnitCmdSelType::Chain0) + slot)
+               : BattleUnitCmdSelType::None;
+}
+
+// The slot of the ally whose attack a chain joins.
+constexpr int ChainSlotOf(BattleUnitCmdSelType chain)
+{
+    return static_cast<int>(chain) - static_cast<int>(BattleUnitCmdSelType::Chain0);
+}
+
 // The player's command for a unit this turn (`BattleUnit::CmdSelWork`).
 struct BattleUnitCmdSelWork {
     BattleUnitCmdSelType type = BattleUnitCmdSelType::None;

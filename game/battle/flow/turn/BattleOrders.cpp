@@ -57,11 +57,6 @@ std::optional<int> FirstOfKind(const BattleOrder& lhs, const BattleOrder& rhs, K
     return left && right ? 0 : left ? -1 : 1;
 }
 
-bool IsChain(CmdSelType type)
-{
-    return type >= CmdSelType::Chain0 && type <= CmdSelType::Chain3;
-}
-
 } // namespace
 
 std::shared_ptr<BattleOrder> BattleCtrlNx::NewAttackOrder(const Ref<BattleUnit>& sourceUnit,
@@ -156,7 +151,7 @@ void BattleCtrlNx::GenerateOrder(const BattleCommands& commands)
     }
     for (const Ref<BattleUnit>& unit : players) {
         const BattleUnit::CmdSelWork* command = commands.Find(*unit);
-        if (!command || !IsChain(command->type))
+        if (!command || !IsChainCommand(command->type))
             continue;
         if (const auto attack = FindOrderBy(Kind::Attack, command->MainTarget)) {
             if (attack->chainUnits.empty())

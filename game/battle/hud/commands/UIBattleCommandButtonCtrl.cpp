@@ -46,11 +46,6 @@ bool IsAuto()
     return GameManager::GetBattleData().IsEnableAuto();
 }
 
-bool IsChainKind(CmdSelType kind)
-{
-    return kind >= CmdSelType::Chain0 && kind <= CmdSelType::Chain3;
-}
-
 const BattleCtrlNx::PARAM* TimeParam()
 {
     const auto ctrl = BattleCtrlNx::Instance();
@@ -266,10 +261,7 @@ void UIBattleCommandButtonCtrl::pushButton(CommandButton button)
         mainTarget = currentMain;
     } else if (const std::size_t partner = index - static_cast<int>(CommandButton::Chain1);
                partner < chainList.size() && chainList[partner]) {
-        const int slot = chainList[partner]->Slot();
-        kind = slot >= 0 && slot < BattleUICtrl::OvraUIMax
-                   ? static_cast<CmdSelType>(static_cast<int>(CmdSelType::Chain0) + slot)
-                   : CmdSelType::None;
+        kind = ChainCommandOf(chainList[partner]->Slot());
         mainTarget = chainList[partner];
     }
     if (kind == CmdSelType::Ohg) {
@@ -373,7 +365,7 @@ void UIBattleCommandButtonCtrl::UpdateSelf()
         const BattleUnit::CmdSelWork& work = *assignedUnit->CmdSel();
         Objects targets;
         float seconds = 0;
-        if (IsChainKind(work.type) && work.MainTarget && work.MainTarget->CmdSel()) {
+        if (IsChainCommand(work.type) && work.MainTarget && work.MainTarget->CmdSel()) {
             targets = One(work.MainTarget->CmdSel()->MainTarget);
             seconds = times ? times->dispSelectArrowSeconds_CHAIN : 0;
         } else if (work.type == CmdSelType::Ohg) {

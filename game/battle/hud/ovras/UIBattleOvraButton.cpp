@@ -163,8 +163,7 @@ void UIBattleOvraButton::RefreshSelectCommand()
     case CmdSelType::Chain1:
     case CmdSelType::Chain2:
     case CmdSelType::Chain3:
-        ovraBtn.SetCommand_Chain(
-            row->GetAssignedUnitFromSlot(static_cast<int>(kind) - static_cast<int>(CmdSelType::Chain0)));
+        ovraBtn.SetCommand_Chain(row->GetAssignedUnitFromSlot(ChainSlotOf(kind)));
         return;
     default:
         return;
