@@ -270,18 +270,25 @@ void UIBattleCommandButtonCtrl::pushButton(CommandButton button)
             return;
         }
     }
-    DecideCommand(static_cast<int>(kind), mainTarget);
+    DecideCommand(kind, mainTarget);
 }
 
-void UIBattleCommandButtonCtrl::DecideCommand(int kind, const Ref<BattleUnit>& mainTarget)
+void UIBattleCommandButtonCtrl::DecideCommand(CmdSelType kind, const Ref<BattleUnit>& mainTarget)
 {
     if (!mainTarget || step != Step::SelectCommand || !assignedUnit->CmdSel())
         return;
     step = Step::DispTargetStart;
-    BattleUnit::CmdSelWork& work = *assignedUnit->CmdSel();
-    work.type = static_cast<CmdSelType>(kind);
-    work.MainTarget = mainTarget;
-    work.ChainCounter = ++chainCounter;
+    WriteCommand(kind, mainTarget);
+}
+
+void UIBattleCommandButtonCtrl::WriteCommand(CmdSelType kind, const Ref<BattleUnit>& mainTarget)
+{
+    BattleUnit::CmdSelWork* work = assignedUnit->CmdSel();
+    if (!work)
+        return;
+    work->type = kind;
+    work->MainTarget = mainTarget;
+    work->ChainCounter = ++chainCounter;
 }
 
 void UIBattleCommandButtonCtrl::ShowArrows(const Objects& targets, float seconds)
@@ -388,12 +395,7 @@ void UIBattleCommandButtonCtrl::UpdateSelf()
         StartTargetSelection();
         break;
     case Step::SelectTargetSelect: {
-        if (assignedUnit->CmdSel()) {
-            BattleUnit::CmdSelWork& work = *assignedUnit->CmdSel();
-            work.type = CmdSelType::Ohg;
-            work.MainTarget = nxtMainTarget.As<BattleUnit>();
-            work.ChainCounter = ++chainCounter;
-        }
+        WriteCommand(CmdSelType::Ohg, nxtMainTarget.As<BattleUnit>());
         ShowArrows(One(nxtMainTarget), times ? times->dispSelectArrowSeconds_OHG : 0);
         step = Step::SelectTargetSelectedDispWait;
         break;

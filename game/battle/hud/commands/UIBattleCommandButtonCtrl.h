@@ -15,6 +15,7 @@ namespace VQX::Battle {
 
 class BattleObject;
 class BattleUnit;
+enum class BattleUnitCmdSelType;
 class BtlSkillNx;
 class UIBattleCommandButton;
 
@@ -73,7 +74,9 @@ private:
     void ShowChains(const BattleUnit& unit);
     void ShowButton(CommandButton button, const char* label, bool isUsable);
     void _PlayVoiceCMDInput(const Ref<BattleUnit>& unit);
-    void DecideCommand(int kind, const Ref<BattleUnit>& mainTarget);
+    void DecideCommand(BattleUnitCmdSelType kind, const Ref<BattleUnit>& mainTarget);
+    // The assigned unit's command as the player has chosen it, numbered in the order of the turn's choices.
+    void WriteCommand(BattleUnitCmdSelType kind, const Ref<BattleUnit>& mainTarget);
     void ShowArrows(const std::vector<Ref<BattleObject>>& targets, float seconds);
     bool IsAnyArrowShown() const;
     void StartTargetSelection();
