@@ -427,7 +427,7 @@ public:
     bool RequestActPerform(const std::shared_ptr<BattlePerformance>& inPerf, const Ref<BattleObject>& inSource);
     Task _procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder> order);
     Task WaitPopups();
-    bool CheckAbleToAct(const BattleOrder& order, BattleUnit* unit, Task& notice);
+    bool CheckAbleToAct(const BattleOrder& order, BattleUnit* unit);
     bool SettleTargets(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source, Task& notice);
     std::vector<Ref<BattleUnit>> DropUnableChainMembers(BattleOrder& order);
     Task ExecuteChain(std::shared_ptr<BattleOrder> order);

@@ -164,7 +164,7 @@ Task BattleCtrlNx::TryPerform(std::shared_ptr<BattleOrder> order, Outcome<bool> 
     battleState->eventsList.clear();
     const Ref<BattleObject> source = order->source;
     Task notice;
-    if (!CheckAbleToAct(*order, source.As<BattleUnit>().Get(), notice) || !SettleTargets(order, source, notice)) {
+    if (!CheckAbleToAct(*order, source.As<BattleUnit>().Get()) || !SettleTargets(order, source, notice)) {
         co_await std::move(notice);
         co_await WaitPopups();
         CancelOrder(order);
@@ -186,8 +186,8 @@ Task BattleCtrlNx::TryPerform(std::shared_ptr<BattleOrder> order, Outcome<bool> 
         co_await ExecuteSingle(order, source);
 }
 
-// Whether the order's unit can still act; a notice for one that cannot.
-bool BattleCtrlNx::CheckAbleToAct(const BattleOrder& order, BattleUnit* unit, Task& notice)
+// Whether the order's unit can still act; one that cannot is told, and its caller waits for the pop-ups.
+bool BattleCtrlNx::CheckAbleToAct(const BattleOrder& order, BattleUnit* unit)
 {
     if (!unit)
         return true;
@@ -208,11 +208,11 @@ bool BattleCtrlNx::CheckAbleToAct(const BattleOrder& order, BattleUnit* unit, Ta
         BattleNotifyHooks::NotifyDontAct(*this, {self}, false, true, false);
         return false;
     }
-    (void)notice;
     return true;
 }
 
-// Fills the two target selections; false for a counter that can no longer reach its attacker.
+// Fills the two target selections; false for a counter that can no longer reach its attacker. A lure or a counter
+// that goes ahead is told, and `notice` waits for its pop-ups before the order is performed.
 bool BattleCtrlNx::SettleTargets(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source,
                                  Task& notice)
 {

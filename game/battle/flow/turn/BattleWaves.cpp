@@ -288,8 +288,7 @@ Task BattleCtrlNx::RunTurnEndPhases()
             co_await NotifyDot_Coroutine();
         else
             co_await ExecNotifyPassive_Coroutine(phase.passive, nullptr);
-        while (Presenter().IsPopDisp())
-            co_await NextFrame();
+        co_await WaitPopups();
         if (phase.bit == EndActivation) {
             battleState->eventsList.clear();
             _clearPassiveFlag();
