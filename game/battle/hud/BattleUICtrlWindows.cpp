@@ -6,6 +6,7 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/QuestDetailHooks.h"
 #include "game/battle/hud/details/UIBattleUnitDetails.h"
 #include "game/battle/hud/support/UIBattleSupportDetail.h"
@@ -13,7 +14,6 @@
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/units/BtlConst.h"
 #include "game/core/run/Hosting.h"
-#include "game/resources/ResourceTextBank.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/menu/dialogs/confirmations/SysCmnForcedUseDialogWindow.h"
 #include "game/ui/menu/dialogs/confirmations/SysCmnRetireDialogWindow.h"
@@ -27,11 +27,7 @@ namespace {
 using Menu::ESysWindowType;
 using PUSH_BUTTON = Menu::PUSH_BUTTON;
 
-std::string Text(std::string_view id)
-{
-    const auto ctrl = BattleCtrlNx::Instance();
-    return ctrl ? ctrl->GetText(ResourceTextBank::StringToHash(id)) : std::string();
-}
+using HudLinks::Text;
 
 // The battle's format texts take one number.
 std::string TextWith(std::string_view id, int number)

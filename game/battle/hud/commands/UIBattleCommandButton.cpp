@@ -2,12 +2,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
+#include "game/battle/hud/HudLinks.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/resources/ResourceImage.h"
-#include "game/resources/ResourceTextBank.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
@@ -29,8 +28,7 @@ std::string NotUseText(UIBattleCommandButton::ENotUseType type)
     const int index = static_cast<int>(type);
     if (index < 0 || index >= static_cast<int>(NotUseTextIds.size()))
         return {};
-    const auto ctrl = BattleCtrlNx::Instance();
-    return ctrl ? ctrl->GetText(ResourceTextBank::StringToHash(NotUseTextIds[index])) : std::string();
+    return HudLinks::Text(NotUseTextIds[index]);
 }
 
 } // namespace
