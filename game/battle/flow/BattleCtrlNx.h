@@ -492,8 +492,6 @@ public:
     Task ProcRunWave(bool isAfterContinue);
     Task ProcEndWave();
     Task _EndTurnCoroutine(bool isGoResult);
-    // What a unit's special gauge gains at the end of a turn.
-    static int TurnCharge(const BattleUnit& unit);
     // A turn's performances and end-of-turn phases, after its command phase: until the turn or the wave has ended.
     Task RunPerformances();
     void _incTurn();

@@ -19,6 +19,10 @@ namespace {
 
 using enum EBtlEffectType;
 
+constexpr int TurnChargeBase = 1;
+constexpr int TurnChargeOne = 1;
+constexpr int TurnChargeTwo = 2;
+
 // What each specific removal effect takes off.
 const std::map<EBtlEffectType, std::vector<EBtlEffectType>>& RemovalTable()
 {
@@ -191,6 +195,18 @@ bool BattleUnitStatus::RemoveAt(int index, bool isForce)
 bool BattleUnitStatus::RemoveEffectToken(EBtlEffectType type, bool isForce)
 {
     return RemoveAt(GetTokenIndex(type), isForce);
+}
+
+int BattleUnitStatus::TurnCharge() const
+{
+    if (ExistsToken(OhgGaugeChargeStop))
+        return 0;
+    int charge = TurnChargeBase;
+    if (ExistsToken(AddOhgCharge1))
+        charge += TurnChargeOne;
+    if (ExistsToken(AddOhgCharge2))
+        charge += TurnChargeTwo;
+    return charge;
 }
 
 bool BattleUnitStatus::ProgressToken(int progress, EBtlSklTokenDuration inWhatTiming)

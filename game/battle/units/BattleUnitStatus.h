@@ -58,6 +58,9 @@ public:
     bool RemoveEffectToken(EBtlEffectType type, bool isForce);
     // Runs down the tokens of that timing; true when one ran out.
     bool ProgressToken(int progress, EBtlSklTokenDuration inWhatTiming);
+    // What the special gauge gains at the end of a turn: 1, and 1 and 2 more for the two charge tokens; none while a
+    // token stops it.
+    int TurnCharge() const;
     // All but the blessings and what cannot be removed.
     void RemoveEffectTokenByDead();
     // The effect of a removal skill; the count taken off, each announced.

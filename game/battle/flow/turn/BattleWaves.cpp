@@ -27,9 +27,6 @@ using EExitCode = BattleCtrlNx::EExitCode;
 
 constexpr float WaveFadeSeconds = 0.26666668f;
 constexpr int BlackFadePattern = 2;
-constexpr int ChargeBase = 1;
-constexpr int ChargeOne = 1;
-constexpr int ChargeTwo = 2;
 
 // The end-of-turn phases already run in this turn.
 enum TurnEndBit { SecondPassive = 1, DamageOverTime = 2, EndActivation = 4 };
@@ -45,20 +42,6 @@ int WaveBits(int waveIndex)
 }
 
 } // namespace
-
-// What the gauge gains at the end of a turn: 1, and 1 and 2 more for the two charge tokens; none when it is stopped.
-int BattleCtrlNx::TurnCharge(const BattleUnit& unit)
-{
-    const BattleUnitStatus& status = unit.Status();
-    if (status.ExistsToken(EBtlEffectType::OhgGaugeChargeStop))
-        return 0;
-    int charge = ChargeBase;
-    if (status.ExistsToken(EBtlEffectType::AddOhgCharge1))
-        charge += ChargeOne;
-    if (status.ExistsToken(EBtlEffectType::AddOhgCharge2))
-        charge += ChargeTwo;
-    return charge;
-}
 
 bool BattleCtrlNx::_isLastWave() const
 {
@@ -399,7 +382,7 @@ Task BattleCtrlNx::_EndTurnCoroutine(bool isGoResult)
 // A unit's end of turn: its gauge charges, its tokens age, and a lowered maximum HP that lapsed comes back.
 void BattleCtrlNx::EndTurnOfUnit(const Ref<BattleUnit>& unit, bool isGoResult)
 {
-    const int charge = TurnCharge(*unit);
+    const int charge = unit->Status().TurnCharge();
     if (!isGoResult)
         unit->AddOhgGauge(charge);
     if (unit->AICtrl())

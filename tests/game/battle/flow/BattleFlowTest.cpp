@@ -202,13 +202,13 @@ TEST_F(BattleFlowTest, TheTurnsEndChargesTheGaugeByTheChargeTokensAndCountsTheTu
         token->Setup(unit.Get(), unit.Get(), nullptr, type, 0, EBtlSklTokenDuration::Turn, 3);
         unit->Status().AddEffectToken(token);
     };
-    EXPECT_EQ(BattleCtrlNx::TurnCharge(*unit), 1);
+    EXPECT_EQ(unit->Status().TurnCharge(), 1);
     give(EBtlEffectType::AddOhgCharge1);
-    EXPECT_EQ(BattleCtrlNx::TurnCharge(*unit), 2);
+    EXPECT_EQ(unit->Status().TurnCharge(), 2);
     give(EBtlEffectType::AddOhgCharge2);
-    EXPECT_EQ(BattleCtrlNx::TurnCharge(*unit), 4);
+    EXPECT_EQ(unit->Status().TurnCharge(), 4);
     give(EBtlEffectType::OhgGaugeChargeStop);
-    EXPECT_EQ(BattleCtrlNx::TurnCharge(*unit), 0);
+    EXPECT_EQ(unit->Status().TurnCharge(), 0);
 
     Run(ctrl->_EndTurnCoroutine(false));
     EXPECT_EQ(ctrl->WaveTurnCount(), 2);
