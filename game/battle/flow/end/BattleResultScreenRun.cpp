@@ -29,28 +29,30 @@ constexpr float ResultFadeSeconds = 0.5f;
 constexpr int RaidOver = 4000;
 constexpr const char* ResultRootName = "Canvas_result";
 
+// The player's rank before and after, on either page that shows it.
+template <class Page, class Reply>
+void FillRank(Page& page, const Reply& reply)
+{
+    page.nowLv = reply.old_user_rank->rank;
+    page.newLv = reply.new_user_rank->rank;
+    page.nowExp = reply.old_user_rank->exp;
+    page.newExp = reply.new_user_rank->exp;
+    for (const auto& rank : reply.rank_master_list)
+        page.nextExp.push_back(rank.exp);
+}
+
 template <class Reply>
 std::shared_ptr<RewardRankData> RankPage(const Reply& reply)
 {
     auto page = std::make_shared<RewardRankData>();
-    page->nowLv = reply.old_user_rank->rank;
-    page->newLv = reply.new_user_rank->rank;
-    page->nowExp = reply.old_user_rank->exp;
-    page->newExp = reply.new_user_rank->exp;
-    for (const auto& rank : reply.rank_master_list)
-        page->nextExp.push_back(rank.exp);
+    FillRank(*page, reply);
     return page;
 }
 
 std::shared_ptr<RewardRankPointData> RankPointPage(const QuestData& data, int moneyBefore)
 {
     auto page = std::make_shared<RewardRankPointData>();
-    const auto rank = RankPage(data);
-    page->nowLv = rank->nowLv;
-    page->newLv = rank->newLv;
-    page->nowExp = rank->nowExp;
-    page->newExp = rank->newExp;
-    page->nextExp = rank->nextExp;
+    FillRank(*page, data);
     page->nowCoin = moneyBefore;
     page->newCoin = moneyBefore + data.drop_game_money;
     page->overCoin = data.drop_over_game_money;
