@@ -492,8 +492,9 @@ public:
     Task ProcRunWave(bool isAfterContinue);
     Task ProcEndWave();
     Task _EndTurnCoroutine(bool isGoResult);
-    // A turn's performances and end-of-turn phases, after its command phase: until the turn or the wave has ended.
-    Task RunPerformances();
+    // A turn's performances and end-of-turn phases, after its command phase: until the turn or the wave has ended;
+    // `waveEnded` is set when it was the wave.
+    Task RunPerformances(Outcome<bool> waveEnded = {});
     void _incTurn();
     int WaveIndex() const { return battleState->waveIndex; }
     int WaveTurnCount() const { return battleState->waveTurnCount; }
@@ -665,7 +666,8 @@ private:
     void PrepareFirstWaveHud();
     Task PlayFirstWaveEntry();
     Task ResumeFromContinue();
-    Task RunCommandPhase(bool isAfterContinue);
+    // `taken` is set once the turn's commands have become orders.
+    Task RunCommandPhase(bool isAfterContinue, Outcome<bool> taken);
     // The command phase (BattleCommandPhase.cpp).
     void ShowCommandTurn(bool isTurnOver);
     Task SupplyTurnSupport(bool isAfterContinue);
@@ -739,8 +741,6 @@ private:
     bool isEndNotifyCoroutine = false;
     std::optional<TaskHandle> notifyCoroutine;
     // The turn loop's state.
-    bool isCmdInputDone = false;
-    bool isTurnLoopWaveEnded = false;
     int skipTurnEnd = 0; // the end-of-turn phases already run in this turn
 };
 

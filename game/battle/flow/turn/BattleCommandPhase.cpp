@@ -239,10 +239,9 @@ Task BattleCtrlNx::WaitCommandInput(Outcome<BattleCommands> commands)
 }
 
 // The turn loop's command phase: open it, wait for the commands, turn them into orders and close it. Without
-// commands the loop ends: the wave ends there, or there is no HUD left to ask.
-Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue)
+// commands `taken` stays unset and the loop ends: the wave ends there, or there is no HUD left to ask.
+Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue, Outcome<bool> taken)
 {
-    isCmdInputDone = false;
     Outcome<BattleCommands> commands;
     Presenter().BeginCommandInput(commands);
     co_await _cmdSelectStartCoroutine(isAfterContinue);
@@ -257,7 +256,7 @@ Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue)
     Presenter().SetVoiceAnalyzer(false);
     step = Step::WaveMain_Perform;
     co_await _cmdSelectEndCoroutine();
-    isCmdInputDone = true;
+    taken.Set(true);
 }
 
 } // namespace VQX::Battle

@@ -203,13 +203,15 @@ Task BattleCtrlNx::ProcRunWave(bool isAfterContinue)
     battleState->actionLog->StartTurn(WaveTurnCount());
     step = Step::WaveMain_CmdSel;
     while (true) {
-        co_await RunCommandPhase(isAfterContinue);
+        const Outcome<bool> taken;
+        co_await RunCommandPhase(isAfterContinue, taken);
         isAfterContinue = false;
-        if (!isCmdInputDone)
+        if (!taken.ValueOr(false))
             co_return;
         co_await ExecNotifyPassive_Coroutine(BtlEventType::FirstPassiveStep, nullptr);
-        co_await RunPerformances();
-        if (isTurnLoopWaveEnded)
+        const Outcome<bool> waveEnded;
+        co_await RunPerformances(waveEnded);
+        if (waveEnded.ValueOr(false))
             co_return;
         if (_isRemainTurnZero() || IsPvpRemainTurnZero())
             exitCode = EExitCode::TurnOver;
@@ -220,9 +222,8 @@ Task BattleCtrlNx::ProcRunWave(bool isAfterContinue)
 }
 
 // Performs the queued orders and the end-of-turn phases, until the turn or the wave has ended.
-Task BattleCtrlNx::RunPerformances()
+Task BattleCtrlNx::RunPerformances(Outcome<bool> waveEnded)
 {
-    isTurnLoopWaveEnded = false;
     skipTurnEnd = 0;
     while (true) {
         SetBlockSwitchWaitAnimAll(true);
@@ -237,7 +238,7 @@ Task BattleCtrlNx::RunPerformances()
         }
         if (curEvt == BtlEvt::EndWave) {
             co_await EndWaveByOrder();
-            isTurnLoopWaveEnded = true;
+            waveEnded.Set(true);
             co_return;
         }
         co_await RunTurnEndPhases();
