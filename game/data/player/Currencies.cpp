@@ -119,6 +119,16 @@ void UserData::ConsumableLocal_ByPresentData(EPresentType type, const std::strin
         AddNum_Item_ByMasterID(content, -amount);
 }
 
+void UserData::ReceiveLocal_ByPresentData(EPresentType type, const std::string& content, int amount)
+{
+    if (type == EPresentType::ZelvoMoney)
+        SetZelvoMoney(ZelvoMoney() + amount);
+    else if (type == EPresentType::GameMoney)
+        SetGameMoney(GameMoney() + amount);
+    else if (type == EPresentType::Item)
+        AddNum_Item_ByMasterID(content, amount);
+}
+
 int UserData::HaveNum_ByPresentData(const UserPresentData& present) const
 {
     const std::string content = present.PresentContent();

@@ -131,6 +131,8 @@ public:
     // No spend is refused: the premium currency stops at 0, and game money goes below it.
     void UseZelvoMoneyLocal(int amount, bool isPaidOnly);
     void ConsumableLocal_ByPresentData(GameDefine::EPresentType type, const std::string& content, int amount);
+    // What the server gave without a reply that says so: premium currency counts as free.
+    void ReceiveLocal_ByPresentData(GameDefine::EPresentType type, const std::string& content, int amount);
     int HaveNum_ByPresentData(const UserPresentData& present) const;
 
     int NoticeCount_Expedition() const { return noticeCountExpedition; }

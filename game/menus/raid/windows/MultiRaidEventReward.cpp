@@ -4,7 +4,10 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/core/define/Limits.h"
+#include "game/core/define/RewardTypes.h"
+#include "game/data/player/UserData.h"
 #include "game/data/records/raid/UserMultiRaidEvent.h"
+#include "game/data/records/raid/UserMultiRaidRewards.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -217,6 +220,20 @@ void MultiRaidEventReward::OnClose()
     isOpen = false;
 }
 
+// The server pays the steps at once and its reply names none of them, so what they give is added here to what the game
+// shows the player holds: the present box of this edition lists nothing.
+void MultiRaidEventReward::TakeReceivedSteps(const UserMultiRaidEventRewardData& rewards)
+{
+    UserData& player = GameManager::GetUserData();
+    for (const auto& step : rewards.eventRewardSetList) {
+        if (!step->IsGet())
+            continue;
+        for (const MultiRaidEventRewardData& reward : step->eventRewardDataList)
+            player.ReceiveLocal_ByPresentData(GameDefine::ConvPresentTypeFromString(reward.mail_attachment_type),
+                                              reward.mail_attachment_content, reward.mail_attachment_num);
+    }
+}
+
 void MultiRaidEventReward::OnAcquire(const std::string&)
 {
     if (parentMenu)
@@ -238,6 +255,7 @@ Task MultiRaidEventReward::CoroutineAcquire()
         co_return;
     }
     GameManager::CreateDecideWindow({.title = DoneTitle, .text = DoneText});
+    TakeReceivedSteps(*rewardData);
     rewardData->SetRecvEventPoint(rewardData->EventPoint());
     rewardData->Reset();
     ShowSteps();

@@ -81,6 +81,7 @@ public:
     bool IsOpen() const { return isOpen; }
     void OnClose();
     void OnAcquire(const std::string& label);
+    static void TakeReceivedSteps(const UserMultiRaidEventRewardData& rewards);
 
     Task StartUp(SceneArgs arguments) override;
 
