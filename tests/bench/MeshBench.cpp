@@ -421,9 +421,6 @@ GLuint Link(std::string_view vertex, std::string_view fragment)
     return program;
 }
 
-// Where the engine's vertex stage reads a vertex's thickness (mesh-vertex.glsl).
-constexpr GLuint BareThickness = 5;
-
 // The passes that the bare draw makes, each with the define that the engine gives its program.
 enum class BarePass { Surface, Outline, GroundShadow };
 constexpr std::array<std::string_view, 3> BarePassDefines = {"", "#define OUTLINE_PASS\n",
@@ -596,28 +593,22 @@ private:
         Uploaded shadow;
     };
 
+    // In the engine's own layout of both vertex buffers, so that the vertex stage reads what it reads in the engine.
     static Uploaded Upload(const Mesh& mesh, const std::vector<std::uint32_t>& triangles)
     {
-        std::vector<float> thicknesses = mesh.Thicknesses();
-        thicknesses.resize(mesh.Vertices().size());
         Uploaded uploaded{.indexCount = static_cast<GLsizei>(triangles.size())};
         glGenVertexArrays(1, &uploaded.vertexArray);
         glBindVertexArray(uploaded.vertexArray);
         GLuint buffers[3] = {};
         glGenBuffers(3, buffers);
         uploaded.shapeBuffer = buffers[0];
-        const std::vector<Gl::ShapeVertex> shape = Gl::ShapeVerticesOf(mesh.Vertices(), mesh.Normals());
-        UploadShape(uploaded, shape);
-        for (GLuint attribute : {0u, 1u, BareThickness})
-            glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Gl::ShapeVertex),
-                              reinterpret_cast<void*>(offsetof(Gl::ShapeVertex, position)));
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Gl::ShapeVertex),
-                              reinterpret_cast<void*>(offsetof(Gl::ShapeVertex, normal)));
+        UploadShape(uploaded, Gl::ShapeVerticesOf(mesh.Vertices(), mesh.Normals()));
+        Gl::DescribeShapeVertices(buffers[0]);
+        const std::vector<Gl::StreamVertex> streams = Gl::StreamVerticesOf(mesh);
         glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(thicknesses.size() * sizeof(float)), thicknesses.data(),
-                     GL_STATIC_DRAW);
-        glVertexAttribPointer(BareThickness, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(streams.size() * sizeof(Gl::StreamVertex)),
+                     streams.data(), GL_STATIC_DRAW);
+        Gl::DescribeStreamVertices(buffers[1]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[2]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)),
                      triangles.data(), GL_STATIC_DRAW);
