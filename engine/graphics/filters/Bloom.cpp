@@ -5,8 +5,10 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/gl/Device.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -26,6 +28,10 @@ constexpr int HalfReduction = 2;
 constexpr int GlowTileSize = 8;
 // How much further each blur round reaches than the one before, so that a few of them soften widely.
 constexpr float ReachGrowthPerRound = 0.5f;
+// The blur's outermost taps, in steps of its direction (bloom-blur.glsl); a linear read there takes in one pixel more.
+constexpr float BlurFarTap = 3.2307692308f;
+constexpr Vector2 Across(1, 0);
+constexpr Vector2 Down(0, 1);
 
 // Takes four taps around each pixel of the smaller picture, so that no bright pixel is skipped in the reduction. Each
 // tap falls between four pixels of the picture, which the linear filter averages: at a quarter of the size the four
@@ -49,11 +55,17 @@ std::string_view BrightShaderFor(int reduction)
 
 // The nine-tap Gaussian curve in five taps: each tap to the side lies between two of the curve's, at the point where
 // the linear filter weighs them as the curve does. Written out, since a software device runs a loop over a table far
-// slower than straight lines.
+// slower than straight lines. Each pass is drawn only over the lit box of the bright pass, as far round it as the
+// passes so far have spread its light, on a picture cleared first: nothing else of the glow can hold light.
 constexpr std::string_view GlowBlurPassSource =
 #include "engine/graphics/filters/bloom-blur.glsl.inc"
     ;
-const ShaderRegistration GlowBlurPass({.name = GlowBlurShader, .source = GlowBlurPassSource});
+constexpr std::string_view GlowBlurPlacement =
+#include "engine/graphics/filters/bloom-blur-place.glsl.inc"
+#include "engine/graphics/filters/bloom-lit-box.glsl.inc"
+    ;
+const ShaderRegistration
+    GlowBlurPass({.name = GlowBlurShader, .source = GlowBlurPassSource, .placement = GlowBlurPlacement});
 
 // The glow makes transparent parts as opaque as it is bright, so that it shows on whatever the picture is laid over.
 // The picture has the destination's size, so its pixel is fetched as it is rather than filtered.
@@ -81,6 +93,7 @@ constexpr std::string_view GlowPassSource =
     ;
 constexpr std::string_view GlowPlacement =
 #include "engine/graphics/filters/bloom-glow-place.glsl.inc"
+#include "engine/graphics/filters/bloom-lit-box.glsl.inc"
     ;
 const ShaderRegistration GlowPass({.name = GlowShader, .source = GlowPassSource, .placement = GlowPlacement});
 
@@ -120,7 +133,7 @@ void BloomBase::Render(const Camera&, const RenderTexture& source, const RenderT
 void BloomBase::AddInPlace(const Camera&, const RenderTexture& target, const PixelRect& area)
 {
     MakeGlow(target, area);
-    Pass(*glow, *litTiles, LitTilesShader);
+    FindLitTiles();
     if (!glowOver)
         glowOver = Material::Create(std::string(GlowShader), BlendMode::Plus);
     glowOver->SetFloat("_Intensity", intensity);
@@ -137,7 +150,13 @@ void BloomBase::MakeGlow(const RenderTexture& picture, const PixelRect& area)
     Material& bright = PassMaterial(BrightShaderFor(Reduction()));
     bright.SetFloat("_Threshold", threshold);
     Graphics::BlitArea(&picture, Graphics::AreaOf(picture, area), *glow, WholeOf(*glow), &bright);
+    FindLitTiles();
     BlurGlow();
+}
+
+void BloomBase::FindLitTiles()
+{
+    Pass(*glow, *litTiles, LitTilesShader);
 }
 
 void BloomBase::KeepGlowTextures(int width, int height)
@@ -154,14 +173,24 @@ void BloomBase::KeepGlowTextures(int width, int height)
 void BloomBase::BlurGlow()
 {
     Material& material = PassMaterial(GlowBlurShader);
-    const Vector2 texel = 1.0f / glow->Size();
+    material.SetTexture("_GlowTiles", litTiles);
+    const Vector2 size = glow->Size();
+    const Vector2 texel = 1.0f / size;
+    // How far the light has spread from the bright pass's lit box, in pixels of the glow.
+    Vector2 spread(0);
+    const auto blurInto = [&](const RenderTexture& from, const RenderTexture& into, Vector2 axis, float reach) {
+        spread += axis * (std::ceil(BlurFarTap * reach) + 1);
+        const Vector2 direction = axis * reach * texel;
+        material.SetColor("_Direction", {direction.x, direction.y, 0, 0});
+        material.SetVector("_Spread", {spread, size});
+        Gl::Device::Get().Clear(into.DeviceSurface(), WholeOf(into), Color::Clear());
+        Pass(from, into, GlowBlurShader);
+    };
     const int rounds = Rounds();
     for (int round = 0; round < rounds; ++round) {
         const float reach = Spread() * (1 + ReachGrowthPerRound * static_cast<float>(round));
-        material.SetColor("_Direction", {reach * texel.x, 0, 0, 0});
-        Pass(*glow, *spare, GlowBlurShader);
-        material.SetColor("_Direction", {0, reach * texel.y, 0, 0});
-        Pass(*spare, *glow, GlowBlurShader);
+        blurInto(*glow, *spare, Across, reach);
+        blurInto(*spare, *glow, Down, reach);
     }
 }
 

@@ -164,6 +164,35 @@ TEST_F(BloomTest, TheGlowLaidRoundItsLightLeavesThePictureAsOverAllOfIt)
     }
 }
 
+// Each pass of the glow is drawn only round its light. The light round a lamp is the same alone as beside a second lamp
+// in the far corner, whose light spreads the passes over all of the view; and where that lamp was a frame before, no
+// light stays.
+TEST_F(BloomTest, TheLightRoundALampIsTheSameWhereverElseTheGlowLies)
+{
+    constexpr Rect Near = {40, 40, 16, 16};
+    constexpr int FarBeyondReach = 160;
+    const auto bloom = AddFilter<Bloom>();
+    bloom->SetThreshold(0.5f);
+    bloom->SetIntensity(1.5f);
+    camera->SetBackgroundColor(Color::Black());
+    AddBox(canvas, Near, Color::White());
+    const auto far = AddBox(canvas, {290, 150, 16, 16}, Color::White());
+    Draw();
+    const Bitmap besideTheFar = picture;
+    far->GetGameObject()->DestroyNow();
+    Draw();
+    EXPECT_GT(PixelAt(60, 48).r, 0);
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+            const Color32 alone = picture.At(x, y);
+            if (x < FarBeyondReach)
+                ASSERT_EQ(alone, besideTheFar.At(x, y)) << x << "," << y;
+            else
+                ASSERT_EQ(alone, Color32::From(Color::Black())) << x << "," << y;
+        }
+    }
+}
+
 // A camera that draws into a part of its target has its glow laid over that part alone, and as far as its light
 // reaches there.
 TEST_F(BloomTest, TheGlowOfAPartOfTheTargetStaysInThatPart)
