@@ -90,6 +90,21 @@ parts.FRINGES["swept"] = [(-44, 1.39, 0.04), (-30, 1.41, 0.04), (-16, 1.43, 0.04
 # where the test character's narrow side locks left her head looking close-cut from the front.
 FRAMING_LOCKS = [("side", 62, 1.52, 1.27, 0.044, 0.022, 0.022), ("side_back", 95, 1.5, 1.3, 0.052, 0.024, 0.02)]
 NAPE_LOCKS = [(f"nape_{a}", a, 1.48, 1.31, 0.058, 0.022, 0.014) for a in range(120, 241, 30)]
+# Waves keep only the locks that frame her face: her sheet and tresses cover her sides and nape, and the tops of
+# the locks there stood out over her crown in two square bumps when she bent her head, as she does in the photo
+# mode, where her card's head is one soft dome.
+WAVY_FRAMING_LOCKS = FRAMING_LOCKS[:1]
+
+
+def side_and_nape_locks(look):
+    """The locks beside her face and at her nape that her back style takes, and on which her lines run: a rounded
+    cut takes none, waves only those that frame her face."""
+    back = look.get("back")
+    if back in ROUNDED_CUTS:
+        return [], []
+    if back == "wavy":
+        return WAVY_FRAMING_LOCKS, []
+    return FRAMING_LOCKS, NAPE_LOCKS
 
 
 # How far below the tail's last joint long hair reaches: to her waist, as in her pictures.
@@ -1030,10 +1045,11 @@ def strand_runs(look):
         bottoms = [parts.HEAD_CENTRE.z - length for length, _ in lengths]
         return runs + [(angle, STRAND_TOP, bottom + STRAND_END * (STRAND_TOP - bottom))
                        for angle, bottom in zip(cut["angles"], bottoms)]
-    for _, angle, top, bottom, *_ in FRAMING_LOCKS:
+    framing, nape = side_and_nape_locks(look)
+    for _, angle, top, bottom, *_ in framing:
         runs += [(angle * s, min(top, STRAND_TOP), bottom + STRAND_END * (top - bottom)) for s in (1, -1)]
     return runs + [(angle, min(top, STRAND_TOP), bottom + STRAND_END * (top - bottom))
-                   for _, angle, top, bottom, *_ in NAPE_LOCKS]
+                   for _, angle, top, bottom, *_ in nape]
 
 
 def over_the_skull(point, angle):
@@ -1191,8 +1207,9 @@ def hair(look):
                            mat, rings=16, segments=28)
     parts.cut_face_opening(cap)
     pieces = [cap] + parts.fringe_locks(parts.style_of(look, "fringe", parts.FRINGES), mat)
-    if look.get("back") not in ROUNDED_CUTS:
-        pieces += parts.side_locks(mat, FRAMING_LOCKS, NAPE_LOCKS)
+    framing, nape = side_and_nape_locks(look)
+    if framing or nape:
+        pieces += parts.side_locks(mat, framing, nape)
     skirt = hex_colour(look.get("skirt") or look["color"])
     trim = material("HAIR_tie", skirt, shade(skirt, 0.65), outline=0.004)
     back = back_style(look.get("back") or "", mat, tie, joints, trim)
