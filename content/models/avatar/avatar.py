@@ -505,7 +505,9 @@ ROUNDED_CUTS = {
 # Her braid hangs from behind her right ear over the front of her shoulder, as her pictures show it.
 BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, 0.03, 1.28), (-0.125, -0.02, 1.18), (-0.12, -0.05, 1.06),
               (-0.11, -0.06, 0.96), (-0.105, -0.06, 0.9)]
-BRAID_RADII = (0.042, 0.034)  # at its top, across and front to back: as thick as her cards draw it
+# At its top, across and front to back: as thick against her face as her cards draw it, about a third of its
+# breadth (at 4.2 cm across, a quarter, it read as a thin cord on her haori).
+BRAID_RADII = (0.052, 0.042)
 # Her pictures plait the braid of lobes that lie slanting in from one side and the other in turn, each tucked under
 # the next: eight plaits of two lobes, down to her tie. A tube of rings with a light on every other one read as even
 # bands across the braid.
