@@ -17,11 +17,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <csignal>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace Engine::Testing {
 
@@ -344,11 +346,13 @@ void HttpsServer::AcceptAll()
 }
 
 // Clients that say nothing, or too little, would otherwise keep every other out for as long as they cared to: the
-// connection whose client was heard longest ago, of those that no worker has, is closed.
+// connection whose client was heard longest ago, of those that no worker has, is closed. One that waits between
+// requests goes before one with a handshake, a request or a reply under way, which a crowd would otherwise cut off.
 bool HttpsServer::MakeRoom()
 {
     const auto waiting = std::ranges::min_element(connections, {}, [](const auto& entry) {
-        return entry.second->isBusy ? Clock::time_point::max() : entry.second->heardAt;
+        const Connection& connection = *entry.second;
+        return std::pair(connection.isBusy, std::pair(connection.deadline.has_value(), connection.heardAt));
     });
     if (waiting == connections.end() || waiting->second->isBusy)
         return false;

@@ -45,8 +45,9 @@ struct HttpReply {
 struct HttpsServerLimits {
     // The threads that shake hands, read requests and run the handler.
     int workers = 16;
-    // Beyond these, a new connection takes the place of the one whose client was heard longest ago, unless every one
-    // is being served, when it is closed as it comes.
+    // Beyond these, a new connection takes the place of the one whose client was heard longest ago (one that waits
+    // between requests before one with something under way), unless every one is being served, when it is closed as
+    // it comes.
     int connections = 256;
     // A kept connection that sends no request for this long is closed.
     std::chrono::milliseconds idleTimeout{30'000};

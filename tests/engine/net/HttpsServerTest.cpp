@@ -1,4 +1,5 @@
 #include "tests/server/HttpsServer.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/net/WebRequest.h"
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
 #include <vector>
 
@@ -73,6 +75,21 @@ public:
     SilentAfter& operator=(const SilentAfter&) = delete;
 
     bool IsSent() const { return isSent; }
+
+    // Sends the rest and gives the start of the answer; empty when the server has closed the connection.
+    std::string Finish(std::string_view rest)
+    {
+        // Writing to a connection that the server has closed fails rather than ending the test.
+        const ScopeExit restore([previous = std::signal(SIGPIPE, SIG_IGN)] { std::signal(SIGPIPE, previous); });
+        std::size_t count = 0;
+        if (SSL_write_ex(tls, rest.data(), rest.size(), &count) != 1)
+            return "";
+        std::string answer(1024, '\0');
+        if (SSL_read_ex(tls, answer.data(), answer.size(), &count) != 1)
+            return "";
+        answer.resize(count);
+        return answer;
+    }
 
 private:
     SSL_CTX* context;
@@ -177,12 +194,16 @@ TEST_F(HttpsServerTest, ClientsThatTakeEveryPlaceAndSayNothingKeepNoOneOut)
         Counting(), 0, {},
         {.connections = Cap, .idleTimeout = std::chrono::minutes(5), .requestTimeout = std::chrono::minutes(5)});
     Net::SetExtraRoots(server.CaFile());
+    SilentAfter halfway(PortOf(server), "GET / HTTP/1.1\r\n");
+    ASSERT_TRUE(halfway.IsSent());
     std::vector<int> silent;
     for (int number = 0; number < 2 * Cap; ++number)
         silent.push_back(Connect(PortOf(server)));
 
     EXPECT_EQ(Fetch({.url = server.Url()})->Body(), "counted");
     EXPECT_LE(server.ConnectionCount(), Cap);
+    EXPECT_THAT(halfway.Finish("Host: localhost\r\n\r\n"), testing::EndsWith("counted"))
+        << "a request under way outlasts the silent ones, though heard before them";
     CloseAll(silent);
 }
 
