@@ -344,13 +344,21 @@ struct Dealt {
     bool isBreak = false;
 };
 
+// A figure of the client's result adds to its sum. None is below 0: the boss's fight is shared, and a negative blow
+// would heal it for every player in it.
+void AddFigure(std::int64_t& sum, std::int64_t figure)
+{
+    if (figure < 0 || __builtin_add_overflow(sum, figure, &sum))
+        throw ApiError(ErrorCode::ValidationCheckError, "戦いの結果が正しくありません。");
+}
+
 Dealt DealtBy(const JsonValue& result)
 {
     Dealt dealt;
     for (const JsonValue& boss : result["boss_damage_list"].Items()) {
-        dealt.damage += boss["damage"].AsInt64();
-        dealt.score += boss["battlescoredamage"].AsInt64(boss["damage"].AsInt64());
-        dealt.breakDamage += boss["break_damage"].AsInt64();
+        AddFigure(dealt.damage, boss["damage"].AsInt64());
+        AddFigure(dealt.score, boss["battlescoredamage"].AsInt64(boss["damage"].AsInt64()));
+        AddFigure(dealt.breakDamage, boss["break_damage"].AsInt64());
         dealt.isBreak = dealt.isBreak || IsSet(boss["is_break"]);
     }
     return dealt;

@@ -3,6 +3,8 @@
 #include "tests/support/game/ServerClient.h"
 #include "tests/support/game/ServerTest.h"
 
+#include <limits>
+
 namespace VQX::Testing {
 namespace {
 
@@ -227,6 +229,30 @@ TEST_F(RaidTest, TheBattlesReportLowersTheBossAndAKillMovesTheFightToClear)
     EXPECT_EQ(Find(event["normal"], "RAID_QST_01", OwnFight), nullptr);
     EXPECT_NE(Find(event["complete"], "RAID_QST_01", OwnFight), nullptr);
     EXPECT_NE(Report(again, 4000).ReturnStatus(), 0) << "that play has ended";
+}
+
+// A negative blow healed the shared boss beyond its life, and sums past a number were undefined.
+TEST_F(RaidTest, AResultWithANegativeBlowOrSumsPastANumberIsRefusedAndTheBossKeepsItsLife)
+{
+    const int temporary = Receive("RAID_QST_01", "RATE_01", OwnFight, 1).json["user_raid_temporary_id"].AsInt();
+    ASSERT_EQ(Report(temporary, 2000).ReturnStatus(), 0);
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    JsonValue twoLargest = Dealt(0);
+    JsonValue::Array blows = {twoLargest["boss_damage_list"][0], twoLargest["boss_damage_list"][0]};
+    for (JsonValue& blow : blows) {
+        blow.Set("damage", Largest);
+        blow.Set("battlescoredamage", Largest);
+    }
+    twoLargest.Set("boss_damage_list", JsonValue(blows));
+    for (const JsonValue& result : {Dealt(-50000), Dealt(0, -5), twoLargest}) {
+        SCOPED_TRACE(result.ToString());
+        EXPECT_EQ(Report(temporary, 3000, result).ReturnStatus(), 422);
+    }
+    const JsonValue event = Event();
+    const JsonValue* fight = Find(event["normal"], "RAID_QST_01", OwnFight);
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ((*fight)["enemy_aggregate_data"]["now_boss_life"].AsInt(), 84000);
+    EXPECT_EQ(Report(temporary, 3000, Dealt(30000)).ReturnStatus(), 0) << "the play goes on";
 }
 
 TEST_F(RaidTest, ReadingAChapterClearsItPaysOnceAndOpensTheNext)
