@@ -251,10 +251,16 @@ PONYTAIL_TRESS_LINE, PONYTAIL_TRESS_CREST = 1, 1.5
 PONYTAIL_ROUNDNESS = 1.2
 
 
+def parting(ring, last):
+    """How far a tail's locks have parted at a ring, towards the points they end in: from 0 two rings before its last
+    ring to 1 at it."""
+    return max(0, ring - last + 2) / 2
+
+
 def ponytail_profile(angle, ring, last):
     """How far out the ponytail's surface lies at a turn round a ring, against its radius there: its seven locks."""
-    parting = max(0, ring - last + 2) / 2  # from 0 two rings before the end to 1 at it
-    swell = PONYTAIL_LOCK_SWELL * min(1, ring / 2) + PONYTAIL_LOCKS_PART * parting ** 2
+    parted = parting(ring, last)
+    swell = PONYTAIL_LOCK_SWELL * min(1, ring / 2) + PONYTAIL_LOCKS_PART * parted ** 2
     return (1 + swell * abs(math.sin(3.5 * angle))) / (1 + swell / 2)
 
 
@@ -339,9 +345,9 @@ TWIN_TAIL_BOW_LEAN = 30
 def twin_tail_profile(angle, ring, last):
     """How far out a twin tail's surface lies at a turn round a ring, against its radius there: its six locks, which
     part over its last two rings."""
-    parting = max(0, ring - last + 2) / 2
-    swell = TWIN_TAIL_LOCK_SWELL * min(1, ring / 3) + TWIN_TAIL_LOCKS_PART * parting ** 2
-    return (1 + swell * abs(math.sin(3 * angle))) / (1 + TWIN_TAIL_LOCKS_PART * parting ** 2 / 2)
+    parted = parting(ring, last)
+    swell = TWIN_TAIL_LOCK_SWELL * min(1, ring / 3) + TWIN_TAIL_LOCKS_PART * parted ** 2
+    return (1 + swell * abs(math.sin(3 * angle))) / (1 + TWIN_TAIL_LOCKS_PART * parted ** 2 / 2)
 
 
 def point_along(points, t):
