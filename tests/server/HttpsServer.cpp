@@ -23,7 +23,7 @@
 #include <csignal>
 #include <cstring>
 #include <system_error>
-#include <utility>
+#include <tuple>
 
 namespace Engine::Testing {
 
@@ -352,7 +352,10 @@ bool HttpsServer::MakeRoom()
 {
     const auto waiting = std::ranges::min_element(connections, {}, [](const auto& entry) {
         const Connection& connection = *entry.second;
-        return std::pair(connection.isBusy, std::pair(connection.deadline.has_value(), connection.heardAt));
+        // A busy one's deadline is its worker's to change, so it is not read.
+        if (connection.isBusy)
+            return std::tuple(true, true, Clock::time_point::max());
+        return std::tuple(false, connection.deadline.has_value(), connection.heardAt);
     });
     if (waiting == connections.end() || waiting->second->isBusy)
         return false;
