@@ -801,8 +801,10 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
     SetMeshPassState(shader, draw);
     SetColorWriting(true);
     BindMeshVertices(draw);
-    glDrawRangeElements(GL_TRIANGLES, range.lowestVertex, range.highestVertex, range.count, GL_UNSIGNED_INT,
-                        reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
+    const std::size_t indexSize = draw.buffers->IndexSize();
+    glDrawRangeElements(GL_TRIANGLES, range.lowestVertex, range.highestVertex, range.count,
+                        indexSize == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                        reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * indexSize));
 }
 
 // The mesh array stays bound until a flat draw or the end of the list, and is pointed again only at other buffers.

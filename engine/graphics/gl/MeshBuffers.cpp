@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <utility>
 
 namespace Engine::Gl {
@@ -99,7 +100,13 @@ void MeshBuffers::UploadIndices(const Mesh& mesh)
         append(reducedSubMeshes, mesh.ReducedTriangles(index));
     for (int index = 0; hasReduced && index < mesh.SubMeshCount(); ++index)
         append(coarseSubMeshes, mesh.CoarseTriangles(index));
-    Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
+    // Half the bytes for the device to read at every index of every draw.
+    const bool fitsShort = indices.empty() || std::ranges::max(indices) <= std::numeric_limits<std::uint16_t>::max();
+    indexSize = fitsShort ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    if (fitsShort)
+        Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, std::vector<std::uint16_t>(indices.begin(), indices.end()));
+    else
+        Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
 }
 
 MeshBuffers::Range MeshBuffers::SubMesh(int index, MeshDetail detail) const

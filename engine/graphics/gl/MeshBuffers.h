@@ -44,6 +44,8 @@ public:
     unsigned ShapeBuffer() const { return shapeBuffer; }
     unsigned StreamBuffer() const { return streamBuffer; }
     unsigned IndexBuffer() const { return indexBuffer; }
+    // The bytes of each index in it: 2 where every vertex it names is below 65536, else 4.
+    std::size_t IndexSize() const { return indexSize; }
     // How many vertices the shape and stream buffers hold.
     std::size_t VertexCount() const { return vertexCount; }
     // Which upload of vertices they hold, unlike any other of the run's in any mesh's buffers: another mesh, or
@@ -62,6 +64,7 @@ private:
     std::vector<Range> reducedSubMeshes;
     std::vector<Range> coarseSubMeshes;
     std::size_t vertexCount = 0;
+    std::size_t indexSize = sizeof(std::uint32_t);
     std::uint64_t verticesId = 0;
     std::uint32_t uploadedVersion = 0;
     bool hasReduced = false;

@@ -92,6 +92,31 @@ TEST_F(MeshRendererTest, SubMeshesTakeTheMaterialOfTheirIndexAndTheLastServesThe
     EXPECT_TRUE(Shows(160 + 40, 90, Green));
 }
 
+// A mesh's indices go to the device in two bytes where they fit, and in four where a vertex lies past 65,535.
+TEST_F(MeshRendererTest, AMeshWhoseVerticesDoNotFitInTwoBytesDrawsTheTrianglesOfItsLastOnes)
+{
+    constexpr std::uint32_t Unused = 65536;
+    const Asset<Mesh> mesh = MakeGrid({100, 60});
+    std::vector<Vector3> positions(Unused, Vector3(0));
+    positions.insert(positions.end(), mesh->Vertices().begin(), mesh->Vertices().end());
+    std::vector<Vector3> normals(Unused, Vector3(0, 0, -1));
+    normals.insert(normals.end(), mesh->Normals().begin(), mesh->Normals().end());
+    std::vector<Vector2> uv(Unused);
+    uv.insert(uv.end(), mesh->Uv().begin(), mesh->Uv().end());
+    std::vector<std::uint32_t> triangles = mesh->Triangles(0);
+    for (std::uint32_t& index : triangles)
+        index += Unused;
+    mesh->SetVertices(std::move(positions));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUv(std::move(uv));
+    mesh->SetTriangles(std::move(triangles), 0);
+    mesh->RecalculateBounds();
+    AddRenderer<MeshRenderer>(mesh, MaterialOf(ShaderNames::Unlit, Red));
+    Draw();
+    EXPECT_TRUE(Shows(160, 90, Red));
+    EXPECT_EQ(CoveredInRow(90), 100);
+}
+
 TEST_F(MeshRendererTest, ANearerMeshHidesAFartherOneWhicheverIsDrawnLast)
 {
     AddRenderer<MeshRenderer>(MakeBox({60, 60, 1}), MaterialOf(ShaderNames::Unlit, Red), {0, 0, -2});
