@@ -659,13 +659,15 @@ def braid(mat, tie_colour, joints):
 # one within it, swaying out and in against each other down their length so that their edges read as the card's
 # waves (two broad wavy tresses read as panels beside the card's fine ones). Laid edge-on from the front, one tress a
 # side read beside her face as a narrow panel. Her card's waves spread over her upper arms below the shoulders and
-# reach her waist: ending within her shoulders, they left her sleeves bare beside them where the card is full. Each
-# tress: how far out from her middle it falls at its top and at its end, how much further back it lies, its breadth,
-# how far down it reaches, and where in its sway it starts.
+# reach her waist: ending within her shoulders, they left her sleeves bare beside them where the card is full. The
+# waves are broad enough to overlap as they sway, so that they read as one soft mass parted by their lines: a fifth
+# narrower, gaps opened between them over her sleeves. Each tress: how far out from her middle it falls at its top
+# and at its end, how much further back it lies, its breadth, how far down it reaches, and where in its sway it
+# starts.
 TRESSES_BEFORE = {
     "long": [(0.095, 0.13, 0.0, 0.038, 0.88, 0.0), (0.115, 0.17, 0.012, 0.042, 0.84, 0.0)],
-    "wavy": [(0.084, 0.14, 0.0, 0.033, 0.82, 0.0), (0.094, 0.195, 0.008, 0.036, 0.775, 2 * math.pi / 3),
-             (0.104, 0.25, 0.016, 0.036, 0.73, 4 * math.pi / 3)],
+    "wavy": [(0.084, 0.14, 0.0, 0.042, 0.82, 0.0), (0.094, 0.195, 0.008, 0.045, 0.775, 2 * math.pi / 3),
+             (0.104, 0.25, 0.016, 0.045, 0.73, 4 * math.pi / 3)],
 }
 TRESS_SWAY = {"long": 0.0, "wavy": 0.018}  # how far out and in a tress sways at most
 # Its rings: waves need more of them to sway, straight hair only to come over the shoulder.
