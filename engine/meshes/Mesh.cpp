@@ -305,10 +305,20 @@ const std::vector<std::optional<Bounds>>& Mesh::BoneBoxes() const
 
 const std::vector<std::vector<int>>& Mesh::BoneNeighbours() const
 {
+    return NeighboursOf(boneNeighbours, MovingBones::All);
+}
+
+const std::vector<std::vector<int>>& Mesh::FirstBoneNeighbours() const
+{
+    return NeighboursOf(firstBoneNeighbours, MovingBones::FirstOnly);
+}
+
+const std::vector<std::vector<int>>& Mesh::NeighboursOf(Neighbours& made, MovingBones movingBones) const
+{
     // The reduced and coarse lists join vertices that no triangle of the mesh's own joins.
     const bool withReduced = HasReducedTriangles();
-    if (boneNeighboursVersion == version && boneNeighboursHaveReduced == withReduced)
-        return boneNeighbours;
+    if (made.version == version && made.hasReduced == withReduced)
+        return made.bones;
     const std::size_t boneCount = bindPoses.size();
     // Row b, column c: whether bones b and c move vertices of one triangle.
     std::vector<bool> meet(boneCount * boneCount, false);
@@ -319,8 +329,12 @@ const std::vector<std::vector<int>>& Mesh::BoneNeighbours() const
         const BoneWeight& weights = boneWeights[vertex];
         for (int slot = 0; slot < BoneWeight::Count; ++slot) {
             const auto bone = static_cast<std::size_t>(weights.index[slot]);
-            if (weights.weight[slot] > 0 && bone < boneCount)
+            if (weights.weight[slot] <= 0)
+                continue;
+            if (bone < boneCount)
                 moving.push_back(bone);
+            if (movingBones == MovingBones::FirstOnly)
+                return;
         }
     };
     const auto meetIn = [&](const std::vector<std::uint32_t>& indices) {
@@ -343,16 +357,16 @@ const std::vector<std::vector<int>>& Mesh::BoneNeighbours() const
                 meetIn(indices);
         }
     }
-    boneNeighbours.assign(boneCount, {});
+    made.bones.assign(boneCount, {});
     for (std::size_t bone = 0; bone < boneCount; ++bone) {
         for (std::size_t other = 0; other < boneCount; ++other) {
             if (meet[bone * boneCount + other])
-                boneNeighbours[bone].push_back(static_cast<int>(other));
+                made.bones[bone].push_back(static_cast<int>(other));
         }
     }
-    boneNeighboursVersion = version;
-    boneNeighboursHaveReduced = withReduced;
-    return boneNeighbours;
+    made.version = version;
+    made.hasReduced = withReduced;
+    return made.bones;
 }
 
 const std::vector<float>& Mesh::Thicknesses() const

@@ -141,6 +141,10 @@ public:
     // among them, in ascending order. However the skin bends, a triangle lies within the boxes of the bones that move
     // its vertices, and each of those bones names all the others. Made when first asked for after a change.
     const std::vector<std::vector<int>>& BoneNeighbours() const;
+    // The same for the first bone that moves each vertex alone (its first slot with a weight): the first bones of a
+    // triangle's vertices name one another, so that a triangle lies within the boxes of the bent vertices that those
+    // bones are the first to move, which each of them names all of.
+    const std::vector<std::vector<int>>& FirstBoneNeighbours() const;
 
     // How deep the mesh is behind each vertex along its normal, where that is under `ThinShare` of its largest side
     // (a blade, a lock of hair, a ribbon), and 0 elsewhere (see ThicknessesOf). Only a skinned mesh has any: a
@@ -184,9 +188,16 @@ private:
     std::uint32_t version = 0;
     mutable std::vector<std::optional<Bounds>> boneBoxes;
     mutable std::optional<std::uint32_t> boneBoxesVersion;
-    mutable std::vector<std::vector<int>> boneNeighbours;
-    mutable std::optional<std::uint32_t> boneNeighboursVersion;
-    mutable bool boneNeighboursHaveReduced = false;
+    // The bones that meet in a triangle, as the mesh stood at a version, with or without its reduced lists.
+    struct Neighbours {
+        std::vector<std::vector<int>> bones;
+        std::optional<std::uint32_t> version;
+        bool hasReduced = false;
+    };
+    enum class MovingBones : std::uint8_t { All, FirstOnly };
+    const std::vector<std::vector<int>>& NeighboursOf(Neighbours& made, MovingBones moving) const;
+    mutable Neighbours boneNeighbours;
+    mutable Neighbours firstBoneNeighbours;
     mutable std::vector<float> thicknesses;
     mutable std::optional<std::uint32_t> thicknessesVersion;
     mutable std::vector<std::vector<std::uint32_t>> reduced;

@@ -59,7 +59,7 @@ std::optional<std::size_t> FirstBone(const BoneWeight& weights)
 }
 
 // Each bone's box around the bent vertices that it is the first to move. A triangle's corners then lie in the boxes
-// of bones that all share it, which is what the bones' neighbours (Mesh::BoneNeighbours) tell.
+// of bones that all share it, which is what the first bones' neighbours (Mesh::FirstBoneNeighbours) tell.
 std::vector<std::optional<Bounds>> FirstBoneBoxes(const Mesh& mesh, std::span<const Gl::ShapeVertex> vertices)
 {
     std::vector<std::optional<Bounds>> boxes(mesh.BindPoses().size());

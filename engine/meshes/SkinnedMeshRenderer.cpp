@@ -59,15 +59,14 @@ std::optional<Bounds> Around(std::span<const std::optional<Bounds>> boxes)
     return around;
 }
 
-// Grows each bone's cover to hold the moved boxes of the bones that share a triangle of the mesh with it: a triangle
-// lies between the places where its vertices' bones would put them, and so within the box around their boxes.
-void CoverTriangles(const Mesh& mesh, std::span<const std::optional<Bounds>> moved,
+// Grows each bone's cover to hold the boxes of its neighbours, the bones that share a triangle of the mesh with it
+// (Mesh::BoneNeighbours, Mesh::FirstBoneNeighbours): a triangle lies within the box around its corners' boxes.
+void CoverTriangles(const std::vector<std::vector<int>>& neighbours, std::span<const std::optional<Bounds>> boxes,
                     std::vector<std::optional<Bounds>>& cover)
 {
-    const std::vector<std::vector<int>>& neighbours = mesh.BoneNeighbours();
     for (std::size_t bone = 0; bone < std::min(neighbours.size(), cover.size()); ++bone) {
         for (const int neighbour : neighbours[bone]) {
-            const std::optional<Bounds>& box = moved[static_cast<std::size_t>(neighbour)];
+            const std::optional<Bounds>& box = boxes[static_cast<std::size_t>(neighbour)];
             if (!box)
                 continue;
             if (std::optional<Bounds>& grown = cover[bone])
@@ -95,12 +94,13 @@ std::vector<WorldBox> MovedCover(const Mesh& mesh, std::span<const std::optional
                                  std::span<const Matrix4> skin, const Matrix4& localToWorld)
 {
     std::vector<std::optional<Bounds>> cover(moved.size());
-    CoverTriangles(mesh, moved, cover);
+    // A vertex that several bones move lies between the places where each of them would put it.
+    CoverTriangles(mesh.BoneNeighbours(), moved, cover);
     if (const Asset<Mesh>& hull = mesh.OutlineHull()) {
         const auto movedHull = MovedBoneBoxes(*hull, skin, localToWorld);
         if (!movedHull)
             return {};
-        CoverTriangles(*hull, *movedHull, cover);
+        CoverTriangles(hull->BoneNeighbours(), *movedHull, cover);
     }
     return WorldBoxesOf(cover);
 }
@@ -125,11 +125,11 @@ std::vector<WorldBox> DrawnCover(const Mesh& mesh, const BentSkin* bent, std::sp
     if (!surface)
         return MovedCover(mesh, moved, skin, localToWorld);
     std::vector<std::optional<Bounds>> cover(surface->size());
-    CoverTriangles(mesh, InTheWorld(*surface, localToWorld), cover);
+    CoverTriangles(mesh.FirstBoneNeighbours(), InTheWorld(*surface, localToWorld), cover);
     const Asset<Mesh>& hull = mesh.OutlineHull();
     if (const std::vector<std::optional<Bounds>>* hullBoxes = bent->DrawnBoneBoxes(BentSkin::Part::Hull);
         hull && hullBoxes)
-        CoverTriangles(*hull, InTheWorld(*hullBoxes, localToWorld), cover);
+        CoverTriangles(hull->FirstBoneNeighbours(), InTheWorld(*hullBoxes, localToWorld), cover);
     return WorldBoxesOf(cover);
 }
 

@@ -141,7 +141,8 @@ TEST_F(MeshDataTest, AThinFeatureKnowsHowDeepItIsBehindEachVertexAndADeepOneIsNo
 }
 
 // Five bones up a tube, each ring moved by the bones below and above it: a bone meets the next ones up and down, and
-// a triangle of another sub-mesh that joins the ends makes the end bones neighbours.
+// a triangle of another sub-mesh that joins the ends makes the end bones neighbours, by all the bones that move its
+// vertices or by the first of each.
 TEST_F(MeshDataTest, EachBoneKnowsTheBonesThatShareATriangleWithIt)
 {
     const Asset<Mesh> limb = MakeLimb(10, 120, 13, 8, 5);
@@ -154,6 +155,15 @@ TEST_F(MeshDataTest, EachBoneKnowsTheBonesThatShareATriangleWithIt)
     EXPECT_THAT(limb->BoneNeighbours().front(), ElementsAre(0, 1, 4)) << "made again after the change";
     EXPECT_THAT(limb->BoneNeighbours().back(), ElementsAre(0, 3, 4));
     EXPECT_THAT(MakeBox({1, 1, 1})->BoneNeighbours(), testing::IsEmpty()) << "no bones";
+
+    // By the first bones alone: a triangle from the second ring, which the first bone moves before the second, to the
+    // tip joins the tip's bone to the first bone only.
+    constexpr std::uint32_t SecondRing = 8;
+    limb->SetTriangles({SecondRing, SecondRing + 1, last}, 1);
+    EXPECT_THAT(limb->BoneNeighbours()[1], ElementsAre(0, 1, 2, 4));
+    EXPECT_THAT(limb->FirstBoneNeighbours()[1], ElementsAre(0, 1, 2));
+    EXPECT_THAT(limb->FirstBoneNeighbours().front(), ElementsAre(0, 1, 4));
+    EXPECT_THAT(limb->FirstBoneNeighbours().back(), ElementsAre(0, 3, 4));
 }
 
 // What the device draws a skinned mesh from: its blend shapes first, then its bones; each normal as long as the bones
