@@ -32,11 +32,11 @@ public:
     // Takes both addresses from the settings.
     static void SetBaseUrlsFromSettings();
 
-    // A debug switch: while it is on, bodies go out and come back as plain JSON.
     // The local time in ticks for a body's `send_timestamp`, later than every one before it in this run, so that no
     // two calls share one even while the clock stands still.
     static std::int64_t NextSendTimestamp();
 
+    // A debug switch: while it is on, bodies go out and come back as plain JSON.
     static bool IsNoEncryption();
     static void SetNoEncryption(bool isOn);
 
