@@ -409,8 +409,8 @@ BUN_LOCK_RADII = [(0.04, 0.024), (0.056, 0.034), (0.058, 0.036), (0.046, 0.03), 
 # Her cards set the buns high on either side of her crown, round and whole: where each sits (out, back, up from the
 # head's middle) and its radii. Centred on the cap, half of each was sunk in it, and from the front they showed
 # as two small bumps.
-BUN_AT = (0.075, 0.03, 0.13)
-BUN_RADII = (0.05, 0.048, 0.046)
+BUN_AT = (0.08, 0.03, 0.135)
+BUN_RADII = (0.06, 0.057, 0.055)
 
 
 def bun_locks(mat):
