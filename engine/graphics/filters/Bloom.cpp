@@ -179,7 +179,8 @@ void BloomBase::BlurGlow()
     // How far the light has spread from the bright pass's lit box, in pixels of the glow.
     Vector2 spread(0);
     const auto blurInto = [&](const RenderTexture& from, const RenderTexture& into, Vector2 axis, float reach) {
-        spread += axis * (std::ceil(BlurFarTap * reach) + 1);
+        // The taps lie on both sides, so a spread given below zero reaches as far as above it.
+        spread += axis * (std::ceil(BlurFarTap * std::abs(reach)) + 1);
         const Vector2 direction = axis * reach * texel;
         material.SetColor("_Direction", {direction.x, direction.y, 0, 0});
         material.SetVector("_Spread", {spread, size});

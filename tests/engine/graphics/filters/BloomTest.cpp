@@ -70,6 +70,21 @@ TEST_F(BloomTest, AWiderSpreadCarriesTheLightFurther)
     EXPECT_GT(PixelAt(215, 90).r, narrow + 10) << narrow;
 }
 
+// The blur's taps lie on both sides of each pixel, so a spread below zero softens as far as the same spread above it.
+TEST_F(BloomTest, ASpreadBelowZeroReachesAsFarAsAboveIt)
+{
+    const auto bloom = AddFilter<Bloom>();
+    bloom->SetThreshold(0);
+    bloom->SetIntensity(1);
+    AddBox(canvas, Lamp, Color::White());
+    bloom->SetBlurSpread(4);
+    Draw();
+    const Bitmap above = picture;
+    bloom->SetBlurSpread(-4);
+    Draw();
+    EXPECT_EQ(picture.pixels, above.pixels);
+}
+
 // The glow is made much smaller than the picture: a thin line sheds the same light wherever it falls among the
 // pixels that one pixel of the glow stands for, none of which the reduction skips.
 TEST_F(BloomTest, AThinLineGlowsAlikeAtEveryPlaceInTheReduction)
