@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -582,10 +583,15 @@ private:
         glDepthMask(GL_TRUE);
     }
 
+    // Its indices as the engine's mesh buffers keep them: two bytes each where every vertex they name fits, and
+    // drawn with the lowest and highest vertex they name, so that the device reads and walks what it does for ours.
     struct Uploaded {
         GLuint vertexArray = 0;
         GLuint shapeBuffer = 0;
         GLsizei indexCount = 0;
+        GLenum indexType = GL_UNSIGNED_INT;
+        GLuint lowestVertex = 0;
+        GLuint highestVertex = 0;
     };
 
     struct UploadedCharacter {
@@ -610,9 +616,26 @@ private:
                      streams.data(), GL_STATIC_DRAW);
         Gl::DescribeStreamVertices(buffers[1]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[2]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)),
-                     triangles.data(), GL_STATIC_DRAW);
+        UploadIndices(uploaded, triangles);
         return uploaded;
+    }
+
+    static void UploadIndices(Uploaded& uploaded, const std::vector<std::uint32_t>& triangles)
+    {
+        if (triangles.empty())
+            return;
+        const auto [lowest, highest] = std::ranges::minmax(triangles);
+        uploaded.lowestVertex = lowest;
+        uploaded.highestVertex = highest;
+        if (highest > std::numeric_limits<std::uint16_t>::max()) {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)),
+                         triangles.data(), GL_STATIC_DRAW);
+            return;
+        }
+        const std::vector<std::uint16_t> shortIndices(triangles.begin(), triangles.end());
+        uploaded.indexType = GL_UNSIGNED_SHORT;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(std::uint16_t)),
+                     shortIndices.data(), GL_STATIC_DRAW);
     }
 
     static void UploadShape(const Uploaded& uploaded, std::span<const Gl::ShapeVertex> shape)
@@ -658,7 +681,8 @@ private:
             glUniformMatrix4fv(program.locations["engineProjection"], 1, GL_FALSE,
                                glm::value_ptr(*stage.GetLight().GroundProjection()));
         glBindVertexArray(uploaded.vertexArray);
-        glDrawElements(GL_TRIANGLES, uploaded.indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawRangeElements(GL_TRIANGLES, uploaded.lowestVertex, uploaded.highestVertex, uploaded.indexCount,
+                            uploaded.indexType, nullptr);
     }
 
     // The ground is unlit: its shaded side is as white as its lit one.
