@@ -1,6 +1,7 @@
 #include "game/battle/flow/LivePresenter.h"
 
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/turn/RaidBreak.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/popups/UIBattlePopupCtrl.h"
@@ -349,7 +350,7 @@ void LivePresenter::SupplyEnemySupportPoints(int value)
 void LivePresenter::PlayRaidBreak()
 {
     if (BattleCtrlNx* ctrl = this->ctrl.Get())
-        ctrl->GetRaidLocalData().PlayBreak(false, ctrl->Presenter());
+        PlayPendingBreak(ctrl->GetRaidLocalData(), false, ctrl->Presenter());
 }
 
 bool LivePresenter::IsFastForward()

@@ -1,6 +1,7 @@
 #include "game/battle/units/RaidLocalData.h"
 
 #include "game/battle/handover/RaidParamData.h"
+#include "game/battle/units/BattleUnit.h"
 
 #include <cmath>
 
@@ -49,6 +50,20 @@ int RaidLocalData::UpdateBreakDamage(const RaidParamData& start)
 {
     break_damage = break_value_per + start.breakPerRaw - WholeBreakGauge;
     return break_damage;
+}
+
+void RaidLocalData::PlayBreak(bool init)
+{
+    if (!isChangeBreak)
+        return;
+    isChangeBreak = false;
+    if (!init)
+        userBreak = true;
+    breaking = true;
+    if (!bossUnit)
+        return;
+    bossUnit->SetBreak(true);
+    bossUnit->PlayNotifyAnim(BattleUnit::EUnitAnimType::Damage, false, nullptr);
 }
 
 } // namespace VQX::Battle

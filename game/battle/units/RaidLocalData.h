@@ -6,7 +6,6 @@
 
 namespace VQX::Battle {
 
-class BattlePresenter;
 class BattleUnit;
 struct RaidParamData;
 
@@ -20,9 +19,9 @@ struct RaidLocalData {
     bool AddBreak(int breakgauge);
     // Works out the share that is left, as it is shown.
     void BreakShow();
-    // Puts the boss in break once the gauge has run out, with the presenter's banner; `init` shows no banner and leaves
-    // the break to the others.
-    void PlayBreak(bool init, BattlePresenter& presenter);
+    // Puts the boss in break once the gauge has run out (`isChangeBreak`); `init` leaves the break to the others, as
+    // their gauge ran out before this battle. The banner is the course's (`PlayPendingBreak`).
+    void PlayBreak(bool init);
     // Works out and keeps how far this battle has moved the gauge.
     int UpdateBreakDamage(const RaidParamData& start);
 

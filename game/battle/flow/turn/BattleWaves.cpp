@@ -3,6 +3,7 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/end/ContinueInfo.h"
+#include "game/battle/flow/turn/RaidBreak.h"
 #include "game/battle/handover/BattleActionLog.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
@@ -162,7 +163,7 @@ void BattleCtrlNx::PrepareFirstWaveHud()
     if (HandOver().IsMultiRaid()) {
         battleState->raidLocalData.AddBreak(0);
         battleState->raidLocalData.BreakShow();
-        battleState->raidLocalData.PlayBreak(true, Presenter());
+        PlayPendingBreak(battleState->raidLocalData, true, Presenter());
     }
 }
 

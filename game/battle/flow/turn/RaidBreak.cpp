@@ -1,24 +1,16 @@
+#include "game/battle/flow/turn/RaidBreak.h"
+
 #include "game/battle/flow/BattlePresenter.h"
-#include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/RaidLocalData.h"
 
 namespace VQX::Battle {
 
-void RaidLocalData::PlayBreak(bool init, BattlePresenter& presenter)
+void PlayPendingBreak(RaidLocalData& raid, bool init, BattlePresenter& presenter)
 {
-    if (!isChangeBreak)
-        return;
-    isChangeBreak = false;
-    // A gauge that others used up before this battle breaks the boss without a banner, and is not this battle's.
-    if (!init) {
+    // The banner comes first, as the boss's break and its reaction follow it in the same frame.
+    if (raid.isChangeBreak && !init)
         presenter.DispOnBreak();
-        userBreak = true;
-    }
-    breaking = true;
-    if (!bossUnit)
-        return;
-    bossUnit->SetBreak(true);
-    bossUnit->PlayNotifyAnim(BattleUnit::EUnitAnimType::Damage, false, nullptr);
+    raid.PlayBreak(init);
 }
 
 } // namespace VQX::Battle

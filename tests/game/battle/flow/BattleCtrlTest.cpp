@@ -2,6 +2,7 @@
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleTextID.h"
+#include "game/battle/flow/turn/RaidBreak.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/RaidParamData.h"
 #include "game/battle/units/BattleUnit.h"
@@ -201,10 +202,10 @@ TEST(RaidLocalDataTest, ABreakUsedUpBeforeTheBattleIsNotThisBattlesOwn)
     for (const bool isFirstWave : {true, false}) {
         Testing::RecordingPresenter shown;
         RaidLocalData gauge = RaidGauge(400, 0);
-        gauge.PlayBreak(isFirstWave, shown);
+        PlayPendingBreak(gauge, isFirstWave, shown);
         EXPECT_FALSE(gauge.breaking); // nothing is pending before the gauge has been looked at
         gauge.AddBreak(0);
-        gauge.PlayBreak(isFirstWave, shown);
+        PlayPendingBreak(gauge, isFirstWave, shown);
         EXPECT_TRUE(gauge.breaking);
         EXPECT_FALSE(gauge.isChangeBreak);
         EXPECT_EQ(gauge.userBreak, !isFirstWave);
