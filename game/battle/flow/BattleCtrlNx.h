@@ -198,7 +198,8 @@ public:
     void DispUnitWipe(const Ref<BattleUnit>& inUnit);
     void _SetUnitWipeFlag(bool isOn);
 
-    // Voices and sound effects (presentation/voices). Each frame lets one voice through, and each sound plays once.
+    // Voices and sound effects (BattleCtrlVoices.cpp, over presentation/voices). Each frame lets one voice through,
+    // and each sound plays once.
     BattleVoicePool& Voices();
     void initVoice();
     void resetAllVoice();

@@ -67,7 +67,7 @@ public:
     // limit, the raid's parameters and the resident asset stay.
     void Reset(bool inIsRetry);
 
-    // The set-up, in BattleSetup.cpp. A tower floor or a raid takes a stage and an organization.
+    // The set-up, in BattleDataSetup.cpp. A tower floor or a raid takes a stage and an organization.
     void SetupQuestDetail(const HttpDefine::ResponseTowerFloorDetail& reply);
     void SetupQuestDetail(const HttpDefine::ResponseRaidQuestDetail& reply);
     Party SetupBattleOrganization(const Organization& organization);

@@ -15,6 +15,8 @@
 #include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/data/wire/league/LeagueBattleRecords.h"
 
+// How the hand-over is filled from the server's replies: the quest's or floor's detail and its stage, both sides'
+// parties, the campaign boosts, the season's event, a league's two sides, and the seed.
 namespace VQX::Battle {
 namespace {
 
