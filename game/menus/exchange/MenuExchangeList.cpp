@@ -455,8 +455,11 @@ Task MenuExchangeList::TakeReward(std::shared_ptr<UserPresentData> reward, int c
 
     Outcome<ContactResult> fetched;
     co_await GameManager::UpdateItemSack(fetched.Setter());
-    if (bringsCards && !fetched.ValueOr({}).IsError())
-        co_await GameManager::UpdateUnitCardSack_Contact();
+    if (bringsCards && !fetched.ValueOr({}).IsError()) {
+        const auto cards = GameManager::UpdateUnitCardSack_Contact();
+        co_await cards;
+        fetched.Set(cards->Result());
+    }
     if (bringsFormations && !fetched.ValueOr({}).IsError())
         co_await GameManager::UpdateFormationSack(fetched.Setter());
     if (fetched)

@@ -6,7 +6,10 @@
 #include "game/menus/exchange/MenuExchangeSceneCtrl.h"
 #include "game/menus/exchange/MenuExchangeSetItemDialogs.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "tests/driver/ScreenReader.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/state/GameStore.h"
+#include "tests/server/state/Player.h"
 #include "tests/support/game/MenuTest.h"
 #include "tests/support/game/ServerTest.h"
 
@@ -19,6 +22,7 @@ constexpr const char* Lantern = "OITEM_EV_0000";  // 250 owned; the festival's f
 constexpr const char* Material = "OITEM_WM_0001"; // which each of those exchanges gives
 constexpr const char* BuyCall = "api/v1/exchange/buy";
 constexpr const char* GroupsCall = "api/v1/exchange";
+constexpr const char* CardsCall = "api/v1/my/card";
 constexpr const char* CountButtons = "Contents/Asset_Kaisu/";
 constexpr const char* CountDialog = "Canvas_Cmn_Dialog_000_Change/anchor_main/anim_main/Img_Cmn_Window_White_000/";
 
@@ -149,6 +153,28 @@ TEST_F(ExchangeListTest, AnOwnedUnitAsksFirstAndANoSendsNothing)
     Tap("Button_No");
     WaitForList();
     EXPECT_TRUE(Server().CallsTo(BuyCall).empty());
+}
+
+// The unit card that an exchange brings is fetched again: where that fails and the player gives up for the title, the
+// exchange ends as a failed call does, rather than with the dialog that says the card is among her things.
+TEST_F(ExchangeListTest, AFailedFetchOfTheCardAnExchangeBroughtIsNotToldAsReceived)
+{
+    OpenFestival();
+    GameManager::GetUserData().ItemSack().AddNumByMasterID("OITEM_EV_0001", 3);
+    Server().Change([](Testing::GameStore& store) {
+        Testing::Player(store.GetDatabase(), Testing::ServerTest::PlayerId).AddItems("OITEM_EV_0001", 3);
+    });
+    const auto list = MenuExchangeSceneCtrl::Instance()->NowScene().As<MenuExchangeList>();
+    list->Find<ScrollRect>("anchor_main/anim_main/GroupSet_list/Scroll View")->SetNormalizedPosition({0, 0});
+    Server().SpoilNext(CardsCall, {.kind = Testing::Mishap::Kind::Garbage});
+    Tap("Content/5/Button_Change");
+    Tap(std::string(CountDialog) + "ButtonView/Button_Yes");
+    Expect("Text_Dialog_Text_000", "すでに仲間にいます");
+    Tap("Button_Yes");
+    Expect("Text_Dialog_Title", "通信エラー");
+    Tap("Button_Yes"); // タイトルへ
+    WaitUntil("the way to the title", [] { return Root().IsRequestReturnTitle(); });
+    EXPECT_THAT(Journey::FindActive("Canvas_Cmn_Dialog_000_Decide"), testing::IsEmpty());
 }
 
 } // namespace
