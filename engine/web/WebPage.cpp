@@ -88,6 +88,8 @@ struct PageLayout {
 struct WebPage::Job {
     std::unique_ptr<PageLayout> layout;
     std::atomic<bool> isDone = false;
+    // None of the page's style sheets was on its way when it began.
+    bool hasSettledStyleSheets = false;
 };
 
 WebPage::WebPage(const std::string& url, std::string_view html, Vector2 viewSize)
@@ -171,6 +173,7 @@ void WebPage::StartLayout()
     isStale = false;
     job = std::make_shared<Job>();
     job->layout = std::make_unique<PageLayout>(url, resources.TakeSnapshot(), viewSize);
+    job->hasSettledStyleSheets = !resources.IsFetchingStyleSheets();
     const int width = ToInt(viewSize.x);
     ++runningLayouts;
     try {
@@ -194,14 +197,24 @@ bool WebPage::TakeLayout()
 {
     if (!job || !job->isDone)
         return false;
-    layout = std::move(std::exchange(job, nullptr)->layout);
-    for (const auto& [wantedUrl, isPicture] : layout->host.WantedResources()) {
+    const std::shared_ptr<Job> done = std::exchange(job, nullptr);
+    FetchWanted(*done->layout);
+    // As a browser holds its first paint, a layout that lacks a style sheet still on its way is never shown: the
+    // page would flash unstyled for as long as the sheet took, which no two loads share.
+    if (!done->hasSettledStyleSheets || resources.IsFetchingStyleSheets())
+        return false;
+    layout = std::move(done->layout);
+    return true;
+}
+
+void WebPage::FetchWanted(const PageLayout& wantedBy)
+{
+    for (const auto& [wantedUrl, isPicture] : wantedBy.host.WantedResources()) {
         if (isPicture)
             resources.Picture(wantedUrl);
         else
             resources.StyleSheet(wantedUrl);
     }
-    return true;
 }
 
 } // namespace Engine

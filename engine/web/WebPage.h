@@ -18,7 +18,8 @@ struct PageLayout;
 
 // One HTML document, laid out for a view. It fetches its own style sheets and pictures, and runs no scripts. It is
 // parsed and laid out on a thread of its own, so that a long page never holds the game's frame; until its first layout
-// is back it is blank, and later ones replace it as they come.
+// is back it is blank, and later ones replace it as they come. A layout made while a style sheet that the page names
+// was still on its way is not shown, so a page with sheets first shows once they have arrived or failed.
 class WebPage {
 public:
     WebPage(const std::string& url, std::string_view html, Vector2 viewSize);
@@ -48,8 +49,9 @@ private:
     struct Job;
 
     void StartLayout();
-    // True if one came back.
+    // True if one came back that is to be shown.
     bool TakeLayout();
+    void FetchWanted(const PageLayout& wantedBy);
 
     std::string url;
     std::shared_ptr<const std::string> html;

@@ -54,12 +54,10 @@ WebResources::Arrivals WebResources::Collect()
             continue;
         const std::unique_ptr<PageFetch> request = std::move(entry.request);
         const std::string* body = request->SuccessBody();
-        if (!body)
-            continue;
         if (!entry.isPicture) {
-            entry.text = Strings::ToValidUtf8(Strings::WithoutByteOrderMark(*body));
+            entry.text = body ? Strings::ToValidUtf8(Strings::WithoutByteOrderMark(*body)) : "";
             arrivals.styleSheets = true;
-        } else if (std::optional<Bitmap> bitmap = Bitmap::Decode(*body)) {
+        } else if (std::optional<Bitmap> bitmap = body ? Bitmap::Decode(*body) : std::nullopt) {
             entry.picture = Texture::FromPixels(std::move(*bitmap));
             arrivals.pictures = true;
         }
@@ -70,6 +68,12 @@ WebResources::Arrivals WebResources::Collect()
 bool WebResources::IsBusy() const
 {
     return std::ranges::any_of(entries, [](const auto& entry) { return entry.second.request != nullptr; });
+}
+
+bool WebResources::IsFetchingStyleSheets() const
+{
+    return std::ranges::any_of(
+        entries, [](const auto& entry) { return entry.second.request != nullptr && !entry.second.isPicture; });
 }
 
 const WebResources::Entry* WebResources::Fetch(const std::string& url, bool isPicture)

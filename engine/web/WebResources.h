@@ -16,6 +16,7 @@ class Texture;
 class WebResources {
 public:
     struct Arrivals {
+        // Failed ones too: a page that waits for its sheets before it shows goes on without them.
         bool styleSheets = false;
         bool pictures = false;
     };
@@ -41,6 +42,7 @@ public:
     // Takes in what has finished since the last call.
     Arrivals Collect();
     bool IsBusy() const;
+    bool IsFetchingStyleSheets() const;
 
 private:
     struct Entry {

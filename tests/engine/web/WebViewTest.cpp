@@ -2,6 +2,7 @@
 
 #include "engine/assets/ContentFolder.h"
 #include "engine/base/Files.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/web/PageFetch.h"
 #include "engine/web/WebPage.h"
@@ -37,14 +38,31 @@ constexpr const char* Styles = R"(@import url("site.css");
     td, th { border: 1px solid #999 } h1 { background: #dde; border-radius: 12px }
     .gap { height: 500px } footer { height: 100px; background: green })";
 
-// Holds back the slow page until the test has seen it given up.
-std::atomic<bool> isSlowPageReleased = false;
+// A red block, which the page's style sheet turns green; the sheet of the late page comes only once the test lets it.
+constexpr const char* LatePage = R"(<html><head><link rel="stylesheet" href="late.css"></head>
+    <body><div style="height: 200px; background: red">遅れる装い</div></body></html>)";
+constexpr const char* BrokenPage = R"(<html><head><link rel="stylesheet" href="missing.css"></head>
+    <body><div style="height: 200px; background: red">装いのないページ</div></body></html>)";
+constexpr const char* LateStyles = "div { background: green !important }";
+constexpr Color32 White{255, 255, 255, 255};
 
-HttpReply ServeSlowly()
+// Hold back the slow page until the test has seen it given up, and the late sheet until the test has seen the page
+// wait for it.
+std::atomic<bool> isSlowPageReleased = false;
+std::atomic<bool> isLateSheetAsked = false;
+std::atomic<bool> isLateSheetReleased = false;
+
+HttpReply ServeWhen(const std::atomic<bool>& isReleased, std::string body)
 {
-    for (int waits = 0; waits < 1000 && !isSlowPageReleased; ++waits)
+    for (int waits = 0; waits < 1000 && !isReleased; ++waits)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return {.body = "<p>遅いページ</p>"};
+    return {.body = std::move(body)};
+}
+
+HttpReply ServeLateSheet()
+{
+    isLateSheetAsked = true;
+    return ServeWhen(isLateSheetReleased, LateStyles);
 }
 
 HttpReply Serve(const HttpRequest& request)
@@ -52,7 +70,13 @@ HttpReply Serve(const HttpRequest& request)
     if (request.target == "/huge.html")
         return {.body = "<p>" + std::string(PageFetch::MaxSize, 'x') + "</p>"};
     if (request.target == "/slow.html")
-        return ServeSlowly();
+        return ServeWhen(isSlowPageReleased, "<p>遅いページ</p>");
+    if (request.target == "/help/late.html")
+        return {.body = LatePage};
+    if (request.target == "/help/late.css")
+        return ServeLateSheet();
+    if (request.target == "/help/broken.html")
+        return {.body = BrokenPage};
     if (request.target == "/")
         return {.status = 302, .headers = {{"Location", "/help/front.html"}}};
     if (request.target == "/help/front.html")
@@ -135,6 +159,26 @@ TEST_F(WebViewTest, ShowsAStyledPageWithItsPictureAndScrollsByADragThatFollowsNo
     Release();
     EXPECT_FALSE(view->CanGoBack());
     EXPECT_EQ(Graphics::Capture().At(20, 700), Green);
+}
+
+TEST_F(WebViewTest, ShowsNothingOfAPageBeforeItsStyleSheetHasArrivedOrFailed)
+{
+    const ScopeExit released([] { isLateSheetReleased = true; });
+    const auto blockColor = [] { return Graphics::Capture().At(40, TopMargin + 100); };
+    view->LoadUrl(server.Url() + "/help/late.html");
+    // The sheet is asked for once the page's first layout is back.
+    ASSERT_TRUE(StepUntil([] { return isLateSheetAsked.load(); }));
+    Step(3);
+    EXPECT_EQ(blockColor(), White);
+    EXPECT_EQ(view->PageText(), "");
+
+    isLateSheetReleased = true;
+    FinishLoading();
+    EXPECT_EQ(blockColor(), Green);
+
+    Open(server.Url() + "/help/broken.html");
+    EXPECT_EQ(blockColor(), Red);
+    EXPECT_EQ(view->PageText(), "装いのないページ");
 }
 
 TEST_F(WebViewTest, FollowsALinkAndGoesBack)
