@@ -18,6 +18,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/web/WebPage.h"
 #include "game/core/Settings.h"
 #include "tests/driver/SceneBundles.h"
 #include "tests/driver/ScreenReader.h"
@@ -37,8 +38,10 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// How long frames are held for a request before they go on in real time.
+// How long frames are held for a request or a page's layout before they go on in real time.
 constexpr std::chrono::seconds LongestHold{2};
+// A layout's end wakes nothing, so it is looked for this often.
+constexpr std::chrono::milliseconds LayoutPoll{1};
 constexpr int DragFrames = 8;
 constexpr int DriverServerWorkers = 2;
 
@@ -205,7 +208,7 @@ void Driver::Step()
     pacing.BeginFrame();
     const Clock::time_point lastFrameStart = std::exchange(frameStart, pacing.Now());
     if (!options.isSteppedAsWindow)
-        HoldForRequests();
+        HoldForLoads();
     const Clock::time_point start = Clock::now();
     application->Step(StepSeconds(lastFrameStart));
     frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -266,16 +269,22 @@ void Driver::ChooseWaits()
     pacing.SetWaits(isSlept ? PacedFrames::Waits::Slept : PacedFrames::Waits::Counted);
 }
 
-// Every reply then arrives in the frame after its request, however fast the machine is.
-void Driver::HoldForRequests()
+// Every reply then arrives in the frame after its request, and every web page's layout in the frame after it began,
+// however fast the machine is or however busy its other threads are.
+void Driver::HoldForLoads()
 {
-    if (!holdEnd && Net::IsBusy())
+    const auto isBusy = [] { return Net::IsBusy() || WebPage::RunningLayouts() > 0; };
+    if (!holdEnd && isBusy())
         holdEnd = Clock::now() + LongestHold;
-    while (Net::IsBusy() && Clock::now() < *holdEnd) {
+    while (isBusy() && Clock::now() < *holdEnd) {
+        if (!Net::IsBusy()) {
+            std::this_thread::sleep_for(LayoutPoll);
+            continue;
+        }
         Net::WaitForActivity(std::chrono::milliseconds(10));
         Net::Poll();
     }
-    if (Net::IsBusy())
+    if (isBusy())
         std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
     else
         holdEnd.reset();

@@ -135,7 +135,7 @@ private:
     void OnGlyphMissing(char32_t character, std::string_view text);
     void EnsureStarted();
     void StartEngine();
-    void HoldForRequests();
+    void HoldForLoads();
     void ChooseWaits();
     double StepSeconds(std::chrono::steady_clock::time_point lastFrameStart);
     void Present();
