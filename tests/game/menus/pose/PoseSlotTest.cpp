@@ -138,5 +138,19 @@ TEST_F(PoseSlotBuildTest, SheIsAimedOnceAndKeepsItAndTheFieldOfViewFollowsTheDis
     EXPECT_TRUE(model->ModelGO()->FindDeep("j_weapon_R"));
 }
 
+// Fault mended: her head joint leans back towards the crown, and aimed by the joint's own forward she bowed her head
+// by a third of a right angle, her eyes narrowed under the brow; a target straight ahead at her head's height now
+// leaves the head nearly as it stands.
+TEST_F(PoseSlotBuildTest, ATargetAheadAtHerHeightKeepsHerHeadUp)
+{
+    Finish(model->LoadModel("OVRA_0006", "CST_0006", "", "", "", ""));
+    ASSERT_TRUE(model->ModelGO());
+    const Ref<Transform> head = model->ModelGO()->FindDeep("j_head")->GetTransform();
+    target->GetTransform()->SetPosition({0, head->Position().y, 4});
+    const Quaternion before = head->Rotation();
+    model->SetLook();
+    EXPECT_LT(Angle(before, head->Rotation()), 8);
+}
+
 } // namespace
 } // namespace VQX::Testing
