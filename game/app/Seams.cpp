@@ -19,6 +19,7 @@
 #include "game/core/run/ContactReaders.h"
 #include "game/core/save/Config.h"
 #include "game/data/player/DataStore.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/wire/battle/FinishedBattleAccount.h"
 #include "game/flows/FlowBuyZelvoMoney.h"
 #include "game/menus/home/MenuHome.h"
@@ -43,6 +44,7 @@
 #include "game/ui/menu/FirstScreen.h"
 #include "game/ui/menu/MenuHooks.h"
 #include "game/ui/menu/ScreenPrefetch.h"
+#include "game/ui/menu/dialogs/SaveReport.h"
 #include "game/ui/scenes/SceneLoading.h"
 #include "game/ui/toolkit/WrappedPictures.h"
 
@@ -56,6 +58,7 @@ void InstallStoreSeams()
     GameManager::SetBattleDataClearer(GameManager::ClearBattleData);
     Battle::InstallHandOverAssets(Battle::MakeLoadedHandOverAssets);
     GameManager::InstallBattleResidentSteps(GameManager::BattleResidentOfHandOver());
+    HeldGoods::SetSaveFailureListener([](SaveFailure failure) { Menu::ReportFailedSave(failure); });
 }
 
 // How loads and server calls end, the dialogs that they show, and the bundles that each area wraps.

@@ -6,6 +6,7 @@
 #include "game/battle/flow/RunningBattle.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/party/UserPartyData.h"
@@ -160,6 +161,7 @@ Progress FirstStepOf(const UserQuestDetailData& quest)
 void TakeFloorsGifts(const ResponseQuestBattleResult& reply)
 {
     const auto& given = *reply.ReportData();
+    const HeldGoods::OneWrite keptOnce;
     UserData& player = GetUserData();
     if (given.drop_game_money > 0)
         player.SetGameMoney(player.GameMoney() + given.drop_game_money);

@@ -8,6 +8,7 @@
 #include "game/core/save/PrefsData.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/PlayerFile.h"
 #include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/player/equipment/UserItemSack.h"
@@ -159,14 +160,18 @@ void UserDataSet(const PrefsData::DATA_USER& record)
 
 void UpdateUserUnitCardSack(std::string_view replyText)
 {
-    if (const auto reply = Json::Parse<ResponseUserUnitCardSack>(replyText))
+    if (const auto reply = Json::Parse<ResponseUserUnitCardSack>(replyText)) {
         GetUserData().UpdateUnitCardSack(*reply);
+        HeldGoods::KeepUnitCards(reply->card_list);
+    }
 }
 
 void UpdateUserSupportCardData(std::string_view replyText)
 {
-    if (const auto reply = Json::Parse<ResponseUserSupportCardSackRootData>(replyText))
+    if (const auto reply = Json::Parse<ResponseUserSupportCardSackRootData>(replyText)) {
         GetUserData().UpdateSupportCardSack(*reply);
+        HeldGoods::KeepSupportCards(*reply);
+    }
 }
 
 void UpdateFormationSack()

@@ -47,6 +47,21 @@ SaveFailure ReplaceWorkingCopy(const PrefsData::DATA_USER& player)
     return SaveFailure::NotWritten;
 }
 
+SaveFailure UpdateBothFiles(const std::function<void(PrefsData::DATA_USER&)>& patch)
+{
+    std::optional<PrefsData::DATA_USER> player = LoadUserData();
+    if (!player) {
+        Log::Error("The player file cannot be read; what the server gave or took is not saved");
+        return SaveFailure::NotRead;
+    }
+    patch(*player);
+    if (PrefsData::SaveUserData(*player) != PrefsData::EResult::Success) {
+        Log::Error("The player file cannot be written; it keeps what it held");
+        return SaveFailure::NotWritten;
+    }
+    return UpdateWorkingCopy(patch);
+}
+
 bool SaveRank(int rank, int exp, int remainingExp)
 {
     return UpdateWorkingCopy([rank, exp, remainingExp](PrefsData::DATA_USER& player) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "game/data/master/MasterLookups.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserStaminaData.h"
 #include "game/data/player/cards/UserSupportCardSack.h"
@@ -586,6 +587,7 @@ int UserData::GetItemHaveNum_ByMasterID(const std::string& masterID) const
 void UserData::AddNum_Item_ByMasterID(const std::string& masterID, int amount)
 {
     ItemSack().AddNumByMasterID(masterID, amount);
+    HeldGoods::KeepItems();
 }
 
 void UserData::ReadMasterData_Title(UserTitleData& title)

@@ -12,6 +12,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Item.h"
 #include "game/data/master/tables/SupportCard.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/cards/UserSupportCardSack.h"
@@ -98,9 +99,22 @@ MenuExpeditionResultWindow::Settings MenuExpeditionResultWindow::FromReport(cons
 
 void MenuExpeditionResultWindow::ApplyReport(const ResponseExpeditionReportData& reply)
 {
+    const HeldGoods::OneWrite keptOnce;
     UserData& user = GameManager::GetUserData();
-    for (const auto& entry : reply.expedition_report_data->user_support_chara_list)
-        user.SupCardSack().UpdateData(*entry.new_base_user_support_data);
+    for (const auto& entry : reply.expedition_report_data->user_support_chara_list) {
+        const auto& card = *entry.new_base_user_support_data;
+        user.SupCardSack().UpdateData(card);
+        HeldGoods::KeepSupportCard({.user_support_chara_id = card.user_support_chara_id,
+                                    .user_id = card.user_id,
+                                    .support_chara_master_id = card.support_chara_master_id,
+                                    .level = card.level,
+                                    .exp = card.exp,
+                                    .remainin_exp = card.remainin_exp,
+                                    .is_lock = card.is_lock,
+                                    .status = card.status,
+                                    .limit_break_count = card.limit_break_count,
+                                    .created = card.created});
+    }
     for (const auto& item : reply.expedition_report_data->drop_item_list)
         user.AddNum_Item_ByMasterID(item.item_master_id, item.num);
 }

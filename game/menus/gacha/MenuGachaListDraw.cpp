@@ -194,7 +194,7 @@ void MenuGachaListCtrl::CalcLocalUserData(UseUserData inData)
         else
             player.UseZelvoMoneyLocal(inData.useNum, inData.isPay);
     } else if (inData.payType == EPayType::Item && !inData.itemMasterID.empty()) {
-        player.ItemSack().AddNumByMasterID(inData.itemMasterID, -inData.useNum);
+        player.AddNum_Item_ByMasterID(inData.itemMasterID, -inData.useNum);
         _refreshPossession();
     }
     useUserData.Clear();

@@ -18,6 +18,7 @@
 #include "game/data/master/tables/GrowthBoard.h"
 #include "game/data/master/tables/Item.h"
 #include "game/data/master/tables/UnitCard.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UnitBoardMapData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
@@ -1067,8 +1068,10 @@ void MenuReinforceUnitCtrl::TakeStepCard(Nested<ResponseUserCardData_Shallow> Re
     }
     Reply reply;
     Json::Read(result.resultStr, reply);
-    if (reply.*card)
+    if (reply.*card) {
         targetUnit->SetData_Shallow(*(reply.*card));
+        HeldGoods::KeepUnitCard(*(reply.*card));
+    }
 }
 
 template <class Request, class Reply>

@@ -11,6 +11,7 @@
 #include "game/data/master/tables/Item.h"
 #include "game/data/master/tables/SupportCard.h"
 #include "game/data/master/tables/Weapon.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/cards/UserSupportCardSack.h"
 #include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/player/equipment/UserItemSack.h"
@@ -847,6 +848,9 @@ void MenuSellList::ApplySale(const RequestUserItemShopSell& sale)
         player.WeaponSack().RemoveDataByID(id);
     for (const int id : sale.sell_user_amulet_ids)
         player.AmuletSack().RemoveData_ByUserAmuletID(id);
+    HeldGoods::KeepSale({.supportCardIds = sale.sell_user_support_chara_ids,
+                         .swordIds = sale.sell_user_weapon_ids,
+                         .amuletIds = sale.sell_user_amulet_ids});
     ClearSelections();
     _UpdateSort();
 }

@@ -6,6 +6,7 @@
 #include "game/core/define/Display.h"
 #include "game/core/run/Hosting.h"
 #include "game/data/master/MasterLookups.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
@@ -178,6 +179,7 @@ void MenuOkatanaLimitBreak::OnReinforced(const ContactResult& result, ReinforceC
     Json::Read(result.resultStr, reply);
     auto after = std::make_shared<UserWeaponData>();
     after->SetData_Shallow(*reply.reinforce_weapon_data, true);
+    HeldGoods::KeepSword(*reply.reinforce_weapon_data);
     callback(true, std::move(after));
 }
 

@@ -1,6 +1,7 @@
 #include "game/menus/swords/MenuOkatanaRecipeList.h"
 
 #include "engine/base/Json.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/equipment/UserWeaponRecipeData.h"
@@ -117,6 +118,7 @@ bool MenuOkatanaRecipeList<Record, Row>::TakeCreatedSword(const Outcome<ContactR
     ResponseCreateWeaponData reply;
     Json::Read(result->resultStr, reply);
     itemDataCreate->SetData_Shallow(*reply.created_weapon, true);
+    HeldGoods::KeepSword(*reply.created_weapon);
     return true;
 }
 

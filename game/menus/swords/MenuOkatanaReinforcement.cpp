@@ -15,6 +15,7 @@
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/tables/Item.h"
 #include "game/data/master/tables/Weapon.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserItemData.h"
 #include "game/data/player/equipment/UserItemSack.h"
@@ -427,6 +428,7 @@ void MenuOkatanaReinforcement::OnReinforced(const ContactResult& result)
     Json::Read(result.resultStr, reply);
     itemDataResponse = std::make_shared<UserWeaponData>();
     itemDataResponse->SetData_Shallow(*reply.reinforce_weapon_data);
+    HeldGoods::KeepSword(*reply.reinforce_weapon_data);
     StartEffect();
 }
 

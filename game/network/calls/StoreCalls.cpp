@@ -10,6 +10,7 @@
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/rows/ResourceRows.h"
 #include "game/data/player/DataStore.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/equipment/UserItemSack.h"
 #include "game/data/wire/menus/ExpeditionRecords.h"
 #include "game/data/wire/player/OwnedRecords.h"
@@ -51,26 +52,34 @@ Operation Fetch(std::string_view endpoint, TakeReply take, DelegateContactEnd ca
         .Start(std::move(callback));
 }
 
-// Only the reply's common part is read, for the server's clock.
-TakeReply RebuildWith(void (UserData::*rebuild)())
+// The collection is rebuilt from the player file, which first takes the list as the server holds it: a sword or an
+// amulet that the server gave is the player's after a restart too. A reply that does not read leaves the file as it
+// was, and only its common part is read, for the server's clock.
+template <class Reply>
+TakeReply KeepThenRebuild(void (*keep)(const Reply&), void (UserData::*rebuild)())
 {
-    return [rebuild](std::string_view replyText) {
-        Json::Parse<HttpDefine::ResponseRootData>(replyText);
+    return [keep, rebuild](std::string_view replyText) {
+        if (const auto reply = Json::Parse<Reply>(replyText))
+            keep(*reply);
         (GetUserData().*rebuild)();
     };
 }
 
-// The items as the server holds them, so that what a step spent or gave shows at once.
+// The items as the server holds them, so that what a step spent or gave shows at once and stays after a restart.
 void TakeItems(std::string_view replyText)
 {
-    if (const auto reply = Json::Parse<ResponseUserItemSackRootData>(replyText))
+    if (const auto reply = Json::Parse<ResponseUserItemSackRootData>(replyText)) {
         GetUserData().ItemSack().SetData(reply->item_list);
+        HeldGoods::KeepItems();
+    }
 }
 
 void TakeFormations(std::string_view replyText)
 {
-    if (const auto reply = Json::Parse<ResponseUserFormationListRootData>(replyText))
+    if (const auto reply = Json::Parse<ResponseUserFormationListRootData>(replyText)) {
         GetUserData().UpdateFormationSack(reply->user_formation_list);
+        HeldGoods::KeepFormations(reply->user_formation_list);
+    }
 }
 
 void TakeUrls(std::string_view replyText)
@@ -197,7 +206,8 @@ Operation UpdateExpeditionTeamData(DelegateContactEnd callback)
 
 Operation UpdateWeaponSack()
 {
-    return Fetch(HttpDefine::OSTREL_API_CMD_GET_USER_WEAPON_DATA, RebuildWith(&UserData::UpdateWeaponSack), {});
+    return Fetch(HttpDefine::OSTREL_API_CMD_GET_USER_WEAPON_DATA,
+                 KeepThenRebuild(HeldGoods::KeepSwords, &UserData::UpdateWeaponSack), {});
 }
 
 Operation UpdateItemSack(DelegateContactEnd callback)
@@ -212,8 +222,8 @@ Operation UpdateFormationSack(DelegateContactEnd callback)
 
 Operation UpdateAmuletSack(DelegateContactEnd callback)
 {
-    return Fetch(HttpDefine::OSTREL_API_CMD_GET_USER_AMULET_DATA, RebuildWith(&UserData::UpdateAmuletSack),
-                 std::move(callback));
+    return Fetch(HttpDefine::OSTREL_API_CMD_GET_USER_AMULET_DATA,
+                 KeepThenRebuild(HeldGoods::KeepAmulets, &UserData::UpdateAmuletSack), std::move(callback));
 }
 
 } // namespace VQX::GameManager

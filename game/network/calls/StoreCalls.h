@@ -22,7 +22,7 @@ Task GetVersions(DelegateContactEnd callback);
 std::shared_ptr<ContactWebApiOperation> UpdateUnitCardSack_Contact();
 std::shared_ptr<ContactWebApiOperation> UpdateSupportCardSack_Contact(DelegateContactEnd callback = {});
 std::shared_ptr<ContactWebApiOperation> UpdateExpeditionTeamData(DelegateContactEnd callback = {});
-// These ask the server, and then rebuild their collection from the player file.
+// These ask the server, put its list into the player file, and then rebuild their collection from that file.
 std::shared_ptr<ContactWebApiOperation> UpdateWeaponSack();
 std::shared_ptr<ContactWebApiOperation> UpdateItemSack(DelegateContactEnd callback = {});
 std::shared_ptr<ContactWebApiOperation> UpdateAmuletSack(DelegateContactEnd callback = {});

@@ -8,6 +8,7 @@
 #include "game/battle/units/BattleParty.h"
 #include "game/core/define/Display.h"
 #include "game/core/define/RewardTypes.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/UserStaminaData.h"
 #include "game/data/player/profile/UserProfileData.h"
@@ -122,6 +123,7 @@ void ApplyMissionRewardItems(const QuestData& data)
 // The stamina, the money and the items that the reply gives, before any result is shown.
 void ApplyQuestReward(const QuestData& data)
 {
+    const HeldGoods::OneWrite keptOnce;
     UserData& user = GameManager::GetUserData();
     if (data.user_stamina)
         user.QuestStaminaData().RefreshFromServer(*data.user_stamina, user.LocalNowTime());

@@ -5,6 +5,7 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/core/define/Limits.h"
 #include "game/core/define/RewardTypes.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/raid/UserMultiRaidEvent.h"
 #include "game/data/records/raid/UserMultiRaidRewards.h"
@@ -224,6 +225,7 @@ void MultiRaidEventReward::OnClose()
 // shows the player holds: the present box of this edition lists nothing.
 void MultiRaidEventReward::TakeReceivedSteps(const UserMultiRaidEventRewardData& rewards)
 {
+    const HeldGoods::OneWrite keptOnce;
     UserData& player = GameManager::GetUserData();
     for (const auto& step : rewards.eventRewardSetList) {
         if (!step->IsGet())

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/core/save/SaveFailure.h"
+#include "game/data/wire/player/OwnedRecords.h"
+
+#include <vector>
+
+// What the server gives or takes during play, kept in both player files as the collections take it, so that the next
+// login, which fills the collections from the player file, finds the goods the server holds. A write that fails is
+// told to the player by the listener that the screens install, as their own saves are told.
+namespace VQX::HeldGoods {
+
+void SetSaveFailureListener(void (*listener)(SaveFailure));
+
+// While one lives, the changes below are held back and written together as it ends, once: for the steps that take a
+// reply's list of rewards one by one, since every write reaches the disk before it returns.
+class OneWrite {
+public:
+    OneWrite();
+    ~OneWrite();
+    OneWrite(const OneWrite&) = delete;
+    OneWrite& operator=(const OneWrite&) = delete;
+};
+
+// The items as their collection now holds them, after a reply set them or a step added or spent some
+// (`UserData::AddNum_Item_ByMasterID` keeps them itself).
+void KeepItems();
+void KeepUnitCards(const std::vector<ResponseUserCardData_Shallow>& cards);
+void KeepSupportCards(const ResponseUserSupportCardSackRootData& cards);
+void KeepSwords(const ResponseUserWeaponSackRootData& swords);
+void KeepAmulets(const ResponseUserAmuletListRootData& amulets);
+// One record that a step changed or made, put in place of the one with its id, or added.
+void KeepUnitCard(const ResponseUserCardData_Shallow& card);
+void KeepSupportCard(const ResponseUserSupportCard_Shallow& card);
+void KeepSword(const ResponseUserWeaponData_Shallow& sword);
+void KeepFormations(const std::vector<ResponseUserFormationData_Shallow>& formations);
+
+// What a sale took: its items as the collection now holds them, and the cards, swords and amulets sold.
+struct Sold {
+    std::vector<int> supportCardIds;
+    std::vector<int> swordIds;
+    std::vector<int> amuletIds;
+};
+void KeepSale(const Sold& sold);
+
+} // namespace VQX::HeldGoods
