@@ -191,10 +191,25 @@ std::string Pack(std::string json, const std::string& key, Mishap::Kind mishap)
     return key.empty() ? json : Encrypt(json, key);
 }
 
-// A body counts twice, as itself and as the JSON read from it.
+// What the JSON read from a body holds: each value's own place and the text of its strings and keys. A body of small
+// values ("[0,0,0,…]") parses to some twenty times its text, so the text alone would let a few such calls hold hundreds
+// of MB within the bound.
+std::size_t TreeBytes(const JsonValue& value)
+{
+    std::size_t bytes = sizeof(JsonValue);
+    if (value.IsText())
+        return bytes + value.AsText().size();
+    for (const JsonValue& item : value.Items())
+        bytes += TreeBytes(item);
+    for (const auto& [key, member] : value.Members())
+        bytes += sizeof(key) + key.size() + TreeBytes(member);
+    return bytes;
+}
+
+// A body counts as itself and as the JSON read from it.
 std::size_t RecordedSize(const ServerCall& call)
 {
-    return call.target.size() + 2 * call.body.size();
+    return call.target.size() + call.body.size() + TreeBytes(call.json);
 }
 
 HttpReply::Delivery DeliveryFor(Mishap::Kind mishap)

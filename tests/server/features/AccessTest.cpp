@@ -8,6 +8,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace VQX::Testing {
 namespace {
 
@@ -85,6 +88,21 @@ TEST_F(AccessTest, TheCallsKeptForTestsHoldABoundedPartOfWhatAnyoneSends)
         kept += call.body.size();
     EXPECT_LT(kept, Sent * BodyBytes / 2);
     EXPECT_EQ(server.Calls().back().endpoint, StaminaUse) << "the latest is kept";
+}
+
+// A body of small values parses to far more than its text: the bound holds for what the calls keep as parsed, so only
+// the latest of these is kept, where three fitted within it by their text.
+TEST_F(AccessTest, TheBoundOnTheCallsKeptCountsTheirBodiesAsParsed)
+{
+    constexpr std::size_t Values = 1'500'000; // a body of 3 MB, each value two bytes of it
+    constexpr int Sent = 3;
+    const ServerClient stranger(server.ClientSettings(), "device-stranger");
+    const JsonValue zeros = JsonValue::Object{{"zeros", JsonValue(JsonValue::Array(Values, JsonValue(0)))}};
+    for (int number = 0; number < Sent; ++number)
+        ASSERT_EQ(stranger.Call("PUT", StaminaUse, zeros).status, 401);
+    const std::vector<ServerCall> calls = server.CallsTo(StaminaUse);
+    const auto isZeros = [](const ServerCall& call) { return call.json["zeros"].Items().size() == Values; };
+    EXPECT_EQ(std::ranges::count_if(calls, isZeros), 1);
 }
 
 // The file holds every player's token and key.
