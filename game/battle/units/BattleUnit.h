@@ -117,6 +117,8 @@ public:
     bool RequestAct(EBattleActionType actionType, std::shared_ptr<BattlePerformance> req, float startTime) override;
     void SetDispChara(bool isDisp) override;
     bool GetVoiceCue(VoiceCue& out, BattleDefine::EVoiceType voiceType) override;
+    // What she says as her command is asked for: near death, with an ally down, with a full gauge, or else plainly.
+    BattleDefine::EVoiceType CommandVoice();
     bool IsMob() const override;
 
     const BtlPartyCharaDesc& Data() const { return *data; }

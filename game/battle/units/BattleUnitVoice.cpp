@@ -4,6 +4,7 @@
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
+#include "game/battle/units/BattleUtil.h"
 #include "game/battle/units/BattleVoices.h"
 #include "game/core/util/Util.h"
 
@@ -106,6 +107,21 @@ void FillOnce(std::string& field, const std::string& value)
 }
 
 } // namespace
+
+EVoiceType BattleUnit::CommandVoice()
+{
+    std::vector<Ref<BattleUnit>> dead;
+    if (const auto party = Party())
+        party->GetUnitsBy(dead, [](BattleUnit& member) { return member.IsDead(); });
+    const int maxGauge = Status().MaxGauge();
+    if (BattleUtil::IsNearDeath(NowHp(), Life(), false))
+        return EVoiceType::CmdInput_NearDeath;
+    if (!dead.empty())
+        return EVoiceType::CmdInput_AllyDead;
+    if (maxGauge >= 1 && Status().NowGauge() == maxGauge)
+        return EVoiceType::CmdInput_GaugeFull;
+    return EVoiceType::CmdInput_Default;
+}
 
 void BattleUnit::CacheVoiceBanks()
 {

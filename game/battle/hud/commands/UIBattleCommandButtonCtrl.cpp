@@ -14,7 +14,6 @@
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
-#include "game/battle/units/BattleUtil.h"
 #include "game/battle/units/BattleVoices.h"
 #include "game/data/master/tables/Skill.h"
 #include "game/resources/sound/SoundDefine.h"
@@ -24,7 +23,6 @@ namespace VQX::Battle {
 namespace {
 
 using CmdSelType = BattleUnit::CmdSelType;
-using Voice = BattleDefine::EVoiceType;
 using Objects = std::vector<Ref<BattleObject>>;
 
 constexpr std::array<const char*, 3> ChainLabels = {UIBattleCommandButtonCtrl::LabelChain1,
@@ -202,19 +200,7 @@ void UIBattleCommandButtonCtrl::_PlayVoiceCMDInput(const Ref<BattleUnit>& unit)
     const auto ctrl = BattleCtrlNx::Instance();
     if (!unit || IsAuto() || !ctrl)
         return;
-    Voice voice = Voice::CmdInput_Default;
-    const int maxGauge = unit->Status().MaxGauge();
-    std::vector<Ref<BattleUnit>> dead;
-    if (const auto party = unit->Party())
-        party->GetUnitsBy(dead, [](BattleUnit& member) { return member.IsDead(); });
-    const bool isAllyDead = !dead.empty();
-    if (BattleUtil::IsNearDeath(unit->NowHp(), unit->Life(), false))
-        voice = Voice::CmdInput_NearDeath;
-    else if (isAllyDead)
-        voice = Voice::CmdInput_AllyDead;
-    else if (maxGauge >= 1 && unit->Status().NowGauge() == maxGauge)
-        voice = Voice::CmdInput_GaugeFull;
-    ctrl->PlayVoice(voice, unit, {});
+    ctrl->PlayVoice(unit->CommandVoice(), unit, {});
 }
 
 UIBattleCommandButtonCtrl::CommandButton UIBattleCommandButtonCtrl::_getCmdBtnFromLabel(const std::string& label)

@@ -142,6 +142,20 @@ TEST_F(UnitTest, VoicesComeFromTheBanksOfTheSide)
 }
 
 // The leader's line ends in the last two characters of its bank's name; a bank named shorter than that has no line.
+TEST_F(UnitTest, TheCommandVoiceIsTheFirstOfNearDeathAnAllyDownAndAFullGauge)
+{
+    const auto leader = Player("OVRA_0002");
+    const auto ally = Player("OVRA_0006");
+    ASSERT_TRUE(leader && ally);
+    EXPECT_EQ(leader->CommandVoice(), Voice::CmdInput_Default);
+    leader->Status().SetNowGauge(leader->Status().MaxGauge());
+    EXPECT_EQ(leader->CommandVoice(), Voice::CmdInput_GaugeFull);
+    ally->SetNowHp(0);
+    EXPECT_EQ(leader->CommandVoice(), Voice::CmdInput_AllyDead);
+    leader->SetNowHp(1);
+    EXPECT_EQ(leader->CommandVoice(), Voice::CmdInput_NearDeath);
+}
+
 TEST_F(UnitTest, ALeaderLineEndsInTheBanksLastTwoCharactersAndAShorterBankHasNone)
 {
     const auto chara = battle.QuestDesc()->parties[0]->charas[0];
