@@ -141,7 +141,8 @@ TEST_F(UnitTest, VoicesComeFromTheBanksOfTheSide)
     EXPECT_FALSE(friendUnit->GetVoiceCue(cue, Voice::Max));
 }
 
-// The leader's line ends in the last two characters of its bank's name; a bank named shorter than that has no line.
+// As her command is asked for, a warden near death says so before she mourns a fallen ally, and that before she
+// tells of a full gauge.
 TEST_F(UnitTest, TheCommandVoiceIsTheFirstOfNearDeathAnAllyDownAndAFullGauge)
 {
     const auto leader = Player("OVRA_0002");
@@ -156,6 +157,7 @@ TEST_F(UnitTest, TheCommandVoiceIsTheFirstOfNearDeathAnAllyDownAndAFullGauge)
     EXPECT_EQ(leader->CommandVoice(), Voice::CmdInput_NearDeath);
 }
 
+// The leader's line ends in the last two characters of its bank's name; a bank named shorter than that has no line.
 TEST_F(UnitTest, ALeaderLineEndsInTheBanksLastTwoCharactersAndAShorterBankHasNone)
 {
     const auto chara = battle.QuestDesc()->parties[0]->charas[0];
