@@ -331,7 +331,8 @@ void DrawList::AddProjected(std::span<const Vertex> triangles, const Matrix4& lo
         const Color32 color = isTinted ? vertex.color * tint : vertex.color;
         isOpaque &= color.a == 255;
         hasOneColor &= color == firstColor;
-        const Vector2 uv2 = stacked ? Vector2(static_cast<float>(stacked->layer), 0) : vertex.uv2;
+        const Vector2 uv2 =
+            stacked ? Vector2(static_cast<float>(stacked->layer), PictureStack::PackedSize(stacked->size)) : vertex.uv2;
         vertices.push_back({localToClip * Vector4(vertex.position, 1), color, vertex.uv, uv2});
     }
     const PixelArea area = AreaOf(std::span(vertices).subspan(static_cast<std::size_t>(first)), drawn);

@@ -3,6 +3,7 @@
 #include "engine/graphics/gl/Surface.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -18,11 +19,14 @@ constexpr int FirstLayers = 4;
 constexpr int FewestLayers = 4;
 constexpr int MostLayers = 64;
 constexpr int BytesPerTexel = 4;
+// Icons, digits and badges of a screen in one stack: each texture drawn from costs more than the texels kept.
+constexpr int SmallestLayerSide = 128;
 
 struct Stacked {
     int level = 0;
     PictureStack* stack = nullptr;
     int layer = 0;
+    Vector2 size{1};
 };
 
 struct Stacks {
@@ -43,12 +47,25 @@ int ClampedLevel(const Texture& picture, int level)
     return std::clamp(level, 0, Gl::Surface::LastLevel(picture.Width(), picture.Height()));
 }
 
+// The picture's size at that reduction, in texels.
+Vector2 ReducedSize(const Texture& picture, int level)
+{
+    return {std::max(picture.Width() >> level, 1), std::max(picture.Height() >> level, 1)};
+}
+
+// Where the picture leaves room in its layer, a column and a row beside it take what a filtered read at its far edges
+// reaches; where it fills the layer, the layer's edges are clamped as its own are.
+int LayerSideFor(const Texture& picture, int level)
+{
+    const Vector2 size = ReducedSize(picture, level);
+    const auto side = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(size.x, size.y))));
+    return std::max(side, SmallestLayerSide);
+}
+
 PictureStack::Kind KindOf(const Texture& picture, int level)
 {
-    return {.width = std::max(picture.Width() >> level, 1),
-            .height = std::max(picture.Height() >> level, 1),
-            .level = level,
-            .isOpaque = picture.DeviceSurface().IsOpaque()};
+    const int side = LayerSideFor(picture, level);
+    return {.width = side, .height = side, .level = level, .isOpaque = picture.DeviceSurface().IsOpaque()};
 }
 
 int MostLayersFor(const PictureStack::Kind& kind)
@@ -76,8 +93,9 @@ std::optional<PictureStack::Place> PictureStack::PlaceOf(const Texture& picture,
     std::vector<Stacked>& places = stacks.places[&picture];
     const auto found = std::ranges::find(places, level, &Stacked::level);
     if (found != places.end())
-        return Place{found->stack, found->layer};
+        return Place{found->stack, found->layer, found->size};
     const PictureStack::Kind kind = KindOf(picture, level);
+    const Vector2 size = ReducedSize(picture, level);
 
     PictureStack& stack = StackWithRoom(stacks.byKind[kind], kind);
     const auto free = std::ranges::find(stack.layers, nullptr, &Layer::picture);
@@ -85,9 +103,9 @@ std::optional<PictureStack::Place> PictureStack::PlaceOf(const Texture& picture,
     ++stack.used;
     ++stack.unwritten;
     const auto layer = static_cast<int>(free - stack.layers.begin());
-    places.push_back({.level = level, .stack = &stack, .layer = layer});
+    places.push_back({.level = level, .stack = &stack, .layer = layer, .size = size});
     picture.isStacked = true;
-    return Place{&stack, layer};
+    return Place{&stack, layer, size};
 }
 
 PictureStack& PictureStack::StackWithRoom(std::vector<std::unique_ptr<PictureStack>>& ofKind, const Kind& kind)

@@ -204,7 +204,19 @@ void Surface::WriteLayer(int layer, Surface& source, int level)
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.texture, level);
     BindForEditing(texture, GL_TEXTURE_2D_ARRAY);
-    glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, width, height);
+    const int sourceWidth = std::max(source.width >> level, 1);
+    const int sourceHeight = std::max(source.height >> level, 1);
+    glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, sourceWidth, sourceHeight);
+    // A filtered read at the picture's far edges reaches half a texel beyond them, where alone it is clamped.
+    const bool hasRoomBeside = sourceWidth < width;
+    const bool hasRoomAbove = sourceHeight < height;
+    if (hasRoomBeside)
+        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, sourceWidth, 0, layer, sourceWidth - 1, 0, 1, sourceHeight);
+    if (hasRoomAbove)
+        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, sourceHeight, layer, 0, sourceHeight - 1, sourceWidth, 1);
+    if (hasRoomBeside && hasRoomAbove)
+        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, sourceWidth, sourceHeight, layer, sourceWidth - 1, sourceHeight - 1,
+                            1, 1);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     // A draw in progress reads from its target, whose framebuffer is bound for reading too.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(boundForReading));

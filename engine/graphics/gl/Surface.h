@@ -58,8 +58,9 @@ public:
     void WriteCoverageRows(int firstRow, int rowCount, const std::uint8_t* rows);
     // Opaque pixels of a colour surface, bottom row first, as the device keeps them.
     void WriteOpaqueRows(int firstRow, int rowCount, const Color32* rows);
-    // Copies a reduction of `source` as large as a layer into it, texel for texel: sampled in the layer, it gives what
-    // it gives sampled in the source at that reduction. The surface is opaque for as long as every layer written is.
+    // Copies a reduction of `source`, no larger than a layer, into the layer's lower left corner, texel for texel, and
+    // its last column and row once more beside it: sampled there, it gives what it gives sampled in the source at that
+    // reduction, its edges clamped alike. The surface is opaque for as long as every layer written is.
     void WriteLayer(int layer, Surface& source, int level);
     // Takes over the pixels of the framebuffer that is bound for reading, and reduces them.
     void CopyFramebuffer();

@@ -3,8 +3,10 @@ precision highp float;
 precision highp sampler2D;
 uniform vec4 _Color;
 #ifdef ENGINE_LAYERED
-// A picture in a stack of pictures of its size: its layer comes in the second coordinates.
+// A picture in a layer of a stack: the layer comes in the second coordinates, and the share of it that the picture
+// takes from the vertices.
 uniform highp sampler2DArray _MainTex;
+flat in vec2 extent;
 #else
 uniform sampler2D _MainTex;
 #endif

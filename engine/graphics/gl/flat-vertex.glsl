@@ -11,6 +11,14 @@ out vec4 color;
 #endif
 out vec2 uv;
 out vec2 uv2;
+#ifdef ENGINE_LAYERED
+uniform highp sampler2DArray _MainTex;
+// The share of its layer that the picture takes from the lower left corner, by which the pixels multiply its own
+// texture coordinates: taken times the layer's side, a power of two, they give the texels that alone it gives.
+flat out vec2 extent;
+// The size packed by PictureStack::PackedSize.
+const float SizePacking = 512.0;
+#endif
 #ifdef ENGINE_PLACES_VERTICES
 void Place();
 #endif
@@ -20,6 +28,10 @@ void main()
     color = vec4(straight.rgb * straight.a, straight.a);
     uv = inUv;
     uv2 = inUv2;
+#ifdef ENGINE_LAYERED
+    float height = floor(inUv2.y / SizePacking);
+    extent = vec2(inUv2.y - height * SizePacking, height) / vec2(textureSize(_MainTex, 0).xy);
+#endif
     gl_Position = inPosition;
 #ifdef ENGINE_PLACES_VERTICES
     Place();

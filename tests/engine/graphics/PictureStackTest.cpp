@@ -59,23 +59,27 @@ protected:
     Asset<Material> alone = Material::Create("default");
 };
 
-TEST_F(PictureStackTest, PicturesOfOneSizeDrawInOneCallAndAsEachDrawsAlone)
+// Pictures of different sizes share a layer's size, each in its corner, with its far edges magnified: a texel of the
+// layer beyond them, not its own edge's, would show there.
+TEST_F(PictureStackTest, PicturesThatFitOneLayerSizeDrawInOneCallAndAsEachDrawsAlone)
 {
     const Asset<Texture> first = Picture(8, 6, 10, 200);
-    const Asset<Texture> second = Picture(8, 6, 90, 120);
-    // Its first reduction is as large as the others, but it is a picture of another kind and stacks apart.
+    const Asset<Texture> second = Picture(5, 7, 90, 120);
+    const Asset<Texture> filling = Picture(8, 8, 130, 180);
+    // Its first reduction is as large as the first, but it is a picture of another kind and stacks apart.
     const Asset<Texture> reduced = Picture(16, 12, 170, 160);
-    const Asset<Texture> opaque = Picture(8, 6, 40);
+    const Asset<Texture> opaque = Picture(3, 6, 40);
     const std::vector<Drawn> draws = {
-        {first.Get(), {2, 2, 30, 25}},    {second.Get(), {40, 3, 27, 33}},     {first.Get(), {70, 5, 20, 40}},
-        {second.Get(), {75, 60, 17, 30}}, {reduced.Get(), {4, 50, 30, 22}, 1}, {opaque.Get(), {40, 50, 31, 29}},
+        {first.Get(), {2, 2, 30, 25}},     {second.Get(), {40, 3, 27, 33}},     {first.Get(), {70, 5, 20, 40}},
+        {second.Get(), {75, 60, 17, 30}},  {reduced.Get(), {4, 50, 30, 22}, 1}, {opaque.Get(), {40, 50, 31, 29}},
+        {filling.Get(), {40, 82, 50, 13}},
     };
     const DrawList stacked = ListOf(draws, nullptr);
     const DrawList eachAlone = ListOf(draws, alone.Get());
 
     EXPECT_EQ(stacked.Batches().size(), 3) << "the translucent pictures, the reduced one and the opaque one";
-    EXPECT_EQ(std::ranges::max(stacked.Batches(), {}, &DrawList::Batch::count).count, 4 * VerticesPerQuad);
-    EXPECT_EQ(eachAlone.Batches().size(), 4);
+    EXPECT_EQ(std::ranges::max(stacked.Batches(), {}, &DrawList::Batch::count).count, 5 * VerticesPerQuad);
+    EXPECT_EQ(eachAlone.Batches().size(), 5);
     EXPECT_TRUE(DrawnPicture(stacked, Side, Side).pixels == DrawnPicture(eachAlone, Side, Side).pixels);
 }
 
