@@ -6,6 +6,7 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/buttons/UIBattleHudButtons.h"
 #include "game/battle/hud/commands/UIBattleCommandButton.h"
 #include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
@@ -197,10 +198,8 @@ void UIBattleCommandButtonCtrl::ShowChains(const BattleUnit& unit)
 
 void UIBattleCommandButtonCtrl::_PlayVoiceCMDInput(const Ref<BattleUnit>& unit)
 {
-    const auto ctrl = BattleCtrlNx::Instance();
-    if (!unit || IsAuto() || !ctrl)
-        return;
-    ctrl->PlayVoice(unit->CommandVoice(), unit, {});
+    if (unit && !IsAuto())
+        HudLinks::PlayVoice(unit->CommandVoice(), unit);
 }
 
 UIBattleCommandButtonCtrl::CommandButton UIBattleCommandButtonCtrl::_getCmdBtnFromLabel(const std::string& label)

@@ -323,10 +323,9 @@ Task UIBattleOhgiAndSupportCutin::PlayCutin(Ref<BattleObject> object, std::optio
     co_await WaitUntil([cutAnimator, stateHash] {
         return !cutAnimator || cutAnimator->GetCurrentAnimatorStateInfo(0).shortNameHash == stateHash;
     });
-    BattleCtrlNx::PlaySE(seCue);
-    const auto ctrl = BattleCtrlNx::Instance();
-    if (voice && ctrl && object->IsClientTeam())
-        ctrl->PlayVoice(*voice, object);
+    HudLinks::PlaySE(seCue);
+    if (voice && object && object->IsClientTeam())
+        HudLinks::PlayVoice(*voice, object);
     if (type == EType::Ohgi)
         if (BattleUICtrl* hud = BattleUICtrl::Instance())
             hud->SetDispOffAllPop(true, false, false);

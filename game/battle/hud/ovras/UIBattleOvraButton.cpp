@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
 #include "game/battle/hud/support/UIBattleSupportCtrl.h"
 #include "game/battle/presentation/BattleNames.h"
@@ -116,7 +117,7 @@ void UIBattleOvraButton::SetOhgi(int now, int max, bool isReset)
     if (isReset)
         ovraBtn.ResetOhgiGauge();
     else if (isRising)
-        BattleCtrlNx::PlaySE(BattleDefine::ESECue::GUAGE_CHARGE_INC);
+        HudLinks::PlaySE(BattleDefine::ESECue::GUAGE_CHARGE_INC);
 }
 
 void UIBattleOvraButton::OnChangeHp(bool isNotify)
@@ -187,7 +188,7 @@ void UIBattleOvraButton::UpdateSelf()
     if (assignedUnit) {
         ovraBtn.UpdateHpGauge();
         if (ovraBtn.UpdateOhgiGauge())
-            BattleCtrlNx::PlaySE(BattleDefine::ESECue::GUAGE_CHARGE_MAX);
+            HudLinks::PlaySE(BattleDefine::ESECue::GUAGE_CHARGE_MAX);
         if (bdInfo.Update(false))
             RefreshBDIcons();
     } else {
