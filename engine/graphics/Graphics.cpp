@@ -461,14 +461,18 @@ void BlitSieved(const Texture* source, std::span<const PicturePart> parts, const
     sieve.SetStencil(
         {.reference = SievedMark, .compare = StencilCompare::Always, .operation = StencilOperation::Replace});
     pass.SetStencil({.reference = 0, .compare = StencilCompare::Equal, .operation = StencilOperation::Keep});
-    std::vector<DrawList> lists(parts.size());
+    // Every part's sieve first, then every part's pass: the parts share no pixel, so each pass still finds only its own
+    // part's marks, and a software device sets up its fragment state once for each of the two programs, where it did
+    // at every draw when they took turns.
+    std::vector<DrawList> lists(2 * parts.size());
     for (std::size_t index = 0; index < parts.size(); ++index) {
         VertexList quad;
         AddQuad(quad, {-1, -1, 2, 2}, parts[index].from, Color32::White());
-        DrawList& list = lists[index];
-        list.Begin(Matrix4(1), parts[index].area);
-        list.Add(quad, Matrix4(1), {.texture = source, .material = &sieve});
-        list.Add(quad, Matrix4(1), {.texture = source, .material = &pass});
+        for (const auto [list, material] :
+             {std::pair{&lists[index], &sieve}, std::pair{&lists[parts.size() + index], &pass}}) {
+            list->Begin(Matrix4(1), parts[index].area);
+            list->Add(quad, Matrix4(1), {.texture = source, .material = material});
+        }
     }
     Gl::Device::Get().SubmitApart(target.DeviceSurface(), lists);
 }
