@@ -872,8 +872,14 @@ DRESS_CUTS = {
                  "skirt_top": 0.88, "skirt_length": 0.72, "skirt_flare": 0.07, "pleats": False, "print": "DRESS_top",
                  "cuff": 0.016},
 }
-# How far either side of the middle the kimono shows in front between the haori's fronts (metres).
-HAORI_OPENING = 0.045
+# How far either side of the front the kimono shows between the haori's fronts, as a turn round the top: open wide,
+# as her cards draw it, the fronts falling from beside her neck and lying over her chest at about two thirds of its
+# half breadth, with the white kimono, its crossed collar and the sash between them. The uniform's top is turned by
+# half of one of its TOP_SEGMENTS, so that the opening's edges lie on its columns and the fronts' bands on them: a
+# face across an edge would show a strip of the one cloth or the other beside the band.
+HAORI_OPENING = math.radians(45)
+TOP_SEGMENTS = 20
+HAORI_TOP_TWIST = math.pi / TOP_SEGMENTS
 # The cord round the sash, and the haori's fronts and back below it: they hang open over the hakama to mid-thigh, as
 # her cards draw them, a little off its cloth (and its pleats) all the way down. Hung from the sash, the gap between
 # the fronts widens as the hakama flares, as on the cards.
@@ -921,7 +927,7 @@ def dress(armature, look, kind="uniform", tie_bow=None):
         "top",
         [(0, 0.004, 0.935), (0, 0.005, 1.0), (0, -0.004, 1.1), (0, 0.004, 1.17), (0, 0.01, 1.222), (0, 0.013, 1.252)],
         [(0.098, 0.075), (0.094, 0.072), (0.112, 0.088), (0.11, 0.078), (0.076, 0.058), (0.046, 0.042)],
-        white, segments=20, closed=(True, False))
+        white, segments=TOP_SEGMENTS, closed=(True, False), twist=0.0 if festival else HAORI_TOP_TWIST)
     if not festival:
         haori_over(top, trim)
     shapes.weigh(top, torso_bones(joints))
@@ -996,7 +1002,14 @@ def lined(piece, lining):
 
 def haori_over(top, trim):
     """Gives the top's faces outside the opening in front the haori's cloth: the white kimono shows only there."""
-    paint_faces(top, trim, lambda polygon: polygon.center.y > 0 or abs(polygon.center.x) > HAORI_OPENING)
+    sides = len(top.data.vertices) // TOP_SEGMENTS * TOP_SEGMENTS  # the rings' vertices, before the end's middle
+
+    def within_opening(vertex):
+        # The top's columns go round from +x; its front, -y, lies a quarter turn before the start.
+        turn = 2 * math.pi * (vertex % TOP_SEGMENTS) / TOP_SEGMENTS + HAORI_TOP_TWIST
+        return vertex < sides and abs(math.remainder(turn - 1.5 * math.pi, 2 * math.pi)) < HAORI_OPENING + 1e-6
+
+    paint_faces(top, trim, lambda polygon: not all(within_opening(v) for v in polygon.vertices))
 
 
 def obi_shape(bottom, top, sash, line=None):
@@ -1042,6 +1055,11 @@ PIPING_SIDES = 3
 PIPING_STRAIGHTNESS = 0.5
 
 
+def opening_edge(ring):
+    """How far out from the middle the opening's edge lies on one of the TOP_RINGS: where the front's band begins."""
+    return ring[2] * math.sin(HAORI_OPENING)
+
+
 def front_of_top(x, ring, lift=0.004):
     """The point of the top's front at `x` on one of its TOP_RINGS, `lift` before its cloth."""
     z, y, rx, ry = ring
@@ -1060,15 +1078,35 @@ def haori_skirts(cloth, gold, joints, cut):
         t = max(0.0, (cut["skirt_top"] - z) / cut["skirt_length"])
         hakama = skirt_outline_point(t, cut["skirt_length"], cut["skirt_flare"])[0]
         outline.append((max(OBI_CORD_RADII[0], hakama) + HAORI_CLEARANCE, z - HAKAMA_CENTRE[2]))
-    opening = math.asin(HAORI_OPENING / outline[0][0])
+    # Below the sash the fronts go on from where they leave the top at her waist.
+    waist = next(ring for ring in TOP_RINGS if ring[0] == 1.0)
+    opening = math.asin(opening_edge(waist) / outline[0][0])
     above, radius = HAORI_TUCK
     outline.insert(0, (radius, top + above - HAKAMA_CENTRE[2]))
     skirts = shapes.lathe("haori_skirts", outline, cloth, centre=HAKAMA_CENTRE, segments=HAORI_SEGMENTS,
                           scale=(1, HAKAMA_DEPTH, 1), start=opening, sweep=2 * math.pi - 2 * opening)
+    # The tuck, narrower than the skirts below it, is opened as far out as the top's own opening, or its front edge
+    # would stand before the kimono within the opening, a corner of her colour either side above the sash.
+    tuck_opening = math.asin(min(1.0, opening_edge(waist) / radius))
+    open_ring(skirts, 0, radius, tuck_opening)
     paint_faces(skirts, gold, lambda polygon: polygon.center.z < HAORI_HEM + HEM_LINE_HEIGHT)
-    skirts["front_edges"] = [[math.sin(opening) * r, HAKAMA_CENTRE[1] - math.cos(opening) * r * HAKAMA_DEPTH,
-                              HAKAMA_CENTRE[2] + h] for r, h in outline]
+    openings = [tuck_opening] + [opening] * (len(outline) - 1)
+    skirts["front_edges"] = [[math.sin(a) * r, HAKAMA_CENTRE[1] - math.cos(a) * r * HAKAMA_DEPTH,
+                              HAKAMA_CENTRE[2] + h] for a, (r, h) in zip(openings, outline)]
+    skirts["front_openings"] = openings
     return shapes.weigh(skirts, skirt_bones(joints), sharpness=4.0)
+
+
+def open_ring(skirts, ring, radius, opening):
+    """Spreads one ring of the haori's skirts round her from `opening` either side of the front, as the lathe lays
+    its columns, keeping each vertex's height."""
+    columns = HAORI_SEGMENTS + 1
+    sweep = 2 * math.pi - 2 * opening
+    for s in range(columns):
+        vertex = skirts.data.vertices[ring * columns + s]
+        a = opening + sweep * s / HAORI_SEGMENTS
+        vertex.co.x = HAKAMA_CENTRE[0] + math.sin(a) * radius
+        vertex.co.y = HAKAMA_CENTRE[1] - math.cos(a) * radius * HAKAMA_DEPTH
 
 
 def haori_lapels(cloth, gold, joints, skirts):
@@ -1076,13 +1114,12 @@ def haori_lapels(cloth, gold, joints, skirts):
     the hem: on the top above the sash, then along the front edges of the haori's skirts. Its outer edge in front,
     where the band meets her colour, is a gold line."""
     bands = []
-    x = HAORI_OPENING + LAPEL_HALF_WIDTH
     above_sash = [ring for ring in reversed(TOP_RINGS) if ring[0] > skirts["front_edges"][0][2]]
     # The tucked top ring lies within the opening: the band goes from the top to the skirts' edge at the sash.
-    edges = skirts["front_edges"][1:]
+    edges, openings = skirts["front_edges"][1:], skirts["front_openings"][1:]
     for s in (1, -1):
-        over_top = [front_of_top(x, ring) for ring in above_sash]
-        over_skirts = [Vector((edge[0] + LAPEL_HALF_WIDTH, edge[1] - 0.003, edge[2])) for edge in edges]
+        over_top = [front_of_top(opening_edge(ring) + LAPEL_HALF_WIDTH, ring) for ring in above_sash]
+        over_skirts = [over_skirts_edge(edge, opening) for edge, opening in zip(edges, openings)]
         centres = [Vector((c.x * s, c.y, c.z)) for c in over_top + over_skirts]
         # The tube's corners go round from +x through its front: the outer edge is corner 0 on her left front,
         # 3 on her right, and the line is the side from it to the front corner beside it.
@@ -1100,6 +1137,22 @@ def haori_lapels(cloth, gold, joints, skirts):
             shapes.weigh(piece, torso_bones(joints) + skirt_bones(joints)[1:], sharpness=4.0)
         bands += [band, piping]
     return bands
+
+
+# How far off the haori's skirts the middle of a front's band lies, and how far its inner edge reaches over theirs:
+# laid edge to edge, the skirts' edge peeped out beside the band as a row of dots of her colour.
+LAPEL_LIFT = 0.003
+LAPEL_OVERLAP = 0.002
+
+
+def over_skirts_edge(edge, opening):
+    """The middle of the front's band on her left over the skirts' front `edge`, which lies at the turn `opening`
+    from the front: laid along the skirts round her and lifted off them square to their cloth. Moved straight out
+    to her side, a band on fronts as open as the uniform's stood off the cloth by twice its lift, where a hand that
+    swings by her hip met it."""
+    along = Vector((math.cos(opening), math.sin(opening) * HAKAMA_DEPTH, 0)).normalized()
+    out = Vector((math.sin(opening), -math.cos(opening) / HAKAMA_DEPTH, 0)).normalized()
+    return Vector(edge) + along * (LAPEL_HALF_WIDTH - LAPEL_OVERLAP) + out * LAPEL_LIFT
 
 
 def front_piping(name, band, rings, outer_corner, gold):
@@ -1129,14 +1182,15 @@ def straightened(points, tolerance):
 
 def haori_cord(gold, joints):
     """The haori's cord, from front to front across her chest, and its round clasp in the middle."""
-    x = HAORI_OPENING + LAPEL_HALF_WIDTH
     ends, middle = HAORI_CORD_HEIGHTS
     chest = [ring for ring in TOP_RINGS if ring[0] in (1.0, 1.1)]
-    def on_chest(px, z):
+    def ring_at(z):
         below, above = chest
         k = (z - below[0]) / (above[0] - below[0])
-        ring = tuple(a + (b - a) * k for a, b in zip(below, above))
-        return front_of_top(px, ring, lift=0.006)
+        return tuple(a + (b - a) * k for a, b in zip(below, above))
+    def on_chest(px, z):
+        return front_of_top(px, ring_at(z), lift=0.006)
+    x = opening_edge(ring_at(ends)) + LAPEL_HALF_WIDTH
     def hanging(px):
         dip = 1 - (px / x) ** 2
         at = on_chest(px, ends + (middle - ends) * dip)
