@@ -225,5 +225,24 @@ TEST_F(SampleMasterDataTest, EveryEffectHasAStrengthAndACaption)
     EXPECT_FALSE(sack.GetSkill("SKL_ACT02_0003_0001")->IsLeverage());
 }
 
+// The parameter calculator reads a rise of hit points as a share of the unit's own: a skill that raised them by a
+// plain amount on that scale would multiply them, and its text would promise less than it gives.
+TEST_F(SampleMasterDataTest, EverySkillThatRaisesHitPointsRaisesThemByAShareItsTextNames)
+{
+    int raising = 0;
+    for (const auto& row : root.MASTER_DATA_SKILL) {
+        SCOPED_TRACE(row.skill_master_id);
+        const auto skill = sack.GetSkill(row.skill_master_id);
+        const int percent = skill->GetPermanentStatusUp(GameDefine::EUnitParameterType::PRM_HP, 1);
+        if (percent == 0)
+            continue;
+        ++raising;
+        EXPECT_THAT(percent, testing::AllOf(testing::Gt(0), testing::Lt(50)));
+        EXPECT_THAT(skill->GetDescription(1, {}), testing::HasSubstr(std::to_string(percent) + "%"));
+    }
+    EXPECT_GE(raising, 3) << "the leaders' and the units' own";
+    EXPECT_EQ(sack.GetSkill("SKL_PAS50_0008")->GetDescription(1, {}), "人属性の味方の体力を20%上げる");
+}
+
 } // namespace
 } // namespace VQX
