@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "game/data/player/DataStore.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/wire/session/SessionRecords.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/SampleMasterData.h"
@@ -18,6 +19,9 @@ protected:
 
     RecordsTest()
     {
+        // These tests hold their player in memory alone: a change that the game would write into her player file
+        // finds none, and the dialog that tells a player so would outlive the test.
+        HeldGoods::SetSaveFailureListener(nullptr);
         GameManager::InitDataStore();
         LoadSampleMasterData();
         player.UpdateLoginData(Served<HttpDefine::ResponseLogin>("login2"));
