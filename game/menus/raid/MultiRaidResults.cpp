@@ -1,6 +1,7 @@
 // The lobby's receipts: the rewards of finished raids, and the event's point rewards.
 #include "game/core/define/Display.h"
 #include "game/core/define/Limits.h"
+#include "game/data/player/UserData.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/menus/raid/windows/MenuMultiRaidDetailWindow.h"
 #include "game/menus/raid/windows/MenuMultiRaidRankingWindow.h"
@@ -132,7 +133,8 @@ void MenuMultiRaidMain::OnResultAnswer(bool isCancel, RecordList<UserMultiRaidQu
     Start(ClaimRewards(std::move(quests), std::move(list)));
 }
 
-// The claim pays the points at once on the counter; the lists come back with the next fetch.
+// The claim pays the points at once on the counter and the goods among the player's holdings; the lists come back with
+// the next fetch.
 Task MenuMultiRaidMain::ClaimRewards(RecordList<UserMultiRaidQuestData> quests,
                                      std::shared_ptr<UserMultiRaidQuestRewardMyList> list)
 {
@@ -140,6 +142,7 @@ Task MenuMultiRaidMain::ClaimRewards(RecordList<UserMultiRaidQuestData> quests,
     co_await ConnectRaidReward(quests, claimed.Setter());
     if (StopOnError(claimed.ValueOr({})))
         co_return;
+    TakeClaimedRewards(*list, GameManager::GetUserData());
     eventRewardData.SetEventPoint(eventRewardData.EventPoint() + list->GetEventPoint());
     eventRewardData.Reset();
     ShowEventPoints(eventRewardData.EventPoint());

@@ -1,6 +1,8 @@
 #include "game/menus/raid/windows/SysMultiRaidResultWindow.h"
 
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "game/core/define/RewardTypes.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/UserData.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -58,6 +60,19 @@ int PlayersRankIn(const UserMultiRaidQuestRewardMyList::QuestRewardMyListData& s
         if (row.reliefed_user_id == playerId)
             return row.ranking;
     return 0;
+}
+
+void TakeClaimedRewards(const UserMultiRaidQuestRewardMyList& claimed, UserData& player)
+{
+    const HeldGoods::OneWrite keptOnce;
+    for (const auto& session : claimed.myListData) {
+        for (const auto* rewards :
+             {&session->RankingRewardList(), &session->GuestRewardList(), &session->HostRewardList()}) {
+            for (const auto& reward : *rewards)
+                player.ReceiveLocal_ByPresentData(GameDefine::ConvPresentTypeFromString(reward.mailAttachmentType),
+                                                  reward.mailAttachmentContent, reward.mailAttachmentNum);
+        }
+    }
 }
 
 SysMultiRaidResultWindow::RewardItemList::RewardItemList(Ref<GameObject> top, Ref<ScrollRect> view)

@@ -11,6 +11,7 @@
 
 namespace VQX {
 class TextController;
+class UserData;
 } // namespace VQX
 
 namespace VQX::Menu {
@@ -94,5 +95,10 @@ private:
 
 // The rank of the player in one finished session; 0 when the player has no row.
 int PlayersRankIn(const UserMultiRaidQuestRewardMyList::QuestRewardMyListData& session, int playerId);
+
+// Adds to what the player holds every reward the window shows of the claimed sessions but their points, which the
+// lobby's counter takes: the server pays a claim at once and its reply names nothing, while the present box of this
+// edition lists nothing.
+void TakeClaimedRewards(const UserMultiRaidQuestRewardMyList& claimed, UserData& player);
 
 } // namespace VQX::Menu

@@ -43,6 +43,16 @@ std::shared_ptr<UserMultiRaidEvent> EventWith(std::vector<ResponseMultiRaidEvent
     return event;
 }
 
+template <class Row>
+Row Reward(const char* type, const char* content, int num)
+{
+    Row row;
+    row.mail_attachment_type = type;
+    row.mail_attachment_content = content;
+    row.mail_attachment_num = num;
+    return row;
+}
+
 class RaidLobbyRulesTest : public Testing::MenuTest {
 protected:
     void SetUp() override { OpenBlankMenu(); }
@@ -101,6 +111,32 @@ TEST_F(RaidLobbyRulesTest, ClocksBonusesAndRankingOffersReadAsTheDialogsShowThem
     EXPECT_EQ(MenuMultiRaidRankingWindow::InfoRankLimit(MenuMultiRaidRankingWindow::TabScore::High), 10);
     EXPECT_EQ(MenuMultiRaidRankingWindow::InfoRankLimit(MenuMultiRaidRankingWindow::TabScore::Total), 3);
     EXPECT_EQ(MenuMultiRaidRankingWindow::InfoRankLimit(MenuMultiRaidRankingWindow::TabScore::Attribute), 1);
+}
+
+// A claim's goods are among the player's holdings at once, every session's, from every block the window shows; its
+// points go to the lobby's counter alone.
+TEST_F(RaidLobbyRulesTest, AClaimsGoodsAreHeldAtOnceAndItsPointsAreLeftToTheCounter)
+{
+    ResponseMultiRaidQuestRewardMyList reply;
+    for (int session = 0; session < 2; ++session) {
+        auto& row = reply.raid_my_reward_list.emplace_back();
+        row.raid_ranking_reward_list.push_back(
+            Reward<ResponseMultiRaidRankingRewardData>("event_point", "RAIDPT_0001", 150));
+        row.raid_level_reward_quest_guest_list.push_back(
+            Reward<ResponseMultiRaidGuestRewardData>("item", "OITEM_EV_0001", 1));
+        row.raid_level_reward_quest_host_list.push_back(Reward<ResponseMultiRaidHostRewardData>("game_money", "", 300));
+    }
+    UserMultiRaidQuestRewardMyList claimed;
+    claimed.SetData(reply);
+    UserData& player = GameManager::GetUserData();
+    const int items = player.GetItemHaveNum_ByMasterID("OITEM_EV_0001");
+    const int money = player.GameMoney();
+    const int premium = player.ZelvoMoney();
+    TakeClaimedRewards(claimed, player);
+    EXPECT_EQ(player.GetItemHaveNum_ByMasterID("OITEM_EV_0001"), items + 2);
+    EXPECT_EQ(player.GameMoney(), money + 600);
+    EXPECT_EQ(player.ZelvoMoney(), premium) << "the points are no currency";
+    EXPECT_EQ(claimed.GetEventPoint(), 300);
 }
 
 } // namespace
