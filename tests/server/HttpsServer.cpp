@@ -222,24 +222,9 @@ Parsed ParseRequest(std::string& bytes, const HttpsServerLimits& limits)
     return {.request = std::move(request)};
 }
 
-// How a read went, when it did not bring bytes.
-enum class Silence { WouldWait, WantsToWrite, Ended };
-
-// The TLS step's failure: what the connection must wait for before it is tried again, or its end.
-Silence SilenceAfter(SSL* tls, int result)
-{
-    switch (SSL_get_error(tls, result)) {
-    case SSL_ERROR_WANT_READ:
-        return Silence::WouldWait;
-    case SSL_ERROR_WANT_WRITE:
-        return Silence::WantsToWrite;
-    default:
-        return Silence::Ended;
-    }
-}
-
-// Reads what has come, up to `most` bytes in all; a silence once nothing more is there now.
-std::optional<Silence> ReadWhatHasCome(SSL* tls, std::string& bytes, std::size_t most)
+// Reads what has come, up to `most` bytes in all. Once nothing more is there now, gives the result of the read that
+// found nothing, for `AwaitedAfter`.
+std::optional<int> ReadWhatHasCome(SSL* tls, std::string& bytes, std::size_t most)
 {
     bool hasRead = false;
     std::array<char, ChunkBytes> chunk;
@@ -250,7 +235,7 @@ std::optional<Silence> ReadWhatHasCome(SSL* tls, std::string& bytes, std::size_t
         // What has come is looked at first: a client that has said all it will may be waiting for the answer. The
         // silence comes again at the next read.
         if (result != 1)
-            return hasRead ? std::nullopt : std::optional(SilenceAfter(tls, result));
+            return hasRead ? std::nullopt : std::optional(result);
         bytes.append(chunk.data(), count);
         hasRead = true;
     }
@@ -408,6 +393,20 @@ void HttpsServer::Work()
     }
 }
 
+// A TLS step that did not go through waits for more of the client's bytes, for room to write (TLS may need either
+// for either step), or for nothing: the connection has failed or ended.
+HttpsServer::Want HttpsServer::AwaitedAfter(ssl_st* tls, int result)
+{
+    switch (SSL_get_error(tls, result)) {
+    case SSL_ERROR_WANT_READ:
+        return Want::Reading;
+    case SSL_ERROR_WANT_WRITE:
+        return Want::Writing;
+    default:
+        return Want::Closing;
+    }
+}
+
 // Does what the connection allows now: the handshake, the rest of a reply, reading and answering one request.
 HttpsServer::Want HttpsServer::Advance(Connection& connection)
 {
@@ -435,19 +434,10 @@ std::optional<HttpsServer::Want> HttpsServer::Shake(Connection& connection)
         connection.deadline = Clock::now() + limits.requestTimeout;
     ERR_clear_error();
     const int result = SSL_accept(connection.tls);
-    if (result == 1) {
-        connection.isShaken = true;
-        return std::nullopt;
-    }
-    switch (SilenceAfter(connection.tls, result)) {
-    case Silence::WouldWait:
-        return Want::Reading;
-    case Silence::WantsToWrite:
-        return Want::Writing;
-    case Silence::Ended:
-        return Want::Closing;
-    }
-    return Want::Closing;
+    if (result != 1)
+        return AwaitedAfter(connection.tls, result);
+    connection.isShaken = true;
+    return std::nullopt;
 }
 
 // Sends what the client takes of the reply; nothing once it has all gone.
@@ -462,18 +452,9 @@ std::optional<HttpsServer::Want> HttpsServer::Flush(Connection& connection)
         ERR_clear_error();
         const int result = SSL_write_ex(connection.tls, connection.outgoing.data() + connection.sent,
                                         connection.outgoing.size() - connection.sent, &written);
-        if (result == 1) {
-            connection.sent += written;
-            continue;
-        }
-        switch (SilenceAfter(connection.tls, result)) {
-        case Silence::WouldWait:
-            return Want::Reading;
-        case Silence::WantsToWrite:
-            return Want::Writing;
-        case Silence::Ended:
-            return Want::Closing;
-        }
+        if (result != 1)
+            return AwaitedAfter(connection.tls, result);
+        connection.sent += written;
     }
     connection.outgoing.clear();
     connection.sent = 0;
@@ -490,16 +471,11 @@ HttpsServer::Reading HttpsServer::TakeRequest(Connection& connection)
             connection.deadline.reset();
             return {.request = std::move(parsed.request), .refusal = std::move(parsed.refusal)};
         }
-        const std::optional<Silence> silence =
-            ReadWhatHasCome(connection.tls, connection.pending, LongestRequest(limits));
+        const std::optional<int> silence = ReadWhatHasCome(connection.tls, connection.pending, LongestRequest(limits));
         if (!connection.pending.empty() && !connection.deadline)
             connection.deadline = Clock::now() + limits.requestTimeout;
-        if (silence == Silence::WouldWait)
-            return {.want = Want::Reading};
-        if (silence == Silence::WantsToWrite)
-            return {.want = Want::Writing};
-        if (silence == Silence::Ended)
-            return {.want = Want::Closing};
+        if (silence)
+            return {.want = AwaitedAfter(connection.tls, *silence)};
     }
 }
 

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+struct ssl_st;
+
 namespace Engine::Testing {
 
 // A request as it came over the wire.
@@ -107,6 +109,8 @@ private:
     std::optional<Want> Shake(Connection& connection);
     std::optional<Want> Flush(Connection& connection);
     Reading TakeRequest(Connection& connection);
+    // What a connection waits for after a TLS step that returned `result`.
+    static Want AwaitedAfter(ssl_st* tls, int result);
     void Answer(Connection& connection, const Reading& reading);
     // Back to the watcher, waiting for what it wants, or closed.
     void PutBack(Connection& connection, Want want);

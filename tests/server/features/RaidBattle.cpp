@@ -102,7 +102,7 @@ int StaminaCost(const RaidState& state, const RaidState::Found& found, const std
 std::optional<RaidState::Found> QuestToPlay(const CallContext& context, const RaidState& state)
 {
     const std::string masterId = context.RequiredText("raid_quest_master_id");
-    const int fightId = static_cast<int>(context.body["relief_user_raid_quest_id"].AsInt());
+    const int fightId = context.body["relief_user_raid_quest_id"].AsInt();
     if (fightId != 0)
         return state.FindFight(fightId);
     return state.FindQuest(masterId, 0);

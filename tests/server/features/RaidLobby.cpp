@@ -402,7 +402,7 @@ JsonValue RankingRowsOf(const CallContext& context, const JsonValue& fight)
 RaidState::Found FindDetailed(const CallContext& context, const RaidState& state)
 {
     const std::string masterId = context.RequiredText("raid_quest_master_id");
-    const int fightId = static_cast<int>(context.body["relief_user_raid_quest_id"].AsInt());
+    const int fightId = context.body["relief_user_raid_quest_id"].AsInt();
     auto found = fightId != 0 ? state.FindFight(fightId) : std::nullopt;
     if (!found)
         found = state.FindQuest(masterId, 0);
