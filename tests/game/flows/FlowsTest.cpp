@@ -1,7 +1,5 @@
-#include "engine/base/Files.h"
 #include "game/core/define/Limits.h"
 #include "game/core/run/Hosting.h"
-#include "game/core/run/Session.h"
 #include "game/core/save/SpendingState.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Item.h"
@@ -39,16 +37,7 @@ protected:
     {
         StartServer();
         OpenBlankMenu();
-        ServerTest::OpenSession();
-        LogInAsTheFixedPlayer();
-    }
-
-    // The server answers the flows' calls only for a logged-in player.
-    static void LogInAsTheFixedPlayer()
-    {
-        GameManager::CallbackLogin(
-            Files::Read(fmt::format("{}/api/v1/login2.json", GameServer::RepliesFolder())).value());
-        GameManager::CallbackSharedSecurityKey(GameServer::SessionKey);
+        ServerTest::LogInAsTheFixedPlayer();
     }
 
     static UserData& Player() { return GameManager::GetUserData(); }

@@ -1,7 +1,11 @@
 #include "tests/support/game/ServerTest.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/WallClock.h"
 #include "game/core/run/Session.h"
+#include "game/data/player/DataStore.h"
+
+#include <fmt/format.h>
 
 namespace VQX::Testing {
 
@@ -18,6 +22,12 @@ void ServerTest::OpenSession()
     GameManager::SetRestfulAPIToken(GameServer::AccessToken);
     GameManager::CallbackSharedSecurityKey(GameServer::SessionKey);
     GameManager::SetSessionUserIDSource([] { return PlayerId; });
+}
+
+void ServerTest::LogInAsTheFixedPlayer()
+{
+    GameManager::CallbackLogin(Files::Read(fmt::format("{}/api/v1/login2.json", GameServer::RepliesFolder())).value());
+    OpenSession();
 }
 
 bool ServerTest::StepWithServerUntil(const std::function<bool()>& condition)

@@ -16,6 +16,9 @@ public:
     // Gives the client what a login leaves it with on the server's fixed account: the token, the session key and a
     // player id. Tests on the whole game use it too, when they reach the server without going through the title.
     static void OpenSession();
+    // The same, with what the login's reply leaves in the player's data (her id, the access token): for tests of the
+    // game's screens and calls that start it without the title.
+    static void LogInAsTheFixedPlayer();
 
 protected:
     ServerTest();

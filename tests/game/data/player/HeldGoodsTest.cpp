@@ -4,16 +4,15 @@
 #include "engine/base/Json.h"
 #include "game/core/define/Paths.h"
 #include "game/core/run/Hosting.h"
-#include "game/core/run/Session.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/PlayerFiles.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/equipment/UserItemSack.h"
 #include "game/network/calls/StoreCalls.h"
-#include "tests/server/GameServer.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/game/HubTest.h"
 #include "tests/support/game/SamplePlayer.h"
+#include "tests/support/game/ServerTest.h"
 
 namespace VQX::GameManager {
 namespace {
@@ -33,9 +32,7 @@ protected:
         StartServer();
         HubTest::SetUp();
         Testing::LoadSamplePlayer();
-        CallbackLogin(R"({"user_id": 1})");
-        SetRestfulAPIToken(Testing::GameServer::AccessToken);
-        CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+        Testing::ServerTest::LogInAsTheFixedPlayer();
         sample = PlayerFiles::LoadUserData().value();
     }
 

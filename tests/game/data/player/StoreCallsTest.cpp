@@ -2,15 +2,14 @@
 
 #include "engine/base/Outcome.h"
 #include "game/core/run/Hosting.h"
-#include "game/core/run/Session.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/MasterSack.h"
 #include "game/data/master/rows/MasterDataRoot.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/equipment/UserItemSack.h"
-#include "tests/server/GameServer.h"
 #include "tests/support/game/HubTest.h"
 #include "tests/support/game/SamplePlayer.h"
+#include "tests/support/game/ServerTest.h"
 
 namespace VQX::GameManager {
 namespace {
@@ -22,9 +21,7 @@ protected:
         StartServer();
         HubTest::SetUp();
         Testing::LoadSamplePlayer();
-        CallbackLogin(R"({"user_id": 1})");
-        SetRestfulAPIToken(Testing::GameServer::AccessToken);
-        CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+        Testing::ServerTest::LogInAsTheFixedPlayer();
     }
 
     void ExpectSuccess()

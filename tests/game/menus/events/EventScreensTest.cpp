@@ -1,7 +1,5 @@
-#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/canvas/RectTransform.h"
-#include "game/core/run/Session.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/UserStaminaData.h"
@@ -21,6 +19,7 @@
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/ServerTest.h"
 
 #include <fmt/format.h>
 
@@ -55,9 +54,7 @@ protected:
     {
         StartServer();
         OpenBlankMenu();
-        GameManager::CallbackLogin(
-            Files::Read(fmt::format("{}/api/v1/login2.json", GameServer::RepliesFolder())).value());
-        GameManager::CallbackSharedSecurityKey(GameServer::SessionKey);
+        Testing::ServerTest::LogInAsTheFixedPlayer();
     }
 
     // Opens the screen and waits for its first sub-screen.

@@ -1,7 +1,5 @@
-#include "engine/base/Files.h"
 #include "engine/scene/Transform.h"
 #include "game/core/run/Hosting.h"
-#include "game/core/run/Session.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserItemSack.h"
@@ -437,10 +435,7 @@ TEST_F(GachaListTest, AFailedContactOfTheAgeCheckEndsAtTheTitle)
 {
     StartServer();
     Open(Samples::Normal);
-    Testing::ServerTest::OpenSession();
-    GameManager::CallbackLogin(
-        Files::Read(fmt::format("{}/api/v1/login2.json", Testing::GameServer::RepliesFolder())).value());
-    GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+    Testing::ServerTest::LogInAsTheFixedPlayer();
     Play("server spoil api/v1/zelvo/people 500");
     Tap("Button_modulus");
     Tap("ButtonView/Button_Yes");

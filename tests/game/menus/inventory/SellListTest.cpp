@@ -1,5 +1,4 @@
 #include "game/core/define/Limits.h"
-#include "game/core/run/Session.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Item.h"
 #include "game/data/player/UserData.h"
@@ -14,8 +13,8 @@
 #include "game/ui/icons/items/UIItemListItem2.h"
 #include "game/ui/icons/supports/UISupIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
-#include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/ServerTest.h"
 
 #include <fmt/format.h>
 
@@ -38,9 +37,7 @@ protected:
     {
         StartServer();
         LogIn();
-        GameManager::SetRestfulAPIToken(Testing::GameServer::AccessToken);
-        GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
-        GameManager::SetSessionUserIDSource([] { return 1; });
+        Testing::ServerTest::OpenSession();
     }
 
     void OpenTab(TabType tab) { OpenMenu(EMenuType::SellItem, {SellMenuSettings{.tabType = tab}}); }

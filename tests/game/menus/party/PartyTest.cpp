@@ -1,4 +1,3 @@
-#include "game/core/run/Session.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
@@ -14,8 +13,8 @@
 #include "game/menus/party/PartySettings.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "tests/driver/ScreenReader.h"
-#include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/ServerTest.h"
 
 namespace VQX::Testing {
 namespace {
@@ -370,9 +369,7 @@ protected:
     {
         StartServer();
         LogIn();
-        GameManager::SetRestfulAPIToken(GameServer::AccessToken);
-        GameManager::CallbackSharedSecurityKey(GameServer::SessionKey);
-        GameManager::SetSessionUserIDSource([] { return 1; });
+        ServerTest::OpenSession();
     }
 
     static SMenuPartySettings Settings(Menu::EMenuPartyMode mode)

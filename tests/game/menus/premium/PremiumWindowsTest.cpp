@@ -1,7 +1,5 @@
-#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "game/core/run/Hosting.h"
-#include "game/core/run/Session.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/profile/CesaData.h"
@@ -126,10 +124,7 @@ protected:
     {
         StartServer();
         OpenBlankMenu();
-        Testing::ServerTest::OpenSession();
-        GameManager::CallbackLogin(
-            Files::Read(fmt::format("{}/api/v1/login2.json", Testing::GameServer::RepliesFolder())).value());
-        GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+        Testing::ServerTest::LogInAsTheFixedPlayer();
     }
 
     Outcome<Flow::FlowAgeCheckAndRegist::Result> Begin()

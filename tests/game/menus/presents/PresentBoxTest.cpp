@@ -1,5 +1,4 @@
 #include "engine/canvas/widgets/ScrollRect.h"
-#include "game/core/run/Session.h"
 #include "game/core/save/NewItemMarks.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
@@ -15,8 +14,8 @@
 #include "game/ui/toolkit/text/TextController.h"
 #include "tests/driver/SceneBundles.h"
 #include "tests/game/menus/presents/Mails.h"
-#include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/ServerTest.h"
 
 namespace VQX::Menu {
 namespace {
@@ -46,9 +45,7 @@ protected:
     {
         StartServer();
         LogIn();
-        GameManager::SetRestfulAPIToken(Testing::GameServer::AccessToken);
-        GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
-        GameManager::SetSessionUserIDSource([] { return 1; });
+        Testing::ServerTest::OpenSession();
     }
 
     static MenuPresent& Box() { return *Root().NowMenuScene().As<MenuPresent>(); }

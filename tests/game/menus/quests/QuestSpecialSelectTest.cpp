@@ -1,5 +1,3 @@
-#include "engine/base/Files.h"
-#include "game/core/run/Session.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/quest/UserQuestClassificationSack.h"
@@ -11,8 +9,8 @@
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
-#include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/ServerTest.h"
 
 #include <fmt/format.h>
 
@@ -34,9 +32,7 @@ protected:
     {
         StartServer();
         OpenBlankMenu();
-        GameManager::CallbackLogin(
-            Files::Read(fmt::format("{}/api/v1/login2.json", Testing::GameServer::RepliesFolder())).value());
-        GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+        Testing::ServerTest::LogInAsTheFixedPlayer();
         Root().RequestChangeMenu_QuestSpecialDetailSelect("KND_SPECIAL");
         WaitForMenu(EMenuType::QuestSpecialDetailSelect);
         screen = Root().NowMenuScene().As<MenuQuestSpecialSelect>();

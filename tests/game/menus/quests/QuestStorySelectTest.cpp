@@ -1,5 +1,3 @@
-#include "engine/base/Files.h"
-#include "game/core/run/Session.h"
 #include "game/data/master/FormattedTexts.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
@@ -19,8 +17,8 @@
 #include "game/ui/toolkit/text/TextController.h"
 #include "game/ui/toolkit/text/TextEx.h"
 #include "game/ui/toolkit/text/TextExGroup.h"
-#include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/ServerTest.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -39,9 +37,7 @@ protected:
     {
         StartServer();
         OpenBlankMenu();
-        GameManager::CallbackLogin(
-            Files::Read(fmt::format("{}/api/v1/login2.json", Testing::GameServer::RepliesFolder())).value());
-        GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+        Testing::ServerTest::LogInAsTheFixedPlayer();
     }
 
     void Open(std::string kind, QuestStorySelectSettings::MenuType type)

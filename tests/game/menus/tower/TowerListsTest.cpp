@@ -1,9 +1,7 @@
 #include "engine/animation/Animator.h"
-#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LayoutElement.h"
-#include "game/core/run/Session.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
@@ -25,8 +23,8 @@
 #include "game/ui/toolkit/layout/RectTransformGroup.h"
 #include "game/ui/toolkit/text/TextController.h"
 #include "game/ui/toolkit/text/TextEx.h"
-#include "tests/server/GameServer.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/ServerTest.h"
 
 #include <fmt/format.h>
 
@@ -84,9 +82,7 @@ protected:
     {
         StartServer();
         OpenBlankMenu();
-        GameManager::CallbackLogin(
-            Files::Read(fmt::format("{}/api/v1/login2.json", Testing::GameServer::RepliesFolder())).value());
-        GameManager::CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
+        Testing::ServerTest::LogInAsTheFixedPlayer();
     }
 
     void OpenTower()

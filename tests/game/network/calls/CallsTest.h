@@ -5,11 +5,11 @@
 #include "engine/base/Outcome.h"
 #include "game/core/run/ContactResult.h"
 #include "game/core/run/Hosting.h"
-#include "game/core/run/Session.h"
 #include "game/data/player/DataStore.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/HubTest.h"
 #include "tests/support/game/SamplePlayer.h"
+#include "tests/support/game/ServerTest.h"
 
 namespace VQX::Testing {
 
@@ -21,8 +21,7 @@ protected:
         StartServer();
         HubTest::SetUp();
         LoadSamplePlayer();
-        GameManager::CallbackLogin(ReplyText("login2"));
-        GameManager::CallbackSharedSecurityKey(GameServer::SessionKey);
+        ServerTest::LogInAsTheFixedPlayer();
     }
 
     static UserData& Player() { return GameManager::GetUserData(); }

@@ -7,7 +7,6 @@
 #include "engine/scene/Time.h"
 #include "game/core/define/Paths.h"
 #include "game/core/run/Hosting.h"
-#include "game/core/run/Session.h"
 #include "game/network/HttpDefine.h"
 #include "game/network/calls/QuestCalls.h"
 #include "game/resources/resident/ResidentTexts.h"
@@ -18,6 +17,7 @@
 #include "tests/server/state/Player.h"
 #include "tests/server/store/Database.h"
 #include "tests/support/game/HubTest.h"
+#include "tests/support/game/ServerTest.h"
 
 namespace VQX::GameManager {
 namespace {
@@ -124,9 +124,7 @@ TEST_F(ContactTest, ACallMadeInPlaceGoesOnInTheFrameThatItsReplyComes)
 TEST_F(ContactTest, ARetryIsTheSameCallSoThatTheServerActsOnce)
 {
     EnterPlainRoot("menu");
-    SetRestfulAPIToken(Testing::GameServer::AccessToken);
-    CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
-    SetSessionUserIDSource([] { return 1; });
+    Testing::ServerTest::OpenSession();
     constexpr const char* StaminaUse = "api/v1/my/stamina/use";
     const auto recoveryItems = [this] {
         return Testing::Player(Server().Store().GetDatabase(), Testing::GameServer::FixedPlayerId)
@@ -216,9 +214,7 @@ TEST_F(ContactTest, TheServersErrorWindowStaysUntilAButtonDecides)
 TEST_F(ContactTest, TheGamesRulesRefuseWithTheirCodeInTheServersWindowAndChangeNothing)
 {
     EnterPlainRoot("menu");
-    SetRestfulAPIToken(Testing::GameServer::AccessToken);
-    CallbackSharedSecurityKey(Testing::GameServer::SessionKey);
-    SetSessionUserIDSource([] { return 1; });
+    Testing::ServerTest::OpenSession();
     struct Case {
         const char* recovery;
         int code;
