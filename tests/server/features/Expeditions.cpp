@@ -1,6 +1,7 @@
 // Expeditions: teams of up to four support cards sent to an area for a span of real time, on the server's clock. A team
 // comes home by its report once it is due, at once for premium currency, or empty-handed when it withdraws. A refusal
 // leaves the player on the screen (its window only closes).
+#include "tests/server/features/ExpeditionTeams.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/features/SupportGrowth.h"
 #include "tests/server/state/MasterData.h"
@@ -425,4 +426,13 @@ SERVER_CALL("PUT", "api/v1/expedition/report", Player, Report);
 SERVER_CALL("POST", "api/v1/expedition/add-frame", Player, AddFrame);
 
 } // namespace
+
+bool IsInExpeditionTeam(const Player& player, std::int64_t userSupportCharaId)
+{
+    return std::ranges::any_of(player.Possessions(Teams), [&](const JsonValue& team) {
+        const std::vector<std::int64_t> members = Members(team);
+        return std::ranges::find(members, userSupportCharaId) != members.end();
+    });
+}
+
 } // namespace VQX::Testing

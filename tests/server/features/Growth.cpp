@@ -1,6 +1,7 @@
 // Growing cards: a unit card's board of cells, its awakening, base-ups, limit breaks and special move, and support
 // cards reinforced with others. Every step is checked against the card and the tables, and a bad one changes nothing.
 // The board's own tables reach the client only through the master-data call, which is answered here too.
+#include "tests/server/features/ExpeditionTeams.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/features/SupportGrowth.h"
 #include "tests/server/state/MasterData.h"
@@ -467,6 +468,8 @@ std::vector<SupportCard> Materials(const CallContext& context, std::int64_t targ
         SupportCard material = OwnedSupport(context, materialId);
         if (material.record["is_lock"].AsInt() != 0)
             Refuse("ロック中のカードは素材にできません。");
+        if (IsInExpeditionTeam(context.Caller(), materialId))
+            throw ApiError(ErrorCode::SupportCharaNotFree, "遠征部隊にいるカードは素材にできません。");
         materials.push_back(std::move(material));
     }
     if (materials.empty() || materials.size() > SupportMaterialMax)

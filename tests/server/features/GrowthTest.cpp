@@ -12,6 +12,7 @@ namespace {
 constexpr int ValidationCheckError = 422;
 constexpr int ShortageMoney = 2000;
 constexpr int ItemNotSub = 3001;
+constexpr int SupportCharaNotFree = 4000;
 
 // Sample units: 1006 is of rarity 1 with cells 1 and 2 of each group open; 1001 is awakened; 1003 is not; 1007 is
 // of rarity 4 and has never broken its limit.
@@ -77,6 +78,15 @@ public:
     {
         body.Set("userCardId", unit);
         return client.Call("PUT", fmt::format("api/v1/card_board/{}/{}", step, unit), body);
+    }
+
+    // Into the first expedition team, at home.
+    void PutInExpeditionTeam(int support)
+    {
+        const JsonValue team = client.Call("GET", "api/v1/my/expedition").json["user_expedition_data"][0];
+        client.Call("PUT", "api/v1/my/expedition",
+                    JsonValue::Object{{"user_expedition_id", team["user_expedition_id"]},
+                                      {"user_support_chara_ids", JsonValue::Array{support, 0, 0, 0}}});
     }
 
     ServerReply Reinforce(int target, JsonValue::Array materials, int money, int exp)
@@ -157,6 +167,10 @@ TEST_F(GrowthTest, ABadStepIsRefusedAndChangesNothing)
          ValidationCheckError},
         {"a reinforcement with a locked material", [](GrowthTest& t) { return t.Reinforce(Target, {2002}, 720, 0); },
          ValidationCheckError},
+        // The game offers no card of an expedition team as a material: the team's report would find it gone.
+        {"a reinforcement with a material in an expedition team",
+         [](GrowthTest& t) { return t.Reinforce(Target, {SameHouse}, 40 * 18, 247); }, SupportCharaNotFree,
+         [](GrowthTest& t) { t.PutInExpeditionTeam(SameHouse); }},
     };
     for (const Case& test : cases) {
         SetMoney(100'000);

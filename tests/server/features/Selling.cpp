@@ -1,6 +1,7 @@
 // Selling owned support cards, swords, amulets and items for game money. A sale is taken whole or not at all: every
 // thing named must be the player's, every count owned, the price the master's own sum, and the money must stay
 // within its cap.
+#include "tests/server/features/ExpeditionTeams.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
@@ -22,8 +23,10 @@ struct Goods {
     std::string_view masterKey;
 };
 
+constexpr std::string_view SupportCards = "support_chara_list";
+
 constexpr Goods SellableGoods[] = {
-    {"support_chara_list", "sell_user_support_chara_ids", "MASTER_DATA_SUPPORT_CARD", "support_chara_master_id"},
+    {SupportCards, "sell_user_support_chara_ids", "MASTER_DATA_SUPPORT_CHARA", "support_chara_master_id"},
     {"weapon_list", "sell_user_weapon_ids", "MASTER_DATA_WEAPON", "weapon_master_id"},
     {"user_amulet_list", "sell_user_amulet_ids", "MASTER_DATA_AMULET", "amulet_master_id"},
 };
@@ -42,6 +45,13 @@ std::int64_t SellPrice(const CallContext& context, std::string_view table, std::
     return (*row)["sell_price"].AsInt64();
 }
 
+// A support card in an expedition team is the team's until the team lets it go.
+void CheckFree(const CallContext& context, const Goods& goods, std::int64_t ownedId)
+{
+    if (goods.list == SupportCards && IsInExpeditionTeam(context.Caller(), ownedId))
+        Refuse(ErrorCode::SupportCharaNotFree, "遠征部隊にいるカードは売却できません。");
+}
+
 // Removes the named cards, swords or amulets and gives their price.
 std::int64_t TakeGoods(CallContext& context, const Goods& goods)
 {
@@ -52,6 +62,7 @@ std::int64_t TakeGoods(CallContext& context, const Goods& goods)
         const auto owned = context.Caller().Possession(goods.list, ownedId);
         if (!id.IsInteger() || !seen.insert(ownedId).second || !owned)
             Refuse(ErrorCode::UserDataNotFound, "所持していないものが含まれています。");
+        CheckFree(context, goods, id.AsInt64());
         price += SellPrice(context, goods.table, goods.masterKey, (*owned)[goods.masterKey].AsText());
         context.Caller().RemovePossession(goods.list, ownedId);
     }

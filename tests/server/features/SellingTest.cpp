@@ -1,4 +1,5 @@
 #include "tests/server/GameServer.h"
+#include "tests/server/features/ServerCall.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
@@ -36,12 +37,15 @@ protected:
     JsonValue Amulets() { return client.Call("GET", "api/v1/my/amulet").json["user_amulet_list"]; }
     JsonValue Items() { return client.Call("GET", "api/v1/my/item").json["item_list"]; }
 
-    ServerReply Sell(JsonValue::Array items, JsonValue::Array amulets, std::int64_t price)
+    JsonValue Supports() { return client.Call("GET", "api/v1/my/support_chara").json["support_chara_list"]; }
+
+    ServerReply Sell(JsonValue::Array items, JsonValue::Array amulets, std::int64_t price,
+                     JsonValue::Array supports = {})
     {
         return client.Call("PUT", "api/v1/itemshop/sell",
                            JsonValue::Object{{"send_timestamp", 0},
                                              {"sell_user_item_list", JsonValue(std::move(items))},
-                                             {"sell_user_support_chara_ids", JsonValue::Array{}},
+                                             {"sell_user_support_chara_ids", JsonValue(std::move(supports))},
                                              {"sell_user_weapon_ids", JsonValue::Array{}},
                                              {"sell_user_amulet_ids", JsonValue(std::move(amulets))},
                                              {"sell_price", price}});
@@ -80,6 +84,36 @@ TEST_F(SellingTest, SoldAmuletsAndItemsLeaveThePlayerAndTheirSumIsPaid)
             EXPECT_NE(amulet["user_amulet_id"], id);
     }
     EXPECT_EQ(Caller().ItemCount(item["item_master_id"].AsText()), have - 1);
+}
+
+// The game offers no card of an expedition team, at home or away, for sale: the team's report would find it gone.
+TEST_F(SellingTest, SupportCardsAreSoldAtTheirPriceUnlessAnExpeditionTeamHoldsThem)
+{
+    const JsonValue supports = Supports();
+    ASSERT_GE(supports.Items().size(), 2u);
+    const JsonValue& sold = supports.Items()[0];
+    const JsonValue& member = supports.Items()[1];
+    const JsonValue team = client.Call("GET", "api/v1/my/expedition").json["user_expedition_data"][0];
+    ASSERT_EQ(client
+                  .Call("PUT", "api/v1/my/expedition",
+                        JsonValue::Object{
+                            {"user_expedition_id", team["user_expedition_id"]},
+                            {"user_support_chara_ids", JsonValue::Array{member["user_support_chara_id"], 0, 0, 0}}})
+                  .ReturnStatus(),
+              0);
+    SetMoney(0);
+
+    const std::int64_t price = Price("MASTER_DATA_SUPPORT_CHARA", "support_chara_master_id", sold);
+    ASSERT_EQ(Sell({}, {}, price, {sold["user_support_chara_id"]}).ReturnStatus(), 0);
+    EXPECT_EQ(Money(), price);
+    EXPECT_EQ(Supports().Items().size(), supports.Items().size() - 1);
+
+    const JsonValue before = WholePlayer();
+    const std::int64_t memberPrice = Price("MASTER_DATA_SUPPORT_CHARA", "support_chara_master_id", member);
+    const ServerReply refused = Sell({}, {}, memberPrice, {member["user_support_chara_id"]});
+    EXPECT_EQ(refused.ReturnStatus(), ErrorCode::SupportCharaNotFree);
+    EXPECT_EQ(refused.json["error_data"]["buttonBitFlag"].AsInt(), Stay);
+    EXPECT_EQ(WholePlayer(), before);
 }
 
 TEST_F(SellingTest, ARefusedSaleStaysOnTheScreenAndChangesNothing)

@@ -42,6 +42,7 @@ inline constexpr int ShortageMoney = 2000;
 inline constexpr int ShortageVirtual = 2001;
 inline constexpr int ItemNotSub = 3001;
 inline constexpr int ItemLimitOver = 3002;
+inline constexpr int SupportCharaNotFree = 4000;
 inline constexpr int StaminaUseItemIsNotAllow = 5000;
 inline constexpr int TitleSetNotHave = 11001;
 inline constexpr int TitlePresetNotFound = 11002;
