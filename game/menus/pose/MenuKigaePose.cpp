@@ -177,14 +177,23 @@ Task MenuKigaePose::StartUp(SceneArgs arguments)
     Log::Info("* Pose:{}", Describe(GameManager::KigaePoseTemp()));
     ApplySavedChoice();
     co_await LoadPoseScene(selPoseData, {});
+    ShowStartBackground();
+}
 
+// The saved background, or else the first of the table. A choice saved before any background was shown names none
+// (the first visit writes one at once, and each visit saves the id it showed): it gets the first too, so that the
+// colours and the bloom of the background that shows reach the characters and the camera, where an empty id would
+// change nothing and leave the scene's own picture under the engine's defaults on every visit. The step does not
+// wait for the picture.
+void MenuKigaePose::ShowStartBackground()
+{
+    if (!bgCtrl)
+        return;
     const auto& choice = GameManager::KigaePoseTemp();
-    if (bgCtrl) {
-        if (choice)
-            bgCtrl->ChangeBG(choice->bgId);
-        else if (!bgList.empty())
-            bgCtrl->ChangeBG(bgList.front().id);
-    }
+    if (choice && !choice->bgId.empty())
+        bgCtrl->ChangeBG(choice->bgId);
+    else if (!bgList.empty())
+        bgCtrl->ChangeBG(bgList.front().id);
 }
 
 // The poses, the characters and the backgrounds, from the local player data. The equipment store is rebuilt with

@@ -109,6 +109,7 @@ private:
     void WireInterface();
     void BuildLists();
     void ApplySavedChoice();
+    void ShowStartBackground();
     void ReadTouches();
     bool WatchHiddenPointer();
     bool IsWindowOpen() const;
