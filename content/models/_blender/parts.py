@@ -5,7 +5,6 @@ import math
 
 import bmesh
 import bpy
-import numpy as np
 from mathutils import Vector, geometry
 from mathutils.bvhtree import BVHTree
 
@@ -898,6 +897,8 @@ HAORI_CORD_HEIGHTS = (1.075, 1.04)
 HAORI_CORD_DEPTH = -0.119
 HAORI_CORD_RADIUS = 0.0028
 HAORI_CLASP = (0.014, 0.004)
+# How far over each front's band the cord's ends reach, from its inner edge.
+CORD_OVER_BAND = 0.007
 # The hakama's ties, in a bow in front on its waistband, just below the sash; the festival obi's flower.
 HAKAMA_BOW_AT = (0, -0.13, 0.884)
 HAKAMA_BOW_SIZE = 0.75
@@ -1037,27 +1038,44 @@ def obi_flower(cloth, gold):
 # The top's rings (height, centre's depth, half width, half depth), for laying bands on its front.
 TOP_RINGS = [(0.935, 0.004, 0.098, 0.075), (1.0, 0.005, 0.094, 0.072), (1.1, -0.004, 0.112, 0.088),
              (1.17, 0.004, 0.11, 0.078), (1.222, 0.01, 0.076, 0.058)]
-LAPEL_HALF_WIDTH = 0.007
+# The fronts' dark bands are about a fifth as broad as the kimono between them, as her cards draw them. Each lies
+# along the cloth under it, square to it, so that it shows whole: laid flat across her, a band on the top's rounded
+# front sank into it at its inner edge and stood off it at its outer one, and read as a thin line.
+LAPEL_HALF_WIDTH = 0.015
+LAPEL_LIFT_OVER_TOP = 0.004
 # The lapel's six-sided cross-section, from its outer edge round its front: the gold line along each front is the
 # side between the outer corner and the next, which is drawn in towards the middle for the line to read from before
 # her, about a third of the band's width.
 LAPEL_SEGMENTS = 6
 FRONT_LINE_PULL = 0.35
-# The gold piping along each front's outer edge: a front seen aslant from a battle's distance shows its gold side
-# edge-on, narrower than a pixel and hidden in part behind the band's ridge. The piping stands proud at the edge, seen
-# about as wide from any side, and thin enough that the game widens it to a pixel and more on screen; close up it
-# lies over the gold side. Its cross-section is a flat three-sided one, its point at the edge (its radii across and
-# in depth), the fewest triangles that stand out of the band all along: that flat, the point and the two corners
-# within face apart by more than 120 degrees, as the game needs to find how deep a piece is. Its path goes straight
-# where the band's edge nearly does, to within a share of its radius across.
-FRONT_PIPING = (0.002, 0.001)
-PIPING_SIDES = 3
-PIPING_STRAIGHTNESS = 0.5
 
 
 def opening_edge(ring):
     """How far out from the middle the opening's edge lies on one of the TOP_RINGS: where the front's band begins."""
     return ring[2] * math.sin(HAORI_OPENING)
+
+
+def around_top(turn, ring):
+    """The point of the top's front on one of its TOP_RINGS at `turn` from the front (positive to her left), and the
+    way round it there, towards +x."""
+    z, y, rx, ry = ring
+    return (Vector((rx * math.sin(turn), y - ry * math.cos(turn), z)),
+            Vector((rx * math.cos(turn), ry * math.sin(turn), 0)).normalized())
+
+
+def band_over_top(ring, side):
+    """The middle of the front's band on her `side` (1 left, -1 right) over the top on one of its TOP_RINGS, from the
+    opening's edge round her and lifted off the cloth, and the way across the band there, towards +x."""
+    turn = side * (HAORI_OPENING + LAPEL_HALF_WIDTH / around_top_stride(ring))
+    at, along = around_top(turn, ring)
+    out = Vector((along.y, -along.x, 0))
+    return at + out * LAPEL_LIFT_OVER_TOP, along
+
+
+def around_top_stride(ring):
+    """How far round the top a turn of one radian goes at the opening's edge on one of its TOP_RINGS."""
+    _, _, rx, ry = ring
+    return math.hypot(rx * math.cos(HAORI_OPENING), ry * math.sin(HAORI_OPENING))
 
 
 def front_of_top(x, ring, lift=0.004):
@@ -1118,24 +1136,23 @@ def haori_lapels(cloth, gold, joints, skirts):
     # The tucked top ring lies within the opening: the band goes from the top to the skirts' edge at the sash.
     edges, openings = skirts["front_edges"][1:], skirts["front_openings"][1:]
     for s in (1, -1):
-        over_top = [front_of_top(opening_edge(ring) + LAPEL_HALF_WIDTH, ring) for ring in above_sash]
-        over_skirts = [over_skirts_edge(edge, opening) for edge, opening in zip(edges, openings)]
-        centres = [Vector((c.x * s, c.y, c.z)) for c in over_top + over_skirts]
+        over_top = [band_over_top(ring, s) for ring in above_sash]
+        over_skirts = [over_skirts_edge(edge, opening, s) for edge, opening in zip(edges, openings)]
+        centres = [at for at, _ in over_top + over_skirts]
+        frames = [shapes.ring_frame(centres, i, across) for i, (_, across) in enumerate(over_top + over_skirts)]
         # The tube's corners go round from +x through its front: the outer edge is corner 0 on her left front,
         # 3 on her right, and the line is the side from it to the front corner beside it.
         line_side = 0 if s > 0 else 2
         pulled = 2 * math.pi * (line_side + (1 if s > 0 else 0)) / LAPEL_SEGMENTS
         band = shapes.tube(f"lapel_{s}", centres, [(LAPEL_HALF_WIDTH, 0.003)] * len(centres), cloth,
-                           segments=LAPEL_SEGMENTS,
+                           segments=LAPEL_SEGMENTS, frames=frames,
                            profile=lambda a, i, pulled=pulled: FRONT_LINE_PULL if abs(a - pulled) < 1e-6 else 1.0)
         sides = (len(centres) - 1) * LAPEL_SEGMENTS
         paint_faces(band, gold, lambda polygon, line_side=line_side:
                     polygon.index < sides and polygon.index % LAPEL_SEGMENTS == line_side)
-        piping = front_piping(f"front_piping_{s}", band, len(centres), 0 if s > 0 else LAPEL_SEGMENTS // 2, gold)
         # Above the sash the band moves with her body, below it with the skirts.
-        for piece in (band, piping):
-            shapes.weigh(piece, torso_bones(joints) + skirt_bones(joints)[1:], sharpness=4.0)
-        bands += [band, piping]
+        shapes.weigh(band, torso_bones(joints) + skirt_bones(joints)[1:], sharpness=4.0)
+        bands.append(band)
     return bands
 
 
@@ -1145,39 +1162,19 @@ LAPEL_LIFT = 0.003
 LAPEL_OVERLAP = 0.002
 
 
-def over_skirts_edge(edge, opening):
-    """The middle of the front's band on her left over the skirts' front `edge`, which lies at the turn `opening`
-    from the front: laid along the skirts round her and lifted off them square to their cloth. Moved straight out
-    to her side, a band on fronts as open as the uniform's stood off the cloth by twice its lift, where a hand that
-    swings by her hip met it."""
-    along = Vector((math.cos(opening), math.sin(opening) * HAKAMA_DEPTH, 0)).normalized()
-    out = Vector((math.sin(opening), -math.cos(opening) / HAKAMA_DEPTH, 0)).normalized()
-    return Vector(edge) + along * (LAPEL_HALF_WIDTH - LAPEL_OVERLAP) + out * LAPEL_LIFT
-
-
-def front_piping(name, band, rings, outer_corner, gold):
-    """A thin cord of gold along the outer edge of a front's `band` (FRONT_PIPING), at its `outer_corner`, open at
-    its ends, which the collar and the hem hide."""
-    across, deep = FRONT_PIPING
-    corners = [band.data.vertices[i * LAPEL_SEGMENTS + outer_corner].co for i in range(rings)]
-    facing = [band.data.vertices[i * LAPEL_SEGMENTS + (outer_corner + LAPEL_SEGMENTS // 2) % LAPEL_SEGMENTS].co
-              for i in range(rings)]
-    # Its point at the edge, the rest over the band's gold side.
-    centres = [edge - (edge - other).normalized() * across for edge, other in zip(corners, facing)]
-    path = straightened(centres, across * PIPING_STRAIGHTNESS)
-    return shapes.tube(name, path, [(across, deep)] * len(path), gold, segments=PIPING_SIDES, closed=(False, False),
-                       twist=0.0 if outer_corner == 0 else math.pi)
-
-
-def straightened(points, tolerance):
-    """The path through `points` with the points left out that lie within `tolerance` of the straight line that
-    would pass them by, from the last point kept to the next."""
-    kept = [0]
-    for i in range(1, len(points) - 1):
-        passed = np.array(points[kept[-1] + 1 : i + 1])
-        if shapes.segment_distance(passed, np.array(points[kept[-1]]), np.array(points[i + 1])).max() > tolerance:
-            kept.append(i)
-    return [points[i] for i in kept] + [points[-1]]
+def over_skirts_edge(edge, opening, side):
+    """The middle of the front's band on her `side` (1 left, -1 right) over the skirts' front `edge` on her left,
+    which lies at the turn `opening` from the front: laid round the skirts from a little within their edge and lifted
+    off them square to their cloth, and the way across the band there, towards +x. Moved straight out to her side,
+    or laid straight on from the edge, a band stood off the cloth where a hand that swings by her hip met it."""
+    radius = math.hypot(edge[0] - HAKAMA_CENTRE[0], (edge[1] - HAKAMA_CENTRE[1]) / HAKAMA_DEPTH)
+    stride = radius * math.hypot(math.cos(opening), HAKAMA_DEPTH * math.sin(opening))
+    turn = opening + (LAPEL_HALF_WIDTH - LAPEL_OVERLAP) / stride
+    along = Vector((math.cos(turn), math.sin(turn) * HAKAMA_DEPTH, 0)).normalized()
+    out = Vector((math.sin(turn), -math.cos(turn) / HAKAMA_DEPTH, 0)).normalized()
+    at = Vector((HAKAMA_CENTRE[0] + math.sin(turn) * radius, HAKAMA_CENTRE[1] - math.cos(turn) * radius * HAKAMA_DEPTH,
+                 edge[2])) + out * LAPEL_LIFT
+    return Vector((at.x * side, at.y, at.z)), Vector((along.x, along.y * side, 0))
 
 
 def haori_cord(gold, joints):
@@ -1190,7 +1187,7 @@ def haori_cord(gold, joints):
         return tuple(a + (b - a) * k for a, b in zip(below, above))
     def on_chest(px, z):
         return front_of_top(px, ring_at(z), lift=0.006)
-    x = opening_edge(ring_at(ends)) + LAPEL_HALF_WIDTH
+    x = opening_edge(ring_at(ends)) + CORD_OVER_BAND
     def hanging(px):
         dip = 1 - (px / x) ** 2
         at = on_chest(px, ends + (middle - ends) * dip)

@@ -23,6 +23,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <ranges>
 #include <set>
 
 namespace Engine::Testing {
@@ -597,42 +598,82 @@ TEST_F(SampleModels, TheUnderSleeveIsDarkWithAGoldLineRoundIt)
     });
 }
 
-// The gold piping along each haori front, as thin as the game widens on screen (Mesh::Thicknesses): further out
-// than the haori's cord reaches, from the chest down to the hem, with no stretch between its rings longer than the
-// band's longest.
-constexpr float PipingThinnest = 1e-3f;
-constexpr float PipingThickest = 4e-3f;
-constexpr float PipingOutside = 0.055f;
-constexpr float PipingFrom = 0.66f;
-constexpr float PipingTo = 1.15f;
-constexpr float PipingLongestGap = 0.15f;
+// Each haori front's dark band, seen from before her across her chest, as her cards draw it: a fifth as broad as the
+// kimono between the fronts (it was a narrow strip), and whole, none of it within the top under it (laid flat
+// across her, its inner edge sank into the top's rounded front).
+constexpr float ChestFrom = 1.02f;
+constexpr float ChestTo = 1.2f;
+constexpr float FrontsWithin = 0.125f; // the sleeves' linings, of the band's cloth, lie further out
+constexpr float BandNarrowest = 0.018f;
+constexpr float BandLeastShown = 0.95f;
 
-TEST_F(SampleModels, EachHaoriFrontsGoldEdgeIsThinFromTheChestToTheHem)
+TEST_F(SampleModels, EachHaoriFrontsBandShowsBroadAndWholeAcrossHerChest)
+{
+    ForEachUniform([](const std::string& name, const std::vector<Ref<SkinnedMeshRenderer>>& renderers) {
+        for (const Ref<SkinnedMeshRenderer>& renderer : renderers) {
+            if (renderer->GetGameObject()->Name() != "DRESS")
+                continue;
+            const Mesh& mesh = *renderer->SharedMesh();
+            const std::vector<Vector3>& at = mesh.Vertices();
+            std::vector<std::array<std::uint32_t, 3>> top = TrianglesOf(mesh, renderer->SharedMaterials(), "DRESS_top");
+            std::ranges::copy(TrianglesOf(mesh, renderer->SharedMaterials(), "DRESS_trim"), std::back_inserter(top));
+            std::set<std::uint32_t> fronts[2];
+            for (const auto& triangle : TrianglesOf(mesh, renderer->SharedMaterials(), "DRESS_hakama")) {
+                for (const std::uint32_t vertex : triangle) {
+                    if (at[vertex].y > ChestFrom && at[vertex].y < ChestTo && at[vertex].z > 0 &&
+                        std::abs(at[vertex].x) < FrontsWithin)
+                        fronts[at[vertex].x > 0 ? 1 : 0].insert(vertex);
+                }
+            }
+            for (const std::set<std::uint32_t>& front : fronts) {
+                ASSERT_FALSE(front.empty()) << name << ": no front's band across her chest";
+                const auto [inner, outer] = std::ranges::minmax(
+                    front | std::views::transform([&](std::uint32_t v) { return std::abs(at[v].x); }));
+                EXPECT_GT(outer - inner, BandNarrowest) << name;
+                const auto shown =
+                    std::ranges::count_if(front, [&](std::uint32_t v) { return !HiddenFromTheFront(at[v], top, at); });
+                EXPECT_GE(float(shown), BandLeastShown * float(front.size()))
+                    << name << ": " << shown << " of " << front.size();
+            }
+        }
+    });
+}
+
+// The gold line along each haori front's outer edge, the band's own side, from the chest down to the hem, with no
+// stretch between its rings longer than the band's longest: the places of the band's corners that the gold shares.
+constexpr float GoldLineOutside = 0.055f;
+constexpr float GoldLineFrom = 0.66f;
+constexpr float GoldLineTo = 1.15f;
+constexpr float GoldLineLongestGap = 0.15f;
+
+TEST_F(SampleModels, EachHaoriFrontsGoldLineRunsFromTheChestToTheHem)
 {
     ForEachUniform([](const std::string& name, const std::vector<Ref<SkinnedMeshRenderer>>& renderers) {
         std::vector<float> heights[2];
         for (const Ref<SkinnedMeshRenderer>& renderer : renderers) {
             const Mesh& mesh = *renderer->SharedMesh();
-            const std::vector<float>& thicknesses = mesh.Thicknesses();
-            ASSERT_EQ(thicknesses.size(), mesh.Vertices().size()) << name << ": a depth for every vertex";
+            const std::vector<Vector3>& at = mesh.Vertices();
+            std::set<std::array<float, 3>> bands;
+            for (const auto& triangle : TrianglesOf(mesh, renderer->SharedMaterials(), "DRESS_hakama"))
+                for (const std::uint32_t vertex : triangle)
+                    bands.insert({at[vertex].x, at[vertex].y, at[vertex].z});
             for (const auto& triangle : TrianglesOf(mesh, renderer->SharedMaterials(), "DRESS_cord")) {
                 for (const std::uint32_t vertex : triangle) {
-                    const Vector3 at = mesh.Vertices()[vertex];
-                    if (std::abs(at.x) > PipingOutside && thicknesses[vertex] >= PipingThinnest &&
-                        thicknesses[vertex] <= PipingThickest)
-                        heights[at.x > 0 ? 1 : 0].push_back(at.y);
+                    if (std::abs(at[vertex].x) > GoldLineOutside &&
+                        bands.contains({at[vertex].x, at[vertex].y, at[vertex].z}))
+                        heights[at[vertex].x > 0 ? 1 : 0].push_back(at[vertex].y);
                 }
             }
         }
         for (std::vector<float>& front : heights) {
-            ASSERT_FALSE(front.empty()) << name << ": a front has no thin gold edge";
+            ASSERT_FALSE(front.empty()) << name << ": a front has no gold line";
             std::ranges::sort(front);
-            EXPECT_LT(front.front(), PipingFrom) << name;
-            EXPECT_GT(front.back(), PipingTo) << name;
+            EXPECT_LT(front.front(), GoldLineFrom) << name;
+            EXPECT_GT(front.back(), GoldLineTo) << name;
             float gap = 0;
             for (std::size_t i = 1; i < front.size(); ++i)
                 gap = std::max(gap, front[i] - front[i - 1]);
-            EXPECT_LT(gap, PipingLongestGap) << name;
+            EXPECT_LT(gap, GoldLineLongestGap) << name;
         }
     });
 }
