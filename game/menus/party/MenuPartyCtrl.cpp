@@ -618,11 +618,14 @@ Task MenuPartyCtrl::ShowLevel(EPartyMenuHierarchy hierarchy)
     co_await OpenNowScene();
 }
 
-// Normal presets live only in this visit: saving them stores and sends nothing. The defence deck has its own save.
+// Saving makes the normal presets the player's, so that the next visit, a retry and the screens that mark what a party
+// holds find the party she decided on; it sends nothing. The defence deck has its own save.
 Task MenuPartyCtrl::SaveParty(Outcome<ContactResult> result)
 {
-    if (const auto head = NowPartySack())
+    if (const auto head = NowPartySack()) {
         head->CheckAndAdjustCorrectData(true);
+        User().PartySack().CopyNormalPresets(*head);
+    }
     result.Set(ContactResult{});
     co_return;
 }

@@ -41,6 +41,12 @@ void UserPartySack::Copy(const UserPartySack& source)
         dataList[index]->Copy(*source.dataList[index], true);
 }
 
+void UserPartySack::CopyNormalPresets(const UserPartySack& source)
+{
+    for (int index = 0; index < GameDefine::PARTY_MAIN_PRESET_MAX; ++index)
+        dataList[index]->Copy(*source.dataList[index], true);
+}
+
 bool UserPartySack::Compare(const UserPartySack& other, bool isPveDefenseDeck) const
 {
     return GetSelectedIndex(isPveDefenseDeck) == other.GetSelectedIndex(isPveDefenseDeck) &&

@@ -17,6 +17,8 @@ public:
     // Numbers the presets from 1 and selects the first. No file or reply holds the player's own.
     void SeedPresets();
     void Copy(const UserPartySack& source);
+    // The ten normal presets, with the selection; the defence deck stays.
+    void CopyNormalPresets(const UserPartySack& source);
     bool Compare(const UserPartySack& other, bool isPveDefenseDeck) const;
 
     // The presets that have an id.

@@ -221,6 +221,24 @@ TEST_F(PartyTest, EditsStayInTheWorkingCopyUntilTheyAreDropped)
     EXPECT_EQ(Player().PartySack().GetSelectedData()->UnitDataNum(), 0);
 }
 
+// A party decided on is the player's: the member hub's next visit finds it, in the preset she left selected.
+TEST_F(PartyTest, ADecidedPartyIsThereWhenTheMenuOpensAgain)
+{
+    OpenParty();
+    Party()->SetSettingTargetPartyIndex(1);
+    Organise({0, 0, 0});
+    const std::vector<int> decided = MainUnits(*Preset());
+    Tap("BUTTON_DECIDE");
+    WaitForMenu(EMenuType::Member);
+    EXPECT_EQ(Player().PartySack().GetSelectedIndex(), 1);
+    EXPECT_EQ(MainUnits(*Player().PartySack().GetSelectedData()), decided);
+
+    OpenMenu(EMenuType::Party, {SMenuPartySettings::Initial()});
+    WaitUntil("the party top", [] { return Party() && Party()->IsIdle(); });
+    EXPECT_EQ(MainUnits(*Preset()), decided);
+    EXPECT_TRUE(Party()->CompareWithSaveSack()) << "nothing to drop on the way back";
+}
+
 TEST_F(PartyTest, AJumpWithChangesAsksAndDropsThemOnYes)
 {
     OpenParty();
