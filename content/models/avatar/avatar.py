@@ -655,19 +655,17 @@ def braid(mat, tie_colour, joints):
 
 # Long hair falls before her shoulders too, as her cards paint it, so that it shows from the front as a broad mass
 # facing forwards: tresses on each side from behind her ear over the shoulder and down her chest, and fanning out
-# below it. Straight hair takes two broad ones a side; waves take three finer ones, each a third of a wave on from the
-# one within it, swaying out and in against each other down their length so that their edges read as the card's
-# waves (two broad wavy tresses read as panels beside the card's fine ones). Laid edge-on from the front, one tress a
-# side read beside her face as a narrow panel. Her card's waves spread over her upper arms below the shoulders and
-# reach her waist: ending within her shoulders, they left her sleeves bare beside them where the card is full. The
-# waves are broad enough to overlap as they sway, so that they read as one soft mass parted by their lines: a fifth
-# narrower, gaps opened between them over her sleeves. Each tress: how far out from her middle it falls at its top
-# and at its end, how much further back it lies, its breadth, how far down it reaches, and where in its sway it
-# starts.
+# below it. Straight hair takes two broad ones a side; waves take one soft mass a side, narrow behind her ear and
+# spreading over her upper arm below the shoulder, as her card paints it, its edges swaying out and in down its
+# length as the card's waves and its end rounded off: three finer tresses, each a third of a wave on from the one
+# within it, read as three apart, each ending in its own point, where the card's mass fades out softly. Laid
+# edge-on from the front, one tress a side read beside her face as a narrow panel. Her card's waves reach her waist:
+# ending within her shoulders, they left her sleeves bare beside them where the card is full. Each tress: how far
+# out from her middle it falls at its top and at its end, how much further back it lies, its breadth, how far down
+# it reaches, and where in its sway it starts.
 TRESSES_BEFORE = {
     "long": [(0.095, 0.13, 0.0, 0.038, 0.88, 0.0), (0.115, 0.17, 0.012, 0.042, 0.84, 0.0)],
-    "wavy": [(0.084, 0.14, 0.0, 0.042, 0.82, 0.0), (0.094, 0.195, 0.008, 0.045, 0.775, 2 * math.pi / 3),
-             (0.104, 0.25, 0.016, 0.045, 0.73, 4 * math.pi / 3)],
+    "wavy": [(0.1, 0.23, 0.008, 0.092, 0.75, 0.0)],
 }
 TRESS_SWAY = {"long": 0.0, "wavy": 0.018}  # how far out and in a tress sways at most
 # Its rings: waves need more of them to sway, straight hair only to come over the shoulder.
@@ -681,14 +679,18 @@ TRESS_OVER_SHOULDER = 0.35  # the share of its length down which it comes forwar
 TRESS_FALL = 1.5  # how it spreads out towards its end: slowly at first, as it hangs over her chest
 TRESS_SWAY_IN = 0.5  # the share of its length over which its sway grows to the full
 TRESS_WAVES = 2.0
-TRESS_BREADTH = [0.7, 1.0, 1.1, 1.05, 1.1, 1.0, 0.95, 0.7, 0.25]  # its breadth down its length, against its own
+# Its breadth down its length, against its own: a straight tress narrows to a point, the wavy mass spreads from
+# behind her ear and rounds off at its end.
+TRESS_BREADTH = {"long": [0.7, 1.0, 1.1, 1.05, 1.1, 1.0, 0.95, 0.7, 0.25],
+                 "wavy": [0.42, 0.55, 0.7, 0.82, 0.92, 1.0, 1.0, 0.88, 0.55]}
 TRESS_THICKNESS = 0.02  # front to back, thinning only where it narrows to its end
 TRESS_WAVE_DEPTH = 0.5  # how deep a wavy tress's grooves are, against her waves'
 TRESS_WAVE_IN = 2  # the rings below its top over which its grooves deepen
-TRESS_SEGMENTS = 6
-# With its breadth across her, the second and third of its six sides run down its front, a little in from its edges;
-# a wavy tress, narrower, takes one line down the middle of its front.
-TRESS_LINES = {"long": (1, 2), "wavy": (1.5,)}
+# Its sides round it; the wavy mass, broader, takes more, so that its front rounds as the card's does.
+TRESS_SEGMENTS = {"long": 6, "wavy": 10}
+# With its breadth across her, the second and third of a straight tress's six sides run down its front, a little in
+# from its edges; the wavy mass takes three lines down its front, which part it into the card's waves.
+TRESS_LINES = {"long": (1, 2), "wavy": (1.5, 2.5, 3.5)}
 # How much of its own roundness its shading keeps: lit as a round tube, a tress's outer half beside her face fell
 # into the hair's dark shade, where her card lights the whole mass.
 TRESS_ROUNDNESS = 2.0
@@ -711,16 +713,17 @@ def tresses_before(style, mat, wave):
     pieces = []
     for k, (top_x, end_x, back, breadth, bottom, phase) in enumerate(TRESSES_BEFORE[style]):
         rings = TRESS_RINGS[style]
+        segments = TRESS_SEGMENTS[style]
         radii = [(breadth * b.x, TRESS_THICKNESS * min(1.0, b.x))
-                 for b in along_path([(b, 0, 0) for b in TRESS_BREADTH], rings)]
+                 for b in along_path([(b, 0, 0) for b in TRESS_BREADTH[style]], rings)]
         for s in (1, -1):
             path = [Vector((p.x * s, p.y, p.z))
                     for p in tress_path(TRESS_TOP[style], top_x, end_x, back, bottom, phase, TRESS_SWAY[style],
                                         rings)]
-            tress = shapes.tube(f"tress_{k}_{s}", path, radii, mat, segments=TRESS_SEGMENTS, across=(1, 0, 0),
+            tress = shapes.tube(f"tress_{k}_{s}", path, radii, mat, segments=segments, across=(1, 0, 0),
                                 profile=lambda a, i: 1 + wave * TRESS_WAVE_DEPTH * abs(math.sin(2 * a))
                                 * min(1, i / TRESS_WAVE_IN))
-            tress = with_lines(tress, TRESS_SEGMENTS, TRESS_LINES[style], mat["base_colour"])
+            tress = with_lines(tress, segments, TRESS_LINES[style], mat["base_colour"])
             parts.light_evenly(tress, TRESS_ROUNDNESS)
             pieces.append(shapes.weigh(tress, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])]))
     return pieces
