@@ -508,9 +508,10 @@ ROUNDED_CUTS = {
 }
 
 
-# Her braid hangs from behind her right ear over the front of her shoulder, as her pictures show it.
-BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, 0.03, 1.28), (-0.125, -0.02, 1.18), (-0.12, -0.05, 1.06),
-              (-0.11, -0.06, 0.96), (-0.105, -0.06, 0.9)]
+# Her braid hangs from behind her right ear over the front of her shoulder and down before her sleeve, as her
+# pictures show it, whole down to its tuft: hanging 6 cm before her, its lower half lay within the haori's sleeve.
+BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, 0.02, 1.28), (-0.125, -0.045, 1.18), (-0.13, -0.095, 1.06),
+              (-0.135, -0.11, 0.94), (-0.14, -0.11, 0.8)]
 # At its top, across and front to back: as thick against her face as her cards draw it, about a third of its
 # breadth (at 4.2 cm across, a quarter, it read as a thin cord on her haori).
 BRAID_RADII = (0.052, 0.042)
