@@ -352,6 +352,7 @@ def eye(decals, side, look, mats):
     iris_at = (cx - 0.002 * s, cz - 0.003)
     decals.fan(group, (cx, cz), outline_points(width, height, 22, top=0.92, bottom=0.8, point=0.3), 0.0012,
                mats["white"], angle, mirror)
+    first_of_iris = len(decals.vertices)
     decals.fan(group, iris_at, outline_points(iris_w, iris_h, 20), 0.0018, mats["iris"], angle, mirror)
     decals.fan(group, (iris_at[0], iris_at[1] + iris_h * 0.22), outline_points(iris_w * 0.96, iris_h * 0.5, 16,
                                                                              bottom=0.55), 0.0022,
@@ -364,6 +365,7 @@ def eye(decals, side, look, mats):
                angle, mirror)
     decals.fan(group, (cx - 0.009 * s, cz - 0.012 * lids), outline_points(0.006, 0.006, 8), 0.0032, mats["light"],
                angle, mirror)
+    decals.groups[f"iris_{side}"] = list(range(first_of_iris, len(decals.vertices)))
     half = width / 2 + 0.004
     lash = []
     for i in range(15):
@@ -585,9 +587,28 @@ def face(armature, look):
         polygon.use_smooth = False
     add_face_shapes(features, decals, look)
     cut_under_the_cap(head)
+    for piece in [head] + ears + [features]:
+        shapes.rigid(piece, "j_head")
+    let_the_irises_glance(features, decals)
     whole = shapes.join("FACE", [head] + ears + [features])
     light_evenly(whole)
-    return shapes.bind(shapes.rigid(whole, "j_head"), armature)
+    return shapes.bind(whole, armature)
+
+
+# How much of the eye joint's turn the irises take: turned whole about the skull's centre, the most that the game
+# turns the eyes (3 degrees aside, 5 up) carried them some 6 and 9 mm, past the white's edge and out above the lash;
+# half of it keeps them within the white and still reads as a glance.
+GLANCE_SHARE = 0.5
+
+
+def let_the_irises_glance(features, decals):
+    """The irises, their pupils and lights follow the eye joint; the whites, lashes and brows stay with the head."""
+    eye = features.vertex_groups.get(rig.EYE_JOINT) or features.vertex_groups.new(name=rig.EYE_JOINT)
+    head = features.vertex_groups["j_head"]
+    for side in "LR":
+        irises = decals.groups[f"iris_{side}"]
+        eye.add(irises, GLANCE_SHARE, "REPLACE")
+        head.add(irises, 1 - GLANCE_SHARE, "REPLACE")
 
 
 # Where the hair's cap (see `cut_face_opening`) covers the head in every pose, both being rigid on the head: behind
@@ -669,11 +690,14 @@ def add_face_shapes(features, decals, look):
     for side in "LR":
         s = 1 if side == "L" else -1
         line = cz - 0.006
+        irises = set(decals.groups[f"iris_{side}"])
         for index in decals.groups[f"eye_{side}"] + decals.groups[f"lash_{side}"]:
             co = features.data.vertices[index].co
             t = (co.x * s - cx + half) / (2 * half)
             curve = -0.007 * math.sin(math.pi * max(0.0, min(1.0, t)))
             squeeze = 0.12 if index in decals.groups[f"lash_{side}"] else 0.02
+            if index in irises:
+                squeeze = 0.0  # shut, an iris has no height left to show beside the lash when the eye is turned
             z = line + curve + (co.z - cz) * squeeze * lids
             key.data[index].co = Vector((co.x, co.y, z))
 

@@ -2,7 +2,8 @@
 #
 # Blender's space is used as it stands: z up, the character faces -y and her left side is +x. The glTF writer turns
 # this into y up, facing +z. Every joint's frame has its local x along the bone, towards the next joint of its chain,
-# with the sign that the game's space keeps after the reader mirrors x.
+# with the sign that the game's space keeps after the reader mirrors x. The head's x runs straight up, so that its
+# minus z looks where her face does, level, as the dress-up and the photo mode take it when they turn her head.
 
 import bpy
 from mathutils import Matrix, Vector
@@ -20,6 +21,13 @@ SPINE = [
     ("j_ponytail2", "j_ponytail1", (0, 0.17, 1.36)),
     ("j_ponytail3", "j_ponytail2", (0, 0.19, 1.20)),
 ]
+
+# The eyes' joint sits at the centre of the skull, so that an iris turned about it slides along the face's curve and
+# stays over the white. Its frame is the head's with x and y swapped and z reversed: in the game's space that is the
+# rest that the eye's turn comes back to, (0, 180, 270) in its parent's Euler angles, looking where the face does.
+EYE_JOINT = "j_eye"
+EYE = (EYE_JOINT, "j_head", (0, -0.004, 1.425))
+EYE_FROM_HEAD = Matrix(((0, 1, 0), (1, 0, 0), (0, 0, -1)))
 
 # Words in the names of the helper joints, which only shape the skin and move with their parent.
 HELPER_WORDS = ("aux", "volume", "elbow", "cuff", "wrist", "breast")
@@ -100,7 +108,8 @@ def skirt_joints(top=0.86, length=0.5, hem_radius=0.3):
 
 
 def all_joints():
-    return SPINE + side_joints("L") + side_joints("R") + skirt_joints()
+    # The eyes' joint comes last, so that every other joint keeps its place in the skeleton's order.
+    return SPINE + side_joints("L") + side_joints("R") + skirt_joints() + [EYE]
 
 
 # How long the bones look in Blender; the game sees joints only.
@@ -113,6 +122,8 @@ TIP_OFFSETS = {"j_head": (0, 0, 0.2), "e_toe": (0, -0.05, 0), "root_base": (0, 0
 def bone_direction(name, position, children):
     """The direction of local x: towards the chain's next joint, or the way the limb goes on."""
     chain = [c for c in children if not any(k in c[0] for k in HELPER_WORDS)]
+    if name == "j_head":
+        chain = []  # not towards the ponytail's root, behind the crown: her face would look 33 degrees up
     if name.startswith("j_hip"):
         chain = [c for c in children if c[0] == "e_spine"]
     if name.startswith("j_chest"):
@@ -155,6 +166,8 @@ def build_armature(name="PRF_BASE_0000"):
         inherited = frames[parent]
         # Mirroring x in the reader sends local +x to -x; pointing Blender's x backwards keeps the game's along the bone.
         frame = joint_frame(-direction, inherited) if direction else inherited.copy()
+        if joint == EYE_JOINT:
+            frame = inherited @ EYE_FROM_HEAD
         frames[joint] = frame
         bone = data.edit_bones.new(joint)
         bone.tail = (0, BONE_LENGTH, 0)  # the matrix keeps the length, which a new bone lacks

@@ -340,20 +340,12 @@ void KigaePoseModelCtrl::SetLook()
         neckRotateMotion = neckNode->Rotation();
     }
     if (headNode) {
-        headForward = HeadFacing();
+        headForward = -headNode->Forward();
         headRotateMotion = headNode->Rotation();
     }
     SetEyeTarget(targetGO, targetNodeName);
     CalcNeck(true);
     CalcEye(true);
-}
-
-// The head joint runs from the neck towards the back of the crown, so its own forward leans well above where the
-// face looks; aimed by it, she bowed her head and showed the viewer her brow. The face looks where the neck does
-// while the head rests on it as built, turned by whatever the head has turned since.
-Vector3 KigaePoseModelCtrl::HeadFacing() const
-{
-    return -(headNode->Rotation() * glm::inverse(headRotBase) * ForwardAxis);
 }
 
 float KigaePoseModelCtrl::CapAngle(float wanted, float animated, float cap)

@@ -70,8 +70,6 @@ class KigaePoseModelCtrl : public KigaeModelCtrlBase {
 public:
     static constexpr float NeckCap = 12;
     static constexpr float HeadCap = 15;
-    // A joint's forward; the neck's faces away from where she looks.
-    static constexpr Vector3 ForwardAxis{0, 0, 1};
 
     void ListFields(Fields& fields) override;
 
@@ -121,8 +119,6 @@ private:
     void FindNodes(const Ref<GameObject>& model);
     void SetEyeNode();
     void SetUpBreasts(const Ref<GameObject>& model, float shake);
-    // Where the face looks, in the world: the neck's facing carried by the head's turn from its built pose.
-    Vector3 HeadFacing() const;
     Quaternion AimedRotation(const Ref<Transform>& node, Vector3 forward, Quaternion motion, Vector3 dir,
                              float cap) const;
 

@@ -103,5 +103,28 @@ TEST_F(KigaeModelTest, ASecondBuildReplacesTheFirst)
     EXPECT_EQ(stage->FindDeep("unit")->ChildCount(), 1);
 }
 
+// Her eyes, neck and head turn after a look far to her side has faded in, the eyes within their limits and towards it.
+TEST_F(KigaeModelTest, SheGlancesTowardsALookFarToHerSide)
+{
+    // The look follows the camera's first child.
+    const Ref<GameObject> far = GameObject::Create("Far", stage->FindDeep("Camera"));
+    const TaskHandle change = model->Start(model->ChangeModel("OVRA_0001", "CST_0000", "", 0, "", "", "", {}));
+    ASSERT_TRUE(StepUntil([&] { return !change; }));
+    const Ref<GameObject> unit = stage->FindDeep("unit");
+    const Ref<Transform> eye = unit->FindDeep("j_eye")->GetTransform();
+    const Ref<Transform> head = unit->FindDeep("j_head")->GetTransform();
+    far->GetTransform()->SetPosition(head->Position() + Vector3{3, 0, 2});
+    StepSeconds(2);
+
+    const Vector3 angles = eye->LocalEulerAngles();
+    EXPECT_TRUE(angles.x <= 3.001f || angles.x >= 356.999f) << angles.x;
+    EXPECT_GE(angles.y, 174.999f);
+    EXPECT_LE(angles.y, 181.001f);
+    EXPECT_NEAR(angles.z, 270, 0.01f);
+    const Vector3 toTarget = Normalized(far->GetTransform()->Position() - eye->Position());
+    EXPECT_GT(glm::dot(eye->Forward(), toTarget), glm::dot(-head->Forward(), toTarget) + 1e-4f);
+    EXPECT_GT(toTarget.x * (-head->Forward()).x, 0) << "her face turns towards it too";
+}
+
 } // namespace
 } // namespace VQX::Testing

@@ -138,7 +138,7 @@ TEST_F(PoseSlotBuildTest, SheIsAimedOnceAndKeepsItAndTheFieldOfViewFollowsTheDis
     EXPECT_TRUE(model->ModelGO()->FindDeep("j_weapon_R"));
 }
 
-// Fault mended: her head joint leans back towards the crown, and aimed by the joint's own forward she bowed her head
+// Fault mended: her head joint leaned back towards the crown, and aimed by the joint's own forward she bowed her head
 // by a third of a right angle, her eyes narrowed under the brow; a target straight ahead at her head's height now
 // leaves the head nearly as it stands.
 TEST_F(PoseSlotBuildTest, ATargetAheadAtHerHeightKeepsHerHeadUp)
@@ -150,6 +150,46 @@ TEST_F(PoseSlotBuildTest, ATargetAheadAtHerHeightKeepsHerHeadUp)
     const Quaternion before = head->Rotation();
     model->SetLook();
     EXPECT_LT(Angle(before, head->Rotation()), 8);
+}
+
+// The eye joint rests where the eyes' turn comes back to, looking where her face does; aimed, it glances towards the
+// target, as far as its limits: 3 degrees either way about its x, 175 to 181 about its y, never rolled.
+TEST_F(PoseSlotBuildTest, HerEyesGlanceTowardsTheTargetWithinTheirLimits)
+{
+    struct Case {
+        const char* where;
+        Vector3 offset; // from her head, in the slot's space: she faces +z
+    };
+    for (const Case& sample : std::vector<Case>{{"ahead", {0, 0, 4}},
+                                                {"far to one side", {-4, 0, 1}},
+                                                {"far to the other", {4, 0, 1}},
+                                                {"low ahead", {0, -2.5f, 3}},
+                                                {"high ahead", {0, 2.5f, 3}}}) {
+        Finish(model->LoadModel("OVRA_0006", "CST_0006", "", "", "", ""));
+        ASSERT_TRUE(model->ModelGO());
+        const Ref<Transform> head = model->ModelGO()->FindDeep("j_head")->GetTransform();
+        const Ref<GameObject> eyeJoint = model->ModelGO()->FindDeep("j_eye");
+        ASSERT_TRUE(eyeJoint);
+        const Ref<Transform> eye = eyeJoint->GetTransform();
+        EXPECT_LT(Angle(eye->LocalRotation(), FromEulerAngles({0, 180, 270})), 0.05f);
+        EXPECT_LT(glm::degrees(std::acos(glm::dot(eye->Forward(), -head->Forward()))), 0.1f) << sample.where;
+
+        target->GetTransform()->SetPosition(head->Position() + sample.offset);
+        model->SetLook();
+        const Vector3 angles = eye->LocalEulerAngles();
+        EXPECT_TRUE(angles.x <= 3.001f || angles.x >= 356.999f) << sample.where << " " << angles.x;
+        EXPECT_GE(angles.y, 174.999f) << sample.where;
+        EXPECT_LE(angles.y, 181.001f) << sample.where;
+        EXPECT_NEAR(angles.z, 270, 0.01f) << sample.where;
+
+        const Vector3 toTarget = Normalized(target->GetTransform()->Position() - eye->Position());
+        const float face = glm::dot(-head->Forward(), toTarget);
+        const float eyes = glm::dot(eye->Forward(), toTarget);
+        if (sample.offset.x == 0 && sample.offset.y == 0)
+            EXPECT_NEAR(eyes, 1, 1e-3f);
+        else
+            EXPECT_GT(eyes, face + 1e-4f) << sample.where;
+    }
 }
 
 } // namespace
