@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -447,7 +449,8 @@ constexpr int EnemySlots = 8;
 struct BattleOutcome {
     int turn = 0;
     bool anyFell = false;
-    std::vector<std::string> kills;
+    // A set: the client's list may be of any length, and every player's changes wait while a report runs.
+    std::set<std::string> kills;
 };
 
 bool IsSet(const JsonValue& flag)
@@ -464,10 +467,8 @@ BattleOutcome ReadOutcome(const CallContext& context)
     BattleOutcome outcome{.turn = result["turn"].AsInt()};
     for (const JsonValue& unit : result["party_life_list"].Items())
         outcome.anyFell = outcome.anyFell || unit["dead_count"].AsInt() > 0;
-    for (const JsonValue& uuid : result["kill_enemy_uuid_list"].Items()) {
-        if (std::ranges::find(outcome.kills, uuid.AsText()) == outcome.kills.end())
-            outcome.kills.push_back(uuid.AsText());
-    }
+    for (const JsonValue& uuid : result["kill_enemy_uuid_list"].Items())
+        outcome.kills.insert(uuid.AsText());
     return outcome;
 }
 
@@ -496,7 +497,7 @@ void AddDrop(std::vector<Drop>& drops, const std::string& item, int num)
 }
 
 // Each fallen enemy of the stage leaves its lottery's entries; a kill that the stage does not know leaves nothing.
-std::vector<Drop> FallenEnemiesDrops(const JsonValue& stage, const std::vector<std::string>& kills)
+std::vector<Drop> FallenEnemiesDrops(const JsonValue& stage, const std::set<std::string>& kills)
 {
     std::vector<Drop> drops;
     for (const auto& [key, party] : stage.Members()) {
@@ -504,7 +505,7 @@ std::vector<Drop> FallenEnemiesDrops(const JsonValue& stage, const std::vector<s
             continue;
         for (int slot = 1; slot <= EnemySlots; ++slot) {
             const std::string uuid = party[fmt::format("enemy_uuid{:02}", slot)].AsText();
-            if (uuid.empty() || std::ranges::find(kills, uuid) == kills.end())
+            if (uuid.empty() || !kills.contains(uuid))
                 continue;
             for (const JsonValue& entry : party[fmt::format("lottery_drop{:02}", slot)].Items()) {
                 const int num = entry["item_drop_num"].AsInt();
