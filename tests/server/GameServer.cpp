@@ -206,10 +206,13 @@ std::size_t TreeBytes(const JsonValue& value)
     return bytes;
 }
 
-// A body counts as itself and as the JSON read from it.
+// The head counts as its target, path and headers, and a body as itself and as the JSON read from it.
 std::size_t RecordedSize(const ServerCall& call)
 {
-    return call.target.size() + call.body.size() + TreeBytes(call.json);
+    std::size_t head = call.target.size() + call.endpoint.size();
+    for (const auto& [name, value] : call.headers)
+        head += sizeof(HttpHeader) + name.size() + value.size();
+    return head + call.body.size() + TreeBytes(call.json);
 }
 
 HttpReply::Delivery DeliveryFor(Mishap::Kind mishap)
@@ -603,13 +606,16 @@ std::optional<Account> GameServer::AccountOf(std::string_view accessToken) const
     return store->FindAccount(accessToken);
 }
 
+// Looked up, never added: every path that anyone asks for would otherwise stay in the map.
 Mishap GameServer::TakeMishap(const std::string& endpoint)
 {
-    std::deque<Mishap>& waiting = mishaps[endpoint];
-    if (waiting.empty())
+    const auto waiting = mishaps.find(endpoint);
+    if (waiting == mishaps.end())
         return {};
-    const Mishap next = waiting.front();
-    waiting.pop_front();
+    const Mishap next = waiting->second.front();
+    waiting->second.pop_front();
+    if (waiting->second.empty())
+        mishaps.erase(waiting);
     return next;
 }
 

@@ -3,6 +3,7 @@
 #include "tests/server/features/PlayersTest.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/game/ServerClient.h"
 #include "tests/support/game/ServerTest.h"
 
@@ -103,6 +104,39 @@ TEST_F(AccessTest, TheBoundOnTheCallsKeptCountsTheirBodiesAsParsed)
     const std::vector<ServerCall> calls = server.CallsTo(StaminaUse);
     const auto isZeros = [](const ServerCall& call) { return call.json["zeros"].Items().size() == Values; };
     EXPECT_EQ(std::ranges::count_if(calls, isZeros), 1);
+}
+
+// What the calls kept for tests may hold in all, and the most that one head may be.
+constexpr std::size_t KeptCallsBytes = 32 * 1024 * 1024;
+constexpr std::size_t LongHead = 60 * 1024;
+
+// A head as long as the server takes counts against the bound as much as a body: 800 of them are 48 MB.
+TEST_F(AccessTest, TheCallsKeptForTestsCountTheirHeads)
+{
+    constexpr int Sent = 800;
+    ServerClient stranger(server.ClientSettings(), "device-stranger");
+    stranger.AddHeader("X-Filler", std::string(LongHead, 'x'));
+    for (int number = 0; number < Sent; ++number)
+        ASSERT_EQ(stranger.Call("GET", "api/v1/my/item").status, 401);
+    std::size_t kept = 0;
+    for (const ServerCall& call : server.Calls()) {
+        for (const HttpHeader& header : call.headers)
+            kept += header.value.size();
+    }
+    EXPECT_LE(kept, KeptCallsBytes);
+}
+
+// Every path that anyone asks for is new to the server: beyond the calls kept for tests, nothing may hold on to it.
+TEST_F(AccessTest, PathsThatNoOneServesAreNotHeldBeyondTheKeptCalls)
+{
+    constexpr int Sent = 1500; // 90 MB of paths
+    const ServerClient stranger(server.ClientSettings(), "device-stranger");
+    const std::int64_t heapBefore = HeapInUseBytes();
+    for (int number = 0; number < Sent; ++number) {
+        const std::string path = fmt::format("api/v1/nothing/{}{}", number, std::string(LongHead, 'x'));
+        ASSERT_EQ(stranger.Call("GET", path).status, 404);
+    }
+    EXPECT_LT(HeapInUseBytes() - heapBefore, static_cast<std::int64_t>(2 * KeptCallsBytes));
 }
 
 // The file holds every player's token and key.
