@@ -25,6 +25,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* RecoveryItem = "OITEM_ST_0000";
 
+// Busy for this share of the run, the one client thread leaves the server waiting for it: the calls a second and the
+// latencies are then the client's ceiling, and the run says so.
+constexpr double ClientBoundShare = 0.75;
+
 // One client's turn: every other call spends an item on stamina, the rest read the items back.
 struct Lane {
     ServerClient client;
@@ -50,9 +54,11 @@ struct Lane {
 // has spent exactly the items of the recoveries that succeeded: no update is lost.
 //
 // One thread is every player's client: it seals, sends, opens and reads each call, and its own turn is in each latency.
-// `client_busy` is its share of the wall time: near 1, the client and not the server sets `calls_per_s` and `p99_ms`.
-// `server_cpu_us_per_call` is the processor time of the process's other threads, the server's, for each call: it
-// tells the server's cost apart from the client's and moves less with the machine's load.
+// (The engine's network layer is one per process, so the client cannot be spread over threads.) `client_busy` is its
+// share of the wall time: near 1, the client and not the server sets `calls_per_s` and `p99_ms`, and the run is
+// labelled "client-bound". `server_cpu_us_per_call` is the processor time of the process's other threads, the server's,
+// for each call: it tells the server's cost apart from the client's and moves less with the machine's load;
+// `server_busy` is how many processors' worth of time the server spent, which shows how far it was from its limit.
 void ManyPlayersAtOnce(benchmark::State& state)
 {
     const int Clients = static_cast<int>(state.range(0));
@@ -107,6 +113,9 @@ void ManyPlayersAtOnce(benchmark::State& state)
         state.counters["calls_per_s"] = calls / seconds;
         state.counters["client_busy"] = clientSeconds / seconds;
         state.counters["server_cpu_us_per_call"] = serverSeconds / calls * 1e6;
+        state.counters["server_busy"] = serverSeconds / seconds;
+        if (clientSeconds / seconds >= ClientBoundShare)
+            state.SetLabel("client-bound: calls_per_s and p99_ms are the bench client's ceiling, not the server's");
     }
 
     std::ranges::sort(latencies);
