@@ -29,12 +29,12 @@ void BattleCtrlNx::StartNotice(Task notice)
     notifyCoroutine = Start(std::move(notice));
 }
 
-// The units' damage reactions are left out of the pops, except with the performance skip on for other orders than an
-// attack. The request is refused when the action's sequence has already started its notice; either way the one notice
-// of the action is waited for and then let go.
+// The performance played last is shown, the units' damage reactions left out of the pops, except with the performance
+// skip on for other orders than an attack. The request is refused when the action's sequence has already started its
+// notice; either way the one notice of the action is waited for and then let go.
 Task BattleCtrlNx::RequestNotifyCoroutine(bool isIgnorePerfSkip)
 {
-    BattleNotifyHooks::RequestNotifyCoroutine(*this, true, isIgnorePerfSkip);
+    BattleNotifyHooks::RequestNotifyCoroutine(*this, curPerf, true, isIgnorePerfSkip);
     co_await ClearNoticeWhenEnded();
 }
 

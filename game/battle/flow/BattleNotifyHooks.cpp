@@ -17,9 +17,10 @@ void Install(Hooks hooks)
     Installed() = std::move(hooks);
 }
 
-bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isIgnorePerfSkip)
+bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, std::shared_ptr<BattlePerformance> perf, bool isWithoutDmgReact,
+                            bool isIgnorePerfSkip)
 {
-    return Installed().request && Installed().request(ctrl, isWithoutDmgReact, isIgnorePerfSkip);
+    return Installed().request && Installed().request(ctrl, std::move(perf), isWithoutDmgReact, isIgnorePerfSkip);
 }
 
 Task NotifyCore_Coroutine(Ref<BattleCtrlNx> ctrl, std::vector<std::shared_ptr<BtlEventArgs>> events,
@@ -35,10 +36,10 @@ Task NotifyDot_Coroutine(Ref<BattleCtrlNx> ctrl)
         co_await Installed().notifyDot(ctrl);
 }
 
-Task NotifyActiveTarget_Coroutine(Ref<BattleCtrlNx> ctrl)
+Task NotifyActiveTarget_Coroutine(Ref<BattleCtrlNx> ctrl, std::shared_ptr<BattlePerformance> perf)
 {
     if (Installed().activeTarget)
-        co_await Installed().activeTarget(ctrl);
+        co_await Installed().activeTarget(ctrl, std::move(perf));
 }
 
 void NotifyDontAct(BattleCtrlNx& ctrl, const std::vector<Ref<BattleUnit>>& units, bool isParalysis, bool isBlkOhg,

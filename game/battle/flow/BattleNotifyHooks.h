@@ -11,6 +11,7 @@
 namespace VQX::Battle {
 
 class BattleCtrlNx;
+class BattlePerformance;
 struct BtlEventArgs;
 class BattleUnit;
 
@@ -20,14 +21,16 @@ class BattleUnit;
 namespace BattleNotifyHooks {
 
 struct Hooks {
-    std::function<bool(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isIgnorePerfSkip)> request;
+    std::function<bool(BattleCtrlNx& ctrl, std::shared_ptr<BattlePerformance> perf, bool isWithoutDmgReact,
+                       bool isIgnorePerfSkip)>
+        request;
     std::function<Task(Ref<BattleCtrlNx> ctrl, std::vector<std::shared_ptr<BtlEventArgs>> events,
                        bool isWithoutDmgReact)>
         notifyEvents;
     std::function<Task(Ref<BattleCtrlNx> ctrl)> notifyDot;
     // The notices of an action before its sequence: its targets, and why a unit cannot act, counter, or aims
     // elsewhere.
-    std::function<Task(Ref<BattleCtrlNx> ctrl)> activeTarget;
+    std::function<Task(Ref<BattleCtrlNx> ctrl, std::shared_ptr<BattlePerformance> perf)> activeTarget;
     std::function<void(BattleCtrlNx& ctrl, const std::vector<Ref<BattleUnit>>& units, bool isParalysis, bool isBlkOhg,
                        bool isBlkChn)>
         dontAct;
@@ -38,12 +41,13 @@ struct Hooks {
 };
 void Install(Hooks hooks);
 
-// Starts the task for the controller's current performance; false while one runs.
-bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isIgnorePerfSkip);
+// Starts the task that shows the performance; false while one runs.
+bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, std::shared_ptr<BattlePerformance> perf, bool isWithoutDmgReact,
+                            bool isIgnorePerfSkip);
 Task NotifyCore_Coroutine(Ref<BattleCtrlNx> ctrl, std::vector<std::shared_ptr<BtlEventArgs>> events,
                           bool isWithoutDmgReact);
 Task NotifyDot_Coroutine(Ref<BattleCtrlNx> ctrl);
-Task NotifyActiveTarget_Coroutine(Ref<BattleCtrlNx> ctrl);
+Task NotifyActiveTarget_Coroutine(Ref<BattleCtrlNx> ctrl, std::shared_ptr<BattlePerformance> perf);
 void NotifyDontAct(BattleCtrlNx& ctrl, const std::vector<Ref<BattleUnit>>& units, bool isParalysis, bool isBlkOhg,
                    bool isBlkChn);
 void NotifyDontCounter(BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit, bool isParalysis, bool isBlkCounter);

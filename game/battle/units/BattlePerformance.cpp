@@ -73,4 +73,11 @@ std::vector<std::shared_ptr<BtlEventArgs>> BattlePerformance::GetEvents_Units(co
     return matching;
 }
 
+std::shared_ptr<BattlePerformance> LeadPerformanceOf(std::shared_ptr<BattlePerformance> perf)
+{
+    while (perf && !perf->ParentPerf.expired())
+        perf = perf->ParentPerf.lock();
+    return perf;
+}
+
 } // namespace VQX::Battle

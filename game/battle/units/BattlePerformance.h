@@ -52,4 +52,7 @@ public:
     GetEvents_Units(const Ref<BattleObject>& source, const Ref<BattleObject>& target, bool isIncludeChildren) const;
 };
 
+// The performance that a notice shows for one it is given: a chain member's is its leader's, which holds the members.
+std::shared_ptr<BattlePerformance> LeadPerformanceOf(std::shared_ptr<BattlePerformance> perf);
+
 } // namespace VQX::Battle

@@ -230,7 +230,7 @@ Task BattleCtrlNx::ExecuteChain(std::shared_ptr<BattleOrder> order)
         children.push_back(std::move(child));
     }
     curPerf->ChildPerfs = std::move(children);
-    co_await BattleNotifyHooks::NotifyActiveTarget_Coroutine(this);
+    co_await BattleNotifyHooks::NotifyActiveTarget_Coroutine(this, curPerf);
     Presenter().SetLockFF(true);
     if (!order->source->RequestRenkei(curPerf, 0))
         curPerf->SetIsDone(true); // an actor that cannot present it leaves nothing to wait for
@@ -244,7 +244,7 @@ Task BattleCtrlNx::ExecuteSingle(std::shared_ptr<BattleOrder> order, Ref<BattleO
     battleState->turnCounter.clear();
     curPerf = _GeneratePerfAct(order, source, order->skill, battleState->workSelectedTargets0,
                                battleState->workSelectedTargets1);
-    co_await BattleNotifyHooks::NotifyActiveTarget_Coroutine(this);
+    co_await BattleNotifyHooks::NotifyActiveTarget_Coroutine(this, curPerf);
     const bool isFailed = order->result != BattleOrder::Result::Success;
     if (IsPerfSkip() && source->IsMob()) {
         Presenter().SetLockFF(true);
@@ -350,7 +350,7 @@ Task BattleCtrlNx::_procEnemySkillSkipCoroutine(std::shared_ptr<BattleOrder> ord
         while (Presenter().IsSkipEffectPlaying())
             co_await NextFrame();
     if (Presenter().Exists())
-        BattleNotifyHooks::RequestNotifyCoroutine(*this, false, false);
+        BattleNotifyHooks::RequestNotifyCoroutine(*this, curPerf, false, false);
 }
 
 } // namespace VQX::Battle

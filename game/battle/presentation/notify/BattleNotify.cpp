@@ -395,7 +395,8 @@ bool IsPerfSkip()
     return GameManager::ConfigData().IsBattlePerfSkip() || GameManager::GetBattleData().IsEnableFF();
 }
 
-bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isIgnorePerfSkip)
+bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, std::shared_ptr<BattlePerformance> perf, bool isWithoutDmgReact,
+                            bool isIgnorePerfSkip)
 {
     if (ctrl.IsNoticeHeld())
         return false;
@@ -405,7 +406,7 @@ bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isI
         stage.ShowAllPops();
     }
     const bool isWithout = isWithoutDmgReact && (isIgnorePerfSkip || !IsPerfSkip());
-    ctrl.StartNotice(NotifyCore_Coroutine(NotifyContext::Of(ctrl), ctrl.CurPerf(), {}, isWithout));
+    ctrl.StartNotice(NotifyCore_Coroutine(NotifyContext::Of(ctrl), std::move(perf), {}, isWithout));
     stage.UnlockFastForward();
     return true;
 }
@@ -530,10 +531,10 @@ Task NotifyDotOf(Ref<BattleCtrlNx> ctrl)
         co_await NotifyDot_Coroutine(NotifyContext::Of(*ctrl));
 }
 
-Task NotifyActiveTargetOf(Ref<BattleCtrlNx> ctrl)
+Task NotifyActiveTargetOf(Ref<BattleCtrlNx> ctrl, std::shared_ptr<BattlePerformance> perf)
 {
     if (ctrl)
-        co_await NotifyActiveTarget_Coroutine(NotifyContext::Of(*ctrl), ctrl->CurPerf());
+        co_await NotifyActiveTarget_Coroutine(NotifyContext::Of(*ctrl), std::move(perf));
 }
 
 } // namespace

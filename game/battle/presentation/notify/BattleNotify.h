@@ -49,8 +49,9 @@ using Events = std::vector<std::shared_ptr<BtlEventArgs>>;
 
 // Whether the player's settings or fast-forward skip the battle's performances.
 bool IsPerfSkip();
-// Starts the task for the controller's current performance; false while one runs.
-bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, bool isWithoutDmgReact, bool isIgnorePerfSkip);
+// Starts the task that shows the performance; false while one runs.
+bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, std::shared_ptr<BattlePerformance> perf, bool isWithoutDmgReact,
+                            bool isIgnorePerfSkip);
 // With a performance, shows it and its chain members; without one, the given events.
 Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerformance> inPerf,
                           std::optional<Events> inWorkEventList, bool isWithoutDmaReact);

@@ -5,6 +5,7 @@
 #include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
+#include "game/battle/presentation/sequence/steps/BattleSeqFlowSteps.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
@@ -718,6 +719,39 @@ TEST_F(BattleFlowTest, APerformedAttackHurtsItsTargetAndIsDoneWithoutAStage)
     EXPECT_EQ(std::ranges::count_if(ctrl->CurPerf()->eventList, isTheHit), 1);
     EXPECT_TRUE(ctrl->EventsList().empty());
 }
+
+// A sequence's notice shows the performance that its actor was handed, whatever the battle last made: a chain
+// member's attack (the parameter) shows its leader's, which holds the hits.
+class HandedNoticeTest : public BattleFlowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(HandedNoticeTest, ASequencesNoticeShowsThePerformanceItsActorWasHanded)
+{
+    StartFirstWave();
+    const Ref<BattleUnit> actor = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const Ref<BattleUnit> target = ctrl->EnemyParty()->GetUnitFromIndex(0);
+    ASSERT_FALSE(ctrl->CurPerf()) << "no order has run";
+    const auto lead = std::make_shared<BattlePerformance>();
+    lead->Source = actor;
+    auto hit = std::make_shared<BtlEventArgs_Skill>(BtlEventType::UnitPostDamage);
+    hit->source = actor;
+    hit->target = target;
+    hit->values[0] = 1513;
+    lead->eventList.push_back(hit);
+    const auto member = std::make_shared<BattlePerformance>();
+    member->Source = actor;
+    member->ParentPerf = lead;
+    const auto stage = std::make_shared<Testing::RecordingPresenter>();
+    ctrl->SetPresenter(stage);
+    actor->SwapPerfReq(GetParam() ? member : lead);
+
+    BattleSeq_Notify().UpdateFCMD(actor, 0);
+    StepUntil([&stage] { return !stage->Of({"damage"}).empty(); });
+    actor->SwapPerfReq(nullptr);
+    ctrl->SetPresenter(nullptr);
+    EXPECT_THAT(stage->Of({"damage"}), testing::ElementsAre(testing::StartsWith("damage 1513 " + target->Name())));
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnOrChainMembers, HandedNoticeTest, testing::Bool());
 
 // The sample floor's first card (汐見 静流, 斬: Off 403, Phy 286, Men 312, Cri 0 in the reply) against its first void
 // (小虚, 突, level 1: Def 140, Phy 160, Men 180, Dge 5), worked by hand with the tuning's defaults for a tower:

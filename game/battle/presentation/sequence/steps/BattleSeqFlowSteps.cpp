@@ -14,6 +14,7 @@
 #include "game/battle/presentation/sequence/steps/BattleSeqMotionSteps.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/data/master/tables/Skill.h"
 #include "game/ui/overlays/Fade.h"
@@ -147,10 +148,13 @@ Result BattleSeq_WaitMove::UpdateFCMD(Ref<BattleObject> source, float)
     return RetryUnless(!work || !work->GetMoveInfo(source.Get()));
 }
 
-Result BattleSeq_Notify::UpdateFCMD(Ref<BattleObject>, float)
+// The notice shows what the playing object was handed to present: in a chain, the last member's attack shows the
+// whole chain.
+Result BattleSeq_Notify::UpdateFCMD(Ref<BattleObject> source, float)
 {
     if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance())
-        BattleNotify::RequestNotifyCoroutine(*ctrl, isWithoutDmgReact, isIgnorePerfSkip);
+        BattleNotify::RequestNotifyCoroutine(*ctrl, LeadPerformanceOf(source ? source->PerfReq() : nullptr),
+                                             isWithoutDmgReact, isIgnorePerfSkip);
     return Result::Ok;
 }
 
