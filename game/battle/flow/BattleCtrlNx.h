@@ -550,9 +550,6 @@ public:
     Ref<BattleObject> levelUpVoiceUnit;
     Ref<BattleObject> connectVoiceUnit;
     bool isRetryQuest = false;
-    std::shared_ptr<BattleFCMDWork> LastPlayCutsceneFCMD;
-    Ref<BattleObject> cuurentFCMDSource;
-    std::shared_ptr<BattleFCMDWork> currentFCMDWork;
     std::vector<Ref<BattleObject>> supportSkillTargets;
     bool _isWaitNotifyEffect = false;
     bool isInitializedRender3D = false;

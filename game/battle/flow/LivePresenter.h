@@ -52,6 +52,8 @@ public:
     void SetUpStage(const std::string& systemCameraId);
     void PrepareSequences();
     void SetUpCommandCamera(const std::string& defaultCameraId, const std::string& inputCameraId);
+    // A retry starts with no sequence playing and no cutscene holding the camera.
+    void ForgetSequences();
     // What the registry loads passes here: the common resource is kept, the HUD's scenes and the background's taken.
     int TakeLoaded(BattleLoadElem& elem);
     // The common resource's parameters and texts; none (empty) while it is not loaded.

@@ -11,6 +11,7 @@
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/loading/BattleCommonResource.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/stage/BattleCharaRender.h"
@@ -132,6 +133,13 @@ void LivePresenter::PrepareSequences()
 void LivePresenter::SetUpCommandCamera(const std::string& defaultCameraId, const std::string& inputCameraId)
 {
     SetupCmdInputCamera(*ctrl, defaultCameraId, inputCameraId);
+}
+
+void LivePresenter::ForgetSequences()
+{
+    BattleSequencePlayer::ForgetNowPlaying();
+    if (ctrl && ctrl->CameraCtrl())
+        ctrl->CameraCtrl()->ForgetCutscene();
 }
 
 // Keeps the common resource, hands the HUD its scenes and the background its own.

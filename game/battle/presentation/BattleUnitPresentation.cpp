@@ -72,21 +72,14 @@ const BattleSeqParam::SpringBoneParam* SpringBoneParamOf(int clipNameHash)
     return nullptr;
 }
 
-// From its Play step to its end a cutscene films with its own camera, while the battle camera's idle rig may still run
-// beneath it (the battle camera counts as taken only from the cutscene's end task on).
-bool IsCutscenePlaying(const BattleCtrlNx& controller)
-{
-    const BattleFCMDWork* work = controller.currentFCMDWork.get();
-    const BattleFCMDCutsceneInfo* cut = work ? work->cutsceneInfo.get() : nullptr;
-    return cut && cut->cutscene && !cut->isCutsceneEnd;
-}
-
-// What the player sees is the idle camera: not an action's camera, nor a cutscene's.
+// What the player sees is the idle camera: not an action's camera, nor a cutscene's. From its Play step to its end a
+// cutscene films with its own camera, while the battle camera's idle rig may still run beneath it (the battle camera
+// counts as taken only from the cutscene's end task on).
 bool IsCameraPlayBase()
 {
     const auto controller = BattleCtrlNx::Instance();
     return controller && controller->CameraCtrl() && controller->CameraCtrl()->IsPlayBase() &&
-           !IsCutscenePlaying(*controller);
+           !BattleSequencePlayer::IsCutscenePlaying();
 }
 
 const AvatarRenderConfig* BackgroundRenderConfig()

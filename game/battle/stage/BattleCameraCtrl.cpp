@@ -319,8 +319,7 @@ void BattleCameraCtrl::SetSysCameraFlags(const std::array<bool, 4>& isValidBase)
 
 bool BattleCameraCtrl::IsPlayBase()
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    if (ctrl && ctrl->LastPlayCutsceneFCMD)
+    if (holdingCutscene)
         return false;
     return curAnimSetType == AnimSetType::SysBse && IsBaseAnimHash(CurrentAnimHash());
 }
@@ -391,6 +390,18 @@ void BattleCameraCtrl::UnregisterPrePlayCamera(FuncPrePlayCamera fn)
     std::erase(fnPrePlayCameraList, fn);
 }
 
+void BattleCameraCtrl::HoldForCutscene(std::shared_ptr<BattleFCMDWork> work, FuncPrePlayCamera restore)
+{
+    holdingCutscene = std::move(work);
+    RegisterPrePlayCamera(restore);
+}
+
+void BattleCameraCtrl::ReleaseCutscene(FuncPrePlayCamera restore)
+{
+    holdingCutscene.reset();
+    UnregisterPrePlayCamera(restore);
+}
+
 bool BattleCameraCtrl::ExistPrePlayCamera(FuncPrePlayCamera fn) const
 {
     return std::ranges::find(fnPrePlayCameraList, fn) != fnPrePlayCameraList.end();
@@ -409,7 +420,7 @@ void BattleCameraCtrl::Update()
 {
     CameraAnimSet* set = CurrentAnimSet();
     const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    if (!set || set->isPause || !ctrl || ctrl->LastPlayCutsceneFCMD || curAnimSetType != AnimSetType::SysBse)
+    if (!set || set->isPause || !ctrl || holdingCutscene || curAnimSetType != AnimSetType::SysBse)
         return;
     const int current = StateHashOf(set->cameraAnimator);
     if (!IsBaseAnimHash(current) || set->cameraAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1)

@@ -20,6 +20,8 @@ class Camera;
 
 namespace VQX::Battle {
 
+class BattleFCMDWork;
+
 // One camera-animation rig: a base object, and under it the animator that carries the main camera while it holds it.
 class CameraAnimSet {
 public:
@@ -132,6 +134,15 @@ public:
     void UnregisterPrePlayCamera(FuncPrePlayCamera fn);
     bool ExistPrePlayCamera(FuncPrePlayCamera fn) const;
 
+    // A cutscene that has ended holds the camera until the next request restores the battle through `restore`: the
+    // idle camera does not run meanwhile, and the base does not count as playing.
+    void HoldForCutscene(std::shared_ptr<BattleFCMDWork> work, FuncPrePlayCamera restore);
+    void ReleaseCutscene(FuncPrePlayCamera restore);
+    // A retry lets the cutscene go without its restore.
+    void ForgetCutscene() { holdingCutscene.reset(); }
+    // The work of the cutscene that holds the camera; none when none does.
+    const std::shared_ptr<BattleFCMDWork>& LastPlayCutsceneFCMD() const { return holdingCutscene; }
+
     // From the battle controller's frame step and its late step.
     void Update();
     void LateUpdate();
@@ -153,6 +164,7 @@ private:
     Ref<Camera> cameraMain;
     std::array<bool, HashCount> animHashTableFlags;
     std::vector<FuncPrePlayCamera> fnPrePlayCameraList;
+    std::shared_ptr<BattleFCMDWork> holdingCutscene;
     Asset<AnimatorController> camSysAnimatorController;
 };
 

@@ -1,6 +1,7 @@
 #include "game/battle/calls/ReportCalls.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
+#include "game/battle/flow/LivePresenter.h"
 #include "game/core/run/Hosting.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
@@ -76,11 +77,9 @@ void BattleCtrlNx::LeaveRetryByError(GameDefine::VQXErrorAction action)
 void BattleCtrlNx::_clearRetry()
 {
     Presenter().ClearForRetry();
-    LastPlayCutsceneFCMD = nullptr;
+    Live().ForgetSequences();
     notifyCoroutine = {};
     curBgmID.clear();
-    cuurentFCMDSource = nullptr;
-    currentFCMDWork = nullptr;
     curOrder = nullptr;
     curPerf = nullptr;
     battleState->chainSource = nullptr;

@@ -50,6 +50,8 @@ Asset<BattleSeqAsset> FindSequence(const std::string& name)
     return loader ? loader->GetPrefab<BattleSeqAsset>(name) : nullptr;
 }
 
+NowPlaying nowPlaying;
+
 // One playing sequence: its clock, its place in the list, and the frame work that moves its tracks.
 class Playing {
 public:
@@ -91,12 +93,7 @@ void Playing::Setup()
     BattleFCMDWork& work = Work();
     work.fcmdData = asset;
     work.startTime = static_cast<float>(Time::Elapsed()) - curTime;
-    if (const Ref<BattleCtrlNx> ctrl = Controller()) {
-        ctrl->cuurentFCMDSource = object;
-        ctrl->currentFCMDWork = object->OwnFCMDWorkShared();
-        if (const auto parentWork = object->FCMDWork(); parentWork != object->OwnFCMDWork())
-            ctrl->currentFCMDWork = std::shared_ptr<BattleFCMDWork>(ctrl->currentFCMDWork, parentWork);
-    }
+    nowPlaying = {.cuurentFCMDSource = object, .currentFCMDWork = SharedWork(*object)};
 }
 
 float Playing::FrameDelta(BattleFCMDWork& work)
@@ -196,10 +193,7 @@ void Playing::Finish()
                 target->ResetPostProc(false);
         }
     }
-    if (const Ref<BattleCtrlNx> ctrl = Controller()) {
-        ctrl->cuurentFCMDSource = nullptr;
-        ctrl->currentFCMDWork.reset();
-    }
+    nowPlaying = {};
     object->ResetPostProc(true);
 }
 
@@ -265,6 +259,31 @@ BattleUICtrl* Hud()
 {
     const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
     return ctrl ? ctrl->Hud() : nullptr;
+}
+
+const NowPlaying& Now()
+{
+    return nowPlaying;
+}
+
+void ForgetNowPlaying()
+{
+    nowPlaying = {};
+}
+
+bool IsCutscenePlaying()
+{
+    const std::shared_ptr<BattleFCMDWork> work = nowPlaying.currentFCMDWork.lock();
+    const BattleFCMDCutsceneInfo* cut = work ? work->cutsceneInfo.get() : nullptr;
+    return cut && cut->cutscene && !cut->isCutsceneEnd;
+}
+
+// The member's work is its leader's, kept alive through the member's own.
+std::shared_ptr<BattleFCMDWork> SharedWork(const BattleObject& object)
+{
+    const std::shared_ptr<BattleFCMDWork>& own = object.OwnFCMDWorkShared();
+    BattleFCMDWork* playsIn = object.FCMDWork();
+    return playsIn == own.get() ? own : std::shared_ptr<BattleFCMDWork>(own, playsIn);
 }
 
 Task ProcFCMD(Ref<BattleObject> object, std::string sequenceName, float startTime)

@@ -11,6 +11,7 @@
 
 namespace VQX::Battle {
 
+class BattleFCMDWork;
 class BattleObject;
 class BattleSeqAsset;
 class BattleUICtrl;
@@ -28,6 +29,20 @@ int ToFrame(float seconds);
 
 // The running battle's HUD; none outside a battle and in one run without its screens.
 BattleUICtrl* Hud();
+
+// What plays now: the object whose sequence runs and the work area it plays in (a chain member's is its leader's),
+// from the sequence's start to its end. The player alone writes it; the steps are handed their object and work.
+struct NowPlaying {
+    Ref<BattleObject> cuurentFCMDSource;
+    std::weak_ptr<BattleFCMDWork> currentFCMDWork;
+};
+const NowPlaying& Now();
+// A retry starts from nothing playing.
+void ForgetNowPlaying();
+// Whether the sequence playing now films with a cutscene's camera: from its Play step to the cutscene's end.
+bool IsCutscenePlaying();
+// The work area the object plays in, shared with its owner (a chain member's leader); none without one.
+std::shared_ptr<BattleFCMDWork> SharedWork(const BattleObject& object);
 
 // The body of `BattleObject::ProcFCMD`: finds the asset, loading it when it is not loaded, and plays it.
 Task ProcFCMD(Ref<BattleObject> object, std::string sequenceName, float startTime);

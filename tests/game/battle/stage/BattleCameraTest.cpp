@@ -10,6 +10,7 @@
 #include "game/avatar/OstrelAvatarParam.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/stage/BattleCharaRender.h"
@@ -125,6 +126,35 @@ TEST_F(BattleCameraTest, PrePlayCallbacksRunOnceEachBeforeEveryRequest)
     EXPECT_EQ(camera.CurAnimSetType(), Rig::SysBse);
     camera.UnregisterPrePlayCamera(count);
     EXPECT_FALSE(camera.ExistPrePlayCamera(count));
+}
+
+// An ended cutscene holds the camera: the base does not count as playing until the next request runs the restore, which
+// lets it go.
+BattleCameraCtrl* heldCamera = nullptr;
+int restores = 0;
+
+void Restore(CameraAnimSet*)
+{
+    ++restores;
+    heldCamera->ReleaseCutscene(&Restore);
+}
+
+TEST_F(BattleCameraTest, AnEndedCutsceneHoldsTheCameraUntilTheNextRequestRestoresIt)
+{
+    heldCamera = &camera;
+    restores = 0;
+    camera.RequestAnimByHash(Hash("bse_02"), Vector3(0), NoRotation, 0, nullptr, -1, -1);
+    ASSERT_TRUE(camera.IsPlayBase());
+    const auto work = std::make_shared<BattleFCMDWork>(true);
+
+    camera.HoldForCutscene(work, &Restore);
+    EXPECT_EQ(camera.LastPlayCutsceneFCMD(), work);
+    EXPECT_FALSE(camera.IsPlayBase());
+    camera.RequestAnim(ReqType::__BaseSEL, Vector3(0), NoRotation, 0, nullptr, -1, -1);
+    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(camera.LastPlayCutsceneFCMD());
+    EXPECT_FALSE(camera.ExistPrePlayCamera(&Restore));
+    EXPECT_TRUE(camera.IsPlayBase());
 }
 
 TEST_F(BattleCameraTest, AShakeEndsWhereTheRigStood)

@@ -246,16 +246,17 @@ void OnShotEnds(const Ref<Cutscene>& cutscene, const Ref<Camera>& shotCamera)
         shotCamera->GetGameObject()->SetActive(true);
 }
 
-// A cutscene's animator trigger plays its state on the sequence clock, through a track of the playing source.
-bool OnCutsceneAnimatorEvent(const TimelineItem& item, GameObject& actor)
+// A cutscene's animator trigger plays its state on the sequence clock, through a track of the work its source plays in.
+bool OnCutsceneAnimatorEvent(const TimelineItem& item, GameObject& actor, const Ref<BattleObject>& source,
+                             const std::weak_ptr<BattleFCMDWork>& playsIn)
 {
     const Ref<Animator> animator = actor.GetComponent<Animator>();
     if (!animator)
         return true;
-    const Ref<BattleCtrlNx> ctrl = Controller();
-    if (!ctrl || !ctrl->cuurentFCMDSource || !ctrl->currentFCMDWork)
+    const std::shared_ptr<BattleFCMDWork> shared = playsIn.lock();
+    if (!Controller() || !source || !shared)
         return false;
-    BattleFCMDWork& work = *ctrl->currentFCMDWork;
+    BattleFCMDWork& work = *shared;
     BattleFCMDAnimInfo* track = work.NewFCMDAnimInfo(animator);
     if (!track->camera && !track->unit) {
         if (const Ref<GameObject> parent = actor.Parent())
@@ -360,17 +361,14 @@ void BattleSeq_Cutscene::RegisterCutceneInfo(const std::shared_ptr<BattleFCMDWor
     const Ref<BattleCtrlNx> ctrl = Controller();
     if (!ctrl)
         return;
-    ctrl->LastPlayCutsceneFCMD = work;
     if (ctrl->CameraCtrl())
-        ctrl->CameraCtrl()->RegisterPrePlayCamera(&OnPostCutscenePlayCamera);
+        ctrl->CameraCtrl()->HoldForCutscene(work, &OnPostCutscenePlayCamera);
 }
 
-void BattleSeq_Cutscene::OnCutsceneEnds()
+void BattleSeq_Cutscene::OnCutsceneEnds(BattleFCMDWork& work)
 {
-    if (const Ref<BattleCtrlNx> ctrl = Controller(); ctrl && ctrl->currentFCMDWork) {
-        if (BattleFCMDCutsceneInfo* cut = ctrl->currentFCMDWork->cutsceneInfo.get())
-            cut->isCutsceneEnd = true;
-    }
+    if (BattleFCMDCutsceneInfo* cut = work.cutsceneInfo.get())
+        cut->isCutsceneEnd = true;
 }
 
 // Places the targets at the scene's bases: around one base in their formation, or one to a base.
@@ -553,7 +551,10 @@ void BindCutsceneEvents(const Scene& scene, const Ref<Cutscene>& cutscene, const
     });
     for (const Ref<BattlePlayOneShotVoiceEvent>& voice : SceneComponents<BattlePlayOneShotVoiceEvent>(scene))
         voice->source = source;
-    cutscene->SetTriggerHandler(&OnCutsceneAnimatorEvent);
+    cutscene->SetTriggerHandler([source, playsIn = std::weak_ptr(BattleSequencePlayer::SharedWork(*source))](
+                                    const TimelineItem& item, GameObject& actor) {
+        return OnCutsceneAnimatorEvent(item, actor, source, playsIn);
+    });
     cutscene->ShotEnded().Subscribe([cutscene, filming](int) { OnShotEnds(cutscene, filming); });
 }
 
@@ -612,10 +613,13 @@ void ApplySceneRenderConfig(const Scene& scene, const std::vector<BattleFCMDCuts
     }
 }
 
-// The cutscene stands at its first frame, and says when it has finished.
-void CueAtStart(Cutscene& cutscene)
+// The cutscene stands at its first frame, and tells the work it plays in when it has finished.
+void CueAtStart(Cutscene& cutscene, const std::shared_ptr<BattleFCMDWork>& work)
 {
-    cutscene.Finished().Subscribe([] { BattleSeq_Cutscene::OnCutsceneEnds(); });
+    cutscene.Finished().Subscribe([playsIn = std::weak_ptr(work)] {
+        if (const std::shared_ptr<BattleFCMDWork> shared = playsIn.lock())
+            BattleSeq_Cutscene::OnCutsceneEnds(*shared);
+    });
     cutscene.SetRunningTime(0);
     cutscene.Evaluate();
 }
@@ -623,7 +627,7 @@ void CueAtStart(Cutscene& cutscene)
 // A special move and an entry come in from a fade and go out to white, each over its own frames.
 void StartFades(BattleCtrlNx& ctrl, BattleObject& source, const BattleFCMDWork& work, ECutsceneType type)
 {
-    const std::shared_ptr<BattleFCMDWork> shared = ctrl.currentFCMDWork;
+    const std::shared_ptr<BattleFCMDWork> shared = BattleSequencePlayer::SharedWork(source);
     const auto& param = ctrl.timeParam().cutscene;
     const bool isOhgi = type == ECutsceneType::Ohgi;
     const int startFrames = isOhgi ? param.OhgiStartFadeInFrame : param.EntStartFadeInFrame;
@@ -726,7 +730,7 @@ void BattleSeq_Cutscene::SetUpCutscene(const Ref<BattleObject>& source, BattleCt
     if (camera)
         camera->PauseIfSysBseAnim();
 
-    CueAtStart(*cutscene);
+    CueAtStart(*cutscene, BattleSequencePlayer::SharedWork(*source));
     if (ctrl.Hud())
         ctrl.Hud()->SetDispOffAllPop(true, false, false);
     StartFades(ctrl, *source, work, cutType);
@@ -753,8 +757,7 @@ Task BattleSeq_Cutscene::ProcEnd(Ref<BattleObject> source)
     if (!source || !ctrl)
         co_return;
     BattleFCMDCutsceneInfo* cut = CutInfo(source);
-    const std::shared_ptr<BattleFCMDWork> work = ctrl->currentFCMDWork;
-    if (work)
+    if (const std::shared_ptr<BattleFCMDWork> work = BattleSequencePlayer::SharedWork(*source))
         RegisterCutceneInfo(work);
     if (cut) {
         for (const Ref<Animator>& animator : cut->cutsceneAnimatorList) {
@@ -783,9 +786,11 @@ Task BattleSeq_Cutscene::ProcEnd(Ref<BattleObject> source)
 void BattleSeq_Cutscene::OnPostCutscenePlayCamera(CameraAnimSet* nextSet)
 {
     const Ref<BattleCtrlNx> ctrl = Controller();
-    if (!ctrl || !ctrl->LastPlayCutsceneFCMD || !ctrl->LastPlayCutsceneFCMD->cutsceneInfo)
+    BattleCameraCtrl* camera = ctrl ? ctrl->CameraCtrl().get() : nullptr;
+    const std::shared_ptr<BattleFCMDWork> held = camera ? camera->LastPlayCutsceneFCMD() : nullptr;
+    if (!held || !held->cutsceneInfo)
         return;
-    BattleFCMDWork& work = *ctrl->LastPlayCutsceneFCMD;
+    BattleFCMDWork& work = *held;
     BattleFCMDCutsceneInfo& cut = *work.cutsceneInfo;
     if (ctrl->BGCtrl())
         ctrl->BGCtrl()->SetRootActive(true);
@@ -803,7 +808,6 @@ void BattleSeq_Cutscene::OnPostCutscenePlayCamera(CameraAnimSet* nextSet)
             track->PlayAnimOuter(BattleDefine::HashIdle, 0, 0);
         unit->ResetBlendShape();
     }
-    BattleCameraCtrl* camera = ctrl->CameraCtrl().get();
     if (nextSet && nextSet->cameraAnimator)
         nextSet->cameraAnimator->SetEnabled(true);
     // A camera of the cutscene's own goes with it; the main camera returns to the rigs.
@@ -822,9 +826,7 @@ void BattleSeq_Cutscene::OnPostCutscenePlayCamera(CameraAnimSet* nextSet)
         ctrl->Hud()->SetDispOffResident(false, false);
     if (ctrl->BGCtrl())
         ctrl->BGCtrl()->SetActiveScene();
-    ctrl->LastPlayCutsceneFCMD.reset();
-    if (camera)
-        camera->UnregisterPrePlayCamera(&OnPostCutscenePlayCamera);
+    camera->ReleaseCutscene(&OnPostCutscenePlayCamera);
 }
 
 } // namespace VQX::Battle

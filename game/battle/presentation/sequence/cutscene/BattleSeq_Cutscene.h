@@ -37,7 +37,7 @@ public:
     static void RegisterCutceneInfo(const std::shared_ptr<BattleFCMDWork>& work);
     // The restore, run by the camera before its first request after the end.
     static void OnPostCutscenePlayCamera(CameraAnimSet* nextSet);
-    static void OnCutsceneEnds();
+    static void OnCutsceneEnds(BattleFCMDWork& work);
 
     EOperation cutOperation = EOperation::Play;
     ECutsceneType cutType = ECutsceneType::Ohgi;

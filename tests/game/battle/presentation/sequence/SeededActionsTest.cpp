@@ -7,6 +7,7 @@
 #include "game/battle/presentation/BattleSeq_Base.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
+#include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
@@ -72,7 +73,7 @@ protected:
     bool FindAttacker()
     {
         const Ref<BattleCtrlNx> battle = Battle();
-        const Ref<BattleUnit> source = battle->cuurentFCMDSource.As<BattleUnit>();
+        const Ref<BattleUnit> source = BattleSequencePlayer::Now().cuurentFCMDSource.As<BattleUnit>();
         if (!source || source->Team() != battle->ClientTeam || !source->PerfReq())
             return false;
         const BattleFCMDWork* work = source->FCMDWork();
@@ -277,7 +278,7 @@ float FadeAlpha()
 
 bool IsSpecialMovePlaying()
 {
-    const Ref<BattleObject> source = BattleCtrlNx::Instance()->cuurentFCMDSource;
+    const Ref<BattleObject> source = BattleSequencePlayer::Now().cuurentFCMDSource;
     const BattleFCMDWork* work = source ? source->FCMDWork() : nullptr;
     return work && work->fcmdData && work->fcmdData->Name() == "SEQ_OHG";
 }
@@ -320,7 +321,7 @@ TEST_F(SeededActionsTest, ASpecialMoveWithoutItsCutsceneStillHitsAndFadesBackFro
 
 bool HasCutscene()
 {
-    const Ref<BattleObject> source = BattleCtrlNx::Instance()->cuurentFCMDSource;
+    const Ref<BattleObject> source = BattleSequencePlayer::Now().cuurentFCMDSource;
     const BattleFCMDWork* work = source ? source->FCMDWork() : nullptr;
     return work && work->cutsceneInfo && work->cutsceneInfo->cutscene;
 }

@@ -211,7 +211,7 @@ TEST_F(SequencePlayerTest, InABattleACutsceneStartsDespiteAPendingHitStopAndGive
     ASSERT_TRUE(StepUntil([this] { return !playing; }));
     EXPECT_GT(cutscene->RunningTime(), 0.25f);
     EXPECT_EQ(Time::Scale(), 1) << "the force is let go once the cutscene runs";
-    EXPECT_FALSE(battle->cuurentFCMDSource) << "the battle forgets the source at the end";
+    EXPECT_FALSE(BattleSequencePlayer::Now().cuurentFCMDSource) << "the player forgets the source at the end";
 }
 
 TEST_F(SequencePlayerTest, AnObjectWithoutWorkOrAssetEndsItsActionAtOnce)
