@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
 #include "engine/base/Outcome.h"
 #include "engine/scene/Ref.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace VQX::Battle {
@@ -21,6 +23,20 @@ class BattleParty;
 class BattleUICtrl;
 class BattleSupport;
 class BattleUnit;
+
+// The banners and cut-ins that a sequence shows on the HUD.
+enum class EHudProduction { Start, Wave, Ohgi, SkillName, Support, Victory, Lose, Chain, Pullout };
+Engine::EnumNames NamesOf(EHudProduction);
+
+// One production to show, with what it names: the special move's or the support card's source, the chain's members,
+// a skill's name and how long it shows (below 0, until it is taken down).
+struct HudProduction {
+    EHudProduction kind = EHudProduction::Start;
+    Ref<BattleObject> source;
+    std::vector<Ref<BattleUnit>> members;
+    std::string skillName;
+    float seconds = -1;
+};
 
 // Everything the battle's course shows goes through its presenter: the HUD's parts, the camera, the stage's effects,
 // the voices and the waves' assets (below), and what the notifications show (`NotifyStage`). The controller owns one
@@ -121,6 +137,13 @@ public:
     // channel while it is on.
     virtual void PlaySupportVoice(const Ref<BattleObject>& source) = 0;
     virtual void SetVoiceAnalyzer(bool isOn) = 0;
+
+    // The sequences. A production shown and taken down, and whether one of its kind still shows (victory and defeat
+    // in the battle's mode); a unit's button shaken as a hit lands on the unit.
+    virtual void ShowProduction(const HudProduction& production) = 0;
+    virtual void HideProduction(EHudProduction kind) = 0;
+    virtual bool IsProductionShown(EHudProduction kind) = 0;
+    virtual void ShakeUnitButton(BattleUnit& unit) = 0;
 };
 
 } // namespace VQX::Battle

@@ -12,12 +12,17 @@
 #include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
 #include "game/battle/hud/support/UIBattleSupportCtrl.h"
 #include "game/battle/hud/upper/UIBattleUpperInfoCtrl.h"
+#include "game/battle/units/BattleAnimStates.h"
+#include "game/battle/units/BattleSupport.h"
+#include "game/battle/units/BattleUnit.h"
 #include "game/ui/menu/windows/SysCmnDialogWindow.h"
 
 namespace VQX::Battle {
 namespace {
 
 constexpr int TurnNumShownMax = 99;
+// The unit buttons' shake when their unit takes damage.
+constexpr const char* UnitButtonShakeState = "BTL_MainIcon_Shake";
 
 } // namespace
 
@@ -396,6 +401,99 @@ bool LivePresenter::IsRetireChosen()
 {
     BattleUICtrl* hud = Hud();
     return hud && hud->GetRetireWindowRet() == Menu::PUSH_BUTTON::RIGHT;
+}
+
+ENUM_NAMES(EHudProduction, Start, Wave, Ohgi, SkillName, Support, Victory, Lose, Chain, Pullout)
+
+void LivePresenter::ShowProduction(const HudProduction& production)
+{
+    const Ref<UIBattleProduction> shown = Production();
+    if (!shown)
+        return;
+    const BattleData::EMode mode = GameManager::GetBattleData().Mode();
+    switch (production.kind) {
+    case EHudProduction::Start:
+        return shown->DispOnStartAct();
+    case EHudProduction::Wave:
+        return shown->DispOnWave();
+    case EHudProduction::Ohgi:
+        return shown->DispOnOhgi(production.source.As<BattleUnit>());
+    case EHudProduction::SkillName:
+        return shown->DispOnSkillName(production.skillName, production.seconds);
+    case EHudProduction::Support:
+        return shown->DispOnSupport(production.source.As<BattleSupport>());
+    case EHudProduction::Victory:
+        return shown->DispOnVictory(mode);
+    case EHudProduction::Lose:
+        return shown->DispOnLose(mode);
+    case EHudProduction::Chain:
+        return shown->DispOnChain(production.members);
+    case EHudProduction::Pullout:
+        return shown->DispOnPullout();
+    }
+}
+
+void LivePresenter::HideProduction(EHudProduction kind)
+{
+    const Ref<UIBattleProduction> shown = Production();
+    if (!shown)
+        return;
+    const BattleData::EMode mode = GameManager::GetBattleData().Mode();
+    switch (kind) {
+    case EHudProduction::Start:
+        return shown->DispOffStartAct();
+    case EHudProduction::Wave:
+        return shown->DispOffWave();
+    case EHudProduction::Ohgi:
+        return shown->DispOffOhgi();
+    case EHudProduction::SkillName:
+        return shown->DispOffSkillName();
+    case EHudProduction::Support:
+        return shown->DispOffSupport();
+    case EHudProduction::Victory:
+        return shown->DispOffVictory(mode);
+    case EHudProduction::Lose:
+        return shown->DispOffLose(mode);
+    case EHudProduction::Chain:
+        return shown->DispOffChain();
+    case EHudProduction::Pullout:
+        return shown->DispOffPullout();
+    }
+}
+
+bool LivePresenter::IsProductionShown(EHudProduction kind)
+{
+    const Ref<UIBattleProduction> shown = Production();
+    if (!shown)
+        return false;
+    const BattleData::EMode mode = GameManager::GetBattleData().Mode();
+    switch (kind) {
+    case EHudProduction::Start:
+        return shown->IsDispStartAct();
+    case EHudProduction::Wave:
+        return shown->IsDispWave();
+    case EHudProduction::Ohgi:
+        return shown->IsDispOhgi();
+    case EHudProduction::SkillName:
+        return shown->IsDispSkillName();
+    case EHudProduction::Support:
+        return shown->IsDispSupport();
+    case EHudProduction::Victory:
+        return shown->IsDispVictory(mode);
+    case EHudProduction::Lose:
+        return shown->IsDispLose(mode);
+    case EHudProduction::Chain:
+        return shown->IsDispChain();
+    case EHudProduction::Pullout:
+        return shown->IsDispPullout();
+    }
+    return false;
+}
+
+void LivePresenter::ShakeUnitButton(BattleUnit& unit)
+{
+    if (BattleUICtrl* hud = Hud(); hud && hud->OvraButtonCtrl())
+        hud->OvraButtonCtrl()->PlayAnim(&unit, BattleDefine::StringToHash(UnitButtonShakeState));
 }
 
 void LivePresenter::ClearForRetry()

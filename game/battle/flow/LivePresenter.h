@@ -137,6 +137,11 @@ public:
     void PlaySupportVoice(const Ref<BattleObject>& source) override;
     void SetVoiceAnalyzer(bool isOn) override;
 
+    void ShowProduction(const HudProduction& production) override;
+    void HideProduction(EHudProduction kind) override;
+    bool IsProductionShown(EHudProduction kind) override;
+    void ShakeUnitButton(BattleUnit& unit) override;
+
     // The notifications.
     bool HasPopAnchor(BattleObject& object, int place) override;
     void PlayDamage(BattleObject& target, int place, int value, EDamageSz size, GameDefine::EAttributeType attribute,

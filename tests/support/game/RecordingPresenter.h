@@ -322,6 +322,28 @@ public:
         Show(fmt::format("SetVoiceAnalyzer {}", isOn), [&](auto& p) { p.SetVoiceAnalyzer(isOn); });
     }
 
+    // The sequences: a production with the source, the skill's name or the members it names.
+    void ShowProduction(const Battle::HudProduction& production) override
+    {
+        std::string named = production.skillName.empty() ? Who(production.source) : production.skillName;
+        for (const Ref<BattleUnit>& member : production.members)
+            named += " " + Who(member);
+        Show(fmt::format("ShowProduction {} {}", NameOf(production.kind), named),
+             [&](auto& p) { p.ShowProduction(production); });
+    }
+    void HideProduction(Battle::EHudProduction kind) override
+    {
+        Show(fmt::format("HideProduction {}", NameOf(kind)), [&](auto& p) { p.HideProduction(kind); });
+    }
+    bool IsProductionShown(Battle::EHudProduction kind) override
+    {
+        return Ask(false, [&](auto& p) { return p.IsProductionShown(kind); });
+    }
+    void ShakeUnitButton(BattleUnit& unit) override
+    {
+        Show(unit, "ShakeUnitButton", -1, [&](auto& p) { p.ShakeUnitButton(unit); });
+    }
+
     // The notifications.
     bool HasPopAnchor(BattleObject& object, int place) override
     {

@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/sequencer/Cutscene.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/presentation/BattleResidentResource.h"
 #include "game/battle/presentation/BattleSeq_Base.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
@@ -255,10 +256,10 @@ int ToFrame(float seconds)
     return static_cast<int>(seconds * FramesPerSecond);
 }
 
-BattleUICtrl* Hud()
+BattlePresenter* Presenter()
 {
     const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    return ctrl ? ctrl->Hud() : nullptr;
+    return ctrl ? &ctrl->Presenter() : nullptr;
 }
 
 const NowPlaying& Now()

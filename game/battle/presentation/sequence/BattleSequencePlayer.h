@@ -13,8 +13,8 @@ namespace VQX::Battle {
 
 class BattleFCMDWork;
 class BattleObject;
+class BattlePresenter;
 class BattleSeqAsset;
-class BattleUICtrl;
 class BattleSeq_Base;
 
 // Plays a sequence asset on a battle object: a clock in seconds and in frames of 1/30 s, the asset's steps in list
@@ -27,8 +27,8 @@ constexpr float FramesPerSecond = 30;
 // (int)(seconds × 30), truncated toward zero.
 int ToFrame(float seconds);
 
-// The running battle's HUD; none outside a battle and in one run without its screens.
-BattleUICtrl* Hud();
+// The running battle's presenter, through which a sequence shows what it shows on the HUD; none outside a battle.
+BattlePresenter* Presenter();
 
 // What plays now: the object whose sequence runs and the work area it plays in (a chain member's is its leader's),
 // from the sequence's start to its end. The player alone writes it; the steps are handed their object and work.

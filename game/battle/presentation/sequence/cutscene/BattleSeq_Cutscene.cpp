@@ -13,9 +13,8 @@
 #include "game/avatar/AvatarRenderConfig.h"
 #include "game/avatar/SceneHelpers.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
-#include "game/battle/hud/BattleUICtrl.h"
-#include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/BattleResidentResource.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
@@ -53,6 +52,8 @@ using MarkerType = BattleCutsceneMarker::MarkerType;
 using LoadKind = BattleLoadKind;
 
 constexpr float VoiceWaitSeconds = 5;
+// The special move's name shows this long once the screen has come back from white.
+constexpr float SkillNameSeconds = 1;
 constexpr Vector3 CameraFlip{0, 180, 0};
 const char* const CameraTrackGroup = "Camera Track Group";
 
@@ -183,8 +184,9 @@ Task ProcStartFadeIn(std::shared_ptr<BattleFCMDWork> work, ECutsceneType type, s
         SetFadeAlpha(color, 1 - std::max(r, 0.0f), pattern);
         co_await NextFrame();
     }
-    if (isOhgi && isShowSkillName && ctrl->Hud() && ctrl->Hud()->Production())
-        ctrl->Hud()->Production()->DispOnSkillName(skillName, 1);
+    if (isOhgi && isShowSkillName)
+        ctrl->Presenter().ShowProduction(
+            {.kind = EHudProduction::SkillName, .skillName = std::move(skillName), .seconds = SkillNameSeconds});
 }
 
 Task ProcEndFadeOut(std::shared_ptr<BattleFCMDWork> work, ECutsceneType type)
@@ -477,8 +479,7 @@ void SwitchToCutsceneScene(BattleCtrlNx& ctrl, const Ref<Scene>& scene)
     if (ctrl.BGCtrl())
         ctrl.BGCtrl()->SetRootActive(false);
     Scenes::SetActive(scene);
-    if (ctrl.Hud())
-        ctrl.Hud()->SetDispOffResident(true, false);
+    ctrl.Presenter().SetDispOffResident(true, false);
 }
 
 // The editor's preview goes; a cutscene other than a special move plays where its source stood.
@@ -731,8 +732,7 @@ void BattleSeq_Cutscene::SetUpCutscene(const Ref<BattleObject>& source, BattleCt
         camera->PauseIfSysBseAnim();
 
     CueAtStart(*cutscene, BattleSequencePlayer::SharedWork(*source));
-    if (ctrl.Hud())
-        ctrl.Hud()->SetDispOffAllPop(true, false, false);
+    ctrl.Presenter().SetDispOffAllPop(true, false, false);
     StartFades(ctrl, *source, work, cutType);
 }
 
@@ -822,8 +822,7 @@ void BattleSeq_Cutscene::OnPostCutscenePlayCamera(CameraAnimSet* nextSet)
             cut.cutsceneCamera->GetGameObject()->Destroy();
     }
     cut.cutsceneCamera = nullptr;
-    if (ctrl->Hud())
-        ctrl->Hud()->SetDispOffResident(false, false);
+    ctrl->Presenter().SetDispOffResident(false, false);
     if (ctrl->BGCtrl())
         ctrl->BGCtrl()->SetActiveScene();
     camera->ReleaseCutscene(&OnPostCutscenePlayCamera);

@@ -5,8 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/hud/BattleUICtrl.h"
-#include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/sequence/BattleFCMDPos.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
@@ -40,9 +39,6 @@ using Steps = BattleSeqAsset::Steps;
 using Ctrl = BattleUnitAnimStore::ECtrlType;
 using VoiceKind = BattleDefine::EVoiceType;
 using HitParam = BattleSeqParam::HitParam;
-
-// The unit buttons' shake when their unit takes damage.
-constexpr const char* IconShakeState = "BTL_MainIcon_Shake";
 
 template <class T>
 std::shared_ptr<T> Add(Steps& cmds, int frame)
@@ -497,10 +493,10 @@ void BattleSeq_Hits::_DamageEffect(const HitLook& look, Steps& cmds, const Ref<B
     const Ref<BattleUnit> unit = target.As<BattleUnit>();
     if (isIgnoreVoiceTarget || !unit)
         return;
-    if (BattleUICtrl* hud = BattleSequencePlayer::Hud()) {
-        if (h && h->IsDamage() && hud->OvraButtonCtrl())
-            hud->OvraButtonCtrl()->PlayAnim(unit, BattleDefine::StringToHash(IconShakeState));
-        hud->OnChangeHp(unit, false);
+    if (BattlePresenter* stage = BattleSequencePlayer::Presenter()) {
+        if (h && h->IsDamage())
+            stage->ShakeUnitButton(*unit);
+        stage->OnChangeHp(*unit, false);
     }
 }
 
@@ -685,8 +681,8 @@ std::shared_ptr<BattlePerformance> ChildPerfOf(const BattlePerformance& perf, co
 
 Result BattleSeq_Chain::UpdateFCMD(Ref<BattleObject> source, float)
 {
-    if (BattleSequencePlayer::Hud())
-        BattleUICtrl::SetLockFF(false);
+    if (BattlePresenter* stage = BattleSequencePlayer::Presenter(); stage && stage->Exists())
+        stage->SetLockFF(false);
     const Ref<BattleUnit> lead = source.As<BattleUnit>();
     const std::shared_ptr<BattlePerformance> perf = source->PerfReq();
     BattleFCMDWork* work = source->FCMDWork();

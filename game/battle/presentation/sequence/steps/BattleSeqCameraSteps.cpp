@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/presentation/sequence/BattleFCMDPos.h"
@@ -293,8 +293,8 @@ void BattleSeq_Camera::Process(const Ref<BattleObject>& source, float animStartT
     // Invalid and __Chain00SEL name no request; the content check refuses them.
     if (kind == ReqType::Invalid)
         return;
-    if (BattleUICtrl* hud = BattleSequencePlayer::Hud())
-        hud->SetDispOffAllPop(animType != ECamAnimType::Default, false, true);
+    if (BattlePresenter* stage = BattleSequencePlayer::Presenter())
+        stage->SetDispOffAllPop(animType != ECamAnimType::Default, false, true);
     Vector3 position;
     Quaternion rotation;
     std::optional<Vector3> mainCameraRotation;

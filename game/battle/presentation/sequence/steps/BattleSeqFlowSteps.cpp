@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/presentation/notify/BattleNotify.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
@@ -221,8 +221,8 @@ Result BattleSeq_End::UpdateFCMD(Ref<BattleObject> source, float)
     BattleCameraCtrl* camera = CameraCtrl();
     if (camera && camera->ExistPrePlayCamera(&BattleSeq_Cutscene::OnPostCutscenePlayCamera)) {
         camera->RequestAnim(BattleCameraCtrl::ReqType::__BaseSEL, Vector3(0), NoRotation, -1, nullptr, -1, -1);
-        if (BattleUICtrl* hud = BattleSequencePlayer::Hud())
-            hud->SetDispOffAllPop(false, false, false);
+        if (BattlePresenter* stage = BattleSequencePlayer::Presenter())
+            stage->SetDispOffAllPop(false, false, false);
     }
     return Result::Ok;
 }

@@ -1,15 +1,15 @@
 #include "game/battle/presentation/sequence/steps/BattleSeqHudSteps.h"
 
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/handover/BattleData.h"
-#include "game/battle/hud/BattleUICtrl.h"
-#include "game/battle/hud/popups/UIBattlePopupCtrl.h"
-#include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/units/BattleOrder.h"
 #include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
+
+#include <optional>
 
 namespace VQX::Battle {
 namespace {
@@ -20,17 +20,6 @@ using ProductType = BattleSeq_UIProduct::ProductType;
 Result RetryUnless(bool isOver)
 {
     return isOver ? Result::Ok : Result::Retry;
-}
-
-BattleData::EMode Mode()
-{
-    return GameManager::GetBattleData().Mode();
-}
-
-UIBattleProduction* Production()
-{
-    BattleUICtrl* hud = BattleSequencePlayer::Hud();
-    return hud && hud->Production() ? hud->Production().Get() : nullptr;
 }
 
 // The chain's members as the cut-in shows them: the source, then the partners of its pending order.
@@ -44,6 +33,47 @@ std::vector<Ref<BattleUnit>> ChainMembers(const Ref<BattleObject>& source)
     if (const std::shared_ptr<BattlePerformance>& perf = source->PerfReq(); perf && perf->Order)
         units.insert(units.end(), perf->Order->chainUnits.begin(), perf->Order->chainUnits.end());
     return units;
+}
+
+// The HUD's production of a content kind; none for the kinds that are no longer shown.
+std::optional<EHudProduction> ProductionOf(ProductType type)
+{
+    switch (type) {
+    case ProductType::Start:
+        return EHudProduction::Start;
+    case ProductType::Wave:
+        return EHudProduction::Wave;
+    case ProductType::Ohgi:
+        return EHudProduction::Ohgi;
+    case ProductType::SkillName:
+        return EHudProduction::SkillName;
+    case ProductType::Support:
+        return EHudProduction::Support;
+    case ProductType::Victory:
+        return EHudProduction::Victory;
+    case ProductType::Lose:
+        return EHudProduction::Lose;
+    case ProductType::Chain:
+        return EHudProduction::Chain;
+    case ProductType::Pullout:
+        return EHudProduction::Pullout;
+    default:
+        return std::nullopt;
+    }
+}
+
+// What the production names: the source, a skill's name for its time, or the chain's members.
+HudProduction Describe(EHudProduction kind, const Ref<BattleObject>& source, int duration)
+{
+    HudProduction production{.kind = kind, .source = source};
+    if (kind == EHudProduction::SkillName) {
+        const BattleFCMDWork* work = source->FCMDWork();
+        production.skillName = work ? work->SkillName() : std::string();
+        production.seconds = duration < 0 ? -1 : static_cast<float>(duration) / BattleSequencePlayer::FramesPerSecond;
+    } else if (kind == EHudProduction::Chain) {
+        production.members = ChainMembers(source);
+    }
+    return production;
 }
 
 } // namespace
@@ -64,32 +94,28 @@ ENUM_NAMES(BattleSeq_UIDamagePop::ETarget, Source, Target)
 
 bool BattleSeq_WaitUI::IsShown(EType type)
 {
-    BattleUICtrl* hud = BattleSequencePlayer::Hud();
-    if (!hud)
+    BattlePresenter* stage = BattleSequencePlayer::Presenter();
+    if (!stage)
         return false;
-    const Ref<UIBattleProduction> production = hud->Production();
-    const auto asks = [&production](bool (UIBattleProduction::*isDisp)() const) {
-        return production && ((*production).*isDisp)();
-    };
     switch (type) {
     case EType::OhgiCutIn:
-        return asks(&UIBattleProduction::IsDispOhgi);
+        return stage->IsProductionShown(EHudProduction::Ohgi);
     case EType::SupportCutIn:
-        return asks(&UIBattleProduction::IsDispSupport);
+        return stage->IsProductionShown(EHudProduction::Support);
     case EType::ChainCutIn:
-        return asks(&UIBattleProduction::IsDispChain);
+        return stage->IsProductionShown(EHudProduction::Chain);
     case EType::Start:
-        return asks(&UIBattleProduction::IsDispStartAct);
+        return stage->IsProductionShown(EHudProduction::Start);
     case EType::SkillName:
-        return asks(&UIBattleProduction::IsDispSkillName);
+        return stage->IsProductionShown(EHudProduction::SkillName);
     case EType::Wave:
-        return asks(&UIBattleProduction::IsDispWave);
+        return stage->IsProductionShown(EHudProduction::Wave);
     case EType::Victory:
-        return production && production->IsDispVictory(Mode());
+        return stage->IsProductionShown(EHudProduction::Victory);
     case EType::Lose:
-        return production && production->IsDispLose(Mode());
+        return stage->IsProductionShown(EHudProduction::Lose);
     case EType::DamageAndBuffPop:
-        return hud->PopCtrl() && hud->PopCtrl()->IsDisp();
+        return stage->IsPopDisp();
     default:
         return false;
     }
@@ -108,50 +134,14 @@ void BattleSeq_WaitUI::ListFields(Fields& fields)
 
 Result BattleSeq_UIProduct::UpdateFCMD(Ref<BattleObject> source, float)
 {
-    UIBattleProduction* production = Production();
-    if (!production)
+    BattlePresenter* stage = BattleSequencePlayer::Presenter();
+    const std::optional<EHudProduction> kind = ProductionOf(productType);
+    if (!stage || !kind)
         return Result::Ok;
-    switch (productType) {
-    case ProductType::Start:
-        isOn ? production->DispOnStartAct() : production->DispOffStartAct();
-        break;
-    case ProductType::Wave:
-        isOn ? production->DispOnWave() : production->DispOffWave();
-        break;
-    case ProductType::Ohgi:
-        isOn ? production->DispOnOhgi(source.As<BattleUnit>()) : production->DispOffOhgi();
-        break;
-    case ProductType::SkillName:
-        if (isOn) {
-            const BattleFCMDWork* work = source->FCMDWork();
-            const float seconds =
-                duration < 0 ? -1 : static_cast<float>(duration) / BattleSequencePlayer::FramesPerSecond;
-            production->DispOnSkillName(work ? work->SkillName() : std::string(), seconds);
-        } else {
-            production->DispOffSkillName();
-        }
-        break;
-    case ProductType::Support:
-        isOn ? production->DispOnSupport(source.As<BattleSupport>()) : production->DispOffSupport();
-        break;
-    case ProductType::Victory:
-        isOn ? production->DispOnVictory(Mode()) : production->DispOffVictory(Mode());
-        break;
-    case ProductType::Lose:
-        isOn ? production->DispOnLose(Mode()) : production->DispOffLose(Mode());
-        break;
-    case ProductType::Chain:
-        if (!isOn)
-            production->DispOffChain();
-        else if (source.As<BattleUnit>())
-            production->DispOnChain(ChainMembers(source));
-        break;
-    case ProductType::Pullout:
-        isOn ? production->DispOnPullout() : production->DispOffPullout();
-        break;
-    default:
-        break;
-    }
+    if (!isOn)
+        stage->HideProduction(*kind);
+    else if (*kind != EHudProduction::Chain || source.As<BattleUnit>()) // a chain is shown for a unit's alone
+        stage->ShowProduction(Describe(*kind, source, duration));
     return Result::Ok;
 }
 
@@ -163,8 +153,8 @@ void BattleSeq_UIProduct::ListFields(Fields& fields)
 
 Result BattleSeq_UIBuffPop::UpdateFCMD(Ref<BattleObject> source, float)
 {
-    BattleUICtrl* hud = BattleSequencePlayer::Hud();
-    if (!hud)
+    BattlePresenter* stage = BattleSequencePlayer::Presenter();
+    if (!stage || !stage->Exists())
         return Result::Ok;
     Objects objects;
     if (targetType == ETarget::Target)
@@ -173,7 +163,7 @@ Result BattleSeq_UIBuffPop::UpdateFCMD(Ref<BattleObject> source, float)
         objects.push_back(source);
     for (const Ref<BattleObject>& object : objects) {
         if (const Ref<BattleUnit> unit = object.As<BattleUnit>(); unit && unit->IsDisp())
-            hud->OnUpdateTokens(unit);
+            stage->OnUpdateTokens(*unit);
     }
     return Result::Ok;
 }

@@ -7,10 +7,14 @@
 #include "game/battle/presentation/sequence/BattleFCMDPos.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
+#include "game/battle/presentation/sequence/steps/BattleSeqHudSteps.h"
 #include "game/battle/units/BattleObject.h"
 #include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/game/RecordingPresenter.h"
+
+#include <gmock/gmock.h>
 
 namespace VQX::Battle {
 namespace {
@@ -73,7 +77,7 @@ Task WaitFrames(int frames)
     co_await Engine::WaitFrames(frames);
 }
 
-class SequencePlayerTest : public Testing::EngineTest {
+class SequencePlayerTest : public Engine::Testing::EngineTest {
 protected:
     SequencePlayerTest()
     {
@@ -212,6 +216,30 @@ TEST_F(SequencePlayerTest, InABattleACutsceneStartsDespiteAPendingHitStopAndGive
     EXPECT_GT(cutscene->RunningTime(), 0.25f);
     EXPECT_EQ(Time::Scale(), 1) << "the force is let go once the cutscene runs";
     EXPECT_FALSE(BattleSequencePlayer::Now().cuurentFCMDSource) << "the player forgets the source at the end";
+}
+
+// A sequence shows its banners and cut-ins through the battle's presenter, so that a recording one sees them; a
+// chain's cut-in is shown for a unit alone.
+TEST_F(SequencePlayerTest, ASequenceShowsItsProductionsThroughTheBattlesPresenter)
+{
+    using Type = BattleSeq_UIProduct::ProductType;
+    const Ref<BattleCtrlNx> battle = GameObject::Create("BattleCtrl")->AddComponent<BattleCtrlNx>();
+    const auto shown = std::make_shared<Testing::RecordingPresenter>();
+    battle->SetPresenter(shown);
+    const auto production = [](Type type, bool isOn, int atFrame) {
+        auto step = std::make_shared<BattleSeq_UIProduct>();
+        step->productType = type;
+        step->isOn = isOn;
+        step->frame = atFrame;
+        return step;
+    };
+
+    Play(production(Type::Support, true, 0), production(Type::Chain, true, 0), production(Type::Support, false, 2),
+         production(Type::__REMOVED_Turn__, true, 2));
+    ASSERT_TRUE(StepUntil([this] { return !playing; }));
+    battle->SetPresenter(nullptr);
+    EXPECT_THAT(shown->Of({"ShowProduction", "HideProduction"}),
+                testing::ElementsAre("ShowProduction Support Actor", "HideProduction Support"));
 }
 
 TEST_F(SequencePlayerTest, AnObjectWithoutWorkOrAssetEndsItsActionAtOnce)
