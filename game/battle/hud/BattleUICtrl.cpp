@@ -11,6 +11,7 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/handover/BattleData.h"
+#include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/buttons/UIBattleHudButtons.h"
 #include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
 #include "game/battle/hud/details/UIBattleUnitDetails.h"
@@ -589,16 +590,16 @@ void BattleUICtrl::SetLimitTurn()
 
 void BattleUICtrl::SetMultiRaidLimitTurn()
 {
-    if (const auto ctrl = BattleCtrlNx::Instance())
-        SetLimitTurnOf(turnLeftValue, turnRightValue, turnText, finalTurnAnim, ctrl->WaveTurnCount(),
-                       ctrl->StartLimitTurn(), ctrl->RemainTurn());
+    if (const std::optional<HudLinks::TurnLimits> turns = HudLinks::Turns())
+        SetLimitTurnOf(turnLeftValue, turnRightValue, turnText, finalTurnAnim, turns->turn, turns->startLimit,
+                       turns->remain);
 }
 
 void BattleUICtrl::SetPvpLimitTurn()
 {
-    if (const auto ctrl = BattleCtrlNx::Instance())
-        SetLimitTurnOf(pvpTurnLeftValue, pvpTurnRightValue, pvpTurnText, pvpFinalTurnAnim, ctrl->WaveTurnCount(),
-                       ctrl->PvpStartLimitTurn(), ctrl->PvpRemainTurn());
+    if (const std::optional<HudLinks::TurnLimits> turns = HudLinks::Turns())
+        SetLimitTurnOf(pvpTurnLeftValue, pvpTurnRightValue, pvpTurnText, pvpFinalTurnAnim, turns->turn,
+                       turns->pvpStartLimit, turns->pvpRemain);
 }
 
 void BattleUICtrl::SetLimitTurnOf(const Ref<TextEx>& left, const Ref<TextEx>& right, const Ref<TextController>& label,

@@ -252,8 +252,8 @@ namespace {
 
 Ref<BattleUnit> RaidBoss()
 {
-    const auto ctrl = BattleCtrlNx::Instance();
-    return ctrl ? ctrl->GetRaidLocalData().bossUnit : nullptr;
+    const RaidLocalData* raid = HudLinks::Raid();
+    return raid ? raid->bossUnit : nullptr;
 }
 
 } // namespace

@@ -11,6 +11,57 @@
 
 namespace VQX::Battle::HudLinks {
 
+bool InBattle()
+{
+    return static_cast<bool>(BattleCtrlNx::Instance());
+}
+
+std::optional<BattleStep> Step()
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    if (!battle)
+        return std::nullopt;
+    return BattleStep{.isCommandSelect = battle->IsStep_WaveCommandSelect(),
+                      .isPerform = battle->IsStep_WavePerform(),
+                      .isJunction = battle->IsStep_Junction()};
+}
+
+std::optional<TurnLimits> Turns()
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    if (!battle)
+        return std::nullopt;
+    return TurnLimits{.turn = battle->WaveTurnCount(),
+                      .startLimit = battle->StartLimitTurn(),
+                      .remain = battle->RemainTurn(),
+                      .pvpStartLimit = battle->PvpStartLimitTurn(),
+                      .pvpRemain = battle->PvpRemainTurn()};
+}
+
+int WaveIndex()
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    return battle ? battle->WaveIndex() : 0;
+}
+
+RaidLocalData* Raid()
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    return battle ? &battle->GetRaidLocalData() : nullptr;
+}
+
+bool IsPerfSkip()
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    return battle && battle->IsPerfSkip();
+}
+
+Ref<OstrelEffectManager> EffectPool()
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    return battle ? battle->EffMan() : nullptr;
+}
+
 std::string Text(std::string_view id)
 {
     const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();

@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/HudLinks.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/data/records/tower/UserTowerFloorData.h"
@@ -73,8 +73,7 @@ void UIBattleAutoButton::Init()
 
 void UIBattleAutoButton::OnPush()
 {
-    const auto ctrl = BattleCtrlNx::Instance();
-    if (!ctrl || ctrl->IsStep_Junction())
+    if (const std::optional<HudLinks::BattleStep> step = HudLinks::Step(); !step || step->isJunction)
         return;
     AutoType& type = Battle().AutoType;
     switch (type) {
@@ -98,7 +97,7 @@ void UIBattleAutoButton::SetNo(int state)
 
 void UIBattleAutoButton::SetActive(bool isOn)
 {
-    if (BattleCtrlNx::Instance() && top)
+    if (HudLinks::InBattle() && top)
         top->SetActive(isOn);
 }
 
@@ -116,7 +115,7 @@ void UIBattleFFButton::Init()
 
 void UIBattleFFButton::OnPush()
 {
-    if (!BattleCtrlNx::Instance() || isLock)
+    if (!HudLinks::InBattle() || isLock)
         return;
     SpeedType& type = Battle().SpeedType;
     type = type == SpeedType::VeryHigh ? SpeedType::Normal : static_cast<SpeedType>(static_cast<int>(type) + 1);
@@ -130,7 +129,7 @@ void UIBattleFFButton::SetNo(int state)
 
 void UIBattleFFButton::SetActive(bool isOn)
 {
-    if (BattleCtrlNx::Instance() && top)
+    if (HudLinks::InBattle() && top)
         top->SetActive(isOn);
 }
 

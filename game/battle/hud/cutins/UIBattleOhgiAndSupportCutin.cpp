@@ -7,7 +7,6 @@
 #include "engine/graphics/Drawable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
@@ -292,8 +291,7 @@ Task UIBattleOhgiAndSupportCutin::EffectTask(Ref<BattleObject> object)
     SetActive(false);
     co_await ResetResourceImagesCoroutine(true);
 
-    const auto ctrl = BattleCtrlNx::Instance();
-    if (type == EType::Ohgi && ctrl && ctrl->IsPerfSkip())
+    if (type == EType::Ohgi && HudLinks::IsPerfSkip())
         co_await ShowSkippedOhgi(object);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
@@ -16,6 +15,7 @@
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitStatus.h"
 #include "game/battle/units/BattleUtil.h"
+#include "game/battle/units/RaidLocalData.h"
 #include "game/core/define/Display.h"
 #include "game/data/master/FormattedTexts.h"
 #include "game/data/player/cards/UserUnitCardData.h"
@@ -463,8 +463,8 @@ void UIBattleBossDetail::SetData(const Ref<BattleUnit>& unit)
     SetText(level, std::to_string(unit->Data().level()));
     SetText(hp, std::to_string(unit->NowHp()));
     SetText(memo, raid.raid_quest_special_mention);
-    if (const auto ctrl = BattleCtrlNx::Instance(); ctrl && breakGauge) {
-        const RaidLocalData& local = ctrl->GetRaidLocalData();
+    if (const RaidLocalData* gauge = HudLinks::Raid(); gauge && breakGauge) {
+        const RaidLocalData& local = *gauge;
         breakGauge->SetActive(true);
         breakGauge->SetBreak(static_cast<float>(local.breakPercent), 100, local.breaking, true);
         breakGauge->UpdateSelf();

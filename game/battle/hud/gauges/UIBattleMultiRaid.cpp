@@ -1,9 +1,10 @@
 #include "game/battle/hud/gauges/UIBattleMultiRaid.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BattleData.h"
+#include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/gauges/UIBattleBossGauges.h"
+#include "game/battle/units/RaidLocalData.h"
 
 namespace VQX::Battle {
 namespace {
@@ -39,11 +40,11 @@ void UIBattleMultiRaid::SetActive(bool /*isOn*/)
 
 void UIBattleMultiRaid::UpdateSelf()
 {
-    const auto ctrl = BattleCtrlNx::Instance();
-    if (!isMultiRaid || !boss || !ctrl)
+    const RaidLocalData* gauge = HudLinks::Raid();
+    if (!isMultiRaid || !boss || !gauge)
         return;
     UIBattleUpperInfo::UpdateSelf();
-    const RaidLocalData& raid = ctrl->GetRaidLocalData();
+    const RaidLocalData& raid = *gauge;
     if (multiBossBreak && (raid.breakPercent != nowGauge || raid.breaking != nowbreaking || first)) {
         multiBossBreak->SetBreak(raid.breakPercent, FullBreak, raid.breaking, first);
         nowGauge = raid.breakPercent;

@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
@@ -25,8 +24,8 @@ const Ref<UIBattleCommandButtonCtrl>* Panel()
 
 bool IsCommandPhase()
 {
-    const auto ctrl = BattleCtrlNx::Instance();
-    return ctrl && ctrl->IsStep_WaveCommandSelect();
+    const std::optional<HudLinks::BattleStep> step = HudLinks::Step();
+    return step && step->isCommandSelect;
 }
 
 bool IsWaitingForTarget()

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
@@ -198,12 +197,12 @@ void UIBattleOvraButton::UpdateSelf()
 
 void UIBattleOvraButton::_onPushButton()
 {
-    const auto ctrl = BattleCtrlNx::Instance();
+    const std::optional<HudLinks::BattleStep> step = HudLinks::Step();
     BattleUICtrl* facade = BattleUICtrl::Instance();
     const auto& button = ovraBtn.Button();
     if ((button && button->IsHold()) || GameManager::GetBattleData().IsEnableAuto() || !assignedUnit ||
-        assignedUnit->IsDead() || !ctrl || !ctrl->IsStep_WaveCommandSelect() ||
-        !assignedUnit->IsCommandInputable(false) || !facade)
+        assignedUnit->IsDead() || !step || !step->isCommandSelect || !assignedUnit->IsCommandInputable(false) ||
+        !facade)
         return;
     if (facade->SupportCtrl() && facade->SupportCtrl()->CancelSelect(assignedUnit))
         return;

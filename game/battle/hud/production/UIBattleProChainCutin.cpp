@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Fields.h"
 #include "engine/canvas/Canvas.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
@@ -51,7 +50,7 @@ void UIBattleProChainCutin::ListFields(Fields& fields)
 
 void UIBattleProChainCutin::Init()
 {
-    if (type != EType::Invalid || !BattleCtrlNx::Instance())
+    if (type != EType::Invalid || !HudLinks::InBattle())
         return;
     const std::string& name = GetGameObject()->Name();
     const char last = name.empty() ? ' ' : name.back();

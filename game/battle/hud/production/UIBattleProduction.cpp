@@ -44,12 +44,6 @@ constexpr const char* ChainCutinScene = "Battle_Pro_Collabo";
 constexpr const char* OhgiCutinScene = "Battle_Pro_OhgiCutIn";
 constexpr const char* SupportCutinScene = "Battle_Pro_SupportCutIn";
 
-bool IsPerfSkip()
-{
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    return battle && battle->IsPerfSkip();
-}
-
 } // namespace
 
 void UIBattleProduction::Init()
@@ -197,8 +191,7 @@ bool UIBattleProduction::IsDispPullout() const
 
 void UIBattleProduction::DispOnWave()
 {
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    DispOnWave((battle ? battle->WaveIndex() : 0) + 1, GameManager::GetBattleData().WaveMax());
+    DispOnWave(HudLinks::WaveIndex() + 1, GameManager::GetBattleData().WaveMax());
 }
 
 void UIBattleProduction::DispOnWave(int waveCur, int waveMax)
@@ -345,8 +338,7 @@ Task UIBattleProduction::_breakEffect()
     });
 
     const int effect = SpawnBreakEffect();
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    const Ref<OstrelEffectManager> effMan = battle ? battle->EffMan() : nullptr;
+    const Ref<OstrelEffectManager> effMan = HudLinks::EffectPool();
     if (effect < 0 || !effMan) {
         co_await WaitSeconds(BreakWithoutEffectSeconds);
         co_return;
@@ -466,7 +458,7 @@ Task UIBattleProduction::_loadCutin(ECutin kind, Ref<BattleObject> source)
 
 void UIBattleProduction::DispOnChain(std::vector<Ref<BattleUnit>> units)
 {
-    if (IsPerfSkip())
+    if (HudLinks::IsPerfSkip())
         return;
     if (!chainCutinObjAr.empty()) {
         ShowChain(units);
@@ -492,7 +484,7 @@ void UIBattleProduction::ShowChain(const std::vector<Ref<BattleUnit>>& units)
 
 bool UIBattleProduction::IsDispChain() const
 {
-    if (IsPerfSkip())
+    if (HudLinks::IsPerfSkip())
         return false;
     if (chainCutinLoad)
         return true;

@@ -1,4 +1,5 @@
 #include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
+#include "game/battle/hud/HudLinks.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
@@ -201,8 +202,8 @@ void UIBattleStageInfoCtrl::SetActiveSansukumi(bool isOn)
 
 void UIBattleStageInfoCtrl::_initDrop()
 {
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    if (isInitDrop || !battle || !(battle->IsStep_WaveCommandSelect() || battle->IsStep_WavePerform()))
+    const std::optional<HudLinks::BattleStep> step = HudLinks::Step();
+    if (isInitDrop || !step || !(step->isCommandSelect || step->isPerform))
         return;
     const Ref<GameObject> animMain = topGO ? topGO->Find("anim_main") : nullptr;
     const Ref<GameObject> normalIcon = animMain ? animMain->Find("Asset_Drop/Image_icon_base") : nullptr;

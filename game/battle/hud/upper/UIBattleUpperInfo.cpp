@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Fields.h"
 #include "engine/canvas/RectTransform.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
@@ -13,6 +12,7 @@
 #include "game/battle/hud/widgets/UIBattleSimpleHPGauge.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAI.h"
+#include "game/battle/units/RaidLocalData.h"
 #include "game/core/util/FindOrAdd.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/UINumberTexture.h"
@@ -315,8 +315,8 @@ void UIBattleUpperInfo::OnChangeHp(bool /*isNotify*/)
         return;
     if (hpBossGauge) {
         hpBossGauge->SetHp(assignedUnit->NowHp(), assignedUnit->Life(), false);
-        if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
-            battle->GetRaidLocalData().BreakShow();
+        if (RaidLocalData* raid = HudLinks::Raid())
+            raid->BreakShow();
     } else if (hpGauge) {
         hpGauge->SetHp(assignedUnit->NowHp(), assignedUnit->Life(), false);
     }

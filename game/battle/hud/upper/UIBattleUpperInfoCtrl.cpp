@@ -6,6 +6,7 @@
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/gauges/UIBattleMultiRaid.h"
 #include "game/battle/hud/upper/UIBattleUpperInfo.h"
 #include "game/battle/hud/widgets/UIBattleSelectCursor3.h"
@@ -144,8 +145,8 @@ void UIBattleUpperInfoCtrl::ShowRaidBoss(const Ref<BattleUnit>& boss)
         multiRaidGO->SetActive(true);
         multiRaidGO->GetOrAddComponent<UIBattleMultiRaid>()->SetBoss(boss);
     }
-    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
-        battle->GetRaidLocalData().bossUnit = boss;
+    if (RaidLocalData* raid = HudLinks::Raid())
+        raid->bossUnit = boss;
 }
 
 void UIBattleUpperInfoCtrl::_createUpperInfo(int inNumMax)
@@ -166,8 +167,8 @@ void UIBattleUpperInfoCtrl::_createUpperInfo(int inNumMax)
             // The boss's fixed display takes this place.
             const Ref<UIBattleMultiRaid> display = multiRaidGO->GetOrAddComponent<UIBattleMultiRaid>();
             display->Init();
-            if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
-                display->SetBoss(battle->GetRaidLocalData().bossUnit);
+            if (const RaidLocalData* raid = HudLinks::Raid())
+                display->SetBoss(raid->bossUnit);
             infoList.push_back(display);
             continue;
         }
