@@ -671,6 +671,10 @@ def light_from_the_front(obj, materials):
     mesh.normals_split_custom_set(normals)
 
 
+# How far the shut lid's line sags in its middle.
+SHUT_SAG = 0.007
+
+
 def add_face_shapes(features, decals, look):
     """The mouth's vowels and smile, and "eye_close", as shape keys of the features."""
     features.shape_key_add(name="Basis")
@@ -694,11 +698,13 @@ def add_face_shapes(features, decals, look):
         for index in decals.groups[f"eye_{side}"] + decals.groups[f"lash_{side}"]:
             co = features.data.vertices[index].co
             t = (co.x * s - cx + half) / (2 * half)
-            curve = -0.007 * math.sin(math.pi * max(0.0, min(1.0, t)))
+            curve = -SHUT_SAG * math.sin(math.pi * max(0.0, min(1.0, t)))
             squeeze = 0.12 if index in decals.groups[f"lash_{side}"] else 0.02
-            if index in irises:
-                squeeze = 0.0  # shut, an iris has no height left to show beside the lash when the eye is turned
             z = line + curve + (co.z - cz) * squeeze * lids
+            if index in irises:
+                # Onto one straight line, where the iris has no face left: along the lid's curve its fans kept a
+                # sliver, which the lash hid only while the eye looked straight ahead.
+                z = line - SHUT_SAG
             key.data[index].co = Vector((co.x, co.y, z))
 
 
