@@ -50,6 +50,11 @@ std::string POSE_DATA_PATH()
     return PersistentDataPath().append(POSE_DATA_NAME);
 }
 
+std::string PARTY_DATA_PATH()
+{
+    return PersistentDataPath().append(PARTY_DATA_NAME);
+}
+
 std::string USER_DATA_PATH()
 {
     return PersistentDataPath().append(USER_DATA_NAME);
@@ -62,9 +67,9 @@ std::string TEMP_USER_DATA_PATH()
 
 std::vector<std::string> SaveFilePaths()
 {
-    return {UUID_DATA_PATH(),    USER_TEMP_DATA_PATH(),    CONFIG_DATA_PATH(),
-            NEWITEM_DATA_PATH(), ACCESS_TOKEN_DATA_PATH(), ZELVO_TRANS_ID_DATA_PATH(),
-            POSE_DATA_PATH(),    USER_DATA_PATH(),         TEMP_USER_DATA_PATH()};
+    return {UUID_DATA_PATH(),         USER_TEMP_DATA_PATH(),      CONFIG_DATA_PATH(), NEWITEM_DATA_PATH(),
+            ACCESS_TOKEN_DATA_PATH(), ZELVO_TRANS_ID_DATA_PATH(), POSE_DATA_PATH(),   PARTY_DATA_PATH(),
+            USER_DATA_PATH(),         TEMP_USER_DATA_PATH()};
 }
 
 std::string OFFICIAL_URL()

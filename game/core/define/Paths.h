@@ -19,6 +19,7 @@ inline constexpr std::string_view NEWITEM_DATA_NAME = "/data03";
 inline constexpr std::string_view ACCESS_TOKEN_DATA_NAME = "/data04";
 inline constexpr std::string_view ZELVO_TRANS_ID_DATA_NAME = "/data05";
 inline constexpr std::string_view POSE_DATA_NAME = "/data06";
+inline constexpr std::string_view PARTY_DATA_NAME = "/data07";
 inline constexpr std::string_view USER_DATA_NAME = "/data10";
 inline constexpr std::string_view TEMP_USER_DATA_NAME = "/tempUserData00";
 
@@ -29,6 +30,7 @@ std::string NEWITEM_DATA_PATH();
 std::string ACCESS_TOKEN_DATA_PATH();
 std::string ZELVO_TRANS_ID_DATA_PATH();
 std::string POSE_DATA_PATH();
+std::string PARTY_DATA_PATH();
 std::string USER_DATA_PATH();
 std::string TEMP_USER_DATA_PATH();
 // Every save file above.

@@ -14,6 +14,7 @@
 #include "game/data/player/cards/UserUnitCardSack.h"
 #include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
+#include "game/data/player/party/PartyFile.h"
 #include "game/data/player/profile/UserProfileData.h"
 #include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
@@ -29,6 +30,7 @@
 #include "game/ui/menu/JumpMenuCtrl.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"
+#include "game/ui/menu/dialogs/SaveReport.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/menu/dialogs/quests/SysCmnQuestConsumptionWindow.h"
 #include "game/ui/menu/windows/WindowRunner.h"
@@ -618,16 +620,19 @@ Task MenuPartyCtrl::ShowLevel(EPartyMenuHierarchy hierarchy)
     co_await OpenNowScene();
 }
 
-// Saving makes the normal presets the player's, so that the next visit, a retry and the screens that mark what a party
-// holds find the party she decided on; it sends nothing. The defence deck has its own save.
+// Saving makes the normal presets the player's, so that the next visit, a retry, the screens that mark what a party
+// holds and the next login find the party she decided on; it sends nothing. A file that cannot be written is told,
+// and the presets still last until the next login. The defence deck has its own save.
 Task MenuPartyCtrl::SaveParty(Outcome<ContactResult> result)
 {
     if (const auto head = NowPartySack()) {
         head->CheckAndAdjustCorrectData(true);
         User().PartySack().CopyNormalPresets(*head);
+        if (const SaveFailure failure = PartyFile::Keep(User().PartySack(), User().UserID());
+            failure != SaveFailure::None)
+            co_await ReportFailedSave(failure);
     }
     result.Set(ContactResult{});
-    co_return;
 }
 
 // Saves when a level asked for it; a failed save sends the player to the title. The defence deck has its own save.

@@ -13,6 +13,8 @@
 #include "game/data/player/DataStore.h"
 #include "game/data/player/PlayerFile.h"
 #include "game/data/player/PlayerFiles.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/party/PartyFile.h"
 #include "game/menus/information/InformationPages.h"
 #include "game/network/HttpDefine.h"
 #include "game/resources/bundles/BundleLoads.h"
@@ -185,6 +187,7 @@ Task LoginRun::LoadPlayer()
         co_return;
     }
     GameManager::UserDataSet(player);
+    PartyFile::Restore(GameManager::GetUserData());
     RebuildWorkingCopyIfUnreadable(player);
 
     if (const int userId = GameManager::GetUserData().UserID(); userId != GameManager::UserTempSave_UserID())

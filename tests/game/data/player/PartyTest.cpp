@@ -7,6 +7,7 @@
 #include "game/data/player/equipment/UserWeaponData.h"
 #include "game/data/player/party/BoostEffectParamSack.h"
 #include "game/data/player/party/DebugPartyInitDesc.h"
+#include "game/data/player/party/PartyFile.h"
 #include "game/data/player/party/UserFormationData.h"
 #include "game/data/player/party/UserPartySack.h"
 #include "game/data/player/profile/UserProfileData.h"
@@ -219,6 +220,38 @@ TEST_F(PartyTest, EventBoostsAreCollectedFilteredAndTotalled)
     EXPECT_THAT(totalsOf({.ownerUserID = KoganesSword, .targetPlayerUserID = 1, .targetUnitUserID = Kogane}),
                 ElementsAre(10));
     EXPECT_THAT(totalsOf({.ownerUserID = KoganesSword, .targetPlayerUserID = 1, .targetUnitUserID = Akari}), IsEmpty());
+}
+
+// The parties the party screen saved come back at the next login, in the preset left selected, without a card the
+// player sold since; a file kept for another player is left alone.
+TEST_F(PartyTest, KeptPartiesComeBackAtTheNextLoginWithoutWhatIsNoLongerOwned)
+{
+    constexpr int Kept = 3;
+    const auto preset = player.PartySack().GetPartyData_ByIndex(Kept);
+    preset->SetMainUnit_Safe(0, player.GetUserData_UnitCard_ByID(Akari), false);
+    preset->SetEquipWeapon_Safe(0, player.GetUserData_Weapon_ByID(AnyonesSword), false);
+    preset->SetMainUnit_Safe(1, player.GetUserData_UnitCard_ByID(Shizuru), false);
+    preset->SetUnitLine_Safe(1, GameDefine::ELine::Back);
+    player.PartySack().ChangeSelectedData(Kept);
+    ASSERT_EQ(PartyFile::Keep(player.PartySack(), player.UserID()), SaveFailure::None);
+
+    std::erase_if(file.card_list, [](const auto& card) { return card.user_card_id == Shizuru; });
+    ReloadPlayer(file);
+    EXPECT_EQ(player.PartySack().GetSelectedData()->UnitDataNum(), 0) << "a login alone fills no preset";
+    PartyFile::Restore(player);
+    EXPECT_EQ(player.PartySack().GetSelectedIndex(), Kept);
+    const RequestUpdateUserPartyData back(*player.PartySack().GetPartyData_ByIndex(Kept));
+    EXPECT_THAT(back.user_card_ids, ElementsAre(Akari, 0, 0, 0));
+    EXPECT_THAT(back.user_weapon_ids, ElementsAre(AnyonesSword, 0, 0, 0));
+    EXPECT_THAT(back.is_leaders, ElementsAre(1, 0, 0, 0));
+    EXPECT_NE(player.PartySack().GetSelectedData()->GetUnitData(0)->readUserUnitCardData, nullptr)
+        << "its records read";
+
+    ASSERT_EQ(PartyFile::Keep(player.PartySack(), player.UserID() + 1), SaveFailure::None);
+    ReloadPlayer(file);
+    PartyFile::Restore(player);
+    EXPECT_EQ(player.PartySack().GetSelectedIndex(), 0);
+    EXPECT_EQ(player.PartySack().GetPartyData_ByIndex(Kept)->UnitDataNum(), 0);
 }
 
 } // namespace

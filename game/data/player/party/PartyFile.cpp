@@ -1,0 +1,118 @@
+#include "game/data/player/party/PartyFile.h"
+
+#include "engine/base/Fields.h"
+#include "engine/base/Log.h"
+#include "game/core/define/Paths.h"
+#include "game/core/save/SaveFile.h"
+#include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserSupportCardData.h"
+#include "game/data/player/cards/UserUnitCardData.h"
+#include "game/data/player/party/UserPartySack.h"
+#include "game/data/player/party/UserPartySupportData.h"
+#include "game/data/player/party/UserPartyUnitData.h"
+#include "game/data/wire/player/PartyRecords.h"
+
+#include <vector>
+
+namespace VQX::PrefsData {
+namespace {
+
+// The presets by their slots' ids, as the server's party records give them, for the player they were kept for.
+struct DATA_PARTY : DATAROOT {
+    int user_id = 0;
+    int selected_index = 0;
+    std::vector<RequestUpdateUserPartyData> presets;
+
+    void ListFields(Fields& fields) override { FIELDS(fields, user_id, selected_index, presets); }
+};
+
+SaveFile PartyDataFile()
+{
+    return {GameDefine::PARTY_DATA_PATH(), "User", Storage::Plain};
+}
+
+} // namespace
+} // namespace VQX::PrefsData
+
+namespace VQX::PartyFile {
+namespace {
+
+using GameDefine::ELine;
+
+int OwnedUnitCard(const UserData& player, int id)
+{
+    const auto card = player.GetUserData_UnitCard_ByID(id);
+    return card && card->isHaveCard() ? id : 0;
+}
+
+int OwnedSupportCard(const UserData& player, int id)
+{
+    const auto card = player.GetUserData_SupportCard_ByID(id);
+    return card && card->isHaveCard() ? id : 0;
+}
+
+template <class Lookup>
+int Owned(const UserData& player, int id, Lookup lookup)
+{
+    return id != 0 && (player.*lookup)(id) ? id : 0;
+}
+
+void RestoreUnits(const UserData& player, UserPartyData& preset, const RequestUpdateUserPartyData& kept)
+{
+    for (int index = 0; index < preset.UnitFrameNum(); ++index) {
+        const auto slot = preset.GetUnitData(index);
+        slot->SetLeader(kept.is_leaders[index] != 0);
+        slot->SetLine(kept.places[index] == static_cast<int>(ELine::Back) ? ELine::Back : ELine::Front);
+        slot->SetMainUnit(OwnedUnitCard(player, kept.user_card_ids[index]));
+        slot->SetEquipUnit(OwnedUnitCard(player, kept.append01_user_card_ids[index]));
+        slot->SetEquipWeapon(Owned(player, kept.user_weapon_ids[index], &UserData::GetUserData_Weapon_ByID));
+        slot->SetEquipAmulet(Owned(player, kept.user_amulet_ids[index], &UserData::GetUserData_Amulet_ByID));
+    }
+}
+
+void RestorePreset(const UserData& player, UserPartyData& preset, const RequestUpdateUserPartyData& kept)
+{
+    RestoreUnits(player, preset, kept);
+    for (int index = 0; index < preset.SupportFrameNum(); ++index)
+        preset.GetSupportData(index)->SetSupport(OwnedSupportCard(player, kept.user_support_chara_ids[index]));
+    preset.UserFormationID = Owned(player, kept.user_formation_id, &UserData::GetUserData_Formation_ByID);
+    preset.UpdateReadDeepData_FromLocal();
+}
+
+} // namespace
+
+SaveFailure Keep(const UserPartySack& presets, int userId)
+{
+    PrefsData::DATA_PARTY record;
+    record.user_id = userId;
+    record.selected_index = presets.GetSelectedIndex();
+    for (int index = 0; index < GameDefine::PARTY_MAIN_PRESET_MAX; ++index)
+        record.presets.emplace_back(*presets.GetPartyData_ByIndex(index));
+    Log::Info("* SaveParty:{}", PrefsData::PartyDataFile().path);
+    return PrefsData::SaveImpl(PrefsData::PartyDataFile(), record) == PrefsData::EResult::Success
+               ? SaveFailure::None
+               : SaveFailure::NotWritten;
+}
+
+void Restore(UserData& player)
+{
+    PrefsData::DATA_PARTY record;
+    const PrefsData::EResult read = PrefsData::LoadImpl(PrefsData::PartyDataFile(), record);
+    if (read != PrefsData::EResult::Success) {
+        if (read != PrefsData::EResult::Error_FileNotFound)
+            Log::Warning("The kept parties could not be read (result {}): the presets start empty",
+                         static_cast<int>(read));
+        return;
+    }
+    if (record.user_id != player.UserID())
+        return;
+    UserPartySack& presets = player.PartySack();
+    const int count = std::min<int>(std::ssize(record.presets), GameDefine::PARTY_MAIN_PRESET_MAX);
+    for (int index = 0; index < count; ++index)
+        RestorePreset(player, *presets.GetPartyData_ByIndex(index), record.presets[index]);
+    if (record.selected_index >= 0 && record.selected_index < GameDefine::PARTY_MAIN_PRESET_MAX)
+        presets.ChangeSelectedData(record.selected_index);
+    presets.CheckAndAdjustCorrectData(false);
+}
+
+} // namespace VQX::PartyFile
