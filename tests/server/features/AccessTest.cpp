@@ -3,6 +3,7 @@
 #include "tests/server/features/PlayersTest.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
+#include "tests/server/store/Database.h"
 #include "tests/support/HeapInUse.h"
 #include "tests/support/game/ServerClient.h"
 #include "tests/support/game/ServerTest.h"
@@ -137,6 +138,20 @@ TEST_F(AccessTest, PathsThatNoOneServesAreNotHeldBeyondTheKeptCalls)
         ASSERT_EQ(stranger.Call("GET", path).status, 404);
     }
     EXPECT_LT(HeapInUseBytes() - heapBefore, static_cast<std::int64_t>(2 * KeptCallsBytes));
+}
+
+// Anyone may open a session of the payment service, which the file keeps: a device id must be no longer than one, and
+// the file keeps only the latest sessions. 100 sessions for ids of 1 MB had added 106 MB to it.
+TEST_F(AccessTest, SessionsThatAnyoneOpensKeepTheFileBounded)
+{
+    const ServerClient stranger(server.ClientSettings(), "device-stranger");
+    const auto open = [&stranger](std::string device) {
+        return stranger.Call("POST", "native/session", JsonValue::Object{{"UUID", std::move(device)}}).ReturnStatus();
+    };
+    EXPECT_EQ(open(std::string(1 << 20, 'u')), 422);
+    for (std::int64_t number = 0; number <= GameStore::KeptSessions; ++number)
+        ASSERT_EQ(open(fmt::format("device-{}", number)), 0);
+    EXPECT_EQ(server.Store().GetDatabase().QueryInt("SELECT COUNT(*) FROM login_sessions"), GameStore::KeptSessions);
 }
 
 // The file holds every player's token and key.

@@ -13,6 +13,8 @@ namespace {
 // Refused as an expired login, which sends the player back to the title.
 constexpr int ExpiredLogin = 431;
 constexpr int ToTitle = 1;
+// A device id is a GUID; anyone may open a session, which the file keeps, so a longer one is refused.
+constexpr std::size_t MaxDeviceIdBytes = 256;
 
 // A forced login, which the debug build makes with the forced-login token, names its player and seals with a key made
 // from the player's id.
@@ -42,7 +44,10 @@ SERVER_CALL("GET", "api/v1/nativetoken", Anyone, NativeToken);
 
 JsonValue CreateNativeSession(CallContext& context)
 {
-    const LoginSession session = context.store.OpenSession(context.RequiredText("UUID"));
+    const std::string device = context.RequiredText("UUID");
+    if (device.size() > MaxDeviceIdBytes)
+        throw ApiError(ErrorCode::ValidationCheckError, "端末の指定が正しくありません。", ToTitle);
+    const LoginSession session = context.store.OpenSession(device);
     return JsonValue::Object{{"nativeSessionId", session.id}, {"sharedSecurityKey", session.key}};
 }
 SERVER_CALL("POST", "native/session", Anyone, CreateNativeSession);

@@ -167,6 +167,9 @@ LoginSession GameStore::OpenSession(const std::string& deviceId)
     LoginSession session{Crypto::NewGuid(), deviceId, NewSecret()};
     database->Change("INSERT INTO login_sessions (session_id, device_id, session_key, created) VALUES (?, ?, ?, ?)",
                      {session.id, session.deviceId, session.key, Now().ToString()});
+    database->Change("DELETE FROM login_sessions WHERE rowid <= (SELECT rowid FROM login_sessions ORDER BY rowid DESC "
+                     "LIMIT 1 OFFSET ?)",
+                     {KeptSessions});
     return session;
 }
 

@@ -46,6 +46,8 @@ class GameStore {
 public:
     // The first id of the invented players, who are there for rankings, help requests and opponents.
     static constexpr std::int64_t FirstOtherPlayerId = 90'001;
+    // A session serves the login that follows it within seconds, and anyone may open one: the latest are kept.
+    static constexpr std::int64_t KeptSessions = 4'096;
 
     explicit GameStore(GameStoreOptions options);
     ~GameStore();
