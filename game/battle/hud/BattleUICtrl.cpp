@@ -8,7 +8,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/HudLinks.h"
@@ -29,6 +28,7 @@
 #include "game/battle/skills/BattleSkillParam.h"
 #include "game/battle/units/BattleOrder.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/core/define/Display.h"
@@ -346,8 +346,7 @@ void BattleUICtrl::OnKilledUnit(const Ref<BattleUnit>& unit)
 
 void BattleUICtrl::OnReinforceUnit(const Ref<BattleUnit>& unit, GameDefine::ESlot inJoinSlot)
 {
-    const auto ctrl = BattleCtrlNx::Instance();
-    if (unit && ctrl && unit->Team() == ctrl->ClientTeam && ovraButtonCtrl)
+    if (unit && HudLinks::InBattle() && unit->Team() == BattleState::ClientTeam && ovraButtonCtrl)
         ovraButtonCtrl->ResetOvra(static_cast<int>(inJoinSlot), unit);
 }
 
@@ -394,20 +393,18 @@ void BattleUICtrl::SetActionEnd(const Ref<BattleUnit>& unit, bool isOn)
 
 void BattleUICtrl::ResetOvras(int clientTeam)
 {
-    const auto ctrl = BattleCtrlNx::Instance();
-    if (!isInitialized || !ctrl) {
+    if (!isInitialized || !HudLinks::InBattle()) {
         Log::Error("ResetOvra: not initialized ui.");
         return;
     }
-    const auto party = ctrl->GetPartyFromTeam(clientTeam);
+    const auto party = HudLinks::Party(clientTeam);
     for (int slot = 0; slot < OvraUIMax; ++slot)
         if (ovraButtonCtrl)
             ovraButtonCtrl->ResetOvra(slot, party ? party->GetUnitFromSlot(slot, static_cast<GameDefine::ELine>(-1))
                                                   : nullptr);
     if (!upperCtrl)
         return;
-    std::vector<Ref<BattleUnit>> opponents;
-    ctrl->GetUnitsBy(opponents, [clientTeam](const Ref<BattleUnit>& unit) {
+    const std::vector<Ref<BattleUnit>> opponents = HudLinks::Units([clientTeam](const Ref<BattleUnit>& unit) {
         return unit->Team() != clientTeam && !unit->IsBench() && !unit->IsDead();
     });
     // Panels and cursors past the last opponent are unbound, so a smaller wave leaves none behind.

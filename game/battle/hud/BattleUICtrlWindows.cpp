@@ -3,7 +3,6 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Format.h"
 #include "engine/base/ScopeExit.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
@@ -13,6 +12,7 @@
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/units/BtlConst.h"
+#include "game/battle/units/RaidLocalData.h"
 #include "game/core/run/Hosting.h"
 #include "game/ui/menu/dialogs/SysCmnSelectDialogWindow.h"
 #include "game/ui/menu/dialogs/confirmations/SysCmnForcedUseDialogWindow.h"
@@ -42,8 +42,7 @@ Menu::AutoButton AutoButtonOf(int autoretry)
 
 void RetireBattle()
 {
-    if (const auto ctrl = BattleCtrlNx::Instance())
-        ctrl->ExitBattle(BattleCtrlNx::EExitCode::Retire);
+    HudLinks::Retire();
 }
 
 } // namespace
@@ -357,8 +356,7 @@ bool BattleUICtrl::SupportDetail_IsDispWindow() const
 
 void BattleUICtrl::StartDetailCreation(std::string sceneName, std::function<bool()> prepare, std::function<void()> open)
 {
-    if (const auto ctrl = BattleCtrlNx::Instance())
-        ctrl->Start(CreateDetailTask(std::move(sceneName), std::move(prepare), std::move(open)));
+    HudLinks::Start(CreateDetailTask(std::move(sceneName), std::move(prepare), std::move(open)));
 }
 
 // The blocker swallows further taps while the window's scene loads, so a second creation cannot start.

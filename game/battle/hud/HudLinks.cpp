@@ -6,6 +6,9 @@
 #include "game/battle/presentation/effects/BattleAnimEvent.h"
 #include "game/battle/presentation/loading/BattleLoadElem.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
+#include "game/battle/units/BattleOrder.h"
+#include "game/battle/units/BattleState.h"
+#include "game/battle/units/BattleSupport.h"
 #include "game/resources/ResourceTextBank.h"
 #include "game/resources/resident/SkillEffectDetail.h"
 
@@ -60,6 +63,83 @@ Ref<OstrelEffectManager> EffectPool()
 {
     const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
     return battle ? battle->EffMan() : nullptr;
+}
+
+Ref<GameObject> EffectRoot()
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    return battle ? battle->BtlEffRootGO() : nullptr;
+}
+
+std::shared_ptr<BattleParty> Party(int team)
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    return battle ? battle->GetPartyFromTeam(team) : nullptr;
+}
+
+std::vector<Ref<BattleUnit>> Units(const std::function<bool(const Ref<BattleUnit>&)>& test)
+{
+    std::vector<Ref<BattleUnit>> units;
+    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
+        battle->GetUnitsBy(units, test);
+    return units;
+}
+
+std::optional<int> NewCtrlNo()
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    return battle ? std::optional<int>(battle->NewCtrlNo()) : std::nullopt;
+}
+
+std::optional<ArrowSeconds> SelectArrowSeconds()
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    if (!battle)
+        return std::nullopt;
+    const BattleCtrlNx::PARAM& times = battle->timeParam();
+    return ArrowSeconds{.attack = times.dispSelectArrowSeconds_ATK,
+                        .chain = times.dispSelectArrowSeconds_CHAIN,
+                        .special = times.dispSelectArrowSeconds_OHG,
+                        .support = times.dispSeelctArrowSeconds_SUP};
+}
+
+std::optional<int> OrderedSupportCost()
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    return battle ? std::optional<int>(battle->GetSupportOrderCostByTeam(BattleState::ClientTeam, true)) : std::nullopt;
+}
+
+bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved)
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    if (!battle)
+        return false;
+    std::shared_ptr<BattleOrder> order = battle->FindOrderBy(BattleOrder::Kind::Support, card);
+    if (isReserved && !order && card)
+        order = battle->NewSupportOrder(card, card->cmdSelTargetObj);
+    if (!isReserved && order) {
+        battle->CancelOrder(order);
+        order = nullptr;
+    }
+    return order != nullptr;
+}
+
+void FrameInWipe(const Ref<BattleUnit>& unit)
+{
+    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
+        battle->DispUnitWipe(unit);
+}
+
+void Retire()
+{
+    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
+        battle->ExitBattle(BattleCtrlNx::EExitCode::Retire);
+}
+
+void Start(Task task)
+{
+    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
+        battle->Start(std::move(task));
 }
 
 std::string Text(std::string_view id)

@@ -1,18 +1,24 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/scene/Task.h"
 #include "game/Prelude.h"
 #include "game/core/define/EffectType.h"
 #include "game/resources/ResourceImage.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace VQX::Battle {
 class BattleLoadElem;
 class BattleObject;
+class BattleParty;
+class BattleSupport;
+class BattleUnit;
 class OstrelEffectManager;
 struct RaidLocalData;
 struct SEDParam;
@@ -56,8 +62,36 @@ RaidLocalData* Raid();
 
 // Whether the player's settings or fast-forward skip the performances.
 bool IsPerfSkip();
-// The battle's effect pool.
+// The battle's effect pool, and the root that the HUD's effects on the stage hang under.
 Ref<OstrelEffectManager> EffectPool();
+Ref<GameObject> EffectRoot();
+
+// The party of a team, and the battle's units that pass the test; none outside a battle.
+std::shared_ptr<BattleParty> Party(int team);
+std::vector<Ref<BattleUnit>> Units(const std::function<bool(const Ref<BattleUnit>&)>& test);
+// A new control number of the battle's effects and icons; none outside a battle.
+std::optional<int> NewCtrlNo();
+
+// How long the target arrows show as a command is taken, by the kind of command.
+struct ArrowSeconds {
+    float attack = 0;
+    float chain = 0;
+    float special = 0;
+    float support = 0;
+};
+std::optional<ArrowSeconds> SelectArrowSeconds();
+// What the player's support cards ordered this turn cost, their cost effects counted; none outside a battle.
+std::optional<int> OrderedSupportCost();
+// The card's order of this turn stands as the hand reserves it: made when the card is reserved and has none,
+// cancelled once it is no longer reserved. Whether one stands; outside a battle none does.
+bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved);
+
+// The command phase's picture window framing the unit (none: the window empties).
+void FrameInWipe(const Ref<BattleUnit>& unit);
+// The player retires: the battle leaves by its retire.
+void Retire();
+// Runs a task of the HUD's on the battle, so that it ends with the battle.
+void Start(Task task);
 
 // The battle text of that id; empty for an id the bank lacks.
 std::string Text(std::string_view id);

@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
@@ -43,12 +42,6 @@ BattleUICtrl* Facade()
 bool IsAuto()
 {
     return GameManager::GetBattleData().IsEnableAuto();
-}
-
-const BattleCtrlNx::PARAM* TimeParam()
-{
-    const auto ctrl = BattleCtrlNx::Instance();
-    return ctrl ? &ctrl->timeParam() : nullptr;
 }
 
 Objects One(const Ref<BattleObject>& object)
@@ -104,15 +97,12 @@ void UIBattleCommandButtonCtrl::ResetOvra(const Ref<BattleUnit>& unit, bool isFo
 {
     _clearAll();
     BattleUICtrl* facade = Facade();
-    const auto ctrl = BattleCtrlNx::Instance();
     if (!unit) {
-        if (ctrl)
-            ctrl->DispUnitWipe(nullptr);
+        HudLinks::FrameInWipe(nullptr);
         if (facade && facade->UpperCtrl())
             facade->UpperCtrl()->SetCursorObjs(nullptr, nullptr);
     } else if (unit != assignedUnit || isForce) {
-        if (ctrl)
-            ctrl->DispUnitWipe(unit);
+        HudLinks::FrameInWipe(unit);
         if (facade && facade->UpperCtrl()) {
             const Objects targets = unit->GetAttackableTargets();
             facade->UpperCtrl()->SetCursorObjs(&targets,
@@ -281,13 +271,11 @@ void UIBattleCommandButtonCtrl::ShowArrows(const Objects& targets, float seconds
     for (const auto& button : cmdBtnList)
         button->SetActive(false);
     BattleUICtrl* facade = Facade();
-    const auto ctrl = BattleCtrlNx::Instance();
     if (!facade)
         return;
     if (facade->UpperCtrl())
         facade->UpperCtrl()->SetCursorObjs(nullptr, nullptr);
-    if (ctrl)
-        ctrl->DispUnitWipe(nullptr);
+    HudLinks::FrameInWipe(nullptr);
     if (facade->UpperCtrl())
         facade->UpperCtrl()->SetSelectArrow(targets, seconds);
     if (facade->SupportCtrl())
@@ -351,7 +339,7 @@ void UIBattleCommandButtonCtrl::_onPushCursor(Ref<BattleObject> object)
 
 void UIBattleCommandButtonCtrl::UpdateSelf()
 {
-    const BattleCtrlNx::PARAM* times = TimeParam();
+    const std::optional<HudLinks::ArrowSeconds> times = HudLinks::SelectArrowSeconds();
     switch (step) {
     case Step::DispTargetStart: {
         const BattleUnit::CmdSelWork& work = *assignedUnit->CmdSel();
@@ -359,14 +347,14 @@ void UIBattleCommandButtonCtrl::UpdateSelf()
         float seconds = 0;
         if (IsChainCommand(work.type) && work.MainTarget && work.MainTarget->CmdSel()) {
             targets = One(work.MainTarget->CmdSel()->MainTarget);
-            seconds = times ? times->dispSelectArrowSeconds_CHAIN : 0;
+            seconds = times ? times->chain : 0;
         } else if (work.type == CmdSelType::Ohg) {
             if (const auto skill = OhgiSkill(*assignedUnit))
                 skill->GetRangeTargets(0, assignedUnit.Get(), work.MainTarget.Get(), targets);
-            seconds = times ? times->dispSelectArrowSeconds_OHG : 0;
+            seconds = times ? times->special : 0;
         } else if (work.type == CmdSelType::Atk) {
             targets = One(work.MainTarget);
-            seconds = times ? times->dispSelectArrowSeconds_ATK : 0;
+            seconds = times ? times->attack : 0;
         }
         ShowArrows(targets, seconds);
         step = Step::DispTargetWait;
@@ -381,7 +369,7 @@ void UIBattleCommandButtonCtrl::UpdateSelf()
         break;
     case Step::SelectTargetSelect: {
         WriteCommand(CmdSelType::Ohg, nxtMainTarget.As<BattleUnit>());
-        ShowArrows(One(nxtMainTarget), times ? times->dispSelectArrowSeconds_OHG : 0);
+        ShowArrows(One(nxtMainTarget), times ? times->special : 0);
         step = Step::SelectTargetSelectedDispWait;
         break;
     }

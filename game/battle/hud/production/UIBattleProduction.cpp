@@ -4,7 +4,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/cutins/UIBattleOhgiAndSupportCutin.h"
 #include "game/battle/hud/production/UIBattleProChainCutin.h"
@@ -12,6 +11,7 @@
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/units/BattleNavi.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/core/run/Cameras.h"
@@ -357,17 +357,17 @@ Task UIBattleProduction::_breakEffect()
 
 int UIBattleProduction::SpawnBreakEffect() const
 {
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    const Ref<OstrelEffectManager> pool = HudLinks::EffectPool();
     const BattleResourceLoader* loader = BattleResourceLoader::Instance();
-    if (!battle || !battle->EffMan() || !loader)
+    if (!pool || !loader)
         return -1;
     const Asset<Template> prefab = loader->GetPrefab<Template>(BreakEffectCode);
-    const BattleCtrlNx::PartyPtr party = battle->ClientParty();
+    const std::shared_ptr<BattleParty> party = HudLinks::Party(BattleState::ClientTeam);
     const Ref<BattleNavi> navi = party ? party->GetNavi() : nullptr;
     if (!prefab)
         return -1;
-    OstrelEffectInstance* effect = battle->EffMan()->AddEffect(
-        prefab, navi, false, navi ? navi->GetTransform() : nullptr, Vector3{}, Vector3{}, 1);
+    OstrelEffectInstance* effect =
+        pool->AddEffect(prefab, navi, false, navi ? navi->GetTransform() : nullptr, Vector3{}, Vector3{}, 1);
     if (!effect || !effect->effectGO)
         return -1;
     PlaceBreakEffect(*effect->effectGO);

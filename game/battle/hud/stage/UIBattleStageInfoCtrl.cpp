@@ -7,7 +7,6 @@
 #include "engine/base/Fields.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/hud/HudProjection.h"
@@ -128,8 +127,7 @@ void UIBattleStageInfoCtrl::BindPanel()
 
 void UIBattleStageInfoCtrl::BuildEffectPool()
 {
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    const Ref<GameObject> root = battle ? battle->BtlEffRootGO() : nullptr;
+    const Ref<GameObject> root = HudLinks::EffectRoot();
     if (!dropEffectTemplate || !root)
         return;
     for (int index = 0; index < EffectPoolSize; ++index) {

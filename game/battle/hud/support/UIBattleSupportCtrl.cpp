@@ -4,7 +4,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
@@ -18,6 +17,7 @@
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleOrder.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleVoices.h"
@@ -123,8 +123,7 @@ bool UIBattleSupportCtrl::IsEnableButton() const
 
 std::shared_ptr<BattleParty> UIBattleSupportCtrl::ClientParty() const
 {
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    return battle ? battle->ClientParty() : nullptr;
+    return HudLinks::Party(BattleState::ClientTeam);
 }
 
 void UIBattleSupportCtrl::UpdateSelf()
@@ -336,11 +335,11 @@ Task UIBattleSupportCtrl::_reshuffleCoroutine()
 
 int UIBattleSupportCtrl::GetSupportGaugeDispValue() const
 {
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    const std::optional<int> ordered = HudLinks::OrderedSupportCost();
     const std::shared_ptr<BattleParty> party = ClientParty();
-    if (!battle || !party)
+    if (!ordered || !party)
         return 0;
-    return party->SupportGauge() - battle->GetSupportOrderCostByTeam(battle->ClientTeam, true);
+    return party->SupportGauge() - *ordered;
 }
 
 void UIBattleSupportCtrl::_setSuppotValue(int num)
@@ -493,20 +492,12 @@ void UIBattleSupportCtrl::_reserveToggle(Ref<UIBattleSupportIcon> icon, int cmd,
 
 void UIBattleSupportCtrl::_updateDispReservedNo()
 {
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    if (!battle)
+    if (!HudLinks::InBattle())
         return;
     int withOrder = 0;
     for (const Ref<UIBattleSupportIcon>& icon : InReservationOrder()) {
-        const Ref<BattleSupport> card = icon->AssignedSupport();
-        std::shared_ptr<BattleOrder> order = battle->FindOrderBy(BattleOrder::Kind::Support, card);
-        if (icon->reservedNo >= 0 && !order && card)
-            order = battle->NewSupportOrder(card, card->cmdSelTargetObj);
-        if (icon->reservedNo < 0 && order) {
-            battle->CancelOrder(order);
-            order = nullptr;
-        }
-        icon->dispReservedNo = order ? ++withOrder : -1;
+        const bool isOrdered = HudLinks::KeepSupportOrder(icon->AssignedSupport(), icon->reservedNo >= 0);
+        icon->dispReservedNo = isOrdered ? ++withOrder : -1;
     }
 }
 
@@ -758,8 +749,8 @@ Task UIBattleSupportCtrl::_dispTarget()
         curAllTargets.assign({nxtMainTarget});
     }
     if (!curAllTargets.empty()) {
-        const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-        const float seconds = battle ? battle->timeParam().dispSeelctArrowSeconds_SUP : 0.2f;
+        const std::optional<HudLinks::ArrowSeconds> arrows = HudLinks::SelectArrowSeconds();
+        const float seconds = arrows ? arrows->support : 0.2f;
         const BattleUICtrl* facade = BattleUICtrl::Instance();
         if (facade && facade->UpperCtrl())
             facade->UpperCtrl()->SetSelectArrow(curAllTargets, seconds);

@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/canvas/CanvasGroup.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/widgets/UIBattleSelectCursor3.h"
@@ -108,8 +107,8 @@ void UIBattleSupportIcon::Init()
     if (numTexForce)
         numTexForce->SetZeroPadding(true);
     posIndex = NotPlaced;
-    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
-        ctrlNo = battle->NewCtrlNo();
+    if (const std::optional<int> number = HudLinks::NewCtrlNo())
+        ctrlNo = *number;
     topGO->SetActive(false);
 }
 

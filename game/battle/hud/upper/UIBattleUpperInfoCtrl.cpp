@@ -2,7 +2,6 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Time.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
@@ -10,6 +9,7 @@
 #include "game/battle/hud/gauges/UIBattleMultiRaid.h"
 #include "game/battle/hud/upper/UIBattleUpperInfo.h"
 #include "game/battle/hud/widgets/UIBattleSelectCursor3.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/core/util/Util.h"
 
@@ -110,14 +110,9 @@ void UIBattleUpperInfoCtrl::SetActive(bool flg, bool isNotify)
 
 std::vector<Ref<BattleUnit>> UIBattleUpperInfoCtrl::RaidOpponents(int& outBossIdx) const
 {
-    std::vector<Ref<BattleUnit>> units;
     outBossIdx = -1;
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    if (!battle)
-        return units;
-    const int clientTeam = battle->ClientTeam;
-    battle->GetUnitsBy(units, [clientTeam](const Ref<BattleUnit>& unit) {
-        return unit && unit->Team() != clientTeam && !unit->IsDead() && !unit->IsBench();
+    const std::vector<Ref<BattleUnit>> units = HudLinks::Units([](const Ref<BattleUnit>& unit) {
+        return unit && unit->Team() != BattleState::ClientTeam && !unit->IsDead() && !unit->IsBench();
     });
     for (int index = 0; index < static_cast<int>(units.size()); ++index) {
         if (IsBoss(units[index]))
