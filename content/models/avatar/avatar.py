@@ -400,12 +400,13 @@ def upright_lock(mat):
                        across=(0, 1, 0))
 
 
-# Below each bun a loose lock falls from behind her ear past her shoulder to her chest, as on her cards: its breadth
-# round her head and its thickness out from it, which is what shows of it from the front, as full as the cards'
-# side hair (at 2 cm it hung beside her face as a thin tail).
-BUN_LOCK_PATH = [(0.085, 0.045, 1.47), (0.118, 0.038, 1.39), (0.138, 0.03, 1.3), (0.15, 0.022, 1.21),
-                 (0.15, 0.018, 1.14)]
-BUN_LOCK_RADII = [(0.04, 0.024), (0.056, 0.034), (0.058, 0.036), (0.046, 0.03), (0.006, 0.005)]
+# Below each bun her side hair falls from behind her ear to her shoulder, flaring out at its end, as on her cards:
+# its breadth round her head and its thickness out from it, which is what shows of it from the front, as full as the
+# cards' side hair (at 2 cm it hung beside her face as a thin tail; reaching her chest, it read as a second pair of
+# tails).
+BUN_LOCK_PATH = [(0.085, 0.04, 1.47), (0.115, 0.03, 1.4), (0.137, 0.02, 1.33), (0.155, 0.012, 1.27),
+                 (0.17, 0.008, 1.22)]
+BUN_LOCK_RADII = [(0.04, 0.026), (0.056, 0.04), (0.06, 0.046), (0.05, 0.04), (0.006, 0.005)]
 # Her cards set the buns high on either side of her crown, round and whole: where each sits (out, back, up from the
 # head's middle) and its radii. Centred on the cap, half of each was sunk in it, and from the front they showed
 # as two small bumps.
