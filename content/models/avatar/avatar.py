@@ -314,9 +314,11 @@ def side_ponytail(mat, tie, joints):
 # Each twin tail from its tie, high at the side of her head, down past her shoulder to her waist: (out, back, down)
 # from the tie, and its breadth across and front to back. As her card paints them, each is full, nearly as broad as
 # half her head, and fans out from the tie down to her chest: thinner and closer in, they hung beside her as narrow
-# bands; broadened at once under the tie, the tails swelled there like balloons.
-TWIN_TAIL_PATH = [(0.0, 0.0, 0.0), (0.05, 0.03, -0.03), (0.09, 0.045, -0.14), (0.11, 0.055, -0.3),
-                  (0.115, 0.062, -0.44), (0.1, 0.065, -0.58)]
+# bands; broadened at once under the tie, the tails swelled there like balloons. Below the shoulder they hang out
+# beside her sleeves, as on her card, down to her hip: 3.5 cm further in and 6 cm shorter, their lower halves lay
+# behind her sleeves from the front.
+TWIN_TAIL_PATH = [(0.0, 0.0, 0.0), (0.05, 0.03, -0.03), (0.095, 0.045, -0.14), (0.13, 0.055, -0.3),
+                  (0.15, 0.062, -0.46), (0.145, 0.065, -0.64)]
 TWIN_TAIL_RADII = [(0.03, 0.028), (0.055, 0.045), (0.075, 0.052), (0.086, 0.058), (0.078, 0.05), (0.01, 0.008)]
 TWIN_TAIL_RINGS = 11
 # Her pictures paint the tails in loose waves: the tail swings out and in down its length, by this much at most.
@@ -331,8 +333,13 @@ TWIN_TAIL_SEGMENTS = 12
 # Its rings swell into six locks round it, which part towards its end into the points that her card ends it in.
 TWIN_TAIL_LOCK_SWELL = 0.16
 TWIN_TAIL_LOCKS_PART = 0.9
-# Its lines lie in the grooves between the locks that its rings swell into, all round.
+# Its lines lie in the grooves between the locks that its rings swell into, all round, and down the crest of each
+# over the tail's upper half: her card paints the tails with many fine strands, where a line in each groove alone
+# left them smooth. Lower, where the locks swell towards their points, a crest's line stood off the hair by up to
+# a centimetre.
 TWIN_TAIL_LINES = (0, 2, 4, 6, 8, 10)
+TWIN_TAIL_CREST_LINES = (1, 3, 5, 7, 9, 11)
+TWIN_TAIL_CREST_REACH = (0.0, 0.45)
 # Each tail's bow, of flat folded ribbon as her card's: its size (the cards draw it nearly three quarters as large as
 # the ponytail's; at 1, its rounded loops read as a red blob over the tie), where it sits against the tail's tie
 # (out, back, up): before the tie and outside her crown, where it shows whole from the front (within the crown,
@@ -377,7 +384,9 @@ def side_tails(mat, tie, joints):
             centres.append(root + Vector(((p.x + sway) * s, p.y, p.z)))
         tail = shapes.tube(f"tail_{s}", centres, radii, mat, segments=TWIN_TAIL_SEGMENTS,
                            profile=lambda a, i: twin_tail_profile(a, i, TWIN_TAIL_RINGS - 1))
-        tail = with_lines(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_LINES, mat["base_colour"])
+        crests = lines_on(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_CREST_LINES, strand_material(mat["base_colour"]),
+                          reach=TWIN_TAIL_CREST_REACH)
+        tail = shapes.join(tail.name, [with_lines(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_LINES, mat["base_colour"]), crests])
         parts.light_evenly(tail, TWIN_TAIL_ROUNDNESS)
         knot = bow(f"tie_{s}", root + Vector(TWIN_TAIL_BOW_AT) * Vector((s, 1, 1)), TWIN_TAIL_BOW, tie,
                    lean=TWIN_TAIL_BOW_LEAN * s, fold=fold)
