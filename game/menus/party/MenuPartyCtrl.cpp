@@ -692,6 +692,9 @@ Task MenuPartyCtrl::_procChangeHierarchy(EPartyMenuHierarchy hierarchy)
         RequestReturnTitle();
         co_return;
     }
+    // What was sold or spent since the presets were saved leaves them before the menu copies them.
+    if (isFirstOpening)
+        User().PartySack().LeaveOutWhatIsNotOwned();
     AddHistory(hierarchy, isFirstOpening ? User().PartySack() : *NowPartySack());
     if (std::exchange(isClearHistory, false))
         ClearHistory();

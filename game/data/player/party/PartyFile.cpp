@@ -5,8 +5,6 @@
 #include "game/core/define/Paths.h"
 #include "game/core/save/SaveFile.h"
 #include "game/data/player/UserData.h"
-#include "game/data/player/cards/UserSupportCardData.h"
-#include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/party/UserPartySack.h"
 #include "game/data/player/party/UserPartySupportData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
@@ -39,44 +37,21 @@ namespace {
 
 using GameDefine::ELine;
 
-int OwnedUnitCard(const UserData& player, int id)
-{
-    const auto card = player.GetUserData_UnitCard_ByID(id);
-    return card && card->isHaveCard() ? id : 0;
-}
-
-int OwnedSupportCard(const UserData& player, int id)
-{
-    const auto card = player.GetUserData_SupportCard_ByID(id);
-    return card && card->isHaveCard() ? id : 0;
-}
-
-template <class Lookup>
-int Owned(const UserData& player, int id, Lookup lookup)
-{
-    return id != 0 && (player.*lookup)(id) ? id : 0;
-}
-
-void RestoreUnits(const UserData& player, UserPartyData& preset, const RequestUpdateUserPartyData& kept)
+// The ids as they were kept; what the player no longer owns is left out afterwards, by the sack.
+void RestorePreset(UserPartyData& preset, const RequestUpdateUserPartyData& kept)
 {
     for (int index = 0; index < preset.UnitFrameNum(); ++index) {
         const auto slot = preset.GetUnitData(index);
         slot->SetLeader(kept.is_leaders[index] != 0);
         slot->SetLine(kept.places[index] == static_cast<int>(ELine::Back) ? ELine::Back : ELine::Front);
-        slot->SetMainUnit(OwnedUnitCard(player, kept.user_card_ids[index]));
-        slot->SetEquipUnit(OwnedUnitCard(player, kept.append01_user_card_ids[index]));
-        slot->SetEquipWeapon(Owned(player, kept.user_weapon_ids[index], &UserData::GetUserData_Weapon_ByID));
-        slot->SetEquipAmulet(Owned(player, kept.user_amulet_ids[index], &UserData::GetUserData_Amulet_ByID));
+        slot->SetMainUnit(kept.user_card_ids[index]);
+        slot->SetEquipUnit(kept.append01_user_card_ids[index]);
+        slot->SetEquipWeapon(kept.user_weapon_ids[index]);
+        slot->SetEquipAmulet(kept.user_amulet_ids[index]);
     }
-}
-
-void RestorePreset(const UserData& player, UserPartyData& preset, const RequestUpdateUserPartyData& kept)
-{
-    RestoreUnits(player, preset, kept);
     for (int index = 0; index < preset.SupportFrameNum(); ++index)
-        preset.GetSupportData(index)->SetSupport(OwnedSupportCard(player, kept.user_support_chara_ids[index]));
-    preset.UserFormationID = Owned(player, kept.user_formation_id, &UserData::GetUserData_Formation_ByID);
-    preset.UpdateReadDeepData_FromLocal();
+        preset.GetSupportData(index)->SetSupport(kept.user_support_chara_ids[index]);
+    preset.UserFormationID = kept.user_formation_id;
 }
 
 } // namespace
@@ -109,10 +84,10 @@ void Restore(UserData& player)
     UserPartySack& presets = player.PartySack();
     const int count = std::min<int>(std::ssize(record.presets), GameDefine::PARTY_MAIN_PRESET_MAX);
     for (int index = 0; index < count; ++index)
-        RestorePreset(player, *presets.GetPartyData_ByIndex(index), record.presets[index]);
+        RestorePreset(*presets.GetPartyData_ByIndex(index), record.presets[index]);
     if (record.selected_index >= 0 && record.selected_index < GameDefine::PARTY_MAIN_PRESET_MAX)
         presets.ChangeSelectedData(record.selected_index);
-    presets.CheckAndAdjustCorrectData(false);
+    presets.LeaveOutWhatIsNotOwned();
 }
 
 } // namespace VQX::PartyFile

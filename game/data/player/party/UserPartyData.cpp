@@ -1,6 +1,7 @@
 #include "game/data/player/party/UserPartyData.h"
 
 #include "game/data/player/UserData.h"
+#include "game/data/player/cards/UserSupportCardData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/party/DebugPartyInitDesc.h"
 #include "game/data/player/party/UserFormationData.h"
@@ -150,6 +151,43 @@ void UserPartyData::UpdateReadDeepData_FromLocal()
         slot->UpdateReadDataAll_FromLocal();
     UpdateSupportReadData_FromLocal();
     readUserFormationData = GameManager::GetUserData().GetUserData_Formation_ByID(UserFormationID());
+}
+
+namespace {
+
+int OwnedUnitCard(const UserData& player, int id)
+{
+    const auto card = id != 0 ? player.GetUserData_UnitCard_ByID(id) : nullptr;
+    return card && card->isHaveCard() ? id : 0;
+}
+
+int OwnedSupportCard(const UserData& player, int id)
+{
+    const auto card = id != 0 ? player.GetUserData_SupportCard_ByID(id) : nullptr;
+    return card && card->isHaveCard() ? id : 0;
+}
+
+template <class Lookup>
+int Owned(const UserData& player, int id, Lookup lookup)
+{
+    return id != 0 && (player.*lookup)(id) ? id : 0;
+}
+
+} // namespace
+
+void UserPartyData::LeaveOutWhatIsNotOwned()
+{
+    const UserData& player = GameManager::GetUserData();
+    for (const auto& slot : unitDatas) {
+        slot->SetMainUnit(OwnedUnitCard(player, slot->UserUnitCardID()));
+        slot->SetEquipUnit(OwnedUnitCard(player, slot->UserAppendUnitCardID()));
+        slot->SetEquipWeapon(Owned(player, slot->UserWeaponID(), &UserData::GetUserData_Weapon_ByID));
+        slot->SetEquipAmulet(Owned(player, slot->UserAmuletID(), &UserData::GetUserData_Amulet_ByID));
+    }
+    for (const auto& slot : supportDatas)
+        slot->SetSupport(OwnedSupportCard(player, slot->UserCardID()));
+    UserFormationID = Owned(player, UserFormationID(), &UserData::GetUserData_Formation_ByID);
+    UpdateReadDeepData_FromLocal();
 }
 
 void UserPartyData::UpdateSupportReadData_FromLocal()

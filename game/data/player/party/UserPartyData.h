@@ -63,6 +63,8 @@ public:
     // ids of the description. No flow calls it.
     void SetData_Debug(const DebugPartyInitDesc& desc);
     void UpdateReadDeepData_FromLocal();
+    // Empties every slot id that names nothing the player holds, then re-reads the records.
+    void LeaveOutWhatIsNotOwned();
     void UpdateSupportReadData_FromLocal();
     // The preset's id and selection are only copied when `isDeep`; the owner's name never is.
     void Copy(const UserPartyData& source, bool isDeep);

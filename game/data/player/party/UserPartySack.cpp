@@ -119,6 +119,13 @@ void UserPartySack::CheckAndAdjustCorrectData(bool isRunEvent)
         dataList[index]->CheckAndAdjustCorrectData(isRunEvent);
 }
 
+void UserPartySack::LeaveOutWhatIsNotOwned()
+{
+    for (int index = 0; index < GameDefine::PARTY_MAIN_PRESET_MAX; ++index)
+        dataList[index]->LeaveOutWhatIsNotOwned();
+    CheckAndAdjustCorrectData(false);
+}
+
 void UserPartySack::UpdateReadData()
 {
     for (const auto& party : dataList)

@@ -2,6 +2,7 @@
 #include "game/data/master/tables/Amulet.h"
 #include "game/data/master/tables/Boost.h"
 #include "game/data/player/cards/UserSupportCardData.h"
+#include "game/data/player/cards/UserSupportCardSack.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/equipment/UserAmuletData.h"
 #include "game/data/player/equipment/UserWeaponData.h"
@@ -252,6 +253,18 @@ TEST_F(PartyTest, KeptPartiesComeBackAtTheNextLoginWithoutWhatIsNoLongerOwned)
     PartyFile::Restore(player);
     EXPECT_EQ(player.PartySack().GetSelectedIndex(), 0);
     EXPECT_EQ(player.PartySack().GetPartyData_ByIndex(Kept)->UnitDataNum(), 0);
+}
+
+// A card sold or spent while a preset holds it leaves the preset before the party menu copies it again.
+TEST_F(PartyTest, ACardNoLongerHeldLeavesTheStoredPresets)
+{
+    constexpr int SoldSupport = 2001;
+    party->SetMainUnit_Safe(0, player.GetUserData_UnitCard_ByID(Akari), false);
+    ASSERT_TRUE(party->SetSupport_Safe(0, player.GetUserData_SupportCard_ByID(SoldSupport), false));
+    player.SupCardSack().RemoveDataByID(SoldSupport);
+    player.PartySack().LeaveOutWhatIsNotOwned();
+    EXPECT_EQ(Saved().user_support_chara_ids[0], 0);
+    EXPECT_THAT(Saved().user_card_ids, ElementsAre(Akari, 0, 0, 0));
 }
 
 } // namespace
