@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/scene/Time.h"
 #include "engine/sequencer/Cutscene.h"
@@ -51,7 +52,8 @@ Asset<BattleSeqAsset> FindSequence(const std::string& name)
     return loader ? loader->GetPrefab<BattleSeqAsset>(name) : nullptr;
 }
 
-NowPlaying nowPlaying;
+// A run's: a restart, or the next test, starts with nothing playing.
+PerRun<NowPlaying> nowPlaying;
 
 // One playing sequence: its clock, its place in the list, and the frame work that moves its tracks.
 class Playing {
@@ -94,7 +96,7 @@ void Playing::Setup()
     BattleFCMDWork& work = Work();
     work.fcmdData = asset;
     work.startTime = static_cast<float>(Time::Elapsed()) - curTime;
-    nowPlaying = {.cuurentFCMDSource = object, .currentFCMDWork = SharedWork(*object)};
+    *nowPlaying = {.cuurentFCMDSource = object, .currentFCMDWork = SharedWork(*object)};
 }
 
 float Playing::FrameDelta(BattleFCMDWork& work)
@@ -194,7 +196,7 @@ void Playing::Finish()
                 target->ResetPostProc(false);
         }
     }
-    nowPlaying = {};
+    *nowPlaying = {};
     object->ResetPostProc(true);
 }
 
@@ -264,17 +266,17 @@ BattlePresenter* Presenter()
 
 const NowPlaying& Now()
 {
-    return nowPlaying;
+    return *nowPlaying;
 }
 
 void ForgetNowPlaying()
 {
-    nowPlaying = {};
+    *nowPlaying = {};
 }
 
 bool IsCutscenePlaying()
 {
-    const std::shared_ptr<BattleFCMDWork> work = nowPlaying.currentFCMDWork.lock();
+    const std::shared_ptr<BattleFCMDWork> work = nowPlaying->currentFCMDWork.lock();
     const BattleFCMDCutsceneInfo* cut = work ? work->cutsceneInfo.get() : nullptr;
     return cut && cut->cutscene && !cut->isCutsceneEnd;
 }
