@@ -23,6 +23,9 @@ inline constexpr std::string_view EffectAdditive = "effect-additive";
 inline constexpr std::string_view EffectAlpha = "effect-alpha";
 // A sheen across the surface, from "_HighLightDir" about "_UpDir", in "_HighLightColor".
 inline constexpr std::string_view Highlight = "highlight";
+// A fine stroke painted on a surface (a shine, a lock's line): toon, laid over what lies under it by the share of
+// each pixel that it covers across its width, which its second coordinates give (see stroke.glsl).
+inline constexpr std::string_view Stroke = "stroke";
 // For replacement passes: the distance from the camera, white near and black far.
 inline constexpr std::string_view Depth = "depth";
 } // namespace ShaderNames
@@ -73,6 +76,9 @@ struct Shader {
     bool hasOutline = false;
     // Drawn after everything opaque, from far to near.
     bool isTransparent = false;
+    // For a transparent shader: leaves each pixel's cover as it was drawn, so that the marks of the view's edge pass
+    // (OutlineMark, LineArtMark) under what it lays on the surface stay.
+    bool keepsCover = false;
     // For a flat shader whose material writes the stencil: whether its program itself discards the pixels that are
     // not to be marked, so that a clear pixel that it keeps is marked too. Otherwise a pixel under half covered is left
     // unmarked, as the clear parts of a mask's picture are.

@@ -191,7 +191,8 @@ void SetCulling(CullFaces cull)
     glCullFace(cull == CullFaces::Back ? GL_BACK : GL_FRONT);
 }
 
-void SetMeshBlending(const Material* material, bool blends)
+// Blends as the material says; a shader that keeps the cover lays its colour over and leaves the pixel's alpha.
+void SetMeshBlending(const Material* material, bool blends, bool keepsCover = false)
 {
     if (!blends) {
         glDisable(GL_BLEND);
@@ -209,7 +210,10 @@ void SetMeshBlending(const Material* material, bool blends)
         glBlendFunc(GL_ONE, GL_ONE);
         break;
     default:
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (keepsCover)
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        else
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         break;
     }
 }
@@ -225,7 +229,7 @@ void SetMeshPassState(const Shader& shader, const MeshDraw& draw)
     case MeshPass::Surface:
         glDepthMask(shader.writesDepth);
         SetCulling(shader.cull);
-        SetMeshBlending(draw.material, shader.isTransparent);
+        SetMeshBlending(draw.material, shader.isTransparent, shader.keepsCover);
         break;
     case MeshPass::Outline:
         glDepthMask(GL_TRUE);

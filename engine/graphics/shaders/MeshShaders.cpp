@@ -123,6 +123,23 @@ const ShaderRegistration Highlight({.name = ShaderNames::Highlight,
                                     .hasOutline = true,
                                     .tags = OpaqueTags});
 
+// Laid over the surface under it after everything opaque, by the share of each pixel that it covers: it writes no
+// depth, so strokes on one surface lie over one another in the order of their sub-meshes. The edge pass's marks
+// under it stay, since its pixels keep their cover. Its materials are the toon's, outline width and all, though it
+// draws no outline.
+constexpr std::string_view StrokeSource =
+#include "engine/graphics/shaders/stroke.glsl.inc"
+    ;
+const ShaderRegistration Stroke({.name = ShaderNames::Stroke,
+                                 .unreadProperties = {"_Color_ID", "_Outline_Width"},
+                                 .defaults = ToonDefaults,
+                                 .source = StrokeSource,
+                                 .drawsMeshes = true,
+                                 .writesDepth = false,
+                                 .isTransparent = true,
+                                 .keepsCover = true,
+                                 .tags = TransparentTags});
+
 // Draws everything opaque, whatever its own tags: a replacement pass may use it with no tag.
 constexpr std::string_view DepthSource =
 #include "engine/graphics/shaders/depth.glsl.inc"

@@ -399,6 +399,48 @@ TEST_F(MeshRendererTest, AnUnlitStrokeIsLineArtOnlyWhereItIsAsDarkAsTheOutlines)
     }
 }
 
+// A white stroke, slanted, drawn by the stroke shader over black from a band a pixel and a half wider on either side:
+// each row takes as much of its colour as the stroke covers of it, however thin the stroke, and in no gaps; a stroke
+// three pixels wide is whole in its middle and the margin beyond it is left as it was.
+TEST_F(MeshRendererTest, AStrokeCoversEachPixelByTheShareOfItThatItsWidthTakes)
+{
+    constexpr float Margin = 1.5f;
+    constexpr float Slant = 20;
+    constexpr int Length = 100;
+    constexpr float Tolerance = 0.05f;
+    struct Case {
+        float width;
+        int wholePixels;
+    };
+    for (const Case& given : {Case{0.4f, 0}, Case{3, 1}}) {
+        const float drawn = given.width + 2 * Margin;
+        const Asset<Mesh> band = MakeGrid({drawn, Length}, 1, 1);
+        std::vector<Vector2> across;
+        for (const Vector2 uv : band->Uv())
+            across.emplace_back((uv.x - 0.5f) * drawn, given.width / 2);
+        band->SetUv2(std::move(across));
+        const Asset<Material> ink = MaterialOf(ShaderNames::Stroke, Color::White());
+        ink->SetColor("_ShadowColor", Color::White());
+        const auto stroke = AddRenderer<MeshRenderer>(band, ink);
+        stroke->GetTransform()->SetRotation(glm::angleAxis(glm::radians(Slant), Vector3(0, 0, 1)));
+        Draw();
+        for (int y = ScreenHeight / 2 - Length / 4; y < ScreenHeight / 2 + Length / 4; ++y) {
+            float sum = 0;
+            int whole = 0;
+            for (int x = 0; x < ScreenWidth; ++x) {
+                sum += static_cast<float>(PixelAt(x, y).g) / 255;
+                whole += PixelAt(x, y).g == 255;
+            }
+            // A row crosses the slanted stroke over its width divided by the slant's cosine.
+            EXPECT_NEAR(sum, given.width / std::cos(glm::radians(Slant)), Tolerance) << "row " << y;
+            EXPECT_GE(whole, given.wholePixels) << "row " << y;
+            EXPECT_LE(CoveredInRow(y), static_cast<int>(std::ceil(given.width / std::cos(glm::radians(Slant)))) + 2)
+                << "row " << y << ": the margin draws nothing";
+        }
+        stroke->GetGameObject()->DestroyNow();
+    }
+}
+
 TEST_F(MeshRendererTest, ToonLightsTheSideThatFacesTheLightAndShadesTheOther)
 {
     const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
