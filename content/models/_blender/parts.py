@@ -248,18 +248,93 @@ def strip_points(path, width):
     return points
 
 
+# How far a stroke's mesh reaches past the stroke on either side (see `stroke_edges`): about half a pixel's diagonal
+# at the battle's distance, where a metre spans about 230 pixels, so that a pixel that the stroke touches has its
+# centre on the mesh, however the stroke runs across the screen.
+STROKE_MARGIN = 0.003
+# How far a stroke's side that is no edge of it lies, in its coordinates across: far beyond the stroke's width.
+STROKE_INSIDE = 0.05
+
+
+def stroke_edges(points, margin=STROKE_MARGIN):
+    """A band's pairs of edge points as laid on its surface, each moved out by `margin` along the line between them,
+    and each point's coordinates across the stroke that the stroke shader reads: how far from the band's middle it
+    lies, and the band's half width there. Moved out along the surface instead, a point beside a lock's edge fell on
+    the lock behind it, and the band stood off the hair."""
+    wider, across = [], []
+    for first, second in zip(points[0::2], points[1::2]):
+        first, second = Vector(first), Vector(second)
+        half = (second - first).length / 2
+        out = (second - first).normalized() * margin
+        wider += [first - out, second + out]
+        across += [(-half - margin, half), (half + margin, half)]
+    return wider, across
+
+
+def stroke_triangles(outline, triangle, margin=STROKE_MARGIN):
+    """The faces, as ((x, z) corners, their coordinates across) that draw one triangle of a filled outline as a
+    stroke: a corner between two edges of the outline (a spike's point) as a band that narrows from the triangle's
+    inner side to the point; a triangle with one edge of the outline, fading by the distance from it, with a margin
+    beyond it; one inside, whole."""
+    n = len(outline)
+    corners = [Vector((*outline[i], 0)) for i in triangle]
+    on_edge = [(triangle[(k + 1) % 3] - triangle[k]) % n in (1, n - 1) for k in range(3)]
+    if sum(on_edge) >= 2:
+        # The point is the corner between two edges of the outline, across from its inner side; a triangle that is
+        # the whole outline narrows from its longest side.
+        inner = [k for k in range(3) if not on_edge[k]]
+        k = inner[0] if inner else max(range(3), key=lambda k: (corners[(k + 1) % 3] - corners[k]).length)
+        return spike_faces(corners[k], corners[(k + 1) % 3], corners[(k + 2) % 3], margin)
+    if sum(on_edge) == 1:
+        k = on_edge.index(True)
+        return edge_faces(corners[k], corners[(k + 1) % 3], corners[(k + 2) % 3], margin)
+    inside = (0.0, STROKE_INSIDE)
+    return [([c.xy.to_tuple() for c in corners], [inside] * 3)]
+
+
+def spike_faces(a, b, tip, margin):
+    """A triangle as a band from its side a-b, across which the band's coordinate runs, narrowing to its tip."""
+    along = (b - a).normalized()
+    half = (b - a).length / 2
+    corners = [a - along * margin, b + along * margin, tip + along * margin, tip - along * margin]
+    across = [(-half - margin, half), (half + margin, half), (margin, 0.0), (-margin, 0.0)]
+    return [([c.xy.to_tuple() for c in corners], across)]
+
+
+def edge_faces(a, b, apex, margin):
+    """A triangle whose side a-b is an edge of the outline: covered by how far inside that edge a point lies, and a
+    margin beyond the edge."""
+    inwards = Vector((-(b - a).y, (b - a).x, 0)).normalized()
+    depth = (apex - a).dot(inwards)
+    body = ([a.xy.to_tuple(), b.xy.to_tuple(), apex.xy.to_tuple()],
+            [(-STROKE_INSIDE, STROKE_INSIDE)] * 2 + [(depth - STROKE_INSIDE, STROKE_INSIDE)])
+    out = -inwards * margin
+    beyond = -STROKE_INSIDE - margin
+    skirt = ([a.xy.to_tuple(), (a + out).xy.to_tuple(), (b + out).xy.to_tuple(), b.xy.to_tuple()],
+             [(-STROKE_INSIDE, STROKE_INSIDE), (beyond, STROKE_INSIDE), (beyond, STROKE_INSIDE),
+              (-STROKE_INSIDE, STROKE_INSIDE)])
+    return [body, skirt]
+
+
 class Decals:
-    """The face's drawn features as one mesh of fans, with the shape keys that move them."""
+    """The face's drawn features as one mesh of fans, with the shape keys that move them. A stroke's faces carry
+    their corners' coordinates across it (`face_across`, None for the other faces)."""
 
     def __init__(self, surface):
         self.surface = surface
         self.vertices, self.faces, self.face_materials, self.materials = [], [], [], []
+        self.face_across = []
         self.groups = {}  # name -> list of vertex indices
 
     def material(self, mat):
         if mat not in self.materials:
             self.materials.append(mat)
         return self.materials.index(mat)
+
+    def face(self, face, index, across=None):
+        self.faces.append(face)
+        self.face_materials.append(index)
+        self.face_across.append(across)
 
     def fan(self, group, centre, points, lift, mat, angle=0.0, mirror=False):
         """A filled outline, turned by `angle` degrees about its centre, laid on the head."""
@@ -278,44 +353,59 @@ class Decals:
         n = len(points)
         for i in range(n):
             a, b = start + 1 + i, start + 1 + (i + 1) % n
-            self.faces.append((start, b, a) if mirror else (start, a, b))
-            self.face_materials.append(index)
+            self.face((start, b, a) if mirror else (start, a, b), index)
         return range(start, start + n + 1)
 
-    def strip(self, group, path, width, lift, mat, on=None):
-        """A band of varying width along a path of (x, z, width factor), laid on the decals' surface or `on`."""
-        self.band(group, strip_points(path, width), lift, mat, on)
+    def strip(self, group, path, width, lift, mat, on=None, stroke=False):
+        """A band of varying width along a path of (x, z, width factor), laid on the decals' surface or `on`; as a
+        stroke (see `stroke_edges`), or filled to its edges."""
+        self.band(group, strip_points(path, width), lift, mat, on, stroke)
 
-    def polygon(self, group, outline, lift, mat):
-        """A filled outline of any shape, hollows and all, laid on the head: (x, z) round it, either way round."""
+    def polygon(self, group, outline, lift, mat, stroke=False, place=None):
+        """A filled outline of any shape, hollows and all, laid on the head: (x, z) round it, either way round. As a
+        stroke, its triangles are laid apart, each with its coordinates across (see `stroke_triangles`) and the
+        margin beyond the outline, whose points `place` may move onto the surface."""
         index = self.material(mat)
         start = len(self.vertices)
         members = self.groups.setdefault(group, [])
-        for x, z in outline:
-            self.vertices.append(self.surface.at(x, z, lift))
-            members.append(len(self.vertices) - 1)
+        if not stroke:
+            for x, z in outline:
+                self.vertices.append(self.surface.at(x, z, lift))
+                members.append(len(self.vertices) - 1)
         for triangle in geometry.tessellate_polygon([[Vector((x, z, 0)) for x, z in outline]]):
             a, b, c = (outline[i] for i in triangle)
             # Wound to face forwards, as the fans are: anticlockwise as the front of the head sees it.
             if (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]) < 0:
                 triangle = triangle[::-1]
-            self.faces.append(tuple(start + i for i in triangle))
-            self.face_materials.append(index)
+            if not stroke:
+                self.face(tuple(start + i for i in triangle), index)
+                continue
+            for corners, across in stroke_triangles(outline, triangle):
+                first = len(self.vertices)
+                for x, z in corners:
+                    self.vertices.append(self.surface.at(*(place(x, z) if place else (x, z)), lift))
+                    members.append(len(self.vertices) - 1)
+                self.face(tuple(range(first, len(self.vertices))), index, across)
 
-    def band(self, group, edges, lift, mat, on=None):
-        """A band between pairs of edge points, as `strip_points` gives them, laid on the decals' surface or `on`."""
+    def band(self, group, edges, lift, mat, on=None, stroke=False):
+        """A band between pairs of edge points, as `strip_points` gives them, laid on the decals' surface or `on`;
+        as a stroke, with its margin and its coordinates across (`stroke_edges`)."""
         index = self.material(mat)
         start = len(self.vertices)
         members = self.groups.setdefault(group, [])
-        for x, z in edges:
-            self.vertices.append((on or self.surface).at(x, z, lift))
+        points = [(on or self.surface).at(x, z, lift) for x, z in edges]
+        across = None
+        if stroke:
+            points, across = stroke_edges(points)
+        for point in points:
+            self.vertices.append(point)
             members.append(len(self.vertices) - 1)
         # Wound to face forwards whichever way the path runs: the other way round, the lashes, brows and nose were
         # culled as back faces and never drawn.
         for i in range(len(edges) // 2 - 1):
             a = start + 2 * i
-            self.faces.append((a, a + 1, a + 3, a + 2))
-            self.face_materials.append(index)
+            face = (a, a + 1, a + 3, a + 2)
+            self.face(face, index, [across[k - start] for k in face] if across else None)
 
 
 # The eyes as her pictures draw them: wide, most of the opening filled by the iris, with two large lights, so that

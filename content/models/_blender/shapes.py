@@ -9,6 +9,7 @@ import numpy as np
 from mathutils import Vector
 
 TOON = "toon"
+STROKE = "stroke"
 
 
 def hex_colour(text):
@@ -42,6 +43,22 @@ def material(name, colour, shadow=None, outline=0.006, shader=TOON, **properties
     return result
 
 
+# The second UV map, which the game reads as a stroke's coordinates across it (its shader "stroke"): after the
+# first, which `unwrap` fills, so that the textures keep reading the first.
+ACROSS_UV = "across"
+
+
+def add_across(mesh, face_across):
+    """Each face's corners' coordinates across a stroke, in the mesh's second UV map; (0, 0), no stroke, where a
+    face has none."""
+    if "UVMap" not in mesh.uv_layers:
+        mesh.uv_layers.new(name="UVMap")
+    layer = mesh.uv_layers.get(ACROSS_UV) or mesh.uv_layers.new(name=ACROSS_UV)
+    for polygon, across in zip(mesh.polygons, face_across):
+        for loop, corner in zip(polygon.loop_indices, across or [(0.0, 0.0)] * polygon.loop_total):
+            layer.data[loop].uv = corner
+
+
 def shadow_tint(colour, shadow):
     """What the toon shader multiplies a material's colour by on its shadowed side, for that side to show `shadow`:
     the shader tints the colour rather than replacing it, so a shadow given as a colour of its own would come out
@@ -53,7 +70,9 @@ def srgb_to_linear(colour):
     return tuple(c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in colour)
 
 
-def new_object(name, vertices, faces, materials, face_materials=None):
+def new_object(name, vertices, faces, materials, face_materials=None, face_across=None):
+    """A mesh object; `face_across` gives each face's corners their coordinates across a stroke (or None), which
+    go to its second UV map (see `add_across`)."""
     mesh = bpy.data.meshes.new(name)
     mesh.from_pydata([tuple(v) for v in vertices], [], faces)
     for m in materials:
@@ -61,6 +80,8 @@ def new_object(name, vertices, faces, materials, face_materials=None):
     if face_materials is not None:
         for polygon, index in zip(mesh.polygons, face_materials):
             polygon.material_index = index
+    if face_across is not None and any(face_across):
+        add_across(mesh, face_across)
     mesh.validate()
     obj = bpy.data.objects.new(name, mesh)
     bpy.context.scene.collection.objects.link(obj)
@@ -210,6 +231,22 @@ def join(name, objects):
     result.name = name
     result.data.name = name
     return result
+
+
+def draw_last(obj, names):
+    """Moves the object's materials of these names, those it has, after its others and in this order: the game
+    draws a mesh's parts in the order of its materials."""
+    mesh = obj.data
+    materials = list(mesh.materials)
+    last = [m for name in names for m in materials if m is not None and m.name == name]
+    order = [m for m in materials if m not in last] + last
+    place = [order.index(m) for m in materials]
+    indices = [place[polygon.material_index] for polygon in mesh.polygons]
+    mesh.materials.clear()
+    for m in order:
+        mesh.materials.append(m)
+    for polygon, index in zip(mesh.polygons, indices):
+        polygon.material_index = index
 
 
 def mirrored(obj):

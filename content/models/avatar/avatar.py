@@ -1009,8 +1009,16 @@ SHINE_RING_LIFT, STRAND_LIFT, SHINE_LIFT = 0.0008, 0.0015, 0.003
 BROW_LIFT = 0.004
 
 
+# The strokes that lie on the hair, lowest first: they blend over what is drawn before them, in this order.
+HAIR_STROKES = ("HAIR_shine_ring", "HAIR_strand", "HAIR_shine")
+
+
 def shine_ring_material(colour):
-    return material("HAIR_shine_ring", shade(colour, SHINE_RING_LIGHTER), colour, outline=0.0)
+    return material("HAIR_shine_ring", shade(colour, SHINE_RING_LIGHTER), colour, outline=0.0, shader=shapes.STROKE)
+
+
+def shine_material(colour):
+    return material("HAIR_shine", shade(colour, SHINE_LIGHTER), shade(colour, 1.2), outline=0.0, shader=shapes.STROKE)
 
 
 def shine_band(decals, colour):
@@ -1018,11 +1026,12 @@ def shine_band(decals, colour):
     path = [(math.radians(angle) * parts.RoundSurface.RADIUS, shine_height(angle), breadth)
             for angle, breadth in SHINE_RING]
     edges = [on_the_hair(decals.surface, x, z) for x, z in parts.strip_points(path, SHINE_RING_HEIGHT)]
-    decals.band("shine_ring", edges, SHINE_RING_LIFT, ring)
-    band = material("HAIR_shine", shade(colour, SHINE_LIGHTER), shade(colour, 1.2), outline=0.0)
+    decals.band("shine_ring", edges, SHINE_RING_LIFT, ring, stroke=True)
+    band = shine_material(colour)
     for k, cluster in enumerate(SHINE_CLUSTERS):
         outline = [on_the_hair(decals.surface, *shine_point(x, up)) for x, up in cluster]
-        decals.polygon(f"shine_{k}", outline, SHINE_LIFT, band)
+        decals.polygon(f"shine_{k}", outline, SHINE_LIFT, band, stroke=True,
+                       place=lambda x, z: on_the_hair(decals.surface, x, z))
 
 
 def shine_point(x, up):
@@ -1099,7 +1108,7 @@ def strand_path(surface, angle, top, bottom):
 
 def strand_material(colour):
     return material("HAIR_strand", shade(colour, STRAND_DARKER), shade(colour, parts.HAIR_SHADOW * STRAND_DARKER),
-                    outline=0.0)
+                    outline=0.0, shader=shapes.STROKE)
 
 
 def strands(decals, colour, look):
@@ -1107,7 +1116,7 @@ def strands(decals, colour, look):
     for k, (angle, top, bottom) in enumerate(strand_runs(look)):
         path = strand_path(decals.surface, angle, top, bottom)
         if len(path) > 1:
-            decals.strip(f"strand_{k}", path, STRAND_WIDTH, STRAND_LIFT, line)
+            decals.strip(f"strand_{k}", path, STRAND_WIDTH, STRAND_LIFT, line, stroke=True)
 
 
 # The pieces that hang from her head (her tails, ponytail, long hair and the braid's lobes) carry the same fine lines
@@ -1138,6 +1147,21 @@ class TubeSurface:
         k = min(int(math.floor(ring)), len(self.rings) - 2)
         return self.normal(k, side).lerp(self.normal(k + 1, side), min(1.0, ring - k)).normalized()
 
+    def straight_reach(self, ring, side, stand_off):
+        """How far a straight row through a side of a ring may reach either way along the ring's edge there before
+        it stands off the ring by more than `stand_off`, past the corner where the ring turns."""
+        k = int(math.floor(side)) % self.segments
+        points = self.rings[ring]
+        at = self.point(ring, side)
+        reaches = []
+        for corner, before, after in ((k + 1, k, k + 2), (k, k + 1, k - 1)):
+            corner_point = points[corner % self.segments]
+            edge = corner_point - points[before % self.segments]
+            onward = points[after % self.segments] - corner_point
+            turn = edge.normalized().cross(onward.normalized()).length if edge.length and onward.length else 0.0
+            reaches.append((corner_point - at).length + stand_off / max(turn, 1e-3))
+        return min(reaches)
+
     def round_the_ring(self, ring, side):
         k = int(math.floor(side)) % self.segments
         return self.rings[ring][(k + 1) % self.segments] - self.rings[ring][k]
@@ -1155,14 +1179,24 @@ def taper_at(t):
     return point_along([Vector((w, 0, 0)) for w in STRAND_TAPER], t).x
 
 
-def tube_line(surface, side, first, last, width, lift):
-    """The vertices and quads of one line down a tube's side, from ring `first` to ring `last`."""
-    vertices, faces = [], []
+# How far at most the ends of a line's straight rows may stand off a tube, where its margin reaches past a corner of
+# the tube's rings.
+LINE_STAND_OFF = 0.0015
+
+
+def tube_line(surface, side, first, last, width, lift, margin=0.0):
+    """The vertices and quads of one line down a tube's side, from ring `first` to ring `last`, and each vertex's
+    coordinates across the line, which as a stroke reaches `margin` past it on either side (`parts.stroke_edges`),
+    or less where the tube is too thin for the row to stay on it."""
+    vertices, faces, coordinates = [], [], []
     for ring in range(first, last + 1):
-        centre = surface.point(ring, side) + surface.normal(ring, side) * lift
-        across = surface.round_the_ring(ring, side).normalized() * width * taper_at(
-            (ring - first) / max(1, last - first)) / 2
+        on = surface.point(ring, side)
+        centre = on + surface.normal(ring, side) * lift
+        half = width * taper_at((ring - first) / max(1, last - first)) / 2
+        reach = max(half, min(half + margin, surface.straight_reach(ring, side, LINE_STAND_OFF)))
+        across = surface.round_the_ring(ring, side).normalized() * reach
         vertices += [centre - across, centre + across]
+        coordinates += [(-reach, half), (reach, half)]
     for k in range(last - first):
         a = 2 * k
         quad = (a, a + 1, a + 3, a + 2)
@@ -1170,7 +1204,7 @@ def tube_line(surface, side, first, last, width, lift):
         facing = (vertices[a + 1] - vertices[a]).cross(vertices[a + 2] - vertices[a])
         outward = surface.normal(first + k, side)
         faces.append(quad if facing.dot(outward) > 0 else quad[::-1])
-    return vertices, faces
+    return vertices, faces, coordinates
 
 
 # Broader than the locks' lines: seen from the dress-up's distance, a line as fine as theirs broke into dashes down
@@ -1183,12 +1217,16 @@ def lines_on(tube, segments, sides, mat, reach=(0.0, 1 - STRAND_END), width=TRES
     `shapes.tube` made it, not yet joined to other lines: joined, its vertices no longer lie ring after ring."""
     surface = TubeSurface(tube, segments)
     first, last = (round(share * (len(surface.rings) - 1)) for share in reach)
-    vertices, faces = [], []
+    stroke = mat.get("shader") == shapes.STROKE
+    vertices, faces, coordinates = [], [], []
     for side in sides:
-        line_vertices, line_faces = tube_line(surface, side, first, last, width, lift)
+        line_vertices, line_faces, line_coordinates = tube_line(surface, side, first, last, width, lift,
+                                                                parts.STROKE_MARGIN if stroke else 0.0)
         faces += [tuple(i + len(vertices) for i in quad) for quad in line_faces]
         vertices += line_vertices
-    return shapes.new_object(f"{tube.name}_lines", vertices, faces, [mat])
+        coordinates += line_coordinates
+    face_across = [[coordinates[i] for i in quad] for quad in faces] if stroke else None
+    return shapes.new_object(f"{tube.name}_lines", vertices, faces, [mat], face_across=face_across)
 
 
 def with_lines(tube, segments, sides, colour, reach=(0.0, 1 - STRAND_END), width=TRESS_LINE_WIDTH, lift=STRAND_LIFT,
@@ -1214,7 +1252,7 @@ def hair_strokes(pieces, back, mat, look):
     for side in "LR":
         brows.strip(f"brow_{side}", parts.brow_path(side), parts.BROW_WIDTH, BROW_LIFT, brow)
     bpy.data.objects.remove(forehead)
-    strokes = [shapes.new_object(f"hair_{name}", d.vertices, d.faces, d.materials, d.face_materials)
+    strokes = [shapes.new_object(f"hair_{name}", d.vertices, d.faces, d.materials, d.face_materials, d.face_across)
                for name, d in (("shine", shine), ("strands", lines), ("brows", brows))]
     return shapes.join("hair_strokes", strokes)
 
@@ -1248,6 +1286,7 @@ def hair(look):
     pieces += ornament
     head_pieces = shapes.rigid(shapes.join("hair_head", pieces), "j_head")
     whole = shapes.join("HAIR", [head_pieces] + back)
+    shapes.draw_last(whole, HAIR_STROKES)
     # Her pictures paint the ornaments flat, as they do her face: lit as the face is, a gold leaf in the hair's shade
     # no longer turns brown.
     parts.light_from_the_front(whole, ornament_materials)
