@@ -11,9 +11,13 @@ float ShareBelow(float offset, float a, float b)
 {
     float wide = max(a, b);
     float narrow = min(a, b);
+    // A coordinate that does not change over the pixel (a face wholly inside its stroke gives every corner the same
+    // place across) puts the whole pixel on one side of the offset.
+    if (wide <= 0.0)
+        return step(0.0, offset);
     float from = clamp(offset + 0.5 * (wide + narrow), 0.0, wide + narrow);
     if (narrow <= 1e-4 * wide)
-        return from / max(wide, 1e-9);
+        return from / wide;
     if (from < narrow)
         return from * from / (2.0 * wide * narrow);
     if (from > wide) {

@@ -441,6 +441,21 @@ TEST_F(MeshRendererTest, AStrokeCoversEachPixelByTheShareOfItThatItsWidthTakes)
     }
 }
 
+// A face that lies wholly inside its stroke, as a cluster's inner triangle does, gives every corner the same place
+// across: the coordinate does not change over a pixel, and the pixel is covered whole, not left out.
+TEST_F(MeshRendererTest, AFaceWhollyInsideItsStrokeIsDrawnWhole)
+{
+    constexpr float HalfWidth = 0.05f;
+    const Asset<Mesh> face = MakeGrid({100, 60}, 1, 1);
+    face->SetUv2(std::vector<Vector2>(face->Uv().size(), Vector2(0, HalfWidth)));
+    const Asset<Material> ink = MaterialOf(ShaderNames::Stroke, Color::White());
+    ink->SetColor("_ShadowColor", Color::White());
+    AddRenderer<MeshRenderer>(face, ink);
+    Draw();
+    EXPECT_EQ(CoveredInRow(ScreenHeight / 2), 100);
+    EXPECT_EQ(PixelAt(ScreenWidth / 2, ScreenHeight / 2).g, 255);
+}
+
 TEST_F(MeshRendererTest, ToonLightsTheSideThatFacesTheLightAndShadesTheOther)
 {
     const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
