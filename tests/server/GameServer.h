@@ -115,6 +115,11 @@ public:
     void HoldReplies();
     void ReleaseReplies();
 
+    // The calls kept for tests are the latest: a server that runs for long keeps no more, and a client that sends the
+    // largest bodies over and over, before any check, holds no more of its memory than their bytes.
+    static constexpr std::size_t RecordedCalls = 4096;
+    static constexpr std::size_t RecordedBytes = 32 * 1024 * 1024;
+
     // Oldest first, of the latest `RecordedCalls` within `RecordedBytes`.
     std::vector<ServerCall> Calls() const;
     std::vector<ServerCall> CallsTo(std::string_view endpoint) const;
@@ -166,10 +171,6 @@ private:
 
     mutable std::mutex mutex;
     std::condition_variable stateChanged;
-    // The latest, for tests: a server that runs for long keeps no more, and a client that sends the largest bodies
-    // over and over, before any check, holds no more of its memory than their bytes.
-    static constexpr std::size_t RecordedCalls = 4096;
-    static constexpr std::size_t RecordedBytes = 32 * 1024 * 1024;
     std::deque<ServerCall> calls;
     std::size_t recordedBytes = 0;
     std::map<std::string, std::string> replies;

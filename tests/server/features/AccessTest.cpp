@@ -108,7 +108,7 @@ TEST_F(AccessTest, TheBoundOnTheCallsKeptCountsTheirBodiesAsParsed)
 }
 
 // What the calls kept for tests may hold in all, and the most that one head may be.
-constexpr std::size_t KeptCallsBytes = 32 * 1024 * 1024;
+constexpr std::size_t KeptCallsBytes = GameServer::RecordedBytes;
 constexpr std::size_t LongHead = 60 * 1024;
 
 // A head as long as the server takes counts against the bound as much as a body: 800 of them are 48 MB.
