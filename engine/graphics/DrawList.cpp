@@ -44,11 +44,19 @@ DrawState InOwnColors(DrawState state)
     return state;
 }
 
+// Whether the triangles read their picture within its far edges. In a stack, a picture's layer holds one copy of its
+// last column and row beyond them, and the layer's own edge lies at its first ones: texture coordinates past 1, which
+// a picture drawn alone clamps to its edge, would read the rest of the layer there.
+bool StaysWithinFarEdges(std::span<const Vertex> triangles)
+{
+    return std::ranges::all_of(triangles, [](const Vertex& vertex) { return vertex.uv.x <= 1 && vertex.uv.y <= 1; });
+}
+
 // A picture drawn as it is, at a fixed reduction, is drawn from its place in the stack of pictures of that size, so
 // that its triangles join those of the others there.
-std::optional<PictureStack::Place> StackPlaceOf(const DrawState& state)
+std::optional<PictureStack::Place> StackPlaceOf(const DrawState& state, std::span<const Vertex> triangles)
 {
-    if (!state.texture || state.material || !state.mipLevel || state.repeats)
+    if (!state.texture || state.material || !state.mipLevel || state.repeats || !StaysWithinFarEdges(triangles))
         return std::nullopt;
     return PictureStack::PlaceOf(*state.texture, *state.mipLevel);
 }
@@ -322,7 +330,7 @@ void DrawList::AddProjected(std::span<const Vertex> triangles, const Matrix4& lo
     // The layer goes where a material's second coordinates would, which a picture without one has no use for.
     const DrawState own = InOwnColors(state);
     triangles = WithoutClearMiddle(triangles, localToClip, own);
-    const std::optional<PictureStack::Place> stacked = StackPlaceOf(own);
+    const std::optional<PictureStack::Place> stacked = StackPlaceOf(own, triangles);
     const DrawState drawn = stacked ? InStack(own, *stacked->stack) : own;
     bool isOpaque = true;
     bool hasOneColor = true;

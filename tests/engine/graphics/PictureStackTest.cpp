@@ -39,6 +39,7 @@ protected:
         const Texture* picture;
         Rect area;
         std::uint8_t level = 0;
+        Rect uvs = WholeTexture;
     };
 
     // Each picture stretched over its area, which magnifies its edges, through a material of the default shader or
@@ -49,7 +50,7 @@ protected:
         list.Begin(glm::orthoLH(0.0f, float(Side), 0.0f, float(Side), -10.0f, 10.0f), View);
         for (const Drawn& draw : draws) {
             VertexList quad;
-            AddQuad(quad, draw.area, WholeTexture, Color32::White());
+            AddQuad(quad, draw.area, draw.uvs, Color32::White());
             list.Add(quad, Matrix4(1), {.texture = draw.picture, .material = material, .mipLevel = draw.level});
         }
         return list;
@@ -81,6 +82,21 @@ TEST_F(PictureStackTest, PicturesThatFitOneLayerSizeDrawInOneCallAndAsEachDrawsA
     EXPECT_EQ(std::ranges::max(stacked.Batches(), {}, &DrawList::Batch::count).count, 5 * VerticesPerQuad);
     EXPECT_EQ(eachAlone.Batches().size(), 5);
     EXPECT_TRUE(DrawnPicture(stacked, Side, Side).pixels == DrawnPicture(eachAlone, Side, Side).pixels);
+}
+
+// Texture coordinates past a picture's far edges read its edge, as they do where it is drawn alone, and not the rest of
+// its layer in the stack; those before its near edges read its first texels, the layer's own edge.
+TEST_F(PictureStackTest, APictureDrawnPastItsEdgesReadsItsEdgesAsItDoesAlone)
+{
+    const Asset<Texture> stacked = Picture(6, 5, 70, 220);
+    const Asset<Texture> other = Picture(7, 4, 150, 220);
+    const std::vector<Drawn> draws = {
+        {other.Get(), {2, 2, 20, 20}},
+        {stacked.Get(), {30, 2, 60, 40}, 0, {0, 0, 1.5f, 1.5f}},
+        {stacked.Get(), {2, 50, 40, 40}, 0, {-0.5f, -0.5f, 1.5f, 1.5f}},
+    };
+    EXPECT_TRUE(DrawnPicture(ListOf(draws, nullptr), Side, Side).pixels ==
+                DrawnPicture(ListOf(draws, alone.Get()), Side, Side).pixels);
 }
 
 // A stack starts small and grows as pictures join it; those drawn before it grew keep their pixels.
