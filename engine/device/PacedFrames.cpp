@@ -39,9 +39,8 @@ void PacedFrames::BeginFrame()
     if (waits == Waits::Counted)
         shift -= Clock::now() - lastFrameEnd;
     // The sounds would otherwise play while the cover still shows, up to a frame ahead of their picture.
-    areSoundsHeld = pacer.HoldsNewPicture(Now());
-    if (areSoundsHeld)
-        Audio::GetMixer().HoldNewVoices();
+    if (pacer.HoldsNewPicture(Now()))
+        heldVoices.Take();
 }
 
 bool PacedFrames::IsDrawn()
@@ -54,19 +53,36 @@ bool PacedFrames::IsDrawn()
 void PacedFrames::AwaitShowing()
 {
     WaitUntil(pacer.ShowingTime(Now()));
-    ReleaseSounds();
+    heldVoices.Release();
 }
 
 void PacedFrames::AwaitNextFrame()
 {
-    ReleaseSounds();
+    heldVoices.Release();
     WaitUntil(pacer.NextFrame(ShownPicture(), Now(), Application::TargetFrameRate()));
     lastFrameEnd = Clock::now();
 }
 
-void PacedFrames::ReleaseSounds()
+PacedFrames::VoiceHold::VoiceHold(VoiceHold&& other) noexcept : isTaken(std::exchange(other.isTaken, false)) {}
+
+PacedFrames::VoiceHold& PacedFrames::VoiceHold::operator=(VoiceHold&& other) noexcept
 {
-    if (std::exchange(areSoundsHeld, false))
+    if (this != &other) {
+        Release();
+        isTaken = std::exchange(other.isTaken, false);
+    }
+    return *this;
+}
+
+void PacedFrames::VoiceHold::Take()
+{
+    if (!std::exchange(isTaken, true))
+        Audio::GetMixer().HoldNewVoices();
+}
+
+void PacedFrames::VoiceHold::Release()
+{
+    if (std::exchange(isTaken, false))
         Audio::GetMixer().ReleaseHeldVoices();
 }
 

@@ -7,8 +7,9 @@ namespace Engine {
 // The frames of a window as a player sees them: which of them are drawn, and when each starts and shows its picture,
 // by the game's marks (Application::MarkPictureUnchanged, MarkPictureCover) and FramePacer's rule. The window sleeps
 // out the waits; a program that plays the game faster than a player would, and tells how long the player would have
-// waited, counts them on its own clock instead. The sounds that a frame starts while its new picture would be held
-// back for a cover are held with it (Mixer::HoldNewVoices), so that they are not heard before the picture shows.
+// waited, counts them on its own clock instead. The voices that a frame starts while its new picture would be held
+// back for a cover are held with it (Mixer::HoldNewVoices), so that they are not heard before the picture shows; the
+// music streams play on.
 class PacedFrames {
 public:
     using Clock = FramePacer::Clock;
@@ -41,15 +42,31 @@ public:
     void LosePicture() { isRedrawNeeded = true; }
 
 private:
-    void ReleaseSounds();
+    // The mixer's hold on new voices, taken on the frames' account: let go when they are destroyed or replaced in the
+    // middle of a frame (a window torn down, a frame left by an exception), where the mixer would otherwise hold every
+    // voice for the rest of the run.
+    class VoiceHold {
+    public:
+        VoiceHold() = default;
+        ~VoiceHold() { Release(); }
+        VoiceHold(VoiceHold&& other) noexcept;
+        VoiceHold& operator=(VoiceHold&& other) noexcept;
+
+        void Take();
+        void Release();
+
+    private:
+        bool isTaken = false;
+    };
+
     void WaitUntil(Clock::time_point time);
 
     Waits waits;
     FramePacer pacer;
     // Whether the system has lost the picture in the window, which a frame that shows nothing new must then draw.
     bool isRedrawNeeded = true;
-    // Whether the sounds that the frame starts wait for its picture.
-    bool areSoundsHeld = false;
+    // Held while the voices that the frame starts wait for its picture.
+    VoiceHold heldVoices;
     // What a counted clock adds to the real one: the waits, less the time between frames.
     Clock::duration shift{};
     Clock::time_point lastFrameEnd = Clock::now();

@@ -26,18 +26,19 @@ protected:
     PacedFramesTest() { Application::SetTargetFrameRate(FramesPerSecond); }
 
     // One frame as the window runs it, marked by the game: whether its picture was drawn.
-    bool Frame(Mark mark)
+    bool Frame(Mark mark) { return Frame(frames, mark); }
+    bool Frame(PacedFrames& paced, Mark mark)
     {
-        frames.BeginFrame();
+        paced.BeginFrame();
         Step();
         if (mark == Mark::Unchanged)
             Application::MarkPictureUnchanged();
         else if (mark == Mark::Cover)
             Application::MarkPictureCover();
-        const bool isDrawn = frames.IsDrawn();
+        const bool isDrawn = paced.IsDrawn();
         if (isDrawn)
-            frames.AwaitShowing();
-        frames.AwaitNextFrame();
+            paced.AwaitShowing();
+        paced.AwaitNextFrame();
         return isDrawn;
     }
 
@@ -109,6 +110,28 @@ TEST_F(PacedFramesTest, TheSoundsOfAPictureHeldForACoverWaitForIt)
     frames.BeginFrame();
     EXPECT_FALSE(mixer.IsHoldingNewVoices()) << "the cover's time is over";
     frames.AwaitNextFrame();
+}
+
+// A window torn down in the middle of a frame, or a driver that starts its frames anew, leaves no voice held.
+TEST_F(PacedFramesTest, FramesEndedInTheMiddleOfOneLetItsHeldVoicesGo)
+{
+    // Frames whose second frame begins while the picture after the cover is held, and so holds its voices.
+    const auto inTheMiddleOfAFrame = [this](PacedFrames& ending) {
+        ending.Start();
+        Frame(ending, Mark::Cover);
+        ending.BeginFrame();
+        ASSERT_TRUE(Audio::GetMixer().IsHoldingNewVoices());
+    };
+    {
+        PacedFrames destroyed{PacedFrames::Waits::Counted};
+        inTheMiddleOfAFrame(destroyed);
+    }
+    EXPECT_FALSE(Audio::GetMixer().IsHoldingNewVoices()) << "destroyed";
+
+    PacedFrames replaced{PacedFrames::Waits::Counted};
+    inTheMiddleOfAFrame(replaced);
+    replaced = PacedFrames(PacedFrames::Waits::Counted);
+    EXPECT_FALSE(Audio::GetMixer().IsHoldingNewVoices()) << "replaced";
 }
 
 TEST_F(PacedFramesTest, AnUnchangedFrameIsDrawnOnceThePictureIsLost)
