@@ -151,10 +151,7 @@ void Program::Set(int location, Shape shape, std::span<const float> values) cons
 {
     if (location < 0)
         return;
-    const auto slot = static_cast<std::size_t>(location);
-    if (slot >= setValues.size())
-        setValues.resize(slot + 1);
-    std::vector<float>& held = setValues[slot];
+    std::vector<float>& held = HeldAt(location);
     if (!held.empty() && HoldsAlready(held, values))
         return;
     held.assign(values.begin(), values.end());
@@ -179,6 +176,14 @@ void Program::Set(int location, Shape shape, std::span<const float> values) cons
         glUniformMatrix4fv(location, count(16), GL_FALSE, values.data());
         break;
     }
+}
+
+std::vector<float>& Program::HeldAt(int location) const
+{
+    auto held = std::ranges::lower_bound(setValues, location, {}, &Held::location);
+    if (held == setValues.end() || held->location != location)
+        held = setValues.insert(held, {location, {}});
+    return held->values;
 }
 
 void Program::FindEngineUniforms()

@@ -81,12 +81,19 @@ public:
 private:
     void FindUniforms();
     void FindEngineUniforms();
+    // What Set last gave the location: none yet, the first time.
+    std::vector<float>& HeldAt(int location) const;
 
     unsigned program = 0;
     std::vector<Uniform> uniforms;
     MeshUniforms engineUniforms;
-    // What Set last gave each location.
-    mutable std::vector<std::vector<float>> setValues;
+    // What Set last gave each location it was given, in the locations' order. Kept by location rather than at it: a
+    // driver may hand out locations far apart, and a program has a few dozen uniforms at most.
+    struct Held {
+        int location;
+        std::vector<float> values;
+    };
+    mutable std::vector<Held> setValues;
 };
 
 } // namespace Engine::Gl
