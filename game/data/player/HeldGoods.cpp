@@ -14,7 +14,7 @@ namespace {
 
 using Patch = std::function<void(PrefsData::DATA_USER&)>;
 
-void (*saveFailureListener)(SaveFailure) = nullptr;
+SaveFailureListener saveFailureListener = nullptr;
 
 // The changes held back by the `OneWrite`s alive, in their order.
 struct HeldBack {
@@ -82,9 +82,16 @@ void PutInPlace(std::vector<Row>& rows, int Row::* id, const Row& changed)
 
 } // namespace
 
-void SetSaveFailureListener(void (*listener)(SaveFailure))
+void SetSaveFailureListener(SaveFailureListener listener)
 {
     saveFailureListener = listener;
+}
+
+ListenerInPlace::ListenerInPlace(SaveFailureListener listener) : found(std::exchange(saveFailureListener, listener)) {}
+
+ListenerInPlace::~ListenerInPlace()
+{
+    saveFailureListener = found;
 }
 
 OneWrite::OneWrite()

@@ -10,7 +10,23 @@
 // told to the player by the listener that the screens install, as their own saves are told.
 namespace VQX::HeldGoods {
 
-void SetSaveFailureListener(void (*listener)(SaveFailure));
+using SaveFailureListener = void (*)(SaveFailure);
+
+// The one listener of the process, which the game installs as it starts.
+void SetSaveFailureListener(SaveFailureListener listener);
+
+// Another listener, or none, for as long as it lives; then the one it found again. For tests, which share the
+// process's listener with every other test of their program.
+class ListenerInPlace {
+public:
+    explicit ListenerInPlace(SaveFailureListener listener);
+    ~ListenerInPlace();
+    ListenerInPlace(const ListenerInPlace&) = delete;
+    ListenerInPlace& operator=(const ListenerInPlace&) = delete;
+
+private:
+    SaveFailureListener found;
+};
 
 // While one lives, the changes below are held back and written together as it ends, once: for the steps that take a
 // reply's list of rewards one by one, since every write reaches the disk before it returns.

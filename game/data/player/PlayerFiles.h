@@ -20,8 +20,10 @@ SaveFailure UpdateWorkingCopy(const std::function<void(PrefsData::DATA_USER&)>& 
 // Writes the player whole as the working copy: the server's player at a login, or the player file's again.
 SaveFailure ReplaceWorkingCopy(const PrefsData::DATA_USER& player);
 // The same patch to the player file, from which the next login fills the collections, and then to the working copy,
-// for what the server gave or took. The first failure is the answer; a player file that fails leaves the copy as it
-// was, so that the two never disagree on what is held.
+// for what the server gave or took. The first failure is the answer. A player file that fails leaves the copy as it
+// was, so both still hold what they held; a copy that fails after the player file took the patch leaves the two apart
+// (the player file holds the change, from which the next login fills the collections, and the copy does not), as the
+// failure tells.
 SaveFailure UpdateBothFiles(const std::function<void(PrefsData::DATA_USER&)>& patch);
 
 // Puts the player's rank, experience and experience still needed for the next rank into the working copy's summary,

@@ -195,6 +195,8 @@ public:
     std::shared_ptr<UserAccessoryData> GetUserData_Accessory_ByMasterId(const std::string& masterID) const;
 
     int GetItemHaveNum_ByMasterID(const std::string& masterID) const;
+    // Kept in both player files at once, each read and written whole: a step that adds several holds a
+    // HeldGoods::OneWrite while it does.
     void AddNum_Item_ByMasterID(const std::string& masterID, int amount);
     static void ReadMasterData_Title(UserTitleData& title);
 

@@ -36,12 +36,6 @@ protected:
         sample = PlayerFiles::LoadUserData().value();
     }
 
-    void TearDown() override
-    {
-        HeldGoods::SetSaveFailureListener(nullptr);
-        HubTest::TearDown();
-    }
-
     void Await(const Operation& call)
     {
         WaitUntil("the call to end", [call] { return call->IsDone(); });
@@ -55,6 +49,8 @@ protected:
     }
 
     PrefsData::DATA_USER sample;
+    static inline SaveFailure told = SaveFailure::None;
+    static void Tell(SaveFailure failure) { told = failure; }
 };
 
 // Each fetch of a collection, with a reply of one record that the sample player does not hold.
@@ -166,9 +162,8 @@ TEST_F(HeldGoodsTest, ASaleAndAStepChangeBothFilesAndKeepTheFavourite)
 // A write that fails is told, and leaves both files as they were.
 TEST_F(HeldGoodsTest, AFailedWriteIsToldAndLeavesBothFiles)
 {
-    static SaveFailure told = SaveFailure::None;
     told = SaveFailure::None;
-    HeldGoods::SetSaveFailureListener([](SaveFailure failure) { told = failure; });
+    const HeldGoods::ListenerInPlace telling(Tell);
     const auto playerFile = Files::Read(GameDefine::USER_DATA_PATH());
     const auto workingCopy = Files::Read(GameDefine::TEMP_USER_DATA_PATH());
     {
@@ -178,6 +173,24 @@ TEST_F(HeldGoodsTest, AFailedWriteIsToldAndLeavesBothFiles)
     EXPECT_EQ(told, SaveFailure::NotWritten);
     EXPECT_EQ(Files::Read(GameDefine::USER_DATA_PATH()), playerFile);
     EXPECT_EQ(Files::Read(GameDefine::TEMP_USER_DATA_PATH()), workingCopy);
+}
+
+// A listener put in place for a while, as a test puts none, gives back the one it found: the game's goes on telling.
+TEST_F(HeldGoodsTest, AListenerPutInPlaceForAWhileGivesBackTheOneItFound)
+{
+    told = SaveFailure::None;
+    const HeldGoods::ListenerInPlace telling(Tell);
+    {
+        const HeldGoods::ListenerInPlace none(nullptr);
+        const Engine::Testing::FullDisk full;
+        GetUserData().AddNum_Item_ByMasterID("OITEM_LB_0000", 5);
+    }
+    EXPECT_EQ(told, SaveFailure::None) << "told while none was in place";
+    {
+        const Engine::Testing::FullDisk full;
+        GetUserData().AddNum_Item_ByMasterID("OITEM_LB_0000", 5);
+    }
+    EXPECT_EQ(told, SaveFailure::NotWritten);
 }
 
 } // namespace

@@ -19,9 +19,6 @@ protected:
 
     RecordsTest()
     {
-        // These tests hold their player in memory alone: a change that the game would write into her player file
-        // finds none, and the dialog that tells a player so would outlive the test.
-        HeldGoods::SetSaveFailureListener(nullptr);
         GameManager::InitDataStore();
         LoadSampleMasterData();
         player.UpdateLoginData(Served<HttpDefine::ResponseLogin>("login2"));
@@ -36,6 +33,9 @@ protected:
         return Json::Parse<Reply>(Files::Read(path).value()).value();
     }
 
+    // These tests hold their player in memory alone: a change that the game would write into her player file finds
+    // none, and the dialog that tells a player so would outlive the test.
+    const HeldGoods::ListenerInPlace noneTold{nullptr};
     UserData& player = GameManager::GetUserData();
 };
 
