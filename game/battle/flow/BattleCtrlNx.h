@@ -649,6 +649,8 @@ private:
     Task UnloadRetireWindow();
     void Leave();
     void InitTurnLimits();
+    // A raid's boss as the wave's opponents stand: the last of them that is a boss, alive and on the field.
+    void RecordRaidBoss();
     void SetupCmdInputCamera(const BtlPartyDesc& desc);
     std::string LoadingSystemCameraID() const;
     Task RunPassivesOfParty(ENotifyPassiveMode mode, std::vector<Ref<BattleUnit>> sources,

@@ -56,8 +56,7 @@ std::optional<TurnLimits> Turns();
 // The index of the wave that is fought, 0 outside a battle.
 int WaveIndex();
 
-// A raid's break gauge and boss as the battle holds them; the HUD shows the gauge, and records the boss once the
-// panels have found it.
+// A raid's break gauge and boss as the battle holds them, which the HUD shows.
 RaidLocalData* Raid();
 
 // Whether the player's settings or fast-forward skip the performances.

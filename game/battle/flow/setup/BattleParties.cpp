@@ -13,6 +13,8 @@
 #include "game/resources/sound/SoundManager.h"
 
 // The two sides: the client's party once, at the start, and the enemy's for each wave.
+#include <ranges>
+
 namespace VQX::Battle {
 namespace {
 
@@ -75,6 +77,21 @@ void BattleCtrlNx::InitTurnLimits()
     }
 }
 
+// The rules, the kills and the HUD's boss gauge all read it, so it is recorded headless too.
+void BattleCtrlNx::RecordRaidBoss()
+{
+    std::vector<Ref<BattleUnit>> opponents;
+    GetUnitsBy(opponents, [](const Ref<BattleUnit>& unit) {
+        return unit && unit->Team() != ClientTeam && !unit->IsDead() && !unit->IsBench();
+    });
+    for (const Ref<BattleUnit>& unit : std::views::reverse(opponents)) {
+        if (unit->Data().IsBoss()) {
+            battleState->raidLocalData.bossUnit = unit;
+            return;
+        }
+    }
+}
+
 std::shared_ptr<BtlPartyDesc> BattleCtrlNx::ChoosePartyDesc(int team, int waveIndex, bool& isWaveParty)
 {
     BattleData& battle = HandOver();
@@ -131,8 +148,11 @@ Task BattleCtrlNx::CreatePartyCoroutine(int team, int waveIndex)
     if (HandOver().IsMultiRaid())
         CreateNavi(desc, team);
 
-    if (team != 0)
+    if (team != 0) {
+        if (HandOver().IsMultiRaid())
+            RecordRaidBoss();
         Presenter().CreatePartyItems(static_cast<int>(desc->charas.size()), MinPopItems);
+    }
     party->FuncUnitsBy([](BattleUnit& unit) {
         unit.SetNowHp(unit.Data().initHp);
         HandOver().SetUnitResult_MaxHp(unit.Data(), unit.Life());

@@ -133,15 +133,13 @@ void UIBattleUpperInfoCtrl::CreateItems(int inNumMax)
     _createSelectCursor(inNumMax);
 }
 
-// The boss's fixed panel learns its unit only now: the panels were made before the raid's boss was recorded.
+// The boss's fixed panel shows, with the boss that the battle recorded before the panels were made.
 void UIBattleUpperInfoCtrl::ShowRaidBoss(const Ref<BattleUnit>& boss)
 {
     if (multiRaidGO) {
         multiRaidGO->SetActive(true);
         multiRaidGO->GetOrAddComponent<UIBattleMultiRaid>()->SetBoss(boss);
     }
-    if (RaidLocalData* raid = HudLinks::Raid())
-        raid->bossUnit = boss;
 }
 
 void UIBattleUpperInfoCtrl::_createUpperInfo(int inNumMax)

@@ -299,7 +299,7 @@ TEST_F(BattleFlowTest, TheFirstHandIsDealtAlikeFromTheSameSeed)
 
 TEST_F(BattleFlowTest, ARaidsPartyStartsWithAFullGaugeAndItsTurnLimitAndNavigator)
 {
-    SetUpTower();
+    SetUpTower({{R"("now_life06": 600,)", R"("now_life06": 600, "is_boss06": 1,)"}}); // the first wave's second void
     battle.SetMode(BattleData::EMode::MultiRaid);
     battle.raidParamData.limitTurn = 7;
     battle.raidParamData.breakMax = 400;
@@ -312,6 +312,13 @@ TEST_F(BattleFlowTest, ARaidsPartyStartsWithAFullGaugeAndItsTurnLimitAndNavigato
     EXPECT_EQ(ctrl->RemainTurn(), 7);
     EXPECT_EQ(ctrl->GetRaidLocalData().breakMax, 40000);
     EXPECT_EQ(ctrl->GetRaidLocalData().breakValue, 8000);
+
+    // The wave's boss is the raid's, for the rules and the kills, with no HUD to find it.
+    Run(ctrl->ProcStartWave());
+    std::vector<Ref<BattleUnit>> bosses;
+    ctrl->GetUnitsBy(bosses, [](const Ref<BattleUnit>& unit) { return unit->Data().IsBoss(); });
+    ASSERT_EQ(bosses.size(), 1u);
+    EXPECT_EQ(ctrl->GetRaidLocalData().bossUnit, bosses.front());
 }
 
 TEST_F(BattleFlowTest, TheGaugeEventsAreRecordsOfTheirOwnKindsAndTypes)
