@@ -17,6 +17,24 @@ Asset<Material> MaterialOf(std::string_view shader, Color color)
     return material;
 }
 
+// A white stroke's material, as light on its shaded side as on its lit one.
+Asset<Material> WhiteInk()
+{
+    const Asset<Material> ink = MaterialOf(ShaderNames::Stroke, Color::White());
+    ink->SetColor("_ShadowColor", Color::White());
+    return ink;
+}
+
+// A face that lies wholly inside its stroke, as a cluster's inner triangle does: every corner has the same place
+// across.
+Asset<Mesh> FaceWhollyInsideItsStroke()
+{
+    constexpr float HalfWidth = 0.05f;
+    const Asset<Mesh> face = MakeGrid({100, 60}, 1, 1);
+    face->SetUv2(std::vector<Vector2>(face->Uv().size(), Vector2(0, HalfWidth)));
+    return face;
+}
+
 class MeshRendererTest : public MeshTest {
 protected:
     // The camera looks straight down on a white ground, which throws no shadow, and the light from overhead lays the
@@ -419,9 +437,7 @@ TEST_F(MeshRendererTest, AStrokeCoversEachPixelByTheShareOfItThatItsWidthTakes)
         for (const Vector2 uv : band->Uv())
             across.emplace_back((uv.x - 0.5f) * drawn, given.width / 2);
         band->SetUv2(std::move(across));
-        const Asset<Material> ink = MaterialOf(ShaderNames::Stroke, Color::White());
-        ink->SetColor("_ShadowColor", Color::White());
-        const auto stroke = AddRenderer<MeshRenderer>(band, ink);
+        const auto stroke = AddRenderer<MeshRenderer>(band, WhiteInk());
         stroke->GetTransform()->SetRotation(glm::angleAxis(glm::radians(Slant), Vector3(0, 0, 1)));
         Draw();
         for (int y = ScreenHeight / 2 - Length / 4; y < ScreenHeight / 2 + Length / 4; ++y) {
@@ -441,19 +457,27 @@ TEST_F(MeshRendererTest, AStrokeCoversEachPixelByTheShareOfItThatItsWidthTakes)
     }
 }
 
-// A face that lies wholly inside its stroke, as a cluster's inner triangle does, gives every corner the same place
-// across: the coordinate does not change over a pixel, and the pixel is covered whole, not left out.
+// The place across does not change over a pixel there, and the pixel is covered whole, not left out.
 TEST_F(MeshRendererTest, AFaceWhollyInsideItsStrokeIsDrawnWhole)
 {
-    constexpr float HalfWidth = 0.05f;
-    const Asset<Mesh> face = MakeGrid({100, 60}, 1, 1);
-    face->SetUv2(std::vector<Vector2>(face->Uv().size(), Vector2(0, HalfWidth)));
-    const Asset<Material> ink = MaterialOf(ShaderNames::Stroke, Color::White());
-    ink->SetColor("_ShadowColor", Color::White());
-    AddRenderer<MeshRenderer>(face, ink);
+    AddRenderer<MeshRenderer>(FaceWhollyInsideItsStroke(), WhiteInk());
     Draw();
     EXPECT_EQ(CoveredInRow(ScreenHeight / 2), 100);
     EXPECT_EQ(PixelAt(ScreenWidth / 2, ScreenHeight / 2).g, 255);
+}
+
+// A stroke lays its colour over what lies under it and leaves the pixel's cover as it was, where the edge pass finds
+// its marks: over a clear picture the pixels take the stroke's colour and stay clear.
+TEST_F(MeshRendererTest, AStrokeLeavesTheCoverUnderItAsItWas)
+{
+    const auto picture = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    camera->SetTargetTexture(picture);
+    camera->SetBackgroundColor(Color::Clear());
+    AddRenderer<MeshRenderer>(FaceWhollyInsideItsStroke(), WhiteInk());
+    Draw();
+    const Color32 middle = picture->ReadPixels().At(ScreenWidth / 2, ScreenHeight / 2);
+    EXPECT_EQ(middle.g, 255) << "the stroke's colour is laid in";
+    EXPECT_EQ(middle.a, 0) << "the cover under it stays";
 }
 
 TEST_F(MeshRendererTest, ToonLightsTheSideThatFacesTheLightAndShadesTheOther)
