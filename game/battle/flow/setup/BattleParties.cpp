@@ -12,9 +12,9 @@
 #include "game/battle/units/BtlConst.h"
 #include "game/resources/sound/SoundManager.h"
 
-// The two sides: the client's party once, at the start, and the enemy's for each wave.
 #include <ranges>
 
+// The two sides: the client's party once, at the start, and the enemy's for each wave.
 namespace VQX::Battle {
 namespace {
 
