@@ -213,6 +213,11 @@ bool UserData::IsQuestStaminaMax() const
     return QuestStaminaData().IsMax();
 }
 
+bool UserData::IsQuestStaminaShortOf(int need) const
+{
+    return QuestStaminaData().HasSnapshot() && QuestStaminaNowValue() < need;
+}
+
 void UserData::SetQuestStaminaOneRecoveryTimeSecond(float seconds)
 {
     QuestStaminaData().SetOneRecoveryTimeSecond(seconds);

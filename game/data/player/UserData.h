@@ -90,6 +90,9 @@ public:
     int QuestStaminaMaxValue() const;
     double QuestStaminaRecoveryRestTime() const;
     bool IsQuestStaminaMax() const;
+    // No login reply carries the quest meter: until a battle result or a recovery fills it, the server alone knows
+    // whether a quest is affordable, so a meter without a snapshot is never short.
+    bool IsQuestStaminaShortOf(int need) const;
     void SetQuestStaminaOneRecoveryTimeSecond(float seconds);
 
     UserStaminaData& PvEStaminaData() const;

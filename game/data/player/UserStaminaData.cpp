@@ -26,6 +26,7 @@ void UserStaminaData::RefreshFromServer(int value, int maximum, DateTime now, Da
     serverNow = value;
     serverMax = maximum;
     is_not_stamina_time_recover = isNotTimeRecover;
+    hasSnapshot = true;
     Refresh(now);
 }
 

@@ -23,6 +23,9 @@ public:
     double RecoveryRestTime() const { return recoveryRestTime; }
     bool IsMax() const { return NowValue() >= MaxValue(); }
     bool IsNotStaminaTimeRecover() const { return is_not_stamina_time_recover(); }
+    // False until a reply or a local change gives the meter its first snapshot: its 0 of 0 then says nothing of what
+    // the server holds.
+    bool HasSnapshot() const { return hasSnapshot; }
 
     void SetOneRecoveryTimeSecond(float seconds) { oneRecoveryTimeSecond = seconds; }
     void SetChangeNowValueEvent(ChangeValueEvent<int> callback) { changeNowValueEvent = std::move(callback); }
@@ -52,6 +55,7 @@ private:
     EncInt serverNow;
     EncInt serverMax;
     PlayerFlag is_not_stamina_time_recover;
+    bool hasSnapshot = false;
 };
 
 } // namespace VQX

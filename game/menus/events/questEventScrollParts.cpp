@@ -307,12 +307,13 @@ void questEventScrollParts::SetInput(bool isEnabled) const
     qEv->SetRaycastEnable(isEnabled, true, true);
 }
 
-// Short of stamina, the player may recover it and tap again.
+// Short of stamina, the player may recover it and tap again. A meter that no reply has filled yet offers nothing: its
+// figures would be the empty meter's, and an item spent on them would buy nothing she was shown.
 void questEventScrollParts::_onDetailButton()
 {
     if (!qCon || !qEv)
         return;
-    if (Player().QuestStaminaNowValue() < data.consumption_stamina) {
+    if (Player().IsQuestStaminaShortOf(data.consumption_stamina)) {
         SetInput(false);
         qEv->Start(ShortageStamina());
         return;

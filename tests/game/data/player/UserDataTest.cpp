@@ -76,6 +76,23 @@ TEST_F(UserDataTest, StaminaWithoutARecoveryTimeOrWithoutRecovery)
     EXPECT_EQ(meter.NowValue(), 10);
 }
 
+// No login reply fills the quest meter: until a reply does, its 0 of 0 is no shortage. A reply that cannot be read
+// fills nothing, and a return to the title empties the meter again.
+TEST_F(UserDataTest, TheQuestMeterIsShortOnlyOnceAReplyHasFilledIt)
+{
+    player.Init();
+    EXPECT_FALSE(player.IsQuestStaminaShortOf(1));
+    player.QuestStaminaData().RefreshFromServer(FromJson<ResponseUserStaminaData>(R"({"modified": "soon"})"), Noon);
+    EXPECT_FALSE(player.IsQuestStaminaShortOf(1));
+
+    player.QuestStaminaData().RefreshFromServer(3, 50, Noon, Noon, true);
+    EXPECT_TRUE(player.IsQuestStaminaShortOf(4));
+    EXPECT_FALSE(player.IsQuestStaminaShortOf(3));
+
+    player.Init();
+    EXPECT_FALSE(player.IsQuestStaminaShortOf(4));
+}
+
 TEST_F(UserDataTest, PremiumCurrencyIsSpentFreePartFirst)
 {
     struct Case {

@@ -15,6 +15,7 @@
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
+#include "tests/driver/ScreenReader.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
@@ -33,6 +34,8 @@ using Testing::GameServer;
 constexpr const char* Festival = "EVT_0001";
 constexpr const char* RewardSteps = "api/v1/event/accum/reward/EVT_0001";
 constexpr const char* Receive = "Asset_Data/Image_TotalPoint/Button_Confirm";
+// The festival's quest of 15 stamina.
+constexpr const char* GuardTheLights = "祭の灯を守れ";
 // The error window with its close button alone: the player stays.
 constexpr const char* StayingError =
     R"({"return_status": 422, "error_data": {"title": "エラー", "body": "少し待ってください。", "buttonBitFlag": 8}})";
@@ -105,6 +108,20 @@ protected:
     static std::string TextAt(const Ref<GameObject>& object, std::string_view path)
     {
         return object->Find<TextController>(path)->GetText();
+    }
+
+    // Taps the row of the event page's quest of that title.
+    void TapQuest(std::string_view title)
+    {
+        const Ref<GameObject> content = Wait("Quest_BG/Scroll View/Viewport/Content");
+        for (const Ref<GameObject>& row : content->Children()) {
+            if (row->IsActiveSelf() && TextAt(row, "gfx/Img_Chapter_Widget/Txt_ChapterTitle") == title) {
+                row->SetName("Row_Chosen");
+                Tap("Row_Chosen");
+                return;
+            }
+        }
+        FAIL() << title;
     }
 
     Ref<questEventMenuController> controller;
@@ -353,18 +370,7 @@ TEST_F(EventScreensTest, AQuestShortOfStaminaOffersTheRecoveryAndOneWithEnoughGo
 {
     GameManager::GetUserData().QuestStaminaData().RefreshFromServer(0, 50, {}, {}, true);
     OpenFestival();
-    const auto tapQuest = [this](std::string_view id) {
-        const Ref<GameObject> content = Wait("Quest_BG/Scroll View/Viewport/Content");
-        for (const Ref<GameObject>& row : content->Children()) {
-            if (row->IsActiveSelf() && TextAt(row, "gfx/Img_Chapter_Widget/Txt_ChapterTitle") == id) {
-                row->SetName("Row_Chosen");
-                Tap("Row_Chosen");
-                return;
-            }
-        }
-        FAIL() << id;
-    };
-    tapQuest("祭の灯を守れ");
+    TapQuest(GuardTheLights);
     Expect("Current/Text_Curren_Num", "0");
     Expect("Necessary/Text_Curren_Num", "15");
     Sleep(0.6);
@@ -376,10 +382,24 @@ TEST_F(EventScreensTest, AQuestShortOfStaminaOffersTheRecoveryAndOneWithEnoughGo
 
     GameManager::GetUserData().QuestStaminaData().RefreshFromServer(15, 50, {}, {}, true);
     SetNotBuiltTolerated(true);
-    tapQuest("祭の灯を守れ");
+    TapQuest(GuardTheLights);
     WaitUntil("the friend selection", [] { return Root().IsBusy(); });
     const UserData& player = GameManager::GetUserData();
     EXPECT_EQ(player.ReturnMenuQuestEventID(), Festival);
+}
+
+// After a login the quest meter holds no snapshot (no login reply carries it), so its 0 is no shortage: the quest goes
+// on, and no recovery is offered against figures of 0 that would spend an item for nothing shown.
+TEST_F(EventScreensTest, AMeterThatNoReplyHasFilledOffersNoRecovery)
+{
+    ASSERT_FALSE(GameManager::GetUserData().QuestStaminaData().HasSnapshot());
+    OpenFestival();
+    SetNotBuiltTolerated(true);
+    TapQuest(GuardTheLights);
+    WaitUntil("the friend selection", [] { return Root().IsBusy(); });
+    EXPECT_TRUE(Journey::FindActive("Canvas_Cmn_Dialog_000_Compare").empty());
+    EXPECT_EQ(GameManager::GetUserData().ReturnMenuQuestEventID(), Festival);
+    EXPECT_TRUE(Server().CallsTo("api/v1/my/stamina/use").empty());
 }
 
 // A row has three mission slots: a quest with a fourth mission shows the first three, and they alone make it complete.
