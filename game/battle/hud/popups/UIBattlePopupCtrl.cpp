@@ -175,7 +175,23 @@ void UIBattlePopupCtrl::LateUpdateSelf()
     follow(damages);
     follow(takes);
     follow(takeNums);
+    KeepShownInside();
     KeepDamagesApart();
+}
+
+void UIBattlePopupCtrl::KeepShownInside()
+{
+    const std::optional<Rect> room = DamageRoom();
+    if (!room)
+        return;
+    const auto keep = [&room](const auto& pool) {
+        for (const auto& popup : pool)
+            if (popup && popup->IsShown())
+                popup->KeepInside(*room);
+    };
+    keep(damages);
+    keep(takes);
+    keep(takeNums);
 }
 
 namespace {

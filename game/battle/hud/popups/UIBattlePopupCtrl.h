@@ -62,7 +62,9 @@ private:
     // over their targets, or below them where the column would climb off the canvas. A target's own numbers keep
     // their place.
     void KeepDamagesApart();
-    // Where the damage numbers must stay, in the space of their places: their panel's rect.
+    // Every shown pop-up lies whole within the room, from side to side.
+    void KeepShownInside();
+    // Where the pop-ups must stay, in the space of their places: their panel's rect, which holds them all.
     std::optional<Rect> DamageRoom() const;
 
     bool PlayEffectOrNumber(EBtlEffectType effectType, int value, Ref<Transform> target, Vector3 offset, float delay,

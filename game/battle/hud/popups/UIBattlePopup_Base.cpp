@@ -24,6 +24,28 @@ void UIBattlePopup_Base::Raise(float by)
         topGO->GetTransform()->SetLocalPosition(topGO->GetTransform()->LocalPosition() + Vector3(0, by, 0));
 }
 
+Rect UIBattlePopup_Base::Area() const
+{
+    const Ref<RectTransform> rect = topGO ? topGO->GetTransform().As<RectTransform>() : nullptr;
+    if (!rect)
+        return {};
+    const Rect own = rect->GetRect();
+    const Vector2 at(rect->LocalPosition());
+    return Rect::FromCorners(at + own.Min(), at + own.Max());
+}
+
+void UIBattlePopup_Base::KeepInside(const Rect& room)
+{
+    const Rect own = Area();
+    float by = 0;
+    if (own.x < room.x)
+        by = room.x - own.x;
+    else if (own.Max().x > room.Max().x)
+        by = room.Max().x - own.Max().x;
+    if (by != 0)
+        topGO->GetTransform()->SetLocalPosition(topGO->GetTransform()->LocalPosition() + Vector3(by, 0, 0));
+}
+
 void UIBattlePopup_Base::UpdatePostion()
 {
     if (IsPlaying())

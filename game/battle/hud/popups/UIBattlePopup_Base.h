@@ -20,6 +20,11 @@ public:
     bool IsShown() const;
     // Moves it up its canvas from where it was placed over its target, until it is placed again.
     void Raise(float by);
+    // The room that it takes on its canvas, in the space of its parent.
+    virtual Rect Area() const;
+    // Moves it sideways as far as it lies past either side of the room, until it is placed again, so that a pop-up
+    // over a unit at the screen's edge is read whole.
+    void KeepInside(const Rect& room);
     // The component that runs the play tasks, since the pop-up is inactive until its task shows it. Without one they
     // run on the pop-up controller above it, or else on the parent's transform.
     void SetTaskHost(Ref<Component> host) { taskHost = host; }

@@ -30,7 +30,7 @@ public:
     static float ScaleOf(EDamageSz sz);
 
     // The room that it takes on its canvas, at its size: its number and the plate below it.
-    Rect Area() const;
+    Rect Area() const override;
 
 protected:
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/hud/popups/UIBattlePopupCtrl.h"
 #include "game/battle/hud/popups/UIBattlePopup_Damage.h"
+#include "game/battle/hud/popups/UIBattlePopup_Take.h"
 #include "game/battle/hud/popups/UIBattlePopup_TakeNum.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "tests/support/game/GameTest.h"
@@ -134,6 +135,17 @@ protected:
         return areas;
     }
 
+    // The first shown pop-up of that kind in the pools.
+    template <class Popup>
+    Ref<Popup> Shown() const
+    {
+        for (const Ref<GameObject>& child : pops->GetGameObject()->Find("panel")->Children()) {
+            if (const Ref<Popup> popup = child->GetComponent<Popup>(); popup && popup->IsShown())
+                return popup;
+        }
+        return nullptr;
+    }
+
     static bool Overlap(const Rect& first, const Rect& second) { return !first.Intersection(second).IsEmpty(); }
 
     Ref<UIBattlePopupCtrl> pops;
@@ -191,6 +203,31 @@ TEST_F(PopupPoolsTest, ANumberThatWouldClimbOffTheCanvasStandsBelowTheOthers)
         below += shown[one].y < shown[0].y ? 1 : 0;
     }
     EXPECT_GT(below, 0) << "the room above the first holds them all: the test shows nothing";
+}
+
+// A pop-up over a unit at the screen's edge, a damage number past its right side or a miss past its left, is moved in
+// sideways until it lies whole on the canvas; its height is kept.
+TEST_F(PopupPoolsTest, APopUpPastASideOfTheCanvasIsMovedInUntilItIsWhole)
+{
+    const Rect room = pops->GetGameObject()->Find("panel")->GetTransform().As<RectTransform>()->GetRect();
+    ASSERT_TRUE(pops->PlayDamage(649, EDamageSz::M, 1, false, false, Unit("AtTheRight"), {}, 0));
+    ASSERT_TRUE(pops->PlaySys(EBtlEffSysType::Miss, Unit("AtTheLeft"), {}, 0, {}));
+    Step();
+    const struct {
+        Ref<UIBattlePopup_Base> popup;
+        float x;
+    } cases[] = {{Shown<UIBattlePopup_Damage>(), room.Max().x - 20}, {Shown<UIBattlePopup_Take>(), room.x - 60}};
+    for (const auto& one : cases) {
+        ASSERT_TRUE(one.popup);
+        const Ref<Transform> place = one.popup->GetGameObject()->GetTransform();
+        place->SetLocalPosition(Vector3(one.x, 40, 0)); // where a unit at the edge puts it
+        pops->LateUpdateSelf();
+        const Rect area = one.popup->Area();
+        EXPECT_GE(area.x, room.x) << one.popup->GetGameObject()->Name();
+        EXPECT_LE(area.Max().x, room.Max().x) << one.popup->GetGameObject()->Name();
+        EXPECT_TRUE(area.x == room.x || area.Max().x == room.Max().x) << "moved no further than it must";
+        EXPECT_EQ(place->LocalPosition().y, 40);
+    }
 }
 
 } // namespace
