@@ -11,6 +11,7 @@
 #include "tests/driver/Driver.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <ctime>
@@ -22,6 +23,15 @@ inline double Megabytes(std::int64_t bytes)
 {
     constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
     return static_cast<double>(bytes) / BytesPerMegabyte;
+}
+
+// The allocator keeps much of what was freed, more or less by how the threads happened to share the heap: over the
+// same three battles the process grew by 10 MB in one run and by 220 in the next. Once it has given that back, what
+// is left is held.
+inline std::int64_t ResidentAfterReturningFreed()
+{
+    malloc_trim(0);
+    return Engine::SystemInfo::UsedMemory();
 }
 
 inline void ReportMemory(benchmark::State& state)
@@ -75,6 +85,8 @@ struct FrameCost {
     double inAll = 0;
     double allThreads = 0;
     double mainThread = 0;
+    // The frames drawn: one, or none for a frame that showed nothing new.
+    int drawn = 0;
 
     FrameCost& operator+=(const FrameCost& other)
     {
@@ -82,6 +94,7 @@ struct FrameCost {
         inAll += other.inAll;
         allThreads += other.allThreads;
         mainThread += other.mainThread;
+        drawn += other.drawn;
         return *this;
     }
 };
@@ -89,7 +102,8 @@ struct FrameCost {
 // Steps the game one frame and draws it once, where the window draws it: in the frame's Draw phase, after the layout
 // and before the end of the frame, so that what the frame hands to other cores meanwhile overlaps the drawing as it
 // does in the game. The drawing fills the draw lists itself, so the filling that "outside" counts is timed apart,
-// after the frame, over the same scene: the frame's own figures count it once.
+// after the frame, over the same scene: the frame's own figures count it once. A frame that shows nothing new is not
+// drawn, as at the window, and fills no list there either.
 inline FrameCost DrawnFrame(Journey::Driver& driver, Engine::DrawList& list)
 {
     using Clock = std::chrono::steady_clock;
@@ -105,9 +119,13 @@ inline FrameCost DrawnFrame(Journey::Driver& driver, Engine::DrawList& list)
     cost.allThreads = ProcessSeconds() - startOnAllThreads;
     cost.mainThread = ThreadSeconds() - startOnMainThread;
 
-    const Clock::time_point collecting = Clock::now();
-    CollectEveryView(list);
-    cost.outside = cost.inAll - drawing + secondsSince(collecting);
+    cost.outside = cost.inAll - drawing;
+    cost.drawn = drawing > 0 ? 1 : 0;
+    if (cost.drawn > 0) {
+        const Clock::time_point collecting = Clock::now();
+        CollectEveryView(list);
+        cost.outside += secondsSince(collecting);
+    }
     return cost;
 }
 
@@ -135,6 +153,7 @@ void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame each
     state.counters["in_all_ms"] = total.inAll / frames * 1000;
     state.counters["all_threads_ms"] = total.allThreads / frames * 1000;
     state.counters["main_thread_ms"] = total.mainThread / frames * 1000;
+    state.counters["drawn_share"] = total.drawn / frames;
     // Where the skinned meshes were bent: the parts a frame that the workers made, and those that the main thread
     // made as it drew, for want of a worker that had taken them.
     const Engine::SkinBending::MadeParts bent = Engine::SkinBending::TakeMadeParts();

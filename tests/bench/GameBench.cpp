@@ -163,14 +163,17 @@ void TripsBetweenTitleAndHome(benchmark::State& state)
             Journey::ReachTitleMenu(driver);
             Journey::LogInFromTitle(driver);
             driver.Sleep(TripSettleSeconds);
+            // The driver's own record of every frame's time, which the game does not keep, is not the trips'.
+            driver.TakeFrameTimes();
         };
         Trip();
         const int objectsBefore = Scenes::ObjectCount();
-        const std::int64_t memoryBefore = SystemInfo::UsedMemory();
+        const std::int64_t memoryBefore = Bench::ResidentAfterReturningFreed();
         for (int trip = 0; trip < Trips; ++trip)
             Trip();
         state.counters["objects_more"] = static_cast<double>(Scenes::ObjectCount() - objectsBefore);
         state.counters["rss_mb_more"] = Megabytes(SystemInfo::UsedMemory() - memoryBefore);
+        state.counters["rss_mb_more_held"] = Megabytes(Bench::ResidentAfterReturningFreed() - memoryBefore);
         ReportMemory(state);
     }
 }

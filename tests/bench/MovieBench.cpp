@@ -49,8 +49,11 @@ void ViewerPlayingHigh(benchmark::State& state)
     double slowest = 0;
     int overBudget = 0;
     std::vector<double> frames;
+    int drawn = 0;
     for (auto _ : state) {
-        const double seconds = Bench::DrawnFrame(driver, list).inAll;
+        const Bench::FrameCost cost = Bench::DrawnFrame(driver, list);
+        const double seconds = cost.inAll;
+        drawn += cost.drawn;
         slowest = std::max(slowest, seconds);
         overBudget += seconds > FrameBudgetSeconds ? 1 : 0;
         frames.push_back(seconds);
@@ -61,6 +64,8 @@ void ViewerPlayingHigh(benchmark::State& state)
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
     state.counters["slowest_ms"] = slowest * 1000;
     state.counters["frames_over_16ms"] = overBudget;
+    // The frames that showed nothing new are not drawn, as at the window, and take little: they count among the rest.
+    state.counters["drawn_share"] = drawn / static_cast<double>(frames.size());
     state.counters["late_pictures"] = player->LatePictures() - lateBefore;
     state.counters["position_s"] = static_cast<double>(player->Position()) / 1000;
 }

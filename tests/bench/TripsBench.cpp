@@ -10,8 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <malloc.h>
-
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@ namespace {
 using namespace Engine;
 using Bench::Megabytes;
 using Bench::ReportMemory;
+using Bench::ResidentAfterReturningFreed;
 
 constexpr int Trips = 100;
 
@@ -69,15 +68,6 @@ const std::vector<LargeScreen>& LargeScreens()
         {"battle", TripToATowerBattle(), TowerStory()},
     };
     return screens;
-}
-
-// The allocator keeps much of what was freed, more or less by how the threads happened to share the heap: over the
-// same three battles the process grew by 10 MB in one run and by 220 in the next. Once it has given that back, what
-// is left is held.
-std::int64_t ResidentAfterReturningFreed()
-{
-    malloc_trim(0);
-    return SystemInfo::UsedMemory();
 }
 
 // The driver keeps the time of every frame it steps, some hundred a trip, which the game does not: over a hundred trips
