@@ -224,7 +224,7 @@ PONYTAIL_LOCKS_PART = 1.1
 # Its lines lie in the grooves between the locks that its rings swell into: all round, but on the side towards her
 # head, which is hidden, and between the tresses that lie over it, whose outlines part them.
 PONYTAIL_LINES = (0, 6, 10, 12)
-# Down the crest of a lock the card paints a light streak, in the soft light of the shine's ring: a clear band three
+# Down the crest of a lock the card paints a light streak, as light as the shine's ring: a clear band three
 # times as broad as the lines, from just under her bow to where the locks part (from her shoulder and twice as broad
 # as them, it read as a faint thread broken where the tress turned). The tail's own is on the lock behind her, out of
 # the tresses' way; the two tresses before her carry the others.
@@ -281,7 +281,7 @@ def ponytail_tress(name, surface, crest, lift, breadth, reach, mat):
 
 def ponytail_tresses(tail, mat):
     surface = TubeSurface(tail, PONYTAIL_SEGMENTS)
-    streak = shine_ring_material(mat["base_colour"])
+    streak = streak_material(mat["base_colour"])
     pieces = []
     for k, (crest, lift, breadth, reach, streaked) in enumerate(PONYTAIL_TRESSES):
         tress = ponytail_tress(f"ponytail_tress_{k}", surface, crest, lift, breadth, reach, mat)
@@ -298,7 +298,7 @@ def side_ponytail(mat, tie, joints):
     tail = shapes.tube("ponytail", centres, PONYTAIL_RADII, mat, segments=PONYTAIL_SEGMENTS,
                        profile=lambda a, i: ponytail_profile(a, i, len(centres) - 1))
     tresses = ponytail_tresses(tail, mat)
-    streaks = lines_on(tail, PONYTAIL_SEGMENTS, PONYTAIL_STREAKS, shine_ring_material(mat["base_colour"]),
+    streaks = lines_on(tail, PONYTAIL_SEGMENTS, PONYTAIL_STREAKS, streak_material(mat["base_colour"]),
                        reach=PONYTAIL_STREAK_REACH, width=PONYTAIL_STREAK_WIDTH)
     tail = shapes.join("ponytail", [with_lines(tail, PONYTAIL_SEGMENTS, PONYTAIL_LINES, mat["base_colour"]), streaks]
                        + tresses)
@@ -1009,12 +1009,22 @@ SHINE_RING_LIFT, STRAND_LIFT, SHINE_LIFT = 0.0008, 0.0015, 0.003
 BROW_LIFT = 0.004
 
 
+# Her card paints a lock's streak as light on the side of the lock turned from the light as on the lit side: lit
+# as her face is, it falls into shade only with her face, where lit by the lock's own roundness it sank into the
+# hair's shade over half the tail.
+FLAT_LIT = {"HAIR_streak"}
+
 # The strokes that lie on the hair, lowest first: they blend over what is drawn before them, in this order.
-HAIR_STROKES = ("HAIR_shine_ring", "HAIR_strand", "HAIR_shine")
+HAIR_STROKES = ("HAIR_shine_ring", "HAIR_streak", "HAIR_strand", "HAIR_shine")
 
 
 def shine_ring_material(colour):
     return material("HAIR_shine_ring", shade(colour, SHINE_RING_LIGHTER), colour, outline=0.0, shader=shapes.STROKE)
+
+
+def streak_material(colour):
+    """A streak down a lock, in the ring's light. A material of its own, so that it can be lit flat (`FLAT_LIT`)."""
+    return material("HAIR_streak", shade(colour, SHINE_RING_LIGHTER), colour, outline=0.0, shader=shapes.STROKE)
 
 
 def shine_material(colour):
@@ -1289,7 +1299,7 @@ def hair(look):
     shapes.draw_last(whole, HAIR_STROKES)
     # Her pictures paint the ornaments flat, as they do her face: lit as the face is, a gold leaf in the hair's shade
     # no longer turns brown.
-    parts.light_from_the_front(whole, ornament_materials)
+    parts.light_from_the_front(whole, ornament_materials | FLAT_LIT)
     shapes.bind(whole, armature)
 
 

@@ -311,8 +311,10 @@ Vector3 NearestOnTriangle(Vector3 point, Vector3 a, Vector3 b, Vector3 c)
     return nearest;
 }
 
-// The strokes drawn on a warden's hair: the locks' and tresses' lines, the braid's lines, the shine and its ring.
-constexpr const char* HairStrokes[] = {"HAIR_strand", "HAIR_plait_line", "HAIR_shine", "HAIR_shine_ring"};
+// The strokes drawn on a warden's hair: the locks' and tresses' lines, the braid's lines, the shine and its ring, the
+// ponytail's streaks.
+constexpr const char* HairStrokes[] = {"HAIR_strand", "HAIR_plait_line", "HAIR_shine", "HAIR_shine_ring",
+                                       "HAIR_streak"};
 
 // Every stroke on a warden's hair lies just over the hair, and faces out of it: a line that leapt from one piece onto
 // the next stood out from the hair as a thread between them, a point of the shine that fell through the opening for
@@ -357,6 +359,29 @@ TEST_F(SampleModels, EveryStrokeOnAWardensHairLiesJustOverTheHairAndFacesOutOfIt
         }
         EXPECT_GT(strokes, 0) << name;
     }
+}
+
+// 朱宮 灯里's card paints the light streaks down her ponytail as clearly on the tail's shaded side as on its lit side:
+// their normals face forwards, as her face's do, so that they fall into shade only with her face. Lit by the tail's
+// own roundness, the streak on the lock behind her and the tresses' sides turned from the light sank into the hair's
+// shade.
+TEST_F(SampleModels, ThePonytailsStreaksAreLitAsHerFaceIs)
+{
+    constexpr float LeastForwards = 0.7f;
+    const Asset<Model> model = Load("MDL_HAIR_0001_00", "avatar/hair/hair_0001");
+    ASSERT_TRUE(model);
+    int corners = 0;
+    for (const Ref<SkinnedMeshRenderer>& renderer :
+         model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        const Mesh& mesh = *renderer->SharedMesh();
+        for (const auto& triangle : TrianglesOf(mesh, renderer->SharedMaterials(), "HAIR_streak")) {
+            for (const std::uint32_t corner : triangle) {
+                EXPECT_GT(glm::normalize(mesh.Normals()[corner]).z, LeastForwards) << "corner " << corner;
+                ++corners;
+            }
+        }
+    }
+    EXPECT_GT(corners, 0);
 }
 
 // Whether any of the triangles lies before a point seen from the front: over it, and nearer along z, where she looks.
