@@ -10,10 +10,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "tests/bench/FrameTimes.h"
+#include "tests/bench/LiveHeap.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/driver/Script.h"
 #include "tests/driver/Title.h"
+#include "tests/support/HeapInUse.h"
 
 #include <benchmark/benchmark.h>
 
@@ -169,11 +171,16 @@ void TripsBetweenTitleAndHome(benchmark::State& state)
         Trip();
         const int objectsBefore = Scenes::ObjectCount();
         const std::int64_t memoryBefore = Bench::ResidentAfterReturningFreed();
+        const std::int64_t heapBefore = Bench::LiveHeapBytes();
+        const std::int64_t cHeapBefore = Engine::Testing::HeapInUseBytes();
         for (int trip = 0; trip < Trips; ++trip)
             Trip();
         state.counters["objects_more"] = static_cast<double>(Scenes::ObjectCount() - objectsBefore);
         state.counters["rss_mb_more"] = Megabytes(SystemInfo::UsedMemory() - memoryBefore);
         state.counters["rss_mb_more_held"] = Megabytes(Bench::ResidentAfterReturningFreed() - memoryBefore);
+        // As in the trips to the large screens: what C++ code holds more, and what every malloc holds more.
+        state.counters["heap_mb_more"] = Megabytes(Bench::LiveHeapBytes() - heapBefore);
+        state.counters["c_heap_mb_more"] = Megabytes(Engine::Testing::HeapInUseBytes() - cHeapBefore);
         ReportMemory(state);
     }
 }
