@@ -694,7 +694,7 @@ Task MenuPartyCtrl::_procChangeHierarchy(EPartyMenuHierarchy hierarchy)
     }
     // What was sold or spent since the presets were saved leaves them before the menu copies them.
     if (isFirstOpening)
-        User().PartySack().LeaveOutWhatIsNotOwned();
+        User().PartySack().LeaveOutWhatIsNotOwned(User());
     AddHistory(hierarchy, isFirstOpening ? User().PartySack() : *NowPartySack());
     if (std::exchange(isClearHistory, false))
         ClearHistory();

@@ -87,7 +87,7 @@ void Restore(UserData& player)
         RestorePreset(*presets.GetPartyData_ByIndex(index), record.presets[index]);
     if (record.selected_index >= 0 && record.selected_index < GameDefine::PARTY_MAIN_PRESET_MAX)
         presets.ChangeSelectedData(record.selected_index);
-    presets.LeaveOutWhatIsNotOwned();
+    presets.LeaveOutWhatIsNotOwned(player);
 }
 
 } // namespace VQX::PartyFile

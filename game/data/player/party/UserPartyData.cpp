@@ -175,9 +175,8 @@ int Owned(const UserData& player, int id, Lookup lookup)
 
 } // namespace
 
-void UserPartyData::LeaveOutWhatIsNotOwned()
+void UserPartyData::LeaveOutWhatIsNotOwned(const UserData& player)
 {
-    const UserData& player = GameManager::GetUserData();
     for (const auto& slot : unitDatas) {
         slot->SetMainUnit(OwnedUnitCard(player, slot->UserUnitCardID()));
         slot->SetEquipUnit(OwnedUnitCard(player, slot->UserAppendUnitCardID()));

@@ -10,6 +10,7 @@
 namespace VQX {
 
 struct DebugPartyInitDesc;
+class UserData;
 
 // A party preset: a formation, four unit slots and eight support slots. Its rules, in PartyRules.cpp, look at this one
 // preset only: the same unit or sword may be in several.
@@ -63,8 +64,8 @@ public:
     // ids of the description. No flow calls it.
     void SetData_Debug(const DebugPartyInitDesc& desc);
     void UpdateReadDeepData_FromLocal();
-    // Empties every slot id that names nothing the player holds, then re-reads the records.
-    void LeaveOutWhatIsNotOwned();
+    // Empties every slot id that names nothing `owner` holds, then re-reads the records.
+    void LeaveOutWhatIsNotOwned(const UserData& owner);
     void UpdateSupportReadData_FromLocal();
     // The preset's id and selection are only copied when `isDeep`; the owner's name never is.
     void Copy(const UserPartyData& source, bool isDeep);

@@ -119,10 +119,10 @@ void UserPartySack::CheckAndAdjustCorrectData(bool isRunEvent)
         dataList[index]->CheckAndAdjustCorrectData(isRunEvent);
 }
 
-void UserPartySack::LeaveOutWhatIsNotOwned()
+void UserPartySack::LeaveOutWhatIsNotOwned(const UserData& owner)
 {
     for (int index = 0; index < GameDefine::PARTY_MAIN_PRESET_MAX; ++index)
-        dataList[index]->LeaveOutWhatIsNotOwned();
+        dataList[index]->LeaveOutWhatIsNotOwned(owner);
     CheckAndAdjustCorrectData(false);
 }
 

@@ -39,9 +39,9 @@ public:
     bool IsEquippedAmulet(int id) const;
 
     void CheckAndAdjustCorrectData(bool isRunEvent);
-    // Takes out of the normal presets every card, sword, amulet and formation that the player no longer holds (sold,
+    // Takes out of the normal presets every card, sword, amulet and formation that `owner` no longer holds (sold,
     // spent as a material, or never hers), re-reads the rest and corrects the slots.
-    void LeaveOutWhatIsNotOwned();
+    void LeaveOutWhatIsNotOwned(const UserData& owner);
     void UpdateReadData();
     void UpdateSupportReadData();
 

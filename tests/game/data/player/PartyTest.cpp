@@ -262,7 +262,7 @@ TEST_F(PartyTest, ACardNoLongerHeldLeavesTheStoredPresets)
     party->SetMainUnit_Safe(0, player.GetUserData_UnitCard_ByID(Akari), false);
     ASSERT_TRUE(party->SetSupport_Safe(0, player.GetUserData_SupportCard_ByID(SoldSupport), false));
     player.SupCardSack().RemoveDataByID(SoldSupport);
-    player.PartySack().LeaveOutWhatIsNotOwned();
+    player.PartySack().LeaveOutWhatIsNotOwned(player);
     EXPECT_EQ(Saved().user_support_chara_ids[0], 0);
     EXPECT_THAT(Saved().user_card_ids, ElementsAre(Akari, 0, 0, 0));
 }
