@@ -309,7 +309,8 @@ void MenuNestInvasionListCtrl::_pushItem_QuestAndBoss(const std::string& label)
     if (!record || _step != EStep::SelectList_Main)
         return;
     requestRecieveIndex = *index;
-    const bool isShort = GameManager::GetUserData().QuestStaminaNowValue() < record->ConsumptionStamina();
+    // A meter that no reply has filled yet is not short: the server checks it when the invasion starts.
+    const bool isShort = GameManager::GetUserData().IsQuestStaminaShortOf(record->ConsumptionStamina());
     SetStep(isShort ? EStep::RecoverStamina_Ready : EStep::StartInvasion_Ready);
 }
 

@@ -302,13 +302,13 @@ void MenuQuestSpecialSelect::_pushChildItemDetailButton(const std::string& label
     SetStep(EStep::OpenQuestDetailWindow_Ready);
 }
 
-// The line's key first, then the stamina, then whether there is a battle.
+// The line's key first, then the stamina (only once a reply has filled the meter), then whether there is a battle.
 MenuQuestSpecialSelect::EStep MenuQuestSpecialSelect::NextStepOf(const UserQuestClassificationData& parent,
                                                                  const UserQuestDetailData& child)
 {
     if (parent.IsSetConditionItem() && parent.IsLockItemCondition())
         return EStep::Unlock_Ready;
-    if (GameManager::GetUserData().QuestStaminaNowValue() < child.ConsumptionStamina())
+    if (GameManager::GetUserData().IsQuestStaminaShortOf(child.ConsumptionStamina()))
         return EStep::ShotageStamina_Ready;
     if (child.IsWithoutBattle())
         return EStep::RecvWithoutBattleQuest_Ready;

@@ -276,13 +276,14 @@ void MenuQuestStorySelect::OnDetailInfo(const std::string& label)
     detailWindow->Open({.detailData = quest, .groupData = group});
 }
 
-// Time first, then stamina: an expired quest never asks for stamina. Equal stamina is enough.
+// Time first, then stamina: an expired quest never asks for stamina. Equal stamina is enough, and a meter that no
+// reply has filled yet (after every login) is left for the server to check at the quest's start.
 MenuQuestStorySelect::EStep MenuQuestStorySelect::NextStepOf(const UserQuestDetailData& quest) const
 {
     const UserData& player = GameManager::GetUserData();
     if (quest.IsSetEndDate() && quest.QuestEndDate() < player.LocalNowTime())
         return EStep::TimeOutQuest_Ready;
-    if (quest.ConsumptionStamina() > player.QuestStaminaNowValue())
+    if (player.IsQuestStaminaShortOf(quest.ConsumptionStamina()))
         return EStep::ShotageStamina_Ready;
     if (quest.IsWithoutBattle())
         return EStep::RecvWithoutBattleQuest_Ready;

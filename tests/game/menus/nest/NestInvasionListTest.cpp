@@ -1,4 +1,5 @@
 #include "game/data/player/UserData.h"
+#include "game/data/player/UserStaminaData.h"
 #include "game/data/player/rewards/UserRewardData.h"
 #include "game/data/records/nest/UserNestInvasionSack.h"
 #include "game/menus/nest/MenuNestInvasionDetailWindow.h"
@@ -164,10 +165,13 @@ TEST_F(NestInvasionListTest, TheDetailWindowShowsTheStatusAndTheRanking)
     EXPECT_EQ(MenuNestInvasionDetailWindow::RewardTitle(single), "1〜10位");
 }
 
-// With the stamina the nest takes, its row leads to the party screen; with one point less, to the shortage flow.
+// With the stamina the nest takes, its row leads to the party screen; with one point less, to the shortage flow. A
+// meter that no reply has filled (as after a login) is no shortage: the server checks at the start.
 TEST_F(NestInvasionListTest, AStartTapGoesToThePartyOrToTheShortageFlow)
 {
-    ProbeNestList::stamina = GameManager::GetUserData().QuestStaminaNowValue() + 1;
+    UserStaminaData& meter = GameManager::GetUserData().QuestStaminaData();
+    meter.RefreshFromServer(4, 50, {}, {}, true);
+    ProbeNestList::stamina = meter.NowValue() + 1;
     const auto list = OpenList("ProbeNestList").As<ProbeNestList>();
     list->_pushItem_QuestAndBoss("0");
     EXPECT_EQ(list->Step(), Step::RecoverStamina_Ready);
@@ -175,7 +179,16 @@ TEST_F(NestInvasionListTest, AStartTapGoesToThePartyOrToTheShortageFlow)
     Tap("Button_No");
     WaitUntil("the list again", [list] { return list->Step() == Step::SelectList_Main; });
 
-    list->Store().dataList.front()->ConsumptionStamina = GameManager::GetUserData().QuestStaminaNowValue();
+    list->Store().dataList.front()->ConsumptionStamina = meter.NowValue();
+    list->_pushItem_QuestAndBoss("0");
+    EXPECT_EQ(list->Step(), Step::StartInvasion_Ready);
+}
+
+TEST_F(NestInvasionListTest, AStartTapAgainstAMeterNoReplyHasFilledGoesToTheParty)
+{
+    GameManager::GetUserData().QuestStaminaData().Init();
+    ProbeNestList::stamina = 10;
+    const auto list = OpenList("ProbeNestList").As<ProbeNestList>();
     list->_pushItem_QuestAndBoss("0");
     EXPECT_EQ(list->Step(), Step::StartInvasion_Ready);
 }

@@ -1,5 +1,6 @@
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/UserStaminaData.h"
 #include "game/data/records/quest/UserQuestClassificationSack.h"
 #include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/data/wire/quests/QuestRecords.h"
@@ -134,10 +135,16 @@ TEST(QuestSpecialSelectItems, AQuestGoesToTheKeyThenTheStaminaThenItsStoryOrTheP
         parent.SetData(row);
         return parent;
     };
-    const int stamina = player.QuestStaminaNowValue();
+    const int stamina = 5;
+    player.QuestStaminaData().RefreshFromServer(stamina, 50, player.LocalNowTime(), player.LocalNowTime(), true);
     EXPECT_EQ(MenuQuestSpecialSelect::NextStepOf(line(-5), quest(stamina + 1, false)), EStep::Unlock_Ready);
     EXPECT_EQ(MenuQuestSpecialSelect::NextStepOf(line(30), quest(stamina + 1, true)), EStep::ShotageStamina_Ready);
     EXPECT_EQ(MenuQuestSpecialSelect::NextStepOf(line(0), quest(stamina, true)), EStep::RecvWithoutBattleQuest_Ready);
+    EXPECT_EQ(MenuQuestSpecialSelect::NextStepOf(line(0), quest(stamina, false)), EStep::ChangeMenu_Ready);
+
+    // As after a login: no reply has filled the meter, so its 0 is no shortage and the server checks at the start.
+    player.QuestStaminaData().Init();
+    EXPECT_EQ(MenuQuestSpecialSelect::NextStepOf(line(30), quest(stamina, true)), EStep::RecvWithoutBattleQuest_Ready);
     EXPECT_EQ(MenuQuestSpecialSelect::NextStepOf(line(0), quest(stamina, false)), EStep::ChangeMenu_Ready);
 }
 

@@ -1,6 +1,7 @@
 #include "game/data/master/FormattedTexts.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/UserStaminaData.h"
 #include "game/data/records/quest/UserQuestClassificationSack.h"
 #include "game/data/records/quest/UserQuestDetailData.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
@@ -17,6 +18,7 @@
 #include "game/ui/toolkit/text/TextController.h"
 #include "game/ui/toolkit/text/TextEx.h"
 #include "game/ui/toolkit/text/TextExGroup.h"
+#include "tests/driver/ScreenReader.h"
 #include "tests/support/game/MenuTest.h"
 #include "tests/support/game/ServerTest.h"
 
@@ -175,6 +177,32 @@ TEST_F(QuestStorySelectTest, AQuestWithoutBattleFadesOutAndTheListComesBack)
     EXPECT_EQ(GameManager::GetUserData().ReturnMenuQuestKindID(), "KND_0001");
     EXPECT_EQ(GameManager::GetUserData().ReturnMenuQuestKindType(), GameDefine::EQuestKindType::Story);
     EXPECT_EQ(GameManager::GetUserData().SelectQuestTemp().QuestDetailID(), "QST_0101");
+}
+
+// After a login no reply has told the quest meter anything (its 0 of 0 is no figure of the server's), so a quest that
+// costs stamina goes on and leaves the check to the quest's start; once a reply has filled it, a shortage is offered.
+TEST_F(QuestStorySelectTest, AQuestIsShortOfStaminaOnlyAgainstAMeterAReplyHasFilled)
+{
+    constexpr int BigLantern = 4; // 大灯籠の影, 8 stamina
+    Open("KND_0001", QuestStorySelectSettings::MenuType::MainStory);
+    TapChapter(0);
+    Drag("Quest_BG/Scroll View", {0, 400});
+    Sleep(0.8);
+    UserStaminaData& meter = GameManager::GetUserData().QuestStaminaData();
+    meter.RefreshFromServer(3, 50, {}, {}, true);
+    TapQuest(BigLantern);
+    Expect("Current/Text_Curren_Num", "3");
+    Expect("Necessary/Text_Curren_Num", "8");
+    Tap("Button_No");
+    WaitUntil("the list again", [this] { return screen->Step() == MenuQuestStorySelect::EStep::SelectList_Main; });
+
+    meter.Init();
+    TapQuest(BigLantern);
+    WaitUntil("the friend selection's request",
+              [this] { return screen->Step() == MenuQuestStorySelect::EStep::ChangeMenu_Main; });
+    EXPECT_TRUE(Journey::FindActive("Canvas_Cmn_Dialog_000_Compare").empty());
+    EXPECT_EQ(GameManager::GetUserData().SelectQuestTemp().QuestDetailID(), "QST_0105");
+    EXPECT_TRUE(Server().CallsTo("api/v1/my/stamina/use").empty());
 }
 
 TEST_F(QuestStorySelectTest, AnExpiredQuestSaysSoAndTheTreeIsFetchedAgainKeepingTheSelection)
