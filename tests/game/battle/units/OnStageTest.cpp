@@ -14,7 +14,7 @@
 #include <map>
 
 // The wardens on the tower's first floor: in the first command phase each idles at her own point of the motion, and
-// her hair and skirt swing as she moves.
+// her hair and skirt swing as she moves, but her hair never flies out from her head.
 namespace VQX::Battle {
 namespace {
 
@@ -25,6 +25,8 @@ constexpr int AttackWatchFrames = 150;
 constexpr float SamePhase = 0.02f;
 // A spring that turns less than this while she runs hangs still.
 constexpr float SwingDegrees = 10;
+// A tail turned further than this from where it hung stands out from her head: her long hair as one stiff fin.
+constexpr float TailStandsOutDegrees = 60;
 
 std::vector<Ref<BattleUnit>> Wardens()
 {
@@ -102,6 +104,9 @@ TEST_F(OnStageTest, WardensIdleOutOfPhaseAndTheirHairAndSkirtsSwingAsTheyMove)
     }
     for (const char* kind : {"j_ponytail", "j_skirt"})
         EXPECT_GT(most[kind], SwingDegrees) << kind;
+    // The run is 0.6 m a frame: a spring on the tail would trail her at right angles and whip through its root as
+    // she stops.
+    EXPECT_LT(most["j_ponytail"], TailStandsOutDegrees);
 }
 
 } // namespace
