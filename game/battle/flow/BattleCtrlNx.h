@@ -237,6 +237,8 @@ public:
     const std::shared_ptr<BtlSkillNx>& DefaultContinueRessurec() const { return battleState->defaultContinueRessurec; }
     BattleActionLog* GetActionLog() const { return battleState->actionLog.get(); }
     RaidLocalData& GetRaidLocalData() { return battleState->raidLocalData; }
+    // What the boss's life bar asks as it shows a hit: the break gauge's shown share follows it (RaidBreak.cpp).
+    void UpdateRaidBreakShown();
     // None before the start-up and after the clean-up, and in a battle run without its screens.
     BattleUICtrl* Hud() const { return battleUICtrl.get(); }
     // Everything the battle shows goes through its presenter: the battle's own, or the one installed in its place (a
@@ -399,6 +401,9 @@ public:
     // The support hand's reservations (BattleSupportOrders.cpp). None for a card without a skill.
     std::shared_ptr<BattleOrder> NewSupportOrder(const Ref<BattleSupport>& source, Ref<BattleObject> mainTarget);
     bool CancelOrder(const std::shared_ptr<BattleOrder>& order);
+    // What the support hand asks as it reserves and cancels: the card's order of this turn stands while the card is
+    // reserved (made on its chosen target if it has none) and is cancelled once it is not. Whether one stands.
+    bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved);
     // The orders of a turn (BattleOrders.cpp). Each queues what it makes; none where the source lacks the skill.
     std::shared_ptr<BattleOrder> NewAttackOrder(const Ref<BattleUnit>& sourceUnit,
                                                 Ref<BattleObject> mainTarget) override;

@@ -6,7 +6,6 @@
 #include "game/battle/presentation/effects/BattleAnimEvent.h"
 #include "game/battle/presentation/loading/BattleLoadElem.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
-#include "game/battle/units/BattleOrder.h"
 #include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/resources/ResourceTextBank.h"
@@ -47,10 +46,16 @@ int WaveIndex()
     return battle ? battle->WaveIndex() : 0;
 }
 
-RaidLocalData* Raid()
+const RaidLocalData* Raid()
 {
     const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
     return battle ? &battle->GetRaidLocalData() : nullptr;
+}
+
+void UpdateBreakShown()
+{
+    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
+        battle->UpdateRaidBreakShown();
 }
 
 bool IsPerfSkip()
@@ -112,16 +117,7 @@ std::optional<int> OrderedSupportCost()
 bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved)
 {
     const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    if (!battle)
-        return false;
-    std::shared_ptr<BattleOrder> order = battle->FindOrderBy(BattleOrder::Kind::Support, card);
-    if (isReserved && !order && card)
-        order = battle->NewSupportOrder(card, card->cmdSelTargetObj);
-    if (!isReserved && order) {
-        battle->CancelOrder(order);
-        order = nullptr;
-    }
-    return order != nullptr;
+    return battle && battle->KeepSupportOrder(card, isReserved);
 }
 
 void FrameInWipe(const Ref<BattleUnit>& unit)

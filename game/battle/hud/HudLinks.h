@@ -56,8 +56,10 @@ std::optional<TurnLimits> Turns();
 // The index of the wave that is fought, 0 outside a battle.
 int WaveIndex();
 
-// A raid's break gauge and boss as the battle holds them, which the HUD shows.
-RaidLocalData* Raid();
+// A raid's break gauge and boss as the battle holds them, which the HUD shows and does not change.
+const RaidLocalData* Raid();
+// The boss's life bar shows a hit: the battle moves the gauge's shown share on with it.
+void UpdateBreakShown();
 
 // Whether the player's settings or fast-forward skip the performances.
 bool IsPerfSkip();
@@ -81,8 +83,8 @@ struct ArrowSeconds {
 std::optional<ArrowSeconds> SelectArrowSeconds();
 // What the player's support cards ordered this turn cost, their cost effects counted; none outside a battle.
 std::optional<int> OrderedSupportCost();
-// The card's order of this turn stands as the hand reserves it: made when the card is reserved and has none,
-// cancelled once it is no longer reserved. Whether one stands; outside a battle none does.
+// Asks the battle to keep the card's order of this turn as the hand reserves it: made when the card is reserved and
+// has none, cancelled once it is no longer reserved. Whether one stands; outside a battle none does.
 bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved);
 
 // The command phase's picture window framing the unit (none: the window empties).

@@ -51,6 +51,18 @@ bool BattleCtrlNx::CancelOrder(const std::shared_ptr<BattleOrder>& order)
     return true;
 }
 
+bool BattleCtrlNx::KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved)
+{
+    std::shared_ptr<BattleOrder> order = FindOrderBy(BattleOrder::Kind::Support, card);
+    if (isReserved && !order && card)
+        order = NewSupportOrder(card, card->cmdSelTargetObj);
+    if (!isReserved && order) {
+        CancelOrder(order);
+        order = nullptr;
+    }
+    return order != nullptr;
+}
+
 int BattleCtrlNx::GetSupportOrderCostByTeam(int team, bool inIsCostBuff) const
 {
     int cost = 0;

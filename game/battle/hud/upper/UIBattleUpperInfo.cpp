@@ -12,7 +12,6 @@
 #include "game/battle/hud/widgets/UIBattleSimpleHPGauge.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAI.h"
-#include "game/battle/units/RaidLocalData.h"
 #include "game/core/util/FindOrAdd.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/UINumberTexture.h"
@@ -315,8 +314,7 @@ void UIBattleUpperInfo::OnChangeHp(bool /*isNotify*/)
         return;
     if (hpBossGauge) {
         hpBossGauge->SetHp(assignedUnit->NowHp(), assignedUnit->Life(), false);
-        if (RaidLocalData* raid = HudLinks::Raid())
-            raid->BreakShow();
+        HudLinks::UpdateBreakShown();
     } else if (hpGauge) {
         hpGauge->SetHp(assignedUnit->NowHp(), assignedUnit->Life(), false);
     }

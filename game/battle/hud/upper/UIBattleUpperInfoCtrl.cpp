@@ -108,16 +108,16 @@ void UIBattleUpperInfoCtrl::SetActive(bool flg, bool isNotify)
     }
 }
 
+// The opponents that stand, and the place among them of the boss that the battle recorded for the raid (-1: it
+// does not stand); which unit is the boss is the battle's rule.
 std::vector<Ref<BattleUnit>> UIBattleUpperInfoCtrl::RaidOpponents(int& outBossIdx) const
 {
-    outBossIdx = -1;
     const std::vector<Ref<BattleUnit>> units = HudLinks::Units([](const Ref<BattleUnit>& unit) {
         return unit && unit->Team() != BattleState::ClientTeam && !unit->IsDead() && !unit->IsBench();
     });
-    for (int index = 0; index < static_cast<int>(units.size()); ++index) {
-        if (IsBoss(units[index]))
-            outBossIdx = index;
-    }
+    const RaidLocalData* raid = HudLinks::Raid();
+    const auto boss = raid ? std::ranges::find(units, raid->bossUnit) : units.end();
+    outBossIdx = boss == units.end() ? -1 : static_cast<int>(boss - units.begin());
     return units;
 }
 

@@ -590,6 +590,32 @@ TEST_F(BattleFlowTest, ATurnsOrdersRunCardFirstThenBySpeedClassAndAgility)
     EXPECT_TRUE(ctrl->WaitOrders()[card ? 1 : 0]->counter);
 }
 
+// The support hand asks the battle for a card's order as it reserves and cancels cards, each time for every card it
+// shows: a reserved card keeps one order on the target chosen for it, and a cancelled one keeps none.
+TEST_F(BattleFlowTest, AReservedCardKeepsOneOrderOnItsTargetUntilTheHandCancelsIt)
+{
+    StartFirstWave();
+    const Ref<BattleSupport> card = ctrl->ClientParty()->GetSupport(BattleParty::EBelong::Hand, 0);
+    ASSERT_TRUE(card && card->SkillData());
+    const Ref<BattleUnit> target = ctrl->EnemyParty()->GetUnitFromIndex(0);
+    card->cmdSelTargetObj = target;
+    ctrl->WaitOrders().clear();
+    const auto cardOrders = [this] {
+        return std::ranges::count_if(ctrl->WaitOrders(),
+                                     [](const auto& order) { return order->kind == BattleOrder::Kind::Support; });
+    };
+
+    EXPECT_FALSE(ctrl->KeepSupportOrder(card, false));
+    EXPECT_FALSE(ctrl->KeepSupportOrder(nullptr, true));
+    EXPECT_EQ(cardOrders(), 0);
+    EXPECT_TRUE(ctrl->KeepSupportOrder(card, true));
+    EXPECT_TRUE(ctrl->KeepSupportOrder(card, true)); // asked again as another card is reserved
+    ASSERT_EQ(cardOrders(), 1);
+    EXPECT_EQ(ctrl->WaitOrders().front()->target, target);
+    EXPECT_FALSE(ctrl->KeepSupportOrder(card, false));
+    EXPECT_EQ(cardOrders(), 0);
+}
+
 // The small void's table: its slash weighs 3 and its black mist 2, and a void of level 3 or more weighs the mist 2
 // more. With the slot's history cleared before each draw, the draws of the battle's seeded generator fall in those
 // shares.
