@@ -35,11 +35,23 @@ struct Lane {
     std::unique_ptr<WebRequest> running;
     Clock::time_point sentAt;
     int callsEach = 0;
+    // Each player starts with a count of its own, so that a reply that shows another's items is told from a right one.
+    int itemsAtStart = 0;
     int sent = 0;
     int recoveries = 0;
     int refusals = 0;
+    int wrongReplies = 0;
 
     bool IsWrite() const { return sent % 2 == 0; }
+
+    // A recovery's reply names its player, and a fetch shows what is left after the recoveries before it: a reply
+    // meant for someone else, or a recovery lost or carried out twice, shows here at once.
+    void Check(const ServerReply& reply)
+    {
+        const bool isRight = IsWrite() ? reply.json["user_id"].AsInt64() == client.PlayerId()
+                                       : reply.ItemCount(RecoveryItem) == itemsAtStart - recoveries;
+        wrongReplies += isRight ? 0 : 1;
+    }
 
     void SendNext()
     {
@@ -50,8 +62,9 @@ struct Lane {
     }
 };
 
-// Players at once, so many calls each, against one server; half of the calls change the game. At the end each player
-// has spent exactly the items of the recoveries that succeeded: no update is lost.
+// Players at once, so many calls each, against one server; half of the calls change the game. Every reply is checked
+// against what its player should see (`wrong_replies`), and at the end each player has spent exactly the items of the
+// recoveries that succeeded: no update is lost.
 //
 // One thread is every player's client: it seals, sends, opens and reads each call, and its own turn is in each latency.
 // (The engine's network layer is one per process, so the client cannot be spread over threads.) `client_busy` is its
@@ -63,18 +76,18 @@ void ManyPlayersAtOnce(benchmark::State& state)
 {
     const int Clients = static_cast<int>(state.range(0));
     const int CallsEach = static_cast<int>(state.range(1));
-    const int ItemsAtStart = CallsEach;
     GameServer server(GameServerOptions{.hasFixedAccount = false});
     std::vector<Lane> lanes;
     for (int number = 0; number < Clients; ++number) {
         lanes.push_back({.client = ServerClient(server.ClientSettings(), fmt::format("bench-device-{}", number)),
-                         .callsEach = CallsEach});
+                         .callsEach = CallsEach,
+                         .itemsAtStart = CallsEach + number});
         lanes.back().client.LogIn();
     }
     server.Change([&](GameStore& store) {
         for (const Lane& lane : lanes) {
             Player player(store.GetDatabase(), lane.client.PlayerId());
-            player.AddItems(RecoveryItem, ItemsAtStart - player.ItemCount(RecoveryItem));
+            player.AddItems(RecoveryItem, lane.itemsAtStart - player.ItemCount(RecoveryItem));
         }
     });
 
@@ -93,11 +106,12 @@ void ManyPlayersAtOnce(benchmark::State& state)
                     continue;
                 latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - lane.sentAt).count());
                 const ServerReply reply = lane.client.Read(*lane.running);
-                const bool isWrite = lane.IsWrite();
-                if (reply.ReturnStatus() != 0)
+                if (reply.ReturnStatus() != 0) {
                     ++lane.refusals;
-                else if (isWrite)
-                    ++lane.recoveries;
+                } else {
+                    lane.Check(reply);
+                    lane.recoveries += lane.IsWrite() ? 1 : 0;
+                }
                 if (++lane.sent < lane.callsEach) {
                     lane.SendNext();
                 } else {
@@ -121,23 +135,32 @@ void ManyPlayersAtOnce(benchmark::State& state)
     std::ranges::sort(latencies);
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
     int refusals = 0;
+    int wrongReplies = 0;
     int lostUpdates = 0;
     server.Change([&](GameStore& store) {
         for (const Lane& lane : lanes) {
             refusals += lane.refusals;
+            wrongReplies += lane.wrongReplies;
             const int items = Player(store.GetDatabase(), lane.client.PlayerId()).ItemCount(RecoveryItem);
-            lostUpdates += std::abs(ItemsAtStart - lane.recoveries - items);
+            lostUpdates += std::abs(lane.itemsAtStart - lane.recoveries - items);
         }
     });
     state.counters["refusals"] = refusals;
+    state.counters["wrong_replies"] = wrongReplies;
     state.counters["lost_updates"] = lostUpdates;
-    if (refusals > 0 || lostUpdates > 0)
-        state.SkipWithError("a call was refused or an update was lost");
+    if (refusals > 0 || wrongReplies > 0 || lostUpdates > 0)
+        state.SkipWithError("a call was refused, a reply was wrong or an update was lost");
     lanes.clear();
     RunState::Clear();
 }
-// The second is a quick look.
-BENCHMARK(ManyPlayersAtOnce)->Args({50, 2000})->Args({50, 40})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// The second is a crowd, past the connections that the server keeps open at once; the third a quick look.
+BENCHMARK(ManyPlayersAtOnce)
+    ->Args({50, 2000})
+    ->Args({300, 200})
+    ->Args({50, 40})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 // ---- The server killed at random moments under the crowd
 

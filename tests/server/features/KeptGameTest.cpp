@@ -22,15 +22,6 @@ constexpr const char* ItemRecovery = "RECOVER_01";
 constexpr const char* RecoveryItem = "OITEM_ST_0000";
 constexpr int NewPlayersRecoveryItems = 15;
 
-int ItemCountIn(const ServerReply& reply, std::string_view itemMasterId)
-{
-    for (const JsonValue& item : reply.json["item_list"].Items()) {
-        if (item["item_master_id"].AsText() == itemMasterId)
-            return item["num"].AsInt();
-    }
-    return 0;
-}
-
 JsonValue Recovery(const char* id)
 {
     return JsonValue::Object{{"sutamina_recover_item_master_id", id}};
@@ -64,7 +55,7 @@ TEST_F(KeptGameTest, ADeviceKeepsItsPlayerAndAPlayerStartsAsTheClientsNewPlayer)
     EXPECT_NE(first.Token(), again.Token());
     const ServerReply items = again.Call("GET", "api/v1/my/item");
     EXPECT_EQ(items.ReturnStatus(), 0);
-    EXPECT_EQ(ItemCountIn(items, RecoveryItem), NewPlayersRecoveryItems);
+    EXPECT_EQ(items.ItemCount(RecoveryItem), NewPlayersRecoveryItems);
     EXPECT_EQ(first.Call("GET", "api/v1/my/item").status, 401) << "a new login ends the one before";
     EXPECT_EQ(WholePlayer(other.PlayerId())["user_mixed_data"]["user_id"].AsInt64(), other.PlayerId());
 }
@@ -120,8 +111,8 @@ TEST_F(KeptGameTest, TwoPlayersSeeOnlyTheirOwnAndAnotherTokenChangesNothing)
     const ServerClient b = LoggedIn("device-b");
     ASSERT_EQ(b.Call("PUT", StaminaUse, Recovery(ItemRecovery)).ReturnStatus(), 0);
 
-    EXPECT_EQ(ItemCountIn(a.Call("GET", "api/v1/my/item"), RecoveryItem), NewPlayersRecoveryItems);
-    EXPECT_EQ(ItemCountIn(b.Call("GET", "api/v1/my/item"), RecoveryItem), NewPlayersRecoveryItems - 1);
+    EXPECT_EQ(a.Call("GET", "api/v1/my/item").ItemCount(RecoveryItem), NewPlayersRecoveryItems);
+    EXPECT_EQ(b.Call("GET", "api/v1/my/item").ItemCount(RecoveryItem), NewPlayersRecoveryItems - 1);
 
     const JsonValue before = WholePlayer(b.PlayerId());
     a.UseToken(b.Token());
@@ -162,7 +153,7 @@ TEST_F(KeptGameTest, AHandlersSlipIsAServerErrorThatChangesNothingAndTheServerGo
 
     EXPECT_EQ(client.Call("PUT", "api/v1/slip", JsonValue::Object{}).status, 500);
     EXPECT_EQ(WholePlayer(client.PlayerId()), before);
-    EXPECT_EQ(ItemCountIn(client.Call("GET", "api/v1/my/item"), RecoveryItem), NewPlayersRecoveryItems);
+    EXPECT_EQ(client.Call("GET", "api/v1/my/item").ItemCount(RecoveryItem), NewPlayersRecoveryItems);
 }
 
 TEST_F(KeptGameTest, TheLastItemCanBeUsedAndThenNoMore)
@@ -173,7 +164,7 @@ TEST_F(KeptGameTest, TheLastItemCanBeUsedAndThenNoMore)
     const ServerReply stamina = client.Call("PUT", StaminaUse, Recovery(ItemRecovery));
 
     EXPECT_EQ(stamina.ReturnStatus(), 3001);
-    EXPECT_EQ(ItemCountIn(client.Call("GET", "api/v1/my/item"), RecoveryItem), 0);
+    EXPECT_EQ(client.Call("GET", "api/v1/my/item").ItemCount(RecoveryItem), 0);
 }
 
 TEST_F(KeptGameTest, StaminaFillsWithTimeUpToTheMaximumAndARecoveryGoesBeyondIt)
@@ -210,11 +201,11 @@ TEST_F(KeptGameTest, AFetchIsAnsweredBesideAChangeAndSeesItOnlyOnceCommitted)
             Net::WaitForActivity(std::chrono::milliseconds(20));
         }
         if (fetch->IsDone())
-            seenMeanwhile = ItemCountIn(client.Read(*fetch), RecoveryItem);
+            seenMeanwhile = client.Read(*fetch).ItemCount(RecoveryItem);
     });
 
     EXPECT_EQ(seenMeanwhile, NewPlayersRecoveryItems) << "answered at once, from the game before the change";
-    EXPECT_EQ(ItemCountIn(client.Call("GET", "api/v1/my/item"), RecoveryItem), NewPlayersRecoveryItems + Given);
+    EXPECT_EQ(client.Call("GET", "api/v1/my/item").ItemCount(RecoveryItem), NewPlayersRecoveryItems + Given);
 }
 
 TEST_F(KeptGameTest, TheGameOutlivesTheServer)
@@ -229,7 +220,7 @@ TEST_F(KeptGameTest, TheGameOutlivesTheServer)
     kept = std::make_unique<GameServer>(GameServerOptions{.dataFolder = folder});
     client.MoveTo(kept->ClientSettings());
 
-    EXPECT_EQ(ItemCountIn(client.Call("GET", "api/v1/my/item"), RecoveryItem), NewPlayersRecoveryItems - 1);
+    EXPECT_EQ(client.Call("GET", "api/v1/my/item").ItemCount(RecoveryItem), NewPlayersRecoveryItems - 1);
     EXPECT_EQ(kept->Store().GetDatabase().IntegrityCheck(), "ok");
 }
 

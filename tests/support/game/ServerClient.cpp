@@ -87,6 +87,15 @@ std::int64_t ServerClient::NextStamp() const
     return lastStamp;
 }
 
+int ServerReply::ItemCount(std::string_view itemMasterId) const
+{
+    for (const JsonValue& item : json["item_list"].Items()) {
+        if (item["item_master_id"].AsText() == itemMasterId)
+            return item["num"].AsInt();
+    }
+    return 0;
+}
+
 ServerReply ServerClient::Read(const WebRequest& request) const
 {
     ServerReply reply{.status = request.StatusCode()};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct ServerReply {
     JsonValue json;
 
     int ReturnStatus() const { return json["return_status"].AsInt(-1); }
+    // How many of the item the reply's `item_list` holds: 0 when it holds none.
+    int ItemCount(std::string_view itemMasterId) const;
 };
 
 // A client of the game server that speaks its protocol by itself, without the game: for tests and benchmarks that
