@@ -62,6 +62,46 @@ struct Lane {
     }
 };
 
+// Bodies of the largest size that the server reads, of the smallest JSON values, sent again as each is answered: no
+// login is needed to make the server read one, which costs some twenty times its text.
+struct HeavyBodies {
+    std::string url;
+    std::string body;
+    std::vector<std::unique_ptr<WebRequest>> running;
+    int answered = 0;
+
+    HeavyBodies(const std::string& serverUrl, int inFlight)
+        : url(serverUrl + "/api/v1/my/item"), body(HeavyBody()), running(inFlight)
+    {
+        for (auto& request : running)
+            request = Send();
+    }
+
+    static std::string HeavyBody()
+    {
+        constexpr std::size_t Values = (4 << 20) / 2 - 64;
+        std::string text = R"({"send_timestamp": 1, "values": [0)";
+        for (std::size_t value = 1; value < Values; ++value)
+            text += ",0";
+        return text + "]}";
+    }
+
+    std::unique_ptr<WebRequest> Send() const
+    {
+        return std::make_unique<WebRequest>(WebRequest::Message{.method = "PUT", .url = url, .body = body});
+    }
+
+    void SendAgainThoseAnswered()
+    {
+        for (auto& request : running) {
+            if (request->IsDone()) {
+                ++answered;
+                request = Send();
+            }
+        }
+    }
+};
+
 // Players at once, so many calls each, against one server; half of the calls change the game. Every reply is checked
 // against what its player should see (`wrong_replies`), and at the end each player has spent exactly the items of the
 // recoveries that succeeded: no update is lost.
@@ -72,10 +112,13 @@ struct Lane {
 // labelled "client-bound". `server_cpu_us_per_call` is the processor time of the process's other threads, the server's,
 // for each call: it tells the server's cost apart from the client's and moves less with the machine's load;
 // `server_busy` is how many processors' worth of time the server spent, which shows how far it was from its limit.
+// With `heavy_in_flight`, so many of `HeavyBodies` are on their way throughout: the players' calls should go on beside
+// them, on the workers that they leave free.
 void ManyPlayersAtOnce(benchmark::State& state)
 {
     const int Clients = static_cast<int>(state.range(0));
     const int CallsEach = static_cast<int>(state.range(1));
+    const int HeavyInFlight = static_cast<int>(state.range(2));
     GameServer server(GameServerOptions{.hasFixedAccount = false});
     std::vector<Lane> lanes;
     for (int number = 0; number < Clients; ++number) {
@@ -96,11 +139,16 @@ void ManyPlayersAtOnce(benchmark::State& state)
         const Clock::time_point start = Clock::now();
         const double clientAtStart = Bench::ThreadSeconds();
         const double processAtStart = Bench::ProcessSeconds();
+        std::optional<HeavyBodies> heavy;
+        if (HeavyInFlight > 0)
+            heavy.emplace(server.Url(), HeavyInFlight);
         for (Lane& lane : lanes)
             lane.SendNext();
         for (int finished = 0; finished < Clients;) {
             Net::Poll();
             Net::WaitForActivity(std::chrono::milliseconds(1));
+            if (heavy)
+                heavy->SendAgainThoseAnswered();
             for (Lane& lane : lanes) {
                 if (!lane.running || !lane.running->IsDone())
                     continue;
@@ -128,6 +176,8 @@ void ManyPlayersAtOnce(benchmark::State& state)
         state.counters["client_busy"] = clientSeconds / seconds;
         state.counters["server_cpu_us_per_call"] = serverSeconds / calls * 1e6;
         state.counters["server_busy"] = serverSeconds / seconds;
+        if (heavy)
+            state.counters["heavy_bodies"] = heavy->answered;
         if (clientSeconds / seconds >= ClientBoundShare)
             state.SetLabel("client-bound: calls_per_s and p99_ms are the bench client's ceiling, not the server's");
     }
@@ -153,11 +203,14 @@ void ManyPlayersAtOnce(benchmark::State& state)
     lanes.clear();
     RunState::Clear();
 }
-// The second is a crowd, past the connections that the server keeps open at once; the third a quick look.
+// The second is a crowd, past the connections that the server keeps open at once; the third players beside heavy
+// bodies; the last a quick look.
 BENCHMARK(ManyPlayersAtOnce)
-    ->Args({50, 2000})
-    ->Args({300, 200})
-    ->Args({50, 40})
+    ->ArgNames({"players", "calls_each", "heavy_in_flight"})
+    ->Args({50, 2000, 0})
+    ->Args({300, 200, 0})
+    ->Args({50, 200, 8})
+    ->Args({50, 40, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

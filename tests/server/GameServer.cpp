@@ -340,7 +340,11 @@ void GameServer::ReleaseReplies()
 std::vector<ServerCall> GameServer::Calls() const
 {
     const std::scoped_lock lock(mutex);
-    return {calls.begin(), calls.end()};
+    std::vector<ServerCall> kept;
+    kept.reserve(calls.size());
+    for (const RecordedCall& recorded : calls)
+        kept.push_back(*recorded.call);
+    return kept;
 }
 
 std::vector<ServerCall> GameServer::CallsTo(std::string_view endpoint) const
@@ -350,12 +354,18 @@ std::vector<ServerCall> GameServer::CallsTo(std::string_view endpoint) const
     return found;
 }
 
+// Every call takes the lock, so nothing that grows with a body is done under it: the call is kept by a pointer, its
+// size reckoned before, and the calls that it pushes out are freed after.
 HttpReply GameServer::Answer(const HttpRequest& request)
 {
-    const ServerCall call = Understood(request);
-    std::unique_lock lock(mutex);
-    Record(call);
+    const auto shared = std::make_shared<const ServerCall>(Understood(request));
+    const ServerCall& call = *shared;
+    const std::size_t bytes = RecordedSize(call);
     Log::Info("{} {}", call.method, call.endpoint);
+    // Declared before the lock, so freed after it.
+    std::vector<RecordedCall> forgotten;
+    std::unique_lock lock(mutex);
+    forgotten = Record({shared, bytes});
     const Mishap mishap = TakeMishap(call.endpoint);
 
     stateChanged.wait_for(lock, mishap.delay, [this] { return isStopping; });
@@ -382,14 +392,17 @@ HttpReply GameServer::Answer(const HttpRequest& request)
     return *reply;
 }
 
-void GameServer::Record(ServerCall call)
+std::vector<GameServer::RecordedCall> GameServer::Record(RecordedCall recorded)
 {
-    recordedBytes += RecordedSize(call);
-    calls.push_back(std::move(call));
+    recordedBytes += recorded.bytes;
+    calls.push_back(std::move(recorded));
+    std::vector<RecordedCall> forgotten;
     while (calls.size() > RecordedCalls || (calls.size() > 1 && recordedBytes > RecordedBytes)) {
-        recordedBytes -= RecordedSize(calls.front());
+        recordedBytes -= calls.front().bytes;
+        forgotten.push_back(std::move(calls.front()));
         calls.pop_front();
     }
+    return forgotten;
 }
 
 // A reply that a test gave comes first, then the game's handlers, then the fixed reply files. Only a call that changes

@@ -126,8 +126,13 @@ public:
 
 private:
     HttpReply Answer(const HttpRequest& request);
-    // Keeps the call for `Calls`, and lets the oldest go.
-    void Record(ServerCall call);
+    // A call kept for `Calls`, shared with the worker that answers it, and what it counts against `RecordedBytes`.
+    struct RecordedCall {
+        std::shared_ptr<const ServerCall> call;
+        std::size_t bytes = 0;
+    };
+    // Keeps the call, and lets the oldest go: they are given back, so that their memory is freed after the lock.
+    std::vector<RecordedCall> Record(RecordedCall recorded);
     ServerCall Understood(const HttpRequest& request) const;
     HttpReply AnswerApi(const ServerCall& call, Mishap mishap, std::optional<std::string> givenReply);
     // A reply before it is packed with its key, or a failure.
@@ -171,7 +176,7 @@ private:
 
     mutable std::mutex mutex;
     std::condition_variable stateChanged;
-    std::deque<ServerCall> calls;
+    std::deque<RecordedCall> calls;
     std::size_t recordedBytes = 0;
     std::map<std::string, std::string> replies;
     std::map<std::string, std::deque<Mishap>> mishaps;
