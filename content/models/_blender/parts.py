@@ -174,13 +174,26 @@ def head_squash(p):
     return p
 
 
+def tree_under_strokes(obj, depsgraph):
+    """A tree of the object's faces but for those drawn with the stroke shader: a line laid on a piece of hair that
+    already carries lines (the tails' own) was laid on those lines, and stood off the hair by up to a centimetre where
+    they reached past its crests."""
+    strokes = {i for i, mat in enumerate(obj.data.materials) if mat and mat.get("shader") == shapes.STROKE}
+    if not strokes:
+        return BVHTree.FromObject(obj, depsgraph)
+    mesh = obj.data
+    mesh.calc_loop_triangles()
+    triangles = [tuple(t.vertices) for t in mesh.loop_triangles if t.material_index not in strokes]
+    return BVHTree.FromPolygons([v.co.copy() for v in mesh.vertices], triangles)
+
+
 class Surface:
     """Places flat shapes on the front of the head, a little above its skin, or on the frontmost of several meshes
-    (the fringe before the forehead)."""
+    (the fringe before the forehead), on their cloth and not on the lines drawn over it."""
 
     def __init__(self, *objects):
         depsgraph = bpy.context.evaluated_depsgraph_get()
-        self.trees = [BVHTree.FromObject(obj, depsgraph) for obj in objects]
+        self.trees = [tree_under_strokes(obj, depsgraph) for obj in objects]
 
     def first_hit(self, origin, direction):
         hits = [hit for hit in (tree.ray_cast(origin, direction) for tree in self.trees) if hit[0] is not None]

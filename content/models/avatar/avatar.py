@@ -333,13 +333,11 @@ TWIN_TAIL_SEGMENTS = 12
 # Its rings swell into six locks round it, which part towards its end into the points that her card ends it in.
 TWIN_TAIL_LOCK_SWELL = 0.16
 TWIN_TAIL_LOCKS_PART = 0.9
-# Its lines lie in the grooves between the locks that its rings swell into, all round, and down the crest of each
-# over the tail's upper half: her card paints the tails with many fine strands, where a line in each groove alone
-# left them smooth. Lower, where the locks swell towards their points, a crest's line stood off the hair by up to
-# a centimetre.
+# Its lines lie in the grooves between the locks that its rings swell into, all round, and down the crest of each,
+# as far as the grooves' (short of the locks' points, as every lock's line stops): her card paints the tails with
+# many fine strands down to their ends, where a line in each groove alone left them smooth.
 TWIN_TAIL_LINES = (0, 2, 4, 6, 8, 10)
 TWIN_TAIL_CREST_LINES = (1, 3, 5, 7, 9, 11)
-TWIN_TAIL_CREST_REACH = (0.0, 0.45)
 # Each tail's bow, of flat folded ribbon as her card's: its size (the cards draw it nearly three quarters as large as
 # the ponytail's; at 1, its rounded loops read as a red blob over the tie), where it sits against the tail's tie
 # (out, back, up): before the tie and outside her crown, where it shows whole from the front (within the crown,
@@ -384,8 +382,7 @@ def side_tails(mat, tie, joints):
             centres.append(root + Vector(((p.x + sway) * s, p.y, p.z)))
         tail = shapes.tube(f"tail_{s}", centres, radii, mat, segments=TWIN_TAIL_SEGMENTS,
                            profile=lambda a, i: twin_tail_profile(a, i, TWIN_TAIL_RINGS - 1))
-        crests = lines_on(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_CREST_LINES, strand_material(mat["base_colour"]),
-                          reach=TWIN_TAIL_CREST_REACH)
+        crests = lines_on(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_CREST_LINES, strand_material(mat["base_colour"]))
         tail = shapes.join(tail.name, [with_lines(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_LINES, mat["base_colour"]), crests])
         parts.light_evenly(tail, TWIN_TAIL_ROUNDNESS)
         knot = bow(f"tie_{s}", root + Vector(TWIN_TAIL_BOW_AT) * Vector((s, 1, 1)), TWIN_TAIL_BOW, tie,
