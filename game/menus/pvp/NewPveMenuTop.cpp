@@ -350,6 +350,9 @@ Task NewPveMenuTop::EnemyListReLoad()
         league->RequestMoveGameTitle();
         co_return;
     }
+    // The server has taken the stones and its reply names no balance: take them from the one shown as well, so that
+    // the next refresh is not offered against stones that are gone.
+    GameManager::GetUserData().UseZelvoMoneyLocal(cost, false);
     Start(RaycastTrueLater());
     EnemyTeamListUpdate();
     UpdateReloadButtonDisplay();

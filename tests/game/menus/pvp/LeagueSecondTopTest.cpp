@@ -4,6 +4,7 @@
 #include "game/data/player/UserData.h"
 #include "game/data/records/league/UserNewPvEDataSack.h"
 #include "game/data/records/league/UserPvERankingSack.h"
+#include "game/data/wire/player/OwnedRecords.h"
 #include "game/menus/pve/ranking/NewPvERanking.h"
 #include "game/menus/pvp/NewPvE3DView.h"
 #include "game/menus/pvp/NewPvEMenuController.h"
@@ -81,6 +82,28 @@ TEST_F(LeagueSecondTopTest, ACostBelowOneRefreshesForFree)
     Play("expect Button_EnemyListReLoad/gfx/Free/Text_money 無料(4/4)\nsleep 1\ntap Button_EnemyListReLoad\n"
          "server called api/v1/pvp/battle_reset/PVP_0001\nexpect Button_EnemyListReLoad 無料(3/4)\ngone "
          "Canvas_Cmn_Dialog_000_Consumption");
+}
+
+// A paid refresh takes its stones from the balance shown as the server takes them, so that a refresh the stones no
+// longer cover goes to the shortage window and sends nothing.
+TEST_F(LeagueSecondTopTest, APaidRefreshTakesItsStonesFromTheBalanceShown)
+{
+    Play(R"(server merge 1 virtual_money "{\"free_virtual_money\": 70, \"paid_virtual_money\": 0}")");
+    GameManager::GetUserData().UpdateVirtualMoney({.paid_virtual_money = 0, .free_virtual_money = 70});
+    for (int free = 4; free > 0; --free)
+        Play("expect Button_EnemyListReLoad 無料(" + std::to_string(free) + "/4)\nsleep 1\ntap Button_EnemyListReLoad");
+    const auto spend = [this] {
+        Play("expect Button_EnemyListReLoad/gfx/Paid/Text_money 50\nsleep 1\ntap Button_EnemyListReLoad\n"
+             "wait Canvas_Cmn_Dialog_000_Consumption\ntap "
+             "Canvas_Cmn_Dialog_000_Consumption/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_Yes");
+    };
+    spend();
+    Play("server called api/v1/pvp/battle_reset/PVP_0001 5\ngone Canvas_Cmn_Dialog_000_Consumption\nsleep 1");
+    EXPECT_EQ(GameManager::GetUserData().ZelvoMoney(), 20);
+
+    spend();
+    Play("wait Canvas_Cmn_Dialog_000_Compare\nexpect Canvas_Cmn_Dialog_000_Compare 灯石が足りません");
+    EXPECT_EQ(Server().CallsTo("api/v1/pvp/battle_reset/PVP_0001").size(), 5U);
 }
 
 // A list without a grade image shows no grade, in the header or in a row that an earlier player's grade was drawn in.
