@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/base/Outcome.h"
 #include "engine/scene/Task.h"
+#include "game/battle/flow/BattleTimeParam.h"
 #include "game/battle/flow/end/BattleResultSetting.h"
 #include "game/battle/units/BattleOrder.h"
 #include "game/battle/units/BattleSoundCues.h"
@@ -115,36 +116,8 @@ public:
     // How the passives of a step are shown.
     enum class ENotifyPassiveMode { Hidden, Disp, PerDisp, PassiveCondition };
 
-    // The timings that the scene sets.
-    struct PARAM {
-        struct CUTSCENE {
-            int OhgiStartFadeInFrame = 12;
-            int OhgiStartFadeInPatternIndex = 3;
-            int OhgiEndFadeOutFrame = 12;
-            int OhgiEndFadeOutPatternIndex = 0;
-            int OhgiEndFadeInFrame = 12;
-            int OhgiEndFadeInPatternIndex = 0;
-            int EntStartFadeInFrame = 12;
-            int EntStartFadeInPatternIndex = 3;
-            int EntEndFadeOutFrame = 4;
-            int EntEndFadeOutPatternIndex = 0;
-
-            void ListFields(Fields& fields);
-        };
-
-        float afterEnterDemo = 0.5f; // after the entry sequence
-        float damagePopInterval = 0.2f;
-        float buffPopInterval = 0.2f;
-        int attackCameraIndivPercent = 70;
-        float dispSelectArrowSeconds_ATK = 0.2f;
-        float dispSelectArrowSeconds_CHAIN = 0.2f;
-        float dispSelectArrowSeconds_OHG = 0.2f;
-        float dispSeelctArrowSeconds_SUP = 0.2f;
-        float cmdIdleSec = 60; // before the idle voice of the command phase
-        CUTSCENE cutscene;
-
-        void ListFields(Fields& fields);
-    };
+    // The timings that the scene sets (flow/BattleTimeParam.h).
+    using PARAM = BattleTimeParam;
 
     using PartyPtr = std::shared_ptr<BattleParty>;
     using UnitTest = std::function<bool(const Ref<BattleUnit>&)>;

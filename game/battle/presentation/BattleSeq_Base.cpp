@@ -4,10 +4,11 @@
 #include "engine/assets/AssetDecoder.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/units/BattlePerformance.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
 #include "game/core/util/Util.h"
@@ -73,25 +74,6 @@ AnimChoice ChooseAnim(BattleUnit& unit, EUnitAnimType animType)
     }
 }
 
-Objects AllUnits()
-{
-    Objects units;
-    if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance())
-        ctrl->GetAllUnits(units);
-    return units;
-}
-
-Objects TeamUnits(int team)
-{
-    Objects objects;
-    if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance(); ctrl && team >= 0) {
-        std::vector<Ref<BattleUnit>> units;
-        ctrl->GetUnitsBy_OLD(units, team, true, true, false);
-        objects.assign(units.begin(), units.end());
-    }
-    return objects;
-}
-
 void Remove(Objects& objects, const Ref<BattleObject>& object)
 {
     std::erase(objects, object);
@@ -99,10 +81,9 @@ void Remove(Objects& objects, const Ref<BattleObject>& object)
 
 int OtherTeam(int team)
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    if (!ctrl || team < 0)
+    if (!ShowLinks::InBattle() || team < 0)
         return -1;
-    return team == ctrl->ClientTeam ? ctrl->EnemyTeam : ctrl->ClientTeam;
+    return team == BattleState::ClientTeam ? BattleState::EnemyTeam : BattleState::ClientTeam;
 }
 
 } // namespace
@@ -225,7 +206,7 @@ std::shared_ptr<BattleSeq_Base::Objects> BattleSeq_Base::GetPerfTargets(const Re
             return std::shared_ptr<Objects>(perf, &perf->mainTargets);
         break;
     case ETargetBase::Other:
-        *list = AllUnits();
+        *list = ShowLinks::AllUnits();
         Remove(*list, source);
         if (perf) {
             for (const auto& child : perf->ChildPerfs)
@@ -235,10 +216,10 @@ std::shared_ptr<BattleSeq_Base::Objects> BattleSeq_Base::GetPerfTargets(const Re
         }
         break;
     case ETargetBase::All:
-        *list = AllUnits();
+        *list = ShowLinks::AllUnits();
         break;
     case ETargetBase::ExceptSource:
-        *list = AllUnits();
+        *list = ShowLinks::AllUnits();
         Remove(*list, source);
         break;
     case ETargetBase::ChainWithoutSource:
@@ -249,14 +230,15 @@ std::shared_ptr<BattleSeq_Base::Objects> BattleSeq_Base::GetPerfTargets(const Re
         break;
     case ETargetBase::PlayerTeamChara:
     case ETargetBase::EnemyTeamChara:
-        if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance())
-            *list = TeamUnits(targetType == ETargetBase::PlayerTeamChara ? ctrl->ClientTeam : ctrl->EnemyTeam);
+        if (ShowLinks::InBattle())
+            *list = ShowLinks::TeamUnits(targetType == ETargetBase::PlayerTeamChara ? BattleState::ClientTeam
+                                                                                    : BattleState::EnemyTeam);
         break;
     case ETargetBase::SourceTeamChara:
-        *list = TeamUnits(source ? source->Team() : -1);
+        *list = ShowLinks::TeamUnits(source ? source->Team() : -1);
         break;
     case ETargetBase::NSourceTeamChara:
-        *list = TeamUnits(OtherTeam(source ? source->Team() : -1));
+        *list = ShowLinks::TeamUnits(OtherTeam(source ? source->Team() : -1));
         break;
     default:
         break;

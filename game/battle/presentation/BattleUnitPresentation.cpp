@@ -1,13 +1,13 @@
-// What the battle's units ask of the presentation, answered from the running controller: their sequence parameters,
-// sounds and voices, the camera's idle, the background's render configuration, and their models' animation events and
-// effects.
+// What the battle's units ask of the presentation, answered from the running battle through the show's links: their
+// sequence parameters, sounds and voices, the camera's idle, the background's render configuration, and their models'
+// animation events and effects.
 #include "game/battle/presentation/BattleUnitPresentation.h"
 
 #include "engine/assets/Template.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/effects/BattleAnimEvent.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/loading/BattleCommonResource.h"
@@ -17,6 +17,7 @@
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/units/BattleSoundCues.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAssets.h"
 
@@ -27,14 +28,6 @@ constexpr std::string_view FootEffect = "PS_CMN_FOOT";
 constexpr std::string_view BrillianceEnemy = "ENEMY_0900";
 constexpr std::string_view BrillianceEffect = "PS_ENE_BRILLIANCE";
 constexpr int DeathEffectPlace = 99;
-
-const BattleSeqParam::Data* SeqParams()
-{
-    const auto controller = BattleCtrlNx::Instance();
-    if (!controller || !controller->CommonResource())
-        return nullptr;
-    return controller->CommonResource()->seqParam.Get();
-}
 
 const BattleSeqParam::UnitParam* FindUnitParam(const BattleSeqParam::Data& params, const std::string& code)
 {
@@ -48,7 +41,7 @@ const BattleSeqParam::UnitParam* FindUnitParam(const BattleSeqParam::Data& param
 // A unit's entry by its model, else by its character; any other object, or a unit without one, the first entry.
 const BattleSeqParam::UnitParam* UnitParamOf(BattleObject& object)
 {
-    const BattleSeqParam::Data* params = SeqParams();
+    const BattleSeqParam::Data* params = ShowLinks::SeqParams();
     if (!params || params->units.empty())
         return nullptr;
     if (const auto* unit = dynamic_cast<const BattleUnit*>(&object); unit && unit->DataPtr()) {
@@ -62,7 +55,7 @@ const BattleSeqParam::UnitParam* UnitParamOf(BattleObject& object)
 
 const BattleSeqParam::SpringBoneParam* SpringBoneParamOf(int clipNameHash)
 {
-    const BattleSeqParam::Data* params = SeqParams();
+    const BattleSeqParam::Data* params = ShowLinks::SeqParams();
     if (!params)
         return nullptr;
     for (const auto& entry : params->springs) {
@@ -77,39 +70,24 @@ const BattleSeqParam::SpringBoneParam* SpringBoneParamOf(int clipNameHash)
 // counts as taken only from the cutscene's end task on).
 bool IsCameraPlayBase()
 {
-    const auto controller = BattleCtrlNx::Instance();
-    return controller && controller->CameraCtrl() && controller->CameraCtrl()->IsPlayBase() &&
-           !BattleSequencePlayer::IsCutscenePlaying();
-}
-
-const AvatarRenderConfig* BackgroundRenderConfig()
-{
-    const auto controller = BattleCtrlNx::Instance();
-    return controller && controller->BGCtrl() ? controller->BGCtrl()->RenderConfig() : nullptr;
+    BattleCameraCtrl* camera = ShowLinks::Camera();
+    return camera && camera->IsPlayBase() && !BattleSequencePlayer::IsCutscenePlaying();
 }
 
 void PlayVoice(BattleDefine::EVoiceType voiceType, BattleObject& speaker)
 {
-    if (const auto controller = BattleCtrlNx::Instance())
-        controller->PlayVoice(voiceType, Ref<BattleObject>(&speaker));
+    ShowLinks::PlayVoice(voiceType, Ref<BattleObject>(&speaker));
 }
 
 OstrelEffectManager* EffectPool()
 {
-    const auto controller = BattleCtrlNx::Instance();
-    return controller ? controller->EffMan().Get() : nullptr;
-}
-
-Ref<GameObject> InstantiateShadow(const Ref<GameObject>& parent)
-{
-    const auto controller = BattleCtrlNx::Instance();
-    return controller && controller->ShadowPrefab() ? controller->ShadowPrefab()->Instantiate(parent) : nullptr;
+    return ShowLinks::EffectPool().Get();
 }
 
 void UpdateTokens(const Ref<BattleUnit>& unit)
 {
-    if (const auto controller = BattleCtrlNx::Instance(); controller && unit)
-        controller->Presenter().OnUpdateTokens(*unit);
+    if (BattlePresenter* presenter = ShowLinks::Presenter(); presenter && unit)
+        presenter->OnUpdateTokens(*unit);
 }
 
 Asset<Resource> LoadedAsset(std::string_view code)
@@ -175,7 +153,7 @@ std::function<bool()> SpawnDeathEffect(BattleUnit& unit, const BattleSeqParam::U
         effect->isRestrictDuration = false;
         effect->isNoPause = true;
     }
-    BattleCtrlNx::PlaySE(unitParam.dead_sebank, unitParam.dead_secue);
+    ShowLinks::PlaySE(unitParam.dead_sebank, unitParam.dead_secue);
     if (!effect)
         return {};
     // The wait outlasts the frame: it asks the pool about this spawn, and ends with the pool.
@@ -205,14 +183,14 @@ BattleObjectPresentation UnitPresentation()
     return {
         .unitParam = &UnitParamOf,
         .springBoneParam = &SpringBoneParamOf,
-        .playSE = [](const std::string& bank, const std::string& cue) { BattleCtrlNx::PlaySE(bank, cue); },
-        .playStepSE = [] { BattleCtrlNx::PlaySE(BattleDefine::ESECue::UNIT_STEP); },
+        .playSE = [](const std::string& bank, const std::string& cue) { ShowLinks::PlaySE(bank, cue); },
+        .playStepSE = [] { ShowLinks::PlaySE(BattleDefine::ESECue::UNIT_STEP); },
         .playSound = [](const std::string& bank, const std::string& cue,
-                        int channel) { BattleCtrlNx::PlaySound(bank, cue, channel); },
+                        int channel) { ShowLinks::PlaySound(bank, cue, channel); },
         .playVoice = &PlayVoice,
         .isCameraPlayBase = &IsCameraPlayBase,
-        .renderConfig = &BackgroundRenderConfig,
-        .instantiateShadow = &InstantiateShadow,
+        .renderConfig = &ShowLinks::BackgroundRenderConfig,
+        .instantiateShadow = &ShowLinks::InstantiateShadow,
         .updateTokens = &UpdateTokens,
         .loadedAsset = &LoadedAsset,
         .newSequenceWork = [](bool isNeedCutsceneWork) { return std::make_shared<BattleFCMDWork>(isNeedCutsceneWork); },

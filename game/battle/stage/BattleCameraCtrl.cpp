@@ -5,8 +5,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/core/util/Util.h"
 
 #include <algorithm>
@@ -124,11 +124,11 @@ void CameraAnimSet::Pause(bool isOn)
 
 void CameraAnimSet::LateUpdate(const Ref<Camera>& camera)
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    if (!cameraAnimator || isPause || !ctrl || !camera)
+    if (!cameraAnimator || isPause || !ShowLinks::InBattle() || !camera)
         return;
     const Ref<Transform> parent = camera->GetGameObject()->GetTransform()->Parent();
-    if (ctrl->CutRetRootGO() && parent && parent->GetGameObject() == ctrl->CutRetRootGO())
+    const Ref<GameObject> cutsceneReturn = ShowLinks::CutsceneReturnRoot();
+    if (cutsceneReturn && parent && parent->GetGameObject() == cutsceneReturn)
         return;
     const Ref<Transform> animTr = AnimatorTransform(*this);
     if (IsUnder(camera->GetGameObject()->GetTransform(), animTr) && animTr->LocalScale().z > 1)
@@ -373,7 +373,7 @@ void BattleCameraCtrl::Shake(float duration, float strength_xz, float strength_y
 
 void BattleCameraCtrl::PortChildObjectFrom(const Ref<Transform>& transform)
 {
-    if (!BattleCtrlNx::Instance() || !transform || !cameraMain)
+    if (!ShowLinks::InBattle() || !transform || !cameraMain)
         return;
     for (const Ref<GameObject>& child : transform->GetGameObject()->Children())
         child->SetParent(cameraMain->GetGameObject(), Placement::Local);
@@ -419,8 +419,7 @@ int BattleCameraCtrl::GetRandomBaseAnimHashValue() const
 void BattleCameraCtrl::Update()
 {
     CameraAnimSet* set = CurrentAnimSet();
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    if (!set || set->isPause || !ctrl || holdingCutscene || curAnimSetType != AnimSetType::SysBse)
+    if (!set || set->isPause || !ShowLinks::InBattle() || holdingCutscene || curAnimSetType != AnimSetType::SysBse)
         return;
     const int current = StateHashOf(set->cameraAnimator);
     if (!IsBaseAnimHash(current) || set->cameraAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1)

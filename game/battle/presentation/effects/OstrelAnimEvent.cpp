@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/effects/BattleAnimEvent.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/units/BattleUnit.h"
@@ -43,13 +43,13 @@ void OstrelAnimEvent_Effect::ListFields(Fields& fields)
 
 void OstrelAnimEvent_Effect::Process(OstrelAnimEvent& ev) const
 {
-    const auto controller = BattleCtrlNx::Instance();
+    const Ref<OstrelEffectManager> pool = ShowLinks::EffectPool();
     auto* receiver = dynamic_cast<BattleAnimEvent*>(&ev);
-    if (!controller || !controller->EffMan() || !receiver || !receiver->parentUnit)
+    if (!pool || !receiver || !receiver->parentUnit)
         return;
     const Ref<BattleUnit> unit = receiver->parentUnit;
     const Ref<Transform> bone = boneName.empty() ? nullptr : ActiveBone(*unit, boneName);
-    controller->EffMan()->AddEffect(effectPrefab, unit, isAttach, bone, posOfs, rotOfs, 1);
+    pool->AddEffect(effectPrefab, unit, isAttach, bone, posOfs, rotOfs, 1);
 }
 
 void OstrelAnimEvent_Sound::ListFields(Fields& fields)
@@ -61,7 +61,7 @@ void OstrelAnimEvent_Sound::Process(OstrelAnimEvent& /*ev*/) const
 {
     if (!SoundManager::Instanse())
         return;
-    if (BattleCtrlNx::Instance()) {
+    if (ShowLinks::InBattle()) {
         if (const auto& playSound = GetBattleObjectPresentation().playSound)
             playSound(bankName, cueName, ch);
         return;

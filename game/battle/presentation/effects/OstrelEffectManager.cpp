@@ -7,7 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/avatar/SceneHelpers.h"
-#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/core/save/Config.h"
 #include "game/core/util/SceneUtil.h"
@@ -307,7 +307,7 @@ void OstrelEffectParam::ListFields(Fields& fields)
 void OstrelEffectParam::OnUpdate()
 {
     // In a battle the pool decides when an effect ends.
-    if (BattleCtrlNx::Instance() || duration <= 0)
+    if (ShowLinks::InBattle() || duration <= 0)
         return;
     duration -= Time::Delta();
     if (duration <= 0) {

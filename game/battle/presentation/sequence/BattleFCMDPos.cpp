@@ -1,9 +1,10 @@
 #include "game/battle/presentation/sequence/BattleFCMDPos.h"
 
 #include "engine/scene/Transform.h"
-#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/units/BattlePerformance.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 
 #include <array>
@@ -58,8 +59,7 @@ void AttackPosition(BattleUnit& unit, BattleUnit& target, Vector3& outPos, Quate
 
 bool IsOfEnemyTeam(const BattleUnit& target)
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    return ctrl && target.Team() == ctrl->EnemyTeam;
+    return ShowLinks::InBattle() && target.Team() == BattleState::EnemyTeam;
 }
 
 } // namespace

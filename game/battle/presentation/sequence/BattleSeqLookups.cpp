@@ -1,8 +1,8 @@
 #include "game/battle/presentation/sequence/BattleSeqLookups.h"
 
 #include "engine/base/PerRun.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/units/BattleUnit.h"
 
 #include <algorithm>
@@ -44,15 +44,13 @@ void SetParams(Asset<BattleSeqParam::Data> seqParam, Asset<BattleSkillParam> ski
 // The battle's own, once its common resource has loaded; else what was handed over.
 const BattleSeqParam::Data* SeqParam()
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    const BattleSeqParam::Data* own = ctrl ? ctrl->seqParam() : nullptr;
+    const BattleSeqParam::Data* own = ShowLinks::SeqParams();
     return own ? own : params->seq.Get();
 }
 
 const BattleSkillParam* SkillParam()
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    const BattleSkillParam* own = ctrl ? ctrl->skillParam() : nullptr;
+    const BattleSkillParam* own = ShowLinks::SkillParams();
     return own ? own : params->skill.Get();
 }
 

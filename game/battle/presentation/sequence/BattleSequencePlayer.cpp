@@ -6,10 +6,10 @@
 #include "engine/base/ScopeExit.h"
 #include "engine/scene/Time.h"
 #include "engine/sequencer/Cutscene.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/presentation/BattleResidentResource.h"
 #include "game/battle/presentation/BattleSeq_Base.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/units/BattleObject.h"
@@ -33,11 +33,6 @@ bool KeepsAnimControllers(const BattleFCMDWork& work)
 {
     const std::string& name = work.fcmdData ? work.fcmdData->Name() : std::string();
     return name == "SEQSYS_VIC" || name == "SEQSYS_VICSCN";
-}
-
-Ref<BattleCtrlNx> Controller()
-{
-    return BattleCtrlNx::Instance();
 }
 
 Task LoadSequence(std::string name)
@@ -116,11 +111,9 @@ void Playing::FollowCutscene(BattleFCMDWork& work)
     const float running = work.cutsceneInfo->cutscene->RunningTime();
     curTime = running;
     curFrame = ToFrame(running);
-    const Ref<BattleCtrlNx> ctrl = Controller();
     if (running == 0) {
         cutscenePauseCountdown = CutsceneSettleSeconds;
-        if (ctrl)
-            ctrl->SetTimeScaleForce(0);
+        ShowLinks::ForceTimeScale(0);
         return;
     }
     if (cutscenePauseCountdown <= 0)
@@ -128,8 +121,7 @@ void Playing::FollowCutscene(BattleFCMDWork& work)
     cutscenePauseCountdown -= Time::UnscaledDelta();
     if (cutscenePauseCountdown <= 0) {
         cutscenePauseCountdown = 0;
-        if (ctrl)
-            ctrl->SetTimeScaleForce(-1);
+        ShowLinks::ForceTimeScale(-1);
     }
 }
 
@@ -260,8 +252,7 @@ int ToFrame(float seconds)
 
 BattlePresenter* Presenter()
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    return ctrl ? &ctrl->Presenter() : nullptr;
+    return ShowLinks::Presenter();
 }
 
 const NowPlaying& Now()

@@ -2,9 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StableSort.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/units/BattleObject.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/core/util/Util.h"
@@ -44,7 +44,7 @@ int VoiceChannelOf(BattleDefine::EVoiceGroup group)
 
 int PlayVoiceCue(const std::string& bank, const std::string& cue, int channel)
 {
-    const int playback = BattleCtrlNx::PlaySound(bank, cue, channel);
+    const int playback = ShowLinks::PlaySound(bank, cue, channel);
     if (playback != 0)
         Log::Info("Battle voice: {0} of {1} on channel {2}", cue, bank, channel);
     return playback;

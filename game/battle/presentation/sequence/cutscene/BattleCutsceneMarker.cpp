@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "game/avatar/AvatarLipsynch.h"
 #include "game/avatar/AvatarRenderConfig.h"
-#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/stage/BattleBackground.h"
 #include "game/resources/sound/SoundManager.h"
 
@@ -26,8 +26,7 @@ const AvatarRenderConfig* ConfigOf(const GameObject& object)
                 return configs.front().Get();
         }
     }
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    return ctrl && ctrl->BGCtrl() ? ctrl->BGCtrl()->RenderConfig() : nullptr;
+    return ShowLinks::BackgroundRenderConfig();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "game/battle/presentation/sequence/cutscene/BattlePlayOneShotVoiceEvent.h"
 
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BattleData.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/voices/BattleVoicePool.h"
 #include "game/resources/sound/SoundManager.h"
 
@@ -78,9 +78,9 @@ bool BattlePlayOneShotVoiceEvent::OnAnimationEvent(const AnimationEvent& event)
 
 void BattlePlayOneShotVoiceEvent::Play() const
 {
-    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance()) {
+    if (ShowLinks::InBattle()) {
         if (source)
-            battle->PlayVoice(VoiceOf(voiceType), source);
+            ShowLinks::PlayVoice(VoiceOf(voiceType), source);
         return;
     }
     if (!PreviewBankName.empty() && !PreviewCueName.empty())

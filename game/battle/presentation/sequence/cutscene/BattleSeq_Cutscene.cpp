@@ -12,11 +12,11 @@
 #include "engine/sequencer/Cutscene.h"
 #include "game/avatar/AvatarRenderConfig.h"
 #include "game/avatar/SceneHelpers.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/BattleResidentResource.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
@@ -56,11 +56,6 @@ constexpr float VoiceWaitSeconds = 5;
 constexpr float SkillNameSeconds = 1;
 constexpr Vector3 CameraFlip{0, 180, 0};
 const char* const CameraTrackGroup = "Camera Track Group";
-
-Ref<BattleCtrlNx> Controller()
-{
-    return BattleCtrlNx::Instance();
-}
 
 bool IsValidUnit(const Ref<BattleObject>& source)
 {
@@ -166,10 +161,10 @@ void SetFadeAlpha(Color color, float alpha, int pattern)
 Task ProcStartFadeIn(std::shared_ptr<BattleFCMDWork> work, ECutsceneType type, std::string skillName,
                      bool isShowSkillName)
 {
-    const Ref<BattleCtrlNx> ctrl = Controller();
-    if (!ctrl)
+    const std::optional<BattleTimeParam> times = ShowLinks::Times();
+    if (!times)
         co_return;
-    const auto& param = ctrl->timeParam().cutscene;
+    const BattleTimeParam::CUTSCENE& param = times->cutscene;
     const bool isOhgi = type == ECutsceneType::Ohgi;
     const int frames = isOhgi ? param.OhgiStartFadeInFrame : param.EntStartFadeInFrame;
     const int pattern = isOhgi ? param.OhgiStartFadeInPatternIndex : param.EntStartFadeInPatternIndex;
@@ -184,17 +179,18 @@ Task ProcStartFadeIn(std::shared_ptr<BattleFCMDWork> work, ECutsceneType type, s
         SetFadeAlpha(color, 1 - std::max(r, 0.0f), pattern);
         co_await NextFrame();
     }
-    if (isOhgi && isShowSkillName)
-        ctrl->Presenter().ShowProduction(
+    BattlePresenter* presenter = ShowLinks::Presenter();
+    if (isOhgi && isShowSkillName && presenter)
+        presenter->ShowProduction(
             {.kind = EHudProduction::SkillName, .skillName = std::move(skillName), .seconds = SkillNameSeconds});
 }
 
 Task ProcEndFadeOut(std::shared_ptr<BattleFCMDWork> work, ECutsceneType type)
 {
-    const Ref<BattleCtrlNx> ctrl = Controller();
-    if (!ctrl)
+    const std::optional<BattleTimeParam> times = ShowLinks::Times();
+    if (!times)
         co_return;
-    const auto& param = ctrl->timeParam().cutscene;
+    const BattleTimeParam::CUTSCENE& param = times->cutscene;
     const bool isOhgi = type == ECutsceneType::Ohgi;
     const int frames = isOhgi ? param.OhgiEndFadeOutFrame : param.EntEndFadeOutFrame;
     const int pattern = isOhgi ? param.OhgiEndFadeOutPatternIndex : param.EntEndFadeOutPatternIndex;
@@ -220,8 +216,7 @@ Task ProcEndFadeOut(std::shared_ptr<BattleFCMDWork> work, ECutsceneType type)
 Ref<Camera> _ReplaceCamera(ECutsceneType type, const Ref<Transform>& cameraAnimTr,
                            const Ref<Transform>& cameraInstanceTr)
 {
-    const Ref<BattleCtrlNx> ctrl = Controller();
-    BattleCameraCtrl* camera = ctrl ? ctrl->CameraCtrl().get() : nullptr;
+    BattleCameraCtrl* camera = ShowLinks::Camera();
     const Ref<Camera> main = camera ? camera->CameraMain() : nullptr;
     const Ref<Camera> own = cameraInstanceTr ? cameraInstanceTr->GetGameObject()->GetComponent<Camera>() : nullptr;
     if (type == ECutsceneType::Ohgi && own) {
@@ -256,7 +251,7 @@ bool OnCutsceneAnimatorEvent(const TimelineItem& item, GameObject& actor, const 
     if (!animator)
         return true;
     const std::shared_ptr<BattleFCMDWork> shared = playsIn.lock();
-    if (!Controller() || !source || !shared)
+    if (!ShowLinks::InBattle() || !source || !shared)
         return false;
     BattleFCMDWork& work = *shared;
     BattleFCMDAnimInfo* track = work.NewFCMDAnimInfo(animator);
@@ -325,9 +320,8 @@ bool BattleSeq_Cutscene::GetCutName(const Ref<BattleObject>& source, CutNames& n
 
 Result BattleSeq_Cutscene::UpdateFCMD(Ref<BattleObject> source, float curTime)
 {
-    const Ref<BattleCtrlNx> ctrl = Controller();
     const bool isSkippable = cutType == ECutsceneType::Ohgi || cutType == ECutsceneType::Entry;
-    if (isSkippable && ctrl && ctrl->IsPerfSkip())
+    if (isSkippable && ShowLinks::IsPerfSkip())
         return Result::Ok;
     switch (cutOperation) {
     case EOperation::Play:
@@ -360,11 +354,8 @@ void BattleSeq_Cutscene::ListFields(Fields& fields)
 
 void BattleSeq_Cutscene::RegisterCutceneInfo(const std::shared_ptr<BattleFCMDWork>& work)
 {
-    const Ref<BattleCtrlNx> ctrl = Controller();
-    if (!ctrl)
-        return;
-    if (ctrl->CameraCtrl())
-        ctrl->CameraCtrl()->HoldForCutscene(work, &OnPostCutscenePlayCamera);
+    if (BattleCameraCtrl* camera = ShowLinks::Camera())
+        camera->HoldForCutscene(work, &OnPostCutscenePlayCamera);
 }
 
 void BattleSeq_Cutscene::OnCutsceneEnds(BattleFCMDWork& work)
@@ -389,8 +380,7 @@ static void PlaceTargets(Cutscene& cutscene, const std::vector<Ref<BattleCutscen
             target->SetDispChara(false);
         return;
     }
-    const Ref<BattleCtrlNx> ctrl = Controller();
-    if (!isDisablePartyTargetCut && bases.size() == 1 && targets.size() >= 2 && ctrl) {
+    if (!isDisablePartyTargetCut && bases.size() == 1 && targets.size() >= 2 && ShowLinks::InBattle()) {
         const Ref<Transform> base = bases.front()->GetGameObject()->GetTransform();
         const Ref<BattleCutsceneMarker> group = groupOf(bases.front()->no);
         for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -398,7 +388,7 @@ static void PlaceTargets(Cutscene& cutscene, const std::vector<Ref<BattleCutscen
             const int team = unit.Team();
             const Vector3 offset =
                 glm::inverse(unit.GetBaseRotYQuaternion(team)) *
-                (unit.GetPlacementPos(team, unit.Slot(), unit.Line(), true) - ctrl->GetCenterPlacement(team));
+                (unit.GetPlacementPos(team, unit.Slot(), unit.Line(), true) - ShowLinks::PlaceOf(team)->center);
             PlaceUnder(unit, base);
             unit.GetTransform()->SetLocalPosition(unit.GetTransform()->LocalPosition() + offset);
             if (group)
@@ -474,12 +464,13 @@ void SetUpAnimStore(BattleUnit& unit, BattleFCMDWork& work, BattleFCMDCutsceneIn
 }
 
 // A special move plays in its own scene, with the stage and the resident HUD out of the way.
-void SwitchToCutsceneScene(BattleCtrlNx& ctrl, const Ref<Scene>& scene)
+void SwitchToCutsceneScene(const Ref<Scene>& scene)
 {
-    if (ctrl.BGCtrl())
-        ctrl.BGCtrl()->SetRootActive(false);
+    if (BattleBackground* background = ShowLinks::Background())
+        background->SetRootActive(false);
     Scenes::SetActive(scene);
-    ctrl.Presenter().SetDispOffResident(true, false);
+    if (BattlePresenter* presenter = ShowLinks::Presenter())
+        presenter->SetDispOffResident(true, false);
 }
 
 // The editor's preview goes; a cutscene other than a special move plays where its source stood.
@@ -626,10 +617,10 @@ void CueAtStart(Cutscene& cutscene, const std::shared_ptr<BattleFCMDWork>& work)
 }
 
 // A special move and an entry come in from a fade and go out to white, each over its own frames.
-void StartFades(BattleCtrlNx& ctrl, BattleObject& source, const BattleFCMDWork& work, ECutsceneType type)
+void StartFades(BattleObject& source, const BattleFCMDWork& work, ECutsceneType type)
 {
     const std::shared_ptr<BattleFCMDWork> shared = BattleSequencePlayer::SharedWork(source);
-    const auto& param = ctrl.timeParam().cutscene;
+    const BattleTimeParam::CUTSCENE param = ShowLinks::Times().value_or(BattleTimeParam{}).cutscene;
     const bool isOhgi = type == ECutsceneType::Ohgi;
     const int startFrames = isOhgi ? param.OhgiStartFadeInFrame : param.EntStartFadeInFrame;
     const int endFrames = isOhgi ? param.OhgiEndFadeOutFrame : param.EntEndFadeOutFrame;
@@ -637,10 +628,10 @@ void StartFades(BattleCtrlNx& ctrl, BattleObject& source, const BattleFCMDWork& 
     if (shared && isFaded && startFrames > 0) {
         const std::shared_ptr<BtlSkillNx> skill = source.PerfReq() ? source.PerfReq()->Skill : nullptr;
         const bool showName = !skill || skill->SkillType() != EBtlSkillType::OhgiEn;
-        ctrl.Start(ProcStartFadeIn(shared, type, work.SkillName(), showName));
+        ShowLinks::Start(ProcStartFadeIn(shared, type, work.SkillName(), showName));
     }
     if (shared && isFaded && endFrames > 0)
-        ctrl.Start(ProcEndFadeOut(shared, type));
+        ShowLinks::Start(ProcEndFadeOut(shared, type));
 }
 
 } // namespace
@@ -652,11 +643,10 @@ Task BattleSeq_Cutscene::ProcPlay(Ref<BattleObject> source)
         co_return;
     while (GameManager::IsFadeRunning())
         co_await NextFrame();
-    const Ref<BattleCtrlNx> ctrl = Controller();
     const Ref<BattleUnit> unit = source.As<BattleUnit>();
     BattleFCMDWork* work = source->FCMDWork();
     BattleFCMDCutsceneInfo* cut = work ? work->cutsceneInfo.get() : nullptr;
-    if (!ctrl || !unit || !cut)
+    if (!ShowLinks::InBattle() || !unit || !cut)
         co_return;
 
     const std::vector<Ref<BattleUnit>> targets = TakeTargets(source);
@@ -681,18 +671,18 @@ Task BattleSeq_Cutscene::ProcPlay(Ref<BattleObject> source)
         cut->isCutsceneEnd = true;
         co_return;
     }
-    SetUpCutscene(source, *ctrl, unit, *work, *cut, targets, names.sceneAsset);
+    SetUpCutscene(source, unit, *work, *cut, targets, names.sceneAsset);
 }
 
 // Everything from the loaded scene to its first frame, in one frame.
-void BattleSeq_Cutscene::SetUpCutscene(const Ref<BattleObject>& source, BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit,
+void BattleSeq_Cutscene::SetUpCutscene(const Ref<BattleObject>& source, const Ref<BattleUnit>& unit,
                                        BattleFCMDWork& work, BattleFCMDCutsceneInfo& cut,
                                        const std::vector<Ref<BattleUnit>>& targets, const std::string& sceneAsset)
 {
     Scene& scene = *cut.cutsceneScene;
     if (cutType == ECutsceneType::Ohgi)
-        SwitchToCutsceneScene(ctrl, cut.cutsceneScene);
-    ctrl.SetDispUnitAll(false, -1);
+        SwitchToCutsceneScene(cut.cutsceneScene);
+    ShowLinks::ShowUnits(false, -1);
 
     const std::vector<Ref<BattleCutsceneMarker>> markers = SceneComponents<BattleCutsceneMarker>(scene);
     const std::vector<Ref<BattleCutsceneCtrl>> controls = SceneComponents<BattleCutsceneCtrl>(scene);
@@ -714,7 +704,7 @@ void BattleSeq_Cutscene::SetUpCutscene(const Ref<BattleObject>& source, BattleCt
     const Ref<Animator> cameraAnimator = CameraAnimatorOf(cameraAnim);
     if (cameraAnimator && cut.ohgiAnimStore)
         cameraAnimator->SetController(cut.ohgiAnimStore->CameraAnimCtrl());
-    BattleCameraCtrl* camera = ctrl.CameraCtrl().get();
+    BattleCameraCtrl* camera = ShowLinks::Camera();
     cut.cutsceneCamera = _ReplaceCamera(cutType, cameraAnim, cameraInstance);
     SetUpFilming(*cutscene, cut.cutsceneCamera, cameraAnim);
     CollectAnimators(scene, work, cut, unit, cameraAnimator);
@@ -732,29 +722,30 @@ void BattleSeq_Cutscene::SetUpCutscene(const Ref<BattleObject>& source, BattleCt
         camera->PauseIfSysBseAnim();
 
     CueAtStart(*cutscene, BattleSequencePlayer::SharedWork(*source));
-    ctrl.Presenter().SetDispOffAllPop(true, false, false);
-    StartFades(ctrl, *source, work, cutType);
+    if (BattlePresenter* presenter = ShowLinks::Presenter())
+        presenter->SetDispOffAllPop(true, false, false);
+    StartFades(*source, work, cutType);
 }
 
 Task BattleSeq_Cutscene::ProcEnd(Ref<BattleObject> source)
 {
     CutNames names;
     const bool hasNames = GetCutName(source, names);
-    const Ref<BattleCtrlNx> ctrl = Controller();
     // A special move whose cutscene could not play still leaves its cut-in's white behind: take it away.
-    const auto fadeIn = [ctrl, this]() {
-        if (ctrl && cutType == ECutsceneType::Ohgi) {
-            const auto& param = ctrl->timeParam().cutscene;
-            ctrl->Start(ProcEndFadeIn(param.OhgiEndFadeInFrame, param.OhgiEndFadeInPatternIndex));
+    const auto fadeIn = [this]() {
+        const std::optional<BattleTimeParam> times = ShowLinks::Times();
+        if (times && cutType == ECutsceneType::Ohgi) {
+            const BattleTimeParam::CUTSCENE& param = times->cutscene;
+            ShowLinks::Start(ProcEndFadeIn(param.OhgiEndFadeInFrame, param.OhgiEndFadeInPatternIndex));
         }
     };
-    if (!hasNames || !ctrl) {
+    if (!hasNames || !ShowLinks::InBattle()) {
         fadeIn();
         co_return;
     }
-    for (float waited = 0; ctrl && ctrl->IsPlayVoiceAny() && waited < VoiceWaitSeconds; waited += Time::Delta())
+    for (float waited = 0; ShowLinks::IsPlayVoiceAny() && waited < VoiceWaitSeconds; waited += Time::Delta())
         co_await NextFrame();
-    if (!source || !ctrl)
+    if (!source || !ShowLinks::InBattle())
         co_return;
     BattleFCMDCutsceneInfo* cut = CutInfo(source);
     if (const std::shared_ptr<BattleFCMDWork> work = BattleSequencePlayer::SharedWork(*source))
@@ -764,7 +755,7 @@ Task BattleSeq_Cutscene::ProcEnd(Ref<BattleObject> source)
             if (animator)
                 animator->SetSpeed(1);
         }
-        if (const Ref<GameObject> keepRoot = ctrl->CutRetRootGO()) {
+        if (const Ref<GameObject> keepRoot = ShowLinks::CutsceneReturnRoot()) {
             if (cut->cutsceneCamera)
                 cut->cutsceneCamera->GetGameObject()->SetParent(keepRoot, Engine::Placement::World);
             for (const BattleFCMDCutsceneCharaInfo& chara : cut->charaList) {
@@ -785,20 +776,21 @@ Task BattleSeq_Cutscene::ProcEnd(Ref<BattleObject> source)
 
 void BattleSeq_Cutscene::OnPostCutscenePlayCamera(CameraAnimSet* nextSet)
 {
-    const Ref<BattleCtrlNx> ctrl = Controller();
-    BattleCameraCtrl* camera = ctrl ? ctrl->CameraCtrl().get() : nullptr;
+    BattleCameraCtrl* camera = ShowLinks::Camera();
     const std::shared_ptr<BattleFCMDWork> held = camera ? camera->LastPlayCutsceneFCMD() : nullptr;
     if (!held || !held->cutsceneInfo)
         return;
     BattleFCMDWork& work = *held;
     BattleFCMDCutsceneInfo& cut = *work.cutsceneInfo;
-    if (ctrl->BGCtrl())
-        ctrl->BGCtrl()->SetRootActive(true);
+    BattleBackground* background = ShowLinks::Background();
+    if (background)
+        background->SetRootActive(true);
+    const Ref<GameObject> unitRoot = ShowLinks::UnitRoot();
     for (const BattleFCMDCutsceneCharaInfo& chara : cut.charaList) {
         const Ref<BattleUnit> unit = chara.unit;
         if (!unit)
             continue;
-        unit->GetGameObject()->SetParent(ctrl->BtlChrRootGO(), Engine::Placement::Local);
+        unit->GetGameObject()->SetParent(unitRoot, Engine::Placement::Local);
         unit->GetTransform()->SetPosition(chara.bakPosition);
         unit->GetTransform()->SetRotation(chara.bakRotation);
         unit->GetTransform()->SetLocalScale(Vector3(1));
@@ -822,9 +814,10 @@ void BattleSeq_Cutscene::OnPostCutscenePlayCamera(CameraAnimSet* nextSet)
             cut.cutsceneCamera->GetGameObject()->Destroy();
     }
     cut.cutsceneCamera = nullptr;
-    ctrl->Presenter().SetDispOffResident(false, false);
-    if (ctrl->BGCtrl())
-        ctrl->BGCtrl()->SetActiveScene();
+    if (BattlePresenter* presenter = ShowLinks::Presenter())
+        presenter->SetDispOffResident(false, false);
+    if (background)
+        background->SetActiveScene();
     camera->ReleaseCutscene(&OnPostCutscenePlayCamera);
 }
 

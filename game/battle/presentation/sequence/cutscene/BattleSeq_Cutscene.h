@@ -7,7 +7,6 @@
 
 namespace VQX::Battle {
 
-class BattleCtrlNx;
 class BattleFCMDCutsceneInfo;
 class BattleFCMDWork;
 class BattleUnit;
@@ -46,8 +45,8 @@ public:
 private:
     Task ProcPlay(Ref<BattleObject> source);
     Task ProcEnd(Ref<BattleObject> source);
-    void SetUpCutscene(const Ref<BattleObject>& source, BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit,
-                       BattleFCMDWork& work, BattleFCMDCutsceneInfo& cut, const std::vector<Ref<BattleUnit>>& targets,
+    void SetUpCutscene(const Ref<BattleObject>& source, const Ref<BattleUnit>& unit, BattleFCMDWork& work,
+                       BattleFCMDCutsceneInfo& cut, const std::vector<Ref<BattleUnit>>& targets,
                        const std::string& sceneAsset);
 };
 

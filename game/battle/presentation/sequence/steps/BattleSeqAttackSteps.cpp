@@ -4,9 +4,9 @@
 #include "engine/base/StableSort.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/sequence/BattleFCMDPos.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSeqLookups.h"
@@ -84,8 +84,8 @@ void AddVoice(Steps& cmds, int frame, const Ref<BattleObject>& speaker, VoiceKin
 // An exchange between the two characters, when the sound parameters have one.
 const BattleSoundParam::TalkParam* TalkOf(const Ref<BattleObject>& source, const Ref<BattleObject>& target)
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    return ctrl ? ctrl->Voices().GetSoundParam_Talk(VoiceKind::Attack_Kakeai, source.Get(), target.Get()) : nullptr;
+    BattleVoicePool* voices = ShowLinks::Voices();
+    return voices ? voices->GetSoundParam_Talk(VoiceKind::Attack_Kakeai, source.Get(), target.Get()) : nullptr;
 }
 
 int HashOfAttribute(GameDefine::EAttributeType attribute)

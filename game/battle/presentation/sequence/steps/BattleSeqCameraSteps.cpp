@@ -5,9 +5,9 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/presentation/sequence/BattleFCMDPos.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
@@ -43,8 +43,7 @@ PerRun<CameraLottery> lottery;
 
 BattleCameraCtrl* CameraCtrl()
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    return ctrl ? ctrl->CameraCtrl().get() : nullptr;
+    return ShowLinks::Camera();
 }
 
 const BattleSeqParam::UnitParam* UnitRowOf(const Ref<BattleObject>& target)
@@ -159,9 +158,7 @@ ECamAnimType BattleSeq_Camera::LotteryAtkCamera(const Ref<BattleObject>& target,
         valid[0] = row->cam_u1 != 0;
         for (int i = 0; i < SysAttackCount; ++i)
             valid[static_cast<std::size_t>(i + 1)] = sys[static_cast<std::size_t>(i)] != 0;
-        const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-        const int indivPercent =
-            ctrl ? ctrl->timeParam().attackCameraIndivPercent : BattleCtrlNx::PARAM{}.attackCameraIndivPercent;
+        const int indivPercent = ShowLinks::Times().value_or(BattleTimeParam{}).attackCameraIndivPercent;
         const bool anySystem = std::any_of(valid.begin() + 1, valid.end(), [](bool on) { return on; });
         if (valid[0] && Util::GetRandomInt(0, PercentRange) < indivPercent)
             std::fill(valid.begin() + 1, valid.end(), false);
@@ -216,9 +213,9 @@ void BattleSeq_Camera::GetBaseLocation(BattleObject& source, Vector3& position, 
     rotation = NoRotation;
     switch (animType) {
     case ECamAnimType::CommandSelect:
-        if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance()) {
-            position = ctrl->cmdInputCameraPos;
-            rotation = FromEulerAngles(ctrl->cmdInputCameraRot);
+        if (const std::optional<ShowLinks::CameraPose> pose = ShowLinks::CommandCamera()) {
+            position = pose->position;
+            rotation = FromEulerAngles(pose->eulerDegrees);
         }
         return;
     case ECamAnimType::Default:

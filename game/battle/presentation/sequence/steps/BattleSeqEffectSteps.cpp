@@ -7,7 +7,7 @@
 #include "engine/graphics/particles/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
@@ -22,8 +22,7 @@ using ETarget = BattleSeq_Effect::ETarget;
 
 OstrelEffectManager* EffectPool()
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    return ctrl && ctrl->EffMan() ? ctrl->EffMan().Get() : nullptr;
+    return ShowLinks::EffectPool().Get();
 }
 
 int TagOf(int ctrlNo)
@@ -86,12 +85,14 @@ void BattleSeq_Effect::ProcessLocation(const Ref<BattleObject>& source, Vector3 
 
 void BattleSeq_Effect::PlaceAtCenter(const Ref<BattleObject>& source) const
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
     const std::shared_ptr<Objects> targets = GetPerfTargets(source, ETargetBase::Target);
-    if (!ctrl || targets->empty() || !targets->front())
+    if (targets->empty() || !targets->front())
         return;
     const int team = targets->front()->Team();
-    Vector3 at = ctrl->GetCenterPlacement(team);
+    const std::optional<ShowLinks::TeamPlace> place = ShowLinks::PlaceOf(team);
+    if (!place)
+        return;
+    Vector3 at = place->center;
     if (targetType == ETarget::TargetLineCenter) {
         Ref<BattleUnit> front, back;
         for (const Ref<BattleObject>& target : *targets) {
@@ -106,9 +107,11 @@ void BattleSeq_Effect::PlaceAtCenter(const Ref<BattleObject>& source) const
         const Ref<BattleUnit> only = front && !back ? front : back && !front ? back : nullptr;
         at.x = position.x;
         if (only)
-            at.x += ctrl->GetCharacterPlacement(team, only->Slot(), static_cast<int>(only->Line())).x;
+            at.x += ShowLinks::CharacterPlacement(team, only->Slot(), static_cast<int>(only->Line()))
+                        .value_or(Vector3(0))
+                        .x;
     }
-    ProcessLocation(source, at, {rotation.x, rotation.y + ctrl->GetBaseRotY(team), rotation.z});
+    ProcessLocation(source, at, {rotation.x, rotation.y + place->baseRotY, rotation.z});
 }
 
 Result BattleSeq_Effect::UpdateFCMD(Ref<BattleObject> source, float)
@@ -192,8 +195,8 @@ void BattleSeq_Trail::ListFields(Fields& fields)
 
 Result BattleSeq_Blur::UpdateFCMD(Ref<BattleObject>, float)
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    const Ref<Camera> camera = ctrl && ctrl->CameraCtrl() ? ctrl->CameraCtrl()->CameraMain() : nullptr;
+    const BattleCameraCtrl* cameras = ShowLinks::Camera();
+    const Ref<Camera> camera = cameras ? cameras->CameraMain() : nullptr;
     if (!camera)
         return Result::Ok;
     if (const Ref<CameraMotionBlur> blur = camera->GetGameObject()->GetComponent<CameraMotionBlur>())
@@ -239,8 +242,7 @@ void BattleSeq_Fade::ListFields(Fields& fields)
 
 Result BattleSeq_FadeEx::UpdateFCMD(Ref<BattleObject> source, float curTime)
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    if (ctrl && ctrl->IsPerfSkip())
+    if (ShowLinks::IsPerfSkip())
         return Result::Ok;
     return BattleSeq_Fade::UpdateFCMD(source, curTime);
 }

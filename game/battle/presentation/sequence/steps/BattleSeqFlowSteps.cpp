@@ -5,8 +5,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/notify/BattleNotify.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
@@ -15,6 +15,7 @@
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattlePerformance.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/data/master/tables/Skill.h"
 #include "game/ui/overlays/Fade.h"
@@ -31,8 +32,7 @@ Result RetryUnless(bool isOver)
 
 BattleCameraCtrl* CameraCtrl()
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    return ctrl ? ctrl->CameraCtrl().get() : nullptr;
+    return ShowLinks::Camera();
 }
 
 // The animator that carries the main camera: its rig's, or one of a cutscene's own.
@@ -152,9 +152,8 @@ Result BattleSeq_WaitMove::UpdateFCMD(Ref<BattleObject> source, float)
 // whole chain.
 Result BattleSeq_Notify::UpdateFCMD(Ref<BattleObject> source, float)
 {
-    if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance())
-        BattleNotify::RequestNotifyCoroutine(*ctrl, LeadPerformanceOf(source ? source->PerfReq() : nullptr),
-                                             isWithoutDmgReact, isIgnorePerfSkip);
+    ShowLinks::RequestNotice(LeadPerformanceOf(source ? source->PerfReq() : nullptr), isWithoutDmgReact,
+                             isIgnorePerfSkip);
     return Result::Ok;
 }
 
@@ -229,14 +228,10 @@ Result BattleSeq_End::UpdateFCMD(Ref<BattleObject> source, float)
 
 Result BattleSeqSys_ResetPos::UpdateFCMD(Ref<BattleObject>, float)
 {
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    if (!ctrl)
-        return Result::Ok;
     const bool isPlayers = target == ETarget::PlayerTeamChara;
-    std::vector<Ref<BattleUnit>> units;
-    ctrl->GetAllUnits(units);
-    for (const Ref<BattleUnit>& unit : units) {
-        if (unit && (unit->Team() == ctrl->ClientTeam) == isPlayers)
+    for (const Ref<BattleObject>& object : ShowLinks::AllUnits()) {
+        const Ref<BattleUnit> unit = object.As<BattleUnit>();
+        if (unit && (unit->Team() == BattleState::ClientTeam) == isPlayers)
             unit->ResetPosition();
     }
     return Result::Ok;

@@ -1,6 +1,6 @@
 #include "game/battle/presentation/sequence/steps/BattleSeqSoundSteps.h"
 
-#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/units/BattleObject.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/resources/sound/SoundManager.h"
@@ -17,8 +17,7 @@ constexpr int ChannelVoice = 2;
 // The battle's voice pool decides who speaks and which of a frame's voices is heard.
 void PlayVoice(VoiceKind kind, const Ref<BattleObject>& speaker, std::string cue = {})
 {
-    if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance())
-        ctrl->PlayVoice(kind, speaker, std::move(cue));
+    ShowLinks::PlayVoice(kind, speaker, std::move(cue));
 }
 
 } // namespace
