@@ -675,9 +675,14 @@ TRESSES_BEFORE = {
     "long": [(0.095, 0.13, 0.0, 0.038, 0.88, 0.0), (0.115, 0.17, 0.012, 0.042, 0.84, 0.0)],
     "wavy": [(0.1, 0.23, 0.008, 0.092, 0.75, 0.0)],
 }
-TRESS_SWAY = {"long": 0.0, "wavy": 0.018}  # how far out and in a tress sways at most
-# Its rings: waves need more of them to sway, straight hair only to come over the shoulder.
-TRESS_RINGS = {"long": 6, "wavy": 9}
+# How far out and in a tress sways at most, and how many times down its length: her card's waves swing its edges
+# and lines out and in about every 28 cm. Two swings of 1.8 cm over its 70 cm, on the mass's spread from her ear
+# to her upper arm, left its edges and lines straight to the eye.
+TRESS_SWAY = {"long": 0.0, "wavy": 0.024}
+TRESS_WAVES = 2.5
+# Its rings: waves need more of them to sway, six or so to a swing (at four and a half they bent in corners), straight
+# hair only to come over the shoulder.
+TRESS_RINGS = {"long": 6, "wavy": 17}
 # How high it starts, behind her ear: waves start higher, under the cap, where their tops at her eyes stood out
 # beside her head in a square step that the card's soft mass does not have.
 TRESS_TOP = {"long": 1.40, "wavy": 1.46}
@@ -685,8 +690,7 @@ TRESS_FRONT = -0.085  # how far before her its hanging part lies: over the haori
 TRESS_START_DEPTH = 0.02  # how far behind her middle it starts, behind her ear
 TRESS_OVER_SHOULDER = 0.35  # the share of its length down which it comes forwards over her shoulder
 TRESS_FALL = 1.5  # how it spreads out towards its end: slowly at first, as it hangs over her chest
-TRESS_SWAY_IN = 0.5  # the share of its length over which its sway grows to the full
-TRESS_WAVES = 2.0
+TRESS_SWAY_IN = 0.3  # the share of its length over which its sway grows to the full: from below her shoulder
 # Its breadth down its length, against its own: a straight tress narrows to a point, the wavy mass spreads from
 # behind her ear and rounds off at its end.
 TRESS_BREADTH = {"long": [0.7, 1.0, 1.1, 1.05, 1.1, 1.0, 0.95, 0.7, 0.25],
