@@ -1051,6 +1051,9 @@ Task MenuReinforceUnitCtrl::_procReleaseParamGrid_ZelvoMoney()
                       "card board open (premium)");
     if (RoutedByError())
         co_return;
+    // The server has taken the stones and its reply names no balance: the panel's 灯石 and the next release's check
+    // follow it here, as the game money does after a paid release.
+    GameManager::GetUserData().UseZelvoMoneyLocal(request.pay_virtual_money, false);
     ReleaseOpened(request.open_landmas_list);
     co_await ReleasePresentation();
     step = EStep::Select_Ready;

@@ -138,6 +138,26 @@ TEST_F(GrowthBoardSteps, ARouteIsSentInOneStepWithItsPriceAndItsCellsInOrder)
     EXPECT_EQ(tables.front().json["table_list"].Items().size(), 3U);
 }
 
+// Paid with 灯石, the route takes them from the balance the panel shows, as the server takes them; the stones stand in
+// for the money and the beads, which stay.
+TEST_F(GrowthBoardSteps, ARoutePaidWithPremiumCurrencyTakesItFromTheBalanceShown)
+{
+    Play(std::string("server start\nlogin\n") +
+         R"(server merge 1 virtual_money "{\"free_virtual_money\": 200, \"paid_virtual_money\": 0}")" +
+         "\nrestart\nlogin\n" + GrowthSteps::OpenBoardOf1006 + R"steps(
+expect Asset_parameter/Text_ZelvoMoney 200
+tap LAN_02_06
+tap Asset_learning/ButtonView/Button_levelup_sp
+tap Canvas_Cmn_Dialog_000_Consumption/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_Yes
+server called api/v1/card_board/open/vm/1006 1
+expect ValueObj_level/leftValue 13
+server has 1 virtual_money free_virtual_money 196
+expect Asset_parameter/Text_ZelvoMoney 196
+)steps");
+    EXPECT_EQ(GameManager::GetUserData().ZelvoMoney(), 196);
+    EXPECT_EQ(HeldNow(), (Held{.boardLevel = 13, .gameMoney = 0, .beads = 120}));
+}
+
 // A limit break names no material: the server spends the one limit-break item itself.
 TEST_F(GrowthBoardSteps, ALimitBreakSendsNoMaterialAndTheItemComesFromTheReply)
 {
