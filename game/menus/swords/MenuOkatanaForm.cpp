@@ -236,11 +236,14 @@ Task MenuOkatanaForm::_CreateWeapon()
         co_return;
     }
     ctrl->SetStep(EStep::Dialog_Open);
+    const auto recipe = recipeSack->GetRecipe_ByRecipeMasterID(selRecipeId);
     Outcome<ContactResult> result;
-    co_await GameManager::CreateWeapon(recipeSack->GetRecipe_ByRecipeMasterID(selRecipeId), result.Setter());
+    co_await GameManager::CreateWeapon(recipe, result.Setter());
     selRecipeId.clear();
-    if (TakeCreatedSword(result))
-        StartEffect();
+    if (!TakeCreatedSword(result))
+        co_return;
+    SwordScreens::PayLocally(*recipe);
+    StartEffect();
 }
 
 // The collection is full: selling, closing or the shop, and no request.

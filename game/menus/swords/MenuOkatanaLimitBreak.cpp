@@ -13,6 +13,7 @@
 #include "game/data/wire/menus/WeaponRecords.h"
 #include "game/menus/swords/LimitBreakRule.h"
 #include "game/menus/swords/MenuOkatanaList.h"
+#include "game/menus/swords/SwordScreens.h"
 #include "game/menus/swords/okatanaLimitBreakSelectMaterial.h"
 #include "game/network/Contact.h"
 #include "game/network/calls/StoreCalls.h"
@@ -158,12 +159,12 @@ Task MenuOkatanaLimitBreak::reinforceConnection(std::shared_ptr<UserWeaponData> 
     Log::Info("addExp:{} money:{} id:{} itemCnt:{}", request.add_exp, request.game_money, request.userWeaponId,
               materials.size());
     co_await GameManager::ReinforceWeapon(
-        request, Bind(this, [callback](MenuOkatanaLimitBreak& screen, const ContactResult& result) {
-            screen.OnReinforced(result, callback);
+        request, Bind(this, [callback, cost](MenuOkatanaLimitBreak& screen, const ContactResult& result) {
+            screen.OnReinforced(result, cost, callback);
         }));
 }
 
-void MenuOkatanaLimitBreak::OnReinforced(const ContactResult& result, ReinforceCallback callback)
+void MenuOkatanaLimitBreak::OnReinforced(const ContactResult& result, int cost, ReinforceCallback callback)
 {
     Log::Info("ret result:{} suc:{} error:{}", result.resultStr, result.IsSuccess(),
               static_cast<int>(result.errorCode));
@@ -180,6 +181,7 @@ void MenuOkatanaLimitBreak::OnReinforced(const ContactResult& result, ReinforceC
     auto after = std::make_shared<UserWeaponData>();
     after->SetData_Shallow(*reply.reinforce_weapon_data, true);
     HeldGoods::KeepSword(*reply.reinforce_weapon_data);
+    SwordScreens::PayMoneyLocally(cost);
     callback(true, std::move(after));
 }
 

@@ -79,7 +79,7 @@ public:
 private:
     void PreselectFromHistory(const SceneArgs& arguments);
     Task LoadDialogs(bool* isLoaded);
-    void OnReinforced(const ContactResult& result, ReinforceCallback callback);
+    void OnReinforced(const ContactResult& result, int cost, ReinforceCallback callback);
 
     okatanaLimitBreakScene scene;
     std::shared_ptr<UserWeaponData> selectWeaponData;

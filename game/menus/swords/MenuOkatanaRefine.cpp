@@ -250,6 +250,7 @@ Task MenuOkatanaRefine::_RefineWeapon()
     co_await GameManager::RefineWeapon(refine, result.Setter());
     if (!TakeCreatedSword(result))
         co_return;
+    SwordScreens::PayLocally(*refine->recipeData);
     StartEffect();
     co_await NextFrame();
 }

@@ -429,6 +429,7 @@ void MenuOkatanaReinforcement::OnReinforced(const ContactResult& result)
     itemDataResponse = std::make_shared<UserWeaponData>();
     itemDataResponse->SetData_Shallow(*reply.reinforce_weapon_data);
     HeldGoods::KeepSword(*reply.reinforce_weapon_data);
+    SwordScreens::PayMoneyLocally(_totalMoney);
     StartEffect();
 }
 

@@ -50,6 +50,19 @@ bool IsMoneyShort(const UserWeaponRecipeData& recipe)
     return GameManager::GetUserData().GameMoney() < recipe.PayValue();
 }
 
+void PayLocally(const UserWeaponRecipeData& recipe)
+{
+    using GameDefine::EPresentType;
+    const bool isPremium = recipe.CurrencyType() == static_cast<int>(GameDefine::ECurrencyType::ZelvoMoney_All);
+    GameManager::GetUserData().ConsumableLocal_ByPresentData(
+        isPremium ? EPresentType::ZelvoMoney : EPresentType::GameMoney, {}, recipe.PayValue());
+}
+
+void PayMoneyLocally(int money)
+{
+    GameManager::GetUserData().ConsumableLocal_ByPresentData(GameDefine::EPresentType::GameMoney, {}, money);
+}
+
 namespace {
 
 constexpr int EffectChannel = 1;

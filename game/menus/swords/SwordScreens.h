@@ -32,6 +32,12 @@ Ref<GameObject> SceneRootNamed(const GameObject& screen, std::string_view name);
 // Money is tested against the game money whatever the recipe's currency; what is equal is enough.
 bool IsMoneyShort(const UserWeaponRecipeData& recipe);
 
+// The server takes a step's price as it makes, refines or reinforces a sword, and its reply names no balance: the
+// game's own figure follows. A recipe is paid in its own currency (premium currency or game money), a reinforcement
+// or a limit break in game money.
+void PayLocally(const UserWeaponRecipeData& recipe);
+void PayMoneyLocally(int money);
+
 // Gives each refine the player's own copy of its sword, as it now is (a lock changed in a window shows at once). A
 // refine whose sword the collection lacks keeps the one that it came with.
 void AdoptOwnedSwords(const UserWeaponRefineSack& refines, const UserWeaponSack& swords);

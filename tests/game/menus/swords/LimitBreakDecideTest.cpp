@@ -48,6 +48,25 @@ expect Asset_Select/anim_slideIn/ValueObj/leftValue 2)");
     EXPECT_TRUE(Server().CallsTo(LimitBreakCall).empty());
 }
 
+// The money a limit break costs is taken from the money the game shows, as the server takes it.
+TEST_F(LimitBreakDecideTest, ALimitBreaksPriceLeavesTheMoneyShown)
+{
+    Play(ToMaterials);
+    Play(R"(server merge 1 user_mixed_data "{\"game_money\": 1000}")");
+    GameManager::GetUserData().SetGameMoney(1000);
+    Play(R"(tap Content/2
+expect Asset_Select/anim_slideIn/ValueObj/leftValue 1
+tap BUTTON_DECIDE
+expect Canvas_Cmn_Dialog_000_Check_01 レアリティの高い
+tap ButtonView/Button_Yes
+expect Canvas_Cmn_Dialog_000_Check_01 強化済み
+tap ButtonView/Button_Yes
+server called api/v1/weapon_reinforce/3011
+server has 1 user_mixed_data game_money 250
+wait ButtonNext)");
+    EXPECT_EQ(GameManager::GetUserData().GameMoney(), 250);
+}
+
 // A material locked after it was chosen stops the limit break with the lock dialog, and nothing is sent.
 TEST_F(LimitBreakDecideTest, ALockedMaterialIsRefusedWithoutACall)
 {
