@@ -469,7 +469,7 @@ std::vector<SupportCard> Materials(const CallContext& context, std::int64_t targ
         if (material.record["is_lock"].AsInt() != 0)
             Refuse("ロック中のカードは素材にできません。");
         if (IsInExpeditionTeam(context.Caller(), materialId))
-            throw ApiError(ErrorCode::SupportCharaNotFree, "遠征部隊にいるカードは素材にできません。");
+            Refuse("遠征部隊にいるカードは素材にできません。", ErrorCode::SupportCharaNotFree);
         materials.push_back(std::move(material));
     }
     if (materials.empty() || materials.size() > SupportMaterialMax)

@@ -1,4 +1,5 @@
 #include "tests/server/GameServer.h"
+#include "tests/server/features/ServerCall.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
 #include "tests/support/game/ServerClient.h"
@@ -9,10 +10,11 @@
 namespace VQX::Testing {
 namespace {
 
-constexpr int ValidationCheckError = 422;
-constexpr int ShortageMoney = 2000;
-constexpr int ItemNotSub = 3001;
-constexpr int SupportCharaNotFree = 4000;
+// The server's own codes, by the short names that the table of refusals gives them.
+using ErrorCode::ItemNotSub;
+using ErrorCode::ShortageMoney;
+using ErrorCode::SupportCharaNotFree;
+using ErrorCode::ValidationCheckError;
 
 // Sample units: 1006 is of rarity 1 with cells 1 and 2 of each group open; 1001 is awakened; 1003 is not; 1007 is
 // of rarity 4 and has never broken its limit.
