@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
+#include "game/battle/flow/BattleCameraShot.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/core/define/UnitTypes.h"
@@ -124,6 +125,9 @@ public:
     virtual void ShowMainCamera(bool isOn) = 0;
     virtual void RequestBaseSelectCameraAnim() = 0;
     virtual void RequestFixCamera(Vector3 position, Quaternion rotation) = 0;
+    // What a sequence asks of the camera: a shot of its rigs, and a shake. Without a camera neither does anything.
+    virtual void RequestCameraShot(const CameraShot& shot) = 0;
+    virtual void ShakeCamera(const CameraShake& shake) = 0;
     // The skipped enemy skill's effect (its sequence left out) on its source; false when it has none to play.
     virtual bool StartSkipEffect(const Ref<BattleObject>& source) = 0;
     virtual bool IsSkipEffectPlaying() = 0;

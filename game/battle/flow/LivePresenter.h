@@ -130,6 +130,8 @@ public:
     void ShowMainCamera(bool isOn) override;
     void RequestBaseSelectCameraAnim() override;
     void RequestFixCamera(Vector3 position, Quaternion rotation) override;
+    void RequestCameraShot(const CameraShot& shot) override;
+    void ShakeCamera(const CameraShake& shake) override;
     bool StartSkipEffect(const Ref<BattleObject>& source) override;
     bool IsSkipEffectPlaying() override;
     int SequenceModelSize(BattleUnit& unit) override;

@@ -49,6 +49,20 @@ void LivePresenter::RequestFixCamera(Vector3 position, Quaternion rotation)
         ctrl->CameraCtrl()->RequestAnim(BattleCameraCtrl::ReqType::Fix, position, rotation, -1, {}, -1, -1);
 }
 
+void LivePresenter::RequestCameraShot(const CameraShot& shot)
+{
+    if (ctrl && ctrl->CameraCtrl())
+        ctrl->CameraCtrl()->RequestAnim(shot.kind, shot.position, shot.rotation, shot.startTime, shot.controller,
+                                        shot.nearClip, shot.farClip,
+                                        shot.mainCameraRotation ? &*shot.mainCameraRotation : nullptr);
+}
+
+void LivePresenter::ShakeCamera(const CameraShake& shake)
+{
+    if (ctrl && ctrl->CameraCtrl())
+        ctrl->CameraCtrl()->Shake(shake.seconds, shake.strengthXZ, shake.strengthY, shake.vibrato, shake.randomness);
+}
+
 bool LivePresenter::StartSkipEffect(const Ref<BattleObject>& source)
 {
     const Asset<Template> prefab = BattleUnitAssets::LoadedTemplate(SkipEffectCode);

@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 #include "game/Prelude.h"
+#include "game/battle/flow/BattleCameraShot.h"
 
 #include <array>
 #include <functional>
@@ -44,41 +45,8 @@ class BattleCameraCtrl {
 public:
     enum class AnimSetType { Invalid = -1, SysBse = 0, SysOth = 1, Indiv = 2, NoAnim = 3 };
 
-    enum class ReqType {
-        Invalid = -1,
-        Empty = 0,
-        Base01 = 1,
-        Base02 = 2,
-        Base03 = 3,
-        Base04 = 4,
-        Attack00_00 = 5,
-        Attack00_01 = 6,
-        Attack01_00 = 7,
-        Attack01_01 = 8,
-        Chain = 9,
-        __0010 = 10,
-        Jingi = 11,
-        Enter = 12,
-        Vic = 13,
-        Lose00 = 14,
-        Lose01 = 15,
-        Fix = 16,
-        SysAttack01 = 17,
-        SysAttack15 = 31,
-        SysChain01 = 32,
-        SysChain05 = 36,
-        Count = 37,
-        __BaseSEL = 38,
-        __Attack00SEL = 39,
-        __Attack01SEL = 40,
-
-        __BaseStart = 1,
-        __BaseEnd = 4,
-        __Attack00Start = 5,
-        __Attack00End = 6,
-        __Attack01Start = 7,
-        __Attack01End = 8,
-    };
+    // The kinds of animation a request names (flow/BattleCameraShot.h).
+    using ReqType = ECameraReq;
 
     // Called with the rig about to play, before every request.
     using FuncPrePlayCamera = void (*)(CameraAnimSet* nextSet);
@@ -169,6 +137,5 @@ private:
 };
 
 Engine::EnumNames NamesOf(BattleCameraCtrl::AnimSetType);
-Engine::EnumNames NamesOf(BattleCameraCtrl::ReqType);
 
 } // namespace VQX::Battle

@@ -294,6 +294,15 @@ public:
     {
         Show("RequestFixCamera", [&](auto& p) { p.RequestFixCamera(position, rotation); });
     }
+    void RequestCameraShot(const Battle::CameraShot& shot) override
+    {
+        Show(fmt::format("RequestCameraShot {} {}", NameOf(shot.kind), shot.startTime),
+             [&](auto& p) { p.RequestCameraShot(shot); });
+    }
+    void ShakeCamera(const Battle::CameraShake& shake) override
+    {
+        Show(fmt::format("ShakeCamera {}", shake.seconds), [&](auto& p) { p.ShakeCamera(shake); });
+    }
     bool StartSkipEffect(const Ref<BattleObject>& source) override
     {
         Write(fmt::format("StartSkipEffect {}", Who(source)));

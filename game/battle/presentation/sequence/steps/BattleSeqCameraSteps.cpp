@@ -279,7 +279,8 @@ void BattleSeq_Camera::GetCameraAnimInfo(BattleObject& source, ReqType& kind,
 void BattleSeq_Camera::Process(const Ref<BattleObject>& source, float animStartTime, float animCurTime)
 {
     BattleCameraCtrl* camera = CameraCtrl();
-    if (!camera || !source || (animType == ECamAnimType::Default && camera->IsPlayBase()))
+    BattlePresenter* stage = BattleSequencePlayer::Presenter();
+    if (!stage || !source || (animType == ECamAnimType::Default && camera && camera->IsPlayBase()))
         return;
     BattleFCMDWork* work = source->FCMDWork();
     if (!PassesSourceCheck(sourceCheck, *source) || (work && !flagCheck.Check(*work)))
@@ -290,15 +291,13 @@ void BattleSeq_Camera::Process(const Ref<BattleObject>& source, float animStartT
     // Invalid and __Chain00SEL name no request; the content check refuses them.
     if (kind == ReqType::Invalid)
         return;
-    if (BattlePresenter* stage = BattleSequencePlayer::Presenter())
-        stage->SetDispOffAllPop(animType != ECamAnimType::Default, false, true);
-    Vector3 position;
-    Quaternion rotation;
-    std::optional<Vector3> mainCameraRotation;
-    GetBaseLocation(*source, position, rotation, mainCameraRotation);
-    camera->RequestAnim(kind, position, rotation, animCurTime, controller, nearClip, farClip,
-                        mainCameraRotation ? &*mainCameraRotation : nullptr);
-    if (!work)
+    stage->SetDispOffAllPop(animType != ECamAnimType::Default, false, true);
+    CameraShot shot{
+        .kind = kind, .startTime = animCurTime, .controller = controller, .nearClip = nearClip, .farClip = farClip};
+    GetBaseLocation(*source, shot.position, shot.rotation, shot.mainCameraRotation);
+    stage->RequestCameraShot(shot);
+    // The sequence's clock follows the animation that the camera now plays.
+    if (!work || !camera)
         return;
     BattleFCMDAnimInfo* track = CameraTrack(*work, camera->CameraMain());
     track->isNoUpdate = animType == ECamAnimType::Default;
@@ -346,9 +345,13 @@ void BattleSeq_CameraBaseAdd::ListFields(Fields& fields)
 
 Result BattleSeq_CameraShake::UpdateFCMD(Ref<BattleObject> source, float)
 {
-    if (BattleCameraCtrl* camera = CameraCtrl(); camera && PassesSourceCheck(sourceCheck, *source))
-        camera->Shake(static_cast<float>(duration) / BattleSequencePlayer::FramesPerSecond, strength_xz, strength_y,
-                      vibrato, randomness);
+    BattlePresenter* stage = BattleSequencePlayer::Presenter();
+    if (stage && PassesSourceCheck(sourceCheck, *source))
+        stage->ShakeCamera({.seconds = static_cast<float>(duration) / BattleSequencePlayer::FramesPerSecond,
+                            .strengthXZ = strength_xz,
+                            .strengthY = strength_y,
+                            .vibrato = vibrato,
+                            .randomness = randomness});
     return Result::Ok;
 }
 

@@ -218,10 +218,10 @@ Result BattleSeq_End::UpdateFCMD(Ref<BattleObject> source, float)
     if (const BattleFCMDWork* work = source->FCMDWork(); work && work->AnySubCommandRunning())
         return Result::Retry;
     BattleCameraCtrl* camera = CameraCtrl();
-    if (camera && camera->ExistPrePlayCamera(&BattleSeq_Cutscene::OnPostCutscenePlayCamera)) {
-        camera->RequestAnim(BattleCameraCtrl::ReqType::__BaseSEL, Vector3(0), NoRotation, -1, nullptr, -1, -1);
-        if (BattlePresenter* stage = BattleSequencePlayer::Presenter())
-            stage->SetDispOffAllPop(false, false, false);
+    BattlePresenter* stage = BattleSequencePlayer::Presenter();
+    if (stage && camera && camera->ExistPrePlayCamera(&BattleSeq_Cutscene::OnPostCutscenePlayCamera)) {
+        stage->RequestBaseSelectCameraAnim();
+        stage->SetDispOffAllPop(false, false, false);
     }
     return Result::Ok;
 }

@@ -7,6 +7,7 @@
 #include "game/battle/presentation/sequence/BattleFCMDPos.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
+#include "game/battle/presentation/sequence/steps/BattleSeqCameraSteps.h"
 #include "game/battle/presentation/sequence/steps/BattleSeqHudSteps.h"
 #include "game/battle/units/BattleObject.h"
 #include "game/battle/units/BattlePerformance.h"
@@ -240,6 +241,26 @@ TEST_F(SequencePlayerTest, ASequenceShowsItsProductionsThroughTheBattlesPresente
     battle->SetPresenter(nullptr);
     EXPECT_THAT(shown->Of({"ShowProduction", "HideProduction"}),
                 testing::ElementsAre("ShowProduction Support Actor", "HideProduction Support"));
+}
+
+// A sequence's camera shots and shakes are requests to the battle's presenter, so that a recording one sees what a
+// sequence films; the pop-ups leave the shot of an action, as they do for every shot but the base camera's.
+TEST_F(SequencePlayerTest, ASequenceAsksTheBattlesPresenterForItsCameraShotsAndShakes)
+{
+    const Ref<BattleCtrlNx> battle = GameObject::Create("BattleCtrl")->AddComponent<BattleCtrlNx>();
+    const auto shown = std::make_shared<Testing::RecordingPresenter>();
+    battle->SetPresenter(shown);
+    auto shot = std::make_shared<BattleSeq_Camera>();
+    shot->animType = BattleSeq_Base::ECamAnimType::Enter;
+    auto shake = std::make_shared<BattleSeq_CameraShake>();
+    shake->frame = 2;
+    shake->duration = 15;
+
+    Play(shot, shake);
+    ASSERT_TRUE(StepUntil([this] { return !playing; }));
+    battle->SetPresenter(nullptr);
+    EXPECT_THAT(shown->Of({"RequestCameraShot", "ShakeCamera", "SetDispOffAllPop"}),
+                testing::ElementsAre("SetDispOffAllPop true", "RequestCameraShot Enter 0", "ShakeCamera 0.5"));
 }
 
 TEST_F(SequencePlayerTest, AnObjectWithoutWorkOrAssetEndsItsActionAtOnce)
