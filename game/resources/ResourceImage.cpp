@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDecoder.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 
 namespace VQX::ResourceUtil {
 namespace {
@@ -37,6 +38,22 @@ void ResourceImage::AlphaBitMap::ListFields(Fields& fields)
 void ResourceImage::ListFields(Fields& fields)
 {
     FIELDS(fields, mainSprite, alphaMaskSprite, alphaBitMap);
+}
+
+std::vector<Asset<Texture>> ResourceImage::Pictures() const
+{
+    std::vector<Asset<Texture>> pictures;
+    for (const Asset<Sprite>& sprite : {mainSprite, alphaMaskSprite}) {
+        if (sprite && sprite->GetTexture())
+            pictures.push_back(sprite->GetTexture());
+    }
+    return pictures;
+}
+
+void ResourceImage::DecodeAhead() const
+{
+    for (const Asset<Texture>& picture : Pictures())
+        picture->DecodeAhead();
 }
 
 } // namespace VQX::ResourceUtil

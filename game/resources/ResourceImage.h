@@ -7,7 +7,8 @@
 
 namespace Engine {
 class Sprite;
-}
+class Texture;
+} // namespace Engine
 
 namespace VQX::ResourceUtil {
 
@@ -28,6 +29,12 @@ struct ResourceImage : Resource {
     };
 
     void ListFields(Fields& fields);
+
+    // The pictures it draws with: the main sprite's and the mask's.
+    std::vector<Asset<Texture>> Pictures() const;
+    // Starts decoding its pictures on a worker (see Texture::DecodeAhead), so that one loaded shortly before it shows
+    // is only uploaded where it is first drawn.
+    void DecodeAhead() const;
 
     Asset<Sprite> mainSprite;
     Asset<Sprite> alphaMaskSprite; // carries the opacity where the main sprite has none

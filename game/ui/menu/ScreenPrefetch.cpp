@@ -67,20 +67,13 @@ std::vector<AssetLoad> StartLoads(const std::vector<PrefetchedAsset>& wanted)
 // The pictures that a prefetched asset draws with.
 std::vector<Asset<Texture>> PicturesOf(const Asset<Resource>& asset)
 {
-    std::vector<Asset<Texture>> pictures;
-    const auto add = [&pictures](const Asset<Sprite>& sprite) {
-        if (sprite && sprite->GetTexture())
-            pictures.push_back(sprite->GetTexture());
-    };
-    if (const Asset<Texture> texture = asset.As<Texture>()) {
-        pictures.push_back(texture);
-    } else if (const Asset<Sprite> sprite = asset.As<Sprite>()) {
-        add(sprite);
-    } else if (const Asset<ResourceImage> image = asset.As<ResourceImage>()) {
-        add(image->mainSprite);
-        add(image->alphaMaskSprite);
-    }
-    return pictures;
+    if (const Asset<Texture> texture = asset.As<Texture>())
+        return {texture};
+    if (const Asset<Sprite> sprite = asset.As<Sprite>(); sprite && sprite->GetTexture())
+        return {sprite->GetTexture()};
+    if (const Asset<ResourceImage> image = asset.As<ResourceImage>())
+        return image->Pictures();
+    return {};
 }
 
 // A prefetched picture is one that the screen shows as it opens, so it starts decoding at once, while the fade before

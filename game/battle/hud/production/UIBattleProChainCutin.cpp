@@ -11,6 +11,7 @@
 #include "game/core/util/AnimatorWaits.h"
 #include "game/core/util/FindOrAdd.h"
 #include "game/core/util/Util.h"
+#include "game/resources/ResourceImage.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 
@@ -129,8 +130,13 @@ Task UIBattleProChainCutin::_loadCutImages(std::vector<Ref<BattleUnit>> units)
         if (!loader)
             co_return;
         co_await loader->LoadResourceCoroutineSingle(id, BattleLoadKind::UIOvraCut, nullptr);
+        const Asset<ResourceImage> image = HudLinks::Image(id);
+        // The lead shows at once and her partners slide in a few frames later: each of their pictures decoded where
+        // it was first drawn made that frame two or three times as long on the main thread.
+        if (image)
+            image->DecodeAhead();
         if (index < UnitImageCount && imageAssetCtrls[index])
-            imageAssetCtrls[index]->SetImage(HudLinks::Image(id));
+            imageAssetCtrls[index]->SetImage(image);
     }
 }
 
