@@ -386,26 +386,34 @@ bool ClearsWholeScreen(const Camera* camera)
 
 } // namespace
 
-void RenderFrame()
+std::vector<Camera*> DrawnCameras()
 {
     const std::vector<Camera*> cameras = Camera::All();
-    const RenderTexture& screen = ScreenTexture();
-    const auto lastWipe = std::ranges::find_if(cameras.rbegin(), cameras.rend(), ClearsWholeScreen);
-    if (lastWipe == cameras.rend())
-        Gl::Device::Get().Clear(screen.DeviceSurface(), WholeOf(screen), Color::Black());
     // What the screen's cameras draw before the last that wipes all of it never shows.
+    const auto lastWipe = std::ranges::find_if(cameras.rbegin(), cameras.rend(), ClearsWholeScreen);
     const auto firstShown = lastWipe == cameras.rend() ? cameras.begin() : std::prev(lastWipe.base());
     const auto isWipedAway = [&](const Camera* camera) {
         return std::find(cameras.begin(), firstShown, camera) != firstShown && !LeavesMoreThanItsPicture(*camera);
     };
-
     // Textures come first, so that the screen shows them as they are in this frame.
+    std::vector<Camera*> drawn;
     for (const bool toTexture : {true, false}) {
-        for (const Camera* camera : cameras) {
+        for (Camera* camera : cameras) {
             if (static_cast<bool>(camera->TargetTexture()) == toTexture && (toTexture || !isWipedAway(camera)))
-                RenderCamera(*camera);
+                drawn.push_back(camera);
         }
     }
+    return drawn;
+}
+
+void RenderFrame()
+{
+    const std::vector<Camera*> cameras = DrawnCameras();
+    const RenderTexture& screen = ScreenTexture();
+    if (std::ranges::none_of(cameras, ClearsWholeScreen))
+        Gl::Device::Get().Clear(screen.DeviceSurface(), WholeOf(screen), Color::Black());
+    for (const Camera* camera : cameras)
+        RenderCamera(*camera);
     DrawView(nullptr, screen);
 }
 

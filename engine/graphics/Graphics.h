@@ -4,6 +4,7 @@
 #include "engine/graphics/DrawList.h"
 
 #include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -17,6 +18,9 @@ namespace Graphics {
 
 // Draws every enabled camera, then the overlay, into the screen's texture.
 void RenderFrame();
+// The cameras that RenderFrame draws, in its order: those that draw into textures first, then the screen's, leaving out
+// those whose picture a later camera wipes away before it shows.
+std::vector<Camera*> DrawnCameras();
 void RenderCamera(const Camera& camera);
 const RenderTexture& ScreenTexture();
 

@@ -40,10 +40,10 @@ inline void ReportMemory(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(Engine::Scenes::ObjectCount());
 }
 
-// Fills the lists of every view, as drawing does, without the device.
+// Fills the lists of every view that the frame draws, as drawing does, without the device.
 inline void CollectEveryView(Engine::DrawList& list)
 {
-    for (const Engine::Camera* camera : Engine::Camera::All())
+    for (const Engine::Camera* camera : Engine::Graphics::DrawnCameras())
         Engine::Graphics::Collect(camera, list);
     Engine::Graphics::Collect(nullptr, list);
 }

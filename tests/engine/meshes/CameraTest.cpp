@@ -1,10 +1,14 @@
 #include "engine/canvas/RawImage.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "tests/engine/meshes/MeshTest.h"
 
 #include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
 
 namespace Engine::Testing {
 namespace {
@@ -117,6 +121,15 @@ public:
     int draws = 0;
 };
 
+// The cameras that a frame draws, by name, in their order.
+std::vector<std::string> DrawnCameraNames()
+{
+    std::vector<std::string> names;
+    for (const Camera* drawn : Graphics::DrawnCameras())
+        names.push_back(drawn->GetGameObject()->Name());
+    return names;
+}
+
 TEST_F(CameraTest, ACameraThatALaterOneWipesAwayDrawsNothingUnlessItIsHeard)
 {
     const auto box = AddRenderer<CountedBox>(MakeBox({20, 20, 1}), Unlit(Red));
@@ -127,12 +140,14 @@ TEST_F(CameraTest, ACameraThatALaterOneWipesAwayDrawsNothingUnlessItIsHeard)
     Draw();
     EXPECT_EQ(box->draws, 0);
     EXPECT_TRUE(Shows(160, 90, Blue));
+    EXPECT_EQ(DrawnCameraNames(), std::vector<std::string>{"Wipe"});
 
     // What hears the first camera draw may depend on it; a wipe over part of the screen leaves the rest.
     const Ref<Prepares> listener = camera->GetGameObject()->AddComponent<Prepares>();
     Draw();
     EXPECT_EQ(box->draws, 1);
     EXPECT_EQ(listener->count, 1);
+    EXPECT_EQ(DrawnCameraNames(), (std::vector<std::string>{camera->GetGameObject()->Name(), "Wipe"}));
     listener->DestroyComponentNow();
     wipe->SetViewport({0.5f, 0, 0.5f, 1});
     Draw();
