@@ -1,3 +1,5 @@
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "game/core/Settings.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/features/PlayersTest.h"
@@ -154,7 +156,7 @@ TEST_F(AccessTest, SessionsThatAnyoneOpensKeepTheFileBounded)
     EXPECT_EQ(server.Store().GetDatabase().QueryInt("SELECT COUNT(*) FROM login_sessions"), GameStore::KeptSessions);
 }
 
-// The file holds every player's token and key.
+// The file holds every player's session key.
 TEST_F(AccessTest, TheDatabaseAndItsFolderAreTheOwnersAlone)
 {
     const std::string folder = server.DataFolder();
@@ -162,6 +164,23 @@ TEST_F(AccessTest, TheDatabaseAndItsFolderAreTheOwnersAlone)
         struct stat status{};
         ASSERT_EQ(stat(path.c_str(), &status), 0) << path;
         EXPECT_EQ(status.st_mode & 077, 0U) << path;
+    }
+}
+
+// Whoever reads the file, or a copy of it, finds no token that logs a player in: the server keeps their digests.
+TEST_F(AccessTest, TheFileKeepsNoAccessTokenInClear)
+{
+    const ServerClient first = LoggedIn("device-first");
+    const ServerClient second = LoggedIn("device-second");
+    const std::string database = server.DataFolder() + "/" + std::string(GameServer::DatabaseName);
+    std::string bytes;
+    for (const char* suffix : {"", "-wal"})
+        bytes += Files::Read(database + suffix).value_or("");
+    ASSERT_FALSE(bytes.empty());
+    for (const ServerClient* client : {&first, &second}) {
+        EXPECT_FALSE(Strings::Contains(bytes, client->Token()));
+        EXPECT_EQ(client->Call("PUT", StaminaUse, Recovery()).ReturnStatus(), 0)
+            << "the token still logs its player in";
     }
 }
 

@@ -86,9 +86,9 @@ JsonValue PreLoginCheck(CallContext& context)
     const LoginSession session = SessionOf(context);
     const std::optional<std::int64_t> playerId = context.store.PlayerOfDevice(session.deviceId);
     const std::string given = context.body["accessToken"].AsText();
-    const std::string issued = playerId ? context.store.AccessTokenOf(*playerId).value_or("") : "";
-    return JsonValue::Object{{"hasOtherDevicePlayData", !given.empty() && !issued.empty() && given != issued},
-                             {"nativeSessionId", session.id}};
+    const std::string issued = playerId ? context.store.TokenDigestOf(*playerId).value_or("") : "";
+    const bool isAnotherDevices = !given.empty() && !issued.empty() && GameStore::TokenDigest(given) != issued;
+    return JsonValue::Object{{"hasOtherDevicePlayData", isAnotherDevices}, {"nativeSessionId", session.id}};
 }
 SERVER_CALL("POST", "api/v1/preLoginCheck", Anyone, PreLoginCheck);
 

@@ -37,6 +37,11 @@ const SchemaPart CoreSchema{
         "  PRIMARY KEY (player_id, list, owned_id));",
         // An item's count and its stack are found without reading every item the player has.
         "CREATE INDEX possessions_by_item ON possessions (player_id, list, json_extract(record, '$.item_master_id'));",
+        // The file keeps a digest of each access token, never the token: a copy of the file logs no one in. The
+        // tokens kept in clear before are dropped, and their players log in again.
+        "ALTER TABLE players ADD COLUMN token_digest TEXT;"
+        "CREATE UNIQUE INDEX players_by_token ON players (token_digest);"
+        "UPDATE players SET access_token = NULL;",
     },
 };
 
@@ -200,11 +205,16 @@ void GameStore::EnsurePlayer(std::int64_t playerId)
         CreatePlayer(std::nullopt, playerId);
 }
 
+std::string GameStore::TokenDigest(std::string_view accessToken)
+{
+    return Strings::ToHex(Crypto::Sha256(accessToken));
+}
+
 std::string GameStore::LogIn(std::int64_t playerId, const std::string& sessionKey)
 {
     const std::string token = NewSecret();
-    database->Change("UPDATE players SET access_token = ?, session_key = ? WHERE player_id = ?",
-                     {token, sessionKey, playerId});
+    database->Change("UPDATE players SET token_digest = ?, session_key = ? WHERE player_id = ?",
+                     {TokenDigest(token), sessionKey, playerId});
     return token;
 }
 
@@ -212,16 +222,16 @@ std::optional<Account> GameStore::FindAccount(std::string_view accessToken) cons
 {
     if (accessToken.empty())
         return std::nullopt;
-    Statement query = database->Prepare("SELECT player_id, session_key FROM players WHERE access_token = ?");
-    query.BindAll(std::string(accessToken));
+    Statement query = database->Prepare("SELECT player_id, session_key FROM players WHERE token_digest = ?");
+    query.BindAll(TokenDigest(accessToken));
     if (!query.Step())
         return std::nullopt;
     return Account{query.Int(0), query.Text(1)};
 }
 
-std::optional<std::string> GameStore::AccessTokenOf(std::int64_t playerId) const
+std::optional<std::string> GameStore::TokenDigestOf(std::int64_t playerId) const
 {
-    return database->QueryText("SELECT access_token FROM players WHERE player_id = ?", {playerId});
+    return database->QueryText("SELECT token_digest FROM players WHERE player_id = ?", {playerId});
 }
 
 bool GameStore::PlayerExists(std::int64_t playerId) const

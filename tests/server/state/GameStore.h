@@ -70,7 +70,10 @@ public:
     // Issues a new access token for the session's player, which ends the one issued before.
     std::string LogIn(std::int64_t playerId, const std::string& sessionKey);
     std::optional<Account> FindAccount(std::string_view accessToken) const;
-    std::optional<std::string> AccessTokenOf(std::int64_t playerId) const;
+    // What the file keeps of an access token in its place.
+    static std::string TokenDigest(std::string_view accessToken);
+    // Of the token of the player's latest login; nothing for a player who has not logged in.
+    std::optional<std::string> TokenDigestOf(std::int64_t playerId) const;
     bool PlayerExists(std::int64_t playerId) const;
     // The invented players, in the order of their ids: for rankings, opponents and help requests.
     std::vector<std::int64_t> OtherPlayerIds() const;

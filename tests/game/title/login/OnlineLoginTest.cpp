@@ -61,7 +61,7 @@ TEST_F(OnlineLoginTest, OnlyTheFirstAsksForConsentAndFetchesThePlayer)
     EXPECT_EQ(LoginCall().json["nativeSessionId"].AsText(),
               Server().CallsTo("api/v1/preLoginCheck").back().json["nativeSessionId"].AsText());
     const std::string token = GameManager::RestfulAPIToken();
-    EXPECT_EQ(Server().Store().AccessTokenOf(1), token);
+    EXPECT_EQ(Server().Store().TokenDigestOf(1), GameStore::TokenDigest(token));
     EXPECT_EQ(GameManager::UserTempSave_UserID(), 1);
     EXPECT_EQ(GameManager::UserTempSave_AssetVersion(), "1.0.0.1");
     EXPECT_TRUE(GameManager::UserTempSave_IsTutorialLinkEnd());
