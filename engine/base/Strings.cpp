@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fmt/format.h>
 
 namespace Engine::Strings {
 namespace {
@@ -190,11 +191,41 @@ std::string ToUtf8(char32_t codePoint)
     return bytes;
 }
 
+namespace {
+
+// The bytes of a UTF-8 text below a space, and DEL, as escapes; the others stay as they are.
+std::string WithControlsWrittenOut(std::string_view text)
+{
+    constexpr unsigned char FirstPrintable = 0x20;
+    constexpr unsigned char Delete = 0x7F;
+    std::string line;
+    line.reserve(text.size());
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= FirstPrintable && code != Delete)
+            line += byte;
+        else if (byte == '\n')
+            line += "\\n";
+        else if (byte == '\r')
+            line += "\\r";
+        else if (byte == '\t')
+            line += "\\t";
+        else
+            line += fmt::format("\\x{:02x}", code);
+    }
+    return line;
+}
+
+} // namespace
+
+// On one line too: a text from outside may hold line breaks, which would begin a line of its own that looks like the
+// program's, and a terminal's escapes, which would steer the terminal that shows the log.
 std::string ForLog(std::string_view text, std::size_t maxBytes)
 {
+    const std::string line = WithControlsWrittenOut(ToValidUtf8(text.substr(0, maxBytes)));
     if (text.size() <= maxBytes)
-        return ToValidUtf8(text);
-    return ToValidUtf8(text.substr(0, maxBytes)) + "... (" + std::to_string(text.size()) + " bytes)";
+        return line;
+    return line + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text)

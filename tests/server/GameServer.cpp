@@ -112,6 +112,14 @@ bool HasHeadersInOrder(const HttpRequest& request)
     return next != request.headers.end();
 }
 
+// A call's method and path as a log line shows them: both are the client's, of any bytes, and a path may be as long
+// as a head.
+std::string ForLog(const ServerCall& call)
+{
+    constexpr std::size_t LoggedBytes = 256;
+    return Strings::ForLog(call.method, LoggedBytes) + " " + Strings::ForLog(call.endpoint, LoggedBytes);
+}
+
 HttpReply Failure(int status, std::string reason)
 {
     Log::Warning("Answering {}: {}", status, reason);
@@ -361,7 +369,7 @@ HttpReply GameServer::Answer(const HttpRequest& request)
     const auto shared = std::make_shared<const ServerCall>(Understood(request));
     const ServerCall& call = *shared;
     const std::size_t bytes = RecordedSize(call);
-    Log::Info("{} {}", call.method, call.endpoint);
+    Log::Info("{}", ForLog(call));
     // Declared before the lock, so freed after it.
     std::vector<RecordedCall> forgotten;
     std::unique_lock lock(mutex);
@@ -426,7 +434,7 @@ HttpReply GameServer::AnswerApi(const ServerCall& call, Mishap mishap, std::opti
 
     const std::optional<std::string> json = givenReply ? givenReply : FindReplyFile(call);
     if (!json)
-        return Failure(404, "no reply for " + call.method + " " + call.endpoint);
+        return Failure(404, "no reply for " + ForLog(call));
     const std::string filled = Strings::Replace(Strings::Replace(*json, "{{server}}", Url()), "{{nativeSessionId}}",
                                                 call.json["nativeSessionId"].AsText());
     return Packed(filled, ReplyKey(call), mishap);
@@ -448,13 +456,13 @@ GameServer::Unpacked GameServer::AnswerCall(const CallRoute& route, std::vector<
             return {.json = std::move(*reply), .key = replyKey};
         return {.json = AnswerChanging(route, context), .key = replyKey};
     } catch (const ApiError& error) {
-        Log::Warning("{} {} refused with {}: {}", call.method, call.endpoint, error.code, error.what());
+        Log::Warning("{} refused with {}: {}", ForLog(call), error.code, error.what());
         return {.json = ApiErrorReply(error, now).ToString(), .key = replyKey};
     } catch (const DatabaseError& error) {
         return {.failure = Failure(500, error.what())};
     } catch (const std::exception& error) {
         // A handler's own fault: the call is rolled back and answered, and the server goes on with the next.
-        Log::Error("{} {} failed: {}", call.method, call.endpoint, error.what());
+        Log::Error("{} failed: {}", ForLog(call), error.what());
         return {.failure = Failure(500, error.what())};
     }
 }

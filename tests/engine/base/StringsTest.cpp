@@ -22,6 +22,25 @@ TEST(Strings, CountsInUtf16UnitsAndSurvivesBadBytes)
     EXPECT_EQ(ToValidUtf8("a\xFFz\xE5\x88"), "a\uFFFDz\uFFFD");
 }
 
+// A text from outside that would begin a log line of its own, or steer the terminal that shows the log, is kept on one
+// line with its controls written out.
+TEST(Strings, PutsATextFromOutsideOnOneLogLine)
+{
+    struct Case {
+        std::string_view text;
+        std::size_t maxBytes;
+        std::string_view line;
+    };
+    const Case cases[] = {
+        {"api/v1/my/item\n[info]\tPOST\tapi/v1/login2", 64, R"(api/v1/my/item\n[info]\tPOST\tapi/v1/login2)"},
+        {"\x1b[2Jcleared\r\x7f", 64, R"(\x1b[2Jcleared\r\x7f)"},
+        {"刀\xFF", 64, "刀\uFFFD"},
+        {"abc\ndef", 4, R"(abc\n... (7 bytes))"},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(ForLog(each.text, each.maxBytes), each.line) << each.text;
+}
+
 TEST(Strings, SplitsTrimsAndReplaces)
 {
     EXPECT_THAT(Split(",a,,b", ','), ElementsAre("", "a", "", "b"));
