@@ -1,5 +1,4 @@
 #include "engine/canvas/widgets/ScrollRect.h"
-#include "engine/device/SystemInfo.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
@@ -10,12 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "tests/bench/FrameTimes.h"
-#include "tests/bench/LiveHeap.h"
+#include "tests/bench/LeftBehind.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/driver/Script.h"
 #include "tests/driver/Title.h"
-#include "tests/support/HeapInUse.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +28,6 @@ namespace VQX {
 namespace {
 
 using namespace Engine;
-using Bench::Megabytes;
 using Bench::ReportMemory;
 using Bench::TimeFrames;
 using Clock = std::chrono::steady_clock;
@@ -169,18 +166,10 @@ void TripsBetweenTitleAndHome(benchmark::State& state)
             driver.TakeFrameTimes();
         };
         Trip();
-        const int objectsBefore = Scenes::ObjectCount();
-        const std::int64_t memoryBefore = Bench::ResidentAfterReturningFreed();
-        const std::int64_t heapBefore = Bench::LiveHeapBytes();
-        const std::int64_t cHeapBefore = Engine::Testing::HeapInUseBytes();
+        const Bench::LeftBehind before;
         for (int trip = 0; trip < Trips; ++trip)
             Trip();
-        state.counters["objects_more"] = static_cast<double>(Scenes::ObjectCount() - objectsBefore);
-        state.counters["rss_mb_more"] = Megabytes(SystemInfo::UsedMemory() - memoryBefore);
-        state.counters["rss_mb_more_held"] = Megabytes(Bench::ResidentAfterReturningFreed() - memoryBefore);
-        // As in the trips to the large screens: what C++ code holds more, and what every malloc holds more.
-        state.counters["heap_mb_more"] = Megabytes(Bench::LiveHeapBytes() - heapBefore);
-        state.counters["c_heap_mb_more"] = Megabytes(Engine::Testing::HeapInUseBytes() - cHeapBefore);
+        before.Report(state);
         ReportMemory(state);
     }
 }

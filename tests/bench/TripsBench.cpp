@@ -1,7 +1,5 @@
-#include "engine/device/SystemInfo.h"
-#include "engine/scene/Scene.h"
 #include "tests/bench/FrameTimes.h"
-#include "tests/bench/LiveHeap.h"
+#include "tests/bench/LeftBehind.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
 #include "tests/support/HeapInUse.h"
@@ -24,7 +22,6 @@ namespace {
 using namespace Engine;
 using Bench::Megabytes;
 using Bench::ReportMemory;
-using Bench::ResidentAfterReturningFreed;
 
 constexpr int Trips = 100;
 
@@ -88,17 +85,10 @@ void TripsBetweenHomeAndALargeScreen(benchmark::State& state)
         Journey::Driver driver(options);
         Journey::RunScript(driver, screen.setUp, "home");
         TakeTrip(driver, screen.trip, "the first trip");
-        const int objectsBefore = Scenes::ObjectCount();
-        const std::int64_t memoryBefore = ResidentAfterReturningFreed();
-        const std::int64_t heapBefore = Bench::LiveHeapBytes();
-        const std::int64_t cHeapBefore = Engine::Testing::HeapInUseBytes();
+        const Bench::LeftBehind before;
         for (int count = 0; count < screen.trips; ++count)
             TakeTrip(driver, screen.trip, "a trip");
-        state.counters["objects_more"] = static_cast<double>(Scenes::ObjectCount() - objectsBefore);
-        state.counters["rss_mb_more"] = Megabytes(SystemInfo::UsedMemory() - memoryBefore);
-        state.counters["rss_mb_more_held"] = Megabytes(ResidentAfterReturningFreed() - memoryBefore);
-        state.counters["heap_mb_more"] = Megabytes(Bench::LiveHeapBytes() - heapBefore);
-        state.counters["c_heap_mb_more"] = Megabytes(Engine::Testing::HeapInUseBytes() - cHeapBefore);
+        before.Report(state);
         state.counters["c_heap_mb"] = Megabytes(Engine::Testing::HeapInUseBytes());
         ReportMemory(state);
     }
