@@ -105,6 +105,9 @@ struct MeshDraw {
     // GroundShadow: the flattening in world space. Projection: from the world to the projector's clip space.
     Matrix4 projection{1.0f};
     Color shadowColor = Color::Clear();
+    // GroundShadow: the triangles drawn close round the mesh (Mesh::IsClosed), so that those turned from the eye,
+    // which the faces turned towards it cover, are left out.
+    bool isClosed = false;
     // The corners of the box around it in the world, before a GroundShadow flattens it: what tells the area of the
     // picture that it may cover.
     Vector3 worldLow{0};

@@ -1,7 +1,9 @@
 #include "engine/meshes/Mesh.h"
 
 #include "engine/base/SharedWork.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/gl/MeshBuffers.h"
+#include "engine/meshes/MeshClosure.h"
 #include "engine/meshes/MeshSimplifier.h"
 #include "engine/meshes/MeshThickness.h"
 #include "engine/meshes/TriangleOrder.h"
@@ -378,6 +380,25 @@ const std::vector<float>& Mesh::Thicknesses() const
     thicknesses = ThicknessesOf(vertices, normals, reach);
     thicknessesVersion = version;
     return thicknesses;
+}
+
+bool Mesh::IsClosed(MeshDetail detail) const
+{
+    if (closuresVersion != version) {
+        closures.fill(std::nullopt);
+        closuresVersion = version;
+    }
+    std::optional<bool>& closed = closures[static_cast<std::size_t>(detail)];
+    if (!closed) {
+        std::vector<const std::vector<std::uint32_t>*> lists;
+        for (int subMesh = 0; subMesh < SubMeshCount(); ++subMesh) {
+            lists.push_back(detail == MeshDetail::Full      ? &Triangles(subMesh)
+                            : detail == MeshDetail::Reduced ? &ReducedTriangles(subMesh)
+                                                            : &CoarseTriangles(subMesh));
+        }
+        closed = ClosureOf(vertices, lists).IsClosed();
+    }
+    return *closed;
 }
 
 void Mesh::Changed()

@@ -17,6 +17,7 @@ namespace Engine {
 namespace Gl {
 class MeshBuffers;
 }
+enum class MeshDetail : std::uint8_t;
 
 // Up to four bones move a vertex. The weights of the bones in use add up to 1; unused slots have weight 0.
 struct BoneWeight {
@@ -154,6 +155,11 @@ public:
     static constexpr float ThinShare = 0.03f;
     const std::vector<float>& Thicknesses() const;
 
+    // Whether the triangles of all sub-meshes together, at a detail (its own, the reduced or the coarse ones), close
+    // round what they hold (ClosureOf, MeshClosure.h): a ground shadow of them may then leave out the faces turned
+    // from the eye. Made when first asked for after a change.
+    bool IsClosed(MeshDetail detail) const;
+
     // Changes with every edit, so that what is derived from the mesh (the device's copy) knows when to renew itself.
     std::uint32_t Version() const { return version; }
     Gl::MeshBuffers& DeviceBuffers() const;
@@ -200,6 +206,9 @@ private:
     mutable Neighbours firstBoneNeighbours;
     mutable std::vector<float> thicknesses;
     mutable std::optional<std::uint32_t> thicknessesVersion;
+    // For each detail, whether it is closed, as found at closuresVersion.
+    mutable std::array<std::optional<bool>, 3> closures;
+    mutable std::optional<std::uint32_t> closuresVersion;
     mutable std::vector<std::vector<std::uint32_t>> reduced;
     mutable std::vector<std::vector<std::uint32_t>> coarse;
     mutable std::optional<std::uint32_t> reducedVersion;

@@ -239,12 +239,15 @@ private:
         const std::optional<Matrix4> flatten = light.GroundProjection();
         if (!flatten)
             return;
+        const MeshDetail detail = std::max(base.detail, ShadowDetail(submission, base.detail));
+        const bool isClosed = ShadowCloses(detail);
         for (int subMesh = 0; subMesh < submission.mesh.SubMeshCount(); ++subMesh) {
             const Material* material = MaterialOf(submission.renderer, subMesh);
             MeshDraw& draw = AddOutlined(subMesh, material, material ? &material->GetShader() : nullptr,
                                          MeshPass::GroundShadow, ShadowDetail(submission, base.detail));
             draw.projection = *flatten;
             draw.shadowColor = light.GroundShadowColor();
+            draw.isClosed = isClosed;
         }
     }
 
@@ -276,12 +279,30 @@ private:
     {
         MeshDraw& draw = Add(subMesh, material, shader, pass);
         draw.detail = std::max(draw.detail, least);
-        const Mesh& drawn = hullServes ? submission.mesh.OutlineMeshFor(subMesh) : submission.mesh;
+        const Mesh& drawn = DrawnMesh(subMesh);
         if (&drawn != &submission.mesh || draw.detail != base.detail)
             draw.buffers = BuffersFor(drawn, draw.detail);
         if (&drawn != &submission.mesh)
             draw.shapes = submission.hullShapes;
         return draw;
+    }
+
+    // The mesh whose triangles the outline and the ground shadow of a sub-mesh draw.
+    const Mesh& DrawnMesh(int subMesh) const
+    {
+        return hullServes ? submission.mesh.OutlineMeshFor(subMesh) : submission.mesh;
+    }
+
+    // Whether the ground shadow's triangles close round what they hold: all of them from one mesh (a hull that lacks
+    // a sub-mesh leaves it to the mesh's own, and the two do not close round each other), which is closed.
+    bool ShadowCloses(MeshDetail detail) const
+    {
+        const Mesh& drawn = DrawnMesh(0);
+        for (int subMesh = 1; subMesh < submission.mesh.SubMeshCount(); ++subMesh) {
+            if (&DrawnMesh(subMesh) != &drawn)
+                return false;
+        }
+        return drawn.IsClosed(detail);
     }
 
     DrawList& list;

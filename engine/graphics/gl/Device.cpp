@@ -238,7 +238,7 @@ void SetMeshPassState(const Shader& shader, const MeshDraw& draw)
         break;
     case MeshPass::GroundShadow:
         glDepthMask(GL_FALSE);
-        SetCulling(CullFaces::None);
+        SetCulling(draw.isClosed ? CullFaces::Back : CullFaces::None);
         SetMeshBlending(nullptr, true);
         SetStencilTest(GL_NOTEQUAL, ShadowStencilBit, ShadowStencilBit, GL_REPLACE, ShadowStencilBit);
         break;

@@ -1,3 +1,4 @@
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
@@ -585,6 +586,35 @@ TEST_F(MeshRendererTest, ShadowOnlyRenderersAreNotSeenButThrowAGroundShadow)
     caster->SharedMesh()->SetOutlineHull(MakeBox({80, 40, 80}));
     Draw();
     EXPECT_TRUE(Shows(160 + 30, 90, Color::Gray(0.5f)));
+}
+
+// A closed box's ground shadow draws only the faces turned towards the eye, which cover it whole; a sheet, which is
+// open, draws both of its sides, so that it throws its shadow turned either way to the light.
+TEST_F(MeshRendererTest, OnlyAClosedMeshLeavesOutTheBackFacesOfItsGroundShadow)
+{
+    constexpr float Apart = 80;
+    LookDownOnAWhiteGround();
+    std::vector<Ref<MeshRenderer>> casters{
+        AddRenderer<MeshRenderer>(MakeBox({40, 40, 40}), MaterialOf(ShaderNames::Unlit, Red), {-Apart, 50, 0})};
+    for (const float turn : {90.0f, -90.0f}) {
+        casters.push_back(AddRenderer<MeshRenderer>(MakeGrid({40, 40}), MaterialOf(ShaderNames::Unlit, Red),
+                                                    {turn > 0 ? 0 : Apart, 50, 0}));
+        casters.back()->GetTransform()->SetRotation(FromEulerAngles({turn, 0, 0}));
+    }
+    for (const Ref<MeshRenderer>& caster : casters)
+        caster->SetShadowCasting(ShadowCasting::ShadowsOnly);
+    Draw();
+    for (const float x : {-Apart, 0.0f, Apart})
+        EXPECT_TRUE(Shows(160 + static_cast<int>(x), 90, Color::Gray(0.5f))) << "at " << x;
+
+    DrawList list;
+    list.Begin(Matrix4(1), {0, 0, 1, 1});
+    std::vector<bool> closed;
+    for (const Ref<MeshRenderer>& caster : casters) {
+        caster->Draw(list);
+        closed.push_back(list.Meshes().back().pass == MeshPass::GroundShadow && list.Meshes().back().isClosed);
+    }
+    EXPECT_THAT(closed, testing::ElementsAre(true, false, false));
 }
 
 // A bar under a third of a pixel thick, seen from above with the light straight overhead: its ground shadow, laid flat,
