@@ -3,6 +3,7 @@
 #include "engine/assets/models/Model.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Texture.h"
 #include "engine/meshes/Mesh.h"
@@ -841,6 +842,27 @@ TEST_F(SampleModels, ABootsTopKeepsItsRoundRimInTheReducedLists)
         }
         EXPECT_EQ(rims, 2) << name;
     });
+}
+
+// What makes a warden's ground shadow, her shadow body and the copies of her swords, closes round what it holds in
+// each of the lists that a shadow draws, so that the shadow draws only its faces turned towards the eye.
+TEST_F(SampleModels, TheShadowBodyAndEverySwordCloseRoundWhatTheyHold)
+{
+    constexpr int Swords = 9;
+    std::vector<std::pair<std::string, std::string>> models{{"PRF_SHADOW_0000", "resident/resource-resident-game"}};
+    for (int sword = 1; sword <= Swords; ++sword)
+        models.emplace_back(fmt::format("MDL_SWD_{:04}", sword), fmt::format("avatar/swd/swd_{:04}", sword));
+    for (const auto& [name, bundleName] : models) {
+        const Asset<Model> model = Load(name, bundleName);
+        ASSERT_TRUE(model) << name;
+        const auto renderers =
+            model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include);
+        ASSERT_FALSE(renderers.empty()) << name;
+        for (const Ref<SkinnedMeshRenderer>& renderer : renderers) {
+            for (const MeshDetail detail : {MeshDetail::Full, MeshDetail::Reduced, MeshDetail::Coarse})
+                EXPECT_TRUE(renderer->SharedMesh()->IsClosed(detail)) << name << " at detail " << int(detail);
+        }
+    }
 }
 
 // The stage is drawn in pieces, so that a camera in the court leaves out those behind it; none throws a shadow of its
