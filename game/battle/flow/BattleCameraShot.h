@@ -13,6 +13,8 @@ class AnimatorController;
 
 namespace VQX::Battle {
 
+class CameraAnimSet;
+
 // The kinds of animation that a request to the battle camera names: the base idles, the attacks' and the chains', a
 // special move's, the entry, victory and defeat, the fixed camera, the system attacks and chains, and the selections
 // that draw one of a group (`__BaseSEL`, `__Attack00SEL`, `__Attack01SEL`). The stage's rigs play them.
@@ -66,6 +68,10 @@ struct CameraShot {
     float farClip = -1;
     std::optional<Vector3> mainCameraRotation;
 };
+
+// What a cutscene that held the camera leaves it to run before its next shot, with the rig about to play: it puts
+// back what the cutscene took, and lets the camera go.
+using CameraRestore = void (*)(CameraAnimSet* nextSet);
 
 // A shake of the battle camera, its strength across and up, how often it turns and how far that wanders.
 struct CameraShake {

@@ -18,6 +18,7 @@
 
 namespace VQX::Battle {
 struct BattleCommands;
+class BattleFCMDWork;
 struct BattleOrder;
 class BattleObject;
 class BattleParty;
@@ -128,6 +129,13 @@ public:
     // What a sequence asks of the camera: a shot of its rigs, and a shake. Without a camera neither does anything.
     virtual void RequestCameraShot(const CameraShot& shot) = 0;
     virtual void ShakeCamera(const CameraShake& shake) = 0;
+    // What a cutscene asks of the camera as it films: its scene's camera instance hands its children to the main
+    // camera; the idle pauses under a special move's own scene; the camera holds the work it films until its next
+    // shot, which first runs the restore, and the restore lets it go.
+    virtual void PortToMainCamera(const Ref<Transform>& from) = 0;
+    virtual void PauseCameraIdle() = 0;
+    virtual void HoldCameraForCutscene(std::shared_ptr<BattleFCMDWork> work, CameraRestore restore) = 0;
+    virtual void ReleaseCameraFromCutscene(CameraRestore restore) = 0;
     // The skipped enemy skill's effect (its sequence left out) on its source; false when it has none to play.
     virtual bool StartSkipEffect(const Ref<BattleObject>& source) = 0;
     virtual bool IsSkipEffectPlaying() = 0;

@@ -132,6 +132,10 @@ public:
     void RequestFixCamera(Vector3 position, Quaternion rotation) override;
     void RequestCameraShot(const CameraShot& shot) override;
     void ShakeCamera(const CameraShake& shake) override;
+    void PortToMainCamera(const Ref<Transform>& from) override;
+    void PauseCameraIdle() override;
+    void HoldCameraForCutscene(std::shared_ptr<BattleFCMDWork> work, CameraRestore restore) override;
+    void ReleaseCameraFromCutscene(CameraRestore restore) override;
     bool StartSkipEffect(const Ref<BattleObject>& source) override;
     bool IsSkipEffectPlaying() override;
     int SequenceModelSize(BattleUnit& unit) override;

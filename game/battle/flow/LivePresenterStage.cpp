@@ -63,6 +63,30 @@ void LivePresenter::ShakeCamera(const CameraShake& shake)
         ctrl->CameraCtrl()->Shake(shake.seconds, shake.strengthXZ, shake.strengthY, shake.vibrato, shake.randomness);
 }
 
+void LivePresenter::PortToMainCamera(const Ref<Transform>& from)
+{
+    if (ctrl && ctrl->CameraCtrl())
+        ctrl->CameraCtrl()->PortChildObjectFrom(from);
+}
+
+void LivePresenter::PauseCameraIdle()
+{
+    if (ctrl && ctrl->CameraCtrl())
+        ctrl->CameraCtrl()->PauseIfSysBseAnim();
+}
+
+void LivePresenter::HoldCameraForCutscene(std::shared_ptr<BattleFCMDWork> work, CameraRestore restore)
+{
+    if (ctrl && ctrl->CameraCtrl())
+        ctrl->CameraCtrl()->HoldForCutscene(std::move(work), restore);
+}
+
+void LivePresenter::ReleaseCameraFromCutscene(CameraRestore restore)
+{
+    if (ctrl && ctrl->CameraCtrl())
+        ctrl->CameraCtrl()->ReleaseCutscene(restore);
+}
+
 bool LivePresenter::StartSkipEffect(const Ref<BattleObject>& source)
 {
     const Asset<Template> prefab = BattleUnitAssets::LoadedTemplate(SkipEffectCode);

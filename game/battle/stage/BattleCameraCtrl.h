@@ -49,7 +49,7 @@ public:
     using ReqType = ECameraReq;
 
     // Called with the rig about to play, before every request.
-    using FuncPrePlayCamera = void (*)(CameraAnimSet* nextSet);
+    using FuncPrePlayCamera = CameraRestore;
 
     static constexpr int AnimSetCount = 4;
     static constexpr int HashCount = static_cast<int>(ReqType::Count);

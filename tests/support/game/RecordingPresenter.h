@@ -303,6 +303,22 @@ public:
     {
         Show(fmt::format("ShakeCamera {}", shake.seconds), [&](auto& p) { p.ShakeCamera(shake); });
     }
+    void PortToMainCamera(const Ref<Transform>& from) override
+    {
+        Show("PortToMainCamera", [&](auto& p) { p.PortToMainCamera(from); });
+    }
+    void PauseCameraIdle() override
+    {
+        Show("PauseCameraIdle", [](auto& p) { p.PauseCameraIdle(); });
+    }
+    void HoldCameraForCutscene(std::shared_ptr<Battle::BattleFCMDWork> work, Battle::CameraRestore restore) override
+    {
+        Show("HoldCameraForCutscene", [&](auto& p) { p.HoldCameraForCutscene(work, restore); });
+    }
+    void ReleaseCameraFromCutscene(Battle::CameraRestore restore) override
+    {
+        Show("ReleaseCameraFromCutscene", [&](auto& p) { p.ReleaseCameraFromCutscene(restore); });
+    }
     bool StartSkipEffect(const Ref<BattleObject>& source) override
     {
         Write(fmt::format("StartSkipEffect {}", Who(source)));

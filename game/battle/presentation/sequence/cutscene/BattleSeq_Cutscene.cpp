@@ -226,8 +226,8 @@ Ref<Camera> _ReplaceCamera(ECutsceneType type, const Ref<Transform>& cameraAnimT
     }
     if (!main)
         return nullptr;
-    if (cameraInstanceTr)
-        camera->PortChildObjectFrom(cameraInstanceTr);
+    if (BattlePresenter* stage = ShowLinks::Presenter(); stage && cameraInstanceTr)
+        stage->PortToMainCamera(cameraInstanceTr);
     if (cameraAnimTr)
         main->GetGameObject()->SetParent(cameraAnimTr->GetGameObject(), Engine::Placement::Local);
     return main;
@@ -354,8 +354,8 @@ void BattleSeq_Cutscene::ListFields(Fields& fields)
 
 void BattleSeq_Cutscene::RegisterCutceneInfo(const std::shared_ptr<BattleFCMDWork>& work)
 {
-    if (BattleCameraCtrl* camera = ShowLinks::Camera())
-        camera->HoldForCutscene(work, &OnPostCutscenePlayCamera);
+    if (BattlePresenter* stage = ShowLinks::Presenter())
+        stage->HoldCameraForCutscene(work, &OnPostCutscenePlayCamera);
 }
 
 void BattleSeq_Cutscene::OnCutsceneEnds(BattleFCMDWork& work)
@@ -718,8 +718,8 @@ void BattleSeq_Cutscene::SetUpCutscene(const Ref<BattleObject>& source, const Re
     unit->AdjustAvatarTransform(flag == 0);
     if (control)
         control->OnPrePlayInGame(unit->ModelTransform(), cameraBase);
-    if (camera)
-        camera->PauseIfSysBseAnim();
+    if (BattlePresenter* stage = ShowLinks::Presenter(); stage && camera)
+        stage->PauseCameraIdle();
 
     CueAtStart(*cutscene, BattleSequencePlayer::SharedWork(*source));
     if (BattlePresenter* presenter = ShowLinks::Presenter())
@@ -814,11 +814,13 @@ void BattleSeq_Cutscene::OnPostCutscenePlayCamera(CameraAnimSet* nextSet)
             cut.cutsceneCamera->GetGameObject()->Destroy();
     }
     cut.cutsceneCamera = nullptr;
-    if (BattlePresenter* presenter = ShowLinks::Presenter())
+    BattlePresenter* presenter = ShowLinks::Presenter();
+    if (presenter)
         presenter->SetDispOffResident(false, false);
     if (background)
         background->SetActiveScene();
-    camera->ReleaseCutscene(&OnPostCutscenePlayCamera);
+    if (presenter)
+        presenter->ReleaseCameraFromCutscene(&OnPostCutscenePlayCamera);
 }
 
 } // namespace VQX::Battle
