@@ -94,7 +94,11 @@ Task Buy(questKeyShop product, EndCallback callback)
         co_return;
     }
 
-    GameManager::GetUserData().AddNum_Item_ByMasterID(product.item_master_id, product.item_num);
+    // The server has taken the stones and its reply names no balance: the shown one follows, so that the next spend
+    // is not offered against stones that are gone.
+    UserData& player = GameManager::GetUserData();
+    player.UseZelvoMoneyLocal(product.need_num, false);
+    player.AddNum_Item_ByMasterID(product.item_master_id, product.item_num);
     result.state = EResultState::Success;
     co_await ShowReceipt(product);
 }

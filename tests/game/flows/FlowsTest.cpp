@@ -50,6 +50,17 @@ protected:
     }
     static int HeldStonesKeys() { return Player().GetItemHaveNum_ByMasterID(Key); }
 
+    // The same free stones in the game and on the server, which takes them for what is bought with them.
+    void HoldStones(int stones)
+    {
+        Player().SetZelvoMoney(stones);
+        Server().Change([stones](GameStore& store) {
+            store.EnsurePlayer(GameServer::FixedPlayerId);
+            VQX::Testing::Player(store.GetDatabase(), GameServer::FixedPlayerId)
+                .SetPart("virtual_money", JsonValue::Object{{"free_virtual_money", stones}, {"paid_virtual_money", 0}});
+        });
+    }
+
     template <class Settings, class Result>
     Outcome<Result> Begin(Task (*execute)(Settings, std::function<void(const Result&)>),
                           std::type_identity_t<Settings> settings)
@@ -192,10 +203,10 @@ TEST_F(FlowsTest, WithTooFewKeysOnlyADailyQuestOffersAShopThatHasThem)
     EXPECT_EQ(result->state, LockQuest::state::Cancel);
 }
 
-TEST_F(FlowsTest, KeysCanBeBoughtUpToTheHoldingLimit)
+TEST_F(FlowsTest, KeysCanBeBoughtUpToTheHoldingLimitAndTheirStonesLeaveTheBalance)
 {
     using namespace FlowBuyUnlockQuestItem;
-    Player().SetZelvoMoney(30);
+    HoldStones(30);
     const questKeyShop product = {.quest_key_shop_master_id = "KEY_SHOP_0001",
                                   .need_num = 30,
                                   .item_master_id = Key,
@@ -209,6 +220,7 @@ TEST_F(FlowsTest, KeysCanBeBoughtUpToTheHoldingLimit)
     Finish({"Button_Yes", "Button_No"});
     EXPECT_EQ(result->state, EResultState::Success);
     EXPECT_EQ(HeldStonesKeys(), GameDefine::ITEM_LIMIT);
+    EXPECT_EQ(Player().ZelvoMoney(), 0);
 
     result = Begin(Buy, {.item_master_id = Key, .item_num = 1});
     Finish({"Button_No"});
@@ -253,12 +265,7 @@ TEST_F(FlowsTest, ARecoveryPaidWithThePremiumCurrencyTakesItFromTheBalanceShown)
     const DateTime now(2026, 1, 15, 12, 0, 0);
     Player().SetLocalNowTime(now);
     Player().PvEStaminaData().RefreshFromServer(0, 5, now, now, true);
-    Player().SetZelvoMoney(HeldStones);
-    Server().Change([](GameStore& store) {
-        store.EnsurePlayer(GameServer::FixedPlayerId);
-        VQX::Testing::Player(store.GetDatabase(), GameServer::FixedPlayerId)
-            .SetPart("virtual_money", JsonValue::Object{{"free_virtual_money", HeldStones}, {"paid_virtual_money", 0}});
-    });
+    HoldStones(HeldStones);
     // The league's item off sale, so that the currency is the first offer.
     GameManager::GetMasterData_StaminaRecoverItem("RECOVER_04")->EndDate = "2026-01-15 12:00:00";
 
@@ -293,7 +300,7 @@ TEST_F(FlowsTest, AShortageOffersTheRecoveryOnlyForStamina)
 TEST_F(FlowsTest, TheKeyShopBuysTheProductChosen)
 {
     using namespace FlowBuyUnlockQuestItem;
-    Player().SetZelvoMoney(30);
+    HoldStones(30);
     questKeyShopList products;
     products.quest_key_shop_list = {
         {.quest_key_shop_master_id = "KEY_SHOP_0001", .need_num = 30, .item_master_id = Key, .item_num = 1}};

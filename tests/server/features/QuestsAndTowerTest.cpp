@@ -1,4 +1,5 @@
 #include "tests/server/GameServer.h"
+#include "tests/server/features/ServerCall.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
 #include "tests/support/game/ServerClient.h"
@@ -137,6 +138,30 @@ TEST_F(QuestsAndTowerTest, AKeyThatCannotBeUsedIsRefusedAndTakesNothing)
                             "CLS_0002")["quest_group_list"][0]["quest_detail_list"][0]["is_only_show"]
                         .AsBool());
     }
+}
+
+// A set of keys costs its stones, free ones first, and is held at once; one the stones do not cover, or that the shop
+// does not sell, takes nothing and gives nothing.
+TEST_F(QuestsAndTowerTest, BoughtKeysCostTheirStonesAndAreHeldAtOnce)
+{
+    constexpr const char* KeyShop = "api/v1/quest_key_shop";
+    const JsonValue product = client.Call("GET", KeyShop).json["quest_key_shop_list"][0];
+    ASSERT_EQ(product["need_num"].AsInt(), 30);
+    Stored().SetPart("virtual_money", JsonValue::Object{{"free_virtual_money", 20}, {"paid_virtual_money", 30}});
+
+    const auto buy = [this](std::string_view id) {
+        return client.Call("PUT", KeyShop, JsonValue::Object{{"quest_key_shop_master_id", std::string(id)}});
+    };
+    ASSERT_EQ(buy("KEY_SHOP_0001").ReturnStatus(), 0);
+    EXPECT_EQ(KeysIn(client), NewPlayersKeys + 3);
+    const JsonValue money = *Stored().Part("virtual_money");
+    EXPECT_EQ(money["free_virtual_money"].AsInt(), 0);
+    EXPECT_EQ(money["paid_virtual_money"].AsInt(), 20);
+
+    EXPECT_EQ(buy("KEY_SHOP_9999").ReturnStatus(), 900);
+    EXPECT_EQ(buy("KEY_SHOP_0001").ReturnStatus(), ErrorCode::ShortageVirtual);
+    EXPECT_EQ(KeysIn(client), NewPlayersKeys + 3);
+    EXPECT_EQ(Stored().VirtualMoney(), 20);
 }
 
 TEST_F(QuestsAndTowerTest, AFloorWithAStoryIsClearedByItsEndAndOpensTheNext)
