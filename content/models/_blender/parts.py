@@ -1004,17 +1004,26 @@ DRESS_CUTS = {
                  "skirt_top": 0.88, "skirt_length": 0.72, "skirt_flare": 0.07, "pleats": False, "print": "DRESS_top",
                  "cuff": 0.016},
 }
-# How far either side of the front the kimono shows between the haori's fronts, as a turn round the top: open wide,
-# as her cards draw it, the fronts falling from beside her neck and lying over her chest at about two thirds of its
-# half breadth, with the white kimono, its crossed collar and the sash between them. The uniform's top is turned by
-# half of one of its TOP_SEGMENTS, so that the opening's edges lie on its columns and the fronts' bands on them: a
-# face across an edge would show a strip of the one cloth or the other beside the band.
-HAORI_OPENING = math.radians(45)
+# The haori is a body of its own over the top, as her cards draw it: it lies on her shoulders, stands off her chest
+# and falls loose over the sash, which it hides at her sides, and hangs over the hakama to mid-thigh, open in front.
+# Its rings above the sash (height, centre's depth, half width, half depth, and how far out from the middle its front
+# edge lies, where each front's band begins) stand off the top most over her chest and come in at her waist, where
+# her arms lie along her sides in the battle's reactions: standing off there too, it hung straight down from her
+# chest, and a forearm at her waist passed through it by up to 4 cm. The fronts fall from beside her neck over her
+# chest to the sash's edges, with the white kimono, its crossed collar, the cord and the whole sash between them; at
+# every height the edge lies within the top's own breadth, or a look past the top's side through the opening would
+# find the haori's inside, which is not drawn.
+HAORI_BODY_RINGS = [(1.222, 0.01, 0.079, 0.061, 0.056), (1.17, 0.004, 0.117, 0.09, 0.08),
+                    (1.1, -0.002, 0.121, 0.102, 0.088), (1.0, 0.006, 0.102, 0.082, 0.085)]
+# How far out from the middle the fronts' edges lie at the top of the sash, at its edges, and at the hem: below the
+# sash they hang nearly straight down over the flaring hakama, as on the cards.
+HAORI_SKIRTS_FRONT = (0.09, 0.11)
 TOP_SEGMENTS = 20
-HAORI_TOP_TWIST = math.pi / TOP_SEGMENTS
+# The top under the haori: what lies further round from the front than this is always under the haori's body, which
+# stands off it, and is left out; nearer the front the top shows through the opening and under the arms.
+UNDER_HAORI_FROM = math.radians(100)
 # The cord round the sash, and the haori's fronts and back below it: they hang open over the hakama to mid-thigh, as
-# her cards draw them, a little off its cloth (and its pleats) all the way down. Hung from the sash, the gap between
-# the fronts widens as the hakama flares, as on the cards.
+# her cards draw them, a little off its cloth (and its pleats) all the way down.
 OBI_CORD_RADII = (0.121, 0.096)
 HAORI_HEM = 0.63
 HAORI_RINGS = 6
@@ -1022,16 +1031,16 @@ HAORI_RINGS = 6
 HEM_LINE_HEIGHT = 0.012
 HAORI_SEGMENTS = 26
 HAORI_CLEARANCE = 0.012
-# Where the haori's top tucks in over the top above the sash, which it covers at its sides and back.
-HAORI_TUCK = (0.02, 0.1)  # above the sash, radius
 # The haori's cord across her chest from front to front, dipping to a round gold clasp (height of its ends, of its
 # middle; how far before her the middle hangs, clear of the crossed collar; the clasp's radius and thickness).
 HAORI_CORD_HEIGHTS = (1.075, 1.04)
 HAORI_CORD_DEPTH = -0.119
 HAORI_CORD_RADIUS = 0.0028
 HAORI_CLASP = (0.014, 0.004)
-# How far over each front's band the cord's ends reach, from its inner edge.
+# How far over each front's band the cord's ends reach, from the haori's edge, and how far before the cloth under it
+# the cord lies: the kimono's, or the band's face.
 CORD_OVER_BAND = 0.007
+CORD_LIFT = 0.006
 # The hakama's ties, in a bow in front on its waistband, just below the sash; the festival obi's flower.
 HAKAMA_BOW_AT = (0, -0.13, 0.884)
 HAKAMA_BOW_SIZE = 0.75
@@ -1061,14 +1070,14 @@ def dress(armature, look, kind="uniform", tie_bow=None):
         "top",
         [(0, 0.004, 0.935), (0, 0.005, 1.0), (0, -0.004, 1.1), (0, 0.004, 1.17), (0, 0.01, 1.222), (0, 0.013, 1.252)],
         [(0.098, 0.075), (0.094, 0.072), (0.112, 0.088), (0.11, 0.078), (0.076, 0.058), (0.046, 0.042)],
-        white, segments=TOP_SEGMENTS, closed=(True, False), twist=0.0 if festival else HAORI_TOP_TWIST)
+        white, segments=TOP_SEGMENTS, closed=(True, False))
     if not festival:
-        haori_over(top, trim)
+        cut_under_the_haori(top)
     shapes.weigh(top, torso_bones(joints))
     pieces = [top]
     if not festival:
-        skirts = haori_skirts(trim, gold, joints, cut)
-        pieces += [skirts] + haori_lapels(hakama, gold, joints, skirts) + haori_cord(gold, joints)
+        haori = haori_body(trim, gold, joints, cut)
+        pieces += [haori] + haori_lapels(hakama, gold, joints, haori) + haori_cord(gold, joints, haori)
     collar = collar_bands(white, trim, joints)
     pieces += collar
     # The haori's sleeves are of her colour, edged with a gold line at the opening, and dark within, where the
@@ -1134,16 +1143,15 @@ def lined(piece, lining):
     return paint_faces(piece, lining, lambda polygon: polygon.index >= outside)
 
 
-def haori_over(top, trim):
-    """Gives the top's faces outside the opening in front the haori's cloth: the white kimono shows only there."""
-    sides = len(top.data.vertices) // TOP_SEGMENTS * TOP_SEGMENTS  # the rings' vertices, before the end's middle
+def cut_under_the_haori(top):
+    """Leaves out the top's faces that the haori's body always covers: round her back and sides, under the haori's
+    rings, from the foot of the top to the ring below her neck."""
+    highest = HAORI_BODY_RINGS[0][0] + 1e-4
 
-    def within_opening(vertex):
-        # The top's columns go round from +x; its front, -y, lies a quarter turn before the start.
-        turn = 2 * math.pi * (vertex % TOP_SEGMENTS) / TOP_SEGMENTS + HAORI_TOP_TWIST
-        return vertex < sides and abs(math.remainder(turn - 1.5 * math.pi, 2 * math.pi)) < HAORI_OPENING + 1e-6
+    def covered(co):
+        return co.z < highest and abs(math.atan2(co.x, -co.y)) > UNDER_HAORI_FROM
 
-    paint_faces(top, trim, lambda polygon: not all(within_opening(v) for v in polygon.vertices))
+    shapes.delete_covered_faces(top, lambda piece: covered)
 
 
 def obi_shape(bottom, top, sash, line=None):
@@ -1175,40 +1183,11 @@ TOP_RINGS = [(0.935, 0.004, 0.098, 0.075), (1.0, 0.005, 0.094, 0.072), (1.1, -0.
 # along the cloth under it, square to it, so that it shows whole: laid flat across her, a band on the top's rounded
 # front sank into it at its inner edge and stood off it at its outer one, and read as a thin line.
 LAPEL_HALF_WIDTH = 0.015
-LAPEL_LIFT_OVER_TOP = 0.004
 # The lapel's six-sided cross-section, from its outer edge round its front: the gold line along each front is the
 # side between the outer corner and the next, which is drawn in towards the middle for the line to read from before
 # her, about a third of the band's width.
 LAPEL_SEGMENTS = 6
 FRONT_LINE_PULL = 0.35
-
-
-def opening_edge(ring):
-    """How far out from the middle the opening's edge lies on one of the TOP_RINGS: where the front's band begins."""
-    return ring[2] * math.sin(HAORI_OPENING)
-
-
-def around_top(turn, ring):
-    """The point of the top's front on one of its TOP_RINGS at `turn` from the front (positive to her left), and the
-    way round it there, towards +x."""
-    z, y, rx, ry = ring
-    return (Vector((rx * math.sin(turn), y - ry * math.cos(turn), z)),
-            Vector((rx * math.cos(turn), ry * math.sin(turn), 0)).normalized())
-
-
-def band_over_top(ring, side):
-    """The middle of the front's band on her `side` (1 left, -1 right) over the top on one of its TOP_RINGS, from the
-    opening's edge round her and lifted off the cloth, and the way across the band there, towards +x."""
-    turn = side * (HAORI_OPENING + LAPEL_HALF_WIDTH / around_top_stride(ring))
-    at, along = around_top(turn, ring)
-    out = Vector((along.y, -along.x, 0))
-    return at + out * LAPEL_LIFT_OVER_TOP, along
-
-
-def around_top_stride(ring):
-    """How far round the top a turn of one radian goes at the opening's edge on one of its TOP_RINGS."""
-    _, _, rx, ry = ring
-    return math.hypot(rx * math.cos(HAORI_OPENING), ry * math.sin(HAORI_OPENING))
 
 
 def front_of_top(x, ring, lift=0.004):
@@ -1218,61 +1197,117 @@ def front_of_top(x, ring, lift=0.004):
     return Vector((x, y - ry * across - lift, z))
 
 
-def haori_skirts(cloth, gold, joints, cut):
-    """The haori below the sash, all round her but for the opening between its fronts: a cut-open lathe over the
-    cord and the hakama, weighted as the hakama is, so that it swings with it; a gold line along its hem."""
+class HaoriRing:
+    """One ring of the haori's body: an ellipse round (0, `y`) at height `z`, of half width `rx` and half depth `ry`,
+    cut open in front where its turn from the front (positive to her left) is within `opening` either side."""
+
+    def __init__(self, z, y, rx, ry, opening):
+        self.z, self.y, self.rx, self.ry, self.opening = z, y, rx, ry, opening
+
+    @staticmethod
+    def opened_at(z, y, rx, ry, front):
+        """The ring whose front edge lies `front` out from the middle."""
+        return HaoriRing(z, y, rx, ry, math.asin(min(1.0, front / rx)))
+
+    def at(self, turn):
+        return Vector((math.sin(turn) * self.rx, self.y - math.cos(turn) * self.ry, self.z))
+
+    def along(self, turn):
+        """The way round the ring at `turn`, towards a larger turn."""
+        return Vector((math.cos(turn) * self.rx, math.sin(turn) * self.ry, 0)).normalized()
+
+    def out(self, turn):
+        return Vector((math.sin(turn) * self.ry, -math.cos(turn) * self.rx, 0)).normalized()
+
+    def stride(self, turn):
+        """How far round the ring a turn of one radian goes at `turn`."""
+        return math.hypot(math.cos(turn) * self.rx, math.sin(turn) * self.ry)
+
+    def between(self, other, share):
+        """The ring `share` of the way from this one to `other`."""
+        mix = lambda a, b: a + (b - a) * share
+        return HaoriRing(mix(self.z, other.z), mix(self.y, other.y), mix(self.rx, other.rx), mix(self.ry, other.ry),
+                         mix(self.opening, other.opening))
+
+
+def haori_skirt_rings(cut):
+    """The haori's rings from the top of the sash down to its hem, a little off the cord and the hakama's cloth (and
+    its pleats) all the way down, their fronts falling nearly straight (HAORI_SKIRTS_FRONT); one more ring just above
+    the hem for its gold line."""
     top = cut["obi"][1]
-    outline = []
     heights = [top + (HAORI_HEM - top) * i / (HAORI_RINGS - 1) for i in range(HAORI_RINGS)]
     heights.insert(-1, HAORI_HEM + HEM_LINE_HEIGHT)
+    radii = []
     for z in heights:
         t = max(0.0, (cut["skirt_top"] - z) / cut["skirt_length"])
         hakama = skirt_outline_point(t, cut["skirt_length"], cut["skirt_flare"])[0]
-        outline.append((max(OBI_CORD_RADII[0], hakama) + HAORI_CLEARANCE, z - HAKAMA_CENTRE[2]))
-    # Below the sash the fronts go on from where they leave the top at her waist.
-    waist = next(ring for ring in TOP_RINGS if ring[0] == 1.0)
-    opening = math.asin(opening_edge(waist) / outline[0][0])
-    above, radius = HAORI_TUCK
-    outline.insert(0, (radius, top + above - HAKAMA_CENTRE[2]))
-    skirts = shapes.lathe("haori_skirts", outline, cloth, centre=HAKAMA_CENTRE, segments=HAORI_SEGMENTS,
-                          scale=(1, HAKAMA_DEPTH, 1), start=opening, sweep=2 * math.pi - 2 * opening)
-    # The tuck, narrower than the skirts below it, is opened as far out as the top's own opening, or its front edge
-    # would stand before the kimono within the opening, a corner of her colour either side above the sash.
-    tuck_opening = math.asin(min(1.0, opening_edge(waist) / radius))
-    open_ring(skirts, 0, radius, tuck_opening)
-    paint_faces(skirts, gold, lambda polygon: polygon.center.z < HAORI_HEM + HEM_LINE_HEIGHT)
-    openings = [tuck_opening] + [opening] * (len(outline) - 1)
-    skirts["front_edges"] = [[math.sin(a) * r, HAKAMA_CENTRE[1] - math.cos(a) * r * HAKAMA_DEPTH,
-                              HAKAMA_CENTRE[2] + h] for a, (r, h) in zip(openings, outline)]
-    skirts["front_openings"] = openings
-    return shapes.weigh(skirts, skirt_bones(joints), sharpness=4.0)
+        radii.append(max(OBI_CORD_RADII[0], hakama) + HAORI_CLEARANCE)
+    at_sash, at_hem = HAORI_SKIRTS_FRONT
+    fronts = [at_sash + (at_hem - at_sash) * (top - z) / (top - HAORI_HEM) for z in heights]
+    return [HaoriRing.opened_at(z, HAKAMA_CENTRE[1], r, r * HAKAMA_DEPTH, front)
+            for z, r, front in zip(heights, radii, fronts)]
 
 
-def open_ring(skirts, ring, radius, opening):
-    """Spreads one ring of the haori's skirts round her from `opening` either side of the front, as the lathe lays
-    its columns, keeping each vertex's height."""
+def haori_body(cloth, gold, joints, cut):
+    """The haori from her shoulders to its hem, all round her but for the opening between its fronts: over the top
+    above the sash, moving with her body, and below it over the cord and the hakama, weighted as the hakama is, so
+    that its skirts swing with it; a gold line along its hem. Its rings are kept on it ("rings") for what is laid
+    along its fronts."""
+    rings = [HaoriRing.opened_at(*ring) for ring in HAORI_BODY_RINGS] + haori_skirt_rings(cut)
     columns = HAORI_SEGMENTS + 1
-    sweep = 2 * math.pi - 2 * opening
-    for s in range(columns):
-        vertex = skirts.data.vertices[ring * columns + s]
-        a = opening + sweep * s / HAORI_SEGMENTS
-        vertex.co.x = HAKAMA_CENTRE[0] + math.sin(a) * radius
-        vertex.co.y = HAKAMA_CENTRE[1] - math.cos(a) * radius * HAKAMA_DEPTH
+    vertices = []
+    for ring in rings:
+        sweep = 2 * math.pi - 2 * ring.opening
+        vertices += [ring.at(ring.opening + sweep * s / HAORI_SEGMENTS) for s in range(columns)]
+    faces = [(r * columns + s, (r + 1) * columns + s, (r + 1) * columns + s + 1, r * columns + s + 1)
+             for r in range(len(rings) - 1) for s in range(HAORI_SEGMENTS)]
+    body = shapes.new_object("haori", vertices, faces, [cloth])
+    paint_faces(body, gold, lambda polygon: polygon.center.z < HAORI_HEM + HEM_LINE_HEIGHT)
+    above_the_sash = len(HAORI_BODY_RINGS) * columns
+    shapes.weigh(body, torso_bones(joints), vertices=range(above_the_sash))
+    follow_the_arms(body, joints, range(above_the_sash))
+    shapes.weigh(body, skirt_bones(joints), sharpness=4.0, vertices=range(above_the_sash, len(vertices)))
+    body["rings"] = [[ring.z, ring.y, ring.rx, ring.ry, ring.opening] for ring in rings]
+    return body
 
 
-def haori_lapels(cloth, gold, joints, skirts):
-    """The haori's fronts edged with a band of the hakama's colour, as her cards draw them, from the collar down to
-    the hem: on the top above the sash, then along the front edges of the haori's skirts. Its outer edge in front,
-    where the band meets her colour, is a gold line."""
+# How much of each upper arm's turn the haori's body takes beside it: most at her side under the shoulder, less
+# towards the front and the back and down to ARM_FOLLOW_FROM, none across her chest or her back. Standing off her
+# top, the haori's side under her arm would otherwise stay where it hangs as she lowers or swings the arm, and the
+# arm would pass through it; taking more, or further down, it went into the kimono as the arm came down.
+ARM_FOLLOW = 0.4
+ARM_FOLLOW_FROM = 1.08
+ARM_FOLLOW_SHARPNESS = 2.0  # how fast the share falls off round her from her side
+
+
+def follow_the_arms(body, joints, vertices):
+    """Moves a share (ARM_FOLLOW) of each of the `vertices`' weights onto the upper arm on its side."""
+    for s, side in (("L", 1), ("R", -1)):
+        shoulder = joints[f"j_arm_{s}"]
+        arm = body.vertex_groups.get(f"j_arm_{s}") or body.vertex_groups.new(name=f"j_arm_{s}")
+        for index in vertices:
+            co = body.data.vertices[index].co
+            beside = max(0.0, side * co.x / max(1e-6, math.hypot(co.x, co.y)))
+            height = min(1.0, max(0.0, (co.z - ARM_FOLLOW_FROM) / (shoulder.z - ARM_FOLLOW_FROM)))
+            share = ARM_FOLLOW * beside ** ARM_FOLLOW_SHARPNESS * height
+            if share > 0.01:
+                shapes.share_weight(body, index, arm, share)
+
+
+def rings_of(haori):
+    return [HaoriRing(*ring) for ring in haori["rings"]]
+
+
+def haori_lapels(cloth, gold, joints, haori):
+    """The haori's fronts edged with a band of the hakama's colour, as her cards draw them, from beside her neck down
+    to the hem, along the front edges of the haori's body. Its outer edge in front, where the band meets her colour,
+    is a gold line."""
     bands = []
-    above_sash = [ring for ring in reversed(TOP_RINGS) if ring[0] > skirts["front_edges"][0][2]]
-    # The tucked top ring lies within the opening: the band goes from the top to the skirts' edge at the sash.
-    edges, openings = skirts["front_edges"][1:], skirts["front_openings"][1:]
+    rings = rings_of(haori)
     for s in (1, -1):
-        over_top = [band_over_top(ring, s) for ring in above_sash]
-        over_skirts = [over_skirts_edge(edge, opening, s) for edge, opening in zip(edges, openings)]
-        centres = [at for at, _ in over_top + over_skirts]
-        frames = [shapes.ring_frame(centres, i, across) for i, (_, across) in enumerate(over_top + over_skirts)]
+        laid = [over_front_edge(ring, s) for ring in rings]
+        centres = [at for at, _ in laid]
+        frames = [shapes.ring_frame(centres, i, across) for i, (_, across) in enumerate(laid)]
         # The tube's corners go round from +x through its front: the outer edge is corner 0 on her left front,
         # 3 on her right, and the line is the side from it to the front corner beside it.
         line_side = 0 if s > 0 else 2
@@ -1289,29 +1324,26 @@ def haori_lapels(cloth, gold, joints, skirts):
     return bands
 
 
-# How far off the haori's skirts the middle of a front's band lies, and how far its inner edge reaches over theirs:
-# laid edge to edge, the skirts' edge peeped out beside the band as a row of dots of her colour.
+# How far off the haori a front's band lies (its middle), and how far its inner edge reaches over the haori's edge:
+# laid edge to edge, the haori's edge peeped out beside the band as a row of dots of her colour.
 LAPEL_LIFT = 0.003
 LAPEL_OVERLAP = 0.002
 
 
-def over_skirts_edge(edge, opening, side):
-    """The middle of the front's band on her `side` (1 left, -1 right) over the skirts' front `edge` on her left,
-    which lies at the turn `opening` from the front: laid round the skirts from a little within their edge and lifted
-    off them square to their cloth, and the way across the band there, towards +x. Moved straight out to her side,
-    or laid straight on from the edge, a band stood off the cloth where a hand that swings by her hip met it."""
-    radius = math.hypot(edge[0] - HAKAMA_CENTRE[0], (edge[1] - HAKAMA_CENTRE[1]) / HAKAMA_DEPTH)
-    stride = radius * math.hypot(math.cos(opening), HAKAMA_DEPTH * math.sin(opening))
-    turn = opening + (LAPEL_HALF_WIDTH - LAPEL_OVERLAP) / stride
-    along = Vector((math.cos(turn), math.sin(turn) * HAKAMA_DEPTH, 0)).normalized()
-    out = Vector((math.sin(turn), -math.cos(turn) / HAKAMA_DEPTH, 0)).normalized()
-    at = Vector((HAKAMA_CENTRE[0] + math.sin(turn) * radius, HAKAMA_CENTRE[1] - math.cos(turn) * radius * HAKAMA_DEPTH,
-                 edge[2])) + out * LAPEL_LIFT
+def over_front_edge(ring, side):
+    """The middle of the front's band on her `side` (1 left, -1 right) over one of the haori's rings: laid round the
+    haori from a little within its front edge and lifted off it square to its cloth, and the way across the band
+    there, towards +x. Laid flat across her, or straight on from the edge, a band stood off the cloth at its outer
+    edge, where a hand that swings by her hip met it."""
+    turn = ring.opening + (LAPEL_HALF_WIDTH - LAPEL_OVERLAP) / ring.stride(ring.opening)
+    at = ring.at(turn) + ring.out(turn) * LAPEL_LIFT
+    along = ring.along(turn)
     return Vector((at.x * side, at.y, at.z)), Vector((along.x, along.y * side, 0))
 
 
-def haori_cord(gold, joints):
-    """The haori's cord, from front to front across her chest, and its round clasp in the middle."""
+def haori_cord(gold, joints, haori):
+    """The haori's cord, from front to front across her chest, and its round clasp in the middle: its ends lie on
+    the fronts' bands, and between them it hangs before the kimono."""
     ends, middle = HAORI_CORD_HEIGHTS
     chest = [ring for ring in TOP_RINGS if ring[0] in (1.0, 1.1)]
     def ring_at(z):
@@ -1319,11 +1351,13 @@ def haori_cord(gold, joints):
         k = (z - below[0]) / (above[0] - below[0])
         return tuple(a + (b - a) * k for a, b in zip(below, above))
     def on_chest(px, z):
-        return front_of_top(px, ring_at(z), lift=0.006)
-    x = opening_edge(ring_at(ends)) + CORD_OVER_BAND
+        return front_of_top(px, ring_at(z), lift=CORD_LIFT)
+    end = cord_end(haori, ends)
+    x = end.x
     def hanging(px):
         dip = 1 - (px / x) ** 2
         at = on_chest(px, ends + (middle - ends) * dip)
+        at.y = min(at.y, end.y)
         at.y = min(at.y, at.y + (HAORI_CORD_DEPTH - at.y) * dip ** 0.5)
         return at
     path = [hanging(px) for px in (-x, -x / 2, 0, x / 2, x)]
@@ -1336,6 +1370,16 @@ def haori_cord(gold, joints):
     for piece in (cord, clasp):
         shapes.weigh(piece, torso_bones(joints))
     return [cord, clasp]
+
+
+def cord_end(haori, z):
+    """Where the cord's end on her left lies at height `z`: CORD_OVER_BAND round the haori from its front edge, as
+    far off it as the band's face."""
+    rings = rings_of(haori)
+    above, below = next((a, b) for a, b in zip(rings, rings[1:]) if a.z >= z >= b.z)
+    ring = above.between(below, (above.z - z) / (above.z - below.z))
+    turn = ring.opening + CORD_OVER_BAND / ring.stride(ring.opening)
+    return ring.at(turn) + ring.out(turn) * CORD_LIFT
 
 
 # How far before the kimono the collar's bands lie along their path: the band of her colour with its middle 4 mm

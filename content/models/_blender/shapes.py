@@ -319,22 +319,37 @@ def segment_distance(points, a, b):
     return np.linalg.norm(points - closest, axis=1)
 
 
-def weigh(obj, bones, sharpness=6.0):
+def weigh(obj, bones, sharpness=6.0, vertices=None):
     """Skin weights from the distance of each vertex to each bone's segment: the four nearest, normalised.
 
-    bones is a list of (joint name, start, end)."""
-    points = np.array([v.co[:] for v in obj.data.vertices])
+    bones is a list of (joint name, start, end); `vertices`, the indices of the vertices to weigh, all by default."""
+    chosen_vertices = list(range(len(obj.data.vertices)) if vertices is None else vertices)
+    points = np.array([obj.data.vertices[i].co[:] for i in chosen_vertices])
     distances = np.stack([segment_distance(points, np.array(a), np.array(b)) for _, a, b in bones], axis=1)
     weights = 1.0 / np.power(distances + 0.004, sharpness)
     order = np.argsort(-weights, axis=1)[:, :4]
     groups = {name: obj.vertex_groups.get(name) or obj.vertex_groups.new(name=name) for name, _, _ in bones}
-    for index, best in enumerate(order):
-        chosen = weights[index, best]
+    for row, best in enumerate(order):
+        chosen = weights[row, best]
         chosen = chosen / chosen.sum()
         for bone, weight in zip(best, chosen):
             if weight > 0.01:
-                groups[bones[bone][0]].add([index], float(weight), "REPLACE")
+                groups[bones[bone][0]].add([chosen_vertices[row]], float(weight), "REPLACE")
     return obj
+
+
+def share_weight(obj, index, group, share):
+    """Gives the vertex `index` of `obj` the `share` of its weight on `group`, the rest of it on its other groups as
+    before, and keeps its four largest, normalised, as weigh does."""
+    vertex = obj.data.vertices[index]
+    weights = {g.group: g.weight * (1 - share) for g in vertex.groups if g.group != group.index}
+    weights[group.index] = share
+    kept = dict(sorted(weights.items(), key=lambda item: -item[1])[:4])
+    total = sum(kept.values())
+    for g in list(vertex.groups):
+        obj.vertex_groups[g.group].remove([index])
+    for g, weight in kept.items():
+        obj.vertex_groups[g].add([index], weight / total, "REPLACE")
 
 
 def rigid(obj, joint):

@@ -1,7 +1,8 @@
 // Every clip that a warden plays with a sword in her hand, posed frame by frame on the base skeleton with each
 // warden's own proportions and weapon fitting: no part of any sword, blade, guard or grip, may pass through a forearm.
 // A grip fitted along the forearm instead of across the fist shows as a blade coming out of the arm. Nor may a hand
-// sink into her hakama while she stands: a hand hanging close at her side shows as a strip of skin down the cloth.
+// sink into her hakama while she stands: a hand hanging close at her side shows as a strip of skin down the cloth. Nor
+// may an arm or a blade pass through her haori where it stands off her kimono, nor the kimono come out through it.
 
 #include "engine/assets/Bundle.h"
 #include "engine/assets/ContentFolder.h"
@@ -23,7 +24,9 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
+#include <span>
 
 namespace VQX {
 namespace {
@@ -225,78 +228,254 @@ TEST_F(HeldSwords, NoClipThatAWardenPlaysArmedPutsASwordThroughAForearm)
                       << " m from a forearm's bone at " << fmt::format("{:.2f}", cut.time) << " s";
 }
 
-// The hakama as it hangs while she stands, measured from the uniform's own mesh: how far its cloth reaches out from
-// the middle of the skirt, by height and by direction round her.
-class HakamaReach {
-public:
-    static constexpr float HeightStep = 0.01f;
-    static constexpr int Directions = 36;
-    // The cloth of the hakama below the sash: the cuffs and lapels of the same cloth lie higher or further out.
-    static constexpr float SashBottom = 0.89f;
-    static constexpr float FurthestOut = 0.29f;
+// Which of a cloth of the uniform is measured: what lies between two heights and within a reach of her middle as the
+// dress is made (so that the sleeves, which hang from higher up and further out, stay out of it), however it is posed.
+// `alongEdges` measures points along every edge as well as the corners, so that a row of heights between two rings of
+// the cloth has its reach too.
+struct ClothBounds {
+    const char* cloth;
+    float lowest;
+    float highest;
+    float furthestOut;
+    bool alongEdges = false;
+};
 
-    explicit HakamaReach(const Model& dress)
+using Joints = std::map<std::string, Ref<Transform>>;
+
+// A skinned mesh's skin as the joints of its bones' names stand now: from each bone's bind space to theirs.
+std::vector<Matrix4> SkinOf(const SkinnedMeshRenderer& renderer, const Joints& joints)
+{
+    const Mesh& mesh = *renderer.SharedMesh();
+    std::vector<Matrix4> skin(renderer.Bones().size(), Matrix4(1));
+    for (std::size_t bone = 0; bone < skin.size() && bone < mesh.BindPoses().size(); ++bone) {
+        const auto joint =
+            renderer.Bones()[bone] ? joints.find(renderer.Bones()[bone]->GetGameObject()->Name()) : joints.end();
+        if (joint != joints.end())
+            skin[bone] = joint->second->LocalToWorld() * mesh.BindPoses()[bone];
+    }
+    return skin;
+}
+
+Vector3 Posed(const Mesh& mesh, const std::vector<Matrix4>& skin, std::uint32_t vertex)
+{
+    const BoneWeight& weights = mesh.BoneWeights()[vertex];
+    Vector4 at(0);
+    for (int slot = 0; slot < BoneWeight::Count; ++slot) {
+        if (weights.weight[slot] > 0)
+            at += weights.weight[slot] * (skin[weights.index[slot]] * Vector4(mesh.Vertices()[vertex], 1));
+    }
+    return Vector3(at);
+}
+
+// The triangles of one cloth of a dress, and the points on them that are measured (the corners, or points along every
+// edge), chosen where the dress lies at rest.
+class ClothSamples {
+public:
+    struct Point {
+        std::uint32_t from;
+        std::uint32_t to;
+        float share;
+    };
+    struct Triangle {
+        std::array<std::uint32_t, 3> corners;
+        std::vector<Point> points;
+    };
+    struct Piece {
+        Ref<SkinnedMeshRenderer> renderer;
+        std::vector<Triangle> triangles;
+    };
+
+    ClothSamples(const Model& dress, const ClothBounds& bounds) : bounds(bounds)
     {
         for (const Ref<SkinnedMeshRenderer>& renderer :
              dress.Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
             const Mesh& mesh = *renderer->SharedMesh();
             const std::vector<Asset<Material>>& materials = renderer->SharedMaterials();
+            Piece piece{.renderer = renderer};
             for (int subMesh = 0; subMesh < mesh.SubMeshCount() && subMesh < std::ssize(materials); ++subMesh) {
-                if (materials[subMesh] && materials[subMesh]->Name() == "DRESS_hakama")
-                    Add(mesh, mesh.Triangles(subMesh));
+                if (materials[subMesh] && materials[subMesh]->Name() == bounds.cloth)
+                    Choose(mesh, mesh.Triangles(subMesh), piece.triangles);
+            }
+            if (!piece.triangles.empty())
+                pieces.push_back(std::move(piece));
+        }
+    }
+
+    const ClothBounds bounds;
+    std::vector<Piece> pieces;
+
+private:
+    bool Within(Vector3 rest) const
+    {
+        return rest.y >= bounds.lowest && rest.y < bounds.highest &&
+               glm::length(Vector2(rest.x, rest.z)) < bounds.furthestOut;
+    }
+
+    void Choose(const Mesh& mesh, const std::vector<std::uint32_t>& triangles, std::vector<Triangle>& chosen) const
+    {
+        const std::vector<Vector3>& rest = mesh.Vertices();
+        for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+            Triangle triangle{.corners = {triangles[first], triangles[first + 1], triangles[first + 2]}};
+            for (int edge = 0; edge < 3; ++edge) {
+                const std::uint32_t from = triangle.corners[edge];
+                const std::uint32_t to = triangle.corners[(edge + 1) % 3];
+                const float length = glm::length(rest[to] - rest[from]);
+                const int steps = bounds.alongEdges ? std::max(1, static_cast<int>(length / (HeightStep / 2))) : 1;
+                for (int k = 0; k < steps; ++k) {
+                    const float share = static_cast<float>(k) / steps;
+                    if (Within(glm::mix(rest[from], rest[to], share)))
+                        triangle.points.push_back({from, to, share});
+                }
+            }
+            if (!triangle.points.empty())
+                chosen.push_back(std::move(triangle));
+        }
+    }
+
+public:
+    static constexpr float HeightStep = 0.01f;
+};
+
+// How far a cloth reaches out from its middle, by height and by direction round her, over the points measured of it
+// (ClothSamples), as it is at rest or posed. What faces in is left out: the inside of a sheet seen from both sides.
+class ClothReach {
+public:
+    static constexpr float HeightStep = ClothSamples::HeightStep;
+    static constexpr int Directions = 36;
+
+    // At rest, round the middle of the cloth; or posed by `joints` and carried by `toRest`, round `around`.
+    explicit ClothReach(const ClothSamples& cloth, const Joints* joints = nullptr, const Matrix4& toRest = Matrix4(1),
+                        std::optional<Vector2> around = std::nullopt)
+        : bounds(cloth.bounds)
+    {
+        std::vector<Vector3> points;
+        for (const ClothSamples::Piece& piece : cloth.pieces) {
+            const Mesh& mesh = *piece.renderer->SharedMesh();
+            const std::vector<Matrix4> skin = joints ? SkinOf(*piece.renderer, *joints) : std::vector<Matrix4>{};
+            std::vector<std::optional<Vector3>> posed(mesh.Vertices().size());
+            const auto at = [&](std::uint32_t vertex) {
+                std::optional<Vector3>& place = posed[vertex];
+                if (!place)
+                    place = Vector3(toRest * Vector4(joints ? Posed(mesh, skin, vertex) : mesh.Vertices()[vertex], 1));
+                return *place;
+            };
+            for (const ClothSamples::Triangle& triangle : piece.triangles) {
+                const auto& [a, b, c] = triangle.corners;
+                if (FacesIn({at(a), at(b), at(c)}, around.value_or(Vector2(0))))
+                    continue;
+                for (const ClothSamples::Point& point : triangle.points)
+                    points.push_back(glm::mix(at(point.from), at(point.to), point.share));
+            }
+        }
+        Measure(points, around);
+    }
+
+    bool Empty() const
+    {
+        return std::ranges::none_of(reach, [](const Row& row) { return Measured(row); });
+    }
+
+    // How far this cloth comes out through `over` where both are, round the same middle, over the same heights.
+    float FurthestThrough(const ClothReach& over) const
+    {
+        float furthest = 0;
+        for (std::size_t height = 0; height < reach.size() && height < over.reach.size(); ++height) {
+            for (int direction = 0; direction < Directions; ++direction) {
+                if (reach[height][direction] > 0 && over.reach[height][direction] > 0)
+                    furthest = std::max(furthest, reach[height][direction] - over.reach[height][direction]);
+            }
+        }
+        return furthest;
+    }
+
+    // Where the cloth was left out under another, it is taken to go on round her as it is at its nearest.
+    void CloseRound()
+    {
+        for (Row& row : reach) {
+            const std::array<float, Directions> measured = row;
+            for (int direction = 0; direction < Directions; ++direction) {
+                for (int away = 1; row[direction] == 0 && away <= Directions / 2; ++away)
+                    row[direction] = std::max(measured[(direction + away) % Directions],
+                                              measured[(direction - away + Directions) % Directions]);
             }
         }
     }
 
-    bool Empty() const { return reach.empty(); }
-    float Hem() const { return reach.empty() ? 0 : reach.begin()->first * HeightStep; }
-
     // How far below the cloth's surface a ball of `radius` at `point` lies; 0 or less where it is outside.
     float Depth(Vector3 point, float radius) const
     {
-        const auto row = reach.find(HeightBin(point.y));
-        if (point.y >= SashBottom || row == reach.end())
+        const std::optional<std::size_t> height = RowOf(point.y);
+        if (!height || !Measured(reach[*height]))
             return 0;
         const Vector2 out(point.x - middle.x, point.z - middle.y);
         const int direction = DirectionBin(out);
         float cloth = 0;
         for (int near = -1; near <= 1; ++near)
-            cloth = std::max(cloth, row->second[(direction + near + Directions) % Directions]);
+            cloth = std::max(cloth, reach[*height][(direction + near + Directions) % Directions]);
         return cloth - (glm::length(out) - radius);
     }
 
 private:
-    void Add(const Mesh& mesh, const std::vector<std::uint32_t>& triangles)
+    using Row = std::array<float, Directions>;
+
+    static bool Measured(const Row& row)
     {
-        std::vector<Vector3> cloth;
-        for (const std::uint32_t vertex : triangles) {
-            const Vector3 at = mesh.Vertices()[vertex];
-            if (at.y < SashBottom && glm::length(Vector2(at.x, at.z)) < FurthestOut)
-                cloth.push_back(at);
-        }
+        return std::ranges::any_of(row, [](float furthest) { return furthest > 0; });
+    }
+
+    // The row of heights of `height`, counted from the lowest of the bounds; none outside them.
+    std::optional<std::size_t> RowOf(float height) const
+    {
+        if (height < bounds.lowest || height >= bounds.highest)
+            return std::nullopt;
+        return static_cast<std::size_t>((height - bounds.lowest) / HeightStep);
+    }
+
+    // Whether a triangle faces in, towards the middle.
+    static bool FacesIn(const std::array<Vector3, 3>& corners, Vector2 middle)
+    {
+        const auto& [a, b, c] = corners;
+        const Vector3 facing = glm::cross(b - a, c - a);
+        const Vector3 centre = (a + b + c) / 3.0f;
+        return glm::dot(Vector2(facing.x, facing.z), Vector2(centre.x, centre.z) - middle) < 0;
+    }
+
+    void Measure(const std::vector<Vector3>& cloth, std::optional<Vector2> around)
+    {
         if (cloth.empty())
             return;
-        Vector2 sum(0);
-        for (const Vector3& at : cloth)
-            sum += Vector2(at.x, at.z);
-        middle = sum / static_cast<float>(cloth.size());
-        for (const Vector3& at : cloth) {
-            const Vector2 out(at.x - middle.x, at.z - middle.y);
-            float& furthest = reach[HeightBin(at.y)][DirectionBin(out)];
+        if (around) {
+            middle = *around;
+        } else {
+            Vector2 sum(0);
+            for (const Vector3& point : cloth)
+                sum += Vector2(point.x, point.z);
+            middle = sum / static_cast<float>(cloth.size());
+        }
+        reach.assign(static_cast<std::size_t>((bounds.highest - bounds.lowest) / HeightStep) + 1, Row{});
+        for (const Vector3& point : cloth) {
+            const std::optional<std::size_t> height = RowOf(point.y);
+            if (!height)
+                continue;
+            const Vector2 out(point.x - middle.x, point.z - middle.y);
+            float& furthest = reach[*height][DirectionBin(out)];
             furthest = std::max(furthest, glm::length(out));
         }
     }
 
-    static int HeightBin(float height) { return static_cast<int>(std::floor(height / HeightStep)); }
     static int DirectionBin(Vector2 out)
     {
         const float turn = (std::atan2(out.y, out.x) + glm::pi<float>()) / (2 * glm::pi<float>());
         return std::clamp(static_cast<int>(turn * Directions), 0, Directions - 1);
     }
 
+    ClothBounds bounds;
     Vector2 middle{0};
-    std::map<int, std::array<float, Directions>> reach;
+    std::vector<Row> reach;
 };
+
+// The hakama below the sash: the cuffs and lapels of the same cloth lie higher or further out.
+constexpr ClothBounds Hakama{.cloth = "DRESS_hakama", .lowest = 0, .highest = 0.89f, .furthestOut = 0.29f};
 
 // The forearm's last half and the hand to the fingertips, as points with the hand's own thickness about them.
 constexpr float HandRadius = 0.024f;
@@ -328,7 +507,7 @@ TEST_F(HeldSwords, NoClipSinksAHandIntoTheHakamaWhileSheStands)
         const std::string dressName = fmt::format("MDL_DRESS_0001_0{}", static_cast<int>(warden->bodyPattern));
         const Asset<Model> dress = Open("avatar/dress/dress_0001")->Load<Model>(dressName);
         ASSERT_TRUE(dress) << dressName;
-        const HakamaReach hakama(*dress);
+        const ClothReach hakama(ClothSamples(*dress, Hakama));
         ASSERT_FALSE(hakama.Empty()) << dressName;
         for (const auto& [bundle, name] : ArmedMotions) {
             const Asset<Model> motion = Open(bundle)->Load<Model>(name);
@@ -366,6 +545,134 @@ TEST_F(HeldSwords, NoClipSinksAHandIntoTheHakamaWhileSheStands)
     for (const auto& [where, deepest] : sunk)
         ADD_FAILURE() << where << ": " << fmt::format("{:.3f}", deepest.first) << " m into the hakama at "
                       << fmt::format("{:.2f}", deepest.second) << " s";
+}
+
+// The haori's body above the sash, which stands off the kimono's top under it; the sleeves, of the same cloth, hang
+// from higher up and further out.
+constexpr ClothBounds Haori{
+    .cloth = "DRESS_trim", .lowest = 1.0f, .highest = 1.12f, .furthestOut = 0.14f, .alongEdges = true};
+constexpr ClothBounds Kimono{
+    .cloth = "DRESS_top", .lowest = 1.0f, .highest = 1.12f, .furthestOut = 0.14f, .alongEdges = true};
+// How far an arm or a blade may reach into the haori: an arm laid along her waist, on the kimono, lies within the haori
+// by the haori's stand-off there, under a centimetre, which the arm's own outline covers.
+constexpr float HaoriGraze = 0.01f;
+// Her arm below the shoulder, where it leaves the haori's body: from 0.4 of the way to the elbow, which the haori's
+// sleeve holds, down to the wrist, as balls of the skin's thickness there (the thickest warden's, at the elbow and the
+// wrist).
+constexpr float ArmRadii[] = {0.034f, 0.032f, 0.025f};
+
+struct Ball {
+    Vector3 at;
+    float radius;
+};
+// The haori and the kimono are posed and measured whole at each moment, so at every other moment of the swords'.
+constexpr float HaoriSampleSeconds = 2 * SampleSeconds;
+// How far her body may lean before the haori no longer hangs round an upright line, along which it is measured.
+constexpr float UprightLean = 0.35f; // radians
+
+std::vector<Ball> ArmBalls(const Joints& joints, const std::string& side)
+{
+    const Vector3 upper = joints.at("j_armaux2_" + side)->Position();
+    const Vector3 elbow = joints.at("j_forearm_" + side)->Position();
+    const Vector3 wrist = joints.at("j_hand_" + side)->Position();
+    const auto& [atUpper, atElbow, atWrist] = ArmRadii;
+    std::vector<Ball> balls;
+    for (int k = 0; k <= 6; ++k) {
+        const float share = k / 6.0f;
+        balls.push_back({glm::mix(upper, elbow, share), glm::mix(atUpper, atElbow, share)});
+        balls.push_back({glm::mix(elbow, wrist, share), glm::mix(atElbow, atWrist, share)});
+    }
+    return balls;
+}
+
+bool Upright(const Joints& joints)
+{
+    const Vector3 spine = joints.at("j_neck")->Position() - joints.at("j_spine")->Position();
+    return std::acos(glm::normalize(spine).y) < UprightLean;
+}
+
+// Where the haori stands off her kimono, it keeps off the kimono, and what passes by her outside the kimono stays
+// outside the haori, posed as both are in every frame of the clips that she plays armed: an arm or a blade within the
+// kimono as well is her body's own fault, which the haori can only show as it is. The kimono's top is left out round
+// her back, under the haori, and is taken to go on round her there as it is at her sides.
+TEST_F(HeldSwords, NoClipPutsAnArmOrASwordThroughTheHaori)
+{
+    std::vector<SwordPoints> swords;
+    for (const char* code : Swords)
+        swords.push_back(LoadSword(code));
+    const Asset<OstrelAvatarParam> avatars =
+        Open("resident/resource-resident-game")->Load<OstrelAvatarParam>("battle_avatar");
+    ASSERT_TRUE(avatars);
+    std::map<std::string, std::pair<float, float>> cuts; // by clip, warden and what cuts: the deepest, and when
+    const auto record = [&](const std::string& where, float depth, float time) {
+        if (depth <= HaoriGraze)
+            return;
+        auto& [deepest, when] = cuts[where];
+        if (depth > deepest)
+            std::tie(deepest, when) = std::pair(depth, time);
+    };
+    int posesChecked = 0;
+    for (const Asset<OstrelAvatarUnitParam>& warden : avatars->avatarUnitParamList) {
+        const std::string dressName = fmt::format("MDL_DRESS_0001_0{}", static_cast<int>(warden->bodyPattern));
+        const Asset<Model> dress = Open("avatar/dress/dress_0001")->Load<Model>(dressName);
+        ASSERT_TRUE(dress) << dressName;
+        const ClothSamples haoriCloth(*dress, Haori);
+        const ClothSamples kimonoCloth(*dress, Kimono);
+        for (const auto& [bundle, name] : ArmedMotions) {
+            const Asset<Model> motion = Open(bundle)->Load<Model>(name);
+            ASSERT_TRUE(motion) << name;
+            const Ref<GameObject> skeleton = motion->Objects()->Instantiate();
+            const Joints joints = JointsOf(*skeleton);
+            const Matrix4 chestAtRest = joints.at("j_chest")->LocalToWorld();
+            warden->AdjustTransform(skeleton->GetComponentsInChildren<Transform>(Inactive::Include), false);
+            std::vector<std::string> hands{"R"};
+            if (warden->isDualWeapon)
+                hands.push_back("L");
+            for (const ClipData& clip : motion->Clips()) {
+                const std::string where = fmt::format("{} {}, {}'s", name, clip.name, warden->Name());
+                for (float time = 0; time <= clip.length; time += HaoriSampleSeconds) {
+                    PoseAt(clip, time, joints);
+                    if (!Upright(joints))
+                        continue;
+                    ++posesChecked;
+                    // Measured where her chest is at rest, as the dress is made, so that a lean does not tilt it.
+                    const Matrix4 toRest = chestAtRest * joints.at("j_chest")->WorldToLocal();
+                    const Vector2 around(0);
+                    const ClothReach haori(haoriCloth, &joints, toRest, around);
+                    ClothReach kimono(kimonoCloth, &joints, toRest, around);
+                    record(where + " kimono", kimono.FurthestThrough(haori), time);
+                    kimono.CloseRound();
+                    ASSERT_FALSE(haori.Empty() || kimono.Empty()) << dressName << " " << where << " " << time;
+                    // How far a ball lies within the haori where it is clear of the kimono.
+                    const auto cutting = [&](Vector3 posed, float radius) {
+                        const Vector3 at(toRest * Vector4(posed, 1));
+                        return kimono.Depth(at, radius) > 0 ? 0 : haori.Depth(at, radius);
+                    };
+                    for (const std::string side : {"L", "R"}) {
+                        float deepest = 0;
+                        for (const Ball& ball : ArmBalls(joints, side))
+                            deepest = std::max(deepest, cutting(ball.at, ball.radius));
+                        record(where + " " + side + " arm", deepest, time);
+                    }
+                    for (const std::string& hand : hands) {
+                        const Matrix4& grip = joints.at("j_weapon_" + hand)->LocalToWorld();
+                        for (const SwordPoints& sword : swords) {
+                            float deepest = 0;
+                            for (const Vector3& point : sword.points)
+                                deepest = std::max(deepest, cutting(Vector3(grip * Vector4(point, 1)), 0));
+                            record(where + " " + sword.code, deepest, time);
+                        }
+                    }
+                }
+            }
+            skeleton->DestroyNow();
+        }
+    }
+    EXPECT_GT(posesChecked, 1000);
+    for (const auto& [where, deepest] : cuts) {
+        ADD_FAILURE() << where << ": " << fmt::format("{:.3f}", deepest.first) << " m through the haori at "
+                      << fmt::format("{:.2f}", deepest.second) << " s";
+    }
 }
 
 } // namespace
