@@ -21,15 +21,7 @@ protected:
         return client.Call("GET", detail).json["event_detail"]["user_event_point_data"];
     }
 
-    int Held(const char* item) const
-    {
-        const JsonValue items = client.Call("GET", "api/v1/my/item").json["item_list"];
-        for (const JsonValue& owned : items.Items()) {
-            if (owned["item_master_id"].AsText() == item)
-                return owned["num"].AsInt();
-        }
-        return 0;
-    }
+    int Held(const char* item) const { return client.Call("GET", "api/v1/my/item").ItemCount(item); }
 
     void SetPoints(int earned, int received)
     {

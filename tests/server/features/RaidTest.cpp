@@ -22,14 +22,7 @@ protected:
 
     int RaidStamina() const { return client.Call("GET", Raid).json["user_stamina_raid"]["now_stamina"].AsInt(); }
 
-    int Held(const char* item) const
-    {
-        const JsonValue items = client.Call("GET", "api/v1/my/item").json["item_list"];
-        for (const JsonValue& owned : items.Items())
-            if (owned["item_master_id"].AsText() == item)
-                return owned["num"].AsInt();
-        return 0;
-    }
+    int Held(const char* item) const { return client.Call("GET", "api/v1/my/item").ItemCount(item); }
 
     static const JsonValue* Find(const JsonValue& list, const std::string& masterId, int fightId)
     {
