@@ -112,17 +112,22 @@ bool HasHeadersInOrder(const HttpRequest& request)
     return next != request.headers.end();
 }
 
-// A call's method and path as a log line shows them: both are the client's, of any bytes, and a path may be as long
-// as a head.
-std::string ForLog(const ServerCall& call)
+// A text of the client's as a log line shows it: a call's method and path, and a refusal's or a failure's reason,
+// which may name what the client sent (an id from its body), are of any bytes, and a path may be as long as a head.
+std::string ForLog(std::string_view text)
 {
     constexpr std::size_t LoggedBytes = 256;
-    return Strings::ForLog(call.method, LoggedBytes) + " " + Strings::ForLog(call.endpoint, LoggedBytes);
+    return Strings::ForLog(text, LoggedBytes);
+}
+
+std::string ForLog(const ServerCall& call)
+{
+    return ForLog(call.method) + " " + ForLog(call.endpoint);
 }
 
 HttpReply Failure(int status, std::string reason)
 {
-    Log::Warning("Answering {}: {}", status, reason);
+    Log::Warning("Answering {}: {}", status, ForLog(reason));
     return {.status = status, .body = JsonValue(JsonValue::Object{{"error", std::move(reason)}}).ToString()};
 }
 
@@ -456,13 +461,13 @@ GameServer::Unpacked GameServer::AnswerCall(const CallRoute& route, std::vector<
             return {.json = std::move(*reply), .key = replyKey};
         return {.json = AnswerChanging(route, context), .key = replyKey};
     } catch (const ApiError& error) {
-        Log::Warning("{} refused with {}: {}", ForLog(call), error.code, error.what());
+        Log::Warning("{} refused with {}: {}", ForLog(call), error.code, ForLog(error.what()));
         return {.json = ApiErrorReply(error, now).ToString(), .key = replyKey};
     } catch (const DatabaseError& error) {
         return {.failure = Failure(500, error.what())};
     } catch (const std::exception& error) {
         // A handler's own fault: the call is rolled back and answered, and the server goes on with the next.
-        Log::Error("{} failed: {}", ForLog(call), error.what());
+        Log::Error("{} failed: {}", ForLog(call), ForLog(error.what()));
         return {.failure = Failure(500, error.what())};
     }
 }

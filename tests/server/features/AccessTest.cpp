@@ -1,8 +1,10 @@
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "game/core/Settings.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/features/PlayersTest.h"
+#include "tests/server/features/ServerCall.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
 #include "tests/server/store/Database.h"
@@ -10,6 +12,7 @@
 #include "tests/support/game/ServerClient.h"
 #include "tests/support/game/ServerTest.h"
 
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -182,6 +185,25 @@ TEST_F(AccessTest, TheFileKeepsNoAccessTokenInClear)
         EXPECT_EQ(client->Call("PUT", StaminaUse, Recovery()).ReturnStatus(), 0)
             << "the token still logs its player in";
     }
+}
+
+// A refusal names what the client sent (here a product's id from the body), and the log line that tells of it keeps it
+// on that line, its line breaks written out, so that a client cannot write lines that read as the server's.
+TEST_F(AccessTest, ARefusalKeepsWhatTheClientSentOnItsOwnLogLine)
+{
+    using testing::HasSubstr;
+    constexpr std::string_view Forged = "KEY\n[error] forged";
+    const ServerClient client = LoggedIn("device-forger");
+    Log::SetEnabled(true);
+    testing::internal::CaptureStderr();
+    const ServerReply refused = client.Call("PUT", "api/v1/quest_key_shop",
+                                            JsonValue::Object{{"quest_key_shop_master_id", std::string(Forged)}});
+    Log::SetEnabled(false);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(refused.ReturnStatus(), ErrorCode::MasterDataNotFound);
+    EXPECT_THAT(log, HasSubstr(R"(KEY\n[error] forged)"));
+    EXPECT_THAT(log, testing::Not(HasSubstr("\n[error] forged")));
 }
 
 // A call sent again with its first stamp, as the client's retry after a lost reply is, gets the reply it had and
