@@ -144,6 +144,18 @@ private:
         return glm::length(high - low);
     }
 
+    // Vertices at one position weld into one point where the same bones move them alike. Two parts that lie on each
+    // other as the mesh is bound but are moved apart by bones of their own (the swords of both hands, each a copy of
+    // one model baked where it stands) stay apart: welded, a fold could join the one to the other, and a corner could
+    // take the other's vertex, which the skin then draws in the other hand.
+    bool WeldsOnto(int point, std::size_t vertex) const
+    {
+        const auto& weights = mesh.BoneWeights();
+        const std::uint32_t first = pointVertices[static_cast<std::size_t>(point)].front();
+        return points[static_cast<std::size_t>(point)] == glm::dvec3(mesh.Vertices()[vertex]) &&
+               (weights.empty() || weights[first] == weights[vertex]);
+    }
+
     void WeldPositions()
     {
         std::unordered_map<std::uint64_t, std::vector<int>> byHash;
@@ -156,22 +168,21 @@ private:
             };
             const std::uint64_t hash = bits(p.x) * 73856093u ^ bits(p.y) * 19349663u ^ bits(p.z) * 83492791u;
             std::vector<int>& bucket = byHash[hash];
-            const auto same = std::ranges::find_if(bucket, [&](int point) { return points[point] == glm::dvec3(p); });
+            const auto same = std::ranges::find_if(bucket, [&](int point) { return WeldsOnto(point, vertex); });
             if (same != bucket.end()) {
                 welded[vertex] = *same;
             } else {
                 welded[vertex] = static_cast<int>(points.size());
                 bucket.push_back(welded[vertex]);
                 points.emplace_back(p);
+                pointVertices.emplace_back();
             }
+            pointVertices[static_cast<std::size_t>(welded[vertex])].push_back(static_cast<std::uint32_t>(vertex));
         }
         quadrics.resize(points.size());
         stamps.resize(points.size());
         around.resize(points.size());
         uses.resize(points.size());
-        pointVertices.resize(points.size());
-        for (std::size_t vertex = 0; vertex < welded.size(); ++vertex)
-            pointVertices[static_cast<std::size_t>(welded[vertex])].push_back(static_cast<std::uint32_t>(vertex));
     }
 
     void GatherTriangles()

@@ -10,9 +10,10 @@ class Mesh;
 
 // Coarser triangle lists of a mesh over its own vertices, for drawing it where it stands small on screen.
 //
-// Vertices at one position count as one (seams of texture coordinates and normals split them), and edges are folded
-// one end onto the other, cheapest first, until about `keptShare` of the triangles remain. The cost of a fold is how
-// far it moves the surface from the planes of the triangles it had around it; open borders, the borders between
+// Vertices at one position that the same bones move count as one (seams of texture coordinates and normals split them;
+// parts that lie on each other only as the mesh is bound, moved by bones of their own, stay apart), and edges are
+// folded one end onto the other, cheapest first, until about `keptShare` of the triangles remain. The cost of a fold is
+// how far it moves the surface from the planes of the triangles it had around it; open borders, the borders between
 // sub-meshes and seams weigh heavily, so that the outline and the corners of the shape stay where they are. A fold that
 // would turn a triangle over or flatten it to nothing is not made, nor one that would move a triangle to a point where
 // its sub-mesh has no vertex (parts that only touch there). Every kept corner is one of its sub-mesh's own vertices,

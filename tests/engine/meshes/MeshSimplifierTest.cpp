@@ -86,6 +86,44 @@ TEST_F(MeshSimplifierTest, ATubeKeepsItsOwnVerticesItsFacingAndTheRingsThatBones
     EXPECT_NEAR(kept.Max().y, whole.Max().y, 1e-5f);
 }
 
+// Two tubes that lie on each other as the mesh is bound, each moved by a bone of its own (the swords of both hands, a
+// copy of one model each): no triangle of the coarser lists joins the one to the other, which the bones draw apart.
+TEST_F(MeshSimplifierTest, PartsThatLieOnEachOtherButMoveApartStayApart)
+{
+    const Asset<Mesh> limb = MakeLimb(0.5f, 4, 16, 12, 1);
+    const auto twice = [](const auto& stream) {
+        auto both = stream;
+        both.insert(both.end(), stream.begin(), stream.end());
+        return both;
+    };
+    const auto count = static_cast<std::uint32_t>(limb->VertexCount());
+    std::vector<BoneWeight> weights = twice(limb->BoneWeights());
+    for (std::size_t vertex = count; vertex < weights.size(); ++vertex)
+        weights[vertex] = {.index = {1, 0, 0, 0}, .weight = {1, 0, 0, 0}};
+    std::vector<std::uint32_t> triangles = twice(limb->Triangles(0));
+    for (std::size_t corner = limb->Triangles(0).size(); corner < triangles.size(); ++corner)
+        triangles[corner] += count;
+    const Asset<Mesh> pair = Mesh::Create("pair");
+    pair->SetVertices(twice(limb->Vertices()));
+    pair->SetNormals(twice(limb->Normals()));
+    pair->SetBoneWeights(std::move(weights));
+    pair->SetBindPoses(twice(limb->BindPoses()));
+    pair->SetSubMeshCount(1);
+    pair->SetTriangles(std::move(triangles), 0);
+
+    constexpr std::array<SimplificationLevel, 2> Levels{
+        {{.keptShare = Half}, {.keptShare = Half / 2, .errorScale = 2}}};
+    for (const TriangleLists& lists : SimplifiedTriangles(*pair, Levels)) {
+        const auto& list = lists[0];
+        EXPECT_LT(list.size(), pair->Triangles(0).size());
+        for (std::size_t first = 0; first < list.size(); first += 3) {
+            const bool second = list[first] >= count;
+            EXPECT_EQ(list[first + 1] >= count, second) << "triangle " << first / 3;
+            EXPECT_EQ(list[first + 2] >= count, second) << "triangle " << first / 3;
+        }
+    }
+}
+
 // A blade, bent along its length: a fold that moves its surface by more than a quarter of its depth is not made, so
 // that it keeps its shape where a reduced outline hull of it would otherwise come through it; a tube five times as
 // deep, of the same bend, is no thin feature and loses rings.
