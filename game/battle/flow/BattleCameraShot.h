@@ -69,6 +69,12 @@ struct CameraShot {
     std::optional<Vector3> mainCameraRotation;
 };
 
+// Where a camera stands, and its angles in degrees: the command phase's fixed camera.
+struct CameraPose {
+    Vector3 position{0};
+    Vector3 eulerDegrees{0};
+};
+
 // What a cutscene that held the camera leaves it to run before its next shot, with the rig about to play: it puts
 // back what the cutscene took, and lets the camera go.
 using CameraRestore = void (*)(CameraAnimSet* nextSet);

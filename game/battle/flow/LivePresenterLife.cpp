@@ -116,7 +116,7 @@ void LivePresenter::SetUpStage(const std::string& systemCameraId)
     if (!ctrl->cameraCtrl->CameraMain())
         if (const Ref<Camera> camera = ctrl->Find<Camera>(StageCameraName))
             ctrl->cameraCtrl->SetupCameraInstance(camera);
-    createCamSysAnimatorCotroller(*ctrl, systemCameraId);
+    createCamSysAnimatorCotroller(ctrl->cameraCtrl.get(), systemCameraId);
     if (ctrl->Presenter().Exists()) {
         ctrl->charaRender->_InitRender3D(ctrl->GetGameObject(), ctrl->cameraCtrl->CameraMain(),
                                          GameManager::UICamera());
@@ -132,7 +132,12 @@ void LivePresenter::PrepareSequences()
 
 void LivePresenter::SetUpCommandCamera(const std::string& defaultCameraId, const std::string& inputCameraId)
 {
-    SetupCmdInputCamera(*ctrl, defaultCameraId, inputCameraId);
+    const std::optional<CameraPose> pose =
+        SetupCmdInputCamera(ctrl->cameraCtrl.get(), ctrl->cmdCamParam(), defaultCameraId, inputCameraId);
+    if (!pose)
+        return;
+    ctrl->cmdInputCameraPos = pose->position;
+    ctrl->cmdInputCameraRot = pose->eulerDegrees;
 }
 
 void LivePresenter::ForgetSequences()

@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
+#include "game/battle/flow/BattleCameraShot.h"
 #include "game/battle/flow/BattleTimeParam.h"
 
 #include <memory>
@@ -75,11 +76,7 @@ struct TeamPlace {
 };
 std::optional<TeamPlace> PlaceOf(int team);
 std::optional<Vector3> CharacterPlacement(int team, int slot, int line);
-// Where the command phase's camera stands, and its angles in degrees.
-struct CameraPose {
-    Vector3 position;
-    Vector3 eulerDegrees;
-};
+// Where the command phase's camera stands.
 std::optional<CameraPose> CommandCamera();
 
 // Every unit of the battle, and a team's, the dead and the bench among them.

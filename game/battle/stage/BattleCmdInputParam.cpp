@@ -3,7 +3,6 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetDecoder.h"
 #include "game/avatar/OstrelAvatarParam.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleUnit.h"
@@ -60,9 +59,8 @@ BattleCmdInputParam::GetCmdInputParam_CharaRender(const BattleUnit* unit) const
     return RowOrFirst(charaRenderParamList, unit->Data().CharacterMasterID());
 }
 
-void createCamSysAnimatorCotroller(BattleCtrlNx& ctrl, const std::string& sysCamID)
+void createCamSysAnimatorCotroller(BattleCameraCtrl* camera, const std::string& sysCamID)
 {
-    BattleCameraCtrl* camera = ctrl.CameraCtrl().get();
     const BattleResourceLoader* loader = BattleResourceLoader::Instance();
     if (!camera || !loader)
         return;
@@ -86,16 +84,16 @@ void createCamSysAnimatorCotroller(BattleCtrlNx& ctrl, const std::string& sysCam
     camera->SetSysCameraFlags(isValidBase);
 }
 
-void SetupCmdInputCamera(BattleCtrlNx& ctrl, const std::string& defaultCameraID, const std::string& inputCameraID)
+std::optional<CameraPose> SetupCmdInputCamera(BattleCameraCtrl* camera, const Resource* cmdCamParam,
+                                              const std::string& defaultCameraID, const std::string& inputCameraID)
 {
-    createCamSysAnimatorCotroller(ctrl, defaultCameraID);
-    const auto* param = dynamic_cast<const BattleCmdInputParam*>(ctrl.cmdCamParam());
+    createCamSysAnimatorCotroller(camera, defaultCameraID);
+    const auto* param = dynamic_cast<const BattleCmdInputParam*>(cmdCamParam);
     const BattleCmdInputParam::CmdInputCamera* row =
         param ? param->GetcmdInputParam_InputCamera(inputCameraID) : nullptr;
     if (!row)
-        return;
-    ctrl.cmdInputCameraPos = {row->posx, row->posy, row->posz};
-    ctrl.cmdInputCameraRot = {row->rotx, row->roty, row->rotz};
+        return std::nullopt;
+    return CameraPose{.position = {row->posx, row->posy, row->posz}, .eulerDegrees = {row->rotx, row->roty, row->rotz}};
 }
 
 } // namespace VQX::Battle

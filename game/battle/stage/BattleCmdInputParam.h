@@ -3,13 +3,15 @@
 #include "engine/assets/Asset.h"
 #include "engine/base/Math.h"
 #include "game/Prelude.h"
+#include "game/battle/flow/BattleCameraShot.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace VQX::Battle {
 
-class BattleCtrlNx;
+class BattleCameraCtrl;
 class BattleUnit;
 
 // Where the command phase's cameras stand: the base of the command-input camera, and how the character view frames
@@ -42,9 +44,11 @@ public:
     std::vector<CmdInputCamera> cmdInputCamList;
 };
 
-// The system camera set ("scam_00" when the id is empty) gives the battle its system camera controller.
-void createCamSysAnimatorCotroller(BattleCtrlNx& ctrl, const std::string& sysCamID);
-// The system camera of the default id, and the command-input camera's base from the input id's row.
-void SetupCmdInputCamera(BattleCtrlNx& ctrl, const std::string& defaultCameraID, const std::string& inputCameraID);
+// The system camera set ("scam_00" when the id is empty) gives the battle camera its system camera controller.
+void createCamSysAnimatorCotroller(BattleCameraCtrl* camera, const std::string& sysCamID);
+// The system camera of the default id, and the command-input camera's base from the input id's row of the command
+// phase's parameters, which the battle keeps; none without the parameters.
+std::optional<CameraPose> SetupCmdInputCamera(BattleCameraCtrl* camera, const Resource* cmdCamParam,
+                                              const std::string& defaultCameraID, const std::string& inputCameraID);
 
 } // namespace VQX::Battle

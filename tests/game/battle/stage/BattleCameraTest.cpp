@@ -14,6 +14,7 @@
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/stage/BattleCharaRender.h"
+#include "game/battle/stage/BattleCmdInputParam.h"
 #include "tests/support/EngineTest.h"
 
 namespace VQX::Battle {
@@ -41,6 +42,26 @@ protected:
     BattleCameraCtrl camera;
     Ref<Camera> mainCamera;
 };
+
+// The command phase's camera stands where its row of the parameters says, the first row's for an id that none has, and
+// is handed back for the battle to keep; without the parameters there is none.
+TEST_F(BattleCameraTest, TheCommandCameraIsTheRowOfItsIdElseTheFirstAndNoneWithoutParameters)
+{
+    BattleCmdInputParam param;
+    param.cmdInputCamList = {{.code = "near", .posx = 1, .posy = 2, .posz = 3, .rotx = 10, .roty = 20, .rotz = 30},
+                             {.code = "far", .posx = 4, .posy = 5, .posz = 6, .rotx = 40, .roty = 50, .rotz = 60}};
+    const struct {
+        const char* id;
+        CameraPose expected;
+    } cases[] = {{"far", {{4, 5, 6}, {40, 50, 60}}}, {"missing", {{1, 2, 3}, {10, 20, 30}}}};
+    for (const auto& c : cases) {
+        const std::optional<CameraPose> pose = SetupCmdInputCamera(&camera, &param, "", c.id);
+        ASSERT_TRUE(pose) << c.id;
+        EXPECT_EQ(pose->position, c.expected.position) << c.id;
+        EXPECT_EQ(pose->eulerDegrees, c.expected.eulerDegrees) << c.id;
+    }
+    EXPECT_FALSE(SetupCmdInputCamera(&camera, nullptr, "", "far"));
+}
 
 TEST_F(BattleCameraTest, EachStatePlaysOnItsRig)
 {

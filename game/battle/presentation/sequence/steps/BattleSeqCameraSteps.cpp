@@ -213,7 +213,7 @@ void BattleSeq_Camera::GetBaseLocation(BattleObject& source, Vector3& position, 
     rotation = NoRotation;
     switch (animType) {
     case ECamAnimType::CommandSelect:
-        if (const std::optional<ShowLinks::CameraPose> pose = ShowLinks::CommandCamera()) {
+        if (const std::optional<CameraPose> pose = ShowLinks::CommandCamera()) {
             position = pose->position;
             rotation = FromEulerAngles(pose->eulerDegrees);
         }
