@@ -668,6 +668,9 @@ Task MenuPartyCtrl::SaveDefenseDeck(Outcome<ContactResult> result)
     if (answer.IsSuccess()) {
         stored_deck->Copy(*edited, true);
         stored_deck->UpdateReadDeepData_FromLocal();
+        // Kept for the next login, which no reply gives the deck back to.
+        if (const SaveFailure failure = PartyFile::Keep(stored, User().UserID()); failure != SaveFailure::None)
+            co_await ReportFailedSave(failure);
     }
     result.Set(answer);
 }

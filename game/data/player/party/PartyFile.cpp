@@ -20,8 +20,10 @@ struct DATA_PARTY : DATAROOT {
     int user_id = 0;
     int selected_index = 0;
     std::vector<RequestUpdateUserPartyData> presets;
+    // Empty in a file kept before the deck was: it then starts empty, as it did.
+    RequestUpdateUserPartyData defence_deck;
 
-    void ListFields(Fields& fields) override { FIELDS(fields, user_id, selected_index, presets); }
+    void ListFields(Fields& fields) override { FIELDS(fields, user_id, selected_index, presets, defence_deck); }
 };
 
 SaveFile PartyDataFile()
@@ -54,6 +56,14 @@ void RestorePreset(UserPartyData& preset, const RequestUpdateUserPartyData& kept
     preset.UserFormationID = kept.user_formation_id;
 }
 
+// The deck as the server accepted it, its records read for the league's top; what she no longer owns is left out.
+void RestoreDefenceDeck(UserPartyData& deck, const RequestUpdateUserPartyData& kept, const UserData& player)
+{
+    RestorePreset(deck, kept);
+    deck.LeaveOutWhatIsNotOwned(player);
+    deck.UpdateReadDeepData_FromLocal();
+}
+
 } // namespace
 
 SaveFailure Keep(const UserPartySack& presets, int userId)
@@ -63,6 +73,8 @@ SaveFailure Keep(const UserPartySack& presets, int userId)
     record.selected_index = presets.GetSelectedIndex();
     for (int index = 0; index < GameDefine::PARTY_MAIN_PRESET_MAX; ++index)
         record.presets.emplace_back(*presets.GetPartyData_ByIndex(index));
+    record.defence_deck =
+        RequestUpdateUserPartyData(*presets.GetPartyData_ByIndex(GameDefine::PARTY_PVE_DEFENSE_INDEX));
     Log::Info("* SaveParty:{}", PrefsData::PartyDataFile().path);
     return PrefsData::SaveImpl(PrefsData::PartyDataFile(), record) == PrefsData::EResult::Success
                ? SaveFailure::None
@@ -88,6 +100,7 @@ void Restore(UserData& player)
     if (record.selected_index >= 0 && record.selected_index < GameDefine::PARTY_MAIN_PRESET_MAX)
         presets.ChangeSelectedData(record.selected_index);
     presets.LeaveOutWhatIsNotOwned(player);
+    RestoreDefenceDeck(*presets.GetPartyData_ByIndex(GameDefine::PARTY_PVE_DEFENSE_INDEX), record.defence_deck, player);
 }
 
 } // namespace VQX::PartyFile

@@ -7,8 +7,9 @@ namespace VQX {
 class UserData;
 class UserPartySack;
 
-// The ten normal presets as the party screen last saved them, in a file of their own: the player file holds no
-// party, so without it every login would start the presets empty. The defence deck is the server's and stays out.
+// The ten normal presets as the party screen last saved them, and the league defence deck as the server last accepted
+// it, in a file of their own: the player file holds no party and no reply gives the deck back, so without it every
+// login would start the presets and the deck empty.
 namespace PartyFile {
 
 SaveFailure Keep(const UserPartySack& presets, int userId);

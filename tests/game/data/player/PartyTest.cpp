@@ -255,6 +255,25 @@ TEST_F(PartyTest, KeptPartiesComeBackAtTheNextLoginWithoutWhatIsNoLongerOwned)
     EXPECT_EQ(player.PartySack().GetPartyData_ByIndex(Kept)->UnitDataNum(), 0);
 }
 
+// The defence deck that the server accepted comes back with the presets: no reply gives it back at a login.
+TEST_F(PartyTest, TheKeptDefenceDeckComesBackAtTheNextLogin)
+{
+    const auto deck = player.PartySack().GetPartyData_ByIndex(GameDefine::PARTY_PVE_DEFENSE_INDEX);
+    deck->SetMainUnit_Safe(0, player.GetUserData_UnitCard_ByID(Akari), false);
+    deck->SetEquipWeapon_Safe(0, player.GetUserData_Weapon_ByID(AnyonesSword), false);
+    ASSERT_EQ(PartyFile::Keep(player.PartySack(), player.UserID()), SaveFailure::None);
+
+    ReloadPlayer(file);
+    const auto empty = player.PartySack().GetSelectedData(false, true);
+    EXPECT_EQ(empty->UnitDataNum(), 0) << "a login alone fills no deck";
+    PartyFile::Restore(player);
+    const auto back = player.PartySack().GetSelectedData(false, true);
+    EXPECT_THAT(RequestUpdateUserPartyData(*back).user_card_ids, ElementsAre(Akari, 0, 0, 0));
+    EXPECT_THAT(RequestUpdateUserPartyData(*back).user_weapon_ids, ElementsAre(AnyonesSword, 0, 0, 0));
+    EXPECT_NE(back->GetUnitData(0)->readUserUnitCardData, nullptr) << "its records read for the league's top";
+    EXPECT_GT(back->CalcCombatPower(), 0);
+}
+
 // A card sold or spent while a preset holds it leaves the preset before the party menu copies it again.
 TEST_F(PartyTest, ACardNoLongerHeldLeavesTheStoredPresets)
 {
