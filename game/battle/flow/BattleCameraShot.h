@@ -15,6 +15,10 @@ namespace VQX::Battle {
 
 class CameraAnimSet;
 
+// The battle camera's four rigs: the system's base idles, its other animations, a unit's own, and none.
+enum class ECameraRig { Invalid = -1, SysBse = 0, SysOth = 1, Indiv = 2, NoAnim = 3 };
+Engine::EnumNames NamesOf(ECameraRig);
+
 // The kinds of animation that a request to the battle camera names: the base idles, the attacks' and the chains', a
 // special move's, the entry, victory and defeat, the fixed camera, the system attacks and chains, and the selections
 // that draw one of a group (`__BaseSEL`, `__Attack00SEL`, `__Attack01SEL`). The stage's rigs play them.

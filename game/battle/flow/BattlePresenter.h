@@ -129,6 +129,8 @@ public:
     // What a sequence asks of the camera: a shot of its rigs, and a shake. Without a camera neither does anything.
     virtual void RequestCameraShot(const CameraShot& shot) = 0;
     virtual void ShakeCamera(const CameraShake& shake) = 0;
+    // A rig's base raised by that much, for the size of the unit it films.
+    virtual void RaiseCameraBase(ECameraRig rig, float raise) = 0;
     // What a cutscene asks of the camera as it films: its scene's camera instance hands its children to the main
     // camera; the idle pauses under a special move's own scene; the camera holds the work it films until its next
     // shot, which first runs the restore, and the restore lets it go.

@@ -132,6 +132,7 @@ public:
     void RequestFixCamera(Vector3 position, Quaternion rotation) override;
     void RequestCameraShot(const CameraShot& shot) override;
     void ShakeCamera(const CameraShake& shake) override;
+    void RaiseCameraBase(ECameraRig rig, float raise) override;
     void PortToMainCamera(const Ref<Transform>& from) override;
     void PauseCameraIdle() override;
     void HoldCameraForCutscene(std::shared_ptr<BattleFCMDWork> work, CameraRestore restore) override;

@@ -1,6 +1,7 @@
 #include "engine/assets/Template.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/LivePresenter.h"
 #include "game/battle/hud/BattleUICtrl.h"
@@ -61,6 +62,16 @@ void LivePresenter::ShakeCamera(const CameraShake& shake)
 {
     if (ctrl && ctrl->CameraCtrl())
         ctrl->CameraCtrl()->Shake(shake.seconds, shake.strengthXZ, shake.strengthY, shake.vibrato, shake.randomness);
+}
+
+void LivePresenter::RaiseCameraBase(ECameraRig rig, float raise)
+{
+    CameraAnimSet* set = ctrl && ctrl->CameraCtrl() ? ctrl->CameraCtrl()->GetAnimSet(rig) : nullptr;
+    if (!set || !set->cameraBaseTr)
+        return;
+    Vector3 base = set->cameraBaseTr->LocalPosition();
+    base.y += raise;
+    set->cameraBaseTr->SetLocalPosition(base);
 }
 
 void LivePresenter::PortToMainCamera(const Ref<Transform>& from)

@@ -56,8 +56,6 @@ int StateHashOf(const Ref<Animator>& animator)
 
 } // namespace
 
-ENUM_NAMES(BattleCameraCtrl::AnimSetType, Invalid, SysBse, SysOth, Indiv, NoAnim)
-
 const char* const BattleCameraCtrl::RigSuffixes[AnimSetCount] = {"_SysBse", "_SysOth", "_Idv", "_NoAnim"};
 
 const std::array<int, BattleCameraCtrl::HashCount>& BattleCameraCtrl::animHashTable()

@@ -43,7 +43,8 @@ public:
 // to play an animator state on one of them. Between actions it idles through randomly chosen base animations.
 class BattleCameraCtrl {
 public:
-    enum class AnimSetType { Invalid = -1, SysBse = 0, SysOth = 1, Indiv = 2, NoAnim = 3 };
+    // The rigs (flow/BattleCameraShot.h).
+    using AnimSetType = ECameraRig;
 
     // The kinds of animation a request names (flow/BattleCameraShot.h).
     using ReqType = ECameraReq;
@@ -135,7 +136,5 @@ private:
     std::shared_ptr<BattleFCMDWork> holdingCutscene;
     Asset<AnimatorController> camSysAnimatorController;
 };
-
-Engine::EnumNames NamesOf(BattleCameraCtrl::AnimSetType);
 
 } // namespace VQX::Battle

@@ -303,6 +303,10 @@ public:
     {
         Show(fmt::format("ShakeCamera {}", shake.seconds), [&](auto& p) { p.ShakeCamera(shake); });
     }
+    void RaiseCameraBase(Battle::ECameraRig rig, float raise) override
+    {
+        Show(fmt::format("RaiseCameraBase {} {}", NameOf(rig), raise), [&](auto& p) { p.RaiseCameraBase(rig, raise); });
+    }
     void PortToMainCamera(const Ref<Transform>& from) override
     {
         Show("PortToMainCamera", [&](auto& p) { p.PortToMainCamera(from); });

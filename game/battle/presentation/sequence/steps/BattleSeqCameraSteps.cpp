@@ -317,9 +317,8 @@ void BattleSeq_Camera::ListFields(Fields& fields)
 
 Result BattleSeq_CameraBaseAdd::UpdateFCMD(Ref<BattleObject> source, float)
 {
-    BattleCameraCtrl* camera = CameraCtrl();
-    CameraAnimSet* rig = camera ? camera->GetAnimSet(cameraAnimSet) : nullptr;
-    if (!rig || !rig->cameraBaseTr)
+    BattlePresenter* stage = BattleSequencePlayer::Presenter();
+    if (!stage)
         return Result::Ok;
     const Ref<BattleUnit> unit = source.As<BattleUnit>();
     float raise = 0;
@@ -331,9 +330,7 @@ Result BattleSeq_CameraBaseAdd::UpdateFCMD(Ref<BattleObject> source, float)
     }
     if (isAddDressOfs && unit && unit->ModelTransform())
         raise += unit->ModelTransform()->LocalPosition().y;
-    Vector3 base = rig->cameraBaseTr->LocalPosition();
-    base.y += raise;
-    rig->cameraBaseTr->SetLocalPosition(base);
+    stage->RaiseCameraBase(cameraAnimSet, raise);
     return Result::Ok;
 }
 

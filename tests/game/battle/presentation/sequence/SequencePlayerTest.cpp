@@ -243,9 +243,9 @@ TEST_F(SequencePlayerTest, ASequenceShowsItsProductionsThroughTheBattlesPresente
                 testing::ElementsAre("ShowProduction Support Actor", "HideProduction Support"));
 }
 
-// A sequence's camera shots and shakes are requests to the battle's presenter, so that a recording one sees what a
-// sequence films; the pop-ups leave the shot of an action, as they do for every shot but the base camera's.
-TEST_F(SequencePlayerTest, ASequenceAsksTheBattlesPresenterForItsCameraShotsAndShakes)
+// A sequence's camera shots, shakes and rig raises are requests to the battle's presenter, so that a recording one
+// sees what a sequence films; the pop-ups leave the shot of an action, as they do for every shot but the base camera's.
+TEST_F(SequencePlayerTest, ASequenceAsksTheBattlesPresenterForWhatItsCameraDoes)
 {
     const Ref<BattleCtrlNx> battle = GameObject::Create("BattleCtrl")->AddComponent<BattleCtrlNx>();
     const auto shown = std::make_shared<Testing::RecordingPresenter>();
@@ -255,12 +255,17 @@ TEST_F(SequencePlayerTest, ASequenceAsksTheBattlesPresenterForItsCameraShotsAndS
     auto shake = std::make_shared<BattleSeq_CameraShake>();
     shake->frame = 2;
     shake->duration = 15;
+    auto raise = std::make_shared<BattleSeq_CameraBaseAdd>();
+    raise->frame = 2;
+    raise->cameraAnimSet = BattleCameraCtrl::AnimSetType::Indiv;
+    raise->ofsy = 0.25f;
 
-    Play(shot, shake);
+    Play(shot, shake, raise);
     ASSERT_TRUE(StepUntil([this] { return !playing; }));
     battle->SetPresenter(nullptr);
-    EXPECT_THAT(shown->Of({"RequestCameraShot", "ShakeCamera", "SetDispOffAllPop"}),
-                testing::ElementsAre("SetDispOffAllPop true", "RequestCameraShot Enter 0", "ShakeCamera 0.5"));
+    EXPECT_THAT(shown->Of({"RequestCameraShot", "ShakeCamera", "RaiseCameraBase", "SetDispOffAllPop"}),
+                testing::ElementsAre("SetDispOffAllPop true", "RequestCameraShot Enter 0", "ShakeCamera 0.5",
+                                     "RaiseCameraBase Indiv 0.25"));
 }
 
 TEST_F(SequencePlayerTest, AnObjectWithoutWorkOrAssetEndsItsActionAtOnce)
