@@ -56,11 +56,14 @@ void RestorePreset(UserPartyData& preset, const RequestUpdateUserPartyData& kept
     preset.UserFormationID = kept.user_formation_id;
 }
 
-// The deck as the server accepted it, its records read for the league's top; what she no longer owns is left out.
+// The deck as the server accepted it, its records read for the league's top; what she no longer owns is left out,
+// and the deck is corrected as the presets are: a sold leader's place passes to the next unit, and her sword leaves
+// the emptied slot.
 void RestoreDefenceDeck(UserPartyData& deck, const RequestUpdateUserPartyData& kept, const UserData& player)
 {
     RestorePreset(deck, kept);
     deck.LeaveOutWhatIsNotOwned(player);
+    deck.CheckAndAdjustCorrectData(false);
     deck.UpdateReadDeepData_FromLocal();
 }
 

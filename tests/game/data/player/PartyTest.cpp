@@ -274,6 +274,26 @@ TEST_F(PartyTest, TheKeptDefenceDeckComesBackAtTheNextLogin)
     EXPECT_GT(back->CalcCombatPower(), 0);
 }
 
+// A kept deck whose leader was sold since comes back corrected as the presets do: the next unit leads, and the sword
+// of the emptied slot leaves it.
+TEST_F(PartyTest, AKeptDefenceDeckWithoutItsLeaderComesBackWithTheNextUnitLeading)
+{
+    const auto deck = player.PartySack().GetPartyData_ByIndex(GameDefine::PARTY_PVE_DEFENSE_INDEX);
+    deck->SetMainUnit_Safe(0, player.GetUserData_UnitCard_ByID(Akari), false);
+    deck->SetEquipWeapon_Safe(0, player.GetUserData_Weapon_ByID(AnyonesSword), false);
+    deck->SetMainUnit_Safe(1, player.GetUserData_UnitCard_ByID(Shizuru), false);
+    ASSERT_EQ(PartyFile::Keep(player.PartySack(), player.UserID()), SaveFailure::None);
+
+    std::erase_if(file.card_list, [](const auto& card) { return card.user_card_id == Akari; });
+    ReloadPlayer(file);
+    PartyFile::Restore(player);
+    const RequestUpdateUserPartyData back(
+        *player.PartySack().GetPartyData_ByIndex(GameDefine::PARTY_PVE_DEFENSE_INDEX));
+    EXPECT_THAT(back.user_card_ids, ElementsAre(0, Shizuru, 0, 0));
+    EXPECT_THAT(back.user_weapon_ids, ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(back.is_leaders, ElementsAre(0, 1, 0, 0));
+}
+
 // A card sold or spent while a preset holds it leaves the preset before the party menu copies it again.
 TEST_F(PartyTest, ACardNoLongerHeldLeavesTheStoredPresets)
 {
