@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <random>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace VQX::Testing {
@@ -211,6 +212,173 @@ BENCHMARK(ManyPlayersAtOnce)
     ->Args({300, 200, 0})
     ->Args({50, 200, 8})
     ->Args({50, 40, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// ---- A crowd of client processes
+
+// What one client process tells of its players' calls.
+struct CrowdTally {
+    int calls = 0;
+    int failures = 0;
+    int wrongReplies = 0;
+    std::vector<double> latencies;
+};
+
+constexpr int NewPlayersRecoveryItems = 15;
+// A recovery that finds no item left is refused so, and changes nothing.
+constexpr int NoItemLeft = 3001;
+
+// Players of one process, each with a call on its way at a time: a recovery, then a fetch of the items, over and over.
+// A new player has 15 items, so that the later recoveries are refused as a player's would be, and each fetch shows
+// the items left after the recoveries that went through.
+CrowdTally PlayCrowd(const std::string& settings, int process, int players, int callsEach)
+{
+    std::vector<Lane> lanes;
+    for (int number = 0; number < players; ++number) {
+        lanes.push_back({.client = ServerClient(settings, fmt::format("crowd-{}-{}", process, number)),
+                         .callsEach = callsEach,
+                         .itemsAtStart = NewPlayersRecoveryItems});
+        lanes.back().client.LogIn();
+    }
+    CrowdTally tally;
+    for (Lane& lane : lanes)
+        lane.SendNext();
+    for (int finished = 0; finished < players;) {
+        Net::Poll();
+        Net::WaitForActivity(std::chrono::milliseconds(1));
+        for (Lane& lane : lanes) {
+            if (!lane.running || !lane.running->IsDone())
+                continue;
+            tally.latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - lane.sentAt).count());
+            ++tally.calls;
+            const ServerReply reply = lane.client.Read(*lane.running);
+            if (reply.ReturnStatus() == 0) {
+                lane.Check(reply);
+                lane.recoveries += lane.IsWrite() ? 1 : 0;
+            } else if (!(lane.IsWrite() && reply.ReturnStatus() == NoItemLeft)) {
+                ++tally.failures;
+            }
+            if (++lane.sent < lane.callsEach) {
+                lane.SendNext();
+            } else {
+                lane.running.reset();
+                ++finished;
+            }
+        }
+    }
+    for (const Lane& lane : lanes)
+        tally.wrongReplies += lane.wrongReplies;
+    return tally;
+}
+
+void WriteAll(int to, const void* bytes, std::size_t size)
+{
+    for (const char* next = static_cast<const char*>(bytes); size > 0;) {
+        const ssize_t written = write(to, next, size);
+        if (written <= 0)
+            return;
+        next += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+bool ReadAll(int from, void* bytes, std::size_t size)
+{
+    for (char* next = static_cast<char*>(bytes); size > 0;) {
+        const ssize_t count = read(from, next, size);
+        if (count <= 0)
+            return false;
+        next += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// A client process: plays its players and writes its tally into the pipe. It ends without running the destructors of
+// what it shares with its parent.
+[[noreturn]] void RunClientProcess(int to, const std::string& settings, int process, int players, int callsEach)
+{
+    const CrowdTally tally = PlayCrowd(settings, process, players, callsEach);
+    const int counts[] = {tally.calls, tally.failures, tally.wrongReplies, static_cast<int>(tally.latencies.size())};
+    WriteAll(to, counts, sizeof counts);
+    WriteAll(to, tally.latencies.data(), tally.latencies.size() * sizeof(double));
+    _exit(0);
+}
+
+std::optional<CrowdTally> ReadTally(int from)
+{
+    int counts[4] = {};
+    if (!ReadAll(from, counts, sizeof counts))
+        return std::nullopt;
+    CrowdTally tally{.calls = counts[0], .failures = counts[1], .wrongReplies = counts[2]};
+    tally.latencies.resize(static_cast<std::size_t>(counts[3]));
+    if (!ReadAll(from, tally.latencies.data(), tally.latencies.size() * sizeof(double)))
+        return std::nullopt;
+    return tally;
+}
+
+// The crowd of `ManyPlayersAtOnce` spread over client processes, against the server in a process of its own, so that
+// no one client thread sets the pace: `calls_per_s` and `p99_ms` are then the server's (and the machine's). The
+// processes are forked before this one has any thread or connection; each logs its players in, then plays.
+void CrowdOfClientProcesses(benchmark::State& state)
+{
+    const int Processes = static_cast<int>(state.range(0));
+    const int PlayersEach = static_cast<int>(state.range(1));
+    const int CallsEach = static_cast<int>(state.range(2));
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / fmt::format("server-crowd-{}", getpid())).string();
+    ServerProcess process(TEST_SERVER_PROGRAM, folder);
+    const std::string settings = process.Start();
+
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        std::vector<std::pair<pid_t, int>> children;
+        for (int number = 0; number < Processes; ++number) {
+            int ends[2];
+            if (pipe(ends) != 0)
+                break;
+            const pid_t child = fork();
+            if (child == 0) {
+                close(ends[0]);
+                RunClientProcess(ends[1], settings, number, PlayersEach, CallsEach);
+            }
+            close(ends[1]);
+            children.emplace_back(child, ends[0]);
+        }
+        CrowdTally all;
+        int lostProcesses = Processes - static_cast<int>(children.size());
+        for (const auto& [child, from] : children) {
+            const std::optional<CrowdTally> tally = ReadTally(from);
+            close(from);
+            waitpid(child, nullptr, 0);
+            if (!tally) {
+                ++lostProcesses;
+                continue;
+            }
+            all.calls += tally->calls;
+            all.failures += tally->failures;
+            all.wrongReplies += tally->wrongReplies;
+            all.latencies.insert(all.latencies.end(), tally->latencies.begin(), tally->latencies.end());
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        std::ranges::sort(all.latencies);
+        state.counters["calls_per_s"] = all.calls / seconds;
+        state.counters["p99_ms"] = all.latencies.empty() ? 0 : all.latencies[all.latencies.size() * 99 / 100];
+        state.counters["failures"] = all.failures;
+        state.counters["wrong_replies"] = all.wrongReplies;
+        if (all.failures > 0 || all.wrongReplies > 0 || lostProcesses > 0)
+            state.SkipWithError("a call failed, a reply was wrong or a client process did not tell its tally");
+    }
+    process.Kill();
+    Files::Remove(folder);
+}
+// Login and all: the calls a second count the players' logins too, which are a small part of a run. 250 players stay
+// within the connections that the server keeps open at once.
+BENCHMARK(CrowdOfClientProcesses)
+    ->ArgNames({"processes", "players_each", "calls_each"})
+    ->Args({5, 50, 400})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
