@@ -164,6 +164,22 @@ TEST_F(QuestsAndTowerTest, BoughtKeysCostTheirStonesAndAreHeldAtOnce)
     EXPECT_EQ(Stored().VirtualMoney(), 20);
 }
 
+// The tower's medals are exchanged at the festival's exchange, which takes them.
+TEST_F(QuestsAndTowerTest, TheTowerNamesAnExchangeThatTakesItsMedals)
+{
+    const JsonValue event = client.Call("GET", Tower).json["active_tower_event_list"][0];
+    const std::string group = event["item_exchange_group_master_id"].AsText();
+    ASSERT_FALSE(group.empty());
+    const ServerReply exchange = client.Call("GET", "api/v1/exchange/group/" + group);
+    bool takesMedals = false;
+    for (const JsonValue& entry : exchange.json["item_exchange_list"][0]["user_item_exchange_list"].Items()) {
+        const JsonValue& terms = entry["item_exchange_data"];
+        takesMedals =
+            takesMedals || terms["low_order_item_master_id"].AsText() == event["low_order_item_master_id"].AsText();
+    }
+    EXPECT_TRUE(takesMedals);
+}
+
 TEST_F(QuestsAndTowerTest, AFloorWithAStoryIsClearedByItsEndAndOpensTheNext)
 {
     const ServerReply tower = client.Call("GET", Tower);

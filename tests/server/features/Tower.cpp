@@ -42,7 +42,7 @@ constexpr std::string_view TowerEvent = R"json({
   "tower_event_max_use_times": 3, "tower_event_max_training_point": 10, "tower_event_refresh_time": "04:00:00",
   "tower_event_start_date_in_minutes": -4320, "tower_event_end_date_in_minutes": 10140,
   "item_exchange_start_date_in_minutes": -4320, "item_exchange_end_date_in_minutes": 11580,
-  "url_master_id": "URL_TOWER_RULE",
+  "url_master_id": "URL_TOWER_RULE", "item_exchange_group_master_id": "EXC_0001",
   "tower_layer_list": [
    {"tower_layer_master_id": "TWR_LAYER_01", "tower_layer_name": "物見の塔", "tower_layer_subtitle": "下層",
     "tower_layer_start_date_in_minutes": -4320,
