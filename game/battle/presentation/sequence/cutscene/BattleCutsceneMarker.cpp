@@ -7,7 +7,6 @@
 #include "game/avatar/AvatarLipsynch.h"
 #include "game/avatar/AvatarRenderConfig.h"
 #include "game/battle/presentation/ShowLinks.h"
-#include "game/battle/stage/BattleBackground.h"
 #include "game/resources/sound/SoundManager.h"
 
 namespace VQX::Battle {

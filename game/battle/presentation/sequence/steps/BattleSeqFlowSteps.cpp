@@ -7,7 +7,6 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/presentation/ShowLinks.h"
-#include "game/battle/presentation/notify/BattleNotify.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/presentation/sequence/cutscene/BattleSeq_Cutscene.h"
