@@ -319,14 +319,26 @@ std::optional<CrowdTally> ReadTally(int from)
     return tally;
 }
 
+// A forked child has only the thread that forked it: what another thread held locked would stay locked in it.
+bool HasOneThread()
+{
+    const std::filesystem::directory_iterator threads("/proc/self/task");
+    return std::distance(begin(threads), end(threads)) == 1;
+}
+
 // The crowd of `ManyPlayersAtOnce` spread over client processes, against the server in a process of its own, so that
 // no one client thread sets the pace: `calls_per_s` and `p99_ms` are then the server's (and the machine's). The
-// processes are forked before this one has any thread or connection; each logs its players in, then plays.
+// processes are forked before this one makes any connection, from a process of one thread (so the bench runs by itself,
+// as the frame benches leave the driver's threads behind); each logs its players in, then plays.
 void CrowdOfClientProcesses(benchmark::State& state)
 {
     const int Processes = static_cast<int>(state.range(0));
     const int PlayersEach = static_cast<int>(state.range(1));
     const int CallsEach = static_cast<int>(state.range(2));
+    if (!HasOneThread()) {
+        state.SkipWithError("the client processes are forked from a process of one thread: run this bench by itself");
+        return;
+    }
     const std::string folder =
         (std::filesystem::temp_directory_path() / fmt::format("server-crowd-{}", getpid())).string();
     ServerProcess process(TEST_SERVER_PROGRAM, folder);
