@@ -173,6 +173,16 @@ void Material::SetTexture(std::string_view name, Asset<Texture> value)
     Store(textures, name, std::move(value));
 }
 
+std::vector<Asset<Texture>> Material::Textures() const
+{
+    std::vector<Asset<Texture>> given;
+    for (const Property<Asset<Texture>>& texture : textures) {
+        if (texture.value)
+            given.push_back(texture.value);
+    }
+    return given;
+}
+
 bool Material::HasVector(std::string_view name) const
 {
     return std::ranges::count(vectors, name, &Property<Vector4>::name) > 0;

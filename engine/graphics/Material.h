@@ -62,6 +62,8 @@ public:
     void SetColor(std::string_view name, Color value);
     Asset<Texture> GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, Asset<Texture> value);
+    // Every texture that it has been given, in the order of their properties' first setting.
+    std::vector<Asset<Texture>> Textures() const;
     // Four numbers, as a colour is to the shader, which sees a vector rather than a colour of the same name.
     // (0, 0, 0, 0) until it is set.
     bool HasVector(std::string_view name) const;

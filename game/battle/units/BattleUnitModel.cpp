@@ -6,6 +6,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/Texture.h"
 #include "engine/meshes/Mesh.h"
 #include "engine/meshes/Projector.h"
 #include "engine/meshes/SkinnedMeshRenderer.h"
@@ -38,6 +39,20 @@ namespace VQX::Battle {
 namespace {
 
 using Costume = BtlPartyCharaDesc::ECostumeType;
+
+// The pictures decode on the workers while the battle loads, where each was decoded on the main thread in the frame
+// that first drew it: a chain's first close shot drew three wardens' uniforms and their swords for the first time.
+void DecodePicturesAhead(const std::vector<Ref<Renderer>>& renderers)
+{
+    for (const Ref<Renderer>& renderer : renderers) {
+        for (const Asset<Material>& material : renderer->SharedMaterials()) {
+            if (!material)
+                continue;
+            for (const Asset<Texture>& picture : material->Textures())
+                picture->DecodeAhead();
+        }
+    }
+}
 using SwordEquipment = BtlPartyCharaDesc::ECostumeSwordEquipment;
 
 constexpr std::string_view RightHandBone = "j_weapon_R";
@@ -290,6 +305,7 @@ void BattleUnit::_InitRes_Renderer()
     }
     // The battle's wide shots draw the unit small from its first frame: its reduced triangles are made while it loads.
     PrepareReducedTriangles(*GetGameObject());
+    DecodePicturesAhead(renderers);
 }
 
 void BattleUnit::InstallBattleController()

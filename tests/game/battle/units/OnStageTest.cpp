@@ -1,4 +1,7 @@
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
@@ -107,6 +110,29 @@ TEST_F(OnStageTest, WardensIdleOutOfPhaseAndTheirHairAndSkirtsSwingAsTheyMove)
     // The run is 0.6 m a frame: a spring on the tail would trail her at right angles and whip through its root as
     // she stops.
     EXPECT_LT(most["j_ponytail"], TailStandsOutDegrees);
+}
+
+// A warden's uniform and sword may first be drawn in a chain's close shot: each picture decoded there, on the main
+// thread, made that frame several times as long. They decode on the workers while the battle loads.
+TEST_F(OnStageTest, TheWardensPicturesAreDecodedAheadOfTheirFirstDraw)
+{
+    Journey::EnterTowerBattle(*this, "TWR_FLOOR_01");
+    Wait(AttackButton);
+    const std::vector<Ref<BattleUnit>> wardens = Wardens();
+    ASSERT_GE(wardens.size(), 3u);
+    for (const Ref<BattleUnit>& warden : wardens) {
+        int pictures = 0;
+        for (const Ref<Renderer>& renderer : warden->GetGameObject()->GetComponentsInChildren<Renderer>()) {
+            for (const Asset<Material>& material : renderer->SharedMaterials()) {
+                for (const Asset<Texture>& picture : material ? material->Textures() : std::vector<Asset<Texture>>{}) {
+                    EXPECT_TRUE(picture->IsDecodingAhead() || picture->IsOnDevice())
+                        << warden->GetGameObject()->Name() << ": " << picture->Name();
+                    ++pictures;
+                }
+            }
+        }
+        EXPECT_GT(pictures, 0) << warden->GetGameObject()->Name();
+    }
 }
 
 } // namespace
