@@ -357,6 +357,11 @@ void CrowdOfClientProcesses(benchmark::State& state)
                 RunClientProcess(ends[1], settings, number, PlayersEach, CallsEach);
             }
             close(ends[1]);
+            // A fork that failed counts as a process lost: waited for as -1, it would wait for any other child.
+            if (child < 0) {
+                close(ends[0]);
+                break;
+            }
             children.emplace_back(child, ends[0]);
         }
         CrowdTally all;
