@@ -40,19 +40,6 @@ namespace {
 
 using Costume = BtlPartyCharaDesc::ECostumeType;
 
-// The pictures decode on the workers while the battle loads, where each was decoded on the main thread in the frame
-// that first drew it: a chain's first close shot drew three wardens' uniforms and their swords for the first time.
-void DecodePicturesAhead(const std::vector<Ref<Renderer>>& renderers)
-{
-    for (const Ref<Renderer>& renderer : renderers) {
-        for (const Asset<Material>& material : renderer->SharedMaterials()) {
-            if (!material)
-                continue;
-            for (const Asset<Texture>& picture : material->Textures())
-                picture->DecodeAhead();
-        }
-    }
-}
 using SwordEquipment = BtlPartyCharaDesc::ECostumeSwordEquipment;
 
 constexpr std::string_view RightHandBone = "j_weapon_R";
@@ -69,6 +56,20 @@ constexpr float SpringResetDistanceSquared = 0.0001f;
 constexpr int LowQuality = 0;
 
 using BattleUnitAssets::LoadedTemplate;
+
+// The pictures decode on the workers while the battle loads, where each was decoded on the main thread in the frame
+// that first drew it: a chain's first close shot drew three wardens' uniforms and their swords for the first time.
+void DecodePicturesAhead(const std::vector<Ref<Renderer>>& renderers)
+{
+    for (const Ref<Renderer>& renderer : renderers) {
+        for (const Asset<Material>& material : renderer->SharedMaterials()) {
+            if (!material)
+                continue;
+            for (const Asset<Texture>& picture : material->Textures())
+                picture->DecodeAhead();
+        }
+    }
+}
 
 std::string ChosenCostume(const std::optional<std::string>& given, const BtlPartyCharaDesc& data, Costume kind)
 {
