@@ -116,15 +116,23 @@ void SpringBone::_init(bool isResetInitialTipPos)
         trs = GetTransform();
         initLocalRotation = trs->LocalRotation();
     }
-    if (!child) {
-        springLength = 0;
-        currTipPos = prevTipPos = trs->Position();
-    } else {
-        springLength = glm::length(child->Position() - trs->Position());
-        currTipPos = prevTipPos = child->Position();
-    }
+    springLength = child ? glm::length(child->Position() - trs->Position()) : 0;
+    TakeUpPose();
     if (isResetInitialTipPos)
         StoreCurrent();
+}
+
+void SpringBone::OnEnable()
+{
+    // Switched off, the bone was posed by the clip while its tip stayed where it last hung: from there it would
+    // jump back in one frame. It swings on from the pose that was last drawn instead.
+    if (trs)
+        TakeUpPose();
+}
+
+void SpringBone::TakeUpPose()
+{
+    currTipPos = prevTipPos = child ? child->Position() : trs->Position();
 }
 
 void SpringBone::StoreCurrent()

@@ -79,9 +79,12 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
 
 private:
     void _init(bool isResetInitialTipPos);
+    // The tip at rest where the bone now points, as though it had hung there still.
+    void TakeUpPose();
     void KeepLength();
     void Collide(const SpringCollider& collider);
     void PushOut(Vector3 centre, float distance);

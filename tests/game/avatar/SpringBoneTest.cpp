@@ -94,6 +94,22 @@ TEST_F(SpringBoneTest, AManagerStepsAStoppedFrameAsATenthOfASecond)
     ExpectNear(tip, {0.0894f, -0.0447f, 0});
 }
 
+TEST_F(SpringBoneTest, ASpringSwitchedBackOnSwingsOnFromThePoseItWasLeftIn)
+{
+    bone->Setup({});
+    for (int frame = 0; frame < 10; ++frame)
+        bone->UpdateSpring(0.1f);
+    ASSERT_LT(bone->child->Position().y, -0.09f) << "it hangs down";
+
+    // Switched off, a clip turns the bone back along +x; switched on, the tip falls from there by one frame, at
+    // rest, and not from where it hung (or with the speed it had).
+    bone->SetEnabled(false);
+    root->GetTransform()->SetLocalRotation(NoRotation);
+    bone->SetEnabled(true);
+    bone->UpdateSpring(0.1f);
+    ExpectNear(bone->currTipPos, {0.0894f, -0.0447f, 0});
+}
+
 TEST(SpringCollision, ACapsuleOfNoLengthIsASphereAndAPlanePushesToTheRadius)
 {
     CollSegment segment;

@@ -28,8 +28,9 @@ constexpr int AttackWatchFrames = 150;
 constexpr float SamePhase = 0.02f;
 // A spring that turns less than this while she runs hangs still.
 constexpr float SwingDegrees = 10;
-// A tail turned further than this from where it hung stands out from her head: her long hair as one stiff fin.
-constexpr float TailStandsOutDegrees = 60;
+// A tail or skirt turned further than this from where it hung stands out from her: her long hair as one stiff fin,
+// her skirts flying out level.
+constexpr float StandsOutDegrees = 60;
 
 std::vector<Ref<BattleUnit>> Wardens()
 {
@@ -105,11 +106,12 @@ TEST_F(OnStageTest, WardensIdleOutOfPhaseAndTheirHairAndSkirtsSwingAsTheyMove)
             }
         }
     }
-    for (const char* kind : {"j_ponytail", "j_skirt"})
+    // The run is 0.6 m a frame: a spring on a tail or skirt would trail her at right angles and whip through its
+    // root as she stops.
+    for (const char* kind : {"j_ponytail", "j_skirt"}) {
         EXPECT_GT(most[kind], SwingDegrees) << kind;
-    // The run is 0.6 m a frame: a spring on the tail would trail her at right angles and whip through its root as
-    // she stops.
-    EXPECT_LT(most["j_ponytail"], TailStandsOutDegrees);
+        EXPECT_LT(most[kind], StandsOutDegrees) << kind;
+    }
 }
 
 // A warden's uniform and sword may first be drawn in a chain's close shot: each picture decoded there, on the main
