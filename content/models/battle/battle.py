@@ -37,12 +37,18 @@ def key_clip(armature, name, keys):
             key_pose(armature, frame, pose, hip)
 
 
+# The skirts' swing as the attack carries her in over its first 8 frames: trailing behind her as she runs, through
+# ahead as she stops short; her cut swings them back again. The battle holds their springs still through the attack.
+SKIRTS_TRAIL = -12
+SKIRTS_CARRY_ON = 4
+
+
 def make_attack(armature):
     """The ordinary attack: the cut lands at frame 14, where the attack's hit is; then back to the stance by 40."""
     key_clip(armature, "attack", [
         (0, attack_pose(0.0), (0, 0, 0)),
-        (8, attack_pose(0.45), (0, 0.01, 0)),
-        (11, attack_pose(0.55), (0, 0.0, -0.005)),
+        (8, merge(attack_pose(0.45), skirt_sway(SKIRTS_TRAIL)), (0, 0.01, 0)),
+        (11, merge(attack_pose(0.55), skirt_sway(SKIRTS_CARRY_ON)), (0, 0.0, -0.005)),
         (14, attack_pose(0.9), (0, -0.06, -0.035)),
         (17, attack_pose(1.0), (0, -0.07, -0.04)),
         (28, attack_pose(1.0), (0, -0.07, -0.04)),
