@@ -125,9 +125,9 @@ TEST_F(QuestsAndTowerTest, AKeyThatCannotBeUsedIsRefusedAndTakesNothing)
         int returnStatus;
     };
     const Case cases[] = {
-        {"an unknown chapter", "CLS_9999", NewPlayersKeys, 900},
+        {"an unknown chapter", "CLS_9999", NewPlayersKeys, ErrorCode::MasterDataNotFound},
         {"a chapter without a key", "CLS_0001", NewPlayersKeys, 80000},
-        {"no key left", "CLS_0002", 0, 3001},
+        {"no key left", "CLS_0002", 0, ErrorCode::ItemNotSub},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.what);
@@ -158,7 +158,7 @@ TEST_F(QuestsAndTowerTest, BoughtKeysCostTheirStonesAndAreHeldAtOnce)
     EXPECT_EQ(money["free_virtual_money"].AsInt(), 0);
     EXPECT_EQ(money["paid_virtual_money"].AsInt(), 20);
 
-    EXPECT_EQ(buy("KEY_SHOP_9999").ReturnStatus(), 900);
+    EXPECT_EQ(buy("KEY_SHOP_9999").ReturnStatus(), ErrorCode::MasterDataNotFound);
     EXPECT_EQ(buy("KEY_SHOP_0001").ReturnStatus(), ErrorCode::ShortageVirtual);
     EXPECT_EQ(KeysIn(client), NewPlayersKeys + 3);
     EXPECT_EQ(Stored().VirtualMoney(), 20);
@@ -249,8 +249,10 @@ TEST_F(QuestsAndTowerTest, AFloorThatCannotBeClimbedIsRefusedAndChargesNothing)
         const char* floor;
         int returnStatus;
     };
-    const Case cases[] = {
-        {"TWR_FLOOR_03", 150005}, {"TWR_FLOOR_06", 150006}, {"TWR_FLOOR_07", 150006}, {"TWR_FLOOR_99", 900}};
+    const Case cases[] = {{"TWR_FLOOR_03", 150005},
+                          {"TWR_FLOOR_06", 150006},
+                          {"TWR_FLOOR_07", 150006},
+                          {"TWR_FLOOR_99", ErrorCode::MasterDataNotFound}};
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.floor);
         const JsonValue before = *player.Part("tower");
@@ -362,8 +364,8 @@ TEST_F(QuestsAndTowerTest, ASortiePartyThatIsNotThePlayersIsRefusedAndChargesNot
     const Case cases[] = {
         {"a unit not owned", SentParty(1999), 901},
         {"one unit twice", doubled, 901},
-        {"a unit that is no number", notANumber, 422},
-        {"too few support slots", shortList, 422},
+        {"a unit that is no number", notANumber, ErrorCode::ValidationCheckError},
+        {"too few support slots", shortList, ErrorCode::ValidationCheckError},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.what);
@@ -500,7 +502,7 @@ TEST_F(TowerFloorEndTest, AReportWhoseResultIsCutOffIsRefusedAndChangesNothing)
         const JsonValue tower = *Stored().Part("tower");
         const JsonValue mixed = *Stored().Part("user_mixed_data");
         const int proofs = Held("OITEM_EV_0001");
-        EXPECT_EQ(End(result).ReturnStatus(), 422);
+        EXPECT_EQ(End(result).ReturnStatus(), ErrorCode::ValidationCheckError);
         EXPECT_EQ(*Stored().Part("tower"), tower);
         EXPECT_EQ(*Stored().Part("user_mixed_data"), mixed);
         EXPECT_EQ(Held("OITEM_EV_0001"), proofs);
