@@ -1,26 +1,17 @@
 #include "engine/meshes/MeshClosure.h"
 
+#include "engine/base/PointHash.h"
+
 #include <array>
-#include <bit>
 #include <unordered_map>
 
 namespace Engine {
 namespace {
 
-struct PositionHash {
-    std::size_t operator()(const Vector3& position) const
-    {
-        std::size_t hash = 0;
-        for (int axis = 0; axis < 3; ++axis)
-            hash = hash * 0x9e3779b1u + std::bit_cast<std::uint32_t>(position[axis]);
-        return hash;
-    }
-};
-
 // One number for each position that the vertices stand at.
 std::vector<std::uint32_t> WeldedByPosition(std::span<const Vector3> positions)
 {
-    std::unordered_map<Vector3, std::uint32_t, PositionHash> ids;
+    std::unordered_map<Vector3, std::uint32_t, PointHash> ids;
     ids.reserve(positions.size());
     std::vector<std::uint32_t> welded(positions.size());
     for (std::size_t vertex = 0; vertex < positions.size(); ++vertex)

@@ -1,10 +1,10 @@
 #include "engine/meshes/MeshSimplifier.h"
 
+#include "engine/base/PointHash.h"
 #include "engine/meshes/Mesh.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -158,16 +158,12 @@ private:
 
     void WeldPositions()
     {
-        std::unordered_map<std::uint64_t, std::vector<int>> byHash;
+        std::unordered_map<std::size_t, std::vector<int>> byHash;
         const auto& positions = mesh.Vertices();
         welded.resize(positions.size());
         for (std::size_t vertex = 0; vertex < positions.size(); ++vertex) {
             const Vector3& p = positions[vertex];
-            const auto bits = [](float value) {
-                return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value));
-            };
-            const std::uint64_t hash = bits(p.x) * 73856093u ^ bits(p.y) * 19349663u ^ bits(p.z) * 83492791u;
-            std::vector<int>& bucket = byHash[hash];
+            std::vector<int>& bucket = byHash[PointHash{}(p)];
             const auto same = std::ranges::find_if(bucket, [&](int point) { return WeldsOnto(point, vertex); });
             if (same != bucket.end()) {
                 welded[vertex] = *same;

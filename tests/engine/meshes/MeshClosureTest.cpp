@@ -29,6 +29,20 @@ int OpenEdgesOf(const Mesh& mesh, const std::vector<std::vector<std::uint32_t>>&
     return ClosureOf(mesh.Vertices(), named).openEdges;
 }
 
+// A box whose left face stands at x = 0, every other vertex there written at -0, as a mirrored half writes its middle
+// where the other half writes 0.
+Asset<Mesh> BoxWithASignedZeroSeam()
+{
+    const Asset<Mesh> box = MakeBox({2, 2, 2}, {1, 0, 0});
+    std::vector<Vector3> positions = box->Vertices();
+    for (std::size_t vertex = 0; vertex < positions.size(); vertex += 2) {
+        if (positions[vertex].x == 0)
+            positions[vertex].x = -0.0f;
+    }
+    box->SetVertices(std::move(positions));
+    return box;
+}
+
 // The box's six faces each have four vertices of their own (a normal for each face), so that it closes only with its
 // vertices taken by their places.
 TEST_F(MeshClosureTest, EdgesThatDoNotRunAsOftenEachWayOpenTheTriangles)
@@ -41,6 +55,7 @@ TEST_F(MeshClosureTest, EdgesThatDoNotRunAsOftenEachWayOpenTheTriangles)
     const std::vector<std::uint32_t> firstFace(all.begin(), all.begin() + 6);
     const std::vector<std::uint32_t> otherFaces(all.begin() + 6, all.end());
     const Asset<Mesh> sheet = MakeGrid({2, 2}, 2, 2);
+    const Asset<Mesh> seam = BoxWithASignedZeroSeam();
 
     struct Case {
         const char* what;
@@ -50,6 +65,7 @@ TEST_F(MeshClosureTest, EdgesThatDoNotRunAsOftenEachWayOpenTheTriangles)
     };
     const Case cases[] = {
         {"a box, its faces' vertices apart", *box, {all}, 0},
+        {"a box, its vertices at 0 and -0 at one place", *seam, {seam->Triangles(0)}, 0},
         {"a box twice, touching along every edge", *box, {all, all}, 0},
         {"a box turned inside out", *box, {Reversed(all)}, 0},
         {"a box in two lists", *box, {firstFace, otherFaces}, 0},
