@@ -1041,7 +1041,7 @@ Task MenuReinforceUnitCtrl::_procReleaseParamGrid_GameMoney()
     step = EStep::Select_Ready;
 }
 
-// The balances and items stay as they are: the server keeps the premium account.
+// The stones stand in for the money and the beads: the game money stays as it is and the items are not fetched again.
 Task MenuReinforceUnitCtrl::_procReleaseParamGrid_ZelvoMoney()
 {
     step = EStep::ReleaseParamGrid_ZelvoMoney_Main;
