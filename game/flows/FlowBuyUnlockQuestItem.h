@@ -5,7 +5,8 @@
 
 #include <optional>
 
-// Buys quest keys in the key shop, with premium currency. The balance on this device stays as it is.
+// Buys quest keys in the key shop, with premium currency: the stones leave the balance shown, as the server takes them,
+// and the keys are held at once.
 namespace VQX::Flow::FlowBuyUnlockQuestItem {
 
 struct Settings {
