@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace VQX::Battle {
 
 VQX_COMPONENT(UIBattleProChainCutin, "VQX.Battle.UI.UIBattleProChainCutin");
@@ -114,43 +116,34 @@ Task UIBattleProChainCutin::_effect(std::vector<Ref<BattleUnit>> units)
     }
     co_await WaitForAnimatorPlayEnd(topAnimator, TriggerOf(type));
     topAnimator->SetEnabled(false);
-    co_await _unloadCutImages();
+    // The members' pictures stay loaded, and on the device, until the battle ends and its loader gives them back: a
+    // later chain of the same wardens shows them at once instead of decoding and uploading them again.
     root->SetActive(false);
 }
 
 Task UIBattleProChainCutin::_loadCutImages(std::vector<Ref<BattleUnit>> units)
 {
-    for (int index = 0; index < static_cast<int>(units.size()); ++index) {
-        if (!units[index])
+    BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    if (!loader)
+        co_return;
+    const int shown = std::min(static_cast<int>(units.size()), UnitImageCount);
+    std::vector<std::string> ids(shown);
+    for (int index = 0; index < shown; ++index)
+        if (units[index])
+            ids[index] = CutImageIdOf(*units[index]);
+    // Loaded one after the other, the pictures kept the canvas shown and empty for a quarter of a second before the
+    // band opened.
+    co_await loader->LoadResourcesTogether(ids, BattleLoadKind::UIOvraCut);
+    for (int index = 0; index < shown; ++index) {
+        if (!imageAssetCtrls[index])
             continue;
-        const std::string id = CutImageIdOf(*units[index]);
-        if (id.empty())
-            continue;
-        BattleResourceLoader* loader = BattleResourceLoader::Instance();
-        if (!loader)
-            co_return;
-        co_await loader->LoadResourceCoroutineSingle(id, BattleLoadKind::UIOvraCut, nullptr);
-        const Asset<ResourceImage> image = HudLinks::Image(id);
+        // A member without a picture shows none, rather than the one that an earlier chain left in her place.
+        const Asset<ResourceImage> image = ids[index].empty() ? nullptr : HudLinks::Image(ids[index]);
         // The lead shows at once and her partners slide in a few frames later: each of their pictures decoded where
         // it was first drawn made that frame two or three times as long on the main thread.
         if (image)
             image->DecodeAhead();
-        if (index < UnitImageCount && imageAssetCtrls[index])
-            imageAssetCtrls[index]->SetImage(image);
-    }
-}
-
-Task UIBattleProChainCutin::_unloadCutImages()
-{
-    for (int index = 0; index < UnitImageCount; ++index) {
-        const Ref<ImageAssetController>& image = imageAssetCtrls[index];
-        if (!image || !image->IsRefernceAsset() || !image->ImageAsset())
-            continue;
-        const std::string code = image->ImageAsset()->Name();
-        image->SetImage(Asset<ResourceImage>{});
-        image->SetEnable(false);
-        if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
-            co_await loader->UnloadResourceCoroutineSingle(code, BattleLoadKind::UIOvraCut);
+        imageAssetCtrls[index]->SetImage(image);
     }
 }
 

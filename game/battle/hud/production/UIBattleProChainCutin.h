@@ -42,7 +42,6 @@ private:
 
     Task _effect(std::vector<Ref<BattleUnit>> units);
     Task _loadCutImages(std::vector<Ref<BattleUnit>> units);
-    Task _unloadCutImages();
     void PlayVoices(const std::vector<Ref<BattleUnit>>& units);
 
     EType type = EType::Invalid;

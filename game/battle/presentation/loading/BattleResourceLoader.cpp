@@ -322,18 +322,49 @@ Task BattleResourceLoader::LoadResourceCoroutineSingle(std::string code, BattleL
 
 Task BattleResourceLoader::LoadResourceCoroutineSingle(LoadedCb cb, ElementPtr loadElem)
 {
-    BattleLoadElem& element = *loadElem;
-    if (element.result != BattleLoadElem::Result::None)
+    if (loadElem->result != BattleLoadElem::Result::None)
         co_return;
+    BeginLoad(*loadElem);
+    co_await FinishLoad(std::move(cb), std::move(loadElem));
+}
+
+Task BattleResourceLoader::LoadResourcesTogether(std::vector<std::string> codes, BattleLoadKind kind)
+{
+    std::vector<ElementPtr> pending;
+    for (const std::string& code : codes) {
+        const ElementPtr element = Find(code, kind);
+        if (!element || element->result == BattleLoadElem::Result::Done ||
+            element->result == BattleLoadElem::Result::Error)
+            continue;
+        if (element->result == BattleLoadElem::Result::None)
+            BeginLoad(*element);
+        pending.push_back(element);
+    }
+    // Every load runs from here on, so the waits below overlap and the last to end sets how long it all takes.
+    for (const ElementPtr& element : pending)
+        co_await FinishLoad({}, element);
+}
+
+void BattleResourceLoader::BeginLoad(BattleLoadElem& element)
+{
     BundleLoad bundle;
     if (const BundleLoad* held = prefetchAssetBundles.Find(element.assetBundleName))
         bundle = *held;
     element.LoadAsset(bundle);
+}
 
+Task BattleResourceLoader::FinishLoad(LoadedCb cb, ElementPtr loadElem)
+{
+    BattleLoadElem& element = *loadElem;
+    if (element.result != BattleLoadElem::Result::Loading)
+        co_return;
     if (const auto scene = element.opLoadBuiltInScene) {
         co_await scene;
     } else if (const auto load = element.opLoadDefault) {
         co_await load;
+        // Another caller may have finished this element while this one waited.
+        if (element.result != BattleLoadElem::Result::Loading)
+            co_return;
         if (load->IsError())
             element.result = BattleLoadElem::Result::Error;
         else

@@ -114,12 +114,18 @@ public:
     Task LoadResourceCoroutine(LoadedCb cb, BattleLoadKind kind, int waveBits);
     Task LoadResourceCoroutineSingle(std::string code, BattleLoadKind kind, LoadedCb cb);
     Task LoadResourceCoroutineSingle(LoadedCb cb, ElementPtr loadElem);
+    // Starts every element's load before waiting for any, and ends once each has loaded or failed, those that another
+    // caller is loading too. Unknown codes are skipped.
+    Task LoadResourcesTogether(std::vector<std::string> codes, BattleLoadKind kind);
     Task UnloadResourceCoroutine(int remainWaveBits);
     Task UnloadResourceCoroutineSingle(std::string code, BattleLoadKind kind);
 
 private:
     friend class BattleLoadElem;
 
+    // An element's load is started, and then waited for and filed.
+    void BeginLoad(BattleLoadElem& element);
+    Task FinishLoad(LoadedCb cb, ElementPtr loadElem);
     // Files what a finished load gave under the element's code.
     void TakeLoaded(BattleLoadElem& element, const AssetBundles::IAssetBundleLoad& load);
 

@@ -23,6 +23,17 @@ sleep 0.5
 tap "Canvas_resident/panel/anchor_command/anim_command/Button_commands_Collabo01"
 )script";
 
+// Once the chain has played, through the option button's retire question; a battle handed over with no server leaves
+// for the title.
+constexpr const char* GiveUpTheBattle = R"script(
+wait "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack"
+tap "Canvas_resident/panel/anchor_buttonSystems/Button_option"
+wait Button_Yes
+sleep 0.5
+tap Button_Yes
+reach title
+)script";
+
 constexpr std::array MemberPictures = {
     "Canvas_Battle_Pro_Collabo/panel/anchor_collabo/Collabo3/anim_main/Asset_chara_main/mask/Scale/Pos/UNIT_CUT",
     "Canvas_Battle_Pro_Collabo/panel/anchor_collabo/Collabo3/anim_main/Asset_chara_sub01/mask/Scale/Pos/UNIT_CUT",
@@ -48,6 +59,33 @@ TEST_F(ChainCutinTest, TheMembersPicturesDecodeAheadAsTheyLoad)
         for (const Asset<Texture>& picture : pictures)
             EXPECT_TRUE(picture->IsDecodingAhead() || picture->IsOnDevice()) << picture->Name();
     }
+}
+
+// Loaded one after the other, the pictures kept the canvas shown and empty for a quarter of a second before the band
+// opened; loaded together, every member has her picture from the frame the first one shows.
+TEST_F(ChainCutinTest, TheMembersPicturesShowTogether)
+{
+    Journey::EnterTowerBattle(*this, "TWR_FLOOR_01");
+    Play(ChainOfThree);
+    std::vector<Ref<ImageAssetController>> images;
+    for (const char* path : MemberPictures)
+        images.push_back(Wait(path)->GetComponent<ImageAssetController>());
+    const auto shows = [](const Ref<ImageAssetController>& image) { return image && image->ActiveImageAsset(); };
+    WaitUntil("a member's picture", [&] { return std::ranges::any_of(images, shows); });
+    EXPECT_TRUE(std::ranges::all_of(images, shows));
+}
+
+// The pictures stay loaded from one chain to the next, but no longer than the battle: once it is given up, nothing
+// holds them, and the next battle's chain loads its members' own.
+TEST_F(ChainCutinTest, TheMembersPicturesAreLetGoWithTheBattle)
+{
+    Journey::EnterTowerBattle(*this, "TWR_FLOOR_01");
+    Play(ChainOfThree);
+    const Ref<ImageAssetController> lead = Wait(MemberPictures[0])->GetComponent<ImageAssetController>();
+    WaitUntil("the lead's picture", [&] { return lead && lead->ActiveImageAsset(); });
+    const std::weak_ptr<Resource> picture = lead->ActiveImageAsset().Shared();
+    Play(GiveUpTheBattle);
+    WaitUntil("the picture let go", [&] { return picture.expired(); });
 }
 
 } // namespace
