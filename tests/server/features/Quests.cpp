@@ -4,6 +4,7 @@
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/Player.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace VQX::Testing {
@@ -17,6 +18,13 @@ constexpr int KeyNotAllowed = 80000;
 constexpr const char* LongAgo = "2020-01-01 00:00:00";
 // The chapter member that says its quests are show-only while its key has lapsed; the server's own, never sent.
 constexpr const char* OpenedByKey = "opened_by_key";
+// A campaign's period, the same as its rows in the game's master data; the server's own, never sent.
+constexpr const char* CampaignFrom = "runs_from";
+constexpr const char* CampaignUntil = "runs_until";
+// The campaign that takes a share off a quest's stamina, and the stamina it names (none names the quest's own).
+constexpr std::string_view StaminaCampaign = "BST_QST_0000";
+constexpr std::string_view QuestStamina = "quest";
+constexpr int WholePercent = 100;
 
 // The game's quest trees, with dates in minutes from now. The story kind is the master's first part; the others are
 // the character, daily and special kinds that the quest top's library and `--menu` open.
@@ -32,7 +40,7 @@ constexpr std::string_view QuestTrees = R"json([
       {"campaign_boost_group_master_id": "CAMPAIGN_GROUP_0003", "boost_effect_master_id": "BST_RES_0003",
        "boost_effect_amount": 30},
       {"campaign_boost_group_master_id": "CAMPAIGN_GROUP_0004", "boost_effect_master_id": "BST_QST_0000",
-       "boost_effect_amount": 50}],
+       "boost_effect_amount": 50, "runs_from": "2026-01-01 00:00:00", "runs_until": "2026-01-31 00:00:00"}],
      "quest_detail_list": [
       {"quest_detail_master_id": "QST_0101", "quest_detail_name": "消えた灯", "consumption_stamina": 0,
        "get_player_exp": 20, "wave_num": 2, "quest_mission_set_master_id": "MSET_0101",
@@ -154,10 +162,55 @@ DateTime KeyEnd(const JsonValue& state, const JsonValue& datedChapter)
     return DateTime::ParseOrMin(used.IsText() ? used.AsText() : datedChapter["user_key_end_date"].AsText(LongAgo));
 }
 
-JsonValue PlayersQuest(const JsonValue& quest, const std::string& groupId, const JsonValue& state, bool isLocked)
+bool IsRunning(const JsonValue& campaign, DateTime now)
+{
+    return DateTime::ParseOrMin(campaign[CampaignFrom].AsText()) <= now &&
+           now < DateTime::ParseOrMin(campaign[CampaignUntil].AsText());
+}
+
+// The share of quest stamina that the group's running campaigns take off, in percent.
+int StaminaDiscount(const JsonValue& group, DateTime now)
+{
+    int percent = 0;
+    for (const JsonValue& campaign : group["campaign_boost_group_list"].Items()) {
+        const std::string content = campaign["boost_effect_content01"].AsText();
+        if (campaign["boost_effect_master_id"].AsText() == StaminaCampaign &&
+            (content.empty() || content == QuestStamina) && IsRunning(campaign, now))
+            percent += campaign["boost_effect_amount"].AsInt();
+    }
+    return std::clamp(percent, 0, WholePercent);
+}
+
+// The group as sent: its campaigns without the server's own periods.
+JsonValue::Array SentCampaigns(const JsonValue& group)
+{
+    JsonValue::Array sent;
+    for (const JsonValue& campaign : group["campaign_boost_group_list"].Items()) {
+        JsonValue shown = JsonValue::Object{};
+        for (const auto& [key, member] : campaign.Members()) {
+            if (key != CampaignFrom && key != CampaignUntil)
+                shown.Set(key, member);
+        }
+        sent.push_back(shown);
+    }
+    return sent;
+}
+
+// A quest's cost is what the start takes: the list, the shortage check and the confirmation all show this figure,
+// so a running stamina campaign is taken off here (the share rounded down, so 50 % of 7 costs 4).
+int ChargedStamina(const JsonValue& quest, int discountPercent)
+{
+    const int stamina = quest["consumption_stamina"].AsInt();
+    return stamina - stamina * discountPercent / WholePercent;
+}
+
+JsonValue PlayersQuest(const JsonValue& quest, const std::string& groupId, const JsonValue& state, bool isLocked,
+                       int discountPercent)
 {
     JsonValue shown = quest;
     shown.Set("quest_group_master_id", groupId);
+    if (quest.Contains("consumption_stamina"))
+        shown.Set("consumption_stamina", ChargedStamina(quest, discountPercent));
     const bool isCleared = state["cleared"][quest["quest_detail_master_id"].AsText()].AsBool();
     shown.Set("status", isCleared ? StatusClear : quest["status"].AsInt(StatusNew));
     if (isLocked)
@@ -165,15 +218,19 @@ JsonValue PlayersQuest(const JsonValue& quest, const std::string& groupId, const
     return shown;
 }
 
-JsonValue PlayersGroup(const JsonValue& group, const std::string& chapterId, const JsonValue& state, bool isLocked)
+JsonValue PlayersGroup(const JsonValue& group, const std::string& chapterId, const JsonValue& state, bool isLocked,
+                       DateTime now)
 {
     const std::string groupId = group["quest_group_master_id"].AsText();
     JsonValue shown = group;
     shown.Set("quest_classification_master_id", chapterId);
+    if (group.Contains("campaign_boost_group_list"))
+        shown.Set("campaign_boost_group_list", SentCampaigns(group));
+    const int discount = StaminaDiscount(group, now);
     JsonValue::Array quests;
     bool isClear = !group["quest_detail_list"].Items().empty();
     for (const JsonValue& quest : group["quest_detail_list"].Items()) {
-        quests.push_back(PlayersQuest(quest, groupId, state, isLocked));
+        quests.push_back(PlayersQuest(quest, groupId, state, isLocked, discount));
         isClear = isClear && quests.back()["status"].AsInt() == StatusClear;
     }
     shown.Set("quest_detail_list", quests);
@@ -199,7 +256,7 @@ JsonValue PlayersChapter(const JsonValue& chapter, const JsonValue& state, DateT
     }
     JsonValue::Array groups;
     for (const JsonValue& group : dated["quest_group_list"].Items())
-        groups.push_back(PlayersGroup(group, chapterId, state, isLocked));
+        groups.push_back(PlayersGroup(group, chapterId, state, isLocked, now));
     shown.Set("quest_group_list", groups);
     return shown;
 }

@@ -1,3 +1,4 @@
+#include "engine/base/WallClock.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/GameStore.h"
@@ -97,6 +98,33 @@ TEST_F(QuestsAndTowerTest, EachKindHasItsOwnChaptersWithDatesFromTheServersClock
             EXPECT_EQ(each["quest_kind_master_id"].AsText(), kind);
     }
     EXPECT_TRUE(client.Call("GET", "api/v1/quest/kind/KND_9999").json["quest_classification_list"].Items().empty());
+}
+
+// 大灯籠の影 (8) stands in a group whose campaign takes half off quest stamina through January 2026: the list shows
+// its share beside the cost, so the cost sent is the one its start takes, and the full one outside the campaign.
+TEST_F(QuestsAndTowerTest, AStaminaCampaignHalvesTheCostSentWhileItRuns)
+{
+    struct Case {
+        DateTime clock;
+        int stamina;
+    };
+    const Case cases[] = {{DateTime(2026, 1, 16, 12, 0, 0), 4},
+                          {DateTime(2026, 1, 31, 0, 0, 0), 8},
+                          {DateTime(2025, 12, 31, 23, 59, 0), 8}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.clock.ToString());
+        Engine::WallClock::Fix(each.clock);
+        const ServerReply story = client.Call("GET", StoryTree);
+        const JsonValue& normal = Chapter(story, "CLS_0001")["quest_group_list"][0];
+        const JsonValue& lantern = FindBy(normal["quest_detail_list"], "quest_detail_master_id", "QST_0105");
+        EXPECT_EQ(lantern["consumption_stamina"].AsInt(), each.stamina);
+        EXPECT_EQ(
+            FindBy(normal["quest_detail_list"], "quest_detail_master_id", "QST_0101")["consumption_stamina"].AsInt(),
+            0);
+        const JsonValue& campaign = normal["campaign_boost_group_list"][2];
+        EXPECT_EQ(campaign["boost_effect_master_id"].AsText(), "BST_QST_0000");
+        EXPECT_FALSE(campaign.Contains("runs_from")) << "the period is the server's own";
+    }
 }
 
 TEST_F(QuestsAndTowerTest, AKeyOpensItsChapterForItsMinutesAndIsTaken)

@@ -183,7 +183,7 @@ TEST_F(QuestStorySelectTest, AQuestWithoutBattleFadesOutAndTheListComesBack)
 // costs stamina goes on and leaves the check to the quest's start; once a reply has filled it, a shortage is offered.
 TEST_F(QuestStorySelectTest, AQuestIsShortOfStaminaOnlyAgainstAMeterAReplyHasFilled)
 {
-    constexpr int BigLantern = 4; // 大灯籠の影, 8 stamina
+    constexpr int BigLantern = 4; // 大灯籠の影, 8 stamina less January's campaign's half
     Open("KND_0001", QuestStorySelectSettings::MenuType::MainStory);
     TapChapter(0);
     Drag("Quest_BG/Scroll View", {0, 400});
@@ -192,7 +192,7 @@ TEST_F(QuestStorySelectTest, AQuestIsShortOfStaminaOnlyAgainstAMeterAReplyHasFil
     meter.RefreshFromServer(3, 50, {}, {}, true);
     TapQuest(BigLantern);
     Expect("Current/Text_Curren_Num", "3");
-    Expect("Necessary/Text_Curren_Num", "8");
+    Expect("Necessary/Text_Curren_Num", "4");
     Tap("Button_No");
     WaitUntil("the list again", [this] { return screen->Step() == MenuQuestStorySelect::EStep::SelectList_Main; });
 
