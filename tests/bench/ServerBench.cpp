@@ -63,34 +63,30 @@ struct Lane {
     }
 };
 
-// Bodies of the largest size that the server reads, of the smallest JSON values, sent again as each is answered: no
-// login is needed to make the server read one, which costs some twenty times its text.
+// Bodies near the largest size that the server reads, of the smallest JSON values, sent again as each is answered:
+// a player's, sealed, since a body of this size from no login is refused from its head. Each costs the server some
+// twenty times its text to parse. (Anyone may log in, so this is what anyone can make the server read.)
 struct HeavyBodies {
-    std::string url;
-    std::string body;
+    ServerClient client;
+    JsonValue body = HeavyBody();
     std::vector<std::unique_ptr<WebRequest>> running;
     int answered = 0;
 
-    HeavyBodies(const std::string& serverUrl, int inFlight)
-        : url(serverUrl + "/api/v1/my/item"), body(HeavyBody()), running(inFlight)
+    HeavyBodies(const std::string& settings, int inFlight) : client(settings, "bench-heavy-device"), running(inFlight)
     {
+        client.LogIn();
         for (auto& request : running)
             request = Send();
     }
 
-    static std::string HeavyBody()
+    // Sealed, it grows by a third, to just within the longest body.
+    static JsonValue HeavyBody()
     {
-        constexpr std::size_t Values = (4 << 20) / 2 - 64;
-        std::string text = R"({"send_timestamp": 1, "values": [0)";
-        for (std::size_t value = 1; value < Values; ++value)
-            text += ",0";
-        return text + "]}";
+        constexpr std::size_t Values = (3 << 20) / 2 - 64;
+        return JsonValue::Object{{"values", JsonValue(JsonValue::Array(Values, JsonValue(0)))}};
     }
 
-    std::unique_ptr<WebRequest> Send() const
-    {
-        return std::make_unique<WebRequest>(WebRequest::Message{.method = "PUT", .url = url, .body = body});
-    }
+    std::unique_ptr<WebRequest> Send() const { return client.Send("PUT", "api/v1/my/item", body); }
 
     void SendAgainThoseAnswered()
     {
@@ -142,7 +138,7 @@ void ManyPlayersAtOnce(benchmark::State& state)
         const double processAtStart = Bench::ProcessSeconds();
         std::optional<HeavyBodies> heavy;
         if (HeavyInFlight > 0)
-            heavy.emplace(server.Url(), HeavyInFlight);
+            heavy.emplace(server.ClientSettings(), HeavyInFlight);
         for (Lane& lane : lanes)
             lane.SendNext();
         for (int finished = 0; finished < Clients;) {
@@ -199,12 +195,15 @@ void ManyPlayersAtOnce(benchmark::State& state)
     state.counters["refusals"] = refusals;
     state.counters["wrong_replies"] = wrongReplies;
     state.counters["lost_updates"] = lostUpdates;
-    if (refusals > 0 || wrongReplies > 0 || lostUpdates > 0)
-        state.SkipWithError("a call was refused, a reply was wrong or an update was lost");
+    if (refusals > 0 || wrongReplies > 0 || lostUpdates > 0) {
+        state.SkipWithError(fmt::format("{} calls were refused, {} replies were wrong and {} updates were lost",
+                                        refusals, wrongReplies, lostUpdates)
+                                .c_str());
+    }
     lanes.clear();
     RunState::Clear();
 }
-// The second is a crowd, past the connections that the server keeps open at once; the third players beside heavy
+// The second is a crowd of 300, past the 256 connections that the server once kept; the third players beside heavy
 // bodies; the last a quick look.
 BENCHMARK(ManyPlayersAtOnce)
     ->ArgNames({"players", "calls_each", "heavy_in_flight"})
@@ -385,17 +384,23 @@ void CrowdOfClientProcesses(benchmark::State& state)
         state.counters["p99_ms"] = all.latencies.empty() ? 0 : all.latencies[all.latencies.size() * 99 / 100];
         state.counters["failures"] = all.failures;
         state.counters["wrong_replies"] = all.wrongReplies;
-        if (all.failures > 0 || all.wrongReplies > 0 || lostProcesses > 0)
-            state.SkipWithError("a call failed, a reply was wrong or a client process did not tell its tally");
+        // An error hides the counters, so it says them.
+        if (all.failures > 0 || all.wrongReplies > 0 || lostProcesses > 0) {
+            state.SkipWithError(fmt::format("{} of {} calls failed, {} replies were wrong and {} client processes did "
+                                            "not tell their tally",
+                                            all.failures, all.calls, all.wrongReplies, lostProcesses)
+                                    .c_str());
+        }
     }
     process.Kill();
     Files::Remove(folder);
 }
-// Login and all: the calls a second count the players' logins too, which are a small part of a run. 250 players stay
-// within the connections that the server keeps open at once.
+// Login and all: the calls a second count the players' logins too, which are a small part of a run. The second is a
+// crowd of 300, past the 256 connections that the server once kept.
 BENCHMARK(CrowdOfClientProcesses)
     ->ArgNames({"processes", "players_each", "calls_each"})
     ->Args({5, 50, 400})
+    ->Args({6, 50, 400})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
