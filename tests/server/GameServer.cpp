@@ -291,7 +291,8 @@ GameServer::GameServer(GameServerOptions options)
       contentFolder(options.contentFolder.empty() ? DefaultContentFolder() : options.contentFolder),
       hasFixedAccount(options.hasFixedAccount), takesPlainBodies(options.takesPlainBodies),
       https([this](const HttpRequest& request) { return Answer(request); }, options.port, {},
-            {.workers = options.workers})
+            {.workers = options.workers},
+            [this](const HttpRequest& head, std::size_t bodySize) { return RefusalOfHead(head, bodySize); })
 {}
 
 GameServer::~GameServer()
@@ -403,6 +404,30 @@ HttpReply GameServer::Answer(const HttpRequest& request)
         reply = AnswerApi(call, mishap, std::move(givenReply));
     reply->delivery = DeliveryFor(mishap.kind);
     return *reply;
+}
+
+// Before the body is read: a call that needs a login and names none is refused as it would be after, and a caller with
+// no login sends no longer body than a login's, so that no one can make the server read and parse 4 MiB unasked.
+std::optional<HttpReply> GameServer::RefusalOfHead(const HttpRequest& head, std::size_t bodySize) const
+{
+    const std::optional<Account> account = AccountOf(head.Header("X-APIToken").value_or(""));
+    const bool isAnonymous = !CallerOf(head, account ? std::optional(account->playerId) : std::nullopt);
+    if (!isAnonymous)
+        return std::nullopt;
+    const std::string endpoint = EndpointOf(head.target);
+    std::vector<std::string> pathIds;
+    const CallRoute* route = FindRoute(head.method, endpoint, pathIds);
+    if (endpoint.starts_with("api/") && route && route->access == CallAccess::Player && !IsAnsweredAsTold(endpoint))
+        return Failure(401, "no player has this access token");
+    if (bodySize > AnonymousBodyBytes)
+        return Failure(413, "a body longer than a login's needs a login");
+    return std::nullopt;
+}
+
+bool GameServer::IsAnsweredAsTold(const std::string& endpoint) const
+{
+    const std::scoped_lock lock(mutex);
+    return replies.contains(endpoint) || mishaps.contains(endpoint);
 }
 
 std::vector<GameServer::RecordedCall> GameServer::Record(RecordedCall recorded)
@@ -576,13 +601,19 @@ ServerCall GameServer::Understood(const HttpRequest& request) const
 
 std::optional<std::int64_t> GameServer::CallerOf(const ServerCall& call) const
 {
-    if (const std::optional<std::string> forcedUser = call.Header("zelvo-stab-userid")) {
-        if (!IsForcedLoginAllowed(call))
+    return CallerOf(call, call.tokensPlayer);
+}
+
+std::optional<std::int64_t> GameServer::CallerOf(const HttpRequest& request,
+                                                 std::optional<std::int64_t> tokensPlayer) const
+{
+    if (const std::optional<std::string> forcedUser = request.Header("zelvo-stab-userid")) {
+        if (!IsForcedLoginAllowed(request))
             return std::nullopt;
         const std::optional<int> id = Strings::ParseInt(*forcedUser);
         return id && store->PlayerExists(*id) ? std::optional<std::int64_t>(*id) : std::nullopt;
     }
-    return call.tokensPlayer;
+    return tokensPlayer;
 }
 
 std::string GameServer::RequestKey(const HttpRequest& request, const std::optional<std::string>& loginKey) const

@@ -119,6 +119,8 @@ public:
     // largest bodies over and over, before any check, holds no more of its memory than their bytes.
     static constexpr std::size_t RecordedCalls = 4096;
     static constexpr std::size_t RecordedBytes = 32 * 1024 * 1024;
+    // The longest body of a caller with no login: a login's is a few hundred bytes.
+    static constexpr std::size_t AnonymousBodyBytes = 64 * 1024;
 
     // Oldest first, of the latest `RecordedCalls` within `RecordedBytes`.
     std::vector<ServerCall> Calls() const;
@@ -126,6 +128,9 @@ public:
 
 private:
     HttpReply Answer(const HttpRequest& request);
+    std::optional<HttpReply> RefusalOfHead(const HttpRequest& head, std::size_t bodySize) const;
+    // Whether the call's reply is the one that a test gave or spoiled, in place of its handler's.
+    bool IsAnsweredAsTold(const std::string& endpoint) const;
     // A call kept for `Calls`, shared with the worker that answers it, and what it counts against `RecordedBytes`.
     struct RecordedCall {
         std::shared_ptr<const ServerCall> call;
@@ -152,6 +157,8 @@ private:
     bool IsForcedLoginAllowed(const HttpRequest& request) const;
     bool IsPlain(const HttpRequest& request) const;
     std::optional<std::int64_t> CallerOf(const ServerCall& call) const;
+    // The player that a forced login names, or the one whose login issued the token.
+    std::optional<std::int64_t> CallerOf(const HttpRequest& request, std::optional<std::int64_t> tokensPlayer) const;
     std::optional<Account> AccountOf(std::string_view accessToken) const;
     std::string RequestKey(const HttpRequest& request, const std::optional<std::string>& loginKey) const;
     std::string ReplyKey(const ServerCall& call);

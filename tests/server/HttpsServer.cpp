@@ -14,6 +14,7 @@
 #include <openssl/ssl.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <system_error>
 #include <tuple>
+#include <utility>
 
 namespace Engine::Testing {
 
@@ -104,6 +106,59 @@ std::optional<std::string> HttpRequest::Header(std::string_view name) const
     return std::nullopt;
 }
 
+namespace {
+
+// A share of `bodiesBytes`, given back when its body has been read or its connection has gone.
+class BodyShare {
+public:
+    BodyShare() = default;
+    BodyShare(std::atomic<std::size_t>& held, std::size_t bytes) : held(&held), bytes(bytes) {}
+    BodyShare(BodyShare&& other) noexcept : held(std::exchange(other.held, nullptr)), bytes(other.bytes) {}
+    BodyShare& operator=(BodyShare&& other) noexcept
+    {
+        GiveBack();
+        held = std::exchange(other.held, nullptr);
+        bytes = other.bytes;
+        return *this;
+    }
+    ~BodyShare() { GiveBack(); }
+
+    // A share of so many bytes, if the others leave room for it within `bound`.
+    static std::optional<BodyShare> Take(std::atomic<std::size_t>& held, std::size_t bytes, std::size_t bound)
+    {
+        std::size_t before = held.load();
+        do {
+            if (before > bound || bytes > bound - before)
+                return std::nullopt;
+        } while (!held.compare_exchange_weak(before, before + bytes));
+        return BodyShare(held, bytes);
+    }
+
+private:
+    void GiveBack()
+    {
+        if (held)
+            held->fetch_sub(bytes);
+        held = nullptr;
+    }
+
+    std::atomic<std::size_t>* held = nullptr;
+    std::size_t bytes = 0;
+};
+
+} // namespace
+
+// A request whose head has come whole, while its body comes.
+struct HttpsServer::AwaitedBody {
+    HttpRequest head;
+    // Where the body starts in the bytes that have come, and how long it is.
+    std::size_t bodyStart = 0;
+    std::size_t bodySize = 0;
+    // Sent in place of the handler's reply, once the body has come and been dropped.
+    std::optional<HttpReply> refusal;
+    BodyShare share;
+};
+
 class HttpsServer::Connection {
 public:
     Connection(int socket, SSL_CTX* context) : socket(socket), tls(SSL_new(context))
@@ -123,8 +178,10 @@ public:
     const int socket;
     SSL* const tls;
     bool isShaken = false;
-    // Bytes read past the end of the last request.
+    // Bytes of the request under way that have come.
     std::string pending;
+    // Once its head has come whole.
+    std::optional<AwaitedBody> awaited;
     // The reply that the client has not taken yet, from `sent` on.
     std::string outgoing;
     std::size_t sent = 0;
@@ -170,15 +227,20 @@ bool WantsClose(const HttpRequest& request)
     return Strings::EqualsIgnoreCase(request.Header("Connection").value_or(""), "close");
 }
 
-// The longest request that the limits let through: more need not be read before it is answered or refused.
-std::size_t LongestRequest(const HttpsServerLimits& limits)
+// The connections that the process's file limit leaves room for, at most those wanted.
+int ConnectionsWithin(int wanted)
 {
-    return limits.headBytes + EndOfHead.size() + limits.bodyBytes;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        return wanted;
+    const std::int64_t room = static_cast<std::int64_t>(files.rlim_cur) - ReservedDescriptors;
+    return static_cast<int>(std::clamp<std::int64_t>(room, 1, wanted));
 }
 
 } // namespace
 
-// A request read whole, or the refusal to answer in its place; neither while it has not come whole, when `want` says
+// A request read whole, which the handler answers unless a refusal comes with it; a refusal alone, sent before the
+// request was read whole, after which the connection is closed; neither while it has not come whole, when `want` says
 // what the connection waits for.
 struct HttpsServer::Reading {
     std::optional<HttpRequest> request;
@@ -188,17 +250,16 @@ struct HttpsServer::Reading {
 
 namespace {
 
-struct Parsed {
-    std::optional<HttpRequest> request;
+// Where the head ends in the bytes so far: its size, a refusal, or neither while it has not come whole. The end is
+// looked for only where it may lie, however much has come.
+struct HeadFound {
+    std::optional<std::size_t> size;
     std::optional<HttpReply> refusal;
 };
 
-// What the bytes so far hold: the first request, a refusal, or neither while it is not whole. A request's bytes are
-// taken from the front.
-Parsed ParseRequest(std::string& bytes, const HttpsServerLimits& limits)
+HeadFound FindHead(std::string_view bytes, const HttpsServerLimits& limits)
 {
-    // The end of the head is looked for only where it may lie, however much has come.
-    const std::size_t headSize = std::string_view(bytes).substr(0, limits.headBytes + EndOfHead.size()).find(EndOfHead);
+    const std::size_t headSize = bytes.substr(0, limits.headBytes + EndOfHead.size()).find(EndOfHead);
     if (headSize == std::string::npos) {
         if (bytes.size() > limits.headBytes)
             return {.refusal = Refusal(431, "the head is too long")};
@@ -206,20 +267,7 @@ Parsed ParseRequest(std::string& bytes, const HttpsServerLimits& limits)
     }
     if (headSize > limits.headBytes)
         return {.refusal = Refusal(431, "the head is too long")};
-    HttpRequest request = ParseHead(std::string_view(bytes).substr(0, headSize));
-    if (request.Header("Transfer-Encoding"))
-        return {.refusal = Refusal(411, "a body must give its length")};
-    const std::optional<std::size_t> bodySize = BodySize(request);
-    if (!bodySize)
-        return {.refusal = Refusal(400, "the body's length is no number")};
-    if (*bodySize > limits.bodyBytes)
-        return {.refusal = Refusal(413, "the body is too long")};
-    const std::size_t bodyStart = headSize + EndOfHead.size();
-    if (bytes.size() - bodyStart < *bodySize)
-        return {};
-    request.body = bytes.substr(bodyStart, *bodySize);
-    bytes.erase(0, bodyStart + *bodySize);
-    return {.request = std::move(request)};
+    return {.size = headSize};
 }
 
 // Reads what has come, up to `most` bytes in all. Once nothing more is there now, gives the result of the read that
@@ -245,13 +293,14 @@ std::optional<int> ReadWhatHasCome(SSL* tls, std::string& bytes, std::size_t mos
 } // namespace
 
 HttpsServer::HttpsServer(Handler handler, int port, const CertificateOptions& certificateOptions,
-                         const HttpsServerLimits& limits)
-    : handler(std::move(handler)), limits(limits), certificate(certificateOptions), listener(Listen(port)),
-      poller(epoll_create1(EPOLL_CLOEXEC)), waker(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+                         const HttpsServerLimits& limits, HeadCheck headCheck)
+    : handler(std::move(handler)), headCheck(std::move(headCheck)), limits(limits), certificate(certificateOptions),
+      listener(Listen(port)), poller(epoll_create1(EPOLL_CLOEXEC)), waker(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       url(fmt::format("https://localhost:{}", PortOf(listener)))
 {
     if (poller < 0 || waker < 0)
         throw std::system_error(errno, std::generic_category(), "Cannot wait for connections");
+    this->limits.connections = ConnectionsWithin(limits.connections);
     epoll_event listening{.events = EPOLLIN, .data = {.ptr = nullptr}};
     epoll_event waking{.events = EPOLLIN, .data = {.ptr = &waker}};
     epoll_ctl(poller, EPOLL_CTL_ADD, listener, &listening);
@@ -462,16 +511,18 @@ std::optional<HttpsServer::Want> HttpsServer::Flush(Connection& connection)
     return std::nullopt;
 }
 
-// Reads what has come until a request is whole; none when it has not, as the client is slow or has gone.
+// Reads what has come until a request is whole; none when it has not, as the client is slow or has gone. No more is
+// read than the request may still need, so that what a client sends ahead waits in its socket.
 HttpsServer::Reading HttpsServer::TakeRequest(Connection& connection)
 {
     while (true) {
-        Parsed parsed = ParseRequest(connection.pending, limits);
-        if (parsed.request || parsed.refusal) {
+        if (std::optional<Reading> taken = TakeWhatHasCome(connection)) {
             connection.deadline.reset();
-            return {.request = std::move(parsed.request), .refusal = std::move(parsed.refusal)};
+            return std::move(*taken);
         }
-        const std::optional<int> silence = ReadWhatHasCome(connection.tls, connection.pending, LongestRequest(limits));
+        const std::size_t most = connection.awaited ? connection.awaited->bodyStart + connection.awaited->bodySize
+                                                    : limits.headBytes + EndOfHead.size();
+        const std::optional<int> silence = ReadWhatHasCome(connection.tls, connection.pending, most);
         if (!connection.pending.empty() && !connection.deadline)
             connection.deadline = Clock::now() + limits.requestTimeout;
         if (silence)
@@ -479,9 +530,62 @@ HttpsServer::Reading HttpsServer::TakeRequest(Connection& connection)
     }
 }
 
+std::optional<HttpsServer::Reading> HttpsServer::TakeWhatHasCome(Connection& connection)
+{
+    if (!connection.awaited) {
+        HeadFound found = FindHead(connection.pending, limits);
+        if (found.refusal)
+            return Reading{.refusal = std::move(found.refusal)};
+        if (!found.size)
+            return std::nullopt;
+        if (std::optional<HttpReply> refusal = Judge(connection, *found.size))
+            return Reading{.refusal = std::move(refusal)};
+    }
+    AwaitedBody& awaited = *connection.awaited;
+    if (connection.pending.size() - awaited.bodyStart < awaited.bodySize)
+        return std::nullopt;
+    Reading reading{.request = std::move(awaited.head), .refusal = std::move(awaited.refusal)};
+    if (!reading.refusal)
+        reading.request->body = connection.pending.substr(awaited.bodyStart, awaited.bodySize);
+    connection.pending.erase(0, awaited.bodyStart + awaited.bodySize);
+    connection.awaited.reset();
+    return reading;
+}
+
+// What the server cannot take, and what the check refuses of a long body, is answered at once and the connection
+// closed; the check's refusal of a short body once the body has been dropped.
+std::optional<HttpReply> HttpsServer::Judge(Connection& connection, std::size_t headSize)
+{
+    HttpRequest head = ParseHead(std::string_view(connection.pending).substr(0, headSize));
+    if (head.Header("Transfer-Encoding"))
+        return Refusal(411, "a body must give its length");
+    const std::optional<std::size_t> bodySize = BodySize(head);
+    if (!bodySize)
+        return Refusal(400, "the body's length is no number");
+    if (*bodySize > limits.bodyBytes)
+        return Refusal(413, "the body is too long");
+    std::optional<HttpReply> refusal = headCheck ? headCheck(head, *bodySize) : std::nullopt;
+    const bool isSmall = *bodySize <= limits.smallBodyBytes;
+    if (refusal && !isSmall)
+        return refusal;
+    BodyShare share;
+    if (!isSmall) {
+        std::optional<BodyShare> taken = BodyShare::Take(bodiesHeld, *bodySize, limits.bodiesBytes);
+        if (!taken)
+            return Refusal(503, "too many bodies are on their way");
+        share = std::move(*taken);
+    }
+    connection.awaited = AwaitedBody{.head = std::move(head),
+                                     .bodyStart = headSize + EndOfHead.size(),
+                                     .bodySize = *bodySize,
+                                     .refusal = std::move(refusal),
+                                     .share = std::move(share)};
+    return std::nullopt;
+}
+
 void HttpsServer::Answer(Connection& connection, const Reading& reading)
 {
-    const HttpReply reply = reading.request ? handler(*reading.request) : *reading.refusal;
+    const HttpReply reply = reading.refusal ? *reading.refusal : handler(*reading.request);
     const bool isKept =
         reading.request && !WantsClose(*reading.request) && reply.delivery == HttpReply::Delivery::Whole;
     connection.outgoing = BytesOf(reply, isKept);

@@ -49,8 +49,9 @@ struct HttpsServerLimits {
     int workers = 16;
     // Beyond these, a new connection takes the place of the one whose client was heard longest ago (one that waits
     // between requests before one with something under way), unless every one is being served, when it is closed as
-    // it comes.
-    int connections = 256;
+    // it comes. No more are kept than the process's file limit leaves room for beside `ReservedDescriptors`, so that
+    // a crowd pushes the old ones out rather than leave the server without a descriptor for its own files.
+    int connections = 1024;
     // A kept connection that sends no request for this long is closed.
     std::chrono::milliseconds idleTimeout{30'000};
     // A request's head and body must have come whole within this long of its first byte (of the handshake, for
@@ -59,7 +60,18 @@ struct HttpsServerLimits {
     // A head or a body beyond these is refused before more of it is read.
     std::size_t headBytes = 64 * 1024;
     std::size_t bodyBytes = 4 * 1024 * 1024;
+    // What the bodies being read may hold between them: a body that would take them past it is refused (503) before
+    // it is read, so that many clients that each send one of the longest cannot take the server's memory. Bodies up
+    // to `smallBodyBytes` need no share of it.
+    std::size_t bodiesBytes = 256 * 1024 * 1024;
+    // A refused request's body up to this size is read and dropped, so that the connection is kept and its client
+    // sure to read the refusal; a longer one is left unread and the connection closed.
+    std::size_t smallBodyBytes = 64 * 1024;
 };
+
+// The descriptors that the process keeps beside the server's connections: its listener and waiters, a client's own
+// sockets in the same process, and files such as a database with its journal for each of the workers.
+constexpr int ReservedDescriptors = 256;
 
 // Just enough HTTPS, on the loopback, to test a client: unlike a library's server it keeps the order of the headers
 // and can break a reply off. Connections are kept between requests; one thread accepts new ones and waits on all that
@@ -69,10 +81,13 @@ struct HttpsServerLimits {
 class HttpsServer {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
+    // Looks at a request's head and the length of the body that it announces, before the body is read: a reply given
+    // is the refusal sent in place of the handler's.
+    using HeadCheck = std::function<std::optional<HttpReply>(const HttpRequest& head, std::size_t bodySize)>;
 
     // Port 0 takes any free one. Throws when it cannot listen.
     explicit HttpsServer(Handler handler, int port = 0, const CertificateOptions& certificateOptions = {},
-                         const HttpsServerLimits& limits = {});
+                         const HttpsServerLimits& limits = {}, HeadCheck headCheck = {});
     // Waits for the handlers that are running.
     ~HttpsServer();
     HttpsServer(const HttpsServer&) = delete;
@@ -88,6 +103,7 @@ public:
 private:
     class Connection;
     struct Reading;
+    struct AwaitedBody;
     using Clock = std::chrono::steady_clock;
     // What a connection waits for once its worker has done what it can without waiting.
     enum class Want {
@@ -109,6 +125,11 @@ private:
     std::optional<Want> Shake(Connection& connection);
     std::optional<Want> Flush(Connection& connection);
     Reading TakeRequest(Connection& connection);
+    // The request, or its refusal, once the bytes that have come hold it.
+    std::optional<Reading> TakeWhatHasCome(Connection& connection);
+    // Looks at the head that has come whole, of so many bytes, before its body is read: gives the refusal that is
+    // sent at once, or none once the connection awaits the body.
+    std::optional<HttpReply> Judge(Connection& connection, std::size_t headSize);
     // What a connection waits for after a TLS step that returned `result`.
     static Want AwaitedAfter(ssl_st* tls, int result);
     void Answer(Connection& connection, const Reading& reading);
@@ -117,6 +138,7 @@ private:
     void Close(Connection& connection);
 
     Handler handler;
+    HeadCheck headCheck;
     HttpsServerLimits limits;
     Certificate certificate;
     int listener;
@@ -129,6 +151,8 @@ private:
     std::map<const Connection*, std::unique_ptr<Connection>> connections;
     std::deque<Connection*> ready;
     std::atomic<bool> isStopping = false;
+    // The shares of `bodiesBytes` that the bodies being read hold.
+    std::atomic<std::size_t> bodiesHeld = 0;
 
     std::vector<std::thread> workers;
     std::thread watcher;

@@ -1,25 +1,23 @@
 #include "tests/server/HttpsServer.h"
-#include "engine/base/ScopeExit.h"
 #include "engine/net/WebRequest.h"
+#include "tests/support/RawTlsClient.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <openssl/ssl.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 #include <thread>
 #include <vector>
 
 namespace Engine {
 namespace {
 
+using Testing::ConnectTo;
 using Testing::HttpReply;
 using Testing::HttpRequest;
 using Testing::HttpsServer;
+using Testing::RawTlsClient;
 
 std::unique_ptr<WebRequest> Fetch(WebRequest::Message message)
 {
@@ -31,72 +29,8 @@ std::unique_ptr<WebRequest> Fetch(WebRequest::Message message)
 
 int PortOf(const HttpsServer& server)
 {
-    return std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+    return Testing::PortOf(server.Url());
 }
-
-// A client that connects and then says nothing, holding its socket; -1 when it cannot.
-int Connect(int port)
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return -1;
-    const sockaddr_in address{.sin_family = AF_INET,
-                              .sin_port = htons(static_cast<std::uint16_t>(port)),
-                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        close(socket);
-        return -1;
-    }
-    return socket;
-}
-
-// A TLS client that shakes hands, sends these bytes, and then neither says nor reads any more.
-class SilentAfter {
-public:
-    SilentAfter(int port, std::string_view text)
-        : context(SSL_CTX_new(TLS_client_method())), tls(SSL_new(context)), socket(Connect(port))
-    {
-        // A server that cannot shake hands now fails the test rather than holding it.
-        const timeval patience{.tv_sec = 20, .tv_usec = 0};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        SSL_set_fd(tls, socket);
-        if (SSL_connect(tls) == 1) {
-            std::size_t written = 0;
-            isSent = SSL_write_ex(tls, text.data(), text.size(), &written) == 1;
-        }
-    }
-    ~SilentAfter()
-    {
-        SSL_free(tls);
-        SSL_CTX_free(context);
-        close(socket);
-    }
-    SilentAfter(const SilentAfter&) = delete;
-    SilentAfter& operator=(const SilentAfter&) = delete;
-
-    bool IsSent() const { return isSent; }
-
-    // Sends the rest and gives the start of the answer; empty when the server has closed the connection.
-    std::string Finish(std::string_view rest)
-    {
-        // Writing to a connection that the server has closed fails rather than ending the test.
-        const ScopeExit restore([previous = std::signal(SIGPIPE, SIG_IGN)] { std::signal(SIGPIPE, previous); });
-        std::size_t count = 0;
-        if (SSL_write_ex(tls, rest.data(), rest.size(), &count) != 1)
-            return "";
-        std::string answer(1024, '\0');
-        if (SSL_read_ex(tls, answer.data(), answer.size(), &count) != 1)
-            return "";
-        answer.resize(count);
-        return answer;
-    }
-
-private:
-    SSL_CTX* context;
-    SSL* tls;
-    int socket;
-    bool isSent = false;
-};
 
 void CloseAll(std::vector<int>& sockets)
 {
@@ -138,7 +72,7 @@ TEST_F(HttpsServerTest, AcceptingGoesOnOnceDescriptorsAreBackAfterTheProcessRanO
     ASSERT_EQ(errno, EMFILE);
     close(fillers.back());
     fillers.pop_back();
-    std::vector<int> waiting = {Connect(PortOf(server))};
+    std::vector<int> waiting = {ConnectTo(PortOf(server))};
     // The server meets the connection with no descriptor to take it.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     CloseAll(waiting);
@@ -173,7 +107,7 @@ TEST_F(HttpsServerTest, ConnectionsAreHeldToTheCapAndIdleOnesClosed)
     Net::SetExtraRoots(server.CaFile());
     std::vector<int> idle;
     for (int number = 0; number < 3 * Cap; ++number)
-        idle.push_back(Connect(PortOf(server)));
+        idle.push_back(ConnectTo(PortOf(server)));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_LE(server.ConnectionCount(), Cap);
 
@@ -194,17 +128,51 @@ TEST_F(HttpsServerTest, ClientsThatTakeEveryPlaceAndSayNothingKeepNoOneOut)
         Counting(), 0, {},
         {.connections = Cap, .idleTimeout = std::chrono::minutes(5), .requestTimeout = std::chrono::minutes(5)});
     Net::SetExtraRoots(server.CaFile());
-    SilentAfter halfway(PortOf(server), "GET / HTTP/1.1\r\n");
+    RawTlsClient halfway(PortOf(server), "GET / HTTP/1.1\r\n");
     ASSERT_TRUE(halfway.IsSent());
     std::vector<int> silent;
     for (int number = 0; number < 2 * Cap; ++number)
-        silent.push_back(Connect(PortOf(server)));
+        silent.push_back(ConnectTo(PortOf(server)));
 
     EXPECT_EQ(Fetch({.url = server.Url()})->Body(), "counted");
     EXPECT_LE(server.ConnectionCount(), Cap);
     EXPECT_THAT(halfway.Finish("Host: localhost\r\n\r\n"), testing::EndsWith("counted"))
         << "a request under way outlasts the silent ones, though heard before them";
     CloseAll(silent);
+}
+
+// The server kept 256 connections: in a crowd of 300 with a request always on its way, each new connection took the
+// place of one whose request was under way, and that client's call failed.
+TEST_F(HttpsServerTest, ACrowdOfThreeHundredWithRequestsUnderWayIsServedWhole)
+{
+    constexpr int Crowd = 300;
+    const HttpsServer server(Counting());
+    std::vector<std::unique_ptr<RawTlsClient>> crowd;
+    for (int number = 0; number < Crowd; ++number) {
+        crowd.push_back(std::make_unique<RawTlsClient>(PortOf(server), "GET / HTTP/1.1\r\n"));
+        ASSERT_TRUE(crowd.back()->IsSent()) << number;
+    }
+    int answered = 0;
+    for (const auto& client : crowd)
+        answered += client->Finish("Host: localhost\r\n\r\n").ends_with("counted") ? 1 : 0;
+    EXPECT_EQ(answered, Crowd);
+}
+
+// Every connection could hold a body as long as the server takes, so clients that each sent one slowly held that
+// bound times the connections between them. A body that would take those on their way past their bound is refused
+// unread, and its share is free again once a body has been answered.
+TEST_F(HttpsServerTest, BodiesOnTheirWayHoldNoMoreThanTheirBoundBetweenThem)
+{
+    constexpr std::size_t Body = 1 << 20;
+    const HttpsServer server(Counting(), 0, {}, {.bodyBytes = Body, .bodiesBytes = Body + Body / 2});
+    const std::string head = fmt::format("PUT / HTTP/1.1\r\nHost: localhost\r\nContent-Length: {}\r\n\r\n", Body);
+    RawTlsClient underWay(PortOf(server), head + "x");
+    RawTlsClient beyond(PortOf(server), head);
+
+    EXPECT_THAT(beyond.ReadAnswer(), testing::StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(underWay.Finish(std::string(Body - 1, 'x')), testing::EndsWith("counted"));
+    EXPECT_THAT(RawTlsClient(PortOf(server), head).Finish(std::string(Body, 'x')), testing::EndsWith("counted"));
+    EXPECT_EQ(handled, 2);
 }
 
 // Each slow client used to hold a worker until its request's time ran out, so as many as there were workers left every
@@ -220,13 +188,13 @@ TEST_F(HttpsServerTest, ClientsThatSendHalfAHelloOrHalfAHeadOrReadNoReplyHoldNoW
     const std::string halfHead = "GET / HTTP/1.1\r\nHost: localhost\r\n";
     const std::string unreadReply = fmt::format("GET {} HTTP/1.1\r\nHost: localhost\r\n\r\n", BigTarget);
     std::vector<int> halfHellos;
-    std::vector<std::unique_ptr<SilentAfter>> silent;
+    std::vector<std::unique_ptr<RawTlsClient>> silent;
     for (int number = 0; number < Slow; ++number) {
-        halfHellos.push_back(Connect(PortOf(server)));
+        halfHellos.push_back(ConnectTo(PortOf(server)));
         constexpr std::string_view HelloStart = "\x16\x03\x01\x00";
         ASSERT_EQ(write(halfHellos.back(), HelloStart.data(), HelloStart.size()), std::ssize(HelloStart));
         for (const std::string& text : {halfHead, unreadReply}) {
-            silent.push_back(std::make_unique<SilentAfter>(PortOf(server), text));
+            silent.push_back(std::make_unique<RawTlsClient>(PortOf(server), text));
             ASSERT_TRUE(silent.back()->IsSent()) << number << ": " << text;
         }
     }
@@ -248,7 +216,7 @@ TEST_F(HttpsServerTest, AConnectionIsKeptForTheNextRequestAndReclaimedWhenTheCli
 
     std::vector<int> clients;
     for (int number = 0; number < 5; ++number)
-        clients.push_back(Connect(PortOf(server)));
+        clients.push_back(ConnectTo(PortOf(server)));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     CloseAll(clients);
     for (int tries = 0; tries < 50 && server.ConnectionCount() > 1; ++tries)

@@ -9,6 +9,7 @@
 #include "tests/server/state/Player.h"
 #include "tests/server/store/Database.h"
 #include "tests/support/HeapInUse.h"
+#include "tests/support/RawTlsClient.h"
 #include "tests/support/game/ServerClient.h"
 #include "tests/support/game/ServerTest.h"
 
@@ -79,16 +80,16 @@ TEST_F(AccessTest, PlainBodiesComeAndGoOnlyWhereTheServerIsToldToTakeThem)
     EXPECT_EQ(client.Call("PUT", StaminaUse, Recovery()).ReturnStatus(), 0);
 }
 
-// Every call was kept for the tests with its whole body, before any check: a client that sent bodies of the largest
-// size over and over, with no login, took as much of the server's memory as it liked.
+// Every call was kept for the tests with its whole body: a client that sent bodies of the largest size over and over
+// took as much of the server's memory as it liked.
 TEST_F(AccessTest, TheCallsKeptForTestsHoldABoundedPartOfWhatAnyoneSends)
 {
-    constexpr std::size_t BodyBytes = 3 * 1024 * 1024;
+    constexpr std::size_t BodyBytes = 2 * 1024 * 1024; // a third more once sealed
     constexpr int Sent = 40;
-    const ServerClient stranger(server.ClientSettings(), "device-stranger");
+    const ServerClient player = LoggedIn("device-padding");
     for (int number = 0; number < Sent; ++number) {
-        ASSERT_EQ(stranger.Call("PUT", StaminaUse, JsonValue::Object{{"padding", std::string(BodyBytes, 'x')}}).status,
-                  401);
+        ASSERT_EQ(player.Call("PUT", StaminaUse, JsonValue::Object{{"padding", std::string(BodyBytes, 'x')}}).status,
+                  200);
     }
     std::size_t kept = 0;
     for (const ServerCall& call : server.Calls())
@@ -103,10 +104,10 @@ TEST_F(AccessTest, TheBoundOnTheCallsKeptCountsTheirBodiesAsParsed)
 {
     constexpr std::size_t Values = 1'500'000; // a body of 3 MB, each value two bytes of it
     constexpr int Sent = 3;
-    const ServerClient stranger(server.ClientSettings(), "device-stranger");
+    const ServerClient player = LoggedIn("device-zeros");
     const JsonValue zeros = JsonValue::Object{{"zeros", JsonValue(JsonValue::Array(Values, JsonValue(0)))}};
     for (int number = 0; number < Sent; ++number)
-        ASSERT_EQ(stranger.Call("PUT", StaminaUse, zeros).status, 401);
+        ASSERT_EQ(player.Call("PUT", StaminaUse, zeros).status, 200);
     const std::vector<ServerCall> calls = server.CallsTo(StaminaUse);
     const auto isZeros = [](const ServerCall& call) { return call.json["zeros"].Items().size() == Values; };
     EXPECT_EQ(std::ranges::count_if(calls, isZeros), 1);
@@ -120,10 +121,10 @@ constexpr std::size_t LongHead = 60 * 1024;
 TEST_F(AccessTest, TheCallsKeptForTestsCountTheirHeads)
 {
     constexpr int Sent = 800;
-    ServerClient stranger(server.ClientSettings(), "device-stranger");
-    stranger.AddHeader("X-Filler", std::string(LongHead, 'x'));
+    ServerClient player = LoggedIn("device-filler");
+    player.AddHeader("X-Filler", std::string(LongHead, 'x'));
     for (int number = 0; number < Sent; ++number)
-        ASSERT_EQ(stranger.Call("GET", "api/v1/my/item").status, 401);
+        ASSERT_EQ(player.Call("GET", "api/v1/my/item").status, 200);
     std::size_t kept = 0;
     for (const ServerCall& call : server.Calls()) {
         for (const HttpHeader& header : call.headers)
@@ -145,6 +146,38 @@ TEST_F(AccessTest, PathsThatNoOneServesAreNotHeldBeyondTheKeptCalls)
     EXPECT_LT(HeapInUseBytes() - heapBefore, static_cast<std::int64_t>(2 * KeptCallsBytes));
 }
 
+// A call was read whole, up to 4 MiB, and its body parsed, before the server looked at who sent it: anyone could make
+// it hold and parse such bodies. A call that needs a login is refused from its head, and one with no login may send
+// no more than a login's body.
+TEST_F(AccessTest, ACallerWithNoLoginIsRefusedFromTheHeadBeforeTheBodyIsSent)
+{
+    static constexpr std::size_t LongBody = 4 * 1024 * 1024;
+    const auto head = [](const char* endpoint, const char* token) {
+        return fmt::format("PUT /{} HTTP/1.1\r\nHost: localhost\r\nX-APIToken: {}\r\nContent-Length: {}\r\n\r\n",
+                           endpoint, token, LongBody);
+    };
+    struct Case {
+        const char* what;
+        std::string head;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"a player's call with no token", head(StaminaUse, ""), "HTTP/1.1 401"},
+        {"a player's call with a token of no one's", head(StaminaUse, "forged"), "HTTP/1.1 401"},
+        {"a call of the login with no token", head("api/v1/login2", ""), "HTTP/1.1 413"},
+    };
+    for (const Case& sent : cases) {
+        RawTlsClient client(PortOf(server.Url()), sent.head);
+        ASSERT_TRUE(client.IsSent()) << sent.what;
+        EXPECT_THAT(client.ReadAnswer(), testing::StartsWith(sent.status)) << sent.what;
+    }
+    const ServerClient player = LoggedIn("device-long-body");
+    JsonValue padded = Recovery();
+    padded.Set("padding", std::string(LongBody / 2, 'x'));
+    EXPECT_EQ(player.Call("PUT", StaminaUse, padded).ReturnStatus(), 0)
+        << "a logged-in player's body is read as before";
+}
+
 // Anyone may open a session of the payment service, which the file keeps: a device id must be no longer than one, and
 // the file keeps only the latest sessions. 100 sessions for ids of 1 MB had added 106 MB to it.
 TEST_F(AccessTest, SessionsThatAnyoneOpensKeepTheFileBounded)
@@ -153,7 +186,7 @@ TEST_F(AccessTest, SessionsThatAnyoneOpensKeepTheFileBounded)
     const auto open = [&stranger](std::string device) {
         return stranger.Call("POST", "native/session", JsonValue::Object{{"UUID", std::move(device)}}).ReturnStatus();
     };
-    EXPECT_EQ(open(std::string(1 << 20, 'u')), 422);
+    EXPECT_EQ(open(std::string(32 * 1024, 'u')), 422) << "within the body that a caller with no login may send";
     for (std::int64_t number = 0; number <= GameStore::KeptSessions; ++number)
         ASSERT_EQ(open(fmt::format("device-{}", number)), 0);
     EXPECT_EQ(server.Store().GetDatabase().QueryInt("SELECT COUNT(*) FROM login_sessions"), GameStore::KeptSessions);
