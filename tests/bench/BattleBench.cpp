@@ -52,16 +52,7 @@ void FourAgainstFour(JsonValue& reply)
 }
 
 // The second warden attacks, and the first, third and fourth chain on her attack.
-constexpr const char* ChainOfFour = R"script(
-wait "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack"
-tap "Canvas_resident/panel/anchor_ovras/anim_main/Asset_ovra/Button_ovra (1)"
-tap "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack"
-tap "Canvas_resident/panel/anchor_command/anim_command/Button_commands_Collabo01"
-sleep 0.5
-tap "Canvas_resident/panel/anchor_command/anim_command/Button_commands_Collabo01"
-sleep 0.5
-tap "Canvas_resident/panel/anchor_command/anim_command/Button_commands_Collabo01"
-)script";
+const std::string ChainOfFour = Journey::ChainScript(3);
 
 constexpr float LeftDistance = 0.05f;
 constexpr float Centimetres = 100;

@@ -17,4 +17,8 @@ namespace Journey {
 void EnterTowerBattle(Driver& driver, const std::string& floor,
                       const std::function<void(Engine::JsonValue& report)>& edit = {});
 
+// The taps of a chain in the first command phase: the second warden attacks, and `partners` of the others chain on
+// her attack, each half a second after the one before.
+std::string ChainScript(int partners);
+
 } // namespace Journey

@@ -60,7 +60,19 @@ void Battle(Driver& driver, Arguments arguments)
 }
 JOURNEY_COMMAND("battle tower FLOOR", Battle);
 
+constexpr std::string_view AttackButton = "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack";
+constexpr std::string_view SecondWarden = "Canvas_resident/panel/anchor_ovras/anim_main/Asset_ovra/Button_ovra (1)";
+constexpr std::string_view ChainButton = "Canvas_resident/panel/anchor_command/anim_command/Button_commands_Collabo01";
+
 } // namespace
+
+std::string ChainScript(int partners)
+{
+    std::string script = fmt::format("wait \"{0}\"\ntap \"{1}\"\ntap \"{0}\"\n", AttackButton, SecondWarden);
+    for (int partner = 0; partner < partners; ++partner)
+        script += fmt::format("{}tap \"{}\"\n", partner > 0 ? "sleep 0.5\n" : "", ChainButton);
+    return script;
+}
 
 void EnterTowerBattle(Driver& driver, const std::string& floor, const ReportEdit& edit)
 {

@@ -14,14 +14,7 @@ namespace {
 class ChainCutinTest : public Testing::GameTest {};
 
 // The second warden attacks and the first and third chain on her attack.
-constexpr const char* ChainOfThree = R"script(
-wait "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack"
-tap "Canvas_resident/panel/anchor_ovras/anim_main/Asset_ovra/Button_ovra (1)"
-tap "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack"
-tap "Canvas_resident/panel/anchor_command/anim_command/Button_commands_Collabo01"
-sleep 0.5
-tap "Canvas_resident/panel/anchor_command/anim_command/Button_commands_Collabo01"
-)script";
+const std::string ChainOfThree = Journey::ChainScript(2);
 
 // Once the chain has played, through the option button's retire question; a battle handed over with no server leaves
 // for the title.
