@@ -689,9 +689,9 @@ def braid(mat, tie_colour, joints):
     return [plait, band]
 
 
-# Long hair falls before her shoulders too, as her cards paint it, so that it shows from the front as a broad mass
-# facing forwards: tresses on each side from behind her ear over the shoulder and down her chest, and fanning out
-# below it. Straight hair takes two broad ones a side; waves take one soft mass a side, narrow behind her ear and
+# Wavy hair falls before her shoulders too, as her card paints it, so that it shows from the front as a broad mass
+# facing forwards: a tress on each side from behind her ear over the shoulder and down her chest, and fanning out
+# below it: one soft mass a side, narrow behind her ear and
 # spreading over her upper arm below the shoulder, as her card paints it, its edges swaying out and in down its
 # length as the card's waves and its end rounded off: three finer tresses, each a third of a wave on from the one
 # within it, read as three apart, each ending in its own point, where the card's mass fades out softly. Laid
@@ -700,37 +700,32 @@ def braid(mat, tie_colour, joints):
 # out from her middle it falls at its top and at its end, how much further back it lies, its breadth, how far down
 # it reaches, and where in its sway it starts.
 TRESSES_BEFORE = {
-    "long": [(0.095, 0.13, 0.0, 0.038, 0.88, 0.0), (0.115, 0.17, 0.012, 0.042, 0.84, 0.0)],
     "wavy": [(0.1, 0.23, 0.008, 0.092, 0.75, 0.0)],
 }
 # How far out and in a tress sways at most, and how many times down its length: her card's waves swing its edges
 # and lines out and in about every 28 cm. Two swings of 1.8 cm over its 70 cm, on the mass's spread from her ear
 # to her upper arm, left its edges and lines straight to the eye.
-TRESS_SWAY = {"long": 0.0, "wavy": 0.024}
+TRESS_SWAY = {"wavy": 0.024}
 TRESS_WAVES = 2.5
-# Its rings: waves need more of them to sway, six or so to a swing (at four and a half they bent in corners), straight
-# hair only to come over the shoulder.
-TRESS_RINGS = {"long": 6, "wavy": 17}
+# Its rings: waves need more of them to sway, six or so to a swing (at four and a half they bent in corners).
+TRESS_RINGS = {"wavy": 17}
 # How high it starts, behind her ear: waves start higher, under the cap, where their tops at her eyes stood out
 # beside her head in a square step that the card's soft mass does not have.
-TRESS_TOP = {"long": 1.40, "wavy": 1.46}
+TRESS_TOP = {"wavy": 1.46}
 TRESS_FRONT = -0.085  # how far before her its hanging part lies: over the haori's chest
 TRESS_START_DEPTH = 0.02  # how far behind her middle it starts, behind her ear
 TRESS_OVER_SHOULDER = 0.35  # the share of its length down which it comes forwards over her shoulder
 TRESS_FALL = 1.5  # how it spreads out towards its end: slowly at first, as it hangs over her chest
 TRESS_SWAY_IN = 0.3  # the share of its length over which its sway grows to the full: from below her shoulder
-# Its breadth down its length, against its own: a straight tress narrows to a point, the wavy mass spreads from
-# behind her ear and rounds off at its end.
-TRESS_BREADTH = {"long": [0.7, 1.0, 1.1, 1.05, 1.1, 1.0, 0.95, 0.7, 0.25],
-                 "wavy": [0.42, 0.55, 0.7, 0.82, 0.92, 1.0, 1.0, 0.88, 0.55]}
+# Its breadth down its length, against its own: the wavy mass spreads from behind her ear and rounds off at its end.
+TRESS_BREADTH = {"wavy": [0.42, 0.55, 0.7, 0.82, 0.92, 1.0, 1.0, 0.88, 0.55]}
 TRESS_THICKNESS = 0.02  # front to back, thinning only where it narrows to its end
 TRESS_WAVE_DEPTH = 0.5  # how deep a wavy tress's grooves are, against her waves'
 TRESS_WAVE_IN = 2  # the rings below its top over which its grooves deepen
-# Its sides round it; the wavy mass, broader, takes more, so that its front rounds as the card's does.
-TRESS_SEGMENTS = {"long": 6, "wavy": 10}
-# With its breadth across her, the second and third of a straight tress's six sides run down its front, a little in
-# from its edges; the wavy mass takes three lines down its front, which part it into the card's waves.
-TRESS_LINES = {"long": (1, 2), "wavy": (1.5, 2.5, 3.5)}
+# Its sides round it: enough that its front rounds as the card's does.
+TRESS_SEGMENTS = {"wavy": 10}
+# The wavy mass takes three lines down its front, which part it into the card's waves.
+TRESS_LINES = {"wavy": (1.5, 2.5, 3.5)}
 # How much of its own roundness its shading keeps: lit as a round tube, a tress's outer half beside her face fell
 # into the hair's dark shade, where her card lights the whole mass.
 TRESS_ROUNDNESS = 2.0
@@ -771,25 +766,125 @@ def tresses_before(style, mat, wave):
 
 # Long hair's breadth across her back at the crown, its length below the tail's last joint and its waves: as full
 # as her pictures paint it, broader than her shoulders lower down.
-LONG_HAIR = {"long": (0.132, WAIST_LENGTH, 0.06), "wavy": (0.142, WAIST_LENGTH * 0.9, 0.3)}
+LONG_HAIR = {"wavy": (0.142, WAIST_LENGTH * 0.9, 0.3)}
 # Her card draws her waves behind her head no broader than it at the crown, and spreading wide past her shoulders
-# below, where at long hair's breadths they stood out beside her head as wings. They keep within the head down to her
-# chin and spread below it: broader at her eyes, they stood out beside her face as two flat panels, dark from the photo
-# mode's low camera. It is lit nearly flat, as her face is: the card paints that mass only a little darker than her
-# tresses, where lit as its round shape it fell into shade beside her head on the side away from the light.
+# below, where at straight hair's breadths they stood out beside her head as wings. They keep within the head down to
+# her chin and spread below it: broader at her eyes, they stood out beside her face as two flat panels, dark from the
+# photo mode's low camera. It is lit nearly flat, as her face is: the card paints that mass only a little darker than
+# her tresses, where lit as its round shape it fell into shade beside her head on the side away from the light.
 WAVY_SHEET_BREADTHS = (0.78, 0.8, 0.92, 1.3, 1.05)
 WAVY_SHEET_ROUNDNESS = 0.6
+
+
+# Long straight hair as her card paints it, all behind her: a sheet down her back from the crown to her hips, broader
+# than her head from the start and spreading on down, and over it three tresses a side that fall from her crown past
+# her shoulders and flare out beside her arms to points at her hips. In front of her chest, over her haori, the card
+# paints no hair: two tresses a side fell there, inside her shoulders, and her silhouette was that of short hair.
+# The card's own measure (x out from her middle, y down from the head's centre; `CARD_UNIT`) is kept: the sheet's
+# half breadth at heights down it, and each tress's path as the card's curve (four points), with its breadth.
+# The card starts both at her crown, under the fringe that it paints over them; here they start under the cap, where
+# it covers them, at the head's sides behind her ears: from the card's crown they stood up out of the cap as horns.
+LONG_SHEET_EDGE = [(80, -70), (96, 40), (122, 150), (150, 280), (168, 400), (174, 500), (172, 590)]
+# Their ends lie further out than the card's, by as much as her arms hang further out from her than the card's: at
+# the card's, the sleeve hid them.
+LONG_TRESSES = [((95, -30), (150, 100), (200, 400), (290, 620), 70),
+                ((90, -50), (165, 20), (165, 250), (305, 540), 52),
+                ((100, -20), (160, 60), (215, 270), (315, 440), 24)]
+# How far behind her middle they lie, from their top under the cap to below her shoulder blades and on down: close
+# along her back and the backs of her arms, as a hanging sheet does, where the old sheet stood out behind her like a
+# board. Its sides come round her: at its edges the sheet lies this much further forwards than at its middle.
+LONG_SHEET_DEPTHS = [0.06, 0.1, 0.13, 0.145, 0.155, 0.165, 0.17]
+# Its end parts into points, as straight hair hangs in locks: this many across it, each reaching this far below.
+LONG_SHEET_POINTS = 4
+LONG_SHEET_POINT_LENGTH = 0.07
+LONG_SHEET_WRAP = 0.04
+# Its thickness down it: thinning to its end, which is an edge, where at its full thickness it ended in a dark lip.
+LONG_SHEET_THICKNESS = [0.018, 0.018, 0.018, 0.016, 0.013, 0.009, 0.004]
+LONG_SHEET_SEGMENTS = 20
+LONG_SHEET_LINES = (12, 13.5, 15, 16.5, 18)  # on its back, which is the fourth quarter of its rings
+LONG_TRESS_DEPTH = (0.035, 0.15)  # at its top and from her shoulders down, clear of her elbows behind her
+LONG_TRESS_RINGS = 9
+LONG_TRESS_SEGMENTS = 6
+LONG_TRESS_THICKNESS = 0.016
+# Its breadth down its length, against the card's: a pen's pointed stroke.
+LONG_TRESS_TAPER = [0.35, 0.7, 0.9, 1.0, 1.0, 0.95, 0.8, 0.55, 0.08]
+LONG_TRESS_LINES = (1.5,)
+LONG_ROUNDNESS = 1.6
+# The sheet is lit nearly flat, as the wavy sheet is: its end, which turns down as it thins, fell into a dark band.
+LONG_SHEET_ROUNDNESS = 0.6
+
+
+def card_point(x, y):
+    """A point of her card's measure: out from her middle and down from the centre of her head."""
+    return x * CARD_UNIT, parts.HEAD_CENTRE.z - y * CARD_UNIT
+
+
+def bezier(points, t):
+    a, b, c, d = (Vector(p) for p in points)
+    u = 1 - t
+    return a * u ** 3 + b * 3 * u * u * t + c * 3 * u * t * t + d * t ** 3
+
+
+def long_chain(joints, top, bottom):
+    """Long hair's weighing: its top with the head, then the tail's joints, so that sheet and tresses swing as one."""
+    return parts.chain(joints, ["j_head", "j_ponytail1", "j_ponytail2", "j_ponytail3"], start=top, end=bottom)
+
+
+def long_sheet(mat, joints):
+    centres, radii = [], []
+    for (half, down), depth, thickness in zip(LONG_SHEET_EDGE, LONG_SHEET_DEPTHS, LONG_SHEET_THICKNESS):
+        x, z = card_point(half, down)
+        centres.append(Vector((0, depth, z)))
+        radii.append((x, thickness))
+    sheet = shapes.tube("back", centres, radii, mat, segments=LONG_SHEET_SEGMENTS, across=(1, 0, 0))
+    # Ring after ring, as the tube made them: each ring's sides come round her by its own breadth.
+    halves = [half for half, _ in radii for _ in range(LONG_SHEET_SEGMENTS)]
+    last = len(centres) - 1
+    for index, (vertex, half) in enumerate(zip(sheet.data.vertices, halves)):
+        across = min(1.0, abs(vertex.co.x / half))
+        vertex.co.y -= LONG_SHEET_WRAP * across ** 2
+        if index // LONG_SHEET_SEGMENTS == last:
+            vertex.co.z -= LONG_SHEET_POINT_LENGTH * abs(math.cos(math.pi * LONG_SHEET_POINTS * across / 2)) ** 3
+    sheet = with_lines(sheet, LONG_SHEET_SEGMENTS, LONG_SHEET_LINES, mat["base_colour"])
+    parts.light_evenly(sheet, LONG_SHEET_ROUNDNESS)
+    shapes.weigh(sheet, long_chain(joints, centres[0], centres[-1]))
+    return sheet
+
+
+def long_tress(name, curve, breadth, mat, s):
+    rings = LONG_TRESS_RINGS
+    path = []
+    for i in range(rings):
+        t = i / (rings - 1)
+        p = bezier(curve, t)
+        x, z = card_point(p.x, p.y)
+        depth = LONG_TRESS_DEPTH[0] + (LONG_TRESS_DEPTH[1] - LONG_TRESS_DEPTH[0]) * min(1.0, 3 * t)
+        path.append(Vector((x * s, depth, z)))
+    radii = [(breadth * CARD_UNIT / 2 * taper, LONG_TRESS_THICKNESS * min(1.0, 2 * taper))
+             for taper in LONG_TRESS_TAPER]
+    tress = shapes.tube(name, path, radii, mat, segments=LONG_TRESS_SEGMENTS, across=(0, 1, 0))
+    tress = with_lines(tress, LONG_TRESS_SEGMENTS, LONG_TRESS_LINES, mat["base_colour"])
+    parts.light_evenly(tress, LONG_ROUNDNESS)
+    return tress, path
+
+
+def long_hair(mat, joints):
+    pieces = [long_sheet(mat, joints)]
+    for k, (*curve, breadth) in enumerate(LONG_TRESSES):
+        for s in (1, -1):
+            tress, path = long_tress(f"long_tress_{k}_{s}", curve, breadth, mat, s)
+            pieces.append(shapes.weigh(tress, long_chain(joints, path[0], path[-1])))
+    return pieces
 
 
 def back_style(style, mat, tie, joints, trim):
     if style == "ponytail":
         return side_ponytail(mat, tie, joints)
-    if style in ("long", "wavy"):
+    if style == "long":
+        return long_hair(mat, joints)
+    if style == "wavy":
         width, length, wave = LONG_HAIR[style]
-        if style == "wavy":
-            sheet = back_sheet(mat, joints, width, length, wave, WAVY_SHEET_BREADTHS, WAVY_SHEET_ROUNDNESS)
-        else:
-            sheet = back_sheet(mat, joints, width, length, wave)
+        sheet = back_sheet(mat, joints, width, length, wave, WAVY_SHEET_BREADTHS, WAVY_SHEET_ROUNDNESS)
         return sheet + tresses_before(style, mat, wave)
     if style == "braid":
         return braid(mat, trim, joints)
