@@ -358,12 +358,11 @@ TWIN_TAIL_WAVES = 2.5
 # keeping more of its roundness, a tail falls into shade along its back and outer edge only.
 TWIN_TAIL_ROUNDNESS = 1.2
 TWIN_TAIL_SEGMENTS = 12
-# Its rings swell into six locks round it, which part towards its end into the points that her card ends it in.
+# Its rings swell into six locks round it.
 TWIN_TAIL_LOCK_SWELL = 0.16
-TWIN_TAIL_LOCKS_PART = 0.9
 # Its lines lie in the grooves between the locks that its rings swell into, all round, and down the crest of each,
-# as far as the grooves' (short of the locks' points, as every lock's line stops): her card paints the tails with
-# many fine strands down to their ends, where a line in each groove alone left them smooth.
+# to where the locks it parts into come out of it: her card paints the tails with many fine strands, where a line in
+# each groove alone left them smooth.
 TWIN_TAIL_LINES = (0, 2, 4, 6, 8, 10)
 TWIN_TAIL_CREST_LINES = (1, 3, 5, 7, 9, 11)
 # Each tail's bow, of flat folded ribbon as her card's: its size (the cards draw it nearly three quarters as large as
@@ -375,12 +374,61 @@ TWIN_TAIL_BOW_AT = (0.022, -0.052, 0.01)
 TWIN_TAIL_BOW_LEAN = 30
 
 
-def twin_tail_profile(angle, ring, last):
-    """How far out a twin tail's surface lies at a turn round a ring, against its radius there: its six locks, which
-    part over its last two rings."""
-    parted = parting(ring, last)
-    swell = TWIN_TAIL_LOCK_SWELL * min(1, ring / 3) + TWIN_TAIL_LOCKS_PART * parted ** 2
-    return (1 + swell * abs(math.sin(3 * angle))) / (1 + TWIN_TAIL_LOCKS_PART * parted ** 2 / 2)
+# Below her chest each tail parts into locks, as her card paints it in four pointed tresses: the tube of the whole tail
+# goes on down to there only, and from within it, a little above, the locks come out and hang on to their own lengths,
+# spreading apart and flicking out at their points; whole down to the hip, its lower half was one column with lines.
+# Each lock: where round the tail it lies (degrees from the tail's outer side, towards her back), how far out from the
+# tail's middle it runs at its top and at its end (against the tail's radius), how far down the tail's path it ends
+# (past 1 it goes on beyond where the tail ended), and its breadth (against the tail's radius there).
+TWIN_TAIL_UPPER_RINGS = 7
+TWIN_TAIL_LOCKS = [(-40, 0.35, 0.8, 1.04, 0.86), (60, 0.35, 0.65, 0.96, 0.8), (170, 0.3, 0.55, 0.88, 0.74),
+                   (-110, 0.35, 0.95, 0.8, 0.62), (0, 0.5, 1.5, 0.72, 0.26)]
+TWIN_TAIL_LOCK_TOP = 0.42  # where down the tail's path the locks begin, within it
+TWIN_TAIL_LOCK_RINGS = 8
+TWIN_TAIL_LOCK_SEGMENTS = 6
+TWIN_TAIL_LOCK_TAPER = [1.0, 1.0, 0.95, 0.88, 0.75, 0.55, 0.3, 0.04]
+TWIN_TAIL_LOCK_FLATNESS = 0.7  # its depth against its breadth
+TWIN_TAIL_LOCK_FLICK = 0.035  # how far out its point turns, in metres
+TWIN_TAIL_LOCK_LINES = (1.5,)
+
+
+def path_at(points, t):
+    """A point `t` of the way along a path by its index; past its end, on along its last segment."""
+    if t <= 1:
+        return point_along(points, t)
+    last, before = Vector(points[-1]), Vector(points[-2])
+    return last + (last - before) * (t - 1) * (len(points) - 1)
+
+
+def twin_tail_locks(name, centres, radii, s, mat):
+    """The locks that the lower half of a twin tail parts into (see TWIN_TAIL_LOCKS); `s` 1 on her left."""
+    frames = [shapes.ring_frame(centres, i) for i in range(len(centres))]
+    outwards = Vector((s, 0, 0))
+    locks = []
+    for k, (turn, out_top, out_end, reach, breadth) in enumerate(TWIN_TAIL_LOCKS):
+        path, sizes = [], []
+        for j in range(TWIN_TAIL_LOCK_RINGS):
+            u = j / (TWIN_TAIL_LOCK_RINGS - 1)
+            t = TWIN_TAIL_LOCK_TOP + (reach - TWIN_TAIL_LOCK_TOP) * u
+            at = min(t, 1.0) * (len(centres) - 1)
+            i = min(int(at), len(centres) - 2)
+            side, depth = (frames[i][n].lerp(frames[i + 1][n], at - i) for n in (0, 1))
+            radius = Vector(point_along(radii, min(t, 1.0))).x
+            # The ring's first direction points out from her on her left; round from it towards her back.
+            angle = math.radians(turn) * s
+            across = (side * math.cos(angle) + depth * math.sin(angle) * s).normalized()
+            out = radius * (out_top + (out_end - out_top) * u)
+            path.append(path_at(centres, t) + across * out + outwards * TWIN_TAIL_LOCK_FLICK * u ** 3)
+            sizes.append(breadth * max(radius, Vector(radii[-2]).x) * TWIN_TAIL_LOCK_TAPER[j])
+        lock = shapes.tube(f"{name}_lock_{k}", path, [(b, b * TWIN_TAIL_LOCK_FLATNESS) for b in sizes], mat,
+                           segments=TWIN_TAIL_LOCK_SEGMENTS)
+        locks.append(with_lines(lock, TWIN_TAIL_LOCK_SEGMENTS, TWIN_TAIL_LOCK_LINES, mat["base_colour"]))
+    return locks
+
+
+def twin_tail_profile(angle, ring):
+    """How far out a twin tail's surface lies at a turn round a ring, against its radius there: its six locks."""
+    return 1 + TWIN_TAIL_LOCK_SWELL * min(1, ring / 3) * abs(math.sin(3 * angle))
 
 
 def point_along(points, t):
@@ -408,10 +456,14 @@ def side_tails(mat, tie, joints):
             # No wave at the tie, the fullest halfway down.
             sway = TWIN_TAIL_WAVE * math.sin(2 * math.pi * TWIN_TAIL_WAVES * t) * math.sin(math.pi * min(1.0, 1.5 * t))
             centres.append(root + Vector(((p.x + sway) * s, p.y, p.z)))
-        tail = shapes.tube(f"tail_{s}", centres, radii, mat, segments=TWIN_TAIL_SEGMENTS,
-                           profile=lambda a, i: twin_tail_profile(a, i, TWIN_TAIL_RINGS - 1))
-        crests = lines_on(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_CREST_LINES, strand_material(mat["base_colour"]))
-        tail = shapes.join(tail.name, [with_lines(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_LINES, mat["base_colour"]), crests])
+        upper = TWIN_TAIL_UPPER_RINGS
+        tail = shapes.tube(f"tail_{s}", centres[:upper], radii[:upper], mat, segments=TWIN_TAIL_SEGMENTS,
+                           profile=twin_tail_profile)
+        crests = lines_on(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_CREST_LINES, strand_material(mat["base_colour"]),
+                          reach=(0.0, 1.0))
+        tail = shapes.join(tail.name, [with_lines(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_LINES, mat["base_colour"],
+                                                  reach=(0.0, 1.0)), crests]
+                           + twin_tail_locks(f"tail_{s}", centres, radii, s, mat))
         parts.light_evenly(tail, TWIN_TAIL_ROUNDNESS)
         knot = bow(f"tie_{s}", root + Vector(TWIN_TAIL_BOW_AT) * Vector((s, 1, 1)), TWIN_TAIL_BOW, tie,
                    lean=TWIN_TAIL_BOW_LEAN * s, fold=fold)
