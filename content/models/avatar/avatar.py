@@ -135,40 +135,6 @@ def side_and_nape_locks(look):
     return FRAMING_LOCKS, NAPE_LOCKS
 
 
-# How far below the tail's last joint long hair reaches: to her waist, as in her pictures.
-WAIST_LENGTH = 0.2
-
-
-BACK_SHEET_SEGMENTS = 16
-# The lines down her back, on the sides of the sheet that face behind her (the fourth quarter of its rings lies at
-# her back).
-BACK_SHEET_LINES = (9.6, 10.8, 12.0, 13.2, 14.4)
-
-
-# As in her pictures, long hair falls wider than the head, so that from the front it shows at both sides: its
-# breadth at each of its rings down her back, against its breadth at the crown.
-BACK_SHEET_BREADTHS = (1.0, 1.12, 1.22, 1.16, 0.75)
-
-
-def back_sheet(mat, joints, width, length, wave=0.0, breadths=BACK_SHEET_BREADTHS, roundness=None):
-    """Long hair down the back, on the tail's joints so that it swings; lit as evenly as `roundness` says (as its
-    own shape at None)."""
-    start = parts.HEAD_CENTRE + Vector((0, 0.09, 0.02))
-    # Hair that reaches her waist falls along her back there, not out behind her like a cape.
-    end = joints["j_ponytail3"] + Vector((0, -min(length, WAIST_LENGTH) * 0.4, -length))
-    mid = joints["j_ponytail2"] + Vector((0, -0.04, 0.0))
-    centres = [start, (start + mid) / 2 + Vector((0, 0.02, 0)), mid, (mid + end) / 2, end]
-    radii = [(width * b, depth) for b, depth in zip(breadths, (0.05, 0.045, 0.04, 0.03, 0.01))]
-    sheet = shapes.tube("back", centres, radii, mat, segments=BACK_SHEET_SEGMENTS,
-                        profile=lambda a, i: 1 + wave * abs(math.sin(4 * a)) * min(1, i / 2))
-    sheet = with_lines(sheet, BACK_SHEET_SEGMENTS, BACK_SHEET_LINES, mat["base_colour"])
-    if roundness is not None:
-        parts.light_evenly(sheet, roundness)
-    shapes.weigh(sheet, parts.chain(joints, ["j_head", "j_ponytail1", "j_ponytail2", "j_ponytail3"], start=start,
-                                    end=end))
-    return [sheet]
-
-
 # A bow's loop laid flat as her card paints a large ribbon: a wing pinched at the knot and broadening outwards, its
 # top rising a little, with a fold down its middle, and its outer end rounded as the card's. Points along it from the
 # knot, (out, back, up), and its height and depth at each, against the bow's size; the last three rings round its end
@@ -757,7 +723,7 @@ TRESSES_BEFORE = {
 # How far out and in a tress sways at most, and how many times down its length: her card's waves swing its edges
 # and lines out and in about every 28 cm. Two swings of 1.8 cm over its 70 cm, on the mass's spread from her ear
 # to her upper arm, left its edges and lines straight to the eye.
-TRESS_SWAY = {"wavy": 0.024}
+TRESS_SWAY = {"wavy": 0.034}
 TRESS_WAVES = 2.5
 # Its rings: waves need more of them to sway, six or so to a swing (at four and a half they bent in corners).
 TRESS_RINGS = {"wavy": 17}
@@ -816,16 +782,15 @@ def tresses_before(style, mat, wave):
     return pieces
 
 
-# Long hair's breadth across her back at the crown, its length below the tail's last joint and its waves: as full
-# as her pictures paint it, broader than her shoulders lower down.
-LONG_HAIR = {"wavy": (0.142, WAIST_LENGTH * 0.9, 0.3)}
-# Her card draws her waves behind her head no broader than it at the crown, and spreading wide past her shoulders
-# below, where at straight hair's breadths they stood out beside her head as wings. They keep within the head down to
-# her chin and spread below it: broader at her eyes, they stood out beside her face as two flat panels, dark from the
-# photo mode's low camera. It is lit nearly flat, as her face is: the card paints that mass only a little darker than
-# her tresses, where lit as its round shape it fell into shade beside her head on the side away from the light.
-WAVY_SHEET_BREADTHS = (0.78, 0.8, 0.92, 1.3, 1.05)
-WAVY_SHEET_ROUNDNESS = 0.6
+# How deep the grooves between her waves are, against a tress's breadth.
+WAVY_GROOVES = 0.3
+# Her card draws her waves behind her as it does straight hair (see LONG_SHEET_EDGE), no broader than her head at the
+# crown, keeping within it down to her chin, where broader they stood out beside her face as two flat panels, and
+# spreading wide past her shoulders below, down to her hips; its edges sway out and in with her waves, by this share
+# of its breadth. A short board of a sheet, to her shoulder blades, stood out behind her.
+WAVY_SHEET_EDGE = [(80, -70), (96, 40), (130, 150), (165, 260), (185, 360), (182, 440), (172, 520)]
+WAVY_SHEET_RINGS = 13
+WAVY_SHEET_SWAY = 0.09
 
 
 # Long straight hair as her card paints it, all behind her: a sheet down her back from the crown to her hips, broader
@@ -844,8 +809,9 @@ LONG_TRESSES = [((95, -30), (150, 100), (200, 400), (290, 620), 70),
                 ((100, -20), (160, 60), (215, 270), (315, 440), 24)]
 # How far behind her middle they lie, from their top under the cap to below her shoulder blades and on down: close
 # along her back and the backs of her arms, as a hanging sheet does, where the old sheet stood out behind her like a
-# board. Its sides come round her: at its edges the sheet lies this much further forwards than at its middle.
-LONG_SHEET_DEPTHS = [0.06, 0.1, 0.13, 0.145, 0.155, 0.165, 0.17]
+# board, and out over the haori where it stands off her hips. Its sides come round her: at its edges the sheet lies
+# this much further forwards than at its middle.
+LONG_SHEET_DEPTHS = [0.06, 0.1, 0.13, 0.15, 0.17, 0.19, 0.215]
 # Its end parts into points, as straight hair hangs in locks: this many across it, each reaching this far below.
 LONG_SHEET_POINTS = 4
 LONG_SHEET_POINT_LENGTH = 0.07
@@ -882,13 +848,24 @@ def long_chain(joints, top, bottom):
     return parts.chain(joints, ["j_head", "j_ponytail1", "j_ponytail2", "j_ponytail3"], start=top, end=bottom)
 
 
-def long_sheet(mat, joints):
+def long_sheet(mat, joints, edge=LONG_SHEET_EDGE, rings=None, sway=0.0):
+    """The sheet down her back, with its half breadth at heights down it as the card's `edge` gives them; `rings`
+    spread evenly down it, where its edges sway out and in by `sway` of its breadth, as waves do."""
+    rows = [(half, down, depth, thickness)
+            for (half, down), depth, thickness in zip(edge, LONG_SHEET_DEPTHS, LONG_SHEET_THICKNESS)]
+    if rings:
+        rows = along_path(rows, rings)
     centres, radii = [], []
-    for (half, down), depth, thickness in zip(LONG_SHEET_EDGE, LONG_SHEET_DEPTHS, LONG_SHEET_THICKNESS):
+    for i, (half, down, depth, thickness) in enumerate(rows):
+        t = i / (len(rows) - 1)
         x, z = card_point(half, down)
+        x *= 1 + sway * math.sin(2 * math.pi * TRESS_WAVES * t) * min(1.0, 2 * t)
         centres.append(Vector((0, depth, z)))
         radii.append((x, thickness))
-    sheet = shapes.tube("back", centres, radii, mat, segments=LONG_SHEET_SEGMENTS, across=(1, 0, 0))
+    # Its end is left open, an edge as thin as its points: closed round a middle, the fan between the points stood
+    # across them as dark triangles.
+    sheet = shapes.tube("back", centres, radii, mat, segments=LONG_SHEET_SEGMENTS, closed=(True, False),
+                        across=(1, 0, 0))
     # Ring after ring, as the tube made them: each ring's sides come round her by its own breadth.
     halves = [half for half, _ in radii for _ in range(LONG_SHEET_SEGMENTS)]
     last = len(centres) - 1
@@ -935,9 +912,8 @@ def back_style(style, mat, tie, joints, trim):
     if style == "long":
         return long_hair(mat, joints)
     if style == "wavy":
-        width, length, wave = LONG_HAIR[style]
-        sheet = back_sheet(mat, joints, width, length, wave, WAVY_SHEET_BREADTHS, WAVY_SHEET_ROUNDNESS)
-        return sheet + tresses_before(style, mat, wave)
+        sheet = long_sheet(mat, joints, WAVY_SHEET_EDGE, WAVY_SHEET_RINGS, WAVY_SHEET_SWAY)
+        return [sheet] + tresses_before(style, mat, WAVY_GROOVES)
     if style == "braid":
         return braid(mat, trim, joints)
     if style == "twintails":
