@@ -13,11 +13,6 @@
 
 namespace VQX::Battle::HudLinks {
 
-bool InBattle()
-{
-    return static_cast<bool>(BattleCtrlNx::Instance());
-}
-
 std::optional<BattleStep> Step()
 {
     const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
@@ -56,18 +51,6 @@ void UpdateBreakShown()
 {
     if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
         battle->UpdateRaidBreakShown();
-}
-
-bool IsPerfSkip()
-{
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    return battle && battle->IsPerfSkip();
-}
-
-Ref<OstrelEffectManager> EffectPool()
-{
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    return battle ? battle->EffMan() : nullptr;
 }
 
 Ref<GameObject> EffectRoot()
@@ -132,12 +115,6 @@ void Retire()
         battle->ExitBattle(BattleCtrlNx::EExitCode::Retire);
 }
 
-void Start(Task task)
-{
-    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
-        battle->Start(std::move(task));
-}
-
 std::string Text(std::string_view id)
 {
     const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
@@ -153,16 +130,6 @@ Asset<ResourceImage> Image(std::string_view name)
 const SEDParam* Sed(EBtlEffectType type)
 {
     return FindSkillEffectDetail(type);
-}
-
-void PlaySE(const std::string& bankName, const std::string& cueName)
-{
-    BattleCtrlNx::PlaySE(bankName, cueName);
-}
-
-void PlaySE(BattleDefine::ESECue cue)
-{
-    BattleCtrlNx::PlaySE(cue);
 }
 
 void PlayVoice(BattleDefine::EVoiceType type, const Ref<BattleObject>& speaker)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "engine/scene/Task.h"
 #include "game/Prelude.h"
+#include "game/battle/presentation/BattleLinks.h"
 #include "game/core/define/EffectType.h"
 #include "game/resources/ResourceImage.h"
 
@@ -19,11 +19,9 @@ class BattleObject;
 class BattleParty;
 class BattleSupport;
 class BattleUnit;
-class OstrelEffectManager;
 struct RaidLocalData;
 struct SEDParam;
 namespace BattleDefine {
-enum class ESECue;
 enum class EVoiceType;
 } // namespace BattleDefine
 } // namespace VQX::Battle
@@ -33,8 +31,14 @@ enum class EVoiceType;
 // and boss, whether performances are skipped, the effect pool). Outside a battle every lookup gives nothing.
 namespace VQX::Battle::HudLinks {
 
-// Whether a battle runs: outside one, the HUD's buttons take no taps.
-bool InBattle();
+// Whether a battle runs (outside one, the HUD's buttons take no taps), whether the player's settings or fast-forward
+// skip the performances, the battle's effect pool, a task of the HUD's run on the battle, so that it ends with it, and
+// a sound effect.
+using BattleLinks::EffectPool;
+using BattleLinks::InBattle;
+using BattleLinks::IsPerfSkip;
+using BattleLinks::PlaySE;
+using BattleLinks::Start;
 
 // The running battle's step, as far as the HUD takes input or shows by it.
 struct BattleStep {
@@ -61,10 +65,7 @@ const RaidLocalData* Raid();
 // The boss's life bar shows a hit: the battle moves the gauge's shown share on with it.
 void UpdateBreakShown();
 
-// Whether the player's settings or fast-forward skip the performances.
-bool IsPerfSkip();
-// The battle's effect pool, and the root that the HUD's effects on the stage hang under.
-Ref<OstrelEffectManager> EffectPool();
+// The root that the HUD's effects on the stage hang under.
 Ref<GameObject> EffectRoot();
 
 // The party of a team, and the battle's units that pass the test; none outside a battle.
@@ -91,8 +92,6 @@ bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved);
 void FrameInWipe(const Ref<BattleUnit>& unit);
 // The player retires: the battle leaves by its retire.
 void Retire();
-// Runs a task of the HUD's on the battle, so that it ends with the battle.
-void Start(Task task);
 
 // The battle text of that id; empty for an id the bank lacks.
 std::string Text(std::string_view id);
@@ -103,9 +102,6 @@ Asset<ResourceImage> Image(std::string_view name);
 // The display parameters of an effect type, or null.
 const SEDParam* Sed(EBtlEffectType type);
 
-// A sound effect on the sound-effect channel.
-void PlaySE(const std::string& bankName, const std::string& cueName);
-void PlaySE(BattleDefine::ESECue cue);
 // Asks the battle's voice pool for a voice of that kind of the unit or card.
 void PlayVoice(BattleDefine::EVoiceType type, const Ref<BattleObject>& speaker);
 

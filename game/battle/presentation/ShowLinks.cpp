@@ -10,11 +10,6 @@
 
 namespace VQX::Battle::ShowLinks {
 
-bool InBattle()
-{
-    return static_cast<bool>(BattleCtrlNx::Instance());
-}
-
 BattleCameraCtrl* Camera()
 {
     const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
@@ -31,12 +26,6 @@ const AvatarRenderConfig* BackgroundRenderConfig()
 {
     const BattleBackground* background = Background();
     return background ? background->RenderConfig() : nullptr;
-}
-
-Ref<OstrelEffectManager> EffectPool()
-{
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    return battle ? battle->EffMan() : nullptr;
 }
 
 Ref<GameObject> UnitRoot()
@@ -87,12 +76,6 @@ std::optional<BattleTimeParam> Times()
     return battle ? std::optional<BattleTimeParam>(battle->timeParam()) : std::nullopt;
 }
 
-bool IsPerfSkip()
-{
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    return battle && battle->IsPerfSkip();
-}
-
 std::optional<TeamPlace> PlaceOf(int team)
 {
     const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
@@ -138,16 +121,6 @@ int PlaySound(const std::string& bankName, const std::string& cueName, int chann
     return BattleCtrlNx::PlaySound(bankName, cueName, channel);
 }
 
-int PlaySE(const std::string& bankName, const std::string& cueName)
-{
-    return BattleCtrlNx::PlaySE(bankName, cueName);
-}
-
-int PlaySE(BattleDefine::ESECue cue)
-{
-    return BattleCtrlNx::PlaySE(cue);
-}
-
 bool PlayVoice(BattleDefine::EVoiceType type, const Ref<BattleObject>& speaker, std::string cue)
 {
     const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
@@ -176,12 +149,6 @@ void ShowUnits(bool isVisible, int team)
 {
     if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
         battle->SetDispUnitAll(isVisible, team);
-}
-
-void Start(Task task)
-{
-    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
-        battle->Start(std::move(task));
 }
 
 } // namespace VQX::Battle::ShowLinks

@@ -2,10 +2,10 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/base/Math.h"
-#include "engine/scene/Task.h"
 #include "game/Prelude.h"
 #include "game/battle/flow/BattleCameraShot.h"
 #include "game/battle/flow/BattleTimeParam.h"
+#include "game/battle/presentation/BattleLinks.h"
 
 #include <memory>
 #include <optional>
@@ -25,9 +25,7 @@ class BattlePresenter;
 class BattleSkillParam;
 class BattleUnit;
 class BattleVoicePool;
-class OstrelEffectManager;
 namespace BattleDefine {
-enum class ESECue;
 enum class EVoiceType;
 } // namespace BattleDefine
 namespace BattleSeqParam {
@@ -42,15 +40,19 @@ class Data;
 // request does nothing, so a sequence or a unit runs without one.
 namespace VQX::Battle::ShowLinks {
 
-// Whether a battle runs.
-bool InBattle();
+// Whether a battle runs, whether the performances are skipped, the effect pool, a task run on the battle, and a
+// sound effect.
+using BattleLinks::EffectPool;
+using BattleLinks::InBattle;
+using BattleLinks::IsPerfSkip;
+using BattleLinks::PlaySE;
+using BattleLinks::Start;
 
 // The parts of the stage, as the battle made them; none outside a battle or in a battle run without its stage.
 BattleCameraCtrl* Camera();
 BattleBackground* Background();
 // The background's lighting of the characters, or none.
 const AvatarRenderConfig* BackgroundRenderConfig();
-Ref<OstrelEffectManager> EffectPool();
 // The root that the units stand under, and the one that a cutscene's camera returns to.
 Ref<GameObject> UnitRoot();
 Ref<GameObject> CutsceneReturnRoot();
@@ -66,8 +68,6 @@ const BattleSeqParam::Data* SeqParams();
 const BattleSkillParam* SkillParams();
 // The scene's timings, as a value of this moment.
 std::optional<BattleTimeParam> Times();
-// Whether the player's settings or fast-forward skip the performances.
-bool IsPerfSkip();
 
 // Where a team stands: its centre, the direction it faces and each of its places (slot, line).
 struct TeamPlace {
@@ -84,11 +84,8 @@ std::vector<Ref<BattleObject>> AllUnits();
 std::vector<Ref<BattleObject>> TeamUnits(int team);
 
 // Requests.
-// A sound on that channel, and a sound effect by its bank and cue or a common cue; each plays once a frame. The
-// playback's number, or below 0 for none.
+// A sound on that channel; it plays once a frame. The playback's number, or below 0 for none.
 int PlaySound(const std::string& bankName, const std::string& cueName, int channel);
-int PlaySE(const std::string& bankName, const std::string& cueName);
-int PlaySE(BattleDefine::ESECue cue);
 // A voice of that kind of the speaker (a unit or card), the cue given or the pool's choice. Whether one plays.
 bool PlayVoice(BattleDefine::EVoiceType type, const Ref<BattleObject>& speaker, std::string cue = {});
 // Whether a voice plays now.
@@ -99,7 +96,5 @@ void RequestNotice(std::shared_ptr<BattlePerformance> perf, bool isWithoutDmgRea
 void ForceTimeScale(float scale);
 // Shows or hides the units of a team (all for a team below 0).
 void ShowUnits(bool isVisible, int team);
-// Runs a task on the battle, so that it ends with the battle.
-void Start(Task task);
 
 } // namespace VQX::Battle::ShowLinks
