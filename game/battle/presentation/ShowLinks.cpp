@@ -2,8 +2,8 @@
 
 #include "engine/assets/Template.h"
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattleNotifyHooks.h"
 #include "game/battle/flow/BattlePresenter.h"
-#include "game/battle/presentation/notify/BattleNotify.h"
 #include "game/battle/stage/BattleBackground.h"
 #include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
@@ -136,7 +136,7 @@ bool IsPlayVoiceAny()
 void RequestNotice(std::shared_ptr<BattlePerformance> perf, bool isWithoutDmgReact, bool isIgnorePerfSkip)
 {
     if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
-        BattleNotify::RequestNotifyCoroutine(*battle, std::move(perf), isWithoutDmgReact, isIgnorePerfSkip);
+        BattleNotifyHooks::RequestNotifyCoroutine(*battle, std::move(perf), isWithoutDmgReact, isIgnorePerfSkip);
 }
 
 void ForceTimeScale(float scale)

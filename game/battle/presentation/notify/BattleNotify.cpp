@@ -1,10 +1,8 @@
 #include "game/battle/presentation/notify/BattleNotify.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
 #include "game/battle/flow/BattlePresenter.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/presentation/notify/NotifyRules.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/skills/BtlDamageInfo.h"
@@ -17,7 +15,6 @@
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitStatus.h"
 #include "game/battle/units/BtlEventArgs.h"
-#include "game/core/save/Config.h"
 #include "game/data/master/tables/SkillEffect.h"
 
 #include "engine/base/StableSort.h"
@@ -28,23 +25,6 @@ namespace VQX::Battle {
 
 using E = EBtlEffectType;
 using Event = BtlEventType;
-
-NotifyContext NotifyContext::Of(BattleCtrlNx& ctrl)
-{
-    NotifyContext context;
-    context.ctrl = &ctrl;
-    context.stage = ctrl.SharedPresenter();
-    for (int i = 0; i < ctrl.GetPartyCount(); ++i)
-        context.parties.push_back(ctrl.GetPartyFromIndex(i));
-    context.damagePopInterval = ctrl.timeParam().damagePopInterval;
-    context.buffPopInterval = ctrl.timeParam().buffPopInterval;
-    return context;
-}
-
-std::vector<std::shared_ptr<BtlEventArgs>> NotifyContext::TakeEvents() const
-{
-    return ctrl ? ctrl->Battle().TakeEvents() : std::vector<std::shared_ptr<BtlEventArgs>>{};
-}
 
 namespace BattleNotify {
 namespace {
@@ -124,12 +104,6 @@ std::optional<Inputs> ReadInputs(const std::shared_ptr<BattlePerformance>& perf,
     inputs.work = *given;
     inputs.party = *given;
     return inputs;
-}
-
-void EndTask(const NotifyContext& context)
-{
-    if (context.ctrl)
-        context.ctrl->EndNotice();
 }
 
 // The damage and heal lists of step 7.
@@ -390,33 +364,12 @@ Task ShowEvents(NotifyContext context, Events raised)
 
 } // namespace
 
-bool IsPerfSkip()
-{
-    return GameManager::ConfigData().IsBattlePerfSkip() || GameManager::GetBattleData().IsEnableFF();
-}
-
-bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, std::shared_ptr<BattlePerformance> perf, bool isWithoutDmgReact,
-                            bool isIgnorePerfSkip)
-{
-    if (ctrl.IsNoticeHeld())
-        return false;
-    NotifyStage& stage = ctrl.Presenter();
-    if (stage.IsDispOffAllPop()) {
-        Log::Warning("error: play bse cam, before notify");
-        stage.ShowAllPops();
-    }
-    const bool isWithout = isWithoutDmgReact && (isIgnorePerfSkip || !IsPerfSkip());
-    ctrl.StartNotice(NotifyCore_Coroutine(NotifyContext::Of(ctrl), std::move(perf), {}, isWithout));
-    stage.UnlockFastForward();
-    return true;
-}
-
 Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerformance> inPerf,
                           std::optional<Events> inWorkEventList, bool isWithoutDmaReact)
 {
     const std::optional<Inputs> inputs = ReadInputs(inPerf, inWorkEventList);
     if (!inputs) {
-        EndTask(context);
+        context.End();
         co_return;
     }
     NotifyStage& stage = *context.stage;
@@ -451,7 +404,7 @@ Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerforman
     co_await ShowSupport(context.stage, *partyEvents);
     stage.PlayRaidBreak();
     co_await WaitWhileBusy(context.stage, work->NotifiedUnits());
-    EndTask(context);
+    context.End();
 }
 
 bool _applyTakeRegen(const std::vector<Ref<BattleUnit>>& units, const std::vector<EBtlEffectType>& effects)
@@ -517,48 +470,16 @@ std::shared_ptr<BtlEffectToken> _getBlessingToken_Notiy(const BattleUnit* target
     return both.front();
 }
 
-namespace {
-
-Task NotifyEventsOf(Ref<BattleCtrlNx> ctrl, Events events, bool isWithoutDmgReact)
-{
-    if (ctrl)
-        co_await NotifyCore_Coroutine(NotifyContext::Of(*ctrl), nullptr, std::move(events), isWithoutDmgReact);
-}
-
-Task NotifyDotOf(Ref<BattleCtrlNx> ctrl)
-{
-    if (ctrl)
-        co_await NotifyDot_Coroutine(NotifyContext::Of(*ctrl));
-}
-
-Task NotifyActiveTargetOf(Ref<BattleCtrlNx> ctrl, std::shared_ptr<BattlePerformance> perf)
-{
-    if (ctrl)
-        co_await NotifyActiveTarget_Coroutine(NotifyContext::Of(*ctrl), std::move(perf));
-}
-
-} // namespace
-
 BattleNotifyHooks::Hooks CourseHooks()
 {
     return {
-        .request = &RequestNotifyCoroutine,
-        .notifyEvents = &NotifyEventsOf,
-        .notifyDot = &NotifyDotOf,
-        .activeTarget = &NotifyActiveTargetOf,
-        .dontAct =
-            [](BattleCtrlNx& ctrl, const std::vector<Ref<BattleUnit>>& units, bool isParalysis, bool isBlkOhg,
-               bool isBlkChn) {
-                NotifyDontAct_Coroutine(NotifyContext::Of(ctrl), units, isParalysis, isBlkOhg, isBlkChn);
-            },
-        .dontCounter =
-            [](BattleCtrlNx& ctrl, const Ref<BattleUnit>& unit, bool isParalysis, bool isBlkCounter) {
-                NotifyDontCounter_Coroutine(NotifyContext::Of(ctrl), unit, isParalysis, isBlkCounter);
-            },
-        .lured = [](BattleCtrlNx& ctrl,
-                    const Ref<BattleUnit>& unit) { NotifyLured_Coroutine(NotifyContext::Of(ctrl), unit); },
-        .counter = [](BattleCtrlNx& ctrl,
-                      const Ref<BattleUnit>& unit) { NotifyCounter_Coroutine(NotifyContext::Of(ctrl), unit); },
+        .notify = &NotifyCore_Coroutine,
+        .notifyDot = &NotifyDot_Coroutine,
+        .activeTarget = &NotifyActiveTarget_Coroutine,
+        .dontAct = &NotifyDontAct_Coroutine,
+        .dontCounter = &NotifyDontCounter_Coroutine,
+        .lured = &NotifyLured_Coroutine,
+        .counter = &NotifyCounter_Coroutine,
     };
 }
 

@@ -12,46 +12,20 @@
 
 namespace VQX::Battle {
 
-class BattleCtrlNx;
 class BattleObject;
-class BattleParty;
 class BattlePerformance;
 class BattleUnit;
 class BtlEffectToken;
-class NotifyStage;
 struct BtlEventArgs;
 struct BtlEventArgs_Units;
-
-// What one notification task shows of, and through what: the battle's parties and intervals, and the stage it shows
-// on. The battle's controller gives them in play (its presenter is the stage); without one (a test) the task shows the
-// parties it is given on the stage it is given.
-struct NotifyContext {
-    static NotifyContext Of(BattleCtrlNx& ctrl);
-
-    Ref<BattleCtrlNx> ctrl;
-    std::shared_ptr<NotifyStage> stage;
-    std::vector<std::shared_ptr<BattleParty>> parties;
-    float damagePopInterval = 0.2f;
-    float buffPopInterval = 0.2f;
-    // Whether deaths play their animation; the controller's answer when there is one.
-    bool isNeedDeadCoroutine = true;
-
-    // What the rules raised in the battle since it was last taken; nothing without a controller.
-    std::vector<std::shared_ptr<BtlEventArgs>> TakeEvents() const;
-};
 
 // The presentation of the events an action, a turn end or a passive step produced: pop-ups over the units, hit
 // effects and sounds, reactions and deaths, gauges and token icons, revivals by blessing, the support hand and
 // points, in a fixed order of phases.
 namespace BattleNotify {
 
-using Events = std::vector<std::shared_ptr<BtlEventArgs>>;
+using Events = BattleNotifyHooks::Events;
 
-// Whether the player's settings or fast-forward skip the battle's performances.
-bool IsPerfSkip();
-// Starts the task that shows the performance; false while one runs.
-bool RequestNotifyCoroutine(BattleCtrlNx& ctrl, std::shared_ptr<BattlePerformance> perf, bool isWithoutDmgReact,
-                            bool isIgnorePerfSkip);
 // With a performance, shows it and its chain members; without one, the given events.
 Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerformance> inPerf,
                           std::optional<Events> inWorkEventList, bool isWithoutDmaReact);

@@ -3,7 +3,6 @@
 #include "game/battle/presentation/notify/NotifyRules.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/skills/BtlEffectToken.h"
@@ -335,7 +334,7 @@ void NotifyWork::ShowDeath(BattleUnit& unit, const std::shared_ptr<BtlEventArgs_
     if (std::ranges::find(deadUnits, Ref<BattleUnit>(&unit)) == deadUnits.end())
         deadUnits.emplace_back(&unit);
     stage.PlayReaction(unit, ENotifyAnim::Death, false, chosen);
-    const bool isNeedDeath = context.ctrl ? context.ctrl->_isNeedDeadCoroutine() : context.isNeedDeadCoroutine;
+    const bool isNeedDeath = context.IsNeedDeadCoroutine();
     if (!isNeedDeath)
         return;
     stage.StartDeath(unit);
