@@ -3,17 +3,19 @@
 #include "engine/assets/Asset.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Ref.h"
 #include "game/Prelude.h"
 
 #include <optional>
 
 namespace Engine {
 class AnimatorController;
+class Camera;
 } // namespace Engine
 
 namespace VQX::Battle {
 
-class CameraAnimSet;
+class BattleFCMDWork;
 
 // The battle camera's four rigs: the system's base idles, its other animations, a unit's own, and none.
 enum class ECameraRig { Invalid = -1, SysBse = 0, SysOth = 1, Indiv = 2, NoAnim = 3 };
@@ -79,9 +81,18 @@ struct CameraPose {
     Vector3 eulerDegrees{0};
 };
 
-// What a cutscene that held the camera leaves it to run before its next shot, with the rig about to play: it puts
-// back what the cutscene took, and lets the camera go.
-using CameraRestore = void (*)(CameraAnimSet* nextSet);
+// What a cutscene films with: a special move's scene's own camera (`own`), when it brings one, in the main camera's
+// place; else the battle's main camera, hung under the scene's camera animation (`under`) and handed the children of
+// the scene's camera instance (`instance`).
+struct CutsceneFilming {
+    Ref<Camera> own;
+    Ref<Transform> under;
+    Ref<Transform> instance;
+};
+
+// What a cutscene that held the camera leaves it to run before its next shot, with the work the cutscene played in: it
+// puts back what the cutscene took of the stage. The camera then takes itself back and lets the cutscene go.
+using CameraRestore = void (*)(BattleFCMDWork& held);
 
 // A shake of the battle camera, its strength across and up, how often it turns and how far that wanders.
 struct CameraShake {

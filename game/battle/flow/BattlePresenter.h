@@ -131,13 +131,13 @@ public:
     virtual void ShakeCamera(const CameraShake& shake) = 0;
     // A rig's base raised by that much, for the size of the unit it films.
     virtual void RaiseCameraBase(ECameraRig rig, float raise) = 0;
-    // What a cutscene asks of the camera as it films: its scene's camera instance hands its children to the main
-    // camera; the idle pauses under a special move's own scene; the camera holds the work it films until its next
-    // shot, which first runs the restore, and the restore lets it go.
-    virtual void PortToMainCamera(const Ref<Transform>& from) = 0;
+    // What a cutscene asks of the camera: the camera it films with (none without a camera, but a scene's own); the idle
+    // paused under it; and, as it ends, the camera held with the work it played in, its filming camera kept beside
+    // the units until the camera's next shot, which first runs the restore and then takes the camera back.
+    virtual Ref<Camera> FilmCutscene(const CutsceneFilming& filming) = 0;
     virtual void PauseCameraIdle() = 0;
-    virtual void HoldCameraForCutscene(std::shared_ptr<BattleFCMDWork> work, CameraRestore restore) = 0;
-    virtual void ReleaseCameraFromCutscene(CameraRestore restore) = 0;
+    virtual void HoldCameraForCutscene(std::shared_ptr<BattleFCMDWork> work, Ref<Camera> filming,
+                                       CameraRestore restore) = 0;
     // The skipped enemy skill's effect (its sequence left out) on its source; false when it has none to play.
     virtual bool StartSkipEffect(const Ref<BattleObject>& source) = 0;
     virtual bool IsSkipEffectPlaying() = 0;

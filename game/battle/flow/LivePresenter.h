@@ -133,10 +133,10 @@ public:
     void RequestCameraShot(const CameraShot& shot) override;
     void ShakeCamera(const CameraShake& shake) override;
     void RaiseCameraBase(ECameraRig rig, float raise) override;
-    void PortToMainCamera(const Ref<Transform>& from) override;
+    Ref<Camera> FilmCutscene(const CutsceneFilming& filming) override;
     void PauseCameraIdle() override;
-    void HoldCameraForCutscene(std::shared_ptr<BattleFCMDWork> work, CameraRestore restore) override;
-    void ReleaseCameraFromCutscene(CameraRestore restore) override;
+    void HoldCameraForCutscene(std::shared_ptr<BattleFCMDWork> work, Ref<Camera> filming,
+                               CameraRestore restore) override;
     bool StartSkipEffect(const Ref<BattleObject>& source) override;
     bool IsSkipEffectPlaying() override;
     int SequenceModelSize(BattleUnit& unit) override;

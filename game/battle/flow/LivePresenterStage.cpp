@@ -74,10 +74,9 @@ void LivePresenter::RaiseCameraBase(ECameraRig rig, float raise)
     set->cameraBaseTr->SetLocalPosition(base);
 }
 
-void LivePresenter::PortToMainCamera(const Ref<Transform>& from)
+Ref<Camera> LivePresenter::FilmCutscene(const CutsceneFilming& filming)
 {
-    if (ctrl && ctrl->CameraCtrl())
-        ctrl->CameraCtrl()->PortChildObjectFrom(from);
+    return ctrl && ctrl->CameraCtrl() ? ctrl->CameraCtrl()->CameraForCutscene(filming) : filming.own;
 }
 
 void LivePresenter::PauseCameraIdle()
@@ -86,16 +85,11 @@ void LivePresenter::PauseCameraIdle()
         ctrl->CameraCtrl()->PauseIfSysBseAnim();
 }
 
-void LivePresenter::HoldCameraForCutscene(std::shared_ptr<BattleFCMDWork> work, CameraRestore restore)
+void LivePresenter::HoldCameraForCutscene(std::shared_ptr<BattleFCMDWork> work, Ref<Camera> filming,
+                                          CameraRestore restore)
 {
     if (ctrl && ctrl->CameraCtrl())
-        ctrl->CameraCtrl()->HoldForCutscene(std::move(work), restore);
-}
-
-void LivePresenter::ReleaseCameraFromCutscene(CameraRestore restore)
-{
-    if (ctrl && ctrl->CameraCtrl())
-        ctrl->CameraCtrl()->ReleaseCutscene(restore);
+        ctrl->CameraCtrl()->HoldForCutscene(std::move(work), std::move(filming), restore);
 }
 
 bool LivePresenter::StartSkipEffect(const Ref<BattleObject>& source)

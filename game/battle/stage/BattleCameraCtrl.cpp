@@ -199,6 +199,7 @@ void BattleCameraCtrl::RequestAnimByHash(int hash, Vector3 baseTranslation, Quat
 {
     const AnimSetType rigType = GetAnimSetType(hash);
     CameraAnimSet& rig = cameraAnimSets[Rig(rigType)];
+    RestoreFromCutscene(rig);
     // A callback may unregister itself.
     for (const FuncPrePlayCamera fn : std::vector(fnPrePlayCameraList))
         fn(&rig);
@@ -314,7 +315,7 @@ void BattleCameraCtrl::SetSysCameraFlags(const std::array<bool, 4>& isValidBase)
 
 bool BattleCameraCtrl::IsPlayBase()
 {
-    if (holdingCutscene)
+    if (holdingCutscene.work)
         return false;
     return curAnimSetType == AnimSetType::SysBse && IsBaseAnimHash(CurrentAnimHash());
 }
@@ -374,6 +375,21 @@ void BattleCameraCtrl::PortChildObjectFrom(const Ref<Transform>& transform)
         child->SetParent(cameraMain->GetGameObject(), Placement::Local);
 }
 
+Ref<Camera> BattleCameraCtrl::CameraForCutscene(const CutsceneFilming& filming)
+{
+    if (filming.own) {
+        if (cameraMain)
+            cameraMain->SetEnabled(false);
+        return filming.own;
+    }
+    if (!cameraMain)
+        return nullptr;
+    if (filming.instance)
+        PortChildObjectFrom(filming.instance);
+    ParentUnder(cameraMain, filming.under);
+    return cameraMain;
+}
+
 void BattleCameraCtrl::RegisterPrePlayCamera(FuncPrePlayCamera fn)
 {
     if (!ExistPrePlayCamera(fn))
@@ -385,16 +401,31 @@ void BattleCameraCtrl::UnregisterPrePlayCamera(FuncPrePlayCamera fn)
     std::erase(fnPrePlayCameraList, fn);
 }
 
-void BattleCameraCtrl::HoldForCutscene(std::shared_ptr<BattleFCMDWork> work, FuncPrePlayCamera restore)
+void BattleCameraCtrl::HoldForCutscene(std::shared_ptr<BattleFCMDWork> work, Ref<Camera> filming, CameraRestore restore)
 {
-    holdingCutscene = std::move(work);
-    RegisterPrePlayCamera(restore);
+    if (const Ref<GameObject> keep = ShowLinks::CutsceneReturnRoot(); keep && filming)
+        filming->GetGameObject()->SetParent(keep, Placement::World);
+    holdingCutscene = {.work = std::move(work), .filming = std::move(filming), .restore = restore};
 }
 
-void BattleCameraCtrl::ReleaseCutscene(FuncPrePlayCamera restore)
+// The held cutscene's restore runs once, with the camera already let go, so that it may ask the camera anew.
+void BattleCameraCtrl::RestoreFromCutscene(CameraAnimSet& nextRig)
 {
-    holdingCutscene.reset();
-    UnregisterPrePlayCamera(restore);
+    if (!holdingCutscene.work)
+        return;
+    const HeldCutscene held = std::exchange(holdingCutscene, {});
+    if (held.restore)
+        held.restore(*held.work);
+    if (nextRig.cameraAnimator)
+        nextRig.cameraAnimator->SetEnabled(true);
+    if (held.filming && held.filming == cameraMain) {
+        ParentUnder(cameraMain, AnimatorTransform(nextRig));
+        return;
+    }
+    if (cameraMain)
+        cameraMain->SetEnabled(true);
+    if (held.filming)
+        held.filming->GetGameObject()->Destroy();
 }
 
 bool BattleCameraCtrl::ExistPrePlayCamera(FuncPrePlayCamera fn) const
@@ -414,7 +445,7 @@ int BattleCameraCtrl::GetRandomBaseAnimHashValue() const
 void BattleCameraCtrl::Update()
 {
     CameraAnimSet* set = CurrentAnimSet();
-    if (!set || set->isPause || !ShowLinks::InBattle() || holdingCutscene || curAnimSetType != AnimSetType::SysBse)
+    if (!set || set->isPause || !ShowLinks::InBattle() || holdingCutscene.work || curAnimSetType != AnimSetType::SysBse)
         return;
     const int current = StateHashOf(set->cameraAnimator);
     if (!IsBaseAnimHash(current) || set->cameraAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1)

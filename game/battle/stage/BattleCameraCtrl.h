@@ -50,7 +50,7 @@ public:
     using ReqType = ECameraReq;
 
     // Called with the rig about to play, before every request.
-    using FuncPrePlayCamera = CameraRestore;
+    using FuncPrePlayCamera = void (*)(CameraAnimSet* nextSet);
 
     static constexpr int AnimSetCount = 4;
     static constexpr int HashCount = static_cast<int>(ReqType::Count);
@@ -98,19 +98,24 @@ public:
     void PauseIfSysBseAnim();
     void Shake(float duration, float strength_xz, float strength_y, int vibrato, float randomness);
     void PortChildObjectFrom(const Ref<Transform>& transform);
+    // The camera a cutscene films with: the scene's own, the main camera switched off meanwhile; else the main camera,
+    // handed the children of the scene's camera instance and hung under its camera animation (none without one).
+    Ref<Camera> CameraForCutscene(const CutsceneFilming& filming);
 
     void RegisterPrePlayCamera(FuncPrePlayCamera fn);
     void UnregisterPrePlayCamera(FuncPrePlayCamera fn);
     bool ExistPrePlayCamera(FuncPrePlayCamera fn) const;
 
-    // A cutscene that has ended holds the camera until the next request restores the battle through `restore`: the
-    // idle camera does not run meanwhile, and the base does not count as playing.
-    void HoldForCutscene(std::shared_ptr<BattleFCMDWork> work, FuncPrePlayCamera restore);
-    void ReleaseCutscene(FuncPrePlayCamera restore);
+    // A cutscene that has ended holds the camera, its filming camera kept under the cutscene's return root, until the
+    // next request restores the battle through `restore` with the work it played in and takes the camera back: the
+    // rig about to play runs again, and the main camera hangs under it or, where the scene filmed with its own, comes
+    // back on as that one goes. Meanwhile the idle camera does not run, and the base does not count as playing.
+    void HoldForCutscene(std::shared_ptr<BattleFCMDWork> work, Ref<Camera> filming, CameraRestore restore);
     // A retry lets the cutscene go without its restore.
-    void ForgetCutscene() { holdingCutscene.reset(); }
+    void ForgetCutscene() { holdingCutscene = {}; }
     // The work of the cutscene that holds the camera; none when none does.
-    const std::shared_ptr<BattleFCMDWork>& LastPlayCutsceneFCMD() const { return holdingCutscene; }
+    const std::shared_ptr<BattleFCMDWork>& LastPlayCutsceneFCMD() const { return holdingCutscene.work; }
+    bool IsHeldForCutscene() const { return holdingCutscene.work != nullptr; }
 
     // From the battle controller's frame step and its late step.
     void Update();
@@ -127,13 +132,19 @@ private:
     Asset<AnimatorController> ControllerFor(int hash, const Asset<AnimatorController>& animCtrl) const;
     void HoldFixedCamera(CameraAnimSet& rig, int hash);
     void ApplyClipPlanes(float nearClip, float farClip);
+    void RestoreFromCutscene(CameraAnimSet& nextRig);
 
     AnimSetType curAnimSetType = AnimSetType::Invalid;
     std::array<CameraAnimSet, AnimSetCount> cameraAnimSets;
     Ref<Camera> cameraMain;
     std::array<bool, HashCount> animHashTableFlags;
     std::vector<FuncPrePlayCamera> fnPrePlayCameraList;
-    std::shared_ptr<BattleFCMDWork> holdingCutscene;
+    struct HeldCutscene {
+        std::shared_ptr<BattleFCMDWork> work;
+        Ref<Camera> filming;
+        CameraRestore restore = nullptr;
+    };
+    HeldCutscene holdingCutscene;
     Asset<AnimatorController> camSysAnimatorController;
 };
 

@@ -307,21 +307,19 @@ public:
     {
         Show(fmt::format("RaiseCameraBase {} {}", NameOf(rig), raise), [&](auto& p) { p.RaiseCameraBase(rig, raise); });
     }
-    void PortToMainCamera(const Ref<Transform>& from) override
+    Ref<Camera> FilmCutscene(const Battle::CutsceneFilming& filming) override
     {
-        Show("PortToMainCamera", [&](auto& p) { p.PortToMainCamera(from); });
+        Write(fmt::format("FilmCutscene {}", filming.own ? "own" : "main"));
+        return Ask(filming.own, [&](auto& p) { return p.FilmCutscene(filming); });
     }
     void PauseCameraIdle() override
     {
         Show("PauseCameraIdle", [](auto& p) { p.PauseCameraIdle(); });
     }
-    void HoldCameraForCutscene(std::shared_ptr<Battle::BattleFCMDWork> work, Battle::CameraRestore restore) override
+    void HoldCameraForCutscene(std::shared_ptr<Battle::BattleFCMDWork> work, Ref<Camera> filming,
+                               Battle::CameraRestore restore) override
     {
-        Show("HoldCameraForCutscene", [&](auto& p) { p.HoldCameraForCutscene(work, restore); });
-    }
-    void ReleaseCameraFromCutscene(Battle::CameraRestore restore) override
-    {
-        Show("ReleaseCameraFromCutscene", [&](auto& p) { p.ReleaseCameraFromCutscene(restore); });
+        Show("HoldCameraForCutscene", [&](auto& p) { p.HoldCameraForCutscene(work, filming, restore); });
     }
     bool StartSkipEffect(const Ref<BattleObject>& source) override
     {

@@ -149,33 +149,54 @@ TEST_F(BattleCameraTest, PrePlayCallbacksRunOnceEachBeforeEveryRequest)
     EXPECT_FALSE(camera.ExistPrePlayCamera(count));
 }
 
-// An ended cutscene holds the camera: the base does not count as playing until the next request runs the restore, which
-// lets it go.
+// An ended cutscene holds the camera: the base does not count as playing until the next request runs the restore with
+// the work it held, and takes the camera back from the cutscene. The main camera, which the cutscene filmed with, hangs
+// under the rig about to play; a scene's own camera goes, and the main camera comes back on.
+BattleFCMDWork* restored = nullptr;
+bool wasHeldInRestore = false;
 BattleCameraCtrl* heldCamera = nullptr;
-int restores = 0;
 
-void Restore(CameraAnimSet*)
+void Restore(BattleFCMDWork& held)
 {
-    ++restores;
-    heldCamera->ReleaseCutscene(&Restore);
+    restored = &held;
+    wasHeldInRestore = heldCamera->IsHeldForCutscene();
 }
 
-TEST_F(BattleCameraTest, AnEndedCutsceneHoldsTheCameraUntilTheNextRequestRestoresIt)
+TEST_F(BattleCameraTest, AnEndedCutsceneHoldsTheCameraUntilTheNextRequestRestoresAndTakesItBack)
 {
-    heldCamera = &camera;
-    restores = 0;
-    camera.RequestAnimByHash(Hash("bse_02"), Vector3(0), NoRotation, 0, nullptr, -1, -1);
-    ASSERT_TRUE(camera.IsPlayBase());
-    const auto work = std::make_shared<BattleFCMDWork>(true);
+    for (const bool isOwnCamera : {false, true}) {
+        SCOPED_TRACE(isOwnCamera ? "the scene's own camera" : "the main camera");
+        restored = nullptr;
+        heldCamera = &camera;
+        camera.RequestAnimByHash(Hash("bse_02"), Vector3(0), NoRotation, 0, nullptr, -1, -1);
+        ASSERT_TRUE(camera.IsPlayBase());
+        const Ref<Transform> cameraAnim = GameObject::Create("Camera Anim")->GetTransform();
+        const Ref<Camera> own = GameObject::Create("Own Camera")->AddComponent<Camera>();
+        const Ref<Camera> filming = camera.CameraForCutscene({.own = isOwnCamera ? own : nullptr, .under = cameraAnim});
+        EXPECT_EQ(filming, isOwnCamera ? own : mainCamera);
+        EXPECT_EQ(mainCamera->IsEnabled(), !isOwnCamera);
+        if (!isOwnCamera)
+            EXPECT_EQ(mainCamera->GetGameObject()->GetTransform()->Parent(), cameraAnim);
 
-    camera.HoldForCutscene(work, &Restore);
-    EXPECT_EQ(camera.LastPlayCutsceneFCMD(), work);
-    EXPECT_FALSE(camera.IsPlayBase());
-    camera.RequestAnim(ReqType::__BaseSEL, Vector3(0), NoRotation, 0, nullptr, -1, -1);
-    EXPECT_EQ(restores, 1);
-    EXPECT_FALSE(camera.LastPlayCutsceneFCMD());
-    EXPECT_FALSE(camera.ExistPrePlayCamera(&Restore));
-    EXPECT_TRUE(camera.IsPlayBase());
+        const auto work = std::make_shared<BattleFCMDWork>(true);
+        camera.HoldForCutscene(work, filming, &Restore);
+        EXPECT_EQ(camera.LastPlayCutsceneFCMD(), work);
+        EXPECT_FALSE(camera.IsPlayBase());
+        camera.RequestAnim(ReqType::__BaseSEL, Vector3(0), NoRotation, 0, nullptr, -1, -1);
+        EXPECT_EQ(restored, work.get());
+        EXPECT_FALSE(wasHeldInRestore) << "the restore finds the camera let go";
+        EXPECT_FALSE(camera.LastPlayCutsceneFCMD());
+        EXPECT_TRUE(camera.IsPlayBase());
+        EXPECT_TRUE(mainCamera->IsEnabled());
+        EXPECT_EQ(mainCamera->GetGameObject()->GetTransform()->Parent(),
+                  camera.GetAnimSet(Rig::SysBse)->cameraAnimator->GetGameObject()->GetTransform());
+        Step();
+        EXPECT_EQ(static_cast<bool>(own), !isOwnCamera);
+
+        restored = nullptr;
+        camera.RequestAnim(ReqType::__BaseSEL, Vector3(0), NoRotation, 0, nullptr, -1, -1);
+        EXPECT_FALSE(restored) << "the restore runs once";
+    }
 }
 
 TEST_F(BattleCameraTest, AShakeEndsWhereTheRigStood)

@@ -26,7 +26,6 @@
 #include "game/battle/presentation/voices/BattleVoicePool.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/stage/BattleBackground.h"
-#include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
@@ -211,26 +210,17 @@ Task ProcEndFadeOut(std::shared_ptr<BattleFCMDWork> work, ECutsceneType type)
     }
 }
 
-// The camera the cutscene films with: a special move's own camera when its scene has one, else the battle's main
-// camera, which takes the children of the scene's camera instance and hangs under the camera animation.
+// The camera the cutscene films with, as the battle's presenter hands it: a special move's own camera when its scene
+// has one, else the battle's main camera, which takes the children of the scene's camera instance and hangs under the
+// camera animation.
 Ref<Camera> _ReplaceCamera(ECutsceneType type, const Ref<Transform>& cameraAnimTr,
                            const Ref<Transform>& cameraInstanceTr)
 {
-    BattleCameraCtrl* camera = ShowLinks::Camera();
-    const Ref<Camera> main = camera ? camera->CameraMain() : nullptr;
     const Ref<Camera> own = cameraInstanceTr ? cameraInstanceTr->GetGameObject()->GetComponent<Camera>() : nullptr;
-    if (type == ECutsceneType::Ohgi && own) {
-        if (main)
-            main->SetEnabled(false);
-        return own;
-    }
-    if (!main)
-        return nullptr;
-    if (BattlePresenter* stage = ShowLinks::Presenter(); stage && cameraInstanceTr)
-        stage->PortToMainCamera(cameraInstanceTr);
-    if (cameraAnimTr)
-        main->GetGameObject()->SetParent(cameraAnimTr->GetGameObject(), Engine::Placement::Local);
-    return main;
+    const CutsceneFilming filming{
+        .own = type == ECutsceneType::Ohgi ? own : nullptr, .under = cameraAnimTr, .instance = cameraInstanceTr};
+    BattlePresenter* stage = ShowLinks::Presenter();
+    return stage ? stage->FilmCutscene(filming) : filming.own;
 }
 
 // The last shot keeps filming to the cutscene's end: a shot camera that has gone inactive comes back.
@@ -354,8 +344,9 @@ void BattleSeq_Cutscene::ListFields(Fields& fields)
 
 void BattleSeq_Cutscene::RegisterCutceneInfo(const std::shared_ptr<BattleFCMDWork>& work)
 {
+    const BattleFCMDCutsceneInfo* cut = work->cutsceneInfo.get();
     if (BattlePresenter* stage = ShowLinks::Presenter())
-        stage->HoldCameraForCutscene(work, &OnPostCutscenePlayCamera);
+        stage->HoldCameraForCutscene(work, cut ? cut->cutsceneCamera : nullptr, &OnPostCutscenePlayCamera);
 }
 
 void BattleSeq_Cutscene::OnCutsceneEnds(BattleFCMDWork& work)
@@ -704,7 +695,6 @@ void BattleSeq_Cutscene::SetUpCutscene(const Ref<BattleObject>& source, const Re
     const Ref<Animator> cameraAnimator = CameraAnimatorOf(cameraAnim);
     if (cameraAnimator && cut.ohgiAnimStore)
         cameraAnimator->SetController(cut.ohgiAnimStore->CameraAnimCtrl());
-    BattleCameraCtrl* camera = ShowLinks::Camera();
     cut.cutsceneCamera = _ReplaceCamera(cutType, cameraAnim, cameraInstance);
     SetUpFilming(*cutscene, cut.cutsceneCamera, cameraAnim);
     CollectAnimators(scene, work, cut, unit, cameraAnimator);
@@ -718,7 +708,7 @@ void BattleSeq_Cutscene::SetUpCutscene(const Ref<BattleObject>& source, const Re
     unit->AdjustAvatarTransform(flag == 0);
     if (control)
         control->OnPrePlayInGame(unit->ModelTransform(), cameraBase);
-    if (BattlePresenter* stage = ShowLinks::Presenter(); stage && camera)
+    if (BattlePresenter* stage = ShowLinks::Presenter())
         stage->PauseCameraIdle();
 
     CueAtStart(*cutscene, BattleSequencePlayer::SharedWork(*source));
@@ -756,8 +746,6 @@ Task BattleSeq_Cutscene::ProcEnd(Ref<BattleObject> source)
                 animator->SetSpeed(1);
         }
         if (const Ref<GameObject> keepRoot = ShowLinks::CutsceneReturnRoot()) {
-            if (cut->cutsceneCamera)
-                cut->cutsceneCamera->GetGameObject()->SetParent(keepRoot, Engine::Placement::World);
             for (const BattleFCMDCutsceneCharaInfo& chara : cut->charaList) {
                 if (!chara.unit)
                     continue;
@@ -774,13 +762,10 @@ Task BattleSeq_Cutscene::ProcEnd(Ref<BattleObject> source)
     fadeIn();
 }
 
-void BattleSeq_Cutscene::OnPostCutscenePlayCamera(CameraAnimSet* nextSet)
+void BattleSeq_Cutscene::OnPostCutscenePlayCamera(BattleFCMDWork& work)
 {
-    BattleCameraCtrl* camera = ShowLinks::Camera();
-    const std::shared_ptr<BattleFCMDWork> held = camera ? camera->LastPlayCutsceneFCMD() : nullptr;
-    if (!held || !held->cutsceneInfo)
+    if (!work.cutsceneInfo)
         return;
-    BattleFCMDWork& work = *held;
     BattleFCMDCutsceneInfo& cut = *work.cutsceneInfo;
     BattleBackground* background = ShowLinks::Background();
     if (background)
@@ -800,27 +785,12 @@ void BattleSeq_Cutscene::OnPostCutscenePlayCamera(CameraAnimSet* nextSet)
             track->PlayAnimOuter(BattleDefine::HashIdle, 0, 0);
         unit->ResetBlendShape();
     }
-    if (nextSet && nextSet->cameraAnimator)
-        nextSet->cameraAnimator->SetEnabled(true);
-    // A camera of the cutscene's own goes with it; the main camera returns to the rigs.
-    if (camera && cut.cutsceneCamera && cut.cutsceneCamera == camera->CameraMain()) {
-        if (nextSet && nextSet->cameraAnimator)
-            cut.cutsceneCamera->GetGameObject()->SetParent(nextSet->cameraAnimator->GetGameObject(),
-                                                           Engine::Placement::Local);
-    } else {
-        if (camera && camera->CameraMain())
-            camera->CameraMain()->SetEnabled(true);
-        if (cut.cutsceneCamera)
-            cut.cutsceneCamera->GetGameObject()->Destroy();
-    }
+    // The camera takes its filming camera back itself.
     cut.cutsceneCamera = nullptr;
-    BattlePresenter* presenter = ShowLinks::Presenter();
-    if (presenter)
+    if (BattlePresenter* presenter = ShowLinks::Presenter())
         presenter->SetDispOffResident(false, false);
     if (background)
         background->SetActiveScene();
-    if (presenter)
-        presenter->ReleaseCameraFromCutscene(&OnPostCutscenePlayCamera);
 }
 
 } // namespace VQX::Battle

@@ -10,7 +10,6 @@ namespace VQX::Battle {
 class BattleFCMDCutsceneInfo;
 class BattleFCMDWork;
 class BattleUnit;
-class CameraAnimSet;
 
 // Starts and ends a cutscene inside an action's sequence: a scene of its own whose running time is the sequence clock
 // while it plays. The battle is restored at the next camera request after the end.
@@ -33,9 +32,11 @@ public:
     // True when the source's work has no cutscene record or no cutscene, else whether it has finished.
     static bool IsEndCutscene(const Ref<BattleObject>& source);
     bool GetCutName(const Ref<BattleObject>& source, CutNames& names) const;
+    // The camera held with the work, and the camera the cutscene filmed with, until the restore.
     static void RegisterCutceneInfo(const std::shared_ptr<BattleFCMDWork>& work);
-    // The restore, run by the camera before its first request after the end.
-    static void OnPostCutscenePlayCamera(CameraAnimSet* nextSet);
+    // The restore, run by the camera before its first request after the end, with the work it held: the background
+    // and the units come back as the cutscene found them.
+    static void OnPostCutscenePlayCamera(BattleFCMDWork& work);
     static void OnCutsceneEnds(BattleFCMDWork& work);
 
     EOperation cutOperation = EOperation::Play;

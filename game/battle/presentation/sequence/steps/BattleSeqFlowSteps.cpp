@@ -218,7 +218,7 @@ Result BattleSeq_End::UpdateFCMD(Ref<BattleObject> source, float)
         return Result::Retry;
     BattleCameraCtrl* camera = CameraCtrl();
     BattlePresenter* stage = BattleSequencePlayer::Presenter();
-    if (stage && camera && camera->ExistPrePlayCamera(&BattleSeq_Cutscene::OnPostCutscenePlayCamera)) {
+    if (stage && camera && camera->IsHeldForCutscene()) {
         stage->RequestBaseSelectCameraAnim();
         stage->SetDispOffAllPop(false, false, false);
     }
