@@ -7,6 +7,8 @@ namespace Fuzz {
 
 void SaveFile(const std::string& input);
 void Reply(const std::string& input);
+// The first byte chooses one of the game's calls of a logged-in player, whose reply is the rest.
+void PlayerReply(const std::string& input);
 void Records(const std::string& input);
 void Bundle(const std::string& input);
 void Manifest(const std::string& input);

@@ -20,6 +20,7 @@ struct Target {
 constexpr Target Targets[] = {
     {"save-file", Fuzz::SaveFile},
     {"reply", Fuzz::Reply},
+    {"player-reply", Fuzz::PlayerReply},
     {"records", Fuzz::Records},
     {"bundle", Fuzz::Bundle, true},
     {"manifest", Fuzz::Manifest, true},
