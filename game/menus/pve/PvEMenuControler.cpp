@@ -155,9 +155,8 @@ Task PvEMenuControler::StartUp(SceneArgs args)
             selectPveParty = selectPvePartyBack();
         }
     }
-    // The first sub-screen opens once the menu root has faded the league in.
-    change = true;
-    Start(sceneOpen(first));
+    // The first sub-screen opens within the start-up, so that the menu root comes to rest with it open.
+    co_await sceneOpen(first);
 }
 
 Task PvEMenuControler::LeaveUnlessOpen()
@@ -289,8 +288,6 @@ Task PvEMenuControler::sceneOpen(PVE_MODE mod)
     }
     statusBtnRayCast(false);
     change = true;
-    if (nowMode == PVE_MODE::NON)
-        co_await WaitUntil([this] { return ctrl->Step() == EStep::RequestWait; });
     const EStep remembered = ctrl->Step();
     ctrl->SetStep(EStep::ChangeHierarchy_Main);
     Log::Info("dmod : {} now : {} mod : {}", row.dlgmode, static_cast<bool>(nowScene), NameOf(nowMode));

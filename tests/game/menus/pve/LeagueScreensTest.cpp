@@ -192,6 +192,16 @@ TEST_F(LeagueScreensTest, ATapAsTheTopFirstTakesTouchesOpensTheListThoughTheLeag
     Play("tap Button_Decision\nwait Canvas_List_PvEPlayer");
 }
 
+// The top opens while the league starts up, so that the menu root comes to rest with it open: the back key pressed
+// then leaves for home, where it was dropped while the top still opened after the root had rested for a frame.
+TEST_F(LeagueScreensTest, TheBackKeyLeavesAsSoonAsTheMenuRootRestsWithTheLeague)
+{
+    EnterLeague();
+    Play("screen PvEMatchMenu");
+    EXPECT_FALSE(Journey::FindActive("Canvas_PvE").empty()) << "the top is open";
+    Play("back\nscreen Home");
+}
+
 TEST_F(LeagueScreensTest, TheRenewalCountsDownGreyAndOpensAtFourInTheMorning)
 {
     EnterLeague();
