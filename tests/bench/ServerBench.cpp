@@ -3,6 +3,7 @@
 #include "engine/net/WebRequest.h"
 #include "tests/bench/FrameTimes.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/features/ServerCall.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
 #include "tests/server/store/Database.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fmt/format.h>
+#include <functional>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +64,40 @@ struct Lane {
         sentAt = Clock::now();
     }
 };
+
+// Plays every lane's calls, each lane with one on its way at a time, until each has made its own: a reply is checked
+// and a recovery counted, and `refused` is told of any other status, with its lane, before the lane's next call is
+// sent. `latencies` takes each call's time, in milliseconds; `meanwhile` runs at every turn of the wait.
+void PlayLanes(std::vector<Lane>& lanes, std::vector<double>& latencies,
+               const std::function<void(Lane& lane, int status)>& refused, const std::function<void()>& meanwhile = {})
+{
+    for (Lane& lane : lanes)
+        lane.SendNext();
+    for (std::size_t finished = 0; finished < lanes.size();) {
+        Net::Poll();
+        Net::WaitForActivity(std::chrono::milliseconds(1));
+        if (meanwhile)
+            meanwhile();
+        for (Lane& lane : lanes) {
+            if (!lane.running || !lane.running->IsDone())
+                continue;
+            latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - lane.sentAt).count());
+            const ServerReply reply = lane.client.Read(*lane.running);
+            if (reply.ReturnStatus() == 0) {
+                lane.Check(reply);
+                lane.recoveries += lane.IsWrite() ? 1 : 0;
+            } else {
+                refused(lane, reply.ReturnStatus());
+            }
+            if (++lane.sent < lane.callsEach) {
+                lane.SendNext();
+            } else {
+                lane.running.reset();
+                ++finished;
+            }
+        }
+    }
+}
 
 // Bodies near the largest size that the server reads, of the smallest JSON values, sent again as each is answered:
 // a player's, sealed, since a body of this size from no login is refused from its head. Each costs the server some
@@ -139,32 +175,11 @@ void ManyPlayersAtOnce(benchmark::State& state)
         std::optional<HeavyBodies> heavy;
         if (HeavyInFlight > 0)
             heavy.emplace(server.ClientSettings(), HeavyInFlight);
-        for (Lane& lane : lanes)
-            lane.SendNext();
-        for (int finished = 0; finished < Clients;) {
-            Net::Poll();
-            Net::WaitForActivity(std::chrono::milliseconds(1));
+        const auto sendHeavyAgain = [&heavy] {
             if (heavy)
                 heavy->SendAgainThoseAnswered();
-            for (Lane& lane : lanes) {
-                if (!lane.running || !lane.running->IsDone())
-                    continue;
-                latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - lane.sentAt).count());
-                const ServerReply reply = lane.client.Read(*lane.running);
-                if (reply.ReturnStatus() != 0) {
-                    ++lane.refusals;
-                } else {
-                    lane.Check(reply);
-                    lane.recoveries += lane.IsWrite() ? 1 : 0;
-                }
-                if (++lane.sent < lane.callsEach) {
-                    lane.SendNext();
-                } else {
-                    lane.running.reset();
-                    ++finished;
-                }
-            }
-        }
+        };
+        PlayLanes(lanes, latencies, [](Lane& lane, int) { ++lane.refusals; }, sendHeavyAgain);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         const double clientSeconds = Bench::ThreadSeconds() - clientAtStart;
         const double serverSeconds = Bench::ProcessSeconds() - processAtStart - clientSeconds;
@@ -226,12 +241,10 @@ struct CrowdTally {
 };
 
 constexpr int NewPlayersRecoveryItems = 15;
-// A recovery that finds no item left is refused so, and changes nothing.
-constexpr int NoItemLeft = 3001;
 
 // Players of one process, each with a call on its way at a time: a recovery, then a fetch of the items, over and over.
-// A new player has 15 items, so that the later recoveries are refused as a player's would be, and each fetch shows
-// the items left after the recoveries that went through.
+// A new player has 15 items, so that the later recoveries are refused as a player's would be (with no item left, which
+// changes nothing), and each fetch shows the items left after the recoveries that went through.
 CrowdTally PlayCrowd(const std::string& settings, int process, int players, int callsEach)
 {
     std::vector<Lane> lanes;
@@ -242,31 +255,11 @@ CrowdTally PlayCrowd(const std::string& settings, int process, int players, int 
         lanes.back().client.LogIn();
     }
     CrowdTally tally;
-    for (Lane& lane : lanes)
-        lane.SendNext();
-    for (int finished = 0; finished < players;) {
-        Net::Poll();
-        Net::WaitForActivity(std::chrono::milliseconds(1));
-        for (Lane& lane : lanes) {
-            if (!lane.running || !lane.running->IsDone())
-                continue;
-            tally.latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - lane.sentAt).count());
-            ++tally.calls;
-            const ServerReply reply = lane.client.Read(*lane.running);
-            if (reply.ReturnStatus() == 0) {
-                lane.Check(reply);
-                lane.recoveries += lane.IsWrite() ? 1 : 0;
-            } else if (!(lane.IsWrite() && reply.ReturnStatus() == NoItemLeft)) {
-                ++tally.failures;
-            }
-            if (++lane.sent < lane.callsEach) {
-                lane.SendNext();
-            } else {
-                lane.running.reset();
-                ++finished;
-            }
-        }
-    }
+    PlayLanes(lanes, tally.latencies, [&tally](const Lane& lane, int status) {
+        if (!(lane.IsWrite() && status == ErrorCode::ItemNotSub))
+            ++tally.failures;
+    });
+    tally.calls = static_cast<int>(tally.latencies.size());
     for (const Lane& lane : lanes)
         tally.wrongReplies += lane.wrongReplies;
     return tally;
