@@ -244,7 +244,7 @@ private:
         for (int subMesh = 0; subMesh < submission.mesh.SubMeshCount(); ++subMesh) {
             const Material* material = MaterialOf(submission.renderer, subMesh);
             MeshDraw& draw = AddOutlined(subMesh, material, material ? &material->GetShader() : nullptr,
-                                         MeshPass::GroundShadow, ShadowDetail(submission, base.detail));
+                                         MeshPass::GroundShadow, detail);
             draw.projection = *flatten;
             draw.shadowColor = light.GroundShadowColor();
             draw.isClosed = isClosed;
