@@ -713,20 +713,20 @@ def braid(mat, tie_colour, joints):
 # spreading over her upper arm below the shoulder, as her card paints it, its edges swaying out and in down its
 # length as the card's waves and its end rounded off: three finer tresses, each a third of a wave on from the one
 # within it, read as three apart, each ending in its own point, where the card's mass fades out softly. Laid
-# edge-on from the front, one tress a side read beside her face as a narrow panel. Her card's waves reach her waist:
-# ending within her shoulders, they left her sleeves bare beside them where the card is full. Each tress: how far
-# out from her middle it falls at its top and at its end, how much further back it lies, its breadth, how far down
-# it reaches, and where in its sway it starts.
+# edge-on from the front, one tress a side read beside her face as a narrow panel. It ends over her upper arm, above
+# her sleeve; her card's waves go on to her waist beside her sleeves in the tresses behind her (WAVY_TRESSES). Each
+# tress: how far out from her middle it falls at its top and at its end, how much further back it lies, its breadth,
+# how far down it reaches, and where in its sway it starts.
 TRESSES_BEFORE = {
-    "wavy": [(0.1, 0.23, 0.008, 0.092, 0.75, 0.0)],
+    "wavy": [(0.1, 0.21, 0.008, 0.092, 0.95, 0.0)],
 }
 # How far out and in a tress sways at most, and how many times down its length: her card's waves swing its edges
-# and lines out and in about every 28 cm. Two swings of 1.8 cm over its 70 cm, on the mass's spread from her ear
-# to her upper arm, left its edges and lines straight to the eye.
+# and lines out and in about every 28 cm, 1.7 times down a tress that ends over her upper arm. Swings of 1.8 cm, on
+# the mass's spread from her ear to her upper arm, left its edges and lines straight to the eye.
 TRESS_SWAY = {"wavy": 0.034}
-TRESS_WAVES = 2.5
+TRESS_WAVES = 1.7
 # Its rings: waves need more of them to sway, six or so to a swing (at four and a half they bent in corners).
-TRESS_RINGS = {"wavy": 17}
+TRESS_RINGS = {"wavy": 12}
 # How high it starts, behind her ear: waves start higher, under the cap, where their tops at her eyes stood out
 # beside her head in a square step that the card's soft mass does not have.
 TRESS_TOP = {"wavy": 1.46}
@@ -735,8 +735,8 @@ TRESS_START_DEPTH = 0.02  # how far behind her middle it starts, behind her ear
 TRESS_OVER_SHOULDER = 0.35  # the share of its length down which it comes forwards over her shoulder
 TRESS_FALL = 1.5  # how it spreads out towards its end: slowly at first, as it hangs over her chest
 TRESS_SWAY_IN = 0.3  # the share of its length over which its sway grows to the full: from below her shoulder
-# Its breadth down its length, against its own: the wavy mass spreads from behind her ear and rounds off at its end.
-TRESS_BREADTH = {"wavy": [0.42, 0.55, 0.7, 0.82, 0.92, 1.0, 1.0, 0.88, 0.55]}
+# Its breadth down its length, against its own: the wavy mass spreads from behind her ear and narrows to its end.
+TRESS_BREADTH = {"wavy": [0.42, 0.55, 0.7, 0.82, 0.92, 1.0, 0.95, 0.7, 0.3]}
 TRESS_THICKNESS = 0.02  # front to back, thinning only where it narrows to its end
 TRESS_WAVE_DEPTH = 0.5  # how deep a wavy tress's grooves are, against her waves'
 TRESS_WAVE_IN = 2  # the rings below its top over which its grooves deepen
@@ -791,6 +791,16 @@ WAVY_GROOVES = 0.3
 WAVY_SHEET_EDGE = [(80, -70), (96, 40), (130, 150), (165, 260), (185, 360), (182, 440), (172, 520)]
 WAVY_SHEET_RINGS = 13
 WAVY_SHEET_SWAY = 0.09
+WAVY_SHEET_WAVES = 2.5
+# Over it, behind her arms, her card's two waving tresses a side (as LONG_TRESSES, their ends as far further out),
+# which carry her waves beside her sleeves down to her waist: the tresses before her shoulders stop at her elbows,
+# where they went on down into her sleeves and their mass lay on her upper arms as a cushion. Their waves need six
+# rings or so to a swing.
+WAVY_TRESSES = [((95, -30), (160, 0), (120, 90), (185, 190), (250, 280), (190, 340), (255, 430), (310, 500),
+                 (280, 560), (240, 600), 84),
+                ((90, -50), (170, -70), (130, 40), (185, 120), (250, 200), (205, 250), (275, 320), (330, 380),
+                 (325, 430), (295, 470), 54)]
+WAVY_TRESS_RINGS = 17
 
 
 # Long straight hair as her card paints it, all behind her: a sheet down her back from the crown to her hips, broader
@@ -838,7 +848,12 @@ def card_point(x, y):
 
 
 def bezier(points, t):
-    a, b, c, d = (Vector(p) for p in points)
+    """The point `t` of the way along a card's curve: cubic pieces one after another, four points for the first and
+    three more for each after it."""
+    pieces = (len(points) - 1) // 3
+    k = min(int(t * pieces), pieces - 1)
+    a, b, c, d = (Vector(p) for p in points[3 * k:3 * k + 4])
+    t = t * pieces - k
     u = 1 - t
     return a * u ** 3 + b * 3 * u * u * t + c * 3 * u * t * t + d * t ** 3
 
@@ -848,9 +863,9 @@ def long_chain(joints, top, bottom):
     return parts.chain(joints, ["j_head", "j_ponytail1", "j_ponytail2", "j_ponytail3"], start=top, end=bottom)
 
 
-def long_sheet(mat, joints, edge=LONG_SHEET_EDGE, rings=None, sway=0.0):
+def long_sheet(mat, joints, edge=LONG_SHEET_EDGE, rings=None, sway=0.0, waves=0.0):
     """The sheet down her back, with its half breadth at heights down it as the card's `edge` gives them; `rings`
-    spread evenly down it, where its edges sway out and in by `sway` of its breadth, as waves do."""
+    spread evenly down it, where its edges sway out and in by `sway` of its breadth `waves` times, as waves do."""
     rows = [(half, down, depth, thickness)
             for (half, down), depth, thickness in zip(edge, LONG_SHEET_DEPTHS, LONG_SHEET_THICKNESS)]
     if rings:
@@ -859,7 +874,7 @@ def long_sheet(mat, joints, edge=LONG_SHEET_EDGE, rings=None, sway=0.0):
     for i, (half, down, depth, thickness) in enumerate(rows):
         t = i / (len(rows) - 1)
         x, z = card_point(half, down)
-        x *= 1 + sway * math.sin(2 * math.pi * TRESS_WAVES * t) * min(1.0, 2 * t)
+        x *= 1 + sway * math.sin(2 * math.pi * waves * t) * min(1.0, 2 * t)
         centres.append(Vector((0, depth, z)))
         radii.append((x, thickness))
     # Its end is left open, an edge as thin as its points: closed round a middle, the fan between the points stood
@@ -880,8 +895,7 @@ def long_sheet(mat, joints, edge=LONG_SHEET_EDGE, rings=None, sway=0.0):
     return sheet
 
 
-def long_tress(name, curve, breadth, mat, s):
-    rings = LONG_TRESS_RINGS
+def long_tress(name, curve, breadth, mat, s, rings):
     path = []
     for i in range(rings):
         t = i / (rings - 1)
@@ -889,21 +903,26 @@ def long_tress(name, curve, breadth, mat, s):
         x, z = card_point(p.x, p.y)
         depth = LONG_TRESS_DEPTH[0] + (LONG_TRESS_DEPTH[1] - LONG_TRESS_DEPTH[0]) * min(1.0, 3 * t)
         path.append(Vector((x * s, depth, z)))
-    radii = [(breadth * CARD_UNIT / 2 * taper, LONG_TRESS_THICKNESS * min(1.0, 2 * taper))
-             for taper in LONG_TRESS_TAPER]
+    tapers = [taper.x for taper in along_path([(taper, 0, 0) for taper in LONG_TRESS_TAPER], rings)]
+    radii = [(breadth * CARD_UNIT / 2 * taper, LONG_TRESS_THICKNESS * min(1.0, 2 * taper)) for taper in tapers]
     tress = shapes.tube(name, path, radii, mat, segments=LONG_TRESS_SEGMENTS, across=(0, 1, 0))
     tress = with_lines(tress, LONG_TRESS_SEGMENTS, LONG_TRESS_LINES, mat["base_colour"])
     parts.light_evenly(tress, LONG_ROUNDNESS)
     return tress, path
 
 
-def long_hair(mat, joints):
-    pieces = [long_sheet(mat, joints)]
-    for k, (*curve, breadth) in enumerate(LONG_TRESSES):
+def tresses_behind(mat, joints, tresses, rings):
+    """Her card's tresses over the sheet down her back, on each side, each on its curve with its breadth."""
+    pieces = []
+    for k, (*curve, breadth) in enumerate(tresses):
         for s in (1, -1):
-            tress, path = long_tress(f"long_tress_{k}_{s}", curve, breadth, mat, s)
+            tress, path = long_tress(f"tress_behind_{k}_{s}", curve, breadth, mat, s, rings)
             pieces.append(shapes.weigh(tress, long_chain(joints, path[0], path[-1])))
     return pieces
+
+
+def long_hair(mat, joints):
+    return [long_sheet(mat, joints)] + tresses_behind(mat, joints, LONG_TRESSES, LONG_TRESS_RINGS)
 
 
 def back_style(style, mat, tie, joints, trim):
@@ -912,8 +931,9 @@ def back_style(style, mat, tie, joints, trim):
     if style == "long":
         return long_hair(mat, joints)
     if style == "wavy":
-        sheet = long_sheet(mat, joints, WAVY_SHEET_EDGE, WAVY_SHEET_RINGS, WAVY_SHEET_SWAY)
-        return [sheet] + tresses_before(style, mat, WAVY_GROOVES)
+        sheet = long_sheet(mat, joints, WAVY_SHEET_EDGE, WAVY_SHEET_RINGS, WAVY_SHEET_SWAY, WAVY_SHEET_WAVES)
+        behind = tresses_behind(mat, joints, WAVY_TRESSES, WAVY_TRESS_RINGS)
+        return [sheet] + behind + tresses_before(style, mat, WAVY_GROOVES)
     if style == "braid":
         return braid(mat, trim, joints)
     if style == "twintails":
