@@ -43,15 +43,20 @@ SKIRTS_TRAIL = -12
 SKIRTS_CARRY_ON = 4
 
 
+# The cut's end a little further forward of her: coming down across her at the attack's own reach, the arm of the
+# shortest-armed warden passed 2 cm into her haori a frame before it stopped.
+CUT_CLEAR = {"j_arm_R": (-8, 0, 0)}
+
+
 def make_attack(armature):
     """The ordinary attack: the cut lands at frame 14, where the attack's hit is; then back to the stance by 40."""
     key_clip(armature, "attack", [
         (0, attack_pose(0.0), (0, 0, 0)),
         (8, merge(attack_pose(0.45), skirt_sway(SKIRTS_TRAIL)), (0, 0.01, 0)),
         (11, merge(attack_pose(0.55), skirt_sway(SKIRTS_CARRY_ON)), (0, 0.0, -0.005)),
-        (14, attack_pose(0.9), (0, -0.06, -0.035)),
-        (17, attack_pose(1.0), (0, -0.07, -0.04)),
-        (28, attack_pose(1.0), (0, -0.07, -0.04)),
+        (14, merge(attack_pose(0.9), CUT_CLEAR), (0, -0.06, -0.035)),
+        (17, merge(attack_pose(1.0), CUT_CLEAR), (0, -0.07, -0.04)),
+        (28, merge(attack_pose(1.0), CUT_CLEAR), (0, -0.07, -0.04)),
         (40, attack_pose(0.0), (0, 0, 0)),
     ])
 
@@ -129,7 +134,7 @@ def make_victory(armature):
         (14, merge(attack_pose(0.5), spin(120)), (0, 0, 0.02)),
         (28, merge(attack_pose(0.5), spin(300)), (0, 0, 0.02)),
         (36, merge(attack_pose(0.5), spin(360)), (0, 0, 0.01)),
-        (46, merge(attack_pose(1.0), crouch(0.25), spin(360)), (0, 0, -0.03)),
+        (46, merge(attack_pose(1.0), spin(360)), (0, 0, 0)),
         (53, merge(proud, SWEEP_CLEAR, spin(360)), (0, 0, -0.01)),
         (60, merge(proud, spin(360)), (0, 0, 0)),
         (90, merge(proud, spin(360)), (0, 0, 0)),

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <span>
 
@@ -43,7 +44,16 @@ constexpr std::pair<const char*, const char*> ArmedMotions[] = {
 // The swords that reach furthest from the fist each way: the shortest, the longest and the most curved. All share
 // one grip and guard, and a shorter or straighter blade lies within what these three sweep.
 constexpr const char* Swords[] = {"SWD_0004", "SWD_0005", "SWD_0009"};
-constexpr float SampleSeconds = 0.1f;
+// Every frame of the clips, which are made at 30 a second: a tenth of a second apart, poses that cut through the cloth
+// for a frame or two in between were passed over.
+constexpr float SampleSeconds = 1.0f / 30;
+// The battle's clips that only the voids play, which wear no dress.
+constexpr const char* VoidsOnly[] = {"rise"};
+
+bool AWardenPlays(const ClipData& clip)
+{
+    return std::ranges::find(VoidsOnly, clip.name) == std::end(VoidsOnly);
+}
 // Where a sword is measured: points this far apart on every edge of its triangles.
 constexpr float PointStep = 0.03f;
 // The forearm's skin at its thickest (at the elbow, as the warden of the thickest arms has it), and the sleeve's
@@ -205,7 +215,7 @@ TEST_F(HeldSwords, NoClipThatAWardenPlaysArmedPutsASwordThroughAForearm)
             std::vector<std::string> hands{"R"};
             if (warden->isDualWeapon)
                 hands.push_back("L");
-            for (const ClipData& clip : motion->Clips()) {
+            for (const ClipData& clip : motion->Clips() | std::views::filter(AWardenPlays)) {
                 for (float time = 0; time <= clip.length; time += SampleSeconds) {
                     PoseAt(clip, time, joints);
                     ++posesChecked;
@@ -518,7 +528,7 @@ TEST_F(HeldSwords, NoClipSinksAHandIntoTheHakamaWhileSheStands)
             // there with her hips, which the skirt hangs from.
             const Matrix4 hipsAtRest = joints.at("j_hip")->LocalToWorld();
             warden->AdjustTransform(skeleton->GetComponentsInChildren<Transform>(Inactive::Include), false);
-            for (const ClipData& clip : motion->Clips()) {
+            for (const ClipData& clip : motion->Clips() | std::views::filter(AWardenPlays)) {
                 for (float time = 0; time <= clip.length; time += SampleSeconds) {
                     PoseAt(clip, time, joints);
                     const Matrix4 toRest = hipsAtRest * joints.at("j_hip")->WorldToLocal();
@@ -628,7 +638,7 @@ TEST_F(HeldSwords, NoClipPutsAnArmOrASwordThroughTheHaori)
             std::vector<std::string> hands{"R"};
             if (warden->isDualWeapon)
                 hands.push_back("L");
-            for (const ClipData& clip : motion->Clips()) {
+            for (const ClipData& clip : motion->Clips() | std::views::filter(AWardenPlays)) {
                 const std::string where = fmt::format("{} {}, {}'s", name, clip.name, warden->Name());
                 for (float time = 0; time <= clip.length; time += HaoriSampleSeconds) {
                     PoseAt(clip, time, joints);
