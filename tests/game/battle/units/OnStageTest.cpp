@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 // The wardens on the tower's first floor: in the first command phase each idles at her own point of the motion, and
@@ -114,6 +115,19 @@ TEST_F(OnStageTest, WardensIdleOutOfPhaseAndTheirHairAndSkirtsSwingAsTheyMove)
     }
 }
 
+// Every picture that the renderers under the object draw with.
+std::vector<Asset<Texture>> PicturesUnder(const Ref<GameObject>& object)
+{
+    std::vector<Asset<Texture>> pictures;
+    for (const Ref<Renderer>& renderer : object->GetComponentsInChildren<Renderer>()) {
+        for (const Asset<Material>& material : renderer->SharedMaterials()) {
+            if (material)
+                std::ranges::copy(material->Textures(), std::back_inserter(pictures));
+        }
+    }
+    return pictures;
+}
+
 // A warden's uniform and sword may first be drawn in a chain's close shot: each picture decoded there, on the main
 // thread, made that frame several times as long. They decode on the workers while the battle loads.
 TEST_F(OnStageTest, TheWardensPicturesAreDecodedAheadOfTheirFirstDraw)
@@ -123,17 +137,12 @@ TEST_F(OnStageTest, TheWardensPicturesAreDecodedAheadOfTheirFirstDraw)
     const std::vector<Ref<BattleUnit>> wardens = Wardens();
     ASSERT_GE(wardens.size(), 3u);
     for (const Ref<BattleUnit>& warden : wardens) {
-        int pictures = 0;
-        for (const Ref<Renderer>& renderer : warden->GetGameObject()->GetComponentsInChildren<Renderer>()) {
-            for (const Asset<Material>& material : renderer->SharedMaterials()) {
-                for (const Asset<Texture>& picture : material ? material->Textures() : std::vector<Asset<Texture>>{}) {
-                    EXPECT_TRUE(picture->IsDecodingAhead() || picture->IsOnDevice())
-                        << warden->GetGameObject()->Name() << ": " << picture->Name();
-                    ++pictures;
-                }
-            }
+        const std::vector<Asset<Texture>> pictures = PicturesUnder(warden->GetGameObject());
+        EXPECT_FALSE(pictures.empty()) << warden->GetGameObject()->Name();
+        for (const Asset<Texture>& picture : pictures) {
+            EXPECT_TRUE(picture->IsDecodingAhead() || picture->IsOnDevice())
+                << warden->GetGameObject()->Name() << ": " << picture->Name();
         }
-        EXPECT_GT(pictures, 0) << warden->GetGameObject()->Name();
     }
 }
 
