@@ -4,11 +4,14 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Vertex.h"
 
 #include <array>
 #include <fmt/format.h>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -113,6 +116,28 @@ std::size_t EdgeRow(Antialiasing::Mode mode)
     return std::min(static_cast<std::size_t>(mode), EdgeTunings.size() - 1);
 }
 
+// Defined for the parts whose taps all fall inside the picture that they read (aa-edge-flat.glsl).
+constexpr std::string_view TapsInsideKeyword = "TAPS_INSIDE_PICTURE";
+
+// Whether every pixel within `reach` of the part lies inside the picture that it is read from.
+bool TapsFallInside(const PicturePart& part, const Texture& picture, int reach)
+{
+    const Vector2 size = picture.Size();
+    const int left = RoundToInt(part.from.x * size.x);
+    const int bottom = RoundToInt(part.from.y * size.y);
+    const int right = RoundToInt((part.from.x + part.from.width) * size.x);
+    const int top = RoundToInt((part.from.y + part.from.height) * size.y);
+    return left >= reach && bottom >= reach && right + reach <= picture.Width() && top + reach <= picture.Height();
+}
+
+void SetTapsInside(Material& material, bool inside)
+{
+    if (inside)
+        material.EnableKeyword(TapsInsideKeyword);
+    else
+        material.DisableKeyword(TapsInsideKeyword);
+}
+
 } // namespace
 
 ENGINE_COMPONENT(Antialiasing, "Antialiasing");
@@ -135,9 +160,30 @@ void Antialiasing::RenderParts(const Camera&, const RenderTexture& source, std::
                                const RenderTexture& target)
 {
     if (FollowsEdges())
-        return Graphics::BlitSieved(&source, parts, target, PassMaterial(Tuned[EdgeRow(mode)].sieveName), ModePass());
+        return BlitSievedParts(source, parts, target);
     for (const PicturePart& part : parts)
         Graphics::BlitArea(&source, part.from, target, part.area, &ModePass());
+}
+
+// The parts away from the picture's edges are drawn apart from those beside them, by programs that read their taps
+// without keeping them inside the picture.
+void Antialiasing::BlitSievedParts(const RenderTexture& source, std::span<const PicturePart> parts,
+                                   const RenderTexture& target)
+{
+    const int reach = Reach().value_or(0);
+    std::vector<PicturePart> inside;
+    std::vector<PicturePart> byTheEdge;
+    for (const PicturePart& part : parts)
+        (TapsFallInside(part, source, reach) ? inside : byTheEdge).push_back(part);
+    Material& sieve = PassMaterial(Tuned[EdgeRow(mode)].sieveName);
+    Material& pass = ModePass();
+    for (const auto& [group, isInside] : {std::pair{&inside, true}, std::pair{&byTheEdge, false}}) {
+        if (group->empty())
+            continue;
+        SetTapsInside(sieve, isInside);
+        SetTapsInside(pass, isInside);
+        Graphics::BlitSieved(&source, *group, target, sieve, pass);
+    }
 }
 
 Material& Antialiasing::ModePass()

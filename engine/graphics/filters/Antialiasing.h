@@ -33,6 +33,8 @@ protected:
     std::vector<std::string_view> ShaderNames() const override;
 
 private:
+    // The sieve and the pass of an edge-following mode over the parts.
+    void BlitSievedParts(const RenderTexture& source, std::span<const PicturePart> parts, const RenderTexture& target);
     // The material of the mode's pass.
     Material& ModePass();
     bool FollowsEdges() const;

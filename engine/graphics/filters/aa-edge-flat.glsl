@@ -1,4 +1,10 @@
+// A part whose taps all fall inside the picture reads them as they are; one by the picture's edge reads the edge's
+// pixels for those past it. The test costs a software device a little at every tap of every pixel.
+#ifdef TAPS_INSIDE_PICTURE
+vec4 PixelAt(ivec2 place, ivec2 last) { return texelFetch(_MainTex, place, 0); }
+#else
 vec4 PixelAt(ivec2 place, ivec2 last) { return texelFetch(_MainTex, clamp(place, ivec2(0), last), 0); }
+#endif
 float Brightness(vec4 pixel) { return Luminance(pixel.rgb) + (1.0 - pixel.a); }
 // The line art's pixels leave the pass whole, as the outline's do, and are judged as whole.
 vec4 WithLineArtWhole(vec4 pixel) { return IsLineArtMark(pixel.a) ? vec4(pixel.rgb, 1.0) : pixel; }
