@@ -126,9 +126,11 @@ public:
     virtual void ShowMainCamera(bool isOn) = 0;
     virtual void RequestBaseSelectCameraAnim() = 0;
     virtual void RequestFixCamera(Vector3 position, Quaternion rotation) = 0;
-    // What a sequence asks of the camera: a shot of its rigs, and a shake. Without a camera neither does anything.
+    // What a sequence asks of the camera: a shot of its rigs, a shake, and its motion blur on or off. Without a camera
+    // none does anything.
     virtual void RequestCameraShot(const CameraShot& shot) = 0;
     virtual void ShakeCamera(const CameraShake& shake) = 0;
+    virtual void BlurCamera(bool isOn) = 0;
     // A rig's base raised by that much, for the size of the unit it films.
     virtual void RaiseCameraBase(ECameraRig rig, float raise) = 0;
     // What a cutscene asks of the camera: the camera it films with (none without a camera, but a scene's own); the idle

@@ -132,6 +132,7 @@ public:
     void RequestFixCamera(Vector3 position, Quaternion rotation) override;
     void RequestCameraShot(const CameraShot& shot) override;
     void ShakeCamera(const CameraShake& shake) override;
+    void BlurCamera(bool isOn) override;
     void RaiseCameraBase(ECameraRig rig, float raise) override;
     Ref<Camera> FilmCutscene(const CutsceneFilming& filming) override;
     void PauseCameraIdle() override;

@@ -1,5 +1,7 @@
 #include "engine/assets/Template.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/filters/CameraMotionBlur.h"
+#include "engine/graphics/filters/MotionBlur.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/BattleCtrlNx.h"
@@ -62,6 +64,18 @@ void LivePresenter::ShakeCamera(const CameraShake& shake)
 {
     if (ctrl && ctrl->CameraCtrl())
         ctrl->CameraCtrl()->Shake(shake.seconds, shake.strengthXZ, shake.strengthY, shake.vibrato, shake.randomness);
+}
+
+// The main camera's blurs, whichever of the two it carries.
+void LivePresenter::BlurCamera(bool isOn)
+{
+    const Ref<Camera> camera = ctrl && ctrl->CameraCtrl() ? ctrl->CameraCtrl()->CameraMain() : nullptr;
+    if (!camera)
+        return;
+    if (const Ref<CameraMotionBlur> blur = camera->GetGameObject()->GetComponent<CameraMotionBlur>())
+        blur->SetEnabled(isOn);
+    if (const Ref<MotionBlur> blur = camera->GetGameObject()->GetComponent<MotionBlur>())
+        blur->SetEnabled(isOn);
 }
 
 void LivePresenter::RaiseCameraBase(ECameraRig rig, float raise)

@@ -303,6 +303,10 @@ public:
     {
         Show(fmt::format("ShakeCamera {}", shake.seconds), [&](auto& p) { p.ShakeCamera(shake); });
     }
+    void BlurCamera(bool isOn) override
+    {
+        Show(fmt::format("BlurCamera {}", isOn), [&](auto& p) { p.BlurCamera(isOn); });
+    }
     void RaiseCameraBase(Battle::ECameraRig rig, float raise) override
     {
         Show(fmt::format("RaiseCameraBase {} {}", NameOf(rig), raise), [&](auto& p) { p.RaiseCameraBase(rig, raise); });

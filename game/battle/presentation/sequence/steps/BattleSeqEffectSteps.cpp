@@ -1,16 +1,13 @@
 #include "game/battle/presentation/sequence/steps/BattleSeqEffectSteps.h"
 
 #include "engine/assets/Template.h"
-#include "engine/graphics/Camera.h"
-#include "engine/graphics/filters/CameraMotionBlur.h"
-#include "engine/graphics/filters/MotionBlur.h"
 #include "engine/graphics/particles/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
-#include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/ui/overlays/Fade.h"
 
@@ -195,14 +192,8 @@ void BattleSeq_Trail::ListFields(Fields& fields)
 
 Result BattleSeq_Blur::UpdateFCMD(Ref<BattleObject>, float)
 {
-    const BattleCameraCtrl* cameras = ShowLinks::Camera();
-    const Ref<Camera> camera = cameras ? cameras->CameraMain() : nullptr;
-    if (!camera)
-        return Result::Ok;
-    if (const Ref<CameraMotionBlur> blur = camera->GetGameObject()->GetComponent<CameraMotionBlur>())
-        blur->SetEnabled(isOn);
-    if (const Ref<MotionBlur> blur = camera->GetGameObject()->GetComponent<MotionBlur>())
-        blur->SetEnabled(isOn);
+    if (BattlePresenter* stage = BattleSequencePlayer::Presenter())
+        stage->BlurCamera(isOn);
     return Result::Ok;
 }
 

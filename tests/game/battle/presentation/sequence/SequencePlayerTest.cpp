@@ -8,6 +8,7 @@
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/presentation/sequence/steps/BattleSeqCameraSteps.h"
+#include "game/battle/presentation/sequence/steps/BattleSeqEffectSteps.h"
 #include "game/battle/presentation/sequence/steps/BattleSeqHudSteps.h"
 #include "game/battle/units/BattleObject.h"
 #include "game/battle/units/BattlePerformance.h"
@@ -243,8 +244,9 @@ TEST_F(SequencePlayerTest, ASequenceShowsItsProductionsThroughTheBattlesPresente
                 testing::ElementsAre("ShowProduction Support Actor", "HideProduction Support"));
 }
 
-// A sequence's camera shots, shakes and rig raises are requests to the battle's presenter, so that a recording one
-// sees what a sequence films; the pop-ups leave the shot of an action, as they do for every shot but the base camera's.
+// A sequence's camera shots, shakes, rig raises and blurs are requests to the battle's presenter, so that a recording
+// one sees what a sequence films; the pop-ups leave the shot of an action, as they do for every shot but the base
+// camera's.
 TEST_F(SequencePlayerTest, ASequenceAsksTheBattlesPresenterForWhatItsCameraDoes)
 {
     const Ref<BattleCtrlNx> battle = GameObject::Create("BattleCtrl")->AddComponent<BattleCtrlNx>();
@@ -259,13 +261,16 @@ TEST_F(SequencePlayerTest, ASequenceAsksTheBattlesPresenterForWhatItsCameraDoes)
     raise->frame = 2;
     raise->cameraAnimSet = BattleCameraCtrl::AnimSetType::Indiv;
     raise->ofsy = 0.25f;
+    auto blur = std::make_shared<BattleSeq_Blur>();
+    blur->frame = 3;
+    blur->isOn = true;
 
-    Play(shot, shake, raise);
+    Play(shot, shake, raise, blur);
     ASSERT_TRUE(StepUntil([this] { return !playing; }));
     battle->SetPresenter(nullptr);
-    EXPECT_THAT(shown->Of({"RequestCameraShot", "ShakeCamera", "RaiseCameraBase", "SetDispOffAllPop"}),
+    EXPECT_THAT(shown->Of({"RequestCameraShot", "ShakeCamera", "RaiseCameraBase", "BlurCamera", "SetDispOffAllPop"}),
                 testing::ElementsAre("SetDispOffAllPop true", "RequestCameraShot Enter 0", "ShakeCamera 0.5",
-                                     "RaiseCameraBase Indiv 0.25"));
+                                     "RaiseCameraBase Indiv 0.25", "BlurCamera true"));
 }
 
 TEST_F(SequencePlayerTest, AnObjectWithoutWorkOrAssetEndsItsActionAtOnce)
