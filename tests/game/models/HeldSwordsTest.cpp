@@ -44,9 +44,22 @@ constexpr std::pair<const char*, const char*> ArmedMotions[] = {
 // The swords that reach furthest from the fist each way: the shortest, the longest and the most curved. All share
 // one grip and guard, and a shorter or straighter blade lies within what these three sweep.
 constexpr const char* Swords[] = {"SWD_0004", "SWD_0005", "SWD_0009"};
-// Every frame of the clips, which are made at 30 a second: a tenth of a second apart, poses that cut through the cloth
-// for a frame or two in between were passed over.
-constexpr float SampleSeconds = 1.0f / 30;
+// The clips are made at 30 frames a second.
+constexpr float FramesPerSecond = 30;
+
+// The times of a clip's frames, every `step`-th and its last, counted by frame: every frame is checked, since a tenth
+// of a second apart poses that cut through the cloth for a frame or two in between were passed over, and a sum of
+// thirtieths of a second, rounded at each step, passed the last frame of the damage, the dodge, the death and the walk
+// over.
+std::vector<float> FrameTimes(const ClipData& clip, int step = 1)
+{
+    const int last = static_cast<int>(std::lround(clip.length * FramesPerSecond));
+    std::vector<float> times;
+    for (int frame = 0; frame < last; frame += step)
+        times.push_back(static_cast<float>(frame) / FramesPerSecond);
+    times.push_back(static_cast<float>(last) / FramesPerSecond);
+    return times;
+}
 // The battle's clips that only the voids play, which wear no dress.
 constexpr const char* VoidsOnly[] = {"rise"};
 
@@ -216,7 +229,7 @@ TEST_F(HeldSwords, NoClipThatAWardenPlaysArmedPutsASwordThroughAForearm)
             if (warden->isDualWeapon)
                 hands.push_back("L");
             for (const ClipData& clip : motion->Clips() | std::views::filter(AWardenPlays)) {
-                for (float time = 0; time <= clip.length; time += SampleSeconds) {
+                for (const float time : FrameTimes(clip)) {
                     PoseAt(clip, time, joints);
                     ++posesChecked;
                     for (const std::string& hand : hands) {
@@ -529,7 +542,7 @@ TEST_F(HeldSwords, NoClipSinksAHandIntoTheHakamaWhileSheStands)
             const Matrix4 hipsAtRest = joints.at("j_hip")->LocalToWorld();
             warden->AdjustTransform(skeleton->GetComponentsInChildren<Transform>(Inactive::Include), false);
             for (const ClipData& clip : motion->Clips() | std::views::filter(AWardenPlays)) {
-                for (float time = 0; time <= clip.length; time += SampleSeconds) {
+                for (const float time : FrameTimes(clip)) {
                     PoseAt(clip, time, joints);
                     const Matrix4 toRest = hipsAtRest * joints.at("j_hip")->WorldToLocal();
                     if (std::abs(Vector3(toRest[3]).y) > StandingDrop)
@@ -575,8 +588,8 @@ struct Ball {
     Vector3 at;
     float radius;
 };
-// The haori and the kimono are posed and measured whole at each moment, so at every other moment of the swords'.
-constexpr float HaoriSampleSeconds = 2 * SampleSeconds;
+// The haori and the kimono are posed and measured whole at each moment, so at every other frame of the swords'.
+constexpr int HaoriFrameStep = 2;
 // How far her body may lean before the haori no longer hangs round an upright line, along which it is measured.
 constexpr float UprightLean = 0.35f; // radians
 
@@ -640,7 +653,7 @@ TEST_F(HeldSwords, NoClipPutsAnArmOrASwordThroughTheHaori)
                 hands.push_back("L");
             for (const ClipData& clip : motion->Clips() | std::views::filter(AWardenPlays)) {
                 const std::string where = fmt::format("{} {}, {}'s", name, clip.name, warden->Name());
-                for (float time = 0; time <= clip.length; time += HaoriSampleSeconds) {
+                for (const float time : FrameTimes(clip, HaoriFrameStep)) {
                     PoseAt(clip, time, joints);
                     if (!Upright(joints))
                         continue;
