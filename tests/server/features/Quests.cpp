@@ -162,9 +162,11 @@ DateTime KeyEnd(const JsonValue& state, const JsonValue& datedChapter)
     return DateTime::ParseOrMin(used.IsText() ? used.AsText() : datedChapter["user_key_end_date"].AsText(LongAgo));
 }
 
+// Strictly inside its period, as the quest list tells a running campaign, so that the share is taken off exactly while
+// the list shows it.
 bool IsRunning(const JsonValue& campaign, DateTime now)
 {
-    return DateTime::ParseOrMin(campaign[CampaignFrom].AsText()) <= now &&
+    return DateTime::ParseOrMin(campaign[CampaignFrom].AsText()) < now &&
            now < DateTime::ParseOrMin(campaign[CampaignUntil].AsText());
 }
 

@@ -101,7 +101,8 @@ TEST_F(QuestsAndTowerTest, EachKindHasItsOwnChaptersWithDatesFromTheServersClock
 }
 
 // 大灯籠の影 (8) stands in a group whose campaign takes half off quest stamina through January 2026: the list shows
-// its share beside the cost, so the cost sent is the one its start takes, and the full one outside the campaign.
+// its share beside the cost, so the cost sent is the one its start takes, and the full one outside the campaign:
+// the list tells it running strictly between its start and its end.
 TEST_F(QuestsAndTowerTest, AStaminaCampaignHalvesTheCostSentWhileItRuns)
 {
     struct Case {
@@ -109,6 +110,7 @@ TEST_F(QuestsAndTowerTest, AStaminaCampaignHalvesTheCostSentWhileItRuns)
         int stamina;
     };
     const Case cases[] = {{DateTime(2026, 1, 16, 12, 0, 0), 4},
+                          {DateTime(2026, 1, 1, 0, 0, 0), 8},
                           {DateTime(2026, 1, 31, 0, 0, 0), 8},
                           {DateTime(2025, 12, 31, 23, 59, 0), 8}};
     for (const Case& each : cases) {
