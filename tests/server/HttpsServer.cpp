@@ -108,30 +108,31 @@ std::optional<std::string> HttpRequest::Header(std::string_view name) const
 
 namespace {
 
-// A share of `bodiesBytes`, given back when its body has been read or its connection has gone.
-class BodyShare {
+// A share of a bound that the connections split between them (`bodiesBytes`, `repliesBytes`), given back when what it
+// holds has gone or its connection has.
+class Share {
 public:
-    BodyShare() = default;
-    BodyShare(std::atomic<std::size_t>& held, std::size_t bytes) : held(&held), bytes(bytes) {}
-    BodyShare(BodyShare&& other) noexcept : held(std::exchange(other.held, nullptr)), bytes(other.bytes) {}
-    BodyShare& operator=(BodyShare&& other) noexcept
+    Share() = default;
+    Share(std::atomic<std::size_t>& held, std::size_t bytes) : held(&held), bytes(bytes) {}
+    Share(Share&& other) noexcept : held(std::exchange(other.held, nullptr)), bytes(other.bytes) {}
+    Share& operator=(Share&& other) noexcept
     {
         GiveBack();
         held = std::exchange(other.held, nullptr);
         bytes = other.bytes;
         return *this;
     }
-    ~BodyShare() { GiveBack(); }
+    ~Share() { GiveBack(); }
 
     // A share of so many bytes, if the others leave room for it within `bound`.
-    static std::optional<BodyShare> Take(std::atomic<std::size_t>& held, std::size_t bytes, std::size_t bound)
+    static std::optional<Share> Take(std::atomic<std::size_t>& held, std::size_t bytes, std::size_t bound)
     {
         std::size_t before = held.load();
         do {
             if (before > bound || bytes > bound - before)
                 return std::nullopt;
         } while (!held.compare_exchange_weak(before, before + bytes));
-        return BodyShare(held, bytes);
+        return Share(held, bytes);
     }
 
 private:
@@ -156,7 +157,7 @@ struct HttpsServer::AwaitedBody {
     std::size_t bodySize = 0;
     // Sent in place of the handler's reply, once the body has come and been dropped.
     std::optional<HttpReply> refusal;
-    BodyShare share;
+    Share share;
 };
 
 class HttpsServer::Connection {
@@ -182,9 +183,10 @@ public:
     std::string pending;
     // Once its head has come whole.
     std::optional<AwaitedBody> awaited;
-    // The reply that the client has not taken yet, from `sent` on.
+    // The reply that the client has not taken yet, from `sent` on, and its share of `repliesBytes`.
     std::string outgoing;
     std::size_t sent = 0;
+    Share outgoingShare;
     // Once the reply has gone, the connection is closed.
     bool isReplyLast = false;
     // Set while a worker has it; else it waits for its client.
@@ -507,6 +509,7 @@ std::optional<HttpsServer::Want> HttpsServer::Flush(Connection& connection)
     }
     connection.outgoing.clear();
     connection.sent = 0;
+    connection.outgoingShare = {};
     connection.deadline.reset();
     return std::nullopt;
 }
@@ -568,9 +571,9 @@ std::optional<HttpReply> HttpsServer::Judge(Connection& connection, std::size_t 
     const bool isSmall = *bodySize <= limits.smallBodyBytes;
     if (refusal && !isSmall)
         return refusal;
-    BodyShare share;
+    Share share;
     if (!isSmall) {
-        std::optional<BodyShare> taken = BodyShare::Take(bodiesHeld, *bodySize, limits.bodiesBytes);
+        std::optional<Share> taken = Share::Take(bodiesHeld, *bodySize, limits.bodiesBytes);
         if (!taken)
             return Refusal(503, "too many bodies are on their way");
         share = std::move(*taken);
@@ -583,6 +586,7 @@ std::optional<HttpReply> HttpsServer::Judge(Connection& connection, std::size_t 
     return std::nullopt;
 }
 
+// A long reply waits for its client with a share of `repliesBytes`; one that finds no room is refused in its place.
 void HttpsServer::Answer(Connection& connection, const Reading& reading)
 {
     const HttpReply reply = reading.refusal ? *reading.refusal : handler(*reading.request);
@@ -591,6 +595,14 @@ void HttpsServer::Answer(Connection& connection, const Reading& reading)
     connection.outgoing = BytesOf(reply, isKept);
     connection.sent = 0;
     connection.isReplyLast = !isKept;
+    if (connection.outgoing.size() <= limits.smallBodyBytes)
+        return;
+    if (std::optional<Share> share = Share::Take(repliesHeld, connection.outgoing.size(), limits.repliesBytes)) {
+        connection.outgoingShare = std::move(*share);
+        return;
+    }
+    connection.outgoing = BytesOf(Refusal(503, "too many replies are waiting for their clients"), false);
+    connection.isReplyLast = true;
 }
 
 void HttpsServer::PutBack(Connection& connection, Want want)

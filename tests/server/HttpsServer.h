@@ -64,6 +64,10 @@ struct HttpsServerLimits {
     // it is read, so that many clients that each send one of the longest cannot take the server's memory. Bodies up
     // to `smallBodyBytes` need no share of it.
     std::size_t bodiesBytes = 256 * 1024 * 1024;
+    // What the replies that their clients have not taken yet may hold between them: a reply that would take them past
+    // it is answered with a 503 in its place, so that clients that ask for long replies and read none cannot take the
+    // server's memory. Replies up to `smallBodyBytes` need no share of it.
+    std::size_t repliesBytes = 256 * 1024 * 1024;
     // A refused request's body up to this size is read and dropped, so that the connection is kept and its client
     // sure to read the refusal; a longer one is left unread and the connection closed.
     std::size_t smallBodyBytes = 64 * 1024;
@@ -151,8 +155,10 @@ private:
     std::map<const Connection*, std::unique_ptr<Connection>> connections;
     std::deque<Connection*> ready;
     std::atomic<bool> isStopping = false;
-    // The shares of `bodiesBytes` that the bodies being read hold.
+    // The shares of `bodiesBytes` that the bodies being read hold, and of `repliesBytes` that the replies not taken yet
+    // hold.
     std::atomic<std::size_t> bodiesHeld = 0;
+    std::atomic<std::size_t> repliesHeld = 0;
 
     std::vector<std::thread> workers;
     std::thread watcher;

@@ -1,5 +1,6 @@
 #include "tests/server/HttpsServer.h"
 #include "engine/net/WebRequest.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/RawTlsClient.h"
 
 #include <fmt/format.h>
@@ -173,6 +174,38 @@ TEST_F(HttpsServerTest, BodiesOnTheirWayHoldNoMoreThanTheirBoundBetweenThem)
     EXPECT_THAT(underWay.Finish(std::string(Body - 1, 'x')), testing::EndsWith("counted"));
     EXPECT_THAT(RawTlsClient(PortOf(server), head).Finish(std::string(Body, 'x')), testing::EndsWith("counted"));
     EXPECT_EQ(handled, 2);
+}
+
+// Each reply waited whole for its client, so clients that asked for long replies and read none held them all: 16 of
+// 16 MiB held 513 MiB. A reply that would take those waiting past their bound is refused in its place, and the place
+// is free again once a client has gone.
+TEST_F(HttpsServerTest, UnreadRepliesHoldNoMoreThanTheirBoundBetweenThem)
+{
+    constexpr int Unread = 16;
+    constexpr int Held = 4;
+    const HttpsServer server(Counting(), 0, {}, {.repliesBytes = Held * BigBytes + BigBytes / 2});
+    const std::int64_t heapBefore = Testing::HeapInUseBytes();
+    const std::string ask = fmt::format("GET {} HTTP/1.1\r\nHost: localhost\r\n\r\n", BigTarget);
+    std::vector<std::unique_ptr<RawTlsClient>> clients;
+    std::vector<std::unique_ptr<RawTlsClient>> served;
+    int refused = 0;
+    for (int number = 0; number < Unread; ++number) {
+        auto client = std::make_unique<RawTlsClient>(PortOf(server), ask);
+        if (client->ReadAnswer().starts_with("HTTP/1.1 503"))
+            ++refused;
+        else
+            served.push_back(std::move(client));
+    }
+    EXPECT_EQ(refused, Unread - Held);
+    EXPECT_LT(Testing::HeapInUseBytes() - heapBefore, static_cast<std::int64_t>(Unread * BigBytes));
+
+    served.clear();
+    bool isServedAgain = false;
+    for (int tries = 0; tries < 50 && !isServedAgain; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        isServedAgain = RawTlsClient(PortOf(server), ask).ReadAnswer().starts_with("HTTP/1.1 200");
+    }
+    EXPECT_TRUE(isServedAgain);
 }
 
 // Each slow client used to hold a worker until its request's time ran out, so as many as there were workers left every
