@@ -74,10 +74,16 @@ void BoundFreedMemory()
     // The software device bins each 3D frame's triangles on the main thread into blocks of 64 KB and frees them as
     // their pixels are done: some 23 MB a battle frame, up to 10 MB of it at once. With a top of one megabyte the first
     // arena gave those pages back several times a frame and took them fresh again, some 170-580 page faults a battle
-    // frame on the thread that bounds it; with 8 MB it still gave back 8-10 MB at a time. The threads' arenas hold
-    // little (some 6 MB together after 100 trips to the card list), so the same bound leaves them nothing that grows,
-    // and ReturnFreedMemory still trims the first arena's top at a change of screen.
+    // frame on the thread that bounds it; with 8 MB it still gave back 8-10 MB at a time. ReturnFreedMemory still
+    // trims the first arena's top at a change of screen.
     constexpr int KeptTopBytes = 16 << 20;
+    // Every thread allocates from the first arena. Another arena trims its top only beyond KeptTopBytes, which
+    // ReturnFreedMemory cannot change, and the threads that load and draw move from arena to arena as they meet each
+    // other's locks: over 100 trips between the title and home each of some fifteen arenas kept a little more, 22.9 MB
+    // resident more in all where the live blocks grew by 0.4 MB. With one arena the same trips hold 0.7 MB more, and
+    // the process 40 MB less. Set before any thread has taken an arena of its own.
+    constexpr int Arenas = 1;
+    mallopt(M_ARENA_MAX, Arenas);
     mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
     mallopt(M_TRIM_THRESHOLD, KeptTopBytes);
 }
