@@ -905,7 +905,7 @@ def long_tress(name, curve, breadth, mat, s, rings):
         path.append(Vector((x * s, depth, z)))
     tapers = [taper.x for taper in along_path([(taper, 0, 0) for taper in LONG_TRESS_TAPER], rings)]
     radii = [(breadth * CARD_UNIT / 2 * taper, LONG_TRESS_THICKNESS * min(1.0, 2 * taper)) for taper in tapers]
-    tress = shapes.tube(name, path, radii, mat, segments=LONG_TRESS_SEGMENTS, across=(0, 1, 0))
+    tress = shapes.tube(name, path, radii, mat, segments=LONG_TRESS_SEGMENTS, across=(1, 0, 0))
     tress = with_lines(tress, LONG_TRESS_SEGMENTS, LONG_TRESS_LINES, mat["base_colour"])
     parts.light_evenly(tress, LONG_ROUNDNESS)
     return tress, path
