@@ -63,7 +63,7 @@ void LivePresenter::FindEffectPool()
 void LivePresenter::Open()
 {
     ctrl->battleUICtrl = std::make_shared<BattleUICtrl>();
-    ctrl->cameraCtrl->Init(ctrl->GetGameObject()->GetTransform());
+    ctrl->cameraCtrl->Init(ctrl->GetGameObject()->GetTransform(), ctrl->cutRetRootGO);
 }
 
 void LivePresenter::Close()

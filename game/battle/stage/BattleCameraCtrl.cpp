@@ -117,13 +117,12 @@ void CameraAnimSet::Pause(bool isOn)
         cameraAnimator->SetEnabled(!isOn);
 }
 
-void CameraAnimSet::LateUpdate(const Ref<Camera>& camera)
+void CameraAnimSet::LateUpdate(const Ref<Camera>& camera, const Ref<GameObject>& cutsceneReturnRoot)
 {
     if (!cameraAnimator || isPause || !ShowLinks::InBattle() || !camera)
         return;
     const Ref<Transform> parent = camera->GetGameObject()->GetTransform()->Parent();
-    const Ref<GameObject> cutsceneReturn = ShowLinks::CutsceneReturnRoot();
-    if (cutsceneReturn && parent && parent->GetGameObject() == cutsceneReturn)
+    if (cutsceneReturnRoot && parent && parent->GetGameObject() == cutsceneReturnRoot)
         return;
     const Ref<Transform> animTr = AnimatorTransform(*this);
     if (IsUnder(camera->GetGameObject()->GetTransform(), animTr) && animTr->LocalScale().z > 1)
@@ -144,8 +143,9 @@ void BattleCameraCtrl::NewCameraSet(CameraAnimSet& set, const char* suffix, cons
     set.cameraAnimator = anim->AddComponent<Animator>();
 }
 
-void BattleCameraCtrl::Init(const Ref<Transform>& parent)
+void BattleCameraCtrl::Init(const Ref<Transform>& parent, const Ref<GameObject>& returnRoot)
 {
+    cutsceneReturnRoot = returnRoot;
     for (int type = 0; type < AnimSetCount; ++type)
         NewCameraSet(cameraAnimSets[type], RigSuffixes[type], parent);
     curAnimSetType = AnimSetType::SysBse;
@@ -403,8 +403,8 @@ void BattleCameraCtrl::UnregisterPrePlayCamera(FuncPrePlayCamera fn)
 
 void BattleCameraCtrl::HoldForCutscene(std::shared_ptr<BattleFCMDWork> work, Ref<Camera> filming, CameraRestore restore)
 {
-    if (const Ref<GameObject> keep = ShowLinks::CutsceneReturnRoot(); keep && filming)
-        filming->GetGameObject()->SetParent(keep, Placement::World);
+    if (cutsceneReturnRoot && filming)
+        filming->GetGameObject()->SetParent(cutsceneReturnRoot, Placement::World);
     holdingCutscene = {.work = std::move(work), .filming = std::move(filming), .restore = restore};
 }
 
@@ -459,7 +459,7 @@ void BattleCameraCtrl::Update()
 void BattleCameraCtrl::LateUpdate()
 {
     if (CameraAnimSet* set = CurrentAnimSet(); set && cameraMain)
-        set->LateUpdate(cameraMain);
+        set->LateUpdate(cameraMain, cutsceneReturnRoot);
 }
 
 } // namespace VQX::Battle

@@ -29,8 +29,9 @@ public:
     // Plays the state from `startTime` seconds, or resumes it when the rig is paused on it.
     void Play(const Ref<Camera>& camera, const Asset<AnimatorController>& animCtrl, int hash, float startTime);
     void Pause(bool isOn);
-    // The field of view that the animation carries in the animator object's scale z.
-    void LateUpdate(const Ref<Camera>& camera);
+    // The field of view that the animation carries in the animator object's scale z, unless the camera is kept under
+    // the cutscene return root.
+    void LateUpdate(const Ref<Camera>& camera, const Ref<GameObject>& cutsceneReturnRoot);
 
     Ref<Transform> cameraBaseTr;
     Ref<Animator> cameraAnimator;
@@ -66,8 +67,9 @@ public:
 
     BattleCameraCtrl();
 
-    // Makes the four rigs under `parent` and selects SysBse.
-    void Init(const Ref<Transform>& parent);
+    // Makes the four rigs under `parent` and selects SysBse; a cutscene's camera is kept under `cutsceneReturnRoot`
+    // while the cutscene holds the camera.
+    void Init(const Ref<Transform>& parent, const Ref<GameObject>& cutsceneReturnRoot);
     void SetupCameraInstance(const Ref<Camera>& camera);
 
     void RequestAnim(ReqType kind, Vector3 baseTranslation, Quaternion baseRotation, float startTime,
@@ -137,6 +139,7 @@ private:
     AnimSetType curAnimSetType = AnimSetType::Invalid;
     std::array<CameraAnimSet, AnimSetCount> cameraAnimSets;
     Ref<Camera> cameraMain;
+    Ref<GameObject> cutsceneReturnRoot;
     std::array<bool, HashCount> animHashTableFlags;
     std::vector<FuncPrePlayCamera> fnPrePlayCameraList;
     struct HeldCutscene {

@@ -33,12 +33,13 @@ protected:
     BattleCameraTest()
     {
         controller = GameObject::Create("BattleCtrl");
-        camera.Init(controller->GetTransform());
+        camera.Init(controller->GetTransform(), returnRoot);
         mainCamera = GameObject::Create("Main Camera")->AddComponent<Camera>();
         camera.SetupCameraInstance(mainCamera);
     }
 
     Ref<GameObject> controller;
+    Ref<GameObject> returnRoot = GameObject::Create("cutRetUnits");
     BattleCameraCtrl camera;
     Ref<Camera> mainCamera;
 };
@@ -150,8 +151,9 @@ TEST_F(BattleCameraTest, PrePlayCallbacksRunOnceEachBeforeEveryRequest)
 }
 
 // An ended cutscene holds the camera: the base does not count as playing until the next request runs the restore with
-// the work it held, and takes the camera back from the cutscene. The main camera, which the cutscene filmed with, hangs
-// under the rig about to play; a scene's own camera goes, and the main camera comes back on.
+// the work it held, and takes the camera back from the cutscene; meanwhile the camera the cutscene filmed with stands
+// under the cutscene return root. The main camera, which the cutscene filmed with, then hangs under the rig about to
+// play; a scene's own camera goes, and the main camera comes back on.
 BattleFCMDWork* restored = nullptr;
 bool wasHeldInRestore = false;
 BattleCameraCtrl* heldCamera = nullptr;
@@ -180,6 +182,7 @@ TEST_F(BattleCameraTest, AnEndedCutsceneHoldsTheCameraUntilTheNextRequestRestore
 
         const auto work = std::make_shared<BattleFCMDWork>(true);
         camera.HoldForCutscene(work, filming, &Restore);
+        EXPECT_EQ(filming->GetGameObject()->Parent(), returnRoot) << "kept while the cutscene's scene unloads";
         EXPECT_EQ(camera.LastPlayCutsceneFCMD(), work);
         EXPECT_FALSE(camera.IsPlayBase());
         camera.RequestAnim(ReqType::__BaseSEL, Vector3(0), NoRotation, 0, nullptr, -1, -1);
