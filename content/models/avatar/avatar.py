@@ -461,8 +461,9 @@ BUN_LOCK_PATH = [(0.085, 0.04, 1.47), (0.115, 0.03, 1.4), (0.137, 0.02, 1.33), (
 BUN_LOCK_RADII = [(0.04, 0.026), (0.056, 0.04), (0.06, 0.046), (0.05, 0.04), (0.006, 0.005)]
 # Her cards set the buns high on either side of her crown, round and whole: where each sits (out, back, up from the
 # head's middle) and its radii. Centred on the cap, half of each was sunk in it, and from the front they showed
-# as two small bumps.
-BUN_AT = (0.08, 0.03, 0.135)
+# as two small bumps; 2.5 cm further in than the card's, where only its inner edge meets the cap, a third of each was
+# still within it and they read smaller than hers.
+BUN_AT = (0.105, 0.03, 0.13)
 BUN_RADII = (0.06, 0.057, 0.055)
 
 
