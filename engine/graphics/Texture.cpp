@@ -140,6 +140,12 @@ std::unique_ptr<Gl::Surface> Texture::MakeSurface() const
     return std::make_unique<Gl::Surface>(pixels ? std::move(*pixels) : Gl::Surface::Pixels(BlankForDamage()));
 }
 
+void Texture::PrepareOnDevice() const
+{
+    if (HasFixedPixels())
+        DeviceSurface().PrepareReductions();
+}
+
 Gl::Surface& Texture::DeviceSurface() const
 {
     if (!surface)

@@ -45,6 +45,9 @@ public:
     bool IsDecodedAhead() const;
     // Whether it has been given to the device, by a draw or ahead of one (DeviceSurface).
     bool IsOnDevice() const { return surface != nullptr; }
+    // Gives a picture to the device now, with the reductions that a mesh's material samples, so that its first draw
+    // only draws: decoded here unless it was decoded ahead. What is drawn into (a camera's target) is left alone.
+    void PrepareOnDevice() const;
 
 protected:
     Texture(int width, int height);

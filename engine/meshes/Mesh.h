@@ -163,6 +163,8 @@ public:
     // Changes with every edit, so that what is derived from the mesh (the device's copy) knows when to renew itself.
     std::uint32_t Version() const { return version; }
     Gl::MeshBuffers& DeviceBuffers() const;
+    // Whether it has been given to the device, by a draw or ahead of one (DeviceBuffers).
+    bool IsOnDevice() const { return buffers != nullptr; }
 
 protected:
     void OnUnload() override;

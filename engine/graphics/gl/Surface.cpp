@@ -252,6 +252,12 @@ void Surface::BindForSampling(int unit, std::optional<int> mipLevel, bool repeat
     ApplySampling({.mipLevel = canBeReduced && !isNearest ? mipLevel : 0, .repeats = repeats, .isNearest = isNearest});
 }
 
+void Surface::PrepareReductions()
+{
+    if (canBeReduced && !hasReductions && format == Format::Color)
+        MakeReductions();
+}
+
 void Surface::DrawOver(bool isSmooth)
 {
     LevelPass::DrawOver(texture, isSmooth ? LevelPass::Filter::Linear : LevelPass::Filter::Nearest);

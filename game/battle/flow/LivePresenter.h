@@ -51,6 +51,9 @@ public:
     // HUD), and the sequences' templates; then each wave's command-input camera.
     void SetUpStage(const std::string& systemCameraId);
     void PrepareSequences();
+    // Once the party is made, while the loading screen covers the stage: the device is given the stage's and the
+    // party's meshes and pictures.
+    void PrepareStageForDevice();
     void SetUpCommandCamera(const std::string& defaultCameraId, const std::string& inputCameraId);
     // A retry starts with no sequence playing and no cutscene holding the camera.
     void ForgetSequences();

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
+#include "engine/meshes/DevicePreparation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -128,6 +129,19 @@ void LivePresenter::PrepareSequences()
 {
     if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
         loader->InitSequencePrefab();
+}
+
+// A software device makes a mesh's buffers and a picture's reductions on the main thread where they are first drawn:
+// the first close shot of the wardens, which also turned to the hall behind them, made all of theirs in one frame.
+void LivePresenter::PrepareStageForDevice()
+{
+    if (ctrl->btlChrRootGO)
+        PrepareForDevice(*ctrl->btlChrRootGO);
+    if (!ctrl->bgCtrl)
+        return;
+    if (const Ref<Scene>& stage = ctrl->bgCtrl->BackgroundScene())
+        for (const Ref<GameObject>& root : stage->Roots())
+            PrepareForDevice(*root);
 }
 
 void LivePresenter::SetUpCommandCamera(const std::string& defaultCameraId, const std::string& inputCameraId)

@@ -2,6 +2,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
+#include "game/battle/flow/LivePresenter.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/units/BattleFormation.h"
@@ -47,6 +48,7 @@ Task BattleCtrlNx::ProcInitParty()
     ApplyPlacementPattern(EnemyPattern, false);
     RemovePartyAll();
     co_await CreatePartyCoroutine(ClientTeam, 0);
+    Live().PrepareStageForDevice();
     step = Step::InitPartyPost;
     InitTurnLimits();
 }

@@ -2,8 +2,12 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Texture.h"
+#include "engine/meshes/Mesh.h"
+#include "engine/meshes/MeshRenderer.h"
+#include "engine/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectQueries.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/avatar/SpringBone.h"
 #include "game/battle/flow/BattleCtrlNx.h"
@@ -14,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <map>
 
 // The wardens on the tower's first floor: in the first command phase each idles at her own point of the motion, and
@@ -22,6 +25,8 @@
 namespace VQX::Battle {
 namespace {
 
+// The tower's first floor is fought in front of the hall.
+constexpr const char* StageScene = "bg0001";
 constexpr const char* AttackButton = "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack";
 // From the commands to the first attacker's return.
 constexpr int AttackWatchFrames = 150;
@@ -115,35 +120,47 @@ TEST_F(OnStageTest, WardensIdleOutOfPhaseAndTheirHairAndSkirtsSwingAsTheyMove)
     }
 }
 
-// Every picture that the renderers under the object draw with.
-std::vector<Asset<Texture>> PicturesUnder(const Ref<GameObject>& object)
+// Counts what the renderers under the root draw with and expects each on the device.
+int ExpectOnDevice(const GameObject& root)
 {
-    std::vector<Asset<Texture>> pictures;
-    for (const Ref<Renderer>& renderer : object->GetComponentsInChildren<Renderer>()) {
+    int given = 0;
+    for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+        EXPECT_TRUE(renderer->SharedMesh()->IsOnDevice()) << renderer->GetGameObject()->Name();
+        ++given;
+    }
+    for (const Ref<SkinnedMeshRenderer>& renderer :
+         root.GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        EXPECT_TRUE(renderer->SharedMesh()->IsOnDevice()) << renderer->GetGameObject()->Name();
+        ++given;
+    }
+    for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include)) {
         for (const Asset<Material>& material : renderer->SharedMaterials()) {
-            if (material)
-                std::ranges::copy(material->Textures(), std::back_inserter(pictures));
+            for (const Asset<Texture>& picture : material ? material->Textures() : std::vector<Asset<Texture>>{}) {
+                EXPECT_TRUE(picture->IsOnDevice()) << renderer->GetGameObject()->Name() << ": " << picture->Name();
+                ++given;
+            }
         }
     }
-    return pictures;
+    return given;
 }
 
-// A warden's uniform and sword may first be drawn in a chain's close shot: each picture decoded there, on the main
-// thread, made that frame several times as long. They decode on the workers while the battle loads.
-TEST_F(OnStageTest, TheWardensPicturesAreDecodedAheadOfTheirFirstDraw)
+// A chain's first close shot drew the wardens' uniforms and swords and the hall behind them for the first time, and
+// each mesh and picture went to the device there, on the main thread, in that one frame. They go while the battle's
+// loading screen covers the stage; no frame has been drawn here.
+TEST_F(OnStageTest, TheWardensAndTheStageAreOnTheDeviceBeforeTheirFirstDraw)
 {
     Journey::EnterTowerBattle(*this, "TWR_FLOOR_01");
     Wait(AttackButton);
     const std::vector<Ref<BattleUnit>> wardens = Wardens();
     ASSERT_GE(wardens.size(), 3u);
-    for (const Ref<BattleUnit>& warden : wardens) {
-        const std::vector<Asset<Texture>> pictures = PicturesUnder(warden->GetGameObject());
-        EXPECT_FALSE(pictures.empty()) << warden->GetGameObject()->Name();
-        for (const Asset<Texture>& picture : pictures) {
-            EXPECT_TRUE(picture->IsDecodingAhead() || picture->IsOnDevice())
-                << warden->GetGameObject()->Name() << ": " << picture->Name();
-        }
-    }
+    for (const Ref<BattleUnit>& warden : wardens)
+        EXPECT_GT(ExpectOnDevice(*warden->GetGameObject()), 0) << warden->GetGameObject()->Name();
+    const Ref<Scene> stage = Scenes::Find(StageScene);
+    ASSERT_TRUE(stage);
+    int given = 0;
+    for (const Ref<GameObject>& root : stage->Roots())
+        given += ExpectOnDevice(*root);
+    EXPECT_GT(given, 0);
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#include "engine/meshes/DevicePreparation.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/Texture.h"
+#include "tests/engine/meshes/MeshTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine::Testing {
+namespace {
+
+class DevicePreparationTest : public MeshTest {
+protected:
+    // A picture of stripes, still encoded as a loaded one is, so that it is shrunk through its reductions.
+    static Asset<Texture> Stripes()
+    {
+        constexpr int Size = 64;
+        Bitmap stripes(Size, Size, Color32::From(Red));
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; x += 2)
+                stripes.At(x, y) = Color32::From(Green);
+        return Texture::FromEncoded(stripes.EncodePng());
+    }
+
+    // A striped grid drawn at a third of its picture's size, with an outline from its hull, under an inactive child.
+    struct Scene {
+        Ref<GameObject> root;
+        Ref<GameObject> holder;
+        Asset<Mesh> mesh;
+        Asset<Mesh> hull;
+        Asset<Texture> picture;
+    };
+
+    static Scene StripedGrid()
+    {
+        Scene scene{.root = GameObject::Create("Root"),
+                    .mesh = MakeGrid({20, 20}, 2, 2),
+                    .hull = MakeGrid({20, 20}),
+                    .picture = Stripes()};
+        scene.mesh->SetOutlineHull(scene.hull, 1);
+        const Asset<Material> material = Material::Create(std::string(ShaderNames::Toon));
+        material->SetColor("_ShadowColor", Color::White());
+        material->SetFloat("_Outline_Width", 1);
+        material->SetTexture(Material::MainTextureProperty, scene.picture);
+        const Ref<MeshRenderer> renderer = AddRenderer<MeshRenderer>(scene.mesh, material);
+        scene.holder = GameObject::Create("Holder", scene.root);
+        scene.holder->SetActive(false);
+        renderer->GetGameObject()->SetParent(scene.holder);
+        return scene;
+    }
+};
+
+// What a scene draws goes to the device before any camera sees it, active or not, and draws as it would have.
+TEST_F(DevicePreparationTest, TheMeshesAndPicturesGoToTheDeviceAheadAndDrawAsTheyWouldHave)
+{
+    Scene unprepared = StripedGrid();
+    unprepared.holder->SetActive(true);
+    Draw();
+    const Bitmap drawnAtFirstSight = picture;
+    unprepared.root->DestroyNow();
+
+    Scene prepared = StripedGrid();
+    PrepareForDevice(*prepared.root);
+    EXPECT_TRUE(prepared.mesh->IsOnDevice());
+    EXPECT_TRUE(prepared.hull->IsOnDevice());
+    EXPECT_TRUE(prepared.picture->IsOnDevice());
+    prepared.holder->SetActive(true);
+    Draw();
+    EXPECT_EQ(DifferingPixels(picture, drawnAtFirstSight), 0);
+    EXPECT_GT(CoveredInRow(90), 0);
+}
+
+} // namespace
+} // namespace Engine::Testing
