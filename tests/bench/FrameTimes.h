@@ -129,8 +129,24 @@ inline FrameCost DrawnFrame(Journey::Driver& driver, Engine::DrawList& list)
     return cost;
 }
 
-// Times frames of what is on screen, each drawn once (see DrawnFrame and FrameCost), in milliseconds a frame. It
-// refuses a driver that draws every frame itself (see DrawsByItself).
+// The longest of the timed frames on the main thread, and which of them it was, counted from 0: a mean a frame can
+// meet its goal with one frame that a player sees stall, as the first that draws what was not drawn before.
+struct WorstFrame {
+    double mainThread = 0;
+    int frame = -1;
+
+    void Take(const FrameCost& cost, int index)
+    {
+        if (cost.mainThread > mainThread) {
+            mainThread = cost.mainThread;
+            frame = index;
+        }
+    }
+};
+
+// Times frames of what is on screen, each drawn once (see DrawnFrame and FrameCost), in milliseconds a frame, and
+// reports the worst of them on the main thread (see WorstFrame). It refuses a driver that draws every frame itself
+// (see DrawsByItself).
 template <typename EachFrame>
 void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame eachFrame)
 {
@@ -141,11 +157,14 @@ void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame each
     DrawOnce();
     Engine::DrawList list;
     FrameCost total;
+    WorstFrame worst;
     Engine::SkinBending::TakeMadeParts();
+    int index = 0;
     for (auto _ : state) {
         eachFrame();
         const FrameCost frame = DrawnFrame(driver, list);
         total += frame;
+        worst.Take(frame, index++);
         state.SetIterationTime(frame.inAll);
     }
     const auto frames = static_cast<double>(state.iterations());
@@ -154,6 +173,8 @@ void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame each
     state.counters["all_threads_ms"] = total.allThreads / frames * 1000;
     state.counters["main_thread_ms"] = total.mainThread / frames * 1000;
     state.counters["drawn_share"] = total.drawn / frames;
+    state.counters["worst_main_thread_ms"] = worst.mainThread * 1000;
+    state.counters["worst_frame"] = worst.frame;
     // Where the skinned meshes were bent: the parts a frame that the workers made, and those that the main thread
     // made as it drew, for want of a worker that had taken them.
     const Engine::SkinBending::MadeParts bent = Engine::SkinBending::TakeMadeParts();
