@@ -164,7 +164,8 @@ Task BattleResultQuest::ProcRetryQuest()
 {
     bool isOk = true;
     const UserData& player = GameManager::GetUserData();
-    const bool isShotageStamina = player.QuestStaminaNowValue() < retryStamina;
+    // A meter that no reply has filled yet (after every login) is not short: the server checks it at the quest's start.
+    const bool isShotageStamina = player.IsQuestStaminaShortOf(retryStamina);
     bool isShotageItem = false;
     bool confSkip = false;
     const bool hasItem = !retryNeedItemMasterID.empty();
@@ -189,7 +190,7 @@ Task BattleResultQuest::ProcRetryQuest()
         }
         // Both again: the flow may have recovered stamina without buying the item.
         if (isOk)
-            isOk = GameManager::GetUserData().QuestStaminaNowValue() >= retryStamina && !(hasItem && itemShort());
+            isOk = !GameManager::GetUserData().IsQuestStaminaShortOf(retryStamina) && !(hasItem && itemShort());
     }
     if (!GameManager::ConfigData().isConfirmQuestConsumptionSkip && !confSkip && isOk && hasItem) {
         SysCmnQuestConsumptionWindow::Settings settings;

@@ -377,6 +377,36 @@ TEST_F(ResultScreenTest, AutoRetryTurnsThePagesAndRetriesWithEnoughStamina)
     EXPECT_TRUE(screen->IsRetryQuest());
 }
 
+// After a login no reply has told the quest meter anything (its 0 of 0 is no figure of the server's), so a retry that
+// costs stamina goes on and leaves the check to the quest's start, as the quest lists do; once a reply has filled the
+// meter, a shortage stops the auto retry and offers the recovery.
+TEST_F(ResultScreenTest, ARetryIsShortOfStaminaOnlyAgainstAMeterAReplyHasFilled)
+{
+    constexpr int Cost = 8;
+    const auto retry = [this] {
+        GameManager::GetBattleData().AutoType = BattleData::EAutoType::AutoRetry;
+        BattleResultQuest::Setting setting;
+        setting.Clear();
+        setting.rewardList = {RankPage(0, 0, 0, 0)};
+        setting.isDispRetry = true;
+        setting.retryStamina = Cost;
+        return Open(std::move(setting));
+    };
+    UserStaminaData& meter = GameManager::GetUserData().QuestStaminaData();
+    meter.Init();
+    retry();
+    WaitUntil("the retry", [this] { return screen->IsEnd(); });
+    EXPECT_TRUE(screen->IsRetryQuest());
+    Root().UnLoadChildScene("result");
+    Gone("Canvas_result");
+
+    meter.RefreshFromServer(Cost - 1, 50, {}, {}, true);
+    retry();
+    Wait("Canvas_Cmn_Dialog_000_Compare");
+    EXPECT_FALSE(screen->IsAutoRetry());
+    EXPECT_FALSE(screen->IsRetryQuest());
+}
+
 TEST_F(ResultScreenTest, AutoRetrySpendsNoIntervalOnTheUnopenedItemListAndClosesARankUpFirst)
 {
     GameManager::GetBattleData().AutoType = BattleData::EAutoType::AutoRetry;
