@@ -100,17 +100,18 @@ void PlayLanes(std::vector<Lane>& lanes, std::vector<double>& latencies,
 }
 
 // Bodies near the largest size that the server reads, of the smallest JSON values, sent again as each is answered:
-// a player's, sealed, since a body of this size from no login is refused from its head. Each costs the server some
-// twenty times its text to parse. (Anyone may log in, so this is what anyone can make the server read.)
+// a player's, sealed once, since a body of this size from no login is refused from its head. Each costs the server
+// some twenty times its text to parse. (Anyone may log in, so this is what anyone can make the server read.)
 struct HeavyBodies {
     ServerClient client;
-    JsonValue body = HeavyBody();
+    WebRequest::Message message;
     std::vector<std::unique_ptr<WebRequest>> running;
     int answered = 0;
 
     HeavyBodies(const std::string& settings, int inFlight) : client(settings, "bench-heavy-device"), running(inFlight)
     {
         client.LogIn();
+        message = client.Message("PUT", "api/v1/my/item", HeavyBody());
         for (auto& request : running)
             request = Send();
     }
@@ -122,7 +123,7 @@ struct HeavyBodies {
         return JsonValue::Object{{"values", JsonValue(JsonValue::Array(Values, JsonValue(0)))}};
     }
 
-    std::unique_ptr<WebRequest> Send() const { return client.Send("PUT", "api/v1/my/item", body); }
+    std::unique_ptr<WebRequest> Send() const { return std::make_unique<WebRequest>(WebRequest::Message(message)); }
 
     void SendAgainThoseAnswered()
     {

@@ -61,6 +61,11 @@ void ServerClient::LogIn()
 std::unique_ptr<WebRequest> ServerClient::Send(const std::string& method, const std::string& endpoint,
                                                JsonValue body) const
 {
+    return std::make_unique<WebRequest>(Message(method, endpoint, std::move(body)));
+}
+
+WebRequest::Message ServerClient::Message(const std::string& method, const std::string& endpoint, JsonValue body) const
+{
     WebRequest::Message message{.method = method, .url = url + "/" + endpoint};
     message.headers.push_back({"Content-Type", "application/json"});
     if (!token.empty())
@@ -77,7 +82,7 @@ std::unique_ptr<WebRequest> ServerClient::Send(const std::string& method, const 
             record.Set(name, value);
         message.body = token.empty() || isPlain ? record.ToString() : Seal(record.ToString(), key);
     }
-    return std::make_unique<WebRequest>(std::move(message));
+    return message;
 }
 
 // The clock of a test stands still, but each call is sent at a moment of its own, as the game's are.

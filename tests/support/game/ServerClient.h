@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/JsonValue.h"
+#include "engine/net/WebRequest.h"
 
 #include <cstdint>
 #include <memory>
@@ -8,10 +9,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-namespace Engine {
-class WebRequest;
-}
 
 namespace VQX::Testing {
 
@@ -44,6 +41,8 @@ public:
     // Sends at once. The body is a request record: `send_timestamp` is added unless it is there (a retry keeps the
     // first's), and it is sealed once logged in.
     std::unique_ptr<WebRequest> Send(const std::string& method, const std::string& endpoint, JsonValue body = {}) const;
+    // The request that `Send` sends, sealed and stamped, for a client that sends the same one again and again.
+    WebRequest::Message Message(const std::string& method, const std::string& endpoint, JsonValue body = {}) const;
     ServerReply Read(const WebRequest& request) const;
     // Sends, waits and reads.
     ServerReply Call(const std::string& method, const std::string& endpoint, JsonValue body = {}) const;
