@@ -9,6 +9,7 @@
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/presentation/sequence/BattleSequencePlayer.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
+#include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/resources/sound/SoundManager.h"
@@ -317,6 +318,23 @@ TEST_F(SeededActionsTest, ASpecialMoveWithoutItsCutsceneStillHitsAndFadesBackFro
     EXPECT_GT(fadedBack, SpecialEnd) << "the screen comes back from white after the cutscene's end";
     EXPECT_LT(fadedBack, SpecialEnd + 30);
     Shot("special-no-bundle-back.png");
+}
+
+// The party the cutscene hid stands on the stage again before the screen comes back from the special move's white,
+// not only once the notice that follows has begun.
+TEST_F(SeededActionsTest, TheWholePartyIsBackOnTheStageAsTheScreenComesBackFromASpecialMove)
+{
+    constexpr const char* SourceBase = "root/SourceBase";
+    Journey::EnterTowerBattle(*this, "TWR_FLOOR_01");
+    Wait(AttackButton);
+    Tap("Button_auto");
+    Wait(SourceBase);
+    Gone(SourceBase);
+    WaitUntil("the screen coming back from white", [] { return FadeAlpha() < 1; });
+    std::vector<Ref<BattleUnit>> hidden;
+    Battle()->ClientParty()->GetUnitsBy(
+        hidden, [](BattleUnit& unit) { return !unit.IsDead() && !unit.IsBench() && !unit.IsDisp(); });
+    EXPECT_EQ(hidden.size(), 0u) << "wardens still hidden as the stage shows again";
 }
 
 bool HasCutscene()
