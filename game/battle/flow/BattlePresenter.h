@@ -138,6 +138,10 @@ public:
     // the units until the camera's next shot, which first runs the restore and then takes the camera back.
     virtual Ref<Camera> FilmCutscene(const CutsceneFilming& filming) = 0;
     virtual void PauseCameraIdle() = 0;
+    // The stage's background hidden under a special move's own scene and shown again after it, and its scene the
+    // active one again once the cutscene has gone.
+    virtual void ShowBackground(bool isOn) = 0;
+    virtual void ActivateBackgroundScene() = 0;
     virtual void HoldCameraForCutscene(std::shared_ptr<BattleFCMDWork> work, Ref<Camera> filming,
                                        CameraRestore restore) = 0;
     // The skipped enemy skill's effect (its sequence left out) on its source; false when it has none to play.

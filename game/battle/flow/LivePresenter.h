@@ -139,6 +139,8 @@ public:
     void RaiseCameraBase(ECameraRig rig, float raise) override;
     Ref<Camera> FilmCutscene(const CutsceneFilming& filming) override;
     void PauseCameraIdle() override;
+    void ShowBackground(bool isOn) override;
+    void ActivateBackgroundScene() override;
     void HoldCameraForCutscene(std::shared_ptr<BattleFCMDWork> work, Ref<Camera> filming,
                                CameraRestore restore) override;
     bool StartSkipEffect(const Ref<BattleObject>& source) override;

@@ -12,6 +12,7 @@
 #include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/battle/presentation/effects/OstrelEffectManager.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
+#include "game/battle/stage/BattleBackground.h"
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
@@ -97,6 +98,18 @@ void LivePresenter::PauseCameraIdle()
 {
     if (ctrl && ctrl->CameraCtrl())
         ctrl->CameraCtrl()->PauseIfSysBseAnim();
+}
+
+void LivePresenter::ShowBackground(bool isOn)
+{
+    if (ctrl && ctrl->BGCtrl())
+        ctrl->BGCtrl()->SetRootActive(isOn);
+}
+
+void LivePresenter::ActivateBackgroundScene()
+{
+    if (ctrl && ctrl->BGCtrl())
+        ctrl->BGCtrl()->SetActiveScene();
 }
 
 void LivePresenter::HoldCameraForCutscene(std::shared_ptr<BattleFCMDWork> work, Ref<Camera> filming,

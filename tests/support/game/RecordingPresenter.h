@@ -320,6 +320,14 @@ public:
     {
         Show("PauseCameraIdle", [](auto& p) { p.PauseCameraIdle(); });
     }
+    void ShowBackground(bool isOn) override
+    {
+        Show(fmt::format("ShowBackground {}", isOn), [&](auto& p) { p.ShowBackground(isOn); });
+    }
+    void ActivateBackgroundScene() override
+    {
+        Show("ActivateBackgroundScene", [](auto& p) { p.ActivateBackgroundScene(); });
+    }
     void HoldCameraForCutscene(std::shared_ptr<Battle::BattleFCMDWork> work, Ref<Camera> filming,
                                Battle::CameraRestore restore) override
     {

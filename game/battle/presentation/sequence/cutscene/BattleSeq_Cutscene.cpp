@@ -25,7 +25,6 @@
 #include "game/battle/presentation/sequence/steps/BattleSeqFlowSteps.h"
 #include "game/battle/presentation/voices/BattleVoicePool.h"
 #include "game/battle/skills/BtlSkillNx.h"
-#include "game/battle/stage/BattleBackground.h"
 #include "game/battle/units/BattlePerformance.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
@@ -457,10 +456,11 @@ void SetUpAnimStore(BattleUnit& unit, BattleFCMDWork& work, BattleFCMDCutsceneIn
 // A special move plays in its own scene, with the stage and the resident HUD out of the way.
 void SwitchToCutsceneScene(const Ref<Scene>& scene)
 {
-    if (BattleBackground* background = ShowLinks::Background())
-        background->SetRootActive(false);
+    BattlePresenter* presenter = ShowLinks::Presenter();
+    if (presenter)
+        presenter->ShowBackground(false);
     Scenes::SetActive(scene);
-    if (BattlePresenter* presenter = ShowLinks::Presenter())
+    if (presenter)
         presenter->SetDispOffResident(true, false);
 }
 
@@ -767,9 +767,9 @@ void BattleSeq_Cutscene::OnPostCutscenePlayCamera(BattleFCMDWork& work)
     if (!work.cutsceneInfo)
         return;
     BattleFCMDCutsceneInfo& cut = *work.cutsceneInfo;
-    BattleBackground* background = ShowLinks::Background();
-    if (background)
-        background->SetRootActive(true);
+    BattlePresenter* presenter = ShowLinks::Presenter();
+    if (presenter)
+        presenter->ShowBackground(true);
     const Ref<GameObject> unitRoot = ShowLinks::UnitRoot();
     for (const BattleFCMDCutsceneCharaInfo& chara : cut.charaList) {
         const Ref<BattleUnit> unit = chara.unit;
@@ -787,10 +787,10 @@ void BattleSeq_Cutscene::OnPostCutscenePlayCamera(BattleFCMDWork& work)
     }
     // The camera takes its filming camera back itself.
     cut.cutsceneCamera = nullptr;
-    if (BattlePresenter* presenter = ShowLinks::Presenter())
+    if (presenter) {
         presenter->SetDispOffResident(false, false);
-    if (background)
-        background->SetActiveScene();
+        presenter->ActivateBackgroundScene();
+    }
 }
 
 } // namespace VQX::Battle
