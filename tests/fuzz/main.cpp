@@ -54,18 +54,36 @@ void OnFault(const Engine::Fault& fault)
 
 } // namespace
 
-// Takes the target's name off the command line, and leaves the rest to the fuzzer.
-extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments)
+const Target* Named(std::string_view name)
 {
     for (const Target& target : Targets) {
-        if (*count > 1 && target.name == (*arguments)[1])
-            chosen = &target;
+        if (target.name == name)
+            return &target;
+    }
+    return nullptr;
+}
+
+// The target's name as a flag, which the fuzzer passes on to the processes that it starts itself (to merge corpora, or
+// with -fork and -jobs) and otherwise leaves alone.
+constexpr std::string_view TargetFlag = "-target=";
+
+// The target is named first on the command line, where the fuzzer would take it for a corpus folder: it becomes a flag
+// in its place. A process that the fuzzer starts finds the flag.
+extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments)
+{
+    static std::string flag;
+    for (int index = 1; index < *count && !chosen; ++index) {
+        const std::string_view argument = (*arguments)[index];
+        if (argument.starts_with(TargetFlag))
+            chosen = Named(argument.substr(TargetFlag.size()));
+    }
+    if (!chosen && *count > 1) {
+        chosen = Named((*arguments)[1]);
+        flag = std::string(TargetFlag) + (*arguments)[1];
+        (*arguments)[1] = flag.data();
     }
     if (!chosen)
         ExitWithUsage();
-    (*arguments)[1] = (*arguments)[0];
-    ++*arguments;
-    --*count;
     return 0;
 }
 
