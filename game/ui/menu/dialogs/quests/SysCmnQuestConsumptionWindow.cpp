@@ -4,11 +4,13 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/Item.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/UserStaminaData.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/icons/ResidentImages.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
+#include "game/ui/toolkit/layout/RectTransformGroup.h"
 #include "game/ui/toolkit/text/TextController.h"
 #include "game/ui/toolkit/text/TextEx.h"
 
@@ -31,8 +33,9 @@ UserData& Player()
 } // namespace
 
 SysCmnQuestConsumptionWindow::CItemGroup::CItemGroup(Ref<GameObject> top)
-    : top_GO(std::move(top)), leftValue(top_GO->Find<TextEx>("ValueObj/leftValue")),
-      rightValue(top_GO->Find<TextEx>("ValueObj/rightValue")), icon_Image(top_GO->Find<ImageAssetController>("Icon")),
+    : top_GO(std::move(top)), value_TextGroup(top_GO->Find<RectTransformGroup>("ValueObj")),
+      leftValue(top_GO->Find<TextEx>("ValueObj/leftValue")), rightValue(top_GO->Find<TextEx>("ValueObj/rightValue")),
+      icon_Image(top_GO->Find<ImageAssetController>("Icon")),
       name_Text(top_GO->Find<TextController>("Text_Current_Text"))
 {}
 
@@ -41,29 +44,38 @@ void SysCmnQuestConsumptionWindow::CItemGroup::SetActive(bool isActive) const
     top_GO->SetActive(isActive);
 }
 
-void SysCmnQuestConsumptionWindow::CItemGroup::Fill(int amount, int held, std::string_view resourceTextId) const
+void SysCmnQuestConsumptionWindow::CItemGroup::Fill(int amount, std::optional<int> held,
+                                                    std::string_view resourceTextId) const
 {
     leftValue->SetBodyText(std::to_string(amount));
-    rightValue->SetBodyText(std::to_string(held));
+    rightValue->SetBodyText(held ? std::to_string(*held) : std::string());
+    value_TextGroup->SetPinHide(!held);
     name_Text->SetText(Format(GetResidentText("CMN_STR_OBJECT_NEED"), GetResidentText(resourceTextId)));
+}
+
+// A meter that no reply has filled yet (no login reply carries stamina) holds a 0 that says nothing of what the
+// player has: then the line shows only what the quest takes.
+void SysCmnQuestConsumptionWindow::CItemGroup::FillStamina(int amount, const UserStaminaData& meter,
+                                                           std::string_view resourceTextId,
+                                                           std::string_view iconId) const
+{
+    Fill(amount, meter.HasSnapshot() ? std::optional(meter.NowValue()) : std::nullopt, resourceTextId);
+    icon_Image->SetImage(GameManager::GetImageByID(iconId));
 }
 
 void SysCmnQuestConsumptionWindow::CItemGroup::SetQuestStamina(int amount) const
 {
-    Fill(amount, Player().QuestStaminaNowValue(), "CMN_STR_STAMINA_QUEST");
-    icon_Image->SetImage(GameManager::GetImageByID("ICN_STAMINA_S"));
+    FillStamina(amount, Player().QuestStaminaData(), "CMN_STR_STAMINA_QUEST", "ICN_STAMINA_S");
 }
 
 void SysCmnQuestConsumptionWindow::CItemGroup::SetPvEStamina(int amount) const
 {
-    Fill(amount, Player().PvEStaminaNowValue(), "CMN_STR_STAMINA_PVE");
-    icon_Image->SetImage(GameManager::GetImageByID("ICN_BATTLE_S"));
+    FillStamina(amount, Player().PvEStaminaData(), "CMN_STR_STAMINA_PVE", "ICN_BATTLE_S");
 }
 
 void SysCmnQuestConsumptionWindow::CItemGroup::SetRaidStamina(int amount) const
 {
-    Fill(amount, Player().RaidStaminaNowValue(), "CMN_STR_STAMINA_RAID");
-    icon_Image->SetImage(GameManager::GetImageByID("ICN_RAID_S"));
+    FillStamina(amount, Player().RaidStaminaData(), "CMN_STR_STAMINA_RAID", "ICN_RAID_S");
 }
 
 // An item without a master row keeps the dialog's picture.

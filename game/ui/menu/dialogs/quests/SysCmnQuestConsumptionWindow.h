@@ -4,8 +4,10 @@
 
 namespace VQX {
 class ImageAssetController;
+class RectTransformGroup;
 class TextController;
 class TextEx;
+class UserStaminaData;
 } // namespace VQX
 
 namespace VQX::Menu {
@@ -46,9 +48,13 @@ public:
         void SetItem(const std::string& itemMasterID, int amount) const;
 
     private:
-        void Fill(int amount, int held, std::string_view resourceTextId) const;
+        // Without a held amount the line shows what the quest takes alone.
+        void Fill(int amount, std::optional<int> held, std::string_view resourceTextId) const;
+        void FillStamina(int amount, const UserStaminaData& meter, std::string_view resourceTextId,
+                         std::string_view iconId) const;
 
         Ref<GameObject> top_GO;
+        Ref<RectTransformGroup> value_TextGroup;
         Ref<TextEx> leftValue;
         Ref<TextEx> rightValue;
         Ref<ImageAssetController> icon_Image;

@@ -128,6 +128,30 @@ TEST_F(QuestDialogs, AConsumptionNamesEachLineAndStandsInForALineWithoutATarget)
     EXPECT_TRUE(answer->isCancel);
 }
 
+// After a login no reply has told the quest meter anything: its 0 is not what she holds.
+TEST_F(QuestDialogs, AConsumptionShowsOnlyWhatTheQuestTakesOfAMeterThatNoReplyHasFilled)
+{
+    UserStaminaData& meter = GameManager::GetUserData().QuestStaminaData();
+    meter.Init();
+    const Consumption::Settings settings{.Target_00 = Consumption::ETarget::QuestStamina,
+                                         .ConsumptionValue_00 = 4,
+                                         .Target_01 = Consumption::ETarget::Item,
+                                         .ConsumptionValue_01 = 1,
+                                         .itemMasterID_01 = Key};
+    TaskHandle run = GameManager::CreateCmnQuestConsumptionWindow(settings);
+    Expect("Current/ValueObj/leftValue", "4");
+    Gone("Current/ValueObj/slash");
+    EXPECT_EQ(Wait("Current/ValueObj/rightValue")->GetComponent<TextEx>()->BodyText(), "");
+    Wait("Necessary/ValueObj/slash");
+    Answer(run, "Button_No", "window-quest-consumption-unfilled.png");
+
+    meter.RefreshFromServer(30, 50, {}, {}, true);
+    run = GameManager::CreateCmnQuestConsumptionWindow(settings);
+    Wait("Current/ValueObj/slash");
+    Expect("Current/ValueObj/rightValue", "30");
+    Answer(run, "Button_No");
+}
+
 TEST_F(QuestDialogs, TheKeyShopAnswersWithTheProductTappedOrWithNone)
 {
     questKeyShopList products;
