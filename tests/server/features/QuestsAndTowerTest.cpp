@@ -265,6 +265,22 @@ TEST_F(QuestsAndTowerTest, AFloorsEndAddsItsExperienceAndTheNextReportStartsFrom
     EXPECT_EQ(thresholds[rank]["exp"].AsInt(), rank * (rank + 4) * 20);
 }
 
+// A floor's result is the one battle result that the game can reach: it tells the quest stamina as it stands.
+TEST_F(QuestsAndTowerTest, AFloorsReportTellsTheQuestStaminaTheServerHolds)
+{
+    const DateTime now = Now();
+    Stored().SetPart("stamina",
+                     JsonValue::Object{{"1", JsonValue::Object{{"stamina", 7}, {"modified", now.ToString()}}}});
+    const int run = Receive("TWR_FLOOR_01");
+    const JsonValue body{JsonValue::Object{{"user_tower_temporary_id", run}, {"status", 4000}}};
+    const JsonValue stamina =
+        client.Call("PUT", std::string(Report) + "TWR_FLOOR_01", body).json["tower_event_report"]["user_stamina"];
+
+    EXPECT_EQ(stamina["stamina"].AsInt(), 7);
+    EXPECT_GT(stamina["max_stamina"].AsInt(), 7);
+    EXPECT_EQ(stamina["modified"].AsText(), now.ToString());
+}
+
 TEST_F(QuestsAndTowerTest, AFloorThatCannotBeClimbedIsRefusedAndChargesNothing)
 {
     Player player = Stored();

@@ -6,6 +6,7 @@
 #include "tests/server/features/PlayerRank.h"
 #include "tests/server/features/RelativeDates.h"
 #include "tests/server/features/ServerCall.h"
+#include "tests/server/features/StaminaMeter.h"
 #include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
 
@@ -397,6 +398,7 @@ JsonValue RankRecord(const CallContext& context, int rank, int exp)
     return JsonValue::Object{{"user_id", context.Caller().Id()}, {"rank", rank}, {"exp", exp}};
 }
 
+// The report tells the quest stamina, as every battle result does: the client's meter takes it.
 JsonValue FloorReport(const CallContext& context, const JsonValue& floor)
 {
     const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());
@@ -407,7 +409,8 @@ JsonValue FloorReport(const CallContext& context, const JsonValue& floor)
                              {"old_user_rank", rank},
                              {"new_user_rank", rank},
                              {"tower_floor_detail_master_id", FloorId(floor)},
-                             {"battle_stage_master_id", floor["battle_stage_master_id"].AsText()}};
+                             {"battle_stage_master_id", floor["battle_stage_master_id"].AsText()},
+                             {"user_stamina", StaminaMeter::Record(context, StaminaMeter::Quest)}};
 }
 
 // A floor adds its experience to the player's: the report shows the rank before and after, and the player keeps
