@@ -135,7 +135,9 @@ int ExpectOnDevice(const GameObject& root)
     }
     for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include)) {
         for (const Asset<Material>& material : renderer->SharedMaterials()) {
-            for (const Asset<Texture>& picture : material ? material->Textures() : std::vector<Asset<Texture>>{}) {
+            if (!material)
+                continue;
+            for (const Asset<Texture>& picture : material->Textures()) {
                 EXPECT_TRUE(picture->IsOnDevice()) << renderer->GetGameObject()->Name() << ": " << picture->Name();
                 ++given;
             }
