@@ -351,6 +351,7 @@ TWIN_TAIL_LOCKS = [(-40, 0.35, 0.8, 1.04, 0.86), (60, 0.35, 0.65, 0.96, 0.8), (1
                    (-110, 0.35, 0.95, 0.8, 0.62), (0, 0.5, 1.5, 0.72, 0.26)]
 TWIN_TAIL_LOCK_TOP = 0.42  # where down the tail's path the locks begin, within it
 TWIN_TAIL_LOCK_RINGS = 8
+# Six sides: rounder than a tress, a lock of four lost the outline along its edge where it lies over the next.
 TWIN_TAIL_LOCK_SEGMENTS = 6
 TWIN_TAIL_LOCK_TAPER = [1.0, 1.0, 0.95, 0.88, 0.75, 0.55, 0.3, 0.04]
 TWIN_TAIL_LOCK_FLATNESS = 0.7  # its depth against its breadth
@@ -833,11 +834,14 @@ LONG_SHEET_SEGMENTS = 20
 LONG_SHEET_LINES = (12, 13.5, 15, 16.5, 18)  # on its back, which is the fourth quarter of its rings
 LONG_TRESS_DEPTH = (0.035, 0.15)  # at its top and from her shoulders down, clear of her elbows behind her
 LONG_TRESS_RINGS = 9
-LONG_TRESS_SEGMENTS = 6
+# Four sides, its edges across her and its crest front and back: a tress is flat, over twice as broad as it is deep,
+# so that from any side its outline is that of its edges, and six sides drew the same tress at half again the
+# triangles.
+LONG_TRESS_SEGMENTS = 4
 LONG_TRESS_THICKNESS = 0.016
 # Its breadth down its length, against the card's: a pen's pointed stroke.
 LONG_TRESS_TAPER = [0.35, 0.7, 0.9, 1.0, 1.0, 0.95, 0.8, 0.55, 0.08]
-LONG_TRESS_LINES = (1.5,)
+LONG_TRESS_LINES = (1,)  # down its front crest
 LONG_ROUNDNESS = 1.6
 # The sheet is lit nearly flat, as the wavy sheet is: its end, which turns down as it thins, fell into a dark band.
 LONG_SHEET_ROUNDNESS = 0.6
