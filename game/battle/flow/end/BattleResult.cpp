@@ -119,9 +119,6 @@ Task BattleCtrlNx::StageBattleEnd(ResultOutcome outcome)
             co_await NextFrame();
         Presenter().DispOffVictory(mode);
     }
-    // A cutscene in the end sequence gives the HUD back to the next camera, as after a special move; the result
-    // screen opens over the stage alone.
-    HideHudForResult();
 }
 
 void BattleCtrlNx::HideHudForResult()

@@ -130,6 +130,7 @@ void BattleFCMDCutsceneInfo::Reset()
     cutsceneAnimatorList.clear();
     charaList.clear();
     isCutsceneEnd = false;
+    isVictory = false;
     cutscene = nullptr;
 }
 

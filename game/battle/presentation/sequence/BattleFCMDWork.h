@@ -117,6 +117,8 @@ public:
     Ref<Camera> cutsceneCamera;
     std::vector<Ref<Animator>> cutsceneAnimatorList;
     bool isCutsceneEnd = false;
+    // The victory's: the HUD was put away for the result, and the stage it leaves for keeps it so.
+    bool isVictory = false;
     Ref<Cutscene> cutscene;
     std::vector<BattleFCMDCutsceneCharaInfo> charaList;
     Ref<Scene> defaultBGScene;

@@ -671,6 +671,7 @@ void BattleSeq_Cutscene::SetUpCutscene(const Ref<BattleObject>& source, const Re
                                        const std::vector<Ref<BattleUnit>>& targets, const std::string& sceneAsset)
 {
     Scene& scene = *cut.cutsceneScene;
+    cut.isVictory = cutType == ECutsceneType::Victory;
     if (cutType == ECutsceneType::Ohgi)
         SwitchToCutsceneScene(cut.cutsceneScene);
     ShowLinks::ShowUnits(false, -1);
@@ -788,7 +789,8 @@ void BattleSeq_Cutscene::OnPostCutscenePlayCamera(BattleFCMDWork& work)
     // The camera takes its filming camera back itself.
     cut.cutsceneCamera = nullptr;
     if (presenter) {
-        presenter->SetDispOffResident(false, false);
+        if (!cut.isVictory)
+            presenter->SetDispOffResident(false, false);
         presenter->ActivateBackgroundScene();
     }
 }

@@ -337,6 +337,24 @@ TEST_F(SeededActionsTest, TheWholePartyIsBackOnTheStageAsTheScreenComesBackFromA
     EXPECT_EQ(hidden.size(), 0u) << "wardens still hidden as the stage shows again";
 }
 
+// Once the battle is won the HUD stays off: the victory's cutscene gives it back to the next camera, as a special
+// move's does, and no frame of the stage under the banner shows it again.
+TEST_F(SeededActionsTest, TheHudStaysOffFromTheVictoryToTheResult)
+{
+    constexpr const char* VictoryBanner = "anchor_PRO_victory/anim_PRO_victory";
+    Journey::EnterTowerBattle(*this, "TWR_FLOOR_01");
+    Wait(AttackButton);
+    Tap("Button_auto");
+    Sleep(120); // the floor's two waves take longer than one wait
+    Wait(VictoryBanner);
+    int hudFrames = 0;
+    for (int frame = 0; frame < 10 * 30 && Battle(); ++frame) {
+        Step();
+        hudFrames += Journey::FindActive("Button_auto").empty() ? 0 : 1;
+    }
+    EXPECT_EQ(hudFrames, 0) << "frames that showed the HUD after the victory";
+}
+
 bool HasCutscene()
 {
     const Ref<BattleObject> source = BattleSequencePlayer::Now().cuurentFCMDSource;
