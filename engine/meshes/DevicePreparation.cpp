@@ -1,7 +1,9 @@
 #include "engine/meshes/DevicePreparation.h"
 
+#include "engine/canvas/Image.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/gl/Device.h"
 #include "engine/meshes/Mesh.h"
@@ -42,7 +44,18 @@ std::vector<const Mesh*> MeshesUnder(const GameObject& root)
     return meshes;
 }
 
-std::vector<const Texture*> PicturesUnder(const GameObject& root)
+// The images' pictures, which a canvas draws at their own size or through a reduction it picks.
+std::vector<const Texture*> ImagePicturesUnder(const GameObject& root)
+{
+    std::vector<const Texture*> pictures;
+    for (const Ref<Image>& image : root.GetComponentsInChildren<Image>(Inactive::Include)) {
+        if (const Asset<Sprite>& sprite = image->GetSprite())
+            AddOnce(pictures, sprite->GetTexture().Get());
+    }
+    return pictures;
+}
+
+std::vector<const Texture*> MaterialPicturesUnder(const GameObject& root)
 {
     std::vector<const Texture*> pictures;
     for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include)) {
@@ -60,13 +73,18 @@ std::vector<const Texture*> PicturesUnder(const GameObject& root)
 
 void PrepareForDevice(const GameObject& root)
 {
-    const std::vector<const Texture*> pictures = PicturesUnder(root);
-    for (const Texture* picture : pictures)
-        picture->DecodeAhead();
+    const std::vector<const Texture*> sampled = MaterialPicturesUnder(root);
+    const std::vector<const Texture*> shown = ImagePicturesUnder(root);
+    for (const std::vector<const Texture*>* pictures : {&sampled, &shown})
+        for (const Texture* picture : *pictures)
+            picture->DecodeAhead();
     for (const Mesh* mesh : MeshesUnder(root))
         mesh->DeviceBuffers();
-    for (const Texture* picture : pictures)
+    for (const Texture* picture : sampled)
         picture->PrepareOnDevice();
+    // A canvas picks the reduction it draws an image's picture through, mostly none.
+    for (const Texture* picture : shown)
+        picture->DeviceSurface();
     // The reductions are drawn: a device that held them queued until the next frame's drawing would hold the
     // pictures too, past their unloading, while no frame is drawn.
     Gl::Device::Get().HandOver();

@@ -23,6 +23,7 @@
 #include "game/ui/scenes/SceneLoading.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 // The life of the battle's own show, which its controller drives whichever presenter is installed: the stage made
@@ -35,6 +36,9 @@ namespace {
 constexpr const char* CommonResourceCode = "btlcmnres";
 constexpr const char* StageCameraName = "DefCam";
 
+// The HUD's scenes that are loaded with the battle and drawn from its first frames.
+constexpr std::array HudScenesShownAtOnce = {BattleDefine::SCENENAME_UI_MAIN, BattleDefine::SCENENAME_UI_POP};
+
 Task UnloadEveryAsset()
 {
     BattleResourceLoader* loader = BattleResourceLoader::Instance();
@@ -42,6 +46,14 @@ Task UnloadEveryAsset()
         co_return;
     co_await loader->UnloadResourceCoroutine(0);
     co_await loader->UnprefetchAssetBundleCoroutine();
+}
+
+void PrepareSceneForDevice(const Ref<Scene>& scene)
+{
+    if (!scene)
+        return;
+    for (const Ref<GameObject>& root : scene->Roots())
+        PrepareForDevice(*root);
 }
 
 } // namespace
@@ -131,17 +143,17 @@ void LivePresenter::PrepareSequences()
         loader->InitSequencePrefab();
 }
 
-// A software device makes a mesh's buffers and a picture's reductions on the main thread where they are first drawn:
-// the first close shot of the wardens, which also turned to the hall behind them, made all of theirs in one frame.
+// A software device makes a mesh's buffers and a picture's reductions, and decodes a picture, on the main thread where
+// they are first drawn: the first close shot of the wardens, which also turned to the hall behind them, made all of
+// theirs in one frame, and the first banner decoded its band there.
 void LivePresenter::PrepareStageForDevice()
 {
     if (ctrl->btlChrRootGO)
         PrepareForDevice(*ctrl->btlChrRootGO);
-    if (!ctrl->bgCtrl)
-        return;
-    if (const Ref<Scene>& stage = ctrl->bgCtrl->BackgroundScene())
-        for (const Ref<GameObject>& root : stage->Roots())
-            PrepareForDevice(*root);
+    if (ctrl->bgCtrl)
+        PrepareSceneForDevice(ctrl->bgCtrl->BackgroundScene());
+    for (const char* hud : HudScenesShownAtOnce)
+        PrepareSceneForDevice(Scenes::Find(hud));
 }
 
 void LivePresenter::SetUpCommandCamera(const std::string& defaultCameraId, const std::string& inputCameraId)

@@ -1,6 +1,8 @@
 #include "engine/meshes/DevicePreparation.h"
+#include "engine/canvas/Image.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "tests/engine/meshes/MeshTest.h"
 
@@ -29,14 +31,27 @@ protected:
         Asset<Mesh> mesh;
         Asset<Mesh> hull;
         Asset<Texture> picture;
+        // An image's picture, beside the mesh.
+        Asset<Texture> shown;
     };
+
+    // On a canvas of its own below the holder as well, in a corner of the screen.
+    static void AddCanvasImage(const Scene& scene)
+    {
+        const Ref<Canvas> own = AddCanvas(1);
+        own->GetGameObject()->SetParent(scene.holder);
+        constexpr float Side = 32;
+        const Ref<Image> image = Add<Image>(own, {0, 0, Side, Side});
+        image->SetSprite(Sprite::Create(scene.shown));
+    }
 
     static Scene StripedGrid()
     {
         Scene scene{.root = GameObject::Create("Root"),
                     .mesh = MakeGrid({20, 20}, 2, 2),
                     .hull = MakeGrid({20, 20}),
-                    .picture = Stripes()};
+                    .picture = Stripes(),
+                    .shown = Stripes()};
         scene.mesh->SetOutlineHull(scene.hull, 1);
         const Asset<Material> material = Material::Create(std::string(ShaderNames::Toon));
         material->SetColor("_ShadowColor", Color::White());
@@ -46,6 +61,7 @@ protected:
         scene.holder = GameObject::Create("Holder", scene.root);
         scene.holder->SetActive(false);
         renderer->GetGameObject()->SetParent(scene.holder);
+        AddCanvasImage(scene);
         return scene;
     }
 };
@@ -64,6 +80,7 @@ TEST_F(DevicePreparationTest, TheMeshesAndPicturesGoToTheDeviceAheadAndDrawAsThe
     EXPECT_TRUE(prepared.mesh->IsOnDevice());
     EXPECT_TRUE(prepared.hull->IsOnDevice());
     EXPECT_TRUE(prepared.picture->IsOnDevice());
+    EXPECT_TRUE(prepared.shown->IsOnDevice());
     prepared.holder->SetActive(true);
     Draw();
     EXPECT_EQ(DifferingPixels(picture, drawnAtFirstSight), 0);
