@@ -11,6 +11,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/UserStaminaData.h"
 #include "game/data/player/cards/UserUnitCardSack.h"
 #include "game/data/player/equipment/UserAmuletSack.h"
 #include "game/data/player/equipment/UserWeaponSack.h"
@@ -399,9 +400,10 @@ void MenuPartyCtrl::RequestStartNewPvE()
     RequestStart(EStep::StartNewPvE_Ready);
 }
 
-void MenuPartyCtrl::RequestStartRaid()
+void MenuPartyCtrl::RequestStartRaid(int takenStamina)
 {
-    RequestStart(EStep::StartRaid_Ready);
+    if (RequestStart(EStep::StartRaid_Ready))
+        raidStaminaTaken = takenStamina;
 }
 
 void MenuPartyCtrl::RequestStartTower()
@@ -883,6 +885,7 @@ Task MenuPartyCtrl::_procStartRaid()
 {
     SetStep(EStep::StartRaid_Main);
     co_await WaitForTutorial();
+    const int temporaryIdBefore = User().RaidTemporaryId();
     const Outcome<ContactResult> result;
     co_await SaveParty(result);
     if (result->IsSuccess()) {
@@ -891,7 +894,20 @@ Task MenuPartyCtrl::_procStartRaid()
         if (result->IsSuccess())
             co_await WaitForMenuRoot();
     }
+    if (!result->IsSuccess())
+        GiveBackRaidStaminaUnlessReceived(temporaryIdBefore);
+    raidStaminaTaken = 0;
     FinishStart(*result, true, false);
+}
+
+// The server takes the raid's stamina as it opens the run, which gives the run its temporary id. A start that failed
+// before that has taken nothing there, so the preparation's local spend goes back, or the meter would show less than
+// the server holds until the raid lobby's next reply.
+void MenuPartyCtrl::GiveBackRaidStaminaUnlessReceived(int temporaryIdBefore)
+{
+    UserData& player = User();
+    if (raidStaminaTaken > 0 && player.RaidTemporaryId() == temporaryIdBefore)
+        player.RaidStaminaData().AddLocal(raidStaminaTaken, player.LocalNowTime());
 }
 
 Task MenuPartyCtrl::_procStartPvE()

@@ -132,7 +132,8 @@ public:
     void RequestStartNestInv();
     void RequestStartPvE();
     void RequestStartNewPvE();
-    void RequestStartRaid();
+    // `takenStamina`: what the raid's preparation has already taken from the raid meter for this start.
+    void RequestStartRaid(int takenStamina = 0);
     void RequestStartTower();
     // Uploads the defence deck when it changed, then goes back.
     void RequestStartDefenseDeck();
@@ -175,6 +176,7 @@ private:
     Task ConfirmQuestConsumption(Outcome<bool> isCancelled);
     Task _procStartTower();
     Task _procStartRaid();
+    void GiveBackRaidStaminaUnlessReceived(int temporaryIdBefore);
     Task _procStartPvE();
     Task _procStartNewPvE();
     Task WaitForTutorial();
@@ -206,6 +208,7 @@ private:
     MasterList<MASTERDATA_EVENT_BOOST_EFFECT> boostEffectMasterList;
     std::string boostID;
     bool isSaveRequest = false;
+    int raidStaminaTaken = 0;
     bool isClearHistory = false;
     bool isReturnDataRequest = false;
     int targetPartyUnitIndex = -1;
