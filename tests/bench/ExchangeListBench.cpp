@@ -3,6 +3,7 @@
 #include "game/data/player/UserData.h"
 #include "game/data/records/exchange/UserItemExchangeSack.h"
 #include "game/menus/exchange/ExchangeSettings.h"
+#include "tests/bench/ListSweep.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Menus.h"
 #include "tests/driver/ScreenReader.h"
@@ -12,16 +13,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <cmath>
-
 namespace VQX {
 namespace {
 
 constexpr int ListedOffers = 2000;
 constexpr float SettleSeconds = 2;
-constexpr float FrameSeconds = 1.0f / 30;
-constexpr float UnitsPerFrame = 60;
-constexpr int FramesPerSweep = 60;
 
 // One open group of 2,000 offers of a sword ore for lanterns, each under its own id.
 std::string ManyOffers()
@@ -45,8 +41,7 @@ std::string ManyOffers()
         offers);
 }
 
-// A frame of an exchange group's list with 2,000 offers, scrolled up and down, not drawn (the game's frame alone): the
-// rows are the few objects that the recycled list keeps, refilled by index ("row_objects", against "rows").
+// An exchange group's list with 2,000 offers, swept.
 void ExchangeListOfManyOffers(benchmark::State& state)
 {
     Journey::Driver driver;
@@ -61,18 +56,10 @@ void ExchangeListOfManyOffers(benchmark::State& state)
         Journey::FindActive("Canvas_List_change/anchor_main/anim_main/GroupSet_list/Scroll View")
             .at(0)
             ->GetComponent<ScrollRect>();
-    const float top = scroll->Content()->AnchoredPosition().y;
-    int frame = 0;
-    for (auto _ : state) {
-        const int steps = FramesPerSweep - std::abs(frame++ % (2 * FramesPerSweep) - FramesPerSweep);
-        scroll->Content()->SetAnchoredPosition({0, top + UnitsPerFrame * static_cast<float>(steps)});
-        driver.Sleep(FrameSeconds);
-    }
     const auto group = GameManager::GetUserData().ExchangeSack().GetGroupData_ByMasterID("EXC_0001");
-    state.counters["rows"] = group ? group->ItemDataNum() : 0;
-    state.counters["row_objects"] = static_cast<double>(scroll->Content()->GetGameObject()->Children().size());
+    Bench::SweepList(state, driver, *scroll, group ? group->ItemDataNum() : 0);
 }
-BENCHMARK(ExchangeListOfManyOffers)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(ExchangeListOfManyOffers)->Unit(benchmark::kMillisecond)->Iterations(Bench::ListSweepFrames);
 
 } // namespace
 } // namespace VQX

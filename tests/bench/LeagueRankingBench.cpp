@@ -1,5 +1,6 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/scene/GameObject.h"
+#include "tests/bench/ListSweep.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Menus.h"
 #include "tests/driver/ScreenReader.h"
@@ -9,16 +10,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <cmath>
-
 namespace VQX {
 namespace {
 
 constexpr int RankedPlayers = 1000;
 constexpr float SettleSeconds = 2;
-constexpr float FrameSeconds = 1.0f / 30;
-constexpr float UnitsPerFrame = 60;
-constexpr int FramesPerSweep = 60;
 
 // The second league's top list with 1,000 ranked players, each with a leader and a title.
 std::string ThousandRows()
@@ -37,9 +33,7 @@ std::string ThousandRows()
                        rows);
 }
 
-// A frame of the second league's ranking with 1,000 rows on its top tab, scrolled up and down, not drawn (the game's
-// frame alone): the rows are the few objects that the recycled list keeps, refilled by index ("row_objects", against
-// "rows").
+// The second league's ranking with 1,000 rows on its top tab, swept.
 void LeagueRankingOfThousandRows(benchmark::State& state)
 {
     Journey::Driver driver;
@@ -62,17 +56,9 @@ expect Header_Info_Base_2/Text_Time /)",
         Journey::FindActive("Canvas_New_PvE_RankingData/anchor_main/anim_Main/Asset_Ranking/Scroll View")
             .at(0)
             ->GetComponent<ScrollRect>();
-    const float top = scroll->Content()->AnchoredPosition().y;
-    int frame = 0;
-    for (auto _ : state) {
-        const int steps = FramesPerSweep - std::abs(frame++ % (2 * FramesPerSweep) - FramesPerSweep);
-        scroll->Content()->SetAnchoredPosition({0, top + UnitsPerFrame * static_cast<float>(steps)});
-        driver.Sleep(FrameSeconds);
-    }
-    state.counters["rows"] = RankedPlayers;
-    state.counters["row_objects"] = static_cast<double>(scroll->Content()->GetGameObject()->Children().size());
+    Bench::SweepList(state, driver, *scroll, RankedPlayers);
 }
-BENCHMARK(LeagueRankingOfThousandRows)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(LeagueRankingOfThousandRows)->Unit(benchmark::kMillisecond)->Iterations(Bench::ListSweepFrames);
 
 } // namespace
 } // namespace VQX

@@ -6,6 +6,7 @@
 #include "game/data/player/equipment/UserItemSack.h"
 #include "game/data/wire/player/OwnedRecords.h"
 #include "game/menus/inventory/SellMenuSettings.h"
+#include "tests/bench/ListSweep.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Menus.h"
 #include "tests/driver/ScreenReader.h"
@@ -13,16 +14,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 namespace VQX {
 namespace {
 
 constexpr int ListedItems = 2000;
 constexpr float SettleSeconds = 2;
-constexpr float FrameSeconds = 1.0f / 30;
-constexpr float UnitsPerFrame = 60;
-constexpr int FramesPerSweep = 60;
 
 // Two thousand stacks of the sample's sellable items, each under its own id.
 std::vector<ResponseUserItemData> ManyItems()
@@ -43,8 +39,7 @@ std::vector<ResponseUserItemData> ManyItems()
     return rows;
 }
 
-// A frame of the sell screen's item tab with 2,000 rows, scrolled up and down, not drawn (the game's frame alone): the
-// rows are the few objects that the recycled list keeps, refilled by index ("row_objects", against "rows").
+// The sell screen's item tab with 2,000 rows, swept.
 void SellListOfManyItems(benchmark::State& state)
 {
     Journey::Driver driver;
@@ -55,17 +50,9 @@ void SellListOfManyItems(benchmark::State& state)
     driver.Sleep(SettleSeconds);
 
     const Ref<ScrollRect> scroll = Journey::FindActive("Scroll View_Item").at(0)->GetComponent<ScrollRect>();
-    const float top = scroll->Content()->AnchoredPosition().y;
-    int frame = 0;
-    for (auto _ : state) {
-        const int steps = FramesPerSweep - std::abs(frame++ % (2 * FramesPerSweep) - FramesPerSweep);
-        scroll->Content()->SetAnchoredPosition({0, top + UnitsPerFrame * static_cast<float>(steps)});
-        driver.Sleep(FrameSeconds);
-    }
-    state.counters["rows"] = ListedItems;
-    state.counters["row_objects"] = static_cast<double>(scroll->Content()->GetGameObject()->Children().size());
+    Bench::SweepList(state, driver, *scroll, ListedItems);
 }
-BENCHMARK(SellListOfManyItems)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(SellListOfManyItems)->Unit(benchmark::kMillisecond)->Iterations(Bench::ListSweepFrames);
 
 } // namespace
 } // namespace VQX
