@@ -23,7 +23,7 @@ def stance(t):
     """The sword hand before her, the other at her side: the guard of the first pose."""
     return clips.merge(
         clips.arms_down(26, 24, 30, 60),
-        {"j_arm_R": (-30, 0, 0), "j_hand_R": (70, 0, -25), "j_upleg_L": (0, -6, 0), "j_upleg_R": (-8, 8, 0)},
+        {"j_arm_R": (-30, 0, 0), "j_hand_R": (70, 0, -25), "j_upleg_L": (0, -6, 0), "j_upleg_R": (-6, 5, 0)},
         clips.fists(75), breath(t, 1.2))
 
 

@@ -756,6 +756,13 @@ def light_evenly(face, roundness=FACE_ROUNDNESS):
     mesh.normals_split_custom_set_from_vertices(normals)
 
 
+def keep_turned_normals(obj):
+    """Lets a mesh joined of pieces keep the normals that `light_evenly` turned on them, which are worked out afresh
+    from its faces unless it is auto smoothed; at a half turn that smooths every edge that was smooth before."""
+    obj.data.use_auto_smooth = True
+    obj.data.auto_smooth_angle = math.pi
+
+
 def light_from_the_front(obj, materials):
     """Turns the normals of the faces in these materials nearly all to the front, as the face's are, so that they
     fall into shade only with the face; the rest keep their own smooth normals."""
@@ -1001,9 +1008,13 @@ DRESS_CUTS = {
                 "skirt_top": 0.92, "skirt_length": 0.48, "skirt_flare": 0.15, "pleats": True, "print": "DRESS_trim",
                 "cuff": 0.01},
     "festival": {"sleeve_reach": 0.7, "sleeve_flare": 1.3, "sleeve_sag": 0.024, "obi": (0.875, 0.995),
-                 "skirt_top": 0.88, "skirt_length": 0.72, "skirt_flare": 0.07, "pleats": False, "print": "DRESS_top",
+                 "skirt_top": 0.88, "skirt_length": 0.72, "skirt_flare": 0.11, "pleats": False, "print": "DRESS_top",
                  "cuff": 0.016},
 }
+# The festival kimono's long skirt, a broad pale round from the obi to her ankles, has its normals turned towards the
+# front as the tails' are, so that a sun from the side shades only its outer edge: left round, the shade's edge stood
+# a hand's breadth from its middle under the photo mode's sun and ran down it as a dark band.
+KIMONO_SKIRT_ROUNDNESS = 1.2
 # The haori is a body of its own over the top, as her cards draw it: it lies on her shoulders, stands off her chest
 # and falls loose over the sash, which it hides at her sides, and hangs over the hakama to mid-thigh, open in front.
 # Its rings above the sash (height, centre's depth, half width, half depth, and how far out from the middle its front
@@ -1114,12 +1125,17 @@ def dress(armature, look, kind="uniform", tie_bow=None):
     skirt_cloth = white if festival else hakama
     skirt = shapes.both_sides(hakama_shape(skirt_cloth, joints, cut["skirt_length"], cut["skirt_flare"],
                                            cut["pleats"], cut["skirt_top"]))
+    if festival:
+        light_evenly(skirt, KIMONO_SKIRT_ROUNDNESS)
     pieces.append(skirt)
     for s in "LR":
         boot = boot_shape(s, joints, boots)
         shapes.weigh(boot, limb(s, joints, "leg")[-4:])
         pieces.append(boot)
-    return shapes.bind(shapes.join("DRESS", pieces), armature)
+    whole = shapes.join("DRESS", pieces)
+    if festival:
+        keep_turned_normals(whole)
+    return shapes.bind(whole, armature)
 
 
 def paint_faces(obj, mat, chosen):

@@ -261,6 +261,8 @@ struct ClothBounds {
     float highest;
     float furthestOut;
     bool alongEdges = false;
+    // The one piece of the dress to measure, by its object's name; every piece of that cloth without one.
+    const char* piece = nullptr;
 };
 
 using Joints = std::map<std::string, Ref<Transform>>;
@@ -312,6 +314,8 @@ public:
     {
         for (const Ref<SkinnedMeshRenderer>& renderer :
              dress.Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+            if (bounds.piece && renderer->GetGameObject()->Name() != bounds.piece)
+                continue;
             const Mesh& mesh = *renderer->SharedMesh();
             const std::vector<Asset<Material>>& materials = renderer->SharedMaterials();
             Piece piece{.renderer = renderer};
@@ -436,6 +440,17 @@ public:
         for (int near = -1; near <= 1; ++near)
             cloth = std::max(cloth, reach[*height][(direction + near + Directions) % Directions]);
         return cloth - (glm::length(out) - radius);
+    }
+
+    // How far past the cloth's surface a ball of `radius` at `point` reaches out; 0 or less where it stays within.
+    float Outside(Vector3 point, float radius) const
+    {
+        const std::optional<std::size_t> height = RowOf(point.y);
+        if (!height || !Measured(reach[*height]))
+            return 0;
+        const Vector2 out(point.x - middle.x, point.z - middle.y);
+        const float cloth = reach[*height][DirectionBin(out)];
+        return cloth > 0 ? glm::length(out) + radius - cloth : 0;
     }
 
 private:
@@ -696,6 +711,92 @@ TEST_F(HeldSwords, NoClipPutsAnArmOrASwordThroughTheHaori)
         ADD_FAILURE() << where << ": " << fmt::format("{:.3f}", deepest.first) << " m through the haori at "
                       << fmt::format("{:.2f}", deepest.second) << " s";
     }
+}
+
+// The festival kimono's skirt, from below the obi to just above its hem: the skirt alone, not the skin under it,
+// which is of its cloth.
+constexpr ClothBounds KimonoSkirt{
+    .cloth = "DRESS_top", .lowest = 0.2f, .highest = 0.75f, .furthestOut = 0.4f, .alongEdges = true, .piece = "DRESS"};
+// How far a leg may come out through the kimono: its outline's width, which draws round the skirt as well.
+constexpr float LegGraze = 0.005f;
+// Her leg as balls of the skin's thickness (the thickest warden's): the thigh from inside her hips to the knee, and
+// the boot from the knee to the ankle.
+constexpr float LegRadii[] = {0.062f, 0.047f, 0.05f, 0.036f};
+
+std::vector<Ball> LegBalls(const Joints& joints, const std::string& side)
+{
+    const Vector3 hip = joints.at("j_upleg_" + side)->Position();
+    const Vector3 knee = joints.at("j_leg_" + side)->Position();
+    const Vector3 ankle = joints.at("j_foot_" + side)->Position();
+    const auto& [atHip, atKnee, atBootTop, atAnkle] = LegRadii;
+    std::vector<Ball> balls;
+    for (int k = 0; k <= 8; ++k) {
+        const float share = k / 8.0f;
+        balls.push_back({glm::mix(hip, knee, share), glm::mix(atHip, atKnee, share)});
+        balls.push_back({glm::mix(knee, ankle, share), glm::mix(atBootTop, atAnkle, share)});
+    }
+    return balls;
+}
+
+// The clips in which she stands in place, as the photo mode and the dress-up show her close: the photo mode's poses
+// and the idle. The steps, the walk and the battle's moves stride further than a long kimono's skirt reaches.
+bool StandsInPlace(const std::string& model, const ClipData& clip)
+{
+    return model == "ANM_POSE_0000" || (model == "ANM_BASE_0000" && clip.name == "idle");
+}
+
+// A long kimono hangs close round her legs: no clip in which she stands in place puts a thigh or a boot through its
+// skirt, where the leg showed as a strip of cloth of its own beside the skirt, lit apart from it (the photo mode's
+// guard, by 6 cm). Measured where her hips are at rest, as the dress is made.
+TEST_F(HeldSwords, NoClipPutsALegThroughTheKimonoWhileSheStands)
+{
+    const Asset<OstrelAvatarParam> avatars =
+        Open("resident/resource-resident-game")->Load<OstrelAvatarParam>("battle_avatar");
+    ASSERT_TRUE(avatars);
+    std::map<std::string, std::pair<float, float>> through; // by clip, warden and leg: the furthest, and when
+    int posesChecked = 0;
+    for (const Asset<OstrelAvatarUnitParam>& warden : avatars->avatarUnitParamList) {
+        const std::string dressName = fmt::format("MDL_DRESS_0002_0{}", static_cast<int>(warden->bodyPattern));
+        const Asset<Model> dress = Open("avatar/dress/dress_0002")->Load<Model>(dressName);
+        ASSERT_TRUE(dress) << dressName;
+        const ClothSamples skirtCloth(*dress, KimonoSkirt);
+        ASSERT_FALSE(skirtCloth.pieces.empty()) << dressName;
+        for (const auto& [bundle, name] : ArmedMotions) {
+            const Asset<Model> motion = Open(bundle)->Load<Model>(name);
+            ASSERT_TRUE(motion) << name;
+            const Ref<GameObject> skeleton = motion->Objects()->Instantiate();
+            const Joints joints = JointsOf(*skeleton);
+            const Matrix4 hipsAtRest = joints.at("j_hip")->LocalToWorld();
+            warden->AdjustTransform(skeleton->GetComponentsInChildren<Transform>(Inactive::Include), false);
+            for (const ClipData& clip : motion->Clips()) {
+                if (!StandsInPlace(name, clip))
+                    continue;
+                for (const float time : FrameTimes(clip, HaoriFrameStep)) {
+                    PoseAt(clip, time, joints);
+                    const Matrix4 toRest = hipsAtRest * joints.at("j_hip")->WorldToLocal();
+                    ++posesChecked;
+                    const ClothReach skirt(skirtCloth, &joints, toRest);
+                    for (const std::string side : {"L", "R"}) {
+                        float furthest = 0;
+                        for (const Ball& ball : LegBalls(joints, side))
+                            furthest =
+                                std::max(furthest, skirt.Outside(Vector3(toRest * Vector4(ball.at, 1)), ball.radius));
+                        if (furthest <= LegGraze)
+                            continue;
+                        auto& [most, when] =
+                            through[fmt::format("{} {}, {}'s {} leg", name, clip.name, warden->Name(), side)];
+                        if (furthest > most)
+                            std::tie(most, when) = std::pair(furthest, time);
+                    }
+                }
+            }
+            skeleton->DestroyNow();
+        }
+    }
+    EXPECT_GT(posesChecked, 100);
+    for (const auto& [where, furthest] : through)
+        ADD_FAILURE() << where << ": " << fmt::format("{:.3f}", furthest.first) << " m out through the kimono at "
+                      << fmt::format("{:.2f}", furthest.second) << " s";
 }
 
 } // namespace
