@@ -1,4 +1,6 @@
 #include "engine/base/DateTime.h"
+#include "engine/canvas/CanvasNode.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/run/Hosting.h"
 #include "game/data/player/UserData.h"
@@ -12,6 +14,9 @@
 #include "tests/driver/ScreenReader.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/GameTest.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace VQX::Testing {
 namespace {
@@ -71,6 +76,40 @@ TEST_F(LeagueSecondTopTest, ABuildStartedDuringAnotherLeavesOneCharacter)
     EXPECT_EQ(characters, 1);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(view->unitCode, "OVRA_0003");
+}
+
+// What a panel draws of an object: the canvas draws one graphic an object.
+float DrawnAlpha(std::string_view path)
+{
+    const Graphic* drawn = CanvasNode::Of(*Journey::FindActive(path).at(0)).graphic;
+    return drawn ? drawn->GetColor().a : 0;
+}
+
+// While a leader is being built, her clock shows and her view shows nothing (she stood there half made, or her boots
+// at the top of the panel, for as long as her build took); once she stands, the view fades her in.
+TEST_F(LeagueSecondTopTest, ALeaderShowsOnlyOnceSheIsBuilt)
+{
+    const auto clock = [](int team) { return fmt::format("EnemyTeamWindow{}/Image_Wating", team); };
+    const auto view = [](int team) { return fmt::format("EnemyTeamWindow{}/CharaImage", team); };
+    const auto isBuilding = [&clock] {
+        return std::ranges::any_of(std::views::iota(0, 3), [&clock](int team) { return DrawnAlpha(clock(team)) > 0; });
+    };
+    WaitUntil("the first leaders", [&isBuilding] { return !isBuilding(); });
+
+    Play("sleep 1\ntap Button_EnemyListReLoad\nserver called api/v1/pvp/battle_reset/PVP_0001");
+    WaitUntil("the new leaders' builds", isBuilding);
+    int framesBuilding = 0;
+    while (isBuilding()) {
+        for (int team = 0; team < 3; ++team) {
+            if (DrawnAlpha(clock(team)) > 0)
+                ASSERT_EQ(DrawnAlpha(view(team)), 0) << "team " << team << " after " << framesBuilding << " frames";
+        }
+        ASSERT_LT(++framesBuilding, 600) << "the builds never ended";
+        Step();
+    }
+    Sleep(1);
+    for (int team = 0; team < 3; ++team)
+        EXPECT_EQ(DrawnAlpha(view(team)), 1) << "team " << team;
 }
 
 // A cost below 1 is free, on the button and in the refresh: nothing is asked of the player's stones.
