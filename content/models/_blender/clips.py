@@ -6,8 +6,6 @@ import math
 import bpy
 from mathutils import Euler, Quaternion, Vector
 
-FPS = 30
-
 
 def local_rotation(bone, degrees):
     """The pose rotation that turns a joint by `degrees` about the rest axes of the armature."""
