@@ -44,10 +44,12 @@ def cheer(t):
 
 
 def rest_pose(t):
-    """Hands behind her back, weight on one leg."""
+    """At ease, her hands loosely at her hips and her elbows a little back, weight on one leg. The elbows stand out
+    from her sides, clear of the sheet of long or wavy hair down her back: drawn back further and closer in, they
+    went into its sides."""
     return clips.merge(
-        clips.arms_down(30, 30, 70, 70),
-        {"j_arm_L": (25, 0, 0), "j_arm_R": (25, 0, 0), "j_upleg_L": (0, -2, 4), "j_leg_L": (8, 0, 0)},
+        clips.arms_down(42, 40, 70, 70),
+        {"j_arm_L": (6, 0, 0), "j_arm_R": (12, 0, 0), "j_upleg_L": (0, -2, 4), "j_leg_L": (8, 0, 0)},
         clips.fists(20), breath(t, 1.0))
 
 
