@@ -469,20 +469,21 @@ void BlitSieved(const Texture* source, std::span<const PicturePart> parts, const
     sieve.SetStencil(
         {.reference = SievedMark, .compare = StencilCompare::Always, .operation = StencilOperation::Replace});
     pass.SetStencil({.reference = 0, .compare = StencilCompare::Equal, .operation = StencilOperation::Keep});
-    // Every part's sieve first, then every part's pass: the parts share no pixel, so each pass still finds only its own
-    // part's marks, and a software device sets up its fragment state once for each of the two programs, where it did
-    // at every draw when they took turns.
-    std::vector<DrawList> lists(2 * parts.size());
-    for (std::size_t index = 0; index < parts.size(); ++index) {
-        VertexList quad;
-        AddQuad(quad, {-1, -1, 2, 2}, parts[index].from, Color32::White());
-        for (const auto [list, material] :
-             {std::pair{&lists[index], &sieve}, std::pair{&lists[parts.size() + index], &pass}}) {
-            list->Begin(Matrix4(1), parts[index].area);
-            list->Add(quad, Matrix4(1), {.texture = source, .material = material});
-        }
+    // All the parts' sieves in one draw, then all their passes in one, on one stencil cleared once: the parts share no
+    // pixel, so each pass still finds only its own part's marks, and a software device sets up two draws, where it set
+    // up two for every part.
+    VertexList quads;
+    for (const PicturePart& part : parts) {
+        const PixelRect& area = part.area;
+        const Rect inPixels{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                            static_cast<float>(area.height)};
+        AddQuad(quads, inPixels, part.from, Color32::White());
     }
-    Gl::Device::Get().SubmitApart(target.DeviceSurface(), lists);
+    DrawList list;
+    list.Begin(glm::orthoLH(0.0f, target.Size().x, 0.0f, target.Size().y, -1.0f, 1.0f), WholeOf(target));
+    list.Add(quads, Matrix4(1), {.texture = source, .material = &sieve});
+    list.Add(quads, Matrix4(1), {.texture = source, .material = &pass});
+    Gl::Device::Get().Submit(target.DeviceSurface(), list);
 }
 
 Rect AreaOf(const Texture& texture, const PixelRect& area)

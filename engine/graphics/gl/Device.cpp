@@ -597,15 +597,6 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth, std::
     DrawBound(target, list, covering.value_or(0), coversAsItStands ? Reading::AsItStands : Reading::AsDrawn);
 }
 
-void Device::SubmitApart(Surface& target, std::span<const DrawList> lists)
-{
-    if (lists.empty())
-        return;
-    BindTarget(target, lists.front(), nullptr);
-    for (const DrawList& list : lists)
-        DrawBound(target, list, 0);
-}
-
 void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat, Reading firstReading)
 {
     const PixelRect& viewport = list.Viewport();

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
 
 namespace Engine::Gl {
 
@@ -23,10 +22,6 @@ public:
     // With a clear colour, the view is cleared to it first, unless a picture covers all of it (see CoveringBatch).
     void Submit(Surface& target, const DrawList& list, Surface* depth = nullptr,
                 std::optional<Color> clearColor = std::nullopt);
-    // Submits lists that draw into areas of the target that share no pixel, as Submit would one after another, but
-    // clears the depth and stencil that they use alike once for all: a software device clears all of a target's for
-    // each list.
-    void SubmitApart(Surface& target, std::span<const DrawList> lists);
     // Copies an area of one surface pixel for pixel into an area of the same size of another of the same format.
     void Copy(Surface& source, const PixelRect& from, Surface& target, const PixelRect& to);
     // Copies `picture` to that area of a window of that size, whose rest turns black.
