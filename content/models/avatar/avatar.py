@@ -716,11 +716,14 @@ def braid(mat, tie_colour, joints):
 # length as the card's waves and its end rounded off: three finer tresses, each a third of a wave on from the one
 # within it, read as three apart, each ending in its own point, where the card's mass fades out softly. Laid
 # edge-on from the front, one tress a side read beside her face as a narrow panel. It ends over her upper arm, above
-# her sleeve; her card's waves go on to her waist beside her sleeves in the tresses behind her (WAVY_TRESSES). Each
-# tress: how far out from her middle it falls at its top and at its end, how much further back it lies, its breadth,
-# how far down it reaches, and where in its sway it starts.
+# her sleeve; her card's waves go on to her waist beside her sleeves in the tresses behind her (WAVY_TRESSES). It is
+# as narrow as her card's locks there: a fifth broader and reaching 2.5 cm further out, it read as a cushion broader
+# than her shoulders, and lay further into her sleeve wherever her forearm came forwards. Longer, it goes into the
+# forearm in every pose that brings a hand before her hip. Each tress: how far out from her middle it falls at its
+# top and at its end, how much further back it lies, its breadth, how far down it reaches, and where in its sway it
+# starts.
 TRESSES_BEFORE = {
-    "wavy": [(0.1, 0.21, 0.008, 0.092, 0.95, 0.0)],
+    "wavy": [(0.1, 0.185, 0.004, 0.072, 0.96, 0.0)],
 }
 # How far out and in a tress sways at most, and how many times down its length: her card's waves swing its edges
 # and lines out and in about every 28 cm, 1.7 times down a tress that ends over her upper arm. Swings of 1.8 cm, on
