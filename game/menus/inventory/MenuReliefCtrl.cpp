@@ -115,6 +115,7 @@ Task MenuReliefCtrl::StartUp(SceneArgs arguments)
 
     SetIsStartUpEndFadeIn(false);
     SetInputEnable(false, true);
+    HoldMenuRootUntilOpen();
     requestChangeHierarchy = EPartyMenuHierarchy::ReliefTop;
     step = EStep::ChangeHierarchy_Ready;
 }
@@ -271,6 +272,7 @@ Task MenuReliefCtrl::RecoverFromLoadError(EPartyMenuHierarchy failed)
         co_return;
     }
     if (failed == EPartyMenuHierarchy::ReliefTop) {
+        ReleaseMenuRoot();
         step = EStep::BackMenu_Ready;
         co_return;
     }
@@ -299,6 +301,7 @@ Task MenuReliefCtrl::_procChangeHierarchy(EPartyMenuHierarchy hierarchy)
     SetInputEnable(true, true);
     step = EStep::RequestWait;
     requestChangeHierarchy = EPartyMenuHierarchy::None;
+    ReleaseMenuRoot();
 }
 
 // Always back to the top screen: the editor keeps no history of its sub-screens.

@@ -1,6 +1,9 @@
 #include "game/menus/party/MenuLevelHost.h"
 
 #include "game/core/define/Display.h"
+#include "game/ui/menu/MenuSceneCtrl.h"
+
+#include <utility>
 
 namespace VQX::Menu {
 
@@ -49,6 +52,19 @@ Task MenuLevelHost::OpenNowScene()
 {
     if (const Ref<MenuScene> screen = nowScene)
         co_await screen->OpenAnimation();
+}
+
+void MenuLevelHost::HoldMenuRootUntilOpen()
+{
+    isHoldingMenuRoot = true;
+    ctrl->SetStep(MenuSceneCtrl::EStep::ChangeHierarchy_Main);
+}
+
+// A window shown meanwhile may have given the step back already.
+void MenuLevelHost::ReleaseMenuRoot()
+{
+    if (std::exchange(isHoldingMenuRoot, false) && ctrl->Step() == MenuSceneCtrl::EStep::ChangeHierarchy_Main)
+        ctrl->SetStep(MenuSceneCtrl::EStep::RequestWait);
 }
 
 } // namespace VQX::Menu

@@ -27,10 +27,17 @@ protected:
     Task ActivateNowScene();
     Task OpenNowScene();
 
+    // The host opens its first level after its start-up, so the menu root would come to rest while that level still
+    // loads and takes no input. The start-up holds the root's step instead, and the first opening gives it back once
+    // the level takes input, or once it has failed in a way that leaves the host through the root.
+    void HoldMenuRootUntilOpen();
+    void ReleaseMenuRoot();
+
     Ref<MenuScene> nowScene;
 
 private:
     std::map<int, Ref<MenuScene>> loadedSceneDic;
+    bool isHoldingMenuRoot = false;
 };
 
 } // namespace VQX::Menu

@@ -186,6 +186,7 @@ Task MenuPartyCtrl::StartUp(SceneArgs arguments)
     statusBar.SetPagerSelect(User().PartySack().GetSelectedIndex(false));
     requestChangeHierarchy = EPartyMenuHierarchy::Top;
     SetInputEnable(false);
+    HoldMenuRootUntilOpen();
     SetStep(EStep::ChangeHierarchy_Ready);
 }
 
@@ -711,6 +712,7 @@ Task MenuPartyCtrl::_procChangeHierarchy(EPartyMenuHierarchy hierarchy)
     SetInputEnable(true);
     SetStep(EStep::RequestWait);
     requestChangeHierarchy = EPartyMenuHierarchy::None;
+    ReleaseMenuRoot();
 }
 
 Task MenuPartyCtrl::_procBackHierarchy()

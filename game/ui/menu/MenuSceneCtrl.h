@@ -88,7 +88,9 @@ public:
     const MenuSceneInfo* GetMenuSceneInfo(EMenuType type) const;
     EStep Step() const { return step; }
     void SetStep(EStep newStep) { step = newStep; }
-    bool IsBusy() const { return step != EStep::RequestWait; }
+    // Busy until a change of screen has ended, whatever a sub-screen host sets the step to while it opens its first
+    // sub-screen within the change.
+    bool IsBusy() const { return step != EStep::RequestWait || static_cast<bool>(changeTask); }
     // Idle, with no window, load, call or spending under way: a request for another screen is taken.
     bool IsAtRest() const;
     bool IsBusyButtonPushDiableMode() const { return isBusyButtonPushDisableMode; }
