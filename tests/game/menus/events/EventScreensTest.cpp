@@ -1,4 +1,5 @@
 #include "engine/base/Json.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/UserData.h"
@@ -464,6 +465,30 @@ TEST_F(EventScreensTest, AQuestWithoutBattleComesBackToThePageWhenTheReportLeads
     EXPECT_TRUE(controller->Scene().nowScene->IsRaycasterEnabled()) << "the page takes touches again";
     EXPECT_FALSE(Root().IsBusy());
     EXPECT_EQ(GameManager::GetUserData().ReturnMenuQuestDetailID(), "QD_EVT_0001_04");
+}
+
+// An event's page stays out of sight while its rewards are fetched, and comes in filled: it stood there as its bare
+// template (a blank quest, buttons without names) for as long as the call took.
+TEST_F(EventScreensTest, APageComesInOnlyOnceItIsFilled)
+{
+    Open();
+    const auto pageAlpha = [] {
+        const std::vector<Ref<GameObject>> page = Journey::FindActive("Canvas_Quest_Event/anchor_main/anim_main");
+        return page.empty() ? -1.0f : page.front()->GetComponent<CanvasGroup>()->Alpha();
+    };
+    RowOf(Festival)->SetName("Row_Festival");
+    Play("server hold");
+    Tap("Row_Festival");
+    WaitUntil("the page", [&pageAlpha] { return pageAlpha() >= 0; });
+    Sleep(0.5);
+    ASSERT_TRUE(controller->Scene().nowSceneChange) << "the page's start-up waits for its rewards";
+    EXPECT_EQ(pageAlpha(), 0) << "the page shows while its rewards are fetched";
+
+    Play("server release");
+    WaitForSwitch();
+    Sleep(0.5);
+    EXPECT_EQ(pageAlpha(), 1);
+    Expect("Image_TotalPoint/Text_pt", "420pt");
 }
 
 TEST_F(EventScreensTest, FromHomeTheListGoesOnByItselfToTheLastEventsPage)
