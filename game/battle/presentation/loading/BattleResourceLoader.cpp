@@ -320,11 +320,11 @@ Task BattleResourceLoader::LoadResourceCoroutineSingle(std::string code, BattleL
         co_await LoadResourceCoroutineSingle(std::move(cb), element);
 }
 
+// An element that another caller is loading is waited for, so that this caller's callback runs on it too.
 Task BattleResourceLoader::LoadResourceCoroutineSingle(LoadedCb cb, ElementPtr loadElem)
 {
-    if (loadElem->result != BattleLoadElem::Result::None)
-        co_return;
-    BeginLoad(*loadElem);
+    if (loadElem->result == BattleLoadElem::Result::None)
+        BeginLoad(*loadElem);
     co_await FinishLoad(std::move(cb), std::move(loadElem));
 }
 
@@ -353,27 +353,28 @@ void BattleResourceLoader::BeginLoad(BattleLoadElem& element)
     element.LoadAsset(bundle);
 }
 
+// Several callers may wait on one element's load: the first to wake files what it gave, and each runs its own
+// callback on it, so that a wave's load beside another caller's load of the same element still sets its part up.
 Task BattleResourceLoader::FinishLoad(LoadedCb cb, ElementPtr loadElem)
 {
+    using Result = BattleLoadElem::Result;
     BattleLoadElem& element = *loadElem;
-    if (element.result != BattleLoadElem::Result::Loading)
+    if (element.result != Result::Loading)
         co_return;
     if (const auto scene = element.opLoadBuiltInScene) {
         co_await scene;
     } else if (const auto load = element.opLoadDefault) {
         co_await load;
-        // Another caller may have finished this element while this one waited.
-        if (element.result != BattleLoadElem::Result::Loading)
-            co_return;
-        if (load->IsError())
-            element.result = BattleLoadElem::Result::Error;
-        else
+        if (element.result == Result::Loading && load->IsError())
+            element.result = Result::Error;
+        else if (element.result == Result::Loading)
             TakeLoaded(element, *load);
     }
-    if (element.result == BattleLoadElem::Result::Loading && cb && cb(element) < 0)
-        element.result = BattleLoadElem::Result::Error;
-    if (element.result == BattleLoadElem::Result::Loading)
-        element.result = BattleLoadElem::Result::Done;
+    const bool isLoaded = element.result == Result::Loading || element.result == Result::Done;
+    if (isLoaded && cb && cb(element) < 0)
+        element.result = Result::Error;
+    if (element.result == Result::Loading)
+        element.result = Result::Done;
 }
 
 void BattleResourceLoader::TakeLoaded(BattleLoadElem& element, const AssetBundles::IAssetBundleLoad& load)

@@ -33,7 +33,8 @@ class BtlPartySupportDesc;
 // sound banks through the sound manager.
 class BattleResourceLoader {
 public:
-    // Called for each element as it loads; a negative answer marks it `Error`.
+    // Called for each element as it loads, also where another caller's load of it finished it; a negative answer marks
+    // it `Error`.
     using LoadedCb = std::function<int(BattleLoadElem&)>;
     using BundleLoad = std::shared_ptr<AssetBundles::AssetBundleLoadOperation>;
 
@@ -112,6 +113,7 @@ public:
 
     // Kind -1 is every kind. Elements load one after the other.
     Task LoadResourceCoroutine(LoadedCb cb, BattleLoadKind kind, int waveBits);
+    // An element that is loading already is waited for.
     Task LoadResourceCoroutineSingle(std::string code, BattleLoadKind kind, LoadedCb cb);
     Task LoadResourceCoroutineSingle(LoadedCb cb, ElementPtr loadElem);
     // Starts every element's load before waiting for any, and ends once each has loaded or failed, those that another

@@ -219,6 +219,43 @@ TEST_F(BattleRegistryTest, RegisteringAgainOnlyAddsWaves)
     EXPECT_THAT(loader.RequestList(), IsEmpty());
 }
 
+// A load of one element beside the together-load of the chain's pictures, which starts it first or second: the single
+// load's callback runs once on the loaded element whichever of them finished it, and only after it has loaded.
+TEST_F(BattleRegistryTest, ALoadBesideATogetherLoadOfTheSameElementRunsItsCallbackOnceItHasLoaded)
+{
+    SetUpTower();
+    BattleResourceLoader* const loader = &Loader();
+    const std::vector<BattleResourceLoader::ElementPtr>& elements = loader->RequestList();
+    const auto picture = std::ranges::find_if(elements, [](const auto& e) { return e->kind == Kind::UIOvraCut; });
+    ASSERT_NE(picture, elements.end());
+    const BattleResourceLoader::ElementPtr element = *picture;
+    loader->PrefetchAssetBundleByName(element->assetBundleName, element->kind);
+    for (const bool isTogetherFirst : {false, true}) {
+        SCOPED_TRACE(isTogetherFirst ? "the together-load first" : "the single load first");
+        const auto calls = std::make_shared<int>(0);
+        const auto loadedAtCall = std::make_shared<bool>(false);
+        const auto single = [loader, element, calls, loadedAtCall] {
+            return loader->LoadResourceCoroutineSingle(element->code, element->kind,
+                                                       [loader, calls, loadedAtCall](BattleLoadElem& loaded) {
+                                                           ++*calls;
+                                                           *loadedAtCall = loader->ExistsResourceImage(loaded.code);
+                                                           return 0;
+                                                       });
+        };
+        const auto together = [loader, element] {
+            return loader->LoadResourcesTogether({element->code}, element->kind);
+        };
+        const TaskHandle first = GameManager::StartTask(isTogetherFirst ? together() : single());
+        const TaskHandle second = GameManager::StartTask(isTogetherFirst ? single() : together());
+        ASSERT_TRUE(StepUntil([&first, &second] { return !first && !second; }));
+        EXPECT_EQ(*calls, 1);
+        EXPECT_TRUE(*loadedAtCall);
+        EXPECT_EQ(element->result, BattleLoadElem::Result::Done);
+        Finish(loader->UnloadResourceCoroutineSingle(element->code, element->kind));
+        ASSERT_EQ(element->result, BattleLoadElem::Result::None);
+    }
+}
+
 TEST_F(BattleRegistryTest, TheCommonResourceHasEveryListAndTheHitsAreFoundByTheirNames)
 {
     const Outcome<Asset<BattleCommonResource>> loaded;
