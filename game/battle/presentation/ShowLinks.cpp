@@ -16,15 +16,10 @@ BattleCameraCtrl* Camera()
     return battle ? battle->CameraCtrl().get() : nullptr;
 }
 
-BattleBackground* Background()
-{
-    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    return battle ? battle->BGCtrl().get() : nullptr;
-}
-
 const AvatarRenderConfig* BackgroundRenderConfig()
 {
-    const BattleBackground* background = Background();
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    const BattleBackground* background = battle ? battle->BGCtrl().get() : nullptr;
     return background ? background->RenderConfig() : nullptr;
 }
 

@@ -17,7 +17,6 @@ class AvatarRenderConfig;
 } // namespace VQX
 
 namespace VQX::Battle {
-class BattleBackground;
 class BattleCameraCtrl;
 class BattleObject;
 class BattlePerformance;
@@ -48,9 +47,8 @@ using BattleLinks::IsPerfSkip;
 using BattleLinks::PlaySE;
 using BattleLinks::Start;
 
-// The parts of the stage, as the battle made them; none outside a battle or in a battle run without its stage.
+// The stage's camera, as the battle made it; none outside a battle or in a battle run without its stage.
 BattleCameraCtrl* Camera();
-BattleBackground* Background();
 // The background's lighting of the characters, or none.
 const AvatarRenderConfig* BackgroundRenderConfig();
 // The root that the units stand under, and the one that a cutscene's camera returns to.
