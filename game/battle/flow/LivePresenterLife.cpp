@@ -75,7 +75,7 @@ void LivePresenter::FindEffectPool()
 
 void LivePresenter::Open()
 {
-    ctrl->battleUICtrl = std::make_shared<BattleUICtrl>();
+    ctrl->battleUICtrl = std::make_shared<BattleUICtrl>(BattleResourceLoader::Instance());
     ctrl->cameraCtrl->Init(ctrl->GetGameObject()->GetTransform(), ctrl->cutRetRootGO);
 }
 

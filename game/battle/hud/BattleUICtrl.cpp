@@ -106,7 +106,7 @@ Ref<GameObject> RootNamed(const Scene& scene, std::string_view name)
 
 } // namespace
 
-BattleUICtrl::BattleUICtrl()
+BattleUICtrl::BattleUICtrl(BattleResourceLoader* inLoader) : loader(inLoader)
 {
     current->facade = this;
 }
@@ -197,7 +197,8 @@ void BattleUICtrl::FindMainParts(const Ref<Scene>& scene)
     const Ref<GameObject> underPop = RootNamed(*scene, "Canvas_underPop");
     FindPanels(resident, RootNamed(*scene, "Canvas_upperPop"), proUpper);
     FindSystemButtons(resident);
-    production = InitPart<UIBattleProduction>(proUpper);
+    production = proUpper->GetOrAddComponent<UIBattleProduction>();
+    production->Init(loader);
     btlCmdBtn = InitPart<UIBattleCommandButtonCtrl>(resident->Find("panel/anchor_command"));
     btlCmdBtn->SetActive(false);
     blackLetterGOs = {underPop->Find("panel/UpperLetter"), underPop->Find("panel/LowerLetter")};

@@ -37,6 +37,7 @@ namespace VQX::Battle {
 
 struct BattleCommands;
 struct BattleOrder;
+class BattleResourceLoader;
 class BattleUnit;
 enum class EDoneCmdSel;
 class UIBattleAutoButton;
@@ -62,8 +63,9 @@ class UIBattleUpperInfoCtrl;
 // battle changes, switches groups of the HUD, blocks input and opens the battle's windows. Input comes back as the
 // turn's commands, handed to the command phase that waits for them, and as the orders the support hand queues.
 //
-// The battle controller makes one in its constructor; each new facade replaces the last as `Instance`, and `Term`
-// clears it.
+// The battle's presenter makes one as the battle opens, handed the battle's registry of assets, from which the
+// cut-ins and the windows load their scenes and pictures (none in a HUD shown without a battle: they load nothing);
+// each new facade replaces the last as `Instance`, and `Term` clears it.
 class BattleUICtrl {
 public:
     static constexpr int OvraUIMax = 4;
@@ -82,7 +84,7 @@ public:
     // Of all three dialogs: the left button refuses, the right agrees.
     using PUSH_BUTTON = Menu::PUSH_BUTTON;
 
-    BattleUICtrl();
+    explicit BattleUICtrl(BattleResourceLoader* inLoader = nullptr);
     ~BattleUICtrl();
     BattleUICtrl(const BattleUICtrl&) = delete;
     BattleUICtrl& operator=(const BattleUICtrl&) = delete;
@@ -213,6 +215,7 @@ private:
     bool isDispOffAllPop = false;
     bool isDispOffResident = false;
     bool isInitialized = false;
+    BattleResourceLoader* loader = nullptr;                // the hand-over's, which outlives every HUD
     std::unique_ptr<Outcome<BattleCommands>> commandInput; // the cell of the open input, or of the last one
 
     Ref<UIBattleStageInfoCtrl> stageInfo;

@@ -367,7 +367,7 @@ Task BattleUICtrl::CreateDetailTask(std::string sceneName, std::function<bool()>
         if (BattleUICtrl* facade = Instance())
             facade->SetBlockButton(false);
     });
-    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+    if (loader)
         co_await loader->LoadResourceCoroutineSingle(sceneName, BattleLoadKind::SceneFromBuiltIn,
                                                      [](BattleLoadElem& element) {
                                                          if (BattleUICtrl* facade = Instance())

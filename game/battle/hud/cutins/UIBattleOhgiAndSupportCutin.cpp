@@ -154,7 +154,8 @@ Ref<Camera> FirstCameraNamed(const Scene& scene, std::string_view name)
 
 VQX_COMPONENT(UIBattleOhgiAndSupportCutin, "VQX.Battle.UIBattleOhgiAndSupportCutin");
 
-Ref<UIBattleOhgiAndSupportCutin> UIBattleOhgiAndSupportCutin::Create(EType type, const Ref<Scene>& scene)
+Ref<UIBattleOhgiAndSupportCutin> UIBattleOhgiAndSupportCutin::Create(EType type, const Ref<Scene>& scene,
+                                                                     BattleResourceLoader* loader)
 {
     if (!scene)
         return nullptr;
@@ -162,15 +163,17 @@ Ref<UIBattleOhgiAndSupportCutin> UIBattleOhgiAndSupportCutin::Create(EType type,
     if (!canvas)
         return nullptr;
     const auto cutin = canvas->GetGameObject()->GetOrAddComponent<UIBattleOhgiAndSupportCutin>();
-    cutin->Init(type, canvas, FirstCameraNamed(*scene, SceneCameraName));
+    cutin->Init(type, canvas, FirstCameraNamed(*scene, SceneCameraName), loader);
     return cutin;
 }
 
-void UIBattleOhgiAndSupportCutin::Init(EType inType, const Ref<Canvas>& canvas, const Ref<Camera>& camera)
+void UIBattleOhgiAndSupportCutin::Init(EType inType, const Ref<Canvas>& canvas, const Ref<Camera>& camera,
+                                       BattleResourceLoader* inLoader)
 {
     if (!canvas || !camera)
         return;
     type = inType;
+    loader = inLoader;
     const TypeLayout& layout = LayoutOf(type);
     SetCanvasOrder(canvas, GameDefine::RENDER_SORT_ORDER_BTL_UPPER_POP);
     uiSceneCamera = camera;
@@ -272,7 +275,7 @@ Task UIBattleOhgiAndSupportCutin::EffectTask(Ref<BattleObject> object)
 {
     const std::string name = PictureNameOf(type, *object);
     const BattleLoadKind kind = type == EType::Ohgi ? BattleLoadKind::UIOvraCut : BattleLoadKind::UISupCut;
-    if (BattleResourceLoader* loader = BattleResourceLoader::Instance(); loader && !name.empty())
+    if (loader && !name.empty())
         co_await loader->LoadResourceCoroutineSingle(name, kind, {});
     std::optional<Voice> voice;
     if (type == EType::Support) {
@@ -298,7 +301,6 @@ Task UIBattleOhgiAndSupportCutin::EffectTask(Ref<BattleObject> object)
 // Every picture slot takes the loaded cut-in picture; without one the slots keep theirs.
 void UIBattleOhgiAndSupportCutin::ShowPicture(const std::string& name)
 {
-    const BattleResourceLoader* loader = BattleResourceLoader::Instance();
     const Asset<ResourceImage> picture =
         loader && !name.empty() && loader->ExistsResourceImage(name) ? loader->GetResourceImagePrefab(name) : nullptr;
     if (!picture)
@@ -354,7 +356,7 @@ Task UIBattleOhgiAndSupportCutin::ResetResourceImagesCoroutine(bool isUnload)
         if (slot && slot->IsRefernceAsset())
             slot->UnLoadImage();
     const BattleLoadKind kind = type == EType::Ohgi ? BattleLoadKind::UIOvraCut : BattleLoadKind::UISupCut;
-    if (BattleResourceLoader* loader = BattleResourceLoader::Instance(); isUnload && loader && !name.empty())
+    if (isUnload && loader && !name.empty())
         co_await loader->UnloadResourceCoroutineSingle(name, kind);
 }
 

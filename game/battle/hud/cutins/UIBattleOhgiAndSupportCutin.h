@@ -27,6 +27,7 @@ class TextController;
 namespace VQX::Battle {
 
 class BattleObject;
+class BattleResourceLoader;
 namespace BattleDefine {
 enum class EVoiceType;
 }
@@ -37,10 +38,11 @@ class UIBattleOhgiAndSupportCutin : public Component {
 public:
     enum class EType { Ohgi, Support };
 
-    // In the cut-in's scene; none without its canvas.
-    static Ref<UIBattleOhgiAndSupportCutin> Create(EType type, const Ref<Scene>& scene);
+    // In the cut-in's scene; none without its canvas. The pictures load from the battle's registry; without one the
+    // cut-in plays without a picture.
+    static Ref<UIBattleOhgiAndSupportCutin> Create(EType type, const Ref<Scene>& scene, BattleResourceLoader* loader);
 
-    void Init(EType inType, const Ref<Canvas>& canvas, const Ref<Camera>& camera);
+    void Init(EType inType, const Ref<Canvas>& canvas, const Ref<Camera>& camera, BattleResourceLoader* inLoader);
     // Ignored while one plays. The callback is not called.
     void StartEffect(Ref<BattleObject> object, std::function<void()> endCallback = {});
     bool IsPlaying() const { return static_cast<bool>(task); }
@@ -59,6 +61,7 @@ private:
     void ShowParticles(int team, bool isOn);
 
     EType type = EType::Ohgi;
+    BattleResourceLoader* loader = nullptr; // the hand-over's, which outlives every HUD
     Ref<GameObject> top;
     Ref<Animator> animator;
     Ref<Camera> uiSceneCamera;

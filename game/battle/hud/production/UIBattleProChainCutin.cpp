@@ -51,10 +51,11 @@ void UIBattleProChainCutin::ListFields(Fields& fields)
     FIELDS(fields, voiceDelays, seBankName, seCueName);
 }
 
-void UIBattleProChainCutin::Init()
+void UIBattleProChainCutin::Init(BattleResourceLoader* inLoader)
 {
     if (type != EType::Invalid || !HudLinks::InBattle())
         return;
+    loader = inLoader;
     const std::string& name = GetGameObject()->Name();
     const char last = name.empty() ? ' ' : name.back();
     if (last < '2' || last > '4')
@@ -123,7 +124,6 @@ Task UIBattleProChainCutin::_effect(std::vector<Ref<BattleUnit>> units)
 
 Task UIBattleProChainCutin::_loadCutImages(std::vector<Ref<BattleUnit>> units)
 {
-    BattleResourceLoader* loader = BattleResourceLoader::Instance();
     if (!loader)
         co_return;
     const int shown = std::min(static_cast<int>(units.size()), UnitImageCount);

@@ -18,8 +18,9 @@ class ImageAssetController;
 }
 
 namespace VQX::Battle {
+class BattleResourceLoader;
 class BattleUnit;
-}
+} // namespace VQX::Battle
 
 namespace VQX::Battle {
 
@@ -29,7 +30,8 @@ public:
     enum class EType { Invalid = -1, Collbao2, Collbao3, Collbao4, Num };
     enum class EImageType { UnitMain, UnitSub01, UnitSub02, UnitSub03, Player, Enemy, Num };
 
-    void Init();
+    // The members' pictures load from the battle's registry; without one the chain shows none.
+    void Init(BattleResourceLoader* inLoader);
     // Ignored while it plays. The callback is not used.
     void StartEffect(std::vector<Ref<BattleUnit>> units, std::function<void()> endCallbac);
     bool IsPlaying() const { return static_cast<bool>(effect); }
@@ -45,6 +47,7 @@ private:
     void PlayVoices(const std::vector<Ref<BattleUnit>>& units);
 
     EType type = EType::Invalid;
+    BattleResourceLoader* loader = nullptr; // the hand-over's, which outlives every HUD
     Ref<Canvas> canvas;
     Ref<Animator> topAnimator;
     std::array<Ref<ImageAssetController>, static_cast<int>(EImageType::Num)> imageAssetCtrls;

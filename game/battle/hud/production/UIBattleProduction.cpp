@@ -46,8 +46,9 @@ constexpr const char* SupportCutinScene = "Battle_Pro_SupportCutIn";
 
 } // namespace
 
-void UIBattleProduction::Init()
+void UIBattleProduction::Init(BattleResourceLoader* inLoader)
 {
+    loader = inLoader;
     // In the order of the table, each banner with its row.
     const struct {
         Ref<UIBattleProSimple>* banner;
@@ -358,7 +359,6 @@ Task UIBattleProduction::_breakEffect()
 int UIBattleProduction::SpawnBreakEffect() const
 {
     const Ref<OstrelEffectManager> pool = HudLinks::EffectPool();
-    const BattleResourceLoader* loader = BattleResourceLoader::Instance();
     if (!pool || !loader)
         return -1;
     const Asset<Template> prefab = loader->GetPrefab<Template>(BreakEffectCode);
@@ -447,7 +447,7 @@ Task UIBattleProduction::_loadCutin(ECutin kind, Ref<BattleObject> source)
 {
     // The battle's load callback sets the loaded scene's part up, which gives us its holder.
     const char* scene = kind == ECutin::Ohgi ? OhgiCutinScene : SupportCutinScene;
-    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+    if (loader)
         co_await loader->LoadResourceCoroutineSingle(scene, BattleLoadKind::SceneFromBuiltIn,
                                                      HudLinks::SceneLoadedCallback());
     // A load that made no holder drops the request, as a hide meanwhile does.
@@ -498,7 +498,7 @@ bool UIBattleProduction::IsDispChain() const
 Task UIBattleProduction::_loadChainCutin(std::vector<Ref<BattleUnit>> units)
 {
     // The battle's load callback sets the HUD part of the loaded scene up, which gives us its holder.
-    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+    if (loader)
         co_await loader->LoadResourceCoroutineSingle(ChainCutinScene, BattleLoadKind::SceneFromBuiltIn,
                                                      HudLinks::SceneLoadedCallback());
     ShowChain(units); // a load that made no variants shows nothing
@@ -510,19 +510,19 @@ void UIBattleProduction::InitChainCutin(Ref<Scene> scene)
         return;
     chainCutinObjAr = Util::GetComponentsInScene<UIBattleProChainCutin>(scene, Inactive::Include);
     for (const Ref<UIBattleProChainCutin>& variant : chainCutinObjAr)
-        variant->Init();
+        variant->Init(loader);
 }
 
 void UIBattleProduction::InitOhgiCutin(Ref<Scene> scene)
 {
     if (!ohgiCutinObj)
-        ohgiCutinObj = UIBattleOhgiAndSupportCutin::Create(UIBattleOhgiAndSupportCutin::EType::Ohgi, scene);
+        ohgiCutinObj = UIBattleOhgiAndSupportCutin::Create(UIBattleOhgiAndSupportCutin::EType::Ohgi, scene, loader);
 }
 
 void UIBattleProduction::InitSupCutin(Ref<Scene> scene)
 {
     if (!supCutinObj)
-        supCutinObj = UIBattleOhgiAndSupportCutin::Create(UIBattleOhgiAndSupportCutin::EType::Support, scene);
+        supCutinObj = UIBattleOhgiAndSupportCutin::Create(UIBattleOhgiAndSupportCutin::EType::Support, scene, loader);
 }
 
 void UIBattleProduction::TermChainCutin()

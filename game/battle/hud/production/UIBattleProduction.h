@@ -12,6 +12,7 @@
 
 namespace VQX::Battle {
 class BattleObject;
+class BattleResourceLoader;
 class BattleSupport;
 class UIBattleOhgiAndSupportCutin;
 class BattleUnit;
@@ -28,8 +29,9 @@ public:
     using EMode = BattleData::EMode;
     using SupCostCallback = UIBattleProSimple::SupCostChargeCallback;
 
-    // Once the main battle UI scene has loaded; the break banner's canvas is found by its name in the same scene.
-    void Init();
+    // Once the main battle UI scene has loaded; the break banner's canvas is found by its name in the same scene. The
+    // cut-ins' scenes and pictures and the break effect load from the battle's registry; without one none shows.
+    void Init(BattleResourceLoader* inLoader);
     void DispOffAll();
 
     void DispOnStartMatch();
@@ -127,6 +129,7 @@ private:
     int SpawnBreakEffect() const;
     void PlaceBreakEffect(GameObject& effect) const;
 
+    BattleResourceLoader* loader = nullptr; // the hand-over's, which outlives every HUD
     std::vector<Ref<UIBattleProChainCutin>> chainCutinObjAr;
     Ref<UIBattleOhgiAndSupportCutin> ohgiCutinObj;
     Ref<UIBattleOhgiAndSupportCutin> supCutinObj;

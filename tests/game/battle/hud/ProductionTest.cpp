@@ -15,7 +15,7 @@ protected:
     {
         Play("gallery BattleHudGallery");
         production = Wait("Canvas_Gallery/Pro")->Find<UIBattleProduction>("Production");
-        production->Init();
+        production->Init(nullptr);
     }
 
     void TearDown() override
