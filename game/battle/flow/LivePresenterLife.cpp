@@ -75,7 +75,8 @@ void LivePresenter::FindEffectPool()
 
 void LivePresenter::Open()
 {
-    ctrl->battleUICtrl = std::make_shared<BattleUICtrl>(BattleResourceLoader::Instance());
+    ctrl->battleUICtrl =
+        std::make_shared<BattleUICtrl>(HudBattle::Of(GameManager::GetBattleData()), BattleResourceLoader::Instance());
     ctrl->cameraCtrl->Init(ctrl->GetGameObject()->GetTransform(), ctrl->cutRetRootGO);
 }
 

@@ -9,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/flow/turn/BattleCommands.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/buttons/UIBattleHudButtons.h"
 #include "game/battle/hud/commands/UIBattleCommandButtonCtrl.h"
@@ -65,11 +64,6 @@ constexpr const char* TurnLabel = "Turn";
 const int FlashRed = Animator::StringToHash("BTL_Flash_Red");
 const int FlashNormal = Animator::StringToHash("BTL_Flash_Normal");
 
-BattleData& Battle()
-{
-    return GameManager::GetBattleData();
-}
-
 void Show(const Ref<GameObject>& object, bool isShown)
 {
     if (object)
@@ -87,12 +81,12 @@ void DestroyTransparentPlaceholders(const GameObject& root)
             image->DestroyComponent();
 }
 
-// The part on that object, added when missing, set up.
-template <class T>
-Ref<T> InitPart(const Ref<GameObject>& object)
+// The part on that object, added when missing, set up with what it is handed.
+template <class T, class... Handed>
+Ref<T> InitPart(const Ref<GameObject>& object, const Handed&... handed)
 {
     const Ref<T> part = object->GetOrAddComponent<T>();
-    part->Init();
+    part->Init(handed...);
     return part;
 }
 
@@ -106,7 +100,8 @@ Ref<GameObject> RootNamed(const Scene& scene, std::string_view name)
 
 } // namespace
 
-BattleUICtrl::BattleUICtrl(BattleResourceLoader* inLoader) : loader(inLoader)
+BattleUICtrl::BattleUICtrl(HudBattle inBattle, BattleResourceLoader* inLoader)
+    : battle(std::move(inBattle)), loader(inLoader)
 {
     current->facade = this;
 }
@@ -144,7 +139,7 @@ bool BattleUICtrl::Init(const std::string& code)
     } else if (code == BattleDefine::SCENENAME_UI_ENEMYDETAIL) {
         enemyDetail = UIBattleEnemyDetail::Create();
     } else if (code == BattleDefine::SCENENAME_UI_BOSSDETAIL) {
-        bossDetail = UIBattleBossDetail::Create();
+        bossDetail = UIBattleBossDetail::Create(battle);
     } else if (code == BattleDefine::SCENENAME_UI_PLAYERDETAIL) {
         playerDetail = UIBattlePlayerDetail::Create();
     } else {
@@ -197,8 +192,7 @@ void BattleUICtrl::FindMainParts(const Ref<Scene>& scene)
     const Ref<GameObject> underPop = RootNamed(*scene, "Canvas_underPop");
     FindPanels(resident, RootNamed(*scene, "Canvas_upperPop"), proUpper);
     FindSystemButtons(resident);
-    production = proUpper->GetOrAddComponent<UIBattleProduction>();
-    production->Init(loader);
+    production = InitPart<UIBattleProduction>(proUpper, battle, loader);
     btlCmdBtn = InitPart<UIBattleCommandButtonCtrl>(resident->Find("panel/anchor_command"));
     btlCmdBtn->SetActive(false);
     blackLetterGOs = {underPop->Find("panel/UpperLetter"), underPop->Find("panel/LowerLetter")};
@@ -212,7 +206,7 @@ void BattleUICtrl::FindMainParts(const Ref<Scene>& scene)
 void BattleUICtrl::FindPanels(const Ref<GameObject>& resident, const Ref<GameObject>& upperPop,
                               const Ref<GameObject>& proUpper)
 {
-    stageInfo = InitPart<UIBattleStageInfoCtrl>(resident->Find("panel/anchor_stage"));
+    stageInfo = InitPart<UIBattleStageInfoCtrl>(resident->Find("panel/anchor_stage"), battle);
     stageInfo->SetActive(false);
     message = InitPart<UIBattleMessage>(resident->Find("panel/anchor_message"));
     message->SetActive(false);
@@ -221,7 +215,7 @@ void BattleUICtrl::FindPanels(const Ref<GameObject>& resident, const Ref<GameObj
     ovraButtonCtrl->SetActive(false);
     supportCtrl = InitPart<UIBattleSupportCtrl>(resident->Find("panel/anchor_supports"));
     supportCtrl->SetActive(false);
-    upperCtrl = InitPart<UIBattleUpperInfoCtrl>(upperPop->Find("panel"));
+    upperCtrl = InitPart<UIBattleUpperInfoCtrl>(upperPop->Find("panel"), battle);
     upperCtrl->SetActive(false, false);
     if (const Ref<GameObject> blocker = proUpper->Find("blockButton_Block")) {
         blockButton_Block = blocker->GetComponent<ButtonController>();
@@ -232,18 +226,19 @@ void BattleUICtrl::FindPanels(const Ref<GameObject>& resident, const Ref<GameObj
 // Auto, fast forward and the two option buttons (the raid's has a place of its own).
 void BattleUICtrl::FindSystemButtons(const Ref<GameObject>& resident)
 {
-    autoButton = InitPart<UIBattleAutoButton>(resident->Find("panel/anchor_buttonSystems/Center/Buttons/Button_auto"));
+    autoButton =
+        InitPart<UIBattleAutoButton>(resident->Find("panel/anchor_buttonSystems/Center/Buttons/Button_auto"), battle);
     autoButton->SetActive(false);
     ffButton = InitPart<UIBattleFFButton>(resident->Find("panel/anchor_buttonSystems/Center/Buttons/Button_FF"));
-    optionButton = InitPart<UIBattleOptionButton>(resident->Find("panel/anchor_buttonSystems/Button_option"));
+    optionButton = InitPart<UIBattleOptionButton>(resident->Find("panel/anchor_buttonSystems/Button_option"), battle);
     optionButton->SetActive(false, true);
-    optionButtonRaid = InitPart<UIBattleOptionButton>(resident->Find("panel/anchor_raid/Button_option"));
+    optionButtonRaid = InitPart<UIBattleOptionButton>(resident->Find("panel/anchor_raid/Button_option"), battle);
     optionButtonRaid->SetActive(false, true);
 }
 
 void BattleUICtrl::FindTurnLimits(const Ref<GameObject>& resident)
 {
-    const bool isRaid = Battle().IsMultiRaid();
+    const bool isRaid = battle.IsMultiRaid();
     raidGO = resident->Find("panel/anchor_raid");
     Show(raidGO, isRaid);
     if (isRaid)
@@ -254,7 +249,7 @@ void BattleUICtrl::FindTurnLimits(const Ref<GameObject>& resident)
     turnRightValue = limitTurnGO->Find<TextEx>("ValueObj/rightValue");
     turnText = limitTurnGO->Find<TextController>("Turn_text");
 
-    const bool isPvE = Battle().IsPvE();
+    const bool isPvE = battle.IsPvE();
     if (isPvE)
         Show(resident->Find("panel/anchor_stage/anim_main/Asset_turn"), false);
     pvpRoot = resident->Find("panel/anchor_pvp");
@@ -310,7 +305,7 @@ void BattleUICtrl::LateUpdateSelf()
 
 const Ref<UIBattleOptionButton>& BattleUICtrl::OptionButton() const
 {
-    return Battle().IsMultiRaid() ? optionButtonRaid : optionButton;
+    return battle.IsMultiRaid() ? optionButtonRaid : optionButton;
 }
 
 // What the battle changes
@@ -546,11 +541,11 @@ void BattleUICtrl::SetDispOffResident(bool isOff, bool isForce)
         stageInfo->SetActive(isOn);
     if (OptionButton())
         OptionButton()->SetActive(isOn, true);
-    if (Battle().IsMultiRaid()) {
+    if (battle.IsMultiRaid()) {
         Show(raidGO, isOn);
         Show(limitTurnGO, isOn);
     }
-    if (Battle().IsPvE()) {
+    if (battle.IsPvE()) {
         Show(pvpRoot, isOn);
         Show(pvpLimitTurn, isOn);
     }
@@ -580,9 +575,9 @@ void BattleUICtrl::SetLockFF(bool isLock)
 
 void BattleUICtrl::SetLimitTurn()
 {
-    if (Battle().IsMultiRaid())
+    if (battle.IsMultiRaid())
         SetMultiRaidLimitTurn();
-    else if (Battle().IsPvE())
+    else if (battle.IsPvE())
         SetPvpLimitTurn();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
+#include "game/battle/hud/HudBattle.h"
 #include "game/core/define/EffectType.h"
 #include "game/core/define/UnitTypes.h"
 
@@ -63,9 +64,10 @@ class UIBattleUpperInfoCtrl;
 // battle changes, switches groups of the HUD, blocks input and opens the battle's windows. Input comes back as the
 // turn's commands, handed to the command phase that waits for them, and as the orders the support hand queues.
 //
-// The battle's presenter makes one as the battle opens, handed the battle's registry of assets, from which the
-// cut-ins and the windows load their scenes and pictures (none in a HUD shown without a battle: they load nothing);
-// each new facade replaces the last as `Instance`, and `Term` clears it.
+// The battle's presenter makes one as the battle opens, handed what the HUD shows of the battle (`HudBattle`), which
+// the facade hands its parts as it sets them up, and the battle's registry of assets, from which the cut-ins and the
+// windows load their scenes and pictures (none in a HUD shown without a battle: they load nothing); each new facade
+// replaces the last as `Instance`, and `Term` clears it.
 class BattleUICtrl {
 public:
     static constexpr int OvraUIMax = 4;
@@ -84,7 +86,7 @@ public:
     // Of all three dialogs: the left button refuses, the right agrees.
     using PUSH_BUTTON = Menu::PUSH_BUTTON;
 
-    explicit BattleUICtrl(BattleResourceLoader* inLoader = nullptr);
+    explicit BattleUICtrl(HudBattle inBattle = {}, BattleResourceLoader* inLoader = nullptr);
     ~BattleUICtrl();
     BattleUICtrl(const BattleUICtrl&) = delete;
     BattleUICtrl& operator=(const BattleUICtrl&) = delete;
@@ -118,6 +120,7 @@ public:
     const Ref<Canvas>& CanvasProUpper() const { return canvasProUpper; }
     const Ref<Canvas>& CanvasProUpper2() const { return canvasProUpper2; }
     bool IsInitialized() const { return isInitialized; }
+    const HudBattle& Battle() const { return battle; }
 
     // The command phase hands the HUD the cell for the turn's commands; when the input ends the HUD fills it with the
     // commands of the units on the unit buttons, once. `DoneCmdSel` says how the last input ended, `None` while it
@@ -215,6 +218,7 @@ private:
     bool isDispOffAllPop = false;
     bool isDispOffResident = false;
     bool isInitialized = false;
+    HudBattle battle;
     BattleResourceLoader* loader = nullptr;                // the hand-over's, which outlives every HUD
     std::unique_ptr<Outcome<BattleCommands>> commandInput; // the cell of the open input, or of the last one
 

@@ -3,7 +3,6 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Format.h"
 #include "engine/base/ScopeExit.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/QuestDetailHooks.h"
@@ -78,7 +77,7 @@ Task BattleUICtrl::RetireTask(EOpenRetire mode, int autoretry)
         retireWindowRet = PUSH_BUTTON::LEFT;
         co_return;
     }
-    const DropBoxes drops = GameManager::GetBattleData().GetDropBoxNumTotal();
+    const DropBoxes drops = HudLinks::DropBoxesTotal();
     Menu::SysCmnRetireDialogWindow::Settings settings;
     settings.title = Text("BATTLE_RETIRE_TITLE");
     settings.text = Text("BATTLE_RETIRE_MESSAGE");
@@ -207,8 +206,7 @@ void BattleUICtrl::OpenQuestDetail()
     const QuestDetailHooks& hooks = InstalledQuestDetailHooks();
     if (questDetailTask || !hooks.open || (hooks.isOpen && hooks.isOpen()) || !hooks.applies || !hooks.applies())
         return;
-    questDetailTask =
-        GameManager::StartTask(QuestDetailTask(GameManager::GetBattleData().Mode() == BattleData::EMode::Tower));
+    questDetailTask = GameManager::StartTask(QuestDetailTask(battle.mode == HudBattle::EMode::Tower));
 }
 
 Task BattleUICtrl::QuestDetailTask(bool isTower)

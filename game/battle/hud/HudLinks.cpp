@@ -41,6 +41,54 @@ int WaveIndex()
     return battle ? battle->WaveIndex() : 0;
 }
 
+// The running battle's hand-over record; none outside a battle.
+BattleData* HandOver()
+{
+    return BattleCtrlNx::Instance() ? &GameManager::GetBattleData() : nullptr;
+}
+
+std::optional<BattleData::EAutoType> Auto()
+{
+    const BattleData* handOver = HandOver();
+    return handOver ? std::optional(handOver->AutoType) : std::nullopt;
+}
+
+void SetAuto(BattleData::EAutoType type)
+{
+    if (BattleData* handOver = HandOver())
+        handOver->AutoType = type;
+}
+
+std::optional<BattleData::ESpeedType> Speed()
+{
+    const BattleData* handOver = HandOver();
+    return handOver ? std::optional(handOver->SpeedType) : std::nullopt;
+}
+
+void SetSpeed(BattleData::ESpeedType type)
+{
+    if (BattleData* handOver = HandOver())
+        handOver->SpeedType = type;
+}
+
+bool IsAuto()
+{
+    const BattleData* handOver = HandOver();
+    return handOver && handOver->IsEnableAuto();
+}
+
+DropBoxes DropBoxesOf(const std::string& uuid)
+{
+    const BattleData* handOver = HandOver();
+    return handOver ? handOver->GetDropBoxNum(handOver->GetUnitResultIndex(uuid)) : DropBoxes{};
+}
+
+DropBoxes DropBoxesTotal()
+{
+    const BattleData* handOver = HandOver();
+    return handOver ? handOver->GetDropBoxNumTotal() : DropBoxes{};
+}
+
 const RaidLocalData* Raid()
 {
     const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "game/Prelude.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/battle/presentation/BattleLinks.h"
 #include "game/core/define/EffectType.h"
 #include "game/resources/ResourceImage.h"
@@ -28,7 +29,9 @@ enum class EVoiceType;
 
 // What the HUD's parts ask of the running battle: its text bank, its registered images, the display parameters of the
 // skill effects and its animation events, and the state it shows (its step, the turns and their limits, a raid's gauge
-// and boss, whether performances are skipped, the effect pool). Outside a battle every lookup gives nothing.
+// and boss, whether performances are skipped, the effect pool, the automatic battle and the speed, the fallen enemies'
+// boxes). What does not change while the HUD stands it is handed as it opens (`HudBattle`). Outside a battle every
+// lookup gives nothing.
 namespace VQX::Battle::HudLinks {
 
 // Whether a battle runs (outside one, the HUD's buttons take no taps), whether the player's settings or fast-forward
@@ -59,6 +62,20 @@ struct TurnLimits {
 std::optional<TurnLimits> Turns();
 // The index of the wave that is fought, 0 outside a battle.
 int WaveIndex();
+
+// The player's choice of automatic battle and of the battle's speed, which the battle keeps from one battle to the
+// next (an automatic re-battle takes it up); none outside a battle. The buttons ask the battle to change it, which
+// outside a battle does nothing.
+std::optional<BattleData::EAutoType> Auto();
+void SetAuto(BattleData::EAutoType type);
+std::optional<BattleData::ESpeedType> Speed();
+void SetSpeed(BattleData::ESpeedType type);
+// Whether the battle chooses the player's commands itself; never outside a battle.
+bool IsAuto();
+
+// The boxes that the fallen enemy of that uuid leaves, and those of every fallen enemy so far; none outside a battle.
+DropBoxes DropBoxesOf(const std::string& uuid);
+DropBoxes DropBoxesTotal();
 
 // A raid's break gauge and boss as the battle holds them, which the HUD shows and does not change.
 const RaidLocalData* Raid();

@@ -2,13 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/handover/BattleData.h"
-#include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
-#include "game/data/player/UserData.h"
-#include "game/data/records/quest/UserQuestDetailData.h"
-#include "game/data/records/tower/UserTowerFloorData.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Battle {
@@ -19,11 +14,6 @@ using SpeedType = BattleData::ESpeedType;
 
 constexpr std::array<const char*, 3> AutoStates = {"Auto_Off", "Auto_On", "Auto_On2"};
 constexpr std::array<const char*, 3> SpeedStates = {"FF_Off", "FF_On", "FF_On2"};
-
-BattleData& Battle()
-{
-    return GameManager::GetBattleData();
-}
 
 template <std::size_t N>
 void ShowOnly(const std::array<Ref<GameObject>, N>& states, int index)
@@ -50,44 +40,46 @@ VQX_COMPONENT(UIBattleOptionButton, "VQX.Battle.UIBattleOptionButton");
 
 // Auto
 
-void UIBattleAutoButton::Init()
+void UIBattleAutoButton::Init(const HudBattle& battle)
 {
     top = GetGameObject();
     button = GetComponent<ButtonController>();
     states = FindStates(*this, AutoStates);
+    isAutoRetryRefused = battle.isAutoRetryRefused;
     if (button) {
         button->SetEnable(true);
         button->SetPushCallback(Bind(this, &UIBattleAutoButton::OnPush));
     }
-    if (Battle().IsTutorial()) {
+    if (battle.isTutorial) {
         if (button)
             button->SetEnable(false);
-        Battle().AutoType = AutoType::None;
+        HudLinks::SetAuto(AutoType::None);
     }
-    if (Battle().IsWithoutRetry_Auto() && Battle().AutoType == AutoType::AutoRetry) {
-        Battle().AutoType = AutoType::Auto;
+    if (isAutoRetryRefused && HudLinks::Auto() == AutoType::AutoRetry) {
+        HudLinks::SetAuto(AutoType::Auto);
         Log::Info("オート再戦OFF");
     }
-    SetNo(static_cast<int>(Battle().AutoType));
+    SetNo(static_cast<int>(HudLinks::Auto().value_or(AutoType::None)));
 }
 
 void UIBattleAutoButton::OnPush()
 {
-    if (const std::optional<HudLinks::BattleStep> step = HudLinks::Step(); !step || step->isJunction)
+    const std::optional<HudLinks::BattleStep> step = HudLinks::Step();
+    const std::optional<AutoType> type = HudLinks::Auto();
+    if (!step || step->isJunction || !type)
         return;
-    AutoType& type = Battle().AutoType;
-    switch (type) {
+    switch (*type) {
     case AutoType::None:
-        type = AutoType::Auto;
+        HudLinks::SetAuto(AutoType::Auto);
         break;
     case AutoType::Auto:
-        type = Battle().IsWithoutRetry_Auto() ? AutoType::None : AutoType::AutoRetry;
+        HudLinks::SetAuto(isAutoRetryRefused ? AutoType::None : AutoType::AutoRetry);
         break;
     case AutoType::AutoRetry:
-        type = AutoType::None;
+        HudLinks::SetAuto(AutoType::None);
         break;
     }
-    SetNo(static_cast<int>(type));
+    SetNo(static_cast<int>(HudLinks::Auto().value_or(AutoType::None)));
 }
 
 void UIBattleAutoButton::SetNo(int state)
@@ -110,16 +102,17 @@ void UIBattleFFButton::Init()
     states = FindStates(*this, SpeedStates);
     if (button)
         button->SetPushCallback(Bind(this, &UIBattleFFButton::OnPush));
-    SetNo(static_cast<int>(Battle().SpeedType));
+    SetNo(static_cast<int>(HudLinks::Speed().value_or(SpeedType::Normal)));
 }
 
 void UIBattleFFButton::OnPush()
 {
-    if (!HudLinks::InBattle() || isLock)
+    const std::optional<SpeedType> type = HudLinks::Speed();
+    if (!type || isLock)
         return;
-    SpeedType& type = Battle().SpeedType;
-    type = type == SpeedType::VeryHigh ? SpeedType::Normal : static_cast<SpeedType>(static_cast<int>(type) + 1);
-    SetNo(static_cast<int>(type));
+    HudLinks::SetSpeed(*type == SpeedType::VeryHigh ? SpeedType::Normal
+                                                    : static_cast<SpeedType>(static_cast<int>(*type) + 1));
+    SetNo(static_cast<int>(HudLinks::Speed().value_or(SpeedType::Normal)));
 }
 
 void UIBattleFFButton::SetNo(int state)
@@ -135,8 +128,9 @@ void UIBattleFFButton::SetActive(bool isOn)
 
 // Option
 
-void UIBattleOptionButton::Init()
+void UIBattleOptionButton::Init(const HudBattle& inBattle)
 {
+    battle = inBattle;
     top = GetGameObject();
     button = GetComponent<ButtonController>();
     if (button)
@@ -148,7 +142,7 @@ void UIBattleOptionButton::SetActive(bool isOn, bool isWeak)
 {
     if (!top)
         return;
-    if (Battle().IsTutorial()) {
+    if (battle.isTutorial) {
         top->SetActive(false);
         return;
     }
@@ -156,28 +150,16 @@ void UIBattleOptionButton::SetActive(bool isOn, bool isWeak)
         top->SetActive(isOn);
 }
 
-bool UIBattleOptionButton::IsUseQuestDetail()
-{
-    const BattleData& battle = Battle();
-    if (battle.Mode() == BattleData::EMode::Quest)
-        return battle.QuestDesc() && battle.QuestDesc()->questDetailData;
-    if (battle.Mode() == BattleData::EMode::Tower) {
-        const auto floor = GameManager::GetUserData().SelectTowerFloor();
-        return floor && floor->QuestDetailData();
-    }
-    return false;
-}
-
 void UIBattleOptionButton::OnPushOptionButton()
 {
     BattleUICtrl* facade = BattleUICtrl::Instance();
-    if (Battle().IsEnableAuto() || !facade)
+    if (HudLinks::IsAuto() || !facade)
         return;
-    if (Battle().IsMultiRaid())
+    if (battle.IsMultiRaid())
         facade->BossDetail_Open();
-    else if (IsUseQuestDetail())
+    else if (battle.hasQuestDetail)
         facade->OpenQuestDetail();
-    else if (Battle().IsPvE())
+    else if (battle.IsPvE())
         facade->OpenSelectWindow(BattleUICtrl::ESelectWindowMode::PvERetireConfirm, 0);
     else
         facade->OpenRetireConfirm(BattleUICtrl::EOpenRetire::Option, 0);

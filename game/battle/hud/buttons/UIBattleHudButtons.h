@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/Prelude.h"
+#include "game/battle/hud/HudBattle.h"
 
 #include <array>
 #include <string>
@@ -12,10 +13,11 @@ class ButtonController;
 
 namespace VQX::Battle {
 
-// Auto battle: off, auto, auto with re-battle. The state lives in the hand-over record.
+// Auto battle: off, auto, auto with re-battle. The battle keeps the choice; the button shows it and asks the battle
+// to change it. A tutorial takes none, and a battle that refuses a re-battle none with it.
 class UIBattleAutoButton : public Component {
 public:
-    void Init();
+    void Init(const HudBattle& battle);
     void SetNo(int state);
     void SetActive(bool isOn);
 
@@ -25,9 +27,11 @@ private:
     Ref<GameObject> top;
     Ref<ButtonController> button;
     std::array<Ref<GameObject>, 3> states;
+    bool isAutoRetryRefused = false;
 };
 
-// The battle's speed: normal, high, very high. Locked while an order is built and played.
+// The battle's speed: normal, high, very high, which the battle keeps as the auto button's choice. Locked while an
+// order is built and played.
 class UIBattleFFButton : public Component {
 public:
     void Init();
@@ -48,15 +52,15 @@ private:
 // Opens the raid boss's details, the quest's details, the league's retire question or the retire question.
 class UIBattleOptionButton : public Component {
 public:
-    void Init();
+    void Init(const HudBattle& inBattle);
     // A weak request only hides a shown button. In a tutorial it is always hidden.
     void SetActive(bool isOn, bool isWeak);
-    static bool IsUseQuestDetail();
     void OnPushOptionButton();
 
 private:
     Ref<GameObject> top;
     Ref<ButtonController> button;
+    HudBattle battle;
 };
 
 } // namespace VQX::Battle

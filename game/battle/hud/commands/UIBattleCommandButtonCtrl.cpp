@@ -41,7 +41,7 @@ BattleUICtrl* Facade()
 
 bool IsAuto()
 {
-    return GameManager::GetBattleData().IsEnableAuto();
+    return HudLinks::IsAuto();
 }
 
 Objects One(const Ref<BattleObject>& object)

@@ -4,9 +4,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
+#include "game/battle/hud/HudBattle.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/gauges/UIBattleBossGauges.h"
 #include "game/battle/hud/widgets/UISimpleBlack.h"
@@ -410,9 +410,16 @@ void UIBattlePlayerDetail::OnPushEventBonus()
 
 // Raid boss
 
-Ref<UIBattleBossDetail> UIBattleBossDetail::Create()
+Ref<UIBattleBossDetail> UIBattleBossDetail::Create(const HudBattle& battle)
 {
-    return CreateIn<UIBattleBossDetail>(BattleDefine::SCENENAME_UI_BOSSDETAIL, "Canvas_Battle_Win_BossDetail");
+    const Ref<UIBattleBossDetail> window =
+        CreateIn<UIBattleBossDetail>(BattleDefine::SCENENAME_UI_BOSSDETAIL, "Canvas_Battle_Win_BossDetail");
+    if (!window)
+        return nullptr;
+    window->raid = battle.raid;
+    if (window->hpGauge)
+        window->hpGauge->SetHpPerBar(battle.raid.HPColor);
+    return window;
 }
 
 void UIBattleBossDetail::Init()
@@ -446,7 +453,6 @@ void UIBattleBossDetail::Init()
 void UIBattleBossDetail::SetData(const Ref<BattleUnit>& unit)
 {
     UIBattleUnitDetail::SetData(unit);
-    const RaidParamData& raid = GameManager::GetBattleData().raidParamData;
     for (int i = 0; i < SpecialAttackSlots; ++i) {
         if (!specialAttacks[i])
             continue;

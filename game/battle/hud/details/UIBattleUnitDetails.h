@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/Prelude.h"
+#include "game/battle/handover/RaidParamData.h"
 
 #include <array>
 #include <string>
@@ -20,6 +21,7 @@ namespace VQX::Battle {
 
 class BattleUnit;
 class BtlEffectToken;
+struct HudBattle;
 class UIBattleBreakGauge;
 class UIBattleMultiHPGauge;
 class UISimpleBlack;
@@ -124,7 +126,8 @@ class UIBattleBossDetail : public UIBattleUnitDetail {
 public:
     static constexpr int SpecialAttackSlots = 6;
 
-    static Ref<UIBattleBossDetail> Create();
+    // Shows the boss as the raid's parameters draw it: its gauge's bars and its special attacks.
+    static Ref<UIBattleBossDetail> Create(const HudBattle& battle);
     void Init() override;
     void SetData(const Ref<BattleUnit>& unit) override;
     void SetDangerData(int danger, int maximum);
@@ -138,6 +141,7 @@ private:
     Ref<UIBattleMultiHPGauge> hpGauge;
     Ref<UIBattleBreakGauge> breakGauge;
     std::array<Ref<UISkillIconSet>, SpecialAttackSlots> specialAttacks;
+    RaidParamData raid;
 };
 
 } // namespace VQX::Battle

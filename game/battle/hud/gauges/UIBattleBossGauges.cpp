@@ -4,7 +4,6 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/ui/toolkit/gauges/GaugeController.h"
 #include "game/ui/toolkit/gauges/MultiGaugeController.h"
@@ -135,7 +134,7 @@ void UIBattleMultiHPGauge::SetHp(int now, int max, bool isReset)
     if (!isReset && m_bInit && now == m_NowHp)
         return;
     if (!m_bInit) {
-        m_BarNum = BossHpBars::BarCount(max, GameManager::GetBattleData().raidParamData.HPColor);
+        m_BarNum = BossHpBars::BarCount(max, hpPerBar);
         if (gauge)
             gauge->Init(max, m_BarNum);
         m_bInit = true;

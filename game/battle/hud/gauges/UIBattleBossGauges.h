@@ -51,6 +51,8 @@ public:
     void SetActive(bool isOn);
     // The image number is the attribute itself.
     void SetAttrib(int attribute);
+    // How much HP a bar holds, as a raid's parameters have it; until it is handed one bar holds all.
+    void SetHpPerBar(int hp) { hpPerBar = hp; }
     void SetHp(int now, int max, bool isReset);
     void UpdateSelf();
     void SetText(const std::string& text);
@@ -74,6 +76,7 @@ private:
     int m_RawHp = 0;
     int m_Speed = 0;
     int m_BarNum = 1;
+    int hpPerBar = 0;
 };
 
 // A raid boss's break percentage with its number and the break animation.

@@ -1,7 +1,7 @@
 #include "game/battle/hud/gauges/UIBattleMultiRaid.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/battle/handover/BattleData.h"
+#include "game/battle/hud/HudBattle.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/gauges/UIBattleBossGauges.h"
 #include "game/battle/units/RaidLocalData.h"
@@ -15,15 +15,23 @@ constexpr float FullBreak = 100;
 
 VQX_COMPONENT(UIBattleMultiRaid, "VQX.Battle.UIBattleMultiRaid");
 
+void UIBattleMultiRaid::Init(const HudBattle& battle)
+{
+    isMultiRaid = battle.IsMultiRaid();
+    hpPerBar = battle.raid.HPColor;
+    Init();
+}
+
 void UIBattleMultiRaid::Init()
 {
     m_bUseBossGauge = true;
-    isMultiRaid = GameManager::GetBattleData().IsMultiRaid();
     if (!isMultiRaid) {
         GetGameObject()->SetActive(false);
         return;
     }
     UIBattleUpperInfo::Init();
+    if (hpBossGauge)
+        hpBossGauge->SetHpPerBar(hpPerBar);
     if (const Ref<GameObject> gauge = Find("BreakGauge")) {
         multiBossBreak = gauge->GetOrAddComponent<UIBattleBreakGauge>();
         multiBossBreak->Init();

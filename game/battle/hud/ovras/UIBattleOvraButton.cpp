@@ -200,9 +200,8 @@ void UIBattleOvraButton::_onPushButton()
     const std::optional<HudLinks::BattleStep> step = HudLinks::Step();
     BattleUICtrl* facade = BattleUICtrl::Instance();
     const auto& button = ovraBtn.Button();
-    if ((button && button->IsHold()) || GameManager::GetBattleData().IsEnableAuto() || !assignedUnit ||
-        assignedUnit->IsDead() || !step || !step->isCommandSelect || !assignedUnit->IsCommandInputable(false) ||
-        !facade)
+    if ((button && button->IsHold()) || HudLinks::IsAuto() || !assignedUnit || assignedUnit->IsDead() || !step ||
+        !step->isCommandSelect || !assignedUnit->IsCommandInputable(false) || !facade)
         return;
     if (facade->SupportCtrl() && facade->SupportCtrl()->CancelSelect(assignedUnit))
         return;
@@ -212,7 +211,7 @@ void UIBattleOvraButton::_onPushButton()
 
 void UIBattleOvraButton::_onHoldStartButton()
 {
-    if (!GameManager::GetBattleData().IsEnableAuto() && BattleUICtrl::Instance())
+    if (!HudLinks::IsAuto() && BattleUICtrl::Instance())
         BattleUICtrl::Instance()->PlayerDetail_Open(assignedUnit);
 }
 

@@ -46,8 +46,9 @@ constexpr const char* SupportCutinScene = "Battle_Pro_SupportCutIn";
 
 } // namespace
 
-void UIBattleProduction::Init(BattleResourceLoader* inLoader)
+void UIBattleProduction::Init(const HudBattle& inBattle, BattleResourceLoader* inLoader)
 {
+    battle = inBattle;
     loader = inLoader;
     // In the order of the table, each banner with its row.
     const struct {
@@ -192,12 +193,12 @@ bool UIBattleProduction::IsDispPullout() const
 
 void UIBattleProduction::DispOnWave()
 {
-    DispOnWave(HudLinks::WaveIndex() + 1, GameManager::GetBattleData().WaveMax());
+    DispOnWave(HudLinks::WaveIndex() + 1, battle.waveMax);
 }
 
 void UIBattleProduction::DispOnWave(int waveCur, int waveMax)
 {
-    if (GameManager::GetBattleData().IsBossBattle()) {
+    if (battle.IsBossBattle()) {
         if (waveFinalObj)
             waveFinalObj->SetWaveFinalImage(BossWaveImage);
         Show(waveFinalObj);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/Prelude.h"
-#include "game/battle/handover/BattleData.h"
+#include "game/battle/hud/HudBattle.h"
 #include "game/battle/hud/production/UIBattleProSimple.h"
 
 #include <array>
@@ -26,12 +26,13 @@ class UIBattleProChainCutin;
 // the three cut-ins. The battle shows one, polls its is-showing query once a frame while it waits, and hides it.
 class UIBattleProduction : public Component {
 public:
-    using EMode = BattleData::EMode;
+    using EMode = HudBattle::EMode;
     using SupCostCallback = UIBattleProSimple::SupCostChargeCallback;
 
     // Once the main battle UI scene has loaded; the break banner's canvas is found by its name in the same scene. The
-    // cut-ins' scenes and pictures and the break effect load from the battle's registry; without one none shows.
-    void Init(BattleResourceLoader* inLoader);
+    // wave banners show by the battle's kind and waves; the cut-ins' scenes and pictures and the break effect load
+    // from the battle's registry, and without one none shows.
+    void Init(const HudBattle& inBattle, BattleResourceLoader* inLoader);
     void DispOffAll();
 
     void DispOnStartMatch();
@@ -129,6 +130,7 @@ private:
     int SpawnBreakEffect() const;
     void PlaceBreakEffect(GameObject& effect) const;
 
+    HudBattle battle;
     BattleResourceLoader* loader = nullptr; // the hand-over's, which outlives every HUD
     std::vector<Ref<UIBattleProChainCutin>> chainCutinObjAr;
     Ref<UIBattleOhgiAndSupportCutin> ohgiCutinObj;

@@ -1,4 +1,5 @@
 #include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
+#include "game/battle/hud/HudBattle.h"
 #include "game/battle/hud/HudLinks.h"
 
 #include "engine/animation/Animator.h"
@@ -7,7 +8,6 @@
 #include "engine/base/Fields.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/hud/HudProjection.h"
 #include "game/battle/units/BattleUnit.h"
@@ -64,20 +64,17 @@ void UIBattleStageInfoCtrl::ListFields(Fields& fields)
            dropEffYRange, dropTimeRange);
 }
 
-void UIBattleStageInfoCtrl::OnCreate()
-{
-    Init();
-}
-
 void UIBattleStageInfoCtrl::OnUpdate()
 {
     isPlaySEDropOnThisFrame = false;
 }
 
-void UIBattleStageInfoCtrl::Init()
+void UIBattleStageInfoCtrl::Init(const HudBattle& battle)
 {
     if (topGO)
         return;
+    isRaid = battle.IsMultiRaid();
+    waveMax = battle.waveMax;
     topGO = GetGameObject();
     BindPanel();
     isEnableDropEffect = GameManager::ConfigData().BattleQuality() != EBattleQuality::Low;
@@ -93,7 +90,6 @@ void UIBattleStageInfoCtrl::BindPanel()
         Log::Error("not exist child.{0}", "anim_main");
         return;
     }
-    const bool isRaid = GameManager::GetBattleData().IsMultiRaid();
     for (const char* path : GroupPaths) {
         if (const Ref<GameObject> group = animMain->Find(path))
             group->SetActive(!isRaid);
@@ -141,7 +137,7 @@ void UIBattleStageInfoCtrl::Reset()
 {
     ResetDropNum(0, 0);
     SetStageNum(1);
-    SetStageNumMax(GameManager::GetBattleData().WaveMax());
+    SetStageNumMax(waveMax);
     SetTurnNum(1);
     droppedUUIDs.clear();
 }
@@ -186,8 +182,8 @@ void UIBattleStageInfoCtrl::ResetDropNum(int n, int r)
 
 void UIBattleStageInfoCtrl::SetActive(bool isOn)
 {
-    Init();
-    topGO->SetActive(isOn);
+    if (topGO)
+        topGO->SetActive(isOn);
 }
 
 void UIBattleStageInfoCtrl::SetActiveSansukumi(bool isOn)
@@ -227,8 +223,7 @@ void UIBattleStageInfoCtrl::OnKilledUnit(Ref<BattleUnit> inKilledUnit)
     const std::string uuid = inKilledUnit->Data().uuid();
     if (uuid.empty() || droppedUUIDs.contains(uuid))
         return;
-    const BattleData& battleData = GameManager::GetBattleData();
-    const DropBoxes boxes = battleData.GetDropBoxNum(battleData.GetUnitResultIndex(uuid));
+    const DropBoxes boxes = HudLinks::DropBoxesOf(uuid);
     FlyBoxes(*inKilledUnit, EDrop::Normal, boxes.normal);
     FlyBoxes(*inKilledUnit, EDrop::Rare, boxes.rare);
     droppedUUIDs.insert(uuid);

@@ -24,7 +24,8 @@ class UINumberTextureSingle;
 
 namespace VQX::Battle {
 class BattleUnit;
-}
+struct HudBattle;
+} // namespace VQX::Battle
 
 namespace VQX::Battle {
 
@@ -39,7 +40,9 @@ public:
 
     UIBattleStageInfoCtrl();
 
-    void Init();
+    // Binds the panel once, for the kind of battle: a raid's boss display has affinity icons of its own and there are
+    // no counters.
+    void Init(const HudBattle& battle);
     void Reset();
 
     void SetStageNum(int value);
@@ -63,7 +66,6 @@ public:
     void ListFields(Fields& fields) override;
 
 protected:
-    void OnCreate() override;
     void OnUpdate() override;
 
 private:
@@ -79,6 +81,8 @@ private:
     void CountBox(EDrop kind);
 
     const int BTL_ItemDrop_Drop;
+    bool isRaid = false;
+    int waveMax = 1;
     Ref<GameObject> topGO;
     Ref<UINumberTextureSingle> numTexStageNum;
     Ref<UINumberTextureSingle> numTexStageNumMax;

@@ -4,7 +4,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
@@ -118,7 +117,7 @@ void UIBattleSupportCtrl::SetActive(bool isOn)
 
 bool UIBattleSupportCtrl::IsEnableButton() const
 {
-    return isEnableButton && !GameManager::GetBattleData().IsEnableAuto();
+    return isEnableButton && !HudLinks::IsAuto();
 }
 
 std::shared_ptr<BattleParty> UIBattleSupportCtrl::ClientParty() const

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Time.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
@@ -67,6 +66,12 @@ void UIBattleUpperInfoCtrl::OnCreate()
     Init();
 }
 
+void UIBattleUpperInfoCtrl::Init(const HudBattle& inBattle)
+{
+    battle = inBattle;
+    Init();
+}
+
 void UIBattleUpperInfoCtrl::Init()
 {
     if (topGO)
@@ -99,7 +104,7 @@ void UIBattleUpperInfoCtrl::SetActive(bool flg, bool isNotify)
         topGO->SetActive(flg);
     if (!isNotify)
         return;
-    const bool isRaid = GameManager::GetBattleData().IsMultiRaid();
+    const bool isRaid = battle.IsMultiRaid();
     for (int index = 0; index < InfoNum(); ++index) {
         if (isRaid && index == multiBossIdx)
             continue;
@@ -124,7 +129,7 @@ std::vector<Ref<BattleUnit>> UIBattleUpperInfoCtrl::RaidOpponents(int& outBossId
 void UIBattleUpperInfoCtrl::CreateItems(int inNumMax)
 {
     _createUpperInfo(inNumMax);
-    if (GameManager::GetBattleData().IsMultiRaid()) {
+    if (battle.IsMultiRaid()) {
         int bossIdx = -1;
         const std::vector<Ref<BattleUnit>> units = RaidOpponents(bossIdx);
         if (!units.empty() && bossIdx >= 0)
@@ -147,7 +152,7 @@ void UIBattleUpperInfoCtrl::_createUpperInfo(int inNumMax)
     const int n = std::min(inNumMax, GAUGE_MAX);
     if (!infoTemplate || InfoNum() >= n)
         return;
-    const bool isRaid = GameManager::GetBattleData().IsMultiRaid();
+    const bool isRaid = battle.IsMultiRaid();
     if (isRaid) {
         int bossIdx = -1;
         RaidOpponents(bossIdx);
@@ -159,7 +164,7 @@ void UIBattleUpperInfoCtrl::_createUpperInfo(int inNumMax)
         if (isRaid && index == multiBossIdx && multiRaidGO) {
             // The boss's fixed display takes this place.
             const Ref<UIBattleMultiRaid> display = multiRaidGO->GetOrAddComponent<UIBattleMultiRaid>();
-            display->Init();
+            display->Init(battle);
             if (const RaidLocalData* raid = HudLinks::Raid())
                 display->SetBoss(raid->bossUnit);
             infoList.push_back(display);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/Prelude.h"
+#include "game/battle/hud/HudBattle.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,8 @@ public:
     using CursorCallback = std::function<void(Ref<BattleObject>)>;
 
     void Init();
+    // Takes the kind of battle: a raid's boss has a fixed display of its own.
+    void Init(const HudBattle& inBattle);
     // Without `isNotify` the whole part; with it each panel, but for the raid boss's, and showing them shows the part.
     void SetActive(bool flg, bool isNotify);
     void UpdateSelf();
@@ -66,6 +69,7 @@ private:
     void SortPanels();
     void SortCursors();
 
+    HudBattle battle;
     Ref<GameObject> topGO;
     std::vector<Ref<UIBattleUpperInfo>> infoList;
     std::vector<Ref<UIBattleSelectCursor3>> cursorList;

@@ -1,6 +1,5 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/gauges/UIBattleBossGauges.h"
 #include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
@@ -23,7 +22,9 @@ protected:
 
     Ref<UIBattleStageInfoCtrl> Stage()
     {
-        return Wait("Canvas_Gallery/panel/anchor_stage")->GetComponent<UIBattleStageInfoCtrl>();
+        const auto stage = Wait("Canvas_Gallery/panel/anchor_stage")->GetComponent<UIBattleStageInfoCtrl>();
+        stage->Init({});
+        return stage;
     }
 
     Ref<UIBattleUpperInfoCtrl> Upper() { return Wait("Canvas_Gallery/Upper")->Find<UIBattleUpperInfoCtrl>("panel"); }
@@ -190,10 +191,10 @@ TEST_F(PanelsTest, ARaidBossOfFiveBarsFallsNineHundredAFrameHeldAtItsBarsBottom)
     constexpr int Max = 50000;
     constexpr int PerBar = 10000;
     constexpr int Target = 23000;
-    GameManager::GetBattleData().raidParamData.HPColor = PerBar;
     const Ref<GameObject> status = Wait("Canvas_Gallery/Upper")->Find("panel/anchor_hpGauge/BossStatus");
     const Ref<UIBattleMultiHPGauge> gauge = status->AddComponent<UIBattleMultiHPGauge>();
     gauge->Init();
+    gauge->SetHpPerBar(PerBar);
     gauge->SetActive(true);
     gauge->SetHp(Max, Max, true);
     EXPECT_EQ(gauge->BarNum(), 5);

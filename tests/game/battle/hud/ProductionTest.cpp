@@ -1,4 +1,3 @@
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/production/UIBattleProduction.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "tests/support/game/GameTest.h"
@@ -7,7 +6,7 @@ namespace VQX::Battle {
 namespace {
 
 using EInfo = UIBattleProSimple::EInfo;
-using EMode = BattleData::EMode;
+using EMode = HudBattle::EMode;
 
 class ProductionTest : public Testing::GameTest {
 protected:
@@ -15,13 +14,7 @@ protected:
     {
         Play("gallery BattleHudGallery");
         production = Wait("Canvas_Gallery/Pro")->Find<UIBattleProduction>("Production");
-        production->Init(nullptr);
-    }
-
-    void TearDown() override
-    {
-        GameManager::GetBattleData().SetMode(EMode::Quest);
-        GameTest::TearDown();
+        production->Init({}, nullptr);
     }
 
     int FinalImage() const
@@ -61,7 +54,7 @@ TEST_F(ProductionTest, TheWaveBannerDependsOnTheWaveAndTheKindOfBattle)
     EXPECT_FALSE(production->IsDispWave()) << "nobody waits for the final wave";
     production->DispOffWave();
 
-    GameManager::GetBattleData().SetMode(EMode::NestInvBossSingle);
+    production->Init({.mode = EMode::NestInvBossSingle}, nullptr);
     production->DispOnWave(1, 3);
     EXPECT_EQ(FinalImage(), 1) << "a boss battle always shows the boss's banner";
     EXPECT_FALSE(IsShown(EInfo::WaveNormal));

@@ -3,6 +3,7 @@
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
+#include "game/battle/hud/HudBattle.h"
 #include "game/battle/hud/stage/UIBattleStageInfoCtrl.h"
 #include "game/battle/hud/support/UIBattleSupportCtrl.h"
 #include "game/battle/hud/support/UIBattleSupportDetail.h"
@@ -340,6 +341,7 @@ TEST_F(SupportHandTest, AFallenEnemysBoxesCountOnceOnTheStagePanel)
 
     const Ref<UIBattleStageInfoCtrl> stage =
         Wait("Canvas_Gallery/panel/anchor_stage")->GetComponent<UIBattleStageInfoCtrl>();
+    stage->Init({});
     stage->Reset();
     stage->OnKilledUnit(enemy);
     EXPECT_EQ(stage->NormalDropNum(), boxes.normal);
