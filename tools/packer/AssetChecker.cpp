@@ -3,6 +3,7 @@
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/MarkupReader.h"
 #include "engine/assets/ObjectPath.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/scene/Component.h"
 #include "game/resources/bundles/WrappedBundles.h"
 
@@ -47,16 +48,33 @@ public:
     void CheckObjects(const Markup& holder)
     {
         ancestry.push_back(&holder);
+        const Markup* graphic = nullptr;
         for (const Markup& child : holder.children) {
-            if (child.tag == "object")
+            if (child.tag == "object") {
                 CheckObjects(child);
-            else
-                Read(child, *MakeBlank(child));
+                continue;
+            }
+            const std::shared_ptr<Component> component = MakeBlank(child);
+            if (dynamic_cast<const Graphic*>(component.get()))
+                CheckOnlyGraphic(graphic, child);
+            Read(child, *component);
         }
         ancestry.pop_back();
     }
 
 private:
+    // A canvas draws one graphic of an object and hands it the object's pointer events: a second would hide the first
+    // (an image under a button's own unseen graphic never showed).
+    static void CheckOnlyGraphic(const Markup*& first, const Markup& graphic)
+    {
+        if (first)
+            throw ContentError(graphic.place,
+                               fmt::format("\"{}\" is a second graphic beside \"{}\": an object shows one "
+                                           "(give the other a child of its own)",
+                                           graphic.tag, first->tag));
+        first = &graphic;
+    }
+
     void ReadLink(const Markup::Attribute& path, Field link) override
     {
         if (ancestry.empty())

@@ -194,6 +194,7 @@ TEST_F(PackerTest, MistakesAreRefusedWithFileAndLine)
         {R"(<use template="nothing"/>)", "unknown template \"nothing\""},
         {R"(<object name="$who"/>)", "unknown constant or parameter \"$who\""},
         {R"(<object name="a" anchor="middle"/>)", "unknown anchor \"middle\""},
+        {R"(<Image name="a" with="RawImage"/>)", "\"RawImage\" is a second graphic beside \"Image\""},
         {R"(<object name="a"></objekt>)", "bad XML"},
         {R"(<repeat count="2e9"><object name="a"/></repeat>)", "<repeat count> must be a whole number"},
         {R"(<repeat count="-5"><object name="a"/></repeat>)", "<repeat count> must be a whole number"},
