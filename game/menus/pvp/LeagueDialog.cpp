@@ -1,5 +1,7 @@
 #include "game/menus/pvp/LeagueDialog.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -9,10 +11,23 @@
 
 namespace VQX::Menu {
 
+namespace {
+
+constexpr const char* OpenState = "Open";
+
+} // namespace
+
+// The window is loaded shown, and would come in before the data that it fetches in its start-up: it waits out of sight.
 void LeagueDialog::OnCreate()
 {
     nowClick = true;
     SysCmnDialogWindow::OnCreate();
+    if (const Ref<GameObject> body = Body()) {
+        if (const Ref<Animator> animator = body->GetComponent<Animator>())
+            animator->SetEnabled(false);
+        if (const Ref<CanvasGroup> group = body->GetComponent<CanvasGroup>())
+            group->SetAlpha(0);
+    }
 }
 
 void LeagueDialog::OnUpdate()
@@ -40,11 +55,24 @@ Task LeagueDialog::OpenWhenShown()
 {
     co_await NextFrame();
     Open();
+    ComeIn();
     if (const Ref<GameObject> main = Find("anchor_main"))
         main->GetTransform()->SetLocalPosition(Vector3{0});
     nowStart = true;
     co_await WaitSeconds(SettleSeconds);
     Block(false);
+}
+
+void LeagueDialog::ComeIn() const
+{
+    const Ref<GameObject> body = Body();
+    const Ref<Animator> animator = body ? body->GetComponent<Animator>() : Ref<Animator>();
+    if (animator && animator->HasState(OpenState)) {
+        animator->SetEnabled(true);
+        animator->Play(OpenState, 0, 0);
+    } else if (const Ref<CanvasGroup> group = body ? body->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) {
+        group->SetAlpha(1);
+    }
 }
 
 Task LeagueDialog::GiveUp()

@@ -28,6 +28,8 @@ protected:
     bool TakeTouch();
     // The dialog appears, and takes touches once it has settled.
     Task OpenWhenShown();
+    // Plays the window's opening, held since it was made.
+    void ComeIn() const;
     // For a dialog whose data could not be fetched: once the league takes requests again it goes back to its top and
     // the dialog closes, so that no screen is left without touch.
     Task GiveUp();

@@ -1,4 +1,5 @@
 #include "engine/base/DateTime.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasNode.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/scene/GameObject.h"
@@ -110,6 +111,19 @@ TEST_F(LeagueSecondTopTest, ALeaderShowsOnlyOnceSheIsBuilt)
     Sleep(1);
     for (int team = 0; team < 3; ++team)
         EXPECT_EQ(DrawnAlpha(view(team)), 1) << "team " << team;
+}
+
+// The ranking window comes in once its lists have come, where it stood open as a bare frame (tabs without names, no
+// title) for as long as the calls took.
+TEST_F(LeagueSecondTopTest, TheRankingComesInOnlyOnceItsListsHaveCome)
+{
+    Play("sleep 1\nserver hold\ntap Button_Ranking\nwait Canvas_New_PvE_RankingData\nsleep 0.5");
+    const Ref<CanvasGroup> window =
+        Journey::FindActive("Canvas_New_PvE_RankingData/anchor_main/anim_Main").at(0)->GetComponent<CanvasGroup>();
+    EXPECT_EQ(window->Alpha(), 0) << "the window shows while its lists are fetched";
+    Play("server release\nwait Image_LineUp/FloatingTitle_Text\nsleep 0.5");
+    EXPECT_EQ(window->Alpha(), 1);
+    Expect("BUTTON_RankTAB_NOW", "今シーズン");
 }
 
 // A cost below 1 is free, on the button and in the refresh: nothing is asked of the player's stones.
