@@ -351,12 +351,17 @@ TWIN_TAIL_LOCKS = [(-40, 0.35, 0.8, 1.04, 0.86), (60, 0.35, 0.65, 0.96, 0.8), (1
                    (-110, 0.35, 0.95, 0.8, 0.62), (0, 0.5, 1.5, 0.72, 0.26)]
 TWIN_TAIL_LOCK_TOP = 0.42  # where down the tail's path the locks begin, within it
 TWIN_TAIL_LOCK_RINGS = 8
-# Six sides: rounder than a tress, a lock of four lost the outline along its edge where it lies over the next.
-TWIN_TAIL_LOCK_SEGMENTS = 6
+# Four sides, its edges at sides 0 and 2 and its crests at 1 and 3.
+TWIN_TAIL_LOCK_SEGMENTS = 4
 TWIN_TAIL_LOCK_TAPER = [1.0, 1.0, 0.95, 0.88, 0.75, 0.55, 0.3, 0.04]
 TWIN_TAIL_LOCK_FLATNESS = 0.7  # its depth against its breadth
 TWIN_TAIL_LOCK_FLICK = 0.035  # how far out its point turns, in metres
-TWIN_TAIL_LOCK_LINES = (1.5,)
+# The card's strand down its front crest, and a line down each edge: a lock of four sides, its edge a corner, draws no
+# outline where it lies over the next lock, which six sides did, so that the locks read apart only by these.
+TWIN_TAIL_LOCK_LINES = (0, 1, 2)
+# Lit nearly flat, as her card paints them: at the tail's roundness a lock of four sides turned its inner face away
+# from a sun from the side and fell into the hair's shade down its length.
+TWIN_TAIL_LOCK_ROUNDNESS = 0.6
 
 
 def path_at(points, t):
@@ -389,7 +394,9 @@ def twin_tail_locks(name, centres, radii, s, mat):
             sizes.append(breadth * max(radius, Vector(radii[-2]).x) * TWIN_TAIL_LOCK_TAPER[j])
         lock = shapes.tube(f"{name}_lock_{k}", path, [(b, b * TWIN_TAIL_LOCK_FLATNESS) for b in sizes], mat,
                            segments=TWIN_TAIL_LOCK_SEGMENTS)
-        locks.append(with_lines(lock, TWIN_TAIL_LOCK_SEGMENTS, TWIN_TAIL_LOCK_LINES, mat["base_colour"]))
+        lock = with_lines(lock, TWIN_TAIL_LOCK_SEGMENTS, TWIN_TAIL_LOCK_LINES, mat["base_colour"])
+        parts.light_evenly(lock, TWIN_TAIL_LOCK_ROUNDNESS)
+        locks.append(lock)
     return locks
 
 
@@ -429,9 +436,9 @@ def side_tails(mat, tie, joints):
         crests = lines_on(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_CREST_LINES, strand_material(mat["base_colour"]),
                           reach=(0.0, 1.0))
         tail = shapes.join(tail.name, [with_lines(tail, TWIN_TAIL_SEGMENTS, TWIN_TAIL_LINES, mat["base_colour"],
-                                                  reach=(0.0, 1.0)), crests]
-                           + twin_tail_locks(f"tail_{s}", centres, radii, s, mat))
+                                                  reach=(0.0, 1.0)), crests])
         parts.light_evenly(tail, TWIN_TAIL_ROUNDNESS)
+        tail = shapes.join(tail.name, [tail] + twin_tail_locks(f"tail_{s}", centres, radii, s, mat))
         knot = bow(f"tie_{s}", root + Vector(TWIN_TAIL_BOW_AT) * Vector((s, 1, 1)), TWIN_TAIL_BOW, tie,
                    lean=TWIN_TAIL_BOW_LEAN * s, fold=fold)
         pieces += [shapes.rigid(tail, "j_head")] + [shapes.rigid(piece, "j_head") for piece in knot]
