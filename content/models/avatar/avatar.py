@@ -485,12 +485,43 @@ def bun_locks(mat):
     return pieces
 
 
+# Her cards draw each bun as hair coiled round: a line that winds out from near its middle, a little out and up from
+# it as the front sees it, to near its edge. Seen from the front (x out from her middle, z up, in metres): where the
+# coil's heart lies from the bun's middle, its radius at the heart and at its end, how many times it winds round, and
+# the points along it, about one for every 20 degrees.
+BUN_COIL_HEART = (0.01, 0.008)
+BUN_COIL_RADII = (0.008, 0.04)
+BUN_COIL_TURNS = 1.6
+BUN_COIL_POINTS = 30
+BUN_COIL_TAPER = [0.4, 1.0, 1.0, 0.5]  # its breadth from the heart out, against the tresses' lines
+
+
+def bun_coil(bun, centre, s, colour):
+    """The coil drawn on the front of a bun (see BUN_COIL_HEART), in the locks' line colour; `s` 1 on her left."""
+    decals = parts.Decals(parts.Surface(bun))
+    heart_x, heart_z = centre.x + BUN_COIL_HEART[0] * s, centre.z + BUN_COIL_HEART[1]
+    inner, outer = BUN_COIL_RADII
+    path = []
+    for i in range(BUN_COIL_POINTS):
+        t = i / (BUN_COIL_POINTS - 1)
+        # Winding out the same way round on both buns as the front sees them, mirrored from her left to her right.
+        a = math.pi / 2 + 2 * math.pi * BUN_COIL_TURNS * t * s
+        r = inner + (outer - inner) * t
+        taper = Vector(point_along([(w, 0, 0) for w in BUN_COIL_TAPER], t)).x
+        path.append((heart_x + r * math.cos(a), heart_z + r * math.sin(a), taper))
+    decals.strip(f"bun_coil_{s}", path, TRESS_LINE_WIDTH, STRAND_LIFT, strand_material(colour), stroke=True)
+    coil = shapes.new_object(f"bun_coil_{s}", decals.vertices, decals.faces, decals.materials, decals.face_materials,
+                             decals.face_across)
+    return shapes.rigid(coil, "j_head")
+
+
 def buns(mat, tie):
     pieces = bun_locks(mat)
     for s in (1, -1):
         centre = parts.HEAD_CENTRE + Vector(BUN_AT) * Vector((s, 1, 1))
-        pieces.append(shapes.rigid(shapes.ellipsoid(f"bun_{s}", centre, BUN_RADII, mat, rings=8,
-                                                    segments=12), "j_head"))
+        bun = shapes.ellipsoid(f"bun_{s}", centre, BUN_RADII, mat, rings=8, segments=12)
+        pieces.append(bun_coil(bun, centre, s, mat["base_colour"]))
+        pieces.append(shapes.rigid(bun, "j_head"))
         band = shapes.tube(f"band_{s}", [centre + Vector((0, 0, -0.04)), centre + Vector((0, 0, -0.028))],
                            [(0.03, 0.03), (0.034, 0.034)], tie, segments=12)
         pieces.append(shapes.rigid(band, "j_head"))
