@@ -36,10 +36,11 @@ def bow(t):
 
 
 def cheer(t):
-    """The free hand raised high in a cheer, the sword hand lowered."""
+    """The free hand raised high in a cheer, the sword hand lowered. The raised arm comes up before her shoulder:
+    raised at her side, it passed through a ponytail or a tail behind the shoulder and the hair beside her face."""
     return clips.merge(
-        clips.arms_down(-120, 26, 20, 30),
-        {"j_arm_L": (0, 0, 10), "j_chest": (-4, 0, 0), "j_upleg_L": (0, -4, 0)},
+        clips.arms_down(-100, 26, 30, 30),
+        {"j_arm_L": (-40, 0, 0), "j_chest": (-4, 0, 0), "j_upleg_L": (0, -4, 0)},
         clips.fists(80), breath(t, 1.5))
 
 
