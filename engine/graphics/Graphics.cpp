@@ -13,6 +13,7 @@
 #include "engine/graphics/filters/TemporaryTexture.h"
 #include "engine/graphics/gl/Device.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectQueries.h"
 #include "engine/scene/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -495,6 +496,27 @@ Rect AreaOf(const Texture& texture, const PixelRect& area)
 void Collect(const Camera* camera, DrawList& list)
 {
     CollectInto(camera, list, std::nullopt);
+}
+
+void RehearseDrawing(const Camera& camera, const GameObject& root)
+{
+    // The device makes a draw's programs whatever pixels it covers: a few serve.
+    constexpr int RehearsalSize = 8;
+    DrawList list;
+    BeginView(&camera, list, PixelRect{0, 0, RehearsalSize, RehearsalSize}, DrawList::Joining::AcrossOthers);
+    for (const Ref<Drawable>& drawable : root.GetComponentsInChildren<Drawable>()) {
+        if (drawable->IsActiveInHierarchy() && camera.SeesLayer(drawable->GetGameObject()->Layer()))
+            RunGuarded("rehearsing", [&] { drawable->Draw(list); });
+    }
+    const Asset<RenderTexture> picture = MakeAsset<RenderTexture>(RehearsalSize, RehearsalSize);
+    // Of the format that the camera's own depth has, where it keeps one.
+    const bool keepsDepth = camera.DepthTexture() && camera.DepthTexture()->Format() == RenderTextureFormat::Depth;
+    const Asset<RenderTexture> depth =
+        keepsDepth ? MakeAsset<RenderTexture>(RehearsalSize, RehearsalSize, RenderTextureFormat::Depth) : nullptr;
+    Gl::Device::Get().Submit(picture->DeviceSurface(), list, depth ? &depth->DeviceSurface() : nullptr,
+                             camera.BackgroundColor());
+    // Drawn before the pictures go, so that the device holds none of them past this call.
+    Gl::Device::Get().Finish();
 }
 
 } // namespace Engine::Graphics

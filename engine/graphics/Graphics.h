@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Camera;
+class GameObject;
 class Material;
 class RenderTexture;
 class Texture;
@@ -47,6 +48,12 @@ Rect AreaOf(const Texture& texture, const PixelRect& area);
 
 // Fills the list with what a camera sees, or with the overlay: all the work of drawing but the device's.
 void Collect(const Camera* camera, DrawList& list);
+
+// Draws what the camera would of the active drawables under `root`, wherever they stand, into a picture of a few
+// pixels that is then dropped. A software device makes the programs of a draw, and its own variants of them for the
+// view's state, at the first draw that wants them: a view that turns to figures it has not drawn before (a battle's
+// first close shot of its wardens) makes them all in that frame. A scene calls this while its loading screen covers it.
+void RehearseDrawing(const Camera& camera, const GameObject& root);
 
 } // namespace Graphics
 } // namespace Engine

@@ -38,6 +38,8 @@ public:
     bool Compiles(const Shader& shader);
     // Whether the shader's programs read that property of a material: their active uniforms, the engine's aside.
     bool Reads(const Shader& shader, std::string_view property);
+    // How many programs it has made: one for each shader and variant that a draw has wanted.
+    std::size_t ProgramCount() const { return programs.size(); }
 
 private:
     Device();

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/meshes/DevicePreparation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -146,11 +147,15 @@ void LivePresenter::PrepareSequences()
 
 // A software device makes a mesh's buffers and a picture's reductions, and decodes a picture, on the main thread where
 // they are first drawn: the first close shot of the wardens, which also turned to the hall behind them, made all of
-// theirs in one frame, and the first banner decoded its band there.
+// theirs in one frame, and the first banner decoded its band there. It compiles the programs of the units' draws
+// there too, unless the stage's camera has drawn them once before.
 void LivePresenter::PrepareStageForDevice()
 {
-    if (ctrl->btlChrRootGO)
+    if (ctrl->btlChrRootGO) {
         PrepareForDevice(*ctrl->btlChrRootGO);
+        if (const Ref<Camera>& camera = ctrl->cameraCtrl->CameraMain())
+            Graphics::RehearseDrawing(*camera, *ctrl->btlChrRootGO);
+    }
     if (ctrl->bgCtrl)
         PrepareSceneForDevice(ctrl->bgCtrl->BackgroundScene());
     for (const char* hud : HudScenesShownAtOnce)
