@@ -9,6 +9,7 @@
 #include "game/data/player/HeldGoods.h"
 #include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserData.h"
+#include "game/data/player/UserStaminaData.h"
 #include "game/data/player/party/UserPartyData.h"
 #include "game/data/player/party/UserPartySack.h"
 #include "game/data/records/quest/UserQuestTemporaryData.h"
@@ -263,9 +264,20 @@ RequestRaidQuestRecieved RequestToOpen(const UserMultiRaidQuestData& quest, int 
     return request;
 }
 
+// The server takes the raid's stamina as it opens the run, which the meter has shown since the run's preparation:
+// the server's refusal gives the spend back. An answer lost on the way back keeps it, since the server has most likely
+// made the spend: the player can only try the same call again, which the server answers as it did, or go to the title.
+void GiveBackRaidSpendIfRefused(const ContactResult& outcome)
+{
+    UserData& player = GetUserData();
+    if (outcome.IsWebApiError())
+        player.RaidStaminaData().GiveBackSpend(player.LocalNowTime());
+}
+
 ApiCall ReceiveRaid(const RaidQuest& quest, const std::shared_ptr<ReportRaidData>& boss, int isRetry)
 {
     const auto openRun = [quest, boss](const ResponseRecieveRaidQuestDetailData& reply) {
+        GetUserData().RaidStaminaData().SettleSpend();
         GetUserData().SelectQuestTemp().SetRecieveRaid(reply, reply.user_raid_temporary_id);
         GetUserData().SetRaidTemporaryId(reply.user_raid_temporary_id);
         boss->TakeQuest(*reply.raid_quest_data);
@@ -325,8 +337,10 @@ Task RaidSteps(Progress status, int isRetry, Outcome<ContactResult> result)
     const auto boss = std::make_shared<ReportRaidData>();
     if (status == Progress::StartQuest) {
         co_await ReceiveRaid(quest, boss, isRetry).Send(result.Setter());
-        if (HasFailed(result, "Opening the raid"))
+        if (HasFailed(result, "Opening the raid")) {
+            GiveBackRaidSpendIfRefused(*result);
             co_return;
+        }
         status = quest->ScriptId().empty() ? Progress::StartBtl : Progress::StartAdvBeforeBtl;
     }
 

@@ -4,6 +4,8 @@
 #include "engine/base/Math.h"
 #include "game/data/wire/player/OwnedRecords.h"
 
+#include <utility>
+
 namespace VQX {
 namespace {
 
@@ -22,10 +24,16 @@ void Show(Stored& stored, Value value, const UserStaminaData::ChangeValueEvent<V
 
 void UserStaminaData::RefreshFromServer(int value, int maximum, DateTime now, DateTime modified, bool isNotTimeRecover)
 {
-    serverModifiedDate = modified;
-    serverNow = value;
-    serverMax = maximum;
-    is_not_stamina_time_recover = isNotTimeRecover;
+    SettleSpend();
+    Take({.modified = modified, .value = value, .maximum = maximum, .isNotTimeRecover = isNotTimeRecover}, now);
+}
+
+void UserStaminaData::Take(const Snapshot& snapshot, DateTime now)
+{
+    serverModifiedDate = snapshot.modified;
+    serverNow = snapshot.value;
+    serverMax = snapshot.maximum;
+    is_not_stamina_time_recover = snapshot.isNotTimeRecover;
     hasSnapshot = true;
     Refresh(now);
 }
@@ -68,7 +76,29 @@ void UserStaminaData::AddLocal(int amount, DateTime now)
 {
     if (amount == 0 || (amount < 0 && NowValue() + amount < 0))
         return;
-    RefreshFromServer(NowValue() + amount, MaxValue(), now, now, IsNotStaminaTimeRecover());
+    Take({.modified = now,
+          .value = NowValue() + amount,
+          .maximum = MaxValue(),
+          .isNotTimeRecover = IsNotStaminaTimeRecover()},
+         now);
+}
+
+void UserStaminaData::SpendAhead(int amount, DateTime now)
+{
+    const Snapshot before = {.modified = serverModifiedDate,
+                             .value = serverNow,
+                             .maximum = serverMax,
+                             .isNotTimeRecover = IsNotStaminaTimeRecover()};
+    const int shown = NowValue();
+    AddLocal(-amount, now);
+    if (NowValue() != shown)
+        beforeSpend = before;
+}
+
+void UserStaminaData::GiveBackSpend(DateTime now)
+{
+    if (const std::optional<Snapshot> before = std::exchange(beforeSpend, std::nullopt))
+        Take(*before, now);
 }
 
 void UserStaminaData::ShowAtRest(int value)

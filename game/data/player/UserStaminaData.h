@@ -2,6 +2,8 @@
 
 #include "game/data/player/PlayerRecord.h"
 
+#include <optional>
+
 namespace VQX {
 
 struct ResponseUserStaminaData;
@@ -41,7 +43,23 @@ public:
     // A spend of more than there is does nothing. Any other change starts the recovery afresh.
     void AddLocal(int amount, DateTime now);
 
+    // A spend that the server has yet to make, shown at once as a local one. Settling it keeps it; giving it back
+    // puts the meter back as the server last told it, its recovery going on from there. A reply that tells the
+    // meter settles it too, since the server's figure has counted it or not.
+    void SpendAhead(int amount, DateTime now);
+    void SettleSpend() { beforeSpend.reset(); }
+    void GiveBackSpend(DateTime now);
+
 private:
+    // What the server last told, from which the values are worked out.
+    struct Snapshot {
+        DateTime modified;
+        int value = 0;
+        int maximum = 0;
+        bool isNotTimeRecover = false;
+    };
+
+    void Take(const Snapshot& snapshot, DateTime now);
     void ShowAtRest(int value);
 
     EncInt nowValue;
@@ -56,6 +74,7 @@ private:
     EncInt serverMax;
     PlayerFlag is_not_stamina_time_recover;
     bool hasSnapshot = false;
+    std::optional<Snapshot> beforeSpend; // while a spend ahead awaits the server
 };
 
 } // namespace VQX

@@ -401,10 +401,16 @@ void MenuPartyCtrl::RequestStartNewPvE()
     RequestStart(EStep::StartNewPvE_Ready);
 }
 
-void MenuPartyCtrl::RequestStartRaid(int takenStamina)
+// A start that is not taken hands the preparation's spend back: no call will make it.
+void MenuPartyCtrl::RequestStartRaid()
 {
-    if (RequestStart(EStep::StartRaid_Ready))
-        raidStaminaTaken = takenStamina;
+    if (!RequestStart(EStep::StartRaid_Ready))
+        GiveBackRaidSpend();
+}
+
+void MenuPartyCtrl::GiveBackRaidSpend()
+{
+    User().RaidStaminaData().GiveBackSpend(User().LocalNowTime());
 }
 
 void MenuPartyCtrl::RequestStartTower()
@@ -887,7 +893,6 @@ Task MenuPartyCtrl::_procStartRaid()
 {
     SetStep(EStep::StartRaid_Main);
     co_await WaitForTutorial();
-    const int temporaryIdBefore = User().RaidTemporaryId();
     const Outcome<ContactResult> result;
     co_await SaveParty(result);
     if (result->IsSuccess()) {
@@ -895,21 +900,10 @@ Task MenuPartyCtrl::_procStartRaid()
         co_await GameManager::ReportRaid(GameDefine::EQuestProgressStatus::StartQuest, result.Setter());
         if (result->IsSuccess())
             co_await WaitForMenuRoot();
+    } else {
+        GiveBackRaidSpend();
     }
-    if (!result->IsSuccess())
-        GiveBackRaidStaminaUnlessReceived(temporaryIdBefore);
-    raidStaminaTaken = 0;
     FinishStart(*result, true, false);
-}
-
-// The server takes the raid's stamina as it opens the run, which gives the run its temporary id. A start that failed
-// before that has taken nothing there, so the preparation's local spend goes back, or the meter would show less than
-// the server holds until the raid lobby's next reply.
-void MenuPartyCtrl::GiveBackRaidStaminaUnlessReceived(int temporaryIdBefore)
-{
-    UserData& player = User();
-    if (raidStaminaTaken > 0 && player.RaidTemporaryId() == temporaryIdBefore)
-        player.RaidStaminaData().AddLocal(raidStaminaTaken, player.LocalNowTime());
 }
 
 Task MenuPartyCtrl::_procStartPvE()

@@ -132,8 +132,8 @@ public:
     void RequestStartNestInv();
     void RequestStartPvE();
     void RequestStartNewPvE();
-    // `takenStamina`: what the raid's preparation has already taken from the raid meter for this start.
-    void RequestStartRaid(int takenStamina = 0);
+    // After the raid's preparation, which has spent the rate's stamina on the meter ahead of the server.
+    void RequestStartRaid();
     void RequestStartTower();
     // Uploads the defence deck when it changed, then goes back.
     void RequestStartDefenseDeck();
@@ -176,7 +176,7 @@ private:
     Task ConfirmQuestConsumption(Outcome<bool> isCancelled);
     Task _procStartTower();
     Task _procStartRaid();
-    void GiveBackRaidStaminaUnlessReceived(int temporaryIdBefore);
+    void GiveBackRaidSpend();
     Task _procStartPvE();
     Task _procStartNewPvE();
     Task WaitForTutorial();
@@ -208,7 +208,6 @@ private:
     MasterList<MASTERDATA_EVENT_BOOST_EFFECT> boostEffectMasterList;
     std::string boostID;
     bool isSaveRequest = false;
-    int raidStaminaTaken = 0;
     bool isClearHistory = false;
     bool isReturnDataRequest = false;
     int targetPartyUnitIndex = -1;

@@ -568,7 +568,7 @@ void MenuPartyTop::StartRaid()
 void MenuPartyTop::OnRaidPrepared(int stamina, const ContactResult& result)
 {
     if (stamina >= 0) {
-        Root()->RequestStartRaid(stamina);
+        Root()->RequestStartRaid();
         return;
     }
     if (!result.IsError())

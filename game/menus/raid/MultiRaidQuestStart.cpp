@@ -300,7 +300,7 @@ Task MenuMultiRaidMain::CoroutineFunc(std::shared_ptr<UserMultiRaidEventData> ev
     if (run->needStamina >= 0)
         co_await ConfirmStart(run);
     if (run->needStamina > 0)
-        Player().RaidStaminaData().AddLocal(-run->needStamina, Player().LocalNowTime());
+        Player().RaidStaminaData().SpendAhead(run->needStamina, Player().LocalNowTime());
     SetMenuInput(true);
     answer();
 }

@@ -132,7 +132,7 @@ Task BattleResultQuest::ProcRetryMulti()
         UserData& player = GameManager::GetUserData();
         const int cost = AutoRetryRaidCost();
         if (cost != 0 && player.RaidStaminaNowValue() >= cost) {
-            player.RaidStaminaData().AddLocal(-cost, player.LocalNowTime());
+            player.RaidStaminaData().SpendAhead(cost, player.LocalNowTime());
             ReleaseSingleRun();
             isRetryQuest = true;
             OnNext();

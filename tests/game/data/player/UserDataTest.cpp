@@ -63,6 +63,38 @@ TEST_F(UserDataTest, StaminaIsSpentAndAddedLocally)
     EXPECT_EQ(meter.RecoveryRestTime(), 0);
 }
 
+// A spend ahead of the server's: given back, the meter is as the server last told it, recovering from the server's
+// own time; settled, or told by a reply meanwhile, it stays.
+TEST_F(UserDataTest, ASpendAheadGoesBackAsTheMeterWasOrStays)
+{
+    meter.SetOneRecoveryTimeSecond(300);
+    meter.RefreshFromServer(10, 50, Noon, Noon, false);
+    meter.SpendAhead(8, Noon.AddSeconds(200));
+    EXPECT_EQ(meter.NowValue(), 2);
+    meter.GiveBackSpend(Noon.AddSeconds(250));
+    EXPECT_EQ(meter.NowValue(), 10);
+    EXPECT_EQ(meter.RecoveryRestTime(), 40 * 300 - 250);
+    meter.Refresh(Noon.AddSeconds(300));
+    EXPECT_EQ(meter.NowValue(), 11) << "the point that the server counts from its own time";
+    meter.GiveBackSpend(Noon.AddSeconds(300));
+    EXPECT_EQ(meter.NowValue(), 11) << "given back once";
+
+    meter.SpendAhead(8, Noon.AddSeconds(300));
+    meter.SettleSpend();
+    meter.GiveBackSpend(Noon.AddSeconds(300));
+    EXPECT_EQ(meter.NowValue(), 3);
+
+    meter.SpendAhead(1, Noon.AddSeconds(300));
+    meter.RefreshFromServer(20, 50, Noon.AddSeconds(300), Noon.AddSeconds(300), false);
+    meter.GiveBackSpend(Noon.AddSeconds(300));
+    EXPECT_EQ(meter.NowValue(), 20);
+
+    meter.SpendAhead(21, Noon.AddSeconds(300));
+    meter.AddLocal(-5, Noon.AddSeconds(300));
+    meter.GiveBackSpend(Noon.AddSeconds(300));
+    EXPECT_EQ(meter.NowValue(), 15) << "a spend of more than there is was never made";
+}
+
 TEST_F(UserDataTest, StaminaWithoutARecoveryTimeOrWithoutRecovery)
 {
     meter.SetOneRecoveryTimeSecond(0);

@@ -241,6 +241,36 @@ TEST_F(BattleCallsTest, ARaidsParametersComeFromBothReplies)
     EXPECT_EQ(raid.raid_special_attack_types(1), 400);
 }
 
+// The server takes the raid's stamina as it opens the run, which the meter shows from the preparation on: the server's
+// refusal gives it back; a run it opened, or one whose answer was lost on the way back, keeps it.
+TEST_F(BattleCallsTest, ARaidThatTheServerRefusedToOpenGivesItsStaminaBack)
+{
+    UserStaminaData& meter = Player().RaidStaminaData();
+    const auto spend = [&meter] {
+        meter.RefreshFromServer(10, 20, Player().LocalNowTime(), Player().LocalNowTime(), true);
+        meter.SpendAhead(8, Player().LocalNowTime());
+    };
+    SelectRaid();
+    spend();
+    Server().SetReply(
+        "api/v1/raid/received",
+        R"({"return_status": 700, "error_data": {"title": "エラー", "body": "終わりました", "buttonBitFlag": 8}})");
+    const TaskHandle refused = GameManager::StartTask(ReportRaid(Progress::StartQuest, Done()));
+    Tap("Button_Close");
+    WaitUntil("the refusal", [&refused] { return !refused; });
+    EXPECT_TRUE(result->IsWebApiError());
+    EXPECT_EQ(meter.NowValue(), 10);
+
+    Server().SetReply("api/v1/raid/received", ReplyText("raid/received"));
+    spend();
+    StartBattle(ReportRaid(Progress::StartQuest, Done()));
+    EXPECT_EQ(meter.NowValue(), 2);
+
+    spend();
+    Fail("api/v1/raid/received", Mishap::Kind::Garbage, ReportRaid(Progress::StartQuest, Done()));
+    EXPECT_EQ(meter.NowValue(), 2);
+}
+
 TEST_F(BattleCallsTest, ARaidWhoseLastWaveLivesIsReportedAsGoingOn)
 {
     SelectRaid();
