@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Outcome.h"
 #include "game/core/define/Display.h"
+#include "game/menus/events/EventWindowOpening.h"
 #include "game/menus/events/questEventMenuController.h"
 #include "game/menus/events/questEventQuestDetail.h"
 #include "game/menus/events/questEventQuestInfo.h"
@@ -16,15 +17,7 @@ VQX_COMPONENT(questEvent, "VQX.Menu.questEvent");
 namespace {
 
 constexpr const char* BasePath = "anchor_main/anim_main/Asset_QuestBase/Img_Window001";
-constexpr const char* OpenInit = "CMN_WINDOW_OPEN_Init";
-constexpr const char* OpenIn = "CMN_WINDOW_OPEN_In";
 constexpr int RewardWindowOrder = GameDefine::RENDER_SORT_ORDER_SYSTEM_WINDOW - 10;
-
-void PlayIfThere(const Ref<Animator>& animator, const char* state)
-{
-    if (animator && animator->HasState(state))
-        animator->Play(state);
-}
 
 } // namespace
 
@@ -37,7 +30,7 @@ void questEvent::OnCreate()
     qInfo = questInfoObj->AddComponent<questEventQuestInfo>();
     qDetail = questDetailObj->AddComponent<questEventQuestDetail>();
     top_Anim = rootObj->Find<Animator>("anim_main");
-    PlayIfThere(top_Anim, OpenInit);
+    EventWindowOpening::Play(top_Anim, EventWindowOpening::Hidden);
 }
 
 Task questEvent::StartUp(SceneArgs arguments)
@@ -62,7 +55,7 @@ Task questEvent::StartUp(SceneArgs arguments)
     }
     co_await qInfo->set(this);
     qDetail->set(this);
-    PlayIfThere(top_Anim, OpenIn);
+    EventWindowOpening::Play(top_Anim, EventWindowOpening::In);
     qCon->sceneChangeComp();
 }
 

@@ -5,6 +5,7 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
+#include "game/menus/events/EventWindowOpening.h"
 #include "game/menus/events/questEventMenuController.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -73,6 +74,7 @@ void questEventRankingData::OnCreate()
     maxPageText->SetBodyText({});
     ranking->Find<TextController>("Asset_UserData/Text_Num")->SetText({});
     ranking->Find<TextController>("Asset_UserData/Text_Time")->SetText({});
+    EventWindowOpening::Play(Find<Animator>("anchor_main/anim_Main"), EventWindowOpening::Hidden);
 }
 
 Task questEventRankingData::StartUp(SceneArgs arguments)
@@ -97,6 +99,7 @@ Task questEventRankingData::StartUp(SceneArgs arguments)
     BindButtons();
     ShowOwnRank();
     changeTab(rankTab::topFifth);
+    EventWindowOpening::Play(Find<Animator>("anchor_main/anim_Main"), EventWindowOpening::In);
     qCon->sceneChangeComp();
 }
 

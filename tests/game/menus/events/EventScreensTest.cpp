@@ -491,6 +491,27 @@ TEST_F(EventScreensTest, APageComesInOnlyOnceItIsFilled)
     Expect("Image_TotalPoint/Text_pt", "420pt");
 }
 
+// Likewise the ranking over the page, which stood as a bare window (an empty list, "/" for its pages) while it was
+// fetched.
+TEST_F(EventScreensTest, TheRankingComesInOnlyOnceItIsFilled)
+{
+    OpenFestival();
+    Play("sleep 0.5\nserver hold");
+    Tap("Button_Confirm (1)");
+    const Ref<GameObject> window = Wait("Canvas_Quest_Event_RankingData/anchor_main/anim_Main");
+    const auto shown = [&window] {
+        const Ref<CanvasGroup> group = window->GetComponent<CanvasGroup>();
+        return group ? group->Alpha() : 1.0f;
+    };
+    Sleep(0.5);
+    EXPECT_EQ(shown(), 0) << "the window shows while its ranking is fetched";
+    Play("server release");
+    WaitForSwitch();
+    Sleep(0.5);
+    EXPECT_EQ(shown(), 1);
+    Expect("Group_PlayerRank", "9330");
+}
+
 TEST_F(EventScreensTest, FromHomeTheListGoesOnByItselfToTheLastEventsPage)
 {
     Open({MenuQuestEventCtrlSettings{.eventMasterID = Festival,
