@@ -601,12 +601,10 @@ ROUNDED_CUTS = {
 }
 
 
-# Her braid hangs from behind her right ear over the front of her shoulder and down her chest beside the haori's
-# front edge, as her pictures show it, whole down to its tuft: hanging 6 cm before her, its lower half lay within the
-# haori's sleeve, and hanging before the sleeve, 13 cm out from her middle, it lay through it wherever her sword arm
-# came forwards (the idle, the guard).
-BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.1, 0.02, 1.28), (-0.1, -0.06, 1.18), (-0.095, -0.12, 1.06),
-              (-0.09, -0.135, 0.94), (-0.09, -0.135, 0.8)]
+# Her braid hangs from behind her right ear over the front of her shoulder and down before her sleeve, as her
+# pictures show it, whole down to its tuft: hanging 6 cm before her, its lower half lay within the haori's sleeve.
+BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, 0.02, 1.28), (-0.125, -0.045, 1.18), (-0.13, -0.095, 1.06),
+              (-0.135, -0.11, 0.94), (-0.14, -0.11, 0.8)]
 # At its top, across and front to back: as thick against her face as her cards draw it, about a third of its
 # breadth (at 4.2 cm across, a quarter, it read as a thin cord on her haori).
 BRAID_RADII = (0.052, 0.042)
