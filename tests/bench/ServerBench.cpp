@@ -1,10 +1,13 @@
 #include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
 #include "engine/net/WebRequest.h"
+#include "game/data/master/MasterLookups.h"
+#include "game/data/master/MasterSack.h"
 #include "tests/bench/FrameTimes.h"
 #include "tests/server/GameServer.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/GameStore.h"
+#include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
 #include "tests/server/store/Database.h"
 #include "tests/support/game/ServerClient.h"
@@ -227,6 +230,105 @@ BENCHMARK(ManyPlayersAtOnce)
     ->Args({300, 200, 0})
     ->Args({50, 200, 8})
     ->Args({50, 40, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// ---- The master data for a crowd
+
+// What a login of the game asks for: every table that it reads from the server.
+std::vector<std::string> LoginsTables()
+{
+    return GameManager::GetMasterSack().GetMasterClassDataNames(EMasterClassGroup::OffLine |
+                                                                EMasterClassGroup::CardBoard);
+}
+
+// The table whose rows are the longest text, named as often as a request's head holds: anyone may send such a query,
+// since every client carries the master data's key.
+std::vector<std::string> OneTableOverAndOver(const MasterData& master)
+{
+    constexpr int Times = 1600;
+    const std::vector<std::string> tables = LoginsTables();
+    const auto length = [&master](const std::string& table) { return JsonValue(master.Rows(table)).ToString().size(); };
+    return std::vector<std::string>(Times, *std::ranges::max_element(tables, {}, length));
+}
+
+// Whether a reply of the master data holds each of so many tables once.
+bool HoldsTables(const WebRequest& request, std::size_t tables)
+{
+    const ServerReply reply = ServerClient::ReadMasterData(request);
+    return reply.ReturnStatus() == 0 && reply.json.Members().size() == tables + 2;
+}
+
+// Clients that each ask for the master data over and over, one request on its way at a time: with `is_one_table` 0,
+// the tables of a login, as a crowd that logs in at once asks; with 1, one table named as often as the head holds.
+// Every reply is opened and must hold each table named once (`wrong_replies`). `server_cpu_us_per_call` is what the
+// server's threads spent on each reply.
+void MasterDataForACrowd(benchmark::State& state)
+{
+    const int Clients = static_cast<int>(state.range(0));
+    const int CallsEach = static_cast<int>(state.range(1));
+    const bool IsOneTable = state.range(2) != 0;
+    GameServer server(GameServerOptions{.hasFixedAccount = false});
+    const std::vector<std::string> tables = IsOneTable ? OneTableOverAndOver(server.Store().Master()) : LoginsTables();
+    const std::size_t distinctTables = IsOneTable ? 1 : tables.size();
+    const WebRequest::Message message =
+        ServerClient(server.ClientSettings(), "bench-master-data").MasterDataMessage(tables);
+
+    std::vector<double> latencies;
+    int wrongReplies = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const double clientAtStart = Bench::ThreadSeconds();
+        const double processAtStart = Bench::ProcessSeconds();
+        struct Running {
+            std::unique_ptr<WebRequest> request;
+            Clock::time_point sentAt;
+            int sent = 0;
+        };
+        std::vector<Running> running(static_cast<std::size_t>(Clients));
+        for (Running& each : running)
+            each = {std::make_unique<WebRequest>(WebRequest::Message(message)), Clock::now(), 1};
+        for (std::size_t finished = 0; finished < running.size();) {
+            Net::Poll();
+            Net::WaitForActivity(std::chrono::milliseconds(1));
+            for (Running& each : running) {
+                if (!each.request || !each.request->IsDone())
+                    continue;
+                latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - each.sentAt).count());
+                wrongReplies += HoldsTables(*each.request, distinctTables) ? 0 : 1;
+                if (each.sent < CallsEach) {
+                    ++each.sent;
+                    each.request = std::make_unique<WebRequest>(WebRequest::Message(message));
+                    each.sentAt = Clock::now();
+                } else {
+                    each.request.reset();
+                    ++finished;
+                }
+            }
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double clientSeconds = Bench::ThreadSeconds() - clientAtStart;
+        const double serverSeconds = Bench::ProcessSeconds() - processAtStart - clientSeconds;
+        const double calls = static_cast<double>(latencies.size());
+        state.counters["calls_per_s"] = calls / seconds;
+        state.counters["client_busy"] = clientSeconds / seconds;
+        state.counters["server_cpu_us_per_call"] = serverSeconds / calls * 1e6;
+        state.counters["server_busy"] = serverSeconds / seconds;
+        if (clientSeconds / seconds >= ClientBoundShare)
+            state.SetLabel("client-bound: calls_per_s and p99_ms are the bench client's ceiling, not the server's");
+    }
+    std::ranges::sort(latencies);
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    state.counters["wrong_replies"] = wrongReplies;
+    if (wrongReplies > 0)
+        state.SkipWithError(fmt::format("{} of {} replies were wrong", wrongReplies, latencies.size()).c_str());
+    RunState::Clear();
+}
+BENCHMARK(MasterDataForACrowd)
+    ->ArgNames({"clients", "calls_each", "is_one_table"})
+    ->Args({50, 40, 0})
+    ->Args({16, 4, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -2,9 +2,11 @@
 
 #include "engine/base/Crypto.h"
 #include "engine/base/Gzip.h"
+#include "engine/base/Strings.h"
 #include "engine/base/WallClock.h"
 #include "engine/net/WebRequest.h"
 #include "game/core/Settings.h"
+#include "game/data/wire/session/VersionRecords.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -102,6 +104,26 @@ int ServerReply::ItemCount(std::string_view itemMasterId) const
 }
 
 ServerReply ServerClient::Read(const WebRequest& request) const
+{
+    return ReadSealed(request, key);
+}
+
+WebRequest::Message ServerClient::MasterDataMessage(const std::vector<std::string>& tables) const
+{
+    Network::HttpDefine::RequestGetMasterData request;
+    request.AddRequestTables(tables);
+    const std::string query = request.ToEncString(Settings().master_data_key, Settings().master_data_iv);
+    WebRequest::Message message = Message("GET", "api/v1/masterdata/all?version=1&i=" + Strings::PercentEncode(query));
+    std::erase_if(message.headers, [](const HttpHeader& header) { return header.name == "X-APIToken"; });
+    return message;
+}
+
+ServerReply ServerClient::ReadMasterData(const WebRequest& request)
+{
+    return ReadSealed(request, Settings().master_data_key);
+}
+
+ServerReply ServerClient::ReadSealed(const WebRequest& request, const std::string& key)
 {
     ServerReply reply{.status = request.StatusCode()};
     const std::string text = Gzip::Decompress(request.Body()).value_or(request.Body());

@@ -44,6 +44,10 @@ public:
     // The request that `Send` sends, sealed and stamped, for a client that sends the same one again and again.
     WebRequest::Message Message(const std::string& method, const std::string& endpoint, JsonValue body = {}) const;
     ServerReply Read(const WebRequest& request) const;
+    // The master data's request as the game sends it, with no login: the tables named in its query, sealed with the
+    // master data's own key, as its reply is.
+    WebRequest::Message MasterDataMessage(const std::vector<std::string>& tables) const;
+    static ServerReply ReadMasterData(const WebRequest& request);
     // Sends, waits and reads.
     ServerReply Call(const std::string& method, const std::string& endpoint, JsonValue body = {}) const;
 
@@ -60,6 +64,7 @@ public:
 
 private:
     std::int64_t NextStamp() const;
+    static ServerReply ReadSealed(const WebRequest& request, const std::string& key);
 
     std::string basicLogin;
     std::string url;
