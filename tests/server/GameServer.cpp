@@ -269,12 +269,23 @@ JsonValue ApiErrorReply(const ApiError& error, DateTime now)
 }
 
 // The handler's members after those that every reply root begins with.
-JsonValue SuccessReply(const JsonValue& members, DateTime now)
+std::string SuccessReply(const CallRoute& route, CallContext& context)
 {
-    JsonValue reply = JsonValue::Object{{"return_status", 0}, {"date", now.ToString()}};
-    for (const auto& [key, value] : members.Members())
-        reply.Set(key, value);
-    return reply;
+    JsonValue reply = JsonValue::Object{{"return_status", 0}, {"date", context.now.ToString()}};
+    if (route.handler) {
+        const JsonValue members = route.handler(context);
+        for (const auto& [key, value] : members.Members())
+            reply.Set(key, value);
+        return reply.ToString();
+    }
+    const std::string members = route.writtenHandler(context);
+    std::string text = reply.ToString();
+    if (!members.empty()) {
+        text.back() = ',';
+        text += members;
+        text += '}';
+    }
+    return text;
 }
 
 } // namespace
@@ -503,7 +514,7 @@ std::optional<std::string> GameServer::AnswerReading(const CallRoute& route, Cal
 {
     try {
         const Snapshot snapshot(store->GetDatabase());
-        return SuccessReply(route.handler(context), context.now).ToString();
+        return SuccessReply(route, context);
     } catch (const WriteInSnapshot&) {
         return std::nullopt;
     }
@@ -518,7 +529,7 @@ std::string GameServer::AnswerChanging(const CallRoute& route, CallContext& cont
         if (std::optional<std::string> given = AnsweredCalls::Find(context.database, context.player->Id(), *repeatKey))
             return std::move(*given);
     }
-    std::string reply = SuccessReply(route.handler(context), context.now).ToString();
+    std::string reply = SuccessReply(route, context);
     if (repeatKey)
         AnsweredCalls::Keep(context.database, context.player->Id(), *repeatKey, reply);
     transaction.Commit();

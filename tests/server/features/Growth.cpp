@@ -536,16 +536,26 @@ SERVER_CALL("PUT", "api/v1/support_chara_reinforce/{}", Player, ReinforceSupport
 
 // ---- the master data that the client asks for by table name ("MASTER_DATA_CARD_BOARD")
 
-JsonValue AskedTables(CallContext& context)
+// Each table goes as the text that the master data keeps of it, once however often it is named: anyone may ask, and a
+// query that names one table as often as a head holds would otherwise have the server copy it as often. A name of no
+// table gets no rows, and one of the reply's own members is left out.
+std::string AskedTables(CallContext& context)
 {
-    JsonValue reply = JsonValue::Object{};
+    std::set<std::string, std::less<>> named = {"return_status", "date"};
+    std::string members;
     for (const JsonValue& name : context.RequiredArray("table_list")) {
         const std::string table = name.AsText();
-        reply.Set(table, JsonValue::Array(context.Master().Rows(table)));
+        if (!named.insert(table).second)
+            continue;
+        if (!members.empty())
+            members += ',';
+        members += JsonValue(table).ToString();
+        members += ':';
+        members += context.Master().RowsText(table);
     }
-    return reply;
+    return members;
 }
-SERVER_CALL("GET", "api/v1/masterdata/all", Anyone, AskedTables);
+SERVER_CALL_WRITTEN("GET", "api/v1/masterdata/all", Anyone, AskedTables);
 
 } // namespace
 

@@ -80,6 +80,9 @@ struct CallContext {
 
 // A handler answers with the members of its reply; the server adds `return_status`, the time and the date.
 using CallHandler = std::function<JsonValue(CallContext&)>;
+// The same, with the members as the JSON text that goes between an object's braces (`"A":[…],"B":[…]`): for a reply
+// that passes on text that is written once and shared, rather than copy it into a value to write it anew.
+using WrittenCallHandler = std::function<std::string(CallContext&)>;
 
 enum class CallAccess {
     // Before the login: no access token.
@@ -93,7 +96,9 @@ struct CallRoute {
     // Without outer slashes. A segment "{}" stands for any one id.
     std::string path;
     CallAccess access = CallAccess::Player;
+    // One of the two.
     CallHandler handler;
+    WrittenCallHandler writtenHandler;
 };
 
 // The schema steps of one family of calls. Steps are only ever appended, never changed.
@@ -114,7 +119,12 @@ const CallRoute* FindRoute(std::string_view method, std::string_view endpoint, s
 // Adds a call to the server. Use it beside the handler, in the family's file in tests/server/features/.
 #define SERVER_CALL(method, path, access, handler)                                                                     \
     [[maybe_unused]] static const bool handler##Registered =                                                           \
-        ::VQX::Testing::RegisterCall({method, path, ::VQX::Testing::CallAccess::access, handler})
+        ::VQX::Testing::RegisterCall({method, path, ::VQX::Testing::CallAccess::access, handler, {}})
+
+// The same, for a `WrittenCallHandler`.
+#define SERVER_CALL_WRITTEN(method, path, access, handler)                                                             \
+    [[maybe_unused]] static const bool handler##Registered =                                                           \
+        ::VQX::Testing::RegisterCall({method, path, ::VQX::Testing::CallAccess::access, {}, handler})
 
 // Adds a family's tables to the schema: SERVER_SCHEMA(towers, {"CREATE TABLE ..."}).
 #define SERVER_SCHEMA(name, ...)                                                                                       \

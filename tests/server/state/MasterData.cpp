@@ -18,13 +18,24 @@ JsonValue ParseMasterData(const std::string& text)
 
 MasterData::MasterData(std::string contentFolder, std::string text)
     : contentFolder(std::move(contentFolder)), text(std::move(text)), root(ParseMasterData(this->text))
-{}
+{
+    for (const auto& [table, rows] : root.Members()) {
+        if (rows.IsArray())
+            rowsTexts.try_emplace(table, rows.ToString());
+    }
+}
 
 MasterData::~MasterData() = default;
 
 const JsonValue::Array& MasterData::Rows(std::string_view table) const
 {
     return root[table].Items();
+}
+
+std::string_view MasterData::RowsText(std::string_view table) const
+{
+    const auto found = rowsTexts.find(table);
+    return found != rowsTexts.end() ? std::string_view(found->second) : "[]";
 }
 
 namespace {
