@@ -3,20 +3,23 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
-#include <boost/json/parse.hpp>
+#include <boost/json/parser.hpp>
 
 #include <cmath>
 
 namespace Engine::JsonText {
-std::optional<boost::json::value> Parse(std::string_view text, boost::json::storage_ptr storage)
+std::optional<boost::json::value> Parse(std::string_view text, boost::json::storage_ptr storage,
+                                        boost::json::storage_ptr parserStorage)
 {
     boost::json::parse_options options;
     options.max_depth = MaxDepth;
+    unsigned char firstBlock[BOOST_JSON_STACK_BUFFER_SIZE];
+    boost::json::parser parser(std::move(parserStorage), options, firstBlock);
+    parser.reset(std::move(storage));
     boost::json::error_code error;
-    boost::json::value root =
-        boost::json::parse(Strings::WithoutByteOrderMark(text), error, std::move(storage), options);
+    parser.write(Strings::WithoutByteOrderMark(text), error);
     if (!error)
-        return root;
+        return parser.release();
     Log::Warning("Not JSON: {}", error.message());
     return std::nullopt;
 }

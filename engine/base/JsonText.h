@@ -19,7 +19,10 @@ constexpr std::size_t MaxDepth = 128;
 // The keys of the channels of a vector and of a colour, one letter each.
 std::string_view ChannelKeys(bool isColor);
 
-std::optional<boost::json::value> Parse(std::string_view text, boost::json::storage_ptr storage);
+// The values are made in `storage`; the parser keeps those of unclosed arrays and objects in `parserStorage` until they
+// close (the default memory when it is null).
+std::optional<boost::json::value> Parse(std::string_view text, boost::json::storage_ptr storage,
+                                        boost::json::storage_ptr parserStorage);
 // The whole part of a number, if it fits.
 std::optional<std::int64_t> Truncate(double number);
 

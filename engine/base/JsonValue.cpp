@@ -6,6 +6,7 @@
 #include <boost/json/value.hpp>
 
 #include <algorithm>
+#include <new>
 
 namespace Engine {
 namespace {
@@ -18,16 +19,19 @@ const JsonValue& Null()
     return null;
 }
 
+// Lists are made at their length, so that what they hold is what `HeldBytes` counts.
 JsonValue Convert(const json::value& source)
 {
     if (const json::array* array = source.if_array()) {
         JsonValue::Array items;
+        items.reserve(array->size());
         for (const json::value& item : *array)
             items.push_back(Convert(item));
         return items;
     }
     if (const json::object* object = source.if_object()) {
         JsonValue::Object members;
+        members.reserve(object->size());
         for (const json::key_value_pair& member : *object)
             members.emplace_back(member.key(), Convert(member.value()));
         return members;
@@ -40,6 +44,51 @@ JsonValue Convert(const json::value& source)
         return source.to_number<double>();
     return source.is_bool() ? JsonValue(source.get_bool()) : JsonValue();
 }
+
+// What `Convert` makes of a value, reckoned before it is made.
+std::size_t ConvertedBytes(const json::value& source)
+{
+    std::size_t bytes = sizeof(JsonValue);
+    if (const json::array* array = source.if_array()) {
+        for (const json::value& item : *array)
+            bytes += ConvertedBytes(item);
+    } else if (const json::object* object = source.if_object()) {
+        for (const json::key_value_pair& member : *object)
+            bytes += sizeof(JsonValue::Object::value_type) - sizeof(JsonValue) + member.key().size() +
+                     ConvertedBytes(member.value());
+    } else if (source.is_string()) {
+        bytes += source.get_string().size();
+    }
+    return bytes;
+}
+
+// The least that the parser's memory takes at a time.
+constexpr std::size_t FirstBlockBytes = 1024;
+
+// Hands out blocks to the parser while the budget lasts; beyond it the parse stops with `std::bad_alloc`.
+class BudgetedMemory : public json::memory_resource {
+public:
+    explicit BudgetedMemory(std::size_t bytes) : left(bytes) {}
+    std::size_t Left() const { return left; }
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override
+    {
+        if (bytes > left)
+            throw std::bad_alloc();
+        left -= bytes;
+        return upstream->allocate(bytes, alignment);
+    }
+    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override
+    {
+        left += bytes;
+        upstream->deallocate(block, bytes, alignment);
+    }
+    bool do_is_equal(const json::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::size_t left;
+    json::memory_resource* upstream = json::storage_ptr().get();
+};
 
 void Write(std::string& text, const JsonValue& value)
 {
@@ -79,8 +128,41 @@ JsonValue::JsonValue(Object members) : value(std::move(members)) {}
 std::optional<JsonValue> JsonValue::Parse(std::string_view text)
 {
     json::monotonic_resource memory;
-    const std::optional<json::value> root = JsonText::Parse(text, &memory);
+    const std::optional<json::value> root = JsonText::Parse(text, &memory, {});
     return root ? std::optional(Convert(*root)) : std::nullopt;
+}
+
+// The parser's values and its stack take from the budget as they grow, and what they would make of them is reckoned
+// against what is left before it is made.
+std::optional<JsonValue> JsonValue::Parse(std::string_view text, ParseBudget& budget)
+{
+    BudgetedMemory budgeted(budget.bytes);
+    try {
+        json::monotonic_resource memory(FirstBlockBytes, &budgeted);
+        const std::optional<json::value> root = JsonText::Parse(text, &memory, &budgeted);
+        if (!root)
+            return std::nullopt;
+        if (ConvertedBytes(*root) > budgeted.Left()) {
+            budget.isSpent = true;
+            return std::nullopt;
+        }
+        return Convert(*root);
+    } catch (const std::bad_alloc&) {
+        budget.isSpent = true;
+        return std::nullopt;
+    }
+}
+
+std::size_t JsonValue::HeldBytes() const
+{
+    std::size_t bytes = sizeof(JsonValue);
+    if (IsText())
+        return bytes + std::get<std::string>(value).size();
+    for (const JsonValue& item : Items())
+        bytes += item.HeldBytes();
+    for (const auto& [key, member] : Members())
+        bytes += sizeof(Object::value_type) - sizeof(JsonValue) + key.size() + member.HeldBytes();
+    return bytes;
 }
 
 std::string JsonValue::ToString() const

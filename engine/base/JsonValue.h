@@ -29,6 +29,18 @@ public:
     JsonValue(Object members);
 
     static std::optional<JsonValue> Parse(std::string_view text);
+    // What a parse of text from outside may hold at once: the parser's own values and the ones that it makes of them.
+    // Text can be made to hold far more than its length ("[0,0,0,…]" some thirty times), so a bound on the text alone
+    // does not bound what reading it takes.
+    struct ParseBudget {
+        std::size_t bytes = 0;
+        // Set once a parse has failed for holding more.
+        bool isSpent = false;
+    };
+    // Fails, before making more than the budget, where the text holds more.
+    static std::optional<JsonValue> Parse(std::string_view text, ParseBudget& budget);
+    // What a value holds: its own place and that of everything in it, at the least.
+    std::size_t HeldBytes() const;
     // Compact JSON.
     std::string ToString() const;
 

@@ -94,13 +94,15 @@ std::string Encrypt(std::string_view json, std::string_view key)
 
 ServerCall Understand(const HttpRequest& request, std::string_view key)
 {
-    ServerCall call{request, EndpointOf(request.target), false, {}, std::nullopt, {}};
+    ServerCall call{request, EndpointOf(request.target), false, {}, false, std::nullopt, {}};
     const std::string payload = MasterDataQuery(request).value_or(request.body);
     if (payload.empty())
         return call;
     const std::optional<std::string> decrypted = Decrypt(payload, key);
     call.wasEncrypted = decrypted.has_value();
-    call.json = JsonValue::Parse(decrypted.value_or(payload)).value_or(JsonValue());
+    JsonValue::ParseBudget budget{.bytes = GameServer::BodyValuesBytes};
+    call.json = JsonValue::Parse(decrypted.value_or(payload), budget).value_or(JsonValue());
+    call.holdsTooMuch = budget.isSpent;
     return call;
 }
 
@@ -204,28 +206,15 @@ std::string Pack(std::string json, const std::string& key, Mishap::Kind mishap)
     return key.empty() ? json : Encrypt(json, key);
 }
 
-// What the JSON read from a body holds: each value's own place and the text of its strings and keys. A body of small
-// values ("[0,0,0,…]") parses to some twenty times its text, so the text alone would let a few such calls hold hundreds
-// of MB within the bound.
-std::size_t TreeBytes(const JsonValue& value)
-{
-    std::size_t bytes = sizeof(JsonValue);
-    if (value.IsText())
-        return bytes + value.AsText().size();
-    for (const JsonValue& item : value.Items())
-        bytes += TreeBytes(item);
-    for (const auto& [key, member] : value.Members())
-        bytes += sizeof(key) + key.size() + TreeBytes(member);
-    return bytes;
-}
-
 // The head counts as its target, path and headers, and a body as itself and as the JSON read from it.
 std::size_t RecordedSize(const ServerCall& call)
 {
     std::size_t head = call.target.size() + call.endpoint.size();
     for (const auto& [name, value] : call.headers)
         head += sizeof(HttpHeader) + name.size() + value.size();
-    return head + call.body.size() + TreeBytes(call.json);
+    // A body of small values ("[0,0,0,…]") parses to some twenty times its text, so the text alone would let a few such
+    // calls hold hundreds of MB within the bound.
+    return head + call.body.size() + call.json.HeldBytes();
 }
 
 HttpReply::Delivery DeliveryFor(Mishap::Kind mishap)
@@ -383,6 +372,14 @@ std::vector<ServerCall> GameServer::CallsTo(std::string_view endpoint) const
 // size reckoned before, and the calls that it pushes out are freed after.
 HttpReply GameServer::Answer(const HttpRequest& request)
 {
+    // A long body holds its share until it has been answered, so that its values cannot pile up beside others'.
+    BoundShare longBodyShare;
+    if (request.body.size() > AnonymousBodyBytes) {
+        std::optional<BoundShare> taken = BoundShare::Take(longBodiesHeld, BodyValuesBytes, LongBodiesValuesBytes);
+        if (!taken)
+            return Failure(503, "too many long bodies are being read");
+        longBodyShare = std::move(*taken);
+    }
     const auto shared = std::make_shared<const ServerCall>(Understood(request));
     const ServerCall& call = *shared;
     const std::size_t bytes = RecordedSize(call);
@@ -590,6 +587,8 @@ std::optional<HttpReply> GameServer::RefusalOfPlayer(const ServerCall& call) con
 
 std::optional<HttpReply> GameServer::RefusalOfBody(const ServerCall& call) const
 {
+    if (call.holdsTooMuch)
+        return Failure(413, "the body holds more values than a request does");
     if ((call.method == "POST" || call.method == "PUT") && !call.json.Contains("send_timestamp"))
         return Failure(400, "the body is not a request record");
     if (IsGameApi(call) && call.Header("X-APIToken") && !IsPlain(call) && !call.body.empty() && !call.wasEncrypted &&

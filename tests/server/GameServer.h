@@ -21,8 +21,9 @@ struct ServerCall : HttpRequest {
     // The path without its query and its outer slashes: "api/v1/my/item".
     std::string endpoint;
     bool wasEncrypted = false;
-    // The body, or the master-data query, once decrypted.
+    // The body, or the master-data query, once decrypted; null where it is no JSON or holds more than a body may.
     JsonValue json;
+    bool holdsTooMuch = false;
     // The player whose login issued the call's access token, and that login's key; none without such a token.
     std::optional<std::int64_t> tokensPlayer;
     std::string tokensKey;
@@ -121,6 +122,12 @@ public:
     static constexpr std::size_t RecordedBytes = 32 * 1024 * 1024;
     // The longest body of a caller with no login: a login's is a few hundred bytes.
     static constexpr std::size_t AnonymousBodyBytes = 64 * 1024;
+    // What the JSON read from one body may hold, with the parser's own: a player's records of the longest body (a
+    // battle's result holds some six times its text) take some 20 MiB, where small values ("[0,0,…]") would take 100.
+    static constexpr std::size_t BodyValuesBytes = 32 * 1024 * 1024;
+    // What the bodies longer than `AnonymousBodyBytes` that are being read and answered may hold between them as
+    // parsed, each counted as `BodyValuesBytes`: the players' own are a few KiB, so only such bodies wait their turn.
+    static constexpr std::size_t LongBodiesValuesBytes = 4 * BodyValuesBytes;
 
     // Oldest first, of the latest `RecordedCalls` within `RecordedBytes`.
     std::vector<ServerCall> Calls() const;
@@ -189,6 +196,8 @@ private:
     std::map<std::string, std::deque<Mishap>> mishaps;
     bool isHolding = false;
     bool isStopping = false;
+    // The shares of `LongBodiesValuesBytes` that the long bodies being answered hold.
+    std::atomic<std::size_t> longBodiesHeld = 0;
 
     // Last, so that its threads start after the rest is made and end before it goes.
     HttpsServer https;

@@ -106,49 +106,6 @@ std::optional<std::string> HttpRequest::Header(std::string_view name) const
     return std::nullopt;
 }
 
-namespace {
-
-// A share of a bound that the connections split between them (`bodiesBytes`, `repliesBytes`), given back when what it
-// holds has gone or its connection has.
-class Share {
-public:
-    Share() = default;
-    Share(std::atomic<std::size_t>& held, std::size_t bytes) : held(&held), bytes(bytes) {}
-    Share(Share&& other) noexcept : held(std::exchange(other.held, nullptr)), bytes(other.bytes) {}
-    Share& operator=(Share&& other) noexcept
-    {
-        GiveBack();
-        held = std::exchange(other.held, nullptr);
-        bytes = other.bytes;
-        return *this;
-    }
-    ~Share() { GiveBack(); }
-
-    // A share of so many bytes, if the others leave room for it within `bound`.
-    static std::optional<Share> Take(std::atomic<std::size_t>& held, std::size_t bytes, std::size_t bound)
-    {
-        std::size_t before = held.load();
-        do {
-            if (before > bound || bytes > bound - before)
-                return std::nullopt;
-        } while (!held.compare_exchange_weak(before, before + bytes));
-        return Share(held, bytes);
-    }
-
-private:
-    void GiveBack()
-    {
-        if (held)
-            held->fetch_sub(bytes);
-        held = nullptr;
-    }
-
-    std::atomic<std::size_t>* held = nullptr;
-    std::size_t bytes = 0;
-};
-
-} // namespace
-
 // A request whose head has come whole, while its body comes.
 struct HttpsServer::AwaitedBody {
     HttpRequest head;
@@ -157,7 +114,7 @@ struct HttpsServer::AwaitedBody {
     std::size_t bodySize = 0;
     // Sent in place of the handler's reply, once the body has come and been dropped.
     std::optional<HttpReply> refusal;
-    Share share;
+    BoundShare share;
 };
 
 class HttpsServer::Connection {
@@ -186,7 +143,7 @@ public:
     // The reply that the client has not taken yet, from `sent` on, and its share of `repliesBytes`.
     std::string outgoing;
     std::size_t sent = 0;
-    Share outgoingShare;
+    BoundShare outgoingShare;
     // Once the reply has gone, the connection is closed.
     bool isReplyLast = false;
     // Set while a worker has it; else it waits for its client.
@@ -571,9 +528,9 @@ std::optional<HttpReply> HttpsServer::Judge(Connection& connection, std::size_t 
     const bool isSmall = *bodySize <= limits.smallBodyBytes;
     if (refusal && !isSmall)
         return refusal;
-    Share share;
+    BoundShare share;
     if (!isSmall) {
-        std::optional<Share> taken = Share::Take(bodiesHeld, *bodySize, limits.bodiesBytes);
+        std::optional<BoundShare> taken = BoundShare::Take(bodiesHeld, *bodySize, limits.bodiesBytes);
         if (!taken)
             return Refusal(503, "too many bodies are on their way");
         share = std::move(*taken);
@@ -597,7 +554,8 @@ void HttpsServer::Answer(Connection& connection, const Reading& reading)
     connection.isReplyLast = !isKept;
     if (connection.outgoing.size() <= limits.smallBodyBytes)
         return;
-    if (std::optional<Share> share = Share::Take(repliesHeld, connection.outgoing.size(), limits.repliesBytes)) {
+    if (std::optional<BoundShare> share =
+            BoundShare::Take(repliesHeld, connection.outgoing.size(), limits.repliesBytes)) {
         connection.outgoingShare = std::move(*share);
         return;
     }

@@ -11,7 +11,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 struct ssl_st;
 
@@ -76,6 +78,46 @@ struct HttpsServerLimits {
 // The descriptors that the process keeps beside the server's connections: its listener and waiters, a client's own
 // sockets in the same process, and files such as a database with its journal for each of the workers.
 constexpr int ReservedDescriptors = 256;
+
+// A share of a bound that its holders split between them (the server's `bodiesBytes` and `repliesBytes`, what the game
+// server's bodies hold as parsed), given back when what it holds has gone.
+class BoundShare {
+public:
+    BoundShare() = default;
+    BoundShare(BoundShare&& other) noexcept : held(std::exchange(other.held, nullptr)), bytes(other.bytes) {}
+    BoundShare& operator=(BoundShare&& other) noexcept
+    {
+        GiveBack();
+        held = std::exchange(other.held, nullptr);
+        bytes = other.bytes;
+        return *this;
+    }
+    ~BoundShare() { GiveBack(); }
+
+    // A share of so many bytes, if the others leave room for it within `bound`.
+    static std::optional<BoundShare> Take(std::atomic<std::size_t>& held, std::size_t bytes, std::size_t bound)
+    {
+        std::size_t before = held.load();
+        do {
+            if (before > bound || bytes > bound - before)
+                return std::nullopt;
+        } while (!held.compare_exchange_weak(before, before + bytes));
+        return BoundShare(held, bytes);
+    }
+
+private:
+    BoundShare(std::atomic<std::size_t>& held, std::size_t bytes) : held(&held), bytes(bytes) {}
+
+    void GiveBack()
+    {
+        if (held)
+            held->fetch_sub(bytes);
+        held = nullptr;
+    }
+
+    std::atomic<std::size_t>* held = nullptr;
+    std::size_t bytes = 0;
+};
 
 // Just enough HTTPS, on the loopback, to test a client: unlike a library's server it keeps the order of the headers
 // and can break a reply off. Connections are kept between requests; one thread accepts new ones and waits on all that

@@ -1,6 +1,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/JsonValue.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <array>
@@ -211,6 +212,35 @@ TEST(JsonValue, FollowsPathsThatMayBeMissing)
     EXPECT_EQ(document["a"][9]["n"].AsInt(-1), -1);
     document.Set("z", true);
     EXPECT_EQ(document.ToString(), R"({"z":true,"a":"刀"})");
+}
+
+// Small values hold some thirty times their text; the budget stops such a text, and a parse within it reads the same
+// as one without. Text that is no JSON is no spent budget.
+TEST(JsonValue, AParseWithABudgetFailsWhereTheValuesWouldHoldMore)
+{
+    std::string zeros = "[0";
+    for (int count = 1; count < 100'000; ++count)
+        zeros += ",0";
+    zeros += "]";
+    const std::string records = R"({"records":[{"id":"CARD_0001","level":40,"names":["刀","剣"]},{"id":"CARD_0002"}]})";
+    struct Case {
+        std::string_view text;
+        std::size_t budget;
+        bool isRead;
+    };
+    for (const auto& [text, budget, isRead] :
+         {Case{zeros, 20 * zeros.size(), false}, Case{zeros, 100 * zeros.size(), true}, Case{records, 16 * 1024, true},
+          Case{records, 256, false}, Case{"[0,", 1024, false}}) {
+        SCOPED_TRACE(fmt::format("{} bytes of text within {}", text.size(), budget));
+        JsonValue::ParseBudget given{.bytes = budget};
+        const std::optional<JsonValue> read = JsonValue::Parse(text, given);
+        EXPECT_EQ(read.has_value(), isRead);
+        EXPECT_EQ(given.isSpent, !isRead && JsonValue::Parse(text).has_value());
+        if (read) {
+            EXPECT_EQ(*read, JsonValue::Parse(text).value());
+            EXPECT_LE(read->HeldBytes(), budget);
+        }
+    }
 }
 
 } // namespace

@@ -99,18 +99,79 @@ TEST_F(AccessTest, TheCallsKeptForTestsHoldABoundedPartOfWhatAnyoneSends)
 }
 
 // A body of small values parses to far more than its text: the bound holds for what the calls keep as parsed, so only
-// the latest of these is kept, where three fitted within it by their text.
+// the latest two of these are kept, where all four fitted within it by their text.
 TEST_F(AccessTest, TheBoundOnTheCallsKeptCountsTheirBodiesAsParsed)
 {
-    constexpr std::size_t Values = 1'500'000; // a body of 3 MB, each value two bytes of it
-    constexpr int Sent = 3;
+    constexpr std::size_t Values = 300'000; // a body of 600 KB, each value two bytes of it
+    constexpr int Sent = 4;
     const ServerClient player = LoggedIn("device-zeros");
     const JsonValue zeros = JsonValue::Object{{"zeros", JsonValue(JsonValue::Array(Values, JsonValue(0)))}};
     for (int number = 0; number < Sent; ++number)
         ASSERT_EQ(player.Call("PUT", StaminaUse, zeros).status, 200);
     const std::vector<ServerCall> calls = server.CallsTo(StaminaUse);
     const auto isZeros = [](const ServerCall& call) { return call.json["zeros"].Items().size() == Values; };
-    EXPECT_EQ(std::ranges::count_if(calls, isZeros), 1);
+    EXPECT_EQ(std::ranges::count_if(calls, isZeros), 2);
+}
+
+// Until the server has taken so many calls to the endpoint.
+void StepUntilTaken(const GameServer& server, std::string_view endpoint, std::size_t count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (server.CallsTo(endpoint).size() < count && std::chrono::steady_clock::now() < deadline) {
+        Net::Poll();
+        Net::WaitForActivity(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(server.CallsTo(endpoint).size(), count);
+}
+
+// A logged-in player's longest body of small values parsed to some 100 MB (1.5 million values of 40 bytes each, and the
+// parser's own), which its call held until it was answered, and the latest call kept for tests after: 16 workers could
+// hold 1.6 GB. Such a body is refused once its values pass what a body may hold, with nothing changed, while a body as
+// long of the player's own records is read.
+TEST_F(AccessTest, ABodyThatWouldHoldMoreThanABodyMayIsRefusedBeforeItsValuesAreMade)
+{
+    constexpr std::size_t Values = 1'500'000; // 3 MB, within the longest body once sealed
+    const ServerClient player = LoggedIn("device-small-values");
+    const int items = Player(server.Store().GetDatabase(), player.PlayerId()).ItemCount(RecoveryItem);
+    JsonValue zeros = Recovery();
+    zeros.Set("zeros", JsonValue(JsonValue::Array(Values, JsonValue(0))));
+
+    const std::int64_t heapBefore = HeapInUseBytes();
+    EXPECT_EQ(player.Call("PUT", StaminaUse, zeros).status, 413);
+    EXPECT_LT(HeapInUseBytes() - heapBefore, static_cast<std::int64_t>(GameServer::BodyValuesBytes))
+        << "the call kept for tests holds its text alone";
+    EXPECT_EQ(Player(server.Store().GetDatabase(), player.PlayerId()).ItemCount(RecoveryItem), items);
+
+    JsonValue records = Recovery();
+    JsonValue::Array cards;
+    const JsonValue& card = server.Store().NewPlayer()["card_list"][0];
+    while (cards.size() * card.ToString().size() < Values * 2)
+        cards.push_back(card);
+    records.Set("card_list", JsonValue(std::move(cards)));
+    EXPECT_EQ(player.Call("PUT", StaminaUse, records).ReturnStatus(), 0) << "records as long are read";
+}
+
+// The long bodies that are being answered hold no more between them than their bound: those past it are answered 503
+// (the game's retry), and the next is taken once those before have been answered.
+TEST_F(AccessTest, LongBodiesBeingAnsweredTakeTheirTurnsWithinTheirBound)
+{
+    constexpr std::size_t Within = GameServer::LongBodiesValuesBytes / GameServer::BodyValuesBytes;
+    const ServerClient player = LoggedIn("device-long-bodies");
+    JsonValue padded = Recovery();
+    padded.Set("padding", std::string(GameServer::AnonymousBodyBytes, 'x'));
+
+    server.HoldReplies();
+    std::vector<std::unique_ptr<WebRequest>> held;
+    for (std::size_t number = 0; number < Within; ++number)
+        held.push_back(player.Send("PUT", StaminaUse, padded));
+    StepUntilTaken(server, StaminaUse, Within);
+    EXPECT_EQ(player.Call("PUT", StaminaUse, padded).status, 503);
+    server.ReleaseReplies();
+    for (const auto& request : held) {
+        ServerClient::Wait(*request);
+        EXPECT_EQ(player.Read(*request).ReturnStatus(), 0);
+    }
+    EXPECT_EQ(player.Call("PUT", StaminaUse, padded).ReturnStatus(), 0);
 }
 
 // What the calls kept for tests may hold in all, and the most that one head may be.
