@@ -122,8 +122,8 @@ public:
     static constexpr std::size_t RecordedBytes = 32 * 1024 * 1024;
     // The longest body of a caller with no login: a login's is a few hundred bytes.
     static constexpr std::size_t AnonymousBodyBytes = 64 * 1024;
-    // What the JSON read from one body may hold, with the parser's own: a player's records of the longest body (a
-    // battle's result holds some six times its text) take some 20 MiB, where small values ("[0,0,…]") would take 100.
+    // What the JSON read from one body may hold, with the parser's own: the longest body of a player's records fits
+    // within it (a battle's result holds some six times its text), where small values ("[0,0,…]") would take 100 MiB.
     static constexpr std::size_t BodyValuesBytes = 32 * 1024 * 1024;
     // What the bodies longer than `AnonymousBodyBytes` that are being read and answered may hold between them as
     // parsed, each counted as `BodyValuesBytes`: the players' own are a few KiB, so only such bodies wait their turn.
