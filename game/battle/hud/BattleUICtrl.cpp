@@ -139,7 +139,7 @@ bool BattleUICtrl::Init(const std::string& code)
     } else if (code == BattleDefine::SCENENAME_UI_ENEMYDETAIL) {
         enemyDetail = UIBattleEnemyDetail::Create();
     } else if (code == BattleDefine::SCENENAME_UI_BOSSDETAIL) {
-        bossDetail = UIBattleBossDetail::Create(battle);
+        bossDetail = UIBattleBossDetail::Create();
     } else if (code == BattleDefine::SCENENAME_UI_PLAYERDETAIL) {
         playerDetail = UIBattlePlayerDetail::Create();
     } else {

@@ -28,8 +28,7 @@ HudBattle HudBattle::Of(const BattleData& handOver)
                      .waveMax = handOver.WaveMax(),
                      .isTutorial = handOver.IsTutorial(),
                      .isAutoRetryRefused = handOver.IsWithoutRetry_Auto(),
-                     .hasQuestDetail = HasQuestDetail(handOver),
-                     .raid = handOver.raidParamData};
+                     .hasQuestDetail = HasQuestDetail(handOver)};
 }
 
 } // namespace VQX::Battle

@@ -2,13 +2,13 @@
 
 #include "game/Prelude.h"
 #include "game/battle/handover/BattleData.h"
-#include "game/battle/handover/RaidParamData.h"
 
 namespace VQX::Battle {
 
-// What the HUD shows of the battle that it opens over, handed to it as it opens: the kind of battle, its waves, what
-// the player may leave to the battle or look up, and how a raid's boss is drawn. None of it changes while the HUD
-// stands (a retry fights the same quest). A HUD shown without a battle has the default: a quest of one wave.
+// What the HUD shows of the battle that it opens over, handed to it as it opens: the kind of battle, its waves, and
+// what the player may leave to the battle or look up. None of it changes while the HUD stands (a retry fights the same
+// quest); a raid's parameters, which the next battle of a retry brings anew, the HUD asks of the battle
+// (`HudLinks::RaidParams`). A HUD shown without a battle has the default: a quest of one wave.
 struct HudBattle {
     using EMode = BattleData::EMode;
 
@@ -24,7 +24,6 @@ struct HudBattle {
     bool isTutorial = false;         // the player chooses every command: no automatic battle
     bool isAutoRetryRefused = false; // automatic battle, but no automatic re-battle
     bool hasQuestDetail = false;     // the option button opens the quest's or the tower floor's detail
-    RaidParamData raid;              // a raid's boss as its gauge and its detail show it
 };
 
 } // namespace VQX::Battle

@@ -77,6 +77,12 @@ bool IsAuto()
     return handOver && handOver->IsEnableAuto();
 }
 
+const RaidParamData* RaidParams()
+{
+    const BattleData* handOver = HandOver();
+    return handOver ? &handOver->raidParamData : nullptr;
+}
+
 DropBoxes DropBoxesOf(const std::string& uuid)
 {
     const BattleData* handOver = HandOver();

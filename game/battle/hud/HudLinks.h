@@ -79,6 +79,8 @@ DropBoxes DropBoxesTotal();
 
 // A raid's break gauge and boss as the battle holds them, which the HUD shows and does not change.
 const RaidLocalData* Raid();
+// A raid's parameters as the battle was handed them: its boss's bars, special attacks, power and danger.
+const RaidParamData* RaidParams();
 // The boss's life bar shows a hit: the battle moves the gauge's shown share on with it.
 void UpdateBreakShown();
 

@@ -5,8 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
+#include "game/battle/handover/RaidParamData.h"
 #include "game/battle/hud/BattleUICtrl.h"
-#include "game/battle/hud/HudBattle.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/gauges/UIBattleBossGauges.h"
 #include "game/battle/hud/widgets/UISimpleBlack.h"
@@ -410,16 +410,9 @@ void UIBattlePlayerDetail::OnPushEventBonus()
 
 // Raid boss
 
-Ref<UIBattleBossDetail> UIBattleBossDetail::Create(const HudBattle& battle)
+Ref<UIBattleBossDetail> UIBattleBossDetail::Create()
 {
-    const Ref<UIBattleBossDetail> window =
-        CreateIn<UIBattleBossDetail>(BattleDefine::SCENENAME_UI_BOSSDETAIL, "Canvas_Battle_Win_BossDetail");
-    if (!window)
-        return nullptr;
-    window->raid = battle.raid;
-    if (window->hpGauge)
-        window->hpGauge->SetHpPerBar(battle.raid.HPColor);
-    return window;
+    return CreateIn<UIBattleBossDetail>(BattleDefine::SCENENAME_UI_BOSSDETAIL, "Canvas_Battle_Win_BossDetail");
 }
 
 void UIBattleBossDetail::Init()
@@ -453,6 +446,9 @@ void UIBattleBossDetail::Init()
 void UIBattleBossDetail::SetData(const Ref<BattleUnit>& unit)
 {
     UIBattleUnitDetail::SetData(unit);
+    // The battle's, as it was handed them: a retry's next battle brings its own.
+    const RaidParamData* params = HudLinks::RaidParams();
+    const RaidParamData raid = params ? *params : RaidParamData{};
     for (int i = 0; i < SpecialAttackSlots; ++i) {
         if (!specialAttacks[i])
             continue;
@@ -463,6 +459,7 @@ void UIBattleBossDetail::SetData(const Ref<BattleUnit>& unit)
     }
     if (hpGauge) {
         hpGauge->SetActive(true);
+        hpGauge->SetHpPerBar(raid.HPColor);
         hpGauge->SetHp(unit->NowHp(), unit->Life(), true);
     }
     SetText(power, std::to_string(raid.combatPower));

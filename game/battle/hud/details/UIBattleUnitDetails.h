@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "game/Prelude.h"
-#include "game/battle/handover/RaidParamData.h"
 
 #include <array>
 #include <string>
@@ -21,7 +20,6 @@ namespace VQX::Battle {
 
 class BattleUnit;
 class BtlEffectToken;
-struct HudBattle;
 class UIBattleBreakGauge;
 class UIBattleMultiHPGauge;
 class UISimpleBlack;
@@ -126,8 +124,7 @@ class UIBattleBossDetail : public UIBattleUnitDetail {
 public:
     static constexpr int SpecialAttackSlots = 6;
 
-    // Shows the boss as the raid's parameters draw it: its gauge's bars and its special attacks.
-    static Ref<UIBattleBossDetail> Create(const HudBattle& battle);
+    static Ref<UIBattleBossDetail> Create();
     void Init() override;
     void SetData(const Ref<BattleUnit>& unit) override;
     void SetDangerData(int danger, int maximum);
@@ -141,7 +138,6 @@ private:
     Ref<UIBattleMultiHPGauge> hpGauge;
     Ref<UIBattleBreakGauge> breakGauge;
     std::array<Ref<UISkillIconSet>, SpecialAttackSlots> specialAttacks;
-    RaidParamData raid;
 };
 
 } // namespace VQX::Battle

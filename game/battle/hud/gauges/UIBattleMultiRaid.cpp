@@ -18,7 +18,6 @@ VQX_COMPONENT(UIBattleMultiRaid, "VQX.Battle.UIBattleMultiRaid");
 void UIBattleMultiRaid::Init(const HudBattle& battle)
 {
     isMultiRaid = battle.IsMultiRaid();
-    hpPerBar = battle.raid.HPColor;
     Init();
 }
 
@@ -30,8 +29,8 @@ void UIBattleMultiRaid::Init()
         return;
     }
     UIBattleUpperInfo::Init();
-    if (hpBossGauge)
-        hpBossGauge->SetHpPerBar(hpPerBar);
+    if (const RaidParamData* raid = HudLinks::RaidParams(); raid && hpBossGauge)
+        hpBossGauge->SetHpPerBar(raid->HPColor);
     if (const Ref<GameObject> gauge = Find("BreakGauge")) {
         multiBossBreak = gauge->GetOrAddComponent<UIBattleBreakGauge>();
         multiBossBreak->Init();

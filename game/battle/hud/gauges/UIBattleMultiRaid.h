@@ -10,7 +10,7 @@ struct HudBattle;
 // The raid boss's fixed display: an over-head panel whose HP is the boss gauge, with the raid's break gauge.
 class UIBattleMultiRaid : public UIBattleUpperInfo {
 public:
-    // Takes the kind of battle and how the raid's boss gauge is drawn, and sets the display up.
+    // Takes the kind of battle and sets the display up, its gauge drawn by the raid's parameters.
     void Init(const HudBattle& battle);
     void Init() override;
     // Outside a raid it hides itself whatever is asked; in one it stays as it is.
@@ -23,7 +23,6 @@ private:
     Ref<UIBattleBreakGauge> multiBossBreak;
     Ref<BattleUnit> boss;
     bool isMultiRaid = false;
-    int hpPerBar = 0;
     float nowGauge = 100;
     bool nowbreaking = false;
     bool first = true;

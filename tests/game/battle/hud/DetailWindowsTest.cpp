@@ -1,6 +1,5 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/hud/HudBattle.h"
 #include "game/battle/hud/details/UIBattleUnitDetails.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "tests/support/game/ResidentTest.h"
@@ -19,7 +18,7 @@ TEST_F(DetailWindowsTest, TheyAreMadeFromTheirScenesWithTheirEffectRows)
         ASSERT_TRUE(SceneLoader::Load(name, SceneLoader::Mode::Additive)) << name;
     const Ref<UIBattleEnemyDetail> enemy = UIBattleEnemyDetail::Create();
     const Ref<UIBattlePlayerDetail> player = UIBattlePlayerDetail::Create();
-    const Ref<UIBattleBossDetail> boss = UIBattleBossDetail::Create({});
+    const Ref<UIBattleBossDetail> boss = UIBattleBossDetail::Create();
     ASSERT_TRUE(enemy && player && boss);
     EXPECT_FALSE(enemy->IsDispWindow() || player->IsDispWindow() || boss->IsDispWindow());
     const Ref<GameObject> rows = enemy->Find("Asset_SustainedEffects/Scroll View/Viewport/Content");
