@@ -72,11 +72,12 @@ float OutlineWidthOf(const MeshDraw& draw)
     return std::max(draw.material->GetFloat(OutlineWidthProperty), 0.0f);
 }
 
-// The pixels of the box, laid flat first for a ground shadow, and grown as far as the mesh may draw past it.
-std::optional<PixelRect> AreaOfBox(const DrawList& list, const MeshDraw& draw, const WorldBox& box)
+// The pixels of the box, laid flat first for a ground shadow, grown in the world by the width of an outline and on
+// screen as far as the mesh may draw past it.
+std::optional<PixelRect> AreaOfBox(const DrawList& list, const MeshDraw& draw, const WorldBox& box, float outlineWidth)
 {
     const Vector3 centre = (box.low + box.high) * 0.5f;
-    const Vector3 reach = (box.high - box.low) * 0.5f + OutlineWidthOf(draw);
+    const Vector3 reach = (box.high - box.low) * 0.5f + outlineWidth;
     const Matrix4 toClip =
         draw.pass == MeshPass::GroundShadow ? list.WorldToClip() * draw.projection : list.WorldToClip();
     ClipSpan span(list.Viewport());
@@ -88,14 +89,13 @@ std::optional<PixelRect> AreaOfBox(const DrawList& list, const MeshDraw& draw, c
     return area ? std::optional(Grown(*area, PixelsPastTheBox)) : std::nullopt;
 }
 
-// What makes two mesh draws cover the same areas: the sub-meshes of one renderer share their boxes.
+// What makes two mesh draws cover the same boxes: the sub-meshes of one renderer share them.
 struct MeshCoverKey {
     int cover = MeshDraw::NoCover;
     Vector3 worldLow{0};
     Vector3 worldHigh{0};
     bool isFlattened = false;
     Matrix4 projection{1.0f};
-    float outlineWidth = 0;
 
     bool operator==(const MeshCoverKey&) const = default;
 };
@@ -107,17 +107,25 @@ MeshCoverKey CoverKeyOf(const MeshDraw& draw)
             .worldLow = draw.worldLow,
             .worldHigh = draw.worldHigh,
             .isFlattened = isFlattened,
-            .projection = isFlattened ? draw.projection : Matrix4(1.0f),
-            .outlineWidth = OutlineWidthOf(draw)};
+            .projection = isFlattened ? draw.projection : Matrix4(1.0f)};
 }
 
+// The mesh draws that cover the same boxes, by one of them, and the widest outline that any of them stands past the
+// boxes by: each box grown by it holds the box grown by any narrower one, and its area on screen the other's area.
+struct MeshCover {
+    MeshCoverKey key;
+    const MeshDraw* draw = nullptr;
+    float outlineWidth = 0;
+};
+
 // The areas of a mesh: one for each of its cover boxes, or that of its one box.
-void AddAreasOfMesh(const DrawList& list, const MeshDraw& draw, std::vector<PixelRect>& areas)
+void AddAreasOfMesh(const DrawList& list, const MeshCover& mesh, std::vector<PixelRect>& areas)
 {
+    const MeshDraw& draw = *mesh.draw;
     const std::span<const WorldBox> cover = list.CoverBoxesOf(draw);
     const WorldBox whole{.low = draw.worldLow, .high = draw.worldHigh};
     for (const WorldBox& box : cover.empty() ? std::span(&whole, 1) : cover) {
-        if (const std::optional<PixelRect> area = AreaOfBox(list, draw, box))
+        if (const std::optional<PixelRect> area = AreaOfBox(list, draw, box, mesh.outlineWidth))
             areas.push_back(*area);
     }
 }
@@ -242,7 +250,7 @@ int RoundedStart(int start, int length, int viewStart, int viewLength)
 std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin)
 {
     std::vector<PixelRect> areas;
-    std::vector<MeshCoverKey> coveredMeshes;
+    std::vector<MeshCover> meshes;
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.mesh < 0) {
             if (const std::optional<PixelRect> area = AreaOfTriangles(list, batch))
@@ -251,11 +259,14 @@ std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin)
         }
         const MeshDraw& draw = list.Meshes()[static_cast<std::size_t>(batch.mesh)];
         const MeshCoverKey key = CoverKeyOf(draw);
-        if (std::ranges::find(coveredMeshes, key) != coveredMeshes.end())
-            continue;
-        coveredMeshes.push_back(key);
-        AddAreasOfMesh(list, draw, areas);
+        const auto found = std::ranges::find(meshes, key, &MeshCover::key);
+        if (found == meshes.end())
+            meshes.push_back({.key = key, .draw = &draw, .outlineWidth = OutlineWidthOf(draw)});
+        else
+            found->outlineWidth = std::max(found->outlineWidth, OutlineWidthOf(draw));
     }
+    for (const MeshCover& mesh : meshes)
+        AddAreasOfMesh(list, mesh, areas);
     std::vector<PixelRect> kept;
     for (const PixelRect& area : areas) {
         if (const PixelRect onGrid = OnCoverGrid(Grown(area, margin), list.Viewport()); !onGrid.IsEmpty())

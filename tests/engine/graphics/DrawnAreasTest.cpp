@@ -1,5 +1,7 @@
 #include "engine/graphics/DrawnAreas.h"
 
+#include "engine/graphics/Material.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <gmock/gmock.h>
@@ -129,6 +131,28 @@ TEST(DrawnAreasTest, AMeshWithBoxesOfItsOwnCountsByThoseBoxes)
     EXPECT_EQ(Covered(counts, {40, 10, 30, 100}), 3000);
     EXPECT_EQ(Covered(counts, {70, 90, 130, 20}), 2600);
     EXPECT_EQ(Covered(counts, {112, 10, 64, 64}), 0) << "under the arm";
+}
+
+// A figure whose parts' outlines stand out as far as their materials say: she covers as far as the widest of them
+// and the pixels that an outline may draw past that, whichever of her parts is drawn first.
+TEST(DrawnAreasTest, AMeshCountsAsFarAsItsWidestOutline)
+{
+    DrawList list = FlatList();
+    MeshDraw draw{.worldLow = {100, 40, 0}, .worldHigh = {140, 80, 0}};
+    list.AddMesh(draw);
+    draw.pass = MeshPass::Outline;
+    std::vector<Asset<Material>> outlines;
+    for (const float width : {2.0f, 9.0f, 4.0f}) {
+        outlines.push_back(Material::Create());
+        outlines.back()->SetFloat("_Outline_Width", width);
+        draw.material = outlines.back().Get();
+        list.AddMesh(draw);
+    }
+    const std::vector<int> counts = Coverage(DrawnAreas(list, 0));
+    constexpr int PastTheWidest = 9 + 5;
+    EXPECT_EQ(Covered(counts, {100 - PastTheWidest, 60, 1, 1}), 1) << "left";
+    EXPECT_EQ(Covered(counts, {140 + PastTheWidest - 1, 60, 1, 1}), 1) << "right";
+    EXPECT_EQ(Covered(counts, {120, 80 + PastTheWidest - 1, 1, 1}), 1) << "above";
 }
 
 TEST(DrawnAreasTest, RoundingGrowsIntoTheViewAndStopsAtItsSize)
