@@ -45,7 +45,7 @@ Task returnHome()
 {
     co_await WaitUntil([] {
         const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance();
-        return !root || root->Step() == MenuSceneCtrl::EStep::RequestWait;
+        return !root || !root->IsBusy();
     });
     const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance();
     if (!root)
