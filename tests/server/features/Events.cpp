@@ -24,7 +24,7 @@ constexpr int TopListSize = 20;
 constexpr std::string_view EventsSource = R"json([
  {"event_master_id": "EVT_0001", "event_name": "宵祭りの提灯集め", "event_type": 1,
   "event_button_image_url_master_id": "EVENT_BUTTON_0001", "event_banner_url_master_id": "EVENT_BANNER_0001",
-  "event_url_master_id": "HELP", "event_reward_list_url_master_id": "HELP",
+  "event_url_master_id": "EVENT_0001", "event_reward_list_url_master_id": "EVENT_0001_RANKING",
   "start_date_in_minutes": -4320, "end_date_in_minutes": 7500,
   "reward_start_date_in_minutes": -4320, "reward_end_date_in_minutes": 10380,
   "event_point_master_id": "EVPT_0001", "event_accum_reward_master_id": "EVACC_0001",
@@ -103,7 +103,7 @@ constexpr std::string_view EventsSource = R"json([
    {"quest_group_master_id": "QG_EVT_0001_03", "quest_group_name": "超級", "quest_detail_list": []}]},
  {"event_master_id": "EVT_0002", "event_name": "灯守の腕くらべ", "event_type": 1,
   "event_button_image_url_master_id": "EVENT_BUTTON_0002", "event_banner_url_master_id": "EVENT_BANNER_0002",
-  "event_url_master_id": "HELP",
+  "event_url_master_id": "EVENT_0002",
   "start_date_in_minutes": -20160, "end_date_in_minutes": -1440,
   "reward_start_date_in_minutes": -20160, "reward_end_date_in_minutes": 2940,
   "event_point_master_id": "EVPT_0002", "event_accum_reward_master_id": "EVACC_0002",

@@ -17,7 +17,7 @@ constexpr std::string_view EventSource = R"json({
   "reward_start_date_in_minutes": -1440, "reward_end_date_in_minutes": 23040,
   "raid_event_point_master_id": "RAIDPT_0001", "raid_event_accum_reward_master_id": "RAIDACC_0001",
   "item_exchange_group_master_id": "EXC_0001", "raid_event_minimum_battlescore_value": 1000,
-  "raid_top_played_adv_id": "RAID_STORY_01", "raid_event_rule_explain_url_master_id": "HELP",
+  "raid_top_played_adv_id": "RAID_STORY_01", "raid_event_rule_explain_url_master_id": "RAID_RULE",
   "battle_score_coef_value": 100,
   "consumption_rate_list": [
     {"raid_consumption_rate_master_id": "RATE_01", "raid_stamina_scale": 100, "raid_attack_damage_scale": 0,

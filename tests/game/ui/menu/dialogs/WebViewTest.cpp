@@ -13,6 +13,7 @@
 #include "game/ui/menu/web/UrlButtonController.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "tests/server/GameServer.h"
+#include "tests/support/game/GameTest.h"
 #include "tests/support/game/MenuTest.h"
 
 namespace VQX::Menu {
@@ -153,6 +154,38 @@ TEST_F(WebViews, ALinkButtonOpensTheBrowser)
     Tap("Button_Link");
     WaitUntil("the browser", [] { return !Desktop::OpenedUrls().empty(); });
     EXPECT_EQ(Desktop::OpenedUrls(), std::vector<std::string>{"https://example.com/b"});
+}
+
+// The pages that the league, the raid and the event open from their buttons are their own, where each opened the
+// general help, a page about home.
+class SamplePages : public Testing::GameTest {};
+
+TEST_F(SamplePages, TheLeagueTheRaidAndTheEventOpenPagesOfTheirOwn)
+{
+    StartServer();
+    const std::string league = "tap Button_Menu_PvEMatchMenu\nscreen PvEMatchMenu\n";
+    const std::string raid = "tap Button_Menu_MultiRaid\nreach adventure\ntap SkipButton\nwait Button_Yes\n"
+                             "tap Button_Yes\nreach menu\nexpect Info/Image/TextTitle 大虚を選んで\n";
+    const std::string event = "tap Button_Menu_QuestEvent\nexpect Canvas_Quest_Event_Top あと\n"
+                              "tap Content/Button_Event/gfx/image00\nexpect Event_BG イベントポイント\n";
+    const struct {
+        std::string way;
+        const char* heading;
+    } cases[] = {
+        {league + "tap PvE_Rule/Button_Rule", "灯守演武のルール"},
+        {league + "tap Button_Season", "灯守演武の報酬"},
+        {raid + "tap Info/BtnRule", "大虚討伐のルール"},
+        {event + "tap Event_BG/Button_Confirm", "祭の提灯を守りながら"},
+        {event + "tap Image_Ranking/Button_Confirm", "宵祭りの提灯集め 順位の報酬"},
+    };
+    Play("login\nscreen Home");
+    for (const auto& [way, heading] : cases) {
+        Play(way);
+        const Ref<WebView> view = Wait("WebViewObject")->GetComponent<WebView>();
+        WaitUntil(heading, [&view] { return !view->IsLoading() && !view->PageText().empty(); });
+        EXPECT_NE(view->PageText().find(heading), std::string::npos) << view->CurrentUrl();
+        Play("tap Button_close\ngone Canvas_webview\ntap Button_home\ntap Button_Jump_Home\nscreen Home");
+    }
 }
 
 } // namespace
