@@ -73,9 +73,11 @@ MenuHierarchyCtrl::SHierarchyInfo MenuHierarchyCtrl::GetHierarchyInfo(int hierar
             .rootObjectName = "Canvas_List_okatana_okatana"};
 }
 
+// A page may ask for another while the root's change that opened the host is still under way (the episode top does
+// in its start-up, for the quest screen's part): the host takes it once its own step rests.
 void MenuHierarchyCtrl::RequestChangeHierarchy(int hierarchy)
 {
-    if (!ctrl->IsBusy() && hierarchy != NowHierarchy())
+    if (ctrl->Step() == EStep::RequestWait && hierarchy != NowHierarchy())
         StartHierarchy(hierarchy);
 }
 
