@@ -139,10 +139,13 @@ def make_walk(armature):
 
 
 def key_reaction(armature, name, keys):
-    """A short clip from the idle stance and back; keys are (frame, extra pose, hip movement)."""
+    """A short clip from the idle stance and back; keys are (frame, extra pose, hip movement). Every key holds every
+    joint that any of them turns, at rest where it does not: a joint keyed only in the middle held that turn from the
+    first frame to the last (the knees of the death bent through the recoil, those of the steps all along)."""
+    moved = {joint: (0, 0, 0) for _, extra, _ in keys for joint in extra}
     for _ in action(armature, name, keys[-1][0], False):
         for frame, extra, hip in keys:
-            key_pose(armature, frame, merge(idle_pose(0), extra), hip)
+            key_pose(armature, frame, merge(moved, idle_pose(0), extra), hip)
 
 
 def make_reactions(armature):
