@@ -1126,6 +1126,7 @@ def dress(armature, look, kind="uniform", tie_bow=None):
     skirt = shapes.both_sides(hakama_shape(skirt_cloth, joints, cut["skirt_length"], cut["skirt_flare"],
                                            cut["pleats"], cut["skirt_top"]))
     if festival:
+        follow_the_legs(skirt, joints)
         light_evenly(skirt, KIMONO_SKIRT_ROUNDNESS)
     pieces.append(skirt)
     for s in "LR":
@@ -1136,6 +1137,33 @@ def dress(armature, look, kind="uniform", tie_bow=None):
     if festival:
         keep_turned_normals(whole)
     return shapes.bind(whole, armature)
+
+
+# A long kimono goes with her legs: each side of its skirt takes this share of its weight from the thigh on that side,
+# over a band this broad either side of her middle where the two shares cross, so that a step carries the cloth
+# before and behind the leg with it and the middle goes half way. Hung from the hips alone, a step or the walk put
+# the shin through the skirt by up to 30 cm.
+KIMONO_LEG_SHARE = 0.9
+KIMONO_LEG_BAND = 0.1
+KIMONO_SHIN_SHARE = 0.8
+
+
+def follow_the_legs(skirt, joints):
+    """Gives every vertex of a kimono's skirt its share of each leg (KIMONO_LEG_SHARE): of the thigh, and below the
+    knee more and more of the shin, down to KIMONO_SHIN_SHARE of it at the hem."""
+    group = lambda name: skirt.vertex_groups.get(name) or skirt.vertex_groups.new(name=name)
+    knee = joints["j_leg_L"].z
+    hem = min(vertex.co.z for vertex in skirt.data.vertices)
+    for vertex in skirt.data.vertices:
+        towards_left = min(1.0, max(0.0, 0.5 + vertex.co.x / (2 * KIMONO_LEG_BAND)))
+        below_knee = min(1.0, max(0.0, (knee - vertex.co.z) / (knee - hem)))
+        shares = {}
+        for side, on_side in (("L", towards_left), ("R", 1 - towards_left)):
+            leg = KIMONO_LEG_SHARE * on_side
+            shin = leg * KIMONO_SHIN_SHARE * below_knee
+            shares[group(f"j_upleg_{side}")] = leg - shin
+            shares[group(f"j_leg_{side}")] = shin
+        shapes.share_weights(skirt, vertex.index, {g: share for g, share in shares.items() if share > 0})
 
 
 def paint_faces(obj, mat, chosen):

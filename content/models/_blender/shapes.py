@@ -341,9 +341,17 @@ def weigh(obj, bones, sharpness=6.0, vertices=None):
 def share_weight(obj, index, group, share):
     """Gives the vertex `index` of `obj` the `share` of its weight on `group`, the rest of it on its other groups as
     before, and keeps its four largest, normalised, as weigh does."""
+    share_weights(obj, index, {group: share})
+
+
+def share_weights(obj, index, shares):
+    """As `share_weight`, for several groups at once: `shares` maps each to its share, which together leave the rest
+    of the vertex's weight on its other groups as before."""
     vertex = obj.data.vertices[index]
-    weights = {g.group: g.weight * (1 - share) for g in vertex.groups if g.group != group.index}
-    weights[group.index] = share
+    chosen = {group.index for group in shares}
+    rest = 1 - sum(shares.values())
+    weights = {g.group: g.weight * rest for g in vertex.groups if g.group not in chosen}
+    weights.update({group.index: share for group, share in shares.items()})
     kept = dict(sorted(weights.items(), key=lambda item: -item[1])[:4])
     total = sum(kept.values())
     for g in list(vertex.groups):

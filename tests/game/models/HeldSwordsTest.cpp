@@ -738,16 +738,10 @@ std::vector<Ball> LegBalls(const Joints& joints, const std::string& side)
     return balls;
 }
 
-// The clips in which she stands in place, as the photo mode and the dress-up show her close: the photo mode's poses
-// and the idle. The steps, the walk and the battle's moves stride further than a long kimono's skirt reaches.
-bool StandsInPlace(const std::string& model, const ClipData& clip)
-{
-    return model == "ANM_POSE_0000" || (model == "ANM_BASE_0000" && clip.name == "idle");
-}
-
-// A long kimono hangs close round her legs: no clip in which she stands in place puts a thigh or a boot through its
-// skirt, where the leg showed as a strip of cloth of its own beside the skirt, lit apart from it (the photo mode's
-// guard, by 6 cm). Measured where her hips are at rest, as the dress is made.
+// A long kimono goes round her legs: no clip that she plays armed puts a thigh or a boot through its skirt while she
+// stands, where the leg showed as a strip of cloth of its own beside the skirt, lit apart from it (the photo mode's
+// guard by 6 cm; the steps by 6 cm, the walk by 30). Measured where her hips are at rest, as the dress is made; a
+// crouch, whose thighs push the skirt's springs out, is left out as for the hakama.
 TEST_F(HeldSwords, NoClipPutsALegThroughTheKimonoWhileSheStands)
 {
     const Asset<OstrelAvatarParam> avatars =
@@ -768,12 +762,12 @@ TEST_F(HeldSwords, NoClipPutsALegThroughTheKimonoWhileSheStands)
             const Joints joints = JointsOf(*skeleton);
             const Matrix4 hipsAtRest = joints.at("j_hip")->LocalToWorld();
             warden->AdjustTransform(skeleton->GetComponentsInChildren<Transform>(Inactive::Include), false);
-            for (const ClipData& clip : motion->Clips()) {
-                if (!StandsInPlace(name, clip))
-                    continue;
+            for (const ClipData& clip : motion->Clips() | std::views::filter(AWardenPlays)) {
                 for (const float time : FrameTimes(clip, HaoriFrameStep)) {
                     PoseAt(clip, time, joints);
                     const Matrix4 toRest = hipsAtRest * joints.at("j_hip")->WorldToLocal();
+                    if (std::abs(Vector3(toRest[3]).y) > StandingDrop)
+                        continue;
                     ++posesChecked;
                     const ClothReach skirt(skirtCloth, &joints, toRest);
                     for (const std::string side : {"L", "R"}) {
