@@ -1,10 +1,15 @@
 #include "tests/fuzz/Targets.h"
 
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/base/Outcome.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/calls/LeagueCalls.h"
 #include "game/battle/calls/RankedLeagueCalls.h"
+#include "game/battle/calls/ReportCalls.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/core/Settings.h"
 #include "game/core/run/Hosting.h"
 #include "game/data/player/DataStore.h"
@@ -18,6 +23,11 @@
 #include "game/data/records/league/UserPvERankingSack.h"
 #include "game/data/records/quest/UserQuestClassificationSack.h"
 #include "game/data/records/raid/UserMultiRaidEvent.h"
+#include "game/data/records/raid/UserMultiRaidQuestData.h"
+#include "game/data/records/tower/UserTowerFloorData.h"
+#include "game/data/wire/quests/TowerRecords.h"
+#include "game/data/wire/raid/RaidRankingRecords.h"
+#include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/network/Contact.h"
 #include "game/network/HttpManager.h"
 #include "game/network/calls/EventCalls.h"
@@ -27,7 +37,10 @@
 #include "game/network/calls/StoreCalls.h"
 #include "game/network/calls/WeaponCalls.h"
 #include "tests/driver/Driver.h"
+#include "tests/driver/Menus.h"
+#include "tests/driver/Roots.h"
 #include "tests/server/GameServer.h"
+#include "tests/support/game/SamplePlayer.h"
 #include "tests/support/game/ServerTest.h"
 
 namespace Fuzz {
@@ -107,7 +120,198 @@ VQX::Testing::GameServer& Server()
     return server;
 }
 
+using Progress = GameDefine::EQuestProgressStatus;
+
+std::string FixedReply(std::string_view endpoint)
+{
+    return Files::Read(fmt::format("{}/{}.json", VQX::Testing::GameServer::RepliesFolder(), endpoint)).value_or("{}");
+}
+
+void SelectFloor()
+{
+    GetUserData().SetSelectTowerFloor(UserTowerFloorData::Create(ResponseUserTowerFloorData{
+        .tower_floor_detail_master_id = "TWR_FLOOR_01", .quest_mission_set_master_id = "MISSIONS_01"}));
+}
+
+void SelectRaid()
+{
+    ResponseMultiRaidQuestData quest;
+    quest.raid_quest_master_id = "RAID_QST_01";
+    GetUserData().SetSelMultiRaidQuestData(UserMultiRaidQuestData::Create(quest, EMultiRaidCategory::None));
+}
+
+// The stage of a battle that has been fought, for the report that follows it.
+void FoughtFloor()
+{
+    SelectFloor();
+    GetBattleData().SetupQuestDetail(
+        Json::Parse<HttpDefine::ResponseTowerFloorDetail>(FixedReply("api/v1/tower/report/TWR_FLOOR_01"))
+            .value_or(HttpDefine::ResponseTowerFloorDetail{}));
+}
+
+// A step of a battle's run whose reply is read into the hand-over: its start, which prepares the battle the reply
+// describes, or its report. `fixed` are the calls before it, answered as the server's fixed files answer them.
+struct BattleCall {
+    std::string_view endpoint;
+    std::vector<std::string_view> fixed;
+    std::function<void()> setUp;
+    std::function<Task(DelegateContactEnd)> start;
+};
+
+HttpDefine::RequestPvEBattleReceive FirstLeagueBattle()
+{
+    HttpDefine::RequestPvEBattleReceive request;
+    request.pveEventMasterId = "PVE_0001";
+    return request;
+}
+
+// The corpus names a call by its place here, so new ones go at the end.
+const std::vector<BattleCall>& BattleCalls()
+{
+    static const std::vector<BattleCall> calls = {
+        {"api/v1/tower/report/TWR_FLOOR_01",
+         {"api/v1/tower/received/TWR_FLOOR_01"},
+         SelectFloor,
+         [](DelegateContactEnd done) { return ReportTowerQuest(Progress::StartQuest, std::move(done)); }},
+        {"api/v1/tower/received/TWR_FLOOR_01",
+         {"api/v1/tower/report/TWR_FLOOR_01"},
+         SelectFloor,
+         [](DelegateContactEnd done) { return ReportTowerQuest(Progress::StartQuest, std::move(done)); }},
+        {"api/v1/tower/report/TWR_FLOOR_01",
+         {},
+         FoughtFloor,
+         [](DelegateContactEnd done) { return ReportTowerQuest(Progress::StartAdvAfterBtl, std::move(done)); }},
+        {"api/v1/raid/report",
+         {"api/v1/raid/received"},
+         SelectRaid,
+         [](DelegateContactEnd done) { return ReportRaid(Progress::StartQuest, std::move(done)); }},
+        {"api/v1/raid/received",
+         {"api/v1/raid/report"},
+         SelectRaid,
+         [](DelegateContactEnd done) { return ReportRaid(Progress::StartQuest, std::move(done)); }},
+        {"api/v1/raid/report",
+         {},
+         [] {
+             SelectRaid();
+             FoughtFloor();
+         },
+         [](DelegateContactEnd done) { return ReportRaid(Progress::EndQuest, std::move(done)); }},
+        {"api/v1/pvp/battle_start/PVP",
+         {},
+         {},
+         [](DelegateContactEnd done) { return PutNewPveBattleReceive("PVP", 3, {}, std::move(done)); }},
+        {"api/v1/pve/battle/PVE_0001",
+         {},
+         {},
+         [](DelegateContactEnd done) { return PutPveBattleReceive(FirstLeagueBattle(), std::move(done)); }},
+    };
+    return calls;
+}
+
+// The file that answers an endpoint: "api/v1/tower/received/TWR_FLOOR_01" is answered by "tower/received/_.json".
+std::string FixedReplyOf(std::string_view endpoint)
+{
+    const std::string exact = FixedReply(endpoint);
+    if (exact != "{}")
+        return exact;
+    const std::string_view folder = endpoint.substr(0, endpoint.rfind('/'));
+    return FixedReply(fmt::format("{}/_", folder));
+}
+
+// Without the dialogs a failed call gives up at once, where it would ask the player to retry.
+void LogInWithoutDialogs()
+{
+    GameManager::InstallContactScreens({});
+    VQX::Testing::ServerTest::LogInAsTheFixedPlayer();
+}
+
+// The player's game on a server of its own, in a game that has started as far as its hub.
+void StartGame(Journey::Driver& driver)
+{
+    driver.StartServer();
+    Journey::StartHub(driver);
+    VQX::Testing::LoadSamplePlayer();
+    LogInWithoutDialogs();
+}
+
+// A screen that waits on a call that failed is no fault of the reader's: only a wait that runs out is let through.
+void RunTolerantOfWaits(const std::function<void()>& steps)
+{
+    try {
+        steps();
+    } catch (const Journey::Failure& failure) {
+        if (!std::string_view(failure.what()).starts_with("gave up waiting"))
+            throw;
+    }
+}
+
+// The raid lobby's calls: those of its start-up, read by the screen as it opens, and the party details of its
+// rankings. The corpus names a call by its place here, so new ones go at the end.
+struct LobbyCall {
+    std::string_view endpoint;
+    std::function<void(Journey::Driver&)> run;
+};
+
+void OpenLobby(Journey::Driver& driver)
+{
+    Journey::OpenMenu(driver, MenuDefine::EMenuType::MultiRaid);
+}
+
+template <class Request, class Call>
+std::function<void(Journey::Driver&)> PartyDetail(Call call)
+{
+    return [call](Journey::Driver& driver) {
+        Journey::Run(driver, "the party's detail",
+                     call(Request{}, std::make_shared<UserPartyData>(), DelegateContactEnd()));
+    };
+}
+
+const std::vector<LobbyCall>& LobbyCalls()
+{
+    static const std::vector<LobbyCall> calls = {
+        {"api/v1/raid", OpenLobby},
+        {"api/v1/raid/event_point_reward/RAID_0001", OpenLobby},
+        {"api/v1/raid/event_party_detail",
+         PartyDetail<RequestMultiRaidEventPartyData>(Menu::MenuMultiRaidMain::ContactGetEventUserPartyInfo)},
+        {"api/v1/raid/quest_party_detail",
+         PartyDetail<RequestMultiRaidQuestPartyData>(Menu::MenuMultiRaidMain::ContactGetQuestUserPartyInfo)},
+    };
+    return calls;
+}
+
 } // namespace
+
+void RaidLobbyReply(const std::string& input)
+{
+    if (input.empty())
+        return;
+    const LobbyCall& call = LobbyCalls()[static_cast<unsigned char>(input.front()) % LobbyCalls().size()];
+    Journey::Driver driver;
+    driver.StartServer();
+    // As far as the menus take the player, with what a login loads.
+    Journey::LogIn(driver);
+    LogInWithoutDialogs();
+    driver.Server().SetReply(call.endpoint, input.substr(1));
+    RunTolerantOfWaits([&] { call.run(driver); });
+    driver.Stop();
+}
+
+void BattleReply(const std::string& input)
+{
+    if (input.empty())
+        return;
+    const BattleCall& call = BattleCalls()[static_cast<unsigned char>(input.front()) % BattleCalls().size()];
+    Journey::Driver driver;
+    StartGame(driver);
+    for (const std::string_view endpoint : call.fixed)
+        driver.Server().SetReply(endpoint, FixedReplyOf(endpoint));
+    driver.Server().SetReply(call.endpoint, input.substr(1));
+    if (call.setUp)
+        call.setUp();
+    Engine::Outcome<ContactResult> result;
+    RunTolerantOfWaits([&] { Journey::Run(driver, "the battle's call", call.start(result.Setter())); });
+    driver.Stop();
+}
 
 void PlayerReply(const std::string& input)
 {

@@ -9,6 +9,10 @@ void SaveFile(const std::string& input);
 void Reply(const std::string& input);
 // The first byte chooses one of the game's calls of a logged-in player, whose reply is the rest.
 void PlayerReply(const std::string& input);
+// The same for the calls that start a battle, whose reply the battle is prepared from, and those that report one.
+void BattleReply(const std::string& input);
+// The same for the raid lobby's calls, read by the screen as it opens and by its windows.
+void RaidLobbyReply(const std::string& input);
 void Records(const std::string& input);
 void Bundle(const std::string& input);
 void Manifest(const std::string& input);

@@ -21,6 +21,8 @@ constexpr Target Targets[] = {
     {"save-file", Fuzz::SaveFile},
     {"reply", Fuzz::Reply},
     {"player-reply", Fuzz::PlayerReply},
+    {"battle-reply", Fuzz::BattleReply},
+    {"raid-reply", Fuzz::RaidLobbyReply},
     {"records", Fuzz::Records},
     {"bundle", Fuzz::Bundle, true},
     {"manifest", Fuzz::Manifest, true},
