@@ -103,10 +103,10 @@ void PlayLanes(std::vector<Lane>& lanes, std::vector<double>& latencies,
 }
 
 // Bodies near the largest size that the server reads, of the smallest JSON values, sent again as each is answered:
-// a player's, sealed once, since a body of this size from no login is refused from its head. Each would hold some thirty
-// times its text as parsed: the server reads and parses it until it passes a body's budget and refuses it (413), or
-// refuses it unparsed while four long bodies are being answered (503). (Anyone may log in, so this is what anyone can
-// make the server read.)
+// a player's, sealed once, since a body of this size from no login is refused from its head. Each would hold some
+// thirty times its text as parsed: the server reads and parses it until it passes a body's budget and refuses it (413),
+// or refuses it unparsed while four long bodies are being answered (503). (Anyone may log in, so this is what anyone
+// can make the server read.)
 struct HeavyBodies {
     ServerClient client;
     WebRequest::Message message;
