@@ -1,5 +1,6 @@
 #include "engine/canvas/Graphic.h"
 
+#include "engine/base/Fault.h"
 #include "engine/base/Fields.h"
 #include "engine/base/PerRun.h"
 #include "engine/canvas/Canvas.h"
@@ -8,6 +9,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/scene/EnabledComponents.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -172,6 +175,9 @@ const Material* Graphic::MaterialForDrawing()
 void Graphic::OnEnable()
 {
     GetGameObject()->GetOrAddComponent<RectTransform>();
+    // A canvas draws one graphic of an object, and this one would hide the other.
+    if (const Graphic* other = CanvasNode::Of(*GetGameObject()).graphic; other && other != this)
+        ReportFault(fmt::format("{} has a second graphic", GetGameObject()->Path()));
     CanvasNode::Enter(&CanvasNode::graphic, *this);
     SetAllDirty();
 }

@@ -6,6 +6,9 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "tests/support/CanvasTest.h"
+#include "tests/support/ExpectedFaults.h"
+
+#include <gmock/gmock.h>
 
 namespace Engine {
 namespace {
@@ -187,6 +190,15 @@ TEST_F(DrawingTest, AMaterialsStencilKeepsALaterGraphicOut)
     Draw();
     EXPECT_TRUE(Shows(5, 5, Red));
     EXPECT_TRUE(Shows(15, 5, Blue));
+}
+
+// A canvas draws one graphic of an object: a second, which would hide the first, is a fault where it is enabled.
+TEST_F(DrawingTest, ASecondGraphicOnAnObjectIsAFault)
+{
+    const Ref<Image> box = AddBox(canvas, {0, 0, 20, 20}, Red);
+    const Testing::ExpectedFaults faults;
+    box->GetGameObject()->AddComponent<RawImage>();
+    EXPECT_THAT(faults.Messages(), testing::ElementsAre(testing::HasSubstr("has a second graphic")));
 }
 
 TEST_F(DrawingTest, EachShaderAndBlendModeOverRed)
