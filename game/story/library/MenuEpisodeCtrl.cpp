@@ -106,6 +106,11 @@ EEpisodeMenuHierarchy MenuEpisodeCtrl::PageOfReplayedEpisode() const
     return page == Page::None ? Page::Top : page;
 }
 
+void MenuEpisodeCtrl::OpenAfterThisPage(EEpisodeMenuHierarchy page)
+{
+    StartHierarchy(static_cast<int>(page));
+}
+
 void MenuEpisodeCtrl::BackTopMenu()
 {
     if (MenuDefine::RecordTransition()) {

@@ -27,6 +27,9 @@ public:
 
     // The page that lists a kind of story; None for a kind that has none.
     static EEpisodeMenuHierarchy PageOfKind(int kind);
+    // Opens that page once the page opening now has finished, within the menu root's change, which takes no request
+    // of its own until it ends.
+    void OpenAfterThisPage(EEpisodeMenuHierarchy page);
 
     UserAdventureScriptSack advSack;
     std::shared_ptr<AdvScriptOptimization> advScriptOptData = std::make_shared<AdvScriptOptimization>();

@@ -24,7 +24,6 @@ constexpr const char* ButtonNames[] = {"Asset_Button_mainEpisode", "Asset_Button
 constexpr const char* TopStates[] = {"FOR_TOP_MAIN_IN", "FOR_TOP_MAIN_OUT"};
 constexpr int In = 0;
 constexpr int Out = 1;
-constexpr const char* MainStoryLabel = "0";
 
 } // namespace
 
@@ -60,11 +59,9 @@ Task MenuEpisodeTop::StartUp(SceneArgs arguments)
     ctrl->SetCallbackPushLeftButtonDefault();
     ctrl->statusBarModeChange(StatusType::normal);
 
-    // The host carries the request out once it has finished opening this page.
-    if (MenuDefine::RecordTransition()) {
-        ctrl->SetStep(MenuSceneCtrl::EStep::RequestWait);
-        _OnEpisode(MainStoryLabel);
-    }
+    // The quest screens opened the library for the main story.
+    if (MenuDefine::RecordTransition())
+        epiCtrl->OpenAfterThisPage(EEpisodeMenuHierarchy::MainEpisode);
 }
 
 Task MenuEpisodeTop::CleanUp(SceneArgs arguments)
