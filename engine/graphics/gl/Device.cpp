@@ -191,31 +191,50 @@ void SetCulling(CullFaces cull)
     glCullFace(cull == CullFaces::Back ? GL_BACK : GL_FRONT);
 }
 
-// Blends as the material says; a shader that keeps the cover lays its colour over and leaves the pixel's alpha.
+// How a blend mode lays a drawn colour over the pixel's: the colour's factors, then the alpha's.
+struct BlendFunction {
+    GLenum sourceColor;
+    GLenum targetColor;
+    GLenum sourceAlpha;
+    GLenum targetAlpha;
+};
+
+// The one table of blend modes, for meshes and flat drawing alike. Colours are premultiplied. A shader that keeps the
+// cover lays its colour over and leaves the pixel's alpha, as the modes other than Alpha and Plus always do.
+BlendFunction BlendFunctionOf(BlendMode mode, bool keepsCover)
+{
+    switch (mode) {
+    case BlendMode::Alpha:
+        break;
+    case BlendMode::Add:
+        return {GL_ONE, GL_ONE, GL_ZERO, GL_ONE};
+    case BlendMode::Multiply:
+        return {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE};
+    case BlendMode::Screen:
+        return {GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE};
+    case BlendMode::Plus:
+        return {GL_ONE, GL_ONE, GL_ONE, GL_ONE};
+    case BlendMode::Replace:
+        return {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO};
+    }
+    if (keepsCover)
+        return {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE};
+    return {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+}
+
+void SetBlendFunction(const Material* material, bool keepsCover = false)
+{
+    const BlendFunction function = BlendFunctionOf(material ? material->Blend() : BlendMode::Alpha, keepsCover);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(function.sourceColor, function.targetColor, function.sourceAlpha, function.targetAlpha);
+}
+
 void SetMeshBlending(const Material* material, bool blends, bool keepsCover = false)
 {
-    if (!blends) {
+    if (blends)
+        SetBlendFunction(material, keepsCover);
+    else
         glDisable(GL_BLEND);
-        return;
-    }
-    glEnable(GL_BLEND);
-    switch (material ? material->Blend() : BlendMode::Alpha) {
-    case BlendMode::Add:
-        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-        break;
-    case BlendMode::Multiply:
-        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        break;
-    case BlendMode::Plus:
-        glBlendFunc(GL_ONE, GL_ONE);
-        break;
-    default:
-        if (keepsCover)
-            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        else
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        break;
-    }
 }
 
 // What each pass does with depth, faces, blending and the stencil.
@@ -499,30 +518,10 @@ bool IsPictureAsItStands(const DrawList& list, const DrawList::Batch& batch)
 
 void SetBlending(const DrawList::Batch& batch)
 {
-    if (IsOpaque(batch) || Replaces(batch)) {
+    if (IsOpaque(batch) || Replaces(batch))
         glDisable(GL_BLEND);
-        return;
-    }
-    glEnable(GL_BLEND);
-    switch (batch.state.material ? batch.state.material->Blend() : BlendMode::Alpha) {
-    case BlendMode::Alpha:
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        break;
-    case BlendMode::Add:
-        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-        break;
-    case BlendMode::Multiply:
-        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        break;
-    case BlendMode::Screen:
-        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
-        break;
-    case BlendMode::Plus:
-        glBlendFunc(GL_ONE, GL_ONE);
-        break;
-    case BlendMode::Replace:
-        break;
-    }
+    else
+        SetBlendFunction(batch.state.material);
 }
 
 void SetColorWriting(bool isOn)

@@ -145,6 +145,34 @@ TEST_F(MeshRendererTest, ANearerMeshHidesAFartherOneWhicheverIsDrawnLast)
     EXPECT_TRUE(Shows(160 + 40, 90, Blue));
 }
 
+// A see-through face lays its colour over what lies behind as its material's blend mode says, as flat drawing does.
+TEST_F(MeshRendererTest, ASeeThroughMeshBlendsOverWhatLiesBehindAsItsMaterialSays)
+{
+    const Color behind{0.5f, 0, 0};
+    const Color drawn = Color::Gray(0.5f);
+    const struct {
+        BlendMode blend;
+        Color expected;
+    } cases[] = {
+        {BlendMode::Alpha, drawn},
+        {BlendMode::Add, {1, 0.5f, 0.5f}},
+        {BlendMode::Multiply, {0.25f, 0, 0}},
+        {BlendMode::Screen, {0.75f, 0.5f, 0.5f}},
+        {BlendMode::Plus, {1, 0.5f, 0.5f}},
+    };
+    AddRenderer<MeshRenderer>(MakeBox({100, 100, 1}), MaterialOf(ShaderNames::Unlit, behind), {0, 0, 2});
+    const Ref<MeshRenderer> front =
+        AddRenderer<MeshRenderer>(MakeGrid({60, 60}), MaterialOf(ShaderNames::EffectAlpha, drawn), {0, 0, -2});
+    for (const auto& each : cases) {
+        const Asset<Material> material = Material::Create(std::string(ShaderNames::EffectAlpha), each.blend);
+        material->SetColor(Material::ColorProperty, drawn);
+        front->SetMaterial(material);
+        Draw();
+        EXPECT_TRUE(Shows(160, 90, each.expected)) << NameOf(each.blend);
+        EXPECT_TRUE(Shows(160 + 40, 90, behind)) << NameOf(each.blend);
+    }
+}
+
 TEST_F(MeshRendererTest, AnOutlineIsAsWideAsItsMaterialSays)
 {
     const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
