@@ -18,6 +18,7 @@
 #include "game/menus/pve/PveMenuTop.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"
+#include "game/ui/menu/PageEntrance.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 #include <fmt/format.h>
@@ -305,8 +306,10 @@ Task PvEMenuControler::sceneOpen(PVE_MODE mod)
     const auto adopt = [mod](PvEMenuControler& self, const std::string&, const std::string&, Ref<MenuScene> screen) {
         self.retMode = self.nowMode;
         self.nowMode = mod;
-        if (!SceneOf(mod).dlgmode)
+        if (!SceneOf(mod).dlgmode) {
             self.nowScene = screen;
+            self.Start(PageEntrance::ShowFromOpening(screen));
+        }
         self.SetBackButton(mod);
     };
     co_await LoadChildMenu({.assetName = row.name,
@@ -335,6 +338,8 @@ Task PvEMenuControler::sceneOpen(PVE_MODE mod)
         }
         co_await WaitSeconds(AfterOpenSeconds);
     }
+    // Whatever the open played or skipped, the page is in sight once it has opened.
+    PageEntrance::Show(nowScene);
     // A touch lock that the open held up goes on once it ends and lifts the block itself: lifted here as well, the
     // touches would come on for a frame and go off again, and a tap in that frame would lose its release.
     if (modeChangeInterbal <= 0 && !nowClick)

@@ -5,6 +5,7 @@
 #include "game/core/define/Display.h"
 #include "game/core/run/Hosting.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/PageEntrance.h"
 
 #include <algorithm>
 
@@ -165,6 +166,7 @@ Task MenuHierarchyCtrl::OpenSubScreen(int hierarchy, bool isAddHistory)
     const auto adopt = [=](MenuHierarchyCtrl& host, const std::string&, const std::string&, Ref<MenuScene> screen) {
         host.nowScene = screen;
         screen->SetParentMenu(&host);
+        host.Start(PageEntrance::ShowFromOpening(screen));
         if (isAddHistory)
             host._addHistory(hierarchy);
     };
@@ -184,6 +186,7 @@ Task MenuHierarchyCtrl::OpenSubScreen(int hierarchy, bool isAddHistory)
     if (IsChangingHierarchy() || !nowScene)
         co_return;
     co_await nowScene->OpenAnimation();
+    PageEntrance::Show(nowScene);
     SetRaycastEnable(true);
     requestChangeHierarchy = NoHierarchy;
     ctrl->SetStep(EStep::RequestWait);

@@ -10,6 +10,7 @@
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/text/TextController.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/PageStrength.h"
 
 #include <gmock/gmock.h>
 
@@ -196,6 +197,29 @@ TEST_F(LibraryTest, TheTopPageLightsTheKindsOfStoryThatThePlayerHas)
     EXPECT_FALSE(isLit("Asset_Button_charaEpisode"));
     EXPECT_TRUE(isLit("Asset_Button_eventEpisode"));
     EXPECT_TRUE(isLit("Asset_Button_homeEpisode"));
+}
+
+// A page of the library comes into sight with its opening, which fades it in from nothing, and never goes out of sight
+// on its way in: the main story's chapters stood as an empty panel under their title for a frame and vanished for their
+// opening, and the top came in with the screen's fade and vanished for its own.
+TEST_F(LibraryTest, APageComesIntoSightOnlyWithItsOpening)
+{
+    OpenMenu(EMenuType::Episode);
+    Wait("Asset_Button_mainEpisode");
+    Sleep(1);
+    const auto expectSteadyEntrance = [this](std::string_view command, std::string_view page) {
+        Play(command);
+        float strongest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            const float strength = Testing::PageStrength(page);
+            ASSERT_GE(strength, strongest) << page << " went out of sight " << frame << " frames after the tap";
+            strongest = strength;
+        }
+        EXPECT_EQ(strongest, 1) << page;
+    };
+    expectSteadyEntrance("tap Asset_Button_mainEpisode", "Canvas_Episode_main");
+    expectSteadyEntrance("back", "Canvas_Episode_top");
 }
 
 TEST(EpisodeCardTest, ACharactersChapterShowsTheCardOfTheNumberInItsThirdField)

@@ -21,6 +21,7 @@
 #include "tests/server/state/Player.h"
 #include "tests/support/game/ContentWithout.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/PageStrength.h"
 
 namespace VQX::Testing {
 namespace {
@@ -180,6 +181,30 @@ TEST_F(LeagueScreensTest, AnOpponentWithoutALeaderShowsTheEmptyIconAndItsDetailO
     EXPECT_EQ(Journey::ShownText(*panel.front()), "スキルなし\n");
     Play("sleep 1");
     Shot("league-detail-leaderless.png");
+}
+
+// A page of the league comes into sight with its opening, which fades it in from nothing, and never goes out of sight
+// on its way in: it stood bare (rows without titles or badges, empty member slots numbered 1), then filled, for some
+// frames while it started up, and vanished for its opening.
+TEST_F(LeagueScreensTest, APageComesIntoSightOnlyWithItsOpening)
+{
+    EnterLeague();
+    Play("wait Canvas_PvE\nsleep 1");
+    const auto expectSteadyEntrance = [this](std::string_view command, std::string_view page) {
+        Play(command);
+        float strongest = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            Step();
+            const float strength = PageStrength(page);
+            ASSERT_GE(strength, strongest) << page << " went out of sight " << frame << " frames after the tap";
+            strongest = strength;
+        }
+        EXPECT_EQ(strongest, 1) << page;
+    };
+    expectSteadyEntrance("tap Button_Decision", "Canvas_List_PvEPlayer");
+    expectSteadyEntrance("tap Asset_PvEPlayer_2", "Canvas_PvE_EnemyPlayerData");
+    expectSteadyEntrance("tap Asset_unitData1", "Canvas_PvE_EnemyBattleUnit");
+    expectSteadyEntrance("tap Button_Back", "Canvas_PvE_EnemyPlayerData");
 }
 
 // The league's own touch lock, from its making, counts only the frames in which no sub-screen opens. Slowed so that the
