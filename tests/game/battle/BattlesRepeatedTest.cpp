@@ -25,6 +25,8 @@ constexpr int Battles = 30;
 constexpr int ObjectsSettledAfter = 2;
 // The test server's cache of its database fills to its bound over the first five battles.
 constexpr int MemorySettledAfter = 5;
+// The settled battles whose highest figure is the level that the later ones are measured from.
+constexpr int SettledLevelBattles = 5;
 // What the heap holds is exact. Of the game's nothing grows; the test's own records do, by some 20 KB a battle: the
 // test server's log of the calls it answered, and the driver's frame times.
 constexpr double LiveGrowthMegabytes = 1;
@@ -90,11 +92,14 @@ Level Measure()
             .outsideHeapMegabytes = ResidentOutsideTheHeapMegabytes()};
 }
 
-// How far a figure rose, after the battles it took to settle, above where it had settled.
+// How far a figure rose, after the battles it took to settle, above the highest of the first settled battles. The
+// software device keeps a block of about 1.25 MB that it gives back after some battles and takes again after the next
+// (since a battle rehearses its units' programs at load), so one battle's figure may sit that much below the level.
 double GrowthAfterSettling(const std::vector<Level>& levels, double Level::* figure)
 {
-    const double settled = levels[MemorySettledAfter].*figure;
-    return std::ranges::max(levels | std::views::drop(MemorySettledAfter), {}, figure).*figure - settled;
+    const auto settledBattles = levels | std::views::drop(MemorySettledAfter);
+    const double settled = std::ranges::max(settledBattles | std::views::take(SettledLevelBattles), {}, figure).*figure;
+    return std::ranges::max(settledBattles, {}, figure).*figure - settled;
 }
 
 class BattlesRepeatedTest : public Testing::GameTest {};
