@@ -74,8 +74,8 @@ MenuHierarchyCtrl::SHierarchyInfo MenuHierarchyCtrl::GetHierarchyInfo(int hierar
             .rootObjectName = "Canvas_List_okatana_okatana"};
 }
 
-// A page may ask for another while the root's change that opened the host is still under way (the episode top does
-// in its start-up, for the quest screen's part): the host takes it once its own step rests.
+// The host's own step says whether it is between pages: a page that asks for another while the root's change that
+// opened the host still ends (its fade) is taken, as it was before the root counted that change as busy.
 void MenuHierarchyCtrl::RequestChangeHierarchy(int hierarchy)
 {
     if (ctrl->Step() == EStep::RequestWait && hierarchy != NowHierarchy())
