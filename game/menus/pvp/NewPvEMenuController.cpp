@@ -20,6 +20,7 @@
 #include "game/menus/pvp/NewPveMenuTop.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"
+#include "game/ui/menu/PageEntrance.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Menu {
@@ -296,6 +297,8 @@ Task NewPvEMenuController::sceneOpen(PVE_MODE mode, openDele callback)
             co_await shown->OpenAnimation();
     }
     co_await WaitSeconds(HoldSeconds);
+    // Whatever the open played or skipped, the page is in sight once it has opened.
+    PageEntrance::Show(nowScene);
     if (modeChangeInterbal <= 0)
         rayCast(name, true);
     change = false;
@@ -307,8 +310,10 @@ void NewPvEMenuController::OnSubScreenLoaded(PVE_MODE mode, openDele callback, R
 {
     retModeValue = nowMode;
     nowMode = mode;
-    if (!IsDialog(mode))
+    if (!IsDialog(mode)) {
         nowScene = screen;
+        Start(PageEntrance::ShowFromOpening(screen));
+    }
     if (callback)
         callback(SceneOf(mode).name, LeagueBundle, screen);
     SetBackButton(mode);

@@ -15,6 +15,7 @@
 #include "tests/driver/ScreenReader.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/PageStrength.h"
 
 #include <algorithm>
 #include <ranges>
@@ -209,6 +210,28 @@ TEST_F(LeagueSecondMainBattleTest, ShowsThePlaceAndEndsWithTheLeague)
     Play("tap Button_Back\nscreen Home\ntap Button_Menu_NewPvEMatchMenu\nwait Canvas_New_PvE");
     Play("wait PvE_Rank/Season_Rank/Contents/Text_Unit\ngone PvE_Rank/Season_Rank/Text_0ptMsg\nsleep 1");
     Shot("league-second-top-main-placed.png");
+}
+
+// A page of the league comes into sight with its opening, which fades it in from nothing, and never goes out of sight
+// on its way in: an opponent's party stood as four empty slots, then filling, for some frames, and vanished for its
+// opening; her unit the same.
+TEST_F(LeagueSecondTopTest, APageComesIntoSightOnlyWithItsOpening)
+{
+    Play("expect EnemyTeamWindow0/TeamData/Text_PLv_Name 宵待草\nsleep 2");
+    const auto expectSteadyEntrance = [this](std::string_view command, std::string_view page) {
+        Play(command);
+        float strongest = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            Step();
+            const float strength = PageStrength(page);
+            ASSERT_GE(strength, strongest) << page << " went out of sight " << frame << " frames after the tap";
+            strongest = strength;
+        }
+        EXPECT_EQ(strongest, 1) << page;
+    };
+    expectSteadyEntrance("tap EnemyTeamWindow0/PvE_Enemy_List_Button", "Canvas_PvE_EnemyPlayerData");
+    expectSteadyEntrance("tap Asset_unitData1", "Canvas_New_PvE_EnemyBattleUnit");
+    expectSteadyEntrance("tap Button_Back", "Canvas_PvE_EnemyPlayerData");
 }
 
 } // namespace
