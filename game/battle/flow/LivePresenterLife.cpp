@@ -49,12 +49,21 @@ Task UnloadEveryAsset()
     co_await loader->UnprefetchAssetBundleCoroutine();
 }
 
-void PrepareSceneForDevice(const Ref<Scene>& scene)
+// Gives the device what the root draws with, and has the camera, if one is given, draw it once (see
+// PrepareStageForDevice).
+void PrepareRootForDevice(const GameObject& root, const Camera* camera)
+{
+    PrepareForDevice(root);
+    if (camera)
+        Graphics::RehearseDrawing(*camera, root);
+}
+
+void PrepareSceneForDevice(const Ref<Scene>& scene, const Camera* camera)
 {
     if (!scene)
         return;
     for (const Ref<GameObject>& root : scene->Roots())
-        PrepareForDevice(*root);
+        PrepareRootForDevice(*root, camera);
 }
 
 } // namespace
@@ -147,19 +156,18 @@ void LivePresenter::PrepareSequences()
 
 // A software device makes a mesh's buffers and a picture's reductions, and decodes a picture, on the main thread where
 // they are first drawn: the first close shot of the wardens, which also turned to the hall behind them, made all of
-// theirs in one frame, and the first banner decoded its band there. It compiles the programs of the units' draws
-// there too, unless the stage's camera has drawn them once before.
+// theirs in one frame, and the first banner decoded its band there. It compiles the programs of the draws there too,
+// unless the stage's camera has drawn them once before: its first frame those of the hall, the first close
+// shot those of the wardens.
 void LivePresenter::PrepareStageForDevice()
 {
-    if (ctrl->btlChrRootGO) {
-        PrepareForDevice(*ctrl->btlChrRootGO);
-        if (const Ref<Camera>& camera = ctrl->cameraCtrl->CameraMain())
-            Graphics::RehearseDrawing(*camera, *ctrl->btlChrRootGO);
-    }
+    const Camera* camera = ctrl->cameraCtrl->CameraMain().Get();
+    if (ctrl->btlChrRootGO)
+        PrepareRootForDevice(*ctrl->btlChrRootGO, camera);
     if (ctrl->bgCtrl)
-        PrepareSceneForDevice(ctrl->bgCtrl->BackgroundScene());
+        PrepareSceneForDevice(ctrl->bgCtrl->BackgroundScene(), camera);
     for (const char* hud : HudScenesShownAtOnce)
-        PrepareSceneForDevice(Scenes::Find(hud));
+        PrepareSceneForDevice(Scenes::Find(hud), nullptr);
 }
 
 void LivePresenter::SetUpCommandCamera(const std::string& defaultCameraId, const std::string& inputCameraId)
