@@ -123,6 +123,14 @@ protected:
         return opened;
     }
 
+    // Hands `fitted` each warden of the battle, her model of the dress numbered `dress` and its name.
+    template <class Fitted>
+    void ForEachWardenDressed(const std::string& dress, Fitted fitted);
+    // Hands `check` each `frameStep`-th frame of every clip that the warden plays armed, posed on her skeleton.
+    template <class Check>
+    void ForEachArmedPose(const OstrelAvatarUnitParam& warden, const std::string& restJoint, int frameStep,
+                          Check check);
+
     SwordPoints LoadSword(const std::string& code)
     {
         const std::string lower = Strings::ToLower(code);
@@ -521,6 +529,88 @@ constexpr float HandRadius = 0.024f;
 // in.
 constexpr float StandingDrop = 0.05f;
 
+// A warden posed at one frame of a clip that she plays armed.
+struct ArmedPose {
+    const Joints& joints;
+    // "<motion> <clip>, <warden>'s", which a check's report of the pose begins with.
+    const std::string& where;
+    float time;
+    // Carries the posed skeleton back to where its rest joint lies at rest, as the dress is made.
+    Matrix4 toRest;
+};
+
+template <class Fitted>
+void HeldSwords::ForEachWardenDressed(const std::string& dress, Fitted fitted)
+{
+    const Asset<OstrelAvatarParam> avatars =
+        Open("resident/resource-resident-game")->Load<OstrelAvatarParam>("battle_avatar");
+    ASSERT_TRUE(avatars);
+    for (const Asset<OstrelAvatarUnitParam>& warden : avatars->avatarUnitParamList) {
+        const std::string dressName = fmt::format("MDL_DRESS_{}_0{}", dress, static_cast<int>(warden->bodyPattern));
+        const Asset<Model> model = Open("avatar/dress/dress_" + dress)->Load<Model>(dressName);
+        ASSERT_TRUE(model) << dressName;
+        fitted(*warden, *model, dressName);
+    }
+}
+
+template <class Check>
+void HeldSwords::ForEachArmedPose(const OstrelAvatarUnitParam& warden, const std::string& restJoint, int frameStep,
+                                  Check check)
+{
+    for (const auto& [bundle, name] : ArmedMotions) {
+        const Asset<Model> motion = Open(bundle)->Load<Model>(name);
+        ASSERT_TRUE(motion) << name;
+        const Ref<GameObject> skeleton = motion->Objects()->Instantiate();
+        const Joints joints = JointsOf(*skeleton);
+        const Matrix4 atRest = joints.at(restJoint)->LocalToWorld();
+        warden.AdjustTransform(skeleton->GetComponentsInChildren<Transform>(Inactive::Include), false);
+        for (const ClipData& clip : motion->Clips() | std::views::filter(AWardenPlays)) {
+            const std::string where = fmt::format("{} {}, {}'s", name, clip.name, warden.Name());
+            for (const float time : FrameTimes(clip, frameStep)) {
+                PoseAt(clip, time, joints);
+                check(ArmedPose{.joints = joints,
+                                .where = where,
+                                .time = time,
+                                .toRest = atRest * joints.at(restJoint)->WorldToLocal()});
+            }
+        }
+        skeleton->DestroyNow();
+    }
+}
+
+// Whether her hips, carried back to rest, have dropped no further than StandingDrop.
+bool Standing(const ArmedPose& pose)
+{
+    return std::abs(Vector3(pose.toRest[3]).y) <= StandingDrop;
+}
+
+// The worst that a check finds at each place (a clip, a warden and a part of her) beyond what may graze, and when.
+class WorstAt {
+public:
+    explicit WorstAt(float graze = 0) : graze(graze) {}
+
+    void Record(const std::string& where, float amount, float time)
+    {
+        if (amount <= graze)
+            return;
+        auto& [worst, when] = found[where];
+        if (amount > worst)
+            std::tie(worst, when) = std::pair(amount, time);
+    }
+
+    // One failure for each place: how far, `what`, and when.
+    void Report(std::string_view what) const
+    {
+        for (const auto& [where, worst] : found)
+            ADD_FAILURE() << where << ": " << fmt::format("{:.3f}", worst.first) << " m " << what << " at "
+                          << fmt::format("{:.2f}", worst.second) << " s";
+    }
+
+private:
+    float graze;
+    std::map<std::string, std::pair<float, float>> found;
+};
+
 std::vector<Vector3> HandPoints(const std::map<std::string, Ref<Transform>>& joints, const std::string& side)
 {
     const Vector3 forearm = joints.at("j_forearmaux1_" + side)->Position();
@@ -536,53 +626,27 @@ std::vector<Vector3> HandPoints(const std::map<std::string, Ref<Transform>>& joi
 
 TEST_F(HeldSwords, NoClipSinksAHandIntoTheHakamaWhileSheStands)
 {
-    const Asset<OstrelAvatarParam> avatars =
-        Open("resident/resource-resident-game")->Load<OstrelAvatarParam>("battle_avatar");
-    ASSERT_TRUE(avatars);
-    std::map<std::string, std::pair<float, float>> sunk; // by clip, warden and hand: the deepest, and when
+    WorstAt sunk;
     int posesChecked = 0;
-    for (const Asset<OstrelAvatarUnitParam>& warden : avatars->avatarUnitParamList) {
-        const std::string dressName = fmt::format("MDL_DRESS_0001_0{}", static_cast<int>(warden->bodyPattern));
-        const Asset<Model> dress = Open("avatar/dress/dress_0001")->Load<Model>(dressName);
-        ASSERT_TRUE(dress) << dressName;
-        const ClothReach hakama(ClothSamples(*dress, Hakama));
-        ASSERT_FALSE(hakama.Empty()) << dressName;
-        for (const auto& [bundle, name] : ArmedMotions) {
-            const Asset<Model> motion = Open(bundle)->Load<Model>(name);
-            ASSERT_TRUE(motion) << name;
-            const Ref<GameObject> skeleton = motion->Objects()->Instantiate();
-            const std::map<std::string, Ref<Transform>> joints = JointsOf(*skeleton);
-            // The hakama is measured as the dress is made, on the skeleton at rest; a posed hand is carried back
-            // there with her hips, which the skirt hangs from.
-            const Matrix4 hipsAtRest = joints.at("j_hip")->LocalToWorld();
-            warden->AdjustTransform(skeleton->GetComponentsInChildren<Transform>(Inactive::Include), false);
-            for (const ClipData& clip : motion->Clips() | std::views::filter(AWardenPlays)) {
-                for (const float time : FrameTimes(clip)) {
-                    PoseAt(clip, time, joints);
-                    const Matrix4 toRest = hipsAtRest * joints.at("j_hip")->WorldToLocal();
-                    if (std::abs(Vector3(toRest[3]).y) > StandingDrop)
-                        continue;
-                    ++posesChecked;
-                    for (const std::string side : {"L", "R"}) {
-                        for (const Vector3& point : HandPoints(joints, side)) {
-                            const float depth = hakama.Depth(Vector3(toRest * Vector4(point, 1)), HandRadius);
-                            if (depth <= 0)
-                                continue;
-                            auto& [deepest, when] =
-                                sunk[fmt::format("{} {}, {}'s {} hand", name, clip.name, warden->Name(), side)];
-                            if (depth > deepest)
-                                std::tie(deepest, when) = std::pair(depth, time);
-                        }
-                    }
+    ForEachWardenDressed("0001", [&](const OstrelAvatarUnitParam& warden, const Model& dress, const std::string& name) {
+        const ClothReach hakama(ClothSamples(dress, Hakama));
+        ASSERT_FALSE(hakama.Empty()) << name;
+        // The hakama is measured as the dress is made, on the skeleton at rest; a posed hand is carried back there
+        // with her hips, which the skirt hangs from.
+        ForEachArmedPose(warden, "j_hip", 1, [&](const ArmedPose& pose) {
+            if (!Standing(pose))
+                return;
+            ++posesChecked;
+            for (const std::string side : {"L", "R"}) {
+                for (const Vector3& point : HandPoints(pose.joints, side)) {
+                    sunk.Record(pose.where + " " + side + " hand",
+                                hakama.Depth(Vector3(pose.toRest * Vector4(point, 1)), HandRadius), pose.time);
                 }
             }
-            skeleton->DestroyNow();
-        }
-    }
+        });
+    });
     EXPECT_GT(posesChecked, 1000);
-    for (const auto& [where, deepest] : sunk)
-        ADD_FAILURE() << where << ": " << fmt::format("{:.3f}", deepest.first) << " m into the hakama at "
-                      << fmt::format("{:.2f}", deepest.second) << " s";
+    sunk.Report("into the hakama");
 }
 
 // The haori's body above the sash, which stands off the kimono's top under it; the sleeves, of the same cloth, hang
@@ -638,79 +702,49 @@ TEST_F(HeldSwords, NoClipPutsAnArmOrASwordThroughTheHaori)
     std::vector<SwordPoints> swords;
     for (const char* code : Swords)
         swords.push_back(LoadSword(code));
-    const Asset<OstrelAvatarParam> avatars =
-        Open("resident/resource-resident-game")->Load<OstrelAvatarParam>("battle_avatar");
-    ASSERT_TRUE(avatars);
-    std::map<std::string, std::pair<float, float>> cuts; // by clip, warden and what cuts: the deepest, and when
-    const auto record = [&](const std::string& where, float depth, float time) {
-        if (depth <= HaoriGraze)
-            return;
-        auto& [deepest, when] = cuts[where];
-        if (depth > deepest)
-            std::tie(deepest, when) = std::pair(depth, time);
-    };
+    WorstAt cuts(HaoriGraze);
     int posesChecked = 0;
-    for (const Asset<OstrelAvatarUnitParam>& warden : avatars->avatarUnitParamList) {
-        const std::string dressName = fmt::format("MDL_DRESS_0001_0{}", static_cast<int>(warden->bodyPattern));
-        const Asset<Model> dress = Open("avatar/dress/dress_0001")->Load<Model>(dressName);
-        ASSERT_TRUE(dress) << dressName;
-        const ClothSamples haoriCloth(*dress, Haori);
-        const ClothSamples kimonoCloth(*dress, Kimono);
-        for (const auto& [bundle, name] : ArmedMotions) {
-            const Asset<Model> motion = Open(bundle)->Load<Model>(name);
-            ASSERT_TRUE(motion) << name;
-            const Ref<GameObject> skeleton = motion->Objects()->Instantiate();
-            const Joints joints = JointsOf(*skeleton);
-            const Matrix4 chestAtRest = joints.at("j_chest")->LocalToWorld();
-            warden->AdjustTransform(skeleton->GetComponentsInChildren<Transform>(Inactive::Include), false);
-            std::vector<std::string> hands{"R"};
-            if (warden->isDualWeapon)
-                hands.push_back("L");
-            for (const ClipData& clip : motion->Clips() | std::views::filter(AWardenPlays)) {
-                const std::string where = fmt::format("{} {}, {}'s", name, clip.name, warden->Name());
-                for (const float time : FrameTimes(clip, HaoriFrameStep)) {
-                    PoseAt(clip, time, joints);
-                    if (!Upright(joints))
-                        continue;
-                    ++posesChecked;
-                    // Measured where her chest is at rest, as the dress is made, so that a lean does not tilt it.
-                    const Matrix4 toRest = chestAtRest * joints.at("j_chest")->WorldToLocal();
-                    const Vector2 around(0);
-                    const ClothReach haori(haoriCloth, &joints, toRest, around);
-                    ClothReach kimono(kimonoCloth, &joints, toRest, around);
-                    record(where + " kimono", kimono.FurthestThrough(haori), time);
-                    kimono.CloseRound();
-                    ASSERT_FALSE(haori.Empty() || kimono.Empty()) << dressName << " " << where << " " << time;
-                    // How far a ball lies within the haori where it is clear of the kimono.
-                    const auto cutting = [&](Vector3 posed, float radius) {
-                        const Vector3 at(toRest * Vector4(posed, 1));
-                        return kimono.Depth(at, radius) > 0 ? 0 : haori.Depth(at, radius);
-                    };
-                    for (const std::string side : {"L", "R"}) {
-                        float deepest = 0;
-                        for (const Ball& ball : ArmBalls(joints, side))
-                            deepest = std::max(deepest, cutting(ball.at, ball.radius));
-                        record(where + " " + side + " arm", deepest, time);
-                    }
-                    for (const std::string& hand : hands) {
-                        const Matrix4& grip = joints.at("j_weapon_" + hand)->LocalToWorld();
-                        for (const SwordPoints& sword : swords) {
-                            float deepest = 0;
-                            for (const Vector3& point : sword.points)
-                                deepest = std::max(deepest, cutting(Vector3(grip * Vector4(point, 1)), 0));
-                            record(where + " " + sword.code, deepest, time);
-                        }
-                    }
+    ForEachWardenDressed("0001", [&](const OstrelAvatarUnitParam& warden, const Model& dress, const std::string& name) {
+        const ClothSamples haoriCloth(dress, Haori);
+        const ClothSamples kimonoCloth(dress, Kimono);
+        std::vector<std::string> hands{"R"};
+        if (warden.isDualWeapon)
+            hands.push_back("L");
+        // Measured where her chest is at rest, as the dress is made, so that a lean does not tilt it.
+        ForEachArmedPose(warden, "j_chest", HaoriFrameStep, [&](const ArmedPose& pose) {
+            if (!Upright(pose.joints))
+                return;
+            ++posesChecked;
+            const Vector2 around(0);
+            const ClothReach haori(haoriCloth, &pose.joints, pose.toRest, around);
+            ClothReach kimono(kimonoCloth, &pose.joints, pose.toRest, around);
+            cuts.Record(pose.where + " kimono", kimono.FurthestThrough(haori), pose.time);
+            kimono.CloseRound();
+            ASSERT_FALSE(haori.Empty() || kimono.Empty()) << name << " " << pose.where << " " << pose.time;
+            // How far a ball lies within the haori where it is clear of the kimono.
+            const auto cutting = [&](Vector3 posed, float radius) {
+                const Vector3 at(pose.toRest * Vector4(posed, 1));
+                return kimono.Depth(at, radius) > 0 ? 0 : haori.Depth(at, radius);
+            };
+            for (const std::string side : {"L", "R"}) {
+                float deepest = 0;
+                for (const Ball& ball : ArmBalls(pose.joints, side))
+                    deepest = std::max(deepest, cutting(ball.at, ball.radius));
+                cuts.Record(pose.where + " " + side + " arm", deepest, pose.time);
+            }
+            for (const std::string& hand : hands) {
+                const Matrix4& grip = pose.joints.at("j_weapon_" + hand)->LocalToWorld();
+                for (const SwordPoints& sword : swords) {
+                    float deepest = 0;
+                    for (const Vector3& point : sword.points)
+                        deepest = std::max(deepest, cutting(Vector3(grip * Vector4(point, 1)), 0));
+                    cuts.Record(pose.where + " " + sword.code, deepest, pose.time);
                 }
             }
-            skeleton->DestroyNow();
-        }
-    }
+        });
+    });
     EXPECT_GT(posesChecked, 1000);
-    for (const auto& [where, deepest] : cuts) {
-        ADD_FAILURE() << where << ": " << fmt::format("{:.3f}", deepest.first) << " m through the haori at "
-                      << fmt::format("{:.2f}", deepest.second) << " s";
-    }
+    cuts.Report("through the haori");
 }
 
 // The festival kimono's skirt, from below the obi to just above its hem: the skirt alone, not the skin under it,
@@ -744,53 +778,27 @@ std::vector<Ball> LegBalls(const Joints& joints, const std::string& side)
 // crouch, whose thighs push the skirt's springs out, is left out as for the hakama.
 TEST_F(HeldSwords, NoClipPutsALegThroughTheKimonoWhileSheStands)
 {
-    const Asset<OstrelAvatarParam> avatars =
-        Open("resident/resource-resident-game")->Load<OstrelAvatarParam>("battle_avatar");
-    ASSERT_TRUE(avatars);
-    std::map<std::string, std::pair<float, float>> through; // by clip, warden and leg: the furthest, and when
+    WorstAt through(LegGraze);
     int posesChecked = 0;
-    for (const Asset<OstrelAvatarUnitParam>& warden : avatars->avatarUnitParamList) {
-        const std::string dressName = fmt::format("MDL_DRESS_0002_0{}", static_cast<int>(warden->bodyPattern));
-        const Asset<Model> dress = Open("avatar/dress/dress_0002")->Load<Model>(dressName);
-        ASSERT_TRUE(dress) << dressName;
-        const ClothSamples skirtCloth(*dress, KimonoSkirt);
-        ASSERT_FALSE(skirtCloth.pieces.empty()) << dressName;
-        for (const auto& [bundle, name] : ArmedMotions) {
-            const Asset<Model> motion = Open(bundle)->Load<Model>(name);
-            ASSERT_TRUE(motion) << name;
-            const Ref<GameObject> skeleton = motion->Objects()->Instantiate();
-            const Joints joints = JointsOf(*skeleton);
-            const Matrix4 hipsAtRest = joints.at("j_hip")->LocalToWorld();
-            warden->AdjustTransform(skeleton->GetComponentsInChildren<Transform>(Inactive::Include), false);
-            for (const ClipData& clip : motion->Clips() | std::views::filter(AWardenPlays)) {
-                for (const float time : FrameTimes(clip, HaoriFrameStep)) {
-                    PoseAt(clip, time, joints);
-                    const Matrix4 toRest = hipsAtRest * joints.at("j_hip")->WorldToLocal();
-                    if (std::abs(Vector3(toRest[3]).y) > StandingDrop)
-                        continue;
-                    ++posesChecked;
-                    const ClothReach skirt(skirtCloth, &joints, toRest);
-                    for (const std::string side : {"L", "R"}) {
-                        float furthest = 0;
-                        for (const Ball& ball : LegBalls(joints, side))
-                            furthest =
-                                std::max(furthest, skirt.Outside(Vector3(toRest * Vector4(ball.at, 1)), ball.radius));
-                        if (furthest <= LegGraze)
-                            continue;
-                        auto& [most, when] =
-                            through[fmt::format("{} {}, {}'s {} leg", name, clip.name, warden->Name(), side)];
-                        if (furthest > most)
-                            std::tie(most, when) = std::pair(furthest, time);
-                    }
-                }
+    ForEachWardenDressed("0002", [&](const OstrelAvatarUnitParam& warden, const Model& dress, const std::string& name) {
+        const ClothSamples skirtCloth(dress, KimonoSkirt);
+        ASSERT_FALSE(skirtCloth.pieces.empty()) << name;
+        ForEachArmedPose(warden, "j_hip", HaoriFrameStep, [&](const ArmedPose& pose) {
+            if (!Standing(pose))
+                return;
+            ++posesChecked;
+            const ClothReach skirt(skirtCloth, &pose.joints, pose.toRest);
+            for (const std::string side : {"L", "R"}) {
+                float furthest = 0;
+                for (const Ball& ball : LegBalls(pose.joints, side))
+                    furthest =
+                        std::max(furthest, skirt.Outside(Vector3(pose.toRest * Vector4(ball.at, 1)), ball.radius));
+                through.Record(pose.where + " " + side + " leg", furthest, pose.time);
             }
-            skeleton->DestroyNow();
-        }
-    }
+        });
+    });
     EXPECT_GT(posesChecked, 100);
-    for (const auto& [where, furthest] : through)
-        ADD_FAILURE() << where << ": " << fmt::format("{:.3f}", furthest.first) << " m out through the kimono at "
-                      << fmt::format("{:.2f}", furthest.second) << " s";
+    through.Report("out through the kimono");
 }
 
 } // namespace
