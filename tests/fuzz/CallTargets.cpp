@@ -279,7 +279,53 @@ const std::vector<LobbyCall>& LobbyCalls()
     return calls;
 }
 
+// A screen's own calls, read by the screen as it opens: the screen, and the call of its opening whose reply is the
+// input. The corpus names a call by its place here, so new ones go at the end.
+struct ScreenCall {
+    MenuDefine::EMenuType screen;
+    std::string_view endpoint;
+};
+
+const std::vector<ScreenCall>& ScreenCalls()
+{
+    using Screen = MenuDefine::EMenuType;
+    static const std::vector<ScreenCall> calls = {
+        {Screen::QuestEvent, "api/v1/event"},
+        {Screen::Tower, "api/v1/tower"},
+        {Screen::PvEMatchMenu, "api/v1/my/pve"},
+        {Screen::PvEMatchMenu, "api/v1/pve/open"},
+        {Screen::PvEMatchMenu, "api/v1/pve/match/PVE_0001"},
+        {Screen::PvEMatchMenu, "api/v1/pve/ranking/PVE_0001"},
+        {Screen::NewPvEMatchMenu, "api/v1/pvp/top"},
+        {Screen::NewPvEMatchMenu, "api/v1/pvp/param_info"},
+        {Screen::Exchange, "api/v1/exchange"},
+        {Screen::Shop, "api/v1/exchange"},
+        {Screen::ExpeditionSetting, "api/v1/expedition"},
+        {Screen::ExpeditionSetting, "api/v1/my/expedition"},
+        {Screen::WeaponCreate, "api/v1/weapon_recipe"},
+        {Screen::WeaponRefine, "api/v1/weapon_smelting_recipe"},
+        {Screen::MovieList, "api/v1/movie/list"},
+        {Screen::QuestEvent, "api/v1/event/EVT_0001"},
+        {Screen::QuestEvent, "api/v1/event/accum_reward/EVT_0001"},
+    };
+    return calls;
+}
+
 } // namespace
+
+void ScreenReply(const std::string& input)
+{
+    if (input.empty())
+        return;
+    const ScreenCall& call = ScreenCalls()[static_cast<unsigned char>(input.front()) % ScreenCalls().size()];
+    Journey::Driver driver;
+    driver.StartServer();
+    Journey::LogIn(driver);
+    LogInWithoutDialogs();
+    driver.Server().SetReply(call.endpoint, input.substr(1));
+    RunTolerantOfWaits([&] { Journey::OpenMenu(driver, call.screen); });
+    driver.Stop();
+}
 
 void RaidLobbyReply(const std::string& input)
 {
