@@ -99,6 +99,8 @@ public:
     virtual bool IsSupportDetailOpen() = 0;
     // A touch while a wave is prepared turns the automatic battle button off.
     virtual void SwitchAutoOff() = 0;
+    // The automatic battle button shows that choice (the player changed it outside the HUD).
+    virtual void ShowAuto(BattleData::EAutoType type) = 0;
     // Closing the phase: input and the panel's turn ended, the message line hidden; then its windows closed, the retire
     // and quest detail windows waited for; then the start-of-action banner played to its end; then the letterbox off.
     virtual void CloseCommandInput() = 0;

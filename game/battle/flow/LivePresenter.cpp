@@ -301,6 +301,12 @@ void LivePresenter::SwitchAutoOff()
         hud->AutoButton()->SetNo(0);
 }
 
+void LivePresenter::ShowAuto(BattleData::EAutoType type)
+{
+    if (BattleUICtrl* hud = Hud(); hud && hud->AutoButton())
+        hud->AutoButton()->SetNo(static_cast<int>(type));
+}
+
 void LivePresenter::CloseCommandInput()
 {
     BattleUICtrl* hud = Hud();

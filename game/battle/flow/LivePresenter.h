@@ -114,6 +114,7 @@ public:
     void FinishCommandInput(bool isForced) override;
     bool IsSupportDetailOpen() override;
     void SwitchAutoOff() override;
+    void ShowAuto(BattleData::EAutoType type) override;
     void CloseCommandInput() override;
     Task CloseCommandWindows() override;
     Task PlayStartAct() override;

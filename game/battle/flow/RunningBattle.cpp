@@ -1,6 +1,8 @@
 #include "game/battle/flow/RunningBattle.h"
 
 #include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/BattlePresenter.h"
+#include "game/battle/handover/BattleData.h"
 #include "game/ui/scenes/SceneRootBridge.h"
 
 namespace VQX::Battle {
@@ -22,6 +24,14 @@ const BattleSkillParam* SkillParamOfRunningBattle()
     // Outside a battle (its rules on their own) there are no skill parameters to ask.
     const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
     return ctrl ? ctrl->skillParam() : nullptr;
+}
+
+void CancelAutoRetry()
+{
+    BattleData& handOver = GameManager::GetBattleData();
+    handOver.AutoType = BattleData::EAutoType::Auto;
+    if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance())
+        ctrl->Presenter().ShowAuto(handOver.AutoType);
 }
 
 } // namespace VQX::Battle

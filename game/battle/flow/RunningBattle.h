@@ -15,4 +15,8 @@ RaidLocalData* RunningRaidLocalData();
 // The rules' effect classes ask for it through `InstallSkillParamSource`.
 const BattleSkillParam* SkillParamOfRunningBattle();
 
+// The player calls an automatic re-battle off (a tap on the result screen): the next battle is fought in automatic
+// battle, and the HUD's auto button, while it stands, shows so. Outside a battle only the choice changes.
+void CancelAutoRetry();
+
 } // namespace VQX::Battle

@@ -6,9 +6,8 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/device/Input.h"
 #include "engine/scene/Time.h"
+#include "game/battle/flow/RunningBattle.h"
 #include "game/battle/handover/BattleData.h"
-#include "game/battle/hud/BattleUICtrl.h"
-#include "game/battle/hud/buttons/UIBattleHudButtons.h"
 #include "game/core/define/Display.h"
 #include "game/core/run/Cameras.h"
 #include "game/data/master/MasterLookups.h"
@@ -334,10 +333,7 @@ void BattleResultQuest::OnUpdate()
 {
     if (IsAutoRetry() && Input::PointerUp()) {
         SetIsAutoRetry(false);
-        BattleData& battle = GameManager::GetBattleData();
-        battle.AutoType = BattleData::EAutoType::Auto;
-        if (const Battle::BattleUICtrl* hud = Battle::BattleUICtrl::Instance(); hud && hud->AutoButton())
-            hud->AutoButton()->SetNo(static_cast<int>(battle.AutoType));
+        Battle::CancelAutoRetry();
     }
     UpdateStep();
 }

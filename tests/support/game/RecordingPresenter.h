@@ -220,6 +220,10 @@ public:
     {
         Show("SwitchAutoOff", [](auto& p) { p.SwitchAutoOff(); });
     }
+    void ShowAuto(BattleData::EAutoType type) override
+    {
+        Show(fmt::format("ShowAuto {}", static_cast<int>(type)), [&](auto& p) { p.ShowAuto(type); });
+    }
     void CloseCommandInput() override
     {
         Show("CloseCommandInput", [](auto& p) { p.CloseCommandInput(); });

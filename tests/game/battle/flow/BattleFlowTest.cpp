@@ -2,6 +2,7 @@
 #include "game/avatar/AvatarLipsynch.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
+#include "game/battle/flow/RunningBattle.h"
 #include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
@@ -1062,6 +1063,19 @@ TEST_F(BattleFlowTest, ALostRaidOffersRetryOnlyWhileItRunsAndAnEmergencyOnlyByIt
         EXPECT_EQ(boss.getScore, 275);
         EXPECT_FALSE(boss.isEmergency);
     }
+}
+
+// The result screen's tap on an automatic re-battle (the screen's own test has no battle behind it).
+TEST_F(BattleFlowTest, CallingAReBattleOffKeepsTheBattleAutomaticAndShowsItOnTheAutoButton)
+{
+    const auto stage = std::make_shared<Testing::RecordingPresenter>();
+    ctrl->SetPresenter(stage);
+    battle.AutoType = BattleData::EAutoType::AutoRetry;
+    CancelAutoRetry();
+    EXPECT_EQ(battle.AutoType, BattleData::EAutoType::Auto);
+    EXPECT_THAT(stage->Of({"ShowAuto"}), testing::ElementsAre("ShowAuto 1"));
+
+    ctrl->SetPresenter(nullptr);
 }
 
 TEST_F(BattleFlowTest, AStoryChoosesUnitsByTeamAndNumberAndAddsClampedSupportPoints)
