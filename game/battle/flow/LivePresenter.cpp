@@ -156,7 +156,8 @@ bool LivePresenter::SetBlockButton(bool isOn)
 
 void LivePresenter::SetLockFF(bool isLock)
 {
-    BattleUICtrl::SetLockFF(isLock);
+    if (BattleUICtrl* hud = Hud())
+        hud->SetLockFF(isLock);
 }
 
 void LivePresenter::SetActionEnd(const Ref<BattleUnit>& unit, bool isOn)

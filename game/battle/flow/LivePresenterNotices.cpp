@@ -177,7 +177,7 @@ void LivePresenter::ShowAllPops()
 
 void LivePresenter::UnlockFastForward()
 {
-    BattleUICtrl::SetLockFF(false);
+    SetLockFF(false);
 }
 
 int LivePresenter::HitPopPlace(int codeHash)

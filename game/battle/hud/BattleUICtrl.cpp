@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
-#include "engine/base/PerRun.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/GameObject.h"
@@ -43,11 +42,6 @@ namespace VQX::Battle {
 namespace {
 
 using CmdSelType = BattleUnit::CmdSelType;
-
-struct Current {
-    BattleUICtrl* facade = nullptr;
-};
-PerRun<Current> current;
 
 // The canvases of the main scene, their cameras and their places in the drawing order.
 struct CanvasPlace {
@@ -102,20 +96,9 @@ Ref<GameObject> RootNamed(const Scene& scene, std::string_view name)
 
 BattleUICtrl::BattleUICtrl(HudBattle inBattle, BattleResourceLoader* inLoader)
     : battle(std::move(inBattle)), loader(inLoader)
-{
-    current->facade = this;
-}
+{}
 
-BattleUICtrl::~BattleUICtrl()
-{
-    if (current->facade == this)
-        current->facade = nullptr;
-}
-
-BattleUICtrl* BattleUICtrl::Instance()
-{
-    return current->facade;
-}
+BattleUICtrl::~BattleUICtrl() = default;
 
 // Set-up
 
@@ -192,8 +175,8 @@ void BattleUICtrl::FindMainParts(const Ref<Scene>& scene)
     const Ref<GameObject> underPop = RootNamed(*scene, "Canvas_underPop");
     FindPanels(resident, RootNamed(*scene, "Canvas_upperPop"), proUpper);
     FindSystemButtons(resident);
-    production = InitPart<UIBattleProduction>(proUpper, battle, loader);
-    btlCmdBtn = InitPart<UIBattleCommandButtonCtrl>(resident->Find("panel/anchor_command"));
+    production = InitPart<UIBattleProduction>(proUpper, battle, loader, this);
+    btlCmdBtn = InitPart<UIBattleCommandButtonCtrl>(resident->Find("panel/anchor_command"), this);
     btlCmdBtn->SetActive(false);
     blackLetterGOs = {underPop->Find("panel/UpperLetter"), underPop->Find("panel/LowerLetter")};
     for (const auto& letter : blackLetterGOs)
@@ -208,14 +191,14 @@ void BattleUICtrl::FindPanels(const Ref<GameObject>& resident, const Ref<GameObj
 {
     stageInfo = InitPart<UIBattleStageInfoCtrl>(resident->Find("panel/anchor_stage"), battle);
     stageInfo->SetActive(false);
-    message = InitPart<UIBattleMessage>(resident->Find("panel/anchor_message"));
+    message = InitPart<UIBattleMessage>(resident->Find("panel/anchor_message"), this);
     message->SetActive(false);
     stageInfo->Reset();
-    ovraButtonCtrl = InitPart<UIBattleOvraButtonCtrl>(resident->Find("panel/anchor_ovras"));
+    ovraButtonCtrl = InitPart<UIBattleOvraButtonCtrl>(resident->Find("panel/anchor_ovras"), this);
     ovraButtonCtrl->SetActive(false);
-    supportCtrl = InitPart<UIBattleSupportCtrl>(resident->Find("panel/anchor_supports"));
+    supportCtrl = InitPart<UIBattleSupportCtrl>(resident->Find("panel/anchor_supports"), this);
     supportCtrl->SetActive(false);
-    upperCtrl = InitPart<UIBattleUpperInfoCtrl>(upperPop->Find("panel"), battle);
+    upperCtrl = InitPart<UIBattleUpperInfoCtrl>(upperPop->Find("panel"), battle, this);
     upperCtrl->SetActive(false, false);
     if (const Ref<GameObject> blocker = proUpper->Find("blockButton_Block")) {
         blockButton_Block = blocker->GetComponent<ButtonController>();
@@ -230,9 +213,10 @@ void BattleUICtrl::FindSystemButtons(const Ref<GameObject>& resident)
         InitPart<UIBattleAutoButton>(resident->Find("panel/anchor_buttonSystems/Center/Buttons/Button_auto"), battle);
     autoButton->SetActive(false);
     ffButton = InitPart<UIBattleFFButton>(resident->Find("panel/anchor_buttonSystems/Center/Buttons/Button_FF"));
-    optionButton = InitPart<UIBattleOptionButton>(resident->Find("panel/anchor_buttonSystems/Button_option"), battle);
+    optionButton =
+        InitPart<UIBattleOptionButton>(resident->Find("panel/anchor_buttonSystems/Button_option"), battle, this);
     optionButton->SetActive(false, true);
-    optionButtonRaid = InitPart<UIBattleOptionButton>(resident->Find("panel/anchor_raid/Button_option"), battle);
+    optionButtonRaid = InitPart<UIBattleOptionButton>(resident->Find("panel/anchor_raid/Button_option"), battle, this);
     optionButtonRaid->SetActive(false, true);
 }
 
@@ -271,8 +255,6 @@ void BattleUICtrl::Term()
     }
     if (const Ref<Scene> scene = Scenes::Find(BattleDefine::SCENENAME_UI_MAIN))
         Util::DestroyRendererMaterials(scene);
-    if (current->facade == this)
-        current->facade = nullptr;
 }
 
 void BattleUICtrl::UpdateSelf()
@@ -569,8 +551,8 @@ bool BattleUICtrl::SetBlockButton(bool isOn)
 
 void BattleUICtrl::SetLockFF(bool isLock)
 {
-    if (BattleUICtrl* facade = Instance(); facade && facade->ffButton)
-        facade->ffButton->SetIsLock(isLock);
+    if (ffButton)
+        ffButton->SetIsLock(isLock);
 }
 
 void BattleUICtrl::SetLimitTurn()

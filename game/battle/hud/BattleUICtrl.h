@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Outcome.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "game/Prelude.h"
@@ -66,9 +67,11 @@ class UIBattleUpperInfoCtrl;
 //
 // The battle's presenter makes one as the battle opens, handed what the HUD shows of the battle (`HudBattle`), which
 // the facade hands its parts as it sets them up, and the battle's registry of assets, from which the cut-ins and the
-// windows load their scenes and pictures (none in a HUD shown without a battle: they load nothing); each new facade
-// replaces the last as `Instance`, and `Term` clears it.
-class BattleUICtrl {
+// windows load their scenes and pictures (none in a HUD shown without a battle: they load nothing). The facade hands
+// each part itself as it sets it up, and the parts reach one another through it, holding it by a handle, which tests
+// false once the battle has closed its HUD (a part shown without a facade, in a gallery, holds none). The battle's
+// controller holds the one it shows (`BattleCtrlNx::Hud`).
+class BattleUICtrl : public Engine::Object {
 public:
     static constexpr int OvraUIMax = 4;
     static constexpr int SupportButtonMax = 5;
@@ -90,9 +93,6 @@ public:
     ~BattleUICtrl();
     BattleUICtrl(const BattleUICtrl&) = delete;
     BattleUICtrl& operator=(const BattleUICtrl&) = delete;
-
-    // None outside a facade's life.
-    static BattleUICtrl* Instance();
 
     // Sets up the HUD part of a loaded scene; false for a scene that is not one of the nine of the HUD.
     bool Init(const std::string& code);
@@ -157,7 +157,7 @@ public:
     void SetBlackLettersEnable(bool isEnable);
     // Whether the blocker was shown before: hand it back when done, so that blocks nest.
     bool SetBlockButton(bool isOn);
-    static void SetLockFF(bool isLock);
+    void SetLockFF(bool isLock);
     void SetLimitTurn();
     void SetMultiRaidLimitTurn();
     void SetPvpLimitTurn();

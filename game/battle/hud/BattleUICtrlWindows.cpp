@@ -220,9 +220,9 @@ Task BattleUICtrl::QuestDetailTask(bool isTower)
     const Outcome<bool> closed;
     hooks.open({.isTower = isTower,
                 .onBattleButton =
-                    [] {
-                        if (BattleUICtrl* facade = Instance())
-                            facade->OpenRetireConfirm(EOpenRetire::Option, 0);
+                    [self = Ref<BattleUICtrl>(this)] {
+                        if (self)
+                            self->OpenRetireConfirm(EOpenRetire::Option, 0);
                     },
                 .endCallback = closed.Setter()});
     co_await WaitUntil([closed] { return closed.IsDone(); });
@@ -265,16 +265,15 @@ void BattleUICtrl::OpenDetail(Ref<Window> BattleUICtrl::* window, std::string sc
     }
     StartDetailCreation(
         std::move(sceneName),
-        [window] {
-            BattleUICtrl* facade = Instance();
-            if (!facade || !(facade->*window))
+        [self = Ref<BattleUICtrl>(this), window] {
+            if (!self || !(self.Get()->*window))
                 return false;
-            (facade->*window)->Init();
+            (self.Get()->*window)->Init();
             return true;
         },
-        [window, unit, isBoss] {
-            if (BattleUICtrl* facade = Instance(); facade && facade->*window)
-                (facade->*window)->Open(isBoss ? RaidBoss() : unit);
+        [self = Ref<BattleUICtrl>(this), window, unit, isBoss] {
+            if (self && self.Get()->*window)
+                (self.Get()->*window)->Open(isBoss ? RaidBoss() : unit);
         });
 }
 
@@ -334,16 +333,15 @@ void BattleUICtrl::SupportDetail_Open(const Ref<UIBattleSupportIcon>& icon)
     }
     StartDetailCreation(
         BattleDefine::SCENENAME_UI_SUPPORTDETAIL,
-        [] {
-            BattleUICtrl* facade = Instance();
-            if (!facade || !facade->supportDetail)
+        [self = Ref<BattleUICtrl>(this)] {
+            if (!self || !self->supportDetail)
                 return false;
-            facade->supportDetail->Init();
+            self->supportDetail->Init();
             return true;
         },
-        [icon] {
-            if (BattleUICtrl* facade = Instance(); facade && facade->supportDetail)
-                facade->supportDetail->Open(icon);
+        [self = Ref<BattleUICtrl>(this), icon] {
+            if (self && self->supportDetail)
+                self->supportDetail->Open(icon);
         });
 }
 
@@ -361,15 +359,15 @@ void BattleUICtrl::StartDetailCreation(std::string sceneName, std::function<bool
 Task BattleUICtrl::CreateDetailTask(std::string sceneName, std::function<bool()> prepare, std::function<void()> open)
 {
     SetBlockButton(true);
-    const ScopeExit unblock([] {
-        if (BattleUICtrl* facade = Instance())
-            facade->SetBlockButton(false);
+    const ScopeExit unblock([self = Ref<BattleUICtrl>(this)] {
+        if (self)
+            self->SetBlockButton(false);
     });
     if (loader)
         co_await loader->LoadResourceCoroutineSingle(sceneName, BattleLoadKind::SceneFromBuiltIn,
-                                                     [](BattleLoadElem& element) {
-                                                         if (BattleUICtrl* facade = Instance())
-                                                             facade->Init(element.code);
+                                                     [self = Ref<BattleUICtrl>(this)](BattleLoadElem& element) {
+                                                         if (self)
+                                                             self->Init(element.code);
                                                          return 0;
                                                      });
     if (!prepare || !prepare())

@@ -195,7 +195,8 @@ void PlayVoice(BattleDefine::EVoiceType type, const Ref<BattleObject>& speaker)
 std::function<int(BattleLoadElem&)> SceneLoadedCallback()
 {
     return [](BattleLoadElem& elem) {
-        if (BattleUICtrl* facade = BattleUICtrl::Instance(); facade && elem.IsScene())
+        const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+        if (BattleUICtrl* facade = battle ? battle->Hud() : nullptr; facade && elem.IsScene())
             facade->Init(elem.code);
         return 0;
     };

@@ -111,7 +111,7 @@ TEST_F(BattleLessonsTest, TheLessonsShieldTheWardensForOneTurnAndFillTheirGauges
 
     ReadOn("支援ゲージ");
     EXPECT_EQ(BattleCtrlNx::Instance()->ClientParty()->SupportGauge(), BtlConst::SupGaugeMax());
-    const BattleUICtrl& hud = *BattleUICtrl::Instance();
+    const BattleUICtrl& hud = *BattleCtrlNx::Instance()->Hud();
     EXPECT_EQ(hud.SupportCtrl()->GetSupportGaugeDispValue(), BtlConst::SupGaugeMax());
     Wait(SupportGaugeFull);
 

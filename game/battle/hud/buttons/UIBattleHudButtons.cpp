@@ -128,9 +128,10 @@ void UIBattleFFButton::SetActive(bool isOn)
 
 // Option
 
-void UIBattleOptionButton::Init(const HudBattle& inBattle)
+void UIBattleOptionButton::Init(const HudBattle& inBattle, BattleUICtrl* inHud)
 {
     battle = inBattle;
+    hud = inHud;
     top = GetGameObject();
     button = GetComponent<ButtonController>();
     if (button)
@@ -152,7 +153,7 @@ void UIBattleOptionButton::SetActive(bool isOn, bool isWeak)
 
 void UIBattleOptionButton::OnPushOptionButton()
 {
-    BattleUICtrl* facade = BattleUICtrl::Instance();
+    BattleUICtrl* facade = hud.Get();
     if (HudLinks::IsAuto() || !facade)
         return;
     if (battle.IsMultiRaid())

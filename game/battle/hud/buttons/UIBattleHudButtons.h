@@ -13,6 +13,8 @@ class ButtonController;
 
 namespace VQX::Battle {
 
+class BattleUICtrl;
+
 // Auto battle: off, auto, auto with re-battle. The battle keeps the choice; the button shows it and asks the battle
 // to change it. A tutorial takes none, and a battle that refuses a re-battle none with it.
 class UIBattleAutoButton : public Component {
@@ -52,7 +54,8 @@ private:
 // Opens the raid boss's details, the quest's details, the league's retire question or the retire question.
 class UIBattleOptionButton : public Component {
 public:
-    void Init(const HudBattle& inBattle);
+    // Set up by the HUD, whose windows the button opens.
+    void Init(const HudBattle& inBattle, BattleUICtrl* inHud);
     // A weak request only hides a shown button. In a tutorial it is always hidden.
     void SetActive(bool isOn, bool isWeak);
     void OnPushOptionButton();
@@ -61,6 +64,7 @@ private:
     Ref<GameObject> top;
     Ref<ButtonController> button;
     HudBattle battle;
+    Ref<BattleUICtrl> hud;
 };
 
 } // namespace VQX::Battle

@@ -34,11 +34,6 @@ constexpr std::array<const char*, 5> ButtonPaths = {
     "anim_command/Button_commands_Collabo03",
 };
 
-BattleUICtrl* Facade()
-{
-    return BattleUICtrl::Instance();
-}
-
 bool IsAuto()
 {
     return HudLinks::IsAuto();
@@ -53,8 +48,9 @@ Objects One(const Ref<BattleObject>& object)
 
 VQX_COMPONENT(UIBattleCommandButtonCtrl, "VQX.Battle.UIBattleCommandButtonCtrl");
 
-void UIBattleCommandButtonCtrl::Init()
+void UIBattleCommandButtonCtrl::Init(BattleUICtrl* inHud)
 {
+    hud = inHud;
     if (top)
         return;
     top = GetGameObject();

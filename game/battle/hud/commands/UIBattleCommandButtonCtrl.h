@@ -14,6 +14,7 @@ class Animator;
 namespace VQX::Battle {
 
 class BattleObject;
+class BattleUICtrl;
 class BattleUnit;
 enum class BattleUnitCmdSelType;
 class BtlSkillNx;
@@ -43,7 +44,8 @@ public:
     static constexpr const char* LabelChain2 = "Chain1";
     static constexpr const char* LabelChain3 = "Chain2";
 
-    void Init();
+    // Set up by the HUD, whose unit buttons, panels, support hand and auto button the panel works with.
+    void Init(BattleUICtrl* inHud);
     void SetActive(bool isOn);
     // None empties the panel.
     void ResetOvra(const Ref<BattleUnit>& unit, bool isForce);
@@ -67,6 +69,8 @@ public:
 private:
     static CommandButton _getCmdBtnFromLabel(const std::string& label);
 
+    // None in a gallery, and once the battle has closed its HUD.
+    BattleUICtrl* Facade() const { return hud.Get(); }
     void _clearAll();
     void pushButton(CommandButton button);
     void ShowAttack();
@@ -87,6 +91,7 @@ private:
     void OnPushCursorMainTarget(Ref<BattleObject> object);
 
     Step step = Step::Invalid;
+    Ref<BattleUICtrl> hud;
     Ref<GameObject> top;
     Ref<Animator> topAnimator;
     std::array<Ref<UIBattleCommandButton>, static_cast<int>(CommandButton::Num)> cmdBtnList;

@@ -155,7 +155,7 @@ Ref<Camera> FirstCameraNamed(const Scene& scene, std::string_view name)
 VQX_COMPONENT(UIBattleOhgiAndSupportCutin, "VQX.Battle.UIBattleOhgiAndSupportCutin");
 
 Ref<UIBattleOhgiAndSupportCutin> UIBattleOhgiAndSupportCutin::Create(EType type, const Ref<Scene>& scene,
-                                                                     BattleResourceLoader* loader)
+                                                                     BattleResourceLoader* loader, BattleUICtrl* hud)
 {
     if (!scene)
         return nullptr;
@@ -163,17 +163,18 @@ Ref<UIBattleOhgiAndSupportCutin> UIBattleOhgiAndSupportCutin::Create(EType type,
     if (!canvas)
         return nullptr;
     const auto cutin = canvas->GetGameObject()->GetOrAddComponent<UIBattleOhgiAndSupportCutin>();
-    cutin->Init(type, canvas, FirstCameraNamed(*scene, SceneCameraName), loader);
+    cutin->Init(type, canvas, FirstCameraNamed(*scene, SceneCameraName), loader, hud);
     return cutin;
 }
 
 void UIBattleOhgiAndSupportCutin::Init(EType inType, const Ref<Canvas>& canvas, const Ref<Camera>& camera,
-                                       BattleResourceLoader* inLoader)
+                                       BattleResourceLoader* inLoader, BattleUICtrl* inHud)
 {
     if (!canvas || !camera)
         return;
     type = inType;
     loader = inLoader;
+    hud = inHud;
     const TypeLayout& layout = LayoutOf(type);
     SetCanvasOrder(canvas, GameDefine::RENDER_SORT_ORDER_BTL_UPPER_POP);
     uiSceneCamera = camera;
@@ -327,8 +328,8 @@ Task UIBattleOhgiAndSupportCutin::PlayCutin(Ref<BattleObject> object, std::optio
     if (voice && object && object->IsClientTeam())
         HudLinks::PlayVoice(*voice, object);
     if (type == EType::Ohgi)
-        if (BattleUICtrl* hud = BattleUICtrl::Instance())
-            hud->SetDispOffAllPop(true, false, false);
+        if (BattleUICtrl* facade = hud.Get())
+            facade->SetDispOffAllPop(true, false, false);
     co_await WaitUntil([cutAnimator, stateHash] {
         if (!cutAnimator)
             return true;
@@ -344,8 +345,8 @@ Task UIBattleOhgiAndSupportCutin::ShowSkippedOhgi(Ref<BattleObject> object)
     const BattleFCMDWork* work = unit ? unit->FCMDWork() : nullptr;
     const bool isEnemyOhgi = work && work->skillDesc && work->skillDesc->SkillType() == EBtlSkillType::OhgiEn;
     if (work && !isEnemyOhgi)
-        if (BattleUICtrl* hud = BattleUICtrl::Instance(); hud && hud->Production())
-            hud->Production()->DispOnSkillName(work->SkillName(), SkillNameSeconds);
+        if (BattleUICtrl* facade = hud.Get(); facade && facade->Production())
+            facade->Production()->DispOnSkillName(work->SkillName(), SkillNameSeconds);
     co_await GameManager::FadeStart(WhiteBackSeconds, Clear);
 }
 

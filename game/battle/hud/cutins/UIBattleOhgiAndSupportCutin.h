@@ -28,6 +28,7 @@ namespace VQX::Battle {
 
 class BattleObject;
 class BattleResourceLoader;
+class BattleUICtrl;
 namespace BattleDefine {
 enum class EVoiceType;
 }
@@ -39,10 +40,13 @@ public:
     enum class EType { Ohgi, Support };
 
     // In the cut-in's scene; none without its canvas. The pictures load from the battle's registry; without one the
-    // cut-in plays without a picture.
-    static Ref<UIBattleOhgiAndSupportCutin> Create(EType type, const Ref<Scene>& scene, BattleResourceLoader* loader);
+    // cut-in plays without a picture. A special move's hides the HUD's pop-ups, and skipped shows its name on the
+    // HUD's production (none in a gallery).
+    static Ref<UIBattleOhgiAndSupportCutin> Create(EType type, const Ref<Scene>& scene, BattleResourceLoader* loader,
+                                                   BattleUICtrl* hud);
 
-    void Init(EType inType, const Ref<Canvas>& canvas, const Ref<Camera>& camera, BattleResourceLoader* inLoader);
+    void Init(EType inType, const Ref<Canvas>& canvas, const Ref<Camera>& camera, BattleResourceLoader* inLoader,
+              BattleUICtrl* inHud);
     // Ignored while one plays. The callback is not called.
     void StartEffect(Ref<BattleObject> object, std::function<void()> endCallback = {});
     bool IsPlaying() const { return static_cast<bool>(task); }
@@ -62,6 +66,7 @@ private:
 
     EType type = EType::Ohgi;
     BattleResourceLoader* loader = nullptr; // the hand-over's, which outlives every HUD
+    Ref<BattleUICtrl> hud;
     Ref<GameObject> top;
     Ref<Animator> animator;
     Ref<Camera> uiSceneCamera;

@@ -16,9 +16,8 @@ using Button = UIBattleCommandButtonCtrl::CommandButton;
 
 constexpr const char* WaitTargetText = "TXT_BTL_GID_400";
 
-const Ref<UIBattleCommandButtonCtrl>* Panel()
+const Ref<UIBattleCommandButtonCtrl>* Panel(const BattleUICtrl* facade)
 {
-    const BattleUICtrl* facade = BattleUICtrl::Instance();
     return facade && facade->CmdCtrl() ? &facade->CmdCtrl() : nullptr;
 }
 
@@ -28,10 +27,9 @@ bool IsCommandPhase()
     return step && step->isCommandSelect;
 }
 
-bool IsWaitingForTarget()
+bool IsWaitingForTarget(const BattleUICtrl* facade)
 {
-    const BattleUICtrl* facade = BattleUICtrl::Instance();
-    const auto* panel = Panel();
+    const auto* panel = Panel(facade);
     return (panel && (*panel)->GetStep() == UIBattleCommandButtonCtrl::Step::DispTargetWait) ||
            (facade && facade->SupportCtrl() && facade->SupportCtrl()->IsSelectTarget());
 }
@@ -40,8 +38,9 @@ bool IsWaitingForTarget()
 
 VQX_COMPONENT(UIBattleMessage, "VQX.Battle.UIBattleMessage");
 
-void UIBattleMessage::Init()
+void UIBattleMessage::Init(BattleUICtrl* inHud)
 {
+    hud = inHud;
     if (isInitialized)
         return;
     isInitialized = true;
@@ -64,7 +63,7 @@ void UIBattleMessage::SetDisp(bool isOn)
 void UIBattleMessage::UpdateSelf()
 {
     const bool isCommandPhase = IsCommandPhase();
-    const auto* panel = Panel();
+    const auto* panel = Panel(hud.Get());
     const Ref<BattleUnit> panelUnit = panel ? (*panel)->AssignedUnit() : nullptr;
     switch (step) {
     case EStep::Input01:
@@ -97,7 +96,7 @@ void UIBattleMessage::UpdateInput(bool isCommandPhase, const Ref<BattleUnit>& pa
         stepCounter = 0;
         return;
     }
-    if (IsWaitingForTarget()) {
+    if (IsWaitingForTarget(hud.Get())) {
         ShowText(WaitTargetText);
         stepCounter = 0;
         return;
@@ -141,9 +140,9 @@ void UIBattleMessage::ShowText(std::string_view id)
 }
 
 // Which buttons the panel shows and what its unit may not do.
-std::string_view UIBattleMessage::Input01Text()
+std::string_view UIBattleMessage::Input01Text() const
 {
-    const auto* panel = Panel();
+    const auto* panel = Panel(hud.Get());
     if (!panel || !(*panel)->IsDispCmd(Button::Attack))
         return {};
     const bool isChain = (*panel)->IsDispCmd(Button::Chain1);
@@ -165,14 +164,14 @@ std::string_view UIBattleMessage::Input01Text()
     return "TXT_BTL_GID_000";
 }
 
-std::string_view UIBattleMessage::Input03Text()
+std::string_view UIBattleMessage::Input03Text() const
 {
-    const auto* panel = Panel();
+    const auto* panel = Panel(hud.Get());
     if (panel && (*panel)->IsLastUnitSelectCommand())
         return "TXT_BTL_GID_500";
     int green = 0;
     int red = 0;
-    if (const BattleUICtrl* facade = BattleUICtrl::Instance(); facade && facade->SupportCtrl())
+    if (const BattleUICtrl* facade = hud.Get(); facade && facade->SupportCtrl())
         facade->SupportCtrl()->GetUseableSupportNum(green, red, true);
     if (red > 0)
         return "TXT_BTL_GID_200";

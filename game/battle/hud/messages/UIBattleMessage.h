@@ -11,6 +11,7 @@ class TextController;
 
 namespace VQX::Battle {
 
+class BattleUICtrl;
 class BattleUnit;
 
 // One line of advice in the command phase, chosen from what the command panel and the support hand offer. It turns
@@ -20,7 +21,8 @@ public:
     enum class EStep { Invalid = -1, Input01, Input02, Input03, SelectTarget, Action };
     static constexpr float MESSAGE_CHANGE_SECONDS = 4;
 
-    void Init();
+    // Set up by the HUD, whose command panel and support hand the advice reads.
+    void Init(BattleUICtrl* inHud);
     // Shows the line only once it holds advice: an empty plate is no advice.
     void SetActive(bool isOn);
     void SetDisp(bool isOn);
@@ -32,8 +34,8 @@ private:
     void ShowStepText();
     // A missing text leaves the line as it is.
     void ShowText(std::string_view id);
-    static std::string_view Input01Text();
-    static std::string_view Input03Text();
+    std::string_view Input01Text() const;
+    std::string_view Input03Text() const;
 
     Ref<GameObject> top;
     Ref<TextController> text;
@@ -41,6 +43,7 @@ private:
     float stepCounter = 0;
     Ref<BattleUnit> prvObj;
     bool isInitialized = false;
+    Ref<BattleUICtrl> hud; // none in a gallery
 };
 
 } // namespace VQX::Battle

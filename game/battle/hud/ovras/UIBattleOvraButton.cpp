@@ -198,7 +198,7 @@ void UIBattleOvraButton::UpdateSelf()
 void UIBattleOvraButton::_onPushButton()
 {
     const std::optional<HudLinks::BattleStep> step = HudLinks::Step();
-    BattleUICtrl* facade = BattleUICtrl::Instance();
+    BattleUICtrl* facade = row ? row->Hud() : nullptr;
     const auto& button = ovraBtn.Button();
     if ((button && button->IsHold()) || HudLinks::IsAuto() || !assignedUnit || assignedUnit->IsDead() || !step ||
         !step->isCommandSelect || !assignedUnit->IsCommandInputable(false) || !facade)
@@ -211,8 +211,8 @@ void UIBattleOvraButton::_onPushButton()
 
 void UIBattleOvraButton::_onHoldStartButton()
 {
-    if (!HudLinks::IsAuto() && BattleUICtrl::Instance())
-        BattleUICtrl::Instance()->PlayerDetail_Open(assignedUnit);
+    if (BattleUICtrl* facade = row ? row->Hud() : nullptr; facade && !HudLinks::IsAuto())
+        facade->PlayerDetail_Open(assignedUnit);
 }
 
 // The handle tests false however the task ends, so a cut-short animation never leaves a waiter hanging.

@@ -33,8 +33,9 @@ bool Lists(const std::vector<Ref<BattleObject>>* objects, const Ref<BattleUnit>&
 
 VQX_COMPONENT(UIBattleOvraButtonCtrl, "VQX.Battle.UIBattleOvraButtonCtrl");
 
-void UIBattleOvraButtonCtrl::Init()
+void UIBattleOvraButtonCtrl::Init(BattleUICtrl* inHud)
 {
+    hud = inHud;
     top = GetGameObject();
     assetOvraGO = Find("anim_main/Asset_ovra");
     for (int i = 0; i < ButtonCount; ++i)
@@ -179,9 +180,9 @@ void UIBattleOvraButtonCtrl::SetCursorObjs(const std::vector<Ref<BattleObject>>*
             if (cb)
                 cb(unit);
         });
-        cursor->SetCbHold([unit](const std::string&) {
-            if (BattleUICtrl::Instance())
-                BattleUICtrl::Instance()->PlayerDetail_Open(unit);
+        cursor->SetCbHold([facade = hud, unit](const std::string&) {
+            if (facade)
+                facade->PlayerDetail_Open(unit);
         });
     }
     curMainTarget = nullptr;

@@ -11,6 +11,7 @@
 namespace VQX::Battle {
 
 class BattleObject;
+class BattleUICtrl;
 class BattleUnit;
 
 // The row of the party's four unit buttons along the bottom of the HUD, one for each party slot.
@@ -20,7 +21,10 @@ public:
 
     static constexpr int ButtonCount = 4;
 
-    void Init();
+    // Set up by the HUD, whose windows and support hand the buttons reach.
+    void Init(BattleUICtrl* inHud);
+    // None in a gallery, and once the battle has closed its HUD.
+    BattleUICtrl* Hud() const { return hud.Get(); }
     void SetActive(bool isOn);
     void UpdateSelf();
     std::array<UIBattleOvraButton, ButtonCount>& OvraButtons() { return ovraButtons; }
@@ -57,6 +61,7 @@ private:
     Ref<GameObject> assetOvraGO;
     Ref<BattleObject> curMainTarget;
     float dispSelectArrowSeconds = 0;
+    Ref<BattleUICtrl> hud;
 };
 
 } // namespace VQX::Battle

@@ -62,8 +62,8 @@ void UIBattleProChainCutin::Init(BattleResourceLoader* inLoader)
         return;
     type = static_cast<EType>(last - '2');
     canvas = GetComponentInParent<Canvas>();
-    if (canvas && BattleUICtrl::Instance())
-        BattleUICtrl::Instance()->SetCanvasOrder(canvas, RENDER_SORT_ORDER_BTL_UPPER_PRO);
+    if (canvas)
+        BattleUICtrl::SetCanvasOrder(canvas, RENDER_SORT_ORDER_BTL_UPPER_PRO);
     const Ref<GameObject> root = canvas ? canvas->GetGameObject() : GetGameObject();
     const Ref<GameObject> node =
         root->Find(fmt::format("panel/anchor_collabo/Collabo{0}/anim_main", static_cast<int>(type) + 2));

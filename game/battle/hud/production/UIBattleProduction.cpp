@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/cutins/UIBattleOhgiAndSupportCutin.h"
 #include "game/battle/hud/production/UIBattleProChainCutin.h"
@@ -46,10 +47,11 @@ constexpr const char* SupportCutinScene = "Battle_Pro_SupportCutIn";
 
 } // namespace
 
-void UIBattleProduction::Init(const HudBattle& inBattle, BattleResourceLoader* inLoader)
+void UIBattleProduction::Init(const HudBattle& inBattle, BattleResourceLoader* inLoader, BattleUICtrl* inHud)
 {
     battle = inBattle;
     loader = inLoader;
+    hud = inHud;
     // In the order of the table, each banner with its row.
     const struct {
         Ref<UIBattleProSimple>* banner;
@@ -517,13 +519,15 @@ void UIBattleProduction::InitChainCutin(Ref<Scene> scene)
 void UIBattleProduction::InitOhgiCutin(Ref<Scene> scene)
 {
     if (!ohgiCutinObj)
-        ohgiCutinObj = UIBattleOhgiAndSupportCutin::Create(UIBattleOhgiAndSupportCutin::EType::Ohgi, scene, loader);
+        ohgiCutinObj =
+            UIBattleOhgiAndSupportCutin::Create(UIBattleOhgiAndSupportCutin::EType::Ohgi, scene, loader, hud.Get());
 }
 
 void UIBattleProduction::InitSupCutin(Ref<Scene> scene)
 {
     if (!supCutinObj)
-        supCutinObj = UIBattleOhgiAndSupportCutin::Create(UIBattleOhgiAndSupportCutin::EType::Support, scene, loader);
+        supCutinObj =
+            UIBattleOhgiAndSupportCutin::Create(UIBattleOhgiAndSupportCutin::EType::Support, scene, loader, hud.Get());
 }
 
 void UIBattleProduction::TermChainCutin()

@@ -14,6 +14,7 @@ namespace VQX::Battle {
 class BattleObject;
 class BattleResourceLoader;
 class BattleSupport;
+class BattleUICtrl;
 class UIBattleOhgiAndSupportCutin;
 class BattleUnit;
 } // namespace VQX::Battle
@@ -32,7 +33,7 @@ public:
     // Once the main battle UI scene has loaded; the break banner's canvas is found by its name in the same scene. The
     // wave banners show by the battle's kind and waves; the cut-ins' scenes and pictures and the break effect load
     // from the battle's registry, and without one none shows.
-    void Init(const HudBattle& inBattle, BattleResourceLoader* inLoader);
+    void Init(const HudBattle& inBattle, BattleResourceLoader* inLoader, BattleUICtrl* inHud);
     void DispOffAll();
 
     void DispOnStartMatch();
@@ -132,6 +133,7 @@ private:
 
     HudBattle battle;
     BattleResourceLoader* loader = nullptr; // the hand-over's, which outlives every HUD
+    Ref<BattleUICtrl> hud;                  // which the cut-ins work on; none in a gallery
     std::vector<Ref<UIBattleProChainCutin>> chainCutinObjAr;
     Ref<UIBattleOhgiAndSupportCutin> ohgiCutinObj;
     Ref<UIBattleOhgiAndSupportCutin> supCutinObj;

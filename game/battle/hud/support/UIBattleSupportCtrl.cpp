@@ -80,6 +80,12 @@ void UIBattleSupportCtrl::OnCreate()
     Init();
 }
 
+void UIBattleSupportCtrl::Init(BattleUICtrl* inHud)
+{
+    hud = inHud;
+    Init();
+}
+
 void UIBattleSupportCtrl::Init()
 {
     if (std::exchange(isInit, true))
@@ -537,7 +543,7 @@ void UIBattleSupportCtrl::_onPushIcon(Ref<UIBattleSupportIcon> icon)
     const std::shared_ptr<BattleParty> party = ClientParty();
     const int reservedCount =
         static_cast<int>(std::ranges::count_if(supIconList, [](const auto& shown) { return shown->IsReserved(); }));
-    BattleUICtrl* facade = BattleUICtrl::Instance();
+    BattleUICtrl* facade = hud.Get();
     if (party && party->IsSupCostChange() && icon->dispReservedNo == 1 && reservedCount > 1 && facade) {
         // Cancelling the first reservation would move the cost reduction to another card: ask first.
         wasButtonBlocked = facade->SetBlockButton(true);
@@ -554,10 +560,10 @@ void UIBattleSupportCtrl::_onPushIcon(Ref<UIBattleSupportIcon> icon)
         step = Step::Invalid;
 }
 
-void UIBattleSupportCtrl::ShowAutoButton(bool isOn)
+void UIBattleSupportCtrl::ShowAutoButton(bool isOn) const
 {
     // While a card is used the auto button hides, so that the choice cannot be left to the battle halfway.
-    if (const BattleUICtrl* facade = BattleUICtrl::Instance(); facade && facade->AutoButton())
+    if (const BattleUICtrl* facade = hud.Get(); facade && facade->AutoButton())
         facade->AutoButton()->SetActive(isOn);
 }
 
@@ -565,7 +571,7 @@ void UIBattleSupportCtrl::_onHoldIcon(Ref<UIBattleSupportIcon> icon)
 {
     if (!IsEnableButton())
         return;
-    if (BattleUICtrl* facade = BattleUICtrl::Instance())
+    if (BattleUICtrl* facade = hud.Get())
         facade->SupportDetail_Open(icon);
 }
 
@@ -611,7 +617,7 @@ void UIBattleSupportCtrl::_updateTargetSelect()
 
 void UIBattleSupportCtrl::StepSelectTargetStart()
 {
-    BattleUICtrl* facade = BattleUICtrl::Instance();
+    BattleUICtrl* facade = hud.Get();
     nxtMainTarget = nullptr;
     curAllTargets.clear();
     if (facade)
@@ -651,7 +657,7 @@ void UIBattleSupportCtrl::StepSelectTargetStart()
 
 void UIBattleSupportCtrl::StepConfirmDiscard()
 {
-    BattleUICtrl* facade = BattleUICtrl::Instance();
+    BattleUICtrl* facade = hud.Get();
     if (isQuestionShown && facade && facade->IsOpenForcedUseWindow())
         return;
     // A question that never showed is a no: nothing is spent or discarded unasked.
@@ -685,13 +691,13 @@ void UIBattleSupportCtrl::StepWaitDiscard()
     _updateIconsState();
     step = Step::ReturnToCommandSelect;
     _updateMove();
-    if (BattleUICtrl* facade = BattleUICtrl::Instance())
+    if (BattleUICtrl* facade = hud.Get())
         facade->SetBlockButton(wasButtonBlocked);
 }
 
 void UIBattleSupportCtrl::StepConfirmCancel()
 {
-    BattleUICtrl* facade = BattleUICtrl::Instance();
+    BattleUICtrl* facade = hud.Get();
     if (isQuestionShown && facade && facade->IsOpenSelectWindow())
         return;
     if (facade)
@@ -709,7 +715,7 @@ void UIBattleSupportCtrl::StepConfirmCancel()
 
 void UIBattleSupportCtrl::ClearCursorsEverywhere()
 {
-    if (const BattleUICtrl* facade = BattleUICtrl::Instance()) {
+    if (const BattleUICtrl* facade = hud.Get()) {
         if (facade->UpperCtrl())
             facade->UpperCtrl()->SetCursorObjs(nullptr, nullptr);
         if (facade->OvraButtonCtrl())
@@ -721,7 +727,7 @@ void UIBattleSupportCtrl::ClearCursorsEverywhere()
 void UIBattleSupportCtrl::StepReturnToCommandSelect()
 {
     ClearCursorsEverywhere();
-    BattleUICtrl* facade = BattleUICtrl::Instance();
+    BattleUICtrl* facade = hud.Get();
     Ref<BattleUnit> unit = std::exchange(curReturnUnit, nullptr);
     if (!unit && facade)
         unit = facade->GetCmdOvraNext(nullptr);
@@ -750,14 +756,14 @@ Task UIBattleSupportCtrl::_dispTarget()
     if (!curAllTargets.empty()) {
         const std::optional<HudLinks::ArrowSeconds> arrows = HudLinks::SelectArrowSeconds();
         const float seconds = arrows ? arrows->support : 0.2f;
-        const BattleUICtrl* facade = BattleUICtrl::Instance();
+        const BattleUICtrl* facade = hud.Get();
         if (facade && facade->UpperCtrl())
             facade->UpperCtrl()->SetSelectArrow(curAllTargets, seconds);
         SetSelectArrow(curAllTargets, seconds);
         if (facade && facade->OvraButtonCtrl())
             facade->OvraButtonCtrl()->SetSelectArrow(curAllTargets, seconds);
         co_await WaitWhile([this] {
-            const BattleUICtrl* now = BattleUICtrl::Instance();
+            const BattleUICtrl* now = hud.Get();
             return IsWaitSelectArrow() || (now && now->UpperCtrl() && now->UpperCtrl()->IsWaitSelectArrow()) ||
                    (now && now->OvraButtonCtrl() && now->OvraButtonCtrl()->IsWaitSelectArrow());
         });

@@ -17,6 +17,7 @@ namespace VQX::Battle {
 class BattleObject;
 class BattleParty;
 class BattleSupport;
+class BattleUICtrl;
 class BattleUnit;
 class UIBattleSupportIcon;
 
@@ -45,6 +46,8 @@ public:
     using CursorCallback = std::function<void(Ref<BattleObject>)>;
 
     void Init();
+    // Set up by the HUD, through which the hand reaches the unit buttons, the panels and the windows.
+    void Init(BattleUICtrl* inHud);
     void SetActive(bool isOn);
     void UpdateSelf();
 
@@ -123,7 +126,7 @@ private:
     Task _dispTarget();
     void _onPushCursor(Ref<BattleObject> obj);
     void ClearCursorsEverywhere();
-    static void ShowAutoButton(bool isOn);
+    void ShowAutoButton(bool isOn) const;
     void UpdateArrowTimer();
 
     Ref<GameObject> topGO;
@@ -135,6 +138,7 @@ private:
     std::vector<Ref<UIBattleSupportIcon>> supIconWorkList;
     std::vector<Ref<UIBattleSupportIcon>> sortSupIconList; // scratch: the shown icons in reservation order
     bool isInit = false;
+    Ref<BattleUICtrl> hud; // none in a gallery
     Step step = Step::Invalid;
     Ref<UIBattleSupportIcon> curFocusSup;
     Ref<BattleObject> nxtMainTarget;

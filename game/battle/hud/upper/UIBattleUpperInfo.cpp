@@ -210,7 +210,7 @@ void UIBattleUpperInfo::ShowGauge(bool isOn)
 
 bool UIBattleUpperInfo::IsDispCheck() const
 {
-    const auto facade = BattleUICtrl::Instance();
+    const BattleUICtrl* facade = hud.Get();
     if (!facade || facade->IsDispOffAllPop() || !assignedUnit || !assignedUnit->IsDisp())
         return false;
     return !IsGaugeDead();
@@ -304,7 +304,7 @@ void UIBattleUpperInfo::SetEnableBtnCb(bool isInEnable)
 
 void UIBattleUpperInfo::OpenEnemyDetail()
 {
-    if (const auto facade = BattleUICtrl::Instance(); facade && assignedUnit)
+    if (BattleUICtrl* facade = hud.Get(); facade && assignedUnit)
         facade->EnemyDetail_Open(assignedUnit);
 }
 

@@ -19,8 +19,9 @@ class UINumberTextureSingle;
 } // namespace VQX
 
 namespace VQX::Battle {
+class BattleUICtrl;
 class BattleUnit;
-}
+} // namespace VQX::Battle
 
 namespace VQX::Battle {
 
@@ -61,6 +62,8 @@ public:
     static constexpr float HoldStartSeconds = 1.0f;
 
     virtual void Init();
+    // The HUD that the panel shows under (it hides with the pop-ups) and whose enemy detail a hold opens.
+    void SetHud(const Ref<BattleUICtrl>& inHud) { hud = inHud; }
     virtual void SetActive(bool isOn);
     virtual void UpdateSelf();
     virtual void LateUpdateSelf();
@@ -105,6 +108,7 @@ protected:
     Ref<GameObject> limitBreak_Icon;
     UIBattleBDInfo bdInfo;
     Ref<BattleUnit> assignedUnit;
+    Ref<BattleUICtrl> hud; // none in a gallery
     bool isPrevDisp = false;
     bool isInit = false;
 };

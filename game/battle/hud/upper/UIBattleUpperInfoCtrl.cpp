@@ -66,9 +66,14 @@ void UIBattleUpperInfoCtrl::OnCreate()
     Init();
 }
 
-void UIBattleUpperInfoCtrl::Init(const HudBattle& inBattle)
+void UIBattleUpperInfoCtrl::Init(const HudBattle& inBattle, BattleUICtrl* inHud)
 {
     battle = inBattle;
+    hud = inHud;
+    // Panels made already show under the HUD that set the part up last.
+    for (const Ref<UIBattleUpperInfo>& info : infoList)
+        if (info)
+            info->SetHud(hud);
     Init();
 }
 
@@ -165,6 +170,7 @@ void UIBattleUpperInfoCtrl::_createUpperInfo(int inNumMax)
             // The boss's fixed display takes this place.
             const Ref<UIBattleMultiRaid> display = multiRaidGO->GetOrAddComponent<UIBattleMultiRaid>();
             display->Init(battle);
+            display->SetHud(hud);
             if (const RaidLocalData* raid = HudLinks::Raid())
                 display->SetBoss(raid->bossUnit);
             infoList.push_back(display);
@@ -174,12 +180,14 @@ void UIBattleUpperInfoCtrl::_createUpperInfo(int inNumMax)
         clone->SetActive(true);
         const Ref<UIBattleUpperInfo> info = clone->GetOrAddComponent<UIBattleUpperInfo>();
         info->Init();
+        info->SetHud(hud);
         infoList.push_back(info);
     }
     if (n == GAUGE_MAX) {
         infoTemplate->SetActive(true);
         const Ref<UIBattleUpperInfo> info = infoTemplate->GetOrAddComponent<UIBattleUpperInfo>();
         info->Init();
+        info->SetHud(hud);
         infoList.push_back(info);
     }
 }
@@ -329,8 +337,8 @@ void UIBattleUpperInfoCtrl::SetCursorObjs(const std::vector<Ref<BattleObject>>* 
         if (IsBoss(unit)) {
             cursor->SetCbHold(nullptr);
         } else {
-            cursor->SetCbHold([unit](const std::string&) {
-                if (const auto facade = BattleUICtrl::Instance(); facade && unit)
+            cursor->SetCbHold([facade = hud, unit](const std::string&) {
+                if (facade && unit)
                     facade->EnemyDetail_Open(unit);
             });
         }

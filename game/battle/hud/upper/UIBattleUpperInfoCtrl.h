@@ -10,6 +10,7 @@
 
 namespace VQX::Battle {
 class BattleObject;
+class BattleUICtrl;
 class BattleUnit;
 } // namespace VQX::Battle
 
@@ -28,8 +29,8 @@ public:
     using CursorCallback = std::function<void(Ref<BattleObject>)>;
 
     void Init();
-    // Takes the kind of battle: a raid's boss has a fixed display of its own.
-    void Init(const HudBattle& inBattle);
+    // Set up by the HUD, with the kind of battle: a raid's boss has a fixed display of its own.
+    void Init(const HudBattle& inBattle, BattleUICtrl* inHud);
     // Without `isNotify` the whole part; with it each panel, but for the raid boss's, and showing them shows the part.
     void SetActive(bool flg, bool isNotify);
     void UpdateSelf();
@@ -70,6 +71,7 @@ private:
     void SortCursors();
 
     HudBattle battle;
+    Ref<BattleUICtrl> hud; // none in a gallery
     Ref<GameObject> topGO;
     std::vector<Ref<UIBattleUpperInfo>> infoList;
     std::vector<Ref<UIBattleSelectCursor3>> cursorList;

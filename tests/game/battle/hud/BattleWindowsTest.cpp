@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Time.h"
+#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/hud/BattleUICtrl.h"
 #include "game/battle/hud/buttons/UIBattleHudButtons.h"
@@ -53,9 +54,6 @@ TEST_F(BattleWindowsTest, AQuestionDroppedWhileAnotherWindowIsPendingAnswersNo)
 TEST_F(BattleWindowsTest, TheBlockerIsHandedBackAndWithoutOneNothingIsBlocked)
 {
     EXPECT_FALSE(hud.SetBlockButton(true));
-    EXPECT_EQ(BattleUICtrl::Instance(), &hud);
-    hud.Term();
-    EXPECT_EQ(BattleUICtrl::Instance(), nullptr);
 }
 
 // Mended: a window whose scene could not be used was used unchecked, and whoever waited for it to close waited for
@@ -93,7 +91,7 @@ protected:
         Wait("Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack");
     }
 
-    static BattleUICtrl& Hud() { return *BattleUICtrl::Instance(); }
+    static BattleUICtrl& Hud() { return *BattleCtrlNx::Instance()->Hud(); }
 
     // Until the command panel has moved on to a unit still without a command.
     void WaitForTheNextUnit(const Ref<UIBattleCommandButtonCtrl>& panel, const Ref<BattleUnit>& done)

@@ -18,7 +18,8 @@ class CutinsTest : public Testing::ResidentTest {};
 TEST_F(CutinsTest, ACutInPlaysItsStateOnceAndASecondStartChangesNothing)
 {
     const Ref<Scene> scene = SceneLoader::Load(BattleDefine::SCENENAME_UI_OHGI, SceneLoader::Mode::Additive);
-    const Ref<UIBattleOhgiAndSupportCutin> cutin = UIBattleOhgiAndSupportCutin::Create(EType::Ohgi, scene, nullptr);
+    const Ref<UIBattleOhgiAndSupportCutin> cutin =
+        UIBattleOhgiAndSupportCutin::Create(EType::Ohgi, scene, nullptr, nullptr);
     ASSERT_TRUE(cutin);
     EXPECT_FALSE(cutin->IsPlaying());
     const Ref<BattleObject> actor = GameObject::Create("Actor")->AddComponent<BattleObject>();
@@ -33,7 +34,8 @@ TEST_F(CutinsTest, ACutInPlaysItsStateOnceAndASecondStartChangesNothing)
 TEST_F(CutinsTest, ACutInHiddenMidwayGoesAtOnceAndTheNextPlaysWhole)
 {
     const Ref<Scene> scene = SceneLoader::Load(BattleDefine::SCENENAME_UI_OHGI, SceneLoader::Mode::Additive);
-    const Ref<UIBattleOhgiAndSupportCutin> cutin = UIBattleOhgiAndSupportCutin::Create(EType::Ohgi, scene, nullptr);
+    const Ref<UIBattleOhgiAndSupportCutin> cutin =
+        UIBattleOhgiAndSupportCutin::Create(EType::Ohgi, scene, nullptr, nullptr);
     ASSERT_TRUE(cutin);
     const Ref<BattleObject> actor = GameObject::Create("Actor")->AddComponent<BattleObject>();
     cutin->StartEffect(actor);
@@ -56,8 +58,8 @@ TEST_F(CutinsTest, ACutInHiddenMidwayGoesAtOnceAndTheNextPlaysWhole)
 TEST_F(CutinsTest, ASceneWithoutTheCutInsCanvasGivesNone)
 {
     const Ref<Scene> scene = SceneLoader::Load(BattleDefine::SCENENAME_UI_SUPPORT, SceneLoader::Mode::Additive);
-    EXPECT_TRUE(UIBattleOhgiAndSupportCutin::Create(EType::Support, scene, nullptr));
-    EXPECT_FALSE(UIBattleOhgiAndSupportCutin::Create(EType::Ohgi, scene, nullptr));
+    EXPECT_TRUE(UIBattleOhgiAndSupportCutin::Create(EType::Support, scene, nullptr, nullptr));
+    EXPECT_FALSE(UIBattleOhgiAndSupportCutin::Create(EType::Ohgi, scene, nullptr, nullptr));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
 #include "game/battle/presentation/BattleNames.h"
 #include "game/core/define/Display.h"
+#include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "tests/support/game/ResidentTest.h"
 
@@ -40,6 +41,20 @@ TEST_F(FacadeTest, TheMainSceneGivesEveryPartAndItsCanvasesTheirPlaces)
     EXPECT_FALSE(hud.GetOvraButtonAssingedUnit(GameDefine::ESlot::SlotBench));
 }
 
+// The parts hold the facade that set them up by a handle: once it is gone a tap reaches no window of it.
+TEST_F(FacadeTest, APartThatOutlivesItsFacadeOpensNothing)
+{
+    Ref<UIBattleOptionButton> button;
+    {
+        BattleUICtrl shortLived;
+        ASSERT_TRUE(shortLived.Init(BattleDefine::SCENENAME_UI_MAIN));
+        button = shortLived.OptionButton();
+    }
+    ASSERT_TRUE(button);
+    button->OnPushOptionButton();
+    EXPECT_FALSE(GameManager::IsSystemWindowOpenReqest());
+}
+
 TEST_F(FacadeTest, BlocksNestAndSwitchesActOnlyOnAChange)
 {
     ASSERT_TRUE(hud.Init(BattleDefine::SCENENAME_UI_MAIN));
@@ -58,7 +73,6 @@ TEST_F(FacadeTest, BlocksNestAndSwitchesActOnlyOnAChange)
 
     hud.Term();
     EXPECT_FALSE(hud.IsInitialized());
-    EXPECT_EQ(BattleUICtrl::Instance(), nullptr);
 }
 
 } // namespace

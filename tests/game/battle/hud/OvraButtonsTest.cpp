@@ -21,7 +21,7 @@ protected:
         for (const Ref<GameObject>& root : scene->Roots())
             if (root->Name() == "Canvas_resident") {
                 const auto row = root->Find("panel/anchor_ovras")->AddComponent<UIBattleOvraButtonCtrl>();
-                row->Init();
+                row->Init(nullptr);
                 return row;
             }
         return nullptr;

@@ -145,8 +145,9 @@ TEST_F(PanelsTest, FrontLinePanelsDrawOverBackLineOnesAndTheLeftmostOnTop)
 
 TEST_F(PanelsTest, AKilledUnitsPanelShowsWhileItsGaugeDrains)
 {
-    const BattleUICtrl facade;
+    BattleUICtrl facade; // the panels show while its pop-ups do
     const Ref<UIBattleUpperInfoCtrl> upper = Upper();
+    upper->Init({}, &facade);
     upper->CreateItems(1);
     const Ref<UIBattleUpperInfo> panel = upper->GetInfo(0);
     const Ref<BattleUnit> unit = Unit(GameDefine::ELine::Front);

@@ -14,7 +14,7 @@ protected:
     {
         Play("gallery BattleHudGallery");
         production = Wait("Canvas_Gallery/Pro")->Find<UIBattleProduction>("Production");
-        production->Init({}, nullptr);
+        production->Init({}, nullptr, nullptr);
     }
 
     int FinalImage() const
@@ -54,7 +54,7 @@ TEST_F(ProductionTest, TheWaveBannerDependsOnTheWaveAndTheKindOfBattle)
     EXPECT_FALSE(production->IsDispWave()) << "nobody waits for the final wave";
     production->DispOffWave();
 
-    production->Init({.mode = EMode::NestInvBossSingle}, nullptr);
+    production->Init({.mode = EMode::NestInvBossSingle}, nullptr, nullptr);
     production->DispOnWave(1, 3);
     EXPECT_EQ(FinalImage(), 1) << "a boss battle always shows the boss's banner";
     EXPECT_FALSE(IsShown(EInfo::WaveNormal));

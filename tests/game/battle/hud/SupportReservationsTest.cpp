@@ -78,7 +78,7 @@ protected:
         Journey::EnterTowerBattle(*this, "TWR_FLOOR_01",
                                   [deck = Deck()](JsonValue& report) { WithCards(report, deck); });
         Wait("Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack");
-        hand = BattleUICtrl::Instance()->SupportCtrl();
+        hand = BattleCtrlNx::Instance()->Hud()->SupportCtrl();
         party = BattleCtrlNx::Instance()->ClientParty();
         DealInOrder();
     }
@@ -130,7 +130,7 @@ protected:
 
     static bool ShowsATargetCursor()
     {
-        const Ref<UIBattleUpperInfoCtrl> upper = BattleUICtrl::Instance()->UpperCtrl();
+        const Ref<UIBattleUpperInfoCtrl> upper = BattleCtrlNx::Instance()->Hud()->UpperCtrl();
         for (int index = 0; index < upper->CursorNum(); ++index) {
             if (upper->GetCursor(index)->GetGameObject()->IsActiveInHierarchy())
                 return true;
@@ -218,7 +218,7 @@ TEST_F(SupportReservationsTest, TheReductionServesTheFirstReservationAndTheLever
 // kept, so a later hold opens it at once. The deck's top card shows its detail like any other.
 TEST_F(SupportReservationsTest, TheFirstHoldBlocksTheButtonsUntilTheDetailOpensAndALaterOneOpensItAtOnce)
 {
-    BattleUICtrl& hud = *BattleUICtrl::Instance();
+    BattleUICtrl& hud = *BattleCtrlNx::Instance()->Hud();
     const Ref<UIBattleSupportIcon> top = hand->GetSupportIcon(Pos::Ahead);
     hand->_onHoldIcon(top);
     EXPECT_FALSE(hud.SupportDetail_IsDispWindow());
