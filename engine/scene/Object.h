@@ -7,7 +7,8 @@ namespace Engine {
 template <class T>
 class Ref;
 
-// Whatever a Ref can point at: scenes, their objects and the objects' components.
+// Whatever a Ref can point at: scenes, their objects and the objects' components, and any owner whose parts hold it
+// across waits, so that a part can tell when its owner has gone.
 class Object : public std::enable_shared_from_this<Object> {
 public:
     Object(const Object&) = delete;
