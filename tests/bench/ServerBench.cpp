@@ -68,31 +68,26 @@ struct Lane {
     }
 };
 
-// Plays every lane's calls, each lane with one on its way at a time, until each has made its own: a reply is checked
-// and a recovery counted, and `refused` is told of any other status, with its lane, before the lane's next call is
-// sent. `latencies` takes each call's time, in milliseconds; `meanwhile` runs at every turn of the wait.
-void PlayLanes(std::vector<Lane>& lanes, std::vector<double>& latencies,
-               const std::function<void(Lane& lane, int status)>& refused, const std::function<void()>& meanwhile = {})
+// Waits on every lane's call, one on its way at a time for each, until each lane has sent its last: a lane's
+// `SendNext` sends its next call and notes when. Each finished call's time goes to `latencies`, in milliseconds, and
+// then `answered` reads its reply and says whether the lane has another call to send. `meanwhile` runs at every turn
+// of the wait.
+template <class AnyLane>
+void PlayCalls(std::vector<AnyLane>& lanes, std::vector<double>& latencies,
+               const std::function<bool(AnyLane& lane)>& answered, const std::function<void()>& meanwhile = {})
 {
-    for (Lane& lane : lanes)
+    for (AnyLane& lane : lanes)
         lane.SendNext();
     for (std::size_t finished = 0; finished < lanes.size();) {
         Net::Poll();
         Net::WaitForActivity(std::chrono::milliseconds(1));
         if (meanwhile)
             meanwhile();
-        for (Lane& lane : lanes) {
+        for (AnyLane& lane : lanes) {
             if (!lane.running || !lane.running->IsDone())
                 continue;
             latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - lane.sentAt).count());
-            const ServerReply reply = lane.client.Read(*lane.running);
-            if (reply.ReturnStatus() == 0) {
-                lane.Check(reply);
-                lane.recoveries += lane.IsWrite() ? 1 : 0;
-            } else {
-                refused(lane, reply.ReturnStatus());
-            }
-            if (++lane.sent < lane.callsEach) {
+            if (answered(lane)) {
                 lane.SendNext();
             } else {
                 lane.running.reset();
@@ -101,6 +96,48 @@ void PlayLanes(std::vector<Lane>& lanes, std::vector<double>& latencies,
         }
     }
 }
+
+// Plays every lane's calls until each has made its own: a reply is checked and a recovery counted, and `refused` is
+// told of any other status, with its lane, before the lane's next call is sent.
+void PlayLanes(std::vector<Lane>& lanes, std::vector<double>& latencies,
+               const std::function<void(Lane& lane, int status)>& refused, const std::function<void()>& meanwhile = {})
+{
+    const auto answered = [&refused](Lane& lane) {
+        const ServerReply reply = lane.client.Read(*lane.running);
+        if (reply.ReturnStatus() == 0) {
+            lane.Check(reply);
+            lane.recoveries += lane.IsWrite() ? 1 : 0;
+        } else {
+            refused(lane, reply.ReturnStatus());
+        }
+        return ++lane.sent < lane.callsEach;
+    };
+    PlayCalls<Lane>(lanes, latencies, answered, meanwhile);
+}
+
+// The times of one run of a crowd's calls, from its start: the wall's, the client thread's and the process's.
+class CrowdTimes {
+public:
+    // Sets `calls_per_s`, `client_busy`, `server_cpu_us_per_call` and `server_busy` for so many calls since the
+    // start (see `ManyPlayersAtOnce`), and labels a run that the client bounds.
+    void Count(benchmark::State& state, double calls) const
+    {
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double clientSeconds = Bench::ThreadSeconds() - clientAtStart;
+        const double serverSeconds = Bench::ProcessSeconds() - processAtStart - clientSeconds;
+        state.counters["calls_per_s"] = calls / seconds;
+        state.counters["client_busy"] = clientSeconds / seconds;
+        state.counters["server_cpu_us_per_call"] = serverSeconds / calls * 1e6;
+        state.counters["server_busy"] = serverSeconds / seconds;
+        if (clientSeconds / seconds >= ClientBoundShare)
+            state.SetLabel("client-bound: calls_per_s and p99_ms are the bench client's ceiling, not the server's");
+    }
+
+private:
+    Clock::time_point start = Clock::now();
+    double clientAtStart = Bench::ThreadSeconds();
+    double processAtStart = Bench::ProcessSeconds();
+};
 
 // Bodies near the largest size that the server reads, of the smallest JSON values, sent again as each is answered:
 // a player's, sealed once, since a body of this size from no login is refused from its head. Each would hold some
@@ -175,9 +212,7 @@ void ManyPlayersAtOnce(benchmark::State& state)
 
     std::vector<double> latencies;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        const double clientAtStart = Bench::ThreadSeconds();
-        const double processAtStart = Bench::ProcessSeconds();
+        const CrowdTimes times;
         std::optional<HeavyBodies> heavy;
         if (HeavyInFlight > 0)
             heavy.emplace(server.ClientSettings(), HeavyInFlight);
@@ -186,18 +221,9 @@ void ManyPlayersAtOnce(benchmark::State& state)
                 heavy->SendAgainThoseAnswered();
         };
         PlayLanes(lanes, latencies, [](Lane& lane, int) { ++lane.refusals; }, sendHeavyAgain);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        const double clientSeconds = Bench::ThreadSeconds() - clientAtStart;
-        const double serverSeconds = Bench::ProcessSeconds() - processAtStart - clientSeconds;
-        const double calls = Clients * CallsEach;
-        state.counters["calls_per_s"] = calls / seconds;
-        state.counters["client_busy"] = clientSeconds / seconds;
-        state.counters["server_cpu_us_per_call"] = serverSeconds / calls * 1e6;
-        state.counters["server_busy"] = serverSeconds / seconds;
+        times.Count(state, Clients * CallsEach);
         if (heavy)
             state.counters["heavy_bodies"] = heavy->answered;
-        if (clientSeconds / seconds >= ClientBoundShare)
-            state.SetLabel("client-bound: calls_per_s and p99_ms are the bench client's ceiling, not the server's");
     }
 
     std::ranges::sort(latencies);
@@ -262,6 +288,21 @@ bool HoldsTables(const WebRequest& request, std::size_t tables)
     return reply.ReturnStatus() == 0 && reply.json.Members().size() == tables + 2;
 }
 
+// One client asking for the master data, one request on its way at a time.
+struct MasterDataLane {
+    const WebRequest::Message* message = nullptr;
+    std::unique_ptr<WebRequest> running;
+    Clock::time_point sentAt;
+    int sent = 0;
+
+    void SendNext()
+    {
+        running = std::make_unique<WebRequest>(WebRequest::Message(*message));
+        sentAt = Clock::now();
+        ++sent;
+    }
+};
+
 // Clients that each ask for the master data over and over, one request on its way at a time: with `is_one_table` 0,
 // the tables of a login, as a crowd that logs in at once asks; with 1, one table named as often as the head holds.
 // Every reply is opened and must hold each table named once (`wrong_replies`). `server_cpu_us_per_call` is what the
@@ -280,45 +321,16 @@ void MasterDataForACrowd(benchmark::State& state)
     std::vector<double> latencies;
     int wrongReplies = 0;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        const double clientAtStart = Bench::ThreadSeconds();
-        const double processAtStart = Bench::ProcessSeconds();
-        struct Running {
-            std::unique_ptr<WebRequest> request;
-            Clock::time_point sentAt;
-            int sent = 0;
-        };
-        std::vector<Running> running(static_cast<std::size_t>(Clients));
-        for (Running& each : running)
-            each = {std::make_unique<WebRequest>(WebRequest::Message(message)), Clock::now(), 1};
-        for (std::size_t finished = 0; finished < running.size();) {
-            Net::Poll();
-            Net::WaitForActivity(std::chrono::milliseconds(1));
-            for (Running& each : running) {
-                if (!each.request || !each.request->IsDone())
-                    continue;
-                latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - each.sentAt).count());
-                wrongReplies += HoldsTables(*each.request, distinctTables) ? 0 : 1;
-                if (each.sent < CallsEach) {
-                    ++each.sent;
-                    each.request = std::make_unique<WebRequest>(WebRequest::Message(message));
-                    each.sentAt = Clock::now();
-                } else {
-                    each.request.reset();
-                    ++finished;
-                }
-            }
-        }
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        const double clientSeconds = Bench::ThreadSeconds() - clientAtStart;
-        const double serverSeconds = Bench::ProcessSeconds() - processAtStart - clientSeconds;
-        const double calls = static_cast<double>(latencies.size());
-        state.counters["calls_per_s"] = calls / seconds;
-        state.counters["client_busy"] = clientSeconds / seconds;
-        state.counters["server_cpu_us_per_call"] = serverSeconds / calls * 1e6;
-        state.counters["server_busy"] = serverSeconds / seconds;
-        if (clientSeconds / seconds >= ClientBoundShare)
-            state.SetLabel("client-bound: calls_per_s and p99_ms are the bench client's ceiling, not the server's");
+        const CrowdTimes times;
+        std::vector<MasterDataLane> lanes(static_cast<std::size_t>(Clients));
+        for (MasterDataLane& lane : lanes)
+            lane.message = &message;
+        const std::size_t before = latencies.size();
+        PlayCalls<MasterDataLane>(lanes, latencies, [&](MasterDataLane& lane) {
+            wrongReplies += HoldsTables(*lane.running, distinctTables) ? 0 : 1;
+            return lane.sent < CallsEach;
+        });
+        times.Count(state, static_cast<double>(latencies.size() - before));
     }
     std::ranges::sort(latencies);
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
