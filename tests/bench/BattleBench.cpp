@@ -183,17 +183,22 @@ void ChainOfFourFrame(benchmark::State& state)
 constexpr int OpeningFrames = 300; // the first ten seconds after the loading, at 30 a second
 
 // The battle's first frames after its loading (the wardens' entry, the wave's banner, the first command), each drawn
-// once: the first compiles the programs that its draws need, and no later one should stand out. In milliseconds, in
+// once, the loading drawn as the game draws it: the first compiles the programs that its draws need, and no later one
+// should stand out. In milliseconds, in
 // all (the wall clock) and on the main thread.
 void BattleOpeningFrames(benchmark::State& state)
 {
     for (auto _ : state) {
         Journey::Driver driver;
-        Journey::EnterTowerBattle(driver, "TWR_FLOOR_01", FourAgainstFour);
-        if (driver.DrawsInStep()) {
+        if (driver.GetOptions().drawsEveryFrame) {
             state.SkipWithError(Bench::DrawsByItself);
             return;
         }
+        // The loading screen is drawn while it is open, as at the window, so that the first timed frame is the
+        // battle's first sight and not the loading screen's.
+        driver.SetStepsDrawn(true);
+        Journey::EnterTowerBattle(driver, "TWR_FLOOR_01", FourAgainstFour);
+        driver.SetStepsDrawn(false);
         DrawList list;
         const Bench::FrameCost first = Bench::DrawnFrame(driver, list);
         Bench::FrameCost later;

@@ -236,7 +236,7 @@ void Driver::Present()
 {
     if (!pacing.IsDrawn())
         return;
-    if (isDrawingInStep || isStepDrawn) {
+    if (isDrawingInStep || isStepDrawn || areStepsDrawn) {
         const Clock::time_point start = Clock::now();
         DrawAndAwaitFrame();
         drawSeconds = std::chrono::duration<double>(Clock::now() - start).count();

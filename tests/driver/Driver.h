@@ -91,6 +91,10 @@ public:
     // has it. Unlike Step, it neither holds the frame for requests nor counts the pacing's waits. Gives the seconds
     // that the drawing took, 0 where the frame showed what the last showed and was not drawn.
     double StepDrawn(double seconds);
+    // Whether Step draws the frames it steps, as the window does, in a driver that does not draw every frame: a
+    // benchmark that times what follows a load turns it on for the load, so that what the load shows (its loading
+    // screen) is drawn while it is open, not first in the timed frame after it.
+    void SetStepsDrawn(bool isDrawn) { areStepsDrawn = isDrawn; }
     // The length of the next step, of one that is not stepped as the window steps.
     double NextFrameSeconds();
     void Sleep(float seconds);
@@ -151,8 +155,9 @@ private:
     std::string typedText;
     bool isNotBuiltTolerated = false;
     bool isDrawingInStep = false;
-    bool isStepDrawn = false; // in StepDrawn
-    double drawSeconds = 0;   // of the last frame that StepDrawn drew
+    bool isStepDrawn = false;   // in StepDrawn
+    bool areStepsDrawn = false; // by SetStepsDrawn
+    double drawSeconds = 0;     // of the last frame that StepDrawn drew
     Engine::FaultWatcher faultWatcher;
     std::unique_ptr<VQX::Testing::GameServer> server;
     std::string serverFolder;
