@@ -1,6 +1,7 @@
 #include "game/core/util/AnimatorWaits.h"
 
 #include "engine/base/Log.h"
+#include "engine/canvas/CanvasGroup.h"
 
 namespace VQX {
 
@@ -72,12 +73,25 @@ Task TriggerAndWait(Ref<Animator> animator, AnimatorName state)
     co_await WaitForAnimatorPlay(animator, state);
 }
 
+namespace {
+
+// The entrances fade their layer in from nothing, but a trigger is taken at the next evaluation: the frame in which
+// it is set would draw the layer at rest, a flash of the whole page before it comes in.
+void TriggerEntrance(const Ref<Animator>& layer, const AnimatorName& entrance)
+{
+    if (!layer)
+        return;
+    if (const Ref<CanvasGroup> group = layer->GetComponent<CanvasGroup>(); group && layer->HasState(entrance))
+        group->SetAlpha(0);
+    layer->SetTrigger(entrance);
+}
+
+} // namespace
+
 Task PlayTopIn(Ref<Animator> mainPanel, Ref<Animator> buttonSet)
 {
-    if (mainPanel)
-        mainPanel->SetTrigger("FOR_TOP_MAIN_IN");
-    if (buttonSet)
-        buttonSet->SetTrigger("FOR_TOP_BUTTON_IN");
+    TriggerEntrance(mainPanel, "FOR_TOP_MAIN_IN");
+    TriggerEntrance(buttonSet, "FOR_TOP_BUTTON_IN");
     co_await WaitForAnimatorPlayStart(buttonSet, "FOR_TOP_BUTTON_IN");
     co_await WaitForAnimatorPlayEnd(buttonSet, "FOR_TOP_BUTTON_STAY");
 }

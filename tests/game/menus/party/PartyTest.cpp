@@ -14,6 +14,7 @@
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/PageStrength.h"
 #include "tests/support/game/ServerTest.h"
 
 namespace VQX::Testing {
@@ -72,6 +73,23 @@ protected:
         MenuPartyAutoOrganization::SetParty_Auto(Preset(), words, Party()->PatryMenuSettings());
     }
 };
+
+// The party's top comes in from nothing once the screen has faded in, and never goes out of sight on its way in: its
+// entrance's trigger took effect a frame late, and that frame drew the whole page at rest before it vanished.
+TEST_F(PartyTest, TheTopComesIntoSightOnlyWithItsEntrance)
+{
+    OpenMenu(EMenuType::Member);
+    Sleep(1);
+    Play("tap Button_Formation");
+    float strongest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        const float strength = Testing::PageStrength("Canvas_Formation_top");
+        ASSERT_GE(strength, strongest) << "the top went out of sight " << frame << " frames after the tap";
+        strongest = strength;
+    }
+    EXPECT_EQ(strongest, 1);
+}
 
 TEST_F(PartyTest, RarityFourOnlyFillsThreeSlotsByCombatPowerAndLeavesTheSupportsWithOneEvent)
 {
