@@ -25,8 +25,8 @@ constexpr int Battles = 30;
 constexpr int ObjectsSettledAfter = 2;
 // The test server's cache of its database fills to its bound over the first five battles.
 constexpr int MemorySettledAfter = 5;
-// The settled battles whose highest figure is the level that the later ones are measured from.
-constexpr int SettledLevelBattles = 5;
+// The battles at each end of the settled run whose lowest figure stands for the level there.
+constexpr int LevelBattles = 8;
 // What the heap holds is exact. Of the game's nothing grows; the test's own records do, by some 20 KB a battle: the
 // test server's log of the calls it answered, and the driver's frame times.
 constexpr double LiveGrowthMegabytes = 1;
@@ -92,14 +92,16 @@ Level Measure()
             .outsideHeapMegabytes = ResidentOutsideTheHeapMegabytes()};
 }
 
-// How far a figure rose, after the battles it took to settle, above the highest of the first settled battles. The
-// software device keeps a block of about 1.25 MB that it gives back after some battles and takes again after the next
-// (since a battle rehearses its units' programs at load), so one battle's figure may sit that much below the level.
+// How far a figure's level rose over the battles after it settled: the lowest figure of the last few battles against
+// that of the first few settled ones. The software device holds a block of about 1.25 MB after some battles and not
+// after others (since a battle rehearses its units' programs at load), so one battle's figure may stand that much
+// above the level, and a run of battles shows the level where the device has given the block back.
 double GrowthAfterSettling(const std::vector<Level>& levels, double Level::* figure)
 {
-    const auto settledBattles = levels | std::views::drop(MemorySettledAfter);
-    const double settled = std::ranges::max(settledBattles | std::views::take(SettledLevelBattles), {}, figure).*figure;
-    return std::ranges::max(settledBattles, {}, figure).*figure - settled;
+    const auto settled = levels | std::views::drop(MemorySettledAfter);
+    const auto first = settled | std::views::take(LevelBattles);
+    const auto last = settled | std::views::drop(std::ranges::distance(settled) - LevelBattles);
+    return std::ranges::min(last, {}, figure).*figure - std::ranges::min(first, {}, figure).*figure;
 }
 
 class BattlesRepeatedTest : public Testing::GameTest {};
