@@ -207,19 +207,8 @@ TEST_F(LibraryTest, APageComesIntoSightOnlyWithItsOpening)
     OpenMenu(EMenuType::Episode);
     Wait("Asset_Button_mainEpisode");
     Sleep(1);
-    const auto expectSteadyEntrance = [this](std::string_view command, std::string_view page) {
-        Play(command);
-        float strongest = 0;
-        for (int frame = 0; frame < 120; ++frame) {
-            Step();
-            const float strength = Testing::PageStrength(page);
-            ASSERT_GE(strength, strongest) << page << " went out of sight " << frame << " frames after the tap";
-            strongest = strength;
-        }
-        EXPECT_EQ(strongest, 1) << page;
-    };
-    expectSteadyEntrance("tap Asset_Button_mainEpisode", "Canvas_Episode_main");
-    expectSteadyEntrance("back", "Canvas_Episode_top");
+    EXPECT_TRUE(Testing::ComesIntoSightSteadily(*this, "tap Asset_Button_mainEpisode", "Canvas_Episode_main"));
+    EXPECT_TRUE(Testing::ComesIntoSightSteadily(*this, "back", "Canvas_Episode_top"));
 }
 
 TEST(EpisodeCardTest, ACharactersChapterShowsTheCardOfTheNumberInItsThirdField)

@@ -1,23 +1,20 @@
 #pragma once
 
-#include "engine/canvas/Canvas.h"
-#include "engine/canvas/CanvasGroup.h"
-#include "tests/driver/ScreenReader.h"
+#include "tests/driver/Driver.h"
 
-#include <string>
+#include <gtest/gtest.h>
+
 #include <string_view>
 
 namespace VQX::Testing {
 
 // How strongly a page is drawn: nothing while it is not there or its canvas is off, else its main layer's alpha. A
 // page on its way in should only gain strength: one that shows and then goes out of sight has flashed.
-inline float PageStrength(std::string_view page)
-{
-    const auto found = Journey::FindActive(page);
-    if (found.empty() || !found.front()->GetComponent<Canvas>()->IsEnabled())
-        return 0;
-    const auto layer = Journey::FindActive(std::string(page) + "/anchor_main/anim_main");
-    return layer.empty() ? 0 : CanvasGroup::CombinedAlpha(*layer.front());
-}
+float PageStrength(std::string_view page);
+
+// Plays the command (a tap, a back) and steps the game for as long as any page's entrance takes: the page must never
+// lose strength on its way in, and must stand whole at the end.
+testing::AssertionResult ComesIntoSightSteadily(Journey::Driver& driver, std::string_view command,
+                                                std::string_view page);
 
 } // namespace VQX::Testing

@@ -80,15 +80,7 @@ TEST_F(PartyTest, TheTopComesIntoSightOnlyWithItsEntrance)
 {
     OpenMenu(EMenuType::Member);
     Sleep(1);
-    Play("tap Button_Formation");
-    float strongest = 0;
-    for (int frame = 0; frame < 150; ++frame) {
-        Step();
-        const float strength = Testing::PageStrength("Canvas_Formation_top");
-        ASSERT_GE(strength, strongest) << "the top went out of sight " << frame << " frames after the tap";
-        strongest = strength;
-    }
-    EXPECT_EQ(strongest, 1);
+    EXPECT_TRUE(Testing::ComesIntoSightSteadily(*this, "tap Button_Formation", "Canvas_Formation_top"));
 }
 
 TEST_F(PartyTest, RarityFourOnlyFillsThreeSlotsByCombatPowerAndLeavesTheSupportsWithOneEvent)

@@ -190,21 +190,10 @@ TEST_F(LeagueScreensTest, APageComesIntoSightOnlyWithItsOpening)
 {
     EnterLeague();
     Play("wait Canvas_PvE\nsleep 1");
-    const auto expectSteadyEntrance = [this](std::string_view command, std::string_view page) {
-        Play(command);
-        float strongest = 0;
-        for (int frame = 0; frame < 150; ++frame) {
-            Step();
-            const float strength = PageStrength(page);
-            ASSERT_GE(strength, strongest) << page << " went out of sight " << frame << " frames after the tap";
-            strongest = strength;
-        }
-        EXPECT_EQ(strongest, 1) << page;
-    };
-    expectSteadyEntrance("tap Button_Decision", "Canvas_List_PvEPlayer");
-    expectSteadyEntrance("tap Asset_PvEPlayer_2", "Canvas_PvE_EnemyPlayerData");
-    expectSteadyEntrance("tap Asset_unitData1", "Canvas_PvE_EnemyBattleUnit");
-    expectSteadyEntrance("tap Button_Back", "Canvas_PvE_EnemyPlayerData");
+    EXPECT_TRUE(ComesIntoSightSteadily(*this, "tap Button_Decision", "Canvas_List_PvEPlayer"));
+    EXPECT_TRUE(ComesIntoSightSteadily(*this, "tap Asset_PvEPlayer_2", "Canvas_PvE_EnemyPlayerData"));
+    EXPECT_TRUE(ComesIntoSightSteadily(*this, "tap Asset_unitData1", "Canvas_PvE_EnemyBattleUnit"));
+    EXPECT_TRUE(ComesIntoSightSteadily(*this, "tap Button_Back", "Canvas_PvE_EnemyPlayerData"));
 }
 
 // The league's own touch lock, from its making, counts only the frames in which no sub-screen opens. Slowed so that the

@@ -218,20 +218,10 @@ TEST_F(LeagueSecondMainBattleTest, ShowsThePlaceAndEndsWithTheLeague)
 TEST_F(LeagueSecondTopTest, APageComesIntoSightOnlyWithItsOpening)
 {
     Play("expect EnemyTeamWindow0/TeamData/Text_PLv_Name 宵待草\nsleep 2");
-    const auto expectSteadyEntrance = [this](std::string_view command, std::string_view page) {
-        Play(command);
-        float strongest = 0;
-        for (int frame = 0; frame < 150; ++frame) {
-            Step();
-            const float strength = PageStrength(page);
-            ASSERT_GE(strength, strongest) << page << " went out of sight " << frame << " frames after the tap";
-            strongest = strength;
-        }
-        EXPECT_EQ(strongest, 1) << page;
-    };
-    expectSteadyEntrance("tap EnemyTeamWindow0/PvE_Enemy_List_Button", "Canvas_PvE_EnemyPlayerData");
-    expectSteadyEntrance("tap Asset_unitData1", "Canvas_New_PvE_EnemyBattleUnit");
-    expectSteadyEntrance("tap Button_Back", "Canvas_PvE_EnemyPlayerData");
+    EXPECT_TRUE(
+        ComesIntoSightSteadily(*this, "tap EnemyTeamWindow0/PvE_Enemy_List_Button", "Canvas_PvE_EnemyPlayerData"));
+    EXPECT_TRUE(ComesIntoSightSteadily(*this, "tap Asset_unitData1", "Canvas_New_PvE_EnemyBattleUnit"));
+    EXPECT_TRUE(ComesIntoSightSteadily(*this, "tap Button_Back", "Canvas_PvE_EnemyPlayerData"));
 }
 
 } // namespace
