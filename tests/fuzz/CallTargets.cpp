@@ -62,6 +62,13 @@ std::shared_ptr<Sack> New()
     return std::make_shared<Sack>();
 }
 
+// The call that an input's first byte names (the rest of the input is its reply); inputs are never empty here.
+template <class Call>
+const Call& ChosenBy(const std::string& input, const std::vector<Call>& calls)
+{
+    return calls[static_cast<unsigned char>(input.front()) % calls.size()];
+}
+
 Task Awaited(std::shared_ptr<ContactWebApiOperation> running)
 {
     co_await running;
@@ -245,6 +252,20 @@ void RunTolerantOfWaits(const std::function<void()>& steps)
     }
 }
 
+// Plays the steps in a game that the menus take as far as a login does, with what it loads, the endpoint answering
+// with the reply.
+void PlayAfterLogIn(std::string_view endpoint, const std::string& reply,
+                    const std::function<void(Journey::Driver&)>& steps)
+{
+    Journey::Driver driver;
+    driver.StartServer();
+    Journey::LogIn(driver);
+    LogInWithoutDialogs();
+    driver.Server().SetReply(endpoint, reply);
+    RunTolerantOfWaits([&] { steps(driver); });
+    driver.Stop();
+}
+
 // The raid lobby's calls: those of its start-up, read by the screen as it opens, and the party details of its
 // rankings. The corpus names a call by its place here, so new ones go at the end.
 struct LobbyCall {
@@ -317,36 +338,24 @@ void ScreenReply(const std::string& input)
 {
     if (input.empty())
         return;
-    const ScreenCall& call = ScreenCalls()[static_cast<unsigned char>(input.front()) % ScreenCalls().size()];
-    Journey::Driver driver;
-    driver.StartServer();
-    Journey::LogIn(driver);
-    LogInWithoutDialogs();
-    driver.Server().SetReply(call.endpoint, input.substr(1));
-    RunTolerantOfWaits([&] { Journey::OpenMenu(driver, call.screen); });
-    driver.Stop();
+    const ScreenCall& call = ChosenBy(input, ScreenCalls());
+    PlayAfterLogIn(call.endpoint, input.substr(1),
+                   [&call](Journey::Driver& driver) { Journey::OpenMenu(driver, call.screen); });
 }
 
 void RaidLobbyReply(const std::string& input)
 {
     if (input.empty())
         return;
-    const LobbyCall& call = LobbyCalls()[static_cast<unsigned char>(input.front()) % LobbyCalls().size()];
-    Journey::Driver driver;
-    driver.StartServer();
-    // As far as the menus take the player, with what a login loads.
-    Journey::LogIn(driver);
-    LogInWithoutDialogs();
-    driver.Server().SetReply(call.endpoint, input.substr(1));
-    RunTolerantOfWaits([&] { call.run(driver); });
-    driver.Stop();
+    const LobbyCall& call = ChosenBy(input, LobbyCalls());
+    PlayAfterLogIn(call.endpoint, input.substr(1), call.run);
 }
 
 void BattleReply(const std::string& input)
 {
     if (input.empty())
         return;
-    const BattleCall& call = BattleCalls()[static_cast<unsigned char>(input.front()) % BattleCalls().size()];
+    const BattleCall& call = ChosenBy(input, BattleCalls());
     Journey::Driver driver;
     StartGame(driver);
     for (const std::string_view endpoint : call.fixed)
@@ -373,7 +382,7 @@ void PlayerReply(const std::string& input)
     GameManager::InitDataStore();
     VQX::Testing::ServerTest::LogInAsTheFixedPlayer();
 
-    const PlayerCall& call = Calls()[static_cast<unsigned char>(input.front()) % Calls().size()];
+    const PlayerCall& call = ChosenBy(input, Calls());
     server.SetReply(call.endpoint, input.substr(1));
     // The request's own time-out ends a call that is never answered, in frames.
     for (const TaskHandle running = GameManager::StartTask(call.start()); running;) {
