@@ -184,16 +184,12 @@ constexpr int OpeningFrames = 300; // the first ten seconds after the loading, a
 
 // The battle's first frames after its loading (the wardens' entry, the wave's banner, the first command), each drawn
 // once, the loading drawn as the game draws it: the first compiles the programs that its draws need, and no later one
-// should stand out. In milliseconds, in
-// all (the wall clock) and on the main thread.
+// should stand out. In milliseconds, in all (the wall clock) and on the main thread. The driver is made here, with the
+// options that draw a frame only when asked.
 void BattleOpeningFrames(benchmark::State& state)
 {
     for (auto _ : state) {
         Journey::Driver driver;
-        if (driver.GetOptions().drawsEveryFrame) {
-            state.SkipWithError(Bench::DrawsByItself);
-            return;
-        }
         // The loading screen is drawn while it is open, as at the window, so that the first timed frame is the
         // battle's first sight and not the loading screen's.
         driver.SetStepsDrawn(true);

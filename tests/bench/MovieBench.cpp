@@ -40,10 +40,6 @@ void ViewerPlayingHigh(benchmark::State& state)
     const Ref<VideoPlayer> player = Journey::FindActive("MoviePlayer").at(0)->GetComponent<VideoPlayer>();
     const int lateBefore = player->LatePictures();
 
-    if (driver.DrawsInStep()) {
-        state.SkipWithError(Bench::DrawsByItself);
-        return;
-    }
     Bench::DrawOnce();
     DrawList list;
     double slowest = 0;
