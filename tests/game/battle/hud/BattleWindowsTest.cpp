@@ -51,7 +51,9 @@ TEST_F(BattleWindowsTest, AQuestionDroppedWhileAnotherWindowIsPendingAnswersNo)
     Answer(other, "Button_No");
 }
 
-TEST_F(BattleWindowsTest, TheBlockerIsHandedBackAndWithoutOneNothingIsBlocked)
+// A facade whose main scene is not set up has no blocker: a block reports none shown before it, so that handing that
+// back unblocks nothing. With the scene, blocks nest (FacadeTest).
+TEST_F(BattleWindowsTest, WithoutItsSceneAFacadeHasNoBlockerToHandBack)
 {
     EXPECT_FALSE(hud.SetBlockButton(true));
 }
