@@ -667,6 +667,16 @@ struct Ball {
     Vector3 at;
     float radius;
 };
+
+// Adds balls along a bone, from one joint to the next in even steps, each as thick as the skin there: from the first's
+// radius to the second's. Both ends are taken.
+void AddBallsAlong(std::vector<Ball>& balls, Vector3 from, Vector3 to, float radiusFrom, float radiusTo, int steps)
+{
+    for (int k = 0; k <= steps; ++k) {
+        const float share = static_cast<float>(k) / static_cast<float>(steps);
+        balls.push_back({glm::mix(from, to, share), glm::mix(radiusFrom, radiusTo, share)});
+    }
+}
 // The haori and the kimono are posed and measured whole at each moment, so at every other frame of the swords'.
 constexpr int HaoriFrameStep = 2;
 // How far her body may lean before the haori no longer hangs round an upright line, along which it is measured.
@@ -678,12 +688,10 @@ std::vector<Ball> ArmBalls(const Joints& joints, const std::string& side)
     const Vector3 elbow = joints.at("j_forearm_" + side)->Position();
     const Vector3 wrist = joints.at("j_hand_" + side)->Position();
     const auto& [atUpper, atElbow, atWrist] = ArmRadii;
+    constexpr int Steps = 6;
     std::vector<Ball> balls;
-    for (int k = 0; k <= 6; ++k) {
-        const float share = k / 6.0f;
-        balls.push_back({glm::mix(upper, elbow, share), glm::mix(atUpper, atElbow, share)});
-        balls.push_back({glm::mix(elbow, wrist, share), glm::mix(atElbow, atWrist, share)});
-    }
+    AddBallsAlong(balls, upper, elbow, atUpper, atElbow, Steps);
+    AddBallsAlong(balls, elbow, wrist, atElbow, atWrist, Steps);
     return balls;
 }
 
@@ -763,12 +771,10 @@ std::vector<Ball> LegBalls(const Joints& joints, const std::string& side)
     const Vector3 knee = joints.at("j_leg_" + side)->Position();
     const Vector3 ankle = joints.at("j_foot_" + side)->Position();
     const auto& [atHip, atKnee, atBootTop, atAnkle] = LegRadii;
+    constexpr int Steps = 8;
     std::vector<Ball> balls;
-    for (int k = 0; k <= 8; ++k) {
-        const float share = k / 8.0f;
-        balls.push_back({glm::mix(hip, knee, share), glm::mix(atHip, atKnee, share)});
-        balls.push_back({glm::mix(knee, ankle, share), glm::mix(atBootTop, atAnkle, share)});
-    }
+    AddBallsAlong(balls, hip, knee, atHip, atKnee, Steps);
+    AddBallsAlong(balls, knee, ankle, atBootTop, atAnkle, Steps);
     return balls;
 }
 
