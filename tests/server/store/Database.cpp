@@ -10,7 +10,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace VQX::Testing {
@@ -49,6 +51,18 @@ void KeepPrivate(const std::string& file)
 }
 
 std::atomic<std::uint64_t> lastSerial = 0;
+
+// The serials of the databases that are open. A thread drops its entries for those that have closed as it makes a new
+// one, since a thread that outlives many databases (a test's, a fuzzer's, each with a server of its own) would keep
+// an entry for every one.
+std::mutex openSerialsMutex;
+std::unordered_set<std::uint64_t> openSerials;
+
+void ForgetClosed(std::unordered_map<std::uint64_t, DatabaseConnection*>& threadsOwn)
+{
+    const std::scoped_lock lock(openSerialsMutex);
+    std::erase_if(threadsOwn, [](const auto& entry) { return !openSerials.contains(entry.first); });
+}
 
 } // namespace
 
@@ -269,9 +283,15 @@ Database::Database(const std::string& file) : file(file), serial(++lastSerial)
         },
         this);
     writer->Execute("CREATE TABLE IF NOT EXISTS schema_versions (part TEXT PRIMARY KEY, version INTEGER NOT NULL)");
+    const std::scoped_lock lock(openSerialsMutex);
+    openSerials.insert(serial);
 }
 
-Database::~Database() = default;
+Database::~Database()
+{
+    const std::scoped_lock lock(openSerialsMutex);
+    openSerials.erase(serial);
+}
 
 // Copies the log into the file once it has grown, beside the writers: a passive checkpoint neither waits for them nor
 // holds them up, and needs no turn of its own.
@@ -292,10 +312,12 @@ DatabaseConnection& Database::Mine() const
         return *writer;
     // By serial, never reused, so that an entry left by a database that has closed is never taken for this one's.
     thread_local std::unordered_map<std::uint64_t, DatabaseConnection*> threadsOwn;
-    DatabaseConnection*& mine = threadsOwn[serial];
-    if (!mine)
-        mine = &Open();
-    return *mine;
+    if (const auto known = threadsOwn.find(serial); known != threadsOwn.end())
+        return *known->second;
+    ForgetClosed(threadsOwn);
+    DatabaseConnection& mine = Open();
+    threadsOwn.emplace(serial, &mine);
+    return mine;
 }
 
 DatabaseConnection& Database::Open() const

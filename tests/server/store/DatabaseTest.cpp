@@ -1,6 +1,7 @@
 #include "tests/server/store/Database.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Files.h"
+#include "tests/support/HeapInUse.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,24 @@ TEST_F(DatabaseTest, ASnapshotKeepsWhatItFirstReadAndRefusesEveryWrite)
     EXPECT_EQ(Coins(), 2);
     AddCoin("after");
     EXPECT_EQ(Coins(), 3) << "writes go on once the snapshot has ended";
+}
+
+// A thread that outlives the databases that it read, as a test's or a fuzzer's main thread outlives each server's,
+// keeps nothing of them once they have closed.
+TEST(DatabaseLifetimeTest, AThreadKeepsNothingOfTheDatabasesThatItReadOnceTheyHaveClosed)
+{
+    const Folder folder{(std::filesystem::temp_directory_path() / ("database-test-" + Crypto::NewGuid())).string()};
+    const auto readOne = [&folder] {
+        const Database database(folder.path + "/one.sqlite3");
+        EXPECT_EQ(database.QueryInt("SELECT 1"), 1);
+    };
+    readOne();
+    const std::int64_t heapBefore = Engine::Testing::HeapInUseBytes();
+    constexpr int Databases = 200;
+    for (int i = 0; i < Databases; ++i)
+        readOne();
+    // An entry kept for each would be a pointer and a serial at the least.
+    EXPECT_LT(Engine::Testing::HeapInUseBytes() - heapBefore, Databases * 8);
 }
 
 } // namespace
