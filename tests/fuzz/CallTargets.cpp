@@ -40,6 +40,8 @@
 #include "tests/driver/Menus.h"
 #include "tests/driver/Roots.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/state/GameStore.h"
+#include "tests/server/state/Player.h"
 #include "tests/support/game/SamplePlayer.h"
 #include "tests/support/game/ServerTest.h"
 
@@ -253,14 +255,17 @@ void RunTolerantOfWaits(const std::function<void()>& steps)
 }
 
 // Plays the steps in a game that the menus take as far as a login does, with what it loads, the endpoint answering
-// with the reply.
+// with the reply; `before` runs first, with the server's own replies.
 void PlayAfterLogIn(std::string_view endpoint, const std::string& reply,
-                    const std::function<void(Journey::Driver&)>& steps)
+                    const std::function<void(Journey::Driver&)>& steps,
+                    const std::function<void(Journey::Driver&)>& before = {})
 {
     Journey::Driver driver;
     driver.StartServer();
     Journey::LogIn(driver);
     LogInWithoutDialogs();
+    if (before)
+        before(driver);
     driver.Server().SetReply(endpoint, reply);
     RunTolerantOfWaits([&] { steps(driver); });
     driver.Stop();
@@ -272,6 +277,24 @@ struct LobbyCall {
     std::string_view endpoint;
     std::function<void(Journey::Driver&)> run;
 };
+
+// The lobby's first visit reads the event's first chapter before the lobby shows, which the menu's wait would wait out.
+// The event's state is made by its first fetch; its chapter is then marked read, as a visit before would have left it.
+void ReadFirstChapter(Journey::Driver& driver)
+{
+    Journey::Run(driver, "the raid event", GetRaidEventData(New<UserMultiRaidEvent>()));
+    driver.Server().Change([](VQX::Testing::GameStore& store) {
+        VQX::Testing::Player player(store.GetDatabase(), VQX::Testing::GameServer::FixedPlayerId);
+        JsonValue raid = player.Part("raid").value_or(JsonValue::Object{});
+        JsonValue::Array chapters = raid["story"].Items();
+        if (chapters.empty())
+            return;
+        chapters.front().Set("raid_clear_status", static_cast<int>(GameDefine::EQuestClearStatus::Clear));
+        raid.Set("stories_read", JsonValue::Object{{chapters.front()["raid_quest_master_id"].AsText(), true}});
+        raid.Set("story", std::move(chapters));
+        player.SetPart("raid", raid);
+    });
+}
 
 void OpenLobby(Journey::Driver& driver)
 {
@@ -296,6 +319,63 @@ const std::vector<LobbyCall>& LobbyCalls()
          PartyDetail<RequestMultiRaidEventPartyData>(Menu::MenuMultiRaidMain::ContactGetEventUserPartyInfo)},
         {"api/v1/raid/quest_party_detail",
          PartyDetail<RequestMultiRaidQuestPartyData>(Menu::MenuMultiRaidMain::ContactGetQuestUserPartyInfo)},
+    };
+    return calls;
+}
+
+// The lobby's windows' calls, each reached by the taps that a player makes, as the raid's journeys make them: the
+// quest's detail with its ranking and a player's party in it, the event's ranking and a party in it, a fight's rewards
+// and their claim, the point rewards' claim, and the use of a quest's key. The corpus names a call by its place here,
+// so new ones go at the end.
+struct WindowCall {
+    std::string_view endpoint;
+    std::vector<std::string> steps;
+};
+
+std::string Tap(std::string_view path)
+{
+    return fmt::format("tap \"{}\"", path);
+}
+
+std::string Wait(std::string_view path)
+{
+    return fmt::format("wait \"{}\"", path);
+}
+
+constexpr std::string_view HelpDetail = "Page/Help/Scroll View/Viewport/Content/QuestRow_00/Item/gfx/Btn_QuestDetail";
+constexpr std::string_view DetailWindow = "Canvas_MultiRaidDetail/anchor_main/anim_main/Window/Pages/Quest";
+constexpr std::string_view RankingWindow = "Canvas_MultiRaidRanking/anchor_main/anim_main/Window";
+constexpr std::string_view FirstClear = "Page/Clear/Scroll View/Viewport/Content/QuestRow_00/Item";
+constexpr std::string_view ResultWindow = "Canvas_MultiRaidResult/anchor_main/anim_main/Window/SingleReward";
+constexpr std::string_view KeyDialog = "Canvas_Cmn_Dialog_000_Consumption";
+constexpr std::string_view DecideDialogNo =
+    "Canvas_Cmn_Dialog_000_Decide/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_No";
+
+const std::vector<WindowCall>& WindowCalls()
+{
+    static const std::vector<WindowCall> calls = {
+        {"api/v1/raid/detail",
+         {Tap("Tab/BtnHelp"), Tap(HelpDetail), Wait(DetailWindow), Tap("Window/Tabs/Ranking"), "sleep 0.5",
+          Tap("Window/Tabs/Reward"), "sleep 0.5"}},
+        {"api/v1/raid/quest_party_detail",
+         {Tap("Tab/BtnHelp"), Tap(HelpDetail), Wait(DetailWindow), Tap("Window/Tabs/Ranking"),
+          Tap("Pages/Ranking/Scroll View/Viewport/Content/UserRow/Btn_Detail"), "sleep 1"}},
+        {"api/v1/raid/ranking/RAID_0001", {Tap("Info/BtnTopRanking"), Wait(RankingWindow), "sleep 0.5"}},
+        {"api/v1/raid/event_party_detail",
+         {Tap("Info/BtnTopRanking"), Wait(RankingWindow), Tap("Window/Scroll View/Viewport/Content/0/ImgBg/BtnInfo"),
+          "sleep 1"}},
+        {"api/v1/raid/reward/mylist", {Tap("Tab/BtnClear"), Tap(FirstClear), Wait(ResultWindow), "sleep 0.5"}},
+        {"api/v1/raid/reward",
+         {Tap("Tab/BtnClear"), Tap(FirstClear), Wait(ResultWindow), Tap("Window/ButtonView/Button_Yes"), "sleep 1"}},
+        // The step of 900 points is ready once the first fight's 150 are received.
+        {"api/v1/raid/event_point_reward",
+         {Tap("Tab/BtnClear"), Tap(FirstClear), Wait(ResultWindow), Tap("Window/ButtonView/Button_Yes"),
+          Tap(DecideDialogNo), Wait("BtnScore/gfx/Img_UPdate"), Tap("Info/BtnScore"),
+          Wait("Canvas_Floating_MultiRaidReward"), Tap("ButtonBar/Button_Get"), "sleep 1"}},
+        {"api/v1/raid/item_use",
+         {Tap("Page/Quest/Scroll View/Viewport/Content/QuestRow_01/Item"), Wait(KeyDialog),
+          Tap(fmt::format("{}/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_Yes", KeyDialog)),
+          "sleep 1"}},
     };
     return calls;
 }
@@ -343,12 +423,27 @@ void ScreenReply(const std::string& input)
                    [&call](Journey::Driver& driver) { Journey::OpenMenu(driver, call.screen); });
 }
 
+void RaidWindowReply(const std::string& input)
+{
+    if (input.empty())
+        return;
+    const WindowCall& call = ChosenBy(input, WindowCalls());
+    PlayAfterLogIn(
+        call.endpoint, input.substr(1),
+        [&call](Journey::Driver& driver) {
+            OpenLobby(driver);
+            for (const std::string& step : call.steps)
+                Journey::RunCommand(driver, step);
+        },
+        ReadFirstChapter);
+}
+
 void RaidLobbyReply(const std::string& input)
 {
     if (input.empty())
         return;
     const LobbyCall& call = ChosenBy(input, LobbyCalls());
-    PlayAfterLogIn(call.endpoint, input.substr(1), call.run);
+    PlayAfterLogIn(call.endpoint, input.substr(1), call.run, ReadFirstChapter);
 }
 
 void BattleReply(const std::string& input)

@@ -13,6 +13,8 @@ void PlayerReply(const std::string& input);
 void BattleReply(const std::string& input);
 // The same for the raid lobby's calls, read by the screen as it opens and by its windows.
 void RaidLobbyReply(const std::string& input);
+// The same for the calls of the lobby's windows, each reached by a player's taps.
+void RaidWindowReply(const std::string& input);
 // The same for the calls that a screen reads as it opens: the events, the tower, the leagues, the exchange and the
 // shop, the expeditions, the sword workshop, the movie list.
 void ScreenReply(const std::string& input);

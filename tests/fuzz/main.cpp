@@ -23,6 +23,7 @@ constexpr Target Targets[] = {
     {"player-reply", Fuzz::PlayerReply},
     {"battle-reply", Fuzz::BattleReply},
     {"raid-reply", Fuzz::RaidLobbyReply},
+    {"raid-window-reply", Fuzz::RaidWindowReply},
     {"screen-reply", Fuzz::ScreenReply},
     {"records", Fuzz::Records},
     {"bundle", Fuzz::Bundle, true},
