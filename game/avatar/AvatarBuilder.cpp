@@ -17,6 +17,8 @@
 #include "game/avatar/OstrelAvatarParam.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace VQX {
 namespace {
@@ -628,12 +630,20 @@ void SwapTextures(SkinnedMeshRenderer& renderer, const std::vector<Asset<Texture
 }
 
 namespace ResetBlendShapeNormal {
+namespace {
 
-void resetNormal(SkinnedMeshRenderer& renderer)
+// A mesh and its reset copy, each as it stood when the copy was made.
+struct ResetCopy {
+    std::weak_ptr<Resource> source;
+    std::uint32_t sourceVersion = 0;
+    std::weak_ptr<Resource> copy;
+    std::uint32_t copyVersion = 0;
+};
+PerRun<std::vector<ResetCopy>> resetCopies;
+
+Asset<Mesh> MadeResetCopy(const Mesh& source)
 {
-    if (!renderer.SharedMesh())
-        return;
-    Asset<Mesh> copy = renderer.SharedMesh()->Copy();
+    Asset<Mesh> copy = source.Copy();
     copy->SetName(copy->Name() + "(clone)");
     OrderedMap<std::vector<Vector3>> kept;
     for (const BlendShape& shape : copy->BlendShapes()) {
@@ -643,6 +653,38 @@ void resetNormal(SkinnedMeshRenderer& renderer)
     copy->ClearBlendShapes();
     for (const auto& [name, vertices] : kept)
         copy->AddBlendShapeFrame(name, {.weight = Mesh::MaxBlendShapeWeight, .vertices = vertices});
+    return copy;
+}
+
+// The copy made for another renderer of the mesh, while neither has changed since.
+Asset<Mesh> KeptResetCopy(const Asset<Mesh>& source)
+{
+    std::erase_if(*resetCopies, [](const ResetCopy& kept) { return kept.source.expired() || kept.copy.expired(); });
+    for (const ResetCopy& kept : *resetCopies) {
+        if (kept.source.lock() != source.Shared() || kept.sourceVersion != source->Version())
+            continue;
+        Asset<Mesh> copy = std::static_pointer_cast<Mesh>(kept.copy.lock());
+        if (copy && copy->Version() == kept.copyVersion)
+            return copy;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void resetNormal(SkinnedMeshRenderer& renderer)
+{
+    const Asset<Mesh> source = renderer.SharedMesh();
+    if (!source)
+        return;
+    Asset<Mesh> copy = KeptResetCopy(source);
+    if (!copy) {
+        copy = MadeResetCopy(*source);
+        resetCopies->push_back({.source = source.Shared(),
+                                .sourceVersion = source->Version(),
+                                .copy = copy.Shared(),
+                                .copyVersion = copy->Version()});
+    }
     renderer.SetSharedMesh(std::move(copy));
 }
 

@@ -235,7 +235,10 @@ Vector3 WorldScale(const Transform& node);
 void SwapTextures(SkinnedMeshRenderer& renderer, const std::vector<Asset<Texture>>& swapTextures);
 
 namespace ResetBlendShapeNormal {
-// Keeps only frame 0 of each shape, at weight 100, without normal or tangent deltas, on a copy of the mesh.
+// Keeps only frame 0 of each shape, at weight 100, without normal or tangent deltas, on a copy of the mesh. The
+// renderers of one mesh share its copy while neither has changed, so that what the device makes of a mesh (its
+// buffers, the reduced triangles of its small views) is made once: a wave's four voids of one model made theirs four
+// times over as their wave began.
 void resetNormal(SkinnedMeshRenderer& renderer);
 } // namespace ResetBlendShapeNormal
 

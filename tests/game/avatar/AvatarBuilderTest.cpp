@@ -252,6 +252,37 @@ TEST_F(AvatarBuilderTest, ResetNormalKeepsFrameZeroOfEachShapeAtFullWeight)
     EXPECT_EQ(copy.OutlineHull(), hull);
 }
 
+// Copies of one model (a wave's voids) share the reset mesh, and so what the device makes of it; not once either has
+// changed since.
+TEST_F(AvatarBuilderTest, ResetNormalSharesOneCopyOfAMeshWhileNeitherChanges)
+{
+    const Asset<Mesh> source = base.renderer->SharedMesh();
+    const auto renderersOfTheSource = [&] {
+        const Ref<SkinnedMeshRenderer> renderer = GameObject::Create("copy")->AddComponent<SkinnedMeshRenderer>();
+        renderer->SetSharedMesh(source);
+        return renderer;
+    };
+    const Ref<SkinnedMeshRenderer> first = renderersOfTheSource();
+    const Ref<SkinnedMeshRenderer> second = renderersOfTheSource();
+    ResetBlendShapeNormal::resetNormal(*first);
+    ResetBlendShapeNormal::resetNormal(*second);
+    EXPECT_NE(first->SharedMesh(), source);
+    EXPECT_EQ(first->SharedMesh(), second->SharedMesh());
+
+    first->SharedMesh()->SetTriangles(first->SharedMesh()->Triangles(0), 0);
+    const Ref<SkinnedMeshRenderer> afterTheCopyChanged = renderersOfTheSource();
+    ResetBlendShapeNormal::resetNormal(*afterTheCopyChanged);
+    EXPECT_NE(afterTheCopyChanged->SharedMesh(), first->SharedMesh());
+
+    std::vector<std::uint32_t> fewer = source->Triangles(0);
+    fewer.resize(fewer.size() / 2);
+    source->SetTriangles(fewer, 0);
+    const Ref<SkinnedMeshRenderer> afterTheSourceChanged = renderersOfTheSource();
+    ResetBlendShapeNormal::resetNormal(*afterTheSourceChanged);
+    EXPECT_NE(afterTheSourceChanged->SharedMesh(), afterTheCopyChanged->SharedMesh());
+    EXPECT_EQ(afterTheSourceChanged->SharedMesh()->Triangles(0), fewer);
+}
+
 // The skeleton of the proportions: the spine to an eye of the head, and the left arm.
 class ProportionsTest : public EngineTest {
 protected:
