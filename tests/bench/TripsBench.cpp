@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-// Home and one of its large screens, or a battle, a hundred times there and back as a player goes, drawn by the
-// software driver: what the trips leave behind. The goal: as many objects as after the first trip, and resident memory
-// flat, which rss_mb_more_held shows apart from what the allocator gives back. Beside it c_heap_mb_more, what every
-// malloc holds (the software device's lists and pictures too): where the held resident size grows and that does not,
-// the allocator keeps it; where both grow, someone holds it. heap_mb_more is the part that C++ code holds.
+// Home and each of the large screens that its four large buttons open, or a battle, a hundred times there and back as
+// a player goes, drawn by the software driver: what the trips leave behind. The goal: as many objects as after the
+// first trip, and resident memory flat, which rss_mb_more_held shows apart from what the allocator gives back. Beside
+// it c_heap_mb_more, what every malloc holds (the software device's lists and pictures too): where the held resident
+// size grows and that does not, the allocator keeps it; where both grow, someone holds it. heap_mb_more is the part
+// that C++ code holds.
 namespace VQX {
 namespace {
 
@@ -63,6 +64,7 @@ const std::vector<LargeScreen>& LargeScreens()
         {"Kigae_Select", TripTo("Button_Kigae_Select", "Kigae_Select", "back")},
         {"KigaePose", TripTo("Button_KigaePose", "KigaePose", "tap BtnBack")},
         {"battle", TripToATowerBattle(), TowerStory()},
+        {"Quest_Move", TripTo("Button_questButton_quest", "Quest_Move", "back")},
     };
     return screens;
 }
