@@ -157,8 +157,12 @@ private:
 void ChainOfFourFrame(benchmark::State& state)
 {
     Journey::Driver driver;
+    // Drawn as at the window up to the chain, so that what the battle draws first (its loading screen, the wardens'
+    // entry, the command panel) is not first drawn in the timed frames.
+    driver.SetStepsDrawn(true);
     Journey::EnterTowerBattle(driver, "TWR_FLOOR_01", FourAgainstFour);
     Journey::RunScript(driver, ChainOfFour, "a chain of four");
+    driver.SetStepsDrawn(false);
     int mostAnimators = 0;
     int mostExtra = 0;
     bool isCounting = false;

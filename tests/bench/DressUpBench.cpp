@@ -26,7 +26,7 @@ void DressUpNormalFrame(benchmark::State& state)
 {
     Journey::Driver driver;
     Journey::RunScript(driver, ToHerDressUp, "her dress-up");
-    driver.Sleep(SettleSeconds);
+    Bench::SettleDrawn(driver, SettleSeconds);
     Bench::TimeFrames(state, driver, [] {});
 }
 
@@ -36,7 +36,7 @@ void DressUpArFrame(benchmark::State& state)
     Journey::RunScript(driver, ToHerDressUp, "her dress-up");
     driver.Sleep(SettleSeconds);
     Journey::RunScript(driver, ToTheArLayout, "the AR layout");
-    driver.Sleep(SettleSeconds);
+    Bench::SettleDrawn(driver, SettleSeconds);
     Bench::TimeFrames(state, driver, [] {});
 }
 

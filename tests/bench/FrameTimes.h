@@ -69,6 +69,17 @@ inline double ThreadSeconds()
 // the frames before the timing and the untimed first drawing stay as the benchmark made them.
 inline constexpr const char* DrawsByItself = "the driver draws every frame itself: time it with drawsEveryFrame off";
 
+// Lets what is on screen settle for that long before its frames are timed, each frame drawn as the window draws it, in
+// a driver that does not draw every frame: the drawings right after a screen's first still do work that later ones do
+// not, so a screen settled undrawn began its timed frames with up to twice the main thread of the frames after them,
+// and reported that as the worst.
+inline void SettleDrawn(Journey::Driver& driver, float seconds)
+{
+    driver.SetStepsDrawn(true);
+    driver.Sleep(seconds);
+    driver.SetStepsDrawn(false);
+}
+
 // Draws what is on screen once, untimed, so that compiling its programs and uploading its pictures and meshes fall
 // outside the first timed frame.
 inline void DrawOnce()

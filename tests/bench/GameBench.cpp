@@ -133,7 +133,7 @@ void HomeFrame(benchmark::State& state)
 {
     Journey::Driver driver;
     Journey::RunScript(driver, "login", "home");
-    driver.Sleep(SettleSeconds);
+    Bench::SettleDrawn(driver, SettleSeconds);
     TimeFrames(state, driver, [] {});
 }
 
@@ -141,7 +141,7 @@ void ScrollingListFrame(benchmark::State& state)
 {
     Journey::Driver driver;
     Journey::RunScript(driver, "login\ntap Button_CardList\nscreen CardList", "card list");
-    driver.Sleep(SettleSeconds);
+    Bench::SettleDrawn(driver, SettleSeconds);
     const Ref<ScrollRect> scroll = Journey::FindActive("Scroll View_Main").at(0)->GetComponent<ScrollRect>();
     const float top = scroll->Content()->AnchoredPosition().y;
     int frame = 0;

@@ -31,7 +31,7 @@ void PoseThreeSlotFrame(benchmark::State& state)
 {
     Journey::Driver driver;
     Journey::RunScript(driver, ToTheThreeSlotPose, "the three-slot pose");
-    driver.Sleep(SettleSeconds);
+    Bench::SettleDrawn(driver, SettleSeconds);
     Bench::TimeFrames(state, driver, [] {});
 }
 
