@@ -210,6 +210,7 @@ void Driver::Step()
     if (!options.isSteppedAsWindow)
         HoldForLoads();
     const Clock::time_point start = Clock::now();
+    drawSeconds = 0;
     application->Step(StepSeconds(lastFrameStart));
     frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     ChooseWaits();
@@ -217,6 +218,8 @@ void Driver::Step()
     feltSeconds += std::chrono::duration<double>(pacing.Now() - frameStart).count();
     ++frames;
     CheckFaults();
+    if (stepWatcher)
+        stepWatcher();
 }
 
 double Driver::StepDrawn(double seconds)

@@ -95,6 +95,11 @@ public:
     // benchmark that times what follows a load turns it on for the load, so that what the load shows (its loading
     // screen) is drawn while it is open, not first in the timed frame after it.
     void SetStepsDrawn(bool isDrawn) { areStepsDrawn = isDrawn; }
+    // Calls `watcher` after each frame that Step steps, until another or none is given: how a benchmark follows a
+    // wait frame by frame through the steps that wait for it.
+    void WatchSteps(std::function<void()> watcher) { stepWatcher = std::move(watcher); }
+    // The seconds that the last frame's drawing took, waiting for its pixels: 0 where it was not drawn.
+    double LastDrawSeconds() const { return drawSeconds; }
     // The length of the next step, of one that is not stepped as the window steps.
     double NextFrameSeconds();
     void Sleep(float seconds);
@@ -157,7 +162,8 @@ private:
     bool isDrawingInStep = false;
     bool isStepDrawn = false;   // in StepDrawn
     bool areStepsDrawn = false; // by SetStepsDrawn
-    double drawSeconds = 0;     // of the last frame that StepDrawn drew
+    double drawSeconds = 0;     // of the last frame that Step or StepDrawn drew
+    std::function<void()> stepWatcher;
     Engine::FaultWatcher faultWatcher;
     std::unique_ptr<VQX::Testing::GameServer> server;
     std::string serverFolder;

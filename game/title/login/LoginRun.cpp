@@ -4,6 +4,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Log.h"
 #include "engine/base/Outcome.h"
+#include "engine/base/PerRun.h"
 #include "engine/device/Advertising.h"
 #include "game/core/Settings.h"
 #include "game/core/define/Paths.h"
@@ -59,7 +60,14 @@ Task LearnAdvertisingIdentifier()
         co_await hasAnswer;
 }
 
+PerRun<Event<std::string_view>> stepBegins;
+
 } // namespace
+
+Event<std::string_view>& StepBegins()
+{
+    return *stepBegins;
+}
 
 Task LoginRun::Run()
 {
@@ -68,28 +76,28 @@ Task LoginRun::Run()
 
     if (HttpDefine::GetDontCommunication()) {
         co_await RunSteps({
-            &LoginRun::LoadMasterData,
-            &LoginRun::CreatePlayerIfMissing,
-            &LoginRun::LoadPlayer,
-            &LoginRun::AskNewPlayerForConsent,
-            &LoginRun::PrepareBundles,
-            &LoginRun::StartSwitchingSounds,
-            &LoginRun::LoadResidentResources,
-            &LoginRun::AwaitSwitchedSounds,
+            {"master data", &LoginRun::LoadMasterData},
+            {"new player", &LoginRun::CreatePlayerIfMissing},
+            {"player", &LoginRun::LoadPlayer},
+            {"terms", &LoginRun::AskNewPlayerForConsent},
+            {"bundles", &LoginRun::PrepareBundles},
+            {"sound switch's start", &LoginRun::StartSwitchingSounds},
+            {"resident resources", &LoginRun::LoadResidentResources},
+            {"sound switch", &LoginRun::AwaitSwitchedSounds},
         });
     } else {
         co_await RunSteps({
-            &LoginRun::UpdateVersions,
-            &LoginRun::LogInOnServer,
-            &LoginRun::LoadMasterData,
-            &LoginRun::LoadPlayer,
-            &LoginRun::RestoreOnlineState,
-            &LoginRun::PrepareBundles,
-            &LoginRun::StartSwitchingSounds,
-            &LoginRun::LoadResidentResources,
-            &LoginRun::LoadTips,
-            &LoginRun::CheckUnfinishedPurchase,
-            &LoginRun::AwaitSwitchedSounds,
+            {"versions", &LoginRun::UpdateVersions},
+            {"server login", &LoginRun::LogInOnServer},
+            {"master data", &LoginRun::LoadMasterData},
+            {"player", &LoginRun::LoadPlayer},
+            {"online state", &LoginRun::RestoreOnlineState},
+            {"bundles", &LoginRun::PrepareBundles},
+            {"sound switch's start", &LoginRun::StartSwitchingSounds},
+            {"resident resources", &LoginRun::LoadResidentResources},
+            {"tips", &LoginRun::LoadTips},
+            {"unfinished purchase", &LoginRun::CheckUnfinishedPurchase},
+            {"sound switch", &LoginRun::AwaitSwitchedSounds},
         });
     }
 }
@@ -99,9 +107,11 @@ LoginRun::~LoginRun()
     soundSwitch.Stop();
 }
 
-Task LoginRun::RunSteps(std::vector<Step> steps)
+Task LoginRun::RunSteps(std::vector<NamedStep> steps)
 {
-    for (const Step step : steps) {
+    for (const auto& [name, step] : steps) {
+        Log::Info("Login: {}", name);
+        stepBegins->Raise(name);
         co_await (this->*step)();
         if (outcome)
             break;

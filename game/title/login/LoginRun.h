@@ -6,6 +6,7 @@
 #include "engine/base/Outcome.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace VQX::GameManager {
@@ -29,8 +30,13 @@ public:
 
 private:
     using Step = Task (LoginRun::*)();
+    // A step, and what the log and StepBegins call it.
+    struct NamedStep {
+        std::string_view name;
+        Step step;
+    };
 
-    Task RunSteps(std::vector<Step> steps);
+    Task RunSteps(std::vector<NamedStep> steps);
     void Cancel();
     // Ends the run if the result is an error.
     void Check(const ContactResult& contactResult);
