@@ -2,9 +2,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
-#include "engine/graphics/gl/Context.h"
-#include "engine/graphics/gl/Device.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -17,31 +14,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <numeric>
 
 // The whole game as a player meets it, after the end of the service, drawn by the software driver at 1280x720. The
-// goals: the first logo within 0.3 s of the start; home within 1 s of work after the touch on the title; a frame of
-// home under 2 ms in all and one of a scrolling list under 3 ms in all; under 400 MB resident; and after 100 trips
-// between the title and home, as many objects as before and under 5 MB more.
+// goals: home within 1 s of work after the touch on the title; a frame of home under 2 ms in all and one of a scrolling
+// list under 3 ms in all; under 400 MB resident; and after 100 trips between the title and home, as many objects as
+// before and under 5 MB more. The start to the first logo is FirstLogoBench's.
 namespace VQX {
 namespace {
 
 using namespace Engine;
 using Bench::ReportMemory;
 using Bench::TimeFrames;
-using Clock = std::chrono::steady_clock;
 
 constexpr int Trips = 100;
 constexpr float SettleSeconds = 3;
 constexpr float TripSettleSeconds = 1;
 constexpr float ScrollUnitsPerFrame = 30;
 constexpr int FramesPerSweep = 40;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 double SecondsOf(const std::vector<double>& frameMilliseconds)
 {
@@ -67,47 +57,10 @@ Journey::Options AsAtWindow(bool isDrawn)
     return options;
 }
 
-// Whether this frame is the first to show the publisher's logo: the white that the title starts under opens over it.
-bool IsLogoShown()
-{
-    return !Journey::FindActive("Logo_Publisher").empty() && !Application::IsPictureUnchanged() &&
-           !Application::IsPictureCover();
-}
-
-// From the program's start, window and all, to the moment the first frame that shows the publisher's logo is shown, as
-// a player waits for it: each frame takes its work and the waits that the window gives it (Engine::PacedFrames), and
-// the game is stepped by that time, as the window steps it, so that what the title times runs by a player's clock. The
-// process keeps its one GL context and the programs compiled in it, so only its first start makes them, as every start
-// of the game does: that one is also given apart (first_in_process_ms).
-void StartToFirstLogo(benchmark::State& state)
-{
-    constexpr int MostFrames = 1000;
-    for (auto _ : state) {
-        const bool makesContext = !Gl::HasContext();
-        const Clock::time_point start = Clock::now();
-        Journey::Driver driver(AsAtWindow(true));
-        driver.StartGame();
-        const double startSeconds = SecondsSince(start);
-        driver.TakeFeltSeconds();
-        int frames = 0;
-        do {
-            driver.Step();
-            ++frames;
-        } while (!IsLogoShown() && frames < MostFrames);
-        const double seconds = startSeconds + driver.FeltSecondsToLastPicture();
-        state.SetIterationTime(seconds);
-        if (makesContext)
-            state.counters["first_in_process_ms"] = seconds * 1000;
-        state.counters["frames"] = frames;
-        state.counters["work_ms"] = SecondsSince(start) * 1000;
-        ReportMemory(state);
-    }
-}
-
 // The work of the frames from the touch on the title to the home screen that takes touches, and the wait that a player
-// has for them (felt_s, see StartToFirstLogo), in a game stepped as the window steps it (game_s is its clock's time):
-// at the first start, which also fills the cache of bundles, or at a later one; without drawing, or drawn by the
-// software driver.
+// has for them (felt_s: each frame takes its work and the waits that the window gives it, Engine::PacedFrames), in a
+// game stepped as the window steps it (game_s is its clock's time): at the first start, which also fills the cache of
+// bundles, or at a later one; without drawing, or drawn by the software driver.
 void TitleTouchToHome(benchmark::State& state)
 {
     const bool isFirstStart = state.range(0) == 0;
@@ -174,7 +127,6 @@ void TripsBetweenTitleAndHome(benchmark::State& state)
     }
 }
 
-BENCHMARK(StartToFirstLogo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(TitleTouchToHome)
     ->ArgNames({"later", "drawn"})
     ->ArgsProduct({{0, 1}, {0, 1}})
