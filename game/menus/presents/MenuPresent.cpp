@@ -198,6 +198,8 @@ Task MenuPresent::EndStartUp(ContactResult result)
 Task MenuPresent::OpenAnimation()
 {
     SetIsStartUpEndFadeIn(false);
+    // The screen fades in before the panels' entrance: they would show at rest through it, then vanish and come in.
+    HoldTopOutOfSight(top_Animator, topBtn_Animator);
     co_await GameManager::FadeIn(MenuDefine::SCREEN_FADE_TIME);
     co_await MenuTitleAnimation::inAnim(top_GO);
     co_await PlayTopIn(top_Animator, topBtn_Animator);

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "game/ui/overlays/Fade.h"
+#include "game/ui/overlays/FadeCtrl.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/driver/Script.h"
 
@@ -21,7 +23,10 @@ float PageStrength(std::string_view page)
     if (found.empty() || !found.front()->GetComponent<Canvas>()->IsEnabled())
         return 0;
     const auto layer = Journey::FindActive(std::string(page) + "/anchor_main/anim_main");
-    return layer.empty() ? 0 : CanvasGroup::CombinedAlpha(*layer.front());
+    if (layer.empty())
+        return 0;
+    const Ref<FadeCtrl> fade = GameManager::Fade();
+    return CanvasGroup::CombinedAlpha(*layer.front()) * (fade ? 1 - fade->FadeColor().a : 1);
 }
 
 testing::AssertionResult ComesIntoSightSteadily(Journey::Driver& driver, std::string_view command,

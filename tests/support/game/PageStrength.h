@@ -8,8 +8,9 @@
 
 namespace VQX::Testing {
 
-// How strongly a page is drawn: nothing while it is not there or its canvas is off, else its main layer's alpha. A
-// page on its way in should only gain strength: one that shows and then goes out of sight has flashed.
+// How strongly a page is seen: nothing while it is not there or its canvas is off, else its main layer's alpha, times
+// what the screen's fade lets through. A page on its way in should only gain strength: one that shows and then goes
+// out of sight has flashed.
 float PageStrength(std::string_view page);
 
 // Plays the command (a tap, a back) and steps the game for as long as any page's entrance takes: the page must never

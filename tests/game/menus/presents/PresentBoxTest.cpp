@@ -15,6 +15,7 @@
 #include "tests/driver/SceneBundles.h"
 #include "tests/game/menus/presents/Mails.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/PageStrength.h"
 #include "tests/support/game/ServerTest.h"
 
 namespace VQX::Menu {
@@ -74,6 +75,14 @@ protected:
     Ref<UIScrollSet> List() { return Wait("GroupSet_list/Scroll View")->GetComponent<UIScrollSet>(); }
     bool BulkEnabled() { return Wait("BUTTON_Bulk/BUTTON_Bulk")->GetComponent<ButtonController>()->IsEnable(); }
 };
+
+// The box's panels come in from nothing as the screen fades in, and never go out of sight on their way in: the screen
+// faded in over the panels at rest, which then vanished and came in.
+TEST_F(PresentBoxTest, ThePanelsComeIntoSightOnlyWithTheirEntrance)
+{
+    OpenMenu(EMenuType::Mission);
+    EXPECT_TRUE(Testing::ComesIntoSightSteadily(*this, "tap BUTTON_PresentBox", "Canvas_Present"));
+}
 
 TEST_F(PresentBoxTest, AnEmptyBoxOpensWithTheBlankMessageOnEveryTab)
 {
