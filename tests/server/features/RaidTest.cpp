@@ -1,5 +1,7 @@
 #include "engine/base/WallClock.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/state/GameStore.h"
+#include "tests/server/state/Player.h"
 #include "tests/support/game/ServerClient.h"
 #include "tests/support/game/ServerTest.h"
 
@@ -107,6 +109,23 @@ TEST_F(RaidTest, AStartChargesTheRateAndOpensThePlayersFight)
     EXPECT_EQ(RaidStamina(), before - 1 - 12);
     EXPECT_NE(Receive("RAID_QST_04", "RATE_01").ReturnStatus(), 0) << "only shown";
     EXPECT_NE(Receive("RAID_QST_03", "RATE_01").ReturnStatus(), 0) << "locked";
+}
+
+// The client spends a start on its meter as it sends it, which starts the wait for the next point anew: the server's
+// meter must do the same, or the two read a point apart until the server's next point.
+TEST_F(RaidTest, AStartRestartsTheWaitForTheNextPointAsTheClientsMeterDoes)
+{
+    const DateTime start = WallClock::Now();
+    Player(server.Store().GetDatabase(), client.PlayerId())
+        .SetPart("stamina",
+                 JsonValue::Object{{"3", JsonValue::Object{{"stamina", 15}, {"modified", start.ToString()}}}});
+    WallClock::Advance(TimeSpan::FromMinutes(2));
+    ASSERT_EQ(Receive("RAID_QST_05", "RATE_01").ReturnStatus(), 0);
+    EXPECT_EQ(RaidStamina(), 14);
+    WallClock::Advance(TimeSpan::FromMinutes(2));
+    EXPECT_EQ(RaidStamina(), 14) << "three minutes after the meter's last point, but not after the spend";
+    WallClock::Advance(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(RaidStamina(), 15) << "three minutes after the spend";
 }
 
 TEST_F(RaidTest, AHelpRequestNotYetJoinedCostsNothingAtTheFirstRate)

@@ -137,9 +137,9 @@ void StaminaMeter::Spend(const CallContext& context, int kind, int amount)
     Meter meter = MeterNow(context, rule, maximum);
     if (meter.stamina < amount)
         throw ApiError(StaminaShort, "スタミナが足りません。");
-    // A full meter starts filling from the moment it is spent.
-    if (meter.stamina >= maximum)
-        meter.modified = context.now;
+    // The meters spent here are those that the client spends on its own as it sends the call, and its spend starts
+    // the wait for the next point anew: time towards that point is lost, as the client shows it.
+    meter.modified = context.now;
     meter.stamina -= amount;
     StoreMeter(context, rule, meter);
 }

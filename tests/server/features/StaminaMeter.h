@@ -16,7 +16,8 @@ inline constexpr int Raid = 3;
 
 // What the meter holds now, as replies carry it: `stamina`, `now_stamina`, `max_stamina` and `modified`.
 Engine::JsonValue Record(const CallContext& context, int kind);
-// Takes the amount from the meter; refuses (and changes nothing) when it holds less.
+// Takes the amount from the meter and starts its wait for the next point anew, as the client does with its own
+// spend; refuses (and changes nothing) when it holds less.
 void Spend(const CallContext& context, int kind, int amount);
 
 } // namespace StaminaMeter
