@@ -1,3 +1,4 @@
+#include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "game/core/define/Display.h"
 #include "game/core/run/Hosting.h"
@@ -80,8 +81,12 @@ const MenuSceneInfo* MenuSceneCtrl::GetMenuSceneInfo(EMenuType type) const
 void MenuSceneCtrl::RequestChangeMenu(EMenuType type, bool isAddHistory, SceneArgs arguments, bool isForced)
 {
     Log::Info("reqMenu:{0} menu:{1} step:{2}", NameOf(type), NameOf(menuType), NameOf(step));
-    if (IsBusy() || (type == menuType && !isForced))
+    if (type == menuType && !isForced)
         return;
+    if (IsBusy()) {
+        RefuseWhileBusy(type);
+        return;
+    }
 
     SetIsRaycaterEnable(false);
     const bool hasNoWayBack = menuType == EMenuType::Reinforce_Unit || menuType == EMenuType::Kigae;
@@ -90,10 +95,23 @@ void MenuSceneCtrl::RequestChangeMenu(EMenuType type, bool isAddHistory, SceneAr
 
 void MenuSceneCtrl::AcceptChange(RequestChangeMenuOption request)
 {
-    if (IsBusy())
+    if (IsBusy()) {
+        RefuseWhileBusy(request.menuType);
         return;
+    }
     requestChangeMenuOpt = std::move(request);
     step = EStep::ChangeMenu_Ready;
+}
+
+// A request while the root is busy is refused. Before its change has started that is a second wish in the same frame;
+// once it runs, the player's touches are off, so the request comes from a screen that did not wait for the root to
+// rest, most likely the new one from its start-up, and would be lost without a word.
+void MenuSceneCtrl::RefuseWhileBusy(EMenuType type) const
+{
+    if (changeTask)
+        ReportFault(fmt::format("the menu root is still changing to {0}: the change to {1} that a screen asked for is "
+                                "refused; ask once the root rests",
+                                NameOf(menuType), NameOf(type)));
 }
 
 void MenuSceneCtrl::RequestChangeMenu_ReinforceUnit(int userUnitCardID)

@@ -182,6 +182,7 @@ private:
 
     // Changing screens
     void AcceptChange(RequestChangeMenuOption request);
+    void RefuseWhileBusy(EMenuType type) const;
     Task _procChangeMenu(RequestChangeMenuOption request);
     Task LeaveScreen(bool isAddHistory);
     Task EnterScreen(MenuSceneInfo info, SceneArgs arguments);

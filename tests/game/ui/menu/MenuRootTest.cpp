@@ -14,6 +14,7 @@
 #include "game/ui/scenes/RootSwitches.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "tests/driver/Roots.h"
+#include "tests/support/ExpectedFaults.h"
 #include "tests/support/game/MenuTest.h"
 
 namespace VQX::Menu {
@@ -34,6 +35,17 @@ public:
     }
 };
 VQX_COMPONENT(ProbeScreen, "VQX.Menu.ProbeScreen");
+
+// Asks for the shop from its own start-up, while the root is still changing to it.
+class HastyScreen : public MenuScene {
+public:
+    Task StartUp(SceneArgs arguments) override
+    {
+        co_await MenuScene::StartUp(std::move(arguments));
+        ctrl->RequestChangeMenu(Shop);
+    }
+};
+VQX_COMPONENT(HastyScreen, "VQX.Menu.HastyScreen");
 
 // Four sub-screens, and no fade that would give the first of them time to start.
 class ProbeHost : public MenuHierarchyCtrl {
@@ -147,6 +159,21 @@ TEST_F(MenuRoot, RequestsAreDroppedWhileItIsBusyOrAWindowIsOpen)
     Answer(run, "Button_No");
     EXPECT_EQ(Root().NowMenuType(), Mail);
     EXPECT_THAT(History(), ElementsAre(Shop, Home));
+}
+
+// Nothing that the player touches reaches the root while it changes screens; a screen that asks then has not waited
+// for it to rest, and its request, refused, would be lost without a word.
+TEST_F(MenuRoot, AScreenThatAsksForAnotherBeforeTheRootRestsIsReported)
+{
+    List({.menuType = Other, .codeTypeString = "HastyScreen"});
+    OpenMenu(Home);
+    const Engine::Testing::ExpectedFaults faults;
+    Root().RequestChangeMenu(Other);
+    WaitForMenu(Other);
+    ASSERT_EQ(faults.Messages().size(), 1u);
+    EXPECT_THAT(faults.Messages().front(), testing::HasSubstr("the change to Shop that a screen asked for is refused"));
+    Sleep(1);
+    EXPECT_EQ(Root().NowMenuType(), Other);
 }
 
 TEST_F(MenuRoot, AWindowThatOutlastsAChangeOfScreenLeavesInputOn)
