@@ -42,6 +42,10 @@ SHEET_TOLERANCE = 0.9
 TEST_BEND = 0.6
 # The share of the depth inside the part by which the hull is pushed out.
 PUSH_SHARE = 0.5
+# The share of its triangles that a shadow body keeps.
+SHADOW_RATIO = 0.3
+# Vertices nearer than this stand at one place (in metres): as written to the model, where the game welds them.
+WELDED = 1e-6
 
 
 def outline_widths(obj):
@@ -371,3 +375,42 @@ def coarsen(obj, ratio):
     bpy.ops.object.modifier_apply(modifier=modifier.name)
     for name, target in armatures:
         obj.modifiers.new(name, "ARMATURE").object = target
+
+
+def make_shadow_body(obj, fine=()):
+    """Makes a figure that is only seen flattened on the ground, as its shadow, into its shadow body: coarser, since
+    a coarser figure throws the same shadow, and closed round what it holds. Pieces too fine to be made coarser
+    (claws, spikes: decimated, their shadows fall apart into dots) join it as they are."""
+    coarsen(obj, SHADOW_RATIO)
+    if fine:
+        bpy.ops.object.select_all(action="DESELECT")
+        for piece in [obj, *fine]:
+            piece.select_set(True)
+        bpy.context.view_layer.objects.active = obj
+        bpy.ops.object.join()
+    close_rims(obj)
+    check_closed(obj)
+
+
+def close_rims(obj):
+    """Fills each open rim of a part with a face (a hakama's waist, inside the body, and its hem, under which the
+    legs throw the shadow anyway; the end of a sleeve, the hem of a shroud), so that the shadow body closes round what
+    it holds: the game then draws only the faces of its shadow turned towards the eye, which cover it whole only where
+    every line through the body goes in through one face and out through another."""
+    mesh = bmesh.new()
+    mesh.from_mesh(obj.data)
+    bmesh.ops.holes_fill(mesh, edges=[edge for edge in mesh.edges if edge.is_boundary], sides=0)
+    mesh.to_mesh(obj.data)
+    mesh.free()
+
+
+def check_closed(obj):
+    """Refuses a shadow body that does not close round what it holds, vertices at one place taken as one (as the game
+    takes them): a rim, a hole, an edge of more than two faces or a face turned round against its neighbours."""
+    mesh = bmesh.new()
+    mesh.from_mesh(obj.data)
+    bmesh.ops.remove_doubles(mesh, verts=mesh.verts, dist=WELDED)
+    open_edges = sum(1 for edge in mesh.edges if not edge.is_contiguous)
+    mesh.free()
+    if open_edges:
+        raise ValueError(f"{obj.name}: the shadow body is open at {open_edges} edges")

@@ -58,12 +58,6 @@ def motion():
     clips.rest(armature)
 
 
-# The share of its triangles that the shadow body keeps.
-SHADOW_RATIO = 0.3
-# Vertices nearer than this stand at one place (in metres): as written to the model, where the game welds them.
-WELDED = 1e-6
-
-
 def shadow():
     """Her figure in one dark material: it only casts the character's shadow, so besides the body it has a head and
     a hakama, or the shadow on the ground would be a thin one of bare limbs."""
@@ -78,34 +72,7 @@ def shadow():
     body.data.materials.append(dark)
     for polygon in body.data.polygons:
         polygon.material_index = 0
-    # Flattened on the ground, a coarser figure throws the same shadow.
-    hull.coarsen(body, SHADOW_RATIO)
-    close_rims(body)
-    check_closed(body)
-
-
-def close_rims(obj):
-    """Fills each open rim of a part with a face (the hakama's waist, inside the body, and its hem, under which her
-    legs throw the shadow anyway), so that the shadow body closes round what it holds: the game then draws only the
-    faces of its shadow turned towards the eye, which cover it whole only where every line through the body goes in
-    through one face and out through another."""
-    mesh = bmesh.new()
-    mesh.from_mesh(obj.data)
-    bmesh.ops.holes_fill(mesh, edges=[edge for edge in mesh.edges if edge.is_boundary], sides=0)
-    mesh.to_mesh(obj.data)
-    mesh.free()
-
-
-def check_closed(obj):
-    """Refuses a shadow body that does not close round what it holds, vertices at one place taken as one (as the game
-    takes them): a rim, a hole, an edge of more than two faces or a face turned round against its neighbours."""
-    mesh = bmesh.new()
-    mesh.from_mesh(obj.data)
-    bmesh.ops.remove_doubles(mesh, verts=mesh.verts, dist=WELDED)
-    open_edges = sum(1 for edge in mesh.edges if not edge.is_contiguous)
-    mesh.free()
-    if open_edges:
-        raise ValueError(f"{obj.name}: the shadow body is open at {open_edges} edges")
+    hull.make_shadow_body(body)
 
 
 # Hair and face --------------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from mathutils import Vector
 
 import export
+import hull
 import parts
 import rig
 import shapes
@@ -36,6 +37,9 @@ LOOKS = {
 }
 
 HEAD = Vector((0, 0.0, 1.43))
+# The pieces of a void's shadow body that are made coarser with its body: the broad ones, whose shadow keeps its shape.
+BROAD_PIECES = {"shroud", "hood", "mask"}
+BROAD_PREFIXES = ("sleeve_", "pauldron_")
 SHROUD_SEGMENTS = 20
 
 
@@ -308,14 +312,8 @@ def keep_what_shows(body, joints):
     shapes.delete_covered_faces(body, lambda piece: hidden_test(piece, joints))
 
 
-def void(name, kind, look):
-    armature = rig.build_armature(name)
-    joints = rig.positions()
-    body = parts.body(armature)
-    keep_what_shows(body, joints)
-    dark = material("EN_body", hex_colour(look["body"]), hex_colour("#08060c"), outline=0.006)
-    body.data.materials.clear()
-    body.data.materials.append(dark)
+def clothing(joints, look, kind):
+    """What the void wears and holds over its body, by its kind."""
     pieces = [shroud(joints, look, boss=kind == "boss")] + hood(look) + mask(look) + core(joints, look)
     pieces += sigil(look) + sleeves(joints, look) + foot_ring(look)
     if kind == "gate":
@@ -324,7 +322,51 @@ def void(name, kind, look):
         pieces += claws(joints, look)
     if kind == "boss":
         pieces += crown(look) + collar(look)
-    shapes.bind(shapes.join("EN_SHROUD", pieces), armature)
+    return pieces
+
+
+def in_one_material(obj, mat):
+    obj.data.materials.clear()
+    obj.data.materials.append(mat)
+    for polygon in obj.data.polygons:
+        polygon.material_index = 0
+    return obj
+
+
+def figure(armature, joints, look, kind):
+    """The void as it is seen, which throws no shadow: what shows of its body, and its shroud and sleeves, which are
+    open at their ends, so that their shadow would draw both faces of every triangle."""
+    body = parts.body(armature)
+    keep_what_shows(body, joints)
+    in_one_material(body, material("EN_body", hex_colour(look["body"]), hex_colour("#08060c"), outline=0.006))
+    clothed = shapes.bind(shapes.join("EN_SHROUD", clothing(joints, look, kind)), armature)
+    for obj in (body, clothed):
+        obj["shadowCasting"] = "off"
+
+
+def is_broad(piece):
+    return piece.name in BROAD_PIECES or piece.name.startswith(BROAD_PREFIXES)
+
+
+def shadow(armature, joints, look, kind):
+    """The same void, its body whole, in one dark material and closed round what it holds, which only throws its
+    shadow: the game then draws the faces of its shadow turned towards the eye alone. The body and the broad pieces
+    are made coarser; the fine ones (claws, horns, spikes, the chain, the crown) are kept as they are."""
+    dark = material("EN_SHADOW", hex_colour("#202020"), hex_colour("#202020"), outline=0.0)
+    pieces = [in_one_material(piece, dark) for piece in clothing(joints, look, kind)]
+    broad = [piece for piece in pieces if is_broad(piece)]
+    fine = [piece for piece in pieces if not is_broad(piece)]
+    body = in_one_material(shapes.join("EN_SHADOW", [parts.body(armature)] + broad), dark)
+    hull.make_shadow_body(body, fine)
+    body["shadowCasting"] = "shadowsOnly"
+
+
+def void(name, kind, look):
+    armature = rig.build_armature(name)
+    joints = rig.positions()
+    # The shadow first, so that the figure's body takes the body's own name, which the shadow's gives up.
+    shadow(armature, joints, look, kind)
+    figure(armature, joints, look, kind)
 
 
 out, settings = export.arguments()

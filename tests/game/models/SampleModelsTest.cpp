@@ -865,6 +865,28 @@ TEST_F(SampleModels, TheShadowBodyAndEverySwordCloseRoundWhatTheyHold)
     }
 }
 
+// A void's shroud and sleeves are open at their ends, so it throws its shadow from a body of its own, closed at every
+// detail the shadow draws, as a warden's is.
+TEST_F(SampleModels, EveryVoidThrowsItsShadowFromOneBodyClosedRoundWhatItHolds)
+{
+    for (const char* number : {"0001", "0002", "0003"}) {
+        const std::string name = fmt::format("MDL_EN_{}", number);
+        const Asset<Model> model = Load(name, fmt::format("mdl/mdl_en_{}", number));
+        ASSERT_TRUE(model) << name;
+        int casters = 0;
+        for (const Ref<SkinnedMeshRenderer>& renderer :
+             model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+            if (renderer->GetShadowCasting() == ShadowCasting::Off)
+                continue;
+            ++casters;
+            EXPECT_EQ(renderer->GetShadowCasting(), ShadowCasting::ShadowsOnly) << name;
+            for (const MeshDetail detail : {MeshDetail::Full, MeshDetail::Reduced, MeshDetail::Coarse})
+                EXPECT_TRUE(renderer->SharedMesh()->IsClosed(detail)) << name << " at detail " << int(detail);
+        }
+        EXPECT_EQ(casters, 1) << name;
+    }
+}
+
 // The stage is drawn in pieces, so that a camera in the court leaves out those behind it; none throws a shadow of its
 // own, which would darken the court.
 TEST_F(SampleModels, TheStageIsInPiecesThatThrowNoShadowOfTheirOwn)
