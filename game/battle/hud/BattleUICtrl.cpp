@@ -23,6 +23,7 @@
 #include "game/battle/hud/upper/UIBattleUpperInfoCtrl.h"
 #include "game/battle/hud/widgets/UIBattleSelectCursor3.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/skills/BattleSkillParam.h"
 #include "game/battle/units/BattleOrder.h"
 #include "game/battle/units/BattleParty.h"
@@ -31,6 +32,7 @@
 #include "game/battle/units/BattleUnit.h"
 #include "game/core/define/Display.h"
 #include "game/core/util/SceneUtil.h"
+#include "game/resources/ResourceImage.h"
 #include "game/resources/resident/SkillEffectDetail.h"
 #include "game/ui/toolkit/CanvasOrder.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -99,6 +101,11 @@ BattleUICtrl::BattleUICtrl(HudBattle inBattle, BattleResourceLoader* inLoader)
 {}
 
 BattleUICtrl::~BattleUICtrl() = default;
+
+Asset<ResourceImage> BattleUICtrl::Image(std::string_view name) const
+{
+    return loader && !name.empty() ? loader->GetResourceImagePrefab(name) : Asset<ResourceImage>{};
+}
 
 // Set-up
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/base/Outcome.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -21,6 +22,10 @@ class Canvas;
 class GameObject;
 class Scene;
 } // namespace Engine
+
+namespace VQX::ResourceUtil {
+struct ResourceImage;
+} // namespace VQX::ResourceUtil
 
 namespace VQX {
 class ButtonController;
@@ -121,6 +126,8 @@ public:
     const Ref<Canvas>& CanvasProUpper2() const { return canvasProUpper2; }
     bool IsInitialized() const { return isInitialized; }
     const HudBattle& Battle() const { return battle; }
+    // A picture of the registry that the HUD was handed, by its name; none without the registry or the name.
+    Asset<ResourceUtil::ResourceImage> Image(std::string_view name) const;
 
     // The command phase hands the HUD the cell for the turn's commands; when the input ends the HUD fills it with the
     // commands of the units on the unit buttons, once. `DoneCmdSel` says how the last input ended, `None` while it

@@ -4,7 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/hud/HudLinks.h"
-#include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/resources/ResourceImage.h"
 #include "game/ui/toolkit/UIDefine.h"
@@ -115,22 +114,30 @@ void UIBattleCommandButton_Chain::Init()
     InitBase();
     icon = Find<ImageAssetController>("gfx/ICN_02_CARD");
     friendMark = Find("gfx/Image_friend");
-    SetChainUnit(nullptr);
+    ClearChainUnit();
 }
 
-void UIBattleCommandButton_Chain::SetChainUnit(const Ref<BattleUnit>& unit)
+void UIBattleCommandButton_Chain::ClearChainUnit()
 {
     if (friendMark)
-        friendMark->SetActive(unit && unit->Data().is_friend != 0);
-    if (!icon)
-        return;
-    if (!unit) {
+        friendMark->SetActive(false);
+    if (icon)
         icon->UnLoadImage();
+}
+
+void UIBattleCommandButton_Chain::SetChainUnit(const Ref<BattleUnit>& unit, const GetImage& images)
+{
+    if (!unit) {
+        ClearChainUnit();
         return;
     }
+    if (friendMark)
+        friendMark->SetActive(unit->Data().is_friend != 0);
+    if (!icon || !images)
+        return;
     const std::string image =
         UIDefine::CreateUnitCardImageID(UIDefine::EUnitCardImageType::Icon, unit->CardPictureMasterID());
-    if (const auto picture = BattleResourceLoader::GetResourceImagePrefabFunc(image))
+    if (const auto picture = images(image))
         icon->SetImage(picture);
 }
 

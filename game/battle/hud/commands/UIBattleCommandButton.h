@@ -1,11 +1,19 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
 #include "game/Prelude.h"
+
+#include <functional>
+#include <string>
 
 namespace Engine {
 class Animator;
 }
+
+namespace VQX::ResourceUtil {
+struct ResourceImage;
+} // namespace VQX::ResourceUtil
 
 namespace VQX {
 class ButtonController;
@@ -47,11 +55,15 @@ class UIBattleCommandButton_Ohgi : public UIBattleCommandButton {};
 // A chain partner's button: her card icon and the friend mark.
 class UIBattleCommandButton_Chain : public UIBattleCommandButton {
 public:
+    using GetImage = std::function<Asset<ResourceUtil::ResourceImage>(const std::string&)>;
+
     void Init() override;
-    // None clears the partner.
-    void SetChainUnit(const Ref<BattleUnit>& unit);
+    // The partner's card icon is the picture of that name that the lookup gives (the registry the HUD was handed).
+    void SetChainUnit(const Ref<BattleUnit>& unit, const GetImage& images);
 
 private:
+    void ClearChainUnit();
+
     Ref<ImageAssetController> icon;
     Ref<GameObject> friendMark;
 };

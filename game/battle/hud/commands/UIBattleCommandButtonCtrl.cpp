@@ -175,7 +175,7 @@ void UIBattleCommandButtonCtrl::ShowChains(const BattleUnit& unit)
         const bool isUsable = !unit.IsBlkChn() && unit.IsAttackableTarget(partner->CmdSel()->MainTarget.Get());
         ShowButton(button, ChainLabels[chainList.size()], isUsable);
         const auto chainButton = cmdBtnList[static_cast<int>(button)].As<UIBattleCommandButton_Chain>();
-        chainButton->SetChainUnit(partner);
+        chainButton->SetChainUnit(partner, [facade](const std::string& name) { return facade->Image(name); });
         chainButton->SetNotUseType(isUsable ? UIBattleCommandButton::ENotUseType::Invalid
                                             : UIBattleCommandButton::ENotUseType::DisableChain);
         chainList.push_back(partner);

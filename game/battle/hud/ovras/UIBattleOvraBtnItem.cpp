@@ -328,7 +328,7 @@ void UIBattleOvraBtnItem::SetCommand_Chain(const Ref<BattleUnit>& inChainAlly)
     if (!cmdIcon.cmdChain)
         return;
     cmdIcon.cmdChain->GetGameObject()->SetActive(true);
-    cmdIcon.cmdChain->SetChainUnit(inChainAlly);
+    cmdIcon.cmdChain->SetChainUnit(inChainAlly, getImage);
     cmdIcon.cmdChain->SetNotUseType(UIBattleCommandButton::ENotUseType::Invalid);
 }
 

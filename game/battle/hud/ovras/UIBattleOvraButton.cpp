@@ -7,7 +7,6 @@
 #include "game/battle/hud/ovras/UIBattleOvraButtonCtrl.h"
 #include "game/battle/hud/support/UIBattleSupportCtrl.h"
 #include "game/battle/presentation/BattleNames.h"
-#include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitStatus.h"
 #include "game/resources/ResourceImage.h"
@@ -29,14 +28,6 @@ const int UIBattleOvraButton::BTL_MainIcon_IN = Animator::StringToHash("BTL_Main
 const int UIBattleOvraButton::BTL_MainIcon_OUT = Animator::StringToHash("BTL_MainIcon_OUT");
 const int UIBattleOvraButton::BTL_MainIcon_Shake = Animator::StringToHash("BTL_MainIcon_Shake");
 
-const UIBattleOvraBtnItem::GetImage& UIBattleOvraButton::ImageSupply()
-{
-    static const UIBattleOvraBtnItem::GetImage supply = [](const std::string& name) {
-        return BattleResourceLoader::GetResourceImagePrefabFunc(name);
-    };
-    return supply;
-}
-
 void UIBattleOvraButton::Init(int index, const Ref<GameObject>& object, UIBattleOvraButtonCtrl& inRow)
 {
     buttonIndex = index;
@@ -44,7 +35,9 @@ void UIBattleOvraButton::Init(int index, const Ref<GameObject>& object, UIBattle
     top = object;
     topAnimator = object->GetComponent<Animator>();
     ovraBtn.Init(object);
-    ovraBtn.RegisterGetResouceImageFunc(ImageSupply());
+    ovraBtn.RegisterGetResouceImageFunc([hud = Ref<BattleUICtrl>(inRow.Hud())](const std::string& name) {
+        return hud ? hud->Image(name) : Asset<ResourceImage>{};
+    });
     if (const auto& button = ovraBtn.Button())
         button->SetPushEnable(true);
     SetEnableBtnCb(false);

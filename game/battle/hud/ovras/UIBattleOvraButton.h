@@ -22,9 +22,7 @@ public:
     static const int BTL_MainIcon_OUT;
     static const int BTL_MainIcon_Shake;
 
-    // The image supply of every button: the battle's registry.
-    static const UIBattleOvraBtnItem::GetImage& ImageSupply();
-
+    // The button's pictures come from the registry that the row's facade was handed: none for a row without one.
     void Init(int index, const Ref<GameObject>& object, UIBattleOvraButtonCtrl& row);
     void SetEnableBtnCb(bool isOn);
     void UpdateSelf();

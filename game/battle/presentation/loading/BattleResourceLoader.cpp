@@ -187,11 +187,6 @@ void BattleResourceLoader::UnregisterResourceImagePrefab(std::string_view code)
         resourceImagePrefabs.erase(found);
 }
 
-Asset<ResourceImage> BattleResourceLoader::GetResourceImagePrefabFunc(const std::string& name)
-{
-    return Instance() ? Instance()->GetResourceImagePrefab(name) : nullptr;
-}
-
 void BattleResourceLoader::InitSequencePrefab()
 {
     for (const auto& [code, object] : otherPrefabs)

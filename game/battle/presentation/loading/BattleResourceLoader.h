@@ -96,8 +96,6 @@ public:
     bool ExistsResourceImage(std::string_view code) const;
     void RegisterResourceImagePrefab(const std::string& code, Asset<ResourceImage> image);
     void UnregisterResourceImagePrefab(std::string_view code);
-    // For the image widgets; none without a loader.
-    static Asset<ResourceImage> GetResourceImagePrefabFunc(const std::string& name);
 
     // Initialises the steps of every loaded sequence; the other terminates them and empties the table.
     void InitSequencePrefab();
